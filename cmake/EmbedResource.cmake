@@ -1,0 +1,7 @@
+# Turns the file IN into a C++ source OUT that registers its bytes under NAME.
+file(READ ${IN} hex HEX)
+string(LENGTH "${hex}" hex_length)
+math(EXPR size "${hex_length} / 2")
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
+file(WRITE ${OUT} "#include \"platform/rtl/resources.h\"\n\nnamespace {\nconst unsigned char data[] = {\n${bytes}0};\nconst ResourceRegistration registration(u\"${NAME}\", data, ${size});\n}\n")

@@ -1,0 +1,68 @@
+# Helpers shared by every layer's CMakeLists.txt.
+
+# vlm_add_layer(<target> DEPS <libs...>): one library from every .cpp below the
+# current folder except tests/, and one GoogleTest binary from tests/.
+function(vlm_add_layer target)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_sources)
+    add_executable(${target}_tests ${test_sources})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${target}_tests PRIVATE
+      VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
+      VLM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    include(GoogleTest)
+    gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "VELMORA_BACKEND=offscreen")
+  endif()
+endfunction()
+
+# vlm_embed_resources(<target> NAME <name> FILE <file> [NAME <name> FILE <file>...]):
+# compiles files into <target> so that the runtime finds them by name
+# (TResourceStream, FindResourceData).
+function(vlm_embed_resources target)
+  set(pairs ${ARGN})
+  set(index 0)
+  list(LENGTH pairs count)
+  while(index LESS count)
+    list(GET pairs ${index} kw1)
+    math(EXPR i1 "${index} + 1")
+    list(GET pairs ${i1} name)
+    math(EXPR i2 "${index} + 3")
+    list(GET pairs ${i2} file)
+    math(EXPR index "${index} + 4")
+    if(NOT IS_ABSOLUTE ${file})
+      set(file ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endif()
+    string(MAKE_C_IDENTIFIER "${target}_${name}" symbol)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/resources/${symbol}.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNAME=${name} -DSYMBOL=${symbol}
+              -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
+      DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
+      VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+  endwhile()
+endfunction()
+
+# vlm_add_fuzzer(<name> SOURCE <file> DEPS <libs...> CORPUS <folder>): a libFuzzer
+# target under clang with VLM_FUZZ, and always a replay program run by CTest over
+# the seed corpus.
+function(vlm_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
+  add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+  target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
+  add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${ARG_CORPUS})
+  if(VLM_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(${name}_fuzzer ${ARG_SOURCE})
+    target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,29 @@
+#pragma once
+// `TStream`: the abstract byte stream of the class library. Concrete streams
+// (memory, file, string, resource) derive from it.
+#include <cstdint>
+
+#include "platform/rtl/object.h"
+
+enum TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream : public TObject {
+ public:
+  // Reads up to count bytes; returns how many were read.
+  virtual int64_t Read(void* buffer, int64_t count) = 0;
+  // Writes up to count bytes; returns how many were written.
+  virtual int64_t Write(const void* buffer, int64_t count) = 0;
+  // Moves the position; returns the new position.
+  virtual int64_t Seek(int64_t offset, TSeekOrigin origin) = 0;
+
+  int64_t Position() { return Seek(0, soCurrent); }
+  void SetPosition(int64_t position) { Seek(position, soBeginning); }
+  virtual int64_t Size();
+  virtual void SetSize(int64_t size);
+
+  // Read or write exactly count bytes, raising EReadError / EWriteError otherwise.
+  void ReadBuffer(void* buffer, int64_t count);
+  void WriteBuffer(const void* buffer, int64_t count);
+  // Copies count bytes from source (all of it from its start when count is 0).
+  int64_t CopyFrom(TStream& source, int64_t count);
+};

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
 
 namespace {
 void CheckIntegerRange(long double value) {
   // 2^63 is the first value that no longer fits a signed 64-bit integer.
   constexpr long double kLimit = 9223372036854775808.0L;
-  if (std::isnan(value) || value >= kLimit || value < -kLimit) throw EInvalidOp(u"Ungültige Gleitkommaoperation");
+  if (std::isnan(value) || value >= kLimit || value < -kLimit) throw EInvalidOp(Messages::SInvalidOp);
 }
 }  // namespace
 

@@ -1,0 +1,50 @@
+#pragma once
+// The class library's own message texts, in one table. They are German, as the
+// class library's messages are; "%" conversions are filled by `Format`.
+
+namespace Messages {
+inline constexpr char16_t SListIndexError[] = u"Listenindex überschreitet das Maximum (%d)";
+inline constexpr char16_t SListCapacityError[] = u"Listenkapazität überschreitet das Maximum (%d)";
+inline constexpr char16_t SListCountError[] = u"Listenanzahl überschreitet das Maximum (%d)";
+inline constexpr char16_t SDuplicateString[] = u"Stringliste erlaubt keine Duplikate";
+inline constexpr char16_t SSortedListError[] = u"Operation bei sortierten Listen nicht erlaubt";
+inline constexpr char16_t SInvalidInteger[] = u"'%s' ist kein gültiger Integerwert";
+inline constexpr char16_t SInvalidFloat[] = u"'%s' ist kein gültiger Gleitkommawert";
+inline constexpr char16_t SInvalidDate[] = u"'%s' ist kein gültiges Datum";
+inline constexpr char16_t SInvalidTime[] = u"'%s' ist keine gültige Zeit";
+inline constexpr char16_t SInvalidDateTime[] = u"'%s' ist kein gültiges Datum und Zeit";
+inline constexpr char16_t SDateEncodeError[] = u"Ungültiges Argument zum Codieren des Datums";
+inline constexpr char16_t STimeEncodeError[] = u"Ungültiges Argument zum Codieren der Uhrzeit";
+inline constexpr char16_t SFormatTooLong[] = u"Format-String zu lang";
+inline constexpr char16_t SInvalidFormat[] = u"Format '%s' ungültig oder nicht kompatibel mit Argument";
+inline constexpr char16_t SArgumentMissing[] = u"Kein Argument für Format '%s'";
+inline constexpr char16_t SZeroDivide[] = u"Division durch Null";
+inline constexpr char16_t SInvalidOp[] = u"Ungültige Gleitkommaoperation";
+inline constexpr char16_t SOverflow[] = u"Gleitkommaüberlauf";
+inline constexpr char16_t SIntOverflow[] = u"Integerüberlauf";
+inline constexpr char16_t SInvalidCast[] = u"Ungültige Typumwandlung";
+inline constexpr char16_t SAbstractError[] = u"Abstrakter Fehler";
+inline constexpr char16_t SAssertionFailed[] = u"Assertion fehlgeschlagen";
+inline constexpr char16_t SOutOfMemory[] = u"Zu wenig Arbeitsspeicher";
+inline constexpr char16_t SAssignError[] = u"%s kann nicht zu %s zugewiesen werden";
+inline constexpr char16_t SFCreateError[] = u"Datei %s kann nicht erstellt werden";
+inline constexpr char16_t SFOpenError[] = u"Datei %s kann nicht geöffnet werden";
+inline constexpr char16_t SReadError[] = u"Stream-Lesefehler";
+inline constexpr char16_t SWriteError[] = u"Stream-Schreibfehler";
+inline constexpr char16_t SMemoryStreamError[] = u"Kein Speicher für Memory-Stream";
+inline constexpr char16_t SInOutError[] = u"E/A-Fehler %d";
+inline constexpr char16_t SFileNotFound[] = u"Datei nicht gefunden";
+inline constexpr char16_t SInvalidImage[] = u"Ungültiges Stream-Format";
+inline constexpr char16_t SUnknownProperty[] = u"Eigenschaft %s existiert nicht";
+inline constexpr char16_t SClassNotFound[] = u"Klasse %s nicht gefunden";
+inline constexpr char16_t SDuplicateName[] = u"Eine Komponente mit der Bezeichnung %s existiert bereits";
+inline constexpr char16_t SResNotFound[] = u"Ressource %s wurde nicht gefunden";
+inline constexpr char16_t SIniFileWriteError[] = u"%s kann nicht geschrieben werden";
+inline constexpr char16_t SRegCreateFailed[] = u"Erzeugen von Schlüssel %s fehlgeschlagen";
+inline constexpr char16_t SRegSetDataFailed[] = u"Fehler beim Setzen der Daten für '%s'";
+inline constexpr char16_t SRegGetDataFailed[] = u"Ungültiger Datentyp für '%s'";
+inline constexpr char16_t SVarTypeCastError[] = u"Variante des Typs (%s) konnte nicht in Typ (%s) konvertiert werden";
+inline constexpr char16_t SVarArrayBounds[] = u"Variant- oder sicheres Array-Index außerhalb des gültigen Bereichs";
+inline constexpr char16_t SVarArrayCreate[] = u"Fehler beim Erzeugen des Variant- oder sicheren Arrays";
+inline constexpr char16_t SPrinting[] = u"Druckvorgang läuft";
+}  // namespace Messages

@@ -1,0 +1,186 @@
+#include "platform/rtl/number_format.h"
+
+#include <algorithm>
+
+#include "platform/rtl/float_decimal.h"
+
+namespace {
+
+// Digits [from, from + count) of `digits`, with zeros past its end.
+void AppendDigits(String& out, const std::string& digits, int from, int count) {
+  for (int i = from; i < from + count; ++i)
+    out += i >= 0 && i < static_cast<int>(digits.size()) ? static_cast<char16_t>(digits[i]) : u'0';
+}
+
+void AppendExponent(String& out, int exponent, int minDigits, bool alwaysSign) {
+  out += u'E';
+  if (exponent < 0) {
+    out += u'-';
+    exponent = -exponent;
+  } else if (alwaysSign) {
+    out += u'+';
+  }
+  String number = IntToStr(exponent);
+  if (static_cast<int>(number.size()) < minDigits) out.append(minDigits - number.size(), u'0');
+  out += number;
+}
+
+String SpecialText(const TFloatDecimal& number) {
+  if (number.NaN) return u"NAN";
+  return number.Negative ? u"-INF" : u"INF";
+}
+
+String GeneralText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
+  const TFloatDecimal number = FloatToDecimal(value, precision, 9999);
+  if (number.NaN || number.Infinite) return SpecialText(number);
+  if (number.Digits.empty()) return u"0";
+  String out = number.Negative ? u"-" : u"";
+  const int count = static_cast<int>(number.Digits.size());
+  if (number.Exponent > std::clamp(precision, 1, 18) || number.Exponent < -3) {
+    AppendDigits(out, number.Digits, 0, 1);
+    if (count > 1) {
+      out += settings.DecimalSeparator;
+      AppendDigits(out, number.Digits, 1, count - 1);
+    }
+    AppendExponent(out, number.Exponent - 1, exponentDigits, false);
+    return out;
+  }
+  if (number.Exponent <= 0) {
+    out += u'0';
+    out += settings.DecimalSeparator;
+    out.append(-number.Exponent, u'0');
+    AppendDigits(out, number.Digits, 0, count);
+    return out;
+  }
+  AppendDigits(out, number.Digits, 0, number.Exponent);
+  if (count > number.Exponent) {
+    out += settings.DecimalSeparator;
+    AppendDigits(out, number.Digits, number.Exponent, count - number.Exponent);
+  }
+  return out;
+}
+
+String ExponentText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
+  precision = std::clamp(precision, 1, 18);
+  const TFloatDecimal number = FloatToDecimal(value, precision, 9999);
+  if (number.NaN || number.Infinite) return SpecialText(number);
+  String out = number.Negative ? u"-" : u"";
+  AppendDigits(out, number.Digits, 0, 1);
+  if (precision > 1) {
+    out += settings.DecimalSeparator;
+    AppendDigits(out, number.Digits, 1, precision - 1);
+  }
+  AppendExponent(out, number.Digits.empty() ? 0 : number.Exponent - 1, exponentDigits, true);
+  return out;
+}
+
+// The unsigned amount with `decimals` decimals, thousands grouped on request.
+String FixedAmount(const TFloatDecimal& number, int decimals, bool grouped, const TFormatSettings& settings) {
+  String out;
+  if (number.Exponent <= 0) {
+    out += u'0';
+  } else {
+    for (int i = 0; i < number.Exponent; ++i) {
+      if (grouped && i > 0 && (number.Exponent - i) % 3 == 0 && settings.ThousandSeparator != 0)
+        out += settings.ThousandSeparator;
+      AppendDigits(out, number.Digits, i, 1);
+    }
+  }
+  if (decimals > 0) {
+    out += settings.DecimalSeparator;
+    AppendDigits(out, number.Digits, number.Exponent, decimals);
+  }
+  return out;
+}
+
+String CurrencyText(const String& amount, bool negative, const TFormatSettings& settings) {
+  const String& c = settings.CurrencyString;
+  if (!negative) {
+    switch (settings.CurrencyFormat) {
+      case 1: return amount + c;
+      case 2: return c + u' ' + amount;
+      case 3: return amount + u' ' + c;
+      default: return c + amount;
+    }
+  }
+  switch (settings.NegCurrFormat) {
+    case 1: return u'-' + c + amount;
+    case 2: return c + u'-' + amount;
+    case 3: return c + amount + u'-';
+    case 4: return u'(' + amount + c + u')';
+    case 5: return u'-' + amount + c;
+    case 6: return amount + u'-' + c;
+    case 7: return amount + c + u'-';
+    case 8: return u'-' + amount + u' ' + c;
+    case 9: return u'-' + c + u' ' + amount;
+    case 10: return amount + u' ' + c + u'-';
+    case 11: return c + u' ' + amount + u'-';
+    case 12: return c + u' ' + u'-' + amount;
+    case 13: return amount + u'-' + u' ' + c;
+    case 14: return u'(' + c + u' ' + amount + u')';
+    case 15: return u'(' + amount + u' ' + c + u')';
+    default: return u'(' + c + amount + u')';
+  }
+}
+
+}  // namespace
+
+String IntToStr(int64_t value) {
+  const bool negative = value < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  String digits;
+  do {
+    digits += static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) digits += u'-';
+  std::reverse(digits.begin(), digits.end());
+  return digits;
+}
+
+String IntToHex(int64_t value, int digits) {
+  static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  uint64_t bits = static_cast<uint64_t>(value);
+  String out;
+  do {
+    out += kHex[bits & 15];
+    bits >>= 4;
+  } while (bits != 0);
+  if (static_cast<int>(out.size()) < digits) out.append(digits - out.size(), u'0');
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+String FloatToText(long double value, TFloatFormat format, int precision, int digits,
+                   const TFormatSettings& settings) {
+  precision = std::clamp(precision, 1, 18);
+  switch (format) {
+    case ffGeneral: return GeneralText(value, precision, std::clamp(digits, 0, 4), settings);
+    case ffExponent: return ExponentText(value, precision, std::clamp(digits, 0, 4), settings);
+    case ffFixed:
+    case ffNumber:
+    case ffCurrency: break;
+  }
+  digits = std::clamp(digits, 0, 18);
+  const TFloatDecimal number = FloatToDecimal(value, precision, digits);
+  if (number.NaN || number.Infinite) return SpecialText(number);
+  if (number.Exponent > precision) return GeneralText(value, precision, 0, settings);
+  const String amount = FixedAmount(number, digits, format != ffFixed, settings);
+  if (format == ffCurrency) return CurrencyText(amount, number.Negative, settings);
+  return number.Negative ? u'-' + amount : amount;
+}
+
+String FloatToStrF(long double value, TFloatFormat format, int precision, int digits) {
+  return FloatToText(value, format, precision, digits, FormatSettings);
+}
+
+String FloatToStrF(long double value, TFloatFormat format, int precision, int digits,
+                   const TFormatSettings& settings) {
+  return FloatToText(value, format, precision, digits, settings);
+}
+
+String FloatToStr(long double value) { return FloatToText(value, ffGeneral, 15, 0, FormatSettings); }
+
+String FloatToStr(long double value, const TFormatSettings& settings) {
+  return FloatToText(value, ffGeneral, 15, 0, settings);
+}

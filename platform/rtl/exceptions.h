@@ -49,5 +49,10 @@ VLM_DECLARE_EXCEPTION(EWriteError, EFilerError)
 VLM_DECLARE_EXCEPTION(EFCreateError, EStreamError)
 VLM_DECLARE_EXCEPTION(EFOpenError, EStreamError)
 VLM_DECLARE_EXCEPTION(EInOutError, Exception)
+VLM_DECLARE_EXCEPTION(EClassNotFound, EFilerError)
+VLM_DECLARE_EXCEPTION(EResNotFound, Exception)
+VLM_DECLARE_EXCEPTION(EComponentError, Exception)
+VLM_DECLARE_EXCEPTION(EIniFileException, Exception)
+VLM_DECLARE_EXCEPTION(ERegistryException, Exception)
 
 #undef VLM_DECLARE_EXCEPTION

@@ -18,12 +18,15 @@ class TStream : public TObject {
 
   int64_t Position() { return Seek(0, soCurrent); }
   void SetPosition(int64_t position) { Seek(position, soBeginning); }
+  // The size, found by seeking to the end and back.
   virtual int64_t Size();
+  // Streams that can change their size override this; the base ignores it.
   virtual void SetSize(int64_t size);
 
   // Read or write exactly count bytes, raising EReadError / EWriteError otherwise.
   void ReadBuffer(void* buffer, int64_t count);
   void WriteBuffer(const void* buffer, int64_t count);
-  // Copies count bytes from source (all of it from its start when count is 0).
+  // Copies count bytes from source's position (all of source from its start
+  // when count <= 0); returns the number of bytes copied.
   int64_t CopyFrom(TStream& source, int64_t count);
 };

@@ -47,7 +47,17 @@ function(vlm_embed_resources target)
               -P ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
       DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedResource.cmake
       VERBATIM)
-    target_sources(${target} PRIVATE ${out})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      # Nothing references a registration, so an archive member would be left
+      # out of the program: hand the object file to every program linking target.
+      add_library(${symbol} OBJECT ${out})
+      target_include_directories(${symbol} PRIVATE ${PROJECT_SOURCE_DIR})
+      target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${symbol}>)
+      add_dependencies(${target} ${symbol})
+    else()
+      target_sources(${target} PRIVATE ${out})
+    endif()
   endwhile()
 endfunction()
 

@@ -41,6 +41,7 @@ class TMemoryStream : public TCustomMemoryStream {
   // Keeps the data up to size (new bytes are zero); a position past the new
   // end moves to the end.
   void SetSize(int64_t size) override;
+  using TCustomMemoryStream::Memory;
   uint8_t* Memory() { return FData.data(); }
   void Clear();
   // Replaces the data with all of stream (from its start) or of the file.

@@ -1,0 +1,114 @@
+#include "platform/graphics/raster.h"
+
+namespace {
+
+// Hatch patterns, one byte per row, most significant bit leftmost.
+constexpr uint8_t kHatches[6][8] = {
+    {0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00},  // horizontal
+    {0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08, 0x08},  // vertical
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // forward diagonal
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // backward diagonal
+    {0x08, 0x08, 0x08, 0xFF, 0x08, 0x08, 0x08, 0x08},  // cross
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},  // diagonal cross
+};
+
+int32_t Mod(int32_t a, int32_t m) { return ((a % m) + m) % m; }
+
+}  // namespace
+
+uint32_t ApplyRop2(int32_t rop, uint32_t pen, uint32_t dst) {
+  uint32_t table = uint32_t(rop - 1) & 0xF;
+  uint32_t out = 0;
+  if (table & 1) out |= ~pen & ~dst;
+  if (table & 2) out |= ~pen & dst;
+  if (table & 4) out |= pen & ~dst;
+  if (table & 8) out |= pen & dst;
+  return out;
+}
+
+uint32_t ApplyRop3(uint8_t index, uint32_t p, uint32_t s, uint32_t d) {
+  uint32_t out = 0;
+  for (int bit = 0; bit < 8; ++bit) {
+    if (!((index >> bit) & 1)) continue;
+    out |= ((bit & 4) ? p : ~p) & ((bit & 2) ? s : ~s) & ((bit & 1) ? d : ~d);
+  }
+  return out;
+}
+
+bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, int32_t x, int32_t y, COLORREF& color) {
+  const DCState& s = dc.State;
+  switch (brush.Style) {
+    case BS_SOLID:
+      color = brush.FollowsDCBrushColor ? s.dcBrushColor : brush.Color;
+      return true;
+    case BS_HATCHED: {
+      int32_t px = Mod(x - s.brushOrg.x, 8), py = Mod(y - s.brushOrg.y, 8);
+      if ((kHatches[brush.Hatch][py] >> (7 - px)) & 1) {
+        color = brush.Color;
+        return true;
+      }
+      color = s.bkColor;
+      return s.bkMode == OPAQUE;
+    }
+    case BS_PATTERN: {
+      int32_t w = cairo_image_surface_get_width(brush.Pattern), h = cairo_image_surface_get_height(brush.Pattern);
+      int32_t px = Mod(x - s.brushOrg.x, w), py = Mod(y - s.brushOrg.y, h);
+      const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(brush.Pattern) +
+                                                          size_t(py) * size_t(cairo_image_surface_get_stride(brush.Pattern)));
+      uint32_t pixel = row[px];
+      if (brush.PatternMonochrome)
+        color = (pixel & 0xFFFFFF) ? s.textColor : s.bkColor;
+      else
+        color = PixelToColorRef(pixel);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClip(dc.EffectiveClip()), FOrigin(dc.SurfaceOrigin()) {
+  cairo_surface_t* surface = dc.Surface();
+  cairo_surface_flush(surface);
+  FData = cairo_image_surface_get_data(surface);
+  FStride = cairo_image_surface_get_stride(surface);
+}
+
+PixelWriter::~PixelWriter() { cairo_surface_mark_dirty(FDC.Surface()); }
+
+uint32_t& PixelWriter::Pixel(int32_t x, int32_t y) {
+  return reinterpret_cast<uint32_t*>(FData + size_t(y + FOrigin.y) * size_t(FStride))[x + FOrigin.x];
+}
+
+void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color) { Plot(x, y, color, FDC.State.rop2); }
+
+void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color, int32_t rop) {
+  if (!FClip.Contains(x, y)) return;
+  uint32_t& pixel = Pixel(x, y);
+  uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+  pixel = 0xFF000000u | (ApplyRop2(rop, pen, pixel) & 0xFFFFFF);
+}
+
+void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush) {
+  if (brush.Style == BS_NULL) return;
+  int32_t rop = FDC.State.rop2;
+  SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x < x1; ++x) {
+      COLORREF color;
+      if (!BrushPixel(FDC, brush, x, y, color)) continue;
+      uint32_t& pixel = Pixel(x, y);
+      pixel = 0xFF000000u | (ApplyRop2(rop, ColorRefToPixel(color) & 0xFFFFFF, pixel) & 0xFFFFFF);
+    }
+  });
+}
+
+void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color) {
+  int32_t rop = FDC.State.rop2;
+  uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+  SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x < x1; ++x) {
+      uint32_t& pixel = Pixel(x, y);
+      pixel = 0xFF000000u | (ApplyRop2(rop, pen, pixel) & 0xFFFFFF);
+    }
+  });
+}

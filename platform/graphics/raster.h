@@ -1,0 +1,41 @@
+#pragma once
+// Writing pixels into a DC's surface: the bitwise raster operations, brush
+// patterns and the clip, applied to spans and single pixels in device units.
+#include <cstdint>
+
+#include "platform/graphics/device_context.h"
+
+// Binary raster operation (R2_*) of a pen or brush colour with the destination;
+// both in 0x00RRGGBB or 0x00BBGGRR (the operation is per bit).
+uint32_t ApplyRop2(int32_t rop, uint32_t pen, uint32_t dst);
+// Ternary raster operation by its index byte (bits 16..23 of the ROP code).
+uint32_t ApplyRop3(uint8_t index, uint32_t pattern, uint32_t source, uint32_t dst);
+
+// The brush colour at a device pixel; false where a hatch gap is left alone.
+bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, int32_t x, int32_t y, COLORREF& color);
+
+class PixelWriter {
+ public:
+  explicit PixelWriter(DeviceContext& dc);
+  ~PixelWriter();
+  PixelWriter(const PixelWriter&) = delete;
+  PixelWriter& operator=(const PixelWriter&) = delete;
+
+  bool Visible(int32_t x, int32_t y) const { return FClip.Contains(x, y); }
+  // Combines a colour into one pixel with the DC's ROP2 when inside the clip.
+  void Plot(int32_t x, int32_t y, COLORREF color);
+  void Plot(int32_t x, int32_t y, COLORREF color, int32_t rop);
+  // Paints a device region with the selected brush (or the given one) and ROP2.
+  void FillRegion(const SpanRegion& region, const BrushObject& brush);
+  void FillRegionColor(const SpanRegion& region, COLORREF color);
+  // Raw access to a pixel inside the drawable area (0xAARRGGBB).
+  uint32_t& Pixel(int32_t x, int32_t y);
+  const SpanRegion& Clip() const { return FClip; }
+
+ private:
+  DeviceContext& FDC;
+  SpanRegion FClip;
+  uint8_t* FData;
+  int32_t FStride;
+  TPoint FOrigin;
+};

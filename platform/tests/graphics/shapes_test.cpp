@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include "platform/graphics/gdi_shapes.h"
+#include "platform/tests/graphics/graphics_test_support.h"
+
+namespace {
+
+struct PenBrush {
+  HPEN pen;
+  HBRUSH brush;
+};
+
+TEST(GdiShapes, RectangleOutlinesAndFillsInsideHalfOpenBox) {
+  TestSurface s(12, 10);
+  HBRUSH red = CreateSolidBrush(kRed);
+  HGDIOBJ old = SelectObject(s.DC, red);
+  Rectangle(s.DC, 2, 2, 8, 6);
+  EXPECT_EQ(s.RowMask(2, kBlack), "..######....");
+  EXPECT_EQ(s.RowMask(3, kBlack), "..#....#....");
+  EXPECT_EQ(s.RowMask(3, kRed), "...####.....");
+  EXPECT_EQ(s.RowMask(5, kBlack), "..######....");
+  EXPECT_EQ(s.RowMask(6, kWhite), "############");
+  SelectObject(s.DC, old);
+  DeleteObject(red);
+}
+
+TEST(GdiShapes, RectangleWithoutPenLosesOnePixel) {
+  TestSurface s(12, 10);
+  HGDIOBJ oldPen = SelectObject(s.DC, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));
+  Rectangle(s.DC, 2, 2, 8, 6);
+  EXPECT_EQ(s.Count(kBlack), 5 * 3);
+  EXPECT_EQ(s.RowMask(2, kBlack), "..#####.....");
+  EXPECT_EQ(s.ColumnMask(2, kBlack), "..###.....");
+  SelectObject(s.DC, oldPen);
+  SelectObject(s.DC, oldBrush);
+}
+
+TEST(GdiShapes, FillRectLeavesOutRightAndBottomAndIgnoresRop2) {
+  TestSurface s(10, 6);
+  SetROP2(s.DC, R2_XORPEN);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  TRect r{1, 1, 4, 3};
+  EXPECT_EQ(FillRect(s.DC, &r, blue), 1);
+  EXPECT_EQ(s.Count(kBlue), 3 * 2);
+  EXPECT_EQ(s.At(4, 1), kWhite);
+  EXPECT_EQ(s.At(1, 3), kWhite);
+  DeleteObject(blue);
+}
+
+TEST(GdiShapes, LineToLeavesOutEndPixelAndMovesPosition) {
+  struct Case {
+    TPoint from, to;
+    std::vector<TPoint> pixels;
+  };
+  const Case cases[] = {
+      {{0, 0}, {5, 0}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+      {{3, 4}, {3, 1}, {{3, 4}, {3, 3}, {3, 2}}},
+      {{0, 0}, {4, 4}, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+      {{6, 0}, {2, 4}, {{6, 0}, {5, 1}, {4, 2}, {3, 3}}},
+      {{1, 1}, {1, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    TestSurface s(8, 6);
+    MoveToEx(s.DC, c.from.x, c.from.y, nullptr);
+    LineTo(s.DC, c.to.x, c.to.y);
+    EXPECT_EQ(s.Count(kBlack), int32_t(c.pixels.size()));
+    for (TPoint p : c.pixels) EXPECT_EQ(s.At(p.x, p.y), kBlack) << p.x << "," << p.y;
+    TPoint pos;
+    GetCurrentPositionEx(s.DC, &pos);
+    EXPECT_EQ(pos, c.to);
+  }
+}
+
+TEST(GdiShapes, PolylineSharesVerticesSoXorDrawsEachPixelOnce) {
+  TestSurface s(8, 8);
+  SetROP2(s.DC, R2_XORPEN);
+  HPEN white = CreatePen(PS_SOLID, 1, kWhite);
+  HGDIOBJ old = SelectObject(s.DC, white);
+  const TPoint square[] = {{1, 1}, {5, 1}, {5, 5}, {1, 5}, {1, 1}};
+  Polyline(s.DC, square, 5);
+  EXPECT_EQ(s.Count(kBlack), 16);
+  EXPECT_EQ(s.RowMask(1, kBlack), ".#####..");
+  SelectObject(s.DC, old);
+  DeleteObject(white);
+}
+
+TEST(GdiShapes, Rop2CombinesBitwise) {
+  const uint32_t P = 0x00F0CC, D = 0x00AAAA;  // COLORREF bits
+  const uint32_t expected[17] = {0,
+                                 0,                      // black
+                                 ~(P | D) & 0xFFFFFF,    // notmergepen
+                                 ~P & D,                 // masknotpen
+                                 ~P & 0xFFFFFF,          // notcopypen
+                                 P & ~D,                 // maskpennot
+                                 ~D & 0xFFFFFF,          // not
+                                 P ^ D,                  // xorpen
+                                 ~(P & D) & 0xFFFFFF,    // notmaskpen
+                                 P & D,                  // maskpen
+                                 ~(P ^ D) & 0xFFFFFF,    // notxorpen
+                                 D,                      // nop
+                                 (~P | D) & 0xFFFFFF,    // mergenotpen
+                                 P,                      // copypen
+                                 (P | ~D) & 0xFFFFFF,    // mergepennot
+                                 P | D,                  // mergepen
+                                 0xFFFFFF};              // white
+  for (int32_t rop = R2_BLACK; rop <= R2_WHITE; ++rop) {
+    TestSurface s(3, 1, D);
+    HPEN pen = CreatePen(PS_SOLID, 1, P);
+    HGDIOBJ old = SelectObject(s.DC, pen);
+    SetROP2(s.DC, rop);
+    MoveToEx(s.DC, 0, 0, nullptr);
+    LineTo(s.DC, 2, 0);
+    EXPECT_EQ(s.At(0, 0), expected[rop]) << "rop " << rop;
+    EXPECT_EQ(s.At(2, 0), D);
+    SelectObject(s.DC, old);
+    DeleteObject(pen);
+  }
+}
+
+TEST(GdiShapes, XorAndNotXorTwiceRestoreThePixels) {
+  for (int32_t rop : {R2_XORPEN, R2_NOTXORPEN, R2_NOT}) {
+    TestSurface s(16, 16);
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 16; ++x) SetPixel(s.DC, x, y, RGB(uint8_t(x * 16), uint8_t(y * 16), uint8_t(x ^ y)));
+    std::vector<COLORREF> before;
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 16; ++x) before.push_back(s.At(x, y));
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0x12, 0x34, 0x56));
+    HGDIOBJ oldPen = SelectObject(s.DC, pen);
+    HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(NULL_BRUSH));
+    SetROP2(s.DC, rop);
+    for (int pass = 0; pass < 2; ++pass) {
+      Rectangle(s.DC, 2, 3, 14, 12);
+      MoveToEx(s.DC, 0, 15, nullptr);
+      LineTo(s.DC, 15, 0);
+      if (pass == 0) EXPECT_NE(s.At(2, 3), before[3 * 16 + 2]);
+    }
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 16; ++x) ASSERT_EQ(s.At(x, y), before[size_t(y * 16 + x)]) << rop << " " << x << "," << y;
+    SelectObject(s.DC, oldPen);
+    SelectObject(s.DC, oldBrush);
+    DeleteObject(pen);
+  }
+}
+
+TEST(GdiShapes, CosmeticDashPatterns) {
+  struct Case {
+    uint32_t style;
+    const char* row;
+  };
+  const Case cases[] = {
+      {PS_SOLID, "##############################"},
+      {PS_DOT, "###...###...###...###...###..."},
+      {PS_DASH, "##################......######"},
+      {PS_DASHDOT, "#########......###......######"},
+      {PS_DASHDOTDOT, "#########...###...###...######"},
+      {PS_NULL, ".............................."},
+  };
+  for (const Case& c : cases) {
+    TestSurface s(31, 1);
+    SetBkMode(s.DC, TRANSPARENT);
+    HPEN pen = CreatePen(c.style, 1, kBlack);
+    HGDIOBJ old = SelectObject(s.DC, pen);
+    MoveToEx(s.DC, 0, 0, nullptr);
+    LineTo(s.DC, 31, 0);
+    EXPECT_EQ(s.RowMask(0, kBlack, 0, 30), c.row) << c.style;
+    SelectObject(s.DC, old);
+    DeleteObject(pen);
+  }
+}
+
+TEST(GdiShapes, OpaqueBackgroundFillsDashGaps) {
+  TestSurface s(12, 1);
+  SetBkColor(s.DC, kRed);
+  HPEN pen = CreatePen(PS_DOT, 1, kBlack);
+  HGDIOBJ old = SelectObject(s.DC, pen);
+  MoveToEx(s.DC, 0, 0, nullptr);
+  LineTo(s.DC, 12, 0);
+  EXPECT_EQ(s.RowMask(0, kRed), "...###...###");
+  SelectObject(s.DC, old);
+  DeleteObject(pen);
+}
+
+TEST(GdiShapes, AlternatePenSetsEveryOtherPixel) {
+  TestSurface s(10, 3);
+  LOGBRUSH brush{BS_SOLID, kBlack, 0};
+  HPEN pen = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, brush, 0, nullptr);
+  ASSERT_NE(pen, nullptr);
+  HGDIOBJ old = SelectObject(s.DC, pen);
+  MoveToEx(s.DC, 0, 1, nullptr);
+  LineTo(s.DC, 10, 1);
+  EXPECT_EQ(s.RowMask(1, kBlack), "#.#.#.#.#.");
+  SelectObject(s.DC, old);
+  DeleteObject(pen);
+}
+
+TEST(GdiShapes, WidePenIsCentredOnTheLine) {
+  TestSurface s(12, 9);
+  HPEN pen = CreatePen(PS_SOLID, 3, kBlack);
+  HGDIOBJ old = SelectObject(s.DC, pen);
+  MoveToEx(s.DC, 3, 4, nullptr);
+  LineTo(s.DC, 8, 4);
+  EXPECT_EQ(s.ColumnMask(5, kBlack), "...###...");
+  EXPECT_EQ(s.RowMask(4, kBlack, 0, 3), "..#");  // round cap reaches one pixel beyond
+  SelectObject(s.DC, old);
+  DeleteObject(pen);
+}
+
+TEST(GdiShapes, GeometricUserStyleWithRoundCapsDrawsDots) {
+  TestSurface s(40, 9);
+  LOGBRUSH brush{BS_SOLID, kBlack, 0};
+  const uint32_t style[] = {0, 10};
+  HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_ROUND, 5, brush, 2, style);
+  ASSERT_NE(pen, nullptr);
+  HGDIOBJ old = SelectObject(s.DC, pen);
+  MoveToEx(s.DC, 2, 4, nullptr);
+  LineTo(s.DC, 36, 4);
+  std::string row = s.RowMask(4, kBlack);
+  EXPECT_EQ(row.substr(0, 6), "#####.");    // a dot around x = 2
+  EXPECT_EQ(row.substr(10, 5), "#####");    // next dot around x = 12
+  EXPECT_EQ(row[7], '.');
+  SelectObject(s.DC, old);
+  DeleteObject(pen);
+}
+
+TEST(GdiShapes, EllipseIsSymmetricAndTouchesItsBox) {
+  TestSurface s(14, 12);
+  HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));
+  Ellipse(s.DC, 2, 1, 12, 11);
+  int32_t top = 0, bottom = 0, left = 0, right = 0;
+  for (int32_t x = 0; x < 14; ++x) top += s.At(x, 1) == kBlack, bottom += s.At(x, 10) == kBlack;
+  for (int32_t y = 0; y < 12; ++y) left += s.At(2, y) == kBlack, right += s.At(11, y) == kBlack;
+  EXPECT_GT(top, 0);
+  EXPECT_EQ(top, bottom);
+  EXPECT_EQ(left, right);
+  EXPECT_EQ(s.RowMask(0, kBlack), "..............");
+  EXPECT_EQ(s.ColumnMask(12, kBlack), "............");
+  for (int32_t y = 1; y < 11; ++y)
+    for (int32_t x = 2; x < 12; ++x) EXPECT_EQ(s.At(x, y), s.At(13 - x, y)) << x << "," << y;
+  SelectObject(s.DC, oldBrush);
+}
+
+TEST(GdiShapes, PolygonFillModes) {
+  // A pentagram: its centre is outside with the alternate rule, inside with winding.
+  const TPoint star[] = {{10, 0}, {16, 19}, {0, 7}, {20, 7}, {4, 19}};
+  for (int32_t mode : {ALTERNATE, WINDING}) {
+    TestSurface s(21, 20);
+    SetPolyFillMode(s.DC, mode);
+    HGDIOBJ oldPen = SelectObject(s.DC, GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));
+    Polygon(s.DC, star, 5);
+    EXPECT_EQ(s.At(10, 10), mode == WINDING ? kBlack : kWhite);
+    EXPECT_EQ(s.At(10, 3), kBlack);
+    SelectObject(s.DC, oldPen);
+    SelectObject(s.DC, oldBrush);
+  }
+}
+
+TEST(GdiShapes, PolygonSquareCoversLikeFillRect) {
+  TestSurface s(8, 8);
+  HGDIOBJ oldPen = SelectObject(s.DC, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));
+  const TPoint square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+  Polygon(s.DC, square, 4);
+  EXPECT_EQ(s.Count(kBlack), 4 * 3);
+  EXPECT_EQ(s.RowMask(1, kBlack), ".####...");
+  SelectObject(s.DC, oldPen);
+  SelectObject(s.DC, oldBrush);
+}
+
+TEST(GdiShapes, HatchBrushPaintsLinesAndGapsByBackgroundMode) {
+  for (int32_t mode : {TRANSPARENT, OPAQUE}) {
+    TestSurface s(16, 16);
+    SetBkMode(s.DC, mode);
+    SetBkColor(s.DC, kRed);
+    HBRUSH hatch = CreateHatchBrush(HS_HORIZONTAL, kBlack);
+    TRect r{0, 0, 16, 16};
+    FillRect(s.DC, &r, hatch);
+    EXPECT_EQ(s.Count(kBlack), 2 * 16);
+    EXPECT_EQ(s.Count(kRed), mode == OPAQUE ? 14 * 16 : 0);
+    EXPECT_EQ(s.ColumnMask(5, kBlack), "...#.......#....");
+    DeleteObject(hatch);
+  }
+}
+
+TEST(GdiShapes, MonochromePatternBrushUsesTextAndBackgroundColours) {
+  TestSurface s(8, 2);
+  const uint8_t bits[] = {0xAA, 0x00, 0x55, 0x00};  // rows of 8 bits, padded to 16
+  HBITMAP pattern = CreateBitmap(8, 2, 1, 1, bits);
+  HBRUSH brush = CreatePatternBrush(pattern);
+  SetTextColor(s.DC, kBlue);
+  SetBkColor(s.DC, kRed);
+  TRect r{0, 0, 8, 2};
+  FillRect(s.DC, &r, brush);
+  EXPECT_EQ(s.RowMask(0, kBlue), "#.#.#.#.");
+  EXPECT_EQ(s.RowMask(0, kRed), ".#.#.#.#");
+  EXPECT_EQ(s.RowMask(1, kBlue), ".#.#.#.#");
+  DeleteObject(brush);
+  DeleteObject(pattern);
+}
+
+TEST(GdiShapes, FrameRectAndInvertRect) {
+  TestSurface s(8, 6);
+  TRect r{1, 1, 6, 5};
+  FrameRect(s.DC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(s.Count(kBlack), 5 * 2 + 2 * 2);
+  EXPECT_EQ(s.At(3, 3), kWhite);
+  InvertRect(s.DC, &r);
+  EXPECT_EQ(s.At(1, 1), kWhite);
+  EXPECT_EQ(s.At(3, 3), kBlack);
+  EXPECT_EQ(s.At(6, 1), kWhite);
+}
+
+TEST(GdiShapes, FloodFillStopsAtBorderColour) {
+  TestSurface s(10, 10);
+  HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(NULL_BRUSH));
+  Rectangle(s.DC, 2, 2, 8, 8);
+  HBRUSH red = CreateSolidBrush(kRed);
+  SelectObject(s.DC, red);
+  EXPECT_TRUE(FloodFill(s.DC, 4, 4, kBlack));
+  EXPECT_EQ(s.Count(kRed), 4 * 4);
+  EXPECT_TRUE(ExtFloodFill(s.DC, 0, 0, kWhite, FLOODFILLSURFACE));
+  EXPECT_EQ(s.Count(kWhite), 0);
+  EXPECT_FALSE(FloodFill(s.DC, 2, 2, kBlack));  // starts on the border
+  SelectObject(s.DC, oldBrush);
+  DeleteObject(red);
+}
+
+TEST(GdiShapes, PieAndArcStayInsideTheBox) {
+  TestSurface s(20, 20);
+  HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));
+  // Upper right quarter: counter-clockwise from the ray to the right to the ray upwards.
+  Pie(s.DC, 0, 0, 20, 20, 20, 10, 10, 0);
+  EXPECT_EQ(s.At(15, 5), kBlack);
+  EXPECT_EQ(s.At(5, 15), kWhite);
+  EXPECT_EQ(s.At(5, 5), kWhite);
+  EXPECT_EQ(s.At(15, 15), kWhite);
+  EXPECT_EQ(s.ColumnMask(19, kBlack).substr(11), ".........");
+  SelectObject(s.DC, oldBrush);
+}
+
+TEST(GdiShapes, SetAndGetPixel) {
+  TestSurface s(4, 4);
+  EXPECT_EQ(SetPixel(s.DC, 1, 2, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(s.DC, 1, 2), RGB(1, 2, 3));
+  EXPECT_EQ(GetPixel(s.DC, 4, 0), CLR_INVALID);
+  EXPECT_EQ(SetPixel(s.DC, -1, 0, 0), CLR_INVALID);
+}
+
+}  // namespace

@@ -58,13 +58,14 @@ TFloatDecimal FloatToDecimal(long double value, int precision, int decimals) {
   const int exponent10 = std::atoi(p + 1);
   int exponent = exponent10 + 1;
 
-  // Like the class library, first take the value's 18 significant digits, then
-  // round those to the digits asked for.
+  // The value's 18 significant digits, then the digits asked for, then the
+  // decimals: a value shown as 1.00500000000000 at 15 digits gives 1.01 at two
+  // decimals, as its text promises.
   RoundDigits(digits, exponent, kMaxDigits);
-  precision = std::clamp(precision, 1, kMaxDigits);
+  RoundDigits(digits, exponent, std::clamp(precision, 1, kMaxDigits));
   const long long byDecimals = static_cast<long long>(exponent) + decimals;
-  const int keep = static_cast<int>(std::min<long long>(precision, std::max<long long>(byDecimals, -1)));
-  RoundDigits(digits, exponent, keep);
+  if (byDecimals < static_cast<long long>(digits.size()))
+    RoundDigits(digits, exponent, static_cast<int>(std::max<long long>(byDecimals, -1)));
   while (!digits.empty() && digits.back() == '0') digits.pop_back();
   if (digits.empty()) {
     result.Negative = false;

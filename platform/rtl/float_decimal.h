@@ -13,6 +13,6 @@ struct TFloatDecimal {
   std::string Digits;
 };
 
-// Takes the value's 18 significant digits, then keeps at most `precision` of them
-// (clamped to 1..18) and at most `decimals` digits after the decimal point.
+// Rounds the value's 18 significant digits to `precision` significant digits
+// (clamped to 1..18), then to at most `decimals` digits after the decimal point.
 TFloatDecimal FloatToDecimal(long double value, int precision, int decimals);

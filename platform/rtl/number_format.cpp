@@ -30,6 +30,26 @@ String SpecialText(const TFloatDecimal& number) {
   return number.Negative ? u"-INF" : u"INF";
 }
 
+// The unsigned digits in fixed notation with just the decimals they have.
+String PlainText(const TFloatDecimal& number, const TFormatSettings& settings) {
+  if (number.Digits.empty()) return u"0";
+  String out;
+  const int count = static_cast<int>(number.Digits.size());
+  if (number.Exponent <= 0) {
+    out += u'0';
+    out += settings.DecimalSeparator;
+    out.append(-number.Exponent, u'0');
+    AppendDigits(out, number.Digits, 0, count);
+    return out;
+  }
+  AppendDigits(out, number.Digits, 0, number.Exponent);
+  if (count > number.Exponent) {
+    out += settings.DecimalSeparator;
+    AppendDigits(out, number.Digits, number.Exponent, count - number.Exponent);
+  }
+  return out;
+}
+
 String GeneralText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
   const TFloatDecimal number = FloatToDecimal(value, precision, 9999);
   if (number.NaN || number.Infinite) return SpecialText(number);
@@ -45,19 +65,7 @@ String GeneralText(long double value, int precision, int exponentDigits, const T
     AppendExponent(out, number.Exponent - 1, exponentDigits, false);
     return out;
   }
-  if (number.Exponent <= 0) {
-    out += u'0';
-    out += settings.DecimalSeparator;
-    out.append(-number.Exponent, u'0');
-    AppendDigits(out, number.Digits, 0, count);
-    return out;
-  }
-  AppendDigits(out, number.Digits, 0, number.Exponent);
-  if (count > number.Exponent) {
-    out += settings.DecimalSeparator;
-    AppendDigits(out, number.Digits, number.Exponent, count - number.Exponent);
-  }
-  return out;
+  return out + PlainText(number, settings);
 }
 
 String ExponentText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
@@ -183,4 +191,12 @@ String FloatToStr(long double value) { return FloatToText(value, ffGeneral, 15, 
 
 String FloatToStr(long double value, const TFormatSettings& settings) {
   return FloatToText(value, ffGeneral, 15, 0, settings);
+}
+
+String CurrToStr(long double value) { return CurrToStr(value, FormatSettings); }
+
+String CurrToStr(long double value, const TFormatSettings& settings) {
+  const TFloatDecimal number = FloatToDecimal(value, 18, 4);
+  if (number.NaN || number.Infinite) return SpecialText(number);
+  return (number.Negative ? u"-" : u"") + PlainText(number, settings);
 }

@@ -29,3 +29,18 @@ String FloatToStrF(long double value, TFloatFormat format, int precision, int di
 // ffGeneral, 15 significant digits: 2 gives "2", 2.5 gives "2,5" with a decimal comma.
 String FloatToStr(long double value);
 String FloatToStr(long double value, const TFormatSettings& settings);
+
+// Shortest text of a currency amount: at most 4 decimals, no grouping.
+String CurrToStr(long double value);
+String CurrToStr(long double value, const TFormatSettings& settings);
+
+// A value through a number pattern: sections for positive;negative;zero values,
+// digit placeholders "0" (always a digit) and "#" (a digit where there is one),
+// "." (decimal separator), "," (thousands grouping), "E+"/"E-"/"e+"/"e-" followed by
+// zeros (scientific notation), literal text in double or single quotes. Fixed
+// notation takes 15 significant digits and rounds halves away from zero; a value
+// that rounds to zero takes the zero section and no sign. An empty pattern, NaN,
+// infinities and values of 1E18 or more in fixed notation give FloatToStr's text.
+// A pattern of 225 or more characters raises EConvertError "Format-String zu lang".
+String FormatFloat(const String& pattern, long double value);
+String FormatFloat(const String& pattern, long double value, const TFormatSettings& settings);

@@ -1,0 +1,37 @@
+// fuzz-deps: vlm_platform
+// The integer and float parsers over arbitrary text, under English and German
+// settings; an accepted float must print and parse back.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/number_parse.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const String text = Utf8ToString(std::string_view(reinterpret_cast<const char*>(data), size));
+  int32_t integer = 0;
+  int64_t integer64 = 0;
+  if (TryStrToInt(text, integer) && StrToInt(IntToStr(integer)) != integer) std::abort();
+  if (TryStrToInt64(text, integer64) && StrToInt64(IntToStr(integer64)) != integer64) std::abort();
+  for (uint32_t locale : {1033u, 1031u}) {
+    TFormatSettings settings;
+    GetLocaleFormatSettings(locale, settings);
+    long double value = 0;
+    if (TryStrToFloat(text, value, settings)) {
+      const String printed = FloatToText(value, ffExponent, 18, 4, settings);
+      long double back = 0;
+      // 18 rounded digits of a value next to the extended limit may lie beyond it.
+      if (std::fabs(value) < 1e4000L && !TryStrToFloat(printed, back, settings)) std::abort();
+      FormatFloat(u"#,##0.00;(#,##0.00);\"zero\"", value, settings);
+    }
+  }
+  long double plain = 0;
+  int code = 0;
+  Val(text, plain, code);
+  if (code < 0 || static_cast<size_t>(code) > text.size() + 1) std::abort();
+  return 0;
+}

@@ -2,10 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_names.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_utils.h"
 
@@ -14,29 +13,11 @@ namespace {
 constexpr char16_t ErrCantFindFile[] = u"Can't find the file \"%s\"";
 constexpr int LettersInAlphabet = 26;
 
-bool FileExists(const String& fileName) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(StringToUtf8(fileName)), error);
-}
-
-String FolderOf(const std::filesystem::path& file) {
-  String folder = Utf8ToString(file.parent_path().string());
-  if (folder.empty() || folder.back() != u'/') folder += u'/';
-  return folder;
-}
-
-String ProgramFolder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? String() : FolderOf(program);
-}
-
+// The folder of the program file or shared library that holds this code.
 String EngineModuleFolder() {
   Dl_info info{};
   if (dladdr(reinterpret_cast<const void*>(&SearchFile), &info) == 0 || info.dli_fname == nullptr) return String();
-  std::error_code error;
-  const std::filesystem::path module = std::filesystem::canonical(info.dli_fname, error);
-  return error ? String() : FolderOf(module);
+  return ExtractFilePath(ExpandFileName(Utf8ToString(info.dli_fname)));
 }
 
 }  // namespace
@@ -63,9 +44,7 @@ String SearchFile(const String& folder, const String& fileName) {
     throw Exception(ErrCantFindFile, {fileName});
   }
   if (!Trim(folder).empty()) {
-    String candidate = folder;
-    if (candidate.back() != u'/') candidate += u'/';
-    candidate += fileName;
+    const String candidate = IncludeTrailingPathDelimiter(folder) + fileName;
     if (FileExists(candidate)) return candidate;
     throw Exception(ErrCantFindFile, {candidate});
   }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
 
 namespace {
 
@@ -91,6 +92,14 @@ TEST_F(SearchFileTest, FindsFilesInTheFolderAndThroughLinks) {
   EXPECT_EQ(SearchFile(Folder(), u"book.xls"), Folder() + u"/book.xls");
   EXPECT_EQ(SearchFile(Folder() + u"/", u"link.xls"), Folder() + u"/link.xls");
   EXPECT_EQ(SearchFile(u"ignored", Folder() + u"/book.xls"), Folder() + u"/book.xls");
+}
+
+TEST_F(SearchFileTest, WithoutAFolderLooksBesideTheProgram) {
+  const String name = u"search_file_beside_" + Utf8ToString(std::to_string(::getpid())) + u".xls";
+  const String besideProgram = ProgramFolder() + name;
+  std::ofstream(StringToUtf8(besideProgram)) << "x";
+  EXPECT_EQ(SearchFile(u"", name), besideProgram);
+  std::filesystem::remove(StringToUtf8(besideProgram));
 }
 
 TEST_F(SearchFileTest, ReportsTheNameItLookedFor) {

@@ -15,7 +15,7 @@ std::unordered_set<const DeviceContext*>& LiveDCs() {
 void Retain(GdiObject* object, DeviceContext* dc) {
   if (!object) return;
   ++object->SelectCount;
-  if (object->Kind() == GdiKind::Bitmap) static_cast<BitmapObject*>(object)->Owner = dc;
+  if (object->Kind() == GdiKind::Bitmap && !object->IsStock()) static_cast<BitmapObject*>(object)->Owner = dc;
 }
 
 void Release(GdiObject* object) {
@@ -169,7 +169,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     case GdiKind::Font: return swap(dc->State.font);
     case GdiKind::Bitmap: {
       auto* bitmap = static_cast<HBITMAP>(object);
-      if (!dc->IsMemoryDC() || (bitmap->Owner && bitmap->Owner != dc)) return nullptr;
+      if (!dc->IsMemoryDC() || (!bitmap->IsStock() && bitmap->Owner && bitmap->Owner != dc)) return nullptr;
       return swap(dc->State.bitmap);
     }
     case GdiKind::Region:

@@ -126,19 +126,13 @@ BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int32_t width, int32_t height) 
     return FALSE;
   // The frame is what remains when the region is eroded by width x height.
   SpanRegion eroded = region->Region;
-  for (int32_t d = 1; d < width; ++d)
-    for (int32_t sign : {-1, 1}) {
-      SpanRegion moved = region->Region;
-      moved.Offset(sign * d, 0);
-      eroded = eroded.Intersected(moved);
-    }
-  SpanRegion across = eroded;
-  for (int32_t d = 1; d < height; ++d)
-    for (int32_t sign : {-1, 1}) {
-      SpanRegion moved = across;
-      moved.Offset(0, sign * d);
-      eroded = eroded.Intersected(moved);
-    }
+  auto erode = [&](int32_t dx, int32_t dy) {
+    SpanRegion moved = region->Region;
+    moved.Offset(dx, dy);
+    eroded = eroded.Intersected(moved);
+  };
+  for (int32_t d = 1; d <= width; ++d) erode(d, 0), erode(-d, 0);
+  for (int32_t d = 1; d <= height; ++d) erode(0, d), erode(0, -d);
   return PaintRegion(*dc, SpanRegion::Combine(region->Region, eroded, RegionOp::Diff), *brush);
 }
 

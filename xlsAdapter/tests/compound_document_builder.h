@@ -1,0 +1,37 @@
+#pragma once
+// Builds compound documents byte by byte for the tests, independently of the
+// engine's writer: streams below the cut-off go into the mini stream, the
+// others into their own sectors; every entry hangs below the root.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/strings.h"
+
+struct TestStream {
+  String Name;
+  std::vector<uint8_t> Bytes;
+  uint8_t Type = 2;  // 1 storage, 2 stream
+  int Parent = 0;    // index into the stream list + 1; 0 is the root
+};
+
+struct TestDocument {
+  std::vector<uint8_t> Bytes;
+  uint32_t SectorSize = 512;
+
+  // Byte offset of sector n.
+  size_t SectorOffset(uint32_t n) const { return SectorSize * (n + 1); }
+  uint32_t Get32(size_t offset) const;
+  void Set32(size_t offset, uint32_t value);
+  uint32_t FatLink(uint32_t sector) const;
+  void SetFatLink(uint32_t sector, uint32_t value);
+  uint32_t DirSector() const { return Get32(48); }
+};
+
+TestDocument BuildCompoundDocument(const std::vector<TestStream>& streams, uint32_t sectorShift = 9);
+
+// A memory stream holding bytes, positioned at 0.
+void LoadStream(TMemoryStream& stream, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> StreamBytes(TMemoryStream& stream);
+std::vector<uint8_t> Pattern(size_t size, uint8_t seed);

@@ -1,0 +1,139 @@
+#include "platform/graphics/canvas.h"
+
+#include "platform/graphics/frame_controls.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/graphics/gdi_shapes.h"
+
+TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()) {
+  FPen->OnChange = [this](TObject*) { ObjectChanged(); };
+  FBrush->OnChange = [this](TObject*) { ObjectChanged(); };
+}
+
+TCanvas::~TCanvas() { SetHandle(nullptr); }
+
+void TCanvas::DeselectHandles() {
+  if (!FHandle) return;
+  if (FOldPen) SelectObject(FHandle, FOldPen);
+  if (FOldBrush) SelectObject(FHandle, FOldBrush);
+  FOldPen = FOldBrush = nullptr;
+}
+
+void TCanvas::SetHandle(HDC value) {
+  if (value == FHandle) return;
+  DeselectHandles();
+  FHandle = value;
+}
+
+// A changed pen or brush gets a new handle; take the old one out of the DC so
+// that it can be freed, the new one is selected at the next drawing call.
+void TCanvas::ObjectChanged() { DeselectHandles(); }
+
+bool TCanvas::RequirePenAndBrush(bool pen, bool brush) {
+  if (!FHandle) CreateHandle();
+  if (!FHandle) return false;
+  if (pen) {
+    HGDIOBJ old = SelectObject(FHandle, FPen->Handle());
+    if (!FOldPen) FOldPen = old;
+    SetROP2(FHandle, PenModeToRop2(FPen->Mode()));
+  }
+  if (brush) {
+    HGDIOBJ old = SelectObject(FHandle, FBrush->Handle());
+    if (!FOldBrush) FOldBrush = old;
+    // A clear brush draws hatches and styled lines over what is there.
+    if (FBrush->Style() == bsClear) {
+      SetBkMode(FHandle, TRANSPARENT);
+    } else {
+      SetBkColor(FHandle, COLORREF(ColorToRGB(FBrush->Color())) & 0xFFFFFF);
+      SetBkMode(FHandle, OPAQUE);
+    }
+  }
+  return true;
+}
+
+void TCanvas::Changing() {
+  if (OnChanging) OnChanging(this);
+}
+
+void TCanvas::Changed() {
+  if (OnChange) OnChange(this);
+}
+
+TPoint TCanvas::PenPos() {
+  TPoint p;
+  if (RequirePenAndBrush(false, false)) GetCurrentPositionEx(FHandle, &p);
+  return p;
+}
+
+TColor TCanvas::Pixels(int32_t x, int32_t y) {
+  if (!RequirePenAndBrush(false, false)) return clNone;
+  COLORREF c = GetPixel(FHandle, x, y);
+  return c == CLR_INVALID ? TColor(-1) : TColor(c);
+}
+
+void TCanvas::SetPixels(int32_t x, int32_t y, TColor value) {
+  Changing();
+  if (!RequirePenAndBrush(true, false)) return;
+  SetPixel(FHandle, x, y, COLORREF(ColorToRGB(value)) & 0xFFFFFF);
+  Changed();
+}
+
+TRect TCanvas::ClipRect() {
+  TRect r;
+  if (RequirePenAndBrush(false, false)) GetClipBox(FHandle, &r);
+  return r;
+}
+
+void TCanvas::MoveTo(int32_t x, int32_t y) {
+  if (RequirePenAndBrush(true, false)) MoveToEx(FHandle, x, y, nullptr);
+}
+
+#define VLM_CANVAS_DRAW(pen, brush, call) \
+  Changing();                             \
+  if (RequirePenAndBrush(pen, brush)) {   \
+    call;                                 \
+  }                                       \
+  Changed();
+
+void TCanvas::LineTo(int32_t x, int32_t y) { VLM_CANVAS_DRAW(true, true, ::LineTo(FHandle, x, y)) }
+void TCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  VLM_CANVAS_DRAW(true, true, ::Rectangle(FHandle, x1, y1, x2, y2))
+}
+void TCanvas::RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3) {
+  VLM_CANVAS_DRAW(true, true, ::RoundRect(FHandle, x1, y1, x2, y2, x3, y3))
+}
+void TCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  VLM_CANVAS_DRAW(true, true, ::Ellipse(FHandle, x1, y1, x2, y2))
+}
+void TCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  VLM_CANVAS_DRAW(true, true, ::Arc(FHandle, x1, y1, x2, y2, x3, y3, x4, y4))
+}
+void TCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  VLM_CANVAS_DRAW(true, true, ::Pie(FHandle, x1, y1, x2, y2, x3, y3, x4, y4))
+}
+void TCanvas::Chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  VLM_CANVAS_DRAW(true, true, ::Chord(FHandle, x1, y1, x2, y2, x3, y3, x4, y4))
+}
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+  VLM_CANVAS_DRAW(true, true, ::Polygon(FHandle, points.data(), int32_t(points.size())))
+}
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  VLM_CANVAS_DRAW(true, true, ::Polyline(FHandle, points.data(), int32_t(points.size())))
+}
+void TCanvas::PolyBezier(const std::vector<TPoint>& points) {
+  VLM_CANVAS_DRAW(true, true, ::PolyBezier(FHandle, points.data(), int32_t(points.size())))
+}
+void TCanvas::FillRect(const TRect& r) { VLM_CANVAS_DRAW(false, true, ::FillRect(FHandle, &r, FBrush->Handle())) }
+void TCanvas::FrameRect(const TRect& r) { VLM_CANVAS_DRAW(false, true, ::FrameRect(FHandle, &r, FBrush->Handle())) }
+void TCanvas::DrawFocusRect(const TRect& r) { VLM_CANVAS_DRAW(false, true, ::DrawFocusRect(FHandle, &r)) }
+void TCanvas::FloodFill(int32_t x, int32_t y, TColor color, TFillStyle style) {
+  VLM_CANVAS_DRAW(false, true,
+                  ::ExtFloodFill(FHandle, x, y, COLORREF(ColorToRGB(color)) & 0xFFFFFF,
+                                 style == fsSurface ? FLOODFILLSURFACE : FLOODFILLBORDER))
+}
+void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect) {
+  if (!source || !source->RequirePenAndBrush(false, false)) return;
+  VLM_CANVAS_DRAW(false, true,
+                  ::StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source->FHandle,
+                               sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode))
+}
+#undef VLM_CANVAS_DRAW

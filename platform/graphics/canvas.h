@@ -1,0 +1,92 @@
+#pragma once
+// The class library's canvas: a pen, a brush and drawing methods over a device
+// context. The DC belongs to whoever gives it (a bitmap, a window); the canvas
+// selects its objects into it and takes them out again.
+#include <memory>
+#include <vector>
+
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/graphics/graphics_objects.h"
+
+using TCopyMode = uint32_t;
+inline constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcAnd = SRCAND, cmSrcInvert = SRCINVERT,
+                           cmSrcPaint = SRCPAINT, cmPatCopy = PATCOPY, cmDstInvert = DSTINVERT,
+                           cmBlackness = BLACKNESS, cmWhiteness = WHITENESS, cmNotSrcCopy = NOTSRCCOPY,
+                           cmMergeCopy = MERGECOPY, cmMergePaint = MERGEPAINT, cmPatInvert = PATINVERT,
+                           cmPatPaint = PATPAINT, cmSrcErase = SRCERASE, cmNotSrcErase = NOTSRCERASE;
+
+enum TFillStyle { fsSurface, fsBorder };
+
+class TCanvas : public TPersistent {
+ public:
+  TCanvas();
+  ~TCanvas() override;
+
+  HDC Handle() const { return FHandle; }
+  // Gives the canvas a DC (or none); objects selected into the old one come out.
+  void SetHandle(HDC value);
+  bool HandleAllocated() const { return FHandle != nullptr; }
+
+  TPen* Pen() const { return FPen.get(); }
+  void SetPen(TPen* value) { FPen->Assign(value); }
+  TBrush* Brush() const { return FBrush.get(); }
+  void SetBrush(TBrush* value) { FBrush->Assign(value); }
+  TCopyMode CopyMode() const { return FCopyMode; }
+  void SetCopyMode(TCopyMode value) { FCopyMode = value; }
+  TPoint PenPos();
+  void SetPenPos(TPoint value) { MoveTo(value.x, value.y); }
+  TColor Pixels(int32_t x, int32_t y);
+  void SetPixels(int32_t x, int32_t y, TColor value);
+  // The visible area in logical units.
+  TRect ClipRect();
+
+  void MoveTo(int32_t x, int32_t y);
+  void LineTo(int32_t x, int32_t y);
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  void RoundRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3);
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4);
+  void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4);
+  void Chord(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4);
+  void Polygon(const std::vector<TPoint>& points);
+  void Polyline(const std::vector<TPoint>& points);
+  void PolyBezier(const std::vector<TPoint>& points);
+  void FillRect(const TRect& r);
+  void FrameRect(const TRect& r);
+  void DrawFocusRect(const TRect& r);
+  void FloodFill(int32_t x, int32_t y, TColor color, TFillStyle style);
+  // Copies source's rectangle into dest with CopyMode, stretching as needed.
+  void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
+
+  // Lock/Unlock bracket drawing from another thread; counted.
+  void Lock() { ++FLockCount; }
+  void Unlock() {
+    if (FLockCount > 0) --FLockCount;
+  }
+  int32_t LockCount() const { return FLockCount; }
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnChanging;
+
+ protected:
+  // Lets a descendant make the DC on demand (a bitmap's or a window's canvas).
+  virtual void CreateHandle() {}
+  void Changing();
+  void Changed();
+
+ private:
+  // Makes sure a DC exists and the pen and/or brush are selected and applied.
+  bool RequirePenAndBrush(bool pen, bool brush);
+  void DeselectHandles();
+  void ObjectChanged();
+
+  HDC FHandle = nullptr;
+  std::unique_ptr<TPen> FPen;
+  std::unique_ptr<TBrush> FBrush;
+  TCopyMode FCopyMode = cmSrcCopy;
+  int32_t FLockCount = 0;
+  HGDIOBJ FOldPen = nullptr, FOldBrush = nullptr;
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The class library's pen and brush: settings that keep a GDI handle, made on
+// demand, and tell their canvas when they change.
+#include <functional>
+
+#include "platform/graphics/colors.h"
+#include "platform/graphics/gdi_objects.h"
+#include "platform/rtl/persistent.h"
+
+using TNotifyEvent = std::function<void(TObject*)>;
+
+class TGraphicsObject : public TPersistent {
+ public:
+  TNotifyEvent OnChange;
+
+ protected:
+  void Changed() {
+    if (OnChange) OnChange(this);
+  }
+};
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame, psUserStyle, psAlternate };
+enum TPenMode {
+  pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen,
+  pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+};
+// The binary raster operation of a pen mode.
+int32_t PenModeToRop2(TPenMode mode);
+
+class TPen : public TGraphicsObject {
+ public:
+  TPen() = default;
+  ~TPen() override;
+  void Assign(TPersistent* source) override;
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+  int32_t Width() const { return FWidth; }
+  void SetWidth(int32_t value);
+  TPenStyle Style() const { return FStyle; }
+  void SetStyle(TPenStyle value);
+  // The mode is not part of the pen handle; the canvas applies it as ROP2.
+  TPenMode Mode() const { return FMode; }
+  void SetMode(TPenMode value);
+  // Made from the settings when first asked for.
+  HPEN Handle();
+  // Takes over a pen handle; Color, Width and Style follow it.
+  void SetHandle(HPEN value);
+
+ private:
+  void Rebuild();
+  TColor FColor = clBlack;
+  int32_t FWidth = 1;
+  TPenStyle FStyle = psSolid;
+  TPenMode FMode = pmCopy;
+  HPEN FHandle = nullptr;
+};
+
+enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+
+class TBrush : public TGraphicsObject {
+ public:
+  TBrush() = default;
+  ~TBrush() override;
+  void Assign(TPersistent* source) override;
+
+  TColor Color() const { return FColor; }
+  void SetColor(TColor value);
+  TBrushStyle Style() const { return FStyle; }
+  void SetStyle(TBrushStyle value);
+  HBRUSH Handle();
+  // Takes over a brush handle; Color and Style follow it.
+  void SetHandle(HBRUSH value);
+
+ private:
+  void Rebuild();
+  TColor FColor = clWhite;
+  TBrushStyle FStyle = bsSolid;
+  HBRUSH FHandle = nullptr;
+};

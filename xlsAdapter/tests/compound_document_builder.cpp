@@ -1,7 +1,14 @@
 #include "xlsAdapter/tests/compound_document_builder.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+#include "xlsAdapter/compound_document.h"
 
 namespace {
 
@@ -159,4 +166,52 @@ std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
   std::vector<uint8_t> bytes(size);
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(seed + i * 7 + (i >> 8));
   return bytes;
+}
+
+RecordSink::RecordSink() {
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(10, 1)}});
+  LoadStream(FSource, doc.Bytes);
+  FFile = std::make_unique<TOle2File>(FSource);
+  FFile->PrepareForWrite(FOutput, u"Workbook", {});
+}
+
+RecordSink::~RecordSink() = default;
+
+std::vector<uint8_t> RecordSink::Finish() {
+  int64_t written = FFile->Position();
+  FFile->FinishWrite();
+  FOutput.SetPosition(0);
+  TOle2File reader(FOutput);
+  reader.SelectStream(u"Workbook");
+  std::vector<uint8_t> bytes(written);
+  reader.ReadMem(bytes.data(), written);
+  return bytes;
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+    pclose(pipe);
+  }
+  return output;
+}
+
+std::string TempPath(const std::string& name) {
+  static int counter = 0;
+  return (std::filesystem::temp_directory_path() /
+          ("vlm_xls_" + std::to_string(getpid()) + "_" + std::to_string(++counter) + "_" + name))
+      .string();
+}
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

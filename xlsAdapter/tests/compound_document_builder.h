@@ -3,6 +3,7 @@
 // engine's writer: streams below the cut-off go into the mini stream, the
 // others into their own sectors; every entry hangs below the root.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,27 @@ TestDocument BuildCompoundDocument(const std::vector<TestStream>& streams, uint3
 void LoadStream(TMemoryStream& stream, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> StreamBytes(TMemoryStream& stream);
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed);
+
+class TOle2File;
+
+// A writer over a prepared copy of a document whose "Workbook" stream is
+// replaced; Finish completes the document and returns the bytes written to
+// the stream.
+class RecordSink {
+ public:
+  RecordSink();
+  ~RecordSink();
+  TOle2File& File() { return *FFile; }
+  std::vector<uint8_t> Finish();
+
+ private:
+  TMemoryStream FSource, FOutput;
+  std::unique_ptr<TOle2File> FFile;
+};
+
+// Runs a command and returns its standard output.
+std::string RunCommand(const std::string& command);
+// A fresh path in the temporary folder.
+std::string TempPath(const std::string& name);
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadFileBytes(const std::string& path);

@@ -196,7 +196,7 @@ class SectionWriter {
   String FOut;
 };
 
-TFloatDecimal Round(long double magnitude, const SectionLayout& layout) {
+TFloatDecimal RoundForSection(long double magnitude, const SectionLayout& layout) {
   if (layout.scientific) return FloatToDecimal(magnitude, std::max(layout.intPlaces + layout.decPlaces, 1), 9999);
   return FloatToDecimal(magnitude, kFixedPrecision, layout.decPlaces);
 }
@@ -215,7 +215,7 @@ String FormatFloat(const String& pattern, long double value, const TFormatSettin
   size_t chosen = 0;
   if (negative && sections.size() >= 2 && !sections[1].empty()) chosen = 1;
   SectionLayout layout = Analyse(sections[chosen]);
-  TFloatDecimal number = Round(magnitude, layout);
+  TFloatDecimal number = RoundForSection(magnitude, layout);
   bool sign = negative && chosen == 0;
   if (number.Digits.empty()) {
     sign = false;

@@ -1,0 +1,68 @@
+#include "platform/rtl/math.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <limits>
+
+#include "platform/rtl/exceptions.h"
+
+namespace {
+
+TEST(RoundTest, HalvesGoToTheEvenNeighbour) {
+  const std::pair<long double, int64_t> cases[] = {
+      {2.5L, 2},   {3.5L, 4},   {-2.5L, -2}, {-3.5L, -4}, {0.5L, 0}, {1.5L, 2}, {2.4999999999L, 2},
+      {2.5000000001L, 3}, {-0.5L, 0}, {1e18L + 0.5L, 1000000000000000000LL}, {9223372036854775807.0L - 1024, 9223372036854774783LL},
+  };
+  for (const auto& [value, expected] : cases) EXPECT_EQ(Round(value), expected) << static_cast<double>(value);
+}
+
+TEST(RoundTest, OutOfRangeAndNaNRaiseInvalidOp) {
+  EXPECT_THROW(Round(9223372036854775808.0L), EInvalidOp);
+  EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+  EXPECT_THROW(Trunc(-1e19L), EInvalidOp);
+  EXPECT_EQ(Round(-9223372036854775808.0L), std::numeric_limits<int64_t>::min());
+}
+
+TEST(TruncTest, TruncFracAndIntWorkTowardZero) {
+  EXPECT_EQ(Trunc(2.9L), 2);
+  EXPECT_EQ(Trunc(-2.9L), -2);
+  EXPECT_EQ(Frac(-2.75L), -0.75L);
+  EXPECT_EQ(Int(-2.75L), -2.0L);
+}
+
+TEST(MulDivTest, RoundsHalvesAwayFromZero) {
+  const std::tuple<int32_t, int32_t, int32_t, int32_t> cases[] = {
+      {10, 3, 4, 8},          {5, 1, 2, 3},   {-5, 1, 2, -3},  {5, -1, 2, -3},   {-5, -1, -2, -3},
+      {7, 1, 3, 2},           {100000, 100000, 100000, 100000}, {2147483647, 2, 2, 2147483647},
+      {5, 1, 0, -1},          {2147483647, 2, 1, -1},           {-2147483647 - 1, 1, 1, -2147483647 - 1},
+  };
+  for (const auto& [number, numerator, denominator, expected] : cases)
+    EXPECT_EQ(MulDiv(number, numerator, denominator), expected) << number << "*" << numerator << "/" << denominator;
+}
+
+TEST(RoundToSingleTest, RoundsAndRaisesBeyondTheSingleRange) {
+  EXPECT_EQ(RoundToSingle(0.1L), 0.1f);
+  EXPECT_EQ(RoundToSingle(static_cast<long double>(FLT_MAX)), FLT_MAX);
+  EXPECT_THROW(RoundToSingle(1e39L), EOverflow);
+  EXPECT_THROW(RoundToSingle(-1e39L), EOverflow);
+  EXPECT_THROW(RoundToSingle(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
+  EXPECT_EQ(RoundToSingle(1e-50L), 0.0f) << "underflow goes to zero quietly";
+}
+
+TEST(CheckedArithmeticTest, DivisionErrors) {
+  EXPECT_EQ(CheckedDivide(1, 4), 0.25L);
+  EXPECT_THROW(CheckedDivide(1, 0), EZeroDivide);
+  EXPECT_THROW(CheckedDivide(-1, 0), EZeroDivide);
+  EXPECT_THROW(CheckedDivide(0, 0), EInvalidOp);
+  EXPECT_THROW(CheckedDivide(1e4000L, 1e-4000L), EOverflow);
+  try {
+    CheckedDivide(1, 0);
+  } catch (const EMathError& e) {
+    EXPECT_EQ(e.Message(), u"Division durch Null");
+  }
+  EXPECT_THROW(CheckedResult(std::numeric_limits<long double>::infinity()), EOverflow);
+  EXPECT_EQ(CheckedResult(3), 3);
+}
+
+}  // namespace

@@ -23,7 +23,9 @@ TEST(GdiPaths, FillStrokeAndBoth) {
     EXPECT_TRUE(done);
     EXPECT_EQ(s.Count(kRed) > 0, which != 1) << which;
     EXPECT_EQ(s.Count(kBlack) > 0, which != 0) << which;
-    if (which == 1) EXPECT_EQ(s.Count(kBlack), 28);  // the closed square outline 2..9
+    if (which == 1) {
+      EXPECT_EQ(s.Count(kBlack), 28);  // the closed square outline 2..9
+    }
     EXPECT_FALSE(FillPath(s.DC));                    // the path is used up
     SelectObject(s.DC, old);
     DeleteObject(red);

@@ -47,6 +47,7 @@ inline constexpr char16_t SRegCreateFailed[] = u"Erzeugen von Schlüssel %s fehl
 inline constexpr char16_t SRegSetDataFailed[] = u"Fehler beim Setzen der Daten für '%s'";
 inline constexpr char16_t SRegGetDataFailed[] = u"Ungültiger Datentyp für '%s'";
 inline constexpr char16_t SVarTypeCastError[] = u"Variante des Typs (%s) konnte nicht in Typ (%s) konvertiert werden";
+inline constexpr char16_t SVarOverflow[] = u"Überlauf bei der Konvertierung einer Variante des Typs (%s) in Typ (%s)";
 inline constexpr char16_t SVarArrayBounds[] = u"Variant- oder sicheres Array-Index außerhalb des gültigen Bereichs";
 inline constexpr char16_t SVarArrayCreate[] = u"Fehler beim Erzeugen des Variant- oder sicheren Arrays";
 inline constexpr char16_t SPrinting[] = u"Druckvorgang läuft";

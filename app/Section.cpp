@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/ListError.h"
+#include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 
@@ -26,7 +27,7 @@ float TSection::Get_DataByKey(const String& aKey) const {
   for (const auto& parameter : FDatalist) {
     if (parameter->FKey != aKey) continue;
     if (!IsNumericText(parameter->FValue, 2)) return 0;
-    return static_cast<float>(StrToFloat(parameter->FValue));
+    return RoundToSingle(StrToFloat(parameter->FValue));
   }
   return 0;
 }

@@ -6,7 +6,6 @@
 // the 32-bit range is held at its bound.
 #include "app/Simulation.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -24,11 +23,6 @@ constexpr int32_t kClassesPerRecord = 16;
 constexpr int32_t kFirstSubadultClass = 1;
 constexpr int32_t kLastSubadultClass = 2;
 
-int32_t Saturated(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 // R(x): the nearest whole number, halves to even. NaN raises the runtime's
 // invalid-operation error.
 int32_t R(long double x) {
@@ -37,10 +31,8 @@ int32_t R(long double x) {
   return static_cast<int32_t>(Round(x));
 }
 
-float ToSingle(long double x) { return static_cast<float>(x); }
-
 // Per-cent value of a weir key as a single-precision share.
-float Share(const TSection& weir, const String& key) { return ToSingle(weir.Get_DataByKey(key) / 100.0L); }
+float Share(const TSection& weir, const String& key) { return RoundToSingle(weir.Get_DataByKey(key) / 100.0L); }
 
 struct TStageRates {
   float UpWander = 0;    // share of the downstream section's fish that try to move up
@@ -61,10 +53,10 @@ void SetC(TResults* r, int32_t k, int32_t value) { r->SetResult_SpeciesCountPerA
 int32_t WW(const TResults* r, int32_t k) { return r->GetResult_SpeciesWWPerAge(k); }
 int32_t D(const TResults* r, int32_t k) { return r->GetResult_SpeciesDurchPerAge(k); }
 void AddWW(TResults* r, int32_t k, int32_t delta) {
-  r->SetResult_SpeciesWWPerAge(k, Saturated(int64_t{WW(r, k)} + delta));
+  r->SetResult_SpeciesWWPerAge(k, SaturatedCount(int64_t{WW(r, k)} + delta));
 }
 void AddD(TResults* r, int32_t k, int32_t delta) {
-  r->SetResult_SpeciesDurchPerAge(k, Saturated(int64_t{D(r, k)} + delta));
+  r->SetResult_SpeciesDurchPerAge(k, SaturatedCount(int64_t{D(r, k)} + delta));
 }
 void ClearMigration(TResults* r) {
   for (int32_t k = 0; k < kClassesPerRecord; ++k) {
@@ -104,8 +96,8 @@ struct TSimulationInput {
 };
 
 float SurvivalFactor(float b, float m) {
-  if (m > 0) return ToSingle((1.0L - b) * m + b);
-  return ToSingle((1.0L + m) * b);
+  if (m > 0) return RoundToSingle((1.0L - b) * m + b);
+  return RoundToSingle((1.0L + m) * b);
 }
 
 namespace {
@@ -287,16 +279,16 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     const TResults* previous = run.Species->ResultList()[static_cast<size_t>(year - 1)]->CycleResults();
     for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(record.get(), k, C(previous, k));
 
-    m = ToSingle((static_cast<long double>(Random()) - 0.5L) * FEnvironmentalVariabilty);
+    m = RoundToSingle((static_cast<long double>(Random()) - 0.5L) * FEnvironmentalVariabilty);
     for (int32_t t = run.MaxAge; t >= 2; --t)
       SetC(record.get(), t - 1,
            R(static_cast<long double>(C(record.get(), t - 2)) * SurvivalFactor(run.Survival[t - 1], m)));
 
     const int64_t adults = Adults(run, record.get());
-    surplus[i] = Saturated(adults - R(run.AdultMax));
-    FNumberAdult = Saturated(adults);
+    surplus[i] = SaturatedCount(adults - R(run.AdultMax));
+    FNumberAdult = SaturatedCount(adults);
     FNumberAdultMore = surplus[i];
-    if (adults > run.AdultMax) ScaleAdults(run, record.get(), ToSingle(run.AdultMax / static_cast<long double>(adults)));
+    if (adults > run.AdultMax) ScaleAdults(run, record.get(), RoundToSingle(run.AdultMax / static_cast<long double>(adults)));
 
     records[i] = record.get();
     run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
@@ -320,7 +312,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     }
   }
   for (TResults* r : records)
-    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(r, k, Saturated(int64_t{C(r, k)} + D(r, k)));
+    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(r, k, SaturatedCount(int64_t{C(r, k)} + D(r, k)));
 
   // 5. Reproduction and early survival; every species uses the modifier drawn last.
   const float eggSurvival = SurvivalFactor(FSurvivalEggsMax, m);
@@ -330,10 +322,10 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     TResults* r = records[i];
     SetC(r, 0, 0);
     const int64_t adults = Adults(run, r);
-    FNumberAdult = Saturated(adults);
+    FNumberAdult = SaturatedCount(adults);
     float e = 0;
     if (adults > 0) {
-      e = ToSingle(run.SpawningAdults / static_cast<long double>(adults));
+      e = RoundToSingle(run.SpawningAdults / static_cast<long double>(adults));
       if (e > 1) e = 1;
     }
     for (int32_t k = run.MaxAge - 1; k >= run.FirstAdultClass; --k)
@@ -349,7 +341,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
   for (TResults* r : records) ClearMigration(r);
   for (const TLink& link : input.Links)
     MigrateDown(records[link.Upstream], records[link.Downstream], 0, link.Larvae.DownWander, link.Larvae.DownPass);
-  for (TResults* r : records) SetC(r, 0, Saturated(int64_t{C(r, 0)} + WW(r, 0) + D(r, 0)));
+  for (TResults* r : records) SetC(r, 0, SaturatedCount(int64_t{C(r, 0)} + WW(r, 0) + D(r, 0)));
 
   // 9. Larval and subadult capacities.
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -357,8 +349,8 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     TResults* r = records[i];
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
     const int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
-    FNumberSubadult = Saturated(subadults);
-    if (subadults > run.SubadultMax) ScaleSubadults(r, ToSingle(run.SubadultMax / static_cast<long double>(subadults)));
+    FNumberSubadult = SaturatedCount(subadults);
+    if (subadults > run.SubadultMax) ScaleSubadults(r, RoundToSingle(run.SubadultMax / static_cast<long double>(subadults)));
     r->SetCountAdultMore(surplus[i]);
   }
 
@@ -374,30 +366,30 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
       MigrateDown(u, s, k, link.Adults.DownWander, link.Adults.DownPass);
   }
   for (TResults* r : records)
-    for (int32_t k = 1; k < kClassesPerRecord; ++k) SetC(r, k, Saturated(int64_t{C(r, k)} + WW(r, k) + D(r, k)));
+    for (int32_t k = 1; k < kClassesPerRecord; ++k) SetC(r, k, SaturatedCount(int64_t{C(r, k)} + WW(r, k) + D(r, k)));
 
   // 13. Predation and the year's totals.
   for (size_t i = 0; i < runs.size(); ++i) {
     const TSpeciesRun& run = runs[i];
     TResults* r = records[i];
     int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
-    if (subadults > run.SubadultMax) ScaleSubadults(r, ToSingle(run.SubadultMax / static_cast<long double>(subadults)));
+    if (subadults > run.SubadultMax) ScaleSubadults(r, RoundToSingle(run.SubadultMax / static_cast<long double>(subadults)));
     if (run.PredationSubadults > 0) {
       subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
       float q = 0;
       if (subadults > run.PredationSubadults)
-        q = ToSingle((subadults - static_cast<long double>(run.PredationSubadults)) / subadults);
+        q = RoundToSingle((subadults - static_cast<long double>(run.PredationSubadults)) / subadults);
       ScaleSubadults(r, q);
     }
     if (run.PredationAdults > 0) {
       const int64_t adults = Adults(run, r);
       float q = 0;
       if (adults > run.PredationAdults)
-        q = ToSingle((adults - static_cast<long double>(run.PredationAdults)) / adults);
+        q = RoundToSingle((adults - static_cast<long double>(run.PredationAdults)) / adults);
       ScaleAdults(run, r, q);
     }
-    FNumberSubadult = Saturated(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
-    FNumberAdult = Saturated(Adults(run, r));
+    FNumberSubadult = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
+    FNumberAdult = SaturatedCount(Adults(run, r));
     r->SetCountSubadult(FNumberSubadult);
     r->SetCountAdult(FNumberAdult);
     double biomass = 0;

@@ -1,8 +1,15 @@
 #include "app/Species.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/ListError.h"
+
+int32_t SaturatedCount(int64_t count) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 int32_t TResults::ReadEntry(const std::vector<int32_t>& entries, int32_t index) {
   return static_cast<size_t>(index) < entries.size() ? entries[static_cast<size_t>(index)] : 0;

@@ -8,6 +8,9 @@
 #include "platform/rtl/object.h"
 #include "platform/rtl/strings.h"
 
+// A count of fish held within the 32-bit range of the result arrays.
+int32_t SaturatedCount(int64_t count);
+
 // The state of one species in one year. The three per-age arrays start empty;
 // reading beyond an array's end gives 0, writing beyond it grows the array.
 class TResults : public TObject {

@@ -30,13 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fields.SetQuoteChar(quote);
   fields.SetStrictDelimiter(strict);
   fields.SetDelimitedText(text);
-  // Items without NUL characters survive writing and reading back.
+  // Items without NUL characters survive writing and reading back, unless the
+  // delimiter is a blank that plain (not strict) splitting skips.
   TStringList back;
   back.SetDelimiter(delimiter);
   back.SetQuoteChar(quote);
   back.SetStrictDelimiter(strict);
   back.SetDelimitedText(fields.DelimitedText());
-  if (text.find(u'\0') == String::npos && !back.Equals(fields)) std::abort();
+  const bool roundTrips = strict || delimiter > u' ';
+  if (roundTrips && text.find(u'\0') == String::npos && !back.Equals(fields)) std::abort();
 
   fields.SetCommaText(text);
   fields.SetCommaText(fields.CommaText());

@@ -1,0 +1,22 @@
+#pragma once
+// Where top-level windows meet the machine. The window manager reports
+// top-level windows coming and going; the message loop asks the backend for
+// more input when its queue is empty.
+#include <memory>
+
+#include "platform/ui/win_types.h"
+
+class TBackend {
+ public:
+  virtual ~TBackend() = default;
+  virtual void TopLevelShown(HWND) {}
+  virtual void TopLevelHidden(HWND) {}
+  virtual void TopLevelMoved(HWND) {}
+  virtual void TopLevelDestroyed(HWND) {}
+  // Blocks until input, a due timer or a posted message may be there.
+  virtual void WaitForEvents() = 0;
+};
+
+// The backend in use; the offscreen backend unless another was installed.
+TBackend& Backend();
+void SetBackend(std::unique_ptr<TBackend> backend);

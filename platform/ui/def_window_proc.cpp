@@ -1,0 +1,150 @@
+#include "platform/ui/def_window_proc.h"
+
+#include "platform/graphics/gdi_shapes.h"
+#include "platform/ui/input.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/nonclient.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/platform_profile.h"
+#include "platform/ui/scroll_bars.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+HCURSOR CursorForHit(LRESULT hit) {
+  switch (hit) {
+    case HTLEFT: case HTRIGHT: return IDC_SIZEWE;
+    case HTTOP: case HTBOTTOM: return IDC_SIZENS;
+    case HTTOPLEFT: case HTBOTTOMRIGHT: return IDC_SIZENWSE;
+    case HTTOPRIGHT: case HTBOTTOMLEFT: return IDC_SIZENESW;
+    default: return IDC_ARROW;
+  }
+}
+
+// Class brushes may name a system colour as index + 1, as usual.
+HBRUSH BackgroundBrush(const WindowRecord& w, bool& owned) {
+  owned = false;
+  uintptr_t value = reinterpret_cast<uintptr_t>(w.Class.hbrBackground);
+  if (value > 0 && value <= COLOR_COUNT) {
+    owned = true;
+    return CreateSolidBrush(GetSysColor(static_cast<int32_t>(value - 1)));
+  }
+  return w.Class.hbrBackground;
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return 0;
+  switch (message) {
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_NCCALCSIZE: {
+      auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+      if (params) params->rgrc[0] = ClientRectForStyle(*w, params->rgrc[0]);
+      return 0;
+    }
+    case WM_NCHITTEST:
+      return NonClientHitTest(*w, LParamToPoint(lParam));
+    case WM_NCPAINT:
+      PaintNonClient(window, GetActiveWindow() == GetAncestor(window, GA_ROOT));
+      return 0;
+    case WM_NCACTIVATE:
+      if (!w->Parent) PaintNonClient(window, wParam != 0);
+      return TRUE;
+    case WM_ERASEBKGND: {
+      bool owned;
+      HBRUSH brush = BackgroundBrush(*w, owned);
+      if (!brush) return 0;
+      TRect client;
+      GetClientRect(window, &client);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+      if (owned) DeleteObject(brush);
+      return 1;
+    }
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(window, &ps);
+      EndPaint(window, &ps);
+      return 0;
+    }
+    case WM_SETTEXT:
+      w->Text = lParam ? *reinterpret_cast<const String*>(lParam) : String();
+      if (!w->Parent && (w->Style & WS_CAPTION) == WS_CAPTION) w->FramePending = (w->Style & WS_VISIBLE) != 0;
+      return TRUE;
+    case WM_GETTEXT:
+      if (lParam) *reinterpret_cast<String*>(lParam) = w->Text;
+      return static_cast<LRESULT>(w->Text.size());
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->Text.size());
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_SETCURSOR: {
+      if (w->Parent && SendMessage(w->Parent->Handle, WM_SETCURSOR, wParam, lParam)) return TRUE;
+      LRESULT hit = static_cast<int16_t>(LOWORD(lParam));
+      if (hit == HTCLIENT) {
+        if (w->Class.hCursor) SetCursor(w->Class.hCursor);
+        return FALSE;
+      }
+      SetCursor(CursorForHit(hit));
+      return FALSE;
+    }
+    case WM_MOUSEACTIVATE:
+      if (w->Parent) {
+        LRESULT answer = SendMessage(w->Parent->Handle, WM_MOUSEACTIVATE, wParam, lParam);
+        if (answer) return answer;
+      }
+      return (w->ExStyle & WS_EX_NOACTIVATE) ? MA_NOACTIVATE : MA_ACTIVATE;
+    case WM_MOUSEWHEEL:
+    case WM_CONTEXTMENU:
+      if (w->Parent) return SendMessage(w->Parent->Handle, message, wParam, lParam);
+      return 0;
+    case WM_RBUTTONUP: {
+      TPoint p = LParamToPoint(lParam);
+      ClientToScreen(window, &p);
+      SendMessage(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), PointToLParam(p));
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE && !(w->Style & WS_MINIMIZE)) SetFocus(window);
+      return 0;
+    case WM_WINDOWPOSCHANGED: {
+      auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam);
+      if (pos && !(pos->flags & SWP_NOMOVE)) {
+        TPoint origin{w->ClientRect.Left, w->ClientRect.Top};
+        SendMessage(window, WM_MOVE, 0, PointToLParam(origin));
+      }
+      if (pos && !(pos->flags & SWP_NOSIZE) && (w = FindWindowRecord(window))) {
+        WPARAM kind = (w->Style & WS_MAXIMIZE) ? SIZE_MAXIMIZED : (w->Style & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED;
+        SendMessage(window, WM_SIZE, kind, MAKELPARAM(w->ClientRect.Width(), w->ClientRect.Height()));
+      }
+      return 0;
+    }
+    case WM_SETREDRAW:
+      w->RedrawOff = wParam == 0;
+      return 0;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT)) {
+        HWND root = GetAncestor(window, GA_ROOT);
+        PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(window, WM_CLOSE, 0, 0);
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      if (wParam == HTVSCROLL || wParam == HTHSCROLL)
+        TrackScrollBar(window, wParam == HTVSCROLL ? SB_VERT : SB_HORZ, LParamToPoint(lParam));
+      else if (wParam == HTCLOSE)
+        PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      return 0;
+    case WM_CANCELMODE:
+      if (GetCapture() == window) ReleaseCapture();
+      return 0;
+    default:
+      return 0;
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Focus, activation, mouse capture, the cursor, carets, and the router that
+// turns raw keyboard and mouse input from a backend into window messages the
+// way the system does: hit testing, mouse activation, WM_SETCURSOR, double
+// clicks by the profile's time and distance, key data with scan codes.
+#include "platform/ui/win_types.h"
+
+HWND SetFocus(HWND window);
+HWND GetFocus();
+// Activates a top-level window (WM_NCACTIVATE and WM_ACTIVATE to the old one,
+// then to the new one, whose default handling takes the focus).
+HWND SetActiveWindow(HWND window);
+HWND GetActiveWindow();
+HWND GetForegroundWindow();
+BOOL SetForegroundWindow(HWND window);
+
+HWND SetCapture(HWND window);
+BOOL ReleaseCapture();
+HWND GetCapture();
+
+BOOL GetCursorPos(TPoint* point);
+BOOL SetCursorPos(int32_t x, int32_t y);
+TPoint GetCursorPosition();
+
+// Cursors are numbers: the standard IDC_ ids; LoadCursor answers the id.
+enum : intptr_t {
+  IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_UPARROW = 32516,
+  IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644, IDC_SIZENS = 32645,
+  IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649, IDC_APPSTARTING = 32650, IDC_HELP = 32651
+};
+HCURSOR LoadCursor(HANDLE instance, intptr_t id);
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+
+// WM_MOUSELEAVE once the cursor leaves the window (TME_LEAVE).
+enum : DWORD { TME_HOVER = 1, TME_LEAVE = 2, TME_CANCEL = 0x80000000 };
+struct TRACKMOUSEEVENT {
+  DWORD cbSize = sizeof(TRACKMOUSEEVENT);
+  DWORD dwFlags = 0;
+  HWND hwndTrack = nullptr;
+  DWORD dwHoverTime = 0;
+};
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
+
+// Carets: one per thread, owned by a window, drawn by the painting layer.
+BOOL CreateCaret(HWND window, HBITMAP bitmap, int32_t width, int32_t height);
+BOOL DestroyCaret();
+BOOL SetCaretPos(int32_t x, int32_t y);
+BOOL GetCaretPos(TPoint* point);
+BOOL ShowCaret(HWND window);
+BOOL HideCaret(HWND window);
+struct CaretState {
+  HWND Window = nullptr;
+  TPoint Pos;
+  int32_t Width = 0, Height = 0;
+  int32_t HideCount = 1;
+};
+const CaretState& CurrentCaret();
+
+// Raw input, in screen coordinates, as the backend delivers it.
+enum class MouseButton { Left, Right, Middle };
+void InputMouseMove(TPoint screen);
+void InputMouseButton(MouseButton button, bool down, TPoint screen);
+// Delta in multiples of WHEEL_DELTA per notch; positive turns away from the user.
+void InputMouseWheel(int32_t delta, TPoint screen);
+void InputKey(UINT virtualKey, bool down);
+
+// The queue turns queued raw input into a window message when it reaches it,
+// routing by the focus, capture and windows of that moment; false when the
+// input goes nowhere.
+bool RouteRawInput(WPARAM id, MSG& out);
+// The queue updates GetKeyState as input messages are taken.
+void UpdateInputStateFor(const MSG& msg);
+// Forgets focus, capture, activation, double-click and hover state (tests).
+void ResetInputState();

@@ -1,0 +1,131 @@
+#include "platform/ui/nonclient.h"
+
+#include "platform/graphics/gdi_shapes.h"
+#include "platform/ui/input.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/platform_profile.h"
+#include "platform/ui/scroll_bars.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+bool HasCaption(const WindowRecord& w) { return (w.Style & WS_CAPTION) == WS_CAPTION; }
+
+// The width of the outer frame (border, dialog frame or sizing frame).
+int32_t FrameWidth(const WindowRecord& w) {
+  if (w.Style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
+  if ((w.Style & WS_DLGFRAME) || (w.ExStyle & WS_EX_DLGMODALFRAME)) return GetSystemMetrics(SM_CXDLGFRAME);
+  if (w.Style & WS_BORDER) return GetSystemMetrics(SM_CXBORDER);
+  return 0;
+}
+
+int32_t EdgeWidth(const WindowRecord& w) {
+  return ((w.ExStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0) +
+         ((w.ExStyle & WS_EX_STATICEDGE) ? GetSystemMetrics(SM_CXBORDER) : 0);
+}
+
+int32_t CaptionHeight(const WindowRecord& w) {
+  if (!HasCaption(w)) return 0;
+  return (w.ExStyle & WS_EX_TOOLWINDOW) ? GetSystemMetrics(SM_CYCAPTION) - 4 : GetSystemMetrics(SM_CYCAPTION);
+}
+
+void Fill(HDC dc, TRect r, int32_t sysColor) {
+  HBRUSH b = CreateSolidBrush(GetSysColor(sysColor));
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+}
+
+// One-pixel frame with top-left and bottom-right colours.
+void Frame(HDC dc, TRect r, int32_t topLeft, int32_t bottomRight) {
+  Fill(dc, {r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
+  Fill(dc, {r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
+  Fill(dc, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+  Fill(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+}  // namespace
+
+TRect ClientRectForStyle(const WindowRecord& w, const TRect& windowRect) {
+  TRect c = windowRect;
+  int32_t frame = FrameWidth(w) + EdgeWidth(w);
+  InflateRect(c, -frame, -frame);
+  c.Top += CaptionHeight(w);
+  if (w.Style & WS_VSCROLL) c.Right -= GetSystemMetrics(SM_CXVSCROLL);
+  if (w.Style & WS_HSCROLL) c.Bottom -= GetSystemMetrics(SM_CYHSCROLL);
+  return c;
+}
+
+LRESULT NonClientHitTest(const WindowRecord& w, TPoint screen) {
+  TRect window;
+  GetWindowRect(w.Handle, &window);
+  if (!PtInRect(window, screen)) return HTNOWHERE;
+  TPoint p{screen.x - window.Left, screen.y - window.Top};
+  TRect client = w.ClientRect;
+  OffsetRect(client, -w.Rect.Left, -w.Rect.Top);
+  if (PtInRect(client, p)) return HTCLIENT;
+  if (PtInRect(ScrollBarRect(w, SB_VERT), p)) return HTVSCROLL;
+  if (PtInRect(ScrollBarRect(w, SB_HORZ), p)) return HTHSCROLL;
+  int32_t frame = FrameWidth(w);
+  int32_t width = window.Width(), height = window.Height();
+  if (w.Style & WS_THICKFRAME) {
+    int32_t corner = GetSystemMetrics(SM_CYCAPTION) + frame;
+    bool left = p.x < frame, right = p.x >= width - frame, top = p.y < frame, bottom = p.y >= height - frame;
+    if (left || right || top || bottom) {
+      bool nearLeft = p.x < corner, nearRight = p.x >= width - corner;
+      bool nearTop = p.y < corner, nearBottom = p.y >= height - corner;
+      if ((top && nearLeft) || (left && nearTop)) return HTTOPLEFT;
+      if ((top && nearRight) || (right && nearTop)) return HTTOPRIGHT;
+      if ((bottom && nearLeft) || (left && nearBottom)) return HTBOTTOMLEFT;
+      if ((bottom && nearRight) || (right && nearBottom)) return HTBOTTOMRIGHT;
+      return left ? HTLEFT : right ? HTRIGHT : top ? HTTOP : HTBOTTOM;
+    }
+  }
+  int32_t captionTop = frame, captionBottom = frame + CaptionHeight(w);
+  if (p.y >= captionTop && p.y < captionBottom && p.x >= frame && p.x < width - frame) {
+    int32_t button = GetSystemMetrics(SM_CXSIZE);
+    if ((w.Style & WS_SYSMENU) && p.x >= width - frame - button - 2) return HTCLOSE;
+    return HTCAPTION;
+  }
+  if ((w.Style & WS_VSCROLL) && (w.Style & WS_HSCROLL)) {
+    TRect v = ScrollBarRect(w, SB_VERT), h = ScrollBarRect(w, SB_HORZ);
+    if (PtInRect({v.Left, h.Top, v.Right, h.Bottom}, p)) return (w.Style & WS_THICKFRAME) ? HTBOTTOMRIGHT : HTNOWHERE;
+  }
+  return HTBORDER;
+}
+
+void PaintNonClient(HWND window, bool active) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return;
+  HDC dc = GetWindowDC(window);
+  if (!dc) return;
+  TRect r = Bounds(0, 0, w->Rect.Width(), w->Rect.Height());
+  int32_t frame = FrameWidth(*w);
+  if (w->Style & (WS_THICKFRAME | WS_DLGFRAME) || (w->ExStyle & WS_EX_DLGMODALFRAME)) {
+    Frame(dc, r, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    TRect inner = r;
+    InflateRect(inner, -1, -1);
+    Frame(dc, inner, COLOR_3DHIGHLIGHT, COLOR_3DSHADOW);
+    for (int32_t i = 2; i < frame; ++i) {
+      InflateRect(inner, -1, -1);
+      Frame(dc, inner, COLOR_3DFACE, COLOR_3DFACE);
+    }
+  } else if (w->Style & WS_BORDER) {
+    Frame(dc, r, COLOR_WINDOWFRAME, COLOR_WINDOWFRAME);
+  }
+  InflateRect(r, -frame, -frame);
+  if (int32_t caption = CaptionHeight(*w)) {
+    Fill(dc, {r.Left, r.Top, r.Right, r.Top + caption - 1}, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    Fill(dc, {r.Left, r.Top + caption - 1, r.Right, r.Top + caption}, COLOR_3DFACE);
+    r.Top += caption;
+  }
+  if (w->ExStyle & WS_EX_CLIENTEDGE) {
+    Frame(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+    TRect inner = r;
+    InflateRect(inner, -1, -1);
+    Frame(dc, inner, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+    InflateRect(r, -2, -2);
+  }
+  if (w->ExStyle & WS_EX_STATICEDGE) Frame(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);
+  DrawScrollBars(window, dc);
+  ReleaseDC(window, dc);
+}

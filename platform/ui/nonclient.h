@@ -1,0 +1,11 @@
+#pragma once
+// The non-client frame of the classic look: its size by style (borders,
+// caption, client edge, scroll bars), hit testing and drawing.
+#include "platform/ui/window_record.h"
+
+// The client rectangle inside a window rectangle (same coordinates).
+TRect ClientRectForStyle(const WindowRecord& w, const TRect& windowRect);
+// Hit-test code of a screen point.
+LRESULT NonClientHitTest(const WindowRecord& w, TPoint screen);
+// Draws frame, caption and scroll bars (active: caption colours of the active window).
+void PaintNonClient(HWND window, bool active);

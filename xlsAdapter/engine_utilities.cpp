@@ -90,3 +90,5 @@ String ReplaceOutsideQuotes(const String& text, const String& pattern, const Str
   }
   return result;
 }
+
+String VariantToText(const Variant& value) { return VarToStr(value); }

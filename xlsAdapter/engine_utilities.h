@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/rtl/strings.h"
+#include "platform/rtl/variant.h"
 
 // 1 "A", 26 "Z", 27 "AA", 256 "IV", 703 "AAA". Callers pass 1 or more.
 String ColumnNumberToLetters(int32_t column);
@@ -28,3 +29,7 @@ bool MatchesAt(const String& pattern, const String& text, int position);
 
 // Every occurrence of `pattern`, ignoring case, replaced outside double quotes.
 String ReplaceOutsideQuotes(const String& text, const String& pattern, const String& replacement);
+
+// The plain text of a value with the program-wide settings: integers in decimal
+// digits, floats with at most 15 significant digits, Booleans as "True"/"False".
+String VariantToText(const Variant& value);

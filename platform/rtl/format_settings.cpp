@@ -249,7 +249,8 @@ bool GetLocaleFormatSettings(uint32_t localeId, TFormatSettings& settings) {
 TFormatSettings FormatSettingsFromLocaleName(const char* localeName) {
   if (localeName != nullptr && *localeName == '\0') localeName = EnvironmentLocaleName();
   if (localeName == nullptr || IsPlainLocale(localeName)) return EnglishSettings();
-  locale_t locale = newlocale(LC_NUMERIC_MASK | LC_TIME_MASK | LC_MONETARY_MASK, localeName, nullptr);
+  // LC_CTYPE gives the code set the texts are in.
+  locale_t locale = newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK | LC_TIME_MASK | LC_MONETARY_MASK, localeName, nullptr);
   if (locale == nullptr) return EnglishSettings();
   TFormatSettings settings = SettingsFromLocale(locale);
   freelocale(locale);

@@ -194,8 +194,11 @@ void ExpectDates(const TFormatSettings& settings, const std::vector<DateTextCase
   for (const DateTextCase& c : cases) {
     TDateTime value = -99;
     EXPECT_EQ(TryStrToDate(c.text, value, settings), c.ok) << StringToUtf8(c.text);
-    if (c.ok) EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
-    else EXPECT_EQ(value, -99) << StringToUtf8(c.text);
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+    } else {
+      EXPECT_EQ(value, -99) << StringToUtf8(c.text);
+    }
   }
 }
 
@@ -256,7 +259,9 @@ TEST_F(DateParseTest, TimesWithSeparatorsAndAmPm) {
   for (const TimeCase& c : english) {
     TDateTime value = -99;
     EXPECT_EQ(TryStrToTime(c.text, value, kEnglish), c.ok) << StringToUtf8(c.text);
-    if (c.ok) EXPECT_NEAR(value, c.value, 1e-12) << StringToUtf8(c.text);
+    if (c.ok) {
+      EXPECT_NEAR(value, c.value, 1e-12) << StringToUtf8(c.text);
+    }
   }
   EXPECT_NEAR(StrToTime(u"14:07:09,5", kGerman), EncodeTime(14, 7, 9, 5), 1e-12);
   try {
@@ -320,7 +325,9 @@ TEST_F(DateParseTest, AutomationConversionIsLenient) {
   for (const DateTextCase& c : english) {
     TDateTime value = -99;
     EXPECT_EQ(VarDateFromStr(c.text, value, kEnglish), c.ok) << StringToUtf8(c.text);
-    if (c.ok) EXPECT_NEAR(value, c.value, 1e-9) << StringToUtf8(c.text);
+    if (c.ok) {
+      EXPECT_NEAR(value, c.value, 1e-9) << StringToUtf8(c.text);
+    }
   }
   TDateTime value = 0;
   EXPECT_TRUE(VarDateFromStr(u"5. März 2024", value, kGerman));

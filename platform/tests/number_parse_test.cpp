@@ -91,10 +91,14 @@ TEST(StrToFloatTest, LocaleDecimalSeparatorOnly) {
   for (const FloatCase& c : cases) {
     long double value = -1;
     EXPECT_EQ(TryStrToFloat(c.text, value, kEnglish), c.englishOk) << StringToUtf8(c.text);
-    if (c.englishOk) EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+    if (c.englishOk) {
+      EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+    }
     value = -1;
     EXPECT_EQ(TryStrToFloat(c.text, value, kGerman), c.germanOk) << StringToUtf8(c.text);
-    if (c.germanOk) EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+    if (c.germanOk) {
+      EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
+    }
     if (!c.germanOk) {
       EXPECT_EQ(value, -1) << "a failed conversion keeps the variable";
       EXPECT_EQ(StrToFloatDef(c.text, 4.5L, kGerman), 4.5L);

@@ -104,6 +104,10 @@ void TBaseRowColRecord::ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOff
 
 int64_t TBaseRowColRecord::FixTotalSize(bool) { return TotalSize(); }
 
+Variant TCellRecord::GetValue() { return Variant(); }
+
+void TCellRecord::SetValue(const Variant&) {}
+
 bool TCellRecord::CanJoinNext(TCellRecord*, int32_t) { return false; }
 
 void TCellRecord::SaveFirstMul(TOle2File& Workbook, uint16_t) { SaveToStream(Workbook); }

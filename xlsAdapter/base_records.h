@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/rtl/object.h"
+#include "platform/rtl/variant.h"
 #include "xlsAdapter/record_bytes.h"
 
 class TOle2File;
@@ -129,6 +130,11 @@ class TCellRecord : public TBaseRowColRecord {
 
   uint16_t XF() const { return GetWord(Data, 4); }
   void SetXF(uint16_t value) { SetWord(Data, 4, value); }
+
+  // The cell's value; the value classes override these. The base holds no
+  // value: it reads as empty and ignores a write.
+  virtual Variant GetValue();
+  virtual void SetValue(const Variant& value);
 
   // Multiple-cell writing: a cell class that joins with its right neighbour
   // overrides these; the base never joins and writes a run's first cell as

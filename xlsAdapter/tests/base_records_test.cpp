@@ -111,6 +111,13 @@ TEST(RowColRecord, InsertingAndDeletingMovesOnlyOnItsSheet) {
   }
 }
 
+TEST(CellRecord, BaseHoldsNoValue) {
+  std::unique_ptr<TBlankRecord> cell = TCellRecord::CreateFromData<TBlankRecord>(0x0201, 6, 1, 1, 0);
+  cell->SetValue(Variant(3.5));
+  EXPECT_TRUE(VarIsEmpty(cell->GetValue()));
+  EXPECT_EQ(cell->Data, (TRecordData{1, 0, 1, 0, 0, 0}));
+}
+
 TEST(RowColRecord, CopyOffsetsAreRangeChecked) {
   std::unique_ptr<TBlankRecord> cell = TCellRecord::CreateFromData<TBlankRecord>(0x0201, 6, 65530, 200, 0);
   cell->ArrangeCopyRowsAndCols(5, 55);

@@ -249,8 +249,13 @@ TEST(CompoundDocumentWriter, IndependentReaderAcceptsTheOutput) {
   if (!std::filesystem::exists("/usr/bin/python3") ||
       RunCommand("/usr/bin/python3 -c 'import olefile' 2>&1 && echo ok").find("ok") == std::string::npos)
     GTEST_SKIP() << "python3-olefile is not installed";
-  TestDocument doc = BuildCompoundDocument(kSourceStreams);
-  for (size_t size : {size_t(100), size_t(7500000)}) {
+  struct Case {
+    uint32_t sectorShift;
+    size_t size;
+  } cases[] = {{9, 100}, {9, 7500000}, {12, 100}, {12, 9000}};
+  for (const Case& c : cases) {
+    TestDocument doc = BuildCompoundDocument(kSourceStreams, c.sectorShift);
+    const size_t size = c.size;
     const auto data = Pattern(size, 5);
     std::string path = TempPath("olefile.xls");
     WriteFile(path, Rewrite(doc.Bytes, data));

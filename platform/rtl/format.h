@@ -2,6 +2,14 @@
 // `Format`: the class library's formatted text, with its conversions
 // (%d %u %s %x %f %g %e %n %m %p, width, precision, "*" and argument index).
 // The format text is interpreted here, never handed to the C printf family.
+// Integers: %d (precision = minimum digits), %u and %x (32 bits for an int
+// argument, upper-case hex). Floats through FloatToText: %e (precision digits,
+// default 15, exponent "E+ddd"), %g (ffGeneral, default 15), %f, %n and %m
+// (decimals, default 2 or CurrencyDecimals, 18 significant digits). %s takes text
+// or a character (precision = maximum length), %p a pointer. A wrong argument
+// kind, an unknown conversion or a lone "%" raise EConvertError "Format '<format>'
+// ungültig ..."; a missing argument "Kein Argument für Format '<format>'"; a
+// width or zero padding beyond 65536 "Format-String zu lang".
 #include <cstdint>
 #include <initializer_list>
 

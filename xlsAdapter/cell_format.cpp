@@ -17,7 +17,7 @@ constexpr std::u16string_view LongTimeCode = u"[$-F400]";
 
 TCellFormat::TCellFormat(const String& format) : FText(format), FSections(SplitFormatSections(format)) {}
 
-const TCellFormat::TNumberSection& TCellFormat::NumberSection(int index) const {
+const TNumberSection& TCellFormat::NumberSection(int index) const {
   std::optional<TNumberSection>& section = FNumberSections[index];
   if (!section) {
     const String& text = FSections.Texts[index];

@@ -14,6 +14,14 @@
 // The text every value gets when no section fits it.
 inline constexpr char16_t NoSectionFitsText[] = u"###################";
 
+// A section for numeric values: its steps, or one of the system codes that show
+// the long date ("[$-F800]") or long time ("[$-F400]") pattern instead.
+struct TNumberSection {
+  TCompiledSection Compiled;
+  bool LongDateCode = false;
+  bool LongTimeCode = false;
+};
+
 class TCellFormat {
  public:
   explicit TCellFormat(const String& format);
@@ -32,13 +40,6 @@ class TCellFormat {
   String FormatText(const String& text, int32_t& colour) const;
 
  private:
-  // A numeric section with its steps and the system codes it holds.
-  struct TNumberSection {
-    TCompiledSection Compiled;
-    bool LongDateCode = false;
-    bool LongTimeCode = false;
-  };
-
   const TNumberSection& NumberSection(int index) const;
   String RunNumberSteps(const TCompiledSection& section, double value, bool dropSign, bool dates1904,
                         const std::function<String(bool absolute)>& plainText) const;

@@ -1,0 +1,76 @@
+// Nanoseconds per formatted cell value: with the format read once, and with the
+// format read for every value as the spreadsheet import does.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/rtl/format_settings.h"
+#include "xlsAdapter/engine_locale.h"
+#include "xlsAdapter/number_formatting.h"
+
+namespace {
+
+// General, fixed, thousands, percent, scientific, date and time formats.
+const char16_t* const MixedFormats[] = {
+    u"General", u"0.00", u"#,##0.00;[Red]-#,##0.00", u"0%", u"0.00E+00", u"dd/mm/yyyy", u"h:mm AM/PM",
+};
+
+std::vector<double> Values() {
+  std::vector<double> values;
+  for (int k = 0; k < 64; ++k) values.push_back((k - 20) * 1234.5678 + k / 7.0);
+  return values;
+}
+
+void UseEnglishLocale() {
+  GetLocaleFormatSettings(1033, FormatSettings);
+  ResetEngineLocaleCaches();
+}
+
+void BM_FormatReadOnce(benchmark::State& state) {
+  UseEnglishLocale();
+  const TCellFormat format(MixedFormats[state.range(0)]);
+  const std::vector<double> values = Values();
+  int32_t colour = 0;
+  size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatCellValue(Variant(values[k++ % values.size()]), format, false, colour));
+  }
+  state.SetLabel(StringToUtf8(MixedFormats[state.range(0)]));
+}
+BENCHMARK(BM_FormatReadOnce)->DenseRange(0, std::size(MixedFormats) - 1);
+
+void BM_FormatReadPerValue(benchmark::State& state) {
+  UseEnglishLocale();
+  const String format = MixedFormats[state.range(0)];
+  const std::vector<double> values = Values();
+  int32_t colour = 0;
+  size_t k = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FormatCellValue(Variant(values[k++ % values.size()]), format, false, colour));
+  }
+  state.SetLabel(StringToUtf8(MixedFormats[state.range(0)]));
+}
+BENCHMARK(BM_FormatReadPerValue)->DenseRange(0, std::size(MixedFormats) - 1);
+
+// The whole mix, one value per format in turn.
+void BM_FormatMix(benchmark::State& state) {
+  UseEnglishLocale();
+  const bool readOnce = state.range(0) != 0;
+  std::vector<TCellFormat> formats;
+  for (const char16_t* text : MixedFormats) formats.emplace_back(text);
+  const std::vector<double> values = Values();
+  int32_t colour = 0;
+  size_t k = 0;
+  for (auto _ : state) {
+    const size_t f = k % formats.size();
+    const Variant value(values[k++ % values.size()]);
+    if (readOnce)
+      benchmark::DoNotOptimize(FormatCellValue(value, formats[f], false, colour));
+    else
+      benchmark::DoNotOptimize(FormatCellValue(value, String(MixedFormats[f]), false, colour));
+  }
+  state.SetLabel(readOnce ? "format read once" : "format read per value");
+}
+BENCHMARK(BM_FormatMix)->Arg(1)->Arg(0);
+
+}  // namespace

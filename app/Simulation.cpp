@@ -6,6 +6,7 @@
 // the 32-bit range is held at its bound.
 #include "app/Simulation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -52,10 +53,10 @@ int32_t C(const TResults* r, int32_t k) { return r->GetResult_SpeciesCountPerAge
 void SetC(TResults* r, int32_t k, int32_t value) { r->SetResult_SpeciesCountPerAge(k, value); }
 int32_t WW(const TResults* r, int32_t k) { return r->GetResult_SpeciesWWPerAge(k); }
 int32_t D(const TResults* r, int32_t k) { return r->GetResult_SpeciesDurchPerAge(k); }
-void AddWW(TResults* r, int32_t k, int32_t delta) {
+void AddWW(TResults* r, int32_t k, int64_t delta) {
   r->SetResult_SpeciesWWPerAge(k, SaturatedCount(int64_t{WW(r, k)} + delta));
 }
-void AddD(TResults* r, int32_t k, int32_t delta) {
+void AddD(TResults* r, int32_t k, int64_t delta) {
   r->SetResult_SpeciesDurchPerAge(k, SaturatedCount(int64_t{D(r, k)} + delta));
 }
 void ClearMigration(TResults* r) {
@@ -64,7 +65,6 @@ void ClearMigration(TResults* r) {
     r->SetResult_SpeciesDurchPerAge(k, 0);
   }
 }
-}  // namespace
 
 // One species of a river section with everything a year reads of it.
 struct TSpeciesRun {
@@ -88,6 +88,7 @@ struct TLink {
   size_t Upstream = 0;
   TStageRates Larvae, Subadults, Adults;
 };
+}  // namespace
 
 struct TSimulationInput {
   bool HasRiverSections = false;  // the flood draws are made once there is a river section
@@ -107,7 +108,15 @@ int64_t SumOfClasses(const TResults* r, int32_t first, int32_t last) {
   return sum;
 }
 
-int64_t Adults(const TSpeciesRun& run, const TResults* r) { return SumOfClasses(r, run.FirstAdultClass, run.MaxAge - 1); }
+int64_t Adults(const TSpeciesRun& run, const TResults* r) {
+  return SumOfClasses(r, run.FirstAdultClass, run.MaxAge - 1);
+}
+
+// Compares a count with a key value as numbers.
+bool Exceeds(int64_t count, float value) { return static_cast<long double>(count) > value; }
+
+// A quotient of the model (a capacity or a share), rounded to single precision.
+float Quotient(long double dividend, int64_t divisor) { return RoundToSingle(dividend / divisor); }
 
 // Scales both subadult classes to the share g (older class first).
 void ScaleSubadults(TResults* r, float g) {
@@ -124,8 +133,8 @@ void ScaleAdults(const TSpeciesRun& run, TResults* r, float g) {
 // in the upstream record.
 void LeaveUp(TResults* s, int32_t k, float wander, float pass) {
   const long double count = C(s, k);
-  AddWW(s, k, -R(count * wander));
-  AddD(s, k, -R(count * wander * pass));
+  AddWW(s, k, -int64_t{R(count * wander)});
+  AddD(s, k, -int64_t{R(count * wander * pass)});
 }
 
 void ArriveUp(const TResults* s, TResults* u, int32_t k, float wander, float pass) {
@@ -138,7 +147,7 @@ void ArriveUp(const TResults* s, TResults* u, int32_t k, float wander, float pas
 // survivors of the passage arrive in the downstream record's passage.
 void MigrateDown(TResults* u, TResults* s, int32_t k, float wander, float pass) {
   const long double count = C(u, k);
-  AddWW(u, k, -R(count * wander));
+  AddWW(u, k, -int64_t{R(count * wander)});
   AddD(s, k, R(count * wander * pass));
 }
 
@@ -288,7 +297,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     surplus[i] = SaturatedCount(adults - R(run.AdultMax));
     FNumberAdult = SaturatedCount(adults);
     FNumberAdultMore = surplus[i];
-    if (adults > run.AdultMax) ScaleAdults(run, record.get(), RoundToSingle(run.AdultMax / static_cast<long double>(adults)));
+    if (Exceeds(adults, run.AdultMax)) ScaleAdults(run, record.get(), Quotient(run.AdultMax, adults));
 
     records[i] = record.get();
     run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
@@ -325,7 +334,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     FNumberAdult = SaturatedCount(adults);
     float e = 0;
     if (adults > 0) {
-      e = RoundToSingle(run.SpawningAdults / static_cast<long double>(adults));
+      e = Quotient(run.SpawningAdults, adults);
       if (e > 1) e = 1;
     }
     for (int32_t k = run.MaxAge - 1; k >= run.FirstAdultClass; --k)
@@ -350,7 +359,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
     const int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
     FNumberSubadult = SaturatedCount(subadults);
-    if (subadults > run.SubadultMax) ScaleSubadults(r, RoundToSingle(run.SubadultMax / static_cast<long double>(subadults)));
+    if (Exceeds(subadults, run.SubadultMax)) ScaleSubadults(r, Quotient(run.SubadultMax, subadults));
     r->SetCountAdultMore(surplus[i]);
   }
 
@@ -373,19 +382,19 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     const TSpeciesRun& run = runs[i];
     TResults* r = records[i];
     int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
-    if (subadults > run.SubadultMax) ScaleSubadults(r, RoundToSingle(run.SubadultMax / static_cast<long double>(subadults)));
+    if (Exceeds(subadults, run.SubadultMax)) ScaleSubadults(r, Quotient(run.SubadultMax, subadults));
     if (run.PredationSubadults > 0) {
       subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
       float q = 0;
-      if (subadults > run.PredationSubadults)
-        q = RoundToSingle((subadults - static_cast<long double>(run.PredationSubadults)) / subadults);
+      if (Exceeds(subadults, run.PredationSubadults))
+        q = Quotient(subadults - static_cast<long double>(run.PredationSubadults), subadults);
       ScaleSubadults(r, q);
     }
     if (run.PredationAdults > 0) {
       const int64_t adults = Adults(run, r);
       float q = 0;
-      if (adults > run.PredationAdults)
-        q = RoundToSingle((adults - static_cast<long double>(run.PredationAdults)) / adults);
+      if (Exceeds(adults, run.PredationAdults))
+        q = Quotient(adults - static_cast<long double>(run.PredationAdults), adults);
       ScaleAdults(run, r, q);
     }
     FNumberSubadult = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));

@@ -21,7 +21,8 @@ constexpr float kLarvaFlood = 0.1f;
 // Life table: survival into the class, offspring per fish, weight.
 constexpr float kSurvival[kClasses] = {0.05f, 0.35f, 0.5f, 0.65f, 0.75f, 0.8f, 0.8f, 0.8f,
                                        0.8f,  0.8f,  0.8f, 0.8f,  0.75f, 0.7f, 0.6f, 0.5f};
-constexpr float kFecundity[kClasses] = {0, 0, 0, 300, 600, 900, 1200, 1500, 1800, 2100, 2400, 2700, 3000, 3000, 3000, 3000};
+constexpr float kFecundity[kClasses] = {0,    0,    0,    300,  600,  900,  1200, 1500,
+                                        1800, 2100, 2400, 2700, 3000, 3000, 3000, 3000};
 constexpr float kWeight[kClasses] = {0.01f, 0.12f, 0.45f, 1.1f, 1.9f, 2.9f, 4.0f, 5.2f,
                                      6.5f,  7.8f,  9.1f,  10.4f, 11.6f, 12.8f, 13.9f, 15.0f};
 constexpr int32_t kStocking[2][kClasses] = {
@@ -47,7 +48,8 @@ long double Draw() {
   return std::ldexp(static_cast<long double>(referenceSeed), -32);
 }
 int64_t Whole(long double x) { return static_cast<int64_t>(std::nearbyint(x)); }  // ties to even
-float Rate(float percent) { return static_cast<float>(percent / 100.0L); }
+float Single(long double x) { return static_cast<float>(x); }
+float Rate(float percent) { return Single(percent / 100.0L); }
 float Factor(float b, float m) {
   return m > 0 ? static_cast<float>((1.0L - b) * m + b) : static_cast<float>((1.0L + m) * b);
 }
@@ -88,11 +90,12 @@ std::array<YearState, kYears + 1> Reference() {
     for (int i = 0; i < 2; ++i) {
       int64_t* c = now.count[i];
       m = static_cast<float>((Draw() - 0.5L) * kVariability);
-      for (int k = kClasses - 1; k >= 1; --k) c[k] = Whole(c[k - 1] * static_cast<long double>(Factor(kSurvival[k], m)));
+      for (int k = kClasses - 1; k >= 1; --k)
+        c[k] = Whole(c[k - 1] * static_cast<long double>(Factor(kSurvival[k], m)));
       const int64_t adults = Sum(c, 3, 15);
       now.surplus[i] = adults - Whole(kSections[i].AdultMax);
-      if (adults > kSections[i].AdultMax)
-        for (int k = 3; k <= 15; ++k) c[k] = Whole(c[k] * static_cast<long double>(static_cast<float>(kSections[i].AdultMax / static_cast<long double>(adults))));
+      if (static_cast<long double>(adults) > kSections[i].AdultMax)
+        ScaleRange(c, 3, 15, Single(kSections[i].AdultMax / static_cast<long double>(adults)));
     }
 
     // Section 1 (index 0) lies upstream of section 2 (index 1).
@@ -112,7 +115,7 @@ std::array<YearState, kYears + 1> Reference() {
       int64_t* c = now.count[i];
       const int64_t adults = Sum(c, 3, 15);
       float e = 0;
-      if (adults > 0) e = std::min(1.0f, static_cast<float>(kSections[i].Spawning / static_cast<long double>(adults)));
+      if (adults > 0) e = std::min(1.0f, Single(kSections[i].Spawning / static_cast<long double>(adults)));
       int64_t eggs = 0;
       for (int k = 15; k >= 3; --k) eggs = Whole(eggs + c[k] * static_cast<long double>(kFecundity[k]) * e);
       eggs = Whole(eggs * static_cast<long double>(Factor(0.1f, m)));
@@ -133,7 +136,8 @@ std::array<YearState, kYears + 1> Reference() {
       int64_t* c = now.count[i];
       c[0] = std::min(c[0], Whole(kSections[i].LarvaMax));
       const int64_t sub = c[1] + c[2];
-      if (sub > kSections[i].SubadultMax) ScaleRange(c, 1, 2, static_cast<float>(kSections[i].SubadultMax / static_cast<long double>(sub)));
+      if (static_cast<long double>(sub) > kSections[i].SubadultMax)
+        ScaleRange(c, 1, 2, Single(kSections[i].SubadultMax / static_cast<long double>(sub)));
     }
 
     for (int k = 1; k < kClasses; ++k) {
@@ -150,15 +154,21 @@ std::array<YearState, kYears + 1> Reference() {
       int64_t* c = now.count[i];
       const SectionValues& v = kSections[i];
       int64_t sub = c[1] + c[2];
-      if (sub > v.SubadultMax) ScaleRange(c, 1, 2, static_cast<float>(v.SubadultMax / static_cast<long double>(sub)));
+      if (static_cast<long double>(sub) > v.SubadultMax)
+        ScaleRange(c, 1, 2, Single(v.SubadultMax / static_cast<long double>(sub)));
       sub = c[1] + c[2];
-      ScaleRange(c, 1, 2, sub > v.PredationSubadults ? static_cast<float>((sub - static_cast<long double>(v.PredationSubadults)) / sub) : 0.0f);
-      const int64_t adults = Sum(c, 3, 15);
-      ScaleRange(c, 3, 15, adults > v.PredationAdults ? static_cast<float>((adults - static_cast<long double>(v.PredationAdults)) / adults) : 0.0f);
+      const long double subs = static_cast<long double>(sub);
+      const long double subadultShare = subs > v.PredationSubadults ? (subs - v.PredationSubadults) / subs : 0;
+      ScaleRange(c, 1, 2, Single(subadultShare));
+      const long double adultCount = static_cast<long double>(Sum(c, 3, 15));
+      const long double adultShare =
+          adultCount > v.PredationAdults ? (adultCount - v.PredationAdults) / adultCount : 0;
+      ScaleRange(c, 3, 15, Single(adultShare));
       now.subadults[i] = c[1] + c[2];
       now.adults[i] = Sum(c, 3, 15);
       double biomass = 0;
-      for (int k = 0; k < kClasses; ++k) biomass = static_cast<double>(biomass + c[k] * static_cast<long double>(kWeight[k]));
+      for (int k = 0; k < kClasses; ++k)
+        biomass = static_cast<double>(biomass + c[k] * static_cast<long double>(kWeight[k]));
       now.biomass[i] = biomass;
     }
   }

@@ -346,7 +346,8 @@ TEST_F(SimulationTest, RunningAgainStartsFromTheStockingWithNewDraws) {
   ASSERT_EQ(results.size(), 51u);
   EXPECT_EQ(results[0].get(), stocking);
   std::vector<int32_t> second;
-  for (int32_t year = 0; year <= 50; ++year) second.push_back(results[static_cast<size_t>(year)]->CycleResults()->CountAdult());
+  for (int32_t year = 0; year <= 50; ++year)
+    second.push_back(results[static_cast<size_t>(year)]->CycleResults()->CountAdult());
   EXPECT_NE(first, second);
 
   list.ClearResults();

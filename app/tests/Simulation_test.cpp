@@ -244,6 +244,24 @@ TEST_F(SimulationTest, AdultAndSubadultCapacitiesScaleTheClasses) {
   EXPECT_EQ(CountOf(s, 1, 0), 5);
 }
 
+TEST_F(SimulationTest, CountsAreComparedWithCapacitiesAsExactNumbers) {
+  // 2^24 + 1 adults exceed a capacity of 2^24, although both are the same number in
+  // single precision; the capacity then scales them by 2^24 / (2^24 + 1).
+  TSectionlist list;
+  MakeCalm(list, 1);
+  auto section = MakeSection(0, u"1",
+                             {{u"AdultMax_Ind_Area", u"16777216"},
+                              {u"SubadultMax_Ind_Area", u"100000"},
+                              {u"LarvMax_Ind_Area", u"100000"},
+                              {u"Ha_spawn_Ind", u"100000"}});
+  AddSpecies(*section, UniformRows({0, 0, 16777217}, 1.0f, 0.0f, 1.0f));
+  TSection& s = *section;
+  list.AddSection(std::move(section));
+  list.RunSimulation();
+  EXPECT_EQ(CountOf(s, 1, 3), 16777216);
+  EXPECT_EQ(YearOf(s, 1).CountAdultMore(), 1);
+}
+
 TEST_F(SimulationTest, SectionsWithoutUpstreamLinkDoNotMigrate) {
   for (const char16_t* code : {u"1", u"7"}) {
     TSectionlist list;

@@ -6,8 +6,10 @@
 
 #include <unistd.h>
 
+#include "app/Section.h"
 #include "app/Species.h"
 #include "app/tests/TestRiver.h"
+#include "platform/rtl/random.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -217,6 +219,35 @@ TEST(BundledDataTest, EveryExampleSectionHasSixteenAgeClasses) {
       EXPECT_EQ(row.Reproduction() > 0, k >= 3) << code << " age " << k + 1;
     }
     EXPECT_GT(species.ResultList()[0]->CycleResults()->CountAdult(), 0);
+  }
+}
+TEST(BundledDataTest, SectionsWithTheExampleParameterFilesSimulateFiftyYears) {
+  LocaleScope locale(1033);
+  TSectionlist list;
+  list.SetYearsOfSimulation(50);
+  for (const char* code : {"1", "2"}) {
+    auto section = MakeSection(0, Utf8ToString(code),
+                               {{u"AdultMax_Ind_Area", u"45"},
+                                {u"SubadultMax_Ind_Area", u"120"},
+                                {u"LarvMax_Ind_Area", u"2000"},
+                                {u"Ha_spawn_Ind", u"25"},
+                                {u"Predation_subad", u"5"},
+                                {u"Predation_ad", u"2"}});
+    section->Specieslist()->SetSpecieslist_Path(Utf8ToString(std::string(VLM_SOURCE_DIR) + "/Data/" + code + "/"));
+    section->Specieslist()->Load_Species();
+    list.AddSection(std::move(section));
+  }
+  list.AddSection(MakeWeir(u"W1", u"1", u"2", {{u"p_ad_ww_up", u"15"}, {u"p_ad_Coeff_up", u"40"}}));
+  RandSeed = 99;
+  list.RunSimulation();
+  for (int32_t i = 0; i < 2; ++i) {
+    const TSpecies& species = *list.GetSectionByIndex(i)->Specieslist()->Species().at(0);
+    ASSERT_EQ(species.ResultList().size(), 51u);
+    for (const auto& year : species.ResultList()) {
+      const TResults& record = *year->CycleResults();
+      for (int32_t k = 0; k < 16; ++k) EXPECT_GE(record.GetResult_SpeciesCountPerAge(k), 0);
+    }
+    EXPECT_GT(species.ResultList().back()->CycleResults()->CountAdult(), 0);
   }
 }
 }  // namespace

@@ -13,9 +13,19 @@ inline constexpr char16_t ErrReadingRecord[] = u"Error reading record";
 inline constexpr char16_t ErrInvalidRecordId[] = u"Record with ID 0x%x is invalid";
 inline constexpr char16_t ErrInvalidVersion[] = u"Template file is saved with an invalid Excel version";
 inline constexpr char16_t ErrTwoContinues[] = u"Trying to add more than one CONTINUE record to the same record";
+inline constexpr char16_t ErrInvalidStringRecord[] = u"Invalid String record";
+inline constexpr char16_t ErrStrLenLength[] = u"StrLenLength should be 1 or 2";
+inline constexpr char16_t ErrInvalidCellValue[] = u"Invalid cell value: \"%s\"";
+inline constexpr char16_t ErrInvalidErrorCode[] = u"Invalid cell error code: \"%s\"";
+inline constexpr char16_t ErrIndexOutOfRange[] = u"The index \"%d\" of the property \"%s\" is not in the range %d-%d";
+inline constexpr char16_t ErrDupSheetName[] = u"Sheet name already exists: %s";
+// Internal: the sheet-name list and the BOUNDSHEET records disagree.
+inline constexpr char16_t ErrSheetNameNotInList[] = u"Sheet name \"%s\" is not in the sheet name list";
 
 // Internal consistency failures, raised as EAssertionFailed.
 inline constexpr char16_t AssertNewStreamIO[] = u"New Stream IO Error";
 inline constexpr char16_t AssertMarginRecord[] = u"Error in Margin Record";
 inline constexpr char16_t AssertSetupRecord[] = u"Error in Setup Record";
+inline constexpr char16_t AssertRefs[] = u"Refs should be >0";
+inline constexpr char16_t AssertNoSST[] = u"Text cell without a shared string table";
 }  // namespace XlsMessages

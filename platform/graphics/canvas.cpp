@@ -3,10 +3,13 @@
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/text_out.h"
 
-TCanvas::TCanvas() : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()) {
+TCanvas::TCanvas()
+    : FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()), FFont(std::make_unique<TFont>()) {
   FPen->OnChange = [this](TObject*) { ObjectChanged(); };
   FBrush->OnChange = [this](TObject*) { ObjectChanged(); };
+  FFont->OnChange = [this](TObject*) { ObjectChanged(); };
 }
 
 TCanvas::~TCanvas() { SetHandle(nullptr); }
@@ -15,7 +18,8 @@ void TCanvas::DeselectHandles() {
   if (!FHandle) return;
   if (FOldPen) SelectObject(FHandle, FOldPen);
   if (FOldBrush) SelectObject(FHandle, FOldBrush);
-  FOldPen = FOldBrush = nullptr;
+  if (FOldFont) SelectObject(FHandle, FOldFont);
+  FOldPen = FOldBrush = FOldFont = nullptr;
 }
 
 void TCanvas::SetHandle(HDC value) {
@@ -47,6 +51,14 @@ bool TCanvas::RequirePenAndBrush(bool pen, bool brush) {
       SetBkMode(FHandle, OPAQUE);
     }
   }
+  return true;
+}
+
+bool TCanvas::RequireFont() {
+  if (!RequirePenAndBrush(false, true)) return false;
+  HGDIOBJ old = SelectObject(FHandle, FFont->Handle());
+  if (!FOldFont) FOldFont = old;
+  SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())) & 0xFFFFFF);
   return true;
 }
 
@@ -135,5 +147,29 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
   VLM_CANVAS_DRAW(false, true,
                   ::StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source->FHandle,
                                sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode))
+}
+
+void TCanvas::TextOut(int32_t x, int32_t y, const String& text) {
+  Changing();
+  if (RequireFont()) {
+    ::ExtTextOut(FHandle, x, y, FTextFlags, nullptr, text.data(), uint32_t(text.size()), nullptr);
+    MoveToEx(FHandle, x + TextWidth(text), y, nullptr);
+  }
+  Changed();
+}
+
+void TCanvas::TextRect(const TRect& r, int32_t x, int32_t y, const String& text) {
+  Changing();
+  if (RequireFont()) {
+    uint32_t options = ETO_CLIPPED | FTextFlags | (FBrush->Style() != bsClear ? uint32_t(ETO_OPAQUE) : 0u);
+    ::ExtTextOut(FHandle, x, y, options, &r, text.data(), uint32_t(text.size()), nullptr);
+  }
+  Changed();
+}
+
+TSize TCanvas::TextExtent(const String& text) {
+  TSize size;
+  if (RequireFont()) GetTextExtentPoint32(FHandle, text, &size);
+  return size;
 }
 #undef VLM_CANVAS_DRAW

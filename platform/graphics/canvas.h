@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics/device_context.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/graphics_objects.h"
 
@@ -32,6 +33,11 @@ class TCanvas : public TPersistent {
   void SetPen(TPen* value) { FPen->Assign(value); }
   TBrush* Brush() const { return FBrush.get(); }
   void SetBrush(TBrush* value) { FBrush->Assign(value); }
+  TFont* Font() const { return FFont.get(); }
+  void SetFont(TFont* value) { FFont->Assign(value); }
+  // ExtTextOut options added to every TextOut and TextRect.
+  uint32_t TextFlags() const { return FTextFlags; }
+  void SetTextFlags(uint32_t value) { FTextFlags = value; }
   TCopyMode CopyMode() const { return FCopyMode; }
   void SetCopyMode(TCopyMode value) { FCopyMode = value; }
   TPoint PenPos();
@@ -61,6 +67,14 @@ class TCanvas : public TPersistent {
   // Copies source's rectangle into dest with CopyMode, stretching as needed.
   void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
 
+  // Text with the font at (x, y) by the DC's text alignment; the pen moves to its end.
+  void TextOut(int32_t x, int32_t y, const String& text);
+  // Text clipped to r, the rectangle filled first unless the brush is clear.
+  void TextRect(const TRect& r, int32_t x, int32_t y, const String& text);
+  TSize TextExtent(const String& text);
+  int32_t TextWidth(const String& text) { return TextExtent(text).cx; }
+  int32_t TextHeight(const String& text) { return TextExtent(text).cy; }
+
   // Lock/Unlock bracket drawing from another thread; counted.
   void Lock() { ++FLockCount; }
   void Unlock() {
@@ -80,13 +94,16 @@ class TCanvas : public TPersistent {
  private:
   // Makes sure a DC exists and the pen and/or brush are selected and applied.
   bool RequirePenAndBrush(bool pen, bool brush);
+  bool RequireFont();
   void DeselectHandles();
   void ObjectChanged();
 
   HDC FHandle = nullptr;
   std::unique_ptr<TPen> FPen;
   std::unique_ptr<TBrush> FBrush;
+  std::unique_ptr<TFont> FFont;
+  uint32_t FTextFlags = 0;
   TCopyMode FCopyMode = cmSrcCopy;
   int32_t FLockCount = 0;
-  HGDIOBJ FOldPen = nullptr, FOldBrush = nullptr;
+  HGDIOBJ FOldPen = nullptr, FOldBrush = nullptr, FOldFont = nullptr;
 };

@@ -68,6 +68,7 @@ DeviceContext::DeviceContext() {
   LiveDCs().insert(this);
   State.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   State.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  State.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   State.bitmap = StockBitmap();
   RetainState(State, this);
 }
@@ -77,6 +78,7 @@ DeviceContext::DeviceContext(cairo_surface_t* surface, const TRect& area) : FOut
   cairo_surface_reference(surface);
   State.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
   State.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  State.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
   RetainState(State, this);
 }
 

@@ -239,6 +239,8 @@ int32_t GetObject(HGDIOBJ object, int32_t size, void* buffer) {
       info.bmWidthBytes = bitmap->Monochrome() ? (bitmap->Width() + 15) / 16 * 2 : bitmap->Width() * 4;
       return fill(info);
     }
+    case GdiKind::Font:
+      return fill(static_cast<FontObject*>(object)->Log);
     default:
       return 0;
   }

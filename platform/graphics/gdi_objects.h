@@ -112,10 +112,24 @@ class RegionObject : public GdiObject {
   SpanRegion Region;
 };
 
-// Fonts are filled in by the text layer; the DC only keeps the selection.
+// A logical font as an application describes it (heights and widths in logical units).
+struct LOGFONTW {
+  int32_t lfHeight = 0;  // > 0: cell height, < 0: character (em) height, 0: default
+  int32_t lfWidth = 0;   // average character width; 0: the face's own
+  int32_t lfEscapement = 0;   // tenths of a degree, counter-clockwise
+  int32_t lfOrientation = 0;
+  int32_t lfWeight = 0;  // 0: normal (400)
+  uint8_t lfItalic = 0, lfUnderline = 0, lfStrikeOut = 0, lfCharSet = 0;
+  uint8_t lfOutPrecision = 0, lfClipPrecision = 0, lfQuality = 0, lfPitchAndFamily = 0;
+  char16_t lfFaceName[32] = {};
+};
+using LOGFONT = LOGFONTW;
+
+// The text layer creates fonts and resolves their face on first use.
 class FontObject : public GdiObject {
  public:
-  FontObject() : GdiObject(GdiKind::Font) {}
+  explicit FontObject(const LOGFONTW& log) : GdiObject(GdiKind::Font), Log(log) {}
+  const LOGFONTW Log;
 };
 
 using HGDIOBJ = GdiObject*;
@@ -136,7 +150,8 @@ T* GdiCast(HGDIOBJ object, GdiKind kind) {
 enum : int32_t {
   WHITE_BRUSH = 0, LTGRAY_BRUSH = 1, GRAY_BRUSH = 2, DKGRAY_BRUSH = 3, BLACK_BRUSH = 4,
   NULL_BRUSH = 5, HOLLOW_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8,
-  DC_BRUSH = 18, DC_PEN = 19
+  OEM_FIXED_FONT = 10, ANSI_FIXED_FONT = 11, ANSI_VAR_FONT = 12, SYSTEM_FONT = 13, DEVICE_DEFAULT_FONT = 14,
+  SYSTEM_FIXED_FONT = 16, DEFAULT_GUI_FONT = 17, DC_BRUSH = 18, DC_PEN = 19
 };
 // Stock pens and brushes; nullptr for other indexes (fonts come with the text layer).
 HGDIOBJ GetStockObject(int32_t index);

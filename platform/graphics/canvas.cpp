@@ -3,6 +3,7 @@
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/graphic.h"
 #include "platform/graphics/text_out.h"
 
 TCanvas::TCanvas()
@@ -33,8 +34,7 @@ void TCanvas::SetHandle(HDC value) {
 void TCanvas::ObjectChanged() { DeselectHandles(); }
 
 bool TCanvas::RequirePenAndBrush(bool pen, bool brush) {
-  if (!FHandle) CreateHandle();
-  if (!FHandle) return false;
+  if (!Handle()) return false;
   if (pen) {
     HGDIOBJ old = SelectObject(FHandle, FPen->Handle());
     if (!FOldPen) FOldPen = old;
@@ -147,6 +147,18 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
   VLM_CANVAS_DRAW(false, true,
                   ::StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source->FHandle,
                                sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode))
+}
+
+void TCanvas::Draw(int32_t x, int32_t y, TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  StretchDraw(Bounds(x, y, graphic->Width(), graphic->Height()), graphic);
+}
+
+void TCanvas::StretchDraw(const TRect& r, TGraphic* graphic) {
+  if (!graphic || graphic->Empty()) return;
+  Changing();
+  if (RequirePenAndBrush(false, false)) graphic->Draw(*this, r);
+  Changed();
 }
 
 void TCanvas::TextOut(int32_t x, int32_t y, const String& text) {

@@ -19,12 +19,19 @@ inline constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcAnd = SRCAND, cmSrcInvert =
 
 enum TFillStyle { fsSurface, fsBorder };
 
+class TGraphic;
+
 class TCanvas : public TPersistent {
  public:
   TCanvas();
   ~TCanvas() override;
 
-  HDC Handle() const { return FHandle; }
+  // The DC, made on demand by canvases that own one (a bitmap's).
+  HDC Handle() {
+    if (!FHandle) CreateHandle();
+    if (FHandle) Prepare();
+    return FHandle;
+  }
   // Gives the canvas a DC (or none); objects selected into the old one come out.
   void SetHandle(HDC value);
   bool HandleAllocated() const { return FHandle != nullptr; }
@@ -64,6 +71,9 @@ class TCanvas : public TPersistent {
   void FrameRect(const TRect& r);
   void DrawFocusRect(const TRect& r);
   void FloodFill(int32_t x, int32_t y, TColor color, TFillStyle style);
+  // Draws a graphic at (x, y) in its own size, or stretched into r.
+  void Draw(int32_t x, int32_t y, TGraphic* graphic);
+  void StretchDraw(const TRect& r, TGraphic* graphic);
   // Copies source's rectangle into dest with CopyMode, stretching as needed.
   void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
 
@@ -88,6 +98,8 @@ class TCanvas : public TPersistent {
  protected:
   // Lets a descendant make the DC on demand (a bitmap's or a window's canvas).
   virtual void CreateHandle() {}
+  // Called before every use of the DC (a bitmap brings its pixel rows up to date).
+  virtual void Prepare() {}
   void Changing();
   void Changed();
 

@@ -1,0 +1,325 @@
+#include "platform/graphics/bitmap.h"
+
+#include <algorithm>
+
+#include "platform/graphics/bmp_codec.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/resources.h"
+
+namespace {
+
+uint32_t Premultiply(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  auto c = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255 << shift; };
+  return a << 24 | c(16) | c(8) | c(0);
+}
+
+uint32_t Unpremultiply(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto c = [&](int shift) { return std::min<uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift; };
+  return a << 24 | c(16) | c(8) | c(0);
+}
+
+TPixelFormat HeldFormat(TPixelFormat format) {
+  switch (format) {
+    case pf4bit: return pf8bit;
+    case pf15bit:
+    case pf16bit:
+    case pfCustom: return pf24bit;
+    default: return format;
+  }
+}
+
+int32_t BitsOf(TPixelFormat format) {
+  switch (format) {
+    case pf1bit: return 1;
+    case pf8bit: return 8;
+    case pf24bit: return 24;
+    default: return 32;
+  }
+}
+
+}  // namespace
+
+// The canvas draws on the bitmap through a memory DC made when first needed.
+class TBitmap::BitmapCanvas : public TCanvas {
+ public:
+  explicit BitmapCanvas(TBitmap* owner) : FOwner(owner) {}
+  ~BitmapCanvas() override { Free(); }
+  void Free() {
+    if (!HandleAllocated()) return;
+    HDC dc = Handle();
+    SetHandle(nullptr);
+    SelectObject(dc, StockBitmap());
+    DeleteDC(dc);
+  }
+
+ protected:
+  void CreateHandle() override {
+    HBITMAP bitmap = FOwner->FBitmap;
+    if (!bitmap) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    SelectObject(dc, bitmap);
+    SetHandle(dc);
+  }
+  void Prepare() override { FOwner->SyncSurface(); }
+
+ private:
+  TBitmap* FOwner;
+};
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(int32_t width, int32_t height) { SetSize(width, height); }
+
+TBitmap::~TBitmap() {
+  FCanvas.reset();
+  if (FBitmap) DeleteObject(FBitmap);
+}
+
+void TBitmap::FreeCanvasHandle() {
+  if (FCanvas) FCanvas->Free();
+}
+
+void TBitmap::ReplaceBitmap(HBITMAP bitmap, int32_t width, int32_t height) {
+  FreeCanvasHandle();
+  if (FBitmap) DeleteObject(FBitmap);
+  FBitmap = bitmap;
+  FWidth = bitmap ? width : 0;
+  FHeight = bitmap ? height : 0;
+  FPacked.clear();
+  FPackedCurrent = false;
+}
+
+void TBitmap::SetSize(int32_t width, int32_t height) {
+  width = std::max(width, 0), height = std::max(height, 0);
+  if (width == FWidth && height == FHeight) return;
+  SyncSurface();
+  HBITMAP bitmap = nullptr;
+  if (width > 0 && height > 0 && ImageSizeAllowed(width, height)) {
+    bitmap = CreateBitmap(width, height, 1, Monochrome() ? 1 : 32, nullptr);
+    if (!bitmap) throw EOutOfMemory(Messages::SOutOfMemory);
+    cairo_surface_flush(bitmap->Surface());
+    for (int32_t y = 0; y < height; ++y) {
+      uint32_t* row = bitmap->Row(y);
+      std::fill_n(row, width, 0xFFFFFFFFu);
+      if (FBitmap && y < FHeight) {
+        cairo_surface_flush(FBitmap->Surface());
+        std::copy_n(FBitmap->Row(y), std::min(width, FWidth), row);
+      }
+    }
+    cairo_surface_mark_dirty(bitmap->Surface());
+  }
+  ReplaceBitmap(bitmap, width, height);
+  Changed();
+}
+
+void TBitmap::SetPalette(const std::vector<uint32_t>& palette) {
+  SyncSurface();
+  FPalette = palette;
+  FPackedCurrent = false;
+  Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat value) {
+  value = HeldFormat(value);
+  if (value == FPixelFormat) return;
+  ImageData image = ToImageData();
+  if (value == pf1bit || value == pf8bit) {
+    if (FPalette.size() != (value == pf1bit ? 2u : 256u)) FPalette = DefaultPalette(BitsOf(value));
+    PaletteMatcher nearest(FPalette);
+    for (uint32_t& p : image.Pixels) p = FPalette[nearest(p)];
+    image.HasAlpha = false;
+  }
+  SetImageData(image, value);
+}
+
+TCanvas* TBitmap::Canvas() {
+  if (!FCanvas) FCanvas = std::make_unique<BitmapCanvas>(this);
+  SyncSurface();
+  return FCanvas.get();
+}
+
+HBITMAP TBitmap::Handle() {
+  SyncSurface();
+  return FBitmap;
+}
+
+size_t TBitmap::PackedStride() const { return (size_t(FWidth) * size_t(BitsOf(FPixelFormat)) + 31) / 32 * 4; }
+
+void TBitmap::FillPacked() {
+  size_t stride = PackedStride();
+  FPacked.assign(stride * size_t(FHeight), 0);
+  cairo_surface_flush(FBitmap->Surface());
+  PaletteMatcher nearest(FPalette);
+  for (int32_t y = 0; y < FHeight; ++y) {
+    const uint32_t* in = FBitmap->Row(y);
+    uint8_t* out = FPacked.data() + stride * size_t(y);
+    for (int32_t x = 0; x < FWidth; ++x) {
+      uint32_t p = in[x];
+      switch (FPixelFormat) {
+        case pf1bit:
+          if (nearest(p)) out[x / 8] |= uint8_t(0x80 >> (x % 8));
+          break;
+        case pf8bit: out[x] = nearest(p); break;
+        default: out[x * 3] = uint8_t(p), out[x * 3 + 1] = uint8_t(p >> 8), out[x * 3 + 2] = uint8_t(p >> 16); break;
+      }
+    }
+  }
+}
+
+void TBitmap::SyncSurface() {
+  if (!FPackedCurrent || !FBitmap) return;
+  FPackedCurrent = false;
+  size_t stride = PackedStride();
+  cairo_surface_flush(FBitmap->Surface());
+  auto color = [&](uint32_t index) { return index < FPalette.size() ? FPalette[index] | 0xFF000000u : 0xFF000000u; };
+  for (int32_t y = 0; y < FHeight; ++y) {
+    const uint8_t* in = FPacked.data() + stride * size_t(y);
+    uint32_t* out = FBitmap->Row(y);
+    for (int32_t x = 0; x < FWidth; ++x) {
+      switch (FPixelFormat) {
+        case pf1bit: out[x] = color((in[x / 8] >> (7 - x % 8)) & 1); break;
+        case pf8bit: out[x] = color(in[x]); break;
+        default: out[x] = 0xFF000000u | uint32_t(in[x * 3 + 2]) << 16 | uint32_t(in[x * 3 + 1]) << 8 | in[x * 3]; break;
+      }
+    }
+  }
+  cairo_surface_mark_dirty(FBitmap->Surface());
+}
+
+void* TBitmap::ScanLine(int32_t row) {
+  if (!FBitmap || row < 0 || row >= FHeight) throw EInvalidGraphic(Messages::SScanLine);
+  if (DirectRows()) {
+    cairo_surface_flush(FBitmap->Surface());
+    // The caller writes through the pointer; Cairo must not trust a cached copy.
+    cairo_surface_mark_dirty(FBitmap->Surface());
+    return FBitmap->Row(row);
+  }
+  if (!FPackedCurrent) {
+    FillPacked();
+    FPackedCurrent = true;
+  }
+  return FPacked.data() + PackedStride() * size_t(row);
+}
+
+TColor TBitmap::TransparentColor() {
+  if (FTransparentMode == tmFixed) return FTransparentColor;
+  if (!FBitmap) return clDefault;
+  SyncSurface();
+  cairo_surface_flush(FBitmap->Surface());
+  return TColor(PixelToColorRef(FBitmap->Row(FHeight - 1)[0]));
+}
+
+void TBitmap::SetTransparentColor(TColor value) {
+  if (value == FTransparentColor && FTransparentMode == tmFixed) return;
+  FTransparentColor = value;
+  FTransparentMode = value == clDefault ? tmAuto : tmFixed;
+  Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode value) {
+  if (value == FTransparentMode) return;
+  if (value == tmAuto) FTransparentColor = clDefault;
+  FTransparentMode = value;
+  Changed();
+}
+
+ImageData TBitmap::ToImageData() {
+  SyncSurface();
+  ImageData image;
+  image.Width = FWidth, image.Height = FHeight;
+  image.BitCount = BitsOf(FPixelFormat);
+  if (FPixelFormat == pf1bit || FPixelFormat == pf8bit) image.Palette = FPalette;
+  if (!FBitmap) return image;
+  image.Pixels.resize(size_t(FWidth) * size_t(FHeight));
+  cairo_surface_flush(FBitmap->Surface());
+  for (int32_t y = 0; y < FHeight; ++y) {
+    const uint32_t* row = FBitmap->Row(y);
+    for (int32_t x = 0; x < FWidth; ++x) {
+      image.At(x, y) = FPixelFormat == pf32bit ? Unpremultiply(row[x]) : row[x] | 0xFF000000u;
+      image.HasAlpha |= image.At(x, y) >> 24 != 255;
+    }
+  }
+  return image;
+}
+
+void TBitmap::SetImageData(const ImageData& image, TPixelFormat format) {
+  format = HeldFormat(format);
+  HBITMAP bitmap = nullptr;
+  if (image.Width > 0 && image.Height > 0 && image.Pixels.size() == size_t(image.Width) * size_t(image.Height)) {
+    bitmap = CreateBitmap(image.Width, image.Height, 1, format == pf1bit ? 1 : 32, nullptr);
+    if (!bitmap) throw EOutOfMemory(Messages::SOutOfMemory);
+    cairo_surface_flush(bitmap->Surface());
+    for (int32_t y = 0; y < image.Height; ++y) {
+      uint32_t* row = bitmap->Row(y);
+      for (int32_t x = 0; x < image.Width; ++x)
+        row[x] = format == pf32bit ? Premultiply(image.At(x, y)) : image.At(x, y) | 0xFF000000u;
+    }
+    cairo_surface_mark_dirty(bitmap->Surface());
+  }
+  FPixelFormat = format;
+  if (format == pf1bit || format == pf8bit) {
+    bool own = !image.Palette.empty() && image.Palette.size() <= 256;
+    FPalette = own ? image.Palette : DefaultPalette(BitsOf(format));
+    FPalette.resize(format == pf1bit ? 2 : 256, 0xFF000000u);
+  }
+  ReplaceBitmap(bitmap, image.Width, image.Height);
+  Changed();
+}
+
+void TBitmap::Assign(TPersistent* source) {
+  if (auto* bitmap = dynamic_cast<TBitmap*>(source)) {
+    if (bitmap == this) return;
+    ImageData image = bitmap->ToImageData();
+    FTransparentColor = bitmap->FTransparentColor, FTransparentMode = bitmap->FTransparentMode;
+    SetTransparent(bitmap->Transparent());
+    SetImageData(image, bitmap->FPixelFormat);
+    return;
+  }
+  if (auto* graphic = dynamic_cast<TGraphic*>(source)) {
+    ReplaceBitmap(nullptr, 0, 0);
+    SetSize(graphic->Width(), graphic->Height());
+    if (!Empty()) Canvas()->Draw(0, 0, graphic);
+    return;
+  }
+  if (!source) {
+    ReplaceBitmap(nullptr, 0, 0);
+    Changed();
+    return;
+  }
+  TGraphic::Assign(source);
+}
+
+void TBitmap::LoadFromStream(TStream& stream) {
+  ImageData image = ReadBmpFile(ReadStreamRest(stream));
+  TPixelFormat format = image.BitCount == 1 ? pf1bit : image.BitCount <= 8 ? pf8bit : image.BitCount == 32 ? pf32bit : pf24bit;
+  SetImageData(image, format);
+}
+
+void TBitmap::SaveToStream(TStream& stream) {
+  std::vector<uint8_t> bytes = WriteBmpFile(ToImageData(), BitsOf(FPixelFormat));
+  stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+}
+
+void TBitmap::LoadFromResourceName(const String& name) {
+  if (!ResourceExists(name)) throw EResNotFound(Messages::SResNotFound, {name});
+  SetImageData(ReadBmpFile(FindResourceData(name)), pfDevice);
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
+  if (Empty()) return;
+  HDC source = Canvas()->Handle();
+  HDC target = canvas.Handle();
+  if (!source || !target) return;
+  if (Transparent()) {
+    COLORREF key = COLORREF(ColorToRGB(TransparentColor())) & 0xFFFFFF;
+    TransparentBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight, key);
+  } else {
+    StretchBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight,
+               canvas.CopyMode());
+  }
+}

@@ -38,9 +38,13 @@ bool IsInside(const TRangeItem& item, const TXlsCellRange& range) {
          item.LastCol <= range.Right;
 }
 
+// An end inside deleted rows moves to the last row kept before them.
 void ShiftClamped(TRangeItem& item, const TDimension& d, int32_t position, int32_t count) {
   if (item.*d.First >= position) IncWordClamped(item.*d.First, count, d.Max, position);
-  if (item.*d.Last >= position) IncWordClamped(item.*d.Last, count, d.Max, item.*d.First);
+  if (item.*d.Last >= position) {
+    const int64_t last = std::max<int64_t>(int64_t(item.*d.Last) + count, int64_t(position) - 1);
+    item.*d.Last = static_cast<uint16_t>(std::clamp<int64_t>(last, item.*d.First, d.Max));
+  }
 }
 
 }  // namespace
@@ -108,16 +112,13 @@ void TRangeValuesList::CopyRowsInclusive(int32_t FirstRow, int32_t LastRow, int3
   const int64_t srcLast = blockAfter ? LastRow + B : LastRow;
   std::vector<TRangeItem> items = FItems;  // changed as a whole or not at all
   int32_t minRow = MinRow, maxRow = MaxRow;
-  auto widen = [&](int64_t first, int64_t last) {
-    minRow = static_cast<int32_t>(std::min<int64_t>(minRow, first));
-    maxRow = static_cast<int32_t>(std::max<int64_t>(maxRow, last));
-  };
   auto addCopy = [&](const TRangeItem& item, int64_t first, int64_t last) {
     TRangeItem copy = item;
     copy.*d.First = CheckedPosition(first, d.Max);
     copy.*d.Last = CheckedPosition(last, d.Max);
     items.push_back(copy);
-    widen(first, last);
+    minRow = static_cast<int32_t>(std::min<int64_t>(minRow, first));
+    maxRow = static_cast<int32_t>(std::max<int64_t>(maxRow, last));
   };
   const size_t existing = items.size();
   for (size_t i = 0; i < existing; ++i) {
@@ -128,14 +129,14 @@ void TRangeValuesList::CopyRowsInclusive(int32_t FirstRow, int32_t LastRow, int3
       if (first < DestRow + B) continue;
       if (first == DestRow + B && last >= srcLast) {
         items[i].*d.First = CheckedPosition(first - B, d.Max);
-        widen(first - B, last);
+        minRow = static_cast<int32_t>(std::min<int64_t>(minRow, first - B));
         continue;
       }
     } else {
       if (last > DestRow - 1) continue;
       if (last == DestRow - 1 && first <= srcFirst) {
         items[i].*d.Last = CheckedPosition(last + B, d.Max);
-        widen(first, last + B);
+        maxRow = static_cast<int32_t>(std::max<int64_t>(maxRow, last + B));
         continue;
       }
     }

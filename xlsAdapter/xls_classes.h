@@ -55,6 +55,8 @@ class TSSTRecord;
 class TLabelSSTRecord;
 class TLabelRecord;
 class TRStringRecord;
+class TExcelString;  // excel_string.h
+class TSST;          // shared_string_table.h
 
 // Fonts, formats, cell formats, styles, palette (format_records.h).
 class TFontRecord;
@@ -82,9 +84,15 @@ class TExternSheetRecord;
 class TExternNameRecord;
 class TSupBookRecord;
 
-// Sheet contents (sheet_content_records.h).
+// Sheet contents (sheet_content_records.h; column info in column_info_record.h,
+// merged areas and range lists in merged_cell_records.h).
 class TColInfoRecord;
+class TColInfo;
+class TColInfoList;
 class TCellMergingRecord;
+class TRangeValuesList;
+class TRangeEntry;
+class TMergedCells;
 class TCondFmtRecord;
 class TCFRecord;
 class THPageBreakRecord;
@@ -124,6 +132,7 @@ class TSheetList;
 class TCells;
 class TCellList;
 class TWorkbook;
+class TSheetNameList;  // sheet_name_list.h
 
 // The compound document.
 class TOle2File;

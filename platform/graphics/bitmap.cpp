@@ -124,6 +124,12 @@ void TBitmap::SetPalette(const std::vector<uint32_t>& palette) {
   Changed();
 }
 
+void TBitmap::SetAlphaFormat(TAlphaFormat value) {
+  if (value == FAlphaFormat) return;
+  FAlphaFormat = value;
+  Changed();
+}
+
 void TBitmap::SetPixelFormat(TPixelFormat value) {
   value = HeldFormat(value);
   if (value == FPixelFormat) return;
@@ -138,7 +144,10 @@ void TBitmap::SetPixelFormat(TPixelFormat value) {
 }
 
 TCanvas* TBitmap::Canvas() {
-  if (!FCanvas) FCanvas = std::make_unique<BitmapCanvas>(this);
+  if (!FCanvas) {
+    FCanvas = std::make_unique<BitmapCanvas>(this);
+    FCanvas->OnChange = [this](TObject*) { Changed(); };
+  }
   SyncSurface();
   return FCanvas.get();
 }
@@ -276,6 +285,7 @@ void TBitmap::Assign(TPersistent* source) {
     if (bitmap == this) return;
     ImageData image = bitmap->ToImageData();
     FTransparentColor = bitmap->FTransparentColor, FTransparentMode = bitmap->FTransparentMode;
+    FAlphaFormat = bitmap->FAlphaFormat;
     SetTransparent(bitmap->Transparent());
     SetImageData(image, bitmap->FPixelFormat);
     return;
@@ -315,7 +325,10 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& rect) {
   HDC source = Canvas()->Handle();
   HDC target = canvas.Handle();
   if (!source || !target) return;
-  if (Transparent()) {
+  if (FAlphaFormat != afIgnored && FPixelFormat == pf32bit) {
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight, blend);
+  } else if (Transparent()) {
     COLORREF key = COLORREF(ColorToRGB(TransparentColor())) & 0xFFFFFF;
     TransparentBlt(target, rect.Left, rect.Top, rect.Width(), rect.Height(), source, 0, 0, FWidth, FHeight, key);
   } else {

@@ -12,6 +12,8 @@
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };
+// Whether the fourth byte of pf32bit pixels is alpha that drawing blends with.
+enum TAlphaFormat { afIgnored, afDefined, afPremultiplied };
 
 class TBitmap : public TGraphic {
  public:
@@ -33,6 +35,8 @@ class TBitmap : public TGraphic {
   void SetPixelFormat(TPixelFormat value);
   bool Monochrome() const { return FPixelFormat == pf1bit; }
   void SetMonochrome(bool value) { SetPixelFormat(value ? pf1bit : pfDevice); }
+  TAlphaFormat AlphaFormat() const { return FAlphaFormat; }
+  void SetAlphaFormat(TAlphaFormat value);
   // Colours of pf1bit and pf8bit rows (0xAARRGGBB).
   const std::vector<uint32_t>& Palette() const { return FPalette; }
   void SetPalette(const std::vector<uint32_t>& palette);
@@ -78,4 +82,5 @@ class TBitmap : public TGraphic {
   std::unique_ptr<BitmapCanvas> FCanvas;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;
+  TAlphaFormat FAlphaFormat = afIgnored;
 };

@@ -42,6 +42,7 @@ inline constexpr char16_t SCantWriteResourceStream[] = u"In einen Ressourcen-Str
 inline constexpr char16_t SDuplicateClass[] = u"Eine Klasse mit der Bezeichnung %s existiert bereits";
 inline constexpr char16_t SCannotCreateDir[] = u"Verzeichnis kann nicht erstellt werden";
 inline constexpr char16_t SScanLine[] = u"Bereichsüberschreitung bei Zeilenindex";
+inline constexpr char16_t SJPEGError[] = u"JPEG-Fehler #%d";
 inline constexpr char16_t SUnknownExtension[] = u"Unbekannte Bilddateierweiterung (.%s)";
 inline constexpr char16_t SResNotFound[] = u"Ressource %s wurde nicht gefunden";
 inline constexpr char16_t SIniFileWriteError[] = u"%s kann nicht geschrieben werden";

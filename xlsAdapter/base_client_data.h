@@ -1,0 +1,31 @@
+#pragma once
+// The data behind a client data or client text box atom: BIFF records (OBJ,
+// TXO and what follows them) written right after the atom's drawing bytes.
+#include <cstdint>
+#include <memory>
+
+#include "platform/rtl/object.h"
+#include "xlsAdapter/record_bytes.h"
+
+class TOle2File;
+class TBaseRecord;
+
+class TBaseClientData : public TObject {
+ public:
+  // CONTINUE records found after the object's own data; they carry further
+  // drawing bytes.
+  std::unique_ptr<TBaseRecord> RemainingData;
+
+  ~TBaseClientData() override;
+
+  virtual uint16_t GetId() const { return 0; }
+  virtual void SetId(uint16_t) {}
+  // Takes the next free object id (MaxId + 1) and raises MaxId.
+  virtual void ArrangeId(uint16_t&) {}
+  virtual std::unique_ptr<TBaseClientData> CopyTo() const = 0;
+  virtual void SaveToStream(TOle2File& DataStream) = 0;
+  virtual int64_t TotalSize() = 0;
+  virtual void ArrangeCopyRowsAndCols(int32_t, int32_t) {}
+  virtual void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                        const TSheetInfo& SheetInfo) = 0;
+};

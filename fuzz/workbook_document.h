@@ -1,0 +1,57 @@
+#pragma once
+// A compound document whose one stream "Workbook" holds the given bytes, for
+// fuzz targets that read or write a workbook stream.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline void Put32(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// A compound document whose one stream "Workbook" holds the bytes; the
+// mini-stream cut-off is 0, so the stream lies in ordinary sectors.
+inline std::vector<uint8_t> WrapAsWorkbook(const uint8_t* data, size_t size) {
+  const uint32_t dataSectors = (size + 511) / 512;
+  uint32_t fatSectors = 1;
+  while ((dataSectors + 1 + fatSectors + 127) / 128 > fatSectors) ++fatSectors;
+  std::vector<uint8_t> doc(512 * (1 + dataSectors + 1 + fatSectors), 0);
+  const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  std::copy_n(signature, 8, doc.begin());
+  doc[26] = 3;
+  doc[28] = 0xFE, doc[29] = 0xFF;
+  doc[30] = 9;
+  doc[32] = 6;
+  Put32(doc, 44, fatSectors);
+  Put32(doc, 48, dataSectors);
+  Put32(doc, 56, 0);
+  Put32(doc, 60, 0xFFFFFFFE);
+  Put32(doc, 68, 0xFFFFFFFE);
+  for (uint32_t i = 0; i < 109; ++i) Put32(doc, 76 + 4 * i, i < fatSectors ? dataSectors + 1 + i : 0xFFFFFFFF);
+  std::copy_n(data, size, doc.begin() + 512);
+  size_t dir = 512 * (1 + dataSectors);
+  const char16_t* names[] = {u"Root Entry", u"Workbook"};
+  for (int e = 0; e < 4; ++e) {
+    size_t at = dir + 128 * e;
+    Put32(doc, at + 68, 0xFFFFFFFF);
+    Put32(doc, at + 72, 0xFFFFFFFF);
+    Put32(doc, at + 76, 0xFFFFFFFF);
+    if (e > 1) continue;
+    std::u16string name = names[e];
+    for (size_t i = 0; i < name.size(); ++i) doc[at + 2 * i] = static_cast<uint8_t>(name[i]);
+    doc[at + 64] = static_cast<uint8_t>(2 * name.size() + 2);
+    doc[at + 66] = e == 0 ? 5 : 2;
+    doc[at + 67] = 1;
+    Put32(doc, at + 116, e == 0 || size == 0 ? 0xFFFFFFFE : 0);
+    Put32(doc, at + 120, e == 0 ? 0 : static_cast<uint32_t>(size));
+  }
+  Put32(doc, dir + 76, 1);
+  std::vector<uint32_t> fat(128 * fatSectors, 0xFFFFFFFF);
+  for (uint32_t s = 0; s < dataSectors; ++s) fat[s] = s + 1 == dataSectors ? 0xFFFFFFFE : s + 1;
+  fat[dataSectors] = 0xFFFFFFFE;
+  for (uint32_t i = 0; i < fatSectors; ++i) fat[dataSectors + 1 + i] = 0xFFFFFFFD;
+  for (size_t i = 0; i < fat.size(); ++i) Put32(doc, 512 * (2 + dataSectors) + 4 * i, fat[i]);
+  return doc;
+}
+

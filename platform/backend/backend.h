@@ -4,6 +4,7 @@
 // more input when its queue is empty.
 #include <memory>
 
+#include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
 
 class TBackend {
@@ -15,6 +16,8 @@ class TBackend {
   virtual void TopLevelDestroyed(HWND) {}
   // Blocks until input, a due timer or a posted message may be there.
   virtual void WaitForEvents() = 0;
+  // Shows a message box modally and answers the button chosen (IDOK, ...).
+  virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
 };
 
 // The backend in use; the offscreen backend unless another was installed.

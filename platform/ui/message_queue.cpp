@@ -141,6 +141,21 @@ BOOL TranslateMessage(const MSG* msg) {
   return TRUE;
 }
 
+namespace {
+TQueuedMessageProcessor gProcessor = nullptr;
+}
+
+void SetQueuedMessageProcessor(TQueuedMessageProcessor processor) { gProcessor = processor; }
+
+void ProcessQueuedMessage(MSG& msg) {
+  if (gProcessor) {
+    gProcessor(msg);
+    return;
+  }
+  TranslateMessage(&msg);
+  DispatchMessage(&msg);
+}
+
 BOOL WaitMessage() {
   MSG msg;
   if (!PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) Backend().WaitForEvents();

@@ -19,6 +19,12 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 LRESULT DispatchMessage(const MSG* msg);
 // Posts WM_CHAR (WM_SYSCHAR) for a key-down that makes a character.
 BOOL TranslateMessage(const MSG* msg);
+// Handles one message taken from the queue: through the installed processor
+// (the class library's application installs its own), else with
+// TranslateMessage and DispatchMessage.
+using TQueuedMessageProcessor = void (*)(MSG& msg);
+void SetQueuedMessageProcessor(TQueuedMessageProcessor processor);
+void ProcessQueuedMessage(MSG& msg);
 BOOL WaitMessage();
 DWORD GetMessageTime();
 // Same name (ignoring case) gives the same number.

@@ -1,5 +1,7 @@
 #include "platform/backend/offscreen/offscreen_backend.h"
 
+#include "platform/ui/message_box.h"
+
 void TOffscreenBackend::WaitForEvents() {
   if (FIdleActions.empty())
     throw EOffscreenWait(u"The message loop waits for input, but no input is scripted");
@@ -9,3 +11,11 @@ void TOffscreenBackend::WaitForEvents() {
 }
 
 TOffscreenBackend* OffscreenBackend() { return dynamic_cast<TOffscreenBackend*>(&Backend()); }
+
+int32_t TOffscreenBackend::ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) {
+  FMessageBoxes.push_back({owner, text, caption, type});
+  if (FAnswers.empty()) return DefaultMessageBoxAnswer(type);
+  int32_t answer = FAnswers.front();
+  FAnswers.pop_front();
+  return answer;
+}

@@ -5,6 +5,7 @@
 // since no input will ever come.
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/rtl/exceptions.h"
@@ -14,15 +15,30 @@ class EOffscreenWait : public Exception {
   using Exception::Exception;
 };
 
+// A message box the program showed.
+struct TRecordedMessageBox {
+  HWND Owner = nullptr;
+  String Text;
+  String Caption;
+  UINT Type = 0;
+};
+
 class TOffscreenBackend : public TBackend {
  public:
   void WaitForEvents() override;
+  // Records the box and answers the next scripted answer, else the default button.
+  int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
+  const std::vector<TRecordedMessageBox>& MessageBoxes() const { return FMessageBoxes; }
+  void ClearMessageBoxes() { FMessageBoxes.clear(); }
+  void AnswerNextMessageBox(int32_t answer) { FAnswers.push_back(answer); }
   void WhenIdle(std::function<void()> action) { FIdleActions.push_back(std::move(action)); }
   void ClearIdleActions() { FIdleActions.clear(); }
   size_t PendingIdleActions() const { return FIdleActions.size(); }
 
  private:
   std::deque<std::function<void()>> FIdleActions;
+  std::vector<TRecordedMessageBox> FMessageBoxes;
+  std::deque<int32_t> FAnswers;
 };
 
 // The offscreen backend in use; nullptr when another backend runs.

@@ -5,6 +5,7 @@
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/application.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/platform_profile.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr int kLoopLimit = 100000;
 
 void ResetDesktop() {
+  Application()->Reset();
   DestroyAllWindows();
   ClearMessageQueue();
   KillAllTimers();
@@ -50,7 +52,10 @@ TTestDriver::TTestDriver() {
 
 TTestDriver::~TTestDriver() {
   ResetDesktop();
-  if (TOffscreenBackend* b = OffscreenBackend()) b->ClearIdleActions();
+  if (TOffscreenBackend* b = OffscreenBackend()) {
+    b->ClearIdleActions();
+    b->ClearMessageBoxes();
+  }
   ResetPlatformProfile();
   UseRealClock();
 }
@@ -111,8 +116,7 @@ void TTestDriver::RunUntilIdle() {
       PostQuitMessage(static_cast<int32_t>(msg.wParam));
       return;
     }
-    TranslateMessage(&msg);
-    DispatchMessage(&msg);
+    ProcessQueuedMessage(msg);
   }
 }
 
@@ -130,6 +134,16 @@ void TTestDriver::AdvanceClock(uint64_t milliseconds) {
 
 void TTestDriver::WhenIdle(std::function<void()> action) {
   if (TOffscreenBackend* b = OffscreenBackend()) b->WhenIdle(std::move(action));
+}
+
+const std::vector<TRecordedMessageBox>& TTestDriver::MessageBoxes() {
+  static const std::vector<TRecordedMessageBox> none;
+  TOffscreenBackend* b = OffscreenBackend();
+  return b ? b->MessageBoxes() : none;
+}
+
+void TTestDriver::AnswerNextMessageBox(int32_t answer) {
+  if (TOffscreenBackend* b = OffscreenBackend()) b->AnswerNextMessageBox(answer);
 }
 
 COLORREF TTestDriver::Pixel(HWND window, TPoint point, bool whole) {

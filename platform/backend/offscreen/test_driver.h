@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/input.h"
@@ -48,6 +49,9 @@ class TTestDriver {
   void AdvanceClock(uint64_t milliseconds);
   // An action for a nested loop that waits for input.
   void WhenIdle(std::function<void()> action);
+  // Message boxes shown so far, and the answer the next one gives.
+  static const std::vector<TRecordedMessageBox>& MessageBoxes();
+  static void AnswerNextMessageBox(int32_t answer);
 
   // Pixels as 0x00BBGGRR, in the window's own coordinates (client ones unless
   // whole is set). Out-of-range points answer CLR_NONE-like 0xFFFFFFFF.

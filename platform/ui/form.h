@@ -1,0 +1,156 @@
+#pragma once
+// `TCustomForm` / `TForm`: a top-level window holding controls. It keeps the
+// active control and the focus chain (CM_ENTER/CM_EXIT), is shown plainly or
+// modally (`ShowModal` ends with `ModalResult`), closes through OnCloseQuery
+// and OnClose with a close action, previews keys (`KeyPreview`), moves the
+// focus with Tab and arrow keys, and can be an MDI parent or child.
+//
+// Forms are built in C++ (no form descriptions): a form class creates its
+// controls in its constructor. `MakeForm` (or Application->CreateForm) runs
+// OnCreate after the constructor, as the class library does.
+#include <functional>
+#include <utility>
+
+#include "platform/ui/win_control.h"
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TPosition {
+  poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+  poMainFormCenter, poOwnerFormCenter
+};
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = TSet<TBorderIcon, 4>;
+enum TFormStateItem { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
+using TFormState = TSet<TFormStateItem, 8>;
+
+using TModalResult = int32_t;
+inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+                              mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TCustomForm : public TWinControl {
+ public:
+  // The class library's CreateNew: an empty form.
+  explicit TCustomForm(TComponent* AOwner);
+  ~TCustomForm() override;
+  // Runs OnCreate; called once after the most derived constructor.
+  void AfterConstruction();
+
+  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TFormBorderStyle value);
+  TBorderIcons BorderIcons() const { return FBorderIcons; }
+  void SetBorderIcons(TBorderIcons value);
+  TFormStyle FormStyle() const { return FFormStyle; }
+  void SetFormStyle(TFormStyle value);
+  TPosition Position() const { return FPosition; }
+  void SetPosition(TPosition value) { FPosition = value; }
+  TWindowState WindowState() const { return FWindowState; }
+  void SetWindowState(TWindowState value);
+  const TFormState& FormState() const { return FFormState; }
+  bool KeyPreview() const { return FKeyPreview; }
+  void SetKeyPreview(bool value) { FKeyPreview = value; }
+  TModalResult ModalResult() const { return FModalResult; }
+  void SetModalResult(TModalResult value) { FModalResult = value; }
+  bool Active() const { return FActive; }
+
+  TWinControl* ActiveControl() const { return FActiveControl; }
+  // Raises EInvalidOperation when the control cannot take the focus.
+  void SetActiveControl(TWinControl* Control);
+  void FocusControl(TWinControl* Control);
+  // The focus arrived at Control: CM_EXIT up from the old focused control,
+  // CM_ENTER down to the new one. False when a handler moved the focus away.
+  bool SetFocusedControl(TWinControl* Control);
+  // Control (or, when Removing, a parent of the focus) goes away.
+  void DefocusControl(TWinControl* Control, bool Removing);
+  void SetFocus() override;
+  void SendCancelMode(TControl* Sender);
+  void MouseWheelHandler(TMessage& Message) override;
+
+  void Show();
+  TModalResult ShowModal();
+  void Close();
+  virtual bool CloseQuery();
+  // Frees the form once the messages waiting for it are handled.
+  void Release();
+
+  // MDI parent: the client window and the children in z-order, the active one first.
+  HWND ClientHandle() const { return FClientHandle; }
+  int32_t MDIChildCount();
+  TCustomForm* MDIChildren(int32_t Index);
+  TCustomForm* ActiveMDIChild();
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+  void Next();
+  void Previous();
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnDestroy;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
+  TNotifyEvent OnShow;
+  TNotifyEvent OnHide;
+  TCloseEvent OnClose;
+  TCloseQueryEvent OnCloseQuery;
+
+  void Dispatch(TMessage& Message) override;
+
+ protected:
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void DestroyWnd() override;
+  void AlignControls(TControl* AControl, TRect& Rect) override;
+  void VisibleChanging() override;
+  virtual void DoCreate();
+  virtual void DoDestroy();
+  virtual void DoShow();
+  virtual void DoHide();
+  virtual void DoClose(TCloseAction& Action);
+  virtual void Activate();
+  virtual void Deactivate();
+  void UpdateShowing() override;
+
+ private:
+  void SetActive(bool value);
+  void SetWindowFocus();
+  void CloseModal();
+  void ApplyPosition();
+  void CMShowingChanged(TMessage& Message);
+  void CMDialogKey(TMessage& Message);
+  std::vector<TCustomForm*> MDIChildList();
+
+  TFormBorderStyle FBorderStyle = bsSizeable;
+  TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+  TFormStyle FFormStyle = fsNormal;
+  TPosition FPosition = poDesigned;
+  TWindowState FWindowState = wsNormal;
+  TRect FRestoreBounds;
+  TFormState FFormState;
+  bool FKeyPreview = false;
+  TModalResult FModalResult = mrNone;
+  bool FActive = false;
+  bool FCreated = false;
+  bool FDestroyed = false;
+  bool FPositioned = false;
+  TWinControl* FActiveControl = nullptr;
+  TWinControl* FFocusedControl = nullptr;
+  HWND FClientHandle = nullptr;
+};
+
+class TForm : public TCustomForm {
+ public:
+  using TCustomForm::TCustomForm;
+};
+
+// Makes a form and runs OnCreate after its constructor.
+template <class TFormClass, class... Args>
+TFormClass* MakeForm(Args&&... args) {
+  auto* form = new TFormClass(std::forward<Args>(args)...);
+  form->AfterConstruction();
+  return form;
+}

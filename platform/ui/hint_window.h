@@ -1,0 +1,34 @@
+#pragma once
+// `THintWindow`: the small topmost window hints appear in, shown without
+// taking the activation. `THintInfo` travels with CM_HINTSHOW so that the
+// control can change the text, place or timing of its hint.
+#include "platform/ui/custom_control.h"
+
+class THintWindow;
+
+struct THintInfo {
+  TControl* HintControl = nullptr;
+  TPoint HintPos;          // screen point of the hint's top left corner
+  int32_t HintMaxWidth = 0;
+  TColor HintColor = clInfoBk;
+  TRect CursorRect;        // in HintControl's client coordinates
+  TPoint CursorPos;        // in HintControl's client coordinates
+  int32_t ReshowTimeout = 0;
+  int32_t HideTimeout = 0;
+  String HintStr;
+  void* HintData = nullptr;
+};
+
+class THintWindow : public TCustomControl {
+ public:
+  explicit THintWindow(TComponent* AOwner);
+  // The rectangle (at 0,0) the hint text needs, at most MaxWidth wide.
+  virtual TRect CalcHintRect(int32_t MaxWidth, const String& AHint, void* AData);
+  // Shows the hint in Rect (screen coordinates, kept on the screen).
+  virtual void ActivateHint(TRect Rect, const String& AHint);
+  void ReleaseHandle() { DestroyHandle(); }
+
+ protected:
+  void CreateParams(TCreateParams& Params) override;
+  void Paint() override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Popup menus: menu handles with items, and TrackPopupMenu, which shows the
+// menu as a topmost window and runs a loop until an item is chosen (mouse
+// release on it, Enter, its "&" letter) or the menu is dismissed (Escape, a
+// press outside). The choice comes back (TPM_RETURNCMD) or arrives later as
+// WM_COMMAND to the owner window.
+#include "platform/rtl/strings.h"
+#include "platform/ui/win_types.h"
+
+enum : UINT {
+  MF_STRING = 0x0, MF_ENABLED = 0x0, MF_UNCHECKED = 0x0, MF_BYCOMMAND = 0x0, MF_GRAYED = 0x1,
+  MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_POPUP = 0x10, MF_DEFAULT = 0x1000, MF_BYPOSITION = 0x400,
+  MF_SEPARATOR = 0x800
+};
+enum : UINT {
+  TPM_LEFTALIGN = 0x0, TPM_TOPALIGN = 0x0, TPM_RIGHTBUTTON = 0x2, TPM_CENTERALIGN = 0x4, TPM_RIGHTALIGN = 0x8,
+  TPM_VCENTERALIGN = 0x10, TPM_BOTTOMALIGN = 0x20, TPM_NONOTIFY = 0x80, TPM_RETURNCMD = 0x100
+};
+inline constexpr UINT kMenuStateError = 0xFFFFFFFFu;
+
+HMENU CreatePopupMenu();
+BOOL DestroyMenu(HMENU menu);
+BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t id, const String& text);
+int32_t GetMenuItemCount(HMENU menu);
+UINT GetMenuItemID(HMENU menu, int32_t position);
+// The flags of an item (MF_CHECKED, MF_GRAYED, ...); kMenuStateError when there is none.
+UINT GetMenuState(HMENU menu, UINT item, UINT flags);
+// Answer the previous state; kMenuStateError when there is no such item.
+DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT flags);
+String GetMenuString(HMENU menu, UINT item, UINT flags);
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t reserved, HWND owner, const TRect* rect);
+// The window of the popup menu shown now, or nullptr.
+HWND PopupMenuWindow();

@@ -1,0 +1,92 @@
+#include "platform/ui/screen.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
+#include "platform/ui/form.h"
+#include "platform/ui/input.h"
+#include "platform/ui/platform_profile.h"
+
+TRect TMonitor::BoundsRect() const { return {0, 0, PlatformProfile().Screen.cx, PlatformProfile().Screen.cy}; }
+TRect TMonitor::WorkareaRect() const { return PlatformProfile().WorkArea; }
+
+TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
+  FCursors = {{crDefault, IDC_ARROW}, {crArrow, IDC_ARROW},      {crCross, IDC_CROSS},
+              {crIBeam, IDC_IBEAM},   {crSizeNESW, IDC_SIZENESW}, {crSizeNS, IDC_SIZENS},
+              {crSizeNWSE, IDC_SIZENWSE}, {crSizeWE, IDC_SIZEWE}, {crUpArrow, IDC_UPARROW},
+              {crHourGlass, IDC_WAIT}, {crNo, IDC_NO},           {crAppStart, IDC_APPSTARTING},
+              {crHelp, IDC_HELP},     {crHandPoint, IDC_HAND},   {crSizeAll, IDC_SIZEALL},
+              {crDrag, IDC_ARROW},    {crNoDrop, IDC_NO},        {crHSplit, IDC_SIZEWE},
+              {crVSplit, IDC_SIZENS}, {crMultiDrag, IDC_ARROW},  {crSQLWait, IDC_WAIT},
+              {crNone, 0}};
+}
+
+int32_t TScreen::Width() const { return PlatformProfile().Screen.cx; }
+int32_t TScreen::Height() const { return PlatformProfile().Screen.cy; }
+TRect TScreen::WorkAreaRect() const { return PlatformProfile().WorkArea; }
+int32_t TScreen::PixelsPerInch() const { return PlatformProfile().ScreenDpi; }
+
+TMonitor* TScreen::MonitorFromPoint(TPoint point, TMonitorDefaultTo defaultTo) {
+  if (defaultTo == mdNull && !PtInRect(FMonitor.BoundsRect(), point)) return nullptr;
+  return &FMonitor;
+}
+
+void TScreen::SetCursor(TCursor value) {
+  if (FCursor == value) return;
+  FCursor = value;
+  if (value != crDefault) {
+    ::SetCursor(Cursors(value));
+    return;
+  }
+  // Back to the control's own cursor: ask the window under the mouse.
+  TPoint p = GetCursorPosition();
+  if (HWND w = WindowFromPoint(p))
+    SendMessage(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w),
+                MAKELPARAM(static_cast<int32_t>(SendMessage(w, WM_NCHITTEST, 0, PointToLParam(p))), WM_MOUSEMOVE));
+}
+
+HCURSOR TScreen::Cursors(TCursor index) const {
+  auto it = FCursors.find(index);
+  return it == FCursors.end() ? IDC_ARROW : it->second;
+}
+
+void TScreen::SetCursors(TCursor index, HCURSOR cursor) { FCursors[index] = cursor; }
+
+TCustomForm* TScreen::Forms(int32_t index) const {
+  if (index < 0 || index >= FormCount()) throw EListError(Messages::SListIndexError, {index});
+  return FForms[static_cast<size_t>(index)];
+}
+
+void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }
+
+void TScreen::RemoveForm(TCustomForm* form) {
+  FForms.erase(std::remove(FForms.begin(), FForms.end(), form), FForms.end());
+  if (FFocusedForm == form) FFocusedForm = nullptr;
+  if (FActiveForm == form) {
+    FActiveForm = nullptr;
+    FActiveControl = nullptr;
+  } else if (FActiveControl && GetParentForm(FActiveControl) == form) {
+    FActiveControl = nullptr;
+  }
+}
+
+void TScreen::SetFocused(TCustomForm* form, TWinControl* control) {
+  bool formChanged = FActiveForm != form;
+  bool controlChanged = FActiveControl != control;
+  FActiveForm = form;
+  FActiveControl = control;
+  if (controlChanged && OnActiveControlChange) OnActiveControlChange(this);
+  if (formChanged && OnActiveFormChange) OnActiveFormChange(this);
+}
+
+TScreen* Screen() {
+  // Lives as long as the process: forms still ask for it while statics go.
+  static TScreen* screen = new TScreen(nullptr);
+  return screen;
+}
+
+void TScreen::ControlDestroyed(TControl* control) {
+  if (FActiveControl == control) FActiveControl = nullptr;
+}

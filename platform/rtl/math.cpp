@@ -17,7 +17,7 @@ void CheckIntegerRange(long double value) {
 
 int64_t Round(long double value) {
   CheckIntegerRange(value);
-  const long double rounded = std::nearbyint(value);  // default rounding mode: halves to even
+  const long double rounded = std::rint(value);  // default rounding mode: halves to even
   CheckIntegerRange(rounded);
   return static_cast<int64_t>(rounded);
 }

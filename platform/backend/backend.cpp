@@ -1,6 +1,9 @@
 #include "platform/backend/backend.h"
 
+#include <cstdlib>
+
 #include "platform/backend/offscreen/offscreen_backend.h"
+#include "platform/rtl/exceptions.h"
 
 namespace {
 std::unique_ptr<TBackend>& Current() {
@@ -9,8 +12,17 @@ std::unique_ptr<TBackend>& Current() {
 }
 }  // namespace
 
+String ChooseBackendName(const String& requested) {
+  if (requested.empty() || requested == u"offscreen") return u"offscreen";
+  throw Exception(u"Display backend \"%s\" is not available", {requested});
+}
+
 TBackend& Backend() {
-  if (!Current()) Current() = std::make_unique<TOffscreenBackend>();
+  if (!Current()) {
+    const char* value = std::getenv("VELMORA_BACKEND");
+    ChooseBackendName(value ? Utf8ToString(value) : String());
+    Current() = std::make_unique<TOffscreenBackend>();
+  }
   return *Current();
 }
 

@@ -20,6 +20,10 @@ class TBackend {
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
 };
 
-// The backend in use; the offscreen backend unless another was installed.
+// The backend in use; made on first use from VELMORA_BACKEND unless one was installed.
 TBackend& Backend();
+// The backend a VELMORA_BACKEND value asks for: "offscreen" for the offscreen
+// backend, which is also the choice when the value is empty. The display
+// backend does not exist yet, so any other value raises an Exception naming it.
+String ChooseBackendName(const String& requested);
 void SetBackend(std::unique_ptr<TBackend> backend);

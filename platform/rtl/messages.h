@@ -60,6 +60,7 @@ inline constexpr char16_t SParentRequired[] = u"Element '%s' hat kein übergeord
 inline constexpr char16_t SVisibleChanged[] = u"Eigenschaft Visible kann in OnShow oder OnHide nicht verändert werden";
 inline constexpr char16_t SCannotShowModal[] = u"Aus einem sichtbaren Fenster kann kein modales gemacht werden";
 inline constexpr char16_t SMDIChildNotVisible[] = u"Ein MDI-Kindformular kann nicht verborgen werden";
+inline constexpr char16_t SCannotOpenClipboard[] = u"Zwischenablage kann nicht geöffnet werden";
 inline constexpr char16_t SWindowCreate[] = u"Fehler beim Erzeugen des Fensters";
 inline constexpr char16_t SNoMDIForm[] = u"Formular kann nicht erstellt werden. Zurzeit sind keine MDI-Formulare aktiv";
 }  // namespace Messages

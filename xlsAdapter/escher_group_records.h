@@ -23,7 +23,7 @@ class TEscherDggRecord : public TEscherRecordClass<TEscherDggRecord, TEscherData
   uint32_t FIDclCount() const { return GetLongWord(Data, 4); }
   uint32_t ShapesSaved() const { return GetLongWord(Data, 8); }
   uint32_t DwgSaved() const { return GetLongWord(Data, 12); }
-  int32_t ClusterCount() const { return static_cast<int32_t>((Data.size() - 16) / 8); }
+  int32_t ClusterCount() const { return Data.size() < 16 ? 0 : static_cast<int32_t>((Data.size() - 16) / 8); }
   uint32_t ClusterDgId(int32_t k) const { return GetLongWord(Data, 16 + 8 * size_t(k)); }
   uint32_t ClusterUsed(int32_t k) const { return GetLongWord(Data, 20 + 8 * size_t(k)); }
 

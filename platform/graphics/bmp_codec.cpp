@@ -73,7 +73,7 @@ std::vector<uint8_t> DecodeRle(std::span<const uint8_t> data, int32_t width, int
 
 }  // namespace
 
-ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset) {
+ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInFourthByte) {
   uint32_t headerSize = U32(dib, 0);
   int64_t width, height;
   uint32_t bitCount, compression = BI_RGB, colorsUsed = 0;
@@ -139,7 +139,10 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset) {
   bool fields = compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS;
   if (compression != BI_RGB && !(fields && (bitCount == 16 || bitCount == 32))) Invalid();
   if (!fields && bitCount == 16) masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
-  if (!fields && bitCount == 32) masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+  if (!fields && bitCount == 32) {
+    masks[0] = 0xFF0000, masks[1] = 0xFF00, masks[2] = 0xFF;
+    if (alphaInFourthByte) masks[3] = 0xFF000000u;
+  }
   Channel red(masks[0]), green(masks[1]), blue(masks[2]), alpha(masks[3]);
   image.HasAlpha = masks[3] != 0;
 
@@ -165,6 +168,30 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset) {
     }
   }
   return image;
+}
+
+size_t DibBitsOffset(std::span<const uint8_t> dib) {
+  uint32_t headerSize = U32(dib, 0);
+  if (headerSize == 12) {
+    uint32_t bits = U16(dib, 10);
+    return 12 + (bits <= 8 ? (size_t(1) << bits) * 3 : 0);
+  }
+  uint32_t bits = U16(dib, 14), compression = U32(dib, 16), used = U32(dib, 32);
+  size_t offset = headerSize;
+  if (headerSize == 40 && compression == BI_BITFIELDS) offset += 12;
+  if (headerSize == 40 && compression == BI_ALPHABITFIELDS) offset += 16;
+  if (bits <= 8) offset += size_t(used == 0 || used > (1u << bits) ? 1u << bits : used) * 4;
+  return offset;
+}
+
+size_t DibBitsSize(std::span<const uint8_t> dib) {
+  bool core = U32(dib, 0) == 12;
+  int64_t width = core ? U16(dib, 4) : int32_t(U32(dib, 4));
+  int64_t height = core ? int16_t(U16(dib, 6)) : int32_t(U32(dib, 8));
+  uint32_t bits = core ? U16(dib, 10) : U16(dib, 14);
+  if (height < 0) height = -height;
+  if (!ImageSizeAllowed(width, height) || bits > 32) Invalid();
+  return (size_t(width) * bits + 31) / 32 * 4 * size_t(height);
 }
 
 ImageData ReadBmpFile(std::span<const uint8_t> file) {

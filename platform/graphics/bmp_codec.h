@@ -9,8 +9,12 @@
 // Reads a DIB from its info header on: 1, 4, 8, 16, 24 and 32 bits, BI_RGB,
 // BI_RLE4, BI_RLE8 and BI_BITFIELDS, bottom-up or top-down. bitsOffset is where
 // the pixel rows start counted from the header (0: right after the palette).
+// 32-bit BI_RGB rows have no alpha unless alphaInFourthByte (icons) says so.
 // Raises EInvalidGraphic for anything it cannot read.
-ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset = 0);
+ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset = 0, bool alphaInFourthByte = false);
+// Where a DIB's pixel rows start (after header, masks and palette), and their size.
+size_t DibBitsOffset(std::span<const uint8_t> dib);
+size_t DibBitsSize(std::span<const uint8_t> dib);
 // Reads a "BM" file.
 ImageData ReadBmpFile(std::span<const uint8_t> file);
 // Writes a "BM" file with 1, 8, 24 or 32 bits per pixel (1 and 8 use

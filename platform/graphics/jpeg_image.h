@@ -1,7 +1,6 @@
 #pragma once
-// `TJPEGImage`: a JPEG picture (libjpeg). The bytes read are kept and written
-// back unchanged until the picture changes; then it is compressed again with
-// CompressionQuality (90 by default).
+// `TJPEGImage`: a JPEG picture (libjpeg). A changed picture is compressed
+// again with CompressionQuality (90 by default).
 #include "platform/graphics/jpeg_codec.h"
 #include "platform/graphics/raster_image.h"
 
@@ -25,11 +24,7 @@ class TJPEGImage : public TRasterImage {
   TJPEGScale Scale() const { return FScale; }
   void SetScale(TJPEGScale value) { FScale = value; }
 
- protected:
-  void Changed() override;
-
  private:
-  std::vector<uint8_t> FData;  // the compressed bytes while they match the picture
   int32_t FQuality = 90;
   bool FGrayscale = false;
   bool FProgressive = false;

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/graphics/gif_image.h"
+#include "platform/graphics/icon.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/png_image.h"
 #include "platform/rtl/file_names.h"
@@ -24,6 +26,9 @@ std::vector<TGraphicFormat>& Formats() {
       {u"png", u"Portable Network Graphics", ClassOf<TPngImage>(), StartsWith("\x89PNG\r\n\x1a\n")},
       {u"jpg", u"JPEG Image File", ClassOf<TJPEGImage>(), StartsWith("\xFF\xD8\xFF")},
       {u"jpeg", u"JPEG Image File", ClassOf<TJPEGImage>(), StartsWith("\xFF\xD8\xFF")},
+      {u"gif", u"GIF Image", ClassOf<TGIFImage>(), StartsWith("GIF8")},
+      {u"ico", u"Icons", ClassOf<TIcon>(), StartsWith(std::string_view("\0\0\1\0", 4))},
+      {u"cur", u"Cursors", ClassOf<TIcon>(), StartsWith(std::string_view("\0\0\2\0", 4))},
   };
   return formats;
 }

@@ -2,9 +2,12 @@
 
 #include "platform/graphics/png_codec.h"
 
-void TPngImage::LoadFromStream(TStream& stream) { SetPicture(ReadPng(ReadStreamRest(stream))); }
+void TPngImage::LoadFromStream(TStream& stream) {
+  std::vector<uint8_t> bytes = ReadStreamRest(stream);
+  SetPicture(ReadPng(bytes));
+  KeepBytes(std::move(bytes));
+}
 
 void TPngImage::SaveToStream(TStream& stream) {
-  std::vector<uint8_t> bytes = WritePng(Bitmap()->ToImageData());
-  stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+  SaveBytes(stream, [this] { return WritePng(Bitmap()->ToImageData()); });
 }

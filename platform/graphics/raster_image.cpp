@@ -25,3 +25,13 @@ void TRasterImage::SetPicture(const ImageData& image) {
   FBitmap->SetAlphaFormat(alpha ? afDefined : afIgnored);
   FBitmap->SetImageData(image, alpha ? pf32bit : pf24bit);
 }
+
+void TRasterImage::Changed() {
+  FBytes.clear();
+  TGraphic::Changed();
+}
+
+void TRasterImage::SaveBytes(TStream& stream, const std::function<std::vector<uint8_t>()>& encode) {
+  if (FBytes.empty()) FBytes = encode();
+  stream.WriteBuffer(FBytes.data(), int64_t(FBytes.size()));
+}

@@ -43,6 +43,7 @@ inline constexpr char16_t SDuplicateClass[] = u"Eine Klasse mit der Bezeichnung 
 inline constexpr char16_t SCannotCreateDir[] = u"Verzeichnis kann nicht erstellt werden";
 inline constexpr char16_t SScanLine[] = u"Bereichsüberschreitung bei Zeilenindex";
 inline constexpr char16_t SJPEGError[] = u"JPEG-Fehler #%d";
+inline constexpr char16_t SChangeIconSize[] = u"Die Größe eines Symbols kann nicht geändert werden";
 inline constexpr char16_t SUnknownExtension[] = u"Unbekannte Bilddateierweiterung (.%s)";
 inline constexpr char16_t SResNotFound[] = u"Ressource %s wurde nicht gefunden";
 inline constexpr char16_t SIniFileWriteError[] = u"%s kann nicht geschrieben werden";

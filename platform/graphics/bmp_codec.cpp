@@ -4,11 +4,12 @@
 #include <cstring>
 #include <map>
 
+#include "platform/graphics/dib_functions.h"
 #include "platform/rtl/messages.h"
 
 namespace {
 
-enum : uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_ALPHABITFIELDS = 6 };
+constexpr uint32_t BI_ALPHABITFIELDS = 6;
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic(Messages::SInvalidImage); }
 

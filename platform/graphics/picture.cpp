@@ -5,6 +5,7 @@
 #include "platform/graphics/gif_image.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/jpeg_image.h"
+#include "platform/graphics/metafile.h"
 #include "platform/graphics/png_image.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/file_stream.h"
@@ -29,6 +30,12 @@ std::vector<TGraphicFormat>& Formats() {
       {u"gif", u"GIF Image", ClassOf<TGIFImage>(), StartsWith("GIF8")},
       {u"ico", u"Icons", ClassOf<TIcon>(), StartsWith(std::string_view("\0\0\1\0", 4))},
       {u"cur", u"Cursors", ClassOf<TIcon>(), StartsWith(std::string_view("\0\0\2\0", 4))},
+      {u"emf", u"Enhanced Metafiles", ClassOf<TMetafile>(),
+       [](std::span<const uint8_t> bytes) {
+         EmfHeader header;
+         return ReadEmfHeader(bytes, header);
+       }},
+      {u"wmf", u"Metafiles", ClassOf<TMetafile>(), StartsWith("\xD7\xCD\xC6\x9A")},
   };
   return formats;
 }
@@ -117,7 +124,7 @@ void TPicture::SaveToFile(const String& fileName) {
 
 void TPicture::LoadFromStream(TStream& stream) {
   int64_t start = stream.Position();
-  uint8_t head[16] = {};
+  uint8_t head[128] = {};
   int64_t got = stream.Read(head, sizeof head);
   stream.SetPosition(start);
   const TGraphicFormat* format = FindGraphicFormatBySignature({head, size_t(got > 0 ? got : 0)});

@@ -1,0 +1,36 @@
+#pragma once
+// Device-independent bitmaps in GDI calls: drawing DIB rows into a DC and
+// reading a bitmap's rows out as a DIB.
+#include "platform/graphics/device_context.h"
+
+enum : uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3 };
+enum : uint32_t { DIB_RGB_COLORS = 0, DIB_PAL_COLORS = 1 };
+
+struct BITMAPINFOHEADER {
+  uint32_t biSize = 40;
+  int32_t biWidth = 0;
+  int32_t biHeight = 0;  // > 0: bottom-up rows, < 0: top-down
+  uint16_t biPlanes = 1;
+  uint16_t biBitCount = 32;
+  uint32_t biCompression = BI_RGB;
+  uint32_t biSizeImage = 0;
+  int32_t biXPelsPerMeter = 0, biYPelsPerMeter = 0;
+  uint32_t biClrUsed = 0, biClrImportant = 0;
+};
+
+// The header followed by its palette (biClrUsed or 2^bits entries of B, G, R, 0).
+struct BITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  uint32_t bmiColors[1] = {0};
+};
+
+// Draws the DIB's source rectangle (in DIB coordinates, y down from the top
+// row) stretched into the destination; answers the scan lines drawn, 0 on error.
+// info holds the header, the bit-field masks and the palette the header describes.
+int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, int32_t destHeight, int32_t xSrc,
+                      int32_t ySrc, int32_t srcWidth, int32_t srcHeight, const void* bits, const BITMAPINFO* info,
+                      uint32_t usage, uint32_t rop);
+// Copies lines of the bitmap into bits as 24- or 32-bit rows in the layout
+// info->bmiHeader asks for (filling in biSizeImage); bits null fills only the header.
+int32_t GetDIBits(HDC dc, HBITMAP bitmap, uint32_t start, uint32_t lines, void* bits, BITMAPINFO* info,
+                  uint32_t usage);

@@ -1,0 +1,181 @@
+#include "platform/graphics/emf_player.h"
+
+#include <cstring>
+
+#include "platform/graphics/dib_functions.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/image_data.h"
+#include "platform/graphics/text_out.h"
+
+namespace {
+
+enum : uint32_t {
+  EMR_HEADER = 1, EMR_EOF = 14, EMR_SETBKMODE = 18, EMR_SETTEXTALIGN = 22, EMR_SETTEXTCOLOR = 24,
+  EMR_SETBKCOLOR = 25, EMR_MOVETOEX = 27, EMR_SAVEDC = 33, EMR_RESTOREDC = 34, EMR_SELECTOBJECT = 37,
+  EMR_CREATEPEN = 38, EMR_CREATEBRUSHINDIRECT = 39, EMR_DELETEOBJECT = 40, EMR_ELLIPSE = 42, EMR_RECTANGLE = 43,
+  EMR_LINETO = 54, EMR_STRETCHDIBITS = 81, EMR_EXTCREATEFONTINDIRECTW = 82, EMR_EXTTEXTOUTW = 84,
+  EMR_POLYGON16 = 86, EMR_POLYLINE16 = 87
+};
+
+// One record's bytes with checked little-endian reads; a read past the end answers 0.
+class Record {
+ public:
+  explicit Record(std::span<const uint8_t> bytes) : FBytes(bytes) {}
+  bool Has(size_t at, size_t n) const { return at <= FBytes.size() && n <= FBytes.size() - at; }
+  uint32_t U32(size_t at) const {
+    if (!Has(at, 4)) return 0;
+    uint32_t v;
+    std::memcpy(&v, FBytes.data() + at, 4);
+    return v;
+  }
+  int32_t I32(size_t at) const { return int32_t(U32(at)); }
+  int16_t I16(size_t at) const {
+    if (!Has(at, 2)) return 0;
+    return int16_t(FBytes[at] | FBytes[at + 1] << 8);
+  }
+  std::span<const uint8_t> Bytes() const { return FBytes; }
+
+ private:
+  std::span<const uint8_t> FBytes;
+};
+
+class Player {
+ public:
+  Player(HDC dc, uint16_t handles) : FDC(dc), FObjects(handles, nullptr) {}
+  ~Player() {
+    for (HGDIOBJ object : FObjects)
+      if (object) DeleteObject(object);
+  }
+
+  void Play(uint32_t type, const Record& r) {
+    switch (type) {
+      case EMR_SETBKMODE: SetBkMode(FDC, r.I32(8)); break;
+      case EMR_SETTEXTALIGN: SetTextAlign(FDC, r.U32(8)); break;
+      case EMR_SETTEXTCOLOR: SetTextColor(FDC, r.U32(8)); break;
+      case EMR_SETBKCOLOR: SetBkColor(FDC, r.U32(8)); break;
+      case EMR_MOVETOEX: MoveToEx(FDC, r.I32(8), r.I32(12), nullptr); break;
+      case EMR_LINETO: LineTo(FDC, r.I32(8), r.I32(12)); break;
+      case EMR_SAVEDC: SaveDC(FDC); break;
+      case EMR_RESTOREDC: RestoreDC(FDC, r.I32(8)); break;
+      case EMR_RECTANGLE: Rectangle(FDC, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+      case EMR_ELLIPSE: Ellipse(FDC, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
+      case EMR_CREATEPEN: Store(r.U32(8), CreatePen(r.U32(12), r.I32(16), r.U32(24))); break;
+      case EMR_CREATEBRUSHINDIRECT:
+        Store(r.U32(8), CreateBrushIndirect(LOGBRUSH{r.U32(12), r.U32(16), uintptr_t(r.U32(20))}));
+        break;
+      case EMR_EXTCREATEFONTINDIRECTW:
+        if (r.Has(12, sizeof(LOGFONTW))) {
+          LOGFONTW log;
+          std::memcpy(&log, r.Bytes().data() + 12, sizeof log);
+          Store(r.U32(8), CreateFontIndirect(log));
+        }
+        break;
+      case EMR_SELECTOBJECT: {
+        uint32_t index = r.U32(8);
+        HGDIOBJ object = (index & 0x80000000u) ? GetStockObject(int32_t(index & 0x7FFFFFFFu))
+                                               : index < FObjects.size() ? FObjects[index] : nullptr;
+        if (object) SelectObject(FDC, object);
+        break;
+      }
+      case EMR_DELETEOBJECT: {
+        uint32_t index = r.U32(8);
+        if (index < FObjects.size() && FObjects[index] && DeleteObject(FObjects[index])) FObjects[index] = nullptr;
+        break;
+      }
+      case EMR_POLYGON16:
+      case EMR_POLYLINE16: {
+        uint32_t count = r.U32(24);
+        if (!r.Has(28, size_t(count) * 4)) break;
+        std::vector<TPoint> points;
+        for (uint32_t i = 0; i < count; ++i) points.push_back({r.I16(28 + i * 4), r.I16(30 + i * 4)});
+        if (type == EMR_POLYGON16)
+          Polygon(FDC, points.data(), int32_t(points.size()));
+        else
+          Polyline(FDC, points.data(), int32_t(points.size()));
+        break;
+      }
+      case EMR_EXTTEXTOUTW: {
+        uint32_t count = r.U32(44), offset = r.U32(48), options = r.U32(52);
+        if (!r.Has(offset, size_t(count) * 2)) break;
+        std::u16string text(count, u'\0');
+        std::memcpy(text.data(), r.Bytes().data() + offset, size_t(count) * 2);
+        TRect clip{r.I32(56), r.I32(60), r.I32(64), r.I32(68)};
+        ExtTextOut(FDC, r.I32(36), r.I32(40), options & (ETO_OPAQUE | ETO_CLIPPED), &clip, text.data(), count,
+                   nullptr);
+        break;
+      }
+      case EMR_STRETCHDIBITS: {
+        uint32_t bmiOffset = r.U32(48), bmiSize = r.U32(52), bitsOffset = r.U32(56), bitsSize = r.U32(60);
+        if (!r.Has(bmiOffset, bmiSize) || !r.Has(bitsOffset, bitsSize) || bmiSize < sizeof(BITMAPINFOHEADER)) break;
+        // The header, its palette and the rows, checked against the record.
+        std::vector<uint8_t> info(r.Bytes().begin() + bmiOffset, r.Bytes().begin() + bmiOffset + bmiSize);
+        info.resize(std::max<size_t>(info.size(), sizeof(BITMAPINFO)) + 256 * 4, 0);
+        const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
+        const BITMAPINFOHEADER& h = header->bmiHeader;
+        int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
+        if (!ImageSizeAllowed(h.biWidth, height) || h.biBitCount > 32) break;
+        bool runs = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
+        size_t needed = runs ? h.biSizeImage : (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height);
+        if (needed > bitsSize) break;
+        StretchDIBits(FDC, r.I32(24), r.I32(28), r.I32(72), r.I32(76), r.I32(32), r.I32(36), r.I32(40), r.I32(44),
+                      r.Bytes().data() + bitsOffset, header, r.U32(64), r.U32(68));
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+ private:
+  void Store(uint32_t index, HGDIOBJ object) {
+    if (index >= FObjects.size()) {
+      DeleteObject(object);
+      return;
+    }
+    if (FObjects[index]) DeleteObject(FObjects[index]);
+    FObjects[index] = object;
+  }
+
+  HDC FDC;
+  std::vector<HGDIOBJ> FObjects;
+};
+
+}  // namespace
+
+bool ReadEmfHeader(std::span<const uint8_t> bytes, EmfHeader& header) {
+  Record r(bytes);
+  if (r.U32(0) != EMR_HEADER || r.U32(4) < 88 || r.U32(40) != kEmfSignature) return false;
+  header.Bounds = {r.I32(8), r.I32(12), r.I32(16), r.I32(20)};
+  header.Frame = {r.I32(24), r.I32(28), r.I32(32), r.I32(36)};
+  header.Records = r.U32(52);
+  header.Handles = uint16_t(r.U32(56));
+  return true;
+}
+
+bool PlayEnhMetaFile(HDC dc, std::span<const uint8_t> bytes, const TRect& rect) {
+  EmfHeader header;
+  if (!IsDC(dc) || !ReadEmfHeader(bytes, header)) return false;
+  int32_t saved = SaveDC(dc);
+  TPoint origin = dc->ToDevice({rect.Left, rect.Top}), corner = dc->ToDevice({rect.Right, rect.Bottom});
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowOrgEx(dc, header.Bounds.Left, header.Bounds.Top, nullptr);
+  SetWindowExtEx(dc, std::max(1, header.Bounds.Width() + 1), std::max(1, header.Bounds.Height() + 1), nullptr);
+  SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  SetViewportExtEx(dc, corner.x - origin.x ? corner.x - origin.x : 1, corner.y - origin.y ? corner.y - origin.y : 1,
+                   nullptr);
+  {
+    Player player(dc, header.Handles);
+    size_t at = 0;
+    while (at + 8 <= bytes.size()) {
+      Record head(bytes.subspan(at));
+      uint32_t type = head.U32(0), size = head.U32(4);
+      if (size < 8 || size % 4 != 0 || size > bytes.size() - at) break;
+      if (type == EMR_EOF) break;
+      player.Play(type, Record(bytes.subspan(at, size)));
+      at += size;
+    }
+    RestoreDC(dc, saved);
+  }
+  return true;
+}

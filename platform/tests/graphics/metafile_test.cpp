@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/graphics/dib_functions.h"
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/picture.h"
+#include "platform/rtl/memory_stream.h"
+
+namespace {
+
+// Builds an enhanced metafile record by record.
+class EmfBuilder {
+ public:
+  explicit EmfBuilder(TRect bounds) {
+    Record(1, {uint32_t(bounds.Left), uint32_t(bounds.Top), uint32_t(bounds.Right), uint32_t(bounds.Bottom), 0, 0,
+               2000, 2000, kEmfSignature, 0x10000, 0, 0, 4, 0, 0, 0, 1920, 1080, 508, 286});
+  }
+  void Record(uint32_t type, std::vector<uint32_t> fields) {
+    Put(type), Put(uint32_t(8 + fields.size() * 4));
+    for (uint32_t f : fields) Put(f);
+  }
+  std::vector<uint8_t> Finish() {
+    Record(14, {0, 16, 20});
+    return FBytes;
+  }
+  std::vector<uint8_t> FBytes;
+
+ private:
+  void Put(uint32_t v) {
+    for (int k = 0; k < 4; ++k) FBytes.push_back(uint8_t(v >> (8 * k)));
+  }
+};
+
+std::unique_ptr<TBitmap> White(int32_t w, int32_t h) {
+  auto b = std::make_unique<TBitmap>(w, h);
+  b->Canvas()->Brush()->SetColor(clWhite);
+  b->Canvas()->FillRect({0, 0, w, h});
+  return b;
+}
+
+TEST(Metafile, CanvasDrawingIsStoredAndPlayedScaled) {
+  TMetafile metafile;
+  metafile.SetWidth(20);
+  metafile.SetHeight(10);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    canvas.Brush()->SetColor(clWhite);
+    canvas.FillRect({0, 0, 20, 10});
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect({0, 0, 10, 5});
+  }
+  ASSERT_FALSE(metafile.Empty());
+  EXPECT_EQ(metafile.Width(), 20);
+  EXPECT_EQ(metafile.MMWidth(), 529);
+  EXPECT_EQ(metafile.Data()[0], 1);  // the header record comes first
+  auto target = White(40, 20);
+  target->Canvas()->StretchDraw({0, 0, 40, 20}, &metafile);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 9), clRed);
+  EXPECT_EQ(target->Canvas()->Pixels(21, 9), clWhite);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 11), clWhite);
+
+  // Saved and read back through the picture, by its signature.
+  TMemoryStream stream;
+  metafile.SaveToStream(stream);
+  stream.SetPosition(0);
+  TPicture picture;
+  picture.LoadFromStream(stream);
+  ASSERT_EQ(picture.Graphic()->ClassName(), u"TMetafile");
+  EXPECT_EQ(picture.Width(), 20);
+}
+
+TEST(Metafile, VectorRecordsPlay) {
+  EmfBuilder emf({0, 0, 99, 99});
+  emf.Record(39, {1, 0 /* BS_SOLID */, RGB(0, 0, 255), 0});    // brush 1: blue
+  emf.Record(37, {1});                                           // select it
+  emf.Record(37, {0x80000000u | 8});                             // NULL_PEN
+  emf.Record(43, {10, 10, 50, 30});                              // rectangle
+  emf.Record(38, {2, 0, 1, 0, RGB(255, 0, 0)});                  // pen 2: red
+  emf.Record(37, {2});
+  emf.Record(27, {0, 90}), emf.Record(54, {99, 90});              // line
+  emf.Record(40, {1});                                           // deleting a selected brush fails quietly
+  emf.Record(0x7777, {1, 2, 3});                                 // unknown records are skipped
+  std::vector<uint8_t> bytes = emf.Finish();
+  auto target = White(100, 100);
+  ASSERT_TRUE(PlayEnhMetaFile(target->Canvas()->Handle(), bytes, {0, 0, 100, 100}));
+  EXPECT_EQ(target->Canvas()->Pixels(10, 10), clBlue);
+  EXPECT_EQ(target->Canvas()->Pixels(48, 28), clBlue);  // without a pen the right and bottom edges stay out
+  EXPECT_EQ(target->Canvas()->Pixels(50, 30), clWhite);
+  EXPECT_EQ(target->Canvas()->Pixels(40, 90), clRed);
+  // The DC's state is back as it was.
+  EXPECT_EQ(GetMapMode(target->Canvas()->Handle()), MM_TEXT);
+}
+
+TEST(Metafile, DamagedMetafilesRaiseOrStopPlaying) {
+  TMetafile metafile;
+  TMemoryStream garbage;
+  garbage.WriteBuffer("not a metafile at all, not at all", 33);
+  garbage.SetPosition(0);
+  EXPECT_THROW(metafile.LoadFromStream(garbage), EInvalidGraphic);
+  EmfBuilder emf({0, 0, 9, 9});
+  emf.Record(43, {0, 0, 5, 5});
+  std::vector<uint8_t> bytes = emf.Finish();
+  // A record claiming more bytes than there are ends the play.
+  bytes[88 + 4] = 0xF0;
+  auto target = White(10, 10);
+  EXPECT_TRUE(PlayEnhMetaFile(target->Canvas()->Handle(), bytes, {0, 0, 10, 10}));
+  EXPECT_EQ(target->Canvas()->Pixels(2, 2), clWhite);
+  EXPECT_FALSE(PlayEnhMetaFile(target->Canvas()->Handle(), std::vector<uint8_t>(10, 0), {0, 0, 10, 10}));
+}
+
+TEST(DibFunctions, GetDIBitsAndStretchDIBitsRoundTrip) {
+  auto source = White(3, 2);
+  source->Canvas()->SetPixels(0, 0, clRed);
+  source->Canvas()->SetPixels(2, 1, clBlue);
+  BITMAPINFO info;
+  info.bmiHeader.biBitCount = 24;
+  HDC dc = source->Canvas()->Handle();
+  ASSERT_EQ(GetDIBits(dc, source->Handle(), 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(info.bmiHeader.biSizeImage, 24u);  // rows of 9 bytes padded to 12
+  std::vector<uint8_t> bits(info.bmiHeader.biSizeImage);
+  ASSERT_EQ(GetDIBits(dc, source->Handle(), 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+  EXPECT_EQ(bits[6], 255);   // bottom-up: the first row is the bottom one; blue at x = 2
+  EXPECT_EQ(bits[14], 255);  // red of (0, 0) in the second row
+  auto target = White(6, 4);
+  EXPECT_EQ(StretchDIBits(target->Canvas()->Handle(), 0, 0, 6, 4, 0, 0, 3, 2, bits.data(), &info, DIB_RGB_COLORS,
+                          SRCCOPY),
+            2);
+  EXPECT_EQ(target->Canvas()->Pixels(1, 1), clRed);
+  EXPECT_EQ(target->Canvas()->Pixels(5, 3), clBlue);
+  EXPECT_EQ(target->Canvas()->Pixels(3, 0), clWhite);
+}
+
+}  // namespace

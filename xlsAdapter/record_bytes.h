@@ -15,7 +15,7 @@
 #include "platform/rtl/string_utils.h"
 #include "platform/rtl/strings.h"
 
-class TNameRecordList;
+class TFormulaNameList;  // formula_names.h
 
 // Raised by nothing: the engine raises `Exception` itself with its own texts.
 class EExcelException : public Exception {
@@ -41,7 +41,7 @@ struct TSheetInfo {
   int32_t FormulaSheet = -1;
   TGetSheet GetSheet;
   TGetSheet SetSheet;
-  TNameRecordList* Names = nullptr;
+  TFormulaNameList* Names = nullptr;
 };
 
 uint16_t GetWord(std::span<const uint8_t> data, size_t position);

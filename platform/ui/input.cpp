@@ -19,7 +19,6 @@ HWND gHover = nullptr;      // window under the cursor last time (client message
 HWND gLeaveTrack = nullptr;  // TME_LEAVE requested
 TPoint gCursor;
 HCURSOR gCursorShape = IDC_ARROW;
-CaretState gCaret;
 
 struct LastClick {
   HWND Window = nullptr;
@@ -220,43 +219,6 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track) {
   return TRUE;
 }
 
-BOOL CreateCaret(HWND window, HBITMAP, int32_t width, int32_t height) {
-  if (!IsWindow(window)) return FALSE;
-  gCaret = CaretState{window, {0, 0}, width ? width : 1, height, 1};
-  return TRUE;
-}
-
-BOOL DestroyCaret() {
-  if (!gCaret.Window) return FALSE;
-  gCaret = CaretState{};
-  return TRUE;
-}
-
-BOOL SetCaretPos(int32_t x, int32_t y) {
-  if (!gCaret.Window) return FALSE;
-  gCaret.Pos = {x, y};
-  return TRUE;
-}
-
-BOOL GetCaretPos(TPoint* point) {
-  if (!point) return FALSE;
-  *point = gCaret.Pos;
-  return TRUE;
-}
-
-BOOL ShowCaret(HWND window) {
-  if (!gCaret.Window || (window && window != gCaret.Window) || gCaret.HideCount == 0) return FALSE;
-  --gCaret.HideCount;
-  return TRUE;
-}
-
-BOOL HideCaret(HWND window) {
-  if (!gCaret.Window || (window && window != gCaret.Window)) return FALSE;
-  ++gCaret.HideCount;
-  return TRUE;
-}
-
-const CaretState& CurrentCaret() { return gCaret; }
 
 namespace {
 
@@ -421,7 +383,7 @@ void ResetInputState() {
   gFocus = gActive = gCapture = gHover = gLeaveTrack = nullptr;
   gCursor = {};
   gCursorShape = IDC_ARROW;
-  gCaret = CaretState{};
+  ResetCaret();
   gLastClick = LastClick{};
   RawInputs().clear();
   ResetKeyboardState();
@@ -456,7 +418,7 @@ void InputWindowDestroyed(HWND window) {
   if (gCapture == window) gCapture = nullptr;
   if (gHover == window) gHover = nullptr;
   if (gLeaveTrack == window) gLeaveTrack = nullptr;
-  if (gCaret.Window == window) gCaret = CaretState{};
+  CaretWindowDestroyed(window);
   if (gLastClick.Window == window) gLastClick = LastClick{};
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Focus, activation, mouse capture, the cursor, carets, and the router that
+// Focus, activation, mouse capture, the cursor, and the router that
 // turns raw keyboard and mouse input from a backend into window messages the
 // way the system does: hit testing, mouse activation, WM_SETCURSOR, double
 // clicks by the profile's time and distance, key data with scan codes.
@@ -42,20 +42,6 @@ struct TRACKMOUSEEVENT {
 };
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 
-// Carets: one per thread, owned by a window, drawn by the painting layer.
-BOOL CreateCaret(HWND window, HBITMAP bitmap, int32_t width, int32_t height);
-BOOL DestroyCaret();
-BOOL SetCaretPos(int32_t x, int32_t y);
-BOOL GetCaretPos(TPoint* point);
-BOOL ShowCaret(HWND window);
-BOOL HideCaret(HWND window);
-struct CaretState {
-  HWND Window = nullptr;
-  TPoint Pos;
-  int32_t Width = 0, Height = 0;
-  int32_t HideCount = 1;
-};
-const CaretState& CurrentCaret();
 
 // Raw input, in screen coordinates, as the backend delivers it.
 enum class MouseButton { Left, Right, Middle };

@@ -114,6 +114,7 @@ HDC MakeWindowDC(WindowRecord& w, bool wholeWindow, const SpanRegion* clip) {
   if (!dc) return nullptr;
   if (!wholeWindow || clip) dc->State.clip = visible;
   WindowDCs()[dc] = w.Handle;
+  CaretPaintBegins(root->Handle);
   return dc;
 }
 
@@ -266,8 +267,9 @@ HDC GetDCEx(HWND window, HRGN clip, DWORD) {
 
 int32_t ReleaseDC(HWND, HDC dc) {
   if (!IsDC(dc)) return 0;
-  WindowDCs().erase(dc);
+  bool windowDC = WindowDCs().erase(dc) != 0;
   DeleteDC(dc);
+  if (windowDC && WindowDCs().empty()) CaretPaintEnds();
   return 1;
 }
 
@@ -288,6 +290,7 @@ int32_t ScrollWindowEx(HWND window, int32_t dx, int32_t dy, const TRect* scrollR
   if (cairo_surface_t* surface = WindowSurface(RootOf(w)->Handle); surface && (w->Style & WS_VISIBLE)) {
     // The pixels of the area land shifted by (dx, dy), limited to the clip rectangle.
     TPoint offset = SurfaceOffset(*w);
+    CaretPaintBegins(RootOf(w)->Handle);
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(surface),
                                                        cairo_image_surface_get_height(surface));
     CopySurface(surface, copy);
@@ -302,6 +305,7 @@ int32_t ScrollWindowEx(HWND window, int32_t dx, int32_t dy, const TRect* scrollR
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(copy);
+    if (WindowDCs().empty()) CaretPaintEnds();
   }
   TRect shifted = area;
   OffsetRect(shifted, dx, dy);
@@ -358,6 +362,14 @@ void SurfaceWindowChanged(WindowRecord& w) {
     cairo_surface_destroy(surface);
   }
   surface = fresh;
+}
+
+cairo_surface_t* ClientSurfaceArea(const WindowRecord& w, TPoint& offset, SpanRegion& visible) {
+  cairo_surface_t* surface = WindowSurface(RootOf(const_cast<WindowRecord*>(&w))->Handle);
+  if (!surface) return nullptr;
+  offset = SurfaceOffset(w);
+  visible = VisibleClient(w);
+  return surface;
 }
 
 void SurfaceWindowDestroyed(HWND window) {

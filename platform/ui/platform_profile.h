@@ -53,6 +53,10 @@ struct TPlatformProfile {
   TSize Screen{1920, 1080};
   TRect WorkArea{0, 0, 1920, 1080};
   uint32_t DoubleClickTime = 500;
+  // Half a blink period of the caret; CARET_NOBLINK keeps it shown.
+  uint32_t CaretBlinkTime = 530;
+  // How long the mouse rests on a submenu item before the submenu opens.
+  uint32_t MenuShowDelay = 400;
   int32_t ScreenDpi = 96;
   // Windows layout, 0x00BBGGRR.
   std::array<COLORREF, COLOR_COUNT> SysColors{};

@@ -8,6 +8,7 @@
 #include "platform/ui/def_window_proc.h"
 #include "platform/ui/input.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/painting.h"
 #include "platform/ui/screen.h"
 
 namespace {
@@ -36,6 +37,13 @@ std::vector<HWND> DisableTaskWindows(HWND except) {
 void EnableTaskWindows(const std::vector<HWND>& windows) {
   for (HWND w : windows)
     if (IsWindow(w)) EnableWindow(w, TRUE);
+}
+
+// Whether window is form's own window or one it owns, directly or not.
+bool IsOwnWindow(HWND window, HWND form) {
+  for (HWND w = window; w && form; w = GetWindow(w, GW_OWNER))
+    if (w == form) return true;
+  return false;
 }
 
 // CM_ACTIVATE, CM_ENTER, ... and whether the focus stayed where it was.
@@ -114,8 +122,9 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     Params.Style |= WS_CHILD;
     Params.WndParent = main->ClientHandle() ? main->ClientHandle() : (main->HandleNeeded(), main->ClientHandle());
     Params.ExStyle |= WS_EX_MDICHILD;
-  } else if (main && main != this && main->HandleAllocated()) {
-    Params.WndParent = main->Handle();
+  } else {
+    Params.WndParent = PopupOwnerWindow();
+    if (FAlphaBlend || FTransparentColor) Params.ExStyle |= WS_EX_LAYERED;
   }
   Params.WindowClass.style = CS_DBLCLKS;
   switch (FBorderStyle) {
@@ -146,11 +155,95 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
+  UpdateLayeredAttributes();
   if (FFormStyle != fsMDIForm) return;
   RegisterMDIClientClass();
   TRect client = TWinControl::ClientRect();
   FClientHandle = CreateWindowEx(WS_EX_CLIENTEDGE, kMDIClientClass, String(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
                                  0, 0, client.Right, client.Bottom, FHandle, 0, nullptr);
+}
+
+HWND TCustomForm::PopupOwnerWindow() {
+  if (FPopupMode == pmExplicit && FPopupParent) {
+    HWND owner = FPopupParent->Handle();
+    if (!IsOwnWindow(owner, FHandle)) return owner;
+  }
+  if (FPopupMode == pmAuto) {
+    HWND active = GetActiveWindow();
+    if (dynamic_cast<TCustomForm*>(FindControl(active)) && !IsOwnWindow(active, FHandle) && IsWindowVisible(active) &&
+        IsWindowEnabled(active) && !(GetWindowLong(active, GWL_STYLE) & WS_MINIMIZE))
+      return active;
+  }
+  TCustomForm* main = Application()->MainForm();
+  return main && main != this && main->HandleAllocated() ? main->Handle() : nullptr;
+}
+
+void TCustomForm::UpdatePopupOwner() {
+  if (FHandle && FFormStyle != fsMDIChild)
+    SetWindowLongPtr(FHandle, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(PopupOwnerWindow()));
+}
+
+void TCustomForm::SetPopupMode(TPopupMode value) {
+  if (FPopupMode == value) return;
+  FPopupMode = value;
+  UpdatePopupOwner();
+}
+
+void TCustomForm::SetPopupParent(TCustomForm* value) {
+  if (value == this) value = nullptr;
+  if (FPopupParent == value) return;
+  // The old parent's notification stays: removing it would also remove the
+  // one it may need from this form.
+  FPopupParent = value;
+  if (value) {
+    value->FreeNotification(this);
+    if (FPopupMode == pmNone) FPopupMode = pmExplicit;
+  }
+  UpdatePopupOwner();
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+  TWinControl::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FPopupParent) FPopupParent = nullptr;
+}
+
+void TCustomForm::SetAlphaBlend(bool value) {
+  if (FAlphaBlend == value) return;
+  FAlphaBlend = value;
+  UpdateLayeredAttributes();
+}
+
+void TCustomForm::SetAlphaBlendValue(uint8_t value) {
+  if (FAlphaBlendValue == value) return;
+  FAlphaBlendValue = value;
+  UpdateLayeredAttributes();
+}
+
+void TCustomForm::SetTransparentColor(bool value) {
+  if (FTransparentColor == value) return;
+  FTransparentColor = value;
+  UpdateLayeredAttributes();
+}
+
+void TCustomForm::SetTransparentColorValue(TColor value) {
+  if (FTransparentColorValue == value) return;
+  FTransparentColorValue = value;
+  UpdateLayeredAttributes();
+}
+
+void TCustomForm::UpdateLayeredAttributes() {
+  if (!FHandle || FFormStyle == fsMDIChild) return;
+  LONG_PTR exStyle = GetWindowLong(FHandle, GWL_EXSTYLE);
+  if (!FAlphaBlend && !FTransparentColor) {
+    if (exStyle & WS_EX_LAYERED) {
+      SetWindowLong(FHandle, GWL_EXSTYLE, exStyle & ~LONG_PTR(WS_EX_LAYERED));
+      RedrawWindow(FHandle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+    return;
+  }
+  if (!(exStyle & WS_EX_LAYERED)) SetWindowLong(FHandle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(FHandle, static_cast<COLORREF>(ColorToRGB(FTransparentColorValue)), FAlphaBlendValue,
+                             (FAlphaBlend ? LWA_ALPHA : 0) | (FTransparentColor ? LWA_COLORKEY : 0));
 }
 
 void TCustomForm::DestroyWnd() {
@@ -215,6 +308,7 @@ void TCustomForm::CMShowingChanged(TMessage&) {
         SetActiveControl(FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true, false));
         SetWindowFocus();
       } else {
+        if (!FFormState.Contains(fsModal)) UpdatePopupOwner();
         ShowWindow(FHandle, SW_SHOW);
       }
     } else {
@@ -379,6 +473,13 @@ TModalResult TCustomForm::ShowModal() {
   ReleaseCapture();
   FFormState.Include(fsModal);
   HWND activeWindow = GetActiveWindow();
+  try {
+    HandleNeeded();
+    UpdatePopupOwner();
+  } catch (...) {
+    FFormState.Exclude(fsModal);
+    throw;
+  }
   std::vector<HWND> disabled = DisableTaskWindows(HandleAllocated() ? FHandle : nullptr);
   TModalResult result = mrNone;
   auto restore = [&] {

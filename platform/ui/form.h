@@ -20,6 +20,9 @@ enum TPosition {
   poMainFormCenter, poOwnerFormCenter
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// Who owns the form's window: the main form (pmNone), the active form when
+// the form is shown (pmAuto), or `PopupParent` (pmExplicit).
+enum TPopupMode { pmNone, pmAuto, pmExplicit };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon, 4>;
@@ -57,6 +60,24 @@ class TCustomForm : public TWinControl {
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult value) { FModalResult = value; }
   bool Active() const { return FActive; }
+
+  TPopupMode PopupMode() const { return FPopupMode; }
+  void SetPopupMode(TPopupMode value);
+  TCustomForm* PopupParent() const { return FPopupParent; }
+  // A parent given while the mode is pmNone switches the mode to pmExplicit.
+  void SetPopupParent(TCustomForm* value);
+  // The window owning the form's window by the popup mode; nullptr for none.
+  HWND PopupOwnerWindow();
+
+  // Layered-window attributes: constant alpha and a colour key.
+  bool AlphaBlend() const { return FAlphaBlend; }
+  void SetAlphaBlend(bool value);
+  uint8_t AlphaBlendValue() const { return FAlphaBlendValue; }
+  void SetAlphaBlendValue(uint8_t value);
+  bool TransparentColor() const { return FTransparentColor; }
+  void SetTransparentColor(bool value);
+  TColor TransparentColorValue() const { return FTransparentColorValue; }
+  void SetTransparentColorValue(TColor value);
 
   TWinControl* ActiveControl() const { return FActiveControl; }
   // Raises EInvalidOperation when the control cannot take the focus.
@@ -114,8 +135,11 @@ class TCustomForm : public TWinControl {
   virtual void Activate();
   virtual void Deactivate();
   void UpdateShowing() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
+  void UpdatePopupOwner();
+  void UpdateLayeredAttributes();
   void SetActive(bool value);
   void SetWindowFocus();
   void CloseModal();
@@ -137,6 +161,12 @@ class TCustomForm : public TWinControl {
   bool FCreated = false;
   bool FDestroyed = false;
   bool FPositioned = false;
+  TPopupMode FPopupMode = pmNone;
+  TCustomForm* FPopupParent = nullptr;
+  bool FAlphaBlend = false;
+  uint8_t FAlphaBlendValue = 255;
+  bool FTransparentColor = false;
+  TColor FTransparentColorValue = clBlack;
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;
   HWND FClientHandle = nullptr;

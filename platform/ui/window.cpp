@@ -531,9 +531,14 @@ LONG_PTR SetWindowLongPtr(HWND window, int32_t index, LONG_PTR value) {
       break;
     case GWLP_USERDATA: w->UserData = value; break;
     case GWLP_ID: w->Id = static_cast<uintptr_t>(value); break;
-    case GWLP_HWNDPARENT:
-      if (!w->Parent) w->Owner = RootOf(FindWindowRecord(reinterpret_cast<HWND>(value)));
+    case GWLP_HWNDPARENT: {
+      if (w->Parent) break;
+      WindowRecord* owner = RootOf(FindWindowRecord(reinterpret_cast<HWND>(value)));
+      for (WindowRecord* o = owner; o; o = o->Owner)
+        if (o == w) return 0;  // a window cannot own itself, not even through others
+      w->Owner = owner;
       break;
+    }
     default: return 0;
   }
   return old;

@@ -27,3 +27,18 @@ struct TRichString {
   String Value;
   TRTFRunList RTFRuns;
 };
+
+enum TXlsSheetVisible { sv_Visible, sv_Hidden, sv_VeryHidden };
+
+enum THyperLinkType { hl_URL, hl_LocalFile, hl_UNC, hl_CurrentWorkbook };
+
+// A hyperlink's target and the texts around it.
+struct THyperLink {
+  THyperLinkType LinkType = hl_URL;
+  String Description;
+  String TargetFrame;
+  String TextMark;  // the location inside the target
+  String Text;      // the URL, file or path
+  String Hint;      // the screen tip
+  bool operator==(const THyperLink&) const = default;
+};

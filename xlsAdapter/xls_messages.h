@@ -29,6 +29,13 @@ inline constexpr char16_t ErrInvalidCellValue[] = u"Invalid cell value: \"%s\"";
 inline constexpr char16_t ErrInvalidErrorCode[] = u"Invalid cell error code: \"%s\"";
 inline constexpr char16_t ErrIndexOutOfRange[] = u"The index \"%d\" of the property \"%s\" is not in the range %d-%d";
 inline constexpr char16_t ErrDupSheetName[] = u"Sheet name already exists: %s";
+inline constexpr char16_t ErrDuplicatedRow[] = u"Duplicated ROW record";
+inline constexpr char16_t ErrMissingRow[] = u"Missing ROW Record for row %d";
+inline constexpr char16_t ErrSectionNotLoaded[] = u"A section of the workbook is not loaded";
+inline constexpr char16_t ErrChartFormula[] = u"Error in Chart formula. Token Id: 0x%2x";
+inline constexpr char16_t ErrInvalidCondFmt[] = u"Invalid conditional format record";
+inline constexpr char16_t ErrBadCondFmt[] = u"Bad Conditional format. Token Id: 0x%2x";
+inline constexpr char16_t ErrTooManyPageBreaks[] = u"Too many manual Page breaks for this sheet";
 // Internal: the sheet-name list and the BOUNDSHEET records disagree.
 inline constexpr char16_t ErrSheetNameNotInList[] = u"Sheet name \"%s\" is not in the sheet name list";
 

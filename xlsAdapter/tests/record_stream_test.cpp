@@ -158,7 +158,9 @@ TEST(RecordFactory, ClassesByRecordId) {
       {0x0084, typeid(TPrintCenteredRecord)}, {0x00BD, typeid(TMulRKRecord)}, {0x0015, typeid(TPageFooterRecord)},
   };
   for (const Case& c : cases) {
-    std::unique_ptr<TBaseRecord> record = CreateRecord(c.id, Pattern(20, 1));
+    TRecordData body = Pattern(20, 1);
+    if (c.id == 0x0809) body[0] = 0x00, body[1] = 0x06;  // a BOF record must be BIFF8
+    std::unique_ptr<TBaseRecord> record = CreateRecord(c.id, body);
     EXPECT_EQ(typeid(*record), c.type) << std::hex << c.id;
     EXPECT_EQ(record->Id, c.id);
   }

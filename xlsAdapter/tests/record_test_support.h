@@ -1,0 +1,72 @@
+#pragma once
+// Helpers for the tests of records, record lists and sections: records as
+// header-and-body bytes, a workbook stream to read them from, and the bytes
+// an object writes.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/memory_stream.h"
+#include "xlsAdapter/compound_document.h"
+#include "xlsAdapter/record_stream.h"
+#include "xlsAdapter/tests/compound_document_builder.h"
+
+template <class F>
+String MessageOf(F&& action) {
+  try {
+    action();
+  } catch (const Exception& e) {
+    return e.Message();
+  }
+  return u"(no exception)";
+}
+
+struct Rec {
+  uint16_t id;
+  std::vector<uint8_t> body;
+};
+
+// Header and body of each record, one after the other.
+inline std::vector<uint8_t> RecordBytes(const std::vector<Rec>& records) {
+  std::vector<uint8_t> bytes;
+  for (const Rec& r : records) {
+    bytes.insert(bytes.end(), {uint8_t(r.id), uint8_t(r.id >> 8), uint8_t(r.body.size()), uint8_t(r.body.size() >> 8)});
+    bytes.insert(bytes.end(), r.body.begin(), r.body.end());
+  }
+  return bytes;
+}
+
+// Little-endian 16-bit words as bytes.
+inline std::vector<uint8_t> Words(std::initializer_list<uint16_t> words) {
+  std::vector<uint8_t> bytes;
+  for (uint16_t w : words) bytes.insert(bytes.end(), {uint8_t(w), uint8_t(w >> 8)});
+  return bytes;
+}
+
+// A workbook stream opened for reading, with the first header taken.
+class WorkbookStream {
+ public:
+  explicit WorkbookStream(const std::vector<uint8_t>& workbook) {
+    LoadStream(FBytes, BuildCompoundDocument({{u"Workbook", workbook}}).Bytes);
+    FFile = std::make_unique<TOle2File>(FBytes);
+    FFile->SelectStream(u"Workbook");
+    uint8_t header[4];
+    FFile->ReadMem(header, 4);
+    Header = {GetWord(header, 0), GetWord(header, 2)};
+  }
+  std::unique_ptr<TBaseRecord> Load() { return LoadRecord(*FFile, Header); }
+  TOle2File& File() { return *FFile; }
+  TRecordHeader Header;
+
+ private:
+  TMemoryStream FBytes;
+  std::unique_ptr<TOle2File> FFile;
+};
+
+// The bytes that save writes into a workbook stream.
+template <class Save>
+std::vector<uint8_t> Written(Save&& save) {
+  RecordSink sink;
+  save(sink.File());
+  return sink.Finish();
+}

@@ -17,9 +17,15 @@ function(vlm_add_layer target)
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
       VLM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    include(GoogleTest)
-    gtest_discover_tests(${target}_tests DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "VELMORA_BACKEND=offscreen")
+    # A few shards per binary: one process per test would spend CI's time on
+    # sanitizer start-up.
+    set(shards 4)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}_tests_${shard} COMMAND ${target}_tests --gtest_brief=1)
+      set_tests_properties(${target}_tests_${shard} PROPERTIES ENVIRONMENT
+        "VELMORA_BACKEND=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
   endif()
 endfunction()
 

@@ -126,8 +126,39 @@ void TControl::SetParent(TWinControl* AParent) {
   }
 }
 
+void TControl::GetSizeLimits(TSizeConstraints& Limits) {
+  Limits.Assign(&FConstraints);
+  ConstrainedResize(Limits.MinWidth, Limits.MinHeight, Limits.MaxWidth, Limits.MaxHeight);
+}
+
+void TControl::ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth, int32_t& MaxHeight) {
+  if (OnConstrainedResize) OnConstrainedResize(this, MinWidth, MinHeight, MaxWidth, MaxHeight);
+}
+
+bool TControl::CanAutoSize(int32_t&, int32_t&) { return false; }
+
+void TControl::CheckNewSize(int32_t& NewWidth, int32_t& NewHeight) {
+  if (FAutoSize) {
+    int32_t w = NewWidth, h = NewHeight;
+    if (CanAutoSize(w, h)) NewWidth = w, NewHeight = h;
+  }
+  TSizeConstraints limits;
+  GetSizeLimits(limits);
+  limits.Apply(NewWidth, NewHeight);
+}
+
+void TControl::SetAutoSize(bool value) {
+  if (FAutoSize == value) return;
+  FAutoSize = value;
+  AdjustSize();
+}
+
+void TControl::AdjustSize() {
+  if (FAutoSize && !ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
 void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  FConstraints.Apply(AWidth, AHeight);
+  CheckNewSize(AWidth, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   InvalidateControl();
   FLeft = ALeft, FTop = ATop, FWidth = AWidth, FHeight = AHeight;

@@ -61,6 +61,8 @@ using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shi
 using TKeyPressEvent = std::function<void(TObject* Sender, char16_t& Key)>;
 using TContextPopupEvent = std::function<void(TObject* Sender, TPoint MousePos, bool& Handled)>;
 using TWndMethod = std::function<void(TMessage& Message)>;
+using TConstrainedResizeEvent = std::function<void(TObject* Sender, int32_t& MinWidth, int32_t& MinHeight,
+                                                   int32_t& MaxWidth, int32_t& MaxHeight)>;
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using TDragOverEvent =
     std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept)>;
@@ -112,7 +114,13 @@ class TControl : public TComponent {
   virtual TPoint ClientOrigin();
   TPoint ClientToScreen(TPoint point);
   TPoint ScreenToClient(TPoint point);
+  // Limits every new size; OnConstrainedResize may change them each time.
   TSizeConstraints* Constraints() { return &FConstraints; }
+  // The limits of the constraints as OnConstrainedResize leaves them.
+  void GetSizeLimits(TSizeConstraints& Limits);
+  // With AutoSize on, the control takes the size CanAutoSize asks for.
+  bool AutoSize() const { return FAutoSize; }
+  virtual void SetAutoSize(bool value);
 
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign value);
@@ -190,6 +198,7 @@ class TControl : public TComponent {
   TMouseWheelUpDownEvent OnMouseWheelDown;
   TMouseWheelUpDownEvent OnMouseWheelUp;
   TContextPopupEvent OnContextPopup;
+  TConstrainedResizeEvent OnConstrainedResize;
   TDragOverEvent OnDragOver;
   TDragDropEvent OnDragDrop;
 
@@ -202,6 +211,13 @@ class TControl : public TComponent {
   // Called after the bounds changed, before the parent realigns.
   virtual void BoundsChanged() {}
   virtual void Resize();
+  virtual void ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth, int32_t& MaxHeight);
+  // The size wanted with AutoSize on; false keeps the size asked for.
+  virtual bool CanAutoSize(int32_t& NewWidth, int32_t& NewHeight);
+  // A new size after AutoSize and the constraints.
+  void CheckNewSize(int32_t& NewWidth, int32_t& NewHeight);
+  // Sizes the control again when AutoSize is on.
+  virtual void AdjustSize();
   // Raises when the visibility may not change now.
   virtual void VisibleChanging() {}
   void Loaded() override;
@@ -239,6 +255,7 @@ class TControl : public TComponent {
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState FControlState;
   TSizeConstraints FConstraints;
+  bool FAutoSize = false;
   bool FMouseInClient = false;
   int32_t FWheelAccumulator = 0;
 

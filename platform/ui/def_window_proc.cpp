@@ -8,6 +8,7 @@
 #include "platform/ui/painting.h"
 #include "platform/ui/platform_profile.h"
 #include "platform/ui/scroll_bars.h"
+#include "platform/ui/size_move.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -134,13 +135,25 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_CLOSE) SendMessage(window, WM_CLOSE, 0, 0);
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
+        case SC_SIZE: case SC_MOVE: {
+          TPoint start = lParam ? LParamToPoint(lParam) : GetCursorPosition();
+          RunSizeMoveLoop(window, (wParam & 0xFFF0) == SC_SIZE ? (wParam & 0xF) : 0, start);
+          break;
+        }
+        default: break;
+      }
       return 0;
     case WM_NCLBUTTONDOWN:
       if (wParam == HTVSCROLL || wParam == HTHSCROLL)
         TrackScrollBar(window, wParam == HTVSCROLL ? SB_VERT : SB_HORZ, LParamToPoint(lParam));
       else if (wParam == HTCLOSE)
         PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      else if (wParam == HTCAPTION && !(w->Style & WS_MAXIMIZE))
+        SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+      else if (WPARAM edge = SizingEdgeOfHit(static_cast<LRESULT>(wParam)); edge && !(w->Style & WS_MAXIMIZE))
+        SendMessage(window, WM_SYSCOMMAND, SC_SIZE | edge, lParam);
       return 0;
     case WM_CANCELMODE:
       if (GetCapture() == window) ReleaseCapture();

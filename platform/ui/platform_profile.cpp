@@ -23,7 +23,7 @@ TPlatformProfile ClassicProfile() {
                {SM_CYSIZE, 18},     {SM_CXFRAME, 4},      {SM_CYFRAME, 4},     {SM_CXDOUBLECLK, 4},
                {SM_CYDOUBLECLK, 4}, {SM_CXEDGE, 2},       {SM_CYEDGE, 2},      {SM_CXSMICON, 16},
                {SM_CYSMICON, 16},   {SM_CXDRAG, 4},       {SM_CYDRAG, 4},      {SM_CXMENUCHECK, 13},
-               {SM_CYMENUCHECK, 13}, {SM_CMONITORS, 1}};
+               {SM_CYMENUCHECK, 13}, {SM_CMONITORS, 1},  {SM_CXMINTRACK, 112}, {SM_CYMINTRACK, 27}};
   return p;
 }
 
@@ -50,6 +50,10 @@ int32_t GetSystemMetrics(int32_t index) {
     case SM_CYSCREEN:
     case SM_CYVIRTUALSCREEN:
       return p.Screen.cy;
+    case SM_CXMAXTRACK:
+      return p.Screen.cx + 12;
+    case SM_CYMAXTRACK:
+      return p.Screen.cy + 12;
     case SM_CXFULLSCREEN:
       return p.WorkArea.Width();
     case SM_CYFULLSCREEN:

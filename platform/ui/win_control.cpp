@@ -428,7 +428,7 @@ TPoint TWinControl::ClientOrigin() {
 }
 
 void TWinControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  FConstraints.Apply(AWidth, AHeight);
+  CheckNewSize(AWidth, AHeight);
   if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
   if (FHandle) {
     SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -557,6 +557,22 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
     }
   };
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient, alNone}) doAlign(align);
+  AdjustSize();
+}
+
+bool TWinControl::CanAutoSize(int32_t& NewWidth, int32_t& NewHeight) {
+  int32_t right = -1, bottom = -1;
+  for (int32_t i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    if (!c->Visible()) continue;
+    TAlign align = c->Align();
+    if (align == alNone || align == alLeft || align == alCustom) right = std::max(right, c->Left() + c->Width());
+    if (align == alNone || align == alTop || align == alCustom) bottom = std::max(bottom, c->Top() + c->Height());
+  }
+  TRect client = HandleAllocated() ? ClientRect() : Bounds(0, 0, FWidth, FHeight);
+  if (right >= 0) NewWidth = right + FBorderWidth + (FWidth - client.Width());
+  if (bottom >= 0) NewHeight = bottom + FBorderWidth + (FHeight - client.Height());
+  return right >= 0 || bottom >= 0;
 }
 
 void TWinControl::ApplyAnchors(TControl* c, TPoint parentSize) {
@@ -649,6 +665,8 @@ void TWinControl::Dispatch(TMessage& Message) {
     case WM_ERASEBKGND: WMEraseBkgnd(Message); return;
     case WM_SIZE: WMSize(Message); return;
     case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); return;
+    case WM_WINDOWPOSCHANGING: WMWindowPosChanging(Message); return;
+    case WM_GETMINMAXINFO: WMGetMinMaxInfo(Message); return;
     case WM_SETFOCUS: WMSetFocus(Message); return;
     case WM_KILLFOCUS: WMKillFocus(Message); return;
     case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(Message); return;
@@ -801,6 +819,24 @@ void TWinControl::WMSize(TMessage& Message) {
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
   if (!FControlState.Contains(csDestroyingHandle)) UpdateBounds();
   DefaultHandler(Message);
+}
+
+void TWinControl::WMWindowPosChanging(TMessage& Message) {
+  auto* pos = reinterpret_cast<WINDOWPOS*>(Message.LParam);
+  if (pos && !(pos->flags & SWP_NOSIZE) && !ComponentState().Contains(csDestroying)) CheckNewSize(pos->cx, pos->cy);
+  DefaultHandler(Message);
+}
+
+void TWinControl::WMGetMinMaxInfo(TMessage& Message) {
+  DefaultHandler(Message);
+  auto* info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
+  if (!info) return;
+  TSizeConstraints limits;
+  GetSizeLimits(limits);
+  if (limits.MinWidth > 0) info->ptMinTrackSize.x = limits.MinWidth;
+  if (limits.MinHeight > 0) info->ptMinTrackSize.y = limits.MinHeight;
+  if (limits.MaxWidth > 0) info->ptMaxTrackSize.x = limits.MaxWidth;
+  if (limits.MaxHeight > 0) info->ptMaxTrackSize.y = limits.MaxHeight;
 }
 
 void TWinControl::WMSetFocus(TMessage& Message) { DefaultHandler(Message); }

@@ -115,6 +115,9 @@ class TWinControl : public TControl {
   // The client area children are aligned in; BorderWidth insets it.
   virtual void AdjustClientRect(TRect& Rect);
   virtual void AlignControls(TControl* AControl, TRect& Rect);
+  // The size that holds the visible children (those not aligned to the
+  // other axis), with the border width and the frame.
+  bool CanAutoSize(int32_t& NewWidth, int32_t& NewHeight) override;
   void AlignControl(TControl* AControl);
   virtual void PaintWindow(HDC DC);
   void PaintControls(HDC DC, TControl* First);
@@ -163,6 +166,8 @@ class TWinControl : public TControl {
   void WMEraseBkgnd(TMessage& Message);
   void WMSize(TMessage& Message);
   void WMWindowPosChanged(TMessage& Message);
+  void WMWindowPosChanging(TMessage& Message);
+  void WMGetMinMaxInfo(TMessage& Message);
   void WMSetFocus(TMessage& Message);
   void WMKillFocus(TMessage& Message);
   void WMKeyDown(TMessage& Message);

@@ -1,0 +1,18 @@
+#pragma once
+// The modal loop that moves or sizes a window while the user drags its
+// caption or a sizing border. It captures the mouse, sends WM_ENTERSIZEMOVE,
+// asks WM_GETMINMAXINFO once for the tracking sizes, and for every mouse move
+// sends WM_MOVING or WM_SIZING with the proposed window rectangle (screen
+// coordinates; the handler may change it) and places the window with
+// SetWindowPos (WM_WINDOWPOSCHANGING/CHANGED, WM_MOVE, WM_SIZE). Releasing the
+// button or Enter ends the loop, Escape puts the window back where it was;
+// WM_EXITSIZEMOVE comes last.
+#include "platform/ui/window_messages.h"
+
+// The WM_SIZING edge (WMSZ_) of a sizing hit-test code, 0 for any other code.
+WPARAM SizingEdgeOfHit(LRESULT hit);
+// edge: a WMSZ_ value, or 0 to move; start: the screen point the drag begins at.
+void RunSizeMoveLoop(HWND window, WPARAM edge, TPoint start);
+// The tracking sizes and maximized placement the system proposes before
+// WM_GETMINMAXINFO.
+MINMAXINFO DefaultMinMaxInfo(HWND window);

@@ -2,8 +2,11 @@
 // Popup menus: menu handles with items, and TrackPopupMenu, which shows the
 // menu as a topmost window and runs a loop until an item is chosen (mouse
 // release on it, Enter, its "&" letter) or the menu is dismissed (Escape, a
-// press outside). The choice comes back (TPM_RETURNCMD) or arrives later as
-// WM_COMMAND to the owner window.
+// press outside). An MF_POPUP item holds a submenu (its id is the submenu's
+// handle) that cascades beside it when the mouse rests on it for the
+// profile's menu show delay, when it is clicked, or on Right arrow and Enter;
+// Left arrow and Escape close the deepest submenu. The choice comes back
+// (TPM_RETURNCMD) or arrives later as WM_COMMAND to the owner window.
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
 
@@ -19,7 +22,10 @@ enum : UINT {
 inline constexpr UINT kMenuStateError = 0xFFFFFFFFu;
 
 HMENU CreatePopupMenu();
+// Destroys the menu and its submenus.
 BOOL DestroyMenu(HMENU menu);
+// The submenu of an MF_POPUP item, 0 for any other item.
+HMENU GetSubMenu(HMENU menu, int32_t position);
 BOOL AppendMenu(HMENU menu, UINT flags, uintptr_t id, const String& text);
 int32_t GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int32_t position);
@@ -33,3 +39,5 @@ String GetMenuString(HMENU menu, UINT item, UINT flags);
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t reserved, HWND owner, const TRect* rect);
 // The window of the popup menu shown now, or nullptr.
 HWND PopupMenuWindow();
+// The window of an open level: 0 the menu, 1 its open submenu, ...; nullptr for none.
+HWND PopupMenuWindow(int32_t level);

@@ -153,11 +153,13 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent == FPopupComponent) FPopupComponent = nullptr;
 }
 
-void TPopupMenu::Popup(int32_t X, int32_t Y) {
-  if (OnPopup) OnPopup(this);
+namespace {
+
+// A menu handle with the visible items below parent; sub-items make submenus.
+HMENU BuildMenu(TMenuItem* parent) {
   HMENU menu = CreatePopupMenu();
-  for (int32_t i = 0; i < FItems->Count(); ++i) {
-    TMenuItem* item = FItems->Items(i);
+  for (int32_t i = 0; i < parent->Count(); ++i) {
+    TMenuItem* item = parent->Items(i);
     if (!item->Visible()) continue;
     if (item->IsLine()) {
       AppendMenu(menu, MF_SEPARATOR, 0, String());
@@ -166,11 +168,23 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
     UINT flags = MF_STRING;
     if (item->Checked()) flags |= MF_CHECKED;
     if (!item->Enabled()) flags |= MF_GRAYED;
-    if (item->Count() > 0) flags |= MF_POPUP;
+    uintptr_t id = item->Command();
+    if (item->Count() > 0) {
+      flags |= MF_POPUP;
+      id = static_cast<uintptr_t>(BuildMenu(item));
+    }
     String text = item->Caption();
     if (String shortcut = ShortCutToText(item->ShortCut()); !shortcut.empty()) text += u"\t" + shortcut;
-    AppendMenu(menu, flags, item->Command(), text);
+    AppendMenu(menu, flags, id, text);
   }
+  return menu;
+}
+
+}  // namespace
+
+void TPopupMenu::Popup(int32_t X, int32_t Y) {
+  if (OnPopup) OnPopup(this);
+  HMENU menu = BuildMenu(FItems.get());
   try {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, X, Y, 0, PopupListWindow(), nullptr);
   } catch (...) {

@@ -687,7 +687,8 @@ void TWinControl::Dispatch(TMessage& Message) {
       return;
     }
     case CN_KEYDOWN: case CN_SYSKEYDOWN: CNKeyDown(Message); return;
-    case CN_CHAR: case CN_SYSCHAR: CNChar(Message); return;
+    case CN_CHAR: CNChar(Message); return;
+    case CN_SYSCHAR: CNSysChar(Message); return;
     case CM_DIALOGKEY: case CM_DIALOGCHAR: CMDialogKeyOrChar(Message); return;
     case CM_CHILDKEY: CMChildKey(Message); return;
     case CM_ENABLEDCHANGED: CMEnabledChanged(Message); return;
@@ -943,6 +944,12 @@ void TWinControl::CNChar(TMessage& Message) {
       return;
   }
   Message.Result = 0;
+}
+
+void TWinControl::CNSysChar(TMessage& Message) {
+  // Alt with a letter looks for an accelerator even in controls that take characters.
+  if (TWMKey(Message).CharCode() == VK_SPACE) return;
+  if (TCustomForm* form = GetParentForm(this)) Message.Result = form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam);
 }
 
 void TWinControl::CMDialogKeyOrChar(TMessage& Message) { Broadcast(Message); }

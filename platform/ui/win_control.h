@@ -178,6 +178,7 @@ class TWinControl : public TControl {
   void WMCommandOrNotify(TMessage& Message);
   void CNKeyDown(TMessage& Message);
   void CNChar(TMessage& Message);
+  void CNSysChar(TMessage& Message);
   void CMDialogKeyOrChar(TMessage& Message);
   void CMEnabledChanged(TMessage& Message);
   void CMVisibleChanged(TMessage& Message);

@@ -18,6 +18,9 @@ class TTableRecord : public TRecordClass<TTableRecord, TBaseRecord> {
 class TShrFmlaRecord : public TRecordClass<TShrFmlaRecord, TBaseRecord> {
  public:
   using TRecordClass::TRecordClass;
+  // The cell it belongs to: column in the high 16 bits, row in the low ones;
+  // set by the worksheet loader.
+  uint32_t Key = 0;
 };
 
 // A formula owns the ARRAY and TABLE records read after it and writes them

@@ -1,9 +1,11 @@
 #include "xlsAdapter/record_lists.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/rtl/messages.h"
 #include "platform/rtl/merge_sort.h"
+#include "xlsAdapter/formula_records.h"
 #include "xlsAdapter/other_records.h"
 #include "xlsAdapter/sheet_records.h"
 #include "xlsAdapter/xls_messages.h"
@@ -97,6 +99,28 @@ std::unique_ptr<TBaseRecord> CheckedRecord(std::unique_ptr<TBaseRecord> aRecord,
 
 bool IsRowCol(const TBaseRecord* aRecord) { return dynamic_cast<const TBaseRowColRecord*>(aRecord); }
 bool IsCell(const TBaseRecord* aRecord) { return dynamic_cast<const TCellRecord*>(aRecord); }
+bool IsShrFmla(const TBaseRecord* aRecord) { return dynamic_cast<const TShrFmlaRecord*>(aRecord); }
+
+// Binary search over a sorted list by a key of its items; nil items sort last.
+template <class List, class KeyOf>
+bool FindByKey(const List& list, int64_t key, int32_t& Index, KeyOf keyOf) {
+  int32_t low = 0, high = list.Count() - 1;
+  while (low <= high) {
+    const int32_t mid = low + (high - low) / 2;
+    const auto* record = list.Items(mid);
+    const int64_t value = record ? keyOf(*record) : INT64_MAX;
+    if (value == key) {
+      Index = mid;
+      return true;
+    }
+    if (value < key)
+      low = mid + 1;
+    else
+      high = mid - 1;
+  }
+  Index = low;
+  return false;
+}
 
 }  // namespace
 
@@ -122,22 +146,7 @@ void TBaseRowColRecordList::Sort() {
 
 bool TBaseRowColRecordList::Find(int32_t aItem, int32_t& Index) {
   if (!FSorted) Sort();
-  int32_t low = 0, high = Count() - 1;
-  while (low <= high) {
-    const int32_t mid = low + (high - low) / 2;
-    const TBaseRowColRecord* record = Items(mid);
-    const int32_t column = record ? record->Column() : 0x10000;  // nil items sort last
-    if (column == aItem) {
-      Index = mid;
-      return true;
-    }
-    if (column < aItem)
-      low = mid + 1;
-    else
-      high = mid - 1;
-  }
-  Index = low;
-  return false;
+  return FindByKey(*this, aItem, Index, [](const TBaseRowColRecord& r) { return int64_t{r.Column()}; });
 }
 
 void TBaseRowColRecordList::ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
@@ -341,4 +350,35 @@ TXlsSheetVisible TBoundSheetRecordList::SheetVisible(int32_t Index) const { retu
 
 void TBoundSheetRecordList::SetSheetVisible(int32_t Index, TXlsSheetVisible Value) {
   Items(Index)->SetSheetVisible(Value);
+}
+
+// TShrFmlaRecordList
+
+TShrFmlaRecord* TShrFmlaRecordList::Items(int32_t Index) const {
+  return static_cast<TShrFmlaRecord*>(TBaseRecordList::Items(Index));
+}
+
+int32_t TShrFmlaRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
+  const bool kind = IsShrFmla(aRecord.get());
+  const int32_t index = TBaseRecordList::Add(CheckedRecord(std::move(aRecord), kind));
+  FSorted = false;
+  return index;
+}
+
+void TShrFmlaRecordList::Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) {
+  const bool kind = IsShrFmla(aRecord.get());
+  TBaseRecordList::Insert(Index, CheckedRecord(std::move(aRecord), kind));
+}
+
+void TShrFmlaRecordList::Sort() {
+  SortItems([](const TBaseRecord* a, const TBaseRecord* b) {
+    if (!a || !b) return a && !b;
+    return static_cast<const TShrFmlaRecord*>(a)->Key < static_cast<const TShrFmlaRecord*>(b)->Key;
+  });
+  FSorted = true;
+}
+
+bool TShrFmlaRecordList::Find(uint32_t aItem, int32_t& Index) {
+  if (!FSorted) Sort();
+  return FindByKey(*this, aItem, Index, [](const TShrFmlaRecord& r) { return int64_t{r.Key}; });
 }

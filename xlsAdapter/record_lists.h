@@ -160,5 +160,23 @@ class TBoundSheetRecordList : public TBaseRecordList {
   void SetSheetVisible(int32_t Index, TXlsSheetVisible Value);
 };
 
+// Shared formulas ordered by the key of the cell each belongs to.
+class TShrFmlaRecordList : public TBaseRecordList {
+ public:
+  TShrFmlaRecord* Items(int32_t Index) const;
+  bool Sorted() const { return FSorted; }
+  // Appends and clears Sorted. Only shared formulas (or nil) are taken.
+  int32_t Add(std::unique_ptr<TBaseRecord> aRecord) override;
+  void Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) override;
+  // By key, unsigned; nil items go last.
+  void Sort();
+  // Sorts first when needed; Index is the record with key aItem or the
+  // place where it would go.
+  bool Find(uint32_t aItem, int32_t& Index);
+
+ private:
+  bool FSorted = true;
+};
+
 // The workbook's defined names in file order.
 class TNameRecordList : public TBaseRecordList {};

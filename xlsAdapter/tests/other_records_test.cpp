@@ -125,3 +125,48 @@ TEST(BoundSheetRecord, FieldsNameAndVisibility) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every record kind of this layer read from a stream and written back.
+TEST(RecordRoundTrip, EveryKindIsWrittenBackByteForByte) {
+  const std::vector<Rec> records = {
+      {xlr_BOF, Words({0x0600, 0x0005, 0x1234, 0x07CD, 0x00C1, 0, 0x0106, 0})},
+      {xlr_TEMPLATE, {}},
+      {0x00D3, {}},  // macro project
+      {xlr_BOUNDSHEET, {0x10, 0x20, 0, 0, 0x00, 0x01, 3, 1, 'A', 0, 0x16, 0x04, 'x', 0}},
+      {xlr_CODENAME, {4, 0, 0, 'B', 'o', 'o', 'k'}},
+      {0x005D, Words({21, 18, 8, 1, 0x6011, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+      {xlr_TXO, Words({0x0212, 0, 0, 0, 0, 5, 0, 0x10, 0})},
+      {0x003C, {0, 'H', 'e', 'l', 'l', 'o'}},
+      {0x0080, Words({41, 0, 2, 0})},
+      {0x0041, Words({0, 3, 3, 0, 2})},
+      {0x01B2, Words({4, 0, 0, 0, 0, 0, 0, 0, 0xFFFF, 0xFFFF, 0, 0})},
+      {0x001B, Words({1, 4, 0, 255})},
+      {0x001A, Words({1, 2, 0, 65535})},
+      {0x1033, {}},
+      {0x1051, Words({1, 0, 0, 0, 0})},
+      {0x1034, {}},
+      {0x000A, {}},
+  };
+  const std::vector<uint8_t> bytes = RecordBytes(records);
+  WorkbookStream stream(bytes);
+  std::vector<std::unique_ptr<TBaseRecord>> loaded;
+  for (;;) {
+    const bool last = stream.Header.Id == 0x000A;
+    loaded.push_back(stream.Load());
+    if (last) break;
+  }
+  ASSERT_EQ(loaded.size(), records.size() - 1);  // the CONTINUE record belongs to the TXO record
+  int64_t total = 0;
+  for (auto& record : loaded) total += record->TotalSize();
+  EXPECT_EQ(total, static_cast<int64_t>(bytes.size()));
+  EXPECT_EQ(Written([&](TOle2File& f) {
+              for (auto& record : loaded) TBaseRecord::CopyTo(record.get())->SaveToStream(f);
+            }),
+            bytes);
+  EXPECT_EQ(static_cast<TBoundSheetRecord&>(*loaded[3]).SheetName(), u"A\u0416x");
+  EXPECT_EQ(static_cast<TCodeNameRecord&>(*loaded[4]).SheetName(), u"Book");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/cell_value_records.h"
+#include "xlsAdapter/formula_records.h"
 #include "xlsAdapter/other_records.h"
 #include "xlsAdapter/record_lists.h"
 #include "xlsAdapter/sheet_records.h"
@@ -211,6 +212,28 @@ TEST(BoundSheetRecordList, RenamingFollowsTheRecordSize) {
   sheets.SetSheetVisible(1, sv_Hidden);
   EXPECT_EQ(sheets.SheetVisible(1), sv_Hidden);
   EXPECT_EQ(static_cast<int64_t>(Written([&](TOle2File& f) { sheets.SaveToStream(f); }).size()), sheets.TotalSize());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShrFmlaRecordList, OrderedByUnsignedKey) {
+  TShrFmlaRecordList list;
+  for (uint32_t key : {0xFFFF0001u, 0x00030002u, 0x00010005u}) {
+    auto record = std::make_unique<TShrFmlaRecord>(0x04BC, Pattern(10, 1));
+    record->Key = key;
+    list.Add(std::move(record));
+  }
+  EXPECT_FALSE(list.Sorted());
+  int32_t index = -1;
+  EXPECT_TRUE(list.Find(0xFFFF0001u, index));
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(list.Items(0)->Key, 0x00010005u);
+  EXPECT_FALSE(list.Find(0x00030003u, index));
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(list.TotalSize(), 3 * 14);
+  EXPECT_EQ(MessageOf([&] { list.Add(RK(0, 0, 1)); }), XlsMessages::ErrInternal);
 }
 
 }  // namespace

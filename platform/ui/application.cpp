@@ -131,6 +131,13 @@ void TApplication::Idle() {
   if (done) WaitMessage();
 }
 
+void TApplication::ActivateApp(bool active) {
+  if (FActive == active) return;
+  FActive = active;
+  if (active && OnActivate) OnActivate(this);
+  if (!active && OnDeactivate) OnDeactivate(this);
+}
+
 void TApplication::Terminate() {
   FTerminated = true;
   PostQuitMessage(0);
@@ -279,12 +286,15 @@ void TApplication::Reset() {
   StopHintTimer();
   FHintWindow.reset();
   FTerminated = false;
+  FActive = false;
   FMainForm = nullptr;
   FTitle.clear();
   FHint.clear();
   FShowHint = true;
   FHintPause = 500, FHintShortPause = 50, FHintHidePause = 2500;
   OnIdle = nullptr;
+  OnActivate = nullptr;
+  OnDeactivate = nullptr;
   OnException = nullptr;
   OnMessage = nullptr;
   OnHint = nullptr;

@@ -81,12 +81,19 @@ class TApplication : public TComponent {
   THintWindowFactory HintWindowClass;
   void HintMouseMessage(TControl* Control, TMessage& Message);
 
+  // Whether a window of the program is the active one.
+  bool Active() const { return FActive; }
+  // WM_ACTIVATEAPP as a form hears it: OnActivate or OnDeactivate once per change.
+  void ActivateApp(bool active);
+
   TIdleEvent OnIdle;
+  TNotifyEvent OnActivate;
+  TNotifyEvent OnDeactivate;
   TExceptionEvent OnException;
   TMessageEvent OnMessage;
   TNotifyEvent OnHint;
 
-  // Back to a fresh start (tests): not terminated, no hint, no events.
+  // Back to a fresh start (tests): not terminated, not active, no hint, no events.
   void Reset();
 
   // Book-keeping: a control or form is going away.
@@ -104,6 +111,7 @@ class TApplication : public TComponent {
 
   TCustomForm* FMainForm = nullptr;
   bool FTerminated = false;
+  bool FActive = false;
   String FTitle;
   bool FShowHint = true;
   uint32_t FHintPause = 500, FHintShortPause = 50, FHintHidePause = 2500;

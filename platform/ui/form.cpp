@@ -503,9 +503,13 @@ TModalResult TCustomForm::ShowModal() {
       SendMessage(Handle(), CM_DEACTIVATE, 0, 0);
       if (GetActiveWindow() != FHandle) activeWindow = nullptr;
     } catch (...) {
+      EnableTaskWindows(disabled);
       Hide();
       throw;
     }
+    // The other windows come back first, so that the activation passes to
+    // them and not out of the program.
+    EnableTaskWindows(disabled);
     Hide();
   } catch (...) {
     restore();
@@ -592,6 +596,10 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     case WM_CLOSE:
       Close();
+      return;
+    case WM_ACTIVATEAPP:
+      Application()->ActivateApp(Message.WParam != 0);
+      TWinControl::Dispatch(Message);
       return;
     case CM_ACTIVATE:
       FFormState.Include(fsActivated);

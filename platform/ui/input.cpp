@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "platform/rtl/clock.h"
 #include "platform/ui/keyboard.h"
@@ -108,6 +109,14 @@ void SetCursorFor(HWND target, LRESULT hit, UINT message) {
   if (!gCapture) SendMessage(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(target), MAKELPARAM(hit, message));
 }
 
+// The program gains or loses the activation: every top-level window hears it.
+void SendActivateApp(bool active) {
+  std::vector<HWND> windows;
+  for (WindowRecord* w : TopLevelWindows()) windows.push_back(w->Handle);
+  for (HWND w : windows)
+    if (IsWindow(w)) SendMessage(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+}
+
 }  // namespace
 
 void ActivateTopLevel(HWND window, WORD how) {
@@ -120,9 +129,12 @@ void ActivateTopLevel(HWND window, WORD how) {
   if (gActive != old) return;  // a handler activated something else
   gActive = window;
   if (!window) {
+    SendActivateApp(false);
     if (gFocus) SetFocus(nullptr);
     return;
   }
+  if (!old) SendActivateApp(true);
+  if (gActive != window || !IsWindow(window)) return;
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   SendMessage(window, WM_NCACTIVATE, TRUE, reinterpret_cast<LPARAM>(old));
   SendMessage(window, WM_ACTIVATE, how, reinterpret_cast<LPARAM>(old));
@@ -402,9 +414,14 @@ void InputWindowHidden(WindowRecord& w) {
           !(t->ExStyle & WS_EX_NOACTIVATE))
         next = t->Handle;
     ActivateTopLevel(next, WA_ACTIVE);
-  } else if (inside(gFocus) && w.Parent && (w.Style & WS_DISABLED)) {
-    SetFocus(nullptr);
   }
+}
+
+void InputWindowDisabled(WindowRecord& w) {
+  HWND h = w.Handle;
+  auto inside = [&](HWND x) { return x && (x == h || IsChild(h, x)); };
+  if (inside(gCapture)) ReleaseCapture();
+  if (inside(gFocus)) SetFocus(nullptr);
 }
 
 void InputWindowDestroyed(HWND window) {

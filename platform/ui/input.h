@@ -8,7 +8,9 @@
 HWND SetFocus(HWND window);
 HWND GetFocus();
 // Activates a top-level window (WM_NCACTIVATE and WM_ACTIVATE to the old one,
-// then to the new one, whose default handling takes the focus).
+// then to the new one, whose default handling takes the focus). Activation
+// coming from no window, or going to none (another program's), sends
+// WM_ACTIVATEAPP to every top-level window.
 HWND SetActiveWindow(HWND window);
 HWND GetActiveWindow();
 HWND GetForegroundWindow();

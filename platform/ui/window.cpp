@@ -407,7 +407,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
     w->Style &= ~WS_DISABLED;
   } else {
     w->Style |= WS_DISABLED;
-    InputWindowHidden(*w);
+    InputWindowDisabled(*w);
   }
   SendMessage(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
   return wasDisabled;

@@ -7,6 +7,8 @@
 
 // Input: focus, activation, capture and hover leave a window going away.
 void InputWindowHidden(WindowRecord& w);
+// A disabled window loses the capture and the focus, but stays active.
+void InputWindowDisabled(WindowRecord& w);
 void InputWindowDestroyed(HWND window);
 // The caret of a destroyed window goes; ResetCaret forgets it (tests).
 void CaretWindowDestroyed(HWND window);

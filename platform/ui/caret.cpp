@@ -91,7 +91,8 @@ void RestartBlinking() {
   gCaret.BlinkOn = true;
   Sync();
   UINT blink = GetCaretBlinkTime();
-  if (gCaret.Window && gCaret.HideCount == 0 && blink != CARET_NOBLINK) gBlinkTimer = SetTimer(nullptr, 0, blink, BlinkTick);
+  if (gCaret.Window && gCaret.HideCount == 0 && blink != CARET_NOBLINK)
+    gBlinkTimer = SetTimer(nullptr, 0, blink, BlinkTick);
 }
 
 bool Owns(HWND window) { return gCaret.Window && (!window || window == gCaret.Window); }

@@ -949,7 +949,8 @@ void TWinControl::CNChar(TMessage& Message) {
 void TWinControl::CNSysChar(TMessage& Message) {
   // Alt with a letter looks for an accelerator even in controls that take characters.
   if (TWMKey(Message).CharCode() == VK_SPACE) return;
-  if (TCustomForm* form = GetParentForm(this)) Message.Result = form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam);
+  if (TCustomForm* form = GetParentForm(this))
+    Message.Result = form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam);
 }
 
 void TWinControl::CMDialogKeyOrChar(TMessage& Message) { Broadcast(Message); }

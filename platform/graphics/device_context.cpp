@@ -59,7 +59,8 @@ void FixIsotropic(DCState& s) {
 
 int32_t RoundPixel(double v) {
   if (!std::isfinite(v)) return 0;
-  return int32_t(std::clamp(std::floor(v + 0.5), -2147483648.0, 2147483647.0));
+  // Kept to +-2^30, so that shape arithmetic on two coordinates cannot overflow.
+  return int32_t(std::clamp(std::floor(v + 0.5), -1073741824.0, 1073741823.0));
 }
 
 }  // namespace

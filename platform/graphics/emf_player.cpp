@@ -1,5 +1,7 @@
 #include "platform/graphics/emf_player.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/graphics/dib_functions.h"
@@ -42,10 +44,18 @@ class Record {
 
 class Player {
  public:
-  Player(HDC dc, uint16_t handles) : FDC(dc), FObjects(handles, nullptr) {}
+  // Coordinates are kept near the bounds (four times their size around them),
+  // so that a damaged record cannot ask for shapes of billions of pixels.
+  Player(HDC dc, uint16_t handles, const TRect& bounds) : FDC(dc), FObjects(handles, nullptr) {
+    int64_t w = int64_t(bounds.Right) - bounds.Left, h = int64_t(bounds.Bottom) - bounds.Top;
+    FLow = {Limit(bounds.Left - 4 * w - 16), Limit(bounds.Top - 4 * h - 16)};
+    FHigh = {Limit(bounds.Right + 4 * w + 16), Limit(bounds.Bottom + 4 * h + 16)};
+  }
+  // Runs after the DC is restored, when nothing of the metafile is selected.
   ~Player() {
     for (HGDIOBJ object : FObjects)
       if (object) DeleteObject(object);
+    for (HGDIOBJ object : FRetired) DeleteObject(object);
   }
 
   void Play(uint32_t type, const Record& r) {
@@ -54,16 +64,29 @@ class Player {
       case EMR_SETTEXTALIGN: SetTextAlign(FDC, r.U32(8)); break;
       case EMR_SETTEXTCOLOR: SetTextColor(FDC, r.U32(8)); break;
       case EMR_SETBKCOLOR: SetBkColor(FDC, r.U32(8)); break;
-      case EMR_MOVETOEX: MoveToEx(FDC, r.I32(8), r.I32(12), nullptr); break;
-      case EMR_LINETO: LineTo(FDC, r.I32(8), r.I32(12)); break;
-      case EMR_SAVEDC: SaveDC(FDC); break;
-      case EMR_RESTOREDC: RestoreDC(FDC, r.I32(8)); break;
-      case EMR_RECTANGLE: Rectangle(FDC, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
-      case EMR_ELLIPSE: Ellipse(FDC, r.I32(8), r.I32(12), r.I32(16), r.I32(20)); break;
-      case EMR_CREATEPEN: Store(r.U32(8), CreatePen(r.U32(12), r.I32(16), r.U32(24))); break;
-      case EMR_CREATEBRUSHINDIRECT:
-        Store(r.U32(8), CreateBrushIndirect(LOGBRUSH{r.U32(12), r.U32(16), uintptr_t(r.U32(20))}));
+      case EMR_MOVETOEX: MoveToEx(FDC, X(r.I32(8)), Y(r.I32(12)), nullptr); break;
+      case EMR_LINETO: LineTo(FDC, X(r.I32(8)), Y(r.I32(12))); break;
+      case EMR_SAVEDC:
+        if (SaveDC(FDC)) ++FSaved;
         break;
+      case EMR_RESTOREDC: {
+        // Only levels the metafile saved itself, counted back from the latest.
+        int32_t level = r.I32(8);
+        if (level < 0 && -int64_t(level) <= FSaved && RestoreDC(FDC, level)) FSaved += level;
+        break;
+      }
+      case EMR_RECTANGLE: Rectangle(FDC, X(r.I32(8)), Y(r.I32(12)), X(r.I32(16)), Y(r.I32(20))); break;
+      case EMR_ELLIPSE: Ellipse(FDC, X(r.I32(8)), Y(r.I32(12)), X(r.I32(16)), Y(r.I32(20))); break;
+      case EMR_CREATEPEN:
+        Store(r.U32(8), CreatePen(r.U32(12), std::clamp(r.I32(16), 0, FHigh.x - FLow.x), r.U32(24)));
+        break;
+      case EMR_CREATEBRUSHINDIRECT: {
+        // Solid, hollow and hatched only: the hatch field of other styles would be a handle.
+        uint32_t style = r.U32(12);
+        if (style != BS_NULL && style != BS_HATCHED) style = BS_SOLID;
+        Store(r.U32(8), CreateBrushIndirect(LOGBRUSH{style, r.U32(16), uintptr_t(r.U32(20))}));
+        break;
+      }
       case EMR_EXTCREATEFONTINDIRECTW:
         if (r.Has(12, sizeof(LOGFONTW))) {
           LOGFONTW log;
@@ -88,7 +111,7 @@ class Player {
         uint32_t count = r.U32(24);
         if (!r.Has(28, size_t(count) * 4)) break;
         std::vector<TPoint> points;
-        for (uint32_t i = 0; i < count; ++i) points.push_back({r.I16(28 + i * 4), r.I16(30 + i * 4)});
+        for (uint32_t i = 0; i < count; ++i) points.push_back({X(r.I16(28 + i * 4)), Y(r.I16(30 + i * 4))});
         if (type == EMR_POLYGON16)
           Polygon(FDC, points.data(), int32_t(points.size()));
         else
@@ -100,8 +123,8 @@ class Player {
         if (!r.Has(offset, size_t(count) * 2)) break;
         std::u16string text(count, u'\0');
         std::memcpy(text.data(), r.Bytes().data() + offset, size_t(count) * 2);
-        TRect clip{r.I32(56), r.I32(60), r.I32(64), r.I32(68)};
-        ExtTextOut(FDC, r.I32(36), r.I32(40), options & (ETO_OPAQUE | ETO_CLIPPED), &clip, text.data(), count,
+        TRect clip{X(r.I32(56)), Y(r.I32(60)), X(r.I32(64)), Y(r.I32(68))};
+        ExtTextOut(FDC, X(r.I32(36)), Y(r.I32(40)), options & (ETO_OPAQUE | ETO_CLIPPED), &clip, text.data(), count,
                    nullptr);
         break;
       }
@@ -118,7 +141,7 @@ class Player {
         bool runs = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
         size_t needed = runs ? h.biSizeImage : (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height);
         if (needed > bitsSize) break;
-        StretchDIBits(FDC, r.I32(24), r.I32(28), r.I32(72), r.I32(76), r.I32(32), r.I32(36), r.I32(40), r.I32(44),
+        StretchDIBits(FDC, X(r.I32(24)), Y(r.I32(28)), X(r.I32(72)), Y(r.I32(76)), r.I32(32), r.I32(36), r.I32(40), r.I32(44),
                       r.Bytes().data() + bitsOffset, header, r.U32(64), r.U32(68));
         break;
       }
@@ -128,17 +151,25 @@ class Player {
   }
 
  private:
+  static int32_t Limit(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN / 4, INT32_MAX / 4)); }
+  int32_t X(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.x, FHigh.x)); }
+  int32_t Y(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.y, FHigh.y)); }
+
   void Store(uint32_t index, HGDIOBJ object) {
     if (index >= FObjects.size()) {
       DeleteObject(object);
       return;
     }
-    if (FObjects[index]) DeleteObject(FObjects[index]);
+    // A replaced object that is still selected is deleted at the end.
+    if (FObjects[index] && !DeleteObject(FObjects[index])) FRetired.push_back(FObjects[index]);
     FObjects[index] = object;
   }
 
   HDC FDC;
   std::vector<HGDIOBJ> FObjects;
+  std::vector<HGDIOBJ> FRetired;
+  int32_t FSaved = 0;
+  TPoint FLow, FHigh;
 };
 
 }  // namespace
@@ -160,12 +191,16 @@ bool PlayEnhMetaFile(HDC dc, std::span<const uint8_t> bytes, const TRect& rect) 
   TPoint origin = dc->ToDevice({rect.Left, rect.Top}), corner = dc->ToDevice({rect.Right, rect.Bottom});
   SetMapMode(dc, MM_ANISOTROPIC);
   SetWindowOrgEx(dc, header.Bounds.Left, header.Bounds.Top, nullptr);
-  SetWindowExtEx(dc, std::max(1, header.Bounds.Width() + 1), std::max(1, header.Bounds.Height() + 1), nullptr);
+  auto extent = [](int32_t from, int32_t to) {
+    return int32_t(std::clamp<int64_t>(int64_t(to) - from + 1, 1, INT32_MAX));
+  };
+  SetWindowExtEx(dc, extent(header.Bounds.Left, header.Bounds.Right), extent(header.Bounds.Top, header.Bounds.Bottom),
+                 nullptr);
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
   SetViewportExtEx(dc, corner.x - origin.x ? corner.x - origin.x : 1, corner.y - origin.y ? corner.y - origin.y : 1,
                    nullptr);
   {
-    Player player(dc, header.Handles);
+    Player player(dc, header.Handles, header.Bounds);
     size_t at = 0;
     while (at + 8 <= bytes.size()) {
       Record head(bytes.subspan(at));

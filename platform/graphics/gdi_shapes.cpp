@@ -67,17 +67,19 @@ std::vector<TPointF> BoxOutline(const TRect& box) {
 }
 
 std::vector<TPointF> EllipseOutline(const TRect& box) {
-  TPointF centre{(box.Left + box.Right - 1) / 2.0, (box.Top + box.Bottom - 1) / 2.0};
+  // In doubles: boxes from outside input may span the whole integer range.
+  TPointF centre{(double(box.Left) + box.Right - 1) / 2.0, (double(box.Top) + box.Bottom - 1) / 2.0};
   TPointF ray{centre.x + 1, centre.y};
-  auto points = ArcPoints(centre, (box.Width() - 1) / 2.0, (box.Height() - 1) / 2.0, ray, ray, false);
+  auto points = ArcPoints(centre, (double(box.Right) - box.Left - 1) / 2.0, (double(box.Bottom) - box.Top - 1) / 2.0,
+                          ray, ray, false);
   if (!points.empty()) points.pop_back();
   return points;
 }
 
 // The arc of a box between two rays, in pixel-index space.
 std::vector<TPointF> BoxArc(const DeviceContext& dc, const TRect& box, TPointF start, TPointF end) {
-  TPointF centre{(box.Left + box.Right - 1) / 2.0, (box.Top + box.Bottom - 1) / 2.0};
-  return ArcPoints(centre, (box.Width() - 1) / 2.0, (box.Height() - 1) / 2.0, start, end,
+  TPointF centre{(double(box.Left) + box.Right - 1) / 2.0, (double(box.Top) + box.Bottom - 1) / 2.0};
+  return ArcPoints(centre, (double(box.Right) - box.Left - 1) / 2.0, (double(box.Bottom) - box.Top - 1) / 2.0, start, end,
                    dc.State.arcDirection == AD_CLOCKWISE);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/graphics/metafile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/graphics/gdi_blits.h"
@@ -85,8 +86,12 @@ void TMetafile::SetData(std::vector<uint8_t> data) {
   EmfHeader header;
   if (ReadEmfHeader(data, header)) {
     FEnhanced = true;
-    FWidth = header.Bounds.Width() + 1, FHeight = header.Bounds.Height() + 1;
-    FMMWidth = header.Frame.Width() + 1, FMMHeight = header.Frame.Height() + 1;
+    // Inclusive rectangles; damaged ones give sizes between 0 and the largest int.
+    auto span = [](int32_t from, int32_t to) {
+      return int32_t(std::clamp<int64_t>(int64_t(to) - from + 1, 0, INT32_MAX));
+    };
+    FWidth = span(header.Bounds.Left, header.Bounds.Right), FHeight = span(header.Bounds.Top, header.Bounds.Bottom);
+    FMMWidth = span(header.Frame.Left, header.Frame.Right), FMMHeight = span(header.Frame.Top, header.Frame.Bottom);
   } else {
     uint32_t key = 0;
     if (data.size() >= 22) std::memcpy(&key, data.data(), 4);

@@ -156,7 +156,7 @@ std::vector<TPointF> ArcPoints(TPointF centre, double rx, double ry, TPointF sta
   const double full = 2 * std::numbers::pi;
   double sweep = clockwise ? from - to : to - from;
   while (sweep <= 1e-12) sweep += full;
-  int n = std::clamp(int(std::ceil(sweep * std::max(a, b) / 2)), 4, 4096);
+  int n = int(std::clamp(std::ceil(sweep * std::max(a, b) / 2), 4.0, 4096.0));
   std::vector<TPointF> out;
   out.reserve(size_t(n) + 1);
   for (int i = 0; i <= n; ++i) {

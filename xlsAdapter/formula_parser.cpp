@@ -121,12 +121,6 @@ bool TParseString::PeekChar(char16_t& c) const {
   return true;
 }
 
-bool TParseString::PeekCharAhead(char16_t& c) const {
-  if (ParsePos < 0 || ParsePos + 1 > static_cast<int32_t>(Fw.size())) return false;
-  c = Fw[ParsePos];
-  return true;
-}
-
 bool TParseString::NextChar() {
   if (ParsePos > static_cast<int32_t>(Fw.size())) return false;
   ++ParsePos;

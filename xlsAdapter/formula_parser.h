@@ -76,7 +76,6 @@ class TParseString : public TObject {
 
   // Characters.
   bool PeekChar(char16_t& c) const;
-  bool PeekCharAhead(char16_t& c) const;
   bool NextChar();
   bool PeekNonSpace(char16_t& c) const;
   int32_t NonSpacePos() const;

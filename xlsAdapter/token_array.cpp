@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int32_t RowLimit = 65535;
-constexpr int32_t ColLimit = 255;
-
 struct TWalk {
   int32_t RowPos = 0, RowCount = 0, RowOffset = 0;
   int32_t ColPos = 0, ColCount = 0, ColOffset = 0;
@@ -30,7 +27,7 @@ class TRefField {
       : FData(data), FId(idPosition), FPosition(position), FIsRow(isRow) {}
 
   int32_t Value() const { return FIsRow ? GetWord(FData, FPosition) : FData[FPosition]; }
-  int32_t Limit() const { return FIsRow ? RowLimit : ColLimit; }
+  int32_t Limit() const { return FIsRow ? MaxFormulaRow : MaxFormulaCol; }
   void Store(int32_t value) {
     if (FIsRow)
       SetWord(FData, FPosition, static_cast<uint32_t>(value));
@@ -186,7 +183,7 @@ size_t ArrangeMaster(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   uint8_t scratch[5] = {tkRef, data[p + 1], data[p + 2], data[p + 3], 0};
   TRefField row(scratch, 0, 1, true);
   TRefField col(scratch, 0, 3, false);
-  if (GetWord(data, p + 3) > ColLimit) throw ETokenException(id);
+  if (GetWord(data, p + 3) > MaxFormulaCol) throw ETokenException(id);
   if (row.Value() >= walk.RowPos) row.Shift(walk.RowCount, true, walk.RowPos);
   row.Shift(walk.RowOffset);
   if (col.Value() >= walk.ColPos) col.Shift(walk.ColCount, true, walk.ColPos);

@@ -83,6 +83,13 @@ class TNameRecord;
 class TExternSheetRecord;
 class TExternNameRecord;
 class TSupBookRecord;
+class TExternRefList;      // external_reference_records.h
+class TReferences;         // external_references.h
+class TParseString;        // formula_parser.h
+class TFormulaResolver;    // formula_decoder.h
+class TFormulaNameList;    // formula_names.h
+class TFormulaWorkbook;    // formula_names.h
+class ETokenException;     // token_array.h
 
 // Sheet contents (sheet_content_records.h; column info in column_info_record.h,
 // merged areas and range lists in merged_cell_records.h).

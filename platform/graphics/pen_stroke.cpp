@@ -25,9 +25,13 @@ TPoint RoundPoint(TPointF p) {
 class DashWalker {
  public:
   explicit DashWalker(std::vector<uint32_t> pattern) : FPattern(std::move(pattern)) {
-    uint32_t total = 0;
-    for (uint32_t& v : FPattern) v = std::min<uint32_t>(v, 1u << 16), total += v;
-    if (total == 0) FPattern.clear();
+    for (uint32_t& v : FPattern) v = std::min<uint32_t>(v, 1u << 16), FPeriod += v;
+    if (FPeriod == 0) FPattern.clear();
+  }
+  // Passes over count pixels that are not drawn.
+  void Skip(int64_t count) {
+    if (FPattern.empty()) return;
+    for (int64_t i = count % FPeriod; i > 0; --i) Next();
   }
   // True for a pixel of a dash, false for a gap; advances.
   bool Next() {
@@ -42,6 +46,7 @@ class DashWalker {
 
  private:
   std::vector<uint32_t> FPattern;
+  int64_t FPeriod = 0;
   size_t FIndex = size_t(-1);
   uint32_t FLeft = 0;
 };
@@ -54,12 +59,16 @@ void StrokeCosmetic(DeviceContext& dc, PixelWriter& writer, const std::vector<TP
   size_t segments = closed ? points.size() : points.size() - 1;
   for (size_t i = 0; i < segments; ++i) {
     TPoint a = RoundPoint(points[i]), b = RoundPoint(points[(i + 1) % points.size()]);
-    for (TPoint p : LinePixels(a, b)) {
+    int64_t walked = 0;  // pixels of this segment the dash pattern has passed
+    ForEachLinePixel(a, b, writer.Clip().Bounds(), [&](int64_t step, TPoint p) {
+      dashes.Skip(step - walked);
+      walked = step + 1;
       if (dashes.Next())
         writer.Plot(p.x, p.y, color);
       else if (opaqueGaps)
         writer.Plot(p.x, p.y, dc.State.bkColor);
-    }
+    });
+    dashes.Skip(LineSteps(a, b) - walked);
   }
 }
 

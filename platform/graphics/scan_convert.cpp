@@ -117,34 +117,56 @@ SpanRegion RegionBorder(const SpanRegion& region) {
   return SpanRegion::Combine(region, shrunk, RegionOp::Diff);
 }
 
-std::vector<TPoint> LinePixels(TPoint a, TPoint b) {
-  std::vector<TPoint> out;
-  int64_t dx = int64_t(b.x) - a.x, dy = int64_t(b.y) - a.y;
-  int64_t adx = std::llabs(dx), ady = std::llabs(dy);
-  int64_t steps = std::max(adx, ady);
-  if (steps == 0) return out;
-  steps = std::min<int64_t>(steps, 1 << 20);
-  out.reserve(size_t(steps));
-  int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
-  int64_t x = a.x, y = a.y;
-  if (adx >= ady) {
-    int64_t err = 2 * ady - adx;
-    for (int64_t i = 0; i < steps; ++i) {
-      out.push_back({int32_t(x), int32_t(y)});
-      if (err > 0 || (err == 0 && sx > 0)) y += sy, err -= 2 * adx;
-      err += 2 * ady;
-      x += sx;
+int64_t LineSteps(TPoint a, TPoint b) {
+  return std::max(std::llabs(int64_t(b.x) - a.x), std::llabs(int64_t(b.y) - a.y));
+}
+
+void ForEachLinePixel(TPoint a, TPoint b, const TRect& window, const std::function<void(int64_t, TPoint)>& visit) {
+  const int64_t dx = int64_t(b.x) - a.x, dy = int64_t(b.y) - a.y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const int64_t minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  if (major == 0) return;
+  const int64_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int64_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  // Bresenham steps the minor axis on a tie only when moving forward on the major one.
+  const int64_t tie = majorStep > 0 ? 1 : 0;
+  const int64_t majorStart = xMajor ? a.x : a.y, minorStart = xMajor ? a.y : a.x;
+  // Minor-axis steps taken before step i, in closed form.
+  auto minorOffset = [&](int64_t i) {
+    return int64_t((__int128(2 * minor) * i + major - 1 + tie) / (2 * major));
+  };
+
+  const int64_t majorLo = xMajor ? window.Left : window.Top, majorHi = (xMajor ? window.Right : window.Bottom) - 1;
+  const int64_t minorLo = xMajor ? window.Top : window.Left, minorHi = (xMajor ? window.Bottom : window.Right) - 1;
+  int64_t first = majorStep > 0 ? majorLo - majorStart : majorStart - majorHi;
+  int64_t last = majorStep > 0 ? majorHi - majorStart : majorStart - majorLo;
+  first = std::max<int64_t>(first, 0);
+  last = std::min<int64_t>(last, major - 1);
+  // The minor offset never decreases with the step, so the steps whose minor
+  // coordinate lies in the window form one run, found by bisection.
+  const int64_t offsetLo = minorStep > 0 ? minorLo - minorStart : minorStart - minorHi;
+  const int64_t offsetHi = minorStep > 0 ? minorHi - minorStart : minorStart - minorLo;
+  auto firstStepWith = [&](auto&& reached, int64_t lo, int64_t hi) {  // first step in [lo, hi] where reached holds, else hi + 1
+    while (lo <= hi) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      if (reached(mid)) hi = mid - 1; else lo = mid + 1;
     }
-  } else {
-    int64_t err = 2 * adx - ady;
-    for (int64_t i = 0; i < steps; ++i) {
-      out.push_back({int32_t(x), int32_t(y)});
-      if (err > 0 || (err == 0 && sy > 0)) x += sx, err -= 2 * ady;
-      err += 2 * adx;
-      y += sy;
-    }
+    return lo;
+  };
+  if (first > last) return;
+  first = firstStepWith([&](int64_t i) { return minorOffset(i) >= offsetLo; }, first, last);
+  last = firstStepWith([&](int64_t i) { return minorOffset(i) > offsetHi; }, first, last) - 1;
+  if (first > last) return;
+
+  int64_t offset = minorOffset(first);
+  int64_t error = int64_t(__int128(2 * minor) * (first + 1) - major - __int128(2 * major) * offset);
+  for (int64_t i = first; i <= last; ++i) {
+    const int64_t majorPos = majorStart + majorStep * i, minorPos = minorStart + minorStep * offset;
+    visit(i, xMajor ? TPoint{int32_t(majorPos), int32_t(minorPos)} : TPoint{int32_t(minorPos), int32_t(majorPos)});
+    if (error > 0 || (error == 0 && tie)) ++offset, error -= 2 * major;
+    error += 2 * minor;
   }
-  return out;
 }
 
 std::vector<TPointF> ArcPoints(TPointF centre, double rx, double ry, TPointF start, TPointF end, bool clockwise) {

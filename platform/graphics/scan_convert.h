@@ -1,6 +1,8 @@
 #pragma once
 // Scan conversion of shapes to integer spans with the GDI pixel rules, and the
 // flattening of curves into polylines.
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/graphics/geometry.h"
@@ -27,8 +29,12 @@ SpanRegion ScanRoundRect(const TRect& box, int32_t cornerW, int32_t cornerH, con
 // The pixels of a region that touch a pixel outside it (4-neighbourhood).
 SpanRegion RegionBorder(const SpanRegion& region);
 
-// Pixels of a one-pixel line from a to b, b itself left out.
-std::vector<TPoint> LinePixels(TPoint a, TPoint b);
+// Calls visit(step, pixel) for the pixels of the one-pixel line from a to b (b
+// itself left out) that lie inside window; steps count from a. Pixels outside
+// the window cost nothing, so a line of any length finishes at once.
+void ForEachLinePixel(TPoint a, TPoint b, const TRect& window, const std::function<void(int64_t, TPoint)>& visit);
+// The number of pixels of that line: max(|dx|, |dy|).
+int64_t LineSteps(TPoint a, TPoint b);
 
 // Points of the elliptic arc around centre with radii rx, ry, counter-clockwise (on screen, y down)
 // from the ray towards start to the ray towards end; the whole ellipse when both

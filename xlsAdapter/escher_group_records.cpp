@@ -166,7 +166,7 @@ void TEscherDgRecord::DecShapeCount() {
 }
 
 std::unique_ptr<TEscherRecord> TEscherDgRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                                         TSheet* dSheet) {
+                                                         const TSheetMetrics* dSheet) {
   TEscherDggRecord& dgg = Dgg();
   std::unique_ptr<TEscherRecord> copy = TEscherDataRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   auto& dg = static_cast<TEscherDgRecord&>(*copy);

@@ -63,7 +63,7 @@ class TEscherDgRecord : public TEscherRecordClass<TEscherDgRecord, TEscherDataRe
   void DecShapeCount();
   // The copy takes a new drawing id and cluster and counts no shapes.
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
 
  private:
   TEscherDggRecord& Dgg() const;

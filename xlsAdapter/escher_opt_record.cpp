@@ -90,7 +90,7 @@ void TEscherOPTRecord::AfterCreate() {
 }
 
 std::unique_ptr<TEscherRecord> TEscherOPTRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                          int32_t ColOfs, TSheet* dSheet) {
+                                                          int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherDataRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   auto& table = static_cast<TEscherOPTRecord&>(*copy);
   table.BlipPtr = BlipPtr;

@@ -35,7 +35,7 @@ class TEscherOPTRecord : public TEscherRecordClass<TEscherOPTRecord, TEscherData
 
   void AfterCreate() override;
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
   // Writes the current store positions into the references first.
   void SaveToStream(TOle2File& DataStream, TBreakList& BreakList) override;
 

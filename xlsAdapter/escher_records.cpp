@@ -111,7 +111,7 @@ TEscherRecord::TEscherRecord(const TEscherRecordHeader& aHeader, TEscherDwgGroup
 
 bool TEscherRecord::Destroying() const { return DwgCache && DwgCache->Destroying; }
 
-std::unique_ptr<TEscherRecord> TEscherRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t, int32_t, TSheet*) {
+std::unique_ptr<TEscherRecord> TEscherRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t, int32_t, const TSheetMetrics*) {
   std::unique_ptr<TEscherRecord> copy = CreateSame(Header(), DwgGroupCache, NewDwgCache);
   CopiedTo = copy.get();
   copy->LoadedDataSize = LoadedDataSize;
@@ -134,7 +134,7 @@ void TEscherRecord::AssignClientData(std::unique_ptr<TBaseClientData>) {
   throw Exception(XlsMessages::ErrLoadingEscher);
 }
 
-void TEscherRecord::ArrangeInsertRowsAndCols(int32_t, int32_t, int32_t, int32_t, const TSheetInfo&, bool, TSheet*) {}
+void TEscherRecord::ArrangeInsertRowsAndCols(int32_t, int32_t, int32_t, int32_t, const TSheetInfo&, bool, const TSheetMetrics*) {}
 
 int32_t TEscherRecord::CompareRec(const TEscherRecord& other) const {
   if (Id != other.Id) return Id < other.Id ? -1 : 1;
@@ -152,7 +152,7 @@ TEscherRecord* TEscherRecord::FindRoot() {
   return nullptr;
 }
 
-TEscherRecord* TEscherRecord::CopyDwg(int32_t RowOfs, int32_t ColOfs, TSheet* dSheet) {
+TEscherRecord* TEscherRecord::CopyDwg(int32_t RowOfs, int32_t ColOfs, const TSheetMetrics* dSheet) {
   TEscherSpgrContainerRecord* patriarch = Patriarch();
   TEscherRecord* root = FindRoot();
   if (!patriarch || !root) throw Exception(XlsMessages::ErrLoadingEscher);
@@ -208,7 +208,7 @@ void TEscherRecord::SaveToStream(TOle2File& DataStream, TBreakList& BreakList) {
 // ---------------------------------------------------------------- atoms
 
 std::unique_ptr<TEscherRecord> TEscherDataRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                           int32_t ColOfs, TSheet* dSheet) {
+                                                           int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   static_cast<TEscherDataRecord&>(*copy).Data = Data;
   return copy;
@@ -255,7 +255,7 @@ int32_t TEscherDataRecord::CompareRec(const TEscherRecord& other) const {
 // ---------------------------------------------------------------- containers
 
 std::unique_ptr<TEscherRecord> TEscherContainerRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                                int32_t ColOfs, TSheet* dSheet) {
+                                                                int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   auto& container = static_cast<TEscherContainerRecord&>(*copy);
   for (int32_t i = 0; i < ContainedRecords.Count(); ++i)
@@ -325,7 +325,7 @@ void TEscherContainerRecord::SaveToStream(TOle2File& DataStream, TBreakList& Bre
 
 void TEscherContainerRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos,
                                                       int32_t aColCount, const TSheetInfo& SheetInfo, bool Forced,
-                                                      TSheet* dSheet) {
+                                                      const TSheetMetrics* dSheet) {
   TEscherRecord::ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, Forced, dSheet);
   for (int32_t i = 0; i < ContainedRecords.Count(); ++i)
     ContainedRecords[i]->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, Forced, dSheet);

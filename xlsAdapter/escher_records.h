@@ -14,7 +14,7 @@
 #include "xlsAdapter/base_records.h"
 
 class TOle2File;
-class TSheet;
+class TSheetMetrics;
 class TBreakList;
 class TBaseClientData;
 class TEscherRecord;
@@ -92,7 +92,7 @@ class TEscherRecord : public TObject {
   // caches are NewDwgCache; the copy's parent is the copy of this record's
   // parent when that was copied in this pass, else the same parent.
   virtual std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                                  TSheet* dSheet);
+                                                  const TSheetMetrics* dSheet);
   // Runs once, when the record has become complete.
   virtual void AfterCreate() {}
   // Loads on from a BIFF record chain at a position, advancing both.
@@ -107,13 +107,13 @@ class TEscherRecord : public TObject {
   // First write pass: where the BIFF records start; BreakList may be nil.
   virtual void SplitRecords(int64_t& NextPos, int64_t& RealSize, int32_t& NextDwg, TBreakList* BreakList);
   virtual void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
-                                        const TSheetInfo& SheetInfo, bool Forced, TSheet* dSheet);
+                                        const TSheetInfo& SheetInfo, bool Forced, const TSheetMetrics* dSheet);
   virtual void ClearCopiedTo() { CopiedTo = nullptr; }
   // By Id, then Pre, then TotalDataSize; -1, 0 or 1.
   virtual int32_t CompareRec(const TEscherRecord& other) const;
 
   static std::unique_ptr<TEscherRecord> CopyTo(TEscherRecord* source, TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                               int32_t ColOfs, TSheet* dSheet) {
+                                               int32_t ColOfs, const TSheetMetrics* dSheet) {
     return source ? source->DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet) : nullptr;
   }
   // The top-level shape (child of the patriarch) holding this record; nil
@@ -122,7 +122,7 @@ class TEscherRecord : public TObject {
   TEscherSpgrContainerRecord* Patriarch() const;
   // Copies the top-level shape holding this record into the patriarch and
   // returns the copy of this record.
-  TEscherRecord* CopyDwg(int32_t RowOfs, int32_t ColOfs, TSheet* dSheet);
+  TEscherRecord* CopyDwg(int32_t RowOfs, int32_t ColOfs, const TSheetMetrics* dSheet);
 
   static bool IsContainer(uint16_t aPre) { return (aPre & 0xF) == 0xF; }
   uint16_t Instance() const { return Pre >> 4; }
@@ -163,7 +163,7 @@ class TEscherDataRecord : public TEscherRecordClass<TEscherDataRecord, TEscherRe
   TRecordData Data;
 
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
   void Load(const TBaseRecord*& aRecord, size_t& aPos) override;
   void SaveToStream(TOle2File& DataStream, TBreakList& BreakList) override;
   int64_t TotalSizeNoSplit() const override { return EscherHeaderSize + static_cast<int64_t>(TotalDataSize); }
@@ -183,7 +183,7 @@ class TEscherContainerRecord : public TEscherRecordClass<TEscherContainerRecord,
   TEscherRecordList ContainedRecords;
 
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
   void Load(const TBaseRecord*& aRecord, size_t& aPos) override;
   void SaveToStream(TOle2File& DataStream, TBreakList& BreakList) override;
   int64_t TotalSizeNoSplit() const override;
@@ -191,7 +191,7 @@ class TEscherContainerRecord : public TEscherRecordClass<TEscherContainerRecord,
   void AssignClientData(std::unique_ptr<TBaseClientData> ClientData) override;
   void SplitRecords(int64_t& NextPos, int64_t& RealSize, int32_t& NextDwg, TBreakList* BreakList) override;
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
-                                const TSheetInfo& SheetInfo, bool Forced, TSheet* dSheet) override;
+                                const TSheetInfo& SheetInfo, bool Forced, const TSheetMetrics* dSheet) override;
   void ClearCopiedTo() override;
 
   // The last child; "Error loading Escher record" when there is none.

@@ -33,14 +33,14 @@ void TEscherSolverContainerRecord::DeleteRef(TEscherSPRecord* Shape) {
     if (TRuleRecord* rule = Rule(i); rule && rule->DeleteRef(Shape)) ContainedRecords.Delete(i);
 }
 
-void TEscherSolverContainerRecord::ArrangeCopyRowsAndCols(TSheet* dSheet) {
+void TEscherSolverContainerRecord::ArrangeCopyRowsAndCols(const TSheetMetrics* dSheet) {
   const int32_t count = ContainedRecords.Count();
   for (int32_t i = 0; i < count; ++i)
     if (TRuleRecord* rule = Rule(i)) rule->ArrangeCopyRowsAndCols(dSheet);
 }
 
 std::unique_ptr<TEscherRecord> TEscherSolverContainerRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                                      int32_t ColOfs, TSheet* dSheet) {
+                                                                      int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherContainerRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   static_cast<TEscherSolverContainerRecord&>(*copy).MaxRuleId = MaxRuleId;
   return copy;
@@ -111,13 +111,13 @@ void TEscherConnectorRuleRecord::PointAtCopies(TEscherConnectorRuleRecord& copy,
   }
 }
 
-void TEscherConnectorRuleRecord::ArrangeCopyRowsAndCols(TSheet*) {
+void TEscherConnectorRuleRecord::ArrangeCopyRowsAndCols(const TSheetMetrics*) {
   if (!Shapes[2] || !Shapes[2]->CopiedTo) return;
   PointAtCopies(static_cast<TEscherConnectorRuleRecord&>(AddCopy()), DwgCache);
 }
 
 std::unique_ptr<TEscherRecord> TEscherConnectorRuleRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                                    int32_t ColOfs, TSheet* dSheet) {
+                                                                    int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TRuleRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   PointAtCopies(static_cast<TEscherConnectorRuleRecord&>(*copy), NewDwgCache);
   return copy;
@@ -144,13 +144,13 @@ void TSingleShapeRuleRecord::PointAtCopy(TSingleShapeRuleRecord& copy, const TEs
   if (Shape && Shape->CopiedTo) SetLongWord(copy.Data, 4, copy.Shape->ShapeId());
 }
 
-void TSingleShapeRuleRecord::ArrangeCopyRowsAndCols(TSheet*) {
+void TSingleShapeRuleRecord::ArrangeCopyRowsAndCols(const TSheetMetrics*) {
   if (!Shape || !Shape->CopiedTo) return;
   PointAtCopy(static_cast<TSingleShapeRuleRecord&>(AddCopy()), DwgCache);
 }
 
 std::unique_ptr<TEscherRecord> TSingleShapeRuleRecord::DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs,
-                                                                int32_t ColOfs, TSheet* dSheet) {
+                                                                int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TRuleRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   PointAtCopy(static_cast<TSingleShapeRuleRecord&>(*copy), NewDwgCache);
   return copy;

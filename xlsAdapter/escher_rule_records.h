@@ -27,10 +27,10 @@ class TEscherSolverContainerRecord
   // A shape is freed: rules forget it, and those that lose their shape go.
   void DeleteRef(TEscherSPRecord* Shape);
   // Copies the rules whose shapes were copied in this pass.
-  void ArrangeCopyRowsAndCols(TSheet* dSheet);
+  void ArrangeCopyRowsAndCols(const TSheetMetrics* dSheet);
 
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
   // The instance becomes the number of rules.
   void SaveToStream(TOle2File& DataStream, TBreakList& BreakList) override;
 
@@ -47,7 +47,7 @@ class TRuleRecord : public TEscherDataRecord {
   // True when the rule has lost the shape it cannot live without.
   virtual bool DeleteRef(TEscherSPRecord* Shape) = 0;
   virtual void FixPointers() = 0;
-  virtual void ArrangeCopyRowsAndCols(TSheet* dSheet) = 0;
+  virtual void ArrangeCopyRowsAndCols(const TSheetMetrics* dSheet) = 0;
 
  protected:
   TEscherSolverContainerRecord* Solver() const;
@@ -70,9 +70,9 @@ class TEscherConnectorRuleRecord : public TEscherRecordClass<TEscherConnectorRul
   void AfterCreate() override;
   bool DeleteRef(TEscherSPRecord* Shape) override;
   void FixPointers() override;
-  void ArrangeCopyRowsAndCols(TSheet* dSheet) override;
+  void ArrangeCopyRowsAndCols(const TSheetMetrics* dSheet) override;
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
 
  private:
   void PointAtCopies(TEscherConnectorRuleRecord& copy, const TEscherDwgCache* NewDwgCache) const;
@@ -89,9 +89,9 @@ class TSingleShapeRuleRecord : public TRuleRecord {
   void AfterCreate() override;
   bool DeleteRef(TEscherSPRecord* aShape) override;
   void FixPointers() override;
-  void ArrangeCopyRowsAndCols(TSheet* dSheet) override;
+  void ArrangeCopyRowsAndCols(const TSheetMetrics* dSheet) override;
   std::unique_ptr<TEscherRecord> DoCopyTo(TEscherDwgCache* NewDwgCache, int32_t RowOfs, int32_t ColOfs,
-                                          TSheet* dSheet) override;
+                                          const TSheetMetrics* dSheet) override;
 
  private:
   void PointAtCopy(TSingleShapeRuleRecord& copy, const TEscherDwgCache* NewDwgCache) const;

@@ -35,6 +35,8 @@ inline constexpr char16_t ErrSectionNotLoaded[] = u"A section of the workbook is
 inline constexpr char16_t ErrChartFormula[] = u"Error in Chart formula. Token Id: 0x%2x";
 inline constexpr char16_t ErrInvalidCondFmt[] = u"Invalid conditional format record";
 inline constexpr char16_t ErrBadCondFmt[] = u"Bad Conditional format. Token Id: 0x%2x";
+inline constexpr char16_t ErrUnsupportedDrawingRecord[] = u"The file has an usupported drawing record";
+inline constexpr char16_t ErrCantCopyOle[] = u"Can't copy OLE objects embedded on a sheet";
 inline constexpr char16_t ErrTooManyPageBreaks[] = u"Too many manual Page breaks for this sheet";
 // Internal: the sheet-name list and the BOUNDSHEET records disagree.
 inline constexpr char16_t ErrSheetNameNotInList[] = u"Sheet name \"%s\" is not in the sheet name list";
@@ -45,5 +47,7 @@ inline constexpr char16_t AssertMarginRecord[] = u"Error in Margin Record";
 inline constexpr char16_t AssertSetupRecord[] = u"Error in Setup Record";
 inline constexpr char16_t AssertBStoreNil[] = u"BStore can't be nil";
 inline constexpr char16_t AssertRefs[] = u"Refs should be >0";
+inline constexpr char16_t AssertDrawingGroupNil[] = u"DrawingGroup can't be nil";
+inline constexpr char16_t AssertIndexOutOfRange[] = u"Index out of range";
 inline constexpr char16_t AssertNoSST[] = u"Text cell without a shared string table";
 }  // namespace XlsMessages

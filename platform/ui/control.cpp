@@ -17,10 +17,6 @@ namespace {
 TControl* gCaptureControl = nullptr;
 TControl* gMouseControl = nullptr;
 
-bool IsMouseButtonMessage(UINT msg) {
-  return msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK;
-}
-
 // CM_CANCELMODE to the active control of Sender's form, as a press elsewhere ends its modes.
 void SendCancelMode(TControl* Sender) {
   TCustomForm* form = GetParentForm(Sender);

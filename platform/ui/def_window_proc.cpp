@@ -151,7 +151,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       else if (wParam == HTCLOSE)
         PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       else if (wParam == HTCAPTION && !(w->Style & WS_MAXIMIZE))
-        SendMessage(window, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, lParam);
+        SendMessage(window, WM_SYSCOMMAND, WPARAM(SC_MOVE) | HTCAPTION, lParam);
       else if (WPARAM edge = SizingEdgeOfHit(static_cast<LRESULT>(wParam)); edge && !(w->Style & WS_MAXIMIZE))
         SendMessage(window, WM_SYSCOMMAND, SC_SIZE | edge, lParam);
       return 0;

@@ -243,7 +243,7 @@ void TCustomForm::UpdateLayeredAttributes() {
   }
   if (!(exStyle & WS_EX_LAYERED)) SetWindowLong(FHandle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
   SetLayeredWindowAttributes(FHandle, static_cast<COLORREF>(ColorToRGB(FTransparentColorValue)), FAlphaBlendValue,
-                             (FAlphaBlend ? LWA_ALPHA : 0) | (FTransparentColor ? LWA_COLORKEY : 0));
+                             (FAlphaBlend ? DWORD(LWA_ALPHA) : 0) | (FTransparentColor ? DWORD(LWA_COLORKEY) : 0));
 }
 
 void TCustomForm::DestroyWnd() {

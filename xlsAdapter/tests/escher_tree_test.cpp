@@ -371,6 +371,9 @@ TEST(ShapeIds, NewDrawingsAndClusters) {
 class FakeObject : public TBaseClientData {
  public:
   explicit FakeObject(uint16_t id) : FId(id) {}
+  void Clear() override {}
+  void LoadFromStream(TOle2File&, TRecordHeader&, std::unique_ptr<TBaseRecord>, TSST*) override {}
+  void ArrangeCopySheet(const TSheetInfo&) override {}
   uint16_t GetId() const override { return FId; }
   void ArrangeId(uint16_t& MaxId) override { FId = ++MaxId; }
   std::unique_ptr<TBaseClientData> CopyTo() const override { return std::make_unique<FakeObject>(FId); }

@@ -55,7 +55,7 @@ TEST(FrameControls, CheckBoxShowsTickOnlyWhenChecked) {
   for (bool checked : {false, true}) {
     TestSurface s(13, 13, RGB(1, 1, 1));
     TRect r{0, 0, 13, 13};
-    DrawFrameControl(s.DC, &r, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0));
+    DrawFrameControl(s.DC, &r, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? uint32_t(DFCS_CHECKED) : 0u));
     EXPECT_EQ(s.At(0, 0), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(s.At(12, 12), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(s.At(1, 1), GetSysColor(COLOR_3DDKSHADOW));
@@ -82,7 +82,9 @@ TEST(FrameControls, RadioButtonAndComboArrowAreSymmetric) {
   EXPECT_GT(arrow, 3);
   for (int32_t y = 0; y < 17; ++y)
     for (int32_t x = 0; x < 17; ++x)
-      if (s.At(x, y) == text) EXPECT_EQ(s.At(16 - x, y), text) << x << "," << y;
+      if (s.At(x, y) == text) {
+        EXPECT_EQ(s.At(16 - x, y), text) << x << "," << y;
+      }
 
   TestSurface radio(13, 13, RGB(1, 1, 1));
   TRect rr{0, 0, 13, 13};

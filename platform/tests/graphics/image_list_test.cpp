@@ -117,7 +117,7 @@ TEST(ImageList, EditingAndGetBitmap) {
   list.SetHeight(8);
   TIcon icon;
   IconFile file;
-  file.Images.push_back({ImageData{2, 2, {0, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u}, true}, {}});
+  file.Images.push_back({ImageData{2, 2, {0, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u}, true, 32, {}}, {}});
   icon.SetImages(file);
   EXPECT_EQ(list.AddIcon(&icon), 0);
   EXPECT_EQ(list.Image(0).At(0, 0), 0u);

@@ -134,7 +134,9 @@ TEST(GdiShapes, XorAndNotXorTwiceRestoreThePixels) {
       Rectangle(s.DC, 2, 3, 14, 12);
       MoveToEx(s.DC, 0, 15, nullptr);
       LineTo(s.DC, 15, 0);
-      if (pass == 0) EXPECT_NE(s.At(2, 3), before[3 * 16 + 2]);
+      if (pass == 0) {
+        EXPECT_NE(s.At(2, 3), before[3 * 16 + 2]);
+      }
     }
     for (int32_t y = 0; y < 16; ++y)
       for (int32_t x = 0; x < 16; ++x) ASSERT_EQ(s.At(x, y), before[size_t(y * 16 + x)]) << rop << " " << x << "," << y;

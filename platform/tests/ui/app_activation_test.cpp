@@ -23,7 +23,9 @@ TEST_F(AppActivation, ActivationFromAndToNoWindowTellsEveryTopLevelWindow) {
   std::vector<UINT> order = MessagesOf(a, {WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS});
   EXPECT_EQ(order, (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS}));
   for (const RecordedMessage& m : Recorded())
-    if (m.Message == WM_ACTIVATEAPP) EXPECT_EQ(m.WParam, WPARAM(FALSE));
+    if (m.Message == WM_ACTIVATEAPP) {
+      EXPECT_EQ(m.WParam, WPARAM(FALSE));
+    }
   EXPECT_EQ(MessagesOf(b, {WM_ACTIVATEAPP}).size(), 1u);
 
   Recorded().clear();

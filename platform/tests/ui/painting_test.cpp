@@ -51,7 +51,9 @@ TEST_F(Painting, ParentsWithoutClipChildrenInvalidateOverlappingChildren) {
     InvalidateRect(top, &r, TRUE);
     TRect childUpdate;
     EXPECT_EQ(GetUpdateRect(child, &childUpdate, FALSE), clip ? FALSE : TRUE);
-    if (!clip) EXPECT_EQ(childUpdate, Rect(0, 0, 10, 10));
+    if (!clip) {
+      EXPECT_EQ(childUpdate, Rect(0, 0, 10, 10));
+    }
     Driver.RunUntilIdle();
     EXPECT_EQ(MessagesOf(child, {WM_PAINT}).size(), clip ? 0u : 1u);
     EXPECT_TRUE(MessagesOf(away, {WM_PAINT}).empty());

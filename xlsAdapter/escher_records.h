@@ -171,6 +171,17 @@ class TEscherDataRecord : public TEscherRecordClass<TEscherDataRecord, TEscherRe
   int32_t CompareRec(const TEscherRecord& other) const override;
   void ClearData();
 
+  // A complete atom of class Atom built from values, a child of aParent.
+  template <class Atom = TEscherDataRecord>
+  static std::unique_ptr<Atom> CreateFromData(uint16_t aPre, uint16_t aId, TRecordData aData,
+                                              TEscherDwgGroupCache* aDwgGroupCache, TEscherDwgCache* aDwgCache,
+                                              TEscherContainerRecord* aParent) {
+    auto atom = std::make_unique<Atom>(TEscherRecordHeader{aPre, aId, 0}, aDwgGroupCache, aDwgCache, aParent);
+    atom->SetData(std::move(aData));
+    atom->AfterCreate();
+    return atom;
+  }
+
  protected:
   // A complete atom built from values.
   void SetData(TRecordData aData);

@@ -138,6 +138,24 @@ struct TRazFormat {
   bool operator==(const TRazFormat&) const = default;
 };
 
+// Page margins in inches.
+struct TXlsMargins {
+  long double Left = 0;
+  long double Top = 0;
+  long double Right = 0;
+  long double Bottom = 0;
+  long double Header = 0;
+  long double Footer = 0;
+  bool operator==(const TXlsMargins&) const = default;
+};
+
+// The formats a workbook can be saved in, in the order they are written.
+enum TExcelSaveFormatNative { snXLS, snCSVComma, snCSVSemiColon, snTabDelimited };
+using TSetOfExcelSaveFormatNative = TSet<TExcelSaveFormatNative, 8>;
+
+using ByteArray = std::vector<uint8_t>;
+using BooleanArray = std::vector<bool>;
+
 // A defined name to add. Inside the engine NameSheetIndex is the 0-based
 // sheet of a local name and -1 for a workbook name; RangeFormula starts with "=".
 struct TXlsNamedRange {

@@ -60,7 +60,9 @@ std::unique_ptr<TEscherRecord> TEscherSPRecord::DoCopyTo(TEscherDwgCache* NewDwg
                                                          int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherDataRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   if (!NewDwgCache || !NewDwgCache->Dg) throw Exception(XlsMessages::ErrLoadingEscher);
-  static_cast<TEscherSPRecord&>(*copy).SetShapeId(NewDwgCache->Dg->IncMaxShapeId());
+  auto& shape = static_cast<TEscherSPRecord&>(*copy);
+  shape.SetShapeId(NewDwgCache->Dg->IncMaxShapeId());
+  if (auto* container = ShapeContainer(shape.FParent)) container->SP = &shape;
   return copy;
 }
 

@@ -177,6 +177,3 @@ class TShrFmlaRecordList : public TBaseRecordList {
  private:
   bool FSorted = true;
 };
-
-// The workbook's defined names in file order.
-class TNameRecordList : public TBaseRecordList {};

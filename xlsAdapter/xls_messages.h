@@ -38,6 +38,14 @@ inline constexpr char16_t ErrBadCondFmt[] = u"Bad Conditional format. Token Id: 
 inline constexpr char16_t ErrUnsupportedDrawingRecord[] = u"The file has an usupported drawing record";
 inline constexpr char16_t ErrCantCopyOle[] = u"Can't copy OLE objects embedded on a sheet";
 inline constexpr char16_t ErrTooManyPageBreaks[] = u"Too many manual Page breaks for this sheet";
+inline constexpr char16_t ErrInvalidSheetNo[] = u"Sheet number \"%d\" invalid. Must be between %d and %d";
+inline constexpr char16_t ErrNoMacroDelete[] = u"Can't delete a sheet on a file containing macros";
+inline constexpr char16_t ErrHiddenSheetSelected[] = u"To save this file, you must select a visible sheet";
+inline constexpr char16_t ErrNoVisibleSheet[] = u"There are not visible sheets on the file";
+inline constexpr char16_t ErrBadCopyRows[] = u"Ivalid arguments to call InsertAndCopyRows";
+inline constexpr char16_t ErrInvalidNamedRange[] = u"Invalid named range: \"%s\"";
+inline constexpr char16_t ErrBadName[] = u"Error in Worksheet name: \"%s\". Token Id: 0x%2x";
+inline constexpr char16_t ErrBadFormula[] = u"Formula at Row %d, column %d is not supported. Token Id: 0x%2x";
 // Internal: the sheet-name list and the BOUNDSHEET records disagree.
 inline constexpr char16_t ErrSheetNameNotInList[] = u"Sheet name \"%s\" is not in the sheet name list";
 

@@ -8,6 +8,7 @@
 #include "xlsAdapter/external_references.h"
 #include "xlsAdapter/formula_names.h"
 #include "xlsAdapter/formula_parser.h"
+#include "xlsAdapter/tests/record_test_support.h"  // MessageOf
 
 struct TTestName {
   String Text;
@@ -43,16 +44,6 @@ class TTestFormulaCells : public TFormulaParseContext, public TFormulaWorkbook, 
   void RestoreReferences(const TReferencesState& state) override { References.Restore(state); }
 };
 
-// The message of the exception the action raises, or "(no exception)".
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 // Token bytes with their 16-bit count in front.
 TRecordData WithCount(const std::vector<uint8_t>& tokens);

@@ -65,6 +65,8 @@ TEST(XlsFileFixture, RewritesEveryKeptRecordByteForByte) {
   int64_t total = 0;
   for (const LoadedRecord& r : records) {
     if (r.record->TotalSize() > 0) expected.insert(expected.end(), r.raw.begin(), r.raw.end());
+    // A loaded formula is marked to be calculated when the file is opened.
+    if (dynamic_cast<TFormulaRecord*>(r.record.get())) expected[expected.size() - r.raw.size() + 4 + 14] |= 0x02;
     total += r.record->TotalSize();
   }
   TMemoryStream output;

@@ -7,18 +7,9 @@
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/sheet_records.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 std::unique_ptr<TContinueRecord> Continue(size_t size, uint8_t seed) {
   return std::make_unique<TContinueRecord>(0x003C, Pattern(size, seed));

@@ -7,18 +7,9 @@
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 TEST(RKValue, DecodesEveryForm) {
   struct Case {

@@ -2,21 +2,12 @@
 
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
 
 const String kInvalidFile = u"The file \"\" is invalid";
 const String kFileInvalid = u"Error reading Excel records. File invalid";
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
   file.SelectStream(name);

@@ -6,20 +6,11 @@
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/compound_document_storages.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
 
 const String kInvalidOperation = u"Invalid OLE Stream operation on stream: \"\"";
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
   file.SelectStream(name);

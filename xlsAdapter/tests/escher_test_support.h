@@ -7,6 +7,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/base_records.h"
+#include "platform/tests/support/message_of.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -33,12 +34,3 @@ std::vector<BiffRecord> ParseBiff(const Bytes& stream);
 // the first with the given id, the others CONTINUE.
 std::vector<BiffRecord> CutAsEngine(uint16_t id, const Bytes& bytes);
 
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}

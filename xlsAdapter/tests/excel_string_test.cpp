@@ -3,18 +3,9 @@
 #include "xlsAdapter/excel_string.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 // A record whose body is the first piece, continued by the others.
 std::unique_ptr<TBaseRecord> Chain(const std::vector<std::vector<uint8_t>>& pieces) {

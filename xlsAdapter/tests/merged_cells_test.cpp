@@ -4,18 +4,9 @@
 #include "xlsAdapter/merged_cell_records.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 // Areas as first row, last row, first column, last column.
 using Areas = std::vector<TRangeItem>;

@@ -3,18 +3,9 @@
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/palette_record.h"
 #include "xlsAdapter/record_stream.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 TEST(Palette, DefaultColours) {
   EXPECT_EQ(StandardPalette(0), 0x000000u);

@@ -1,18 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "xlsAdapter/record_bytes.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 TEST(RecordBytes, BoundedIncrements) {
   struct Case {

@@ -10,18 +10,9 @@
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/sheet_records.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 struct Rec {
   uint16_t id;

@@ -10,16 +10,7 @@
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
+#include "platform/tests/support/message_of.h"
 
 struct Rec {
   uint16_t id;

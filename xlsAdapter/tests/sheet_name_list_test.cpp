@@ -2,18 +2,9 @@
 
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/sheet_name_list.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
-
-template <class F>
-String MessageOf(F&& action) {
-  try {
-    action();
-  } catch (const Exception& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 std::vector<String> Names(const TSheetNameList& list) {
   std::vector<String> names;

@@ -346,9 +346,9 @@ TEST_F(CellStore, ArrayAndTableLookupsNameWhatIsMissing) {
             u"Formula at Row 3, column 2 is not supported. Token Id: 0x 1");
   EXPECT_EQ(MessageOf([&] { list.ArrayFormula(2, 0); }), u"Can't find Shared Formula");
   EXPECT_EQ(MessageOf([&] { list.ArrayFormula(3, 0); }), u"Invalid Row (3)");
-  static_cast<TFormulaRecord*>(list.FindCell(2, 1))
-      ->SetTableRecord(std::make_unique<TTableRecord>(0x0236, TRecordData{1, 2, 3}));
-  EXPECT_EQ(list.TableFormula(2, 1), (TRecordData{1, 2, 3}));
+  auto* formula = static_cast<TFormulaRecord*>(list.FindCell(2, 1));
+  formula->SetTableRecord(std::make_unique<TTableRecord>(0x0236, Pattern(16, 5)));
+  EXPECT_EQ(&list.TableFormula(2, 1), &formula->TableRecord()->Data);
 }
 
 TEST_F(CellStore, SheetServicesCompareNamesWithoutCase) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "xlsAdapter/drawing_group.h"
 #include "xlsAdapter/external_references.h"
 #include "xlsAdapter/shared_string_table.h"
 #include "xlsAdapter/sheet_globals.h"
@@ -15,9 +16,11 @@ class TTestGlobals : public TSheetGlobals {
   std::vector<String> Sheets{u"Sheet1", u"Sheet2"};
   TSST Strings;
   TReferences Refs;
+  TDrawingGroup Drawings;
 
   TSST* SST() override { return &Strings; }
   TReferences& References() override { return Refs; }
+  TDrawingGroup* DrawingGroup() override { return &Drawings; }
   int32_t SheetCount() const override { return static_cast<int32_t>(Sheets.size()); }
   String SheetName(int32_t sheet) const override { return Sheets.at(sheet); }
   const TFormulaNameList* Names() const override { return nullptr; }

@@ -96,7 +96,6 @@ std::unique_ptr<TEscherRecord> TEscherOPTRecord::DoCopyTo(TEscherDwgCache* NewDw
   table.BlipPtr = BlipPtr;
   table.BlipPos = BlipPos;
   table.ShapeName = ShapeName;
-  if (auto* container = ShapeContainer(table.FParent)) container->Opt = &table;
   for (TEscherBSERecord* entry : BlipPtr) {
     entry->AddRef();
     entry->AddUser();

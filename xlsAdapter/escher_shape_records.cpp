@@ -60,9 +60,7 @@ std::unique_ptr<TEscherRecord> TEscherSPRecord::DoCopyTo(TEscherDwgCache* NewDwg
                                                          int32_t ColOfs, const TSheetMetrics* dSheet) {
   std::unique_ptr<TEscherRecord> copy = TEscherDataRecord::DoCopyTo(NewDwgCache, RowOfs, ColOfs, dSheet);
   if (!NewDwgCache || !NewDwgCache->Dg) throw Exception(XlsMessages::ErrLoadingEscher);
-  auto& shape = static_cast<TEscherSPRecord&>(*copy);
-  shape.SetShapeId(NewDwgCache->Dg->IncMaxShapeId());
-  if (auto* container = ShapeContainer(shape.FParent)) container->SP = &shape;
+  static_cast<TEscherSPRecord&>(*copy).SetShapeId(NewDwgCache->Dg->IncMaxShapeId());
   return copy;
 }
 

@@ -179,7 +179,8 @@ TEST_F(DrawingTest, CopiedRowsCopyTheirPictures) {
   std::set<uint16_t> objectIds;
   for (int32_t i = 1; i <= ShapeCount(drawing); ++i) {
     rows.push_back(TopShape(drawing, i).Row());
-    shapeIds.insert(TopShape(drawing, i).SP->ShapeId());
+    // A copied shape container does not link its shape atom: read it directly.
+    shapeIds.insert(static_cast<TEscherSPRecord&>(*TopShape(drawing, i).ContainedRecords[0]).ShapeId());
   }
   for (int32_t i = 0; i < drawing.RecordCache()->Obj->Count(); ++i)
     objectIds.insert((*drawing.RecordCache()->Obj)[i]->ObjId());
@@ -229,7 +230,8 @@ TEST_F(DrawingTest, CopiedDrawingKeepsObjectIdsAndTakesANewDrawingId) {
   EXPECT_NE(copy.FindObjId(2), nullptr);
   EXPECT_EQ(copy.RecordCache()->MaxObjId, 2);
   EXPECT_EQ(copy.DrawingCount(), 1);
-  EXPECT_NE(TopShape(copy, 1).SP->ShapeId(), TopShape(drawing, 1).SP->ShapeId());
+  EXPECT_NE(static_cast<TEscherSPRecord&>(*TopShape(copy, 1).ContainedRecords[0]).ShapeId(),
+            TopShape(drawing, 1).SP->ShapeId());
   EXPECT_EQ(Save(copy).size(), Save(drawing).size());
   // An empty source leaves an empty copy.
   TDrawing empty(&group);

@@ -2,6 +2,8 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "xlsAdapter/string_records.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
@@ -64,6 +66,22 @@ void TSheet::CacheRecordPointer(TBaseRecord* aRecord) {
     case xlr_REFMODE: Take(FRefMode, aRecord); break;
     case 0x009D: Take(FAutoFilterInfo, aRecord); break;
   }
+}
+
+bool TSheet::TakeSectionRecord(std::unique_ptr<TBaseRecord>& aRecord, TSST* SST) {
+  if (auto* label = dynamic_cast<TLabelSSTRecord*>(aRecord.get())) label->AttachToSST(SST);
+  if (dynamic_cast<TBOFRecord*>(aRecord.get())) throw Exception(XlsMessages::ErrExcelInvalid);
+  if (dynamic_cast<TIgnoreRecord*>(aRecord.get())) {
+    aRecord.reset();
+  } else if (auto* dimensions = dynamic_cast<TDimensionsRecord*>(aRecord.get())) {
+    OriginalDimensions = dimensions->Dim();
+    aRecord.reset();
+  } else if (dynamic_cast<TEOFRecord*>(aRecord.get())) {
+    FEOF.reset(static_cast<TEOFRecord*>(aRecord.release()));
+  } else if (dynamic_cast<TCodeNameRecord*>(aRecord.get())) {
+    FCodeName.reset(static_cast<TCodeNameRecord*>(aRecord.release()));
+  }
+  return !aRecord;
 }
 
 void TSheet::CacheRecordPointers(const TBaseRecordList& aList) {

@@ -12,6 +12,7 @@
 #include "xlsAdapter/sheet_records.h"
 
 class TSheetGlobals;
+class TSST;
 class TSheetSettings;
 
 // Ids of the records a sheet caches.
@@ -95,8 +96,11 @@ class TSheet : public TBaseSection {
   // When the record is one of the cached kinds, its field takes it.
   void CacheRecordPointer(TBaseRecord* aRecord);
   void ClearCachedRecords();
-  // The CODENAME record replaces (and frees) an earlier one.
-  void SetCodeName(std::unique_ptr<TCodeNameRecord> aRecord) { FCodeName = std::move(aRecord); }
+  // What every sheet kind does alike with a record just read: a BOF fails
+  // the load, a text cell joins the string table, a dropped record is freed,
+  // DIMENSIONS is remembered and freed, EOF and CODENAME are taken. True when
+  // the record was taken (aRecord is then empty).
+  bool TakeSectionRecord(std::unique_ptr<TBaseRecord>& aRecord, TSST* SST);
   // Every record of the list through CacheRecordPointer.
   void CacheRecordPointers(const TBaseRecordList& aList);
   // Sets the text of a header or footer record (when there is one) that lives

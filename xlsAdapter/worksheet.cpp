@@ -11,7 +11,6 @@
 #include "xlsAdapter/formula_records.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/sheet_globals.h"
-#include "xlsAdapter/string_records.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -123,18 +122,11 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     }
   }
   if (auto* defRowHeight = dynamic_cast<TDefRowHeightRecord*>(aRecord.get())) FDefRowHeight = defRowHeight->Height();
-  if (auto* label = dynamic_cast<TLabelSSTRecord*>(aRecord.get())) label->AttachToSST(SST);
-  if (Is<TBOFRecord>(aRecord)) RaiseInvalid();
-
   if (Is<TDrawingRecord>(aRecord)) {
     FDrawing->LoadFromStream(DataStream, RecordHeader, SST, std::move(aRecord));
     return;
   }
-  if (Is<TIgnoreRecord>(aRecord)) return;
-  if (auto* dimensions = dynamic_cast<TDimensionsRecord*>(aRecord.get())) {
-    OriginalDimensions = dimensions->Dim();
-    return;
-  }
+  if (TakeSectionRecord(aRecord, SST)) return;
   if (Is<TColInfoRecord>(aRecord)) {
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
   } else if (auto* cell = dynamic_cast<TCellRecord*>(aRecord.get())) {
@@ -167,10 +159,6 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
   } else if (Is<TArrayRecord>(aRecord)) {
     if (!State.LastFormula) RaiseInvalid();
     State.LastFormula->SetArrayRecord(Downcast<TArrayRecord>(std::move(aRecord)));
-  } else if (Is<TEOFRecord>(aRecord)) {
-    FEOF = Downcast<TEOFRecord>(std::move(aRecord));
-  } else if (Is<TCodeNameRecord>(aRecord)) {
-    SetCodeName(Downcast<TCodeNameRecord>(std::move(aRecord)));
   } else {
     State.Current->Add(std::move(aRecord));
   }

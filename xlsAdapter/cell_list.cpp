@@ -5,6 +5,8 @@
 #include "xlsAdapter/column_info_record.h"
 #include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/external_references.h"
+#include "xlsAdapter/formula_decoder.h"
+#include "xlsAdapter/formula_parser.h"
 #include "xlsAdapter/formula_records.h"
 #include "xlsAdapter/sheet_globals.h"
 #include "xlsAdapter/sheet_messages.h"
@@ -216,6 +218,41 @@ void TCellList::TrimTrailingRows(int32_t Row, bool HasNewRecord) {
     if (i < Count() && Items(i)->Count() > 0) break;
     FRowRecordList->Delete(i);
     if (i == Count() - 1) Delete(i);
+  }
+}
+
+void TCellList::AssignFormulaX(int32_t Row, int32_t Col, const String& Formula, const Variant& Value,
+                               bool Options1904) {
+  CheckRowAndCol(Row, Col);
+  const TCellRecord* existing = FindCell(Row, Col);
+  const int32_t xf = existing ? existing->XF() : DefaultFormat(Row, Col);
+  std::unique_ptr<TFormulaRecord> record;
+  if (!Formula.empty()) {
+    TParseString parser(Formula, this, fmValue);
+    parser.Parse();
+    record = TFormulaRecord::CreateFromData(xlr_FORMULA, static_cast<uint16_t>(20 + parser.TotalSize()),
+                                            static_cast<uint16_t>(Row), static_cast<uint16_t>(Col),
+                                            static_cast<uint16_t>(xf), Value, Options1904);
+    parser.CopyToPtr(record->Data, 20);
+  }
+  ReplaceCell(Row, Col, std::move(record));
+}
+
+String TCellList::Formula(int32_t Row, int32_t Col) {
+  CheckRowAndCol(Row, Col);
+  auto* formula = dynamic_cast<TFormulaRecord*>(FindCell(Row, Col));
+  return formula ? FormulaToText(formula->Data, 22, this) : String();
+}
+
+void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
+  for (int32_t r = 0; r < Count(); ++r) {
+    TCellRecordList* rowList = Items(r);
+    for (int32_t i = 0; i < rowList->Count(); ++i) {
+      auto* formula = dynamic_cast<TFormulaRecord*>(rowList->Items(i));
+      uint32_t key = 0;
+      int32_t index = 0;
+      if (formula && formula->IsExp(key) && ShrFmlas.Find(key, index)) formula->MixShared(ShrFmlas.Items(index)->Data);
+    }
   }
 }
 

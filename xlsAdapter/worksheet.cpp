@@ -99,6 +99,7 @@ void TWorkSheet::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHead
     id = RecordHeader.Id;
     PlaceRecord(DataStream, RecordHeader, LoadRecord(DataStream, RecordHeader), state, SST);
   } while (id != xlr_EOF);
+  FCells.CellList().FixFormulas(state.ShrFmlas);
   FDrawing->SaveObjectCoords(this);
   FCells.FixRows();
   FBOF = std::move(First);
@@ -154,8 +155,9 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     FHPageBreaks->AddRecord(Downcast<THPageBreakRecord>(std::move(aRecord)));
   } else if (Is<TVPageBreakRecord>(aRecord)) {
     FVPageBreaks->AddRecord(Downcast<TVPageBreakRecord>(std::move(aRecord)));
-  } else if (Is<TStringRecord>(aRecord)) {
+  } else if (auto* text = dynamic_cast<TStringRecord*>(aRecord.get())) {
     if (!State.LastFormula) RaiseInvalid();
+    State.LastFormula->SetFormulaValue(Variant(text->Value()));
   } else if (Is<TArrayRecord>(aRecord)) {
     if (!State.LastFormula) RaiseInvalid();
     State.LastFormula->SetArrayRecord(Downcast<TArrayRecord>(std::move(aRecord)));

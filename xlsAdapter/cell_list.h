@@ -12,6 +12,7 @@
 #include "xlsAdapter/xls_cell_value.h"
 
 class TSheetGlobals;
+class TExcelFile;
 
 class TCellList : public TBaseRowColList, public TFormulaParseContext {
  public:
@@ -69,6 +70,14 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   }
   TReferencesState ReferencesState() override;
   void RestoreReferences(const TReferencesState& state) override;
+
+  // Row autofit of the rows Row1..Row2 that have a ROW record and (unless
+  // Forced) an automatic height; Workbook gives the cell formats.
+  void RecalcRowHeights(TExcelFile& Workbook, int32_t Row1, int32_t Row2, bool Forced, bool KeepAutoFit,
+                        long double Adjustment);
+  // Column autofit of the columns Col1..Col2; a width above 0 goes to
+  // Workbook's SetColumnWidth.
+  void RecalcColWidths(TExcelFile& Workbook, int32_t Col1, int32_t Col2, bool IgnoreStrings, long double Adjustment);
 
   TSheetGlobals* Globals() const { return FGlobals; }
 

@@ -14,6 +14,7 @@
 #include "xlsAdapter/page_break_records.h"
 #include "xlsAdapter/range_list.h"
 #include "xlsAdapter/sheet.h"
+#include "xlsAdapter/sheet_settings.h"
 #include "xlsAdapter/sheet_metrics.h"
 
 class TSST;
@@ -45,6 +46,14 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   int64_t TotalRangeSize(int32_t SheetIndex, const TXlsCellRange& CellRange) override;
 
   void RelinkCachedRecords() override;
+  // Header and footer live before WINDOW2; SCL and PANE right after it.
+  void SetHeaderFooterText(TPageHeaderFooterRecord* aRecord, const String& Text) override {
+    SetRecordText(FMiscRecords1, aRecord, Text);
+  }
+  void AddZoomRecord() override { TSheetSettings::AddZoomRecordAfterWindow2(*this, FMiscRecords2); }
+  void SetPaneRecord(bool Present) override {
+    TSheetSettings::SetPaneRecordAfterWindow2(*this, FMiscRecords2, Present);
+  }
   std::unique_ptr<TSheet> DoCopyTo() const override;
 
   void InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount,
@@ -96,6 +105,15 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   void SetRowOulineLevel(int32_t aRow, int32_t Value);
   int32_t ColOutlineLevel(int32_t aCol) const;
   void SetColOulineLevel(int32_t aCol, int32_t Value);
+
+  // Autofit, handed to the cell list.
+  void RecalcRowHeights(TExcelFile& Workbook, int32_t Row1, int32_t Row2, bool Forced, bool KeepAutoFit,
+                        long double Adjustment) {
+    FCells.CellList().RecalcRowHeights(Workbook, Row1, Row2, Forced, KeepAutoFit, Adjustment);
+  }
+  void RecalcColWidths(TExcelFile& Workbook, int32_t Col1, int32_t Col2, bool IgnoreStrings, long double Adjustment) {
+    FCells.CellList().RecalcColWidths(Workbook, Col1, Col2, IgnoreStrings, Adjustment);
+  }
 
   TCells& Cells() { return FCells; }
   TDrawing& Drawing() { return *FDrawing; }

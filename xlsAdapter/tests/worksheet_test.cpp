@@ -184,3 +184,31 @@ TEST(WorkSheet, HiddenRowSetAndClearedIsTrimmedByTheNextAssignment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkSheetTemplate, NewSheetIsTheEmptyWorkbooksFirstSheet) {
+  TTestGlobals globals;
+  std::unique_ptr<TWorkSheet> sheet = TWorkSheet::CreateFromData(&globals, &globals.Strings);
+  EXPECT_EQ(sheet->DefColWidth(), 2344);
+  EXPECT_EQ(sheet->DefRowHeight(), 255);
+  EXPECT_EQ(sheet->Zoom(), nullptr);
+  EXPECT_EQ(sheet->Pane(), nullptr);
+  EXPECT_NE(sheet->Setup(), nullptr);
+  const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet->SaveToStream(f); });
+  EXPECT_EQ(int64_t(bytes.size()), sheet->TotalSize());
+  std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0809, 0x000D, 0x000C, 0x000F, 0x0011, 0x0010, 0x005F, 0x002A,
+                                                   0x002B, 0x0082, 0x0080, 0x0225, 0x0081, 0x0014, 0x0015, 0x0083,
+                                                   0x0084, 0x00A1, 0x0055, 0x0200, 0x023E, 0x001D, 0x00EF, 0x000A}));
+  EXPECT_EQ(records[19].body, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+
+  TXlsCellValue v;
+  v.Value = 3.0;
+  sheet->Cells().CellList().SetValueX2(4, 4, v, {}, false);
+  sheet->SetColWidth(2, 100);
+  sheet->ClearValues(&globals.Strings);
+  EXPECT_EQ(Written([&](TOle2File& f) { sheet->SaveToStream(f); }), bytes);
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 
 #include "platform/rtl/format.h"
 #include "xlsAdapter/record_stream.h"
-#include "xlsAdapter/tests/record_test_support.h"
+#include "xlsAdapter/tests/sheet_test_support.h"
 #include "xlsAdapter/workbook_globals.h"
 #include "xlsAdapter/xls_messages.h"
 
@@ -40,23 +40,6 @@ const Rec ExtSst{0x00FF, Words({8, 0, 0, 0, 0, 0})};
 
 Rec BoundSheet(const char* name, uint16_t flags = 0) {
   return {0x0085, Bytes({Words({0, 0, flags}), {uint8_t(std::strlen(name)), 0}, Latin1(name)})};
-}
-
-// The records of the written bytes.
-std::vector<Rec> ParseRecords(const std::vector<uint8_t>& bytes) {
-  std::vector<Rec> records;
-  for (size_t pos = 0; pos + 4 <= bytes.size();) {
-    const uint16_t id = GetWord(bytes, pos), size = GetWord(bytes, pos + 2);
-    records.push_back({id, std::vector<uint8_t>(bytes.begin() + pos + 4, bytes.begin() + pos + 4 + size)});
-    pos += 4 + size;
-  }
-  return records;
-}
-
-std::vector<uint16_t> Ids(const std::vector<Rec>& records) {
-  std::vector<uint16_t> ids;
-  for (const Rec& r : records) ids.push_back(r.id);
-  return ids;
 }
 
 // Globals loaded from the records (BOF first, EOF last), with a worksheet BOF after them.
@@ -98,8 +81,8 @@ TEST(WorkbookGlobals, LoadAndSaveKeepTheRecordOrderWithListBlocksAtTheirFirstRec
 
   std::vector<uint8_t> bytes = loaded.Save();
   EXPECT_EQ(static_cast<int64_t>(bytes.size()), globals.TotalSize());
-  std::vector<Rec> written = ParseRecords(bytes);
-  EXPECT_EQ(Ids(written), (std::vector<uint16_t>{0x0809, 0x0042, 0x003D, 0x0031, 0x0031, 0x0031, 0x0022, 0x041E,
+  std::vector<Rec> written = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(written), (std::vector<uint16_t>{0x0809, 0x0042, 0x003D, 0x0031, 0x0031, 0x0031, 0x0022, 0x041E,
                                                  0x00E0, 0x00E0, 0x0293, 0x0293, 0x008C, 0x0085, 0x0085, 0x00FC,
                                                  0x00FF, 0x000A}));
   const std::vector<Rec> expectedKept{Bof,  CodePage, Window1, Font1,  Font2,   Font3,
@@ -114,12 +97,12 @@ TEST(WorkbookGlobals, SheetOffsetsAndRangeSaveWriteOneBoundSheet) {
   LoadedGlobals loaded(TypicalGlobals());
   TWorkbookGlobals& globals = loaded.Globals;
   globals.SheetSetOffset(1, 0x12345678);
-  std::vector<Rec> written = ParseRecords(loaded.Save());
+  std::vector<Rec> written = SplitRecords(loaded.Save());
   EXPECT_EQ(GetLongWord(written[14].body, 0), 0x12345678u);
 
   std::vector<uint8_t> range = Written([&](TOle2File& f) { globals.SaveRangeToStream(f, 1, {0, 0, 3, 3}); });
   EXPECT_EQ(static_cast<int64_t>(range.size()), globals.TotalRangeSize(1, {0, 0, 3, 3}));
-  std::vector<Rec> rangeRecords = ParseRecords(range);
+  std::vector<Rec> rangeRecords = SplitRecords(range);
   EXPECT_EQ(std::count_if(rangeRecords.begin(), rangeRecords.end(), [](const Rec& r) { return r.id == 0x0085; }), 1);
   EXPECT_EQ(rangeRecords[13].body, written[14].body);
 
@@ -146,8 +129,8 @@ TEST(WorkbookGlobals, NewPaletteGoesInFrontOfTheLastStyleOrAfterTheXFBlock) {
     EXPECT_EQ(globals.GetColorPalette(0), 0u);
     EXPECT_EQ(globals.GetColorPalette(55), 0x333333u);
     globals.SetColorPalette(3, 0x00123456);
-    std::vector<Rec> written = ParseRecords(loaded.Save());
-    std::vector<uint16_t> ids = Ids(written);
+    std::vector<Rec> written = SplitRecords(loaded.Save());
+    std::vector<uint16_t> ids = IdsOf(written);
     EXPECT_EQ(std::vector<uint16_t>(ids.begin() + 1, ids.begin() + 1 + c.kept.size()), c.kept);
     auto palette = std::find_if(written.begin(), written.end(), [](const Rec& r) { return r.id == 0x0092; });
     ASSERT_NE(palette, written.end());
@@ -163,11 +146,11 @@ TEST(WorkbookGlobals, TemplateRecordIsWrittenRightAfterBofWhileTheFlagIsSet) {
   EXPECT_TRUE(loaded.Globals.IsXltTemplate());
   std::vector<uint8_t> bytes = loaded.Save();
   EXPECT_EQ(static_cast<int64_t>(bytes.size()), loaded.Globals.TotalSize());
-  EXPECT_EQ(Ids(ParseRecords(bytes)), (std::vector<uint16_t>{0x0809, 0x0060, 0x0042, 0x0085, 0x00FC, 0x00FF, 0x000A}));
+  EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0809, 0x0060, 0x0042, 0x0085, 0x00FC, 0x00FF, 0x000A}));
   loaded.Globals.SetIsXltTemplate(false);
   bytes = loaded.Save();
   EXPECT_EQ(static_cast<int64_t>(bytes.size()), loaded.Globals.TotalSize());
-  EXPECT_EQ(Ids(ParseRecords(bytes)), (std::vector<uint16_t>{0x0809, 0x0042, 0x0085, 0x00FC, 0x00FF, 0x000A}));
+  EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0809, 0x0042, 0x0085, 0x00FC, 0x00FF, 0x000A}));
 }
 
 TEST(WorkbookGlobals, InsertedSheetsGetFreeNamesAndDeletedOnesGo) {
@@ -235,7 +218,7 @@ TEST(WorkbookGlobals, WindowAndCalculationOptions) {
   globals.SetActiveSheet(1);
   EXPECT_EQ(globals.ActiveSheet(), 1);
   globals.SetFirstSheetVisible(1);
-  std::vector<Rec> written = ParseRecords(loaded.Save());
+  std::vector<Rec> written = SplitRecords(loaded.Save());
   EXPECT_EQ(GetWord(written[1].body, 10), 1);
   EXPECT_EQ(GetWord(written[1].body, 12), 1);
 

@@ -254,8 +254,11 @@ void TOle2File::FinishWrite() {
   }
 
   std::vector<uint32_t> links = FAT.Links;
-  for (int64_t i = 1; i <= S; ++i) links.push_back(static_cast<uint32_t>(F + i));
+  // The stream's chain ends at its last sector, as long as its size says;
+  // the spare sector after it is free.
+  for (int64_t i = 1; i < S; ++i) links.push_back(static_cast<uint32_t>(F + i));
   links.push_back(ENDOFCHAIN);
+  links.push_back(FREESECT);
   links.insert(links.end(), d, DIFSECT);
   links.insert(links.end(), f, FATSECT);
   links.resize((links.size() + perSector - 1) / perSector * perSector, FREESECT);

@@ -116,8 +116,9 @@ TEST(CompoundDocumentWriter, LaysOutStreamSpareDifatAndFat) {
   EXPECT_EQ(out.Get32(68), 0xFFFFFFFEu);  // sectDifStart
   EXPECT_EQ(out.Get32(76), F + S + 1);    // the FAT sector
   EXPECT_EQ(out.Get32(80), 0xFFFFFFFFu);
-  for (uint32_t s = F; s < F + S; ++s) EXPECT_EQ(out.FatLink(s), s + 1);
-  EXPECT_EQ(out.FatLink(F + S), 0xFFFFFFFEu);
+  for (uint32_t s = F; s + 1 < F + S; ++s) EXPECT_EQ(out.FatLink(s), s + 1);
+  EXPECT_EQ(out.FatLink(F + S - 1), 0xFFFFFFFEu);
+  EXPECT_EQ(out.FatLink(F + S), 0xFFFFFFFFu);  // the spare sector is free
   EXPECT_EQ(out.FatLink(F + S + 1), 0xFFFFFFFDu);
   EXPECT_EQ(out.FatLink(F + S + 2), 0xFFFFFFFFu);
   const size_t spare = out.SectorOffset(F + S);

@@ -1,0 +1,70 @@
+// fuzz-deps: vlm_xls vlm_platform
+// Opens the input as a workbook file (a compound document; other input is
+// taken as the bytes of its workbook stream), reads every cell of every
+// worksheet and saves the workbook again.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz/workbook_document.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "xlsAdapter/cells.h"
+#include "xlsAdapter/compound_document.h"
+#include "xlsAdapter/workbook.h"
+#include "xlsAdapter/worksheet.h"
+#include "xlsAdapter/xls_file.h"
+
+namespace {
+
+class FuzzedFile : public TXLSFile {
+ public:
+  using TXLSFile::GetTWorkbook;
+};
+
+void ReadEveryCell(TWorkbook& workbook) {
+  for (int32_t sheet = 0; sheet < workbook.Sheets().Count(); ++sheet) {
+    TWorkSheet* worksheet = workbook.WorkSheets(sheet);
+    if (!worksheet) continue;
+    TCellList& cells = worksheet->Cells().CellList();
+    for (int32_t row = 0; row < cells.Count(); ++row) {
+      TCellRecordList* rowCells = cells.Items(row);
+      if (!rowCells) continue;
+      for (int32_t i = 0; i < rowCells->Count(); ++i) {
+        TXlsCellValue value = cells.Value(row, rowCells->Items(i)->Column());
+        (void)VarToStr(value.Value);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 4 || size > 1024 * 1024) return 0;
+  std::vector<uint8_t> document;
+  if (size >= 8 && std::equal(data, data + 8, Ole2Signature))
+    document.assign(data, data + size);
+  else
+    document = WrapAsWorkbook(data, size);
+  TMemoryStream input;
+  input.WriteBuffer(document.data(), document.size());
+  input.SetPosition(0);
+  FuzzedFile file;
+  file.Connect();
+  try {
+    file.LoadFromStream(input);
+  } catch (const Exception&) {
+    return 0;
+  }
+  try {
+    ReadEveryCell(file.GetTWorkbook());
+  } catch (const Exception&) {
+  }
+  try {
+    TMemoryStream output;
+    file.Save(false, u"", nullptr, nullptr, &output);
+  } catch (const Exception&) {
+  }
+  return 0;
+}

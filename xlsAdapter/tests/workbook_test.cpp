@@ -14,6 +14,7 @@
 #include "xlsAdapter/unsupported_sheet.h"
 #include "xlsAdapter/workbook.h"
 #include "xlsAdapter/worksheet.h"
+#include "xlsAdapter/worksheet_autofilter.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -445,6 +446,42 @@ TEST(WorkbookFixture, IndependentReaderReadsTheSavedFileWithTheSameValues) {
   EXPECT_NE(expected.find("'Summary'"), std::string::npos) << expected;
   EXPECT_EQ(ReaderDump(path), expected);
   std::remove(path.c_str());
+}
+
+TEST(WorkbookFixture, AutoFilterKeepsOneRecordAndItsNameAndSurvivesASave) {
+  const std::vector<uint8_t> original = FileBytes(kFixture);
+  TWorkbook workbook;
+  LoadDocument(workbook, original);
+  TWorkSheet& summary = *workbook.WorkSheets(2);
+  TWorkSheetAutoFilter filter(summary, workbook.Globals());
+  EXPECT_FALSE(filter.HasAutoFilter());
+  EXPECT_EQ(filter.GetAutoFilterRange(2), (TXlsCellRange{-1, -1, -1, -1}));
+
+  filter.SetAutoFilter(2, 0, 0, 2);
+  EXPECT_TRUE(filter.HasAutoFilter());
+  EXPECT_EQ(filter.GetAutoFilterRange(2), (TXlsCellRange{0, 0, 2, 0}));
+  EXPECT_TRUE(filter.HasAutoFilter(2, 0, 1));
+  EXPECT_FALSE(filter.HasAutoFilter(2, 1, 1));
+  EXPECT_FALSE(filter.HasAutoFilter(2, 0, 3));
+  const int32_t names = workbook.Globals().NameList().Count();
+  filter.SetAutoFilter(2, 1, 0, 3);
+  EXPECT_EQ(workbook.Globals().NameList().Count(), names);  // the name was replaced
+  EXPECT_EQ(filter.GetAutoFilterRange(2), (TXlsCellRange{0, 1, 3, 1}));
+  int32_t infos = 0;
+  for (int32_t i = 0; i < summary.MiscRecords1().Count(); ++i) infos += summary.MiscRecords1().Items(i)->Id == 0x009D;
+  EXPECT_EQ(infos, 1);
+
+  TWorkbook again;
+  LoadDocument(again, SaveDocument(workbook, original));
+  TWorkSheetAutoFilter read(*again.WorkSheets(2), again.Globals());
+  EXPECT_TRUE(read.HasAutoFilter());
+  EXPECT_EQ(read.GetAutoFilterRange(2), (TXlsCellRange{0, 1, 3, 1}));
+
+  filter.SetAutoFilter(2, 0, 3, 2);  // Col2 < Col1 removes the filter
+  EXPECT_FALSE(filter.HasAutoFilter());
+  EXPECT_NE(workbook.Globals().GetName(2, String(1, char16_t(13))), nullptr);
+  EXPECT_EQ(filter.GetAutoFilterRange(2), (TXlsCellRange{-1, -1, -1, -1}));
+  for (int32_t i = 0; i < summary.MiscRecords1().Count(); ++i) EXPECT_NE(summary.MiscRecords1().Items(i)->Id, 0x009D);
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ TEST(Workbook, InsertingAndDeletingSheets) {
                          Sheet(2), Sheet(3)}));
   EXPECT_EQ(MessageOf([&] { workbook.InsertSheets(3, 0, 1); }), Format(XlsMessages::ErrInvalidSheetNo, {3, -1, 2}));
   EXPECT_EQ(MessageOf([&] { workbook.InsertSheets(-1, 4, 1); }), Format(XlsMessages::ErrInvalidSheetNo, {4, 0, 3}));
+  EXPECT_EQ(MessageOf([&] { workbook.InsertSheets(-2, 0, 1); }), Format(XlsMessages::ErrInvalidSheetNo, {-2, -1, 2}));
+  EXPECT_EQ(workbook.Globals().SheetCount(), 3);
 
   workbook.InsertSheets(-1, 0, 2);
   ASSERT_EQ(workbook.Sheets().Count(), 5);
@@ -285,6 +287,51 @@ TEST(Workbook, RowAndColumnBlocksAreChecked) {
   EXPECT_EQ(workbook.WorkSheets(0)->Cells().CellList().Value(2, 0).Value.AsDouble(), 1);
   workbook.DeleteRowsAndCols(0, 0, 1, 0, 0);
   EXPECT_EQ(workbook.WorkSheets(0)->Cells().CellList().Value(1, 0).Value.AsDouble(), 1);
+}
+
+TEST(Workbook, RangeSaveWritesTheGlobalsAndOneSheet) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true),
+                         Sheet(2, false, {Number(5, 5, 9)})}));
+  std::vector<uint8_t> bytes = Written([&](TOle2File& f) { workbook.SaveRangeToStream(f, 1, {0, 0, 3, 3}, false); });
+  std::vector<Rec> records = SplitRecords(bytes);
+  std::vector<uint32_t> offsets;
+  for (const Rec& r : records)
+    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  ASSERT_EQ(offsets.size(), 1u);
+  EXPECT_EQ(GetWord(bytes, offsets[0]), 0x0809);
+  TWorkbook again;
+  StreamDocument document(bytes);
+  again.LoadFromStream(document.File());
+  ASSERT_EQ(again.Sheets().Count(), 1);
+  EXPECT_EQ(again.Globals().SheetName(0), u"B");
+  EXPECT_EQ(A1(again, 0), 2);
+  EXPECT_EQ(again.WorkSheets(0)->Cells().CellList().Value(5, 5).XF, -1);  // outside the range
+  EXPECT_EQ(MessageOf([&] { Written([&](TOle2File& f) { workbook.SaveRangeToStream(f, 2, {}, false); }); }),
+            Format(XlsMessages::ErrInvalidSheetNo, {2, 0, 1}));
+}
+
+TEST(Workbook, BuiltInNamesReplaceTheCountryAndNamesOfOneSheetAreReplaced) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, {0x008C, Words({1, 49})}, BoundSheet("A"), Eof}, Sheet(1, true)}));
+  TCellList& cells = workbook.WorkSheets(0)->Cells().CellList();
+  TXlsNamedRange total{u"Total", u"=$A$1", 0, 0};
+  workbook.Globals().AddName(total, &cells);
+  TXlsNamedRange again{u"TOTAL", u"=$B$2", 0, 0};
+  workbook.Globals().AddName(again, &cells);
+  ASSERT_EQ(workbook.Globals().NameList().Count(), 1);
+  EXPECT_EQ(workbook.Globals().GetName(0, u"total")->GetR1(), 1);
+  // The name's 3-D reference brought the local SUPBOOK and an EXTERNSHEET entry.
+  EXPECT_EQ(IdsOf(SplitRecords(Saved(workbook))),
+            (std::vector<uint16_t>{0x0809, 0x003D, 0x008C, 0x0085, 0x01AE, 0x0017, 0x0018, 0x00FC, 0x00FF, 0x000A,
+                                   0x0809, 0x0200, 0x0208, 0x0203, 0x023E, 0x000A}));
+
+  TXlsNamedRange printArea{String(1, char16_t(6)), u"=$A$1:$B$2", 0, 0};
+  workbook.Globals().AddName(printArea, &cells);
+  EXPECT_EQ(printArea.OptionFlags & 0x20, 0x20);
+  std::vector<uint16_t> ids = IdsOf(SplitRecords(Saved(workbook)));
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 0x008C), 0);
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 0x0018), 2);
 }
 
 // The fixture.

@@ -5,7 +5,8 @@
 #include "platform/rtl/format.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/sheet_settings.h"
-#include "xlsAdapter/tests/record_test_support.h"
+#include "xlsAdapter/tests/sheet_test_support.h"
+#include "xlsAdapter/worksheet.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -490,6 +491,35 @@ TEST(SheetSettings, AutoFilterRecordIsMadeOnceBeforeDefColWidthAndRemovedWithIts
   EXPECT_EQ(settings.PrinterDriverSettings().OperatingEnviroment, 1);
   settings.SetPrintGridLines(true);
   EXPECT_TRUE(settings.PrintGridLines());
+}
+
+// The settings on a real worksheet made from the empty workbook.
+TEST(SheetSettings, NewWorksheetPlacesItsMarginZoomAndPaneRecords) {
+  TTestGlobals globals;
+  std::unique_ptr<TWorkSheet> sheet = TWorkSheet::CreateFromData(&globals, &globals.Strings);
+  TSheetSettings settings(*sheet);
+  EXPECT_FALSE(settings.PrintGridLines());
+  EXPECT_EQ(settings.Margins().Header, 0.5L);
+  EXPECT_EQ(settings.Margins().Left, TSheetSettings::DefaultSideMargin);
+  const int64_t before = sheet->TotalSize();
+  settings.SetMargins({1, 1, 1, 1, 0.5L, 0.5L});
+  settings.SetSheetZoom(5);
+  settings.FreezePanes(0, 2);
+  settings.SetPageFooter(u"Seite &P");
+  EXPECT_EQ(settings.SheetZoom(), 10);
+  std::vector<uint16_t> misc1 = ListSheet::Ids(sheet->MiscRecords1());
+  auto vcenter = std::find(misc1.begin(), misc1.end(), rec_VCENTER);
+  ASSERT_NE(vcenter, misc1.end());
+  EXPECT_EQ(std::vector<uint16_t>(vcenter, vcenter + 6),
+            (std::vector<uint16_t>{rec_VCENTER, rec_LEFTMARGIN, rec_RIGHTMARGIN, rec_TOPMARGIN, rec_BOTTOMMARGIN,
+                                   rec_SETUP}));
+  std::vector<uint16_t> misc2 = ListSheet::Ids(sheet->MiscRecords2());
+  EXPECT_EQ(std::vector<uint16_t>(misc2.begin(), misc2.begin() + 3),
+            (std::vector<uint16_t>{rec_WINDOW2, rec_PANE, rec_SCL}));
+  // Margins 4 × 12, SCL 8, PANE 14, footer text 3 + 8 bytes.
+  EXPECT_EQ(sheet->TotalSize(), before + 48 + 8 + 14 + 11);
+  std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet->SaveToStream(f); });
+  EXPECT_EQ(static_cast<int64_t>(bytes.size()), sheet->TotalSize());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/format.h"
+#include "xlsAdapter/chart_sheet.h"
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/sheet_settings.h"
 #include "xlsAdapter/tests/sheet_test_support.h"
@@ -159,6 +160,21 @@ TEST(Workbook, MacroSheetIsKeptAsReadAndOffsetsPointAtEachBof) {
   again.LoadFromStream(document.File());
   ASSERT_EQ(again.Sheets().Count(), 3);
   EXPECT_EQ(A1(again, 2), 3);
+  EXPECT_EQ(Saved(again), bytes);
+}
+
+TEST(Workbook, ChartSheetsAreLoadedAsChartsAndWrittenBack) {
+  const std::vector<Rec> chart{Bof(0x0020), {0x1033, {}}, {0x00A0, Words({3, 4})}, {0x1034, {}}, Window2(false), Eof};
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("Chart1"), Eof}, Sheet(1, true), chart}));
+  ASSERT_NE(dynamic_cast<TRazChart*>(workbook.Sheets().Items(1)), nullptr);
+  EXPECT_EQ(TSheetSettings(*workbook.Sheets().Items(1)).SheetZoom(), 100);  // the SCL inside BEGIN..END is not the sheet's
+  std::vector<uint8_t> bytes = Saved(workbook);
+  const std::vector<uint8_t> chartBytes = RecordBytes(chart);
+  EXPECT_TRUE(std::equal(chartBytes.rbegin(), chartBytes.rend(), bytes.rbegin()));
+  TWorkbook again;
+  StreamDocument document(bytes);
+  again.LoadFromStream(document.File());
   EXPECT_EQ(Saved(again), bytes);
 }
 

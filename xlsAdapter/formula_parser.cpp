@@ -314,22 +314,28 @@ void TParseString::ParenthesisFactor() {
   WriteToken({tkParen});
 }
 
+String TParseString::ReadQuotedText(char16_t quote) {
+  String text;
+  char16_t c;
+  for (;;) {
+    if (!PeekChar(c)) throw Exception(ErrUnterminatedString, {Fw});
+    NextChar();
+    if (c == quote) {
+      char16_t next;
+      if (!PeekChar(next) || next != quote) break;
+      NextChar();
+    }
+    text += c;
+  }
+  return text;
+}
+
 void TParseString::StringConstant() {
   RecordSpaces();
   char16_t c;
   if (!PeekChar(c) || c != u'"') throw Exception(String(ErrStringExpected));
   NextChar();
-  String text;
-  for (;;) {
-    if (!PeekChar(c)) throw Exception(ErrUnterminatedString, {Fw});
-    NextChar();
-    if (c == u'"') {
-      char16_t next;
-      if (!PeekChar(next) || next != u'"') break;
-      NextChar();
-    }
-    text += c;
-  }
+  const String text = ReadQuotedText(u'"');
   std::vector<uint8_t> token{tkStr};
   const TRecordData bytes = TExcelString(1, text, false).Bytes(true);
   token.insert(token.end(), bytes.begin(), bytes.end());
@@ -537,18 +543,8 @@ void TParseString::Identifier() {
 void TParseString::QuotedSheetName() {
   RecordSpaces();
   NextChar();
-  String name;
+  const String name = ReadQuotedText(u'\'');
   char16_t c;
-  for (;;) {
-    if (!PeekChar(c)) throw Exception(ErrUnterminatedString, {Fw});
-    NextChar();
-    if (c == u'\'') {
-      char16_t next;
-      if (!PeekChar(next) || next != u'\'') break;
-      NextChar();
-    }
-    name += c;
-  }
   if (!PeekChar(c) || c != u'!') RaiseUnexpectedChar(PeekChar(c) ? c : u' ', ParsePos);
   NextChar();
   Reference3d(name);

@@ -115,6 +115,9 @@ class TParseString : public TObject {
   int32_t DefaultExternSheet();
   int32_t RegisterSheets(const String& sheets);
   String ReadIdentifierText();
+  // The text up to the closing quote, a doubled quote standing for one; the
+  // opening quote is already read.
+  String ReadQuotedText(char16_t quote);
 
   [[noreturn]] void RaiseUnexpectedChar(char16_t c, int32_t position) const;
   [[noreturn]] void RaiseUnexpectedEnd() const;

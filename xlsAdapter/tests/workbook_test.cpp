@@ -412,9 +412,12 @@ void ExpectSameModel(TWorkbook& a, TWorkbook& b, bool CompareResults = true) {
         TXlsCellValue va = wa.Cells().CellList().Value(r, c), vb = wb.Cells().CellList().Value(r, c);
         EXPECT_EQ(vb.XF, va.XF) << s << ":" << r << "," << c;
         EXPECT_EQ(vb.IsFormula, va.IsFormula) << s << ":" << r << "," << c;
-        if (CompareResults || !va.IsFormula)
+        if (CompareResults || !va.IsFormula) {
           EXPECT_EQ(VarToStr(vb.Value), VarToStr(va.Value)) << s << ":" << r << "," << c;
-        if (va.IsFormula) EXPECT_EQ(wb.Cells().CellList().Formula(r, c), wa.Cells().CellList().Formula(r, c));
+        }
+        if (va.IsFormula) {
+          EXPECT_EQ(wb.Cells().CellList().Formula(r, c), wa.Cells().CellList().Formula(r, c));
+        }
       }
     ASSERT_EQ(wb.CellMergedListCount(), wa.CellMergedListCount());
     for (int32_t m = 0; m < wa.CellMergedListCount(); ++m) EXPECT_EQ(wb.CellMergedList(m), wa.CellMergedList(m));

@@ -61,6 +61,7 @@ void TWorkSheet::Clear() {
   FMiscRecords2.Clear();
   FHPageBreaks = std::make_unique<THPageBreakList>();
   FVPageBreaks = std::make_unique<TVPageBreakList>();
+  FNotes->Clear();
   FDrawing->Clear();
   FCells.Clear();
   FRanges.Clear();
@@ -99,6 +100,7 @@ void TWorkSheet::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHead
     id = RecordHeader.Id;
     PlaceRecord(DataStream, RecordHeader, LoadRecord(DataStream, RecordHeader), state, SST);
   } while (id != xlr_EOF);
+  FNotes->FixDwgIds(*FDrawing);
   FCells.CellList().FixFormulas(state.ShrFmlas);
   FDrawing->SaveObjectCoords(this);
   FCells.FixRows();
@@ -128,7 +130,10 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     return;
   }
   if (TakeSectionRecord(aRecord, SST)) return;
-  if (Is<TColInfoRecord>(aRecord)) {
+  if (auto* note = dynamic_cast<TNoteRecord*>(aRecord.get())) {
+    const int32_t row = note->Row();
+    FNotes->AddRecord(Downcast<TNoteRecord>(std::move(aRecord)), row);
+  } else if (Is<TColInfoRecord>(aRecord)) {
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
   } else if (auto* cell = dynamic_cast<TCellRecord*>(aRecord.get())) {
     const int32_t row = cell->Row();
@@ -180,6 +185,7 @@ void TWorkSheet::SaveToStream(TOle2File& DataStream) {
   FColumns.SaveToStream(DataStream);
   FCells.SaveToStream(DataStream);
   FDrawing->SaveToStream(DataStream);
+  FNotes->SaveToStream(DataStream);
   FMiscRecords2.SaveToStream(DataStream);
   FRanges.SaveToStream(DataStream);
   FHLinks->SaveToStream(DataStream);
@@ -195,6 +201,7 @@ void TWorkSheet::SaveRangeToStream(TOle2File& DataStream, int32_t, const TXlsCel
   FVPageBreaks->SaveRangeToStream(DataStream, CellRange);
   FColumns.SaveRangeToStream(DataStream, CellRange);
   FCells.SaveRangeToStream(DataStream, CellRange);
+  FNotes->SaveRangeToStream(DataStream, CellRange);
   FMiscRecords2.SaveToStream(DataStream);
   FRanges.SaveRangeToStream(DataStream, CellRange);
   FHLinks->SaveRangeToStream(DataStream, CellRange);
@@ -204,15 +211,16 @@ void TWorkSheet::SaveRangeToStream(TOle2File& DataStream, int32_t, const TXlsCel
 
 int64_t TWorkSheet::FixTotalSize(bool NeedsRecalc) {
   return TSheet::TotalSize() + FMiscRecords1.TotalSize() + FMiscRecords2.TotalSize() + FHPageBreaks->TotalSize() +
-         FVPageBreaks->TotalSize() + FCells.FixTotalSize(NeedsRecalc) + FDrawing->TotalSize() + FRanges.TotalSize() +
-         FColumns.TotalSize() + FHLinks->TotalSize();
+         FVPageBreaks->TotalSize() + FCells.FixTotalSize(NeedsRecalc) + FDrawing->TotalSize() + FNotes->TotalSize() +
+         FRanges.TotalSize() + FColumns.TotalSize() + FHLinks->TotalSize();
 }
 
 // The range save writes no drawing, so the range size counts none.
 int64_t TWorkSheet::TotalRangeSize(int32_t, const TXlsCellRange& CellRange) {
   return TSheet::TotalSize() + FMiscRecords1.TotalSize() + FMiscRecords2.TotalSize() +
          FHPageBreaks->TotalRangeSize(CellRange) + FVPageBreaks->TotalRangeSize(CellRange) +
-         FCells.TotalRangeSize(CellRange) + FRanges.TotalRangeSize(CellRange) + FColumns.TotalRangeSize(CellRange) +
+         FCells.TotalRangeSize(CellRange) + FNotes->TotalRangeSize(CellRange) + FRanges.TotalRangeSize(CellRange) +
+         FColumns.TotalRangeSize(CellRange) +
          FHLinks->TotalRangeSize(CellRange);
 }
 
@@ -232,6 +240,8 @@ std::unique_ptr<TSheet> TWorkSheet::DoCopyTo() const {
   copy.FDrawing->CopyFrom(*FDrawing, this);
   copy.FCells.CopyFrom(FCells);
   copy.FRanges.CopyFrom(FRanges);
+  copy.FNotes->CopyFrom(*FNotes);
+  copy.FNotes->FixDwgIds(*copy.FDrawing);
   copy.FColumns.CopyFrom(FColumns);
   copy.FHLinks->CopyFrom(FHLinks.get());
   copy.FDefColWidth = FDefColWidth;
@@ -247,6 +257,7 @@ void TWorkSheet::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int
     const int32_t height = LastRow - FirstRow + 1;
     FCells.InsertAndCopyRows(FirstRow, LastRow, DestRow, aRowCount, SheetInfo, OnlyFormulas);
     FRanges.InsertAndCopyRowsOrCols(FirstRow, LastRow, DestRow, aRowCount, SheetInfo, false);
+    FNotes->InsertAndCopyRows(FirstRow, LastRow, DestRow, aRowCount, SheetInfo, false);
     FHPageBreaks->InsertRows(DestRow, height * aRowCount);
     FHLinks->InsertAndCopyRange({0, FirstRow, MaxCol, LastRow}, DestRow, 0, aRowCount, 0, SheetInfo);
   }
@@ -254,6 +265,7 @@ void TWorkSheet::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int
     const int32_t width = LastCol - FirstCol + 1;
     FCells.InsertAndCopyCols(FirstCol, LastCol, DestCol, aColCount, SheetInfo, OnlyFormulas);
     FRanges.InsertAndCopyRowsOrCols(FirstCol, LastCol, DestCol, aColCount, SheetInfo, true);
+    FNotes->InsertAndCopyCols(FirstCol, LastCol, DestCol, aColCount, SheetInfo, false);
     FVPageBreaks->InsertCols(DestCol, width * aColCount);
     FHLinks->InsertAndCopyRange({FirstCol, 0, LastCol, MaxRow}, 0, DestCol, 0, aColCount, SheetInfo);
   }
@@ -267,6 +279,7 @@ void TWorkSheet::DeleteRowsAndCols(uint16_t aRow, uint16_t aRowCount, uint16_t a
     FCells.DeleteRows(aRow, aRowCount, SheetInfo);
     FDrawing->DeleteRows(aRow, aRowCount, SheetInfo, this);
     FRanges.DeleteRowsOrCols(aRow, aRowCount, SheetInfo, false);
+    FNotes->DeleteRows(aRow, aRowCount, SheetInfo);
     FHPageBreaks->DeleteRows(aRow, aRowCount);
     FHLinks->DeleteRange({0, aRow, MaxCol, aRow + aRowCount - 1}, 1, 0, SheetInfo);
   }
@@ -274,6 +287,7 @@ void TWorkSheet::DeleteRowsAndCols(uint16_t aRow, uint16_t aRowCount, uint16_t a
     FCells.DeleteCols(aCol, aColCount, SheetInfo);
     FDrawing->DeleteCols(aCol, aColCount, SheetInfo, this);
     FRanges.DeleteRowsOrCols(aCol, aColCount, SheetInfo, true);
+    FNotes->DeleteCols(aCol, aColCount, SheetInfo);
     FVPageBreaks->DeleteCols(aCol, aColCount);
     FHLinks->DeleteRange({aCol, 0, aCol + aColCount - 1, MaxRow}, 0, 1, SheetInfo);
   }

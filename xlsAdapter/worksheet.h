@@ -11,6 +11,7 @@
 #include "xlsAdapter/column_info_record.h"
 #include "xlsAdapter/drawing.h"
 #include "xlsAdapter/hyperlink_records.h"
+#include "xlsAdapter/note_record.h"
 #include "xlsAdapter/page_break_records.h"
 #include "xlsAdapter/range_list.h"
 #include "xlsAdapter/sheet.h"
@@ -117,6 +118,11 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
 
   TCells& Cells() { return FCells; }
   TDrawing& Drawing() { return *FDrawing; }
+  TNoteList& Notes() { return *FNotes; }
+  // A comment at the cell with its comment box in the drawing.
+  void AddNewComment(int32_t Row, int32_t Col, const String& Txt, const TImageProperties& Properties) {
+    FNotes->AddNewComment(Row, Col, Txt, *FDrawing, Properties, this);
+  }
   TColInfoList& Columns() { return FColumns; }
   TRangeList& Ranges() { return FRanges; }
   THLinkList& HLinks() { return *FHLinks; }
@@ -153,6 +159,8 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   std::unique_ptr<THPageBreakList> FHPageBreaks = std::make_unique<THPageBreakList>();
   std::unique_ptr<TVPageBreakList> FVPageBreaks = std::make_unique<TVPageBreakList>();
   std::unique_ptr<TDrawing> FDrawing;
+  // Notes remove their comment boxes from the drawing: freed before it.
+  std::unique_ptr<TNoteList> FNotes = std::make_unique<TNoteList>();
   TColInfoList FColumns;
   TCells FCells;
   TRangeList FRanges;

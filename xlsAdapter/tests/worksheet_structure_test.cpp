@@ -74,6 +74,37 @@ TEST_F(WorkSheetStructure, InsertedRowsMoveEverythingBelowAndCopyTheBlock) {
   EXPECT_EQ(sheet.TotalSize(), int64_t(Written([&](TOle2File& f) { sheet.SaveToStream(f); }).size()));
 }
 
+TEST_F(WorkSheetStructure, CommentsMoveWithTheirCellsAndGoWithTheirRows) {
+  TImageProperties box;
+  box.Col1 = 2, box.Row1 = 6, box.Col2 = 4, box.Row2 = 9;
+  sheet.AddNewComment(7, 1, u"first", box);
+  sheet.AddNewComment(3, 0, u"second", box);
+  ASSERT_EQ(sheet.Notes().Items(7)->Count(), 1);
+  // The block of rows 2..3 copied once to row 2: the note in it is copied too.
+  sheet.InsertAndCopyRowsAndCols(2, 3, 2, 1, 0, 0, 0, 0, info, false);
+  ASSERT_GE(sheet.Notes().Count(), 10);
+  EXPECT_EQ(sheet.Notes().Items(9)->Items(0)->Text(), u"first");
+  EXPECT_EQ(sheet.Notes().Items(9)->Items(0)->Row(), 9);
+  EXPECT_EQ(sheet.Notes().Items(3)->Items(0)->Text(), u"second");
+  EXPECT_EQ(sheet.Notes().Items(5)->Items(0)->Text(), u"second");
+  EXPECT_EQ(sheet.Drawing().DrawingCount(), 0);  // comment boxes are no pictures
+  std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet.SaveToStream(f); });
+  EXPECT_EQ(sheet.TotalSize(), int64_t(bytes.size()));
+
+  auto noteCount = [](TNoteList& notes) {
+    int32_t n = 0;
+    for (int32_t r = 0; r < notes.Count(); ++r) n += notes.Items(r)->Count();
+    return n;
+  };
+  EXPECT_EQ(noteCount(sheet.Notes()), 3);
+  sheet.DeleteRowsAndCols(9, 1, 0, 0, info);
+  EXPECT_EQ(noteCount(sheet.Notes()), 2);
+  std::unique_ptr<TSheet> copy = TSheet::CopyTo(&sheet);
+  auto& copied = static_cast<TWorkSheet&>(*copy);
+  EXPECT_EQ(copied.Notes().Items(5)->Items(0)->Text(), u"second");
+  EXPECT_EQ(copied.TotalSize(), int64_t(Written([&](TOle2File& f) { copied.SaveToStream(f); }).size()));
+}
+
 TEST_F(WorkSheetStructure, ThreeCopiesOfATwoRowBlockMoveABreakBySix) {
   sheet.InsertHPageBreak(10);
   sheet.InsertAndCopyRowsAndCols(2, 3, 4, 3, 0, 0, 0, 0, info, false);

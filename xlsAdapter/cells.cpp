@@ -93,8 +93,13 @@ int64_t TCells::FixTotalSize(bool NeedsRecalc) {
   return FRowList.TotalSize() + DimensionsSize + FCellList.FixTotalSize(NeedsRecalc);
 }
 
+// Rows of the range without a ROW record write none, so they count none.
 int64_t TCells::TotalRangeSize(const TXlsCellRange& CellRange) {
-  return FRowList.TotalRangeSize(CellRange, false) + DimensionsSize + FCellList.TotalRangeSize(CellRange);
+  int64_t rows = 0;
+  const int32_t last = std::min(CellRange.Bottom, FRowList.Count() - 1);
+  for (int32_t r = std::max(CellRange.Top, 0); r <= last; ++r)
+    if (FRowList.HasRow(r)) rows += FRowList.Items(r)->TotalSize();
+  return rows + DimensionsSize + FCellList.TotalRangeSize(CellRange);
 }
 
 void TCells::FixColumnBounds() {

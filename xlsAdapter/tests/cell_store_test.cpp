@@ -234,6 +234,20 @@ TEST_F(CellStore, RowsAreWrittenInBlocksOf32AndTheSizeMatchesTheBytes) {
   EXPECT_EQ(GetWord(records[0].body, 10), 2);
 }
 
+TEST_F(CellStore, RangeSavesWriteTheCellsInsideAndTheirMeasuredSize) {
+  for (int32_t r : {1, 4, 5, 9})
+    for (int32_t c = 0; c <= 4; ++c) Set(r, c, double(r * 10 + c));
+  const TXlsCellRange range{1, 2, 3, 6};  // rows 2..6 (2, 3 and 6 without ROW records), columns 1..3
+  std::vector<uint8_t> bytes = Written([&](TOle2File& file) { cells.SaveRangeToStream(file, range); });
+  EXPECT_EQ(int64_t(bytes.size()), cells.TotalRangeSize(range));
+  std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0208, 0x00BD, 0x00BD}));
+  EXPECT_EQ(records[0].body, (std::vector<uint8_t>{2, 0, 0, 0, 7, 0, 0, 0, 1, 0, 4, 0, 0, 0}));
+  EXPECT_EQ(GetWord(records[1].body, 2), 1);  // the row's bounds narrowed to the range
+  EXPECT_EQ(GetWord(records[1].body, 4), 4);
+  EXPECT_EQ(rows.Items(4)->MaxCol(), 5);  // and left as they were
+}
+
 TEST_F(CellStore, CellsPastTheirRowBoundsAreStillWrittenAndCounted) {
   cells.AddRow(TRowRecord::CreateStandard(0));  // bounds 0..0
   cells.AddCell(TNumberRecord::CreateFromData(0, 9, 15), 0);

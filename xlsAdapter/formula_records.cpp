@@ -221,7 +221,8 @@ void TFormulaRecord::MixShared(std::span<const uint8_t> SharedData) {
   TRecordData mixed(Data.begin(), Data.begin() + 20);
   mixed.insert(mixed.end(), SharedData.begin() + 8, SharedData.end());
   if (mixed.size() > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(mixed.size()), 0xFFFF});
-  const auto [first, end] = TokenRange(mixed, 20);
+  const auto range = TokenRange(mixed, 20);  // no structured binding: lambdas cannot capture one under clang 14
+  const auto first = range.first, end = range.second;
   const int32_t row = Row(), col = Column();
   ArrangeFormulaTokens([&] { ArrangeTokensShared(mixed, first, end, row, col); });
   Data = std::move(mixed);

@@ -61,7 +61,8 @@ TXlsCellRange TCells::CalcUsedRange() const {
     const TCellRecordList* rowList = FCellList.Items(r);
     if (rowList->Count() > 0) maxCol = std::max<int32_t>(maxCol, rowList->Items(rowList->Count() - 1)->Column() + 1);
   }
-  range.Right = maxCol > 0 ? maxCol - 1 : 0;
+  // Columns past the sheet's last one (a damaged file) are neither counted nor written.
+  range.Right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);
   return range;
 }
 

@@ -254,6 +254,15 @@ TEST_F(CellStore, CellsPastTheirRowBoundsAreStillWrittenAndCounted) {
   std::vector<uint8_t> bytes = Saved();
   EXPECT_EQ(int64_t(bytes.size()), cells.TotalSize());
   EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+
+  // Bounds and cells past the last column, as only a damaged file has them.
+  rows.Items(0)->SetMaxCol(9000);
+  cells.AddCell(TNumberRecord::CreateFromData(0, 300, 15), 0);
+  bytes = Saved();
+  EXPECT_EQ(int64_t(bytes.size()), cells.TotalSize());
+  std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+  EXPECT_EQ(GetWord(records[0].body, 10), 256);
 }
 
 // The row of each cell at column 0, -1 for rows without one.

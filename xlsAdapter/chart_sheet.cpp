@@ -2,6 +2,7 @@
 
 #include "xlsAdapter/compound_document.h"
 #include "xlsAdapter/record_stream.h"
+#include "xlsAdapter/sheet_settings.h"
 
 TRazChart::TRazChart(TSheetGlobals* aWorkbookGlobals) : TSheet(aWorkbookGlobals) { FPrintRecords = &FChartRecords; }
 
@@ -54,11 +55,7 @@ void TRazChart::RelinkCachedRecords() {
   }
 }
 
-void TRazChart::AddZoomRecord() {
-  std::unique_ptr<TSCLRecord> zoom = TSCLRecord::CreateFromData(100);
-  FZoom = zoom.get();
-  FChartRecords.Add(std::move(zoom));
-}
+void TRazChart::AddZoomRecord() { TSheetSettings::AppendZoomRecord(*this, FChartRecords); }
 
 std::unique_ptr<TSheet> TRazChart::DoCopyTo() const {
   std::unique_ptr<TSheet> result = TSheet::DoCopyTo();

@@ -47,9 +47,10 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   int64_t TotalRangeSize(int32_t SheetIndex, const TXlsCellRange& CellRange) override;
 
   void RelinkCachedRecords() override;
-  // Header and footer live before WINDOW2; SCL and PANE right after it.
+  // Header and footer live before WINDOW2 (in a damaged file maybe after
+  // it); SCL and PANE right after it.
   void SetHeaderFooterText(TPageHeaderFooterRecord* aRecord, const String& Text) override {
-    SetRecordText(FMiscRecords1, aRecord, Text);
+    SetRecordText(FMiscRecords1.IndexOf(aRecord) >= 0 ? FMiscRecords1 : FMiscRecords2, aRecord, Text);
   }
   void AddZoomRecord() override { TSheetSettings::AddZoomRecordAfterWindow2(*this, FMiscRecords2); }
   void SetPaneRecord(bool Present) override {

@@ -17,6 +17,7 @@ class WorkSheetStructure : public ::testing::Test {
                                        {0x0014, {3, 0, 0, 'a', 'b', 'c'}},
                                        {0x01BA, {1, 0, 0, 'C'}},
                                        {0x023E, Words({0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0})},
+                                       {0x001D, TRecordData(15, 0)},
                                        {0x000A, {}}}));
     std::unique_ptr<TBaseRecord> bof = stream.Load();
     sheet.LoadFromStream(stream.File(), stream.Header,
@@ -160,6 +161,34 @@ TEST_F(WorkSheetStructure, FormulasParseDecodeAndRefuseBadText) {
   cells.SetFormula(0, 0, u"");
   EXPECT_EQ(cells.FindCell(0, 0), nullptr);
   EXPECT_EQ(sheet.Cells().RowList().Count(), 0);
+}
+
+TEST_F(WorkSheetStructure, ZoomPaneAndHeaderRecordsKeepTheSizeExact) {
+  sheet.AddZoomRecord();
+  sheet.SetPaneRecord(true);
+  ASSERT_NE(sheet.Zoom(), nullptr);
+  ASSERT_NE(sheet.Pane(), nullptr);
+  EXPECT_EQ(sheet.MiscRecords2().Items(1), sheet.Pane());
+  EXPECT_EQ(sheet.MiscRecords2().Items(2), sheet.Zoom());
+  sheet.SetHeaderFooterText(sheet.PageHeader(), u"a much longer header");
+  EXPECT_EQ(sheet.PageHeader()->Text(), u"a much longer header");
+  EXPECT_EQ(sheet.TotalSize(), int64_t(Written([&](TOle2File& f) { sheet.SaveToStream(f); }).size()));
+  sheet.SetPaneRecord(false);
+  EXPECT_EQ(sheet.Pane(), nullptr);
+  EXPECT_EQ(sheet.TotalSize(), int64_t(Written([&](TOle2File& f) { sheet.SaveToStream(f); }).size()));
+}
+
+TEST_F(WorkSheetStructure, HeaderAfterWindow2KeepsTheSizeExact) {
+  WorkbookStream stream(RecordBytes({{0x0809, Words({0x0600, 0x0010, 0, 0, 0, 0, 0, 0})},
+                                     {0x023E, Words({0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0})},
+                                     {0x0015, {1, 0, 0, 'f'}},
+                                     {0x000A, {}}}));
+  std::unique_ptr<TBaseRecord> bof = stream.Load();
+  TWorkSheet late(&globals);
+  late.LoadFromStream(stream.File(), stream.Header, std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())),
+                      &globals.Strings);
+  late.SetHeaderFooterText(late.PageFooter(), u"a longer footer");
+  EXPECT_EQ(late.TotalSize(), int64_t(Written([&](TOle2File& f) { late.SaveToStream(f); }).size()));
 }
 
 TEST_F(WorkSheetStructure, MergingOverTwoAreasLeavesOneThatCoversAll) {

@@ -60,9 +60,88 @@ class TXLSFile : public TExcelFile {
   void PrepareBlockData(int32_t, int32_t, int32_t, int32_t) override {}
   void PasteBlockData() override {}
   void ParseComments() override {}
-  void CopyToClipboard() override {}
-  void CopyToClipboard(const TXlsCellRange&) override {}
   bool CanOptimizeRead() override { return true; }
+
+  // ---- Cells, values, formats, fonts, palette, merged ranges and workbook
+  // options of the active sheet (xls_file_cells.cpp). Rows and columns count
+  // from 1; on a sheet that is not a worksheet reads give neutral values and
+  // writes do nothing.
+  Variant GetCellValue(int32_t aRow, int32_t aCol) override;
+  void SetCellValue(int32_t aRow, int32_t aCol, const Variant& Value) override;
+  TXlsCellValue GetCellValueX(int32_t aRow, int32_t aCol) override;
+  void SetCellValueX(int32_t aRow, int32_t aCol, const TXlsCellValue& Value) override;
+  String GetCellFormula(int32_t aRow, int32_t aCol) override;
+  void SetCellFormula(int32_t aRow, int32_t aCol, const String& Value) override;
+  void SetCellFormulaX(int32_t aRow, int32_t aCol, const String& Formula, const Variant& Value) override;
+  // Rich-text runs count their first character from 1 here.
+  void GetCellValueX2(int32_t aRow, int32_t aCol, TXlsCellValue& v, TRTFRunList& RTFRuns) override;
+  void AssignCellValueX2(int32_t aRow, int32_t aCol, const TXlsCellValue& Value, const TRTFRunList& RTFRuns) override;
+  // A text stored as the number, boolean or date it reads as, else as text.
+  void SetCellString(int32_t aRow, int32_t aCol, const String& Text, const String& DateFormat,
+                     const String& TimeFormat) override;
+  void SetCellString(int32_t aRow, int32_t aCol, const String& Text, const TRazFormat& Fm, const String& DateFormat,
+                     const String& TimeFormat) override;
+
+  // Cell data inside the column bounds: aColOffset counts from 0 at FirstColumn.
+  void SetBounds(int32_t aRangePos) override;
+  int32_t GetFirstColumn() override { return FirstColumn + 1; }
+  int32_t CellCount(int32_t aRow) override;
+  Variant GetCellData(int32_t aRow, int32_t aColOffset) override;
+  TXlsCellValue GetCellDataX(int32_t aRow, int32_t aColOffset) override;
+  void GetCellDataX2(int32_t aRow, int32_t aColOffset, TXlsCellValue& v, TRTFRunList& RTFRuns) override;
+  void AssignCellData(int32_t aRow, int32_t aColOffset, const Variant& Value) override;
+  void AssignCellDataX(int32_t aRow, int32_t aColOffset, const TXlsCellValue& Value) override;
+  void AssignCellDataX2(int32_t aRow, int32_t aColOffset, const TXlsCellValue& Value,
+                        const TRTFRunList& RTFRuns) override;
+  void AssignBlockData(int32_t Row, int32_t Col, const Variant& v) override { AssignCellData(Row, Col, v); }
+
+  int32_t MaxRow() override;
+  int32_t MaxCol() override;
+  bool IsEmptyRow(int32_t aRow) override;
+  int32_t ColIndexCount(int32_t Row) override;
+  int32_t ColByIndex(int32_t Row, int32_t ColIndex) override;
+  int32_t ColIndex(int32_t Row, int32_t Col) override;
+
+  int32_t GetCellFormat(int32_t aRow, int32_t aCol) override;
+  void SetCellFormat(int32_t aRow, int32_t aCol, int32_t Value) override;
+  int32_t GetColumnFormat(int32_t aColumn) override;
+  int32_t GetRowFormat(int32_t aRow) override;
+  void SetColumnFormat(int32_t aColumn, int32_t Value) override;
+  void SetRowFormat(int32_t aRow, int32_t Value) override;
+  int32_t FormatListCount() override;
+  TRazFormat GetFormatList(int32_t index) override;
+  void SetFormatList(int32_t index, const TRazFormat& Value) override;
+  int32_t AddFormat(const TRazFormat& Fmt) override;
+  int32_t FontListCount() override;
+  TRazFont GetFontList(int32_t index) override;
+  void SetFontList(int32_t index, const TRazFont& Value) override;
+  int32_t AddFont(const TRazFont& Fmt) override;
+
+  uint32_t GetColorPalette(TColorPaletteRange Index) override;
+  void SetColorPalette(TColorPaletteRange Index, uint32_t Value) override;
+  BooleanArray GetUsedPaletteColors() override;
+
+  TXlsCellRange GetCellMergedBounds(int32_t aRow, int32_t aCol) override;
+  TXlsCellRange GetCellMergedList(int32_t index) override;
+  int32_t CellMergedListCount() override;
+  void MergeCells(int32_t FirstRow, int32_t FirstCol, int32_t LastRow, int32_t LastCol) override;
+  void UnMergeCells(int32_t FirstRow, int32_t FirstCol, int32_t LastRow, int32_t LastCol) override;
+
+  bool Options1904Dates() override;
+  void SetOptions1904Dates(bool Value) override;
+  bool OptionsR1C1() override;
+  void SetOptionsR1C1(bool Value) override;
+  bool OptionsSaveExternalLinkValues() override;
+  void SetOptionsSaveExternalLinkValues(bool Value) override;
+  bool OptionsPrecisionAsDisplayed() override;
+  void SetOptionsPrecisionAsDisplayed(bool Value) override;
+
+  // ---- Clipboard (xls_file_clipboard.cpp). Copying places nothing on the
+  // clipboard; pasting takes workbook data in the "Biff8" format.
+  void CopyToClipboard() override;
+  void CopyToClipboard(const TXlsCellRange&) override {}
+  void PasteFromClipboard(int32_t Row, int32_t Col) override;
+  // ---- end of cells and clipboard
 
  protected:
   // The model; raises when the file is not connected.
@@ -78,6 +157,17 @@ class TXLSFile : public TExcelFile {
                   const TOnGetOutStreamEvent& OnGetOutStream, TStream* DataStream);
   void WriteNative(TStream& Out);
   void WriteNativeFile(const String& FileName);
+
+  // ---- Cells and clipboard helpers.
+  // The active sheet when it is a worksheet, else nil.
+  TWorkSheet* ActiveCellSheet();
+  // SetCellString with the given format, or with the cell's when Fm is nil.
+  void StoreCellString(int32_t aRow, int32_t aCol, const String& Text, const TRazFormat* Fm, const String& DateFormat,
+                       const String& TimeFormat);
+  void PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& Stream);
+  int32_t FirstColumn = 0;  // 0-based column bounds of the cell-data operations
+  int32_t LastColumn = 0;
+  // ---- end of cells and clipboard helpers
 
   TXLSAdapter* FAdapter;
   int32_t FActiveSheet = 0;

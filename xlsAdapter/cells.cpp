@@ -59,7 +59,7 @@ TXlsCellRange TCells::CalcUsedRange() const {
   // Cells past their row's stored bounds (a damaged file) are still written.
   for (int32_t r = 0; r < FCellList.Count(); ++r) {
     const TCellRecordList* rowList = FCellList.Items(r);
-    if (rowList->Count() > 0) maxCol = std::max<int32_t>(maxCol, rowList->Items(rowList->Count() - 1)->Column() + 1);
+    for (int32_t i = 0; i < rowList->Count(); ++i) maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
   }
   // Columns past the sheet's last one (a damaged file) are neither counted nor written.
   range.Right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);

@@ -251,9 +251,10 @@ TEST_F(CellStore, RangeSavesWriteTheCellsInsideAndTheirMeasuredSize) {
 TEST_F(CellStore, CellsPastTheirRowBoundsAreStillWrittenAndCounted) {
   cells.AddRow(TRowRecord::CreateStandard(0));  // bounds 0..0
   cells.AddCell(TNumberRecord::CreateFromData(0, 9, 15), 0);
+  cells.AddCell(TNumberRecord::CreateFromData(0, 2, 15), 0);  // loaded out of order, not looked up yet
   std::vector<uint8_t> bytes = Saved();
   EXPECT_EQ(int64_t(bytes.size()), cells.TotalSize());
-  EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+  EXPECT_EQ(IdsOf(SplitRecords(bytes)), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203, 0x0203}));
 
   // Bounds and cells past the last column, as only a damaged file has them.
   rows.Items(0)->SetMaxCol(9000);
@@ -261,7 +262,7 @@ TEST_F(CellStore, CellsPastTheirRowBoundsAreStillWrittenAndCounted) {
   bytes = Saved();
   EXPECT_EQ(int64_t(bytes.size()), cells.TotalSize());
   std::vector<Rec> records = SplitRecords(bytes);
-  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203, 0x0203}));
   EXPECT_EQ(GetWord(records[0].body, 10), 256);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
+#include "xlsAdapter/chart_sheet.h"
 #include "xlsAdapter/engine_locale.h"
 #include "xlsAdapter/number_formatting.h"
 #include "xlsAdapter/tests/compound_document_builder.h"
@@ -241,6 +242,14 @@ TEST_F(CellsTest, SetCellStringWithAFormatUsesIt) {
   EXPECT_EQ(stored.Format, u"0%");
 }
 
+TEST_F(CellsTest, AnEmptyCellStartsFromTheFirstCellFormat) {
+  TRazFormat shown = File.GetFormatList(0);
+  shown.Format = u"0.00E+00";
+  File.SetCellString(1, 1, u"2E2", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 200);
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(1, 1)), File.GetFormatList(File.AddFormat(shown)));
+}
+
 TEST_F(CellsTest, FormulasMarkTheFileChangedExceptWithAResult) {
   File.SetInvalidateFormulas(false);
   File.SetCellFormulaX(1, 1, u"=1+2", Variant(3));
@@ -290,7 +299,8 @@ TEST_F(CellsTest, CellDataFollowsTheColumnBoundsOfANamedRange) {
   EXPECT_EQ(File.GetCellValue(2, 5).AsDouble(), 8);
   File.AssignBlockData(2, 0, Variant(6));
   EXPECT_EQ(File.GetCellValue(2, 3).AsDouble(), 6);
-  EXPECT_THROW(File.SetBounds(2), Exception);
+  EXPECT_THROW(File.SetBounds(2), EListError);
+  EXPECT_THROW(File.SetBounds(0), EListError);
 }
 
 TEST_F(CellsTest, RowAndColumnPositionsOfStoredCells) {
@@ -400,6 +410,17 @@ TEST_F(CellsTest, OtherSheetsAndAnUnknownActiveSheetGiveNeutralValues) {
   EXPECT_EQ(File.GetCellFormula(1, 1), u"");
   File.SetActiveSheet(2);
   EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty) << "the value did not go to another sheet";
+}
+
+TEST_F(CellsTest, AChartSheetHasNoCellsAndRowFormatZero) {
+  TWorkbook& workbook = File.GetTWorkbook();
+  workbook.Sheets().Insert(2, std::make_unique<TRazChart>(&workbook.Globals()));
+  File.SetActiveSheet(3);
+  EXPECT_EQ(File.GetRowFormat(1), 0);
+  EXPECT_EQ(File.GetColumnFormat(1), -1);
+  File.SetCellValue(1, 1, Variant(1));
+  EXPECT_EQ(File.GetCellValueX(1, 1).XF, -1);
+  EXPECT_EQ(File.GetCellMergedList(0), (TXlsCellRange{1, 1, 1, 1}));
 }
 
 TEST_F(CellsTest, WorkbookOptions) {

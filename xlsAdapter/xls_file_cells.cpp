@@ -21,6 +21,23 @@ TXlsCellRange OneBased(const TXlsCellRange& range) {
   return {range.Left + 1, range.Top + 1, range.Right + 1, range.Bottom + 1};
 }
 
+// The cells of a 1-based row, or nil when it has none.
+TCellRecordList* RowCells(TWorkSheet* sheet, int32_t Row) {
+  if (!sheet) return nullptr;
+  const TCellList& cells = sheet->Cells().CellList();
+  if (Row < 1 || Row > cells.Count()) return nullptr;
+  TCellRecordList* rowCells = cells.Items(Row - 1);
+  return rowCells && rowCells->Count() > 0 ? rowCells : nullptr;
+}
+
+// The list position of an interface font index: an index outside the list
+// names font 0; -1 for index 4, which names no font.
+int32_t FontPosition(int32_t index, int32_t count) {
+  if (index == 4) return -1;
+  const int32_t position = index > 4 ? index - 1 : index;
+  return position >= 0 && position < count ? position : 0;
+}
+
 }  // namespace
 
 TWorkSheet* TXLSFile::ActiveCellSheet() {
@@ -150,19 +167,6 @@ bool TXLSFile::IsEmptyRow(int32_t aRow) {
   return !(aRow >= 1 && aRow <= rows.Count() && rows.HasRow(aRow - 1));
 }
 
-namespace {
-
-// The cells of a 1-based row, or nil when it has none.
-TCellRecordList* RowCells(TWorkSheet* sheet, int32_t Row) {
-  if (!sheet) return nullptr;
-  const TCellList& cells = sheet->Cells().CellList();
-  if (Row < 1 || Row > cells.Count()) return nullptr;
-  TCellRecordList* rowCells = cells.Items(Row - 1);
-  return rowCells && rowCells->Count() > 0 ? rowCells : nullptr;
-}
-
-}  // namespace
-
 int32_t TXLSFile::ColIndexCount(int32_t Row) {
   TCellRecordList* cells = RowCells(ActiveCellSheet(), Row);
   return cells ? cells->Count() : 0;
@@ -230,18 +234,6 @@ int32_t TXLSFile::AddFormat(const TRazFormat& Fmt) {
   globals.XF().Add(std::move(xf));
   return globals.XF().Count() - 1;
 }
-
-namespace {
-
-// The list position of an interface font index; -1 for index 4, which
-// names no font.
-int32_t FontPosition(int32_t index, int32_t count) {
-  if (index == 4) return -1;
-  const int32_t position = index > 4 ? index - 1 : index;
-  return position >= 0 && position < count ? position : 0;
-}
-
-}  // namespace
 
 int32_t TXLSFile::FontListCount() { return GetTWorkbook().Globals().Fonts().Count() + 1; }
 

@@ -156,10 +156,14 @@ void TXLSFile::ClearImage(int32_t Index) {
 
 namespace {
 
-// The notes of 1-based row Row, or null beyond the sheet's note rows.
+// The notes of 1-based row Row in column order, or null beyond the sheet's
+// note rows.
 TNoteRecordList* NotesOfRow(TWorkSheet& Sheet, int32_t Row) {
   TNoteList& notes = Sheet.Notes();
-  return Row - 1 < notes.Count() ? notes.Items(Row - 1) : nullptr;
+  if (Row - 1 >= notes.Count()) return nullptr;
+  TNoteRecordList* row = notes.Items(Row - 1);
+  if (!row->Sorted()) row->Sort();
+  return row;
 }
 
 // The note at 0-based column Col of the row, or null.

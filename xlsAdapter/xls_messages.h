@@ -42,6 +42,7 @@ inline constexpr char16_t ErrInvalidSheetNo[] = u"Sheet number \"%d\" invalid. M
 inline constexpr char16_t ErrNoMacroDelete[] = u"Can't delete a sheet on a file containing macros";
 inline constexpr char16_t ErrHiddenSheetSelected[] = u"To save this file, you must select a visible sheet";
 inline constexpr char16_t ErrNoVisibleSheet[] = u"There are not visible sheets on the file";
+inline constexpr char16_t ErrNoOpenFile[] = u"There is no open file";
 inline constexpr char16_t ErrBadCopyRows[] = u"Ivalid arguments to call InsertAndCopyRows";
 inline constexpr char16_t ErrInvalidNamedRange[] = u"Invalid named range: \"%s\"";
 inline constexpr char16_t ErrBadName[] = u"Error in Worksheet name: \"%s\". Token Id: 0x%2x";

@@ -18,6 +18,17 @@ constexpr int32_t NeutralDefaultColWidth = 10;
 constexpr int32_t NeutralDefaultRowHeight = 255;
 constexpr int32_t NeutralResolution = 600;
 constexpr int32_t MaxColumns = 256;
+constexpr int32_t MaxRows = 65536;
+
+// Rows and columns that a write names must lie on the sheet.
+void CheckRow(int32_t aRow) {
+  if (aRow < 1 || aRow > MaxRows) throw Exception(XlsMessages::ErrIndexOutOfRange, {aRow, String(u"Row"), 1, MaxRows});
+}
+
+void CheckColumn(int32_t aCol) {
+  if (aCol < 1 || aCol > MaxColumns)
+    throw Exception(XlsMessages::ErrIndexOutOfRange, {aCol, String(u"Column"), 1, MaxColumns});
+}
 
 }  // namespace
 
@@ -135,6 +146,7 @@ int32_t TXLSFile::GetRowHeightHiddenIsZero(int32_t aRow) {
 }
 
 void TXLSFile::SetColumnWidth(int32_t aCol, int32_t Value) {
+  CheckColumn(aCol);
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->SetColWidth(aCol - 1, Value);
     sheet->RestoreObjectCoords();
@@ -142,6 +154,7 @@ void TXLSFile::SetColumnWidth(int32_t aCol, int32_t Value) {
 }
 
 void TXLSFile::SetRowHeight(int32_t aRow, int32_t Value) {
+  CheckRow(aRow);
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->SetRowHeight(aRow - 1, Value);
     sheet->RestoreObjectCoords();
@@ -160,6 +173,7 @@ bool TXLSFile::GetColumnHidden(int32_t aCol) {
 }
 
 void TXLSFile::SetRowHidden(int32_t aRow, bool Value) {
+  CheckRow(aRow);
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->SetRowHidden(aRow - 1, Value);
     sheet->RestoreObjectCoords();
@@ -190,6 +204,7 @@ bool TXLSFile::GetAutoRowHeight(int32_t Row) {
 }
 
 void TXLSFile::SetAutoRowHeight(int32_t Row, bool Value) {
+  CheckRow(Row);
   if (TWorkSheet* sheet = ActiveWorkSheet()) sheet->Cells().RowList().AutoRowHeight(Row - 1, Value);
 }
 
@@ -279,7 +294,10 @@ int32_t TXLSFile::GetRowOutlineLevel(int32_t aRow) {
 void TXLSFile::SetRowOutlineLevel(int32_t FirstRow, int32_t LastRow, int32_t Value) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
-  for (int32_t row = FirstRow; row <= LastRow; ++row) sheet->SetRowOulineLevel(row - 1, Value);
+  for (int32_t row = FirstRow; row <= LastRow; ++row) {
+    CheckRow(row);
+    sheet->SetRowOulineLevel(row - 1, Value);
+  }
 }
 
 int32_t TXLSFile::GetColOutlineLevel(int32_t aCol) {
@@ -290,7 +308,10 @@ int32_t TXLSFile::GetColOutlineLevel(int32_t aCol) {
 void TXLSFile::SetColOutlineLevel(int32_t FirstCol, int32_t LastCol, int32_t Level) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
-  for (int32_t col = FirstCol; col <= LastCol; ++col) sheet->SetColOulineLevel(col - 1, Level);
+  for (int32_t col = FirstCol; col <= LastCol; ++col) {
+    CheckColumn(col);
+    sheet->SetColOulineLevel(col - 1, Level);
+  }
 }
 
 // Page setup and view. Settings that every sheet kind keeps work on any

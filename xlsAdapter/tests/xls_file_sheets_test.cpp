@@ -418,4 +418,25 @@ TEST_F(SheetsTest, RowsAndColumnsAreCopiedAndDeletedOnTheActiveSheet) {
   EXPECT_EQ(Text(2, 2), u"");
 }
 
+TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    const String expected = u"The index \"" + IntToStr(row) + rowRange;
+    EXPECT_EQ(MessageOf([&] { File.SetRowHeight(row, 300); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetRowHidden(row, true); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetAutoRowHeight(row, false); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetRowOutlineLevel(row, row, 1); }), expected);
+  }
+  for (int32_t col : {0, 257}) {
+    const String expected = u"The index \"" + IntToStr(col) + colRange;
+    EXPECT_EQ(MessageOf([&] { File.SetColumnWidth(col, 3000); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetColOutlineLevel(col, col, 1); }), expected);
+  }
+  SheetsProbe reopened;
+  Reopen(reopened);
+  EXPECT_EQ(reopened.GetRowHeight(1), reopened.DefaultRowHeight());
+  EXPECT_EQ(reopened.GetColumnWidth(256), reopened.DefaultColWidth());
+}
+
 }  // namespace

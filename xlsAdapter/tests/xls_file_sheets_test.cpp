@@ -35,17 +35,9 @@ class SheetsTest : public ::testing::Test {
     Into.SetActiveSheet(Sheet);
   }
 
-  void SetText(int32_t row, int32_t col, const String& text) {
-    TXlsCellValue value;
-    value.Value = Variant(text);
-    File.GetTWorkbook().WorkSheets(File.ActiveSheet() - 1)->Cells().CellList().SetValueX2(row - 1, col - 1, value, {},
-                                                                                            false);
-  }
+  void SetText(int32_t row, int32_t col, const String& text) { File.SetCellValue(row, col, Variant(text)); }
 
-  String Text(int32_t row, int32_t col) {
-    TCellList& cells = File.GetTWorkbook().WorkSheets(File.ActiveSheet() - 1)->Cells().CellList();
-    return cells.FindCell(row - 1, col - 1) ? VarToStr(cells.Value(row - 1, col - 1).Value) : String();
-  }
+  String Text(int32_t row, int32_t col) { return VarToStr(File.GetCellValue(row, col)); }
 
   // Appends a chart sheet without records and makes it the active sheet.
   void ActivateChartSheet() {
@@ -437,6 +429,74 @@ TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {
   Reopen(reopened);
   EXPECT_EQ(reopened.GetRowHeight(1), reopened.DefaultRowHeight());
   EXPECT_EQ(reopened.GetColumnWidth(256), reopened.DefaultColWidth());
+}
+
+TEST_F(SheetsTest, SplitWindowPrinterDataAndViewFlagsSurviveSaveAndOpen) {
+  File.SplitWindow(1200, 800);
+  File.SetShowGridHeaders(false);
+  File.SetOutlineAutomaticStyles(true);
+  File.SetPrintXResolution(300);
+  File.SetPrintYResolution(1200);
+  TPrinterDriverSettings driver;
+  driver.OperatingEnviroment = 0;
+  driver.Data = {1, 2, 3, 4, 5, 6, 7, 8};
+  File.SetPrinterDriverSettings(driver);
+  SheetsProbe reopened;
+  Reopen(reopened);
+  int32_t x = 0, y = 0;
+  reopened.GetSplitWindow(x, y);
+  EXPECT_EQ(x, 1200);
+  EXPECT_EQ(y, 800);
+  EXPECT_FALSE(reopened.ShowGridHeaders());
+  EXPECT_TRUE(reopened.OutlineAutomaticStyles());
+  EXPECT_EQ(reopened.PrintXResolution(), 300);
+  EXPECT_EQ(reopened.PrintYResolution(), 1200);
+  EXPECT_EQ(reopened.PrinterDriverSettings().Data, driver.Data);
+}
+
+TEST_F(SheetsTest, FittingSetsRowHeightsOnTheActiveSheetOrOnEveryWorksheet) {
+  for (int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    for (int32_t row : {1, 2}) {
+      SetText(row, 1, u"text");
+      File.SetRowHeight(row, 2000);
+    }
+    File.SetAutoRowHeight(1, true);
+  }
+  File.SetActiveSheet(2);
+  File.AutofitRow(2, 2, true, false, 1.2L);
+  EXPECT_EQ(File.GetRowHeight(2), 306);
+  EXPECT_EQ(File.GetRowHeight(1), 2000);
+  File.AutofitRowsOnWorkbook(false, true, 1.0L);
+  for (int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    EXPECT_EQ(File.GetRowHeight(1), 255) << sheet;
+    EXPECT_TRUE(File.GetAutoRowHeight(1)) << sheet;
+  }
+  File.SetActiveSheet(1);
+  EXPECT_EQ(File.GetRowHeight(2), 2000);
+  File.SetColumnWidth(1, 4000);
+  File.AutofitCol(1, 2, false, 1.0L);
+  EXPECT_EQ(File.GetColumnWidth(1), 4000);
+}
+
+TEST_F(SheetsTest, APictureThatKeepsItsPlaceFollowsChangedColumnWidths) {
+  TImageProperties box;
+  box.Row1 = 2;
+  box.Col1 = 3;
+  box.Row2 = 4;
+  box.Col2 = 4;
+  File.AddImage(ByteArray(64, 0x5A), xli_Png, box, at_DontMoveAndDontResize);
+  File.AddImage(ByteArray(64, 0x5B), xli_Png, box, at_MoveAndResize);
+  File.SetColumnWidth(1, File.GetColumnWidth(1) * 3);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor fixed, moving;
+  File.GetPicture(-1, 0, picture, type, fixed);
+  File.GetPicture(-1, 1, picture, type, moving);
+  EXPECT_LT(fixed.Col1, 3);
+  EXPECT_EQ(moving.Col1, 3);
+  EXPECT_EQ(moving.Col2, 4);
 }
 
 }  // namespace

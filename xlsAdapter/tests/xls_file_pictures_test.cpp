@@ -2,12 +2,15 @@
 // conversions of picture boxes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/message_of.h"
 #include "xlsAdapter/chart_sheet.h"
 #include "xlsAdapter/image_placement.h"
+#include "xlsAdapter/tests/compound_document_builder.h"
 #include "xlsAdapter/workbook.h"
 #include "xlsAdapter/xls_file.h"
 
@@ -267,6 +270,30 @@ TEST_F(PicturesTest, HyperlinksAreAddedChangedAndDeletedWithOneBasedRanges) {
   ASSERT_EQ(reopened.HyperLinkCount(), 1);
   EXPECT_EQ(reopened.GetHyperLink(1).Description, u"More fish");
   EXPECT_THROW(reopened.DeleteHyperLink(2), Exception);
+}
+
+TEST_F(PicturesTest, CommentsAndHyperlinksWrittenHereReadTheSameInXlrd) {
+  if (!std::filesystem::exists("/usr/bin/python3") ||
+      RunCommand("/usr/bin/python3 -c 'import xlrd' 2>&1 && echo ok").find("ok") == std::string::npos)
+    GTEST_SKIP() << "python3-xlrd is not installed";
+  File.SetCellValue(2, 2, Variant(u"spawning ground"));
+  File.SetCellComment(2, 2, u"checked in May", Box(2, 3, 5, 5));
+  THyperLink web;
+  web.Text = u"http://example.org/weir";
+  web.Description = u"Weir";
+  File.AddHyperLink({1, 4, 1, 4}, web);
+  const std::string path = TempPath("pictures.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" + path + "', formatting_info=True).sheet_by_index(1)\n"
+      "print(sorted((k, n.text) for k, n in s.cell_note_map.items()))\n"
+      "print([(h.frowx, h.fcolx, h.url_or_path, h.desc) for h in s.hyperlink_list])\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "[((1, 1), 'checked in May')]\n"
+            "[(3, 0, 'http://example.org/weir', 'Weir')]\n");
 }
 
 // Columns of 70 pixels (2560 units) and rows of 20 pixels (300 twips).

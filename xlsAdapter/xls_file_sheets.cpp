@@ -42,7 +42,9 @@ bool TXLSFile::IsWorksheet(int32_t index) { return GetTWorkbook().IsWorksheet(in
 
 String TXLSFile::ActiveSheetName() { return GetTWorkbook().Globals().SheetName(FActiveSheet - 1); }
 
-void TXLSFile::SetActiveSheetName(const String& Value) { GetTWorkbook().Globals().SetSheetName(FActiveSheet - 1, Value); }
+void TXLSFile::SetActiveSheetName(const String& Value) {
+  GetTWorkbook().Globals().SetSheetName(FActiveSheet - 1, Value);
+}
 
 String TXLSFile::ActiveSheetCodeName() { return TSheetSettings(ActiveSheetSection()).CodeName(); }
 
@@ -505,7 +507,9 @@ void TXLSFile::SetOutlineAutomaticStyles(bool Value) {
 
 // Panes, fitting and the auto-filter.
 
-void TXLSFile::FreezePanes(int32_t Row, int32_t Col) { TSheetSettings(ActiveSheetSection()).FreezePanes(Row - 1, Col - 1); }
+void TXLSFile::FreezePanes(int32_t Row, int32_t Col) {
+  TSheetSettings(ActiveSheetSection()).FreezePanes(Row - 1, Col - 1);
+}
 
 void TXLSFile::GetFrozenPanes(int32_t& Row, int32_t& Col) {
   TSheetSettings(ActiveSheetSection()).GetFrozenPanes(Row, Col);
@@ -571,6 +575,7 @@ bool TXLSFile::HasAutoFilter(int32_t row, int32_t col) {
 TXlsCellRange TXLSFile::GetAutoFilterRange() {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return {-1, -1, -1, -1};
-  const TXlsCellRange range = TWorkSheetAutoFilter(*sheet, GetTWorkbook().Globals()).GetAutoFilterRange(FActiveSheet - 1);
+  const TXlsCellRange range =
+      TWorkSheetAutoFilter(*sheet, GetTWorkbook().Globals()).GetAutoFilterRange(FActiveSheet - 1);
   return {range.Left + 1, range.Top + 1, range.Right + 1, range.Bottom + 1};
 }

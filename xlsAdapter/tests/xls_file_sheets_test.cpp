@@ -405,7 +405,8 @@ TEST_F(SheetsTest, RowsAndColumnsAreCopiedAndDeletedOnTheActiveSheet) {
   File.DeleteCols(2, 1);
   EXPECT_EQ(Text(2, 2), u"b2");
   EXPECT_EQ(Text(2, 3), u"");
-  EXPECT_EQ(MessageOf([&] { File.InsertAndCopyRows(3, 2, 5, 1, false); }), u"Ivalid arguments to call InsertAndCopyRows");
+  EXPECT_EQ(MessageOf([&] { File.InsertAndCopyRows(3, 2, 5, 1, false); }),
+            u"Ivalid arguments to call InsertAndCopyRows");
   File.SetActiveSheet(1);
   EXPECT_EQ(Text(2, 2), u"");
 }

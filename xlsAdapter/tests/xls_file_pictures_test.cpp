@@ -163,6 +163,7 @@ TEST_F(PicturesTest, DeletingOrClearingAPictureOutsideTheSheetFails) {
     EXPECT_EQ(MessageOf([&] { File.DeleteImage(index); }), expected);
     EXPECT_EQ(MessageOf([&] { File.ClearImage(index); }), expected);
   }
+  for (int32_t index : {-1, 2}) EXPECT_EQ(MessageOf([&] { File.GetPictureName(-1, index); }), u"Index out of range");
   File.DeleteImage(0);
   ASSERT_EQ(File.GetPicturesCount(-1), 1);
   ByteArray bytes;

@@ -38,7 +38,9 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   void AssignFormulaX(int32_t Row, int32_t Col, const String& Formula, const Variant& Value, bool Options1904);
   // The formula text of the cell; empty when it holds no formula.
   String Formula(int32_t Row, int32_t Col);
-  void SetFormula(int32_t Row, int32_t Col, const String& Formula) { AssignFormulaX(Row, Col, Formula, Variant(), false); }
+  void SetFormula(int32_t Row, int32_t Col, const String& Formula) {
+    AssignFormulaX(Row, Col, Formula, Variant(), false);
+  }
   // The ARRAY or TABLE body attached to the formula at (Row, Col).
   const TRecordData& ArrayFormula(int32_t Row, int32_t Col);
   const TRecordData& TableFormula(int32_t Row, int32_t Col);

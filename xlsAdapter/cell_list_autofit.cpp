@@ -71,8 +71,8 @@ void TCellList::RecalcColWidths(TExcelFile& Workbook, int32_t Col1, int32_t Col2
       if (xf < 0) xf = DefaultXF;
       const TRichString text = FormattedText(Workbook, value, runs, xf);
       if (IgnoreStrings && dynamic_cast<TLabelSSTRecord*>(FindCell(r, c))) continue;
-      width = std::max<int64_t>(width,
-                                calc.CalcCellWidth(r + 1, c + 1, text, xf, Workbook, RowUnitsPerPixel, ColUnitsPerPixel));
+      width = std::max<int64_t>(
+          width, calc.CalcCellWidth(r + 1, c + 1, text, xf, Workbook, RowUnitsPerPixel, ColUnitsPerPixel));
     }
     width = std::min<int64_t>(Adjusted(width, Adjustment), 65535);
     if (width > 0) Workbook.SetColumnWidth(c + 1, static_cast<int32_t>(width));

@@ -30,7 +30,9 @@ void TCells::CopyFrom(const TCells& aList) {
 
 void TCells::AddRow(std::unique_ptr<TRowRecord> aRecord) { FRowList.AddRecord(std::move(aRecord)); }
 
-void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) { FCellList.AddRecord(std::move(aRecord), aRow); }
+void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  FCellList.AddRecord(std::move(aRecord), aRow);
+}
 
 void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
   while (!aRecord.Eof()) {

@@ -7,7 +7,8 @@ void TRangeList::CopyFrom(const TRangeList& aList) {
 
 void TRangeList::InsertAndCopyRowsOrCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
                                          const TSheetInfo& SheetInfo, bool UseCols) {
-  for (const auto& entry : FList) entry->InsertAndCopyRowsOrCols(FirstRow, LastRow, DestRow, aCount, SheetInfo, UseCols);
+  for (const auto& entry : FList)
+    entry->InsertAndCopyRowsOrCols(FirstRow, LastRow, DestRow, aCount, SheetInfo, UseCols);
 }
 
 void TRangeList::DeleteRowsOrCols(int32_t aPos, int32_t aCount, const TSheetInfo& SheetInfo, bool UseCols) {

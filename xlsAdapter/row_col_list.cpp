@@ -140,5 +140,6 @@ void TBaseRowColList::DeleteCols(int32_t aCol, uint16_t aCount, const TSheetInfo
 
 void TBaseRowColList::ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos,
                                                int32_t InsColCount, const TSheetInfo& SheetInfo) {
-  for (auto& rowList : FList) rowList->ArrangeInsertRowsAndCols(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
+  for (auto& rowList : FList)
+    rowList->ArrangeInsertRowsAndCols(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
 }

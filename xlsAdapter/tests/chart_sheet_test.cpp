@@ -10,7 +10,8 @@ std::vector<uint8_t> Bof(uint16_t type) { return Words({0x0600, type, 0, 0, 0, 0
 
 std::vector<uint8_t> AIBody(uint16_t r1, uint16_t r2) {
   std::vector<uint8_t> body = Words({0x0201, 0, 0, 11});
-  const std::vector<uint8_t> token = {0x3B, 0, 0, uint8_t(r1), uint8_t(r1 >> 8), uint8_t(r2), uint8_t(r2 >> 8), 1, 0, 1, 0};
+  const std::vector<uint8_t> token = {0x3B, 0, 0, uint8_t(r1), uint8_t(r1 >> 8), uint8_t(r2), uint8_t(r2 >> 8),
+                                      1,    0, 1, 0};
   body.insert(body.end(), token.begin(), token.end());
   return body;
 }
@@ -151,8 +152,8 @@ TEST(ChartSheet, BrokenSectionsFailOrStopSafely) {
   for (int i = 0; i < 100000; ++i) bytes.insert(bytes.end(), {0x33, 0x10, 0, 0});
   WorkbookStream stream(bytes);
   std::unique_ptr<TBaseRecord> bof = stream.Load();
-  chart.LoadFromStream(stream.File(), stream.Header, std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())),
-                       &globals.Strings);
+  chart.LoadFromStream(stream.File(), stream.Header,
+                       std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), &globals.Strings);
   EXPECT_EQ(chart.ChartRecords().Count(), 100000);
 }
 

@@ -152,7 +152,8 @@ TEST_F(SheetFixture, WrittenSheetsReadBackWithTheSameContents) {
       EXPECT_EQ(again->GetColHidden(c), sheet.GetColHidden(c)) << c;
     }
     ASSERT_EQ(again->CellMergedListCount(), sheet.CellMergedListCount());
-    for (int32_t m = 0; m < sheet.CellMergedListCount(); ++m) EXPECT_EQ(again->CellMergedList(m), sheet.CellMergedList(m));
+    for (int32_t m = 0; m < sheet.CellMergedListCount(); ++m)
+      EXPECT_EQ(again->CellMergedList(m), sheet.CellMergedList(m));
   }
 }
 

@@ -185,8 +185,8 @@ TEST_F(WorkSheetStructure, HeaderAfterWindow2KeepsTheSizeExact) {
                                      {0x000A, {}}}));
   std::unique_ptr<TBaseRecord> bof = stream.Load();
   TWorkSheet late(&globals);
-  late.LoadFromStream(stream.File(), stream.Header, std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())),
-                      &globals.Strings);
+  late.LoadFromStream(stream.File(), stream.Header,
+                      std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), &globals.Strings);
   late.SetHeaderFooterText(late.PageFooter(), u"a longer footer");
   EXPECT_EQ(late.TotalSize(), int64_t(Written([&](TOle2File& f) { late.SaveToStream(f); }).size()));
 }

@@ -9,55 +9,19 @@
 #include "xlsAdapter/other_records.h"
 #include "xlsAdapter/record_stream.h"
 #include "xlsAdapter/sheet_records.h"
-#include "xlsAdapter/tests/compound_document_builder.h"
-#include "platform/tests/support/message_of.h"
+#include "xlsAdapter/tests/record_test_support.h"
 
 namespace {
-
-struct Rec {
-  uint16_t id;
-  std::vector<uint8_t> body;
-};
-
-std::vector<uint8_t> StreamOf(const std::vector<Rec>& records, size_t trailing = 0) {
-  std::vector<uint8_t> bytes;
-  for (const Rec& r : records) {
-    bytes.insert(bytes.end(), {uint8_t(r.id), uint8_t(r.id >> 8), uint8_t(r.body.size()), uint8_t(r.body.size() >> 8)});
-    bytes.insert(bytes.end(), r.body.begin(), r.body.end());
-  }
-  bytes.resize(bytes.size() + trailing, 0x55);
-  return bytes;
-}
-
-// A workbook stream opened for reading, with the first header taken.
-class WorkbookStream {
- public:
-  explicit WorkbookStream(const std::vector<uint8_t>& workbook) {
-    LoadStream(FBytes, BuildCompoundDocument({{u"Workbook", workbook}}).Bytes);
-    FFile = std::make_unique<TOle2File>(FBytes);
-    FFile->SelectStream(u"Workbook");
-    uint8_t header[4];
-    FFile->ReadMem(header, 4);
-    Header = {GetWord(header, 0), GetWord(header, 2)};
-  }
-  std::unique_ptr<TBaseRecord> Load() { return LoadRecord(*FFile, Header); }
-  TOle2File& File() { return *FFile; }
-  TRecordHeader Header;
-
- private:
-  TMemoryStream FBytes;
-  std::unique_ptr<TOle2File> FFile;
-};
 
 const std::vector<uint8_t> kNumber = Pattern(14, 1);
 const std::vector<uint8_t> kFormula = Pattern(26, 2);
 
 TEST(RecordStream, GathersContinueRecordsInOrder) {
-  WorkbookStream s(StreamOf({{0x00FC, Pattern(8, 1)},
-                             {0x003C, Pattern(3, 2)},
-                             {0x003C, Pattern(0, 3)},
-                             {0x003C, Pattern(5, 4)},
-                             {0x0203, kNumber}}));
+  WorkbookStream s(RecordBytes({{0x00FC, Pattern(8, 1)},
+                                {0x003C, Pattern(3, 2)},
+                                {0x003C, Pattern(0, 3)},
+                                {0x003C, Pattern(5, 4)},
+                                {0x0203, kNumber}}));
   std::unique_ptr<TBaseRecord> sst = s.Load();
   ASSERT_NE(sst->Continue, nullptr);
   EXPECT_EQ(sst->Continue->Data, Pattern(3, 2));
@@ -71,7 +35,9 @@ TEST(RecordStream, GathersContinueRecordsInOrder) {
 
 TEST(RecordStream, EndHeaderWhenThreeBytesOrFewerRemain) {
   for (size_t trailing : {0, 1, 2, 3}) {
-    WorkbookStream s(StreamOf({{0x0203, kNumber}}, trailing));
+    std::vector<uint8_t> workbook = RecordBytes({{0x0203, kNumber}});
+    workbook.resize(workbook.size() + trailing, 0x55);
+    WorkbookStream s(workbook);
     s.Load();
     EXPECT_EQ(s.Header.Id, 0x000A);
     EXPECT_EQ(s.Header.Size, 0);
@@ -80,14 +46,14 @@ TEST(RecordStream, EndHeaderWhenThreeBytesOrFewerRemain) {
 }
 
 TEST(RecordStream, AttachesTableArrayAndScreenTip) {
-  WorkbookStream s(StreamOf({{0x0006, kFormula},
-                             {0x0221, Pattern(14, 3)},
-                             {0x0006, kFormula},
-                             {0x0236, Pattern(16, 4)},
-                             {0x003C, Pattern(2, 5)},
-                             {0x01B8, Pattern(40, 6)},
-                             {0x0800, Pattern(14, 7)},
-                             {0x000A, {}}}));
+  WorkbookStream s(RecordBytes({{0x0006, kFormula},
+                                {0x0221, Pattern(14, 3)},
+                                {0x0006, kFormula},
+                                {0x0236, Pattern(16, 4)},
+                                {0x003C, Pattern(2, 5)},
+                                {0x01B8, Pattern(40, 6)},
+                                {0x0800, Pattern(14, 7)},
+                                {0x000A, {}}}));
   auto first = s.Load();
   auto* withArray = dynamic_cast<TFormulaRecord*>(first.get());
   ASSERT_NE(withArray, nullptr);
@@ -116,23 +82,23 @@ TEST(RecordStream, RefusesRecordsOutOfPlace) {
       {{0x0203, kNumber}, {0x0207, Pattern(5, 1)}},
   };
   for (const auto& records : cases) {
-    WorkbookStream s(StreamOf(records));
+    WorkbookStream s(RecordBytes(records));
     EXPECT_EQ(MessageOf([&] { s.Load(); }), invalid);
   }
-  WorkbookStream formula(StreamOf({{0x0006, kFormula}, {0x0207, {2, 0, 0, 'o', 'k'}}}));
+  WorkbookStream formula(RecordBytes({{0x0006, kFormula}, {0x0207, {2, 0, 0, 'o', 'k'}}}));
   formula.Load();
   std::unique_ptr<TBaseRecord> text = formula.Load();
   EXPECT_EQ(dynamic_cast<TStringRecord*>(text.get())->Value(), u"ok");
 }
 
 TEST(RecordStream, PasswordsAndTruncatedBodies) {
-  WorkbookStream password(StreamOf({{0x002F, Pattern(54, 1)}}));
+  WorkbookStream password(RecordBytes({{0x002F, Pattern(54, 1)}}));
   EXPECT_EQ(MessageOf([&] { password.Load(); }), u"File is password protected");
-  std::vector<uint8_t> cut = StreamOf({{0x0203, kNumber}});
+  std::vector<uint8_t> cut = RecordBytes({{0x0203, kNumber}});
   cut.resize(cut.size() - 4);
   WorkbookStream truncated(cut);
   EXPECT_EQ(MessageOf([&] { truncated.Load(); }), u"End of stream reached with 4 bytes left to read");
-  std::vector<uint8_t> cutContinue = StreamOf({{0x00FC, Pattern(8, 1)}, {0x003C, Pattern(30, 2)}});
+  std::vector<uint8_t> cutContinue = RecordBytes({{0x00FC, Pattern(8, 1)}, {0x003C, Pattern(30, 2)}});
   cutContinue.resize(cutContinue.size() - 1);
   WorkbookStream truncatedContinue(cutContinue);
   EXPECT_EQ(MessageOf([&] { truncatedContinue.Load(); }), u"End of stream reached with 1 bytes left to read");
@@ -158,13 +124,13 @@ TEST(RecordFactory, ClassesByRecordId) {
 }
 
 TEST(RecordStream, UnknownRecordsAndChainsAreWrittenBackByteForByte) {
-  const std::vector<uint8_t> workbook = StreamOf({{0x0042, Pattern(9, 1)},
-                                                  {0x0203, kNumber},
-                                                  {0x00EB, Pattern(8224, 2)},
-                                                  {0x003C, Pattern(8224, 3)},
-                                                  {0x003C, Pattern(100, 4)},
-                                                  {0x1234, {}},
-                                                  {0x000A, {}}});
+  const std::vector<uint8_t> workbook = RecordBytes({{0x0042, Pattern(9, 1)},
+                                                     {0x0203, kNumber},
+                                                     {0x00EB, Pattern(8224, 2)},
+                                                     {0x003C, Pattern(8224, 3)},
+                                                     {0x003C, Pattern(100, 4)},
+                                                     {0x1234, {}},
+                                                     {0x000A, {}}});
   WorkbookStream s(workbook);
   RecordSink sink;
   int64_t total = 0;

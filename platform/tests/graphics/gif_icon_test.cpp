@@ -1,29 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/graphics/gif_image.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/png_codec.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/graphics/image_fixtures.h"
 
 namespace {
 
 constexpr uint32_t kR = 0xFFFF0000u, kG = 0xFF00FF00u, kB = 0xFF0000FFu, kK = 0xFF000000u, kClear = 0;
-
-std::vector<uint8_t> Fixture(const char* name) {
-  std::ifstream in(std::string(VLM_TEST_FIXTURES) + "/images/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::unique_ptr<TMemoryStream> StreamOf(const std::vector<uint8_t>& bytes) {
-  auto stream = std::make_unique<TMemoryStream>();
-  if (!bytes.empty()) stream->WriteBuffer(bytes.data(), int64_t(bytes.size()));
-  stream->SetPosition(0);
-  return stream;
-}
 
 TEST(Gif, FramesAreComposedWithTransparencyAndDisposal) {
   GifImage gif = ReadGif(Fixture("anim.gif"));

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"
@@ -11,20 +9,9 @@
 #include "platform/graphics/png_image.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/tests/graphics/image_fixtures.h"
 
 namespace {
-
-std::vector<uint8_t> Fixture(const char* name) {
-  std::ifstream in(std::string(VLM_TEST_FIXTURES) + "/images/" + name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::unique_ptr<TMemoryStream> StreamOf(const std::vector<uint8_t>& bytes) {
-  auto stream = std::make_unique<TMemoryStream>();
-  if (!bytes.empty()) stream->WriteBuffer(bytes.data(), int64_t(bytes.size()));
-  stream->SetPosition(0);
-  return stream;
-}
 
 std::vector<uint8_t> Saved(TGraphic& graphic) {
   TMemoryStream stream;

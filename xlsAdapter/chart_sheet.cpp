@@ -35,13 +35,7 @@ void TRazChart::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeade
   FBOF = std::move(First);
 }
 
-void TRazChart::SaveToStream(TOle2File& DataStream) {
-  CheckLoaded();
-  FBOF->SaveToStream(DataStream);
-  FChartRecords.SaveToStream(DataStream);
-  if (FCodeName) FCodeName->SaveToStream(DataStream);
-  FEOF->SaveToStream(DataStream);
-}
+void TRazChart::SaveToStream(TOle2File& DataStream) { SaveSection(DataStream, FChartRecords); }
 
 void TRazChart::RelinkCachedRecords() {
   ClearCachedRecords();

@@ -89,6 +89,14 @@ void TSheet::CacheRecordPointers(const TBaseRecordList& aList) {
     if (TBaseRecord* record = aList.Items(i)) CacheRecordPointer(record);
 }
 
+void TSheet::SaveSection(TOle2File& DataStream, TBaseRecordList& aRecords) {
+  CheckLoaded();
+  FBOF->SaveToStream(DataStream);
+  aRecords.SaveToStream(DataStream);
+  if (FCodeName) FCodeName->SaveToStream(DataStream);
+  FEOF->SaveToStream(DataStream);
+}
+
 void TSheet::ClearCachedRecords() {
   FWindow2 = nullptr;
   FZoom = nullptr;

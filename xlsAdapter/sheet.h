@@ -103,6 +103,9 @@ class TSheet : public TBaseSection {
   bool TakeSectionRecord(std::unique_ptr<TBaseRecord>& aRecord, TSST* SST);
   // Every record of the list through CacheRecordPointer.
   void CacheRecordPointers(const TBaseRecordList& aList);
+  // Writes a sheet kept as one list of records: BOF, the records, CODENAME
+  // (when there is one), EOF.
+  void SaveSection(TOle2File& DataStream, TBaseRecordList& aRecords);
   // Sets the text of a header or footer record (when there is one) that lives
   // in the list, whose byte total follows the record's new size.
   static void SetRecordText(TBaseRecordList& aList, TPageHeaderFooterRecord* aRecord, const String& Text);

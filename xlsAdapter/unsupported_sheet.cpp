@@ -29,13 +29,7 @@ void TRazUnsupportedSheet::LoadFromStream(TOle2File& DataStream, TRecordHeader& 
   FBOF = std::move(First);
 }
 
-void TRazUnsupportedSheet::SaveToStream(TOle2File& DataStream) {
-  CheckLoaded();
-  FBOF->SaveToStream(DataStream);
-  FSheetRecords.SaveToStream(DataStream);
-  if (FCodeName) FCodeName->SaveToStream(DataStream);
-  FEOF->SaveToStream(DataStream);
-}
+void TRazUnsupportedSheet::SaveToStream(TOle2File& DataStream) { SaveSection(DataStream, FSheetRecords); }
 
 void TRazUnsupportedSheet::RelinkCachedRecords() {
   ClearCachedRecords();

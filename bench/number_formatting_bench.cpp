@@ -26,9 +26,11 @@ void UseEnglishLocale() {
   ResetEngineLocaleCaches();
 }
 
-void BM_FormatReadOnce(benchmark::State& state) {
+// One format, given as Format, applied to value after value.
+template <class Format>
+void FormatEachValue(benchmark::State& state) {
   UseEnglishLocale();
-  const TCellFormat format(MixedFormats[state.range(0)]);
+  const Format format(MixedFormats[state.range(0)]);
   const std::vector<double> values = Values();
   int32_t colour = 0;
   size_t k = 0;
@@ -37,19 +39,11 @@ void BM_FormatReadOnce(benchmark::State& state) {
   }
   state.SetLabel(StringToUtf8(MixedFormats[state.range(0)]));
 }
+
+void BM_FormatReadOnce(benchmark::State& state) { FormatEachValue<TCellFormat>(state); }
 BENCHMARK(BM_FormatReadOnce)->DenseRange(0, std::size(MixedFormats) - 1);
 
-void BM_FormatReadPerValue(benchmark::State& state) {
-  UseEnglishLocale();
-  const String format = MixedFormats[state.range(0)];
-  const std::vector<double> values = Values();
-  int32_t colour = 0;
-  size_t k = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FormatCellValue(Variant(values[k++ % values.size()]), format, false, colour));
-  }
-  state.SetLabel(StringToUtf8(MixedFormats[state.range(0)]));
-}
+void BM_FormatReadPerValue(benchmark::State& state) { FormatEachValue<String>(state); }
 BENCHMARK(BM_FormatReadPerValue)->DenseRange(0, std::size(MixedFormats) - 1);
 
 // The whole mix, one value per format in turn.

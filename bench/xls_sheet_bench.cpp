@@ -56,9 +56,7 @@ class LoadedSection {
     FDocument.SetPosition(0);
     TOle2File file(FDocument);
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     std::unique_ptr<TBaseRecord> bof = LoadRecord(file, next);
     sheet.LoadFromStream(file, next, std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), nullptr);
   }

@@ -19,9 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     TOle2File file(input);
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     std::vector<std::unique_ptr<TBaseRecord>> records;
     for (;;) {
       try {

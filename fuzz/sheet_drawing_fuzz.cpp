@@ -59,9 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   try {
     TOle2File file(input);
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     std::unique_ptr<TBaseRecord> first = LoadRecord(file, next);
     if (first->Id != 0x00EC) return 0;
     drawing.LoadFromStream(file, next, nullptr, std::move(first));

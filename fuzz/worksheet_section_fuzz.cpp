@@ -72,9 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.SetPosition(0);
     TOle2File file(input);
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     std::unique_ptr<TBaseRecord> bof = LoadRecord(file, next);
     sheet->LoadFromStream(file, next, std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())),
                           &globals.Strings);

@@ -39,10 +39,7 @@ void ReadNextHeader(TOle2File& DataStream, TRecordHeader& RecordHeader) {
     RecordHeader = {xlr_EOF, 0};
     return;
   }
-  uint8_t bytes[4];
-  DataStream.ReadMem(bytes, 4);
-  RecordHeader.Id = GetWord(bytes, 0);
-  RecordHeader.Size = GetWord(bytes, 2);
+  RecordHeader = ReadRecordHeader(DataStream);
 }
 
 TRecordData ReadBody(TOle2File& DataStream, uint16_t size) {
@@ -144,6 +141,12 @@ std::unique_ptr<TBaseRecord> CreateRecord(uint16_t aId, TRecordData aData) {
       return Make<TIgnoreRecord>(aId, aData);
     default: return Make<TBaseRecord>(aId, aData);
   }
+}
+
+TRecordHeader ReadRecordHeader(TOle2File& DataStream) {
+  uint8_t bytes[4];
+  DataStream.ReadMem(bytes, 4);
+  return {GetWord(bytes, 0), GetWord(bytes, 2)};
 }
 
 std::unique_ptr<TBaseRecord> LoadRecord(TOle2File& DataStream, TRecordHeader& RecordHeader) {

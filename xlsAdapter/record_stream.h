@@ -18,6 +18,9 @@ inline constexpr uint16_t xlr_CONTINUE = 0x003C;
 // A FILEPASS record raises "File is password protected".
 std::unique_ptr<TBaseRecord> CreateRecord(uint16_t aId, TRecordData aData);
 
+// Reads the 4 bytes of a record header (id and body size) at the position.
+TRecordHeader ReadRecordHeader(TOle2File& DataStream);
+
 // Reads the record whose header RecordHeader holds; on return it holds the
 // next header, or the end header (EOF, size 0) when 3 bytes or fewer remain.
 std::unique_ptr<TBaseRecord> LoadRecord(TOle2File& DataStream, TRecordHeader& RecordHeader);

@@ -74,9 +74,7 @@ TSheetInfo TWorkbook::NewSheetInfo(int32_t InsSheet, int32_t FormulaSheet) {
 void TWorkbook::LoadFromStream(TOle2File& DataStream) {
   FSheets.Clear();
   FGlobals.Clear();
-  uint8_t header[4];
-  DataStream.ReadMem(header, 4);
-  TRecordHeader RecordHeader{GetWord(header, 0), GetWord(header, 2)};
+  TRecordHeader RecordHeader = ReadRecordHeader(DataStream);
   while (!DataStream.NextEof(3) && RecordHeader.Id != 0) {
     const uint16_t id = RecordHeader.Id;
     std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);

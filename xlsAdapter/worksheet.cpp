@@ -81,9 +81,7 @@ void TWorkSheet::LoadTemplateSheet(TSST* SST) {
   memory.LoadFromStream(resource);
   TOle2File file(memory);
   file.SelectStream(u"Workbook");
-  uint8_t header[4];
-  file.ReadMem(header, 4);
-  TRecordHeader recordHeader{GetWord(header, 0), GetWord(header, 2)};
+  TRecordHeader recordHeader = ReadRecordHeader(file);
   while (!Is<TEOFRecord>(LoadRecord(file, recordHeader))) {
   }
   std::unique_ptr<TBaseRecord> first = LoadRecord(file, recordHeader);

@@ -48,9 +48,7 @@ uint16_t Load(TDrawingGroup& group, const std::vector<BiffRecord>& records) {
   LoadStream(input, doc.Bytes);
   TOle2File file(input);
   file.SelectStream(u"Workbook");
-  uint8_t header[4];
-  file.ReadMem(header, 4);
-  TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+  TRecordHeader next = ReadRecordHeader(file);
   std::unique_ptr<TBaseRecord> first = LoadRecord(file, next);
   group.LoadFromStream(file, next, std::move(first));
   return next.Id;

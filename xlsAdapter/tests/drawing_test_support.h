@@ -38,9 +38,7 @@ class DrawingTest : public ::testing::Test {
     LoadStream(FBytes, BuildCompoundDocument({{u"Workbook", stream}}).Bytes);
     TOle2File file(FBytes);
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     std::unique_ptr<TBaseRecord> first = LoadRecord(file, next);
     auto loaded = std::make_unique<TDrawing>(&group);
     loaded->LoadFromStream(file, next, nullptr, std::move(first));

@@ -41,9 +41,7 @@ class WorkbookStream {
     LoadStream(FBytes, BuildCompoundDocument({{u"Workbook", workbook}}).Bytes);
     FFile = std::make_unique<TOle2File>(FBytes);
     FFile->SelectStream(u"Workbook");
-    uint8_t header[4];
-    FFile->ReadMem(header, 4);
-    Header = {GetWord(header, 0), GetWord(header, 2)};
+    Header = ReadRecordHeader(*FFile);
   }
   std::unique_ptr<TBaseRecord> Load() { return LoadRecord(*FFile, Header); }
   TOle2File& File() { return *FFile; }

@@ -30,9 +30,7 @@ struct Workbook {
     std::vector<uint8_t> stream(file.Length());
     file.ReadMem(stream.data(), stream.size());
     file.SelectStream(u"Workbook");
-    uint8_t header[4];
-    file.ReadMem(header, 4);
-    TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+    TRecordHeader next = ReadRecordHeader(file);
     for (;;) {
       std::unique_ptr<TBaseRecord> record = LoadRecord(file, next);
       if (auto* sst = dynamic_cast<TSSTRecord*>(record.get())) globals.Strings.Load(*sst);

@@ -23,9 +23,7 @@ std::vector<LoadedRecord> LoadAll(TOle2File& file) {
   std::vector<uint8_t> stream(file.Length());
   file.ReadMem(stream.data(), stream.size());
   file.SelectStream(u"Workbook");
-  uint8_t header[4];
-  file.ReadMem(header, 4);
-  TRecordHeader next{GetWord(header, 0), GetWord(header, 2)};
+  TRecordHeader next = ReadRecordHeader(file);
   std::vector<LoadedRecord> records;
   for (size_t offset = 0; offset + 3 < stream.size();) {
     LoadedRecord loaded;

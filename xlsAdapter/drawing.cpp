@@ -95,22 +95,10 @@ void TDrawing::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader
 }
 
 void TDrawing::SaveToStream(TOle2File& DataStream) {
-  if (!FDgContainer) return;
-  TBreakList breakList(DataStream.Position());
-  int64_t nextPos = 0, realSize = 0;
-  int32_t nextDwg = xlr_MSODRAWING;
-  FDgContainer->SplitRecords(nextPos, realSize, nextDwg, &breakList);
-  breakList.Add(0, static_cast<int32_t>(nextPos));
-  FDgContainer->SaveToStream(DataStream, breakList);
+  if (FDgContainer) FDgContainer->SaveAsRecords(DataStream, xlr_MSODRAWING);
 }
 
-int64_t TDrawing::TotalSize() {
-  if (!FDgContainer) return 0;
-  int64_t nextPos = 0, realSize = 0;
-  int32_t nextDwg = xlr_MSODRAWING;
-  FDgContainer->SplitRecords(nextPos, realSize, nextDwg, nullptr);
-  return realSize;
-}
+int64_t TDrawing::TotalSize() { return FDgContainer ? FDgContainer->SizeAsRecords(xlr_MSODRAWING) : 0; }
 
 // ---------------------------------------------------------------- pictures
 

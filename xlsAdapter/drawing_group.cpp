@@ -61,22 +61,10 @@ void TDrawingGroup::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordH
 }
 
 void TDrawingGroup::SaveToStream(TOle2File& DataStream) {
-  if (!FDggContainer) return;
-  TBreakList breakList(DataStream.Position());
-  int64_t nextPos = 0, realSize = 0;
-  int32_t nextDwg = xlr_MSODRAWINGGROUP;
-  FDggContainer->SplitRecords(nextPos, realSize, nextDwg, &breakList);
-  breakList.Add(0, static_cast<int32_t>(nextPos));
-  FDggContainer->SaveToStream(DataStream, breakList);
+  if (FDggContainer) FDggContainer->SaveAsRecords(DataStream, xlr_MSODRAWINGGROUP);
 }
 
-int64_t TDrawingGroup::TotalSize() {
-  if (!FDggContainer) return 0;
-  int64_t nextPos = 0, realSize = 0;
-  int32_t nextDwg = xlr_MSODRAWINGGROUP;
-  FDggContainer->SplitRecords(nextPos, realSize, nextDwg, nullptr);
-  return realSize;
-}
+int64_t TDrawingGroup::TotalSize() { return FDggContainer ? FDggContainer->SizeAsRecords(xlr_MSODRAWINGGROUP) : 0; }
 
 void TDrawingGroup::EnsureDwgGroup() {
   if (!FDggContainer)

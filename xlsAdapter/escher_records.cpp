@@ -323,6 +323,22 @@ void TEscherContainerRecord::SaveToStream(TOle2File& DataStream, TBreakList& Bre
   for (int32_t i = 0; i < ContainedRecords.Count(); ++i) ContainedRecords[i]->SaveToStream(DataStream, BreakList);
 }
 
+void TEscherContainerRecord::SaveAsRecords(TOle2File& DataStream, int32_t RecordId) {
+  TBreakList breakList(DataStream.Position());
+  int64_t nextPos = 0, realSize = 0;
+  int32_t nextDwg = RecordId;
+  SplitRecords(nextPos, realSize, nextDwg, &breakList);
+  breakList.Add(0, static_cast<int32_t>(nextPos));
+  SaveToStream(DataStream, breakList);
+}
+
+int64_t TEscherContainerRecord::SizeAsRecords(int32_t RecordId) {
+  int64_t nextPos = 0, realSize = 0;
+  int32_t nextDwg = RecordId;
+  SplitRecords(nextPos, realSize, nextDwg, nullptr);
+  return realSize;
+}
+
 void TEscherContainerRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos,
                                                       int32_t aColCount, const TSheetInfo& SheetInfo, bool Forced,
                                                       const TSheetMetrics* dSheet) {

@@ -201,6 +201,11 @@ class TEscherContainerRecord : public TEscherRecordClass<TEscherContainerRecord,
   bool WaitingClientData(TClientDataKind& Kind) override;
   void AssignClientData(std::unique_ptr<TBaseClientData> ClientData) override;
   void SplitRecords(int64_t& NextPos, int64_t& RealSize, int32_t& NextDwg, TBreakList* BreakList) override;
+  // The container written as records of RecordId (MSODRAWING or
+  // MSODRAWINGGROUP) broken where the record data must break, and the bytes
+  // that takes.
+  void SaveAsRecords(TOle2File& DataStream, int32_t RecordId);
+  int64_t SizeAsRecords(int32_t RecordId);
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo, bool Forced, const TSheetMetrics* dSheet) override;
   void ClearCopiedTo() override;

@@ -139,19 +139,10 @@ class Formatter {
       digits = IntToStr(arg.integer);
       if (negative) digits.erase(0, 1);
     } else {
-      digits = UnsignedText(bits);
+      digits = UIntToStr(bits);
     }
     if (precision > static_cast<int64_t>(digits.size())) digits.insert(0, precision - digits.size(), u'0');
     return negative ? u'-' + digits : digits;
-  }
-
-  static String UnsignedText(uint64_t value) {
-    String digits;
-    do {
-      digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-      value /= 10;
-    } while (value != 0);
-    return digits;
   }
 
   String FloatText(char16_t type, int64_t precision) {

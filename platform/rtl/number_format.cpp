@@ -134,14 +134,16 @@ String CurrencyText(const String& amount, bool negative, const TFormatSettings& 
 }  // namespace
 
 String IntToStr(int64_t value) {
-  const bool negative = value < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  if (value >= 0) return UIntToStr(static_cast<uint64_t>(value));
+  return u'-' + UIntToStr(0 - static_cast<uint64_t>(value));
+}
+
+String UIntToStr(uint64_t value) {
   String digits;
   do {
-    digits += static_cast<char16_t>(u'0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (negative) digits += u'-';
+    digits += static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
   std::reverse(digits.begin(), digits.end());
   return digits;
 }

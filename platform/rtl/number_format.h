@@ -9,6 +9,7 @@
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 String IntToStr(int64_t value);
+String UIntToStr(uint64_t value);
 // Upper-case hexadecimal with at least `digits` digits; negative values as
 // their 64-bit two's complement.
 String IntToHex(int64_t value, int digits);

@@ -71,15 +71,6 @@ bool SameTextAscii(const String& text, const char16_t* word) {
   return i == text.size();
 }
 
-String UnsignedText(uint64_t value) {
-  String digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
-    value /= 10;
-  } while (value != 0);
-  return digits;
-}
-
 }  // namespace
 
 Variant::Variant() = default;
@@ -201,7 +192,7 @@ String Variant::AsString() const {
   switch (FType) {
     case varEmpty: return String();
     case varBoolean: return FInteger != 0 ? u"True" : u"False";
-    case varUInt64: return UnsignedText(static_cast<uint64_t>(FInteger));
+    case varUInt64: return UIntToStr(static_cast<uint64_t>(FInteger));
     case varSingle: return FloatToText(FDouble, ffGeneral, 7, 0, FormatSettings);
     case varDouble: return FloatToStr(FDouble);
     case varCurrency: return CurrToStr(static_cast<long double>(FInteger) / 10000);

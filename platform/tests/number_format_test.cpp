@@ -117,6 +117,9 @@ TEST(IntegerTextTest, IntToStrAndIntToHex) {
   EXPECT_EQ(IntToStr(0), u"0");
   EXPECT_EQ(IntToStr(-42), u"-42");
   EXPECT_EQ(IntToStr(std::numeric_limits<int64_t>::min()), u"-9223372036854775808");
+  EXPECT_EQ(IntToStr(std::numeric_limits<int64_t>::max()), u"9223372036854775807");
+  EXPECT_EQ(UIntToStr(0), u"0");
+  EXPECT_EQ(UIntToStr(std::numeric_limits<uint64_t>::max()), u"18446744073709551615");
   EXPECT_EQ(IntToHex(255, 4), u"00FF");
   EXPECT_EQ(IntToHex(0xABCDEF, 2), u"ABCDEF");
   EXPECT_EQ(IntToHex(-1, 2), u"FFFFFFFFFFFFFFFF");

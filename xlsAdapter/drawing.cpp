@@ -45,10 +45,7 @@ void TDrawing::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader
                               std::unique_ptr<TBaseRecord> First) {
   if (!FDrawingGroup) throw EAssertionFailed(XlsMessages::AssertDrawingGroupNil);
   if (FDgContainer) throw Exception(XlsMessages::ErrExcelInvalid);
-  FRecordCache.MaxObjId = 0;
-  FRecordCache.Dg = nullptr;
-  FRecordCache.Patriarch = nullptr;
-  FRecordCache.Solver = nullptr;
+  FRecordCache.ForgetRecords();
   FRecordCache.CreateLists();
   try {
     const TBaseRecord* current = First.get();
@@ -172,10 +169,7 @@ void TDrawing::EnsureBasicDrawing() {
     return;
   }
   Clear();
-  FRecordCache.MaxObjId = 0;
-  FRecordCache.Dg = nullptr;
-  FRecordCache.Patriarch = nullptr;
-  FRecordCache.Solver = nullptr;
+  FRecordCache.ForgetRecords();
   FRecordCache.CreateLists();
   try {
     FDgContainer = CreateBasicDrawing(*FDrawingGroup, FRecordCache);
@@ -303,10 +297,7 @@ void TDrawing::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
 
 void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
   Clear();
-  FRecordCache.MaxObjId = 0;
-  FRecordCache.Dg = nullptr;
-  FRecordCache.Patriarch = nullptr;
-  FRecordCache.Solver = nullptr;
+  FRecordCache.ForgetRecords();
   if (Source.FRecordCache.Anchor) FRecordCache.CreateLists();
   if (!Source.FDgContainer) return;
   try {

@@ -67,6 +67,13 @@ struct TEscherDwgCache {
   std::unique_ptr<TEscherObjCache> Obj;
   std::unique_ptr<TEscherOPTCache> Blip;
 
+  // No object ids in use and none of the drawing's records known.
+  void ForgetRecords() {
+    MaxObjId = 0;
+    Dg = nullptr;
+    Patriarch = nullptr;
+    Solver = nullptr;
+  }
   // Fresh, empty cache lists.
   void CreateLists() {
     Anchor = std::make_unique<TEscherAnchorCache>();

@@ -48,10 +48,6 @@ TValueKind KindOf(uint16_t type) {
   }
 }
 
-std::unique_ptr<TCellRecord> AsCell(std::unique_ptr<TBaseRecord> record) {
-  return std::unique_ptr<TCellRecord>(static_cast<TCellRecord*>(record.release()));
-}
-
 }  // namespace
 
 TCellList::TCellList(TSheetGlobals* aGlobals, TRowRecordList* aRowRecordList, TColInfoList* aColInfoList)

@@ -33,7 +33,7 @@ bool Is(const std::unique_ptr<TBaseRecord>& aRecord) {
 }  // namespace
 
 struct TWorkSheet::TLoadState {
-  TBaseRecordList* Current;
+  TBaseRecordList* Current = nullptr;
   TFormulaRecord* LastFormula = nullptr;
   int32_t LastDefColWidth = 8;
   bool StandardWidthApplied = false;
@@ -92,7 +92,8 @@ void TWorkSheet::LoadTemplateSheet(TSST* SST) {
 void TWorkSheet::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBOFRecord> First,
                                 TSST* SST) {
   Clear();
-  TLoadState state{&FMiscRecords1};
+  TLoadState state;
+  state.Current = &FMiscRecords1;
   uint16_t id;
   do {
     id = RecordHeader.Id;

@@ -38,7 +38,9 @@ TEST(RKValue, EncodesFloatFormBeforeIntegerFormAndRoundTripsExactly) {
   for (const Case& c : cases) {
     EXPECT_EQ(TryEncodeRK(c.value), c.rk) << c.value;
     EXPECT_EQ(IsRKValue(c.value), c.rk.has_value()) << c.value;
-    if (c.rk) EXPECT_EQ(DecodeRK(*c.rk), c.value) << c.value;
+    if (c.rk) {
+      EXPECT_EQ(DecodeRK(*c.rk), c.value) << c.value;
+    }
   }
 }
 

@@ -185,7 +185,9 @@ TEST(MergedCells, SavingACellRangeWritesOnlyTheAreasInside) {
     std::vector<uint8_t> bytes = sink.Finish();
     EXPECT_EQ(static_cast<int64_t>(bytes.size()), merged.TotalRangeSize(c.range));
     EXPECT_EQ(bytes.size(), c.areas == 0 ? 0 : 6 + 8 * c.areas);
-    if (c.areas) EXPECT_EQ(GetWord(bytes, 4), c.areas);
+    if (c.areas) {
+      EXPECT_EQ(GetWord(bytes, 4), c.areas);
+    }
   }
   TMergedCells none;
   EXPECT_EQ(none.TotalSize(), 0);

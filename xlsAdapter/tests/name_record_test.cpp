@@ -171,7 +171,9 @@ TEST_F(NameRecordTest, FollowsInsertedSheets) {
     SetWord(name->Data, 8, c.sheet + 1);
     name->ArrangeInsertSheets(c.first, c.count);
     EXPECT_EQ(name->RangeSheet(), c.expected) << c.sheet;
-    if (c.sheet >= 0) EXPECT_EQ(GetWord(name->Data, 6), c.sheet + 1);  // the copy stays
+    if (c.sheet >= 0) {
+      EXPECT_EQ(GetWord(name->Data, 6), c.sheet + 1);  // the copy stays
+    }
   }
   std::unique_ptr<TNameRecord> last = Make(u"N", u"=1", 0);
   SetWord(last->Data, 8, 65000);

@@ -98,7 +98,7 @@ TEST(CellRecordList, RunsOfJoinableCellsBecomeOneMultipleRecord) {
     std::vector<Rec> expected;
   };
   // Cells at columns 1, 2, 3 (RK), 5 (RK), 6 (number).
-  auto rk = [](uint16_t col, uint32_t value) {
+  auto rk = [](uint16_t, uint32_t value) {
     std::vector<uint8_t> w = Words({15});
     std::vector<uint8_t> v = Words({uint16_t(value), uint16_t(value >> 16)});
     w.insert(w.end(), v.begin(), v.end());

@@ -4,8 +4,17 @@
 // more input when its queue is empty.
 #include <memory>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
+
+// Raised where a message loop would wait for input that can never come (the
+// offscreen backend with no scripted action left); loops let it pass through
+// instead of treating it as the program's error.
+class EOffscreenWait : public Exception {
+ public:
+  using Exception::Exception;
+};
 
 class TBackend {
  public:

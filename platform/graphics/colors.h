@@ -4,7 +4,7 @@
 // and the conversion to the surface pixel layout (0xAARRGGBB, as Cairo has it).
 #include <cstdint>
 
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 
 using TColor = int32_t;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/graphics/gdi_objects.h"
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/graphics/scan_convert.h"
 #include "platform/graphics/span_region.h"
 

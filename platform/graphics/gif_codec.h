@@ -3,7 +3,7 @@
 // file's disposal methods say, with its delay.
 #include <span>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/graphics/image_data.h"
 
 struct GifFrame {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/rtl/stream.h"
 

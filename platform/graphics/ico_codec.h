@@ -3,7 +3,7 @@
 // its AND mask or a PNG.
 #include <span>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/graphics/image_data.h"
 
 struct IconImage {

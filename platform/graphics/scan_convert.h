@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/graphics/span_region.h"
 
 struct TPointF {

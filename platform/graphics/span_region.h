@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 
 enum class RegionOp { And, Or, Xor, Diff };
 

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/backend/offscreen/offscreen_backend.h"
+#include "platform/backend/backend.h"
 #include "platform/ui/form.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/input.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/painting.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_events.h"

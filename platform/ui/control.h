@@ -12,7 +12,7 @@
 
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/set.h"
 #include "platform/ui/control_messages.h"

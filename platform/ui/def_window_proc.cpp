@@ -6,7 +6,7 @@
 #include "platform/ui/message_queue.h"
 #include "platform/ui/nonclient.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/size_move.h"
 #include "platform/ui/window.h"

@@ -7,7 +7,7 @@
 #include "platform/rtl/clock.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_events.h"
 

@@ -3,7 +3,7 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/window.h"
 

@@ -7,7 +7,7 @@
 #include "platform/rtl/messages.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 
 TRect TMonitor::BoundsRect() const { return {0, 0, PlatformProfile().Screen.cx, PlatformProfile().Screen.cy}; }
 TRect TMonitor::WorkareaRect() const { return PlatformProfile().WorkArea; }

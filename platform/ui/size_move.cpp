@@ -5,7 +5,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/window.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/graphics/gdi_objects.h"
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 
 // A window handle. Handles are numbers in pointer clothing; they are never
 // dereferenced, so a stale handle is merely unknown, not dangling.

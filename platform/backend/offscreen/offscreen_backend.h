@@ -8,12 +8,6 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
-#include "platform/rtl/exceptions.h"
-
-class EOffscreenWait : public Exception {
- public:
-  using Exception::Exception;
-};
 
 // A message box the program showed.
 struct TRecordedMessageBox {

@@ -8,7 +8,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 

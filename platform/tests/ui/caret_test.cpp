@@ -4,7 +4,7 @@
 #include "platform/tests/ui/recording_window.h"
 #include "platform/ui/caret.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/rtl/clock.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/menus.h"
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/popup_menu.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/platform_profile.h"
+#include "platform/system/platform_profile.h"
 
 namespace {
 

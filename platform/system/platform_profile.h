@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "platform/graphics/geometry.h"
+#include "platform/system/geometry.h"
 
 using COLORREF = uint32_t;
 

@@ -111,6 +111,8 @@ class TCustomEdit : public TWinControl {
   // Shows a balloon tip under the caret; with the focus only.
   void ShowBalloon(const String& Title, const String& Text, int32_t Icon);
   void HideBalloon();
+  // The clipboard's text (CF_UNICODETEXT, made from CF_TEXT when needed).
+  String ClipboardText();
 
   // Set while the window is being made: no OnChange for its first text.
   bool FCreating = false;

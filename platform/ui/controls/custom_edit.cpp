@@ -332,6 +332,12 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     case WM_CAPTURECHANGED:
       FMouseSelecting = false;
       return;
+    case WM_CONTEXTMENU: ShowContextMenu(TWMContextMenu(Message).Pos()); Message.Result = 1; return;
+    case WM_MOUSEWHEEL:
+      if (!IsMultiLine()) break;
+      WheelScroll(TWMMouseWheel(Message).WheelDelta());
+      Message.Result = 1;
+      return;
     case WM_CUT: Cut(); return;
     case WM_COPY: Copy(); return;
     case WM_PASTE: Paste(); return;
@@ -485,6 +491,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       return;
     }
     case EM_HIDEBALLOONTIP: HideBalloon(); Message.Result = TRUE; return;
-    default: TWinControl::DefaultHandler(Message);
+    default: break;
   }
+  TWinControl::DefaultHandler(Message);
 }

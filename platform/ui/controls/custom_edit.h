@@ -176,6 +176,11 @@ class TCustomEdit : public TWinControl {
   void HandleChar(TMessage& Message);
   void HandleMouse(TMessage& Message);
   void HandleFocus(TMessage& Message, bool gained);
+  // The edit's own menu (undo, cut, copy, paste, delete, select all) at a
+  // screen point, or below the caret for (-1, -1).
+  void ShowContextMenu(TPoint screen);
+  // Scrolls a multi-line edit by the wheel's lines per notch.
+  void WheelScroll(int32_t delta);
   void Paint(HDC dc);
   void DrawLine(HDC dc, int32_t line, const String& shown, int32_t y, bool showSelection);
   void Copy();
@@ -205,6 +210,7 @@ class TCustomEdit : public TWinControl {
   int32_t FScrollX = 0;
   int32_t FTopLine = 0;
   int32_t FDesiredX = -1;  // caret column kept across Up/Down
+  int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
   bool FLayoutValid = false;
   TEditLayout FLayout;

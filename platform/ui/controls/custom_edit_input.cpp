@@ -4,6 +4,7 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edit_balloon.h"
 #include "platform/ui/controls/edit_detail.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
 
@@ -203,4 +204,58 @@ void TCustomEdit::HandleFocus(TMessage& Message, bool gained) {
   }
   if (FAnchor != FCaret && !(EditStyle() & ES_NOHIDESEL)) Invalidate();
   NotifyParent(gained ? EN_SETFOCUS : EN_KILLFOCUS);
+}
+
+// ---- context menu and wheel -------------------------------------------------
+
+namespace {
+enum : UINT { kMenuUndo = 1, kMenuCut, kMenuCopy, kMenuPaste, kMenuDelete, kMenuSelectAll };
+}  // namespace
+
+void TCustomEdit::ShowContextMenu(TPoint screen) {
+  if (GetFocus() != FHandle) ::SetFocus(FHandle);
+  if (screen.x == -1 && screen.y == -1) {
+    TPoint p = PosFromChar(FCaret);
+    screen = ClientToScreen({p.x, p.y + LineHeight()});
+  }
+  DWORD style = EditStyle();
+  bool writable = !(style & ES_READONLY), selected = FAnchor != FCaret, secret = (style & ES_PASSWORD) != 0;
+  bool canPaste = false;
+  if (OpenClipboard(FHandle)) {
+    canPaste = IsClipboardFormatAvailable(CF_UNICODETEXT) || IsClipboardFormatAvailable(CF_TEXT);
+    CloseClipboard();
+  }
+  auto flags = [](bool enabled) { return enabled ? MF_STRING : MF_STRING | MF_GRAYED; };
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, flags(FCanUndo && writable), kMenuUndo, u"&Undo");
+  AppendMenu(menu, MF_SEPARATOR, 0, String());
+  AppendMenu(menu, flags(selected && writable && !secret), kMenuCut, u"Cu&t");
+  AppendMenu(menu, flags(selected && !secret), kMenuCopy, u"&Copy");
+  AppendMenu(menu, flags(canPaste && writable), kMenuPaste, u"&Paste");
+  AppendMenu(menu, flags(selected && writable), kMenuDelete, u"&Delete");
+  AppendMenu(menu, MF_SEPARATOR, 0, String());
+  AppendMenu(menu, flags(TextLength() > 0 && !(FAnchor == 0 && FCaret == TextLength())), kMenuSelectAll,
+             u"Select &All");
+  UINT chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, FHandle, nullptr));
+  DestroyMenu(menu);
+  switch (chosen) {
+    case kMenuUndo: Perform(WM_UNDO); break;
+    case kMenuCut: Perform(WM_CUT); break;
+    case kMenuCopy: Perform(WM_COPY); break;
+    case kMenuPaste: Perform(WM_PASTE); break;
+    case kMenuDelete: Perform(WM_CLEAR); break;
+    case kMenuSelectAll: SetSel(0, TextLength()); break;
+    default: break;
+  }
+}
+
+void TCustomEdit::WheelScroll(int32_t delta) {
+  constexpr int32_t kLinesPerNotch = 3;
+  FWheelRest += delta;
+  int32_t lines = -(FWheelRest / WHEEL_DELTA) * kLinesPerNotch;
+  FWheelRest %= WHEEL_DELTA;
+  if (lines == 0) return;
+  TMessage scroll = MakeMessage(EM_LINESCROLL, 0, lines);
+  Scroll(scroll);
 }

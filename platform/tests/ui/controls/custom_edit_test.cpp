@@ -6,6 +6,7 @@
 #include "platform/ui/caret.h"
 #include "platform/ui/controls/edit_balloon.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -476,6 +477,49 @@ TEST_F(EditTest, ParentHearsChangesByWmCommand) {
   Form->WindowProc = old;
   EXPECT_NE(std::find(codes.begin(), codes.end(), EN_SETFOCUS), codes.end());
   EXPECT_NE(std::find(codes.begin(), codes.end(), EN_CHANGE), codes.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditTest, RightClickOffersTheEditMenuWithItsCommands) {
+  TEdit* edit = AddEdit();
+  edit->SetText(u"abc");
+  SetClipboardText(u"xyz");
+  Focus(edit);
+  edit->SelectAll();
+  Driver.WhenIdle([&] { Driver.PressKey('P'); });
+  Driver.Click(At(edit), MouseButton::Right);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->Text(), u"xyz");
+  EXPECT_EQ(PopupMenuWindow(), nullptr);
+
+  // Undo is offered after the paste; choosing it brings the text back.
+  Driver.WhenIdle([&] { Driver.PressKey('U'); });
+  Driver.Click(At(edit), MouseButton::Right);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->Text(), u"abc");
+}
+
+TEST_F(EditTest, ReadOnlyEditMenuOnlyCopies) {
+  TEdit* edit = AddEdit();
+  edit->SetText(u"abc");
+  edit->SetReadOnly(true);
+  SetClipboardText(u"xyz");
+  Focus(edit);
+  edit->SelectAll();
+  Driver.WhenIdle([&] {
+    Driver.PressKey('P');  // grayed: the menu stays open
+    Driver.PressKey(VK_ESCAPE);
+  });
+  Driver.Click(At(edit), MouseButton::Right);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->Text(), u"abc");
+  Driver.WhenIdle([&] { Driver.PressKey('C'); });
+  Driver.Click(At(edit), MouseButton::Right);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(ClipboardText(), u"abc");
 }
 
 }  // namespace

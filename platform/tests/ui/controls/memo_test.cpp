@@ -150,3 +150,18 @@ TEST_F(MemoTest, LoadFromFileGivesLinesWithCrLf) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoTest, WheelScrollsThreeLinesPerNotch) {
+  TMemo* memo = AddMemo({10, 10, 190, 70});
+  for (int i = 0; i < 20; ++i) memo->Lines()->Add(u"line");
+  Driver.Wheel(-2, At(memo));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(memo->Perform(EM_GETFIRSTVISIBLELINE), 6);
+  Driver.Wheel(1, At(memo));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(memo->Perform(EM_GETFIRSTVISIBLELINE), 3);
+}
+
+}  // namespace

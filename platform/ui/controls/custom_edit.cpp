@@ -487,7 +487,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       if (!tip) return;
       ShowBalloon(tip->pszTitle ? String(tip->pszTitle) : String(), tip->pszText ? String(tip->pszText) : String(),
                   tip->ttiIcon);
-      Message.Result = TRUE;
+      Message.Result = Balloon() ? TRUE : FALSE;  // shown only with the focus
       return;
     }
     case EM_HIDEBALLOONTIP: HideBalloon(); Message.Result = TRUE; return;

@@ -30,7 +30,17 @@
 //   EM_GETRECT; the client area less the margins by default) and scrolls
 //   sideways to keep the caret in view.
 // - a change of the text sends EN_CHANGE to the parent by WM_COMMAND, which
-//   comes back as CN_COMMAND and calls Change, which fires OnChange.
+//   comes back as CN_COMMAND and calls Change, which fires OnChange. Text
+//   set from outside reports EN_CHANGE only for a single line; a multi-line
+//   edit (and an edit without a window) calls Change from CM_TEXTCHANGED.
+// - a right click shows the edit's own menu (unless a PopupMenu is set); the
+//   wheel scrolls a multi-line edit three lines a notch.
+//
+// For descendants (in-place, spin, date and drop-down editors): override
+// CreateParams for styles (call the inherited one first), KeyDown/KeyPress
+// to take keys (set Key to 0), WndProc or Dispatch to see messages before the
+// edit, DoEnter/DoExit for focus, and Change for text changes. The window's
+// state (text, selection, undo, margins) survives RecreateWnd.
 #include <algorithm>
 #include <memory>
 
@@ -130,7 +140,9 @@ class TCustomEdit : public TWinControl {
   int32_t Limit() const;
   int32_t SelMin() const { return std::min(FAnchor, FCaret); }
   int32_t SelMax() const { return std::max(FAnchor, FCaret); }
-  // The text as shown (password characters), laid out.
+  // The text as shown: password characters in a password edit.
+  String ShownText() const;
+  // The shown text, laid out.
   const TEditLayout& Layout();
   void InvalidateLayout();
   HFONT FontHandle();
@@ -213,6 +225,7 @@ class TCustomEdit : public TWinControl {
   int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
   bool FLayoutValid = false;
+  int32_t FLineHeight = 1;  // of the font, measured with the layout
   TEditLayout FLayout;
   std::unique_ptr<TEditBalloon> FBalloon;
 };

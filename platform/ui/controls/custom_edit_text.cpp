@@ -24,10 +24,14 @@ const char16_t kNumberText[] = u"You can only type a number here.";
 HFONT TCustomEdit::FontHandle() { return Font()->Handle(); }
 
 int32_t TCustomEdit::LineHeight() {
-  TMeasureDC dc(FontHandle());
-  TEXTMETRICW metrics;
-  GetTextMetrics(dc.Handle(), &metrics);
-  return std::max(metrics.tmHeight, 1);
+  Layout();
+  return FLineHeight;
+}
+
+String TCustomEdit::ShownText() const {
+  DWORD style = EditStyle();
+  if ((style & ES_PASSWORD) && FPasswordChar && !(style & ES_MULTILINE)) return String(FText.size(), FPasswordChar);
+  return FText;
 }
 
 void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
@@ -35,14 +39,13 @@ void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
 const TEditLayout& TCustomEdit::Layout() {
   if (FLayoutValid) return FLayout;
   DWORD style = EditStyle();
-  String shown = FText;
-  if ((style & ES_PASSWORD) && FPasswordChar && !(style & ES_MULTILINE)) shown.assign(FText.size(), FPasswordChar);
   TMeasureDC dc(FontHandle());
   TEXTMETRICW metrics;
   GetTextMetrics(dc.Handle(), &metrics);
+  FLineHeight = std::max(metrics.tmHeight, 1);
   bool multiLine = (style & ES_MULTILINE) != 0;
   bool wrap = multiLine && !(style & ES_AUTOHSCROLL);
-  FLayout.Build(shown, multiLine, wrap, FormatRect().Width(), metrics.tmAveCharWidth * 8,
+  FLayout.Build(ShownText(), multiLine, wrap, FormatRect().Width(), metrics.tmAveCharWidth * 8,
                 [&dc](const char16_t* text, int32_t count, int32_t* ends) {
                   int32_t fit = 0;
                   TSize size;

@@ -523,3 +523,19 @@ TEST_F(EditTest, ReadOnlyEditMenuOnlyCopies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditTest, WithoutCtl3DTheBorderIsAFlatFrame) {
+  TEdit* edit = AddEdit();
+  edit->SetCtl3D(false);
+  Driver.RunUntilIdle();
+  HWND h = edit->Handle();
+  int32_t w = edit->Width(), hgt = edit->Height();
+  for (TPoint p : {TPoint{0, 0}, TPoint{w - 1, hgt / 2}, TPoint{w / 2, hgt - 1}})
+    EXPECT_EQ(TTestDriver::Pixel(h, p, true), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(TTestDriver::Pixel(h, {1, 1}, true), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(edit->ClientWidth(), w - 2);
+}
+
+}  // namespace

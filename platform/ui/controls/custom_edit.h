@@ -224,6 +224,8 @@ class TCustomEdit : public TWinControl {
   int32_t FDesiredX = -1;  // caret column kept across Up/Down
   int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
+  bool FSelectingWords = false;      // a drag that began with a double click
+  int32_t FWordStart = 0, FWordEnd = 0;  // the word double-clicked
   bool FLayoutValid = false;
   int32_t FLineHeight = 1;  // of the font, measured with the layout
   TEditLayout FLayout;

@@ -172,20 +172,30 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
       int32_t index = CharFromPos(mouse.Pos());
       MoveCaret(index, (mouse.Keys() & MK_SHIFT) != 0);
       FMouseSelecting = true;
+      FSelectingWords = false;
       return;
     }
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
+      // Selects the word; dragging on extends the selection word by word.
+      WordAt(CharFromPos(mouse.Pos()), FWordStart, FWordEnd);
+      SetSel(FWordStart, FWordEnd);
+      FMouseSelecting = FSelectingWords = true;
+      return;
+    case WM_MOUSEMOVE: {
+      if (!FMouseSelecting || !(mouse.Keys() & MK_LBUTTON)) return;
+      int32_t index = CharFromPos(mouse.Pos());
+      if (!FSelectingWords) {
+        MoveCaret(index, true);
+        return;
+      }
       int32_t start = 0, end = 0;
-      WordAt(CharFromPos(mouse.Pos()), start, end);
-      SetSel(start, end);
-      FMouseSelecting = false;
+      WordAt(index, start, end);
+      if (index < FWordStart) SetSel(FWordEnd, start);
+      else SetSel(FWordStart, std::max(end, FWordEnd));
       return;
     }
-    case WM_MOUSEMOVE:
-      if (FMouseSelecting && (mouse.Keys() & MK_LBUTTON)) MoveCaret(CharFromPos(mouse.Pos()), true);
-      return;
     case WM_LBUTTONUP:
-      FMouseSelecting = false;
+      FMouseSelecting = FSelectingWords = false;
       return;
     default: return;
   }

@@ -386,7 +386,7 @@ bool TCustomEdit::UserReplace(const String& text, TRun run) {
     Beep();
     return false;
   }
-  if (RefuseNonDigits(text)) return false;
+  if (RefuseNonDigits(FilterInsert(text))) return false;
   int32_t inserted = ReplaceSelection(text, true, run);
   if (!text.empty() && inserted <= 0) Beep();
   return inserted >= 0;

@@ -128,6 +128,22 @@ TEST_F(EditTest, MousePlacesTheCaretDragsASelectionAndDoubleClickSelectsAWord) {
   EXPECT_EQ(edit->SelText(), u"gamma");
 }
 
+TEST_F(EditTest, DraggingAfterADoubleClickSelectsWholeWords) {
+  TEdit* edit = AddEdit();
+  edit->SetText(u"alpha beta gamma");
+  TPoint inBeta = CharPos(edit, 7), inGamma = CharPos(edit, 13), inAlpha = CharPos(edit, 2);
+  TPoint beta = At(edit, {inBeta.x + 1, inBeta.y + 3});
+  Driver.Click(beta);
+  Driver.MouseDown(beta);  // the second press is the double click
+  Driver.MouseMove(At(edit, {inGamma.x + 1, inGamma.y + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->SelText(), u"beta gamma");
+  Driver.MouseMove(At(edit, {inAlpha.x + 1, inAlpha.y + 3}));
+  Driver.MouseUp(At(edit, {inAlpha.x + 1, inAlpha.y + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->SelText(), u"alpha beta");
+}
+
 TEST_F(EditTest, ShiftClickExtendsFromTheCaret) {
   TEdit* edit = AddEdit();
   edit->SetText(u"alpha beta");
@@ -198,7 +214,7 @@ TEST_F(EditTest, NumberOnlyEditRefusesLettersWithABeepAndABalloon) {
   Press('V', {ssCtrl});
   EXPECT_EQ(edit->Text(), u"123");
   EXPECT_EQ(BeepCount(), 2);
-  SetClipboardText(u"45");
+  SetClipboardText(u"45\r\n");  // a copied line: its break is dropped, not refused
   Press('V', {ssCtrl});
   EXPECT_EQ(edit->Text(), u"12345");
 }

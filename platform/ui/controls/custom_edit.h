@@ -16,16 +16,20 @@
 //   end). Left/Right/Home/End move the caret (Ctrl: by words; Up/Down and
 //   Page Up/Down move by lines in a multi-line edit), Shift extends the
 //   selection; a click places the caret, Shift+click and a drag extend, a
-//   double click selects a word.
+//   double click selects a word and a drag after it extends by words.
 // - typing replaces the selection; Backspace, Delete, Ctrl+A, Ctrl+C/X/V,
-//   Ctrl+Z, Ctrl+Insert, Shift+Insert and Shift+Delete do their usual jobs;
-//   the clipboard carries CF_UNICODETEXT (CF_TEXT is made from it).
+//   Ctrl+Z, Ctrl+Insert, Shift+Insert and Shift+Delete do their usual jobs
+//   by sending WM_COPY, WM_CUT, WM_PASTE and WM_UNDO to the edit itself (so
+//   descendants can take them); the clipboard carries CF_UNICODETEXT
+//   (CF_TEXT is made from it). A single line keeps pasted text up to its
+//   first line break.
 // - one level of undo: EM_UNDO swaps the text with the one before the last
 //   change, so a second undo redoes; a run of typing counts as one change.
 // - styles: ES_MULTILINE, ES_CENTER/ES_RIGHT, ES_UPPERCASE/ES_LOWERCASE,
 //   ES_PASSWORD (shown as the password character; no copying out),
 //   ES_READONLY, ES_NUMBER (only digits may be typed or pasted; anything else
-//   is refused with a beep and a balloon tip), ES_NOHIDESEL, ES_WANTRETURN.
+//   is refused with a beep and a balloon tip), ES_NOHIDESEL. A multi-line
+//   edit without ES_AUTOHSCROLL wraps its lines at blanks.
 // - the text lies in the formatting rectangle (EM_SETRECT, EM_SETRECTNP,
 //   EM_GETRECT; the client area less the margins by default) and scrolls
 //   sideways to keep the caret in view.

@@ -555,3 +555,36 @@ TEST_F(EditTest, WithoutCtl3DTheBorderIsAFlatFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// An editor that right-aligns its text on a multi-line window, as the grid's
+// numeric editors do.
+class TRightEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    TEdit::CreateParams(Params);
+    Params.Style |= ES_MULTILINE | ES_RIGHT;
+  }
+};
+
+TEST_F(EditTest, StylesFromCreateParamsAlignTheText) {
+  auto* edit = AddEdit<TRightEdit>();
+  edit->SetText(u"42");
+  TRect rect;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  TPoint first = CharPos(edit, 0), second = CharPos(edit, 1);
+  EXPECT_GT(first.x, rect.Left + rect.Width() / 2);
+  EXPECT_EQ(second.x + (second.x - first.x), rect.Right - 1);  // two digits of one width
+  EXPECT_EQ(edit->Perform(EM_GETLINECOUNT), 1);
+  Focus(edit);
+  Press(VK_END);
+  TPoint caret;
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, rect.Right - 1);
+}
+
+}  // namespace

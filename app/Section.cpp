@@ -26,8 +26,9 @@ TSection::TSection(int32_t aSection_Type)
 float TSection::Get_DataByKey(const String& aKey) const {
   for (const auto& parameter : FDatalist) {
     if (parameter->FKey != aKey) continue;
-    if (!IsNumericText(parameter->FValue, 2)) return 0;
-    return RoundToSingle(StrToFloat(parameter->FValue));
+    long double value = 0;
+    if (!TryStrToFloat(parameter->FValue, value)) return 0;
+    return RoundToSingle(value);
   }
   return 0;
 }

@@ -18,6 +18,7 @@ class TPointSeries;
 class TLineSeries;
 class TValueListEditor;
 struct TSimulationInput;
+struct TYearCounts;
 
 // One keyed parameter of a river section or weir; the value is kept as text.
 class TSectionDataParameter : public TObject {
@@ -140,7 +141,7 @@ class TSectionlist : public TObject {
   // Checks and reads everything a run needs; raises a clear error for input it cannot simulate.
   TSimulationInput ReadSimulationInput() const;
   void SimulateYears(const TSimulationInput& input);
-  void SimulateYear(const TSimulationInput& input, int32_t year);
+  void SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts);
 
   String FSections_Path;
   String FSections_File;

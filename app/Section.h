@@ -138,6 +138,16 @@ class TSectionlist : public TObject {
  private:
   // List positions of the items upstream of the river section with this code.
   static std::vector<int32_t> UpstreamPositions(const String& aCode);
+  // Every weir with the codes of its two ends as text, as FindContinuum compares them.
+  struct TWeirEnds {
+    String Upstream;
+    String Downstream;
+    TSection* Weir;
+  };
+  std::vector<TWeirEnds> WeirEnds() const;
+  // The last of the weirs joining the two codes, or nil.
+  static TSection* FindWeir(const std::vector<TWeirEnds>& weirs, const String& aUpstreamCode,
+                            const String& aDownstreamCode);
   // Checks and reads everything a run needs; raises a clear error for input it cannot simulate.
   TSimulationInput ReadSimulationInput() const;
   void SimulateYears(const TSimulationInput& input);

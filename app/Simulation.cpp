@@ -223,6 +223,7 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   }
 
   std::vector<TLeavingShares> leaving(FSections.size());
+  const std::vector<TWeirEnds> weirs = WeirEnds();
   for (size_t i = 0; i < FSections.size(); ++i) {
     const TSection& downstream = *FSections[i];
     if (downstream.Section_Type() != downstream.Section_Type_Section()) continue;
@@ -232,7 +233,7 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
         RefuseInput(u"River section \"%s\": its upstream section at list position %d does not exist",
                     {downstream.Section_Code(), position + 1});
       const TSection& upstream = *FSections[static_cast<size_t>(position)];
-      const TSection* weir = FindContinuum(upstream.Section_Code(), downstream.Section_Code());
+      const TSection* weir = FindWeir(weirs, upstream.Section_Code(), downstream.Section_Code());
       if (weir == nullptr) continue;
       if (upstream.Section_Type() == upstream.Section_Type_Section())
         for (size_t stage = 0; stage < kStageCount; ++stage) {

@@ -258,6 +258,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       return;
     case CM_FONTCHANGED:
       TWinControl::Dispatch(Message);
+      FLayout.ForgetMeasures();
       InvalidateLayout();
       AdjustHeight();
       if (HandleAllocated()) {

@@ -229,7 +229,7 @@ void TCustomEdit::CreateWnd() {
 
 void TCustomEdit::DestroyWnd() {
   HideBalloon();
-  FMouseSelecting = false;
+  StopMouseSelecting();
   TWinControl::DestroyWnd();
 }
 
@@ -331,7 +331,11 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       HandleMouse(Message);
       return;
     case WM_CAPTURECHANGED:
-      FMouseSelecting = false;
+      StopMouseSelecting();
+      return;
+    case WM_TIMER:
+      if (Message.WParam != kDragScrollTimer) break;
+      DragScrollStep();
       return;
     case WM_CONTEXTMENU: ShowContextMenu(TWMContextMenu(Message).Pos()); Message.Result = 1; return;
     case WM_MOUSEWHEEL:

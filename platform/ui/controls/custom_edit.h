@@ -192,6 +192,12 @@ class TCustomEdit : public TWinControl {
   void HandleChar(TMessage& Message);
   void HandleMouse(TMessage& Message);
   void HandleFocus(TMessage& Message, bool gained);
+  // While a drag selection is held outside the text, each timer tick moves
+  // the caret one step that way (and scrolls).
+  void DragScrollStep();
+  void StopMouseSelecting();
+  static constexpr uintptr_t kDragScrollTimer = 0x4544;
+  static constexpr UINT kDragScrollInterval = 100;
   // The edit's own menu (undo, cut, copy, paste, delete, select all) at a
   // screen point, or below the caret for (-1, -1).
   void ShowContextMenu(TPoint screen);
@@ -229,6 +235,7 @@ class TCustomEdit : public TWinControl {
   int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
   bool FSelectingWords = false;      // a drag that began with a double click
+  TPoint FDragPoint;                 // where the drag selection's mouse is
   int32_t FWordStart = 0, FWordEnd = 0;  // the word double-clicked
   bool FLayoutValid = false;
   int32_t FLineHeight = 1;  // of the font, measured with the layout

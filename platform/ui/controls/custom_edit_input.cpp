@@ -5,6 +5,7 @@
 #include "platform/ui/controls/edit_balloon.h"
 #include "platform/ui/controls/edit_detail.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
 
@@ -183,6 +184,10 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
       return;
     case WM_MOUSEMOVE: {
       if (!FMouseSelecting || !(mouse.Keys() & MK_LBUTTON)) return;
+      // Held outside the text, the selection goes on growing by the timer.
+      FDragPoint = mouse.Pos();
+      if (PtInRect(FormatRect(), FDragPoint)) KillTimer(FHandle, kDragScrollTimer);
+      else SetTimer(FHandle, kDragScrollTimer, kDragScrollInterval, nullptr);
       int32_t index = CharFromPos(mouse.Pos());
       if (!FSelectingWords) {
         MoveCaret(index, true);
@@ -195,9 +200,32 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
       return;
     }
     case WM_LBUTTONUP:
-      FMouseSelecting = FSelectingWords = false;
+      StopMouseSelecting();
       return;
     default: return;
+  }
+}
+
+void TCustomEdit::StopMouseSelecting() {
+  FMouseSelecting = FSelectingWords = false;
+  if (FHandle) KillTimer(FHandle, kDragScrollTimer);
+}
+
+void TCustomEdit::DragScrollStep() {
+  if (!FMouseSelecting || !(GetKeyState(VK_LBUTTON) < 0)) {
+    StopMouseSelecting();
+    return;
+  }
+  TRect r = FormatRect();
+  const TEditLayout& layout = Layout();
+  int32_t line = layout.LineFromChar(FCaret);
+  if (IsMultiLine() && (FDragPoint.y < r.Top || FDragPoint.y >= r.Bottom)) {
+    int32_t target = std::clamp(line + (FDragPoint.y < r.Top ? -1 : 1), 0, layout.LineCount() - 1);
+    MoveCaret(layout.CharFromX(target, FDragPoint.x - LineX(target)), true);
+  } else if (FDragPoint.x < r.Left) {
+    MoveCaret(PrevChar(FCaret), true);
+  } else if (FDragPoint.x >= r.Right) {
+    MoveCaret(NextChar(FCaret), true);
   }
 }
 
@@ -209,7 +237,7 @@ void TCustomEdit::HandleFocus(TMessage& Message, bool gained) {
     ShowCaret(FHandle);
   } else {
     HideBalloon();
-    FMouseSelecting = false;
+    StopMouseSelecting();
     DestroyCaret();
   }
   if (FAnchor != FCaret && !(EditStyle() & ES_NOHIDESEL)) Invalidate();

@@ -588,3 +588,30 @@ TEST_F(EditTest, StylesFromCreateParamsAlignTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditTest, HoldingADragSelectionOutsideKeepsItGrowing) {
+  TEdit* edit = AddEdit({10, 10, 70, 31});
+  edit->SetText(u"a line far too long for this narrow edit box");
+  Focus(edit);
+  edit->SetSelStart(0);
+  TPoint start = At(edit, {3, 5});
+  Driver.MouseDown(start);
+  Driver.MouseMove(At(edit, {edit->ClientWidth() + 20, 5}));
+  Driver.RunUntilIdle();
+  int32_t first = edit->SelLength();
+  Driver.AdvanceClock(1000);
+  int32_t later = edit->SelLength();
+  EXPECT_GE(later, first + 8);
+  TRect rect;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_LT(CharPos(edit, 0).x, rect.Left);  // scrolled along
+  Driver.MouseUp(At(edit, {edit->ClientWidth() + 20, 5}));
+  Driver.RunUntilIdle();
+  int32_t released = edit->SelLength();
+  Driver.AdvanceClock(1000);
+  EXPECT_EQ(edit->SelLength(), released);
+}
+
+}  // namespace

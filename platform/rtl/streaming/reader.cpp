@@ -317,11 +317,7 @@ TValueType TReader::ReadValue() {
   return static_cast<TValueType>(code);
 }
 
-TValueType TReader::NextValue() {
-  const uint8_t code = PeekByte();
-  if (code > vaDouble) InvalidImage();
-  return static_cast<TValueType>(code);
-}
+TValueType TReader::NextValue() { return static_cast<TValueType>(PeekByte()); }
 
 void TReader::CheckValue(TValueType value) {
   if (ReadValue() != value) PropValueError();

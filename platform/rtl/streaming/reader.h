@@ -58,7 +58,8 @@ class TReader : public TFiler {
 
   // Values.
   TValueType ReadValue();
-  // The code of the next value, left in the stream.
+  // The code of the next value, left in the stream (unchecked: the byte may
+  // as well start a property name).
   TValueType NextValue();
   bool EndOfList() { return NextValue() == vaNull; }
   // Reads a value code; another one raises the wrong-value error.

@@ -49,6 +49,7 @@ TEST(Reader, RoundTripOfEveryKindOfProperty) {
   source.Data = {0, 255, 7};
   source.Values = {1, 100000};
   source.Extra = 3;
+  source.SetDescriptionOfTheRecord(u"long names start with bytes above the value codes");
 
   TMemoryStream stream;
   stream.WriteComponent(&source);
@@ -78,6 +79,7 @@ TEST(Reader, RoundTripOfEveryKindOfProperty) {
   EXPECT_EQ(target.Data, (std::vector<uint8_t>{0, 255, 7}));
   EXPECT_EQ(target.Values, (std::vector<int32_t>{1, 100000}));
   EXPECT_EQ(target.Extra, 3);
+  EXPECT_EQ(target.DescriptionOfTheRecord(), u"long names start with bytes above the value codes");
   EXPECT_TRUE(target.ComponentState().Empty());
 }
 

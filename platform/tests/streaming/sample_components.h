@@ -149,6 +149,8 @@ class TFullRecord : public TComponent {
   void SetItems(TOwnedCollection* items) { FItems.Assign(items); }
   TComponent* Link() const { return FLink; }
   void SetLink(TComponent* link) { FLink = link; }
+  const String& DescriptionOfTheRecord() const { return FDescription; }  // a name longer than any value code
+  void SetDescriptionOfTheRecord(const String& text) { FDescription = text; }
 
   std::vector<uint8_t> Data;           // the binary defined property "Data"
   std::vector<int32_t> Values;         // the list-valued defined property "Values"
@@ -170,7 +172,9 @@ class TFullRecord : public TComponent {
          P::Object(u"Font", &TFullRecord::Font, &TFullRecord::SetFont),
          P::Object(u"Lines", &TFullRecord::Lines, &TFullRecord::SetLines),
          P::Object(u"Items", &TFullRecord::Items, &TFullRecord::SetItems),
-         P::Component(u"Link", &TFullRecord::Link, &TFullRecord::SetLink)});
+         P::Component(u"Link", &TFullRecord::Link, &TFullRecord::SetLink),
+         P::Text(u"DescriptionOfTheRecord", &TFullRecord::DescriptionOfTheRecord,
+                 &TFullRecord::SetDescriptionOfTheRecord)});
     return table;
   }
 
@@ -216,6 +220,7 @@ class TFullRecord : public TComponent {
   std::unique_ptr<TStringList> FLines = std::make_unique<TStringList>();
   TOwnedCollection FItems;
   TComponent* FLink = nullptr;
+  String FDescription;
 };
 
 // Bytes of form data, written as text with escapes.

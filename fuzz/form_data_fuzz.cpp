@@ -35,12 +35,14 @@ class TFuzzSettings : public TPersistent {
     using P = TPropertyOf<TFuzzSettings>;
     static const TPropertyTable table(
         TPersistent::PublishedProperties(),
-        {P::Integer(u"Size", [](TFuzzSettings& s) { return s.Size; }, [](TFuzzSettings& s, int32_t v) { s.Size = v; },
-                    {.Default = 8}),
-         P::Text(u"Face", [](TFuzzSettings& s) { return s.Face; },
-                 [](TFuzzSettings& s, const String& v) { s.Face = v; }),
-         P::Object(u"Lines", [](TFuzzSettings& s) { return &s.Lines; },
-                   [](TFuzzSettings& s, TStringList* v) { s.Lines.Assign(v); })});
+        {P::Integer(
+             u"Size", [](TFuzzSettings& s) { return s.Size; }, [](TFuzzSettings& s, int32_t v) { s.Size = v; },
+             {.Default = 8}),
+         P::Text(
+             u"Face", [](TFuzzSettings& s) { return s.Face; }, [](TFuzzSettings& s, const String& v) { s.Face = v; }),
+         P::Object(
+             u"Lines", [](TFuzzSettings& s) { return &s.Lines; },
+             [](TFuzzSettings& s, TStringList* v) { s.Lines.Assign(v); })});
     return table;
   }
 };
@@ -54,9 +56,10 @@ class TFuzzItem : public TCollectionItem {
     using P = TPropertyOf<TFuzzItem>;
     static const TPropertyTable table(
         TCollectionItem::PublishedProperties(),
-        {P::Float(u"Value", [](TFuzzItem& i) { return i.Value; }, [](TFuzzItem& i, double v) { i.Value = v; }),
-         P::Component(u"Partner", [](TFuzzItem& i) { return i.Partner; },
-                      [](TFuzzItem& i, TComponent* v) { i.Partner = v; })});
+        {P::Float(
+             u"Value", [](TFuzzItem& i) { return i.Value; }, [](TFuzzItem& i, double v) { i.Value = v; }),
+         P::Component(
+             u"Partner", [](TFuzzItem& i) { return i.Partner; }, [](TFuzzItem& i, TComponent* v) { i.Partner = v; })});
     return table;
   }
 };
@@ -81,22 +84,30 @@ class TFuzzRecord : public TComponent {
     using P = TPropertyOf<TFuzzRecord>;
     static const TPropertyTable table(
         TComponent::PublishedProperties(),
-        {P::Integer(u"Number", [](TFuzzRecord& r) { return r.Number; }, [](TFuzzRecord& r, int32_t v) { r.Number = v; }),
-         P::Integer(u"Col", [](TFuzzRecord& r) { return r.Col; }, [](TFuzzRecord& r, uint16_t v) { r.Col = v; }),
-         ColorProperty<TFuzzRecord>(u"Color", [](TFuzzRecord& r) { return r.Color; },
-                                    [](TFuzzRecord& r, TColor v) { r.Color = v; }),
-         P::Enumeration(u"Kind", [](TFuzzRecord& r) { return r.Kind; },
-                        [](TFuzzRecord& r, TFuzzKind v) { r.Kind = v; }, kKindNames),
-         P::Set(u"Kinds", [](TFuzzRecord& r) { return r.Kinds; }, [](TFuzzRecord& r, TFuzzKinds v) { r.Kinds = v; },
-                kKindNames),
-         P::Boolean(u"Flag", [](TFuzzRecord& r) { return r.Flag; }, [](TFuzzRecord& r, bool v) { r.Flag = v; }),
-         P::Float(u"Ratio", [](TFuzzRecord& r) { return r.Ratio; },
-                  [](TFuzzRecord& r, long double v) { r.Ratio = v; }),
-         P::Text(u"Text", [](TFuzzRecord& r) { return r.Text; }, [](TFuzzRecord& r, const String& v) { r.Text = v; }),
-         P::Object(u"Settings", [](TFuzzRecord& r) { return &r.Settings; },
-                   [](TFuzzRecord& r, TFuzzSettings* v) { r.Settings.Size = v->Size; }),
-         P::Object(u"Items", [](TFuzzRecord& r) { return &r.Items; },
-                   [](TFuzzRecord& r, TOwnedCollection* v) { r.Items.Assign(v); })});
+        {P::Integer(
+             u"Number", [](TFuzzRecord& r) { return r.Number; }, [](TFuzzRecord& r, int32_t v) { r.Number = v; }),
+         P::Integer(
+             u"Col", [](TFuzzRecord& r) { return r.Col; }, [](TFuzzRecord& r, uint16_t v) { r.Col = v; }),
+         ColorProperty<TFuzzRecord>(
+             u"Color", [](TFuzzRecord& r) { return r.Color; }, [](TFuzzRecord& r, TColor v) { r.Color = v; }),
+         P::Enumeration(
+             u"Kind", [](TFuzzRecord& r) { return r.Kind; }, [](TFuzzRecord& r, TFuzzKind v) { r.Kind = v; },
+             kKindNames),
+         P::Set(
+             u"Kinds", [](TFuzzRecord& r) { return r.Kinds; }, [](TFuzzRecord& r, TFuzzKinds v) { r.Kinds = v; },
+             kKindNames),
+         P::Boolean(
+             u"Flag", [](TFuzzRecord& r) { return r.Flag; }, [](TFuzzRecord& r, bool v) { r.Flag = v; }),
+         P::Float(
+             u"Ratio", [](TFuzzRecord& r) { return r.Ratio; }, [](TFuzzRecord& r, long double v) { r.Ratio = v; }),
+         P::Text(
+             u"Text", [](TFuzzRecord& r) { return r.Text; }, [](TFuzzRecord& r, const String& v) { r.Text = v; }),
+         P::Object(
+             u"Settings", [](TFuzzRecord& r) { return &r.Settings; },
+             [](TFuzzRecord& r, TFuzzSettings* v) { r.Settings.Size = v->Size; }),
+         P::Object(
+             u"Items", [](TFuzzRecord& r) { return &r.Items; },
+             [](TFuzzRecord& r, TOwnedCollection* v) { r.Items.Assign(v); })});
     return table;
   }
 

@@ -226,9 +226,7 @@ struct TPropertyOf {
     static_assert(std::is_pointer_v<V>);
     using T = std::remove_cv_t<std::remove_pointer_t<V>>;
     TPropInfo info = Base(std::move(name), kind, options);
-    info.GetObject = [get](TPersistent& i) -> TPersistent* {
-      return const_cast<T*>(std::invoke(get, Self(i)));
-    };
+    info.GetObject = [get](TPersistent& i) -> TPersistent* { return const_cast<T*>(std::invoke(get, Self(i))); };
     if constexpr (!std::is_null_pointer_v<Setter>)
       info.SetObject = [set](TPersistent& i, TPersistent* value) {
         T* typed = dynamic_cast<T*>(value);

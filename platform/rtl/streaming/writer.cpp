@@ -170,8 +170,7 @@ void TWriter::DefineProperty(const String& name, const TReaderProc&, const TWrit
   writeData(*this);
 }
 
-void TWriter::DefineBinaryProperty(const String& name, const TStreamProc&, const TStreamProc& writeData,
-                                   bool hasData) {
+void TWriter::DefineBinaryProperty(const String& name, const TStreamProc&, const TStreamProc& writeData, bool hasData) {
   if (!hasData || !writeData) return;
   WritePropName(name);
   WriteBinary(writeData);

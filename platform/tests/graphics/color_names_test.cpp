@@ -1,9 +1,10 @@
 // The colour-name table and its conversions.
+#include "platform/graphics/color_names.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/graphics/color_names.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -12,9 +13,8 @@ TEST(ColorNames, NamesAndValuesConvertBothWays) {
   const struct {
     TColor Color;
     const char16_t* Name;
-  } cases[] = {{clBlack, u"clBlack"},  {clWhite, u"clWhite"},   {clNone, u"clNone"},
-               {clDefault, u"clDefault"}, {clWindow, u"clWindow"}, {clBtnFace, u"clBtnFace"},
-               {clCream, u"clCream"},  {clSilver, u"clSilver"}};
+  } cases[] = {{clBlack, u"clBlack"},   {clWhite, u"clWhite"},     {clNone, u"clNone"},   {clDefault, u"clDefault"},
+               {clWindow, u"clWindow"}, {clBtnFace, u"clBtnFace"}, {clCream, u"clCream"}, {clSilver, u"clSilver"}};
   for (const auto& c : cases) {
     String name;
     EXPECT_TRUE(ColorToIdent(c.Color, name));

@@ -98,8 +98,7 @@ TEST_P(IntegerReads, EveryIntegerFormFillsAnIntegerProperty) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, IntegerReads,
                          testing::Values(IntegerReadCase{"02 FE", -2}, IntegerReadCase{"03 00 01", 256},
-                                         IntegerReadCase{"03 FF FF", -1},
-                                         IntegerReadCase{"04 00 00 01 00", 65536},
+                                         IntegerReadCase{"03 FF FF", -1}, IntegerReadCase{"04 00 00 01 00", 65536},
                                          IntegerReadCase{"13 05 00 00 00 00 00 00 00", 5}));
 
 struct TextReadCase {
@@ -252,9 +251,9 @@ TEST(Reader, LoadedRunsAfterTheWholeTreeInReadingOrder) {
   ASSERT_EQ(root->ComponentCount(), 3);
   EXPECT_EQ(static_cast<TTree*>(root->FindComponent(u"A1"))->ParentTree, root->FindComponent(u"A"));
   EXPECT_EQ(static_cast<TTree*>(root->FindComponent(u"B"))->ParentTree, root.get());
-  EXPECT_EQ(TTree::Log, (std::vector<std::string>{"read Root loading reading", "read A loading reading",
-                                                 "read A1 loading reading", "read B loading reading",
-                                                 "loaded Root", "loaded A", "loaded A1", "loaded B"}));
+  EXPECT_EQ(TTree::Log,
+            (std::vector<std::string>{"read Root loading reading", "read A loading reading", "read A1 loading reading",
+                                      "read B loading reading", "loaded Root", "loaded A", "loaded A1", "loaded B"}));
 }
 
 TEST(Reader, ExistingComponentsAreReadIntoByName) {
@@ -297,8 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
     Damaged, ReadErrors,
     testing::Values(
         ErrorCase{"bad signature", "TPF1" + Short("TFullRecord") + Hex("00 00 00"), kInvalidFormat},
-        ErrorCase{"short signature", "TP", kInvalidFormat},
-        ErrorCase{"empty stream", "", kInvalidFormat},
+        ErrorCase{"short signature", "TP", kInvalidFormat}, ErrorCase{"empty stream", "", kInvalidFormat},
         ErrorCase{"unknown property", RootRecord("TFullRecord", Short("Bogus") + Hex("02 01")),
                   u"Eigenschaft Bogus existiert nicht"},
         ErrorCase{"unknown owned property", RootRecord("TFullRecord", Short("Font.Bogus") + Hex("02 01")),
@@ -308,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"end inside a record", "TPF0" + Short("TFullRecord") + Hex("00") + Short("Col") + Hex("03 01"),
                   kReadError},
         ErrorCase{"end before the end markers", "TPF0" + Short("TFullRecord") + Hex("00"), kReadError},
-        ErrorCase{"text into an integer", RootRecord("TFullRecord", Short("Col") + Hex("06 01") + "1"),
-                  kInvalidValue},
+        ErrorCase{"text into an integer", RootRecord("TFullRecord", Short("Col") + Hex("06 01") + "1"), kInvalidValue},
         ErrorCase{"unknown enumeration value", RootRecord("TFullRecord", Short("Align") + Hex("07") + Short("x")),
                   kInvalidValue},
         ErrorCase{"unknown set member", RootRecord("TFullRecord", Short("Styles") + Hex("0B") + Short("x") + Hex("00")),
@@ -329,8 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Reader, UnregisteredChildClassRaisesClassNotFound) {
   TFullRecord record(nullptr);
-  const std::string bytes = "TPF0" + Short("TFullRecord") + Hex("00 00") + Short("TNoSuchThing") + Short("X") +
-                            Hex("00 00 00");
+  const std::string bytes =
+      "TPF0" + Short("TFullRecord") + Hex("00 00") + Short("TNoSuchThing") + Short("X") + Hex("00 00 00");
   EXPECT_EQ(ReadError<EClassNotFound>(bytes, &record), u"Klasse TNoSuchThing nicht gefunden");
   EXPECT_EQ(record.ComponentCount(), 0);
 }
@@ -342,8 +339,8 @@ TEST(Reader, ResourceFormRoundTrip) {
   stream.WriteComponentRes(u"Sample", &record);
   const std::string bytes = BytesOf(stream);
   const std::string form = RootRecord("TIntRecord", Short("Value") + Hex("02 FB"));
-  EXPECT_EQ(bytes, Hex("FF 0A 00") + "SAMPLE" + Hex("00 30 10") + std::string(1, char(form.size())) +
-                       Hex("00 00 00") + form);
+  EXPECT_EQ(bytes,
+            Hex("FF 0A 00") + "SAMPLE" + Hex("00 30 10") + std::string(1, char(form.size())) + Hex("00 00 00") + form);
   stream.SetPosition(0);
   TIntRecord target(nullptr);
   stream.ReadComponentRes(&target);

@@ -53,9 +53,9 @@ class TColorRecord : public TComponent {
   TColor Color() const { return FColor; }
   void SetColor(TColor color) { FColor = color; }
   const TPropertyTable& PublishedProperties() const override {
-    static const TPropertyTable table(TComponent::PublishedProperties(),
-                                      {ColorProperty<TColorRecord>(u"Color", &TColorRecord::Color,
-                                                                   &TColorRecord::SetColor)});
+    static const TPropertyTable table(
+        TComponent::PublishedProperties(),
+        {ColorProperty<TColorRecord>(u"Color", &TColorRecord::Color, &TColorRecord::SetColor)});
     return table;
   }
 
@@ -105,11 +105,10 @@ class TSampleItem : public TCollectionItem {
   void SetPartner(TComponent* partner) { FPartner = partner; }
   const TPropertyTable& PublishedProperties() const override {
     using P = TPropertyOf<TSampleItem>;
-    static const TPropertyTable table(
-        TCollectionItem::PublishedProperties(),
-        {P::Integer(u"Weight", &TSampleItem::Weight, &TSampleItem::SetWeight),
-         P::Text(u"Label", &TSampleItem::Label, &TSampleItem::SetLabel),
-         P::Component(u"Partner", &TSampleItem::Partner, &TSampleItem::SetPartner)});
+    static const TPropertyTable table(TCollectionItem::PublishedProperties(),
+                                      {P::Integer(u"Weight", &TSampleItem::Weight, &TSampleItem::SetWeight),
+                                       P::Text(u"Label", &TSampleItem::Label, &TSampleItem::SetLabel),
+                                       P::Component(u"Partner", &TSampleItem::Partner, &TSampleItem::SetPartner)});
     return table;
   }
 
@@ -123,8 +122,7 @@ class TSampleItem : public TCollectionItem {
 // component reference and defined properties (binary, list and integer).
 class TFullRecord : public TComponent {
  public:
-  explicit TFullRecord(TComponent* owner)
-      : TComponent(owner), FItems(this, &CreateCollectionItem<TSampleItem>) {}
+  explicit TFullRecord(TComponent* owner) : TComponent(owner), FItems(this, &CreateCollectionItem<TSampleItem>) {}
 
   TSampleAlign Align() const { return FAlign; }
   void SetAlign(TSampleAlign align) { FAlign = align; }
@@ -152,9 +150,9 @@ class TFullRecord : public TComponent {
   const String& DescriptionOfTheRecord() const { return FDescription; }  // a name longer than any value code
   void SetDescriptionOfTheRecord(const String& text) { FDescription = text; }
 
-  std::vector<uint8_t> Data;           // the binary defined property "Data"
-  std::vector<int32_t> Values;         // the list-valued defined property "Values"
-  int32_t Extra = 0;                   // the integer defined property "Extra", written when > 0
+  std::vector<uint8_t> Data;    // the binary defined property "Data"
+  std::vector<int32_t> Values;  // the list-valued defined property "Values"
+  int32_t Extra = 0;            // the integer defined property "Extra", written when > 0
   std::vector<std::string>* Log = nullptr;
 
   const TPropertyTable& PublishedProperties() const override {
@@ -168,8 +166,7 @@ class TFullRecord : public TComponent {
          P::Integer(u"Col", &TFullRecord::Col, &TFullRecord::SetCol),
          ColorProperty<TFullRecord>(u"Color", &TFullRecord::Color, &TFullRecord::SetColor),
          P::Text(u"Caption", &TFullRecord::Caption, &TFullRecord::SetCaption),
-         P::Integer(u"Count", &TFullRecord::Count),
-         P::Object(u"Font", &TFullRecord::Font, &TFullRecord::SetFont),
+         P::Integer(u"Count", &TFullRecord::Count), P::Object(u"Font", &TFullRecord::Font, &TFullRecord::SetFont),
          P::Object(u"Lines", &TFullRecord::Lines, &TFullRecord::SetLines),
          P::Object(u"Items", &TFullRecord::Items, &TFullRecord::SetItems),
          P::Component(u"Link", &TFullRecord::Link, &TFullRecord::SetLink),
@@ -187,8 +184,7 @@ class TFullRecord : public TComponent {
           Data.resize(static_cast<size_t>(stream.Size()));
           stream.ReadBuffer(Data.data(), stream.Size());
         },
-        [this](TStream& stream) { stream.WriteBuffer(Data.data(), static_cast<int64_t>(Data.size())); },
-        !Data.empty());
+        [this](TStream& stream) { stream.WriteBuffer(Data.data(), static_cast<int64_t>(Data.size())); }, !Data.empty());
     filer.DefineProperty(
         u"Values",
         [this](TReader& reader) {

@@ -166,9 +166,11 @@ TEST(Writer, ChildrenFollowTheirParentsProperties) {
   class TNode : public TComponent {
    public:
     using TComponent::TComponent;
+    bool SawWriting = false;
 
    protected:
     void GetChildren(const TGetChildProc& proc, TComponent* root) override {
+      SawWriting = ComponentState().Contains(csWriting);
       if (this != root) return;
       for (int32_t i = 0; i < ComponentCount(); ++i) proc(Components(i));
     }
@@ -182,6 +184,8 @@ TEST(Writer, ChildrenFollowTheirParentsProperties) {
                                Short("TIntRecord") + Short("Child") + Short("Value") + Hex("02 01 00 00") +
                                Hex("00");
   EXPECT_EQ(WriteToBytes(&root), expected);
+  EXPECT_TRUE(root.SawWriting);
+  EXPECT_TRUE(root.ComponentState().Empty());
 }
 
 TEST(Writer, ValueMethods) {

@@ -224,6 +224,7 @@ void TCustomEdit::CreateWnd() {
   InvalidateLayout();
   FAnchor = ClampIndex(FAnchor);
   FCaret = ClampIndex(FCaret);
+  FCaretAtLineEnd = false;
   Perform(EM_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
 }
 
@@ -451,7 +452,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     }
     case EM_LINEINDEX: {
       int32_t line = static_cast<int32_t>(static_cast<intptr_t>(Message.WParam));
-      if (line < 0) line = Layout().LineFromChar(FCaret);
+      if (line < 0) line = CaretLine();
       Message.Result = line < Layout().LineCount() ? Layout().Line(line).Start : -1;
       return;
     }

@@ -168,6 +168,12 @@ class TCustomEdit : public TWinControl {
   // Moves the caret (keeping the anchor when extending) and shows it.
   void SetSel(int32_t anchor, int32_t caret);
   void MoveCaret(int32_t caret, bool extend);
+  // Moves the caret to a boundary of a given line; at the end of a line
+  // wrapped inside a word the caret stays on that line.
+  void MoveCaretOnLine(int32_t caret, int32_t line, bool extend);
+  // The line the caret shows on, and its client point.
+  int32_t CaretLine();
+  TPoint CaretPoint();
   // Replaces the selection as the user's input; false when it was refused.
   bool UserReplace(const String& text, TRun run);
   // Replaces the selection; answers the characters inserted, or -1 when
@@ -232,6 +238,7 @@ class TCustomEdit : public TWinControl {
   int32_t FScrollX = 0;
   int32_t FTopLine = 0;
   int32_t FDesiredX = -1;  // caret column kept across Up/Down
+  bool FCaretAtLineEnd = false;  // shown at the end of its line, not the next one's start
   int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
   bool FSelectingWords = false;      // a drag that began with a double click

@@ -66,11 +66,11 @@ void TCustomEdit::HandleKeyDown(TMessage& Message) {
   bool extend = shift.Contains(ssShift), ctrl = shift.Contains(ssCtrl);
   bool multi = IsMultiLine();
   const TEditLayout& layout = Layout();
-  int32_t line = layout.LineFromChar(FCaret);
+  int32_t line = CaretLine();
   auto moveLines = [&](int32_t delta) {
     int32_t x = FDesiredX >= 0 ? FDesiredX : LineX(line) + layout.XOfChar(line, FCaret);
     int32_t target = std::clamp(line + delta, 0, layout.LineCount() - 1);
-    MoveCaret(layout.CharFromX(target, x - LineX(target)), extend);
+    MoveCaretOnLine(layout.CharFromX(target, x - LineX(target)), target, extend);
     FDesiredX = x;
   };
   switch (TWMKey(Message).CharCode()) {
@@ -96,7 +96,8 @@ void TCustomEdit::HandleKeyDown(TMessage& Message) {
       MoveCaret(multi && !ctrl ? layout.Line(line).Start : 0, extend);
       return;
     case VK_END:
-      MoveCaret(multi && !ctrl ? layout.Line(line).Start + layout.Line(line).Length : TextLength(), extend);
+      if (multi && !ctrl) MoveCaretOnLine(layout.Line(line).Start + layout.Line(line).Length, line, extend);
+      else MoveCaret(TextLength(), extend);
       return;
     case VK_PRIOR:
       if (multi) moveLines(-VisibleLines());
@@ -170,8 +171,9 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
         if (CanFocus()) SetFocus();
         else ::SetFocus(FHandle);
       }
-      int32_t index = CharFromPos(mouse.Pos());
-      MoveCaret(index, (mouse.Keys() & MK_SHIFT) != 0);
+      int32_t line = 0;
+      int32_t index = CharFromPos(mouse.Pos(), &line);
+      MoveCaretOnLine(index, line, (mouse.Keys() & MK_SHIFT) != 0);
       FMouseSelecting = true;
       FSelectingWords = false;
       return;
@@ -188,9 +190,10 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
       FDragPoint = mouse.Pos();
       if (PtInRect(FormatRect(), FDragPoint)) KillTimer(FHandle, kDragScrollTimer);
       else SetTimer(FHandle, kDragScrollTimer, kDragScrollInterval, nullptr);
-      int32_t index = CharFromPos(mouse.Pos());
+      int32_t line = 0;
+      int32_t index = CharFromPos(mouse.Pos(), &line);
       if (!FSelectingWords) {
-        MoveCaret(index, true);
+        MoveCaretOnLine(index, line, true);
         return;
       }
       int32_t start = 0, end = 0;
@@ -218,10 +221,10 @@ void TCustomEdit::DragScrollStep() {
   }
   TRect r = FormatRect();
   const TEditLayout& layout = Layout();
-  int32_t line = layout.LineFromChar(FCaret);
+  int32_t line = CaretLine();
   if (IsMultiLine() && (FDragPoint.y < r.Top || FDragPoint.y >= r.Bottom)) {
     int32_t target = std::clamp(line + (FDragPoint.y < r.Top ? -1 : 1), 0, layout.LineCount() - 1);
-    MoveCaret(layout.CharFromX(target, FDragPoint.x - LineX(target)), true);
+    MoveCaretOnLine(layout.CharFromX(target, FDragPoint.x - LineX(target)), target, true);
   } else if (FDragPoint.x < r.Left) {
     MoveCaret(PrevChar(FCaret), true);
   } else if (FDragPoint.x >= r.Right) {
@@ -253,7 +256,7 @@ enum : UINT { kMenuUndo = 1, kMenuCut, kMenuCopy, kMenuPaste, kMenuDelete, kMenu
 void TCustomEdit::ShowContextMenu(TPoint screen) {
   if (GetFocus() != FHandle) ::SetFocus(FHandle);
   if (screen.x == -1 && screen.y == -1) {
-    TPoint p = PosFromChar(FCaret);
+    TPoint p = CaretPoint();
     screen = ClientToScreen({p.x, p.y + LineHeight()});
   }
   DWORD style = EditStyle();

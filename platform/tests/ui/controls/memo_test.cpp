@@ -202,3 +202,27 @@ TEST_F(MemoTest, LinesAreDrawnOneLineHeightApartAndScrollUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MemoTest, EndOfALineWrappedInsideAWordKeepsTheCaretOnThatLine) {
+  TMemo* memo = AddMemo({10, 10, 70, 100});
+  memo->SetText(u"abcdefghijklmnopqrstuvwxyz");
+  ASSERT_GT(memo->Perform(EM_GETLINECOUNT), 1);
+  int32_t secondStart = static_cast<int32_t>(memo->Perform(EM_LINEINDEX, 1));
+  Focus(memo);
+  memo->SetSelStart(0);
+  Press(VK_END);
+  EXPECT_EQ(memo->SelStart(), secondStart);
+  TPoint caret;
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.y, CharPos(memo, 0).y);  // still on the first line
+  EXPECT_GT(caret.x, CharPos(memo, secondStart - 1).x);
+  Press(VK_HOME);
+  EXPECT_EQ(memo->SelStart(), 0);  // Home of the first line, not of the second
+  Press(VK_END);
+  Type(u"X");
+  EXPECT_EQ(memo->Text()[static_cast<size_t>(secondStart)], u'X');
+}
+
+}  // namespace

@@ -96,7 +96,14 @@ cairo_pattern_t* LinePattern(const GpLineGradient& brush) {
   cairo_pattern_set_extend(pattern, brush.wrap == WrapModeTile ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_REFLECT);
   cairo_matrix_t toWorld;
   cairo_matrix_multiply(&toWorld, &brush.gradient, &brush.transform);
-  if (cairo_matrix_invert(&toWorld) == CAIRO_STATUS_SUCCESS) cairo_pattern_set_matrix(pattern, &toWorld);
+  if (cairo_matrix_invert(&toWorld) == CAIRO_STATUS_SUCCESS) {
+    // A hair into the period, so that the start of a repeat never rounds to
+    // the end colour of the one before.
+    cairo_matrix_t nudge;
+    cairo_matrix_init_translate(&nudge, 1e-3, 0);
+    cairo_matrix_multiply(&toWorld, &toWorld, &nudge);
+    cairo_pattern_set_matrix(pattern, &toWorld);
+  }
   return pattern;
 }
 
@@ -186,7 +193,13 @@ cairo_pattern_t* TexturePattern(const GpTexture& brush) {
                     t.y0 == std::floor(t.y0);
   cairo_pattern_set_filter(pattern, pixelExact ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
   cairo_matrix_t inverse = t;
-  if (cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS) cairo_pattern_set_matrix(pattern, &inverse);
+  if (cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS) {
+    // Texel (0, 0) covers the pixel whose centre is the world origin.
+    cairo_matrix_t half;
+    cairo_matrix_init_translate(&half, 0.5, 0.5);
+    cairo_matrix_multiply(&inverse, &half, &inverse);
+    cairo_pattern_set_matrix(pattern, &inverse);
+  }
   return pattern;
 }
 
@@ -223,6 +236,26 @@ cairo_matrix_t AngleGradient(double angle, double w, double h) {
   cairo_matrix_t m;
   cairo_matrix_init(&m, dx * length, dy * length, -dy * length, dx * length, ox, oy);
   return m;
+}
+
+// The centre of the area the path encloses (the mean of its points when it
+// encloses none).
+GpPointF Centroid(const GpPath& path) {
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  double area = 0, cx = 0, cy = 0, sx = 0, sy = 0;
+  size_t count = 0;
+  for (const FlatFigure& figure : FlattenPath(path, identity)) {
+    const auto& p = figure.points;
+    for (size_t i = 0; i < p.size(); ++i) {
+      const GpPointF &a = p[i], &b = p[(i + 1) % p.size()];
+      double cross = double(a.X) * b.Y - double(b.X) * a.Y;
+      area += cross, cx += (a.X + b.X) * cross, cy += (a.Y + b.Y) * cross;
+      sx += a.X, sy += a.Y, ++count;
+    }
+  }
+  if (std::abs(area) > 1e-9) return {REAL(cx / (3 * area)), REAL(cy / (3 * area))};
+  return count ? GpPointF{REAL(sx / count), REAL(sy / count)} : GpPointF{};
 }
 
 GpRectF ToRectF(const GpRect& r) { return {REAL(r.X), REAL(r.Y), REAL(r.Width), REAL(r.Height)}; }
@@ -450,9 +483,7 @@ Status GdipCreatePathGradientFromPath(const GpPath* path, GpPathGradient** brush
   if (!path || path->points.size() < 2) return path ? OutOfMemory : InvalidParameter;
   auto created = std::make_unique<GpPathGradient>();
   created->path = *path;
-  double sx = 0, sy = 0;
-  for (const GpPointF& p : path->points) sx += p.X, sy += p.Y;
-  created->centerPoint = {REAL(sx / path->points.size()), REAL(sy / path->points.size())};
+  created->centerPoint = Centroid(*path);
   return Create(brush, std::move(created));
 }
 

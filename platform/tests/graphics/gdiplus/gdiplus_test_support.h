@@ -3,6 +3,8 @@
 // white memory bitmap with a graphics made on its DC.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/graphics/gdiplus/gdiplus.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
@@ -45,3 +47,12 @@ inline GpPen* SolidPen(ARGB color, REAL width) {
 
 // A channel of a surface pixel (0x00BBGGRR colour): 0 red, 1 green, 2 blue.
 inline int ChannelOf(COLORREF color, int channel) { return int((color >> (8 * channel)) & 0xFF); }
+
+// Colours equal within a few levels per channel (gradients round differently
+// at their stops).
+inline ::testing::AssertionResult ColorNear(COLORREF actual, COLORREF expected, int tolerance = 3) {
+  for (int channel = 0; channel < 3; ++channel)
+    if (std::abs(ChannelOf(actual, channel) - ChannelOf(expected, channel)) > tolerance)
+      return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
+  return ::testing::AssertionSuccess();
+}

@@ -40,3 +40,199 @@ TEST_F(Shapes, OnePixelOutlineRunsFromXToXPlusWidth) {
   }
 }
 }  // namespace
+
+namespace {
+
+TEST_F(Shapes, ClipByPathLimitsDrawingUntilReset) {
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  GdipAddPathEllipse(path, 10, 10, 20, 20);
+  ASSERT_EQ(GdipSetClipPath(Graphics, path, CombineModeReplace), Ok);
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.At(20, 20), kRed);
+  EXPECT_EQ(Surface.At(11, 11), kWhite);  // outside the circle, inside its box
+  EXPECT_EQ(Surface.At(5, 20), kWhite);
+  EXPECT_EQ(Surface.RowMask(20, kRed), "..........####################..........");
+
+  ASSERT_EQ(GdipResetClip(Graphics), Ok);
+  GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.Count(kRed), 40 * 40);
+  GdipDeleteBrush(brush);
+  GdipDeletePath(path);
+}
+
+TEST_F(Shapes, ClipCombinesExcludeAndIntersect) {
+  GpSolidFill* brush = SolidBrush(0xFF0000FF);
+  GdipSetClipRect(Graphics, 0, 0, 20, 20, CombineModeReplace);
+  GdipSetClipRect(Graphics, 5, 5, 10, 10, CombineModeExclude);
+  GdipSetClipRect(Graphics, 0, 0, 40, 10, CombineModeIntersect);
+  GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.RowMask(2, kBlue, 0, 22), "####################..");
+  EXPECT_EQ(Surface.RowMask(7, kBlue, 0, 22), "#####..........#####..");
+  EXPECT_EQ(Surface.RowMask(12, kBlue, 0, 22), std::string(22, '.'));
+  GdipDeleteBrush(brush);
+}
+
+TEST_F(Shapes, ClipFollowsTheWorldTransformWhenSet) {
+  GdipTranslateWorldTransform(Graphics, 10, 0, MatrixOrderPrepend);
+  GdipSetClipRect(Graphics, 0, 0, 5, 40, CombineModeReplace);
+  GdipResetWorldTransform(Graphics);
+  GpSolidFill* brush = SolidBrush(0xFF0000FF);
+  GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.RowMask(0, kBlue, 0, 20), "..........#####.....");
+  GdipDeleteBrush(brush);
+}
+
+TEST_F(Shapes, ClipNeverReachesLaterGdiDrawing) {
+  GdipSetClipRect(Graphics, 0, 0, 5, 5, CombineModeReplace);
+  HBRUSH red = CreateSolidBrush(kRed);
+  TRect all{0, 0, 40, 40};
+  FillRect(Surface.DC, &all, red);
+  DeleteObject(red);
+  EXPECT_EQ(Surface.Count(kRed), 40 * 40);
+}
+
+TEST_F(Shapes, GdiClipRegionOnTheDCLimitsDrawing) {
+  HRGN region = CreateRectRgn(10, 10, 20, 20);
+  SelectClipRgn(Surface.DC, region);
+  DeleteObject(region);
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.Count(kRed), 100);
+  EXPECT_EQ(Surface.At(10, 10), kRed);
+  EXPECT_EQ(Surface.At(20, 20), kWhite);
+  GdipDeleteBrush(brush);
+}
+
+TEST_F(Shapes, GdiDrawingAfterwardsKeepsItsPixelRules) {
+  GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
+  GpSolidFill* brush = SolidBrush(0xFF00FF00);
+  GdipFillEllipse(Graphics, brush, 2, 2, 30, 30);
+  GdipDeleteBrush(brush);
+  // The same GDI drawing on a fresh surface and after the anti-aliased one
+  // gives the same pixels where it draws.
+  TestSurface reference(40, 40);
+  for (HDC dc : {Surface.DC, reference.DC}) {
+    HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, 0, 35, nullptr);
+    LineTo(dc, 35, 0);
+    Rectangle(dc, 5, 5, 15, 12);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+  for (int32_t y = 0; y < 40; ++y) EXPECT_EQ(Surface.RowMask(y, kBlue), reference.RowMask(y, kBlue)) << y;
+  EXPECT_EQ(Surface.At(10, 8), kWhite);  // the GDI rectangle's white brush
+}
+
+TEST_F(Shapes, TransformedDrawingAndRoundedRectanglePath) {
+  GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
+  GpPath* path = nullptr;
+  GdipCreatePath(FillModeAlternate, &path);
+  // A rounded rectangle: four corner arcs joined by the path's own lines.
+  const REAL x = 5, y = 5, w = 30, h = 20, d = 10;
+  GdipAddPathArc(path, x, y, d, d, 180, 90);
+  GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
+  GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
+  GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
+  GdipClosePathFigure(path);
+  GpSolidFill* brush = SolidBrush(0xFF000000);
+  ASSERT_EQ(GdipFillPath(Graphics, brush, path), Ok);
+  EXPECT_EQ(Surface.At(20, 15), kBlack);
+  EXPECT_EQ(Surface.At(20, 6), kBlack);   // the straight top edge
+  EXPECT_EQ(Surface.At(5, 5), kWhite);    // the rounded-off corner
+  EXPECT_EQ(Surface.At(36, 15), kWhite);
+  GdipDeleteBrush(brush);
+  GdipDeletePath(path);
+}
+
+TEST_F(Shapes, WorldTransformMovesAndScalesShapes) {
+  GpMatrix* matrix = nullptr;
+  GdipCreateMatrix2(2, 0, 0, 2, 10, 5, &matrix);
+  GdipSetWorldTransform(Graphics, matrix);
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  GdipFillRectangle(Graphics, brush, 0, 0, 5, 3);
+  EXPECT_EQ(Surface.RowMask(6, kRed, 0, 24), "..........##########....");
+  EXPECT_EQ(Surface.ColumnMask(12, kRed).substr(0, 14), ".....######...");
+  GdipDeleteBrush(brush);
+  GdipDeleteMatrix(matrix);
+}
+
+TEST_F(Shapes, DashedLineLeavesGapsOfThePattern) {
+  GpPen* pen = SolidPen(0xFF000000, 1);
+  ASSERT_EQ(GdipSetPenDashStyle(pen, DashStyleDash), Ok);
+  GdipDrawLine(Graphics, pen, 0, 5, 16, 5);
+  // Dashes of three widths, gaps of one.
+  EXPECT_EQ(Surface.RowMask(5, kBlack, 0, 16), "###.###.###.###.");
+  GdipDeletePen(pen);
+}
+
+TEST_F(Shapes, CapsExtendOpenLines) {
+  GpPen* pen = SolidPen(0xFF000000, 4);
+  GdipSetPenEndCap(pen, LineCapSquare);
+  GdipDrawLine(Graphics, pen, 10, 10, 20, 10);
+  // Flat at the start (x 10), two pixels more at the end.
+  EXPECT_EQ(Surface.RowMask(10, kBlack, 5, 26), ".....############....");
+  GdipDeletePen(pen);
+}
+
+TEST_F(Shapes, WideBrushFilledPenUsesTheBrush) {
+  GpHatch* hatch = nullptr;
+  GdipCreateHatchBrush(HatchStyleVertical, 0xFFFF0000, 0xFF0000FF, &hatch);
+  GpPen* pen = nullptr;
+  ASSERT_EQ(GdipCreatePen2(hatch, 8, UnitWorld, &pen), Ok);
+  GdipDrawLine(Graphics, pen, 0, 20, 40, 20);
+  EXPECT_EQ(Surface.RowMask(20, kRed, 0, 17), "#.......#.......#");
+  EXPECT_EQ(Surface.At(1, 20), kBlue);
+  GpPenType type;
+  GdipGetPenFillType(pen, &type);
+  EXPECT_EQ(type, PenTypeHatchFill);
+  GdipDeletePen(pen);
+  GdipDeleteBrush(hatch);
+}
+
+TEST_F(Shapes, DeviceContextIsLentOutAndTheGraphicsWaits) {
+  HDC dc = nullptr;
+  ASSERT_EQ(GdipGetDC(Graphics, &dc), Ok);
+  EXPECT_EQ(dc, Surface.DC);
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, 0, 0, 5, 5), ObjectBusy);
+  EXPECT_EQ(GdipReleaseDC(Graphics, nullptr), InvalidParameter);
+  EXPECT_EQ(GdipReleaseDC(Graphics, dc), Ok);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, 0, 0, 5, 5), Ok);
+  EXPECT_EQ(Surface.Count(kRed), 25);
+  GdipDeleteBrush(brush);
+}
+
+TEST_F(Shapes, ClearPaintsEverythingInsideTheClip) {
+  GdipSetClipRect(Graphics, 0, 0, 10, 40, CombineModeReplace);
+  ASSERT_EQ(GdipGraphicsClear(Graphics, 0xFF0000FF), Ok);
+  EXPECT_EQ(Surface.Count(kBlue), 400);
+}
+
+TEST_F(Shapes, ImageGraphicsDrawsIntoTheBitmapAndLendsADC) {
+  GpBitmap* bitmap = nullptr;
+  ASSERT_EQ(GdipCreateBitmapFromScan0(10, 10, 0, PixelFormat32bppARGB, nullptr, &bitmap), Ok);
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipGetImageGraphicsContext(bitmap, &g), Ok);
+  GpSolidFill* brush = SolidBrush(0x80FF0000);
+  GdipFillRectangle(g, brush, 0, 0, 5, 10);
+  HDC dc = nullptr;
+  ASSERT_EQ(GdipGetDC(g, &dc), Ok);
+  SetPixel(dc, 9, 9, kBlue);
+  ASSERT_EQ(GdipReleaseDC(g, dc), Ok);
+  ARGB pixel = 0;
+  GdipBitmapGetPixel(bitmap, 2, 2, &pixel);
+  EXPECT_NEAR(int(pixel >> 24), 0x80, 1);
+  EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u);
+  GdipBitmapGetPixel(bitmap, 7, 2, &pixel);
+  EXPECT_EQ(pixel, 0u);
+  GdipBitmapGetPixel(bitmap, 9, 9, &pixel);
+  EXPECT_EQ(pixel, 0xFF0000FFu);
+  GdipDeleteBrush(brush);
+  GdipDeleteGraphics(g);
+  GdipDisposeImage(bitmap);
+}
+
+}  // namespace

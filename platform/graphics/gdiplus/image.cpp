@@ -53,13 +53,18 @@ struct Decoded {
   GpImageType type = ImageTypeBitmap;
 };
 
+constexpr int64_t kMaxMetafilePixels = int64_t(1) << 24;
+
 ImageData RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header) {
-  int32_t w = header.Bounds.Width() + 1, h = header.Bounds.Height() + 1;
-  if (!ImageSizeAllowed(w, h)) throw EInvalidGraphic(u"metafile too large");
-  HBITMAP bitmap = CreateBitmap(w, h, 1, 32, nullptr);
+  int64_t w = int64_t(header.Bounds.Right) - header.Bounds.Left + 1;
+  int64_t h = int64_t(header.Bounds.Bottom) - header.Bounds.Top + 1;
+  // Metafiles are drawn into a bitmap of their bounds: refuse bounds no
+  // screen picture has rather than allocate for them.
+  if (!ImageSizeAllowed(w, h) || w * h > kMaxMetafilePixels) throw EInvalidGraphic(u"metafile too large");
+  HBITMAP bitmap = CreateBitmap(int32_t(w), int32_t(h), 1, 32, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, bitmap);
-  PlayEnhMetaFile(dc, bytes, TRect{0, 0, w, h});
+  PlayEnhMetaFile(dc, bytes, TRect{0, 0, int32_t(w), int32_t(h)});
   SelectObject(dc, previous);
   DeleteDC(dc);
   ImageData image = ImageFromSurface(bitmap->Surface());

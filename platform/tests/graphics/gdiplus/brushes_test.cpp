@@ -4,7 +4,7 @@
 
 namespace {
 
-using Brushes = GraphicsTest;
+using GpBrushes = GraphicsTest;
 
 constexpr ARGB kArgbRed = 0xFFFF0000, kArgbBlue = 0xFF0000FF, kArgbGreen = 0xFF00FF00;
 
@@ -18,9 +18,9 @@ struct LinearCase {
   TPoint start, middle, end;  // pixels at the start colour, halfway and near the end
 };
 
-class LinearModes : public GraphicsTest, public ::testing::WithParamInterface<LinearCase> {};
+class GpLinearModes : public GraphicsTest, public ::testing::WithParamInterface<LinearCase> {};
 
-TEST_P(LinearModes, EndColoursAndMidpoint) {
+TEST_P(GpLinearModes, EndColoursAndMidpoint) {
   const LinearCase& c = GetParam();
   GpRectF rect{0, 0, 40, 40};
   GpLineGradient* brush = nullptr;
@@ -34,13 +34,13 @@ TEST_P(LinearModes, EndColoursAndMidpoint) {
   GdipDeleteBrush(brush);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gdiplus, LinearModes,
+INSTANTIATE_TEST_SUITE_P(Gdiplus, GpLinearModes,
                          ::testing::Values(LinearCase{LinearGradientModeHorizontal, {0, 7}, {20, 30}, {39, 0}},
                                            LinearCase{LinearGradientModeVertical, {30, 0}, {3, 20}, {0, 39}},
                                            LinearCase{LinearGradientModeForwardDiagonal, {0, 0}, {39, 0}, {39, 39}},
                                            LinearCase{LinearGradientModeBackwardDiagonal, {39, 0}, {20, 20}, {0, 39}}));
 
-TEST_F(Brushes, LinearGradientRepeatsBeyondItsRectangle) {
+TEST_F(GpBrushes, LinearGradientRepeatsBeyondItsRectangle) {
   GpRectF rect{0, 0, 20, 10};
   GpLineGradient* brush = nullptr;
   GdipCreateLineBrushFromRect(&rect, kArgbRed, kArgbBlue, LinearGradientModeHorizontal, WrapModeTile, &brush);
@@ -51,7 +51,7 @@ TEST_F(Brushes, LinearGradientRepeatsBeyondItsRectangle) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, LinearGradientFlipsBeyondItsRectangleWhenMirrored) {
+TEST_F(GpBrushes, LinearGradientFlipsBeyondItsRectangleWhenMirrored) {
   GpPointF from{0, 0}, to{20, 0};
   GpLineGradient* brush = nullptr;
   GdipCreateLineBrush(&from, &to, kArgbRed, kArgbBlue, WrapModeTileFlipX, &brush);
@@ -61,7 +61,7 @@ TEST_F(Brushes, LinearGradientFlipsBeyondItsRectangleWhenMirrored) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, AngleGradientMatchesTheModes) {
+TEST_F(GpBrushes, AngleGradientMatchesTheModes) {
   GpRectF rect{0, 0, 40, 20};
   for (auto [angle, mode] : {std::pair{0.0f, LinearGradientModeHorizontal}, std::pair{90.0f, LinearGradientModeVertical},
                              std::pair{45.0f, LinearGradientModeForwardDiagonal}}) {
@@ -81,7 +81,7 @@ TEST_F(Brushes, AngleGradientMatchesTheModes) {
   }
 }
 
-TEST_F(Brushes, PresetBlendAndGamma) {
+TEST_F(GpBrushes, PresetBlendAndGamma) {
   GpRectF rect{0, 0, 40, 40};
   GpLineGradient* brush = nullptr;
   GdipCreateLineBrushFromRect(&rect, 0xFF000000, 0xFFFFFFFF, LinearGradientModeHorizontal, WrapModeTile, &brush);
@@ -104,7 +104,7 @@ TEST_F(Brushes, PresetBlendAndGamma) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, TranslucentGradientBlendsOverTheSurface) {
+TEST_F(GpBrushes, TranslucentGradientBlendsOverTheSurface) {
   GpRectF rect{0, 0, 40, 40};
   GpLineGradient* brush = nullptr;
   GdipCreateLineBrushFromRect(&rect, 0xFF000000, 0x00000000, LinearGradientModeHorizontal, WrapModeTile, &brush);
@@ -115,7 +115,7 @@ TEST_F(Brushes, TranslucentGradientBlendsOverTheSurface) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, PathGradientCentreAndRimColours) {
+TEST_F(GpBrushes, PathGradientCentreAndRimColours) {
   GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
   GpPath* path = nullptr;
   GdipCreatePath(FillModeAlternate, &path);
@@ -139,7 +139,7 @@ TEST_F(Brushes, PathGradientCentreAndRimColours) {
   GdipDeletePath(path);
 }
 
-TEST_F(Brushes, PathGradientOverARectangleGivesEachCornerItsColour) {
+TEST_F(GpBrushes, PathGradientOverARectangleGivesEachCornerItsColour) {
   const GpPointF corners[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
   GpPathGradient* brush = nullptr;
   ASSERT_EQ(GdipCreatePathGradient(corners, 4, WrapModeClamp, &brush), Ok);
@@ -161,7 +161,7 @@ TEST_F(Brushes, PathGradientOverARectangleGivesEachCornerItsColour) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, SurroundColoursBeyondThePointCountAreRefused) {
+TEST_F(GpBrushes, SurroundColoursBeyondThePointCountAreRefused) {
   const GpPointF corners[] = {{0, 0}, {40, 0}, {40, 40}};
   GpPathGradient* brush = nullptr;
   GdipCreatePathGradient(corners, 3, WrapModeClamp, &brush);
@@ -175,7 +175,7 @@ TEST_F(Brushes, SurroundColoursBeyondThePointCountAreRefused) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Brushes, PathGradientPresetBlendRunsFromTheRimToTheCentre) {
+TEST_F(GpBrushes, PathGradientPresetBlendRunsFromTheRimToTheCentre) {
   GpPath* path = nullptr;
   GdipCreatePath(FillModeAlternate, &path);
   GdipAddPathRectangle(path, 0, 0, 40, 40);
@@ -192,7 +192,7 @@ TEST_F(Brushes, PathGradientPresetBlendRunsFromTheRimToTheCentre) {
   GdipDeletePath(path);
 }
 
-TEST_F(Brushes, HatchPatternsAreAlignedToDevicePixels) {
+TEST_F(GpBrushes, HatchPatternsAreAlignedToDevicePixels) {
   GpHatch* brush = nullptr;
   ASSERT_EQ(GdipCreateHatchBrush(HatchStyle50Percent, kArgbRed, kArgbBlue, &brush), Ok);
   EXPECT_EQ(GdipCreateHatchBrush(HatchStyle(99), kArgbRed, kArgbBlue, nullptr), InvalidParameter);
@@ -215,7 +215,7 @@ TEST_F(Brushes, HatchPatternsAreAlignedToDevicePixels) {
   GdipDeleteBrush(brush);
 }
 
-class Textures : public GraphicsTest {
+class GpTextures : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
@@ -240,7 +240,7 @@ class Textures : public GraphicsTest {
   GpBitmap* Image = nullptr;
 };
 
-TEST_F(Textures, WrapModesRepeatMirrorOrClamp) {
+TEST_F(GpTextures, WrapModesRepeatMirrorOrClamp) {
   struct Case {
     GpWrapMode wrap;
     const char* row0;
@@ -259,7 +259,7 @@ TEST_F(Textures, WrapModesRepeatMirrorOrClamp) {
   }
 }
 
-TEST_F(Textures, TransformMovesThePatternAndPartsOfTheImage) {
+TEST_F(GpTextures, TransformMovesThePatternAndPartsOfTheImage) {
   GpTexture* brush = nullptr;
   ASSERT_EQ(GdipCreateTexture2I(Image, WrapModeTile, 1, 0, 1, 2, &brush), Ok);
   GdipTranslateTextureTransform(brush, 0, 1, MatrixOrderPrepend);
@@ -276,7 +276,7 @@ TEST_F(Textures, TransformMovesThePatternAndPartsOfTheImage) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Textures, ImageAttributesAdjustTheTexture) {
+TEST_F(GpTextures, ImageAttributesAdjustTheTexture) {
   GpImageAttributes* attributes = nullptr;
   GdipCreateImageAttributes(&attributes);
   const ColorMap swap{0xFFFF0000, 0xFF0000FF};

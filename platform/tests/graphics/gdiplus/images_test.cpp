@@ -21,7 +21,7 @@ ImageData Sample(bool alpha = false) {
   return image;
 }
 
-class Images : public GraphicsTest {
+class GpImages : public GraphicsTest {
  protected:
   GpImage* Load(const std::vector<uint8_t>& bytes, Status expected = Ok) {
     auto stream = StreamOf(bytes);
@@ -45,7 +45,7 @@ struct FormatCase {
   GUID raw;
 };
 
-TEST_F(Images, LoadedImagesKeepSizeRawFormatAndPixelFormat) {
+TEST_F(GpImages, LoadedImagesKeepSizeRawFormatAndPixelFormat) {
   IconFile icon;
   icon.Images.push_back({Sample(true), {}});
   const std::vector<FormatCase> cases = {
@@ -78,7 +78,7 @@ TEST_F(Images, LoadedImagesKeepSizeRawFormatAndPixelFormat) {
   }
 }
 
-TEST_F(Images, DataOfNoKnownFormatOrDamagedDataIsRefused) {
+TEST_F(GpImages, DataOfNoKnownFormatOrDamagedDataIsRefused) {
   EXPECT_EQ(Load({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, UnknownImageFormat), nullptr);
   std::vector<uint8_t> png = WritePng(Sample());
   png.resize(png.size() / 2);
@@ -88,7 +88,7 @@ TEST_F(Images, DataOfNoKnownFormatOrDamagedDataIsRefused) {
   EXPECT_EQ(GdipLoadImageFromFile(u"/nonexistent/folder/picture.png", &image), FileNotFound);
 }
 
-TEST_F(Images, PixelsReadAndWriteWithStraightAlpha) {
+TEST_F(GpImages, PixelsReadAndWriteWithStraightAlpha) {
   GpImage* image = Load(WritePng(Sample(true)));
   EXPECT_EQ(Pixel(image, 0, 0), 0xFFFF0000u);
   EXPECT_EQ(Pixel(image, 1, 1), 0xFF202020u);
@@ -102,7 +102,7 @@ TEST_F(Images, PixelsReadAndWriteWithStraightAlpha) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, ColourKeyRangeMakesExactlyThosePixelsTransparent) {
+TEST_F(GpImages, ColourKeyRangeMakesExactlyThosePixelsTransparent) {
   GpImage* image = Load(WritePng(Sample()));
   GpImageAttributes* attributes = nullptr;
   ASSERT_EQ(GdipCreateImageAttributes(&attributes), Ok);
@@ -128,7 +128,7 @@ TEST_F(Images, ColourKeyRangeMakesExactlyThosePixelsTransparent) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, ColourMatrixGammaThresholdAndRemap) {
+TEST_F(GpImages, ColourMatrixGammaThresholdAndRemap) {
   ColorMatrix swap{};  // red and blue exchanged
   swap.m[0][2] = swap.m[2][0] = swap.m[1][1] = swap.m[3][3] = swap.m[4][4] = 1;
   const ColorMap remap{0xFF404040, 0xFF00FF00};
@@ -167,7 +167,7 @@ TEST_F(Images, ColourMatrixGammaThresholdAndRemap) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, DrawnImagesLandOnWholePixelsAndScale) {
+TEST_F(GpImages, DrawnImagesLandOnWholePixelsAndScale) {
   GpImage* image = Load(WritePng(Sample()));
   ASSERT_EQ(GdipDrawImageI(Graphics, image, 10, 20), Ok);
   EXPECT_EQ(Surface.At(10, 20), kRed);
@@ -190,7 +190,7 @@ TEST_F(Images, DrawnImagesLandOnWholePixelsAndScale) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, SavedImagesLoadBackThroughEveryEncoder) {
+TEST_F(GpImages, SavedImagesLoadBackThroughEveryEncoder) {
   GpImage* image = Load(WritePng(Sample(true)));
   struct Case {
     CLSID encoder;
@@ -221,7 +221,7 @@ TEST_F(Images, SavedImagesLoadBackThroughEveryEncoder) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, JpegQualityParameterChangesTheFile) {
+TEST_F(GpImages, JpegQualityParameterChangesTheFile) {
   ImageData noisy;
   noisy.Width = noisy.Height = 32;
   for (int i = 0; i < 32 * 32; ++i) noisy.Pixels.push_back(0xFF000000u | uint32_t(i * 2654435761u >> 8));
@@ -241,7 +241,7 @@ TEST_F(Images, JpegQualityParameterChangesTheFile) {
   GdipDisposeImage(image);
 }
 
-TEST_F(Images, SaveToFileAndLoadFromFile) {
+TEST_F(GpImages, SaveToFileAndLoadFromFile) {
   std::string name = (std::filesystem::temp_directory_path() / "vlm_gdiplus_save.png").string();
   String path = Utf8ToString(name);
   GpImage* image = Load(WritePng(Sample()));
@@ -255,7 +255,7 @@ TEST_F(Images, SaveToFileAndLoadFromFile) {
   std::remove(name.c_str());
 }
 
-TEST_F(Images, RotateFlipTurnsClockwiseThenMirrors) {
+TEST_F(GpImages, RotateFlipTurnsClockwiseThenMirrors) {
   struct Case {
     RotateFlipType type;
     UINT width;
@@ -278,7 +278,7 @@ TEST_F(Images, RotateFlipTurnsClockwiseThenMirrors) {
   }
 }
 
-TEST_F(Images, ThumbnailsAndBitmapsFromMemoryAndHandles) {
+TEST_F(GpImages, ThumbnailsAndBitmapsFromMemoryAndHandles) {
   GpImage* image = Load(WritePng(Sample()));
   GpImage* thumbnail = nullptr;
   ASSERT_EQ(GdipGetImageThumbnail(image, 8, 6, &thumbnail, nullptr, nullptr), Ok);

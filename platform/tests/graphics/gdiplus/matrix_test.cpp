@@ -2,7 +2,7 @@
 
 namespace {
 
-using Matrices = GdiplusTest;
+using GpMatrices = GdiplusTest;
 
 std::vector<REAL> Elements(GpMatrix* m) {
   std::vector<REAL> e(6);
@@ -16,7 +16,7 @@ bool Identity(GpMatrix* m) {
   return result != FALSE;
 }
 
-TEST_F(Matrices, InverseTimesMatrixIsTheIdentity) {
+TEST_F(GpMatrices, InverseTimesMatrixIsTheIdentity) {
   GpMatrix* m = nullptr;
   ASSERT_EQ(GdipCreateMatrix(&m), Ok);
   GdipTranslateMatrix(m, 12, -7, MatrixOrderPrepend);
@@ -44,7 +44,7 @@ TEST_F(Matrices, InverseTimesMatrixIsTheIdentity) {
   GdipDeleteMatrix(m);
 }
 
-TEST_F(Matrices, OrderDecidesWhichOperationComesFirst) {
+TEST_F(GpMatrices, OrderDecidesWhichOperationComesFirst) {
   GpMatrix *prepend = nullptr, *append = nullptr;
   GdipCreateMatrix2(2, 0, 0, 2, 0, 0, &prepend);
   GdipCreateMatrix2(2, 0, 0, 2, 0, 0, &append);
@@ -63,7 +63,7 @@ TEST_F(Matrices, OrderDecidesWhichOperationComesFirst) {
   GdipDeleteMatrix(append);
 }
 
-TEST_F(Matrices, RotationIsClockwiseOnTheScreenAndShearMixesAxes) {
+TEST_F(GpMatrices, RotationIsClockwiseOnTheScreenAndShearMixesAxes) {
   GpMatrix* m = nullptr;
   GdipCreateMatrix(&m);
   GdipRotateMatrix(m, 90, MatrixOrderPrepend);
@@ -80,7 +80,7 @@ TEST_F(Matrices, RotationIsClockwiseOnTheScreenAndShearMixesAxes) {
   GdipDeleteMatrix(m);
 }
 
-TEST_F(Matrices, ParallelogramMatrixMapsTheRectangleCorners) {
+TEST_F(GpMatrices, ParallelogramMatrixMapsTheRectangleCorners) {
   GpRectF rect{10, 10, 20, 10};
   const GpPointF corners[3] = {{0, 0}, {40, 0}, {0, 5}};
   GpMatrix* m = nullptr;
@@ -97,7 +97,7 @@ TEST_F(Matrices, ParallelogramMatrixMapsTheRectangleCorners) {
   EXPECT_EQ(GdipCreateMatrix3I(&empty, points, &m), InvalidParameter);
 }
 
-TEST_F(Matrices, SingularMatrixIsNotInvertedAndStaysAsItWas) {
+TEST_F(GpMatrices, SingularMatrixIsNotInvertedAndStaysAsItWas) {
   GpMatrix* m = nullptr;
   GdipCreateMatrix2(1, 2, 2, 4, 5, 6, &m);
   BOOL invertible = TRUE;

@@ -2,7 +2,7 @@
 
 namespace {
 
-class Paths : public GdiplusTest {
+class GpPaths : public GdiplusTest {
  protected:
   void SetUp() override {
     GdiplusTest::SetUp();
@@ -36,7 +36,7 @@ class Paths : public GdiplusTest {
   GpPath* Path = nullptr;
 };
 
-TEST_F(Paths, LinesJoinTheFigureAndClosedShapesStartTheirOwn) {
+TEST_F(GpPaths, LinesJoinTheFigureAndClosedShapesStartTheirOwn) {
   GdipAddPathLine(Path, 0, 0, 10, 0);
   GdipAddPathLine(Path, 10, 5, 20, 5);  // joined to the line before
   GdipAddPathRectangle(Path, 0, 0, 5, 5);
@@ -52,7 +52,7 @@ TEST_F(Paths, LinesJoinTheFigureAndClosedShapesStartTheirOwn) {
   EXPECT_EQ(count, 0);
 }
 
-TEST_F(Paths, ArcsRunClockwiseFromTheXAxisOnTheEllipse) {
+TEST_F(GpPaths, ArcsRunClockwiseFromTheXAxisOnTheEllipse) {
   GdipAddPathArc(Path, 0, 0, 40, 20, 0, 90);
   std::vector<GpPointF> points = Points();
   ASSERT_EQ(points.size(), 4u);
@@ -67,7 +67,7 @@ TEST_F(Paths, ArcsRunClockwiseFromTheXAxisOnTheEllipse) {
   EXPECT_NEAR(start.X, start.Y, 1e-3);
 }
 
-TEST_F(Paths, EllipsePieAndPolygonBounds) {
+TEST_F(GpPaths, EllipsePieAndPolygonBounds) {
   GdipAddPathEllipse(Path, 5, 6, 30, 10);
   GpRectF b = Bounds();
   EXPECT_NEAR(b.X, 5, 0.05);
@@ -87,7 +87,7 @@ TEST_F(Paths, EllipsePieAndPolygonBounds) {
   EXPECT_EQ(GdipAddPathPolygonI(Path, triangle, 2), InvalidParameter);
 }
 
-TEST_F(Paths, CurvesPassThroughTheirPointsWithTheTensionShapingThem) {
+TEST_F(GpPaths, CurvesPassThroughTheirPointsWithTheTensionShapingThem) {
   const GpPoint points[] = {{0, 0}, {10, 10}, {20, 0}};
   ASSERT_EQ(GdipAddPathCurve2I(Path, points, 3, 0.5f), Ok);
   std::vector<GpPointF> loose = Points();
@@ -108,7 +108,7 @@ TEST_F(Paths, CurvesPassThroughTheirPointsWithTheTensionShapingThem) {
   EXPECT_EQ(GdipAddPathCurve2I(Path, points, 1, 0.5f), InvalidParameter);
 }
 
-TEST_F(Paths, BeziersAddedPathsTransformAndCloneKeepTheirPoints) {
+TEST_F(GpPaths, BeziersAddedPathsTransformAndCloneKeepTheirPoints) {
   ASSERT_EQ(GdipAddPathBezier(Path, 0, 0, 1, 2, 3, 4, 5, 6), Ok);
   EXPECT_EQ(Types(), (std::vector<uint8_t>{0, 3, 3, 3}));
   GpPath* other = nullptr;
@@ -128,9 +128,9 @@ TEST_F(Paths, BeziersAddedPathsTransformAndCloneKeepTheirPoints) {
   EXPECT_EQ(Types().back(), PathPointTypeBezier | PathPointTypeCloseSubpath);
 }
 
-using Regions = GraphicsTest;
+using GpRegions = GraphicsTest;
 
-TEST_F(Regions, CombinedRegionsClipAndFill) {
+TEST_F(GpRegions, CombinedRegionsClipAndFill) {
   GpRectF rect{0, 0, 20, 20};
   GpRegion* region = nullptr;
   ASSERT_EQ(GdipCreateRegionRect(&rect, &region), Ok);
@@ -168,7 +168,7 @@ TEST_F(Regions, CombinedRegionsClipAndFill) {
   GdipDeleteRegion(region);
 }
 
-TEST_F(Regions, InfiniteEmptyXorAndComplement) {
+TEST_F(GpRegions, InfiniteEmptyXorAndComplement) {
   GpRegion* region = nullptr;
   GdipCreateRegion(&region);
   BOOL flag = FALSE;

@@ -3,9 +3,9 @@
 
 namespace {
 
-using Shapes = GraphicsTest;
+using GpShapes = GraphicsTest;
 
-TEST_F(Shapes, FilledRectangleWithoutSmoothingCoversItsPixelsExactly) {
+TEST_F(GpShapes, FilledRectangleWithoutSmoothingCoversItsPixelsExactly) {
   GpSolidFill* brush = SolidBrush(0xFFFF0000);
   ASSERT_EQ(GdipFillRectangle(Graphics, brush, 5, 3, 10, 4), Ok);
   EXPECT_EQ(Surface.RowMask(4, kRed, 0, 20), ".....##########.....");
@@ -13,7 +13,7 @@ TEST_F(Shapes, FilledRectangleWithoutSmoothingCoversItsPixelsExactly) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, AntialiasedRectangleBlendsTheHalfCoveredEdges) {
+TEST_F(GpShapes, AntialiasedRectangleBlendsTheHalfCoveredEdges) {
   GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
   GpSolidFill* brush = SolidBrush(0xFF000000);
   GdipFillRectangle(Graphics, brush, 5, 5, 10, 10);
@@ -26,7 +26,7 @@ TEST_F(Shapes, AntialiasedRectangleBlendsTheHalfCoveredEdges) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, OnePixelOutlineRunsFromXToXPlusWidth) {
+TEST_F(GpShapes, OnePixelOutlineRunsFromXToXPlusWidth) {
   for (SmoothingMode mode : {SmoothingModeNone, SmoothingModeAntiAlias}) {
     GdipGraphicsClear(Graphics, 0xFFFFFFFF);
     GdipSetSmoothingMode(Graphics, mode);
@@ -43,7 +43,7 @@ TEST_F(Shapes, OnePixelOutlineRunsFromXToXPlusWidth) {
 
 namespace {
 
-TEST_F(Shapes, ClipByPathLimitsDrawingUntilReset) {
+TEST_F(GpShapes, ClipByPathLimitsDrawingUntilReset) {
   GpPath* path = nullptr;
   GdipCreatePath(FillModeAlternate, &path);
   GdipAddPathEllipse(path, 10, 10, 20, 20);
@@ -62,7 +62,7 @@ TEST_F(Shapes, ClipByPathLimitsDrawingUntilReset) {
   GdipDeletePath(path);
 }
 
-TEST_F(Shapes, ClipCombinesExcludeAndIntersect) {
+TEST_F(GpShapes, ClipCombinesExcludeAndIntersect) {
   GpSolidFill* brush = SolidBrush(0xFF0000FF);
   GdipSetClipRect(Graphics, 0, 0, 20, 20, CombineModeReplace);
   GdipSetClipRect(Graphics, 5, 5, 10, 10, CombineModeExclude);
@@ -74,7 +74,7 @@ TEST_F(Shapes, ClipCombinesExcludeAndIntersect) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, ClipFollowsTheWorldTransformWhenSet) {
+TEST_F(GpShapes, ClipFollowsTheWorldTransformWhenSet) {
   GdipTranslateWorldTransform(Graphics, 10, 0, MatrixOrderPrepend);
   GdipSetClipRect(Graphics, 0, 0, 5, 40, CombineModeReplace);
   GdipResetWorldTransform(Graphics);
@@ -84,7 +84,7 @@ TEST_F(Shapes, ClipFollowsTheWorldTransformWhenSet) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, ClipNeverReachesLaterGdiDrawing) {
+TEST_F(GpShapes, ClipNeverReachesLaterGdiDrawing) {
   GdipSetClipRect(Graphics, 0, 0, 5, 5, CombineModeReplace);
   HBRUSH red = CreateSolidBrush(kRed);
   TRect all{0, 0, 40, 40};
@@ -93,7 +93,7 @@ TEST_F(Shapes, ClipNeverReachesLaterGdiDrawing) {
   EXPECT_EQ(Surface.Count(kRed), 40 * 40);
 }
 
-TEST_F(Shapes, GdiClipRegionOnTheDCLimitsDrawing) {
+TEST_F(GpShapes, GdiClipRegionOnTheDCLimitsDrawing) {
   HRGN region = CreateRectRgn(10, 10, 20, 20);
   SelectClipRgn(Surface.DC, region);
   DeleteObject(region);
@@ -105,7 +105,7 @@ TEST_F(Shapes, GdiClipRegionOnTheDCLimitsDrawing) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, GdiDrawingAfterwardsKeepsItsPixelRules) {
+TEST_F(GpShapes, GdiDrawingAfterwardsKeepsItsPixelRules) {
   GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
   GpSolidFill* brush = SolidBrush(0xFF00FF00);
   GdipFillEllipse(Graphics, brush, 2, 2, 30, 30);
@@ -126,7 +126,7 @@ TEST_F(Shapes, GdiDrawingAfterwardsKeepsItsPixelRules) {
   EXPECT_EQ(Surface.At(10, 8), kWhite);  // the GDI rectangle's white brush
 }
 
-TEST_F(Shapes, TransformedDrawingAndRoundedRectanglePath) {
+TEST_F(GpShapes, TransformedDrawingAndRoundedRectanglePath) {
   GdipSetSmoothingMode(Graphics, SmoothingModeAntiAlias);
   GpPath* path = nullptr;
   GdipCreatePath(FillModeAlternate, &path);
@@ -147,7 +147,7 @@ TEST_F(Shapes, TransformedDrawingAndRoundedRectanglePath) {
   GdipDeletePath(path);
 }
 
-TEST_F(Shapes, WorldTransformMovesAndScalesShapes) {
+TEST_F(GpShapes, WorldTransformMovesAndScalesShapes) {
   GpMatrix* matrix = nullptr;
   GdipCreateMatrix2(2, 0, 0, 2, 10, 5, &matrix);
   GdipSetWorldTransform(Graphics, matrix);
@@ -159,7 +159,7 @@ TEST_F(Shapes, WorldTransformMovesAndScalesShapes) {
   GdipDeleteMatrix(matrix);
 }
 
-TEST_F(Shapes, DashedLineLeavesGapsOfThePattern) {
+TEST_F(GpShapes, DashedLineLeavesGapsOfThePattern) {
   GpPen* pen = SolidPen(0xFF000000, 1);
   ASSERT_EQ(GdipSetPenDashStyle(pen, DashStyleDash), Ok);
   GdipDrawLine(Graphics, pen, 0, 5, 16, 5);
@@ -168,7 +168,7 @@ TEST_F(Shapes, DashedLineLeavesGapsOfThePattern) {
   GdipDeletePen(pen);
 }
 
-TEST_F(Shapes, CapsExtendOpenLines) {
+TEST_F(GpShapes, CapsExtendOpenLines) {
   GpPen* pen = SolidPen(0xFF000000, 4);
   GdipSetPenEndCap(pen, LineCapSquare);
   GdipDrawLine(Graphics, pen, 10, 10, 20, 10);
@@ -177,7 +177,7 @@ TEST_F(Shapes, CapsExtendOpenLines) {
   GdipDeletePen(pen);
 }
 
-TEST_F(Shapes, WideBrushFilledPenUsesTheBrush) {
+TEST_F(GpShapes, WideBrushFilledPenUsesTheBrush) {
   GpHatch* hatch = nullptr;
   GdipCreateHatchBrush(HatchStyleVertical, 0xFFFF0000, 0xFF0000FF, &hatch);
   GpPen* pen = nullptr;
@@ -192,7 +192,7 @@ TEST_F(Shapes, WideBrushFilledPenUsesTheBrush) {
   GdipDeleteBrush(hatch);
 }
 
-TEST_F(Shapes, DeviceContextIsLentOutAndTheGraphicsWaits) {
+TEST_F(GpShapes, DeviceContextIsLentOutAndTheGraphicsWaits) {
   HDC dc = nullptr;
   ASSERT_EQ(GdipGetDC(Graphics, &dc), Ok);
   EXPECT_EQ(dc, Surface.DC);
@@ -205,13 +205,13 @@ TEST_F(Shapes, DeviceContextIsLentOutAndTheGraphicsWaits) {
   GdipDeleteBrush(brush);
 }
 
-TEST_F(Shapes, ClearPaintsEverythingInsideTheClip) {
+TEST_F(GpShapes, ClearPaintsEverythingInsideTheClip) {
   GdipSetClipRect(Graphics, 0, 0, 10, 40, CombineModeReplace);
   ASSERT_EQ(GdipGraphicsClear(Graphics, 0xFF0000FF), Ok);
   EXPECT_EQ(Surface.Count(kBlue), 400);
 }
 
-TEST_F(Shapes, ImageGraphicsDrawsIntoTheBitmapAndLendsADC) {
+TEST_F(GpShapes, ImageGraphicsDrawsIntoTheBitmapAndLendsADC) {
   GpBitmap* bitmap = nullptr;
   ASSERT_EQ(GdipCreateBitmapFromScan0(10, 10, 0, PixelFormat32bppARGB, nullptr, &bitmap), Ok);
   GpGraphics* g = nullptr;
@@ -233,6 +233,43 @@ TEST_F(Shapes, ImageGraphicsDrawsIntoTheBitmapAndLendsADC) {
   GdipDeleteBrush(brush);
   GdipDeleteGraphics(g);
   GdipDisposeImage(bitmap);
+}
+
+}  // namespace
+
+#include "platform/graphics/bitmap.h"
+
+namespace {
+
+using CanvasWithGraphics = GdiplusTest;
+
+TEST_F(CanvasWithGraphics, DrawsOnAfterAntialiasedDrawingOnItsHandle) {
+  TBitmap bitmap(30, 30);
+  TCanvas* canvas = bitmap.Canvas();
+  canvas->Brush()->SetColor(clWhite);
+  canvas->FillRect({0, 0, 30, 30});
+  GpGraphics* g = nullptr;
+  ASSERT_EQ(GdipCreateFromHDC(canvas->Handle(), &g), Ok);
+  GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+  GdipSetClipRect(g, 0, 0, 15, 30, CombineModeReplace);
+  GpSolidFill* brush = SolidBrush(0xFF0000FF);
+  GdipFillEllipse(g, brush, 0, 0, 30, 30);
+  GdipDeleteBrush(brush);
+  GdipDeleteGraphics(g);
+  // Grey levels on the anti-aliased rim, nothing right of the clip.
+  bool partial = false;
+  for (int32_t x = 0; x < 15; ++x) {
+    TColor c = canvas->Pixels(x, 3);
+    partial |= c != clWhite && c != clBlue;
+  }
+  EXPECT_TRUE(partial);
+  EXPECT_EQ(canvas->Pixels(20, 15), clWhite);
+  // The canvas goes on with its own brush and pixel rules, unclipped.
+  canvas->Brush()->SetColor(clLime);
+  canvas->FillRect({10, 10, 20, 20});
+  EXPECT_EQ(canvas->Pixels(19, 19), clLime);
+  EXPECT_EQ(canvas->Pixels(20, 20), clWhite);
+  EXPECT_EQ(canvas->Pixels(5, 15), clBlue);
 }
 
 }  // namespace

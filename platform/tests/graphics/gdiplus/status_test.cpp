@@ -4,7 +4,7 @@
 
 namespace {
 
-using Statuses = GdiplusTest;
+using GpStatuses = GdiplusTest;
 
 TEST(GdiplusStartupTest, VersionTokensAndNotificationHooks) {
   ULONG_PTR token = 0;
@@ -39,7 +39,7 @@ TEST(GdiplusStartupTest, VersionTokensAndNotificationHooks) {
 }
 
 // Every call answers InvalidParameter for a nil object and changes nothing.
-TEST_F(Statuses, NilHandlesGiveInvalidParameter) {
+TEST_F(GpStatuses, NilHandlesGiveInvalidParameter) {
   GpPen* pen = SolidPen(0xFF000000, 1);
   GpSolidFill* brush = SolidBrush(0xFF000000);
   GpPath* path = nullptr;
@@ -107,7 +107,7 @@ TEST_F(Statuses, NilHandlesGiveInvalidParameter) {
   GdipDeletePen(pen);
 }
 
-TEST_F(Statuses, UnknownFontFamilyIsNotFoundAndKnownNamesMap) {
+TEST_F(GpStatuses, UnknownFontFamilyIsNotFoundAndKnownNamesMap) {
   GpFontFamily* family = nullptr;
   EXPECT_EQ(GdipCreateFontFamilyFromName(u"No Such Face 4711", nullptr, &family), FontFamilyNotFound);
   EXPECT_EQ(family, nullptr);
@@ -121,7 +121,7 @@ TEST_F(Statuses, UnknownFontFamilyIsNotFoundAndKnownNamesMap) {
   }
 }
 
-TEST_F(Statuses, BadValuesGiveTheirOwnStatus) {
+TEST_F(GpStatuses, BadValuesGiveTheirOwnStatus) {
   GpPath* path = nullptr;
   GdipCreatePath(FillModeAlternate, &path);
   EXPECT_EQ(GdipCreatePath(GpFillMode(7), &path), InvalidParameter);

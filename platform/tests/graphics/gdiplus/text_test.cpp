@@ -2,7 +2,7 @@
 
 namespace {
 
-class Text : public GraphicsTest {
+class GpText : public GraphicsTest {
  protected:
   void SetUp() override {
     GraphicsTest::SetUp();
@@ -35,7 +35,7 @@ class Text : public GraphicsTest {
   GpFont* Font = nullptr;
 };
 
-TEST_F(Text, MeasuredBoxIsTheAdvancePaddedBySixthsOfTheEm) {
+TEST_F(GpText, MeasuredBoxIsTheAdvancePaddedBySixthsOfTheEm) {
   GpRectF one = Measure(u"M", {0, 0, 0, 0});
   GpRectF two = Measure(u"MM", {0, 0, 0, 0});
   EXPECT_NEAR(two.Width - one.Width, one.Width - 4, 0.01);  // 12 px em: 2 px padding each side
@@ -54,7 +54,7 @@ TEST_F(Text, MeasuredBoxIsTheAdvancePaddedBySixthsOfTheEm) {
   GdipDeleteStringFormat(format);
 }
 
-TEST_F(Text, WordsWrapToTheLayoutWidth) {
+TEST_F(GpText, WordsWrapToTheLayoutWidth) {
   INT lines = 0, fitted = 0;
   GpRectF single = Measure(u"word", {0, 0, 0, 0});
   GpRectF box = Measure(u"word word word", {0, 0, single.Width + 2, 100}, nullptr, &lines, &fitted);
@@ -74,7 +74,7 @@ TEST_F(Text, WordsWrapToTheLayoutWidth) {
   EXPECT_EQ(lines, 3);
 }
 
-TEST_F(Text, DrawnTextStaysInsideItsAlignedLayout) {
+TEST_F(GpText, DrawnTextStaysInsideItsAlignedLayout) {
   GpSolidFill* black = SolidBrush(0xFF000000);
   GpStringFormat* format = nullptr;
   GdipCreateStringFormat(0, 0, &format);
@@ -95,7 +95,7 @@ TEST_F(Text, DrawnTextStaysInsideItsAlignedLayout) {
   GdipDeleteBrush(black);
 }
 
-TEST_F(Text, TextIsClippedToTheLayoutRectangle) {
+TEST_F(GpText, TextIsClippedToTheLayoutRectangle) {
   GpSolidFill* black = SolidBrush(0xFF000000);
   GpRectF layout{0, 0, 10, 40};
   GpStringFormat* format = nullptr;
@@ -109,7 +109,7 @@ TEST_F(Text, TextIsClippedToTheLayoutRectangle) {
   GdipDeleteBrush(black);
 }
 
-TEST_F(Text, HotkeyPrefixIsHiddenOrUnderlined) {
+TEST_F(GpText, HotkeyPrefixIsHiddenOrUnderlined) {
   GpStringFormat* format = nullptr;
   GdipCreateStringFormat(0, 0, &format);
   GpRectF plain = Measure(u"File", {0, 0, 0, 0});
@@ -136,7 +136,7 @@ TEST_F(Text, HotkeyPrefixIsHiddenOrUnderlined) {
   GdipDeleteStringFormat(format);
 }
 
-TEST_F(Text, FontUnitsAndHeights) {
+TEST_F(GpText, FontUnitsAndHeights) {
   GpFontFamily* family = nullptr;
   GdipGetGenericFontFamilySansSerif(&family);
   GpFont* points = nullptr;
@@ -160,7 +160,7 @@ TEST_F(Text, FontUnitsAndHeights) {
   EXPECT_EQ(em, 2048);
 }
 
-TEST_F(Text, FontFromALogicalFont) {
+TEST_F(GpText, FontFromALogicalFont) {
   LOGFONTW log{};
   log.lfHeight = -16;
   log.lfWeight = FW_BOLD;
@@ -176,7 +176,7 @@ TEST_F(Text, FontFromALogicalFont) {
   GdipDeleteFont(font);
 }
 
-TEST_F(Text, StringOutlinesFillLikeTheText) {
+TEST_F(GpText, StringOutlinesFillLikeTheText) {
   GpPath* path = nullptr;
   GdipCreatePath(FillModeWinding, &path);
   GpFontFamily* family = nullptr;

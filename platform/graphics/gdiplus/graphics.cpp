@@ -43,6 +43,27 @@ cairo_antialias_t ShapeAntialias(const GpGraphics& g) {
   return Antialiased(g.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE;
 }
 
+// The clip region as a mask of the target's pixels, made again only when the
+// clip or the target changed.
+cairo_surface_t* ClipMaskFor(GpGraphics& g, const Target& t) {
+  GpGraphics::ClipMask& cache = g.clipMask;
+  if (!cache.surface || cache.width != t.width || cache.height != t.height || cache.offsetX != t.offsetX ||
+      cache.offsetY != t.offsetY) {
+    cairo_matrix_t toMask;
+    cairo_matrix_init_translate(&toMask, t.offsetX, t.offsetY);
+    cache.surface.reset(RegionMask(*g.clip, t.width, t.height, toMask), cairo_surface_destroy);
+    cache.width = t.width, cache.height = t.height, cache.offsetX = t.offsetX, cache.offsetY = t.offsetY;
+  }
+  return cache.surface.get();
+}
+
+void ClipChanged(GpGraphics& g) { g.clipMask.surface.reset(); }
+
+bool Finite(const GpPath& path) {
+  return std::all_of(path.points.begin(), path.points.end(),
+                     [](const GpPointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+}
+
 // Paints source through the coverage of draw. centred puts pixel centres at
 // whole device coordinates (shapes); images put pixel corners there.
 Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias, bool centred,
@@ -68,15 +89,11 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
   if (g->clip) {
     // The clip region is in device pixels: its mask pixel (x, y) is the
     // device pixel (x, y) of the graphics.
-    cairo_matrix_t toMask;
-    cairo_matrix_init_translate(&toMask, t.offsetX, t.offsetY);
-    cairo_surface_t* mask = RegionMask(*g->clip, t.width, t.height, toMask);
     cairo_identity_matrix(cr);
     cairo_translate(cr, t.origin.x, t.origin.y);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
-    cairo_set_source_surface(cr, mask, 0, 0);
+    cairo_set_source_surface(cr, ClipMaskFor(*g, t), 0, 0);
     cairo_paint(cr);
-    cairo_surface_destroy(mask);
   }
   cairo_set_matrix(cr, &base);
   cairo_pattern_t* coverage = cairo_pop_group(cr);
@@ -99,7 +116,7 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
 
 Status FillWith(GpGraphics* g, GpBrush* brush, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
-  if (!brush) return InvalidParameter;
+  if (!brush || !Finite(path)) return InvalidParameter;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*brush, deviceAligned);
   Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g), [&](cairo_t* cr) {
@@ -207,7 +224,7 @@ void StrokeCoverage(cairo_t* cr, const GpGraphics& g, const GpPen& pen, const Gp
 
 Status StrokeWith(GpGraphics* g, GpPen* pen, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
-  if (!pen) return InvalidParameter;
+  if (!pen || !Finite(path)) return InvalidParameter;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*pen->brush, deviceAligned);
   Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g),
@@ -241,6 +258,7 @@ Status SetClip(GpGraphics* g, const GpRegion& region, CombineMode mode) {
   GpRegion device = TransformedRegion(region, g->world);
   if (!g->clip) g->clip = GpRegion{};
   CombineRegion(*g->clip, device, mode);
+  ClipChanged(*g);
   return Ok;
 }
 
@@ -480,6 +498,7 @@ Status GdipSetClipRegion(GpGraphics* graphics, GpRegion* region, CombineMode mod
 Status GdipResetClip(GpGraphics* graphics) {
   if (Status s = GraphicsReady(graphics); s != Ok) return s;
   graphics->clip.reset();
+  ClipChanged(*graphics);
   return Ok;
 }
 
@@ -510,6 +529,7 @@ Status GdipTranslateClip(GpGraphics* graphics, REAL dx, REAL dy) {
     cairo_matrix_t m;
     cairo_matrix_init_translate(&m, x, y);
     *graphics->clip = TransformedRegion(*graphics->clip, m);
+    ClipChanged(*graphics);
   }
   return Ok;
 }
@@ -684,7 +704,9 @@ Status GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, RE
   if (!image) return InvalidParameter;
   double perUnit = srcUnit == UnitWorld ? 1 : UnitToPixels(srcUnit);
   double sx = srcx * perUnit, sy = srcy * perUnit, sw = srcwidth * perUnit, sh = srcheight * perUnit;
-  if (!(sw > 0) || !(sh > 0) || !std::isfinite(dstwidth) || !std::isfinite(dstheight)) return InvalidParameter;
+  if (!(sw > 0) || !(sh > 0) || !std::isfinite(dstx) || !std::isfinite(dsty) || !std::isfinite(dstwidth) ||
+      !std::isfinite(dstheight))
+    return InvalidParameter;
   if (callback && callback(callbackData)) return Aborted;
   if (dstwidth == 0 || dstheight == 0) return Ok;
   // The source rectangle as a surface of its own, so that filtering never

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/graphics/device_context.h"
@@ -40,6 +41,12 @@ struct GpGraphics {
   InterpolationMode interpolation = InterpolationModeBilinear;
   cairo_matrix_t world;
   std::optional<GpRegion> clip;  // device pixels; none: no clip
+  // The clip as a mask for the target's size and offset it was made for.
+  struct ClipMask {
+    std::shared_ptr<cairo_surface_t> surface;
+    int32_t width = 0, height = 0;
+    double offsetX = 0, offsetY = 0;
+  } clipMask;
 };
 
 Status GdipCreateFromHDC(HDC hdc, GpGraphics** graphics);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/graphics/gdi_regions.h"
 #include "platform/tests/graphics/gdiplus/gdiplus_test_support.h"
 
@@ -81,6 +83,12 @@ TEST_F(GpShapes, ClipFollowsTheWorldTransformWhenSet) {
   GpSolidFill* brush = SolidBrush(0xFF0000FF);
   GdipFillRectangle(Graphics, brush, 0, 0, 40, 40);
   EXPECT_EQ(Surface.RowMask(0, kBlue, 0, 20), "..........#####.....");
+  // A new clip replaces the old one for the next drawing.
+  GdipSetClipRect(Graphics, 0, 0, 2, 40, CombineModeReplace);
+  GpSolidFill* red = SolidBrush(0xFFFF0000);
+  GdipFillRectangle(Graphics, red, 0, 0, 40, 40);
+  EXPECT_EQ(Surface.RowMask(0, kRed, 0, 20), "##..................");
+  GdipDeleteBrush(red);
   GdipDeleteBrush(brush);
 }
 
@@ -166,6 +174,16 @@ TEST_F(GpShapes, DashedLineLeavesGapsOfThePattern) {
   // Dashes of three widths, gaps of one.
   EXPECT_EQ(Surface.RowMask(5, kBlack, 0, 16), "###.###.###.###.");
   GdipDeletePen(pen);
+}
+
+TEST_F(GpShapes, CoordinatesThatAreNoNumbersAreRefused) {
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, NAN, 0, 5, 5), InvalidParameter);
+  GpPen* pen = SolidPen(0xFF000000, 1);
+  EXPECT_EQ(GdipDrawLine(Graphics, pen, 0, 0, INFINITY, 5), InvalidParameter);
+  EXPECT_EQ(Surface.Count(kWhite), 40 * 40);
+  GdipDeletePen(pen);
+  GdipDeleteBrush(brush);
 }
 
 TEST_F(GpShapes, CapsExtendOpenLines) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/graphics/gdiplus/image_pixels.h"
 #include "platform/graphics/gdiplus/matrix.h"
 #include "platform/graphics/gdiplus/startup.h"
 
@@ -51,15 +52,10 @@ cairo_pattern_t* HatchPattern(const GpHatch& hatch) {
   cairo_surface_flush(tile);
   auto* data = cairo_image_surface_get_data(tile);
   int stride = cairo_image_surface_get_stride(tile);
-  auto premultiply = [](ARGB c) {
-    uint32_t a = c >> 24;
-    auto ch = [&](int shift) { return (((c >> shift) & 0xFF) * a + 127) / 255 << shift; };
-    return (a << 24) | ch(16) | ch(8) | ch(0);
-  };
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x)
       reinterpret_cast<uint32_t*>(data + y * stride)[x] =
-          premultiply(HatchBit(hatch.style, x, y) ? hatch.foreColor : hatch.backColor);
+          Premultiply(HatchBit(hatch.style, x, y) ? hatch.foreColor : hatch.backColor);
   cairo_surface_mark_dirty(tile);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
   cairo_surface_destroy(tile);

@@ -42,11 +42,25 @@ struct TStageRates {
   float DownPass = 0;    // share of those that survive the passage
 };
 
+// The life stages that migrate, as the weir keys and the messages name them.
+struct TStage {
+  const char16_t* Key;
+  const char16_t* Name;
+};
+constexpr TStage kStages[] = {{u"larv", u"larvae"}, {u"subad", u"subadults"}, {u"ad", u"adults"}};
+constexpr size_t kStageCount = std::size(kStages);
+
 TStageRates ReadStageRates(const TSection& weir, const char16_t* stage) {
   const String prefix = String(u"p_") + stage;
   return {Share(weir, prefix + u"_ww_up"), Share(weir, prefix + u"_Coeff_up"), Share(weir, prefix + u"_ww_down"),
           Share(weir, prefix + u"_Coeff_down")};
 }
+
+// What the weirs leaving a river section take of one stage, in per cent, upstream and downstream.
+struct TLeavingShares {
+  long double Up[kStageCount] = {};
+  long double Down[kStageCount] = {};
+};
 
 // Per-record work accessors.
 int32_t C(const TResults* r, int32_t k) { return r->GetResult_SpeciesCountPerAge(k); }
@@ -59,6 +73,11 @@ void AddWW(TResults* r, int32_t k, int64_t delta) {
 void AddD(TResults* r, int32_t k, int64_t delta) {
   r->SetResult_SpeciesDurchPerAge(k, SaturatedCount(int64_t{D(r, k)} + delta));
 }
+// A count after the migrants have left and arrived. Each weir leaving a section
+// takes its rounded share of the same count, so rounding can take one fish more
+// than there is: the count stops at zero.
+int32_t CountAfterMigration(int64_t count) { return SaturatedCount(std::max<int64_t>(count, 0)); }
+
 void ClearMigration(TResults* r) {
   for (int32_t k = 0; k < kClassesPerRecord; ++k) {
     r->SetResult_SpeciesWWPerAge(k, 0);
@@ -198,6 +217,7 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
     }
   }
 
+  std::vector<TLeavingShares> leaving(FSections.size());
   for (size_t i = 0; i < FSections.size(); ++i) {
     const TSection& downstream = *FSections[i];
     if (downstream.Section_Type() != downstream.Section_Type_Section()) continue;
@@ -209,20 +229,34 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
       const TSection& upstream = *FSections[static_cast<size_t>(position)];
       const TSection* weir = FindContinuum(upstream.Section_Code(), downstream.Section_Code());
       if (weir == nullptr) continue;
+      if (upstream.Section_Type() == upstream.Section_Type_Section())
+        for (size_t stage = 0; stage < kStageCount; ++stage) {
+          const String prefix = String(u"p_") + kStages[stage].Key;
+          leaving[i].Up[stage] += weir->Get_DataByKey(prefix + u"_ww_up");
+          leaving[static_cast<size_t>(position)].Down[stage] += weir->Get_DataByKey(prefix + u"_ww_down");
+        }
       // Species without a partner upstream (a section without parameter file, a weir) do not migrate.
       const int32_t partners = std::min<int32_t>(
           speciesCount, upstream.Section_Type() == upstream.Section_Type_Section()
                             ? static_cast<int32_t>(upstream.Specieslist()->Species().size())
                             : 0);
-      const TStageRates larvae = ReadStageRates(*weir, u"larv");
-      const TStageRates subadults = ReadStageRates(*weir, u"subad");
-      const TStageRates adults = ReadStageRates(*weir, u"ad");
+      const TStageRates larvae = ReadStageRates(*weir, kStages[0].Key);
+      const TStageRates subadults = ReadStageRates(*weir, kStages[1].Key);
+      const TStageRates adults = ReadStageRates(*weir, kStages[2].Key);
       for (int32_t j = 0; j < partners; ++j)
         input.Links.push_back({firstRun[i] + static_cast<size_t>(j), firstRun[static_cast<size_t>(position)] +
                                                                          static_cast<size_t>(j),
                                larvae, subadults, adults});
     }
   }
+  // Where several weirs leave one section in one direction, each takes its share
+  // of the same fish: together they must not take more than there are.
+  for (size_t i = 0; i < FSections.size(); ++i)
+    for (size_t stage = 0; stage < kStageCount; ++stage)
+      for (const auto& [shares, direction] : {std::pair{leaving[i].Up, u"upstream"}, {leaving[i].Down, u"downstream"}})
+        if (shares[stage] > 100)
+          RefuseInput(u"River section \"%s\": the weirs leaving it %s take more than 100 %% of its %s",
+                      {FSections[i]->Section_Code(), String(direction), String(kStages[stage].Name)});
   return input;
 }
 
@@ -321,7 +355,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     }
   }
   for (TResults* r : records)
-    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(r, k, SaturatedCount(int64_t{C(r, k)} + D(r, k)));
+    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(r, k, CountAfterMigration(int64_t{C(r, k)} + D(r, k)));
 
   // 5. Reproduction and early survival; every species uses the modifier drawn last.
   const float eggSurvival = SurvivalFactor(FSurvivalEggsMax, m);
@@ -350,7 +384,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
   for (TResults* r : records) ClearMigration(r);
   for (const TLink& link : input.Links)
     MigrateDown(records[link.Upstream], records[link.Downstream], 0, link.Larvae.DownWander, link.Larvae.DownPass);
-  for (TResults* r : records) SetC(r, 0, SaturatedCount(int64_t{C(r, 0)} + WW(r, 0) + D(r, 0)));
+  for (TResults* r : records) SetC(r, 0, CountAfterMigration(int64_t{C(r, 0)} + WW(r, 0) + D(r, 0)));
 
   // 9. Larval and subadult capacities.
   for (size_t i = 0; i < runs.size(); ++i) {
@@ -375,7 +409,8 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
       MigrateDown(u, s, k, link.Adults.DownWander, link.Adults.DownPass);
   }
   for (TResults* r : records)
-    for (int32_t k = 1; k < kClassesPerRecord; ++k) SetC(r, k, SaturatedCount(int64_t{C(r, k)} + WW(r, k) + D(r, k)));
+    for (int32_t k = 1; k < kClassesPerRecord; ++k)
+      SetC(r, k, CountAfterMigration(int64_t{C(r, k)} + WW(r, k) + D(r, k)));
 
   // 13. Predation and the year's totals.
   for (size_t i = 0; i < runs.size(); ++i) {

@@ -291,3 +291,66 @@ TEST_F(CanvasWithGraphics, DrawsOnAfterAntialiasedDrawingOnItsHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GpShapes, ClipReadsBackInWorldUnits) {
+  GdipTranslateWorldTransform(Graphics, 5, 5, MatrixOrderPrepend);
+  GdipSetClipRect(Graphics, 0, 0, 10, 10, CombineModeReplace);
+  GpRegion* region = nullptr;
+  GdipCreateRegion(&region);
+  ASSERT_EQ(GdipGetClip(Graphics, region), Ok);
+  GpRectF bounds;
+  GdipGetRegionBounds(region, nullptr, &bounds);
+  EXPECT_EQ(bounds.X, 0);
+  EXPECT_EQ(bounds.Width, 10);
+  BOOL empty = TRUE;
+  GdipIsClipEmpty(Graphics, &empty);
+  EXPECT_FALSE(empty);
+  GdipSetClipRect(Graphics, 50, 50, 5, 5, CombineModeIntersect);
+  GdipIsClipEmpty(Graphics, &empty);
+  EXPECT_TRUE(empty);
+  GdipDeleteRegion(region);
+}
+
+TEST_F(GpShapes, PenKeepsItsSettings) {
+  GpPen* pen = SolidPen(0xFF102030, 2.5f);
+  REAL width = 0;
+  GdipGetPenWidth(pen, &width);
+  EXPECT_EQ(width, 2.5f);
+  const REAL dashes[] = {2, 1};
+  ASSERT_EQ(GdipSetPenDashArray(pen, dashes, 2), Ok);
+  GpDashStyle style;
+  GdipGetPenDashStyle(pen, &style);
+  EXPECT_EQ(style, DashStyleCustom);
+  EXPECT_EQ(GdipSetPenEndCap(pen, GpLineCap(9)), InvalidParameter);
+  GdipSetPenLineCap197819(pen, LineCapRound, LineCapArrowAnchor, DashCapFlat);
+  GpLineCap start, end;
+  GdipGetPenStartCap(pen, &start);
+  GdipGetPenEndCap(pen, &end);
+  EXPECT_EQ(start, LineCapRound);
+  EXPECT_EQ(end, LineCapArrowAnchor);
+  GpBrush* fill = nullptr;
+  ASSERT_EQ(GdipGetPenBrushFill(pen, &fill), Ok);
+  ARGB color = 0;
+  GdipGetSolidFillColor(static_cast<GpSolidFill*>(fill), &color);
+  EXPECT_EQ(color, 0xFF102030u);
+  GdipDeleteBrush(fill);
+  GpPen* clone = nullptr;
+  GdipClonePen(pen, &clone);
+  GdipDeletePen(pen);
+  GdipGetPenColor(clone, &color);
+  EXPECT_EQ(color, 0xFF102030u);
+  GdipDeletePen(clone);
+}
+
+TEST_F(GpShapes, LineGradientsCannotClamp) {
+  GpRectF rect{0, 0, 10, 10};
+  GpLineGradient* brush = nullptr;
+  EXPECT_EQ(GdipCreateLineBrushFromRect(&rect, 0, 0, LinearGradientModeHorizontal, WrapModeClamp, &brush),
+            InvalidParameter);
+  GpPointF same{1, 1};
+  EXPECT_EQ(GdipCreateLineBrush(&same, &same, 0, 0, WrapModeTile, &brush), InvalidParameter);
+}
+
+}  // namespace

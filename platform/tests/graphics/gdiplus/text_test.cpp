@@ -195,3 +195,30 @@ TEST_F(GpText, StringOutlinesFillLikeTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GpText, EllipsisTrimsALineTooWideForTheLayout) {
+  GpStringFormat* format = nullptr;
+  GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &format);
+  GpRectF wide = Measure(u"abcdefghij", {0, 0, 0, 0});
+  GpRectF layout{0, 0, wide.Width / 2, 40};
+  GpRectF trimmedBox = Measure(u"abcdefghij", layout, format);
+  EXPECT_GT(trimmedBox.Width, wide.Width / 2);  // character trimming: the line is just cut by the clip
+  GdipSetStringFormatTrimming(format, StringTrimmingEllipsisCharacter);
+  INT fitted = 0;
+  GpRectF ellipsis = Measure(u"abcdefghij", layout, format, nullptr, &fitted);
+  EXPECT_LE(ellipsis.Width, layout.Width + 0.01);
+  GpStringFormat* clone = nullptr;
+  ASSERT_EQ(GdipCloneStringFormat(format, &clone), Ok);
+  StringTrimming trimming;
+  GdipGetStringFormatTrimming(clone, &trimming);
+  EXPECT_EQ(trimming, StringTrimmingEllipsisCharacter);
+  INT flags = 0;
+  GdipGetStringFormatFlags(clone, &flags);
+  EXPECT_EQ(flags, StringFormatFlagsNoWrap);
+  GdipDeleteStringFormat(clone);
+  GdipDeleteStringFormat(format);
+}
+
+}  // namespace

@@ -205,7 +205,8 @@ TextLayout::TextLayout(const WCHAR* text, INT length, const String& family, INT 
     x0 = std::min(x0, out.x - pad), x1 = std::max(x1, out.x + out.width + pad);
     y0 = std::min(y0, out.top), y1 = std::max(y1, out.top + FLineHeight);
     FLines.push_back(std::move(out));
-    FFitted = shown[s] + 1 < spans.size() ? units[spans[shown[s] + 1].begin].source : length;
+    size_t next = shown[s] + 1 < spans.size() ? spans[shown[s] + 1].begin : units.size();
+    FFitted = next < units.size() ? units[next].source : length;
   }
   if (FLines.empty()) {
     FBounds = {layout.X, layout.Y, 0, 0};

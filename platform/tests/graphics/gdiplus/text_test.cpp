@@ -72,6 +72,9 @@ TEST_F(GpText, WordsWrapToTheLayoutWidth) {
   GdipDeleteStringFormat(format);
   Measure(u"a\nb\r\nc", {0, 0, 0, 0}, nullptr, &lines);
   EXPECT_EQ(lines, 3);
+  Measure(u"a\n", {0, 0, 0, 0}, nullptr, &lines, &fitted);  // a line break ends in an empty line
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(fitted, 2);
 }
 
 TEST_F(GpText, DrawnTextStaysInsideItsAlignedLayout) {

@@ -477,6 +477,9 @@ Status GdipGetLineWrapMode(GpLineGradient* brush, GpWrapMode* wrap) {
 
 Status GdipCreatePathGradientFromPath(const GpPath* path, GpPathGradient** brush) {
   if (!path || path->points.size() < 2) return path ? OutOfMemory : InvalidParameter;
+  cairo_matrix_t identity;
+  cairo_matrix_init_identity(&identity);
+  if (!PathWithinLimit(*path, identity)) return ValueOverflow;
   auto created = std::make_unique<GpPathGradient>();
   created->path = *path;
   created->centerPoint = Centroid(*path);

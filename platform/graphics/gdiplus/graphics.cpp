@@ -117,6 +117,7 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
 Status FillWith(GpGraphics* g, GpBrush* brush, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
   if (!brush || !Finite(path)) return InvalidParameter;
+  if (!PathWithinLimit(path, DeviceMatrix(*g))) return ValueOverflow;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*brush, deviceAligned);
   Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g), [&](cairo_t* cr) {
@@ -225,6 +226,9 @@ void StrokeCoverage(cairo_t* cr, const GpGraphics& g, const GpPen& pen, const Gp
 Status StrokeWith(GpGraphics* g, GpPen* pen, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
   if (!pen || !Finite(path)) return InvalidParameter;
+  double scale = pen->unit == UnitWorld ? std::sqrt(std::abs(g->world.xx * g->world.yy - g->world.xy * g->world.yx))
+                                        : UnitToPixels(pen->unit);
+  if (!PathWithinLimit(path, DeviceMatrix(*g)) || pen->width * scale > kDeviceCoordinateLimit) return ValueOverflow;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*pen->brush, deviceAligned);
   Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g),
@@ -298,6 +302,13 @@ Status NewGraphics(HDC dc, GpImage* image, GpGraphics** graphics) {
 }
 
 }  // namespace
+
+cairo_matrix_t DeviceMatrix(const GpGraphics& graphics) {
+  Target t = TargetOf(graphics);
+  cairo_matrix_t m = graphics.world;
+  m.x0 += t.offsetX, m.y0 += t.offsetY;
+  return m;
+}
 
 Status GraphicsReady(const GpGraphics* graphics) {
   if (!graphics) return InvalidParameter;
@@ -707,6 +718,9 @@ Status GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, RE
   if (!(sw > 0) || !(sh > 0) || !std::isfinite(dstx) || !std::isfinite(dsty) || !std::isfinite(dstwidth) ||
       !std::isfinite(dstheight))
     return InvalidParameter;
+  GpPath destination;
+  AddRectangleToPath(destination, dstx, dsty, dstwidth, dstheight);
+  if (!PathWithinLimit(destination, DeviceMatrix(*graphics))) return ValueOverflow;
   if (callback && callback(callbackData)) return Aborted;
   if (dstwidth == 0 || dstheight == 0) return Ok;
   // The source rectangle as a surface of its own, so that filtering never

@@ -151,5 +151,7 @@ Status GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, IN
 Status PaintCoverage(GpGraphics* graphics, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias,
                      const std::function<void(cairo_t*)>& draw);
 void ApplyWorld(cairo_t* cr, const GpGraphics& graphics);
+// World units to device pixels.
+cairo_matrix_t DeviceMatrix(const GpGraphics& graphics);
 // The checks every drawing call makes.
 Status GraphicsReady(const GpGraphics* graphics);

@@ -128,6 +128,14 @@ void AddCurveToPath(GpPath& path, const GpPointF* p, INT count, double tension) 
   }
 }
 
+bool PathWithinLimit(const GpPath& path, const cairo_matrix_t& matrix) {
+  return std::all_of(path.points.begin(), path.points.end(), [&](const GpPointF& p) {
+    double x = p.X, y = p.Y;
+    cairo_matrix_transform_point(&matrix, &x, &y);
+    return std::abs(x) <= kDeviceCoordinateLimit && std::abs(y) <= kDeviceCoordinateLimit;
+  });
+}
+
 void AppendPath(cairo_t* cr, const GpPath& path) {
   cairo_new_path(cr);
   const auto& pts = path.points;

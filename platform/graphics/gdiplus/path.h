@@ -61,6 +61,12 @@ Status GdipTransformPath(GpPath* path, GpMatrix* matrix);
 // The bounds of the path after matrix (may be null); a pen (may be null) widens them.
 Status GdipGetPathWorldBounds(GpPath* path, GpRectF* bounds, const GpMatrix* matrix, const GpPen* pen);
 
+// Device coordinates beyond this many pixels are not drawn (ValueOverflow);
+// region outlines are clamped to it.
+inline constexpr double kDeviceCoordinateLimit = 2097152;
+// Whether every point of the path, after the matrix, is a number within the limit.
+bool PathWithinLimit(const GpPath& path, const cairo_matrix_t& matrix);
+
 // Replays the path into a Cairo context (in its current user space).
 void AppendPath(cairo_t* cr, const GpPath& path);
 // The figures as polylines, after the matrix.

@@ -8,8 +8,10 @@
 
 namespace {
 
-// What GDI+ regions report for "everything".
+// What regions report for "everything".
 constexpr REAL kInfiniteOrigin = -4194304, kInfiniteSize = 8388608;
+// A point no clamped outline reaches: inside only when an infinite part remains.
+constexpr REAL kFarPoint = -(kDeviceCoordinateLimit + 1024);
 
 Status NewRegion(GpRegion value, GpRegion** region) {
   if (!region) return InvalidParameter;
@@ -49,13 +51,22 @@ cairo_surface_t* StepMask(const RegionStep& step, int32_t width, int32_t height,
   if (step.kind == RegionStep::Infinite) {
     cairo_paint(cr);
   } else if (step.kind == RegionStep::Shape) {
-    // Pixel centres sit at whole region coordinates.
+    // Pixel centres sit at whole region coordinates. The outline is mapped
+    // here and clamped to the coordinate range the rasterizer takes.
+    GpPath mapped = step.path;
+    for (GpPointF& p : mapped.points) {
+      double x = p.X, y = p.Y;
+      cairo_matrix_transform_point(&matrix, &x, &y);
+      auto clamp = [](double v) {
+        return std::isnan(v) ? 0.0 : std::clamp(v, -kDeviceCoordinateLimit, kDeviceCoordinateLimit);
+      };
+      p = {REAL(clamp(x)), REAL(clamp(y))};
+    }
     cairo_translate(cr, 0.5, 0.5);
-    cairo_transform(cr, &matrix);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(cr, step.path.fillMode == FillModeWinding ? CAIRO_FILL_RULE_WINDING
                                                                   : CAIRO_FILL_RULE_EVEN_ODD);
-    AppendPath(cr, step.path);
+    AppendPath(cr, mapped);
     cairo_fill(cr);
   }
   cairo_destroy(cr);
@@ -257,7 +268,7 @@ Status GdipIsEmptyRegion(GpRegion* region, GpGraphics*, BOOL* result) {
   if (HasInfinite(*region)) {
     // Everything outside the shapes tells whether the infinite part survived.
     BOOL far = FALSE;
-    GdipIsVisibleRegionPoint(region, kInfiniteOrigin + 1, kInfiniteOrigin + 1, nullptr, &far);
+    GdipIsVisibleRegionPoint(region, kFarPoint, kFarPoint, nullptr, &far);
     if (far) {
       *result = FALSE;
       return Ok;
@@ -271,7 +282,7 @@ Status GdipIsEmptyRegion(GpRegion* region, GpGraphics*, BOOL* result) {
 Status GdipIsInfiniteRegion(GpRegion* region, GpGraphics*, BOOL* result) {
   if (!region || !result) return InvalidParameter;
   BOOL far = FALSE;
-  GdipIsVisibleRegionPoint(region, kInfiniteOrigin + 1, kInfiniteOrigin + 1, nullptr, &far);
+  GdipIsVisibleRegionPoint(region, kFarPoint, kFarPoint, nullptr, &far);
   *result = far && Cover(*region).Full();
   return Ok;
 }
@@ -279,7 +290,7 @@ Status GdipIsInfiniteRegion(GpRegion* region, GpGraphics*, BOOL* result) {
 Status GdipGetRegionBounds(GpRegion* region, GpGraphics*, GpRectF* bounds) {
   if (!region || !bounds) return InvalidParameter;
   BOOL far = FALSE;
-  GdipIsVisibleRegionPoint(region, kInfiniteOrigin + 1, kInfiniteOrigin + 1, nullptr, &far);
+  GdipIsVisibleRegionPoint(region, kFarPoint, kFarPoint, nullptr, &far);
   if (far) {
     *bounds = {kInfiniteOrigin, kInfiniteOrigin, kInfiniteSize, kInfiniteSize};
     return Ok;

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Glyphs larger than this are not drawn.
+constexpr double kMaxEmPixels = 65536;
+
 Status NewFamily(const String& name, GpFontFamily** family) {
   if (!GdiplusRunning()) return GdiplusNotInitialized;
   *family = new GpFontFamily{name};
@@ -281,6 +284,11 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* text, INT length, const
                       const GpRectF* layoutRect, const GpStringFormat* format, const GpBrush* brush) {
   if (Status s = GraphicsReady(graphics); s != Ok) return s;
   if (!text || !font || !layoutRect || !brush) return InvalidParameter;
+  GpPath area;
+  AddRectangleToPath(area, layoutRect->X, layoutRect->Y, layoutRect->Width, layoutRect->Height);
+  cairo_matrix_t device = DeviceMatrix(*graphics);
+  double scale = std::sqrt(std::abs(device.xx * device.yy - device.xy * device.yx));
+  if (!PathWithinLimit(area, device) || FontEmPixels(*font) * scale > kMaxEmPixels) return ValueOverflow;
   TextLayout layout(text, length, font->family, font->style, FontEmPixels(*font), *layoutRect,
                     format ? *format : GpStringFormat{});
   bool aliased = graphics->textHint == TextRenderingHintSingleBitPerPixel ||

@@ -186,6 +186,22 @@ TEST_F(GpShapes, CoordinatesThatAreNoNumbersAreRefused) {
   GdipDeleteBrush(brush);
 }
 
+TEST_F(GpShapes, CoordinatesBeyondTheDeviceRangeOverflow) {
+  GpSolidFill* brush = SolidBrush(0xFFFF0000);
+  GpPen* pen = SolidPen(0xFF000000, 3e7f);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, -1e9f, 0, 5, 5), ValueOverflow);
+  EXPECT_EQ(GdipDrawLine(Graphics, pen, 0, 0, 5, 5), ValueOverflow);
+  GdipScaleWorldTransform(Graphics, 1e7f, 1, MatrixOrderPrepend);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, 0, 0, 1, 1), ValueOverflow);
+  GdipResetWorldTransform(Graphics);
+  // A clip reaching far away still clips what is near.
+  GdipSetClipRect(Graphics, -1e7f, 0, 1e7f + 16, 40, CombineModeReplace);
+  EXPECT_EQ(GdipFillRectangle(Graphics, brush, 0, 0, 40, 40), Ok);
+  EXPECT_EQ(Surface.Count(kRed), 16 * 40);
+  GdipDeletePen(pen);
+  GdipDeleteBrush(brush);
+}
+
 TEST_F(GpShapes, CapsExtendOpenLines) {
   GpPen* pen = SolidPen(0xFF000000, 4);
   GdipSetPenEndCap(pen, LineCapSquare);

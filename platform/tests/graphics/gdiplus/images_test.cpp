@@ -4,6 +4,7 @@
 #include "platform/graphics/gdiplus/image_pixels.h"
 #include "platform/graphics/ico_codec.h"
 #include "platform/graphics/jpeg_codec.h"
+#include "platform/graphics/metafile.h"
 #include "platform/graphics/png_codec.h"
 #include "platform/rtl/com_stream.h"
 #include "platform/tests/graphics/gdiplus/gdiplus_test_support.h"
@@ -76,6 +77,34 @@ TEST_F(GpImages, LoadedImagesKeepSizeRawFormatAndPixelFormat) {
     EXPECT_TRUE(raw == c.raw) << c.name;
     GdipDisposeImage(image);
   }
+}
+
+TEST_F(GpImages, EnhancedMetafilesArePlayedIntoAPictureOfTheirBounds) {
+  TMetafile metafile;
+  metafile.SetWidth(6);
+  metafile.SetHeight(4);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect({0, 0, 6, 4});
+  }
+  TMemoryStream bytes;
+  metafile.SaveToStream(bytes);
+  GpImage* image = Load({bytes.Memory(), bytes.Memory() + bytes.Size()});
+  ASSERT_NE(image, nullptr);
+  GUID raw;
+  GdipGetImageRawFormat(image, &raw);
+  EXPECT_TRUE(raw == ImageFormatEMF);
+  GpImageType type;
+  GdipGetImageType(image, &type);
+  EXPECT_EQ(type, ImageTypeMetafile);
+  UINT width = 0, height = 0;
+  GdipGetImageWidth(image, &width);
+  GdipGetImageHeight(image, &height);
+  EXPECT_EQ(width, 6u);
+  EXPECT_EQ(height, 4u);
+  EXPECT_EQ(Pixel(image, 2, 2), 0xFFFF0000u);
+  GdipDisposeImage(image);
 }
 
 TEST_F(GpImages, DataOfNoKnownFormatOrDamagedDataIsRefused) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/graphics/gdi_objects.h"
+#include "platform/rtl/guid.h"
 
 using REAL = float;
 using INT = int32_t;
@@ -146,14 +147,6 @@ struct GpRect {
 };
 using PointF = GpPointF;
 using RectF = GpRectF;
-
-struct GUID {
-  uint32_t Data1 = 0;
-  uint16_t Data2 = 0, Data3 = 0;
-  uint8_t Data4[8] = {};
-  bool operator==(const GUID&) const = default;
-};
-using CLSID = GUID;
 
 // Raw formats of images.
 inline constexpr GUID ImageFormatUndefined{0xb96b3ca9, 0x0728, 0x11d3, {0x9d, 0x7b, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};

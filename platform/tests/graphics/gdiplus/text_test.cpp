@@ -225,3 +225,26 @@ TEST_F(GpText, EllipsisTrimsALineTooWideForTheLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GpText, RenderingHintChoosesGreyLevelsOrWholePixels) {
+  GpSolidFill* black = SolidBrush(0xFF000000);
+  GpRectF layout{0, 0, 40, 40};
+  std::vector<int32_t> greys;
+  for (TextRenderingHint hint : {TextRenderingHintAntiAlias, TextRenderingHintSingleBitPerPixel}) {
+    GdipGraphicsClear(Graphics, 0xFFFFFFFF);
+    ASSERT_EQ(GdipSetTextRenderingHint(Graphics, hint), Ok);
+    GdipDrawString(Graphics, u"Sw", -1, Font, &layout, nullptr, black);
+    int32_t grey = 0;
+    for (int32_t y = 0; y < 40; ++y)
+      for (int32_t x = 0; x < 40; ++x) grey += Surface.At(x, y) != kWhite && Surface.At(x, y) != kBlack;
+    greys.push_back(grey);
+  }
+  EXPECT_GT(greys[0], 5);
+  EXPECT_EQ(greys[1], 0);
+  EXPECT_EQ(GdipSetTextRenderingHint(Graphics, TextRenderingHint(6)), InvalidParameter);
+  GdipDeleteBrush(black);
+}
+
+}  // namespace

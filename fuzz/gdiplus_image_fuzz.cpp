@@ -40,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       GdipGetImagePixelFormat(image, &format) != Ok || GdipGetImageRawFormat(image, &raw) != Ok || width == 0 ||
       height == 0)
     std::abort();
+  // Drawing and encoding scale with the pixels: large pictures are only loaded.
+  if (uint64_t(width) * height > (1u << 20)) {
+    GdipDisposeImage(image);
+    return 0;
+  }
 
   GpBitmap* canvas = nullptr;
   GdipCreateBitmapFromScan0(16, 16, 0, PixelFormat32bppARGB, nullptr, &canvas);

@@ -147,7 +147,8 @@ void CombineRegion(GpRegion& region, const GpRegion& other, CombineMode mode) {
 GpRegion TransformedRegion(const GpRegion& region, const cairo_matrix_t& matrix) {
   GpRegion out = region;
   for (RegionStep& step : out.steps) {
-    if (step.kind == RegionStep::Nested) step.nested = std::make_shared<GpRegion>(TransformedRegion(*step.nested, matrix));
+    if (step.kind == RegionStep::Nested)
+      step.nested = std::make_shared<GpRegion>(TransformedRegion(*step.nested, matrix));
     for (GpPointF& p : step.path.points) {
       double x = p.X, y = p.Y;
       cairo_matrix_transform_point(&matrix, &x, &y);

@@ -63,10 +63,12 @@ TEST_F(GpBrushes, LinearGradientFlipsBeyondItsRectangleWhenMirrored) {
 
 TEST_F(GpBrushes, AngleGradientMatchesTheModes) {
   GpRectF rect{0, 0, 40, 20};
-  for (auto [angle, mode] : {std::pair{0.0f, LinearGradientModeHorizontal}, std::pair{90.0f, LinearGradientModeVertical},
+  for (auto [angle, mode] : {std::pair{0.0f, LinearGradientModeHorizontal},
+                             std::pair{90.0f, LinearGradientModeVertical},
                              std::pair{45.0f, LinearGradientModeForwardDiagonal}}) {
     GpLineGradient *byAngle = nullptr, *byMode = nullptr;
-    ASSERT_EQ(GdipCreateLineBrushFromRectWithAngle(&rect, kArgbRed, kArgbBlue, angle, TRUE, WrapModeTile, &byAngle), Ok);
+    ASSERT_EQ(
+        GdipCreateLineBrushFromRectWithAngle(&rect, kArgbRed, kArgbBlue, angle, TRUE, WrapModeTile, &byAngle), Ok);
     GdipCreateLineBrushFromRect(&rect, kArgbRed, kArgbBlue, mode, WrapModeTile, &byMode);
     TestSurface other(40, 40);
     GpGraphics* g = nullptr;
@@ -247,7 +249,8 @@ TEST_F(GpTextures, WrapModesRepeatMirrorOrClamp) {
     const char* row2;
   };
   for (const Case& c : {Case{WrapModeTile, "rgrgrgrg", "rgrgrgrg"}, Case{WrapModeTileFlipX, "rggrrggr", "rggrrggr"},
-                        Case{WrapModeTileFlipY, "rgrgrgrg", "bkbkbkbk"}, Case{WrapModeTileFlipXY, "rggrrggr", "bkkbbkkb"},
+                        Case{WrapModeTileFlipY, "rgrgrgrg", "bkbkbkbk"},
+                        Case{WrapModeTileFlipXY, "rggrrggr", "bkkbbkkb"},
                         Case{WrapModeClamp, "rg......", "........"}}) {
     GdipGraphicsClear(Graphics, 0xFFFFFFFF);
     GpTexture* brush = nullptr;

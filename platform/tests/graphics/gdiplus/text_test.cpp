@@ -248,3 +248,35 @@ TEST_F(GpText, RenderingHintChoosesGreyLevelsOrWholePixels) {
 }
 
 }  // namespace
+
+#include "platform/graphics/bitmap.h"
+
+namespace {
+
+using GpCanvasFont = GdiplusTest;
+
+TEST_F(GpCanvasFont, FontOfACanvasComesThroughItsHandle) {
+  TBitmap bitmap(10, 10);
+  TCanvas* canvas = bitmap.Canvas();
+  canvas->Font()->SetName(u"Arial");
+  canvas->Font()->SetSize(12);
+  canvas->Font()->SetStyle(TFontStyles{fsItalic});
+  canvas->TextExtent(u"x");  // the canvas selects its font when text needs it
+  GpFont* font = nullptr;
+  ASSERT_EQ(GdipCreateFontFromDC(canvas->Handle(), &font), Ok);
+  REAL size = 0;
+  GdipGetFontSize(font, &size);
+  EXPECT_EQ(size, 16);  // 12 points at 96 dots per inch, in pixels
+  INT style = 0;
+  GdipGetFontStyle(font, &style);
+  EXPECT_EQ(style, FontStyleItalic);
+  GpFontFamily* family = nullptr;
+  GdipGetFamily(font, &family);
+  WCHAR name[32];
+  GdipGetFamilyName(family, name, 0);
+  EXPECT_EQ(String(name), u"Arial");
+  GdipDeleteFontFamily(family);
+  GdipDeleteFont(font);
+}
+
+}  // namespace

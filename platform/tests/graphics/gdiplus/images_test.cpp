@@ -238,8 +238,12 @@ TEST_F(GpImages, SavedImagesLoadBackThroughEveryEncoder) {
     GUID raw;
     GdipGetImageRawFormat(again, &raw);
     EXPECT_TRUE(raw == c.raw);
-    if (c.exact) EXPECT_EQ(Pixel(again, 2, 1), 0xFF303030u);
-    if (c.keepsAlpha) EXPECT_EQ(Pixel(again, 3, 2), 0x800000FFu);
+    if (c.exact) {
+      EXPECT_EQ(Pixel(again, 2, 1), 0xFF303030u);
+    }
+    if (c.keepsAlpha) {
+      EXPECT_EQ(Pixel(again, 3, 2), 0x800000FFu);
+    }
     GdipDisposeImage(again);
   }
   CLSID tiff = EncoderClsidTIFF;

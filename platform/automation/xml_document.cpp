@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
 
 namespace {
@@ -46,6 +47,15 @@ void DropBlankText(xmlNode* node) {
     }
     child = next;
   }
+}
+
+// The bytes of a one-dimensional array of numbers 0 to 255.
+std::string BytesOf(const Variant& array) {
+  std::string bytes;
+  if (VarArrayDimCount(array) != 1) throw Exception(u"A document's bytes are a one-dimensional array");
+  for (int32_t i = VarArrayLowBound(array, 1); i <= VarArrayHighBound(array, 1); ++i)
+    bytes.push_back(static_cast<char>(VarArrayGet(array, {i}).AsInteger()));
+  return bytes;
 }
 
 xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
@@ -154,7 +164,9 @@ class TXMLParseError : public TAutomationObject {
 
 TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
   DefineMember(u"load", {u"xmlSource"}, [this](const TOleArguments& args) {
-    const std::string path = StringToUtf8(args.Required(0).AsString());
+    const Variant& source = args.Required(0);
+    if (VarIsArray(source)) return Variant(Parse(BytesOf(source), ""));
+    const std::string path = StringToUtf8(source.AsString());
     std::ifstream file(path, std::ios::binary);
     if (!file) {
       Fail(XML_IO_LOAD_ERROR, 0, 0, u"The file cannot be opened");

@@ -1,7 +1,8 @@
 #pragma once
 // The XML document object ("Microsoft.XMLDOM") over libxml2.
 //
-// Document: load(fileName) and loadXML(text) give True when the document is
+// Document: load(fileName or an array of the file's bytes) and loadXML(text)
+// give True when the document is
 // well formed; parseError (errorCode 0 when it is, else libxml2's error
 // number; line; linepos; reason) describes the last load; documentElement;
 // childNodes; nodeName "#document"; Text.

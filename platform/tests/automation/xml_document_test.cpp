@@ -122,6 +122,17 @@ TEST_F(XMLDocumentTest, AGoodLoadClearsTheLastError) {
   EXPECT_EQ(OleGet(document, u"Text").AsString(), u"1");
 }
 
+TEST_F(XMLDocumentTest, BytesLoadAsTheFileWould) {
+  const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<L>\n <F>\xe4</F>\n</L>";
+  Variant bytes = VarArrayCreate({0, static_cast<int32_t>(text.size()) - 1}, varByte);
+  for (size_t i = 0; i < text.size(); ++i)
+    VarArrayPut(bytes, Variant(static_cast<int32_t>(static_cast<uint8_t>(text[i]))), {static_cast<int32_t>(i)});
+  const Variant document = CreateOleObject(u"Microsoft.XMLDOM");
+  ASSERT_TRUE(OleCall(document, u"load", {bytes}).AsBoolean());
+  EXPECT_EQ(Shape(OleGet(document, u"documentElement")), Shape(OleGet(Load(text), u"documentElement")));
+  EXPECT_EQ(OleGet(document, u"Text").AsString(), u"\u00e4");
+}
+
 TEST_F(XMLDocumentTest, AMissingFileFailsToLoad) {
   const Variant document = CreateOleObject(u"Microsoft.XMLDOM");
   EXPECT_FALSE(OleCall(document, u"load", {Variant(u"/nonexistent/velmora.xml")}).AsBoolean());

@@ -1,5 +1,7 @@
 #include "platform/automation/automation_object.h"
 
+#include <algorithm>
+
 #include "platform/rtl/string_utils.h"
 
 namespace {

@@ -37,9 +37,16 @@ String DatabaseFileOf(const String& connectionText) {
 
 std::shared_ptr<TDatabase> OpenDatabase(const String& connectionText) {
   const String fileName = DatabaseFileOf(connectionText);
+  const std::string path = StringToUtf8(fileName);
   auto database = std::make_shared<TDatabase>();
-  if (sqlite3_open_v2(StringToUtf8(fileName).c_str(), &database->Handle, SQLITE_OPEN_READWRITE, nullptr) !=
-      SQLITE_OK)
+  int result = sqlite3_open_v2(path.c_str(), &database->Handle, SQLITE_OPEN_READWRITE, nullptr);
+  if (result != SQLITE_OK) {
+    // A file the user may only read is opened for reading.
+    sqlite3_close(database->Handle);
+    database->Handle = nullptr;
+    result = sqlite3_open_v2(path.c_str(), &database->Handle, SQLITE_OPEN_READONLY, nullptr);
+  }
+  if (result != SQLITE_OK)
     throw Exception(u"Cannot open the database \"" + fileName + u"\": " +
                     Utf8ToString(sqlite3_errmsg(database->Handle)));
   // Opening reads nothing; the first query tells whether the file is a database.

@@ -8,6 +8,12 @@
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/string_utils.h"
 
+namespace {
+
+constexpr int32_t kMaxSheetsAdded = 255;
+
+}  // namespace
+
 TSpreadsheetDocument::TSpreadsheetDocument() : FFile(std::make_unique<TXLSFile>(nullptr, true)) { FFile->Connect(); }
 
 std::shared_ptr<TSpreadsheetDocument> TSpreadsheetDocument::New(const String& name) {
@@ -26,6 +32,7 @@ std::shared_ptr<TSpreadsheetDocument> TSpreadsheetDocument::Open(const String& f
   document->FFileName = fileName;
   for (int32_t i = 0; i < document->FFile->SheetCount(); ++i)
     document->FSheets.push_back(std::make_shared<TSheetHandle>());
+  if (document->FSheets.empty()) throw Exception(u"The workbook \"" + fileName + u"\" has no sheets");
   const int32_t active = std::clamp(document->FFile->ActiveSheet(), 1, document->SheetCount());
   document->FActive = document->FSheets[static_cast<size_t>(active - 1)];
   return document;
@@ -69,8 +76,8 @@ void TSpreadsheetDocument::Activate(const std::shared_ptr<TSheetHandle>& sheet) 
 }
 
 std::shared_ptr<TSheetHandle> TSpreadsheetDocument::InsertSheets(int32_t before, int32_t count) {
-  if (before < 1 || before > SheetCount() + 1 || count < 1)
-    throw Exception(u"Sheets cannot be added at position " + IntToStr(before));
+  if (before < 1 || before > SheetCount() + 1 || count < 1 || count > kMaxSheetsAdded)
+    throw Exception(IntToStr(count) + u" sheets cannot be added at position " + IntToStr(before));
   File().InsertAndCopySheets(-1, before, count);
   for (int32_t i = 0; i < count; ++i)
     FSheets.insert(FSheets.begin() + (before - 1), std::make_shared<TSheetHandle>());

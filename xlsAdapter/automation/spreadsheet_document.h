@@ -35,8 +35,8 @@ class TSpreadsheetDocument {
 
   std::shared_ptr<TSheetHandle> ActiveSheet() const { return FActive; }
   void Activate(const std::shared_ptr<TSheetHandle>& sheet);
-  // Adds `count` empty worksheets before the sheet at position `before`; the
-  // first of them becomes the active sheet and is returned.
+  // Adds `count` (1 to 255) empty worksheets before the sheet at position
+  // `before`; the first of them becomes the active sheet and is returned.
   std::shared_ptr<TSheetHandle> InsertSheets(int32_t before, int32_t count);
 
   String SheetName(const TSheetHandle& sheet);

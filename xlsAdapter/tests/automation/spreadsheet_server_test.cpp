@@ -254,6 +254,8 @@ TEST_F(SpreadsheetServerTest, FailuresAreAutomationErrorsWithTheServersMessage) 
       {[&] { OlePut(OleGet(sheet, u"Range", {Variant(u"A1")}), u"Value", Variant::FromError(2042)); },
        u"Type mismatch: a cell cannot hold a value of type Error"},
       {[&] { OleGet(sheet, u"Cells", {Variant(0), Variant(1)}); }, u"The cell (0, 1) lies outside the sheet"},
+      {[&] { OleCall(OleGet(book, u"WorkSheets"), u"Add", {}, {{u"Count", Variant(100000)}}); },
+       u"100000 sheets cannot be added at position 1"},
   };
   for (size_t i = 0; i < std::size(failures); ++i) {
     try {

@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/rtl/strings.h"
 
 namespace {
 
 constexpr char16_t kSource[] = u"Database objects";
-constexpr char16_t kNoCurrentRecord[] =
-    u"Either BOF or EOF is True, or the current record has been deleted. Requested operation requires a current "
-    u"record.";
-constexpr char16_t kClosed[] = u"Operation is not allowed when the object is closed.";
+constexpr char16_t kNoCurrentRecord[] = u"The record set has no current record: it is at its end";
+constexpr char16_t kClosed[] = u"The object is closed";
 constexpr int32_t kForwardOnly = 0;
 
 // An open database file; closed with the last object using it.
@@ -59,20 +58,15 @@ std::shared_ptr<TDatabase> OpenDatabase(const String& connectionText) {
 class TDatabaseConnection : public TAutomationObject {
  public:
   TDatabaseConnection() : TAutomationObject(kSource) {
-    DefineMember(u"Open", {u"ConnectionString", u"UserID", u"Password", u"Options"},
-                 [this](const TOleArguments& args) {
-                   FDatabase = OpenDatabase(args.Has(0) ? args[0].AsString() : FConnectionText);
-                   if (args.Has(0)) FConnectionText = args[0].AsString();
-                   return Variant();
-                 });
+    DefineMember(u"Open", {u"ConnectionText"}, [this](const TOleArguments& args) {
+      FDatabase = OpenDatabase(args.Required(0).AsString());
+      return Variant();
+    });
     DefineMember(u"Close", {}, [this](const TOleArguments&) {
       if (!FDatabase) throw Exception(kClosed);
       FDatabase.reset();
       return Variant();
     });
-    DefineMember(
-        u"ConnectionString", {}, [this](const TOleArguments&) { return Variant(FConnectionText); },
-        [this](const TOleArguments&, const Variant& value) { FConnectionText = value.AsString(); });
     DefineMember(u"State", {}, [this](const TOleArguments&) { return Variant(FDatabase ? 1 : 0); });
   }
   // The open database; the closed-object error when there is none.
@@ -82,7 +76,6 @@ class TDatabaseConnection : public TAutomationObject {
   }
 
  private:
-  String FConnectionText;
   std::shared_ptr<TDatabase> FDatabase;
 };
 
@@ -183,7 +176,7 @@ Variant FieldItem(const std::shared_ptr<TRecordSetState>& state, const Variant& 
     field = index.AsInteger();
   }
   if (field < 0 || field >= cursor.FieldCount())
-    throw Exception(u"Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    throw Exception(u"The record set has no field " + (VarIsStr(index) ? u"\"" + index.AsString() + u"\"" : IntToStr(field)));
   return Variant::FromDispatch(std::make_shared<TField>(state, field));
 }
 
@@ -205,7 +198,7 @@ class TRecordSet : public TAutomationObject {
     DefineMember(
         u"CursorType", {}, [this](const TOleArguments&) { return Variant(FCursorType); },
         [this](const TOleArguments&, const Variant& value) { FCursorType = value.AsInteger(); });
-    DefineMember(u"Open", {u"Source", u"ActiveConnection", u"CursorType", u"LockType", u"Options"},
+    DefineMember(u"Open", {u"Query", u"Connection", u"CursorType"},
                  [this](const TOleArguments& args) {
                    if (args.Has(1)) FConnection = args[1];
                    if (args.Has(2)) FCursorType = args[2].AsInteger();
@@ -245,7 +238,7 @@ class TRecordSet : public TAutomationObject {
   }
 
   void Open(const String& query) {
-    if (FState->Cursor) throw Exception(u"Operation is not allowed when the object is open.");
+    if (FState->Cursor) throw Exception(u"The record set is open already");
     const std::shared_ptr<TDatabase> database = Database();
     FRecordCount = -1;
     if (FCursorType != kForwardOnly) {

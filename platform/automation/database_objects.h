@@ -8,7 +8,7 @@
 // State (0 closed, 1 open).
 // Record set: ActiveConnection (a connection object, or a connection text),
 // CursorType (0 forward-only, the default; 1 keyset, 2 dynamic, 3 static),
-// Open(query, connection, cursor type), Fields (Count; Item(i) or Fields(i)
+// Open(Query, Connection, CursorType), Fields (Count; Item(i) or Fields(i)
 // from 0, with Name, Value, ActualSize), RecordCount (-1 for a forward-only
 // record set, otherwise the number of records), Eof, MoveNext, Close, State.
 // A field's Value is Null for SQL NULL, an integer, a double, a text or a byte

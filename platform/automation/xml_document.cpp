@@ -163,7 +163,7 @@ class TXMLParseError : public TAutomationObject {
 };
 
 TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
-  DefineMember(u"load", {u"xmlSource"}, [this](const TOleArguments& args) {
+  DefineMember(u"load", {u"Source"}, [this](const TOleArguments& args) {
     const Variant& source = args.Required(0);
     if (VarIsArray(source)) return Variant(Parse(BytesOf(source), ""));
     const std::string path = StringToUtf8(source.AsString());
@@ -175,7 +175,7 @@ TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return Variant(Parse(bytes, path));
   });
-  DefineMember(u"loadXML", {u"bstrXML"}, [this](const TOleArguments& args) {
+  DefineMember(u"loadXML", {u"Text"}, [this](const TOleArguments& args) {
     return Variant(Parse(StringToUtf8(args.Required(0).AsString()), ""));
   });
   DefineMember(u"parseError", {}, [this](const TOleArguments&) {

@@ -16,7 +16,7 @@ class TWorkbooksObject : public TAutomationObject {
  public:
   explicit TWorkbooksObject(TState state) : TAutomationObject(kSpreadsheetSource) {
     DefineMember(u"Count", {}, [state](const TOleArguments&) { return Variant(static_cast<int32_t>(state->Books.size())); });
-    DefineMember(u"Open", {u"Filename", u"UpdateLinks", u"ReadOnly", u"Format", u"Password"},
+    DefineMember(u"Open", {u"FileName"},
                  [state](const TOleArguments& args) {
                    const String fileName = args.Required(0).AsString();
                    std::shared_ptr<TSpreadsheetDocument> book;
@@ -29,7 +29,7 @@ class TWorkbooksObject : public TAutomationObject {
                    state->Active = book;
                    return WorkbookObject(state, book);
                  });
-    DefineMember(u"Add", {u"Template"}, [state](const TOleArguments&) {
+    DefineMember(u"Add", {}, [state](const TOleArguments&) {
       const auto book = TSpreadsheetDocument::New(u"Book" + IntToStr(++state->BooksAdded));
       state->Books.push_back(book);
       state->Active = book;

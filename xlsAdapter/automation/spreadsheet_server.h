@@ -3,14 +3,14 @@
 // ("excel.application"). Every instance is new: attaching to a running one
 // never succeeds.
 //
-// Application: WorkBooks (Count, Open(Filename), Add, Item(i) from 1),
+// Application: WorkBooks (Count, Open(FileName), Add, Item(i) from 1),
 // ActiveWorkBook, ActiveSheet, ActiveCell (the active sheet's A1), Quit.
 // Workbook: Name, FullName, Sheets and WorkSheets (Count, Item(i) from 1 or
 // by name, Add(Before, After, Count) placing new sheets before the active one
-// by default), ActiveSheet, Save, SaveAs(Filename), Saved (read, write),
-// Close(SaveChanges, Filename).
-// Worksheet: Name (read, write), Index, Activate, Range(Cell1, Cell2),
-// Cells(row, column), Rows, Columns, UsedRange.
+// by default), ActiveSheet, Save, SaveAs(FileName), Saved (read, write),
+// Close(SaveChanges, FileName).
+// Worksheet: Name (read, write), Index, Activate, Range(First, Last),
+// Cells(Row, Column), Rows, Columns, UsedRange.
 // Range: Value (the default member; one cell reads as its value, a block as
 // a two-dimensional array from 1; writing takes a two-dimensional array, a
 // one-dimensional one as a row, or one value for every cell), Address, Row,

@@ -35,7 +35,7 @@ class TSheetsObject : public TAutomationObject {
       return SheetItem(book, worksheetsOnly, args.Required(0));
     });
     DefineDefaultMember(u"Item");
-    DefineMember(u"Add", {u"Before", u"After", u"Count", u"Type"}, [book](const TOleArguments& args) {
+    DefineMember(u"Add", {u"Before", u"After", u"Count"}, [book](const TOleArguments& args) {
       int32_t before = book->IndexOf(*book->ActiveSheet());
       if (args.Has(0)) before = book->IndexOf(*SheetOf(book, args[0]));
       else if (args.Has(1)) before = book->IndexOf(*SheetOf(book, args[1])) + 1;
@@ -64,7 +64,7 @@ class TWorkbookObject : public TAutomationObject {
       book->Save();
       return Variant();
     });
-    DefineMember(u"SaveAs", {u"Filename", u"FileFormat"}, [book](const TOleArguments& args) {
+    DefineMember(u"SaveAs", {u"FileName"}, [book](const TOleArguments& args) {
       book->SaveAs(args.Required(0).AsString());
       return Variant();
     });
@@ -72,7 +72,7 @@ class TWorkbookObject : public TAutomationObject {
         u"Saved", {}, [book](const TOleArguments&) { return Variant(book->Saved()); },
         [book](const TOleArguments&, const Variant& value) { book->SetSaved(value.AsBoolean()); });
     // Without SaveChanges, changes not saved are lost: nobody can be asked.
-    DefineMember(u"Close", {u"SaveChanges", u"Filename"}, [application, book](const TOleArguments& args) {
+    DefineMember(u"Close", {u"SaveChanges", u"FileName"}, [application, book](const TOleArguments& args) {
       if (args.Has(0) && args[0].AsBoolean()) {
         if (args.Has(1)) book->SaveAs(args[1].AsString());
         else book->Save();

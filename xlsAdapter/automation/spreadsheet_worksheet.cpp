@@ -75,24 +75,24 @@ class TRangeObject : public TAutomationObject {
           book->Changed();
         });
     DefineDefaultMember(u"Value");
-    DefineMember(u"Address", {u"RowAbsolute", u"ColumnAbsolute"},
+    DefineMember(u"Address", {},
                  [block](const TOleArguments&) { return Variant(AbsoluteAddress(block)); });
     DefineMember(u"Row", {}, [block](const TOleArguments&) { return Variant(block.Row1); });
     DefineMember(u"Column", {}, [block](const TOleArguments&) { return Variant(block.Col1); });
     DefineMember(u"Count", {}, [block](const TOleArguments&) {
       return Variant(static_cast<int64_t>(block.RowCount()) * block.ColCount());
     });
-    DefineMember(u"Cells", {u"RowIndex", u"ColumnIndex"}, [book, sheet, block](const TOleArguments& args) {
+    DefineMember(u"Cells", {u"Row", u"Column"}, [book, sheet, block](const TOleArguments& args) {
       return RangeObject(book, sheet, CellOf(block, args.Required(0), args.Required(1)));
     });
     // Rows and Columns of a range are the range itself, counted by rows or
     // columns; with an index, that row or column of it.
-    DefineMember(u"Rows", {u"RowIndex"}, [book, sheet, block](const TOleArguments& args) {
+    DefineMember(u"Rows", {u"Index"}, [book, sheet, block](const TOleArguments& args) {
       if (!args.Has(0)) return RowsObject(book, sheet, block, true);
       const TCellBlock first = CellOf(block, args[0], Variant(1));
       return RangeObject(book, sheet, {first.Row1, block.Col1, first.Row1, block.Col2});
     });
-    DefineMember(u"Columns", {u"ColumnIndex"}, [book, sheet, block](const TOleArguments& args) {
+    DefineMember(u"Columns", {u"Index"}, [book, sheet, block](const TOleArguments& args) {
       if (!args.Has(0)) return RowsObject(book, sheet, block, false);
       const TCellBlock first = CellOf(block, Variant(1), args[0]);
       return RangeObject(book, sheet, {block.Row1, first.Col1, block.Row2, first.Col1});
@@ -139,7 +139,7 @@ class TWorksheetObject : public TAutomationObject {
       book->Activate(sheet);
       return Variant();
     });
-    DefineMember(u"Range", {u"Cell1", u"Cell2"}, [book, sheet](const TOleArguments& args) {
+    DefineMember(u"Range", {u"First", u"Last"}, [book, sheet](const TOleArguments& args) {
       const TCellBlock first = BlockOf(args.Required(0));
       return RangeObject(book, sheet, args.Has(1) ? Enclose(first, BlockOf(args[1])) : first);
     });
@@ -147,7 +147,7 @@ class TWorksheetObject : public TAutomationObject {
       return RangeObject(book, sheet, book->UsedBlock(*sheet));
     });
     for (const char16_t* member : {u"Cells", u"Rows", u"Columns"}) {
-      DefineMember(member, {u"Index1", u"Index2"}, [book, sheet, wholeSheet, member](const TOleArguments& args) {
+      DefineMember(member, {u"Row", u"Column"}, [book, sheet, wholeSheet, member](const TOleArguments& args) {
         const Variant range = RangeObject(book, sheet, wholeSheet);
         if (!args.Has(0) && String(member) == u"Cells") return range;
         std::vector<Variant> indexes;

@@ -137,6 +137,9 @@ TEST_F(DatabaseObjectsTest, ErrorsAreAutomationErrors) {
          OleGet(records, u"Eof");
        },
        "a closed record set"},
+      {[&] { OleGet(Query(Connect(), u"SELECT * FROM Catch"), u"Fields", {Variant(u"Weight")}); }, "an unknown field"},
+      {[&] { OleGet(Query(Connect(), u"SELECT * FROM Catch"), u"Fields", {Variant(4)}); }, "a field past the last"},
+      {[&] { OleCall(Query(Connect(), u"SELECT * FROM Catch"), u"Open", {Variant(u"SELECT 1")}); }, "opened twice"},
   };
   for (const Failure& f : failures) {
     try {
@@ -148,6 +151,8 @@ TEST_F(DatabaseObjectsTest, ErrorsAreAutomationErrors) {
     }
   }
   EXPECT_NE(MessageOf(failures[0].call).find(u"is not a database"), String::npos);
+  EXPECT_EQ(MessageOf(failures[7].call), u"The record set has no field \"Weight\"");
+  EXPECT_EQ(MessageOf(failures[8].call), u"The record set has no field 4");
   fs::remove(text);
 }
 

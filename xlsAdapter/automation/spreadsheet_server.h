@@ -11,8 +11,8 @@
 // Close(SaveChanges, FileName).
 // Worksheet: Name (read, write), Index, Activate, Range(First, Last),
 // Cells(Row, Column), Rows, Columns, UsedRange.
-// Range: Value (the default member; one cell reads as its value, a block as
-// a two-dimensional array from 1; writing takes a two-dimensional array, a
+// Range: Value (the default member; one cell reads as its value, a number
+// shown as a date or time as a date, a block as a two-dimensional array from 1; writing takes a two-dimensional array, a
 // one-dimensional one as a row, or one value for every cell), Address, Row,
 // Column, Count, Rows, Columns, Cells(row, column) counted from the range's
 // first cell.

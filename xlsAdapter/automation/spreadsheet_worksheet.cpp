@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "platform/rtl/number_format.h"
+#include "xlsAdapter/formatting/date_text_conversion.h"
+#include "xlsAdapter/formatting/number_formatting.h"
 #include "xlsAdapter/automation/spreadsheet_objects.h"
 
 namespace {
@@ -45,13 +47,22 @@ void WriteBlock(TXLSFile& file, const TCellBlock& block, const Variant& value) {
                 table ? VarArrayGet(value, {low1 + i, low2 + j}) : VarArrayGet(value, {low2 + j}));
 }
 
+// A cell's value; a number the cell shows as a date or a time is a date.
+Variant ReadCell(TXLSFile& file, int32_t row, int32_t column) {
+  const Variant value = file.GetCellValue(row, column);
+  if (!VarIsNumeric(value) || VarType(value) == varBoolean) return value;
+  bool hasDate = false, hasTime = false;
+  if (!IsDateTimeFormat(file.GetFormatList(file.GetCellFormat(row, column)).Format, hasDate, hasTime)) return value;
+  return Variant::FromDate(value.AsDouble() + (file.Options1904Dates() ? Dates1904Offset : 0));
+}
+
 // One cell's value, or a two-dimensional array from 1 for a block.
 Variant ReadBlock(TXLSFile& file, const TCellBlock& block) {
-  if (block.RowCount() == 1 && block.ColCount() == 1) return file.GetCellValue(block.Row1, block.Col1);
+  if (block.RowCount() == 1 && block.ColCount() == 1) return ReadCell(file, block.Row1, block.Col1);
   Variant values = VarArrayCreate({1, block.RowCount(), 1, block.ColCount()}, varVariant);
   for (int32_t i = 1; i <= block.RowCount(); ++i)
     for (int32_t j = 1; j <= block.ColCount(); ++j)
-      VarArrayPut(values, file.GetCellValue(block.Row1 + i - 1, block.Col1 + j - 1), {i, j});
+      VarArrayPut(values, ReadCell(file, block.Row1 + i - 1, block.Col1 + j - 1), {i, j});
   return values;
 }
 

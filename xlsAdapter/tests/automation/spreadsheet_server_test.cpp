@@ -225,6 +225,12 @@ TEST_F(SpreadsheetServerTest, ValuesPutAndGotInEveryShape) {
   EXPECT_EQ(VarToStr(VarArrayGet(values, {1, 3})), u"True");
   EXPECT_TRUE(VarIsEmpty(VarArrayGet(values, {1, 4}))) << "elements beyond the block are left out";
   EXPECT_EQ(VarToStr(VarArrayGet(values, {2, 2})), u"1,5") << "cells beyond the array keep their content";
+  const Variant date = OleGet(sheet, u"Range", {Variant(u"E1")});
+  OlePut(date, u"Value", Variant(u"31.12.2024"));
+  EXPECT_EQ(VarType(OleGet(date, u"Value")), varDate) << "a date text is a date";
+  EXPECT_EQ(VarToStr(OleGet(date, u"Value")), u"31.12.2024");
+  OlePut(date, u"Value", Variant(45000.5));
+  EXPECT_EQ(VarType(OleGet(date, u"Value")), varDate) << "the cell keeps showing a date";
   OlePut(OleGet(sheet, u"Range", {Variant(u"B2")}), u"Value", Variant(u""));
   EXPECT_TRUE(VarIsEmpty(OleGet(OleGet(sheet, u"Range", {Variant(u"B2")}), u"Value"))) << "empty text clears";
   EXPECT_EQ(OleGet(OleGet(sheet, u"Rows"), u"Count").AsInteger(), 65536);

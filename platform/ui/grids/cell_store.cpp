@@ -29,6 +29,9 @@ struct TGridCellStore::Block {
       Garbage += old - length;
     } else {
       Garbage += old;
+      // The first text sizes the buffer for a block of texts like it, so
+      // filling a block row by row allocates once.
+      if (Chars.capacity() < kBlockRows && Chars.empty()) Chars.reserve(kBlockRows * (length + 1));
       Offset[index] = static_cast<uint32_t>(Chars.size());
       Chars.append(text);
     }

@@ -69,4 +69,5 @@ inline constexpr char16_t SFixedColTooBig[] = u"Die Anzahl fester Spalten muss k
 inline constexpr char16_t SFixedRowTooBig[] = u"Die Anzahl fester Zeilen muss kleiner sein als die Zeilenanzahl";
 inline constexpr char16_t SGridTooLarge[] = u"Gitter ist für diese Operation zu groß";
 inline constexpr char16_t SInvalidStringGridOp[] = u"Zeilen können nicht in das Gitter eingefügt oder daraus gelöscht werden";
+inline constexpr char16_t SMaskEditErr[] = u"Ungültiger Eingabewert.  Benutzen Sie die Esc-Taste, um die Änderungen rückgängig zu machen";
 }  // namespace Messages

@@ -209,7 +209,7 @@ void TCustomGrid::SetFixedColor(TColor value) {
   InvalidateGrid();
 }
 
-void TCustomGrid::SetBorderStyle(TFormBorderStyle value) {
+void TCustomGrid::SetBorderStyle(TBorderStyle value) {
   if (value == FBorderStyle) return;
   FBorderStyle = value;
   if (HandleAllocated()) RecreateWnd();

@@ -74,8 +74,8 @@ class TCustomGrid : public TCustomControl {
   void SetDrawingStyle(TGridDrawingStyle value);
   TColor FixedColor() const { return FFixedColor; }
   void SetFixedColor(TColor value);
-  TFormBorderStyle BorderStyle() const { return FBorderStyle; }
-  void SetBorderStyle(TFormBorderStyle value);
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle value);
   // The raised look of fixed cells and the sunken border.
   bool Ctl3D() const { return FCtl3D; }
   void SetCtl3D(bool value);
@@ -229,7 +229,7 @@ class TCustomGrid : public TCustomControl {
   bool FDefaultDrawing = true;
   TGridDrawingStyle FDrawingStyle = gdsClassic;
   TColor FFixedColor = clBtnFace;
-  TFormBorderStyle FBorderStyle = bsSingle;
+  TBorderStyle FBorderStyle = bsSingle;
   bool FCtl3D = true;
   bool FSizingLineShown = false;
   bool FMoveLineShown = false;

@@ -6,6 +6,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/set.h"
 #include "platform/system/geometry.h"
+#include "platform/ui/controls/scroll_style.h"
 
 enum TGridOption {
   goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,
@@ -18,7 +19,6 @@ enum TGridDrawStateItem { gdSelected, gdFocused, gdFixed, gdRowSelected, gdHotTr
 using TGridDrawState = TSet<TGridDrawStateItem, 8>;
 
 enum TGridState { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
-enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum TGridDrawingStyle { gdsClassic, gdsThemed, gdsGradient };
 
 struct TGridCoord {

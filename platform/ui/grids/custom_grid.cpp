@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/messages.h"
+#include "platform/ui/grids/inplace_edit.h"
 #include "platform/ui/painting.h"
 
 namespace {
@@ -326,7 +327,7 @@ void TCustomGrid::TopLeftMoved(TGridCoord OldTopLeft) {
 }
 
 void TCustomGrid::TopLeftChanged() {
-  if (FEditorMode) UpdateEdit();
+  if (FEditorMode && FInplaceEdit) FInplaceEdit->UpdateLoc(CellRect(Col(), Row()));
   if (OnTopLeftChanged) OnTopLeftChanged(this);
 }
 

@@ -120,6 +120,7 @@ class TCustomGrid : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  void DblClick() override;
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
@@ -180,8 +181,12 @@ class TCustomGrid : public TCustomControl {
   void ShowEditor();
   void HideEditor();
   void ShowEditorChar(char16_t Ch);
+  // Writes the editor's text to the cell it was filled from.
   void UpdateText();
+  // Shows, fills and places the editor as the edit mode and options allow.
   void UpdateEdit();
+  // Hides the editor after writing its text back.
+  void HideEdit();
   void InvalidateEditor();
   bool IsActiveControl();
 
@@ -193,6 +198,9 @@ class TCustomGrid : public TCustomControl {
   int32_t FMoveIndex = 0, FMovePos = 0;
   TInplaceEdit* FInplaceEdit = nullptr;
   bool FEditorMode = false;
+  int32_t FInplaceCol = -1, FInplaceRow = -1;  // the cell the editor was filled from
+
+  friend class TInplaceEdit;
 
  private:
   void ChangeSize(int32_t NewColCount, int32_t NewRowCount);

@@ -155,6 +155,9 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
         }
         break;
       case VK_F2: SetEditorMode(true); break;
+      case VK_ESCAPE:
+        if (FEditorMode && !FOptions.Contains(goAlwaysShowEditor)) HideEditor();
+        break;
       default: break;
     }
   }
@@ -371,6 +374,14 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int
   if (Button == mbLeft && pressed.X >= 0 && MouseCoord(X, Y) == pressed) FixedCellClick(pressed.X, pressed.Y);
   TCustomControl::MouseUp(Button, Shift, X, Y);
   FGridState = gsNormal;
+}
+
+// A double click on the current cell opens the editor where editing is on.
+void TCustomGrid::DblClick() {
+  TCustomControl::DblClick();
+  if (!FOptions.Contains(goEditing) || FEditorMode) return;
+  TPoint p = ScreenToClient(GetCursorPosition());
+  if (MouseCoord(p.x, p.y) == FCurrent) ShowEditor();
 }
 
 bool TCustomGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {

@@ -199,7 +199,9 @@ TEST(GridStorage, MovingRotatesCellsWidthsAndFollowsTheCurrentCell) {
     for (int32_t i = 0; i < 5; ++i) {
       EXPECT_EQ(grid.Cells(i, 2), Text(c.order[i], 2)) << c.from << "->" << c.to;
       EXPECT_EQ(grid.ColWidths(i), 10 + c.order[i]);
-      if (c.order[i] == current) EXPECT_EQ(grid.Col(), i);
+      if (c.order[i] == current) {
+        EXPECT_EQ(grid.Col(), i);
+      }
     }
   }
 }

@@ -43,10 +43,14 @@ int32_t NearestBorder(const TGridAxis& axis, const TGridAxisDrawInfo& info, int3
 }
 }  // namespace
 
+// The grid is active when it is its form's active control (also while its
+// editor has the focus); without a form, when the focus is in the grid.
 bool TCustomGrid::IsActiveControl() {
   if (!HandleAllocated()) return false;
-  if (TCustomForm* form = GetParentForm(this)) return form->ActiveControl() == this && Focused();
-  return Focused();
+  if (TCustomForm* form = GetParentForm(this)) return form->ActiveControl() == this;
+  for (HWND focus = GetFocus(); focus; focus = GetParent(focus))
+    if (focus == Handle()) return true;
+  return false;
 }
 
 // --- keyboard ---

@@ -63,6 +63,17 @@ TEST_F(GridEditing, F2OpensTheEditorOverTheCellAndEnterWritesBack) {
   EXPECT_EQ(grid->log, (std::vector<std::string>{"GetEditMask 1,1", "GetEditText 1,1", "SetEditText 1,1 older"}));
 }
 
+TEST_F(GridEditing, TheEditorFollowsItsCellWhenWidthsChange) {
+  auto* grid = MakeEditGrid();
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(EditorShown(grid));
+  grid->SetColWidths(0, 30);
+  grid->SetColWidths(1, 100);
+  EXPECT_EQ(grid->InplaceEditor()->BoundsRect(), grid->CellRect(1, 1));
+  EXPECT_EQ(grid->CellRect(1, 1), Rect(31, 25, 131, 49));
+}
+
 TEST_F(GridEditing, TypingOpensTheEditorWithTheCharacterAndMovingWritesBack) {
   auto* grid = MakeEditGrid();
   Driver.TypeText(u"new");

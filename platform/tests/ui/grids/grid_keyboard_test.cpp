@@ -192,3 +192,28 @@ TEST_F(GridKeyboard, ScrollBarsShowOnlyWhenTheCellsDoNotFit) {
   EXPECT_FALSE(styleHas(WS_VSCROLL));
   EXPECT_FALSE(styleHas(WS_HSCROLL));
 }
+
+TEST_F(GridKeyboard, RowSelectSelectsWholeRowsAndSideKeysMoveBetweenRows) {
+  auto* grid = MakeGrid(6, 10);
+  grid->SetOptions(grid->Options() + TGridOptions{goRowSelect});
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 5, 1}));
+  const KeyCase cases[] = {
+      {"right moves down", {1, 3}, VK_RIGHT, {}, {1, 4}},
+      {"left moves up", {1, 3}, VK_LEFT, {}, {1, 2}},
+      {"home goes to the first row", {1, 6}, VK_HOME, {}, {1, 1}},
+      {"end goes to the last row", {1, 2}, VK_END, {}, {1, 9}},
+  };
+  for (const KeyCase& c : cases) {
+    grid->SetRow(c.start.Y);
+    Driver.PressKey(c.key, c.shift);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(grid->Row(), c.expected.Y) << c.name;
+    EXPECT_EQ(grid->Selection(), (TGridRect{1, c.expected.Y, 5, c.expected.Y})) << c.name;
+  }
+  // The whole row is highlighted, the current cell too.
+  grid->SetRow(2);
+  Driver.RunUntilIdle();
+  TRect first = grid->CellRect(1, 2), last = grid->CellRect(4, 2);
+  for (int32_t x : {first.Left + 3, first.Right - 3, last.Left + 3, last.Right - 3})
+    EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), {x, first.Top + 5}), ColorToRGB(clHighlight)) << x;
+}

@@ -1,6 +1,7 @@
 #include "platform/ui/grids/cell_store.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -12,42 +13,81 @@ constexpr int32_t kBlockMask = kBlockRows - 1;
 constexpr uint32_t kCompactThreshold = 4096;
 }  // namespace
 
+// A block keeps its texts as bytes while every character is below 256 (the
+// usual case) and switches to UTF-16 for good at the first character above.
 struct TGridCellStore::Block {
-  std::u16string Chars;
+  bool IsWide = false;
+  std::string Narrow;
+  std::u16string Wide;
   uint32_t Offset[kBlockRows] = {};
   uint32_t Length[kBlockRows] = {};
   uint32_t Garbage = 0;
   std::unique_ptr<TObject*[]> Objects;
 
-  String Text(int32_t index) const { return Chars.substr(Offset[index], Length[index]); }
+  size_t Size() const { return IsWide ? Wide.size() : Narrow.size(); }
+  size_t Bytes() const { return IsWide ? Wide.capacity() * sizeof(char16_t) : Narrow.capacity(); }
+
+  String Text(int32_t index) const {
+    if (IsWide) return Wide.substr(Offset[index], Length[index]);
+    String text(Length[index], u'\0');
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
+    std::copy(bytes, bytes + Length[index], text.begin());
+    return text;
+  }
 
   void SetText(int32_t index, const String& text) {
+    if (!IsWide && std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; })) Widen();
+    if (IsWide)
+      Store(Wide, index, text);
+    else
+      Store(Narrow, index, text);
+    if (Garbage > kCompactThreshold && Garbage * 2 > Size()) Compact();
+  }
+
+  template <class Buffer>
+  void Store(Buffer& buffer, int32_t index, const String& text) {
+    using Char = typename Buffer::value_type;
     uint32_t length = static_cast<uint32_t>(text.size());
     uint32_t old = Length[index];
     if (length <= old) {
-      std::copy(text.begin(), text.end(), Chars.begin() + Offset[index]);
+      std::transform(text.begin(), text.end(), buffer.begin() + Offset[index],
+                     [](char16_t c) { return static_cast<Char>(c); });
       Garbage += old - length;
     } else {
       Garbage += old;
       // The first text sizes the buffer for a block of texts like it, so
       // filling a block row by row allocates once.
-      if (Chars.capacity() < kBlockRows && Chars.empty()) Chars.reserve(kBlockRows * (length + 1));
-      Offset[index] = static_cast<uint32_t>(Chars.size());
-      Chars.append(text);
+      if (buffer.empty() && buffer.capacity() < kBlockRows) buffer.reserve(kBlockRows * (length + 1));
+      Offset[index] = static_cast<uint32_t>(buffer.size());
+      for (char16_t c : text) buffer.push_back(static_cast<Char>(c));
     }
     Length[index] = length;
-    if (Garbage > kCompactThreshold && Garbage * 2 > Chars.size()) Compact();
+  }
+
+  void Widen() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data());
+    Wide.assign(bytes, bytes + Narrow.size());
+    std::string().swap(Narrow);
+    IsWide = true;
+  }
+
+  template <class Buffer>
+  void CompactBuffer(Buffer& buffer) {
+    Buffer packed;
+    packed.reserve(buffer.size() - Garbage);
+    for (int32_t i = 0; i < kBlockRows; ++i) {
+      uint32_t start = static_cast<uint32_t>(packed.size());
+      packed.append(buffer, Offset[i], Length[i]);
+      Offset[i] = start;
+    }
+    buffer = std::move(packed);
   }
 
   void Compact() {
-    std::u16string packed;
-    packed.reserve(Chars.size() - Garbage);
-    for (int32_t i = 0; i < kBlockRows; ++i) {
-      uint32_t start = static_cast<uint32_t>(packed.size());
-      packed.append(Chars, Offset[i], Length[i]);
-      Offset[i] = start;
-    }
-    Chars = std::move(packed);
+    if (IsWide)
+      CompactBuffer(Wide);
+    else
+      CompactBuffer(Narrow);
     Garbage = 0;
   }
 };
@@ -144,7 +184,7 @@ size_t TGridCellStore::MemoryUsed() const {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);
     for (const auto& block : column.Blocks) {
       if (!block) continue;
-      bytes += sizeof(Block) + block->Chars.capacity() * sizeof(char16_t);
+      bytes += sizeof(Block) + block->Bytes();
       if (block->Objects) bytes += kBlockRows * sizeof(TObject*);
     }
   }

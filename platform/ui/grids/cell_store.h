@@ -6,9 +6,10 @@
 //
 // Storage is sparse and compact. Each column keeps blocks of consecutive rows;
 // a block exists only once a cell in it was written. A block holds the texts of
-// its rows packed in one character buffer (offset and length per row), so a
-// filled cell costs eight bytes plus its characters and no allocation of its
-// own; the objects of a block get their array only when one is set.
+// its rows packed in one character buffer (offset and length per row; one byte
+// a character while all are below 256), so a filled cell costs eight bytes
+// plus its characters and no allocation of its own; the objects of a block get
+// their array only when one is set.
 #include <cstdint>
 #include <memory>
 #include <vector>

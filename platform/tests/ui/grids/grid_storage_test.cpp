@@ -333,3 +333,18 @@ TEST(GridStorage, CellStoreRewritesInPlaceAndPacksItsBuffer) {
   EXPECT_TRUE(store.TextEmpty(0, 3));
   EXPECT_EQ(store.RowExtent(), 7);
 }
+
+TEST(GridStorage, CellStoreKeepsEveryCharacterWhenABlockTurnsWide) {
+  TGridCellStore store;
+  store.SetText(0, 0, u"Käse");          // below 256: kept as bytes
+  store.SetText(0, 1, u"plain");
+  store.SetText(0, 2, u"Δ delta €");     // above 255: the block turns wide
+  store.SetText(0, 1, u"ok");            // rewritten in place after the switch
+  EXPECT_EQ(store.Text(0, 0), u"Käse");
+  EXPECT_EQ(store.Text(0, 1), u"ok");
+  EXPECT_EQ(store.Text(0, 2), u"Δ delta €");
+  for (int32_t i = 0; i < 5000; ++i) store.SetText(0, 3, u"€ rewritten " + IntToStr(i));
+  EXPECT_EQ(store.Text(0, 3), u"€ rewritten 4999");
+  EXPECT_EQ(store.Text(0, 0), u"Käse");
+  EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
+}

@@ -87,6 +87,17 @@ void BM_StringGridRandomWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StringGridRandomWrite);
 
+// Deleting the first scrollable row of the filled grid (the rest move up).
+void BM_StringGridDeleteFirstRow(benchmark::State& state) {
+  TStringGrid grid(nullptr);
+  Fill(grid);
+  for (auto _ : state) {
+    grid.DeleteRow(1);
+    grid.SetRowCount(kRows);
+  }
+}
+BENCHMARK(BM_StringGridDeleteFirstRow)->Unit(benchmark::kMillisecond);
+
 // A shown grid scrolled to its last row; each iteration scrolls there again
 // from the top and paints the screen.
 void BM_StringGridScrollToEndAndRepaint(benchmark::State& state) {

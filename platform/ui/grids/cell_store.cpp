@@ -113,11 +113,15 @@ TGridCellStore::Block& TGridCellStore::NeedBlock(int32_t col, int32_t row) {
 }
 
 String TGridCellStore::Text(int32_t col, int32_t row) const {
+  if (row < 0) return String();
+  row = Stored(row);
   const Block* block = FindBlock(col, row);
   return block ? block->Text(row & kBlockMask) : String();
 }
 
 bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
+  if (row < 0) return true;
+  row = Stored(row);
   const Block* block = FindBlock(col, row);
   return !block || block->Length[row & kBlockMask] == 0;
 }
@@ -125,10 +129,13 @@ bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
 void TGridCellStore::SetText(int32_t col, int32_t row, const String& text) {
   if (col < 0 || row < 0) return;
   if (text.empty() && TextEmpty(col, row)) return;
+  row = Stored(row);
   NeedBlock(col, row).SetText(row & kBlockMask, text);
 }
 
 TObject* TGridCellStore::Object(int32_t col, int32_t row) const {
+  if (row < 0) return nullptr;
+  row = Stored(row);
   const Block* block = FindBlock(col, row);
   return block && block->Objects ? block->Objects[row & kBlockMask] : nullptr;
 }
@@ -136,6 +143,7 @@ TObject* TGridCellStore::Object(int32_t col, int32_t row) const {
 void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
   if (col < 0 || row < 0) return;
   if (!object && !Object(col, row)) return;
+  row = Stored(row);
   Block& block = NeedBlock(col, row);
   if (!block.Objects) block.Objects = std::make_unique<TObject*[]>(kBlockRows);
   block.Objects[row & kBlockMask] = object;
@@ -153,33 +161,25 @@ void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
     std::rotate(first + to, first + from, first + from + 1);
 }
 
-void TGridCellStore::SwapCells(int32_t col, int32_t rowA, int32_t rowB) {
-  Block* a = FindBlock(col, rowA);
-  Block* b = FindBlock(col, rowB);
-  if (!a && !b) return;
-  String textA = Text(col, rowA), textB = Text(col, rowB);
-  TObject* objectA = Object(col, rowA);
-  TObject* objectB = Object(col, rowB);
-  SetText(col, rowA, textB);
-  SetText(col, rowB, textA);
-  SetObject(col, rowA, objectB);
-  SetObject(col, rowB, objectA);
-}
-
 void TGridCellStore::MoveRow(int32_t from, int32_t to) {
   if (from == to || from < 0 || to < 0) return;
-  int32_t step = from < to ? 1 : -1;
-  for (int32_t col = 0; col < ColumnExtent(); ++col)
-    for (int32_t row = from; row != to; row += step) SwapCells(col, row, row + step);
+  size_t needed = static_cast<size_t>(std::max(from, to)) + 1;
+  for (size_t row = FRowMap.size(); row < needed; ++row) FRowMap.push_back(static_cast<int32_t>(row));
+  auto first = FRowMap.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
 }
 
 void TGridCellStore::Clear() {
   FColumns.clear();
+  FRowMap.clear();
   FRowExtent = 0;
 }
 
 size_t TGridCellStore::MemoryUsed() const {
-  size_t bytes = FColumns.capacity() * sizeof(Column);
+  size_t bytes = FColumns.capacity() * sizeof(Column) + FRowMap.capacity() * sizeof(int32_t);
   for (const Column& column : FColumns) {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);
     for (const auto& block : column.Blocks) {

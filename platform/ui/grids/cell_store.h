@@ -9,7 +9,10 @@
 // its rows packed in one character buffer (offset and length per row; one byte
 // a character while all are below 256), so a filled cell costs eight bytes
 // plus its characters and no allocation of its own; the objects of a block get
-// their array only when one is set.
+// their array only when one is set. Moving a row moves an entry of a row map
+// (logical to stored row), not the cells, so deleting a row near the top of a
+// million rows costs a shift of integers.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,7 +42,7 @@ class TGridCellStore {
 
   // One past the largest column and row ever written (0 when empty).
   int32_t ColumnExtent() const { return static_cast<int32_t>(FColumns.size()); }
-  int32_t RowExtent() const { return FRowExtent; }
+  int32_t RowExtent() const { return std::max(FRowExtent, static_cast<int32_t>(FRowMap.size())); }
   // Bytes held for the cells (blocks, buffers, object arrays).
   size_t MemoryUsed() const;
 
@@ -48,10 +51,15 @@ class TGridCellStore {
   struct Column {
     std::vector<std::unique_ptr<Block>> Blocks;
   };
+  // The stored row of a row; rows past the map are stored as themselves.
+  int32_t Stored(int32_t row) const {
+    return row < static_cast<int32_t>(FRowMap.size()) ? FRowMap[static_cast<size_t>(row)] : row;
+  }
+  // Blocks by stored row.
   Block* FindBlock(int32_t col, int32_t row) const;
   Block& NeedBlock(int32_t col, int32_t row);
-  void SwapCells(int32_t col, int32_t rowA, int32_t rowB);
 
   std::vector<Column> FColumns;
   int32_t FRowExtent = 0;
+  std::vector<int32_t> FRowMap;  // a permutation of 0..size-1; empty until a row moves
 };

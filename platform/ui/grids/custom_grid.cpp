@@ -134,8 +134,8 @@ void TCustomGrid::SetRowHeights(int32_t index, int32_t value) {
 void TCustomGrid::SetGridLineWidth(int32_t value) {
   if (value == FGridLineWidth) return;
   FGridLineWidth = std::max(value, 0);
-  ColWidthsChanged();
-  RowHeightsChanged();
+  UpdateScrollRange();
+  UpdateEdit();
   InvalidateGrid();
 }
 

@@ -293,6 +293,9 @@ TEST(GridStorage, CellRectIsEmptyOutOfViewAndMouseCoordIsMinusOneOutsideCells) {
   EXPECT_EQ(grid.MouseCoord(-1, 30), (TGridCoord{-1, -1}));
   grid.SetColCount(2);
   EXPECT_EQ(grid.MouseCoord(150, 30), (TGridCoord{-1, -1}));
+  grid.SetGridLineWidth(0);  // cells abut exactly
+  EXPECT_EQ(grid.CellRect(1, 3), Rect(64, 24, 128, 48));
+  EXPECT_EQ(grid.MouseCoord(64, 24), (TGridCoord{1, 3}));
 }
 
 TEST(GridStorage, HooksOfSizingComeAfterTheChange) {
@@ -347,4 +350,25 @@ TEST(GridStorage, CellStoreKeepsEveryCharacterWhenABlockTurnsWide) {
   EXPECT_EQ(store.Text(0, 3), u"€ rewritten 4999");
   EXPECT_EQ(store.Text(0, 0), u"Käse");
   EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
+}
+
+TEST(GridStorage, DeletingRowsOfALargeGridKeepsEveryRowInOrder) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(3000);
+  for (int32_t r = 0; r < 3000; ++r) grid.SetCells(1, r, IntToStr(r));
+  grid.DeleteRow(5);
+  grid.DeleteRow(0);
+  grid.MoveRow(2990, 3);
+  std::vector<int32_t> expected;
+  for (int32_t r = 1; r < 3000; ++r)
+    if (r != 5) expected.push_back(r);
+  expected.insert(expected.begin() + 3, expected[2990]);
+  expected.erase(expected.begin() + 2991);
+  ASSERT_EQ(grid.RowCount(), 2998);
+  for (int32_t r = 0; r < 2998; ++r) ASSERT_EQ(grid.Cells(1, r), IntToStr(expected[r])) << r;
+  EXPECT_EQ(grid.Cells(1, 2998), u"0");  // deleted rows live on beyond the count
+  EXPECT_EQ(grid.Cells(1, 2999), u"5");
+  grid.SetCells(0, 3500, u"past the moved rows");
+  EXPECT_EQ(grid.Cells(0, 3500), u"past the moved rows");
 }

@@ -217,3 +217,21 @@ TEST_F(GridKeyboard, RowSelectSelectsWholeRowsAndSideKeysMoveBetweenRows) {
   for (int32_t x : {first.Left + 3, first.Right - 3, last.Left + 3, last.Right - 3})
     EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), {x, first.Top + 5}), ColorToRGB(clHighlight)) << x;
 }
+
+TEST_F(GridKeyboard, TheScrollBarsArrowAndThumbScrollTheRows) {
+  auto* grid = MakeGrid(4, 1000);
+  TRect window;
+  GetWindowRect(grid->Handle(), &window);
+  int32_t barX = window.Right - 2 - 8;  // inside the client edge, the middle of the bar
+  Driver.Click({barX, window.Bottom - 2 - 8});  // the down arrow
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->TopRow(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+  TPoint thumb{barX, window.Top + 2 + 16 + 4};
+  Driver.MouseDown(thumb);
+  Driver.MouseMove({barX, window.Bottom + 50});
+  Driver.MouseUp({barX, window.Bottom + 50});
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->TopRow(), 1000 - grid->VisibleRowCount());
+  EXPECT_EQ(GetScrollPos(grid->Handle(), SB_VERT), 127);
+}

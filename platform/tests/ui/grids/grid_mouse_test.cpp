@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/tests/ui/grids/grid_test_support.h"
+#include "platform/ui/input.h"
 
 using GridMouse = GridTest;
 
@@ -155,4 +156,32 @@ TEST_F(GridMouse, ReleasingOnThePressedFixedCellClicksIt) {
   Driver.RunUntilIdle();
   EXPECT_EQ(clicks, (std::vector<TGridCoord>{{3, 0}, {0, 2}, {4, 0}}));
   EXPECT_EQ(grid->Col(), 1);  // fixed cells never become current
+}
+
+TEST_F(GridMouse, TheCursorShowsWhereABorderCanBeSizedAndWhileMoving) {
+  auto* grid = MakeGrid(6, 6);
+  grid->SetOptions(grid->Options() + TGridOptions{goColSizing, goRowSizing, goColMoving});
+  struct Case {
+    const char* name;
+    TPoint at;
+    TCursor cursor;
+  };
+  const Case cases[] = {
+      {"column border in the fixed row", {129, 10}, crHSplit},
+      {"row border in the fixed column", {30, 49}, crVSplit},
+      {"column border below the fixed rows", {129, 60}, crDefault},
+      {"inside a fixed cell", {160, 10}, crDefault},
+  };
+  for (const Case& c : cases) {
+    Driver.MouseMove(ClientPoint(grid, c.at.x, c.at.y));
+    Driver.RunUntilIdle();
+    HCURSOR expected = Screen()->Cursors(c.cursor == crDefault ? crArrow : c.cursor);
+    EXPECT_EQ(GetCursor(), expected) << c.name;
+  }
+  Driver.MouseDown(CellCenter(grid, 2, 0));
+  Driver.MouseMove(CellCenter(grid, 3, 0));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(GetCursor(), Screen()->Cursors(crDrag));
+  Driver.MouseUp(CellCenter(grid, 3, 0));
+  Driver.RunUntilIdle();
 }

@@ -73,6 +73,22 @@ void TStringGridStrings::SetUpdateState(bool updating) {
     FGrid->EndUpdate();
 }
 
+// --- TStringGridViews ---
+
+TStringGridStrings* TStringGridViews::View(TStringGrid* grid, bool isRow, int32_t index) {
+  if (auto found = FByIndex.find(index); found != FByIndex.end()) {
+    FViews.splice(FViews.end(), FViews, found->second);
+    return found->second->second.get();
+  }
+  if (FViews.size() >= kMaxViews) {
+    FByIndex.erase(FViews.front().first);
+    FViews.pop_front();
+  }
+  FViews.emplace_back(index, std::make_unique<TStringGridStrings>(grid, isRow, index));
+  FByIndex[index] = std::prev(FViews.end());
+  return FViews.back().second.get();
+}
+
 // --- TStringGrid ---
 
 TStringGrid::TStringGrid(TComponent* AOwner) : TCustomGrid(AOwner) {}
@@ -96,17 +112,6 @@ void TStringGrid::EndUpdate() {
   if (FUpdateCount > 0 && --FUpdateCount == 0) InvalidateGrid();
 }
 
-TStrings* TStringGrid::Rows(int32_t Index) {
-  auto& strings = FRowStrings[Index];
-  if (!strings) strings = std::make_unique<TStringGridStrings>(this, true, Index);
-  return strings.get();
-}
-
-TStrings* TStringGrid::Cols(int32_t Index) {
-  auto& strings = FColStrings[Index];
-  if (!strings) strings = std::make_unique<TStringGridStrings>(this, false, Index);
-  return strings.get();
-}
 
 void TStringGrid::ColumnMoved(int32_t FromIndex, int32_t ToIndex) {
   FCells.MoveColumn(FromIndex, ToIndex);

@@ -3,6 +3,7 @@
 // read and written at any column and row, also beyond the counts; content
 // survives shrinking a count and comes back when it grows again. A row or a
 // column can be handled as a `TStrings` (Rows, Cols).
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -42,6 +43,18 @@ class TStringGridStrings : public TStrings {
   int32_t FIndex;
 };
 
+// The row or column lists a grid handed out, by index, least recently asked
+// for first.
+class TStringGridViews {
+ public:
+  TStringGridStrings* View(TStringGrid* grid, bool isRow, int32_t index);
+
+ private:
+  static constexpr size_t kMaxViews = 4096;
+  std::list<std::pair<int32_t, std::unique_ptr<TStringGridStrings>>> FViews;
+  std::unordered_map<int32_t, decltype(FViews)::iterator> FByIndex;
+};
+
 class TStringGrid : public TCustomGrid {
  public:
   explicit TStringGrid(TComponent* AOwner);
@@ -51,9 +64,12 @@ class TStringGrid : public TCustomGrid {
   void SetCells(int32_t ACol, int32_t ARow, const String& Value);
   TObject* Objects(int32_t ACol, int32_t ARow) const { return FCells.Object(ACol, ARow); }
   void SetObjects(int32_t ACol, int32_t ARow, TObject* Value);
-  TStrings* Rows(int32_t Index);
+  // A row (column) as a list. The grid keeps the lists it handed out, up to
+  // a few thousand per direction; past that the least recently asked for go,
+  // so a list stays valid while it is used, not for the grid's whole life.
+  TStrings* Rows(int32_t Index) { return FRowViews.View(this, true, Index); }
   void SetRows(int32_t Index, TStrings* Value) { Rows(Index)->Assign(Value); }
-  TStrings* Cols(int32_t Index);
+  TStrings* Cols(int32_t Index) { return FColViews.View(this, false, Index); }
   void SetCols(int32_t Index, TStrings* Value) { Cols(Index)->Assign(Value); }
 
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
@@ -74,7 +90,7 @@ class TStringGrid : public TCustomGrid {
   void CellChanged(int32_t ACol, int32_t ARow);
 
   TGridCellStore FCells;
-  std::unordered_map<int32_t, std::unique_ptr<TStringGridStrings>> FRowStrings, FColStrings;
+  TStringGridViews FRowViews, FColViews;
   int32_t FUpdateCount = 0;
   bool FEditUpdate = false;
 };

@@ -169,6 +169,21 @@ TEST(GridStorage, RowsAndColsAreListsOverTheCells) {
   EXPECT_EQ(grid.Cells(1, 2), u" ");
 }
 
+TEST(GridStorage, RowListsAreKeptWhileInUseAndBoundedInNumber) {
+  TStringGrid grid(nullptr);
+  grid.SetRowCount(100000);
+  TStrings* first = grid.Rows(1);
+  EXPECT_EQ(grid.Rows(1), first);
+  size_t texts = 0;
+  for (int32_t r = 0; r < 100000; ++r) {
+    texts += grid.Rows(r)->Text().size();  // a filter reading every row
+    if (r % 1000 == 0) first = grid.Rows(1);  // asked for again: kept
+  }
+  EXPECT_EQ(texts, 100000u * 5 * 2);  // five empty texts with line breaks per row
+  first->SetStrings(2, u"still valid");
+  EXPECT_EQ(grid.Cells(2, 1), u"still valid");
+}
+
 TEST(GridStorage, AssigningAShorterListToARowKeepsTheRest) {
   TStringGrid grid(nullptr);
   Fill(grid, 5, 5);

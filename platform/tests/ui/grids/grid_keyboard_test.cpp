@@ -19,7 +19,7 @@ struct KeyCase {
 using GridKeyboard = GridTest;
 
 TEST_F(GridKeyboard, KeysMoveTheCurrentCellStopAtTheEndsAndPassOverHiddenColumns) {
-  // Column 3 is hidden (width 0), as is the last column in the second table.
+  // Column 3 and the last column are hidden (width 0), and so is row 5.
   const KeyCase cases[] = {
       {"right skips hidden", {2, 2}, VK_RIGHT, {}, {4, 2}},
       {"left skips hidden", {4, 2}, VK_LEFT, {}, {2, 2}},
@@ -36,10 +36,13 @@ TEST_F(GridKeyboard, KeysMoveTheCurrentCellStopAtTheEndsAndPassOverHiddenColumns
       {"shift tab wraps back", {1, 3}, VK_TAB, {ssShift}, {8, 2}},
       {"tab at last cell", {8, 9}, VK_TAB, {}, {1, 1}},
       {"shift tab at first cell", {1, 1}, VK_TAB, {ssShift}, {8, 9}},
+      {"down skips hidden row", {2, 4}, VK_DOWN, {}, {2, 6}},
+      {"up skips hidden row", {2, 6}, VK_UP, {}, {2, 4}},
   };
   auto* grid = MakeGrid(10, 10);
   grid->SetColWidths(3, 0);
   grid->SetColWidths(9, 0);
+  grid->SetRowHeights(5, 0);
   grid->SetOptions(grid->Options() + TGridOptions{goTabs});
   for (const KeyCase& c : cases) {
     grid->SetCol(c.start.X);

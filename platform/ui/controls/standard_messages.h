@@ -57,8 +57,7 @@ enum : WORD {
   CBN_DROPDOWN = 7, CBN_CLOSEUP = 8, CBN_SELENDOK = 9, CBN_SELENDCANCEL = 10
 };
 
-// Scroll-bar controls
-enum : DWORD { SBS_HORZ = 0x0, SBS_VERT = 0x1 };
+// Scroll-bar controls (their styles are in scroll_bars.h)
 enum : UINT {
   SBM_SETPOS = 0x00E0, SBM_GETPOS = 0x00E1, SBM_SETRANGE = 0x00E2, SBM_GETRANGE = 0x00E3,
   SBM_SETSCROLLINFO = 0x00E9, SBM_GETSCROLLINFO = 0x00EA

@@ -184,10 +184,13 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
+  // The focus goes with the old window; the new one takes it back.
+  bool wasFocused = GetFocus() == FHandle;
   FControlState.Include(csRecreating);
   DestroyHandle();
   FControlState.Exclude(csRecreating);
   UpdateControlState();
+  if (wasFocused && FHandle) ::SetFocus(FHandle);
 }
 
 TControl* TWinControl::Controls(int32_t Index) const {

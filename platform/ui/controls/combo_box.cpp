@@ -1,0 +1,515 @@
+#include "platform/ui/controls/combo_box.h"
+
+#include <algorithm>
+
+#include "platform/rtl/clock.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/system/platform_profile.h"
+#include "platform/graphics/frame_controls.h"
+#include "platform/ui/controls/standard_messages.h"
+#include "platform/ui/input.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/scroll_bars.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+// Letters typed within this time form one search prefix.
+constexpr uint64_t kSearchDelay = 500;
+
+}  // namespace
+
+// The dropped list: a topmost, never activated window owned by the combo
+// box's top-level window. While it shows it has the mouse capture.
+class TComboListBox : public TCustomListBox {
+ public:
+  explicit TComboListBox(TCustomComboBox* combo) : TCustomListBox(nullptr), FCombo(combo) {
+    FVisible = false;
+    SetTabStop(false);
+  }
+  // Set once the user pressed in the list or dragged into it: a release over
+  // an item then takes it.
+  bool Armed = false;
+  void ReleaseWindow() { DestroyHandle(); }
+  // Scrolls the list from its start just far enough to show the item.
+  void ShowItem(int32_t Index) {
+    SetTopIndex(0);
+    MakeVisible(Index);
+  }
+
+  void Dispatch(TMessage& Message) override {
+    TWMMouse mouse(Message);
+    switch (Message.Msg) {
+      case WM_MOUSEMOVE:
+        if (PtInRect(ClientRect(), mouse.Pos())) {
+          if (mouse.Keys() & MK_LBUTTON) Armed = true;
+          HighlightAt(mouse.Pos());
+        }
+        return;
+      case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
+        if (PtInRect(ClientRect(), mouse.Pos())) {
+          Armed = true;
+          HighlightAt(mouse.Pos());
+          return;
+        }
+        TPoint screen = ClientToScreen(mouse.Pos());
+        TRect window;
+        GetWindowRect(FHandle, &window);
+        if (PtInRect(window, screen)) {
+          // The list's own scroll bar scrolls it and leaves it open.
+          TrackScrollBar(FHandle, SB_VERT, screen);
+          if (FCombo->DroppedDown()) SetCapture(FHandle);
+          return;
+        }
+        FCombo->CloseList(false);
+        return;
+      }
+      case WM_LBUTTONUP:
+        if (Armed && ItemAtPos(mouse.Pos(), true) >= 0) FCombo->CloseList(true);
+        return;
+      case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+        if (!PtInRect(ClientRect(), mouse.Pos())) FCombo->CloseList(false);
+        return;
+      default:
+        TCustomListBox::Dispatch(Message);
+    }
+  }
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    TCustomListBox::CreateParams(Params);
+    Params.Style = (Params.Style & ~DWORD(WS_CHILD | WS_TABSTOP)) | WS_POPUP | WS_BORDER;
+    Params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+    Params.WndParent = GetAncestor(FCombo->Handle(), GA_ROOT);
+  }
+  void DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) override {
+    if (!FCombo->IsOwnerDraw()) {
+      TCustomListBox::DrawItem(Index, Rect, State);
+      return;
+    }
+    // Owner drawing happens on the combo box's canvas, over the list's DC.
+    auto* canvas = static_cast<TControlCanvas*>(FCombo->Canvas());
+    canvas->PaintOn(Canvas()->Handle(), [&] {
+      canvas->Font()->Assign(Canvas()->Font());
+      canvas->Brush()->Assign(Canvas()->Brush());
+      FCombo->DrawItem(Index, Rect, State);
+    });
+  }
+  void MeasureItem(int32_t Index, int32_t& Height) override {
+    TCustomListBox::MeasureItem(Index, Height);
+    FCombo->MeasureItem(Index, Height);
+  }
+  void Notify(WORD) override {}
+
+ private:
+  void HighlightAt(TPoint p) {
+    int32_t index = ItemAtPos(p, true);
+    if (index >= 0 && index != ItemIndex()) SetItemIndex(index);
+  }
+
+  TCustomComboBox* FCombo;
+};
+
+BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info) {
+  auto* control = dynamic_cast<TCustomComboBox*>(FindControl(combo));
+  if (!control || !info) return FALSE;
+  info->rcItem = control->ItemAreaRect();
+  info->rcButton = control->ButtonRect();
+  info->stateButton = 0;
+  info->hwndCombo = combo;
+  info->hwndItem = combo;
+  info->hwndList = control->ListHandle();
+  return TRUE;
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner)
+    : TCustomControl(AOwner), FList(std::make_unique<TComboListBox>(this)) {
+  FControlStyle = TControlStyle{csCaptureMouse, csSetCaption, csDoubleClicks, csFixedHeight};
+  FWidth = 145;
+  FHeight = 21;
+  SetTabStop(true);
+  SetParentColor(false);
+  SetColor(clWindow);
+}
+
+TCustomComboBox::~TCustomComboBox() {
+  if (FDroppedDown && FList->HandleAllocated()) {
+    ShowWindow(FList->Handle(), SW_HIDE);
+    if (GetCapture() == FList->Handle()) ReleaseCapture();
+  }
+  FDroppedDown = false;
+}
+
+void TCustomComboBox::CreateParams(TCreateParams& Params) {
+  TCustomControl::CreateParams(Params);
+  Params.ExStyle |= WS_EX_CLIENTEDGE;
+  switch (FStyle) {
+    case csDropDown: Params.Style |= CBS_DROPDOWN; break;
+    case csSimple: Params.Style |= CBS_SIMPLE; break;
+    case csDropDownList: Params.Style |= CBS_DROPDOWNLIST; break;
+    case csOwnerDrawFixed: Params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED; break;
+    case csOwnerDrawVariable: Params.Style |= CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE; break;
+  }
+  if (Sorted()) Params.Style |= CBS_SORT;
+}
+
+void TCustomComboBox::DestroyWnd() {
+  if (FDroppedDown) {
+    FDroppedDown = false;
+    if (GetCapture() == FList->Handle()) ReleaseCapture();
+  }
+  // The list's window is owned by this control's top-level window.
+  FList->ReleaseWindow();
+  TCustomControl::DestroyWnd();
+}
+
+TStrings* TCustomComboBox::Items() const { return FList->Items(); }
+int32_t TCustomComboBox::ItemIndex() const { return FList->ItemIndex(); }
+bool TCustomComboBox::Sorted() const { return FList->Sorted(); }
+void TCustomComboBox::SetSorted(bool value) { FList->SetSorted(value); }
+int32_t TCustomComboBox::ItemHeight() { return FList->ItemHeight(); }
+HWND TCustomComboBox::ListHandle() { return FList->Handle(); }
+
+void TCustomComboBox::SetItemIndex(int32_t value) {
+  if (value < -1 || value >= FList->Count()) value = -1;
+  FList->SetItemIndex(value);
+  Invalidate();
+}
+
+void TCustomComboBox::SetItemHeight(int32_t value) {
+  FList->SetItemHeight(value);
+  Invalidate();
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+  if (FStyle == value) return;
+  FStyle = value;
+  FList->SetStyle(value == csOwnerDrawFixed ? lbOwnerDrawFixed
+                  : value == csOwnerDrawVariable ? lbOwnerDrawVariable
+                                                 : lbStandard);
+  if (HandleAllocated()) RecreateWnd();
+  Invalidate();
+}
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+  if (value)
+    ShowList();
+  else
+    CloseList(false);
+}
+
+TRect TCustomComboBox::ButtonRect() {
+  TRect client = ClientRect();
+  if (FStyle == csSimple) return {};
+  return {client.Right - GetSystemMetrics(SM_CXVSCROLL), client.Top, client.Right, client.Bottom};
+}
+
+TRect TCustomComboBox::ItemAreaRect() {
+  TRect client = ClientRect();
+  if (FStyle == csSimple) return {0, 0, client.Right, std::min(client.Bottom, ItemHeight() + 2)};
+  return {0, 0, ButtonRect().Left, client.Bottom};
+}
+
+TRect TCustomComboBox::DropRect() {
+  TRect combo;
+  GetWindowRect(Handle(), &combo);
+  int32_t rows = std::clamp(FList->Count(), 1, FDropDownCount);
+  int32_t height = 2;
+  for (int32_t i = 0; i < rows; ++i)
+    height += FList->Count() > 0 ? FList->Perform(LB_GETITEMHEIGHT, static_cast<WPARAM>(i), 0) : ItemHeight();
+  int32_t width = std::max(FDroppedWidth, combo.Width());
+  int32_t top = combo.Bottom;
+  if (top + height > PlatformProfile().WorkArea.Bottom) top = combo.Top - height;
+  return {combo.Left, top, combo.Left + width, top + height};
+}
+
+void TCustomComboBox::Notify(WORD Code) {
+  HWND parent = HandleAllocated() ? GetParent(FHandle) : nullptr;
+  if (parent) SendMessage(parent, WM_COMMAND, MAKEWPARAM(0, Code), reinterpret_cast<LPARAM>(FHandle));
+}
+
+void TCustomComboBox::ShowList() {
+  if (FDroppedDown || FStyle == csSimple || !HandleAllocated() || !Showing()) return;
+  FIndexBeforeDrop = ItemIndex();
+  Notify(CBN_DROPDOWN);
+  if (!HandleAllocated() || !Showing()) return;
+  TRect r = DropRect();
+  SetWindowPos(FList->Handle(), HWND_TOPMOST, r.Left, r.Top, r.Width(), r.Height(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  FList->ShowItem(ItemIndex());
+  FList->Armed = false;
+  FDroppedDown = true;
+  SetCapture(FList->Handle());
+  Invalidate();
+}
+
+void TCustomComboBox::CloseList(bool accept) {
+  if (!FDroppedDown) return;
+  FDroppedDown = false;
+  if (!accept) FList->SetItemIndex(FIndexBeforeDrop);
+  if (FList->HandleAllocated()) {
+    ShowWindow(FList->Handle(), SW_HIDE);
+    if (GetCapture() == FList->Handle()) ReleaseCapture();
+  }
+  Invalidate();
+  Notify(accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  Notify(CBN_CLOSEUP);
+  if (accept && ItemIndex() != FIndexBeforeDrop) Notify(CBN_SELCHANGE);
+}
+
+void TCustomComboBox::ChooseItem(int32_t Index) {
+  Index = std::clamp(Index, 0, FList->Count() - 1);
+  if (Index == ItemIndex() || FList->Count() == 0) return;
+  SetItemIndex(Index);
+  Notify(CBN_SELCHANGE);
+}
+
+void TCustomComboBox::SearchItem(char16_t Key) {
+  uint64_t now = GetTickCount64();
+  bool continuing = FAutoComplete && now - FLastKeyTime <= kSearchDelay && !FSearchText.empty();
+  FLastKeyTime = now;
+  FSearchText = continuing ? FSearchText + Key : String(1, Key);
+  String prefix = AnsiUpperCase(FSearchText);
+  int32_t count = FList->Count();
+  // A new letter looks from the item after the current one; a longer prefix
+  // may still match the current item.
+  int32_t start = continuing ? std::max(ItemIndex(), 0) : ItemIndex() + 1;
+  for (int32_t n = 0; n < count; ++n) {
+    int32_t i = (start + n) % count;
+    if (AnsiUpperCase(Items()->Strings(i)).compare(0, prefix.size(), prefix) == 0) {
+      if (FDroppedDown) {
+        FList->SetItemIndex(i);
+      } else {
+        ChooseItem(i);
+      }
+      return;
+    }
+  }
+}
+
+void TCustomComboBox::KeyDown(WORD& Key, TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  bool toggle = (Key == VK_F4 && !Shift.Contains(ssAlt)) ||
+                ((Key == VK_DOWN || Key == VK_UP) && Shift.Contains(ssAlt));
+  if (toggle) {
+    SetDroppedDown(!FDroppedDown);
+    Key = 0;
+    return;
+  }
+  int32_t count = FList->Count();
+  int32_t current = ItemIndex(), page = std::max(FDropDownCount - 1, 1), target;
+  switch (Key) {
+    case VK_RETURN:
+      if (!FDroppedDown) return;
+      CloseList(true);
+      Key = 0;
+      return;
+    case VK_ESCAPE:
+      if (!FDroppedDown) return;
+      CloseList(false);
+      Key = 0;
+      return;
+    case VK_UP: case VK_LEFT: target = current - 1; break;
+    case VK_DOWN: case VK_RIGHT: target = current + 1; break;
+    case VK_PRIOR: target = current - page; break;
+    case VK_NEXT: target = current + page; break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = count - 1; break;
+    default: return;
+  }
+  Key = 0;
+  if (count == 0) return;
+  target = std::clamp(target, 0, count - 1);
+  if (FDroppedDown)
+    FList->SetItemIndex(target);
+  else
+    ChooseItem(target);
+}
+
+void TCustomComboBox::KeyPress(char16_t& Key) {
+  TCustomControl::KeyPress(Key);
+  if (Key < u' ') return;
+  SearchItem(Key);
+  Key = 0;
+}
+
+void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  if (Button == mbLeft) {
+    if (CanFocus()) SetFocus();
+    if (Focused()) SetDroppedDown(!FDroppedDown);
+  }
+  TCustomControl::MouseDown(Button, Shift, X, Y);
+}
+
+bool TCustomComboBox::DoMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint MousePos) {
+  if (TCustomControl::DoMouseWheel(Shift, WheelDelta, MousePos)) return true;
+  int32_t notches = WheelDelta / WHEEL_DELTA;
+  if (FDroppedDown)
+    FList->SetTopIndex(FList->TopIndex() - notches);
+  else if (notches != 0)
+    ChooseItem(ItemIndex() - notches);
+  return true;
+}
+
+void TCustomComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TCustomComboBox::Select() {
+  if (OnSelect)
+    OnSelect(this);
+  else
+    Change();
+}
+
+void TCustomComboBox::DropDown() {
+  if (OnDropDown) OnDropDown(this);
+}
+
+void TCustomComboBox::CloseUp() {
+  if (OnCloseUp) OnCloseUp(this);
+}
+
+void TCustomComboBox::MeasureItem(int32_t Index, int32_t& Height) {
+  if (FStyle == csOwnerDrawVariable && OnMeasureItem) OnMeasureItem(this, Index, Height);
+}
+
+void TCustomComboBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) {
+  if (IsOwnerDraw() && OnDrawItem) {
+    OnDrawItem(this, Index, Rect, State);
+    return;
+  }
+  TCanvas* canvas = Canvas();
+  canvas->FillRect(Rect);
+  if (Index < 0 || Index >= FList->Count()) return;
+  String text = Items()->Strings(Index);
+  int32_t y = Rect.Top + (Rect.Height() - canvas->TextHeight(text)) / 2;
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->TextOut(Rect.Left + 2, y, text);
+  canvas->Brush()->SetStyle(bsSolid);
+}
+
+void TCustomComboBox::Paint() {
+  TCanvas* canvas = Canvas();
+  HDC dc = canvas->Handle();
+  TRect client = ClientRect();
+  canvas->Brush()->SetStyle(bsSolid);
+  canvas->Brush()->SetColor(Color());
+  canvas->FillRect(client);
+  TRect button = ButtonRect();
+  if (!IsRectEmpty(button)) {
+    uint32_t state = DFCS_SCROLLCOMBOBOX | (FDroppedDown ? DFCS_PUSHED : 0) | (Enabled() ? 0 : DFCS_INACTIVE);
+    DrawFrameControl(dc, &button, DFC_SCROLL, state);
+  }
+  TRect field = ItemAreaRect();
+  InflateRect(field, -1, -1);
+  bool selected = Focused() && !FDroppedDown;
+  TOwnerDrawState state{odComboBoxEdit};
+  if (selected) state.Include(odSelected), state.Include(odFocused);
+  if (!Enabled()) state.Include(odDisabled);
+  canvas->Font()->Assign(Font());
+  canvas->Brush()->SetColor(selected ? clHighlight : Color());
+  if (selected) canvas->Font()->SetColor(clHighlightText);
+  if (!Enabled()) canvas->Font()->SetColor(clGrayText);
+  DrawItem(ItemIndex(), field, state);
+  if (selected) canvas->DrawFocusRect(field);
+}
+
+bool TCustomComboBox::HandleComboMessage(TMessage& Message) {
+  static const std::pair<UINT, UINT> kListMessages[] = {
+      {CB_ADDSTRING, LB_ADDSTRING},       {CB_DELETESTRING, LB_DELETESTRING},
+      {CB_GETCOUNT, LB_GETCOUNT},         {CB_GETLBTEXT, LB_GETTEXT},
+      {CB_GETLBTEXTLEN, LB_GETTEXTLEN},   {CB_INSERTSTRING, LB_INSERTSTRING},
+      {CB_FINDSTRING, LB_FINDSTRING},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
+      {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
+      {CB_GETTOPINDEX, LB_GETTOPINDEX},   {CB_SETTOPINDEX, LB_SETTOPINDEX},
+      {CB_GETCURSEL, LB_GETCURSEL}};
+  for (const auto& [combo, list] : kListMessages)
+    if (Message.Msg == combo) {
+      Message.Result = FList->Perform(list, Message.WParam, Message.LParam);
+      if (combo == CB_DELETESTRING || combo == CB_INSERTSTRING || combo == CB_ADDSTRING) Invalidate();
+      return true;
+    }
+  int32_t index = static_cast<int32_t>(Message.WParam);
+  switch (Message.Msg) {
+    case CB_RESETCONTENT:
+      FList->Perform(LB_RESETCONTENT, 0, 0);
+      Invalidate();
+      return true;
+    case CB_SETCURSEL:
+      SetItemIndex(index);
+      Message.Result = ItemIndex() == index && index >= 0 ? index : CB_ERR;
+      return true;
+    case CB_SELECTSTRING: {
+      LRESULT found = FList->Perform(LB_FINDSTRING, Message.WParam, Message.LParam);
+      if (found != LB_ERR) SetItemIndex(static_cast<int32_t>(found));
+      Message.Result = found;
+      return true;
+    }
+    case CB_SHOWDROPDOWN: SetDroppedDown(Message.WParam != 0); Message.Result = TRUE; return true;
+    case CB_GETDROPPEDSTATE: Message.Result = FDroppedDown ? TRUE : FALSE; return true;
+    case CB_GETDROPPEDCONTROLRECT: *reinterpret_cast<TRect*>(Message.LParam) = DropRect(); Message.Result = TRUE; return true;
+    case CB_SETITEMHEIGHT:
+      if (index == -1) {
+        // The selection field: the control follows its height.
+        SetHeight(static_cast<int32_t>(Message.LParam) + 2 * GetSystemMetrics(SM_CYEDGE) + 2);
+      } else {
+        Message.Result = FList->Perform(LB_SETITEMHEIGHT, Message.WParam, Message.LParam);
+      }
+      Invalidate();
+      return true;
+    case CB_GETITEMHEIGHT:
+      Message.Result = index == -1 ? ItemAreaRect().Height() - 2 : FList->Perform(LB_GETITEMHEIGHT, Message.WParam, 0);
+      return true;
+    case CB_SETDROPPEDWIDTH: FDroppedWidth = index; Message.Result = std::max(FDroppedWidth, Width()); return true;
+    case CB_GETDROPPEDWIDTH: Message.Result = std::max(FDroppedWidth, Width()); return true;
+    case CB_LIMITTEXT: case CB_GETEDITSEL: case CB_SETEDITSEL:
+      Message.Result = CB_ERR;  // a list-style combo box has no edit
+      return true;
+    default: return false;
+  }
+}
+
+void TCustomComboBox::Dispatch(TMessage& Message) {
+  if (HandleComboMessage(Message)) return;
+  switch (Message.Msg) {
+    case CN_COMMAND:
+      switch (TWMCommand(Message).NotifyCode()) {
+        case CBN_SELCHANGE:
+          Click();
+          Select();
+          break;
+        case CBN_DROPDOWN: DropDown(); break;
+        case CBN_CLOSEUP: CloseUp(); break;
+        case CBN_EDITCHANGE: Change(); break;
+        default: break;
+      }
+      return;
+    case WM_GETTEXT: {
+      int32_t index = ItemIndex();
+      String text = index >= 0 ? Items()->Strings(index) : String();
+      *reinterpret_cast<String*>(Message.LParam) = text;
+      Message.Result = static_cast<LRESULT>(text.size());
+      return;
+    }
+    case WM_SETTEXT:
+      SetItemIndex(Items()->IndexOf(*reinterpret_cast<const String*>(Message.LParam)));
+      Message.Result = TRUE;
+      return;
+    case WM_GETDLGCODE:
+      Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FDroppedDown ? DLGC_WANTALLKEYS : 0);
+      return;
+    case WM_SETFOCUS:
+      Invalidate();
+      break;
+    case WM_KILLFOCUS:
+      CloseList(false);
+      Invalidate();
+      break;
+    case CM_CANCELMODE:
+      CloseList(false);
+      break;
+    default:
+      break;
+  }
+  TCustomControl::Dispatch(Message);
+}

@@ -19,8 +19,10 @@ constexpr uint64_t kSearchDelay = 500;
 
 }  // namespace
 
-// The dropped list: a topmost, never activated window owned by the combo
-// box's top-level window. While it shows it has the mouse capture.
+// The list of a combo box. For the drop-down styles it is a topmost, never
+// activated window owned by the combo box's top-level window, holding the
+// mouse capture while it shows; for csSimple it is a child of the combo box
+// below the selection field, always shown.
 class TComboListBox : public TCustomListBox {
  public:
   explicit TComboListBox(TCustomComboBox* combo) : TCustomListBox(nullptr), FCombo(combo) {
@@ -38,46 +40,14 @@ class TComboListBox : public TCustomListBox {
   }
 
   void Dispatch(TMessage& Message) override {
-    TWMMouse mouse(Message);
-    switch (Message.Msg) {
-      case WM_MOUSEMOVE:
-        if (PtInRect(ClientRect(), mouse.Pos())) {
-          if (mouse.Keys() & MK_LBUTTON) Armed = true;
-          HighlightAt(mouse.Pos());
-        }
-        return;
-      case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
-        if (PtInRect(ClientRect(), mouse.Pos())) {
-          Armed = true;
-          HighlightAt(mouse.Pos());
-          return;
-        }
-        TPoint screen = ClientToScreen(mouse.Pos());
-        TRect window;
-        GetWindowRect(FHandle, &window);
-        if (PtInRect(window, screen)) {
-          // The list's own scroll bar scrolls it and leaves it open.
-          TrackScrollBar(FHandle, SB_VERT, screen);
-          if (FCombo->DroppedDown()) SetCapture(FHandle);
-          return;
-        }
-        FCombo->CloseList(false);
-        return;
-      }
-      case WM_LBUTTONUP:
-        if (Armed && ItemAtPos(mouse.Pos(), true) >= 0) FCombo->CloseList(true);
-        return;
-      case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-        if (!PtInRect(ClientRect(), mouse.Pos())) FCombo->CloseList(false);
-        return;
-      default:
-        TCustomListBox::Dispatch(Message);
-    }
+    if (IsPopup() ? PopupMouse(Message) : SimpleMouse(Message)) return;
+    TCustomListBox::Dispatch(Message);
   }
 
  protected:
   void CreateParams(TCreateParams& Params) override {
     TCustomListBox::CreateParams(Params);
+    if (!IsPopup()) return;
     Params.Style = (Params.Style & ~DWORD(WS_CHILD | WS_TABSTOP)) | WS_POPUP | WS_BORDER;
     Params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
     Params.WndParent = GetAncestor(FCombo->Handle(), GA_ROOT);
@@ -99,12 +69,62 @@ class TComboListBox : public TCustomListBox {
     TCustomListBox::MeasureItem(Index, Height);
     FCombo->MeasureItem(Index, Height);
   }
+  // The combo box reports the choices itself.
   void Notify(WORD) override {}
 
  private:
+  bool IsPopup() const { return FCombo->Style() != csSimple; }
+
   void HighlightAt(TPoint p) {
     int32_t index = ItemAtPos(p, true);
     if (index >= 0 && index != ItemIndex()) SetItemIndex(index);
+  }
+
+  // The always-shown list leaves the focus with the combo box.
+  bool SimpleMouse(TMessage& Message) {
+    if (Message.Msg != WM_LBUTTONDOWN && Message.Msg != WM_LBUTTONDBLCLK) return false;
+    if (FCombo->CanFocus()) FCombo->SetFocus();
+    int32_t index = ItemAtPos(TWMMouse(Message).Pos(), true);
+    if (index >= 0) FCombo->ChooseItem(index);
+    return true;
+  }
+
+  bool PopupMouse(TMessage& Message) {
+    TWMMouse mouse(Message);
+    switch (Message.Msg) {
+      case WM_MOUSEMOVE:
+        if (PtInRect(ClientRect(), mouse.Pos())) {
+          if (mouse.Keys() & MK_LBUTTON) Armed = true;
+          HighlightAt(mouse.Pos());
+        }
+        return true;
+      case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: {
+        if (PtInRect(ClientRect(), mouse.Pos())) {
+          Armed = true;
+          HighlightAt(mouse.Pos());
+          return true;
+        }
+        TPoint screen = ClientToScreen(mouse.Pos());
+        TRect window;
+        GetWindowRect(FHandle, &window);
+        if (PtInRect(window, screen)) {
+          // The list's own scroll bar scrolls it and leaves it open.
+          TrackScrollBar(FHandle, SB_VERT, screen);
+          if (FCombo->DroppedDown()) SetCapture(FHandle);
+          return true;
+        }
+        FCombo->CloseList(false);
+        return true;
+      }
+      case WM_LBUTTONUP:
+        if (Armed && ItemAtPos(mouse.Pos(), true) >= 0) FCombo->CloseList(true);
+        return true;
+      case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
+        if (!PtInRect(ClientRect(), mouse.Pos())) FCombo->CloseList(false);
+        return true;
+      default:
+        return false;
+    }
   }
 
   TCustomComboBox* FCombo;
@@ -133,6 +153,8 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
 }
 
 TCustomComboBox::~TCustomComboBox() {
+  // The list is this control's own, not one of the children it frees.
+  if (FList->Parent() == this) FList->SetParent(nullptr);
   if (FDroppedDown && FList->HandleAllocated()) {
     ShowWindow(FList->Handle(), SW_HIDE);
     if (GetCapture() == FList->Handle()) ReleaseCapture();
@@ -187,8 +209,25 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
   FList->SetStyle(value == csOwnerDrawFixed ? lbOwnerDrawFixed
                   : value == csOwnerDrawVariable ? lbOwnerDrawVariable
                                                  : lbStandard);
+  // The simple style shows its list as a child below the field; the others
+  // drop it down as a window of its own.
+  FList->ReleaseWindow();
+  if (value == csSimple) {
+    FList->SetParent(this);
+    FList->SetVisible(true);
+    PlaceSimpleList();
+  } else if (FList->Parent()) {
+    FList->SetVisible(false);
+    FList->SetParent(nullptr);
+  }
   if (HandleAllocated()) RecreateWnd();
   Invalidate();
+}
+
+void TCustomComboBox::PlaceSimpleList() {
+  if (FStyle != csSimple) return;
+  int32_t top = ItemAreaRect().Bottom;
+  FList->SetBounds(0, top, ClientWidth(), std::max(ClientHeight() - top, 0));
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
@@ -206,7 +245,7 @@ TRect TCustomComboBox::ButtonRect() {
 
 TRect TCustomComboBox::ItemAreaRect() {
   TRect client = ClientRect();
-  if (FStyle == csSimple) return {0, 0, client.Right, std::min(client.Bottom, ItemHeight() + 2)};
+  if (FStyle == csSimple) return {0, 0, client.Right, std::min(client.Bottom, ItemHeight() + 6)};
   return {0, 0, ButtonRect().Left, client.Bottom};
 }
 
@@ -501,6 +540,10 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
     case WM_SETFOCUS:
       Invalidate();
       break;
+    case WM_SIZE:
+      TCustomControl::Dispatch(Message);
+      PlaceSimpleList();
+      return;
     case WM_KILLFOCUS:
       CloseList(false);
       Invalidate();

@@ -99,6 +99,8 @@ class TCustomComboBox : public TCustomControl {
 
  private:
   bool IsOwnerDraw() const { return FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable; }
+  // Lays the always-shown list of csSimple out below the selection field.
+  void PlaceSimpleList();
   void ShowList();
   // Where the list shows when dropped, in screen coordinates.
   TRect DropRect();

@@ -238,3 +238,35 @@ TEST_F(ComboBoxTest, OwnerDrawnItemsGoThroughOnDrawItem) {
   EXPECT_EQ(TTestDriver::Pixel(Combo->ListHandle(), {30, 25}), COLORREF(0x00FF00)) << "drawn into the list";
   EXPECT_EQ(Combo->ItemHeight(), 20);
 }
+
+TEST_F(ComboBoxTest, SimpleStyleShowsItsListBelowTheFieldAndKeepsTheFocus) {
+  Combo->SetStyle(csSimple);
+  Combo->SetBounds(10, 40, 150, 150);
+  Driver.RunUntilIdle();
+  HWND list = Combo->ListHandle();
+  EXPECT_EQ(GetParent(list), Combo->Handle()) << "a child of the combo box";
+  EXPECT_TRUE(IsWindowVisible(list));
+  COMBOBOXINFO info;
+  GetComboBoxInfo(Combo->Handle(), &info);
+  TRect field = info.rcItem;
+  TRect listRect;
+  GetWindowRect(list, &listRect);
+  TPoint listTop{listRect.Left, listRect.Top};
+  ScreenToClient(Combo->Handle(), &listTop);
+  EXPECT_EQ(listTop.y, field.Bottom);
+  EXPECT_EQ(info.rcButton.Width(), 0) << "no drop button";
+  Combo->SetFocus();
+  Clear();
+  TRect item;
+  SendMessage(list, LB_GETITEMRECT, 4, reinterpret_cast<LPARAM>(&item));
+  Driver.Click(TTestDriver::ScreenPoint(list, {10, item.Top + 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"Perch");
+  EXPECT_EQ(GetFocus(), Combo->Handle());
+  Driver.PressKey(VK_F4);
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Combo->DroppedDown());
+  EXPECT_EQ(Combo->Text(), u"Pike");
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "OnSelect Perch", "OnClick", "OnSelect Pike"}));
+}

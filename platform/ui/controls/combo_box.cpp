@@ -142,8 +142,9 @@ BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info) {
   return TRUE;
 }
 
-TCustomComboBox::TCustomComboBox(TComponent* AOwner)
-    : TCustomControl(AOwner), FList(std::make_unique<TComboListBox>(this)) {
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TCustomControl(AOwner) {
+  // Made once every field of this control holds its value: the list asks for them.
+  FList = std::make_unique<TComboListBox>(this);
   FControlStyle = TControlStyle{csCaptureMouse, csSetCaption, csDoubleClicks, csFixedHeight};
   FWidth = 145;
   FHeight = 21;

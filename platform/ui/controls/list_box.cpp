@@ -23,10 +23,10 @@ String TListBoxStrings::Get(int32_t index) const {
 void TListBoxStrings::Put(int32_t index, const String& s) {
   if (!FListBox->ValidIndex(index)) Error(Messages::SListIndexError, index);
   TObject* object = GetObject(index);
-  int32_t selected = FListBox->ItemIndex();
-  Delete(index);
-  InsertObject(FListBox->FSorted ? FListBox->SortedPosition(s) : index, s, object);
-  if (selected == index) FListBox->SetItemIndex(IndexOfObject(object) >= 0 ? IndexOf(s) : index);
+  bool selected = FListBox->ItemIndex() == index;
+  FListBox->DeleteItem(index);
+  int32_t target = FListBox->InsertItem(FListBox->FSorted ? FListBox->SortedPosition(s) : index, s, object);
+  if (selected) FListBox->SetItemIndex(target);
 }
 
 TObject* TListBoxStrings::GetObject(int32_t index) const {

@@ -202,3 +202,17 @@ TEST_F(ListBoxTest, CheckListTogglesBySpaceAndClickAndSkipsDisabledAndHeaderItem
   EXPECT_EQ(TTestDriver::Pixel(list->Handle(), {60, list->ItemRect(0).Top + 1}), GetSysColor(COLOR_INFOBK))
       << "the header row in its background colour";
 }
+
+TEST_F(ListBoxTest, ReplacingTheSelectedItemKeepsItSelectedWhereItLands) {
+  auto* list = AddList({u"ant", u"bee", u"cat"});
+  TObject object;
+  list->Items()->SetObjects(0, &object);
+  list->SetItemIndex(0);
+  list->Items()->SetStrings(0, u"ape");
+  EXPECT_EQ(list->ItemIndex(), 0);
+  list->SetSorted(true);
+  list->Items()->SetStrings(0, u"dog");
+  EXPECT_EQ(list->Items()->Text(), u"bee\r\ncat\r\ndog\r\n");
+  EXPECT_EQ(list->ItemIndex(), 2);
+  EXPECT_EQ(list->Items()->Objects(2), &object);
+}

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/rtl/format_settings.h"
-#include "xlsAdapter/engine_locale.h"
-#include "xlsAdapter/number_formatting.h"
+#include "xlsAdapter/formatting/engine_locale.h"
+#include "xlsAdapter/formatting/number_formatting.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/variant.h"
-#include "xlsAdapter/xls_file.h"
+#include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 

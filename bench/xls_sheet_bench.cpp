@@ -8,9 +8,9 @@
 
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/record_stream.h"
-#include "xlsAdapter/worksheet.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/sheets/worksheet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/rtl/strings.h"
-#include "xlsAdapter/xls_file.h"
+#include "xlsAdapter/interface/xls_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TXLSFile file;

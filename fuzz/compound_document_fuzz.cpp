@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/compound_document.h"
+#include "xlsAdapter/storage/compound_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 64 * 1024) return 0;

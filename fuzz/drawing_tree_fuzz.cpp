@@ -7,14 +7,14 @@
 
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/break_list.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/drawing_group.h"
-#include "xlsAdapter/escher_group_records.h"
-#include "xlsAdapter/escher_opt_record.h"
-#include "xlsAdapter/escher_rule_records.h"
-#include "xlsAdapter/escher_shape_records.h"
-#include "xlsAdapter/record_stream.h"
+#include "xlsAdapter/drawing/break_list.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/drawing/drawing_group.h"
+#include "xlsAdapter/drawing/escher_group_records.h"
+#include "xlsAdapter/drawing/escher_opt_record.h"
+#include "xlsAdapter/drawing/escher_rule_records.h"
+#include "xlsAdapter/drawing/escher_shape_records.h"
+#include "xlsAdapter/records/record_stream.h"
 
 namespace {
 

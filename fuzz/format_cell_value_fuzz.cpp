@@ -6,7 +6,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
-#include "xlsAdapter/number_formatting.h"
+#include "xlsAdapter/formatting/number_formatting.h"
 
 namespace {
 

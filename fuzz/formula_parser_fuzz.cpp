@@ -9,10 +9,10 @@
 
 #include "platform/rtl/string_utils.h"
 #include "xlsAdapter/engine_utilities.h"
-#include "xlsAdapter/external_references.h"
-#include "xlsAdapter/formula_names.h"
-#include "xlsAdapter/formula_parser.h"
-#include "xlsAdapter/token_array.h"
+#include "xlsAdapter/formulas/external_references.h"
+#include "xlsAdapter/formulas/formula_names.h"
+#include "xlsAdapter/formulas/formula_parser.h"
+#include "xlsAdapter/formulas/token_array.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/hyperlink_records.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/records/hyperlink_records.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/record_stream.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/records/record_stream.h"
 #include "fuzz/workbook_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,12 +9,12 @@
 
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/drawing.h"
-#include "xlsAdapter/drawing_group.h"
-#include "xlsAdapter/escher_shape_records.h"
-#include "xlsAdapter/note_record.h"
-#include "xlsAdapter/record_stream.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/drawing/drawing.h"
+#include "xlsAdapter/drawing/drawing_group.h"
+#include "xlsAdapter/drawing/escher_shape_records.h"
+#include "xlsAdapter/drawing/note_record.h"
+#include "xlsAdapter/records/record_stream.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "xlsAdapter/excel_string.h"
-#include "xlsAdapter/record_stream.h"
-#include "xlsAdapter/shared_string_table.h"
-#include "xlsAdapter/string_records.h"
+#include "xlsAdapter/strings/excel_string.h"
+#include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/strings/shared_string_table.h"
+#include "xlsAdapter/strings/string_records.h"
 
 namespace {
 

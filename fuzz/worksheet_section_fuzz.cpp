@@ -9,15 +9,15 @@
 
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/chart_sheet.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/drawing_group.h"
-#include "xlsAdapter/external_references.h"
-#include "xlsAdapter/record_stream.h"
-#include "xlsAdapter/shared_string_table.h"
-#include "xlsAdapter/sheet_globals.h"
-#include "xlsAdapter/unsupported_sheet.h"
-#include "xlsAdapter/worksheet.h"
+#include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/drawing/drawing_group.h"
+#include "xlsAdapter/formulas/external_references.h"
+#include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/strings/shared_string_table.h"
+#include "xlsAdapter/sheets/sheet_globals.h"
+#include "xlsAdapter/sheets/unsupported_sheet.h"
+#include "xlsAdapter/sheets/worksheet.h"
 
 namespace {
 

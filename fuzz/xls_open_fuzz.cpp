@@ -9,11 +9,11 @@
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
-#include "xlsAdapter/cells.h"
-#include "xlsAdapter/compound_document.h"
-#include "xlsAdapter/workbook.h"
-#include "xlsAdapter/worksheet.h"
-#include "xlsAdapter/xls_file.h"
+#include "xlsAdapter/sheets/cells.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/sheets/workbook.h"
+#include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 

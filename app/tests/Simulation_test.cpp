@@ -484,3 +484,82 @@ TEST_F(SimulationTest, UpstreamSectionWithoutSpeciesIsPassedOver) {
   EXPECT_EQ(CountOf(*linked.downstream, 1, 3), 20);
 }
 }  // namespace
+
+// Sections "1" to "4": "4" lies below both "2" and "3" (a confluence for fish
+// moving upstream), and "2" lies above both "3" and "4" (a fork for fish moving down).
+struct BranchedRiver {
+  TSectionlist list;
+  TSection* sections[4] = {};
+
+  explicit BranchedRiver(const std::vector<int32_t>& counts) {
+    MakeCalm(list, 1);
+    for (const char16_t* code : {u"1", u"2", u"3", u"4"}) {
+      auto section = OpenSection(code);
+      AddSpecies(*section, UniformRows(counts, 0.5f, 0.0f, 1.0f));
+      sections[code[0] - u'1'] = section.get();
+      list.AddSection(std::move(section));
+    }
+  }
+  void AddWeir(const char16_t* upstream, const char16_t* downstream, KeyValues rates) {
+    list.AddSection(MakeWeir(String(u"W") + upstream + downstream, upstream, downstream, rates));
+  }
+};
+
+TEST_F(SimulationTest, WeirsLeavingOneSectionMayNotTakeMoreThanItsFish) {
+  struct Case {
+    const char16_t* firstWeir[2];
+    const char16_t* secondWeir[2];
+    const char16_t* key;
+    const char16_t* message;
+  };
+  const Case cases[] = {
+      {{u"3", u"4"}, {u"2", u"4"}, u"p_ad_ww_up",
+       u"River section \"4\": the weirs leaving it upstream take more than 100 % of its adults"},
+      {{u"2", u"3"}, {u"2", u"4"}, u"p_larv_ww_down",
+       u"River section \"2\": the weirs leaving it downstream take more than 100 % of its larvae"},
+      {{u"2", u"3"}, {u"2", u"4"}, u"p_subad_ww_down",
+       u"River section \"2\": the weirs leaving it downstream take more than 100 % of its subadults"},
+  };
+  for (const Case& c : cases) {
+    BranchedRiver river({100, 50, 40, 30, 20, 10});
+    river.AddWeir(c.firstWeir[0], c.firstWeir[1], {{c.key, u"60"}});
+    river.AddWeir(c.secondWeir[0], c.secondWeir[1], {{c.key, u"40"}});
+    // 60 % and 40 % together take no more than there is.
+    river.list.RunSimulation();
+    TCycleresultsList& results = river.sections[0]->Specieslist()->Species()[0]->ResultList();
+    ASSERT_EQ(results.size(), 2u);
+    const TCycleresults* yearOne = results[1].get();
+
+    river.list.GetSectionByIndex(5)->Datalist()[2]->FValue = u"60";
+    try {
+      river.list.RunSimulation();
+      ADD_FAILURE() << "the run was not refused";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(results[1].get(), yearOne);
+  }
+}
+
+TEST_F(SimulationTest, HalvesRoundedUpOnTwoWeirsLeaveAnEmptyClassNotANegativeOne) {
+  // Class 3 of section "4" holds 3 fish when they migrate upstream: each of the
+  // two weirs takes half of them, 1.5 rounded to 2, and all of them pass.
+  BranchedRiver up({100, 50, 6});
+  up.AddWeir(u"3", u"4", {{u"p_ad_ww_up", u"50"}, {u"p_ad_Coeff_up", u"100"}});
+  up.AddWeir(u"2", u"4", {{u"p_ad_ww_up", u"50"}, {u"p_ad_Coeff_up", u"100"}});
+  up.list.RunSimulation();
+  // Ageing at survival 0.5 gives class 3 = R(6 × 0.5) = 3 in every section.
+  EXPECT_EQ(CountOf(*up.sections[3], 1, 3), 0);
+  EXPECT_EQ(CountOf(*up.sections[2], 1, 3), 3 + 2);
+  EXPECT_EQ(CountOf(*up.sections[1], 1, 3), 3 + 2);
+  EXPECT_EQ(CountOf(*up.sections[0], 1, 3), 3);
+
+  // The same for a fork downstream: section "2" sends half of its fish to "3" and half to "4".
+  BranchedRiver down({100, 50, 6});
+  down.AddWeir(u"2", u"3", {{u"p_ad_ww_down", u"50"}, {u"p_ad_Coeff_down", u"100"}});
+  down.AddWeir(u"2", u"4", {{u"p_ad_ww_down", u"50"}, {u"p_ad_Coeff_down", u"100"}});
+  down.list.RunSimulation();
+  EXPECT_EQ(CountOf(*down.sections[1], 1, 3), 0);
+  EXPECT_EQ(CountOf(*down.sections[2], 1, 3), 3 + 2);
+  EXPECT_EQ(CountOf(*down.sections[3], 1, 3), 3 + 2);
+}

@@ -64,4 +64,5 @@ inline constexpr char16_t SMDIChildNotVisible[] = u"Ein MDI-Kindformular kann ni
 inline constexpr char16_t SCannotOpenClipboard[] = u"Zwischenablage kann nicht geöffnet werden";
 inline constexpr char16_t SWindowCreate[] = u"Fehler beim Erzeugen des Fensters";
 inline constexpr char16_t SNoMDIForm[] = u"Formular kann nicht erstellt werden. Zurzeit sind keine MDI-Formulare aktiv";
+inline constexpr char16_t SMaskEditErr[] = u"Ungültiger Eingabewert.  Benutzen Sie die Esc-Taste, um die Änderungen rückgängig zu machen";
 }  // namespace Messages

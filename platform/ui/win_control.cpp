@@ -184,12 +184,12 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
-  // The focus goes with the old window; the new one takes it back.
   bool wasFocused = GetFocus() == FHandle;
   FControlState.Include(csRecreating);
   DestroyHandle();
   FControlState.Exclude(csRecreating);
   UpdateControlState();
+  // The new window takes the focus the old one had.
   if (wasFocused && FHandle) ::SetFocus(FHandle);
 }
 

@@ -1,0 +1,84 @@
+// TXLSFile and the clipboard: workbook data another spreadsheet program put
+// on the clipboard in its binary format is pasted into the active sheet.
+// Copying places nothing on the clipboard, and plain text is not pasted.
+#include "platform/rtl/memory_stream.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/clipboard_object.h"
+#include "xlsAdapter/formatting/format_records.h"
+#include "xlsAdapter/sheets/workbook.h"
+#include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+
+constexpr char16_t WorkbookClipboardFormat[] = u"Biff8";
+
+// Keeps the clipboard open for one paste.
+class TOpenClipboard {
+ public:
+  TOpenClipboard() { Clipboard()->Open(); }
+  ~TOpenClipboard() { Clipboard()->Close(); }
+  TOpenClipboard(const TOpenClipboard&) = delete;
+  TOpenClipboard& operator=(const TOpenClipboard&) = delete;
+};
+
+// A copy of a global memory block.
+void CopyBlock(HANDLE block, TMemoryStream& Stream) {
+  const void* data = GlobalLock(block);
+  if (!data) return;
+  Stream.WriteBuffer(data, static_cast<int64_t>(GlobalSize(block)));
+  GlobalUnlock(block);
+  Stream.SetPosition(0);
+}
+
+}  // namespace
+
+void TXLSFile::CopyToClipboard() { CopyToClipboard(TXlsCellRange{1, 1, MaxCol(), MaxRow()}); }
+
+void TXLSFile::PasteFromClipboard(int32_t Row, int32_t Col) {
+  const UINT format = RegisterClipboardFormat(WorkbookClipboardFormat);
+  if (!Clipboard()->HasFormat(format)) return;
+  TOpenClipboard open;
+  TMemoryStream stream;
+  CopyBlock(Clipboard()->GetAsHandle(format), stream);
+  PasteFromXlsClipboardFormat(Row, Col, stream);
+}
+
+void TXLSFile::PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& Stream) {
+  TWorkSheet* target = ActiveCellSheet();
+  if (!target) return;
+  TXLSFile source;
+  source.Connect();
+  source.LoadFromStream(Stream);
+  TWorkbook& from = source.GetTWorkbook();
+  if (from.Sheets().Count() < 1 || !from.IsWorksheet(0)) return;
+  TWorkSheet& sheet = *from.WorkSheets(0);
+  const TDimensionsRec bounds = sheet.OriginalDimensions;
+  IsFileModified = true;
+
+  TWorkbookGlobals& sourceGlobals = from.Globals();
+  TWorkbookGlobals& globals = GetTWorkbook().Globals();
+  TFontRecordList& sourceFonts = sourceGlobals.Fonts();
+  const bool dates1904 = Options1904Dates();
+  for (int64_t r = bounds.FirstRow; r < bounds.LastRow; ++r)
+    for (int32_t c = bounds.FirstCol; c < bounds.LastCol; ++c) {
+      TXlsCellValue value;
+      TRTFRunList runs;
+      sheet.Cells().CellList().GetValueX2(static_cast<int32_t>(r), c, value, runs);
+
+      const bool knownXF = value.XF >= 0 && value.XF < sourceGlobals.XF().Count();
+      const TXFRecord& sourceXF = *sourceGlobals.XF().Items(knownXF ? value.XF : 0);
+      int32_t xf = -1;
+      if (!globals.XF().FindFormat(sourceXF, xf))
+        xf = AddFormat(sourceXF.RazFormat(sourceFonts, sourceGlobals.Formats()));
+      value.XF = xf;
+
+      for (TRTFRun& run : runs) {
+        const int32_t position = run.FontIndex > 4 ? run.FontIndex - 1 : run.FontIndex == 4 ? 0 : run.FontIndex;
+        const TFontRecord& font = *sourceFonts.Items(position < sourceFonts.Count() ? position : 0);
+        run.FontIndex = static_cast<uint16_t>(AddFont(font.RazFont()));
+      }
+      target->Cells().CellList().SetValueX2(Row - 1 + static_cast<int32_t>(r - bounds.FirstRow),
+                                            Col - 1 + (c - bounds.FirstCol), value, runs, dates1904);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A worksheet's cell store: the ROW records by row and the cells by row,
+// loaded by appending, measured and written with a DIMENSIONS record and the
+// rows in blocks of 32, and moved together when rows or columns change.
+#include <cstdint>
+#include <memory>
+
+#include "platform/rtl/object.h"
+#include "xlsAdapter/sheets/cell_list.h"
+#include "xlsAdapter/interface_types.h"
+#include "xlsAdapter/records/record_lists.h"
+
+inline constexpr uint16_t xlr_DIMENSIONS = 0x0200;
+
+class TCells : public TObject {
+ public:
+  // The column infos are the worksheet's; not owned.
+  TCells(TSheetGlobals* aGlobals, TColInfoList* aColInfoList);
+
+  TRowRecordList& RowList() { return FRowList; }
+  TCellList& CellList() { return FCellList; }
+
+  void Clear();
+  void CopyFrom(const TCells& aList);
+
+  // "Duplicated ROW record" for a second record of one row.
+  void AddRow(std::unique_ptr<TRowRecord> aRecord);
+  void AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow);
+  // Each cell of the run goes under its own row.
+  void AddMultipleCells(TMultipleValueRecord& aRecord);
+
+  // Every row with cells gets a ROW record, and the row list reaches the last
+  // row list.
+  void FixRows();
+  // Top: first row with a ROW record; Bottom: last index of the row list;
+  // Left 0; Right: the largest column bound less 1.
+  TXlsCellRange CalcUsedRange() const;
+
+  void SaveToStream(TOle2File& DataStream);
+  void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange);
+  int64_t TotalSize() { return FixTotalSize(false); }
+  int64_t FixTotalSize(bool NeedsRecalc);
+  int64_t TotalRangeSize(const TXlsCellRange& CellRange);
+  static constexpr int64_t DimensionsSize = 18;
+
+  void InsertAndCopyRows(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
+                         const TSheetInfo& SheetInfo, bool OnlyFormulas);
+  void InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t DestCol, int32_t aCount,
+                         const TSheetInfo& SheetInfo, bool OnlyFormulas);
+  void DeleteRows(int32_t aRow, uint16_t aCount, const TSheetInfo& SheetInfo);
+  void DeleteCols(int32_t aCol, uint16_t aCount, const TSheetInfo& SheetInfo);
+  // Another sheet changed: only formula references follow.
+  void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                                const TSheetInfo& SheetInfo);
+  void ArrangeInsertSheet(const TSheetInfo& SheetInfo) { FCellList.ArrangeInsertSheet(SheetInfo); }
+
+ private:
+  static void WriteDimensions(TOle2File& DataStream, const TXlsCellRange& CellRange);
+  // Each row's MinCol and MaxCol from its first and last cell (0 and 0 without cells).
+  void FixColumnBounds();
+
+  TRowRecordList FRowList;
+  TCellList FCellList;
+};

@@ -1,0 +1,29 @@
+#include "xlsAdapter/sheets/sheet_list.h"
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
+
+void TSheetList::CheckIndex(int32_t Index, int32_t Last) const {
+  if (Index < 0 || Index > Last) throw EListError(Messages::SListIndexError, {Index});
+}
+
+TSheet* TSheetList::Items(int32_t Index) const {
+  CheckIndex(Index, Count() - 1);
+  return FList[Index].get();
+}
+
+TSheet* TSheetList::Add(std::unique_ptr<TSheet> aSheet) { return Insert(Count(), std::move(aSheet)); }
+
+TSheet* TSheetList::Insert(int32_t Index, std::unique_ptr<TSheet> aSheet) {
+  CheckIndex(Index, Count());
+  return FList.insert(FList.begin() + Index, std::move(aSheet))->get();
+}
+
+void TSheetList::Delete(int32_t Index) {
+  CheckIndex(Index, Count() - 1);
+  FList.erase(FList.begin() + Index);
+}
+
+void TSheetList::SaveToStream(TOle2File& DataStream) {
+  for (const auto& sheet : FList) sheet->SaveToStream(DataStream);
+}

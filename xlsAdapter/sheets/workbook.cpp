@@ -1,0 +1,247 @@
+#include "xlsAdapter/sheets/workbook.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/string_utils.h"
+#include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/drawing/escher_group_records.h"
+#include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/sheets/sheet_settings.h"
+#include "xlsAdapter/sheets/unsupported_sheet.h"
+#include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/xls_messages.h"
+
+namespace {
+
+std::unique_ptr<TSheet> NewSection(uint16_t BOFType, TWorkbookGlobals* Globals) {
+  switch (BOFType) {
+    case xlb_Worksheet: return std::make_unique<TWorkSheet>(Globals);
+    case xlb_Chart: return std::make_unique<TRazChart>(Globals);
+    default: return std::make_unique<TRazUnsupportedSheet>(Globals);
+  }
+}
+
+// The sheet name's trailing run of the digits 0 to 9 and what comes before it.
+void SplitTrailingNumber(const String& name, String& base, String& digits) {
+  size_t start = name.size();
+  while (start > 0 && name[start - 1] >= u'0' && name[start - 1] <= u'9') --start;
+  base = name.substr(0, start);
+  digits = name.substr(start);
+}
+
+// The digits' value; a run too long for 64 bits counts as the largest value.
+int64_t DigitsValue(const String& digits) {
+  int64_t value = 0;
+  for (char16_t c : digits) {
+    if (value > (INT64_MAX - 9) / 10) return INT64_MAX - 1;
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+}  // namespace
+
+TWorkbook::TWorkbook() = default;
+
+TWorkbook::~TWorkbook() { FSheets.Clear(); }
+
+TSheet& TWorkbook::Sheet(int32_t SheetNo) const {
+  if (SheetNo < 0 || SheetNo >= FSheets.Count())
+    throw Exception(XlsMessages::ErrInvalidSheetNo, {SheetNo, 0, FSheets.Count() - 1});
+  return *FSheets.Items(SheetNo);
+}
+
+bool TWorkbook::IsWorksheet(int32_t index) const { return WorkSheets(index) != nullptr; }
+
+TWorkSheet* TWorkbook::WorkSheets(int32_t index) const { return dynamic_cast<TWorkSheet*>(FSheets.Items(index)); }
+
+TSheetInfo TWorkbook::NewSheetInfo(int32_t InsSheet, int32_t FormulaSheet) {
+  TSheetInfo SheetInfo;
+  SheetInfo.InsSheet = InsSheet;
+  SheetInfo.FormulaSheet = FormulaSheet;
+  SheetInfo.GetSheet = FGlobals.GetSheetFunction();
+  SheetInfo.SetSheet = FGlobals.SetSheetFunction();
+  return SheetInfo;
+}
+
+// Loading.
+
+void TWorkbook::LoadFromStream(TOle2File& DataStream) {
+  FSheets.Clear();
+  FGlobals.Clear();
+  TRecordHeader RecordHeader = ReadRecordHeader(DataStream);
+  while (!DataStream.NextEof(3) && RecordHeader.Id != 0) {
+    const uint16_t id = RecordHeader.Id;
+    std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);
+    if (id == xlr_EOF) continue;  // between sections: ignored
+    auto* bof = dynamic_cast<TBOFRecord*>(record.get());
+    if (id != xlr_BOF || !bof) throw Exception(XlsMessages::ErrExcelInvalid);
+    record.release();
+    std::unique_ptr<TBOFRecord> First(bof);
+    if (First->BOFType() == xlb_Globals) {
+      FGlobals.LoadFromStream(DataStream, RecordHeader, std::move(First), FGlobals.SST());
+    } else {
+      TSheet* sheet = FSheets.Add(NewSection(First->BOFType(), &FGlobals));
+      sheet->LoadFromStream(DataStream, RecordHeader, std::move(First), FGlobals.SST());
+    }
+    if (FGlobals.SheetCount() > 0 && FSheets.Count() >= FGlobals.SheetCount()) break;
+  }
+  FGlobals.SST()->Sort();
+  if (TEscherBStoreRecord* store = FGlobals.DrawingGroup()->RecordCache()->BStore) store->ContainedRecords.Sort();
+}
+
+// Saving.
+
+void TWorkbook::EnsureCodeNames() {
+  std::set<String> used;  // upper-cased
+  if (!FGlobals.CodeName().empty()) used.insert(UpperCase(FGlobals.CodeName()));
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    const String codeName = TSheetSettings(*FSheets.Items(i)).CodeName();
+    if (!codeName.empty()) used.insert(UpperCase(codeName));
+  }
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    TSheetSettings settings(*FSheets.Items(i));
+    if (!settings.CodeName().empty()) continue;
+    String base, suffix;
+    SplitTrailingNumber(FGlobals.SheetName(i), base, suffix);
+    int64_t n = DigitsValue(suffix);
+    const String upperBase = UpperCase(base);
+    while (used.count(upperBase + suffix)) suffix = IntToStr(++n);
+    settings.SetCodeName(base + suffix);
+    used.insert(upperBase + suffix);
+  }
+}
+
+void TWorkbook::PrepareSave() {
+  if (FGlobals.HasMacro()) EnsureCodeNames();
+  for (int32_t i = 0; i < FSheets.Count(); ++i) FSheets.Items(i)->FixRows();
+  FGlobals.SST()->FixRefs();
+}
+
+void TWorkbook::FixSheetOffsets(bool NeedsRecalc) {
+  int64_t offset = FGlobals.TotalSize();
+  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    if (offset > UINT32_MAX) throw Exception(XlsMessages::ErrTooManyEntries, {offset, static_cast<int64_t>(UINT32_MAX)});
+    FGlobals.SheetSetOffset(i, static_cast<uint32_t>(offset));
+    offset += FSheets.Items(i)->FixTotalSize(NeedsRecalc);
+  }
+}
+
+void TWorkbook::CheckVisibleSheets() {
+  int32_t firstVisible = -1;
+  for (int32_t i = FSheets.Count() - 1; i >= 0; --i) {
+    if (FGlobals.SheetVisible(i) == sv_Visible)
+      firstVisible = i;
+    else if (TSheetSettings(*FSheets.Items(i)).Selected())
+      throw Exception(XlsMessages::ErrHiddenSheetSelected);
+  }
+  if (firstVisible < 0) throw Exception(XlsMessages::ErrNoVisibleSheet);
+  FGlobals.SetFirstSheetVisible(firstVisible);
+}
+
+void TWorkbook::SaveToStream(TOle2File& DataStream, bool NeedsRecalc) {
+  PrepareSave();
+  FixSheetOffsets(NeedsRecalc);
+  CheckVisibleSheets();
+  FGlobals.SaveToStream(DataStream);
+  FSheets.SaveToStream(DataStream);
+}
+
+void TWorkbook::SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex, const TXlsCellRange& CellRange,
+                                  bool NeedsRecalc) {
+  TSheet& sheet = Sheet(SheetIndex);
+  PrepareSave();
+  const int64_t offset = FGlobals.TotalRangeSize(SheetIndex, CellRange);
+  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
+  FGlobals.SheetSetOffset(SheetIndex, static_cast<uint32_t>(offset));
+  sheet.FixTotalSize(NeedsRecalc);
+  FGlobals.SaveRangeToStream(DataStream, SheetIndex, CellRange);
+  sheet.SaveRangeToStream(DataStream, SheetIndex, CellRange);
+}
+
+void TWorkbook::SetActiveSheet(int32_t Value) {
+  for (int32_t i = 0; i < FSheets.Count(); ++i) TSheetSettings(*FSheets.Items(i)).SetSelected(false);
+  FGlobals.SetActiveSheet(Value);
+  if (Value >= 0 && Value < FSheets.Count()) TSheetSettings(*FSheets.Items(Value)).SetSelected(true);
+}
+
+// Sheets.
+
+void TWorkbook::InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t SheetCount) {
+  const int32_t count = FSheets.Count();
+  if (CopyFrom < -1 || CopyFrom >= count) throw Exception(XlsMessages::ErrInvalidSheetNo, {CopyFrom, -1, count - 1});
+  if (InsertBefore < 0 || InsertBefore > count)
+    throw Exception(XlsMessages::ErrInvalidSheetNo, {InsertBefore, 0, count});
+  TSheet* source = CopyFrom >= 0 ? FSheets.Items(CopyFrom) : nullptr;
+  const uint16_t optionFlags = source ? FGlobals.SheetOptionFlags(CopyFrom) : 0;
+  FGlobals.InsertSheets(CopyFrom, InsertBefore, optionFlags, u"Sheet", SheetCount);
+  TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom);
+  SheetInfo.Names = &FGlobals.NameList();
+  for (int32_t i = 0; i < SheetCount; ++i) {
+    SheetInfo.InsSheet = InsertBefore + SheetCount - 1 - i;
+    if (source) {
+      FSheets.Insert(InsertBefore, TSheet::CopyTo(source))->ArrangeCopySheet(SheetInfo);
+    } else {
+      FSheets.Insert(InsertBefore, TWorkSheet::CreateFromData(&FGlobals, FGlobals.SST()));
+    }
+  }
+}
+
+void TWorkbook::DeleteSheets(int32_t SheetPos, int32_t SheetCount) {
+  const int32_t count = FSheets.Count();
+  if (SheetPos < 0 || SheetPos > count) throw Exception(XlsMessages::ErrInvalidSheetNo, {SheetPos, 0, count});
+  // Only sheets that exist are deleted, so the sheet list and the globals stay in step.
+  SheetCount = std::clamp(SheetCount, 0, count - SheetPos);
+  FGlobals.DeleteSheets(SheetPos, SheetCount);
+  for (int32_t i = 0; i < SheetCount; ++i) {
+    if (TWorkSheet* sheet = WorkSheets(SheetPos)) sheet->Clear();
+    FSheets.Delete(SheetPos);
+  }
+}
+
+// Rows and columns.
+
+void TWorkbook::InsertAndCopyRowsAndCols(int32_t SheetNo, int32_t FirstRow, int32_t LastRow, int32_t DestRow,
+                                         int32_t aRowCount, int32_t FirstCol, int32_t LastCol, int32_t DestCol,
+                                         int32_t aColCount, bool OnlyFormulas) {
+  auto blockIsBad = [](int32_t first, int32_t last, int32_t dest, int32_t copies, int32_t maximum) {
+    return first > last || first < 0 || last > maximum || (first < dest && dest <= last) ||
+           int64_t(dest) + int64_t(copies) * (int64_t(last) - first + 1) > maximum || dest < 0;
+  };
+  if (blockIsBad(FirstRow, LastRow, DestRow, aRowCount, 65535) || blockIsBad(FirstCol, LastCol, DestCol, aColCount, 255))
+    throw Exception(XlsMessages::ErrBadCopyRows);
+  TSheet& sheet = Sheet(SheetNo);
+  TSheetInfo SheetInfo = NewSheetInfo(SheetNo, SheetNo);
+  sheet.InsertAndCopyRowsAndCols(FirstRow, LastRow, DestRow, aRowCount, FirstCol, LastCol, DestCol, aColCount,
+                                 SheetInfo, OnlyFormulas);
+  const int32_t rowCount = aRowCount * (LastRow - FirstRow + 1);
+  const int32_t colCount = aColCount * (LastCol - FirstCol + 1);
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    if (i == SheetNo) continue;
+    SheetInfo.FormulaSheet = i;
+    FSheets.Items(i)->ArrangeInsertRowsAndCols(DestRow, rowCount, DestCol, colCount, SheetInfo);
+  }
+  SheetInfo.FormulaSheet = SheetNo;
+  FGlobals.InsertAndCopyRowsAndCols(FirstRow, LastRow, DestRow, aRowCount, FirstCol, LastCol, DestCol, aColCount,
+                                    SheetInfo);
+}
+
+void TWorkbook::DeleteRowsAndCols(int32_t SheetNo, uint16_t aRow, uint16_t aRowCount, uint16_t aCol,
+                                  uint16_t aColCount) {
+  TSheet& sheet = Sheet(SheetNo);
+  TSheetInfo SheetInfo = NewSheetInfo(SheetNo, SheetNo);
+  sheet.DeleteRowsAndCols(aRow, aRowCount, aCol, aColCount, SheetInfo);
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    if (i == SheetNo) continue;
+    SheetInfo.FormulaSheet = i;
+    FSheets.Items(i)->ArrangeInsertRowsAndCols(aRow, -aRowCount, aCol, -aColCount, SheetInfo);
+  }
+  SheetInfo.FormulaSheet = SheetNo;
+  FGlobals.DeleteRowsAndCols(aRow, aRowCount, aCol, aColCount, SheetInfo);
+}

@@ -1,0 +1,232 @@
+#pragma once
+// The compound document (a file system in one file: sectors chained through a
+// file allocation table, and a directory of named streams) that holds the
+// workbook stream. `TOle2File` reads one named stream of a document and, once
+// prepared, writes a copy of the document in which that stream is replaced.
+//
+// Sector n lies at StartOfs + SectorSize × (n + 1): the header fills the first
+// sector, for 512-byte (version 3) and 4096-byte (version 4) sectors alike.
+// Damaged documents raise "Error reading Excel records. File invalid": chains
+// are bounded by the allocation table, every link is checked, and a sector
+// that lies wholly past the end of the file is refused; only a final sector
+// cut short is read with zeros for its missing bytes.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/object.h"
+#include "platform/rtl/stream.h"
+#include "platform/rtl/strings.h"
+#include "xlsAdapter/records/record_bytes.h"
+
+inline constexpr uint32_t FREESECT = 0xFFFFFFFF;
+inline constexpr uint32_t ENDOFCHAIN = 0xFFFFFFFE;
+inline constexpr uint32_t FATSECT = 0xFFFFFFFD;
+inline constexpr uint32_t DIFSECT = 0xFFFFFFFC;
+
+enum STGTY : uint8_t {
+  STGTY_INVALID = 0,
+  STGTY_STORAGE = 1,
+  STGTY_STREAM = 2,
+  STGTY_LOCKBYTES = 3,
+  STGTY_PROPERTY = 4,
+  STGTY_ROOT = 5
+};
+
+enum DECOLOR : uint8_t { DECOLOR_RED = 0, DECOLOR_BLACK = 1 };
+
+inline constexpr uint8_t Ole2Signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+inline constexpr int Ole2HeaderDataSize = 76;
+inline constexpr int Ole2DifatHeadCount = 109;
+inline constexpr int Ole2HeaderSize = 512;
+inline constexpr int Ole2DirEntrySize = 128;
+
+// Plain value types: copied freely.
+class TOle2Header {
+ public:
+  std::array<uint8_t, 8> FileSignature{};
+  std::array<uint8_t, Ole2HeaderDataSize> Data{};
+  int64_t StartOfs = 0;
+  uint32_t SectorSize = 0;
+  uint32_t uSectorShift = 0;
+  uint32_t ulMiniSectorCutoff = 0;
+  bool NotXls97 = false;
+
+  uint32_t csectFat() const { return GetLongWord(Data, 44); }
+  void SetcsectFat(uint32_t value) { SetLongWord(Data, 44, value); }
+  uint32_t sectDirStart() const { return GetLongWord(Data, 48); }
+  void SetsectDirStart(uint32_t value) { SetLongWord(Data, 48, value); }
+  uint32_t sectMiniFatStart() const { return GetLongWord(Data, 60); }
+  void SetsectMiniFatStart(uint32_t value) { SetLongWord(Data, 60, value); }
+  uint32_t csectMiniFat() const { return GetLongWord(Data, 64); }
+  void SetcsectMiniFat(uint32_t value) { SetLongWord(Data, 64, value); }
+  uint32_t sectDifStart() const { return GetLongWord(Data, 68); }
+  void SetsectDifStart(uint32_t value) { SetLongWord(Data, 68, value); }
+  uint32_t csectDif() const { return GetLongWord(Data, 72); }
+  void SetcsectDif(uint32_t value) { SetLongWord(Data, 72, value); }
+  uint32_t uMiniSectorShift() const { return GetWord(Data, 32); }
+  uint32_t MiniSectorSize() const { return 1u << uMiniSectorShift(); }
+  uint32_t FulMiniSectorCutoff() const { return GetLongWord(Data, 56); }
+
+  // Byte position of a sector in the byte stream.
+  int64_t SectorPosition(uint32_t sector) const {
+    return StartOfs + static_cast<int64_t>(SectorSize) * (static_cast<int64_t>(sector) + 1);
+  }
+};
+
+// A table of sector links: entry n is the successor of sector n.
+class TOle2FAT : public TObject {
+ public:
+  std::vector<uint32_t> Links;
+
+  // The successor of a sector; a sector outside the table raises.
+  uint32_t Next(uint32_t sector) const;
+  // The k-th sector of the chain from start. Resumes from the previous search
+  // when it asked for the same chain and no later sector.
+  uint32_t FindSector(uint32_t start, int64_t k);
+  // Sectors of the chain from start until end of chain; raises on a link out
+  // of range or a sector met twice (a loop).
+  std::vector<uint32_t> Chain(uint32_t start) const;
+  // Checks that the chain from start holds at least count distinct sectors.
+  void CheckChainLength(uint32_t start, int64_t count) const;
+
+ private:
+  int64_t LastFindSectorStart = -1;
+  int64_t LastFindSectorOfs = -1;
+  int64_t LastFindSectorRes = 0;
+};
+
+class TOle2MiniFAT : public TOle2FAT {};
+
+// Stream names compare without regard to the case of ASCII letters.
+bool SameOle2Name(const String& a, const String& b);
+
+// Where a written document puts things: F sectors before the stream, S stream
+// sectors (one spare sector follows them), d DIFAT and f FAT sectors.
+struct TOle2Layout {
+  int64_t F = 0;
+  int64_t S = 0;
+  int64_t d = 0;
+  int64_t f = 0;
+};
+TOle2Layout CalcOle2Layout(uint32_t sectorSize, int64_t fatSectors, int64_t streamSize);
+
+// One directory entry as its 128 bytes.
+class TOle2Directory {
+ public:
+  std::array<uint8_t, Ole2DirEntrySize> Data{};
+  int64_t ulSize = 0;
+
+  TOle2Directory() = default;
+  explicit TOle2Directory(std::span<const uint8_t> entry);
+
+  String Name() const;
+  // Stores at most 32 characters; 32 or more are refused by SetNameSize.
+  void SetName(const String& name);
+  uint32_t NameSize() const { return Data[64]; }
+  // Accepts 0..62 and stores the value + 2.
+  void SetNameSize(int32_t value);
+  uint8_t ObjType() const { return Data[66]; }
+  uint8_t Color() const { return Data[67]; }
+  void SetColor(uint8_t value) { Data[67] = value; }
+  uint32_t LeftSib() const { return GetLongWord(Data, 68); }
+  void SetLeftSib(uint32_t value) { SetLongWord(Data, 68, value); }
+  uint32_t RightSib() const { return GetLongWord(Data, 72); }
+  void SetRightSib(uint32_t value) { SetLongWord(Data, 72, value); }
+  uint32_t Child() const { return GetLongWord(Data, 76); }
+  void SetChild(uint32_t value) { SetLongWord(Data, 76, value); }
+  uint32_t SectStart() const { return GetLongWord(Data, 116); }
+  void SetSectStart(uint32_t value) { SetLongWord(Data, 116, value); }
+  uint32_t xulSize() const { return GetLongWord(Data, 120); }
+  void SetxulSize(uint32_t value) { SetLongWord(Data, 120, value); }
+};
+
+// A one-sector cache over the byte stream.
+class TSectorBuffer : public TObject {
+ public:
+  TSectorBuffer(const TOle2Header& header, TStream& stream);
+  // Loads the sector unless it is the one held; returns its bytes.
+  const std::vector<uint8_t>& Load(uint32_t sector);
+  int64_t SectorId() const { return FSectorId; }
+
+ private:
+  const TOle2Header& FHeader;
+  TStream& FStream;
+  std::vector<uint8_t> FData;
+  int64_t FSectorId = -1;
+};
+
+// No decryption exists: the engine reads and writes every byte as it stands
+// and refuses password-protected workbooks.
+struct TEncryptionData {
+  String ReadPassword;
+  uint32_t ActualRecordLen = 0;
+};
+
+class TOle2File : public TObject {
+ public:
+  // Opens the document at the stream's current position. With AvoidExceptions
+  // a bad header sets NotXls97 and puts the stream position back instead.
+  explicit TOle2File(TStream& aStream, bool AvoidExceptions = false);
+  // Finishes a prepared write; a failure there is lost, so writers call
+  // FinishWrite themselves.
+  ~TOle2File() override;
+
+  // Reading.
+  void SelectStream(const String& streamName);
+  void ReadMem(void* buffer, int64_t count);
+  void Read(TRecordData& data, int64_t count);
+  bool NextEof(int64_t count);
+  bool Eof();
+  int64_t Length() const;
+  int64_t Position() const;
+  String FileName() const { return String(); }
+  void SeekForward(int64_t offset);
+  bool NotXls97() const { return FHeader.NotXls97; }
+  TEncryptionData& Encryption() { return FEncryption; }
+  const TOle2Header& Header() const { return FHeader; }
+
+  // Writing: copies the document without the named stream into output and
+  // turns the object into the writer of that stream.
+  void PrepareForWrite(TStream& output, const String& streamName, const std::vector<String>& deleteStorages);
+  void WriteMem(const void* buffer, int64_t count);
+  void WriteRawMem(const void* buffer, int64_t count);
+  void WriteRaw(const TRecordData& data, int64_t count);
+  void WriteRaw(const TRecordData& data, int64_t start, int64_t count);
+  void Write(const TRecordData& data, int64_t count);
+  void Write(const TRecordData& data, int64_t start, int64_t count);
+  void Write16(uint16_t value);
+  void Write32(uint32_t value);
+  void WriteHeader(uint16_t id, uint16_t length);
+  // Completes the prepared document: allocation table, its index, the
+  // stream's directory entry and the header. Runs once.
+  void FinishWrite();
+
+ private:
+  void ReadFAT(TStream& stream);
+  void ReadMiniFAT();
+  void AppendFATSector(uint32_t sector, int64_t& sectorsRead, int64_t fileSectors);
+  int64_t FileSectorCount() const;
+  void CheckSelectedChain();
+  void ReadBig(uint8_t* buffer, int64_t count);
+  void ReadSmall(uint8_t* buffer, int64_t count);
+  void CheckReadable() const;
+  void CheckWritable() const;
+  uint32_t CopyChain(TStream& output, uint32_t start, int64_t size, int64_t outputStart,
+                     std::vector<uint32_t>& newFAT);
+  void WriteZeros(int64_t count);
+
+  TStream* FStream;
+  TOle2Header FHeader;
+  TOle2FAT FAT;
+  TOle2MiniFAT MiniFAT;
+  std::unique_ptr<TSectorBuffer> SectorBuffer;
+  std::unique_ptr<TOle2Directory> ROOT;
+  std::unique_ptr<TOle2Directory> DIR;
+  int64_t StreamPos = 0;
+  TEncryptionData FEncryption;
+  bool PreparedForWrite = false;
+  bool Finished = false;
+  int64_t DIRStartPos = 0;
+};

@@ -1,0 +1,104 @@
+// The pieces of a compound document: allocation tables, directory entries and
+// the sector cache.
+#include <algorithm>
+#include <cstring>
+
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/xls_messages.h"
+
+namespace {
+
+[[noreturn]] void RaiseInvalid() { throw Exception(XlsMessages::ErrExcelInvalid); }
+
+}  // namespace
+
+bool SameOle2Name(const String& a, const String& b) {
+  auto upper = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char16_t x, char16_t y) { return upper(x) == upper(y); });
+}
+
+uint32_t TOle2FAT::Next(uint32_t sector) const {
+  if (sector >= Links.size()) RaiseInvalid();
+  return Links[sector];
+}
+
+uint32_t TOle2FAT::FindSector(uint32_t start, int64_t k) {
+  uint32_t sector = start;
+  int64_t steps = k;
+  if (LastFindSectorStart == start && k >= LastFindSectorOfs) {
+    sector = static_cast<uint32_t>(LastFindSectorRes);
+    steps = k - LastFindSectorOfs;
+  }
+  if (steps > static_cast<int64_t>(Links.size())) RaiseInvalid();
+  for (int64_t i = 0; i < steps; ++i) sector = Next(sector);
+  if (sector >= Links.size()) RaiseInvalid();
+  LastFindSectorStart = start;
+  LastFindSectorOfs = k;
+  LastFindSectorRes = sector;
+  return sector;
+}
+
+std::vector<uint32_t> TOle2FAT::Chain(uint32_t start) const {
+  std::vector<uint32_t> chain;
+  std::vector<bool> seen(Links.size(), false);
+  for (uint32_t sector = start; sector != ENDOFCHAIN; sector = Links[sector]) {
+    if (sector >= Links.size() || seen[sector]) RaiseInvalid();
+    seen[sector] = true;
+    chain.push_back(sector);
+  }
+  return chain;
+}
+
+void TOle2FAT::CheckChainLength(uint32_t start, int64_t count) const {
+  if (count > static_cast<int64_t>(Links.size())) RaiseInvalid();
+  std::vector<bool> seen(Links.size(), false);
+  uint32_t sector = start;
+  for (int64_t i = 0; i < count; ++i) {
+    if (sector >= Links.size() || seen[sector]) RaiseInvalid();
+    seen[sector] = true;
+    sector = Links[sector];
+  }
+}
+
+TOle2Directory::TOle2Directory(std::span<const uint8_t> entry) {
+  std::copy_n(entry.begin(), Ole2DirEntrySize, Data.begin());
+  ulSize = xulSize();
+}
+
+String TOle2Directory::Name() const {
+  uint32_t size = NameSize();
+  if (size < 2 || size > 64) return String();
+  String name((size - 2) / 2, u'\0');
+  for (size_t i = 0; i < name.size(); ++i) name[i] = static_cast<char16_t>(Data[2 * i] | (Data[2 * i + 1] << 8));
+  return name;
+}
+
+void TOle2Directory::SetNameSize(int32_t value) {
+  if (value < 0 || value > 62) throw Exception(XlsMessages::ErrTooManyEntries, {value, 62});
+  Data[64] = static_cast<uint8_t>(value + 2);
+}
+
+void TOle2Directory::SetName(const String& name) {
+  String kept = name.substr(0, 32);
+  SetNameSize(static_cast<int32_t>(2 * kept.size()));
+  for (size_t i = 0; i < kept.size(); ++i) {
+    Data[2 * i] = static_cast<uint8_t>(kept[i]);
+    Data[2 * i + 1] = static_cast<uint8_t>(kept[i] >> 8);
+  }
+}
+
+TSectorBuffer::TSectorBuffer(const TOle2Header& header, TStream& stream)
+    : FHeader(header), FStream(stream), FData(header.SectorSize) {}
+
+const std::vector<uint8_t>& TSectorBuffer::Load(uint32_t sector) {
+  if (FSectorId == sector) return FData;
+  FSectorId = -1;
+  int64_t position = FHeader.SectorPosition(sector);
+  if (position >= FStream.Size()) RaiseInvalid();
+  FStream.SetPosition(position);
+  int64_t read = FStream.Read(FData.data(), FData.size());
+  std::fill(FData.begin() + std::max<int64_t>(read, 0), FData.end(), 0);
+  FSectorId = sector;
+  return FData;
+}

@@ -1,0 +1,450 @@
+// Cells, values, formats, fonts, palette, merged ranges and options through TXLSFile.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/memory_stream.h"
+#include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/formatting/engine_locale.h"
+#include "xlsAdapter/formatting/number_formatting.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "xlsAdapter/sheets/workbook.h"
+#include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+
+// A file that lets the tests reach the model behind it.
+class Probe : public TXLSFile {
+ public:
+  using TXLSFile::GetTWorkbook;
+};
+
+const std::string kFormats = VLM_TEST_FIXTURES "/xlwt_formats.xls";
+
+// Fixed English separators and a "$" currency for the thread locale and the
+// program-wide settings, put back afterwards.
+class CellsTest : public ::testing::Test {
+ protected:
+  CellsTest() : FSavedThread(ThreadLocaleFormatSettings()), FSavedGlobal(FormatSettings) {
+    for (TFormatSettings* s : {&ThreadLocaleFormatSettings(), &FormatSettings}) {
+      s->DecimalSeparator = u'.';
+      s->ThousandSeparator = u',';
+      s->CurrencyString = u"$";
+      s->CurrencyFormat = 0;
+      s->NegCurrFormat = 0;
+      s->CurrencyDecimals = 2;
+    }
+    File.Connect();
+    File.NewFile(2);
+    File.SetActiveSheet(1);
+  }
+  ~CellsTest() override {
+    File.Disconnect();
+    ThreadLocaleFormatSettings() = FSavedThread;
+    FormatSettings = FSavedGlobal;
+  }
+
+  // Saves File and opens the bytes in a second file.
+  void Reopen(TXLSFile& Into) {
+    TMemoryStream stream;
+    File.Save(false, u"", nullptr, nullptr, &stream);
+    stream.SetPosition(0);
+    Into.Connect();
+    Into.LoadFromStream(stream);
+    Into.SetActiveSheet(1);
+  }
+
+  String FormatOf(int32_t row, int32_t col) { return File.GetFormatList(File.GetCellFormat(row, col)).Format; }
+
+  Probe File;
+
+ private:
+  TFormatSettings FSavedThread;
+  TFormatSettings FSavedGlobal;
+};
+
+TEST_F(CellsTest, EveryValueKindFormulaFormatAndMergedRangeSurvivesSaveAndOpen) {
+  TRazFormat boldRed = File.GetFormatList(15);
+  boldRed.Font.Style.Include(flsBold);
+  boldRed.Font.ColorIndex = 3;
+  boldRed.Format = u"0.000";
+  boldRed.HAlignment = fha_center;
+  const int32_t xf = File.AddFormat(boldRed);
+
+  File.SetCellValue(1, 1, Variant(u"Brown trout"));
+  File.SetCellValue(1, 2, Variant(1234.5));
+  File.SetCellValue(1, 3, Variant(42));
+  File.SetCellValue(1, 4, Variant(true));
+  File.SetCellValue(1, 5, Variant::FromDate(44377.0));
+  File.SetCellValueX(2, 1, {Variant(2.25), xf, false});
+  File.SetCellFormula(3, 1, u"=SUM(B1:C1)*2");
+  File.SetCellFormulaX(3, 2, u"=IF(D1,\"yes\",\"no\")", Variant(u"yes"));
+  File.MergeCells(5, 2, 6, 4);
+  File.SetColorPalette(9, 0x00336699);
+  ASSERT_EQ(File.GetCellValue(3, 2).AsString(), u"yes");
+  // Saved as not needing a new calculation, so that the stored results are kept.
+  File.SetInvalidateFormulas(false);
+
+  TXLSFile again;
+  Reopen(again);
+  EXPECT_EQ(again.GetCellValue(1, 1).AsString(), u"Brown trout");
+  EXPECT_EQ(again.GetCellValue(1, 2).AsDouble(), 1234.5);
+  EXPECT_EQ(again.GetCellValue(1, 3).AsDouble(), 42);
+  EXPECT_EQ(again.GetCellValue(1, 4).AsBoolean(), true);
+  EXPECT_EQ(again.GetCellValue(1, 5).AsDouble(), 44377.0);
+  EXPECT_EQ(again.GetCellValue(1, 6).VType(), varEmpty);
+  const TXlsCellValue styled = again.GetCellValueX(2, 1);
+  EXPECT_EQ(styled.Value.AsDouble(), 2.25);
+  EXPECT_EQ(again.GetFormatList(styled.XF), File.GetFormatList(xf));
+  EXPECT_TRUE(again.GetFormatList(styled.XF).Font.Style.Contains(flsBold));
+  EXPECT_EQ(again.GetCellFormula(3, 1), u"=SUM(B1:C1)*2");
+  EXPECT_TRUE(again.GetCellValueX(3, 2).IsFormula);
+  EXPECT_EQ(again.GetCellValue(3, 2).AsString(), u"yes");
+  EXPECT_EQ(again.GetCellFormula(3, 3), u"");
+  EXPECT_EQ(again.GetCellMergedBounds(6, 3), (TXlsCellRange{2, 5, 4, 6}));
+  EXPECT_EQ(again.GetCellMergedBounds(7, 3), (TXlsCellRange{3, 7, 3, 7}));
+  EXPECT_EQ(again.CellMergedListCount(), 1);
+  EXPECT_EQ(again.GetColorPalette(9), 0x00336699u);
+  again.Disconnect();
+}
+
+TEST_F(CellsTest, AFileWrittenHereReadsTheSameInXlrd) {
+  if (!std::filesystem::exists("/usr/bin/python3") ||
+      RunCommand("/usr/bin/python3 -c 'import xlrd' 2>&1 && echo ok").find("ok") == std::string::npos)
+    GTEST_SKIP() << "python3-xlrd is not installed";
+  File.SetCellValue(1, 1, Variant(u"Grayling \u00e4"));
+  File.SetCellValue(2, 1, Variant(0.1));
+  File.SetCellValue(2, 2, Variant(-7));
+  File.SetCellValue(3, 3, Variant(false));
+  File.SetCellString(4, 1, u"12%", u"", u"");
+  const std::string path = TempPath("cells.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" + path + "').sheet_by_index(0)\n"
+      "print(repr([[(c.ctype, c.value) for c in s.row(r)] for r in range(s.nrows)]))\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  EXPECT_EQ(out,
+            "[[(1, 'Grayling \xc3\xa4'), (0, ''), (0, '')], [(2, 0.1), (2, -7.0), (0, '')], [(0, ''), (0, ''), (4, 0)], "
+            "[(2, 0.12), (0, ''), (0, '')]]\n");
+}
+
+TEST_F(CellsTest, AWorkbookOfAnotherProgramShowsTheTextsItsUserSees) {
+  // Written by python3-xlwt: neither of the usual desktop spreadsheet programs
+  // is installed on the build machines.
+  File.OpenFile(Utf8ToString(kFormats));
+  File.SetActiveSheet(1);
+  struct Case {
+    int32_t row, col;
+    const char16_t* shown;
+  } cases[] = {{1, 1, u"Species"}, {2, 2, u"1,234.50"}, {3, 2, u"42"}, {4, 2, u"2021-06-30"}, {5, 1, u"TRUE"}};
+  for (const Case& c : cases) {
+    const TXlsCellValue value = File.GetCellValueX(c.row, c.col);
+    int32_t colour = 0;
+    const String shown = value.Value.VType() == varBoolean ? String(value.Value.AsBoolean() ? u"TRUE" : u"FALSE")
+                         : value.Value.VType() == varUString
+                             ? value.Value.AsString()
+                             : FormatCellValue(value.Value, File.GetFormatList(value.XF).Format,
+                                               File.Options1904Dates(), colour);
+    EXPECT_EQ(shown, c.shown) << c.row << "," << c.col;
+  }
+  EXPECT_TRUE(File.GetFormatList(File.GetCellFormat(1, 1)).Font.Style.Contains(flsBold));
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(1, 1)).Font.Name, u"Liberation Serif");
+  EXPECT_EQ(File.MaxRow(), 5);
+  EXPECT_EQ(File.MaxCol(), 2);
+}
+
+TEST_F(CellsTest, SetCellStringReadsNumbersPercentagesAndExponents) {
+  struct Case {
+    const char16_t* text;
+    double number;
+    const char16_t* format;  // "" is the general format of the template's cell format
+  } cases[] = {
+      {u"12%", 0.12, u"0%"},          {u"12.5%", 0.125, u"0.00%"},     {u"%12", 0.12, u"0%"},
+      {u"1.5e3", 1500, u"0.00E+00"},  {u" 1,234,567 ", 1234567, u""},
+      {u"-1,234", -1234, u""}, {u"$12.5", 12.5, u"$###,###.00_);[Red]\\($###,###.00\\)"},
+      {u"12$", 12, u"$###,###_);[Red]\\($###,###\\)"},
+  };
+  int32_t row = 1;
+  for (const Case& c : cases) {
+    File.SetCellString(row, 1, c.text, u"", u"");
+    EXPECT_EQ(File.GetCellValue(row, 1).VType(), varDouble) << StringToUtf8(c.text);
+    EXPECT_DOUBLE_EQ(File.GetCellValue(row, 1).AsDouble(), c.number) << StringToUtf8(c.text);
+    EXPECT_EQ(FormatOf(row, 1), c.format) << StringToUtf8(c.text);
+    ++row;
+  }
+}
+
+TEST_F(CellsTest, SetCellStringKeepsTextsThatAreNoNumber) {
+  for (const char16_t* text : {u"12,34", u"1,234.5,6", u"TRUEX", u",123", u"Grayling"}) {
+    File.SetCellString(1, 1, text, u"", u"");
+    EXPECT_EQ(File.GetCellValue(1, 1).VType(), varUString) << StringToUtf8(text);
+    EXPECT_EQ(File.GetCellValue(1, 1).AsString(), text);
+  }
+  File.SetCellString(1, 1, u"", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty);
+}
+
+TEST_F(CellsTest, SetCellStringReadsBooleansAndDates) {
+  File.SetCellString(1, 1, u"  true ", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varBoolean);
+  EXPECT_TRUE(File.GetCellValue(1, 1).AsBoolean());
+  File.SetCellString(2, 1, u"FALSE", u"", u"");
+  EXPECT_FALSE(File.GetCellValue(2, 1).AsBoolean());
+
+  File.SetCellString(3, 1, u"2021-06-30", u"yyyy-mm-dd", u"hh:mm");
+  EXPECT_EQ(File.GetCellValue(3, 1).VType(), varDouble);
+  EXPECT_DOUBLE_EQ(File.GetCellValue(3, 1).AsDouble(), 44377.0);
+  int32_t colour = 0;
+  EXPECT_EQ(FormatCellValue(File.GetCellValue(3, 1), FormatOf(3, 1), false, colour), u"2021-06-30");
+}
+
+TEST_F(CellsTest, AnEmptyCurrencySymbolMakesNoNumberACurrencyAmount) {
+  ThreadLocaleFormatSettings().CurrencyString = u"";
+  File.SetCellString(1, 1, u"12.5", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 12.5);
+  EXPECT_EQ(FormatOf(1, 1), File.GetFormatList(15).Format);
+}
+
+TEST_F(CellsTest, SetCellStringBuildsTheCurrencyFormatOfTheLocale) {
+  ThreadLocaleFormatSettings().CurrencyString = u"EUR";
+  struct Case {
+    uint8_t position, negative;
+    const char16_t* format;
+  } cases[] = {
+      {3, 8, u"###,###.00\\ EUR;[Red]-###,###.00\\ EUR"},
+      {1, 5, u"###,###.00EUR;[Red]-###,###.00EUR"},
+      {2, 12, u"EUR\\ ###,###.00;[Red]EUR\\ -###,###.00"},
+      {0, 15, u"EUR###,###.00_);[Red]\\(###,###.00\\ EUR\\)"},
+      {0, 99, u"EUR###,###.00_);[Red]\\(EUR###,###.00\\)"},
+  };
+  for (const Case& c : cases) {
+    ThreadLocaleFormatSettings().CurrencyFormat = c.position;
+    ThreadLocaleFormatSettings().NegCurrFormat = c.negative;
+    File.SetCellString(1, 1, u"EUR 3.25", u"", u"");
+    EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 3.25);
+    EXPECT_EQ(FormatOf(1, 1), c.format);
+  }
+}
+
+TEST_F(CellsTest, SetCellStringWithAFormatUsesIt) {
+  TRazFormat italic = File.GetFormatList(15);
+  italic.Font.Style.Include(flsItalic);
+  File.SetCellString(1, 1, u"Weir", italic, u"", u"");
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(1, 1)), italic);
+  File.SetCellString(2, 1, u"50%", italic, u"", u"");
+  const TRazFormat stored = File.GetFormatList(File.GetCellFormat(2, 1));
+  EXPECT_TRUE(stored.Font.Style.Contains(flsItalic));
+  EXPECT_EQ(stored.Format, u"0%");
+}
+
+TEST_F(CellsTest, AnEmptyCellStartsFromTheFirstCellFormat) {
+  TRazFormat shown = File.GetFormatList(0);
+  shown.Format = u"0.00E+00";
+  File.SetCellString(1, 1, u"2E2", u"", u"");
+  EXPECT_EQ(File.GetCellValue(1, 1).AsDouble(), 200);
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(1, 1)), File.GetFormatList(File.AddFormat(shown)));
+}
+
+TEST_F(CellsTest, FormulasMarkTheFileChangedExceptWithAResult) {
+  File.SetInvalidateFormulas(false);
+  File.SetCellFormulaX(1, 1, u"=1+2", Variant(3));
+  EXPECT_FALSE(File.InvalidateFormulas());
+  File.SetCellFormula(1, 2, u"=1+2");
+  EXPECT_TRUE(File.InvalidateFormulas());
+  EXPECT_THROW(File.SetCellFormula(1, 3, u"1+2"), Exception);
+  File.SetInvalidateFormulas(false);
+  File.SetCellValue(2, 1, Variant(1));
+  EXPECT_TRUE(File.InvalidateFormulas());
+}
+
+TEST_F(CellsTest, RowsAndColumnsOutsideTheSheetFail) {
+  EXPECT_THROW(File.SetCellValue(65537, 1, Variant(1)), Exception);
+  EXPECT_THROW(File.SetCellValue(1, 257, Variant(1)), Exception);
+  EXPECT_THROW(File.GetCellValue(0, 1), Exception);
+  File.SetCellValue(65536, 256, Variant(1));
+  EXPECT_EQ(File.GetCellValue(65536, 256).AsDouble(), 1);
+}
+
+TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {
+  const int32_t font = File.AddFont(TRazFont{u"Arial", 240, 2, {}, fu_Single, 0, 0});
+  const TRTFRunList runs{{3, static_cast<uint16_t>(font)}};
+  File.AssignCellValueX2(1, 1, {Variant(u"Brown trout"), -1, false}, runs);
+  TXlsCellValue value;
+  TRTFRunList read;
+  File.GetCellValueX2(1, 1, value, read);
+  EXPECT_EQ(value.Value.AsString(), u"Brown trout");
+  EXPECT_EQ(read, runs);
+  File.GetCellDataX2(1, 0, value, read);
+  EXPECT_EQ(read, (TRTFRunList{{2, static_cast<uint16_t>(font)}}));
+}
+
+TEST_F(CellsTest, CellDataFollowsTheColumnBoundsOfANamedRange) {
+  TXlsNamedRange range{u"Counts", u"=Sheet1!$C$2:$E$9"};
+  TWorkbook& workbook = File.GetTWorkbook();
+  workbook.Globals().AddName(range, &workbook.WorkSheets(0)->Cells().CellList());
+  File.SetCellValue(2, 4, Variant(7));
+  EXPECT_EQ(File.CellCount(2), 1) << "the bounds start at 0..0";
+  File.SetBounds(1);
+  EXPECT_EQ(File.GetFirstColumn(), 3);
+  EXPECT_EQ(File.CellCount(2), 3);
+  EXPECT_EQ(File.CellCount(3), 0);
+  EXPECT_EQ(File.GetCellData(2, 1).AsDouble(), 7);
+  EXPECT_EQ(File.GetCellValue(2, 4).AsDouble(), 7) << "value operations address the column itself";
+  File.AssignCellData(2, 2, Variant(8));
+  EXPECT_EQ(File.GetCellValue(2, 5).AsDouble(), 8);
+  File.AssignBlockData(2, 0, Variant(6));
+  EXPECT_EQ(File.GetCellValue(2, 3).AsDouble(), 6);
+  EXPECT_THROW(File.SetBounds(2), EListError);
+  EXPECT_THROW(File.SetBounds(0), EListError);
+}
+
+TEST_F(CellsTest, RowAndColumnPositionsOfStoredCells) {
+  File.SetCellValue(3, 2, Variant(1));
+  File.SetCellValue(3, 5, Variant(2));
+  File.SetCellValue(1, 7, Variant(3));
+  EXPECT_EQ(File.MaxRow(), 3);
+  EXPECT_EQ(File.MaxCol(), 7);
+  EXPECT_FALSE(File.IsEmptyRow(3));
+  EXPECT_TRUE(File.IsEmptyRow(2));
+  EXPECT_TRUE(File.IsEmptyRow(4));
+  EXPECT_EQ(File.ColIndexCount(3), 2);
+  EXPECT_EQ(File.ColIndexCount(2), 0);
+  EXPECT_EQ(File.ColByIndex(3, 2), 5);
+  EXPECT_EQ(File.ColByIndex(3, 3), 0);
+  EXPECT_EQ(File.ColIndex(3, 5), 2);
+  EXPECT_EQ(File.ColIndex(3, 4), 2) << "the place column 4 would take";
+  EXPECT_EQ(File.ColIndex(2, 4), 0);
+}
+
+TEST_F(CellsTest, FormatsAreAddedOnceAndReplacedInPlace) {
+  EXPECT_EQ(File.GetCellFormat(1, 1), -1);
+  TRazFormat fill = File.GetFormatList(15);
+  fill.FillPattern = {2, 10, 9};
+  const int32_t count = File.FormatListCount();
+  const int32_t xf = File.AddFormat(fill);
+  EXPECT_EQ(xf, count);
+  EXPECT_EQ(File.AddFormat(fill), xf);
+  EXPECT_EQ(File.FormatListCount(), count + 1);
+  File.SetCellFormat(1, 1, xf);
+  EXPECT_EQ(File.GetCellFormat(1, 1), xf);
+  EXPECT_EQ(File.GetFormatList(9999), File.GetFormatList(0));
+
+  TRazFormat centred = fill;
+  centred.HAlignment = fha_center;
+  File.SetFormatList(xf, centred);
+  EXPECT_EQ(File.GetFormatList(xf).HAlignment, fha_center);
+  EXPECT_EQ(File.FormatListCount(), count + 1);
+  const BooleanArray used = File.GetUsedPaletteColors();
+  ASSERT_EQ(used.size(), 57u);
+  EXPECT_TRUE(used[10]);
+}
+
+TEST_F(CellsTest, RowAndColumnFormatsGiveNewCellsTheirFormat) {
+  EXPECT_EQ(File.GetColumnFormat(2), -1);
+  EXPECT_EQ(File.GetRowFormat(3), -1);
+  TRazFormat fill = File.GetFormatList(15);
+  fill.FillPattern = {2, 12, 9};
+  const int32_t xf = File.AddFormat(fill);
+  File.SetColumnFormat(2, xf);
+  EXPECT_EQ(File.GetColumnFormat(2), xf);
+  File.SetCellValue(1, 2, Variant(5));
+  EXPECT_EQ(File.GetCellFormat(1, 2), xf);
+  File.SetRowFormat(3, xf);
+  EXPECT_EQ(File.GetRowFormat(3), xf);
+}
+
+TEST_F(CellsTest, FontIndexFourNamesNoFont) {
+  EXPECT_EQ(File.FontListCount(), 5);
+  EXPECT_EQ(File.GetFontList(4), File.GetFontList(0));
+  EXPECT_EQ(File.GetFontList(99), File.GetFontList(0));
+  TRazFont font{u"Courier New", 200, 5, {}, fu_Double, 0, 0};
+  File.SetFontList(4, font);
+  EXPECT_NE(File.GetFontList(0), font);
+  const int32_t index = File.AddFont(font);
+  EXPECT_EQ(index, 5);
+  EXPECT_EQ(File.GetFontList(index), font);
+  EXPECT_EQ(File.AddFont(font), index);
+  font.Size20 = 300;
+  File.SetFontList(index, font);
+  EXPECT_EQ(File.GetFontList(index).Size20, 300);
+  EXPECT_EQ(File.FontListCount(), 6);
+}
+
+TEST_F(CellsTest, PaletteEntriesCountFromOne) {
+  const uint32_t black = File.GetColorPalette(1);
+  File.SetColorPalette(56, 0x00010203);
+  EXPECT_EQ(File.GetColorPalette(56), 0x00010203u);
+  EXPECT_EQ(File.GetColorPalette(1), black);
+  EXPECT_THROW(File.GetColorPalette(57), Exception);
+  EXPECT_THROW(File.SetColorPalette(0, 1), Exception);
+}
+
+TEST_F(CellsTest, MergedRangesListAndUnmerge) {
+  File.MergeCells(2, 2, 3, 3);
+  File.MergeCells(10, 1, 10, 4);
+  ASSERT_EQ(File.CellMergedListCount(), 2);
+  EXPECT_EQ(File.GetCellMergedList(1), (TXlsCellRange{1, 10, 4, 10}));
+  EXPECT_EQ(File.GetCellMergedList(2), (TXlsCellRange{1, 1, 1, 1}));
+  EXPECT_EQ(File.GetCellMergedList(-1), (TXlsCellRange{1, 1, 1, 1}));
+  File.UnMergeCells(2, 2, 3, 3);
+  EXPECT_EQ(File.CellMergedListCount(), 1);
+  EXPECT_EQ(File.GetCellMergedBounds(2, 2), (TXlsCellRange{2, 2, 2, 2}));
+}
+
+TEST_F(CellsTest, OtherSheetsAndAnUnknownActiveSheetGiveNeutralValues) {
+  File.SetActiveSheet(7);
+  File.SetCellValue(1, 1, Variant(1));
+  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty);
+  EXPECT_EQ(File.GetCellValueX(1, 1).XF, -1);
+  EXPECT_EQ(File.GetCellFormat(1, 1), -1);
+  EXPECT_EQ(File.GetRowFormat(1), 0);
+  EXPECT_EQ(File.GetColumnFormat(1), -1);
+  EXPECT_EQ(File.MaxRow(), 0);
+  EXPECT_EQ(File.MaxCol(), 0);
+  EXPECT_EQ(File.CellMergedListCount(), 0);
+  EXPECT_EQ(File.GetCellFormula(1, 1), u"");
+  File.SetActiveSheet(2);
+  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty) << "the value did not go to another sheet";
+}
+
+TEST_F(CellsTest, AChartSheetHasNoCellsAndRowFormatZero) {
+  TWorkbook& workbook = File.GetTWorkbook();
+  workbook.Sheets().Insert(2, std::make_unique<TRazChart>(&workbook.Globals()));
+  File.SetActiveSheet(3);
+  EXPECT_EQ(File.GetRowFormat(1), 0);
+  EXPECT_EQ(File.GetColumnFormat(1), -1);
+  File.SetCellValue(1, 1, Variant(1));
+  EXPECT_EQ(File.GetCellValueX(1, 1).XF, -1);
+  EXPECT_EQ(File.GetCellMergedList(0), (TXlsCellRange{1, 1, 1, 1}));
+}
+
+TEST_F(CellsTest, WorkbookOptions) {
+  EXPECT_FALSE(File.OptionsR1C1());
+  File.SetOptionsR1C1(true);
+  EXPECT_TRUE(File.OptionsR1C1());
+  File.SetActiveSheet(2);
+  File.SetOptions1904Dates(true);
+  EXPECT_TRUE(File.Options1904Dates());
+  File.SetCellValue(1, 1, Variant::FromDate(1462 + 10));
+  File.SetActiveSheet(1);
+  File.SetOptionsPrecisionAsDisplayed(true);
+  EXPECT_TRUE(File.OptionsPrecisionAsDisplayed());
+  File.SetOptionsSaveExternalLinkValues(false);
+  EXPECT_FALSE(File.OptionsSaveExternalLinkValues());
+
+  TXLSFile again;
+  Reopen(again);
+  EXPECT_TRUE(again.OptionsR1C1());
+  EXPECT_TRUE(again.Options1904Dates());
+  EXPECT_TRUE(again.OptionsPrecisionAsDisplayed());
+  again.SetActiveSheet(2);
+  EXPECT_EQ(again.GetCellValue(1, 1).AsDouble(), 10) << "a date is stored in the 1904 system";
+  again.Disconnect();
+}
+
+}  // namespace

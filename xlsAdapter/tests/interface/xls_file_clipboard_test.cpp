@@ -1,0 +1,117 @@
+// Pasting workbook data from the clipboard into the active sheet through TXLSFile.
+#include <gtest/gtest.h>
+
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/ui/clipboard_object.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+
+const std::string kBlock = VLM_TEST_FIXTURES "/xlwt_clipboard_block.xls";
+
+class ClipboardTest : public ::testing::Test {
+ protected:
+  ClipboardTest() {
+    Clipboard()->Clear();
+    File.Connect();
+    File.NewFile(2);
+    File.SetActiveSheet(1);
+  }
+  ~ClipboardTest() override {
+    File.Disconnect();
+    Clipboard()->Clear();
+  }
+
+  static void PutWorkbookData(const std::vector<uint8_t>& bytes) {
+    Clipboard()->SetBuffer(RegisterClipboardFormat(u"Biff8"), bytes.data(), bytes.size());
+  }
+
+  TTestDriver Driver;
+  TXLSFile File;
+};
+
+TEST_F(ClipboardTest, TheSourcesFirstSheetLandsAtTheGivenCellWithItsFormatsAndFonts) {
+  PutWorkbookData(ReadFileBytes(kBlock));
+  File.SetInvalidateFormulas(false);
+  File.PasteFromClipboard(1, 1);
+  EXPECT_TRUE(File.InvalidateFormulas());
+
+  EXPECT_EQ(File.GetCellValue(1, 1).AsString(), u"Barbel") << "the block starts at the source's C3";
+  EXPECT_EQ(File.GetCellValue(1, 2).AsDouble(), 0.25);
+  EXPECT_EQ(File.GetCellValue(2, 1).AsDouble(), 17);
+  EXPECT_EQ(File.GetCellValue(3, 2).AsBoolean(), true);
+  EXPECT_EQ(File.GetCellValue(2, 2).VType(), varEmpty);
+  EXPECT_EQ(File.MaxRow(), 3);
+  EXPECT_EQ(File.MaxCol(), 2);
+
+  const TRazFormat bold = File.GetFormatList(File.GetCellFormat(1, 1));
+  EXPECT_TRUE(bold.Font.Style.Contains(flsBold));
+  EXPECT_EQ(bold.Font.Name, u"Liberation Sans");
+  EXPECT_EQ(bold.FillPattern.Pattern, 2);
+  EXPECT_EQ(File.GetFormatList(File.GetCellFormat(1, 2)).Format, u"0.0%");
+
+  TXlsCellValue value;
+  TRTFRunList runs;
+  File.GetCellValueX2(3, 1, value, runs);
+  EXPECT_EQ(value.Value.AsString(), u"Trout red");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].FirstChar, 7);
+  const TRazFont red = File.GetFontList(runs[0].FontIndex);
+  EXPECT_TRUE(red.Style.Contains(flsItalic));
+  EXPECT_EQ(red.ColorIndex, 3);
+}
+
+TEST_F(ClipboardTest, PastingTheSameBlockTwiceAddsNoFormatsOrFontsTheSecondTime) {
+  PutWorkbookData(ReadFileBytes(kBlock));
+  File.PasteFromClipboard(10, 5);
+  EXPECT_EQ(File.GetCellValue(10, 5).AsString(), u"Barbel");
+  const int32_t formats = File.FormatListCount(), fonts = File.FontListCount();
+  File.PasteFromClipboard(20, 5);
+  EXPECT_EQ(File.GetCellValue(20, 5).AsString(), u"Barbel");
+  EXPECT_EQ(File.GetCellFormat(20, 5), File.GetCellFormat(10, 5));
+  EXPECT_EQ(File.FormatListCount(), formats);
+  EXPECT_EQ(File.FontListCount(), fonts);
+}
+
+TEST_F(ClipboardTest, WithoutWorkbookDataNothingIsPasted) {
+  File.PasteFromClipboard(1, 1);
+  Clipboard()->SetAsText(u"Barbel\t17");
+  File.PasteFromClipboard(1, 1);
+  EXPECT_EQ(File.MaxRow(), 0);
+  EXPECT_EQ(File.GetCellValue(1, 1).VType(), varEmpty);
+  EXPECT_EQ(Clipboard()->AsText(), u"Barbel\t17");
+}
+
+TEST_F(ClipboardTest, ABlockReachingPastTheLastColumnStopsThereKeepingWhatWasPasted) {
+  PutWorkbookData(ReadFileBytes(kBlock));
+  EXPECT_THROW(File.PasteFromClipboard(1, 256), Exception);
+  EXPECT_EQ(File.GetCellValue(1, 256).AsString(), u"Barbel");
+}
+
+TEST_F(ClipboardTest, DataThatIsNoWorkbookFailsAndPastesNothing) {
+  PutWorkbookData({1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_THROW(File.PasteFromClipboard(1, 1), Exception);
+  EXPECT_EQ(File.MaxRow(), 0);
+}
+
+TEST_F(ClipboardTest, NothingIsPastedIntoASheetThatIsNotAWorksheet) {
+  PutWorkbookData(ReadFileBytes(kBlock));
+  File.SetActiveSheet(5);
+  File.PasteFromClipboard(1, 1);
+  File.SetActiveSheet(1);
+  EXPECT_EQ(File.MaxRow(), 0);
+}
+
+TEST_F(ClipboardTest, CopyingLeavesTheClipboardAsItWas) {
+  File.SetCellValue(1, 1, Variant(u"Barbel"));
+  Clipboard()->SetAsText(u"kept");
+  const int32_t formats = Clipboard()->FormatCount();
+  File.CopyToClipboard();
+  File.CopyToClipboard(TXlsCellRange{1, 1, 1, 1});
+  EXPECT_EQ(Clipboard()->AsText(), u"kept");
+  EXPECT_EQ(Clipboard()->FormatCount(), formats);
+}
+
+}  // namespace

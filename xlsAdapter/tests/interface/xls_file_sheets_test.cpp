@@ -1,0 +1,503 @@
+// Sheets, named ranges, rows and columns, sizes and page setup through TXLSFile.
+#include <gtest/gtest.h>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/support/message_of.h"
+#include "xlsAdapter/sheets/chart_sheet.h"
+#include "xlsAdapter/sheets/workbook.h"
+#include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+
+class SheetsProbe : public TXLSFile {
+ public:
+  using TXLSFile::GetTWorkbook;
+};
+
+class SheetsTest : public ::testing::Test {
+ protected:
+  SheetsTest() {
+    File.Connect();
+    File.NewFile(3);
+    File.SetActiveSheet(1);
+  }
+
+  // Saves File and opens the bytes in Into, with sheet Sheet active.
+  void Reopen(SheetsProbe& Into, int32_t Sheet = 1) {
+    TMemoryStream stream;
+    File.Save(false, u"", nullptr, nullptr, &stream);
+    stream.SetPosition(0);
+    Into.Connect();
+    Into.LoadFromStream(stream);
+    Into.SetActiveSheet(Sheet);
+  }
+
+  void SetText(int32_t row, int32_t col, const String& text) { File.SetCellValue(row, col, Variant(text)); }
+
+  String Text(int32_t row, int32_t col) { return VarToStr(File.GetCellValue(row, col)); }
+
+  // Appends a chart sheet without records and makes it the active sheet.
+  void ActivateChartSheet() {
+    TWorkbook& model = File.GetTWorkbook();
+    model.Sheets().Add(std::make_unique<TRazChart>(&model.Globals()));
+    File.SetActiveSheet(model.Sheets().Count());
+  }
+
+  SheetsProbe File;
+};
+
+TEST_F(SheetsTest, DeletingSheetsKeepsTheActiveNumberInsideTheWorkbook) {
+  struct Case {
+    int32_t active, expectedActive;
+    const char16_t* expectedName;
+  };
+  for (const Case& c : {Case{3, 2, u"B"}, Case{1, 1, u"B"}, Case{2, 2, u"C"}}) {
+    SheetsProbe file;
+    file.Connect();
+    file.NewFile(3);
+    for (int32_t sheet : {1, 2, 3}) {
+      file.SetActiveSheet(sheet);
+      file.SetActiveSheetName(String(1, char16_t(u'A' + sheet - 1)));
+    }
+    file.SetActiveSheet(c.active);
+    file.SetInvalidateFormulas(false);
+    file.DeleteSheet(1);
+    EXPECT_EQ(file.SheetCount(), 2);
+    EXPECT_EQ(file.ActiveSheet(), c.expectedActive) << c.active;
+    EXPECT_EQ(file.ActiveSheetName(), c.expectedName) << c.active;
+    EXPECT_TRUE(file.InvalidateFormulas());
+  }
+}
+
+TEST_F(SheetsTest, AtLeastOneSheetStays) {
+  EXPECT_EQ(MessageOf([&] { File.DeleteSheet(3); }), u"There are not visible sheets on the file");
+  EXPECT_EQ(File.SheetCount(), 3);
+}
+
+TEST_F(SheetsTest, AnActiveNumberOutsideTheWorkbookIsStoredAndTheNextSheetOperationFails) {
+  File.SetActiveSheet(7);
+  EXPECT_EQ(File.ActiveSheet(), 7);
+  EXPECT_THROW(File.ActiveSheetName(), Exception);
+  EXPECT_THROW(File.GetColumnWidth(1), Exception);
+}
+
+TEST_F(SheetsTest, RenamingRefusesANameAnotherSheetHas) {
+  File.SetActiveSheetName(u"Results");
+  EXPECT_EQ(File.ActiveSheetName(), u"Results");
+  File.SetActiveSheet(2);
+  const String before = File.ActiveSheetName();
+  EXPECT_EQ(MessageOf([&] { File.SetActiveSheetName(u"Results"); }), u"Sheet name already exists: Results");
+  EXPECT_EQ(File.ActiveSheetName(), before);
+}
+
+TEST_F(SheetsTest, CodeNamesAreUniqueAcrossTheWorkbookTheActiveSheetIncluded) {
+  File.SetActiveSheetCodeName(u"Main");
+  EXPECT_EQ(File.ActiveSheetCodeName(), u"Main");
+  EXPECT_EQ(MessageOf([&] { File.SetActiveSheetCodeName(u"Main"); }), u"Sheet name already exists: Main");
+  File.SetActiveSheet(2);
+  EXPECT_EQ(MessageOf([&] { File.SetActiveSheetCodeName(u"Main"); }), u"Sheet name already exists: Main");
+  File.SetActiveSheetCodeName(u"Other");
+  SheetsProbe reopened;
+  Reopen(reopened, 2);
+  EXPECT_EQ(reopened.ActiveSheetCodeName(), u"Other");
+}
+
+TEST_F(SheetsTest, SelectingASheetMarksItInTheWorkbookButKeepsTheActiveNumber) {
+  File.SetActiveSheet(2);
+  File.SetActiveSheetVisible(sv_Hidden);
+  EXPECT_EQ(File.ActiveSheetVisible(), sv_Hidden);
+  File.SetActiveSheet(1);
+  File.SelectSheet(3);
+  EXPECT_EQ(File.ActiveSheet(), 1);
+  SheetsProbe reopened;
+  Reopen(reopened);
+  EXPECT_EQ(reopened.GetTWorkbook().ActiveSheet(), 2);
+  reopened.SetActiveSheet(2);
+  EXPECT_EQ(reopened.ActiveSheetVisible(), sv_Hidden);
+}
+
+TEST_F(SheetsTest, InsertedSheetsAreCopiesOrEmptyAndClearingEmptiesTheActiveOne) {
+  SetText(1, 1, u"kept");
+  File.InsertAndCopySheets(1, 2, 1);
+  File.InsertAndCopySheets(0, 1, 1);
+  ASSERT_EQ(File.SheetCount(), 5);
+  File.SetActiveSheet(3);
+  EXPECT_EQ(Text(1, 1), u"kept");
+  File.SetActiveSheet(1);
+  EXPECT_EQ(Text(1, 1), u"");
+  File.SetActiveSheet(3);
+  File.SetInvalidateFormulas(false);
+  File.ClearSheet();
+  EXPECT_EQ(Text(1, 1), u"");
+  EXPECT_TRUE(File.InvalidateFormulas());
+  File.SetActiveSheet(2);
+  EXPECT_EQ(Text(1, 1), u"kept");
+}
+
+TEST_F(SheetsTest, ANamedRangeIsAddedForTheSheetAndReadBackOneBased) {
+  File.SetActiveSheet(2);
+  TXlsNamedRange range;
+  range.Name = u"Data";
+  range.RangeFormula = u"=Sheet2!$B$3:$D$7";
+  range.NameSheetIndex = 2;
+  File.AddRange(range);
+  EXPECT_EQ(range.NameSheetIndex, 2);
+  SheetsProbe reopened;
+  Reopen(reopened);
+  ASSERT_EQ(reopened.RangeCount(), 1);
+  EXPECT_EQ(reopened.GetRangeName(1), u"Data");
+  EXPECT_EQ(reopened.GetRangeR1(1), 3);
+  EXPECT_EQ(reopened.GetRangeR2(1), 7);
+  EXPECT_EQ(reopened.GetRangeC1(1), 2);
+  EXPECT_EQ(reopened.GetRangeC2(1), 4);
+  EXPECT_EQ(reopened.GetRangeSheet(1), 2);
+  reopened.SetRangeR1(1, 10);
+  reopened.SetRangeR2(1, 12);
+  reopened.SetRangeC1(1, 1);
+  reopened.SetRangeC2(1, 256);
+  EXPECT_EQ(reopened.GetRangeR1(1), 10);
+  EXPECT_EQ(reopened.GetRangeR2(1), 12);
+  EXPECT_EQ(reopened.GetRangeC1(1), 1);
+  EXPECT_EQ(reopened.GetRangeC2(1), 256);
+}
+
+TEST_F(SheetsTest, AnInvalidNamedRangeFailsAndGetsItsSheetIndexBack) {
+  TXlsNamedRange range;
+  range.Name = u"1 bad name";
+  range.RangeFormula = u"=Sheet1!$A$1";
+  range.NameSheetIndex = 1;
+  EXPECT_EQ(MessageOf([&] { File.AddRange(range); }), u"Invalid named range: \"1 bad name\"");
+  EXPECT_EQ(range.NameSheetIndex, 1);
+  EXPECT_EQ(File.RangeCount(), 0);
+}
+
+TEST_F(SheetsTest, SizesHiddenRowsAndColumnsAndOutlinesSurviveSaveAndOpen) {
+  File.SetActiveSheet(2);
+  const int32_t defaultWidth = File.DefaultColWidth();
+  const int32_t defaultHeight = File.DefaultRowHeight();
+  EXPECT_EQ(File.GetColumnWidth(5), defaultWidth);
+  EXPECT_EQ(File.GetRowHeight(9), defaultHeight);
+  File.SetColumnWidth(2, 5000);
+  File.SetColumnWidth(256, 3000);
+  File.SetRowHeight(3, 600);
+  File.SetRowHeight(65536, 400);
+  File.SetColumnHidden(4, true);
+  File.SetRowHidden(7, true);
+  File.SetRowOutlineLevel(10, 12, 2);
+  File.SetColOutlineLevel(6, 7, 1);
+  File.SetAutoRowHeight(3, true);
+
+  SheetsProbe reopened;
+  Reopen(reopened, 2);
+  EXPECT_EQ(reopened.GetColumnWidth(2), 5000);
+  EXPECT_EQ(reopened.GetColumnWidth(256), 3000);
+  EXPECT_EQ(reopened.GetColumnWidth(3), defaultWidth);
+  EXPECT_EQ(reopened.GetRowHeight(3), 600);
+  EXPECT_EQ(reopened.GetRowHeight(65536), 400);
+  EXPECT_TRUE(reopened.GetColumnHidden(4));
+  EXPECT_EQ(reopened.GetColumnWidthHiddenIsZero(4), 0);
+  EXPECT_GT(reopened.GetColumnWidth(4), 0);
+  EXPECT_TRUE(reopened.GetRowHidden(7));
+  EXPECT_EQ(reopened.GetRowHeightHiddenIsZero(7), 0);
+  EXPECT_FALSE(reopened.GetRowHidden(8));
+  for (int32_t row : {10, 11, 12}) EXPECT_EQ(reopened.GetRowOutlineLevel(row), 2) << row;
+  EXPECT_EQ(reopened.GetRowOutlineLevel(13), 0);
+  EXPECT_EQ(reopened.GetColOutlineLevel(6), 1);
+  EXPECT_EQ(reopened.GetColOutlineLevel(7), 1);
+  EXPECT_EQ(reopened.GetColOutlineLevel(8), 0);
+  EXPECT_TRUE(reopened.GetAutoRowHeight(3));
+  EXPECT_TRUE(reopened.GetAutoRowHeight(20));
+  reopened.SetActiveSheet(1);
+  EXPECT_EQ(reopened.GetColumnWidth(2), defaultWidth);
+}
+
+TEST_F(SheetsTest, ColumnsOutsideTheSheetAreNeverHidden) {
+  File.SetColumnHidden(0, true);
+  File.SetColumnHidden(257, true);
+  EXPECT_FALSE(File.GetColumnHidden(0));
+  EXPECT_FALSE(File.GetColumnHidden(257));
+  EXPECT_FALSE(File.GetColumnHidden(1));
+}
+
+TEST_F(SheetsTest, AnEmptyOutlineRangeChangesNothing) {
+  File.SetRowOutlineLevel(5, 4, 1);
+  File.SetColOutlineLevel(5, 4, 1);
+  EXPECT_EQ(File.GetRowOutlineLevel(4), 0);
+  EXPECT_EQ(File.GetRowOutlineLevel(5), 0);
+  EXPECT_EQ(File.GetColOutlineLevel(4), 0);
+}
+
+TEST_F(SheetsTest, PageSetupAndViewSurviveSaveAndOpen) {
+  File.SetActiveSheet(3);
+  TXlsMargins margins{0.5L, 1.25L, 0.75L, 1.5L, 0.25L, 0.3L};
+  File.SetMargins(margins);
+  File.SetPageHeader(u"&CTitle");
+  File.SetPageFooter(u"&RPage &P");
+  File.SetShowGridLines(false);
+  File.SetPrintGridLines(true);
+  File.SetSheetZoom(150);
+  File.SetPrintScale(80);
+  File.SetPrintOptions(0x02);
+  File.SetPrintCopies(3);
+  File.SetPrintPaperSize(9);
+  File.SetPrintHCentered(true);
+  File.SetPrintToFit(true);
+  File.SetPrintNumberOfHorizontalPages(2);
+  File.SetPrintNumberOfVerticalPages(5);
+  File.SetOutlineSummaryRowsBelowDetail(false);
+  File.FreezePanes(3, 2);
+
+  SheetsProbe reopened;
+  Reopen(reopened, 3);
+  const TXlsMargins read = reopened.Margins();
+  EXPECT_NEAR(double(read.Left), 0.5, 1e-9);
+  EXPECT_NEAR(double(read.Top), 1.25, 1e-9);
+  EXPECT_NEAR(double(read.Right), 0.75, 1e-9);
+  EXPECT_NEAR(double(read.Bottom), 1.5, 1e-9);
+  EXPECT_NEAR(double(read.Header), 0.25, 1e-9);
+  EXPECT_NEAR(double(read.Footer), 0.3, 1e-9);
+  EXPECT_EQ(reopened.PageHeader(), u"&CTitle");
+  EXPECT_EQ(reopened.PageFooter(), u"&RPage &P");
+  EXPECT_FALSE(reopened.ShowGridLines());
+  EXPECT_TRUE(reopened.PrintGridLines());
+  EXPECT_EQ(reopened.SheetZoom(), 150);
+  EXPECT_EQ(reopened.PrintScale(), 80);
+  EXPECT_EQ(reopened.PrintOptions() & 0x06, 0x02);
+  EXPECT_EQ(reopened.PrintCopies(), 3);
+  EXPECT_EQ(reopened.PrintPaperSize(), 9);
+  EXPECT_TRUE(reopened.PrintHCentered());
+  EXPECT_FALSE(reopened.PrintVCentered());
+  EXPECT_TRUE(reopened.PrintToFit());
+  EXPECT_EQ(reopened.PrintNumberOfHorizontalPages(), 2);
+  EXPECT_EQ(reopened.PrintNumberOfVerticalPages(), 5);
+  EXPECT_FALSE(reopened.OutlineSummaryRowsBelowDetail());
+  EXPECT_TRUE(reopened.OutlineSummaryColsRightOfDetail());
+  int32_t row = 0, col = 0;
+  reopened.GetFrozenPanes(row, col);
+  EXPECT_EQ(row, 3);
+  EXPECT_EQ(col, 2);
+}
+
+TEST_F(SheetsTest, PrintCopiesOutsideSixteenBitsIsRefused) {
+  EXPECT_EQ(MessageOf([&] { File.SetPrintCopies(65536); }),
+            u"The index \"65536\" of the property \"PrintCopies\" is not in the range 0-65535");
+  EXPECT_EQ(MessageOf([&] { File.SetPrintCopies(-1); }),
+            u"The index \"-1\" of the property \"PrintCopies\" is not in the range 0-65535");
+}
+
+TEST_F(SheetsTest, AChartSheetGivesNeutralAnswersAndIgnoresWrites) {
+  ActivateChartSheet();
+  EXPECT_FALSE(File.IsWorksheet(File.ActiveSheet()));
+  EXPECT_TRUE(File.IsWorksheet(1));
+  File.SetColumnWidth(1, 4000);
+  File.SetRowHidden(1, true);
+  File.SetPrintScale(50);
+  File.SetShowGridLines(false);
+  EXPECT_EQ(File.GetColumnWidth(1), 0);
+  EXPECT_EQ(File.GetColumnWidthHiddenIsZero(1), 0);
+  EXPECT_EQ(File.GetRowHeight(1), 0);
+  EXPECT_EQ(File.GetRowHeightHiddenIsZero(1), 0);
+  EXPECT_FALSE(File.GetRowHidden(1));
+  EXPECT_FALSE(File.GetColumnHidden(1));
+  EXPECT_EQ(File.DefaultColWidth(), 10);
+  EXPECT_EQ(File.DefaultRowHeight(), 255);
+  EXPECT_TRUE(File.GetAutoRowHeight(1));
+  EXPECT_TRUE(File.ShowGridLines());
+  EXPECT_TRUE(File.ShowGridHeaders());
+  EXPECT_TRUE(File.PrintGridLines());
+  EXPECT_EQ(File.PrintNumberOfHorizontalPages(), 1);
+  EXPECT_EQ(File.PrintNumberOfVerticalPages(), 1);
+  EXPECT_EQ(File.PrintScale(), 100);
+  EXPECT_EQ(File.PrintOptions(), 0);
+  EXPECT_EQ(File.PrintPaperSize(), 0);
+  EXPECT_FALSE(File.PrintToFit());
+  EXPECT_FALSE(File.PrintHCentered());
+  EXPECT_FALSE(File.PrintVCentered());
+  EXPECT_EQ(File.PrintCopies(), 1);
+  EXPECT_EQ(File.PrintXResolution(), 600);
+  EXPECT_EQ(File.PrintYResolution(), 600);
+  EXPECT_TRUE(File.PrinterDriverSettings().Data.empty());
+  EXPECT_TRUE(File.OutlineSummaryColsRightOfDetail());
+  EXPECT_TRUE(File.OutlineSummaryRowsBelowDetail());
+  EXPECT_FALSE(File.OutlineAutomaticStyles());
+  EXPECT_EQ(File.GetRowOutlineLevel(1), 0);
+  EXPECT_EQ(File.GetColOutlineLevel(1), 0);
+  EXPECT_FALSE(File.HasAutoFilter());
+  EXPECT_FALSE(File.HasAutoFilter(1, 1));
+  EXPECT_FALSE(File.HasHPageBreak(1));
+  EXPECT_FALSE(File.HasVPageBreak(1));
+  EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{-1, -1, -1, -1}));
+}
+
+TEST_F(SheetsTest, TheAutoFilterRangeIsOneBasedAndZeroWithoutAFilter) {
+  File.SetActiveSheet(2);
+  EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{0, 0, 0, 0}));
+  File.SetAutoFilter(2, 3, 5);
+  EXPECT_TRUE(File.HasAutoFilter());
+  EXPECT_EQ(File.GetAutoFilterRange(), (TXlsCellRange{3, 2, 5, 2}));
+  EXPECT_TRUE(File.HasAutoFilter(2, 3));
+  EXPECT_TRUE(File.HasAutoFilter(2, 5));
+  EXPECT_FALSE(File.HasAutoFilter(2, 6));
+  EXPECT_FALSE(File.HasAutoFilter(3, 3));
+  File.RemoveAutoFilter();
+  EXPECT_FALSE(File.HasAutoFilter());
+}
+
+TEST_F(SheetsTest, PageBreaksPassTheirNumbersUnchanged) {
+  File.InsertHPageBreak(4);
+  File.InsertVPageBreak(2);
+  EXPECT_TRUE(File.HasHPageBreak(4));
+  EXPECT_FALSE(File.HasHPageBreak(5));
+  EXPECT_TRUE(File.HasVPageBreak(2));
+  File.DeleteHPageBreak(4);
+  EXPECT_FALSE(File.HasHPageBreak(4));
+  EXPECT_TRUE(File.HasVPageBreak(2));
+}
+
+TEST_F(SheetsTest, MarkedRowsBecomePageBreaksWithoutMarkingTheFileChanged) {
+  SetText(2, 1, u"#break");
+  SetText(5, 1, u"#break");
+  SetText(6, 1, u"#break ");
+  SetText(5, 2, u"stays");
+  File.SetInvalidateFormulas(false);
+  File.MakePageBreaks(u"#break");
+  EXPECT_FALSE(File.InvalidateFormulas());
+  EXPECT_EQ(Text(2, 1), u"");
+  EXPECT_EQ(Text(5, 1), u"");
+  EXPECT_EQ(Text(5, 2), u"stays");
+  EXPECT_EQ(Text(6, 1), u"#break ");
+  EXPECT_TRUE(File.HasHPageBreak(1));
+  EXPECT_TRUE(File.HasHPageBreak(4));
+  EXPECT_FALSE(File.HasHPageBreak(5));
+}
+
+TEST_F(SheetsTest, MarkedRowsAreDeletedAndTheFileIsMarkedChangedEvenWithoutAMatch) {
+  File.SetInvalidateFormulas(false);
+  File.DeleteMarkedRows(u"x");
+  EXPECT_TRUE(File.InvalidateFormulas());
+  for (int32_t row = 1; row <= 6; ++row) SetText(row, 2, IntToStr(row));
+  SetText(2, 1, u"x");
+  SetText(3, 1, u"x");
+  SetText(6, 1, u"x");
+  File.DeleteMarkedRows(u"x");
+  EXPECT_EQ(Text(1, 2), u"1");
+  EXPECT_EQ(Text(2, 2), u"4");
+  EXPECT_EQ(Text(3, 2), u"5");
+  EXPECT_EQ(Text(4, 2), u"");
+}
+
+TEST_F(SheetsTest, RowsAndColumnsAreCopiedAndDeletedOnTheActiveSheet) {
+  File.SetActiveSheet(2);
+  SetText(2, 2, u"b2");
+  File.SetInvalidateFormulas(false);
+  File.InsertAndCopyRows(2, 2, 4, 2, false);
+  EXPECT_TRUE(File.InvalidateFormulas());
+  EXPECT_EQ(Text(4, 2), u"b2");
+  EXPECT_EQ(Text(5, 2), u"b2");
+  File.InsertAndCopyCols(2, 2, 3, 1, false);
+  EXPECT_EQ(Text(2, 3), u"b2");
+  File.DeleteRows(2, 2);
+  EXPECT_EQ(Text(2, 2), u"b2");
+  EXPECT_EQ(Text(3, 2), u"b2");
+  File.DeleteCols(2, 1);
+  EXPECT_EQ(Text(2, 2), u"b2");
+  EXPECT_EQ(Text(2, 3), u"");
+  EXPECT_EQ(MessageOf([&] { File.InsertAndCopyRows(3, 2, 5, 1, false); }),
+            u"Ivalid arguments to call InsertAndCopyRows");
+  File.SetActiveSheet(1);
+  EXPECT_EQ(Text(2, 2), u"");
+}
+
+TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {
+  const String rowRange = u"\" of the property \"Row\" is not in the range 1-65536";
+  const String colRange = u"\" of the property \"Column\" is not in the range 1-256";
+  for (int32_t row : {0, 65537}) {
+    const String expected = u"The index \"" + IntToStr(row) + rowRange;
+    EXPECT_EQ(MessageOf([&] { File.SetRowHeight(row, 300); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetRowHidden(row, true); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetAutoRowHeight(row, false); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetRowOutlineLevel(row, row, 1); }), expected);
+  }
+  for (int32_t col : {0, 257}) {
+    const String expected = u"The index \"" + IntToStr(col) + colRange;
+    EXPECT_EQ(MessageOf([&] { File.SetColumnWidth(col, 3000); }), expected);
+    EXPECT_EQ(MessageOf([&] { File.SetColOutlineLevel(col, col, 1); }), expected);
+  }
+  SheetsProbe reopened;
+  Reopen(reopened);
+  EXPECT_EQ(reopened.GetRowHeight(1), reopened.DefaultRowHeight());
+  EXPECT_EQ(reopened.GetColumnWidth(256), reopened.DefaultColWidth());
+}
+
+TEST_F(SheetsTest, SplitWindowPrinterDataAndViewFlagsSurviveSaveAndOpen) {
+  File.SplitWindow(1200, 800);
+  File.SetShowGridHeaders(false);
+  File.SetOutlineAutomaticStyles(true);
+  File.SetPrintXResolution(300);
+  File.SetPrintYResolution(1200);
+  TPrinterDriverSettings driver;
+  driver.OperatingEnviroment = 0;
+  driver.Data = {1, 2, 3, 4, 5, 6, 7, 8};
+  File.SetPrinterDriverSettings(driver);
+  SheetsProbe reopened;
+  Reopen(reopened);
+  int32_t x = 0, y = 0;
+  reopened.GetSplitWindow(x, y);
+  EXPECT_EQ(x, 1200);
+  EXPECT_EQ(y, 800);
+  EXPECT_FALSE(reopened.ShowGridHeaders());
+  EXPECT_TRUE(reopened.OutlineAutomaticStyles());
+  EXPECT_EQ(reopened.PrintXResolution(), 300);
+  EXPECT_EQ(reopened.PrintYResolution(), 1200);
+  EXPECT_EQ(reopened.PrinterDriverSettings().Data, driver.Data);
+}
+
+TEST_F(SheetsTest, FittingSetsRowHeightsOnTheActiveSheetOrOnEveryWorksheet) {
+  for (int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    for (int32_t row : {1, 2}) {
+      SetText(row, 1, u"text");
+      File.SetRowHeight(row, 2000);
+    }
+    File.SetAutoRowHeight(1, true);
+  }
+  File.SetActiveSheet(2);
+  File.AutofitRow(2, 2, true, false, 1.2L);
+  EXPECT_EQ(File.GetRowHeight(2), 306);
+  EXPECT_EQ(File.GetRowHeight(1), 2000);
+  File.AutofitRowsOnWorkbook(false, true, 1.0L);
+  for (int32_t sheet : {1, 2}) {
+    File.SetActiveSheet(sheet);
+    EXPECT_EQ(File.GetRowHeight(1), 255) << sheet;
+    EXPECT_TRUE(File.GetAutoRowHeight(1)) << sheet;
+  }
+  File.SetActiveSheet(1);
+  EXPECT_EQ(File.GetRowHeight(2), 2000);
+  File.SetColumnWidth(1, 4000);
+  File.AutofitCol(1, 2, false, 1.0L);
+  EXPECT_EQ(File.GetColumnWidth(1), 4000);
+}
+
+TEST_F(SheetsTest, APictureThatKeepsItsPlaceFollowsChangedColumnWidths) {
+  TImageProperties box;
+  box.Row1 = 2;
+  box.Col1 = 3;
+  box.Row2 = 4;
+  box.Col2 = 4;
+  File.AddImage(ByteArray(64, 0x5A), xli_Png, box, at_DontMoveAndDontResize);
+  File.AddImage(ByteArray(64, 0x5B), xli_Png, box, at_MoveAndResize);
+  File.SetColumnWidth(1, File.GetColumnWidth(1) * 3);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor fixed, moving;
+  File.GetPicture(-1, 0, picture, type, fixed);
+  File.GetPicture(-1, 1, picture, type, moving);
+  EXPECT_LT(fixed.Col1, 3);
+  EXPECT_EQ(moving.Col1, 3);
+  EXPECT_EQ(moving.Col2, 4);
+}
+
+}  // namespace

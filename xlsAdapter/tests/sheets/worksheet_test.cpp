@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "xlsAdapter/records/cell_value_records.h"
+#include "xlsAdapter/records/hyperlink_records.h"
+#include "xlsAdapter/tests/sheets/sheet_test_support.h"
+#include "xlsAdapter/sheets/worksheet.h"
+
+namespace {
+
+std::vector<uint8_t> Bof(uint16_t type = 0x0010) { return Words({0x0600, type, 0, 0, 0, 0, 0, 0}); }
+
+Rec DefColWidth(uint16_t w) { return {0x0055, Words({w})}; }
+Rec StandardWidth(uint16_t w) { return {0x0099, Words({w})}; }
+Rec Window2() { return {0x023E, Words({0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0})}; }
+Rec Number(uint16_t row, uint16_t col, uint16_t xf = 15) {
+  std::vector<uint8_t> body = Words({row, col, xf, 0, 0, 0, 0x3FF0});
+  return {0x0203, body};
+}
+
+// A worksheet section BOF ... EOF loaded from the records between.
+struct LoadedSheet {
+  TTestGlobals globals;
+  TWorkSheet sheet{&globals};
+
+  explicit LoadedSheet(const std::vector<Rec>& records) {
+    std::vector<Rec> section{{0x0809, Bof()}};
+    section.insert(section.end(), records.begin(), records.end());
+    section.push_back({0x000A, {}});
+    WorkbookStream stream(RecordBytes(section));
+    std::unique_ptr<TBaseRecord> bof = stream.Load();
+    sheet.LoadFromStream(stream.File(), stream.Header,
+                         std::unique_ptr<TBOFRecord>(static_cast<TBOFRecord*>(bof.release())), &globals.Strings);
+  }
+  std::vector<uint8_t> Saved() {
+    return Written([&](TOle2File& file) { sheet.SaveToStream(file); });
+  }
+};
+
+String LoadError(const std::vector<Rec>& records) {
+  return MessageOf([&] { LoadedSheet loaded(records); });
+}
+
+TEST(WorkSheet, DefaultColumnWidthFromDefColWidthAndStandardWidth) {
+  struct Case {
+    std::vector<Rec> records;
+    int32_t width;
+  };
+  const Case cases[] = {
+      {{}, 2930},
+      {{DefColWidth(8)}, 2344},
+      {{DefColWidth(8), StandardWidth(2560)}, 2560},
+      {{StandardWidth(2560), DefColWidth(8)}, 2560},
+      {{StandardWidth(2560), DefColWidth(10)}, 2930},
+      {{DefColWidth(10), StandardWidth(2560)}, 2930},
+  };
+  for (const Case& c : cases) {
+    LoadedSheet loaded(c.records);
+    EXPECT_EQ(loaded.sheet.DefColWidth(), c.width) << c.records.size();
+    EXPECT_EQ(loaded.sheet.GetColWidth(7), c.width);
+  }
+  LoadedSheet withHeight({{0x0225, Words({0, 300})}});
+  EXPECT_EQ(withHeight.sheet.DefRowHeight(), 300);
+  EXPECT_EQ(withHeight.sheet.GetRowHeight(3), 300);
+}
+
+TEST(WorkSheet, RecordsOutOfPlaceFailTheLoad) {
+  const String invalid = u"Error reading Excel records. File invalid";
+  EXPECT_EQ(LoadError({{0x0207, {0, 0, 0}}}), invalid);        // STRING without a formula
+  EXPECT_EQ(LoadError({{0x04BC, TRecordData(10, 0)}}), invalid);  // SHRFMLA without a formula
+  EXPECT_EQ(LoadError({{0x0809, Bof()}}), invalid);             // a BOF inside the section
+}
+
+TEST(WorkSheet, SavingANeverLoadedSheetFails) {
+  TTestGlobals globals;
+  TWorkSheet sheet(&globals);
+  EXPECT_EQ(MessageOf([&] { sheet.TotalSize(); }), u"A section of the workbook is not loaded");
+  EXPECT_EQ(MessageOf([&] { Written([&](TOle2File& f) { sheet.SaveToStream(f); }); }),
+            u"A section of the workbook is not loaded");
+}
+
+TEST(WorkSheet, KeptRecordsAreWrittenInOrderAroundTheParsedParts) {
+  const Rec calcMode{0x000D, Words({1})};
+  const Rec guts{0x0080, TRecordData(8, 0)};
+  const Rec selection{0x001D, TRecordData(15, 3)};
+  const Rec hBreaks{0x001B, Words({1, 10, 0, 255})};
+  LoadedSheet loaded({calcMode,
+                      {0x020B, TRecordData(16, 0)},  // INDEX: dropped
+                      guts,
+                      hBreaks,
+                      DefColWidth(8),
+                      {0x007D, Words({2, 3, 3000, 15, 0, 0})},
+                      {0x0200, Words({0, 0, 5, 0, 0, 4, 0})},
+                      {0x0208, Words({4, 0, 4, 255, 0, 0, 0x0100, 15})},
+                      Number(4, 1),
+                      Number(4, 2),
+                      {0x00D7, TRecordData(6, 0)},  // DBCELL: dropped
+                      Window2(),
+                      selection,
+                      {0x00E5, Words({1, 1, 2, 0, 1})}});
+  EXPECT_EQ(loaded.sheet.OriginalDimensions.LastRow, 5u);
+  std::vector<uint8_t> bytes = loaded.Saved();
+  EXPECT_EQ(int64_t(bytes.size()), loaded.sheet.TotalSize());
+  std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0809, 0x000D, 0x0080, 0x0055, 0x001B, 0x007D, 0x0200,
+                                                   0x0208, 0x0203, 0x0203, 0x023E, 0x001D, 0x00E5, 0x000A}));
+  EXPECT_EQ(records[1].body, calcMode.body);
+  EXPECT_EQ(records[11].body, selection.body);
+  EXPECT_EQ(records[4].body, hBreaks.body);
+  EXPECT_EQ(loaded.sheet.Window2(), loaded.sheet.MiscRecords2().Items(0));
+  EXPECT_EQ(loaded.sheet.Guts(), loaded.sheet.MiscRecords1().Items(1));
+}
+
+TEST(WorkSheet, GutsIsMadeWhenNeededAndRecomputedOnSave) {
+  LoadedSheet loaded({{0x000D, Words({1})}, {0x0225, Words({0, 255})}, Window2()});
+  loaded.sheet.SetRowOulineLevel(3, 9);
+  EXPECT_EQ(loaded.sheet.RowOutlineLevel(3), 1);
+  loaded.sheet.SetColOulineLevel(2, 3);
+  EXPECT_EQ(loaded.sheet.ColOutlineLevel(2), 3);
+  ASSERT_NE(loaded.sheet.Guts(), nullptr);
+  EXPECT_EQ(loaded.sheet.MiscRecords1().Items(1), loaded.sheet.Guts());  // before DEFAULTROWHEIGHT
+  std::vector<Rec> records = SplitRecords(loaded.Saved());
+  EXPECT_EQ(records[2].id, 0x0080);
+  EXPECT_EQ(records[2].body, Words({29 + 12, 29 + 36, 2, 4}));
+  EXPECT_FALSE(loaded.sheet.Guts()->RecalcNeeded);
+}
+
+TEST(WorkSheet, RowAndColumnPropertiesWithAndWithoutRecords) {
+  TTestGlobals globals;
+  TWorkSheet sheet(&globals);
+  TCellList& cells = sheet.Cells().CellList();
+  EXPECT_EQ(sheet.GetRowHeight(10), 255);
+  EXPECT_EQ(sheet.GetColWidth(10), 2930);
+  EXPECT_FALSE(sheet.GetRowHidden(10));
+  EXPECT_EQ(sheet.GetRowFormat(10), -1);
+  EXPECT_EQ(sheet.GetColFormat(10), -1);
+  EXPECT_EQ(sheet.RowOutlineLevel(10), 0);
+
+  sheet.SetColHidden(4, false);
+  EXPECT_EQ(sheet.Columns().Count(), 0);
+  sheet.SetColHidden(4, true);
+  EXPECT_EQ(sheet.GetColWidth(4, true), 0);
+  EXPECT_EQ(sheet.GetColWidth(4), 2930);
+  EXPECT_EQ(sheet.GetColFormat(4), 15);
+  sheet.SetColWidth(4, 0);
+  sheet.SetColHidden(4, false);
+  EXPECT_EQ(sheet.GetColWidth(4), 2930);
+  EXPECT_FALSE(sheet.GetColHidden(4));
+
+  sheet.SetRowHeight(2, 400);
+  EXPECT_EQ(sheet.GetRowHeight(2), 400);
+  EXPECT_FALSE(sheet.Cells().RowList().IsAutoRowHeight(2));
+  sheet.SetRowHidden(2, true);
+  EXPECT_EQ(sheet.GetRowHeight(2, true), 0);
+  EXPECT_EQ(sheet.GetRowHeight(2, false), 400);
+
+  TXlsCellValue v;
+  v.Value = 1.0;
+  cells.SetValueX2(1, 3, v, {}, false);
+  cells.SetValueX2(1, 5, v, {}, false);
+  cells.SetValueX2(2, 5, v, {}, false);
+  sheet.SetRowFormat(1, 30);
+  EXPECT_EQ(sheet.GetRowFormat(1), 30);
+  EXPECT_EQ(cells.Value(1, 3).XF, 30);
+  EXPECT_EQ(cells.Value(1, 5).XF, 30);
+  sheet.SetColFormat(5, 31);
+  EXPECT_EQ(cells.Value(1, 5).XF, 31);
+  EXPECT_EQ(cells.Value(2, 5).XF, 31);
+  cells.SetValueX2(7, 5, v, {}, false);
+  EXPECT_EQ(cells.Value(7, 5).XF, 31);  // set later: the column's format is its default
+  cells.SetValueX2(1, 6, v, {}, false);
+  EXPECT_EQ(cells.Value(1, 6).XF, 30);  // the row's format comes first
+}
+
+TEST(WorkSheet, HiddenRowSetAndClearedIsTrimmedByTheNextAssignment) {
+  TTestGlobals globals;
+  TWorkSheet sheet(&globals);
+  TCellList& cells = sheet.Cells().CellList();
+  sheet.SetRowHidden(8, true);
+  sheet.SetRowHidden(8, false);
+  TXlsCellValue v;
+  v.Value = 1.0;
+  cells.SetValueX2(2, 0, v, {}, false);
+  EXPECT_EQ(sheet.Cells().RowList().Count(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkSheetTemplate, NewSheetIsTheEmptyWorkbooksFirstSheet) {
+  TTestGlobals globals;
+  std::unique_ptr<TWorkSheet> sheet = TWorkSheet::CreateFromData(&globals, &globals.Strings);
+  EXPECT_EQ(sheet->DefColWidth(), 2344);
+  EXPECT_EQ(sheet->DefRowHeight(), 255);
+  EXPECT_EQ(sheet->Zoom(), nullptr);
+  EXPECT_EQ(sheet->Pane(), nullptr);
+  EXPECT_NE(sheet->Setup(), nullptr);
+  const std::vector<uint8_t> bytes = Written([&](TOle2File& f) { sheet->SaveToStream(f); });
+  EXPECT_EQ(int64_t(bytes.size()), sheet->TotalSize());
+  std::vector<Rec> records = SplitRecords(bytes);
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0809, 0x000D, 0x000C, 0x000F, 0x0011, 0x0010, 0x005F, 0x002A,
+                                                   0x002B, 0x0082, 0x0080, 0x0225, 0x0081, 0x0014, 0x0015, 0x0083,
+                                                   0x0084, 0x00A1, 0x0055, 0x0200, 0x023E, 0x001D, 0x00EF, 0x000A}));
+  EXPECT_EQ(records[19].body, (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+
+  TXlsCellValue v;
+  v.Value = 3.0;
+  sheet->Cells().CellList().SetValueX2(4, 4, v, {}, false);
+  sheet->SetColWidth(2, 100);
+  sheet->ClearValues(&globals.Strings);
+  EXPECT_EQ(Written([&](TOle2File& f) { sheet->SaveToStream(f); }), bytes);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
+
+namespace {
+
+const String kInvalidFile = u"The file \"\" is invalid";
+const String kFileInvalid = u"Error reading Excel records. File invalid";
+
+std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
+  file.SelectStream(name);
+  std::vector<uint8_t> bytes(file.Length());
+  file.ReadMem(bytes.data(), bytes.size());
+  return bytes;
+}
+
+class SectorSizes : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(SectorSizes, ReadsBigAndSmallStreamsAcrossSectors) {
+  const auto big = Pattern(9000, 1), small = Pattern(4095, 2), edge = Pattern(4096, 3), tiny = Pattern(5, 4);
+  TestDocument doc = BuildCompoundDocument(
+      {{u"Workbook", big}, {u"\x05SummaryInformation", small}, {u"Edge", edge}, {u"Tiny", tiny}}, GetParam());
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"wORKBOOK"), big);  // names compare without case
+  EXPECT_EQ(ReadAll(file, u"\x05SummaryInformation"), small);
+  EXPECT_EQ(ReadAll(file, u"Edge"), edge);
+  EXPECT_EQ(ReadAll(file, u"Tiny"), tiny);
+  EXPECT_EQ(file.FileName(), u"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Version3And4, SectorSizes, ::testing::Values(9u, 12u));
+
+TEST(CompoundDocumentReader, SequentialPiecesAndEndOfStream) {
+  const auto data = Pattern(5000, 9);
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", data}});
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  file.SelectStream(u"Workbook");
+  std::vector<uint8_t> got;
+  uint8_t piece[333];
+  while (!file.NextEof(sizeof piece)) {
+    file.ReadMem(piece, sizeof piece);
+    got.insert(got.end(), piece, piece + sizeof piece);
+  }
+  int64_t rest = file.Length() - file.Position();
+  file.ReadMem(piece, rest);
+  got.insert(got.end(), piece, piece + rest);
+  EXPECT_EQ(got, data);
+  EXPECT_TRUE(file.Eof());
+
+  file.SelectStream(u"Workbook");
+  file.SeekForward(4996);
+  EXPECT_FALSE(file.NextEof(3));
+  EXPECT_TRUE(file.NextEof(4));
+  EXPECT_EQ(MessageOf([&] { file.ReadMem(piece, 10); }), u"End of stream reached with 6 bytes left to read");
+  EXPECT_EQ(file.Position(), 4996);
+  EXPECT_EQ(MessageOf([&] { file.SeekForward(10); }), u"ZeviDuv can't read the properties of this file.");
+}
+
+TEST(CompoundDocumentReader, RefusesBadHeaders) {
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(100, 1)}});
+  std::vector<uint8_t> badSignature = doc.Bytes;
+  badSignature[0] = 0;
+  std::vector<uint8_t> shortHeader(doc.Bytes.begin(), doc.Bytes.begin() + 75);
+  std::vector<uint8_t> badShift = doc.Bytes;
+  badShift[30] = 20;
+  for (const auto& bytes : {badSignature, shortHeader, badShift}) {
+    TMemoryStream stream;
+    LoadStream(stream, bytes);
+    EXPECT_EQ(MessageOf([&] { TOle2File file(stream); }), kInvalidFile);
+    stream.SetPosition(0);
+    TOle2File quiet(stream, true);
+    EXPECT_TRUE(quiet.NotXls97());
+    EXPECT_EQ(stream.Position(), 0);
+  }
+}
+
+TEST(CompoundDocumentReader, ReadsAtAnOffsetInTheByteStream) {
+  const auto data = Pattern(6000, 5);
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", data}});
+  std::vector<uint8_t> shifted(100, 0xEE);
+  shifted.insert(shifted.end(), doc.Bytes.begin(), doc.Bytes.end());
+  TMemoryStream stream;
+  LoadStream(stream, shifted);
+  stream.SetPosition(100);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"Workbook"), data);
+}
+
+TEST(CompoundDocumentReader, MissingStreamNameIsRefused) {
+  TestDocument doc = BuildCompoundDocument({{u"Book", Pattern(10, 1)}});
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  EXPECT_EQ(MessageOf([&] { file.SelectStream(u"Workbook"); }), kInvalidFile);
+  EXPECT_EQ(file.Length(), 0);
+}
+
+TEST(CompoundDocumentReader, HeaderFreeSlotsPadTheTable) {
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(5000, 1)}});
+  // The builder lists one FAT sector and marks the other 108 slots free.
+  ASSERT_EQ(doc.Get32(80), 0xFFFFFFFFu);
+  TMemoryStream stream;
+  LoadStream(stream, doc.Bytes);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"Workbook"), Pattern(5000, 1));
+}
+
+// Damaged documents end in the engine's error, never in a hang or a bad read.
+struct Damage {
+  const char* what;
+  void (*apply)(TestDocument&);
+  bool failsOnOpen;
+};
+
+const Damage kDamages[] = {
+    {"chain loops back", [](TestDocument& d) { d.SetFatLink(3, 0); }, false},
+    {"link outside the table", [](TestDocument& d) { d.SetFatLink(2, 0x7FFFFFF0); }, false},
+    {"chain ends early", [](TestDocument& d) { d.SetFatLink(4, 0xFFFFFFFE); }, false},
+    {"sector past the end", [](TestDocument& d) { d.Bytes.resize(d.SectorOffset(3)); }, true},
+    {"directory loops", [](TestDocument& d) { d.SetFatLink(d.DirSector(), d.DirSector()); }, true},
+    {"difat count without sectors", [](TestDocument& d) { d.Set32(72, 3); }, true},
+    {"minifat count too large", [](TestDocument& d) { d.Set32(64, 50000); }, true},
+    {"stream size beyond its chain", [](TestDocument& d) {
+       d.Set32(d.SectorOffset(d.DirSector()) + 128 + 120, 900000); }, false},
+    {"small stream beyond the mini stream", [](TestDocument& d) {
+       d.Set32(d.SectorOffset(d.DirSector()) + 2 * 128 + 116, 500); }, false},
+};
+
+TEST(CompoundDocumentReader, DamagedDocumentsRaiseTheEngineError) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.what);
+    TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(5000, 1)}, {u"Small", Pattern(300, 2)}});
+    damage.apply(doc);
+    TMemoryStream stream;
+    LoadStream(stream, doc.Bytes);
+    String message = MessageOf([&] {
+      TOle2File file(stream);
+      file.SelectStream(u"Workbook");
+      std::vector<uint8_t> bytes(file.Length());
+      file.ReadMem(bytes.data(), bytes.size());
+      file.SelectStream(u"Small");
+      bytes.resize(file.Length());
+      file.ReadMem(bytes.data(), bytes.size());
+    });
+    EXPECT_EQ(message, kFileInvalid);
+    if (damage.failsOnOpen) {
+      stream.SetPosition(0);
+      EXPECT_EQ(MessageOf([&] { TOle2File file(stream); }), kFileInvalid);
+    }
+  }
+}
+
+TEST(CompoundDocumentReader, FinalSectorCutShortIsRead) {
+  const auto data = Pattern(5000, 1);
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", data}});
+  // The stream's last sector is moved to the end of the file and cut short.
+  TestDocument tail = doc;
+  uint32_t lastDataSector = 9;  // 5000 bytes: sectors 0..9
+  ASSERT_EQ(tail.FatLink(lastDataSector), 0xFFFFFFFEu);
+  // Append a copy of that sector at the end, cut short, and point the chain at it.
+  uint32_t moved = (tail.Bytes.size() / 512) - 1;
+  std::vector<uint8_t> cut(tail.Bytes.begin() + tail.SectorOffset(lastDataSector),
+                           tail.Bytes.begin() + tail.SectorOffset(lastDataSector) + 5000 - 9 * 512);
+  tail.Bytes.insert(tail.Bytes.end(), cut.begin(), cut.end());
+  tail.SetFatLink(8, moved);
+  tail.SetFatLink(moved, 0xFFFFFFFE);
+  TMemoryStream stream;
+  LoadStream(stream, tail.Bytes);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"Workbook"), data);
+}
+
+TEST(CompoundDocumentEntry, NameAndNameSize) {
+  TOle2Directory entry;
+  entry.SetName(u"Workbook");
+  EXPECT_EQ(entry.Name(), u"Workbook");
+  EXPECT_EQ(entry.NameSize(), 18u);
+  EXPECT_EQ(MessageOf([&] { entry.SetName(String(32, u'x')); }),
+            u"Too many entries for this kind of record (64 out of a maximum of 62)");
+  entry.Data[64] = 1;
+  EXPECT_EQ(entry.Name(), u"");
+  entry.Data[64] = 66;
+  EXPECT_EQ(entry.Name(), u"");
+}
+
+}  // namespace

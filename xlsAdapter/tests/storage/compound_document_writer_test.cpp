@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "xlsAdapter/storage/compound_document.h"
+#include "xlsAdapter/storage/compound_document_storages.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/message_of.h"
+
+namespace {
+
+const String kInvalidOperation = u"Invalid OLE Stream operation on stream: \"\"";
+
+std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
+  file.SelectStream(name);
+  std::vector<uint8_t> bytes(file.Length());
+  file.ReadMem(bytes.data(), bytes.size());
+  return bytes;
+}
+
+const std::vector<TestStream> kSourceStreams = {
+    {u"\x05SummaryInformation", Pattern(300, 1)},
+    {u"Workbook", Pattern(6000, 2)},
+    {u"Other", Pattern(5000, 3)},
+    {u"\x05" u"DocumentSummaryInformation", Pattern(200, 4)},
+};
+
+// Replaces "Workbook" in a document built from the streams with the bytes.
+std::vector<uint8_t> Rewrite(const std::vector<uint8_t>& source, const std::vector<uint8_t>& workbook,
+                             const std::vector<String>& dropStorages = {}) {
+  TMemoryStream input, output;
+  LoadStream(input, source);
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", dropStorages);
+  file.WriteMem(workbook.data(), workbook.size());
+  EXPECT_EQ(file.Position(), static_cast<int64_t>(workbook.size()));
+  file.FinishWrite();
+  return StreamBytes(output);
+}
+
+class WriterSectorSizes : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(WriterSectorSizes, ReplacesTheStreamAndKeepsTheOthers) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams, GetParam());
+  const auto workbook = Pattern(100, 9);
+  std::vector<uint8_t> written = Rewrite(doc.Bytes, workbook);
+
+  TMemoryStream stream;
+  LoadStream(stream, written);
+  TOle2File file(stream);
+  std::vector<uint8_t> expected = workbook;
+  expected.resize(4096, 0);  // padded to the mini-stream cut-off
+  EXPECT_EQ(ReadAll(file, u"Workbook"), expected);
+  for (const TestStream& s : kSourceStreams)
+    if (s.Name != u"Workbook") {
+      EXPECT_EQ(ReadAll(file, s.Name), s.Bytes);
+    }
+
+  // A written document is a source again.
+  std::vector<uint8_t> again = Rewrite(written, Pattern(9000, 5));
+  LoadStream(stream, again);
+  TOle2File second(stream);
+  EXPECT_EQ(ReadAll(second, u"Workbook"), Pattern(9000, 5));
+  EXPECT_EQ(ReadAll(second, u"Other"), Pattern(5000, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Version3And4, WriterSectorSizes, ::testing::Values(9u, 12u));
+
+TEST(CompoundDocumentLayout, SectorCountsOfTheFinishedDocument) {
+  struct Case {
+    uint32_t sectorSize;
+    int64_t F, size, S, d, f;
+  } cases[] = {
+      {512, 10, 8000, 16, 0, 1},
+      {512, 0, 4096, 8, 0, 1},
+      {512, 120, 4096, 8, 0, 2},      // 120 + 1 + 8 + f links need a second FAT sector
+      {512, 0, 7340032, 14336, 1, 113},  // more than 109 FAT sectors: one DIFAT sector
+      {512, 0, 60000000, 117188, 7, 923},
+      {4096, 0, 7340032, 1792, 0, 2},
+  };
+  for (const Case& c : cases) {
+    TOle2Layout layout = CalcOle2Layout(c.sectorSize, c.F, c.size);
+    EXPECT_EQ(layout.S, c.S) << c.size;
+    EXPECT_EQ(layout.d, c.d) << c.size;
+    EXPECT_EQ(layout.f, c.f) << c.size;
+    // The FAT holds every sector and its own sectors, and no spare FAT sector.
+    const int64_t perSector = c.sectorSize / 4;
+    const int64_t links = c.F + c.S + 1 + layout.d + layout.f;
+    EXPECT_LE(links, layout.f * perSector);
+    EXPECT_GT(links, (layout.f - 1) * perSector);
+    EXPECT_LE(layout.f, 109 + layout.d * (perSector - 1));
+  }
+}
+
+TEST(CompoundDocumentWriter, LaysOutStreamSpareDifatAndFat) {
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(10, 1)}});
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  // Stale bytes in the output must not leak into the spare sector.
+  std::vector<uint8_t> garbage(64 * 1024, 0xAA);
+  LoadStream(output, garbage);
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", {});
+  const auto data = Pattern(8000, 7);
+  file.WriteMem(data.data(), data.size());
+  file.FinishWrite();
+  std::vector<uint8_t> bytes = StreamBytes(output);
+  TestDocument out;
+  out.Bytes = bytes;
+
+  // Copied before the stream: the root's mini stream, the directory and the MiniFAT.
+  const uint32_t F = 3, S = 16;
+  EXPECT_EQ(out.Get32(44), 1u);           // csectFat
+  EXPECT_EQ(out.Get32(72), 0u);           // csectDif
+  EXPECT_EQ(out.Get32(68), 0xFFFFFFFEu);  // sectDifStart
+  EXPECT_EQ(out.Get32(76), F + S + 1);    // the FAT sector
+  EXPECT_EQ(out.Get32(80), 0xFFFFFFFFu);
+  for (uint32_t s = F; s + 1 < F + S; ++s) EXPECT_EQ(out.FatLink(s), s + 1);
+  EXPECT_EQ(out.FatLink(F + S - 1), 0xFFFFFFFEu);
+  EXPECT_EQ(out.FatLink(F + S), 0xFFFFFFFFu);  // the spare sector is free
+  EXPECT_EQ(out.FatLink(F + S + 1), 0xFFFFFFFDu);
+  EXPECT_EQ(out.FatLink(F + S + 2), 0xFFFFFFFFu);
+  const size_t spare = out.SectorOffset(F + S);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + spare, bytes.begin() + spare + 512), std::vector<uint8_t>(512, 0));
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + out.SectorOffset(F) + 8000, bytes.begin() + spare),
+            std::vector<uint8_t>(S * 512 - 8000, 0));
+  // The output is not truncated: the document ends where the FAT ends.
+  EXPECT_EQ(bytes.size(), garbage.size());
+  EXPECT_EQ(out.SectorOffset(F + S + 2), 512u + (F + S + 2) * 512u);
+
+  TMemoryStream check;
+  LoadStream(check, bytes);
+  TOle2File reader(check);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
+}
+
+TEST(CompoundDocumentWriter, LargeStreamGetsDifatSectors) {
+  TestDocument doc = BuildCompoundDocument({{u"Workbook", Pattern(10, 1)}});
+  const auto data = Pattern(7500000, 3);
+  std::vector<uint8_t> bytes = Rewrite(doc.Bytes, data);
+  TestDocument out;
+  out.Bytes = bytes;
+  const uint32_t d = out.Get32(72), f = out.Get32(44);
+  ASSERT_EQ(d, 1u);
+  EXPECT_GT(f, 109u);
+  const uint32_t difat = out.Get32(68);
+  // The DIFAT sector lists the FAT sectors after the first 109 and ends with the free mark.
+  EXPECT_EQ(out.Get32(out.SectorOffset(difat)), out.Get32(76 + 4 * 108) + 1);
+  EXPECT_EQ(out.Get32(out.SectorOffset(difat) + 4 * (f - 109)), 0xFFFFFFFFu);
+  EXPECT_EQ(out.Get32(out.SectorOffset(difat) + 508), 0xFFFFFFFFu);
+  TMemoryStream check;
+  LoadStream(check, bytes);
+  TOle2File reader(check);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), data);
+}
+
+TEST(CompoundDocumentWriter, RefusesWrongOperations) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  TMemoryStream input, output, second;
+  LoadStream(input, doc.Bytes);
+  TOle2File file(input);
+  uint8_t byte = 1;
+  EXPECT_EQ(MessageOf([&] { file.WriteMem(&byte, 1); }), kInvalidOperation);
+  EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(output, u"Missing", {}); }), kInvalidOperation);
+  EXPECT_GT(output.Size(), 512);  // the copied part stays in the output
+  file.PrepareForWrite(second, u"workbook", {});
+  EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(second, u"Workbook", {}); }), kInvalidOperation);
+  EXPECT_EQ(MessageOf([&] { file.SelectStream(u"Other"); }), u"Invalid OLE Stream operation on stream: \"Other\"");
+  EXPECT_EQ(MessageOf([&] { file.ReadMem(&byte, 1); }), kInvalidOperation);
+  EXPECT_EQ(MessageOf([&] { file.Eof(); }), kInvalidOperation);
+}
+
+TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  {
+    TOle2File file(input);
+    file.PrepareForWrite(output, u"Workbook", {});
+    file.Write32(0x04030201);
+  }
+  output.SetPosition(0);
+  TOle2File reader(output);
+  std::vector<uint8_t> bytes = ReadAll(reader, u"Workbook");
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{1, 2, 3, 4}));
+}
+
+TEST(CompoundDocumentStorages, DroppedStorageVanishesWithItsStreams) {
+  std::vector<TestStream> streams = {
+      {u"Workbook", Pattern(5000, 1)},
+      {u"_VBA_PROJECT_CUR", {}, 1},
+      {u"VBA", Pattern(6000, 2), 2, 2},
+      {u"Other", Pattern(4500, 3)},
+  };
+  TestDocument doc = BuildCompoundDocument(streams);
+  std::vector<uint8_t> kept = Rewrite(doc.Bytes, Pattern(100, 4));
+  std::vector<uint8_t> dropped = Rewrite(doc.Bytes, Pattern(100, 4), {u"_VBA_PROJECT_CUR"});
+  EXPECT_LT(dropped.size(), kept.size());  // the storage's sectors are gone
+
+  TMemoryStream stream;
+  LoadStream(stream, dropped);
+  TOle2File file(stream);
+  EXPECT_EQ(ReadAll(file, u"Other"), Pattern(4500, 3));
+  EXPECT_EQ(MessageOf([&] { file.SelectStream(u"VBA"); }), u"The file \"\" is invalid");
+  // Entries 2 and 3 are cleared; the root's children skip them.
+  TestDocument out;
+  out.Bytes = dropped;
+  size_t dir = out.SectorOffset(out.DirSector());
+  EXPECT_EQ(out.Bytes[dir + 2 * 128], 0);
+  EXPECT_EQ(out.Get32(dir + 2 * 128 + 68), 0xFFFFFFFFu);
+  EXPECT_EQ(out.Get32(dir + 1 * 128 + 72), 4u);  // Workbook's right sibling is now Other
+}
+
+TEST(CompoundDocumentStorages, RelinksAroundADeletedEntryWithBothSiblings) {
+  // root -> D; D has left A and right E; E has left C and right F; D's child G.
+  const char16_t* names[] = {u"Root Entry", u"A", u"D", u"C", u"E", u"F", u"G"};
+  const uint32_t none = 0xFFFFFFFF;
+  uint32_t links[][3] = {{none, none, 2}, {none, none, none}, {1, 4, 6}, {none, none, none},
+                         {3, 5, none},    {none, none, none}, {none, none, none}};
+  std::vector<TOle2Directory> entries(7);
+  for (int i = 0; i < 7; ++i) {
+    entries[i].SetName(names[i]);
+    entries[i].SetLeftSib(links[i][0]);
+    entries[i].SetRightSib(links[i][1]);
+    entries[i].SetChild(links[i][2]);
+    entries[i].SetColor(i == 2 ? DECOLOR_RED : DECOLOR_BLACK);
+  }
+  TDirectoryRelinking r = DeleteStorages(entries, {u"D"});
+  EXPECT_EQ(r.Deleted, (std::vector<bool>{false, false, true, false, false, false, true}));
+  EXPECT_EQ(r.Child[0], 3u);  // C, the leftmost entry of D's right subtree
+  EXPECT_EQ(r.Left[3], 1u);
+  EXPECT_EQ(r.Right[3], 4u);
+  EXPECT_EQ(r.Left[4], none);
+  EXPECT_EQ(r.Right[4], 5u);
+  EXPECT_FALSE(r.ResetColors);
+}
+
+// An independent reader lists the streams of a written document.
+TEST(CompoundDocumentWriter, IndependentReaderAcceptsTheOutput) {
+  if (!std::filesystem::exists("/usr/bin/python3") ||
+      RunCommand("/usr/bin/python3 -c 'import olefile' 2>&1 && echo ok").find("ok") == std::string::npos)
+    GTEST_SKIP() << "python3-olefile is not installed";
+  struct Case {
+    uint32_t sectorShift;
+    size_t size;
+  } cases[] = {{9, 100}, {9, 7500000}, {12, 100}, {12, 9000}};
+  for (const Case& c : cases) {
+    TestDocument doc = BuildCompoundDocument(kSourceStreams, c.sectorShift);
+    const size_t size = c.size;
+    const auto data = Pattern(size, 5);
+    std::string path = TempPath("olefile.xls");
+    WriteFile(path, Rewrite(doc.Bytes, data));
+    std::string listing = RunCommand(
+        "/usr/bin/python3 -c 'import olefile,sys\n"
+        "o=olefile.OleFileIO(sys.argv[1], raise_defects=olefile.DEFECT_INCORRECT)\n"
+        "for e in sorted(o.listdir()):\n"
+        "  b=o.openstream(e).read(); print(\"/\".join(e).encode(\"unicode_escape\").decode(), len(b), sum(b))'"
+        " " + path + " 2>&1");
+    std::filesystem::remove(path);
+    std::vector<uint8_t> padded = data;
+    padded.resize(std::max<size_t>(size, 4096), 0);
+    auto sum = [](const std::vector<uint8_t>& b) {
+      uint64_t s = 0;
+      for (uint8_t x : b) s += x;
+      return s;
+    };
+    std::ostringstream expected;
+    expected << "\\x05DocumentSummaryInformation 200 " << sum(Pattern(200, 4)) << "\n"
+             << "\\x05SummaryInformation 300 " << sum(Pattern(300, 1)) << "\n"
+             << "Other 5000 " << sum(Pattern(5000, 3)) << "\n"
+             << "Workbook " << padded.size() << " " << sum(padded) << "\n";
+    EXPECT_EQ(listing, expected.str());
+  }
+}
+
+}  // namespace

@@ -130,6 +130,53 @@ class TComboListBox : public TCustomListBox {
   TCustomComboBox* FCombo;
 };
 
+// The edit of the drop-down and simple styles. Its keys go to the combo box
+// first; Tab and Shift+Tab move on from the combo box as a whole.
+class TComboEdit : public TCustomEdit {
+ public:
+  explicit TComboEdit(TCustomComboBox* combo) : TCustomEdit(nullptr), FCombo(combo) {
+    SetBorderStyle(bsNone);
+    SetTabStop(false);
+  }
+
+  void Dispatch(TMessage& Message) override {
+    switch (Message.Msg) {
+      case CN_KEYDOWN:
+        if (TWMKey(Message).CharCode() == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+          if (TCustomForm* form = GetParentForm(FCombo)) form->SelectNext(FCombo, GetKeyState(VK_SHIFT) >= 0, true);
+          Message.Result = 1;
+          return;
+        }
+        break;
+      case WM_GETDLGCODE:
+        TCustomEdit::Dispatch(Message);
+        if (FCombo->DroppedDown()) Message.Result |= DLGC_WANTALLKEYS;
+        return;
+      case WM_KILLFOCUS:
+        if (TWMKillFocus(Message).FocusedWnd() != FCombo->Handle()) FCombo->CloseList(false);
+        break;
+      default:
+        break;
+    }
+    TCustomEdit::Dispatch(Message);
+  }
+
+ protected:
+  void KeyDown(WORD& Key, TShiftState Shift) override {
+    FCombo->KeyDown(Key, Shift);
+    if (Key != 0) TCustomEdit::KeyDown(Key, Shift);
+  }
+  void KeyPress(char16_t& Key) override {
+    FCombo->KeyPress(Key);
+    if (Key == u'\r' || Key == 0x1B) Key = 0;  // Enter and Escape belong to the combo box
+    FCombo->FTyped = Key >= u' ';
+    if (Key != 0) TCustomEdit::KeyPress(Key);
+  }
+
+ private:
+  TCustomComboBox* FCombo;
+};
+
 BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info) {
   auto* control = dynamic_cast<TCustomComboBox*>(FindControl(combo));
   if (!control || !info) return FALSE;
@@ -137,7 +184,7 @@ BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info) {
   info->rcButton = control->ButtonRect();
   info->stateButton = 0;
   info->hwndCombo = combo;
-  info->hwndItem = combo;
+  info->hwndItem = control->FEdit ? control->FEdit->Handle() : combo;
   info->hwndList = control->ListHandle();
   return TRUE;
 }
@@ -145,6 +192,7 @@ BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info) {
 TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TCustomControl(AOwner) {
   // Made once every field of this control holds its value: the list asks for them.
   FList = std::make_unique<TComboListBox>(this);
+  UpdateEdit();
   FControlStyle = TControlStyle{csCaptureMouse, csSetCaption, csDoubleClicks, csFixedHeight};
   FWidth = 145;
   FHeight = 21;
@@ -154,8 +202,9 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TCustomComboBox::~TCustomComboBox() {
-  // The list is this control's own, not one of the children it frees.
+  // The list and the edit are this control's own, not children it frees.
   if (FList->Parent() == this) FList->SetParent(nullptr);
+  if (FEdit) FEdit->SetParent(nullptr);
   if (FDroppedDown && FList->HandleAllocated()) {
     ShowWindow(FList->Handle(), SW_HIDE);
     if (GetCapture() == FList->Handle()) ReleaseCapture();
@@ -192,10 +241,96 @@ bool TCustomComboBox::Sorted() const { return FList->Sorted(); }
 void TCustomComboBox::SetSorted(bool value) { FList->SetSorted(value); }
 int32_t TCustomComboBox::ItemHeight() { return FList->ItemHeight(); }
 HWND TCustomComboBox::ListHandle() { return FList->Handle(); }
+HWND TCustomComboBox::EditHandle() { return FEdit ? FEdit->Handle() : nullptr; }
+
+bool TCustomComboBox::Focused() {
+  return TCustomControl::Focused() || (FEdit && FEdit->HandleAllocated() && FEdit->Focused());
+}
+
+int32_t TCustomComboBox::SelStart() { return FEdit ? FEdit->SelStart() : 0; }
+void TCustomComboBox::SetSelStart(int32_t value) {
+  if (FEdit) FEdit->SetSelStart(value);
+}
+int32_t TCustomComboBox::SelLength() { return FEdit ? FEdit->SelLength() : 0; }
+void TCustomComboBox::SetSelLength(int32_t value) {
+  if (FEdit) FEdit->SetSelLength(value);
+}
+String TCustomComboBox::SelText() { return FEdit ? FEdit->SelText() : String(); }
+void TCustomComboBox::SetSelText(const String& value) {
+  if (FEdit) FEdit->SetSelText(value);
+}
+void TCustomComboBox::SelectAll() {
+  if (FEdit) FEdit->SelectAll();
+}
+
+void TCustomComboBox::SetMaxLength(int32_t value) {
+  FMaxLength = std::max(value, 0);
+  if (FEdit) FEdit->SetMaxLength(FMaxLength);
+}
+
+void TCustomComboBox::SetCharCase(TEditCharCase value) {
+  FCharCase = value;
+  if (FEdit) FEdit->SetCharCase(value);
+}
+
+void TCustomComboBox::UpdateEdit() {
+  bool wanted = FStyle == csDropDown || FStyle == csSimple;
+  if (!wanted) {
+    if (FEdit) FEdit->SetParent(nullptr);
+    FEdit.reset();
+    return;
+  }
+  if (!FEdit) {
+    FEdit = std::make_unique<TComboEdit>(this);
+    FEdit->SetMaxLength(FMaxLength);
+    FEdit->SetCharCase(FCharCase);
+    FEdit->SetParent(this);
+  }
+  PlaceEdit();
+}
+
+void TCustomComboBox::PlaceEdit() {
+  if (!FEdit) return;
+  TRect field = ItemAreaRect();
+  InflateRect(field, -1, -1);
+  FEdit->SetBounds(field.Left + 1, field.Top, std::max(field.Width() - 1, 0), std::max(field.Height(), 0));
+}
+
+void TCustomComboBox::SetEditText(const String& text) {
+  if (!FEdit) return;
+  FSettingText = true;
+  try {
+    FEdit->SetText(text);
+  } catch (...) {
+    FSettingText = false;
+    throw;
+  }
+  FSettingText = false;
+}
+
+void TCustomComboBox::EditChanged() {
+  String text = FEdit->Text();
+  if (FAutoComplete && FTyped && FEdit->SelLength() == 0 && FEdit->SelStart() == static_cast<int32_t>(text.size()) &&
+      !text.empty()) {
+    LRESULT found = FList->Perform(LB_FINDSTRING, WPARAM(-1), reinterpret_cast<LPARAM>(&text));
+    if (found != LB_ERR) {
+      String item = Items()->Strings(static_cast<int32_t>(found));
+      SetEditText(text + item.substr(text.size()));
+      FEdit->SetSelStart(static_cast<int32_t>(text.size()));
+      FEdit->SetSelLength(static_cast<int32_t>(item.size() - text.size()));
+      text = FEdit->Text();
+    }
+  }
+  FTyped = false;
+  FList->SetItemIndex(Items()->IndexOf(text));
+  Notify(CBN_EDITUPDATE);
+  Notify(CBN_EDITCHANGE);
+}
 
 void TCustomComboBox::SetItemIndex(int32_t value) {
   if (value < -1 || value >= FList->Count()) value = -1;
   FList->SetItemIndex(value);
+  if (FEdit) SetEditText(value >= 0 ? Items()->Strings(value) : String());
   Invalidate();
 }
 
@@ -221,14 +356,16 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
     FList->SetVisible(false);
     FList->SetParent(nullptr);
   }
+  UpdateEdit();
   if (HandleAllocated()) RecreateWnd();
   Invalidate();
 }
 
 void TCustomComboBox::PlaceSimpleList() {
   if (FStyle != csSimple) return;
+  TRect client = ClientArea();
   int32_t top = ItemAreaRect().Bottom;
-  FList->SetBounds(0, top, ClientWidth(), std::max(ClientHeight() - top, 0));
+  FList->SetBounds(0, top, client.Width(), std::max(client.Height() - top, 0));
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {
@@ -238,14 +375,21 @@ void TCustomComboBox::SetDroppedDown(bool value) {
     CloseList(false);
 }
 
+TRect TCustomComboBox::ClientArea() {
+  if (HandleAllocated()) return ClientRect();
+  // Before the window exists: the bounds inside the sunken edge.
+  int32_t edge = GetSystemMetrics(SM_CXEDGE);
+  return {0, 0, std::max(FWidth - 2 * edge, 0), std::max(FHeight - 2 * edge, 0)};
+}
+
 TRect TCustomComboBox::ButtonRect() {
-  TRect client = ClientRect();
+  TRect client = ClientArea();
   if (FStyle == csSimple) return {};
   return {client.Right - GetSystemMetrics(SM_CXVSCROLL), client.Top, client.Right, client.Bottom};
 }
 
 TRect TCustomComboBox::ItemAreaRect() {
-  TRect client = ClientRect();
+  TRect client = ClientArea();
   if (FStyle == csSimple) return {0, 0, client.Right, std::min(client.Bottom, ItemHeight() + 6)};
   return {0, 0, ButtonRect().Left, client.Bottom};
 }
@@ -293,6 +437,10 @@ void TCustomComboBox::CloseList(bool accept) {
   Invalidate();
   Notify(accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
   Notify(CBN_CLOSEUP);
+  if (accept && FEdit && ItemIndex() >= 0) {
+    SetEditText(Items()->Strings(ItemIndex()));
+    FEdit->SelectAll();
+  }
   if (accept && ItemIndex() != FIndexBeforeDrop) Notify(CBN_SELCHANGE);
 }
 
@@ -300,6 +448,10 @@ void TCustomComboBox::ChooseItem(int32_t Index) {
   Index = std::clamp(Index, 0, FList->Count() - 1);
   if (Index == ItemIndex() || FList->Count() == 0) return;
   SetItemIndex(Index);
+  if (FEdit) {
+    SetEditText(Items()->Strings(Index));
+    FEdit->SelectAll();
+  }
   Notify(CBN_SELCHANGE);
 }
 
@@ -348,12 +500,15 @@ void TCustomComboBox::KeyDown(WORD& Key, TShiftState Shift) {
       CloseList(false);
       Key = 0;
       return;
-    case VK_UP: case VK_LEFT: target = current - 1; break;
-    case VK_DOWN: case VK_RIGHT: target = current + 1; break;
+    case VK_UP: target = current - 1; break;
+    case VK_DOWN: target = current + 1; break;
     case VK_PRIOR: target = current - page; break;
     case VK_NEXT: target = current + page; break;
-    case VK_HOME: target = 0; break;
-    case VK_END: target = count - 1; break;
+    // Left, Right, Home and End move the caret of an edit.
+    case VK_LEFT: if (FEdit) return; target = current - 1; break;
+    case VK_RIGHT: if (FEdit) return; target = current + 1; break;
+    case VK_HOME: if (FEdit) return; target = 0; break;
+    case VK_END: if (FEdit) return; target = count - 1; break;
     default: return;
   }
   Key = 0;
@@ -367,7 +522,7 @@ void TCustomComboBox::KeyDown(WORD& Key, TShiftState Shift) {
 
 void TCustomComboBox::KeyPress(char16_t& Key) {
   TCustomControl::KeyPress(Key);
-  if (Key < u' ') return;
+  if (Key < u' ' || FEdit) return;
   SearchItem(Key);
   Key = 0;
 }
@@ -375,7 +530,8 @@ void TCustomComboBox::KeyPress(char16_t& Key) {
 void TCustomComboBox::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
   if (Button == mbLeft) {
     if (CanFocus()) SetFocus();
-    if (Focused()) SetDroppedDown(!FDroppedDown);
+    // With an edit only the button drops the list.
+    if (Focused() && (!FEdit || PtInRect(ButtonRect(), {X, Y}))) SetDroppedDown(!FDroppedDown);
   }
   TCustomControl::MouseDown(Button, Shift, X, Y);
 }
@@ -440,6 +596,7 @@ void TCustomComboBox::Paint() {
     uint32_t state = DFCS_SCROLLCOMBOBOX | (FDroppedDown ? DFCS_PUSHED : 0) | (Enabled() ? 0 : DFCS_INACTIVE);
     DrawFrameControl(dc, &button, DFC_SCROLL, state);
   }
+  if (FEdit) return;  // the edit shows the text
   TRect field = ItemAreaRect();
   InflateRect(field, -1, -1);
   bool selected = Focused() && !FDroppedDown;
@@ -503,7 +660,22 @@ bool TCustomComboBox::HandleComboMessage(TMessage& Message) {
     case CB_SETDROPPEDWIDTH: FDroppedWidth = index; Message.Result = std::max(FDroppedWidth, Width()); return true;
     case CB_GETDROPPEDWIDTH: Message.Result = std::max(FDroppedWidth, Width()); return true;
     case CB_LIMITTEXT: case CB_GETEDITSEL: case CB_SETEDITSEL:
-      Message.Result = CB_ERR;  // a list-style combo box has no edit
+      if (!FEdit) {
+        Message.Result = CB_ERR;  // a list-style combo box has no edit
+        return true;
+      }
+      if (Message.Msg == CB_LIMITTEXT) {
+        SetMaxLength(index);
+        Message.Result = TRUE;
+      } else if (Message.Msg == CB_GETEDITSEL) {
+        Message.Result = FEdit->Perform(EM_GETSEL, Message.WParam, Message.LParam);
+      } else {
+        // -1 as the start removes the selection; -1 as the end runs to the end.
+        auto start = static_cast<int16_t>(LOWORD(static_cast<uintptr_t>(Message.LParam)));
+        auto end = static_cast<int16_t>(HIWORD(static_cast<uintptr_t>(Message.LParam)));
+        FEdit->Perform(EM_SETSEL, static_cast<WPARAM>(static_cast<intptr_t>(start)), static_cast<LPARAM>(end));
+        Message.Result = TRUE;
+      }
       return true;
     default: return false;
   }
@@ -524,6 +696,26 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
         default: break;
       }
       return;
+    case WM_COMMAND:
+      TCustomControl::Dispatch(Message);
+      if (FEdit && FEdit->HandleAllocated() && reinterpret_cast<HWND>(Message.LParam) == FEdit->Handle() &&
+          TWMCommand(Message).NotifyCode() == EN_CHANGE && !FSettingText)
+        EditChanged();
+      return;
+    case WM_GETTEXT: case WM_SETTEXT:
+      if (FEdit) {
+        Message.Result = FEdit->Perform(Message.Msg, Message.WParam, Message.LParam);
+        if (Message.Msg == WM_SETTEXT) FList->SetItemIndex(Items()->IndexOf(FEdit->Text()));
+        return;
+      }
+      break;
+    case CM_ENABLEDCHANGED:
+      if (FEdit) FEdit->SetEnabled(Enabled());
+      break;
+    default:
+      break;
+  }
+  switch (Message.Msg) {
     case WM_GETTEXT: {
       int32_t index = ItemIndex();
       String text = index >= 0 ? Items()->Strings(index) : String();
@@ -540,13 +732,18 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
       return;
     case WM_SETFOCUS:
       Invalidate();
-      break;
+      TCustomControl::Dispatch(Message);
+      // An edit takes the focus for the control.
+      if (FEdit && FEdit->CanFocus()) FEdit->SetFocus();
+      return;
     case WM_SIZE:
       TCustomControl::Dispatch(Message);
+      PlaceEdit();
       PlaceSimpleList();
       return;
     case WM_KILLFOCUS:
-      CloseList(false);
+      if (!FEdit || !FEdit->HandleAllocated() || TWMKillFocus(Message).FocusedWnd() != FEdit->Handle())
+        CloseList(false);
       Invalidate();
       break;
     case CM_CANCELMODE:

@@ -10,6 +10,14 @@
 // and letters the next item starting with them (AutoComplete gathers quickly
 // typed letters into one prefix).
 //
+// The drop-down and simple styles type into a child edit (a TCustomEdit
+// without a border over the selection field, holding the focus for the
+// control): the combo box hears its keys first (OnKeyDown, OnKeyPress), Up and
+// Down still choose items, and a change of its text by the user sends
+// CBN_EDITUPDATE and CBN_EDITCHANGE (OnChange). With AutoComplete, typing at
+// the end of the text completes it from the first item starting with it and
+// selects the completed part. ItemIndex follows the item the text names.
+//
 // Notifications go to the parent window as WM_COMMAND and come back as
 // CN_COMMAND: CBN_DROPDOWN (before the list shows; OnDropDown), CBN_CLOSEUP
 // (OnCloseUp), CBN_SELCHANGE after a new choice (OnClick, then OnSelect, or
@@ -22,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/controls/custom_edit.h"
 #include "platform/ui/controls/list_box.h"
 
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
@@ -38,6 +47,7 @@ struct COMBOBOXINFO {
 BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info);
 
 class TComboListBox;
+class TComboEdit;
 
 class TCustomComboBox : public TCustomControl {
  public:
@@ -65,6 +75,22 @@ class TCustomComboBox : public TCustomControl {
   void SetAutoComplete(bool value) { FAutoComplete = value; }
   // The window of the dropped list (exists while the control has a window).
   HWND ListHandle();
+  // The child edit's window; nullptr for the list styles.
+  HWND EditHandle();
+  // The edit's selection and limit (list styles: no selection, no limit).
+  int32_t SelStart();
+  void SetSelStart(int32_t value);
+  int32_t SelLength();
+  void SetSelLength(int32_t value);
+  String SelText();
+  void SetSelText(const String& value);
+  void SelectAll();
+  int32_t MaxLength() const { return FMaxLength; }
+  void SetMaxLength(int32_t value);
+  TEditCharCase CharCase() const { return FCharCase; }
+  void SetCharCase(TEditCharCase value);
+  // True while the control or its edit has the focus.
+  bool Focused() override;
 
   void Dispatch(TMessage& Message) override;
 
@@ -77,6 +103,7 @@ class TCustomComboBox : public TCustomControl {
 
  protected:
   friend class TComboListBox;
+  friend class TComboEdit;
   friend BOOL GetComboBoxInfo(HWND combo, COMBOBOXINFO* info);
   void CreateParams(TCreateParams& Params) override;
   void DestroyWnd() override;
@@ -93,6 +120,8 @@ class TCustomComboBox : public TCustomControl {
   virtual void MeasureItem(int32_t Index, int32_t& Height);
   // Sends a CBN_ code to the parent window.
   void Notify(WORD Code);
+  // The client area, also before the window exists.
+  TRect ClientArea();
   // The selection field and the drop button, client coordinates.
   TRect ItemAreaRect();
   TRect ButtonRect();
@@ -111,8 +140,20 @@ class TCustomComboBox : public TCustomControl {
   // The next item starting with a typed character (gathered while typing fast).
   void SearchItem(char16_t Key);
   bool HandleComboMessage(TMessage& Message);
+  // Makes or frees the child edit as the style needs it and lays it out.
+  void UpdateEdit();
+  void PlaceEdit();
+  // Puts a text into the edit without the notifications of typing.
+  void SetEditText(const String& text);
+  // The user changed the edit's text.
+  void EditChanged();
 
   std::unique_ptr<TComboListBox> FList;
+  std::unique_ptr<TComboEdit> FEdit;
+  int32_t FMaxLength = 0;
+  TEditCharCase FCharCase = ecNormal;
+  bool FSettingText = false;
+  bool FTyped = false;
   TComboBoxStyle FStyle = csDropDown;
   bool FDroppedDown = false;
   int32_t FDropDownCount = 8;

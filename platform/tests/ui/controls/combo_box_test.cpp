@@ -262,11 +262,118 @@ TEST_F(ComboBoxTest, SimpleStyleShowsItsListBelowTheFieldAndKeepsTheFocus) {
   Driver.Click(TTestDriver::ScreenPoint(list, {10, item.Top + 2}));
   Driver.RunUntilIdle();
   EXPECT_EQ(Combo->Text(), u"Perch");
-  EXPECT_EQ(GetFocus(), Combo->Handle());
+  EXPECT_EQ(GetFocus(), Combo->EditHandle()) << "the edit keeps the focus";
   Driver.PressKey(VK_F4);
   Driver.PressKey(VK_DOWN);
   Driver.RunUntilIdle();
   EXPECT_FALSE(Combo->DroppedDown());
   EXPECT_EQ(Combo->Text(), u"Pike");
   EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "OnSelect Perch", "OnClick", "OnSelect Pike"}));
+}
+
+namespace {
+
+// The drop-down style: a combo box with an edit, between two buttons.
+class EditComboTest : public ComboBoxTest {
+ protected:
+  void SetUp() override {
+    ComboBoxTest::SetUp();
+    Combo->SetStyle(csDropDown);
+    Combo->SetItemIndex(-1);
+    Combo->OnChange = [this](TObject*) { Events.push_back("OnChange " + Utf8(Combo->Text())); };
+    Before = new TButton(Form);
+    Before->SetBounds(10, 100, 75, 25);
+    Before->SetParent(Form);
+    Before->SetTabOrder(0);
+    Driver.RunUntilIdle();
+    Combo->SetFocus();
+    Driver.RunUntilIdle();
+    Clear();
+  }
+  TButton* Before = nullptr;
+};
+
+}  // namespace
+
+TEST_F(EditComboTest, TypingCompletesFromTheItemsAndReportsEditChanges) {
+  EXPECT_EQ(GetFocus(), Combo->EditHandle());
+  EXPECT_TRUE(Combo->Focused());
+  Driver.TypeText(u"tr");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"trout") << "the typed part keeps its case";
+  EXPECT_EQ(Combo->SelStart(), 2);
+  EXPECT_EQ(Combo->SelLength(), 3);
+  EXPECT_EQ(Combo->ItemIndex(), 9);
+  Driver.PressKey(VK_BACK);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"tr") << "deleting completes nothing";
+  EXPECT_EQ(Combo->ItemIndex(), -1);
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnChange tench", "OnChange trout", "OnChange tr"}))
+      << "\"t\" completes to the first item starting with it, \"r\" replaces the completion";
+  EXPECT_EQ(Form->Codes, (std::vector<std::string>{"EDITUPDATE", "EDITCHANGE", "EDITUPDATE", "EDITCHANGE",
+                                                   "EDITUPDATE", "EDITCHANGE"}));
+}
+
+TEST_F(EditComboTest, ArrowsChooseItemsAndTheListDropsFromTheEdit) {
+  Combo->SetText(u"Chub");
+  EXPECT_EQ(Combo->ItemIndex(), 2) << "the text names the item";
+  Clear();
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"Dace");
+  EXPECT_EQ(Combo->SelLength(), 4) << "a chosen item's text is selected";
+  Driver.PressKey(VK_F4);
+  Driver.PressKey(VK_DOWN);
+  Driver.PressKey(VK_RETURN);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Combo->DroppedDown());
+  EXPECT_EQ(Combo->Text(), u"Perch");
+  EXPECT_EQ(GetFocus(), Combo->EditHandle());
+  EXPECT_EQ(Events, (std::vector<std::string>{"OnClick", "OnSelect Dace", "OnDropDown", "OnCloseUp", "OnClick",
+                                              "OnSelect Perch"}));
+  Driver.PressKey(VK_LEFT);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"Perch") << "Left moves the caret, not the choice";
+}
+
+TEST_F(EditComboTest, OnlyTheButtonDropsTheListAndTabLeavesTheWholeControl) {
+  COMBOBOXINFO info;
+  ASSERT_TRUE(GetComboBoxInfo(Combo->Handle(), &info));
+  EXPECT_EQ(info.hwndItem, Combo->EditHandle());
+  Driver.Click(TTestDriver::ScreenPoint(Combo->EditHandle(), {5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Combo->DroppedDown()) << "a click in the edit places the caret";
+  TPoint button = TTestDriver::ScreenPoint(Combo->Handle(), {info.rcButton.Left + 5, info.rcButton.Top + 5});
+  Driver.AdvanceClock(1000);
+  Driver.Click(button);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Combo->DroppedDown());
+  Driver.PressKey(VK_ESCAPE);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Combo->DroppedDown());
+  // Tab order: Before, Other, Combo.
+  Driver.PressKey(VK_TAB);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Before->Focused());
+  Driver.PressKey(VK_TAB, {ssShift});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Combo->Focused());
+  Driver.PressKey(VK_TAB, {ssShift});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Other->Focused()) << "Shift+Tab goes on past the combo box";
+}
+
+TEST_F(EditComboTest, EditMessagesReachTheEdit) {
+  Combo->Perform(CB_LIMITTEXT, 3, 0);
+  Driver.TypeText(u"zzzzz");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Combo->Text(), u"zzz");
+  Combo->Perform(CB_SETEDITSEL, 0, MAKELPARAM(1, -1));
+  EXPECT_EQ(Combo->SelStart(), 1);
+  EXPECT_EQ(Combo->SelLength(), 2);
+  DWORD start = 0, end = 0;
+  LRESULT both = Combo->Perform(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(end, 3u);
+  EXPECT_EQ(both, MAKELRESULT(1, 3));
 }

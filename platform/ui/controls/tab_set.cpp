@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_shapes.h"
 
 namespace {
@@ -86,12 +87,27 @@ int32_t TTabSet::TabWidth(int32_t Item) {
   return Canvas()->TextWidth(FTabs->Strings(Item)) + 2 * kEdge + 4;
 }
 
+int32_t TTabSet::TabsRight(int32_t First) {
+  int32_t x = FStartMargin;
+  for (int32_t i = First; i < FTabs->Count(); ++i) x += TabWidth(i) - kEdge;
+  return x + kEdge;
+}
+
+bool TTabSet::ScrollerShown() { return FFirstIndex > 0 || TabsRight(FFirstIndex) > ClientWidth(); }
+
+TRect TTabSet::ScrollerRect() {
+  if (!ScrollerShown()) return {};
+  int32_t size = std::min(FTabHeight, ClientHeight()) - 2;
+  return {ClientWidth() - 2 * size - 1, 1, ClientWidth() - 1, 1 + size};
+}
+
 TRect TTabSet::ItemRect(int32_t Item) {
   if (Item < FFirstIndex || Item >= FTabs->Count()) return {};
   int32_t x = FStartMargin;
   for (int32_t i = FFirstIndex; i < Item; ++i) x += TabWidth(i) - kEdge;
   TRect r{x, 0, x + TabWidth(Item), std::min(FTabHeight, ClientHeight())};
-  if (r.Right > ClientWidth()) return {};
+  TRect scroller = ScrollerRect();
+  if (r.Right > (IsRectEmpty(scroller) ? ClientWidth() : scroller.Left)) return {};
   return r;
 }
 
@@ -115,6 +131,17 @@ void TTabSet::ShowSelected() {
 }
 
 void TTabSet::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  TRect scroller = ScrollerRect();
+  if (Button == mbLeft && PtInRect(scroller, {X, Y})) {
+    // The left half scrolls back, the right half on while tabs are hidden.
+    bool back = X < (scroller.Left + scroller.Right) / 2;
+    if (back)
+      SetFirstIndex(FFirstIndex - 1);
+    else if (IsRectEmpty(ItemRect(FTabs->Count() - 1)))
+      SetFirstIndex(FFirstIndex + 1);
+    TCustomControl::MouseDown(Button, Shift, X, Y);
+    return;
+  }
   if (Button == mbLeft) {
     if (TabStop() && CanFocus()) SetFocus();
     int32_t item = ItemAtPos({X, Y});
@@ -188,4 +215,12 @@ void TTabSet::Paint() {
   for (int32_t i = FFirstIndex; i < FTabs->Count(); ++i)
     if (i != FTabIndex) drawTab(i);
   if (FTabIndex >= FFirstIndex) drawTab(FTabIndex);
+  TRect scroller = ScrollerRect();
+  if (IsRectEmpty(scroller)) return;
+  int32_t half = scroller.Width() / 2;
+  TRect back{scroller.Left, scroller.Top, scroller.Left + half, scroller.Bottom};
+  TRect next{scroller.Left + half, scroller.Top, scroller.Right, scroller.Bottom};
+  DrawFrameControl(dc, &back, DFC_SCROLL, DFCS_SCROLLLEFT | (FFirstIndex > 0 ? 0 : DFCS_INACTIVE));
+  bool more = IsRectEmpty(ItemRect(FTabs->Count() - 1));
+  DrawFrameControl(dc, &next, DFC_SCROLL, DFCS_SCROLLRIGHT | (more ? 0 : DFCS_INACTIVE));
 }

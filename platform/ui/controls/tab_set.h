@@ -3,8 +3,9 @@
 // below a notebook or grid. The selected tab joins the area above it. A click
 // on a tab, or Left/Right while the tab set has the focus, asks OnChange with
 // the new index (the handler may refuse); a change repaints and fires
-// OnClick. Tabs that do not fit start at FirstIndex, which follows the
-// selected tab.
+// OnClick. When the tabs do not fit, two arrow buttons at the right end
+// scroll them; the first shown tab is FirstIndex, which follows the selected
+// tab.
 #include <functional>
 #include <memory>
 
@@ -57,6 +58,11 @@ class TTabSet : public TCustomControl {
 
  private:
   int32_t TabWidth(int32_t Item);
+  // The right end of the tabs laid out from First on.
+  int32_t TabsRight(int32_t First);
+  bool ScrollerShown();
+  // The two scroll arrows, empty while every tab fits.
+  TRect ScrollerRect();
   // Moves FirstIndex so that the selected tab shows.
   void ShowSelected();
 

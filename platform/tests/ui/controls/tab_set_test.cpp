@@ -73,3 +73,21 @@ TEST_F(TabSetTest, SelectedTabJoinsTheAreaAboveInItsColour) {
   Tabs->Tabs()->Delete(1);
   EXPECT_EQ(Tabs->TabIndex(), 0) << "deleting tabs keeps the index in range";
 }
+
+TEST_F(TabSetTest, ArrowButtonsScrollTabsThatDoNotFit) {
+  for (int i = 4; i <= 12; ++i) Tabs->Tabs()->Add(String(u"Sheet ") + char16_t(u'0' + i % 10));
+  ShowForm();
+  EXPECT_TRUE(IsRectEmpty(Tabs->ItemRect(11))) << "the last tab does not fit";
+  TPoint next = Tabs->ClientToScreen({Tabs->ClientWidth() - 5, 8});
+  Driver.Click(next);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Tabs->FirstIndex(), 1);
+  EXPECT_EQ(Tabs->TabIndex(), 0) << "scrolling keeps the selected tab";
+  Driver.AdvanceClock(1000);
+  Driver.Click(Tabs->ClientToScreen({Tabs->ClientWidth() - 25, 8}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Tabs->FirstIndex(), 0);
+  Tabs->SetTabIndex(11);
+  EXPECT_FALSE(IsRectEmpty(Tabs->ItemRect(11))) << "selecting a hidden tab scrolls it into view";
+  EXPECT_GT(Tabs->FirstIndex(), 0);
+}

@@ -377,3 +377,18 @@ TEST_F(EditComboTest, EditMessagesReachTheEdit) {
   EXPECT_EQ(end, 3u);
   EXPECT_EQ(both, MAKELRESULT(1, 3));
 }
+
+TEST_F(ComboBoxTest, OwnerDrawVariableListTakesTheMeasuredHeights) {
+  Combo->OnMeasureItem = [](TWinControl*, int32_t index, int32_t& height) { height = index % 2 ? 30 : 12; };
+  Combo->SetStyle(csOwnerDrawVariable);
+  Combo->SetDropDownCount(3);
+  Combo->SetFocus();
+  Driver.PressKey(VK_F4);
+  Driver.RunUntilIdle();
+  TRect list;
+  GetWindowRect(Combo->ListHandle(), &list);
+  EXPECT_EQ(list.Height(), 12 + 30 + 12 + 2);
+  EXPECT_EQ(Combo->Perform(CB_GETITEMHEIGHT, 1, 0), 30);
+  Driver.PressKey(VK_ESCAPE);
+  Driver.RunUntilIdle();
+}

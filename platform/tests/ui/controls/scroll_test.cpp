@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/scroll_bar.h"
 #include "platform/ui/controls/scroll_box.h"
@@ -121,4 +122,21 @@ TEST_F(ControlTest, ScrollBoxFollowsTheThumbLiveOnlyWithTracking) {
   box->VertScrollBar()->SetTracking(true);
   Driver.AdvanceClock(1000);  // not a double click
   EXPECT_EQ(drag(), released) << "with tracking they follow the thumb";
+}
+
+TEST_F(ControlTest, HiddenScrollBarPaintsIntoACanvasAtAPosition) {
+  auto* bar = Add<TScrollBar>({0, 0, 100, 17});
+  bar->SetVisible(false);
+  bar->SetMax(10);
+  bar->SetPosition(5);
+  ShowForm();
+  TBitmap target(140, 40);
+  target.Canvas()->Brush()->SetColor(clWhite);
+  target.Canvas()->FillRect({0, 0, 140, 40});
+  bar->PaintTo(target.Canvas()->Handle(), 20, 10);
+  EXPECT_EQ(target.Canvas()->Pixels(19, 10), clWhite) << "nothing left of the bar";
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(20, 10)), ColorToRGB(cl3DLight)) << "the left arrow's edge";
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(20, 26)), ColorToRGB(cl3DDkShadow));
+  EXPECT_EQ(ColorToRGB(target.Canvas()->Pixels(119, 26)), ColorToRGB(cl3DDkShadow)) << "the right arrow's corner";
+  EXPECT_EQ(target.Canvas()->Pixels(120, 10), clWhite);
 }

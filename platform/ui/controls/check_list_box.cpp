@@ -91,12 +91,7 @@ void TCheckListBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) {
   if (item.Header) {
     canvas->Brush()->SetColor(FHeaderBackgroundColor);
     canvas->Font()->SetColor(FHeaderColor);
-    TRect whole = Rect;
-    canvas->FillRect(whole);
-    int32_t y = Rect.Top + (Rect.Height() - canvas->TextHeight(item.Text)) / 2;
-    canvas->Brush()->SetStyle(bsClear);
-    canvas->TextOut(Rect.Left + 2, y, item.Text);
-    canvas->Brush()->SetStyle(bsSolid);
+    DrawItemText(canvas, Rect, item.Text);
     return;
   }
   // The box sits on the list's own colour, left of the item's selection.
@@ -118,9 +113,5 @@ void TCheckListBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) {
     OnDrawItem(this, Index, text, State);
     return;
   }
-  canvas->FillRect(text);
-  int32_t y = Rect.Top + (Rect.Height() - canvas->TextHeight(item.Text)) / 2;
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->TextOut(text.Left + 2, y, item.Text);
-  canvas->Brush()->SetStyle(bsSolid);
+  DrawItemText(canvas, text, item.Text);
 }

@@ -574,14 +574,8 @@ void TCustomComboBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State)
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  TCanvas* canvas = Canvas();
-  canvas->FillRect(Rect);
-  if (Index < 0 || Index >= FList->Count()) return;
-  String text = Items()->Strings(Index);
-  int32_t y = Rect.Top + (Rect.Height() - canvas->TextHeight(text)) / 2;
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->TextOut(Rect.Left + 2, y, text);
-  canvas->Brush()->SetStyle(bsSolid);
+  bool valid = Index >= 0 && Index < FList->Count();
+  DrawItemText(Canvas(), Rect, valid ? Items()->Strings(Index) : String());
 }
 
 void TCustomComboBox::Paint() {

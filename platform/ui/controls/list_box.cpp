@@ -63,6 +63,14 @@ void TListBoxStrings::SetUpdateState(bool updating) {
   if (!updating) FListBox->ItemsChanged();
 }
 
+void DrawItemText(TCanvas* Canvas, const TRect& Rect, const String& Text) {
+  Canvas->FillRect(Rect);
+  int32_t y = Rect.Top + (Rect.Height() - Canvas->TextHeight(Text)) / 2;
+  Canvas->Brush()->SetStyle(bsClear);
+  Canvas->TextOut(Rect.Left + 2, y, Text);
+  Canvas->Brush()->SetStyle(bsSolid);
+}
+
 // The list box.
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
@@ -473,13 +481,7 @@ void TCustomListBox::DrawItem(int32_t Index, TRect Rect, TOwnerDrawState State) 
     OnDrawItem(this, Index, Rect, State);
     return;
   }
-  TCanvas* canvas = Canvas();
-  canvas->FillRect(Rect);
-  const TListBoxItem& item = FItems[static_cast<size_t>(Index)];
-  int32_t y = Rect.Top + (Rect.Height() - canvas->TextHeight(item.Text)) / 2;
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->TextOut(Rect.Left + 2, y, item.Text);
-  canvas->Brush()->SetStyle(bsSolid);
+  DrawItemText(Canvas(), Rect, FItems[static_cast<size_t>(Index)].Text);
 }
 
 void TCustomListBox::Paint() {

@@ -33,6 +33,10 @@ using TMeasureItemEvent = std::function<void(TWinControl* Control, int32_t Index
 
 class TCustomListBox;
 
+// The standard face of an item: the rectangle filled with the canvas's brush,
+// the text two pixels in from the left and centred vertically.
+void DrawItemText(TCanvas* Canvas, const TRect& Rect, const String& Text);
+
 // One item of a list box. The check fields belong to check list boxes.
 struct TListBoxItem {
   String Text;

@@ -130,8 +130,9 @@ class TComboListBox : public TCustomListBox {
   TCustomComboBox* FCombo;
 };
 
-// The edit of the drop-down and simple styles. Its keys go to the combo box
-// first; Tab and Shift+Tab move on from the combo box as a whole.
+// The edit of the drop-down and simple styles. For its form the combo box
+// is the focused control (ActiveControl, OnEnter and OnExit, the tab order),
+// while the edit's window holds the focus. Its keys go to the combo box first.
 class TComboEdit : public TCustomEdit {
  public:
   explicit TComboEdit(TCustomComboBox* combo) : TCustomEdit(nullptr), FCombo(combo) {
@@ -141,13 +142,6 @@ class TComboEdit : public TCustomEdit {
 
   void Dispatch(TMessage& Message) override {
     switch (Message.Msg) {
-      case CN_KEYDOWN:
-        if (TWMKey(Message).CharCode() == VK_TAB && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-          if (TCustomForm* form = GetParentForm(FCombo)) form->SelectNext(FCombo, GetKeyState(VK_SHIFT) >= 0, true);
-          Message.Result = 1;
-          return;
-        }
-        break;
       case WM_GETDLGCODE:
         TCustomEdit::Dispatch(Message);
         if (FCombo->DroppedDown()) Message.Result |= DLGC_WANTALLKEYS;
@@ -162,6 +156,14 @@ class TComboEdit : public TCustomEdit {
   }
 
  protected:
+  void WndProc(TMessage& Message) override {
+    if (Message.Msg == WM_SETFOCUS) {
+      if (TCustomForm* form = GetParentForm(this); form && !form->SetFocusedControl(FCombo)) return;
+      TControl::WndProc(Message);
+      return;
+    }
+    TCustomEdit::WndProc(Message);
+  }
   void KeyDown(WORD& Key, TShiftState Shift) override {
     FCombo->KeyDown(Key, Shift);
     if (Key != 0) TCustomEdit::KeyDown(Key, Shift);

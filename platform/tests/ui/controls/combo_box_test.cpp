@@ -298,6 +298,7 @@ class EditComboTest : public ComboBoxTest {
 TEST_F(EditComboTest, TypingCompletesFromTheItemsAndReportsEditChanges) {
   EXPECT_EQ(GetFocus(), Combo->EditHandle());
   EXPECT_TRUE(Combo->Focused());
+  EXPECT_EQ(Form->ActiveControl(), Combo) << "for the form the combo box has the focus";
   Driver.TypeText(u"tr");
   Driver.RunUntilIdle();
   EXPECT_EQ(Combo->Text(), u"trout") << "the typed part keeps its case";

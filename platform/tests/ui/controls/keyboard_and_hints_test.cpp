@@ -37,9 +37,7 @@ TEST_F(ControlTest, TabVisitsTheFocusableControlsInTabOrder) {
   for (int i = 0; i < 8; ++i) {
     Driver.PressKey(VK_TAB);
     Driver.RunUntilIdle();
-    TWinControl* active = Form->ActiveControl();
-    // A combo box's edit holds the focus for it.
-    visited.push_back(dynamic_cast<TComboBox*>(active->Parent()) ? active->Parent() : active);
+    visited.push_back(Form->ActiveControl());
   }
   std::vector<TWinControl*> expected{button, check, radio, list, combo, bar, checkList, tabs, button};
   EXPECT_EQ(visited, expected) << "labels, panels and group boxes are passed over";

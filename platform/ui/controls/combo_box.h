@@ -11,8 +11,8 @@
 // typed letters into one prefix).
 //
 // The drop-down and simple styles type into a child edit (a TCustomEdit
-// without a border over the selection field, holding the focus for the
-// control): the combo box hears its keys first (OnKeyDown, OnKeyPress), Up and
+// without a border over the selection field; its window holds the focus,
+// while for the form the combo box is the focused control): the combo box hears its keys first (OnKeyDown, OnKeyPress), Up and
 // Down still choose items, and a change of its text by the user sends
 // CBN_EDITUPDATE and CBN_EDITCHANGE (OnChange). With AutoComplete, typing at
 // the end of the text completes it from the first item starting with it and
@@ -22,8 +22,9 @@
 // CN_COMMAND: CBN_DROPDOWN (before the list shows; OnDropDown), CBN_CLOSEUP
 // (OnCloseUp), CBN_SELCHANGE after a new choice (OnClick, then OnSelect, or
 // OnChange when OnSelect is empty). Closing by a choice sends CBN_SELENDOK,
-// CBN_CLOSEUP and then CBN_SELCHANGE; closing otherwise CBN_SELENDCANCEL and
-// CBN_CLOSEUP. The CB_ messages work on the same items (strings travel as
+// CBN_CLOSEUP and then, when the choice differs from the one before,
+// CBN_SELCHANGE; closing otherwise CBN_SELENDCANCEL and CBN_CLOSEUP. The simple
+// style shows its list always, as a child below the field. The CB_ messages work on the same items (strings travel as
 // pointers to String, as with list boxes). The owner-draw styles draw items
 // and the selection field (odComboBoxEdit) through OnDrawItem on the
 // combo box's canvas.

@@ -205,3 +205,17 @@ TEST_F(ButtonTest, ClassicFacesOfButtonAndCheckBox) {
   };
   for (const Case& c : cases) EXPECT_EQ(PixelOf(c.control, c.at), GetSysColor(c.color)) << c.what;
 }
+
+TEST_F(ButtonTest, AlignmentPutsTheMarkOnTheOtherSide) {
+  auto* left = Add<TCheckBox>({10, 10, 110, 27});
+  left->SetAlignment(taLeftJustify);
+  auto* radio = Add<TRadioButton>({10, 40, 110, 57});
+  radio->SetAlignment(taLeftJustify);
+  radio->SetChecked(true);
+  ShowForm();
+  // The 13-pixel box at the right edge: its sunken frame starts 13 pixels in.
+  EXPECT_EQ(PixelOf(left, {100 - 13, 2}), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(PixelOf(left, {100 - 7, 8}), GetSysColor(COLOR_WINDOW));
+  EXPECT_NE(PixelOf(left, {1, 8}), GetSysColor(COLOR_WINDOW)) << "no box on the left";
+  EXPECT_EQ(PixelOf(radio, {100 - 7, 8}), GetSysColor(COLOR_WINDOWTEXT)) << "the dot of a checked radio button";
+}

@@ -36,6 +36,7 @@ inline constexpr char16_t SInOutError[] = u"E/A-Fehler %d";
 inline constexpr char16_t SFileNotFound[] = u"Datei nicht gefunden";
 inline constexpr char16_t SInvalidImage[] = u"Ungültiges Stream-Format";
 inline constexpr char16_t SUnknownProperty[] = u"Eigenschaft %s existiert nicht";
+inline constexpr char16_t SInvalidPropertyValue[] = u"Ungültiger Eigenschaftswert";
 inline constexpr char16_t SClassNotFound[] = u"Klasse %s nicht gefunden";
 inline constexpr char16_t SDuplicateName[] = u"Eine Komponente mit der Bezeichnung %s existiert bereits";
 inline constexpr char16_t SCantWriteResourceStream[] = u"In einen Ressourcen-Stream kann nicht geschrieben werden";

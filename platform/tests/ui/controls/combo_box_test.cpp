@@ -393,3 +393,16 @@ TEST_F(ComboBoxTest, OwnerDrawVariableListTakesTheMeasuredHeights) {
   Driver.PressKey(VK_ESCAPE);
   Driver.RunUntilIdle();
 }
+
+TEST_F(ComboBoxTest, FreeingTheFormWithTheListOpenLeavesNoCaptureBehind) {
+  Driver.PressKey(VK_F4);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Combo->DroppedDown());
+  HWND list = Combo->ListHandle();
+  delete Form;
+  Form = nullptr;
+  EXPECT_FALSE(IsWindow(list));
+  EXPECT_EQ(GetCapture(), nullptr);
+  Driver.Click({300, 300});
+  Driver.RunUntilIdle();
+}

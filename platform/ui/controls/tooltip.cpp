@@ -9,6 +9,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/font.h"
+#include "platform/system/platform_profile.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/def_window_proc.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr uintptr_t kShowTimer = 1;
 constexpr uintptr_t kPopTimer = 2;
-constexpr int32_t kDefaultInitial = 500;
 constexpr int32_t kPadding = 6;
 constexpr int32_t kIconSize = 16;
 constexpr int32_t kCursorHeight = 20;
@@ -101,7 +101,7 @@ class TToolTip {
 
 int32_t TToolTip::Delay(WPARAM which) const {
   switch (which) {
-    case TTDT_INITIAL: return FInitial >= 0 ? FInitial : kDefaultInitial;
+    case TTDT_INITIAL: return FInitial >= 0 ? FInitial : static_cast<int32_t>(PlatformProfile().DoubleClickTime);
     case TTDT_AUTOPOP: return FAutoPop >= 0 ? FAutoPop : 10 * Delay(TTDT_INITIAL);
     case TTDT_RESHOW: return FReshow >= 0 ? FReshow : Delay(TTDT_INITIAL) / 5;
     default: return 0;

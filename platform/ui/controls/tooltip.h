@@ -12,7 +12,8 @@
 // tip shows; an empty text shows nothing. TTN_SHOW and TTN_POP go to the
 // tool's window too. TTS_BALLOON gives the tip rounded corners (a window
 // region); the title (TTM_SETTITLEW) stands in bold beside an icon: 0 none,
-// 1 information, 2 warning, 3 error.
+// 1 information, 2 warning, 3 error. Without TTM_SETDELAYTIME the tip waits
+// the double-click time, stays ten times as long and reshows after a fifth.
 #include "platform/ui/window_messages.h"
 #include "platform/system/geometry.h"
 #include "platform/rtl/strings.h"

@@ -237,6 +237,16 @@ TEST_F(DateTimePickerTest, ClearedCheckBoxGivesNoDate) {
     SYSTEMTIME st;
     reported.push_back(picker->Perform(DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)));
   };
+  // What the parent hears in the notification record.
+  std::vector<std::pair<DWORD, uint16_t>> notified;
+  TWndMethod formProc = Form->WindowProc;
+  Form->WindowProc = [&](TMessage& m) {
+    if (m.Msg == WM_NOTIFY) {
+      auto* record = reinterpret_cast<NMDATETIMECHANGE*>(m.LParam);
+      if (record->nmhdr.code == DTN_DATETIMECHANGE) notified.emplace_back(record->dwFlags, record->st.wDay);
+    }
+    formProc(m);
+  };
   ClickAt(picker, picker->CheckBoxRect());
   EXPECT_FALSE(picker->Checked());
   SYSTEMTIME st;
@@ -244,6 +254,8 @@ TEST_F(DateTimePickerTest, ClearedCheckBoxGivesNoDate) {
   Press(VK_SPACE);
   EXPECT_TRUE(picker->Checked());
   EXPECT_EQ(reported, (std::vector<LRESULT>{GDT_NONE, GDT_VALID}));
+  EXPECT_EQ(notified, (std::vector<std::pair<DWORD, uint16_t>>{{GDT_NONE, 0}, {GDT_VALID, 1}}));
+  Form->WindowProc = formProc;
   // Set from outside: no date, then a date again.
   EXPECT_EQ(picker->Perform(DTM_SETSYSTEMTIME, GDT_NONE, 0), 1);
   EXPECT_FALSE(picker->Checked());

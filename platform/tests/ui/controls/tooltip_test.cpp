@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/gdi_regions.h"
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/tooltip.h"
 #include "platform/ui/window.h"
@@ -129,6 +130,11 @@ TEST_F(ToolTipTest, ColoursAndMaxWidthShapeTheTip) {
 }
 
 TEST_F(ToolTipTest, DelaysDefaultFromTheInitialOne) {
+  HWND fresh = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, u"", WS_POPUP, 0, 0, 0, 0, Target->Handle(), 0, nullptr);
+  PlatformProfile().DoubleClickTime = 450;
+  EXPECT_EQ(SendMessage(fresh, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 450);
+  EXPECT_EQ(SendMessage(fresh, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 4500);
+  DestroyWindow(fresh);
   SendMessage(Tip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, 400);
   EXPECT_EQ(SendMessage(Tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 400);
   EXPECT_EQ(SendMessage(Tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 4000);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "chart/canvas/view3d_options.h"
@@ -104,7 +105,7 @@ TEST(View3DOptions, OrthoSlope) {
   TView3DOptions options(nullptr);
   EXPECT_NEAR(options.OrthoSlope(), 1, 1e-12);
   options.SetOrthoAngle(150);
-  EXPECT_NEAR(options.OrthoSlope(), std::tan(30 * M_PI / 180), 1e-12);
+  EXPECT_NEAR(options.OrthoSlope(), std::tan(30 * std::numbers::pi / 180), 1e-12);
   options.SetOrthogonal(false);
   EXPECT_EQ(options.OrthoSlope(), 1);
 }

@@ -78,12 +78,15 @@ for name in "${targets[@]}"; do
   rate=$((spent > 0 ? runs / spent : 0))
   corpus=$(find "$dir/corpus" -type f | wc -l)
   findings=$(find "$dir" -maxdepth 1 -type f -newer "$dir/started" \( -name 'crash-*' -o -name 'leak-*' \
-    -o -name 'timeout-*' -o -name 'oom-*' -o -name 'slow-unit-*' \) -printf '%f ')
+    -o -name 'timeout-*' -o -name 'oom-*' \) -printf '%f ')
+  # Inputs slower than libFuzzer's report threshold are listed, not counted as faults.
+  slow=$(find "$dir" -maxdepth 1 -type f -newer "$dir/started" -name 'slow-unit-*' -printf '%f ')
+  result=none
   if [[ -n $findings ]] || grep -q '==ERROR\|runtime error\|deadly signal' "$dir/log"; then
     found=1
-    printf '%-22s %8s %12s %8s %8s  %s\n' "$name" "$spent" "$runs" "$rate" "$corpus" "${findings}(see $dir/log)"
-  else
-    printf '%-22s %8s %12s %8s %8s  %s\n' "$name" "$spent" "$runs" "$rate" "$corpus" none
+    result="${findings}(see $dir/log)"
   fi
+  [[ -n $slow ]] && result="$result; slow: $slow"
+  printf '%-22s %8s %12s %8s %8s  %s\n' "$name" "$spent" "$runs" "$rate" "$corpus" "$result"
 done
 exit $found

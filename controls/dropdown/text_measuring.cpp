@@ -9,9 +9,10 @@ constexpr char16_t kEllipsis[] = u"...";
 }  // namespace
 
 TSize GetTextSize(TCanvas* canvas, const String& text) {
-  if (text.empty() || !canvas) return {};
+  HDC dc = text.empty() || !canvas ? nullptr : canvas->RealizedHandle();
+  if (!dc) return {};
   TRect box{0, 0, 1000, 500};
-  DrawText(canvas->RealizedHandle(), text, &box, DT_CALCRECT | DT_SINGLELINE);
+  DrawText(dc, text, &box, DT_CALCRECT | DT_SINGLELINE);
   return {box.Right, box.Bottom};
 }
 

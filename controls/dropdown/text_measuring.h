@@ -5,7 +5,7 @@
 #include "platform/graphics/canvas.h"
 
 // The width and height of text on one line ("&" marks a prefix and takes no
-// room); (0, 0) for an empty text or without a canvas.
+// room); (0, 0) for an empty text or without a canvas to measure on.
 TSize GetTextSize(TCanvas* canvas, const String& text);
 
 // text when it is at most maxWidth wide; else its longest beginning that,

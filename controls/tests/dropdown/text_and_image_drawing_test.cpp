@@ -35,6 +35,8 @@ class TextOnBitmap : public testing::Test {
 TEST_F(TextOnBitmap, TextSizeIsOneLineInTheCanvasFont) {
   EXPECT_EQ(GetTextSize(Canvas(), u""), TSize());
   EXPECT_EQ(GetTextSize(nullptr, u"Fisch"), TSize());
+  TCanvas withoutDC;
+  EXPECT_EQ(GetTextSize(&withoutDC, u"Fisch"), TSize());
   const TSize small = GetTextSize(Canvas(), u"Fisch");
   EXPECT_GT(small.cx, 0);
   EXPECT_GT(small.cy, 0);

@@ -248,6 +248,26 @@ TEST_F(GtkBackendTest, AFormIsTypedIntoAndClickedAndShowsItsOwnPixelsOnTheScreen
   delete form;
 }
 
+TEST_F(GtkBackendTest, CharactersOfAnotherLayoutAndDeadKeysArriveAsCharacters) {
+  std::string ignored;
+  ASSERT_TRUE(RunProgram({"setxkbmap", "de"}, ignored));
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 40, 260, 100);
+  auto* edit = new TEdit(form);
+  edit->SetBounds(12, 12, 180, 24);
+  edit->SetParent(form);
+  form->Show();
+  TPoint editPoint = edit->ClientToScreen({20, 10});
+  ASSERT_TRUE(Xdotool({"mousemove", std::to_string(editPoint.x), std::to_string(editPoint.y), "click", "1"}));
+  ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit->Handle(); }));
+  // On this layout the umlaut has a key of its own; the acute accent is a
+  // dead key the input method composes with the next letter.
+  ASSERT_TRUE(Xdotool({"key", "--delay", "1", "udiaeresis", "dead_acute", "e", "Z"}));
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == u"\u00FC\u00E9Z"; })) << StringToUtf8(edit->Text());
+  delete form;
+  EXPECT_TRUE(RunProgram({"setxkbmap", "us"}, ignored));
+}
+
 TEST_F(GtkBackendTest, ATimerFiresInTheMessageLoopWaitingOnGtk) {
   TForm* form = MakeForm<TForm>(nullptr);
   form->SetBounds(40, 40, 120, 80);

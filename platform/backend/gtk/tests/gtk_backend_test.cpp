@@ -20,8 +20,8 @@
 #include "platform/backend/gtk/gtk_backend.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/controls/custom_edit.h"
-#include "platform/ui/custom_control.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
 #include "platform/ui/message_queue.h"
@@ -162,24 +162,6 @@ bool Xdotool(std::vector<std::string> args) {
   return RunProgram(args, output);
 }
 
-// A plain push button: paints a face and counts clicks.
-class TTestButton : public TCustomControl {
- public:
-  explicit TTestButton(TComponent* owner) : TCustomControl(owner) {}
-  int Clicks = 0;
-
- protected:
-  void Paint() override {
-    Canvas()->Brush()->SetColor(clBtnFace);
-    Canvas()->FillRect(ClientRect());
-    Canvas()->TextOut(8, 4, u"OK");
-  }
-  void Click() override {
-    ++Clicks;
-    TCustomControl::Click();
-  }
-};
-
 class GtkBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -225,9 +207,12 @@ TEST_F(GtkBackendTest, AFormIsTypedIntoAndClickedAndShowsItsOwnPixelsOnTheScreen
   auto* edit = new TEdit(form);
   edit->SetBounds(12, 12, 180, 24);
   edit->SetParent(form);
-  auto* button = new TTestButton(form);
+  auto* button = new TButton(form);
   button->SetBounds(12, 60, 80, 26);
+  button->SetCaption(u"OK");
   button->SetParent(form);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
   form->Show();
   HWND window = form->Handle();
   ASSERT_TRUE(PumpUntil([&] { return CountScreenDifferences(window) == 0; }))
@@ -241,7 +226,7 @@ TEST_F(GtkBackendTest, AFormIsTypedIntoAndClickedAndShowsItsOwnPixelsOnTheScreen
 
   TPoint buttonPoint = button->ClientToScreen({20, 10});
   ASSERT_TRUE(Xdotool({"mousemove", std::to_string(buttonPoint.x), std::to_string(buttonPoint.y), "click", "1"}));
-  EXPECT_TRUE(PumpUntil([&] { return button->Clicks == 1; })) << button->Clicks;
+  EXPECT_TRUE(PumpUntil([&] { return clicks == 1; })) << clicks;
 
   EXPECT_TRUE(PumpUntil([&] { return CountScreenDifferences(window) == 0; }))
       << CountScreenDifferences(window) << " pixels differ after typing and clicking";

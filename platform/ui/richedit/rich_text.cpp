@@ -72,13 +72,15 @@ void TRichText::ChangeFormat(int32_t start, int32_t end, const std::function<voi
   }
 }
 
-void TRichText::Reconcile(const String& text, const TRichCharFormat& format) {
+void TRichText::Reconcile(const String& text, const TRichCharFormat* format) {
   if (text == FText) return;
   size_t head = 0;
   size_t shorter = std::min(text.size(), FText.size());
   while (head < shorter && text[head] == FText[head]) ++head;
   size_t tail = 0;
   while (tail < shorter - head && text[text.size() - 1 - tail] == FText[FText.size() - 1 - tail]) ++tail;
-  Replace(static_cast<int32_t>(head), static_cast<int32_t>(FText.size() - head - tail),
-          text.substr(head, text.size() - head - tail), format);
+  int32_t start = static_cast<int32_t>(head);
+  TRichCharFormat inserted = format ? *format : FormatAt(start > 0 ? start - 1 : 0);
+  Replace(start, static_cast<int32_t>(FText.size() - head - tail), text.substr(head, text.size() - head - tail),
+          inserted);
 }

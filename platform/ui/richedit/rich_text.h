@@ -49,8 +49,9 @@ class TRichText {
   // Changes the format of the characters in [start, end).
   void ChangeFormat(int32_t start, int32_t end, const std::function<void(TRichCharFormat&)>& change);
   // Makes the text equal to text, keeping the formats of the unchanged head
-  // and tail; new characters take the format given.
-  void Reconcile(const String& text, const TRichCharFormat& format);
+  // and tail; new characters take the format given, or without one that of
+  // the character before them (at the start: after them).
+  void Reconcile(const String& text, const TRichCharFormat* format = nullptr);
 
  private:
   uint32_t Intern(const TRichCharFormat& format);

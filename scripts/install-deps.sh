@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev zlib1g-dev nettle-dev
   fonts-liberation fonts-dejavu-core locales
   python3-xlwt python3-xlrd python3-olefile
+  poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

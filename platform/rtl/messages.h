@@ -67,5 +67,9 @@ inline constexpr char16_t SMDIChildNotVisible[] = u"Ein MDI-Kindformular kann ni
 inline constexpr char16_t SCannotOpenClipboard[] = u"Zwischenablage kann nicht geöffnet werden";
 inline constexpr char16_t SWindowCreate[] = u"Fehler beim Erzeugen des Fensters";
 inline constexpr char16_t SNoMDIForm[] = u"Formular kann nicht erstellt werden. Zurzeit sind keine MDI-Formulare aktiv";
+inline constexpr char16_t SGridIndexOutOfRange[] = u"Gitterindex außerhalb des gültigen Bereichs";
+inline constexpr char16_t SFixedColTooBig[] = u"Die Anzahl fester Spalten muss kleiner sein als die Spaltenanzahl";
+inline constexpr char16_t SFixedRowTooBig[] = u"Die Anzahl fester Zeilen muss kleiner sein als die Zeilenanzahl";
+inline constexpr char16_t SInvalidStringGridOp[] = u"Zeilen können nicht in das Gitter eingefügt oder daraus gelöscht werden";
 inline constexpr char16_t SMaskEditErr[] = u"Ungültiger Eingabewert.  Benutzen Sie die Esc-Taste, um die Änderungen rückgängig zu machen";
 }  // namespace Messages

@@ -224,12 +224,13 @@ void TCustomEdit::CreateWnd() {
   InvalidateLayout();
   FAnchor = ClampIndex(FAnchor);
   FCaret = ClampIndex(FCaret);
+  FCaretAtLineEnd = false;
   Perform(EM_LIMITTEXT, static_cast<WPARAM>(FMaxLength));
 }
 
 void TCustomEdit::DestroyWnd() {
   HideBalloon();
-  FMouseSelecting = false;
+  StopMouseSelecting();
   TWinControl::DestroyWnd();
 }
 
@@ -258,6 +259,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       return;
     case CM_FONTCHANGED:
       TWinControl::Dispatch(Message);
+      FLayout.ForgetMeasures();
       InvalidateLayout();
       AdjustHeight();
       if (HandleAllocated()) {
@@ -330,7 +332,11 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       HandleMouse(Message);
       return;
     case WM_CAPTURECHANGED:
-      FMouseSelecting = false;
+      StopMouseSelecting();
+      return;
+    case WM_TIMER:
+      if (Message.WParam != kDragScrollTimer) break;
+      DragScrollStep();
       return;
     case WM_CONTEXTMENU: ShowContextMenu(TWMContextMenu(Message).Pos()); Message.Result = 1; return;
     case WM_MOUSEWHEEL:
@@ -446,7 +452,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     }
     case EM_LINEINDEX: {
       int32_t line = static_cast<int32_t>(static_cast<intptr_t>(Message.WParam));
-      if (line < 0) line = Layout().LineFromChar(FCaret);
+      if (line < 0) line = CaretLine();
       Message.Result = line < Layout().LineCount() ? Layout().Line(line).Start : -1;
       return;
     }
@@ -487,7 +493,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
       if (!tip) return;
       ShowBalloon(tip->pszTitle ? String(tip->pszTitle) : String(), tip->pszText ? String(tip->pszText) : String(),
                   tip->ttiIcon);
-      Message.Result = TRUE;
+      Message.Result = Balloon() ? TRUE : FALSE;  // shown only with the focus
       return;
     }
     case EM_HIDEBALLOONTIP: HideBalloon(); Message.Result = TRUE; return;

@@ -16,21 +16,35 @@
 //   end). Left/Right/Home/End move the caret (Ctrl: by words; Up/Down and
 //   Page Up/Down move by lines in a multi-line edit), Shift extends the
 //   selection; a click places the caret, Shift+click and a drag extend, a
-//   double click selects a word.
+//   double click selects a word and a drag after it extends by words.
 // - typing replaces the selection; Backspace, Delete, Ctrl+A, Ctrl+C/X/V,
-//   Ctrl+Z, Ctrl+Insert, Shift+Insert and Shift+Delete do their usual jobs;
-//   the clipboard carries CF_UNICODETEXT (CF_TEXT is made from it).
+//   Ctrl+Z, Ctrl+Insert, Shift+Insert and Shift+Delete do their usual jobs
+//   by sending WM_COPY, WM_CUT, WM_PASTE and WM_UNDO to the edit itself (so
+//   descendants can take them); the clipboard carries CF_UNICODETEXT
+//   (CF_TEXT is made from it). A single line keeps pasted text up to its
+//   first line break.
 // - one level of undo: EM_UNDO swaps the text with the one before the last
 //   change, so a second undo redoes; a run of typing counts as one change.
 // - styles: ES_MULTILINE, ES_CENTER/ES_RIGHT, ES_UPPERCASE/ES_LOWERCASE,
 //   ES_PASSWORD (shown as the password character; no copying out),
 //   ES_READONLY, ES_NUMBER (only digits may be typed or pasted; anything else
-//   is refused with a beep and a balloon tip), ES_NOHIDESEL, ES_WANTRETURN.
+//   is refused with a beep and a balloon tip), ES_NOHIDESEL. A multi-line
+//   edit without ES_AUTOHSCROLL wraps its lines at blanks.
 // - the text lies in the formatting rectangle (EM_SETRECT, EM_SETRECTNP,
 //   EM_GETRECT; the client area less the margins by default) and scrolls
 //   sideways to keep the caret in view.
 // - a change of the text sends EN_CHANGE to the parent by WM_COMMAND, which
-//   comes back as CN_COMMAND and calls Change, which fires OnChange.
+//   comes back as CN_COMMAND and calls Change, which fires OnChange. Text
+//   set from outside reports EN_CHANGE only for a single line; a multi-line
+//   edit (and an edit without a window) calls Change from CM_TEXTCHANGED.
+// - a right click shows the edit's own menu (unless a PopupMenu is set); the
+//   wheel scrolls a multi-line edit three lines a notch.
+//
+// For descendants (in-place, spin, date and drop-down editors): override
+// CreateParams for styles (call the inherited one first), KeyDown/KeyPress
+// to take keys (set Key to 0), WndProc or Dispatch to see messages before the
+// edit, DoEnter/DoExit for focus, and Change for text changes. The window's
+// state (text, selection, undo, margins) survives RecreateWnd.
 #include <algorithm>
 #include <memory>
 
@@ -130,7 +144,9 @@ class TCustomEdit : public TWinControl {
   int32_t Limit() const;
   int32_t SelMin() const { return std::min(FAnchor, FCaret); }
   int32_t SelMax() const { return std::max(FAnchor, FCaret); }
-  // The text as shown (password characters), laid out.
+  // The text as shown: password characters in a password edit.
+  String ShownText() const;
+  // The shown text, laid out.
   const TEditLayout& Layout();
   void InvalidateLayout();
   HFONT FontHandle();
@@ -152,6 +168,12 @@ class TCustomEdit : public TWinControl {
   // Moves the caret (keeping the anchor when extending) and shows it.
   void SetSel(int32_t anchor, int32_t caret);
   void MoveCaret(int32_t caret, bool extend);
+  // Moves the caret to a boundary of a given line; at the end of a line
+  // wrapped inside a word the caret stays on that line.
+  void MoveCaretOnLine(int32_t caret, int32_t line, bool extend);
+  // The line the caret shows on, and its client point.
+  int32_t CaretLine();
+  TPoint CaretPoint();
   // Replaces the selection as the user's input; false when it was refused.
   bool UserReplace(const String& text, TRun run);
   // Replaces the selection; answers the characters inserted, or -1 when
@@ -176,6 +198,12 @@ class TCustomEdit : public TWinControl {
   void HandleChar(TMessage& Message);
   void HandleMouse(TMessage& Message);
   void HandleFocus(TMessage& Message, bool gained);
+  // While a drag selection is held outside the text, each timer tick moves
+  // the caret one step that way (and scrolls).
+  void DragScrollStep();
+  void StopMouseSelecting();
+  static constexpr uintptr_t kDragScrollTimer = 0x4544;
+  static constexpr UINT kDragScrollInterval = 100;
   // The edit's own menu (undo, cut, copy, paste, delete, select all) at a
   // screen point, or below the caret for (-1, -1).
   void ShowContextMenu(TPoint screen);
@@ -210,9 +238,14 @@ class TCustomEdit : public TWinControl {
   int32_t FScrollX = 0;
   int32_t FTopLine = 0;
   int32_t FDesiredX = -1;  // caret column kept across Up/Down
+  bool FCaretAtLineEnd = false;  // shown at the end of its line, not the next one's start
   int32_t FWheelRest = 0;  // wheel turn not yet scrolled
   bool FMouseSelecting = false;
+  bool FSelectingWords = false;      // a drag that began with a double click
+  TPoint FDragPoint;                 // where the drag selection's mouse is
+  int32_t FWordStart = 0, FWordEnd = 0;  // the word double-clicked
   bool FLayoutValid = false;
+  int32_t FLineHeight = 1;  // of the font, measured with the layout
   TEditLayout FLayout;
   std::unique_ptr<TEditBalloon> FBalloon;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/controls/edit_balloon.h"
 #include "platform/ui/controls/edit_detail.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
 
@@ -65,11 +66,11 @@ void TCustomEdit::HandleKeyDown(TMessage& Message) {
   bool extend = shift.Contains(ssShift), ctrl = shift.Contains(ssCtrl);
   bool multi = IsMultiLine();
   const TEditLayout& layout = Layout();
-  int32_t line = layout.LineFromChar(FCaret);
+  int32_t line = CaretLine();
   auto moveLines = [&](int32_t delta) {
     int32_t x = FDesiredX >= 0 ? FDesiredX : LineX(line) + layout.XOfChar(line, FCaret);
     int32_t target = std::clamp(line + delta, 0, layout.LineCount() - 1);
-    MoveCaret(layout.CharFromX(target, x - LineX(target)), extend);
+    MoveCaretOnLine(layout.CharFromX(target, x - LineX(target)), target, extend);
     FDesiredX = x;
   };
   switch (TWMKey(Message).CharCode()) {
@@ -95,7 +96,8 @@ void TCustomEdit::HandleKeyDown(TMessage& Message) {
       MoveCaret(multi && !ctrl ? layout.Line(line).Start : 0, extend);
       return;
     case VK_END:
-      MoveCaret(multi && !ctrl ? layout.Line(line).Start + layout.Line(line).Length : TextLength(), extend);
+      if (multi && !ctrl) MoveCaretOnLine(layout.Line(line).Start + layout.Line(line).Length, line, extend);
+      else MoveCaret(TextLength(), extend);
       return;
     case VK_PRIOR:
       if (multi) moveLines(-VisibleLines());
@@ -169,25 +171,64 @@ void TCustomEdit::HandleMouse(TMessage& Message) {
         if (CanFocus()) SetFocus();
         else ::SetFocus(FHandle);
       }
-      int32_t index = CharFromPos(mouse.Pos());
-      MoveCaret(index, (mouse.Keys() & MK_SHIFT) != 0);
+      int32_t line = 0;
+      int32_t index = CharFromPos(mouse.Pos(), &line);
+      MoveCaretOnLine(index, line, (mouse.Keys() & MK_SHIFT) != 0);
       FMouseSelecting = true;
+      FSelectingWords = false;
       return;
     }
-    case WM_LBUTTONDBLCLK: {
+    case WM_LBUTTONDBLCLK:
+      // Selects the word; dragging on extends the selection word by word.
+      WordAt(CharFromPos(mouse.Pos()), FWordStart, FWordEnd);
+      SetSel(FWordStart, FWordEnd);
+      FMouseSelecting = FSelectingWords = true;
+      return;
+    case WM_MOUSEMOVE: {
+      if (!FMouseSelecting || !(mouse.Keys() & MK_LBUTTON)) return;
+      // Held outside the text, the selection goes on growing by the timer.
+      FDragPoint = mouse.Pos();
+      if (PtInRect(FormatRect(), FDragPoint)) KillTimer(FHandle, kDragScrollTimer);
+      else SetTimer(FHandle, kDragScrollTimer, kDragScrollInterval, nullptr);
+      int32_t line = 0;
+      int32_t index = CharFromPos(mouse.Pos(), &line);
+      if (!FSelectingWords) {
+        MoveCaretOnLine(index, line, true);
+        return;
+      }
       int32_t start = 0, end = 0;
-      WordAt(CharFromPos(mouse.Pos()), start, end);
-      SetSel(start, end);
-      FMouseSelecting = false;
+      WordAt(index, start, end);
+      if (index < FWordStart) SetSel(FWordEnd, start);
+      else SetSel(FWordStart, std::max(end, FWordEnd));
       return;
     }
-    case WM_MOUSEMOVE:
-      if (FMouseSelecting && (mouse.Keys() & MK_LBUTTON)) MoveCaret(CharFromPos(mouse.Pos()), true);
-      return;
     case WM_LBUTTONUP:
-      FMouseSelecting = false;
+      StopMouseSelecting();
       return;
     default: return;
+  }
+}
+
+void TCustomEdit::StopMouseSelecting() {
+  FMouseSelecting = FSelectingWords = false;
+  if (FHandle) KillTimer(FHandle, kDragScrollTimer);
+}
+
+void TCustomEdit::DragScrollStep() {
+  if (!FMouseSelecting || !(GetKeyState(VK_LBUTTON) < 0)) {
+    StopMouseSelecting();
+    return;
+  }
+  TRect r = FormatRect();
+  const TEditLayout& layout = Layout();
+  int32_t line = CaretLine();
+  if (IsMultiLine() && (FDragPoint.y < r.Top || FDragPoint.y >= r.Bottom)) {
+    int32_t target = std::clamp(line + (FDragPoint.y < r.Top ? -1 : 1), 0, layout.LineCount() - 1);
+    MoveCaretOnLine(layout.CharFromX(target, FDragPoint.x - LineX(target)), target, true);
+  } else if (FDragPoint.x < r.Left) {
+    MoveCaret(PrevChar(FCaret), true);
+  } else if (FDragPoint.x >= r.Right) {
+    MoveCaret(NextChar(FCaret), true);
   }
 }
 
@@ -199,7 +240,7 @@ void TCustomEdit::HandleFocus(TMessage& Message, bool gained) {
     ShowCaret(FHandle);
   } else {
     HideBalloon();
-    FMouseSelecting = false;
+    StopMouseSelecting();
     DestroyCaret();
   }
   if (FAnchor != FCaret && !(EditStyle() & ES_NOHIDESEL)) Invalidate();
@@ -215,7 +256,7 @@ enum : UINT { kMenuUndo = 1, kMenuCut, kMenuCopy, kMenuPaste, kMenuDelete, kMenu
 void TCustomEdit::ShowContextMenu(TPoint screen) {
   if (GetFocus() != FHandle) ::SetFocus(FHandle);
   if (screen.x == -1 && screen.y == -1) {
-    TPoint p = PosFromChar(FCaret);
+    TPoint p = CaretPoint();
     screen = ClientToScreen({p.x, p.y + LineHeight()});
   }
   DWORD style = EditStyle();

@@ -26,8 +26,7 @@ void TCustomEdit::Paint(HDC dc) {
   bool showSelection = FAnchor != FCaret && (GetFocus() == FHandle || (EditStyle() & ES_NOHIDESEL));
   const TEditLayout& layout = Layout();
   int32_t height = LineHeight();
-  String shown = FText;
-  if ((EditStyle() & ES_PASSWORD) && FPasswordChar && !IsMultiLine()) shown.assign(FText.size(), FPasswordChar);
+  String shown = ShownText();
   for (int32_t line = FTopLine; line < layout.LineCount(); ++line) {
     int32_t y = r.Top + (line - FTopLine) * height;
     if (y >= r.Bottom) break;

@@ -24,10 +24,14 @@ const char16_t kNumberText[] = u"You can only type a number here.";
 HFONT TCustomEdit::FontHandle() { return Font()->Handle(); }
 
 int32_t TCustomEdit::LineHeight() {
-  TMeasureDC dc(FontHandle());
-  TEXTMETRICW metrics;
-  GetTextMetrics(dc.Handle(), &metrics);
-  return std::max(metrics.tmHeight, 1);
+  Layout();
+  return FLineHeight;
+}
+
+String TCustomEdit::ShownText() const {
+  DWORD style = EditStyle();
+  if ((style & ES_PASSWORD) && FPasswordChar && !(style & ES_MULTILINE)) return String(FText.size(), FPasswordChar);
+  return FText;
 }
 
 void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
@@ -35,14 +39,13 @@ void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
 const TEditLayout& TCustomEdit::Layout() {
   if (FLayoutValid) return FLayout;
   DWORD style = EditStyle();
-  String shown = FText;
-  if ((style & ES_PASSWORD) && FPasswordChar && !(style & ES_MULTILINE)) shown.assign(FText.size(), FPasswordChar);
   TMeasureDC dc(FontHandle());
   TEXTMETRICW metrics;
   GetTextMetrics(dc.Handle(), &metrics);
+  FLineHeight = std::max(metrics.tmHeight, 1);
   bool multiLine = (style & ES_MULTILINE) != 0;
   bool wrap = multiLine && !(style & ES_AUTOHSCROLL);
-  FLayout.Build(shown, multiLine, wrap, FormatRect().Width(), metrics.tmAveCharWidth * 8,
+  FLayout.Build(ShownText(), multiLine, wrap, FormatRect().Width(), metrics.tmAveCharWidth * 8,
                 [&dc](const char16_t* text, int32_t count, int32_t* ends) {
                   int32_t fit = 0;
                   TSize size;
@@ -149,6 +152,7 @@ void TCustomEdit::SetSel(int32_t anchor, int32_t caret) {
   caret = ClampIndex(caret);
   FRun = TRun::None;
   FDesiredX = -1;
+  FCaretAtLineEnd = false;
   if (anchor == FAnchor && caret == FCaret) return;
   FAnchor = anchor;
   FCaret = caret;
@@ -158,11 +162,33 @@ void TCustomEdit::SetSel(int32_t anchor, int32_t caret) {
 
 void TCustomEdit::MoveCaret(int32_t caret, bool extend) { SetSel(extend ? FAnchor : caret, caret); }
 
+void TCustomEdit::MoveCaretOnLine(int32_t caret, int32_t line, bool extend) {
+  MoveCaret(caret, extend);
+  const TEditLayout& layout = Layout();
+  if (line < 0 || line + 1 >= layout.LineCount()) return;
+  const TEditLine& l = layout.Line(line);
+  if (FCaret != l.Start + l.Length || FCaret != l.Next || FCaret == l.Start) return;
+  FCaretAtLineEnd = true;
+  ScrollCaret();
+}
+
+int32_t TCustomEdit::CaretLine() {
+  const TEditLayout& layout = Layout();
+  int32_t line = layout.LineFromChar(FCaret);
+  if (FCaretAtLineEnd && line > 0 && layout.Line(line).Start == FCaret) --line;
+  return line;
+}
+
+TPoint TCustomEdit::CaretPoint() {
+  int32_t line = CaretLine();
+  return {LineX(line) + Layout().XOfChar(line, FCaret), FormatRect().Top + (line - FTopLine) * LineHeight()};
+}
+
 void TCustomEdit::ScrollCaret() {
   if (!FHandle) return;
   const TEditLayout& layout = Layout();
   TRect r = FormatRect();
-  int32_t line = layout.LineFromChar(FCaret);
+  int32_t line = CaretLine();
   int32_t top = FTopLine;
   if (IsMultiLine()) {
     int32_t visible = VisibleLines();
@@ -262,7 +288,7 @@ void TCustomEdit::UpdateScrollBars() {
 
 void TCustomEdit::UpdateCaret() {
   if (!FHandle || GetFocus() != FHandle) return;
-  TPoint p = PosFromChar(FCaret);
+  TPoint p = CaretPoint();
   SetCaretPos(p.x, p.y);
 }
 
@@ -271,7 +297,7 @@ void TCustomEdit::Beep() { MessageBeep(0); }
 void TCustomEdit::ShowBalloon(const String& Title, const String& Text, int32_t Icon) {
   if (!FHandle || GetFocus() != FHandle) return;
   if (!FBalloon) FBalloon = std::make_unique<TEditBalloon>(nullptr);
-  TPoint p = PosFromChar(FCaret);
+  TPoint p = CaretPoint();
   p.y += LineHeight();
   FBalloon->ShowAt(ClientToScreen(p), Title, Text, Icon);
 }
@@ -307,6 +333,7 @@ void TCustomEdit::SetEditText(const String& text) {
     if (br != String::npos) FText.resize(br);
   }
   FAnchor = FCaret = 0;
+  FCaretAtLineEnd = false;
   FScrollX = 0;
   FTopLine = 0;
   FCanUndo = false;
@@ -365,6 +392,7 @@ int32_t TCustomEdit::ReplaceSelection(const String& text, bool canUndo, TRun run
   FAnchor = FCaret = start + static_cast<int32_t>(insert.size());
   FRunEnd = FCaret;
   FDesiredX = -1;
+  FCaretAtLineEnd = false;
   FModified = true;
   TextChanged();
   return static_cast<int32_t>(insert.size());
@@ -383,7 +411,7 @@ bool TCustomEdit::UserReplace(const String& text, TRun run) {
     Beep();
     return false;
   }
-  if (RefuseNonDigits(text)) return false;
+  if (RefuseNonDigits(FilterInsert(text))) return false;
   int32_t inserted = ReplaceSelection(text, true, run);
   if (!text.empty() && inserted <= 0) Beep();
   return inserted >= 0;
@@ -397,6 +425,7 @@ void TCustomEdit::UndoChange() {
   FCaret = ClampIndex(FUndo.Caret);
   FUndo = redo;
   FRun = TRun::None;
+  FCaretAtLineEnd = false;
   FModified = true;
   TextChanged();
 }

@@ -32,12 +32,25 @@ std::vector<int32_t> MeasureRun(const String& text, int32_t start, int32_t end, 
 
 }  // namespace
 
+const std::vector<int32_t>& TEditLayout::Offsets(const String& text, int32_t start, int32_t end, int32_t tabWidth,
+                                                 const TMeasure& measure) {
+  String line = text.substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
+  if (auto kept = FStillUsed.find(line); kept != FStillUsed.end()) return kept->second;
+  auto known = FMeasured.find(line);
+  std::vector<int32_t> offsets = known != FMeasured.end() ? std::move(known->second)
+                                                         : MeasureRun(text, start, end, tabWidth, measure);
+  return FStillUsed.emplace(std::move(line), std::move(offsets)).first->second;
+}
+
 void TEditLayout::Build(const String& text, bool multiLine, bool wordWrap, int32_t wrapWidth, int32_t tabWidth,
                         const TMeasure& measure) {
   FLines.clear();
+  FStillUsed.clear();
   int32_t size = static_cast<int32_t>(text.size());
   if (!multiLine) {
     AddLogicalLine(text, 0, size, size, false, 0, tabWidth, measure);
+    FMeasured.swap(FStillUsed);
+    FStillUsed.clear();
     return;
   }
   int32_t start = 0;
@@ -52,11 +65,14 @@ void TEditLayout::Build(const String& text, bool multiLine, bool wordWrap, int32
     if (end >= size) break;
     start = next;
   }
+  // Keep what this text used; lines that went away are forgotten.
+  FMeasured.swap(FStillUsed);
+  FStillUsed.clear();
 }
 
 void TEditLayout::AddLogicalLine(const String& text, int32_t start, int32_t end, int32_t next, bool wordWrap,
                                  int32_t wrapWidth, int32_t tabWidth, const TMeasure& measure) {
-  std::vector<int32_t> offsets = MeasureRun(text, start, end, tabWidth, measure);
+  const std::vector<int32_t>& offsets = Offsets(text, start, end, tabWidth, measure);
   int32_t lineStart = start;
   int32_t base = 0;
   while (wordWrap && wrapWidth > 0 && lineStart < end) {
@@ -97,9 +113,10 @@ void TEditLayout::AddLogicalLine(const String& text, int32_t start, int32_t end,
 }
 
 int32_t TEditLayout::LineFromChar(int32_t index) const {
-  for (int32_t i = 0; i + 1 < LineCount(); ++i)
-    if (index < FLines[static_cast<size_t>(i + 1)].Start) return i;
-  return std::max(LineCount() - 1, 0);
+  // The last line starting at or before index.
+  auto after = std::upper_bound(FLines.begin(), FLines.end(), index,
+                                [](int32_t i, const TEditLine& line) { return i < line.Start; });
+  return std::max(static_cast<int32_t>(after - FLines.begin()) - 1, 0);
 }
 
 int32_t TEditLayout::XOfChar(int32_t line, int32_t index) const {

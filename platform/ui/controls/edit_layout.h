@@ -5,6 +5,7 @@
 // indexes and points. Hard breaks are CR LF, a lone CR or a lone LF; a tab
 // advances to the next tab stop.
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/strings.h"
@@ -39,9 +40,15 @@ class TEditLayout {
   int32_t CharFromX(int32_t line, int32_t x) const;
   // The widest line.
   int32_t MaxWidth() const;
+  // Measurements are kept between builds for lines whose text did not
+  // change; a new font or tab width must forget them.
+  void ForgetMeasures() { FMeasured.clear(); }
 
  private:
+  const std::vector<int32_t>& Offsets(const String& text, int32_t start, int32_t end, int32_t tabWidth,
+                                      const TMeasure& measure);
   void AddLogicalLine(const String& text, int32_t start, int32_t end, int32_t next, bool wordWrap, int32_t wrapWidth,
                       int32_t tabWidth, const TMeasure& measure);
   std::vector<TEditLine> FLines;
+  std::unordered_map<String, std::vector<int32_t>> FMeasured, FStillUsed;
 };

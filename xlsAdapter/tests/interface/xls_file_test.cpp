@@ -35,11 +35,6 @@ std::vector<uint8_t> StreamBytes(const std::vector<uint8_t>& document, const Str
   return bytes;
 }
 
-bool PythonHas(const std::string& module) {
-  return fs::exists("/usr/bin/python3") &&
-         RunCommand("/usr/bin/python3 -c 'import " + module + "' 2>&1 && echo ok").find("ok") != std::string::npos;
-}
-
 // A folder of its own for each test, removed with everything left in it.
 class TempFolder {
  public:

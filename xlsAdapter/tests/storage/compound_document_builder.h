@@ -56,6 +56,9 @@ class RecordSink {
 
 // Runs a command and returns its standard output.
 std::string RunCommand(const std::string& command);
+// Whether /usr/bin/python3 exists and imports the module (tests needing it
+// skip otherwise).
+bool PythonHas(const std::string& module);
 // A fresh path in the temporary folder.
 std::string TempPath(const std::string& name);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

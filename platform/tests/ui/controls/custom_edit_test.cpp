@@ -128,6 +128,22 @@ TEST_F(EditTest, MousePlacesTheCaretDragsASelectionAndDoubleClickSelectsAWord) {
   EXPECT_EQ(edit->SelText(), u"gamma");
 }
 
+TEST_F(EditTest, DraggingAfterADoubleClickSelectsWholeWords) {
+  TEdit* edit = AddEdit();
+  edit->SetText(u"alpha beta gamma");
+  TPoint inBeta = CharPos(edit, 7), inGamma = CharPos(edit, 13), inAlpha = CharPos(edit, 2);
+  TPoint beta = At(edit, {inBeta.x + 1, inBeta.y + 3});
+  Driver.Click(beta);
+  Driver.MouseDown(beta);  // the second press is the double click
+  Driver.MouseMove(At(edit, {inGamma.x + 1, inGamma.y + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->SelText(), u"beta gamma");
+  Driver.MouseMove(At(edit, {inAlpha.x + 1, inAlpha.y + 3}));
+  Driver.MouseUp(At(edit, {inAlpha.x + 1, inAlpha.y + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->SelText(), u"alpha beta");
+}
+
 TEST_F(EditTest, ShiftClickExtendsFromTheCaret) {
   TEdit* edit = AddEdit();
   edit->SetText(u"alpha beta");
@@ -198,7 +214,7 @@ TEST_F(EditTest, NumberOnlyEditRefusesLettersWithABeepAndABalloon) {
   Press('V', {ssCtrl});
   EXPECT_EQ(edit->Text(), u"123");
   EXPECT_EQ(BeepCount(), 2);
-  SetClipboardText(u"45");
+  SetClipboardText(u"45\r\n");  // a copied line: its break is dropped, not refused
   Press('V', {ssCtrl});
   EXPECT_EQ(edit->Text(), u"12345");
 }
@@ -520,6 +536,82 @@ TEST_F(EditTest, ReadOnlyEditMenuOnlyCopies) {
   Driver.Click(At(edit), MouseButton::Right);
   Driver.RunUntilIdle();
   EXPECT_EQ(ClipboardText(), u"abc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditTest, WithoutCtl3DTheBorderIsAFlatFrame) {
+  TEdit* edit = AddEdit();
+  edit->SetCtl3D(false);
+  Driver.RunUntilIdle();
+  HWND h = edit->Handle();
+  int32_t w = edit->Width(), hgt = edit->Height();
+  for (TPoint p : {TPoint{0, 0}, TPoint{w - 1, hgt / 2}, TPoint{w / 2, hgt - 1}})
+    EXPECT_EQ(TTestDriver::Pixel(h, p, true), GetSysColor(COLOR_WINDOWFRAME));
+  EXPECT_EQ(TTestDriver::Pixel(h, {1, 1}, true), GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(edit->ClientWidth(), w - 2);
+}
+
+}  // namespace
+
+namespace {
+
+// An editor that right-aligns its text on a multi-line window, as the grid's
+// numeric editors do.
+class TRightEdit : public TEdit {
+ public:
+  using TEdit::TEdit;
+
+ protected:
+  void CreateParams(TCreateParams& Params) override {
+    TEdit::CreateParams(Params);
+    Params.Style |= ES_MULTILINE | ES_RIGHT;
+  }
+};
+
+TEST_F(EditTest, StylesFromCreateParamsAlignTheText) {
+  auto* edit = AddEdit<TRightEdit>();
+  edit->SetText(u"42");
+  TRect rect;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  TPoint first = CharPos(edit, 0), second = CharPos(edit, 1);
+  EXPECT_GT(first.x, rect.Left + rect.Width() / 2);
+  EXPECT_EQ(second.x + (second.x - first.x), rect.Right - 1);  // two digits of one width
+  EXPECT_EQ(edit->Perform(EM_GETLINECOUNT), 1);
+  Focus(edit);
+  Press(VK_END);
+  TPoint caret;
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.x, rect.Right - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditTest, HoldingADragSelectionOutsideKeepsItGrowing) {
+  TEdit* edit = AddEdit({10, 10, 70, 31});
+  edit->SetText(u"a line far too long for this narrow edit box");
+  Focus(edit);
+  edit->SetSelStart(0);
+  TPoint start = At(edit, {3, 5});
+  Driver.MouseDown(start);
+  Driver.MouseMove(At(edit, {edit->ClientWidth() + 20, 5}));
+  Driver.RunUntilIdle();
+  int32_t first = edit->SelLength();
+  Driver.AdvanceClock(1000);
+  int32_t later = edit->SelLength();
+  EXPECT_GE(later, first + 8);
+  TRect rect;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_LT(CharPos(edit, 0).x, rect.Left);  // scrolled along
+  Driver.MouseUp(At(edit, {edit->ClientWidth() + 20, 5}));
+  Driver.RunUntilIdle();
+  int32_t released = edit->SelLength();
+  Driver.AdvanceClock(1000);
+  EXPECT_EQ(edit->SelLength(), released);
 }
 
 }  // namespace

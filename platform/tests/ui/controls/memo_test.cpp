@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/tests/ui/controls/edit_test_support.h"
+#include "platform/ui/caret.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/window.h"
 
@@ -162,6 +163,66 @@ TEST_F(MemoTest, WheelScrollsThreeLinesPerNotch) {
   Driver.Wheel(1, At(memo));
   Driver.RunUntilIdle();
   EXPECT_EQ(memo->Perform(EM_GETFIRSTVISIBLELINE), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of the client area holding text-coloured pixels.
+std::vector<int32_t> InkedRows(TMemo* memo) {
+  std::vector<int32_t> rows;
+  for (int32_t y = 0; y < memo->ClientHeight(); ++y)
+    for (int32_t x = 0; x < memo->ClientWidth(); ++x)
+      if (TTestDriver::Pixel(memo->Handle(), {x, y}) == 0x000000) {
+        rows.push_back(y);
+        break;
+      }
+  return rows;
+}
+
+TEST_F(MemoTest, LinesAreDrawnOneLineHeightApartAndScrollUp) {
+  TMemo* memo = AddMemo({10, 10, 190, 100});
+  memo->Lines()->Add(u"");
+  memo->Lines()->Add(u"WWW");
+  for (int i = 0; i < 10; ++i) memo->Lines()->Add(u"");  // room to scroll
+  HideCaret(nullptr);
+  Driver.RunUntilIdle();
+  int32_t lineHeight = CharPos(memo, 2).y - CharPos(memo, 0).y;  // after the first line break
+  ASSERT_GT(lineHeight, 0);
+  std::vector<int32_t> before = InkedRows(memo);
+  ASSERT_FALSE(before.empty());
+  EXPECT_GE(before.front(), lineHeight);
+  EXPECT_LT(before.back(), 2 * lineHeight);
+  memo->Perform(EM_LINESCROLL, 0, 1);
+  Driver.RunUntilIdle();
+  std::vector<int32_t> after = InkedRows(memo);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.front(), before.front() - lineHeight);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MemoTest, EndOfALineWrappedInsideAWordKeepsTheCaretOnThatLine) {
+  TMemo* memo = AddMemo({10, 10, 70, 100});
+  memo->SetText(u"abcdefghijklmnopqrstuvwxyz");
+  ASSERT_GT(memo->Perform(EM_GETLINECOUNT), 1);
+  int32_t secondStart = static_cast<int32_t>(memo->Perform(EM_LINEINDEX, 1));
+  Focus(memo);
+  memo->SetSelStart(0);
+  Press(VK_END);
+  EXPECT_EQ(memo->SelStart(), secondStart);
+  TPoint caret;
+  GetCaretPos(&caret);
+  EXPECT_EQ(caret.y, CharPos(memo, 0).y);  // still on the first line
+  EXPECT_GT(caret.x, CharPos(memo, secondStart - 1).x);
+  Press(VK_HOME);
+  EXPECT_EQ(memo->SelStart(), 0);  // Home of the first line, not of the second
+  Press(VK_END);
+  Type(u"X");
+  EXPECT_EQ(memo->Text()[static_cast<size_t>(secondStart)], u'X');
 }
 
 }  // namespace

@@ -1,0 +1,389 @@
+// The storage half of the string grid, used without a window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/support/message_of.h"
+#include "platform/ui/grids/string_grid.h"
+
+namespace {
+String Text(int32_t col, int32_t row) { return u"c" + IntToStr(col) + u"r" + IntToStr(row); }
+
+void Fill(TStringGrid& grid, int32_t cols, int32_t rows) {
+  for (int32_t r = 0; r < rows; ++r)
+    for (int32_t c = 0; c < cols; ++c) grid.SetCells(c, r, Text(c, r));
+}
+
+std::vector<String> RowTexts(TStringGrid& grid, int32_t row) {
+  std::vector<String> out;
+  TStrings* strings = grid.Rows(row);
+  for (int32_t i = 0; i < strings->Count(); ++i) out.push_back(strings->Strings(i));
+  return out;
+}
+
+struct Tag : TObject {};
+}  // namespace
+
+TEST(GridStorage, ConstructionDefaults) {
+  TStringGrid grid(nullptr);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.RowCount(), 5);
+  EXPECT_EQ(grid.FixedCols(), 1);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(grid.DefaultColWidth(), 64);
+  EXPECT_EQ(grid.DefaultRowHeight(), 24);
+  EXPECT_EQ(grid.GridLineWidth(), 1);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+  EXPECT_TRUE(grid.Options() == (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
+                                              goRangeSelect}));
+  EXPECT_EQ(grid.Width(), 320);
+  EXPECT_EQ(grid.Height(), 120);
+  EXPECT_FALSE(grid.HandleAllocated());
+}
+
+TEST(GridStorage, CellsBeyondTheCountsAreKeptAndUnwrittenCellsAreEmpty) {
+  TStringGrid grid(nullptr);
+  Tag tag;
+  grid.SetCells(40, 70000, u"far");
+  grid.SetObjects(41, 70000, &tag);
+  EXPECT_EQ(grid.Cells(40, 70000), u"far");
+  EXPECT_EQ(grid.Objects(41, 70000), &tag);
+  EXPECT_EQ(grid.Cells(3, 3), u"");
+  EXPECT_EQ(grid.Objects(40, 70000), nullptr);
+  EXPECT_EQ(grid.Cells(-1, 2), u"");
+  EXPECT_FALSE(grid.HandleAllocated());
+}
+
+TEST(GridStorage, ShrinkingACountKeepsContentAndGrowingBringsItBack) {
+  struct Case {
+    int32_t cols, rows;
+  };
+  for (Case step : {Case{2, 3}, Case{1, 1}, Case{8, 9}}) {
+    TStringGrid grid(nullptr);
+    grid.SetColCount(6);
+    grid.SetRowCount(6);
+    Fill(grid, 6, 6);
+    grid.SetColCount(step.cols);
+    grid.SetRowCount(step.rows);
+    EXPECT_EQ(grid.ColCount(), step.cols);
+    EXPECT_EQ(grid.RowCount(), step.rows);
+    grid.SetColCount(6);
+    grid.SetRowCount(6);
+    for (int32_t r = 0; r < 6; ++r)
+      for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(grid.Cells(c, r), Text(c, r)) << step.cols << "x" << step.rows;
+  }
+}
+
+TEST(GridStorage, CountsBelowOneBecomeOneAndLowerTheFixedCounts) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(0);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.FixedCols(), 0);
+  grid.SetRowCount(1);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.FixedRows(), 0);
+}
+
+TEST(GridStorage, FixedCountsAtOrAboveTheCountsAreRefused) {
+  struct Case {
+    bool cols;
+    int32_t value;
+    const char16_t* message;
+  };
+  const Case cases[] = {
+      {true, 5, Messages::SFixedColTooBig},     {true, 9, Messages::SFixedColTooBig},
+      {false, 5, Messages::SFixedRowTooBig},    {false, 6, Messages::SFixedRowTooBig},
+      {true, -1, Messages::SGridIndexOutOfRange}, {false, -2, Messages::SGridIndexOutOfRange},
+  };
+  for (const Case& c : cases) {
+    TStringGrid grid(nullptr);
+    String message = MessageOf([&] { c.cols ? grid.SetFixedCols(c.value) : grid.SetFixedRows(c.value); });
+    EXPECT_EQ(message, c.message) << c.value;
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.FixedRows(), 1);
+  }
+  EXPECT_EQ(String(Messages::SFixedRowTooBig), u"Die Anzahl fester Zeilen muss kleiner sein als die Zeilenanzahl");
+}
+
+TEST(GridStorage, ChangingTheFixedCountsMovesCurrentCellAndScrollPositionToTheFirstScrollableCell) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(10);
+  grid.SetRowCount(10);
+  grid.SetCol(4);
+  grid.SetRow(6);
+  grid.SetFixedCols(2);
+  grid.SetFixedRows(3);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 3);
+  EXPECT_EQ(grid.LeftCol(), 2);
+  EXPECT_EQ(grid.TopRow(), 3);
+}
+
+TEST(GridStorage, WidthsAndHeightsHaveDefaultsAndANewDefaultResetsThem) {
+  TStringGrid grid(nullptr);
+  grid.SetColWidths(2, 0);
+  grid.SetRowHeights(1, 40);
+  EXPECT_EQ(grid.ColWidths(2), 0);
+  EXPECT_EQ(grid.ColWidths(1), 64);
+  EXPECT_EQ(grid.ColWidths(99), 64);  // beyond the count: the default
+  EXPECT_EQ(grid.RowHeights(1), 40);
+  EXPECT_EQ(MessageOf([&] { grid.SetColWidths(5, 10); }), Messages::SGridIndexOutOfRange);
+  EXPECT_EQ(MessageOf([&] { grid.SetRowHeights(-1, 10); }), Messages::SGridIndexOutOfRange);
+  grid.SetColCount(8);
+  EXPECT_EQ(grid.ColWidths(2), 0);   // kept
+  EXPECT_EQ(grid.ColWidths(7), 64);  // new column
+  grid.SetDefaultRowHeight(30);
+  EXPECT_EQ(grid.RowHeights(1), 30);
+  grid.SetDefaultColWidth(50);
+  EXPECT_EQ(grid.ColWidths(2), 50);
+}
+
+TEST(GridStorage, RowsAndColsAreListsOverTheCells) {
+  TStringGrid grid(nullptr);
+  Fill(grid, 5, 5);
+  Tag tag;
+  grid.SetObjects(2, 3, &tag);
+  TStrings* row = grid.Rows(3);
+  ASSERT_EQ(row->Count(), 5);
+  EXPECT_EQ(row->Strings(2), u"c2r3");
+  EXPECT_EQ(row->Objects(2), &tag);
+  EXPECT_EQ(row->Text(), u"c0r3\r\nc1r3\r\nc2r3\r\nc3r3\r\nc4r3\r\n");
+  grid.SetRows(1, row);
+  EXPECT_EQ(RowTexts(grid, 1), RowTexts(grid, 3));
+  EXPECT_EQ(grid.Objects(2, 1), &tag);
+  TStrings* col = grid.Cols(4);
+  col->SetStrings(0, u"head");
+  EXPECT_EQ(grid.Cells(4, 0), u"head");
+  EXPECT_EQ(MessageOf([&] { col->Insert(0, u"x"); }), Messages::SInvalidStringGridOp);
+  EXPECT_EQ(MessageOf([&] { col->Delete(0); }), Messages::SInvalidStringGridOp);
+  grid.Rows(2)->Clear();
+  EXPECT_EQ(RowTexts(grid, 2), std::vector<String>(5));
+  // Add fills the first empty cell; an empty string takes the cell as a blank.
+  EXPECT_EQ(grid.Rows(2)->Add(u"a"), 0);
+  EXPECT_EQ(grid.Rows(2)->Add(u""), 1);
+  EXPECT_EQ(grid.Cells(1, 2), u" ");
+}
+
+TEST(GridStorage, RowListsAreKeptWhileInUseAndBoundedInNumber) {
+  TStringGrid grid(nullptr);
+  grid.SetRowCount(100000);
+  TStrings* first = grid.Rows(1);
+  EXPECT_EQ(grid.Rows(1), first);
+  size_t texts = 0;
+  for (int32_t r = 0; r < 100000; ++r) {
+    texts += grid.Rows(r)->Text().size();  // a filter reading every row
+    if (r % 1000 == 0) first = grid.Rows(1);  // asked for again: kept
+  }
+  EXPECT_EQ(texts, 100000u * 5 * 2);  // five empty texts with line breaks per row
+  first->SetStrings(2, u"still valid");
+  EXPECT_EQ(grid.Cells(2, 1), u"still valid");
+}
+
+TEST(GridStorage, AssigningAShorterListToARowKeepsTheRest) {
+  TStringGrid grid(nullptr);
+  Fill(grid, 5, 5);
+  TStringList source;
+  source.Add(u"x");
+  source.Add(u"y");
+  grid.SetRows(0, &source);
+  EXPECT_EQ(RowTexts(grid, 0), (std::vector<String>{u"x", u"y", u"c2r0", u"c3r0", u"c4r0"}));
+}
+
+TEST(GridStorage, MovingRotatesCellsWidthsAndFollowsTheCurrentCell) {
+  struct Case {
+    int32_t from, to;
+    std::vector<int32_t> order;  // original column now at each place
+  };
+  const Case cases[] = {{1, 3, {0, 2, 3, 1, 4}}, {3, 1, {0, 3, 1, 2, 4}}, {0, 4, {1, 2, 3, 4, 0}}};
+  for (const Case& c : cases) {
+    TStringGrid grid(nullptr);
+    Fill(grid, 5, 5);
+    for (int32_t i = 0; i < 5; ++i) grid.SetColWidths(i, 10 + i);
+    grid.SetCol(c.from == 0 ? 1 : c.from);
+    int32_t current = grid.Col();
+    std::vector<std::pair<int32_t, int32_t>> moved;
+    grid.OnColumnMoved = [&](TObject*, int32_t from, int32_t to) { moved.emplace_back(from, to); };
+    grid.MoveColumn(c.from, c.to);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], std::make_pair(c.from, c.to));
+    for (int32_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(grid.Cells(i, 2), Text(c.order[i], 2)) << c.from << "->" << c.to;
+      EXPECT_EQ(grid.ColWidths(i), 10 + c.order[i]);
+      if (c.order[i] == current) {
+        EXPECT_EQ(grid.Col(), i);
+      }
+    }
+  }
+}
+
+TEST(GridStorage, MovingRowsRotatesTextsAndObjects) {
+  TStringGrid grid(nullptr);
+  grid.SetRowCount(6);
+  Fill(grid, 5, 6);
+  Tag tag;
+  grid.SetObjects(3, 4, &tag);
+  grid.MoveRow(4, 1);
+  EXPECT_EQ(grid.Cells(0, 1), u"c0r4");
+  EXPECT_EQ(grid.Objects(3, 1), &tag);
+  EXPECT_EQ(grid.Cells(0, 2), u"c0r1");
+  EXPECT_EQ(grid.Cells(0, 5), u"c0r5");
+}
+
+TEST(GridStorage, MovingAColumnBeyondTheCountMovesItsStoredCells) {
+  TStringGrid grid(nullptr);
+  Fill(grid, 8, 5);  // columns 5..7 live beyond ColCount
+  grid.MoveColumn(6, 2);
+  EXPECT_EQ(grid.Cells(2, 1), u"c6r1");
+  EXPECT_EQ(grid.Cells(3, 1), u"c2r1");
+  EXPECT_EQ(grid.Cells(6, 1), u"c5r1");
+  EXPECT_EQ(grid.Cells(7, 1), u"c7r1");
+}
+
+TEST(GridStorage, DeleteRowShiftsContentAndHeightsUpAndKeepsTheDeletedRowBeyondTheCount) {
+  TStringGrid grid(nullptr);
+  Fill(grid, 5, 5);
+  grid.SetRowHeights(3, 33);
+  grid.DeleteRow(2);
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.Cells(1, 2), u"c1r3");
+  EXPECT_EQ(grid.RowHeights(2), 33);
+  EXPECT_EQ(grid.Cells(1, 3), u"c1r4");
+  EXPECT_EQ(grid.Cells(1, 4), u"c1r2");  // storage beyond the count
+  grid.DeleteColumn(0);
+  EXPECT_EQ(grid.ColCount(), 4);
+  EXPECT_EQ(grid.Cells(0, 0), u"c1r0");
+}
+
+TEST(GridStorage, SelectionAcceptsCornersInAnyOrderAndRectanglesOutsideTheGrid) {
+  TStringGrid grid(nullptr);
+  grid.SetSelection({3, 4, 1, 2});
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 3, 4}));
+  grid.SetSelection({grid.ColCount(), grid.RowCount(), grid.ColCount(), grid.RowCount()});
+  EXPECT_EQ(grid.Selection(), (TGridRect{5, 5, 5, 5}));
+}
+
+TEST(GridStorage, RefusedSelectCellKeepsTheCurrentCell) {
+  TStringGrid grid(nullptr);
+  grid.OnSelectCell = [](TObject*, int32_t col, int32_t, bool& canSelect) { canSelect = col != 3; };
+  grid.SetCol(3);
+  EXPECT_EQ(grid.Col(), 1);
+  grid.SetCol(2);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(MessageOf([&] { grid.SetRow(5); }), Messages::SGridIndexOutOfRange);
+}
+
+TEST(GridStorage, TopRowAndLeftColAreClampedToTheLastFullPage) {
+  TStringGrid grid(nullptr);
+  grid.SetBounds(0, 0, 64 * 3 + 3, 24 * 5 + 5);  // 3 columns and 5 rows with their lines
+  grid.SetColCount(10);
+  grid.SetRowCount(20);
+  grid.SetTopRow(100);
+  EXPECT_EQ(grid.TopRow(), 16);  // rows 16..19 below the fixed row
+  EXPECT_EQ(grid.VisibleRowCount(), 4);
+  grid.SetLeftCol(grid.ColCount() - grid.VisibleColCount() + 1);
+  EXPECT_EQ(grid.LeftCol(), 8);
+  grid.SetTopRow(0);
+  EXPECT_EQ(grid.TopRow(), 1);
+}
+
+TEST(GridStorage, CellRectIsEmptyOutOfViewAndMouseCoordIsMinusOneOutsideCells) {
+  TStringGrid grid(nullptr);
+  grid.SetBounds(0, 0, 200, 100);
+  grid.SetColCount(10);
+  grid.SetRowCount(10);
+  EXPECT_EQ(grid.CellRect(1, 1), Rect(65, 25, 129, 49));
+  EXPECT_EQ(grid.CellRect(2, 1), Rect(130, 25, 194, 49));
+  EXPECT_EQ(grid.CellRect(3, 1), Rect(195, 25, 200, 49));  // partly in view: clipped
+  EXPECT_EQ(grid.CellRect(5, 1), TRect{});
+  grid.SetTopRow(3);
+  EXPECT_EQ(grid.CellRect(1, 2), TRect{});
+  EXPECT_EQ(grid.CellRect(1, 3), Rect(65, 25, 129, 49));
+  EXPECT_EQ(grid.MouseCoord(70, 30), (TGridCoord{1, 3}));
+  EXPECT_EQ(grid.MouseCoord(64, 10), (TGridCoord{0, 0}));  // the line belongs to the cell before it
+  EXPECT_EQ(grid.MouseCoord(-1, 30), (TGridCoord{-1, -1}));
+  grid.SetColCount(2);
+  EXPECT_EQ(grid.MouseCoord(150, 30), (TGridCoord{-1, -1}));
+  grid.SetGridLineWidth(0);  // cells abut exactly
+  EXPECT_EQ(grid.CellRect(1, 3), Rect(64, 24, 128, 48));
+  EXPECT_EQ(grid.MouseCoord(64, 24), (TGridCoord{1, 3}));
+}
+
+TEST(GridStorage, HooksOfSizingComeAfterTheChange) {
+  struct Logging : TStringGrid {
+    using TStringGrid::TStringGrid;
+    std::vector<std::string> log;
+    void SizeChanged(int32_t oldCols, int32_t oldRows) override {
+      log.push_back("SizeChanged " + std::to_string(oldCols) + "," + std::to_string(oldRows) + " now " +
+                    std::to_string(ColCount()) + "," + std::to_string(RowCount()));
+    }
+    void ColWidthsChanged() override {
+      log.push_back("ColWidthsChanged " + std::to_string(ColWidths(1)));
+      TStringGrid::ColWidthsChanged();
+    }
+    void RowHeightsChanged() override {
+      log.push_back("RowHeightsChanged " + std::to_string(RowHeights(2)));
+      TStringGrid::RowHeightsChanged();
+    }
+  } grid(nullptr);
+  grid.SetColCount(7);
+  grid.SetRowCount(3);
+  grid.SetColWidths(1, 20);
+  grid.SetColWidths(1, 20);  // no change, no call
+  grid.SetRowHeights(2, 9);
+  grid.SetDefaultColWidth(30);
+  EXPECT_EQ(grid.log, (std::vector<std::string>{"SizeChanged 5,5 now 7,5", "SizeChanged 7,5 now 7,3",
+                                                "ColWidthsChanged 20", "RowHeightsChanged 9",
+                                                "ColWidthsChanged 30"}));
+}
+
+TEST(GridStorage, CellStoreRewritesInPlaceAndPacksItsBuffer) {
+  TGridCellStore store;
+  for (int32_t i = 0; i < 20000; ++i) store.SetText(0, i % 7, u"text number " + IntToStr(i));
+  for (int32_t r = 0; r < 7; ++r) EXPECT_EQ(store.Text(0, r).substr(0, 12), u"text number ");
+  EXPECT_EQ(store.Text(0, 19999 % 7), u"text number 19999");
+  EXPECT_LT(store.MemoryUsed(), 32u * 1024u);  // overwritten texts do not pile up
+  store.SetText(0, 3, u"");
+  EXPECT_TRUE(store.TextEmpty(0, 3));
+  EXPECT_EQ(store.RowExtent(), 7);
+}
+
+TEST(GridStorage, CellStoreKeepsEveryCharacterWhenABlockTurnsWide) {
+  TGridCellStore store;
+  store.SetText(0, 0, u"Käse");          // below 256: kept as bytes
+  store.SetText(0, 1, u"plain");
+  store.SetText(0, 2, u"Δ delta €");     // above 255: the block turns wide
+  store.SetText(0, 1, u"ok");            // rewritten in place after the switch
+  EXPECT_EQ(store.Text(0, 0), u"Käse");
+  EXPECT_EQ(store.Text(0, 1), u"ok");
+  EXPECT_EQ(store.Text(0, 2), u"Δ delta €");
+  for (int32_t i = 0; i < 5000; ++i) store.SetText(0, 3, u"€ rewritten " + IntToStr(i));
+  EXPECT_EQ(store.Text(0, 3), u"€ rewritten 4999");
+  EXPECT_EQ(store.Text(0, 0), u"Käse");
+  EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
+}
+
+TEST(GridStorage, DeletingRowsOfALargeGridKeepsEveryRowInOrder) {
+  TStringGrid grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(3000);
+  for (int32_t r = 0; r < 3000; ++r) grid.SetCells(1, r, IntToStr(r));
+  grid.DeleteRow(5);
+  grid.DeleteRow(0);
+  grid.MoveRow(2990, 3);
+  std::vector<int32_t> expected;
+  for (int32_t r = 1; r < 3000; ++r)
+    if (r != 5) expected.push_back(r);
+  expected.insert(expected.begin() + 3, expected[2990]);
+  expected.erase(expected.begin() + 2991);
+  ASSERT_EQ(grid.RowCount(), 2998);
+  for (int32_t r = 0; r < 2998; ++r) ASSERT_EQ(grid.Cells(1, r), IntToStr(expected[r])) << r;
+  EXPECT_EQ(grid.Cells(1, 2998), u"0");  // deleted rows live on beyond the count
+  EXPECT_EQ(grid.Cells(1, 2999), u"5");
+  grid.SetCells(0, 3500, u"past the moved rows");
+  EXPECT_EQ(grid.Cells(0, 3500), u"past the moved rows");
+}

@@ -1,0 +1,192 @@
+#include "platform/ui/grids/cell_store.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+constexpr int32_t kBlockShift = 8;
+constexpr int32_t kBlockRows = 1 << kBlockShift;
+constexpr int32_t kBlockMask = kBlockRows - 1;
+// A buffer is packed again once more than half of it (and at least this much)
+// belongs to texts that were overwritten.
+constexpr uint32_t kCompactThreshold = 4096;
+}  // namespace
+
+// A block keeps its texts as bytes while every character is below 256 (the
+// usual case) and switches to UTF-16 for good at the first character above.
+struct TGridCellStore::Block {
+  bool IsWide = false;
+  std::string Narrow;
+  std::u16string Wide;
+  uint32_t Offset[kBlockRows] = {};
+  uint32_t Length[kBlockRows] = {};
+  uint32_t Garbage = 0;
+  std::unique_ptr<TObject*[]> Objects;
+
+  size_t Size() const { return IsWide ? Wide.size() : Narrow.size(); }
+  size_t Bytes() const { return IsWide ? Wide.capacity() * sizeof(char16_t) : Narrow.capacity(); }
+
+  String Text(int32_t index) const {
+    if (IsWide) return Wide.substr(Offset[index], Length[index]);
+    String text(Length[index], u'\0');
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
+    std::copy(bytes, bytes + Length[index], text.begin());
+    return text;
+  }
+
+  void SetText(int32_t index, const String& text) {
+    if (!IsWide && std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; })) Widen();
+    if (IsWide)
+      Store(Wide, index, text);
+    else
+      Store(Narrow, index, text);
+    if (Garbage > kCompactThreshold && Garbage * 2 > Size()) Compact();
+  }
+
+  template <class Buffer>
+  void Store(Buffer& buffer, int32_t index, const String& text) {
+    using Char = typename Buffer::value_type;
+    uint32_t length = static_cast<uint32_t>(text.size());
+    uint32_t old = Length[index];
+    if (length <= old) {
+      std::transform(text.begin(), text.end(), buffer.begin() + Offset[index],
+                     [](char16_t c) { return static_cast<Char>(c); });
+      Garbage += old - length;
+    } else {
+      Garbage += old;
+      // The first text sizes the buffer for a block of texts like it, so
+      // filling a block row by row allocates once.
+      if (buffer.empty() && buffer.capacity() < kBlockRows) buffer.reserve(kBlockRows * (length + 1));
+      Offset[index] = static_cast<uint32_t>(buffer.size());
+      for (char16_t c : text) buffer.push_back(static_cast<Char>(c));
+    }
+    Length[index] = length;
+  }
+
+  void Widen() {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data());
+    Wide.assign(bytes, bytes + Narrow.size());
+    std::string().swap(Narrow);
+    IsWide = true;
+  }
+
+  template <class Buffer>
+  void CompactBuffer(Buffer& buffer) {
+    Buffer packed;
+    packed.reserve(buffer.size() - Garbage);
+    for (int32_t i = 0; i < kBlockRows; ++i) {
+      uint32_t start = static_cast<uint32_t>(packed.size());
+      packed.append(buffer, Offset[i], Length[i]);
+      Offset[i] = start;
+    }
+    buffer = std::move(packed);
+  }
+
+  void Compact() {
+    if (IsWide)
+      CompactBuffer(Wide);
+    else
+      CompactBuffer(Narrow);
+    Garbage = 0;
+  }
+};
+
+TGridCellStore::TGridCellStore() = default;
+TGridCellStore::~TGridCellStore() = default;
+
+TGridCellStore::Block* TGridCellStore::FindBlock(int32_t col, int32_t row) const {
+  if (col < 0 || row < 0 || col >= ColumnExtent()) return nullptr;
+  const auto& blocks = FColumns[col].Blocks;
+  size_t index = static_cast<size_t>(row >> kBlockShift);
+  return index < blocks.size() ? blocks[index].get() : nullptr;
+}
+
+TGridCellStore::Block& TGridCellStore::NeedBlock(int32_t col, int32_t row) {
+  if (col >= ColumnExtent()) FColumns.resize(static_cast<size_t>(col) + 1);
+  auto& blocks = FColumns[col].Blocks;
+  size_t index = static_cast<size_t>(row >> kBlockShift);
+  if (index >= blocks.size()) blocks.resize(index + 1);
+  if (!blocks[index]) blocks[index] = std::make_unique<Block>();
+  FRowExtent = std::max(FRowExtent, row + 1);
+  return *blocks[index];
+}
+
+String TGridCellStore::Text(int32_t col, int32_t row) const {
+  if (row < 0) return String();
+  row = Stored(row);
+  const Block* block = FindBlock(col, row);
+  return block ? block->Text(row & kBlockMask) : String();
+}
+
+bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
+  if (row < 0) return true;
+  row = Stored(row);
+  const Block* block = FindBlock(col, row);
+  return !block || block->Length[row & kBlockMask] == 0;
+}
+
+void TGridCellStore::SetText(int32_t col, int32_t row, const String& text) {
+  if (col < 0 || row < 0) return;
+  if (text.empty() && TextEmpty(col, row)) return;
+  row = Stored(row);
+  NeedBlock(col, row).SetText(row & kBlockMask, text);
+}
+
+TObject* TGridCellStore::Object(int32_t col, int32_t row) const {
+  if (row < 0) return nullptr;
+  row = Stored(row);
+  const Block* block = FindBlock(col, row);
+  return block && block->Objects ? block->Objects[row & kBlockMask] : nullptr;
+}
+
+void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
+  if (col < 0 || row < 0) return;
+  if (!object && !Object(col, row)) return;
+  row = Stored(row);
+  Block& block = NeedBlock(col, row);
+  if (!block.Objects) block.Objects = std::make_unique<TObject*[]>(kBlockRows);
+  block.Objects[row & kBlockMask] = object;
+}
+
+void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
+  if (from == to || from < 0 || to < 0) return;
+  if (from >= ColumnExtent() && to >= ColumnExtent()) return;  // only empty columns move
+  int32_t needed = std::max(from, to) + 1;
+  if (needed > ColumnExtent()) FColumns.resize(static_cast<size_t>(needed));
+  auto first = FColumns.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+}
+
+void TGridCellStore::MoveRow(int32_t from, int32_t to) {
+  if (from == to || from < 0 || to < 0) return;
+  size_t needed = static_cast<size_t>(std::max(from, to)) + 1;
+  for (size_t row = FRowMap.size(); row < needed; ++row) FRowMap.push_back(static_cast<int32_t>(row));
+  auto first = FRowMap.begin();
+  if (from < to)
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  else
+    std::rotate(first + to, first + from, first + from + 1);
+}
+
+void TGridCellStore::Clear() {
+  FColumns.clear();
+  FRowMap.clear();
+  FRowExtent = 0;
+}
+
+size_t TGridCellStore::MemoryUsed() const {
+  size_t bytes = FColumns.capacity() * sizeof(Column) + FRowMap.capacity() * sizeof(int32_t);
+  for (const Column& column : FColumns) {
+    bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);
+    for (const auto& block : column.Blocks) {
+      if (!block) continue;
+      bytes += sizeof(Block) + block->Bytes();
+      if (block->Objects) bytes += kBlockRows * sizeof(TObject*);
+    }
+  }
+  return bytes;
+}

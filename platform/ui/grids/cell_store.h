@@ -1,0 +1,65 @@
+#pragma once
+// The text and object table behind a string grid. Cells are addressed by any
+// non-negative column and row, independent of the grid's counts: content
+// written beyond the visible counts stays until it is overwritten, and a count
+// that shrinks and grows again finds it there.
+//
+// Storage is sparse and compact. Each column keeps blocks of consecutive rows;
+// a block exists only once a cell in it was written. A block holds the texts of
+// its rows packed in one character buffer (offset and length per row; one byte
+// a character while all are below 256), so a filled cell costs eight bytes
+// plus its characters and no allocation of its own; the objects of a block get
+// their array only when one is set. Moving a row moves an entry of a row map
+// (logical to stored row), not the cells, so deleting a row near the top of a
+// million rows costs a shift of integers.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/object.h"
+#include "platform/rtl/strings.h"
+
+class TGridCellStore {
+ public:
+  TGridCellStore();
+  ~TGridCellStore();
+  TGridCellStore(const TGridCellStore&) = delete;
+  TGridCellStore& operator=(const TGridCellStore&) = delete;
+
+  String Text(int32_t col, int32_t row) const;
+  bool TextEmpty(int32_t col, int32_t row) const;
+  void SetText(int32_t col, int32_t row, const String& text);
+  TObject* Object(int32_t col, int32_t row) const;
+  void SetObject(int32_t col, int32_t row, TObject* object);
+
+  // Rotates the cells of every row so that column from lands at to and the
+  // columns between shift by one towards from's old place (and the same for rows).
+  void MoveColumn(int32_t from, int32_t to);
+  void MoveRow(int32_t from, int32_t to);
+  // Forgets every cell.
+  void Clear();
+
+  // One past the largest column and row ever written (0 when empty).
+  int32_t ColumnExtent() const { return static_cast<int32_t>(FColumns.size()); }
+  int32_t RowExtent() const { return std::max(FRowExtent, static_cast<int32_t>(FRowMap.size())); }
+  // Bytes held for the cells (blocks, buffers, object arrays).
+  size_t MemoryUsed() const;
+
+ private:
+  struct Block;
+  struct Column {
+    std::vector<std::unique_ptr<Block>> Blocks;
+  };
+  // The stored row of a row; rows past the map are stored as themselves.
+  int32_t Stored(int32_t row) const {
+    return row < static_cast<int32_t>(FRowMap.size()) ? FRowMap[static_cast<size_t>(row)] : row;
+  }
+  // Blocks by stored row.
+  Block* FindBlock(int32_t col, int32_t row) const;
+  Block& NeedBlock(int32_t col, int32_t row);
+
+  std::vector<Column> FColumns;
+  int32_t FRowExtent = 0;
+  std::vector<int32_t> FRowMap;  // a permutation of 0..size-1; empty until a row moves
+};

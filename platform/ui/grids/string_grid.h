@@ -1,0 +1,96 @@
+#pragma once
+// `TStringGrid`: a grid that stores a text and an object per cell. Cells can be
+// read and written at any column and row, also beyond the counts; content
+// survives shrinking a count and comes back when it grows again. A row or a
+// column can be handled as a `TStrings` (Rows, Cols).
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/rtl/string_list.h"
+#include "platform/ui/grids/cell_store.h"
+#include "platform/ui/grids/custom_grid.h"
+
+class TStringGrid;
+
+// One row (or column) of a string grid as a list of ColCount (RowCount)
+// strings with their objects. Strings cannot be inserted or deleted; Add fills
+// the first empty cell; Assign copies as many strings as both lists have.
+class TStringGridStrings : public TStrings {
+ public:
+  TStringGridStrings(TStringGrid* grid, bool isRow, int32_t index);
+  int32_t Count() const override;
+  int32_t AddObject(const String& s, TObject* object) override;
+  void Insert(int32_t index, const String& s) override;
+  void InsertObject(int32_t index, const String& s, TObject* object) override;
+  void Delete(int32_t index) override;
+  void Clear() override;
+  void Assign(TPersistent* source) override;
+
+ protected:
+  String Get(int32_t index) const override;
+  void Put(int32_t index, const String& s) override;
+  TObject* GetObject(int32_t index) const override;
+  void PutObject(int32_t index, TObject* object) override;
+  void SetUpdateState(bool updating) override;
+
+ private:
+  int32_t Col(int32_t index) const { return FIsRow ? index : FIndex; }
+  int32_t Row(int32_t index) const { return FIsRow ? FIndex : index; }
+
+  TStringGrid* FGrid;
+  bool FIsRow;
+  int32_t FIndex;
+};
+
+// The row or column lists a grid handed out, by index, least recently asked
+// for first.
+class TStringGridViews {
+ public:
+  TStringGridStrings* View(TStringGrid* grid, bool isRow, int32_t index);
+
+ private:
+  static constexpr size_t kMaxViews = 4096;
+  std::list<std::pair<int32_t, std::unique_ptr<TStringGridStrings>>> FViews;
+  std::unordered_map<int32_t, decltype(FViews)::iterator> FByIndex;
+};
+
+class TStringGrid : public TCustomGrid {
+ public:
+  explicit TStringGrid(TComponent* AOwner);
+  ~TStringGrid() override;
+
+  String Cells(int32_t ACol, int32_t ARow) const { return FCells.Text(ACol, ARow); }
+  void SetCells(int32_t ACol, int32_t ARow, const String& Value);
+  TObject* Objects(int32_t ACol, int32_t ARow) const { return FCells.Object(ACol, ARow); }
+  void SetObjects(int32_t ACol, int32_t ARow, TObject* Value);
+  // A row (column) as a list. The grid keeps the lists it handed out, up to
+  // a few thousand per direction; past that the least recently asked for go,
+  // so a list stays valid while it is used, not for the grid's whole life.
+  TStrings* Rows(int32_t Index) { return FRowViews.View(this, true, Index); }
+  void SetRows(int32_t Index, TStrings* Value) { Rows(Index)->Assign(Value); }
+  TStrings* Cols(int32_t Index) { return FColViews.View(this, false, Index); }
+  void SetCols(int32_t Index, TStrings* Value) { Cols(Index)->Assign(Value); }
+
+  // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
+  // the last EndUpdate repaints the grid once.
+  void BeginUpdate() { ++FUpdateCount; }
+  void EndUpdate();
+  // The cell table, for measuring it.
+  const TGridCellStore& CellStore() const { return FCells; }
+
+ protected:
+  void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
+  void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
+  void DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) override;
+  String GetEditText(int32_t ACol, int32_t ARow) override;
+  void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
+
+ private:
+  void CellChanged(int32_t ACol, int32_t ARow);
+
+  TGridCellStore FCells;
+  TStringGridViews FRowViews, FColViews;
+  int32_t FUpdateCount = 0;
+  bool FEditUpdate = false;
+};

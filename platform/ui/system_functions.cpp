@@ -8,6 +8,7 @@
 #include "platform/graphics/gdi_blits.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/string_utils.h"
+#include "platform/ui/layered_window.h"
 
 struct TSystemFunction {
   const char* Name;
@@ -34,7 +35,7 @@ const std::vector<TSystemLibrary>& Libraries() {
         {"SetDCBrushColor", Address(&SetDCBrushColor)},
         {"SetDCPenColor", Address(&SetDCPenColor)}}},
       {u"msimg32", {{"AlphaBlend", Address(&AlphaBlend)}}},
-      {u"user32", {}},
+      {u"user32", {{"UpdateLayeredWindow", Address(&UpdateLayeredWindow)}}},
       {u"kernel32", {}},
   };
   return libraries;

@@ -38,6 +38,7 @@ TEST(SystemFunctionsTest, FunctionsAreFoundByNameUnlessSwitchedOff) {
   HMODULE gdi = GetModuleHandle(u"gdi32.dll");
   for (const char* name : {"AddFontMemResourceEx", "RemoveFontMemResourceEx", "SetDCBrushColor", "SetDCPenColor"})
     EXPECT_NE(GetProcAddress(gdi, name), nullptr) << name;
+  EXPECT_NE(GetProcAddress(LoadLibrary(u"user32.dll"), "UpdateLayeredWindow"), nullptr);
   EXPECT_EQ(GetProcAddress(gdi, "AlphaBlend"), nullptr) << "not that library's";
   EXPECT_EQ(GetProcAddress(gdi, "NoSuchFunction"), nullptr);
   EXPECT_EQ(LoadLibrary(u"nosuch.dll"), nullptr);

@@ -1,5 +1,8 @@
 #include "platform/backend/backend.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/backend/gtk/gtk_backend.h"
@@ -41,3 +44,20 @@ TBackend& Backend() {
 }
 
 void SetBackend(std::unique_ptr<TBackend> backend) { Current() = std::move(backend); }
+
+bool TBackend::OpenDocument(const String& target) {
+  std::string argument = StringToUtf8(target);
+  // Started from a grandchild, so that nobody has to wait for the program.
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    if (fork() == 0) {
+      execlp("xdg-open", "xdg-open", argument.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}

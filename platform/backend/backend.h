@@ -38,6 +38,9 @@ class TBackend {
   virtual void WaitForEvents() = 0;
   // Shows a message box modally and answers the button chosen (IDOK, ...).
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
+  // Opens a document or address with the desktop's program for it
+  // (xdg-open, started without waiting for it); false when it cannot start.
+  virtual bool OpenDocument(const String& target);
 };
 
 // The backend in use; made on first use from VELMORA_BACKEND unless one was installed.

@@ -96,8 +96,20 @@ HFONT CreateFont(int32_t height, int32_t width, int32_t escapement, int32_t orie
   return CreateFontIndirect(log);
 }
 
+namespace {
+
+// The face to use: the one named, or, when no such face exists, a monospaced
+// one for a request of fixed pitch or the modern family.
+String RequestedFace(const LOGFONTW& log) {
+  String name = FaceName(log);
+  bool fixed = (log.lfPitchAndFamily & 0x03) == FIXED_PITCH || (log.lfPitchAndFamily & 0xF0) == FF_MODERN;
+  return fixed && !FontFamilyAvailable(name) ? String(u"Courier New") : name;
+}
+
+}  // namespace
+
 SizedFont::SizedFont(const LOGFONTW& log, double deviceHeight, int32_t deviceWidth)
-    : FLog(log), FFace(ResolveFontFace(FaceName(log), log.lfWeight, log.lfItalic != 0)) {
+    : FLog(log), FFace(ResolveFontFace(RequestedFace(log), log.lfWeight, log.lfItalic != 0)) {
   FT_Face face = FFace->Face();
   FaceFigures f = Figures(face);
   double cellUnits = f.winAscent + f.winDescent;

@@ -122,6 +122,8 @@ void TApplication::HandleMessage() {
 void TApplication::Idle() {
   bool done = true;
   try {
+    for (int32_t i = 0; i < Screen()->FormCount(); ++i)
+      if (Screen()->Forms(i)->Visible()) Screen()->Forms(i)->UpdateActions();
     if (OnIdle) OnIdle(this, done);
   } catch (const EOffscreenWait&) {
     throw;

@@ -707,3 +707,16 @@ void TCustomForm::Previous() {
   if (children.size() < 2) return;
   children.back()->BringToFront();
 }
+
+bool TCustomForm::IsShortCut(WORD Key, TShiftState Shift) {
+  bool handled = false;
+  if (OnShortCut) OnShortCut(Key, Shift, handled);
+  for (int32_t i = 0; !handled && i < ComponentCount(); ++i)
+    if (auto* actions = dynamic_cast<TFormActions*>(Components(i))) handled = actions->IsShortCut(Key, Shift);
+  return handled;
+}
+
+void TCustomForm::UpdateActions() {
+  for (int32_t i = 0; i < ComponentCount(); ++i)
+    if (auto* actions = dynamic_cast<TFormActions*>(Components(i))) actions->UpdateActions();
+}

@@ -38,6 +38,17 @@ inline constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, m
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
+// What a form asks of the action lists among its components: to take a
+// shortcut key and to bring their actions up to date when the program idles.
+class TFormActions {
+ public:
+  virtual ~TFormActions() = default;
+  virtual bool IsShortCut(WORD Key, TShiftState Shift) = 0;
+  virtual void UpdateActions() = 0;
+};
+
+using TShortCutEvent = std::function<void(WORD Key, TShiftState Shift, bool& Handled)>;
+
 class TCustomForm : public TWinControl {
  public:
   // The class library's CreateNew: an empty form.
@@ -57,6 +68,11 @@ class TCustomForm : public TWinControl {
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState value);
   const TFormState& FormState() const { return FFormState; }
+  // A shortcut key: OnShortCut, then the form's action lists; true when taken.
+  virtual bool IsShortCut(WORD Key, TShiftState Shift);
+  // Updates the actions of the form's action lists.
+  void UpdateActions();
+  TShortCutEvent OnShortCut;
   bool KeyPreview() const { return FKeyPreview; }
   void SetKeyPreview(bool value) { FKeyPreview = value; }
   TModalResult ModalResult() const { return FModalResult; }

@@ -208,8 +208,6 @@ BOOL SetCursorPos(int32_t x, int32_t y) {
 
 TPoint GetCursorPosition() { return gCursor; }
 
-HCURSOR LoadCursor(HANDLE, intptr_t id) { return id; }
-
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = gCursorShape;
   gCursorShape = cursor;

@@ -3,6 +3,7 @@
 // turns raw keyboard and mouse input from a backend into window messages the
 // way the system does: hit testing, mouse activation, WM_SETCURSOR, double
 // clicks by the profile's time and distance, key data with scan codes.
+#include "platform/ui/cursors.h"
 #include "platform/ui/win_types.h"
 
 HWND SetFocus(HWND window);
@@ -24,13 +25,7 @@ BOOL GetCursorPos(TPoint* point);
 BOOL SetCursorPos(int32_t x, int32_t y);
 TPoint GetCursorPosition();
 
-// Cursors are numbers: the standard IDC_ ids; LoadCursor answers the id.
-enum : intptr_t {
-  IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_CROSS = 32515, IDC_UPARROW = 32516,
-  IDC_SIZENWSE = 32642, IDC_SIZENESW = 32643, IDC_SIZEWE = 32644, IDC_SIZENS = 32645,
-  IDC_SIZEALL = 32646, IDC_NO = 32648, IDC_HAND = 32649, IDC_APPSTARTING = 32650, IDC_HELP = 32651
-};
-HCURSOR LoadCursor(HANDLE instance, intptr_t id);
+// The cursor shown; cursor handles come from LoadCursor (cursors.h).
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 

@@ -922,8 +922,14 @@ void TWinControl::DoExit() {
 void TWinControl::CNKeyDown(TMessage& Message) {
   TWMKey key(Message);
   Message.Result = 1;
-  if (FPopupMenu && FPopupMenu->IsShortCut(key.CharCode(), KeyDataToShiftState(key.KeyData()) + KeyboardShiftState()))
-    return;
+  TShiftState shift = KeyDataToShiftState(key.KeyData()) + KeyboardShiftState();
+  if (FPopupMenu && FPopupMenu->IsShortCut(key.CharCode(), shift)) return;
+  // The form's shortcuts; an MDI child's keys reach its parent's as well.
+  if (TCustomForm* form = GetParentForm(this)) {
+    if (form->IsShortCut(key.CharCode(), shift)) return;
+    TCustomForm* main = Application()->MainForm();
+    if (form->FormStyle() == fsMDIChild && main && main != form && main->IsShortCut(key.CharCode(), shift)) return;
+  }
   if (Perform(CM_CHILDKEY, key.CharCode(), reinterpret_cast<LPARAM>(this)) != 0) return;
   LRESULT mask = 0;
   switch (key.CharCode()) {

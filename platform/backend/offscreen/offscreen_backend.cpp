@@ -19,3 +19,8 @@ int32_t TOffscreenBackend::ShowMessageBox(HWND owner, const String& text, const 
   FAnswers.pop_front();
   return answer;
 }
+
+bool TOffscreenBackend::OpenDocument(const String& target) {
+  FOpenedDocuments.push_back(target);
+  return true;
+}

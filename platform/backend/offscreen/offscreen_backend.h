@@ -25,6 +25,10 @@ class TOffscreenBackend : public TBackend {
   const std::vector<TRecordedMessageBox>& MessageBoxes() const { return FMessageBoxes; }
   void ClearMessageBoxes() { FMessageBoxes.clear(); }
   void AnswerNextMessageBox(int32_t answer) { FAnswers.push_back(answer); }
+  // Records the target and opens nothing.
+  bool OpenDocument(const String& target) override;
+  const std::vector<String>& OpenedDocuments() const { return FOpenedDocuments; }
+  void ClearOpenedDocuments() { FOpenedDocuments.clear(); }
   void WhenIdle(std::function<void()> action) { FIdleActions.push_back(std::move(action)); }
   void ClearIdleActions() { FIdleActions.clear(); }
   size_t PendingIdleActions() const { return FIdleActions.size(); }
@@ -32,6 +36,7 @@ class TOffscreenBackend : public TBackend {
  private:
   std::deque<std::function<void()>> FIdleActions;
   std::vector<TRecordedMessageBox> FMessageBoxes;
+  std::vector<String> FOpenedDocuments;
   std::deque<int32_t> FAnswers;
 };
 

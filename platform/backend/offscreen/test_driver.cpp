@@ -56,6 +56,7 @@ TTestDriver::~TTestDriver() {
   if (TOffscreenBackend* b = OffscreenBackend()) {
     b->ClearIdleActions();
     b->ClearMessageBoxes();
+    b->ClearOpenedDocuments();
   }
   ResetPlatformProfile();
   UseRealClock();
@@ -141,6 +142,12 @@ const std::vector<TRecordedMessageBox>& TTestDriver::MessageBoxes() {
   static const std::vector<TRecordedMessageBox> none;
   TOffscreenBackend* b = OffscreenBackend();
   return b ? b->MessageBoxes() : none;
+}
+
+const std::vector<String>& TTestDriver::OpenedDocuments() {
+  static const std::vector<String> none;
+  TOffscreenBackend* b = OffscreenBackend();
+  return b ? b->OpenedDocuments() : none;
 }
 
 void TTestDriver::AnswerNextMessageBox(int32_t answer) {

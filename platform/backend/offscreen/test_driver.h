@@ -52,6 +52,8 @@ class TTestDriver {
   // Message boxes shown so far, and the answer the next one gives.
   static const std::vector<TRecordedMessageBox>& MessageBoxes();
   static void AnswerNextMessageBox(int32_t answer);
+  // Documents and addresses the program asked the desktop to open.
+  static const std::vector<String>& OpenedDocuments();
 
   // Pixels as 0x00BBGGRR, in the window's own coordinates (client ones unless
   // whole is set). Out-of-range points answer CLR_NONE-like 0xFFFFFFFF.

@@ -481,3 +481,29 @@ TEST(CanvasText, TextOutTextRectAndExtents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FontPitchTest, AFixedPitchRequestWithoutAKnownFaceGetsAMonospacedFace) {
+  struct {
+    const char16_t* Face;
+    uint32_t PitchAndFamily;
+    bool Fixed;
+  } cases[] = {{u"", FIXED_PITCH, true},          {u"No Such Face", FF_MODERN, true},
+               {u"", VARIABLE_PITCH, false},      {u"Arial", FIXED_PITCH, false},
+               {u"No Such Face", FF_SWISS, false}};
+  for (const auto& c : cases) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, c.PitchAndFamily, c.Face);
+    HGDIOBJ old = SelectObject(dc, font);
+    TSize narrow, wide;
+    GetTextExtentPoint32(dc, u"i", &narrow);
+    GetTextExtentPoint32(dc, u"M", &wide);
+    EXPECT_EQ(narrow.cx == wide.cx, c.Fixed) << StringToUtf8(c.Face) << " " << c.PitchAndFamily;
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#pragma once
+// `TPrinter`: printing into a PDF file. Pages are A4 at a fixed resolution
+// of 600 dots per inch (landscape turns the page); each page is drawn on the
+// canvas as on any device context (all mapping modes, GetDeviceCaps answers
+// the page size and resolution) and goes into the file when the next page
+// starts or the document ends. The document's title becomes the file's
+// title. The file is FileName, by default "Printout.pdf" in the program's
+// folder; Abort removes what was written.
+#include <cairo.h>
+
+#include <memory>
+
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/exceptions.h"
+
+class EPrinter : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter : public TObject {
+ public:
+  static constexpr int32_t kDotsPerInch = 600;
+
+  TPrinter();
+  ~TPrinter() override;
+
+  TPrinterOrientation Orientation() const { return FOrientation; }
+  // Raises EPrinter while printing.
+  void SetOrientation(TPrinterOrientation value);
+  const String& Title() const { return FTitle; }
+  void SetTitle(const String& value) { FTitle = value; }
+  const String& FileName() const { return FFileName; }
+  // Raises EPrinter while printing.
+  void SetFileName(const String& value);
+
+  // Raise EPrinter when printing already (BeginDoc) or not (the others).
+  void BeginDoc();
+  void NewPage();
+  void EndDoc();
+  void Abort();
+  bool Printing() const { return FPdf != nullptr; }
+  bool Aborted() const { return FAborted; }
+  int32_t PageNumber() const { return FPageNumber; }
+  // The page in dots.
+  int32_t PageWidth() const;
+  int32_t PageHeight() const;
+  // The page's canvas; it has a handle only while printing.
+  TCanvas* Canvas() const { return FCanvas.get(); }
+  // The page's device context; raises EPrinter when not printing.
+  HDC Handle() const;
+
+ private:
+  void StartPage();
+  TRect DrawnArea() const;
+  void ShipPage();
+  void Close();
+  void CheckPrinting() const;
+
+  TPrinterOrientation FOrientation = poPortrait;
+  String FTitle;
+  String FFileName;
+  bool FAborted = false;
+  int32_t FPageNumber = 0;
+  std::unique_ptr<TCanvas> FCanvas;
+  cairo_surface_t* FPdf = nullptr;
+  HDC FDC = nullptr;
+  HBITMAP FPage = nullptr;
+};
+
+// The program's printer.
+TPrinter* Printer();
+
+// DeviceCapabilities' question for the rotation of landscape pages.
+enum : uint16_t { DC_ORIENTATION = 17 };
+// Answers DC_ORIENTATION with 90 (landscape turns the page counter-clockwise);
+// -1 for questions it does not know.
+int32_t DeviceCapabilities(const String& Device, const String& Port, uint16_t Capability, char16_t* Output,
+                           void* DevMode);

@@ -1,0 +1,79 @@
+#include "platform/ui/system_functions.h"
+
+#include <set>
+#include <vector>
+
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/font_faces.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/rtl/file_names.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/layered_window.h"
+
+struct TSystemFunction {
+  const char* Name;
+  FARPROC Address;
+};
+
+struct TSystemLibrary {
+  const char16_t* Name;
+  std::vector<TSystemFunction> Functions;
+};
+
+namespace {
+
+template <typename F>
+FARPROC Address(F* function) {
+  return reinterpret_cast<FARPROC>(function);
+}
+
+const std::vector<TSystemLibrary>& Libraries() {
+  static const std::vector<TSystemLibrary> libraries = {
+      {u"gdi32",
+       {{"AddFontMemResourceEx", Address(&AddFontMemResourceEx)},
+        {"RemoveFontMemResourceEx", Address(&RemoveFontMemResourceEx)},
+        {"SetDCBrushColor", Address(&SetDCBrushColor)},
+        {"SetDCPenColor", Address(&SetDCPenColor)}}},
+      {u"msimg32", {{"AlphaBlend", Address(&AlphaBlend)}}},
+      {u"user32", {{"UpdateLayeredWindow", Address(&UpdateLayeredWindow)}}},
+      {u"kernel32", {}},
+  };
+  return libraries;
+}
+
+std::set<String>& SwitchedOff() {
+  static std::set<String> off;
+  return off;
+}
+
+String WithoutExtension(const String& name) {
+  return SameText(ExtractFileExt(name), u".dll") ? name.substr(0, name.size() - 4) : name;
+}
+
+}  // namespace
+
+HMODULE LoadLibrary(const String& name) { return GetModuleHandle(name); }
+
+HMODULE GetModuleHandle(const String& name) {
+  String bare = WithoutExtension(ExtractFileName(name));
+  for (const TSystemLibrary& library : Libraries())
+    if (SameText(library.Name, bare)) return &library;
+  return nullptr;
+}
+
+BOOL FreeLibrary(HMODULE module) { return module ? TRUE : FALSE; }
+
+FARPROC GetProcAddress(HMODULE module, const char* name) {
+  if (!module || !name) return nullptr;
+  for (const TSystemFunction& function : module->Functions)
+    if (std::string_view(function.Name) == name)
+      return SwitchedOff().count(AnsiToString(name)) ? nullptr : function.Address;
+  return nullptr;
+}
+
+void SetFunctionAvailable(const String& name, bool available) {
+  if (available) SwitchedOff().erase(name);
+  else SwitchedOff().insert(name);
+}
+
+void ResetFunctionAvailability() { SwitchedOff().clear(); }

@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Draws the cursors and button glyphs embedded in the program into
+platform/ui/resources/: the panning cursors (a neutral one and eight
+directions), the link hand, the row, column, all-cells and cell-selector
+cursors, the panning origin glyphs and the search panel's button glyphs.
+Run it again after changing a picture; the files are kept in the tree."""
+import math
+import os
+import struct
+
+OUT = os.path.join(os.path.dirname(__file__), '..', 'platform', 'ui', 'resources')
+SIZE = 32
+BLACK, WHITE = 1, 2
+
+
+class Picture:
+    def __init__(self, w=SIZE, h=SIZE):
+        self.w, self.h = w, h
+        self.px = [[0] * w for _ in range(h)]
+
+    def set(self, x, y, v):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = v
+
+    def polygon(self, pts, v):
+        ys = [p[1] for p in pts]
+        for y in range(int(min(ys)), int(max(ys)) + 1):
+            for x in range(self.w):
+                if inside(pts, x + 0.5, y + 0.5):
+                    self.set(x, y, v)
+
+    def rect(self, x0, y0, x1, y1, v):
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                self.set(x, y, v)
+
+    def disc(self, cx, cy, r, v):
+        for y in range(self.h):
+            for x in range(self.w):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.set(x, y, v)
+
+    def outline(self):
+        """A white border around every black pixel, so the cursor shows on dark ground."""
+        black = [(x, y) for y in range(self.h) for x in range(self.w) if self.px[y][x] == BLACK]
+        for x, y in black:
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    if 0 <= x + dx < self.w and 0 <= y + dy < self.h and self.px[y + dy][x + dx] == 0:
+                        self.px[y + dy][x + dx] = WHITE
+
+
+def inside(pts, x, y):
+    result = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        (xi, yi), (xj, yj) = pts[i], pts[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            result = not result
+        j = i
+    return result
+
+
+def arrow_head(p, cx, cy, dx, dy, dist=9, length=5, half=4):
+    """A filled triangle pointing in direction (dx, dy) from the centre."""
+    n = math.hypot(dx, dy)
+    ux, uy = dx / n, dy / n
+    tip = (cx + ux * (dist + length), cy + uy * (dist + length))
+    base = (cx + ux * dist, cy + uy * dist)
+    left = (base[0] - uy * half, base[1] + ux * half)
+    right = (base[0] + uy * half, base[1] - ux * half)
+    p.polygon([tip, left, right], BLACK)
+
+
+def pan(directions):
+    p = Picture()
+    p.disc(16, 16, 3, BLACK)
+    for dx, dy in directions:
+        arrow_head(p, 16, 16, dx, dy)
+    p.outline()
+    return p, (16, 16)
+
+
+def link():
+    p = Picture()
+    p.rect(9, 2, 12, 14, BLACK)           # the pointing finger
+    p.rect(12, 9, 15, 14, BLACK)          # the folded fingers
+    p.rect(15, 10, 18, 14, BLACK)
+    p.rect(18, 11, 21, 14, BLACK)
+    p.rect(6, 11, 9, 17, BLACK)           # the thumb
+    p.rect(7, 14, 21, 22, BLACK)          # the palm
+    p.rect(9, 22, 19, 24, BLACK)
+    p.outline()
+    return p, (10, 2)
+
+
+def straight_arrow(dx, dy):
+    """A short shaft with a head; the hot spot at the tip."""
+    p = Picture()
+    if dx:
+        p.rect(4, 14, 18, 18, BLACK)
+        p.polygon([(26, 16), (17, 8), (17, 24)], BLACK)
+        hot = (25, 16)
+    else:
+        p.rect(14, 4, 18, 18, BLACK)
+        p.polygon([(16, 26), (8, 17), (24, 17)], BLACK)
+        hot = (16, 25)
+    p.outline()
+    return p, hot
+
+
+def four_way():
+    p = Picture()
+    p.rect(15, 6, 17, 26, BLACK)
+    p.rect(6, 15, 26, 17, BLACK)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        arrow_head(p, 16, 16, dx, dy, dist=7, length=5, half=4)
+    p.outline()
+    return p, (16, 16)
+
+
+def cell_selector():
+    p = Picture()
+    p.rect(12, 4, 20, 28, BLACK)
+    p.rect(4, 12, 28, 20, BLACK)
+    p.rect(14, 6, 18, 26, WHITE)
+    p.rect(6, 14, 26, 18, WHITE)
+    p.outline()
+    return p, (16, 16)
+
+
+def write_cursor(name, picture_and_hot):
+    p, (hx, hy) = picture_and_hot
+    colours = {0: (0, 0, 0, 0), BLACK: (0, 0, 0, 255), WHITE: (255, 255, 255, 255)}
+    pixels = b''.join(bytes(colours[p.px[y][x]][2::-1] + (colours[p.px[y][x]][3],))
+                      for y in reversed(range(SIZE)) for x in range(SIZE))
+    mask = b''
+    for y in reversed(range(SIZE)):
+        bits = 0
+        for x in range(SIZE):
+            bits = (bits << 1) | (1 if p.px[y][x] == 0 else 0)
+        mask += struct.pack('>I', bits)
+    header = struct.pack('<IiiHHIIiiII', 40, SIZE, SIZE * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0, 0, 0)
+    image = header + pixels + mask
+    directory = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', SIZE, SIZE, 0, 0, hx, hy, len(image), 22)
+    with open(os.path.join(OUT, name), 'wb') as f:
+        f.write(directory + image)
+
+
+def write_bitmap(name, p, palette):
+    """A 24-bit bitmap; the top-left pixel is the colour drawn transparently."""
+    stride = (p.w * 3 + 3) & ~3
+    rows = b''
+    for y in reversed(range(p.h)):
+        row = b''.join(bytes(palette[p.px[y][x]][::-1]) for x in range(p.w))
+        rows += row + b'\0' * (stride - len(row))
+    info = struct.pack('<IiiHHIIiiII', 40, p.w, p.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    head = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(rows), 0, 0, 14 + len(info))
+    with open(os.path.join(OUT, name), 'wb') as f:
+        f.write(head + info + rows)
+
+
+MAGENTA = (255, 0, 255)
+
+
+def pan_origin(directions):
+    p = Picture()
+    p.disc(16, 16, 12, WHITE)
+    p.disc(16, 16, 2, BLACK)
+    for dx, dy in directions:
+        arrow_head(p, 16, 16, dx, dy, dist=4, length=5, half=4)
+    return p
+
+
+def glyph(kind, size=16):
+    p = Picture(size, size)
+    c = size // 2
+    if kind == 'down':
+        p.polygon([(c - 5, c - 3), (c + 5, c - 3), (c, c + 3)], BLACK)
+    elif kind == 'up':
+        p.polygon([(c - 5, c + 3), (c + 5, c + 3), (c, c - 3)], BLACK)
+    elif kind == 'close':
+        for i in range(3, size - 3):
+            p.rect(i - 1, i - 1, i + 1, i + 1, BLACK)
+            p.rect(size - i - 1, i - 1, size - i + 1, i + 1, BLACK)
+    elif kind == 'highlight':
+        p.rect(3, 3, size - 3, size - 3, WHITE)
+        p.rect(5, 6, size - 5, 8, BLACK)
+        p.rect(5, 9, size - 7, 11, BLACK)
+    return p
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    write_cursor('pan_neutral.cur', pan([(0, -1), (0, 1), (-1, 0), (1, 0)]))
+    # (vertical, horizontal) direction of each panning cursor, as the grid picks them
+    for name, v, h in [('pan_down', 1, 0), ('pan_left', 0, -1), ('pan_right', 0, 1), ('pan_up', -1, 0),
+                       ('pan_up_right', -1, 1), ('pan_up_left', -1, -1), ('pan_down_right', 1, 1),
+                       ('pan_down_left', 1, -1)]:
+        write_cursor(name + '.cur', pan([(h, v)]))
+    write_cursor('link.cur', link())
+    write_cursor('select_row.cur', straight_arrow(1, 0))
+    write_cursor('select_column.cur', straight_arrow(0, 1))
+    write_cursor('select_all.cur', four_way())
+    write_cursor('cell_selector.cur', cell_selector())
+
+    origin_palette = {0: MAGENTA, BLACK: (0, 0, 0), WHITE: (255, 255, 255)}
+    write_bitmap('pan_origin_both.bmp', pan_origin([(0, -1), (0, 1), (-1, 0), (1, 0)]), origin_palette)
+    write_bitmap('pan_origin_horizontal.bmp', pan_origin([(-1, 0), (1, 0)]), origin_palette)
+    write_bitmap('pan_origin_vertical.bmp', pan_origin([(0, -1), (0, 1)]), origin_palette)
+
+    normal = {0: MAGENTA, BLACK: (0, 0, 0), WHITE: (255, 255, 160)}
+    disabled = {0: MAGENTA, BLACK: (128, 128, 128), WHITE: (224, 224, 224)}
+    hot = {0: MAGENTA, BLACK: (192, 0, 0), WHITE: (255, 255, 160)}
+    write_bitmap('find_next.bmp', glyph('down'), normal)
+    write_bitmap('find_next_disabled.bmp', glyph('down'), disabled)
+    write_bitmap('find_previous.bmp', glyph('up'), normal)
+    write_bitmap('find_previous_disabled.bmp', glyph('up'), disabled)
+    write_bitmap('close.bmp', glyph('close', 14), normal)
+    write_bitmap('close_hot.bmp', glyph('close', 14), hot)
+    write_bitmap('close_pressed.bmp', glyph('close', 14), disabled)
+    write_bitmap('highlight.bmp', glyph('highlight'), normal)
+    write_bitmap('highlight_disabled.bmp', glyph('highlight'), disabled)
+
+
+if __name__ == '__main__':
+    main()

@@ -9,8 +9,7 @@
 #include "xlsAdapter/sheets/cell_list.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/records/record_lists.h"
-
-inline constexpr uint16_t xlr_DIMENSIONS = 0x0200;
+#include "xlsAdapter/records/record_ids.h"
 
 class TCells : public TObject {
  public:

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
@@ -33,11 +35,6 @@ std::vector<uint8_t> StreamBytes(const std::vector<uint8_t>& document, const Str
   std::vector<uint8_t> bytes(file.Length());
   file.ReadMem(bytes.data(), bytes.size());
   return bytes;
-}
-
-bool PythonHas(const std::string& module) {
-  return fs::exists("/usr/bin/python3") &&
-         RunCommand("/usr/bin/python3 -c 'import " + module + "' 2>&1 && echo ok").find("ok") != std::string::npos;
 }
 
 // A folder of its own for each test, removed with everything left in it.
@@ -238,7 +235,7 @@ TEST_F(XlsFile, NewFileSavedIsReadByAnotherProgram) {
   reread.OpenFile(S(path));
   EXPECT_EQ(reread.SheetCount(), 3);
   reread.Disconnect();
-  if (!PythonHas("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import xlrd, sys\n"
                        "b = xlrd.open_workbook(sys.argv[1])\n"
                        "s = b.sheet_by_index(0)\n"

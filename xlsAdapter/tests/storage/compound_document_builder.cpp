@@ -199,6 +199,11 @@ std::string RunCommand(const std::string& command) {
   return output;
 }
 
+bool PythonHas(const std::string& modules) {
+  return std::filesystem::exists("/usr/bin/python3") &&
+         RunCommand("/usr/bin/python3 -c 'import " + modules + "' 2>&1 && echo ok").find("ok") != std::string::npos;
+}
+
 std::string TempPath(const std::string& name) {
   static int counter = 0;
   return (std::filesystem::temp_directory_path() /

@@ -7,6 +7,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/tests/support/locale_scope.h"
+#include "xlsAdapter/formatting/builtin_number_formats.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 
 namespace {
@@ -130,6 +131,58 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{u"0", true, 1033, u"TRUE", {}},
         TCellCase{u"0", false, 1033, u"FALSE", {}},
         TCellCase{u"0.00", Variant(), 1033, u"", {}}));
+
+struct TFractionCase {
+  const char16_t* Format;
+  double Value;
+  const char16_t* Expected;
+};
+
+// Fractions as a spreadsheet shows them: the nearest fraction with at most as
+// many denominator digits as the pattern has, or the fixed denominator; "?"
+// keeps its place with a blank; a whole number keeps blanks where the fraction
+// would stand.
+TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
+  const TFractionCase cases[] = {
+      {u"# ?/?", 0.5, u"1/2"},
+      {u"# ?/?", 7.25, u"7 1/4"},
+      {u"0 ?/?", 7.25, u"7 1/4"},
+      {u"0 ?/?", 0.5, u"0 1/2"},
+      {u"# ?/?", 1.0 / 3, u"1/3"},
+      {u"# ??/??", 1.0 / 3, u" 1/3 "},
+      {u"# ??/??", 2.71828, u"2 51/71"},
+      {u"??/??", 3.14159, u"311/99"},  // no integer part: wider numerators keep their digits
+      {u"?/?", 7.25, u"29/4"},
+      {u"# ?/?", 0.999, u"1    "},  // rounds up to the next whole number
+      {u"?/?", 0.999, u"1/1"},
+      {u"# ?/?", -7.25, u"-7 1/4"},
+      {u"# ?/?", -0.5, u"-1/2"},
+      {u"# ?/?", 7, u"7    "},
+      {u"# ?/?", 0, u"0    "},
+      {u"# ?/?", -0.001, u"0    "},  // rounds to zero: no sign
+      {u"?/?", 0, u"0/1"},
+      {u"# ?/8", 7.25, u"7 2/8"},
+      {u"# ?/8", 7.45, u"7 4/8"},
+      {u"?/16", 7.25, u"116/16"},
+      {u"# ??/16", 0.3, u" 5/16"},
+      {u"#,### ?/?", 12345.5, u"12,345 1/2"},
+      {u"# ?/?;(# ?/?)", -7.25, u"(7 1/4)"},
+      {u"\\$# ?/?\" in\"", 2.5, u"$2 1/2 in"},
+  };
+  for (const TFractionCase& c : cases) {
+    int32_t colour = CallerColour;
+    EXPECT_EQ(StringToUtf8(FormatCellValue(c.Value, c.Format, false, colour)), StringToUtf8(c.Expected))
+        << "format " << StringToUtf8(c.Format) << " value " << c.Value;
+  }
+}
+
+TEST_F(NumberFormattingTest, BuiltInFractionFormatsShowFractions) {
+  int32_t colour = CallerColour;
+  EXPECT_EQ(FormatCellValue(7.25, BuiltInFormat(12), false, colour), u"29/4");  // "?/?" has no integer part
+  EXPECT_EQ(FormatCellValue(0.3, BuiltInFormat(13), false, colour), u" 3/10");
+  bool hasDate = true, hasTime = true;
+  EXPECT_FALSE(IsDateTimeFormat(BuiltInFormat(12), hasDate, hasTime));
+}
 
 struct TDateTimeFormatCase {
   const char16_t* Format;

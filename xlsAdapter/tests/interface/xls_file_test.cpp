@@ -168,6 +168,18 @@ TEST_F(XlsFile, RefusedFilesKeepTheWorkbookHeldBefore) {
   EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(saved));
 }
 
+TEST_F(XlsFile, InvalidFilesAreNamedInTheError) {
+  const std::string path = Folder.File("damaged.xls");
+  WriteFile(path, std::vector<uint8_t>(2000, 'x'));
+  const String named = u"The file \"" + S(path) + u"\" is invalid";
+  EXPECT_EQ(MessageOf([&] { File.OpenFile(S(path)); }), named);
+  TFileStream file(S(path), fmOpenRead | fmShareDenyNone);
+  EXPECT_EQ(MessageOf([&] { File.LoadFromStream(file); }), named);
+  TMemoryStream memory;
+  LoadStream(memory, std::vector<uint8_t>(2000, 'x'));
+  EXPECT_EQ(MessageOf([&] { File.LoadFromStream(memory); }), u"The file \"\" is invalid");
+}
+
 TEST_F(XlsFile, MissingFilesFailWhenOpened) {
   EXPECT_THROW(File.OpenFile(S(Folder.File("missing.xls"))), EFOpenError);
   TXLSAdapter adapter(nullptr);

@@ -25,7 +25,8 @@ class TCells : public TObject {
   // "Duplicated ROW record" for a second record of one row.
   void AddRow(std::unique_ptr<TRowRecord> aRecord);
   void AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow);
-  // Each cell of the run goes under its own row.
+  // Each cell of the run goes under its own row; a cell outside the sheet
+  // raises the invalid-row or invalid-column error.
   void AddMultipleCells(TMultipleValueRecord& aRecord);
 
   // Every row with cells gets a ROW record, and the row list reaches the last

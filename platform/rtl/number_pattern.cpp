@@ -17,6 +17,7 @@ using TFraction = TCompiledNumberPattern::TFraction;
 constexpr int MaxFixedExponent = 18;  // 1E18 and more are written as plain text
 constexpr int MaxExponentDigits = 4;
 constexpr int MaxFractionDigits = 4;  // "?????/?????" looks no further than 9999
+constexpr long double MaxImproperFraction = 1e13L;  // times a denominator of at most 99999
 constexpr size_t MaxSections = 3;
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
@@ -329,6 +330,10 @@ void NearestFraction(long double value, int64_t maxDenominator, int64_t& numerat
 
 String WriteFraction(const TFraction& fraction, long double magnitude, bool negative, const TFormatSettings& settings) {
   const bool hasInteger = !fraction.IntegerPart.empty();
+  // A numerator that would not fit in 64 bits: the plain text, as for values
+  // too large for a pattern.
+  if (!hasInteger && magnitude >= MaxImproperFraction)
+    return FloatToText(negative ? -magnitude : magnitude, ffGeneral, 15, 0, settings);
   const long double whole = hasInteger ? std::floor(magnitude) : 0;
   const long double rest = magnitude - whole;
   int64_t integer = static_cast<int64_t>(whole);

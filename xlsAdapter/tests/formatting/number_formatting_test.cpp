@@ -161,6 +161,7 @@ TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
       {u"# ?/?", 0, u"0    "},
       {u"# ?/?", -0.001, u"0    "},  // rounds to zero: no sign
       {u"?/?", 0, u"0/1"},
+      {u"?/?", 1e15, u"1E15"},  // a numerator past 64 bits: the plain text
       {u"# ?/8", 7.25, u"7 2/8"},
       {u"# ?/8", 7.45, u"7 4/8"},
       {u"?/16", 7.25, u"116/16"},

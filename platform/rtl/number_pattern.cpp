@@ -16,7 +16,7 @@ using TFraction = TCompiledNumberPattern::TFraction;
 
 constexpr int MaxFixedExponent = 18;  // 1E18 and more are written as plain text
 constexpr int MaxExponentDigits = 4;
-constexpr int MaxFractionDigits = 4;  // "?????/?????" looks no further than 9999
+constexpr int MaxFractionDigits = 4;                // "?????/?????" looks no further than 9999
 constexpr long double MaxImproperFraction = 1e13L;  // times a denominator of at most 99999
 constexpr size_t MaxSections = 3;
 
@@ -137,8 +137,10 @@ TFraction CompileFraction(const String& text, size_t slash, const TNumberPattern
   }
   fraction.Prefix = LiteralText(text, 0, first);
   for (size_t i = first; i <= last; ++i) {
-    if (IsPlaceholder(text[i], rules)) fraction.IntegerPart += text[i];
-    else if (text[i] == u',') fraction.Thousands = true;
+    if (IsPlaceholder(text[i], rules))
+      fraction.IntegerPart += text[i];
+    else if (text[i] == u',')
+      fraction.Thousands = true;
   }
   fraction.Between = LiteralText(text, last + 1, numeratorStart);
   return fraction;
@@ -248,8 +250,7 @@ void WriteExponent(String& out, const TStep& step, int exponent) {
   out += digits;
 }
 
-String WriteSection(const TSection& section, const TFloatDecimal& number, bool sign,
-                    const TFormatSettings& settings) {
+String WriteSection(const TSection& section, const TFloatDecimal& number, bool sign, const TFormatSettings& settings) {
   const bool zero = number.Digits.empty();
   const int integerDigits = zero ? 0 : section.Scientific ? section.DecimalIndex : number.Exponent;
   const int exponent = zero ? 0 : number.Exponent - section.DecimalIndex;
@@ -294,8 +295,10 @@ String PlaceDigits(int64_t value, const String& placeholders, bool alignRight, b
   String padding;
   for (size_t k = 0; k < free; ++k) {
     const char16_t code = alignRight ? placeholders[k] : placeholders[digits.size() + k];
-    if (code == u'0') padding += u'0';
-    else if (code == u'?') padding += u' ';
+    if (code == u'0')
+      padding += u'0';
+    else if (code == u'?')
+      padding += u' ';
   }
   return alignRight ? padding + digits : digits + padding;
 }

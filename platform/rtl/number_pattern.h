@@ -57,7 +57,7 @@ class TCompiledNumberPattern {
   // One thing a section writes, in order.
   struct TStep {
     enum TKind : uint8_t { Literal, Digit, Exponent } Kind;
-    char16_t Code = 0;  // Digit: '0', '#' or '?'; Exponent: 'E' or 'e'
+    char16_t Code = 0;      // Digit: '0', '#' or '?'; Exponent: 'E' or 'e'
     bool PlusSign = false;  // Exponent: "+" for non-negative exponents
     int Count = 0;          // Digit: its index among the placeholders; Exponent: least digits
     String Text;            // Literal
@@ -71,13 +71,13 @@ class TCompiledNumberPattern {
   };
   struct TSection {
     std::vector<TStep> Steps;
-    int DigitCount = 0;     // placeholders
-    int DecimalIndex = 0;   // placeholders before the decimal point
-    int FirstZero = 0;      // index of the first "0" (DigitCount if none)
-    int LastZero = -1;      // index of the last "0" (-1 if none)
+    int DigitCount = 0;    // placeholders
+    int DecimalIndex = 0;  // placeholders before the decimal point
+    int FirstZero = 0;     // index of the first "0" (DigitCount if none)
+    int LastZero = -1;     // index of the last "0" (-1 if none)
     bool Thousands = false;
     bool Scientific = false;
-    bool Empty = false;     // no text at all
+    bool Empty = false;  // no text at all
     bool IsFraction = false;
     TFraction Fraction;
   };

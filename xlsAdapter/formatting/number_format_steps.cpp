@@ -283,8 +283,8 @@ class TSectionReader {
     while (numerator < FText.size() && FText[numerator] == u' ') ++numerator;
     size_t slash = numerator;
     while (slash < FText.size() && IsPlaceholder(FText[slash])) ++slash;
-    const bool fraction = slash > numerator && slash + 1 < FText.size() && FText[slash] == u'/' &&
-                          IsDenominatorStart(FText[slash + 1]);
+    const bool fraction =
+        slash > numerator && slash + 1 < FText.size() && FText[slash] == u'/' && IsDenominatorStart(FText[slash + 1]);
     return fraction ? numerator - i : 0;
   }
 

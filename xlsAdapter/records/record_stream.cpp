@@ -137,8 +137,7 @@ std::unique_ptr<TBaseRecord> CreateRecord(uint16_t aId, TRecordData aData) {
     case xlr_TABID:
     case xlr_RECALCID:
     case xlr_INDEX:
-    case xlr_CHARTFBI:
-      return Make<TIgnoreRecord>(aId, aData);
+    case xlr_CHARTFBI: return Make<TIgnoreRecord>(aId, aData);
     default: return Make<TBaseRecord>(aId, aData);
   }
 }

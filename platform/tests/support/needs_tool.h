@@ -13,9 +13,9 @@ inline bool RunningUnderCI() {
 }
 
 // Ends the test unless `available` holds: skipped locally, failed under CI.
-#define VLM_NEEDS_TOOL(available, reason)                       \
-  if (available) {                                              \
-  } else if (RunningUnderCI())                                  \
+#define VLM_NEEDS_TOOL(available, reason)                             \
+  if (available) {                                                    \
+  } else if (RunningUnderCI())                                        \
     GTEST_FAIL() << (reason) << " (the CI environment must have it)"; \
-  else                                                          \
+  else                                                                \
     GTEST_SKIP() << (reason)

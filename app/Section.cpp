@@ -26,8 +26,9 @@ TSection::TSection(int32_t aSection_Type)
 float TSection::Get_DataByKey(const String& aKey) const {
   for (const auto& parameter : FDatalist) {
     if (parameter->FKey != aKey) continue;
-    if (!IsNumericText(parameter->FValue, 2)) return 0;
-    return RoundToSingle(StrToFloat(parameter->FValue));
+    long double value = 0;
+    if (!TryStrToFloat(parameter->FValue, value)) return 0;
+    return RoundToSingle(value);
   }
   return 0;
 }
@@ -78,13 +79,23 @@ std::optional<std::vector<TSection*>> TSectionlist::GetUpstreamSections(const St
   return upstream;
 }
 
-TSection* TSectionlist::FindContinuum(const String& aUpstreamCode, const String& aDownstreamCode) const {
+std::vector<TSectionlist::TWeirEnds> TSectionlist::WeirEnds() const {
+  std::vector<TWeirEnds> weirs;
+  for (const auto& section : FSections)
+    if (section->Section_Type() == section->Section_Type_Continuum())
+      weirs.push_back({FloatToStr(section->Get_DataByKey(u"Section_upstream")),
+                       FloatToStr(section->Get_DataByKey(u"Section_downstream")), section.get()});
+  return weirs;
+}
+
+TSection* TSectionlist::FindWeir(const std::vector<TWeirEnds>& weirs, const String& aUpstreamCode,
+                                 const String& aDownstreamCode) {
   TSection* found = nullptr;
-  for (const auto& section : FSections) {
-    if (section->Section_Type() != section->Section_Type_Continuum()) continue;
-    if (FloatToStr(section->Get_DataByKey(u"Section_upstream")) == aUpstreamCode &&
-        FloatToStr(section->Get_DataByKey(u"Section_downstream")) == aDownstreamCode)
-      found = section.get();
-  }
+  for (const TWeirEnds& weir : weirs)
+    if (weir.Upstream == aUpstreamCode && weir.Downstream == aDownstreamCode) found = weir.Weir;
   return found;
+}
+
+TSection* TSectionlist::FindContinuum(const String& aUpstreamCode, const String& aDownstreamCode) const {
+  return FindWeir(WeirEnds(), aUpstreamCode, aDownstreamCode);
 }

@@ -18,6 +18,7 @@ class TPointSeries;
 class TLineSeries;
 class TValueListEditor;
 struct TSimulationInput;
+struct TYearCounts;
 
 // One keyed parameter of a river section or weir; the value is kept as text.
 class TSectionDataParameter : public TObject {
@@ -137,10 +138,20 @@ class TSectionlist : public TObject {
  private:
   // List positions of the items upstream of the river section with this code.
   static std::vector<int32_t> UpstreamPositions(const String& aCode);
+  // Every weir with the codes of its two ends as text, as FindContinuum compares them.
+  struct TWeirEnds {
+    String Upstream;
+    String Downstream;
+    TSection* Weir;
+  };
+  std::vector<TWeirEnds> WeirEnds() const;
+  // The last of the weirs joining the two codes, or nil.
+  static TSection* FindWeir(const std::vector<TWeirEnds>& weirs, const String& aUpstreamCode,
+                            const String& aDownstreamCode);
   // Checks and reads everything a run needs; raises a clear error for input it cannot simulate.
   TSimulationInput ReadSimulationInput() const;
   void SimulateYears(const TSimulationInput& input);
-  void SimulateYear(const TSimulationInput& input, int32_t year);
+  void SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts);
 
   String FSections_Path;
   String FSections_File;

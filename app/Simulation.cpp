@@ -21,15 +21,28 @@
 namespace {
 // Every yearly record carries this many classes; copies and resets cover them all.
 constexpr int32_t kClassesPerRecord = 16;
+}  // namespace
+
+// The counts of one species while its year is computed; they become the
+// year's record once the year is complete.
+struct TYearCounts {
+  int32_t Count[kClassesPerRecord] = {};
+  int32_t WW[kClassesPerRecord] = {};  // migration balance
+  int32_t D[kClassesPerRecord] = {};   // passage
+  int32_t AdultMore = 0;
+};
+
+namespace {
 constexpr int32_t kFirstSubadultClass = 1;
 constexpr int32_t kLastSubadultClass = 2;
 
-// R(x): the nearest whole number, halves to even. NaN raises the runtime's
-// invalid-operation error.
+// R(x): the nearest whole number, halves to even, held within the 32-bit
+// range. NaN raises the runtime's invalid-operation error.
 int32_t R(long double x) {
-  if (x > std::numeric_limits<int32_t>::max()) x = std::numeric_limits<int32_t>::max();
-  if (x < std::numeric_limits<int32_t>::min()) x = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(Round(x));
+  constexpr long double kWithinRounding = 2147483648.0L * 4;  // far beyond the 32-bit range, well inside 64 bits
+  if (x > -kWithinRounding && x < kWithinRounding) return SaturatedCount(Round(x));
+  if (std::isnan(x)) RaiseInvalidOp();
+  return x > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
 }
 
 // Per-cent value of a weir key as a single-precision share.
@@ -62,27 +75,20 @@ struct TLeavingShares {
   long double Down[kStageCount] = {};
 };
 
-// Per-record work accessors.
-int32_t C(const TResults* r, int32_t k) { return r->GetResult_SpeciesCountPerAge(k); }
-void SetC(TResults* r, int32_t k, int32_t value) { r->SetResult_SpeciesCountPerAge(k, value); }
-int32_t WW(const TResults* r, int32_t k) { return r->GetResult_SpeciesWWPerAge(k); }
-int32_t D(const TResults* r, int32_t k) { return r->GetResult_SpeciesDurchPerAge(k); }
-void AddWW(TResults* r, int32_t k, int64_t delta) {
-  r->SetResult_SpeciesWWPerAge(k, SaturatedCount(int64_t{WW(r, k)} + delta));
-}
-void AddD(TResults* r, int32_t k, int64_t delta) {
-  r->SetResult_SpeciesDurchPerAge(k, SaturatedCount(int64_t{D(r, k)} + delta));
-}
+int32_t C(const TYearCounts* r, int32_t k) { return r->Count[k]; }
+void SetC(TYearCounts* r, int32_t k, int32_t value) { r->Count[k] = value; }
+int32_t WW(const TYearCounts* r, int32_t k) { return r->WW[k]; }
+int32_t D(const TYearCounts* r, int32_t k) { return r->D[k]; }
+void AddWW(TYearCounts* r, int32_t k, int64_t delta) { r->WW[k] = SaturatedCount(int64_t{r->WW[k]} + delta); }
+void AddD(TYearCounts* r, int32_t k, int64_t delta) { r->D[k] = SaturatedCount(int64_t{r->D[k]} + delta); }
 // A count after the migrants have left and arrived. Each weir leaving a section
 // takes its rounded share of the same count, so rounding can take one fish more
 // than there is: the count stops at zero.
 int32_t CountAfterMigration(int64_t count) { return SaturatedCount(std::max<int64_t>(count, 0)); }
 
-void ClearMigration(TResults* r) {
-  for (int32_t k = 0; k < kClassesPerRecord; ++k) {
-    r->SetResult_SpeciesWWPerAge(k, 0);
-    r->SetResult_SpeciesDurchPerAge(k, 0);
-  }
+void ClearMigration(TYearCounts* r) {
+  std::fill(std::begin(r->WW), std::end(r->WW), 0);
+  std::fill(std::begin(r->D), std::end(r->D), 0);
 }
 
 // One species of a river section with everything a year reads of it.
@@ -121,13 +127,13 @@ float SurvivalFactor(float b, float m) {
 }
 
 namespace {
-int64_t SumOfClasses(const TResults* r, int32_t first, int32_t last) {
+int64_t SumOfClasses(const TYearCounts* r, int32_t first, int32_t last) {
   int64_t sum = 0;
   for (int32_t k = first; k <= last; ++k) sum += C(r, k);
   return sum;
 }
 
-int64_t Adults(const TSpeciesRun& run, const TResults* r) {
+int64_t Adults(const TSpeciesRun& run, const TYearCounts* r) {
   return SumOfClasses(r, run.FirstAdultClass, run.MaxAge - 1);
 }
 
@@ -138,33 +144,31 @@ bool Exceeds(int64_t count, float value) { return static_cast<long double>(count
 float Quotient(long double dividend, int64_t divisor) { return RoundToSingle(dividend / divisor); }
 
 // Scales both subadult classes to the share g (older class first).
-void ScaleSubadults(TResults* r, float g) {
+void ScaleSubadults(TYearCounts* r, float g) {
   SetC(r, kLastSubadultClass, R(static_cast<long double>(C(r, kLastSubadultClass)) * g));
   SetC(r, kFirstSubadultClass, R(static_cast<long double>(C(r, kFirstSubadultClass)) * g));
 }
 
-void ScaleAdults(const TSpeciesRun& run, TResults* r, float g) {
+void ScaleAdults(const TSpeciesRun& run, TYearCounts* r, float g) {
   for (int32_t k = run.FirstAdultClass; k <= run.MaxAge - 1; ++k) SetC(r, k, R(static_cast<long double>(C(r, k)) * g));
 }
 
 // Upward migration over a weir: the attempts (× wander) leave the downstream
 // record's balance WW, the passage (× wander × pass) its count D; both arrive
 // in the upstream record.
-void LeaveUp(TResults* s, int32_t k, float wander, float pass) {
+void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pass) {
   const long double count = C(s, k);
-  AddWW(s, k, -int64_t{R(count * wander)});
-  AddD(s, k, -int64_t{R(count * wander * pass)});
-}
-
-void ArriveUp(const TResults* s, TResults* u, int32_t k, float wander, float pass) {
-  const long double count = C(s, k);
-  AddWW(u, k, R(count * wander));
-  AddD(u, k, R(count * wander * pass));
+  const int32_t attempts = R(count * wander);
+  const int32_t passed = R(count * wander * pass);
+  AddWW(s, k, -int64_t{attempts});
+  AddD(s, k, -int64_t{passed});
+  AddWW(u, k, attempts);
+  AddD(u, k, passed);
 }
 
 // Downward migration: the migrants leave the upstream record's balance, the
 // survivors of the passage arrive in the downstream record's passage.
-void MigrateDown(TResults* u, TResults* s, int32_t k, float wander, float pass) {
+void MigrateDown(TYearCounts* u, TYearCounts* s, int32_t k, float wander, float pass) {
   const long double count = C(u, k);
   AddWW(u, k, -int64_t{R(count * wander)});
   AddD(s, k, R(count * wander * pass));
@@ -187,7 +191,8 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
       run.Species = species.get();
       run.MaxAge = species->Species_MaxAge();
       run.FirstAdultClass = species->Species_MinAgeReproduction() - 1;
-      if (run.MaxAge < 1 || run.FirstAdultClass < 0 || run.FirstAdultClass >= run.MaxAge)
+      if (run.MaxAge < 1 || run.MaxAge > kClassesPerRecord || run.FirstAdultClass < 0 ||
+          run.FirstAdultClass >= run.MaxAge)
         RefuseInput(u"River section \"%s\": species \"%s\" has %d age classes with reproduction from age %d",
                     {section.Section_Code(), species->Species_Code(), run.MaxAge, run.FirstAdultClass + 1});
       if (static_cast<int64_t>(species->YearList().size()) < run.MaxAge)
@@ -218,6 +223,7 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   }
 
   std::vector<TLeavingShares> leaving(FSections.size());
+  const std::vector<TWeirEnds> weirs = WeirEnds();
   for (size_t i = 0; i < FSections.size(); ++i) {
     const TSection& downstream = *FSections[i];
     if (downstream.Section_Type() != downstream.Section_Type_Section()) continue;
@@ -227,7 +233,7 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
         RefuseInput(u"River section \"%s\": its upstream section at list position %d does not exist",
                     {downstream.Section_Code(), position + 1});
       const TSection& upstream = *FSections[static_cast<size_t>(position)];
-      const TSection* weir = FindContinuum(upstream.Section_Code(), downstream.Section_Code());
+      const TSection* weir = FindWeir(weirs, upstream.Section_Code(), downstream.Section_Code());
       if (weir == nullptr) continue;
       if (upstream.Section_Type() == upstream.Section_Type_Section())
         for (size_t stage = 0; stage < kStageCount; ++stage) {
@@ -290,9 +296,14 @@ void TSectionlist::RunSimulation() {
 
 void TSectionlist::SimulateYears(const TSimulationInput& input) {
   std::vector<size_t> resultCounts;
-  for (const TSpeciesRun& run : input.Runs) resultCounts.push_back(run.Species->ResultList().size());
+  for (const TSpeciesRun& run : input.Runs) {
+    TCycleresultsList& results = run.Species->ResultList();
+    resultCounts.push_back(results.size());
+    results.reserve(results.size() + static_cast<size_t>(std::max(FYearsOfSimulation, 0)));
+  }
+  std::vector<TYearCounts> counts(input.Runs.size());
   try {
-    for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year);
+    for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year, counts);
   } catch (...) {
     // No half-written years: drop whatever this call appended.
     for (size_t i = 0; i < input.Runs.size(); ++i) input.Runs[i].Species->ResultList().resize(resultCounts[i]);
@@ -300,10 +311,8 @@ void TSectionlist::SimulateYears(const TSimulationInput& input) {
   }
 }
 
-void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
+void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts) {
   const std::vector<TSpeciesRun>& runs = input.Runs;
-  std::vector<TResults*> records(runs.size(), nullptr);
-  std::vector<int32_t> surplus(runs.size(), 0);
 
   // 1. Ageing with the year's environmental modifier, and the adult capacity.
   //    Draws: egg flood, larva flood, then one modifier per species in list order.
@@ -316,53 +325,43 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
   float m = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
     const TSpeciesRun& run = runs[i];
-    auto record = std::make_unique<TResults>();
-    record->SetIsImpactFloodEgg(floodEggs);
-    record->SetIsImpactFloodLarve(floodLarvae);
+    TYearCounts* record = &counts[i];
     const TResults* previous = run.Species->ResultList()[static_cast<size_t>(year - 1)]->CycleResults();
-    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(record.get(), k, C(previous, k));
+    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(record, k, previous->GetResult_SpeciesCountPerAge(k));
 
     m = RoundToSingle((static_cast<long double>(Random()) - 0.5L) * FEnvironmentalVariabilty);
     for (int32_t t = run.MaxAge; t >= 2; --t)
-      SetC(record.get(), t - 1,
-           R(static_cast<long double>(C(record.get(), t - 2)) * SurvivalFactor(run.Survival[t - 1], m)));
+      SetC(record, t - 1,
+           R(static_cast<long double>(C(record, t - 2)) * SurvivalFactor(run.Survival[t - 1], m)));
 
-    const int64_t adults = Adults(run, record.get());
-    surplus[i] = SaturatedCount(adults - R(run.AdultMax));
+    const int64_t adults = Adults(run, record);
+    record->AdultMore = SaturatedCount(adults - R(run.AdultMax));
     FNumberAdult = SaturatedCount(adults);
-    FNumberAdultMore = surplus[i];
-    if (Exceeds(adults, run.AdultMax)) ScaleAdults(run, record.get(), Quotient(run.AdultMax, adults));
-
-    records[i] = record.get();
-    run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
+    FNumberAdultMore = record->AdultMore;
+    if (Exceeds(adults, run.AdultMax)) ScaleAdults(run, record, Quotient(run.AdultMax, adults));
   }
 
   // 2.-4. Upstream migration: attempts and passages are booked, only the passage moves fish.
-  for (TResults* r : records) ClearMigration(r);
+  for (TYearCounts& r : counts) ClearMigration(&r);
   for (const TLink& link : input.Links) {
-    TResults* s = records[link.Downstream];
-    TResults* u = records[link.Upstream];
+    TYearCounts* s = &counts[link.Downstream];
+    TYearCounts* u = &counts[link.Upstream];
     const TSpeciesRun& run = runs[link.Downstream];
-    LeaveUp(s, 0, link.Larvae.UpWander, link.Larvae.UpPass);
-    ArriveUp(s, u, 0, link.Larvae.UpWander, link.Larvae.UpPass);
+    MigrateUp(s, u, 0, link.Larvae.UpWander, link.Larvae.UpPass);
     for (int32_t k = kFirstSubadultClass; k <= kLastSubadultClass; ++k)
-      LeaveUp(s, k, link.Subadults.UpWander, link.Subadults.UpPass);
-    for (int32_t k = kFirstSubadultClass; k <= kLastSubadultClass; ++k)
-      ArriveUp(s, u, k, link.Subadults.UpWander, link.Subadults.UpPass);
-    for (int32_t k = run.FirstAdultClass; k <= run.MaxAge - 1; ++k) {
-      LeaveUp(s, k, link.Adults.UpWander, link.Adults.UpPass);
-      ArriveUp(s, u, k, link.Adults.UpWander, link.Adults.UpPass);
-    }
+      MigrateUp(s, u, k, link.Subadults.UpWander, link.Subadults.UpPass);
+    for (int32_t k = run.FirstAdultClass; k <= run.MaxAge - 1; ++k)
+      MigrateUp(s, u, k, link.Adults.UpWander, link.Adults.UpPass);
   }
-  for (TResults* r : records)
-    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(r, k, CountAfterMigration(int64_t{C(r, k)} + D(r, k)));
+  for (TYearCounts& r : counts)
+    for (int32_t k = 0; k < kClassesPerRecord; ++k) SetC(&r, k, CountAfterMigration(int64_t{C(&r, k)} + D(&r, k)));
 
   // 5. Reproduction and early survival; every species uses the modifier drawn last.
   const float eggSurvival = SurvivalFactor(FSurvivalEggsMax, m);
   const float larvaSurvival = SurvivalFactor(FSurvivalLarvaMax, m);
   for (size_t i = 0; i < runs.size(); ++i) {
     const TSpeciesRun& run = runs[i];
-    TResults* r = records[i];
+    TYearCounts* r = &counts[i];
     SetC(r, 0, 0);
     const int64_t adults = Adults(run, r);
     FNumberAdult = SaturatedCount(adults);
@@ -374,48 +373,47 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     for (int32_t k = run.MaxAge - 1; k >= run.FirstAdultClass; --k)
       SetC(r, 0, R(C(r, 0) + static_cast<long double>(C(r, k)) * run.Reproduction[k] * e));
     SetC(r, 0, R(static_cast<long double>(C(r, 0)) * eggSurvival));
-    if (r->IsImpactFloodEgg()) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalEggs));
+    if (floodEggs) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalEggs));
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
     SetC(r, 0, R(static_cast<long double>(C(r, 0)) * larvaSurvival));
-    if (r->IsImpactFloodLarve()) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalLarva));
+    if (floodLarvae) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalLarva));
   }
 
   // 6.-8. Larval drift downstream; larvae lost in the passage are gone.
-  for (TResults* r : records) ClearMigration(r);
+  for (TYearCounts& r : counts) ClearMigration(&r);
   for (const TLink& link : input.Links)
-    MigrateDown(records[link.Upstream], records[link.Downstream], 0, link.Larvae.DownWander, link.Larvae.DownPass);
-  for (TResults* r : records) SetC(r, 0, CountAfterMigration(int64_t{C(r, 0)} + WW(r, 0) + D(r, 0)));
+    MigrateDown(&counts[link.Upstream], &counts[link.Downstream], 0, link.Larvae.DownWander, link.Larvae.DownPass);
+  for (TYearCounts& r : counts) SetC(&r, 0, CountAfterMigration(int64_t{C(&r, 0)} + WW(&r, 0) + D(&r, 0)));
 
   // 9. Larval and subadult capacities.
   for (size_t i = 0; i < runs.size(); ++i) {
     const TSpeciesRun& run = runs[i];
-    TResults* r = records[i];
+    TYearCounts* r = &counts[i];
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
     const int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
     FNumberSubadult = SaturatedCount(subadults);
     if (Exceeds(subadults, run.SubadultMax)) ScaleSubadults(r, Quotient(run.SubadultMax, subadults));
-    r->SetCountAdultMore(surplus[i]);
   }
 
   // 10.-12. Downstream migration of subadults and adults.
-  for (TResults* r : records) ClearMigration(r);
+  for (TYearCounts& r : counts) ClearMigration(&r);
   for (const TLink& link : input.Links) {
-    TResults* s = records[link.Downstream];
-    TResults* u = records[link.Upstream];
+    TYearCounts* s = &counts[link.Downstream];
+    TYearCounts* u = &counts[link.Upstream];
     const TSpeciesRun& run = runs[link.Downstream];
     for (int32_t k = kFirstSubadultClass; k <= kLastSubadultClass; ++k)
       MigrateDown(u, s, k, link.Subadults.DownWander, link.Subadults.DownPass);
     for (int32_t k = run.FirstAdultClass; k <= run.MaxAge - 1; ++k)
       MigrateDown(u, s, k, link.Adults.DownWander, link.Adults.DownPass);
   }
-  for (TResults* r : records)
+  for (TYearCounts& r : counts)
     for (int32_t k = 1; k < kClassesPerRecord; ++k)
-      SetC(r, k, CountAfterMigration(int64_t{C(r, k)} + WW(r, k) + D(r, k)));
+      SetC(&r, k, CountAfterMigration(int64_t{C(&r, k)} + WW(&r, k) + D(&r, k)));
 
   // 13. Predation and the year's totals.
   for (size_t i = 0; i < runs.size(); ++i) {
     const TSpeciesRun& run = runs[i];
-    TResults* r = records[i];
+    TYearCounts* r = &counts[i];
     int64_t subadults = SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass);
     if (Exceeds(subadults, run.SubadultMax)) ScaleSubadults(r, Quotient(run.SubadultMax, subadults));
     if (run.PredationSubadults > 0) {
@@ -434,11 +432,22 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year) {
     }
     FNumberSubadult = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
     FNumberAdult = SaturatedCount(Adults(run, r));
-    r->SetCountSubadult(FNumberSubadult);
-    r->SetCountAdult(FNumberAdult);
     double biomass = 0;
     for (int32_t k = 0; k < run.MaxAge; ++k)
       biomass = static_cast<double>(biomass + static_cast<long double>(C(r, k)) * run.Weight[k]);
-    r->SetSumOfWeight(biomass);
+
+    auto record = std::make_unique<TResults>(kClassesPerRecord);
+    record->SetIsImpactFloodEgg(floodEggs);
+    record->SetIsImpactFloodLarve(floodLarvae);
+    for (int32_t k = 0; k < kClassesPerRecord; ++k) {
+      record->SetResult_SpeciesCountPerAge(k, C(r, k));
+      record->SetResult_SpeciesWWPerAge(k, WW(r, k));
+      record->SetResult_SpeciesDurchPerAge(k, D(r, k));
+    }
+    record->SetCountAdultMore(r->AdultMore);
+    record->SetCountSubadult(FNumberSubadult);
+    record->SetCountAdult(FNumberAdult);
+    record->SetSumOfWeight(biomass);
+    run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
   }
 }

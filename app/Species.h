@@ -1,33 +1,79 @@
 #pragma once
 // The fish stock of a river section: the species list, the species with its
 // parameters per age class, and one result record per simulated year.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include "app/ListError.h"
 #include "platform/rtl/object.h"
 #include "platform/rtl/strings.h"
 
 // A count of fish held within the 32-bit range of the result arrays.
-int32_t SaturatedCount(int64_t count);
+inline int32_t SaturatedCount(int64_t count) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
-// The state of one species in one year. The three per-age arrays start empty;
-// reading beyond an array's end gives 0, writing beyond it grows the array.
+// A list of counts per age class that reads 0 beyond its end and grows when
+// written beyond it. The usual 16 classes live inside the object.
+class TCountArray {
+ public:
+  int32_t Count() const { return FCount; }
+  int32_t Read(int32_t index) const {
+    if (index < 0 || index >= FCount) return 0;
+    return index < kInline ? FInline[index] : FMore[static_cast<size_t>(index - kInline)];
+  }
+  void Write(int32_t index, int32_t value) {
+    if (index < 0) RaiseListIndexError(index);
+    if (index >= FCount) Grow(index + 1);
+    if (index < kInline)
+      FInline[index] = value;
+    else
+      FMore[static_cast<size_t>(index - kInline)] = value;
+  }
+  // Grows to `count` entries, the new ones 0.
+  void Grow(int32_t count) {
+    if (count <= FCount) return;
+    for (int32_t i = FCount; i < std::min(count, kInline); ++i) FInline[i] = 0;
+    if (count > kInline) FMore.resize(static_cast<size_t>(count - kInline), 0);
+    FCount = count;
+  }
+
+ private:
+  static constexpr int32_t kInline = 16;
+  int32_t FInline[kInline];
+  std::vector<int32_t> FMore;
+  int32_t FCount = 0;
+};
+
+// The state of one species in one year. The three per-age arrays start empty,
+// or with `classes` zeros each; reading beyond an array's end gives 0, writing
+// beyond it grows the array.
 class TResults : public TObject {
  public:
-  int32_t GetResult_SpeciesCountPerAge(int32_t Index) const { return ReadEntry(FCountPerAge, Index); }
-  void SetResult_SpeciesCountPerAge(int32_t Index, int32_t Value) { WriteEntry(FCountPerAge, Index, Value); }
-  int32_t Result_CountOfAges() const { return static_cast<int32_t>(FCountPerAge.size()); }
+  TResults() = default;
+  explicit TResults(int32_t classes) {
+    FCountPerAge.Grow(classes);
+    FWWPerAge.Grow(classes);
+    FDurchPerAge.Grow(classes);
+  }
+
+  int32_t GetResult_SpeciesCountPerAge(int32_t Index) const { return FCountPerAge.Read(Index); }
+  void SetResult_SpeciesCountPerAge(int32_t Index, int32_t Value) { FCountPerAge.Write(Index, Value); }
+  int32_t Result_CountOfAges() const { return FCountPerAge.Count(); }
 
   // Migration balance per age class.
-  int32_t GetResult_SpeciesWWPerAge(int32_t Index) const { return ReadEntry(FWWPerAge, Index); }
-  void SetResult_SpeciesWWPerAge(int32_t Index, int32_t Value) { WriteEntry(FWWPerAge, Index, Value); }
-  int32_t Result_CountWWOfAges() const { return static_cast<int32_t>(FWWPerAge.size()); }
+  int32_t GetResult_SpeciesWWPerAge(int32_t Index) const { return FWWPerAge.Read(Index); }
+  void SetResult_SpeciesWWPerAge(int32_t Index, int32_t Value) { FWWPerAge.Write(Index, Value); }
+  int32_t Result_CountWWOfAges() const { return FWWPerAge.Count(); }
 
   // Passage per age class.
-  int32_t GetResult_SpeciesDurchPerAge(int32_t Index) const { return ReadEntry(FDurchPerAge, Index); }
-  void SetResult_SpeciesDurchPerAge(int32_t Index, int32_t Value) { WriteEntry(FDurchPerAge, Index, Value); }
-  int32_t Result_CountDurchOfAges() const { return static_cast<int32_t>(FDurchPerAge.size()); }
+  int32_t GetResult_SpeciesDurchPerAge(int32_t Index) const { return FDurchPerAge.Read(Index); }
+  void SetResult_SpeciesDurchPerAge(int32_t Index, int32_t Value) { FDurchPerAge.Write(Index, Value); }
+  int32_t Result_CountDurchOfAges() const { return FDurchPerAge.Count(); }
 
   int32_t CountAdult() const { return FCountAdult; }
   void SetCountAdult(int32_t value) { FCountAdult = value; }
@@ -45,12 +91,9 @@ class TResults : public TObject {
   void SetSumOfWeight(double value) { FSumOfWeight = value; }
 
  private:
-  static int32_t ReadEntry(const std::vector<int32_t>& entries, int32_t index);
-  static void WriteEntry(std::vector<int32_t>& entries, int32_t index, int32_t value);
-
-  std::vector<int32_t> FCountPerAge;
-  std::vector<int32_t> FWWPerAge;
-  std::vector<int32_t> FDurchPerAge;
+  TCountArray FCountPerAge;
+  TCountArray FWWPerAge;
+  TCountArray FDurchPerAge;
   int32_t FCountAdult = 0;
   int32_t FCountSubadult = 0;
   int32_t FCountAdultMore = 0;

@@ -6,18 +6,30 @@ set(VLM_COMMON_HEADERS
   "${PROJECT_SOURCE_DIR}/platform/rtl/strings.h"
   "${PROJECT_SOURCE_DIR}/platform/rtl/exceptions.h")
 
-# vlm_add_layer(<target> DEPS <libs...>): one library from every .cpp below the
-# current folder except tests/, and one GoogleTest binary from tests/.
+# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>]): one library from
+# every .cpp below the current folder except tests/, and one GoogleTest binary
+# from tests/. STARTUP files do their work in static initialisers that nothing
+# references (registrations): they are handed as object files to every program
+# linking the library, so the linker cannot leave them out.
 function(vlm_add_layer target)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;STARTUP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  foreach(startup ${ARG_STARTUP})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${startup})
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
   # The headers nearly every file includes are parsed once per target: under
   # the sanitizers, parsing them again for each file is most of a cold build.
   target_precompile_headers(${target} PRIVATE ${VLM_COMMON_HEADERS})
+  if(ARG_STARTUP)
+    add_library(${target}_startup OBJECT ${ARG_STARTUP})
+    target_include_directories(${target}_startup PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_startup>)
+    add_dependencies(${target} ${target}_startup)
+  endif()
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(test_sources)

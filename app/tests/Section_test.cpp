@@ -36,7 +36,18 @@ TEST(ResultsTest, PerAgeArraysReadZeroBeyondTheEndAndGrowOnWrite) {
     (results.*array.write)(3, 5);  // inside the array: no growth
     EXPECT_EQ((results.*array.length)(), 21);
     EXPECT_EQ((results.*array.read)(3), 5);
+    (results.*array.write)(40, 9);  // grows again, keeping what the first growth held
+    EXPECT_EQ((results.*array.length)(), 41);
+    for (int32_t k = 21; k < 40; ++k) EXPECT_EQ((results.*array.read)(k), 0);
+    EXPECT_EQ((results.*array.read)(20), -7);
+    EXPECT_EQ((results.*array.read)(40), 9);
   }
+  // A record made at its full size holds zeros.
+  const TResults full(16);
+  EXPECT_EQ(full.Result_CountOfAges(), 16);
+  EXPECT_EQ(full.Result_CountWWOfAges(), 16);
+  EXPECT_EQ(full.Result_CountDurchOfAges(), 16);
+  for (int32_t k = 0; k < 16; ++k) EXPECT_EQ(full.GetResult_SpeciesDurchPerAge(k), 0);
 }
 
 TEST(ResultsTest, NegativeIndexIsRefused) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/bmp_codec.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/resources.h"
 
@@ -304,14 +305,36 @@ void TBitmap::Assign(TPersistent* source) {
   TGraphic::Assign(source);
 }
 
-void TBitmap::LoadFromStream(TStream& stream) {
-  ImageData image = ReadBmpFile(ReadStreamRest(stream));
+void TBitmap::LoadFromStream(TStream& stream) { LoadBmp(ReadStreamRest(stream)); }
+
+void TBitmap::LoadBmp(const std::vector<uint8_t>& bytes) {
+  ImageData image = ReadBmpFile(bytes);
   TPixelFormat format = image.BitCount == 1 ? pf1bit : image.BitCount <= 8 ? pf8bit : image.BitCount == 32 ? pf32bit : pf24bit;
   SetImageData(image, format);
 }
 
 void TBitmap::SaveToStream(TStream& stream) {
-  std::vector<uint8_t> bytes = WriteBmpFile(ToImageData(), BitsOf(FPixelFormat));
+  std::vector<uint8_t> bytes = BmpFile();
+  stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+}
+
+std::vector<uint8_t> TBitmap::BmpFile() { return WriteBmpFile(ToImageData(), BitsOf(FPixelFormat)); }
+
+void TBitmap::ReadData(TStream& stream) {
+  uint8_t sizeBytes[4];
+  stream.ReadBuffer(sizeBytes, 4);
+  const int64_t size = int32_t(sizeBytes[0] | (sizeBytes[1] << 8) | (sizeBytes[2] << 16) | (uint32_t(sizeBytes[3]) << 24));
+  if (size < 0 || size > stream.Size() - stream.Position()) throw EReadError(Messages::SReadError);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  stream.ReadBuffer(bytes.data(), size);
+  LoadBmp(bytes);
+}
+
+void TBitmap::WriteData(TStream& stream) {
+  std::vector<uint8_t> bytes = BmpFile();
+  const auto size = static_cast<uint32_t>(bytes.size());
+  const uint8_t sizeBytes[] = {uint8_t(size), uint8_t(size >> 8), uint8_t(size >> 16), uint8_t(size >> 24)};
+  stream.WriteBuffer(sizeBytes, 4);
   stream.WriteBuffer(bytes.data(), int64_t(bytes.size()));
 }
 

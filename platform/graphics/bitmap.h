@@ -55,6 +55,10 @@ class TBitmap : public TGraphic {
   // "BM" files.
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
+  // The streamed form: the 32-bit size of the "BM" file, then the file; a
+  // size beyond the stream's end raises EReadError.
+  void ReadData(TStream& stream) override;
+  void WriteData(TStream& stream) override;
   // An embedded resource holding a "BM" file; EResNotFound when missing.
   void LoadFromResourceName(const String& name);
   void Draw(TCanvas& canvas, const TRect& rect) override;
@@ -65,6 +69,8 @@ class TBitmap : public TGraphic {
 
  private:
   class BitmapCanvas;
+  void LoadBmp(const std::vector<uint8_t>& bytes);
+  std::vector<uint8_t> BmpFile();
   void FreeCanvasHandle();
   void ReplaceBitmap(HBITMAP bitmap, int32_t width, int32_t height);
   // Brings packed rows back into the surface.

@@ -144,6 +144,12 @@ String MappedFontFamily(const String& faceName) {
   return kDefaultFamily;
 }
 
+bool FontFamilyAvailable(const String& faceName) {
+  String name = Trim(faceName);
+  if (name.empty()) return false;
+  return FindMemoryFont(name) || SubstituteTable().count(UpperCase(name)) || !InstalledFaces(name).empty();
+}
+
 std::shared_ptr<FontFace> ResolveFontFace(const String& faceName, int32_t weight, bool italic) {
   auto& cache = FaceCache();
   String family = MappedFontFamily(faceName);

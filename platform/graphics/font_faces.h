@@ -39,6 +39,9 @@ class FontFace {
 // The family a face name maps to ("Arial" gives "Liberation Sans"). Private
 // memory fonts come first, then the fixed table, then installed families.
 String MappedFontFamily(const String& faceName);
+// Whether the name stands for a font: a private memory font, a mapped face
+// name or an installed family.
+bool FontFamilyAvailable(const String& faceName);
 // The face of the mapped family closest to weight (100..900) and italic; bold
 // and italic are synthesized when the family lacks them. Never null.
 std::shared_ptr<FontFace> ResolveFontFace(const String& faceName, int32_t weight, bool italic);

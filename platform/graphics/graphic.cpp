@@ -2,6 +2,7 @@
 
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/filer.h"
 
 void TGraphic::SetTransparent(bool value) {
   if (value == FTransparent) return;
@@ -31,4 +32,10 @@ std::vector<uint8_t> ReadStreamRest(TStream& stream) {
   std::vector<uint8_t> bytes(size_t(remaining > 0 ? remaining : 0));
   if (!bytes.empty()) stream.ReadBuffer(bytes.data(), int64_t(bytes.size()));
   return bytes;
+}
+
+void TGraphic::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      u"Data", [this](TStream& stream) { ReadData(stream); }, [this](TStream& stream) { WriteData(stream); },
+      !Empty());
 }

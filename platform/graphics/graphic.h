@@ -25,6 +25,10 @@ class TGraphic : public TPersistent {
   virtual void SaveToStream(TStream& stream) = 0;
   void LoadFromFile(const String& fileName);
   void SaveToFile(const String& fileName);
+  // The graphic's streamed form in component streaming (its "Data"
+  // property): by default what SaveToStream writes.
+  virtual void ReadData(TStream& stream) { LoadFromStream(stream); }
+  virtual void WriteData(TStream& stream) { SaveToStream(stream); }
   // Draws the graphic stretched into rect (logical units of the canvas).
   virtual void Draw(TCanvas& canvas, const TRect& rect) = 0;
 
@@ -34,6 +38,8 @@ class TGraphic : public TPersistent {
 
  protected:
   virtual void Changed();
+  // Streams the graphic as the binary property "Data" when it is not empty.
+  void DefineProperties(TFiler& filer) override;
 
  private:
   bool FTransparent = false;

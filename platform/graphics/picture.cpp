@@ -11,6 +11,7 @@
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -146,7 +147,7 @@ void TPicture::ReadData(TStream& stream) {
   if (name.empty()) return Take(nullptr);
   auto graphic = NewGraphic(FindGraphicClass(Utf8ToString(name)));
   if (!graphic) throw EInvalidGraphic(Messages::SInvalidImage);
-  graphic->LoadFromStream(stream);
+  graphic->ReadData(stream);
   Take(std::move(graphic));
 }
 
@@ -155,5 +156,11 @@ void TPicture::WriteData(TStream& stream) {
   uint8_t length = uint8_t(std::min<size_t>(name.size(), 255));
   stream.WriteBuffer(&length, 1);
   stream.WriteBuffer(name.data(), length);
-  if (FGraphic) FGraphic->SaveToStream(stream);
+  if (FGraphic) FGraphic->WriteData(stream);
+}
+
+void TPicture::DefineProperties(TFiler& filer) {
+  filer.DefineBinaryProperty(
+      u"Data", [this](TStream& stream) { ReadData(stream); }, [this](TStream& stream) { WriteData(stream); },
+      FGraphic != nullptr);
 }

@@ -47,11 +47,16 @@ class TPicture : public TPersistent {
   void SaveToFile(const String& fileName);
   void LoadFromStream(TStream& stream);
   void SaveToStream(TStream& stream);
-  // The streamed form: the class name as a length-prefixed byte string, then the graphic.
+  // The streamed form: the class name as a length-prefixed byte string, then
+  // the graphic's own streamed form (TGraphic::WriteData).
   void ReadData(TStream& stream);
   void WriteData(TStream& stream);
 
   TNotifyEvent OnChange;
+
+ protected:
+  // Streams the picture as the binary property "Data" when it holds a graphic.
+  void DefineProperties(TFiler& filer) override;
 
  private:
   void Take(std::unique_ptr<TGraphic> graphic);

@@ -1,6 +1,11 @@
 #pragma once
 // Class references and the registry that finds them by name, for component
-// streaming: `RegisterClass`, `FindClass`, `GetClass`.
+// streaming: `RegisterClass`, `FindClass`, `GetClass`, and class groups.
+//
+// Registered classes live in class groups. The default group holds every
+// class registered without a group of its own; StartClassGroup(C) opens a
+// group for C, into which RegisterClass(C) then goes. Lookups search the
+// active group first and then the default group.
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -39,7 +44,7 @@ TPersistentClass ClassOf() {
 }
 
 // Registers a class under its name. Registering it again does nothing; another
-// class of the same name raises EFilerError.
+// class of the same name in the same group raises EFilerError.
 void RegisterClass(TPersistentClass aClass);
 void RegisterClasses(std::initializer_list<TPersistentClass> classes);
 void UnRegisterClass(TPersistentClass aClass);
@@ -48,3 +53,16 @@ void UnRegisterClasses(std::initializer_list<TPersistentClass> classes);
 TPersistentClass GetClass(const String& name);
 // Like GetClass, but raises EClassNotFound ("Klasse %s nicht gefunden").
 TPersistentClass FindClass(const String& name);
+
+// Opens a class group for groupClass (nothing when it has one).
+void StartClassGroup(TPersistentClass groupClass);
+// Makes the group of aClass (the group opened for it or the group it is
+// registered in) the active one; returns the class of the group active
+// before. A class in no group raises EClassNotFound.
+TPersistentClass ActivateClassGroup(TPersistentClass aClass);
+// The class of the group aClass belongs to; nil when it is in none.
+TPersistentClass ClassGroupOf(TPersistentClass aClass);
+// Would put the registered descendants of aClass into the group of
+// aClassGroup. Class references here do not know their ancestors, so this
+// does nothing; registering a class after opening its group has that effect.
+void GroupDescendentsWith(TPersistentClass aClass, TPersistentClass aClassGroup);

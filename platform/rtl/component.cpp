@@ -4,6 +4,9 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/rtl/streaming/writer.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -135,3 +138,20 @@ void TComponent::Notification(TComponent* component, TOperation operation) {
 }
 
 void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+
+const TPropertyTable& TComponent::PublishedProperties() const {
+  using P = TPropertyOf<TComponent>;
+  static const TPropertyTable table(TPersistent::PublishedProperties(),
+                                    {P::Text(u"Name", &TComponent::Name, &TComponent::SetName,
+                                             {.Stored = [](TComponent&) { return false; }}),
+                                     P::Integer(u"Tag", &TComponent::Tag, &TComponent::SetTag, {.Default = 0})});
+  return table;
+}
+
+void TComponent::ReadState(TReader& reader) { reader.ReadData(this); }
+
+void TComponent::WriteState(TWriter& writer) { writer.WriteData(this); }
+
+void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}
+
+void TComponent::SetParentComponent(TComponent*) {}

@@ -8,6 +8,7 @@
 // destructors of its descendant classes ran: Notification handlers compare
 // the pointer and must not call into the dying component.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/rtl/persistent.h"
@@ -29,6 +30,10 @@ enum TComponentStateItem {
   csDesignInstance
 };
 using TComponentState = TSet<TComponentStateItem>;
+
+class TComponent;
+// Receives each child component that streaming writes after its parent.
+using TGetChildProc = std::function<void(TComponent* child)>;
 
 class TComponent : public TPersistent {
  public:
@@ -73,6 +78,14 @@ class TComponent : public TPersistent {
   void EndLoading();
 
   TPersistent* GetOwner() override { return FOwner; }
+  // Publishes Name (never written: the name heads the component's record)
+  // and Tag (default 0).
+  const TPropertyTable& PublishedProperties() const override;
+
+  // The component that streaming writes this one under (a control's parent
+  // window, a series' chart); none by default.
+  virtual TComponent* GetParentComponent() const { return nullptr; }
+  virtual bool HasParent() const { return false; }
 
  protected:
   // component was inserted into or removed from this owner, or a free
@@ -82,7 +95,23 @@ class TComponent : public TPersistent {
   // Called when streaming finished.
   virtual void Loaded();
 
+  // Streaming. ReadState reads this component's properties and children from
+  // reader (csReading is set meanwhile); WriteState writes them.
+  virtual void ReadState(TReader& reader);
+  virtual void WriteState(TWriter& writer);
+  // Hands proc every child written after this component's properties; root is
+  // the component being written. None by default.
+  virtual void GetChildren(const TGetChildProc& proc, TComponent* root);
+  // Where children read from the stream go: their owner (nil: the root being
+  // read) and their parent component.
+  virtual TComponent* GetChildOwner() { return nullptr; }
+  virtual TComponent* GetChildParent() { return this; }
+  // Makes parent this component's parent component; nothing by default.
+  virtual void SetParentComponent(TComponent* parent);
+
  private:
+  friend class TReader;
+  friend class TWriter;
   void RemoveNotification(TComponent* component);
   TComponent* FOwner = nullptr;
   std::vector<TComponent*> FComponents;

@@ -15,12 +15,8 @@ void CheckIntegerRange(long double value) {
 }
 }  // namespace
 
-int64_t Round(long double value) {
-  CheckIntegerRange(value);
-  const long double rounded = std::rint(value);  // default rounding mode: halves to even
-  CheckIntegerRange(rounded);
-  return static_cast<int64_t>(rounded);
-}
+void RaiseInvalidOp() { throw EInvalidOp(Messages::SInvalidOp); }
+void RaiseOverflow() { throw EOverflow(Messages::SOverflow); }
 
 int64_t Trunc(long double value) {
   CheckIntegerRange(value);
@@ -40,13 +36,6 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator) {
   const uint64_t quotient = (magnitude + divisor / 2) / divisor;
   if (quotient > (negative ? 2147483648ull : 2147483647ull)) return -1;
   return negative ? static_cast<int32_t>(-static_cast<int64_t>(quotient)) : static_cast<int32_t>(quotient);
-}
-
-float RoundToSingle(long double value) {
-  if (std::isnan(value)) throw EInvalidOp(Messages::SInvalidOp);
-  const float rounded = static_cast<float>(value);
-  if (std::isinf(rounded) && !std::isinf(value)) throw EOverflow(Messages::SOverflow);
-  return rounded;
 }
 
 long double CheckedResult(long double value) {

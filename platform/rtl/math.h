@@ -2,11 +2,27 @@
 // Rounding, truncation and checked arithmetic with the class library's semantics.
 // Invalid operations, division by zero and overflow raise EInvalidOp, EZeroDivide
 // and EOverflow through these helpers instead of yielding NaN or infinities.
+#include <cmath>
 #include <cstdint>
 
+[[noreturn]] void RaiseInvalidOp();
+[[noreturn]] void RaiseOverflow();
+
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
-// Raises EInvalidOp for NaN and values outside the 64-bit range.
-int64_t Round(long double value);
+// Raises EInvalidOp for NaN and values whose rounding leaves the 64-bit range.
+inline int64_t Round(long double value) {
+  // 2^63 does not fit; 2^63 - 0.5 rounds to it (2^63 - 1 is odd). NaN fails both tests.
+  constexpr long double kLimit = 9223372036854775808.0L;
+  if (!(value >= -kLimit && value < kLimit - 0.5L)) RaiseInvalidOp();
+#if defined(__x86_64__) || defined(__i386__)
+  // One conversion in the default rounding mode, which takes halves to even.
+  int64_t result;
+  __asm__("fistpll %0" : "=m"(result) : "t"(value) : "st");
+  return result;
+#else
+  return static_cast<int64_t>(std::nearbyint(value));
+#endif
+}
 // Drops the fraction. Raises EInvalidOp like Round.
 int64_t Trunc(long double value);
 long double Frac(long double value);
@@ -18,7 +34,12 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator);
 
 // The value rounded to single precision; EOverflow beyond the single range,
 // EInvalidOp for NaN.
-float RoundToSingle(long double value);
+inline float RoundToSingle(long double value) {
+  if (std::isnan(value)) RaiseInvalidOp();
+  const float rounded = static_cast<float>(value);
+  if (std::isinf(rounded) && !std::isinf(value)) RaiseOverflow();
+  return rounded;
+}
 
 // Raises EInvalidOp for NaN and EOverflow for an infinite value; returns it otherwise.
 long double CheckedResult(long double value);

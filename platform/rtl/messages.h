@@ -36,6 +36,7 @@ inline constexpr char16_t SInOutError[] = u"E/A-Fehler %d";
 inline constexpr char16_t SFileNotFound[] = u"Datei nicht gefunden";
 inline constexpr char16_t SInvalidImage[] = u"Ungültiges Stream-Format";
 inline constexpr char16_t SUnknownProperty[] = u"Eigenschaft %s existiert nicht";
+inline constexpr char16_t SInvalidPropertyValue[] = u"Ungültiger Eigenschaftswert";
 inline constexpr char16_t SClassNotFound[] = u"Klasse %s nicht gefunden";
 inline constexpr char16_t SDuplicateName[] = u"Eine Komponente mit der Bezeichnung %s existiert bereits";
 inline constexpr char16_t SCantWriteResourceStream[] = u"In einen Ressourcen-Stream kann nicht geschrieben werden";
@@ -64,4 +65,5 @@ inline constexpr char16_t SMDIChildNotVisible[] = u"Ein MDI-Kindformular kann ni
 inline constexpr char16_t SCannotOpenClipboard[] = u"Zwischenablage kann nicht geöffnet werden";
 inline constexpr char16_t SWindowCreate[] = u"Fehler beim Erzeugen des Fensters";
 inline constexpr char16_t SNoMDIForm[] = u"Formular kann nicht erstellt werden. Zurzeit sind keine MDI-Formulare aktiv";
+inline constexpr char16_t SMaskEditErr[] = u"Ungültiger Eingabewert.  Benutzen Sie die Esc-Taste, um die Änderungen rückgängig zu machen";
 }  // namespace Messages

@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "platform/rtl/object.h"
+#include "platform/rtl/strings.h"
+
+class TComponent;
 
 enum TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -29,4 +32,17 @@ class TStream : public TObject {
   // Copies count bytes from source's position (all of source from its start
   // when count <= 0); returns the number of bytes copied.
   int64_t CopyFrom(TStream& source, int64_t count);
+
+  // Component streaming (binary form data, see streaming/writer.h): writes
+  // "TPF0" and instance's record at the position; reads one into instance,
+  // or into a new component of the registered class named when it is nil.
+  void WriteComponent(TComponent* instance);
+  TComponent* ReadComponent(TComponent* instance);
+  // The same inside a resource entry of type RCDATA named resName: a header
+  // (0xFF, type 10, the upper-cased name ended by 0, flags 0x1030, the data
+  // size), then the form data.
+  void WriteComponentRes(const String& resName, TComponent* instance);
+  TComponent* ReadComponentRes(TComponent* instance);
+  // Reads such a header; another one raises EReadError "Ungültiges Stream-Format".
+  void ReadResHeader();
 };

@@ -7,6 +7,8 @@
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/merge_sort.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/rtl/streaming/writer.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -127,6 +129,24 @@ bool TStrings::Equals(const TStrings& other) const {
   for (int32_t i = 0; i < Count(); ++i)
     if (Get(i) != other.Get(i)) return false;
   return true;
+}
+
+void TStrings::DefineProperties(TFiler& filer) {
+  filer.DefineProperty(
+      u"Strings",
+      [this](TReader& reader) {
+        UpdateScope update(*this);
+        reader.ReadListBegin();
+        Clear();
+        while (!reader.EndOfList()) Add(reader.ReadString());
+        reader.ReadListEnd();
+      },
+      [this](TWriter& writer) {
+        writer.WriteListBegin();
+        for (int32_t i = 0; i < Count(); ++i) writer.WriteString(Get(i));
+        writer.WriteListEnd();
+      },
+      Count() > 0);
 }
 
 void TStrings::Assign(TPersistent* source) {

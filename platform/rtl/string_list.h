@@ -89,6 +89,8 @@ class TStrings : public TPersistent {
   void SetWriteBOM(bool value) { FWriteBOM = value; }
 
  protected:
+  // Streams the lines as the list-valued property "Strings" (when there are any).
+  void DefineProperties(TFiler& filer) override;
   virtual String Get(int32_t index) const = 0;
   virtual void Put(int32_t index, const String& s);
   virtual TObject* GetObject(int32_t index) const;

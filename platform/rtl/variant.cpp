@@ -85,7 +85,7 @@ Variant::Variant(const String& value) : FType(varUString), FString(value) {}
 
 Variant::Variant(const Variant& other)
     : FType(other.FType), FInteger(other.FInteger), FDouble(other.FDouble), FString(other.FString),
-      FArray(other.FArray ? std::make_unique<VariantArray>(*other.FArray) : nullptr) {}
+      FArray(other.FArray ? std::make_unique<VariantArray>(*other.FArray) : nullptr), FDispatch(other.FDispatch) {}
 
 Variant::Variant(Variant&& other) noexcept = default;
 
@@ -122,6 +122,18 @@ Variant Variant::FromAnsi(const AnsiString& value) {
   Variant v = VariantAccess::Make(varString);
   v.FString = AnsiToString(value);
   return v;
+}
+
+Variant Variant::FromDispatch(std::shared_ptr<TAutomationObject> object) {
+  if (!object) return Variant();
+  Variant v = VariantAccess::Make(varDispatch);
+  v.FDispatch = std::move(object);
+  return v;
+}
+
+const std::shared_ptr<TAutomationObject>& Variant::AsDispatch() const {
+  if (FType != varDispatch) CastError(FType, varDispatch);
+  return FDispatch;
 }
 
 long double Variant::Number(uint16_t target) const {
@@ -208,6 +220,14 @@ uint16_t VarType(const Variant& value) { return value.VType(); }
 bool VarIsNull(const Variant& value) { return value.VType() == varNull; }
 bool VarIsEmpty(const Variant& value) { return value.VType() == varEmpty; }
 bool VarIsArray(const Variant& value) { return (value.VType() & varArray) != 0; }
+bool VarIsError(const Variant& value) { return value.VType() == varError; }
+bool VarIsDispatch(const Variant& value) { return value.VType() == varDispatch; }
+bool VarIsStr(const Variant& value) { return IsText(value.VType()); }
+
+bool VarIsNumeric(const Variant& value) {
+  const uint16_t type = value.VType();
+  return IsInteger(type) || type == varSingle || type == varDouble || type == varCurrency;
+}
 
 String VarToStr(const Variant& value) { return VarIsNull(value) ? String() : value.AsString(); }
 

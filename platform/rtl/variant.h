@@ -1,7 +1,7 @@
 #pragma once
 // `Variant`: a tagged value with the class library's type codes, its conversions
-// (EVariantError with the German texts on failure) and one- and two-dimensional
-// variant arrays.
+// (EVariantError with the German texts on failure), one- and two-dimensional
+// variant arrays and automation objects (varDispatch, shared by every copy).
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -41,6 +41,7 @@ enum : uint16_t {
 };
 
 struct VariantArray;
+class TAutomationObject;
 
 class Variant {
  public:
@@ -67,6 +68,9 @@ class Variant {
   static Variant FromError(int32_t code);
   // Text in the ANSI code page (varString).
   static Variant FromAnsi(const AnsiString& value);
+  // An automation object (varDispatch); copies of the variant share it. An
+  // absent object gives an Empty variant.
+  static Variant FromDispatch(std::shared_ptr<TAutomationObject> object);
 
   uint16_t VType() const { return FType; }
 
@@ -81,6 +85,8 @@ class Variant {
   long double AsCurrency() const;
   TDateTime AsDate() const;
   String AsString() const;
+  // The automation object; the cast error for any other kind.
+  const std::shared_ptr<TAutomationObject>& AsDispatch() const;
 
  private:
   friend struct VariantAccess;
@@ -91,13 +97,22 @@ class Variant {
   double FDouble = 0;    // single, double, date
   String FString;        // the text kinds
   std::unique_ptr<VariantArray> FArray;
+  std::shared_ptr<TAutomationObject> FDispatch;
 };
 
 uint16_t VarType(const Variant& value);
 bool VarIsNull(const Variant& value);
 bool VarIsEmpty(const Variant& value);
 bool VarIsArray(const Variant& value);
-// The value's text; Null and Empty give "", Booleans "True" / "False".
+bool VarIsError(const Variant& value);
+bool VarIsDispatch(const Variant& value);
+// Text kinds (OLE, ANSI and Unicode strings).
+bool VarIsStr(const Variant& value);
+// Integer, floating-point, currency and Boolean kinds (not dates, not text).
+bool VarIsNumeric(const Variant& value);
+// The value's text in the program-wide settings (the user's locale): numbers
+// and dates as FloatToStr and DateTimeToStr write them; Null and Empty give "",
+// Booleans "True" / "False". Errors, objects and arrays raise the cast error.
 String VarToStr(const Variant& value);
 // A copy converted to another type code (a scalar kind).
 Variant VarAsType(const Variant& value, uint16_t varType);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 #include <limits>
 
 #include "platform/rtl/exceptions.h"
@@ -22,6 +23,21 @@ TEST(RoundTest, OutOfRangeAndNaNRaiseInvalidOp) {
   EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), EInvalidOp);
   EXPECT_THROW(Trunc(-1e19L), EInvalidOp);
   EXPECT_EQ(Round(-9223372036854775808.0L), std::numeric_limits<int64_t>::min());
+  // 2^63 - 0.5 would round to 2^63; 2^63 - 1 is the largest result.
+  EXPECT_THROW(Round(9223372036854775807.5L), EInvalidOp);
+  EXPECT_EQ(Round(9223372036854775807.0L), std::numeric_limits<int64_t>::max());
+  EXPECT_THROW(Round(std::numeric_limits<long double>::infinity()), EInvalidOp);
+  EXPECT_THROW(Round(-std::numeric_limits<long double>::infinity()), EInvalidOp);
+}
+
+TEST(RoundTest, AgreesWithRoundingToNearestEvenOverQuartersAndWideMagnitudes) {
+  for (int64_t quarter = -40000; quarter <= 40000; ++quarter) {
+    const long double value = static_cast<long double>(quarter) / 4;
+    ASSERT_EQ(Round(value), static_cast<int64_t>(std::nearbyint(value))) << static_cast<double>(value);
+  }
+  long double value = 0.7L;
+  for (int step = 0; step < 120; ++step, value *= -1.4142135623730950488L)
+    ASSERT_EQ(Round(value), static_cast<int64_t>(std::nearbyint(value))) << static_cast<double>(value);
 }
 
 TEST(TruncTest, TruncFracAndIntWorkTowardZero) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "platform/automation/automation_object.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/locale_settings.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
 
@@ -162,6 +164,75 @@ TEST_F(VariantTest, BadArrayShapesAreRefused) {
   const Variant empty = VarArrayCreate({0, -1}, varVariant);
   EXPECT_EQ(VarArrayHighBound(empty, 1), -1);
   EXPECT_THROW(VarArrayGet(empty, {0}), EVariantError);
+}
+
+TEST_F(VariantTest, KindTestsSortTheTypeCodes) {
+  struct Kind {
+    Variant value;
+    bool numeric, text, error, dispatch;
+  };
+  const Kind kinds[] = {
+      {Variant(), false, false, false, false},
+      {Variant::Null(), false, false, false, false},
+      {Variant(3), true, false, false, false},
+      {Variant(2.5), true, false, false, false},
+      {Variant(true), true, false, false, false},
+      {Variant::FromCurrency(1), true, false, false, false},
+      {Variant::FromDate(2), false, false, false, false},
+      {Variant(u"3"), false, true, false, false},
+      {Variant::FromAnsi("3"), false, true, false, false},
+      {Variant::FromError(7), false, false, true, false},
+      {Variant::FromDispatch(std::make_shared<TAutomationObject>(u"test")), false, false, false, true},
+  };
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(StringToUtf8(VarTypeAsText(VarType(k.value))));
+    EXPECT_EQ(VarIsNumeric(k.value), k.numeric);
+    EXPECT_EQ(VarIsStr(k.value), k.text);
+    EXPECT_EQ(VarIsError(k.value), k.error);
+    EXPECT_EQ(VarIsDispatch(k.value), k.dispatch);
+  }
+}
+
+TEST_F(VariantTest, CopiesOfAnObjectVariantShareTheObject) {
+  auto object = std::make_shared<TAutomationObject>(u"test");
+  Variant first = Variant::FromDispatch(object);
+  const Variant second = first;
+  EXPECT_EQ(VarType(second), varDispatch);
+  EXPECT_EQ(second.AsDispatch().get(), object.get());
+  EXPECT_EQ(object.use_count(), 3);
+  first = Variant();
+  EXPECT_EQ(object.use_count(), 2) << "releasing a copy releases its reference";
+  EXPECT_TRUE(VarIsEmpty(Variant::FromDispatch(nullptr))) << "no object gives an Empty variant";
+  EXPECT_EQ(MessageOf([&] { VarToStr(second); }),
+            u"Variante des Typs (Dispatch) konnte nicht in Typ (UnicodeString) konvertiert werden");
+  EXPECT_EQ(MessageOf([&] { Variant(3).AsDispatch(); }),
+            u"Variante des Typs (Integer) konnte nicht in Typ (Dispatch) konvertiert werden");
+  EXPECT_THROW(second.AsDouble(), EVariantError);
+}
+
+TEST_F(VariantTest, NullAndEmptyRules) {
+  EXPECT_EQ(Variant().AsInteger(), 0) << "Empty counts as zero";
+  EXPECT_EQ(VarToStr(Variant()), u"");
+  EXPECT_EQ(VarToStr(Variant::Null()), u"") << "VarToStr gives Null as empty text";
+  EXPECT_THROW(Variant::Null().AsInteger(), EVariantError) << "Null is no number";
+  EXPECT_THROW(VarToStr(Variant::FromError(7)), EVariantError) << "an error value has no text";
+  EXPECT_TRUE(VarIsNull(VarAsType(Variant(1), varNull)));
+  EXPECT_TRUE(VarIsEmpty(VarAsType(Variant(1), varEmpty)));
+}
+
+TEST_F(VariantTest, OneBasedTwoDimensionalArraysReadInTheUsersLocale) {
+  Variant block = VarArrayCreate({1, 2, 1, 2}, varVariant);
+  VarArrayPut(block, Variant(1.25), {1, 1});
+  VarArrayPut(block, Variant::FromDate(EncodeDate(2024, 12, 31)), {1, 2});
+  VarArrayPut(block, Variant(u"Äsche"), {2, 1});
+  EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 1})), u"1,25");
+  EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 2})), u"31.12.2024");
+  EXPECT_EQ(VarToStr(VarArrayGet(block, {2, 1})), u"Äsche");
+  EXPECT_TRUE(VarIsEmpty(VarArrayGet(block, {2, 2})));
+  EXPECT_THROW(VarArrayGet(block, {0, 1}), EVariantError) << "row 0 lies outside a 1-based array";
+  FLocale.Use(1033);
+  EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 1})), u"1.25");
+  EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 2})), u"12/31/2024");
 }
 
 }  // namespace

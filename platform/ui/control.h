@@ -91,7 +91,7 @@ class TControl : public TComponent {
   // Tree.
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* AParent);
-  virtual bool HasParent() const { return FParent != nullptr; }
+  bool HasParent() const override { return FParent != nullptr; }
 
   // Geometry, in the parent's client coordinates (screen ones for a form).
   int32_t Left() const { return FLeft; }

@@ -184,10 +184,13 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
+  bool wasFocused = GetFocus() == FHandle;
   FControlState.Include(csRecreating);
   DestroyHandle();
   FControlState.Exclude(csRecreating);
   UpdateControlState();
+  // The new window takes the focus the old one had.
+  if (wasFocused && FHandle) ::SetFocus(FHandle);
 }
 
 TControl* TWinControl::Controls(int32_t Index) const {

@@ -1,0 +1,79 @@
+#pragma once
+// `TAutomationObject`: an object whose members are called by name at run time
+// (late binding). Names of members and of named arguments are matched without
+// regard to case. A member is read (property get and method call alike, with
+// or without arguments) and may be written (property put). Failures of a
+// member's own code reach the caller as EOleException carrying the object's
+// message and the server's name.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/automation/ole_errors.h"
+#include "platform/rtl/object.h"
+#include "platform/rtl/variant.h"
+
+struct TNamedArg {
+  String Name;
+  Variant Value;
+};
+
+enum class TInvokeKind { Get, Put };
+
+// The arguments of one call, by position; named arguments are already placed
+// at their parameter's position. Absent arguments read as Empty.
+class TOleArguments {
+ public:
+  explicit TOleArguments(std::vector<Variant> values, std::vector<bool> given)
+      : FValues(std::move(values)), FGiven(std::move(given)) {}
+  bool Has(size_t index) const { return index < FGiven.size() && FGiven[index]; }
+  const Variant& operator[](size_t index) const;
+  // The argument, or EOleSysError "Parameter not optional" when it is absent.
+  const Variant& Required(size_t index) const;
+
+ private:
+  std::vector<Variant> FValues;
+  std::vector<bool> FGiven;
+};
+
+class TAutomationObject : public TObject {
+ public:
+  // `source` names the server in the errors its members raise.
+  explicit TAutomationObject(String source) : FSource(std::move(source)) {}
+
+  // Calls `member` (an empty name is the default member). Errors:
+  // EOleSysError "Unknown name" for a member the object lacks, "Member not
+  // found" for a put of a read-only member, "Parameter not found" for a named
+  // argument the member does not take, "Invalid number of parameters" for too
+  // many; EOleException for a failure inside the member.
+  Variant Invoke(const String& member, TInvokeKind kind, const std::vector<Variant>& args,
+                 const std::vector<TNamedArg>& named, const Variant& value = Variant());
+
+  const String& Source() const { return FSource; }
+
+ protected:
+  using TGetter = std::function<Variant(const TOleArguments&)>;
+  using TSetter = std::function<void(const TOleArguments&, const Variant&)>;
+  // A member taking the parameters named (in order), all optional to the
+  // caller (the member asks for the ones it needs); `put` only for writable
+  // properties.
+  void DefineMember(const String& name, std::vector<String> parameters, TGetter get, TSetter put = nullptr);
+  void DefineDefaultMember(const String& name) { FDefaultMember = name; }
+
+ private:
+  struct TMember {
+    std::vector<String> Parameters;
+    TGetter Get;
+    TSetter Put;
+  };
+  TOleArguments Arrange(const String& member, const TMember& definition, const std::vector<Variant>& args,
+                        const std::vector<TNamedArg>& named) const;
+
+  String FSource;
+  String FDefaultMember;
+  std::map<String, TMember> FMembers;  // by upper-case name
+};
+
+// The object held by a dispatch variant; EOleSysError when it holds none.
+TAutomationObject& DispatchOf(const Variant& object);

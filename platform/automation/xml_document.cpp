@@ -1,0 +1,237 @@
+#include "platform/automation/xml_document.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/strings.h"
+
+namespace {
+
+constexpr char16_t kSource[] = u"XML document";
+
+using TDocument = std::shared_ptr<xmlDoc>;
+
+String FromXml(const xmlChar* text) {
+  return text ? Utf8ToString(reinterpret_cast<const char*>(text)) : String();
+}
+
+String ContentOf(xmlNode* node) {
+  xmlChar* content = xmlNodeGetContent(node);
+  String text = FromXml(content);
+  xmlFree(content);
+  return text;
+}
+
+bool IsBlank(const xmlChar* text) {
+  for (; text && *text; ++text)
+    if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
+  return true;
+}
+
+void DropBlankText(xmlNode* node) {
+  for (xmlNode* child = node->children; child;) {
+    xmlNode* next = child->next;
+    if (child->type == XML_TEXT_NODE && IsBlank(child->content)) {
+      xmlUnlinkNode(child);
+      xmlFreeNode(child);
+    } else {
+      DropBlankText(child);
+    }
+    child = next;
+  }
+}
+
+// The bytes of a one-dimensional array of numbers 0 to 255.
+std::string BytesOf(const Variant& array) {
+  std::string bytes;
+  if (VarArrayDimCount(array) != 1) throw Exception(u"A document's bytes are a one-dimensional array");
+  for (int32_t i = VarArrayLowBound(array, 1); i <= VarArrayHighBound(array, 1); ++i)
+    bytes.push_back(static_cast<char>(VarArrayGet(array, {i}).AsInteger()));
+  return bytes;
+}
+
+xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
+
+std::vector<xmlNode*> ChildrenOf(xmlNode* node) {
+  std::vector<xmlNode*> children;
+  for (xmlNode* child = node->children; child; child = child->next) children.push_back(child);
+  return children;
+}
+
+String NameOf(xmlNode* node) {
+  switch (node->type) {
+    case XML_TEXT_NODE: return u"#text";
+    case XML_CDATA_SECTION_NODE: return u"#cdata-section";
+    case XML_COMMENT_NODE: return u"#comment";
+    case XML_DOCUMENT_NODE: return u"#document";
+    default: break;
+  }
+  String name = FromXml(node->name);
+  if ((node->type == XML_ELEMENT_NODE || node->type == XML_ATTRIBUTE_NODE) && node->ns && node->ns->prefix)
+    name = FromXml(node->ns->prefix) + u":" + name;
+  return name;
+}
+
+// A list of nodes of one document (childNodes, attributes).
+class TXMLNodeList : public TAutomationObject {
+ public:
+  TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes);
+
+ private:
+  TDocument FDocument;
+  std::vector<xmlNode*> FNodes;
+};
+
+class TXMLNode : public TAutomationObject {
+ public:
+  TXMLNode(TDocument document, xmlNode* node);
+
+ private:
+  TDocument FDocument;  // keeps the node alive
+  xmlNode* FNode;
+};
+
+Variant NodeVariant(const TDocument& document, xmlNode* node) {
+  return node ? Variant::FromDispatch(std::make_shared<TXMLNode>(document, node)) : Variant::Null();
+}
+
+TXMLNodeList::TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes)
+    : TAutomationObject(kSource), FDocument(std::move(document)), FNodes(std::move(nodes)) {
+  DefineMember(u"length", {}, [this](const TOleArguments&) { return Variant(static_cast<int32_t>(FNodes.size())); });
+  DefineMember(u"item", {u"index"}, [this](const TOleArguments& args) {
+    const int32_t index = args.Required(0).AsInteger();
+    if (index < 0 || index >= static_cast<int32_t>(FNodes.size())) return Variant::Null();
+    return NodeVariant(FDocument, FNodes[static_cast<size_t>(index)]);
+  });
+  DefineDefaultMember(u"item");
+}
+
+TXMLNode::TXMLNode(TDocument document, xmlNode* node)
+    : TAutomationObject(kSource), FDocument(std::move(document)), FNode(node) {
+  DefineMember(u"nodeName", {}, [this](const TOleArguments&) { return Variant(NameOf(FNode)); });
+  DefineMember(u"nodeType", {}, [this](const TOleArguments&) { return Variant(static_cast<int32_t>(FNode->type)); });
+  DefineMember(u"nodeValue", {}, [this](const TOleArguments&) {
+    return FNode->type == XML_ELEMENT_NODE || FNode->type == XML_DOCUMENT_NODE ? Variant::Null()
+                                                                                : Variant(ContentOf(FNode));
+  });
+  DefineMember(u"text", {}, [this](const TOleArguments&) { return Variant(ContentOf(FNode)); });
+  DefineMember(u"childNodes", {}, [this](const TOleArguments&) {
+    return Variant::FromDispatch(
+        std::make_shared<TXMLNodeList>(FDocument, FNode->type == XML_ATTRIBUTE_NODE ? std::vector<xmlNode*>()
+                                                                                     : ChildrenOf(FNode)));
+  });
+  DefineMember(u"attributes", {}, [this](const TOleArguments&) {
+    if (FNode->type != XML_ELEMENT_NODE) return Variant::Null();
+    std::vector<xmlNode*> attributes;
+    for (xmlAttr* attribute = FNode->properties; attribute; attribute = attribute->next)
+      attributes.push_back(reinterpret_cast<xmlNode*>(attribute));
+    return Variant::FromDispatch(std::make_shared<TXMLNodeList>(FDocument, std::move(attributes)));
+  });
+}
+
+class TXMLDocument : public TAutomationObject {
+ public:
+  TXMLDocument();
+
+ private:
+  // Parses the bytes; on failure the error is kept and the document emptied.
+  bool Parse(const std::string& bytes, const std::string& url);
+  // Empties the document and keeps the error (code 0: none).
+  void Fail(int32_t code, int32_t line, int32_t column, const String& reason);
+
+  TDocument FDocument;
+  int32_t FErrorCode = 0, FErrorLine = 0, FErrorColumn = 0;
+  String FErrorReason;
+};
+
+class TXMLParseError : public TAutomationObject {
+ public:
+  TXMLParseError(int32_t code, int32_t line, int32_t column, String reason) : TAutomationObject(kSource) {
+    DefineMember(u"errorCode", {}, [code](const TOleArguments&) { return Variant(code); });
+    DefineMember(u"line", {}, [line](const TOleArguments&) { return Variant(line); });
+    DefineMember(u"linepos", {}, [column](const TOleArguments&) { return Variant(column); });
+    DefineMember(u"reason", {}, [reason](const TOleArguments&) { return Variant(reason); });
+  }
+};
+
+TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
+  DefineMember(u"load", {u"Source"}, [this](const TOleArguments& args) {
+    const Variant& source = args.Required(0);
+    if (VarIsArray(source)) return Variant(Parse(BytesOf(source), ""));
+    const std::string path = StringToUtf8(source.AsString());
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      Fail(XML_IO_LOAD_ERROR, 0, 0, u"The file cannot be opened");
+      return Variant(false);
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return Variant(Parse(bytes, path));
+  });
+  DefineMember(u"loadXML", {u"Text"}, [this](const TOleArguments& args) {
+    return Variant(Parse(StringToUtf8(args.Required(0).AsString()), ""));
+  });
+  DefineMember(u"parseError", {}, [this](const TOleArguments&) {
+    return Variant::FromDispatch(std::make_shared<TXMLParseError>(FErrorCode, FErrorLine, FErrorColumn, FErrorReason));
+  });
+  DefineMember(u"documentElement", {}, [this](const TOleArguments&) {
+    return FDocument ? NodeVariant(FDocument, xmlDocGetRootElement(FDocument.get())) : Variant::Null();
+  });
+  DefineMember(u"childNodes", {}, [this](const TOleArguments&) {
+    std::vector<xmlNode*> children;
+    if (FDocument) children = ChildrenOf(reinterpret_cast<xmlNode*>(FDocument.get()));
+    return Variant::FromDispatch(std::make_shared<TXMLNodeList>(FDocument, std::move(children)));
+  });
+  DefineMember(u"nodeName", {}, [](const TOleArguments&) { return Variant(u"#document"); });
+  DefineMember(u"text", {}, [this](const TOleArguments&) {
+    return Variant(FDocument ? ContentOf(reinterpret_cast<xmlNode*>(FDocument.get())) : String());
+  });
+}
+
+void TXMLDocument::Fail(int32_t code, int32_t line, int32_t column, const String& reason) {
+  FDocument.reset();
+  FErrorCode = code;
+  FErrorLine = line;
+  FErrorColumn = column;
+  FErrorReason = reason;
+}
+
+bool TXMLDocument::Parse(const std::string& bytes, const std::string& url) {
+  static std::once_flag closed;
+  std::call_once(closed, [] { xmlSetExternalEntityLoader(RefuseExternalEntity); });
+  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (!context || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    Fail(XML_ERR_NO_MEMORY, 0, 0, u"Out of memory");
+    return false;
+  }
+  const int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  xmlDoc* document = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()),
+                                       url.empty() ? nullptr : url.c_str(), nullptr, options);
+  if (!document || !context->wellFormed || !xmlDocGetRootElement(document)) {
+    if (document) xmlFreeDoc(document);
+    const xmlError* error = xmlCtxtGetLastError(context.get());
+    if (error && error->code != XML_ERR_OK) {
+      String reason = error->message ? Utf8ToString(error->message) : String();
+      while (!reason.empty() && (reason.back() == u'\n' || reason.back() == u' ')) reason.pop_back();
+      Fail(error->code, error->line, error->int2, reason);
+    } else {
+      Fail(XML_ERR_DOCUMENT_EMPTY, 1, 0, u"The document has no root element");
+    }
+    return false;
+  }
+  DropBlankText(reinterpret_cast<xmlNode*>(document));
+  Fail(0, 0, 0, String());
+  FDocument = TDocument(document, xmlFreeDoc);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<TAutomationObject> CreateXMLDocument() { return std::make_shared<TXMLDocument>(); }

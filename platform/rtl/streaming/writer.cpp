@@ -1,0 +1,280 @@
+#include "platform/rtl/streaming/writer.h"
+
+#include <limits>
+
+#include "platform/rtl/collection.h"
+#include "platform/rtl/component.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/extended.h"
+
+namespace {
+// Restores the property path when an owned object's entries are written.
+class TPathScope {
+ public:
+  TPathScope(String& path, String inner) : FPath(path), FSaved(path) { FPath = std::move(inner); }
+  ~TPathScope() { FPath = FSaved; }
+
+ private:
+  String& FPath;
+  String FSaved;
+};
+
+bool IsAscii(const String& text) {
+  for (char16_t c : text)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// A lone surrogate has no UTF-8 form; such a text keeps its UTF-16 form.
+bool HasLoneSurrogate(const String& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+void TWriter::WriteRootComponent(TComponent* root) {
+  SetRoot(root);
+  FLookupRoot = root;
+  WriteSignature();
+  WriteComponent(root);
+}
+
+void TWriter::WriteSignature() { WriteBytes("TPF0", 4); }
+
+void TWriter::WriteComponent(TComponent* component) {
+  if (FRoot == nullptr) SetRoot(component);
+  if (FLookupRoot == nullptr) FLookupRoot = FRoot;
+  component->FComponentState.Include(csWriting);
+  try {
+    component->WriteState(*this);
+  } catch (...) {
+    component->FComponentState.Exclude(csWriting);
+    throw;
+  }
+  component->FComponentState.Exclude(csWriting);
+}
+
+void TWriter::WriteData(TComponent* instance) {
+  WriteStr(instance->ClassName());
+  WriteStr(instance->Name());
+  {
+    TPathScope scope(FPropPath, String());
+    WriteProperties(instance);
+  }
+  WriteListEnd();
+  instance->GetChildren([this](TComponent* child) { WriteComponent(child); }, FRoot);
+  WriteListEnd();
+}
+
+void TWriter::WriteProperties(TPersistent* instance) {
+  for (const TPropInfo& info : instance->PublishedProperties().Properties())
+    if (info.HasSetter() && info.IsStored(*instance)) WriteProperty(instance, info);
+  instance->DefineProperties(*this);
+}
+
+void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
+  switch (info.Kind) {
+    case tkInteger:
+    case tkEnumeration:
+    case tkBoolean:
+    case tkSet: {
+      const int64_t value = info.GetOrd(*instance);
+      if (info.Default && *info.Default == value) return;
+      WritePropName(info.Name);
+      String ident;
+      if (info.Kind == tkBoolean) {
+        WriteBoolean(value != 0);
+      } else if (info.Kind == tkSet) {
+        WriteSet(static_cast<uint64_t>(value), info.Names);
+      } else if (info.Kind == tkEnumeration && value >= 0 && static_cast<uint64_t>(value) < info.Names.size()) {
+        WriteIdent(info.Names[static_cast<size_t>(value)]);
+      } else if (info.Kind == tkInteger && value >= std::numeric_limits<int32_t>::min() &&
+                 value <= std::numeric_limits<int32_t>::max() &&
+                 IntToIdent(static_cast<int32_t>(value), ident, info.Idents)) {
+        WriteIdent(ident);
+      } else {
+        WriteInteger(value);
+      }
+      return;
+    }
+    case tkFloat: {
+      const long double value = info.GetFloat(*instance);
+      if (value == 0) return;
+      WritePropName(info.Name);
+      WriteFloat(value);
+      return;
+    }
+    case tkString: {
+      const String value = info.GetStr(*instance);
+      if (value.empty()) return;
+      WritePropName(info.Name);
+      WriteString(value);
+      return;
+    }
+    case tkClass:
+      if (TPersistent* value = info.GetObject(*instance)) WriteObjectProperty(info, value);
+      return;
+    case tkComponent: {
+      auto* component = dynamic_cast<TComponent*>(info.GetObject(*instance));
+      const String name = component ? ComponentReferenceName(component) : String();
+      if (name.empty()) return;
+      WritePropName(info.Name);
+      WriteIdent(name);
+      return;
+    }
+  }
+}
+
+void TWriter::WriteObjectProperty(const TPropInfo& info, TPersistent* value) {
+  if (auto* collection = dynamic_cast<TCollection*>(value)) {
+    if (collection->Count() == 0) return;
+    WritePropName(info.Name);
+    WriteCollection(collection);
+    return;
+  }
+  TPathScope scope(FPropPath, FPropPath + info.Name + u".");
+  WriteProperties(value);
+}
+
+void TWriter::WriteCollection(TCollection* collection) {
+  WriteValue(vaCollection);
+  for (int32_t i = 0; i < collection->Count(); ++i) {
+    WriteListBegin();
+    {
+      TPathScope scope(FPropPath, String());
+      WriteProperties(collection->Items(i));
+    }
+    WriteListEnd();
+  }
+  WriteListEnd();
+}
+
+String TWriter::ComponentReferenceName(TComponent* component) const {
+  if (component->Name().empty()) return String();
+  TComponent* owner = component->Owner();
+  if (component == FLookupRoot || owner == FLookupRoot || owner == nullptr || owner->Name().empty())
+    return component->Name();
+  return owner->Name() + u"." + component->Name();
+}
+
+void TWriter::DefineProperty(const String& name, const TReaderProc&, const TWriterProc& writeData, bool hasData) {
+  if (!hasData || !writeData) return;
+  WritePropName(name);
+  writeData(*this);
+}
+
+void TWriter::DefineBinaryProperty(const String& name, const TStreamProc&, const TStreamProc& writeData, bool hasData) {
+  if (!hasData || !writeData) return;
+  WritePropName(name);
+  WriteBinary(writeData);
+}
+
+void TWriter::WriteValue(TValueType value) { WriteBytes(&value, 1); }
+
+void TWriter::WriteInteger(int64_t value) {
+  if (value >= INT8_MIN && value <= INT8_MAX) {
+    WriteValue(vaInt8);
+    const auto byte = static_cast<int8_t>(value);
+    WriteBytes(&byte, 1);
+  } else if (value >= INT16_MIN && value <= INT16_MAX) {
+    WriteValue(vaInt16);
+    const auto word = static_cast<uint16_t>(value);
+    const uint8_t bytes[] = {uint8_t(word), uint8_t(word >> 8)};
+    WriteBytes(bytes, 2);
+  } else if (value >= INT32_MIN && value <= INT32_MAX) {
+    WriteValue(vaInt32);
+    WriteInt32(static_cast<int32_t>(value));
+  } else {
+    WriteValue(vaInt64);
+    uint8_t bytes[8];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
+    WriteBytes(bytes, 8);
+  }
+}
+
+void TWriter::WriteBoolean(bool value) { WriteValue(value ? vaTrue : vaFalse); }
+
+void TWriter::WriteFloat(long double value) {
+  WriteValue(vaExtended);
+  const TExtended80 bytes = EncodeExtended(value);
+  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+void TWriter::WriteString(const String& value) {
+  if (IsAscii(value)) {
+    if (value.size() <= 255) {
+      WriteValue(vaString);
+      const auto length = static_cast<uint8_t>(value.size());
+      WriteBytes(&length, 1);
+    } else {
+      WriteValue(vaLString);
+      WriteInt32(static_cast<int32_t>(value.size()));
+    }
+    const std::string bytes(value.begin(), value.end());
+    WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+    return;
+  }
+  const std::string utf8 = StringToUtf8(value);
+  if (!HasLoneSurrogate(value) && utf8.size() < 2 * value.size()) {
+    WriteValue(vaUTF8String);
+    WriteInt32(static_cast<int32_t>(utf8.size()));
+    WriteBytes(utf8.data(), static_cast<int64_t>(utf8.size()));
+    return;
+  }
+  WriteValue(vaWString);
+  WriteInt32(static_cast<int32_t>(value.size()));
+  std::string bytes;
+  bytes.reserve(value.size() * 2);
+  for (char16_t unit : value) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+void TWriter::WriteIdent(const String& ident) {
+  WriteValue(vaIdent);
+  WriteStr(ident);
+}
+
+void TWriter::WriteStr(const String& value) {
+  std::string utf8 = StringToUtf8(value);
+  if (utf8.size() > 255) utf8.resize(255);
+  const auto length = static_cast<uint8_t>(utf8.size());
+  WriteBytes(&length, 1);
+  WriteBytes(utf8.data(), length);
+}
+
+void TWriter::WriteSet(uint64_t mask, TEnumNames names) {
+  WriteValue(vaSet);
+  for (size_t i = 0; i < names.size() && i < 64; ++i)
+    if ((mask >> i) & 1) WriteStr(names[i]);
+  WriteStr(String());
+}
+
+void TWriter::WriteBinary(const TStreamProc& writeData) {
+  TMemoryStream data;
+  writeData(data);
+  WriteValue(vaBinary);
+  WriteInt32(static_cast<int32_t>(data.Size()));
+  WriteBytes(data.Memory(), data.Size());
+}
+
+void TWriter::WritePropName(const String& name) { WriteStr(FPropPath + name); }
+
+int64_t TWriter::Position() { return FStream.Position(); }
+
+void TWriter::WriteBytes(const void* data, int64_t count) { FStream.WriteBuffer(data, count); }
+
+void TWriter::WriteInt32(int32_t value) {
+  const auto bits = static_cast<uint32_t>(value);
+  const uint8_t bytes[] = {uint8_t(bits), uint8_t(bits >> 8), uint8_t(bits >> 16), uint8_t(bits >> 24)};
+  WriteBytes(bytes, 4);
+}

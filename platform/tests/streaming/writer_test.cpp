@@ -1,0 +1,214 @@
+// The binary form data the writer produces, byte for byte.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+#include "platform/rtl/streaming/extended.h"
+#include "platform/tests/streaming/sample_components.h"
+
+namespace {
+
+struct IntegerCase {
+  int32_t Value;
+  const char* Bytes;  // value code and payload
+};
+
+class IntegerForms : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IntegerForms, TakeTheSmallestForm) {
+  TIntRecord record(nullptr);
+  record.SetValue(GetParam().Value);
+  EXPECT_EQ(WriteToBytes(&record), RootRecord("TIntRecord", Short("Value") + Hex(GetParam().Bytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, IntegerForms,
+                         testing::Values(IntegerCase{0, "02 00"}, IntegerCase{-128, "02 80"},
+                                         IntegerCase{127, "02 7F"}, IntegerCase{128, "03 80 00"},
+                                         IntegerCase{-129, "03 7F FF"}, IntegerCase{-32768, "03 00 80"},
+                                         IntegerCase{32767, "03 FF 7F"}, IntegerCase{32768, "04 00 80 00 00"},
+                                         IntegerCase{-32769, "04 FF 7F FF FF"},
+                                         IntegerCase{INT32_MAX, "04 FF FF FF 7F"},
+                                         IntegerCase{INT32_MIN, "04 00 00 00 80"}));
+
+struct TextCase {
+  String Text;
+  std::string Entry;  // the whole entry, empty when the property is not written
+};
+
+class TextForms : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextForms, TakeTheShortestForm) {
+  TTextRecord record(nullptr);
+  record.SetText(GetParam().Text);
+  EXPECT_EQ(WriteToBytes(&record), RootRecord("TTextRecord", GetParam().Entry));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextForms,
+    testing::Values(
+        TextCase{u"", ""},  // an empty text is not written
+        TextCase{u"abc", Short("Text") + Hex("06 03") + "abc"},
+        TextCase{String(255, u'a'), Short("Text") + Hex("06 FF") + std::string(255, 'a')},
+        TextCase{String(256, u'a'), Short("Text") + Hex("0C 00 01 00 00") + std::string(256, 'a')},
+        // UTF-8 (7 bytes) is shorter than UTF-16 (10 bytes)
+        TextCase{u"Größe", Short("Text") + Hex("14 07 00 00 00 47 72 C3 B6 C3 9F 65")},
+        // UTF-8 is not shorter: two bytes each way, three against two
+        TextCase{u"Ä", Short("Text") + Hex("12 01 00 00 00 C4 00")},
+        TextCase{u"\u6C34", Short("Text") + Hex("12 01 00 00 00 34 6C")},
+        // a lone surrogate has no UTF-8 form and keeps its unit
+        TextCase{String(1, char16_t(0xD800)) + u"ab", Short("Text") + Hex("12 03 00 00 00 00 D8 61 00 62 00")}));
+
+struct ColorCase {
+  TColor Color;
+  std::string Value;
+};
+
+class ColorForms : public testing::TestWithParam<ColorCase> {};
+
+TEST_P(ColorForms, NamedColoursAreIdentifiers) {
+  TColorRecord record(nullptr);
+  record.SetColor(GetParam().Color);
+  EXPECT_EQ(WriteToBytes(&record), RootRecord("TColorRecord", Short("Color") + GetParam().Value));
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ColorForms,
+                         testing::Values(ColorCase{clNone, Hex("07") + Short("clNone")},
+                                         ColorCase{clWindow, Hex("07") + Short("clWindow")},
+                                         ColorCase{clRed, Hex("07") + Short("clRed")},
+                                         ColorCase{clLtGray, Hex("07") + Short("clSilver")},
+                                         ColorCase{0x123456, Hex("04 56 34 12 00")},
+                                         ColorCase{1, Hex("02 01")}));
+
+TEST(Writer, NewRecordWritesOrdinalsAlwaysAndNothingElse) {
+  TFullRecord record(nullptr);
+  const std::string entries = Short("Align") + Hex("07") + Short("saLeft") +  //
+                              Short("Visible") + Hex("09") +                  //
+                              Short("Styles") + Hex("0B 00") +                // the empty set
+                              Short("Col") + Hex("02 00") +                   //
+                              Short("Color") + Hex("07") + Short("clNone");
+  EXPECT_EQ(WriteToBytes(&record), RootRecord("TFullRecord", entries));
+}
+
+TEST(Writer, EveryKindOfProperty) {
+  TFullRecord record(nullptr);
+  record.SetAlign(saRight);
+  record.SetVisible(false);
+  record.SetStyles({ssBold, ssUnderline});
+  record.SetRatio(1.5);
+  record.SetCol(65535);
+  record.SetColor(0x123456);
+  record.SetCaption(u"Fish");
+  record.Font()->SetSize(10);
+  record.Font()->SetName(u"Arial");
+  record.Font()->SetStyles({ssItalic});
+  record.Lines()->Add(u"a");
+  record.Lines()->Add(u"b");
+  auto* first = static_cast<TSampleItem*>(record.Items()->Add());
+  first->SetWeight(1);
+  first->SetLabel(u"x");
+  static_cast<TSampleItem*>(record.Items()->Add())->SetWeight(300);
+  auto* buddy = new TComponent(&record);
+  buddy->SetName(u"Buddy");
+  record.SetLink(buddy);
+  record.Data = {1, 2, 3};
+  record.Values = {5, -1};
+  record.Extra = 7;
+
+  const std::string entries =
+      Short("Align") + Hex("07") + Short("saRight") +                                //
+      Short("Visible") + Hex("08") +                                                 //
+      Short("Styles") + Hex("0B") + Short("ssBold") + Short("ssUnderline") + Hex("00") +
+      Short("Ratio") + Hex("05 00 00 00 00 00 00 00 C0 FF 3F") +                     //
+      Short("Col") + Hex("04 FF FF 00 00") +                                         // 16-bit unsigned
+      Short("Color") + Hex("04 56 34 12 00") +                                       //
+      Short("Caption") + Hex("06 04") + "Fish" +                                     //
+      Short("Font.Size") + Hex("02 0A") +                                            //
+      Short("Font.Name") + Hex("06 05") + "Arial" +                                  //
+      Short("Font.Styles") + Hex("0B") + Short("ssItalic") + Hex("00") +             //
+      Short("Lines.Strings") + Hex("01 06 01") + "a" + Hex("06 01") + "b" + Hex("00") +
+      Short("Items") + Hex("0E") +                                                   // collection
+      Hex("01") + Short("Weight") + Hex("02 01") + Short("Label") + Hex("06 01") + "x" + Hex("00") +
+      Hex("01") + Short("Weight") + Hex("03 2C 01") + Hex("00") +                    //
+      Hex("00") +                                                                    //
+      Short("Link") + Hex("07") + Short("Buddy") +                                   //
+      Short("Data") + Hex("0A 03 00 00 00 01 02 03") +                               //
+      Short("Values") + Hex("01 02 05 02 FF 00") +                                   //
+      Short("Extra") + Hex("02 07");
+  EXPECT_EQ(WriteToBytes(&record), RootRecord("TFullRecord", entries));
+}
+
+TEST(Writer, DeclaredDefaultsAndStoredRulesLeaveEntriesOut) {
+  TFullRecord record(nullptr);
+  record.SetTag(5);  // Tag's default is 0
+  record.SetName(u"Record");
+  record.Font()->SetSize(8);  // the font size's declared default
+  const std::string bytes = WriteToBytes(&record);
+  // The name heads the record and is no entry; Tag comes first among the entries.
+  EXPECT_EQ(bytes.substr(0, 4 + 12 + 7), "TPF0" + Short("TFullRecord") + Short("Record"));
+  EXPECT_EQ(bytes.substr(23, 6), Short("Tag") + Hex("02 05"));
+  EXPECT_EQ(bytes.find("Font."), std::string::npos);
+  EXPECT_EQ(bytes.find("Count"), std::string::npos);  // no setter
+}
+
+TEST(Writer, FloatsAreWrittenUnlessZero) {
+  TFullRecord record(nullptr);
+  record.SetRatio(-0.0);
+  EXPECT_EQ(WriteToBytes(&record).find("Ratio"), std::string::npos);
+  record.SetRatio(-2);
+  const std::string bytes = WriteToBytes(&record);
+  const size_t entry = bytes.find(Short("Ratio"));
+  ASSERT_NE(entry, std::string::npos);
+  EXPECT_EQ(bytes.substr(entry + 6, 11), Hex("05 00 00 00 00 00 00 00 80 00 C0"));
+}
+
+TEST(Writer, ChildrenFollowTheirParentsProperties) {
+  class TNode : public TComponent {
+   public:
+    using TComponent::TComponent;
+    bool SawWriting = false;
+
+   protected:
+    void GetChildren(const TGetChildProc& proc, TComponent* root) override {
+      SawWriting = ComponentState().Contains(csWriting);
+      if (this != root) return;
+      for (int32_t i = 0; i < ComponentCount(); ++i) proc(Components(i));
+    }
+  };
+  TNode root(nullptr);
+  root.SetName(u"Root");
+  auto* child = new TIntRecord(&root);
+  child->SetName(u"Child");
+  child->SetValue(1);
+  const std::string expected = "TPF0" + Short("TNode") + Short("Root") + Hex("00") +  //
+                               Short("TIntRecord") + Short("Child") + Short("Value") + Hex("02 01 00 00") +
+                               Hex("00");
+  EXPECT_EQ(WriteToBytes(&root), expected);
+  EXPECT_TRUE(root.SawWriting);
+  EXPECT_TRUE(root.ComponentState().Empty());
+}
+
+TEST(Writer, ValueMethods) {
+  TMemoryStream stream;
+  TWriter writer(stream);
+  writer.WriteInteger(int64_t(1) << 40);
+  writer.WriteBoolean(false);
+  writer.WriteIdent(u"taCenter");
+  writer.WriteString(String(300, u'\u00E9'));  // UTF-8 600 bytes is not shorter than 600
+  EXPECT_EQ(BytesOf(stream).substr(0, 14), Hex("13 00 00 00 00 00 01 00 00 08 07 08") + "ta");
+  EXPECT_EQ(BytesOf(stream).substr(20, 5), Hex("12 2C 01 00 00"));
+  EXPECT_EQ(writer.Position(), 20 + 5 + 600);
+}
+
+TEST(Extended, EncodesEightyBitValues) {
+  EXPECT_EQ(EncodeExtended(1.0L), (TExtended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
+  EXPECT_EQ(EncodeExtended(0.0L), TExtended80{});
+  EXPECT_EQ(EncodeExtended(-0.1L)[9], 0xBF);
+  for (double value : {0.1, -123456.789, 1e-300, 1e300, 5e-324, 3.0}) {
+    EXPECT_EQ(static_cast<double>(DecodeExtended(EncodeExtended(value))), value);
+  }
+  EXPECT_TRUE(std::isinf(DecodeExtended(EncodeExtended(HUGE_VALL))));
+  EXPECT_TRUE(std::isnan(DecodeExtended(EncodeExtended(NAN))));
+}
+
+}  // namespace

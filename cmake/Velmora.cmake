@@ -1,11 +1,5 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-# Precompiled for every library and test binary (see vlm_add_layer).
-set(VLM_COMMON_HEADERS
-  <algorithm> <cstdint> <functional> <map> <memory> <string> <vector>
-  "${PROJECT_SOURCE_DIR}/platform/rtl/strings.h"
-  "${PROJECT_SOURCE_DIR}/platform/rtl/exceptions.h")
-
 # vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>]): one library from
 # every .cpp below the current folder except tests/, and one GoogleTest binary
 # from tests/. STARTUP files do their work in static initialisers that nothing
@@ -21,9 +15,6 @@ function(vlm_add_layer target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  # The headers nearly every file includes are parsed once per target: under
-  # the sanitizers, parsing them again for each file is most of a cold build.
-  target_precompile_headers(${target} PRIVATE ${VLM_COMMON_HEADERS})
   if(ARG_STARTUP)
     add_library(${target}_startup OBJECT ${ARG_STARTUP})
     target_include_directories(${target}_startup PRIVATE ${PROJECT_SOURCE_DIR})
@@ -35,7 +26,6 @@ function(vlm_add_layer target)
   if(test_sources)
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
-    target_precompile_headers(${target}_tests PRIVATE <gtest/gtest.h> ${VLM_COMMON_HEADERS})
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
       VLM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -1,11 +1,5 @@
 #include "app/tests/TestRiver.h"
 
-LocaleScope::LocaleScope(uint32_t localeId) : FSaved(FormatSettings) {
-  GetLocaleFormatSettings(localeId, FormatSettings);
-}
-
-LocaleScope::~LocaleScope() { FormatSettings = FSaved; }
-
 std::unique_ptr<TSection> MakeSection(int32_t type, const String& code, KeyValues values) {
   auto section = std::make_unique<TSection>(type);
   section->SetSection_Code(code);

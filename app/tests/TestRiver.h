@@ -7,17 +7,7 @@
 #include <vector>
 
 #include "app/Section.h"
-#include "platform/rtl/format_settings.h"
-
-// The user's locale settings for the lifetime of the object.
-class LocaleScope {
- public:
-  explicit LocaleScope(uint32_t localeId);
-  ~LocaleScope();
-
- private:
-  TFormatSettings FSaved;
-};
+#include "platform/tests/support/locale_scope.h"
 
 struct AgeRow {
   int32_t Age;

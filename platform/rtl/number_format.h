@@ -35,13 +35,9 @@ String FloatToStr(long double value, const TFormatSettings& settings);
 String CurrToStr(long double value);
 String CurrToStr(long double value, const TFormatSettings& settings);
 
-// A value through a number pattern: sections for positive;negative;zero values,
-// digit placeholders "0" (always a digit) and "#" (a digit where there is one),
-// "." (decimal separator), "," (thousands grouping), "E+"/"E-"/"e+"/"e-" followed by
-// zeros (scientific notation), literal text in double or single quotes. Fixed
-// notation takes 15 significant digits and rounds halves away from zero; a value
-// that rounds to zero takes the zero section and no sign. An empty pattern, NaN,
-// infinities and values of 1E18 or more in fixed notation give FloatToStr's text.
-// A pattern of 225 or more characters raises EConvertError "Format-String zu lang".
+// A value through a number pattern (number_pattern.h) under the class library's
+// rules: sections for positive;negative;zero values, 15 significant digits in
+// fixed notation. An empty pattern gives FloatToStr's text. A pattern of 225 or
+// more characters raises EConvertError "Format-String zu lang".
 String FormatFloat(const String& pattern, long double value);
 String FormatFloat(const String& pattern, long double value, const TFormatSettings& settings);

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/needs_tool.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -56,7 +59,7 @@ TEST(FormatSettingsTest, PlainAndUnknownLocaleNamesGiveEnglish) {
 }
 
 TEST(FormatSettingsTest, GetFormatSettingsRereadsTheEnvironment) {
-  const TFormatSettings saved = FormatSettings;
+  const LocaleScope locale;
   const char* previous = std::getenv("LC_ALL");
   const std::string kept = previous ? previous : "";
   setenv("LC_ALL", "C", 1);
@@ -65,7 +68,6 @@ TEST(FormatSettingsTest, GetFormatSettingsRereadsTheEnvironment) {
   EXPECT_EQ(FormatSettings.DecimalSeparator, u'.');
   if (previous) setenv("LC_ALL", kept.c_str(), 1);
   else unsetenv("LC_ALL");
-  FormatSettings = saved;
 }
 
 // glibc's newlocale does not free its copy of the LOCPATH search list.
@@ -94,7 +96,7 @@ bool ProvideGermanLocale() {
 
 TEST(FormatSettingsTest, GermanProcessLocaleIsRead) {
   const LocalePathLeakIgnored ignored;
-  if (!ProvideGermanLocale()) GTEST_SKIP() << "no German locale and no localedef";
+  VLM_NEEDS_TOOL(ProvideGermanLocale(), "no German locale and no localedef");
   const TFormatSettings settings = FormatSettingsFromLocaleName("de_DE.UTF-8");
   EXPECT_EQ(settings.DecimalSeparator, u',');
   EXPECT_EQ(settings.ThousandSeparator, u'.');

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/locale_settings.h"
+#include "platform/tests/support/locale_scope.h"
 
 namespace {
 
@@ -46,12 +47,10 @@ TEST(FloatToStrTest, ShortestTextWithFifteenDigits) {
 }
 
 TEST(FloatToStrTest, UsesTheProgramWideSettings) {
-  const TFormatSettings saved = FormatSettings;
-  FormatSettings = kGerman;
+  LocaleScope locale(1031);
   EXPECT_EQ(FloatToStr(2.5), u"2,5");
-  FormatSettings = kEnglish;
+  locale.Use(1033);
   EXPECT_EQ(FloatToStr(2.5), u"2.5");
-  FormatSettings = saved;
 }
 
 struct FloatFormatCase {

@@ -8,18 +8,14 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/locale_settings.h"
+#include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/message_of.h"
 
 namespace {
 
 class VariantTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FSaved = FormatSettings;
-    FormatSettings = LocaleSettings(1031);
-  }
-  void TearDown() override { FormatSettings = FSaved; }
-  TFormatSettings FSaved;
+  LocaleScope FLocale{1031};
 };
 
 TEST_F(VariantTest, TypeCodesOfTheClassLibrary) {
@@ -54,7 +50,7 @@ TEST_F(VariantTest, TextUsesTheProgramWideSettings) {
   EXPECT_EQ(VarToStr(Variant::FromCurrency(1234.56789L)), u"1234,5679");
   EXPECT_EQ(VarToStr(Variant::FromDate(EncodeDateTime(2024, 3, 5, 14, 7, 0, 0))), u"05.03.2024 14:07:00");
   EXPECT_EQ(VarToStr(Variant::FromAnsi("caf\xe9")), u"café");
-  FormatSettings = LocaleSettings(1033);
+  FLocale.Use(1033);
   EXPECT_EQ(VarToStr(Variant(2.5)), u"2.5");
 }
 
@@ -234,7 +230,7 @@ TEST_F(VariantTest, OneBasedTwoDimensionalArraysReadInTheUsersLocale) {
   EXPECT_EQ(VarToStr(VarArrayGet(block, {2, 1})), u"Äsche");
   EXPECT_TRUE(VarIsEmpty(VarArrayGet(block, {2, 2})));
   EXPECT_THROW(VarArrayGet(block, {0, 1}), EVariantError) << "row 0 lies outside a 1-based array";
-  FormatSettings = LocaleSettings(1033);
+  FLocale.Use(1033);
   EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 1})), u"1.25");
   EXPECT_EQ(VarToStr(VarArrayGet(block, {1, 2})), u"12/31/2024");
 }

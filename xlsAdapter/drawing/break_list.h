@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "platform/rtl/object.h"
+#include "xlsAdapter/records/record_ids.h"
 
 // Drawing bytes in one BIFF record.
 inline constexpr int32_t MaxDrawingRecordData = 8224;
-inline constexpr uint16_t xlr_MSODRAWINGGROUP = 0x00EB;
-inline constexpr uint16_t xlr_MSODRAWING = 0x00EC;
 
 class TBreakList : public TObject {
  public:

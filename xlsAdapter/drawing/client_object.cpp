@@ -3,11 +3,10 @@
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/xls_messages.h"
+#include "xlsAdapter/records/record_ids.h"
 
 namespace {
 
-constexpr uint16_t xlr_OBJ = 0x005D;
-constexpr uint16_t xlr_IMDATA = 0x007F;
 constexpr size_t ObjIdPos = 6;
 constexpr uint16_t CmoChart = 5;
 constexpr uint16_t CmoPicture = 8;

@@ -14,12 +14,11 @@
 #include "xlsAdapter/records/record_lists.h"
 #include "xlsAdapter/records/row_col_list.h"
 #include "xlsAdapter/interface/xls_image_types.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TDrawing;
 class TEscherClientDataRecord;
 class TSheetMetrics;
-
-inline constexpr uint16_t xlr_NOTE = 0x001C;
 
 class TNoteRecord : public TRecordClass<TNoteRecord, TBaseRowColRecord> {
  public:

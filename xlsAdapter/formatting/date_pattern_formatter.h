@@ -1,8 +1,6 @@
 #pragma once
-// The date pattern language of the engine's number formatting: letters d, m, y,
-// h, n, s, z, am/pm, a/p, ampm, c, t, e, g (any case), the separators "/" and
-// ":", and quoted literal text. Values are days since 30 December 1899 with the
-// time of day as the fraction.
+// The date pattern language of the engine's number formatting: the shared date
+// pattern core (platform/rtl/date_pattern.h) under the spreadsheet's rules.
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/strings.h"
 

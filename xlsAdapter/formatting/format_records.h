@@ -12,11 +12,7 @@
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/records/record_lists.h"
-
-inline constexpr uint16_t xlr_FONT = 0x0031;
-inline constexpr uint16_t xlr_FORMAT = 0x041E;
-inline constexpr uint16_t xlr_XF = 0x00E0;
-inline constexpr uint16_t xlr_STYLE = 0x0293;
+#include "xlsAdapter/records/record_ids.h"
 
 // Height (0-1), attributes (2-3), colour index (4-5), weight (6-7),
 // escapement (8-9), underline (10), family (11), character set (12), then the

@@ -242,6 +242,11 @@ class TSectionReader {
           if (FText[i] != u'"' && FText[i] != u'\\') pattern += FText[i];
         break;
       }
+      if (const size_t length = FractionContinuation(i, pattern)) {
+        pattern.append(FText, i, length);
+        i += length;
+        continue;
+      }
       if (!Contains(NumberRunCharacters, c)) break;
       ++i;
       if (c == u'%') {
@@ -258,11 +263,34 @@ class TSectionReader {
       FResult.Steps.push_back(TNumberRunStep{TNumberPattern(std::move(pattern)), std::pow(100.0L, percents)});
   }
 
-  // "?" is a "#"; "*" takes the character after it once; `i` is after `code`.
+  static bool IsPlaceholder(char16_t c) { return c == u'#' || c == u'0' || c == u'?'; }
+  static bool IsDenominatorStart(char16_t c) { return IsPlaceholder(c) || (c >= u'1' && c <= u'9'); }
+
+  // The part of a fraction at `i` that is no number code by itself: the "/"
+  // after the numerator with a fixed denominator's digits, or the blanks
+  // between an integer part and the numerator. 0 when there is none.
+  size_t FractionContinuation(size_t i, const String& pattern) const {
+    if (FText[i] == u'/') {
+      if (pattern.empty() || !IsPlaceholder(pattern.back())) return 0;
+      if (i + 1 >= FText.size() || !IsDenominatorStart(FText[i + 1])) return 0;
+      size_t end = i + 1;
+      if (!IsPlaceholder(FText[end]))
+        while (end < FText.size() && FText[end] >= u'0' && FText[end] <= u'9') ++end;
+      return end - i;
+    }
+    if (FText[i] != u' ' || pattern.find_first_of(u"#0?") == String::npos) return 0;
+    size_t numerator = i;
+    while (numerator < FText.size() && FText[numerator] == u' ') ++numerator;
+    size_t slash = numerator;
+    while (slash < FText.size() && IsPlaceholder(FText[slash])) ++slash;
+    const bool fraction =
+        slash > numerator && slash + 1 < FText.size() && FText[slash] == u'/' && IsDenominatorStart(FText[slash + 1]);
+    return fraction ? numerator - i : 0;
+  }
+
+  // "*" takes the character after it once; `i` is after `code`.
   void AppendNumberCode(char16_t code, size_t& i, String& pattern) const {
-    if (code == u'?') {
-      pattern += u'#';
-    } else if (code == u'*') {
+    if (code == u'*') {
       if (i < FText.size()) pattern += FText[i++];
     } else {
       pattern += code;

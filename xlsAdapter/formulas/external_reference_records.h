@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "xlsAdapter/records/base_records.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TFormulaWorkbook;
-
-inline constexpr uint16_t xlr_SUPBOOK = 0x01AE;
-inline constexpr uint16_t xlr_EXTERNSHEET = 0x0017;
-inline constexpr uint16_t xlr_EXTERNNAME = 0x0023;
 
 // Sheet numbers of an entry that are never shifted: 0xFFFF marks a deleted
 // sheet, 0xFFFE an add-in's entry.

@@ -9,12 +9,7 @@
 
 #include "platform/rtl/variant.h"
 #include "xlsAdapter/records/base_records.h"
-
-inline constexpr uint16_t xlr_FORMULA = 0x0006;
-inline constexpr uint16_t xlr_STRING = 0x0207;
-inline constexpr uint16_t xlr_SHRFMLA = 0x04BC;
-inline constexpr uint16_t xlr_ARRAY = 0x0221;
-inline constexpr uint16_t xlr_TABLE = 0x0236;
+#include "xlsAdapter/records/record_ids.h"
 
 // Option flags of a FORMULA record.
 inline constexpr uint16_t fmlaAlwaysCalc = 0x0001;

@@ -14,11 +14,11 @@
 
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TFormulaWorkbook;
 class TFormulaParseContext;
 
-inline constexpr uint16_t xlr_NAME = 0x0018;
 // Option flag of the built-in names, whose text is one character 0x00..0x0D.
 inline constexpr int32_t BuiltInNameFlag = 0x20;
 

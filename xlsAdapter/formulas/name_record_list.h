@@ -9,10 +9,9 @@
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/formulas/name_record.h"
 #include "xlsAdapter/records/record_lists.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TFormulaParseContext;
-
-inline constexpr uint16_t xlr_COUNTRY = 0x008C;
 
 class TNameRecordList : public TBaseRecordList, public TFormulaNameList {
  public:

@@ -77,7 +77,7 @@ void TXLSFile::Open(const String& FileName, bool Search) {
   if (FAdapter && FAdapter->TemplateStore()) {
     TMemoryStream stored;
     LoadStoredFile(*FAdapter->TemplateStore(), FileName, stored);
-    LoadDocument(stored);
+    LoadDocument(stored, FileName);
     return;
   }
   const String path = Search && FAdapter ? SearchFile(FAdapter->BasePathToOpen(), FileName) : FileName;
@@ -87,12 +87,12 @@ void TXLSFile::Open(const String& FileName, bool Search) {
 
 void TXLSFile::LoadFromStream(TStream& Stream) { LoadDocument(Stream); }
 
-void TXLSFile::LoadDocument(TStream& Source) {
+void TXLSFile::LoadDocument(TStream& Source, const String& FileName) {
   GetTWorkbook();
   auto loaded = std::make_unique<TWorkbook>();
   TMemoryStream others;
   {
-    TOle2File document(Source);
+    TOle2File document(Source, false, FileName);
     document.SelectStream(WorkbookStreamName);
     loaded->LoadFromStream(document);
     document.PrepareForWrite(others, WorkbookStreamName, {});

@@ -309,7 +309,8 @@ class TXLSFile : public TExcelFile {
   void Open(const String& FileName, bool Search);
   // Reads the compound document in Source into a new model and keeps its
   // other streams; the current model is replaced only on success.
-  void LoadDocument(TStream& Source);
+  // `FileName` names the document in load errors when Source is no file of its own.
+  void LoadDocument(TStream& Source, const String& FileName = String());
   bool WritesFormat(TExcelSaveFormatNative Format) const;
   void SaveFormat(TExcelSaveFormatNative Format, const String& FileName, const TOnGetFileNameEvent& OnGetFileName,
                   const TOnGetOutStreamEvent& OnGetOutStream, TStream* DataStream);

@@ -6,13 +6,7 @@
 #include <optional>
 
 #include "xlsAdapter/records/base_records.h"
-
-inline constexpr uint16_t xlr_BLANK = 0x0201;
-inline constexpr uint16_t xlr_NUMBER = 0x0203;
-inline constexpr uint16_t xlr_BOOLERR = 0x0205;
-inline constexpr uint16_t xlr_RK = 0x027E;
-inline constexpr uint16_t xlr_MULRK = 0x00BD;
-inline constexpr uint16_t xlr_MULBLANK = 0x00BE;
+#include "xlsAdapter/records/record_ids.h"
 
 // RK numbers: bit 0 divides by 100, bit 1 marks a 30-bit integer, otherwise
 // the value is the upper 30 bits of a double whose lower 34 bits are 0.

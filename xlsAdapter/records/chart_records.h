@@ -9,10 +9,7 @@
 #include "platform/rtl/object.h"
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/records/record_lists.h"
-
-inline constexpr uint16_t xlr_CHARTBEGIN = 0x1033;
-inline constexpr uint16_t xlr_CHARTEND = 0x1034;
-inline constexpr uint16_t xlr_CHARTAI = 0x1051;
+#include "xlsAdapter/records/record_ids.h"
 
 class TChartRecord : public TRecordClass<TChartRecord, TBaseRecord> {
  public:

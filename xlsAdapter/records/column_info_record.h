@@ -9,8 +9,7 @@
 
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
-
-inline constexpr uint16_t xlr_COLINFO = 0x007D;
+#include "xlsAdapter/records/record_ids.h"
 
 struct TColInfoDat {
   uint16_t FirstColumn;

@@ -9,9 +9,7 @@
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/records/merged_cell_records.h"
 #include "xlsAdapter/records/record_lists.h"
-
-inline constexpr uint16_t xlr_CONDFMT = 0x01B0;
-inline constexpr uint16_t xlr_CF = 0x01B1;
+#include "xlsAdapter/records/record_ids.h"
 
 // Rows R1..R2 and columns C1..C2.
 struct TExcelRange {

@@ -9,9 +9,7 @@
 #include "platform/rtl/object.h"
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
-
-inline constexpr uint16_t xlr_HLINK = 0x01B8;
-inline constexpr uint16_t xlr_HLINKTOOLTIP = 0x0800;
+#include "xlsAdapter/records/record_ids.h"
 
 // The record id again (0-1), the link's range (2-9) and the tip text in
 // UTF-16 with a terminating null.

@@ -10,8 +10,7 @@
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/records/other_records.h"
-
-inline constexpr uint16_t xlr_MERGEDCELLS = 0x00E5;
+#include "xlsAdapter/records/record_ids.h"
 
 class TCellMergingRecord : public TRecordClass<TCellMergingRecord, TRangeRecord> {
  public:

@@ -9,12 +9,7 @@
 
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
-
-inline constexpr uint16_t xlr_BOF = 0x0809;
-inline constexpr uint16_t xlr_TEMPLATE = 0x0060;
-inline constexpr uint16_t xlr_BOUNDSHEET = 0x0085;
-inline constexpr uint16_t xlr_CODENAME = 0x01BA;
-inline constexpr uint16_t xlr_TXO = 0x01B6;
+#include "xlsAdapter/records/record_ids.h"
 
 // Types of sections.
 inline constexpr uint16_t xlb_Globals = 0x0005;

@@ -10,9 +10,7 @@
 #include "platform/rtl/object.h"
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
-
-inline constexpr uint16_t xlr_VERTICALPAGEBREAKS = 0x001A;
-inline constexpr uint16_t xlr_HORIZONTALPAGEBREAKS = 0x001B;
+#include "xlsAdapter/records/record_ids.h"
 
 // A horizontal break: the first row of the new page and the columns it spans.
 struct THBreakData {

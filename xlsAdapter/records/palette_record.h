@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "xlsAdapter/records/base_records.h"
+#include "xlsAdapter/records/record_ids.h"
 
-inline constexpr uint16_t xlr_PALETTE = 0x0092;
 inline constexpr int32_t StandardPaletteCount = 56;
 
 // Entry 0..55 of the default palette (colour indexes 8..63); another index

@@ -52,93 +52,92 @@ TRecordData ReadBody(TOle2File& DataStream, uint16_t size) {
 
 std::unique_ptr<TBaseRecord> CreateRecord(uint16_t aId, TRecordData aData) {
   switch (aId) {
-    case 0x0006: return Make<TFormulaRecord>(aId, aData);
-    case 0x000A: return Make<TEOFRecord>(aId, aData);
-    case 0x000E: return Make<TPrecisionRecord>(aId, aData);
-    case 0x000F: return Make<TRefModeRecord>(aId, aData);
-    case 0x0014: return Make<TPageHeaderRecord>(aId, aData);
-    case 0x0015: return Make<TPageFooterRecord>(aId, aData);
-    case 0x0017: return Make<TExternSheetRecord>(aId, aData);
-    case 0x0018: return Make<TNameRecord>(aId, aData);
-    case 0x001A: return Make<TVPageBreakRecord>(aId, aData);
-    case 0x001B: return Make<THPageBreakRecord>(aId, aData);
-    case 0x001C: return Make<TNoteRecord>(aId, aData);
-    case 0x0022: return Make<T1904Record>(aId, aData);
-    case 0x0023:
-    case 0x0223: return Make<TExternNameRecord>(aId, aData);
-    case 0x0026:
-    case 0x0027:
-    case 0x0028:
-    case 0x0029: return Make<TMarginRecord>(aId, aData);
-    case 0x002B: return Make<TPrintGridLinesRecord>(aId, aData);
-    case 0x002F: throw Exception(XlsMessages::ErrFileIsPasswordProtected);
-    case 0x0031: return Make<TFontRecord>(aId, aData);
-    case 0x003C: return Make<TContinueRecord>(aId, aData);
-    case 0x003D: return Make<TWindow1Record>(aId, aData);
-    case 0x0041: return Make<TPaneRecord>(aId, aData);
-    case 0x004D: return Make<TPlsRecord>(aId, aData);
-    case 0x0055: return Make<TDefColWidthRecord>(aId, aData);
-    case 0x005D: return Make<TObjRecord>(aId, aData);
-    case 0x0060: return Make<TTemplateRecord>(aId, aData);
-    case 0x007D: return Make<TColInfoRecord>(aId, aData);
-    case 0x0080: return Make<TGutsRecord>(aId, aData);
-    case 0x0081: return Make<TWsBoolRecord>(aId, aData);
-    case 0x0083:
-    case 0x0084: return Make<TPrintCenteredRecord>(aId, aData);
-    case 0x0085: return Make<TBoundSheetRecord>(aId, aData);
-    case 0x0092: return Make<TPaletteRecord>(aId, aData);
-    case 0x0099: return Make<TStandardWidthRecord>(aId, aData);
-    case 0x009D: return Make<TAutoFilterInfoRecord>(aId, aData);
-    case 0x00A0: return Make<TSCLRecord>(aId, aData);
-    case 0x00A1: return Make<TSetupRecord>(aId, aData);
-    case 0x00BD: return Make<TMulRKRecord>(aId, aData);
-    case 0x00BE: return Make<TMulBlankRecord>(aId, aData);
-    case 0x00D3: return Make<TObProjRecord>(aId, aData);
-    case 0x00D6: return Make<TRStringRecord>(aId, aData);
-    case 0x00DA: return Make<TBookBoolRecord>(aId, aData);
-    case 0x00E0: return Make<TXFRecord>(aId, aData);
-    case 0x00E5: return Make<TCellMergingRecord>(aId, aData);
-    case 0x00EB: return Make<TDrawingGroupRecord>(aId, aData);
-    case 0x00EC: return Make<TDrawingRecord>(aId, aData);
-    case 0x00FC: return Make<TSSTRecord>(aId, aData);
-    case 0x00FD: return Make<TLabelSSTRecord>(aId, aData);
-    case 0x01AE: return Make<TSupBookRecord>(aId, aData);
-    case 0x01B0: return Make<TCondFmtRecord>(aId, aData);
-    case 0x01B1: return Make<TCFRecord>(aId, aData);
-    case 0x01B2: return Make<TDValRecord>(aId, aData);
-    case 0x01B6: return Make<TTXORecord>(aId, aData);
-    case 0x01B8: return Make<THLinkRecord>(aId, aData);
-    case 0x01BA: return Make<TCodeNameRecord>(aId, aData);
-    case 0x0200: return Make<TDimensionsRecord>(aId, aData);
-    case 0x0201: return Make<TBlankRecord>(aId, aData);
-    case 0x0203: return Make<TNumberRecord>(aId, aData);
-    case 0x0204: return Make<TLabelRecord>(aId, aData);
-    case 0x0205: return Make<TBoolErrRecord>(aId, aData);
-    case 0x0207: return Make<TStringRecord>(aId, aData);
-    case 0x0208: return Make<TRowRecord>(aId, aData);
-    case 0x0221: return Make<TArrayRecord>(aId, aData);
-    case 0x0225: return Make<TDefRowHeightRecord>(aId, aData);
-    case 0x0236: return Make<TTableRecord>(aId, aData);
-    case 0x023E: return Make<TWindow2Record>(aId, aData);
-    case 0x027E: return Make<TRKRecord>(aId, aData);
-    case 0x0293: return Make<TStyleRecord>(aId, aData);
-    case 0x041E: return Make<TFormatRecord>(aId, aData);
-    case 0x04BC: return Make<TShrFmlaRecord>(aId, aData);
-    case 0x0800: return Make<TScreenTipRecord>(aId, aData);
-    case 0x0809: return Make<TBOFRecord>(aId, aData);
-    case 0x1033: return Make<TBeginRecord>(aId, aData);
-    case 0x1034: return Make<TEndRecord>(aId, aData);
-    case 0x1051: return Make<TChartAIRecord>(aId, aData);
-    case 0x0059:  // XCT
-    case 0x005A:  // CRN
-    case 0x00D7:  // DBCELL
-    case 0x00ED:  // MSODRAWINGSELECTION
-    case 0x00FF:  // EXTSST
-    case 0x013D:  // TABID
-    case 0x01C1:  // RECALCID
-    case 0x020B:  // INDEX
-    case 0x1060:  // chart font basis
-      return Make<TIgnoreRecord>(aId, aData);
+    case xlr_FORMULA: return Make<TFormulaRecord>(aId, aData);
+    case xlr_EOF: return Make<TEOFRecord>(aId, aData);
+    case xlr_PRECISION: return Make<TPrecisionRecord>(aId, aData);
+    case xlr_REFMODE: return Make<TRefModeRecord>(aId, aData);
+    case xlr_HEADER: return Make<TPageHeaderRecord>(aId, aData);
+    case xlr_FOOTER: return Make<TPageFooterRecord>(aId, aData);
+    case xlr_EXTERNSHEET: return Make<TExternSheetRecord>(aId, aData);
+    case xlr_NAME: return Make<TNameRecord>(aId, aData);
+    case xlr_VERTICALPAGEBREAKS: return Make<TVPageBreakRecord>(aId, aData);
+    case xlr_HORIZONTALPAGEBREAKS: return Make<THPageBreakRecord>(aId, aData);
+    case xlr_NOTE: return Make<TNoteRecord>(aId, aData);
+    case xlr_1904: return Make<T1904Record>(aId, aData);
+    case xlr_EXTERNNAME:
+    case xlr_EXTERNNAME_OLD: return Make<TExternNameRecord>(aId, aData);
+    case xlr_LEFTMARGIN:
+    case xlr_RIGHTMARGIN:
+    case xlr_TOPMARGIN:
+    case xlr_BOTTOMMARGIN: return Make<TMarginRecord>(aId, aData);
+    case xlr_PRINTGRIDLINES: return Make<TPrintGridLinesRecord>(aId, aData);
+    case xlr_FILEPASS: throw Exception(XlsMessages::ErrFileIsPasswordProtected);
+    case xlr_FONT: return Make<TFontRecord>(aId, aData);
+    case xlr_CONTINUE: return Make<TContinueRecord>(aId, aData);
+    case xlr_WINDOW1: return Make<TWindow1Record>(aId, aData);
+    case xlr_PANE: return Make<TPaneRecord>(aId, aData);
+    case xlr_PLS: return Make<TPlsRecord>(aId, aData);
+    case xlr_DEFCOLWIDTH: return Make<TDefColWidthRecord>(aId, aData);
+    case xlr_OBJ: return Make<TObjRecord>(aId, aData);
+    case xlr_TEMPLATE: return Make<TTemplateRecord>(aId, aData);
+    case xlr_COLINFO: return Make<TColInfoRecord>(aId, aData);
+    case xlr_GUTS: return Make<TGutsRecord>(aId, aData);
+    case xlr_WSBOOL: return Make<TWsBoolRecord>(aId, aData);
+    case xlr_HCENTER:
+    case xlr_VCENTER: return Make<TPrintCenteredRecord>(aId, aData);
+    case xlr_BOUNDSHEET: return Make<TBoundSheetRecord>(aId, aData);
+    case xlr_PALETTE: return Make<TPaletteRecord>(aId, aData);
+    case xlr_STANDARDWIDTH: return Make<TStandardWidthRecord>(aId, aData);
+    case xlr_AUTOFILTERINFO: return Make<TAutoFilterInfoRecord>(aId, aData);
+    case xlr_SCL: return Make<TSCLRecord>(aId, aData);
+    case xlr_SETUP: return Make<TSetupRecord>(aId, aData);
+    case xlr_MULRK: return Make<TMulRKRecord>(aId, aData);
+    case xlr_MULBLANK: return Make<TMulBlankRecord>(aId, aData);
+    case xlr_OBPROJ: return Make<TObProjRecord>(aId, aData);
+    case xlr_RSTRING: return Make<TRStringRecord>(aId, aData);
+    case xlr_BOOKBOOL: return Make<TBookBoolRecord>(aId, aData);
+    case xlr_XF: return Make<TXFRecord>(aId, aData);
+    case xlr_MERGEDCELLS: return Make<TCellMergingRecord>(aId, aData);
+    case xlr_MSODRAWINGGROUP: return Make<TDrawingGroupRecord>(aId, aData);
+    case xlr_MSODRAWING: return Make<TDrawingRecord>(aId, aData);
+    case xlr_SST: return Make<TSSTRecord>(aId, aData);
+    case xlr_LABELSST: return Make<TLabelSSTRecord>(aId, aData);
+    case xlr_SUPBOOK: return Make<TSupBookRecord>(aId, aData);
+    case xlr_CONDFMT: return Make<TCondFmtRecord>(aId, aData);
+    case xlr_CF: return Make<TCFRecord>(aId, aData);
+    case xlr_DVAL: return Make<TDValRecord>(aId, aData);
+    case xlr_TXO: return Make<TTXORecord>(aId, aData);
+    case xlr_HLINK: return Make<THLinkRecord>(aId, aData);
+    case xlr_CODENAME: return Make<TCodeNameRecord>(aId, aData);
+    case xlr_DIMENSIONS: return Make<TDimensionsRecord>(aId, aData);
+    case xlr_BLANK: return Make<TBlankRecord>(aId, aData);
+    case xlr_NUMBER: return Make<TNumberRecord>(aId, aData);
+    case xlr_LABEL: return Make<TLabelRecord>(aId, aData);
+    case xlr_BOOLERR: return Make<TBoolErrRecord>(aId, aData);
+    case xlr_STRING: return Make<TStringRecord>(aId, aData);
+    case xlr_ROW: return Make<TRowRecord>(aId, aData);
+    case xlr_ARRAY: return Make<TArrayRecord>(aId, aData);
+    case xlr_DEFAULT_ROW_HEIGHT: return Make<TDefRowHeightRecord>(aId, aData);
+    case xlr_TABLE: return Make<TTableRecord>(aId, aData);
+    case xlr_WINDOW2: return Make<TWindow2Record>(aId, aData);
+    case xlr_RK: return Make<TRKRecord>(aId, aData);
+    case xlr_STYLE: return Make<TStyleRecord>(aId, aData);
+    case xlr_FORMAT: return Make<TFormatRecord>(aId, aData);
+    case xlr_SHRFMLA: return Make<TShrFmlaRecord>(aId, aData);
+    case xlr_HLINKTOOLTIP: return Make<TScreenTipRecord>(aId, aData);
+    case xlr_BOF: return Make<TBOFRecord>(aId, aData);
+    case xlr_CHARTBEGIN: return Make<TBeginRecord>(aId, aData);
+    case xlr_CHARTEND: return Make<TEndRecord>(aId, aData);
+    case xlr_CHARTAI: return Make<TChartAIRecord>(aId, aData);
+    case xlr_XCT:
+    case xlr_CRN:
+    case xlr_DBCELL:
+    case xlr_MSODRAWINGSELECTION:
+    case xlr_EXTSST:
+    case xlr_TABID:
+    case xlr_RECALCID:
+    case xlr_INDEX:
+    case xlr_CHARTFBI: return Make<TIgnoreRecord>(aId, aData);
     default: return Make<TBaseRecord>(aId, aData);
   }
 }
@@ -156,25 +155,25 @@ std::unique_ptr<TBaseRecord> LoadRecord(TOle2File& DataStream, TRecordHeader& Re
     case xlr_CONTINUE:
       LoadContinues(DataStream, *record, RecordHeader);
       break;
-    case 0x0236:  // TABLE
+    case xlr_TABLE:
       if (auto* formula = dynamic_cast<TFormulaRecord*>(record.get()))
         formula->SetTableRecord(As<TTableRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
-    case 0x0221:  // ARRAY
+    case xlr_ARRAY:
       if (auto* formula = dynamic_cast<TFormulaRecord*>(record.get()))
         formula->SetArrayRecord(As<TArrayRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
-    case 0x0800:  // screen tip
+    case xlr_HLINKTOOLTIP:
       if (auto* link = dynamic_cast<THLinkRecord*>(record.get()))
         link->AddHint(As<TScreenTipRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
-    case 0x0207:  // STRING: the cached text of a formula, read by the next call
+    case xlr_STRING:  // the cached text of a formula, read by the next call
       if (!dynamic_cast<TFormulaRecord*>(record.get()) && !dynamic_cast<TShrFmlaRecord*>(record.get()) &&
           !dynamic_cast<TArrayRecord*>(record.get()) && !dynamic_cast<TTableRecord*>(record.get()))
         RaiseInvalid();

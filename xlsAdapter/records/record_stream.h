@@ -8,11 +8,9 @@
 
 #include "platform/rtl/strings.h"
 #include "xlsAdapter/records/base_records.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TOle2File;
-
-inline constexpr uint16_t xlr_EOF = 0x000A;
-inline constexpr uint16_t xlr_CONTINUE = 0x003C;
 
 // The object for a record: the class the id calls for, or a plain record.
 // A FILEPASS record raises "File is password protected".

@@ -83,8 +83,10 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
 
   TSheetGlobals* Globals() const { return FGlobals; }
 
- private:
+  // Raises the invalid-row or invalid-column error for a place outside the sheet.
   static void CheckRowAndCol(int32_t Row, int32_t Col);
+
+ private:
   TFormulaRecord* MasterFormula(int32_t Row, int32_t Col);
   // Steps shared by values and formulas: the old cell goes, the row bounds and
   // the end of the sheet are kept right, and the new record (if any) goes in.

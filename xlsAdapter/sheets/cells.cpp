@@ -38,6 +38,7 @@ void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
   while (!aRecord.Eof()) {
     std::unique_ptr<TCellRecord> cell = aRecord.ExtractOneRecord();
     const int32_t row = cell->Row();
+    TCellList::CheckRowAndCol(row, cell->Column());
     AddCell(std::move(cell), row);
   }
 }

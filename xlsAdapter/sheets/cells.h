@@ -9,8 +9,7 @@
 #include "xlsAdapter/sheets/cell_list.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/records/record_lists.h"
-
-inline constexpr uint16_t xlr_DIMENSIONS = 0x0200;
+#include "xlsAdapter/records/record_ids.h"
 
 class TCells : public TObject {
  public:
@@ -26,7 +25,8 @@ class TCells : public TObject {
   // "Duplicated ROW record" for a second record of one row.
   void AddRow(std::unique_ptr<TRowRecord> aRecord);
   void AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow);
-  // Each cell of the run goes under its own row.
+  // Each cell of the run goes under its own row; a cell outside the sheet
+  // raises the invalid-row or invalid-column error.
   void AddMultipleCells(TMultipleValueRecord& aRecord);
 
   // Every row with cells gets a ROW record, and the row list reaches the last

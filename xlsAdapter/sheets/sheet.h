@@ -10,21 +10,11 @@
 #include "xlsAdapter/records/record_lists.h"
 #include "xlsAdapter/records/record_section.h"
 #include "xlsAdapter/records/sheet_records.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TSheetGlobals;
 class TSST;
 class TSheetSettings;
-
-// Ids of the records a sheet caches.
-inline constexpr uint16_t xlr_REFMODE = 0x000F;
-inline constexpr uint16_t xlr_HEADER = 0x0014;
-inline constexpr uint16_t xlr_FOOTER = 0x0015;
-inline constexpr uint16_t xlr_PRINTGRIDLINES = 0x002B;
-inline constexpr uint16_t xlr_GUTS = 0x0080;
-inline constexpr uint16_t xlr_WSBOOL = 0x0081;
-inline constexpr uint16_t xlr_HCENTER = 0x0083;
-inline constexpr uint16_t xlr_SETUP = 0x00A1;
-inline constexpr uint16_t xlr_WINDOW2 = 0x023E;
 
 class TSheet : public TBaseSection {
  public:

@@ -137,6 +137,8 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
   } else if (auto* cell = dynamic_cast<TCellRecord*>(aRecord.get())) {
     const int32_t row = cell->Row();
+    // A cell outside the sheet could be neither read nor saved: the file is refused.
+    TCellList::CheckRowAndCol(row, cell->Column());
     FCells.AddCell(Downcast<TCellRecord>(std::move(aRecord)), row);
   } else if (auto* multiple = dynamic_cast<TMultipleValueRecord*>(aRecord.get())) {
     FCells.AddMultipleCells(*multiple);

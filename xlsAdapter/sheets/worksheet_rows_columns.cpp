@@ -1,9 +1,9 @@
 // Row heights, column widths and the hidden, format and outline properties of
 // a worksheet's rows and columns.
 #include "xlsAdapter/sheets/worksheet.h"
+#include "xlsAdapter/records/record_ids.h"
 
 namespace {
-constexpr uint16_t xlr_DEFAULT_ROW_HEIGHT = 0x0225;
 constexpr uint16_t DefaultColumnXF = 15;
 constexpr uint16_t ColHiddenBit = 0x0001;
 }  // namespace

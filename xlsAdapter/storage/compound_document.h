@@ -168,7 +168,9 @@ class TOle2File : public TObject {
  public:
   // Opens the document at the stream's current position. With AvoidExceptions
   // a bad header sets NotXls97 and puts the stream position back instead.
-  explicit TOle2File(TStream& aStream, bool AvoidExceptions = false);
+  // `fileName` names the document in errors; without it a file stream gives
+  // its own name and any other stream none.
+  explicit TOle2File(TStream& aStream, bool AvoidExceptions = false, String fileName = String());
   // Finishes a prepared write; a failure there is lost, so writers call
   // FinishWrite themselves.
   ~TOle2File() override;
@@ -181,7 +183,7 @@ class TOle2File : public TObject {
   bool Eof();
   int64_t Length() const;
   int64_t Position() const;
-  String FileName() const { return String(); }
+  String FileName() const;
   void SeekForward(int64_t offset);
   bool NotXls97() const { return FHeader.NotXls97; }
   TEncryptionData& Encryption() { return FEncryption; }
@@ -218,6 +220,7 @@ class TOle2File : public TObject {
   void WriteZeros(int64_t count);
 
   TStream* FStream;
+  String FFileName;
   TOle2Header FHeader;
   TOle2FAT FAT;
   TOle2MiniFAT MiniFAT;

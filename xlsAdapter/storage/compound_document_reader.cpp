@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/rtl/file_stream.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/xls_messages.h"
 
@@ -18,7 +19,8 @@ void ReadPadded(TStream& stream, int64_t position, uint8_t* buffer, int64_t coun
 
 }  // namespace
 
-TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions) : FStream(&aStream) {
+TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions, String fileName)
+    : FStream(&aStream), FFileName(std::move(fileName)) {
   FHeader.StartOfs = aStream.Position();
   bool valid = aStream.Size() - FHeader.StartOfs >= Ole2HeaderDataSize;
   if (valid) {
@@ -43,6 +45,12 @@ TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions) : FStream(&aStream)
   std::vector<uint32_t> directory = FAT.Chain(FHeader.sectDirStart());
   if (directory.empty()) RaiseInvalid();
   ROOT = std::make_unique<TOle2Directory>(std::span(SectorBuffer->Load(directory.front())).first(Ole2DirEntrySize));
+}
+
+String TOle2File::FileName() const {
+  if (!FFileName.empty()) return FFileName;
+  if (const auto* file = dynamic_cast<const TFileStream*>(FStream)) return file->FileName();
+  return String();
 }
 
 TOle2File::~TOle2File() {

@@ -14,9 +14,8 @@
 #include "platform/rtl/object.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/xls_classes.h"
+#include "xlsAdapter/records/record_ids.h"
 
-inline constexpr uint16_t xlr_SST = 0x00FC;
-inline constexpr uint16_t xlr_EXTSST = 0x00FF;
 inline constexpr size_t SSTEntryHeaderSize = 14;
 
 struct TMemSST {

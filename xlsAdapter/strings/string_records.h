@@ -5,10 +5,9 @@
 
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/interface_types.h"
+#include "xlsAdapter/records/record_ids.h"
 
 class TSST;
-
-inline constexpr uint16_t xlr_LABELSST = 0x00FD;
 
 // Total references (ignored on reading), number of strings, then the strings.
 class TSSTRecord : public TRecordClass<TSSTRecord, TBaseRecord> {

@@ -8,6 +8,8 @@
 #include "platform/automation/late_binding.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/automation/cell_address.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/interface/xls_file.h"
@@ -49,19 +51,10 @@ void SaveToSheet(const String& fileName, const String& sheetName, const TTable& 
 
 class SpreadsheetServerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FSaved = FormatSettings;
-    ASSERT_TRUE(GetLocaleFormatSettings(1031, FormatSettings));
-    ResetEngineLocaleCaches();
-  }
-  void TearDown() override {
-    FormatSettings = FSaved;
-    ResetEngineLocaleCaches();
-    fs::remove(FPath);
-  }
+  void TearDown() override { fs::remove(FPath); }
   String FileName() const { return Utf8ToString(FPath); }
 
-  TFormatSettings FSaved;
+  LocaleScope FLocale{1031, ResetEngineLocaleCaches};
   std::string FPath = TempPath("export.xls");
 };
 
@@ -102,7 +95,7 @@ TEST_F(SpreadsheetServerTest, TheExportRoadWritesAWorkbookTheEngineReadsBack) {
 }
 
 TEST_F(SpreadsheetServerTest, AWrittenWorkbookReadsInXlrd) {
-  if (!PythonHas("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   std::ofstream(FPath) << "an older file in the way";
   const Variant excel = CreateOleObject(u"excel.application");
   const Variant book = OleCall(OleGet(excel, u"WorkBooks"), u"Add");

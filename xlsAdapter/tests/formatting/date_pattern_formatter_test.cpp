@@ -20,14 +20,11 @@ TFormatSettings LocaleSettings(uint32_t localeId) {
   return settings;
 }
 
-// Source: "stated" cases are named by the formatting rules, "derived" ones
-// follow from them.
 struct TDateCase {
   const char16_t* Pattern;
   double Value;
   uint32_t LocaleId;
   const char16_t* Expected;
-  const char* Source;
 };
 
 class DatePatternTest : public ::testing::TestWithParam<TDateCase> {};
@@ -36,46 +33,46 @@ TEST_P(DatePatternTest, FormatsValue) {
   const TDateCase& c = GetParam();
   EXPECT_EQ(StringToUtf8(FormatDatePattern(c.Pattern, LocaleSettings(c.LocaleId), c.Value)),
             StringToUtf8(c.Expected))
-      << c.Source << " case: pattern " << StringToUtf8(c.Pattern);
+      << "pattern " << StringToUtf8(c.Pattern);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DatePatternTest,
     ::testing::Values(
-        TDateCase{u"yy", April1st2012, 1033, u"12", "stated"},
-        TDateCase{u"yyyy", April1st2012, 1033, u"2012", "stated"},
-        TDateCase{u"y", April1st2012, 1033, u"12", "derived"},
-        TDateCase{u"yyy", April1st2012, 1033, u"2012", "derived"},
-        TDateCase{u"h:nn", HalfPastOnePm, 1033, u"13:30", "stated"},
-        TDateCase{u"h:nnampm", HalfPastOnePm, 1033, u"1:30PM", "stated"},
-        TDateCase{u"d-mmm-yy", April1st2012, 1033, u"1-Apr-12", "derived"},
-        TDateCase{u"dd/mm/yyyy", April1st2012, 1033, u"01/04/2012", "derived"},
-        TDateCase{u"dd/mm/yyyy", April1st2012, 1031, u"01.04.2012", "derived"},
-        TDateCase{u"dddd, d. mmmm yyyy", April1st2012, 1031, u"Sonntag, 1. April 2012", "derived"},
-        TDateCase{u"ddd aaa aaaa", April1st2012, 1033, u"Sun Sun Sunday", "derived"},
-        TDateCase{u"m mm mmm mmmm mmmmm", April1st2012, 1031, u"4 04 Apr April April", "derived"},
-        TDateCase{u"ddddd", April1st2012, 1033, u"4/1/2012", "derived"},
-        TDateCase{u"dddddd", April1st2012, 1033, u"Sunday, April 1, 2012", "derived"},
-        TDateCase{u"c", April1st2012 + HalfPastOnePm, 1033, u"4/1/2012 1:30:00 PM", "derived"},
-        TDateCase{u"c", April1st2012, 1033, u"4/1/2012", "derived"},
-        TDateCase{u"", April1st2012, 1031, u"01.04.2012", "derived"},
-        TDateCase{u"t", HalfPastOnePm, 1033, u"1:30 PM", "derived"},
-        TDateCase{u"tt", HalfPastOnePm, 1031, u"13:30:00", "derived"},
-        TDateCase{u"hh:mm:ss", HalfPastOnePm + 5.0 / 86400, 1033, u"13:30:05", "derived"},
-        TDateCase{u"h:m", HalfPastOnePm, 1033, u"13:30", "derived"},  // m after h is the minute
-        TDateCase{u"h:mm am/pm", HalfPastOnePm, 1033, u"1:30 pm", "derived"},
-        TDateCase{u"h:mm AM/PM", 0.25, 1033, u"6:00 AM", "derived"},
-        TDateCase{u"h a/p", 0.25, 1033, u"6 a", "derived"},
-        TDateCase{u"H A/P", 0.75, 1033, u"6 P", "derived"},
-        TDateCase{u"hampm", 0, 1033, u"12AM", "derived"},
-        TDateCase{u"h ampm", 0, 1031, u"12 AM", "derived"},  // empty AM/PM strings read as "AM"/"PM"
-        TDateCase{u"h \"ampm\" h", HalfPastOnePm, 1033, u"13 ampm 13", "derived"},
-        TDateCase{u"h:nn:ss.zzz z", 0.5 + 7.0 / 86400000, 1033, u"12:00:00.007 7", "derived"},
-        TDateCase{u"yyyy \"year\" 'x'", April1st2012, 1033, u"2012 year x", "derived"},
-        TDateCase{u"e g", April1st2012, 1033, u"2012 ", "derived"},
-        TDateCase{u"x", April1st2012, 1033, u"x", "derived"},
-        TDateCase{u"\"only text\"", 3e6, 1033, u"only text", "derived"},
-        TDateCase{u"d/m/yyyy", -1.25, 1033, u"29/12/1899", "derived"}));
+        TDateCase{u"yy", April1st2012, 1033, u"12"},
+        TDateCase{u"yyyy", April1st2012, 1033, u"2012"},
+        TDateCase{u"y", April1st2012, 1033, u"12"},
+        TDateCase{u"yyy", April1st2012, 1033, u"2012"},
+        TDateCase{u"h:nn", HalfPastOnePm, 1033, u"13:30"},
+        TDateCase{u"h:nnampm", HalfPastOnePm, 1033, u"1:30PM"},
+        TDateCase{u"d-mmm-yy", April1st2012, 1033, u"1-Apr-12"},
+        TDateCase{u"dd/mm/yyyy", April1st2012, 1033, u"01/04/2012"},
+        TDateCase{u"dd/mm/yyyy", April1st2012, 1031, u"01.04.2012"},
+        TDateCase{u"dddd, d. mmmm yyyy", April1st2012, 1031, u"Sonntag, 1. April 2012"},
+        TDateCase{u"ddd aaa aaaa", April1st2012, 1033, u"Sun Sun Sunday"},
+        TDateCase{u"m mm mmm mmmm mmmmm", April1st2012, 1031, u"4 04 Apr April April"},
+        TDateCase{u"ddddd", April1st2012, 1033, u"4/1/2012"},
+        TDateCase{u"dddddd", April1st2012, 1033, u"Sunday, April 1, 2012"},
+        TDateCase{u"c", April1st2012 + HalfPastOnePm, 1033, u"4/1/2012 1:30:00 PM"},
+        TDateCase{u"c", April1st2012, 1033, u"4/1/2012"},
+        TDateCase{u"", April1st2012, 1031, u"01.04.2012"},
+        TDateCase{u"t", HalfPastOnePm, 1033, u"1:30 PM"},
+        TDateCase{u"tt", HalfPastOnePm, 1031, u"13:30:00"},
+        TDateCase{u"hh:mm:ss", HalfPastOnePm + 5.0 / 86400, 1033, u"13:30:05"},
+        TDateCase{u"h:m", HalfPastOnePm, 1033, u"13:30"},  // m after h is the minute
+        TDateCase{u"h:mm am/pm", HalfPastOnePm, 1033, u"1:30 pm"},
+        TDateCase{u"h:mm AM/PM", 0.25, 1033, u"6:00 AM"},
+        TDateCase{u"h a/p", 0.25, 1033, u"6 a"},
+        TDateCase{u"H A/P", 0.75, 1033, u"6 P"},
+        TDateCase{u"hampm", 0, 1033, u"12AM"},
+        TDateCase{u"h ampm", 0, 1031, u"12 AM"},  // empty AM/PM strings read as "AM"/"PM"
+        TDateCase{u"h \"ampm\" h", HalfPastOnePm, 1033, u"13 ampm 13"},
+        TDateCase{u"h:nn:ss.zzz z", 0.5 + 7.0 / 86400000, 1033, u"12:00:00.007 7"},
+        TDateCase{u"yyyy \"year\" 'x'", April1st2012, 1033, u"2012 year x"},
+        TDateCase{u"e g", April1st2012, 1033, u"2012 "},
+        TDateCase{u"x", April1st2012, 1033, u"x"},
+        TDateCase{u"\"only text\"", 3e6, 1033, u"only text"},
+        TDateCase{u"d/m/yyyy", -1.25, 1033, u"29/12/1899"}));
 
 TEST(DatePatternFormatter, FailsOutsideTheCalendar) {
   const TFormatSettings settings = LocaleSettings(1033);

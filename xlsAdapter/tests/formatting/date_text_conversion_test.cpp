@@ -1,3 +1,4 @@
+#include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/date_text_conversion.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,9 @@ namespace {
 // The user's locale is set before the engine first reads it.
 class DateTextConversionTest : public ::testing::Test {
  protected:
-  void UseUserLocale(uint32_t localeId) {
-    ASSERT_TRUE(GetLocaleFormatSettings(localeId, FormatSettings));
-    ResetEngineLocaleCaches();
-  }
-  void SetUp() override { FSaved = FormatSettings; }
-  void TearDown() override {
-    FormatSettings = FSaved;
-    ResetEngineLocaleCaches();
-  }
+  void UseUserLocale(uint32_t localeId) { FLocale.Use(localeId); }
 
-  TFormatSettings FSaved;
+  LocaleScope FLocale{ResetEngineLocaleCaches};
 };
 
 TEST_F(DateTextConversionTest, ADateTextGivesTheShortDatePattern) {

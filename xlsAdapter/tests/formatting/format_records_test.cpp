@@ -2,6 +2,7 @@
 
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/builtin_number_formats.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formatting/format_records.h"
@@ -114,15 +115,7 @@ TEST(FontRecordList, FontIndexFourIsSkipped) {
 
 class BuiltInFormatTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FSaved = FormatSettings;
-    ASSERT_TRUE(GetLocaleFormatSettings(1033, FormatSettings));
-    ResetEngineLocaleCaches();
-  }
-  void TearDown() override {
-    FormatSettings = FSaved;
-    ResetEngineLocaleCaches();
-  }
+  LocaleScope FLocale{1033, ResetEngineLocaleCaches};
   void UseShortDate(const String& shortDate, char16_t dateSeparator, char16_t timeSeparator) {
     ThreadLocaleFormatSettings().ShortDateFormat = shortDate;
     ThreadLocaleFormatSettings().DateSeparator = dateSeparator;

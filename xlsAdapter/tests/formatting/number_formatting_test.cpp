@@ -6,6 +6,8 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/tests/support/locale_scope.h"
+#include "xlsAdapter/formatting/builtin_number_formats.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 
 namespace {
@@ -21,32 +23,17 @@ const String NoSectionFits(19, u'#');
 // does at start-up, and restores it afterwards.
 class NumberFormattingTest : public ::testing::Test {
  protected:
-  void UseUserLocale(uint32_t localeId) {
-    ASSERT_TRUE(GetLocaleFormatSettings(localeId, FormatSettings));
-    ResetEngineLocaleCaches();
-  }
-  void SetUp() override {
-    FSaved = FormatSettings;
-    UseUserLocale(1033);
-  }
-  void TearDown() override {
-    FormatSettings = FSaved;
-    ResetEngineLocaleCaches();
-  }
+  void UseUserLocale(uint32_t localeId) { FLocale.Use(localeId); }
 
-  TFormatSettings FSaved;
+  LocaleScope FLocale{1033, ResetEngineLocaleCaches};
 };
 
-// Where an expectation comes from: "stated" cases are named by the formatting
-// rules, "derived" ones follow from those rules, "mended" ones are where the
-// engine deliberately departs from the rules (see the test's comment).
 struct TCellCase {
   const char16_t* Format;
   Variant Value;
   uint32_t UserLocale;
   const char16_t* Expected;
   std::optional<int32_t> Colour;  // none: the caller's colour stays
-  const char* Source;
   bool Dates1904 = false;
 };
 
@@ -59,124 +46,177 @@ TEST_P(FormatCellValueTest, GivesTextAndColour) {
   UseUserLocale(c.UserLocale);
   int32_t colour = CallerColour;
   const String text = FormatCellValue(c.Value, c.Format, c.Dates1904, colour);
-  EXPECT_EQ(StringToUtf8(text), StringToUtf8(c.Expected)) << c.Source << " case: format " << StringToUtf8(c.Format);
-  EXPECT_EQ(colour, c.Colour.value_or(CallerColour)) << c.Source << " case: format " << StringToUtf8(c.Format);
+  EXPECT_EQ(StringToUtf8(text), StringToUtf8(c.Expected)) << "format " << StringToUtf8(c.Format);
+  EXPECT_EQ(colour, c.Colour.value_or(CallerColour)) << "format " << StringToUtf8(c.Format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FormatCellValueTest,
     ::testing::Values(
         // Fixed decimals, thousands, sign handling.
-        TCellCase{u"0.00", 1234.567, 1033, u"1234.57", {}, "stated"},
-        TCellCase{u"0.00", 1234.567, 1031, u"1234,57", {}, "stated"},
-        TCellCase{u"#,##0", 12345, 1033, u"12,345", {}, "stated"},
-        TCellCase{u"#,##0.00", 1234567.891, 1031, u"1.234.567,89", {}, "derived"},
-        TCellCase{u"#,##0;(#,##0)", -5, 1033, u"(5)", {}, "stated"},
-        TCellCase{u"0", -5, 1033, u"-5", {}, "stated"},
-        TCellCase{u"0.00", -0.001, 1033, u"0.00", {}, "derived"},
+        TCellCase{u"0.00", 1234.567, 1033, u"1234.57", {}},
+        TCellCase{u"0.00", 1234.567, 1031, u"1234,57", {}},
+        TCellCase{u"#,##0", 12345, 1033, u"12,345", {}},
+        TCellCase{u"#,##0.00", 1234567.891, 1031, u"1.234.567,89", {}},
+        TCellCase{u"#,##0;(#,##0)", -5, 1033, u"(5)", {}},
+        TCellCase{u"0", -5, 1033, u"-5", {}},
+        TCellCase{u"0.00", -0.001, 1033, u"0.00", {}},
         // Sections and conditions.
-        TCellCase{u"0;-0", 0, 1033, u"0", {}, "stated"},
-        TCellCase{u"0;-0;0.0", 0, 1033, u"0.0", {}, "stated"},
-        TCellCase{u"0;-0;0.0;@", -2, 1033, u"-2", {}, "derived"},
-        TCellCase{u"[>100]\"big \"0;0", 50, 1033, u"50", {}, "stated"},
-        TCellCase{u"[>100]\"big \"0;0", 150, 1033, u"big 150", {}, "derived"},
-        TCellCase{u"[>100]0;[<-100]0", 50, 1033, NoSectionFits.c_str(), {}, "stated"},
-        TCellCase{u"[<=-1]\"low\";[>=1]\"high\";0", -3, 1033, u"low", {}, "derived"},
-        TCellCase{u"[=0]\"none\";0", 0, 1033, u"none", {}, "derived"},
-        TCellCase{u"[<>0]0;\"zero\"", 0, 1033, u"zero", {}, "derived"},
+        TCellCase{u"0;-0", 0, 1033, u"0", {}},
+        TCellCase{u"0;-0;0.0", 0, 1033, u"0.0", {}},
+        TCellCase{u"0;-0;0.0;@", -2, 1033, u"-2", {}},
+        TCellCase{u"[>100]\"big \"0;0", 50, 1033, u"50", {}},
+        TCellCase{u"[>100]\"big \"0;0", 150, 1033, u"big 150", {}},
+        TCellCase{u"[>100]0;[<-100]0", 50, 1033, NoSectionFits.c_str(), {}},
+        TCellCase{u"[<=-1]\"low\";[>=1]\"high\";0", -3, 1033, u"low", {}},
+        TCellCase{u"[=0]\"none\";0", 0, 1033, u"none", {}},
+        TCellCase{u"[<>0]0;\"zero\"", 0, 1033, u"zero", {}},
         // Colours.
-        TCellCase{u"[Red]0", 5, 1033, u"5", Red, "stated"},
-        TCellCase{u"[red]0", 5, 1033, u"5", {}, "stated"},
-        TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", -1234.5, 1033, u"-1,234.50", Red, "derived"},
-        TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", 1234.5, 1033, u"1,234.50", Blue, "derived"},
-        TCellCase{u"[Magenta]General", 7, 1033, u"7", 0xFF00FF, "derived"},
+        TCellCase{u"[Red]0", 5, 1033, u"5", Red},
+        TCellCase{u"[red]0", 5, 1033, u"5", {}},
+        TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", -1234.5, 1033, u"-1,234.50", Red},
+        TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", 1234.5, 1033, u"1,234.50", Blue},
+        TCellCase{u"[Magenta]General", 7, 1033, u"7", 0xFF00FF},
         // Percent and scientific notation.
-        TCellCase{u"0%", 0.25, 1033, u"25%", {}, "stated"},
-        TCellCase{u"0.0%", 0.1234, 1031, u"12,3%", {}, "derived"},
-        TCellCase{u"0.00E+00", 12345, 1033, u"1.23E+04", {}, "derived"},
-        TCellCase{u"##0.0E+0", 0.000123, 1033, u"123.0E-6", {}, "derived"},
+        TCellCase{u"0%", 0.25, 1033, u"25%", {}},
+        TCellCase{u"0.0%", 0.1234, 1031, u"12,3%", {}},
+        TCellCase{u"0.00E+00", 12345, 1033, u"1.23E+04", {}},
+        TCellCase{u"##0.0E+0", 0.000123, 1033, u"123.0E-6", {}},
         // General and plain text.
-        TCellCase{u"General", 1234.5, 1031, u"1234,5", {}, "derived"},
-        TCellCase{u"General", 0.00001, 1033, u"1E-5", {}, "derived"},
-        TCellCase{u"", 2.5, 1033, u"2.5", {}, "derived"},
-        TCellCase{u"0 \"units\" 9", 3, 1033, u"3", {}, "derived"},  // "9" is read by no handler
+        TCellCase{u"General", 1234.5, 1031, u"1234,5", {}},
+        TCellCase{u"General", 0.00001, 1033, u"1E-5", {}},
+        TCellCase{u"", 2.5, 1033, u"2.5", {}},
+        TCellCase{u"0 \"units\" 9", 3, 1033, u"3", {}},  // "9" is read by no handler
         // Literals and escapes.
-        TCellCase{u"\\$0.00_)", 3.5, 1033, u"$3.50 ", {}, "derived"},
-        TCellCase{u"$#,##0", -1234, 1033, u"$-1,234", {}, "derived"},
-        TCellCase{u"0\" kg\"", 12, 1033, u"12 kg", {}, "derived"},
+        TCellCase{u"\\$0.00_)", 3.5, 1033, u"$3.50 ", {}},
+        TCellCase{u"$#,##0", -1234, 1033, u"$-1,234", {}},
+        TCellCase{u"0\" kg\"", 12, 1033, u"12 kg", {}},
         // Dates and times.
-        TCellCase{u"d-mmm-yy", April1st2012, 1033, u"1-Apr-12", {}, "stated"},
-        TCellCase{u"dd/mm/yyyy", April1st2012, 1031, u"01.04.2012", {}, "stated"},
-        TCellCase{u"dd/mm/yyyy", April1st2012, 1033, u"01/04/2012", {}, "stated"},
-        TCellCase{u"d/m/yyyy", 0, 1033, u"1/1/1904", {}, "stated", true},
-        TCellCase{u"d/m/yyyy", DateValue(0), 1033, u"30/12/1899", {}, "derived"},
-        TCellCase{u"d/m/yyyy", DateValue(-1), 1033, NoSectionFits.c_str(), {}, "derived"},
-        TCellCase{u"d/m/yyyy", 3e6, 1033, u"##", {}, "derived"},
-        TCellCase{u"h:mm", HalfPastOnePm, 1033, u"13:30", {}, "derived"},
-        TCellCase{u"mm:ss", HalfPastOnePm, 1033, u"12:00", {}, "stated"},  // month, no hour before it
-        TCellCase{u"h:mmAM/PM", HalfPastOnePm, 1033, u"1:30PM", {}, "stated"},
-        TCellCase{u"h:mm AM/PM", HalfPastOnePm, 1033, u"1:30 PM", {}, "mended"},
-        TCellCase{u"hh:mm:ss AM/PM", HalfPastOnePm, 1031, u"01:30:00 PM", {}, "mended"},
-        TCellCase{u"dddd", April1st2012, 1031, u"Sonntag", {}, "derived"},
-        TCellCase{u"[$-409]dddd", April1st2012, 1031, u"Sunday", {}, "derived"},
-        TCellCase{u"[$-407]mmmm", April1st2012, 1033, u"April", {}, "derived"},
-        TCellCase{u"[$-407]ddd", April1st2012, 1033, u"So", {}, "derived"},
-        TCellCase{u"[$-1234]ddd", April1st2012, 1033, u"Sun", {}, "derived"},  // unknown locale: ignored
-        TCellCase{u"[$€-407] #,##0.00", 1234.5, 1033, u"€ 1,234.50", {}, "derived"},
-        TCellCase{u"[$-F800]", April1st2012, 1033, u"Sunday, April 1, 2012", {}, "derived"},
-        TCellCase{u"[$-F400]", HalfPastOnePm, 1031, u"13:30:00", {}, "derived"},
+        TCellCase{u"d-mmm-yy", April1st2012, 1033, u"1-Apr-12", {}},
+        TCellCase{u"dd/mm/yyyy", April1st2012, 1031, u"01.04.2012", {}},
+        TCellCase{u"dd/mm/yyyy", April1st2012, 1033, u"01/04/2012", {}},
+        TCellCase{u"d/m/yyyy", 0, 1033, u"1/1/1904", {}, true},
+        TCellCase{u"d/m/yyyy", DateValue(0), 1033, u"30/12/1899", {}},
+        TCellCase{u"d/m/yyyy", DateValue(-1), 1033, NoSectionFits.c_str(), {}},
+        TCellCase{u"d/m/yyyy", 3e6, 1033, u"##", {}},
+        TCellCase{u"h:mm", HalfPastOnePm, 1033, u"13:30", {}},
+        TCellCase{u"mm:ss", HalfPastOnePm, 1033, u"12:00", {}},  // month, no hour before it
+        TCellCase{u"h:mmAM/PM", HalfPastOnePm, 1033, u"1:30PM", {}},
+        // The blank before AM/PM joins the hour's run, so the hour counts to 12.
+        TCellCase{u"h:mm AM/PM", HalfPastOnePm, 1033, u"1:30 PM", {}},
+        TCellCase{u"hh:mm:ss AM/PM", HalfPastOnePm, 1031, u"01:30:00 PM", {}},
+        TCellCase{u"dddd", April1st2012, 1031, u"Sonntag", {}},
+        TCellCase{u"[$-409]dddd", April1st2012, 1031, u"Sunday", {}},
+        TCellCase{u"[$-407]mmmm", April1st2012, 1033, u"April", {}},
+        TCellCase{u"[$-407]ddd", April1st2012, 1033, u"So", {}},
+        TCellCase{u"[$-1234]ddd", April1st2012, 1033, u"Sun", {}},  // unknown locale: ignored
+        TCellCase{u"[$€-407] #,##0.00", 1234.5, 1033, u"€ 1,234.50", {}},
+        TCellCase{u"[$-F800]", April1st2012, 1033, u"Sunday, April 1, 2012", {}},
+        TCellCase{u"[$-F400]", HalfPastOnePm, 1031, u"13:30:00", {}},
         // Elapsed times.
-        TCellCase{u"[h]:mm", 1.5, 1033, u"36:00", {}, "stated"},
-        TCellCase{u"[h]", 1.5, 1033, u"36", {}, "stated"},
-        TCellCase{u"[hh]", 0.25, 1033, u"06", {}, "derived"},
-        TCellCase{u"[mm]:ss", HalfPastOnePm, 1033, u"810:00", {}, "derived"},
-        TCellCase{u"[s]", 1.0 / 86400 * 1.9, 1033, u"1", {}, "derived"},  // truncated, not rounded
+        TCellCase{u"[h]:mm", 1.5, 1033, u"36:00", {}},
+        TCellCase{u"[h]", 1.5, 1033, u"36", {}},
+        TCellCase{u"[hh]", 0.25, 1033, u"06", {}},
+        TCellCase{u"[mm]:ss", HalfPastOnePm, 1033, u"810:00", {}},
+        TCellCase{u"[s]", 1.0 / 86400 * 1.9, 1033, u"1", {}},  // truncated, not rounded
         // Text values.
-        TCellCase{u"0.00", String(u"abc"), 1033, u"abc", {}, "stated"},
-        TCellCase{u"\"Name: \"@", String(u"abc"), 1033, u"Name: abc", {}, "stated"},
-        TCellCase{u"0;0;0;[Blue]\"<\"@\">\"", String(u"abc"), 1033, u"<abc>", Blue, "derived"},
-        TCellCase{u"[Red]", String(u"abc"), 1033, u"abc", Red, "derived"},
-        TCellCase{u"[Red]General", String(u"abc"), 1033, u"abc", Red, "derived"},
-        TCellCase{u"[Red]0", String(u"abc"), 1033, u"abc", {}, "derived"},
-        TCellCase{u"@ 0", String(u"abc"), 1033, u"abc", {}, "derived"},
+        TCellCase{u"0.00", String(u"abc"), 1033, u"abc", {}},
+        TCellCase{u"\"Name: \"@", String(u"abc"), 1033, u"Name: abc", {}},
+        TCellCase{u"0;0;0;[Blue]\"<\"@\">\"", String(u"abc"), 1033, u"<abc>", Blue},
+        TCellCase{u"[Red]", String(u"abc"), 1033, u"abc", Red},
+        TCellCase{u"[Red]General", String(u"abc"), 1033, u"abc", Red},
+        TCellCase{u"[Red]0", String(u"abc"), 1033, u"abc", {}},
+        TCellCase{u"@ 0", String(u"abc"), 1033, u"abc", {}},
         // Booleans and empty values.
-        TCellCase{u"0", true, 1033, u"TRUE", {}, "stated"},
-        TCellCase{u"0", false, 1033, u"FALSE", {}, "stated"},
-        TCellCase{u"0.00", Variant(), 1033, u"", {}, "derived"}));
+        TCellCase{u"0", true, 1033, u"TRUE", {}},
+        TCellCase{u"0", false, 1033, u"FALSE", {}},
+        TCellCase{u"0.00", Variant(), 1033, u"", {}}));
+
+struct TFractionCase {
+  const char16_t* Format;
+  double Value;
+  const char16_t* Expected;
+};
+
+// Fractions as a spreadsheet shows them: the nearest fraction with at most as
+// many denominator digits as the pattern has, or the fixed denominator; "?"
+// keeps its place with a blank; a whole number keeps blanks where the fraction
+// would stand.
+TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
+  const TFractionCase cases[] = {
+      {u"# ?/?", 0.5, u"1/2"},
+      {u"# ?/?", 7.25, u"7 1/4"},
+      {u"0 ?/?", 7.25, u"7 1/4"},
+      {u"0 ?/?", 0.5, u"0 1/2"},
+      {u"# ?/?", 1.0 / 3, u"1/3"},
+      {u"# ??/??", 1.0 / 3, u" 1/3 "},
+      {u"# ??/??", 2.71828, u"2 51/71"},
+      {u"??/??", 3.14159, u"311/99"},  // no integer part: wider numerators keep their digits
+      {u"?/?", 7.25, u"29/4"},
+      {u"# ?/?", 0.999, u"1    "},  // rounds up to the next whole number
+      {u"?/?", 0.999, u"1/1"},
+      {u"# ?/?", -7.25, u"-7 1/4"},
+      {u"# ?/?", -0.5, u"-1/2"},
+      {u"# ?/?", 7, u"7    "},
+      {u"# ?/?", 0, u"0    "},
+      {u"# ?/?", -0.001, u"0    "},  // rounds to zero: no sign
+      {u"?/?", 0, u"0/1"},
+      {u"?/?", 1e15, u"1E15"},  // a numerator past 64 bits: the plain text
+      {u"# ?/8", 7.25, u"7 2/8"},
+      {u"# ?/8", 7.45, u"7 4/8"},
+      {u"?/16", 7.25, u"116/16"},
+      {u"# ??/16", 0.3, u" 5/16"},
+      {u"#,### ?/?", 12345.5, u"12,345 1/2"},
+      {u"# ?/?;(# ?/?)", -7.25, u"(7 1/4)"},
+      {u"\\$# ?/?\" in\"", 2.5, u"$2 1/2 in"},
+  };
+  for (const TFractionCase& c : cases) {
+    int32_t colour = CallerColour;
+    EXPECT_EQ(StringToUtf8(FormatCellValue(c.Value, c.Format, false, colour)), StringToUtf8(c.Expected))
+        << "format " << StringToUtf8(c.Format) << " value " << c.Value;
+  }
+}
+
+TEST_F(NumberFormattingTest, BuiltInFractionFormatsShowFractions) {
+  int32_t colour = CallerColour;
+  EXPECT_EQ(FormatCellValue(7.25, BuiltInFormat(12), false, colour), u"29/4");  // "?/?" has no integer part
+  EXPECT_EQ(FormatCellValue(0.3, BuiltInFormat(13), false, colour), u" 3/10");
+  bool hasDate = true, hasTime = true;
+  EXPECT_FALSE(IsDateTimeFormat(BuiltInFormat(12), hasDate, hasTime));
+}
 
 struct TDateTimeFormatCase {
   const char16_t* Format;
   bool HasDate;
   bool HasTime;
-  const char* Source;
 };
 
 TEST_F(NumberFormattingTest, IsDateTimeFormatReportsBothFlags) {
   const TDateTimeFormatCase cases[] = {
-      {u"General", false, false, "stated"},
-      {u"h:mm AM/PM", false, true, "mended"},  // the M of "AM" is no month
-      {u"h:mmAM/PM", false, true, "mended"},
-      {u"d-mmm-yy", true, false, "derived"},
-      {u"mm:ss", true, true, "derived"},
-      {u"[h]:mm", false, true, "derived"},
-      {u"yyyy-mm-dd hh:mm", true, true, "derived"},
-      {u"0.00", false, false, "derived"},
-      {u"\\d0", false, false, "derived"},  // an escaped letter at a step's start is literal
-      {u"d\\d", true, false, "derived"},  // an escaped letter inside a run is still a code
-      {u"\\d d", true, false, "derived"},
-      {u"\"d\"0", false, false, "derived"},
-      {u"[$-F800]", true, false, "derived"},
-      {u"[$-F400]", false, true, "derived"},
-      {u"0;[Red]h:mm", false, false, "derived"},  // 10 uses the first section
-      {u"[<5]h:mm;0", false, false, "derived"},
-      {u"[ss]", false, true, "derived"},
+      {u"General", false, false},
+      {u"h:mm AM/PM", false, true},  // the M of "AM" is no month
+      {u"h:mmAM/PM", false, true},
+      {u"d-mmm-yy", true, false},
+      {u"mm:ss", true, true},
+      {u"[h]:mm", false, true},
+      {u"yyyy-mm-dd hh:mm", true, true},
+      {u"0.00", false, false},
+      {u"\\d0", false, false},  // an escaped letter at a step's start is literal
+      {u"d\\d", true, false},  // an escaped letter inside a run is still a code
+      {u"\\d d", true, false},
+      {u"\"d\"0", false, false},
+      {u"[$-F800]", true, false},
+      {u"[$-F400]", false, true},
+      {u"0;[Red]h:mm", false, false},  // 10 uses the first section
+      {u"[<5]h:mm;0", false, false},
+      {u"[ss]", false, true},
   };
   for (const TDateTimeFormatCase& c : cases) {
     bool hasDate = !c.HasDate, hasTime = !c.HasTime;
     EXPECT_EQ(IsDateTimeFormat(c.Format, hasDate, hasTime), c.HasDate || c.HasTime)
-        << c.Source << " case: " << StringToUtf8(c.Format);
-    EXPECT_EQ(hasDate, c.HasDate) << c.Source << " case: " << StringToUtf8(c.Format);
-    EXPECT_EQ(hasTime, c.HasTime) << c.Source << " case: " << StringToUtf8(c.Format);
+        << "format " << StringToUtf8(c.Format);
+    EXPECT_EQ(hasDate, c.HasDate) << "format " << StringToUtf8(c.Format);
+    EXPECT_EQ(hasTime, c.HasTime) << "format " << StringToUtf8(c.Format);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/format_settings.h"
+#include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formulas/formula_parser.h"
 #include "xlsAdapter/tests/formulas/formula_test_support.h"
@@ -243,15 +244,11 @@ TEST(FormulaParser, NamesWriteAbsolute3dReferencesToTheirSheet) {
 }
 
 TEST(FormulaParser, SyntaxIgnoresTheUserLocale) {
-  const TFormatSettings saved = FormatSettings;
-  ASSERT_TRUE(GetLocaleFormatSettings(1031, FormatSettings));
-  ResetEngineLocaleCaches();
+  const LocaleScope locale(1031, ResetEngineLocaleCaches);
   TTestFormulaCells cells;
   EXPECT_EQ(RoundTrip(u"=ROUND(0.5,1)", cells), u"=ROUND(0.5,1)");
   // A comma is never a decimal separator: at the top level it is the union operator.
   EXPECT_EQ(Tokens(u"=0,5"), (std::vector<uint8_t>{0x1E, 0, 0, 0x1E, 5, 0, 0x10}));
-  FormatSettings = saved;
-  ResetEngineLocaleCaches();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/string_utils.h"
+#include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formulas/formula_function_table.h"
 #include "xlsAdapter/formulas/formula_tokens.h"
@@ -121,16 +122,7 @@ TEST(FunctionTable, ArgumentClassesAndTokenIds) {
 
 class InvariantNumbers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    saved = FormatSettings;
-    ASSERT_TRUE(GetLocaleFormatSettings(1031, FormatSettings));
-    ResetEngineLocaleCaches();
-  }
-  void TearDown() override {
-    FormatSettings = saved;
-    ResetEngineLocaleCaches();
-  }
-  TFormatSettings saved;
+  LocaleScope FLocale{1031, ResetEngineLocaleCaches};
 };
 
 TEST_F(InvariantNumbers, UseFullStopUnderAnyLocale) {

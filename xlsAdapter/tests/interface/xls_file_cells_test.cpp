@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formatting/number_formatting.h"
@@ -28,7 +30,7 @@ const std::string kFormats = VLM_TEST_FIXTURES "/xlwt_formats.xls";
 // program-wide settings, put back afterwards.
 class CellsTest : public ::testing::Test {
  protected:
-  CellsTest() : FSavedThread(ThreadLocaleFormatSettings()), FSavedGlobal(FormatSettings) {
+  CellsTest() : FSavedThread(ThreadLocaleFormatSettings()) {
     for (TFormatSettings* s : {&ThreadLocaleFormatSettings(), &FormatSettings}) {
       s->DecimalSeparator = u'.';
       s->ThousandSeparator = u',';
@@ -44,7 +46,6 @@ class CellsTest : public ::testing::Test {
   ~CellsTest() override {
     File.Disconnect();
     ThreadLocaleFormatSettings() = FSavedThread;
-    FormatSettings = FSavedGlobal;
   }
 
   // Saves File and opens the bytes in a second file.
@@ -63,7 +64,7 @@ class CellsTest : public ::testing::Test {
 
  private:
   TFormatSettings FSavedThread;
-  TFormatSettings FSavedGlobal;
+  LocaleScope FGlobalLocale;  // the program-wide settings, put back after the test
 };
 
 TEST_F(CellsTest, EveryValueKindFormulaFormatAndMergedRangeSurvivesSaveAndOpen) {
@@ -112,9 +113,7 @@ TEST_F(CellsTest, EveryValueKindFormulaFormatAndMergedRangeSurvivesSaveAndOpen) 
 }
 
 TEST_F(CellsTest, AFileWrittenHereReadsTheSameInXlrd) {
-  if (!std::filesystem::exists("/usr/bin/python3") ||
-      RunCommand("/usr/bin/python3 -c 'import xlrd' 2>&1 && echo ok").find("ok") == std::string::npos)
-    GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   File.SetCellValue(1, 1, Variant(u"Grayling \u00e4"));
   File.SetCellValue(2, 1, Variant(0.1));
   File.SetCellValue(2, 2, Variant(-7));

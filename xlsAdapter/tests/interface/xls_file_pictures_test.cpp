@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
@@ -274,9 +275,7 @@ TEST_F(PicturesTest, HyperlinksAreAddedChangedAndDeletedWithOneBasedRanges) {
 }
 
 TEST_F(PicturesTest, CommentsAndHyperlinksWrittenHereReadTheSameInXlrd) {
-  if (!std::filesystem::exists("/usr/bin/python3") ||
-      RunCommand("/usr/bin/python3 -c 'import xlrd' 2>&1 && echo ok").find("ok") == std::string::npos)
-    GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   File.SetCellValue(2, 2, Variant(u"spawning ground"));
   File.SetCellComment(2, 2, u"checked in May", Box(2, 3, 5, 5));
   THyperLink web;

@@ -1,8 +1,12 @@
 // Opening, creating and saving workbooks through TXLSFile and its adapter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
@@ -166,6 +170,45 @@ TEST_F(XlsFile, RefusedFilesKeepTheWorkbookHeldBefore) {
   EXPECT_EQ(ReadFileBytes(again), ReadFileBytes(saved));
 }
 
+TEST_F(XlsFile, InvalidFilesAreNamedInTheError) {
+  const std::string path = Folder.File("damaged.xls");
+  WriteFile(path, std::vector<uint8_t>(2000, 'x'));
+  const String named = u"The file \"" + S(path) + u"\" is invalid";
+  EXPECT_EQ(MessageOf([&] { File.OpenFile(S(path)); }), named);
+  TFileStream file(S(path), fmOpenRead | fmShareDenyNone);
+  EXPECT_EQ(MessageOf([&] { File.LoadFromStream(file); }), named);
+  TMemoryStream memory;
+  LoadStream(memory, std::vector<uint8_t>(2000, 'x'));
+  EXPECT_EQ(MessageOf([&] { File.LoadFromStream(memory); }), u"The file \"\" is invalid");
+}
+
+// A number cell written here, then moved to column 300 in the file's bytes.
+TEST_F(XlsFile, CellsPastTheLastColumnFailTheLoad) {
+  File.NewFile(1);
+  File.SetCellValue(3, 2, Variant(4321.123456789));
+  TMemoryStream saved;
+  File.Save(false, u"", nullptr, nullptr, &saved);
+  std::vector<uint8_t> bytes = StreamBytes(saved);
+  double value = 4321.123456789;
+  std::vector<uint8_t> number(8);
+  std::memcpy(number.data(), &value, 8);
+  const auto at = std::search(bytes.begin(), bytes.end(), number.begin(), number.end());
+  ASSERT_NE(at, bytes.end());
+  const size_t column = (at - bytes.begin()) - 4;  // row, column, format index, value
+  ASSERT_EQ(bytes[column], 1);
+  bytes[column] = 300 & 0xFF;
+  bytes[column + 1] = 300 >> 8;
+
+  TMemoryStream damaged;
+  LoadStream(damaged, bytes);
+  Probe reader;
+  reader.Connect();
+  reader.NewFile(1);
+  EXPECT_EQ(MessageOf([&] { reader.LoadFromStream(damaged); }), u"Invalid Column (300)");
+  EXPECT_EQ(reader.SheetCount(), 1);  // the workbook held before stays
+  reader.Disconnect();
+}
+
 TEST_F(XlsFile, MissingFilesFailWhenOpened) {
   EXPECT_THROW(File.OpenFile(S(Folder.File("missing.xls"))), EFOpenError);
   TXLSAdapter adapter(nullptr);
@@ -233,7 +276,7 @@ TEST_F(XlsFile, NewFileSavedIsReadByAnotherProgram) {
   reread.OpenFile(S(path));
   EXPECT_EQ(reread.SheetCount(), 3);
   reread.Disconnect();
-  if (!PythonHas("xlrd")) GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   EXPECT_EQ(RunCommand("/usr/bin/python3 -c 'import xlrd, sys\n"
                        "b = xlrd.open_workbook(sys.argv[1])\n"
                        "s = b.sheet_by_index(0)\n"

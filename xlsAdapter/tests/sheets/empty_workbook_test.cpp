@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/resource_stream.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -101,9 +102,7 @@ TEST_F(EmptyWorkbook, WorkbookStreamHoldsGlobalsAndOneSheet) {
 
 // An independent reader sees the workbook the way it is described.
 TEST_F(EmptyWorkbook, IndependentReadersAcceptIt) {
-  if (!std::filesystem::exists("/usr/bin/python3") ||
-      RunCommand("/usr/bin/python3 -c 'import olefile, xlrd' 2>&1 && echo ok").find("ok") == std::string::npos)
-    GTEST_SKIP() << "python3-xlrd or python3-olefile is not installed";
+  VLM_NEEDS_TOOL(PythonHas("olefile, xlrd"), "python3-xlrd or python3-olefile is not installed");
   const std::string path = TempPath("empty_workbook.xls");
   WriteFile(path, std::vector<uint8_t>(Resource.Memory(), Resource.Memory() + Resource.Size()));
   const std::string report = RunCommand(

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/format.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
@@ -500,8 +502,7 @@ std::string ReaderDump(const std::string& path) {
 }
 
 TEST(WorkbookFixture, IndependentReaderReadsTheSavedFileWithTheSameValues) {
-  if (RunCommand("/usr/bin/python3 -c 'import xlrd; print(1)' 2>/dev/null") != "1\n")
-    GTEST_SKIP() << "python3-xlrd is not installed";
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
   const std::vector<uint8_t> original = FileBytes(kFixture);
   TWorkbook workbook;
   LoadDocument(workbook, original);

@@ -199,9 +199,9 @@ std::string RunCommand(const std::string& command) {
   return output;
 }
 
-bool PythonHas(const std::string& module) {
+bool PythonHas(const std::string& modules) {
   return std::filesystem::exists("/usr/bin/python3") &&
-         RunCommand("/usr/bin/python3 -c 'import " + module + "' 2>&1 && echo ok").find("ok") != std::string::npos;
+         RunCommand("/usr/bin/python3 -c 'import " + modules + "' 2>&1 && echo ok").find("ok") != std::string::npos;
 }
 
 std::string TempPath(const std::string& name) {

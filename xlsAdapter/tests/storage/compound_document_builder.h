@@ -56,9 +56,8 @@ class RecordSink {
 
 // Runs a command and returns its standard output.
 std::string RunCommand(const std::string& command);
-// Whether /usr/bin/python3 exists and imports the module (tests needing it
-// skip otherwise).
-bool PythonHas(const std::string& module);
+// Whether Debian's /usr/bin/python3 imports the modules ("olefile, xlrd").
+bool PythonHas(const std::string& modules);
 // A fresh path in the temporary folder.
 std::string TempPath(const std::string& name);
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/storage/compound_document_storages.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -238,9 +239,7 @@ TEST(CompoundDocumentStorages, RelinksAroundADeletedEntryWithBothSiblings) {
 
 // An independent reader lists the streams of a written document.
 TEST(CompoundDocumentWriter, IndependentReaderAcceptsTheOutput) {
-  if (!std::filesystem::exists("/usr/bin/python3") ||
-      RunCommand("/usr/bin/python3 -c 'import olefile' 2>&1 && echo ok").find("ok") == std::string::npos)
-    GTEST_SKIP() << "python3-olefile is not installed";
+  VLM_NEEDS_TOOL(PythonHas("olefile"), "python3-olefile is not installed");
   struct Case {
     uint32_t sectorShift;
     size_t size;

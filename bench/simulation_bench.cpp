@@ -14,7 +14,7 @@
 #include "platform/rtl/string_list.h"
 
 namespace {
-const std::filesystem::path kDataFolder = std::filesystem::path(__FILE__).parent_path().parent_path() / "Data";
+const std::filesystem::path kDataFolder = std::filesystem::path(VLM_SOURCE_DIR) / "Data";
 
 String DataPath(const std::string& name) { return Utf8ToString((kDataFolder / name).string()); }
 

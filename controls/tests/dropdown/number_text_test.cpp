@@ -6,19 +6,9 @@
 #include <string>
 
 #include "platform/rtl/format_settings.h"
-#include "platform/tests/locale_settings.h"
+#include "platform/tests/support/locale_scope.h"
 
 namespace {
-
-// Puts a locale's settings in place for one test and the previous ones back.
-class LocaleScope {
- public:
-  explicit LocaleScope(uint32_t localeId) : FSaved(FormatSettings) { FormatSettings = LocaleSettings(localeId); }
-  ~LocaleScope() { FormatSettings = FSaved; }
-
- private:
-  TFormatSettings FSaved;
-};
 
 constexpr uint32_t kEnglish = 1033, kGerman = 1031, kSwiss = 2055, kFrench = 1036;
 
@@ -63,15 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(NumberText, SeparatorsAreReadAtEveryCall) {
-  LocaleScope english(kEnglish);
+  LocaleScope locale(kEnglish);
   EXPECT_EQ(StripThousandSeparators(u"1,234,567.5"), u"1234567.5");
   EXPECT_EQ(GetNumberKind(u".5"), nkFloat);
-  FormatSettings = LocaleSettings(kGerman);
+  locale.Use(kGerman);
   EXPECT_EQ(StripThousandSeparators(u"1.234.567,5"), u"1234567,5");
   EXPECT_EQ(GetNumberKind(u".5"), nkText);  // '.' is now a thousands separator at the start
-  FormatSettings = LocaleSettings(kSwiss);
+  locale.Use(kSwiss);
   EXPECT_EQ(StripThousandSeparators(u"1'234'567.5"), u"1234567.5");
-  FormatSettings = LocaleSettings(kFrench);
+  locale.Use(kFrench);
   EXPECT_EQ(StripThousandSeparators(u"1\u00A0234 567,5"), u"1234 567,5");  // only the locale's separator
   EXPECT_EQ(StripThousandSeparators(u""), u"");
 }

@@ -179,7 +179,8 @@ TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
 
 TEST_F(NumberFormattingTest, BuiltInFractionFormatsShowFractions) {
   int32_t colour = CallerColour;
-  EXPECT_EQ(FormatCellValue(7.25, BuiltInFormat(12), false, colour), u"29/4");  // "?/?" has no integer part
+  EXPECT_EQ(FormatCellValue(7.25, BuiltInFormat(12), false, colour), u"7 1/4");
+  EXPECT_EQ(FormatCellValue(0.5, BuiltInFormat(12), false, colour), u"1/2");
   EXPECT_EQ(FormatCellValue(0.3, BuiltInFormat(13), false, colour), u" 3/10");
   bool hasDate = true, hasTime = true;
   EXPECT_FALSE(IsDateTimeFormat(BuiltInFormat(12), hasDate, hasTime));

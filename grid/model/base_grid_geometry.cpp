@@ -6,6 +6,14 @@
 
 #include "grid/model/base_grid.h"
 
+namespace {
+// The smallest rectangle holding both, empty ones included.
+TRect Bounds(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+}  // namespace
+
 int32_t TBaseGrid::ColumnLeft(int32_t c) {
   int32_t fixedEdge = 0;
   for (int32_t i = 0; i < std::min(c, FixedCols()); ++i) fixedEdge += ColWidths(i);
@@ -51,9 +59,7 @@ TRect TBaseGrid::CellRect(int32_t c, int32_t r) {
     // Columns of width 0 still take part: one pixel into them.
     if (first.Width() == 0) first.Right += 1;
     if (last.Width() == 0) last.Left -= 1;
-    TRect area;
-    UnionRect(area, first, last);
-    return area;
+    return Bounds(first, last);
   }
   if (TCellProperties* props = PropsAt(c, r); props && props->Control()) return CellRectAbs(c, r);
   TRect rect = TObjStringGrid::CellRect(c, r);
@@ -63,10 +69,7 @@ TRect TBaseGrid::CellRect(int32_t c, int32_t r) {
 }
 
 TSize TBaseGrid::CellSize(int32_t c, int32_t r) {
-  TRect first, last, area;
-  if (MergedCorners(c, r, first, last))
-    UnionRect(area, first, last);
-  else
-    area = CellRectAbs(c, r);
+  TRect first, last;
+  TRect area = MergedCorners(c, r, first, last) ? Bounds(first, last) : CellRectAbs(c, r);
   return {area.Width(), area.Height()};
 }

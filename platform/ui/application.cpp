@@ -186,7 +186,21 @@ void TApplication::SetShowHint(bool value) {
 void TApplication::SetHint(const String& value) {
   if (FHint == value) return;
   FHint = value;
-  if (OnHint) OnHint(this);
+  if (OnHint) {
+    OnHint(this);
+    return;
+  }
+  auto receivers = FHintReceivers;
+  for (auto& [receiver, show] : receivers) show(value);
+}
+
+void TApplication::AddHintReceiver(TControl* Receiver, std::function<void(const String&)> Show) {
+  RemoveHintReceiver(Receiver);
+  FHintReceivers.emplace_back(Receiver, std::move(Show));
+}
+
+void TApplication::RemoveHintReceiver(TControl* Receiver) {
+  std::erase_if(FHintReceivers, [&](const auto& entry) { return entry.first == Receiver; });
 }
 
 THintWindow* TApplication::HintWindow() const {

@@ -6,6 +6,8 @@
 // and the hints shown over controls after `HintPause`.
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/component.h"
 #include "platform/rtl/exceptions.h"
@@ -73,6 +75,10 @@ class TApplication : public TComponent {
   // The long part of the hint of the control under the mouse.
   const String& Hint() const { return FHint; }
   void SetHint(const String& value);
+  // Without OnHint, each new hint goes to these receivers (status bars that
+  // show hints); a receiver leaves before it is destroyed.
+  void AddHintReceiver(TControl* Receiver, std::function<void(const String&)> Show);
+  void RemoveHintReceiver(TControl* Receiver);
   void CancelHint();
   void ActivateHint(TPoint CursorPos);
   // The hint window shown now, or nil.
@@ -113,6 +119,7 @@ class TApplication : public TComponent {
   bool FTerminated = false;
   bool FActive = false;
   String FTitle;
+  std::vector<std::pair<TControl*, std::function<void(const String&)>>> FHintReceivers;
   bool FShowHint = true;
   uint32_t FHintPause = 500, FHintShortPause = 50, FHintHidePause = 2500;
   TColor FHintColor = clInfoBk;

@@ -19,12 +19,14 @@ constexpr UINT kFirstRepeat = 400, kNextRepeat = 100;
 
 enum class Part { None, LineUp, PageUp, Thumb, PageDown, LineDown };
 
+// A scroll-bar control (SB_CTL) is one bar filling its window, kept in the
+// record's VScroll when it has SBS_VERT, else in its HScroll.
+bool Vertical(const WindowRecord& w, int32_t bar) { return bar == SB_VERT || (bar == SB_CTL && (w.Style & SBS_VERT)); }
+
 ScrollBarState* BarOf(HWND window, int32_t bar) {
   WindowRecord* w = FindWindowRecord(window);
-  if (!w) return nullptr;
-  if (bar == SB_HORZ) return &w->HScroll;
-  if (bar == SB_VERT) return &w->VScroll;
-  return nullptr;
+  if (!w || bar < SB_HORZ || bar > SB_CTL) return nullptr;
+  return Vertical(*w, bar) ? &w->VScroll : &w->HScroll;
 }
 
 int32_t MaxPos(const ScrollBarState& s) { return s.Max - std::max<int32_t>(s.Page - 1, 0); }
@@ -37,7 +39,11 @@ void Clamp(ScrollBarState& s) {
 
 bool Needed(const ScrollBarState& s) { return s.Max > s.Min && (s.Page == 0 || s.Page <= s.Max - s.Min); }
 
-void RedrawFrame(HWND window) {
+void RedrawBar(HWND window, int32_t bar) {
+  if (bar == SB_CTL) {
+    InvalidateRect(window, nullptr, FALSE);
+    return;
+  }
   if (WindowRecord* w = FindWindowRecord(window); w && (w->Style & WS_VISIBLE)) {
     w->FramePending = true;
   }
@@ -53,8 +59,8 @@ struct BarLayout {
 BarLayout Layout(const WindowRecord& w, int32_t bar) {
   BarLayout l{};
   l.Whole = ScrollBarRect(w, bar);
-  l.Vertical = bar == SB_VERT;
-  const ScrollBarState& s = bar == SB_VERT ? w.VScroll : w.HScroll;
+  l.Vertical = Vertical(w, bar);
+  const ScrollBarState& s = l.Vertical ? w.VScroll : w.HScroll;
   int32_t start = l.Vertical ? l.Whole.Top : l.Whole.Left;
   int32_t length = l.Vertical ? l.Whole.Height() : l.Whole.Width();
   l.Arrow = std::min(GetSystemMetrics(l.Vertical ? SM_CYVSCROLL : SM_CXHSCROLL), length / 2);
@@ -135,8 +141,33 @@ void Arrow(HDC dc, TRect r, int direction, bool enabled) {
   }
 }
 
+// A window's own bar tells the window; a scroll-bar control tells its parent,
+// naming itself in lParam.
 void SendScroll(HWND window, int32_t bar, WORD code, int32_t pos) {
-  SendMessage(window, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos), 0);
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return;
+  UINT message = Vertical(*w, bar) ? WM_VSCROLL : WM_HSCROLL;
+  if (bar == SB_CTL)
+    SendMessage(GetParent(window), message, MAKEWPARAM(code, pos), reinterpret_cast<LPARAM>(window));
+  else
+    SendMessage(window, message, MAKEWPARAM(code, pos), 0);
+}
+
+void DrawBar(HDC dc, const BarLayout& l, const ScrollBarState& s) {
+  Fill(dc, l.Whole, COLOR_SCROLLBAR);
+  TRect first = l.Whole, second = l.Whole, thumb = l.Whole;
+  if (l.Vertical) {
+    first.Bottom = l.TrackStart, second.Top = l.TrackEnd;
+    thumb.Top = l.ThumbStart, thumb.Bottom = l.ThumbEnd;
+  } else {
+    first.Right = l.TrackStart, second.Left = l.TrackEnd;
+    thumb.Left = l.ThumbStart, thumb.Right = l.ThumbEnd;
+  }
+  RaisedBox(dc, first);
+  RaisedBox(dc, second);
+  Arrow(dc, first, l.Vertical ? 0 : 2, !s.Disabled);
+  Arrow(dc, second, l.Vertical ? 1 : 3, !s.Disabled);
+  if (!IsRectEmpty(thumb)) RaisedBox(dc, thumb);
 }
 
 bool IsMouseMessage(UINT m) {
@@ -148,6 +179,7 @@ bool IsMouseMessage(UINT m) {
 TRect ScrollBarRect(const WindowRecord& w, int32_t bar) {
   TRect c = w.ClientRect;
   OffsetRect(c, -w.Rect.Left, -w.Rect.Top);
+  if (bar == SB_CTL) return c;
   if (bar == SB_VERT && (w.Style & WS_VSCROLL)) return {c.Right, c.Top, c.Right + GetSystemMetrics(SM_CXVSCROLL), c.Bottom};
   if (bar == SB_HORZ && (w.Style & WS_HSCROLL)) return {c.Left, c.Bottom, c.Right, c.Bottom + GetSystemMetrics(SM_CYHSCROLL)};
   return {};
@@ -161,7 +193,7 @@ int32_t SetScrollInfo(HWND window, int32_t bar, const SCROLLINFO* info, BOOL red
   if (info->fMask & SIF_POS) s->Pos = info->nPos;
   Clamp(*s);
   int32_t pos = s->Pos;
-  if (info->fMask & (SIF_RANGE | SIF_PAGE)) {
+  if (bar != SB_CTL && (info->fMask & (SIF_RANGE | SIF_PAGE))) {
     bool needed = Needed(*s);
     if (info->fMask & SIF_DISABLENOSCROLL) {
       s->Disabled = !needed;
@@ -170,7 +202,7 @@ int32_t SetScrollInfo(HWND window, int32_t bar, const SCROLLINFO* info, BOOL red
       ShowScrollBar(window, bar, needed);
     }
   }
-  if (redraw) RedrawFrame(window);
+  if (redraw) RedrawBar(window, bar);
   return pos;
 }
 
@@ -233,9 +265,14 @@ BOOL EnableScrollBar(HWND window, UINT bars, UINT arrows) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return FALSE;
   bool disable = arrows == ESB_DISABLE_BOTH;
+  if (bars == SB_CTL) {
+    BarOf(window, SB_CTL)->Disabled = disable;
+    RedrawBar(window, SB_CTL);
+    return TRUE;
+  }
   if (bars == SB_HORZ || bars == SB_BOTH) w->HScroll.Disabled = disable;
   if (bars == SB_VERT || bars == SB_BOTH) w->VScroll.Disabled = disable;
-  RedrawFrame(window);
+  RedrawBar(window, bars);
   return TRUE;
 }
 
@@ -244,7 +281,7 @@ BOOL InitializeFlatSB(HWND window) { return IsWindow(window); }
 BOOL UninitializeFlatSB(HWND window) { return IsWindow(window); }
 BOOL FlatSB_SetScrollProp(HWND window, int32_t, intptr_t, BOOL redraw) {
   if (!IsWindow(window)) return FALSE;
-  if (redraw) RedrawFrame(window);
+  if (redraw) RedrawBar(window, SB_BOTH);
   return TRUE;
 }
 BOOL FlatSB_GetScrollProp(HWND window, int32_t property, intptr_t* value) {
@@ -285,22 +322,7 @@ void DrawScrollBars(HWND window, HDC dc) {
   if (!w) return;
   for (int32_t bar : {SB_HORZ, SB_VERT}) {
     BarLayout l = Layout(*w, bar);
-    if (IsRectEmpty(l.Whole)) continue;
-    const ScrollBarState& s = bar == SB_VERT ? w->VScroll : w->HScroll;
-    Fill(dc, l.Whole, COLOR_SCROLLBAR);
-    TRect first = l.Whole, second = l.Whole, thumb = l.Whole;
-    if (l.Vertical) {
-      first.Bottom = l.TrackStart, second.Top = l.TrackEnd;
-      thumb.Top = l.ThumbStart, thumb.Bottom = l.ThumbEnd;
-    } else {
-      first.Right = l.TrackStart, second.Left = l.TrackEnd;
-      thumb.Left = l.ThumbStart, thumb.Right = l.ThumbEnd;
-    }
-    RaisedBox(dc, first);
-    RaisedBox(dc, second);
-    Arrow(dc, first, l.Vertical ? 0 : 2, !s.Disabled);
-    Arrow(dc, second, l.Vertical ? 1 : 3, !s.Disabled);
-    if (!IsRectEmpty(thumb)) RaisedBox(dc, thumb);
+    if (!IsRectEmpty(l.Whole)) DrawBar(dc, l, bar == SB_VERT ? w->VScroll : w->HScroll);
   }
   if ((w->Style & WS_VSCROLL) && (w->Style & WS_HSCROLL)) {
     TRect v = ScrollBarRect(*w, SB_VERT), h = ScrollBarRect(*w, SB_HORZ);
@@ -308,10 +330,22 @@ void DrawScrollBars(HWND window, HDC dc) {
   }
 }
 
+void DrawScrollBarControl(HWND window, HDC clientDC) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return;
+  BarLayout l = Layout(*w, SB_CTL);
+  // The layout is in window coordinates; the DC draws the client area.
+  TPoint origin{w->ClientRect.Left - w->Rect.Left, w->ClientRect.Top - w->Rect.Top};
+  OffsetRect(l.Whole, -origin.x, -origin.y);
+  int32_t shift = l.Vertical ? origin.y : origin.x;
+  l.TrackStart -= shift, l.TrackEnd -= shift, l.ThumbStart -= shift, l.ThumbEnd -= shift;
+  DrawBar(clientDC, l, *BarOf(window, SB_CTL));
+}
+
 void TrackScrollBar(HWND window, int32_t bar, TPoint screen) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return;
-  ScrollBarState& s = bar == SB_VERT ? w->VScroll : w->HScroll;
+  ScrollBarState& s = *BarOf(window, bar);
   if (s.Disabled) return;
   BarLayout l = Layout(*w, bar);
   Part part = PartAt(l, ToWindow(*w, screen));

@@ -1,11 +1,14 @@
 #pragma once
 // The standard scroll bars of a window (non-client, classic look), their
 // mouse handling (arrows, page areas, thumb tracking, sent as WM_HSCROLL /
-// WM_VSCROLL), and the flat scroll-bar calls, which act on the same bars.
+// WM_VSCROLL), the bar of a scroll-bar control (SB_CTL), and the flat
+// scroll-bar calls, which act on the same bars.
 #include "platform/graphics/device_context.h"
 #include "platform/ui/window_record.h"
 
 enum : int32_t { SB_HORZ = 0, SB_VERT = 1, SB_CTL = 2, SB_BOTH = 3 };
+// Styles of a scroll-bar control, whose whole window is one bar (SB_CTL).
+enum : DWORD { SBS_HORZ = 0x0, SBS_VERT = 0x1 };
 enum : UINT {
   SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCROLL = 0x8, SIF_TRACKPOS = 0x10,
   SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS
@@ -50,4 +53,6 @@ void* FlatScrollBarProc(const AnsiString& name);
 // and the mouse loop of a press on a bar (WM_NCLBUTTONDOWN with HTHSCROLL/HTVSCROLL).
 TRect ScrollBarRect(const WindowRecord& w, int32_t bar);
 void DrawScrollBars(HWND window, HDC windowDC);
+// Draws the bar of a scroll-bar control into a DC over its client area.
+void DrawScrollBarControl(HWND window, HDC clientDC);
 void TrackScrollBar(HWND window, int32_t bar, TPoint screen);

@@ -693,6 +693,8 @@ void TWinControl::Dispatch(TMessage& Message) {
     case CN_CHAR: CNChar(Message); return;
     case CN_SYSCHAR: CNSysChar(Message); return;
     case CM_DIALOGKEY: case CM_DIALOGCHAR: CMDialogKeyOrChar(Message); return;
+    // Every control hears where the focus went (buttons change their default look).
+    case CM_FOCUSCHANGED: Broadcast(Message); return;
     case CM_CHILDKEY: CMChildKey(Message); return;
     case CM_ENABLEDCHANGED: CMEnabledChanged(Message); return;
     case CM_VISIBLECHANGED: CMVisibleChanged(Message); return;

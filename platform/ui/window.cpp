@@ -41,6 +41,27 @@ std::vector<WindowRecord*>& SiblingList(WindowRecord* w) {
   return w->Parent ? w->Parent->Children : TopLevels();
 }
 
+bool IsOwnedBy(const WindowRecord* w, const WindowRecord* owner) {
+  for (const WindowRecord* o = w->Owner; o; o = o->Owner)
+    if (o == owner) return true;
+  return false;
+}
+
+// Owned windows of owner's band that lie below it move just above it, in the
+// order they had.
+void KeepOwnedAbove(WindowRecord* owner) {
+  auto& list = TopLevels();
+  auto ownerAt = std::find(list.begin(), list.end(), owner);
+  std::vector<WindowRecord*> lifted;
+  for (auto it = ownerAt + 1; it != list.end(); ++it)
+    if (IsOwnedBy(*it, owner) && IsTopmost(*it) == IsTopmost(owner)) lifted.push_back(*it);
+  if (lifted.empty()) return;
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](WindowRecord* s) { return std::find(lifted.begin(), lifted.end(), s) != lifted.end(); }),
+             list.end());
+  list.insert(std::find(list.begin(), list.end(), owner), lifted.begin(), lifted.end());
+}
+
 // Puts w into its sibling list at the front of its band (topmost windows above the others).
 void InsertInZOrder(WindowRecord* w, HWND after) {
   auto& list = SiblingList(w);
@@ -59,6 +80,7 @@ void InsertInZOrder(WindowRecord* w, HWND after) {
     if (it != bandEnd) position = it + 1;
   }
   list.insert(position, w);
+  if (!w->Parent) KeepOwnedAbove(w);
 }
 
 void RecalcClient(WindowRecord* w) {

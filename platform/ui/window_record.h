@@ -44,6 +44,8 @@ struct WindowRecord {
   DWORD LayeredFlags = 0;
   uint8_t Alpha = 255;
   COLORREF ColorKey = 0;
+  // The content came from UpdateLayeredWindow with its own (premultiplied) alpha.
+  bool PerPixelAlpha = false;
   TWinControl* Control = nullptr;
   std::map<String, HANDLE> Props;
 

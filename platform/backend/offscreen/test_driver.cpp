@@ -7,6 +7,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/layered_window.h"
 #include "platform/ui/painting.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/timers.h"
@@ -167,6 +168,8 @@ COLORREF TTestDriver::Pixel(HWND window, TPoint point, bool whole) {
   int32_t stride = cairo_image_surface_get_stride(surface);
   return ToColorRef(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
 }
+
+COLORREF TTestDriver::ScreenPixel(TPoint screen) { return ComposedScreenPixel(screen); }
 
 std::vector<COLORREF> TTestDriver::Pixels(HWND window, int32_t& width, int32_t& height) {
   width = height = 0;

@@ -56,6 +56,9 @@ class TTestDriver {
   // Pixels as 0x00BBGGRR, in the window's own coordinates (client ones unless
   // whole is set). Out-of-range points answer CLR_NONE-like 0xFFFFFFFF.
   static COLORREF Pixel(HWND window, TPoint point, bool whole = false);
+  // What the screen shows at a point: the windows composed with their regions
+  // and layered attributes (colour key, constant and per-pixel alpha).
+  static COLORREF ScreenPixel(TPoint screen);
   // The pixels of a window (with its frame) row by row.
   static std::vector<COLORREF> Pixels(HWND window, int32_t& width, int32_t& height);
   // Writes the window (with its frame) as PNG; false on failure.

@@ -1,0 +1,188 @@
+#include "chart/canvas/canvas3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/rtl/math.h"
+
+namespace {
+int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
+}  // namespace
+
+TObject* TCanvas3D::BeginGroup(const String&, TObject* Data) { return Data; }
+void TCanvas3D::EndGroup() {}
+void TCanvas3D::DrawBevelLighting(TEdgeStyle, int32_t, const TRect&, const TRect&, const TRect&, int32_t, int32_t,
+                                  TPoint, bool) {}
+bool TCanvas3D::UseDCBrush() { return false; }
+TColor TCanvas3D::GetPixel3D(int32_t, int32_t, int32_t) { AbstractCall(); }
+bool TCanvas3D::Supports3DText() { AbstractCall(); }
+void TCanvas3D::SetPixel3D(int32_t, int32_t, int32_t, TColor) { AbstractCall(); }
+String TCanvas3D::Description() const { return {}; }
+String TCanvas3D::EditorClass() const { return {}; }
+void TCanvas3D::Calculate2DPosition(int32_t&, int32_t&, int32_t) { AbstractCall(); }
+TPoint TCanvas3D::Calculate3DPosition(int32_t, int32_t, int32_t) { AbstractCall(); }
+TRect TCanvas3D::InitWindow(TCanvas*, TView3DOptions*, TColor, bool, const TRect&) { AbstractCall(); }
+
+void TCanvas3D::Assign(TCanvas3D* Source) {
+  SetMonochrome(Source->Monochrome());
+  F3DOptions = Source->F3DOptions;
+}
+
+void TCanvas3D::Projection(int32_t, const TRect&, const TRect&) { AbstractCall(); }
+void TCanvas3D::ShowImage(TCanvas*, TCanvas*, const TRect&) { AbstractCall(); }
+bool TCanvas3D::ReDrawBitmap() { AbstractCall(); }
+bool TCanvas3D::RenderToBitmap(TBitmap*&, const TRect&) { return false; }
+void TCanvas3D::Arrow(bool, TPoint, TPoint, int32_t, int32_t, int32_t, int32_t, double) { AbstractCall(); }
+void TCanvas3D::ClipCube(const TRect&, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::Cone(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) { AbstractCall(); }
+void TCanvas3D::Cube(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) { AbstractCall(); }
+void TCanvas3D::Cube(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) {
+  AbstractCall();
+}
+void TCanvas3D::Cylinder(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool) { AbstractCall(); }
+
+void TCanvas3D::Diamond(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1) {
+  const int32_t midX = (Left + Right) / 2;
+  const int32_t midY = (Top + Bottom) / 2;
+  PolygonWithZ({{midX, Top}, {Right, midY}, {midX, Bottom}, {Left, midY}}, (Z0 + Z1) / 2);
+}
+
+void TCanvas3D::DisableRotation() {}
+void TCanvas3D::EllipseWithZ(int32_t, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::EnableRotation() {}
+
+void TCanvas3D::HorizLine3D(int32_t Left, int32_t Right, int32_t Y, int32_t Z) {
+  MoveTo3D(Left, Y, Z);
+  LineTo3D(Right, Y, Z);
+}
+
+void TCanvas3D::RoundRect(const TRect& R, int32_t X, int32_t Y, int32_t Z0, int32_t) {
+  RoundRect(CalcRect3D(R, Z0), X, Y);
+}
+
+void TCanvas3D::VertLine3D(int32_t X, int32_t Top, int32_t Bottom, int32_t Z) {
+  MoveTo3D(X, Top, Z);
+  LineTo3D(X, Bottom, Z);
+}
+
+void TCanvas3D::ZLine3D(int32_t X, int32_t Y, int32_t Z0, int32_t Z1) {
+  MoveTo3D(X, Y, Z0);
+  LineTo3D(X, Y, Z1);
+}
+
+void TCanvas3D::FrontPlaneBegin() {
+  if (IDisabledRotation == 0) DisableRotation();
+  ++IDisabledRotation;
+}
+
+void TCanvas3D::FrontPlaneEnd() {
+  --IDisabledRotation;
+  if (IDisabledRotation == 0) EnableRotation();
+}
+
+void TCanvas3D::LineWithZ(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, int32_t Z) {
+  MoveTo3D(X0, Y0, Z);
+  LineTo3D(X1, Y1, Z);
+}
+
+void TCanvas3D::MoveTo3D(int32_t X, int32_t Y, int32_t Z) { MoveTo(Calculate3DPosition(X, Y, Z)); }
+void TCanvas3D::LineTo3D(int32_t X, int32_t Y, int32_t Z) { LineTo(Calculate3DPosition(X, Y, Z)); }
+
+void TCanvas3D::Pie3D(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, double, double, bool, bool, int32_t,
+                      TCustomZadGradient*, int32_t, TEdgeStyle, TZadTransparency) {
+  AbstractCall();
+}
+void TCanvas3D::Plane3D(TPoint, TPoint, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::PlaneWithZ(TPoint, TPoint, TPoint, TPoint, int32_t) { AbstractCall(); }
+void TCanvas3D::PlaneFour3D(TFourPoints&, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::Polygon3D(const std::vector<TPoint3D>&) { AbstractCall(); }
+void TCanvas3D::PolygonWithZ(const TPointArray& Points, int32_t Z) { Polygon(Calc3DPoints(Points, Z)); }
+void TCanvas3D::Polyline(const TPointArray& Points, int32_t Z) { Polyline(Calc3DPoints(Points, Z)); }
+void TCanvas3D::Pyramid(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool) { AbstractCall(); }
+void TCanvas3D::PyramidTrunc(const TRect&, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::RectangleWithZ(const TRect&, int32_t) { AbstractCall(); }
+void TCanvas3D::RectangleY(int32_t, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::RectangleZ(int32_t, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
+void TCanvas3D::RotateLabel3D(int32_t, int32_t, int32_t, const String&, double) { AbstractCall(); }
+void TCanvas3D::Sphere(int32_t, int32_t, int32_t, double) { AbstractCall(); }
+void TCanvas3D::Surface3D(TZadCanvasSurfaceStyle, bool, int32_t, int32_t, const TZadCanvasCalcPoints&) {
+  AbstractCall();
+}
+void TCanvas3D::TextOut3D(int32_t, int32_t, int32_t, const String&) { AbstractCall(); }
+void TCanvas3D::TextOut3D(int32_t, int32_t, int32_t, const String&, bool) { AbstractCall(); }
+void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) { AbstractCall(); }
+void TCanvas3D::TriangleWithZ(TPoint, TPoint, TPoint, int32_t) { AbstractCall(); }
+
+void TCanvas3D::TriSurface(int32_t NumTriangles, TZadTransparency, const TZadCanvasTriPoints& CalcPoints) {
+  for (int32_t index = 1; index <= NumTriangles; ++index) {
+    TTrianglePoints3D points{};
+    TTriangleColors3D colors{};
+    TTriangleIndexes indexes{};
+    CalcPoints(index, points, colors, indexes);
+    Triangle3D(points, colors);
+  }
+}
+
+TRect TCanvas3D::CalcRect3D(const TRect& R, int32_t Z) {
+  const TPoint topLeft = Calculate3DPosition(R.Left, R.Top, Z);
+  const TPoint bottomRight = Calculate3DPosition(R.Right, R.Bottom, Z);
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+TPointArray TCanvas3D::Calc3DPoints(const TPointArray& Points, int32_t Z) {
+  TPointArray result;
+  result.reserve(Points.size());
+  for (const TPoint& p : Points) result.push_back(Calculate3DPosition(p, Z));
+  return result;
+}
+
+void TCanvas3D::FourPointsFromRect(const TRect& R, int32_t Z, TFourPoints& P) {
+  P[0] = Calculate3DPosition(R.Left, R.Top, Z);
+  P[1] = Calculate3DPosition(R.Right, R.Top, Z);
+  P[2] = Calculate3DPosition(R.Right, R.Bottom, Z);
+  P[3] = Calculate3DPosition(R.Left, R.Bottom, Z);
+}
+
+TRect TCanvas3D::RectFromRectZ(const TRect& R, int32_t Z) {
+  TFourPoints corners;
+  FourPointsFromRect(R, Z, corners);
+  TRect result{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const TPoint& p : corners) {
+    result.Left = std::min(result.Left, p.x);
+    result.Top = std::min(result.Top, p.y);
+    result.Right = std::max(result.Right, p.x);
+    result.Bottom = std::max(result.Bottom, p.y);
+  }
+  ++result.Right;
+  ++result.Bottom;
+  return result;
+}
+
+TPointArray TCanvas3D::GetArrowPoints(double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,
+                                      int32_t ArrowHeight, int32_t Z) {
+  return Calc3DPoints(TZadCanvas::GetArrowPoints(ArrowPercent, FromPoint, ToPoint, ArrowWidth, ArrowHeight), Z);
+}
+
+TPoint TCanvas3D::PointFromCircle(const TRect& Rect, double Degrees, int32_t zPos, bool clockWise) {
+  const int32_t cx = (Rect.Left + Rect.Right) / 2;
+  const int32_t cy = (Rect.Top + Rect.Bottom) / 2;
+  const double hx = (Rect.Right - Rect.Left) * 0.5;
+  const double hy = (Rect.Bottom - Rect.Top) * 0.5;
+  const double a = Degrees * std::numbers::pi / 180;
+  const int32_t dy = RoundInt(hy * std::sin(a));
+  const TPoint p{cx + RoundInt(hx * std::cos(a)), clockWise ? cy + dy : cy - dy};
+  return zPos != 0 ? Calculate3DPosition(p, zPos) : p;
+}
+
+TPoint TCanvas3D::PointFromSpiral(const TRect& Rect, double Degrees, double Twist) {
+  const int32_t cx = (Rect.Left + Rect.Right) / 2;
+  const int32_t cy = (Rect.Top + Rect.Bottom) / 2;
+  const double a = Degrees * std::numbers::pi / 180;
+  const double r = std::exp(a * Twist) * std::min((Rect.Right - Rect.Left) * 0.5, (Rect.Bottom - Rect.Top) * 0.5);
+  return {cx + RoundInt(r * std::cos(a)), cy + RoundInt(r * std::sin(a))};
+}
+
+void TCanvas3D::TrianglePointsTo2D(const TTrianglePoints3D& P, TTrianglePoints& Result) {
+  for (size_t i = 0; i < P.size(); ++i) Result[i] = Calculate3DPosition(P[i]);
+}

@@ -1,0 +1,80 @@
+#include "chart/canvas/view3d_options.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/rtl/math.h"
+#include "platform/ui/win_control.h"
+
+TView3DOptions::TView3DOptions(TWinControl* AParent) : FParent(AParent) {}
+
+void TView3DOptions::Repaint() {
+  if (FParent) FParent->Invalidate();
+}
+
+template <typename T>
+bool TView3DOptions::Store(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  Repaint();
+  return true;
+}
+
+void TView3DOptions::Assign(TPersistent* Source) {
+  auto* source = dynamic_cast<TView3DOptions*>(Source);
+  if (!source) return;
+  FElevation = source->FElevation;
+  FFontZoom = source->FFontZoom;
+  FHorizOffset = source->FHorizOffset;
+  FOrthoAngle = source->FOrthoAngle;
+  FOrthogonal = source->FOrthogonal;
+  FPerspective = source->FPerspective;
+  FRotation = source->FRotation;
+  FTilt = source->FTilt;
+  FVertOffset = source->FVertOffset;
+  FZoom = source->FZoom;
+  FZoomText = source->FZoomText;
+}
+
+void TView3DOptions::SetElevationFloat(double Value) { Store(FElevation, Value); }
+int32_t TView3DOptions::Elevation() const { return static_cast<int32_t>(Round(FElevation)); }
+void TView3DOptions::SetFontZoom(int32_t Value) { Store(FFontZoom, Value); }
+
+void TView3DOptions::SetHorizOffsetFloat(double Value) {
+  if (Store(FHorizOffset, Value) && OnScrolled) OnScrolled(true);
+}
+int32_t TView3DOptions::HorizOffset() const { return static_cast<int32_t>(Round(FHorizOffset)); }
+
+void TView3DOptions::SetOrthogonal(bool Value) { Store(FOrthogonal, Value); }
+void TView3DOptions::SetOrthoAngle(int32_t Value) { Store(FOrthoAngle, Value); }
+void TView3DOptions::SetPerspective(int32_t Value) { Store(FPerspective, std::min(Value, 100)); }
+
+void TView3DOptions::SetRotationFloat(double Value) { Store(FRotation, Value); }
+int32_t TView3DOptions::Rotation() const { return static_cast<int32_t>(Round(FRotation)); }
+void TView3DOptions::SetTiltFloat(double Value) { Store(FTilt, Value); }
+int32_t TView3DOptions::Tilt() const { return static_cast<int32_t>(Round(FTilt)); }
+
+void TView3DOptions::SetVertOffsetFloat(double Value) {
+  if (Store(FVertOffset, Value) && OnScrolled) OnScrolled(false);
+}
+int32_t TView3DOptions::VertOffset() const { return static_cast<int32_t>(Round(FVertOffset)); }
+
+void TView3DOptions::SetZOffset(double Value) {
+  if (Store(FZOffset, Value) && OnScrolled) OnScrolled(false);
+}
+
+void TView3DOptions::SetZoomFloat(double Value) {
+  if (FZoom == Value) return;
+  if (OnChangedZoom) OnChangedZoom(static_cast<int32_t>(Round(Value)));
+  Store(FZoom, Value);
+}
+int32_t TView3DOptions::Zoom() const { return static_cast<int32_t>(Round(FZoom)); }
+
+void TView3DOptions::SetZoomText(TCanvasZoomText Value) { Store(FZoomText, Value); }
+
+double TView3DOptions::OrthoSlope() const {
+  if (!FOrthogonal) return 1;
+  const int32_t angle = FOrthoAngle > 90 ? 180 - FOrthoAngle : FOrthoAngle;
+  return std::tan(angle * std::numbers::pi / 180);
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The two-dimensional chart drawing surface. It draws on a class-library
+// canvas (the reference canvas) whose pen, brush and font it shares, and offers
+// 2D primitives, text measuring and clipping. The virtual operations keep a
+// fixed order; an implementation overrides the ones without a body here, which
+// otherwise raise the abstract-call error.
+#include <cstdint>
+
+#include "chart/canvas/canvas_types.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/graphics_objects.h"
+#include "platform/rtl/object.h"
+#include "platform/rtl/strings.h"
+
+class TFont;
+class TGraphic;
+class TZadFont;
+
+class TZadCanvas : public TObject {
+ public:
+  TZadCanvas() = default;
+
+  virtual void QuickLineTo(int32_t X, int32_t Y);
+  virtual TColor BackColor();
+  virtual TCanvasBackMode BackMode();
+  virtual HDC Handle();
+  virtual bool IsNoBMPGrid();
+  virtual bool Monochrome();
+  virtual TColor GetPixel(int32_t x, int32_t y);
+  virtual bool SupportsFullRotation();
+  virtual bool SupportsXORMode();
+  virtual int32_t TextAlign();
+  virtual bool UseBuffer();
+  virtual void SetBackColor(TColor Value);
+  virtual void SetBackMode(TCanvasBackMode Value);
+  virtual void SetQuickLines(bool Enable);
+  // Sets the device context's extra inter-character spacing when it differs.
+  virtual void SetCharSpacing(int32_t Spacing);
+  virtual void SetMonochrome(bool Value);
+  virtual void SetPixel(int32_t X, int32_t Y, TColor Value);
+  virtual void SetTextAlign(int32_t Value);
+  virtual void SetUseBuffer(bool Value);
+  // The canvas pen copies APen and takes AColor (black when monochrome).
+  virtual void AssignVisiblePenColor(TPen* APen, TColor AColor);
+  virtual void Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t StartX, int32_t StartY,
+                   int32_t EndX, int32_t EndY);
+  // The arc of the box between two angles in degrees, counter-clockwise.
+  virtual void Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, double StartAngle, double EndAngle);
+  virtual void Donut(int32_t XCenter, int32_t YCenter, int32_t XRadius, int32_t YRadius, double StartAngle,
+                     double EndAngle, double HolePercent);
+  virtual void Draw(int32_t X, int32_t Y, TGraphic* Graphic);
+  virtual void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2);
+  virtual void FillRect(const TRect& Rect);
+  // Draws Width one-pixel bevel rings inside Rect (TopColor left and top,
+  // BottomColor right and bottom) and leaves Rect as the inside of the bevel.
+  virtual void Frame3D(TRect& Rect, TColor TopColor, TColor BottomColor, int32_t Width);
+  virtual void LineTo(int32_t X, int32_t Y);
+  virtual void MoveTo(int32_t X, int32_t Y);
+  virtual void Pie(const TRect& R, double StartAngle, double EndAngle);
+  virtual void Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4, int32_t Y4);
+  virtual void Rectangle(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1);
+  virtual void RoundRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3);
+  virtual void StretchDraw(const TRect& Rect, TGraphic* Graphic);
+  virtual void TextOut(int32_t X, int32_t Y, const String& Text);
+  // Extent of St on the reference canvas.
+  virtual int32_t TextWidth(const String& St);
+  virtual int32_t TextHeight(const String& St);
+  // Extent of St with the font currently selected into the device context.
+  virtual int32_t WideTextWidth(const String& St);
+  virtual int32_t WideTextHeight(const String& St);
+  virtual void ClipRectangle(const TRect& Rect);
+  virtual void DoHorizLine(int32_t X0, int32_t X1, int32_t Y);
+  virtual void DoVertLine(int32_t X, int32_t Y0, int32_t Y1);
+  virtual void EraseBackground(const TRect& Rect);
+  virtual void GradientFill(const TRect& Rect, TColor StartColor, TColor EndColor, TGradientDirection Direction,
+                            int32_t Balance, int32_t RadialX, int32_t RadialY);
+  virtual void Invalidate();
+  virtual void Line(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1);
+  virtual void Polyline(const TPointArray& Points);
+  virtual void Polygon(const TPointArray& Points);
+  virtual void RotateLabel(int32_t x, int32_t y, const String& St, double RotDegree);
+  virtual void UnClipRectangle();
+
+  TBrush* Brush() const { return FBrush; }
+  TFont* Font() const { return FFont; }
+  TPen* Pen() const { return FPen; }
+  TCanvas* ReferenceCanvas() const { return FCanvas; }
+  // Drawing goes to C's own pen, brush and font from now on.
+  void SetReferenceCanvas(TCanvas* C);
+  const TRect& Bounds() const { return FBounds; }
+  bool Metafiling() const { return FMetafiling; }
+  void SetMetafiling(bool Value) { FMetafiling = Value; }
+  int32_t FontHeight() { return TextHeight(u"W"); }
+
+  // Puts pen, brush, font and device settings back to their defaults.
+  void ResetState();
+  void AssignVisiblePen(TPen* APen) { AssignVisiblePenColor(APen, APen->Color()); }
+  void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+  void DoRectangle(const TRect& R) { Rectangle(R); }
+  void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
+  void RoundRect(const TRect& R, int32_t X, int32_t Y) { RoundRect(R.Left, R.Top, R.Right, R.Bottom, X, Y); }
+  void MoveTo(TPoint P) { MoveTo(P.x, P.y); }
+  void LineTo(TPoint P) { LineTo(P.x, P.y); }
+  void Line(TPoint FromPoint, TPoint ToPoint) { Line(FromPoint.x, FromPoint.y, ToPoint.x, ToPoint.y); }
+
+  // The seven outline points of an arrow from FromPoint to ToPoint (empty when
+  // they coincide): two tail corners, the shaft's corners at the head, the
+  // head's two barbs around the tip. The head is at most as long as the arrow.
+  static TPointArray GetArrowPoints(double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,
+                                    int32_t ArrowHeight);
+  void Arrow(bool Filled, double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,
+             int32_t ArrowHeight);
+
+  // Text is scaled with the 3D zoom and FontZoom (per cent).
+  bool IZoomText = false;
+  double FontZoom = 100;
+
+ protected:
+  [[noreturn]] static void AbstractCall();
+
+  TBrush* FBrush = nullptr;
+  TCanvas* FCanvas = nullptr;
+  TFont* FFont = nullptr;
+  TPen* FPen = nullptr;
+  bool FMetafiling = false;
+  int32_t ITransp = 0;
+  TRect FBounds;
+  TZadFont* IFont = nullptr;
+};

@@ -1,0 +1,60 @@
+#pragma once
+// `TMonthCalendar`: one month as a table of days under a title with the
+// month's name, buttons for the month before and after, and a line with
+// today's date below.
+//
+// The mouse: a click on a title button shows the month before or after; a
+// click on a day selects it (a day of a neighbouring month also turns the
+// page); a click on the line of today selects today. Keys: Left/Right move
+// the selection a day, Up/Down a week, Page Up/Page Down a month (the day
+// kept where the month has it, else its last day), Home/End to the month's
+// first and last day. Every change of the date fires OnChange; a day chosen
+// by a click or by Enter fires OnSelect after it.
+#include "platform/rtl/date_time_type.h"
+#include "platform/ui/custom_control.h"
+
+class TMonthCalendar : public TCustomControl {
+ public:
+  explicit TMonthCalendar(TComponent* AOwner);
+
+  // The selected day (no time of day).
+  TDateTime Date() const { return FDate; }
+  void SetDate(TDateTime value);
+  // The month shown, which holds the selected day unless paged away from it.
+  uint16_t ShownYear() const { return FShownYear; }
+  uint16_t ShownMonth() const { return FShownMonth; }
+  // Shows the month delta months away (the selection stays).
+  void ShowMonth(int32_t delta);
+  // Hides the line with today's date.
+  bool ShowToday() const { return FShowToday; }
+  void SetShowToday(bool value);
+
+  // Where things are, in client coordinates: the title's buttons, a day's cell
+  // (the first cell shows the day FirstShownDay) and the line of today.
+  TRect PrevButtonRect() const;
+  TRect NextButtonRect() const;
+  TRect DayRect(TDateTime day) const;
+  TRect TodayRect() const;
+  TDateTime FirstShownDay() const;
+  // The size the calendar needs.
+  static TSize MinSize();
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnSelect;
+
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void Dispatch(TMessage& Message) override;
+
+ protected:
+  void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+
+ private:
+  // Selects a day and shows its month; fires OnChange when it changed.
+  void Select(TDateTime day);
+  void ChooseAndSelect(TDateTime day);
+
+  TDateTime FDate = 0;
+  uint16_t FShownYear = 1899, FShownMonth = 12;
+  bool FShowToday = true;
+};

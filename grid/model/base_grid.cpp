@@ -12,7 +12,15 @@ TBaseGrid::TBaseGrid(TComponent* AOwner) : TObjStringGrid(AOwner) {
   SetDefaultDrawing(false);
 }
 
-TBaseGrid::~TBaseGrid() { FreeAllCellProps(); }
+TBaseGrid::~TBaseGrid() {
+  // Every slot owns its record, also slots beyond the counts, whose content
+  // the string grid keeps after a count shrank.
+  if (!FHasCellProps) return;
+  const TGridCellStore& store = CellStore();
+  for (int32_t c = 0; c < store.ColumnExtent(); ++c)
+    for (int32_t r = 0; r < store.RowExtent(); ++r)
+      if (auto* props = dynamic_cast<TCellProperties*>(GridObjects(c, r))) FreeRecord(c, r, props);
+}
 
 TCellProperties* TBaseGrid::PropsAt(int32_t ACol, int32_t ARow) const {
   if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return nullptr;
@@ -160,14 +168,16 @@ void TBaseGrid::FreeCellProps(int32_t ACol, int32_t ARow) {
 void TBaseGrid::FreeCellPropsRect(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow) {
   if (!FHasCellProps) return;
   for (int32_t c = FromCol; c <= ToCol; ++c)
-    for (int32_t r = FromRow; r <= ToRow; ++r) {
-      TCellProperties* props = PropsAt(c, r);
-      if (!props) continue;
-      // Cell graphics belong to the grid class, which frees them itself.
-      TObject* graphic = props->GraphicObject();
-      if (graphic && !dynamic_cast<TCellGraphic*>(graphic)) delete graphic;
-      FreeCellProps(c, r);
-    }
+    for (int32_t r = FromRow; r <= ToRow; ++r)
+      if (TCellProperties* props = PropsAt(c, r)) FreeRecord(c, r, props);
+}
+
+void TBaseGrid::FreeRecord(int32_t c, int32_t r, TCellProperties* props) {
+  // Cell graphics belong to the grid class, which frees them itself.
+  TObject* graphic = props->GraphicObject();
+  if (graphic && !dynamic_cast<TCellGraphic*>(graphic)) delete graphic;
+  SetGridObjects(c, r, nullptr);
+  delete props;
 }
 
 void TBaseGrid::SetDefaultDrawing(bool value) {

@@ -177,6 +177,9 @@ class TBaseGrid : public TObjStringGrid {
   TCellProperties* BaseProps(int32_t ACol, int32_t ARow) const;
   // The two corner cells of a merged area, as single-cell rectangles.
   bool MergedCorners(int32_t c, int32_t r, TRect& first, TRect& last);
+  // Frees a record found in the slot of (c, r) with a graphic object that is
+  // not a TCellGraphic, and empties the slot.
+  void FreeRecord(int32_t c, int32_t r, TCellProperties* props);
   void RepaintBlock(int32_t c, int32_t r, int32_t spanx, int32_t spany);
   // Pixel offset of a column (row) edge from the grid's origin for geometry.
   int32_t ColumnLeft(int32_t c);

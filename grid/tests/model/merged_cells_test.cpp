@@ -214,3 +214,17 @@ TEST_F(MergedCellsTest, EmptySpansAndPlainSplitsLeaveTheCountAlone) {
   grid.SplitCells(2, 2);
   EXPECT_EQ(grid.MergeCount(), 0);
 }
+
+TEST_F(MergedCellsTest, DestroyingTheGridFreesRecordsBeyondTheCounts) {
+  int deaths = 0;
+  {
+    TBaseGrid grid(nullptr);
+    grid.SetColCount(4);
+    grid.SetRowCount(10);
+    grid.SetGraphicObjects(3, 8, new Tracked(deaths));
+    grid.SetGraphicObjects(1, 1, new Tracked(deaths));
+    grid.SetRowCount(5);
+    grid.SetColCount(2);
+  }
+  EXPECT_EQ(deaths, 2);
+}

@@ -228,3 +228,17 @@ TEST_F(MergedCellsTest, DestroyingTheGridFreesRecordsBeyondTheCounts) {
   }
   EXPECT_EQ(deaths, 2);
 }
+
+TEST_F(MergedCellsTest, WheelRestsOnTheBaseCellOfAnArea) {
+  grid.MergeCells(1, 2, 3, 1);
+  grid.SetCol(2);
+  grid.SetRow(1);
+  grid.DoMouseWheelDown({}, TPoint{});
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+  grid.SetCol(3);
+  grid.SetRow(3);
+  grid.DoMouseWheelUp({}, TPoint{});
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+}

@@ -80,14 +80,16 @@ function(vlm_embed_resources target)
 endfunction()
 
 # vlm_add_fuzzer(<name> SOURCE <file> DEPS <libs...> CORPUS <folder>): a libFuzzer
-# target under clang with VLM_FUZZ, and always a replay program run by CTest over
-# the seed corpus.
+# target <name>_fuzzer with VLM_FUZZ (clang), and always a replay program run by
+# CTest over the seed corpus.
 function(vlm_add_fuzzer name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
   add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${ARG_CORPUS})
-  if(VLM_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(VLM_FUZZ)
+    # The libraries are already built with -fsanitize=fuzzer-no-link (see the
+    # top-level CMakeLists.txt); linking with -fsanitize=fuzzer adds the driver.
     add_executable(${name}_fuzzer ${ARG_SOURCE})
     target_compile_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
     target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)

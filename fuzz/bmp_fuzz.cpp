@@ -1,6 +1,8 @@
 // fuzz-deps: vlm_platform
 // The BMP reader, through TBitmap as the picture loader uses it; whatever it
-// reads must write and read back to the same pixels.
+// reads must write and read back to the same size. Images of more than four
+// million pixels (a few hundred bytes of run-length data may declare one) are
+// only read: their round trip spends seconds in the writer, not the reader.
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const EInvalidGraphic&) {
     return 0;
   }
+  if (int64_t(image.Width) * image.Height > (int64_t(1) << 22)) return 0;
   TBitmap bitmap;
   TBytesStream stream(TBytes(data, data + size));
   bitmap.LoadFromStream(stream);

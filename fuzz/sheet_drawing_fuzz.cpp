@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input.SetPosition(0);
   TDrawing drawing(&group);
   TNoteList notes;  // freed before the drawing
+  // As a worksheet does: notes let go of shapes the drawing frees.
+  drawing.OnShapesRemoved = [&] { notes.FixDwgIds(drawing); };
   try {
     TOle2File file(input);
     file.SelectStream(u"Workbook");

@@ -1,6 +1,7 @@
 #pragma once
 // A compound document whose one stream "Workbook" holds the given bytes, for
-// fuzz targets that read or write a workbook stream.
+// fuzz targets that read or write a workbook stream, and a workbook file
+// loaded from fuzz input.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -55,3 +56,10 @@ inline std::vector<uint8_t> WrapAsWorkbook(const uint8_t* data, size_t size) {
   return doc;
 }
 
+// The input as a workbook file: a compound document as it is, other input
+// taken as the bytes of its workbook stream.
+inline std::vector<uint8_t> WorkbookFileBytes(const uint8_t* data, size_t size) {
+  const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  if (size >= 8 && std::equal(data, data + 8, signature)) return std::vector<uint8_t>(data, data + size);
+  return WrapAsWorkbook(data, size);
+}

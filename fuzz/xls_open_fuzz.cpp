@@ -2,15 +2,11 @@
 // Opens the input as a workbook file (a compound document; other input is
 // taken as the bytes of its workbook stream), reads every cell of every
 // worksheet and saves the workbook again.
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
-#include "fuzz/workbook_document.h"
+#include "fuzz/workbook_file.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/rtl/memory_stream.h"
 #include "xlsAdapter/sheets/cells.h"
-#include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
@@ -42,29 +38,12 @@ void ReadEveryCell(TWorkbook& workbook) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 4 || size > 1024 * 1024) return 0;
-  std::vector<uint8_t> document;
-  if (size >= 8 && std::equal(data, data + 8, Ole2Signature))
-    document.assign(data, data + size);
-  else
-    document = WrapAsWorkbook(data, size);
-  TMemoryStream input;
-  input.WriteBuffer(document.data(), document.size());
-  input.SetPosition(0);
   FuzzedFile file;
-  file.Connect();
-  try {
-    file.LoadFromStream(input);
-  } catch (const Exception&) {
-    return 0;
-  }
+  if (!LoadWorkbookFile(file, data, size)) return 0;
   try {
     ReadEveryCell(file.GetTWorkbook());
   } catch (const Exception&) {
   }
-  try {
-    TMemoryStream output;
-    file.Save(false, u"", nullptr, nullptr, &output);
-  } catch (const Exception&) {
-  }
+  SaveWorkbookFile(file);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/backend/gtk/gtk_backend.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/rtl/exceptions.h"
 
@@ -10,18 +11,31 @@ std::unique_ptr<TBackend>& Current() {
   static std::unique_ptr<TBackend> backend;
   return backend;
 }
+
+bool DisplayAvailable() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* value = std::getenv(name); value && *value) return true;
+  return false;
+}
 }  // namespace
 
-String ChooseBackendName(const String& requested) {
-  if (requested.empty() || requested == u"offscreen") return u"offscreen";
+String ChooseBackendName(const String& requested, bool displayAvailable) {
+  if (requested == u"offscreen" || requested == u"gtk") return requested;
+  if (requested.empty()) return displayAvailable ? u"gtk" : u"offscreen";
   throw Exception(u"Display backend \"%s\" is not available", {requested});
 }
 
 TBackend& Backend() {
   if (!Current()) {
     const char* value = std::getenv("VELMORA_BACKEND");
-    ChooseBackendName(value ? Utf8ToString(value) : String());
-    Current() = std::make_unique<TOffscreenBackend>();
+    String requested = value ? Utf8ToString(value) : String();
+    if (ChooseBackendName(requested, DisplayAvailable()) == u"gtk") {
+      // Asked for by name, a display that cannot be opened is an error; chosen
+      // only because a display seemed to be there, the program runs offscreen.
+      if (requested == u"gtk") Current() = std::make_unique<TGtkBackend>();
+      else Current() = TGtkBackend::TryCreate();
+    }
+    if (!Current()) Current() = std::make_unique<TOffscreenBackend>();
   }
   return *Current();
 }

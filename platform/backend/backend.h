@@ -23,6 +23,17 @@ class TBackend {
   virtual void TopLevelHidden(HWND) {}
   virtual void TopLevelMoved(HWND) {}
   virtual void TopLevelDestroyed(HWND) {}
+  // The layer changed pixels of a top-level window's surface (a paint ended,
+  // a DC was released, pixels were scrolled, the caret blinked).
+  virtual void SurfaceChanged(HWND) {}
+  // The cursor shape (an IDC_ id) the layer shows now.
+  virtual void CursorChanged(HCURSOR) {}
+  // The window holding the mouse capture now, nullptr when released.
+  virtual void CaptureChanged(HWND) {}
+  // The clipboard was opened: a backend may bring in what another program put there.
+  virtual void ClipboardOpened() {}
+  // The clipboard, still open, was emptied or given data: a backend may offer it outside.
+  virtual void ClipboardChanged() {}
   // Blocks until input, a due timer or a posted message may be there.
   virtual void WaitForEvents() = 0;
   // Shows a message box modally and answers the button chosen (IDOK, ...).
@@ -31,8 +42,8 @@ class TBackend {
 
 // The backend in use; made on first use from VELMORA_BACKEND unless one was installed.
 TBackend& Backend();
-// The backend a VELMORA_BACKEND value asks for: "offscreen" for the offscreen
-// backend, which is also the choice when the value is empty. The display
-// backend does not exist yet, so any other value raises an Exception naming it.
-String ChooseBackendName(const String& requested);
+// The backend a VELMORA_BACKEND value asks for: "offscreen" or "gtk" by name;
+// with no value, "gtk" when a display is available and "offscreen" otherwise.
+// Any other value raises an Exception naming it.
+String ChooseBackendName(const String& requested, bool displayAvailable);
 void SetBackend(std::unique_ptr<TBackend> backend);

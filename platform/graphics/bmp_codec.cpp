@@ -1,5 +1,6 @@
 #include "platform/graphics/bmp_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <map>
@@ -38,20 +39,27 @@ struct Channel {
   }
 };
 
-// Runs of RLE4/RLE8 data into palette indexes (bottom-up row order as stored).
-std::vector<uint8_t> DecodeRle(std::span<const uint8_t> data, int32_t width, int32_t height, bool four) {
-  std::vector<uint8_t> out(size_t(width) * size_t(height), 0);
+// The palette's colour at index; opaque black past its end.
+uint32_t PaletteColor(const ImageData& image, uint32_t index) {
+  return index < image.Palette.size() ? image.Palette[index] : 0xFF000000u;
+}
+
+// Runs of RLE4/RLE8 data written straight into the image's pixels (stored
+// bottom-up unless topDown); pixels the runs skip keep their colour. The work
+// is bounded by the data, whatever size the header declares.
+void DecodeRle(std::span<const uint8_t> data, bool four, bool topDown, ImageData& image) {
+  const int32_t width = image.Width, height = image.Height;
   int32_t x = 0, y = 0;
   size_t i = 0;
   auto put = [&](uint8_t index) {
-    if (x < width && y < height) out[size_t(y) * size_t(width) + size_t(x)] = index;
+    if (x < width) image.At(x, topDown ? y : height - 1 - y) = PaletteColor(image, index);
     ++x;
   };
   while (i + 1 < data.size() && y < height) {
     uint8_t count = data[i], value = data[i + 1];
     i += 2;
     if (count > 0) {
-      for (int32_t n = 0; n < count; ++n) put(four ? ((n & 1) ? value & 0xF : value >> 4) : value);
+      for (int32_t n = 0; n < count && x < width; ++n) put(four ? ((n & 1) ? value & 0xF : value >> 4) : value);
       continue;
     }
     if (value == 0) {
@@ -60,16 +68,16 @@ std::vector<uint8_t> DecodeRle(std::span<const uint8_t> data, int32_t width, int
       break;
     } else if (value == 2) {
       if (i + 1 >= data.size()) break;
-      x += data[i], y += data[i + 1];
+      x = std::min(x + data[i], width), y += data[i + 1];
       i += 2;
     } else {
       size_t bytes = four ? (value + 1) / 2 : value;
       if (i + bytes > data.size()) break;
-      for (int32_t n = 0; n < value; ++n) put(four ? ((n & 1) ? data[i + n / 2] & 0xF : data[i + n / 2] >> 4) : data[i + n]);
+      for (int32_t n = 0; n < value && x < width; ++n)
+        put(four ? ((n & 1) ? data[i + n / 2] & 0xF : data[i + n / 2] >> 4) : data[i + n]);
       i += (bytes + 1) & ~size_t(1);
     }
   }
-  return out;
 }
 
 }  // namespace
@@ -125,16 +133,12 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
   size_t bitsAt = bitsOffset ? bitsOffset : paletteAt;
   if (bitsAt > dib.size()) Invalid();
   std::span<const uint8_t> bits = dib.subspan(bitsAt);
-  image.Pixels.assign(size_t(width) * size_t(height), 0xFF000000u);
-  auto color = [&](uint32_t index) { return index < image.Palette.size() ? image.Palette[index] : 0xFF000000u; };
+  auto color = [&](uint32_t index) { return PaletteColor(image, index); };
 
   if (compression == BI_RLE8 || compression == BI_RLE4) {
     if ((compression == BI_RLE8) != (bitCount == 8) || (compression == BI_RLE4) != (bitCount == 4)) Invalid();
-    std::vector<uint8_t> indexes = DecodeRle(bits, image.Width, image.Height, compression == BI_RLE4);
-    for (int32_t y = 0; y < image.Height; ++y) {
-      int32_t row = topDown ? y : image.Height - 1 - y;
-      for (int32_t x = 0; x < image.Width; ++x) image.At(x, row) = color(indexes[size_t(y) * size_t(width) + size_t(x)]);
-    }
+    image.Pixels.assign(size_t(width) * size_t(height), color(0));
+    DecodeRle(bits, compression == BI_RLE4, topDown, image);
     return image;
   }
   bool fields = compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS;
@@ -149,6 +153,7 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
 
   size_t stride = (size_t(width) * bitCount + 31) / 32 * 4;
   if (stride * size_t(height) > bits.size()) Invalid();
+  image.Pixels.assign(size_t(width) * size_t(height), 0xFF000000u);
   for (int32_t y = 0; y < image.Height; ++y) {
     const uint8_t* row = bits.data() + stride * size_t(topDown ? y : image.Height - 1 - y);
     uint32_t* out = &image.At(0, y);

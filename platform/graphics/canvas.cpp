@@ -1,5 +1,6 @@
 #include "platform/graphics/canvas.h"
 
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
@@ -60,6 +61,11 @@ bool TCanvas::RequireFont() {
   if (!FOldFont) FOldFont = old;
   SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())) & 0xFFFFFF);
   return true;
+}
+
+HDC TCanvas::RealizedHandle() {
+  if (!RequireFont() || !RequirePenAndBrush(true, false)) return nullptr;
+  return FHandle;
 }
 
 void TCanvas::Changing() {
@@ -147,6 +153,19 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRe
   VLM_CANVAS_DRAW(false, true,
                   ::StretchBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), source->FHandle,
                                sourceRect.Left, sourceRect.Top, sourceRect.Width(), sourceRect.Height(), FCopyMode))
+}
+
+// The brush fills dest first; every pixel that is not the key colour is then
+// copied over it.
+void TCanvas::BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color) {
+  if (!bitmap || bitmap->Empty()) return;
+  HDC from = bitmap->Canvas()->Handle();
+  const COLORREF key = COLORREF(ColorToRGB(color)) & 0xFFFFFF;
+  VLM_CANVAS_DRAW(false, true, {
+    if (FBrush->Style() != bsClear) ::FillRect(FHandle, &dest, FBrush->Handle());
+    ::TransparentBlt(FHandle, dest.Left, dest.Top, dest.Width(), dest.Height(), from, source.Left, source.Top,
+                     source.Width(), source.Height(), key);
+  })
 }
 
 void TCanvas::Draw(int32_t x, int32_t y, TGraphic* graphic) {

@@ -19,6 +19,7 @@ inline constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcAnd = SRCAND, cmSrcInvert =
 
 enum TFillStyle { fsSurface, fsBorder };
 
+class TBitmap;
 class TGraphic;
 
 class TCanvas : public TPersistent {
@@ -35,6 +36,10 @@ class TCanvas : public TPersistent {
   // Gives the canvas a DC (or none); objects selected into the old one come out.
   void SetHandle(HDC value);
   bool HandleAllocated() const { return FHandle != nullptr; }
+  // The DC with the pen, brush and font selected and applied (text colour,
+  // background colour and mode as for TextOut), for calls made on it directly
+  // such as DrawText; nil when there is no DC.
+  HDC RealizedHandle();
 
   TPen* Pen() const { return FPen.get(); }
   void SetPen(TPen* value) { FPen->Assign(value); }
@@ -76,6 +81,9 @@ class TCanvas : public TPersistent {
   void StretchDraw(const TRect& r, TGraphic* graphic);
   // Copies source's rectangle into dest with CopyMode, stretching as needed.
   void CopyRect(const TRect& dest, TCanvas* source, const TRect& sourceRect);
+  // Copies bitmap's source rectangle into dest, stretching as needed, with
+  // every pixel of color replaced by the brush (left out under a clear brush).
+  void BrushCopy(const TRect& dest, TBitmap* bitmap, const TRect& source, TColor color);
 
   // Text with the font at (x, y) by the DC's text alignment; the pen moves to its end.
   void TextOut(int32_t x, int32_t y, const String& text);

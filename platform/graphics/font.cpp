@@ -1,6 +1,24 @@
 #include "platform/graphics/font.h"
 
+#include "platform/graphics/color_names.h"
 #include "platform/rtl/math.h"
+
+namespace {
+
+constexpr TIdentMapEntry kCharsets[] = {
+    {0, u"ANSI_CHARSET"},        {1, u"DEFAULT_CHARSET"},     {2, u"SYMBOL_CHARSET"},
+    {77, u"MAC_CHARSET"},        {128, u"SHIFTJIS_CHARSET"},  {129, u"HANGEUL_CHARSET"},
+    {130, u"JOHAB_CHARSET"},     {134, u"GB2312_CHARSET"},    {136, u"CHINESEBIG5_CHARSET"},
+    {161, u"GREEK_CHARSET"},     {162, u"TURKISH_CHARSET"},   {163, u"VIETNAMESE_CHARSET"},
+    {177, u"HEBREW_CHARSET"},    {178, u"ARABIC_CHARSET"},    {186, u"BALTIC_CHARSET"},
+    {204, u"RUSSIAN_CHARSET"},   {222, u"THAI_CHARSET"},      {238, u"EASTEUROPE_CHARSET"},
+    {255, u"OEM_CHARSET"}};
+constexpr const char16_t* kPitchNames[] = {u"fpDefault", u"fpVariable", u"fpFixed"};
+constexpr const char16_t* kStyleNames[] = {u"fsBold", u"fsItalic", u"fsUnderline", u"fsStrikeOut"};
+constexpr const char16_t* kQualityNames[] = {u"fqDefault",        u"fqDraft",       u"fqProof",
+                                             u"fqNonAntialiased", u"fqAntialiased", u"fqClearType"};
+
+}  // namespace
 
 TFont::~TFont() {
   if (FHandle) DeleteObject(FHandle);
@@ -21,6 +39,21 @@ void TFont::Assign(TPersistent* source) {
   FCharset = font->FCharset, FPitch = font->FPitch, FOrientation = font->FOrientation;
   FQuality = font->FQuality, FPixelsPerInch = font->FPixelsPerInch;
   Rebuild();
+}
+
+const TPropertyTable& TFont::PublishedProperties() const {
+  using P = TPropertyOf<TFont>;
+  static const TPropertyTable table(
+      TGraphicsObject::PublishedProperties(),
+      {P::Integer(u"Charset", &TFont::Charset, &TFont::SetCharset, {.Idents = kCharsets}),
+       ColorProperty<TFont>(u"Color", &TFont::Color, &TFont::SetColor),
+       P::Integer(u"Height", &TFont::Height, &TFont::SetHeight), P::Text(u"Name", &TFont::Name, &TFont::SetName),
+       P::Integer(u"Orientation", &TFont::Orientation, &TFont::SetOrientation, {.Default = 0}),
+       P::Enumeration(u"Pitch", &TFont::Pitch, &TFont::SetPitch, kPitchNames, {.Default = fpDefault}),
+       P::Integer(u"Size", &TFont::Size, &TFont::SetSize, {.Stored = [](TFont&) { return false; }}),
+       P::Set(u"Style", &TFont::Style, &TFont::SetStyle, kStyleNames),
+       P::Enumeration(u"Quality", &TFont::Quality, &TFont::SetQuality, kQualityNames, {.Default = fqDefault})});
+  return table;
 }
 
 #define VLM_FONT_SETTER(Setter, Type, field) \

@@ -18,6 +18,9 @@ class TFont : public TGraphicsObject {
   TFont() = default;
   ~TFont() override;
   void Assign(TPersistent* source) override;
+  // Charset, Color, Height, Name, Orientation, Pitch, Size (never written),
+  // Style and Quality; the charset is streamed by its name.
+  const TPropertyTable& PublishedProperties() const override;
 
   TFontName Name() const { return FName; }
   void SetName(const TFontName& value);

@@ -110,7 +110,10 @@ SizedFont::SizedFont(const LOGFONTW& log, double deviceHeight, int32_t deviceWid
   FEm = std::clamp(FEm, 1.0, kMaxEm);
   FScale = FEm / f.upem;
   double naturalAverage = f.avgWidth * FScale;
-  if (deviceWidth != 0 && naturalAverage > 0) FXScale = std::clamp(std::abs(deviceWidth) / naturalAverage, 0.01, 100.0);
+  // The widened em stays within kMaxEm too: FreeType refuses larger sizes, and
+  // the scaled font would fail.
+  if (deviceWidth != 0 && naturalAverage > 0)
+    FXScale = std::clamp(std::abs(deviceWidth) / naturalAverage, 0.01, std::min(100.0, kMaxEm / FEm));
 
   FAntialiased = log.lfQuality == ANTIALIASED_QUALITY || log.lfQuality == CLEARTYPE_QUALITY;
   cairo_font_options_t* options = cairo_font_options_create();

@@ -210,7 +210,13 @@ BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom)
     writer.FillRegion(SpanRegion(box), *dc->State.brush);
     return TRUE;
   }
-  writer.FillRegion(SpanRegion({box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}), *dc->State.brush);
+  const TRect inside{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
+  writer.FillRegion(SpanRegion(inside), *dc->State.brush);
+  if (PenIsSolidHairline(*dc)) {
+    // The same pixels as stroking the outline, a span at a time.
+    writer.FillRegionColor(SpanRegion::Combine(SpanRegion(box), SpanRegion(inside), RegionOp::Diff), dc->PenColor());
+    return TRUE;
+  }
   StrokePolyline(*dc, writer, BoxOutline(box), true);
   return TRUE;
 }

@@ -137,6 +137,11 @@ bool PenIsWide(const DeviceContext& dc) {
   return pen.IsGeometric() && (PenDeviceWidth(dc) > 1 || pen.LineStyle() == PS_USERSTYLE);
 }
 
+bool PenIsSolidHairline(const DeviceContext& dc) {
+  const uint32_t style = dc.State.pen->LineStyle();
+  return (style == PS_SOLID || style == PS_INSIDEFRAME) && !PenIsWide(dc) && dc.State.rop2 == R2_COPYPEN;
+}
+
 void StrokePolyline(DeviceContext& dc, PixelWriter& writer, const std::vector<TPointF>& points, bool closed) {
   if (points.size() < 2 || dc.State.pen->LineStyle() == PS_NULL) return;
   if (PenIsWide(dc))

@@ -11,5 +11,8 @@
 void StrokePolyline(DeviceContext& dc, PixelWriter& writer, const std::vector<TPointF>& points, bool closed);
 // Whether the selected pen draws with more than one device pixel.
 bool PenIsWide(const DeviceContext& dc);
+// A one-pixel pen without gaps drawing over the destination (R2_COPYPEN):
+// every pixel it passes gets the pen colour, however often it is passed.
+bool PenIsSolidHairline(const DeviceContext& dc);
 // The pen width in device pixels (at least 1).
 int32_t PenDeviceWidth(const DeviceContext& dc);

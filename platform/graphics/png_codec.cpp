@@ -30,6 +30,24 @@ void Flush(png_structp) {}
 void Fail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void Warn(png_structp, png_const_charp) {}
 
+uint32_t BigEndian32(const uint8_t* p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// Every chunk after the signature (length, type, data, CRC) lies wholly inside
+// the bytes, up to IEND. libpng allocates a chunk's declared length before it
+// reads the data, so a length that the bytes cannot hold is refused up front.
+bool ChunksFitIn(std::span<const uint8_t> bytes) {
+  constexpr size_t kSignatureSize = 8, kChunkOverhead = 12;
+  size_t position = kSignatureSize;
+  while (position < bytes.size()) {
+    if (bytes.size() - position < kChunkOverhead) return false;
+    const uint32_t length = BigEndian32(bytes.data() + position);
+    if (length > bytes.size() - position - kChunkOverhead) return false;
+    if (std::memcmp(bytes.data() + position + 4, "IEND", 4) == 0) return true;
+    position += kChunkOverhead + length;
+  }
+  return true;
+}
+
 // libpng jumps back here on errors; nothing with a destructor lives in this frame
 // after setjmp, and the caller's objects were made before it.
 bool Decode(Source& source, ImageData& image, std::vector<uint8_t>& rgba, std::vector<png_bytep>& rows) {
@@ -91,7 +109,7 @@ ImageData ReadPng(std::span<const uint8_t> bytes) {
   std::vector<uint8_t> rgba;
   std::vector<png_bytep> rows;
   Source source{bytes};
-  if (!Decode(source, image, rgba, rows)) throw EInvalidGraphic(Messages::SInvalidImage);
+  if (!ChunksFitIn(bytes) || !Decode(source, image, rgba, rows)) throw EInvalidGraphic(Messages::SInvalidImage);
   image.Pixels.resize(size_t(image.Width) * size_t(image.Height));
   for (size_t i = 0; i < image.Pixels.size(); ++i) {
     const uint8_t* p = rgba.data() + i * 4;

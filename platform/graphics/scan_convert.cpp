@@ -28,6 +28,10 @@ bool EllipseRow(const TRect& box, int32_t y, int32_t& x0, int32_t& x1) {
   return x1 > x0;
 }
 
+// The pixel coordinate ceil(v) held to lo..hi, clamped before it becomes an
+// integer so that coordinates far outside the device stay defined.
+int32_t CeilWithin(double v, int32_t lo, int32_t hi) { return int32_t(std::clamp<double>(std::ceil(v), lo, hi)); }
+
 }  // namespace
 
 SpanRegion ScanPolygons(const std::vector<std::vector<TPointF>>& polygons, FillRule rule, const TRect& limit) {
@@ -49,8 +53,9 @@ SpanRegion ScanPolygons(const std::vector<std::vector<TPointF>>& polygons, FillR
     }
   }
   if (edges.empty()) return {};
-  int32_t top = int32_t(std::max<double>(std::ceil(ymin), limit.Top));
-  int32_t bottom = int32_t(std::min<double>(std::ceil(ymax), limit.Bottom));
+  if (limit.Bottom <= limit.Top || limit.Right <= limit.Left) return {};
+  int32_t top = CeilWithin(ymin, limit.Top, limit.Bottom);
+  int32_t bottom = CeilWithin(ymax, limit.Top, limit.Bottom);
   if (bottom <= top) return {};
   std::vector<std::vector<Span>> rows(size_t(bottom - top));
   std::vector<std::pair<double, int>> xs;
@@ -65,9 +70,9 @@ SpanRegion ScanPolygons(const std::vector<std::vector<TPointF>>& polygons, FillR
       winding += rule == FillRule::Winding ? xs[i].second : 1;
       bool inside = rule == FillRule::Winding ? winding != 0 : (winding & 1) != 0;
       if (!inside) continue;
-      double left = std::max<double>(std::ceil(xs[i].first), limit.Left);
-      double right = std::min<double>(std::ceil(xs[i + 1].first), limit.Right);
-      if (right > left) row.push_back({int32_t(left), int32_t(right)});
+      int32_t left = CeilWithin(xs[i].first, limit.Left, limit.Right);
+      int32_t right = CeilWithin(xs[i + 1].first, limit.Left, limit.Right);
+      if (right > left) row.push_back({left, right});
     }
   }
   return SpanRegion::FromRows(top, std::move(rows));

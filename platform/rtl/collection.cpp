@@ -90,6 +90,7 @@ TCollectionItem* TCollection::FindItemID(int32_t id) const {
 void TCollection::Assign(TPersistent* source) {
   auto* collection = dynamic_cast<TCollection*>(source);
   if (collection == nullptr) return TPersistent::Assign(source);
+  if (collection == this) return;  // clearing first would lose the items
   BeginUpdate();
   try {
     Clear();

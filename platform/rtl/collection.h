@@ -66,7 +66,7 @@ class TCollection : public TPersistent {
   void Clear();
   TCollectionItem* FindItemID(int32_t id) const;
 
-  // Clears and adds one item per source item, assigned from it.
+  // Clears and adds one item per source item, assigned from it (itself: nothing changes).
   void Assign(TPersistent* source) override;
 
   virtual void BeginUpdate();

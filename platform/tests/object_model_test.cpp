@@ -258,6 +258,8 @@ TEST(Collection, AssignCopiesItemByItem) {
   ASSERT_EQ(target.Count(), 2);
   EXPECT_EQ(static_cast<TFishItem*>(target.Items(1))->Species, u"Nase");
   EXPECT_NE(target.Items(0), source.Items(0));
+  target.Assign(&target);
+  EXPECT_EQ(target.Count(), 2);
   TStringList list;
   EXPECT_THROW(target.Assign(&list), EConvertError);
   TOwnedCollection owned(&list, &CreateCollectionItem<TFishItem>);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/backend/backend.h"
 #include "platform/ui/painting.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/timers.h"
@@ -43,6 +44,7 @@ void Invert(cairo_surface_t* surface, const DrawnPlace& place) {
     }
   });
   cairo_surface_mark_dirty(surface);
+  Backend().SurfaceChanged(place.Root);
 }
 
 void TakeOff() {

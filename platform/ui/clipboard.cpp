@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/backend.h"
 #include "platform/graphics/gdi_objects.h"
 #include "platform/ui/message_queue.h"
 
@@ -32,6 +33,7 @@ struct Entry {
 
 struct ClipboardState {
   bool Open = false;
+  bool Changed = false;  // emptied or given data since it was opened
   HWND Owner = nullptr;
   std::vector<Entry> Entries;
 } gClipboard;
@@ -113,12 +115,15 @@ HGLOBAL GlobalFree(HGLOBAL memory) { return Blocks().erase(memory) ? nullptr : m
 BOOL OpenClipboard(HWND owner) {
   if (gClipboard.Open) return FALSE;
   gClipboard.Open = true;
+  gClipboard.Changed = false;
   gClipboard.Owner = owner;
+  Backend().ClipboardOpened();
   return TRUE;
 }
 
 BOOL CloseClipboard() {
   if (!gClipboard.Open) return FALSE;
+  if (gClipboard.Changed) Backend().ClipboardChanged();
   gClipboard.Open = false;
   return TRUE;
 }
@@ -127,6 +132,7 @@ BOOL EmptyClipboard() {
   if (!gClipboard.Open) return FALSE;
   for (const Entry& e : gClipboard.Entries) Release(e);
   gClipboard.Entries.clear();
+  gClipboard.Changed = true;
   return TRUE;
 }
 
@@ -140,6 +146,7 @@ HANDLE SetClipboardData(UINT format, HANDLE data) {
   } else {
     gClipboard.Entries.push_back({format, data});
   }
+  gClipboard.Changed = true;
   // A new text replaces the other text form made from the old one.
   if (format == CF_TEXT || format == CF_UNICODETEXT) {
     UINT other = format == CF_TEXT ? CF_UNICODETEXT : CF_TEXT;
@@ -179,3 +186,11 @@ UINT RegisterClipboardFormat(const String& name) { return RegisterWindowMessage(
 String GetClipboardFormatName(UINT format) { return format >= 0xC000 ? RegisteredName(format) : String(); }
 
 HWND GetClipboardOwner() { return gClipboard.Owner; }
+
+void TakeOutsideClipboardText(const String& text) {
+  if (!gClipboard.Open) return;
+  bool changed = gClipboard.Changed;
+  EmptyClipboard();
+  if (!text.empty()) SetClipboardData(CF_UNICODETEXT, BlockOf(text.c_str(), (text.size() + 1) * sizeof(char16_t)));
+  gClipboard.Changed = changed;
+}

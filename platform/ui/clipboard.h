@@ -1,6 +1,7 @@
 #pragma once
-// Global memory blocks and the clipboard. Under the offscreen backend the
-// clipboard lives in the process. Registered formats share numbers with
+// Global memory blocks and the clipboard. The clipboard lives in the process;
+// a display backend offers its text to other programs and brings theirs in
+// when it is opened. Registered formats share numbers with
 // registered window messages (0xC000 and up). CF_TEXT and CF_UNICODETEXT are
 // each made from the other on demand, as the system does.
 #include "platform/rtl/strings.h"
@@ -37,3 +38,6 @@ int32_t CountClipboardFormats();
 UINT RegisterClipboardFormat(const String& name);
 String GetClipboardFormatName(UINT format);
 HWND GetClipboardOwner();
+// For a display backend, with the clipboard open: the text another program
+// offers replaces what the clipboard holds, without being offered back out.
+void TakeOutsideClipboardText(const String& text);

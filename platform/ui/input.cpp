@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/backend/backend.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
@@ -179,6 +180,7 @@ HWND SetCapture(HWND window) {
   HWND old = gCapture;
   if (old == window) return old;
   gCapture = IsWindow(window) ? window : nullptr;
+  Backend().CaptureChanged(gCapture);
   if (old && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(gCapture));
   return old;
 }
@@ -186,6 +188,7 @@ HWND SetCapture(HWND window) {
 BOOL ReleaseCapture() {
   HWND old = gCapture;
   gCapture = nullptr;
+  if (old) Backend().CaptureChanged(nullptr);
   if (old && IsWindow(old)) SendMessage(old, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
@@ -210,6 +213,7 @@ HCURSOR LoadCursor(HANDLE, intptr_t id) { return id; }
 HCURSOR SetCursor(HCURSOR cursor) {
   HCURSOR old = gCursorShape;
   gCursorShape = cursor;
+  if (cursor != old) Backend().CursorChanged(cursor);
   return old;
 }
 

@@ -267,9 +267,11 @@ HDC GetDCEx(HWND window, HRGN clip, DWORD) {
 
 int32_t ReleaseDC(HWND, HDC dc) {
   if (!IsDC(dc)) return 0;
+  HWND window = WindowFromDC(dc);
   bool windowDC = WindowDCs().erase(dc) != 0;
   DeleteDC(dc);
   if (windowDC && WindowDCs().empty()) CaretPaintEnds();
+  if (WindowRecord* w = FindWindowRecord(window)) Backend().SurfaceChanged(RootOf(w)->Handle);
   return 1;
 }
 
@@ -306,6 +308,7 @@ int32_t ScrollWindowEx(HWND window, int32_t dx, int32_t dy, const TRect* scrollR
     cairo_destroy(cr);
     cairo_surface_destroy(copy);
     if (WindowDCs().empty()) CaretPaintEnds();
+    Backend().SurfaceChanged(RootOf(w)->Handle);
   }
   TRect shifted = area;
   OffsetRect(shifted, dx, dy);

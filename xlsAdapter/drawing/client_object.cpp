@@ -11,6 +11,7 @@ constexpr uint16_t xlr_IMDATA = 0x007F;
 constexpr size_t ObjIdPos = 6;
 constexpr uint16_t CmoChart = 5;
 constexpr uint16_t CmoPicture = 8;
+constexpr uint16_t CmoComment = 25;
 constexpr uint16_t ftEnd = 0;
 constexpr uint16_t ftPictFmla = 9;
 
@@ -76,6 +77,10 @@ bool ZUvObj::IsAutoFilter() const {
   for (size_t i = 0; i < std::size(AutoFilterMarkPos); ++i)
     if (FObjRecord->Data[AutoFilterMarkPos[i]] != AutoFilterMarks[i]) return false;
   return true;
+}
+
+bool ZUvObj::IsComment() const {
+  return FObjRecord && FObjRecord->ObjId == TObjRecord::ftCmo && FObjRecord->CmoId == CmoComment;
 }
 
 uint16_t ZUvObj::GetId() const { return FObjRecord ? GetWord(FObjRecord->Data, ObjIdPos) : 0; }

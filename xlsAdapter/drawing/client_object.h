@@ -27,6 +27,8 @@ class ZUvObj : public TBaseClientData {
   TBaseRecord* ImData() const { return FImData.get(); }
   // An autofilter drop-down button as the engine makes them.
   bool IsAutoFilter() const;
+  // A cell comment's box: common object data of the comment type.
+  bool IsComment() const;
 
   // The object id of the common object data; 0 without OBJ record.
   uint16_t GetId() const override;

@@ -156,7 +156,9 @@ void TDrawing::RemoveTopShape(TEscherRecord* Root) {
   TEscherSpgrContainerRecord* patriarch = FRecordCache.Patriarch;
   if (!patriarch) throw Exception(XlsMessages::ErrLoadingEscher);
   const int32_t index = patriarch->ContainedRecords.IndexOf(Root);
-  if (index >= 0) patriarch->ContainedRecords.Delete(index);
+  if (index < 0) return;
+  patriarch->ContainedRecords.Delete(index);
+  if (OnShapesRemoved) OnShapesRemoved();
 }
 
 // ---------------------------------------------------------------- adding shapes
@@ -219,6 +221,16 @@ TEscherClientDataRecord* TDrawing::FindObjId(uint16_t ObjId) const {
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
     TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
     if (!dynamic_cast<TEscherClientTextBoxRecord*>(atom) && atom->ClientData && atom->ObjId() == ObjId) return atom;
+  }
+  return nullptr;
+}
+
+TEscherClientDataRecord* TDrawing::FindComment(uint16_t ObjId) const {
+  if (!FRecordCache.Obj) return nullptr;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
+    TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
+    if (dynamic_cast<TEscherClientTextBoxRecord*>(atom) || atom->ObjId() != ObjId) continue;
+    if (auto* object = dynamic_cast<ZUvObj*>(atom->ClientData.get()); object && object->IsComment()) return atom;
   }
   return nullptr;
 }

@@ -7,6 +7,7 @@
 // The sheet arguments are the sheet whose column widths and row heights the
 // anchors are measured against (nil: no measuring).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,13 @@ class TDrawing : public TObject {
 
   // The client data atom whose object has the id, or nil.
   TEscherClientDataRecord* FindObjId(uint16_t ObjId) const;
+  // The client data atom of the comment box with the object id, or nil.
+  TEscherClientDataRecord* FindComment(uint16_t ObjId) const;
+
+  // Fired after shapes were removed and freed (pictures, autofilter buttons,
+  // shapes inside deleted rows or columns), so that what refers to shapes of
+  // this drawing, the sheet's notes, lets go of the freed ones.
+  std::function<void()> OnShapesRemoved;
 
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);

@@ -103,12 +103,18 @@ int64_t TEscherDggRecord::AddImage(uint32_t DgId, uint32_t LastShapeId) {
   return id;
 }
 
-void TEscherDggRecord::RemoveImage(uint32_t) { IncLongWord(Data, 8, -1); }
+// The counters below are kept from destructors, also while a damaged drawing
+// is unwound half-loaded: a body too short for a counter leaves it alone
+// instead of raising.
+
+void TEscherDggRecord::RemoveImage(uint32_t) {
+  if (Data.size() >= 12) IncLongWord(Data, 8, -1);
+}
 
 void TEscherDggRecord::DestroyClusters(uint32_t DgId) {
   for (int32_t k = 0; k < ClusterCount(); ++k)
     if (ClusterDgId(k) == DgId) SetCluster(k, 0, ClusterUsed(k));
-  IncLongWord(Data, 12, -1);
+  if (Data.size() >= 16) IncLongWord(Data, 12, -1);
 }
 
 // ---------------------------------------------------------------- drawing atom
@@ -161,7 +167,7 @@ uint32_t TEscherDgRecord::IncMaxShapeId() {
 }
 
 void TEscherDgRecord::DecShapeCount() {
-  IncLongWord(Data, 0, -1);
+  if (Data.size() >= 4) IncLongWord(Data, 0, -1);
   if (DwgGroupCache && DwgGroupCache->Dgg) DwgGroupCache->Dgg->RemoveImage(Instance());
 }
 
@@ -226,6 +232,7 @@ void TEscherBSERecord::AfterCreate() {
 }
 
 bool TEscherBSERecord::Release() {
+  if (Data.size() < HeaderSize) return false;
   IncLongWord(Data, 24, -1);
   return References() == 0;
 }

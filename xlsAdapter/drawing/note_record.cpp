@@ -68,8 +68,9 @@ void TNoteRecord::SetText(const String& Value) {
   if (TEscherClientTextBoxRecord* textBox = TextBoxOf(Dwg)) textBox->SetValue(Value);
 }
 
-void TNoteRecord::FixDwgIds(const TDrawing& Drawing) {
-  Dwg = Data.size() >= ObjIdPos + 2 ? Drawing.FindObjId(ObjId()) : nullptr;
+void TNoteRecord::FixDwgIds(const TDrawing& Drawing, TTakenShapes* Taken) {
+  Dwg = Data.size() >= ObjIdPos + 2 ? Drawing.FindComment(ObjId()) : nullptr;
+  if (Dwg && Taken && !Taken->insert(Dwg).second) Dwg = nullptr;
   FOwnsDwg = Dwg != nullptr;
 }
 
@@ -100,15 +101,17 @@ void TNoteRecord::ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
   TBaseRowColRecord::ArrangeCopyRowsAndCols(RowOffset, ColOffset);
 }
 
-void TNoteRecordList::FixDwgIds(const TDrawing& Drawing) {
+void TNoteRecordList::FixDwgIds(const TDrawing& Drawing, TNoteRecord::TTakenShapes& Taken) {
   for (int32_t i = 0; i < Count(); ++i)
-    if (TNoteRecord* note = Items(i)) note->FixDwgIds(Drawing);
+    if (TNoteRecord* note = Items(i)) note->FixDwgIds(Drawing, &Taken);
 }
 
 TNoteList::TNoteList() : TBaseRowColList([] { return std::make_unique<TNoteRecordList>(); }) {}
 
 void TNoteList::FixDwgIds(const TDrawing& Drawing) {
-  for (int32_t i = 0; i < Count(); ++i) Items(i)->FixDwgIds(Drawing);
+  TNoteRecord::TTakenShapes taken;
+  for (int32_t i = 0; i < Count(); ++i)
+    if (TNoteRecordList* row = Items(i)) row->FixDwgIds(Drawing, taken);
 }
 
 void TNoteList::AddNewComment(int32_t aRow, int32_t aCol, const String& aText, TDrawing& aDrawing,

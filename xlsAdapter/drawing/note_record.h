@@ -7,6 +7,7 @@
 // notes of a sheet are freed before its drawing.
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "platform/rtl/strings.h"
 #include "xlsAdapter/records/base_records.h"
@@ -40,8 +41,12 @@ class TNoteRecord : public TRecordClass<TNoteRecord, TBaseRowColRecord> {
   String Text() const;
   // Nothing without shape or text box.
   void SetText(const String& Value);
-  // Ties the note to the drawing's shape with its object id.
-  void FixDwgIds(const TDrawing& Drawing);
+  // The comment boxes that notes hold; a box belongs to one note only.
+  using TTakenShapes = std::set<const TEscherClientDataRecord*>;
+  // Ties the note to the drawing's comment box with its object id; a shape of
+  // another kind, or a box in Taken, leaves the note without shape. The box
+  // taken is added to Taken.
+  void FixDwgIds(const TDrawing& Drawing, TTakenShapes* Taken = nullptr);
 
   // The copy shares the shape until it is moved with ArrangeCopyRowsAndCols.
   std::unique_ptr<TBaseRecord> DoCopyTo() const override;
@@ -61,7 +66,7 @@ class TNoteRecord : public TRecordClass<TNoteRecord, TBaseRowColRecord> {
 class TNoteRecordList : public TBaseRowColRecordList {
  public:
   TNoteRecord* Items(int32_t Index) const { return static_cast<TNoteRecord*>(TBaseRecordList::Items(Index)); }
-  void FixDwgIds(const TDrawing& Drawing);
+  void FixDwgIds(const TDrawing& Drawing, TNoteRecord::TTakenShapes& Taken);
 };
 
 // The notes of a worksheet by row.
@@ -70,6 +75,8 @@ class TNoteList : public TBaseRowColList {
   TNoteList();
 
   TNoteRecordList* Items(int32_t Index) const { return static_cast<TNoteRecordList*>(TBaseRowColList::Items(Index)); }
+  // Ties every note to its comment box again; also after shapes of the
+  // drawing were freed, so that no note keeps one of them.
   void FixDwgIds(const TDrawing& Drawing);
   // A new note under its row.
   void AddNewComment(int32_t aRow, int32_t aCol, const String& aText, TDrawing& aDrawing,

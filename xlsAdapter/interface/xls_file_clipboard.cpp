@@ -1,6 +1,8 @@
 // TXLSFile and the clipboard: workbook data another spreadsheet program put
 // on the clipboard in its binary format is pasted into the active sheet.
 // Copying places nothing on the clipboard, and plain text is not pasted.
+#include <algorithm>
+
 #include "platform/rtl/memory_stream.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/clipboard_object.h"
@@ -31,6 +33,34 @@ void CopyBlock(HANDLE block, TMemoryStream& Stream) {
   Stream.SetPosition(0);
 }
 
+// The block to paste: the source sheet's stored dimensions, held to the cells
+// it really holds and to the sheet's size. Empty cells inside are pasted too,
+// but a damaged or forged DIMENSIONS record cannot make a paste walk millions
+// of cells that are not there.
+TDimensionsRec PastedBlock(TWorkSheet& sheet) {
+  TDimensionsRec block = sheet.OriginalDimensions;
+  TCellList& cells = sheet.Cells().CellList();
+  int64_t firstRow = -1, lastRow = -1;
+  int32_t firstCol = -1, lastCol = -1;
+  for (int32_t row = 0; row < cells.Count(); ++row) {
+    const TCellRecordList* rowCells = cells.Items(row);
+    if (!rowCells) continue;
+    for (int32_t i = 0; i < rowCells->Count(); ++i) {
+      const int32_t col = rowCells->Items(i)->Column();
+      if (firstRow < 0) firstRow = row;
+      lastRow = row;
+      firstCol = firstCol < 0 ? col : std::min(firstCol, col);
+      lastCol = std::max(lastCol, col);
+    }
+  }
+  if (firstRow < 0) return {};
+  block.FirstRow = static_cast<uint32_t>(std::max<int64_t>(block.FirstRow, firstRow));
+  block.LastRow = static_cast<uint32_t>(std::min<int64_t>(block.LastRow, lastRow + 1));
+  block.FirstCol = static_cast<uint16_t>(std::max<int32_t>(block.FirstCol, firstCol));
+  block.LastCol = static_cast<uint16_t>(std::min<int32_t>(block.LastCol, lastCol + 1));
+  return block;
+}
+
 }  // namespace
 
 void TXLSFile::CopyToClipboard() { CopyToClipboard(TXlsCellRange{1, 1, MaxCol(), MaxRow()}); }
@@ -53,7 +83,7 @@ void TXLSFile::PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& St
   TWorkbook& from = source.GetTWorkbook();
   if (from.Sheets().Count() < 1 || !from.IsWorksheet(0)) return;
   TWorkSheet& sheet = *from.WorkSheets(0);
-  const TDimensionsRec bounds = sheet.OriginalDimensions;
+  const TDimensionsRec bounds = PastedBlock(sheet);
   IsFileModified = true;
 
   TWorkbookGlobals& sourceGlobals = from.Globals();
@@ -66,15 +96,25 @@ void TXLSFile::PasteFromXlsClipboardFormat(int32_t Row, int32_t Col, TStream& St
       TRTFRunList runs;
       sheet.Cells().CellList().GetValueX2(static_cast<int32_t>(r), c, value, runs);
 
-      const bool knownXF = value.XF >= 0 && value.XF < sourceGlobals.XF().Count();
-      const TXFRecord& sourceXF = *sourceGlobals.XF().Items(knownXF ? value.XF : 0);
-      int32_t xf = -1;
-      if (!globals.XF().FindFormat(sourceXF, xf))
-        xf = AddFormat(sourceXF.RazFormat(sourceFonts, sourceGlobals.Formats()));
-      value.XF = xf;
+      // A source without formats leaves the destination's format; one
+      // without fonts gives its runs the destination's first font.
+      if (sourceGlobals.XF().Count() > 0) {
+        const bool knownXF = value.XF >= 0 && value.XF < sourceGlobals.XF().Count();
+        const TXFRecord& sourceXF = *sourceGlobals.XF().Items(knownXF ? value.XF : 0);
+        int32_t xf = -1;
+        if (!globals.XF().FindFormat(sourceXF, xf))
+          xf = AddFormat(sourceXF.RazFormat(sourceFonts, sourceGlobals.Formats()));
+        value.XF = xf;
+      } else {
+        value.XF = -1;
+      }
 
       for (TRTFRun& run : runs) {
         const int32_t position = run.FontIndex > 4 ? run.FontIndex - 1 : run.FontIndex == 4 ? 0 : run.FontIndex;
+        if (sourceFonts.Count() == 0) {
+          run.FontIndex = 0;
+          continue;
+        }
         const TFontRecord& font = *sourceFonts.Items(position < sourceFonts.Count() ? position : 0);
         run.FontIndex = static_cast<uint16_t>(AddFont(font.RazFont()));
       }

@@ -83,9 +83,11 @@ void TBaseRowColRecord::CheckSize() const {
 }
 
 void TBaseRowColRecord::MoveBy(int32_t rowDelta, int32_t colDelta) {
+  // Only a field that moves is checked: a damaged column read from a file
+  // must not stop rows from moving halfway through a sheet.
   uint16_t row = Row(), column = Column();
-  IncWordRef(row, rowDelta, 0xFFFF);
-  IncWordRef(column, colDelta, 0xFF);
+  if (rowDelta != 0) IncWordRef(row, rowDelta, 0xFFFF);
+  if (colDelta != 0) IncWordRef(column, colDelta, 0xFF);
   SetRow(row);
   SetColumn(column);
 }

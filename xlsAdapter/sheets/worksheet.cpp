@@ -45,6 +45,7 @@ TWorkSheet::TWorkSheet(TSheetGlobals* aWorkbookGlobals)
       FDrawing(std::make_unique<TDrawing>(aWorkbookGlobals ? aWorkbookGlobals->DrawingGroup() : nullptr)),
       FCells(aWorkbookGlobals, &FColumns) {
   FPrintRecords = &FMiscRecords1;
+  FDrawing->OnShapesRemoved = [this] { FNotes->FixDwgIds(*FDrawing); };
 }
 
 TWorkSheet::~TWorkSheet() { TWorkSheet::Clear(); }

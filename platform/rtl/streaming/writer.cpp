@@ -134,7 +134,6 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
 
 void TWriter::WriteObjectProperty(const TPropInfo& info, TPersistent* value) {
   if (auto* collection = dynamic_cast<TCollection*>(value)) {
-    if (collection->Count() == 0) return;
     WritePropName(info.Name);
     WriteCollection(collection);
     return;

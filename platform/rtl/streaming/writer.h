@@ -11,8 +11,8 @@
 // Which published properties are written: integers, enumerations, sets and
 // Booleans unless equal to their declared default; floats unless 0; texts
 // unless empty; objects as their own properties under "Name."; collections
-// item by item; component references by name unless nil; never a property
-// without a setter or whose "stored" rule says no.
+// item by item, an empty one as an empty list; component references by name
+// unless nil; never a property without a setter or whose "stored" rule says no.
 #include <cstdint>
 
 #include "platform/rtl/streaming/filer.h"

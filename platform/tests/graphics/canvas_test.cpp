@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/draw_text.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
@@ -113,6 +115,68 @@ TEST(Canvas, FloodFillStyles) {
   c.canvas.Brush()->SetColor(clRed);
   c.canvas.FloodFill(4, 4, clLime, fsSurface);
   EXPECT_EQ(s.Count(kRed), 36);
+}
+
+TEST(Canvas, RealizedHandleDrawsTextInTheCanvasFontOverTheBrush) {
+  TestSurface s(60, 20);
+  CanvasOn c(s);
+  c.canvas.Font()->SetColor(clRed);
+  c.canvas.Brush()->SetColor(clBlue);
+  TRect r{0, 0, 60, 20};
+  DrawText(c.canvas.RealizedHandle(), u"W", &r, DT_SINGLELINE);
+  EXPECT_GT(s.Count(kRed), 0);
+  EXPECT_GT(s.Count(kBlue), 0);  // an opaque background in the brush colour
+  const int32_t blue = s.Count(kBlue);
+  c.canvas.Brush()->SetStyle(bsClear);
+  r = {30, 0, 60, 20};
+  DrawText(c.canvas.RealizedHandle(), u"W", &r, DT_SINGLELINE);
+  EXPECT_EQ(s.Count(kBlue), blue);  // transparent under a clear brush
+  TCanvas unattached;
+  EXPECT_EQ(unattached.RealizedHandle(), nullptr);
+}
+
+struct BrushCopyCase {
+  TBrushStyle Style;
+  std::string KeyRow;    // dest row 0: '#' where the key pixels went
+  COLORREF KeyBecomes;  // what the key pixels show
+};
+
+class CanvasBrushCopy : public testing::TestWithParam<BrushCopyCase> {};
+
+// A 4 x 1 bitmap red, blue, red, blue with red as the key, doubled into an
+// 8 x 2 destination.
+TEST_P(CanvasBrushCopy, KeyPixelsTakeTheBrushOrStayUnderAClearOne) {
+  TBitmap bitmap(4, 1);
+  for (int32_t x = 0; x < 4; ++x) bitmap.Canvas()->SetPixels(x, 0, x % 2 ? clBlue : clRed);
+  TestSurface s(10, 3);
+  CanvasOn c(s);
+  c.canvas.Brush()->SetColor(clLime);
+  c.canvas.Brush()->SetStyle(GetParam().Style);
+  c.canvas.BrushCopy({1, 0, 9, 2}, &bitmap, {0, 0, 4, 1}, clRed);
+  for (int32_t y = 0; y < 2; ++y) {
+    EXPECT_EQ(s.RowMask(y, GetParam().KeyBecomes), GetParam().KeyRow) << y;
+    EXPECT_EQ(s.RowMask(y, kBlue), "...##..##.") << y;
+  }
+  EXPECT_EQ(s.Count(kRed), 0);
+  EXPECT_EQ(s.RowMask(2, kWhite), "##########");
+}
+
+INSTANTIATE_TEST_SUITE_P(Brushes, CanvasBrushCopy,
+                         testing::Values(BrushCopyCase{bsSolid, ".##..##...", RGB(0, 255, 0)},
+                                         BrushCopyCase{bsClear, "###..##..#", kWhite}));
+
+TEST(Canvas, BrushCopyKeysOnTheRgbOfASystemColour) {
+  TBitmap bitmap(2, 1);
+  bitmap.Canvas()->SetPixels(0, 0, clBtnFace);
+  bitmap.Canvas()->SetPixels(1, 0, clBlack);
+  TestSurface s(2, 1);
+  CanvasOn c(s);
+  c.canvas.Brush()->SetColor(clRed);
+  c.canvas.BrushCopy({0, 0, 2, 1}, &bitmap, {0, 0, 2, 1}, clBtnFace);
+  EXPECT_EQ(s.At(0, 0), kRed);
+  EXPECT_EQ(s.At(1, 0), kBlack);
+  c.canvas.BrushCopy({0, 0, 2, 1}, nullptr, {0, 0, 2, 1}, clBtnFace);  // nothing to copy
+  EXPECT_EQ(s.At(0, 0), kRed);
 }
 
 }  // namespace

@@ -80,3 +80,30 @@ TEST(LinePixels, HugeLineVisitsOnlyTheWindow) {
   EXPECT_EQ(pixels.back().p.y, 9);
   EXPECT_EQ(LineSteps(a, b), 2000000000);
 }
+
+TEST(ScanPolygons, CoordinatesFarOutsideTheLimitAreClampedOnBothSides) {
+  // Corners tens of thousands of millions of pixels away, above and below,
+  // left and right of the limit: the polygon covers exactly the limit.
+  const TRect limit{0, 0, 8, 4};
+  const double far = 2.6e10;
+  const struct {
+    std::vector<TPointF> polygon;
+    TRect covered;
+  } cases[] = {
+      {{{-far, -far}, {far, -far}, {far, far}, {-far, far}}, limit},
+      {{{2, -far}, {6, -far}, {6, 2}, {2, 2}}, {2, 0, 6, 2}},
+      {{{2, 1}, {6, 1}, {6, far}, {2, far}}, {2, 1, 6, 4}},
+      {{{-far, 1}, {5, 1}, {5, 3}, {-far, 3}}, {0, 1, 5, 3}},
+      {{{3, 1}, {far, 1}, {far, 3}, {3, 3}}, {3, 1, 8, 3}},
+      {{{0, far}, {4, far}, {4, 2 * far}, {0, 2 * far}}, {0, 0, 0, 0}},
+      {{{0, -2 * far}, {4, -2 * far}, {4, -far}, {0, -far}}, {0, 0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const SpanRegion region = ScanPolygons({c.polygon}, FillRule::Alternate, limit);
+    if (IsRectEmpty(c.covered)) {
+      EXPECT_TRUE(region.IsEmpty());
+      continue;
+    }
+    EXPECT_EQ(region, SpanRegion(c.covered)) << c.covered.Left << "," << c.covered.Top;
+  }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
 namespace {
@@ -22,6 +23,31 @@ TEST(GdiShapes, RectangleOutlinesAndFillsInsideHalfOpenBox) {
   EXPECT_EQ(s.RowMask(6, kWhite), "############");
   SelectObject(s.DC, old);
   DeleteObject(red);
+}
+
+// A solid one-pixel outline covers what the four lines along the box's edges
+// cover, thin and clipped boxes included.
+TEST(GdiShapes, SolidRectangleOutlinesMatchTheirEdgeLines) {
+  const struct {
+    TRect Box;
+    bool Clip;
+  } cases[] = {{{2, 2, 9, 7}, false}, {{2, 4, 12, 5}, false}, {{3, 1, 4, 9}, false},
+               {{2, 2, 4, 4}, false}, {{-3, -2, 6, 5}, false}, {{1, 1, 11, 9}, true}};
+  for (const auto& c : cases) {
+    TestSurface byRectangle(12, 10), byLines(12, 10);
+    for (TestSurface* s : {&byRectangle, &byLines}) {
+      SelectObject(s->DC, GetStockObject(NULL_BRUSH));
+      if (c.Clip) IntersectClipRect(s->DC, 0, 0, 6, 5);
+    }
+    Rectangle(byRectangle.DC, c.Box.Left, c.Box.Top, c.Box.Right, c.Box.Bottom);
+    const int32_t r = c.Box.Right - 1, b = c.Box.Bottom - 1;
+    MoveToEx(byLines.DC, c.Box.Left, c.Box.Top, nullptr);
+    for (TPoint p : {TPoint{r, c.Box.Top}, TPoint{r, b}, TPoint{c.Box.Left, b}, TPoint{c.Box.Left, c.Box.Top}})
+      LineTo(byLines.DC, p.x, p.y);
+    for (int32_t y = 0; y < 10; ++y)
+      EXPECT_EQ(byRectangle.RowMask(y, kBlack), byLines.RowMask(y, kBlack))
+          << c.Box.Left << "," << c.Box.Top << "," << c.Box.Right << "," << c.Box.Bottom << " row " << y;
+  }
 }
 
 TEST(GdiShapes, RectangleWithoutPenLosesOnePixel) {

@@ -101,6 +101,24 @@ TEST(TextMetrics, HeightsComeFromTheMappedFontsWindowsMetrics) {
   }
 }
 
+TEST(TextMetrics, AVeryWideFontIsNarrowedToTheLargestSizeTheFontEngineTakes) {
+  // 4,000 pixels high and 200,000 pixels average character width: the
+  // widened em would pass what FreeType accepts, so it is held at 16,384.
+  TestSurface s(20, 12);
+  LOGFONTW log;
+  log.lfHeight = -4000, log.lfWidth = 200000;
+  SetFaceName(log, u"Arial");
+  HFONT font = CreateFontIndirect(log);
+  HGDIOBJ old = SelectObject(s.DC, font);
+  TEXTMETRICW tm;
+  ASSERT_TRUE(GetTextMetrics(s.DC, &tm));
+  EXPECT_GT(tm.tmAveCharWidth, 4000 / 4);
+  EXPECT_LE(tm.tmAveCharWidth, 16384);
+  EXPECT_TRUE(TextOut(s.DC, -3, -5, u"Wide"));
+  SelectObject(s.DC, old);
+  DeleteObject(font);
+}
+
 TEST(TextMetrics, ExtentsAddCharacterWidthsAndTheCharacterExtra) {
   TestSurface s(10, 10);
   SelectedFont font(s.DC, u"Arial", -16);

@@ -80,13 +80,14 @@ INSTANTIATE_TEST_SUITE_P(Colours, ColorForms,
                                          ColorCase{0x123456, Hex("04 56 34 12 00")},
                                          ColorCase{1, Hex("02 01")}));
 
-TEST(Writer, NewRecordWritesOrdinalsAlwaysAndNothingElse) {
+TEST(Writer, NewRecordWritesOrdinalsAndTheEmptyCollectionOnly) {
   TFullRecord record(nullptr);
   const std::string entries = Short("Align") + Hex("07") + Short("saLeft") +  //
                               Short("Visible") + Hex("09") +                  //
                               Short("Styles") + Hex("0B 00") +                // the empty set
                               Short("Col") + Hex("02 00") +                   //
-                              Short("Color") + Hex("07") + Short("clNone");
+                              Short("Color") + Hex("07") + Short("clNone") +  //
+                              Short("Items") + Hex("0E 00");                  // an empty collection
   EXPECT_EQ(WriteToBytes(&record), RootRecord("TFullRecord", entries));
 }
 

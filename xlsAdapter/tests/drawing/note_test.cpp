@@ -186,4 +186,58 @@ TEST_F(NoteTest, CommentAtTheSheetsLastCellMovesUp) {
   EXPECT_EQ(a.Col2, 255);
 }
 
+TEST_F(NoteTest, NotesBindOnlyToCommentBoxesAndEachBoxToOneNote) {
+  drawing.AddAutoFilter(0, 1, nullptr);                                                   // object 1
+  TEscherClientDataRecord* box = drawing.AddNewComment(Box(3, 3, 5, 6), nullptr);          // object 2
+  drawing.AddImage(Bytes(64, 0x11), xli_Png, Box(0, 5, 1, 6), at_MoveAndResize, nullptr);  // object 3
+  ASSERT_EQ(box->ObjId(), 2);
+  const struct {
+    uint8_t objId;
+    TEscherClientDataRecord* bound;
+  } cases[] = {{1, nullptr}, {2, box}, {3, nullptr}};
+  for (const auto& c : cases) {
+    TNoteRecord note(xlr_NOTE, {0, 0, 0, 0, 0, 0, c.objId, 0, 0, 0, 0, 0});
+    note.FixDwgIds(drawing);
+    EXPECT_EQ(note.Dwg, c.bound) << int(c.objId);
+    note.Dwg = nullptr;  // the box stays for the notes below
+  }
+  // Two notes naming one box: the first takes it, the second stays without.
+  for (uint8_t row : {4, 9})
+    notes.AddRecord(std::make_unique<TNoteRecord>(xlr_NOTE, Bytes{row, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}), row);
+  notes.FixDwgIds(drawing);
+  EXPECT_EQ(NoteAt(notes, 4).Dwg, box);
+  EXPECT_EQ(NoteAt(notes, 9).Dwg, nullptr);
+  notes.Clear();
+  EXPECT_EQ(ShapeCount(drawing), 2) << "freeing the notes removed the box once";
+}
+
+TEST_F(NoteTest, ShapesTheDrawingFreesAreLetGoByTheNotes) {
+  drawing.OnShapesRemoved = [&] { notes.FixDwgIds(drawing); };
+  notes.AddNewComment(20, 1, u"stays", drawing, Box(2, 19, 4, 22), nullptr);
+  notes.AddNewComment(30, 1, u"boxed below", drawing, Box(2, 40, 4, 43), nullptr);
+  drawing.AddAutoFilter(0, 0, 3, nullptr);
+  drawing.AddImage(Bytes(64, 0x11), xli_Png, Box(0, 5, 1, 6), at_MoveAndResize, nullptr);
+
+  // Removing the autofilter and the picture leaves both comments.
+  drawing.RemoveAutoFilter();
+  drawing.DeleteImage(0);
+  EXPECT_EQ(ShapeCount(drawing), 2);
+  EXPECT_EQ(NoteAt(notes, 20).Text(), u"stays");
+  EXPECT_EQ(NoteAt(notes, 30).Text(), u"boxed below");
+
+  // A box that moves and sizes with its cells goes with rows that wholly hold
+  // it; its note, on another row, lets go of it and reads as without text.
+  auto* shape = static_cast<TEscherSpContainerRecord*>(NoteAt(notes, 30).Dwg->FindRoot());
+  TClientAnchor anchor = shape->ClientAnchor->GetAnchor();
+  anchor.Flag = 0;
+  shape->ClientAnchor->SetAnchor(anchor, nullptr);
+  drawing.DeleteRows(35, 10, SameSheet(), nullptr);
+  EXPECT_EQ(ShapeCount(drawing), 1);
+  EXPECT_EQ(NoteAt(notes, 30).Dwg, nullptr);
+  EXPECT_EQ(NoteAt(notes, 30).Text(), u"");
+  EXPECT_EQ(NoteAt(notes, 20).Text(), u"stays");
+  notes.Clear();
+  EXPECT_EQ(ShapeCount(drawing), 0);
+}
+
 }  // namespace

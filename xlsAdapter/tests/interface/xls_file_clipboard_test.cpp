@@ -1,6 +1,8 @@
 // Pasting workbook data from the clipboard into the active sheet through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/clipboard_object.h"
@@ -88,6 +90,23 @@ TEST_F(ClipboardTest, ABlockReachingPastTheLastColumnStopsThereKeepingWhatWasPas
   PutWorkbookData(ReadFileBytes(kBlock));
   EXPECT_THROW(File.PasteFromClipboard(1, 256), Exception);
   EXPECT_EQ(File.GetCellValue(1, 256).AsString(), u"Barbel");
+}
+
+TEST_F(ClipboardTest, ABlockSizeBeyondTheSourcesCellsIsHeldToThem) {
+  // The source sheet's DIMENSIONS record claims rows 0-1999 and columns 0-39
+  // around a block that really lies in C3:D5.
+  std::vector<uint8_t> bytes = ReadFileBytes(kBlock);
+  const std::vector<uint8_t> dimensions = {0x00, 0x02, 0x0E, 0x00, 2, 0, 0, 0, 5, 0, 0, 0, 2, 0, 4, 0};
+  auto at = std::search(bytes.begin(), bytes.end(), dimensions.begin(), dimensions.end());
+  ASSERT_NE(at, bytes.end());
+  const std::vector<uint8_t> forged = {0x00, 0x02, 0x0E, 0x00, 0, 0, 0, 0, 0xD0, 0x07, 0, 0, 0, 0, 40, 0};
+  std::copy(forged.begin(), forged.end(), at);
+  PutWorkbookData(bytes);
+  File.PasteFromClipboard(1, 1);
+  EXPECT_EQ(File.GetCellValue(1, 1).AsString(), u"Barbel");
+  EXPECT_EQ(File.GetCellValue(2, 2).VType(), varEmpty);
+  EXPECT_EQ(File.MaxRow(), 3);
+  EXPECT_EQ(File.MaxCol(), 2);
 }
 
 TEST_F(ClipboardTest, DataThatIsNoWorkbookFailsAndPastesNothing) {

@@ -87,6 +87,7 @@ TEST(RowColRecord, InsertingAndDeletingMovesOnlyOnItsSheet) {
       {65534, 5, 0, 2, 0, 0, 0, 0, 65534, 5,
        u"Too many entries for this kind of record (65536 out of a maximum of 65535)"},
       {10, 254, 0, 1, 0, 2, 0, 0, 10, 254, u"Too many entries for this kind of record (256 out of a maximum of 255)"},
+      {10, 65535, 0, 2, 0, 0, 0, 0, 12, 65535, nullptr},  // a damaged column that does not move is left alone
   };
   for (const Case& c : cases) {
     std::unique_ptr<TNumberRecord> cell = TCellRecord::CreateFromData<TNumberRecord>(0x0203, 14, c.row, c.col, 15);

@@ -1,0 +1,267 @@
+#include "grid/model/base_grid.h"
+
+#include <memory>
+
+#include "grid/model/cell_graphic.h"
+#include "grid/model/wide_text.h"
+#include "platform/graphics/draw_text.h"
+#include "platform/ui/painting.h"
+
+TBaseGrid::TBaseGrid(TComponent* AOwner) : TObjStringGrid(AOwner) {
+  SetGridLineWidth(1);
+  SetDefaultDrawing(false);
+}
+
+TBaseGrid::~TBaseGrid() {
+  // Every slot owns its record, also slots beyond the counts, whose content
+  // the string grid keeps after a count shrank.
+  if (!FHasCellProps) return;
+  const TGridCellStore& store = CellStore();
+  for (int32_t c = 0; c < store.ColumnExtent(); ++c)
+    for (int32_t r = 0; r < store.RowExtent(); ++r)
+      if (auto* props = dynamic_cast<TCellProperties*>(GridObjects(c, r))) FreeRecord(c, r, props);
+}
+
+TCellProperties* TBaseGrid::PropsAt(int32_t ACol, int32_t ARow) const {
+  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return nullptr;
+  TObject* slot = GridObjects(ACol, ARow);
+  return slot ? dynamic_cast<TCellProperties*>(slot) : nullptr;
+}
+
+String TBaseGrid::GetCellEx(int32_t ACol, int32_t ARow) {
+  int32_t c = ACol, r = ARow;
+  if (TCellProperties* props = PropsAt(ACol, ARow)) {
+    TPoint base = props->GetBaseCell(ACol, ARow);
+    c = base.x;
+    r = base.y;
+  }
+  String text = GridCells(c, r);
+  if (r < FNormalRowCount) {
+    DoGetDisplText(c, r, text);
+    if (OnGetDisplWideText) {
+      String wide = UnpackWideText(text);
+      DoGetDisplWideText(c, r, wide);
+      text = PackWideText(wide);
+    }
+  }
+  return text;
+}
+
+void TBaseGrid::SetCellEx(int32_t ACol, int32_t ARow, const String& Value) {
+  if (TCellProperties* props = PropsAt(ACol, ARow)) {
+    TPoint base = props->GetBaseCell(ACol, ARow);
+    SetGridCells(base.x, base.y, Value);
+    CellTextChanged(base.x, base.y);
+    if (Parent()) RepaintCell(ACol, ARow);
+  } else {
+    SetGridCells(ACol, ARow, Value);
+  }
+  if (FHideLastRow && ARow == RowCount() - 1) LastRowChanged();
+}
+
+TObject* TBaseGrid::Objects(int32_t ACol, int32_t ARow) const {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  return props ? reinterpret_cast<TObject*>(props->CellObject()) : nullptr;
+}
+
+void TBaseGrid::ObjectRoundTrip(int32_t ACol, int32_t ARow, const std::function<void(TCellProperties*)>& store) {
+  // A blank keeps an empty cell's text in place while the cell gains its
+  // properties; the empty text is written back afterwards.
+  bool blank = Cells(ACol, ARow).empty();
+  if (blank) SetCells(ACol, ARow, u" ");
+  store(CellProperties(ACol, ARow));
+  if (blank) SetCells(ACol, ARow, u"");
+}
+
+void TBaseGrid::SetObjects(int32_t ACol, int32_t ARow, TObject* Value) {
+  ObjectRoundTrip(ACol, ARow, [Value](TCellProperties* props) {
+    props->SetCellObject(reinterpret_cast<uintptr_t>(Value));
+  });
+}
+
+TObject* TBaseGrid::GraphicObjects(int32_t ACol, int32_t ARow) const {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  return props ? props->GraphicObject() : nullptr;
+}
+
+void TBaseGrid::SetGraphicObjects(int32_t ACol, int32_t ARow, TObject* Value) {
+  if (ComponentState().Contains(csDestroying)) return;
+  ObjectRoundTrip(ACol, ARow, [Value](TCellProperties* props) { props->SetGraphicObject(Value); });
+}
+
+TCellProperties* TBaseGrid::CellProperties(int32_t ACol, int32_t ARow) {
+  if (TCellProperties* props = PropsAt(ACol, ARow)) return props;
+  auto props = std::make_unique<TCellProperties>(this, ACol, ARow);
+  FHasCellProps = true;
+  TFont font;
+  TBrush brush;
+  TColor colorTo = clNone, mirrorColor = clNone, mirrorColorTo = clNone;
+  TAlignment ha = taLeftJustify;
+  TVAlignment va = vtaTop;
+  bool ww = FWordWrap;
+  TCellGradientDirection gd = GradientVertical;
+  GetDefaultProps(ACol, ARow, &font, &brush, colorTo, mirrorColor, mirrorColorTo, ha, va, ww, gd);
+  // A foreign object in the slot is not the grid's: it is replaced, not freed.
+  SetGridObjects(ACol, ARow, props.get());
+  TCellProperties* record = props.release();
+  record->SetCalcType(acNONE);
+  record->SetAlignment(ha);
+  record->SetVAlignment(va);
+  record->SetWordWrap(ww);
+  record->SetFontName(font.Name());
+  record->SetFontSize(font.Size());
+  record->SetFontStyle(font.Style());
+  record->SetFontColor(font.Color());
+  record->SetBrushColor(brush.Color());
+  record->SetBrushColorTo(colorTo);
+  record->SetGradientDirection(gd);
+  return record;
+}
+
+void TBaseGrid::SetCellProperties(int32_t ACol, int32_t ARow, TCellProperties* Value) {
+  TCellProperties* old = PropsAt(ACol, ARow);
+  if (old == Value) return;
+  if (Value) {
+    // A record lives in one slot only: taken from the cell that held it.
+    int32_t fromCol = Value->OwnerCol(), fromRow = Value->OwnerRow();
+    if (PropsAt(fromCol, fromRow) == Value) SetGridObjects(fromCol, fromRow, nullptr);
+    Value->SetOwnerCol(ACol);
+    Value->SetOwnerRow(ARow);
+    FHasCellProps = true;
+  }
+  SetGridObjects(ACol, ARow, Value);
+  delete old;
+}
+
+void TBaseGrid::RepaintCell(int32_t c, int32_t r) {
+  if (!HandleAllocated()) return;
+  TRect rect = CellRect(c, r);
+  ::InvalidateRect(Handle(), &rect, TRUE);
+}
+
+void TBaseGrid::ClearRowCells(int32_t ARow) {
+  for (int32_t c = 0; c < ColCount(); ++c) {
+    SetGridObjects(c, ARow, nullptr);
+    SetCells(c, ARow, u"");
+  }
+}
+
+void TBaseGrid::ClearColCells(int32_t ACol) {
+  for (int32_t r = 0; r < RowCount(); ++r) {
+    SetGridObjects(ACol, r, nullptr);
+    SetCells(ACol, r, u"");
+  }
+}
+
+void TBaseGrid::ClearCellAndObject(int32_t ACol, int32_t ARow) {
+  SetCells(ACol, ARow, u"");
+  SetGridObjects(ACol, ARow, nullptr);
+}
+
+void TBaseGrid::FreeCellProps(int32_t ACol, int32_t ARow) {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  if (!props) return;
+  SetGridObjects(ACol, ARow, nullptr);
+  delete props;
+}
+
+void TBaseGrid::FreeCellPropsRect(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow) {
+  if (!FHasCellProps) return;
+  for (int32_t c = FromCol; c <= ToCol; ++c)
+    for (int32_t r = FromRow; r <= ToRow; ++r)
+      if (TCellProperties* props = PropsAt(c, r)) FreeRecord(c, r, props);
+}
+
+void TBaseGrid::FreeRecord(int32_t c, int32_t r, TCellProperties* props) {
+  // Cell graphics belong to the grid class, which frees them itself.
+  TObject* graphic = props->GraphicObject();
+  if (graphic && !dynamic_cast<TCellGraphic*>(graphic)) delete graphic;
+  SetGridObjects(c, r, nullptr);
+  delete props;
+}
+
+void TBaseGrid::SetDefaultDrawing(bool value) {
+  FDefaultDrawing = value;
+  TStringGrid::SetDefaultDrawing(false);
+}
+
+void TBaseGrid::SetGridLineWidth(int32_t value) {
+  FGridLineWidth = value;
+  TStringGrid::SetGridLineWidth(0);
+  Invalidate();
+}
+
+void TBaseGrid::SetGridLineColor(TColor value) {
+  FGridLineColor = value;
+  Invalidate();
+}
+
+void TBaseGrid::SetGridFixedLineColor(TColor value) {
+  FGridFixedLineColor = value;
+  Invalidate();
+}
+
+namespace {
+template <typename T>
+void StoreAndRepaint(TBaseGrid* grid, T& field, T value) {
+  if (field == value) return;
+  field = value;
+  grid->Invalidate();
+}
+}  // namespace
+
+void TBaseGrid::SetSelectionStyle(TGridSelectionStyle value) { StoreAndRepaint(this, FSelectionStyle, value); }
+void TBaseGrid::SetActiveRowShow(bool value) { StoreAndRepaint(this, FActiveRowShow, value); }
+void TBaseGrid::SetActiveRowColor(TColor value) { StoreAndRepaint(this, FActiveRowColor, value); }
+void TBaseGrid::SetActiveRowColorTo(TColor value) { StoreAndRepaint(this, FActiveRowColorTo, value); }
+void TBaseGrid::SetActiveRowMirrorColor(TColor value) { StoreAndRepaint(this, FActiveRowMirrorColor, value); }
+void TBaseGrid::SetActiveRowMirrorColorTo(TColor value) { StoreAndRepaint(this, FActiveRowMirrorColorTo, value); }
+
+void TBaseGrid::SetUndoRedo(TDazGridUndoRedo* value) {
+  if (FUndoRedo) FUndoRedo->RemoveFreeNotification(this);
+  FUndoRedo = value;
+  if (FUndoRedo) {
+    FUndoRedo->SetGrid(this);
+    FUndoRedo->FreeNotification(this);
+  }
+}
+
+void TBaseGrid::Notification(TComponent* AComponent, TOperation Operation) {
+  if (Operation == opRemove && AComponent == FUndoRedo) FUndoRedo = nullptr;
+  TObjStringGrid::Notification(AComponent, Operation);
+}
+
+void TBaseGrid::Paint() {
+  TObjStringGrid::Paint();
+  ++FPaintID;
+}
+
+void TBaseGrid::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState) {
+  String text = Cells(ACol, ARow);
+  DrawText(Canvas->Handle(), text, &ARect, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+void TBaseGrid::DoGetDisplText(int32_t ACol, int32_t ARow, String& Value) {
+  if (OnGetDisplText) OnGetDisplText(this, ACol, ARow, Value);
+}
+
+void TBaseGrid::DoGetDisplWideText(int32_t ACol, int32_t ARow, String& Value) {
+  if (OnGetDisplWideText) OnGetDisplWideText(this, ACol, ARow, Value);
+}
+
+void TBaseGrid::GetDefaultProps(int32_t, int32_t, TFont* AFont, TBrush* ABrush, TColor& AColorTo,
+                                TColor& AMirrorColor, TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA,
+                                bool& WW, TCellGradientDirection& GD) {
+  AFont->Assign(Font());
+  ABrush->SetColor(Color());
+  AColorTo = clNone;
+  AMirrorColor = clNone;
+  AMirrorColorTo = clNone;
+  HA = taLeftJustify;
+  VA = vtaTop;
+  WW = FWordWrap;
+  GD = GradientVertical;
+}
+
+void TBaseGrid::GetVisualProperties(int32_t, int32_t, TGridDrawState&, bool, bool, bool, TBrush*, TColor&, TColor&,
+                                    TColor&, TFont*, TAlignment&, TVAlignment&, bool&, TCellGradientDirection&) {}

@@ -1,0 +1,72 @@
+// Keyboard and wheel navigation of the base grid over merged areas: the
+// current cell steps over an area as a whole and always rests on a base cell.
+#include "grid/model/base_grid.h"
+#include "platform/ui/keyboard.h"
+
+void TBaseGrid::SnapToBaseCell() {
+  if (!PropsAt(Col(), Row())) return;
+  TPoint base = BaseCell(Col(), Row());
+  if (base.x != Col()) SetCol(base.x);
+  if (base.y != Row()) SetRow(base.y);
+}
+
+void TBaseGrid::KeyDown(WORD& Key, TShiftState Shift) {
+  TCellProperties* props = PropsAt(Col(), Row());
+  TPoint base = props ? BaseCell(Col(), Row()) : TPoint{Col(), Row()};
+  TCellProperties* baseProps = props ? PropsAt(base.x, base.y) : nullptr;
+  switch (Key) {
+    case VK_NEXT:
+      if (VisibleRowCount() + TopRow() - FixedRows() == RowCount() - 1 && FHideLastRow && RowCount() > 1)
+        SetRow(RowCount() - 2);
+      break;
+    case VK_RIGHT:
+      if (baseProps) {
+        int32_t last = base.x + baseProps->CellSpanX();
+        if (last >= Col() && Col() < ColCount() - 1 && base.x < ColCount() - 1 && last < ColCount()) SetCol(last);
+      }
+      break;
+    case VK_DOWN:
+      if (baseProps) {
+        int32_t last = base.y + baseProps->CellSpanY();
+        if (last >= Row() && Row() < RowCount() - 1 && base.y < RowCount() - 1) SetRow(last);
+      }
+      break;
+    case VK_LEFT:
+      // From a member cell: step from the area's first column, so the move
+      // lands left of the area.
+      if (props && base.x < Col() && Col() > FixedCols() && base.x > 0) SetCol(base.x);
+      break;
+    case VK_UP:
+      if (props && base.y < Row() && Row() > FixedRows() && base.y > 0) SetRow(base.y);
+      break;
+    default:
+      break;
+  }
+  TObjStringGrid::KeyDown(Key, Shift);
+  SnapToBaseCell();
+}
+
+bool TBaseGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
+  bool result = TObjStringGrid::DoMouseWheelDown(Shift, MousePos);
+  if (FHideLastRow && Row() < RowCount() - 1 && VisibleRowCount() < Row() - TopRow()) SetTopRow(TopRow() + 1);
+  SnapToBaseCell();
+  return result;
+}
+
+bool TBaseGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
+  bool result = TObjStringGrid::DoMouseWheelUp(Shift, MousePos);
+  SnapToBaseCell();
+  return result;
+}
+
+void TBaseGrid::TopLeftChanged() {
+  TObjStringGrid::TopLeftChanged();
+  if (FixedCols() > 0)
+    for (int32_t r = TopRow(); r <= TopRow() + VisibleRowCount(); ++r)
+      for (int32_t c = 0; c < FixedCols(); ++c)
+        if (IsMergedCell(c, r)) RepaintCell(c, r);
+  if (FixedRows() > 0)
+    for (int32_t c = LeftCol(); c <= LeftCol() + VisibleColCount(); ++c)
+      for (int32_t r = 0; r < FixedRows(); ++r)
+        if (IsMergedCell(c, r)) RepaintCell(c, r);
+}

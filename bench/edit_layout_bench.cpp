@@ -9,7 +9,7 @@
 #include "platform/graphics/fonts.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/controls/edit_layout.h"
+#include "platform/ui/controls/edits/edit_layout.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/controls/custom_edit.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 
 TEST(FileStringList, WritesPiecesIntoOneLineAndReadsLinesInOrder) {
   TFileStringList list;

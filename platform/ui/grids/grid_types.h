@@ -6,7 +6,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/set.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/controls/scroll_style.h"
+#include "platform/ui/controls/edits/scroll_style.h"
 
 enum TGridOption {
   goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goDrawFocusSelected,

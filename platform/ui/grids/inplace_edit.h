@@ -3,7 +3,7 @@
 // editing. It takes its text, mask and length limit from the grid, hands the
 // grid the keys that move between cells, and gives the text back when the
 // grid hides it. The grid stays the form's active control while it has the focus.
-#include "platform/ui/controls/mask_edit.h"
+#include "platform/ui/controls/edits/mask_edit.h"
 
 class TCustomGrid;
 

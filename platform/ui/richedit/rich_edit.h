@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/ui/controls/memo.h"
+#include "platform/ui/controls/edits/memo.h"
 #include "platform/ui/richedit/rich_edit_messages.h"
 #include "platform/ui/richedit/rich_text.h"
 

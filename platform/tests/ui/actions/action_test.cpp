@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "platform/tests/ui/controls/edit_test_support.h"
+#include "platform/tests/ui/controls/edits/edit_test_support.h"
 #include "platform/ui/actions/action_list.h"
 #include "platform/ui/actions/edit_actions.h"
 #include "platform/ui/actions/window_actions.h"
-#include "platform/ui/controls/memo.h"
+#include "platform/ui/controls/edits/memo.h"
 
 namespace {
 

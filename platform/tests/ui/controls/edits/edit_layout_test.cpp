@@ -1,0 +1,73 @@
+#include "platform/ui/controls/edits/edit_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Every character 10 pixels wide.
+void FixedWidth(const char16_t*, int32_t count, int32_t* ends) {
+  for (int32_t i = 0; i < count; ++i) ends[i] = (i + 1) * 10;
+}
+
+struct WrapCase {
+  const char* name;
+  const char16_t* text;
+  bool multiLine, wordWrap;
+  int32_t width;
+  std::vector<std::pair<int32_t, int32_t>> lines;  // start and shown length
+};
+
+class EditLayoutLines : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(EditLayoutLines, BreakWhereTheTextSaysOrTheLineIsFull) {
+  const WrapCase& c = GetParam();
+  TEditLayout layout;
+  layout.Build(c.text, c.multiLine, c.wordWrap, c.width, 80, FixedWidth);
+  ASSERT_EQ(layout.LineCount(), static_cast<int32_t>(c.lines.size()));
+  for (size_t i = 0; i < c.lines.size(); ++i) {
+    EXPECT_EQ(layout.Line(static_cast<int32_t>(i)).Start, c.lines[i].first) << "line " << i;
+    EXPECT_EQ(layout.Line(static_cast<int32_t>(i)).Length, c.lines[i].second) << "line " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditLayoutLines,
+    ::testing::Values(
+        WrapCase{"SingleLineIgnoresBreaks", u"ab\r\ncd", false, false, 0, {{0, 6}}},
+        WrapCase{"CrLfLfAndCr", u"ab\r\ncd\nef\rg", true, false, 0, {{0, 2}, {4, 2}, {7, 2}, {10, 1}}},
+        WrapCase{"FinalBreakOpensAnEmptyLine", u"ab\r\n", true, false, 0, {{0, 2}, {4, 0}}},
+        WrapCase{"EmptyText", u"", true, true, 50, {{0, 0}}},
+        WrapCase{"WrapAfterTheLastBlankThatFits", u"aaa bbb ccc", true, true, 65, {{0, 3}, {4, 3}, {8, 3}}},
+        WrapCase{"WrapAtABlankJustPastTheEdge", u"aaa bbb ccc", true, true, 75, {{0, 7}, {8, 3}}},
+        WrapCase{"BlanksHangOverTheEdge", u"aaa    bbb", true, true, 50, {{0, 3}, {7, 3}}},
+        WrapCase{"LongWordBrokenInside", u"abcdefghij", true, true, 40, {{0, 4}, {4, 4}, {8, 2}}},
+        WrapCase{"NoWrapWithoutWordWrap", u"aaa bbb ccc", true, false, 30, {{0, 11}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EditLayout, MapsCharactersAndPointsBothWays) {
+  TEditLayout layout;
+  layout.Build(u"ab\tc", false, false, 0, 80, FixedWidth);
+  EXPECT_EQ(layout.XOfChar(0, 0), 0);
+  EXPECT_EQ(layout.XOfChar(0, 2), 20);
+  EXPECT_EQ(layout.XOfChar(0, 3), 80);  // the tab reaches the tab stop
+  EXPECT_EQ(layout.XOfChar(0, 4), 90);
+  EXPECT_EQ(layout.CharFromX(0, 4), 0);
+  EXPECT_EQ(layout.CharFromX(0, 6), 1);  // nearer the boundary after 'a'
+  EXPECT_EQ(layout.CharFromX(0, 84), 3);
+  EXPECT_EQ(layout.CharFromX(0, 500), 4);
+  EXPECT_EQ(layout.CharFromX(0, -5), 0);
+  EXPECT_EQ(layout.MaxWidth(), 90);
+}
+
+TEST(EditLayout, LineFromCharPutsABoundaryOnTheNextLine) {
+  TEditLayout layout;
+  layout.Build(u"aaa bbb", true, true, 45, 80, FixedWidth);
+  ASSERT_EQ(layout.LineCount(), 2);
+  EXPECT_EQ(layout.LineFromChar(3), 0);
+  EXPECT_EQ(layout.LineFromChar(4), 1);
+  EXPECT_EQ(layout.LineFromChar(100), 1);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "platform/ui/controls/ranges/scroll_bar.h"
+
+#include <algorithm>
+
+#include "platform/ui/input.h"
+#include "platform/ui/scroll_bars.h"
+#include "platform/ui/window.h"
+
+TScrollBar::TScrollBar(TComponent* AOwner) : TCustomControl(AOwner) {
+  FControlStyle = TControlStyle{csFramed, csDoubleClicks, csOpaque};
+  FWidth = 121;
+  FHeight = GetSystemMetrics(SM_CYHSCROLL);
+  SetTabStop(true);
+}
+
+void TScrollBar::CreateParams(TCreateParams& Params) {
+  TCustomControl::CreateParams(Params);
+  Params.Style |= FKind == sbVertical ? SBS_VERT : SBS_HORZ;
+}
+
+void TScrollBar::CreateWnd() {
+  TCustomControl::CreateWnd();
+  UpdateBar();
+}
+
+void TScrollBar::UpdateBar() {
+  if (!HandleAllocated()) return;
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  info.nMin = FMin;
+  info.nMax = FMax;
+  info.nPage = static_cast<UINT>(FPageSize);
+  info.nPos = FPosition;
+  SetScrollInfo(FHandle, SB_CTL, &info, TRUE);
+}
+
+void TScrollBar::SetKind(TScrollBarKind value) {
+  if (FKind == value) return;
+  FKind = value;
+  if (!ComponentState().Contains(csLoading)) SetBounds(FLeft, FTop, FHeight, FWidth);
+  if (HandleAllocated()) RecreateWnd();
+}
+
+void TScrollBar::SetPageSize(int32_t value) {
+  if (FPageSize == value || value < 0 || value > FMax - FMin + 1) return;
+  FPageSize = value;
+  SetParams(FPosition, FMin, FMax);
+  UpdateBar();
+}
+
+void TScrollBar::SetParams(int32_t APosition, int32_t AMin, int32_t AMax) {
+  AMax = std::max(AMax, AMin);
+  int32_t last = FPageSize > 0 ? std::max(AMin, AMax - FPageSize + 1) : AMax;
+  APosition = std::clamp(APosition, AMin, last);
+  bool changed = APosition != FPosition;
+  if (AMin == FMin && AMax == FMax && !changed) return;
+  FMin = AMin;
+  FMax = AMax;
+  FPosition = APosition;
+  UpdateBar();
+  if (changed) Change();
+}
+
+void TScrollBar::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TScrollBar::Scroll(TScrollCode ScrollCode, int32_t& ScrollPos) {
+  if (OnScroll) OnScroll(this, ScrollCode, ScrollPos);
+}
+
+void TScrollBar::DoScroll(WORD code) {
+  int32_t pos = FPosition;
+  TScrollCode scrollCode = scEndScroll;
+  switch (code) {
+    case SB_LINEUP: scrollCode = scLineUp, pos -= FSmallChange; break;
+    case SB_LINEDOWN: scrollCode = scLineDown, pos += FSmallChange; break;
+    case SB_PAGEUP: scrollCode = scPageUp, pos -= FLargeChange; break;
+    case SB_PAGEDOWN: scrollCode = scPageDown, pos += FLargeChange; break;
+    case SB_THUMBPOSITION: case SB_THUMBTRACK: {
+      scrollCode = code == SB_THUMBTRACK ? scTrack : scPosition;
+      SCROLLINFO info;
+      info.fMask = SIF_TRACKPOS;
+      if (HandleAllocated() && GetScrollInfo(FHandle, SB_CTL, &info)) pos = info.nTrackPos;
+      break;
+    }
+    case SB_TOP: scrollCode = scTop, pos = FMin; break;
+    case SB_BOTTOM: scrollCode = scBottom, pos = FMax; break;
+    default: break;
+  }
+  Scroll(scrollCode, pos);
+  SetPosition(pos);
+}
+
+void TScrollBar::KeyDown(WORD& Key, TShiftState Shift) {
+  TCustomControl::KeyDown(Key, Shift);
+  WORD code = SB_ENDSCROLL;
+  switch (Key) {
+    case VK_UP: case VK_LEFT: code = SB_LINEUP; break;
+    case VK_DOWN: case VK_RIGHT: code = SB_LINEDOWN; break;
+    case VK_PRIOR: code = SB_PAGEUP; break;
+    case VK_NEXT: code = SB_PAGEDOWN; break;
+    case VK_HOME: code = SB_TOP; break;
+    case VK_END: code = SB_BOTTOM; break;
+    default: return;
+  }
+  DoScroll(code);
+  Key = 0;
+}
+
+void TScrollBar::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case CN_HSCROLL: case CN_VSCROLL: case WM_HSCROLL: case WM_VSCROLL:
+      DoScroll(TWMCommand(Message).ItemID());
+      return;
+    case WM_GETDLGCODE:
+      Message.Result = DLGC_WANTARROWS;
+      return;
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+      if (TabStop() && CanFocus()) SetFocus();
+      TrackScrollBar(Handle(), SB_CTL, ClientToScreen(TWMMouse(Message).Pos()));
+      return;
+    case CM_ENABLEDCHANGED:
+      if (HandleAllocated()) EnableScrollBar(FHandle, SB_CTL, Enabled() ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+      break;
+    default:
+      break;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
+void TScrollBar::Paint() { DrawScrollBarControl(Handle(), Canvas()->Handle()); }

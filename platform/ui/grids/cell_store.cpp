@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 constexpr int32_t kBlockShift = 8;
@@ -13,6 +14,57 @@ constexpr int32_t kBlockMask = kBlockRows - 1;
 constexpr uint32_t kCompactThreshold = 4096;
 }  // namespace
 
+// The objects of a block's rows: a few as (row, object) pairs sorted by row,
+// and once there are many, one slot per row, so that a grid with an object in
+// every tenth row does not pay for a whole array per block.
+class TBlockObjects {
+ public:
+  TObject* Get(int32_t index) const {
+    if (FSlots) return FSlots[index];
+    auto found = Find(index);
+    return found != FPairs.end() && found->first == index ? found->second : nullptr;
+  }
+  void Set(int32_t index, TObject* object) {
+    if (FSlots) {
+      FSlots[index] = object;
+      return;
+    }
+    auto found = Find(index);
+    if (found != FPairs.end() && found->first == index) {
+      if (object)
+        found->second = object;
+      else
+        FPairs.erase(found);
+    } else if (object) {
+      FPairs.insert(found, {static_cast<uint16_t>(index), object});
+      if (FPairs.size() > kMostPairs) MakeSlots();
+    }
+  }
+  size_t Bytes() const { return FSlots ? kBlockRows * sizeof(TObject*) : FPairs.capacity() * sizeof(Pair); }
+
+ private:
+  using Pair = std::pair<uint16_t, TObject*>;
+  // Beyond this many pairs the slots take less room than the pairs.
+  static constexpr size_t kMostPairs = kBlockRows * sizeof(TObject*) / sizeof(Pair) / 2;
+
+  std::vector<Pair>::iterator Find(int32_t index) {
+    return std::lower_bound(FPairs.begin(), FPairs.end(), index,
+                            [](const Pair& pair, int32_t row) { return pair.first < row; });
+  }
+  std::vector<Pair>::const_iterator Find(int32_t index) const {
+    return std::lower_bound(FPairs.begin(), FPairs.end(), index,
+                            [](const Pair& pair, int32_t row) { return pair.first < row; });
+  }
+  void MakeSlots() {
+    FSlots = std::make_unique<TObject*[]>(kBlockRows);
+    for (const Pair& pair : FPairs) FSlots[pair.first] = pair.second;
+    std::vector<Pair>().swap(FPairs);
+  }
+
+  std::vector<Pair> FPairs;
+  std::unique_ptr<TObject*[]> FSlots;
+};
+
 // A block keeps its texts as bytes while every character is below 256 (the
 // usual case) and switches to UTF-16 for good at the first character above.
 struct TGridCellStore::Block {
@@ -22,7 +74,7 @@ struct TGridCellStore::Block {
   uint32_t Offset[kBlockRows] = {};
   uint32_t Length[kBlockRows] = {};
   uint32_t Garbage = 0;
-  std::unique_ptr<TObject*[]> Objects;
+  TBlockObjects Objects;
 
   size_t Size() const { return IsWide ? Wide.size() : Narrow.size(); }
   size_t Bytes() const { return IsWide ? Wide.capacity() * sizeof(char16_t) : Narrow.capacity(); }
@@ -137,16 +189,14 @@ TObject* TGridCellStore::Object(int32_t col, int32_t row) const {
   if (row < 0) return nullptr;
   row = Stored(row);
   const Block* block = FindBlock(col, row);
-  return block && block->Objects ? block->Objects[row & kBlockMask] : nullptr;
+  return block ? block->Objects.Get(row & kBlockMask) : nullptr;
 }
 
 void TGridCellStore::SetObject(int32_t col, int32_t row, TObject* object) {
   if (col < 0 || row < 0) return;
   if (!object && !Object(col, row)) return;
   row = Stored(row);
-  Block& block = NeedBlock(col, row);
-  if (!block.Objects) block.Objects = std::make_unique<TObject*[]>(kBlockRows);
-  block.Objects[row & kBlockMask] = object;
+  NeedBlock(col, row).Objects.Set(row & kBlockMask, object);
 }
 
 void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
@@ -184,8 +234,7 @@ size_t TGridCellStore::MemoryUsed() const {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);
     for (const auto& block : column.Blocks) {
       if (!block) continue;
-      bytes += sizeof(Block) + block->Bytes();
-      if (block->Objects) bytes += kBlockRows * sizeof(TObject*);
+      bytes += sizeof(Block) + block->Bytes() + block->Objects.Bytes();
     }
   }
   return bytes;

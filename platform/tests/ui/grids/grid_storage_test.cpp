@@ -387,3 +387,27 @@ TEST(GridStorage, DeletingRowsOfALargeGridKeepsEveryRowInOrder) {
   grid.SetCells(0, 3500, u"past the moved rows");
   EXPECT_EQ(grid.Cells(0, 3500), u"past the moved rows");
 }
+
+TEST(GridStorage, CellStoreKeepsObjectsOfFewRowsAndOfEveryRow) {
+  TGridCellStore sparse, dense;
+  std::vector<TObject> objects(300);
+  // Every tenth row of four blocks: a few objects per block.
+  for (int32_t row = 0; row < 1024; row += 10) sparse.SetObject(2, row, &objects[static_cast<size_t>(row / 10)]);
+  // Every row of one block, set in reverse, then some cleared.
+  for (int32_t row = 255; row >= 0; --row) dense.SetObject(1, row, &objects[static_cast<size_t>(row)]);
+  for (int32_t row = 0; row < 256; row += 3) dense.SetObject(1, row, nullptr);
+
+  for (int32_t row = 0; row < 1024; ++row)
+    ASSERT_EQ(sparse.Object(2, row), row % 10 ? nullptr : &objects[static_cast<size_t>(row / 10)]) << row;
+  for (int32_t row = 0; row < 256; ++row)
+    ASSERT_EQ(dense.Object(1, row), row % 3 ? &objects[static_cast<size_t>(row)] : nullptr) << row;
+  sparse.SetObject(2, 500, nullptr);
+  EXPECT_EQ(sparse.Object(2, 500), nullptr);
+  EXPECT_EQ(sparse.Object(2, 510), &objects[51]);
+  // A few objects in a block take far less than a slot for each of its 256 rows.
+  TGridCellStore textsOnly, textsAndObjects;
+  for (TGridCellStore* store : {&textsOnly, &textsAndObjects})
+    for (int32_t row = 0; row < 1024; row += 256) store->SetText(2, row, u"x");
+  for (int32_t row = 0; row < 1024; row += 10) textsAndObjects.SetObject(2, row, &objects[0]);
+  EXPECT_LT(textsAndObjects.MemoryUsed() - textsOnly.MemoryUsed(), 4 * 256 * sizeof(TObject*) / 2);
+}

@@ -14,54 +14,56 @@ constexpr int32_t kBlockMask = kBlockRows - 1;
 constexpr uint32_t kCompactThreshold = 4096;
 }  // namespace
 
-// The objects of a block's rows: a few as (row, object) pairs sorted by row,
-// and once there are many, one slot per row, so that a grid with an object in
-// every tenth row does not pay for a whole array per block.
+// The objects of a block's rows: a few as their rows (ascending) beside their
+// objects, and once there are many, one slot per row, so that a grid with an
+// object in every tenth row does not pay for a whole array per block.
 class TBlockObjects {
  public:
   TObject* Get(int32_t index) const {
     if (FSlots) return FSlots[index];
-    auto found = Find(index);
-    return found != FPairs.end() && found->first == index ? found->second : nullptr;
+    size_t at = Find(index);
+    return at < FRows.size() && FRows[at] == index ? FObjects[at] : nullptr;
   }
   void Set(int32_t index, TObject* object) {
     if (FSlots) {
       FSlots[index] = object;
       return;
     }
-    auto found = Find(index);
-    if (found != FPairs.end() && found->first == index) {
-      if (object)
-        found->second = object;
-      else
-        FPairs.erase(found);
+    size_t at = Find(index);
+    if (at < FRows.size() && FRows[at] == index) {
+      if (object) {
+        FObjects[at] = object;
+      } else {
+        FRows.erase(FRows.begin() + static_cast<ptrdiff_t>(at));
+        FObjects.erase(FObjects.begin() + static_cast<ptrdiff_t>(at));
+      }
     } else if (object) {
-      FPairs.insert(found, {static_cast<uint16_t>(index), object});
-      if (FPairs.size() > kMostPairs) MakeSlots();
+      FRows.insert(FRows.begin() + static_cast<ptrdiff_t>(at), static_cast<uint8_t>(index));
+      FObjects.insert(FObjects.begin() + static_cast<ptrdiff_t>(at), object);
+      if (FRows.size() > kMostPairs) MakeSlots();
     }
   }
-  size_t Bytes() const { return FSlots ? kBlockRows * sizeof(TObject*) : FPairs.capacity() * sizeof(Pair); }
+  size_t Bytes() const {
+    return FSlots ? kBlockRows * sizeof(TObject*) : FRows.capacity() + FObjects.capacity() * sizeof(TObject*);
+  }
 
  private:
-  using Pair = std::pair<uint16_t, TObject*>;
-  // Beyond this many pairs the slots take less room than the pairs.
-  static constexpr size_t kMostPairs = kBlockRows * sizeof(TObject*) / sizeof(Pair) / 2;
+  // Beyond this many rows the slots take less room than rows and objects side by side.
+  static constexpr size_t kMostPairs = kBlockRows / 2;
 
-  std::vector<Pair>::iterator Find(int32_t index) {
-    return std::lower_bound(FPairs.begin(), FPairs.end(), index,
-                            [](const Pair& pair, int32_t row) { return pair.first < row; });
-  }
-  std::vector<Pair>::const_iterator Find(int32_t index) const {
-    return std::lower_bound(FPairs.begin(), FPairs.end(), index,
-                            [](const Pair& pair, int32_t row) { return pair.first < row; });
+  size_t Find(int32_t index) const {
+    return static_cast<size_t>(std::lower_bound(FRows.begin(), FRows.end(), index) - FRows.begin());
   }
   void MakeSlots() {
     FSlots = std::make_unique<TObject*[]>(kBlockRows);
-    for (const Pair& pair : FPairs) FSlots[pair.first] = pair.second;
-    std::vector<Pair>().swap(FPairs);
+    for (size_t i = 0; i < FRows.size(); ++i) FSlots[FRows[i]] = FObjects[i];
+    std::vector<uint8_t>().swap(FRows);
+    std::vector<TObject*>().swap(FObjects);
   }
 
-  std::vector<Pair> FPairs;
+  static_assert(kBlockRows <= 256, "a block's rows must fit a byte");
+  std::vector<uint8_t> FRows;  // rows within the block
+  std::vector<TObject*> FObjects;
   std::unique_ptr<TObject*[]> FSlots;
 };
 

@@ -148,7 +148,9 @@ TEST_F(XMLDocumentTest, ExternalEntitiesAreNeverRead) {
                                        u"\">]><L>&e;</L>")})
                           .AsBoolean();
   fs::remove(secret);
-  if (loaded) EXPECT_EQ(OleGet(document, u"Text").AsString().find(u"SECRET"), String::npos);
+  if (loaded) {
+    EXPECT_EQ(OleGet(document, u"Text").AsString().find(u"SECRET"), String::npos);
+  }
 }
 
 }  // namespace

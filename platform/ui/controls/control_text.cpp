@@ -3,6 +3,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/device_context.h"
 #include "platform/ui/painting.h"
+#include "platform/system/flags.h"
 
 int32_t DrawControlText(HDC dc, TFont* font, const String& text, TRect& rect, uint32_t format, bool enabled) {
   HGDIOBJ old = SelectObject(dc, font->Handle());
@@ -29,7 +30,7 @@ TSize ControlTextExtent(TFont* font, const String& text, bool noPrefix) {
   HDC dc = GetDC(nullptr);
   TRect r{0, 0, 0, 0};
   DrawControlText(dc, font, text.empty() ? String(u" ") : text, r,
-                  DT_CALCRECT | DT_SINGLELINE | (noPrefix ? DT_NOPREFIX : 0), true);
+                  DT_CALCRECT | DT_SINGLELINE | FlagIf(noPrefix, DT_NOPREFIX), true);
   ReleaseDC(nullptr, dc);
   if (text.empty()) r.Right = r.Left;
   return {r.Width(), r.Height()};

@@ -12,14 +12,15 @@
 #include "platform/ui/richedit/rtf_reader.h"
 #include "platform/ui/richedit/rtf_writer.h"
 #include "platform/ui/window_styles.h"
+#include "platform/system/flags.h"
 
 namespace {
 
 CHARFORMAT2W ToCharFormat(const TRichCharFormat& f) {
   CHARFORMAT2W c;
   c.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_OFFSET | CFM_FACE | CFM_COLOR | CFM_SIZE;
-  c.dwEffects = (f.Bold ? CFE_BOLD : 0) | (f.Italic ? CFE_ITALIC : 0) | (f.Underline ? CFE_UNDERLINE : 0) |
-                (f.StrikeOut ? CFE_STRIKEOUT : 0) | (f.Color == clDefault ? CFE_AUTOCOLOR : 0);
+  c.dwEffects = FlagIf(f.Bold, CFE_BOLD) | FlagIf(f.Italic, CFE_ITALIC) | FlagIf(f.Underline, CFE_UNDERLINE) |
+                FlagIf(f.StrikeOut, CFE_STRIKEOUT) | FlagIf(f.Color == clDefault, CFE_AUTOCOLOR);
   c.yHeight = f.HalfPoints * 10;
   c.yOffset = f.Offset;
   c.crTextColor = f.Color == clDefault ? 0 : static_cast<COLORREF>(ColorToRGB(f.Color));
@@ -162,9 +163,9 @@ TFontStyles TTextAttributes::Style() const {
 void TTextAttributes::SetStyle(TFontStyles value) {
   CHARFORMAT2W format;
   format.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
-  format.dwEffects = (value.Contains(fsBold) ? CFE_BOLD : 0) | (value.Contains(fsItalic) ? CFE_ITALIC : 0) |
-                     (value.Contains(fsUnderline) ? CFE_UNDERLINE : 0) |
-                     (value.Contains(fsStrikeOut) ? CFE_STRIKEOUT : 0);
+  format.dwEffects = FlagIf(value.Contains(fsBold), CFE_BOLD) | FlagIf(value.Contains(fsItalic), CFE_ITALIC) |
+                     FlagIf(value.Contains(fsUnderline), CFE_UNDERLINE) |
+                     FlagIf(value.Contains(fsStrikeOut), CFE_STRIKEOUT);
   Set(format);
 }
 

@@ -149,9 +149,9 @@ TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
       {u"0 ?/?", 7.25, u"7 1/4"},
       {u"0 ?/?", 0.5, u"0 1/2"},
       {u"# ?/?", 1.0 / 3, u"1/3"},
-      {u"# ??/??", 1.0 / 3, u" 1/3 "},
-      {u"# ??/??", 2.71828, u"2 51/71"},
-      {u"??/??", 3.14159, u"311/99"},  // no integer part: wider numerators keep their digits
+      {u"# ?\?/??", 1.0 / 3, u" 1/3 "},
+      {u"# ?\?/??", 2.71828, u"2 51/71"},
+      {u"?\?/??", 3.14159, u"311/99"},  // no integer part: wider numerators keep their digits
       {u"?/?", 7.25, u"29/4"},
       {u"# ?/?", 0.999, u"1    "},  // rounds up to the next whole number
       {u"?/?", 0.999, u"1/1"},
@@ -165,7 +165,7 @@ TEST_F(NumberFormattingTest, FractionFormatsShowTheNearestFraction) {
       {u"# ?/8", 7.25, u"7 2/8"},
       {u"# ?/8", 7.45, u"7 4/8"},
       {u"?/16", 7.25, u"116/16"},
-      {u"# ??/16", 0.3, u" 5/16"},
+      {u"# ?\?/16", 0.3, u" 5/16"},
       {u"#,### ?/?", 12345.5, u"12,345 1/2"},
       {u"# ?/?;(# ?/?)", -7.25, u"(7 1/4)"},
       {u"\\$# ?/?\" in\"", 2.5, u"$2 1/2 in"},

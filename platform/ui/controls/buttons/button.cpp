@@ -5,6 +5,7 @@
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/controls/standard_messages.h"
 #include "platform/ui/window.h"
+#include "platform/system/flags.h"
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
   FWidth = 75;
@@ -82,7 +83,7 @@ void TButton::Paint() {
     InflateRect(r, -1, -1);
     FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
   } else {
-    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed() ? DFCS_PUSHED : 0));
+    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | FlagIf(Pushed(), DFCS_PUSHED));
   }
   TRect text = ClientRect();
   if (Pushed()) OffsetRect(text, 1, 1);

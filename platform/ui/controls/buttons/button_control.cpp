@@ -8,6 +8,7 @@
 #include "platform/ui/controls/standard_messages.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
+#include "platform/system/flags.h"
 
 TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = TControlStyle{csSetCaption, csDoubleClicks};
@@ -49,7 +50,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
       NotifyClicked();
       return;
     case BM_GETSTATE:
-      Message.Result = (FPushed ? BST_PUSHED : 0) | (Focused() ? BST_FOCUS : 0) |
+      Message.Result = FlagIf(FPushed, BST_PUSHED) | FlagIf(Focused(), BST_FOCUS) |
                        static_cast<LRESULT>(Perform(BM_GETCHECK, 0, 0));
       return;
     case BM_SETSTATE:
@@ -125,7 +126,7 @@ void TButtonControl::PaintMarkAndCaption(uint32_t markState, TLeftRight alignmen
   bool markLeft = alignment == taRightJustify;
   TRect mark = markLeft ? TRect{0, top, kMark, top + kMark}
                         : TRect{client.Right - kMark, top, client.Right, top + kMark};
-  uint32_t state = markState | (FPushed ? DFCS_PUSHED : 0) | (Enabled() ? 0 : DFCS_INACTIVE);
+  uint32_t state = markState | FlagIf(FPushed, DFCS_PUSHED) | FlagIf(!Enabled(), DFCS_INACTIVE);
   DrawFrameControl(dc, &mark, DFC_BUTTON, state);
   TRect text = markLeft ? TRect{kMark + kGap, 0, client.Right, client.Bottom}
                         : TRect{0, 0, client.Right - kMark - kGap, client.Bottom};

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/frame_controls.h"
 #include "platform/ui/controls/standard_messages.h"
+#include "platform/system/flags.h"
 
 TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
   FWidth = 97;
@@ -10,7 +11,7 @@ TCustomCheckBox::TCustomCheckBox(TComponent* AOwner) : TButtonControl(AOwner) {
 
 void TCustomCheckBox::CreateParams(TCreateParams& Params) {
   TButtonControl::CreateParams(Params);
-  Params.Style |= BS_3STATE | (FAlignment == taLeftJustify ? BS_LEFTTEXT : 0);
+  Params.Style |= BS_3STATE | FlagIf(FAlignment == taLeftJustify, BS_LEFTTEXT);
 }
 
 void TCustomCheckBox::SetState(TCheckBoxState value) {

@@ -3,6 +3,7 @@
 #include "platform/graphics/frame_controls.h"
 #include "platform/ui/controls/standard_messages.h"
 #include "platform/ui/input.h"
+#include "platform/system/flags.h"
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
   FWidth = 113;
@@ -12,7 +13,7 @@ TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
 
 void TRadioButton::CreateParams(TCreateParams& Params) {
   TButtonControl::CreateParams(Params);
-  Params.Style |= BS_RADIOBUTTON | (FAlignment == taLeftJustify ? BS_LEFTTEXT : 0);
+  Params.Style |= BS_RADIOBUTTON | FlagIf(FAlignment == taLeftJustify, BS_LEFTTEXT);
 }
 
 void TRadioButton::SetChecked(bool value) {
@@ -48,4 +49,4 @@ void TRadioButton::DefaultHandler(TMessage& Message) {
   if (Message.Msg == WM_SETFOCUS && !FChecked && GetKeyState(VK_LBUTTON) >= 0) NotifyClicked();
 }
 
-void TRadioButton::Paint() { PaintMarkAndCaption(DFCS_BUTTONRADIO | (FChecked ? DFCS_CHECKED : 0), FAlignment); }
+void TRadioButton::Paint() { PaintMarkAndCaption(DFCS_BUTTONRADIO | FlagIf(FChecked, DFCS_CHECKED), FAlignment); }

@@ -7,6 +7,7 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/accelerators.h"
 #include "platform/ui/controls/control_text.h"
+#include "platform/system/flags.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ void TSpeedButton::Paint() {
       DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
   } else {
     TRect face = r;
-    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (pressed ? DFCS_PUSHED : 0));
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | FlagIf(pressed, DFCS_PUSHED));
     if (FState == bsExclusive) {
       // A down button that is not being pressed shows a checked face.
       for (int32_t y = face.Top; y < face.Bottom; ++y)

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/system/flags.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ void TTabSet::Paint() {
   int32_t half = scroller.Width() / 2;
   TRect back{scroller.Left, scroller.Top, scroller.Left + half, scroller.Bottom};
   TRect next{scroller.Left + half, scroller.Top, scroller.Right, scroller.Bottom};
-  DrawFrameControl(dc, &back, DFC_SCROLL, DFCS_SCROLLLEFT | (FFirstIndex > 0 ? 0 : DFCS_INACTIVE));
+  DrawFrameControl(dc, &back, DFC_SCROLL, DFCS_SCROLLLEFT | FlagIf(FFirstIndex <= 0, DFCS_INACTIVE));
   bool more = IsRectEmpty(ItemRect(FTabs->Count() - 1));
-  DrawFrameControl(dc, &next, DFC_SCROLL, DFCS_SCROLLRIGHT | (more ? 0 : DFCS_INACTIVE));
+  DrawFrameControl(dc, &next, DFC_SCROLL, DFCS_SCROLLRIGHT | FlagIf(!more, DFCS_INACTIVE));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/painting.h"
 #include "platform/ui/scroll_bars.h"
 #include "platform/ui/window.h"
+#include "platform/system/flags.h"
 
 namespace {
 
@@ -589,7 +590,7 @@ void TCustomComboBox::Paint() {
   canvas->FillRect(client);
   TRect button = ButtonRect();
   if (!IsRectEmpty(button)) {
-    uint32_t state = DFCS_SCROLLCOMBOBOX | (FDroppedDown ? DFCS_PUSHED : 0) | (Enabled() ? 0 : DFCS_INACTIVE);
+    uint32_t state = DFCS_SCROLLCOMBOBOX | FlagIf(FDroppedDown, DFCS_PUSHED) | FlagIf(!Enabled(), DFCS_INACTIVE);
     DrawFrameControl(dc, &button, DFC_SCROLL, state);
   }
   if (FEdit) return;  // the edit shows the text
@@ -724,7 +725,7 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
       Message.Result = TRUE;
       return;
     case WM_GETDLGCODE:
-      Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FDroppedDown ? DLGC_WANTALLKEYS : 0);
+      Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | FlagIf(FDroppedDown, DLGC_WANTALLKEYS);
       return;
     case WM_SETFOCUS:
       Invalidate();

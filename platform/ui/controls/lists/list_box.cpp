@@ -87,7 +87,8 @@ TCustomListBox::~TCustomListBox() = default;
 
 void TCustomListBox::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
-  Params.Style |= WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
+  Params.Style |= WS_VSCROLL;
+  Params.Style |= LBS_NOTIFY | LBS_HASSTRINGS;
   if (FSorted) Params.Style |= LBS_SORT;
   if (FMultiSelect) Params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
   if (FStyle == lbOwnerDrawFixed) Params.Style |= LBS_OWNERDRAWFIXED;

@@ -35,7 +35,7 @@ class ToolTipTest : public ControlTest {
     RegisterToolTipClass();
     Target = Add<TTipTarget>({20, 20, 220, 120});
     ShowForm();
-    Tip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, u"", WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON,
+    Tip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, u"", DWORD{WS_POPUP} | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Target->Handle(), 0, nullptr);
     ASSERT_NE(Tip, nullptr);
     TOOLINFOW info;

@@ -61,7 +61,9 @@ TEST(EditMask, ValidationWantsEveryRequiredPositionOnceSomethingIsEntered) {
     TEditMask mask(c.mask);
     int32_t failed = -1;
     EXPECT_EQ(mask.Validate(c.editText, failed), c.valid) << std::string(c.editText, c.editText + 5);
-    if (!c.valid) EXPECT_EQ(failed, c.failedAt);
+    if (!c.valid) {
+      EXPECT_EQ(failed, c.failedAt);
+    }
   }
 }
 

@@ -1,6 +1,10 @@
 // The track bar driven by keys, the wheel and the mouse on the virtual clock.
+#include <algorithm>
+
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_hint_window.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/painting.h"
 #include "platform/ui/timer_component.h"
 #include "platform/ui/window.h"
 
@@ -126,6 +130,35 @@ TEST_F(TrackBarInput, APressBesideTheThumbPagesTowardsItOnTheClock) {
   Driver.AdvanceClock(1000);
   EXPECT_EQ(Changes.size(), steps);
   EXPECT_FALSE(Bar->RepeatTimer()->Enabled());
+}
+
+TEST_F(TrackBarInput, PageStepsStopNearThePressInBothOrientations) {
+  struct {
+    TTrackBarOrientation Orientation;
+    TPoint Press;
+    int32_t Final;
+  } cases[] = {
+      {trHorizontal, {247, 12}, 23},  // value 23 lies at x = 247
+      {trHorizontal, {27, 12}, 0},    // back from 23 to the start
+      // Upright the thumb's bottom edge is compared: a press at value 10 stops
+      // with the thumb just above the point.
+      {trVertical, {12, 403}, 11},
+  };
+  MakeYearSlider();
+  Form->SetBounds(100, 100, 700, 700);
+  ShowAndFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Orientation);
+    Bar->SetOrientation(c.Orientation);
+    Bar->SetFocus();
+    if (c.Press.x != 27) Bar->SetPosition(0);
+    MouseDown(c.Press);
+    EXPECT_TRUE(Bar->SliderButtonDown());
+    Driver.AdvanceClock(5000);
+    MouseUp(c.Press);
+    EXPECT_EQ(Bar->Position(), c.Final);
+  }
+  EXPECT_EQ(Bar->Position(), 11);
 }
 
 TEST_F(TrackBarInput, ButtonsStepAtReleaseAndRepeatWhileHeld) {
@@ -257,6 +290,39 @@ TEST_F(TrackBarInput, TheHintWindowStaysOnItsMonitor) {
   EXPECT_TRUE(GetWindowLong(hint.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_TRUE(GetClassLong(hint.Handle(), GCL_STYLE) & CS_DROPSHADOW);
   EXPECT_EQ(GetActiveWindow() == hint.Handle(), false);
+}
+
+TEST_F(TrackBarInput, TheHintPaintsABevelAroundCentredText) {
+  TTrackHintWindow hint(nullptr);
+  hint.ActivateHint({100, 100, 100, 100}, u"42");
+  Driver.RunUntilIdle();
+  const int32_t w = hint.Width(), h = hint.Height();
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW),
+                 face = COLORREF(ColorToRGB(clInfoBk));
+  struct {
+    TPoint At;
+    COLORREF Colour;
+  } cases[] = {{{0, 0}, light},        {{w - 2, 0}, light},    {{0, h - 2}, light},
+               {{0, h - 1}, dark},     {{w - 2, h - 1}, dark}, {{w - 1, 0}, dark},
+               {{w - 1, h - 1}, dark}, {{1, 1}, face},         {{w - 2, h - 2}, face}};
+  for (const auto& c : cases) EXPECT_EQ(TTestDriver::Pixel(hint.Handle(), c.At), c.Colour) << c.At.x << "," << c.At.y;
+  int32_t ink = 0, firstInk = w, lastInk = -1;
+  for (int32_t x = 1; x < w - 1; ++x)
+    for (int32_t y = 1; y < h - 1; ++y)
+      if (TTestDriver::Pixel(hint.Handle(), {x, y}) != face) {
+        ++ink;
+        firstInk = std::min(firstInk, x);
+        lastInk = std::max(lastInk, x);
+      }
+  EXPECT_GT(ink, 0);
+  EXPECT_NEAR(firstInk - 0, w - 1 - lastInk, 2) << "centred";
+}
+
+TEST_F(TrackBarInput, DisablingRepaints) {
+  ShowAndFocus();
+  EXPECT_FALSE(GetUpdateRect(Bar->Handle(), nullptr, FALSE));
+  Bar->SetEnabled(false);
+  EXPECT_TRUE(GetUpdateRect(Bar->Handle(), nullptr, FALSE));
 }
 
 TEST_F(TrackBarInput, AStepThatRaisesStopsTheRepeatTimer) {

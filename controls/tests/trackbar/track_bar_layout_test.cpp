@@ -8,26 +8,96 @@ using namespace trackbar;
 class TrackBarLayout : public TrackBarFixture {};
 
 TEST_F(TrackBarLayout, TheYearSliderPlacesEveryElement) {
+  struct {
+    TTrackBarOrientation Orientation;
+    TRect Inner, MinButton, MaxButton, Track, Groove, BottomTicks, ThumbAtMin, ThumbAtMax;
+    int32_t LabelStart;
+  } cases[] = {
+      {trHorizontal,
+       {3, 3, 529, 46},
+       {3, 3, 23, 46},
+       {509, 3, 529, 46},
+       {25, 10, 507, 46},
+       {25, 10, 507, 15},
+       {30, 19, 502, 26},
+       {25, 5, 35, 20},
+       {497, 5, 507, 20},
+       27},
+      // Turned: the min button at the bottom, Min at the bottom of the track.
+      {trVertical,
+       {3, 3, 46, 529},
+       {3, 509, 46, 529},
+       {3, 3, 46, 23},
+       {10, 25, 46, 507},
+       {10, 25, 15, 507},
+       {19, 30, 26, 502},
+       {5, 497, 20, 507},
+       {5, 25, 20, 35},
+       27},
+  };
   MakeYearSlider();
   ShowForm();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Orientation);
+    Bar->SetOrientation(c.Orientation);
+    Bar->SetPosition(0);
+    EXPECT_EQ(Bar->GetInnerRect(), c.Inner);
+    EXPECT_EQ(Bar->GetMinButtonRect(), c.MinButton);
+    EXPECT_EQ(Bar->GetMaxButtonRect(), c.MaxButton);
+    EXPECT_EQ(Bar->GetTrackRect(), c.Track);
+    EXPECT_EQ(Bar->GetSliderRect(), c.Groove);
+    TRect ticks;
+    Bar->GetBottomRightTickRect(ticks);
+    EXPECT_EQ(ticks, c.BottomTicks);
+    Bar->GetTopLeftTickRect(ticks);
+    EXPECT_EQ(ticks, kNoneRect);
+    EXPECT_EQ(Bar->ThumbRect(), c.ThumbAtMin);
+    Bar->SetPosition(50);
+    EXPECT_EQ(Bar->ThumbRect(), c.ThumbAtMax);
+    const TRect label = Bar->GetTrackLabelRect(false);
+    EXPECT_EQ(c.Orientation == trVertical ? label.Left : label.Top, c.LabelStart);
+  }
+}
+
+TEST_F(TrackBarLayout, TheAlignedLabelHugsItsText) {
+  Bar->SetBounds(10, 10, 200, 60);
+  Bar->TrackLabel()->SetVisible(true);
+  ShowForm();
   struct {
-    const char* Name;
-    TRect Actual, Expected;
-  } cases[] = {
-      {"inner", Bar->GetInnerRect(), {3, 3, 529, 46}},
-      {"min button", Bar->GetMinButtonRect(), {3, 3, 23, 46}},
-      {"max button", Bar->GetMaxButtonRect(), {509, 3, 529, 46}},
-      {"track", Bar->GetTrackRect(), {25, 10, 507, 46}},
-      {"groove", Bar->GetSliderRect(), {25, 10, 507, 15}},
-      {"thumb", Bar->ThumbRect(), {25, 5, 35, 20}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.Actual, c.Expected) << c.Name;
-  TRect ticks;
-  Bar->GetBottomRightTickRect(ticks);
-  EXPECT_EQ(ticks, (TRect{30, 19, 502, 26}));
-  Bar->GetTopLeftTickRect(ticks);
-  EXPECT_EQ(ticks, kNoneRect);
-  EXPECT_EQ(Bar->GetTrackLabelRect(false).Top, 27);
+    TLabelPosition Position;
+    TTrackBarOrientation Orientation;
+  } cases[] = {{lpTopLeft, trHorizontal},  {lpTopCenter, trHorizontal}, {lpBottomRight, trHorizontal},
+               {lpBottomLeft, trVertical}, {lpTopCenter, trVertical},   {lpTopRight, trVertical}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Position);
+    Bar->SetOrientation(c.Orientation);
+    Bar->TrackLabel()->SetPosition(c.Position);
+    const TRect band = Bar->GetTrackLabelRect(false), text = Bar->GetTrackLabelRect(true);
+    if (c.Orientation == trHorizontal) {
+      const int32_t width = text.Right - text.Left;
+      EXPECT_GT(width, 5);
+      if (c.Position == lpTopLeft) {
+        EXPECT_EQ(text.Left, band.Left);
+      }
+      if (c.Position == lpBottomRight) {
+        EXPECT_EQ(text.Right, band.Right);
+      }
+      if (c.Position == lpTopCenter) {
+        EXPECT_NEAR(text.Left - band.Left, band.Right - text.Left - (width - 5), 1);
+      }
+      EXPECT_EQ(text.Top, band.Top);
+    } else {
+      // The text reads upward: its start (Top) lies below its end (Bottom).
+      EXPECT_GT(text.Top, text.Bottom);
+      if (c.Position == lpBottomLeft) {
+        EXPECT_EQ(text.Top, band.Bottom);
+      }
+      if (c.Position == lpTopRight) {
+        EXPECT_EQ(text.Bottom, band.Top);
+      }
+      EXPECT_EQ(text.Left, band.Left);
+    }
+  }
 }
 
 TEST_F(TrackBarLayout, TheYearSliderThumbTravelsWithPosition) {
@@ -52,11 +122,19 @@ TEST_F(TrackBarLayout, PixelsMapBackToTheValuesTheThumbShows) {
   ShowForm();
   for (int32_t value : {0, 1, 7, 25, 49, 50}) {
     Bar->SetPosition(value);
-    // The thumb's point (centre) lies on its value.
+    // Across: the thumb's point (its centre, by the tick inset) lies on its value.
     EXPECT_EQ(Bar->ValueFromPixel({Bar->ThumbRect().Left + 5, 30}), value);
   }
   EXPECT_EQ(Bar->ValueFromPixel({-100, 30}), 0);
   EXPECT_EQ(Bar->ValueFromPixel({1000, 30}), 50);
+  Bar->SetOrientation(trVertical);
+  for (int32_t value : {0, 1, 7, 25, 49, 50}) {
+    Bar->SetPosition(value);
+    // Upright there is no inset: the thumb's top edge lies on its value.
+    EXPECT_EQ(Bar->ValueFromPixel({30, Bar->ThumbRect().Top}), value);
+  }
+  EXPECT_EQ(Bar->ValueFromPixel({30, 1000}), 0);
+  EXPECT_EQ(Bar->ValueFromPixel({30, -100}), 50);
 }
 
 TEST_F(TrackBarLayout, EqualBoundsKeepTheThumbAtTheStart) {

@@ -61,6 +61,17 @@ TEST_F(TrackBarModel, PositionWritesClampAndAnnounceOnce) {
   }
 }
 
+TEST_F(TrackBarModel, AtDesignTimeAWriteRepaintsWithoutAnnouncing) {
+  ShowForm();
+  Bar->SetDesigning(true);
+  Bar->SetPosition(4);
+  EXPECT_EQ(Bar->Position(), 4);
+  EXPECT_TRUE(Changes.empty());
+  TRect update;
+  ASSERT_TRUE(GetUpdateRect(Bar->Handle(), &update, FALSE));
+  EXPECT_EQ(update, Bar->ClientRect());
+}
+
 TEST_F(TrackBarModel, OnChangeReadsTheNewValue) {
   int32_t seen = -1;
   Bar->OnChange = [&](TObject*) { seen = Bar->Position(); };

@@ -100,6 +100,19 @@ TEST_F(TrackBarModel, MovingThePositionInvalidatesTheOldAndNewThumb) {
   EXPECT_EQ(update, (TRect{oldThumb.Left - 1, oldThumb.Top - 1, newThumb.Right + 1, newThumb.Bottom + 1}));
 }
 
+TEST_F(TrackBarModel, MovingThePositionInvalidatesTheLabelToo) {
+  MakeYearSlider();
+  ShowForm();
+  const TRect label = Bar->GetTrackLabelRect(true);
+  Bar->SetPosition(25);
+  TRect update;
+  ASSERT_TRUE(GetUpdateRect(Bar->Handle(), &update, FALSE));
+  EXPECT_LE(update.Left, Bar->ThumbRect().Left - 1) << "the thumb";
+  EXPECT_LE(update.Left, label.Left - 5) << "the label widened by 5";
+  EXPECT_GE(update.Right, label.Right + 5);
+  EXPECT_GE(update.Bottom, label.Bottom);
+}
+
 TEST_F(TrackBarModel, SettingsChangesRepaintAndTickChangesRemeasure) {
   ShowForm();
   Bar->Thumb()->SetColorMirrorHot(0x123456);

@@ -15,12 +15,18 @@ constexpr uint32_t kVersionNumber = 0x01060303;
 }  // namespace
 
 TCustomTrackBar::TCustomTrackBar(TComponent* AOwner) : TCustomControl(AOwner) {
+  FBackGround = std::make_unique<TGDIPPicture>();
+  FBackGroundDisabled = std::make_unique<TGDIPPicture>();
   FThumb = std::make_unique<TTrackBarThumb>(this);
   FSlider.reset(CreateSlider());
   FTickMark = std::make_unique<TTrackBarTick>();
+  FRateActive = std::make_unique<TGDIPPicture>();
+  FRateInActive = std::make_unique<TGDIPPicture>();
   FButtons = std::make_unique<TTrackBarButtons>(this);
   FTrackLabel = std::make_unique<TTrackBarLabel>();
   FTrackHintWnd = new TTrackHintWindow(this);
+  for (TGDIPPicture* picture : {FBackGround.get(), FBackGroundDisabled.get(), FRateActive.get(), FRateInActive.get()})
+    picture->OnChange = [this](TObject* sender) { SettingsChanged(sender); };
   FThumb->OnChange = [this](TObject* sender) { SettingsChanged(sender); };
   FSlider->OnChange = [this](TObject* sender) { SettingsChanged(sender); };
   FTickMark->OnChange = [this](TObject* sender) { TickMarkChanged(sender); };
@@ -141,15 +147,37 @@ void TCustomTrackBar::SetPosition(int32_t Value) {
     Value = FMax;
   TRect oldThumb, newThumb;
   GetThumbRect(false, oldThumb);
+  const int32_t oldPosition = FPosition;
   FPosition = Value;
   GetThumbRect(false, newThumb);
   if (ComponentState().Contains(csDesigning)) {
     Invalidate();
     return;
   }
-  InvalidateThumbMove(oldThumb, newThumb);
+  if (IsRatingMode())
+    InvalidateRatingCells(oldPosition, FPosition);
+  else
+    InvalidateThumbMove(oldThumb, newThumb);
   NotifyChange();
 }
+
+void TCustomTrackBar::InvalidateRatingCells(int32_t from, int32_t to) {
+  if (!HandleAllocated()) return;
+  const TSize cell = GetRatingCellSize();
+  const int64_t last = std::max(from, to);
+  for (int64_t v = std::max<int64_t>(std::min(from, to), int64_t{FMin} + 1); v <= last; ++v) {
+    const TRect r = RatingCellRect(static_cast<int32_t>(v), cell);
+    if (r == trackbar::kNoneRect) break;
+    InvalidateRect(Handle(), &r, TRUE);
+  }
+}
+
+TSize TCustomTrackBar::GetRatingCellSize() const {
+  return {std::max(FRateActive->Width(), FRateInActive->Width()),
+          std::max(FRateActive->Height(), FRateInActive->Height())};
+}
+
+void TCustomTrackBar::SetComponentStyle(TZUVStyle) {}
 
 void TCustomTrackBar::InvalidateThumbMove(TRect oldThumb, TRect newThumb) {
   if (!HandleAllocated()) return;
@@ -162,7 +190,7 @@ void TCustomTrackBar::InvalidateThumbMove(TRect oldThumb, TRect newThumb) {
     DeleteObject(part);
   };
   add(newThumb);
-  if (FSlider->ColorCompleted() != clNone) add(GetSliderRect());
+  if (FSlider->HasCompletedPart()) add(GetSliderRect());
   if (FTickMark->ShowImageAtThumbOnly()) {
     TRect track = GetTrackRect();
     for (const TRect& thumb : {newThumb, oldThumb}) {
@@ -186,6 +214,8 @@ void TCustomTrackBar::NotifyChange() {
 void TCustomTrackBar::Loaded() {
   TCustomControl::Loaded();
   UpdateTickTextHeight();
+  FButtons->PictureChanged(nullptr);
+  FThumb->PictureChanged(nullptr);
 }
 
 void TCustomTrackBar::Notification(TComponent* AComponent, TOperation Operation) {

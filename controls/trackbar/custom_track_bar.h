@@ -20,11 +20,13 @@
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/image_list.h"
 #include "platform/ui/custom_control.h"
+#include "rendering/pictures/gdip_picture.h"
+#include "rendering/styles/style_interfaces.h"
 
 class TTimer;
 class TTrackHintWindow;
 
-class TCustomTrackBar : public TCustomControl {
+class TCustomTrackBar : public TCustomControl, public IZUVStyle {
  public:
   explicit TCustomTrackBar(TComponent* AOwner);
   ~TCustomTrackBar() override;
@@ -57,6 +59,11 @@ class TCustomTrackBar : public TCustomControl {
   void SetColorDisabledTo(TColor value) { FColorDisabledTo = value; }
   TColor BorderColorDisabled() const { return FBorderColorDisabled; }
   void SetBorderColorDisabled(TColor value) { FBorderColorDisabled = value; }
+  // Pictures drawn as the background (enabled, disabled).
+  TGDIPPicture* BackGround() const { return FBackGround.get(); }
+  void SetBackGround(TGDIPPicture* value) { FBackGround->Assign(value); }
+  TGDIPPicture* BackGroundDisabled() const { return FBackGroundDisabled.get(); }
+  void SetBackGroundDisabled(TGDIPPicture* value) { FBackGroundDisabled->Assign(value); }
   bool BackGroundStretched() const { return FBackGroundStretched; }
   void SetBackGroundStretched(bool value);
   bool Transparent() const { return FTransparent; }
@@ -76,6 +83,12 @@ class TCustomTrackBar : public TCustomControl {
   TCustomImageList* TickImages() const { return FTickImages; }
   void SetTickImages(TCustomImageList* value);
 
+  // With both rating pictures the bar is a row of pictures, one per value
+  // above Min: RateActive up to Position, RateInActive beyond.
+  TGDIPPicture* RateActive() const { return FRateActive.get(); }
+  void SetRateActive(TGDIPPicture* value) { FRateActive->Assign(value); }
+  TGDIPPicture* RateInActive() const { return FRateInActive.get(); }
+  void SetRateInActive(TGDIPPicture* value) { FRateInActive->Assign(value); }
   // A hint with the value follows the mouse while the thumb is dragged.
   bool TrackHint() const { return FTrackHint; }
   void SetTrackHint(bool value) { FTrackHint = value; }
@@ -83,6 +96,8 @@ class TCustomTrackBar : public TCustomControl {
   void SetShowFocus(bool value) { FShowFocus = value; }
   trackbar::TMoveOnClick MoveOnClick() const { return FMoveOnClick; }
   void SetMoveOnClick(trackbar::TMoveOnClick value) { FMoveOnClick = value; }
+  // Loads the colours of a named look into the thumb, buttons, groove and ticks.
+  void SetComponentStyle(TZUVStyle AStyle) override;
   // "1.6.3.3"; writes are ignored.
   String Version() const;
   void SetVersion(const String&) {}
@@ -118,8 +133,13 @@ class TCustomTrackBar : public TCustomControl {
   // Rating mode: one cell per value Min + 1 .. Max, left to right and row by
   // row from the track's top-left corner; a value with no room has the none
   // rectangle.
+  bool IsRatingMode() const { return !FRateActive->Empty() && !FRateInActive->Empty(); }
+  // The larger width and the larger height of the two rating pictures.
+  TSize GetRatingCellSize() const;
+  TRect RatingCellRect(int32_t value) { return RatingCellRect(value, GetRatingCellSize()); }
   TRect RatingCellRect(int32_t value, TSize cellSize);
   // The first value whose cell holds the point, else -1.
+  int32_t RatingValueAt(int32_t X, int32_t Y) { return RatingValueAt(X, Y, GetRatingCellSize()); }
   int32_t RatingValueAt(int32_t X, int32_t Y, TSize cellSize);
 
   // Interaction state, for painting.
@@ -185,9 +205,6 @@ class TCustomTrackBar : public TCustomControl {
   bool Vertical() const { return FOrientation == trackbar::trVertical; }
   bool TopTicks() const;
   bool BottomTicks() const;
-  bool IsRatingMode() const { return false; }
-  // The size of one rating cell: the larger width and height of the two rating pictures.
-  TSize GetRatingCellSize() const { return {0, 0}; }
   // Position moved by delta, kept inside the 32-bit range (the write clamps further).
   int32_t Offset(int64_t delta) const;
 
@@ -222,6 +239,8 @@ class TCustomTrackBar : public TCustomControl {
   void RatingClick(TPoint point);
   // Invalidates what a move of the thumb from oldThumb to newThumb repaints.
   void InvalidateThumbMove(TRect oldThumb, TRect newThumb);
+  // Invalidates the rating cells of the values from one position to another.
+  void InvalidateRatingCells(int32_t from, int32_t to);
 
   int32_t FMin = 0, FMax = 10, FPosition = 0, FPageSize = 1;
   trackbar::TTrackBarOrientation FOrientation = trackbar::trHorizontal;
@@ -230,6 +249,8 @@ class TCustomTrackBar : public TCustomControl {
   TColor FColorDisabled = clNone, FColorDisabledTo = clNone, FBorderColorDisabled = clNone;
   bool FBackGroundStretched = false;
   bool FTransparent = true;
+  std::unique_ptr<TGDIPPicture> FBackGround, FBackGroundDisabled;
+  std::unique_ptr<TGDIPPicture> FRateActive, FRateInActive;
   std::unique_ptr<TTrackBarThumb> FThumb;
   std::unique_ptr<TTrackBarSlider> FSlider;
   std::unique_ptr<TTrackBarTick> FTickMark;

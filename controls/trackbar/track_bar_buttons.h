@@ -3,14 +3,18 @@
 // face colours per state (normal, hot, down), gradients, shape, extent along
 // the track (Size), gap to the track (Spacing), the step they make and how
 // holding them repeats it.
+#include <memory>
+
 #include "controls/trackbar/track_bar_settings.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
+#include "rendering/pictures/gdip_picture.h"
 
 class TTrackBarButtons : public TTrackBarSettings {
  public:
   // TrackBar (may be nil) is the bar the buttons belong to.
   explicit TTrackBarButtons(TCustomTrackBar* TrackBar);
+  ~TTrackBarButtons() override;
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { Store(FVisible, value); }
@@ -51,7 +55,22 @@ class TTrackBarButtons : public TTrackBarSettings {
   void SetGradientMirror(trackbar::TGDIPGradient value) { Store(FGradientMirror, value); }
   trackbar::TTrackButtonShape Shape() const { return FShape; }
   void SetShape(trackbar::TTrackButtonShape value) { Store(FShape, value); }
-  // Extent of a button along the track.
+  // Pictures drawn instead of the faces, per button and state. MinPicture
+  // (else MaxPicture) gives the buttons their size.
+  TGDIPPicture* MinPicture() const { return FMinPicture.get(); }
+  void SetMinPicture(TGDIPPicture* value) { FMinPicture->Assign(value); }
+  TGDIPPicture* MinPictureHot() const { return FMinPictureHot.get(); }
+  void SetMinPictureHot(TGDIPPicture* value) { FMinPictureHot->Assign(value); }
+  TGDIPPicture* MinPictureDown() const { return FMinPictureDown.get(); }
+  void SetMinPictureDown(TGDIPPicture* value) { FMinPictureDown->Assign(value); }
+  TGDIPPicture* MaxPicture() const { return FMaxPicture.get(); }
+  void SetMaxPicture(TGDIPPicture* value) { FMaxPicture->Assign(value); }
+  TGDIPPicture* MaxPictureHot() const { return FMaxPictureHot.get(); }
+  void SetMaxPictureHot(TGDIPPicture* value) { FMaxPictureHot->Assign(value); }
+  TGDIPPicture* MaxPictureDown() const { return FMaxPictureDown.get(); }
+  void SetMaxPictureDown(TGDIPPicture* value) { FMaxPictureDown->Assign(value); }
+  // Extent of a button along the track; fixed by the pictures while MinPicture
+  // or MaxPicture holds one.
   int32_t Size() const { return FSize; }
   void SetSize(int32_t value);
   // Gap between a button and the track.
@@ -71,13 +90,21 @@ class TTrackBarButtons : public TTrackBarSettings {
   bool RotateText() const { return FRotateText; }
   void SetRotateText(bool value) { Store(FRotateText, value); }
 
+  // After MinPicture or MaxPicture changed (the other pictures announce
+  // nothing): buttons of a track bar take their size from MinPicture, else
+  // from MaxPicture (its width when horizontal, its height when upright); then
+  // the change is announced.
+  void PictureChanged(TObject* Sender);
+
   // From other buttons: every colour (the non-mirror ones through their
-  // setters), Visible, Size, Shape, RepeatClick, RepeatPause, RotateText,
+  // setters), the six pictures, Visible, Size, Shape, RepeatClick, RepeatPause, RotateText,
   // InitRepeatPause, Spacing and Step. Other sources go to the inherited Assign.
   void Assign(TPersistent* source) override;
 
  private:
   TCustomTrackBar* FDazTrackBar;
+  std::unique_ptr<TGDIPPicture> FMinPicture, FMinPictureHot, FMinPictureDown;
+  std::unique_ptr<TGDIPPicture> FMaxPicture, FMaxPictureHot, FMaxPictureDown;
   bool FVisible = false;
   TColor FColor = 0xEEDBC8, FColorTo = 0xF6DDC9, FColorMirror = 0xEDD4C0, FColorMirrorTo = 0xF7E1D0;
   TColor FBorderColor = 0x8D572F;

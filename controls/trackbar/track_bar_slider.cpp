@@ -2,7 +2,23 @@
 
 #include "controls/trackbar/custom_track_bar.h"
 
-TTrackBarSlider::TTrackBarSlider(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {}
+TTrackBarSlider::TTrackBarSlider(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {
+  for (auto* picture : {&FPicture, &FPictureDisabled, &FPictureCompleted, &FPictureCompletedDisabled}) {
+    *picture = std::make_unique<TGDIPPicture>();
+    (*picture)->OnChange = [this](TObject* sender) { PictureChanged(sender); };
+  }
+}
+
+TTrackBarSlider::~TTrackBarSlider() = default;
+
+void TTrackBarSlider::PictureChanged(TObject*) {
+  if (!FPicture->Empty() && FPicture->GetImageSizes()) {
+    const bool upright = FDazTrackBar && FDazTrackBar->Orientation() == trackbar::trVertical;
+    FSize = upright ? FPicture->Width() : FPicture->Height();
+    FBorderColor = clNone;
+  }
+  Changed();
+}
 
 void TTrackBarSlider::Assign(TPersistent* source) {
   auto* other = dynamic_cast<TTrackBarSlider*>(source);
@@ -21,5 +37,9 @@ void TTrackBarSlider::Assign(TPersistent* source) {
   FPictureStretched = other->FPictureStretched;
   SetBorder3D(other->FBorder3D);
   SetVisible(other->FVisible);
+  FPicture->Assign(other->FPicture.get());
+  FPictureDisabled->Assign(other->FPictureDisabled.get());
+  FPictureCompleted->Assign(other->FPictureCompleted.get());
+  FPictureCompletedDisabled->Assign(other->FPictureCompletedDisabled.get());
   SetOffset(other->FOffset);
 }

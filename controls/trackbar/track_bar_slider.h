@@ -3,14 +3,18 @@
 // part from the start to the thumb may be "completed" in colours of its own),
 // border, thickness (Size), distance from the inner edge (Offset) and
 // visibility.
+#include <memory>
+
 #include "controls/trackbar/track_bar_settings.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
+#include "rendering/pictures/gdip_picture.h"
 
 class TTrackBarSlider : public TTrackBarSettings {
  public:
   // TrackBar (may be nil) is the bar the groove belongs to.
   explicit TTrackBarSlider(TCustomTrackBar* TrackBar);
+  ~TTrackBarSlider() override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { Store(FColor, value); }
@@ -38,6 +42,15 @@ class TTrackBarSlider : public TTrackBarSettings {
   void SetRounded(bool value) { Store(FRounded, value); }
   trackbar::TGradientDirection Direction() const { return FDirection; }
   void SetDirection(trackbar::TGradientDirection value) { Store(FDirection, value); }
+  // Pictures drawn instead of the colours; Picture gives the groove its thickness.
+  TGDIPPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(TGDIPPicture* value) { FPicture->Assign(value); }
+  TGDIPPicture* PictureDisabled() const { return FPictureDisabled.get(); }
+  void SetPictureDisabled(TGDIPPicture* value) { FPictureDisabled->Assign(value); }
+  TGDIPPicture* PictureCompleted() const { return FPictureCompleted.get(); }
+  void SetPictureCompleted(TGDIPPicture* value) { FPictureCompleted->Assign(value); }
+  TGDIPPicture* PictureCompletedDisabled() const { return FPictureCompletedDisabled.get(); }
+  void SetPictureCompletedDisabled(TGDIPPicture* value) { FPictureCompletedDisabled->Assign(value); }
   bool PictureStretched() const { return FPictureStretched; }
   void SetPictureStretched(bool value) { Store(FPictureStretched, value); }
   // Thickness of the groove.
@@ -51,13 +64,23 @@ class TTrackBarSlider : public TTrackBarSettings {
   // Bands of the groove's gradient.
   int32_t GradientSteps() const { return FSteps; }
 
+  // After any picture changed: with a Picture the groove is as thick as the
+  // picture (its height when horizontal, its width when upright) and has no
+  // border; then the change is announced.
+  void PictureChanged(TObject* Sender);
+  // The part of the groove from its start to the thumb has colours or a
+  // picture of its own.
+  bool HasCompletedPart() const { return FColorCompleted != clNone || !FPictureCompleted->Empty(); }
+
   // From another slider: the colours, Size, Rounded and PictureStretched as
-  // they are, Border3D and Visible through their setters, then Offset through
-  // its setter (Direction stays). Other sources go to the inherited Assign.
+  // they are, Border3D and Visible through their setters, the four pictures,
+  // then Offset through its setter (Direction stays). Other sources go to the
+  // inherited Assign.
   void Assign(TPersistent* source) override;
 
  private:
   TCustomTrackBar* FDazTrackBar;
+  std::unique_ptr<TGDIPPicture> FPicture, FPictureDisabled, FPictureCompleted, FPictureCompletedDisabled;
   TColor FColor = 0xFFFFFF, FColorTo = 0, FColorDisabled = 0, FColorDisabledTo = 0;
   TColor FColorCompleted = clNone, FColorCompletedTo = clNone;
   TColor FColorCompletedDisabled = clNone, FColorCompletedDisabledTo = clNone;

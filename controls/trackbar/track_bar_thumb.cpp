@@ -2,11 +2,31 @@
 
 #include "controls/trackbar/custom_track_bar.h"
 
-TTrackBarThumb::TTrackBarThumb(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {}
+TTrackBarThumb::TTrackBarThumb(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {
+  for (auto* picture : {&FPicture, &FPictureHot, &FPictureDown, &FPictureDisabled}) {
+    *picture = std::make_unique<TGDIPPicture>();
+    (*picture)->OnChange = [this](TObject* sender) { PictureChanged(sender); };
+  }
+}
 
-void TTrackBarThumb::SetSize(int32_t value) { Store(FSize, value); }
+TTrackBarThumb::~TTrackBarThumb() = default;
 
-void TTrackBarThumb::SetWidth(int32_t value) { Store(FWidth, value); }
+void TTrackBarThumb::SetSize(int32_t value) {
+  if (FPicture->Empty()) Store(FSize, value);
+}
+
+void TTrackBarThumb::SetWidth(int32_t value) {
+  if (FPicture->Empty()) Store(FWidth, value);
+}
+
+void TTrackBarThumb::PictureChanged(TObject*) {
+  if (!FPicture->Empty() && FDazTrackBar && FPicture->GetImageSizes()) {
+    const bool upright = FDazTrackBar->Orientation() == trackbar::trVertical;
+    FSize = upright ? FPicture->Width() : FPicture->Height();
+    FWidth = upright ? FPicture->Height() : FPicture->Width();
+  }
+  Changed();
+}
 
 void TTrackBarThumb::SetThumbPointer(trackbar::TThumbPointer value) {
   if (!FDazTrackBar || !FDazTrackBar->AllowThumbPointerChange(this, value)) return;
@@ -27,6 +47,10 @@ void TTrackBarThumb::Assign(TPersistent* source) {
   FBorderColorDisabled = other->FBorderColorDisabled;
   FSteps = other->FSteps;
   FGradient = other->FGradient, FGradientMirror = other->FGradientMirror;
+  FPicture->Assign(other->FPicture.get());
+  FPictureHot->Assign(other->FPictureHot.get());
+  FPictureDown->Assign(other->FPictureDown.get());
+  FPictureDisabled->Assign(other->FPictureDisabled.get());
   SetWidth(other->FWidth);
   SetShape(other->FShape);
   SetStyle(other->FStyle);

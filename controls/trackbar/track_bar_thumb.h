@@ -3,14 +3,18 @@
 // per state (normal, hot, down, disabled; upper face Color..ColorTo, lower
 // face ColorMirror..ColorMirrorTo), border colours, gradients, shape, its
 // extent across (Size) and along (Width) the track, and where its point sits.
+#include <memory>
+
 #include "controls/trackbar/track_bar_settings.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
+#include "rendering/pictures/gdip_picture.h"
 
 class TTrackBarThumb : public TTrackBarSettings {
  public:
   // TrackBar (may be nil) is the bar the thumb belongs to.
   explicit TTrackBarThumb(TCustomTrackBar* TrackBar);
+  ~TTrackBarThumb() override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { Store(FColor, value); }
@@ -59,10 +63,20 @@ class TTrackBarThumb : public TTrackBarSettings {
   void SetGradientMirror(trackbar::TGDIPGradient value) { Store(FGradientMirror, value); }
   trackbar::TThumbShape Shape() const { return FShape; }
   void SetShape(trackbar::TThumbShape value) { Store(FShape, value); }
-  // Extent across the track.
+  // A picture drawn instead of the shape (per state); Picture gives the
+  // thumb its size.
+  TGDIPPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(TGDIPPicture* value) { FPicture->Assign(value); }
+  TGDIPPicture* PictureHot() const { return FPictureHot.get(); }
+  void SetPictureHot(TGDIPPicture* value) { FPictureHot->Assign(value); }
+  TGDIPPicture* PictureDown() const { return FPictureDown.get(); }
+  void SetPictureDown(TGDIPPicture* value) { FPictureDown->Assign(value); }
+  TGDIPPicture* PictureDisabled() const { return FPictureDisabled.get(); }
+  void SetPictureDisabled(TGDIPPicture* value) { FPictureDisabled->Assign(value); }
+  // Extent across the track; fixed by Picture while it holds one.
   int32_t Size() const { return FSize; }
   void SetSize(int32_t value);
-  // Extent along the track.
+  // Extent along the track; fixed by Picture while it holds one.
   int32_t Width() const { return FWidth; }
   void SetWidth(int32_t value);
   trackbar::TThumbPointer ThumbPointer() const { return FThumbPointer; }
@@ -74,7 +88,13 @@ class TTrackBarThumb : public TTrackBarSettings {
   int32_t GradientSteps() const { return FSteps; }
   trackbar::TThumbStyle Style() const { return FStyle; }
 
-  // From another thumb: every colour, the step count, both gradients, then
+  // After any picture changed: a thumb of a track bar takes its size from
+  // Picture (along the track its width when horizontal, its height when
+  // upright); then the change is announced.
+  void PictureChanged(TObject* Sender);
+
+  // From another thumb: every colour, the step count, both gradients, the
+  // four pictures, then
   // Width, Shape, the style, Size and ThumbPointer through their setters
   // (ShowAtMinMax stays). Any other source changes nothing.
   void Assign(TPersistent* source) override;
@@ -83,6 +103,7 @@ class TTrackBarThumb : public TTrackBarSettings {
   void SetStyle(trackbar::TThumbStyle value) { Store(FStyle, value); }
 
   TCustomTrackBar* FDazTrackBar;
+  std::unique_ptr<TGDIPPicture> FPicture, FPictureHot, FPictureDown, FPictureDisabled;
   TColor FColor = 0xEEDBC8, FColorTo = 0xF6DDC9, FColorMirror = 0xEDD4C0, FColorMirrorTo = 0xF7E1D0;
   TColor FBorderColor = 0x9D6F40;
   TColor FColorHot = 0xEBFDFF, FColorHotTo = 0xACECFF, FColorMirrorHot = 0x59DAFF, FColorMirrorHotTo = 0xA4E9FF;

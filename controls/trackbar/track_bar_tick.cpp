@@ -3,6 +3,10 @@
 TTrackBarTick::TTrackBarTick() : FFont(std::make_unique<TFont>()) {
   FFont->SetName(u"Tahoma");
   FFont->OnChange = [this](TObject*) { Changed(); };
+  for (auto* picture : {&FPicture, &FPictureDisabled}) {
+    *picture = std::make_unique<TGDIPPicture>();
+    (*picture)->OnChange = [this](TObject*) { Changed(); };
+  }
 }
 
 TTrackBarTick::~TTrackBarTick() = default;
@@ -18,6 +22,8 @@ void TTrackBarTick::Assign(TPersistent* source) {
   SetSize(other->FSize);
   SetPosition(other->FPosition);
   SetStyle(other->FStyle);
+  FPicture->Assign(other->FPicture.get());
+  FPictureDisabled->Assign(other->FPictureDisabled.get());
   FFont->Assign(other->FFont.get());
   SetShowText(other->FShowText);
   SetLine3D(other->FLine3D);

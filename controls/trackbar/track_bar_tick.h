@@ -8,6 +8,7 @@
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
+#include "rendering/pictures/gdip_picture.h"
 
 class TTrackBarTick : public TTrackBarSettings {
  public:
@@ -36,13 +37,17 @@ class TTrackBarTick : public TTrackBarSettings {
   void SetRotateFontVert(bool value) { Store(FRotateFontVert, value); }
   bool Line3D() const { return FLine3D; }
   void SetLine3D(bool value) { Store(FLine3D, value); }
+  TGDIPPicture* Picture() const { return FPicture.get(); }
+  void SetPicture(TGDIPPicture* value) { FPicture->Assign(value); }
+  TGDIPPicture* PictureDisabled() const { return FPictureDisabled.get(); }
+  void SetPictureDisabled(TGDIPPicture* value) { FPictureDisabled->Assign(value); }
   bool ShowImageAtThumbOnly() const { return FShowImageAtThumbOnly; }
   void SetShowImageAtThumbOnly(bool value) { Store(FShowImageAtThumbOnly, value); }
   int32_t ShowImageAtSteps() const { return FShowImageAtSteps; }
   void SetShowImageAtSteps(int32_t value) { Store(FShowImageAtSteps, value); }
 
-  // From another tick mark: Color, ColorDisabled, Size, Position, Style, the
-  // font, ShowText, Line3D and Spacing through their setters,
+  // From another tick mark: Color, ColorDisabled, Size, Position, Style, both
+  // pictures, the font, ShowText, Line3D and Spacing through their setters,
   // ShowImageAtThumbOnly and ShowImageAtSteps as they are (RotateFontVert
   // stays). Other sources go to the inherited Assign.
   void Assign(TPersistent* source) override;
@@ -56,6 +61,7 @@ class TTrackBarTick : public TTrackBarSettings {
   bool FShowText = false;
   std::unique_ptr<TFont> FFont;
   bool FRotateFontVert = true;
+  std::unique_ptr<TGDIPPicture> FPicture, FPictureDisabled;
   bool FLine3D = false;
   bool FShowImageAtThumbOnly = false;
   int32_t FShowImageAtSteps = 1;

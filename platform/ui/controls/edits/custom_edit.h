@@ -122,6 +122,9 @@ class TCustomEdit : public TWinControl {
   void DoEnter() override;
   // The height for the font with AutoSize and a single border.
   void AdjustHeight();
+  // An edit's AutoSize follows its font (AdjustHeight), never the size of
+  // child windows such as an embedded button.
+  bool CanAutoSize(int32_t&, int32_t&) override { return false; }
   // Shows a balloon tip under the caret; with the focus only.
   void ShowBalloon(const String& Title, const String& Text, int32_t Icon);
   void HideBalloon();

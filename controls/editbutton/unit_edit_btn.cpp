@@ -1,0 +1,82 @@
+#include "controls/editbutton/unit_edit_btn.h"
+
+#include "controls/editbutton/text_and_unit.h"
+#include "platform/graphics/draw_text.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/painting.h"
+
+TZezUnitEditBtn::TZezUnitEditBtn(TComponent* AOwner)
+    : TZezEditBtn(AOwner), FUnits(std::make_unique<TStringList>()) {
+  FUnitSize = 20;
+  SetRightAlign(true);
+}
+
+TZezUnitEditBtn::~TZezUnitEditBtn() = default;
+
+void TZezUnitEditBtn::SetUnitID(const String& value) {
+  FUnitID = value;
+  Invalidate();
+}
+
+void TZezUnitEditBtn::SetUnits(TStrings* value) {
+  if (value) FUnits->Assign(value);
+}
+
+void TZezUnitEditBtn::SetUnitSpace(int32_t value) {
+  FUnitSize = value;
+  SetEditRect();
+  Invalidate();
+}
+
+String TZezUnitEditBtn::TextAndUnit() { return Text() + FUnitID; }
+
+void TZezUnitEditBtn::SetTextAndUnit(const String& value) {
+  auto split = SplitTextAndUnit(value, *FUnits);
+  if (!split) return;
+  SetText(split->Text);
+  SetUnitID(split->Unit);
+}
+
+void TZezUnitEditBtn::FireButtonClick(TObject*) {
+  if (OnClickBtn) OnClickBtn(this);
+  ShowUnitMenu();
+}
+
+void TZezUnitEditBtn::ShowUnitMenu() {
+  TPoint origin = ClientToScreen({0, 0});
+  TRect client = ClientRect();
+  HMENU menu = CreatePopupMenu();
+  for (int32_t i = 0; i < FUnits->Count(); ++i) AppendMenu(menu, MF_STRING, i + 1, FUnits->Strings(i));
+  // The choice is taken back here rather than as a later WM_COMMAND, so that
+  // no other command to the edit can ever be mistaken for a unit choice.
+  int32_t chosen = static_cast<int32_t>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD,
+                                                       origin.x + client.Width() - 15, origin.y + client.Height(),
+                                                       0, Handle(), nullptr));
+  int32_t count = FUnits->Count();
+  DestroyMenu(menu);
+  if (chosen >= 1 && chosen <= count) ChooseUnit(chosen);
+}
+
+void TZezUnitEditBtn::ChooseUnit(int32_t n) {
+  String unit = FUnits->Strings(n - 1);
+  bool changed = unit != FUnitID;
+  SetUnitID(unit);
+  if (changed && OnUnitChanged) OnUnitChanged(this, FUnitID);
+}
+
+void TZezUnitEditBtn::DrawUnit() {
+  if (!HandleAllocated()) return;
+  TRect client = ClientRect();
+  int32_t right = client.Width() - (Button()->Width() + 3);
+  TRect rect{right - UnitSpace(), 2, right, client.Height()};
+  HDC dc = GetDC(Handle());
+  HGDIOBJ old = SelectObject(dc, Font()->Handle());
+  DrawText(dc, FUnitID, &rect, DT_EDITCONTROL);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+}
+
+void TZezUnitEditBtn::Dispatch(TMessage& Message) {
+  TZezEditBtn::Dispatch(Message);
+  if (Message.Msg == WM_PAINT) DrawUnit();
+}

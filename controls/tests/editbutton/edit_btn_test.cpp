@@ -1,0 +1,170 @@
+#include "controls/tests/editbutton/edit_btn_fixture.h"
+#include "platform/ui/clipboard_object.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+
+namespace {
+
+using EditBtnTest = EditBtnFixture<TZezEditBtn>;
+
+TEST_F(EditBtnTest, StartsWithTheTextZeroAndAnEighteenPixelButton) {
+  TZezEditBtn edit(nullptr);
+  EXPECT_EQ(edit.Text(), u"0");
+  EXPECT_TRUE(edit.EditorEnabled());
+  EXPECT_EQ(edit.ButtonWidth(), 0);
+  EXPECT_EQ(edit.Button()->Width(), 18);
+  EXPECT_EQ(edit.Button()->FocusControl(), &edit);
+}
+
+struct F4Case {
+  const char* Name;
+  TShiftState Shift;
+  UINT ExtraKey;  // held down during F4 besides Shift's keys; 0 for none
+  size_t Clicks;
+};
+
+TEST_F(EditBtnTest, F4RaisesTheButtonClickOnlyWithoutCtrlAndAlt) {
+  const F4Case cases[] = {
+      {"F4", {}, 0, 1},
+      {"Shift+F4", TShiftState{ssShift}, 0, 1},
+      {"Ctrl+F4", TShiftState{ssCtrl}, 0, 0},
+      {"Alt+F4", {}, VK_LMENU, 0},
+      {"right Alt+F4", {}, VK_RMENU, 0},
+  };
+  // Alt+F4 also asks the form to close, as everywhere; it stays open here.
+  Form->OnCloseQuery = [](TObject*, bool& CanClose) { CanClose = false; };
+  FocusEdit();
+  for (const F4Case& c : cases) {
+    ClickSenders.clear();
+    if (c.ExtraKey) Driver.KeyDown(c.ExtraKey);
+    Driver.PressKey(VK_F4, c.Shift);
+    if (c.ExtraKey) Driver.KeyUp(c.ExtraKey);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(ClickSenders.size(), c.Clicks) << c.Name;
+    if (c.Clicks) EXPECT_EQ(ClickSenders[0], Edit) << c.Name << ": F4 passes the edit as Sender";
+    ASSERT_TRUE(Form->Visible()) << c.Name;
+  }
+}
+
+TEST_F(EditBtnTest, APressOnTheButtonReleasedAnywhereClicksAndHandsTheFocusBack) {
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  Edit->Button()->SetTabStop(true);
+  Driver.MouseDown(ButtonCentre());
+  Driver.MouseMove({5, 5});
+  Driver.MouseUp({5, 5});
+  Driver.RunUntilIdle();
+  ASSERT_EQ(ClickSenders.size(), 1u) << "released outside the button, still a click";
+  EXPECT_EQ(ClickSenders[0], Edit->Button()) << "the button passes itself as Sender";
+  EXPECT_TRUE(Edit->Focused()) << "the focus goes to the edit";
+
+  ClickSenders.clear();
+  Driver.WhenIdle([&] { Driver.PressKey(VK_ESCAPE); });  // the edit's context menu
+  Driver.Click(ButtonCentre(), MouseButton::Right);
+  Driver.MouseUp(ButtonCentre());  // a release without a press on the button
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(ClickSenders.empty());
+}
+
+TEST_F(EditBtnTest, WithTheEditorDisabledOnlyDeleteChangesTheText) {
+  Edit->SetText(u"1234");
+  Edit->SetEditorEnabled(false);
+  FocusEdit();
+  Clipboard()->SetAsText(u"99");
+  struct Step {
+    const char* Name;
+    std::function<void()> Act;
+    const char16_t* Expected;
+  };
+  // Each step acts on the first character selected.
+  const Step steps[] = {
+      {"typing", [&] { Driver.TypeText(u"5"); }, u"1234"},
+      {"Backspace", [&] { Driver.PressKey(VK_BACK); }, u"1234"},
+      {"paste", [&] { Driver.PressKey('V', TShiftState{ssCtrl}); }, u"1234"},
+      {"cut", [&] { Driver.PressKey('X', TShiftState{ssCtrl}); }, u"1234"},
+      {"Delete", [&] { Driver.PressKey(VK_DELETE); }, u"234"},
+  };
+  for (const Step& s : steps) {
+    Edit->SetSelStart(0);
+    Edit->SetSelLength(1);
+    s.Act();
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Edit->Text(), s.Expected) << s.Name;
+  }
+  ClickSenders.clear();
+  Driver.PressKey(VK_F4);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(ClickSenders.size(), 1u) << "F4 still works";
+}
+
+TEST_F(EditBtnTest, PasteIsRefusedOnAReadOnlyEditAndTakenOtherwise) {
+  Clipboard()->SetAsText(u"77");
+  FocusEdit();
+  for (bool readOnly : {true, false}) {
+    Edit->SetText(u"1");
+    Edit->SetReadOnly(readOnly);
+    Edit->SelectAll();
+    SendMessage(Edit->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(Edit->Text(), readOnly ? u"1" : u"77") << readOnly;
+  }
+}
+
+TEST_F(EditBtnTest, TheButtonSitsInsideTheRightEdgeAndTheTextEndsBeforeIt) {
+  // Single border with Ctl3D: inset 5 from the outer right, top 0, 5 shorter.
+  Edit->SetAutoSize(false);
+  Edit->SetBounds(10, 10, 120, 24);
+  TRect button = Edit->Button()->BoundsRect();
+  EXPECT_EQ(button, Bounds(120 - 18 - 5, 0, 18, 24 - 5));
+  TRect rect;
+  SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  TRect client = Edit->ClientRect();
+  EXPECT_EQ(rect, TRect(1, 1, client.Width() - (18 + 5), client.Height() + 1));
+
+  Edit->SetButtonWidth(25);
+  Edit->SetBounds(10, 10, 140, 30);
+  EXPECT_EQ(Edit->Button()->BoundsRect(), Bounds(140 - 25 - 5, 0, 25, 30 - 5));
+
+  Edit->SetBorderStyle(bsNone);
+  Edit->SetBounds(10, 10, 140, 30);
+  EXPECT_EQ(Edit->Button()->BoundsRect(), Bounds(140 - 25 - 1, 0, 25, 30 - 1));
+  SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.Left, 3);
+  EXPECT_EQ(rect.Top, 3);
+}
+
+TEST_F(EditBtnTest, NeverGetsLowerThanItsFontNeeds) {
+  Edit->SetAutoSize(false);
+  int32_t minimum = Edit->MinHeight();
+
+  EXPECT_GT(minimum, 10);
+  Edit->SetHeight(4);
+  EXPECT_EQ(Edit->Height(), minimum);
+  Edit->SetHeight(minimum + 7);
+  EXPECT_EQ(Edit->Height(), minimum + 7);
+}
+
+TEST_F(EditBtnTest, KeyboardFocusSelectsAllTextButAClickDoesNot) {
+  Edit->SetText(u"4711");
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  Edit->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Edit->SelLength(), 4);
+
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  Edit->SetSelLength(0);
+  Driver.Click(At(Edit, {4, 6}));
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Edit->Focused());
+  EXPECT_EQ(Edit->SelLength(), 0);
+}
+
+TEST_F(EditBtnTest, AFreedFocusControlIsForgotten) {
+  auto* button = new TZezEditButton(Form);
+  auto* target = new TEdit(Form);
+  button->SetFocusControl(target);
+  delete target;
+  EXPECT_EQ(button->FocusControl(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "controls/tests/editbutton/edit_btn_fixture.h"
+#include "platform/ui/menus.h"
+
+namespace {
+
+class UnitEditBtnTest : public EditBtnFixture<TZezUnitEditBtn> {
+ protected:
+  void SetUp() override {
+    EditBtnFixture::SetUp();
+    TStringList units;
+    units.Add(u"m");
+    units.Add(u"cm");
+    units.Add(u"mm");
+    Edit->SetUnits(&units);
+    Edit->OnUnitChanged = [this](TObject* sender, const String& unit) {
+      EXPECT_EQ(sender, Edit);
+      Changes.push_back(unit);
+    };
+  }
+  // Clicks the button and, in the menu it shows, chooses the item at index
+  // (or dismisses the menu for -1); answers whether a menu showed.
+  bool ChooseFromMenu(int32_t index) {
+    bool shown = false;
+    Driver.WhenIdle([&, index] {
+      shown = PopupMenuWindow() != nullptr;
+      if (!shown) return;
+      if (index < 0) {
+        Driver.PressKey(VK_ESCAPE);
+        return;
+      }
+      for (int32_t i = 0; i <= index; ++i) Driver.PressKey(VK_DOWN);
+      Driver.PressKey(VK_RETURN);
+    });
+    Driver.Click(ButtonCentre());
+    Driver.RunUntilIdle();
+    return shown;
+  }
+
+  std::vector<String> Changes;
+};
+
+TEST_F(UnitEditBtnTest, StartsRightAlignedWithTwentyPixelsForTheUnit) {
+  TZezUnitEditBtn edit(nullptr);
+  EXPECT_EQ(edit.UnitSpace(), 20);
+  EXPECT_TRUE(edit.RightAlign());
+  EXPECT_EQ(edit.Units()->Count(), 0);
+  edit.SetUnits(nullptr);
+  EXPECT_EQ(edit.Units()->Count(), 0) << "nil changes nothing";
+}
+
+TEST_F(UnitEditBtnTest, TheMenuChoosesAUnitAndOnlyANewOneIsAnnounced) {
+  Edit->SetUnitID(u"cm");
+  ChooseFromMenu(2);
+  EXPECT_EQ(Edit->UnitID(), u"mm");
+  EXPECT_EQ(Changes, std::vector<String>{u"mm"});
+  ASSERT_EQ(ClickSenders.size(), 1u);
+  EXPECT_EQ(ClickSenders[0], Edit) << "the unit edit raises OnClickBtn as itself";
+
+  ChooseFromMenu(2);
+  EXPECT_EQ(Edit->UnitID(), u"mm");
+  EXPECT_EQ(Changes.size(), 1u) << "choosing the unit shown raises nothing";
+
+  ChooseFromMenu(-1);
+  EXPECT_EQ(Edit->UnitID(), u"mm") << "a dismissed menu changes nothing";
+  EXPECT_EQ(ClickSenders.size(), 3u);
+}
+
+TEST_F(UnitEditBtnTest, CommandsFromElsewhereNeverChooseAUnit) {
+  Edit->SetUnitID(u"cm");
+  for (WPARAM id : {1, 2, 3}) SendMessage(Edit->Handle(), WM_COMMAND, id, 0);
+  EXPECT_EQ(Edit->UnitID(), u"cm");
+  EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(UnitEditBtnTest, AnEmptyUnitListStillClicks) {
+  Edit->SetUnitID(u"cm");
+  Edit->Units()->Clear();
+  ChooseFromMenu(0);
+  EXPECT_EQ(ClickSenders.size(), 1u);
+  EXPECT_EQ(Edit->UnitID(), u"cm");
+}
+
+TEST_F(UnitEditBtnTest, TextAndUnitJoinsAndSplits) {
+  Edit->SetText(u"15");
+  Edit->SetUnitID(u"mm");
+  EXPECT_EQ(Edit->TextAndUnit(), u"15mm");
+
+  Edit->SetTextAndUnit(u"5cm");
+  EXPECT_EQ(Edit->Text(), u"5");
+  EXPECT_EQ(Edit->UnitID(), u"cm") << "the longest unit that ends the text";
+
+  Edit->SetTextAndUnit(u"7kg");
+  EXPECT_EQ(Edit->TextAndUnit(), u"5cm") << "a text without a listed unit changes nothing";
+  EXPECT_TRUE(Changes.empty()) << "setting the unit by text is no choice";
+}
+
+TEST_F(UnitEditBtnTest, TheUnitIsDrawnBetweenTextAndButton) {
+  Other->SetFocus();  // no caret in the edit
+  Edit->SetText(u"");
+  Edit->SetUnitID(u"mm");
+  Driver.RunUntilIdle();
+  // The unit box: from the button's left less 3 and UnitSpace, top 2.
+  TRect client = Edit->ClientRect();
+  int32_t right = client.Width() - (18 + 3);
+  int32_t ink = 0;
+  for (int32_t x = right - Edit->UnitSpace(); x < right; ++x)
+    for (int32_t y = 2; y < client.Height(); ++y)
+      if (TTestDriver::Pixel(Edit->Handle(), {x, y}) == 0) ++ink;
+  EXPECT_GT(ink, 5) << "black text in the unit box";
+  int32_t before = 0;
+  for (int32_t x = 0; x < right - Edit->UnitSpace(); ++x)
+    for (int32_t y = 2; y < client.Height(); ++y)
+      if (TTestDriver::Pixel(Edit->Handle(), {x, y}) == 0) ++before;
+  EXPECT_EQ(before, 0) << "nothing left of the unit box with an empty text";
+}
+
+}  // namespace

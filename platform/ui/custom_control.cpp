@@ -40,7 +40,10 @@ void TControlCanvas::CreateHandle() {
   auto* win = dynamic_cast<TWinControl*>(FControl);
   TWinControl* host = win ? win : FControl->Parent();
   if (!host) return;
-  FWindowHandle = host->Handle();
+  HWND window = host->Handle();
+  // Making the window may already have drawn on this canvas and given it a DC.
+  if (FDeviceContext) return;
+  FWindowHandle = window;
   FDeviceContext = GetDC(FWindowHandle);
   if (!FDeviceContext) return;
   if (!win) {

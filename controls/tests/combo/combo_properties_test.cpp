@@ -1,0 +1,104 @@
+#include "controls/tests/combo/combo_fixture.h"
+
+namespace {
+
+using ComboProperties = ComboFixture;
+
+TEST_F(ComboProperties, TakesButtonWidthsFrom14To32Only) {
+  EXPECT_EQ(Combo->ButtonWidth(), GetSystemMetrics(SM_CXVSCROLL) + 2);
+  const std::pair<int32_t, int32_t> cases[] = {{13, 19}, {14, 14}, {32, 32}, {33, 32}, {0, 32}, {20, 20}};
+  Combo->SetButtonWidth(19);
+  for (auto [given, kept] : cases) {
+    Combo->SetButtonWidth(given);
+    EXPECT_EQ(Combo->ButtonWidth(), kept) << given;
+  }
+}
+
+TEST_F(ComboProperties, FlatTakesTheParentColourAndGivesBackTheLoadedOne) {
+  Form->SetColor(clMoneyGreen);
+  Combo->SetColor(clYellow);  // at run time: not the loaded colour
+  Combo->SetFlat(true);
+  EXPECT_FALSE(Combo->Ctl3D());
+  EXPECT_EQ(Combo->Color(), Form->Brush()->Color());
+  Combo->SetFlat(false);
+  EXPECT_TRUE(Combo->Ctl3D());
+  EXPECT_EQ(Combo->Color(), clWindow);
+
+  Combo->SetFlatParentColor(false);
+  Combo->SetFlat(true);
+  EXPECT_EQ(Combo->Color(), clWindow) << "without the parent-colour switch the loaded colour";
+}
+
+TEST_F(ComboProperties, AFlatComboTakesItsParentsColourWhileDisabled) {
+  Form->SetColor(clMoneyGreen);
+  Combo->SetFlatParentColor(false);
+  Combo->SetFlat(true);
+  Combo->SetColor(clAqua);
+  Combo->SetEnabled(false);
+  EXPECT_TRUE(Combo->ParentColor());
+  EXPECT_EQ(Combo->Color(), clMoneyGreen);
+  Combo->SetEnabled(true);
+  EXPECT_FALSE(Combo->ParentColor());
+  EXPECT_EQ(Combo->Color(), clAqua);
+}
+
+TEST_F(ComboProperties, AComboMadeAtRunTimeReturnsToItsColourWhenTheFocusLeaves) {
+  ShowForm();
+  Focus(Other);
+  Combo->SetColor(clAqua);
+  Combo->SetFocusColor(clYellow);
+  Focus(Combo);
+  EXPECT_EQ(Combo->Color(), clYellow);
+  Focus(Other);
+  EXPECT_EQ(Combo->Color(), clAqua);
+  Combo->SetColor(clLime);  // a new colour outside the focus is the one to return to
+  Focus(Combo);
+  Focus(Other);
+  EXPECT_EQ(Combo->Color(), clLime);
+}
+
+TEST_F(ComboProperties, DropUpFiresOncePerCloseUp) {
+  ShowForm();
+  int32_t dropUps = 0;
+  Combo->OnDropUp = [&](TObject* sender) {
+    EXPECT_EQ(sender, Combo);
+    ++dropUps;
+  };
+  for (int32_t i = 1; i <= 2; ++i) {
+    Combo->SetDroppedDown(true);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(dropUps, i - 1);
+    Combo->SetDroppedDown(false);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(dropUps, i);
+  }
+}
+
+TEST_F(ComboProperties, DropWidthWidensTheList) {
+  Combo->SetDropWidth(300);
+  EXPECT_EQ(Combo->DroppedWidth(), 300);
+  Combo->SetDropWidth(0);
+  EXPECT_EQ(Combo->DropWidth(), 0);
+  EXPECT_EQ(Combo->DroppedWidth(), 300) << "0 leaves the list's width alone";
+}
+
+TEST_F(ComboProperties, TheMouseOverTheButtonIsTracked) {
+  ShowForm();
+  Combo->SetButtonColor(clSilver);
+  Combo->SetButtonColorHot(clRed);
+  TRect client = Combo->ClientRect();
+  TPoint inButton = Combo->ClientToScreen({client.Right - 5, client.Bottom / 2});
+  TPoint inField = Combo->ClientToScreen({10, client.Bottom / 2});
+  Driver.MouseMove(inField);
+  Driver.RunUntilIdle();
+  EXPECT_NE(Client({client.Right - 5, 5}), 0x0000FFu);
+  Driver.MouseMove(inButton);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Client({client.Right - 5, 5}), 0x0000FFu) << "hot face";
+  Driver.MouseMove(At(Other));
+  Combo->Invalidate();  // leaving ends the hover without a repaint of its own
+  Driver.RunUntilIdle();
+  EXPECT_NE(Client({client.Right - 5, 5}), 0x0000FFu) << "leaving ends the hover";
+}
+
+}  // namespace

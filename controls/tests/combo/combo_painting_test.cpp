@@ -114,3 +114,59 @@ TEST_F(ComboPainting, WithVistaBehaviourAndNoButtonColourTheBaseLookStays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboPainting, TheButtonFaceGoesDownOnlyOverTheButtonButTheArrowWheneverAButtonIsDown) {
+  Combo->SetButtonColor(clSilver);
+  Combo->SetButtonColorHot(clLime);
+  Combo->SetButtonColorDown(kRed);
+  Combo->SetButtonTextColor(clBlack);
+  Combo->SetButtonTextColorDown(kBlue);
+  ShowForm();
+  Focus(Other);
+  TRect client = Combo->ClientRect();
+  int32_t left = client.Width() - Combo->ButtonWidth() + 2, top = 2;
+  const TPoint face{left + 2, top + 3}, arrow{left + 7, top + 8};
+  struct Case {
+    const char* Name;
+    bool OverButton, RightDown;
+    COLORREF Face, Arrow;
+  };
+  const Case cases[] = {
+      {"over the button", true, false, ColorToRGB(clLime), 0},
+      {"pressed over the button", true, true, kRed, kBlue},
+      {"pressed elsewhere", false, true, ColorToRGB(clSilver), kBlue},
+      {"nothing", false, false, ColorToRGB(clSilver), 0},
+  };
+  for (const Case& c : cases) {
+    TPoint at = c.OverButton ? Combo->ClientToScreen({client.Right - 5, client.Bottom / 2}) : At(Other);
+    Driver.MouseMove(at);
+    if (c.RightDown) Driver.MouseDown(at, MouseButton::Right);
+    Driver.RunUntilIdle();
+    Combo->Invalidate();
+    EXPECT_EQ(Client(face), c.Face) << c.Name;
+    EXPECT_EQ(Client(arrow), c.Arrow) << c.Name;
+    if (c.RightDown) Driver.MouseUp(at, MouseButton::Right);
+    Driver.WhenIdle([&] { Driver.PressKey(VK_ESCAPE); });  // a context menu, if any
+    Driver.RunUntilIdle();
+  }
+}
+
+TEST_F(ComboPainting, AFlatComboDrawsTheClassicArrowInItsOwnPlace) {
+  Combo->SetFlatParentColor(false);
+  Combo->SetFlat(true);
+  ShowForm();
+  Focus(Other);
+  TRect client = Combo->ClientRect();
+  // The scroll frame control spans from the button's left less 3 to the window's right less 1.
+  int32_t left = client.Width() - Combo->ButtonWidth() + 2 + 1 - 4;
+  int32_t ink = 0;
+  for (int32_t x = left; x < client.Width(); ++x)
+    for (int32_t y = 0; y < client.Height(); ++y)
+      if (Client({x, y}) == Sys(COLOR_BTNTEXT)) ++ink;
+  EXPECT_GT(ink, 3) << "the arrow";
+  EXPECT_EQ(Client({left - 3, client.Height() / 2}), ColorToRGB(clWindow)) << "the field left of the button";
+}
+
+}  // namespace

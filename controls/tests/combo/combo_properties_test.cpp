@@ -102,3 +102,52 @@ TEST_F(ComboProperties, TheMouseOverTheButtonIsTracked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboProperties, AfterLoadingAFlatComboShowsItsLoadedColour) {
+  Form->SetColor(clMoneyGreen);
+  Combo->SetFocusColor(clYellow);
+  Combo->BeginLoading();
+  Combo->SetColor(clAqua);
+  Combo->SetFlat(true);
+  Combo->SetDropWidth(250);
+  Combo->EndLoading();
+  EXPECT_EQ(Combo->Color(), clAqua) << "not the parent's colour";
+  EXPECT_EQ(Combo->DroppedWidth(), 250);
+  ShowForm();
+  Focus(Combo);
+  Focus(Other);
+  EXPECT_EQ(Combo->Color(), clAqua);
+  Combo->SetFlat(false);
+  Combo->SetFlat(true);
+  EXPECT_EQ(Combo->Color(), clMoneyGreen) << "switched on later, the parent's colour";
+  Combo->SetFlat(false);
+  EXPECT_EQ(Combo->Color(), clAqua) << "switched off, the loaded colour";
+}
+
+TEST_F(ComboProperties, AutoFocusTakesTheFocusWhenTheMouseEnters) {
+  Combo->SetAutoFocus(true);
+  ShowForm();
+  Focus(Other);
+  TRect client = Combo->ClientRect();
+  Driver.MouseMove(Combo->ClientToScreen({client.Right - 5, client.Bottom / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Combo->Focused());
+}
+
+TEST_F(ComboProperties, EtchedIsKeptButChangesNothingDrawn) {
+  Combo->SetFlat(true);
+  ShowForm();
+  Focus(Other);
+  Combo->Invalidate();
+  Driver.RunUntilIdle();
+  int32_t w = 0, h = 0;
+  auto before = TTestDriver::Pixels(Combo->Handle(), w, h);
+  Combo->SetEtched(true);
+  EXPECT_TRUE(Combo->Etched());
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixels(Combo->Handle(), w, h), before);
+}
+
+}  // namespace

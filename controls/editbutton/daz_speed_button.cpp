@@ -3,6 +3,7 @@
 #include "controls/editbutton/edit_button.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/graphics/gdi_blits.h"
 #include "platform/ui/controls/standard_messages.h"
 
 TDazSpeedButton::TDazSpeedButton(TComponent* AOwner) : TSpeedButton(AOwner) {}
@@ -66,8 +67,10 @@ void TDazSpeedButton::PaintGlyph() {
   int32_t x = glyph->Width() < Width() ? (Width() - glyph->Width()) / 2 : 0;
   int32_t y = glyph->Height() < Height() ? (Height() - glyph->Height()) / 2 : 0;
   if (State() == bsDown) ++x, ++y;
-  glyph->SetTransparent(true);
-  Canvas()->Draw(x, y, glyph);
+  // Transparent in the glyph's own transparent colour (its bottom-left pixel).
+  COLORREF transparent = static_cast<COLORREF>(ColorToRGB(glyph->TransparentColor())) & 0xFFFFFF;
+  TransparentBlt(Canvas()->Handle(), x, y, glyph->Width(), glyph->Height(), glyph->Canvas()->Handle(), 0, 0,
+                 glyph->Width(), glyph->Height(), transparent);
 }
 
 void TDazSpeedButton::PaintCaption(TRect r) {

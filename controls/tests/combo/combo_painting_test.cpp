@@ -70,6 +70,11 @@ TEST_F(ComboPainting, TheFlatFrameLightsUpWithTheFocus) {
   EXPECT_EQ(Frame({0, 8}), Sys(COLOR_BTNSHADOW));
   EXPECT_EQ(Frame({1, 8}), Sys(COLOR_BTNFACE));
   EXPECT_EQ(Frame({2, 8}), white);
+  Focus(Other);
+  EXPECT_EQ(Frame({0, 8}), parent);
+  TRect client = Combo->ClientRect();
+  Driver.MouseMove(Combo->ClientToScreen({client.Right - 3, 3}));
+  EXPECT_EQ(Frame({0, 8}), Sys(COLOR_BTNSHADOW)) << "the mouse over the control lights it too";
   Combo->SetFocusBorder(false);
   SendMessage(Combo->Handle(), WM_NCPAINT, 0, 0);
   EXPECT_EQ(Frame({0, 8}), parent) << "without FocusBorder the frame never lights";

@@ -71,3 +71,33 @@ TEST_F(SpeedButtonFaceTest, TheCaptionIsDrawnBlackInTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpeedButtonFaceTest, TheGlyphIsCentredAndItsCornerColourIsTransparent) {
+  TBitmap glyph(6, 6);
+  glyph.Canvas()->Brush()->SetColor(clLime);
+  glyph.Canvas()->FillRect({0, 0, 6, 6});
+  glyph.Canvas()->Brush()->SetColor(clRed);
+  glyph.Canvas()->FillRect({1, 1, 5, 5});
+  Host()->SetButtonColor(clWhite);
+  Edit->SetGlyph(&glyph);
+  int32_t x = (Host()->Width() - 6) / 2, y = (Host()->Height() - 6) / 2;
+  EXPECT_EQ(ButtonPixel({x + 1, y + 1}), 0x0000FFu);
+  EXPECT_EQ(ButtonPixel({x + 4, y + 4}), 0x0000FFu);
+  EXPECT_EQ(ButtonPixel({x, y}), 0xFFFFFFu) << "the lime ring is transparent";
+  EXPECT_EQ(ButtonPixel({x + 5, y + 1}), 0xFFFFFFu);
+}
+
+TEST_F(SpeedButtonFaceTest, TheMouseOverTheButtonMakesItHot) {
+  TDazSpeedButton* speed = Host()->Button();
+  EXPECT_FALSE(speed->Hot());
+  Driver.MouseMove(ButtonCentre());
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(speed->Hot());
+  Driver.MouseMove(At(Other));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(speed->Hot());
+}
+
+}  // namespace

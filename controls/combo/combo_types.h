@@ -24,7 +24,6 @@ enum TLabelPosition {
 // Where a label of size labelSize goes beside a control with the given
 // bounds: captionWidth is the caption's measured width (it places the labels
 // left of the control), margin the gap between label and control.
-TPoint LabelOrigin(TLabelPosition position, const TRect& bounds, int32_t captionWidth, TSize labelSize,
-                   int32_t margin);
+TPoint LabelOrigin(TLabelPosition position, const TRect& bounds, int32_t captionWidth, TSize labelSize, int32_t margin);
 
 }  // namespace combo

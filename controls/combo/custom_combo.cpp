@@ -313,8 +313,8 @@ void TZezCustomCombo::PlaceLabel() {
   canvas->SetFont(FLabel->Font());
   TRect measured{0, 0, 1000, 255};
   DrawText(canvas->RealizedHandle(), FLabel->Caption(), &measured, DT_CALCRECT | DT_HIDEPREFIX);
-  TPoint at = combo::LabelOrigin(FLabelPosition, BoundsRect(), measured.Width(),
-                                 {FLabel->Width(), FLabel->Height()}, FLabelMargin);
+  TPoint at = combo::LabelOrigin(FLabelPosition, BoundsRect(), measured.Width(), {FLabel->Width(), FLabel->Height()},
+                                 FLabelMargin);
   FLabel->SetBounds(at.x, at.y, FLabel->Width(), FLabel->Height());
   FLabel->SetVisible(Visible());
 }

@@ -11,9 +11,7 @@ TZezEditButton::TZezEditButton(TComponent* AOwner) : TWinControl(AOwner) {
   FButton->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState, int32_t, int32_t) {
     if (button == mbLeft) FPressed = true;
   };
-  FButton->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int32_t, int32_t) {
-    ButtonReleased(button);
-  };
+  FButton->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState, int32_t, int32_t) { ButtonReleased(button); };
   SetBounds(0, 0, 20, 25);
 }
 

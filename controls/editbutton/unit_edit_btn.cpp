@@ -5,8 +5,7 @@
 #include "platform/ui/menus.h"
 #include "platform/ui/painting.h"
 
-TZezUnitEditBtn::TZezUnitEditBtn(TComponent* AOwner)
-    : TZezEditBtn(AOwner), FUnits(std::make_unique<TStringList>()) {
+TZezUnitEditBtn::TZezUnitEditBtn(TComponent* AOwner) : TZezEditBtn(AOwner), FUnits(std::make_unique<TStringList>()) {
   FUnitSize = 20;
   SetRightAlign(true);
 }
@@ -49,9 +48,9 @@ void TZezUnitEditBtn::ShowUnitMenu() {
   for (int32_t i = 0; i < FUnits->Count(); ++i) AppendMenu(menu, MF_STRING, i + 1, FUnits->Strings(i));
   // The choice is taken back here rather than as a later WM_COMMAND, so that
   // no other command to the edit can ever be mistaken for a unit choice.
-  int32_t chosen = static_cast<int32_t>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD,
-                                                       origin.x + client.Width() - 15, origin.y + client.Height(),
-                                                       0, Handle(), nullptr));
+  int32_t chosen =
+      static_cast<int32_t>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, origin.x + client.Width() - 15,
+                                          origin.y + client.Height(), 0, Handle(), nullptr));
   int32_t count = FUnits->Count();
   DestroyMenu(menu);
   if (chosen >= 1 && chosen <= count) ChooseUnit(chosen);

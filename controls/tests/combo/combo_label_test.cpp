@@ -18,15 +18,14 @@ TEST_P(LabelOrigins, FollowThePositionTable) {
   EXPECT_EQ(at.y, GetParam().Origin.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    All, LabelOrigins,
-    ::testing::Values(LabelCase{lpLeftTop, {66, 50}}, LabelCase{lpLeftCenter, {66, 53}},
-                      LabelCase{lpLeftBottom, {66, 57}}, LabelCase{lpTopLeft, {100, 33}},
-                      LabelCase{lpBottomLeft, {100, 74}}, LabelCase{lpLeftTopLeft, {96, 50}},
-                      LabelCase{lpLeftCenterLeft, {96, 53}}, LabelCase{lpLeftBottomLeft, {96, 57}},
-                      LabelCase{lpTopCenter, {123, 33}}, LabelCase{lpBottomCenter, {123, 74}},
-                      LabelCase{lpRightTop, {184, 50}}, LabelCase{lpRightCenter, {184, 53}},
-                      LabelCase{lpRighBottom, {184, 57}}));
+INSTANTIATE_TEST_SUITE_P(All, LabelOrigins,
+                         ::testing::Values(LabelCase{lpLeftTop, {66, 50}}, LabelCase{lpLeftCenter, {66, 53}},
+                                           LabelCase{lpLeftBottom, {66, 57}}, LabelCase{lpTopLeft, {100, 33}},
+                                           LabelCase{lpBottomLeft, {100, 74}}, LabelCase{lpLeftTopLeft, {96, 50}},
+                                           LabelCase{lpLeftCenterLeft, {96, 53}}, LabelCase{lpLeftBottomLeft, {96, 57}},
+                                           LabelCase{lpTopCenter, {123, 33}}, LabelCase{lpBottomCenter, {123, 74}},
+                                           LabelCase{lpRightTop, {184, 50}}, LabelCase{lpRightCenter, {184, 53}},
+                                           LabelCase{lpRighBottom, {184, 57}}));
 
 TEST(LabelOrigin, CentresTruncateTowardsZero) {
   // (H - lh) = -5: -2, not -3.

@@ -115,3 +115,21 @@ TEST_F(UnitEditBtnTest, TheUnitIsDrawnBetweenTextAndButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitEditBtnTest, TheTextEndsBeforeTheUnitSpaceAndAlignsRight) {
+  EXPECT_TRUE(GetWindowLong(Edit->Handle(), GWL_STYLE) & ES_RIGHT);
+  TRect client = Edit->ClientRect();
+  for (int32_t space : {20, 35, 0}) {
+    Edit->SetUnitSpace(space);
+    TRect rect;
+    SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+    EXPECT_EQ(rect.Right, client.Width() - (18 + space + 5) - (space > 0 ? 3 : 0)) << space;
+  }
+  Edit->SetRightAlign(false);
+  EXPECT_FALSE(GetWindowLong(Edit->Handle(), GWL_STYLE) & ES_RIGHT) << "the window is made again";
+  EXPECT_EQ(Edit->Text(), u"0") << "and keeps its text";
+}
+
+}  // namespace

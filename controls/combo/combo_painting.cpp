@@ -30,6 +30,7 @@ void Fill(HDC dc, const TRect& r, TColor color) {
 
 }  // namespace
 
+// The themed common controls are there and the system shows visual styles.
 bool TZezCustomCombo::ThemeActive() const { return FIsThemed && PlatformProfile().VisualStyles; }
 
 bool TZezCustomCombo::DisabledThemedFrame() const { return !Enabled() && ThemeActive() && !FDisabledBorder; }

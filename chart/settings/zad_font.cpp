@@ -1,0 +1,132 @@
+#include "chart/settings/zad_font.h"
+
+#include "chart/settings/chart_pen.h"
+#include "chart/settings/zad_gradient.h"
+#include "chart/settings/zad_picture.h"
+#include "chart/settings/zad_shadow.h"
+
+String ChartFontDefaultName = u"Arial";
+int32_t ChartFontDefaultSize = 8;
+
+namespace {
+
+// Copies Value into the owned object (made by make when missing), or frees it for nil.
+template <typename T, typename Make>
+void AssignEffect(std::unique_ptr<T>& field, T* Value, Make make) {
+  if (!Value) {
+    field.reset();
+    return;
+  }
+  if (!field) field = make();
+  field->Assign(Value);
+}
+
+}  // namespace
+
+TZadFont::TZadFont(TNotifyEvent ChangedEvent) {
+  SetColor(clBlack);
+  SetCharset(DEFAULT_CHARSET);
+  SetName(ChartFontDefaultName);
+  if (Size() != ChartFontDefaultSize) SetSize(ChartFontDefaultSize);
+  OnChange = std::move(ChangedEvent);
+}
+
+TZadFont::~TZadFont() {
+  FPicture.reset();
+  FOutLine.reset();
+  FShadow.reset();
+  FGradient.reset();
+  FEmboss.reset();
+}
+
+void TZadFont::FontChanged() {
+  if (OnChange) OnChange(this);
+}
+
+void TZadFont::Assign(TPersistent* Source) {
+  if (auto* font = dynamic_cast<TZadFont*>(Source)) {
+    FDepth = font->FDepth;
+    SetEmboss(font->FEmboss.get());
+    SetGradient(font->FGradient.get());
+    FInterCharSize = font->FInterCharSize;
+    SetOutLine(font->FOutLine.get());
+    SetPicture(font->FPicture.get());
+    FQuality = font->FQuality;
+    SetShadow(font->FShadow.get());
+  }
+  TFont::Assign(Source);
+}
+
+void TZadFont::SetDepth(double Value) {
+  if (Value == FDepth) return;
+  FDepth = Value;
+  FontChanged();
+}
+
+void TZadFont::SetInterCharSize(int32_t Value) {
+  if (Value == FInterCharSize) return;
+  FInterCharSize = Value;
+  FontChanged();
+}
+
+void TZadFont::SetQuality(TZadFontQuality Value) {
+  if (Value == FQuality) return;
+  FQuality = Value;
+  FontChanged();
+}
+
+TZadShadow* TZadFont::Shadow() {
+  if (!FShadow) FShadow = std::make_unique<TZadShadow>(OnChange);
+  return FShadow.get();
+}
+
+void TZadFont::SetShadow(TZadShadow* Value) {
+  AssignEffect(FShadow, Value, [this] { return std::make_unique<TZadShadow>(OnChange); });
+}
+
+TZadEmboss* TZadFont::Emboss() {
+  if (!FEmboss) FEmboss = std::make_unique<TZadEmboss>(OnChange);
+  return FEmboss.get();
+}
+
+void TZadFont::SetEmboss(TZadEmboss* Value) {
+  AssignEffect(FEmboss, Value, [this] { return std::make_unique<TZadEmboss>(OnChange); });
+}
+
+TZadFontGradient* TZadFont::Gradient() {
+  if (!FGradient) FGradient = std::make_unique<TZadFontGradient>([this](TObject*) { FontChanged(); });
+  return FGradient.get();
+}
+
+void TZadFont::SetGradient(TZadFontGradient* Value) {
+  if (!Value) {
+    FGradient.reset();
+    return;
+  }
+  Gradient()->Assign(Value);
+}
+
+TChartHiddenPen* TZadFont::OutLine() {
+  if (!FOutLine) FOutLine = std::make_unique<TChartHiddenPen>(OnChange);
+  return FOutLine.get();
+}
+
+void TZadFont::SetOutLine(TChartHiddenPen* Value) {
+  AssignEffect(FOutLine, Value, [this] { return std::make_unique<TChartHiddenPen>(OnChange); });
+}
+
+TZadPicture* TZadFont::Picture() {
+  if (!FPicture) {
+    FPicture = std::make_unique<TZadPicture>();
+    FPicture->OnChange = [this](TObject*) { FontChanged(); };
+  }
+  return FPicture.get();
+}
+
+void TZadFont::SetPicture(TZadPicture* Value) {
+  if (!Value) {
+    FPicture.reset();
+    return;
+  }
+  Picture()->Assign(Value);
+}

@@ -153,7 +153,7 @@ class TZadCanvas3D : public TCanvas3D {
   void WithClearBrush(DrawOutline drawOutline);
   // A device font for the reference canvas's font at Size points, turned by
   // Escapement tenths of a degree.
-  HFONT CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTypeOnly);
+  virtual HFONT CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTypeOnly);
   // Draws Text at (X, Y) with the applied chart font's effects.
   void DrawChartText(int32_t X, int32_t Y, const String& Text);
   // Draws a shadow (Sign +1) or emboss (Sign -1) of Text; may move (X, Y).

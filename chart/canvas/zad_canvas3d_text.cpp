@@ -84,7 +84,7 @@ HFONT TZadCanvas3D::CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTy
 }
 
 void TZadCanvas3D::TextOut(int32_t X, int32_t Y, const String& Text) {
-  HDC dc = FCanvas->RealizedHandle();
+  HDC dc = Handle();
   TSelectedFont font(dc, CreateTextFont(FFont->Size(), FFont->Orientation(), false), ITextFont);
   DrawChartText(X, Y, Text);
 }
@@ -96,7 +96,7 @@ void TZadCanvas3D::RotateLabel(int32_t x, int32_t y, const String& St, double Ro
     return;
   }
   const int32_t size = ZoomsText() ? std::max(1, RoundInt(FFont->Size() * IZoomFactor)) : FFont->Size();
-  HDC dc = FCanvas->RealizedHandle();
+  HDC dc = Handle();
   TSelectedFont font(dc, CreateTextFont(size, RoundInt(RotDegree * 10), true), ITextFont);
   DrawChartText(x, y, St);
 }
@@ -113,7 +113,7 @@ void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text
 void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text, bool) {
   const TPoint p = Calculate3DPosition(x, y, z);
   const int32_t size = ZoomsText() ? std::max(1, RoundInt(FFont->Size() * IZoomFactor)) : FFont->Size();
-  HDC dc = FCanvas->RealizedHandle();
+  HDC dc = Handle();
   TSelectedFont font(dc, CreateTextFont(size, FFont->Orientation(), false), ITextFont);
   DrawChartText(p.x, p.y, Text);
 }

@@ -12,6 +12,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/picture.h"
+#include "platform/rtl/thread_locale.h"
 #include "platform/system/platform_profile.h"
 #include "platform/graphics/fonts.h"
 #include "platform/rtl/exceptions.h"
@@ -248,8 +249,12 @@ void TZadCanvas::ResetState() {
   FFont->SetColor(clBlack);
   FFont->SetStyle({});
   FFont->SetCharset(DEFAULT_CHARSET);
-  FFont->SetName(ChartFontDefaultName);
-  FFont->SetSize(ChartFontDefaultSize);
+  FFont->SetName(ChartFontDefaultName());
+  FFont->SetSize(ChartFontDefaultSize());
+  if (PRIMARYLANGID(GetThreadLocale()) == LANG_JAPANESE) {
+    const TFont classDefault;  // its height at the screen's pixels per inch
+    FFont->SetSize(-MulDiv(classDefault.Height(), 72, classDefault.PixelsPerInch()));
+  }
   TZadGradient defaults;
   Gradient()->Assign(&defaults);
   ITransp = 0;

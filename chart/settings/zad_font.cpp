@@ -4,9 +4,29 @@
 #include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_picture.h"
 #include "chart/settings/zad_shadow.h"
+#include "chart/messages/chart_messages.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/rtl/thread_locale.h"
 
-String ChartFontDefaultName = u"Arial";
-int32_t ChartFontDefaultSize = 8;
+String& ChartFontDefaultName() {
+  static String name;
+  return name;
+}
+
+int32_t& ChartFontDefaultSize() {
+  static int32_t size = 0;
+  return size;
+}
+
+void InitChartFontDefaults() {
+  constexpr char16_t kJapaneseFace[] = u"ＭＳ Ｐゴシック";
+  const bool japanese = PRIMARYLANGID(GetThreadLocale()) == LANG_JAPANESE;
+  ChartFontDefaultSize() = StrToIntDef(ChartMessage(cmDefaultFontSize), 8);
+  ChartFontDefaultName() = ChartMessage(cmDefaultFontName);
+  if (ChartFontDefaultSize() == 8 && japanese) ChartFontDefaultSize() = 9;
+  if (ChartFontDefaultName() == u"Arial" && japanese) ChartFontDefaultName() = kJapaneseFace;
+}
 
 namespace {
 
@@ -26,8 +46,8 @@ void AssignEffect(std::unique_ptr<T>& field, T* Value, Make make) {
 TZadFont::TZadFont(TNotifyEvent ChangedEvent) {
   SetColor(clBlack);
   SetCharset(DEFAULT_CHARSET);
-  SetName(ChartFontDefaultName);
-  if (Size() != ChartFontDefaultSize) SetSize(ChartFontDefaultSize);
+  SetName(ChartFontDefaultName());
+  if (Size() != ChartFontDefaultSize()) SetSize(ChartFontDefaultSize());
   OnChange = std::move(ChangedEvent);
 }
 
@@ -129,4 +149,39 @@ void TZadFont::SetPicture(TZadPicture* Value) {
     return;
   }
   Picture()->Assign(Value);
+}
+
+namespace {
+
+// A property of the base font with its own "stored" rule.
+TPropInfo BaseFontProperty(const TPropertyTable& base, const char16_t* name, std::function<bool(TZadFont&)> stored) {
+  TPropInfo info = *base.Find(name);
+  info.Default.reset();
+  info.Stored = [stored](TPersistent& font) { return stored(static_cast<TZadFont&>(font)); };
+  return info;
+}
+
+constexpr const char16_t* kQualityNames[] = {u"fqBest", u"fqNormal", u"fqDefault"};
+
+}  // namespace
+
+const TPropertyTable& TZadFont::PublishedProperties() const {
+  using P = TPropertyOf<TZadFont>;
+  using F = TZadFont;
+  const TPropertyTable& base = TFont::PublishedProperties();
+  static const TPropertyTable table(
+      base,
+      {BaseFontProperty(base, u"Charset", [](F& f) { return f.Charset() != DEFAULT_CHARSET; }),
+       BaseFontProperty(base, u"Color", [](F& f) { return f.Color() != f.IDefColor; }),
+       BaseFontProperty(base, u"Height", [](F& f) { return f.Size() != ChartFontDefaultSize(); }),
+       BaseFontProperty(base, u"Name", [](F& f) { return f.Name() != ChartFontDefaultName(); }),
+       BaseFontProperty(base, u"Style", [](F& f) { return !(f.Style() == f.IDefStyle); }),
+       P::Enumeration(u"Quality", &F::Quality, &F::SetQuality, kQualityNames,
+                      {.Default = static_cast<int64_t>(TZadFontQuality::fqBest)}),
+       P::Float(u"Depth", &F::Depth, &F::SetDepth),
+       P::Object(u"Emboss", &F::Emboss, &F::SetEmboss), P::Object(u"Gradient", &F::Gradient, &F::SetGradient),
+       P::Integer(u"InterCharSize", &F::InterCharSize, &F::SetInterCharSize, {.Default = 0}),
+       P::Object(u"OutLine", &F::OutLine, &F::SetOutLine), P::Object(u"Picture", &F::Picture, &F::SetPicture),
+       P::Object(u"Shadow", &F::Shadow, &F::SetShadow)});
+  return table;
 }

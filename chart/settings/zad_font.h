@@ -17,9 +17,13 @@ class TZadShadow;
 // How the canvas renders the glyphs: antialiased, not, or the system's choice.
 enum class TZadFontQuality { fqBest, fqNormal, fqDefault };
 
-// The chart's default font name and size.
-extern String ChartFontDefaultName;
-extern int32_t ChartFontDefaultSize;
+// The chart's default font name and size, set at start-up by
+// InitChartFontDefaults.
+String& ChartFontDefaultName();
+int32_t& ChartFontDefaultSize();
+// Takes the defaults from the message table: "8" and "Arial", or size 9 and
+// the Japanese UI face under a Japanese thread locale.
+void InitChartFontDefaults();
 
 class TZadFont : public TFont {
  public:
@@ -28,6 +32,9 @@ class TZadFont : public TFont {
   // From another chart font the effects (or their absence), spacing and
   // quality; then the base font's attributes with notification.
   void Assign(TPersistent* Source) override;
+  // The font's attributes, each stored when it differs from the chart's
+  // defaults, and the effect objects.
+  const TPropertyTable& PublishedProperties() const override;
 
   double Depth() const { return FDepth; }
   void SetDepth(double Value);
@@ -57,6 +64,7 @@ class TZadFont : public TFont {
   TZadCanvas* ICanvas = nullptr;
 
  protected:
+  // The colour and style that count as default in a form stream.
   TColor IDefColor = 0;
   TFontStyles IDefStyle;
 

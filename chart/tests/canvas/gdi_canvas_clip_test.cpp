@@ -56,7 +56,9 @@ TEST_F(GdiCanvasClip, TwoNarrowingsUndoneInTurn) {
     EXPECT_EQ(ClipBox(canvas), (TRect{2, 2, 15, 15}));
     canvas.UnClipRectangle();
     EXPECT_EQ(HasClip(canvas), clippedBefore);
-    if (clippedBefore) EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 18, 18}));
+    if (clippedBefore) {
+      EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 18, 18}));
+    }
     EXPECT_EQ(ClipRegionCount(), 0u);
   }
 }

@@ -90,7 +90,9 @@ bool HatchGapShowsBackground(TColor backColor) {
     back += c == backColor;
   }
   EXPECT_GT(red, 0);
-  if (backColor != clNone) EXPECT_EQ(back + red, 16);
+  if (backColor != clNone) {
+    EXPECT_EQ(back + red, 16);
+  }
   return blue > 0;
 }
 

@@ -83,6 +83,15 @@ class TZadCanvas : public TObject {
   virtual int32_t WideTextWidth(const String& St);
   virtual int32_t WideTextHeight(const String& St);
   virtual void ClipRectangle(const TRect& Rect);
+  // Narrows the clip to the rounded rectangle (device units, saving the
+  // previous clip).
+  virtual void ClipRectangle(const TRect& Rect, int32_t RoundX, int32_t RoundY);
+  // Narrows the clip to the ellipse in Rect, or combines it by exclusive-or
+  // when Inverted.
+  virtual void ClipEllipse(const TRect& Rect, bool Inverted);
+  // Narrows the clip to the polygon of the first NumPoints points, or removes
+  // the polygon from it when Exclude.
+  virtual void ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude);
   virtual void DoHorizLine(int32_t X0, int32_t X1, int32_t Y);
   virtual void DoVertLine(int32_t X, int32_t Y0, int32_t Y1);
   virtual void EraseBackground(const TRect& Rect);

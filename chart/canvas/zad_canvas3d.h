@@ -11,6 +11,7 @@
 
 class TBitmap;
 class TZadShadow;
+struct TGradientSteps;
 
 class TZadCanvas3D : public TCanvas3D {
  public:
@@ -70,6 +71,8 @@ class TZadCanvas3D : public TCanvas3D {
   // Selects the stock DC brush, whose colour is set per call, when the
   // system offers SetDCBrushColor.
   bool UseDCBrush() override;
+  // Shapes go back to the canvas's own brush after UseDCBrush.
+  void ReleaseDCBrush() { IDCBrushActive = false; }
   void Invalidate() override { FDirty = true; }
   void Draw(int32_t X, int32_t Y, TGraphic* Graphic) override;
   void StretchDraw(const TRect& Rect, TGraphic* Graphic) override;
@@ -87,7 +90,10 @@ class TZadCanvas3D : public TCanvas3D {
   void RoundRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3) override;
   void Polyline(const TPointArray& Points) override;
   void Polygon(const TPointArray& Points) override;
-  using TCanvas3D::GradientFill;
+  // Two-colour gradient over Rect: linear bands (at most 256), rings from the
+  // centre, a corner staircase, a diagonal sweep, or the radial fill.
+  void GradientFill(const TRect& Rect, TColor StartColor, TColor EndColor, TGradientDirection Direction,
+                    int32_t Balance, int32_t RadialX, int32_t RadialY) override;
   // Fills Rect with a gradient setting's colours (greys when monochrome),
   // direction and balance; a middle colour meets at the rectangle's middle.
   void GradientFill(TCustomZadGradient* Gradient, const TRect& Rect);
@@ -102,9 +108,6 @@ class TZadCanvas3D : public TCanvas3D {
   // Clipping: every narrowing saves the previous clip; UnClipRectangle puts
   // it back (or removes the clip when nothing was saved).
   void ClipRectangle(const TRect& Rect) override;
-  void ClipRectangle(const TRect& Rect, int32_t RoundX, int32_t RoundY);
-  void ClipEllipse(const TRect& Rect, bool Inverted);
-  void ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude);
   void ClipCube(const TRect& Rect, int32_t MinZ, int32_t MaxZ) override;
   void UnClipRectangle() override;
 
@@ -160,6 +163,8 @@ class TZadCanvas3D : public TCanvas3D {
   void DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, int32_t& Y, const String& Text);
   // The text's rectangle at (X, Y) moved for the horizontal alignment.
   TRect TextRectangle(int32_t X, int32_t Y, const String& Text);
+  // Lines from a corner sweeping to the opposite one in the step colours.
+  void DiagonalSweep(const TRect& Rect, const TGradientSteps& Steps, bool Up);
   // Whether the text's zoom applies (text zoom on and a zoom other than 1).
   bool ZoomsText() const;
 
@@ -167,6 +172,8 @@ class TZadCanvas3D : public TCanvas3D {
   bool FDirty = true;
   bool FMonochrome = false;
   HDC IFastLine = nullptr;
+  // UseDCBrush selected the DC brush: shapes fill with it.
+  bool IDCBrushActive = false;
   // The device font of the text being drawn.
   HFONT ITextFont = nullptr;
   bool FBufferedDisplay = true;

@@ -10,7 +10,11 @@
 #include "platform/graphics/gdi_paths.h"
 
 HDC TZadCanvas3D::Handle() { return FCanvas->Handle(); }
-HDC TZadCanvas3D::ShapeDC() { return FCanvas->PenAndBrushHandle(); }
+HDC TZadCanvas3D::ShapeDC() {
+  HDC dc = FCanvas->PenAndBrushHandle();
+  if (IDCBrushActive) SelectObject(dc, GetStockObject(DC_BRUSH));
+  return dc;
+}
 TColor TZadCanvas3D::BackColor() { return static_cast<TColor>(GetBkColor(Handle())); }
 void TZadCanvas3D::SetBackColor(TColor Value) { SetBkColor(Handle(), static_cast<COLORREF>(ColorToRGB(Value))); }
 TCanvasBackMode TZadCanvas3D::BackMode() { return static_cast<TCanvasBackMode>(GetBkMode(Handle())); }
@@ -31,6 +35,7 @@ void TZadCanvas3D::QuickLineTo(int32_t X, int32_t Y) {
 bool TZadCanvas3D::UseDCBrush() {
   if (!SetDCBrushColorEntry()) return false;
   SelectObject(Handle(), GetStockObject(DC_BRUSH));
+  IDCBrushActive = true;
   return true;
 }
 

@@ -3,11 +3,14 @@
 // a colour gradient. The chart canvas keeps one of its own; a part that wants
 // a gradient fill copies its setting into the canvas's and fills.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "chart/canvas/canvas_types.h"
 #include "platform/graphics/graphics_objects.h"
 
+class TBitmap;
+class TCanvas3D;
 class TSubGradient;
 
 class TCustomZadGradient : public TPersistent {
@@ -43,6 +46,19 @@ class TCustomZadGradient : public TPersistent {
   // Copies Value (with its transparency) into the own sub-gradient.
   void SetSubGradient(TSubGradient* Value);
   bool HasSubGradient() const { return FSub != nullptr; }
+
+  // Fills Rect (rounded by RoundRectSize when it is 1 or more); a gradient
+  // with an Angle is drawn through a bitmap turned by GradientRotateHook.
+  void Draw(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize = 0);
+  // Fills the polygon P, first projected at depth Z when Is3D.
+  void Draw(TCanvas3D* Canvas, TPointArray& P, int32_t Z, bool Is3D);
+  // Fills the four points without outline.
+  void Draw(TCanvas3D* Canvas, TFourPoints& P);
+  // Fills the four points projected at depth Z without outline.
+  void Draw(TCanvas3D* Canvas, TFourPoints& P, int32_t Z);
+  // Ellipses from the rim (EndColor) to the centre (StartColor), at most 256,
+  // the centre moved by RadialX and RadialY; clipped to Rect.
+  void DrawRadial(TCanvas3D* Canvas, const TRect& Rect);
   const TNotifyEvent& Changed() const { return IChanged; }
   void SetChanged(TNotifyEvent Value) { IChanged = std::move(Value); }
 
@@ -67,6 +83,7 @@ class TCustomZadGradient : public TPersistent {
   const TPropertyTable& GradientProperties() const;
 
  private:
+  void DrawRotated(TCanvas3D* Canvas, const TRect& Rect);
   int32_t FAngle = 0;
   int32_t FBalance = 50;
   TGradientDirection FDirection = gdTopBottom;
@@ -80,6 +97,11 @@ class TCustomZadGradient : public TPersistent {
   TNotifyEvent IChanged;
   bool IHasMiddle = false;
 };
+
+// Turns a bitmap by the gradient's Angle; empty until the bitmap filters
+// install it, and a rotated gradient then draws unrotated.
+using TGradientRotateHook = std::function<void(TCustomZadGradient* Gradient, TBitmap* Bitmap)>;
+TGradientRotateHook& GradientRotateHook();
 
 class TZadGradient : public TCustomZadGradient {
  public:

@@ -175,12 +175,13 @@ void TZadCanvas3D::GradientFill(const TRect& Rect, TColor StartColor, TColor End
       int32_t j = 0;
       int32_t y = y0;
       bool columnsDone = false;
-      while (!(i == W && j == H)) {
+      while (true) {
         paintStep(i + j, n);
         if (!columnsDone) {
           Band(dc, r.Left + i - 1, std::min(y, y0), 1, std::abs(y - y0));
           columnsDone = i == W;
         }
+        if (i == W && j == H) break;
         if (j < H) {
           ++j;
           Band(dc, r.Left, fromTop ? y : y - 1, i, 1);

@@ -23,7 +23,8 @@ TGradientRotateHook& GradientRotateHook() {
 }
 
 void TCustomZadGradient::Draw(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize) {
-  if (FAngle != 0) {
+  // Without a rotation routine a turned gradient draws unrotated.
+  if (FAngle != 0 && GradientRotateHook()) {
     DrawRotated(Canvas, Rect);
     return;
   }

@@ -222,4 +222,31 @@ TEST(GdiCanvasText, PictureFillsTheGlyphsOnly) {
   EXPECT_EQ(canvas.At(box.Left, box.Top + 2), clLime);
 }
 
+TEST(GdiCanvasText, GradientFillsTheGlyphsOrTheirWidenedOutline) {
+  int32_t filled = 0;
+  for (bool outline : {false, true}) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    TZadFontGradient* gradient = sharp.font.Gradient();
+    gradient->SetVisible(true);
+    gradient->SetStartColor(clLime);
+    gradient->SetEndColor(clLime);
+    gradient->SetOutline(outline);
+    sharp.font.OutLine()->Show();
+    sharp.font.OutLine()->SetColor(clRed);
+    UseChartFont(canvas, sharp.font);
+    canvas.TextOut(10, 10, u"O");
+    const int32_t lime = CountColour(canvas, 80, 60, clLime);
+    EXPECT_GT(lime, 20) << outline;
+    EXPECT_EQ(CountColour(canvas, 80, 60, clBlack), 0) << outline;
+    // The outline pen strokes the glyphs only when the gradient fills their interiors.
+    EXPECT_EQ(CountColour(canvas, 80, 60, clRed) > 0, !outline) << outline;
+    if (outline) {
+      EXPECT_NE(lime, filled);
+    } else {
+      filled = lime;
+    }
+  }
+}
+
 }  // namespace

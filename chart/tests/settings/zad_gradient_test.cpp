@@ -107,7 +107,7 @@ TEST(ZadGradient, RadialFillDrawsUpToTwoHundredFiftySixEllipses) {
   struct Case {
     int32_t width, height, ellipses;
   };
-  for (const Case& c : {Case{10, 4, 11}, Case{11, 4, 11}, Case{1000, 1000, 256}}) {
+  for (const Case& c : {Case{10, 4, 11}, Case{11, 4, 11}, Case{1000, 4, 256}}) {
     TEllipseCounter canvas(c.width, c.height);
     canvas.GradientFill({0, 0, c.width, c.height}, clRed, clBlue, gdRadial, 50, 0, 0);
     EXPECT_EQ(canvas.Count, c.ellipses) << c.width << " x " << c.height;

@@ -97,9 +97,9 @@ std::unique_ptr<TBaseRecord> CheckedRecord(std::unique_ptr<TBaseRecord> aRecord,
   return aRecord;
 }
 
-bool IsRowCol(const TBaseRecord* aRecord) { return dynamic_cast<const TBaseRowColRecord*>(aRecord); }
-bool IsCell(const TBaseRecord* aRecord) { return dynamic_cast<const TCellRecord*>(aRecord); }
-bool IsShrFmla(const TBaseRecord* aRecord) { return dynamic_cast<const TShrFmlaRecord*>(aRecord); }
+bool IsRowCol(const TBaseRecord* aRecord) { return RecordAs<TBaseRowColRecord>(aRecord); }
+bool IsCell(const TBaseRecord* aRecord) { return RecordAs<TCellRecord>(aRecord); }
+bool IsShrFmla(const TBaseRecord* aRecord) { return RecordAs<TShrFmlaRecord>(aRecord); }
 
 // Binary search over a sorted list by a key of its items; nil items sort last.
 template <class List, class KeyOf>

@@ -59,7 +59,7 @@ int64_t TBaseRowColList::TotalRangeSize(const TXlsCellRange& CellRange) {
 }
 
 std::unique_ptr<TBaseRowColRecord> TBaseRowColList::CopyOf(const TBaseRowColRecord& aRecord, bool OnlyFormulas) {
-  if (OnlyFormulas && !dynamic_cast<const TFormulaRecord*>(&aRecord)) return nullptr;
+  if (OnlyFormulas && !RecordAs<TFormulaRecord>(&aRecord)) return nullptr;
   std::unique_ptr<TBaseRecord> copy = aRecord.DoCopyTo();
   return std::unique_ptr<TBaseRowColRecord>(static_cast<TBaseRowColRecord*>(copy.release()));
 }

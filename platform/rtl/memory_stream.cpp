@@ -43,12 +43,20 @@ void TMemoryStream::Resize(int64_t size) {
   SetPointer(FData.data(), size);
 }
 
+// Bytes that land past the end are appended, so growing never zero-fills
+// what is written at once; only a gap before the position gets zeros.
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   if (FPosition < 0 || count <= 0) return 0;
   const int64_t end = FPosition + count;
   if (end > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
-  if (end > Size()) Resize(end);
-  std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+  if (FPosition > Size()) Resize(FPosition);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  const int64_t inPlace = std::min(count, Size() - FPosition);
+  if (inPlace > 0) std::memcpy(FData.data() + FPosition, bytes, static_cast<size_t>(inPlace));
+  if (inPlace < count) {
+    FData.insert(FData.end(), bytes + inPlace, bytes + count);
+    SetPointer(FData.data(), end);
+  }
   FPosition = end;
   return count;
 }

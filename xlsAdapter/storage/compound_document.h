@@ -218,6 +218,8 @@ class TOle2File : public TObject {
   uint32_t CopyChain(TStream& output, uint32_t start, int64_t size, int64_t outputStart,
                      std::vector<uint32_t>& newFAT);
   void WriteZeros(int64_t count);
+  // Hands the bytes gathered by the Write calls to the output in one block.
+  void FlushPending();
 
   TStream* FStream;
   String FFileName;
@@ -232,4 +234,7 @@ class TOle2File : public TObject {
   bool PreparedForWrite = false;
   bool Finished = false;
   int64_t DIRStartPos = 0;
+  // The stream's bytes not yet written to the output: records are gathered
+  // here and reach the output stream in large blocks.
+  std::vector<uint8_t> FPending;
 };

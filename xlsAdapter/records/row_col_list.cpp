@@ -27,6 +27,11 @@ void TBaseRowColList::AddRecord(std::unique_ptr<TBaseRowColRecord> aRecord, int3
   Items(aRow)->Add(std::move(aRecord));
 }
 
+void TBaseRowColList::ReserveRow(int32_t aRow, int32_t aCount) {
+  while (Count() <= aRow) Add(ListClass());
+  Items(aRow)->Reserve(aCount);
+}
+
 void TBaseRowColList::CopyFrom(const TBaseRowColList& aList) {
   if (&aList == this) return;
   for (const auto& source : aList.FList) {

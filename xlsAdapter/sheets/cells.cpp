@@ -30,7 +30,13 @@ void TCells::CopyFrom(const TCells& aList) {
 
 void TCells::AddRow(std::unique_ptr<TRowRecord> aRecord) { FRowList.AddRecord(std::move(aRecord)); }
 
+// The first cell of a row read from a file makes room for as many cells as
+// the row's ROW record spans, so the row's list is allocated once.
 void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  if ((aRow >= FCellList.Count() || FCellList.Items(aRow)->Count() == 0) && FRowList.HasRow(aRow)) {
+    const TRowRecord* row = FRowList.Items(aRow);
+    FCellList.ReserveRow(aRow, std::min<int32_t>(row->MaxCol() - row->MinCol(), WholeSheetRange.Right + 1));
+  }
   FCellList.AddRecord(std::move(aRecord), aRow);
 }
 

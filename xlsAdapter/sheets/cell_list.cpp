@@ -89,6 +89,12 @@ void TCellList::GetValueX2(int32_t Row, int32_t Col, TXlsCellValue& V, TRTFRunLi
   RTFRuns = text.RTFRuns;
 }
 
+Variant TCellList::CellValue(int32_t Row, int32_t Col) const {
+  CheckRowAndCol(Row, Col);
+  TCellRecord* cell = FindCell(Row, Col);
+  return cell ? cell->GetValue() : Variant();
+}
+
 TXlsCellValue TCellList::Value(int32_t Row, int32_t Col) {
   TXlsCellValue value;
   TRTFRunList runs;

@@ -66,9 +66,12 @@ TXlsCellRange TCells::CalcUsedRange() const {
     maxCol = std::max<int32_t>(maxCol, FRowList.Items(r)->MaxCol());
   }
   // Cells past their row's stored bounds (a damaged file) are still written.
+  // A sorted row's last cell has its highest column.
   for (int32_t r = 0; r < FCellList.Count(); ++r) {
     const TCellRecordList* rowList = FCellList.Items(r);
-    for (int32_t i = 0; i < rowList->Count(); ++i) maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
+    const int32_t first = rowList->Sorted() ? std::max(rowList->Count() - 1, 0) : 0;
+    for (int32_t i = first; i < rowList->Count(); ++i)
+      maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
   }
   // Columns past the sheet's last one (a damaged file) are neither counted nor written.
   range.Right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);

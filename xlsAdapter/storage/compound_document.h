@@ -155,6 +155,7 @@ class TSectorBuffer : public TObject {
   TStream& FStream;
   std::vector<uint8_t> FData;
   int64_t FSectorId = -1;
+  int64_t FKnownSize = 0;
 };
 
 // No decryption exists: the engine reads and writes every byte as it stands

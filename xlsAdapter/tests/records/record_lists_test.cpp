@@ -104,8 +104,11 @@ TEST(BaseRowColRecordList, AppendingInColumnOrderNeedsNoSort) {
     EXPECT_EQ(list.Sorted(), c.sorted) << c.columns.size();
     int32_t index = -1;
     list.Find(0, index);
-    for (int32_t i = 1; i < list.Count(); ++i)
-      if (list.Items(i)) EXPECT_LE(list.Items(i - 1)->Column(), list.Items(i)->Column());
+    for (int32_t i = 1; i < list.Count(); ++i) {
+      if (list.Items(i)) {
+        EXPECT_LE(list.Items(i - 1)->Column(), list.Items(i)->Column());
+      }
+    }
   }
 }
 

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/Section.h"
+#include "app/SimulationInputSource.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/random.h"
 
@@ -120,6 +122,15 @@ struct TSimulationInput {
   std::vector<TSpeciesRun> Runs;
   std::vector<TLink> Links;
 };
+
+// An input and what it was read from.
+struct TSectionlist::TReadInput {
+  TSimulationInputSource Source;
+  TSimulationInput Input;
+};
+
+TSectionlist::TSectionlist() = default;
+TSectionlist::~TSectionlist() = default;
 
 float SurvivalFactor(float b, float m) {
   if (m > 0) return RoundToSingle((1.0L - b) * m + b);
@@ -266,16 +277,25 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   return input;
 }
 
+const TSimulationInput& TSectionlist::SimulationInput() {
+  if (!FReadInput || !FReadInput->Source.Matches(FSections, FormatSettings)) {
+    FReadInput.reset();
+    TSimulationInput input = ReadSimulationInput();
+    FReadInput = std::make_unique<TReadInput>(TReadInput{{FSections, FormatSettings}, std::move(input)});
+  }
+  return FReadInput->Input;
+}
+
 void TSectionlist::ClearResults() {
   for (const auto& section : FSections)
     for (const auto& species : section->Specieslist()->Species())
       while (species->ResultList().size() > 1) species->ResultList().pop_back();
 }
 
-void TSectionlist::SimulateYears() { SimulateYears(ReadSimulationInput()); }
+void TSectionlist::SimulateYears() { SimulateYears(SimulationInput()); }
 
 void TSectionlist::RunSimulation() {
-  const TSimulationInput input = ReadSimulationInput();
+  const TSimulationInput& input = SimulationInput();
   // The previous run's years are kept aside until the new run has succeeded.
   std::vector<std::pair<TCycleresultsList*, TCycleresultsList>> previous;
   for (const auto& section : FSections)

@@ -41,8 +41,9 @@ constexpr int32_t kLastSubadultClass = 2;
 // R(x): the nearest whole number, halves to even, held within the 32-bit
 // range. NaN raises the runtime's invalid-operation error.
 int32_t R(long double x) {
-  constexpr long double kWithinRounding = 2147483648.0L * 4;  // far beyond the 32-bit range, well inside 64 bits
-  if (x > -kWithinRounding && x < kWithinRounding) return SaturatedCount(Round(x));
+  // Below this magnitude x rounds into the 32-bit range; NaN fails the test.
+  constexpr long double kRoundsIntoCounts = 2147483647.5L;
+  if (std::fabs(x) < kRoundsIntoCounts) return RoundWithin32Bits(x);
   if (std::isnan(x)) RaiseInvalidOp();
   return x > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
 }

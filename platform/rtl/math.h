@@ -23,6 +23,17 @@ inline int64_t Round(long double value) {
   return static_cast<int64_t>(std::nearbyint(value));
 #endif
 }
+// Round for a value the caller knows to round into the 32-bit range
+// (|value| < 2^31 - 0.5): the one conversion without any check.
+inline int32_t RoundWithin32Bits(long double value) {
+#if defined(__x86_64__) || defined(__i386__)
+  int32_t result;
+  __asm__("fistpl %0" : "=m"(result) : "t"(value) : "st");
+  return result;
+#else
+  return static_cast<int32_t>(std::nearbyint(value));
+#endif
+}
 // Drops the fraction. Raises EInvalidOp like Round.
 int64_t Trunc(long double value);
 long double Frac(long double value);

@@ -32,6 +32,10 @@ struct TYearCounts {
   int32_t WW[kClassesPerRecord] = {};  // migration balance
   int32_t D[kClassesPerRecord] = {};   // passage
   int32_t AdultMore = 0;
+  // The year's totals once predation has taken its share.
+  int32_t Subadults = 0;
+  int32_t Adults = 0;
+  double Biomass = 0;
 };
 
 namespace {
@@ -46,6 +50,16 @@ int32_t R(long double x) {
   if (std::fabs(x) < kRoundsIntoCounts) return RoundWithin32Bits(x);
   if (std::isnan(x)) RaiseInvalidOp();
   return x > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+}
+
+// R(x) as an extended value, for a sum that goes on: adding and taking away
+// 1.5 * 2^63 rounds x to a whole number in the default mode (halves to even)
+// without leaving the extended registers, as the sum's last bit is worth 1.
+long double RWhole(long double x) {
+  constexpr long double kRoundsIntoCounts = 2147483647.5L;
+  constexpr long double kRoundingShift = 13835058055282163712.0L;
+  if (std::fabs(x) < kRoundsIntoCounts) return (x + kRoundingShift) - kRoundingShift;
+  return R(x);
 }
 
 // Per-cent value of a weir key as a single-precision share.
@@ -391,8 +405,10 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
       e = Quotient(run.SpawningAdults, adults);
       if (e > 1) e = 1;
     }
+    long double eggs = C(r, 0);  // whole after every class
     for (int32_t k = run.MaxAge - 1; k >= run.FirstAdultClass; --k)
-      SetC(r, 0, R(C(r, 0) + static_cast<long double>(C(r, k)) * run.Reproduction[k] * e));
+      eggs = RWhole(eggs + static_cast<long double>(C(r, k)) * run.Reproduction[k] * e);
+    SetC(r, 0, static_cast<int32_t>(eggs));
     SetC(r, 0, R(static_cast<long double>(C(r, 0)) * eggSurvival));
     if (floodEggs) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalEggs));
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
@@ -451,12 +467,20 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
         q = Quotient(adults - static_cast<long double>(run.PredationAdults), adults);
       ScaleAdults(run, r, q);
     }
-    FNumberSubadult = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
-    FNumberAdult = SaturatedCount(Adults(run, r));
-    double biomass = 0;
-    for (int32_t k = 0; k < run.MaxAge; ++k)
-      biomass = static_cast<double>(biomass + static_cast<long double>(C(r, k)) * run.Weight[k]);
+    FNumberSubadult = r->Subadults = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
+    FNumberAdult = r->Adults = SaturatedCount(Adults(run, r));
+  }
+  // The biomass of every species, class by class: each species' sum keeps its
+  // order, and the species' sums, side by side, do not wait on one another.
+  for (TYearCounts& r : counts) r.Biomass = 0;
+  for (int32_t k = 0; k < kClassesPerRecord; ++k)
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (k < runs[i].MaxAge)
+        counts[i].Biomass =
+            static_cast<double>(counts[i].Biomass + static_cast<long double>(C(&counts[i], k)) * runs[i].Weight[k]);
 
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const TYearCounts* r = &counts[i];
     auto record = std::make_unique<TResults>(kClassesPerRecord);
     record->SetIsImpactFloodEgg(floodEggs);
     record->SetIsImpactFloodLarve(floodLarvae);
@@ -466,9 +490,9 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
       record->SetResult_SpeciesDurchPerAge(k, D(r, k));
     }
     record->SetCountAdultMore(r->AdultMore);
-    record->SetCountSubadult(FNumberSubadult);
-    record->SetCountAdult(FNumberAdult);
-    record->SetSumOfWeight(biomass);
-    run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
+    record->SetCountSubadult(r->Subadults);
+    record->SetCountAdult(r->Adults);
+    record->SetSumOfWeight(r->Biomass);
+    runs[i].Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
   }
 }

@@ -45,9 +45,9 @@ constexpr int32_t kLastSubadultClass = 2;
 // R(x): the nearest whole number, halves to even, held within the 32-bit
 // range. NaN raises the runtime's invalid-operation error.
 int32_t R(long double x) {
-  // Below this magnitude x rounds into the 32-bit range; NaN fails the test.
-  constexpr long double kRoundsIntoCounts = 2147483647.5L;
-  if (std::fabs(x) < kRoundsIntoCounts) return RoundWithin32Bits(x);
+  // One conversion; -2^31 also stands for "out of range or NaN" and is looked at again.
+  const int32_t rounded = RoundWithin32Bits(x);
+  if (rounded != std::numeric_limits<int32_t>::min()) return rounded;
   if (std::isnan(x)) RaiseInvalidOp();
   return x > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
 }

@@ -23,15 +23,18 @@ inline int64_t Round(long double value) {
   return static_cast<int64_t>(std::nearbyint(value));
 #endif
 }
-// Round for a value the caller knows to round into the 32-bit range
-// (|value| < 2^31 - 0.5): the one conversion without any check.
+// Round into the 32-bit range with one conversion and no check: a value that
+// does not round into it, and NaN, give -2^31 (the processor's "integer
+// indefinite"), which the caller tells apart from a true -2^31 by the value.
 inline int32_t RoundWithin32Bits(long double value) {
 #if defined(__x86_64__) || defined(__i386__)
   int32_t result;
   __asm__("fistpl %0" : "=m"(result) : "t"(value) : "st");
   return result;
 #else
-  return static_cast<int32_t>(std::nearbyint(value));
+  const long double rounded = std::nearbyint(value);
+  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) return INT32_MIN;
+  return static_cast<int32_t>(rounded);
 #endif
 }
 // Drops the fraction. Raises EInvalidOp like Round.

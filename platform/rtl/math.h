@@ -49,9 +49,10 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator);
 // The value rounded to single precision; EOverflow beyond the single range,
 // EInvalidOp for NaN.
 inline float RoundToSingle(long double value) {
-  if (std::isnan(value)) RaiseInvalidOp();
   const float rounded = static_cast<float>(value);
-  if (std::isinf(rounded) && !std::isinf(value)) RaiseOverflow();
+  if (std::isfinite(rounded)) return rounded;
+  if (std::isnan(value)) RaiseInvalidOp();
+  if (!std::isinf(value)) RaiseOverflow();
   return rounded;
 }
 

@@ -327,6 +327,27 @@ void TSectionlist::RunSimulation() {
     for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
     throw;
   }
+  // The replaced years' records take the next run's years of the same number.
+  for (auto& [results, years] : previous)
+    for (auto& entry : years) {
+      const int32_t number = entry->Cyclevalue();
+      if (number < 1 || number > FYearsOfSimulation) continue;
+      if (FSpareYears.size() <= static_cast<size_t>(number)) FSpareYears.resize(static_cast<size_t>(number) + 1);
+      FSpareYears[static_cast<size_t>(number)].push_back(std::move(entry));
+    }
+}
+
+std::unique_ptr<TCycleresults> TSectionlist::NewYearRecord(int32_t year) {
+  while (static_cast<size_t>(year) < FSpareYears.size() && !FSpareYears[static_cast<size_t>(year)].empty()) {
+    std::unique_ptr<TCycleresults> spare = std::move(FSpareYears[static_cast<size_t>(year)].back());
+    FSpareYears[static_cast<size_t>(year)].pop_back();
+    // Only a record just as a run makes it: every field is written again.
+    const TResults* results = spare->CycleResults();
+    if (spare->Cycleunit() == u"Year" && results != nullptr && results->Result_CountOfAges() == kClassesPerRecord &&
+        results->Result_CountWWOfAges() == kClassesPerRecord && results->Result_CountDurchOfAges() == kClassesPerRecord)
+      return spare;
+  }
+  return std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
 }
 
 void TSectionlist::SimulateYears(const TSimulationInput& input) {
@@ -481,7 +502,8 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
 
   for (size_t i = 0; i < runs.size(); ++i) {
     const TYearCounts* r = &counts[i];
-    auto record = std::make_unique<TResults>(kClassesPerRecord);
+    std::unique_ptr<TCycleresults> entry = NewYearRecord(year);
+    TResults* record = entry->CycleResults();
     record->SetIsImpactFloodEgg(floodEggs);
     record->SetIsImpactFloodLarve(floodLarvae);
     for (int32_t k = 0; k < kClassesPerRecord; ++k) {
@@ -493,6 +515,6 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
     record->SetCountSubadult(r->Subadults);
     record->SetCountAdult(r->Adults);
     record->SetSumOfWeight(r->Biomass);
-    runs[i].Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
+    runs[i].Species->ResultList().push_back(std::move(entry));
   }
 }

@@ -630,3 +630,46 @@ TEST_F(SimulationTest, ARunReadsWhatChangedSinceTheRunBefore) {
     EXPECT_NE(AllCounts(changedBetween), before) << change.name;  // the change matters
   }
 }
+
+// Every field of every year of both sections' species.
+std::vector<double> AllFields(const TwoSections& river) {
+  std::vector<double> fields;
+  for (const TSection* section : {river.upstream, river.downstream})
+    for (const auto& species : section->Specieslist()->Species())
+      for (const auto& year : species->ResultList()) {
+        const TResults& r = *year->CycleResults();
+        fields.insert(fields.end(), {double(year->Cyclevalue()), double(r.Result_CountOfAges()), double(r.CountAdult()),
+                                     double(r.CountSubadult()), double(r.CountAdultMore()),
+                                     double(r.IsImpactFloodEgg()), double(r.IsImpactFloodLarve()), r.SumOfWeight()});
+        for (int32_t k = 0; k < r.Result_CountOfAges(); ++k)
+          fields.insert(fields.end(),
+                        {double(r.GetResult_SpeciesCountPerAge(k)), double(r.GetResult_SpeciesWWPerAge(k)),
+                         double(r.GetResult_SpeciesDurchPerAge(k))});
+      }
+  return fields;
+}
+
+// Run after run on one river (the records of replaced years are written again
+// by later runs) gives what a new river gives for the same settings, whatever
+// the number of years.
+TEST_F(SimulationTest, RunAfterRunGivesWhatAFreshRiverGives) {
+  const KeyValues rates = {{u"p_ad_ww_up", u"20"}, {u"p_ad_Coeff_up", u"60"}, {u"p_larv_ww_down", u"10"}};
+  TwoSections reused(true, rates);
+  const struct {
+    int32_t years;
+    float variability;
+    uint32_t seed;
+  } runs[] = {{5, 0.2f, 1}, {4, 0.5f, 2}, {6, 0.3f, 3}, {6, 0.9f, 4}, {2, 0.1f, 5}};
+  for (const auto& run : runs) {
+    TwoSections fresh(true, rates);
+    for (TwoSections* river : {&reused, &fresh}) {
+      river->list.SetYearsOfSimulation(run.years);
+      river->list.SetEnvironmentalVariabilty(run.variability);
+      river->list.SetFloodProbabilityEggs(0.3f);
+      RandSeed = run.seed;
+      river->list.RunSimulation();
+    }
+    EXPECT_EQ(AllFields(reused), AllFields(fresh)) << run.seed;
+    EXPECT_EQ(reused.upstream->Specieslist()->Species()[0]->ResultList().size(), size_t(run.years) + 1);
+  }
+}

@@ -182,7 +182,7 @@ void ScaleAdults(const TSpeciesRun& run, TYearCounts* r, float g) {
 // Upward migration over a weir: the attempts (× wander) leave the downstream
 // record's balance WW, the passage (× wander × pass) its count D; both arrive
 // in the upstream record.
-void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pass) {
+inline void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pass) {
   const long double count = C(s, k);
   const int32_t attempts = R(count * wander);
   const int32_t passed = R(count * wander * pass);
@@ -194,7 +194,7 @@ void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pa
 
 // Downward migration: the migrants leave the upstream record's balance, the
 // survivors of the passage arrive in the downstream record's passage.
-void MigrateDown(TYearCounts* u, TYearCounts* s, int32_t k, float wander, float pass) {
+inline void MigrateDown(TYearCounts* u, TYearCounts* s, int32_t k, float wander, float pass) {
   const long double count = C(u, k);
   AddWW(u, k, -int64_t{R(count * wander)});
   AddD(s, k, R(count * wander * pass));

@@ -3,6 +3,7 @@
 // the display fonts); at the end each is undone in reverse order.
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
+#include "chart/canvas/system_entry_points.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/settings/zad_font.h"
 
@@ -16,6 +17,7 @@ struct TChartModules {
   }
   ~TChartModules() {
     RemoveDisplayFonts();
+    FreeAlphaBlend();
     FreeClipRegions();
     ChartFontDefaultName().clear();
     DoneChartMessages();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/canvas/zad_blend.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
@@ -101,6 +102,19 @@ void TZadCanvas::AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackCol
     Gradient()->Assign(ABrush->Gradient());
   else
     Gradient()->SetVisible(false);
+}
+
+TZadBlend* TZadCanvas::BeginBlending(const TRect& R, TZadTransparency Transparency) {
+  ITransp = Transparency & 0x7F;
+  return new TZadBlend(this, R);
+}
+
+void TZadCanvas::EndBlending(TZadBlend* Blend) {
+  if (Blend) {
+    std::unique_ptr<TZadBlend> owned(Blend);
+    owned->DoBlend(ITransp);
+  }
+  ITransp = 0;
 }
 
 void TZadCanvas::AssignVisiblePenColor(TPen* APen, TColor AColor) {
@@ -281,8 +295,8 @@ TPointArray TZadCanvas::GetArrowPoints(double ArrowPercent, TPoint FromPoint, TP
   const double w = ArrowWidth * ArrowPercent * 0.005;
   const double half = ArrowWidth / 2.0;
   auto back = [&](double u, double v) { return TPoint{RoundInt(u * c + v * s), RoundInt(-u * s + v * c)}; };
-  return {back(uTail, v0 + w), back(uTail, v0 - w), back(uBase, v0 - w), back(uBase, v0 - half),
-          ToPoint,             back(uBase, v0 + half), back(uBase, v0 + w)};
+  return {back(uTail, v0 + w),    back(uTail, v0 - w), back(uBase, v0 - w), back(uBase, v0 - half), ToPoint,
+          back(uBase, v0 + half), back(uBase, v0 + w)};
 }
 
 void TZadCanvas::Arrow(bool Filled, double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "chart/canvas/zad_blend.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
@@ -102,6 +103,13 @@ void TZadCanvas::AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackCol
     Gradient()->Assign(ABrush->Gradient());
   else
     Gradient()->SetVisible(false);
+}
+
+void TZadCanvas::TextOut(int32_t X, int32_t Y, const String& Text, bool AllowHtml) {
+  if (AllowHtml)
+    ChartMarkupTextOut(this, X, Y, Text);
+  else
+    TextOut(X, Y, Text);
 }
 
 TZadBlend* TZadCanvas::BeginBlending(const TRect& R, TZadTransparency Transparency) {

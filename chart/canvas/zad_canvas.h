@@ -128,6 +128,8 @@ class TZadCanvas : public TObject {
   // Puts pen, brush, font and device settings back to their defaults.
   void ResetState();
   void AssignVisiblePen(TPen* APen) { AssignVisiblePenColor(APen, APen->Color()); }
+  // Text through the chart text mark-up when AllowHtml, otherwise plain.
+  void TextOut(int32_t X, int32_t Y, const String& Text, bool AllowHtml);
   // Takes AFont's attributes (zoomed), spacing and gradient for the text
   // that follows, and remembers it for its effects.
   void AssignFont(TZadFont* AFont);

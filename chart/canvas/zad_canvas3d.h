@@ -104,6 +104,7 @@ class TZadCanvas3D : public TCanvas3D {
 
   // Text with the chart font's effects.
   void TextOut(int32_t X, int32_t Y, const String& Text) override;
+  using TZadCanvas::TextOut;
   void RotateLabel(int32_t x, int32_t y, const String& St, double RotDegree) override;
   void RotateLabel3D(int32_t x, int32_t y, int32_t z, const String& St, double RotDegree) override;
   void TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text) override;

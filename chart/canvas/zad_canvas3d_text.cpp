@@ -6,6 +6,7 @@
 
 #include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
 #include "chart/settings/zad_gradient.h"
@@ -107,12 +108,15 @@ void TZadCanvas3D::RotateLabel3D(int32_t x, int32_t y, int32_t z, const String& 
 
 void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text) { TextOut3D(x, y, z, Text, false); }
 
-void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text, bool) {
+void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text, bool AllowHTML) {
   const TPoint p = Calculate3DPosition(x, y, z);
   const int32_t size = ZoomsText() ? std::max(1, RoundInt(FFont->Size() * IZoomFactor)) : FFont->Size();
   HDC dc = Handle();
   TSelectedFont font(dc, CreateTextFont(size, FFont->Orientation(), false), ITextFont);
-  DrawChartText(p.x, p.y, Text);
+  if (AllowHTML)
+    ChartMarkupTextOut(this, p.x, p.y, Text);
+  else
+    DrawChartText(p.x, p.y, Text);
 }
 
 TRect TZadCanvas3D::TextRectangle(int32_t X, int32_t Y, const String& Text) {

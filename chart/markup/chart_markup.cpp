@@ -152,8 +152,8 @@ class TMarkupLayout {
 
   void PushFont() {
     TFont* font = Font();
-    ChartMarkupFontStack().push_back(u"<FONT size=" + IntToStr(font->Size()) + u" name=" + font->Name() +
-                                     u" color=" + IntToStr(static_cast<int32_t>(font->Color())) + u" weight=" +
+    ChartMarkupFontStack().push_back(u"<FONT size=" + IntToStr(font->Size()) + u" name=" + font->Name() + u" color=" +
+                                     IntToStr(static_cast<int32_t>(font->Color())) + u" weight=" +
                                      StyleWords(font->Style()) + u">");
     FPushed = true;
   }

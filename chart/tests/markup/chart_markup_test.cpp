@@ -172,9 +172,9 @@ TEST_F(ChartMarkup, MissingImageIsABoxWithARedCross) {
   TRecordingCanvas canvas;
   ChartMarkupTextOut(&canvas, 10, 10, u"<IMG width=20 height=10>");
   const TColor red = 0x0000FF;
-  EXPECT_EQ(canvas.At(10, 10), red);   // corner
-  EXPECT_EQ(canvas.At(29, 15), red);   // right side
-  EXPECT_EQ(canvas.At(20, 15), red);   // where the diagonals cross
+  EXPECT_EQ(canvas.At(10, 10), red);  // corner
+  EXPECT_EQ(canvas.At(29, 15), red);  // right side
+  EXPECT_EQ(canvas.At(20, 15), red);  // where the diagonals cross
   EXPECT_EQ(canvas.At(13, 17), clWhite);
   EXPECT_EQ(canvas.At(31, 15), clWhite);
   TSize size;

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "platform/rtl/resource_stream.h"
+#include "platform/rtl/resources.h"
+
 namespace {
 
 std::optional<TAlphaBlendFunction>& AlphaBlendLookup() {
@@ -11,10 +14,16 @@ std::optional<TAlphaBlendFunction>& AlphaBlendLookup() {
 
 }  // namespace
 
+HMODULE LoadSystemLibrary(const String& Name) { return LoadLibrary(Name); }
+
+void FreeSystemLibrary(HMODULE Handle) {
+  if (Handle) FreeLibrary(Handle);
+}
+
 FARPROC SystemFunction(const String& Library, const char* Name) {
-  HMODULE module = LoadLibrary(Library);
+  HMODULE module = LoadSystemLibrary(Library);
   FARPROC function = GetProcAddress(module, Name);
-  FreeLibrary(module);
+  FreeSystemLibrary(module);
   return function;
 }
 
@@ -29,3 +38,8 @@ TAlphaBlendFunction AlphaBlendEntry() {
 }
 
 void FreeAlphaBlend() { AlphaBlendLookup().reset(); }
+
+std::unique_ptr<TStream> FindResourceStream(const String& Name) {
+  if (!ResourceExists(Name)) return nullptr;
+  return std::make_unique<TResourceStream>(Name);
+}

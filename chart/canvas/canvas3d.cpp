@@ -155,8 +155,15 @@ void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) {
 void TCanvas3D::TriangleWithZ(TPoint, TPoint, TPoint, int32_t) { AbstractCall(); }
 
 void TCanvas3D::TriSurface(int32_t NumTriangles, TZadTransparency Transparency, const TZadCanvasTriPoints& CalcPoints) {
-  // One blend serves every triangle; it is freed once, also on failure.
+  // One blend serves every triangle; it is freed once, also on failure, and
+  // the pending transparency is forgotten with it.
   std::unique_ptr<TZadBlend> blend(Transparency > 0 ? BeginBlending({}, Transparency) : nullptr);
+  struct TForgetTransparency {
+    int32_t& Pending;
+    ~TForgetTransparency() { Pending = 0; }
+  };
+  int32_t noBlend = 0;
+  TForgetTransparency forget{blend ? ITransp : noBlend};
   for (int32_t index = 1; index <= NumTriangles; ++index) {
     TTrianglePoints3D points{};
     TTriangleColors3D colors{};

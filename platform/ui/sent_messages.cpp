@@ -79,3 +79,14 @@ bool WaitForSentMessage(uint32_t timeoutMs) {
   std::unique_lock lock(inbox.Mutex);
   return inbox.Arrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !inbox.Waiting.empty(); });
 }
+
+void WaitDelivering(const std::function<bool()>& done) {
+  // The waited-for condition does not signal the inbox, so the wait looks
+  // again every few milliseconds.
+  constexpr uint32_t kLookAgainMs = 5;
+  while (true) {
+    DeliverSentMessages();
+    if (done()) return;
+    WaitForSentMessage(kLookAgainMs);
+  }
+}

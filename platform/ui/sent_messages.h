@@ -4,6 +4,7 @@
 // thread takes them whenever it looks at its queue (PeekMessage, GetMessage),
 // so every window procedure runs on the GUI thread.
 #include <cstdint>
+#include <functional>
 
 #include "platform/ui/win_types.h"
 
@@ -19,3 +20,6 @@ bool DeliverSentMessages();
 // (true) or timeoutMs passed (false), for loops that have nothing else to
 // wait for.
 bool WaitForSentMessage(uint32_t timeoutMs);
+// On the GUI thread: waits until done answers true, delivering meanwhile the
+// messages other threads send (a thread waited for may be sending one).
+void WaitDelivering(const std::function<bool()>& done);

@@ -6,6 +6,7 @@
 
 #include "platform/system/platform_profile.h"
 #include "platform/tests/graphics/graphics_test_support.h"
+#include "platform/tests/ui/recording_window.h"
 #include "platform/ui/system_functions.h"
 
 namespace {
@@ -184,6 +185,77 @@ TEST_F(VisualStylesTest, TheLibraryOffersAllItsFunctionsByName) {
   EXPECT_EQ(LoadLibrary(u"UXTHEME.DLL"), nullptr);
   SetLibraryAvailable(u"uxtheme.dll", true);
   EXPECT_NE(LoadLibrary(u"uxtheme"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisualStylesTest, TheParentPaintsBehindAChildAtTheChildsPlace) {
+  RegisterRecordingClasses();
+  HWND parent = CreateWindowEx(0, kRecordingClass, u"", WS_POPUP, 0, 0, 60, 60, nullptr, 0, nullptr);
+  HWND child = CreateWindowEx(0, kRecordingClass, u"", WS_CHILD, 10, 12, 20, 20, parent, 0, nullptr);
+  TestHandler() = [&](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+    if (window != parent || message != WM_ERASEBKGND) return false;
+    // The parent marks the two pixels at the child's top-left corner.
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    TRect mark{10, 12, 12, 14};
+    FillRect(reinterpret_cast<HDC>(wParam), &mark, blue);
+    DeleteObject(blue);
+    result = 1;
+    return true;
+  };
+  TestSurface surface(20, 20);
+  EXPECT_EQ(DrawThemeParentBackground(child, surface.DC, nullptr), S_OK);
+  EXPECT_EQ(surface.At(0, 0), kBlue);
+  EXPECT_EQ(surface.At(1, 1), kBlue);
+  EXPECT_EQ(surface.At(2, 2), kWhite);
+  EXPECT_EQ(DrawThemeParentBackground(parent, surface.DC, nullptr), E_HANDLE);
+  TestHandler() = nullptr;
+  DestroyWindow(parent);
+}
+
+TEST_F(VisualStylesTest, WindowsKeepTheirThemeAndSettings) {
+  HWND window = reinterpret_cast<HWND>(uintptr_t(0x1234));
+  HTHEME theme = OpenThemeData(window, u"spin");
+  EXPECT_EQ(GetWindowTheme(window), theme);
+  EXPECT_EQ(SetWindowTheme(window, u"", nullptr), S_OK);
+  EXPECT_EQ(GetWindowTheme(window), nullptr);
+  EXPECT_EQ(SetWindowTheme(window, nullptr, nullptr), S_OK);
+  EXPECT_EQ(GetWindowTheme(window), theme);
+  EXPECT_FALSE(IsThemeDialogTextureEnabled(window));
+  EnableThemeDialogTexture(window, 6);
+  EXPECT_TRUE(IsThemeDialogTextureEnabled(window));
+  CloseThemeData(theme);
+  EXPECT_EQ(GetWindowTheme(window), nullptr);
+
+  EXPECT_TRUE(IsAppThemed());
+  SetThemeAppProperties(STAP_ALLOW_NONCLIENT);
+  EXPECT_FALSE(IsAppThemed());
+}
+
+TEST_F(VisualStylesTest, MeasuresAndHitTestsLikeThePlainRectangle) {
+  Theme button(u"button");
+  TRect bounds{0, 0, 40, 20}, content, extent;
+  GetThemeBackgroundContentRect(button.Handle, nullptr, BP_PUSHBUTTON, PBS_NORMAL, &bounds, &content);
+  EXPECT_EQ(content, (TRect{2, 2, 38, 18}));
+  GetThemeBackgroundExtent(button.Handle, nullptr, BP_PUSHBUTTON, PBS_NORMAL, &content, &extent);
+  EXPECT_EQ(extent, bounds);
+  WORD hit = 99;
+  HitTestThemeBackground(button.Handle, nullptr, BP_PUSHBUTTON, PBS_NORMAL, 0, &bounds, nullptr, TPoint{39, 19}, &hit);
+  EXPECT_EQ(hit, HTCLIENT);
+  HitTestThemeBackground(button.Handle, nullptr, BP_PUSHBUTTON, PBS_NORMAL, 0, &bounds, nullptr, TPoint{40, 5}, &hit);
+  EXPECT_EQ(hit, HTNOWHERE);
+
+  TestSurface surface(60, 20);
+  TRect textBox{0, 0, 60, 20}, measured;
+  ASSERT_EQ(GetThemeTextExtent(button.Handle, surface.DC, BP_PUSHBUTTON, PBS_NORMAL, u"Wide", -1, 0, &textBox,
+                               &measured),
+            S_OK);
+  EXPECT_GT(measured.Right - measured.Left, 10);
+  ASSERT_EQ(DrawThemeText(button.Handle, surface.DC, BP_PUSHBUTTON, PBS_NORMAL, u"Wide", -1, 0, 0, &textBox), S_OK);
+  EXPECT_GT(surface.Count(kWhite), 0);
+  EXPECT_LT(surface.Count(kWhite), 60 * 20);
 }
 
 }  // namespace

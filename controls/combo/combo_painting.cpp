@@ -1,6 +1,7 @@
 // Painting of the styled combo box: the client area with the drop-down
 // button, and the frame on the whole window.
 #include "controls/combo/custom_combo.h"
+#include "controls/xp_style_parts.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
@@ -30,8 +31,7 @@ void Fill(HDC dc, const TRect& r, TColor color) {
 
 }  // namespace
 
-// The themed common controls are there and the system shows visual styles.
-bool TZezCustomCombo::ThemeActive() const { return FIsThemed && PlatformProfile().VisualStyles; }
+bool TZezCustomCombo::ThemeActive() const { return FIsThemed && XPStyleActive(); }
 
 bool TZezCustomCombo::DisabledThemedFrame() const { return !Enabled() && ThemeActive() && !FDisabledBorder; }
 
@@ -94,6 +94,13 @@ void TZezCustomCombo::DrawButton(TCanvas* canvas) {
   HDC dc = canvas->Handle();
   if (FButtonColor != clNone) {
     DrawColouredButton(canvas, r);
+  } else if (ThemeActive()) {
+    bool down = MouseButtonDown();
+    int32_t state = !Enabled()                               ? 4
+                    : down && DroppedDown()                  ? 3
+                    : down || !FButtonHover || DroppedDown() ? 1
+                                                             : 2;
+    DrawXPStylePart(Handle(), dc, u"combobox", 1, state, r);
   } else {
     r.Left -= 4;
     r.Top += 1;

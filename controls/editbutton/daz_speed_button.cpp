@@ -1,6 +1,7 @@
 #include "controls/editbutton/daz_speed_button.h"
 
 #include "controls/editbutton/edit_button.h"
+#include "controls/xp_style_parts.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_blits.h"
@@ -51,6 +52,8 @@ void TDazSpeedButton::Paint() {
   HDC dc = Canvas()->Handle();
   if (PaintColouredFace(r)) {
     // the face is filled
+  } else if (FIsWinXP && XPStyleActive()) {
+    DrawXPStylePart(Parent() ? Parent()->Handle() : nullptr, dc, u"button", 1, Pressed() ? 3 : FHot ? 2 : 1, r);
   } else if (FFlat) {
     DrawEdge(dc, &r, Pressed() ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_SOFT);
     InflateRect(r, -1, -1);

@@ -175,3 +175,29 @@ TEST_F(ComboPainting, AFlatComboDrawsTheClassicArrowInItsOwnPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboPainting, WithVisualStylesOnTheThemedDropDownButtonIsDrawn) {
+  Combo->SetBorderColor(kRed);  // own painting
+  ShowForm();
+  Focus(Other);
+  TRect client = Combo->ClientRect();
+  auto buttonPixels = [&] {
+    Combo->Invalidate();
+    Driver.RunUntilIdle();
+    std::vector<COLORREF> pixels;
+    for (int32_t x = client.Width() - Combo->ButtonWidth() + 3; x < client.Width(); ++x)
+      for (int32_t y = 2; y < client.Height() - 1; ++y) pixels.push_back(Client({x, y}));
+    return pixels;
+  };
+  auto classic = buttonPixels();
+  PlatformProfile().VisualStyles = true;
+  EXPECT_NE(buttonPixels(), classic);
+  Combo->SetEnabled(false);
+  auto disabled = buttonPixels();
+  Combo->SetEnabled(true);
+  EXPECT_NE(buttonPixels(), disabled) << "the disabled state has its own look";
+}
+
+}  // namespace

@@ -101,3 +101,25 @@ TEST_F(SpeedButtonFaceTest, TheMouseOverTheButtonMakesItHot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpeedButtonFaceTest, WithVisualStylesOnTheThemedPushButtonIsDrawn) {
+  int32_t w = 0, h = 0;
+  Edit->SetIsWinXP(true);
+  Host()->Invalidate();
+  Driver.RunUntilIdle();
+  auto classic = TTestDriver::Pixels(Host()->Handle(), w, h);
+  PlatformProfile().VisualStyles = true;
+  Host()->Invalidate();
+  Driver.RunUntilIdle();
+  auto themed = TTestDriver::Pixels(Host()->Handle(), w, h);
+  EXPECT_NE(themed, classic);
+  Edit->SetIsWinXP(false);
+  Host()->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixels(Host()->Handle(), w, h), classic) << "without IsWinXP the classic face";
+  ResetPlatformProfile();
+}
+
+}  // namespace

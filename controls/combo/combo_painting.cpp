@@ -96,10 +96,7 @@ void TZezCustomCombo::DrawButton(TCanvas* canvas) {
     DrawColouredButton(canvas, r);
   } else if (ThemeActive()) {
     bool down = MouseButtonDown();
-    int32_t state = !Enabled()                               ? 4
-                    : down && DroppedDown()                  ? 3
-                    : down || !FButtonHover || DroppedDown() ? 1
-                                                             : 2;
+    int32_t state = !Enabled() ? 4 : down && DroppedDown() ? 3 : down || !FButtonHover || DroppedDown() ? 1 : 2;
     DrawXPStylePart(Handle(), dc, u"combobox", 1, state, r);
   } else {
     r.Left -= 4;

@@ -21,6 +21,8 @@ void CaretPaintEnds();
 void ActivateShownWindow(HWND window);
 // Makes a top-level window (or none) the active one; how is WA_ACTIVE or WA_CLICKACTIVE.
 void ActivateTopLevel(HWND window, WORD how);
+// The drop target registered for a destroyed window is released.
+void DropTargetWindowDestroyed(HWND window);
 // Timers of a destroyed window stop.
 void ForgetWindowTimers(HWND window);
 // Painting: a top-level window's surface follows its size; a destroyed one goes.

@@ -23,7 +23,7 @@ TPlatformProfile ClassicProfile() {
                {SM_CYSIZE, 18},     {SM_CXFRAME, 4},      {SM_CYFRAME, 4},     {SM_CXDOUBLECLK, 4},
                {SM_CYDOUBLECLK, 4}, {SM_CXEDGE, 2},       {SM_CYEDGE, 2},      {SM_CXSMICON, 16},
                {SM_CYSMICON, 16},   {SM_CXDRAG, 4},       {SM_CYDRAG, 4},      {SM_CXMENUCHECK, 13},
-               {SM_CYMENUCHECK, 13}, {SM_CMONITORS, 1},  {SM_CXMINTRACK, 112}, {SM_CYMINTRACK, 27}};
+               {SM_CYMENUCHECK, 13}, {SM_CXMINTRACK, 112}, {SM_CYMINTRACK, 27}};
   return p;
 }
 
@@ -35,6 +35,12 @@ TPlatformProfile& PlatformProfile() {
 }
 
 void ResetPlatformProfile() { PlatformProfile() = ClassicProfile(); }
+
+std::vector<TMonitorArea> ProfileMonitors() {
+  const TPlatformProfile& p = PlatformProfile();
+  if (!p.Monitors.empty()) return p.Monitors;
+  return {{{0, 0, p.Screen.cx, p.Screen.cy}, p.WorkArea}};
+}
 
 COLORREF GetSysColor(int32_t index) {
   const TPlatformProfile& p = PlatformProfile();
@@ -58,6 +64,8 @@ int32_t GetSystemMetrics(int32_t index) {
       return p.WorkArea.Width();
     case SM_CYFULLSCREEN:
       return p.WorkArea.Height() - GetSystemMetrics(SM_CYCAPTION);
+    case SM_CMONITORS:
+      return static_cast<int32_t>(ProfileMonitors().size());
     default:
       break;
   }

@@ -690,6 +690,7 @@ int32_t SetWindowRgn(HWND window, HRGN region, BOOL redraw) {
   } else {
     w->Region.reset();
   }
+  if (!w->Parent) Backend().TopLevelMoved(window);
   if (redraw && (w->Style & WS_VISIBLE)) {
     InvalidateUncovered(*w, old);
     InvalidateWhole(*w);

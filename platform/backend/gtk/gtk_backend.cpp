@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/backend/gtk/gtk_keys.h"
@@ -122,8 +123,13 @@ struct TGtkBackend::Impl {
   TGtkCursors Cursors;
   // Whether the window system tells where windows are (X11 does, Wayland does not).
   bool PositionsKnown = false;
-  // Places asked of the window system and not yet confirmed, oldest first.
-  std::map<HWND, std::vector<TRect>> Requested;
+  // What the layer asked of the window system for a window: the places not
+  // yet answered, oldest first, and the last one answered.
+  struct TPlacement {
+    std::vector<TRect> Requested;
+    std::optional<TRect> Answered;
+  };
+  std::map<HWND, TPlacement> Placements;
   HWND Activate = nullptr;   // activation to apply once GTK's handlers are done
   bool Deactivate = false;
   std::unique_ptr<TGtkClipboard> Clipboard;
@@ -168,11 +174,7 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   // A compositor blends layered windows with their own alpha.
   if ((exStyle & WS_EX_LAYERED) && Composited())
     if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget))) gtk_widget_set_visual(widget, visual);
-  if (HWND owner = GetWindow(window, GW_OWNER)) {
-    if (GtkWidget* ownerWidget = WidgetOf(GetAncestor(owner, GA_ROOT)))
-      gtk_window_set_transient_for(gtkWindow, GTK_WINDOW(ownerWidget));
-    if (!popup) gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_DIALOG);
-  }
+  if (GetWindow(window, GW_OWNER) && !popup) gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_DIALOG);
   if (exStyle & WS_EX_NOACTIVATE) {
     gtk_window_set_accept_focus(gtkWindow, FALSE);
     gtk_window_set_focus_on_map(gtkWindow, FALSE);
@@ -203,7 +205,7 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   GetWindowRect(window, &rect);
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
   int32_t width = std::max(rect.Width(), 1), height = std::max(rect.Height(), 1);
-  std::vector<TRect>& requested = Requested[window];
+  std::vector<TRect>& requested = Placements[window].Requested;
   if (requested.empty() || requested.back() != rect) {
     // A window system that never answers must not make the list grow for ever.
     if (requested.size() >= 32) requested.erase(requested.begin());
@@ -213,6 +215,10 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   gtk_window_resize(gtkWindow, width, height);
   gtk_window_move(gtkWindow, rect.Left, rect.Top);
   gtk_window_set_title(gtkWindow, Utf8(GetWindowText(window)).c_str());
+  // The owner may change while the window lives (a form's popup owner does).
+  HWND owner = GetWindow(window, GW_OWNER);
+  GtkWidget* ownerWidget = owner ? WidgetOf(GetAncestor(owner, GA_ROOT)) : nullptr;
+  gtk_window_set_transient_for(gtkWindow, ownerWidget ? GTK_WINDOW(ownerWidget) : nullptr);
   gtk_window_set_keep_above(gtkWindow, (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
   ApplyShape(window, widget);
   gtk_widget_queue_draw(widget);
@@ -278,26 +284,39 @@ gboolean TGtkBackend::Impl::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self
   return TRUE;
 }
 
-// The window system placed or sized a window: its own answers to the layer's
-// requests are expected; anything else (a window manager placing, moving or
-// sizing the window) becomes the layer's position and size too. Positions
-// count only where the window system tells them (X11).
+// The window system placed or sized a window. Its answers to the layer's own
+// requests are expected (also one at a time: a new position with the size
+// answered before); what no request asked for (a window manager placing,
+// moving or sizing the window) becomes the layer's position or size too.
+// Positions count only where the window system tells them (X11).
 gboolean TGtkBackend::Impl::OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self) {
   Impl& d = *static_cast<Impl*>(self);
   HWND window = WindowOf(widget);
   TRect actual = Bounds(event->x, event->y, event->width, event->height);
-  std::vector<TRect>& requested = d.Requested[window];
-  auto answered = std::find(requested.begin(), requested.end(), actual);
-  if (answered != requested.end()) {
-    requested.erase(requested.begin(), answered + 1);
+  TPlacement& placement = d.Placements[window];
+  std::vector<TRect>& requested = placement.Requested;
+  auto whole = std::find(requested.begin(), requested.end(), actual);
+  if (whole != requested.end()) {
+    requested.erase(requested.begin(), whole + 1);
+    placement.Answered = actual;
     return FALSE;
   }
-  requested.clear();
+  std::vector<TRect> known = requested;
+  if (placement.Answered) known.push_back(*placement.Answered);
+  bool placeAsked = std::any_of(known.begin(), known.end(), [&](const TRect& r) {
+    return !d.PositionsKnown || (r.Left == actual.Left && r.Top == actual.Top);
+  });
+  bool sizeAsked = std::any_of(known.begin(), known.end(), [&](const TRect& r) {
+    return r.Width() == actual.Width() && r.Height() == actual.Height();
+  });
+  if (placeAsked && sizeAsked) return FALSE;
   TRect rect;
   GetWindowRect(window, &rect);
-  if (!d.PositionsKnown) actual = Bounds(rect.Left, rect.Top, event->width, event->height);
-  if (actual == rect) return FALSE;
-  SetWindowPos(window, nullptr, actual.Left, actual.Top, actual.Width(), actual.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  TPoint place = placeAsked ? TPoint{rect.Left, rect.Top} : TPoint{actual.Left, actual.Top};
+  TSize size = sizeAsked ? TSize{rect.Width(), rect.Height()} : TSize{actual.Width(), actual.Height()};
+  requested.clear();
+  placement.Answered = actual;
+  SetWindowPos(window, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   return FALSE;
 }
 
@@ -460,7 +479,7 @@ void TGtkBackend::TopLevelDestroyed(HWND window) {
   if (it == FImpl->Windows.end()) return;
   GtkWidget* widget = it->second;
   FImpl->Windows.erase(it);
-  FImpl->Requested.erase(window);
+  FImpl->Placements.erase(window);
   if (FImpl->Activate == window) FImpl->Activate = nullptr;
   gtk_widget_destroy(widget);
 }

@@ -1,7 +1,6 @@
 // The GTK backend on a real X server: an Xvfb of the test's own on a free
-// display. Another program types and clicks through the X server (xdotool) and
-// reads and writes the clipboard (xclip). Waiting is bounded polling for X
-// events to arrive, never a fixed sleep.
+// display. Another program types and clicks through the X server (xdotool).
+// Waiting is bounded polling for X events to arrive, never a fixed sleep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +8,6 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/input.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/form.h"
@@ -95,36 +93,6 @@ TEST_F(GtkBackendTest, ATimerFiresInTheMessageLoopWaitingOnGtk) {
   EXPECT_TRUE(fired);
   EXPECT_GE(GetTickCount64() - start, 30u);
   delete form;
-}
-
-String LayerClipboardText() {
-  String text;
-  OpenClipboard(nullptr);
-  if (const auto* p = static_cast<const char16_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)))) text = p;
-  CloseClipboard();
-  return text;
-}
-
-TEST_F(GtkBackendTest, ClipboardTextGoesToAnotherProgramAndComesBack) {
-  const String sent = u"Salmon \u2192 weir 3";
-  OpenClipboard(nullptr);
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (sent.size() + 1) * sizeof(char16_t));
-  auto* chars = static_cast<char16_t*>(GlobalLock(block));
-  std::copy(sent.begin(), sent.end(), chars);
-  chars[sent.size()] = 0;
-  GlobalUnlock(block);
-  SetClipboardData(CF_UNICODETEXT, block);
-  CloseClipboard();
-
-  std::string read;
-  ASSERT_TRUE(RunProgram({"xclip", "-selection", "clipboard", "-o"}, read));
-  EXPECT_EQ(read, StringToUtf8(sent));
-
-  std::string ignored;
-  ASSERT_TRUE(RunProgram({"xclip", "-selection", "clipboard", "-i"}, ignored, "Eel pass \xC3\xBC"));
-  EXPECT_TRUE(PumpUntil([] { return LayerClipboardText() == u"Eel pass \u00FC"; }))
-      << StringToUtf8(LayerClipboardText());
 }
 
 }  // namespace

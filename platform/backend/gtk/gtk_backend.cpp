@@ -535,13 +535,13 @@ void TGtkBackend::WaitForEvents() {
                             &timeout);
   }
   g_main_context_iteration(nullptr, TRUE);
-  Flush();
   if (timeout) g_source_remove(timeout);
-  FImpl->ApplyActivation();
+  Flush();
 }
 
 void TGtkBackend::Flush() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  FImpl->ApplyActivation();
 }
 
 int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) {

@@ -36,7 +36,8 @@ class TGtkBackend : public TBackend {
   void WaitForEvents() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
 
-  // Lets pending GTK work run (drawing, X requests) without waiting.
+  // Lets pending GTK work run (drawing, X requests) without waiting, then
+  // the activation the window system's focus asks for.
   void Flush();
 
   struct Impl;

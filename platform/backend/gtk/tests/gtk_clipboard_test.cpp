@@ -157,11 +157,10 @@ TEST_F(GtkBackendTest, APictureOfAnotherProgramComesInAsABitmap) {
     OpenClipboard(nullptr);
     bitmap = GdiCast<BitmapObject>(static_cast<HGDIOBJ>(GetClipboardData(CF_BITMAP)), GdiKind::Bitmap);
     CloseClipboard();
-    return bitmap != nullptr;
+    // Until the other program owns the clipboard, the program's own earlier content may be there.
+    return bitmap && bitmap->Width() == 2 && bitmap->Height() == 2;
   };
   ASSERT_TRUE(PumpUntil(bitmapArrived));
-  ASSERT_EQ(bitmap->Width(), 2);
-  ASSERT_EQ(bitmap->Height(), 2);
   // Opaque pixels as they were; a transparent one over white.
   EXPECT_EQ(bitmap->Row(0)[0] & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(bitmap->Row(0)[1] & 0xFFFFFF, 0x00FF00u);

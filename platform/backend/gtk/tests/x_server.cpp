@@ -154,6 +154,30 @@ bool RunProgram(std::vector<std::string> args) {
   return RunProgram(std::move(args), ignored);
 }
 
+int StartProgram(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? child : 0;
+}
+
+bool FinishProgram(int process) {
+  if (process <= 0) return false;
+  int status = -1;
+  bool ended = PumpUntil([&] { return waitpid(process, &status, WNOHANG) == process; });
+  if (!ended) {
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+  }
+  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 bool Xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   return RunProgram(args);

@@ -223,6 +223,19 @@ TEST_F(GtkBackendTest, AModalFormCarriesTheModalHintAndStaysWithItsOwner) {
   delete owner;
 }
 
+TEST_F(GtkBackendTest, WindowsCarryTheProgramsIcon) {
+  CreateTestWindow(Bounds(50, 50, 100, 80), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow}, u"Pool icon");
+  std::string icon;
+  ASSERT_TRUE(PumpUntil([&] {
+    icon.clear();
+    return RunProgram({"xprop", "-name", "Pool icon", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, icon) && icon.find("= 16, 16,") != icon.npos;
+  })) << icon;
+  // The body's colour, opaque, as 0xAARRGGBB in decimal: the icon's own pixels.
+  EXPECT_NE(icon.find("4279531720"), std::string::npos);
+  // And the transparent ground.
+  EXPECT_NE(icon.find(" 0, 0,"), std::string::npos);
+}
+
 TEST_F(GtkBackendTest, TheScreenIsTheDisplaysMonitor) {
   EXPECT_EQ(Screen()->MonitorCount(), 1);
   EXPECT_EQ(Screen()->Monitors(0)->BoundsRect(), (TRect{0, 0, 800, 600}));

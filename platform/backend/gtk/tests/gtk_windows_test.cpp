@@ -6,6 +6,9 @@
 
 #include <cairo.h>
 
+#include <signal.h>
+
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -24,6 +27,8 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -94,9 +99,7 @@ TEST_P(LayeredAndShapedWindows, LookOnTheScreenAsTheLayerComposesThem) {
   EXPECT_GT(CountScreenDifferences(popup), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Looks, LayeredAndShapedWindows,
-    ::testing::Values(
+const auto kLooks = ::testing::Values(
         TLookCase{"ConstantAlpha", true, [](HWND w) { SetLayeredWindowAttributes(w, 0, 128, LWA_ALPHA); }},
         TLookCase{"ColourKey", true, [](HWND w) { SetLayeredWindowAttributes(w, kGreen, 0, LWA_COLORKEY); }},
         TLookCase{"ColourKeyAndAlpha", true,
@@ -107,8 +110,65 @@ INSTANTIATE_TEST_SUITE_P(
                   [](HWND w) {
                     SetLayeredWindowAttributes(w, 0, 160, LWA_ALPHA);
                     SetWindowRgn(w, CreateRoundRectRgn(0, 0, 120, 80, 40, 40), TRUE);
-                  }}),
-    [](const ::testing::TestParamInfo<TLookCase>& info) { return std::string(info.param.Name); });
+                  }});
+std::string LookName(const ::testing::TestParamInfo<TLookCase>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Looks, LayeredAndShapedWindows, kLooks, LookName);
+
+// Pixels of a screen rectangle on the X server further than a step of
+// rounding from the layer's own composition.
+int CountCompositionMisses(const TRect& area) {
+  std::vector<uint32_t> shown = ScreenPixels(area);
+  if (shown.empty()) return -1;
+  int misses = 0;
+  for (int32_t y = 0; y < area.Height(); ++y)
+    for (int32_t x = 0; x < area.Width(); ++x) {
+      uint32_t got = shown[size_t(y) * size_t(area.Width()) + size_t(x)];
+      uint32_t want = RgbOf(ComposedScreenPixel({area.Left + x, area.Top + y}));
+      for (int shift : {0, 8, 16})
+        if (std::abs(int((got >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > 2) {
+          ++misses;
+          break;
+        }
+    }
+  return misses;
+}
+
+// With a compositor running, layered windows hand their alpha to it.
+class LayeredWindowsComposited : public LayeredAndShapedWindows {
+ protected:
+  void SetUp() override {
+    LayeredAndShapedWindows::SetUp();
+    if (IsSkipped()) return;
+    FCompositor = StartProgram({"xcompmgr"});
+    ASSERT_NE(FCompositor, 0);
+    ASSERT_TRUE(PumpUntil([] { return gdk_screen_is_composited(gdk_screen_get_default()); }));
+  }
+  void TearDown() override {
+    LayeredAndShapedWindows::TearDown();
+    if (FCompositor > 0) {
+      kill(FCompositor, SIGTERM);
+      FinishProgram(FCompositor);
+      PumpUntil([] { return !gdk_screen_is_composited(gdk_screen_get_default()); });
+    }
+  }
+  int FCompositor = 0;
+};
+
+TEST_P(LayeredWindowsComposited, LookOnTheScreenAsTheLayerComposesThem) {
+  CreateTestWindow(Bounds(100, 100, 300, 200), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow});
+  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (GetParam().Layered ? DWORD(WS_EX_LAYERED) : DWORD(0));
+  HWND popup = CreateTestWindow(Bounds(130, 110, 120, 80), WS_POPUP, exStyle, {kRed, kGreen});
+  if (GetParam().Layered) SetLayeredWindowAttributes(popup, 0, 255, LWA_ALPHA);
+  ShowWindow(popup, SW_SHOWNOACTIVATE);
+  UpdateWindow(popup);
+  GetParam().Apply(popup);
+  TRect area = Bounds(110, 105, 170, 100);
+  EXPECT_TRUE(PumpUntil([&] { return CountCompositionMisses(area) == 0; }))
+      << CountCompositionMisses(area) << " pixels differ from the layer's composition";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, LayeredWindowsComposited, kLooks, LookName);
 
 TEST_F(GtkBackendTest, ALayeredWindowFollowsChangesOfTheWindowBelowIt) {
   HWND below = CreateTestWindow(Bounds(100, 100, 300, 200), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow});

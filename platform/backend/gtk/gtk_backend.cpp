@@ -143,6 +143,7 @@ struct TGtkBackend::Impl {
   void ApplyShape(HWND window, GtkWidget* widget);
   void ApplyCursor(GtkWidget* widget);
   void ApplyModality(HWND window, GtkWidget* widget);
+  void RedrawLayeredOver(HWND window);
   bool Composited() const { return gdk_screen_is_composited(gdk_screen_get_default()); }
   // True when it changed the activation (messages may wait now).
   bool ApplyActivation();
@@ -258,6 +259,18 @@ void TGtkBackend::Impl::ApplyModality(HWND window, GtkWidget* widget) {
     g_object_unref(group);
   }
   gtk_window_set_modal(gtkWindow, modal);
+}
+
+// Without a compositor, layered windows show the layer's windows below them:
+// those over a changed window draw again.
+void TGtkBackend::Impl::RedrawLayeredOver(HWND window) {
+  if (Composited()) return;
+  TRect changed, layeredRect, overlap;
+  GetWindowRect(window, &changed);
+  for (const auto& [layered, widget] : Windows)
+    if (layered != window && IsLayeredWindow(layered) && IsWindowVisible(layered) &&
+        GetWindowRect(layered, &layeredRect) && IntersectRect(overlap, layeredRect, changed))
+      gtk_widget_queue_draw(widget);
 }
 
 // Activation follows the window system's focus, applied between GTK's
@@ -472,6 +485,7 @@ void TGtkBackend::TopLevelHidden(HWND window) {
 
 void TGtkBackend::TopLevelMoved(HWND window) {
   if (GtkWidget* widget = FImpl->WidgetOf(window)) FImpl->Place(window, widget);
+  FImpl->RedrawLayeredOver(window);
 }
 
 void TGtkBackend::TopLevelDestroyed(HWND window) {
@@ -489,10 +503,7 @@ void TGtkBackend::SurfaceChanged(HWND window) {
     FImpl->ApplyShape(window, widget);
     gtk_widget_queue_draw(widget);
   }
-  // Without a compositor, layered windows show the layer's windows below them.
-  if (FImpl->Composited()) return;
-  for (const auto& [layered, widget] : FImpl->Windows)
-    if (layered != window && IsLayeredWindow(layered) && IsWindowVisible(layered)) gtk_widget_queue_draw(widget);
+  FImpl->RedrawLayeredOver(window);
 }
 
 void TGtkBackend::CursorChanged(HCURSOR cursor) {

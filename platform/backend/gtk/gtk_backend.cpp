@@ -128,6 +128,9 @@ struct TGtkBackend::Impl {
   struct TPlacement {
     std::vector<TRect> Requested;
     std::optional<TRect> Answered;
+    // What the window system changed and the layer has not taken yet.
+    std::optional<TPoint> Place;
+    std::optional<TSize> Size;
   };
   std::map<HWND, TPlacement> Placements;
   HWND Activate = nullptr;   // activation to apply once GTK's handlers are done
@@ -147,6 +150,7 @@ struct TGtkBackend::Impl {
   bool Composited() const { return gdk_screen_is_composited(gdk_screen_get_default()); }
   // True when it changed the activation (messages may wait now).
   bool ApplyActivation();
+  void ApplyPlacements();
 
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer);
@@ -323,14 +327,33 @@ gboolean TGtkBackend::Impl::OnConfigure(GtkWidget* widget, GdkEventConfigure* ev
     return r.Width() == actual.Width() && r.Height() == actual.Height();
   });
   if (placeAsked && sizeAsked) return FALSE;
-  TRect rect;
-  GetWindowRect(window, &rect);
-  TPoint place = placeAsked ? TPoint{rect.Left, rect.Top} : TPoint{actual.Left, actual.Top};
-  TSize size = sizeAsked ? TSize{rect.Width(), rect.Height()} : TSize{actual.Width(), actual.Height()};
   requested.clear();
   placement.Answered = actual;
-  SetWindowPos(window, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  placement.Place = placeAsked ? std::nullopt : std::optional<TPoint>({actual.Left, actual.Top});
+  placement.Size = sizeAsked ? std::nullopt : std::optional<TSize>({actual.Width(), actual.Height()});
   return FALSE;
+}
+
+// Places and sizes the window system gave are applied between GTK's handlers,
+// as activation is.
+void TGtkBackend::Impl::ApplyPlacements() {
+  // Moving a window may destroy windows and so change the map: each change
+  // starts the search again.
+  for (bool applied = true; applied;) {
+    applied = false;
+    for (auto& [window, placement] : Placements) {
+      if (!placement.Place && !placement.Size) continue;
+      TRect rect;
+      GetWindowRect(window, &rect);
+      TPoint place = placement.Place.value_or(TPoint{rect.Left, rect.Top});
+      TSize size = placement.Size.value_or(TSize{rect.Width(), rect.Height()});
+      placement.Place.reset();
+      placement.Size.reset();
+      SetWindowPos(window, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+      applied = true;
+      break;
+    }
+  }
 }
 
 gboolean TGtkBackend::Impl::OnButton(GtkWidget* widget, GdkEventButton* event, gpointer) {
@@ -530,6 +553,7 @@ void TGtkBackend::ClipboardOpened() { FImpl->Clipboard->BringIn(); }
 void TGtkBackend::ClipboardChanged() { FImpl->Clipboard->Offer(); }
 
 void TGtkBackend::WaitForEvents() {
+  FImpl->ApplyPlacements();
   if (FImpl->ApplyActivation()) return;
   // The next timer wakes the loop; one already due but filtered out by the
   // caller lets it look again shortly.
@@ -552,6 +576,7 @@ void TGtkBackend::WaitForEvents() {
 
 void TGtkBackend::Flush() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  FImpl->ApplyPlacements();
   FImpl->ApplyActivation();
 }
 

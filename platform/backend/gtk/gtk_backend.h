@@ -37,7 +37,7 @@ class TGtkBackend : public TBackend {
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting, then
-  // the activation the window system's focus asks for.
+  // the places, sizes and activation the window system asks for.
   void Flush();
 
   struct Impl;

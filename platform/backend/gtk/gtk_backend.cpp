@@ -225,6 +225,11 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   GtkWidget* ownerWidget = owner ? WidgetOf(GetAncestor(owner, GA_ROOT)) : nullptr;
   gtk_window_set_transient_for(gtkWindow, ownerWidget ? GTK_WINDOW(ownerWidget) : nullptr);
   gtk_window_set_keep_above(gtkWindow, (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+  // A minimized window goes to the window manager's icons; restored, it comes back.
+  if (GetWindowLongPtr(window, GWL_STYLE) & WS_MINIMIZE) gtk_window_iconify(gtkWindow);
+  else if (GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+           gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_ICONIFIED))
+    gtk_window_deiconify(gtkWindow);
   ApplyShape(window, widget);
   gtk_widget_queue_draw(widget);
 }

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <functional>
@@ -294,6 +295,48 @@ TEST_F(GtkBackendTest, WindowsCarryTheProgramsIcon) {
   EXPECT_NE(icon.find("4279531720"), std::string::npos);
   // And the transparent ground.
   EXPECT_NE(icon.find(" 0, 0,"), std::string::npos);
+}
+
+// The X window state (ICCCM WM_STATE) of a window found by its title.
+std::string XWindowState(const std::string& title) {
+  std::string state;
+  RunProgram({"xprop", "-name", title, "WM_STATE"}, state);
+  return state;
+}
+
+TEST_F(GtkBackendTest, AMinimizedFormGoesToTheWindowManagersIconsAndComesBack) {
+  // A window manager of the test's own: windows placed where they ask,
+  // without title bars; its state property (WM_STATE) says whether a window
+  // is shown or iconic.
+  char config[] = "/tmp/velmora-twmrc-XXXXXX";
+  int fd = mkstemp(config);
+  ASSERT_GE(fd, 0);
+  const std::string settings =
+      "RandomPlacement\nNoTitle\nUsePPosition \"on\"\nTitleFont \"fixed\"\nResizeFont \"fixed\"\n"
+      "MenuFont \"fixed\"\nIconFont \"fixed\"\nIconManagerFont \"fixed\"\n";
+  ASSERT_EQ(write(fd, settings.data(), settings.size()), ssize_t(settings.size()));
+  close(fd);
+  // It takes the windows already there when it starts, so nothing waits for it.
+  int manager = StartProgram({"twm", "-f", config});
+  ASSERT_NE(manager, 0);
+
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 240, 160);
+  form->SetCaption(u"Spawning ground");
+  form->Show();
+  EXPECT_TRUE(PumpUntil([] { return XWindowState("Spawning ground").find("Normal") != std::string::npos; }))
+      << XWindowState("Spawning ground");
+  form->SetWindowState(wsMinimized);
+  EXPECT_TRUE(PumpUntil([] { return XWindowState("Spawning ground").find("Iconic") != std::string::npos; }))
+      << XWindowState("Spawning ground");
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([] { return XWindowState("Spawning ground").find("Normal") != std::string::npos; }))
+      << XWindowState("Spawning ground");
+  delete form;
+
+  kill(manager, SIGTERM);
+  FinishProgram(manager);
+  unlink(config);
 }
 
 TEST_F(GtkBackendTest, TheScreenIsTheDisplaysMonitor) {

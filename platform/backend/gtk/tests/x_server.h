@@ -26,7 +26,7 @@ void Pump();
 bool RunProgram(std::vector<std::string> args, std::string& output, const std::string& input = {});
 bool RunProgram(std::vector<std::string> args);
 bool Xdotool(std::vector<std::string> args);
-// Starts another program without waiting for it (output discarded); 0 when it
+// Starts another program without waiting for it (its output discarded); 0 when it
 // cannot start. FinishProgram waits for it while serving X events, ends it
 // when it takes too long, and answers whether it ended well.
 int StartProgram(std::vector<std::string> args);

@@ -73,8 +73,8 @@ std::vector<uint8_t> WrappedFragmentOfHtml(std::string_view html) {
            "\r\nStartFragment:" + OffsetText(startFragment) + "\r\nEndFragment:" + OffsetText(endFragment) + "\r\n";
   };
   size_t headerSize = header(0, 0, 0, 0).size();
-  std::string wrapped = header(headerSize, headerSize + document.size(), headerSize + fragmentStart,
-                               headerSize + fragmentEnd) + document;
+  std::string wrapped =
+      header(headerSize, headerSize + document.size(), headerSize + fragmentStart, headerSize + fragmentEnd) + document;
   return {wrapped.begin(), wrapped.end()};
 }
 

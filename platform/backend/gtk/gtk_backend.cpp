@@ -178,7 +178,8 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   gtk_widget_set_app_paintable(widget, TRUE);
   // A compositor blends layered windows with their own alpha.
   if ((exStyle & WS_EX_LAYERED) && Composited())
-    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget))) gtk_widget_set_visual(widget, visual);
+    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget)))
+      gtk_widget_set_visual(widget, visual);
   if (GetWindow(window, GW_OWNER) && !popup) gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_DIALOG);
   if (exStyle & WS_EX_NOACTIVATE) {
     gtk_window_set_accept_focus(gtkWindow, FALSE);
@@ -226,7 +227,8 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   gtk_window_set_transient_for(gtkWindow, ownerWidget ? GTK_WINDOW(ownerWidget) : nullptr);
   gtk_window_set_keep_above(gtkWindow, (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
   // A minimized window goes to the window manager's icons; restored, it comes back.
-  if (GetWindowLongPtr(window, GWL_STYLE) & WS_MINIMIZE) gtk_window_iconify(gtkWindow);
+  if (GetWindowLongPtr(window, GWL_STYLE) & WS_MINIMIZE)
+    gtk_window_iconify(gtkWindow);
   else if (GdkWindow* gdkWindow = gtk_widget_get_window(widget);
            gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_ICONIFIED))
     gtk_window_deiconify(gtkWindow);

@@ -44,7 +44,8 @@ GdkPixbuf* PictureOfBitmap(HANDLE data) {
   cairo_surface_t* opaque = cairo_image_surface_create(CAIRO_FORMAT_RGB24, bitmap->Width(), bitmap->Height());
   cairo_surface_flush(opaque);
   for (int32_t y = 0; y < bitmap->Height(); ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(opaque) + y * cairo_image_surface_get_stride(opaque));
+    auto* row =
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(opaque) + y * cairo_image_surface_get_stride(opaque));
     std::memcpy(row, bitmap->Row(y), size_t(bitmap->Width()) * 4);
   }
   cairo_surface_mark_dirty(opaque);

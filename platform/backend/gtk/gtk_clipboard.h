@@ -30,7 +30,7 @@ class TGtkClipboard {
  private:
   struct TOffer {
     UINT Format = 0;
-    std::string Bytes;            // text as UTF-8, or the bytes of the target
+    std::string Bytes;             // text as UTF-8, or the bytes of the target
     GdkPixbuf* Picture = nullptr;  // for a bitmap
   };
   static void OnGet(GtkClipboard*, GtkSelectionData* data, guint info, gpointer owner);

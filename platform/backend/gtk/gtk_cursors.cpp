@@ -56,9 +56,12 @@ GdkCursor* TGtkCursors::Get(GdkDisplay* display, HCURSOR handle) {
   auto found = FCursors.find(handle);
   if (found != FCursors.end()) return found->second;
   GdkCursor* cursor;
-  if (!handle) cursor = gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR);
-  else if (const IconImage* picture = CursorImage(handle)) cursor = CursorFromImage(display, *picture);
-  else cursor = gdk_cursor_new_from_name(display, CursorName(handle));
+  if (!handle)
+    cursor = gdk_cursor_new_for_display(display, GDK_BLANK_CURSOR);
+  else if (const IconImage* picture = CursorImage(handle))
+    cursor = CursorFromImage(display, *picture);
+  else
+    cursor = gdk_cursor_new_from_name(display, CursorName(handle));
   FCursors[handle] = cursor;
   return cursor;
 }

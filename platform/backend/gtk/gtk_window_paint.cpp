@@ -51,8 +51,10 @@ cairo_surface_t* LayeredContent(cairo_surface_t* surface, const TLayering& layer
     auto* out = reinterpret_cast<uint32_t*>(to + y * toStride);
     for (int x = 0; x < width; ++x) {
       uint32_t argb = in[x];
-      if (!Covers(layering, argb)) out[x] = 0;
-      else out[x] = layering.OwnAlpha ? argb : (argb | 0xFF000000u);
+      if (!Covers(layering, argb))
+        out[x] = 0;
+      else
+        out[x] = layering.OwnAlpha ? argb : (argb | 0xFF000000u);
     }
   }
   cairo_surface_mark_dirty(content);

@@ -202,10 +202,10 @@ TEST(ScreenTest, MonitorsOfTheProfileAreFoundByPoint) {
     TMonitorDefaultTo DefaultTo;
     int32_t Expected;  // -1: none
   } cases[] = {
-      {{10, 10}, mdNearest, 0},       {{-10, 10}, mdNearest, 1},     {{-1080, -400}, mdNull, 1},
-      {{0, -399}, mdNull, -1},        {{-5, -1000}, mdNearest, 1},   {{900, -100}, mdNearest, 0},
-      {{3000, 1500}, mdNearest, 0},   {{-3000, 0}, mdPrimary, 0},    {{-3000, 0}, mdNearest, 1},
-      {{1279, 1023}, mdNull, 0},      {{1280, 1023}, mdNull, -1},
+      {{10, 10}, mdNearest, 0},     {{-10, 10}, mdNearest, 1},   {{-1080, -400}, mdNull, 1},
+      {{0, -399}, mdNull, -1},      {{-5, -1000}, mdNearest, 1}, {{900, -100}, mdNearest, 0},
+      {{3000, 1500}, mdNearest, 0}, {{-3000, 0}, mdPrimary, 0},  {{-3000, 0}, mdNearest, 1},
+      {{1279, 1023}, mdNull, 0},    {{1280, 1023}, mdNull, -1},
   };
   for (const Case& c : cases) {
     TMonitor* monitor = Screen()->MonitorFromPoint(c.Point, c.DefaultTo);

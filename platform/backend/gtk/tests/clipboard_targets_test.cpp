@@ -7,7 +7,9 @@
 
 namespace {
 
-std::span<const uint8_t> BytesOf(const std::string& s) { return {reinterpret_cast<const uint8_t*>(s.data()), s.size()}; }
+std::span<const uint8_t> BytesOf(const std::string& s) {
+  return {reinterpret_cast<const uint8_t*>(s.data()), s.size()};
+}
 
 TEST(ClipboardTargets, AWrappedFragmentComesBackAsItsDocument) {
   const std::string html = "<html><body><p>Weir 7</p></body></html>";
@@ -54,8 +56,8 @@ TEST(ClipboardTargets, RichTextComesInAsZeroTerminatedUtf16) {
 }
 
 TEST(ClipboardTargets, PrivateTargetsCarryAnyFormatNameBothWays) {
-  for (const String& name : {String(u"TRevUvarorEvur Cells"), String(u"Biff8"), String(u"Grid Column"),
-                             String(u"50% / \u00FC")}) {
+  for (const String& name :
+       {String(u"TRevUvarorEvur Cells"), String(u"Biff8"), String(u"Grid Column"), String(u"50% / \u00FC")}) {
     std::string target = PrivateTargetOfFormat(name);
     EXPECT_TRUE(target.starts_with("application/x-velmora-format-")) << target;
     EXPECT_EQ(target.find(' '), std::string::npos) << target;

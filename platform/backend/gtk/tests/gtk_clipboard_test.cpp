@@ -134,15 +134,14 @@ std::string Utf16Bytes(const String& text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, ClipboardFormatsComingIn,
-    ::testing::Values(
-        TIncomingCase{"Html", "text/html", "<b>Pool B</b>", [] { return Registered(kHtmlFormatName); },
-                      Bytes(WrappedFragmentOfHtml("<b>Pool B</b>"))},
-        TIncomingCase{"Rtf", "text/rtf", "{\\rtf1 Fa\\u231?ade}", [] { return Registered(kRtfFormatName); },
-                      Utf16Bytes(u"{\\rtf1 Fa\\u231?ade}")},
-        TIncomingCase{"PrivateCells", "application/x-velmora-format-TRevUvarorEvur%20Cells",
-                      std::string("\x02\x00\x00\x00\x00\x00\x00\x00\xAB\xCD", 10),
-                      [] { return Registered("TRevUvarorEvur Cells"); },
-                      std::string("\x02\x00\x00\x00\x00\x00\x00\x00\xAB\xCD", 10)}),
+    ::testing::Values(TIncomingCase{"Html", "text/html", "<b>Pool B</b>", [] { return Registered(kHtmlFormatName); },
+                                    Bytes(WrappedFragmentOfHtml("<b>Pool B</b>"))},
+                      TIncomingCase{"Rtf", "text/rtf", "{\\rtf1 Fa\\u231?ade}",
+                                    [] { return Registered(kRtfFormatName); }, Utf16Bytes(u"{\\rtf1 Fa\\u231?ade}")},
+                      TIncomingCase{"PrivateCells", "application/x-velmora-format-TRevUvarorEvur%20Cells",
+                                    std::string("\x02\x00\x00\x00\x00\x00\x00\x00\xAB\xCD", 10),
+                                    [] { return Registered("TRevUvarorEvur Cells"); },
+                                    std::string("\x02\x00\x00\x00\x00\x00\x00\x00\xAB\xCD", 10)}),
     [](const ::testing::TestParamInfo<TIncomingCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(GtkBackendTest, APictureOfAnotherProgramComesInAsABitmap) {

@@ -126,12 +126,13 @@ TEST_P(CursorsOnTheServer, ShowTheLayersPicture) {
                                        << shown.HotY;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cursors, CursorsOnTheServer,
-    ::testing::Values(TCursorCase{"Link", [] { return LoadCursor(nullptr, 8009); }},
-                      TCursorCase{"SelectColumn", [] { return LoadCursor(nullptr, 8011); }},
-                      TCursorCase{"None", []() -> HCURSOR { return 0; }}),
-    [](const ::testing::TestParamInfo<TCursorCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cursors, CursorsOnTheServer,
+                         ::testing::Values(TCursorCase{"Link", [] { return LoadCursor(nullptr, 8009); }},
+                                           TCursorCase{"SelectColumn", [] { return LoadCursor(nullptr, 8011); }},
+                                           TCursorCase{"None", []() -> HCURSOR { return 0; }}),
+                         [](const ::testing::TestParamInfo<TCursorCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 TEST_F(GtkBackendTest, TheWindowSystemsFocusActivatesWindows) {
   HWND first = CreateTestWindow(Bounds(50, 50, 200, 150), WS_POPUP | WS_VISIBLE, 0, kPaint, u"First pool");
@@ -139,8 +140,8 @@ TEST_F(GtkBackendTest, TheWindowSystemsFocusActivatesWindows) {
   std::string firstId, secondId;
   ASSERT_TRUE(PumpUntil([&] { return !(firstId = XWindowOf("First pool")).empty(); }));
   ASSERT_TRUE(PumpUntil([&] { return !(secondId = XWindowOf("Second pool")).empty(); }));
-  for (auto [id, window, other] : {std::tuple{firstId, first, second}, std::tuple{secondId, second, first},
-                                   std::tuple{firstId, first, second}}) {
+  for (auto [id, window, other] :
+       {std::tuple{firstId, first, second}, std::tuple{secondId, second, first}, std::tuple{firstId, first, second}}) {
     TestMessages().clear();
     ASSERT_TRUE(Xdotool({"windowfocus", "--sync", id}));
     EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == window; }));
@@ -168,17 +169,21 @@ TEST_P(MessageBoxesOnTheServer, AnswerTheKeyPressedInThem) {
   // The key goes through the X server's input (XTEST), not as an event sent to the window.
   int helper = StartProgram({"sh", "-c",
                              "xdotool search --sync --onlyvisible --name '^Weir check$' windowfocus --sync %1 && "
-                             "xdotool key " + std::string(c.Key)});
+                             "xdotool key " +
+                                 std::string(c.Key)});
   ASSERT_NE(helper, 0);
   // Should the key never come, the box closes after a while instead of
   // leaving the test waiting.
-  guint guard = g_timeout_add_seconds(5, [](gpointer) -> gboolean {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w; w = w->next)
-      if (GTK_IS_DIALOG(w->data)) gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_NONE);
-    g_list_free(windows);
-    return G_SOURCE_REMOVE;
-  }, nullptr);
+  guint guard = g_timeout_add_seconds(
+      5,
+      [](gpointer) -> gboolean {
+        GList* windows = gtk_window_list_toplevels();
+        for (GList* w = windows; w; w = w->next)
+          if (GTK_IS_DIALOG(w->data)) gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_NONE);
+        g_list_free(windows);
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
   int32_t answer = MessageBox(nullptr, u"Open the weir?", u"Weir check", c.Type);
   g_source_remove(guard);
   EXPECT_TRUE(FinishProgram(helper));

@@ -46,7 +46,8 @@ int CountCompositionDifferences(const TRect& area) {
   int differences = 0;
   for (int32_t y = 0; y < area.Height(); ++y)
     for (int32_t x = 0; x < area.Width(); ++x)
-      if (shown[size_t(y) * size_t(area.Width()) + size_t(x)] != RgbOf(ComposedScreenPixel({area.Left + x, area.Top + y})))
+      if (shown[size_t(y) * size_t(area.Width()) + size_t(x)] !=
+          RgbOf(ComposedScreenPixel({area.Left + x, area.Top + y})))
         ++differences;
   return differences;
 }
@@ -86,7 +87,8 @@ TEST_P(LayeredAndShapedWindows, LookOnTheScreenAsTheLayerComposesThem) {
   // Below: blue with a yellow spot; above it a popup, red with a green spot,
   // that overlaps the yellow spot.
   CreateTestWindow(Bounds(100, 100, 300, 200), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow});
-  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (GetParam().Layered ? DWORD(WS_EX_LAYERED) : DWORD(0));
+  DWORD exStyle =
+      WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (GetParam().Layered ? DWORD(WS_EX_LAYERED) : DWORD(0));
   TRect popupRect = Bounds(130, 110, 120, 80);
   HWND popup = CreateTestWindow(popupRect, WS_POPUP, exStyle, {kRed, kGreen});
   if (GetParam().Layered) SetLayeredWindowAttributes(popup, 0, 255, LWA_ALPHA);
@@ -101,17 +103,16 @@ TEST_P(LayeredAndShapedWindows, LookOnTheScreenAsTheLayerComposesThem) {
 }
 
 const auto kLooks = ::testing::Values(
-        TLookCase{"ConstantAlpha", true, [](HWND w) { SetLayeredWindowAttributes(w, 0, 128, LWA_ALPHA); }},
-        TLookCase{"ColourKey", true, [](HWND w) { SetLayeredWindowAttributes(w, kGreen, 0, LWA_COLORKEY); }},
-        TLookCase{"ColourKeyAndAlpha", true,
-                  [](HWND w) { SetLayeredWindowAttributes(w, kGreen, 96, LWA_COLORKEY | LWA_ALPHA); }},
-        TLookCase{"OwnAlpha", true, GiveOwnAlphaContent},
-        TLookCase{"EllipticRegion", false, [](HWND w) { SetWindowRgn(w, CreateEllipticRgn(0, 0, 120, 80), TRUE); }},
-        TLookCase{"RegionOfALayeredWindow", true,
-                  [](HWND w) {
-                    SetLayeredWindowAttributes(w, 0, 160, LWA_ALPHA);
-                    SetWindowRgn(w, CreateRoundRectRgn(0, 0, 120, 80, 40, 40), TRUE);
-                  }});
+    TLookCase{"ConstantAlpha", true, [](HWND w) { SetLayeredWindowAttributes(w, 0, 128, LWA_ALPHA); }},
+    TLookCase{"ColourKey", true, [](HWND w) { SetLayeredWindowAttributes(w, kGreen, 0, LWA_COLORKEY); }},
+    TLookCase{"ColourKeyAndAlpha", true,
+              [](HWND w) { SetLayeredWindowAttributes(w, kGreen, 96, LWA_COLORKEY | LWA_ALPHA); }},
+    TLookCase{"OwnAlpha", true, GiveOwnAlphaContent},
+    TLookCase{"EllipticRegion", false, [](HWND w) { SetWindowRgn(w, CreateEllipticRgn(0, 0, 120, 80), TRUE); }},
+    TLookCase{"RegionOfALayeredWindow", true, [](HWND w) {
+                SetLayeredWindowAttributes(w, 0, 160, LWA_ALPHA);
+                SetWindowRgn(w, CreateRoundRectRgn(0, 0, 120, 80, 40, 40), TRUE);
+              }});
 std::string LookName(const ::testing::TestParamInfo<TLookCase>& info) { return info.param.Name; }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LayeredAndShapedWindows, kLooks, LookName);
@@ -158,7 +159,8 @@ class LayeredWindowsComposited : public LayeredAndShapedWindows {
 
 TEST_P(LayeredWindowsComposited, LookOnTheScreenAsTheLayerComposesThem) {
   CreateTestWindow(Bounds(100, 100, 300, 200), WS_POPUP | WS_VISIBLE, 0, {kBlue, kYellow});
-  DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (GetParam().Layered ? DWORD(WS_EX_LAYERED) : DWORD(0));
+  DWORD exStyle =
+      WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | (GetParam().Layered ? DWORD(WS_EX_LAYERED) : DWORD(0));
   HWND popup = CreateTestWindow(Bounds(130, 110, 120, 80), WS_POPUP, exStyle, {kRed, kGreen});
   if (GetParam().Layered) SetLayeredWindowAttributes(popup, 0, 255, LWA_ALPHA);
   ShowWindow(popup, SW_SHOWNOACTIVATE);
@@ -211,10 +213,14 @@ bool FindXWindow(const std::string& title, TXGeometry& found) {
     if (eq == std::string::npos) continue;
     std::string key = line.substr(0, eq);
     int value = std::atoi(line.c_str() + eq + 1);
-    if (key == "X") x = value;
-    else if (key == "Y") y = value;
-    else if (key == "WIDTH") width = value;
-    else if (key == "HEIGHT") height = value;
+    if (key == "X")
+      x = value;
+    else if (key == "Y")
+      y = value;
+    else if (key == "WIDTH")
+      width = value;
+    else if (key == "HEIGHT")
+      height = value;
   }
   found.Rect = Bounds(x, y, width, height);
   return true;
@@ -289,7 +295,8 @@ TEST_F(GtkBackendTest, WindowsCarryTheProgramsIcon) {
   std::string icon;
   ASSERT_TRUE(PumpUntil([&] {
     icon.clear();
-    return RunProgram({"xprop", "-name", "Pool icon", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, icon) && icon.find("= 16, 16,") != icon.npos;
+    return RunProgram({"xprop", "-name", "Pool icon", "-f", "_NET_WM_ICON", "32c", "_NET_WM_ICON"}, icon) &&
+           icon.find("= 16, 16,") != icon.npos;
   })) << icon;
   // The body's colour, opaque, as 0xAARRGGBB in decimal: the icon's own pixels.
   EXPECT_NE(icon.find("4279531720"), std::string::npos);

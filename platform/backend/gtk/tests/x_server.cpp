@@ -137,9 +137,9 @@ bool RunProgram(std::vector<std::string> args, std::string& output, const std::s
   fcntl(out[0], F_SETFL, O_NONBLOCK);
   int status = -1;
   bool ended = spawned == 0 && PumpUntil([&] {
-    ReadAll(out[0], output);
-    return waitpid(child, &status, WNOHANG) == child;
-  });
+                 ReadAll(out[0], output);
+                 return waitpid(child, &status, WNOHANG) == child;
+               });
   ReadAll(out[0], output);
   close(out[0]);
   if (spawned == 0 && !ended) {
@@ -187,8 +187,8 @@ bool Xdotool(std::vector<std::string> args) {
 bool MovePointerTo(TPoint point) { return Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)}); }
 
 std::vector<uint32_t> ScreenPixels(const TRect& rect) {
-  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.Left, rect.Top, rect.Width(),
-                                               rect.Height());
+  GdkPixbuf* shot =
+      gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.Left, rect.Top, rect.Width(), rect.Height());
   if (!shot) return {};
   const guchar* pixels = gdk_pixbuf_get_pixels(shot);
   int rowstride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);

@@ -22,6 +22,8 @@ class TBackend {
   virtual ~TBackend() = default;
   virtual void TopLevelShown(HWND) {}
   virtual void TopLevelHidden(HWND) {}
+  // A shown top-level window moved, changed its size, region, styles or
+  // layered attributes.
   virtual void TopLevelMoved(HWND) {}
   virtual void TopLevelDestroyed(HWND) {}
   // The layer changed pixels of a top-level window's surface (a paint ended,

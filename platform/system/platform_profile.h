@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/rtl/strings.h"
 #include "platform/system/geometry.h"
@@ -46,6 +47,13 @@ inline constexpr int32_t SM_CYFIXEDFRAME = SM_CYDLGFRAME;
 inline constexpr int32_t SM_CXSIZEFRAME = SM_CXFRAME;
 inline constexpr int32_t SM_CYSIZEFRAME = SM_CYFRAME;
 
+// One monitor: its place on the screen and the part windows may fill.
+struct TMonitorArea {
+  TRect Bounds;
+  TRect WorkArea;
+  bool operator==(const TMonitorArea&) const = default;
+};
+
 struct TPlatformProfile {
   int32_t WindowsMajor = 6;
   int32_t WindowsMinor = 1;
@@ -59,6 +67,9 @@ struct TPlatformProfile {
   bool OfficeInstalled = false;
   TSize Screen{1920, 1080};
   TRect WorkArea{0, 0, 1920, 1080};
+  // Every monitor, the primary one (Screen and WorkArea) first; empty for that
+  // one alone.
+  std::vector<TMonitorArea> Monitors;
   uint32_t DoubleClickTime = 500;
   // Half a blink period of the caret; CARET_NOBLINK keeps it shown.
   uint32_t CaretBlinkTime = 530;
@@ -74,6 +85,9 @@ struct TPlatformProfile {
 TPlatformProfile& PlatformProfile();
 // Back to the defaults above with the classic scheme's colours and metrics.
 void ResetPlatformProfile();
+
+// The monitors of the profile, the primary one first; never empty.
+std::vector<TMonitorArea> ProfileMonitors();
 
 // The colour of a system colour index; 0 for an unknown index.
 COLORREF GetSysColor(int32_t index);

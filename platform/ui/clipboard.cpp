@@ -149,10 +149,10 @@ String GetClipboardFormatName(UINT format) { return format >= 0xC000 ? Registere
 
 HWND GetClipboardOwner() { return gClipboard.Owner; }
 
-void TakeOutsideClipboardText(const String& text) {
+void TakeOutsideClipboard(const std::vector<TClipboardItem>& items) {
   if (!gClipboard.Open) return;
   bool changed = gClipboard.Changed;
   EmptyClipboard();
-  if (!text.empty()) SetClipboardData(CF_UNICODETEXT, BlockOf(text.c_str(), (text.size() + 1) * sizeof(char16_t)));
+  for (const TClipboardItem& item : items) SetClipboardData(item.Format, item.Data);
   gClipboard.Changed = changed;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The clipboard, which lives in the process;
-// a display backend offers its text to other programs and brings theirs in
+// a display backend offers its content to other programs and brings theirs in
 // when it is opened. Registered formats share numbers with
 // registered window messages (0xC000 and up). CF_TEXT and CF_UNICODETEXT are
 // each made from the other on demand, as the system does.
+#include <vector>
+
 #include "platform/rtl/global_memory.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
@@ -28,6 +30,11 @@ int32_t CountClipboardFormats();
 UINT RegisterClipboardFormat(const String& name);
 String GetClipboardFormatName(UINT format);
 HWND GetClipboardOwner();
-// For a display backend, with the clipboard open: the text another program
-// offers replaces what the clipboard holds, without being offered back out.
-void TakeOutsideClipboardText(const String& text);
+// For a display backend, with the clipboard open: what another program
+// offers (formats with their data, taken as SetClipboardData takes them)
+// replaces what the clipboard holds, without being offered back out.
+struct TClipboardItem {
+  UINT Format;
+  HANDLE Data;
+};
+void TakeOutsideClipboard(const std::vector<TClipboardItem>& items);

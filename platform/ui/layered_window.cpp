@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/backend.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/device_context.h"
 #include "platform/ui/painting.h"
@@ -53,6 +54,7 @@ BOOL UpdateLayeredWindow(HWND window, HDC, const TPoint* position, const TSize* 
   w->LayeredFlags = ((flags & ULW_COLORKEY) ? LWA_COLORKEY : 0u) | ((flags & ULW_ALPHA) ? LWA_ALPHA : 0u);
   w->Alpha = (flags & ULW_ALPHA) && blend ? blend->SourceConstantAlpha : 255;
   w->ColorKey = key;
+  Backend().SurfaceChanged(window);
   return TRUE;
 }
 

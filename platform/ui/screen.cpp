@@ -9,8 +9,22 @@
 #include "platform/ui/input.h"
 #include "platform/system/platform_profile.h"
 
-TRect TMonitor::BoundsRect() const { return {0, 0, PlatformProfile().Screen.cx, PlatformProfile().Screen.cy}; }
-TRect TMonitor::WorkareaRect() const { return PlatformProfile().WorkArea; }
+namespace {
+TMonitorArea MonitorArea(int32_t number) {
+  std::vector<TMonitorArea> monitors = ProfileMonitors();
+  return number >= 0 && size_t(number) < monitors.size() ? monitors[size_t(number)] : monitors.front();
+}
+
+// How far a point lies outside a rectangle (0 inside), squared.
+int64_t DistanceSquared(const TRect& rect, TPoint point) {
+  int64_t dx = point.x < rect.Left ? rect.Left - point.x : (point.x >= rect.Right ? point.x - rect.Right + 1 : 0);
+  int64_t dy = point.y < rect.Top ? rect.Top - point.y : (point.y >= rect.Bottom ? point.y - rect.Bottom + 1 : 0);
+  return dx * dx + dy * dy;
+}
+}  // namespace
+
+TRect TMonitor::BoundsRect() const { return MonitorArea(FNumber).Bounds; }
+TRect TMonitor::WorkareaRect() const { return MonitorArea(FNumber).WorkArea; }
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
   FCursors = {{crDefault, IDC_ARROW}, {crArrow, IDC_ARROW},      {crCross, IDC_CROSS},
@@ -28,9 +42,23 @@ int32_t TScreen::Height() const { return PlatformProfile().Screen.cy; }
 TRect TScreen::WorkAreaRect() const { return PlatformProfile().WorkArea; }
 int32_t TScreen::PixelsPerInch() const { return PlatformProfile().ScreenDpi; }
 
+int32_t TScreen::MonitorCount() const { return static_cast<int32_t>(ProfileMonitors().size()); }
+
+TMonitor* TScreen::Monitors(int32_t index) {
+  if (index < 0 || index >= MonitorCount()) return nullptr;
+  while (FMonitors.size() <= size_t(index)) FMonitors.push_back(std::make_unique<TMonitor>(int32_t(FMonitors.size())));
+  return FMonitors[size_t(index)].get();
+}
+
 TMonitor* TScreen::MonitorFromPoint(TPoint point, TMonitorDefaultTo defaultTo) {
-  if (defaultTo == mdNull && !PtInRect(FMonitor.BoundsRect(), point)) return nullptr;
-  return &FMonitor;
+  std::vector<TMonitorArea> monitors = ProfileMonitors();
+  size_t nearest = 0;
+  for (size_t i = 0; i < monitors.size(); ++i) {
+    if (PtInRect(monitors[i].Bounds, point)) return Monitors(int32_t(i));
+    if (DistanceSquared(monitors[i].Bounds, point) < DistanceSquared(monitors[nearest].Bounds, point)) nearest = i;
+  }
+  if (defaultTo == mdNull) return nullptr;
+  return Monitors(defaultTo == mdPrimary ? 0 : int32_t(nearest));
 }
 
 void TScreen::SetCursor(TCursor value) {

@@ -3,6 +3,7 @@
 // area from the platform profile, the cursors by id and the cursor shown over
 // everything, the forms, and the active form and control.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/component.h"
@@ -11,13 +12,21 @@
 
 class TCustomForm;
 
-// One monitor; the profile describes a single one.
+// One monitor of the profile, by its number (the primary one is 0).
 class TMonitor : public TObject {
  public:
+  explicit TMonitor(int32_t number) : FNumber(number) {}
+  int32_t MonitorNum() const { return FNumber; }
+  bool Primary() const { return FNumber == 0; }
   TRect BoundsRect() const;
   TRect WorkareaRect() const;
+  int32_t Left() const { return BoundsRect().Left; }
+  int32_t Top() const { return BoundsRect().Top; }
   int32_t Width() const { return BoundsRect().Width(); }
   int32_t Height() const { return BoundsRect().Height(); }
+
+ private:
+  int32_t FNumber;
 };
 
 enum TMonitorDefaultTo { mdNearest, mdNull, mdPrimary };
@@ -32,6 +41,12 @@ class TScreen : public TComponent {
   int32_t WorkAreaWidth() const { return WorkAreaRect().Width(); }
   int32_t WorkAreaHeight() const { return WorkAreaRect().Height(); }
   int32_t PixelsPerInch() const;
+  // The monitors as the profile has them now.
+  int32_t MonitorCount() const;
+  TMonitor* Monitors(int32_t index);
+  TMonitor* PrimaryMonitor() { return Monitors(0); }
+  // The monitor holding the point; otherwise the nearest one, the primary one
+  // or none, as defaultTo asks.
   TMonitor* MonitorFromPoint(TPoint point, TMonitorDefaultTo defaultTo = mdNearest);
 
   // The cursor over everything; crDefault lets each control show its own.
@@ -64,7 +79,7 @@ class TScreen : public TComponent {
   TCustomForm* FActiveForm = nullptr;
   TCustomForm* FFocusedForm = nullptr;
   TWinControl* FActiveControl = nullptr;
-  TMonitor FMonitor;
+  std::vector<std::unique_ptr<TMonitor>> FMonitors;
 };
 
 // The one screen object.

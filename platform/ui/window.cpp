@@ -548,6 +548,7 @@ LONG_PTR SetWindowLongPtr(HWND window, int32_t index, LONG_PTR value) {
       DWORD keep = index == GWL_STYLE ? (WS_VISIBLE | WS_CHILD) : 0;
       target = (target & keep) | (change.newStyle & ~keep);
       SendMessage(window, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
+      if ((w = FindWindowRecord(window)) && !w->Parent && (w->Style & WS_VISIBLE)) Backend().TopLevelMoved(window);
       break;
     }
     case GWLP_WNDPROC:
@@ -692,6 +693,7 @@ int32_t SetWindowRgn(HWND window, HRGN region, BOOL redraw) {
   } else {
     w->Region.reset();
   }
+  if (!w->Parent) Backend().TopLevelMoved(window);
   if (redraw && (w->Style & WS_VISIBLE)) {
     InvalidateUncovered(*w, old);
     InvalidateWhole(*w);

@@ -3,30 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/backend/gtk/gtk_keys.h"
+#include "platform/graphics/ico_codec.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/resources.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_queue.h"
-#include "platform/ui/painting.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
 
 // After the layer's headers: GTK pulls in names the layer would clash with.
-#include <gtk/gtk.h>
+#include "platform/backend/gtk/gtk_clipboard.h"
+#include "platform/backend/gtk/gtk_cursors.h"
+#include "platform/backend/gtk/gtk_window_paint.h"
 
 namespace {
 
 constexpr const char* kWindowKey = "velmora-window";
-constexpr const char* kBackendKey = "velmora-backend";
+constexpr const char* kShapeKey = "velmora-shape";
 
 HWND WindowOf(GtkWidget* widget) { return static_cast<HWND>(g_object_get_data(G_OBJECT(widget), kWindowKey)); }
 
@@ -53,23 +56,56 @@ void PostCharacter(char32_t ch) {
   }
 }
 
-const char* CursorName(HCURSOR cursor) {
-  switch (cursor) {
-    case IDC_IBEAM: return "text";
-    case IDC_WAIT: return "wait";
-    case IDC_CROSS: return "crosshair";
-    case IDC_UPARROW: return "up-arrow";
-    case IDC_SIZENWSE: return "nwse-resize";
-    case IDC_SIZENESW: return "nesw-resize";
-    case IDC_SIZEWE: return "ew-resize";
-    case IDC_SIZENS: return "ns-resize";
-    case IDC_SIZEALL: return "move";
-    case IDC_NO: return "not-allowed";
-    case IDC_HAND: return "pointer";
-    case IDC_APPSTARTING: return "progress";
-    case IDC_HELP: return "help";
-    default: return "default";
+// The monitors of the display into the profile, the primary one first.
+void ReadMonitors(GdkDisplay* display) {
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  if (!primary) primary = gdk_display_get_monitor(display, 0);
+  if (!primary) return;
+  std::vector<TMonitorArea> monitors;
+  auto add = [&](GdkMonitor* monitor) {
+    GdkRectangle geometry, workArea;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &workArea);
+    monitors.push_back({Bounds(geometry.x, geometry.y, geometry.width, geometry.height),
+                        Bounds(workArea.x, workArea.y, workArea.width, workArea.height)});
+  };
+  add(primary);
+  for (int i = 0, count = gdk_display_get_n_monitors(display); i < count; ++i)
+    if (GdkMonitor* monitor = gdk_display_get_monitor(display, i); monitor != primary) add(monitor);
+  TPlatformProfile& profile = PlatformProfile();
+  const TRect& bounds = monitors.front().Bounds;
+  profile.Screen = {bounds.Width(), bounds.Height()};
+  profile.WorkArea = monitors.front().WorkArea;
+  profile.Monitors = monitors.size() > 1 ? monitors : std::vector<TMonitorArea>{};
+}
+
+// The program's icon (the icon resource "MAINICON", when it has one) for all
+// its windows, in every size the resource holds.
+void SetProgramIcon() {
+  std::span<const unsigned char> bytes = FindResourceData(u"MAINICON");
+  if (bytes.empty()) return;
+  IconFile icon;
+  try {
+    icon = ReadIcon(bytes);
+  } catch (const EInvalidGraphic&) {
+    return;
   }
+  GList* pictures = nullptr;
+  for (const IconImage& image : icon.Images) {
+    const ImageData& data = image.Image;
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, data.Width, data.Height);
+    guchar* pixels = gdk_pixbuf_get_pixels(picture);
+    int rowstride = gdk_pixbuf_get_rowstride(picture);
+    for (int32_t y = 0; y < data.Height; ++y)
+      for (int32_t x = 0; x < data.Width; ++x) {
+        uint32_t argb = data.At(x, y);
+        guchar* p = pixels + y * rowstride + x * 4;
+        p[0] = guchar(argb >> 16), p[1] = guchar(argb >> 8), p[2] = guchar(argb), p[3] = guchar(argb >> 24);
+      }
+    pictures = g_list_append(pictures, picture);
+  }
+  gtk_window_set_default_icon_list(pictures);
+  g_list_free_full(pictures, g_object_unref);
 }
 
 }  // namespace
@@ -84,12 +120,22 @@ struct TGtkBackend::Impl {
   bool Committed = false;
   double Wheel = 0;  // smooth scrolling not yet delivered, in WHEEL_DELTA units
   HCURSOR Cursor = IDC_ARROW;
+  TGtkCursors Cursors;
+  // Whether the window system tells where windows are (X11 does, Wayland does not).
+  bool PositionsKnown = false;
+  // What the layer asked of the window system for a window: the places not
+  // yet answered, oldest first, and the last one answered.
+  struct TPlacement {
+    std::vector<TRect> Requested;
+    std::optional<TRect> Answered;
+    // What the window system changed and the layer has not taken yet.
+    std::optional<TPoint> Place;
+    std::optional<TSize> Size;
+  };
+  std::map<HWND, TPlacement> Placements;
   HWND Activate = nullptr;   // activation to apply once GTK's handlers are done
   bool Deactivate = false;
-  // Owns the clipboard for the program while its text is offered outside;
-  // GTK drops the ownership when another program takes the clipboard.
-  GObject* ClipboardOwner = nullptr;
-  std::string ClipboardText;
+  std::unique_ptr<TGtkClipboard> Clipboard;
 
   GtkWidget* WidgetOf(HWND window) {
     auto it = Windows.find(window);
@@ -97,11 +143,16 @@ struct TGtkBackend::Impl {
   }
   GtkWidget* Create(HWND window);
   void Place(HWND window, GtkWidget* widget);
+  void ApplyShape(HWND window, GtkWidget* widget);
   void ApplyCursor(GtkWidget* widget);
+  void ApplyModality(HWND window, GtkWidget* widget);
+  void RedrawLayeredOver(HWND window);
+  bool Composited() const { return gdk_screen_is_composited(gdk_screen_get_default()); }
   // True when it changed the activation (messages may wait now).
   bool ApplyActivation();
+  void ApplyPlacements();
 
-  static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer);
+  static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer);
   static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer);
   static gboolean OnCrossing(GtkWidget* widget, GdkEventCrossing* event, gpointer);
@@ -110,8 +161,8 @@ struct TGtkBackend::Impl {
   static gboolean OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer);
   static void OnCommit(GtkIMContext*, const gchar* text, gpointer self);
-  static void OnClipboardGet(GtkClipboard*, GtkSelectionData* data, guint, gpointer self);
-  static void OnClipboardClear(GtkClipboard*, gpointer) {}
+  static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static void OnMonitorsChanged(GdkScreen*, gpointer) { ReadMonitors(gdk_display_get_default()); }
 };
 
 GtkWidget* TGtkBackend::Impl::Create(HWND window) {
@@ -125,11 +176,11 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
   gtk_window_set_decorated(gtkWindow, FALSE);
   gtk_widget_set_app_paintable(widget, TRUE);
-  if (HWND owner = GetWindow(window, GW_OWNER)) {
-    if (GtkWidget* ownerWidget = WidgetOf(GetAncestor(owner, GA_ROOT)))
-      gtk_window_set_transient_for(gtkWindow, GTK_WINDOW(ownerWidget));
-    if (!popup) gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_DIALOG);
-  }
+  // A compositor blends layered windows with their own alpha.
+  if ((exStyle & WS_EX_LAYERED) && Composited())
+    if (GdkVisual* visual = gdk_screen_get_rgba_visual(gtk_widget_get_screen(widget)))
+      gtk_widget_set_visual(widget, visual);
+  if (GetWindow(window, GW_OWNER) && !popup) gtk_window_set_type_hint(gtkWindow, GDK_WINDOW_TYPE_HINT_DIALOG);
   if (exStyle & WS_EX_NOACTIVATE) {
     gtk_window_set_accept_focus(gtkWindow, FALSE);
     gtk_window_set_focus_on_map(gtkWindow, FALSE);
@@ -150,6 +201,7 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   g_signal_connect(widget, "focus-in-event", G_CALLBACK(OnFocus), this);
   g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnFocus), this);
   g_signal_connect(widget, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), this);
   Windows[window] = widget;
   return widget;
 }
@@ -159,20 +211,77 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   GetWindowRect(window, &rect);
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
   int32_t width = std::max(rect.Width(), 1), height = std::max(rect.Height(), 1);
+  std::vector<TRect>& requested = Placements[window].Requested;
+  if (requested.empty() || requested.back() != rect) {
+    // A window system that never answers must not make the list grow for ever.
+    if (requested.size() >= 32) requested.erase(requested.begin());
+    requested.push_back(rect);
+  }
   gtk_window_set_default_size(gtkWindow, width, height);
   gtk_window_resize(gtkWindow, width, height);
   gtk_window_move(gtkWindow, rect.Left, rect.Top);
   gtk_window_set_title(gtkWindow, Utf8(GetWindowText(window)).c_str());
+  // The owner may change while the window lives (a form's popup owner does).
+  HWND owner = GetWindow(window, GW_OWNER);
+  GtkWidget* ownerWidget = owner ? WidgetOf(GetAncestor(owner, GA_ROOT)) : nullptr;
+  gtk_window_set_transient_for(gtkWindow, ownerWidget ? GTK_WINDOW(ownerWidget) : nullptr);
   gtk_window_set_keep_above(gtkWindow, (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
+  // A minimized window goes to the window manager's icons; restored, it comes back.
+  if (GetWindowLongPtr(window, GWL_STYLE) & WS_MINIMIZE)
+    gtk_window_iconify(gtkWindow);
+  else if (GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+           gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_ICONIFIED))
+    gtk_window_deiconify(gtkWindow);
+  ApplyShape(window, widget);
   gtk_widget_queue_draw(widget);
 }
 
+void TGtkBackend::Impl::ApplyShape(HWND window, GtkWidget* widget) {
+  cairo_region_t* shape = TopLevelShape(window, Composited());
+  auto* applied = static_cast<cairo_region_t*>(g_object_get_data(G_OBJECT(widget), kShapeKey));
+  bool same = shape && applied ? cairo_region_equal(shape, applied) : shape == applied;
+  if (same) {
+    if (shape) cairo_region_destroy(shape);
+    return;
+  }
+  gtk_widget_shape_combine_region(widget, shape);
+  g_object_set_data_full(G_OBJECT(widget), kShapeKey, shape, reinterpret_cast<GDestroyNotify>(cairo_region_destroy));
+}
+
 void TGtkBackend::Impl::ApplyCursor(GtkWidget* widget) {
-  GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-  if (!gdkWindow) return;
-  GdkCursor* cursor = gdk_cursor_new_from_name(gdk_window_get_display(gdkWindow), CursorName(Cursor));
-  gdk_window_set_cursor(gdkWindow, cursor);
-  if (cursor) g_object_unref(cursor);
+  if (GdkWindow* gdkWindow = gtk_widget_get_window(widget))
+    gdk_window_set_cursor(gdkWindow, Cursors.Get(gdk_window_get_display(gdkWindow), Cursor));
+}
+
+// A modal window has the window system keep it above its owner; GTK's own
+// modal grab stays inside the window's group of its own, since the layer
+// itself keeps input from the windows it disabled.
+void TGtkBackend::Impl::ApplyModality(HWND window, GtkWidget* widget) {
+  GtkWindow* gtkWindow = GTK_WINDOW(widget);
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return;
+  bool modal = false;
+  for (const auto& [other, otherWidget] : Windows)
+    modal = modal || (other != window && IsWindowVisible(other) && !IsWindowEnabled(other));
+  modal = modal && IsWindowEnabled(window);
+  if (modal == static_cast<bool>(gtk_window_get_modal(gtkWindow))) return;
+  if (modal && !gtk_window_has_group(gtkWindow)) {
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, gtkWindow);
+    g_object_unref(group);
+  }
+  gtk_window_set_modal(gtkWindow, modal);
+}
+
+// Without a compositor, layered windows show the layer's windows below them:
+// those over a changed window draw again.
+void TGtkBackend::Impl::RedrawLayeredOver(HWND window) {
+  if (Composited()) return;
+  TRect changed, layeredRect, overlap;
+  GetWindowRect(window, &changed);
+  for (const auto& [layered, widget] : Windows)
+    if (layered != window && IsLayeredWindow(layered) && IsWindowVisible(layered) &&
+        GetWindowRect(layered, &layeredRect) && IntersectRect(overlap, layeredRect, changed))
+      gtk_widget_queue_draw(widget);
 }
 
 // Activation follows the window system's focus, applied between GTK's
@@ -194,13 +303,64 @@ bool TGtkBackend::Impl::ApplyActivation() {
   return true;
 }
 
-gboolean TGtkBackend::Impl::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer) {
-  if (cairo_surface_t* surface = WindowSurface(WindowOf(widget))) {
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, surface, 0, 0);
-    cairo_paint(cr);
-  }
+gboolean TGtkBackend::Impl::OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self) {
+  PaintTopLevel(cr, WindowOf(widget), static_cast<Impl*>(self)->Composited());
   return TRUE;
+}
+
+// The window system placed or sized a window. Its answers to the layer's own
+// requests are expected (also one at a time: a new position with the size
+// answered before); what no request asked for (a window manager placing,
+// moving or sizing the window) becomes the layer's position or size too.
+// Positions count only where the window system tells them (X11).
+gboolean TGtkBackend::Impl::OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self) {
+  Impl& d = *static_cast<Impl*>(self);
+  HWND window = WindowOf(widget);
+  TRect actual = Bounds(event->x, event->y, event->width, event->height);
+  TPlacement& placement = d.Placements[window];
+  std::vector<TRect>& requested = placement.Requested;
+  auto whole = std::find(requested.begin(), requested.end(), actual);
+  if (whole != requested.end()) {
+    requested.erase(requested.begin(), whole + 1);
+    placement.Answered = actual;
+    return FALSE;
+  }
+  std::vector<TRect> known = requested;
+  if (placement.Answered) known.push_back(*placement.Answered);
+  bool placeAsked = std::any_of(known.begin(), known.end(), [&](const TRect& r) {
+    return !d.PositionsKnown || (r.Left == actual.Left && r.Top == actual.Top);
+  });
+  bool sizeAsked = std::any_of(known.begin(), known.end(), [&](const TRect& r) {
+    return r.Width() == actual.Width() && r.Height() == actual.Height();
+  });
+  if (placeAsked && sizeAsked) return FALSE;
+  requested.clear();
+  placement.Answered = actual;
+  placement.Place = placeAsked ? std::nullopt : std::optional<TPoint>({actual.Left, actual.Top});
+  placement.Size = sizeAsked ? std::nullopt : std::optional<TSize>({actual.Width(), actual.Height()});
+  return FALSE;
+}
+
+// Places and sizes the window system gave are applied between GTK's handlers,
+// as activation is.
+void TGtkBackend::Impl::ApplyPlacements() {
+  // Moving a window may destroy windows and so change the map: each change
+  // starts the search again.
+  for (bool applied = true; applied;) {
+    applied = false;
+    for (auto& [window, placement] : Placements) {
+      if (!placement.Place && !placement.Size) continue;
+      TRect rect;
+      GetWindowRect(window, &rect);
+      TPoint place = placement.Place.value_or(TPoint{rect.Left, rect.Top});
+      TSize size = placement.Size.value_or(TSize{rect.Width(), rect.Height()});
+      placement.Place.reset();
+      placement.Size.reset();
+      SetWindowPos(window, nullptr, place.x, place.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+      applied = true;
+      break;
+    }
+  }
 }
 
 gboolean TGtkBackend::Impl::OnButton(GtkWidget* widget, GdkEventButton* event, gpointer) {
@@ -289,11 +449,6 @@ void TGtkBackend::Impl::OnCommit(GtkIMContext*, const gchar* text, gpointer self
   for (const gchar* p = text; p && *p; p = g_utf8_next_char(p)) PostCharacter(g_utf8_get_char(p));
 }
 
-void TGtkBackend::Impl::OnClipboardGet(GtkClipboard*, GtkSelectionData* data, guint, gpointer owner) {
-  const std::string& text = static_cast<Impl*>(g_object_get_data(G_OBJECT(owner), kBackendKey))->ClipboardText;
-  gtk_selection_data_set_text(data, text.c_str(), static_cast<gint>(text.size()));
-}
-
 gboolean TGtkBackend::Impl::OnFocus(GtkWidget* widget, GdkEventFocus* event, gpointer self) {
   Impl& d = *static_cast<Impl*>(self);
   if (event->in) {
@@ -317,31 +472,21 @@ TGtkBackend::TGtkBackend() : FImpl(std::make_unique<Impl>()) {
   gdk_set_allowed_backends("x11,wayland");
   if (!gtk_init_check(nullptr, nullptr)) throw Exception(u"Display backend \"gtk\" cannot open the display");
   FImpl->InputMethod = gtk_im_context_simple_new();
-  FImpl->ClipboardOwner = G_OBJECT(g_object_new(G_TYPE_OBJECT, nullptr));
-  g_object_set_data(FImpl->ClipboardOwner, kBackendKey, FImpl.get());
   g_signal_connect(FImpl->InputMethod, "commit", G_CALLBACK(Impl::OnCommit), FImpl.get());
-  GdkDisplay* display = gdk_display_get_default();
-  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-  if (!monitor) monitor = gdk_display_get_monitor(display, 0);
-  if (monitor) {
-    GdkRectangle geometry, workArea;
-    gdk_monitor_get_geometry(monitor, &geometry);
-    gdk_monitor_get_workarea(monitor, &workArea);
-    TPlatformProfile& profile = PlatformProfile();
-    profile.Screen = {geometry.x + geometry.width, geometry.y + geometry.height};
-    profile.WorkArea = Bounds(workArea.x, workArea.y, workArea.width, workArea.height);
-  }
+  FImpl->Clipboard = std::make_unique<TGtkClipboard>();
+  FImpl->PositionsKnown = std::string(G_OBJECT_TYPE_NAME(gdk_display_get_default())) == "GdkX11Display";
+  ReadMonitors(gdk_display_get_default());
+  g_signal_connect(gdk_screen_get_default(), "monitors-changed", G_CALLBACK(Impl::OnMonitorsChanged), nullptr);
+  SetProgramIcon();
 }
 
 TGtkBackend::~TGtkBackend() {
+  g_signal_handlers_disconnect_by_func(gdk_screen_get_default(), reinterpret_cast<gpointer>(Impl::OnMonitorsChanged),
+                                       nullptr);
   for (const auto& [window, widget] : FImpl->Windows) gtk_widget_destroy(widget);
   FImpl->Windows.clear();
   if (FImpl->InputMethod) g_object_unref(FImpl->InputMethod);
-  if (FImpl->ClipboardOwner) {
-    GtkClipboard* clipboard = gtk_clipboard_get_for_display(gdk_display_get_default(), GDK_SELECTION_CLIPBOARD);
-    if (gtk_clipboard_get_owner(clipboard) == FImpl->ClipboardOwner) gtk_clipboard_clear(clipboard);
-    g_object_unref(FImpl->ClipboardOwner);
-  }
+  FImpl->Clipboard.reset();
   Flush();
 }
 
@@ -357,6 +502,7 @@ void TGtkBackend::TopLevelShown(HWND window) {
   GtkWidget* widget = FImpl->WidgetOf(window);
   if (!widget) widget = FImpl->Create(window);
   FImpl->Place(window, widget);
+  FImpl->ApplyModality(window, widget);
   gtk_widget_show(widget);
   FImpl->ApplyCursor(widget);
   if (!(GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) && gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_TOPLEVEL)
@@ -369,6 +515,7 @@ void TGtkBackend::TopLevelHidden(HWND window) {
 
 void TGtkBackend::TopLevelMoved(HWND window) {
   if (GtkWidget* widget = FImpl->WidgetOf(window)) FImpl->Place(window, widget);
+  FImpl->RedrawLayeredOver(window);
 }
 
 void TGtkBackend::TopLevelDestroyed(HWND window) {
@@ -376,12 +523,17 @@ void TGtkBackend::TopLevelDestroyed(HWND window) {
   if (it == FImpl->Windows.end()) return;
   GtkWidget* widget = it->second;
   FImpl->Windows.erase(it);
+  FImpl->Placements.erase(window);
   if (FImpl->Activate == window) FImpl->Activate = nullptr;
   gtk_widget_destroy(widget);
 }
 
 void TGtkBackend::SurfaceChanged(HWND window) {
-  if (GtkWidget* widget = FImpl->WidgetOf(window)) gtk_widget_queue_draw(widget);
+  if (GtkWidget* widget = FImpl->WidgetOf(window)) {
+    FImpl->ApplyShape(window, widget);
+    gtk_widget_queue_draw(widget);
+  }
+  FImpl->RedrawLayeredOver(window);
 }
 
 void TGtkBackend::CursorChanged(HCURSOR cursor) {
@@ -403,49 +555,12 @@ void TGtkBackend::CaptureChanged(HWND window) {
     gdk_seat_grab(seat, gdkWindow, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr, nullptr, nullptr, nullptr);
 }
 
-void TGtkBackend::ClipboardOpened() {
-  GtkClipboard* clipboard = gtk_clipboard_get_for_display(gdk_display_get_default(), GDK_SELECTION_CLIPBOARD);
-  // While the program owns the clipboard, the layer holds its content already.
-  if (gtk_clipboard_get_owner(clipboard) == FImpl->ClipboardOwner) return;
-  if (gchar* text = gtk_clipboard_wait_for_text(clipboard)) {
-    TakeOutsideClipboardText(Utf8ToString(text));
-    g_free(text);
-    return;
-  }
-  // Another program offering no text empties the clipboard; with no owner at
-  // all the layer keeps what it had.
-  GdkAtom* targets = nullptr;
-  gint count = 0;
-  if (gtk_clipboard_wait_for_targets(clipboard, &targets, &count)) {
-    TakeOutsideClipboardText(String());
-    g_free(targets);
-  }
-}
+void TGtkBackend::ClipboardOpened() { FImpl->Clipboard->BringIn(); }
 
-void TGtkBackend::ClipboardChanged() {
-  GtkClipboard* clipboard = gtk_clipboard_get_for_display(gdk_display_get_default(), GDK_SELECTION_CLIPBOARD);
-  HANDLE data = GetClipboardData(CF_UNICODETEXT);
-  const auto* chars = static_cast<const char16_t*>(GlobalLock(data));
-  if (!chars) {
-    if (gtk_clipboard_get_owner(clipboard) == FImpl->ClipboardOwner) gtk_clipboard_clear(clipboard);
-    return;
-  }
-  size_t length = 0;
-  size_t capacity = GlobalSize(data) / sizeof(char16_t);
-  while (length < capacity && chars[length]) ++length;
-  FImpl->ClipboardText = Utf8(String(chars, length));
-  GlobalUnlock(data);
-  GtkTargetList* list = gtk_target_list_new(nullptr, 0);
-  gtk_target_list_add_text_targets(list, 0);
-  gint count = 0;
-  GtkTargetEntry* targets = gtk_target_table_new_from_list(list, &count);
-  gtk_clipboard_set_with_owner(clipboard, targets, static_cast<guint>(count), Impl::OnClipboardGet,
-                               Impl::OnClipboardClear, FImpl->ClipboardOwner);
-  gtk_target_table_free(targets, count);
-  gtk_target_list_unref(list);
-}
+void TGtkBackend::ClipboardChanged() { FImpl->Clipboard->Offer(); }
 
 void TGtkBackend::WaitForEvents() {
+  FImpl->ApplyPlacements();
   if (FImpl->ApplyActivation()) return;
   // The next timer wakes the loop; one already due but filtered out by the
   // caller lets it look again shortly.
@@ -462,15 +577,16 @@ void TGtkBackend::WaitForEvents() {
                             &timeout);
   }
   g_main_context_iteration(nullptr, TRUE);
-  Flush();
   if (timeout) g_source_remove(timeout);
-  FImpl->ApplyActivation();
+  Flush();
 }
 
 void TGtkBackend::WakeUp() { g_main_context_wakeup(nullptr); }
 
 void TGtkBackend::Flush() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
+  FImpl->ApplyPlacements();
+  FImpl->ApplyActivation();
 }
 
 int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) {

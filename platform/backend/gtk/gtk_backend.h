@@ -3,15 +3,22 @@
 // undecorated GTK window showing the layer's own surface pixel for pixel, its
 // frame included: the layer draws the frame and runs its own move and size
 // loops, so what a window shows on the screen is exactly what the offscreen
-// backend reads back. Child windows stay the layer's rectangles.
+// backend reads back. Child windows stay the layer's rectangles. Layered
+// windows and window regions look as the layer composes them (through the
+// compositor where there is one); a minimized window is iconified; owned
+// windows are transient for their owner and modal while the others are
+// disabled; all carry the program's icon. Where the window system places or
+// sizes a window itself, the layer's window follows.
 //
 // GDK input becomes the layer's raw input (mouse, wheel, keys as virtual keys;
 // characters the US-layout translation of a key cannot make, as from AltGr,
 // other layouts or dead keys composed by the input method, arrive as WM_CHAR
-// directly). Waiting runs the GLib main loop until input arrives or the next
-// timer of the program clock falls due. The clipboard's text goes out as
-// UTF-8 text and comes in when the clipboard is opened while another program
-// owns it. GTK and X11 names stay inside the .cpp files.
+// directly); the layer's cursors, its own pictures included, show as GDK
+// cursors. Waiting runs the GLib main loop until input arrives or the next
+// timer of the program clock falls due. The clipboard's formats go out under
+// the desktop's targets and come in when the clipboard is opened while
+// another program owns it. The display's monitors are the profile's. GTK and
+// X11 names stay inside the backend's own sources.
 #include <memory>
 
 #include "platform/backend/backend.h"
@@ -37,7 +44,8 @@ class TGtkBackend : public TBackend {
   void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
 
-  // Lets pending GTK work run (drawing, X requests) without waiting.
+  // Lets pending GTK work run (drawing, X requests) without waiting, then
+  // the places, sizes and activation the window system asks for.
   void Flush();
 
   struct Impl;

@@ -185,6 +185,38 @@ TEST(ScreenTest, ScreenAndWorkAreaComeFromTheProfile) {
   EXPECT_EQ(Screen()->Cursors(2020), HCURSOR(777));
 }
 
+TEST(ScreenTest, MonitorsOfTheProfileAreFoundByPoint) {
+  TTestDriver driver;
+  // The primary monitor first; a second one to its left, taller.
+  PlatformProfile().Screen = {1280, 1024};
+  PlatformProfile().WorkArea = {0, 0, 1280, 990};
+  PlatformProfile().Monitors = {{{0, 0, 1280, 1024}, {0, 0, 1280, 990}},
+                                {{-1080, -400, 0, 1520}, {-1080, -400, 0, 1480}}};
+  EXPECT_EQ(Screen()->MonitorCount(), 2);
+  EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 2);
+  EXPECT_TRUE(Screen()->PrimaryMonitor()->Primary());
+  EXPECT_FALSE(Screen()->Monitors(1)->Primary());
+  EXPECT_EQ(Screen()->Monitors(2), nullptr);
+  struct Case {
+    TPoint Point;
+    TMonitorDefaultTo DefaultTo;
+    int32_t Expected;  // -1: none
+  } cases[] = {
+      {{10, 10}, mdNearest, 0},     {{-10, 10}, mdNearest, 1},   {{-1080, -400}, mdNull, 1},
+      {{0, -399}, mdNull, -1},      {{-5, -1000}, mdNearest, 1}, {{900, -100}, mdNearest, 0},
+      {{3000, 1500}, mdNearest, 0}, {{-3000, 0}, mdPrimary, 0},  {{-3000, 0}, mdNearest, 1},
+      {{1279, 1023}, mdNull, 0},    {{1280, 1023}, mdNull, -1},
+  };
+  for (const Case& c : cases) {
+    TMonitor* monitor = Screen()->MonitorFromPoint(c.Point, c.DefaultTo);
+    EXPECT_EQ(monitor ? monitor->MonitorNum() : -1, c.Expected) << c.Point.x << "," << c.Point.y;
+  }
+  EXPECT_EQ(Screen()->MonitorFromPoint({-100, 1500})->WorkareaRect(), (TRect{-1080, -400, 0, 1480}));
+  PlatformProfile().Monitors.clear();
+  EXPECT_EQ(Screen()->MonitorCount(), 1);
+  EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+}
+
 TEST_F(ControlTest, CursorsComeFromTheControlUnderTheMouseOrTheScreen) {
   auto* target = Add<TLoggingControl>(Bounds(10, 10, 80, 40), "t");
   target->SetCursor(crHandPoint);

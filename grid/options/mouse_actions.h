@@ -107,7 +107,8 @@ class TMouseActions : public TPersistent {
   void SetWheelIncrement(int32_t value) { FWheelIncrement = value; }
   TWheelAction WheelAction() const { return FWheelAction; }
   void SetWheelAction(TWheelAction value);
-  // DisjunctRowSelect written without the side effects of its setter.
+  // DisjunctRowSelect read and written without the side effects of its setter.
+  bool DisjunctRowSelectDirect() const { return FDisjunctRowSelect; }
   void SetDisjunctRowSelectDirect(bool value) { FDisjunctRowSelect = value; }
 
   TNotifyEvent OnChange;

@@ -23,7 +23,7 @@ class TGraphic : public TPersistent {
   // EInvalidGraphic for data it cannot read and keeps what it held then.
   virtual void LoadFromStream(TStream& stream) = 0;
   virtual void SaveToStream(TStream& stream) = 0;
-  void LoadFromFile(const String& fileName);
+  virtual void LoadFromFile(const String& fileName);
   void SaveToFile(const String& fileName);
   // The graphic's streamed form in component streaming (its "Data"
   // property): by default what SaveToStream writes.

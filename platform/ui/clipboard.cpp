@@ -12,20 +12,6 @@
 
 namespace {
 
-struct Block {
-  std::vector<uint8_t> Bytes;
-};
-
-std::map<HGLOBAL, std::unique_ptr<Block>>& Blocks() {
-  static std::map<HGLOBAL, std::unique_ptr<Block>> blocks;
-  return blocks;
-}
-
-Block* FindBlock(HGLOBAL memory) {
-  auto it = Blocks().find(memory);
-  return it == Blocks().end() ? nullptr : it->second.get();
-}
-
 struct Entry {
   UINT Format;
   HANDLE Data;
@@ -88,30 +74,6 @@ HANDLE Synthesize(UINT format) {
 
 }  // namespace
 
-HGLOBAL GlobalAlloc(UINT, size_t bytes) {
-  if (bytes > kMaxGlobalBlock) return nullptr;
-  auto block = std::make_unique<Block>();
-  block->Bytes.resize(bytes);
-  HGLOBAL handle = block.get();
-  Blocks()[handle] = std::move(block);
-  return handle;
-}
-
-void* GlobalLock(HGLOBAL memory) {
-  Block* b = FindBlock(memory);
-  if (!b) return nullptr;
-  return b->Bytes.data();
-}
-
-BOOL GlobalUnlock(HGLOBAL memory) { return FindBlock(memory) ? TRUE : FALSE; }
-
-size_t GlobalSize(HGLOBAL memory) {
-  Block* b = FindBlock(memory);
-  return b ? b->Bytes.size() : 0;
-}
-
-HGLOBAL GlobalFree(HGLOBAL memory) { return Blocks().erase(memory) ? nullptr : memory; }
-
 BOOL OpenClipboard(HWND owner) {
   if (gClipboard.Open) return FALSE;
   gClipboard.Open = true;
@@ -138,7 +100,7 @@ BOOL EmptyClipboard() {
 
 HANDLE SetClipboardData(UINT format, HANDLE data) {
   if (!gClipboard.Open || !format) return nullptr;
-  bool valid = format == CF_BITMAP ? IsGdiObject(static_cast<HGDIOBJ>(data)) : FindBlock(data) != nullptr;
+  bool valid = format == CF_BITMAP ? IsGdiObject(static_cast<HGDIOBJ>(data)) : IsGlobalBlock(data);
   if (!valid) return nullptr;
   if (Entry* old = Find(format)) {
     Release(*old);

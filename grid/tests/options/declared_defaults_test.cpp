@@ -16,6 +16,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/focus_helper.h"
 #include "grid/options/grouping.h"
+#include "grid/options/hint_info.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/progress_appearance.h"
@@ -63,6 +64,7 @@ const DefaultsCase kCases[] = {
     {"GridProgressAppearance", Plain<TGridProgressAppearance>(), 21},
     {"FilterDropDown", Plain<TFilterDropDown>(), 5},
     {"FloatingFooter", Owned<TFloatingFooter>(), 7},
+    {"HintInfo", Plain<TDazHintInfo>(), 1},
     {"CellChecker", Plain<TRevUvarorEvurCheck>(nullptr), 6},  // with the component's Tag
 };
 

@@ -38,3 +38,20 @@ TEST(HintInfo, AssignCopiesEverythingIncludingTheWideTextsAndPicture) {
   target.Assign(&other);  // ignored
   EXPECT_EQ(target.Title(), u"Barbe");
 }
+
+TEST(HintInfo, NotesAndPictureWritesCopyIntoTheOwnedObjects) {
+  TDazHintInfo hint;
+  TStringList notes;
+  notes.Add(u"Laich im Mai");
+  hint.SetNotes(&notes);
+  notes.Clear();
+  EXPECT_EQ(hint.Notes()->Count(), 1);
+  TGDIPPicture picture;
+  TBitmap bitmap;
+  bitmap.SetSize(2, 2);
+  picture.Assign(&bitmap);
+  hint.SetPicture(&picture);
+  picture.Assign(nullptr);
+  EXPECT_TRUE(picture.Empty());
+  EXPECT_FALSE(hint.Picture()->Empty());
+}

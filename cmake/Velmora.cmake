@@ -18,6 +18,8 @@ function(vlm_add_layer target)
   if(ARG_STARTUP)
     add_library(${target}_startup OBJECT ${ARG_STARTUP})
     target_include_directories(${target}_startup PRIVATE ${PROJECT_SOURCE_DIR})
+    # The headers of the layers below, with what they need (Cairo, FreeType).
+    target_link_libraries(${target}_startup PRIVATE ${ARG_DEPS})
     target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${target}_startup>)
     add_dependencies(${target} ${target}_startup)
   endif()

@@ -1,23 +1,37 @@
 #!/usr/bin/python3
-"""Measures the spreadsheet engine beside python3-xlwt and python3-xlrd.
+"""Measures the spreadsheet engine beside python3-xlwt, python3-xlrd and catdoc.
 
-Runs the engine's interface benchmarks (BM_XlsInterfaceWrite and
-BM_XlsInterfaceRead of velmora_bench) and the same work in Python: a workbook
-of 10,000 rows with four numbers, three texts and three formulas per row
-(100,000 cells) written to memory with xlwt, then opened from memory with
-xlrd and every cell read. Prints cells per second for both and their ratio
-(engine / Python; above 1 means the engine is faster).
+The work: a workbook of 10,000 rows with four numbers, three texts and three
+formulas per row (100,000 cells) written to memory, then opened and every
+cell read. Every figure is CPU time, side by side in one run:
 
-Needs Debian's python3-xlrd and python3-xlwt; run it with /usr/bin/python3:
+- the engine warm: BM_XlsInterfaceWrite and BM_XlsInterfaceRead of
+  velmora_bench (CPU time per iteration);
+- the engine in a fresh process: xls_fresh_process (built beside
+  velmora_bench) writes the file once and reads it once, each in a process
+  of its own, and reports the CPU time of that work (an empty heap and
+  untouched pages included, loading the program not);
+- python3-xlwt writing and python3-xlrd reading the engine's file (process
+  time);
+- catdoc's xls2csv converting the engine's file (CPU time of the whole
+  process, its start included).
+
+Prints the times and the engine's speed-up over each (above 1 means the
+engine is faster).
+
+Needs Debian's python3-xlrd, python3-xlwt and catdoc; run it with /usr/bin/python3:
     /usr/bin/python3 scripts/compare_xls_speed.py [path/to/velmora_bench]
-The benchmark binary comes from a build with -DVLM_BENCH=ON (Release for
-meaningful numbers); by default build/bench/velmora_bench is used.
+The binaries come from a build with -DVLM_BENCH=ON (Release for meaningful
+numbers); by default build/bench/velmora_bench is used.
 """
 import io
 import json
 import os
+import resource
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import xlrd
@@ -71,48 +85,96 @@ def read_workbook(data):
 
 
 def best_seconds(action):
-    """Shortest of REPEATS timed runs, and the last result."""
+    """Least process time of REPEATS runs, and the last result."""
     best = None
     result = None
     for _ in range(REPEATS):
-        start = time.perf_counter()
+        start = time.process_time()
         result = action()
-        elapsed = time.perf_counter() - start
+        elapsed = time.process_time() - start
         best = elapsed if best is None else min(best, elapsed)
     return best, result
 
 
-def engine_rates(bench):
-    """Cells per second of the engine's write and read benchmarks."""
+def engine_seconds(bench):
+    """CPU seconds per iteration of the engine's write and read benchmarks."""
     output = subprocess.run(
         [bench, "--benchmark_filter=BM_XlsInterface", "--benchmark_format=json"],
         check=True, capture_output=True, text=True).stdout
-    rates = {}
+    seconds = {}
     for entry in json.loads(output)["benchmarks"]:
         if entry.get("error_occurred"):
             sys.exit("%s failed: %s" % (entry["name"], entry.get("error_message", "")))
-        rates[entry["name"]] = entry["cells/s"]
-    return rates["BM_XlsInterfaceWrite"], rates["BM_XlsInterfaceRead"]
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
+        seconds[entry["name"]] = entry["cpu_time"] * scale
+    return seconds["BM_XlsInterfaceWrite"], seconds["BM_XlsInterfaceRead"]
+
+
+def fresh_seconds(fresh, action, path):
+    """Least CPU seconds of REPEATS fresh processes writing or reading path."""
+    best = None
+    for _ in range(REPEATS):
+        output = subprocess.run([fresh, action, path], check=True, capture_output=True, text=True).stdout
+        report = json.loads(output)
+        if action == "read" and report["cells"] != CELLS:
+            sys.exit("the engine read %d cells of %d" % (report["cells"], CELLS))
+        seconds = report["cpu_ms"] / 1000
+        best = seconds if best is None else min(best, seconds)
+    return best
+
+
+def child_seconds(command):
+    """Least CPU seconds (user and system) of REPEATS runs of a command."""
+    best = None
+    for _ in range(REPEATS):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        seconds = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+        best = seconds if best is None else min(best, seconds)
+    return best
 
 
 def main():
     bench = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_BENCH
-    if not os.access(bench, os.X_OK):
-        sys.exit("benchmark binary not found: %s (build with -DVLM_BENCH=ON)" % bench)
-    engine_write, engine_read = engine_rates(bench)
+    fresh = os.path.join(os.path.dirname(bench), "xls_fresh_process")
+    for binary in (bench, fresh):
+        if not os.access(binary, os.X_OK):
+            sys.exit("benchmark binary not found: %s (build with -DVLM_BENCH=ON)" % binary)
+    xls2csv = shutil.which("xls2csv")
+    if not xls2csv:
+        sys.exit("xls2csv not found (Debian package catdoc; scripts/install-deps.sh installs it)")
 
-    write_seconds, data = best_seconds(write_workbook)
-    read_seconds, filled = best_seconds(lambda: read_workbook(data))
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "cells.xls")
+        fresh_write = fresh_seconds(fresh, "write", path)
+        fresh_read = fresh_seconds(fresh, "read", path)
+        with open(path, "rb") as f:
+            data = f.read()
+        catdoc_read = child_seconds([xls2csv, path])
+    warm_write, warm_read = engine_seconds(bench)
+    xlwt_write, _ = best_seconds(write_workbook)
+    xlrd_read, filled = best_seconds(lambda: read_workbook(data))
     if filled != CELLS:
         sys.exit("xlrd read %d cells of %d" % (filled, CELLS))
-    python_write = CELLS / write_seconds
-    python_read = CELLS / read_seconds
 
-    print("%d cells: %d numbers, %d texts and %d formulas per row, %d rows"
-          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS))
-    print("%-6s %16s %18s %8s" % ("", "engine cells/s", "xlwt/xlrd cells/s", "ratio"))
-    print("%-6s %16.0f %18.0f %8.2f" % ("write", engine_write, python_write, engine_write / python_write))
-    print("%-6s %16.0f %18.0f %8.2f" % ("read", engine_read, python_read, engine_read / python_read))
+    print("%d cells: %d numbers, %d texts and %d formulas per row, %d rows; CPU time, best of %d"
+          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS))
+    print("%-34s %10s %10s %10s" % ("", "ms", "vs warm", "vs fresh"))
+    rows = [
+        ("write: engine, warm", warm_write, None),
+        ("write: engine, fresh process", fresh_write, None),
+        ("write: python3-xlwt", xlwt_write, (warm_write, fresh_write)),
+        ("read: engine, warm", warm_read, None),
+        ("read: engine, fresh process", fresh_read, None),
+        ("read: python3-xlrd", xlrd_read, (warm_read, fresh_read)),
+        ("read: catdoc xls2csv (process)", catdoc_read, (warm_read, fresh_read)),
+    ]
+    for name, seconds, engine in rows:
+        if engine:
+            print("%-34s %10.1f %9.1fx %9.1fx" % (name, seconds * 1000, seconds / engine[0], seconds / engine[1]))
+        else:
+            print("%-34s %10.1f" % (name, seconds * 1000))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool xclip x11-xkb-utils
   fonts-liberation fonts-dejavu-core locales
   python3-xlwt python3-xlrd python3-olefile
-  poppler-utils
+  poppler-utils catdoc
 )
 missing=()
 for p in "${packages[@]}"; do

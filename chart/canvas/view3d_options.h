@@ -80,8 +80,10 @@ class TView3DOptions : public TPersistent {
   TZadView3DScrolled OnScrolled;
   TZadView3DChangedZoom OnChangedZoom;
 
- private:
+  // Repaints the panel the options belong to.
   void Repaint();
+
+ private:
   template <typename T>
   bool Store(T& field, T value);
 

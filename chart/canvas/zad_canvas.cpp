@@ -4,7 +4,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/settings/chart_brush.h"
+#include "chart/settings/chart_pen.h"
+#include "chart/settings/zad_font.h"
+#include "chart/settings/zad_gradient.h"
+#include "chart/settings/zad_shadow.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/picture.h"
+#include "platform/rtl/thread_locale.h"
+#include "platform/system/platform_profile.h"
 #include "platform/graphics/fonts.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/math.h"
@@ -14,7 +23,24 @@ namespace {
 constexpr double kDegreesToRadians = std::numbers::pi / 180;
 
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
+
+// Geometric pens with their own caps and joins are built on NT-family systems.
+bool IsNTFamily() { return PlatformProfile().WindowsMajor >= 5; }
+
+// The effect's size across the axis when it is drawn at all.
+int32_t VisibleEffectSize(const TZadShadow& effect, bool horizontal) {
+  if (!effect.Visible()) return 0;
+  return std::abs(horizontal ? effect.HorizSize() : effect.VertSize());
+}
 }  // namespace
+
+TZadCanvas::TZadCanvas() = default;
+TZadCanvas::~TZadCanvas() = default;
+
+TZadGradient* TZadCanvas::Gradient() {
+  if (!FGradient) FGradient = std::make_unique<TZadGradient>();
+  return FGradient.get();
+}
 
 void TZadCanvas::AbstractCall() { throw EAbstractError(Messages::SAbstractError); }
 
@@ -43,10 +69,74 @@ void TZadCanvas::SetPixel(int32_t, int32_t, TColor) { AbstractCall(); }
 void TZadCanvas::SetTextAlign(int32_t) { AbstractCall(); }
 void TZadCanvas::SetUseBuffer(bool) { AbstractCall(); }
 
+void TZadCanvas::ApplyPenMix(TChartPen* APen) {
+  if (APen->Width() > 1 && APen->EndStyle() != esRound) SetROP2(Handle(), PenModeToRop2(APen->Mode()));
+}
+
+void TZadCanvas::AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackColor) {
+  if (Monochrome()) AColor = clWhite;
+  TBitmap* pattern = nullptr;
+  if (ABrush->HasImage() && ABrush->Image()->Graphic())
+    pattern = ABrush->Image()->Bitmap();
+  else
+    pattern = ABrush->Bitmap();
+  if (pattern) {
+    FBrush->SetStyle(bsClear);
+    FBrush->SetBitmap(pattern);
+    ::SetTextColor(Handle(), static_cast<COLORREF>(ColorToRGB(AColor)));
+    SetBackMode(cbmOpaque);
+    SetBackColor(ABackColor);
+  } else {
+    FBrush->SetBitmap(nullptr);
+    FBrush->SetColor(AColor);
+    FBrush->SetStyle(ABrush->Style());
+    if (ABackColor == clNone) {
+      SetBackMode(cbmTransparent);
+    } else if (FBrush->Style() != bsSolid) {
+      SetBackMode(cbmOpaque);
+      SetBackColor(ABackColor);
+    }
+  }
+  if (ABrush->HasGradient())
+    Gradient()->Assign(ABrush->Gradient());
+  else
+    Gradient()->SetVisible(false);
+}
+
 void TZadCanvas::AssignVisiblePenColor(TPen* APen, TColor AColor) {
   if (Monochrome()) AColor = clBlack;
-  FPen->Assign(APen);
-  FPen->SetColor(AColor);
+  auto* chartPen = dynamic_cast<TChartPen*>(APen);
+  if (chartPen && !chartPen->Visible()) {
+    if (FPen->Style() != psClear) FPen->SetStyle(psClear);
+  } else if (chartPen && IsNTFamily() && !SupportsFullRotation()) {
+    MakeGeometricPen(FPen, chartPen, AColor);
+    ApplyPenMix(chartPen);
+  } else {
+    FPen->Assign(APen);
+    FPen->SetColor(AColor);
+  }
+}
+
+void TZadCanvas::AssignFont(TZadFont* AFont) {
+  AFont->SetPixelsPerInch(FFont->PixelsPerInch());
+  FFont->Assign(static_cast<TFont*>(AFont));
+  if (IZoomText && FontZoom != 100) FFont->SetSize(RoundInt(FFont->Size() * FontZoom * 0.01));
+  if (Monochrome()) FFont->SetColor(clBlack);
+  SetCharSpacing(AFont->InterCharSize());
+  if (AFont->HasGradient())
+    Gradient()->Assign(AFont->Gradient());
+  else
+    Gradient()->SetVisible(false);
+  IFont = AFont;
+  AFont->ICanvas = this;
+}
+
+int32_t TZadCanvas::EffectExtent(bool Horizontal) const {
+  if (!IFont) return 0;
+  int32_t extent = 0;
+  if (IFont->HasShadow()) extent += VisibleEffectSize(*IFont->Shadow(), Horizontal);
+  if (IFont->HasEmboss()) extent += VisibleEffectSize(*IFont->Emboss(), Horizontal);
+  return extent;
 }
 
 void TZadCanvas::Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
@@ -98,19 +188,19 @@ void TZadCanvas::RoundRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t)
 void TZadCanvas::StretchDraw(const TRect&, TGraphic*) { AbstractCall(); }
 void TZadCanvas::TextOut(int32_t, int32_t, const String&) { AbstractCall(); }
 
-int32_t TZadCanvas::TextWidth(const String& St) { return FCanvas->TextExtent(St).cx; }
-int32_t TZadCanvas::TextHeight(const String& St) { return FCanvas->TextExtent(St).cy; }
+int32_t TZadCanvas::TextWidth(const String& St) { return FCanvas->TextExtent(St).cx + EffectExtent(true); }
+int32_t TZadCanvas::TextHeight(const String& St) { return FCanvas->TextExtent(St).cy + EffectExtent(false); }
 
 int32_t TZadCanvas::WideTextWidth(const String& St) {
   TSize size;
   GetTextExtentPoint32(Handle(), St, &size);
-  return size.cx;
+  return size.cx + EffectExtent(true);
 }
 
 int32_t TZadCanvas::WideTextHeight(const String& St) {
   TSize size;
   GetTextExtentPoint32(Handle(), St, &size);
-  return size.cy;
+  return size.cy + EffectExtent(false);
 }
 
 void TZadCanvas::ClipRectangle(const TRect&) { AbstractCall(); }
@@ -146,17 +236,27 @@ void TZadCanvas::SetReferenceCanvas(TCanvas* C) {
   FPen = C ? C->Pen() : nullptr;
   FFont = C ? C->Font() : nullptr;
   FBrush = C ? C->Brush() : nullptr;
+  Gradient()->SetVisible(false);
 }
 
 void TZadCanvas::ResetState() {
   FPen->SetColor(clBlack);
   FPen->SetWidth(1);
   FPen->SetStyle(psSolid);
+  FBrush->SetBitmap(nullptr);
   FBrush->SetColor(clWhite);
   FBrush->SetStyle(bsSolid);
   FFont->SetColor(clBlack);
   FFont->SetStyle({});
   FFont->SetCharset(DEFAULT_CHARSET);
+  FFont->SetName(ChartFontDefaultName());
+  FFont->SetSize(ChartFontDefaultSize());
+  if (PRIMARYLANGID(GetThreadLocale()) == LANG_JAPANESE) {
+    const TFont classDefault;  // its height at the screen's pixels per inch
+    FFont->SetSize(-MulDiv(classDefault.Height(), 72, classDefault.PixelsPerInch()));
+  }
+  TZadGradient defaults;
+  Gradient()->Assign(&defaults);
   ITransp = 0;
   IFont = nullptr;
   SetBackColor(clWhite);

@@ -5,6 +5,7 @@
 // fixed order; an implementation overrides the ones without a body here, which
 // otherwise raise the abstract-call error.
 #include <cstdint>
+#include <memory>
 
 #include "chart/canvas/canvas_types.h"
 #include "platform/graphics/canvas.h"
@@ -13,13 +14,17 @@
 #include "platform/rtl/object.h"
 #include "platform/rtl/strings.h"
 
+class TChartBrush;
+class TChartPen;
 class TFont;
 class TGraphic;
 class TZadFont;
+class TZadGradient;
 
 class TZadCanvas : public TObject {
  public:
-  TZadCanvas() = default;
+  TZadCanvas();
+  ~TZadCanvas() override;
 
   virtual void QuickLineTo(int32_t X, int32_t Y);
   virtual TColor BackColor();
@@ -41,7 +46,14 @@ class TZadCanvas : public TObject {
   virtual void SetPixel(int32_t X, int32_t Y, TColor Value);
   virtual void SetTextAlign(int32_t Value);
   virtual void SetUseBuffer(bool Value);
-  // The canvas pen copies APen and takes AColor (black when monochrome).
+  // Wide chart pens with other than round ends take the raster operation of
+  // their mode as the device context's mix mode.
+  virtual void ApplyPenMix(TChartPen* APen);
+  // Makes the canvas fill like ABrush in AColor, hatches and monochrome
+  // patterns on ABackColor (transparent for clNone); white when monochrome.
+  virtual void AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackColor);
+  // Makes the canvas draw lines like APen in AColor (black when monochrome);
+  // a hidden chart pen only clears the pen style.
   virtual void AssignVisiblePenColor(TPen* APen, TColor AColor);
   virtual void Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t StartX, int32_t StartY,
                    int32_t EndX, int32_t EndY);
@@ -63,13 +75,23 @@ class TZadCanvas : public TObject {
   virtual void RoundRect(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3);
   virtual void StretchDraw(const TRect& Rect, TGraphic* Graphic);
   virtual void TextOut(int32_t X, int32_t Y, const String& Text);
-  // Extent of St on the reference canvas.
+  // Extent of St on the reference canvas, widened by the applied chart
+  // font's visible shadow and emboss.
   virtual int32_t TextWidth(const String& St);
   virtual int32_t TextHeight(const String& St);
   // Extent of St with the font currently selected into the device context.
   virtual int32_t WideTextWidth(const String& St);
   virtual int32_t WideTextHeight(const String& St);
   virtual void ClipRectangle(const TRect& Rect);
+  // Narrows the clip to the rounded rectangle (device units, saving the
+  // previous clip).
+  virtual void ClipRectangle(const TRect& Rect, int32_t RoundX, int32_t RoundY);
+  // Narrows the clip to the ellipse in Rect, or combines it by exclusive-or
+  // when Inverted.
+  virtual void ClipEllipse(const TRect& Rect, bool Inverted);
+  // Narrows the clip to the polygon of the first NumPoints points, or removes
+  // the polygon from it when Exclude.
+  virtual void ClipPolygon(const TPointArray& Points, int32_t NumPoints, bool Exclude);
   virtual void DoHorizLine(int32_t X0, int32_t X1, int32_t Y);
   virtual void DoVertLine(int32_t X, int32_t Y0, int32_t Y1);
   virtual void EraseBackground(const TRect& Rect);
@@ -92,10 +114,17 @@ class TZadCanvas : public TObject {
   bool Metafiling() const { return FMetafiling; }
   void SetMetafiling(bool Value) { FMetafiling = Value; }
   int32_t FontHeight() { return TextHeight(u"W"); }
+  // The fill gradient of the next filled shape, created invisible on first read.
+  TZadGradient* Gradient();
+  // The chart font applied last (nil after ResetState).
+  TZadFont* AppliedFont() const { return IFont; }
 
   // Puts pen, brush, font and device settings back to their defaults.
   void ResetState();
   void AssignVisiblePen(TPen* APen) { AssignVisiblePenColor(APen, APen->Color()); }
+  // Takes AFont's attributes (zoomed), spacing and gradient for the text
+  // that follows, and remembers it for its effects.
+  void AssignFont(TZadFont* AFont);
   void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
   void DoRectangle(const TRect& R) { Rectangle(R); }
   void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
@@ -111,6 +140,9 @@ class TZadCanvas : public TObject {
                                     int32_t ArrowHeight);
   void Arrow(bool Filled, double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,
              int32_t ArrowHeight);
+  // The convex hull of Points in place (the lowest point last); False for
+  // fewer than three points.
+  static bool ConvexHull(TPointArray& Points);
 
   // Text is scaled with the 3D zoom and FontZoom (per cent).
   bool IZoomText = false;
@@ -127,4 +159,9 @@ class TZadCanvas : public TObject {
   int32_t ITransp = 0;
   TRect FBounds;
   TZadFont* IFont = nullptr;
+  std::unique_ptr<TZadGradient> FGradient;
+
+ private:
+  // The extra width (horizontal) or height of the applied font's effects.
+  int32_t EffectExtent(bool Horizontal) const;
 };

@@ -13,9 +13,7 @@ constexpr double kDegreesToRadians = std::numbers::pi / 180;
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
 }  // namespace
 
-TRect TZadCanvas3D::InitWindow(TCanvas*, TView3DOptions* A3DOptions, TColor, bool Is3D, const TRect& UserRect) {
-  F3DOptions = A3DOptions;
-  FBounds = UserRect;
+void TZadCanvas3D::PrepareProjection(TView3DOptions* A3DOptions, bool Is3D) {
   FIs3D = Is3D;
   FIsOrthogonal = false;
   IZoomFactor = 1;
@@ -51,7 +49,6 @@ TRect TZadCanvas3D::InitWindow(TCanvas*, TView3DOptions* A3DOptions, TColor, boo
     tempXZ = c1 * s2 * s3 - c3 * s1;
     tempYZ = c1 * c3 * s2 + s1 * s3;
   }
-  return UserRect;
 }
 
 void TZadCanvas3D::Projection(int32_t MaxDepth, const TRect&, const TRect& Rect) {

@@ -243,6 +243,7 @@ ImageData TBitmap::ToImageData() {
   ImageData image;
   image.Width = FWidth, image.Height = FHeight;
   image.BitCount = BitsOf(FPixelFormat);
+  image.XPelsPerMeter = FXPelsPerMeter, image.YPelsPerMeter = FYPelsPerMeter;
   if (FPixelFormat == pf1bit || FPixelFormat == pf8bit) image.Palette = FPalette;
   if (!FBitmap) return image;
   image.Pixels.resize(size_t(FWidth) * size_t(FHeight));
@@ -289,6 +290,7 @@ void TBitmap::Assign(TPersistent* source) {
     FAlphaFormat = bitmap->FAlphaFormat;
     SetTransparent(bitmap->Transparent());
     SetImageData(image, bitmap->FPixelFormat);
+    FXPelsPerMeter = bitmap->FXPelsPerMeter, FYPelsPerMeter = bitmap->FYPelsPerMeter;
     return;
   }
   if (auto* graphic = dynamic_cast<TGraphic*>(source)) {
@@ -311,6 +313,7 @@ void TBitmap::LoadBmp(const std::vector<uint8_t>& bytes) {
   ImageData image = ReadBmpFile(bytes);
   TPixelFormat format = image.BitCount == 1 ? pf1bit : image.BitCount <= 8 ? pf8bit : image.BitCount == 32 ? pf32bit : pf24bit;
   SetImageData(image, format);
+  FXPelsPerMeter = image.XPelsPerMeter, FYPelsPerMeter = image.YPelsPerMeter;
 }
 
 void TBitmap::SaveToStream(TStream& stream) {

@@ -89,4 +89,6 @@ class TBitmap : public TGraphic {
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;
   TAlphaFormat FAlphaFormat = afIgnored;
+  // The resolution kept from a loaded file and written back with the bitmap.
+  int32_t FXPelsPerMeter = 0, FYPelsPerMeter = 0;
 };

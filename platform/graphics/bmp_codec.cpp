@@ -86,6 +86,7 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
   uint32_t headerSize = U32(dib, 0);
   int64_t width, height;
   uint32_t bitCount, compression = BI_RGB, colorsUsed = 0;
+  int32_t xPelsPerMeter = 0, yPelsPerMeter = 0;
   size_t paletteEntry = 4;
   uint32_t masks[4] = {0, 0, 0, 0};
   size_t paletteAt = headerSize;
@@ -98,6 +99,7 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
     bitCount = U16(dib, 14);
     compression = U32(dib, 16);
     colorsUsed = U32(dib, 32);
+    xPelsPerMeter = int32_t(U32(dib, 24)), yPelsPerMeter = int32_t(U32(dib, 28));
     if (compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS) {
       int n = compression == BI_ALPHABITFIELDS ? 4 : 3;
       if (headerSize == 40) {
@@ -117,6 +119,7 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
   ImageData image;
   image.Width = int32_t(width), image.Height = int32_t(height);
   image.BitCount = int32_t(bitCount);
+  image.XPelsPerMeter = xPelsPerMeter, image.YPelsPerMeter = yPelsPerMeter;
 
   if (bitCount <= 8) {
     if (bitCount != 1 && bitCount != 4 && bitCount != 8) Invalid();
@@ -263,6 +266,8 @@ std::vector<uint8_t> WriteBmpFile(const ImageData& image, int32_t bitCount) {
   out[26] = 1;
   out[28] = uint8_t(bitCount);
   Put32(out, 34, uint32_t(stride * size_t(image.Height)));
+  Put32(out, 38, uint32_t(image.XPelsPerMeter));
+  Put32(out, 42, uint32_t(image.YPelsPerMeter));
   Put32(out, 46, uint32_t(palette.size()));
   for (size_t i = 0; i < palette.size(); ++i) Put32(out, 54 + i * 4, palette[i] & 0xFFFFFF);
   PaletteMatcher nearest(palette);

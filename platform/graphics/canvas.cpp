@@ -34,7 +34,7 @@ void TCanvas::SetHandle(HDC value) {
 // that it can be freed, the new one is selected at the next drawing call.
 void TCanvas::ObjectChanged() { DeselectHandles(); }
 
-bool TCanvas::RequirePenAndBrush(bool pen, bool brush) {
+bool TCanvas::RequirePenAndBrush(bool pen, bool brush, bool applyBackground) {
   if (!Handle()) return false;
   if (pen) {
     HGDIOBJ old = SelectObject(FHandle, FPen->Handle());
@@ -45,9 +45,9 @@ bool TCanvas::RequirePenAndBrush(bool pen, bool brush) {
     HGDIOBJ old = SelectObject(FHandle, FBrush->Handle());
     if (!FOldBrush) FOldBrush = old;
     // A clear brush draws hatches and styled lines over what is there.
-    if (FBrush->Style() == bsClear) {
+    if (applyBackground && FBrush->Style() == bsClear) {
       SetBkMode(FHandle, TRANSPARENT);
-    } else {
+    } else if (applyBackground) {
       SetBkColor(FHandle, COLORREF(ColorToRGB(FBrush->Color())) & 0xFFFFFF);
       SetBkMode(FHandle, OPAQUE);
     }
@@ -62,6 +62,8 @@ bool TCanvas::RequireFont() {
   SetTextColor(FHandle, COLORREF(ColorToRGB(FFont->Color())) & 0xFFFFFF);
   return true;
 }
+
+HDC TCanvas::PenAndBrushHandle() { return RequirePenAndBrush(true, true, false) ? FHandle : nullptr; }
 
 HDC TCanvas::RealizedHandle() {
   if (!RequireFont() || !RequirePenAndBrush(true, false)) return nullptr;

@@ -40,6 +40,10 @@ class TCanvas : public TPersistent {
   // background colour and mode as for TextOut), for calls made on it directly
   // such as DrawText; nil when there is no DC.
   HDC RealizedHandle();
+  // The DC with the pen and brush selected and the pen's mix mode applied,
+  // the background colour and mode left as they are; for shape calls made on
+  // it directly with background settings of their own. Nil without a DC.
+  HDC PenAndBrushHandle();
 
   TPen* Pen() const { return FPen.get(); }
   void SetPen(TPen* value) { FPen->Assign(value); }
@@ -113,7 +117,7 @@ class TCanvas : public TPersistent {
 
  private:
   // Makes sure a DC exists and the pen and/or brush are selected and applied.
-  bool RequirePenAndBrush(bool pen, bool brush);
+  bool RequirePenAndBrush(bool pen, bool brush, bool applyBackground = true);
   bool RequireFont();
   void DeselectHandles();
   void ObjectChanged();

@@ -36,7 +36,7 @@ const std::map<String, String>& SubstituteTable() {
       {u"MS SHELL DLG", kDefaultFamily},       {u"MS SHELL DLG 2", kDefaultFamily},
       {u"SEGOE UI", kDefaultFamily},           {u"SYSTEM", kDefaultFamily},
       {u"COMIC SANS MS", kDefaultFamily},      {u"CENTURY GOTHIC", kDefaultFamily},
-      {u"SYMBOL", kDefaultFamily},
+      {u"SYMBOL", kDefaultFamily},            {u"ＭＳ Ｐゴシック", kDefaultFamily},
   };
   return table;
 }

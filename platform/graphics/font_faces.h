@@ -3,7 +3,8 @@
 // found through fontconfig, or to a private font registered from memory.
 // The common Windows face names map to fixed metric-compatible families:
 // Arial -> Liberation Sans, Times New Roman -> Liberation Serif, Courier New ->
-// Liberation Mono; Tahoma, Verdana, MS Sans Serif, Segoe UI and every name that
+// Liberation Mono; Tahoma, Verdana, MS Sans Serif, Segoe UI, the Japanese UI
+// face "ＭＳ Ｐゴシック" and every name that
 // is neither mapped nor installed -> DejaVu Sans.
 #include <cairo.h>
 #include <ft2build.h>

@@ -1,6 +1,9 @@
 #include "platform/graphics/graphics_objects.h"
 
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/color_names.h"
 #include "platform/graphics/device_context.h"
+#include "platform/rtl/streaming/property_table.h"
 
 int32_t PenModeToRop2(TPenMode mode) {
   static constexpr int32_t kRops[] = {R2_BLACK,      R2_WHITE,       R2_NOP,         R2_NOT,
@@ -21,7 +24,35 @@ void Retire(Handle& handle, const std::function<void()>& notify) {
   if (old) DeleteObject(old);
 }
 
+constexpr const char16_t* kPenModeNames[] = {
+    u"pmBlack", u"pmWhite", u"pmNop", u"pmNot", u"pmCopy", u"pmNotCopy", u"pmMergePenNot", u"pmMaskPenNot",
+    u"pmMergeNotPen", u"pmMaskNotPen", u"pmMerge", u"pmNotMerge", u"pmMask", u"pmNotMask", u"pmXor", u"pmNotXor"};
+constexpr const char16_t* kPenStyleNames[] = {u"psSolid", u"psDash",        u"psDot",       u"psDashDot",  u"psDashDotDot",
+                                              u"psClear", u"psInsideFrame", u"psUserStyle", u"psAlternate"};
+constexpr const char16_t* kBrushStyleNames[] = {u"bsSolid",     u"bsClear",     u"bsHorizontal", u"bsVertical",
+                                                u"bsFDiagonal", u"bsBDiagonal", u"bsCross",      u"bsDiagCross"};
+
 }  // namespace
+
+const TPropertyTable& TPen::PublishedProperties() const {
+  using P = TPropertyOf<TPen>;
+  static const TPropertyTable table(
+      TGraphicsObject::PublishedProperties(),
+      {ColorProperty<TPen>(u"Color", &TPen::Color, &TPen::SetColor, {.Default = clBlack}),
+       P::Enumeration(u"Mode", &TPen::Mode, &TPen::SetMode, kPenModeNames, {.Default = pmCopy}),
+       P::Enumeration(u"Style", &TPen::Style, &TPen::SetStyle, kPenStyleNames, {.Default = psSolid}),
+       P::Integer(u"Width", &TPen::Width, &TPen::SetWidth, {.Default = 1})});
+  return table;
+}
+
+const TPropertyTable& TBrush::PublishedProperties() const {
+  using P = TPropertyOf<TBrush>;
+  static const TPropertyTable table(
+      TGraphicsObject::PublishedProperties(),
+      {ColorProperty<TBrush>(u"Color", &TBrush::Color, &TBrush::SetColor, {.Default = clWhite}),
+       P::Enumeration(u"Style", &TBrush::Style, &TBrush::SetStyle, kBrushStyleNames, {.Default = bsSolid})});
+  return table;
+}
 
 TPen::~TPen() {
   if (FHandle) DeleteObject(FHandle);
@@ -101,7 +132,7 @@ void TBrush::Rebuild() {
 void TBrush::Assign(TPersistent* source) {
   auto* brush = dynamic_cast<TBrush*>(source);
   if (!brush) return TGraphicsObject::Assign(source);
-  FColor = brush->FColor, FStyle = brush->FStyle;
+  FColor = brush->FColor, FStyle = brush->FStyle, FBitmap = brush->FBitmap;
   Rebuild();
 }
 
@@ -119,7 +150,14 @@ void TBrush::SetStyle(TBrushStyle value) {
   Rebuild();
 }
 
+void TBrush::SetBitmap(TBitmap* value) {
+  if (value == FBitmap) return;
+  FBitmap = value;
+  Rebuild();
+}
+
 HBRUSH TBrush::Handle() {
+  if (!FHandle && FBitmap && !FBitmap->Empty()) FHandle = CreatePatternBrush(FBitmap->Handle());
   if (!FHandle) {
     COLORREF color = COLORREF(ColorToRGB(FColor)) & 0xFFFFFF;
     LOGBRUSH brush{BS_SOLID, color, 0};
@@ -135,6 +173,7 @@ void TBrush::SetHandle(HBRUSH value) {
   if (!GetObject(value, sizeof brush, &brush)) return;
   HBRUSH old = FHandle;
   FHandle = value;
+  FBitmap = nullptr;
   FColor = TColor(brush.lbColor);
   FStyle = brush.lbStyle == BS_NULL      ? bsClear
          : brush.lbStyle == BS_HATCHED ? TBrushStyle(bsHorizontal + int(brush.lbHatch))

@@ -7,6 +7,8 @@
 #include "platform/graphics/gdi_objects.h"
 #include "platform/rtl/persistent.h"
 
+class TBitmap;
+
 using TNotifyEvent = std::function<void(TObject*)>;
 
 class TGraphicsObject : public TPersistent {
@@ -32,6 +34,8 @@ class TPen : public TGraphicsObject {
   TPen() = default;
   ~TPen() override;
   void Assign(TPersistent* source) override;
+  // Color (default clBlack), Mode (pmCopy), Style (psSolid) and Width (1).
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
@@ -63,11 +67,17 @@ class TBrush : public TGraphicsObject {
   TBrush() = default;
   ~TBrush() override;
   void Assign(TPersistent* source) override;
+  // Color (default clWhite) and Style (bsSolid).
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
   TBrushStyle Style() const { return FStyle; }
   void SetStyle(TBrushStyle value);
+  // The pattern bitmap (not owned; nil for none): while set, the brush paints
+  // the pattern, a monochrome one in the text and background colours.
+  TBitmap* Bitmap() const { return FBitmap; }
+  void SetBitmap(TBitmap* value);
   HBRUSH Handle();
   // Takes over a brush handle; Color and Style follow it.
   void SetHandle(HBRUSH value);
@@ -76,5 +86,6 @@ class TBrush : public TGraphicsObject {
   void Rebuild();
   TColor FColor = clWhite;
   TBrushStyle FStyle = bsSolid;
+  TBitmap* FBitmap = nullptr;
   HBRUSH FHandle = nullptr;
 };

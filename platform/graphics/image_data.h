@@ -14,6 +14,9 @@ struct ImageData {
   // Bits per pixel of the source (1, 4, 8, 16, 24, 32) and its palette, if any.
   int32_t BitCount = 32;
   std::vector<uint32_t> Palette;
+  // The resolution a bitmap file records (0: none given).
+  int32_t XPelsPerMeter = 0;
+  int32_t YPelsPerMeter = 0;
 
   uint32_t& At(int32_t x, int32_t y) { return Pixels[size_t(y) * size_t(Width) + size_t(x)]; }
   uint32_t At(int32_t x, int32_t y) const { return Pixels[size_t(y) * size_t(Width) + size_t(x)]; }

@@ -5,6 +5,16 @@
 
 namespace {
 
+// A one-pixel geometric pen's own dashes grow by its caps: with round or
+// square ends a dash of length 0 is a one-pixel dot and its gap one shorter.
+std::vector<uint32_t> CappedUserStyle(const PenObject& pen) {
+  std::vector<uint32_t> pattern = pen.UserStyle;
+  if (!pen.IsGeometric() || (pen.Style & PS_ENDCAP_MASK) == PS_ENDCAP_FLAT) return pattern;
+  for (size_t i = 0; i + 1 < pattern.size(); i += 2)
+    if (pattern[i + 1] > 0) ++pattern[i], --pattern[i + 1];
+  return pattern;
+}
+
 std::vector<uint32_t> CosmeticPattern(const PenObject& pen) {
   switch (pen.LineStyle()) {
     case PS_DASH: return {18, 6};
@@ -12,7 +22,7 @@ std::vector<uint32_t> CosmeticPattern(const PenObject& pen) {
     case PS_DASHDOT: return {9, 6, 3, 6};
     case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
     case PS_ALTERNATE: return {1, 1};
-    case PS_USERSTYLE: return pen.UserStyle;
+    case PS_USERSTYLE: return CappedUserStyle(pen);
     default: return {};
   }
 }
@@ -134,7 +144,7 @@ int32_t PenDeviceWidth(const DeviceContext& dc) {
 
 bool PenIsWide(const DeviceContext& dc) {
   const PenObject& pen = *dc.State.pen;
-  return pen.IsGeometric() && (PenDeviceWidth(dc) > 1 || pen.LineStyle() == PS_USERSTYLE);
+  return pen.IsGeometric() && PenDeviceWidth(dc) > 1;
 }
 
 bool PenIsSolidHairline(const DeviceContext& dc) {

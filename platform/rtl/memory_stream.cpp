@@ -37,18 +37,36 @@ void TCustomMemoryStream::SaveToFile(const String& fileName) const {
 
 // TMemoryStream
 
-void TMemoryStream::Resize(int64_t size) {
-  if (size < 0 || size > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
-  FData.resize(static_cast<size_t>(size));
-  SetPointer(FData.data(), size);
+void TMemoryStream::Reserve(int64_t capacity) {
+  if (capacity <= FCapacity) return;
+  if (capacity > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
+  const int64_t grown = std::min<int64_t>(std::max(capacity, FCapacity + FCapacity / 2), MaxSize);
+  auto* block = static_cast<uint8_t*>(std::realloc(FData.get(), static_cast<size_t>(grown)));
+  if (!block) throw EStreamError(Messages::SMemoryStreamError);
+  FData.release();
+  FData.reset(block);
+  FCapacity = grown;
+  SetPointer(FData.get(), Size());
 }
 
+void TMemoryStream::Resize(int64_t size) {
+  if (size < 0 || size > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
+  const int64_t old = Size();
+  Reserve(size);
+  if (size > old) std::memset(FData.get() + old, 0, static_cast<size_t>(size - old));
+  SetPointer(FData.get(), size);
+}
+
+// Bytes that land past the end are copied in once; only a gap before the
+// position gets zeros.
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   if (FPosition < 0 || count <= 0) return 0;
   const int64_t end = FPosition + count;
   if (end > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
-  if (end > Size()) Resize(end);
-  std::memcpy(FData.data() + FPosition, buffer, static_cast<size_t>(count));
+  if (FPosition > Size()) Resize(FPosition);
+  Reserve(end);
+  std::memcpy(FData.get() + FPosition, buffer, static_cast<size_t>(count));
+  if (end > Size()) SetPointer(FData.get(), end);
   FPosition = end;
   return count;
 }
@@ -59,7 +77,8 @@ void TMemoryStream::SetSize(int64_t size) {
 }
 
 void TMemoryStream::Clear() {
-  std::vector<uint8_t>().swap(FData);
+  FData.reset();
+  FCapacity = 0;
   SetPointer(nullptr, 0);
   FPosition = 0;
 }
@@ -69,7 +88,7 @@ void TMemoryStream::LoadFromStream(TStream& stream) {
   const int64_t size = stream.Size();
   SetSize(size);
   FPosition = 0;
-  stream.ReadBuffer(FData.data(), size);
+  stream.ReadBuffer(FData.get(), size);
 }
 
 void TMemoryStream::LoadFromFile(const String& fileName) {

@@ -4,6 +4,8 @@
 // A memory stream holds at most MaxSize bytes; growing past that raises
 // EStreamError with the memory-stream message.
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/rtl/stream.h"
@@ -27,6 +29,7 @@ class TCustomMemoryStream : public TStream {
 
  protected:
   void SetPointer(const uint8_t* memory, int64_t size);
+  int64_t StoredSize() const { return FSize; }
   int64_t FPosition = 0;
 
  private:
@@ -34,6 +37,8 @@ class TCustomMemoryStream : public TStream {
   int64_t FSize = 0;
 };
 
+// The block grows by reallocation (large blocks are remapped, not copied)
+// and is never zero-filled where bytes are written at once.
 class TMemoryStream : public TCustomMemoryStream {
  public:
   // Writes at the position, growing the data (with zeros up to the position).
@@ -42,25 +47,29 @@ class TMemoryStream : public TCustomMemoryStream {
   // end moves to the end.
   void SetSize(int64_t size) override;
   using TCustomMemoryStream::Memory;
-  uint8_t* Memory() { return FData.data(); }
+  uint8_t* Memory() { return FData.get(); }
   void Clear();
   // Replaces the data with all of stream (from its start) or of the file.
   void LoadFromStream(TStream& stream);
   void LoadFromFile(const String& fileName);
 
- protected:
-  const std::vector<uint8_t>& Data() const { return FData; }
-
  private:
+  struct TFreeBlock {
+    void operator()(uint8_t* block) const { std::free(block); }
+  };
+  // Room for at least capacity bytes, growing at least by half.
+  void Reserve(int64_t capacity);
   void Resize(int64_t size);
-  std::vector<uint8_t> FData;
+  std::unique_ptr<uint8_t, TFreeBlock> FData;
+  int64_t FCapacity = 0;
 };
 
 class TBytesStream : public TMemoryStream {
  public:
   TBytesStream() = default;
   explicit TBytesStream(const TBytes& bytes);
-  const TBytes& Bytes() const { return Data(); }
+  // A copy of the data.
+  TBytes Bytes() const { return TBytes(Memory(), Memory() + StoredSize()); }
 };
 
 // A byte stream holding text in an encoding (ANSI unless given).

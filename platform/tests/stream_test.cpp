@@ -35,6 +35,11 @@ TEST(MemoryStream, WritesGrowAndSeeksMayLeaveTheData) {
   EXPECT_EQ(stream.Read(&byte, 1), 0);
   stream.WriteBuffer("z", 1);  // the gap fills with zeros
   EXPECT_EQ(Contents(stream), std::string("abc\0\0z", 6));
+  stream.Seek(4, soBeginning);
+  stream.WriteBuffer("xyz", 3);  // overwrites the end and appends the rest
+  EXPECT_EQ(Contents(stream), std::string("abc\0xyz", 7));
+  EXPECT_EQ(stream.Position(), 7);
+  stream.SetSize(6);
   EXPECT_EQ(stream.Seek(-2, soEnd), 4);
   stream.SetSize(2);
   EXPECT_EQ(stream.Position(), 2);

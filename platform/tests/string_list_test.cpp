@@ -277,7 +277,8 @@ TEST(StringList, SaveKeepsTheLoadedEncoding) {
   TBytesStream out;
   list.SaveToStream(out);
   const std::string expected = std::string("\xFF\xFE" "a\0\r\0\n\0\xDF\0\r\0\n\0", 14);
-  EXPECT_EQ(std::string(out.Bytes().begin(), out.Bytes().end()), expected);
+  const TBytes bytes = out.Bytes();
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 
   struct Case {
     const TEncoding* encoding;
@@ -292,7 +293,8 @@ TEST(StringList, SaveKeepsTheLoadedEncoding) {
     text.Add(u"\u00e4\u20ac");
     TBytesStream stream;
     text.SaveToStream(stream, c.encoding);
-    EXPECT_EQ(std::string(stream.Bytes().begin(), stream.Bytes().end()), c.bytes);
+    const TBytes bytes = stream.Bytes();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
   }
 }
 

@@ -14,7 +14,7 @@ class TDrawingGroupRecord : public TRecordClass<TDrawingGroupRecord, TXlsEscherR
   using TRecordClass::TRecordClass;
 };
 
-class TDrawingRecord : public TRecordClass<TDrawingRecord, TXlsEscherRecord> {
+class TDrawingRecord : public TRecordClass<TDrawingRecord, TXlsEscherRecord, TRecordKind::Drawing> {
  public:
   using TRecordClass::TRecordClass;
 };

@@ -20,7 +20,7 @@ class TDrawing;
 class TEscherClientDataRecord;
 class TSheetMetrics;
 
-class TNoteRecord : public TRecordClass<TNoteRecord, TBaseRowColRecord> {
+class TNoteRecord : public TRecordClass<TNoteRecord, TBaseRowColRecord, TRecordKind::Note> {
  public:
   using TRecordClass::TRecordClass;
   ~TNoteRecord() override;

@@ -42,7 +42,7 @@ class TRangedFormulaRecord : public TBaseRecord {
 
 // Option flags (6-7), reserved (8-11), token count (12-13), tokens from 14.
 // The range and the tokens move with the formula that owns the record.
-class TArrayRecord : public TRecordClass<TArrayRecord, TRangedFormulaRecord> {
+class TArrayRecord : public TRecordClass<TArrayRecord, TRangedFormulaRecord, TRecordKind::Array> {
  public:
   using TRecordClass::TRecordClass;
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
@@ -52,7 +52,7 @@ class TArrayRecord : public TRecordClass<TArrayRecord, TRangedFormulaRecord> {
 
 // Option flags (6-7, 0x0008 two inputs), first input cell row and column
 // (8-9, 10-11), second input cell (12-13, 14-15); 0xFFFF: no input cell.
-class TTableRecord : public TRecordClass<TTableRecord, TRangedFormulaRecord> {
+class TTableRecord : public TRecordClass<TTableRecord, TRangedFormulaRecord, TRecordKind::Table> {
  public:
   // The table is marked to be calculated always and on open.
   TTableRecord(uint16_t aId, TRecordData aData);
@@ -68,7 +68,7 @@ class TTableRecord : public TRecordClass<TTableRecord, TRangedFormulaRecord> {
 
 // First and last row and column (0-5), use count (7), token count (8-9),
 // tokens and extra data from 10.
-class TShrFmlaRecord : public TRecordClass<TShrFmlaRecord, TBaseRecord> {
+class TShrFmlaRecord : public TRecordClass<TShrFmlaRecord, TBaseRecord, TRecordKind::ShrFmla> {
  public:
   using TRecordClass::TRecordClass;
   uint16_t FirstRow() const { return GetWord(Data, 0); }
@@ -89,7 +89,7 @@ class TShrFmlaRecord : public TRecordClass<TShrFmlaRecord, TBaseRecord> {
 // Boolean in byte 8, 2 error code in byte 8, 3 empty); otherwise the 8 bytes
 // are a double. A text result is written in a STRING record after the
 // formula. The formula owns the ARRAY and TABLE records read after it.
-class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord> {
+class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordKind::Formula> {
  public:
   // Reads the cached result and marks the formula for calculation on open.
   // A body shorter than 22 bytes raises "Record with ID 0x%x is invalid".

@@ -106,7 +106,10 @@ int32_t TXLSFile::CellCount(int32_t aRow) {
   return LastColumn - FirstColumn + 1;
 }
 
-Variant TXLSFile::GetCellData(int32_t aRow, int32_t aColOffset) { return GetCellDataX(aRow, aColOffset).Value; }
+Variant TXLSFile::GetCellData(int32_t aRow, int32_t aColOffset) {
+  TWorkSheet* sheet = ActiveCellSheet();
+  return sheet ? sheet->Cells().CellList().CellValue(aRow - 1, FirstColumn + aColOffset) : Variant();
+}
 
 TXlsCellValue TXLSFile::GetCellDataX(int32_t aRow, int32_t aColOffset) {
   TXlsCellValue value;

@@ -75,6 +75,7 @@ void TSubListRecord::SaveToStream(TOle2File& Workbook) {
 }
 
 TBaseRowColRecord::TBaseRowColRecord(uint16_t aId, TRecordData aData) : TBaseRecord(aId, std::move(aData)) {
+  FKind = TRecordKind::RowCol;
   CheckSize();
 }
 

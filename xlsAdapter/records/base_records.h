@@ -4,6 +4,7 @@
 // its size on disk and writes itself.
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/rtl/object.h"
 #include "platform/rtl/variant.h"
@@ -13,16 +14,59 @@ class TOle2File;
 class TContinueRecord;
 class TBaseRecordList;
 
+// What a record is, set once by the class that creates it. Loading, placing
+// and reading records test this tag instead of asking for the class at run
+// time. Row-and-column records come last and cells last among them, so that
+// either family is one comparison.
+enum class TRecordKind : uint8_t {
+  Plain,
+  Bof,
+  Eof,
+  Ignore,
+  Dimensions,
+  CodeName,
+  DefColWidth,
+  StandardWidth,
+  DefRowHeight,
+  Drawing,
+  ColInfo,
+  CondFmt,
+  CellMerging,
+  HLink,
+  ShrFmla,
+  HPageBreak,
+  VPageBreak,
+  String,
+  Array,
+  Table,
+  Multiple,
+  MulBlank,
+  MulRK,
+  RowCol,  // a row-and-column record of no kind of its own
+  Row,
+  Note,
+  Cell,  // a cell of no kind of its own
+  Blank,
+  Number,
+  BoolErr,
+  RK,
+  LabelSST,
+  Label,
+  RString,
+  Formula,
+  Inherited,  // only as TRecordClass's argument: the base class's kind is kept
+};
+
 // A plain TBaseRecord keeps a record the engine does not interpret and writes
 // it back unchanged.
 class TBaseRecord : public TObject {
  public:
-  uint16_t Id;
-  TRecordData Data;
-  std::unique_ptr<TContinueRecord> Continue;
-
   TBaseRecord(uint16_t aId, TRecordData aData);
   ~TBaseRecord() override;
+
+  TRecordKind Kind() const { return FKind; }
+  // Every record is a TBaseRecord.
+  static constexpr bool HoldsKind(TRecordKind) { return true; }
 
   uint16_t DataSize() const { return static_cast<uint16_t>(Data.size()); }
   // Sets the first CONTINUE record; a second chain is refused.
@@ -44,13 +88,42 @@ class TBaseRecord : public TObject {
   // Writes this record alone (header and body), without its chain.
   void SaveRecordOnly(TOle2File& Workbook) const;
   void SaveContinues(TOle2File& Workbook) const;
+
+ public:
+  // Fields in this order so that the kind tag fills the gap after the id.
+  uint16_t Id;
+
+ protected:
+  TRecordKind FKind = TRecordKind::Plain;
+
+ public:
+  TRecordData Data;
+  std::unique_ptr<TContinueRecord> Continue;
 };
 
-// Gives a record class its virtual constructor, so that copies keep the class.
-template <class Self, class Base>
+// The record as Record when its kind tag says it is one, else nil.
+template <class Record>
+Record* RecordAs(TBaseRecord* aRecord) {
+  return aRecord && Record::HoldsKind(aRecord->Kind()) ? static_cast<Record*>(aRecord) : nullptr;
+}
+template <class Record>
+const Record* RecordAs(const TBaseRecord* aRecord) {
+  return aRecord && Record::HoldsKind(aRecord->Kind()) ? static_cast<const Record*>(aRecord) : nullptr;
+}
+
+// Gives a record class its virtual constructor, so that copies keep the class,
+// and its kind tag (Inherited keeps the base class's).
+template <class Self, class Base, TRecordKind Kind = TRecordKind::Inherited>
 class TRecordClass : public Base {
  public:
-  using Base::Base;
+  TRecordClass(uint16_t aId, TRecordData aData) : Base(aId, std::move(aData)) {
+    if constexpr (Kind != TRecordKind::Inherited) this->FKind = Kind;
+  }
+
+  static constexpr bool HoldsKind(TRecordKind aKind) {
+    static_assert(Kind != TRecordKind::Inherited, "a record class tested by its kind needs a kind of its own");
+    return aKind == Kind;
+  }
 
  protected:
   std::unique_ptr<TBaseRecord> CreateSame(uint16_t aId, TRecordData aData) const override {
@@ -64,7 +137,7 @@ class TContinueRecord : public TRecordClass<TContinueRecord, TBaseRecord> {
 };
 
 // Read and dropped: writes nothing and counts no bytes.
-class TIgnoreRecord : public TRecordClass<TIgnoreRecord, TBaseRecord> {
+class TIgnoreRecord : public TRecordClass<TIgnoreRecord, TBaseRecord, TRecordKind::Ignore> {
  public:
   using TRecordClass::TRecordClass;
   void SaveToStream(TOle2File& Workbook) override;
@@ -90,6 +163,9 @@ class TBaseRowColRecord : public TBaseRecord {
  public:
   // A body shorter than 4 bytes raises "Record with ID 0x%x is invalid".
   TBaseRowColRecord(uint16_t aId, TRecordData aData);
+  static constexpr bool HoldsKind(TRecordKind aKind) {
+    return aKind >= TRecordKind::RowCol && aKind < TRecordKind::Inherited;
+  }
 
   uint16_t Row() const { return GetWord(Data, 0); }
   void SetRow(uint16_t value) { SetWord(Data, 0, value); }
@@ -114,7 +190,10 @@ class TBaseRowColRecord : public TBaseRecord {
 // A cell: row, column and its format index (bytes 4-5).
 class TCellRecord : public TBaseRowColRecord {
  public:
-  using TBaseRowColRecord::TBaseRowColRecord;
+  TCellRecord(uint16_t aId, TRecordData aData) : TBaseRowColRecord(aId, std::move(aData)) { FKind = TRecordKind::Cell; }
+  static constexpr bool HoldsKind(TRecordKind aKind) {
+    return aKind >= TRecordKind::Cell && aKind < TRecordKind::Inherited;
+  }
 
   // A zero-filled body of aDataSize bytes made through the class itself,
   // then row, column and XF stored.

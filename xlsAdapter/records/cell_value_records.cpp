@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/rtl/messages.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -36,11 +35,11 @@ void SetDouble(std::span<uint8_t> data, size_t position, double value) {
   SetLongWord(data, position + 4, static_cast<uint32_t>(bits >> 32));
 }
 
-// The next record of a row continues a run when it is of the same class and
+// The next record of a row continues a run when it is of the same kind and
 // sits in the next column, within the columns being written.
 template <class Cell>
 bool JoinsNext(const Cell& cell, TCellRecord* next, int32_t maxCol) {
-  if (!next || typeid(*next) != typeid(Cell)) return false;
+  if (!next || next->Kind() != cell.Kind()) return false;
   return next->Column() == cell.Column() + 1 && next->Column() <= maxCol;
 }
 

@@ -22,7 +22,7 @@ String ErrorCodeToText(uint8_t code);
 std::optional<uint8_t> ErrorTextToCode(const String& text);
 
 // Format only; its value is empty. Runs of blanks are written as MULBLANK.
-class TBlankRecord : public TRecordClass<TBlankRecord, TCellRecord> {
+class TBlankRecord : public TRecordClass<TBlankRecord, TCellRecord, TRecordKind::Blank> {
  public:
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TBlankRecord> CreateFromData(uint16_t aRow, uint16_t aCol, uint16_t aXF);
@@ -36,7 +36,7 @@ class TBlankRecord : public TRecordClass<TBlankRecord, TCellRecord> {
   int64_t TotalSizeLast() override { return 4; }
 };
 
-class TNumberRecord : public TRecordClass<TNumberRecord, TCellRecord> {
+class TNumberRecord : public TRecordClass<TNumberRecord, TCellRecord, TRecordKind::Number> {
  public:
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TNumberRecord> CreateFromData(uint16_t aRow, uint16_t aCol, uint16_t aXF);
@@ -47,7 +47,7 @@ class TNumberRecord : public TRecordClass<TNumberRecord, TCellRecord> {
 };
 
 // A Boolean, or an error when byte 7 is set.
-class TBoolErrRecord : public TRecordClass<TBoolErrRecord, TCellRecord> {
+class TBoolErrRecord : public TRecordClass<TBoolErrRecord, TCellRecord, TRecordKind::BoolErr> {
  public:
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TBoolErrRecord> CreateFromData(uint16_t aRow, uint16_t aCol, uint16_t aXF);
@@ -57,7 +57,7 @@ class TBoolErrRecord : public TRecordClass<TBoolErrRecord, TCellRecord> {
   void SetValue(const Variant& value) override;
 };
 
-class TRKRecord : public TRecordClass<TRKRecord, TCellRecord> {
+class TRKRecord : public TRecordClass<TRKRecord, TCellRecord, TRecordKind::RK> {
  public:
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TRKRecord> CreateFromData(uint16_t aRow, uint16_t aCol, uint16_t aXF);
@@ -77,9 +77,12 @@ class TRKRecord : public TRecordClass<TRKRecord, TCellRecord> {
 };
 
 // A run of neighbouring cells of one row, taken apart one cell at a time.
-class TMultipleValueRecord : public TRecordClass<TMultipleValueRecord, TBaseRecord> {
+class TMultipleValueRecord : public TRecordClass<TMultipleValueRecord, TBaseRecord, TRecordKind::Multiple> {
  public:
   using TRecordClass::TRecordClass;
+  static constexpr bool HoldsKind(TRecordKind aKind) {
+    return aKind == TRecordKind::Multiple || aKind == TRecordKind::MulBlank || aKind == TRecordKind::MulRK;
+  }
   int32_t CurrentCol = 0;
 
   // True when no cell is left to extract.
@@ -93,14 +96,14 @@ class TMultipleValueRecord : public TRecordClass<TMultipleValueRecord, TBaseReco
   uint16_t Column() const;
 };
 
-class TMulBlankRecord : public TRecordClass<TMulBlankRecord, TMultipleValueRecord> {
+class TMulBlankRecord : public TRecordClass<TMulBlankRecord, TMultipleValueRecord, TRecordKind::MulBlank> {
  public:
   using TRecordClass::TRecordClass;
   bool Eof() override;
   std::unique_ptr<TCellRecord> ExtractOneRecord() override;
 };
 
-class TMulRKRecord : public TRecordClass<TMulRKRecord, TMultipleValueRecord> {
+class TMulRKRecord : public TRecordClass<TMulRKRecord, TMultipleValueRecord, TRecordKind::MulRK> {
  public:
   using TRecordClass::TRecordClass;
   bool Eof() override;

@@ -20,7 +20,7 @@ struct TColInfoDat {
   uint16_t Reserved;
 };
 
-class TColInfoRecord : public TRecordClass<TColInfoRecord, TBaseRecord> {
+class TColInfoRecord : public TRecordClass<TColInfoRecord, TBaseRecord, TRecordKind::ColInfo> {
  public:
   using TRecordClass::TRecordClass;
   // A body shorter than 12 bytes raises "Error reading record".

@@ -21,7 +21,7 @@ struct TExcelRange {
 };
 
 // Rule count (0-1), option word (2-3), bounding area (4-11), areas (12-).
-class TCondFmtRecord : public TRecordClass<TCondFmtRecord, TBaseRecord> {
+class TCondFmtRecord : public TRecordClass<TCondFmtRecord, TBaseRecord, TRecordKind::CondFmt> {
  public:
   using TRecordClass::TRecordClass;
 };

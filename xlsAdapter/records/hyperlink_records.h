@@ -38,7 +38,7 @@ inline constexpr uint16_t hlo_MonikerIsString = 0x100;
 // Rows (0-3) and columns (4-7) covered, the link class id, the stream
 // version, the option word (28) and the optional parts from 32 on. A link
 // owns the screen tip read after it and writes it after itself.
-class THLinkRecord : public TRecordClass<THLinkRecord, TBaseRecord> {
+class THLinkRecord : public TRecordClass<THLinkRecord, TBaseRecord, TRecordKind::HLink> {
  public:
   // A body shorter than the fixed part raises "Record with ID 0x%x is invalid".
   THLinkRecord(uint16_t aId, TRecordData aData);

@@ -12,7 +12,7 @@
 #include "xlsAdapter/records/other_records.h"
 #include "xlsAdapter/records/record_ids.h"
 
-class TCellMergingRecord : public TRecordClass<TCellMergingRecord, TRangeRecord> {
+class TCellMergingRecord : public TRecordClass<TCellMergingRecord, TRangeRecord, TRecordKind::CellMerging> {
  public:
   using TRecordClass::TRecordClass;
 };

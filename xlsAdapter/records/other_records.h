@@ -16,7 +16,7 @@ inline constexpr uint16_t xlb_Globals = 0x0005;
 inline constexpr uint16_t xlb_Worksheet = 0x0010;
 inline constexpr uint16_t xlb_Chart = 0x0020;
 
-class TBOFRecord : public TRecordClass<TBOFRecord, TBaseRecord> {
+class TBOFRecord : public TRecordClass<TBOFRecord, TBaseRecord, TRecordKind::Bof> {
  public:
   // A version other than BIFF8 (0x0600) raises "Template file is saved with
   // an invalid Excel version".
@@ -24,7 +24,7 @@ class TBOFRecord : public TRecordClass<TBOFRecord, TBaseRecord> {
   uint16_t BOFType() const { return GetWord(Data, 2); }
 };
 
-class TEOFRecord : public TRecordClass<TEOFRecord, TBaseRecord> {
+class TEOFRecord : public TRecordClass<TEOFRecord, TBaseRecord, TRecordKind::Eof> {
  public:
   using TRecordClass::TRecordClass;
 };
@@ -56,7 +56,7 @@ class TBoundSheetRecord : public TRecordClass<TBoundSheetRecord, TBaseRecord> {
 };
 
 // The whole body is one string with a 2-byte count.
-class TCodeNameRecord : public TRecordClass<TCodeNameRecord, TBaseRecord> {
+class TCodeNameRecord : public TRecordClass<TCodeNameRecord, TBaseRecord, TRecordKind::CodeName> {
  public:
   using TRecordClass::TRecordClass;
   static std::unique_ptr<TCodeNameRecord> CreateNew(const String& aName);

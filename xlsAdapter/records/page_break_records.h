@@ -49,13 +49,13 @@ class TPageBreakRecord : public TBaseRecord {
   uint16_t EntryWord(int32_t Index, int32_t Word) const { return GetWord(Data, 2 + 6 * size_t(Index) + 2 * Word); }
 };
 
-class THPageBreakRecord : public TRecordClass<THPageBreakRecord, TPageBreakRecord> {
+class THPageBreakRecord : public TRecordClass<THPageBreakRecord, TPageBreakRecord, TRecordKind::HPageBreak> {
  public:
   using TRecordClass::TRecordClass;
   THBreakData BreakData(int32_t Index) const { return {EntryWord(Index, 0), EntryWord(Index, 1), EntryWord(Index, 2)}; }
 };
 
-class TVPageBreakRecord : public TRecordClass<TVPageBreakRecord, TPageBreakRecord> {
+class TVPageBreakRecord : public TRecordClass<TVPageBreakRecord, TPageBreakRecord, TRecordKind::VPageBreak> {
  public:
   using TRecordClass::TRecordClass;
   TVBreakData BreakData(int32_t Index) const { return {EntryWord(Index, 0), EntryWord(Index, 1), EntryWord(Index, 2)}; }

@@ -4,10 +4,6 @@
 
 namespace {
 
-void CheckRange(size_t size, size_t position, size_t count) {
-  if (position > size || count > size - position) throw Exception(XlsMessages::ErrReadingRecord);
-}
-
 int64_t CheckedSum(int64_t value, int32_t delta, int32_t maximum) {
   int64_t sum = value + delta;
   if (sum < 0 || sum > maximum) throw Exception(XlsMessages::ErrTooManyEntries, {sum, maximum});
@@ -31,11 +27,11 @@ TStrLayout MeasureStr(bool twoByteCount, std::span<const uint8_t> data, size_t p
     layout.count = GetWord(data, p);
     p += 2;
   } else {
-    CheckRange(data.size(), p, 1);
+    CheckRecordRange(data.size(), p, 1);
     layout.count = data[p];
     p += 1;
   }
-  CheckRange(data.size(), p, 1);
+  CheckRecordRange(data.size(), p, 1);
   layout.options = data[p];
   p += 1;
   uint32_t runs = 0;
@@ -56,34 +52,14 @@ TStrLayout MeasureStr(bool twoByteCount, std::span<const uint8_t> data, size_t p
 
 }  // namespace
 
-uint16_t GetWord(std::span<const uint8_t> data, size_t position) {
-  CheckRange(data.size(), position, 2);
-  return static_cast<uint16_t>(data[position] | (data[position + 1] << 8));
-}
-
-uint32_t GetLongWord(std::span<const uint8_t> data, size_t position) {
-  CheckRange(data.size(), position, 4);
-  return static_cast<uint32_t>(data[position]) | (static_cast<uint32_t>(data[position + 1]) << 8) |
-         (static_cast<uint32_t>(data[position + 2]) << 16) | (static_cast<uint32_t>(data[position + 3]) << 24);
-}
-
-void SetWord(std::span<uint8_t> data, size_t position, uint32_t value) {
-  CheckRange(data.size(), position, 2);
-  data[position] = static_cast<uint8_t>(value);
-  data[position + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-void SetLongWord(std::span<uint8_t> data, size_t position, uint32_t value) {
-  CheckRange(data.size(), position, 4);
-  for (int i = 0; i < 4; ++i) data[position + i] = static_cast<uint8_t>(value >> (8 * i));
-}
+void RaiseErrorReadingRecord() { throw Exception(XlsMessages::ErrReadingRecord); }
 
 void IncWord(std::span<uint8_t> data, size_t position, int32_t delta, int32_t maximum) {
   SetWord(data, position, static_cast<uint32_t>(CheckedSum(GetWord(data, position), delta, maximum)));
 }
 
 void IncByte(std::span<uint8_t> data, size_t position, int32_t delta, int32_t maximum) {
-  CheckRange(data.size(), position, 1);
+  CheckRecordRange(data.size(), position, 1);
   data[position] = static_cast<uint8_t>(CheckedSum(data[position], delta, maximum));
 }
 
@@ -112,7 +88,7 @@ int64_t ReadStr(bool twoByteCount, std::span<const uint8_t> data, size_t positio
   TStrLayout layout = MeasureStr(twoByteCount, data, position, countGiven, givenCount);
   size_t first = position + layout.firstChar;
   bool wide = layout.options & 0x01;
-  CheckRange(data.size(), first, static_cast<size_t>(layout.count) * (wide ? 2 : 1));
+  CheckRecordRange(data.size(), first, static_cast<size_t>(layout.count) * (wide ? 2 : 1));
   text.resize(layout.count);
   for (uint32_t i = 0; i < layout.count; ++i)
     text[i] = wide ? static_cast<char16_t>(data[first + 2 * i] | (data[first + 2 * i + 1] << 8))
@@ -127,7 +103,7 @@ bool IsWide(const String& text) {
 }
 
 void WideToCompressed(const String& text, std::span<uint8_t> destination, size_t position) {
-  CheckRange(destination.size(), position, text.size());
+  CheckRecordRange(destination.size(), position, text.size());
   for (size_t i = 0; i < text.size(); ++i)
     destination[position + i] = text[i] > 255 ? uint8_t('?') : static_cast<uint8_t>(text[i]);
 }

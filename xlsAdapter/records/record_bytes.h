@@ -44,10 +44,32 @@ struct TSheetInfo {
   TFormulaNameList* Names = nullptr;
 };
 
-uint16_t GetWord(std::span<const uint8_t> data, size_t position);
-uint32_t GetLongWord(std::span<const uint8_t> data, size_t position);
-void SetWord(std::span<uint8_t> data, size_t position, uint32_t value);
-void SetLongWord(std::span<uint8_t> data, size_t position, uint32_t value);
+// Raises "Error reading record" unless count bytes from position lie inside
+// a body of size bytes.
+[[noreturn]] void RaiseErrorReadingRecord();
+inline void CheckRecordRange(size_t size, size_t position, size_t count) {
+  if (position > size || count > size - position) RaiseErrorReadingRecord();
+}
+
+// The field readers and writers run for every cell: they are inline.
+inline uint16_t GetWord(std::span<const uint8_t> data, size_t position) {
+  CheckRecordRange(data.size(), position, 2);
+  return static_cast<uint16_t>(data[position] | (data[position + 1] << 8));
+}
+inline uint32_t GetLongWord(std::span<const uint8_t> data, size_t position) {
+  CheckRecordRange(data.size(), position, 4);
+  return static_cast<uint32_t>(data[position]) | (static_cast<uint32_t>(data[position + 1]) << 8) |
+         (static_cast<uint32_t>(data[position + 2]) << 16) | (static_cast<uint32_t>(data[position + 3]) << 24);
+}
+inline void SetWord(std::span<uint8_t> data, size_t position, uint32_t value) {
+  CheckRecordRange(data.size(), position, 2);
+  data[position] = static_cast<uint8_t>(value);
+  data[position + 1] = static_cast<uint8_t>(value >> 8);
+}
+inline void SetLongWord(std::span<uint8_t> data, size_t position, uint32_t value) {
+  CheckRecordRange(data.size(), position, 4);
+  for (int i = 0; i < 4; ++i) data[position + i] = static_cast<uint8_t>(value >> (8 * i));
+}
 
 // Add delta to a field, refusing a result outside 0..maximum with
 // "Too many entries ..."; the field is then left unchanged.

@@ -97,9 +97,9 @@ std::unique_ptr<TBaseRecord> CheckedRecord(std::unique_ptr<TBaseRecord> aRecord,
   return aRecord;
 }
 
-bool IsRowCol(const TBaseRecord* aRecord) { return dynamic_cast<const TBaseRowColRecord*>(aRecord); }
-bool IsCell(const TBaseRecord* aRecord) { return dynamic_cast<const TCellRecord*>(aRecord); }
-bool IsShrFmla(const TBaseRecord* aRecord) { return dynamic_cast<const TShrFmlaRecord*>(aRecord); }
+bool IsRowCol(const TBaseRecord* aRecord) { return RecordAs<TBaseRowColRecord>(aRecord); }
+bool IsCell(const TBaseRecord* aRecord) { return RecordAs<TCellRecord>(aRecord); }
+bool IsShrFmla(const TBaseRecord* aRecord) { return RecordAs<TShrFmlaRecord>(aRecord); }
 
 // Binary search over a sorted list by a key of its items; nil items sort last.
 template <class List, class KeyOf>
@@ -126,9 +126,17 @@ bool FindByKey(const List& list, int64_t key, int32_t& Index, KeyOf keyOf) {
 
 int32_t TBaseRowColRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   const bool kind = IsRowCol(aRecord.get());
-  const int32_t index = TBaseRecordList::Add(CheckedRecord(std::move(aRecord), kind));
-  FSorted = false;
+  std::unique_ptr<TBaseRecord> checked = CheckedRecord(std::move(aRecord), kind);
+  const bool staysSorted = FSorted && GoesLast(static_cast<const TBaseRowColRecord*>(checked.get()));
+  const int32_t index = TBaseRecordList::Add(std::move(checked));
+  FSorted = staysSorted;
   return index;
+}
+
+bool TBaseRowColRecordList::GoesLast(const TBaseRowColRecord* aRecord) const {
+  if (Count() == 0 || !aRecord) return true;
+  const TBaseRowColRecord* last = Items(Count() - 1);
+  return last && aRecord->Column() >= last->Column();
 }
 
 void TBaseRowColRecordList::Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) {

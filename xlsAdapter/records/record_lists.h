@@ -3,6 +3,7 @@
 // list keeps its byte total current on every change; a row's cell list is
 // measured by walking it, because its multiple-cell records depend on
 // neighbours.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,8 @@ class TBaseRecordList : public TObject {
   // Grows with nil items or shrinks, freeing the items past the new count.
   void SetCount(int32_t aCount);
   void Clear() { SetCount(0); }
+  // Makes room for aCount items without changing the list.
+  void Reserve(int32_t aCount) { FList.reserve(static_cast<size_t>(std::max(aCount, 0))); }
 
   // Called by the owner after it changed a record's size in place.
   void AdaptSize(int64_t Delta) { FTotalSize += Delta; }
@@ -70,7 +73,8 @@ class TBaseRowColRecordList : public TBaseRecordList {
   TBaseRowColRecord* Items(int32_t Index) const { return static_cast<TBaseRowColRecord*>(TBaseRecordList::Items(Index)); }
   bool Sorted() const { return FSorted; }
 
-  // Appends and clears Sorted. Only row-and-column records (or nil) are taken.
+  // Appends; Sorted stays only when the record goes last in column order.
+  // Only row-and-column records (or nil) are taken.
   int32_t Add(std::unique_ptr<TBaseRecord> aRecord) override;
   // The caller inserts at the right place: Sorted is unchanged.
   void Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) override;
@@ -90,6 +94,9 @@ class TBaseRowColRecordList : public TBaseRecordList {
 
  private:
   bool InRange(const TBaseRowColRecord* aRecord, const TXlsCellRange& CellRange) const;
+  // True when appending the record keeps the list in the order Sort makes
+  // (rows read from a file come in column order and need no sorting).
+  bool GoesLast(const TBaseRowColRecord* aRecord) const;
   bool FSorted = true;
 };
 

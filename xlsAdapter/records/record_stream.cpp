@@ -156,26 +156,26 @@ std::unique_ptr<TBaseRecord> LoadRecord(TOle2File& DataStream, TRecordHeader& Re
       LoadContinues(DataStream, *record, RecordHeader);
       break;
     case xlr_TABLE:
-      if (auto* formula = dynamic_cast<TFormulaRecord*>(record.get()))
+      if (auto* formula = RecordAs<TFormulaRecord>(record.get()))
         formula->SetTableRecord(As<TTableRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
     case xlr_ARRAY:
-      if (auto* formula = dynamic_cast<TFormulaRecord*>(record.get()))
+      if (auto* formula = RecordAs<TFormulaRecord>(record.get()))
         formula->SetArrayRecord(As<TArrayRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
     case xlr_HLINKTOOLTIP:
-      if (auto* link = dynamic_cast<THLinkRecord*>(record.get()))
+      if (auto* link = RecordAs<THLinkRecord>(record.get()))
         link->AddHint(As<TScreenTipRecord>(LoadRecord(DataStream, RecordHeader)));
       else
         RaiseInvalid();
       break;
     case xlr_STRING:  // the cached text of a formula, read by the next call
-      if (!dynamic_cast<TFormulaRecord*>(record.get()) && !dynamic_cast<TShrFmlaRecord*>(record.get()) &&
-          !dynamic_cast<TArrayRecord*>(record.get()) && !dynamic_cast<TTableRecord*>(record.get()))
+      if (!RecordAs<TFormulaRecord>(record.get()) && !RecordAs<TShrFmlaRecord>(record.get()) &&
+          !RecordAs<TArrayRecord>(record.get()) && !RecordAs<TTableRecord>(record.get()))
         RaiseInvalid();
       break;
   }

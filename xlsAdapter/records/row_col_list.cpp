@@ -27,6 +27,11 @@ void TBaseRowColList::AddRecord(std::unique_ptr<TBaseRowColRecord> aRecord, int3
   Items(aRow)->Add(std::move(aRecord));
 }
 
+void TBaseRowColList::ReserveRow(int32_t aRow, int32_t aCount) {
+  while (Count() <= aRow) Add(ListClass());
+  Items(aRow)->Reserve(aCount);
+}
+
 void TBaseRowColList::CopyFrom(const TBaseRowColList& aList) {
   if (&aList == this) return;
   for (const auto& source : aList.FList) {
@@ -59,7 +64,7 @@ int64_t TBaseRowColList::TotalRangeSize(const TXlsCellRange& CellRange) {
 }
 
 std::unique_ptr<TBaseRowColRecord> TBaseRowColList::CopyOf(const TBaseRowColRecord& aRecord, bool OnlyFormulas) {
-  if (OnlyFormulas && !dynamic_cast<const TFormulaRecord*>(&aRecord)) return nullptr;
+  if (OnlyFormulas && !RecordAs<TFormulaRecord>(&aRecord)) return nullptr;
   std::unique_ptr<TBaseRecord> copy = aRecord.DoCopyTo();
   return std::unique_ptr<TBaseRowColRecord>(static_cast<TBaseRowColRecord*>(copy.release()));
 }

@@ -5,7 +5,7 @@
 
 #include "xlsAdapter/records/base_records.h"
 
-class TRowRecord : public TRecordClass<TRowRecord, TBaseRowColRecord> {
+class TRowRecord : public TRecordClass<TRowRecord, TBaseRowColRecord, TRecordKind::Row> {
  public:
   // From a read body: clears the reserved bytes 8-9.
   TRowRecord(uint16_t aId, TRecordData aData);
@@ -45,7 +45,7 @@ struct TDimensionsRec {
   uint16_t Extra;
 };
 
-class TDimensionsRecord : public TRecordClass<TDimensionsRecord, TBaseRecord> {
+class TDimensionsRecord : public TRecordClass<TDimensionsRecord, TBaseRecord, TRecordKind::Dimensions> {
  public:
   using TRecordClass::TRecordClass;
   TDimensionsRec Dim() const;
@@ -53,7 +53,7 @@ class TDimensionsRecord : public TRecordClass<TDimensionsRecord, TBaseRecord> {
 
 // The cached text result of the formula before it. It is written by its
 // formula, so on its own it writes nothing.
-class TStringRecord : public TRecordClass<TStringRecord, TBaseRecord> {
+class TStringRecord : public TRecordClass<TStringRecord, TBaseRecord, TRecordKind::String> {
  public:
   using TRecordClass::TRecordClass;
   String Value() const;
@@ -108,7 +108,7 @@ class TSCLRecord : public TRecordClass<TSCLRecord, TBaseRecord> {
   void SetZoom(int32_t value);
 };
 
-class TDefColWidthRecord : public TRecordClass<TDefColWidthRecord, TBaseRecord> {
+class TDefColWidthRecord : public TRecordClass<TDefColWidthRecord, TBaseRecord, TRecordKind::DefColWidth> {
  public:
   using TRecordClass::TRecordClass;
   uint16_t Width() const { return GetWord(Data, 0); }
@@ -117,14 +117,14 @@ class TDefColWidthRecord : public TRecordClass<TDefColWidthRecord, TBaseRecord> 
   void SaveToStream(TOle2File& Workbook) override;
 };
 
-class TStandardWidthRecord : public TRecordClass<TStandardWidthRecord, TBaseRecord> {
+class TStandardWidthRecord : public TRecordClass<TStandardWidthRecord, TBaseRecord, TRecordKind::StandardWidth> {
  public:
   using TRecordClass::TRecordClass;
   uint16_t Width() const { return GetWord(Data, 0); }
   void SetWidth(uint16_t value) { SetWord(Data, 0, value); }
 };
 
-class TDefRowHeightRecord : public TRecordClass<TDefRowHeightRecord, TBaseRecord> {
+class TDefRowHeightRecord : public TRecordClass<TDefRowHeightRecord, TBaseRecord, TRecordKind::DefRowHeight> {
  public:
   using TRecordClass::TRecordClass;
   uint16_t Height() const { return GetWord(Data, 2); }

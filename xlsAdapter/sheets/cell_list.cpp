@@ -75,11 +75,11 @@ void TCellList::GetValueX2(int32_t Row, int32_t Col, TXlsCellValue& V, TRTFRunLi
   TCellRecord* cell = FindCell(Row, Col);
   if (!cell) return;
   V.XF = cell->XF();
-  V.IsFormula = dynamic_cast<TFormulaRecord*>(cell) != nullptr;
+  V.IsFormula = RecordAs<TFormulaRecord>(cell) != nullptr;
   TRichString text;
-  if (auto* label = dynamic_cast<TLabelSSTRecord*>(cell))
+  if (auto* label = RecordAs<TLabelSSTRecord>(cell))
     text = label->AsRichString();
-  else if (auto* rich = dynamic_cast<TRStringRecord*>(cell))
+  else if (auto* rich = RecordAs<TRStringRecord>(cell))
     text = rich->AsRichString();
   else {
     V.Value = cell->GetValue();
@@ -87,6 +87,12 @@ void TCellList::GetValueX2(int32_t Row, int32_t Col, TXlsCellValue& V, TRTFRunLi
   }
   V.Value = text.Value;
   RTFRuns = text.RTFRuns;
+}
+
+Variant TCellList::CellValue(int32_t Row, int32_t Col) const {
+  CheckRowAndCol(Row, Col);
+  TCellRecord* cell = FindCell(Row, Col);
+  return cell ? cell->GetValue() : Variant();
 }
 
 TXlsCellValue TCellList::Value(int32_t Row, int32_t Col) {
@@ -236,7 +242,7 @@ void TCellList::AssignFormulaX(int32_t Row, int32_t Col, const String& Formula, 
 
 String TCellList::Formula(int32_t Row, int32_t Col) {
   CheckRowAndCol(Row, Col);
-  auto* formula = dynamic_cast<TFormulaRecord*>(FindCell(Row, Col));
+  auto* formula = RecordAs<TFormulaRecord>(FindCell(Row, Col));
   return formula ? FormulaToText(formula->Data, 22, this) : String();
 }
 
@@ -244,7 +250,7 @@ void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
   for (int32_t r = 0; r < Count(); ++r) {
     TCellRecordList* rowList = Items(r);
     for (int32_t i = 0; i < rowList->Count(); ++i) {
-      auto* formula = dynamic_cast<TFormulaRecord*>(rowList->Items(i));
+      auto* formula = RecordAs<TFormulaRecord>(rowList->Items(i));
       uint32_t key = 0;
       int32_t index = 0;
       if (formula && formula->IsExp(key) && ShrFmlas.Find(key, index)) formula->MixShared(ShrFmlas.Items(index)->Data);
@@ -266,7 +272,7 @@ const TRecordData& TCellList::TableFormula(int32_t Row, int32_t Col) {
 
 TFormulaRecord* TCellList::MasterFormula(int32_t Row, int32_t Col) {
   if (Row < 0 || Row >= Count()) throw Exception(SheetMessages::ErrInvalidRow, {Row});
-  auto* formula = dynamic_cast<TFormulaRecord*>(FindCell(Row, Col));
+  auto* formula = RecordAs<TFormulaRecord>(FindCell(Row, Col));
   if (!formula) throw Exception(SheetMessages::ErrShrFmlaNotFound);
   return formula;
 }
@@ -275,7 +281,7 @@ void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
   for (int32_t r = 0; r < Count(); ++r) {
     TCellRecordList* rowList = Items(r);
     for (int32_t i = 0; i < rowList->Count(); ++i) {
-      auto* formula = dynamic_cast<TFormulaRecord*>(rowList->Items(i));
+      auto* formula = RecordAs<TFormulaRecord>(rowList->Items(i));
       if (!formula) continue;
       const size_t end = 22 + size_t{GetWord(formula->Data, 20)};
       if (end > formula->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);

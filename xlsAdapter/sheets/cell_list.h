@@ -27,6 +27,8 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   // "Invalid Column (%d)".
   void GetValueX2(int32_t Row, int32_t Col, TXlsCellValue& V, TRTFRunList& RTFRuns);
   TXlsCellValue Value(int32_t Row, int32_t Col);
+  // The value alone, as GetValueX2 gives it, read straight from the cell.
+  Variant CellValue(int32_t Row, int32_t Col) const;
   void SetValueX2(int32_t Row, int32_t Col, const TXlsCellValue& Value, const TRTFRunList& RTFRuns, bool Options1904);
   void SetFormat(int32_t Row, int32_t Col, int32_t XF);
   // The format a new cell at the position gets: the row's when formatted,

@@ -30,7 +30,13 @@ void TCells::CopyFrom(const TCells& aList) {
 
 void TCells::AddRow(std::unique_ptr<TRowRecord> aRecord) { FRowList.AddRecord(std::move(aRecord)); }
 
+// The first cell of a row read from a file makes room for as many cells as
+// the row's ROW record spans, so the row's list is allocated once.
 void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  if ((aRow >= FCellList.Count() || FCellList.Items(aRow)->Count() == 0) && FRowList.HasRow(aRow)) {
+    const TRowRecord* row = FRowList.Items(aRow);
+    FCellList.ReserveRow(aRow, std::min<int32_t>(row->MaxCol() - row->MinCol(), WholeSheetRange.Right + 1));
+  }
   FCellList.AddRecord(std::move(aRecord), aRow);
 }
 
@@ -60,9 +66,12 @@ TXlsCellRange TCells::CalcUsedRange() const {
     maxCol = std::max<int32_t>(maxCol, FRowList.Items(r)->MaxCol());
   }
   // Cells past their row's stored bounds (a damaged file) are still written.
+  // A sorted row's last cell has its highest column.
   for (int32_t r = 0; r < FCellList.Count(); ++r) {
     const TCellRecordList* rowList = FCellList.Items(r);
-    for (int32_t i = 0; i < rowList->Count(); ++i) maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
+    const int32_t first = rowList->Sorted() ? std::max(rowList->Count() - 1, 0) : 0;
+    for (int32_t i = first; i < rowList->Count(); ++i)
+      maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
   }
   // Columns past the sheet's last one (a damaged file) are neither counted nor written.
   range.Right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);

@@ -69,16 +69,16 @@ void TSheet::CacheRecordPointer(TBaseRecord* aRecord) {
 }
 
 bool TSheet::TakeSectionRecord(std::unique_ptr<TBaseRecord>& aRecord, TSST* SST) {
-  if (auto* label = dynamic_cast<TLabelSSTRecord*>(aRecord.get())) label->AttachToSST(SST);
-  if (dynamic_cast<TBOFRecord*>(aRecord.get())) throw Exception(XlsMessages::ErrExcelInvalid);
-  if (dynamic_cast<TIgnoreRecord*>(aRecord.get())) {
+  if (auto* label = RecordAs<TLabelSSTRecord>(aRecord.get())) label->AttachToSST(SST);
+  if (RecordAs<TBOFRecord>(aRecord.get())) throw Exception(XlsMessages::ErrExcelInvalid);
+  if (RecordAs<TIgnoreRecord>(aRecord.get())) {
     aRecord.reset();
-  } else if (auto* dimensions = dynamic_cast<TDimensionsRecord*>(aRecord.get())) {
+  } else if (auto* dimensions = RecordAs<TDimensionsRecord>(aRecord.get())) {
     OriginalDimensions = dimensions->Dim();
     aRecord.reset();
-  } else if (dynamic_cast<TEOFRecord*>(aRecord.get())) {
+  } else if (RecordAs<TEOFRecord>(aRecord.get())) {
     FEOF.reset(static_cast<TEOFRecord*>(aRecord.release()));
-  } else if (dynamic_cast<TCodeNameRecord*>(aRecord.get())) {
+  } else if (RecordAs<TCodeNameRecord>(aRecord.get())) {
     FCodeName.reset(static_cast<TCodeNameRecord*>(aRecord.release()));
   }
   return !aRecord;

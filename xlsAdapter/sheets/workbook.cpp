@@ -91,7 +91,6 @@ void TWorkbook::LoadFromStream(TOle2File& DataStream) {
     }
     if (FGlobals.SheetCount() > 0 && FSheets.Count() >= FGlobals.SheetCount()) break;
   }
-  FGlobals.SST()->Sort();
   if (TEscherBStoreRecord* store = FGlobals.DrawingGroup()->RecordCache()->BStore) store->ContainedRecords.Sort();
 }
 

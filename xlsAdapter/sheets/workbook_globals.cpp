@@ -102,10 +102,10 @@ void TWorkbookGlobals::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordH
   if (id == idPalette) Remember(FPaletteCache, aRecord.get());
   if (id == idXF || id == idStyle) FPaletteIndex = FMiscRecords.Count();
   if (id == idObProj) FHasMacro = true;
-  if (auto* codeName = dynamic_cast<TCodeNameRecord*>(aRecord.get())) FCodeName = codeName->SheetName();
+  if (auto* codeName = RecordAs<TCodeNameRecord>(aRecord.get())) FCodeName = codeName->SheetName();
   if (id == idBOF) throw Exception(XlsMessages::ErrExcelInvalid);
 
-  if (dynamic_cast<TIgnoreRecord*>(aRecord.get())) return;
+  if (RecordAs<TIgnoreRecord>(aRecord.get())) return;
   switch (id) {
     case idBoundSheet: FBoundSheets.Add(As<TBoundSheetRecord>(std::move(aRecord))); return;
     case idName: FNames.Add(std::move(aRecord)); return;

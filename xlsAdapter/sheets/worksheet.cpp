@@ -25,7 +25,7 @@ std::unique_ptr<Record> Downcast(std::unique_ptr<TBaseRecord> aRecord) {
 
 template <class Record>
 bool Is(const std::unique_ptr<TBaseRecord>& aRecord) {
-  return dynamic_cast<Record*>(aRecord.get()) != nullptr;
+  return RecordAs<Record>(aRecord.get()) != nullptr;
 }
 
 [[noreturn]] void RaiseInvalid() { throw Exception(XlsMessages::ErrExcelInvalid); }
@@ -111,36 +111,36 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
                              TLoadState& State, TSST* SST) {
   if (aRecord->Id == xlr_WINDOW2) State.Current = &FMiscRecords2;
   CacheRecordPointer(aRecord.get());
-  if (auto* formula = dynamic_cast<TFormulaRecord*>(aRecord.get())) State.LastFormula = formula;
-  if (auto* defColWidth = dynamic_cast<TDefColWidthRecord*>(aRecord.get())) {
+  if (auto* formula = RecordAs<TFormulaRecord>(aRecord.get())) State.LastFormula = formula;
+  if (auto* defColWidth = RecordAs<TDefColWidthRecord>(aRecord.get())) {
     if (!State.StandardWidthApplied || defColWidth->Width() != 8) {
       State.LastDefColWidth = defColWidth->Width();
       FDefColWidth = defColWidth->Width() * CharWidthUnits;
     }
   }
-  if (auto* standardWidth = dynamic_cast<TStandardWidthRecord*>(aRecord.get())) {
+  if (auto* standardWidth = RecordAs<TStandardWidthRecord>(aRecord.get())) {
     if (State.LastDefColWidth == 8) {
       State.StandardWidthApplied = true;
       FDefColWidth = standardWidth->Width();
     }
   }
-  if (auto* defRowHeight = dynamic_cast<TDefRowHeightRecord*>(aRecord.get())) FDefRowHeight = defRowHeight->Height();
+  if (auto* defRowHeight = RecordAs<TDefRowHeightRecord>(aRecord.get())) FDefRowHeight = defRowHeight->Height();
   if (Is<TDrawingRecord>(aRecord)) {
     FDrawing->LoadFromStream(DataStream, RecordHeader, SST, std::move(aRecord));
     return;
   }
   if (TakeSectionRecord(aRecord, SST)) return;
-  if (auto* note = dynamic_cast<TNoteRecord*>(aRecord.get())) {
+  if (auto* note = RecordAs<TNoteRecord>(aRecord.get())) {
     const int32_t row = note->Row();
     FNotes->AddRecord(Downcast<TNoteRecord>(std::move(aRecord)), row);
   } else if (Is<TColInfoRecord>(aRecord)) {
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
-  } else if (auto* cell = dynamic_cast<TCellRecord*>(aRecord.get())) {
+  } else if (auto* cell = RecordAs<TCellRecord>(aRecord.get())) {
     const int32_t row = cell->Row();
     // A cell outside the sheet could be neither read nor saved: the file is refused.
     TCellList::CheckRowAndCol(row, cell->Column());
     FCells.AddCell(Downcast<TCellRecord>(std::move(aRecord)), row);
-  } else if (auto* multiple = dynamic_cast<TMultipleValueRecord*>(aRecord.get())) {
+  } else if (auto* multiple = RecordAs<TMultipleValueRecord>(aRecord.get())) {
     FCells.AddMultipleCells(*multiple);
   } else if (Is<TRowRecord>(aRecord)) {
     FCells.AddRow(Downcast<TRowRecord>(std::move(aRecord)));
@@ -154,7 +154,7 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     FRanges.Add(std::move(entry));
   } else if (Is<THLinkRecord>(aRecord)) {
     FHLinks->Add(Downcast<THLinkRecord>(std::move(aRecord)));
-  } else if (auto* shared = dynamic_cast<TShrFmlaRecord*>(aRecord.get())) {
+  } else if (auto* shared = RecordAs<TShrFmlaRecord>(aRecord.get())) {
     if (!State.LastFormula) RaiseInvalid();
     shared->Key = uint32_t{State.LastFormula->Column()} << 16 | State.LastFormula->Row();
     State.ShrFmlas.Add(std::move(aRecord));
@@ -162,7 +162,7 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     FHPageBreaks->AddRecord(Downcast<THPageBreakRecord>(std::move(aRecord)));
   } else if (Is<TVPageBreakRecord>(aRecord)) {
     FVPageBreaks->AddRecord(Downcast<TVPageBreakRecord>(std::move(aRecord)));
-  } else if (auto* text = dynamic_cast<TStringRecord*>(aRecord.get())) {
+  } else if (auto* text = RecordAs<TStringRecord>(aRecord.get())) {
     if (!State.LastFormula) RaiseInvalid();
     State.LastFormula->SetFormulaValue(Variant(text->Value()));
   } else if (Is<TArrayRecord>(aRecord)) {

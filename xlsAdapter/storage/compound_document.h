@@ -155,6 +155,7 @@ class TSectorBuffer : public TObject {
   TStream& FStream;
   std::vector<uint8_t> FData;
   int64_t FSectorId = -1;
+  int64_t FKnownSize = 0;
 };
 
 // No decryption exists: the engine reads and writes every byte as it stands
@@ -218,6 +219,8 @@ class TOle2File : public TObject {
   uint32_t CopyChain(TStream& output, uint32_t start, int64_t size, int64_t outputStart,
                      std::vector<uint32_t>& newFAT);
   void WriteZeros(int64_t count);
+  // Hands the bytes gathered by the Write calls to the output in one block.
+  void FlushPending();
 
   TStream* FStream;
   String FFileName;
@@ -232,4 +235,7 @@ class TOle2File : public TObject {
   bool PreparedForWrite = false;
   bool Finished = false;
   int64_t DIRStartPos = 0;
+  // The stream's bytes not yet written to the output: records are gathered
+  // here and reach the output stream in large blocks.
+  std::vector<uint8_t> FPending;
 };

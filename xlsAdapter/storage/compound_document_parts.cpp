@@ -95,7 +95,9 @@ const std::vector<uint8_t>& TSectorBuffer::Load(uint32_t sector) {
   if (FSectorId == sector) return FData;
   FSectorId = -1;
   int64_t position = FHeader.SectorPosition(sector);
-  if (position >= FStream.Size()) RaiseInvalid();
+  // The size is asked again only for a sector past the size last seen: a
+  // file stream answers it with system calls.
+  if (position >= FKnownSize && position >= (FKnownSize = FStream.Size())) RaiseInvalid();
   FStream.SetPosition(position);
   int64_t read = FStream.Read(FData.data(), FData.size());
   std::fill(FData.begin() + std::max<int64_t>(read, 0), FData.end(), 0);

@@ -161,11 +161,23 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   PreparedForWrite = true;
 }
 
+namespace {
+constexpr size_t PendingBlockSize = 64 * 1024;
+}  // namespace
+
 void TOle2File::WriteRawMem(const void* buffer, int64_t count) {
   CheckWritable();
   if (!DIR || count <= 0) return;
-  FStream->WriteBuffer(buffer, count);
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  FPending.insert(FPending.end(), bytes, bytes + count);
   StreamPos += count;
+  if (FPending.size() >= PendingBlockSize) FlushPending();
+}
+
+void TOle2File::FlushPending() {
+  if (FPending.empty()) return;
+  FStream->WriteBuffer(FPending.data(), static_cast<int64_t>(FPending.size()));
+  FPending.clear();
 }
 
 void TOle2File::WriteMem(const void* buffer, int64_t count) { WriteRawMem(buffer, count); }
@@ -183,14 +195,13 @@ void TOle2File::Write(const TRecordData& data, int64_t count) { WriteRaw(data, 0
 void TOle2File::Write(const TRecordData& data, int64_t start, int64_t count) { WriteRaw(data, start, count); }
 
 void TOle2File::Write16(uint16_t value) {
-  uint8_t bytes[2];
-  SetWord(bytes, 0, value);
+  const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
   WriteRawMem(bytes, 2);
 }
 
 void TOle2File::Write32(uint32_t value) {
-  uint8_t bytes[4];
-  SetLongWord(bytes, 0, value);
+  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
   WriteRawMem(bytes, 4);
 }
 
@@ -212,6 +223,7 @@ void TOle2File::WriteZeros(int64_t count) {
 void TOle2File::FinishWrite() {
   if (!PreparedForWrite || Finished) return;
   Finished = true;
+  FlushPending();
   const int64_t sectorSize = FHeader.SectorSize;
   const uint32_t perSector = FHeader.SectorSize / 4;
   int64_t size = StreamPos;

@@ -198,7 +198,7 @@ void TSST::Sort() {
 }
 
 bool TSST::Find(std::span<const uint8_t> EntryString, int32_t& Index) {
-  if (!FSorted) Sort();
+  SortWhenNeeded();
   auto at = std::lower_bound(FList.begin(), FList.end(), EntryString, [this](int64_t entry, std::span<const uint8_t> key) {
     return CompareEntryStrings(this->EntryString(entry), key) < 0;
   });
@@ -287,17 +287,28 @@ TRichString TSST::EntryText(int64_t Offset) const {
   return result;
 }
 
+String TSST::EntryPlainText(int64_t Offset) const {
+  String text;
+  ReadStr(true, EntryString(Offset), 0, false, 0, text);
+  return text;
+}
+
 int64_t TSST::ExtSSTSize() const { return 6 + 8 * BucketCount(Count()); }
 
-int64_t TSST::TotalSize() { return TSSTWriter(*this, nullptr).Run() + ExtSSTSize(); }
+int64_t TSST::TotalSize() {
+  SortWhenNeeded();
+  return TSSTWriter(*this, nullptr).Run() + ExtSSTSize();
+}
 
 void TSST::SaveToStream(TOle2File& DataStream) {
+  SortWhenNeeded();
   StringsPerBucket(Count());  // a table too large for EXTSST fails before anything is written
   TSSTWriter(*this, &DataStream).Run();
   WriteExtSST(DataStream);
 }
 
 void TSST::WriteExtSST(TOle2File& DataStream) {
+  SortWhenNeeded();
   const uint32_t perBucket = StringsPerBucket(Count());
   const int64_t buckets = BucketCount(Count());
   DataStream.WriteHeader(xlr_EXTSST, static_cast<uint16_t>(2 + 8 * buckets));

@@ -2,7 +2,9 @@
 // The shared string table: every distinct cell text of a workbook once, with
 // the number of LABELSST cells that use it. All entries live in one growable
 // block and are named by their offset there, which never changes; the list
-// of offsets is kept in entry order once the workbook is loaded.
+// of offsets is in file order while a workbook loads (cells name their text
+// by that index) and is put in entry order the first time a string is looked
+// up, added or written.
 //
 // An entry is a 14-byte header (reference count 32-bit, stream position
 // 32-bit, offset in its record 16-bit, saved index 32-bit, all zero when
@@ -26,13 +28,17 @@ class TSST : public TObject {
  public:
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // Empties the list; the block and its entries stay.
-  void Clear() { FList.clear(); }
+  void Clear() {
+    FList.clear();
+    FSorted = true;
+  }
 
   // Appends the record's strings in file order, each as its own entry with
   // no reference, so that list index = the file's SST index until Sort.
   void Load(const TSSTRecord& aSSTRecord);
   // Orders the list by entry size, then by the entry's string bytes.
   void Sort();
+  bool Sorted() const { return FSorted; }
   // Binary search for an entry with these string bytes (the part after the
   // header); Index is the match or the insertion point.
   bool Find(std::span<const uint8_t> EntryString, int32_t& Index);
@@ -56,6 +62,8 @@ class TSST : public TObject {
   uint16_t OffsetInRecord(int64_t Offset) const;
   // The entry's text and runs.
   TRichString EntryText(int64_t Offset) const;
+  // The entry's text alone.
+  String EntryPlainText(int64_t Offset) const;
 
   // Bytes of the SST, CONTINUE and EXTSST records SaveToStream writes.
   int64_t TotalSize();
@@ -70,6 +78,9 @@ class TSST : public TObject {
   size_t EntrySize(int64_t Offset) const;
   std::span<const uint8_t> EntryString(int64_t Offset) const;
   int64_t ExtSSTSize() const;
+  void SortWhenNeeded() {
+    if (!FSorted) Sort();
+  }
 
   TMemSST MemSST;
   std::vector<int64_t> FList;

@@ -37,7 +37,10 @@ void TLabelSSTRecord::AttachToSST(TSST* aSST) {
   SST->AddRef(pSSTEntry);
 }
 
-String TLabelSSTRecord::AsString() const { return AsRichString().Value; }
+String TLabelSSTRecord::AsString() const {
+  if (!SST || pSSTEntry < 0) return {};
+  return SST->EntryPlainText(pSSTEntry);
+}
 
 void TLabelSSTRecord::SetAsString(const String& value) { SetAsRichString({value, {}}); }
 

@@ -18,7 +18,7 @@ class TSSTRecord : public TRecordClass<TSSTRecord, TBaseRecord> {
 
 // Row, column, XF, then the 32-bit index of its text in the shared string
 // table. While it holds an entry, the entry's reference count includes it.
-class TLabelSSTRecord : public TRecordClass<TLabelSSTRecord, TCellRecord> {
+class TLabelSSTRecord : public TRecordClass<TLabelSSTRecord, TCellRecord, TRecordKind::LabelSST> {
  public:
   using TRecordClass::TRecordClass;
   ~TLabelSSTRecord() override;
@@ -49,14 +49,14 @@ class TLabelSSTRecord : public TRecordClass<TLabelSSTRecord, TCellRecord> {
 };
 
 // Row, column, XF, then the text with a 2-byte count.
-class TLabelRecord : public TRecordClass<TLabelRecord, TCellRecord> {
+class TLabelRecord : public TRecordClass<TLabelRecord, TCellRecord, TRecordKind::Label> {
  public:
   using TRecordClass::TRecordClass;
   Variant GetValue() override;
 };
 
 // A LABEL followed by a run count and the runs.
-class TRStringRecord : public TRecordClass<TRStringRecord, TCellRecord> {
+class TRStringRecord : public TRecordClass<TRStringRecord, TCellRecord, TRecordKind::RString> {
  public:
   using TRecordClass::TRecordClass;
   Variant GetValue() override;

@@ -14,7 +14,7 @@ constexpr TRect kChartRect{0, 0, 200, 100};
 
 // Default options, 3D on: a point at depth d lands d right and d up.
 void PrepareOrthogonal(TZadCanvas3D& canvas, TView3DOptions& options) {
-  canvas.InitWindow(nullptr, &options, clWhite, true, kChartRect);
+  canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, true, kChartRect);
   canvas.Projection(20, kChartRect, kChartRect);
 }
 
@@ -187,13 +187,11 @@ TEST(CanvasHelpers, LinesAtDepthDrawWhereProjected) {
 TEST(CanvasInterface, OperationsWithoutBodyRaiseTheAbstractError) {
   TZadCanvas3D canvas;
   try {
-    canvas.Ellipse(0, 0, 1, 1);
+    canvas.Cube(0, 1, 0, 1, 0, 1, false, 0);
     FAIL() << "no error";
   } catch (const EAbstractError& e) {
     EXPECT_EQ(e.Message(), u"Abstrakter Fehler");
   }
-  EXPECT_THROW(canvas.Cube(0, 1, 0, 1, 0, 1, false, 0), EAbstractError);
-  EXPECT_THROW(canvas.TextOut3D(0, 0, 0, u"x"), EAbstractError);
 }
 
 TEST(CanvasInterface, GroupsAndReferenceCountingChangeNothing) {

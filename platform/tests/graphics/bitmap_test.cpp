@@ -227,4 +227,24 @@ TEST(Bitmap, AssignCopiesPixelsAndSettings) {
   EXPECT_THROW(b.LoadFromResourceName(u"NO_SUCH_BITMAP"), EResNotFound);
 }
 
+TEST(Bitmap, ResolutionOfAFileIsKeptThroughLoadSaveAndAssign) {
+  TBitmap source(3, 2);
+  TMemoryStream stream;
+  source.SaveToStream(stream);
+  uint8_t* bytes = stream.Memory();
+  EXPECT_EQ(bytes[38] | bytes[39] << 8, 0);  // a new bitmap records none
+  bytes[38] = 0xC4, bytes[39] = 0x0E;        // 3780 pixels per metre
+  bytes[42] = 0x13, bytes[43] = 0x0B;        // 2835
+  stream.Seek(0, soBeginning);
+  TBitmap loaded;
+  loaded.LoadFromStream(stream);
+  TBitmap copy;
+  copy.Assign(&loaded);
+  TMemoryStream saved;
+  copy.SaveToStream(saved);
+  const uint8_t* out = saved.Memory();
+  EXPECT_EQ(out[38] | out[39] << 8, 3780);
+  EXPECT_EQ(out[42] | out[43] << 8, 2835);
+}
+
 }  // namespace

@@ -180,3 +180,43 @@ TEST(Canvas, BrushCopyKeysOnTheRgbOfASystemColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Canvas, PenAndBrushHandleKeepsTheBackgroundSettings) {
+  TestSurface s(16, 16);
+  CanvasOn c(s);
+  c.canvas.Brush()->SetColor(clRed);
+  c.canvas.Brush()->SetStyle(bsHorizontal);
+  SetBkMode(s.DC, TRANSPARENT);
+  HDC dc = c.canvas.PenAndBrushHandle();
+  ASSERT_EQ(dc, s.DC);
+  EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
+  EXPECT_EQ(GetCurrentObject(dc, GdiKind::Brush), c.canvas.Brush()->Handle());
+  // The hatch's gaps stay as they were under a transparent background.
+  const TRect all{0, 0, 16, 16};
+  FillRect(dc, &all, c.canvas.Brush()->Handle());
+  int32_t red = 0, white = 0;
+  for (int32_t y = 0; y < 16; ++y) red += s.At(5, y) == RGB(255, 0, 0), white += s.At(5, y) == kWhite;
+  EXPECT_GT(red, 0);
+  EXPECT_EQ(red + white, 16);
+  EXPECT_GT(white, 0);
+}
+
+TEST(Canvas, BrushBitmapPaintsItsPattern) {
+  TBitmap pattern(2, 2);
+  pattern.Canvas()->SetPixels(0, 0, clBlue);
+  pattern.Canvas()->SetPixels(1, 1, clBlue);
+  TestSurface s(8, 8);
+  CanvasOn c(s);
+  c.canvas.Brush()->SetBitmap(&pattern);
+  c.canvas.FillRect({0, 0, 8, 8});
+  EXPECT_EQ(s.At(2, 2), RGB(0, 0, 255));
+  EXPECT_EQ(s.At(3, 2), kWhite);
+  c.canvas.Brush()->SetBitmap(nullptr);
+  c.canvas.Brush()->SetColor(clRed);
+  c.canvas.FillRect({0, 0, 8, 8});
+  EXPECT_EQ(s.At(3, 2), RGB(255, 0, 0));
+}
+
+}  // namespace

@@ -252,6 +252,27 @@ TEST(GdiShapes, GeometricUserStyleWithRoundCapsDrawsDots) {
   DeleteObject(pen);
 }
 
+TEST(GdiShapes, OnePixelGeometricUserStyleDrawsADotPerDash) {
+  // Round or square caps turn a dash of length 0 into one pixel; flat ones draw nothing.
+  struct Case {
+    uint32_t cap;
+    const char* expected;
+  };
+  for (const Case& c : {Case{PS_ENDCAP_ROUND, "#..#..#..#.."}, Case{PS_ENDCAP_SQUARE, "#..#..#..#.."},
+                        Case{PS_ENDCAP_FLAT, "............"}}) {
+    TestSurface s(30, 3);
+    LOGBRUSH brush{BS_SOLID, kBlack, 0};
+    const uint32_t style[] = {0, 3};
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | c.cap, 1, brush, 2, style);
+    HGDIOBJ old = SelectObject(s.DC, pen);
+    MoveToEx(s.DC, 2, 1, nullptr);
+    LineTo(s.DC, 28, 1);
+    EXPECT_EQ(s.RowMask(1, kBlack).substr(2, 12), c.expected) << c.cap;
+    SelectObject(s.DC, old);
+    DeleteObject(pen);
+  }
+}
+
 TEST(GdiShapes, EllipseIsSymmetricAndTouchesItsBox) {
   TestSurface s(14, 12);
   HGDIOBJ oldBrush = SelectObject(s.DC, GetStockObject(BLACK_BRUSH));

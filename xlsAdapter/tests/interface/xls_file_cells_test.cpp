@@ -8,6 +8,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/tests/support/locale_scope.h"
+#include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formatting/number_formatting.h"
@@ -280,6 +281,47 @@ TEST_F(CellsTest, RichTextRunsCountFromOneHereAndFromZeroInCellData) {
   EXPECT_EQ(read, runs);
   File.GetCellDataX2(1, 0, value, read);
   EXPECT_EQ(read, (TRTFRunList{{2, static_cast<uint16_t>(font)}}));
+}
+
+// GetCellValue reads the value straight from the cell; it must answer as the
+// full read (value, format and runs) does, for every kind of cell.
+TEST_F(CellsTest, TheValueAloneEqualsTheValueOfTheFullRead) {
+  const int32_t font = File.AddFont(TRazFont{u"Arial", 240, 2, {}, fu_Single, 0, 0});
+  File.SetCellValue(1, 1, Variant(u"plain text"));
+  File.AssignCellValueX2(1, 2, {Variant(u"rich text"), -1, false}, {{2, static_cast<uint16_t>(font)}});
+  File.SetCellValue(1, 3, Variant(42));           // RK
+  File.SetCellValue(1, 4, Variant(0.1 + 1e-12));  // NUMBER
+  File.SetCellValue(1, 5, Variant(true));
+  File.SetCellValue(1, 6, Variant::FromDate(44377.5));
+  File.SetCellFormula(1, 7, u"=C1*2");
+  File.SetCellFormulaX(1, 8, u"=IF(E1,\"yes\",\"no\")", Variant(u"yes"));
+  File.SetCellFormulaX(1, 9, u"=E1", Variant(false));
+  File.SetCellValueX(1, 10, {Variant(), File.GetCellFormat(1, 3) + 1, false});  // a formatted blank
+  auto error = TBoolErrRecord::CreateFromData(0, 10, 15);
+  error->SetValue(Variant(u"#DIV/0!"));
+  File.GetTWorkbook().WorkSheets(0)->Cells().AddCell(std::move(error), 0);
+
+  auto expectSame = [](TXLSFile& file, const char* where) {
+    for (int32_t col = 1; col <= 12; ++col) {
+      const Variant direct = file.GetCellValue(1, col);
+      const Variant full = file.GetCellValueX(1, col).Value;
+      EXPECT_EQ(direct.VType(), full.VType()) << where << " column " << col;
+      EXPECT_EQ(VarToStr(direct), VarToStr(full)) << where << " column " << col;
+    }
+  };
+  expectSame(File, "built here");
+  EXPECT_EQ(File.GetCellValue(1, 11).AsString(), u"#DIV/0!");
+  TXLSFile again;
+  Reopen(again);
+  expectSame(again, "reopened");
+  again.Disconnect();
+
+  TXLSFile other;
+  other.Connect();
+  other.OpenFile(Utf8ToString(kFormats));
+  other.SetActiveSheet(1);
+  expectSame(other, "written by xlwt");
+  other.Disconnect();
 }
 
 TEST_F(CellsTest, CellDataFollowsTheColumnBoundsOfANamedRange) {

@@ -91,6 +91,27 @@ TEST(BaseRowColRecordList, SortsByColumnAndFindsInsertionPoints) {
   EXPECT_EQ(list.Count(), 5);
 }
 
+TEST(BaseRowColRecordList, AppendingInColumnOrderNeedsNoSort) {
+  struct Case {
+    std::vector<int> columns;  // -1 appends nil
+    bool sorted;
+  };
+  const Case cases[] = {{{1, 3, 3, 200}, true}, {{1, 3, -1}, true}, {{1, -1, 4}, false}, {{5, 4}, false}, {{}, true}};
+  for (const Case& c : cases) {
+    TBaseRowColRecordList list;
+    for (int col : c.columns)
+      list.Add(col < 0 ? nullptr : RK(3, static_cast<uint16_t>(col), static_cast<uint16_t>(col)));
+    EXPECT_EQ(list.Sorted(), c.sorted) << c.columns.size();
+    int32_t index = -1;
+    list.Find(0, index);
+    for (int32_t i = 1; i < list.Count(); ++i) {
+      if (list.Items(i)) {
+        EXPECT_LE(list.Items(i - 1)->Column(), list.Items(i)->Column());
+      }
+    }
+  }
+}
+
 TEST(CellRecordList, RunsOfJoinableCellsBecomeOneMultipleRecord) {
   struct Case {
     const char* name;

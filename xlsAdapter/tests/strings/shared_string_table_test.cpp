@@ -173,6 +173,31 @@ TEST(SST, CellsShareEntriesAndUnusedStringsAreNotWritten) {
             2u);
 }
 
+TEST(SST, LoadedTableKeepsFileOrderUntilItIsSearchedOrWritten) {
+  const std::vector<std::vector<uint8_t>> strings{{3, 0, 0, 't', 'w', 'o'}, {1, 0, 0, 'z'}, {3, 0, 0, 'o', 'n', 'e'}};
+  auto referenceAll = [](TSST& table) {
+    for (int32_t i = 0; i < table.Count(); ++i) table.AddRef(table.EntryOffset(i));
+  };
+  TSST eager;
+  eager.Load(*SSTOf(strings));
+  referenceAll(eager);
+  eager.Sort();
+  const std::vector<uint8_t> sortedBytes = Save(eager);
+
+  TSST lazy;
+  lazy.Load(*SSTOf(strings));
+  referenceAll(lazy);
+  EXPECT_FALSE(lazy.Sorted());
+  EXPECT_EQ(lazy.EntryText(lazy.EntryOffset(0)).Value, u"two");  // cells read while loading name file indexes
+  EXPECT_EQ(Save(lazy), sortedBytes);
+  EXPECT_EQ(lazy.EntryText(lazy.EntryOffset(0)).Value, u"z");
+
+  TSST searched;
+  searched.Load(*SSTOf(strings));
+  EXPECT_EQ(searched.AddString(u"one", {}), 1);  // z, one, two
+  EXPECT_TRUE(searched.Sorted());
+}
+
 TEST(SST, SameTextWithRunsOrInAnotherWidthIsAnotherEntry) {
   TSST table;
   EXPECT_EQ(table.AddString(u"x", {}), 0);

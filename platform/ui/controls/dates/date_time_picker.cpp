@@ -63,8 +63,24 @@ void TDateTimePicker::SetDateMode(TDTDateMode value) {
   Invalidate();
 }
 
+TDateTime TDateTimePicker::Limited(TDateTime value) const {
+  if (FMinDate != 0 && value < FMinDate) return FMinDate;
+  if (FMaxDate != 0 && value > FMaxDate) return FMaxDate;
+  return value;
+}
+
+void TDateTimePicker::SetMinDate(TDateTime value) {
+  FMinDate = value;
+  SetDateTime(FDateTime);
+}
+
+void TDateTimePicker::SetMaxDate(TDateTime value) {
+  FMaxDate = value;
+  SetDateTime(FDateTime);
+}
+
 void TDateTimePicker::SetDateTime(TDateTime value) {
-  TDateTime whole = TDateTimeParts::From(value).ToDateTime();
+  TDateTime whole = Limited(TDateTimeParts::From(value).ToDateTime());
   if (whole == FDateTime) return;
   FDateTime = whole;
   FTypedCount = 0;
@@ -197,7 +213,7 @@ void TDateTimePicker::NotifyParent(UINT code) {
 }
 
 void TDateTimePicker::UserChange(const TDateTimeParts& parts) {
-  TDateTime value = parts.ToDateTime();
+  TDateTime value = Limited(parts.ToDateTime());
   bool checkedNow = !FChecked;
   FChecked = true;
   if (value == FDateTime && !checkedNow) {
@@ -273,8 +289,9 @@ void TDateTimePicker::DropDown() {
   FCalendar = std::make_unique<TDropDownCalendar>(nullptr);
   FCalendar->SetTabStop(false);
   FCalendar->SetDate(FDateTime);
+  FCalendar->SetRange(FMinDate, FMaxDate);
   FCalendar->OnSelect = [this](TObject*) { CalendarSelected(); };
-  TSize size = TMonthCalendar::MinSize();
+  TSize size = FCalendar->MinSize();
   TPoint at = ClientToScreen({0, 0});
   at.y += Height() - 2;
   at.x -= 2;

@@ -21,6 +21,9 @@
 // - every change by the user sends DTN_DATETIMECHANGE; dropping down and
 //   closing send DTN_DROPDOWN and DTN_CLOSEUP. They come back to the picker
 //   by reflection and fire OnChange, OnDropDown and OnCloseUp.
+// MinDate and MaxDate (0 = no limit) bound the value: what code or the user
+// sets outside them is moved to the nearer end, and the calendar offers only
+// the days between them.
 // Setting Kind recreates the window. The picker accepts child controls
 // (another picker inside one, for example).
 #include <memory>
@@ -74,6 +77,10 @@ class TDateTimePicker : public TCustomControl {
   void SetDate(TDateTime value);
   TDateTime Time() const;
   void SetTime(TDateTime value);
+  TDateTime MinDate() const { return FMinDate; }
+  void SetMinDate(TDateTime value);
+  TDateTime MaxDate() const { return FMaxDate; }
+  void SetMaxDate(TDateTime value);
   bool Checked() const { return FChecked; }
   void SetChecked(bool value);
   bool ShowCheckbox() const { return FShowCheckbox; }
@@ -126,6 +133,7 @@ class TDateTimePicker : public TCustomControl {
   void Step(int32_t delta);
   void TypeDigit(int32_t digit);
   void NotifyParent(UINT code);
+  TDateTime Limited(TDateTime value) const;
   void CalendarSelected();
   String FieldText(int32_t index) const;
   LRESULT GetSystemTime(SYSTEMTIME* st) const;
@@ -134,6 +142,7 @@ class TDateTimePicker : public TCustomControl {
   TDateTimeKind FKind = dtkDate;
   TDTDateMode FDateMode = dmComboBox;
   TDateTime FDateTime = 0;
+  TDateTime FMinDate = 0, FMaxDate = 0;
   bool FChecked = true;
   bool FShowCheckbox = false;
   String FFormat;

@@ -16,6 +16,7 @@ constexpr int32_t kDayNamesHeight = 18;
 constexpr int32_t kTodayHeight = 18;
 constexpr int32_t kMargin = 4;
 constexpr int32_t kWeeks = 6;
+constexpr int32_t kWeekNumberWidth = 20;
 
 // Day of the week, 0 Sunday.
 int32_t WeekDay(TDateTime day) { return (static_cast<int32_t>(std::floor(day)) % 7 + 7 + 6) % 7; }
@@ -40,9 +41,30 @@ TMonthCalendar::TMonthCalendar(TComponent* AOwner) : TCustomControl(AOwner) {
   DecodeDate(FDate, FShownYear, FShownMonth, day);
 }
 
-TSize TMonthCalendar::MinSize() {
-  return {7 * kCellWidth + 2 * kMargin,
-          kTitleHeight + kDayNamesHeight + kWeeks * kCellHeight + kTodayHeight + 2 * kMargin};
+bool TMonthCalendar::HasStyle(DWORD style) const {
+  // Reading the style never creates the window.
+  if (!HandleAllocated()) return false;
+  HWND handle = const_cast<TMonthCalendar*>(this)->Handle();
+  return (static_cast<DWORD>(GetWindowLong(handle, GWL_STYLE)) & style) != 0;
+}
+
+int32_t TMonthCalendar::DaysLeft() const { return kMargin + (HasStyle(MCS_WEEKNUMBERS) ? kWeekNumberWidth : 0); }
+
+TSize TMonthCalendar::MinSize() const {
+  return {DaysLeft() + 7 * kCellWidth + kMargin,
+          kTitleHeight + kDayNamesHeight + kWeeks * kCellHeight + (TodayLineShown() ? kTodayHeight : 0) + 2 * kMargin};
+}
+
+void TMonthCalendar::SetRange(TDateTime minDate, TDateTime maxDate) {
+  FMinDate = minDate == 0 ? 0 : std::floor(minDate);
+  FMaxDate = maxDate == 0 ? 0 : std::floor(maxDate);
+  if (!InRange(FDate)) Select(FDate);
+  Invalidate();
+}
+
+bool TMonthCalendar::InRange(TDateTime day) const {
+  day = std::floor(day);
+  return (FMinDate == 0 || day >= FMinDate) && (FMaxDate == 0 || day <= FMaxDate);
 }
 
 void TMonthCalendar::SetDate(TDateTime value) {
@@ -75,7 +97,7 @@ void TMonthCalendar::SetShowToday(bool value) {
 TRect TMonthCalendar::PrevButtonRect() const { return {kMargin, kMargin + 2, kMargin + 18, kMargin + kTitleHeight - 4}; }
 
 TRect TMonthCalendar::NextButtonRect() const {
-  int32_t right = kMargin + 7 * kCellWidth;
+  int32_t right = DaysLeft() + 7 * kCellWidth;
   return {right - 18, kMargin + 2, right, kMargin + kTitleHeight - 4};
 }
 
@@ -88,19 +110,28 @@ TDateTime TMonthCalendar::FirstShownDay() const {
 TRect TMonthCalendar::DayRect(TDateTime day) const {
   int32_t index = static_cast<int32_t>(std::floor(day) - FirstShownDay());
   if (index < 0 || index >= 7 * kWeeks) return {};
-  int32_t left = kMargin + (index % 7) * kCellWidth;
+  int32_t left = DaysLeft() + (index % 7) * kCellWidth;
   int32_t top = kMargin + kTitleHeight + kDayNamesHeight + (index / 7) * kCellHeight;
   return {left, top, left + kCellWidth, top + kCellHeight};
 }
 
 TRect TMonthCalendar::TodayRect() const {
-  if (!FShowToday) return {};
+  if (!TodayLineShown()) return {};
   int32_t top = kMargin + kTitleHeight + kDayNamesHeight + kWeeks * kCellHeight;
-  return {kMargin, top, kMargin + 7 * kCellWidth, top + kTodayHeight};
+  return {kMargin, top, DaysLeft() + 7 * kCellWidth, top + kTodayHeight};
+}
+
+int32_t TMonthCalendar::WeekNumberOfRow(int32_t row) const {
+  TDateTime saturday = FirstShownDay() + row * 7 + 6;
+  uint16_t y, m, d;
+  DecodeDate(saturday, y, m, d);
+  return static_cast<int32_t>(saturday - EncodeDate(y, 1, 1)) / 7 + 1;
 }
 
 void TMonthCalendar::Select(TDateTime day) {
   if (day < 1 || day >= EncodeDate(9999, 12, 31) + 1) return;
+  if (FMinDate != 0 && day < FMinDate) day = FMinDate;
+  if (FMaxDate != 0 && day > FMaxDate) day = FMaxDate;
   SetDate(day);
 }
 
@@ -112,6 +143,13 @@ void TMonthCalendar::ChooseAndSelect(TDateTime day) {
 void TMonthCalendar::Dispatch(TMessage& Message) {
   if (Message.Msg == WM_GETDLGCODE) {
     Message.Result = DLGC_WANTARROWS;
+    return;
+  }
+  if (Message.Msg == MCM_GETMINREQRECT) {
+    auto* rect = reinterpret_cast<TRect*>(Message.LParam);
+    TSize size = MinSize();
+    if (rect) *rect = {0, 0, size.cx, size.cy};
+    Message.Result = rect != nullptr;
     return;
   }
   TCustomControl::Dispatch(Message);
@@ -142,11 +180,14 @@ void TMonthCalendar::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X
   TPoint p{X, Y};
   if (PtInRect(PrevButtonRect(), p)) return ShowMonth(-1);
   if (PtInRect(NextButtonRect(), p)) return ShowMonth(1);
-  if (FShowToday && PtInRect(TodayRect(), p)) return ChooseAndSelect(::Date());
-  int32_t top = kMargin + kTitleHeight + kDayNamesHeight;
-  if (X < kMargin || X >= kMargin + 7 * kCellWidth || Y < top || Y >= top + kWeeks * kCellHeight) return;
-  int32_t index = (Y - top) / kCellHeight * 7 + (X - kMargin) / kCellWidth;
-  ChooseAndSelect(FirstShownDay() + index);
+  if (TodayLineShown() && PtInRect(TodayRect(), p)) {
+    if (InRange(::Date())) ChooseAndSelect(::Date());
+    return;
+  }
+  int32_t top = kMargin + kTitleHeight + kDayNamesHeight, left = DaysLeft();
+  if (X < left || X >= left + 7 * kCellWidth || Y < top || Y >= top + kWeeks * kCellHeight) return;
+  TDateTime day = FirstShownDay() + (Y - top) / kCellHeight * 7 + (X - left) / kCellWidth;
+  if (InRange(day)) ChooseAndSelect(day);
 }
 
 void TMonthCalendar::Paint() {
@@ -155,7 +196,8 @@ void TMonthCalendar::Paint() {
   c->FillRect(ClientRect());
   c->Font()->Assign(Font());
   // Title: the month's name and year between the two page buttons.
-  TRect title{kMargin, kMargin, kMargin + 7 * kCellWidth, kMargin + kTitleHeight - 2};
+  int32_t left = DaysLeft();
+  TRect title{kMargin, kMargin, left + 7 * kCellWidth, kMargin + kTitleHeight - 2};
   c->Brush()->SetColor(clActiveCaption);
   c->FillRect(title);
   c->Brush()->SetStyle(bsClear);
@@ -173,13 +215,24 @@ void TMonthCalendar::Paint() {
     const String& name = FormatSettings.ShortDayNames[static_cast<size_t>(i)];
     String shortName = name.substr(0, 2);
     int32_t w = c->TextWidth(shortName);
-    c->TextOut(kMargin + i * kCellWidth + (kCellWidth - w) / 2, namesTop + 1, shortName);
+    c->TextOut(left + i * kCellWidth + (kCellWidth - w) / 2, namesTop + 1, shortName);
   }
   c->Pen()->SetColor(clBtnShadow);
-  c->MoveTo(kMargin, namesTop + kDayNamesHeight - 2);
-  c->LineTo(kMargin + 7 * kCellWidth, namesTop + kDayNamesHeight - 2);
-  // The days: the selected one highlighted, those of other months grey,
-  // today framed.
+  c->MoveTo(left, namesTop + kDayNamesHeight - 2);
+  c->LineTo(left + 7 * kCellWidth, namesTop + kDayNamesHeight - 2);
+  if (HasStyle(MCS_WEEKNUMBERS)) {
+    int32_t daysTop = namesTop + kDayNamesHeight;
+    c->MoveTo(left - 2, daysTop);
+    c->LineTo(left - 2, daysTop + kWeeks * kCellHeight);
+    c->Font()->SetColor(clGrayText);
+    for (int32_t row = 0; row < kWeeks; ++row) {
+      String text = IntToStr(WeekNumberOfRow(row));
+      TSize size = c->TextExtent(text);
+      c->TextOut(left - 4 - size.cx, daysTop + row * kCellHeight + (kCellHeight - size.cy) / 2, text);
+    }
+  }
+  // The days: the selected one highlighted, those of other months and
+  // outside the range grey, today framed.
   TDateTime first = FirstShownDay(), today = ::Date();
   for (int32_t i = 0; i < 7 * kWeeks; ++i) {
     TDateTime day = first + i;
@@ -193,17 +246,18 @@ void TMonthCalendar::Paint() {
       c->FillRect(r);
       c->Brush()->SetStyle(bsClear);
     }
-    c->Font()->SetColor(selected ? clHighlightText : m == FShownMonth ? Font()->Color() : clGrayText);
+    bool plain = m == FShownMonth && InRange(day);
+    c->Font()->SetColor(selected ? clHighlightText : plain ? Font()->Color() : clGrayText);
     String text = IntToStr(d);
     TSize size = c->TextExtent(text);
     c->TextOut(r.Right - 4 - size.cx, r.Top + (r.Height() - size.cy) / 2, text);
-    if (day == today && FShowToday) {
+    if (day == today && FShowToday && !HasStyle(MCS_NOTODAYCIRCLE)) {
       c->Brush()->SetColor(clRed);
       c->FrameRect(r);
       c->Brush()->SetStyle(bsClear);
     }
   }
-  if (FShowToday) {
+  if (TodayLineShown()) {
     c->Font()->SetColor(Font()->Color());
     TRect r = TodayRect();
     c->TextOut(r.Left + 4, r.Top + 2, u"Today: " + FormatDateTime(FormatSettings.ShortDateFormat, today));

@@ -10,8 +10,19 @@
 // kept where the month has it, else its last day), Home/End to the month's
 // first and last day. Every change of the date fires OnChange; a day chosen
 // by a click or by Enter fires OnSelect after it.
+//
+// A range (MinDate, MaxDate; 0 = no limit) keeps the selection inside it: keys
+// stop at its ends, days outside it are grey and take no clicks. The window's
+// style bits are read as the calendar draws and answers clicks, so they can be
+// changed on a calendar that is already shown: MCS_WEEKNUMBERS adds a column of
+// week numbers (week 1 holds the 1st of January, weeks start on Sunday),
+// MCS_NOTODAYCIRCLE leaves today unframed, MCS_NOTODAY hides the line of today.
+// MCM_GETMINREQRECT answers the size these choices need.
 #include "platform/rtl/date_time_type.h"
 #include "platform/ui/custom_control.h"
+
+enum : DWORD { MCS_WEEKNUMBERS = 0x04, MCS_NOTODAYCIRCLE = 0x08, MCS_NOTODAY = 0x10 };
+enum : UINT { MCM_FIRST = 0x1000, MCM_GETMINREQRECT = MCM_FIRST + 9 };
 
 class TMonthCalendar : public TCustomControl {
  public:
@@ -28,6 +39,11 @@ class TMonthCalendar : public TCustomControl {
   // Hides the line with today's date.
   bool ShowToday() const { return FShowToday; }
   void SetShowToday(bool value);
+  // The days that can be selected (0 = no limit at that end).
+  TDateTime MinDate() const { return FMinDate; }
+  TDateTime MaxDate() const { return FMaxDate; }
+  void SetRange(TDateTime minDate, TDateTime maxDate);
+  bool InRange(TDateTime day) const;
 
   // Where things are, in client coordinates: the title's buttons, a day's cell
   // (the first cell shows the day FirstShownDay) and the line of today.
@@ -36,8 +52,10 @@ class TMonthCalendar : public TCustomControl {
   TRect DayRect(TDateTime day) const;
   TRect TodayRect() const;
   TDateTime FirstShownDay() const;
-  // The size the calendar needs.
-  static TSize MinSize();
+  // The week number shown beside a row (0–5) of the month shown.
+  int32_t WeekNumberOfRow(int32_t row) const;
+  // The size the calendar needs with its current style.
+  TSize MinSize() const;
 
   TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
@@ -50,11 +68,17 @@ class TMonthCalendar : public TCustomControl {
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
 
  private:
-  // Selects a day and shows its month; fires OnChange when it changed.
+  // Selects a day (moved into the range) and shows its month; fires OnChange
+  // when it changed.
   void Select(TDateTime day);
   void ChooseAndSelect(TDateTime day);
+  bool HasStyle(DWORD style) const;
+  bool TodayLineShown() const { return FShowToday && !HasStyle(MCS_NOTODAY); }
+  // Left edge of the day columns (right of the week numbers).
+  int32_t DaysLeft() const;
 
   TDateTime FDate = 0;
   uint16_t FShownYear = 1899, FShownMonth = 12;
   bool FShowToday = true;
+  TDateTime FMinDate = 0, FMaxDate = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/graphics/draw_text.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/input.h"
+#include "platform/ui/timer_component.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -124,6 +126,8 @@ bool TTreeNode::IsVisible() const {
 
 void TTreeNode::Delete() { FOwner->Delete(this); }
 
+bool TTreeNode::EditText() { return FOwner->Owner()->StartEditing(this); }
+
 // ---- TTreeNodes
 
 TTreeNodes::~TTreeNodes() {
@@ -211,7 +215,10 @@ TTreeView::TTreeView(TComponent* AOwner) : TCustomControl(AOwner), FItems(std::m
   SetBounds(0, 0, 121, 97);
 }
 
-TTreeView::~TTreeView() { FItems.reset(); }
+TTreeView::~TTreeView() {
+  FEditNode = FCommitNode = FSlowClickNode = nullptr;
+  FItems.reset();
+}
 
 void TTreeView::Dispatch(TMessage& Message) {
   if (Message.Msg == WM_GETDLGCODE) {
@@ -335,6 +342,9 @@ void TTreeView::NodeDeleting(TTreeNode* node) {
     return false;
   };
   if (within(FHot)) FHot = nullptr;
+  if (within(FSlowClickNode)) FSlowClickNode = nullptr;
+  if (within(FCommitNode)) FCommitNode = nullptr;
+  if (within(FEditNode)) EndEditing(true);
   if (!within(FSelected)) return;
   // The selection moves to the next sibling, else the previous one, else the parent.
   TTreeNode* next = node->getNextSibling();
@@ -363,6 +373,11 @@ void TTreeView::NodeExpandedChanged(TTreeNode* node) {
 
 void TTreeView::KeyDown(WORD& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);
+  if (Key == VK_F2 && Shift.Empty() && FSelected) {
+    StartEditing(FSelected);
+    Key = 0;
+    return;
+  }
   std::vector<TTreeNode*> nodes = VisibleNodes();
   if (nodes.empty()) return;
   auto at = std::find(nodes.begin(), nodes.end(), FSelected);
@@ -425,10 +440,14 @@ void TTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int
       return;
     }
   }
-  if (FRowSelect || PtInRect(TextRect(node), {X, Y})) UserSelect(node);
+  bool onText = PtInRect(TextRect(node), {X, Y});
+  bool wasSelected = node == FSelected;
+  if (FRowSelect || onText) UserSelect(node);
+  if (wasSelected && onText && !Shift.Contains(ssDouble)) ArmSlowClickEdit(node);
 }
 
 void TTreeView::DblClick() {
+  FSlowClickNode = nullptr;
   TCustomControl::DblClick();
   TPoint p = ScreenToClient(GetCursorPosition());
   TTreeNode* node = GetNodeAt(p.x, p.y);

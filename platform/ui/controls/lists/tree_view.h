@@ -15,11 +15,18 @@
 // row, else on its text), a click on a button or a double click toggles it.
 // HotTrack underlines the node under the mouse. A change of selection fires
 // OnChanging (which may refuse it) and OnChange.
+// Label editing, unless ReadOnly: F2, TTreeNode::EditText or a second click on
+// the selected node's text (once the double-click time has passed without a
+// double click) put an edit over the node's text; OnEditing may refuse it.
+// Enter or leaving the edit takes the text (OnEdited may change it first),
+// Escape keeps the old one.
 #include <memory>
 #include <vector>
 
 #include "platform/ui/custom_control.h"
 
+class TEdit;
+class TTimer;
 class TTreeView;
 class TTreeNodes;
 
@@ -55,6 +62,8 @@ class TTreeNode : public TObject {
   // Whether every ancestor is expanded.
   bool IsVisible() const;
   void Delete();
+  // Starts editing the node's text; false when the view refuses.
+  bool EditText();
 
  private:
   friend class TTreeNodes;
@@ -103,6 +112,8 @@ class TTreeNodes : public TObject {
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
 using TTVChangingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowChange)>;
 using TTVExpandedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+using TTVEditingEvent = std::function<void(TObject* Sender, TTreeNode* Node, bool& AllowEdit)>;
+using TTVEditedEvent = std::function<void(TObject* Sender, TTreeNode* Node, String& S)>;
 
 class TTreeView : public TCustomControl {
  public:
@@ -113,7 +124,7 @@ class TTreeView : public TCustomControl {
   TTreeNode* Selected() const { return FSelected; }
   void SetSelected(TTreeNode* value);
   bool ReadOnly() const { return FReadOnly; }
-  void SetReadOnly(bool value) { FReadOnly = value; }
+  void SetReadOnly(bool value);
   bool RowSelect() const { return FRowSelect; }
   void SetRowSelect(bool value);
   bool HotTrack() const { return FHotTrack; }
@@ -124,6 +135,14 @@ class TTreeView : public TCustomControl {
   TTreeNode* TopItem() const;
   void FullExpand();
   void FullCollapse();
+
+  // Label editing: the node being edited (nil when none) and its edit.
+  TTreeNode* EditingNode() const { return FEditNode; }
+  bool IsEditing() const { return FEditNode != nullptr; }
+  TEdit* Editor() const { return FEditor.get(); }
+  bool StartEditing(TTreeNode* node);
+  // Ends editing, taking the edit's text unless Cancel.
+  void EndEditing(bool Cancel);
 
   // Geometry in client coordinates: a visible node's row, its text and its button.
   int32_t ItemHeight();
@@ -137,6 +156,8 @@ class TTreeView : public TCustomControl {
   TTVChangingEvent OnChanging;
   TTVExpandedEvent OnExpanded;
   TTVExpandedEvent OnCollapsed;
+  TTVEditingEvent OnEditing;
+  TTVEditedEvent OnEdited;
 
   void Dispatch(TMessage& Message) override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
@@ -156,6 +177,10 @@ class TTreeView : public TCustomControl {
   void NodeExpandedChanged(TTreeNode* node);
   void ScrollIntoView(TTreeNode* node);
   void UserSelect(TTreeNode* node);
+  // A click on the text of the node that was already selected waits out the
+  // double-click time before editing starts.
+  void ArmSlowClickEdit(TTreeNode* node);
+  void SlowClickElapsed();
 
   std::unique_ptr<TTreeNodes> FItems;
   TTreeNode* FSelected = nullptr;
@@ -163,4 +188,11 @@ class TTreeView : public TCustomControl {
   bool FReadOnly = false, FRowSelect = false, FHotTrack = false;
   int32_t FIndent = 19;
   int32_t FTopRow = 0;
+  // Kept between edits and only hidden when one ends, so that ending from
+  // the edit's own key handler never frees it under its feet.
+  std::unique_ptr<TEdit> FEditor;
+  TTreeNode* FEditNode = nullptr;
+  TTreeNode* FCommitNode = nullptr;
+  std::unique_ptr<TTimer> FSlowClickTimer;
+  TTreeNode* FSlowClickNode = nullptr;
 };

@@ -292,6 +292,108 @@ TEST_F(DateTimePickerTest, APickerInsideAPickerReportsToItsOwnEvents) {
   EXPECT_EQ(EventLog(), (std::vector<std::string>{"inner.OnChange"}));
 }
 
+TEST_F(DateTimePickerTest, TheRangeBoundsCodeTheUserAndTheCalendar) {
+  TDateTimePicker* picker = AddPicker(u"dd.MM.yyyy", EncodeDate(2024, 3, 10));
+  picker->SetMinDate(EncodeDate(2024, 3, 5));
+  picker->SetMaxDate(EncodeDate(2024, 3, 20));
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 10));
+  picker->SetDate(EncodeDate(2024, 4, 1));
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 20));
+  picker->SetDate(EncodeDate(2023, 3, 1));
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 5));
+  // Stepping the month down from the lower end stays there.
+  Press(VK_RIGHT);
+  Press(VK_DOWN);
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 5));
+  // Narrowing the range moves the value with it.
+  picker->SetMinDate(EncodeDate(2024, 3, 8));
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 8));
+
+  Press(VK_F4);
+  TMonthCalendar* calendar = picker->Calendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->MinDate(), EncodeDate(2024, 3, 8));
+  EXPECT_EQ(calendar->MaxDate(), EncodeDate(2024, 3, 20));
+  // A day outside takes no click; keys stop at the ends.
+  ClickAt(calendar, calendar->DayRect(EncodeDate(2024, 3, 25)));
+  EXPECT_TRUE(picker->DroppedDown());
+  Press(VK_LEFT);
+  EXPECT_EQ(calendar->Date(), EncodeDate(2024, 3, 8));
+  Press(VK_NEXT);
+  EXPECT_EQ(calendar->Date(), EncodeDate(2024, 3, 20));
+  Press(VK_RETURN);
+  EXPECT_EQ(picker->Date(), EncodeDate(2024, 3, 20));
+  // Limits of 0 leave that end open.
+  picker->SetMaxDate(0);
+  picker->SetDate(EncodeDate(2030, 1, 1));
+  EXPECT_EQ(picker->Date(), EncodeDate(2030, 1, 1));
+}
+
+class MonthCalendarStyleTest : public ControlTest {
+ protected:
+  TMonthCalendar* AddCalendar(DWORD styles) {
+    UseVirtualClock(EncodeDate(2024, 12, 11));
+    auto* calendar = Add<TMonthCalendar>({0, 0, 200, 200});
+    ShowForm();
+    HWND handle = calendar->Handle();
+    SetWindowLong(handle, GWL_STYLE, GetWindowLong(handle, GWL_STYLE) | styles);
+    TRect need;
+    EXPECT_EQ(calendar->Perform(MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&need)), 1);
+    calendar->SetBounds(0, 0, need.Width(), need.Height());
+    Driver.RunUntilIdle();
+    return calendar;
+  }
+};
+
+TEST_F(MonthCalendarStyleTest, StyleBitsChangeTheRequiredSizeAndTheParts) {
+  struct Case {
+    DWORD Styles;
+    int32_t ExtraWidth, ExtraHeight;
+    bool TodayLine;
+  } cases[] = {{0, 0, 0, true},
+               {MCS_WEEKNUMBERS, 20, 0, true},
+               {MCS_NOTODAY, 0, -18, false},
+               {MCS_WEEKNUMBERS | MCS_NOTODAY | MCS_NOTODAYCIRCLE, 20, -18, false}};
+  TSize plain = TMonthCalendar(nullptr).MinSize();
+  for (const Case& c : cases) {
+    TMonthCalendar* calendar = AddCalendar(c.Styles);
+    EXPECT_EQ(calendar->Width(), plain.cx + c.ExtraWidth) << c.Styles;
+    EXPECT_EQ(calendar->Height(), plain.cy + c.ExtraHeight) << c.Styles;
+    EXPECT_EQ(!IsRectEmpty(calendar->TodayRect()), c.TodayLine) << c.Styles;
+    // The day columns move right of the week numbers.
+    EXPECT_EQ(calendar->DayRect(calendar->FirstShownDay()).Left, 4 + c.ExtraWidth) << c.Styles;
+    delete calendar;
+  }
+}
+
+TEST_F(MonthCalendarStyleTest, WeekNumbersCountFromTheWeekOfNewYear) {
+  TMonthCalendar* calendar = AddCalendar(MCS_WEEKNUMBERS);
+  // December 2024 starts on a Sunday: its rows are weeks 48 … 52 and then
+  // the week of the 1st of January 2025, week 1.
+  EXPECT_EQ(calendar->FirstShownDay(), EncodeDate(2024, 11, 24));
+  int32_t expected[] = {48, 49, 50, 51, 52, 1};
+  for (int32_t row = 0; row < 6; ++row) EXPECT_EQ(calendar->WeekNumberOfRow(row), expected[row]) << row;
+  calendar->ShowMonth(1);
+  EXPECT_EQ(calendar->WeekNumberOfRow(0), 1);
+}
+
+TEST_F(MonthCalendarStyleTest, TodayIsFramedUnlessTheCircleIsOff) {
+  for (DWORD styles : {DWORD{0}, DWORD{MCS_NOTODAYCIRCLE}}) {
+    TMonthCalendar* calendar = AddCalendar(styles);
+    calendar->SetDate(EncodeDate(2024, 12, 2));
+    Driver.RunUntilIdle();
+    TRect today = calendar->DayRect(EncodeDate(2024, 12, 11));
+    COLORREF corner = TTestDriver::Pixel(calendar->Handle(), {today.Left, today.Top});
+    EXPECT_EQ(corner == static_cast<COLORREF>(ColorToRGB(clRed)), styles == 0) << styles;
+    // The line of today takes a click without the "no today" style.
+    calendar->SetFocus();
+    Driver.Click(calendar->ClientToScreen({calendar->TodayRect().Left + 5, calendar->TodayRect().Top + 5}));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(calendar->Date(), EncodeDate(2024, 12, 11));
+    delete calendar;
+  }
+}
+
 TEST(MonthCalendar, KeysMoveTheSelection) {
   UseVirtualClock(EncodeDate(2024, 5, 17));
   TMonthCalendar calendar(nullptr);

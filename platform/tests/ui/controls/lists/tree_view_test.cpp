@@ -1,8 +1,10 @@
 // The tree view: building and deleting nodes, absolute indexes, keyboard
-// and mouse navigation, expanding and the selection events.
+// and mouse navigation, expanding, the selection events and label editing.
 #include <gtest/gtest.h>
 
+#include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/tree_view.h"
 
 namespace {
@@ -181,6 +183,93 @@ TEST_F(TreeViewTest, HotTrackFollowsTheMouse) {
   Driver.MouseMove({5, 5});
   Driver.RunUntilIdle();
   EXPECT_EQ(Tree->HotNode(), nullptr);
+}
+
+TEST_F(TreeViewTest, LabelEditingTakesEnterAndLeavingAndCancelsOnEscape) {
+  Tree->SetSelected(B);
+  Tree->OnEditing = [](TObject*, TTreeNode* node, bool&) { LogEvent("tree", "OnEditing:" + Narrow(node->Text())); };
+  Tree->OnEdited = [](TObject*, TTreeNode*, String& text) {
+    LogEvent("tree", "OnEdited:" + Narrow(text));
+    text += u"!";
+  };
+  EventLog().clear();
+  Press(VK_F2);
+  ASSERT_TRUE(Tree->IsEditing());
+  EXPECT_EQ(Tree->EditingNode(), B);
+  EXPECT_TRUE(Tree->Editor()->Focused());
+  Driver.TypeText(u"Beta");
+  Press(VK_RETURN);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(B->Text(), u"Beta!");
+  EXPECT_TRUE(Tree->Focused());
+  EXPECT_EQ(EventLog(), (std::vector<std::string>{"tree.OnEditing:B", "tree.OnEdited:Beta"}));
+
+  // Escape keeps the old text and fires nothing more.
+  EventLog().clear();
+  ASSERT_TRUE(B->EditText());
+  Driver.TypeText(u"lost");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(B->Text(), u"Beta!");
+  EXPECT_EQ(EventLog(), (std::vector<std::string>{"tree.OnEditing:Beta!"}));
+
+  // Leaving the edit for the tree takes the text.
+  ASSERT_TRUE(B->EditText());
+  Driver.TypeText(u"kept");
+  ClickAt(Tree->TextRect(A));
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(B->Text(), u"kept!");
+  EXPECT_EQ(Tree->Selected(), A);
+}
+
+TEST_F(TreeViewTest, ReadOnlyOrOnEditingRefuseEditing) {
+  Tree->SetSelected(A);
+  Tree->SetReadOnly(true);
+  Press(VK_F2);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_FALSE(A->EditText());
+  Tree->SetReadOnly(false);
+  Tree->OnEditing = [this](TObject*, TTreeNode* node, bool& allow) { allow = node != A; };
+  EXPECT_FALSE(A->EditText());
+  EXPECT_TRUE(C->EditText());
+  // Turning ReadOnly on while editing cancels it.
+  Driver.TypeText(u"x");
+  Driver.RunUntilIdle();
+  Tree->SetReadOnly(true);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(C->Text(), u"C");
+}
+
+TEST_F(TreeViewTest, ASlowSecondClickEditsADoubleClickDoesNot) {
+  const uint32_t wait = PlatformProfile().DoubleClickTime + 1;
+  ClickAt(Tree->TextRect(B));
+  Driver.AdvanceClock(wait);
+  EXPECT_FALSE(Tree->IsEditing()) << "the first click only selects";
+  ClickAt(Tree->TextRect(B));
+  EXPECT_FALSE(Tree->IsEditing()) << "not before the double-click time";
+  Driver.AdvanceClock(wait);
+  ASSERT_TRUE(Tree->IsEditing());
+  EXPECT_EQ(Tree->EditingNode(), B);
+  Press(VK_ESCAPE);
+
+  TRect text = Tree->TextRect(C);
+  Driver.DoubleClick(Tree->ClientToScreen({text.Left + 4, text.Top + 2}));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(wait);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_TRUE(C->Expanded());
+}
+
+TEST_F(TreeViewTest, NodesDeletedWhileEditedEndTheEditSafely) {
+  C->Expand(false);
+  ASSERT_TRUE(C1->EditText());
+  C->Delete();
+  EXPECT_FALSE(Tree->IsEditing());
+  Tree->OnEdited = [](TObject*, TTreeNode* node, String&) { node->Delete(); };
+  ASSERT_TRUE(B->EditText());
+  Driver.TypeText(u"gone");
+  Press(VK_RETURN);
+  EXPECT_FALSE(Tree->IsEditing());
+  EXPECT_EQ(Tree->Items()->Count(), 4);
 }
 
 }  // namespace

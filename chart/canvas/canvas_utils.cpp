@@ -1,0 +1,145 @@
+#include "chart/canvas/canvas_utils.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/math.h"
+#include "platform/rtl/memory_stream.h"
+
+namespace {
+
+std::vector<HRGN>& ClipHistory() {
+  static std::vector<HRGN> history;
+  return history;
+}
+
+}  // namespace
+
+TRect MakeRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) { return {Left, Top, Right, Bottom}; }
+
+TRect OrderedRect(const TRect& R) {
+  TRect result = R;
+  if (result.Right < result.Left) std::swap(result.Left, result.Right);
+  if (result.Bottom < result.Top) std::swap(result.Top, result.Bottom);
+  return result;
+}
+
+void OffsetPoint(TPoint& P, int32_t Amount) {
+  P.x += Amount;
+  P.y += Amount;
+}
+
+void ResizeBitmap(TBitmap* Bitmap, int32_t Width, int32_t Height) {
+  if (Bitmap->Width() != Width || Bitmap->Height() != Height) Bitmap->SetSize(Width, Height);
+}
+
+void SetBitmapResolution(TBitmap* Bitmap, int32_t DPI) {
+  // The low halves of the header's horizontal and vertical resolution fields.
+  constexpr int64_t kHorizontalOffset = 38;
+  constexpr int64_t kVerticalOffset = 42;
+  TMemoryStream stream;
+  Bitmap->SaveToStream(stream);
+  const auto perMetre = static_cast<uint16_t>(Round(DPI * 39.370079));
+  const uint8_t bytes[2] = {static_cast<uint8_t>(perMetre & 0xFF), static_cast<uint8_t>(perMetre >> 8)};
+  auto writeAt = [&](int64_t offset) {
+    return offset + 2 <= stream.Size() && stream.Seek(offset, soBeginning) == offset && stream.Write(bytes, 2) == 2;
+  };
+  if (!writeAt(kHorizontalOffset) || !writeAt(kVerticalOffset)) return;
+  stream.Seek(0, soBeginning);
+  Bitmap->LoadFromStream(stream);
+}
+
+void PolygonExtent(const TPoint* Points, int32_t High, TRect& R) {
+  if (High < 0) {
+    R = {0, 0, 0, 0};
+    return;
+  }
+  R = {Points[0].x, Points[0].y, Points[0].x, Points[0].y};
+  for (int32_t i = 1; i <= High; ++i) {
+    R.Left = std::min(R.Left, Points[i].x);
+    R.Right = std::max(R.Right, Points[i].x);
+    R.Top = std::min(R.Top, Points[i].y);
+    R.Bottom = std::max(R.Bottom, Points[i].y);
+  }
+}
+
+void PolygonRect(const TPoint* Points, int32_t Count, TRect& R) {
+  PolygonExtent(Points, Count - 1, R);
+  ++R.Right;
+  ++R.Bottom;
+}
+
+void TriangleRect(const TTrianglePoints& P, TRect& R) { PolygonRect(P.data(), 3, R); }
+
+bool IsBackFace(TPoint P0, TPoint P1, TPoint P2) {
+  // 32-bit arithmetic as the projection's integer points allow; wraps like it.
+  const auto cross = static_cast<int32_t>(static_cast<uint32_t>(P0.x - P1.x) * static_cast<uint32_t>(P2.y - P1.y) -
+                                          static_cast<uint32_t>(P2.x - P1.x) * static_cast<uint32_t>(P0.y - P1.y));
+  return cross < 0;
+}
+
+bool IsBackFaceArray(const TTrianglePoints& P) { return IsBackFace(P[0], P[1], P[2]); }
+
+void PushClipRegion(HDC DC, HRGN Region, int32_t Mode) {
+  if (!Region) return;
+  HRGN saved = CreateRectRgn(0, 0, 0, 0);
+  if (GetClipRgn(DC, saved) == 1)
+    ClipHistory().push_back(saved);
+  else
+    DeleteObject(saved);
+  ExtSelectClipRgn(DC, Region, Mode);
+  DeleteObject(Region);
+}
+
+void PopClipRegion(TCanvas* Canvas) {
+  std::vector<HRGN>& history = ClipHistory();
+  if (history.empty()) {
+    SelectClipRgn(Canvas->Handle(), nullptr);
+    return;
+  }
+  HRGN last = history.back();
+  history.pop_back();
+  SelectClipRgn(Canvas->Handle(), last);
+  DeleteObject(last);
+}
+
+void ClipToRect(TCanvas* Canvas, const TRect& Rect) {
+  HDC dc = Canvas->Handle();
+  TPoint corners[2] = {{Rect.Left, Rect.Top}, {Rect.Right, Rect.Bottom}};
+  LPtoDP(dc, corners, 2);
+  PushClipRegion(dc, CreateRectRgn(corners[0].x, corners[0].y, corners[1].x, corners[1].y), RGN_AND);
+}
+
+HRGN DevicePolygonRegion(HDC DC, TPoint* Points, int32_t Count) {
+  LPtoDP(DC, Points, Count);
+  return CreatePolygonRgn(Points, Count, ALTERNATE);
+}
+
+TPointArray CopyPointArray(const TPoint* Points, int32_t Count) { return TPointArray(Points, Points + Count); }
+
+void FreeClipRegions() {
+  for (HRGN region : ClipHistory()) DeleteObject(region);
+  ClipHistory().clear();
+}
+
+size_t ClipRegionCount() { return ClipHistory().size(); }
+
+void SortPointsByAngle(TPoint* Points, float* Keys, int32_t Low, int32_t High) {
+  int32_t i = Low;
+  int32_t j = High;
+  const float pivot = Keys[(Low + High) / 2];
+  do {
+    while (Keys[i] < pivot) ++i;
+    while (pivot < Keys[j]) --j;
+    if (i <= j) {
+      std::swap(Points[i], Points[j]);
+      std::swap(Keys[i], Keys[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (Low < j) SortPointsByAngle(Points, Keys, Low, j);
+  if (i < High) SortPointsByAngle(Points, Keys, i, High);
+}

@@ -1,0 +1,139 @@
+// Canvas utilities: bounds, back faces, bitmap size and resolution, the clip
+// history, the angle sort and the display fonts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "chart/canvas/canvas_utils.h"
+#include "chart/canvas/display_fonts.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/graphics/font_faces.h"
+#include "platform/rtl/file_stream.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/resources.h"
+#include "platform/rtl/string_list.h"
+#include "platform/ui/system_functions.h"
+
+namespace {
+
+TEST(CanvasUtils, RectangleAndPolygonBounds) {
+  EXPECT_EQ(OrderedRect({10, 20, 0, 5}), (TRect{0, 5, 10, 20}));
+  EXPECT_EQ(OrderedRect({1, 2, 3, 4}), (TRect{1, 2, 3, 4}));
+  struct Case {
+    std::vector<TPoint> points;
+    TRect extent;  // inclusive
+    TRect rect;    // one past
+  };
+  const std::vector<Case> cases = {
+      {{}, {0, 0, 0, 0}, {0, 0, 1, 1}},
+      {{{3, 4}}, {3, 4, 3, 4}, {3, 4, 4, 5}},
+      {{{5, 1}, {-2, 7}, {4, 9}}, {-2, 1, 5, 9}, {-2, 1, 6, 10}},
+  };
+  for (const Case& c : cases) {
+    TRect r;
+    PolygonExtent(c.points.data(), static_cast<int32_t>(c.points.size()) - 1, r);
+    EXPECT_EQ(r, c.extent) << c.points.size();
+    if (c.points.empty()) continue;
+    PolygonRect(c.points.data(), static_cast<int32_t>(c.points.size()), r);
+    EXPECT_EQ(r, c.rect) << c.points.size();
+  }
+  TRect triangle;
+  TriangleRect({TPoint{0, 0}, TPoint{4, 1}, TPoint{2, 6}}, triangle);
+  EXPECT_EQ(triangle, (TRect{0, 0, 5, 7}));
+  TPoint p{1, 2};
+  OffsetPoint(p, 3);
+  EXPECT_EQ(p, (TPoint{4, 5}));
+}
+
+TEST(CanvasUtils, BackFaceByWindingAndCollinearIsFront) {
+  struct Case {
+    TPoint a, b, c;
+    bool back;
+  };
+  const Case cases[] = {
+      {{0, 0}, {10, 0}, {0, 10}, true},
+      {{0, 10}, {10, 0}, {0, 0}, false},
+      {{0, 0}, {5, 5}, {10, 10}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsBackFace(c.a, c.b, c.c), c.back);
+  EXPECT_NE(IsBackFace({0, 0}, {10, 0}, {0, 10}), IsBackFaceArray({TPoint{0, 10}, TPoint{10, 0}, TPoint{0, 0}}));
+}
+
+TEST(CanvasUtils, ResizeBitmapKeepsPixelsOfAnUnchangedSize) {
+  TBitmap bitmap(10, 10);
+  bitmap.Canvas()->SetPixels(3, 3, clRed);
+  ResizeBitmap(&bitmap, 10, 10);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(3, 3), clRed);
+  ResizeBitmap(&bitmap, 20, 5);
+  EXPECT_EQ(bitmap.Width(), 20);
+  EXPECT_EQ(bitmap.Height(), 5);
+}
+
+TEST(CanvasUtils, BitmapResolutionIsWrittenInPixelsPerMetre) {
+  TBitmap bitmap(4, 3);
+  bitmap.Canvas()->SetPixels(1, 1, clBlue);
+  SetBitmapResolution(&bitmap, 96);
+  TMemoryStream stream;
+  bitmap.SaveToStream(stream);
+  const uint8_t* bytes = stream.Memory();
+  EXPECT_EQ(bytes[38] | bytes[39] << 8, 3780);
+  EXPECT_EQ(bytes[42] | bytes[43] << 8, 3780);
+  EXPECT_EQ(bitmap.Width(), 4);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clBlue);
+}
+
+TEST(CanvasUtils, PushWithoutClipSavesNothingAndPopRemovesClipping) {
+  FreeClipRegions();
+  TBitmap bitmap(10, 10);
+  HDC dc = bitmap.Canvas()->Handle();
+  PushClipRegion(dc, CreateRectRgn(2, 2, 5, 5), RGN_AND);
+  EXPECT_EQ(ClipRegionCount(), 0u);
+  HRGN clip = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetClipRgn(dc, clip), 1);
+  PopClipRegion(bitmap.Canvas());
+  EXPECT_EQ(GetClipRgn(dc, clip), 0);
+  DeleteObject(clip);
+  PushClipRegion(dc, nullptr, RGN_AND);  // no region: nothing happens
+  EXPECT_EQ(ClipRegionCount(), 0u);
+}
+
+TEST(CanvasUtils, SortPointsByAngleOrdersPointsWithTheirKeys) {
+  std::vector<TPoint> points = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+  std::vector<float> keys = {0.5f, -1.0f, 0.25f, 1.0f, -0.5f, 0.25f};
+  SortPointsByAngle(points.data(), keys.data(), 0, 5);
+  EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+  EXPECT_EQ(points.front(), (TPoint{1, 1}));
+  EXPECT_EQ(points.back(), (TPoint{3, 3}));
+  EXPECT_EQ(points[1], (TPoint{4, 4}));
+}
+
+TEST(DisplayFonts, MissingResourcesInstallNothingAndNamesAreListed) {
+  EXPECT_EQ(LoadFontResource(u"ZADLCDFONT"), nullptr);
+  EXPECT_EQ(LoadFontResource(u"NoSuchFont"), nullptr);
+  InstallDisplayFonts();
+  EXPECT_EQ(LCDFontHandle(), nullptr);
+  EXPECT_EQ(LEDFontHandle(), nullptr);
+  RemoveDisplayFonts();
+  SetFunctionAvailable(u"AddFontMemResourceEx", false);
+  InstallDisplayFonts();
+  EXPECT_EQ(LCDFontHandle(), nullptr);
+  ResetFunctionAvailability();
+  TStringList names;
+  AddDisplayFontNames(&names);
+  ASSERT_EQ(names.Count(), 2);
+  EXPECT_EQ(names.Strings(0), u"Zad LCD");
+  EXPECT_EQ(names.Strings(1), u"Zad LED");
+}
+
+TEST(DisplayFonts, AFontResourceIsInstalledAsAPrivateFont) {
+  static TMemoryStream font;
+  font.LoadFromFile(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+  static ResourceRegistration registration(u"TESTDISPLAYFONT", font.Memory(), static_cast<size_t>(font.Size()));
+  HANDLE handle = LoadFontResource(u"TESTDISPLAYFONT");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_TRUE(RemoveFontMemResourceEx(handle));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The GDI canvas's clipping through the shared clip history, the clipped
+// gradient fills of shapes, and the convex hull.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/canvas/canvas_utils.h"
+#include "chart/canvas/view3d_options.h"
+#include "chart/settings/zad_gradient.h"
+#include "chart/tests/canvas/test_canvas.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/graphics/gdi_shapes.h"
+
+namespace {
+
+class GdiCanvasClip : public ::testing::Test {
+ protected:
+  void SetUp() override { FreeClipRegions(); }
+  void TearDown() override { FreeClipRegions(); }
+
+  // Fills the whole canvas red through the current clip.
+  void FillAll(TBitmapTestCanvas& canvas) {
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect({-10000, -10000, 10000, 10000});
+  }
+  static bool HasClip(TBitmapTestCanvas& canvas) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool has = GetClipRgn(canvas.Handle(), region) == 1;
+    DeleteObject(region);
+    return has;
+  }
+  static TRect ClipBox(TBitmapTestCanvas& canvas) {
+    TRect box;
+    GetClipBox(canvas.Handle(), &box);
+    return box;
+  }
+};
+
+TEST_F(GdiCanvasClip, UnclipWithoutNarrowingRemovesAllClipping) {
+  TBitmapTestCanvas canvas(20, 20);
+  IntersectClipRect(canvas.Handle(), 2, 2, 5, 5);
+  canvas.UnClipRectangle();
+  EXPECT_FALSE(HasClip(canvas));
+  FillAll(canvas);
+  EXPECT_EQ(canvas.At(15, 15), clRed);
+}
+
+TEST_F(GdiCanvasClip, TwoNarrowingsUndoneInTurn) {
+  for (bool clippedBefore : {false, true}) {
+    TBitmapTestCanvas canvas(20, 20);
+    if (clippedBefore) IntersectClipRect(canvas.Handle(), 0, 0, 18, 18);
+    canvas.ClipRectangle({2, 2, 15, 15});
+    canvas.ClipRectangle({5, 5, 10, 10});
+    EXPECT_EQ(ClipBox(canvas), (TRect{5, 5, 10, 10}));
+    canvas.UnClipRectangle();
+    EXPECT_EQ(ClipBox(canvas), (TRect{2, 2, 15, 15}));
+    canvas.UnClipRectangle();
+    EXPECT_EQ(HasClip(canvas), clippedBefore);
+    if (clippedBefore) {
+      EXPECT_EQ(ClipBox(canvas), (TRect{0, 0, 18, 18}));
+    }
+    EXPECT_EQ(ClipRegionCount(), 0u);
+  }
+}
+
+TEST_F(GdiCanvasClip, FlatClipCubeShrinksLeftTopAndBottomOnly) {
+  TBitmapTestCanvas canvas(40, 40);
+  canvas.ClipCube({5, 5, 30, 30}, 0, 10);
+  EXPECT_EQ(ClipBox(canvas), (TRect{6, 6, 30, 29}));
+  canvas.UnClipRectangle();
+}
+
+TEST_F(GdiCanvasClip, ClipCubeIn3DClipsToTheProjectedCube) {
+  TBitmapTestCanvas canvas(80, 80);
+  TView3DOptions options(nullptr);  // orthogonal: depth z moves z right and z up
+  canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, true, {0, 0, 80, 80});
+  canvas.Projection(20, {0, 0, 80, 80}, {0, 0, 80, 80});
+  canvas.ClipCube({20, 30, 50, 60}, 0, 20);
+  FillAll(canvas);
+  canvas.UnClipRectangle();
+  EXPECT_EQ(canvas.At(30, 45), clRed);  // the front face
+  EXPECT_EQ(canvas.At(60, 20), clRed);  // the back top right corner region
+  EXPECT_EQ(canvas.At(22, 12), clWhite);  // above the cube's slanted top left
+  EXPECT_EQ(canvas.At(65, 58), clWhite);  // below its slanted right side
+}
+
+TEST_F(GdiCanvasClip, EllipseClipsAndInvertedEllipseCutsAHoleUnderMetricMapping) {
+  // One logical unit is 0.1 mm with y upwards: (0, 0)-(500, -500) is the
+  // device square (0, 0)-(189, 189) at 96 pixels per inch.
+  for (bool inverted : {false, true}) {
+    TBitmapTestCanvas canvas(200, 200);
+    SetMapMode(canvas.Handle(), MM_LOMETRIC);
+    canvas.ClipEllipse({0, 0, 500, -500}, inverted);
+    FillAll(canvas);
+    canvas.UnClipRectangle();
+    SetMapMode(canvas.Handle(), MM_TEXT);
+    const TColor inside = inverted ? clWhite : clRed;
+    const TColor outside = inverted ? clRed : clWhite;
+    EXPECT_EQ(canvas.At(94, 94), inside) << inverted;
+    EXPECT_EQ(canvas.At(94, 5), inside) << inverted;
+    EXPECT_EQ(canvas.At(5, 5), outside) << inverted;      // corner of the square, outside the ellipse
+    EXPECT_EQ(canvas.At(195, 195), outside) << inverted;  // beyond the square
+  }
+}
+
+TEST_F(GdiCanvasClip, PolygonClipConvertsUnderMetricMappingAndExcludes) {
+  TBitmapTestCanvas canvas(100, 100);
+  SetMapMode(canvas.Handle(), MM_LOMETRIC);
+  // The logical triangle (0, 0), (200, 0), (0, -200) is the device one (0, 0), (76, 0), (0, 76).
+  canvas.ClipPolygon({{0, 0}, {200, 0}, {0, -200}, {200, -200}}, 3, true);
+  FillAll(canvas);
+  canvas.UnClipRectangle();
+  SetMapMode(canvas.Handle(), MM_TEXT);
+  EXPECT_EQ(canvas.At(10, 10), clWhite);
+  EXPECT_EQ(canvas.At(70, 70), clRed);
+}
+
+TEST_F(GdiCanvasClip, RoundedRectangleClipCutsTheCorners) {
+  TBitmapTestCanvas canvas(40, 40);
+  canvas.ClipRectangle({0, 0, 40, 40}, 20, 20);
+  FillAll(canvas);
+  canvas.UnClipRectangle();
+  EXPECT_EQ(canvas.At(1, 1), clWhite);
+  EXPECT_EQ(canvas.At(20, 1), clRed);
+  EXPECT_EQ(canvas.At(20, 20), clRed);
+}
+
+// Paints a gradient as one solid band of its start colour, so that the tests
+// see where shapes let it through.
+class TSolidGradientCanvas : public TBitmapTestCanvas {
+ public:
+  using TBitmapTestCanvas::TBitmapTestCanvas;
+  using TBitmapTestCanvas::GradientFill;
+  void GradientFill(const TRect& Rect, TColor StartColor, TColor, TGradientDirection, int32_t, int32_t,
+                    int32_t) override {
+    ++Fills;
+    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(StartColor)));
+    ::FillRect(Handle(), &Rect, brush);
+    DeleteObject(brush);
+  }
+  int Fills = 0;
+};
+
+TEST_F(GdiCanvasClip, FilledShapesPaintTheGradientInsideTheirOutline) {
+  struct Case {
+    const char* shape;
+    TPoint corner;  // outside the shape, inside its box
+  };
+  for (const Case& c : {Case{"ellipse", {2, 2}}, Case{"roundrect", {1, 1}}, Case{"polygon", {25, 5}}}) {
+    TSolidGradientCanvas canvas(40, 40);
+    canvas.Gradient()->SetVisible(true);
+    canvas.Gradient()->SetStartColor(clLime);
+    canvas.Brush()->SetColor(clRed);
+    canvas.Pen()->SetColor(clBlue);
+    const std::string shape = c.shape;
+    if (shape == "ellipse") canvas.Ellipse(0, 0, 30, 30);
+    if (shape == "roundrect") canvas.RoundRect(0, 0, 30, 30, 16, 16);
+    if (shape == "polygon") canvas.Polygon({{0, 0}, {30, 30}, {0, 30}});
+    EXPECT_EQ(canvas.Fills, 1) << c.shape;
+    EXPECT_EQ(canvas.At(c.corner.x, c.corner.y), clWhite) << c.shape;
+    EXPECT_EQ(canvas.At(8, 20), clLime) << c.shape;
+    EXPECT_EQ(canvas.Brush()->Style(), bsSolid) << c.shape;
+    EXPECT_EQ(ClipRegionCount(), 0u);
+    EXPECT_FALSE(HasClip(canvas)) << c.shape;
+  }
+}
+
+TEST_F(GdiCanvasClip, RectangleAndFillRectWithAndWithoutGradient) {
+  TSolidGradientCanvas canvas(40, 40);
+  canvas.Brush()->SetColor(clRed);
+  canvas.Pen()->SetColor(clBlue);
+  canvas.Rectangle(0, 0, 10, 10);
+  EXPECT_EQ(canvas.At(5, 5), clRed);
+  EXPECT_EQ(canvas.At(0, 5), clBlue);
+  canvas.Gradient()->SetVisible(true);
+  canvas.Gradient()->SetStartColor(clLime);
+  canvas.Rectangle(20, 0, 30, 10);
+  EXPECT_EQ(canvas.At(25, 5), clLime);
+  EXPECT_EQ(canvas.At(20, 5), clBlue);
+  canvas.Brush()->SetStyle(bsClear);  // a clear brush never takes the gradient
+  canvas.FillRect({0, 20, 10, 30});
+  EXPECT_EQ(canvas.Fills, 1);
+}
+
+TEST(ConvexHull, KeepsTheCornersWithTheLowestPointLast) {
+  TPointArray two = {{0, 0}, {1, 1}};
+  EXPECT_FALSE(TZadCanvas::ConvexHull(two));
+  TPointArray three = {{0, 0}, {5, 0}, {0, 5}};
+  EXPECT_TRUE(TZadCanvas::ConvexHull(three));
+  EXPECT_EQ(three, (TPointArray{{0, 0}, {5, 0}, {0, 5}}));
+
+  TPointArray points = {{10, 10}, {0, 10}, {5, 5}, {0, 0}, {10, 0}, {3, 6}};
+  EXPECT_TRUE(TZadCanvas::ConvexHull(points));
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points.back(), (TPoint{10, 0}));  // smallest y, largest x
+  for (TPoint corner : {TPoint{0, 0}, TPoint{0, 10}, TPoint{10, 10}})
+    EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end());
+}
+
+}  // namespace

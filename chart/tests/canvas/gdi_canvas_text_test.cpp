@@ -1,0 +1,252 @@
+// The GDI canvas's text: the device font, rotation, and the chart font's
+// shadow, outline, gradient and picture fills.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "chart/canvas/view3d_options.h"
+#include "chart/settings/chart_pen.h"
+#include "chart/settings/zad_font.h"
+#include "chart/settings/zad_gradient.h"
+#include "chart/settings/zad_picture.h"
+#include "chart/settings/zad_shadow.h"
+#include "chart/tests/canvas/test_canvas.h"
+#include "platform/graphics/gdi_shapes.h"
+
+namespace {
+
+// Remembers the device fonts it makes.
+class TFontRecordingCanvas : public TBitmapTestCanvas {
+ public:
+  using TBitmapTestCanvas::TBitmapTestCanvas;
+  struct Request {
+    int32_t Size, Escapement;
+    bool TrueTypeOnly;
+  };
+  std::vector<Request> Requests;
+  std::vector<LOGFONTW> Fonts;
+
+ protected:
+  HFONT CreateTextFont(int32_t Size, int32_t Escapement, bool TrueTypeOnly) override {
+    Requests.push_back({Size, Escapement, TrueTypeOnly});
+    HFONT font = TBitmapTestCanvas::CreateTextFont(Size, Escapement, TrueTypeOnly);
+    Fonts.push_back(font->Log);
+    return font;
+  }
+};
+
+// A chart font of 20 points drawn without antialiasing, so that pixels are
+// exactly the font's colours.
+struct SharpFont {
+  TZadFont font;
+  SharpFont() {
+    font.SetSize(20);
+    font.SetQuality(TZadFontQuality::fqNormal);
+  }
+};
+
+// Applies the chart font; text is drawn over the background, as charts draw it.
+void UseChartFont(TBitmapTestCanvas& canvas, TZadFont& font) {
+  canvas.AssignFont(&font);
+  canvas.SetBackMode(cbmTransparent);
+}
+
+// The bounding box of the pixels of one colour (Left > Right when none).
+TRect ColourBox(TBitmapTestCanvas& canvas, int32_t width, int32_t height, TColor colour) {
+  TRect box{width, height, -1, -1};
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x)
+      if (canvas.At(x, y) == colour) {
+        box.Left = std::min(box.Left, x), box.Right = std::max(box.Right, x);
+        box.Top = std::min(box.Top, y), box.Bottom = std::max(box.Bottom, y);
+      }
+  return box;
+}
+
+int32_t CountColour(TBitmapTestCanvas& canvas, int32_t width, int32_t height, TColor colour) {
+  int32_t count = 0;
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) count += canvas.At(x, y) == colour;
+  return count;
+}
+
+TEST(GdiCanvasText, DeviceFontTakesSizeAndQualityOfTheChartFont) {
+  const struct {
+    TZadFontQuality quality;
+    uint8_t code;
+  } cases[] = {{TZadFontQuality::fqBest, 4}, {TZadFontQuality::fqNormal, 3}, {TZadFontQuality::fqDefault, 0}};
+  for (const auto& c : cases) {
+    TFontRecordingCanvas canvas(60, 40);
+    TZadFont font;
+    font.SetSize(12);
+    font.SetQuality(c.quality);
+    canvas.AssignFont(&font);
+    canvas.TextOut(2, 2, u"Ab");
+    ASSERT_EQ(canvas.Fonts.size(), 1u);
+    EXPECT_EQ(canvas.Fonts[0].lfQuality, c.code);
+    EXPECT_EQ(canvas.Fonts[0].lfHeight, -16);  // 12 points at 96 pixels per inch
+  }
+  TFontRecordingCanvas plain(60, 40);  // no chart font: antialiased
+  plain.TextOut(2, 2, u"Ab");
+  EXPECT_EQ(plain.Fonts[0].lfQuality, 4);
+}
+
+TEST(GdiCanvasText, RotateLabelTakesOneTurnOffAndZeroIsPlainText) {
+  TFontRecordingCanvas canvas(60, 60);
+  canvas.RotateLabel(10, 10, u"A", 720);
+  ASSERT_EQ(canvas.Requests.size(), 1u);
+  EXPECT_EQ(canvas.Requests[0].Escapement, 3600);
+  EXPECT_TRUE(canvas.Requests[0].TrueTypeOnly);
+  EXPECT_EQ(canvas.Fonts[0].lfOutPrecision, 7);
+
+  TFontRecordingCanvas rotated(60, 60), plain(60, 60);
+  SharpFont a, b;
+  UseChartFont(rotated, a.font);
+  UseChartFont(plain, b.font);
+  rotated.RotateLabel(10, 10, u"Hi", 0);
+  plain.TextOut(10, 10, u"Hi");
+  EXPECT_FALSE(rotated.Requests[0].TrueTypeOnly);
+  for (int32_t y = 0; y < 60; ++y)
+    for (int32_t x = 0; x < 60; ++x) ASSERT_EQ(rotated.At(x, y), plain.At(x, y)) << x << "," << y;
+}
+
+TEST(GdiCanvasText, RotateLabelTurnsTheText) {
+  TBitmapTestCanvas canvas(80, 80);
+  SharpFont sharp;
+  UseChartFont(canvas, sharp.font);
+  canvas.RotateLabel(20, 70, u"HHHH", 90);
+  const TRect box = ColourBox(canvas, 80, 80, clBlack);
+  ASSERT_LE(box.Left, box.Right);
+  EXPECT_GT(box.Bottom - box.Top, 2 * (box.Right - box.Left));
+  EXPECT_LE(box.Bottom, 70);
+}
+
+TEST(GdiCanvasText, ZoomedRotatedTextUsesTheZoomedSize) {
+  TFontRecordingCanvas canvas(60, 60);
+  TView3DOptions options(nullptr);
+  options.SetZoom(150);
+  canvas.InitWindow(canvas.ReferenceCanvas(), &options, clWhite, true, {0, 0, 60, 60});
+  canvas.Projection(10, {0, 0, 60, 60}, {0, 0, 60, 60});
+  canvas.Font()->SetSize(10);
+  canvas.RotateLabel(5, 5, u"x", 0);
+  canvas.TextOut3D(5, 5, 0, u"x");
+  ASSERT_EQ(canvas.Requests.size(), 2u);
+  EXPECT_EQ(canvas.Requests[0].Size, 15);
+  EXPECT_EQ(canvas.Requests[1].Size, 15);
+  canvas.IZoomText = false;
+  canvas.TextOut3D(5, 5, 0, u"x");
+  EXPECT_EQ(canvas.Requests[2].Size, 10);
+}
+
+TEST(GdiCanvasText, ShadowWithANegativeSizeMovesTheTextInstead) {
+  TBitmapTestCanvas plain(80, 60), shadowed(80, 60);
+  SharpFont a, b;
+  b.font.Shadow()->SetColor(clRed);
+  b.font.Shadow()->SetHorizSize(-2);
+  b.font.Shadow()->SetVertSize(3);
+  UseChartFont(plain, a.font);
+  UseChartFont(shadowed, b.font);
+  plain.TextOut(10, 10, u"I");
+  shadowed.TextOut(10, 10, u"I");
+  const TRect text = ColourBox(plain, 80, 60, clBlack);
+  const TRect moved = ColourBox(shadowed, 80, 60, clBlack);
+  const TRect shadow = ColourBox(shadowed, 80, 60, clRed);
+  EXPECT_EQ(moved.Left, text.Left + 2);
+  EXPECT_EQ(moved.Top, text.Top);
+  EXPECT_EQ(shadow.Left, text.Left);
+  EXPECT_EQ(shadow.Bottom, text.Bottom + 3);
+}
+
+TEST(GdiCanvasText, EmbossGoesToTheOtherSide) {
+  TBitmapTestCanvas plain(80, 60), embossed(80, 60);
+  SharpFont a, b;
+  b.font.Emboss()->SetVisible(true);
+  b.font.Emboss()->SetColor(clRed);
+  b.font.Emboss()->SetHorizSize(3);
+  b.font.Emboss()->SetVertSize(3);
+  UseChartFont(plain, a.font);
+  UseChartFont(embossed, b.font);
+  plain.TextOut(20, 20, u"I");
+  embossed.TextOut(20, 20, u"I");
+  const TRect text = ColourBox(plain, 80, 60, clBlack);
+  const TRect emboss = ColourBox(embossed, 80, 60, clRed);
+  EXPECT_EQ(emboss.Left, text.Left - 3);
+  EXPECT_EQ(emboss.Top, text.Top - 3);
+}
+
+TEST(GdiCanvasText, ShadowWidensTheMeasuredText) {
+  TBitmapTestCanvas canvas(10, 10);
+  TZadFont font;
+  canvas.AssignFont(&font);
+  const int32_t width = canvas.TextWidth(u"Chart");
+  const int32_t height = canvas.TextHeight(u"Chart");
+  font.Shadow()->SetHorizSize(-3);
+  font.Shadow()->SetVertSize(2);
+  EXPECT_EQ(canvas.TextWidth(u"Chart"), width + 3);
+  EXPECT_EQ(canvas.TextHeight(u"Chart"), height + 2);
+  font.Shadow()->SetVisible(false);
+  EXPECT_EQ(canvas.TextWidth(u"Chart"), width);
+}
+
+TEST(GdiCanvasText, OutlineStrokesTheGlyphsAndFillsThemInTheFontColour) {
+  for (TColor fontColour : {clBlack, clNone}) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    sharp.font.OutLine()->Show();
+    sharp.font.OutLine()->SetColor(clRed);
+    UseChartFont(canvas, sharp.font);
+    canvas.Font()->SetColor(fontColour);
+    canvas.Brush()->SetColor(clYellow);
+    canvas.TextOut(10, 10, u"O");
+    EXPECT_GT(CountColour(canvas, 80, 60, clRed), 20) << fontColour;
+    EXPECT_EQ(CountColour(canvas, 80, 60, clBlack) > 0, fontColour == clBlack) << fontColour;
+    EXPECT_EQ(canvas.Brush()->Color(), clYellow);  // the canvas's brush comes back
+  }
+}
+
+TEST(GdiCanvasText, PictureFillsTheGlyphsOnly) {
+  TBitmapTestCanvas canvas(80, 60);
+  SharpFont sharp;
+  TBitmap green(8, 8);
+  green.Canvas()->Brush()->SetColor(clLime);
+  green.Canvas()->FillRect({0, 0, 8, 8});
+  sharp.font.Picture()->SetGraphic(&green);
+  UseChartFont(canvas, sharp.font);
+  canvas.TextOut(10, 10, u"H");
+  const TRect box = ColourBox(canvas, 80, 60, clLime);
+  ASSERT_LE(box.Left, box.Right);
+  EXPECT_EQ(CountColour(canvas, 80, 60, clBlack), 0);
+  // The middle of the H's counter above the bar stays white.
+  const int32_t middleX = (box.Left + box.Right) / 2;
+  EXPECT_EQ(canvas.At(middleX, box.Top + 2), clWhite);
+  EXPECT_EQ(canvas.At(box.Left, box.Top + 2), clLime);
+}
+
+TEST(GdiCanvasText, GradientFillsTheGlyphsOrTheirWidenedOutline) {
+  int32_t filled = 0;
+  for (bool outline : {false, true}) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    TZadFontGradient* gradient = sharp.font.Gradient();
+    gradient->SetVisible(true);
+    gradient->SetStartColor(clLime);
+    gradient->SetEndColor(clLime);
+    gradient->SetOutline(outline);
+    sharp.font.OutLine()->Show();
+    sharp.font.OutLine()->SetColor(clRed);
+    UseChartFont(canvas, sharp.font);
+    canvas.TextOut(10, 10, u"O");
+    const int32_t lime = CountColour(canvas, 80, 60, clLime);
+    EXPECT_GT(lime, 20) << outline;
+    EXPECT_EQ(CountColour(canvas, 80, 60, clBlack), 0) << outline;
+    // The outline pen strokes the glyphs only when the gradient fills their interiors.
+    EXPECT_EQ(CountColour(canvas, 80, 60, clRed) > 0, !outline) << outline;
+    if (outline) {
+      EXPECT_NE(lime, filled);
+    } else {
+      filled = lime;
+    }
+  }
+}
+
+}  // namespace

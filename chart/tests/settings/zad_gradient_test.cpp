@@ -1,0 +1,167 @@
+// Gradient settings: defaults, the middle colour, the sub-gradient, Assign,
+// and drawing rectangles, rotated rectangles and radial fills.
+#include <gtest/gtest.h>
+
+#include "chart/settings/zad_gradient.h"
+#include "chart/tests/canvas/test_canvas.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/system_functions.h"
+
+namespace {
+
+TEST(ZadGradient, NewGradientDefaults) {
+  TZadGradient gradient;
+  EXPECT_FALSE(gradient.Visible());
+  EXPECT_EQ(gradient.StartColor(), clWhite);
+  EXPECT_EQ(gradient.EndColor(), 0x00FFFF);
+  EXPECT_EQ(gradient.Direction(), gdTopBottom);
+  EXPECT_EQ(gradient.Balance(), 50);
+  EXPECT_EQ(gradient.MidColor(), clNone);
+  EXPECT_EQ(gradient.Angle(), 0);
+  EXPECT_FALSE(gradient.HasSubGradient());
+}
+
+TEST(ZadGradient, MiddleColourSwitchesOnAndOff) {
+  int notified = 0;
+  TZadGradient gradient([&](TObject*) { ++notified; });
+  gradient.SetMidColor(clNone);
+  EXPECT_EQ(notified, 0);
+  gradient.SetMidColor(clRed);
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(gradient.MidColor(), clRed);
+  gradient.SetMidColor(clRed);
+  EXPECT_EQ(notified, 1);
+  gradient.SetMidColor(clNone);
+  EXPECT_EQ(notified, 2);
+  EXPECT_EQ(gradient.MidColor(), clNone);
+  gradient.UseMiddleColor();  // the stored colour comes back
+  EXPECT_EQ(gradient.MidColor(), clRed);
+  EXPECT_EQ(notified, 3);
+}
+
+TEST(ZadGradient, AssignCopiesOrRemovesTheSubGradientButNotItsTransparency) {
+  TZadGradient target;
+  target.SubGradient()->SetTransparency(70);
+  TZadGradient source;
+  source.SetStartColor(clRed);
+  source.SetVisible(true);
+  target.Assign(&source);
+  EXPECT_FALSE(target.HasSubGradient());
+  EXPECT_EQ(target.StartColor(), clRed);
+  EXPECT_TRUE(target.Visible());
+
+  source.SubGradient()->SetTransparency(20);
+  source.SubGradient()->SetEndColor(clBlue);
+  target.Assign(&source);
+  ASSERT_TRUE(target.HasSubGradient());
+  EXPECT_EQ(target.SubGradient()->EndColor(), clBlue);
+  EXPECT_EQ(target.SubGradient()->Transparency(), 20);  // the SubGradient setter copies it
+  TSubGradient plain;
+  plain.SetTransparency(90);
+  target.SubGradient()->Assign(&plain);  // Assign alone does not
+  EXPECT_EQ(target.SubGradient()->Transparency(), 20);
+}
+
+TEST(ZadGradient, RectangleFillThroughTheCanvasGradient) {
+  TBitmapTestCanvas canvas(30, 30);
+  TZadGradient gradient;
+  gradient.SetVisible(true);
+  gradient.SetStartColor(clRed);
+  gradient.SetEndColor(clRed);
+  gradient.Draw(&canvas, {0, 0, 30, 30}, 0);
+  EXPECT_EQ(canvas.At(0, 0), clRed);
+  TBitmapTestCanvas rounded(30, 30);
+  gradient.Draw(&rounded, {0, 0, 30, 30}, 20);
+  EXPECT_EQ(rounded.At(0, 0), clWhite);
+  EXPECT_EQ(rounded.At(15, 15), clRed);
+  EXPECT_EQ(rounded.At(15, 0), clRed);
+}
+
+TEST(ZadGradient, FourPointsFillWithoutOutline) {
+  TBitmapTestCanvas canvas(30, 30);
+  canvas.Pen()->SetColor(clBlue);
+  TZadGradient gradient;
+  gradient.SetVisible(true);
+  gradient.SetStartColor(clLime);
+  gradient.SetEndColor(clLime);
+  TFourPoints points{TPoint{5, 5}, TPoint{25, 5}, TPoint{25, 25}, TPoint{5, 25}};
+  gradient.Draw(&canvas, points);
+  EXPECT_EQ(canvas.At(15, 15), clLime);
+  EXPECT_EQ(canvas.At(5, 15), clLime);  // no blue outline
+  EXPECT_EQ(canvas.Pen()->Style(), psClear);
+}
+
+// Counts the ellipses of radial fills.
+class TEllipseCounter : public TBitmapTestCanvas {
+ public:
+  using TBitmapTestCanvas::TBitmapTestCanvas;
+  using TBitmapTestCanvas::Ellipse;
+  void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override {
+    ++Count;
+    TBitmapTestCanvas::Ellipse(X1, Y1, X2, Y2);
+  }
+  int Count = 0;
+};
+
+TEST(ZadGradient, RadialFillDrawsUpToTwoHundredFiftySixEllipses) {
+  struct Case {
+    int32_t width, height, ellipses;
+  };
+  for (const Case& c : {Case{10, 4, 11}, Case{11, 4, 11}, Case{1000, 4, 256}}) {
+    TEllipseCounter canvas(c.width, c.height);
+    canvas.GradientFill({0, 0, c.width, c.height}, clRed, clBlue, gdRadial, 50, 0, 0);
+    EXPECT_EQ(canvas.Count, c.ellipses) << c.width << " x " << c.height;
+  }
+}
+
+TEST(ZadGradient, RadialFillRunsFromTheRimToTheCentreAndRestoresTheCanvas) {
+  for (bool dcBrush : {true, false}) {
+    SetFunctionAvailable(u"SetDCBrushColor", dcBrush);
+    TBitmapTestCanvas canvas(60, 60);
+    canvas.Brush()->SetColor(clYellow);
+    canvas.Pen()->SetStyle(psDot);
+    canvas.GradientFill({10, 10, 50, 50}, clRed, clBlue, gdRadial, 50, 0, 0);
+    EXPECT_EQ(canvas.At(10, 10), clBlue) << dcBrush;  // the corner has the end colour
+    EXPECT_EQ(canvas.At(5, 5), clWhite) << dcBrush;   // clipped to the rectangle
+    const auto centre = static_cast<uint32_t>(canvas.At(30, 30));
+    EXPECT_GT(centre & 0xFF, 0xC0u) << dcBrush;  // mostly red in the middle
+    EXPECT_EQ(canvas.Brush()->Color(), clYellow);
+    EXPECT_EQ(canvas.Pen()->Style(), psDot);
+    canvas.Brush()->SetColor(clLime);  // the canvas fills with its own brush again
+    canvas.FillRect({0, 0, 5, 5});
+    EXPECT_EQ(canvas.At(1, 1), clLime) << dcBrush;
+  }
+  ResetFunctionAvailability();
+}
+
+TEST(ZadGradient, RotatedFillGoesThroughABitmapCentredOnTheRectangle) {
+  TSize seen;
+  GradientRotateHook() = [&](TCustomZadGradient* gradient, TBitmap* bitmap) {
+    EXPECT_EQ(gradient->Angle(), 90);
+    seen = {bitmap->Width(), bitmap->Height()};
+  };
+  TBitmapTestCanvas canvas(200, 200);
+  TZadGradient gradient;
+  gradient.SetVisible(true);
+  gradient.SetAngle(90);
+  gradient.SetStartColor(clRed);
+  gradient.SetEndColor(clRed);
+  gradient.Draw(&canvas, {50, 50, 150, 100}, 0);
+  GradientRotateHook() = nullptr;
+  EXPECT_EQ(seen, (TSize{52, 102}));
+  EXPECT_EQ(gradient.Angle(), 90);
+  // The (here unturned) bitmap is centred on the rectangle and clipped to it.
+  EXPECT_EQ(canvas.At(75, 50), clRed);
+  EXPECT_EQ(canvas.At(124, 99), clRed);
+  EXPECT_EQ(canvas.At(73, 75), clWhite);
+  EXPECT_EQ(canvas.At(100, 49), clWhite);
+
+  // Without a rotation routine the gradient fills its rectangle unrotated.
+  TBitmapTestCanvas plain(200, 200);
+  gradient.Draw(&plain, {50, 50, 150, 100}, 0);
+  EXPECT_EQ(plain.At(50, 50), clRed);
+  EXPECT_EQ(plain.At(149, 99), clRed);
+  EXPECT_EQ(plain.At(150, 75), clWhite);
+}
+
+}  // namespace

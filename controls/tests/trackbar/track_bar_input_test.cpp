@@ -1,0 +1,341 @@
+// The track bar driven by keys, the wheel and the mouse on the virtual clock.
+#include <algorithm>
+
+#include "controls/tests/trackbar/track_bar_fixture.h"
+#include "controls/trackbar/track_hint_window.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/timer_component.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using namespace trackbar;
+
+class TrackBarInput : public TrackBarFixture {};
+
+TEST_F(TrackBarInput, KeysStepPageAndJump) {
+  struct {
+    TTrackBarOrientation Orientation;
+    int32_t Start;
+    UINT Key;
+    TShiftState Shift;
+    int32_t Result;
+    size_t Announced;
+  } cases[] = {
+      {trHorizontal, 5, VK_END, {}, 10, 1},       {trVertical, 5, VK_END, {}, 0, 1},
+      {trHorizontal, 5, VK_HOME, {}, 0, 1},       {trVertical, 5, VK_HOME, {}, 10, 1},
+      {trHorizontal, 5, VK_END, {ssShift}, 5, 0}, {trHorizontal, 5, VK_RIGHT, {}, 6, 1},
+      {trHorizontal, 5, VK_UP, {}, 6, 1},         {trHorizontal, 5, VK_LEFT, {}, 4, 1},
+      {trVertical, 5, VK_DOWN, {}, 4, 1},         {trHorizontal, 10, VK_UP, {}, 10, 0},
+      {trHorizontal, 0, VK_LEFT, {}, 0, 0},       {trHorizontal, 10, VK_PRIOR, {}, 10, 1},  // clamped, still announced
+      {trHorizontal, 5, VK_PRIOR, {}, 8, 1},      {trHorizontal, 5, VK_NEXT, {}, 2, 1},
+      {trHorizontal, 5, VK_NEXT, {ssCtrl}, 2, 1}, {trHorizontal, 5, VK_SPACE, {}, 5, 0},
+  };
+  Bar->SetPageSize(3);
+  ShowAndFocus();
+  for (const auto& c : cases) {
+    Bar->SetOrientation(c.Orientation);
+    Bar->SetFocus();
+    Bar->SetPosition(c.Start);
+    Changes.clear();
+    Press(c.Key, c.Shift);
+    EXPECT_EQ(Bar->Position(), c.Result) << c.Key << " from " << c.Start;
+    EXPECT_EQ(Changes.size(), c.Announced) << c.Key << " from " << c.Start;
+  }
+}
+
+TEST_F(TrackBarInput, ArrowsStayWithTheBarAndTabMovesOn) {
+  ShowAndFocus();
+  EXPECT_EQ(SendMessage(Bar->Handle(), WM_GETDLGCODE, 0, 0), LRESULT(DLGC_WANTARROWS));
+}
+
+TEST_F(TrackBarInput, TheWheelStepsByOne) {
+  ShowAndFocus();
+  Bar->SetPosition(9);
+  Changes.clear();
+  const TPoint at = Screen({20, 10});
+  for (int32_t notches : {1, 1, 1, -1, -1}) {
+    Driver.Wheel(notches, at);
+    Driver.RunUntilIdle();
+  }
+  EXPECT_EQ(Changes, (std::vector<int32_t>{10, 9, 8}));
+  Driver.Wheel(-1, at);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Bar->Position(), 7);
+}
+
+TEST_F(TrackBarInput, ClickToMoveJumpsAndSlideDrags) {
+  MakeYearSlider();
+  ShowAndFocus();
+  const int32_t y = Centre(Bar->ThumbRect()).y;
+  Bar->SetMoveOnClick(mcMove);
+  MouseDown({25 + 236 + 5, y});
+  MouseMove({25 + 472 + 5, y});
+  MouseUp({25 + 472 + 5, y});
+  EXPECT_EQ(Changes, (std::vector<int32_t>{25})) << "mcMove jumps but does not drag";
+  Changes.clear();
+  Bar->SetMoveOnClick(mcMoveSlide);
+  MouseDown({25 + 94 + 5, y});
+  EXPECT_TRUE(Bar->Sliding());
+  MouseMove({25 + 472 + 5, y});
+  MouseUp({25 + 472 + 5, y});
+  EXPECT_EQ(Changes, (std::vector<int32_t>{10, 50}));
+  EXPECT_FALSE(Bar->Sliding());
+  EXPECT_FALSE(Bar->ThumbDown());
+}
+
+TEST_F(TrackBarInput, DraggingTheThumbFollowsThePointer) {
+  MakeYearSlider();
+  ShowAndFocus();
+  const TPoint start = Centre(Bar->ThumbRect());
+  const int32_t drawsBefore = Bar->ThumbDraws;
+  MouseDown(start);
+  EXPECT_TRUE(Bar->Sliding());
+  EXPECT_TRUE(Bar->ThumbDown());
+  EXPECT_GT(Bar->ThumbDraws, drawsBefore);
+  MouseMove({start.x + 47, start.y});
+  MouseMove({start.x + 48, start.y});
+  MouseMove({-40, start.y + 200});
+  MouseUp({-40, start.y + 200});
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5, 0}));
+  EXPECT_FALSE(Bar->ThumbDown());
+  EXPECT_FALSE(Bar->ThumbHot());
+}
+
+TEST_F(TrackBarInput, APressBesideTheThumbPagesTowardsItOnTheClock) {
+  MakeYearSlider();
+  Bar->SetPageSize(5);
+  ShowAndFocus();
+  // Value 23 lies at x = 25 + 217 + 5; the thumb starts at 0.
+  const TPoint target{25 + 217 + 5, Centre(Bar->ThumbRect()).y};
+  MouseDown(target);
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5})) << "the first step comes at once";
+  Driver.AdvanceClock(399);
+  EXPECT_EQ(Changes.size(), 1u);
+  Driver.AdvanceClock(1);
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5, 10})) << "the second after 400 ms";
+  Driver.AdvanceClock(100);
+  Driver.AdvanceClock(100);
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5, 10, 15, 20}));
+  Driver.AdvanceClock(100);
+  EXPECT_EQ(Bar->Position(), 25) << "a page of five passes the point";
+  Driver.AdvanceClock(100);
+  EXPECT_EQ(Bar->Position(), 20) << "and steps back";
+  Bar->SetPageSize(1);
+  Driver.AdvanceClock(1000);
+  EXPECT_EQ(Bar->Position(), 23) << "single steps stop within one value of the point";
+  const size_t steps = Changes.size();
+  MouseUp(target);
+  Driver.AdvanceClock(1000);
+  EXPECT_EQ(Changes.size(), steps);
+  EXPECT_FALSE(Bar->RepeatTimer()->Enabled());
+}
+
+TEST_F(TrackBarInput, PageStepsStopNearThePressInBothOrientations) {
+  struct {
+    TTrackBarOrientation Orientation;
+    TPoint Press;
+    int32_t Final;
+  } cases[] = {
+      {trHorizontal, {247, 12}, 23},  // value 23 lies at x = 247
+      {trHorizontal, {27, 12}, 0},    // back from 23 to the start
+      // Upright the thumb's bottom edge is compared: a press at value 10 stops
+      // with the thumb just above the point.
+      {trVertical, {12, 403}, 11},
+  };
+  MakeYearSlider();
+  Form->SetBounds(100, 100, 700, 700);
+  ShowAndFocus();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Orientation);
+    Bar->SetOrientation(c.Orientation);
+    Bar->SetFocus();
+    if (c.Press.x != 27) Bar->SetPosition(0);
+    MouseDown(c.Press);
+    EXPECT_TRUE(Bar->SliderButtonDown());
+    Driver.AdvanceClock(5000);
+    MouseUp(c.Press);
+    EXPECT_EQ(Bar->Position(), c.Final);
+  }
+  EXPECT_EQ(Bar->Position(), 11);
+}
+
+TEST_F(TrackBarInput, ButtonsStepAtReleaseAndRepeatWhileHeld) {
+  MakeYearSlider();
+  ShowAndFocus();
+  const TPoint max = Centre(Bar->GetMaxButtonRect()), min = Centre(Bar->GetMinButtonRect());
+  struct {
+    const char* Name;
+    TPoint Press, Release;
+    uint64_t Held;
+    std::vector<int32_t> Steps;
+  } cases[] = {
+      {"short click", max, max, 0, {1}},
+      {"released outside", max, {250, 40}, 0, {}},
+      {"held", max, max, 650, {1, 2, 3, 4}},  // at 400, 500, 600 ms and at release
+      {"held, released outside", max, {250, 40}, 650, {1, 2, 3}},
+      {"min at Min", min, min, 0, {}},
+  };
+  for (const auto& c : cases) {
+    Bar->SetPosition(0);
+    Changes.clear();
+    MouseDown(c.Press);
+    EXPECT_TRUE(c.Press == min ? Bar->MinButtonDown() : Bar->MaxButtonDown()) << c.Name;
+    Driver.AdvanceClock(c.Held);
+    Driver.MouseUp(Screen(c.Release));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Changes, c.Steps) << c.Name;
+    EXPECT_FALSE(Bar->MaxButtonDown()) << c.Name;
+    EXPECT_FALSE(Bar->MinButtonDown()) << c.Name;
+  }
+}
+
+TEST_F(TrackBarInput, AFastDoubleClickOnAButtonStepsTwice) {
+  MakeYearSlider();
+  ShowAndFocus();
+  Driver.DoubleClick(Screen(Centre(Bar->GetMaxButtonRect())));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Changes, (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(TrackBarInput, LeavingTheButtonClearsItsHotAndPressedStates) {
+  MakeYearSlider();
+  ShowAndFocus();
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseMove(max);
+  EXPECT_TRUE(Bar->MaxButtonHot());
+  MouseDown(max);
+  EXPECT_TRUE(Bar->MaxButtonDown());
+  MouseMove({250, 40});
+  EXPECT_FALSE(Bar->MaxButtonHot());
+  EXPECT_FALSE(Bar->MaxButtonDown());
+  Driver.AdvanceClock(1000);
+  MouseUp({250, 40});
+  EXPECT_TRUE(Changes.empty()) << "no timer steps once the press left the button";
+  MouseMove(max);
+  EXPECT_TRUE(Bar->MaxButtonHot());
+  MouseMove({600, 40});  // outside the bar
+  EXPECT_FALSE(Bar->MaxButtonHot());
+}
+
+TEST_F(TrackBarInput, HoveringTheThumbMakesItHot) {
+  MakeYearSlider();
+  ShowAndFocus();
+  const TPoint thumb = Centre(Bar->ThumbRect());
+  MouseMove({250, 40});
+  const int32_t draws = Bar->ThumbDraws;
+  MouseMove(thumb);
+  MouseMove({thumb.x + 1, thumb.y});
+  EXPECT_TRUE(Bar->ThumbHot());
+  EXPECT_EQ(Bar->ThumbDraws, draws + 1) << "redrawn only when the state changes";
+  MouseMove({250, 40});
+  EXPECT_FALSE(Bar->ThumbHot());
+  EXPECT_EQ(Bar->ThumbDraws, draws + 2);
+}
+
+TEST_F(TrackBarInput, TheDragHintShowsEachNewValueOnce) {
+  MakeYearSlider();
+  std::vector<int32_t> hinted;
+  Bar->OnGetTrackHint = [&](TObject*, int32_t position, String& text) {
+    hinted.push_back(position);
+    text = u"Year " + text;
+  };
+  struct {
+    bool TrackHint;
+    std::vector<int32_t> Hinted;
+  } cases[] = {{true, {5, 6, 5}}, {false, {}}};
+  for (const auto& c : cases) {
+    hinted.clear();
+    Bar->SetTrackHint(c.TrackHint);
+    ShowAndFocus();
+    Bar->SetPosition(0);
+    const TPoint start = Centre(Bar->ThumbRect());
+    MouseDown(start);
+    for (int32_t dx : {47, 48, 49, 56, 50, 48}) MouseMove({start.x + dx, start.y});
+    EXPECT_EQ(hinted, c.Hinted);
+    TTrackHintWindow* hint = Bar->TrackHintWindow();
+    EXPECT_EQ(Bar->TrackHintShowing(), c.TrackHint);
+    if (c.TrackHint) {
+      EXPECT_EQ(hint->Caption(), u"Year 5");
+      EXPECT_TRUE(IsWindowVisible(hint->Handle()));
+      const TPoint cursor = Screen({start.x + 50, start.y});
+      EXPECT_EQ(hint->Left(), cursor.x + 10);
+      EXPECT_EQ(hint->Top(), cursor.y);
+      EXPECT_EQ(hint->Width(), hint->TextWidth() + 16);
+      EXPECT_EQ(hint->Height(), hint->TextHeight() + 4);
+    }
+    MouseUp({start.x + 48, start.y});
+    EXPECT_FALSE(Bar->TrackHintShowing());
+    EXPECT_FALSE(hint->HandleAllocated());
+  }
+}
+
+TEST_F(TrackBarInput, TheHintWindowStaysOnItsMonitor) {
+  TTrackHintWindow hint(nullptr);
+  struct {
+    TPoint At;
+    bool ClampedX, ClampedY;
+  } cases[] = {
+      {{100, 100}, false, false}, {{1915, 100}, true, false}, {{100, 1079}, false, true}, {{1919, 1079}, true, true}};
+  for (const auto& c : cases) {
+    hint.ActivateHint({c.At.x, c.At.y, c.At.x, c.At.y}, u"42");
+    const int32_t w = hint.TextWidth() + 16, h = hint.TextHeight() + 4;
+    EXPECT_EQ(hint.Left(), c.ClampedX ? 1920 - 2 - w : c.At.x);
+    EXPECT_EQ(hint.Top(), c.ClampedY ? 1080 - 2 - h : c.At.y);
+    EXPECT_EQ(hint.Width(), w);
+    EXPECT_EQ(hint.Height(), h);
+  }
+  EXPECT_FALSE(GetWindowLong(hint.Handle(), GWL_STYLE) & WS_BORDER);
+  EXPECT_TRUE(GetWindowLong(hint.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_TRUE(GetClassLong(hint.Handle(), GCL_STYLE) & CS_DROPSHADOW);
+  EXPECT_EQ(GetActiveWindow() == hint.Handle(), false);
+}
+
+TEST_F(TrackBarInput, TheHintPaintsABevelAroundCentredText) {
+  TTrackHintWindow hint(nullptr);
+  hint.ActivateHint({100, 100, 100, 100}, u"42");
+  Driver.RunUntilIdle();
+  const int32_t w = hint.Width(), h = hint.Height();
+  const COLORREF light = GetSysColor(COLOR_3DLIGHT), dark = GetSysColor(COLOR_3DDKSHADOW),
+                 face = COLORREF(ColorToRGB(clInfoBk));
+  struct {
+    TPoint At;
+    COLORREF Colour;
+  } cases[] = {{{0, 0}, light},        {{w - 2, 0}, light},    {{0, h - 2}, light},
+               {{0, h - 1}, dark},     {{w - 2, h - 1}, dark}, {{w - 1, 0}, dark},
+               {{w - 1, h - 1}, dark}, {{1, 1}, face},         {{w - 2, h - 2}, face}};
+  for (const auto& c : cases) EXPECT_EQ(TTestDriver::Pixel(hint.Handle(), c.At), c.Colour) << c.At.x << "," << c.At.y;
+  int32_t ink = 0, firstInk = w, lastInk = -1;
+  for (int32_t x = 1; x < w - 1; ++x)
+    for (int32_t y = 1; y < h - 1; ++y)
+      if (TTestDriver::Pixel(hint.Handle(), {x, y}) != face) {
+        ++ink;
+        firstInk = std::min(firstInk, x);
+        lastInk = std::max(lastInk, x);
+      }
+  EXPECT_GT(ink, 0);
+  EXPECT_NEAR(firstInk - 0, w - 1 - lastInk, 2) << "centred";
+}
+
+TEST_F(TrackBarInput, DisablingRepaints) {
+  ShowAndFocus();
+  EXPECT_FALSE(GetUpdateRect(Bar->Handle(), nullptr, FALSE));
+  Bar->SetEnabled(false);
+  EXPECT_TRUE(GetUpdateRect(Bar->Handle(), nullptr, FALSE));
+}
+
+TEST_F(TrackBarInput, AStepThatRaisesStopsTheRepeatTimer) {
+  MakeYearSlider();
+  ShowAndFocus();
+  Bar->OnChange = [](TObject*) { throw Exception(u"handler failed"); };
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseDown(max);
+  Driver.AdvanceClock(400);
+  ASSERT_NE(Bar->RepeatTimer(), nullptr);
+  EXPECT_FALSE(Bar->RepeatTimer()->Enabled());
+  Bar->OnChange = nullptr;
+  MouseUp({250, 40});
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "controls/trackbar/track_bar_buttons.h"
+
+#include "controls/trackbar/custom_track_bar.h"
+
+TTrackBarButtons::TTrackBarButtons(TCustomTrackBar* TrackBar)
+    : FDazTrackBar(TrackBar),
+      FMinPicture(std::make_unique<TGDIPPicture>()),
+      FMinPictureHot(std::make_unique<TGDIPPicture>()),
+      FMinPictureDown(std::make_unique<TGDIPPicture>()),
+      FMaxPicture(std::make_unique<TGDIPPicture>()),
+      FMaxPictureHot(std::make_unique<TGDIPPicture>()),
+      FMaxPictureDown(std::make_unique<TGDIPPicture>()) {
+  FMinPicture->OnChange = [this](TObject* sender) { PictureChanged(sender); };
+  FMaxPicture->OnChange = [this](TObject* sender) { PictureChanged(sender); };
+}
+
+TTrackBarButtons::~TTrackBarButtons() = default;
+
+void TTrackBarButtons::SetSize(int32_t value) {
+  if (FMinPicture->Empty() && FMaxPicture->Empty()) Store(FSize, value);
+}
+
+void TTrackBarButtons::PictureChanged(TObject*) {
+  TGDIPPicture* sizing = !FMinPicture->Empty() ? FMinPicture.get() : FMaxPicture.get();
+  if (!sizing->Empty() && FDazTrackBar && sizing->GetImageSizes())
+    FSize = FDazTrackBar->Orientation() == trackbar::trVertical ? sizing->Height() : sizing->Width();
+  Changed();
+}
+
+void TTrackBarButtons::Assign(TPersistent* source) {
+  auto* other = dynamic_cast<TTrackBarButtons*>(source);
+  if (!other) {
+    TTrackBarSettings::Assign(source);
+    return;
+  }
+  SetColor(other->FColor);
+  SetColorTo(other->FColorTo);
+  FColorMirror = other->FColorMirror, FColorMirrorTo = other->FColorMirrorTo;
+  SetBorderColor(other->FBorderColor);
+  SetColorHot(other->FColorHot);
+  SetColorHotTo(other->FColorHotTo);
+  FColorMirrorHot = other->FColorMirrorHot, FColorMirrorHotTo = other->FColorMirrorHotTo;
+  SetBorderColorHot(other->FBorderColorHot);
+  SetColorDown(other->FColorDown);
+  SetColorDownTo(other->FColorDownTo);
+  FColorMirrorDown = other->FColorMirrorDown, FColorMirrorDownTo = other->FColorMirrorDownTo;
+  SetBorderColorDown(other->FBorderColorDown);
+  FMinPicture->Assign(other->FMinPicture.get());
+  FMinPictureHot->Assign(other->FMinPictureHot.get());
+  FMinPictureDown->Assign(other->FMinPictureDown.get());
+  FMaxPicture->Assign(other->FMaxPicture.get());
+  FMaxPictureHot->Assign(other->FMaxPictureHot.get());
+  FMaxPictureDown->Assign(other->FMaxPictureDown.get());
+  SetVisible(other->FVisible);
+  SetSize(other->FSize);
+  SetShape(other->FShape);
+  FRepeatClick = other->FRepeatClick;
+  FRepeatPause = other->FRepeatPause;
+  SetRotateText(other->FRotateText);
+  FInitRepeatPause = other->FInitRepeatPause;
+  SetSpacing(other->FSpacing);
+  FStep = other->FStep;
+}

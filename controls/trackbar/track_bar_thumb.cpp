@@ -1,0 +1,59 @@
+#include "controls/trackbar/track_bar_thumb.h"
+
+#include "controls/trackbar/custom_track_bar.h"
+
+TTrackBarThumb::TTrackBarThumb(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {
+  for (auto* picture : {&FPicture, &FPictureHot, &FPictureDown, &FPictureDisabled}) {
+    *picture = std::make_unique<TGDIPPicture>();
+    (*picture)->OnChange = [this](TObject* sender) { PictureChanged(sender); };
+  }
+}
+
+TTrackBarThumb::~TTrackBarThumb() = default;
+
+void TTrackBarThumb::SetSize(int32_t value) {
+  if (FPicture->Empty()) Store(FSize, value);
+}
+
+void TTrackBarThumb::SetWidth(int32_t value) {
+  if (FPicture->Empty()) Store(FWidth, value);
+}
+
+void TTrackBarThumb::PictureChanged(TObject*) {
+  if (!FPicture->Empty() && FDazTrackBar && FPicture->GetImageSizes()) {
+    const bool upright = FDazTrackBar->Orientation() == trackbar::trVertical;
+    FSize = upright ? FPicture->Width() : FPicture->Height();
+    FWidth = upright ? FPicture->Height() : FPicture->Width();
+  }
+  Changed();
+}
+
+void TTrackBarThumb::SetThumbPointer(trackbar::TThumbPointer value) {
+  if (!FDazTrackBar || !FDazTrackBar->AllowThumbPointerChange(this, value)) return;
+  Store(FThumbPointer, value);
+}
+
+void TTrackBarThumb::Assign(TPersistent* source) {
+  auto* other = dynamic_cast<TTrackBarThumb*>(source);
+  if (!other) return;
+  FColor = other->FColor, FColorTo = other->FColorTo, FColorMirror = other->FColorMirror;
+  FColorMirrorTo = other->FColorMirrorTo, FBorderColor = other->FBorderColor;
+  FColorHot = other->FColorHot, FColorHotTo = other->FColorHotTo, FColorMirrorHot = other->FColorMirrorHot;
+  FColorMirrorHotTo = other->FColorMirrorHotTo, FBorderColorHot = other->FBorderColorHot;
+  FColorDown = other->FColorDown, FColorDownTo = other->FColorDownTo, FColorMirrorDown = other->FColorMirrorDown;
+  FColorMirrorDownTo = other->FColorMirrorDownTo, FBorderColorDown = other->FBorderColorDown;
+  FColorDisabled = other->FColorDisabled, FColorDisabledTo = other->FColorDisabledTo;
+  FColorMirrorDisabled = other->FColorMirrorDisabled, FColorMirrorDisabledTo = other->FColorMirrorDisabledTo;
+  FBorderColorDisabled = other->FBorderColorDisabled;
+  FSteps = other->FSteps;
+  FGradient = other->FGradient, FGradientMirror = other->FGradientMirror;
+  FPicture->Assign(other->FPicture.get());
+  FPictureHot->Assign(other->FPictureHot.get());
+  FPictureDown->Assign(other->FPictureDown.get());
+  FPictureDisabled->Assign(other->FPictureDisabled.get());
+  SetWidth(other->FWidth);
+  SetShape(other->FShape);
+  SetStyle(other->FStyle);
+  SetSize(other->FSize);
+  SetThumbPointer(other->FThumbPointer);
+}

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "app/Section.h"
+#include "app/SimulationInputSource.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/random.h"
 
@@ -30,6 +32,10 @@ struct TYearCounts {
   int32_t WW[kClassesPerRecord] = {};  // migration balance
   int32_t D[kClassesPerRecord] = {};   // passage
   int32_t AdultMore = 0;
+  // The year's totals once predation has taken its share.
+  int32_t Subadults = 0;
+  int32_t Adults = 0;
+  double Biomass = 0;
 };
 
 namespace {
@@ -39,10 +45,21 @@ constexpr int32_t kLastSubadultClass = 2;
 // R(x): the nearest whole number, halves to even, held within the 32-bit
 // range. NaN raises the runtime's invalid-operation error.
 int32_t R(long double x) {
-  constexpr long double kWithinRounding = 2147483648.0L * 4;  // far beyond the 32-bit range, well inside 64 bits
-  if (x > -kWithinRounding && x < kWithinRounding) return SaturatedCount(Round(x));
+  // One conversion; -2^31 also stands for "out of range or NaN" and is looked at again.
+  const int32_t rounded = RoundWithin32Bits(x);
+  if (rounded != std::numeric_limits<int32_t>::min()) return rounded;
   if (std::isnan(x)) RaiseInvalidOp();
   return x > 0 ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+}
+
+// R(x) as an extended value, for a sum that goes on: adding and taking away
+// 1.5 * 2^63 rounds x to a whole number in the default mode (halves to even)
+// without leaving the extended registers, as the sum's last bit is worth 1.
+long double RWhole(long double x) {
+  constexpr long double kRoundsIntoCounts = 2147483647.5L;
+  constexpr long double kRoundingShift = 13835058055282163712.0L;
+  if (std::fabs(x) < kRoundsIntoCounts) return (x + kRoundingShift) - kRoundingShift;
+  return R(x);
 }
 
 // Per-cent value of a weir key as a single-precision share.
@@ -121,6 +138,15 @@ struct TSimulationInput {
   std::vector<TLink> Links;
 };
 
+// An input and what it was read from.
+struct TSectionlist::TReadInput {
+  TSimulationInputSource Source;
+  TSimulationInput Input;
+};
+
+TSectionlist::TSectionlist() = default;
+TSectionlist::~TSectionlist() = default;
+
 float SurvivalFactor(float b, float m) {
   if (m > 0) return RoundToSingle((1.0L - b) * m + b);
   return RoundToSingle((1.0L + m) * b);
@@ -156,7 +182,7 @@ void ScaleAdults(const TSpeciesRun& run, TYearCounts* r, float g) {
 // Upward migration over a weir: the attempts (× wander) leave the downstream
 // record's balance WW, the passage (× wander × pass) its count D; both arrive
 // in the upstream record.
-void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pass) {
+inline void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pass) {
   const long double count = C(s, k);
   const int32_t attempts = R(count * wander);
   const int32_t passed = R(count * wander * pass);
@@ -168,7 +194,7 @@ void MigrateUp(TYearCounts* s, TYearCounts* u, int32_t k, float wander, float pa
 
 // Downward migration: the migrants leave the upstream record's balance, the
 // survivors of the passage arrive in the downstream record's passage.
-void MigrateDown(TYearCounts* u, TYearCounts* s, int32_t k, float wander, float pass) {
+inline void MigrateDown(TYearCounts* u, TYearCounts* s, int32_t k, float wander, float pass) {
   const long double count = C(u, k);
   AddWW(u, k, -int64_t{R(count * wander)});
   AddD(s, k, R(count * wander * pass));
@@ -266,16 +292,25 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   return input;
 }
 
+const TSimulationInput& TSectionlist::SimulationInput() {
+  if (!FReadInput || !FReadInput->Source.Matches(FSections, FormatSettings)) {
+    FReadInput.reset();
+    TSimulationInput input = ReadSimulationInput();
+    FReadInput = std::make_unique<TReadInput>(TReadInput{{FSections, FormatSettings}, std::move(input)});
+  }
+  return FReadInput->Input;
+}
+
 void TSectionlist::ClearResults() {
   for (const auto& section : FSections)
     for (const auto& species : section->Specieslist()->Species())
       while (species->ResultList().size() > 1) species->ResultList().pop_back();
 }
 
-void TSectionlist::SimulateYears() { SimulateYears(ReadSimulationInput()); }
+void TSectionlist::SimulateYears() { SimulateYears(SimulationInput()); }
 
 void TSectionlist::RunSimulation() {
-  const TSimulationInput input = ReadSimulationInput();
+  const TSimulationInput& input = SimulationInput();
   // The previous run's years are kept aside until the new run has succeeded.
   std::vector<std::pair<TCycleresultsList*, TCycleresultsList>> previous;
   for (const auto& section : FSections)
@@ -292,6 +327,27 @@ void TSectionlist::RunSimulation() {
     for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
     throw;
   }
+  // The replaced years' records take the next run's years of the same number.
+  for (auto& [results, years] : previous)
+    for (auto& entry : years) {
+      const int32_t number = entry->Cyclevalue();
+      if (number < 1 || number > FYearsOfSimulation) continue;
+      if (FSpareYears.size() <= static_cast<size_t>(number)) FSpareYears.resize(static_cast<size_t>(number) + 1);
+      FSpareYears[static_cast<size_t>(number)].push_back(std::move(entry));
+    }
+}
+
+std::unique_ptr<TCycleresults> TSectionlist::NewYearRecord(int32_t year) {
+  while (static_cast<size_t>(year) < FSpareYears.size() && !FSpareYears[static_cast<size_t>(year)].empty()) {
+    std::unique_ptr<TCycleresults> spare = std::move(FSpareYears[static_cast<size_t>(year)].back());
+    FSpareYears[static_cast<size_t>(year)].pop_back();
+    // Only a record just as a run makes it: every field is written again.
+    const TResults* results = spare->CycleResults();
+    if (spare->Cycleunit() == u"Year" && results != nullptr && results->Result_CountOfAges() == kClassesPerRecord &&
+        results->Result_CountWWOfAges() == kClassesPerRecord && results->Result_CountDurchOfAges() == kClassesPerRecord)
+      return spare;
+  }
+  return std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
 }
 
 void TSectionlist::SimulateYears(const TSimulationInput& input) {
@@ -370,8 +426,10 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
       e = Quotient(run.SpawningAdults, adults);
       if (e > 1) e = 1;
     }
+    long double eggs = C(r, 0);  // whole after every class
     for (int32_t k = run.MaxAge - 1; k >= run.FirstAdultClass; --k)
-      SetC(r, 0, R(C(r, 0) + static_cast<long double>(C(r, k)) * run.Reproduction[k] * e));
+      eggs = RWhole(eggs + static_cast<long double>(C(r, k)) * run.Reproduction[k] * e);
+    SetC(r, 0, static_cast<int32_t>(eggs));
     SetC(r, 0, R(static_cast<long double>(C(r, 0)) * eggSurvival));
     if (floodEggs) SetC(r, 0, R(static_cast<long double>(C(r, 0)) * FSurvivalEggs));
     if (C(r, 0) > R(run.LarvaMax)) SetC(r, 0, R(run.LarvaMax));
@@ -430,13 +488,22 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
         q = Quotient(adults - static_cast<long double>(run.PredationAdults), adults);
       ScaleAdults(run, r, q);
     }
-    FNumberSubadult = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
-    FNumberAdult = SaturatedCount(Adults(run, r));
-    double biomass = 0;
-    for (int32_t k = 0; k < run.MaxAge; ++k)
-      biomass = static_cast<double>(biomass + static_cast<long double>(C(r, k)) * run.Weight[k]);
+    FNumberSubadult = r->Subadults = SaturatedCount(SumOfClasses(r, kFirstSubadultClass, kLastSubadultClass));
+    FNumberAdult = r->Adults = SaturatedCount(Adults(run, r));
+  }
+  // The biomass of every species, class by class: each species' sum keeps its
+  // order, and the species' sums, side by side, do not wait on one another.
+  for (TYearCounts& r : counts) r.Biomass = 0;
+  for (int32_t k = 0; k < kClassesPerRecord; ++k)
+    for (size_t i = 0; i < runs.size(); ++i)
+      if (k < runs[i].MaxAge)
+        counts[i].Biomass =
+            static_cast<double>(counts[i].Biomass + static_cast<long double>(C(&counts[i], k)) * runs[i].Weight[k]);
 
-    auto record = std::make_unique<TResults>(kClassesPerRecord);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const TYearCounts* r = &counts[i];
+    std::unique_ptr<TCycleresults> entry = NewYearRecord(year);
+    TResults* record = entry->CycleResults();
     record->SetIsImpactFloodEgg(floodEggs);
     record->SetIsImpactFloodLarve(floodLarvae);
     for (int32_t k = 0; k < kClassesPerRecord; ++k) {
@@ -445,9 +512,9 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
       record->SetResult_SpeciesDurchPerAge(k, D(r, k));
     }
     record->SetCountAdultMore(r->AdultMore);
-    record->SetCountSubadult(FNumberSubadult);
-    record->SetCountAdult(FNumberAdult);
-    record->SetSumOfWeight(biomass);
-    run.Species->ResultList().push_back(std::make_unique<TCycleresults>(u"Year", year, std::move(record)));
+    record->SetCountSubadult(r->Subadults);
+    record->SetCountAdult(r->Adults);
+    record->SetSumOfWeight(r->Biomass);
+    runs[i].Species->ResultList().push_back(std::move(entry));
   }
 }

@@ -1,9 +1,10 @@
 // Nanoseconds per formatted cell value: with the format read once, and with the
-// format read for every value as the spreadsheet import does.
+// format given by its text for every value as the spreadsheet import does.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "platform/rtl/float_decimal.h"
 #include "platform/rtl/format_settings.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/formatting/number_formatting.h"
@@ -66,5 +67,29 @@ void BM_FormatMix(benchmark::State& state) {
   state.SetLabel(readOnce ? "format read once" : "format read per value");
 }
 BENCHMARK(BM_FormatMix)->Arg(1)->Arg(0);
+
+// The number formats alone, each read once, one value per format in turn: the
+// figure to keep under 100 ns a value.
+void BM_NumberFormatMix(benchmark::State& state) {
+  UseEnglishLocale();
+  std::vector<TCellFormat> formats;
+  for (const char16_t* text : {u"General", u"0.00", u"#,##0.00", u"0%", u"0.00E+00"}) formats.emplace_back(text);
+  const std::vector<double> values = Values();
+  int32_t colour = 0;
+  size_t k = 0;
+  for (auto _ : state) {
+    const Variant value(values[k % values.size()]);
+    benchmark::DoNotOptimize(FormatCellValue(value, formats[k++ % formats.size()], false, colour));
+  }
+}
+BENCHMARK(BM_NumberFormatMix);
+
+// The exact decimal digits alone, rounded to two decimals.
+void BM_FloatToDecimal(benchmark::State& state) {
+  const std::vector<double> values = Values();
+  size_t k = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(FloatToDecimal(values[k++ % values.size()], 15, 2));
+}
+BENCHMARK(BM_FloatToDecimal);
 
 }  // namespace

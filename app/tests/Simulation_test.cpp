@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "app/Section.h"
 #include "app/tests/TestRiver.h"
@@ -562,4 +564,112 @@ TEST_F(SimulationTest, HalvesRoundedUpOnTwoWeirsLeaveAnEmptyClassNotANegativeOne
   EXPECT_EQ(CountOf(*down.sections[1], 1, 3), 0);
   EXPECT_EQ(CountOf(*down.sections[2], 1, 3), 3 + 2);
   EXPECT_EQ(CountOf(*down.sections[3], 1, 3), 3 + 2);
+}
+
+// Every count, balance and passage of every year of both sections' species.
+std::vector<int32_t> AllCounts(const TwoSections& river) {
+  std::vector<int32_t> counts;
+  for (const TSection* section : {river.upstream, river.downstream})
+    for (const auto& species : section->Specieslist()->Species())
+      for (const auto& year : species->ResultList())
+        for (int32_t k = 0; k < 16; ++k) {
+          counts.push_back(year->CycleResults()->GetResult_SpeciesCountPerAge(k));
+          counts.push_back(year->CycleResults()->GetResult_SpeciesWWPerAge(k));
+          counts.push_back(year->CycleResults()->GetResult_SpeciesDurchPerAge(k));
+        }
+  return counts;
+}
+
+// A run reads what was changed since the run before: a river section's keyed
+// text, a weir's share, a species' age-class parameters, a species or a weir
+// added, and the decimal separator the keyed texts are read with. Each second
+// run gives what a river built with the change from the start gives.
+TEST_F(SimulationTest, ARunReadsWhatChangedSinceTheRunBefore) {
+  struct Change {
+    const char* name;
+    std::function<void(TwoSections&)> apply;
+  };
+  const Change changes[] = {
+      {"section capacity", [](TwoSections& river) { river.upstream->Datalist()[0]->FValue = u"40"; }},
+      {"weir share",
+       [](TwoSections& river) {
+         for (const auto& parameter : river.list.GetSectionByIndex(2)->Datalist())
+           if (parameter->FKey == u"p_ad_ww_up") parameter->FValue = u"80";
+       }},
+      {"survival of an age class",
+       [](TwoSections& river) { river.downstream->Specieslist()->Species()[0]->YearList()[3]->SetSurvivalRate(0.9f); }},
+      {"second species",
+       [](TwoSections& river) {
+         AddSpecies(*river.upstream, UniformRows({10, 5, 4, 3, 2, 1}, 0.6f, 5.0f, 1.0f));
+         AddSpecies(*river.downstream, UniformRows({10, 5, 4, 3, 2, 1}, 0.6f, 5.0f, 1.0f));
+       }},
+      {"weir added",
+       [](TwoSections& river) {
+         river.list.AddSection(MakeWeir(u"W2", u"1", u"2", {{u"p_subad_ww_down", u"30"}}));
+       }},
+      {"decimal separator", [](TwoSections&) { FormatSettings.DecimalSeparator = u','; }},
+  };
+  for (const Change& change : changes) {
+    const KeyValues rates = {{u"p_ad_ww_up", u"20.5"}, {u"p_ad_Coeff_up", u"60"}, {u"p_larv_ww_down", u"10"}};
+    LocaleScope locale(1033);
+    TwoSections changedFirst(true, rates);
+    changedFirst.list.SetYearsOfSimulation(5);
+    change.apply(changedFirst);
+    RandSeed = 99;
+    changedFirst.list.RunSimulation();
+
+    locale.Use(1033);
+    TwoSections changedBetween(true, rates);
+    changedBetween.list.SetYearsOfSimulation(5);
+    changedBetween.list.RunSimulation();
+    const std::vector<int32_t> before = AllCounts(changedBetween);
+    change.apply(changedBetween);
+    RandSeed = 99;
+    changedBetween.list.RunSimulation();
+    EXPECT_EQ(AllCounts(changedBetween), AllCounts(changedFirst)) << change.name;
+    EXPECT_NE(AllCounts(changedBetween), before) << change.name;  // the change matters
+  }
+}
+
+// Every field of every year of both sections' species.
+std::vector<double> AllFields(const TwoSections& river) {
+  std::vector<double> fields;
+  for (const TSection* section : {river.upstream, river.downstream})
+    for (const auto& species : section->Specieslist()->Species())
+      for (const auto& year : species->ResultList()) {
+        const TResults& r = *year->CycleResults();
+        fields.insert(fields.end(), {double(year->Cyclevalue()), double(r.Result_CountOfAges()), double(r.CountAdult()),
+                                     double(r.CountSubadult()), double(r.CountAdultMore()),
+                                     double(r.IsImpactFloodEgg()), double(r.IsImpactFloodLarve()), r.SumOfWeight()});
+        for (int32_t k = 0; k < r.Result_CountOfAges(); ++k)
+          fields.insert(fields.end(),
+                        {double(r.GetResult_SpeciesCountPerAge(k)), double(r.GetResult_SpeciesWWPerAge(k)),
+                         double(r.GetResult_SpeciesDurchPerAge(k))});
+      }
+  return fields;
+}
+
+// Run after run on one river (the records of replaced years are written again
+// by later runs) gives what a new river gives for the same settings, whatever
+// the number of years.
+TEST_F(SimulationTest, RunAfterRunGivesWhatAFreshRiverGives) {
+  const KeyValues rates = {{u"p_ad_ww_up", u"20"}, {u"p_ad_Coeff_up", u"60"}, {u"p_larv_ww_down", u"10"}};
+  TwoSections reused(true, rates);
+  const struct {
+    int32_t years;
+    float variability;
+    uint32_t seed;
+  } runs[] = {{5, 0.2f, 1}, {4, 0.5f, 2}, {6, 0.3f, 3}, {6, 0.9f, 4}, {2, 0.1f, 5}};
+  for (const auto& run : runs) {
+    TwoSections fresh(true, rates);
+    for (TwoSections* river : {&reused, &fresh}) {
+      river->list.SetYearsOfSimulation(run.years);
+      river->list.SetEnvironmentalVariabilty(run.variability);
+      river->list.SetFloodProbabilityEggs(0.3f);
+      RandSeed = run.seed;
+      river->list.RunSimulation();
+    }
+    EXPECT_EQ(AllFields(reused), AllFields(fresh)) << run.seed;
+    EXPECT_EQ(reused.upstream->Specieslist()->Species()[0]->ResultList().size(), size_t(run.years) + 1);
+  }
 }

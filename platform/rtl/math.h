@@ -23,6 +23,20 @@ inline int64_t Round(long double value) {
   return static_cast<int64_t>(std::nearbyint(value));
 #endif
 }
+// Round into the 32-bit range with one conversion and no check: a value that
+// does not round into it, and NaN, give -2^31 (the processor's "integer
+// indefinite"), which the caller tells apart from a true -2^31 by the value.
+inline int32_t RoundWithin32Bits(long double value) {
+#if defined(__x86_64__) || defined(__i386__)
+  int32_t result;
+  __asm__("fistpl %0" : "=m"(result) : "t"(value) : "st");
+  return result;
+#else
+  const long double rounded = std::nearbyint(value);
+  if (!(rounded >= -2147483648.0L && rounded <= 2147483647.0L)) return INT32_MIN;
+  return static_cast<int32_t>(rounded);
+#endif
+}
 // Drops the fraction. Raises EInvalidOp like Round.
 int64_t Trunc(long double value);
 long double Frac(long double value);
@@ -35,9 +49,10 @@ int32_t MulDiv(int32_t number, int32_t numerator, int32_t denominator);
 // The value rounded to single precision; EOverflow beyond the single range,
 // EInvalidOp for NaN.
 inline float RoundToSingle(long double value) {
-  if (std::isnan(value)) RaiseInvalidOp();
   const float rounded = static_cast<float>(value);
-  if (std::isinf(rounded) && !std::isinf(value)) RaiseOverflow();
+  if (std::isfinite(rounded)) return rounded;
+  if (std::isnan(value)) RaiseInvalidOp();
+  if (!std::isinf(value)) RaiseOverflow();
   return rounded;
 }
 

@@ -1,28 +1,26 @@
 #include "platform/rtl/number_format.h"
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "platform/rtl/decimal_digits.h"
 #include "platform/rtl/float_decimal.h"
+#include "platform/rtl/text_buffer.h"
 
 namespace {
 
-// Digits [from, from + count) of `digits`, with zeros past its end.
-void AppendDigits(String& out, const std::string& digits, int from, int count) {
-  for (int i = from; i < from + count; ++i)
-    out += i >= 0 && i < static_cast<int>(digits.size()) ? static_cast<char16_t>(digits[i]) : u'0';
+// Digits [from, from + count) of the number, with zeros outside its digits.
+void AppendDigits(TTextBuffer& out, const TFloatDecimal& number, int from, int count) {
+  for (int i = from; i < from + count; ++i) out.Append(static_cast<char16_t>(number.DigitAt(i)));
 }
 
-void AppendExponent(String& out, int exponent, int minDigits, bool alwaysSign) {
-  out += u'E';
-  if (exponent < 0) {
-    out += u'-';
-    exponent = -exponent;
-  } else if (alwaysSign) {
-    out += u'+';
-  }
-  String number = IntToStr(exponent);
-  if (static_cast<int>(number.size()) < minDigits) out.append(minDigits - number.size(), u'0');
-  out += number;
+void AppendExponent(TTextBuffer& out, int exponent, int minDigits, bool alwaysSign) {
+  out.Append(u'E');
+  if (exponent < 0)
+    out.Append(u'-');
+  else if (alwaysSign)
+    out.Append(u'+');
+  out.AppendNumber(static_cast<uint64_t>(std::abs(exponent)), minDigits);
 }
 
 String SpecialText(const TFloatDecimal& number) {
@@ -31,74 +29,76 @@ String SpecialText(const TFloatDecimal& number) {
 }
 
 // The unsigned digits in fixed notation with just the decimals they have.
-String PlainText(const TFloatDecimal& number, const TFormatSettings& settings) {
-  if (number.Digits.empty()) return u"0";
-  String out;
-  const int count = static_cast<int>(number.Digits.size());
+void AppendPlainText(TTextBuffer& out, const TFloatDecimal& number, const TFormatSettings& settings) {
+  if (number.IsZero()) {
+    out.Append(u'0');
+    return;
+  }
   if (number.Exponent <= 0) {
-    out += u'0';
-    out += settings.DecimalSeparator;
-    out.append(-number.Exponent, u'0');
-    AppendDigits(out, number.Digits, 0, count);
-    return out;
+    out.Append(u'0');
+    out.Append(settings.DecimalSeparator);
+    out.Append(static_cast<size_t>(-number.Exponent), u'0');
+    AppendDigits(out, number, 0, number.Length);
+    return;
   }
-  AppendDigits(out, number.Digits, 0, number.Exponent);
-  if (count > number.Exponent) {
-    out += settings.DecimalSeparator;
-    AppendDigits(out, number.Digits, number.Exponent, count - number.Exponent);
+  AppendDigits(out, number, 0, number.Exponent);
+  if (number.Length > number.Exponent) {
+    out.Append(settings.DecimalSeparator);
+    AppendDigits(out, number, number.Exponent, number.Length - number.Exponent);
   }
-  return out;
 }
 
 String GeneralText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
   const TFloatDecimal number = FloatToDecimal(value, precision, 9999);
   if (number.NaN || number.Infinite) return SpecialText(number);
-  if (number.Digits.empty()) return u"0";
-  String out = number.Negative ? u"-" : u"";
-  const int count = static_cast<int>(number.Digits.size());
+  if (number.IsZero()) return u"0";
+  TTextBuffer out;
+  if (number.Negative) out.Append(u'-');
   if (number.Exponent > std::clamp(precision, 1, 18) || number.Exponent < -3) {
-    AppendDigits(out, number.Digits, 0, 1);
-    if (count > 1) {
-      out += settings.DecimalSeparator;
-      AppendDigits(out, number.Digits, 1, count - 1);
+    AppendDigits(out, number, 0, 1);
+    if (number.Length > 1) {
+      out.Append(settings.DecimalSeparator);
+      AppendDigits(out, number, 1, number.Length - 1);
     }
     AppendExponent(out, number.Exponent - 1, exponentDigits, false);
-    return out;
+  } else {
+    AppendPlainText(out, number, settings);
   }
-  return out + PlainText(number, settings);
+  return out.Str();
 }
 
 String ExponentText(long double value, int precision, int exponentDigits, const TFormatSettings& settings) {
   precision = std::clamp(precision, 1, 18);
   const TFloatDecimal number = FloatToDecimal(value, precision, 9999);
   if (number.NaN || number.Infinite) return SpecialText(number);
-  String out = number.Negative ? u"-" : u"";
-  AppendDigits(out, number.Digits, 0, 1);
+  TTextBuffer out;
+  if (number.Negative) out.Append(u'-');
+  AppendDigits(out, number, 0, 1);
   if (precision > 1) {
-    out += settings.DecimalSeparator;
-    AppendDigits(out, number.Digits, 1, precision - 1);
+    out.Append(settings.DecimalSeparator);
+    AppendDigits(out, number, 1, precision - 1);
   }
-  AppendExponent(out, number.Digits.empty() ? 0 : number.Exponent - 1, exponentDigits, true);
-  return out;
+  AppendExponent(out, number.IsZero() ? 0 : number.Exponent - 1, exponentDigits, true);
+  return out.Str();
 }
 
 // The unsigned amount with `decimals` decimals, thousands grouped on request.
 String FixedAmount(const TFloatDecimal& number, int decimals, bool grouped, const TFormatSettings& settings) {
-  String out;
+  TTextBuffer out;
   if (number.Exponent <= 0) {
-    out += u'0';
+    out.Append(u'0');
   } else {
     for (int i = 0; i < number.Exponent; ++i) {
       if (grouped && i > 0 && (number.Exponent - i) % 3 == 0 && settings.ThousandSeparator != 0)
-        out += settings.ThousandSeparator;
-      AppendDigits(out, number.Digits, i, 1);
+        out.Append(settings.ThousandSeparator);
+      AppendDigits(out, number, i, 1);
     }
   }
   if (decimals > 0) {
-    out += settings.DecimalSeparator;
-    AppendDigits(out, number.Digits, number.Exponent, decimals);
+    out.Append(settings.DecimalSeparator);
+    AppendDigits(out, number, number.Exponent, decimals);
   }
-  return out;
+  return out.Str();
 }
 
 String CurrencyText(const String& amount, bool negative, const TFormatSettings& settings) {
@@ -139,13 +139,10 @@ String IntToStr(int64_t value) {
 }
 
 String UIntToStr(uint64_t value) {
-  String digits;
-  do {
-    digits += static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  std::reverse(digits.begin(), digits.end());
-  return digits;
+  char16_t digits[20];
+  const int count = DecimalDigitCount(value);
+  WriteDecimalDigits(value, count, digits + count);
+  return String(digits, count);
 }
 
 String IntToHex(int64_t value, int digits) {
@@ -200,5 +197,8 @@ String CurrToStr(long double value) { return CurrToStr(value, FormatSettings); }
 String CurrToStr(long double value, const TFormatSettings& settings) {
   const TFloatDecimal number = FloatToDecimal(value, 18, 4);
   if (number.NaN || number.Infinite) return SpecialText(number);
-  return (number.Negative ? u"-" : u"") + PlainText(number, settings);
+  TTextBuffer out;
+  if (number.Negative) out.Append(u'-');
+  AppendPlainText(out, number, settings);
+  return out.Str();
 }

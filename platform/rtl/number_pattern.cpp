@@ -1,12 +1,14 @@
 #include "platform/rtl/number_pattern.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/float_decimal.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/text_buffer.h"
 
 namespace {
 
@@ -204,33 +206,30 @@ class TDigitWriter {
       : FNumber(number), FIntegerDigits(integerDigits), FSettings(settings), FThousands(thousands) {}
 
   bool HasIntegerDigit(int position) const { return position < FIntegerDigits; }
-  bool HasFractionDigit(int position) const {
-    return FIntegerDigits + position < static_cast<int>(FNumber.Digits.size());
-  }
+  bool HasFractionDigit(int position) const { return FIntegerDigits + position < FNumber.Length; }
   // Digit `position` counted from the units (0) leftwards, then a thousands
   // separator when whole groups of three follow.
-  void WriteInteger(String& out, int position) const {
-    out += DigitAt(FIntegerDigits - 1 - position);
+  void WriteInteger(TTextBuffer& out, int position) const {
+    out.Append(static_cast<char16_t>(FNumber.DigitAt(FIntegerDigits - 1 - position)));
     WriteThousands(out, position);
   }
-  void WriteForcedZero(String& out, int position) const {
-    out += u'0';
+  void WriteForcedZero(TTextBuffer& out, int position) const {
+    out.Append(u'0');
     WriteThousands(out, position);
   }
   // Every integer digit from the leftmost down to `lowest`.
-  void WriteIntegersDownTo(String& out, int lowest) const {
+  void WriteIntegersDownTo(TTextBuffer& out, int lowest) const {
     for (int position = FIntegerDigits - 1; position >= lowest; --position) WriteInteger(out, position);
   }
   // Fraction digit `position` (0 = tenths).
-  char16_t FractionDigit(int position) const { return DigitAt(FIntegerDigits + position); }
+  char16_t FractionDigit(int position) const {
+    return static_cast<char16_t>(FNumber.DigitAt(FIntegerDigits + position));
+  }
 
  private:
-  char16_t DigitAt(int index) const {
-    return index >= 0 && index < static_cast<int>(FNumber.Digits.size()) ? FNumber.Digits[index] : u'0';
-  }
-  void WriteThousands(String& out, int position) const {
+  void WriteThousands(TTextBuffer& out, int position) const {
     if (FThousands && position > 0 && position % 3 == 0 && FSettings.ThousandSeparator != 0)
-      out += FSettings.ThousandSeparator;
+      out.Append(FSettings.ThousandSeparator);
   }
 
   const TFloatDecimal& FNumber;
@@ -239,28 +238,27 @@ class TDigitWriter {
   bool FThousands;
 };
 
-void WriteExponent(String& out, const TStep& step, int exponent) {
-  out += step.Code;
+void WriteExponent(TTextBuffer& out, const TStep& step, int exponent) {
+  out.Append(step.Code);
   if (exponent < 0)
-    out += u'-';
+    out.Append(u'-');
   else if (step.PlusSign)
-    out += u'+';
-  String digits = IntToStr(exponent < 0 ? -static_cast<int64_t>(exponent) : exponent);
-  if (static_cast<int>(digits.size()) < step.Count) out.append(step.Count - digits.size(), u'0');
-  out += digits;
+    out.Append(u'+');
+  out.AppendNumber(static_cast<uint64_t>(std::abs(static_cast<int64_t>(exponent))), step.Count);
 }
 
-String WriteSection(const TSection& section, const TFloatDecimal& number, bool sign, const TFormatSettings& settings) {
-  const bool zero = number.Digits.empty();
+void WriteSection(TTextBuffer& out, const TSection& section, const TFloatDecimal& number, bool sign,
+                  const TFormatSettings& settings) {
+  const bool zero = number.IsZero();
   const int integerDigits = zero ? 0 : section.Scientific ? section.DecimalIndex : number.Exponent;
   const int exponent = zero ? 0 : number.Exponent - section.DecimalIndex;
   const TDigitWriter writer(number, integerDigits, settings, section.Thousands);
 
-  String out = sign ? u"-" : u"";
+  if (sign) out.Append(u'-');
   bool decimalWritten = false;
   for (const TStep& step : section.Steps) {
     if (step.Kind == TStep::Literal) {
-      out += step.Text;
+      out.Append(step.Text);
     } else if (step.Kind == TStep::Exponent) {
       WriteExponent(out, step, exponent);
     } else if (const int index = step.Count; index < section.DecimalIndex) {
@@ -275,13 +273,12 @@ String WriteSection(const TSection& section, const TFloatDecimal& number, bool s
       const int position = index - section.DecimalIndex;
       const bool hasDigit = writer.HasFractionDigit(position);
       if (hasDigit || index <= section.LastZero) {
-        if (!decimalWritten && settings.DecimalSeparator != 0) out += settings.DecimalSeparator;
+        if (!decimalWritten && settings.DecimalSeparator != 0) out.Append(settings.DecimalSeparator);
         decimalWritten = true;
-        out += hasDigit ? writer.FractionDigit(position) : u'0';
+        out.Append(hasDigit ? writer.FractionDigit(position) : u'0');
       }
     }
   }
-  return out;
 }
 
 // The digits of `value` in the placeholders of a fraction part: one digit per
@@ -397,25 +394,40 @@ TCompiledNumberPattern::TCompiledNumberPattern(String pattern, const TNumberPatt
 }
 
 String TCompiledNumberPattern::Format(long double value, const TFormatSettings& settings) const {
+  TTextBuffer out;
+  FormatInto(out, value, settings);
+  return out.Str();
+}
+
+void TCompiledNumberPattern::FormatInto(TTextBuffer& out, long double value, const TFormatSettings& settings) const {
   if (FPattern.size() > MaxLength) throw EConvertError(Messages::SFormatTooLong);
-  if (std::isnan(value) || std::isinf(value)) return FloatToText(value, ffGeneral, 15, 0, settings);
+  if (std::isnan(value) || std::isinf(value)) {
+    out.Append(FloatToText(value, ffGeneral, 15, 0, settings));
+    return;
+  }
   const bool negative = value < 0;
   const long double magnitude = std::fabs(value);
 
   size_t chosen = negative && FSections.size() >= 2 && !FSections[1].Empty ? 1 : 0;
   const TSection* section = &FSections[chosen];
-  if (section->IsFraction && magnitude < 1e18L)
-    return WriteFraction(section->Fraction, magnitude, negative && chosen == 0, settings);
+  if (section->IsFraction && magnitude < 1e18L) {
+    out.Append(WriteFraction(section->Fraction, magnitude, negative && chosen == 0, settings));
+    return;
+  }
   TFloatDecimal number = RoundForSection(magnitude, *section, FRules);
   bool sign = negative && chosen == 0;
-  if (number.Digits.empty()) {
+  if (number.IsZero()) {
     sign = false;
     chosen = FSections.size() >= 3 && !FSections[2].Empty ? 2 : 0;
     section = &FSections[chosen];
     number = TFloatDecimal();
-    if (section->IsFraction) return WriteFraction(section->Fraction, 0, false, settings);
+    if (section->IsFraction) {
+      out.Append(WriteFraction(section->Fraction, 0, false, settings));
+      return;
+    }
   }
   if (section->IsFraction || (!section->Scientific && number.Exponent > MaxFixedExponent))
-    return FloatToText(value, ffGeneral, 15, 0, settings);
-  return WriteSection(*section, number, sign, settings);
+    out.Append(FloatToText(value, ffGeneral, 15, 0, settings));
+  else
+    WriteSection(out, *section, number, sign, settings);
 }

@@ -23,6 +23,7 @@
 
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/strings.h"
+#include "platform/rtl/text_buffer.h"
 
 // Where the class library and the spreadsheet engine are specified to differ;
 // everything else is one rule.
@@ -53,6 +54,8 @@ class TCompiledNumberPattern {
 
   // Raises EConvertError "Format-String zu lang" for a pattern longer than MaxLength.
   String Format(long double value, const TFormatSettings& settings) const;
+  // The same text appended to `out`.
+  void FormatInto(TTextBuffer& out, long double value, const TFormatSettings& settings) const;
 
   // One thing a section writes, in order.
   struct TStep {

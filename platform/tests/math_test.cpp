@@ -30,6 +30,26 @@ TEST(RoundTest, OutOfRangeAndNaNRaiseInvalidOp) {
   EXPECT_THROW(Round(-std::numeric_limits<long double>::infinity()), EInvalidOp);
 }
 
+// Up to the edges of the 32-bit range the unchecked conversion gives Round's
+// result; beyond them, and for NaN, it gives -2^31.
+TEST(RoundTest, RoundWithin32BitsMatchesRoundInsideTheRange) {
+  const long double outside[] = {2147483647.5L,
+                                 2147483648.0L,
+                                 -2147483648.5L,
+                                 1e10L,
+                                 -1e300L,
+                                 std::numeric_limits<long double>::infinity(),
+                                 std::numeric_limits<long double>::quiet_NaN()};
+  for (long double value : outside)
+    EXPECT_EQ(RoundWithin32Bits(value), std::numeric_limits<int32_t>::min()) << static_cast<double>(value);
+  const long double values[] = {0.0L,          -0.0L,          0.5L,           1.5L,           -2.5L,
+                                1e-30L,        -0.4999999L,    123456.5L,      -7654321.5L,    2147483646.5L,
+                                2147483647.4L, -2147483647.4L, -2147483647.5L, -2147483648.4L, 1073741824.75L};
+  for (long double value : values) EXPECT_EQ(RoundWithin32Bits(value), Round(value)) << static_cast<double>(value);
+  for (int64_t quarter = -4000; quarter <= 4000; ++quarter)
+    ASSERT_EQ(RoundWithin32Bits(quarter / 4.0L), Round(quarter / 4.0L)) << quarter;
+}
+
 TEST(RoundTest, AgreesWithRoundingToNearestEvenOverQuartersAndWideMagnitudes) {
   for (int64_t quarter = -40000; quarter <= 40000; ++quarter) {
     const long double value = static_cast<long double>(quarter) / 4;

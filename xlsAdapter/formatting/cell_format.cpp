@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "platform/rtl/string_utils.h"
+#include "platform/rtl/text_buffer.h"
 #include "xlsAdapter/formatting/date_text_conversion.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 
@@ -52,25 +53,26 @@ String TCellFormat::RunNumberSteps(const TCompiledSection& section, double value
                                    const std::function<String(bool absolute)>& plainText) const {
   const bool absolute = dropSign && value < 0;
   const long double number = absolute ? -static_cast<long double>(value) : value;
-  TFormatSettings* dateSettings = &ThreadLocaleFormatSettings();
-  String out;
+  TFormatSettings* dateSettings = nullptr;  // the thread locale's unless a locale tag names another
+  TTextBuffer out;
   for (const TFormatStep& step : section.Steps) {
     if (const auto* literal = std::get_if<TLiteralStep>(&step)) {
-      out += literal->Text;
+      out.Append(literal->Text);
     } else if (const auto* locale = std::get_if<TLocaleStep>(&step)) {
       if (TFormatSettings* localeSettings = LocaleIdFormatSettings(locale->LocaleId)) dateSettings = localeSettings;
     } else if (const auto* elapsed = std::get_if<TElapsedTimeStep>(&step)) {
-      out += elapsed->Pattern.Format(std::trunc(value * elapsed->UnitsPerDay), FormatSettings);
+      elapsed->Pattern.FormatInto(out, std::trunc(value * elapsed->UnitsPerDay), FormatSettings);
     } else if (const auto* date = std::get_if<TDateRunStep>(&step)) {
-      EnsureAmPmStrings(*dateSettings);
-      out += FormatDateTimeSafe(date->Pattern, dates1904, *dateSettings, value);
+      TFormatSettings& settings = dateSettings ? *dateSettings : ThreadLocaleFormatSettings();
+      EnsureAmPmStrings(settings);
+      out.Append(FormatDateTimeSafe(date->Pattern, dates1904, settings, value));
     } else if (const auto* run = std::get_if<TNumberRunStep>(&step)) {
-      out += run->Pattern.Format(number * run->Multiplier, FormatSettings);
+      run->Pattern.FormatInto(out, number * run->Multiplier, FormatSettings);
     } else if (std::holds_alternative<TPlainTextStep>(step)) {
       return plainText(absolute);
     }
   }
-  return out;
+  return out.Str();
 }
 
 String TCellFormat::FormatText(const String& text, int32_t& colour) const {

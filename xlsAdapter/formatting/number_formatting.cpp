@@ -1,6 +1,7 @@
 #include "xlsAdapter/formatting/number_formatting.h"
 
 #include <cmath>
+#include <unordered_map>
 
 #include "xlsAdapter/engine_utilities.h"
 
@@ -33,6 +34,17 @@ TValuePath PathOf(const Variant& value) {
     default:
       return TValuePath::PlainText;
   }
+}
+
+// Formats read from their text and kept by it: a workbook has few formats for
+// many cells. The engine formats on one thread; the store starts afresh when it
+// holds more formats than any workbook needs.
+const TCellFormat& CellFormatOf(const String& text) {
+  constexpr size_t MaxFormats = 1024;
+  static thread_local std::unordered_map<String, TCellFormat> formats;
+  if (const auto found = formats.find(text); found != formats.end()) return found->second;
+  if (formats.size() >= MaxFormats) formats.clear();
+  return formats.try_emplace(text, text).first->second;
 }
 
 }  // namespace
@@ -71,11 +83,11 @@ String FormatCellValue(const Variant& value, const TCellFormat& format, bool dat
 
 String FormatCellValue(const Variant& value, const String& format, bool dates1904, int32_t& colour,
                        const TFormatSettings* settings) {
-  return FormatCellValue(value, TCellFormat(format), dates1904, colour, settings);
+  return FormatCellValue(value, CellFormatOf(format), dates1904, colour, settings);
 }
 
 bool IsDateTimeFormat(const String& format, bool& hasDate, bool& hasTime, const TFormatSettings* settings) {
   int32_t unusedColour = 0;
-  FormatValueCore(Variant(int32_t(10)), TCellFormat(format), false, unusedColour, hasDate, hasTime, settings);
+  FormatValueCore(Variant(int32_t(10)), CellFormatOf(format), false, unusedColour, hasDate, hasTime, settings);
   return hasDate || hasTime;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/builtin_number_formats.h"
 #include "xlsAdapter/formatting/engine_locale.h"
@@ -281,6 +282,18 @@ TEST_F(NumberFormattingTest, AFormatReadOnceGivesWhatReadingEachTimeGives) {
       EXPECT_EQ(onceColour, eachColour);
     }
   }
+}
+
+// Formats given by their text are kept by it: texts that differ are never
+// confused, however many a workbook brings.
+TEST_F(NumberFormattingTest, FormatsGivenByTextStayApartInAnyNumber) {
+  int32_t colour = CallerColour;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int n = 0; n < 1500; ++n) {
+      const String label = IntToStr(n) + u":";
+      ASSERT_EQ(FormatCellValue(2.5, u"\"" + label + u"\"0.00", false, colour), label + u"2.50") << n;
+      ASSERT_EQ(FormatCellValue(2.5, u"\"" + label + u"\"0%", false, colour), label + u"250%") << n;
+    }
 }
 
 }  // namespace

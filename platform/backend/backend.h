@@ -37,6 +37,8 @@ class TBackend {
   virtual void ClipboardChanged() {}
   // Blocks until input, a due timer or a posted message may be there.
   virtual void WaitForEvents() = 0;
+  // Called from any thread: makes a waiting WaitForEvents return.
+  virtual void WakeUp() {}
   // Shows a message box modally and answers the button chosen (IDOK, ...).
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
   // Shows a file, folder, font or colour dialog modally; cancelled unless a backend offers one.

@@ -104,8 +104,14 @@ void TPrinter::ShipPage() {
   cairo_t* cr = cairo_create(FPdf);
   if (area.Width() > 0) {
     cairo_scale(cr, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(FPage->Surface(), area.Left, area.Top,
-                                                               area.Width(), area.Height());
+    // A copy of the part, not a sub-surface of the page: the PDF writer reads
+    // a sub-surface source past its end when the page is shown.
+    cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height());
+    cairo_t* copy = cairo_create(part);
+    cairo_set_source_surface(copy, FPage->Surface(), -area.Left, -area.Top);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy);
+    cairo_destroy(copy);
     cairo_set_source_surface(cr, part, area.Left, area.Top);
     cairo_paint(cr);
     cairo_surface_destroy(part);

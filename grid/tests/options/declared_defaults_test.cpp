@@ -10,6 +10,7 @@
 #include "grid/options/bands.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/control_look.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/drag_scroll_options.h"
 #include "grid/options/filter.h"
 #include "grid/options/filter_dropdown.h"
@@ -55,6 +56,7 @@ const DefaultsCase kCases[] = {
     {"ControlLook", Owned<TControlLook>(), 32},
     {"SortSettings", Owned<TSortSettings>(), 24},
     {"BackGround", Owned<TBackGround>(), 6},
+    {"DragDropSettings", Owned<TDragDropSettings>(), 15},
     {"Grouping", Plain<TGrouping>(), 18},
     {"BalloonSettings", Plain<TBalloonSettings>(), 7},
     {"ShowModified", Plain<TShowModified>(), 2},

@@ -2,7 +2,8 @@
 // The small value types of the grid's cell model.
 #include <cstdint>
 
-enum TAlignment : uint8_t { taLeftJustify, taRightJustify, taCenter };
+#include "platform/ui/controls/alignment.h"
+
 enum TVAlignment : uint8_t { vtaTop, vtaCenter, vtaBottom };
 enum TCellGradientDirection : uint8_t { GradientVertical, GradientHorizontal };
 enum TColumnCalcType : uint8_t {

@@ -55,8 +55,9 @@ class TFlagScope {
 TDazWatch::TDazWatch(TComponent* AOwner)
     : TCustomControl(AOwner),
       FAppearance(std::make_unique<TWatchAppearance>()),
-      FSettings(std::make_unique<TWatchSettings>()) {
-  FAppearance->OnChange = [this](TObject*) { Invalidate(); };
+      FSettings(std::make_unique<TWatchSettings>()),
+      FBKGCache(std::make_unique<TBitmap>()) {
+  FAppearance->OnChange = [this](TObject*) { InvalidateDial(); };
   FSettings->OnChange = [this](TObject* sender) { SettingsChanged(sender); };
   FWatchTimer = new TTimer(this);
   FWatchTimer->SetEnabled(false);
@@ -70,6 +71,11 @@ TDazWatch::TDazWatch(TComponent* AOwner)
 }
 
 TDazWatch::~TDazWatch() = default;
+
+void TDazWatch::InvalidateDial() {
+  FDialValid = false;
+  Invalidate();
+}
 
 // Geometry -------------------------------------------------------------------
 
@@ -149,7 +155,7 @@ void TDazWatch::InternalSetTime(TDateTime value) {
 void TDazWatch::SetAM(bool value) {
   if (FAM == value) return;
   FAM = value;
-  Invalidate();
+  InvalidateDial();
 }
 
 TDateTime TDazWatch::WithMinute(uint8_t hour, uint8_t minute) {
@@ -322,7 +328,7 @@ void TDazWatch::SettingsChanged(TObject*) {
     TFlagScope noRoll(FInternalSet);
     SetAM(ClockTimeOf(now).Hour < 12);
   }
-  Invalidate();
+  InvalidateDial();
 }
 
 void TDazWatch::WatchTimerTick(TObject*) { RepaintPointers(); }
@@ -338,13 +344,13 @@ void TDazWatch::RepaintPointers() {
 void TDazWatch::SetShowAMPM(bool value) {
   if (FShowAMPM == value) return;
   FShowAMPM = value;
-  Invalidate();
+  InvalidateDial();
 }
 
 void TDazWatch::SetShowNumbers(bool value) {
   if (FShowNumbers == value) return;
   FShowNumbers = value;
-  Invalidate();
+  InvalidateDial();
 }
 
 void TDazWatch::SetStyle(TWatchStyle value) {

@@ -12,6 +12,8 @@
 #include "platform/ui/custom_control.h"
 #include "rendering/styles/style_interfaces.h"
 
+class TBitmap;
+class TGPGraphics;
 class TTimer;
 
 class TDazWatch : public TCustomControl, public IZUVStyle {
@@ -72,6 +74,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void Dispatch(TMessage& Message) override;
 
  protected:
+  // The dial from the background cache (rebuilt when something on it
+  // changed), then the hands over it.
+  void Paint() override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   // Redraws the hands at the display time (keeps the AM flag current).
   virtual void RepaintPointers();
@@ -89,6 +94,15 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void SetHourDirect(uint8_t value);
   void SetMinuteDirect(uint8_t value);
   void ApplyStylePreset(TWatchStyle style);
+  // Marks the dial for redrawing on the next paint.
+  void InvalidateDial();
+  void PaintDial();
+  void DrawBackground(TGPGraphics& graphics, const TRect& rect);
+  void DrawTickMarks(TGPGraphics& graphics);
+  void DrawNumbers(TCanvas* canvas);
+  void DrawAMPM(TCanvas* canvas);
+  void DrawPointers(TGPGraphics& graphics);
+  void DrawCenterPoint(TGPGraphics& graphics);
 
   std::unique_ptr<TWatchAppearance> FAppearance;
   std::unique_ptr<TWatchSettings> FSettings;
@@ -107,4 +121,6 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   bool FInternalSet = false;
   TTimer* FWatchTimer = nullptr;
   TTimer* FAnimationTimer = nullptr;
+  std::unique_ptr<TBitmap> FBKGCache;
+  bool FDialValid = false;
 };

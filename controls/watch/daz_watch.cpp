@@ -67,6 +67,10 @@ TDazWatch::TDazWatch(TComponent* AOwner)
   FAnimationTimer->SetEnabled(false);
   FAnimationTimer->SetInterval(1);
   FAnimationTimer->OnTimer = [this](TObject* sender) { AnimationTimerTick(sender); };
+  FRollTimer = new TTimer(this);
+  FRollTimer->SetEnabled(false);
+  FRollTimer->SetInterval(10);
+  FRollTimer->OnTimer = [this](TObject* sender) { RollTimerTick(sender); };
   SetBounds(Left(), Top(), 180, 180);
 }
 
@@ -155,7 +159,28 @@ void TDazWatch::InternalSetTime(TDateTime value) {
 void TDazWatch::SetAM(bool value) {
   if (FAM == value) return;
   FAM = value;
+  // The box rolls to the new text one pixel row per frame; the full paint
+  // follows the last frame. A roll already running restarts towards the new value.
+  const bool roll = FAnimation && FShowAMPM && FAppearance->AMPMColor() != clNone && !FInternalSet;
+  FRollFrame = 0;
+  FRollTimer->SetEnabled(false);
+  if (roll && GetAMPMRect().Height() > 2) {
+    FRollTimer->SetEnabled(true);
+    return;
+  }
   InvalidateDial();
+}
+
+int32_t TDazWatch::RollFrame() const { return FRollTimer->Enabled() ? FRollFrame : -1; }
+
+void TDazWatch::RollTimerTick(TObject*) {
+  ++FRollFrame;
+  if (FRollFrame >= GetAMPMRect().Height() - 2) {
+    FRollTimer->SetEnabled(false);
+    InvalidateDial();
+    return;
+  }
+  Invalidate();
 }
 
 TDateTime TDazWatch::WithMinute(uint8_t hour, uint8_t minute) {

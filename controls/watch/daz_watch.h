@@ -70,6 +70,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   bool IsAM() const { return FAM; }
   TTimer* AnimationTimer() const { return FAnimationTimer; }
   TTimer* WatchTimer() const { return FWatchTimer; }
+  // The AM/PM roll: frames shown so far (one pixel row each, every 10 ms);
+  // -1 while no roll runs.
+  int32_t RollFrame() const;
 
   void Dispatch(TMessage& Message) override;
 
@@ -103,6 +106,9 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void DrawAMPM(TCanvas* canvas);
   void DrawPointers(TGPGraphics& graphics);
   void DrawCenterPoint(TGPGraphics& graphics);
+  void RollTimerTick(TObject* Sender);
+  // The box's text rolling from one half of the day to the other.
+  void DrawAMPMRoll(TCanvas* canvas);
 
   std::unique_ptr<TWatchAppearance> FAppearance;
   std::unique_ptr<TWatchSettings> FSettings;
@@ -121,6 +127,8 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   bool FInternalSet = false;
   TTimer* FWatchTimer = nullptr;
   TTimer* FAnimationTimer = nullptr;
+  TTimer* FRollTimer = nullptr;
+  int32_t FRollFrame = 0;
   std::unique_ptr<TBitmap> FBKGCache;
   bool FDialValid = false;
 };

@@ -48,6 +48,7 @@ void TDazWatch::Paint() {
   TBitmap frame;
   frame.SetSize(client.Width(), client.Height());
   frame.Canvas()->Draw(0, 0, FBKGCache.get());
+  if (RollFrame() >= 0) DrawAMPMRoll(frame.Canvas());
   {
     TGPGraphics graphics(frame.Canvas()->Handle());
     graphics.SetSmoothingMode(SmoothingModeAntiAlias);
@@ -196,6 +197,37 @@ void TDazWatch::DrawAMPM(TCanvas* canvas) {
   const String text = FAM ? u"AM" : u"PM";
   const TSize size = GetTextSize(canvas, text);
   canvas->TextOut(box.Left + (box.Width() - size.cx) / 2, box.Top + (box.Height() - size.cy) / 2, text);
+}
+
+void TDazWatch::DrawAMPMRoll(TCanvas* canvas) {
+  const TWatchAppearance& a = *FAppearance;
+  const TRect box = GetAMPMRect();
+  const int32_t w = box.Width() - 2, h = box.Height() - 2;
+  // A strip twice the box's inner height: "AM" above, "PM" below.
+  TBitmap strip;
+  strip.SetSize(w, 2 * h);
+  TCanvas* stripCanvas = strip.Canvas();
+  stripCanvas->Brush()->SetStyle(bsSolid);
+  stripCanvas->Brush()->SetColor(a.AMPMColor());
+  stripCanvas->FillRect(TRect{0, 0, w, 2 * h});
+  stripCanvas->Brush()->SetStyle(bsClear);
+  stripCanvas->SetFont(a.AMPMFont());
+  for (int half = 0; half < 2; ++half) {
+    const String text = half == 0 ? u"AM" : u"PM";
+    const TSize size = GetTextSize(stripCanvas, text);
+    stripCanvas->TextOut((w - size.cx) / 2, half * h + (h - size.cy) / 2, text);
+  }
+  // Towards AM the window rises from the lower half, towards PM it sinks from the top.
+  const int32_t top = FAM ? h - FRollFrame : FRollFrame;
+  const TRect inner{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
+  canvas->CopyRect(inner, stripCanvas, TRect{0, top, w, top + h});
+  canvas->Brush()->SetStyle(bsClear);
+  canvas->Pen()->SetStyle(a.AMPMBorderColor() == clNone ? psClear : psSolid);
+  if (a.AMPMBorderColor() != clNone) canvas->Pen()->SetColor(a.AMPMBorderColor());
+  if (a.AMPMFrame() == apRect)
+    canvas->Rectangle(box);
+  else
+    canvas->RoundRect(box.Left, box.Top, box.Right, box.Bottom, 5, 5);
 }
 
 void TDazWatch::DrawPointers(TGPGraphics& graphics) {

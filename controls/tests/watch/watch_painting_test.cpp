@@ -5,6 +5,8 @@
 
 #include "controls/tests/watch/watch_fixture.h"
 #include "platform/graphics/colors.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/timer_component.h"
 
 namespace {
 
@@ -176,6 +178,55 @@ TEST_F(WatchPainting, EveryStyleIsKeptAsAPicture) {
     EXPECT_NE(TTestDriver::Pixel(Watch->Handle(), {90, 130}), TTestDriver::Pixel(Watch->Handle(), {2, 2}))
         << names[style];
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WatchPainting, AMPMRollRunsAsTimedFramesBetweenInput) {
+  SetClock(9, 15);
+  const TRect box = Watch->GetAMPMRect();
+  int width = 0, height = 0;
+  auto boxPixels = [&] {
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> all = TTestDriver::Pixels(Watch->Handle(), width, height);
+    std::vector<COLORREF> inside;
+    for (int y = box.Top + 1; y < box.Bottom - 1; ++y)
+      for (int x = box.Left + 1; x < box.Right - 1; ++x) inside.push_back(all[y * width + x]);
+    return inside;
+  };
+  const std::vector<COLORREF> am = boxPixels();
+  ClickAt({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+  EXPECT_EQ(Shown(), "21:15");  // the time changed at once; only the box rolls
+  EXPECT_EQ(Watch->RollFrame(), 0);
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(Watch->RollFrame(), 1);
+  // Input is handled between frames.
+  Watch->SetAnimation(false);
+  Watch->HandleKey(VK_RIGHT);
+  EXPECT_EQ(Shown(), "21:16");
+  Driver.AdvanceClock(10 * (box.Height() / 2 - 1));
+  EXPECT_EQ(Watch->RollFrame(), box.Height() / 2);
+  const std::vector<COLORREF> middle = boxPixels();
+  EXPECT_NE(middle, am);
+  Driver.AdvanceClock(10 * box.Height());
+  EXPECT_EQ(Watch->RollFrame(), -1);
+  const std::vector<COLORREF> pm = boxPixels();
+  EXPECT_NE(pm, am);
+  EXPECT_NE(pm, middle);
+}
+
+TEST_F(WatchPainting, NoRollWithoutAnimationOrFromTheClock) {
+  Watch->SetAnimation(false);
+  SetClock(9, 15);
+  const TRect box = Watch->GetAMPMRect();
+  ClickAt({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+  EXPECT_EQ(Watch->RollFrame(), -1);
+  Watch->SetAnimation(true);
+  SetClock(8, 0);  // a time written by code switches the box without rolling
+  EXPECT_TRUE(Watch->IsAM());
+  EXPECT_EQ(Watch->RollFrame(), -1);
 }
 
 }  // namespace

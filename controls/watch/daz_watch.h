@@ -101,6 +101,8 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   void InvalidateDial();
   void PaintDial();
   void DrawBackground(TGPGraphics& graphics, const TRect& rect);
+  void FillDial(TGPGraphics& graphics);
+  void DrawBorder(TGPGraphics& graphics);
   void DrawTickMarks(TGPGraphics& graphics);
   void DrawNumbers(TCanvas* canvas);
   void DrawAMPM(TCanvas* canvas);

@@ -7,6 +7,7 @@
 
 #include "controls/dropdown/text_measuring.h"
 #include "controls/watch/daz_watch.h"
+#include "controls/watch/gdip_picture_drawing.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/number_format.h"
@@ -77,13 +78,24 @@ void TDazWatch::PaintDial() {
 
 void TDazWatch::DrawBackground(TGPGraphics& graphics, const TRect& rect) {
   const TWatchAppearance& a = *FAppearance;
+  // A picture replaces the fill.
+  if (!a.Picture()->Empty()) {
+    DrawGDIPPicture(&graphics, FBKGCache->Canvas(), rect, true, true, a.Picture()->Graphic());
+  } else {
+    FillDial(graphics);
+  }
+  DrawBorder(graphics);
+}
+
+void TDazWatch::FillDial(TGPGraphics& graphics) {
+  const TWatchAppearance& a = *FAppearance;
+  const TRect rect = ClientRect();
   const TRect dial = GetWatchRect();
   const TPoint c = GetCenter();
   const float R = static_cast<float>(GetRadius());
   const float x = float(dial.Left), y = float(dial.Top), w = float(dial.Width()), h = float(dial.Height());
   const ARGB from = OpaqueArgbFromColor(a.BackgroundColor());
   const ARGB to = OpaqueArgbFromColor(a.BackgroundColorTo() == clNone ? a.BackgroundColor() : a.BackgroundColorTo());
-
   TGPGraphicsPath shape;
   switch (a.Shape()) {
     case wsCircle: shape.AddEllipse(c.x - R, c.y - R, 2 * R, 2 * R); break;
@@ -106,7 +118,14 @@ void TDazWatch::DrawBackground(TGPGraphics& graphics, const TRect& rect) {
                                  from, to, mode);
     graphics.FillPath(&brush, &shape);
   }
+}
 
+void TDazWatch::DrawBorder(TGPGraphics& graphics) {
+  const TWatchAppearance& a = *FAppearance;
+  const TRect dial = GetWatchRect();
+  const TPoint c = GetCenter();
+  const float R = static_cast<float>(GetRadius());
+  const float x = float(dial.Left), y = float(dial.Top), w = float(dial.Width()), h = float(dial.Height());
   // No border below width 1, nor in no colour.
   if (a.BorderWidth() < 1 || a.BorderColor() == clNone) return;
   TGPPen pen(OpaqueArgbFromColor(a.BorderColor()), float(a.BorderWidth()));

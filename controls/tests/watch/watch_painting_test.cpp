@@ -230,3 +230,49 @@ TEST_F(WatchPainting, NoRollWithoutAnimationOrFromTheClock) {
 }
 
 }  // namespace
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/png_image.h"
+
+namespace {
+
+// A 40 x 40 bitmap: magenta with a blue square in its middle.
+void PaintSample(TBitmap& bitmap) {
+  bitmap.SetSize(40, 40);
+  bitmap.Canvas()->Brush()->SetColor(0xFF00FF);
+  bitmap.Canvas()->FillRect(TRect{0, 0, 40, 40});
+  bitmap.Canvas()->Brush()->SetColor(0xFF0000);
+  bitmap.Canvas()->FillRect(TRect{10, 10, 30, 30});
+}
+
+TEST_F(WatchPainting, PicturesReplaceTheFill) {
+  Watch->SetShowAMPM(false);
+  Watch->SetShowNumbers(false);
+  Watch->Appearance()->SetTickMarks(tmNone);
+  Watch->Appearance()->SetBorderWidth(0);
+  Watch->Appearance()->SetCenterPointSize(0);
+  Watch->Appearance()->SetHourPointer(0x00FF00);
+  Watch->Appearance()->SetMinutePointer(0x00FF00);
+  Watch->Appearance()->SetBackgroundColor(0x00FFFF);
+  SetClock(6, 30);  // both hands down, out of the way
+  const COLORREF form = At(2, 2);
+
+  // A bitmap is stretched over the client area with its corner colour left out.
+  TBitmap bitmap;
+  PaintSample(bitmap);
+  Watch->Appearance()->Picture()->SetGraphic(&bitmap);
+  EXPECT_TRUE(Near(At(90, 80), 0xFF0000));  // the middle square, stretched to 45..135
+  EXPECT_TRUE(Near(At(50, 50), 0xFF0000));
+  EXPECT_EQ(At(30, 30), form);  // magenta left out: the form shows through
+  EXPECT_FALSE(Near(At(90, 40), 0x00FFFF));  // no fill under the picture
+
+  // A PNG goes at its own size to the top left, opaque.
+  TPngImage png;
+  png.Assign(&bitmap);
+  Watch->Appearance()->Picture()->SetGraphic(&png);
+  EXPECT_TRUE(Near(At(20, 20), 0xFF0000));
+  EXPECT_TRUE(Near(At(5, 5), 0xFF00FF));
+  EXPECT_FALSE(Near(At(50, 50), 0xFF0000));
+}
+
+}  // namespace

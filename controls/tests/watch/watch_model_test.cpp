@@ -192,3 +192,20 @@ TEST_F(WatchFixture, DialogCodeFollowsTabStop) {
 }
 
 }  // namespace
+
+#include "platform/ui/input.h"
+#include "platform/ui/screen.h"
+
+namespace {
+
+TEST_F(WatchFixture, HandCursorOverTheAMPMBox) {
+  const TRect box = Watch->GetAMPMRect();
+  Driver.MouseMove(Watch->ClientToScreen({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(GetCursor(), Screen()->Cursors(crHandPoint));
+  Driver.MouseMove(Watch->ClientToScreen({90, 40}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(GetCursor(), Screen()->Cursors(crDefault));
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/sent_messages.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 
@@ -23,6 +24,7 @@ std::deque<MSG>& Queue() {
 bool gQuitPosted = false;
 int32_t gQuitCode = 0;
 DWORD gMessageTime = 0;
+TPoint gMessagePoint;
 
 struct Registration {
   String Name;
@@ -102,10 +104,12 @@ void PostQuitMessage(int32_t exitCode) {
 }
 
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+  DeliverSentMessages();
   if (!msg || !Take(msg, window, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return FALSE;
   if (remove & PM_REMOVE) UpdateInputStateFor(*msg);
   CallHooks(WH_GETMESSAGE, remove & PM_REMOVE, reinterpret_cast<LPARAM>(msg));
   gMessageTime = msg->time;
+  gMessagePoint = msg->pt;
   return TRUE;
 }
 
@@ -164,6 +168,8 @@ BOOL WaitMessage() {
 
 DWORD GetMessageTime() { return gMessageTime; }
 
+DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(gMessagePoint.x, gMessagePoint.y)); }
+
 UINT RegisterWindowMessage(const String& name) {
   if (name.empty()) return 0;
   String key = Upper(name);
@@ -193,4 +199,7 @@ void ClearMessageQueue() {
 
 void PostRawInputMessage(WPARAM id) { Queue().push_back(MSG{nullptr, kRawInput, id, 0, GetTickCount(), {}}); }
 
-void SetCurrentMessageInfo(DWORD time, TPoint) { gMessageTime = time; }
+void SetCurrentMessageInfo(DWORD time, TPoint pt) {
+  gMessageTime = time;
+  gMessagePoint = pt;
+}

@@ -38,7 +38,7 @@ void GdiplusUnitStartup() {
     unit.token = 0;
     return;
   }
-  // Made after the interface's own state, so that it is undone before it at exit.
+  // Made after the interface's own state, so that it ends before that.
   static ShutdownAtExit atExit;
   if (!IsWindowsVistaOrLater() && unit.output.NotificationHook) unit.output.NotificationHook(&unit.hookToken);
 }

@@ -1,0 +1,278 @@
+// The clock's painting, checked by colour at sample points of the 180 x 180
+// clock (dial (10, 10)-(170, 170), centre (90, 90), radius 80).
+#include <cmath>
+#include <filesystem>
+
+#include "controls/tests/watch/watch_fixture.h"
+#include "platform/graphics/colors.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/timer_component.h"
+
+namespace {
+
+class WatchPainting : public WatchFixture {
+ protected:
+  COLORREF At(int x, int y) {
+    Watch->Invalidate();
+    Driver.RunUntilIdle();
+    return TTestDriver::Pixel(Watch->Handle(), {x, y});
+  }
+  static bool Near(COLORREF a, COLORREF b, int tolerance = 24) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+  }
+  // The colour at angle alpha (degrees clockwise from twelve) and radius rho.
+  COLORREF AtAngle(double alpha, double rho) {
+    const double r = alpha * M_PI / 180;
+    return At(90 + int(std::lround(std::sin(r) * rho)), 90 - int(std::lround(std::cos(r) * rho)));
+  }
+  // How many dark pixels lie in the ring where the hour numbers stand.
+  int NumberInk() {
+    Watch->Invalidate();
+    Driver.RunUntilIdle();
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = TTestDriver::Pixels(Watch->Handle(), width, height);
+    int ink = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const double r = std::hypot(x - 90, y - 90);
+        if (r > 50 && r < 66 && (pixels[y * width + x] & 0xFF) < 128) ++ink;
+      }
+    return ink;
+  }
+};
+
+constexpr COLORREF kWhite = 0xFFFFFF, kBlack = 0x000000, kGray = 0x808080;
+
+TEST_F(WatchPainting, DefaultDialIsWhiteInABlackBorder) {
+  Watch->SetShowNumbers(false);
+  SetClock(3, 0);
+  EXPECT_TRUE(Near(At(90, 130), kWhite));   // inside, away from hands and marks
+  EXPECT_TRUE(Near(At(11, 90), kBlack));    // the border, 4 pixels wide on the circle
+  EXPECT_TRUE(Near(At(13, 90), kBlack) || Near(At(12, 90), kBlack));
+  EXPECT_FALSE(Near(At(20, 90), kBlack));
+  // Outside the dial: the control's own background, not the dial.
+  EXPECT_FALSE(Near(At(12, 12), kBlack));
+}
+
+TEST_F(WatchPainting, HandsAtThreeOClock) {
+  Watch->SetShowAMPM(false);
+  Watch->Appearance()->SetHourPointerShadow(clNone);
+  Watch->Appearance()->SetMinutePointerShadow(clNone);
+  SetClock(3, 0);
+  // The hour hand points right, half a radius long; the minute hand up, 0.7.
+  EXPECT_TRUE(Near(AtAngle(90, 35), kBlack));
+  EXPECT_FALSE(Near(AtAngle(90, 46), kBlack));
+  EXPECT_TRUE(Near(AtAngle(0, 50), kBlack));
+  EXPECT_FALSE(Near(AtAngle(0, 60), kBlack));
+  EXPECT_TRUE(Near(AtAngle(180, 12), kWhite));
+}
+
+TEST_F(WatchPainting, MarkRadii) {
+  // Hour marks run from 70.2 to 78, minute marks from 74.1 to 78.
+  Watch->SetShowNumbers(false);
+  Watch->Appearance()->SetMinuteMarkWidth(2);
+  Watch->Appearance()->SetHourMarkWidth(2);
+  SetClock(0, 0);
+  EXPECT_TRUE(Near(AtAngle(30, 72), kBlack));
+  EXPECT_TRUE(Near(AtAngle(30, 68), kWhite));
+  EXPECT_TRUE(Near(AtAngle(6, 76), kGray, 40));
+  EXPECT_TRUE(Near(AtAngle(6, 72), kWhite));
+  // tmQuartHours keeps only the four quarter marks.
+  Watch->Appearance()->SetTickMarks(tmQuartHours);
+  EXPECT_TRUE(Near(AtAngle(30, 72), kWhite));
+  EXPECT_TRUE(Near(AtAngle(6, 76), kWhite));
+  EXPECT_TRUE(Near(AtAngle(90, 74), kBlack));
+}
+
+TEST_F(WatchPainting, NumbersFollowTheTickMarks) {
+  Watch->SetShowAMPM(false);
+  Watch->Appearance()->SetCenterPointSize(0);
+  SetClock(0, 0);  // both hands up, through the ring at twelve only
+  Watch->Appearance()->SetTickMarks(tmHours);
+  const int hands = NumberInk();
+  Watch->Appearance()->SetTickMarks(tmQuartHours);
+  const int quarters = NumberInk();
+  Watch->Appearance()->SetTickMarks(tmAll);
+  const int all = NumberInk();
+  EXPECT_GT(quarters, hands);
+  EXPECT_GT(all, quarters + (quarters - hands));
+}
+
+TEST_F(WatchPainting, NoBorderInNoColour) {
+  Watch->Appearance()->SetBorderColor(clNone);
+  Watch->Appearance()->SetBackgroundColor(0x00FF00);
+  SetClock(3, 0);
+  const COLORREF edge = At(11, 90);
+  EXPECT_FALSE(Near(edge, kWhite));
+  EXPECT_FALSE(Near(edge, kBlack));
+}
+
+TEST_F(WatchPainting, ShadowResolvesSystemColours) {
+  Watch->SetShowAMPM(false);
+  Watch->Appearance()->SetCenterPointSize(0);
+  Watch->Appearance()->SetHourPointer(0x00FF00);  // a green hand over its shadow
+  SetClock(3, 0);
+  // The hour shadow lies 3 pixels below the hand; on white at alpha 80 the
+  // button shadow grey gives an even grey, never a red tint.
+  const COLORREF shadow = At(90 + 30, 90 + 5);
+  const int r = shadow & 0xFF, g = (shadow >> 8) & 0xFF, b = (shadow >> 16) & 0xFF;
+  EXPECT_LT(r, 250);
+  EXPECT_NEAR(r, g, 6);
+  EXPECT_NEAR(g, b, 6);
+}
+
+TEST_F(WatchPainting, ShortLineAndArrowHandsShowTheTime) {
+  Watch->SetShowAMPM(false);
+  Watch->Appearance()->SetHourPointerShadow(clNone);
+  Watch->Appearance()->SetMinutePointerShadow(clNone);
+  SetClock(3, 0);
+  Watch->Appearance()->SetPointerStyle(psShortLine);
+  EXPECT_TRUE(Near(AtAngle(90, 24), kBlack));
+  EXPECT_FALSE(Near(AtAngle(90, 34), kBlack));
+  EXPECT_TRUE(Near(AtAngle(0, 36), kBlack));
+  EXPECT_FALSE(Near(AtAngle(0, 46), kBlack));
+  Watch->Appearance()->SetPointerStyle(psLineArrow);
+  EXPECT_TRUE(Near(AtAngle(0, 50), kBlack));
+  // The arrow head is wider than the hand's pen.
+  EXPECT_TRUE(Near(At(90 + 4, 90 - 52), kBlack));
+  EXPECT_FALSE(Near(At(90 + 4, 90 - 30), kBlack));
+}
+
+TEST_F(WatchPainting, PointerStyleHandsAndCentrePoint) {
+  Watch->SetShowAMPM(false);
+  Watch->Appearance()->SetPointerStyle(psPointer);
+  Watch->Appearance()->SetHourPointer(0x0000FF);
+  Watch->Appearance()->SetCenterPointSize(10);
+  Watch->Appearance()->SetCenterPointColor(0xFF0000);
+  SetClock(3, 0);
+  EXPECT_TRUE(Near(At(90, 90), 0xFF0000));
+  EXPECT_TRUE(Near(AtAngle(90, 20), 0x0000FF));
+}
+
+TEST_F(WatchPainting, AMPMBoxShowsTheHalfOfTheDay) {
+  // The box colours are stored without a change notice: the dial is redrawn
+  // when the box is shown again.
+  Watch->Appearance()->SetAMPMColor(0x00FFFF);
+  Watch->SetShowAMPM(false);
+  Watch->SetShowAMPM(true);
+  SetClock(9, 15);
+  const TRect box = Watch->GetAMPMRect();
+  EXPECT_TRUE(Near(At(box.Left + 1, box.Top + 1), 0x00FFFF));
+  EXPECT_TRUE(Near(At(box.Left, box.Top + box.Height() / 2), kBlack));
+}
+
+TEST_F(WatchPainting, EveryStyleIsKeptAsAPicture) {
+  std::filesystem::create_directories("watch_styles");
+  const char* names[] = {"classic", "tower",      "fluorescent", "emerald", "bluestar", "fuchsia",
+                         "black",   "blackwhite", "gray",        "supernova", "sports", "smooth"};
+  SetClock(10, 8);
+  for (int style = wsSmooth; style >= wsClassic; --style) {
+    Watch->SetStyle(TWatchStyle(style));
+    Watch->Invalidate();
+    Driver.RunUntilIdle();
+    const std::string path = std::string("watch_styles/") + names[style] + ".png";
+    EXPECT_TRUE(TTestDriver::SavePng(Watch->Handle(), String(path.begin(), path.end())));
+    // The dial is drawn: its centre region is not the form's background.
+    EXPECT_NE(TTestDriver::Pixel(Watch->Handle(), {90, 130}), TTestDriver::Pixel(Watch->Handle(), {2, 2}))
+        << names[style];
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WatchPainting, AMPMRollRunsAsTimedFramesBetweenInput) {
+  SetClock(9, 15);
+  const TRect box = Watch->GetAMPMRect();
+  int width = 0, height = 0;
+  auto boxPixels = [&] {
+    Driver.RunUntilIdle();
+    const std::vector<COLORREF> all = TTestDriver::Pixels(Watch->Handle(), width, height);
+    std::vector<COLORREF> inside;
+    for (int y = box.Top + 1; y < box.Bottom - 1; ++y)
+      for (int x = box.Left + 1; x < box.Right - 1; ++x) inside.push_back(all[y * width + x]);
+    return inside;
+  };
+  const std::vector<COLORREF> am = boxPixels();
+  ClickAt({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+  EXPECT_EQ(Shown(), "21:15");  // the time changed at once; only the box rolls
+  EXPECT_EQ(Watch->RollFrame(), 0);
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(Watch->RollFrame(), 1);
+  // Input is handled between frames.
+  Watch->SetAnimation(false);
+  Watch->HandleKey(VK_RIGHT);
+  EXPECT_EQ(Shown(), "21:16");
+  Driver.AdvanceClock(10 * (box.Height() / 2 - 1));
+  EXPECT_EQ(Watch->RollFrame(), box.Height() / 2);
+  const std::vector<COLORREF> middle = boxPixels();
+  EXPECT_NE(middle, am);
+  Driver.AdvanceClock(10 * box.Height());
+  EXPECT_EQ(Watch->RollFrame(), -1);
+  const std::vector<COLORREF> pm = boxPixels();
+  EXPECT_NE(pm, am);
+  EXPECT_NE(pm, middle);
+}
+
+TEST_F(WatchPainting, NoRollWithoutAnimationOrFromTheClock) {
+  Watch->SetAnimation(false);
+  SetClock(9, 15);
+  const TRect box = Watch->GetAMPMRect();
+  ClickAt({(box.Left + box.Right) / 2, (box.Top + box.Bottom) / 2});
+  EXPECT_EQ(Watch->RollFrame(), -1);
+  Watch->SetAnimation(true);
+  SetClock(8, 0);  // a time written by code switches the box without rolling
+  EXPECT_TRUE(Watch->IsAM());
+  EXPECT_EQ(Watch->RollFrame(), -1);
+}
+
+}  // namespace
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/png_image.h"
+
+namespace {
+
+// A 40 x 40 bitmap: magenta with a blue square in its middle.
+void PaintSample(TBitmap& bitmap) {
+  bitmap.SetSize(40, 40);
+  bitmap.Canvas()->Brush()->SetColor(0xFF00FF);
+  bitmap.Canvas()->FillRect(TRect{0, 0, 40, 40});
+  bitmap.Canvas()->Brush()->SetColor(0xFF0000);
+  bitmap.Canvas()->FillRect(TRect{10, 10, 30, 30});
+}
+
+TEST_F(WatchPainting, PicturesReplaceTheFill) {
+  Watch->SetShowAMPM(false);
+  Watch->SetShowNumbers(false);
+  Watch->Appearance()->SetTickMarks(tmNone);
+  Watch->Appearance()->SetBorderWidth(0);
+  Watch->Appearance()->SetCenterPointSize(0);
+  Watch->Appearance()->SetHourPointer(0x00FF00);
+  Watch->Appearance()->SetMinutePointer(0x00FF00);
+  Watch->Appearance()->SetBackgroundColor(0x00FFFF);
+  SetClock(6, 30);  // both hands down, out of the way
+  const COLORREF form = At(2, 2);
+
+  // A bitmap is stretched over the client area with its corner colour left out.
+  TBitmap bitmap;
+  PaintSample(bitmap);
+  Watch->Appearance()->Picture()->SetGraphic(&bitmap);
+  EXPECT_TRUE(Near(At(90, 80), 0xFF0000));  // the middle square, stretched to 45..135
+  EXPECT_TRUE(Near(At(50, 50), 0xFF0000));
+  EXPECT_EQ(At(30, 30), form);  // magenta left out: the form shows through
+  EXPECT_FALSE(Near(At(90, 40), 0x00FFFF));  // no fill under the picture
+
+  // A PNG goes at its own size to the top left, opaque.
+  TPngImage png;
+  png.Assign(&bitmap);
+  Watch->Appearance()->Picture()->SetGraphic(&png);
+  EXPECT_TRUE(Near(At(20, 20), 0xFF0000));
+  EXPECT_TRUE(Near(At(5, 5), 0xFF00FF));
+  EXPECT_FALSE(Near(At(50, 50), 0xFF0000));
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 // Starts the chart modules in every program that links the charting code:
-// the message table first, then the canvas module (the default chart font and
-// the display fonts); at the end each is undone in reverse order.
+// the mark-up stacks (empty at start), the message table, then the canvas
+// module (the default chart font and the display fonts); at the end each is
+// undone in reverse order.
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
+#include "chart/canvas/system_entry_points.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/settings/zad_font.h"
 
@@ -16,9 +19,11 @@ struct TChartModules {
   }
   ~TChartModules() {
     RemoveDisplayFonts();
+    FreeAlphaBlend();
     FreeClipRegions();
     ChartFontDefaultName().clear();
     DoneChartMessages();
+    ClearChartMarkupStacks();
   }
   TChartModules(const TChartModules&) = delete;
   TChartModules& operator=(const TChartModules&) = delete;

@@ -4,6 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/canvas/canvas_utils.h"
+#include "chart/canvas/color_helpers.h"
+#include "chart/canvas/zad_blend.h"
+#include "chart/settings/zad_gradient.h"
+#include "chart/settings/zad_shadow.h"
 #include "platform/rtl/math.h"
 
 namespace {
@@ -18,6 +23,43 @@ bool TCanvas3D::UseDCBrush() { return false; }
 TColor TCanvas3D::GetPixel3D(int32_t, int32_t, int32_t) { AbstractCall(); }
 bool TCanvas3D::Supports3DText() { AbstractCall(); }
 void TCanvas3D::SetPixel3D(int32_t, int32_t, int32_t, TColor) { AbstractCall(); }
+
+void TCanvas3D::PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllipse, int32_t, const TPointArray& Points,
+                            int32_t, double) {
+  FBrush->SetColor(Shadow->Color());
+  FBrush->SetStyle(bsSolid);
+  if (FPen->Style() != psClear) {
+    FPen->SetStyle(psSolid);
+    FPen->SetColor(Shadow->Color());
+  }
+  if (!Points.empty()) {
+    Polygon(Points);
+  } else if (!IsEllipse) {
+    FillRect(Rect);
+  } else if (Shadow->Smooth()) {
+    // A soft round shadow: dark in the middle, fading outwards.
+    TZadGradient saved;
+    saved.Assign(Gradient());
+    const TColor colour = Shadow->Color();
+    Gradient()->SetDirection(gdRadial);
+    Gradient()->SetStartColor(DarkerColor(colour, 128));
+    Gradient()->SetEndColor(ColorToRGB(colour) == clBlack ? TColor(0xC0C0C0) : BrighterColor(colour, 32));
+    Gradient()->SetVisible(true);
+    const TPenStyle penStyle = FPen->Style();
+    FPen->SetStyle(psClear);
+    try {
+      Ellipse(Rect);
+    } catch (...) {
+      FPen->SetStyle(penStyle);
+      Gradient()->Assign(&saved);
+      throw;
+    }
+    FPen->SetStyle(penStyle);
+    Gradient()->Assign(&saved);
+  } else {
+    Ellipse(Rect);
+  }
+}
 String TCanvas3D::Description() const { return {}; }
 String TCanvas3D::EditorClass() const { return {}; }
 void TCanvas3D::Calculate2DPosition(int32_t&, int32_t&, int32_t) { AbstractCall(); }
@@ -37,9 +79,7 @@ void TCanvas3D::Arrow(bool, TPoint, TPoint, int32_t, int32_t, int32_t, int32_t, 
 void TCanvas3D::ClipCube(const TRect&, int32_t, int32_t) { AbstractCall(); }
 void TCanvas3D::Cone(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) { AbstractCall(); }
 void TCanvas3D::Cube(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) { AbstractCall(); }
-void TCanvas3D::Cube(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) {
-  AbstractCall();
-}
+void TCanvas3D::Cube(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t) { AbstractCall(); }
 void TCanvas3D::Cylinder(bool, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, bool) { AbstractCall(); }
 
 void TCanvas3D::Diamond(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1) {
@@ -114,13 +154,30 @@ void TCanvas3D::TextOut3D(int32_t, int32_t, int32_t, const String&, bool) { Abst
 void TCanvas3D::Triangle3D(const TTrianglePoints3D&, const TTriangleColors3D&) { AbstractCall(); }
 void TCanvas3D::TriangleWithZ(TPoint, TPoint, TPoint, int32_t) { AbstractCall(); }
 
-void TCanvas3D::TriSurface(int32_t NumTriangles, TZadTransparency, const TZadCanvasTriPoints& CalcPoints) {
+void TCanvas3D::TriSurface(int32_t NumTriangles, TZadTransparency Transparency, const TZadCanvasTriPoints& CalcPoints) {
+  // One blend serves every triangle; it is freed once, also on failure, and
+  // the pending transparency is forgotten with it.
+  std::unique_ptr<TZadBlend> blend(Transparency > 0 ? BeginBlending({}, Transparency) : nullptr);
+  struct TForgetTransparency {
+    int32_t& Pending;
+    ~TForgetTransparency() { Pending = 0; }
+  };
+  int32_t noBlend = 0;
+  TForgetTransparency forget{blend ? ITransp : noBlend};
   for (int32_t index = 1; index <= NumTriangles; ++index) {
     TTrianglePoints3D points{};
     TTriangleColors3D colors{};
     TTriangleIndexes indexes{};
     CalcPoints(index, points, colors, indexes);
+    if (blend) {
+      TTrianglePoints projected;
+      TrianglePointsTo2D(points, projected);
+      TRect bounds;
+      TriangleRect(projected, bounds);
+      blend->SetRectangle(bounds);
+    }
     Triangle3D(points, colors);
+    if (blend) blend->DoBlend(Transparency);
   }
 }
 

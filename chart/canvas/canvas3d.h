@@ -10,6 +10,7 @@
 class TBitmap;
 class TCustomZadGradient;
 class TView3DOptions;
+class TZadShadow;
 
 class TCanvas3D : public TZadCanvas {
  public:
@@ -32,6 +33,12 @@ class TCanvas3D : public TZadCanvas {
   virtual TColor GetPixel3D(int32_t X, int32_t Y, int32_t Z);
   virtual bool Supports3DText();
   virtual void SetPixel3D(int32_t X, int32_t Y, int32_t Z, TColor Value);
+  // Fills a shadow's shape in its colour: the polygon Points when there are
+  // any, otherwise Rect or the ellipse in it (a smooth one as a radial
+  // gradient). RoundSize, DonutPercent and Z are for canvases that draw
+  // smooth shadows themselves.
+  virtual void PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllipse, int32_t RoundSize,
+                           const TPointArray& Points, int32_t DonutPercent, double Z);
   virtual String Description() const;
   virtual String EditorClass() const;
   // Screen point (x, y) back to chart x, y at depth z.
@@ -45,17 +52,17 @@ class TCanvas3D : public TZadCanvas {
   virtual void ShowImage(TCanvas* DestCanvas, TCanvas* DefaultCanvas, const TRect& UserRect);
   virtual bool ReDrawBitmap();
   virtual bool RenderToBitmap(TBitmap*& ABitmap, const TRect& R);
-  virtual void Arrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth, int32_t ArrowHeight,
-                     int32_t Z0, int32_t Z1, double ArrowPercent);
+  virtual void Arrow(bool Filled, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth, int32_t ArrowHeight, int32_t Z0,
+                     int32_t Z1, double ArrowPercent);
   virtual void ClipCube(const TRect& Rect, int32_t MinZ, int32_t MaxZ);
   virtual void Cone(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1,
                     bool Dark3D, int32_t ConePercent);
   virtual void Cube(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1, bool DarkSides,
                     int32_t RoundSize);
-  virtual void Cube(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1,
-                    int32_t BevelSize, bool DarkSides, int32_t RoundSize);
-  virtual void Cylinder(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0,
-                        int32_t Z1, bool Dark3D);
+  virtual void Cube(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1, int32_t BevelSize,
+                    bool DarkSides, int32_t RoundSize);
+  virtual void Cylinder(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1,
+                        bool Dark3D);
   // Polygon of the four edge midpoints at the middle depth.
   virtual void Diamond(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1);
   virtual void DisableRotation();
@@ -82,8 +89,8 @@ class TCanvas3D : public TZadCanvas {
   virtual void Polygon3D(const std::vector<TPoint3D>& Points);
   virtual void PolygonWithZ(const TPointArray& Points, int32_t Z);
   virtual void Polyline(const TPointArray& Points, int32_t Z);
-  virtual void Pyramid(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t z0,
-                       int32_t z1, bool DarkSides);
+  virtual void Pyramid(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t z0, int32_t z1,
+                       bool DarkSides);
   virtual void PyramidTrunc(const TRect& R, int32_t StartZ, int32_t EndZ, int32_t TruncX, int32_t TruncZ);
   virtual void RectangleWithZ(const TRect& Rect, int32_t Z);
   virtual void RectangleY(int32_t Left, int32_t Top, int32_t Right, int32_t Z0, int32_t Z1);

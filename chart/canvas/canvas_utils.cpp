@@ -1,6 +1,7 @@
 #include "chart/canvas/canvas_utils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/graphics/bitmap.h"
@@ -143,3 +144,5 @@ void SortPointsByAngle(TPoint* Points, float* Keys, int32_t Low, int32_t High) {
   if (Low < j) SortPointsByAngle(Points, Keys, Low, j);
   if (i < High) SortPointsByAngle(Points, Keys, i, High);
 }
+
+double PointDistance(double A, double B) { return std::sqrt(A * A + B * B); }

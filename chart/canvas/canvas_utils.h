@@ -46,5 +46,8 @@ void FreeClipRegions();
 // Number of saved clip regions.
 size_t ClipRegionCount();
 
+// The length of the vector (A, B).
+double PointDistance(double A, double B);
+
 // Sorts Points[Low..High] by the parallel Keys, ascending (quick sort).
 void SortPointsByAngle(TPoint* Points, float* Keys, int32_t Low, int32_t High);

@@ -1,12 +1,29 @@
 #pragma once
 // Optional system functions the chart canvases use when the system offers
 // them, looked up by name (tests switch them off to take the fallbacks).
+#include <memory>
+
 #include "platform/graphics/device_context.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/rtl/stream.h"
 #include "platform/ui/system_functions.h"
 
 using TSetDCBrushColor = COLORREF (*)(HDC, COLORREF);
+using TAlphaBlendFunction = BOOL (*)(HDC, int32_t, int32_t, int32_t, int32_t, HDC, int32_t, int32_t, int32_t, int32_t,
+                                     BLENDFUNCTION);
 
+// A system library (no message for a missing file), or nullptr.
+HMODULE LoadSystemLibrary(const String& Name);
+void FreeSystemLibrary(HMODULE Handle);
 // The function Name of the system library Library, or nullptr.
 FARPROC SystemFunction(const String& Library, const char* Name);
 // SetDCBrushColor of gdi32, or nullptr.
 TSetDCBrushColor SetDCBrushColorEntry();
+// AlphaBlend of msimg32, looked up once on the first call; nullptr when the
+// system lacks it.
+TAlphaBlendFunction AlphaBlendEntry();
+// Forgets the AlphaBlend look-up (the module's end; tests look again).
+void FreeAlphaBlend();
+
+// A new stream over the raw-data resource Name, or nullptr; the caller owns it.
+std::unique_ptr<TStream> FindResourceStream(const String& Name);

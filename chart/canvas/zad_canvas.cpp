@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/canvas/zad_blend.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
@@ -101,6 +103,26 @@ void TZadCanvas::AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackCol
     Gradient()->Assign(ABrush->Gradient());
   else
     Gradient()->SetVisible(false);
+}
+
+void TZadCanvas::TextOut(int32_t X, int32_t Y, const String& Text, bool AllowHtml) {
+  if (AllowHtml)
+    ChartMarkupTextOut(this, X, Y, Text);
+  else
+    TextOut(X, Y, Text);
+}
+
+TZadBlend* TZadCanvas::BeginBlending(const TRect& R, TZadTransparency Transparency) {
+  ITransp = Transparency & 0x7F;
+  return new TZadBlend(this, R);
+}
+
+void TZadCanvas::EndBlending(TZadBlend* Blend) {
+  if (Blend) {
+    std::unique_ptr<TZadBlend> owned(Blend);
+    owned->DoBlend(ITransp);
+  }
+  ITransp = 0;
 }
 
 void TZadCanvas::AssignVisiblePenColor(TPen* APen, TColor AColor) {
@@ -281,8 +303,8 @@ TPointArray TZadCanvas::GetArrowPoints(double ArrowPercent, TPoint FromPoint, TP
   const double w = ArrowWidth * ArrowPercent * 0.005;
   const double half = ArrowWidth / 2.0;
   auto back = [&](double u, double v) { return TPoint{RoundInt(u * c + v * s), RoundInt(-u * s + v * c)}; };
-  return {back(uTail, v0 + w), back(uTail, v0 - w), back(uBase, v0 - w), back(uBase, v0 - half),
-          ToPoint,             back(uBase, v0 + half), back(uBase, v0 + w)};
+  return {back(uTail, v0 + w),    back(uTail, v0 - w), back(uBase, v0 - w), back(uBase, v0 - half), ToPoint,
+          back(uBase, v0 + half), back(uBase, v0 + w)};
 }
 
 void TZadCanvas::Arrow(bool Filled, double ArrowPercent, TPoint FromPoint, TPoint ToPoint, int32_t ArrowWidth,

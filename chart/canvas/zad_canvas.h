@@ -18,6 +18,7 @@ class TChartBrush;
 class TChartPen;
 class TFont;
 class TGraphic;
+class TZadBlend;
 class TZadFont;
 class TZadGradient;
 
@@ -55,6 +56,11 @@ class TZadCanvas : public TObject {
   // Makes the canvas draw lines like APen in AColor (black when monochrome);
   // a hidden chart pen only clears the pen style.
   virtual void AssignVisiblePenColor(TPen* APen, TColor AColor);
+  // Copies the pixels under R before a translucent drawing; Transparency
+  // (low 7 bits) is kept for EndBlending.
+  virtual TZadBlend* BeginBlending(const TRect& R, TZadTransparency Transparency);
+  // Mixes Blend's copy back with the kept transparency and frees Blend.
+  virtual void EndBlending(TZadBlend* Blend);
   virtual void Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t StartX, int32_t StartY,
                    int32_t EndX, int32_t EndY);
   // The arc of the box between two angles in degrees, counter-clockwise.
@@ -122,6 +128,8 @@ class TZadCanvas : public TObject {
   // Puts pen, brush, font and device settings back to their defaults.
   void ResetState();
   void AssignVisiblePen(TPen* APen) { AssignVisiblePenColor(APen, APen->Color()); }
+  // Text through the chart text mark-up when AllowHtml, otherwise plain.
+  void TextOut(int32_t X, int32_t Y, const String& Text, bool AllowHtml);
   // Takes AFont's attributes (zoomed), spacing and gradient for the text
   // that follows, and remembers it for its effects.
   void AssignFont(TZadFont* AFont);

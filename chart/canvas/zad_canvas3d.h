@@ -16,14 +16,14 @@ struct TGradientSteps;
 class TZadCanvas3D : public TCanvas3D {
  public:
   using TCanvas3D::Calculate3DPosition;
+  using TCanvas3D::ClipRectangle;
+  using TCanvas3D::Ellipse;
+  using TCanvas3D::LineTo;
+  using TCanvas3D::MoveTo;
+  using TCanvas3D::Polyline;
   using TCanvas3D::Rectangle;
   using TCanvas3D::RoundRect;
-  using TCanvas3D::Ellipse;
-  using TCanvas3D::MoveTo;
-  using TCanvas3D::LineTo;
-  using TCanvas3D::Polyline;
   using TCanvas3D::StretchDraw;
-  using TCanvas3D::ClipRectangle;
   using TCanvas3D::TextOut;
   using TCanvas3D::TextOut3D;
 
@@ -78,6 +78,10 @@ class TZadCanvas3D : public TCanvas3D {
   void StretchDraw(const TRect& Rect, TGraphic* Graphic) override;
   TColor GetPixel3D(int32_t X, int32_t Y, int32_t Z) override;
   void SetPixel3D(int32_t X, int32_t Y, int32_t Z, TColor Value) override;
+  // A smooth shadow drawn into the bitmap (not while metafiling) is blurred;
+  // any other is filled plainly.
+  void PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllipse, int32_t RoundSize, const TPointArray& Points,
+                   int32_t DonutPercent, double Z) override;
 
   // 2D primitives; filled shapes take the canvas gradient when it is visible.
   void Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t StartX, int32_t StartY, int32_t EndX,
@@ -100,6 +104,7 @@ class TZadCanvas3D : public TCanvas3D {
 
   // Text with the chart font's effects.
   void TextOut(int32_t X, int32_t Y, const String& Text) override;
+  using TZadCanvas::TextOut;
   void RotateLabel(int32_t x, int32_t y, const String& St, double RotDegree) override;
   void RotateLabel3D(int32_t x, int32_t y, int32_t z, const String& St, double RotDegree) override;
   void TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text) override;

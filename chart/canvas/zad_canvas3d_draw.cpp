@@ -2,6 +2,8 @@
 // shape with a visible canvas gradient paints the gradient first, limited to
 // the shape, then draws its outline with a clear brush.
 #include "chart/canvas/canvas_utils.h"
+#include "chart/canvas/smooth_shadow.h"
+#include "chart/settings/zad_shadow.h"
 #include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/settings/zad_gradient.h"
@@ -52,6 +54,15 @@ TColor TZadCanvas3D::GetPixel3D(int32_t X, int32_t Y, int32_t Z) {
   return GetPixel(p.x, p.y);
 }
 
+void TZadCanvas3D::PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllipse, int32_t RoundSize,
+                               const TPointArray& Points, int32_t DonutPercent, double Z) {
+  if (Shadow->Smooth() && !FMetafiling && FBitmap) {
+    DrawSmoothShadow(*Shadow, *this, {Rect, IsEllipse, RoundSize, Points, DonutPercent});
+    return;
+  }
+  TCanvas3D::PaintShadow(Shadow, Rect, IsEllipse, RoundSize, Points, DonutPercent, Z);
+}
+
 void TZadCanvas3D::SetPixel3D(int32_t X, int32_t Y, int32_t Z, TColor Value) {
   const TPoint p = Calculate3DPosition(X, Y, Z);
   if (FPen->Width() == 1) {
@@ -63,9 +74,7 @@ void TZadCanvas3D::SetPixel3D(int32_t X, int32_t Y, int32_t Z, TColor Value) {
   LineTo(p.x, p.y);
 }
 
-bool TZadCanvas3D::HasGradientFill() {
-  return FBrush->Style() != bsClear && FGradient && FGradient->Visible();
-}
+bool TZadCanvas3D::HasGradientFill() { return FBrush->Style() != bsClear && FGradient && FGradient->Visible(); }
 
 void TZadCanvas3D::FillGradient(const TRect& Rect) { GradientFill(FGradient.get(), Rect); }
 
@@ -126,7 +135,9 @@ void TZadCanvas3D::Polygon(const TPointArray& Points) {
   WithClearBrush([&] { ::Polygon(ShapeDC(), Points.data(), static_cast<int32_t>(Points.size())); });
 }
 
-void TZadCanvas3D::Polyline(const TPointArray& Points) { ::Polyline(ShapeDC(), Points.data(), static_cast<int32_t>(Points.size())); }
+void TZadCanvas3D::Polyline(const TPointArray& Points) {
+  ::Polyline(ShapeDC(), Points.data(), static_cast<int32_t>(Points.size()));
+}
 
 void TZadCanvas3D::FillRect(const TRect& Rect) {
   if (HasGradientFill()) {

@@ -4,7 +4,9 @@
 // glyphs' path.
 #include <algorithm>
 
+#include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
 #include "chart/settings/zad_gradient.h"
@@ -31,9 +33,7 @@ uint8_t QualityCode(const TZadFont* font) {
 // Keeps the device context's clip while a path narrows it.
 class TSavedClip {
  public:
-  explicit TSavedClip(HDC dc) : FDC(dc), FRegion(CreateRectRgn(0, 0, 0, 0)) {
-    FHadClip = GetClipRgn(dc, FRegion) == 1;
-  }
+  explicit TSavedClip(HDC dc) : FDC(dc), FRegion(CreateRectRgn(0, 0, 0, 0)) { FHadClip = GetClipRgn(dc, FRegion) == 1; }
   ~TSavedClip() {
     SelectClipRgn(FDC, FHadClip ? FRegion : nullptr);
     DeleteObject(FRegion);
@@ -106,16 +106,17 @@ void TZadCanvas3D::RotateLabel3D(int32_t x, int32_t y, int32_t z, const String& 
   RotateLabel(p.x, p.y, St, RotDegree);
 }
 
-void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text) {
-  TextOut3D(x, y, z, Text, false);
-}
+void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text) { TextOut3D(x, y, z, Text, false); }
 
-void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text, bool) {
+void TZadCanvas3D::TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text, bool AllowHTML) {
   const TPoint p = Calculate3DPosition(x, y, z);
   const int32_t size = ZoomsText() ? std::max(1, RoundInt(FFont->Size() * IZoomFactor)) : FFont->Size();
   HDC dc = Handle();
   TSelectedFont font(dc, CreateTextFont(size, FFont->Orientation(), false), ITextFont);
-  DrawChartText(p.x, p.y, Text);
+  if (AllowHTML)
+    ChartMarkupTextOut(this, p.x, p.y, Text);
+  else
+    DrawChartText(p.x, p.y, Text);
 }
 
 TRect TZadCanvas3D::TextRectangle(int32_t X, int32_t Y, const String& Text) {
@@ -142,9 +143,13 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
   const int32_t effectX = place(Effect->HorizSize(), X);
   const int32_t effectY = place(Effect->VertSize(), Y);
   if (Effect->Color() == clNone) return;
+  TZadBlend* blend = Effect->Transparency() > 0
+                         ? BeginBlending(TextRectangle(effectX, effectY, Text), Effect->Transparency())
+                         : nullptr;
   HDC dc = Handle();
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Effect->Color())));
   ::TextOut(dc, effectX, effectY, Text);
+  if (blend) EndBlending(blend);
 }
 
 void TZadCanvas3D::DrawChartText(int32_t X, int32_t Y, const String& Text) {

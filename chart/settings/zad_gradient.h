@@ -49,6 +49,7 @@ class TCustomZadGradient : public TPersistent {
 
   // Fills Rect (rounded by RoundRectSize when it is 1 or more); a gradient
   // with an Angle is drawn through a bitmap turned by GradientRotateHook.
+  // A visible sub-gradient is blended over the fill.
   void Draw(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize = 0);
   // Fills the polygon P, first projected at depth Z when Is3D.
   void Draw(TCanvas3D* Canvas, TPointArray& P, int32_t Z, bool Is3D);
@@ -84,6 +85,8 @@ class TCustomZadGradient : public TPersistent {
 
  private:
   void DrawRotated(TCanvas3D* Canvas, const TRect& Rect);
+  // The visible sub-gradient blended over Rect with its transparency.
+  void DrawSubGradient(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize);
   int32_t FAngle = 0;
   int32_t FBalance = 50;
   TGradientDirection FDirection = gdTopBottom;

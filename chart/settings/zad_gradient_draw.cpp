@@ -6,6 +6,7 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/color_helpers.h"
 #include "chart/canvas/system_entry_points.h"
+#include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/settings/zad_gradient.h"
 #include "platform/graphics/bitmap.h"
@@ -31,11 +32,27 @@ void TCustomZadGradient::Draw(TCanvas3D* Canvas, const TRect& Rect, int32_t Roun
   Canvas->Gradient()->Assign(this);
   if (RoundRectSize < 1) {
     Canvas->FillRect(Rect);
-    return;
+  } else {
+    Canvas->ClipRectangle(Rect, RoundRectSize, RoundRectSize);
+    Canvas->FillRect(Rect);
+    Canvas->UnClipRectangle();
   }
-  Canvas->ClipRectangle(Rect, RoundRectSize, RoundRectSize);
-  Canvas->FillRect(Rect);
-  Canvas->UnClipRectangle();
+  if (FSub && FSub->Visible()) DrawSubGradient(Canvas, Rect, RoundRectSize);
+}
+
+void TCustomZadGradient::DrawSubGradient(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize) {
+  // The overlay is blended over the fill; the blend always ends.
+  TZadBlend* blend = Canvas->BeginBlending(Rect, FSub->Transparency());
+  try {
+    if (FSub->Direction() == gdRadial)
+      FSub->DrawRadial(Canvas, Rect);
+    else
+      FSub->Draw(Canvas, Rect, RoundRectSize);
+  } catch (...) {
+    Canvas->EndBlending(blend);
+    throw;
+  }
+  Canvas->EndBlending(blend);
 }
 
 void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {

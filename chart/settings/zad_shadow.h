@@ -6,6 +6,9 @@
 #include "chart/canvas/canvas_types.h"
 #include "platform/graphics/graphics_objects.h"
 
+class TCanvas3D;
+class TZadBlend;
+
 class TZadShadow : public TPersistent {
  public:
   explicit TZadShadow(TNotifyEvent AOnChange = nullptr);
@@ -17,6 +20,18 @@ class TZadShadow : public TPersistent {
   virtual int32_t OffsetSign() const { return 1; }
   // Sets the values and what counts as their defaults, without notifying.
   void PresetValues(bool AVisible, TColor AColor, int32_t ASize);
+
+  // Drawing the shadow of an owner's outline (the owner tests Visible).
+  // Nothing is drawn in the no-colour value or with both sizes 0; a
+  // transparency blends the shadow with what lies under it.
+  // The polygon moved by the sizes (times OffsetSign).
+  void Draw(TCanvas3D* ACanvas, const TPointArray& Points);
+  // The rectangle moved by the sizes at depth Z, rounded by RoundSize or
+  // turned by Angle degrees about its centre.
+  void Draw(TCanvas3D* ACanvas, const TRect& Rect, double Z = 0, int32_t RoundSize = 0, double Angle = 0);
+  // The ellipse in Rect moved by the sizes, a ring for DonutPercent above 0
+  // when smooth.
+  virtual void DrawEllipse(TCanvas3D* ACanvas, const TRect& Rect, double Z = 0, int32_t DonutPercent = 0);
 
   bool Clip() const { return FClip; }
   void SetClip(bool Value) { Store(FClip, Value); }
@@ -44,6 +59,13 @@ class TZadShadow : public TPersistent {
   int32_t BlurSize = 4;
 
  private:
+  // Answers whether anything is drawn; begins the blend of a translucent
+  // shadow: over Rect widened by twice the sizes when smooth, otherwise over
+  // Drawn, the rectangle the shadow is drawn into.
+  bool Prepare(TCanvas3D* ACanvas, const TRect& Rect, const TRect& Drawn, double Angle, int32_t Z);
+  void Finish(TCanvas3D* ACanvas);
+  TRect Moved(const TRect& Rect) const;
+
   template <typename T>
   void Store(T& field, T value) {
     if (field == value) return;
@@ -59,6 +81,7 @@ class TZadShadow : public TPersistent {
   int32_t FVertSize = 0;
   bool FVisible = true;
   TNotifyEvent IOnChange;
+  TZadBlend* IBlend = nullptr;
 };
 
 // Drawn to the opposite side; created invisible.

@@ -36,6 +36,8 @@ class TBackend {
   virtual void ClipboardChanged() {}
   // Blocks until input, a due timer or a posted message may be there.
   virtual void WaitForEvents() = 0;
+  // Called from any thread: makes a waiting WaitForEvents return.
+  virtual void WakeUp() {}
   // Shows a message box modally and answers the button chosen (IDOK, ...).
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
   // Opens a document or address with the desktop's program for it

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/rtl/strings.h"
 #include "platform/system/geometry.h"
 
 using COLORREF = uint32_t;
@@ -49,7 +50,12 @@ struct TPlatformProfile {
   int32_t WindowsMajor = 6;
   int32_t WindowsMinor = 1;
   int32_t CommonControlsMajor = 6;
+  // Visual styles: off, so the classic drawing runs; the theme's file,
+  // colour scheme and size names as the system reports them.
   bool VisualStyles = false;
+  String ThemeFileName = u"Themes/Standard/Standard.theme";
+  String ThemeColorName = u"NormalColor";
+  String ThemeSizeName = u"NormalSize";
   bool OfficeInstalled = false;
   TSize Screen{1920, 1080};
   TRect WorkArea{0, 0, 1920, 1080};

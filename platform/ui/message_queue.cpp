@@ -10,6 +10,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/rtl/clock.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/sent_messages.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 
@@ -102,6 +103,7 @@ void PostQuitMessage(int32_t exitCode) {
 }
 
 BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+  DeliverSentMessages();
   if (!msg || !Take(msg, window, filterMin, filterMax, (remove & PM_REMOVE) != 0)) return FALSE;
   if (remove & PM_REMOVE) UpdateInputStateFor(*msg);
   CallHooks(WH_GETMESSAGE, remove & PM_REMOVE, reinterpret_cast<LPARAM>(msg));

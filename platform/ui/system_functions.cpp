@@ -7,8 +7,10 @@
 #include "platform/graphics/font_faces.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/rtl/file_names.h"
+#include "platform/rtl/locale_info.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/layered_window.h"
+#include "platform/ui/themes/visual_styles.h"
 
 struct TSystemFunction {
   const char* Name;
@@ -36,9 +38,61 @@ const std::vector<TSystemLibrary>& Libraries() {
         {"SetDCPenColor", Address(&SetDCPenColor)}}},
       {u"msimg32", {{"AlphaBlend", Address(&AlphaBlend)}}},
       {u"user32", {{"UpdateLayeredWindow", Address(&UpdateLayeredWindow)}}},
-      {u"kernel32", {}},
+      {u"kernel32", {{"GetLocaleInfoEx", Address(&GetLocaleInfoEx)}}},
+      {u"uxtheme",
+       {
+        {"OpenThemeData", Address(&OpenThemeData)},
+        {"CloseThemeData", Address(&CloseThemeData)},
+        {"DrawThemeBackground", Address(&DrawThemeBackground)},
+        {"DrawThemeText", Address(&DrawThemeText)},
+        {"GetThemeBackgroundContentRect", Address(&GetThemeBackgroundContentRect)},
+        {"GetThemeBackgroundExtent", Address(&GetThemeBackgroundExtent)},
+        {"GetThemeTextExtent", Address(&GetThemeTextExtent)},
+        {"GetThemeTextMetrics", Address(&GetThemeTextMetrics)},
+        {"GetThemeBackgroundRegion", Address(&GetThemeBackgroundRegion)},
+        {"HitTestThemeBackground", Address(&HitTestThemeBackground)},
+        {"DrawThemeEdge", Address(&DrawThemeEdge)},
+        {"DrawThemeIcon", Address(&DrawThemeIcon)},
+        {"IsThemePartDefined", Address(&IsThemePartDefined)},
+        {"IsThemeBackgroundPartiallyTransparent", Address(&IsThemeBackgroundPartiallyTransparent)},
+        {"GetThemeColor", Address(&GetThemeColor)},
+        {"GetThemeMetric", Address(&GetThemeMetric)},
+        {"GetThemeString", Address(&GetThemeString)},
+        {"GetThemeBool", Address(&GetThemeBool)},
+        {"GetThemeInt", Address(&GetThemeInt)},
+        {"GetThemeEnumValue", Address(&GetThemeEnumValue)},
+        {"GetThemePosition", Address(&GetThemePosition)},
+        {"GetThemeFont", Address(&GetThemeFont)},
+        {"GetThemeRect", Address(&GetThemeRect)},
+        {"GetThemeMargins", Address(&GetThemeMargins)},
+        {"GetThemeIntList", Address(&GetThemeIntList)},
+        {"SetWindowTheme", Address(&SetWindowTheme)},
+        {"GetThemeFilename", Address(&GetThemeFilename)},
+        {"GetThemeSysColor", Address(&GetThemeSysColor)},
+        {"GetThemeSysColorBrush", Address(&GetThemeSysColorBrush)},
+        {"GetThemeSysBool", Address(&GetThemeSysBool)},
+        {"GetThemeSysSize", Address(&GetThemeSysSize)},
+        {"GetThemeSysFont", Address(&GetThemeSysFont)},
+        {"GetThemeSysString", Address(&GetThemeSysString)},
+        {"GetThemeSysInt", Address(&GetThemeSysInt)},
+        {"IsThemeActive", Address(&IsThemeActive)},
+        {"IsAppThemed", Address(&IsAppThemed)},
+        {"GetWindowTheme", Address(&GetWindowTheme)},
+        {"EnableThemeDialogTexture", Address(&EnableThemeDialogTexture)},
+        {"IsThemeDialogTextureEnabled", Address(&IsThemeDialogTextureEnabled)},
+        {"GetThemeAppProperties", Address(&GetThemeAppProperties)},
+        {"SetThemeAppProperties", Address(&SetThemeAppProperties)},
+        {"GetCurrentThemeName", Address(&GetCurrentThemeName)},
+        {"GetThemeDocumentationProperty", Address(&GetThemeDocumentationProperty)},
+        {"DrawThemeParentBackground", Address(&DrawThemeParentBackground)},
+        {"EnableTheming", Address(&EnableTheming)}}},
   };
   return libraries;
+}
+
+std::set<String>& LibrariesOff() {
+  static std::set<String> off;
+  return off;
 }
 
 std::set<String>& SwitchedOff() {
@@ -57,7 +111,7 @@ HMODULE LoadLibrary(const String& name) { return GetModuleHandle(name); }
 HMODULE GetModuleHandle(const String& name) {
   String bare = WithoutExtension(ExtractFileName(name));
   for (const TSystemLibrary& library : Libraries())
-    if (SameText(library.Name, bare)) return &library;
+    if (SameText(library.Name, bare)) return LibrariesOff().count(UpperCase(bare)) ? nullptr : &library;
   return nullptr;
 }
 
@@ -76,4 +130,13 @@ void SetFunctionAvailable(const String& name, bool available) {
   else SwitchedOff().insert(name);
 }
 
-void ResetFunctionAvailability() { SwitchedOff().clear(); }
+void SetLibraryAvailable(const String& name, bool available) {
+  String key = UpperCase(WithoutExtension(ExtractFileName(name)));
+  if (available) LibrariesOff().erase(key);
+  else LibrariesOff().insert(key);
+}
+
+void ResetFunctionAvailability() {
+  SwitchedOff().clear();
+  LibrariesOff().clear();
+}

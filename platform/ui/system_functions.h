@@ -20,4 +20,7 @@ FARPROC GetProcAddress(HMODULE module, const char* name);
 
 // For tests: whether GetProcAddress finds a function; all are on at start.
 void SetFunctionAvailable(const String& name, bool available);
+// For tests: whether LoadLibrary finds a library; all are there at start.
+void SetLibraryAvailable(const String& name, bool available);
+// Every function and library available again.
 void ResetFunctionAvailability();

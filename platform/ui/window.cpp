@@ -7,6 +7,7 @@
 #include "platform/backend/backend.h"
 #include "platform/ui/hooks.h"
 #include "platform/ui/input.h"
+#include "platform/ui/sent_messages.h"
 #include "platform/ui/window_events.h"
 
 namespace {
@@ -724,6 +725,7 @@ BOOL GetLayeredWindowAttributes(HWND window, COLORREF* key, uint8_t* alpha, DWOR
 }
 
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!IsGuiThread()) return SendMessageFromOtherThread(window, message, wParam, lParam);
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return 0;
   CWPSTRUCT call{lParam, wParam, message, window};

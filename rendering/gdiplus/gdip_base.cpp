@@ -26,7 +26,6 @@ struct ShutdownAtExit {
 }  // namespace
 
 void GdiplusUnitStartup() {
-  static ShutdownAtExit atExit;
   UnitState& unit = Unit();
   if (unit.token) return;
   unit.input = GdiplusStartupInput{};
@@ -39,6 +38,8 @@ void GdiplusUnitStartup() {
     unit.token = 0;
     return;
   }
+  // Made after the interface's own state, so that it ends before that.
+  static ShutdownAtExit atExit;
   if (!IsWindowsVistaOrLater() && unit.output.NotificationHook) unit.output.NotificationHook(&unit.hookToken);
 }
 

@@ -14,14 +14,23 @@ using TGPPoint = GpPoint;
 using TGPRectF = GpRectF;
 using TGPRect = GpRect;
 
+// Starts the interface once for the process (version 1, no background
+// thread); before Windows Vista the notification hook is taken as well.
+void GdiplusUnitStartup();
+// Ends what GdiplusUnitStartup began; nothing when it is not running.
+void GdiplusUnitShutdown();
+
 class TGdiplusBase : public TObject {
  public:
+  // A wrapper made anywhere (on the stack too) finds the interface running.
+  TGdiplusBase() { GdiplusUnitStartup(); }
+
   // Instances live in the interface's own memory; a wrapper made before the
   // interface runs starts it.
   static void* operator new(std::size_t size);
   static void operator delete(void* memory);
 
-  // The first failure since the last call, and back to Ok.
+  // The failure kept since the last call (Ok when none), and back to Ok.
   Status GetLastStatus();
   Status LastResult() const { return lastResult; }
 
@@ -31,12 +40,6 @@ class TGdiplusBase : public TObject {
   Status SetStatus(Status status);
   Status lastResult = Ok;
 };
-
-// Starts the interface once for the process (version 1, no background
-// thread); before Windows Vista the notification hook is taken as well.
-void GdiplusUnitStartup();
-// Ends what GdiplusUnitStartup began; nothing when it is not running.
-void GdiplusUnitShutdown();
 
 // Colour helpers: ARGB values are alpha, red, green, blue from the top byte down.
 ARGB OpaqueArgbFromColor(TColor color);

@@ -174,6 +174,28 @@ TEST(GdiCanvasText, EmbossGoesToTheOtherSide) {
   EXPECT_EQ(emboss.Top, text.Top - 3);
 }
 
+TEST(GdiCanvasText, TranslucentShadowIsBlended) {
+  const struct {
+    TZadTransparency transparency;
+    int32_t redPixels;  // -1: some, 0: none
+  } cases[] = {{0, -1}, {100, 0}};
+  for (const auto& c : cases) {
+    TBitmapTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    sharp.font.Shadow()->SetColor(clRed);
+    sharp.font.Shadow()->SetSize(4);
+    sharp.font.Shadow()->SetTransparency(c.transparency);
+    UseChartFont(canvas, sharp.font);
+    canvas.TextOut(10, 10, u"I");
+    const int32_t red = CountColour(canvas, 80, 60, clRed);
+    if (c.redPixels == 0)
+      EXPECT_EQ(red, 0);
+    else
+      EXPECT_GT(red, 0);
+    EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 0);  // the text itself is opaque
+  }
+}
+
 TEST(GdiCanvasText, ShadowWidensTheMeasuredText) {
   TBitmapTestCanvas canvas(10, 10);
   TZadFont font;

@@ -467,6 +467,8 @@ void TGtkBackend::WaitForEvents() {
   FImpl->ApplyActivation();
 }
 
+void TGtkBackend::WakeUp() { g_main_context_wakeup(nullptr); }
+
 void TGtkBackend::Flush() {
   while (g_main_context_pending(nullptr)) g_main_context_iteration(nullptr, FALSE);
 }

@@ -34,6 +34,7 @@ class TGtkBackend : public TBackend {
   void ClipboardOpened() override;
   void ClipboardChanged() override;
   void WaitForEvents() override;
+  void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting.

@@ -281,7 +281,7 @@ void TCustomRichEdit::RequestResize() {
   {
     TRichLayout layout(dc, FDocument, 0, FDocument.Length(), format.Width(), WordWrap());
     int32_t width = WordWrap() ? format.Width() : layout.Width();
-    request.rc = TRect(format.Left, format.Top, format.Left + width, format.Top + layout.Height());
+    request.rc = TRect{format.Left, format.Top, format.Left + width, format.Top + layout.Height()};
   }
   DeleteDC(dc);
   request.nmhdr.hwndFrom = FHandle;
@@ -348,7 +348,7 @@ LRESULT TCustomRichEdit::FormatRange(bool render, FORMATRANGE* range) {
   TPoint corners[2] = {{MulDiv(range->rc.Left, dpiX, 1440), MulDiv(range->rc.Top, dpiY, 1440)},
                        {MulDiv(range->rc.Right, dpiX, 1440), MulDiv(range->rc.Bottom, dpiY, 1440)}};
   DPtoLP(dc, corners, 2);
-  TRect r(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+  TRect r{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
 
   TFormatCache* cache = FFormatCache.get();
   if (!cache || cache->DC != dc || cache->DpiY != dpiY || cache->Start != start || cache->End != end ||

@@ -1,0 +1,112 @@
+// Drawing a shadow or emboss setting: the owner's outline is moved by the
+// sizes and handed to the canvas's shadow fill, blended when translucent.
+#include <cmath>
+#include <numbers>
+
+#include "chart/canvas/canvas3d.h"
+#include "chart/canvas/canvas_utils.h"
+#include "chart/settings/zad_shadow.h"
+#include "platform/rtl/math.h"
+
+namespace {
+
+int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
+
+// The corners of R turned by Angle degrees about its centre.
+TPointArray TurnedCorners(const TRect& R, double Angle) {
+  const double a = Angle * std::numbers::pi / 180;
+  const double s = std::sin(a);
+  const double c = std::cos(a);
+  const int32_t cx = (R.Left + R.Right) / 2;
+  const int32_t cy = (R.Top + R.Bottom) / 2;
+  TPointArray corners{{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
+  for (TPoint& p : corners) {
+    const int32_t dx = p.x - cx;
+    const int32_t dy = p.y - cy;
+    p = {RoundInt(dx * c + dy * s) + cx, RoundInt(-dx * s + dy * c) + cy};
+  }
+  return corners;
+}
+
+}  // namespace
+
+TRect TZadShadow::Moved(const TRect& Rect) const {
+  const int32_t dx = OffsetSign() * FHorizSize;
+  const int32_t dy = OffsetSign() * FVertSize;
+  return {Rect.Left + dx, Rect.Top + dy, Rect.Right + dx, Rect.Bottom + dy};
+}
+
+bool TZadShadow::Prepare(TCanvas3D* ACanvas, const TRect& Rect, const TRect& Drawn, double Angle, int32_t Z) {
+  if (FColor == clNone || (FHorizSize == 0 && FVertSize == 0)) return false;
+  if (FTransparency > 0) {
+    TRect r = Drawn;
+    if (FSmooth) {
+      const int32_t h = 2 * std::abs(FHorizSize);
+      const int32_t v = 2 * std::abs(FVertSize);
+      r = {Rect.Left - h, Rect.Top - v, Rect.Right + h, Rect.Bottom + v};
+    }
+    if (Angle != 0) {
+      const TPointArray corners = TurnedCorners(r, Angle);
+      PolygonRect(corners.data(), static_cast<int32_t>(corners.size()), r);
+    }
+    IBlend = ACanvas->BeginBlending(ACanvas->RectFromRectZ(r, Z), FTransparency);
+  }
+  return true;
+}
+
+void TZadShadow::Finish(TCanvas3D* ACanvas) {
+  if (FTransparency <= 0) return;
+  TZadBlend* blend = IBlend;
+  IBlend = nullptr;
+  ACanvas->EndBlending(blend);
+}
+
+void TZadShadow::Draw(TCanvas3D* ACanvas, const TPointArray& Points) {
+  // Every point moves by the sizes times OffsetSign, so an emboss polygon
+  // lies on the emboss side like its rectangle.
+  TPointArray moved = Points;
+  for (TPoint& p : moved) p = {p.x + OffsetSign() * FHorizSize, p.y + OffsetSign() * FVertSize};
+  TRect bounds;
+  PolygonRect(moved.data(), static_cast<int32_t>(moved.size()), bounds);
+  if (!Prepare(ACanvas, bounds, bounds, 0, 0)) return;
+  try {
+    ACanvas->PaintShadow(this, bounds, false, 0, moved, 0, 0);
+  } catch (...) {
+    Finish(ACanvas);
+    throw;
+  }
+  Finish(ACanvas);
+}
+
+void TZadShadow::Draw(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t RoundSize, double Angle) {
+  TPen* pen = ACanvas->Pen();
+  const TPenStyle penStyle = pen->Style();
+  const TColor penColor = pen->Color();
+  if (!Prepare(ACanvas, Rect, Moved(Rect), Angle, RoundInt(Z))) return;
+  try {
+    const TRect moved = Moved(Rect);
+    if (Angle != 0)
+      ACanvas->PaintShadow(this, moved, false, RoundSize, TurnedCorners(moved, Angle), 0, Z);
+    else
+      ACanvas->PaintShadow(this, moved, false, RoundSize, {}, 0, Z);
+  } catch (...) {
+    Finish(ACanvas);
+    pen->SetStyle(penStyle);
+    pen->SetColor(penColor);
+    throw;
+  }
+  Finish(ACanvas);
+  pen->SetStyle(penStyle);
+  pen->SetColor(penColor);
+}
+
+void TZadShadow::DrawEllipse(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t DonutPercent) {
+  if (!Prepare(ACanvas, Rect, Moved(Rect), 0, RoundInt(Z))) return;
+  try {
+    ACanvas->PaintShadow(this, Moved(Rect), true, 0, {}, DonutPercent, Z);
+  } catch (...) {
+    Finish(ACanvas);
+    throw;
+  }
+  Finish(ACanvas);
+}

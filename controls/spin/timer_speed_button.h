@@ -2,9 +2,13 @@
 // `TDazTimerSpeedButton`: a speed button that repeats its click while it is
 // held down: the first repeat 400 ms after the press, then every 100 ms, and
 // the speed button's own click on a release over it. It shows an arrow in the
-// given direction; with the owning spin button's colours set it paints a flat
-// face in the colour of its state (normal, hot, down) with a black arrow.
+// given direction in one of four looks: black with a white arrow under the
+// system's high contrast; a flat face in the colour of its state (normal, hot,
+// down) with a black arrow when the owning spin button's colours are set; the
+// visual style's spin parts when the theme flag is on and styles are active;
+// else the classic scroll arrows (left, right) or the speed button's face.
 #include <memory>
+#include <vector>
 
 #include "platform/rtl/set.h"
 #include "platform/ui/controls/buttons/speed_button.h"
@@ -40,8 +44,13 @@ class TDazTimerSpeedButton : public TSpeedButton {
   void RepeatStep();
   // Repaints the whole spin button the half belongs to.
   void InvalidateOwner();
+  void PaintHighContrast();
   // Paints the face in the owner's button colours; false when they are unset.
   bool PaintColored();
+  // Paints the visual style's spin part; false when no style draws it.
+  bool PaintThemed();
+  void PaintClassic();
+  void FillArrow(TColor color, const std::vector<TPoint>& arrow);
 
   std::unique_ptr<TTimer> FRepeatTimer;
   TTimeBtnState FTimeBtnState;

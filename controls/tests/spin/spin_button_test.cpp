@@ -1,6 +1,9 @@
 #include "controls/spin/spin_button.h"
 #include "controls/tests/spin/spin_edit_fixture.h"
 #include "platform/rtl/number_format.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/themes/theme_parts.h"
+#include "platform/ui/themes/visual_styles.h"
 
 namespace {
 
@@ -122,6 +125,38 @@ TEST_F(SpinButtonFixture, ColouredHalvesShowTheirStateColour) {
   EXPECT_EQ(pixelOf(button->UpButton(), {11, 5}), COLORREF(clYellow));
   Driver.MouseUp(At(button->DownButton(), {11, 5}));
   Driver.RunUntilIdle();
+}
+
+}  // namespace
+
+namespace {
+
+class SpinButtonLookTest : public SpinButtonFixture {
+ protected:
+  COLORREF UpPixel(TPoint p) {
+    TZezSpinButton* button = Counting->Button();
+    button->UpButton()->Invalidate();
+    Driver.RunUntilIdle();
+    return TTestDriver::Pixel(button->Handle(), p);
+  }
+};
+
+TEST_F(SpinButtonLookTest, HighContrastIsBlackWithAWhiteArrowWhateverTheColours) {
+  Counting->Button()->SetButtonColor(clYellow);
+  PlatformProfile().HighContrast = true;
+  EXPECT_EQ(UpPixel({4, 1}), COLORREF(clBlack));
+  EXPECT_EQ(UpPixel({8, 5}), COLORREF(clWhite));
+}
+
+TEST_F(SpinButtonLookTest, TheThemeFlagDrawsTheStylesSpinPartsWhenStylesAreOn) {
+  const auto colors = ThemePartColors(u"spin", SPNP_UP, UPS_NORMAL);
+  ASSERT_TRUE(colors.has_value());
+  Counting->IsWinXP(true);
+  EXPECT_NE(UpPixel({7, 0}), colors->Border);  // styles off: the classic face
+  PlatformProfile().VisualStyles = true;
+  EXPECT_EQ(UpPixel({7, 0}), colors->Border);
+  Counting->IsWinXP(false);
+  EXPECT_NE(UpPixel({7, 0}), colors->Border);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ TZezSpinButton::TZezSpinButton(TComponent* AOwner) : TWinControl(AOwner) {
   FUpButton = MakeHalf(bdUp);
   FDownButton = MakeHalf(bdDown);
   FFocusedButton = FUpButton;
+  SetUpGlyph(nullptr);
+  SetDownGlyph(nullptr);
   SetBounds(0, 0, 15, 25);
 }
 
@@ -42,6 +44,18 @@ void TZezSpinButton::HalfMouseDown(TDazTimerSpeedButton* half, TMouseButton butt
     FFocusControl->SetFocus();
   else if (TabStop() && !Focused() && CanFocus())
     SetFocus();
+}
+
+void TZezSpinButton::SetHalfGlyph(TDazTimerSpeedButton* half, TBitmap* glyph, const char16_t* builtIn) {
+  if (glyph) {
+    half->SetGlyph(glyph);
+    return;
+  }
+  TBitmap arrow;
+  arrow.LoadFromResourceName(builtIn);
+  half->SetGlyph(&arrow);
+  half->SetNumGlyphs(1);
+  half->Invalidate();
 }
 
 void TZezSpinButton::SetFocusBtn(TDazTimerSpeedButton* half) {

@@ -25,6 +25,15 @@ class TZezSpinButton : public TWinControl {
   TDazTimerSpeedButton* UpButton() const { return FUpButton; }
   TDazTimerSpeedButton* DownButton() const { return FDownButton; }
   TDazTimerSpeedButton* FocusedButton() const { return FFocusedButton; }
+  // A half's glyph; nil brings back the built-in arrow with one image.
+  TBitmap* UpGlyph() const { return FUpButton->Glyph(); }
+  void SetUpGlyph(TBitmap* value) { SetHalfGlyph(FUpButton, value, u"ZezSpinUp"); }
+  TBitmap* DownGlyph() const { return FDownButton->Glyph(); }
+  void SetDownGlyph(TBitmap* value) { SetHalfGlyph(FDownButton, value, u"ZezSpinDown"); }
+  int32_t UpNumGlyphs() const { return FUpButton->NumGlyphs(); }
+  void SetUpNumGlyphs(int32_t value) { FUpButton->SetNumGlyphs(value); }
+  int32_t DownNumGlyphs() const { return FDownButton->NumGlyphs(); }
+  void SetDownNumGlyphs(int32_t value) { FDownButton->SetNumGlyphs(value); }
   void SetIsWinXP(bool value);
   bool IsWinXP() const { return FIsWinXP; }
 
@@ -50,6 +59,7 @@ class TZezSpinButton : public TWinControl {
  private:
   TDazTimerSpeedButton* MakeHalf(TButtonDirection direction);
   void HalfMouseDown(TDazTimerSpeedButton* half, TMouseButton button);
+  void SetHalfGlyph(TDazTimerSpeedButton* half, TBitmap* glyph, const char16_t* builtIn);
   void SetFocusBtn(TDazTimerSpeedButton* half);
   // Places the halves in a width x height control, raising the width to the
   // direction's minimum.

@@ -12,6 +12,7 @@
 
 #include "platform/rtl/set.h"
 #include "platform/ui/controls/buttons/speed_button.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/ui/timer_component.h"
 
 enum TButtonDirection { bdLeft, bdRight, bdUp, bdDown };

@@ -160,3 +160,32 @@ TEST_F(SpinButtonLookTest, TheThemeFlagDrawsTheStylesSpinPartsWhenStylesAreOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlTest, BuiltInGlyphsAreOliveBackedArrowsAndComeBackOnNil) {
+  auto* button = Add<TZezSpinButton>({0, 0, 15, 25});
+  for (TBitmap* glyph : {button->UpGlyph(), button->DownGlyph()}) {
+    ASSERT_EQ(glyph->Width(), 9);
+    ASSERT_EQ(glyph->Height(), 6);
+  }
+  // Up: the tip on row 1, the 7-pixel base on row 4; down: mirrored.
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(4, 1), clBlack);
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(1, 4), clBlack);
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(1, 3), clOlive);
+  EXPECT_EQ(button->DownGlyph()->Canvas()->Pixels(4, 4), clBlack);
+  EXPECT_EQ(button->DownGlyph()->Canvas()->Pixels(1, 1), clBlack);
+
+  TBitmap own;
+  own.SetWidth(20);
+  own.SetHeight(6);
+  button->SetDownGlyph(&own);
+  button->SetDownNumGlyphs(2);
+  button->SetUpNumGlyphs(3);
+  button->SetDownGlyph(nullptr);
+  EXPECT_EQ(button->DownGlyph()->Width(), 9);
+  EXPECT_EQ(button->DownNumGlyphs(), 1);
+  EXPECT_EQ(button->UpNumGlyphs(), 3);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
+#include "platform/ui/dialogs/dialog_request.h"
 #include "platform/ui/win_types.h"
 
 // Raised where a message loop would wait for input that can never come (the
@@ -40,6 +41,8 @@ class TBackend {
   virtual void WakeUp() {}
   // Shows a message box modally and answers the button chosen (IDOK, ...).
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
+  // Shows a file, folder, font or colour dialog modally; cancelled unless a backend offers one.
+  virtual TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest&) { return {}; }
   // Opens a document or address with the desktop's program for it
   // (xdg-open, started without waiting for it); false when it cannot start.
   virtual bool OpenDocument(const String& target);

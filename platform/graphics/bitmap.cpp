@@ -1,6 +1,8 @@
 #include "platform/graphics/bitmap.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 #include "platform/graphics/bmp_codec.h"
 #include "platform/rtl/exceptions.h"
@@ -156,6 +158,29 @@ TCanvas* TBitmap::Canvas() {
 HBITMAP TBitmap::Handle() {
   SyncSurface();
   return FBitmap;
+}
+
+void TBitmap::SetHandleType(TBitmapHandleType value) {
+  if (value == HandleType()) return;
+  SetPixelFormat(value == bmDDB ? pfDevice : pf32bit);
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+  SyncSurface();
+  if (!FBitmap) return nullptr;
+  FreeCanvasHandle();
+  HBITMAP copy = CreateBitmap(FWidth, FHeight, 1, FBitmap->Monochrome() ? 1 : 32, nullptr);
+  if (!copy) return nullptr;
+  cairo_surface_flush(FBitmap->Surface());
+  cairo_surface_flush(copy->Surface());
+  for (int32_t y = 0; y < FHeight; ++y) std::memcpy(copy->Row(y), FBitmap->Row(y), size_t(FWidth) * 4);
+  cairo_surface_mark_dirty(copy->Surface());
+  return std::exchange(FBitmap, copy);
+}
+
+void TBitmap::Dormant() {
+  SyncSurface();
+  FreeCanvasHandle();
 }
 
 size_t TBitmap::PackedStride() const { return (size_t(FWidth) * size_t(BitsOf(FPixelFormat)) + 31) / 32 * 4; }

@@ -12,6 +12,7 @@
 
 enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf15bit, pf16bit, pf24bit, pf32bit, pfCustom };
 enum TTransparentMode { tmAuto, tmFixed };
+enum TBitmapHandleType { bmDIB, bmDDB };
 // Whether the fourth byte of pf32bit pixels is alpha that drawing blends with.
 enum TAlphaFormat { afIgnored, afDefined, afPremultiplied };
 
@@ -43,6 +44,17 @@ class TBitmap : public TGraphic {
 
   TCanvas* Canvas();
   HBITMAP Handle();
+  bool HandleAllocated() const { return FBitmap != nullptr; }
+  // A device bitmap (pfDevice) or a device-independent one of its pixel
+  // format; making a device bitmap device-independent gives it 32-bit rows.
+  TBitmapHandleType HandleType() const { return FPixelFormat == pfDevice ? bmDDB : bmDIB; }
+  void SetHandleType(TBitmapHandleType value);
+  // Hands the bitmap handle to the caller, who deletes it; the bitmap goes
+  // on with a copy of the same picture.
+  HBITMAP ReleaseHandle();
+  // Frees the canvas's device context while the bitmap is not drawn on; the
+  // picture stays, and the canvas comes back when used.
+  void Dormant();
   // Row y's pixels; raises EInvalidGraphic for a row outside the bitmap.
   void* ScanLine(int32_t row);
 

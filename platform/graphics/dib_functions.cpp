@@ -67,3 +67,17 @@ int32_t GetDIBits(HDC dc, HBITMAP bitmap, uint32_t start, uint32_t lines, void* 
   }
   return int32_t(copied);
 }
+
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, uint32_t, void** bits, void* section, uint32_t) {
+  if (bits) *bits = nullptr;
+  if (!info || !bits || section) return nullptr;
+  const BITMAPINFOHEADER& h = info->bmiHeader;
+  if (h.biBitCount != 32 || h.biCompression != BI_RGB || h.biHeight >= 0 || h.biPlanes != 1) return nullptr;
+  HBITMAP bitmap = CreateBitmap(h.biWidth, -h.biHeight, 1, 32, nullptr);
+  if (!bitmap) return nullptr;
+  bitmap->DibSection = true;
+  *bits = bitmap->Row(0);
+  return bitmap;
+}
+
+BOOL GdiFlush() { return TRUE; }

@@ -34,3 +34,12 @@ int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, i
 // info->bmiHeader asks for (filling in biSizeImage); bits null fills only the header.
 int32_t GetDIBits(HDC dc, HBITMAP bitmap, uint32_t start, uint32_t lines, void* bits, BITMAPINFO* info,
                   uint32_t usage);
+
+// A bitmap whose pixels the program reads and writes in place at *bits:
+// 32-bit top-down rows (biHeight < 0, BI_RGB), B, G, R and a fourth byte GDI
+// does not read, biWidth x 4 bytes each, the same memory GDI draws into.
+// Other layouts (bottom-up rows, fewer bits, compression, a file mapping)
+// are refused with nullptr and *bits null. The bitmap goes with DeleteObject.
+HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, uint32_t usage, void** bits, void* section, uint32_t offset);
+// Drawing is finished when each call returns, so there is nothing to wait for.
+BOOL GdiFlush();

@@ -186,6 +186,117 @@ void DrawScroll(DeviceContext& dc, TRect& r, uint32_t state) {
 
 }  // namespace
 
+namespace {
+
+// One diagonal line from the start corner to the end corner of r, one pixel
+// per row, moved shift pixels sideways (pixels leaving r are left out).
+void DiagonalLine(Painter& p, const TRect& r, bool endTop, bool endRight, int32_t shift, COLORREF color) {
+  int32_t rows = r.Height(), cols = r.Width();
+  if (rows <= 0 || cols <= 0) return;
+  for (int32_t i = 0; i < rows; ++i) {
+    int32_t y = endTop ? r.Bottom - 1 - i : r.Top + i;
+    int32_t step = rows > 1 ? i * (cols - 1) / (rows - 1) : 0;
+    int32_t x = (endRight ? r.Left + step : r.Right - 1 - step) + shift;
+    if (x >= r.Left && x < r.Right) p.Fill({x, y, x + 1, y + 1}, color);
+  }
+}
+
+void DiagonalEdge(DeviceContext& dc, const TRect& r, uint32_t edge, uint32_t flags) {
+  Painter p(dc);
+  bool endTop = flags & BF_TOP, endRight = flags & BF_RIGHT;
+  // The inner line lies one pixel towards the rectangle's far side.
+  int32_t inward = endRight == endTop ? 1 : -1;
+  int32_t shift = 0;
+  for (bool outer : {true, false}) {
+    uint32_t bits = outer ? (edge & BDR_OUTER) : (edge & BDR_INNER);
+    if (!bits) continue;
+    COLORREF tl, br;
+    EdgeColours(edge, flags, outer, tl, br);
+    DiagonalLine(p, r, endTop, endRight, shift, endTop ? tl : br);
+    shift += inward;
+  }
+}
+
+// The glyph of a caption button, in a square of side s at (x, y).
+void CaptionGlyph(Painter& p, uint32_t kind, int32_t x, int32_t y, int32_t s, COLORREF color) {
+  switch (kind) {
+    case DFCS_CAPTIONCLOSE:
+      for (int32_t i = 0; i < s; ++i) {
+        p.Fill({x + i, y + i, x + i + 2, y + i + 1}, color);
+        p.Fill({x + s - 1 - i - 1, y + i, x + s - i, y + i + 1}, color);
+      }
+      break;
+    case DFCS_CAPTIONMIN:
+      p.Fill({x + 1, y + s - 2, x + s - 2, y + s}, color);
+      break;
+    case DFCS_CAPTIONMAX:
+      p.Fill({x, y, x + s, y + 2}, color);
+      p.Fill({x, y + s - 1, x + s, y + s}, color);
+      p.Fill({x, y, x + 1, y + s}, color);
+      p.Fill({x + s - 1, y, x + s, y + s}, color);
+      break;
+    case DFCS_CAPTIONRESTORE: {
+      int32_t b = s * 2 / 3;
+      for (TPoint o : {TPoint{s - b, 0}, TPoint{0, s - b}}) {
+        p.Fill({x + o.x, y + o.y, x + o.x + b, y + o.y + 2}, color);
+        p.Fill({x + o.x, y + o.y + b - 1, x + o.x + b, y + o.y + b}, color);
+        p.Fill({x + o.x, y + o.y, x + o.x + 1, y + o.y + b}, color);
+        p.Fill({x + o.x + b - 1, y + o.y, x + o.x + b, y + o.y + b}, color);
+      }
+      break;
+    }
+    case DFCS_CAPTIONHELP: {
+      int32_t cx = x + s / 2;
+      p.Fill({cx - 2, y, cx + 2, y + 1}, color);
+      p.Fill({cx + 2, y + 1, cx + 3, y + s / 2 - 1}, color);
+      p.Fill({cx, y + s / 2 - 1, cx + 2, y + s / 2}, color);
+      p.Fill({cx, y + s / 2, cx + 1, y + s - 3}, color);
+      p.Fill({cx, y + s - 2, cx + 1, y + s}, color);
+      break;
+    }
+    default: break;
+  }
+}
+
+void DrawCaptionButton(DeviceContext& dc, const TRect& r, uint32_t state) {
+  bool pushed = state & DFCS_PUSHED;
+  TRect face = r;
+  DeviceEdge(dc, face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | ((state & DFCS_FLAT) ? BF_FLAT : 0));
+  Painter p(dc);
+  int32_t s = std::max(2, std::min(r.Width(), r.Height()) - 7);
+  int32_t x = r.Left + (r.Width() - s) / 2 + (pushed ? 1 : 0), y = r.Top + (r.Height() - s) / 2 + (pushed ? 1 : 0);
+  uint32_t kind = state & 0xFF;
+  if (state & DFCS_INACTIVE) {
+    CaptionGlyph(p, kind, x + 1, y + 1, s, Sys(COLOR_BTNHIGHLIGHT));
+    CaptionGlyph(p, kind, x, y, s, Sys(COLOR_BTNSHADOW));
+  } else {
+    CaptionGlyph(p, kind, x, y, s, Sys(COLOR_BTNTEXT));
+  }
+}
+
+void DrawMenuGlyph(DeviceContext& dc, const TRect& r, uint32_t state) {
+  Painter p(dc);
+  p.Fill(r, RGB(255, 255, 255));
+  COLORREF black = RGB(0, 0, 0);
+  switch (state & 0xFF) {
+    case DFCS_MENUARROW: Arrow(p, r, DFCS_SCROLLRIGHT, black); break;
+    case DFCS_MENUARROWRIGHT: Arrow(p, r, DFCS_SCROLLLEFT, black); break;
+    case DFCS_MENUCHECK: CheckMark(p, r, black); break;
+    case DFCS_MENUBULLET: {
+      int32_t d = std::max(2, std::min(r.Width(), r.Height()) / 3);
+      int32_t x = r.Left + (r.Width() - d) / 2, y = r.Top + (r.Height() - d) / 2;
+      for (int32_t row = 0; row < d; ++row) {
+        int32_t inset = (row == 0 || row == d - 1) && d > 3 ? 1 : 0;
+        p.Fill({x + inset, y + row, x + d - inset, y + row + 1}, black);
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
 BOOL DrawFocusRect(HDC dc, const TRect* rect) {
   if (!IsDC(dc) || !rect) return FALSE;
   TRect r = ToDevice(*dc, *rect);
@@ -208,6 +319,10 @@ BOOL DrawFocusRect(HDC dc, const TRect* rect) {
 BOOL DrawEdge(HDC dc, TRect* rect, uint32_t edge, uint32_t flags) {
   if (!IsDC(dc) || !rect) return FALSE;
   TRect r = ToDevice(*dc, *rect);
+  if (flags & BF_DIAGONAL) {
+    DiagonalEdge(*dc, r, edge, flags);
+    return TRUE;
+  }
   DeviceEdge(*dc, r, edge, flags);
   if (flags & BF_ADJUST) {
     TPoint a = dc->ToLogical({r.Left, r.Top}), b = dc->ToLogical({r.Right, r.Bottom});
@@ -222,6 +337,8 @@ BOOL DrawFrameControl(HDC dc, TRect* rect, uint32_t type, uint32_t state) {
   switch (type) {
     case DFC_BUTTON: DrawButton(*dc, r, state); break;
     case DFC_SCROLL: DrawScroll(*dc, r, state); break;
+    case DFC_CAPTION: DrawCaptionButton(*dc, r, state); break;
+    case DFC_MENU: DrawMenuGlyph(*dc, r, state); break;
     default: return FALSE;
   }
   if (state & DFCS_ADJUSTRECT) {

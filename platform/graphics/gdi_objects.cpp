@@ -237,6 +237,7 @@ int32_t GetObject(HGDIOBJ object, int32_t size, void* buffer) {
       info.bmWidth = bitmap->Width(), info.bmHeight = bitmap->Height();
       info.bmBitsPixel = bitmap->Monochrome() ? 1 : 32;
       info.bmWidthBytes = bitmap->Monochrome() ? (bitmap->Width() + 15) / 16 * 2 : bitmap->Width() * 4;
+      if (bitmap->DibSection) info.bmBits = bitmap->Row(0);
       return fill(info);
     }
     case GdiKind::Font:

@@ -98,6 +98,8 @@ class BitmapObject : public GdiObject {
   uint32_t* Row(int32_t y) const;
   // The device context the bitmap is selected into, if any.
   class DeviceContext* Owner = nullptr;
+  // Made by CreateDIBSection: its rows are memory the program reads and writes.
+  bool DibSection = false;
 
  private:
   cairo_surface_t* FSurface;

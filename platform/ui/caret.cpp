@@ -134,6 +134,13 @@ BOOL SetCaretPos(int32_t x, int32_t y) {
   return TRUE;
 }
 
+void CaretWindowScrolled(HWND window, int32_t dx, int32_t dy, const TRect& area) {
+  if (gCaret.Window != window || !PtInRect(area, gCaret.Pos)) return;
+  TakeOff();
+  gCaret.Pos = {gCaret.Pos.x + dx, gCaret.Pos.y + dy};
+  if (gCaret.HideCount == 0) RestartBlinking();
+}
+
 BOOL GetCaretPos(TPoint* point) {
   if (!point) return FALSE;
   *point = gCaret.Pos;

@@ -6,6 +6,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dragdrop/control_drag.h"
 #include "platform/ui/form.h"
 #include "platform/ui/input.h"
 #include "platform/ui/painting.h"
@@ -418,6 +419,10 @@ void TControl::HandleMouseMessage(TMessage& Message) {
 
 void TControl::WMMouseButton(TMessage& Message, TMouseButton Button, bool down, bool dbl) {
   TWMMouse mouse(Message);
+  if (down && Button == mbLeft && FDragMode == dmAutomatic) {
+    BeginDrag(false);
+    return;
+  }
   if (down) SendCancelMode(this);
   DefaultHandler(Message);
   bool stdEvents = !FControlStyle.Contains(csNoStdEvents);
@@ -596,6 +601,7 @@ void SetMouseControl(TControl* Control) {
 void ForgetControl(TControl* Control) {
   if (gMouseControl == Control) gMouseControl = nullptr;
   if (gCaptureControl == Control) gCaptureControl = nullptr;
+  DragControlDestroyed(Control);
   Application()->ControlDestroyed(Control);
 }
 

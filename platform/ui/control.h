@@ -20,6 +20,8 @@
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;
+class TDragObject;
+class TDragImageList;
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
@@ -67,6 +69,9 @@ enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using TDragOverEvent =
     std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y)>;
+enum TDragMode { dmManual, dmAutomatic };
+using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
+using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
 
 // Size limits a control keeps when its bounds are set; 0 means no limit.
 class TSizeConstraints : public TPersistent {
@@ -205,6 +210,23 @@ class TControl : public TComponent {
   // Drag and drop: whether a dragged Source may be dropped here, and the drop.
   virtual void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept);
   virtual void DragDrop(TObject* Source, int32_t X, int32_t Y);
+  // Dragging this control (control_drag.h): automatic drags start with a left
+  // press; BeginDrag starts one at once or after the mouse moved Threshold
+  // pixels (-1: the system's threshold).
+  TDragMode DragMode() const { return FDragMode; }
+  void SetDragMode(TDragMode value) { FDragMode = value; }
+  TCursor DragCursor() const { return FDragCursor; }
+  void SetDragCursor(TCursor value) { FDragCursor = value; }
+  void BeginDrag(bool Immediate, int32_t Threshold = -1);
+  bool Dragging() const;
+  // Ends this control's drag: dropping where the cursor is, or cancelling.
+  void EndDrag(bool Drop);
+  // The images shown under the cursor while this control is dragged; none by default.
+  virtual TDragImageList* GetDragImages() { return nullptr; }
+  virtual void DoStartDrag(TDragObject*& DragObject);
+  virtual void DoEndDrag(TObject* Target, int32_t X, int32_t Y);
+  TStartDragEvent OnStartDrag;
+  TEndDragEvent OnEndDrag;
 
  protected:
   virtual void WndProc(TMessage& Message);
@@ -257,6 +279,8 @@ class TControl : public TComponent {
   TSizeConstraints FConstraints;
   bool FAutoSize = false;
   bool FMouseInClient = false;
+  TDragMode FDragMode = dmManual;
+  TCursor FDragCursor = crDrag;
   int32_t FWheelAccumulator = 0;
 
   friend class TWinControl;

@@ -3,6 +3,7 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/nonclient.h"
 #include "platform/ui/painting.h"
@@ -32,6 +33,50 @@ HBRUSH BackgroundBrush(const WindowRecord& w, bool& owned) {
     return CreateSolidBrush(GetSysColor(static_cast<int32_t>(value - 1)));
   }
   return w.Class.hbrBackground;
+}
+
+// Maximizes, minimizes or restores a window the way the system menu's
+// commands do: the normal placement is kept to come back to.
+void PlaceWindow(HWND window, WPARAM command) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w) return;
+  bool normal = !(w->Style & (WS_MAXIMIZE | WS_MINIMIZE));
+  if (command == SC_RESTORE && normal) return;
+  if ((command == SC_MAXIMIZE && (w->Style & WS_MAXIMIZE)) || (command == SC_MINIMIZE && (w->Style & WS_MINIMIZE))) return;
+  if (normal) w->RestoreRect = w->Rect;
+  w->Style &= ~DWORD(WS_MAXIMIZE | WS_MINIMIZE);
+  TRect target = w->RestoreRect.value_or(w->Rect);
+  if (command == SC_MAXIMIZE) {
+    w->Style |= WS_MAXIMIZE;
+    MINMAXINFO info = DefaultMinMaxInfo(window);
+    if (w->Parent) {
+      TRect area = w->Parent->ClientRect;
+      info.ptMaxPosition = {0, 0};
+      info.ptMaxSize = {area.Width(), area.Height()};
+    }
+    SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    target = Bounds(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
+  } else if (command == SC_MINIMIZE) {
+    w->Style |= WS_MINIMIZE;
+    if (GetFocus() && (GetFocus() == window || IsChild(window, GetFocus()))) SetFocus(nullptr);
+  } else {
+    w->RestoreRect.reset();
+  }
+  bool resized = target.Width() != w->Rect.Width() || target.Height() != w->Rect.Height();
+  SetWindowPos(window, nullptr, target.Left, target.Top, target.Width(), target.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  // The state changed even where the size did not: WM_SIZE says so.
+  if (!resized && (w = FindWindowRecord(window))) {
+    WPARAM kind = command == SC_MINIMIZE ? SIZE_MINIMIZED : command == SC_MAXIMIZE ? SIZE_MAXIMIZED : SIZE_RESTORED;
+    SendMessage(window, WM_SIZE, kind, MAKELPARAM(w->ClientRect.Width(), w->ClientRect.Height()));
+  }
+}
+
+// The system command of a press on a caption button.
+WPARAM CaptionButtonCommand(const WindowRecord& w, WPARAM hit) {
+  if (hit == HTMINBUTTON) return (w.Style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
+  if (hit == HTMAXBUTTON) return !(w.Style & WS_MAXIMIZEBOX) ? 0 : (w.Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+  return 0;
 }
 
 }  // namespace
@@ -134,14 +179,36 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       return 0;
+    case WM_SYSCHAR:
+      // Alt with a letter: the menu bar's entry of that letter, Alt+Space the system menu.
+      if (lParam & KF_ALTDOWN_BIT) SendMessage(GetAncestor(window, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+      return 0;
+    case WM_NCLBUTTONDBLCLK:
+      if (wParam == HTCAPTION && (w->Style & WS_MAXIMIZEBOX))
+        SendMessage(window, WM_SYSCOMMAND, (w->Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, lParam);
+      return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
         case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
         case SC_SIZE: case SC_MOVE: {
-          TPoint start = lParam ? LParamToPoint(lParam) : GetCursorPosition();
-          RunSizeMoveLoop(window, (wParam & 0xFFF0) == SC_SIZE ? (wParam & 0xF) : 0, start);
+          bool size = (wParam & 0xFFF0) == SC_SIZE;
+          if (!lParam) RunKeyboardSizeMoveLoop(window, size);
+          else RunSizeMoveLoop(window, size ? (wParam & 0xF) : 0, LParamToPoint(lParam));
           break;
         }
+        case SC_MINIMIZE: case SC_MAXIMIZE: case SC_RESTORE:
+          PlaceWindow(window, wParam & 0xFFF0);
+          break;
+        case SC_MOUSEMENU:
+          TrackMenuBar(window, MenuBarItemAt(window, LParamToPoint(lParam)));
+          break;
+        case SC_KEYMENU:
+          if (lParam == u' ') {
+            if (w->Style & WS_SYSMENU) TrackSystemMenu(window);
+          } else if (int32_t item = MenuBarItemOfKey(window, static_cast<char16_t>(lParam)); item >= 0) {
+            TrackMenuBar(window, item);
+          }
+          break;
         default: break;
       }
       return 0;
@@ -150,6 +217,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         TrackScrollBar(window, wParam == HTVSCROLL ? SB_VERT : SB_HORZ, LParamToPoint(lParam));
       else if (wParam == HTCLOSE)
         PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      else if (WPARAM command = CaptionButtonCommand(*w, wParam))
+        PostMessage(window, WM_SYSCOMMAND, command, lParam);
+      else if (wParam == HTMENU)
+        SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
       else if (wParam == HTCAPTION && !(w->Style & WS_MAXIMIZE))
         SendMessage(window, WM_SYSCOMMAND, WPARAM(SC_MOVE) | HTCAPTION, lParam);
       else if (WPARAM edge = SizingEdgeOfHit(static_cast<LRESULT>(wParam)); edge && !(w->Style & WS_MAXIMIZE))

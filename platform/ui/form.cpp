@@ -5,6 +5,9 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/ui/application.h"
+#include "platform/ui/main_menu.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menus.h"
 #include "platform/ui/def_window_proc.h"
 #include "platform/ui/input.h"
 #include "platform/ui/message_queue.h"
@@ -156,6 +159,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 void TCustomForm::CreateWnd() {
   TWinControl::CreateWnd();
   UpdateLayeredAttributes();
+  if (FMenu) FMenu->SetWindowHandle(FHandle);
   if (FFormStyle != fsMDIForm) return;
   RegisterMDIClientClass();
   TRect client = TWinControl::ClientRect();
@@ -205,6 +209,20 @@ void TCustomForm::SetPopupParent(TCustomForm* value) {
 void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
   TWinControl::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FPopupParent) FPopupParent = nullptr;
+  if (Operation == opRemove && AComponent == FMenu) FMenu = nullptr;
+}
+
+void TCustomForm::SetMenu(TMainMenu* value) {
+  if (FMenu == value) return;
+  if (FMenu) {
+    FMenu->RemoveFreeNotification(this);
+    if (FHandle) ::SetMenu(FHandle, 0);
+    FMenu->SetWindowHandle(nullptr);
+  }
+  FMenu = value;
+  if (!FMenu) return;
+  FMenu->FreeNotification(this);
+  if (FHandle) FMenu->SetWindowHandle(FHandle);
 }
 
 void TCustomForm::SetAlphaBlend(bool value) {
@@ -248,6 +266,7 @@ void TCustomForm::UpdateLayeredAttributes() {
 
 void TCustomForm::DestroyWnd() {
   FClientHandle = nullptr;
+  if (FMenu) FMenu->SetWindowHandle(nullptr);
   TWinControl::DestroyWnd();
 }
 
@@ -618,6 +637,27 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case CM_DIALOGKEY:
       CMDialogKey(Message);
       return;
+    case WM_COMMAND:
+      if (FMenu && Message.LParam == 0 && FMenu->DispatchCommand(LOWORD(Message.WParam))) return;
+      TWinControl::Dispatch(Message);
+      return;
+    case WM_INITMENU:
+      if (FMenu && static_cast<HMENU>(Message.WParam) == FMenu->Handle()) FMenu->UpdateItems();
+      return;
+    case WM_MENUSELECT: {
+      TMenuItem* item = nullptr;
+      if (FMenu && HIWORD(Message.WParam) != 0xFFFF && !(HIWORD(Message.WParam) & MF_POPUP))
+        item = FMenu->FindItem(LOWORD(Message.WParam));
+      Application()->SetHint(item ? item->Hint() : String());
+      return;
+    }
+    case WM_SYSCOMMAND:
+      switch (Message.WParam & 0xFFF0) {
+        case SC_MINIMIZE: SetWindowState(wsMinimized); return;
+        case SC_MAXIMIZE: SetWindowState(wsMaximized); return;
+        case SC_RESTORE: SetWindowState(wsNormal); return;
+        default: TWinControl::Dispatch(Message); return;
+      }
     case WM_MOUSEACTIVATE:
       if (FFormStyle == fsMDIChild) SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
       TWinControl::Dispatch(Message);
@@ -711,6 +751,7 @@ void TCustomForm::Previous() {
 bool TCustomForm::IsShortCut(WORD Key, TShiftState Shift) {
   bool handled = false;
   if (OnShortCut) OnShortCut(Key, Shift, handled);
+  if (!handled && FMenu) handled = FMenu->IsShortCut(Key, Shift);
   for (int32_t i = 0; !handled && i < ComponentCount(); ++i)
     if (auto* actions = dynamic_cast<TFormActions*>(Components(i))) handled = actions->IsShortCut(Key, Shift);
   return handled;

@@ -47,6 +47,8 @@ class TFormActions {
   virtual void UpdateActions() = 0;
 };
 
+class TMainMenu;
+
 using TShortCutEvent = std::function<void(WORD Key, TShiftState Shift, bool& Handled)>;
 
 class TCustomForm : public TWinControl {
@@ -68,7 +70,10 @@ class TCustomForm : public TWinControl {
   TWindowState WindowState() const { return FWindowState; }
   void SetWindowState(TWindowState value);
   const TFormState& FormState() const { return FFormState; }
-  // A shortcut key: OnShortCut, then the form's action lists; true when taken.
+  // The menu bar; nil for none.
+  TMainMenu* Menu() const { return FMenu; }
+  void SetMenu(TMainMenu* value);
+  // A shortcut key: OnShortCut, the menu's items, then the form's action lists; true when taken.
   virtual bool IsShortCut(WORD Key, TShiftState Shift);
   // Updates the actions of the form's action lists.
   void UpdateActions();
@@ -188,6 +193,7 @@ class TCustomForm : public TWinControl {
   TWinControl* FActiveControl = nullptr;
   TWinControl* FFocusedControl = nullptr;
   HWND FClientHandle = nullptr;
+  TMainMenu* FMenu = nullptr;
 };
 
 class TForm : public TCustomForm {

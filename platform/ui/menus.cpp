@@ -198,10 +198,19 @@ void PaintMenu(HWND window) {
   EndPaint(window, &ps);
 }
 
+// Tells the owner which item is highlighted now (WM_MENUSELECT): a submenu's
+// opener by its position, any other item by its id.
 void SetHot(MenuLevel& level, int32_t hot) {
   if (level.Hot == hot) return;
   level.Hot = hot;
   InvalidateRect(level.Window, nullptr, FALSE);
+  if (hot < 0 || !gTrack || !gTrack->Owner || (gTrack->Flags & TPM_NONOTIFY)) return;
+  const MenuItem& item = Menus()[level.Menu].Items[static_cast<size_t>(hot)];
+  bool opens = (item.Flags & MF_POPUP) != 0;
+  UINT flags = (item.Flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) | MF_HILITE;
+  WPARAM id = opens ? static_cast<WPARAM>(hot) : static_cast<WPARAM>(item.Id);
+  SendMessage(gTrack->Owner, WM_MENUSELECT, MAKEWPARAM(static_cast<int32_t>(id), static_cast<int32_t>(flags)),
+              static_cast<LPARAM>(level.Menu));
 }
 
 // Moves the hot item of a level to the next (step 1) or previous (-1) item that is no separator.
@@ -497,7 +506,10 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND 
     gTrack = nullptr;
     if (GetCapture() == root) ReleaseCapture();
     DestroyWindow(root);
-    if (owner && !(flags & TPM_NONOTIFY)) SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
+    if (owner && !(flags & TPM_NONOTIFY)) {
+      SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+      SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
+    }
   };
   try {
     while (!done) {

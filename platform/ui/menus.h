@@ -6,13 +6,16 @@
 // handle) that cascades beside it when the mouse rests on it for the
 // profile's menu show delay, when it is clicked, or on Right arrow and Enter;
 // Left arrow and Escape close the deepest submenu. The choice comes back
-// (TPM_RETURNCMD) or arrives later as WM_COMMAND to the owner window.
+// (TPM_RETURNCMD) or arrives later as WM_COMMAND to the owner window. While
+// the menu is open the owner hears of each highlighted item by WM_MENUSELECT
+// (an opener by position with MF_POPUP, others by id, with MF_HILITE and the
+// item's state) and of the menu closing by flags 0xFFFF and no menu.
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
 
 enum : UINT {
   MF_STRING = 0x0, MF_ENABLED = 0x0, MF_UNCHECKED = 0x0, MF_BYCOMMAND = 0x0, MF_GRAYED = 0x1,
-  MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_POPUP = 0x10, MF_DEFAULT = 0x1000, MF_BYPOSITION = 0x400,
+  MF_DISABLED = 0x2, MF_CHECKED = 0x8, MF_HILITE = 0x80, MF_POPUP = 0x10, MF_DEFAULT = 0x1000, MF_BYPOSITION = 0x400,
   MF_SEPARATOR = 0x800
 };
 enum : UINT {

@@ -24,6 +24,7 @@ std::deque<MSG>& Queue() {
 bool gQuitPosted = false;
 int32_t gQuitCode = 0;
 DWORD gMessageTime = 0;
+TPoint gMessagePoint;
 
 struct Registration {
   String Name;
@@ -108,6 +109,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
   if (remove & PM_REMOVE) UpdateInputStateFor(*msg);
   CallHooks(WH_GETMESSAGE, remove & PM_REMOVE, reinterpret_cast<LPARAM>(msg));
   gMessageTime = msg->time;
+  gMessagePoint = msg->pt;
   return TRUE;
 }
 
@@ -166,6 +168,8 @@ BOOL WaitMessage() {
 
 DWORD GetMessageTime() { return gMessageTime; }
 
+DWORD GetMessagePos() { return static_cast<DWORD>(MAKELPARAM(gMessagePoint.x, gMessagePoint.y)); }
+
 UINT RegisterWindowMessage(const String& name) {
   if (name.empty()) return 0;
   String key = Upper(name);
@@ -195,4 +199,7 @@ void ClearMessageQueue() {
 
 void PostRawInputMessage(WPARAM id) { Queue().push_back(MSG{nullptr, kRawInput, id, 0, GetTickCount(), {}}); }
 
-void SetCurrentMessageInfo(DWORD time, TPoint) { gMessageTime = time; }
+void SetCurrentMessageInfo(DWORD time, TPoint pt) {
+  gMessageTime = time;
+  gMessagePoint = pt;
+}

@@ -27,6 +27,8 @@ void SetQueuedMessageProcessor(TQueuedMessageProcessor processor);
 void ProcessQueuedMessage(MSG& msg);
 BOOL WaitMessage();
 DWORD GetMessageTime();
+// The cursor position of the message last taken: x in the low word, y in the high one.
+DWORD GetMessagePos();
 // Same name (ignoring case) gives the same number.
 UINT RegisterWindowMessage(const String& name);
 // The name of a registered message or clipboard format; empty when unknown.

@@ -1,7 +1,9 @@
 #include "platform/ui/nonclient.h"
 
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/frame_controls.h"
 #include "platform/ui/input.h"
+#include "platform/ui/menu_bar.h"
 #include "platform/ui/painting.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/scroll_bars.h"
@@ -43,13 +45,35 @@ void Frame(HDC dc, TRect r, int32_t topLeft, int32_t bottomRight) {
   Fill(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
 }
 
+bool HasMenuBar(const WindowRecord& w) { return !w.IsChild() && w.Id != 0; }
+
 }  // namespace
+
+TRect MenuBarRect(const WindowRecord& w) {
+  if (!HasMenuBar(w)) return {};
+  int32_t frame = FrameWidth(w);
+  int32_t top = frame + CaptionHeight(w);
+  return {frame, top, w.Rect.Width() - frame, top + GetSystemMetrics(SM_CYMENU)};
+}
+
+TRect CaptionButtonRect(const WindowRecord& w, LRESULT hit) {
+  if (!HasCaption(w) || !(w.Style & WS_SYSMENU)) return {};
+  int32_t frame = FrameWidth(w);
+  int32_t size = GetSystemMetrics(SM_CXSIZE), height = CaptionHeight(w) - 4;
+  int32_t slot = hit == HTCLOSE ? 0 : hit == HTMAXBUTTON ? 1 : hit == HTMINBUTTON ? 2 : -1;
+  bool present = slot == 0 || (slot == 1 && (w.Style & WS_MAXIMIZEBOX)) ||
+                 (slot == 2 && (w.Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)));
+  if (!present || (w.ExStyle & WS_EX_TOOLWINDOW && slot > 0)) return {};
+  int32_t right = w.Rect.Width() - frame - 2 - slot * size - (slot > 0 ? 2 : 0);
+  return {right - size + 2, frame + 2, right, frame + 2 + height};
+}
 
 TRect ClientRectForStyle(const WindowRecord& w, const TRect& windowRect) {
   TRect c = windowRect;
   int32_t frame = FrameWidth(w) + EdgeWidth(w);
   InflateRect(c, -frame, -frame);
   c.Top += CaptionHeight(w);
+  if (HasMenuBar(w)) c.Top += GetSystemMetrics(SM_CYMENU);
   if (w.Style & WS_VSCROLL) c.Right -= GetSystemMetrics(SM_CXVSCROLL);
   if (w.Style & WS_HSCROLL) c.Bottom -= GetSystemMetrics(SM_CYHSCROLL);
   return c;
@@ -84,8 +108,11 @@ LRESULT NonClientHitTest(const WindowRecord& w, TPoint screen) {
   if (p.y >= captionTop && p.y < captionBottom && p.x >= frame && p.x < width - frame) {
     int32_t button = GetSystemMetrics(SM_CXSIZE);
     if ((w.Style & WS_SYSMENU) && p.x >= width - frame - button - 2) return HTCLOSE;
+    for (LRESULT hit : {HTMAXBUTTON, HTMINBUTTON})
+      if (PtInRect(CaptionButtonRect(w, hit), p)) return hit;
     return HTCAPTION;
   }
+  if (PtInRect(MenuBarRect(w), p)) return HTMENU;
   if ((w.Style & WS_VSCROLL) && (w.Style & WS_HSCROLL)) {
     TRect v = ScrollBarRect(w, SB_VERT), h = ScrollBarRect(w, SB_HORZ);
     if (PtInRect({v.Left, h.Top, v.Right, h.Bottom}, p)) return (w.Style & WS_THICKFRAME) ? HTBOTTOMRIGHT : HTNOWHERE;
@@ -117,6 +144,26 @@ void PaintNonClient(HWND window, bool active) {
     Fill(dc, {r.Left, r.Top, r.Right, r.Top + caption - 1}, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
     Fill(dc, {r.Left, r.Top + caption - 1, r.Right, r.Top + caption}, COLOR_3DFACE);
     r.Top += caption;
+    bool maximized = (w->Style & WS_MAXIMIZE) != 0;
+    struct {
+      LRESULT Hit;
+      UINT Kind;
+    } const buttons[] = {{HTCLOSE, DFCS_CAPTIONCLOSE},
+                         {HTMAXBUTTON, UINT(maximized ? DFCS_CAPTIONRESTORE : DFCS_CAPTIONMAX)},
+                         {HTMINBUTTON, DFCS_CAPTIONMIN}};
+    for (const auto& button : buttons) {
+      TRect box = CaptionButtonRect(*w, button.Hit);
+      if (IsRectEmpty(box)) continue;
+      UINT inactive = (button.Hit == HTMAXBUTTON && !(w->Style & WS_MAXIMIZEBOX)) ||
+                              (button.Hit == HTMINBUTTON && !(w->Style & WS_MINIMIZEBOX))
+                          ? UINT(DFCS_INACTIVE)
+                          : 0u;
+      DrawFrameControl(dc, &box, DFC_CAPTION, button.Kind | inactive);
+    }
+  }
+  if (TRect bar = MenuBarRect(*w); !IsRectEmpty(bar)) {
+    PaintMenuBar(window, dc, bar);
+    r.Top = bar.Bottom;
   }
   if (w->ExStyle & WS_EX_CLIENTEDGE) {
     Frame(dc, r, COLOR_3DSHADOW, COLOR_3DHIGHLIGHT);

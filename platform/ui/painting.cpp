@@ -289,6 +289,7 @@ int32_t ScrollWindowEx(HWND window, int32_t dx, int32_t dy, const TRect* scrollR
   TRect clip = clipRect ? NormalizedRect(*clipRect) : area;
   IntersectRect(clip, clip, area);
   SpanRegion uncovered(clip);
+  CaretWindowScrolled(window, dx, dy, area);
   if (cairo_surface_t* surface = WindowSurface(RootOf(w)->Handle); surface && (w->Style & WS_VISIBLE)) {
     // The pixels of the area land shifted by (dx, dy), limited to the clip rectangle.
     TPoint offset = SurfaceOffset(*w);

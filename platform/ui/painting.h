@@ -38,7 +38,8 @@ HWND WindowFromDC(HDC dc);
 enum : UINT { SW_SCROLLCHILDREN = 0x0001, SW_INVALIDATE = 0x0002, SW_ERASE = 0x0004 };
 // Moves the pixels of the client area (or scrollRect) by dx, dy and
 // invalidates what is uncovered; ScrollWindow moves the children too when
-// it scrolls the whole client area.
+// it scrolls the whole client area. The window's caret moves along when its
+// position lies in the scrolled area.
 int32_t ScrollWindowEx(HWND window, int32_t dx, int32_t dy, const TRect* scrollRect, const TRect* clipRect,
                        HRGN update, TRect* updateRect, UINT flags);
 BOOL ScrollWindow(HWND window, int32_t dx, int32_t dy, const TRect* scrollRect, const TRect* clipRect);

@@ -140,7 +140,11 @@ void TMenuItem::Click() {
   if (FEnabled && OnClick) OnClick(this);
 }
 
-TPopupMenu::TPopupMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {}
+
+TMenu::~TMenu() = default;
+
+TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {
   PopupMenus().push_back(this);
 }
 
@@ -153,10 +157,7 @@ void TPopupMenu::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && AComponent == FPopupComponent) FPopupComponent = nullptr;
 }
 
-namespace {
-
-// A menu handle with the visible items below parent; sub-items make submenus.
-HMENU BuildMenu(TMenuItem* parent) {
+HMENU BuildMenuHandle(TMenuItem* parent) {
   HMENU menu = CreatePopupMenu();
   for (int32_t i = 0; i < parent->Count(); ++i) {
     TMenuItem* item = parent->Items(i);
@@ -171,7 +172,7 @@ HMENU BuildMenu(TMenuItem* parent) {
     uintptr_t id = item->Command();
     if (item->Count() > 0) {
       flags |= MF_POPUP;
-      id = static_cast<uintptr_t>(BuildMenu(item));
+      id = static_cast<uintptr_t>(BuildMenuHandle(item));
     }
     String text = item->Caption();
     if (String shortcut = ShortCutToText(item->ShortCut()); !shortcut.empty()) text += u"\t" + shortcut;
@@ -180,11 +181,9 @@ HMENU BuildMenu(TMenuItem* parent) {
   return menu;
 }
 
-}  // namespace
-
 void TPopupMenu::Popup(int32_t X, int32_t Y) {
   if (OnPopup) OnPopup(this);
-  HMENU menu = BuildMenu(FItems.get());
+  HMENU menu = BuildMenuHandle(Items());
   try {
     TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, X, Y, 0, PopupListWindow(), nullptr);
   } catch (...) {
@@ -194,7 +193,7 @@ void TPopupMenu::Popup(int32_t X, int32_t Y) {
   DestroyMenu(menu);
 }
 
-bool TPopupMenu::IsShortCut(WORD key, TShiftState shift) {
+bool TMenu::IsShortCut(WORD key, TShiftState shift) {
   TShortCut wanted = ShortCut(key, shift);
   if ((wanted & 0xFF) == 0) return false;
   std::vector<TMenuItem*> pending{FItems.get()};
@@ -210,9 +209,14 @@ bool TPopupMenu::IsShortCut(WORD key, TShiftState shift) {
   return false;
 }
 
-bool TPopupMenu::DispatchCommand(uint16_t command) {
+TMenuItem* TMenu::FindItem(uint16_t command) const {
   TMenuItem* item = FItems->FindCommand(command);
-  if (!item || item == FItems.get()) return false;
+  return item == FItems.get() ? nullptr : item;
+}
+
+bool TMenu::DispatchCommand(uint16_t command) {
+  TMenuItem* item = FindItem(command);
+  if (!item) return false;
   item->Click();
   return true;
 }

@@ -29,6 +29,9 @@ class TMenuItem : public TComponent {
   void SetEnabled(bool value) { FEnabled = value; }
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { FVisible = value; }
+  // Shown as the application's hint while the item is highlighted.
+  const String& Hint() const { return FHint; }
+  void SetHint(const String& value) { FHint = value; }
   TShortCut ShortCut() const { return FShortCut; }
   void SetShortCut(TShortCut value) { FShortCut = value; }
   // The id the item's WM_COMMAND carries.
@@ -53,6 +56,7 @@ class TMenuItem : public TComponent {
 
  private:
   String FCaption;
+  String FHint;
   bool FChecked = false;
   bool FEnabled = true;
   bool FVisible = true;
@@ -62,22 +66,39 @@ class TMenuItem : public TComponent {
   std::vector<TMenuItem*> FItems;
 };
 
-class TPopupMenu : public TComponent {
+// What main menus and popup menus share: the tree of items, their shortcut
+// keys and their commands.
+class TMenu : public TComponent {
+ public:
+  explicit TMenu(TComponent* AOwner);
+  ~TMenu() override;
+  TMenuItem* Items() const { return FItems.get(); }
+  // Clicks the enabled item with that shortcut; false when there is none.
+  bool IsShortCut(WORD key, TShiftState shift);
+  // Finds the item of a command id and clicks it; false when it is not this menu's.
+  bool DispatchCommand(uint16_t command);
+  // The item of a command id, or nil.
+  TMenuItem* FindItem(uint16_t command) const;
+
+ private:
+  std::unique_ptr<TMenuItem> FItems;
+};
+
+// A menu handle with the visible items below parent; sub-items make
+// submenus, shortcuts follow the captions after a tab. The caller destroys it.
+HMENU BuildMenuHandle(TMenuItem* parent);
+
+class TPopupMenu : public TMenu {
  public:
   explicit TPopupMenu(TComponent* AOwner);
   ~TPopupMenu() override;
 
-  TMenuItem* Items() const { return FItems.get(); }
   bool AutoPopup() const { return FAutoPopup; }
   void SetAutoPopup(bool value) { FAutoPopup = value; }
   TComponent* PopupComponent() const { return FPopupComponent; }
   void SetPopupComponent(TComponent* value) { FPopupComponent = value; }
   // Shows the menu at a screen point and returns when it closes.
   virtual void Popup(int32_t X, int32_t Y);
-  // Clicks the enabled item with that shortcut; false when there is none.
-  bool IsShortCut(WORD key, TShiftState shift);
-  // Finds the item of a command id and clicks it; false when it is not this menu's.
-  bool DispatchCommand(uint16_t command);
 
   TNotifyEvent OnPopup;
 
@@ -85,7 +106,6 @@ class TPopupMenu : public TComponent {
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
-  std::unique_ptr<TMenuItem> FItems;
   bool FAutoPopup = true;
   TComponent* FPopupComponent = nullptr;
 };

@@ -23,9 +23,13 @@ void Limit(int32_t& low, int32_t& high, bool lowDragged, int32_t minimum, int32_
   if (lowDragged) low = high - size; else high = low + size;
 }
 
+// Each arrow key moves the window, or the edge being sized, this far.
+constexpr int32_t kKeyboardStep = 8;
+
 class SizeMoveLoop {
  public:
-  SizeMoveLoop(HWND window, WPARAM edge, TPoint start) : FWindow(window), FEdge(edge), FStart(start), FLast(start) {
+  SizeMoveLoop(HWND window, WPARAM edge, TPoint start, bool sizing)
+      : FWindow(window), FEdge(edge), FSizing(sizing), FStart(start), FLast(start) {
     GetWindowRect(window, &FOriginal);
     FCurrent = FOriginal;
     FLimits = DefaultMinMaxInfo(window);
@@ -53,6 +57,7 @@ class SizeMoveLoop {
         case WM_KEYDOWN:
           if (msg.wParam == VK_ESCAPE) Place(FOriginal);
           done = msg.wParam == VK_ESCAPE || msg.wParam == VK_RETURN;
+          if (!done) ArrowKey(msg.wParam);
           break;
         case WM_CANCELMODE:
           done = true;
@@ -70,12 +75,26 @@ class SizeMoveLoop {
   }
 
  private:
+  // An arrow moves the window by a step; when sizing without an edge yet,
+  // the first arrow picks the edge it points at.
+  void ArrowKey(WPARAM key) {
+    int32_t dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+    int32_t dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+    if (!dx && !dy) return;
+    if (FSizing && FEdge == 0) {
+      FEdge = dx < 0 ? WMSZ_LEFT : dx > 0 ? WMSZ_RIGHT : dy < 0 ? WMSZ_TOP : WMSZ_BOTTOM;
+      return;
+    }
+    Track({FLast.x + dx * kKeyboardStep, FLast.y + dy * kKeyboardStep});
+  }
+
   void Track(TPoint cursor) {
     if (cursor == FLast) return;
     FLast = cursor;
     int32_t dx = cursor.x - FStart.x, dy = cursor.y - FStart.y;
     TRect r = FOriginal;
     if (FEdge == 0) {
+      if (FSizing) return;  // keyboard sizing waits for its edge
       OffsetRect(r, dx, dy);
       SendMessage(FWindow, WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
     } else {
@@ -97,11 +116,12 @@ class SizeMoveLoop {
     TRect r = screen;
     if (GetWindowLong(FWindow, GWL_STYLE) & WS_CHILD) MapWindowPoints(nullptr, GetAncestor(FWindow, GA_PARENT), &r);
     SetWindowPos(FWindow, nullptr, r.Left, r.Top, r.Width(), r.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE | (FEdge == 0 ? UINT(SWP_NOSIZE) : 0u));
+                 SWP_NOZORDER | SWP_NOACTIVATE | (FSizing ? 0u : UINT(SWP_NOSIZE)));
   }
 
   HWND FWindow;
   WPARAM FEdge;
+  bool FSizing;
   TPoint FStart, FLast;
   TRect FOriginal, FCurrent;
   MINMAXINFO FLimits;
@@ -126,5 +146,10 @@ MINMAXINFO DefaultMinMaxInfo(HWND window) {
 
 void RunSizeMoveLoop(HWND window, WPARAM edge, TPoint start) {
   if (!IsWindow(window)) return;
-  SizeMoveLoop(window, edge, start).Run();
+  SizeMoveLoop(window, edge, start, edge != 0).Run();
+}
+
+void RunKeyboardSizeMoveLoop(HWND window, bool size) {
+  if (!IsWindow(window)) return;
+  SizeMoveLoop(window, 0, GetCursorPosition(), size).Run();
 }

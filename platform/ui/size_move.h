@@ -13,6 +13,10 @@
 WPARAM SizingEdgeOfHit(LRESULT hit);
 // edge: a WMSZ_ value, or 0 to move; start: the screen point the drag begins at.
 void RunSizeMoveLoop(HWND window, WPARAM edge, TPoint start);
+// The same loop driven by the keyboard (the system menu's Move and Size):
+// each arrow key moves the window by 8 pixels; when sizing, the first arrow
+// picks the edge it points at and the following ones move that edge.
+void RunKeyboardSizeMoveLoop(HWND window, bool size);
 // The tracking sizes and maximized placement the system proposes before
 // WM_GETMINMAXINFO.
 MINMAXINFO DefaultMinMaxInfo(HWND window);

@@ -120,6 +120,7 @@ void SendNcDestroyAndErase(HWND handle) {
   if (!w) return;
   ForgetWindowTimers(handle);
   InputWindowDestroyed(handle);
+  DropTargetWindowDestroyed(handle);
   if (!w->Parent) {
     SurfaceWindowDestroyed(handle);
     Backend().TopLevelDestroyed(handle);

@@ -17,10 +17,14 @@ void ResetCaret();
 // into it, and comes back when the last window DC is released.
 void CaretPaintBegins(HWND root);
 void CaretPaintEnds();
+// A caret whose position lies in the scrolled area of its window moves with the pixels.
+void CaretWindowScrolled(HWND window, int32_t dx, int32_t dy, const TRect& area);
 // Activation of a top-level window being shown without SWP_NOACTIVATE.
 void ActivateShownWindow(HWND window);
 // Makes a top-level window (or none) the active one; how is WA_ACTIVE or WA_CLICKACTIVE.
 void ActivateTopLevel(HWND window, WORD how);
+// The drop target registered for a destroyed window is released.
+void DropTargetWindowDestroyed(HWND window);
 // Timers of a destroyed window stop.
 void ForgetWindowTimers(HWND window);
 // Painting: a top-level window's surface follows its size; a destroyed one goes.

@@ -56,6 +56,8 @@ struct WindowRecord {
   bool RedrawOff = false;
 
   ScrollBarState HScroll, VScroll;
+  // Where a maximized or minimized window goes back to (parent client or screen coordinates).
+  std::optional<TRect> RestoreRect;
 
   bool IsChild() const { return (Style & 0x40000000u) != 0; }
 };

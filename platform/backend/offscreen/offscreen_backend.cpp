@@ -20,6 +20,14 @@ int32_t TOffscreenBackend::ShowMessageBox(HWND owner, const String& text, const 
   return answer;
 }
 
+TCommonDialogAnswer TOffscreenBackend::ShowCommonDialog(const TCommonDialogRequest& request) {
+  FDialogs.push_back(request);
+  if (FDialogAnswers.empty()) return {};
+  TCommonDialogAnswer answer = std::move(FDialogAnswers.front());
+  FDialogAnswers.pop_front();
+  return answer;
+}
+
 bool TOffscreenBackend::OpenDocument(const String& target) {
   FOpenedDocuments.push_back(target);
   return true;

@@ -25,6 +25,11 @@ class TOffscreenBackend : public TBackend {
   const std::vector<TRecordedMessageBox>& MessageBoxes() const { return FMessageBoxes; }
   void ClearMessageBoxes() { FMessageBoxes.clear(); }
   void AnswerNextMessageBox(int32_t answer) { FAnswers.push_back(answer); }
+  // Records the request and answers the next scripted answer, else a cancel.
+  TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest& request) override;
+  const std::vector<TCommonDialogRequest>& Dialogs() const { return FDialogs; }
+  void ClearDialogs() { FDialogs.clear(); FDialogAnswers.clear(); }
+  void AnswerNextDialog(TCommonDialogAnswer answer) { FDialogAnswers.push_back(std::move(answer)); }
   // Records the target and opens nothing.
   bool OpenDocument(const String& target) override;
   const std::vector<String>& OpenedDocuments() const { return FOpenedDocuments; }
@@ -38,6 +43,8 @@ class TOffscreenBackend : public TBackend {
   std::vector<TRecordedMessageBox> FMessageBoxes;
   std::vector<String> FOpenedDocuments;
   std::deque<int32_t> FAnswers;
+  std::vector<TCommonDialogRequest> FDialogs;
+  std::deque<TCommonDialogAnswer> FDialogAnswers;
 };
 
 // The offscreen backend in use; nullptr when another backend runs.

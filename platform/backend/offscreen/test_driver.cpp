@@ -57,6 +57,7 @@ TTestDriver::~TTestDriver() {
     b->ClearIdleActions();
     b->ClearMessageBoxes();
     b->ClearOpenedDocuments();
+    b->ClearDialogs();
   }
   ResetPlatformProfile();
   UseRealClock();
@@ -148,6 +149,16 @@ const std::vector<String>& TTestDriver::OpenedDocuments() {
   static const std::vector<String> none;
   TOffscreenBackend* b = OffscreenBackend();
   return b ? b->OpenedDocuments() : none;
+}
+
+const std::vector<TCommonDialogRequest>& TTestDriver::Dialogs() {
+  static const std::vector<TCommonDialogRequest> none;
+  TOffscreenBackend* b = OffscreenBackend();
+  return b ? b->Dialogs() : none;
+}
+
+void TTestDriver::AnswerNextDialog(TCommonDialogAnswer answer) {
+  if (TOffscreenBackend* b = OffscreenBackend()) b->AnswerNextDialog(std::move(answer));
 }
 
 void TTestDriver::AnswerNextMessageBox(int32_t answer) {

@@ -52,6 +52,9 @@ class TTestDriver {
   // Message boxes shown so far, and the answer the next one gives.
   static const std::vector<TRecordedMessageBox>& MessageBoxes();
   static void AnswerNextMessageBox(int32_t answer);
+  // File, folder, font and colour dialogs shown so far, and the answer the next one gives (default: cancel).
+  static const std::vector<TCommonDialogRequest>& Dialogs();
+  static void AnswerNextDialog(TCommonDialogAnswer answer);
   // Documents and addresses the program asked the desktop to open.
   static const std::vector<String>& OpenedDocuments();
 

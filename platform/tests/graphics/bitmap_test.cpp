@@ -248,3 +248,40 @@ TEST(Bitmap, ResolutionOfAFileIsKeptThroughLoadSaveAndAssign) {
 }
 
 }  // namespace
+
+TEST(BitmapHandles, HandleTypeFollowsThePixelFormat) {
+  TBitmap b(4, 4);
+  EXPECT_EQ(b.HandleType(), bmDDB);
+  b.SetHandleType(bmDIB);
+  EXPECT_EQ(b.PixelFormat(), pf32bit);
+  b.SetPixelFormat(pf24bit);
+  EXPECT_EQ(b.HandleType(), bmDIB);
+  b.SetHandleType(bmDDB);
+  EXPECT_EQ(b.PixelFormat(), pfDevice);
+}
+
+TEST(BitmapHandles, ReleasedHandleBelongsToTheCallerAndThePictureStays) {
+  TBitmap b(5, 3);
+  b.Canvas()->Brush()->SetColor(clRed);
+  b.Canvas()->FillRect(Rect(0, 0, 5, 3));
+  HBITMAP released = b.ReleaseHandle();
+  ASSERT_NE(released, nullptr);
+  EXPECT_NE(b.Handle(), released);
+  EXPECT_EQ(b.Canvas()->Pixels(4, 2), clRed) << "the bitmap keeps its picture";
+  b.Canvas()->Brush()->SetColor(clBlue);
+  b.Canvas()->FillRect(Rect(0, 0, 5, 3));
+  EXPECT_EQ(PixelToColorRef(released->Row(2)[4]), COLORREF(RGB(255, 0, 0))) << "and no longer draws on the handle";
+  EXPECT_TRUE(DeleteObject(released)) << "nothing holds it selected";
+}
+
+TEST(BitmapHandles, DormantFreesTheCanvasAndKeepsThePicture) {
+  TBitmap b(3, 3);
+  b.SetPixelFormat(pf24bit);
+  b.Canvas()->Brush()->SetColor(clLime);
+  b.Canvas()->FillRect(Rect(0, 0, 3, 3));
+  ASSERT_TRUE(b.Canvas()->HandleAllocated());
+  b.Dormant();
+  EXPECT_FALSE(b.Canvas()->HandleAllocated());
+  EXPECT_EQ(static_cast<uint8_t*>(b.ScanLine(1))[4], 0xFF) << "the rows still hold the picture";
+  EXPECT_EQ(b.Canvas()->Pixels(1, 1), clLime);
+}

@@ -95,3 +95,82 @@ TEST(FrameControls, RadioButtonAndComboArrowAreSymmetric) {
 }
 
 }  // namespace
+
+TEST(FrameControls, DiagonalEdgesRunFromCornerToCorner) {
+  ResetPlatformProfile();
+  struct Case {
+    uint32_t flags;
+    TPoint start, end;
+    int32_t color;
+  };
+  const Case cases[] = {
+      {BF_DIAGONAL_ENDTOPRIGHT, {0, 5}, {5, 0}, COLOR_3DLIGHT},
+      {BF_DIAGONAL_ENDTOPLEFT, {5, 5}, {0, 0}, COLOR_3DLIGHT},
+      {BF_DIAGONAL_ENDBOTTOMRIGHT, {0, 0}, {5, 5}, COLOR_3DDKSHADOW},
+      {BF_DIAGONAL_ENDBOTTOMLEFT, {5, 0}, {0, 5}, COLOR_3DDKSHADOW},
+  };
+  for (const Case& c : cases) {
+    TestSurface s(6, 6, RGB(1, 1, 1));
+    TRect r{0, 0, 6, 6};
+    EXPECT_TRUE(DrawEdge(s.DC, &r, BDR_RAISEDOUTER, c.flags));
+    COLORREF line = GetSysColor(c.color);
+    int32_t dx = c.end.x > c.start.x ? 1 : -1, dy = c.end.y > c.start.y ? 1 : -1;
+    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(s.At(c.start.x + i * dx, c.start.y + i * dy), line) << c.flags << " " << i;
+    EXPECT_EQ(s.Count(line), 6) << "one pixel per row, nothing else";
+  }
+  TestSurface s(6, 6, RGB(1, 1, 1));
+  TRect r{0, 0, 6, 6};
+  DrawEdge(s.DC, &r, EDGE_RAISED, BF_DIAGONAL_ENDTOPRIGHT);
+  EXPECT_EQ(s.Count(GetSysColor(COLOR_3DLIGHT)), 6);
+  EXPECT_EQ(s.Count(GetSysColor(COLOR_BTNHIGHLIGHT)), 5) << "the inner line beside the outer one, inside the rectangle";
+  EXPECT_EQ(s.At(1, 5), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+TEST(FrameControls, CaptionButtonsDrawTheirGlyphsOnAFace) {
+  ResetPlatformProfile();
+  COLORREF text = GetSysColor(COLOR_BTNTEXT), shadow = GetSysColor(COLOR_BTNSHADOW);
+  std::vector<std::string> glyphs;
+  for (uint32_t kind : {DFCS_CAPTIONCLOSE, DFCS_CAPTIONMIN, DFCS_CAPTIONMAX, DFCS_CAPTIONRESTORE, DFCS_CAPTIONHELP}) {
+    TestSurface s(16, 14, RGB(1, 1, 1));
+    TRect r{0, 0, 16, 14};
+    EXPECT_TRUE(DrawFrameControl(s.DC, &r, DFC_CAPTION, kind));
+    EXPECT_EQ(s.At(0, 0), GetSysColor(COLOR_3DLIGHT)) << kind;
+    EXPECT_EQ(s.At(15, 13), GetSysColor(COLOR_3DDKSHADOW)) << kind;
+    EXPECT_GT(s.Count(text), 3) << kind;
+    std::string mask;
+    for (int32_t y = 0; y < 14; ++y) mask += s.RowMask(y, text);
+    glyphs.push_back(mask);
+
+    TestSurface inactive(16, 14, RGB(1, 1, 1));
+    DrawFrameControl(inactive.DC, &r, DFC_CAPTION, kind | DFCS_INACTIVE);
+    EXPECT_EQ(inactive.Count(text), 0) << kind;
+    EXPECT_GT(inactive.Count(shadow), s.Count(shadow)) << "the greyed glyph is drawn in the shadow colour";
+  }
+  std::sort(glyphs.begin(), glyphs.end());
+  EXPECT_EQ(std::unique(glyphs.begin(), glyphs.end()), glyphs.end()) << "every kind has its own glyph";
+
+  TestSurface up(16, 14), down(16, 14);
+  TRect r{0, 0, 16, 14};
+  DrawFrameControl(up.DC, &r, DFC_CAPTION, DFCS_CAPTIONMIN);
+  DrawFrameControl(down.DC, &r, DFC_CAPTION, DFCS_CAPTIONMIN | DFCS_PUSHED);
+  EXPECT_EQ(down.At(0, 0), GetSysColor(COLOR_BTNSHADOW)) << "a pushed button is sunken";
+  for (int32_t y = 0; y + 1 < 14; ++y)
+    EXPECT_EQ("." + up.RowMask(y, text).substr(0, 15), down.RowMask(y + 1, text)) << "and its glyph one pixel lower right";
+}
+
+TEST(FrameControls, MenuGlyphsAreBlackOnWhite) {
+  std::vector<std::string> glyphs;
+  for (uint32_t kind : {DFCS_MENUARROW, DFCS_MENUCHECK, DFCS_MENUBULLET, DFCS_MENUARROWRIGHT}) {
+    TestSurface s(13, 13, RGB(1, 1, 1));
+    TRect r{0, 0, 13, 13};
+    EXPECT_TRUE(DrawFrameControl(s.DC, &r, DFC_MENU, kind));
+    int32_t black = s.Count(RGB(0, 0, 0)), white = s.Count(RGB(255, 255, 255));
+    EXPECT_GT(black, 2) << kind;
+    EXPECT_EQ(black + white, 13 * 13) << kind;
+    std::string mask;
+    for (int32_t y = 0; y < 13; ++y) mask += s.RowMask(y, RGB(0, 0, 0));
+    glyphs.push_back(mask);
+  }
+  std::sort(glyphs.begin(), glyphs.end());
+  EXPECT_EQ(std::unique(glyphs.begin(), glyphs.end()), glyphs.end());
+}

@@ -157,3 +157,23 @@ TEST_F(Caret, TakingTheCaretOffRestoresThePixelsWhereItWasDrawn) {
   EXPECT_EQ(CurrentCaret().Window, nullptr) << "the caret goes with its window";
   EXPECT_FALSE(SetCaretPos(1, 1));
 }
+
+TEST_F(Caret, ScrollingTheWindowTakesTheCaretAlong) {
+  HWND w = Window();
+  ASSERT_TRUE(CreateCaret(w, nullptr, 2, 10));
+  SetCaretPos(20, 30);
+  ShowCaret(w);
+  ScrollWindow(w, 0, -12, nullptr, nullptr);
+  Driver.RunUntilIdle();
+  TPoint p;
+  GetCaretPos(&p);
+  EXPECT_EQ(p, (TPoint{20, 18}));
+  EXPECT_EQ(Count(w, Bounds(20, 18, 2, 10), kBlack), 20) << "drawn at its new place";
+  EXPECT_EQ(Count(w, Bounds(0, 0, 100, 60), kBlack), 20) << "and nowhere else";
+
+  TRect top = Bounds(0, 0, 100, 10);  // a scroll that leaves the caret's area alone
+  ScrollWindowEx(w, 0, 3, &top, &top, nullptr, nullptr, SW_INVALIDATE);
+  GetCaretPos(&p);
+  EXPECT_EQ(p, (TPoint{20, 18}));
+  DestroyCaret();
+}

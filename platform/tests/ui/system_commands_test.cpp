@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "platform/system/platform_profile.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/tests/ui/recording_window.h"
+#include "platform/ui/input.h"
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/nonclient.h"
+
+namespace {
+
+class SystemCommands : public WindowTest {
+ protected:
+  TPoint ButtonPoint(HWND w, LRESULT hit) {
+    TRect frame, box = CaptionButtonRect(*FindWindowRecord(w), hit);
+    GetWindowRect(w, &frame);
+    return {frame.Left + (box.Left + box.Right) / 2, frame.Top + (box.Top + box.Bottom) / 2};
+  }
+  static TRect WindowRect(HWND w) {
+    TRect r;
+    GetWindowRect(w, &r);
+    return r;
+  }
+  static DWORD Style(HWND w) { return static_cast<DWORD>(GetWindowLong(w, GWL_STYLE)); }
+};
+
+}  // namespace
+
+TEST_F(SystemCommands, CaptionButtonsMaximizeRestoreAndMinimize) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Driver.RunUntilIdle();
+  TPoint maxButton = ButtonPoint(w, HTMAXBUTTON);
+  EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, PointToLParam(maxButton)), LRESULT(HTMAXBUTTON));
+  EXPECT_EQ(SendMessage(w, WM_NCHITTEST, 0, PointToLParam(ButtonPoint(w, HTMINBUTTON))), LRESULT(HTMINBUTTON));
+  Recorded().clear();
+  Driver.Click(maxButton);
+  Driver.RunUntilIdle();
+  const TRect& work = PlatformProfile().WorkArea;
+  int32_t frame = GetSystemMetrics(SM_CXFRAME);
+  EXPECT_TRUE(Style(w) & WS_MAXIMIZE);
+  EXPECT_EQ(WindowRect(w), Rect(work.Left - frame, work.Top - frame, work.Right + frame, work.Bottom + frame));
+  Driver.Click(ButtonPoint(w, HTMAXBUTTON));  // now the restore button
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Style(w) & WS_MAXIMIZE);
+  EXPECT_EQ(WindowRect(w), Bounds(100, 100, 300, 200));
+  Driver.Click(ButtonPoint(w, HTMINBUTTON));
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Style(w) & WS_MINIMIZE);
+  std::vector<UINT> sizes;
+  for (const RecordedMessage& m : Recorded())
+    if (m.Window == w && m.Message == WM_SIZE) sizes.push_back(static_cast<UINT>(m.WParam));
+  EXPECT_EQ(sizes, (std::vector<UINT>{SIZE_MAXIMIZED, SIZE_RESTORED, SIZE_MINIMIZED}));
+}
+
+TEST_F(SystemCommands, ADoubleClickOnTheCaptionTogglesMaximized) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Driver.RunUntilIdle();
+  Driver.DoubleClick({200, 110});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Style(w) & WS_MAXIMIZE);
+  HWND fixed = TopLevel(Bounds(500, 100, 200, 200), WS_CAPTION | WS_SYSMENU | WS_VISIBLE);
+  Driver.RunUntilIdle();
+  Driver.DoubleClick({600, 110});
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Style(fixed) & WS_MAXIMIZE) << "no maximize box, no maximizing";
+  EXPECT_EQ(SendMessage(fixed, WM_NCHITTEST, 0, PointToLParam({690 - GetSystemMetrics(SM_CXSIZE) - 4, 110})),
+            LRESULT(HTCAPTION));
+}
+
+TEST_F(SystemCommands, TheSystemMenuOffersWhatTheStateAllows) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  auto grayed = [&](HMENU menu) {
+    std::vector<UINT> ids;
+    for (int32_t i = 0; i < GetMenuItemCount(menu); ++i)
+      if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) ids.push_back(GetMenuItemID(menu, i));
+    DestroyMenu(menu);
+    return ids;
+  };
+  EXPECT_EQ(grayed(BuildSystemMenu(w)), (std::vector<UINT>{SC_RESTORE}));
+  SendMessage(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_EQ(grayed(BuildSystemMenu(w)), (std::vector<UINT>{SC_MOVE, SC_SIZE, SC_MAXIMIZE}));
+}
+
+TEST_F(SystemCommands, AltSpaceThenMoveLetsTheArrowsMoveTheWindow) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Driver.RunUntilIdle();
+  SetActiveWindow(w);
+  Driver.WhenIdle([&] { Driver.PressKey('M'); });  // the system menu's "&Move"
+  Driver.WhenIdle([&] {
+    Driver.PressKey(VK_RIGHT);
+    Driver.PressKey(VK_RIGHT);
+    Driver.PressKey(VK_UP);
+    Driver.PressKey(VK_RETURN);
+  });
+  Driver.PressKey(VK_SPACE, {ssAlt});
+  Driver.RunUntilIdle();
+  EXPECT_EQ(WindowRect(w), Bounds(116, 92, 300, 200));
+}
+
+TEST_F(SystemCommands, KeyboardSizingPicksTheEdgeWithTheFirstArrow) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  Driver.RunUntilIdle();
+  Driver.WhenIdle([&] {
+    Driver.PressKey(VK_DOWN);  // picks the bottom edge
+    Driver.PressKey(VK_DOWN);
+    Driver.PressKey(VK_DOWN);
+    Driver.PressKey(VK_RETURN);
+  });
+  SendMessage(w, WM_SYSCOMMAND, SC_SIZE, 0);
+  EXPECT_EQ(WindowRect(w), Bounds(100, 100, 300, 216));
+}
+
+TEST_F(SystemCommands, AFormFollowsTheCommandsWithItsWindowState) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(100, 100, 300, 200);
+  form->Show();
+  Driver.RunUntilIdle();
+  for (auto [command, state] : {std::pair{SC_MAXIMIZE, wsMaximized}, std::pair{SC_RESTORE, wsNormal},
+                                std::pair{SC_MINIMIZE, wsMinimized}}) {
+    SendMessage(form->Handle(), WM_SYSCOMMAND, command, 0);
+    EXPECT_EQ(form->WindowState(), state);
+  }
+  delete form;
+}

@@ -1,0 +1,34 @@
+#include "platform/ui/main_menu.h"
+
+#include "platform/ui/menu_bar.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/window.h"
+
+TMainMenu::TMainMenu(TComponent* AOwner) : TMenu(AOwner) {}
+
+TMainMenu::~TMainMenu() {
+  if (FWindowHandle && IsWindow(FWindowHandle) && GetMenu(FWindowHandle) == FHandle) ::SetMenu(FWindowHandle, 0);
+  DestroyHandle();
+}
+
+HMENU TMainMenu::Handle() {
+  if (!FHandle) FHandle = BuildMenuHandle(Items());
+  return FHandle;
+}
+
+void TMainMenu::SetWindowHandle(HWND value) {
+  FWindowHandle = value;
+  if (FWindowHandle) ::SetMenu(FWindowHandle, Handle());
+}
+
+void TMainMenu::UpdateItems() {
+  HMENU old = FHandle;
+  FHandle = BuildMenuHandle(Items());
+  if (FWindowHandle && IsWindow(FWindowHandle)) ::SetMenu(FWindowHandle, FHandle);
+  if (old) DestroyMenu(old);
+}
+
+void TMainMenu::DestroyHandle() {
+  if (FHandle) DestroyMenu(FHandle);
+  FHandle = 0;
+}

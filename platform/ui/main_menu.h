@@ -1,0 +1,28 @@
+#pragma once
+// `TMainMenu`: the menu bar of a form. The form shows it on its window's
+// menu bar (TCustomForm::SetMenu); each top-level item is an entry of the
+// bar and its sub-items drop down under it. A chosen item's OnClick runs when
+// its WM_COMMAND reaches the form, an item's shortcut clicks it from the
+// keyboard, and the highlighted item's Hint becomes the application's hint.
+// The bar is built again from the items each time it is opened; after
+// changing captions or visibility, UpdateItems shows the change at once.
+#include "platform/ui/popup_menu.h"
+
+class TMainMenu : public TMenu {
+ public:
+  explicit TMainMenu(TComponent* AOwner);
+  ~TMainMenu() override;
+
+  // The menu handle of the bar (built on first use).
+  HMENU Handle();
+  // The window showing the bar, set by the form.
+  HWND WindowHandle() const { return FWindowHandle; }
+  void SetWindowHandle(HWND value);
+  // Builds the bar again from the items and shows it on the window.
+  void UpdateItems();
+
+ private:
+  void DestroyHandle();
+  HMENU FHandle = 0;
+  HWND FWindowHandle = nullptr;
+};

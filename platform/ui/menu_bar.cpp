@@ -1,0 +1,189 @@
+#include "platform/ui/menu_bar.h"
+
+#include "platform/graphics/draw_text.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/gdi_shapes.h"
+#include "platform/graphics/text_out.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/input.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/nonclient.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+constexpr int32_t kEntryPadding = 6;
+
+// The entry highlighted while its submenu is open.
+struct {
+  HWND Window = nullptr;
+  int32_t Item = -1;
+} gBarHot;
+
+TFont& BarFont() {
+  static TFont* font = new TFont();
+  return *font;
+}
+
+bool ActiveFrame(HWND window) { return GetActiveWindow() == GetAncestor(window, GA_ROOT); }
+
+void RepaintFrame(HWND window) {
+  if (IsWindowVisible(window)) PaintNonClient(window, ActiveFrame(window));
+}
+
+// The letter after a single "&" of a caption, 0 for none.
+char16_t AccessKey(const String& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != u'&') continue;
+    if (text[i + 1] != u'&') return text[i + 1];
+    ++i;
+  }
+  return 0;
+}
+
+char16_t Upper(char16_t c) { return AnsiUpperCase(String(1, c))[0]; }
+
+}  // namespace
+
+BOOL SetMenu(HWND window, HMENU menu) {
+  WindowRecord* w = FindWindowRecord(window);
+  if (!w || w->IsChild()) return FALSE;
+  w->Id = menu;
+  SetWindowPos(window, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  return TRUE;
+}
+
+HMENU GetMenu(HWND window) {
+  WindowRecord* w = FindWindowRecord(window);
+  return w && !w->IsChild() ? static_cast<HMENU>(w->Id) : 0;
+}
+
+BOOL DrawMenuBar(HWND window) {
+  if (!GetMenu(window)) return FALSE;
+  RepaintFrame(window);
+  return TRUE;
+}
+
+std::vector<TRect> MenuBarItemRects(HWND window) {
+  std::vector<TRect> rects;
+  WindowRecord* w = FindWindowRecord(window);
+  HMENU menu = GetMenu(window);
+  if (!w || !menu) return rects;
+  TRect bar = MenuBarRect(*w);
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, BarFont().Handle());
+  int32_t x = bar.Left;
+  for (int32_t i = 0; i < GetMenuItemCount(menu); ++i) {
+    TRect size{0, 0, 0, 0};
+    DrawText(dc, GetMenuString(menu, static_cast<UINT>(i), MF_BYPOSITION), &size, DT_CALCRECT | DT_SINGLELINE);
+    int32_t width = size.Width() + 2 * kEntryPadding;
+    rects.push_back({x, bar.Top, x + width, bar.Bottom});
+    x += width;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return rects;
+}
+
+int32_t MenuBarItemAt(HWND window, TPoint screen) {
+  TRect frame;
+  if (!GetWindowRect(window, &frame)) return -1;
+  TPoint p{screen.x - frame.Left, screen.y - frame.Top};
+  std::vector<TRect> rects = MenuBarItemRects(window);
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (PtInRect(rects[i], p)) return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t MenuBarItemOfKey(HWND window, char16_t key) {
+  HMENU menu = GetMenu(window);
+  for (int32_t i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+    char16_t access = AccessKey(GetMenuString(menu, static_cast<UINT>(i), MF_BYPOSITION));
+    if (access && Upper(access) == Upper(key)) return i;
+  }
+  return -1;
+}
+
+void PaintMenuBar(HWND window, HDC dc, const TRect& bar) {
+  HMENU menu = GetMenu(window);
+  HBRUSH face = CreateSolidBrush(GetSysColor(COLOR_MENU));
+  FillRect(dc, &bar, face);
+  DeleteObject(face);
+  std::vector<TRect> rects = MenuBarItemRects(window);
+  HGDIOBJ old = SelectObject(dc, BarFont().Handle());
+  SetBkMode(dc, TRANSPARENT);
+  for (size_t i = 0; i < rects.size(); ++i) {
+    UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    bool hot = gBarHot.Window == window && gBarHot.Item == static_cast<int32_t>(i);
+    if (hot) {
+      HBRUSH highlight = CreateSolidBrush(GetSysColor(COLOR_HIGHLIGHT));
+      FillRect(dc, &rects[i], highlight);
+      DeleteObject(highlight);
+    }
+    SetTextColor(dc, GetSysColor((state & MF_GRAYED) ? COLOR_GRAYTEXT : hot ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
+    TRect text = rects[i];
+    DrawText(dc, GetMenuString(menu, static_cast<UINT>(i), MF_BYPOSITION), &text,
+             DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+  }
+  SelectObject(dc, old);
+}
+
+void TrackMenuBar(HWND window, int32_t item) {
+  HMENU menu = GetMenu(window);
+  if (!menu || item < 0) return;
+  // The owner may build the bar anew here, so the menu is asked for again.
+  SendMessage(window, WM_INITMENU, static_cast<WPARAM>(menu), 0);
+  menu = GetMenu(window);
+  if (!menu || item >= GetMenuItemCount(menu)) return;
+  UINT state = GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
+  if (state & (MF_GRAYED | MF_DISABLED)) return;
+  HMENU sub = GetSubMenu(menu, item);
+  gBarHot = {window, item};
+  RepaintFrame(window);
+  WPARAM id = sub ? static_cast<WPARAM>(item) : GetMenuItemID(menu, item);
+  SendMessage(window, WM_MENUSELECT, MAKEWPARAM(static_cast<int32_t>(id), static_cast<int32_t>(state | MF_HILITE)),
+              static_cast<LPARAM>(menu));
+  if (sub) {
+    TRect frame;
+    GetWindowRect(window, &frame);
+    TRect entry = MenuBarItemRects(window)[static_cast<size_t>(item)];
+    SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(sub), MAKELPARAM(item, 0));
+    TrackPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, frame.Left + entry.Left, frame.Top + entry.Bottom, 0, window,
+                   nullptr);
+  } else {
+    SendMessage(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    PostMessage(window, WM_COMMAND, id, 0);
+  }
+  gBarHot = {};
+  if (IsWindow(window)) RepaintFrame(window);
+}
+
+HMENU BuildSystemMenu(HWND window) {
+  DWORD style = static_cast<DWORD>(GetWindowLong(window, GWL_STYLE));
+  bool maximized = style & WS_MAXIMIZE, minimized = style & WS_MINIMIZE;
+  auto enabled = [](bool on) { return on ? MF_ENABLED : MF_GRAYED; };
+  HMENU menu = CreatePopupMenu();
+  AppendMenu(menu, enabled(maximized || minimized), SC_RESTORE, u"&Restore");
+  AppendMenu(menu, enabled(!maximized), SC_MOVE, u"&Move");
+  AppendMenu(menu, enabled(!maximized && !minimized && (style & WS_THICKFRAME)), SC_SIZE, u"&Size");
+  AppendMenu(menu, enabled(!minimized && (style & WS_MINIMIZEBOX)), SC_MINIMIZE, u"Mi&nimize");
+  AppendMenu(menu, enabled(!maximized && (style & WS_MAXIMIZEBOX)), SC_MAXIMIZE, u"Ma&ximize");
+  AppendMenu(menu, MF_SEPARATOR, 0, String());
+  AppendMenu(menu, MF_ENABLED, SC_CLOSE, u"&Close\tAlt+F4");
+  return menu;
+}
+
+void TrackSystemMenu(HWND window) {
+  TRect frame;
+  if (!GetWindowRect(window, &frame)) return;
+  WindowRecord* w = FindWindowRecord(window);
+  TRect bar = MenuBarRect(*w);
+  HMENU menu = BuildSystemMenu(window);
+  UINT command = static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD,
+                                                  frame.Left + bar.Left, frame.Top + bar.Top, 0, window, nullptr));
+  DestroyMenu(menu);
+  if (command && IsWindow(window)) SendMessage(window, WM_SYSCOMMAND, command, 0);
+}

@@ -65,6 +65,8 @@ struct TPlatformProfile {
   String ThemeColorName = u"NormalColor";
   String ThemeSizeName = u"NormalSize";
   bool OfficeInstalled = false;
+  // The system's high-contrast accessibility setting.
+  bool HighContrast = false;
   TSize Screen{1920, 1080};
   TRect WorkArea{0, 0, 1920, 1080};
   // Every monitor, the primary one (Screen and WorkArea) first; empty for that

@@ -1,0 +1,76 @@
+#pragma once
+// `TZezSpinButton`: two `TDazTimerSpeedButton` halves, above each other
+// (spVertical: up half on top) or side by side (spHorizontal: down half left).
+// A click of a half raises OnUpClick or OnDownClick; pressing a half with the
+// left button hands the focus to FocusControl, so that the edit beside the
+// button keeps it. Space, Up and Down click the halves when the button itself
+// has the focus.
+#include <functional>
+
+#include "controls/spin/timer_speed_button.h"
+#include "platform/graphics/colors.h"
+#include "platform/ui/win_control.h"
+
+enum TSpinDirection { spVertical, spHorizontal };
+
+class TZezSpinButton : public TWinControl {
+ public:
+  explicit TZezSpinButton(TComponent* AOwner);
+  ~TZezSpinButton() override;
+
+  TSpinDirection Direction() const { return FDirection; }
+  void SetDirection(TSpinDirection value);
+  TWinControl* FocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* value);
+  TDazTimerSpeedButton* UpButton() const { return FUpButton; }
+  TDazTimerSpeedButton* DownButton() const { return FDownButton; }
+  TDazTimerSpeedButton* FocusedButton() const { return FFocusedButton; }
+  // A half's glyph; nil brings back the built-in arrow with one image.
+  TBitmap* UpGlyph() const { return FUpButton->Glyph(); }
+  void SetUpGlyph(TBitmap* value) { SetHalfGlyph(FUpButton, value, u"ZezSpinUp"); }
+  TBitmap* DownGlyph() const { return FDownButton->Glyph(); }
+  void SetDownGlyph(TBitmap* value) { SetHalfGlyph(FDownButton, value, u"ZezSpinDown"); }
+  int32_t UpNumGlyphs() const { return FUpButton->NumGlyphs(); }
+  void SetUpNumGlyphs(int32_t value) { FUpButton->SetNumGlyphs(value); }
+  int32_t DownNumGlyphs() const { return FDownButton->NumGlyphs(); }
+  void SetDownNumGlyphs(int32_t value) { FDownButton->SetNumGlyphs(value); }
+  void SetIsWinXP(bool value);
+  bool IsWinXP() const { return FIsWinXP; }
+
+  // Only the three button colours change the drawing; clNone keeps the
+  // classic look.
+  TColor ButtonColor() const { return FButtonColor; }
+  void SetButtonColor(TColor value) { Store(FButtonColor, value); }
+  TColor ButtonColorHot() const { return FButtonColorHot; }
+  void SetButtonColorHot(TColor value) { Store(FButtonColorHot, value); }
+  TColor ButtonColorDown() const { return FButtonColorDown; }
+  void SetButtonColorDown(TColor value) { Store(FButtonColorDown, value); }
+
+  std::function<void(TObject*)> OnUpClick;
+  std::function<void(TObject*)> OnDownClick;
+
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  void Dispatch(TMessage& Message) override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ protected:
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+
+ private:
+  TDazTimerSpeedButton* MakeHalf(TButtonDirection direction);
+  void HalfMouseDown(TDazTimerSpeedButton* half, TMouseButton button);
+  void SetHalfGlyph(TDazTimerSpeedButton* half, TBitmap* glyph, const char16_t* builtIn);
+  void SetFocusBtn(TDazTimerSpeedButton* half);
+  // Places the halves in a width x height control, raising the width to the
+  // direction's minimum.
+  void AdjustSize(int32_t& width, int32_t& height);
+  void Store(TColor& field, TColor value);
+
+  TDazTimerSpeedButton* FUpButton = nullptr;
+  TDazTimerSpeedButton* FDownButton = nullptr;
+  TDazTimerSpeedButton* FFocusedButton = nullptr;
+  TWinControl* FFocusControl = nullptr;
+  TSpinDirection FDirection = spVertical;
+  bool FIsWinXP = false;
+  TColor FButtonColor = clNone, FButtonColorHot = clNone, FButtonColorDown = clNone;
+};

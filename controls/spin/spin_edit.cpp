@@ -1,0 +1,146 @@
+#include "controls/spin/spin_edit.h"
+
+#include <algorithm>
+
+#include "platform/rtl/format_settings.h"
+#include "platform/ui/beep.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+// Bit of a character message's key data that is set for the numeric keypad's
+// decimal key (scan code 0x53) and clear for the main keyboard's full stop (0x34).
+constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
+}  // namespace
+
+TZezSpinEdit::TZezSpinEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
+  FButton = new TZezSpinButton(this);
+  FButton->SetBounds(0, 0, 15, 17);
+  FButton->SetVisible(true);
+  FButton->SetParent(this);
+  FButton->SetFocusControl(this);
+  FButton->OnUpClick = [this](TObject* sender) { UpButtonClick(sender); };
+  FButton->OnDownClick = [this](TObject* sender) { DownButtonClick(sender); };
+  SetText(u"0");
+}
+
+TZezSpinEdit::~TZezSpinEdit() { FButton = nullptr; }
+
+void TZezSpinEdit::SetDirection(TSpinDirection value) {
+  if (value == FButton->Direction()) return;
+  FButton->SetDirection(value);
+  LayoutButton();
+}
+
+void TZezSpinEdit::SetEditAlign(TEditAlign value) {
+  FEditAlign = value;
+  if (HandleAllocated()) RecreateWnd();
+}
+
+void TZezSpinEdit::CreateParams(TCreateParams& Params) {
+  TCustomMaskEdit::CreateParams(Params);
+  Params.Style |= ES_MULTILINE | WS_CLIPCHILDREN;
+  if (FEditAlign == eaRight) Params.Style |= ES_RIGHT;
+  if (FEditAlign == eaCenter) Params.Style |= ES_CENTER;
+}
+
+void TZezSpinEdit::CreateWnd() {
+  TCustomMaskEdit::CreateWnd();
+  LayoutButton();
+}
+
+int32_t TZezSpinEdit::MinHeight() {
+  // The font's character height plus a quarter of it for the caret's room
+  // (system font size stands in for the smaller of the two).
+  const int32_t m = std::max<int32_t>(1, Font()->Height() < 0 ? -Font()->Height() : Font()->Height());
+  int32_t height = m + m / 4 + 2;
+  if (BorderStyle() == bsSingle) height += 4;
+  return height;
+}
+
+void TZezSpinEdit::LayoutButton() {
+  if (!FButton || !HandleAllocated()) return;
+  const bool bordered = BorderStyle() != bsNone;
+  const int32_t k = bordered ? 5 : 1;
+  if (Ctl3D())
+    FButton->SetBounds(Width() - FButton->Width() - k, 0, FButton->Width(), Height() - k);
+  else
+    FButton->SetBounds(Width() - FButton->Width(), 1, FButton->Width(), Height() - 3);
+  const int32_t d = bordered ? 0 : 3;
+  const TRect client = ClientRect();
+  TRect rect{d, d, client.Width() - FButton->Width() - 2 - d, client.Height() + 1};
+  Perform(EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
+}
+
+void TZezSpinEdit::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+      switch (Message.WParam) {
+        case VK_PRIOR: StepUp(true); Message.Result = 0; return;
+        case VK_NEXT: StepDown(true); Message.Result = 0; return;
+        case VK_UP: StepUp(false); Message.Result = 0; return;
+        case VK_DOWN: StepDown(false); Message.Result = 0; return;
+        default: break;
+      }
+      break;
+    case WM_CHAR:
+      if (Message.WParam == u'.' && FExcelStyleDecimalSeparator && (Message.LParam & kKeypadDecimalBit))
+        Message.WParam = FormatSettings.DecimalSeparator;
+      break;
+    case WM_PASTE:
+    case WM_CUT:
+      if (!FEditorEnabled || ReadOnly()) return;
+      break;
+    case WM_SIZE:
+      TCustomMaskEdit::Dispatch(Message);
+      if (Height() < MinHeight())
+        SetBounds(Left(), Top(), Width(), MinHeight());
+      else
+        LayoutButton();
+      return;
+    default: break;
+  }
+  TCustomMaskEdit::Dispatch(Message);
+}
+
+void TZezSpinEdit::KeyDown(WORD& Key, TShiftState Shift) {
+  if (Key == VK_RETURN && FReturnIsTab) {
+    Key = VK_TAB;
+    PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+  }
+  if (Key == VK_DELETE && !FEditorEnabled) Key = 0;
+  TCustomMaskEdit::KeyDown(Key, Shift);
+}
+
+void TZezSpinEdit::KeyPress(char16_t& Key) {
+  if (!AcceptsChar(Key)) {
+    Key = 0;
+    MessageBeep(0);
+  }
+  if (Key != 0) TCustomMaskEdit::KeyPress(Key);
+}
+
+void TZezSpinEdit::DoEnter() {
+  if (AutoSelect() && (!ControlState().Contains(csLButtonDown) || !FEditorEnabled)) SelectAll();
+  TCustomMaskEdit::DoEnter();
+}
+
+void TZezSpinEdit::DoExit() {
+  TCustomMaskEdit::DoExit();
+  switch (FSpinType) {
+    case sptNormal:
+      if (const int32_t v = Value(); ClampInt(v) != v) SetValue(v);
+      break;
+    case sptFloat:
+      if (const double v = FloatValue(); ClampFloat(v) != v) SetFloatValue(v);
+      break;
+    case sptDate:
+      if (const TDateTime v = DateValue(); ClampDate(v) != v) SetDateValue(v);
+      break;
+    case sptTime:
+      if (const TDateTime v = TimeValue(); ClampDate(v) != v) SetTimeValue(v);
+      break;
+  }
+}

@@ -1,0 +1,191 @@
+#include "controls/spin/spin_button.h"
+#include "controls/tests/spin/spin_edit_fixture.h"
+#include "platform/rtl/number_format.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/themes/theme_parts.h"
+#include "platform/ui/themes/visual_styles.h"
+
+namespace {
+
+// A spin edit that counts the steps its halves ask for.
+class TCountingSpinEdit : public TZezSpinEdit {
+ public:
+  using TZezSpinEdit::TZezSpinEdit;
+  int32_t Ups = 0;
+  void UpButtonClick(TObject* Sender) override {
+    ++Ups;
+    TZezSpinEdit::UpButtonClick(Sender);
+  }
+};
+
+class SpinButtonFixture : public SpinEditFixture {
+ protected:
+  void SetUp() override {
+    SpinEditFixture::SetUp();
+    Counting = Add<TCountingSpinEdit>({10, 50, 120, 24});
+    Driver.RunUntilIdle();
+  }
+  TPoint UpHalf() { return At(Counting->Button()->UpButton(), {5, 3}); }
+
+  TCountingSpinEdit* Counting = nullptr;
+};
+
+struct HoldCase {
+  uint64_t HeldMs;
+  int32_t Steps;
+};
+
+class SpinButtonHoldTest : public SpinButtonFixture, public ::testing::WithParamInterface<HoldCase> {};
+
+// The first repeat comes 400 ms after the press, then one every 100 ms, and
+// the release over the half clicks once more.
+TEST_P(SpinButtonHoldTest, HoldingAHalfRepeatsItsStep) {
+  Driver.MouseDown(UpHalf());
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(GetParam().HeldMs);
+  Driver.MouseUp(UpHalf());
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Counting->Ups, GetParam().Steps);
+  EXPECT_EQ(Counting->Text(), IntToStr(GetParam().Steps));
+  EXPECT_TRUE(Counting->Focused());  // the press handed the focus to the edit
+}
+
+INSTANTIATE_TEST_SUITE_P(Holds, SpinButtonHoldTest,
+                         ::testing::Values(HoldCase{0, 1}, HoldCase{399, 1}, HoldCase{400, 2}, HoldCase{1000, 8}));
+
+TEST_F(SpinButtonFixture, ARightButtonPressArmsTheTimerWithoutClicking) {
+  Driver.MouseDown(UpHalf(), MouseButton::Right);
+  Driver.RunUntilIdle();
+  ASSERT_NE(Counting->Button()->UpButton()->RepeatTimer(), nullptr);
+  EXPECT_TRUE(Counting->Button()->UpButton()->RepeatTimer()->Enabled());
+  EXPECT_TRUE(Edit->Focused());
+  Driver.AdvanceClock(1000);
+  Driver.MouseUp(UpHalf(), MouseButton::Right);
+  Driver.PressKey(VK_ESCAPE);  // closes the edit's context menu
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Counting->Ups, 0);
+  EXPECT_FALSE(Counting->Button()->UpButton()->RepeatTimer()->Enabled());
+}
+
+TEST_F(SpinButtonFixture, KeyboardStepsDoNotGoThroughTheButtonClicks) {
+  Counting->SetFocus();
+  Press(VK_UP);
+  EXPECT_EQ(Counting->Text(), u"1");
+  EXPECT_EQ(Counting->Ups, 0);
+}
+
+struct WidthCase {
+  TSpinDirection Direction;
+  int32_t Asked, Width;
+};
+
+class SpinButtonWidthTest : public ControlTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(SpinButtonWidthTest, NarrowButtonsWidenToTheirMinimum) {
+  auto* button = Add<TZezSpinButton>({0, 0, 30, 24});
+  button->SetDirection(GetParam().Direction);
+  button->SetBounds(0, 0, GetParam().Asked, 24);
+  EXPECT_EQ(button->Width(), GetParam().Width);
+  const TDazTimerSpeedButton* first = GetParam().Direction == spVertical ? button->UpButton() : button->DownButton();
+  EXPECT_EQ(first->Left(), 0);
+  EXPECT_EQ(first->Top(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SpinButtonWidthTest,
+                         ::testing::Values(WidthCase{spVertical, 5, 15}, WidthCase{spVertical, 18, 18},
+                                           WidthCase{spHorizontal, 15, 20}, WidthCase{spHorizontal, 30, 30}));
+
+TEST_F(ControlTest, VerticalHalvesOverlapByOnePixel) {
+  auto* button = Add<TZezSpinButton>({0, 0, 15, 25});
+  EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, 15, 12}));
+  EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 11, 15, 25}));
+  button->SetDirection(spHorizontal);
+  EXPECT_EQ(button->UpButton()->ButtonDirection(), bdRight);
+  EXPECT_EQ(button->DownButton()->ButtonDirection(), bdLeft);
+}
+
+TEST_F(SpinButtonFixture, ColouredHalvesShowTheirStateColour) {
+  TZezSpinButton* button = Counting->Button();
+  button->SetButtonColor(clYellow);
+  button->SetButtonColorHot(clLime);
+  button->SetButtonColorDown(clRed);
+  Driver.RunUntilIdle();
+  const auto pixelOf = [&](TDazTimerSpeedButton* half, TPoint p) {
+    const TPoint inButton{half->Left() + p.x, half->Top() + p.y};
+    return TTestDriver::Pixel(button->Handle(), inButton);
+  };
+  EXPECT_EQ(pixelOf(button->DownButton(), {11, 5}), COLORREF(clYellow));
+  EXPECT_EQ(pixelOf(button->DownButton(), {6, 3}), COLORREF(clBlack));  // the arrow
+  Driver.MouseMove(At(button->DownButton(), {11, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(pixelOf(button->DownButton(), {11, 5}), COLORREF(clLime));
+  Driver.MouseDown(At(button->DownButton(), {11, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(pixelOf(button->DownButton(), {11, 5}), COLORREF(clRed));
+  EXPECT_EQ(pixelOf(button->UpButton(), {11, 5}), COLORREF(clYellow));
+  Driver.MouseUp(At(button->DownButton(), {11, 5}));
+  Driver.RunUntilIdle();
+}
+
+}  // namespace
+
+namespace {
+
+class SpinButtonLookTest : public SpinButtonFixture {
+ protected:
+  COLORREF UpPixel(TPoint p) {
+    TZezSpinButton* button = Counting->Button();
+    button->UpButton()->Invalidate();
+    Driver.RunUntilIdle();
+    return TTestDriver::Pixel(button->Handle(), p);
+  }
+};
+
+TEST_F(SpinButtonLookTest, HighContrastIsBlackWithAWhiteArrowWhateverTheColours) {
+  Counting->Button()->SetButtonColor(clYellow);
+  PlatformProfile().HighContrast = true;
+  EXPECT_EQ(UpPixel({4, 1}), COLORREF(clBlack));
+  EXPECT_EQ(UpPixel({8, 5}), COLORREF(clWhite));
+}
+
+TEST_F(SpinButtonLookTest, TheThemeFlagDrawsTheStylesSpinPartsWhenStylesAreOn) {
+  const auto colors = ThemePartColors(u"spin", SPNP_UP, UPS_NORMAL);
+  ASSERT_TRUE(colors.has_value());
+  Counting->IsWinXP(true);
+  EXPECT_NE(UpPixel({7, 0}), colors->Border);  // styles off: the classic face
+  PlatformProfile().VisualStyles = true;
+  EXPECT_EQ(UpPixel({7, 0}), colors->Border);
+  Counting->IsWinXP(false);
+  EXPECT_NE(UpPixel({7, 0}), colors->Border);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlTest, BuiltInGlyphsAreOliveBackedArrowsAndComeBackOnNil) {
+  auto* button = Add<TZezSpinButton>({0, 0, 15, 25});
+  for (TBitmap* glyph : {button->UpGlyph(), button->DownGlyph()}) {
+    ASSERT_EQ(glyph->Width(), 9);
+    ASSERT_EQ(glyph->Height(), 6);
+  }
+  // Up: the tip on row 1, the 7-pixel base on row 4; down: mirrored.
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(4, 1), clBlack);
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(1, 4), clBlack);
+  EXPECT_EQ(button->UpGlyph()->Canvas()->Pixels(1, 3), clOlive);
+  EXPECT_EQ(button->DownGlyph()->Canvas()->Pixels(4, 4), clBlack);
+  EXPECT_EQ(button->DownGlyph()->Canvas()->Pixels(1, 1), clBlack);
+
+  TBitmap own;
+  own.SetWidth(20);
+  own.SetHeight(6);
+  button->SetDownGlyph(&own);
+  button->SetDownNumGlyphs(2);
+  button->SetUpNumGlyphs(3);
+  button->SetDownGlyph(nullptr);
+  EXPECT_EQ(button->DownGlyph()->Width(), 9);
+  EXPECT_EQ(button->DownNumGlyphs(), 1);
+  EXPECT_EQ(button->UpNumGlyphs(), 3);
+}
+
+}  // namespace

@@ -58,7 +58,7 @@ void TDazSpeedButton::Paint() {
     DrawEdge(dc, &r, Pressed() ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_SOFT);
     InflateRect(r, -1, -1);
   } else {
-    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (Pressed() ? DFCS_PUSHED : 0));
+    DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (Pressed() ? UINT{DFCS_PUSHED} : 0u));
   }
   PaintGlyph();
   PaintCaption(r);

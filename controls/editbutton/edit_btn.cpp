@@ -42,7 +42,7 @@ void TZezEditBtn::SetRightAlign(bool value) {
 
 void TZezEditBtn::CreateParams(TCreateParams& Params) {
   TCustomEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | WS_CLIPCHILDREN;
+  Params.Style |= DWORD{ES_MULTILINE} | DWORD{WS_CLIPCHILDREN};
   if (FRightAlign) Params.Style |= ES_RIGHT;
 }
 

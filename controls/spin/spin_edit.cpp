@@ -41,7 +41,7 @@ void TZezSpinEdit::SetEditAlign(TEditAlign value) {
 
 void TZezSpinEdit::CreateParams(TCreateParams& Params) {
   TCustomMaskEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | WS_CLIPCHILDREN;
+  Params.Style |= DWORD{ES_MULTILINE} | DWORD{WS_CLIPCHILDREN};
   if (FEditAlign == eaRight) Params.Style |= ES_RIGHT;
   if (FEditAlign == eaCenter) Params.Style |= ES_CENTER;
 }

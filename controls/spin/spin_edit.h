@@ -78,8 +78,8 @@ class TZezSpinEdit : public TCustomMaskEdit {
   virtual void StepUp(bool Page);
   virtual void StepDown(bool Page);
   virtual bool AcceptsChar(char16_t Key);
-  virtual void UpButtonClick(TObject* Sender) { StepUp(false); }
-  virtual void DownButtonClick(TObject* Sender) { StepDown(false); }
+  virtual void UpButtonClick(TObject* /*Sender*/) { StepUp(false); }
+  virtual void DownButtonClick(TObject* /*Sender*/) { StepDown(false); }
 
   void Dispatch(TMessage& Message) override;
 

@@ -261,7 +261,7 @@ void CaptionGlyph(Painter& p, uint32_t kind, int32_t x, int32_t y, int32_t s, CO
 void DrawCaptionButton(DeviceContext& dc, const TRect& r, uint32_t state) {
   bool pushed = state & DFCS_PUSHED;
   TRect face = r;
-  DeviceEdge(dc, face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | ((state & DFCS_FLAT) ? BF_FLAT : 0));
+  DeviceEdge(dc, face, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | ((state & DFCS_FLAT) ? uint32_t{BF_FLAT} : 0u));
   Painter p(dc);
   int32_t s = std::max(2, std::min(r.Width(), r.Height()) - 7);
   int32_t x = r.Left + (r.Width() - s) / 2 + (pushed ? 1 : 0), y = r.Top + (r.Height() - s) / 2 + (pushed ? 1 : 0);

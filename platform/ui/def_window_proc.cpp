@@ -74,8 +74,10 @@ void PlaceWindow(HWND window, WPARAM command) {
 
 // The system command of a press on a caption button.
 WPARAM CaptionButtonCommand(const WindowRecord& w, WPARAM hit) {
-  if (hit == HTMINBUTTON) return (w.Style & WS_MINIMIZEBOX) ? SC_MINIMIZE : 0;
-  if (hit == HTMAXBUTTON) return !(w.Style & WS_MAXIMIZEBOX) ? 0 : (w.Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+  if (hit == HTMINBUTTON) return (w.Style & WS_MINIMIZEBOX) ? WPARAM{SC_MINIMIZE} : WPARAM{0};
+  if (hit == HTMAXBUTTON && (w.Style & WS_MAXIMIZEBOX)) {
+    return (w.Style & WS_MAXIMIZE) ? WPARAM{SC_RESTORE} : WPARAM{SC_MAXIMIZE};
+  }
   return 0;
 }
 
@@ -220,7 +222,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       else if (WPARAM command = CaptionButtonCommand(*w, wParam))
         PostMessage(window, WM_SYSCOMMAND, command, lParam);
       else if (wParam == HTMENU)
-        SendMessage(window, WM_SYSCOMMAND, SC_MOUSEMENU | HTMENU, lParam);
+        SendMessage(window, WM_SYSCOMMAND, WPARAM{SC_MOUSEMENU} | WPARAM{HTMENU}, lParam);
       else if (wParam == HTCAPTION && !(w->Style & WS_MAXIMIZE))
         SendMessage(window, WM_SYSCOMMAND, WPARAM(SC_MOVE) | HTCAPTION, lParam);
       else if (WPARAM edge = SizingEdgeOfHit(static_cast<LRESULT>(wParam)); edge && !(w->Style & WS_MAXIMIZE))

@@ -139,10 +139,10 @@ TEST_F(ComboPainting, TheButtonFaceGoesDownOnlyOverTheButtonButTheArrowWheneverA
     COLORREF Face, Arrow;
   };
   const Case cases[] = {
-      {"over the button", true, false, ColorToRGB(clLime), 0},
+      {"over the button", true, false, static_cast<COLORREF>(ColorToRGB(clLime)), 0},
       {"pressed over the button", true, true, kRed, kBlue},
-      {"pressed elsewhere", false, true, ColorToRGB(clSilver), kBlue},
-      {"nothing", false, false, ColorToRGB(clSilver), 0},
+      {"pressed elsewhere", false, true, static_cast<COLORREF>(ColorToRGB(clSilver)), kBlue},
+      {"nothing", false, false, static_cast<COLORREF>(ColorToRGB(clSilver)), 0},
   };
   for (const Case& c : cases) {
     TPoint at = c.OverButton ? Combo->ClientToScreen({client.Right - 5, client.Bottom / 2}) : At(Other);

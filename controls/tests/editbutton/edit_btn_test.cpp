@@ -40,7 +40,9 @@ TEST_F(EditBtnTest, F4RaisesTheButtonClickOnlyWithoutCtrlAndAlt) {
     if (c.ExtraKey) Driver.KeyUp(c.ExtraKey);
     Driver.RunUntilIdle();
     EXPECT_EQ(ClickSenders.size(), c.Clicks) << c.Name;
-    if (c.Clicks) EXPECT_EQ(ClickSenders[0], Edit) << c.Name << ": F4 passes the edit as Sender";
+    if (c.Clicks) {
+      EXPECT_EQ(ClickSenders[0], Edit) << c.Name << ": F4 passes the edit as Sender";
+    }
     ASSERT_TRUE(Form->Visible()) << c.Name;
   }
 }

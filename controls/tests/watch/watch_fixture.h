@@ -26,7 +26,7 @@ class WatchFixture : public ControlTest {
   std::string Shown() {
     uint16_t h, m, s, ms;
     DecodeTime(Watch->GetDisplayTime(), h, m, s, ms);
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02u:%02u", unsigned(h), unsigned(m));
     return text;
   }

@@ -2,7 +2,12 @@
 
 #include <cstring>
 
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_blits.h"
+#include "platform/graphics/metafile.h"
+#include "platform/graphics/picture.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
 
 namespace {
@@ -99,6 +104,52 @@ void TClipboard::SetBuffer(UINT format, const void* data, size_t size) {
   std::memcpy(GlobalLock(block), data, size);
   GlobalUnlock(block);
   SetAsHandle(format, block);
+}
+
+void TClipboard::Assign(TPersistent* source) {
+  if (auto* picture = dynamic_cast<TPicture*>(source)) source = picture->Graphic();
+  if (auto* bitmap = dynamic_cast<TBitmap*>(source)) {
+    TBitmap copy;
+    copy.Assign(bitmap);
+    HBITMAP handle = copy.ReleaseHandle();
+    SetAsHandle(CF_BITMAP, handle);
+    return;
+  }
+  if (auto* metafile = dynamic_cast<TMetafile*>(source)) {
+    TMemoryStream bytes;
+    metafile->SaveToStream(bytes);
+    SetBuffer(CF_ENHMETAFILE, bytes.Memory(), static_cast<size_t>(bytes.Size()));
+    return;
+  }
+  TPersistent::Assign(source);
+}
+
+void TClipboard::AssignTo(TPersistent* dest) {
+  if (auto* bitmap = dynamic_cast<TBitmap*>(dest)) {
+    TClipboardScope scope(this);
+    auto handle = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    BITMAP info;
+    if (!handle || !GetObject(handle, sizeof info, &info)) return bitmap->Assign(nullptr);
+    bitmap->SetSize(info.bmWidth, info.bmHeight);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, handle);
+    BitBlt(bitmap->Canvas()->Handle(), 0, 0, info.bmWidth, info.bmHeight, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return;
+  }
+  if (auto* metafile = dynamic_cast<TMetafile*>(dest)) {
+    TClipboardScope scope(this);
+    HANDLE data = GetClipboardData(CF_ENHMETAFILE);
+    if (!data) return metafile->Clear();
+    TMemoryStream bytes;
+    bytes.Write(GlobalLock(data), static_cast<int64_t>(GlobalSize(data)));
+    GlobalUnlock(data);
+    bytes.Seek(0, soBeginning);
+    metafile->LoadFromStream(bytes);
+    return;
+  }
+  TPersistent::AssignTo(dest);
 }
 
 TClipboard* Clipboard() {

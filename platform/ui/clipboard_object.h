@@ -1,6 +1,9 @@
 #pragma once
 // `TClipboard`: the class library's clipboard object over the clipboard API.
 // Open and Close nest; every other member opens the clipboard for itself.
+// Pictures go in with Assign and come out by assigning the clipboard to a
+// graphic: a bitmap as CF_BITMAP (a copy of its picture), a metafile as
+// CF_ENHMETAFILE (a global block holding the metafile's bytes).
 #include "platform/rtl/persistent.h"
 #include "platform/ui/clipboard.h"
 
@@ -21,6 +24,14 @@ class TClipboard : public TPersistent {
   void SetAsHandle(UINT format, HANDLE value);
   // Raw bytes under a format (registered ones included).
   void SetBuffer(UINT format, const void* data, size_t size);
+  // Takes a bitmap, a metafile or the graphic of a picture, replacing what
+  // the clipboard held; other sources raise the cannot-assign error.
+  void Assign(TPersistent* source) override;
+
+ protected:
+  // Gives a bitmap the clipboard's CF_BITMAP picture, a metafile its
+  // CF_ENHMETAFILE bytes (empty when the clipboard holds none).
+  void AssignTo(TPersistent* dest) override;
 
  private:
   int32_t FOpenRefCount = 0;

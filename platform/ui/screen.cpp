@@ -80,7 +80,12 @@ HCURSOR TScreen::Cursors(TCursor index) const {
   return it == FCursors.end() ? IDC_ARROW : it->second;
 }
 
-void TScreen::SetCursors(TCursor index, HCURSOR cursor) { FCursors[index] = cursor; }
+void TScreen::SetCursors(TCursor index, HCURSOR cursor) {
+  if (cursor == 0)
+    FCursors.erase(index);
+  else
+    FCursors[index] = cursor;
+}
 
 TCustomForm* TScreen::Forms(int32_t index) const {
   if (index < 0 || index >= FormCount()) throw EListError(Messages::SListIndexError, {index});

@@ -54,6 +54,7 @@ class TScreen : public TComponent {
   void SetCursor(TCursor value);
   // The system cursor of an id; unknown ids give the arrow.
   HCURSOR Cursors(TCursor index) const;
+  // A handle of 0 removes the id's cursor again.
   void SetCursors(TCursor index, HCURSOR cursor);
 
   int32_t FormCount() const { return static_cast<int32_t>(FForms.size()); }

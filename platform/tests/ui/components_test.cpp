@@ -183,6 +183,8 @@ TEST(ScreenTest, ScreenAndWorkAreaComeFromTheProfile) {
   EXPECT_EQ(Screen()->Cursors(crHandPoint), HCURSOR(IDC_HAND));
   Screen()->SetCursors(2020, 777);
   EXPECT_EQ(Screen()->Cursors(2020), HCURSOR(777));
+  Screen()->SetCursors(2020, 0);
+  EXPECT_EQ(Screen()->Cursors(2020), HCURSOR(IDC_ARROW)) << "a cursor set to 0 is removed";
 }
 
 TEST(ScreenTest, MonitorsOfTheProfileAreFoundByPoint) {

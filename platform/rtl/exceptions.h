@@ -56,3 +56,6 @@ VLM_DECLARE_EXCEPTION(EIniFileException, Exception)
 VLM_DECLARE_EXCEPTION(ERegistryException, Exception)
 
 #undef VLM_DECLARE_EXCEPTION
+
+// Ends the current action silently: raises EAbort "Operation abgebrochen".
+[[noreturn]] void Abort();

@@ -3,6 +3,7 @@
 // class library's messages are; "%" conversions are filled by `Format`.
 
 namespace Messages {
+inline constexpr char16_t SOperationAborted[] = u"Operation abgebrochen";
 inline constexpr char16_t SListIndexError[] = u"Listenindex überschreitet das Maximum (%d)";
 inline constexpr char16_t SListCapacityError[] = u"Listenkapazität überschreitet das Maximum (%d)";
 inline constexpr char16_t SListCountError[] = u"Listenanzahl überschreitet das Maximum (%d)";

@@ -293,3 +293,12 @@ TEST(ClassRegistry, FindsRegisteredClassesByName) {
   UnRegisterClasses({ClassOf<TStringList>(), ClassOf<TLogged>(), ClassOf<TComponent>()});
   EXPECT_EQ(GetClass(u"TStringList"), nullptr);
 }
+
+TEST(AbortTest, AbortRaisesTheSilentExceptionWithItsText) {
+  try {
+    Abort();
+    FAIL() << "no exception";
+  } catch (const EAbort& e) {
+    EXPECT_EQ(e.Message(), u"Operation abgebrochen");
+  }
+}

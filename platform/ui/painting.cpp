@@ -43,7 +43,8 @@ SpanRegion WithoutChildren(const WindowRecord& w, SpanRegion area) {
   return area;
 }
 
-// The part of w's client area not cut off by its ancestors, in w's client coordinates.
+// The part of w's client area not cut off by its ancestors or its window
+// region, in w's client coordinates.
 SpanRegion VisibleClient(const WindowRecord& w) {
   SpanRegion area(ClientBounds(w));
   TPoint origin = ClientOriginOnScreen(w);
@@ -52,6 +53,12 @@ SpanRegion VisibleClient(const WindowRecord& w) {
     TRect parentClient = ClientBounds(*a);
     OffsetRect(parentClient, ao.x - origin.x, ao.y - origin.y);
     area = area.Intersected(SpanRegion(parentClient));
+  }
+  // A window region (window coordinates) clips the window's own drawing.
+  if (w.Region) {
+    SpanRegion shape = *w.Region;
+    shape.Offset(w.Rect.Left - w.ClientRect.Left, w.Rect.Top - w.ClientRect.Top);
+    area = area.Intersected(shape);
   }
   return WithoutChildren(w, area);
 }

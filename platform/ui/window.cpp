@@ -686,7 +686,9 @@ HWND ChildWindowFromPoint(HWND parent, TPoint clientPoint) {
 int32_t SetWindowRgn(HWND window, HRGN region, BOOL redraw) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return 0;
-  TRect old = w->Rect;
+  const bool redrawn = redraw && (w->Style & WS_VISIBLE);
+  // What the old shape covered is the parent's to paint again.
+  if (redrawn) InvalidateUncovered(*w, w->Rect);
   if (region && IsGdiObject(region)) {
     w->Region = region->Region;
     DeleteObject(region);
@@ -694,10 +696,7 @@ int32_t SetWindowRgn(HWND window, HRGN region, BOOL redraw) {
     w->Region.reset();
   }
   if (!w->Parent) Backend().TopLevelMoved(window);
-  if (redraw && (w->Style & WS_VISIBLE)) {
-    InvalidateUncovered(*w, old);
-    InvalidateWhole(*w);
-  }
+  if (redrawn) InvalidateWhole(*w);
   return 1;
 }
 

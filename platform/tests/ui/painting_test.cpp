@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/clock.h"
 #include "platform/tests/ui/recording_window.h"
@@ -101,6 +102,37 @@ TEST_F(Painting, ChildPixelsLandInTheTopLevelSurfaceClippedToTheUpdate) {
   Driver.RunUntilIdle();
   EXPECT_EQ(TTestDriver::Pixel(child, {5, 5}), fill);
   EXPECT_EQ(TTestDriver::Pixel(child, {15, 15}), RGB(255, 0, 0));
+}
+
+TEST_F(Painting, AChildsRegionClipsItsDrawingAndUncoversTheParent) {
+  HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  HWND child = Child(top, Bounds(20, 30, 40, 40));
+  const COLORREF fill = RGB(255, 0, 0);
+  TestHandler() = [&](HWND w, UINT m, WPARAM, LPARAM, LRESULT& r) {
+    if (m != WM_PAINT || w != child) return false;
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(w, &ps);
+    HBRUSH brush = CreateSolidBrush(fill);
+    TRect all = Rect(0, 0, 40, 40);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    EndPaint(w, &ps);
+    r = 0;
+    return true;
+  };
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(top, {21, 31}), fill);
+  SetWindowRgn(child, CreateEllipticRgn(0, 0, 40, 40), TRUE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(top, {21, 31}), GetSysColor(COLOR_WINDOW)) << "the corner is the parent's again";
+  EXPECT_EQ(TTestDriver::Pixel(top, {40, 50}), fill);
+  // Drawing outside the region does not reach the screen.
+  InvalidateRect(child, nullptr, FALSE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(top, {21, 31}), GetSysColor(COLOR_WINDOW));
+  SetWindowRgn(child, nullptr, TRUE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(top, {21, 31}), fill);
 }
 
 TEST_F(Painting, ScrollWindowMovesPixelsAndInvalidatesTheUncoveredStrip) {

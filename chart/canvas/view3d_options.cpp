@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/rtl/math.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/ui/win_control.h"
 
 TView3DOptions::TView3DOptions(TWinControl* AParent) : FParent(AParent) {}
@@ -77,4 +78,27 @@ double TView3DOptions::OrthoSlope() const {
   if (!FOrthogonal) return 1;
   const int32_t angle = FOrthoAngle > 90 ? 180 - FOrthoAngle : FOrthoAngle;
   return std::tan(angle * std::numbers::pi / 180);
+}
+
+namespace {
+constexpr const char16_t* kZoomTextNames[] = {u"ztManual", u"ztNo", u"ztAuto"};
+}  // namespace
+
+const TPropertyTable& TView3DOptions::PublishedProperties() const {
+  using P = TPropertyOf<TView3DOptions>;
+  using S = TView3DOptions;
+  static const TPropertyTable table(
+      TPersistent::PublishedProperties(),
+      {P::Integer(u"Elevation", &S::Elevation, &S::SetElevation, {.Default = 345}),
+       P::Integer(u"FontZoom", &S::FontZoom, &S::SetFontZoom, {.Default = 100}),
+       P::Integer(u"HorizOffset", &S::HorizOffset, &S::SetHorizOffset, {.Default = 0}),
+       P::Integer(u"OrthoAngle", &S::OrthoAngle, &S::SetOrthoAngle, {.Default = 45}),
+       P::Boolean(u"Orthogonal", &S::Orthogonal, &S::SetOrthogonal, {.Default = true}),
+       P::Integer(u"Perspective", &S::Perspective, &S::SetPerspective, {.Default = 15}),
+       P::Integer(u"Rotation", &S::Rotation, &S::SetRotation, {.Default = 345}),
+       P::Integer(u"Tilt", &S::Tilt, &S::SetTilt, {.Default = 0}),
+       P::Integer(u"VertOffset", &S::VertOffset, &S::SetVertOffset, {.Default = 0}),
+       P::Integer(u"Zoom", &S::Zoom, &S::SetZoom, {.Default = 100}),
+       P::Enumeration(u"ZoomText", &S::ZoomText, &S::SetZoomText, kZoomTextNames, {.Default = ztManual})});
+  return table;
 }

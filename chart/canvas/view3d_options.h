@@ -20,6 +20,9 @@ class TView3DOptions : public TPersistent {
   // Copies the view settings of another view's options without repainting;
   // ZOffset, Parent and the events stay. Other sources are ignored.
   void Assign(TPersistent* Source) override;
+  // The integer forms of the angles, offsets and zoom, with FontZoom,
+  // OrthoAngle, Orthogonal, Perspective and ZoomText.
+  const TPropertyTable& PublishedProperties() const override;
 
   double ElevationFloat() const { return FElevation; }
   void SetElevationFloat(double Value);

@@ -8,7 +8,8 @@ bool PointNearSegment(TPoint P, int32_t AX, int32_t AY, int32_t BX, int32_t BY, 
   const double dy = static_cast<double>(BY) - AY;
   double nearX = AX, nearY = AY;
   if (dx != 0 || dy != 0) {
-    const double t = ((P.x - static_cast<double>(AX)) * dx + (P.y - static_cast<double>(AY)) * dy) / (dx * dx + dy * dy);
+    const double t =
+        ((P.x - static_cast<double>(AX)) * dx + (P.y - static_cast<double>(AY)) * dy) / (dx * dx + dy * dy);
     if (t > 1) {
       nearX = BX, nearY = BY;
     } else if (t >= 0) {

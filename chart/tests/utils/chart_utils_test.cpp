@@ -32,8 +32,12 @@ TEST(ChartTextTest, ReplaceTextCharReplacesOrRemoves) {
     String Text;
     char16_t Old, New;
     String Expected;
-  } cases[] = {{u"a b c", u' ', u'\r', u"a\rb\rc"}, {u"a\x06" u"b", u'\x06', u' ', u"a b"},
-               {u"a-b-c", u'-', u'\0', u"abc"},     {u"", u'x', u'y', u""},
+  } cases[] = {{u"a b c", u' ', u'\r', u"a\rb\rc"},
+               {u"a\x06"
+                u"b",
+                u'\x06', u' ', u"a b"},
+               {u"a-b-c", u'-', u'\0', u"abc"},
+               {u"", u'x', u'y', u""},
                {u"xxx", u'x', u'\0', u""}};
   for (const auto& c : cases) EXPECT_EQ(ReplaceTextChar(c.Text, c.Old, c.New), c.Expected);
   EXPECT_EQ(ChartIntToStr(-42), u"-42");

@@ -18,8 +18,8 @@ TEST(DateStepTest, TheTableRunsFromAMicrosecondToAYear) {
 TEST(DateStepTest, NextDateStepGivesTheNextLargerTableStep) {
   const struct {
     double Step, Expected;
-  } cases[] = {{1, 2},       {1.5, 2},   {400, 365},          {0, 365}, {182, 365},
-               {0.9, 1},     {7, 15},    {1.0 / 86400, 5.0 / 86400}, {1e-13, 365}, {364, 365}};
+  } cases[] = {{1, 2},       {1.5, 2},  {400, 365}, {0, 365}, {182, 365}, {0.9, 1}, {7, 15}, {1.0 / 86400, 5.0 / 86400},
+               {1e-13, 365}, {364, 365}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(NextDateStep(c.Step), c.Expected) << "step " << c.Step;
 }
 
@@ -27,8 +27,8 @@ TEST(DateStepTest, FindDateStepMatchesWithinOneMicrosecond) {
   const struct {
     double Step;
     int32_t Expected;
-  } cases[] = {{7, dtOneWeek}, {8, NoDateStep},       {365, dtOneYear}, {1.0 / 86400000000.0, 0},
-               {1.0 / 24, 12}, {1.0 / 24 + 1e-12, 12}, {0, NoDateStep}, {15, dtHalfMonth}};
+  } cases[] = {{7, dtOneWeek}, {8, NoDateStep},        {365, dtOneYear}, {1.0 / 86400000000.0, 0},
+               {1.0 / 24, 12}, {1.0 / 24 + 1e-12, 12}, {0, NoDateStep},  {15, dtHalfMonth}};
   for (const auto& c : cases) EXPECT_EQ(FindDateStep(c.Step), c.Expected) << "step " << c.Step;
 }
 

@@ -88,7 +88,7 @@ TEST(DebugPaintTest, WritesTheChosenFigureInWhiteAtTheTopLeft) {
     EXPECT_EQ(misplaced, 0);
     return white;
   };
-  const int32_t one = whitePixels(dpFrameCount, 0);             // writes "1"
+  const int32_t one = whitePixels(dpFrameCount, 0);            // writes "1"
   const int32_t many = whitePixels(dpFramesPerSecond, 88887);  // writes "88888"
   EXPECT_GT(one, 0);
   EXPECT_GT(many, 3 * one);

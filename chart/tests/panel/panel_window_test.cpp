@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/canvas/view3d_options.h"
+#include "chart/settings/chart_pen.h"
+#include "chart/settings/zad_shadow.h"
+#include "chart/tests/panel/test_panel.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window_messages.h"
+
+TEST_F(PanelWindowTest, PaintDrawsOnceAndShowsTheKeptImageAfterwards) {
+  EXPECT_EQ(Panel->DrawCount, 1);
+  EXPECT_EQ(WindowPixel({12, 10}), kChartColor);
+  EXPECT_EQ(WindowPixel({11, 10}), kPanelColor);
+  EXPECT_EQ(WindowPixel({387, 239}), kChartColor);
+  EXPECT_EQ(WindowPixel({388, 239}), kPanelColor);
+  // Covering and uncovering the window repaints from the kept image.
+  InvalidateRect(Panel->Handle(), nullptr, TRUE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 1);
+  EXPECT_EQ(WindowPixel({12, 10}), kChartColor);
+  // A change draws anew.
+  Panel->SetMarginLeft(10);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 2);
+  EXPECT_EQ(WindowPixel({39, 10}), kPanelColor);
+  EXPECT_EQ(WindowPixel({40, 10}), kChartColor);
+}
+
+TEST_F(PanelWindowTest, NothingRepaintsWithAutoRepaintOffOrAnUnchangedValue) {
+  const std::vector<std::pair<const char*, std::function<void()>>> unchanged = {
+      {"MarginLeft", [&] { Panel->SetMarginLeft(3); }},
+      {"MarginUnits", [&] { Panel->SetMarginUnits(muPercent); }},
+      {"View3D", [&] { Panel->SetView3D(true); }},
+      {"Zoom", [&] { Panel->View3DOptions()->SetZoom(100); }},
+      {"ShadowColor", [&] { Panel->Shadow()->SetColor(Panel->Shadow()->Color()); }},
+      {"BorderVisible", [&] { Panel->Border()->SetVisible(false); }},
+      {"BevelInner", [&] { Panel->SetBevelInner(bvNone); }},
+      {"Color", [&] { Panel->SetColor(kPanelColor); }},
+  };
+  for (const auto& [name, set] : unchanged) {
+    set();
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Panel->DrawCount, 1) << name;
+  }
+  Panel->SetAutoRepaint(false);
+  Panel->SetMarginLeft(20);
+  Panel->View3DOptions()->SetZoom(80);
+  Panel->Shadow()->SetHorizSize(4);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 1);
+  EXPECT_EQ(WindowPixel({12, 10}), kChartColor) << "the window still shows the old image";
+  Panel->SetAutoRepaint(true);
+  Panel->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 2);
+  EXPECT_EQ(WindowPixel({12, 10}), kPanelColor);
+}
+
+TEST_F(PanelWindowTest, View3DTellsTheListenersOnlyWhenItChanges) {
+  std::vector<std::string> log;
+  TRecordingListener listener("a", &log);
+  Panel->Listeners().Add(&listener);
+  Panel->SetView3D(true);
+  EXPECT_TRUE(log.empty());
+  Panel->SetView3D(false);
+  EXPECT_EQ(log, std::vector<std::string>{"a.view3d"});
+  EXPECT_EQ(listener.LastSender, Panel);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 2);
+  Panel->Listeners().Remove(&listener);
+}
+
+TEST(ChartPanelListenersTest, AddKeepsOneEntryPerListenerAndRemoveAnswersTheOldIndex) {
+  std::vector<std::string> log;
+  TRecordingListener a("a", &log), b("b", &log), c("c", &log);
+  TZadEventListeners listeners;
+  EXPECT_EQ(listeners.Add(&a), 0);
+  EXPECT_EQ(listeners.Add(&b), 1);
+  EXPECT_EQ(listeners.Add(&a), 0);
+  EXPECT_EQ(listeners.Count(), 2);
+  EXPECT_EQ(listeners.Remove(&c), -1);
+  EXPECT_EQ(listeners.Remove(&a), 0);
+  EXPECT_EQ(listeners.Get(0), &b);
+  EXPECT_EQ(listeners.Add(&c), 1);
+}
+
+TEST_F(PanelWindowTest, AListenerThatCancelsStopsTheLaterOnes) {
+  std::vector<std::string> log;
+  TRecordingListener first("first", &log), second("second", &log);
+  first.CancelDown = true;
+  first.IgnoreMoves = second.IgnoreMoves = true;
+  Panel->Listeners().Add(&first);
+  Panel->Listeners().Add(&second);
+  Driver.Click(ScreenAt({100, 100}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(log, (std::vector<std::string>{"first.down", "first.up", "second.up"}));
+  EXPECT_TRUE(Panel->Focused()) << "a click focuses the panel";
+  Panel->Listeners().Remove(&first);
+  Panel->Listeners().Remove(&second);
+}
+
+TEST_F(PanelWindowTest, AnOnMouseDownThatCancelsStopsEveryListener) {
+  std::vector<std::string> log;
+  TRecordingListener listener("l", &log);
+  Panel->Listeners().Add(&listener);
+  Panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {
+    log.push_back("OnMouseDown");
+    Panel->SetCancelMouse(true);
+  };
+  Driver.MouseMove(ScreenAt({50, 60}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(log, std::vector<std::string>{"l.move"});
+  log.clear();
+  listener.IgnoreMoves = true;
+  Driver.Click(ScreenAt({50, 60}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(log, (std::vector<std::string>{"OnMouseDown", "l.up"}));
+  Panel->Listeners().Remove(&listener);
+}
+
+TEST_F(PanelWindowTest, MouseEventsCarryTheirKindButtonAndClientPoint) {
+  struct TSeen : IZadEventListener {
+    struct TSeenEvent {
+      TZadMouseEventKind Event;
+      TMouseButton Button;
+      int32_t X, Y;
+    };
+    void ReceiveChartEvent(TZadEvent* AEvent) override {
+      if (auto* mouse = dynamic_cast<TZadMouseEvent*>(AEvent))
+        Events.push_back({mouse->Event, mouse->Button, mouse->X, mouse->Y});
+    }
+    std::vector<TSeenEvent> Events;
+  } seen;
+  Panel->Listeners().Add(&seen);
+  Driver.MouseMove(ScreenAt({30, 40}));
+  Driver.MouseDown(ScreenAt({30, 40}), MouseButton::Right);
+  Driver.RunUntilIdle();
+  ASSERT_EQ(seen.Events.size(), 2u);
+  EXPECT_EQ(seen.Events[0].Event, meMove);
+  EXPECT_EQ(seen.Events[0].Button, mbLeft);
+  EXPECT_EQ(seen.Events[1].Event, meDown);
+  EXPECT_EQ(seen.Events[1].Button, mbRight);
+  EXPECT_EQ(seen.Events[1].X, 30);
+  EXPECT_EQ(seen.Events[1].Y, 40);
+  Driver.MouseUp(ScreenAt({30, 40}), MouseButton::Right);
+  Driver.RunUntilIdle();
+  Panel->Listeners().Remove(&seen);
+}
+
+TEST_F(PanelWindowTest, ADoubleClickThatCancelsEndsTheActionSilently) {
+  Panel->OnDblClick = [&](TObject*) { Panel->SetCancelMouse(true); };
+  EXPECT_THROW(Panel->DblClick(), EAbort);
+  Panel->OnDblClick = nullptr;
+  EXPECT_NO_THROW(Panel->DblClick());
+}
+
+TEST_F(PanelWindowTest, LeavingRestoresTheCursorEndsInsidePanningAndTellsTheListeners) {
+  std::vector<std::string> log;
+  TRecordingListener listener("l", &log);
+  Panel->Listeners().Add(&listener);
+  Panel->SetCursor(crCross);
+  Panel->Panning()->SetInsideBounds(true);
+  Panel->Panning()->Activate(5, 5);
+  Panel->Perform(CM_MOUSELEAVE);
+  EXPECT_EQ(Panel->Cursor(), crDefault);
+  EXPECT_FALSE(Panel->Panning()->Active());
+  EXPECT_EQ(log, std::vector<std::string>{"l.leave"});
+  Panel->Panning()->SetInsideBounds(false);
+  Panel->Panning()->Activate(5, 5);
+  Panel->Perform(CM_MOUSELEAVE);
+  EXPECT_TRUE(Panel->Panning()->Active()) << "panning goes on outside unless kept inside";
+  Panel->Listeners().Remove(&listener);
+}
+
+TEST_F(PanelWindowTest, MessagesAskForArrowsNeverEraseAndRepaintOnSystemColours) {
+  EXPECT_TRUE(Panel->Perform(WM_GETDLGCODE) & DLGC_WANTARROWS);
+  EXPECT_EQ(Panel->Perform(WM_ERASEBKGND), 1);
+  Panel->Perform(CM_SYSCOLORCHANGE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 2);
+}
+
+TEST_F(PanelWindowTest, ARoundBorderGivesTheWindowARoundedRegion) {
+  const TPoint corner = ScreenAt({1, 1});
+  const TPoint inside = ScreenAt({200, 1});
+  EXPECT_EQ(TTestDriver::ScreenPixel(corner), TTestDriver::ScreenPixel(inside));
+  Panel->SetBorderRound(40);
+  Driver.RunUntilIdle();
+  EXPECT_NE(TTestDriver::ScreenPixel(corner), kPanelColor) << "the corner shows the form";
+  EXPECT_EQ(TTestDriver::ScreenPixel(inside), kPanelColor);
+  Panel->SetBounds(10, 20, 300, 200);
+  Driver.RunUntilIdle();
+  EXPECT_NE(TTestDriver::ScreenPixel(ScreenAt({298, 198})), kPanelColor) << "the region follows the size";
+  Panel->SetBorderRound(0);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::ScreenPixel(corner), kPanelColor);
+}
+
+TEST_F(PanelWindowTest, AutomaticFontZoomFollowsTheSizeSinceLoading) {
+  Panel->BeginLoading();
+  Panel->SetBounds(10, 20, 400, 200);
+  Panel->EndLoading();
+  EXPECT_EQ(Panel->InitialSize, (TPoint{400, 200}));
+  Panel->View3DOptions()->SetZoomText(ztAuto);
+  const struct {
+    int32_t Width, Height, FontZoom;
+  } cases[] = {{600, 200, 150}, {400, 300, 150}, {300, 250, 125}, {200, 100, 50}, {401, 200, 100}};
+  for (const auto& c : cases) {
+    Panel->SetBounds(10, 20, c.Width, c.Height);
+    EXPECT_EQ(Panel->View3DOptions()->FontZoom(), c.FontZoom) << c.Width << " x " << c.Height;
+  }
+  Panel->View3DOptions()->SetZoomText(ztManual);
+  Panel->SetBounds(10, 20, 800, 200);
+  EXPECT_EQ(Panel->View3DOptions()->FontZoom(), 100) << "manual zoom stays";
+}
+
+TEST_F(PanelWindowTest, APanelMadeAtRunTimeKeepsItsFontZoomWhenResized) {
+  EXPECT_EQ(Panel->InitialSize, (TPoint{0, 0}));
+  Panel->View3DOptions()->SetZoomText(ztAuto);
+  Panel->SetBounds(10, 20, 300, 100);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->View3DOptions()->FontZoom(), 100);
+  EXPECT_EQ(WindowPixel({9, 4}), kChartColor) << "and still paints";
+}
+
+TEST_F(PanelWindowTest, CreateParamsAsksForAnOwnDeviceContext) {
+  TCreateParams params;
+  struct TOpen : TPatternPanel {
+    using TPatternPanel::CreateParams;
+    using TPatternPanel::TPatternPanel;
+  } open(nullptr);
+  open.CreateParams(params);
+  EXPECT_TRUE(params.WindowClass.style & CS_OWNDC);
+  EXPECT_FALSE(params.ExStyle & WS_EX_TRANSPARENT);
+  open.SetColor(clNone);
+  TCreateParams transparent;
+  open.CreateParams(transparent);
+  EXPECT_TRUE(transparent.ExStyle & WS_EX_TRANSPARENT);
+  EXPECT_EQ(open.Canvas()->View3DOptions(), nullptr) << "the canvas reads the options again";
+}

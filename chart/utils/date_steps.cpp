@@ -10,32 +10,32 @@
 
 const std::array<double, DateStepCount> DateStepTable = {
     1.0 / 86400000000.0,  // one microsecond
-    1.0 / 86400000.0,  // one millisecond
-    1.0 / 86400,  // one second
-    5.0 / 86400,  // five seconds
-    10.0 / 86400,  // ten seconds
-    15.0 / 86400,  // fifteen seconds
-    30.0 / 86400,  // thirty seconds
-    1.0 / 1440,  // one minute
-    5.0 / 1440,  // five minutes
-    10.0 / 1440,  // ten minutes
-    15.0 / 1440,  // fifteen minutes
-    30.0 / 1440,  // thirty minutes
-    1.0 / 24,  // one hour
-    2.0 / 24,  // two hours
-    0.25,  // six hours
-    0.5,  // twelve hours
-    1,  // one day
-    2,  // two days
-    3,  // three days
-    7,  // one week
-    15,  // half a month
-    30,  // one month
-    60,  // two months
-    90,  // three months
-    120,  // four months
-    182,  // six months
-    365,  // one year
+    1.0 / 86400000.0,     // one millisecond
+    1.0 / 86400,          // one second
+    5.0 / 86400,          // five seconds
+    10.0 / 86400,         // ten seconds
+    15.0 / 86400,         // fifteen seconds
+    30.0 / 86400,         // thirty seconds
+    1.0 / 1440,           // one minute
+    5.0 / 1440,           // five minutes
+    10.0 / 1440,          // ten minutes
+    15.0 / 1440,          // fifteen minutes
+    30.0 / 1440,          // thirty minutes
+    1.0 / 24,             // one hour
+    2.0 / 24,             // two hours
+    0.25,                 // six hours
+    0.5,                  // twelve hours
+    1,                    // one day
+    2,                    // two days
+    3,                    // three days
+    7,                    // one week
+    15,                   // half a month
+    30,                   // one month
+    60,                   // two months
+    90,                   // three months
+    120,                  // four months
+    182,                  // six months
+    365,                  // one year
 };
 
 double NextDateStep(double Step) {

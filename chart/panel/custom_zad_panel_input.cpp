@@ -8,9 +8,12 @@ TZadEvent* TCustomZadPanel::NotifyListeners(TZadEvent* AEvent) {
   if (ComponentState().Contains(csDestroying)) return AEvent;
   AEvent->Sender = this;
   const bool isMouse = dynamic_cast<TZadMouseEvent*>(AEvent) != nullptr;
-  // By index: a listener may remove itself while it is told.
-  for (int32_t i = 0; i < IEventListeners.Count(); ++i) {
-    IEventListeners.Get(i)->ReceiveChartEvent(AEvent);
+  // Listeners may leave (or others join) while they are told: each one in
+  // the list at the start hears the event while it is still listening.
+  const std::vector<IZadEventListener*> listeners = IEventListeners.Items();
+  for (IZadEventListener* listener : listeners) {
+    if (IEventListeners.IndexOf(listener) < 0) continue;
+    listener->ReceiveChartEvent(AEvent);
     if (isMouse && FCancelMouse) break;
   }
   return AEvent;

@@ -48,6 +48,7 @@ class TZadEventListeners {
   IZadEventListener* Get(int32_t Index) const { return FItems.at(static_cast<size_t>(Index)); }
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   int32_t IndexOf(IZadEventListener* Listener) const;
+  const std::vector<IZadEventListener*>& Items() const { return FItems; }
 
  private:
   std::vector<IZadEventListener*> FItems;

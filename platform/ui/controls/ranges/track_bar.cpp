@@ -170,6 +170,9 @@ void TTrackBar::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
     case CN_HSCROLL: case CN_VSCROLL: Message.Result = 0; return;
+    // The focus shows in the focus rectangle and the style's thumb.
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(); break;
     case CM_MOUSELEAVE:
       if (Message.LParam == 0) SetThumbHot(false);
       break;
@@ -221,6 +224,7 @@ void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int
   if (FSliderVisible && PtInRect(thumb, {X, Y})) {
     FDragging = true;
     FDragOffset = Along(X, Y) - PositionToPixel(FPosition);
+    Invalidate();
     return;
   }
   FPaging = true;
@@ -243,6 +247,7 @@ void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32
   TCustomControl::MouseUp(Button, Shift, X, Y);
   if (FDragging) {
     FDragging = false;
+    Invalidate();
     NotifyParent(TB_THUMBPOSITION);
     NotifyParent(TB_ENDTRACK);
   }

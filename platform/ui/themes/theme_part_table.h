@@ -1,7 +1,8 @@
 #pragma once
 // How the visual style describes a part: its class and number, how many
 // states it has (numbered from 1), the colours of each state, how it is
-// drawn and, for parts of a fixed size, that size. Each family of parts
+// drawn, for parts of a fixed size that size, and whether it covers all of
+// its rectangle. Each family of parts
 // lists its own.
 #include <span>
 
@@ -13,7 +14,8 @@ struct TThemePart {
   int32_t States;
   TThemePartColors (*Colors)(int32_t state);
   void (*Draw)(HDC dc, const TRect& rect, int32_t state, const TThemePartColors& colors);
-  TSize NaturalSize;  // {0, 0}: the part fills its rectangle
+  TSize NaturalSize;    // {0, 0}: the part fills its rectangle
+  bool Opaque = false;  // covers every pixel of its rectangle
 };
 
 // The colours of a part that looks the same in every state.

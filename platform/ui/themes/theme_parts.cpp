@@ -45,6 +45,11 @@ std::optional<TSize> ThemePartNaturalSize(const String& themeClass, int32_t part
   return entry->NaturalSize;
 }
 
+bool ThemePartPartlyTransparent(const String& themeClass, int32_t part) {
+  const TThemePart* entry = Find(themeClass, part);
+  return entry && !entry->Opaque;
+}
+
 bool DrawThemePart(HDC dc, const String& themeClass, int32_t part, int32_t state, const TRect& rect) {
   const TThemePart* entry = FindInState(themeClass, part, state);
   if (!entry) return false;

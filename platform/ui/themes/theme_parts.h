@@ -33,5 +33,9 @@ std::optional<TThemePartColors> ThemePartColors(const String& themeClass, int32_
 // The size the part is drawn at whatever the rectangle (check boxes, glyphs,
 // the size grip); nullopt for a part that fills the rectangle it is given.
 std::optional<TSize> ThemePartNaturalSize(const String& themeClass, int32_t part);
+// Whether the part leaves pixels of its rectangle undrawn (the corners of
+// faces, the surroundings of boxes, glyphs and arrows' faces, the spaces of
+// panes and grips); false for parts the class lacks.
+bool ThemePartPartlyTransparent(const String& themeClass, int32_t part);
 // Draws the part into rect; false for a part or state the class lacks.
 bool DrawThemePart(HDC dc, const String& themeClass, int32_t part, int32_t state, const TRect& rect);

@@ -51,20 +51,20 @@ void DrawChunk(HDC dc, const TRect& r, int32_t, const TThemePartColors& colors) 
 }
 
 const TThemePart kParts[] = {
-    {u"trackbar", TKP_TRACK, TRS_NORMAL, FixedColors<kChannelColors>, DrawChannel, {}},
-    {u"trackbar", TKP_TRACKVERT, TRS_NORMAL, FixedColors<kChannelColors>, DrawChannel, {}},
+    {u"trackbar", TKP_TRACK, TRS_NORMAL, FixedColors<kChannelColors>, DrawChannel, {}, true},
+    {u"trackbar", TKP_TRACKVERT, TRS_NORMAL, FixedColors<kChannelColors>, DrawChannel, {}, true},
     {u"trackbar", TKP_THUMB, TUS_DISABLED, ThumbColors, DrawSquareThumb, {}},
     {u"trackbar", TKP_THUMBBOTTOM, TUS_DISABLED, ThumbColors, DrawPointedThumb<TThemeDirection::Down>, {}},
     {u"trackbar", TKP_THUMBTOP, TUS_DISABLED, ThumbColors, DrawPointedThumb<TThemeDirection::Up>, {}},
     {u"trackbar", TKP_THUMBVERT, TUS_DISABLED, ThumbColors, DrawSquareThumb, {}},
     {u"trackbar", TKP_THUMBLEFT, TUS_DISABLED, ThumbColors, DrawPointedThumb<TThemeDirection::Left>, {}},
     {u"trackbar", TKP_THUMBRIGHT, TUS_DISABLED, ThumbColors, DrawPointedThumb<TThemeDirection::Right>, {}},
-    {u"trackbar", TKP_TICS, TSS_NORMAL, FixedColors<kTicColors>, DrawTic, {}},
-    {u"trackbar", TKP_TICSVERT, TSS_NORMAL, FixedColors<kTicColors>, DrawTic, {}},
+    {u"trackbar", TKP_TICS, TSS_NORMAL, FixedColors<kTicColors>, DrawTic, {}, true},
+    {u"trackbar", TKP_TICSVERT, TSS_NORMAL, FixedColors<kTicColors>, DrawTic, {}, true},
     {u"progress", PP_BAR, PBBS_NORMAL, FixedColors<kBarColors>, DrawBar<false>, {}},
     {u"progress", PP_BARVERT, PBBS_NORMAL, FixedColors<kBarColors>, DrawBar<true>, {}},
-    {u"progress", PP_CHUNK, 1, FixedColors<kChunkColors>, DrawChunk<false>, {}},
-    {u"progress", PP_CHUNKVERT, 1, FixedColors<kChunkColors>, DrawChunk<true>, {}},
+    {u"progress", PP_CHUNK, 1, FixedColors<kChunkColors>, DrawChunk<false>, {}, true},
+    {u"progress", PP_CHUNKVERT, 1, FixedColors<kChunkColors>, DrawChunk<true>, {}, true},
 };
 
 }  // namespace

@@ -96,7 +96,7 @@ const TThemePart kParts[] = {
     {u"treeview", TVP_GLYPH, GLPS_OPENED, FixedColors<kGlyphColors>, DrawGlyph, {9, 9}},
     {u"tooltip", TTP_STANDARD, TTSS_NORMAL, FixedColors<kTipColors>, DrawStandardTip, {}},
     {u"tooltip", TTP_BALLOON, TTBS_NORMAL, FixedColors<kTipColors>, DrawBalloonTip, {}},
-    {u"header", HP_HEADERITEM, HIS_PRESSED, HeaderColors, DrawHeaderItem, {}},
+    {u"header", HP_HEADERITEM, HIS_PRESSED, HeaderColors, DrawHeaderItem, {}, true},
 };
 
 }  // namespace

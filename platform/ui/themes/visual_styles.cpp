@@ -211,8 +211,7 @@ BOOL IsThemePartDefined(HTHEME hTheme, int32_t iPartId, int32_t iStateId) {
 }
 
 BOOL IsThemeBackgroundPartiallyTransparent(HTHEME hTheme, int32_t iPartId, int32_t) {
-  // Faces leave their corner pixels; boxes leave all around them.
-  return IsOpen(hTheme) && ThemePartDefined(hTheme->ClassName, iPartId, 0);
+  return IsOpen(hTheme) && ThemePartPartlyTransparent(hTheme->ClassName, iPartId);
 }
 
 HRESULT GetThemeColor(HTHEME hTheme, int32_t iPartId, int32_t iStateId, int32_t iPropId, COLORREF* pColor) {

@@ -240,17 +240,52 @@ TEST_F(VisualStylesTest, AnswersThePartsColoursAndNoOtherProperties) {
 }
 
 TEST_F(VisualStylesTest, TheLibraryOffersAllItsFunctionsByName) {
-  static const char* const kNames[] = {
-      "OpenThemeData", "CloseThemeData", "DrawThemeBackground", "DrawThemeText", "GetThemeBackgroundContentRect",
-      "GetThemeBackgroundExtent", "GetThemeTextExtent", "GetThemeTextMetrics", "GetThemeBackgroundRegion",
-      "HitTestThemeBackground", "DrawThemeEdge", "DrawThemeIcon", "IsThemePartDefined",
-      "IsThemeBackgroundPartiallyTransparent", "GetThemeColor", "GetThemeMetric", "GetThemeString", "GetThemeBool",
-      "GetThemeInt", "GetThemeEnumValue", "GetThemePosition", "GetThemeFont", "GetThemeRect", "GetThemeMargins",
-      "GetThemeIntList", "SetWindowTheme", "GetThemeFilename", "GetThemeSysColor", "GetThemeSysColorBrush",
-      "GetThemeSysBool", "GetThemeSysSize", "GetThemeSysFont", "GetThemeSysString", "GetThemeSysInt",
-      "IsThemeActive", "IsAppThemed", "GetWindowTheme", "EnableThemeDialogTexture", "IsThemeDialogTextureEnabled",
-      "GetThemeAppProperties", "SetThemeAppProperties", "GetCurrentThemeName", "GetThemeDocumentationProperty",
-      "DrawThemeParentBackground", "EnableTheming"};
+  static const char* const kNames[] = {"OpenThemeData",
+                                       "CloseThemeData",
+                                       "DrawThemeBackground",
+                                       "DrawThemeText",
+                                       "GetThemeBackgroundContentRect",
+                                       "GetThemeBackgroundExtent",
+                                       "GetThemeTextExtent",
+                                       "GetThemeTextMetrics",
+                                       "GetThemeBackgroundRegion",
+                                       "HitTestThemeBackground",
+                                       "DrawThemeEdge",
+                                       "DrawThemeIcon",
+                                       "GetThemePartSize",
+                                       "IsThemePartDefined",
+                                       "IsThemeBackgroundPartiallyTransparent",
+                                       "GetThemeColor",
+                                       "GetThemeMetric",
+                                       "GetThemeString",
+                                       "GetThemeBool",
+                                       "GetThemeInt",
+                                       "GetThemeEnumValue",
+                                       "GetThemePosition",
+                                       "GetThemeFont",
+                                       "GetThemeRect",
+                                       "GetThemeMargins",
+                                       "GetThemeIntList",
+                                       "SetWindowTheme",
+                                       "GetThemeFilename",
+                                       "GetThemeSysColor",
+                                       "GetThemeSysColorBrush",
+                                       "GetThemeSysBool",
+                                       "GetThemeSysSize",
+                                       "GetThemeSysFont",
+                                       "GetThemeSysString",
+                                       "GetThemeSysInt",
+                                       "IsThemeActive",
+                                       "IsAppThemed",
+                                       "GetWindowTheme",
+                                       "EnableThemeDialogTexture",
+                                       "IsThemeDialogTextureEnabled",
+                                       "GetThemeAppProperties",
+                                       "SetThemeAppProperties",
+                                       "GetCurrentThemeName",
+                                       "GetThemeDocumentationProperty",
+                                       "DrawThemeParentBackground",
+                                       "EnableTheming"};
   HMODULE library = LoadLibrary(u"UXTHEME.DLL");
   ASSERT_NE(library, nullptr);
   for (const char* name : kNames) EXPECT_NE(GetProcAddress(library, name), nullptr) << name;
@@ -363,6 +398,34 @@ TEST_F(VisualStylesTest, PartsOfAFixedSizeAnswerItAndOthersTheRectangleTheyFill)
   TSize size;
   EXPECT_EQ(GetThemePartSize(spin.Handle, nullptr, 9, 1, &rect, TS_DRAW, &size), E_THEME_INVALIDARG);
   EXPECT_EQ(GetThemePartSize(spin.Handle, nullptr, SPNP_UP, 1, &rect, TS_DRAW, nullptr), E_POINTER);
+}
+
+TEST_F(VisualStylesTest, PartsThatLeavePixelsUndrawnArePartlyTransparent) {
+  struct Case {
+    const char16_t* themeClass;
+    int32_t part;
+    bool partly;
+  };
+  const Case cases[] = {
+      {u"button", BP_PUSHBUTTON, true},  {u"button", BP_CHECKBOX, true}, {u"trackbar", TKP_THUMBBOTTOM, true},
+      {u"trackbar", TKP_TRACK, false},   {u"trackbar", TKP_TICS, false}, {u"progress", PP_BAR, true},
+      {u"progress", PP_CHUNK, false},    {u"status", SP_PANE, true},     {u"tooltip", TTP_BALLOON, true},
+      {u"header", HP_HEADERITEM, false}, {u"treeview", 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.themeClass) + " " + std::to_string(c.part));
+    Theme theme(c.themeClass);
+    EXPECT_EQ(IsThemeBackgroundPartiallyTransparent(theme.Handle, c.part, 1) != FALSE, c.partly);
+    if (c.partly || !IsThemePartDefined(theme.Handle, c.part, 1)) continue;
+    // An opaque part covers every pixel of its rectangle (blue beforehand).
+    TestSurface surface(24, 20);
+    TRect rect{0, 0, 24, 20};
+    HBRUSH blue = CreateSolidBrush(kBlue);
+    FillRect(surface.DC, &rect, blue);
+    DeleteObject(blue);
+    ASSERT_EQ(DrawThemeBackground(theme.Handle, surface.DC, c.part, 1, &rect, nullptr), S_OK);
+    EXPECT_EQ(surface.Count(kBlue), 0);
+  }
 }
 
 TEST_F(VisualStylesTest, StateZeroDrawsTheFirstState) {

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/display/progress_bar.h"
 #include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
 #include "platform/ui/hint_window.h"
@@ -114,6 +115,14 @@ Probe TreeGlyph(ControlLookTest& test, bool expanded, TPoint (*at)(const TRect&)
 }
 
 TDateTimePicker* PlacePicker(ControlLookTest& test) { return test.Place<TDateTimePicker>({10, 10, 150, 31}); }
+
+// A point of the value-list editor's "Key" title cell.
+Probe TitleCell(ControlLookTest& test, TPoint (*at)(const TRect&)) {
+  auto* editor = test.Place<TValueListEditor>({10, 10, 330, 200});
+  editor->Strings()->Add(u"Species=Trout");
+  test.Settle();
+  return {editor, at(editor->CellRect(0, 0))};
+}
 
 Probe DropButtonTop(TDateTimePicker* picker) {
   TRect r = picker->ButtonRect();
@@ -297,6 +306,22 @@ const LookCase kCases[] = {
        return TreeGlyph(t, true, [](const TRect& r) { return TPoint{(r.Left + r.Right) / 2, r.Top + 2}; });
      },
      RGB(246, 246, 246), clWindow},
+    // Value-list editor: the title row's cells are header items.
+    {"ValueListTitleBottom",
+     [](ControlLookTest& t) { return TitleCell(t, [](const TRect& r) {
+                                return TPoint{r.Left + 5, r.Bottom - 1};
+                              }); },
+     RGB(213, 213, 213), clBtnShadow},
+    {"ValueListTitleSeparator",
+     [](ControlLookTest& t) { return TitleCell(t, [](const TRect& r) {
+                                return TPoint{r.Right - 1, r.Top + 5};
+                              }); },
+     RGB(213, 213, 213), clBtnShadow},
+    {"ValueListTitleFill",
+     [](ControlLookTest& t) { return TitleCell(t, [](const TRect& r) {
+                                return TPoint{r.Right - 5, r.Top + 1};
+                              }); },
+     RGB(255, 255, 255), clBtnFace},
     // Date-time picker: the drop-down button in its states, the check box and
     // a time picker's up button.
     {"PickerDropButton", [](ControlLookTest& t) { return DropButtonTop(PlacePicker(t)); }, RGB(112, 112, 112),
@@ -404,6 +429,22 @@ TEST_F(StylesTest, AWindowWithItsThemingOffKeepsTheClassicLook) {
   bar->Invalidate();
   Driver.RunUntilIdle();
   EXPECT_EQ(TTestDriver::Pixel(bar->Handle(), {block.Left, block.Top}), static_cast<COLORREF>(ColorToRGB(clHighlight)));
+}
+
+TEST_F(StylesTest, TitlesStandOnTheStylesHeaderItems) {
+  SetStyles(true);
+  auto* editor = Add<TValueListEditor>({10, 10, 330, 200});
+  ShowForm();
+  TRect title = editor->CellRect(1, 0);
+  int32_t text = 0, fill = 0;
+  for (int32_t y = title.Top; y < title.Bottom - 1; ++y)
+    for (int32_t x = title.Left; x < title.Right - 1; ++x) {
+      COLORREF pixel = TTestDriver::Pixel(editor->Handle(), {x, y});
+      text += pixel == static_cast<COLORREF>(ColorToRGB(clWindowText));
+      fill += pixel == RGB(255, 255, 255);
+    }
+  EXPECT_GT(text, 10) << "\"Value\" is drawn over the item";
+  EXPECT_GT(fill, title.Width()) << "the item's light top shows around the text";
 }
 
 TEST_F(StylesTest, HintsInTheUsualColoursAreTheStylesStandardTip) {

@@ -29,7 +29,7 @@ class TrackBarPaintingFixture : public ControlTest {
     ControlTest::SetUp();
     Form->SetBounds(100, 100, 700, 300);
     Form->SetColor(TColor(kFormColor));
-    Bar = Add<TStateTrackBar>({10, 10, 206, 26});
+    Bar = Add<TStateTrackBar>({10, 10, 216, 36});  // 206 x 26
   }
   // The application's year slider: 532 x 49, years 0 to 50, step buttons of
   // 20 pixels at both ends and the label at the bottom centre.

@@ -268,3 +268,21 @@ TEST_F(ThumbPainting, PolygonTablesPlaceTheSlantedPointsAndGrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ThumbPainting, HoveringRedrawsTheThumbAndButtonsInTheirHotColours) {
+  MakeYearSlider();
+  Bar->SetPosition(25);
+  Paint();
+  const TRect thumb = Bar->ThumbRect();
+  Driver.MouseMove(Bar->ClientToScreen({thumb.Left + 5, thumb.Top + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(At(thumb.Left + 1, thumb.Top + 5), 0x99CEDBu);
+  Driver.MouseMove(Bar->ClientToScreen({13, 24}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(At(thumb.Left + 1, thumb.Top + 5), kEdge) << "the thumb back to normal";
+  EXPECT_EQ(At(10, 24), 0x99CEDBu) << "the min button's glyph in its hot border colour";
+}
+
+}  // namespace

@@ -101,7 +101,8 @@ struct TThumbPainter {
   void Polygon(TThumbShape shape, TTickMark ticks) const;
 };
 
-std::unique_ptr<TGPGraphicsPath> PolygonPath(const std::vector<TPoint>& points) {
+// The pointer's outline as a path, for the clip of its mirrored face.
+std::unique_ptr<TGPGraphicsPath> CreatePointerPath(const std::vector<TPoint>& points) {
   auto path = std::make_unique<TGPGraphicsPath>();
   std::vector<TGPPoint> gp;
   for (const TPoint& p : points) gp.push_back(GPPointOf(p.x, p.y));
@@ -162,7 +163,7 @@ void TThumbPainter::Pointer(TTickMark ticks) const {
     CombineRgn(region, region, triangle, RGN_OR);
     DeleteObject(triangle);
   }
-  FillFace(region, *PolygonPath(outline), R);
+  FillFace(region, *CreatePointerPath(outline), R);
 
   if (Look.Border == clNone) return;
   Canvas->Brush()->SetStyle(bsClear);

@@ -196,4 +196,21 @@ TEST_F(ButtonsLabelRating, DisabledPicturesReplaceTheirEnabledOnesWhereSet) {
   }
 }
 
+TEST_F(ButtonsLabelRating, StretchedPicturesCoverTheirWholePart) {
+  const auto small = SolidPicture(10, 10, kRed), groove = SolidPicture(10, 6, kBlue);
+  Bar->SetBackGround(small.get());
+  Bar->Slider()->SetPicture(groove.get());
+  Bar->SetPosition(8);
+  Paint();
+  const TRect s = Bar->GetSliderRect();
+  EXPECT_EQ(At(5, 5), kRed);
+  EXPECT_EQ(At(150, 20), kFormColor) << "at its own size";
+  EXPECT_EQ(At(s.Left + 60, s.Top + 2), kFormColor);
+  Bar->SetBackGroundStretched(true);
+  Bar->Slider()->SetPictureStretched(true);
+  Paint();
+  EXPECT_EQ(At(150, 20), kRed);
+  EXPECT_EQ(At(s.Left + 60, s.Top + 2), kBlue);
+}
+
 }  // namespace

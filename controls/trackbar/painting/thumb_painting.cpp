@@ -1,6 +1,5 @@
 // The thumb: its picture or colours for the state, and the outline, fill,
 // edge lines and grip of each shape.
-#include <optional>
 
 #include "controls/dropdown/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"

@@ -157,6 +157,19 @@ TEST_F(DrawingRoutines, AScopedClipLimitsDrawingAndGivesTheEarlierClipBack) {
   EXPECT_EQ(At(35, 35), kGreen) << "no clip before, none after";
 }
 
+TEST_F(DrawingRoutines, ASurfacesClipStaysWithTheSurface) {
+  Make(40, 40);
+  TCanvas* canvas = Bitmap.Canvas();
+  TGPGraphics graphics(canvas->Handle());
+  graphics.SetClip(CreateRoundRectPath(0, 0, 10, 10, 0).get());
+  TGPSolidBrush blue(OpaqueArgbFromColor(kBlue));
+  graphics.FillRectangle(&blue, 0.0f, 0.0f, 40.0f, 40.0f);
+  FillSolid(canvas, {20, 20, 40, 40}, kRed);
+  EXPECT_EQ(At(5, 5), kBlue);
+  EXPECT_EQ(At(15, 15), clWhite) << "the surface draws inside its clip";
+  EXPECT_EQ(At(30, 30), kRed) << "the canvas does not take the surface's clip";
+}
+
 TEST_F(DrawingRoutines, RoundRectPathsHaveRoundCornersAndRadiusZeroIsARectangle) {
   struct Case {
     int32_t Radius;

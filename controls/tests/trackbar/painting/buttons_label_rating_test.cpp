@@ -111,6 +111,22 @@ TEST_F(ButtonsLabelRating, RectangleButtonsAndButtonPictures) {
   EXPECT_NE(At(513, 5), kGreen) << "the max button keeps its face";
 }
 
+TEST_F(ButtonsLabelRating, AnUprightMaxPictureTallerThanTheButtonEndsAtItsBottom) {
+  const auto min = SolidPicture(30, 20, kRed), max = SolidPicture(30, 26, kGreen);
+  Bar->SetOrientation(trVertical);
+  Bar->SetBounds(10, 10, 40, 200);
+  Bar->Buttons()->SetVisible(true);
+  Bar->Buttons()->SetMinPicture(min.get());
+  Bar->Buttons()->SetMaxPicture(max.get());
+  Paint();
+  ASSERT_EQ(Bar->Buttons()->Size(), 20) << "sized by the min picture";
+  const TRect minButton = Bar->GetMinButtonRect(), maxButton = Bar->GetMaxButtonRect();
+  EXPECT_EQ(At(minButton.Left + 5, minButton.Top), kRed);
+  EXPECT_EQ(At(maxButton.Left + 5, maxButton.Bottom - 1), kGreen);
+  EXPECT_EQ(At(maxButton.Left + 5, 0), kGreen) << "above the button (its top at -3)";
+  EXPECT_NE(At(maxButton.Left + 5, maxButton.Bottom), kGreen);
+}
+
 TEST_F(ButtonsLabelRating, TheTrackLabelIsPlacedByItsPosition) {
   MakeYearSlider();
   Bar->SetPosition(25);

@@ -163,3 +163,25 @@ TEST_F(PanelWindowTest, AnUnbufferedPanelRepaintsAfterAnExport) {
   EXPECT_EQ(Panel->DrawCount, drawn + 2) << "the export, then the window";
   EXPECT_EQ(WindowPixel({200, 125}), kChartColor);
 }
+
+TEST_F(PanelWindowTest, CtrlCInAFocusedChartCanCopyItsDrawing) {
+  // The detached chart window's key handler, as the program wires it.
+  Panel->OnKeyDown = [&](TObject*, WORD& key, TShiftState shift) {
+    if (key == 'C' && shift.Contains(ssCtrl)) Panel->CopyToClipboardBitmap();
+  };
+  Clipboard()->Clear();
+  Driver.Click(ScreenAt({100, 100}));
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Panel->Focused());
+  Driver.PressKey('C');
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Clipboard()->HasFormat(CF_BITMAP)) << "C alone copies nothing";
+  Driver.PressKey('C', TShiftState{ssCtrl});
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+  TBitmap pasted;
+  pasted.Assign(Clipboard());
+  std::unique_ptr<TBitmap> fresh = FreshDrawing(Panel);
+  EXPECT_TRUE(SamePixels(pasted, *fresh));
+  Clipboard()->Clear();
+}

@@ -29,9 +29,9 @@ TEST_F(ChartPanelCanvasTest, ClippingFollowsTheSwitchesWhilePrintingOrMetafiling
   const struct {
     bool Printing, Metafiling, WhenPrinting, WhenMetafiling, Expected;
   } cases[] = {
-      {false, false, false, false, true},  {true, false, true, false, true},   {true, false, false, true, false},
-      {false, true, false, true, true},    {false, true, true, false, false},  {true, true, false, true, true},
-      {true, true, true, false, true},     {true, true, false, false, false},
+      {false, false, false, false, true}, {true, false, true, false, true},  {true, false, false, true, false},
+      {false, true, false, true, true},   {false, true, true, false, false}, {true, true, false, true, true},
+      {true, true, true, false, true},    {true, true, false, false, false},
   };
   for (const auto& c : cases) {
     panel.SetPrinting(c.Printing);

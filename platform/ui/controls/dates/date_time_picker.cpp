@@ -36,6 +36,7 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = FControlStyle + TControlStyle{csAcceptsControls};
   SetTabStop(true);
   SetColor(clWindow);
+  SetParentColor(false);
   SetBounds(0, 0, 186, 21);
   FDateTime = ::Now();
   FDateTime = TDateTimeParts::From(FDateTime).ToDateTime();

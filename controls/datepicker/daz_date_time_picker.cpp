@@ -129,6 +129,8 @@ void TDazDateTimePicker::CreateTimePicker() {
   FTimePicker->SetVisible(false);
   FTimePicker->SetEnabled(TimePartEnabled());
   FTimePicker->SetKind(dtkTime);
+  // It starts from the picker's value: the time of day it then hands back is the picker's own.
+  FTimePicker->SetDateTime(TDateTimePicker::DateTime());
   FTimePicker->SetAutoTab(AutoTab());
   FTimePicker->OnChange = [this](TObject*) {
     DoChange();

@@ -319,17 +319,16 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
   static constexpr const char16_t* kKindNames[] = {u"dkDate", u"dkTime", u"dkDateTime"};
   static constexpr const char16_t* kBorderStyleNames[] = {u"bsNone", u"bsSingle"};
   static constexpr const char16_t* kLabelPositionNames[] = {
-      u"lpLeftTop",        u"lpLeftCenter",     u"lpLeftBottom",  u"lpTopLeft",      u"lpBottomLeft",
-      u"lpLeftTopLeft",    u"lpLeftCenterLeft", u"lpLeftBottomLeft", u"lpTopCenter", u"lpBottomCenter",
-      u"lpRightTop",       u"lpRightCenter",    u"lpRighBottom"};
+      u"lpLeftTop",     u"lpLeftCenter",     u"lpLeftBottom",     u"lpTopLeft",   u"lpBottomLeft",
+      u"lpLeftTopLeft", u"lpLeftCenterLeft", u"lpLeftBottomLeft", u"lpTopCenter", u"lpBottomCenter",
+      u"lpRightTop",    u"lpRightCenter",    u"lpRighBottom"};
   using D = TDazDateTimePicker;
   static const TPropertyTable table(
       TCustomDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &D::Kind, &D::SetKind, kKindNames, {.Default = dkDateTime}),
        P::Float(u"Date", &D::Date, &D::SetDate), P::Float(u"Time", &D::Time, &D::SetTime),
        P::Boolean(u"Ctl3D", &D::Ctl3D, &D::SetCtl3D, {.Default = true}),
-       P::Float(u"DateTime", &D::DateTime, &D::SetDateTime),
-       P::Text(u"TimeFormat", &D::TimeFormat, &D::SetTimeFormat),
+       P::Float(u"DateTime", &D::DateTime, &D::SetDateTime), P::Text(u"TimeFormat", &D::TimeFormat, &D::SetTimeFormat),
        P::Enumeration(u"BorderStyle", &D::BorderStyle, &D::SetBorderStyle, kBorderStyleNames, {.Default = bsSingle}),
        P::Text(u"LabelCaption", &D::LabelCaption, &D::SetLabelCaption),
        P::Enumeration(u"LabelPosition", &D::LabelPosition, &D::SetLabelPosition, kLabelPositionNames,
@@ -338,7 +337,6 @@ const TPropertyTable& TDazDateTimePicker::PublishedProperties() const {
        P::Boolean(u"LabelTransparent", &D::LabelTransparent, &D::SetLabelTransparent, {.Default = false}),
        P::Boolean(u"FocusLabel", &D::FocusLabel, &D::SetFocusLabel, {.Default = false}),
        P::Boolean(u"LabelAlwaysEnabled", &D::LabelAlwaysEnabled, &D::SetLabelAlwaysEnabled, {.Default = false}),
-       P::Object(u"LabelFont", &D::LabelFont, &D::SetLabelFont),
-       P::Text(u"Version", &D::Version, &D::SetVersion)});
+       P::Object(u"LabelFont", &D::LabelFont, &D::SetLabelFont), P::Text(u"Version", &D::Version, &D::SetVersion)});
   return table;
 }

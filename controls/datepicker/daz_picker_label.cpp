@@ -79,8 +79,8 @@ void TDazDateTimePicker::PlaceLabel() {
   TCanvas* canvas = FLabel->Canvas();
   canvas->SetFont(FLabel->Font());
   int32_t captionWidth = canvas->TextWidth(FLabel->Caption());
-  TPoint at = combo::LabelOrigin(FLabelPosition, BoundsRect(), captionWidth, {FLabel->Width(), FLabel->Height()},
-                                 FLabelMargin);
+  TPoint at =
+      combo::LabelOrigin(FLabelPosition, BoundsRect(), captionWidth, {FLabel->Width(), FLabel->Height()}, FLabelMargin);
   FLabel->SetBounds(at.x, at.y, FLabel->Width(), FLabel->Height());
   FLabel->SetVisible(Visible());
 }

@@ -145,10 +145,13 @@ const TPropertyTable& TMetroDateTimePicker::PublishedProperties() const {
   static const TPropertyTable table(
       TDateTimePicker::PublishedProperties(),
       {P::Enumeration(u"Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind, kKindNames, {.Default = dtkDate}),
-       P::Boolean(u"ShowCheckbox", &TDateTimePicker::ShowCheckbox, &TDateTimePicker::SetShowCheckbox, {.Default = false}),
+       P::Boolean(u"ShowCheckbox", &TDateTimePicker::ShowCheckbox, &TDateTimePicker::SetShowCheckbox,
+                  {.Default = false}),
        P::Boolean(u"Checked", &TDateTimePicker::Checked, &TDateTimePicker::SetChecked, {.Default = true}),
-       P::Float(u"MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate, limitStored(&TDateTimePicker::MinDate)),
-       P::Float(u"MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate, limitStored(&TDateTimePicker::MaxDate)),
+       P::Float(u"MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate,
+                limitStored(&TDateTimePicker::MinDate)),
+       P::Float(u"MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate,
+                limitStored(&TDateTimePicker::MaxDate)),
        P::Text(u"Format", &TDateTimePicker::Format, &TDateTimePicker::SetFormat),
        P::Float(u"Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate),
        P::Float(u"Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime)});

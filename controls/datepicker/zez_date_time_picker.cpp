@@ -22,9 +22,9 @@ String TZezDateTimePicker::Version() const { return VersionText(kVersionNumber);
 
 const TPropertyTable& TZezDateTimePicker::PublishedProperties() const {
   using P = TPropertyOf<TZezDateTimePicker>;
-  static const TPropertyTable table(TMetroDateTimePicker::PublishedProperties(),
-                                    {P::Boolean(u"Ctl3D", &TZezDateTimePicker::Ctl3D, &TZezDateTimePicker::SetCtl3D,
-                                                {.Default = true}),
-                                     P::Text(u"Version", &TZezDateTimePicker::Version, &TZezDateTimePicker::SetVersion)});
+  static const TPropertyTable table(
+      TMetroDateTimePicker::PublishedProperties(),
+      {P::Boolean(u"Ctl3D", &TZezDateTimePicker::Ctl3D, &TZezDateTimePicker::SetCtl3D, {.Default = true}),
+       P::Text(u"Version", &TZezDateTimePicker::Version, &TZezDateTimePicker::SetVersion)});
   return table;
 }

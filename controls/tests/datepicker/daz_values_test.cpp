@@ -108,7 +108,8 @@ TEST_F(DazValues, TheTimePartExistsOnlyForDateAndTime) {
     TDazDateTimeKind Kind;
     bool TimePart;
     TDateTimeKind Own;
-  } steps[] = {{dkDateTime, true, dtkDate}, {dkTime, false, dtkTime}, {dkDateTime, true, dtkDate}, {dkDate, false, dtkDate}};
+  } steps[] = {
+      {dkDateTime, true, dtkDate}, {dkTime, false, dtkTime}, {dkDateTime, true, dtkDate}, {dkDate, false, dtkDate}};
   for (const Step& s : steps) {
     picker->SetKind(s.Kind);
     Driver.RunUntilIdle();

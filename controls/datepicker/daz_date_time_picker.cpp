@@ -259,6 +259,13 @@ void TDazDateTimePicker::Loaded() {
   PlaceLabel();
 }
 
+void TDazDateTimePicker::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomDateTimePicker::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  if (AComponent == FLabel) FLabel = nullptr;
+  if (AComponent == FTimePicker) FTimePicker = nullptr;
+}
+
 void TDazDateTimePicker::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_PAINT:

@@ -91,6 +91,8 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   void ShiftPartFocus() override;
   void CreateWnd() override;
   void Loaded() override;
+  // The label or the time part freed elsewhere (with a parent) is forgotten.
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
   // The time part is enabled: the picker is, with its check box ticked or without one.

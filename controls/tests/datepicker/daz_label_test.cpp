@@ -102,3 +102,23 @@ TEST_F(DazLabel, TheLabelFontIsTakenOnlyWithoutParentFont) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DazLabel, ALabelFreedWithItsParentIsForgotten) {
+  auto* panel = Add<TLoggingControl>(Bounds(0, 100, 390, 150), "panel");
+  auto* picker = new TDazDateTimePicker(Form);
+  picker->SetParent(panel);
+  picker->SetBounds(120, 20, 200, 24);
+  picker->SetLabelCaption(u"Stocking date");
+  ShowForm();
+  picker->SetParent(Form);
+  picker->PickerLabel()->SetParent(panel);
+  delete panel;
+  EXPECT_EQ(picker->PickerLabel(), nullptr);
+  picker->SetBounds(100, 20, 200, 24);
+  picker->SetVisible(false);
+  EXPECT_EQ(picker->LabelCaption(), u"");
+}
+
+}  // namespace

@@ -101,10 +101,6 @@ TEST_F(DazLabel, TheLabelFontIsTakenOnlyWithoutParentFont) {
   EXPECT_EQ(picker->PickerLabel()->Left() + picker->PickerLabel()->Width() + 4, picker->Left());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(DazLabel, ALabelFreedWithItsParentIsForgotten) {
   auto* panel = Add<TLoggingControl>(Bounds(0, 100, 390, 150), "panel");
   auto* picker = new TDazDateTimePicker(Form);

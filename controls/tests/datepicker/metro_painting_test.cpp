@@ -229,4 +229,31 @@ TEST_F(MetroPainting, TheAttachedTimePartBlendsIntoThePicker) {
   EXPECT_FALSE(timePart->Ctl3D());
 }
 
+TEST_F(MetroPainting, TheDateAndTimePickerDrawsTheThinBorderAndOutlineWithoutCtl3DWhateverTheBorderColour) {
+  const COLORREF green = RGBOf(clMoneyGreen), white = RGBOf(clWindow);
+  struct Case {
+    const char* Name;
+    bool VisualStyles, FrameLast;
+    COLORREF Outer, Inner;  // x = 0 and x = 1
+  } cases[] = {{"after the frame: the thin border", false, true, kDisabledThemed, green},
+               {"after the client: the outline, two rings", false, false, kDisabledThemed, kDisabledThemed},
+               {"after the client under visual styles: one ring", true, false, kDisabledThemed, white}};
+  for (const Case& c : cases) {
+    PlatformProfile().VisualStyles = c.VisualStyles;
+    auto* picker = AddPicker<TDazDateTimePicker>();
+    picker->SetKind(dkDate);
+    picker->SetBorderColor(clNone);
+    picker->SetCtl3D(false);
+    ShowForm();
+    if (c.FrameLast)
+      RepaintFrameLast(picker);
+    else
+      Repaint(picker);
+    EXPECT_EQ(Whole(picker, {0, 12}), c.Outer) << c.Name;
+    EXPECT_EQ(Whole(picker, {199, 12}), c.Outer) << c.Name;
+    EXPECT_EQ(Whole(picker, {1, 12}), c.Inner) << c.Name;
+    delete picker;
+  }
+}
+
 }  // namespace

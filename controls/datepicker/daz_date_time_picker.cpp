@@ -146,7 +146,6 @@ void TDazDateTimePicker::UpdateTimePicker() {
   FTimePicker->SetColor(Color());
   FTimePicker->SetEnabled(TimePartEnabled());
   FTimePicker->SetVisible(FKind == dkDateTime);
-  FTimePicker->SetTime(Time());
   FTimePicker->SetDateTime(DateTime());
   FTimePicker->SetFormat(FTimeFormat);
   FTimePicker->Font()->Assign(Font());

@@ -256,4 +256,31 @@ TEST_F(MetroPainting, TheDateAndTimePickerDrawsTheThinBorderAndOutlineWithoutCtl
   }
 }
 
+TEST_F(MetroPainting, TheFaceTakesTheHotColourOverTheButtonAndTheDownColourWhilePressed) {
+  PlatformProfile().VisualStyles = true;
+  TZezDateTimePicker* picker = MetroPicker();
+  picker->SetButtonColorHot(clYellow);
+  picker->SetButtonColorDown(clFuchsia);
+  picker->SetButtonTextColorDown(clAqua);
+  ShowForm();
+  const TPoint inField = At(picker, {40, 10}), onButton = At(picker, {190, 10});
+  Driver.MouseMove(inField);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Whole(picker, {195, 12}), RGBOf(kFace));
+  Driver.MouseMove(onButton);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Whole(picker, {195, 12}), RGBOf(clYellow));
+  Driver.MouseDown(onButton);
+  Driver.RunUntilIdle();
+  picker->Invalidate();
+  EXPECT_EQ(Whole(picker, {195, 12}), RGBOf(clFuchsia));
+  EXPECT_EQ(Whole(picker, {189, 8}), RGBOf(clAqua));
+  Driver.MouseUp(onButton);
+  Driver.MouseMove(inField);
+  Driver.RunUntilIdle();
+  picker->Invalidate();
+  EXPECT_EQ(Whole(picker, {195, 12}), RGBOf(kFace));
+  EXPECT_EQ(Whole(picker, {189, 8}), RGBOf(kArrow));
+}
+
 }  // namespace

@@ -283,4 +283,43 @@ TEST_F(MetroPainting, TheFaceTakesTheHotColourOverTheButtonAndTheDownColourWhile
   EXPECT_EQ(Whole(picker, {189, 8}), RGBOf(kArrow));
 }
 
+TEST_F(MetroPainting, WhoDrawsTheMetroLookAtDesignTimeAndInsideAnotherPicker) {
+  struct Case {
+    const char* Name;
+    int Which;  // 0 themed date picker, 1 date-and-time picker, 2 a bare picker of its kind (a time part)
+    bool Designing;
+    bool Frame;
+  } cases[] = {{"themed, running", 0, false, true},
+               {"themed, designing", 0, true, false},
+               {"date and time, designing", 1, true, true},
+               {"bare picker", 2, false, false}};
+  for (const Case& c : cases) {
+    TMetroDateTimePicker* picker = c.Which == 0   ? static_cast<TMetroDateTimePicker*>(AddPicker<TZezDateTimePicker>())
+                                   : c.Which == 1 ? AddPicker<TDazDateTimePicker>()
+                                                  : AddPicker<TCustomDateTimePicker>();
+    if (auto* daz = dynamic_cast<TDazDateTimePicker*>(picker)) daz->SetKind(dkDate);
+    picker->SetMetroStyle(true);
+    picker->SetBorderColor(kFrame);
+    picker->SetDesigning(c.Designing);
+    ShowForm();
+    Repaint(picker);
+    EXPECT_EQ(Whole(picker, {0, 12}) == RGBOf(kFrame), c.Frame) << c.Name;
+    delete picker;
+  }
+}
+
+TEST_F(MetroPainting, TheHotButtonAreaIsFlatWhileTheCalendarIsDown) {
+  TZezDateTimePicker* picker = MetroPicker();
+  ShowForm();
+  Focus(picker);
+  EXPECT_EQ(Whole(picker, {197, 12}), Sys(COLOR_3DDKSHADOW)) << "raised";
+  Press(VK_F4);
+  ASSERT_TRUE(picker->DroppedDown());
+  Repaint(picker);
+  EXPECT_NE(Whole(picker, {197, 12}), Sys(COLOR_3DDKSHADOW)) << "flat";
+  Press(VK_ESCAPE);
+  Repaint(picker);
+  EXPECT_EQ(Whole(picker, {197, 12}), Sys(COLOR_3DDKSHADOW));
+}
+
 }  // namespace

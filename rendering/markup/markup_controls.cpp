@@ -52,8 +52,10 @@ bool ReadAttribute(const String& tag, const String& upperTag, const String& key,
       if (open == String::npos) {
         value.clear();
       } else {
-        const size_t close = tag.find(u'"', open + 1);
-        value = tag.substr(open + 1, close == String::npos ? String::npos : close - open - 1);
+        // An unclosed value ends before the tag's closing ">".
+        size_t close = tag.find(u'"', open + 1);
+        if (close == String::npos) close = tag.ends_with(u'>') ? tag.size() - 1 : tag.size();
+        value = tag.substr(open + 1, close - open - 1);
       }
       return true;
     }

@@ -21,6 +21,10 @@ TDateTime EncodeDateOrRaise(int32_t year, int32_t month, int32_t day) {
   return value;
 }
 
+// A date and a time of day as one serial; before 30 December 1899 the time
+// counts away from zero, as the serial's fraction does there.
+TDateTime WithTimeOfDay(TDateTime date, double time) { return date >= 0 ? date + time : date - time; }
+
 bool TryEncodeDateOf(int32_t year, int32_t month, int32_t day, TDateTime& value) {
   return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
          TryEncodeDate(uint16_t(year), uint16_t(month), uint16_t(day), value);
@@ -125,7 +129,7 @@ bool ParseLocaleDateTime(const String& text, TDateTime& value) {
   }
   TDateTime time = 0;
   if (!ParseTimeText(timeText, LocaleTimeSeparator(), time)) return false;
-  value = date + time;
+  value = WithTimeOfDay(date, time);
   return true;
 }
 
@@ -156,7 +160,5 @@ TDateTime StepDate(int16_t years, int16_t months, int16_t days, TDateTime date, 
     ++newYear;
   }
   // The time of day goes along.
-  const double time = std::fabs(date - std::trunc(date));
-  const TDateTime stepped = EncodeDateOrRaise(newYear, newMonth, day);
-  return stepped >= 0 ? stepped + time : stepped - time;
+  return WithTimeOfDay(EncodeDateOrRaise(newYear, newMonth, day), std::fabs(date - std::trunc(date)));
 }

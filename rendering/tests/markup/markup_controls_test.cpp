@@ -101,6 +101,12 @@ TEST(MarkupControls, ResetRadioButtonsAndMask) {
   EXPECT_EQ(PasswordMask(u""), u"");
 }
 
+TEST(MarkupControls, AnUnclosedValueEndsAtTheTag) {
+  String text = u"<CONTROL TYPE=\"EDIT\" ID=\"abc>";
+  ASSERT_TRUE(SetMarkupControlValue(text, u"abc", u"v"));
+  EXPECT_EQ(text, u"<CONTROL ID=\"abc\" VALUE=\"v\" WIDTH=\"\" TYPE=\"EDIT\">");
+}
+
 TEST(MarkupControls, AnUnclosedTagIsNoControl) {
   String value;
   EXPECT_FALSE(GetMarkupControlValue(u"<CONTROL ID=\"a\" VALUE=\"1\"", u"a", value));

@@ -29,6 +29,7 @@ TEST(LocaleDateTime, FieldsAndTimes) {
       {u"31/12/2012 23:59:59", true, EncodeDateTime(2012, 12, 31, 23, 59, 59, 0)},
       {u" 1/ 2/12 ", true, EncodeDate(12, 2, 1)},  // no century is added
       {u"31/12/2012 7:05", true, EncodeDateTime(2012, 12, 31, 7, 5, 0, 0)},
+      {u"1/1/1800 06:00", true, EncodeDateTime(1800, 1, 1, 6, 0, 0, 0)},  // the time counts away from zero
       {u"31/12/2012 24:00", false, 0},
       {u"31/12/2012 23:60", false, 0},
       {u"31/12/2012 23:59:60", false, 0},

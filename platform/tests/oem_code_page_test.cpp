@@ -17,7 +17,9 @@ TEST(OemCodePage, WesternLettersAndBoxDrawingHaveTheirBytes) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CharToOem(c.text), c.oem);
-    if (c.oem.find('?') == AnsiString::npos) EXPECT_EQ(OemToChar(c.oem), c.text);
+    if (c.oem.find('?') == AnsiString::npos) {
+      EXPECT_EQ(OemToChar(c.oem), c.text);
+    }
   }
 }
 

@@ -50,7 +50,9 @@ TEST(LocaleDateTime, FieldsAndTimes) {
   for (const auto& c : cases) {
     TDateTime value = -1;
     EXPECT_EQ(ParseLocaleDateTime(c.Text, value), c.Accepted) << testing::PrintToString(c.Text);
-    if (c.Accepted) EXPECT_DOUBLE_EQ(value, c.Value) << testing::PrintToString(c.Text);
+    if (c.Accepted) {
+      EXPECT_DOUBLE_EQ(value, c.Value) << testing::PrintToString(c.Text);
+    }
   }
 }
 

@@ -44,7 +44,9 @@ TEST(Links, RowColumnReferences) {
   for (const auto& c : cases) {
     TPoint cell{-1, -1};
     EXPECT_EQ(ParseRowColRef(c.Text, cell), c.Valid) << testing::PrintToString(c.Text);
-    if (c.Valid) EXPECT_EQ(cell, (TPoint{c.Col, c.Row}));
+    if (c.Valid) {
+      EXPECT_EQ(cell, (TPoint{c.Col, c.Row}));
+    }
   }
 }
 

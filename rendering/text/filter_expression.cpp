@@ -236,7 +236,8 @@ bool MatchesFilterExpression(const String& expression, const String& value, bool
     }
     if (group.Pos < group.End && text[group.Pos] == u'(') {
       const size_t close = std::min(closing[group.Pos], group.End);
-      const size_t inner = group.Pos + 1;
+      // A group is an expression of its own: a leading "=" is dropped there too.
+      const size_t inner = group.Pos + 1 < close && text[group.Pos + 1] == u'=' ? group.Pos + 2 : group.Pos + 1;
       group.Pos = close < group.End ? close + 1 : group.End;
       groups.push_back({close, inner, true, 0});
       continue;

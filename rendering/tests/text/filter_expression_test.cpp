@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FilterExpressions,
                              FilterCase{u"(>5&<10)|X", u"7", false, true}, FilterCase{u"(>5&<10)|X", u"X", false, true},
                              FilterCase{u"(>5&<10)|X", u"12", false, false},
                              FilterCase{u"(A", u"A", false, true},  // a group never closed runs to the end
+                             FilterCase{u"(=A*)|B", u"ABC", false, true}, FilterCase{u"( = >5 )", u"6", false, true},
                              FilterCase{u"\"(A\"", u"(A", false, true}, FilterCase{u"\"A|B\"", u"A|B", false, true}),
                          [](const testing::TestParamInfo<FilterCase>& info) {
                            return "case" + std::to_string(info.index);

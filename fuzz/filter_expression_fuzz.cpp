@@ -16,7 +16,8 @@
 
 namespace {
 
-// The pattern rules read literally, exponential in the number of "*" runs.
+// The pattern rules read literally, exponential in the number of "*" runs:
+// kept to short patterns and values.
 bool LiteralPatternMatch(const String& pattern, size_t i, const String& value, size_t j) {
   bool negated = false, result = false;
   for (;;) {
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FormatSettings = saved;
   // A clause without comparison or combination signs is a pure pattern.
-  if (expression.size() <= 12 && value.size() <= 12 && expression.find_first_of(u"<>^&") == String::npos &&
+  if (expression.size() <= 10 && value.size() <= 8 && expression.find_first_of(u"<>^&") == String::npos &&
       EvaluateFilterClause(expression, value) != LiteralPatternMatch(expression, 0, value, 0))
     std::abort();
   return 0;

@@ -143,9 +143,9 @@ bool PatternMatches(const String& pattern, const String& value) {
     return matched != walk.Negated;
   };
   // restFrom[j]: the stretches after the current one match from some position >= j.
-  std::vector<char> restFrom, current(n + 2, 0);
+  std::vector<char> restFrom;
   for (size_t s = stretches.size() - 1; s >= 1; --s) {
-    current.assign(n + 2, 0);
+    std::vector<char> current(n + 2, 0);
     for (size_t j = n + 1; j-- > 0;)
       current[j] = matchFrom(s, j, restFrom.empty() ? nullptr : &restFrom) || current[j + 1];
     restFrom.swap(current);

@@ -29,6 +29,22 @@ float Triangle(float x) {
   return x < 1 ? 1 - x : 0;
 }
 
+// Scales the weights to a sum of exactly 1024, the remainder of rounding
+// going to the largest, so that a uniform image keeps its brightness.
+void Normalise(std::vector<TContributor>& contributors) {
+  int64_t sum = 0;
+  for (const TContributor& c : contributors) sum += c.Weight;
+  if (sum == 1024 || sum <= 0) return;
+  int32_t total = 0;
+  for (TContributor& c : contributors) {
+    c.Weight = static_cast<int32_t>(Round(static_cast<long double>(c.Weight) * 1024 / sum));
+    total += c.Weight;
+  }
+  auto largest = std::max_element(contributors.begin(), contributors.end(),
+                                  [](const TContributor& a, const TContributor& b) { return a.Weight < b.Weight; });
+  largest->Weight += 1024 - total;
+}
+
 // For each destination index, the source pixels (mirrored at the edges)
 // and their integer weights.
 TContributors Contributions(int32_t sourceSize, int32_t destSize, TResampleQuality quality) {
@@ -51,6 +67,7 @@ TContributors Contributions(int32_t sourceSize, int32_t destSize, TResampleQuali
       pixel = std::clamp(pixel, 0, sourceSize - 1);  // a window wider than the source
       result[i].push_back({pixel, weight});
     }
+    Normalise(result[i]);
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // and drawing rectangles, rotated rectangles and radial fills.
 #include <gtest/gtest.h>
 
+#include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/graphics/bitmap.h"
@@ -132,6 +133,7 @@ TEST(ZadGradient, RadialFillRunsFromTheRimToTheCentreAndRestoresTheCanvas) {
     EXPECT_EQ(canvas.At(1, 1), clLime) << dcBrush;
   }
   ResetFunctionAvailability();
+  LoadDCColorFunctions();
 }
 
 TEST(ZadGradient, RotatedFillGoesThroughABitmapCentredOnTheRectangle) {

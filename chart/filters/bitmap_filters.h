@@ -26,6 +26,8 @@ class TAmountFilter : public TZadFilter {
   void SetPercent(bool Value) { StoreSetting(FPercent, Value); }
 
  protected:
+  // The slider's upper end: 100 in per cent, otherwise 255.
+  int32_t SliderTop() const { return FPercent ? 100 : 255; }
   void SetSliderRange();
 
   int32_t FAmount = 5;

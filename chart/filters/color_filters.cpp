@@ -38,14 +38,14 @@ void ForEachChannel(const std::vector<uint8_t*>& lines, const TRect& r, Change c
 
 void TAmountFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {
   TZadFilter::CreateEditor(Creator, std::move(AChanged));
-  FScrollBar = Creator->AddSliderField(u"Amount", 0, 0);
-  SetSliderRange();
+  const int32_t top = SliderTop();
+  FScrollBar = Creator->AddSliderField(u"Amount", IOnlyPositive ? 0 : -top, top);
   Creator->AddBooleanField(u"Percent", ChartMessage(cmPercent), [this](TObject*) { SetSliderRange(); });
 }
 
 void TAmountFilter::SetSliderRange() {
   if (!FScrollBar) return;
-  const int32_t top = FPercent ? 100 : 255;
+  const int32_t top = SliderTop();
   FScrollBar->SetParams(FScrollBar->Position(), IOnlyPositive ? 0 : -top, top);
 }
 

@@ -43,9 +43,22 @@ void TZadFilter::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TZadFilter*>(Source)) {
     FEnabled = source->FEnabled;
     SetRegion(source->Region());
+    if (source->ClassName() == ClassName()) CopySettings(*source);
     return;
   }
   TCollectionItem::Assign(Source);
+}
+
+void TZadFilter::CopySettings(TZadFilter& Source) {
+  for (const TPropInfo& property : PublishedProperties().Properties()) {
+    if (property.SetOrd && property.GetOrd) {
+      property.SetOrd(*this, property.GetOrd(Source));
+    } else if (property.SetFloat && property.GetFloat) {
+      property.SetFloat(*this, property.GetFloat(Source));
+    } else if (property.SetStr && property.GetStr) {
+      property.SetStr(*this, property.GetStr(Source));
+    }
+  }
 }
 
 const TPropertyTable& TZadFilter::PublishedProperties() const {

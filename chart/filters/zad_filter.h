@@ -64,8 +64,8 @@ class TZadFilter : public TCollectionItem {
   explicit TZadFilter(TCollection* Collection = nullptr);
   ~TZadFilter() override;
 
-  // Copies Enabled and the region; a filter's own settings travel through
-  // its published properties.
+  // Copies Enabled and the region, and from a filter of the same class its
+  // own published settings.
   void Assign(TPersistent* Source) override;
   const TPropertyTable& PublishedProperties() const override;
 
@@ -102,6 +102,8 @@ class TZadFilter : public TCollectionItem {
   int32_t LineWidth = 0;
 
  protected:
+  // Copies the published settings of a filter of the same class.
+  void CopySettings(TZadFilter& Source);
   // Fills Lines from Bitmap's rows (24- or 32-bit); a bitmap whose rows are
   // 32-bit already keeps its format when RGBA is set.
   void BuildLines(TBitmap* Bitmap);

@@ -17,6 +17,10 @@ namespace {
 
 constexpr const char16_t* kGrayMethodNames[] = {u"gmSimple", u"gmEye", u"gmEye2", u"gmLight"};
 
+// A percentage as a factor, held in single precision (10 per cent is
+// 0.1000000015).
+float SingleFactor(int64_t percent) { return static_cast<float>(static_cast<double>(percent) * 0.01); }
+
 uint8_t Clamp(int64_t value) { return static_cast<uint8_t>(std::clamp<int64_t>(value, 0, 255)); }
 
 // Calls change(pixel) for each pixel (blue, green, red bytes) of R.
@@ -100,7 +104,7 @@ void TBrightnessFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   TZadFilter::Apply(Bitmap, R);
   if (FAmount == 0) return;
   // In single precision: 10 per cent is 255 x 0.1, just above 25.5, so 26.
-  const int64_t change = FPercent ? Round(255.0f * (static_cast<float>(FAmount) * 0.01f)) : FAmount;
+  const int64_t change = FPercent ? Round(255.0 * SingleFactor(FAmount)) : FAmount;
   ForEachChannel(Lines, ClippedToLines(R), [change](uint8_t c) { return Clamp(c + change); });
 }
 
@@ -108,9 +112,9 @@ String TBrightnessFilter::Description() const { return ChartMessage(cmBrightness
 
 void TContrastFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   TZadFilter::Apply(Bitmap, R);
-  const float amount = static_cast<float>(FAmount) * 0.01f;
+  const float amount = SingleFactor(FAmount);
   ForEachChannel(Lines, ClippedToLines(R), [&](uint8_t c) {
-    const int64_t strength = FPercent ? Round(c * amount) : FAmount;
+    const int64_t strength = FPercent ? Round(c * static_cast<double>(amount)) : FAmount;
     return Clamp(c + strength * (c - 128) / 256);  // truncates toward zero
   });
 }
@@ -187,7 +191,7 @@ TGammaCorrectionFilter::TGammaCorrectionFilter(TCollection* Collection) : TAmoun
 void TGammaCorrectionFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   TZadFilter::Apply(Bitmap, R);
   if (Lines.empty()) return;
-  const float gamma = std::max(static_cast<float>(std::abs(int64_t{FAmount})) * 0.01f, 0.001f);
+  const float gamma = std::max(SingleFactor(std::abs(int64_t{FAmount})), 0.001f);
   std::array<uint8_t, 256> table{};
   for (int32_t i = 1; i < 256; ++i)
     table[i] = Clamp(Round(std::exp(std::log(static_cast<float>(i) / 255.0f) / gamma) * 255.0f));

@@ -35,8 +35,10 @@ bool SameSettings(TZadFilter& a, TZadFilter& b) {
   for (const TPropInfo& property : a.PublishedProperties().Properties()) {
     if (property.GetOrd && property.GetOrd(a) != property.GetOrd(b)) return false;
     if (property.GetFloat) {
+      // A real of 0 is never written to a form stream (it reads back as the
+      // class's default); NaN reads back as NaN.
       const long double x = property.GetFloat(a), y = property.GetFloat(b);
-      if (x != y && !(x != x && y != y)) return false;  // NaN reads back as NaN
+      if (x != 0 && x != y && !(x != x && y != y)) return false;
     }
   }
   return true;

@@ -138,6 +138,8 @@ class TFilterItems : public TOwnedCollection {
   // A new filter of the class at the end.
   TZadFilter* Add(TPersistentClass FilterClass);
   TZadFilter* Item(int32_t Index) const;
+  // Assigns Value to the filter at Index.
+  void SetItem(int32_t Index, TZadFilter* Value) { Item(Index)->Assign(Value); }
   // Every enabled filter in order, each on its own region.
   void ApplyTo(TBitmap* ABitmap);
   // From another filter list: filters of the same classes, assigned.

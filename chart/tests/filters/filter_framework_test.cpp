@@ -153,6 +153,11 @@ TEST(FilterList, AssignGivesFiltersOfTheSameClassesAndARegionEachWay) {
   EXPECT_EQ(static_cast<TGammaCorrectionFilter*>(copy.Item(0))->Amount(), 40);
   EXPECT_EQ(static_cast<TRotateFilter*>(copy.Item(1))->Angle(), 90);
 
+  TGammaCorrectionFilter brighter;
+  brighter.SetAmount(120);
+  copy.SetItem(0, &brighter);
+  EXPECT_EQ(static_cast<TGammaCorrectionFilter*>(copy.Item(0))->Amount(), 120);
+
   TInvertFilter withoutRegion, target;
   EXPECT_FALSE(withoutRegion.HasRegion());
   target.Assign(&withoutRegion);

@@ -3,35 +3,21 @@
 #include <algorithm>
 #include <cstring>
 
+#include "chart/filters/pixel_rounding.h"
 #include "chart/messages/chart_messages.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/rtl/math.h"
 #include "platform/rtl/streaming/property_table.h"
-
-namespace {
-
-// The row table of a buffer bitmap.
-class TBufferRows : public TZadFilter {
- public:
-  void Build(TBitmap* Bitmap) { BuildLines(Bitmap); }
-};
-
-}  // namespace
 
 TConvolveFilter::~TConvolveFilter() = default;
 
 void TConvolveFilter::CreateBuffer(int32_t Width, int32_t Height) {
-  BufferBitmap = std::make_unique<TBitmap>(std::max(Width, 0), std::max(Height, 0));
-  auto rows = std::make_unique<TBufferRows>();
-  rows->RGBA = RGBA;
-  if (BufferBitmap->Width() > 0 && BufferBitmap->Height() > 0) rows->Build(BufferBitmap.get());
-  BufferFilter = std::move(rows);
+  Buffer.Width = std::max(Width, 0);
+  Buffer.Height = std::max(Height, 0);
+  Buffer.Stride = static_cast<size_t>(Buffer.Width) * PixelBytes();
+  Buffer.Pixels.assign(Buffer.Stride * Buffer.Height, 0xFF);
 }
 
-void TConvolveFilter::FreeBuffer() {
-  BufferFilter.reset();
-  BufferBitmap.reset();
-}
+void TConvolveFilter::FreeBuffer() { Buffer = TBuffer{}; }
 
 void TConvolveFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   TZadFilter::Apply(Bitmap, R);
@@ -46,19 +32,26 @@ void TConvolveFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   } freeBuffer{*this};
 
   const int32_t bytes = PixelBytes();
-  const std::vector<uint8_t*>& buffer = BufferFilter->Lines;
   const bool mean = std::all_of(Weights.begin(), Weights.end(), [](float w) { return w == 1; });
   float sum = 0;
   for (float w : Weights) sum += w;
   const double factor = sum == 0 ? 1 : 1.0 / sum;
+  // The neighbours that count: row, column offset and weight.
+  struct TTap {
+    int32_t Row, Offset;
+    double Weight;
+  };
+  std::vector<TTap> taps;
+  for (int32_t k = 0; k < 9; ++k)
+    if (Weights[k] != 0) taps.push_back({k / 3, (k % 3) * bytes, double{Weights[k]}});
   // The buffer must hold the interior; a kept buffer of another size is
   // only used where it does.
-  const int32_t lastRow = std::min(Rect.Bottom - 1, Rect.Top + static_cast<int32_t>(buffer.size()) - 1);
-  const int32_t lastColumn = std::min(Rect.Right - 1, Rect.Left + BufferFilter->LineWidth - 1);
+  const int32_t lastRow = std::min(Rect.Bottom - 1, Rect.Top + Buffer.Height - 1);
+  const int32_t lastColumn = std::min(Rect.Right - 1, Rect.Left + Buffer.Width - 1);
 
   for (int32_t y = Rect.Top + 1; y <= lastRow; ++y) {
     const uint8_t* rows[3] = {Lines[y - 1], Lines[y], Lines[y + 1]};
-    uint8_t* out = buffer[y - Rect.Top];
+    uint8_t* out = Buffer.Row(y - Rect.Top);
     for (int32_t x = Rect.Left + 1; x <= lastColumn; ++x)
       for (int32_t channel = 0; channel < 3; ++channel) {
         const int32_t at = (x - 1) * bytes + channel;
@@ -70,13 +63,13 @@ void TConvolveFilter::Apply(TBitmap* Bitmap, const TRect& R) {
           continue;
         }
         double total = 0;
-        for (int32_t k = 0; k < 9; ++k) total += double{Weights[k]} * rows[k / 3][at + (k % 3) * bytes];
-        target = static_cast<uint8_t>(std::clamp<int64_t>(Round(total * factor), 0, 255));
+        for (const TTap& tap : taps) total += tap.Weight * rows[tap.Row][at + tap.Offset];
+        target = static_cast<uint8_t>(std::clamp(RoundPixel(total * factor), 0, 255));
       }
   }
   for (int32_t y = Rect.Top + 1; y <= lastRow; ++y) {
     if (lastColumn <= Rect.Left) break;
-    std::memcpy(Lines[y] + (Rect.Left + 1) * bytes, buffer[y - Rect.Top] + bytes,
+    std::memcpy(Lines[y] + (Rect.Left + 1) * bytes, Buffer.Row(y - Rect.Top) + bytes,
                 static_cast<size_t>(lastColumn - Rect.Left) * bytes);
   }
 }

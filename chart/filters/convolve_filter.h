@@ -1,7 +1,8 @@
 #pragma once
 // 3 x 3 convolutions of a bitmap's pixels, and the blur built on them.
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <vector>
 
 #include "chart/filters/zad_filter.h"
 
@@ -17,12 +18,19 @@ class TConvolveFilter : public TZadFilter {
   void Apply(TBitmap* Bitmap, const TRect& R) override;
 
  protected:
-  // A buffer bitmap of the size with its own row table.
+  // The computed pixels before they are copied back: rows of Width pixels
+  // of the row table's size, the fourth byte of 32-bit pixels opaque.
+  struct TBuffer {
+    std::vector<uint8_t> Pixels;
+    size_t Stride = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+    uint8_t* Row(int32_t y) { return Pixels.data() + Stride * static_cast<size_t>(y); }
+  };
   void CreateBuffer(int32_t Width, int32_t Height);
   void FreeBuffer();
 
-  std::unique_ptr<TBitmap> BufferBitmap;
-  std::unique_ptr<TZadFilter> BufferFilter;
+  TBuffer Buffer;
   // The buffer outlives one Apply.
   bool KeepBuffer = false;
   // The working rectangle of the last Apply, inside the bitmap.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "chart/filters/bitmap_filters.h"
 #include "chart/filters/resample.h"
@@ -55,18 +56,33 @@ const TPropertyTable& TResizeFilter::PublishedProperties() const {
 
 void TCropFilter::Apply(TBitmap* Bitmap, const TRect&) {
   if (FWidth <= 0 || FHeight <= 0 || Bitmap->Empty()) return;
-  // The part Left, Top, Width x Height taken pixel for pixel, then laid over
-  // the whole bitmap.
-  TBitmap part(FWidth, FHeight);
-  part.SetPixelFormat(Bitmap->PixelFormat());
-  const int64_t right = int64_t{FLeft} + FWidth, bottom = int64_t{FTop} + FHeight;
-  if (part.Empty() || right > INT32_MAX || bottom > INT32_MAX) return;
-  part.Canvas()->CopyRect({0, 0, FWidth, FHeight}, Bitmap->Canvas(),
-                          {FLeft, FTop, static_cast<int32_t>(right), static_cast<int32_t>(bottom)});
-  if (FSmooth && part.Width() > 1 && part.Height() > 1)
+  BuildLines(Bitmap);
+  if (Lines.empty()) return;
+  // The part Left, Top, Width x Height taken pixel for pixel (white where it
+  // lies beyond the bitmap), then laid over the whole bitmap.
+  const std::vector<uint8_t> source = CopyOfLines();
+  const int32_t w = LineWidth, h = static_cast<int32_t>(Lines.size());
+  const uint8_t white[3] = {0xFF, 0xFF, 0xFF};
+  auto partPixel = [&](int64_t x, int64_t y) -> const uint8_t* {
+    x += FLeft, y += FTop;
+    if (x < 0 || y < 0 || x >= w || y >= h) return white;
+    return source.data() + (static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 3;
+  };
+  if (FSmooth && FWidth > 1 && FHeight > 1) {
+    TBitmap part(FWidth, FHeight);
+    part.SetPixelFormat(pf24bit);
+    if (part.Empty()) return;
+    for (int32_t y = 0; y < FHeight; ++y) {
+      auto* row = static_cast<uint8_t*>(part.ScanLine(y));
+      for (int32_t x = 0; x < FWidth; ++x) std::memcpy(row + x * 3, partPixel(x, y), 3);
+    }
+    Lines.clear();
     ResampleBitmap(&part, Bitmap);
-  else
-    Bitmap->Canvas()->StretchDraw({0, 0, Bitmap->Width(), Bitmap->Height()}, &part);
+    return;
+  }
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      std::memcpy(Lines[y] + x * 3, partPixel(int64_t{x} * FWidth / w, int64_t{y} * FHeight / h), 3);
 }
 
 void TCropFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {
@@ -95,26 +111,26 @@ void TMirrorFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   if (Lines.empty()) return;
   const int32_t w = LineWidth, h = static_cast<int32_t>(Lines.size());
   const bool vertical = FDirection == mdDown || FDirection == mdUp;
-  TBitmap doubled(vertical ? w : 2 * w, vertical ? 2 * h : h);
-  doubled.SetPixelFormat(pf24bit);
-  if (doubled.Empty()) return;
+  // The bitmap doubles (keeping its format); the image is kept aside meanwhile.
+  const std::vector<uint8_t> image = CopyOfLines();
   const size_t rowBytes = static_cast<size_t>(w) * 3;
+  Bitmap->SetSize(vertical ? w : 2 * w, vertical ? 2 * h : h);
+  if (Bitmap->Empty()) return;
   for (int32_t y = 0; y < h; ++y) {
-    const uint8_t* source = Lines[y];
+    const uint8_t* source = image.data() + y * rowBytes;
     if (vertical) {
       const int32_t same = FDirection == mdDown ? y : h + y;
       const int32_t flipped = FDirection == mdDown ? 2 * h - 1 - y : h - 1 - y;
-      std::memcpy(doubled.ScanLine(same), source, rowBytes);
-      std::memcpy(doubled.ScanLine(flipped), source, rowBytes);
+      std::memcpy(Bitmap->ScanLine(same), source, rowBytes);
+      std::memcpy(Bitmap->ScanLine(flipped), source, rowBytes);
       continue;
     }
-    auto* row = static_cast<uint8_t*>(doubled.ScanLine(y));
+    auto* row = static_cast<uint8_t*>(Bitmap->ScanLine(y));
     uint8_t* same = row + (FDirection == mdRight ? 0 : rowBytes);
     uint8_t* reversed = row + (FDirection == mdRight ? rowBytes : 0);
     std::memcpy(same, source, rowBytes);
     for (int32_t x = 0; x < w; ++x) std::memcpy(reversed + (w - 1 - x) * 3, source + x * 3, 3);
   }
-  Bitmap->Assign(&doubled);
 }
 
 void TMirrorFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/rtl/math.h"
+#include "chart/filters/pixel_rounding.h"
 
 namespace {
 
-int32_t RoundInt(float value) { return static_cast<int32_t>(Round(value)); }
+int32_t RoundInt(float value) { return RoundPixel(value); }
 
 uint8_t Channel(float value) { return static_cast<uint8_t>(std::clamp(RoundInt(value), 0, 255)); }
 
@@ -34,16 +34,15 @@ THLS RGBToHLS(TRGBBytes Colour) {
   const float d = mx - mn;
   const float s = l <= 120 ? (d * 240 + sum / 2) / sum : (d * 240 + 255 - sum / 2) / (510 - sum);
   result.S = RoundInt(s);
-  const float rd = ((mx - r) * 40 + d / 2) / d;
-  const float gd = ((mx - g) * 40 + d / 2) / d;
-  const float bd = ((mx - b) * 40 + d / 2) / d;
+  // The channel distances from the largest, of the two other channels.
+  auto distance = [&](float channel) { return ((mx - channel) * 40 + d / 2) / d; };
   float h;
   if (r == mx)
-    h = bd - gd;
+    h = distance(b) - distance(g);
   else if (g == mx)
-    h = 80 + rd - bd;
+    h = 80 + distance(r) - distance(b);
   else
-    h = 160 + gd - rd;
+    h = 160 + distance(g) - distance(r);
   result.H = RoundInt(WrappedHue(h));
   return result;
 }

@@ -83,13 +83,14 @@ void ResampleBitmap(TBitmap* Source, TBitmap* Dest, TResampleQuality Quality) {
   Dest->SetPixelFormat(pf24bit);
   const int32_t sourceWidth = Source->Width(), sourceHeight = Source->Height();
   const int32_t destWidth = Dest->Width(), destHeight = Dest->Height();
-  TBitmap work(destWidth, sourceHeight);
-  work.SetPixelFormat(pf24bit);
+  // The intermediate image: destination width, source height, 24-bit rows.
+  const size_t workStride = static_cast<size_t>(destWidth) * 3;
+  std::vector<uint8_t> work(workStride * sourceHeight);
 
   const TContributors across = Contributions(sourceWidth, destWidth, Quality);
   for (int32_t y = 0; y < sourceHeight; ++y) {
     const auto* in = static_cast<const uint8_t*>(Source->ScanLine(y));
-    auto* out = static_cast<uint8_t*>(work.ScanLine(y));
+    uint8_t* out = work.data() + workStride * y;
     for (int32_t x = 0; x < destWidth; ++x)
       for (int32_t channel = 0; channel < 3; ++channel) {
         int64_t sum = 0;
@@ -102,7 +103,7 @@ void ResampleBitmap(TBitmap* Source, TBitmap* Dest, TResampleQuality Quality) {
   // high included.
   const TContributors down = Contributions(sourceHeight, destHeight, Quality);
   std::vector<const uint8_t*> rows(sourceHeight);
-  for (int32_t y = 0; y < sourceHeight; ++y) rows[y] = static_cast<const uint8_t*>(work.ScanLine(y));
+  for (int32_t y = 0; y < sourceHeight; ++y) rows[y] = work.data() + workStride * y;
   for (int32_t y = 0; y < destHeight; ++y) {
     auto* out = static_cast<uint8_t*>(Dest->ScanLine(y));
     for (int32_t x = 0; x < destWidth * 3; ++x) {

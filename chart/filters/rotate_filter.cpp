@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chart/filters/bitmap_filters.h"
+#include "chart/filters/pixel_rounding.h"
 #include "chart/messages/chart_messages.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/color_names.h"
@@ -16,14 +17,12 @@ namespace {
 
 int32_t RoundInt(float value) { return static_cast<int32_t>(Round(value)); }
 
-void FillRows(TBitmap& bitmap, TColor colour) {
+void FillRows(const std::vector<uint8_t*>& rows, int32_t width, TColor colour) {
   const auto rgb = static_cast<uint32_t>(ColorToRGB(colour));
   const uint8_t pixel[3] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
                             static_cast<uint8_t>(rgb)};
-  for (int32_t y = 0; y < bitmap.Height(); ++y) {
-    auto* row = static_cast<uint8_t*>(bitmap.ScanLine(y));
-    for (int32_t x = 0; x < bitmap.Width(); ++x) std::memcpy(row + x * 3, pixel, 3);
-  }
+  for (uint8_t* row : rows)
+    for (int32_t x = 0; x < width; ++x) std::memcpy(row + x * 3, pixel, 3);
 }
 
 }  // namespace
@@ -63,23 +62,25 @@ void TRotateFilter::Apply(TBitmap* Bitmap, const TRect&) {
   }
   if (w <= 1 || h <= 1) return;
 
-  TBitmap target(targetWidth, targetHeight);
-  target.SetPixelFormat(pf24bit);
-  if (target.Empty()) return;
-  if (FBackColor == clNone)
-    target.SetTransparent(true);
-  else if (ColorToRGB(FBackColor) != clWhite)
-    FillRows(target, FBackColor);
-
+  // The bitmap takes the target's size (keeping its format); the source
+  // pixels are kept aside meanwhile.
+  const std::vector<uint8_t> source = CopyOfLines();
+  const size_t sourceStride = static_cast<size_t>(w) * 3;
+  auto sourcePixel = [&](int32_t x, int32_t y) { return source.data() + y * sourceStride + x * 3; };
+  Bitmap->SetSize(targetWidth, targetHeight);
+  if (Bitmap->Empty()) return;
   std::vector<uint8_t*> out(targetHeight);
-  for (int32_t y = 0; y < targetHeight; ++y) out[y] = static_cast<uint8_t*>(target.ScanLine(y));
+  for (int32_t y = 0; y < targetHeight; ++y) out[y] = static_cast<uint8_t*>(Bitmap->ScanLine(y));
+  FillRows(out, targetWidth, FBackColor == clNone ? clWhite : FBackColor);
+  Bitmap->SetTransparent(FBackColor == clNone);
+
   if (FAngle == 90) {
     for (int32_t row = 0; row < h; ++row)
       for (int32_t column = 0; column < w; ++column)
-        std::memcpy(out[column] + (h - 1 - row) * 3, Lines[row] + column * 3, 3);
+        std::memcpy(out[column] + (h - 1 - row) * 3, sourcePixel(column, row), 3);
   } else if (FAngle == 270) {
     for (int32_t row = 0; row < h; ++row)
-      for (int32_t column = 0; column < w; ++column) std::memcpy(out[w - 1 - column] + row * 3, Lines[row] + column * 3, 3);
+      for (int32_t column = 0; column < w; ++column) std::memcpy(out[w - 1 - column] + row * 3, sourcePixel(column, row), 3);
   } else {
     const int32_t halfTargetWidth = targetWidth / 2, halfTargetHeight = targetHeight / 2;
     const float centreX = static_cast<float>(w / 2), centreY = static_cast<float>(h / 2);
@@ -87,15 +88,13 @@ void TRotateFilter::Apply(TBitmap* Bitmap, const TRect&) {
       const auto dy = static_cast<float>(y - halfTargetHeight);
       for (int32_t x = 0; x < targetWidth; ++x) {
         const auto dx = static_cast<float>(x - halfTargetWidth);
-        const int32_t sourceX = RoundInt(dx * c - dy * s + centreX);
-        const int32_t sourceY = RoundInt(dx * s + dy * c + centreY);
+        const int32_t sourceX = RoundPixel(dx * c - dy * s + centreX);
+        const int32_t sourceY = RoundPixel(dx * s + dy * c + centreY);
         if (sourceX >= 0 && sourceX < w && sourceY >= 0 && sourceY < h)
-          std::memcpy(out[y] + x * 3, Lines[sourceY] + sourceX * 3, 3);
+          std::memcpy(out[y] + x * 3, sourcePixel(sourceX, sourceY), 3);
       }
     }
   }
-  Lines.clear();
-  Bitmap->Assign(&target);
 }
 
 void TRotateFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {

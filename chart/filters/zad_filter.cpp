@@ -101,6 +101,13 @@ void TZadFilter::BuildLines(TBitmap* Bitmap) {
   LineWidth = Bitmap->Width();
 }
 
+std::vector<uint8_t> TZadFilter::CopyOfLines() const {
+  const size_t stride = static_cast<size_t>(LineWidth) * PixelBytes();
+  std::vector<uint8_t> copy(stride * Lines.size());
+  for (size_t y = 0; y < Lines.size(); ++y) std::copy_n(Lines[y], stride, copy.data() + y * stride);
+  return copy;
+}
+
 TRect TZadFilter::ClippedToLines(const TRect& R) const {
   return {std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, LineWidth - 1),
           std::min(R.Bottom, static_cast<int32_t>(Lines.size()) - 1)};

@@ -107,6 +107,8 @@ class TZadFilter : public TCollectionItem {
   // Fills Lines from Bitmap's rows (24- or 32-bit); a bitmap whose rows are
   // 32-bit already keeps its format when RGBA is set.
   void BuildLines(TBitmap* Bitmap);
+  // The pixels of the row table, row after row without gaps.
+  std::vector<uint8_t> CopyOfLines() const;
   // R limited to the rows and columns of the row table (Left > Right or
   // Top > Bottom when nothing of R lies on the bitmap).
   TRect ClippedToLines(const TRect& R) const;

@@ -77,7 +77,9 @@ TEST(ConvolveFilter, KeepsTheBorderOfItsRectangle) {
   for (int32_t y = 0; y < 5; ++y)
     for (int32_t x = 0; x < 6; ++x) {
       const bool border = x == 0 || y == 0 || x == 5 || y == 4;
-      if (border) EXPECT_EQ(PixelOf(*bitmap, x, y), before[y * 6 + x]) << x << "," << y;
+      if (border) {
+        EXPECT_EQ(PixelOf(*bitmap, x, y), before[y * 6 + x]) << x << "," << y;
+      }
     }
   EXPECT_NE(AllPixels(*bitmap), before);
 }

@@ -1,0 +1,125 @@
+// The grid's mechanical operations and the dispatch operations with a rule.
+#include <gtest/gtest.h>
+
+#include "grid/control/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+
+namespace {
+
+TEST(GridOperationsTest, IncRowCountAddsOneRow) {
+  TRevUvarorEvur grid(nullptr);
+  grid.IncRowCount();
+  EXPECT_EQ(grid.RowCount(), 11);
+}
+
+TEST(GridOperationsTest, ClearEditingOptionRemovesOnlyEditing) {
+  TRevUvarorEvur grid(nullptr);
+  TGridOptions options = grid.Options();
+  options.Include(goEditing);
+  options.Include(goRowSizing);
+  grid.SetOptions(options);
+  grid.ClearEditingOption();
+  EXPECT_FALSE(grid.Options().Contains(goEditing));
+  EXPECT_TRUE(grid.Options().Contains(goRowSizing));
+}
+
+TEST(GridOperationsTest, TheMouseActionsAskTheGridWhetherItIsDesigned) {
+  TRevUvarorEvur grid(nullptr);
+  bool designing = true;
+  grid.MouseActions()->OnIsDesigning(grid.MouseActions(), designing);
+  EXPECT_FALSE(designing);
+  grid.SetDesigning(true);
+  EXPECT_TRUE(grid.IsDesigning());
+}
+
+TEST(GridOperationsTest, CurrentCellReadsTheStoredTextOfTheBaseCell) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"trout");
+  grid.MergeCells(1, 1, 2, 2);
+  grid.SetCol(2);
+  grid.SetRow(2);
+  EXPECT_EQ(grid.CurrentCell(), u"trout");
+  grid.SetCurrentCell(u"grayling");
+  EXPECT_EQ(grid.Cells(1, 1), u"grayling");
+}
+
+TEST(GridOperationsTest, UsedCellsSpanEveryCellWithText) {
+  TRevUvarorEvur grid(nullptr);
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{-1, -1, -1, -1}));
+  grid.SetCells(3, 2, u"a");
+  grid.SetCells(1, 7, u"b");
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{1, 2, 3, 7}));
+}
+
+TEST(GridOperationsTest, ClearAndTrimWorkOnTheRectangleOnly) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"  x  ");
+  grid.SetCells(2, 1, u"  y  ");
+  grid.CellProperties(1, 1)->SetBorderWidth(1);
+  grid.TrimRect(1, 1, 1, 1);
+  EXPECT_EQ(grid.Cells(1, 1), u"x");
+  EXPECT_EQ(grid.Cells(2, 1), u"  y  ");
+  grid.ClearRect(1, 1, 1, 1);
+  EXPECT_EQ(grid.Cells(1, 1), u"");
+  EXPECT_FALSE(grid.HasCellProps(1, 1));
+  EXPECT_EQ(grid.Cells(2, 1), u"  y  ");
+}
+
+TEST(GridOperationsTest, RowsAreInsertedRemovedAndSwappedWithTheirTexts) {
+  TRevUvarorEvur grid(nullptr);
+  for (int32_t r = 1; r < 5; ++r) grid.SetCells(1, r, String(1, char16_t(u'a' + r)));
+  grid.InsertRows(2, 1);
+  EXPECT_EQ(grid.RowCount(), 11);
+  EXPECT_EQ(grid.Cells(1, 2), u"");
+  EXPECT_EQ(grid.Cells(1, 3), u"c");
+  grid.RemoveRows(2, 1);
+  EXPECT_EQ(grid.Cells(1, 2), u"c");
+  grid.SortSwapRows(1, 4);
+  EXPECT_EQ(grid.Cells(1, 1), u"e");
+  EXPECT_EQ(grid.Cells(1, 2), u"c");
+  EXPECT_EQ(grid.Cells(1, 3), u"d");
+  EXPECT_EQ(grid.Cells(1, 4), u"b");
+}
+
+TEST(GridOperationsTest, FixedCellRulesComeBeforeTheHandler) {
+  TRevUvarorEvur grid(nullptr);
+  int calls = 0;
+  grid.OnIsFixedCell = [&](TObject*, int32_t ARow, int32_t, bool& IsFixed) {
+    ++calls;
+    IsFixed = ARow == 5;
+  };
+  bool fixed = false;
+  grid.DoIsFixedCell(0, 3, fixed);
+  EXPECT_TRUE(fixed);
+  EXPECT_EQ(calls, 0);
+  fixed = false;
+  grid.DoIsFixedCell(2, 5, fixed);
+  EXPECT_TRUE(fixed);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(GridOperationsTest, CheckTextsAndEditorQueriesStartWithTheGridsAnswer) {
+  TRevUvarorEvur grid(nullptr);
+  String value;
+  grid.DoGetCheckTrue(1, 1, value);
+  EXPECT_EQ(value, u"Y");
+  EXPECT_FALSE(grid.IsNoEditorCell(1, 1));
+  grid.OnGetEditorType = [](TObject*, int32_t ACol, int32_t, TEditorType& AEditor) {
+    if (ACol == 2) AEditor = edNone;
+  };
+  EXPECT_TRUE(grid.IsNoEditorCell(2, 1));
+  EXPECT_FALSE(grid.IsNoEditorCell(1, 1));
+  grid.OnHasSpinEdit = [](TObject*, int32_t, int32_t, bool& HasSpinEdit) { HasSpinEdit = true; };
+  EXPECT_FALSE(grid.DoHasSpinEdit(0, 3));
+  EXPECT_TRUE(grid.DoHasSpinEdit(1, 3));
+}
+
+TEST(GridOperationsTest, AllowFmtClipboardFollowsTheNavigation) {
+  TRevUvarorEvur grid(nullptr);
+  EXPECT_FALSE(grid.AllowFMTClipboard());
+  grid.Navigation()->SetAllowFmtClipboard(true);
+  EXPECT_TRUE(grid.AllowFMTClipboard());
+}
+
+}  // namespace

@@ -245,6 +245,7 @@ TRevUvarorEvur::~TRevUvarorEvur() {
   FDestroying = true;
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
   UnsubscribeFromFormResize();
+  ListenToThemeChanges(false);
   ClearAllCellsOnDestroy();
   if (!ComponentState().Contains(csDesigning)) FreeEditorsAndWindows();
   SetCursor(FLoadedCursor);

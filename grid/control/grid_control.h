@@ -97,6 +97,9 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   void SetComponentStyle(TZUVStyle AStyle) override;
   void SetColorTones(const TColorTones& ATones) override;
 
+  // Outside design mode: when the office colour scheme differs from the one
+  // the grid saw last, applies its style preset and remembers the scheme.
+  void FollowOfficeTheme();
   // Moves the focus frame window onto the current cell: the cell rectangle
   // on the screen, 4 pixels out to the left and top, 9 pixels larger.
   void PlaceFocusWindow();
@@ -532,6 +535,8 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   bool FitCellsInGrid() const { return FFitCellsInGrid; }
   void SetFitCellsInGrid(bool value) { FFitCellsInGrid = value; }
   TZUVStyle ComponentStyle() const { return FStyle; }
+  TOfficeTheme LastOfficeTheme() const { return FLastOfficeTheme; }
+  bool ListensToThemeChanges() const { return FListeningToThemes; }
   // The cell selection of the class library; a write repaints the fixed
   // row 0 and column 0 when ActiveCellShow is on.
   void SetSelection(const TGridRect& value);
@@ -798,6 +803,9 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   void RowHeadersChanged(TObject* Sender);
   void BalloonEnableChanged(TObject* Sender);
   void ForgetReference(TComponent* AComponent);
+  // Registers (or unregisters) the grid's window with the shared colour-scheme
+  // notifier, outside design mode, with a window and not while loading.
+  void ListenToThemeChanges(bool Listen);
   void SetReference(TComponent*& Field, TComponent* Value);
 
   // Option objects.
@@ -999,6 +1007,7 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
   int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
+  bool FListeningToThemes = false;
   int32_t FLastDesignChoice = -1;
   bool FDestroying = false;
   // The form whose resizing the grid follows, and its size when last seen.

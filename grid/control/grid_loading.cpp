@@ -36,6 +36,10 @@ void TRevUvarorEvur::FinishLoading() {
     FControlLook->SetControlStyle(gridlook::csClassic);
 
   FSearchFooter->SetAutoThemeAdapt(FAutoThemeAdapt);
+  if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) {
+    FollowOfficeTheme();
+    ListenToThemeChanges(true);
+  }
 
   // The widths columns go back to when stretched columns are restored, and
   // the column order, each column in its own place.

@@ -146,13 +146,6 @@ void TRevUvarorEvur::SetHighlightTextColor(TColor value) {
   Invalidate();
 }
 
-void TRevUvarorEvur::SetAutoThemeAdapt(bool value) {
-  if (FAutoThemeAdapt == value) return;
-  FAutoThemeAdapt = value;
-  FSearchFooter->SetAutoThemeAdapt(value);
-  if (value) Invalidate();
-}
-
 void TRevUvarorEvur::SetActiveCellFont(TFont* value) {
   FActiveCellFont->Assign(value);
   Invalidate();

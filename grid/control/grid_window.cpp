@@ -41,9 +41,13 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   if (FWheelScrollLines == -1) FWheelScrollLines = VisibleRowCount();
   FWheelPanning = false;
   FWheelScrolling = false;
+  // A grid that follows the colour scheme listens from the time it has a window.
+  if (FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
 }
 
 void TRevUvarorEvur::DestroyWnd() {
+  // The notifier must not keep a window that goes away.
+  ListenToThemeChanges(false);
   if (FTimerRunning && HandleAllocated()) KillTimer(FHandle, GridTimerID);
   FTimerRunning = false;
   TBaseGrid::DestroyWnd();

@@ -13,6 +13,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "platform/system/platform_profile.h"
+#include "rendering/styles/office_theme.h"
 #include "platform/ui/painting.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -189,6 +190,21 @@ TEST_F(GridWindowTest, AVisibleSearchFooterGivesThePanelItsHeight) {
   Driver.RunUntilIdle();
   EXPECT_TRUE(grid->SearchPanel()->Visible());
   EXPECT_EQ(grid->SearchPanel()->Height(), 32);
+}
+
+TEST_F(GridWindowTest, FollowingTheColourSchemeAppliesItsPresetAndListensWithAWindow) {
+  auto* headless = new TRevUvarorEvur(Form);
+  headless->SetAutoThemeAdapt(true);
+  EXPECT_EQ(headless->LastOfficeTheme(), DetectOfficeTheme());
+  EXPECT_EQ(headless->ComponentStyle(), *StyleForOfficeTheme(DetectOfficeTheme()));
+  EXPECT_FALSE(headless->ListensToThemeChanges());
+  headless->SetBounds(0, 0, 200, 100);
+  headless->SetParent(Form);
+  ShowForm();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(headless->ListensToThemeChanges());
+  headless->SetAutoThemeAdapt(false);
+  EXPECT_FALSE(headless->ListensToThemeChanges());
 }
 
 }  // namespace

@@ -73,6 +73,13 @@ class TSortSettings;
 class TSyncGrid;
 class TBitmap;
 class TCollection;
+class TStream;
+// Editors the grid makes on first use (their classes come with editing).
+class TGridSpin;
+class TGridDatePicker;
+class TGridDateTimePicker;
+class TDazRichEdit;
+class TDazCustomDropDown;
 
 // The identifier and period of the grid timer.
 inline constexpr uintptr_t GridTimerID = 111;
@@ -244,6 +251,43 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   virtual void QUnSort();
   virtual void CalcFooter(int32_t ACol);
   // ---- end of the ordered operations ----
+
+  // ---- Painting, printing and exchange services. ----
+  // The text offsets of a cell: twice XYOffset, or once with XYOffsetTopLeftOnly.
+  int32_t TotalXOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.x : 2 * FXYOffset.x; }
+  int32_t TotalYOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.y : 2 * FXYOffset.y; }
+  bool XYOffsetTopLeftOnly() const { return FXYOffsetTopLeftOnly; }
+  void SetXYOffsetTopLeftOnly(bool value) { FXYOffsetTopLeftOnly = value; }
+  // The alignment a cell is painted with: the grid's defaults, then the
+  // cell's properties, then the alignment event.
+  void ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
+  TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  int32_t MaxLinesInRow(int32_t ARow);
+  void DrawBorderFrame();
+  // Shows the focus frame window around a cell rectangle (grid coordinates).
+  void ShowFocusFrame(TRect R);
+  // Forgets this grid as the focus-frame grid and hides the frame.
+  void HideFocusWindow();
+  void StyleDropDownEditors(TZUVStyle AStyle);
+  void SaveToStream(TStream* Stream);
+  void LoadFromStream(TStream* Stream);
+  void SaveRectToBinStream(TRect Rect, TStream* Stream);
+  void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  void LoadFromCSV(const String& FileName, int32_t MaxRows);
+  void LoadFromXLS(const String& FileName);
+  void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
+  void PasteTextAt(int32_t ACol, int32_t ARow, const String& Text);
+  void CopySelectionToClipboard();
+  void CutSelectionToClipboard();
+  void PasteSelectionFromClipboard();
+  void SaveColSizes();
+  void LoadColSizes();
+  void SaveVisualProps(const String& FileName);
+  void LoadVisualProps(const String& FileName);
+  // The print width and offset of each column as the print engine last laid them out.
+  std::array<int32_t, 512> MaxWidths{};
+  std::array<int32_t, 512> Indents{};
 
   // Cell text of the current cell.
   String CurrentCell() { return GetCurrentCell(); }
@@ -591,6 +635,12 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   TScrollBar* CellScrollBar() const { return FCellScrollBar; }
   TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
   TControlList* ControlList() const { return FControlList.get(); }
+  // The editors made on first use; none until an edit needs one.
+  TGridSpin* SpinEdit() const { return FSpinEdit; }
+  TGridDatePicker* DateTimePicker() const { return FDateTimePicker; }
+  TGridDateTimePicker* DateTimeEdit() const { return FDateTimeEdit; }
+  TDazRichEdit* InplaceRichEdit() const { return FInplaceRichEdit; }
+  TDazCustomDropDown* DropDownEditor(TEditorType Kind) const;
   TCollection* RowItems() const { return FRowItems.get(); }
   TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
   TStringList* FilterList() const { return FFilterList.get(); }
@@ -884,6 +934,12 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   TControlCombo* FControlCombo = nullptr;
   TScrollBar* FCellScrollBar = nullptr;
   TScrollBar* FPaintScrollBar = nullptr;
+  TGridSpin* FSpinEdit = nullptr;
+  TGridDatePicker* FDateTimePicker = nullptr;
+  TGridDateTimePicker* FDateTimeEdit = nullptr;
+  TDazRichEdit* FInplaceRichEdit = nullptr;
+  // The drop-down editors by kind, edTrackbarDropDown to edDazGridDropDown.
+  std::array<TDazCustomDropDown*, edDazGridDropDown - edTrackbarDropDown + 1> FDropDownEditors{};
 
   // Referenced components.
   TRevUvarorEvurCheck* FCellChecker = nullptr;
@@ -981,6 +1037,7 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
 
   // Unpublished state.
   TPoint FXYOffset{2, 2};
+  bool FXYOffsetTopLeftOnly = false;
   char16_t FPasswordChar = u'*';
   String FCheckTrue;
   String FCheckFalse;

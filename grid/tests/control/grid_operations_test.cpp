@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/grid_control.h"
+#include "grid/options/cell_checker.h"
 #include "grid/options/mouse_actions.h"
+#include "platform/graphics/image_list.h"
 #include "grid/options/navigation.h"
 
 namespace {
@@ -120,6 +122,40 @@ TEST(GridOperationsTest, AllowFmtClipboardFollowsTheNavigation) {
   EXPECT_FALSE(grid.AllowFMTClipboard());
   grid.Navigation()->SetAllowFmtClipboard(true);
   EXPECT_TRUE(grid.AllowFMTClipboard());
+}
+
+TEST(GridOperationsTest, TextOffsetsCountBothSidesUnlessTopLeftOnly) {
+  TRevUvarorEvur grid(nullptr);
+  grid.UpdateXYOffset(3, 5);
+  EXPECT_EQ(grid.TotalXOffset(), 6);
+  EXPECT_EQ(grid.TotalYOffset(), 10);
+  grid.SetXYOffsetTopLeftOnly(true);
+  EXPECT_EQ(grid.TotalXOffset(), 3);
+  EXPECT_EQ(grid.TotalYOffset(), 5);
+}
+
+TEST(GridOperationsTest, AReferencedComponentIsForgottenWhenFreed) {
+  TRevUvarorEvur grid(nullptr);
+  auto* checker = new TRevUvarorEvurCheck(nullptr);
+  auto* images = new TCustomImageList(nullptr);
+  grid.SetCellChecker(checker);
+  grid.SetGridImages(images);
+  EXPECT_EQ(grid.CellImageList(), images);
+  delete checker;
+  EXPECT_EQ(grid.CellChecker(), nullptr);
+  EXPECT_EQ(grid.GridImages(), images);
+  delete images;
+  EXPECT_EQ(grid.GridImages(), nullptr);
+}
+
+TEST(GridOperationsTest, TheLazilyMadeEditorsStartAsNone) {
+  TRevUvarorEvur grid(nullptr);
+  EXPECT_EQ(grid.SpinEdit(), nullptr);
+  EXPECT_EQ(grid.DateTimePicker(), nullptr);
+  EXPECT_EQ(grid.DateTimeEdit(), nullptr);
+  EXPECT_EQ(grid.InplaceRichEdit(), nullptr);
+  for (TEditorType kind : {edTrackbarDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
+    EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 
 }  // namespace

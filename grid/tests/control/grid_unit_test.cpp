@@ -124,6 +124,18 @@ TEST_F(FocusFrameHookTest, WithoutARegisteredGridTheFrameStays) {
   EXPECT_EQ(grid->FocusWindow()->Width(), 0);
 }
 
+TEST_F(FocusFrameHookTest, HidingTheFrameForgetsTheGrid) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  grid->ShowFocusFrame(grid->CellRect(1, 1));
+  EXPECT_TRUE(grid->FocusWindow()->Visible());
+  EXPECT_EQ(grid->FocusWindow()->Width(), grid->CellRect(1, 1).Width() + 9);
+  FocusFrameGrid = grid;
+  grid->HideFocusWindow();
+  EXPECT_EQ(FocusFrameGrid, nullptr);
+  EXPECT_FALSE(grid->FocusWindow()->Visible());
+}
+
 TEST_F(FocusFrameHookTest, AGridDestroyedMidEditIsNoLongerReached) {
   auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
   ShowForm();

@@ -246,6 +246,7 @@ TRevUvarorEvur::~TRevUvarorEvur() {
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
   UnsubscribeFromFormResize();
   ListenToThemeChanges(false);
+  if (FColumnSize->Save()) SaveColSizes();
   ClearAllCellsOnDestroy();
   if (!ComponentState().Contains(csDesigning)) FreeEditorsAndWindows();
   SetCursor(FLoadedCursor);

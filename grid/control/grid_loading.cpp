@@ -5,6 +5,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "grid/settings/column_size.h"
 #include "platform/system/platform_profile.h"
 
 void TRevUvarorEvur::Loaded() {
@@ -16,6 +17,8 @@ void TRevUvarorEvur::FinishLoading() {
   FLoadedCursor = Cursor();
   ColumnHeadersChanged(this);
   RowHeadersChanged(this);
+
+  if (FColumnSize->Save()) LoadColSizes();
 
   FMinFixedRows = FixedRows();
   FMinFixedCols = FixedCols();

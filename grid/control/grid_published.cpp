@@ -51,6 +51,12 @@ constexpr const char16_t* kScrollBarAlwaysNames[] = {u"saNone", u"saVert", u"saH
 constexpr const char16_t* kScrollTypeNames[] = {u"ssNormal", u"ssFlat", u"ssEncarta", u"ssMetro"};
 constexpr const char16_t* kScrollHintNames[] = {u"shNone", u"shVertical", u"shHorizontal", u"shBoth"};
 constexpr const char16_t* kIntelliPanNames[] = {u"ipVertical", u"ipHorizontal", u"ipBoth", u"ipNone"};
+constexpr const char16_t* kGridOptionNames[] = {
+    u"goFixedVertLine", u"goFixedHorzLine", u"goVertLine",  u"goHorzLine",         u"goRangeSelect",
+    u"goDrawFocusSelected", u"goRowSizing", u"goColSizing", u"goRowMoving",       u"goColMoving",
+    u"goEditing",       u"goTabs",          u"goRowSelect", u"goAlwaysShowEditor", u"goThumbTracking"};
+// goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect.
+constexpr int64_t kDefaultGridOptions = 0x1F;
 constexpr const char16_t* kScrollStyleNames[] = {u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth"};
 
 }  // namespace
@@ -96,7 +102,9 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Integer(u"FixedRightCols", &G::FixedRightCols, &G::SetFixedRightCols, {.Default = 0}),
        P::Integer(u"FixedColWidth", &G::FixedColWidth, &G::SetFixedColWidth, {.Default = 64}),
        P::Integer(u"FixedRowHeight", &G::FixedRowHeight, &G::SetFixedRowHeight, {.Default = 21}),
+       P::Integer(u"DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, {.Default = 64}),
        P::Integer(u"DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, {.Default = 22}),
+       P::Set(u"Options", &G::Options, &G::SetOptions, kGridOptionNames, {.Default = kDefaultGridOptions}),
        P::Boolean(u"FixedRowAlways", &G::FixedRowAlways, &G::SetFixedRowAlways, {.Default = false}),
        P::Boolean(u"FixedColAlways", &G::FixedColAlways, &G::SetFixedColAlways, {.Default = false}),
        ColorProperty<G>(u"ActiveCellColor", &G::ActiveCellColor, &G::SetActiveCellColor, {.Default = 0x808080}),

@@ -33,6 +33,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   FSearchPanel->SetParent(this);
   FSearchPanel->SetVisible(FSearchFooter->Visible());
   FSearchPanel->SetHeight(FSearchFooter->Visible() ? 32 : 0);
+  if (FColumnSize->Save()) LoadColSizes();
   FTimerRunning = SetTimer(FHandle, GridTimerID, GridTimerInterval, nullptr) != 0;
   if (designing && !ComponentState().Contains(csLoading) && !FGridLoaded) Font()->SetName(u"Tahoma");
   FIsWinXP = FIsWinXP && PlatformProfile().VisualStyles;

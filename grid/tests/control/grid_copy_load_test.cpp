@@ -12,6 +12,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/system/platform_profile.h"
 #include "rendering/styles/office_theme.h"
 #include "platform/ui/painting.h"
@@ -105,6 +106,37 @@ TEST_F(GridCopyTest, FinishingALoadMovesAlwaysShowEditorToTheNavigation) {
   ASSERT_EQ(grid.ColumnSizes()->Count(), grid.ColCount());
   EXPECT_EQ(grid.ColumnSizes()->Items(0), 64);
   EXPECT_EQ(grid.ColumnOrder()->Items(4), 4);
+}
+
+TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
+  TRevUvarorEvur source(nullptr);
+  source.SetRowCount(14);
+  source.SetFixedRows(2);
+  TGridOptions options = source.Options();
+  options.Include(goAlwaysShowEditor);
+  source.SetOptions(options);
+  source.SetSelectionColor(0x123456);
+  source.SetLook(glOffice2007);
+  source.SetFloatFormat(u"%.3f");
+  source.Navigation()->SetAdvanceOnEnter(true);
+  source.ColumnHeaders()->Add(u"Section");
+  TMemoryStream stream;
+  stream.WriteComponent(&source);
+
+  TRevUvarorEvur target(nullptr);
+  stream.Seek(0, soBeginning);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(target.RowCount(), 14);
+  EXPECT_EQ(target.FixedRows(), 2);
+  EXPECT_EQ(target.SelectionColor(), TColor(0x123456));
+  EXPECT_EQ(target.Look(), glOffice2007);
+  EXPECT_EQ(target.FloatFormat(), u"%.3f");
+  EXPECT_TRUE(target.Navigation()->AdvanceOnEnter());
+  EXPECT_TRUE(target.GridLoaded());
+  EXPECT_EQ(target.MinFixedRows(), 2);
+  EXPECT_FALSE(target.Options().Contains(goAlwaysShowEditor));
+  EXPECT_TRUE(target.Navigation()->AlwaysEdit());
+  EXPECT_EQ(target.Cells(0, 0), u"Section");
 }
 
 TEST_F(GridCopyTest, HeaderListsRewriteTheFixedRowAndColumnWhenTheyChange) {

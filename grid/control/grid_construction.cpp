@@ -135,8 +135,8 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner) : TBaseGrid(AOwner) {
 void TRevUvarorEvur::CreateOptionObjects() {
   const bool designing = ComponentState().Contains(csDesigning);
   const bool freshInDesigner =
-      designing && !(Owner() && (Owner()->ComponentState().Contains(csReading) ||
-                                 Owner()->ComponentState().Contains(csLoading)));
+      designing &&
+      !(Owner() && (Owner()->ComponentState().Contains(csReading) || Owner()->ComponentState().Contains(csLoading)));
   FSearchFooter = std::make_unique<TSearchFooter>(this, freshInDesigner);
   FFloatingFooter = std::make_unique<TFloatingFooter>(this);
   FPrintSettings = std::make_unique<TPrintSettings>(this);

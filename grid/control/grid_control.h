@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "grid/control/grid_control_types.h"
-#include "grid/control/grid_events.h"
+#include "grid/control/grid_event_handlers.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/options_owner.h"
@@ -85,7 +85,11 @@ class TDazCustomDropDown;
 inline constexpr uintptr_t GridTimerID = 111;
 inline constexpr UINT GridTimerInterval = 500;
 
-class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, public IGridOptionsOwner {
+class TRevUvarorEvur : public TBaseGrid,
+                       public TGridEventHandlers,
+                       public IZUVStyle,
+                       public IZUVTones,
+                       public IGridOptionsOwner {
  public:
   explicit TRevUvarorEvur(TComponent* AOwner);
   ~TRevUvarorEvur() override;
@@ -137,8 +141,7 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   virtual TCellType GetCellType(int32_t ACol, int32_t ARow);
   virtual TCellGraphic* GetCellGraphic(int32_t ACol, int32_t ARow);
   virtual TPoint GetCellGraphicSize(int32_t ACol, int32_t ARow);
-  virtual TPoint CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Scale, int32_t CellWidth,
-                                     int32_t CellHeight);
+  virtual TPoint CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Scale, int32_t CellWidth, int32_t CellHeight);
   virtual void DoPrintGetPageNum(int32_t PageNum, int32_t PageColNum, String& PageNumString);
   virtual void DoGetEditorProp(int32_t ACol, int32_t ARow, TEditLink* AEditLink);
   virtual void DoCheckBoxClick(int32_t ACol, int32_t ARow, bool State);
@@ -216,8 +219,7 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
   virtual void DoColorSelect(TObject* Sender);
   virtual void DoImageSelect(TObject* Sender);
   virtual void DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow);
-  virtual void DoScrollCell(int32_t ACol, int32_t ARow, int32_t ScrollPosition, int32_t ScrollMin,
-                            int32_t ScrollMax);
+  virtual void DoScrollCell(int32_t ACol, int32_t ARow, int32_t ScrollPosition, int32_t ScrollMin, int32_t ScrollMax);
   virtual bool DoCanShowFixedDropDown(int32_t ACol);
   virtual void DoDragBegin();
   virtual void DoDragEnd();
@@ -660,173 +662,6 @@ class TRevUvarorEvur : public TBaseGrid, public IZUVStyle, public IZUVTones, pub
 
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
-
-  // Events.
-  TGridColorEvent OnGetCellColor;
-  TGridColorEvent OnGetCellPrintColor;
-  TGridBorderEvent OnGetCellBorder;
-  TGridBorderEvent OnGetCellPrintBorder;
-  TGridBorderPropEvent OnGetCellBorderProp;
-  TGridGradientEvent OnGetCellGradient;
-  TGridAlignEvent OnGetAlignment;
-  TWordWrapEvent OnGetWordWrap;
-  TGridFormatEvent OnGetFormat;
-  TFloatFormatEvent OnGetFloatFormat;
-  TCellCursorEvent OnGetCellCursor;
-  TCustomCellDrawEvent OnCustomCellDraw;
-  TCustomCellDrawEvent OnCustomCellBkgDraw;
-  TCustomCellSizeEvent OnCustomCellSize;
-  TCanEditCellEvent OnCanEditCell;
-  TGetEditorTypeEvent OnGetEditorType;
-  TGetEditorPropEvent OnGetEditorProp;
-  TIsFixedCellEvent OnIsFixedCell;
-  TIsPasswordCellEvent OnIsPasswordCell;
-  THasComboEvent OnHasComboBox;
-  THasSpinEditEvent OnHasSpinEdit;
-  TGetCheckEvent OnGetCheckTrue;
-  TGetCheckEvent OnGetCheckFalse;
-  TCellValidateEvent OnCellValidate;
-  TCellValidateWideEvent OnCellValidateWide;
-  TNotifyEvent OnEditingDone;
-  TEditCellDoneEvent OnEditCellDone;
-  TEditChangeEvent OnEditChange;
-  TCustomStrToDateEvent OnCustomStrToDate;
-  TEllipsClickEvent OnEllipsClick;
-  TButtonClickEvent OnButtonClick;
-  TComboChangeEvent OnComboChange;
-  TComboObjectChangeEvent OnComboObjectChange;
-  TComboCloseUpEvent OnComboCloseUp;
-  TComboCloseUpEvent OnComboDropDown;
-  TSpinClickEvent OnSpinClick;
-  TFloatSpinClickEvent OnFloatSpinClick;
-  TDateTimeSpinClickEvent OnTimeSpinClick;
-  TDateTimeSpinClickEvent OnDateSpinClick;
-  TDateTimeChangeEvent OnDateTimeChange;
-  TDatePickerEvent OnDatePickerCloseUp;
-  TDatePickerEvent OnDatePickerDropDown;
-  TUnitChangedEvent OnUnitChanged;
-  TColorSelectedEvent OnColorSelected;
-  TColorSelectEvent OnColorSelect;
-  TImageSelectedEvent OnImageSelected;
-  TImageSelectEvent OnImageSelect;
-  TNotifyEvent OnRichEditSelectionChange;
-  TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
-  TDropDownButtonClickEvent OnDropDownFooterButtonClick;
-  TAutoAdvanceEvent OnAutoAdvance;
-  TFixedEditEvent OnFixedEdit;
-  TCheckBoxClickEvent OnCheckBoxChange;
-  TCheckBoxClickEvent OnCheckBoxClick;
-  TCheckBoxClickEvent OnCheckBoxMouseUp;
-  TRadioClickEvent OnRadioClick;
-  TRadioClickEvent OnRadioMouseUp;
-  TRadioClickEvent OnRadioButtonClick;
-  TExpandClickEvent OnExpandClick;
-  TRatingChangeEvent OnRatingChange;
-  TNodeClickEvent OnExpandNode;
-  TNodeClickEvent OnContractNode;
-  TNodeAllowEvent OnBeforeExpandNode;
-  TNodeAllowEvent OnBeforeContractNode;
-  TControlEvent OnControlClick;
-  TControlEvent OnControlEditDone;
-  TControlComboListEvent OnControlComboList;
-  TControlComboSelectEvent OnControlComboSelect;
-  TChangingEvent OnRowChanging;
-  TChangingEvent OnColChanging;
-  TCellChangingEvent OnCellChanging;
-  TRowUpdateEvent OnRowUpdate;
-  TSelectionChangedEvent OnSelectionChanged;
-  TRowDisjunctSelectEvent OnRowDisjunctSelect;
-  TRowDisjunctSelectedEvent OnRowDisjunctSelected;
-  TSelectionResizeEvent OnSelectionResize;
-  TSelectionResizedEvent OnSelectionResized;
-  TScrollCellEvent OnScrollCell;
-  TScrollHintEvent OnScrollHint;
-  TDragScrollEvent OnDragScroll;
-  TClickCellEvent OnClickCell;
-  TClickCellEvent OnRightClickCell;
-  TClickCellEvent OnDblClickCell;
-  TCanClickCellEvent OnCanClickCell;
-  TAnchorClickEvent OnAnchorClick;
-  TAnchorEvent OnAnchorEnter;
-  TAnchorEvent OnAnchorExit;
-  TAnchorHintEvent OnAnchorHint;
-  TGridHintEvent OnGridHint;
-  TGridWideHintEvent OnGridWideHint;
-  TOfficeHintEvent OnOfficeHint;
-  TGridBalloonEvent OnCellBalloon;
-  TFixedDropDownEvent OnFixedDropDownClick;
-  TCanShowFixedDropDownEvent OnCanShowFixedDropDown;
-  TColumnSizeEvent OnColumnSize;
-  TColumnSizingEvent OnColumnSizing;
-  TEndColumnSizeEvent OnEndColumnSize;
-  TUpdateColumnSizeEvent OnUpdateColumnSize;
-  TRowSizeEvent OnRowSize;
-  TRowSizingEvent OnRowSizing;
-  TEndRowSizeEvent OnEndRowSize;
-  TMoveAllowEvent OnColumnMove;
-  TMoveAllowEvent OnColumnMoving;
-  TMoveAllowEvent OnRowMove;
-  TMoveAllowEvent OnRowMoving;
-  TCanAddRowEvent OnCanAddRow;
-  TAutoRowEvent OnAutoAddRow;
-  TCanInsertRowEvent OnCanInsertRow;
-  TAutoRowEvent OnAutoInsertRow;
-  TAutoColEvent OnAutoInsertCol;
-  TCanDeleteRowEvent OnCanDeleteRow;
-  TAutoRowEvent OnAutoDeleteRow;
-  TClickSortEvent OnClickSort;
-  TCanSortEvent OnCanSort;
-  TCustomCompareEvent OnCustomCompare;
-  TRawCompareEvent OnRawCompare;
-  TGetColumnFilterEvent OnGetColumnFilter;
-  TFilterSelectEvent OnFilterSelect;
-  TNotifyEvent OnFilterDone;
-  TCustomFilterEvent OnCustomFilter;
-  TFilterProgressEvent OnFilterProgress;
-  TFooterCalcEvent OnFooterCalc;
-  TFooterPaintEvent OnFooterPaint;
-  TColumnCalcEvent OnColumnCalc;
-  TColumnCalcEvent OnGroupCalc;
-  TSearchEditChangeEvent OnSearchEditChange;
-  TSearchFooterActionEvent OnSearchFooterAction;
-  TNotifyEvent OnSearchFooterClose;
-  TNotifyEvent OnCreatedFloatingFooter;
-  TNotifyEvent OnCreatedSearchFooter;
-  TClipboardEvent OnClipboardCopy;
-  TClipboardEvent OnClipboardCut;
-  TClipboardEvent OnClipboardPaste;
-  TClipboardCellEvent OnClipboardBeforePasteCell;
-  TClipboardAfterCellEvent OnClipboardAfterPasteCell;
-  TClipboardCellEvent OnClipboardBeforePasteWideCell;
-  TClipboardAfterCellEvent OnClipboardAfterPasteWideCell;
-  TCellsChangedEvent OnCellsChanged;
-  TOleDragEvent OnOleDrag;
-  TOleDragStartEvent OnOleDragStart;
-  TOleDragStopEvent OnOleDragStop;
-  TOleDragOverEvent OnOleDragOver;
-  TOleDragEvent OnOleDrop;
-  TOleDroppedEvent OnOleDropped;
-  TOleDropColEvent OnOleDropCol;
-  TOleDragEvent OnOleDropFile;
-  TOleDragEvent OnOleDropURL;
-  TGridPrintStartEvent OnPrintStart;
-  TGridPrintPageEvent OnPrintPage;
-  TGridPrintNewPageEvent OnPrintNewPage;
-  TGridPrintPageDoneEvent OnPrintPageDone;
-  TGridPrintCancelEvent OnPrintCancel;
-  TGridPrintPageNumEvent OnPrintGetPageNum;
-  TGridPrintExtentEvent OnPrintSetColumnWidth;
-  TGridPrintExtentEvent OnPrintSetRowHeight;
-  TFitToPageEvent OnFitToPage;
-  TGridProgressEvent OnFileProgress;
-  TCellTextEvent OnSaveCell;
-  TCellTextEvent OnLoadCell;
-  // OnResize is the control's own event, fired by Resize.
-  TNotifyEvent OnPainted;
-  TGetEditorPropIntEvent OnGetEditorPropInt;
-  // Set by a hosting drop-down: a drag of cells begins and ends.
-  TNotifyEvent FOnStartBlockFocus;
-  TNotifyEvent FOnEndBlockFocus;
 
  protected:
   void Resize() override;

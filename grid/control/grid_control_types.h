@@ -6,13 +6,35 @@
 
 // The overall look of the grid.
 enum TGridLook : uint8_t {
-  glStandard, glSoft, glClassic, glZUV, glXP, glListView, glVista, glWin7, glOffice2007, glCustom
+  glStandard,
+  glSoft,
+  glClassic,
+  glZUV,
+  glXP,
+  glListView,
+  glVista,
+  glWin7,
+  glOffice2007,
+  glCustom
 };
 // The grid's style presets, in the same order as the component-wide presets.
 enum TDazGridStyle : uint8_t {
-  gsOffice2003Blue, gsOffice2003Silver, gsOffice2003Olive, gsOffice2003Classic, gsOffice2007Luna,
-  gsOffice2007Obsidian, gsWindowsXP, gsWhidbey, gsCustom, gsOffice2007Silver, gsWindowsVista, gsWindows7,
-  gsTerminal, gsOffice2010Blue, gsOffice2010Silver, gsOffice2010Black
+  gsOffice2003Blue,
+  gsOffice2003Silver,
+  gsOffice2003Olive,
+  gsOffice2003Classic,
+  gsOffice2007Luna,
+  gsOffice2007Obsidian,
+  gsWindowsXP,
+  gsWhidbey,
+  gsCustom,
+  gsOffice2007Silver,
+  gsWindowsVista,
+  gsWindows7,
+  gsTerminal,
+  gsOffice2010Blue,
+  gsOffice2010Silver,
+  gsOffice2010Black
 };
 // Which fixed cells light up under the mouse.
 enum THoverFixedCells : uint8_t { hfNone, hfAll, hfFixedRows, hfFixedColumns };
@@ -30,17 +52,63 @@ enum TInvalidEntryIcon : uint8_t { ieNone, ieInfo, ieWarning, ieError };
 
 // What a cell shows besides its text.
 enum TCellType : uint8_t {
-  ctBitmap, ctIcon, ctNone, ctImageList, ctCheckBox, ctDataCheckBox, ctRotated, ctDataImage, ctNode, ctRadio,
-  ctEmpty, ctImages, ctPicture, ctFilePicture, ctValue, ctProgress, ctComment, ctButton, ctBitButton,
-  ctVirtCheckBox, ctRowCheckBox, ctProgressPie, ctSummary, ctRangeIndicator, ctXPProgress, ctInterface,
-  ctScrollbar, ctRadioButton, ctBalloon, ctShape, ctRating, ctTriStateCheckBox, ctExpand
+  ctBitmap,
+  ctIcon,
+  ctNone,
+  ctImageList,
+  ctCheckBox,
+  ctDataCheckBox,
+  ctRotated,
+  ctDataImage,
+  ctNode,
+  ctRadio,
+  ctEmpty,
+  ctImages,
+  ctPicture,
+  ctFilePicture,
+  ctValue,
+  ctProgress,
+  ctComment,
+  ctButton,
+  ctBitButton,
+  ctVirtCheckBox,
+  ctRowCheckBox,
+  ctProgressPie,
+  ctSummary,
+  ctRangeIndicator,
+  ctXPProgress,
+  ctInterface,
+  ctScrollbar,
+  ctRadioButton,
+  ctBalloon,
+  ctShape,
+  ctRating,
+  ctTriStateCheckBox,
+  ctExpand
 };
 
 // How a column's texts compare when sorted.
 enum TSortStyle : uint8_t {
-  ssAutomatic, ssAlphabetic, ssNumeric, ssDate, ssAlphaNoCase, ssAlphaCase, ssShortDateEU, ssShortDateUS,
-  ssCustom, ssFinancial, ssAnsiAlphaCase, ssAnsiAlphaNoCase, ssRaw, ssHTML, ssImages, ssCheckBox, ssDateTime,
-  ssTime, ssAlphaNumeric, ssAlphaNumericNoCase
+  ssAutomatic,
+  ssAlphabetic,
+  ssNumeric,
+  ssDate,
+  ssAlphaNoCase,
+  ssAlphaCase,
+  ssShortDateEU,
+  ssShortDateUS,
+  ssCustom,
+  ssFinancial,
+  ssAnsiAlphaCase,
+  ssAnsiAlphaNoCase,
+  ssRaw,
+  ssHTML,
+  ssImages,
+  ssCheckBox,
+  ssDateTime,
+  ssTime,
+  ssAlphaNumeric,
+  ssAlphaNumericNoCase
 };
 
 // The find bar's actions.
@@ -52,5 +120,10 @@ using TCellBorders = TSet<TCellBorder, 4>;
 
 // The stage a long operation (export, import, print, paste) reports.
 enum TGridExportState : uint8_t {
-  esExportStart, esExportNewRow, esExportDone, esExportSelRow, esExportFail, esExportNextRow
+  esExportStart,
+  esExportNewRow,
+  esExportDone,
+  esExportSelRow,
+  esExportFail,
+  esExportNextRow
 };

@@ -59,8 +59,7 @@ void TRevUvarorEvur::DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit) {
   if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, CanEdit);
 }
 
-void TRevUvarorEvur::DoSearchFooterAction(const String& Value, int32_t ACol, int32_t ARow,
-                                          TSearchAction SearchAction) {
+void TRevUvarorEvur::DoSearchFooterAction(const String& Value, int32_t ACol, int32_t ARow, TSearchAction SearchAction) {
   if (OnSearchFooterAction) OnSearchFooterAction(this, Value, ACol, ARow, SearchAction);
 }
 
@@ -97,8 +96,7 @@ void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& /*WideHint*/
   if (OnGridHint) OnGridHint(this, ARow, ACol, Hint);
 }
 
-void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush,
-                                    TGridDrawState AState) {
+void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState) {
   if (OnGetCellColor) OnGetCellColor(this, ARow, ACol, AState, ABrush, AFont);
 }
 

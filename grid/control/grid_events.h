@@ -17,15 +17,15 @@ class TDazHintInfo;
 class TPopupMenu;
 
 // Cell looks.
-using TGridColorEvent =
-    std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TGridDrawState AState, TBrush* ABrush, TFont* AFont)>;
+using TGridColorEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TGridDrawState AState,
+                                           TBrush* ABrush, TFont* AFont)>;
 using TGridBorderEvent =
     std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TPen* APen, TCellBorders& Borders)>;
 using TGridBorderPropEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TPen* LeftPen,
                                                 TPen* TopPen, TPen* RightPen, TPen* BottomPen)>;
-using TGridGradientEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TColor& ColorFrom,
-                                              TColor& ColorTo, TColor& ColorMirrorFrom, TColor& ColorMirrorTo,
-                                              TCellGradientDirection& Direction)>;
+using TGridGradientEvent =
+    std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TColor& ColorFrom, TColor& ColorTo,
+                       TColor& ColorMirrorFrom, TColor& ColorMirrorTo, TCellGradientDirection& Direction)>;
 using TGridAlignEvent =
     std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, TAlignment& HAlign, TVAlignment& VAlign)>;
 using TWordWrapEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool& WordWrap)>;
@@ -37,8 +37,8 @@ using TCellCursorEvent =
     std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCursor& ACursor)>;
 using TCustomCellDrawEvent = std::function<void(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow,
                                                 TGridDrawState AState, TRect ARect, bool Printing)>;
-using TCustomCellSizeEvent = std::function<void(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow,
-                                                TPoint& ASize, bool Printing)>;
+using TCustomCellSizeEvent =
+    std::function<void(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow, TPoint& ASize, bool Printing)>;
 
 // Editing.
 using TCanEditCellEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, bool& CanEdit)>;
@@ -49,8 +49,7 @@ using TIsPasswordCellEvent = std::function<void(TObject* Sender, int32_t ARow, i
 using THasComboEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool& HasComboBox)>;
 using THasSpinEditEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool& HasSpinEdit)>;
 using TGetCheckEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& Value)>;
-using TCellValidateEvent =
-    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& Value, bool& Valid)>;
+using TCellValidateEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& Value, bool& Valid)>;
 using TCellValidateWideEvent = TCellValidateEvent;
 using TEditCellDoneEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow)>;
 using TEditChangeEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, const String& Value)>;
@@ -76,12 +75,11 @@ using TColorSelectEvent =
     std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TColor Color, const String& Value)>;
 using TImageSelectedEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t& Index)>;
 using TImageSelectEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t Index)>;
-using TDropDownButtonClickEvent =
-    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t ButtonIndex)>;
-using TAutoAdvanceEvent = std::function<void(TObject* Sender, int32_t OldRow, int32_t OldCol, int32_t& NewRow,
-                                             int32_t& NewCol, bool& Allow)>;
-using TFixedEditEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow,
-                                           TGridFixedCellEditor& AEditor, TStrings* Values)>;
+using TDropDownButtonClickEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t ButtonIndex)>;
+using TAutoAdvanceEvent =
+    std::function<void(TObject* Sender, int32_t OldRow, int32_t OldCol, int32_t& NewRow, int32_t& NewCol, bool& Allow)>;
+using TFixedEditEvent =
+    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TGridFixedCellEditor& AEditor, TStrings* Values)>;
 
 // Cell objects.
 using TCheckBoxClickEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool State)>;
@@ -101,8 +99,8 @@ using TControlComboSelectEvent = std::function<void(TObject* Sender, int32_t ARo
 
 // Navigation and selection.
 using TChangingEvent = std::function<void(TObject* Sender, int32_t OldIndex, int32_t NewIndex, bool& Allow)>;
-using TCellChangingEvent = std::function<void(TObject* Sender, int32_t OldRow, int32_t OldCol, int32_t NewRow,
-                                              int32_t NewCol, bool& Allow)>;
+using TCellChangingEvent =
+    std::function<void(TObject* Sender, int32_t OldRow, int32_t OldCol, int32_t NewRow, int32_t NewCol, bool& Allow)>;
 using TRowUpdateEvent = std::function<void(TObject* Sender, int32_t OldRow, int32_t NewRow)>;
 using TSelectionChangedEvent =
     std::function<void(TObject* Sender, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom)>;
@@ -113,8 +111,8 @@ using TSelectionResizedEvent = std::function<void(TObject* Sender, TGridRect Sel
 using TScrollCellEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t ScrollPosition,
                                             int32_t ScrollMin, int32_t ScrollMax)>;
 using TScrollHintEvent = std::function<void(TObject* Sender, int32_t ARow, String& hintstr)>;
-using TDragScrollEvent = std::function<void(TObject* Sender, int32_t TopRow, int32_t LeftCol, int32_t& DragScrollDir,
-                                            bool& CanScroll)>;
+using TDragScrollEvent =
+    std::function<void(TObject* Sender, int32_t TopRow, int32_t LeftCol, int32_t& DragScrollDir, bool& CanScroll)>;
 
 // Mouse.
 using TClickCellEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol)>;
@@ -126,8 +124,8 @@ using TAnchorHintEvent = std::function<void(TObject* Sender, int32_t ARow, int32
 using TGridHintEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, String& hintstr)>;
 using TGridWideHintEvent = TGridHintEvent;
 using TOfficeHintEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TDazHintInfo* OfficeHint)>;
-using TGridBalloonEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& ATitle,
-                                             String& AText, TInvalidEntryIcon& AIcon)>;
+using TGridBalloonEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& ATitle, String& AText,
+                                             TInvalidEntryIcon& AIcon)>;
 using TFixedDropDownEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TPopupMenu*& AMenu,
                                                bool& KeepFixedCellHighlighted)>;
 using TCanShowFixedDropDownEvent = std::function<void(TObject* Sender, int32_t ACol, bool& CanShow)>;
@@ -153,8 +151,7 @@ using TCanDeleteRowEvent = std::function<void(TObject* Sender, int32_t ARow, boo
 using TClickSortEvent = std::function<void(TObject* Sender, int32_t ACol)>;
 using TCanSortEvent = std::function<void(TObject* Sender, int32_t ACol, bool& DoSort)>;
 using TCustomCompareEvent = std::function<void(TObject* Sender, const String& str1, const String& str2, int32_t& Res)>;
-using TRawCompareEvent =
-    std::function<void(TObject* Sender, int32_t ACol, int32_t Row1, int32_t Row2, int32_t& Res)>;
+using TRawCompareEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t Row1, int32_t Row2, int32_t& Res)>;
 
 // Filtering.
 using TGetColumnFilterEvent = std::function<void(TObject* Sender, int32_t Column, TStrings* Filter)>;
@@ -169,8 +166,8 @@ using TFooterPaintEvent = std::function<void(TObject* Sender, int32_t AColumn, T
 using TColumnCalcEvent =
     std::function<void(TObject* Sender, int32_t ACol, int32_t FromRow, int32_t ToRow, double& Res)>;
 using TSearchEditChangeEvent = std::function<void(TObject* Sender, const String& Value, bool& DefaultSearch)>;
-using TSearchFooterActionEvent = std::function<void(TObject* Sender, const String& Value, int32_t ACol,
-                                                    int32_t ARow, TSearchAction SearchAction)>;
+using TSearchFooterActionEvent =
+    std::function<void(TObject* Sender, const String& Value, int32_t ACol, int32_t ARow, TSearchAction SearchAction)>;
 
 // Clipboard.
 using TClipboardEvent = std::function<void(TObject* Sender, bool& Allow)>;
@@ -190,8 +187,8 @@ using TOleDropColEvent = std::function<void(TObject* Sender, int32_t ARow, int32
 // Printing.
 using TGridPrintStartEvent =
     std::function<void(TObject* Sender, int32_t NrOfPages, int32_t& FromPage, int32_t& ToPage)>;
-using TGridPrintPageEvent = std::function<void(TObject* Sender, TCanvas* Canvas, int32_t PageNr, int32_t PageXSize,
-                                               int32_t PageYSize)>;
+using TGridPrintPageEvent =
+    std::function<void(TObject* Sender, TCanvas* Canvas, int32_t PageNr, int32_t PageXSize, int32_t PageYSize)>;
 using TGridPrintNewPageEvent = std::function<void(TObject* Sender, int32_t ARow, bool& NewPage)>;
 using TGridPrintPageDoneEvent =
     std::function<void(TObject* Sender, TCanvas* Canvas, int32_t LastRow, int32_t LastRowOffset, bool LastPage,

@@ -19,8 +19,8 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphic(int32_t /*ACol*/, int32_t /*ARow*/)
 
 TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t /*ACol*/, int32_t /*ARow*/) { return {0, 0}; }
 
-TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t /*ACol*/, int32_t /*ARow*/, double /*Scale*/,
-                                           int32_t /*CellWidth*/, int32_t /*CellHeight*/) {
+TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t /*ACol*/, int32_t /*ARow*/, double /*Scale*/, int32_t /*CellWidth*/,
+                                           int32_t /*CellHeight*/) {
   return {0, 0};
 }
 

@@ -32,29 +32,62 @@
 
 namespace {
 
-constexpr const char16_t* kLookNames[] = {u"glStandard", u"glSoft", u"glClassic", u"glZUV", u"glXP",
-                                          u"glListView", u"glVista", u"glWin7", u"glOffice2007", u"glCustom"};
+constexpr const char16_t* kLookNames[] = {u"glStandard", u"glSoft",  u"glClassic", u"glZUV",        u"glXP",
+                                          u"glListView", u"glVista", u"glWin7",    u"glOffice2007", u"glCustom"};
 constexpr const char16_t* kHoverFixedCellsNames[] = {u"hfNone", u"hfAll", u"hfFixedRows", u"hfFixedColumns"};
 constexpr const char16_t* kVAlignmentNames[] = {u"vtaTop", u"vtaCenter", u"vtaBottom"};
 constexpr const char16_t* kAlignmentNames[] = {u"taLeftJustify", u"taRightJustify", u"taCenter"};
-constexpr const char16_t* kEditorTypeNames[] = {
-    u"edNormal", u"edSpinEdit", u"edComboEdit", u"edComboList", u"edEditBtn", u"edCheckBox", u"edDateEdit",
-    u"edDateEditUpDown", u"edTimeEdit", u"edButton", u"edDataCheckBox", u"edNumeric", u"edPositiveNumeric",
-    u"edFloat", u"edCapital", u"edMixedCase", u"edPassword", u"edUnitEditBtn", u"edLowerCase", u"edUpperCase",
-    u"edFloatSpinEdit", u"edTimeSpinEdit", u"edDateSpinEdit", u"edNumericEditBtn", u"edFloatEditBtn",
-    u"edCustom", u"edRichEdit", u"edNone", u"edDateTimeEdit", u"edValidChars", u"edTrackbarDropDown",
-    u"edMemoDropDown", u"edCalculatorDropDown", u"edTimePickerDropDown", u"edDetailDropDown", u"edGridDropDown",
-    u"edColorPickerDropDown", u"edImagePickerDropDown", u"edDazGridDropDown", u"edPositiveFloat",
-    u"edNumericUnitEditBtn", u"edFloatUnitEditBtn"};
+constexpr const char16_t* kEditorTypeNames[] = {u"edNormal",
+                                                u"edSpinEdit",
+                                                u"edComboEdit",
+                                                u"edComboList",
+                                                u"edEditBtn",
+                                                u"edCheckBox",
+                                                u"edDateEdit",
+                                                u"edDateEditUpDown",
+                                                u"edTimeEdit",
+                                                u"edButton",
+                                                u"edDataCheckBox",
+                                                u"edNumeric",
+                                                u"edPositiveNumeric",
+                                                u"edFloat",
+                                                u"edCapital",
+                                                u"edMixedCase",
+                                                u"edPassword",
+                                                u"edUnitEditBtn",
+                                                u"edLowerCase",
+                                                u"edUpperCase",
+                                                u"edFloatSpinEdit",
+                                                u"edTimeSpinEdit",
+                                                u"edDateSpinEdit",
+                                                u"edNumericEditBtn",
+                                                u"edFloatEditBtn",
+                                                u"edCustom",
+                                                u"edRichEdit",
+                                                u"edNone",
+                                                u"edDateTimeEdit",
+                                                u"edValidChars",
+                                                u"edTrackbarDropDown",
+                                                u"edMemoDropDown",
+                                                u"edCalculatorDropDown",
+                                                u"edTimePickerDropDown",
+                                                u"edDetailDropDown",
+                                                u"edGridDropDown",
+                                                u"edColorPickerDropDown",
+                                                u"edImagePickerDropDown",
+                                                u"edDazGridDropDown",
+                                                u"edPositiveFloat",
+                                                u"edNumericUnitEditBtn",
+                                                u"edFloatUnitEditBtn"};
 constexpr const char16_t* kInvalidEntryIconNames[] = {u"ieNone", u"ieInfo", u"ieWarning", u"ieError"};
 constexpr const char16_t* kScrollBarAlwaysNames[] = {u"saNone", u"saVert", u"saHorz", u"saBoth"};
 constexpr const char16_t* kScrollTypeNames[] = {u"ssNormal", u"ssFlat", u"ssEncarta", u"ssMetro"};
 constexpr const char16_t* kScrollHintNames[] = {u"shNone", u"shVertical", u"shHorizontal", u"shBoth"};
 constexpr const char16_t* kIntelliPanNames[] = {u"ipVertical", u"ipHorizontal", u"ipBoth", u"ipNone"};
 constexpr const char16_t* kGridOptionNames[] = {
-    u"goFixedVertLine", u"goFixedHorzLine", u"goVertLine",  u"goHorzLine",         u"goRangeSelect",
-    u"goDrawFocusSelected", u"goRowSizing", u"goColSizing", u"goRowMoving",       u"goColMoving",
-    u"goEditing",       u"goTabs",          u"goRowSelect", u"goAlwaysShowEditor", u"goThumbTracking"};
+    u"goFixedVertLine",     u"goFixedHorzLine", u"goVertLine",  u"goHorzLine",         u"goRangeSelect",
+    u"goDrawFocusSelected", u"goRowSizing",     u"goColSizing", u"goRowMoving",        u"goColMoving",
+    u"goEditing",           u"goTabs",          u"goRowSelect", u"goAlwaysShowEditor", u"goThumbTracking"};
 // goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect.
 constexpr int64_t kDefaultGridOptions = 0x1F;
 constexpr const char16_t* kScrollStyleNames[] = {u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth"};
@@ -110,8 +143,7 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        ColorProperty<G>(u"ActiveCellColor", &G::ActiveCellColor, &G::SetActiveCellColor, {.Default = 0x808080}),
        ColorProperty<G>(u"ActiveCellColorTo", &G::ActiveCellColorTo, &G::SetActiveCellColorTo, {.Default = clNone}),
        ColorProperty<G>(u"BorderColor", &G::BorderColor, &G::SetBorderColor, {.Default = 0xB99D7F}),
-       ColorProperty<G>(u"DisabledFontColor", &G::DisabledFontColor, &G::SetDisabledFontColor,
-                        {.Default = 0xC0C0C0}),
+       ColorProperty<G>(u"DisabledFontColor", &G::DisabledFontColor, &G::SetDisabledFontColor, {.Default = 0xC0C0C0}),
        ColorProperty<G>(u"HighlightColor", &G::HighlightColor, &G::SetHighlightColor, {.Default = clHighlight}),
        ColorProperty<G>(u"HighlightTextColor", &G::HighlightTextColor, &G::SetHighlightTextColor,
                         {.Default = clHighlightText}),
@@ -191,8 +223,7 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"HintShowSizing", &G::HintShowSizing, &G::SetHintShowSizing, {.Default = false}),
        P::Boolean(u"HTMLHint", &G::HTMLHint, &G::SetHTMLHint, {.Default = false}),
        P::Boolean(u"AnchorHint", &G::AnchorHint, &G::SetAnchorHint, {.Default = false}),
-       P::Boolean(u"UseInternalHintClass", &G::UseInternalHintClass, &G::SetUseInternalHintClass,
-                  {.Default = true}),
+       P::Boolean(u"UseInternalHintClass", &G::UseInternalHintClass, &G::SetUseInternalHintClass, {.Default = true}),
        P::Boolean(u"URLShow", &G::URLShow, &G::SetURLShow, {.Default = false}),
        P::Boolean(u"URLShowInText", &G::URLShowInText, &G::SetURLShowInText, {.Default = false}),
        P::Boolean(u"URLFull", &G::URLFull, &G::SetURLFull, {.Default = false}),
@@ -203,8 +234,7 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"FilterDropDownCheck", &G::FilterDropDownCheck, &G::SetFilterDropDownCheck, {.Default = false}),
        P::Text(u"FilterDropDownClear", &G::FilterDropDownClear, &G::SetFilterDropDownClear),
        P::Integer(u"FilterDropDownRow", &G::FilterDropDownRow, &G::SetFilterDropDownRow, {.Default = 0}),
-       P::Boolean(u"FilterNormalCellsOnly", &G::FilterNormalCellsOnly, &G::SetFilterNormalCellsOnly,
-                  {.Default = true}),
+       P::Boolean(u"FilterNormalCellsOnly", &G::FilterNormalCellsOnly, &G::SetFilterNormalCellsOnly, {.Default = true}),
        P::Boolean(u"AutoFilterUpdate", &G::AutoFilterUpdate, &G::SetAutoFilterUpdate, {.Default = true}),
        P::Object(u"ColumnHeaders", &G::ColumnHeaders, &G::SetColumnHeaders),
        P::Object(u"RowHeaders", &G::RowHeaders, &G::SetRowHeaders),

@@ -25,8 +25,7 @@ void TRevUvarorEvur::FollowOfficeTheme() {
 
 void TRevUvarorEvur::ListenToThemeChanges(bool Listen) {
   if (Listen == FListeningToThemes) return;
-  if (Listen && (ComponentState().Contains(csDesigning) || ComponentState().Contains(csLoading) ||
-                 !HandleAllocated()))
+  if (Listen && (ComponentState().Contains(csDesigning) || ComponentState().Contains(csLoading) || !HandleAllocated()))
     return;
   if (!HandleAllocated()) {
     FListeningToThemes = false;

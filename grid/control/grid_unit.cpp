@@ -47,9 +47,8 @@ void RegisterGridClasses() {
   for (TPersistentClass aClass :
        {ClassOf<TRevUvarorEvur>(), ClassOf<TDropList>(), ClassOf<TArrowWindow>(), ClassOf<TGridCombo>(),
         ClassOf<TGridTransEdit>(), ClassOf<TGridTransCombo>(), ClassOf<TGridCheckBox>(), ClassOf<TGridEditBtn>(),
-        ClassOf<TGridUnitEditBtn>(), ClassOf<TGridButton>(), ClassOf<THeaderDragButton>(),
-        ClassOf<TControlEdit>(), ClassOf<TControlCombo>(), ClassOf<TScrollBar>(), ClassOf<TFooterPanel>(),
-        ClassOf<TSearchPanel>()})
+        ClassOf<TGridUnitEditBtn>(), ClassOf<TGridButton>(), ClassOf<THeaderDragButton>(), ClassOf<TControlEdit>(),
+        ClassOf<TControlCombo>(), ClassOf<TScrollBar>(), ClassOf<TFooterPanel>(), ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }
 

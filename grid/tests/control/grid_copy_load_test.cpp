@@ -168,7 +168,7 @@ TEST_P(IntegralHeightTest, TheHeightIsRoundedDownToWholeRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, IntegralHeightTest,
-                         ::testing::Values(IntegralCase{5, 17, 100, 92},  // all columns fit: no bar
+                         ::testing::Values(IntegralCase{5, 17, 100, 92},   // all columns fit: no bar
                                            IntegralCase{40, 17, 100, 87},  // a 17-pixel horizontal bar
                                            IntegralCase{5, 17, 250, 246}));
 

@@ -134,6 +134,53 @@ TEST(GridOperationsTest, TextOffsetsCountBothSidesUnlessTopLeftOnly) {
   EXPECT_EQ(grid.TotalYOffset(), 5);
 }
 
+struct AlignmentCase {
+  const char16_t* Text;
+  bool AutoNumAlign;
+  bool Properties;  // the cell's properties say centred
+  TAlignment Expected;
+};
+
+TEST(GridOperationsTest, CellAlignmentFromDefaultsNumbersPropertiesAndEvent) {
+  const AlignmentCase cases[] = {
+      {u"pike", false, false, taLeftJustify},  {u" 12 ", false, false, taLeftJustify},
+      {u" 12 ", true, false, taRightJustify},  {u"-7", true, false, taRightJustify},
+      {u"1e5", true, false, taLeftJustify},    {u"12", true, true, taCenter},
+      {u"=A1+2", true, true, taLeftJustify},   {u"=A1+2", false, true, taCenter},
+  };
+  for (const AlignmentCase& c : cases) {
+    TRevUvarorEvur grid(nullptr);
+    grid.SetAutoNumAlign(c.AutoNumAlign);
+    grid.SetCells(1, 1, c.Text);
+    if (c.Properties) grid.CellProperties(1, 1)->SetAlignment(taCenter);
+    TAlignment h;
+    TVAlignment v;
+    grid.ResolveCellAlignment(1, 1, h, v);
+    EXPECT_EQ(h, c.Expected) << StringToUtf8(c.Text);
+    EXPECT_EQ(v, vtaTop);
+  }
+  TRevUvarorEvur grid(nullptr);
+  grid.OnGetAlignment = [](TObject*, int32_t, int32_t, TAlignment& HAlign, TVAlignment& VAlign) {
+    HAlign = taCenter;
+    VAlign = vtaBottom;
+  };
+  TAlignment h;
+  TVAlignment v;
+  grid.ResolveCellAlignment(2, 2, h, v);
+  EXPECT_EQ(h, taCenter);
+  EXPECT_EQ(v, vtaBottom);
+}
+
+TEST(GridOperationsTest, MaxLinesInRowCountsLinesOnlyWithMultilineCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 2, u"a\rb\rc");
+  grid.SetCells(3, 2, u"x\ry");
+  EXPECT_EQ(grid.MaxLinesInRow(2), 1);
+  grid.SetMultilinecells(true);
+  EXPECT_EQ(grid.MaxLinesInRow(2), 3);
+  EXPECT_EQ(grid.MaxLinesInRow(4), 1);
+}
+
 TEST(GridOperationsTest, AReferencedComponentIsForgottenWhenFreed) {
   TRevUvarorEvur grid(nullptr);
   auto* checker = new TRevUvarorEvurCheck(nullptr);

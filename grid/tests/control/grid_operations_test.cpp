@@ -143,10 +143,10 @@ struct AlignmentCase {
 
 TEST(GridOperationsTest, CellAlignmentFromDefaultsNumbersPropertiesAndEvent) {
   const AlignmentCase cases[] = {
-      {u"pike", false, false, taLeftJustify},  {u" 12 ", false, false, taLeftJustify},
-      {u" 12 ", true, false, taRightJustify},  {u"-7", true, false, taRightJustify},
-      {u"1e5", true, false, taLeftJustify},    {u"12", true, true, taCenter},
-      {u"=A1+2", true, true, taLeftJustify},   {u"=A1+2", false, true, taCenter},
+      {u"pike", false, false, taLeftJustify}, {u" 12 ", false, false, taLeftJustify},
+      {u" 12 ", true, false, taRightJustify}, {u"-7", true, false, taRightJustify},
+      {u"1e5", true, false, taLeftJustify},   {u"12", true, true, taCenter},
+      {u"=A1+2", true, true, taLeftJustify},  {u"=A1+2", false, true, taCenter},
   };
   for (const AlignmentCase& c : cases) {
     TRevUvarorEvur grid(nullptr);

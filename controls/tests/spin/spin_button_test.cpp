@@ -269,3 +269,21 @@ TEST_F(SpinButtonFocusMarkTest, TheMarkedHalfShowsTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bounds set while loading are taken as they come; loading's end lays the
+// halves out and widens the button to its minimum.
+TEST_F(ControlTest, LoadingEndsWithTheHalvesLaidOut) {
+  auto* button = Add<TZezSpinButton>({0, 0, 15, 25});
+  button->BeginLoading();
+  button->SetBounds(0, 0, 6, 30);
+  EXPECT_EQ(button->Width(), 6);
+  EXPECT_EQ(button->UpButton()->Height(), 12);  // still the layout of 15 x 25
+  button->EndLoading();
+  EXPECT_EQ(button->Width(), 15);
+  EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, 15, 15}));
+  EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 14, 15, 30}));
+}
+
+}  // namespace

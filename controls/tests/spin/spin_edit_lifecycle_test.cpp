@@ -40,13 +40,12 @@ TEST_P(SpinEditLoadTest, StoredValueShowsAfterLoading) {
 
 const TDateTime k2022 = EncodeDate(2022, 1, 1), kEnd2022 = EncodeDate(2022, 12, 31);
 
-INSTANTIATE_TEST_SUITE_P(
-    Streams, SpinEditLoadTest,
-    ::testing::Values(LoadCase{sptDate, true, true, 0, 0, u"17.05.2021"},
-                      LoadCase{sptDate, false, true, 0, 0, u"17.05.2021"},
-                      LoadCase{sptDate, false, true, k2022, kEnd2022, u"01.01.2022"},
-                      LoadCase{sptTime, true, true, 0, 0, u"13:45:10"},
-                      LoadCase{sptTime, false, false, 0, 0, u"13:45"}));
+INSTANTIATE_TEST_SUITE_P(Streams, SpinEditLoadTest,
+                         ::testing::Values(LoadCase{sptDate, true, true, 0, 0, u"17.05.2021"},
+                                           LoadCase{sptDate, false, true, 0, 0, u"17.05.2021"},
+                                           LoadCase{sptDate, false, true, k2022, kEnd2022, u"01.01.2022"},
+                                           LoadCase{sptTime, true, true, 0, 0, u"13:45:10"},
+                                           LoadCase{sptTime, false, false, 0, 0, u"13:45"}));
 
 TEST_F(SpinEditFixture, AnIntegerLoadedIsClampedOnceLoadingEnds) {
   Edit->BeginLoading();
@@ -148,7 +147,6 @@ TEST_P(SpinEditMinHeightTest, ShrinkingStopsAtTheMinimumHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, SpinEditMinHeightTest,
-                         ::testing::Values(HeightCase{bsSingle, 8}, HeightCase{bsNone, 8},
-                                           HeightCase{bsSingle, 24}));
+                         ::testing::Values(HeightCase{bsSingle, 8}, HeightCase{bsNone, 8}, HeightCase{bsSingle, 24}));
 
 }  // namespace

@@ -18,8 +18,8 @@ TRect Rounded(const TGPRectF& r) {
 }
 
 // The canvas writes the text: one line, vertically centred, aligned.
-TRect DrawCanvasText(TCanvas* canvas, TAlignment alignment, const TRect& rect, bool draw, bool enabled,
-                     TFont* font, const String& text) {
+TRect DrawCanvasText(TCanvas* canvas, TAlignment alignment, const TRect& rect, bool draw, bool enabled, TFont* font,
+                     const String& text) {
   constexpr uint32_t alignFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
   const uint32_t flags = DT_SINGLELINE | DT_VCENTER | alignFlags[alignment];
   canvas->SetFont(font);
@@ -28,7 +28,7 @@ TRect DrawCanvasText(TCanvas* canvas, TAlignment alignment, const TRect& rect, b
   TRect bounds = rect;
   DrawText(canvas->RealizedHandle(), text, &bounds, flags | DT_CALCRECT);
   const int32_t width = bounds.Width(), height = bounds.Height();
-  const int32_t left = alignment == taLeftJustify  ? rect.Left
+  const int32_t left = alignment == taLeftJustify    ? rect.Left
                        : alignment == taRightJustify ? rect.Right - width
                                                      : rect.Left + (rect.Width() - width) / 2;
   const int32_t top = rect.Top + (rect.Height() - height) / 2;

@@ -29,8 +29,7 @@ void DrawRoundRectPath(TGPGraphics* graphics, const TGPPen* pen, REAL x, REAL y,
   graphics->DrawPath(pen, CreateRoundRectPath(x, y, width, height, r).get());
 }
 
-void FillRoundRectPath(TGPGraphics* graphics, const TGPBrush* brush, REAL x, REAL y, REAL width, REAL height,
-                       REAL r) {
+void FillRoundRectPath(TGPGraphics* graphics, const TGPBrush* brush, REAL x, REAL y, REAL width, REAL height, REAL r) {
   if (!graphics || !brush) return;
   graphics->FillPath(brush, CreateRoundRectPath(x, y, width, height, r).get());
 }

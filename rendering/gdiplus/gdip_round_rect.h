@@ -18,5 +18,4 @@ std::unique_ptr<TGPGraphicsPath> CreateRoundRectPath(REAL x, REAL y, REAL width,
 std::unique_ptr<TGPGraphicsPath> CreateRectPath(REAL x, REAL y, REAL width, REAL height);
 // Outline or fill that rounded rectangle; nothing without a surface, pen or brush.
 void DrawRoundRectPath(TGPGraphics* graphics, const TGPPen* pen, REAL x, REAL y, REAL width, REAL height, REAL r);
-void FillRoundRectPath(TGPGraphics* graphics, const TGPBrush* brush, REAL x, REAL y, REAL width, REAL height,
-                       REAL r);
+void FillRoundRectPath(TGPGraphics* graphics, const TGPBrush* brush, REAL x, REAL y, REAL width, REAL height, REAL r);

@@ -71,7 +71,8 @@ TEST_P(GdipTextAlignTest, TheTextSitsWhereItsAlignmentSays) {
   const TRect bounds = sheet.Draw(GetParam().Alignment, GetParam().Quality);
   const Ink ink = sheet.InkOf();
   ASSERT_TRUE(ink.Any());
-  EXPECT_TRUE(PtInRect(kBox, {ink.Box.Left, ink.Box.Top}) && ink.Box.Right <= kBox.Right && ink.Box.Bottom <= kBox.Bottom);
+  EXPECT_TRUE(PtInRect(kBox, {ink.Box.Left, ink.Box.Top}) && ink.Box.Right <= kBox.Right &&
+              ink.Box.Bottom <= kBox.Bottom);
   switch (GetParam().Alignment) {
     case taLeftJustify: EXPECT_LE(ink.Box.Left - kBox.Left, 4); break;
     case taRightJustify: EXPECT_LE(kBox.Right - ink.Box.Right, 6); break;
@@ -89,10 +90,10 @@ TEST_P(GdipTextAlignTest, TheTextSitsWhereItsAlignmentSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, GdipTextAlignTest,
-                         ::testing::Values(AlignCase{taLeftJustify, tqAntiAlias}, AlignCase{taRightJustify, tqAntiAlias},
-                                           AlignCase{taCenter, tqAntiAlias}, AlignCase{taCenter, tqClearType},
-                                           AlignCase{taLeftJustify, tqNone}, AlignCase{taRightJustify, tqNone},
-                                           AlignCase{taCenter, tqNone}));
+                         ::testing::Values(AlignCase{taLeftJustify, tqAntiAlias},
+                                           AlignCase{taRightJustify, tqAntiAlias}, AlignCase{taCenter, tqAntiAlias},
+                                           AlignCase{taCenter, tqClearType}, AlignCase{taLeftJustify, tqNone},
+                                           AlignCase{taRightJustify, tqNone}, AlignCase{taCenter, tqNone}));
 
 TEST(GdipTextTest, MeasuringAloneDrawsNothing) {
   TextSheet drawn, measured;

@@ -334,9 +334,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GradientCase{wgDiagonalBackward, wsRect, {165, 165}, 127},
                       GradientCase{wgDiagonalBackward, wsRect, {15, 165}, 21},
                       // Radial: 20, 40 and 60 pixels out from the centre of the 80-pixel circle.
-                      GradientCase{wgRadial, wsCircle, {104, 76}, 191}, GradientCase{wgRadial, wsCircle, {118, 62}, 127},
-                      GradientCase{wgRadial, wsCircle, {132, 48}, 64}, GradientCase{wgRadial, wsCircle, {62, 62}, 127},
-                      GradientCase{wgRadial, wsRect, {90, 50}, 127}, GradientCase{wgRadial, wsRoundRect, {90, 50}, 127}));
+                      GradientCase{wgRadial, wsCircle, {104, 76}, 191},
+                      GradientCase{wgRadial, wsCircle, {118, 62}, 127}, GradientCase{wgRadial, wsCircle, {132, 48}, 64},
+                      GradientCase{wgRadial, wsCircle, {62, 62}, 127}, GradientCase{wgRadial, wsRect, {90, 50}, 127},
+                      GradientCase{wgRadial, wsRoundRect, {90, 50}, 127}));
 
 enum DialPart { Border, Fill, Outside };
 
@@ -393,13 +394,16 @@ TEST_P(WatchQuarterMarkTest, QuarterMarksAreSingleOrDoubled) {
   EXPECT_EQ(Near(At(GetParam().Point.x, GetParam().Point.y), kBlack, 60), GetParam().Marked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Styles, WatchQuarterMarkTest,
-    ::testing::Values(QuarterMarkCase{hmsLine, {90, 16}, true}, QuarterMarkCase{hmsLine, {88, 16}, false},
-                      QuarterMarkCase{hmsLine, {92, 16}, false}, QuarterMarkCase{hmsLine, {164, 90}, true},
-                      QuarterMarkCase{hmsQuartDblLine, {90, 16}, false}, QuarterMarkCase{hmsQuartDblLine, {88, 16}, true},
-                      QuarterMarkCase{hmsQuartDblLine, {92, 16}, true}, QuarterMarkCase{hmsQuartDblLine, {164, 90}, false},
-                      QuarterMarkCase{hmsQuartDblLine, {164, 88}, true},
-                      QuarterMarkCase{hmsQuartDblLine, {164, 92}, true}));
+INSTANTIATE_TEST_SUITE_P(Styles, WatchQuarterMarkTest,
+                         ::testing::Values(QuarterMarkCase{hmsLine, {90, 16}, true},
+                                           QuarterMarkCase{hmsLine, {88, 16}, false},
+                                           QuarterMarkCase{hmsLine, {92, 16}, false},
+                                           QuarterMarkCase{hmsLine, {164, 90}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {90, 16}, false},
+                                           QuarterMarkCase{hmsQuartDblLine, {88, 16}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {92, 16}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 90}, false},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 88}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 92}, true}));
 
 }  // namespace

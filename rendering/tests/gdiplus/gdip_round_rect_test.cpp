@@ -33,20 +33,19 @@ TEST_P(RoundRectFillTest, CornersAreQuarterCircles) {
   EXPECT_EQ(CoverageAt(target, GetParam().X, GetParam().Y), GetParam().Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, RoundRectFillTest,
-    ::testing::Values(
-        // Radius 8: the corner pixels lie outside the arcs; the arcs meet the edges.
-        CornerCase{8, 0, 0, None}, CornerCase{8, 1, 1, None}, CornerCase{8, 2, 2, Partial},
-        CornerCase{8, 4, 3, Full}, CornerCase{8, 39, 29, None}, CornerCase{8, 39, 0, None},
-        CornerCase{8, 0, 29, None}, CornerCase{8, 8, 0, Partial}, CornerCase{8, 8, 1, Full},
-        CornerCase{8, 31, 28, Full}, CornerCase{8, 0, 15, Partial}, CornerCase{8, 1, 15, Full},
-        CornerCase{8, 20, 15, Full},
-        // No radius: square corners.
-        CornerCase{0, 0, 0, Partial}, CornerCase{0, 1, 1, Full}, CornerCase{0, 38, 28, Full},
-        // A radius beyond half the height makes the ends half circles.
-        CornerCase{100, 0, 0, None}, CornerCase{100, 2, 3, None}, CornerCase{100, 20, 1, Full},
-        CornerCase{100, 20, 15, Full}, CornerCase{100, 0, 15, Partial}));
+INSTANTIATE_TEST_SUITE_P(Corners, RoundRectFillTest,
+                         ::testing::Values(
+                             // Radius 8: the corner pixels lie outside the arcs; the arcs meet the edges.
+                             CornerCase{8, 0, 0, None}, CornerCase{8, 1, 1, None}, CornerCase{8, 2, 2, Partial},
+                             CornerCase{8, 4, 3, Full}, CornerCase{8, 39, 29, None}, CornerCase{8, 39, 0, None},
+                             CornerCase{8, 0, 29, None}, CornerCase{8, 8, 0, Partial}, CornerCase{8, 8, 1, Full},
+                             CornerCase{8, 31, 28, Full}, CornerCase{8, 0, 15, Partial}, CornerCase{8, 1, 15, Full},
+                             CornerCase{8, 20, 15, Full},
+                             // No radius: square corners.
+                             CornerCase{0, 0, 0, Partial}, CornerCase{0, 1, 1, Full}, CornerCase{0, 38, 28, Full},
+                             // A radius beyond half the height makes the ends half circles.
+                             CornerCase{100, 0, 0, None}, CornerCase{100, 2, 3, None}, CornerCase{100, 20, 1, Full},
+                             CornerCase{100, 20, 15, Full}, CornerCase{100, 0, 15, Partial}));
 
 TEST(RoundRectPathTest, OutlineFollowsTheEdgeAndLeavesTheInside) {
   TGPBitmap target(40, 30);

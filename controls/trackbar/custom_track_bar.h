@@ -180,8 +180,10 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   virtual bool AllowThumbPointerChange(TTrackBarThumb* /*Thumb*/, trackbar::TThumbPointer& /*NewPointer*/) {
     return true;
   }
-  virtual void DrawSlider() {}
-  virtual void DrawThumb() {}
+  // The groove with its completed part and border.
+  virtual void DrawSlider();
+  // The thumb at the current Position in its hover and pressed state.
+  virtual void DrawThumb();
   virtual void InvalidateTrackLabel();
 
  protected:
@@ -198,9 +200,22 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void DoEnter() override;
   void DoExit() override;
-  // The min and max buttons redrawn alone after their state changed.
-  void DrawMinButton() {}
-  void DrawMaxButton() {}
+  // Painting: the parent's background behind a transparent bar, then the
+  // background, label, groove, ticks, thumb, buttons (or the rating cells
+  // instead of all of these) and the focus rectangle.
+  void Paint() override;
+  void DrawBackground();
+  void DrawTicks();
+  void DrawTrackLabel();
+  void DrawButtons();
+  // The min and max buttons, also redrawn alone after their state changed.
+  void DrawMinButton();
+  void DrawMaxButton();
+  void DrawRating();
+  // The picture of one rating value (RateActive up to Position).
+  void DrawRatingCell(int32_t Value);
+  // A thumb with these settings at R, drawn for Value in the given state.
+  void DrawThumbShape(TTrackBarThumb* Thumb, const TRect& R, int32_t Value, bool Down, bool Hot);
 
   bool Vertical() const { return FOrientation == trackbar::trVertical; }
   bool TopTicks() const;
@@ -232,6 +247,10 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   void StopRepeatTimer();
   void ShowDragHint(int32_t value);
   void HideDragHint();
+  // The min (isMax false) or max button in its state.
+  void DrawStepButton(bool isMax);
+  // The tick mark of value at pos in one row, with its image or text.
+  void DrawTick(const TRect& row, trackbar::TTickMark side, int32_t value, int32_t pos, TColor color);
   // Hover over a button or the thumb: the flag follows the mouse.
   void TrackHover(int32_t X, int32_t Y);
   void ClearHover();

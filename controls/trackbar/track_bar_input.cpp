@@ -19,6 +19,11 @@ void TCustomTrackBar::Dispatch(TMessage& Message) {
       TCustomControl::Dispatch(Message);
       Message.Result = DLGC_WANTARROWS;
       return;
+    case WM_ERASEBKGND:
+      // A transparent bar tells the system its background is taken care of.
+      if (FTransparent) Message.Result = 1;
+      TCustomControl::Dispatch(Message);
+      return;
     case CM_ENABLEDCHANGED:
       TCustomControl::Dispatch(Message);
       Invalidate();

@@ -5,6 +5,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/themes/window_theme.h"
 
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
   FVisible = false;
@@ -14,7 +15,8 @@ THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
 
 void THintWindow::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
-  Params.Style = WS_POPUP | WS_BORDER;
+  // The visual style's tip has a border of its own.
+  Params.Style = IsAppThemed() ? WS_POPUP : WS_POPUP | WS_BORDER;
   Params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
   Params.WindowClass.style |= CS_SAVEBITS | CS_DROPSHADOW;
 }
@@ -43,13 +45,23 @@ void THintWindow::ActivateHint(TRect Rect, const String& AHint) {
   Invalidate();
 }
 
+COLORREF THintWindow::PaintTip() {
+  COLORREF textColor = static_cast<COLORREF>(ColorToRGB(Font()->Color()));
+  TWindowTheme theme(Handle(), u"tooltip");
+  if (!theme || Color() != clInfoBk) return textColor;
+  theme.Draw(Canvas()->Handle(), TTP_STANDARD, TTSS_NORMAL, ClientRect());
+  if (Font()->Color() != clInfoText) return textColor;
+  return theme.Color(TTP_STANDARD, TTSS_NORMAL, TMT_TEXTCOLOR).value_or(textColor);
+}
+
 void THintWindow::Paint() {
+  COLORREF textColor = PaintTip();
   TRect r = ClientRect();
   r.Left += 2;
   r.Top += 2;
   HDC dc = Canvas()->Handle();
   HGDIOBJ old = SelectObject(dc, Font()->Handle());
-  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+  SetTextColor(dc, textColor);
   SetBkMode(dc, TRANSPARENT);
   DrawText(dc, Caption(), &r, DT_LEFT | DT_NOPREFIX | DT_WORDBREAK);
   SelectObject(dc, old);

@@ -1,7 +1,9 @@
 #pragma once
 // `THintWindow`: the small topmost window hints appear in, shown without
 // taking the activation. `THintInfo` travels with CM_HINTSHOW so that the
-// control can change the text, place or timing of its hint.
+// control can change the text, place or timing of its hint. With visual
+// styles a hint in the usual colours (clInfoBk on clInfoText) is drawn as the
+// style's standard "tooltip" part, without the classic black border.
 #include "platform/ui/custom_control.h"
 
 class THintWindow;
@@ -31,4 +33,8 @@ class THintWindow : public TCustomControl {
  protected:
   void CreateParams(TCreateParams& Params) override;
   void Paint() override;
+  // Draws the style's tip over the client area when styles are on and the
+  // hint has the usual colours (else the background stays as erased);
+  // answers the colour the text takes.
+  COLORREF PaintTip();
 };

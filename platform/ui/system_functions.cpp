@@ -40,8 +40,7 @@ const std::vector<TSystemLibrary>& Libraries() {
       {u"user32", {{"UpdateLayeredWindow", Address(&UpdateLayeredWindow)}}},
       {u"kernel32", {{"GetLocaleInfoEx", Address(&GetLocaleInfoEx)}}},
       {u"uxtheme",
-       {
-        {"OpenThemeData", Address(&OpenThemeData)},
+       {{"OpenThemeData", Address(&OpenThemeData)},
         {"CloseThemeData", Address(&CloseThemeData)},
         {"DrawThemeBackground", Address(&DrawThemeBackground)},
         {"DrawThemeText", Address(&DrawThemeText)},
@@ -53,6 +52,7 @@ const std::vector<TSystemLibrary>& Libraries() {
         {"HitTestThemeBackground", Address(&HitTestThemeBackground)},
         {"DrawThemeEdge", Address(&DrawThemeEdge)},
         {"DrawThemeIcon", Address(&DrawThemeIcon)},
+        {"GetThemePartSize", Address(&GetThemePartSize)},
         {"IsThemePartDefined", Address(&IsThemePartDefined)},
         {"IsThemeBackgroundPartiallyTransparent", Address(&IsThemeBackgroundPartiallyTransparent)},
         {"GetThemeColor", Address(&GetThemeColor)},

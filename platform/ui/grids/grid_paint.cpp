@@ -1,10 +1,12 @@
 // Painting: grid lines, fixed and scrollable cells with their draw state, the
-// raised look of fixed cells, the focus rectangle, the area beyond the last
+// raised look of fixed cells (the visual style's header items while styles
+// are on), the focus rectangle, the area beyond the last
 // cells, and the inverted feedback line while a column or row is sized or moved.
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/grids/custom_grid.h"
+#include "platform/ui/themes/window_theme.h"
 
 void TCustomGrid::Paint() {
   TGridDrawInfo info;
@@ -81,6 +83,9 @@ void TCustomGrid::DrawCells(int32_t col, int32_t row, const TRect& area, TColor 
     raised1 |= BF_BOTTOM;
     raised2 |= BF_TOP;
   }
+  // With visual styles fixed cells drawn by default are the style's header
+  // items, their text drawn over the item.
+  TWindowTheme header(Handle(), u"header");
   bool drawFocusSelected = FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect);
   bool editorAlwaysShown = FOptions.Contains(goEditing) && FOptions.Contains(goAlwaysShowEditor);
   for (int32_t top = area.Top, r = row; top < area.Bottom && r < RowCount(); ++r) {
@@ -93,6 +98,7 @@ void TCustomGrid::DrawCells(int32_t col, int32_t row, const TRect& area, TColor 
       if (focused && r == Row() && c == Col()) state.Include(gdFocused);
       if (selection.Contains(c, r)) state.Include(gdSelected);
       if (state.Contains(gdFocused) && FOptions.Contains(goEditing) && FEditorMode) continue;
+      const bool headerItem = FDefaultDrawing && header && state.Contains(gdFixed);
       if (FDefaultDrawing) {
         canvas->SetFont(Font());
         if (state.Contains(gdSelected) && (!state.Contains(gdFocused) || drawFocusSelected)) {
@@ -101,10 +107,16 @@ void TCustomGrid::DrawCells(int32_t col, int32_t row, const TRect& area, TColor 
         } else {
           canvas->Brush()->SetColor(color);
         }
-        canvas->FillRect(where);
+        if (headerItem) {
+          header.Draw(dc, HP_HEADERITEM, HIS_NORMAL, where);
+          canvas->Brush()->SetStyle(bsClear);
+        } else {
+          canvas->FillRect(where);
+        }
       }
       DrawCell(c, r, where, state);
-      if (FDefaultDrawing && state.Contains(gdFixed) && FCtl3D && (raised1 | raised2) != 0) {
+      if (headerItem) canvas->Brush()->SetStyle(bsSolid);
+      if (FDefaultDrawing && state.Contains(gdFixed) && FCtl3D && (raised1 | raised2) != 0 && !headerItem) {
         TRect edge = where;
         if (!(raised1 & BF_RIGHT))
           edge.Right += lw;

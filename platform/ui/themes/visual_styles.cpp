@@ -61,6 +61,8 @@ constexpr int32_t PRF_CLIENT = 4;
 
 HTHEME OpenThemeData(HWND hwnd, const char16_t* pszClassList) {
   if (!IsThemeActive() || !pszClassList) return nullptr;
+  if (auto it = State().Windows.find(hwnd); hwnd && it != State().Windows.end() && it->second.ThemingOff)
+    return nullptr;
   String list(pszClassList);
   size_t start = 0;
   while (start <= list.size()) {
@@ -94,7 +96,7 @@ HRESULT DrawThemeBackground(HTHEME hTheme, HDC hdc, int32_t iPartId, int32_t iSt
                             const TRect* pClipRect) {
   if (!IsOpen(hTheme)) return E_HANDLE;
   if (!hdc || !pRect) return E_POINTER;
-  if (!ThemePartDefined(hTheme->ClassName, iPartId, iStateId) || iStateId < 1) return E_THEME_INVALIDARG;
+  if (!ThemePartDefined(hTheme->ClassName, iPartId, iStateId)) return E_THEME_INVALIDARG;
   int32_t saved = SaveDC(hdc);
   if (pClipRect) IntersectClipRect(hdc, pClipRect->Left, pClipRect->Top, pClipRect->Right, pClipRect->Bottom);
   DrawThemePart(hdc, hTheme->ClassName, iPartId, iStateId, *pRect);
@@ -189,13 +191,27 @@ HRESULT DrawThemeIcon(HTHEME hTheme, HDC hdc, int32_t, int32_t iStateId, const T
   return S_OK;
 }
 
+HRESULT GetThemePartSize(HTHEME hTheme, HDC, int32_t iPartId, int32_t iStateId, const TRect* prc, THEMESIZE eSize,
+                         TSize* psz) {
+  if (!IsOpen(hTheme)) return E_HANDLE;
+  if (!psz) return E_POINTER;
+  if (!ThemePartDefined(hTheme->ClassName, iPartId, iStateId)) return E_THEME_INVALIDARG;
+  if (auto natural = ThemePartNaturalSize(hTheme->ClassName, iPartId)) {
+    *psz = *natural;
+  } else if (eSize == TS_DRAW && prc) {
+    *psz = TSize{prc->Right - prc->Left, prc->Bottom - prc->Top};
+  } else {
+    *psz = TSize{2, 2};  // the border on both sides
+  }
+  return S_OK;
+}
+
 BOOL IsThemePartDefined(HTHEME hTheme, int32_t iPartId, int32_t iStateId) {
   return IsOpen(hTheme) && ThemePartDefined(hTheme->ClassName, iPartId, iStateId);
 }
 
 BOOL IsThemeBackgroundPartiallyTransparent(HTHEME hTheme, int32_t iPartId, int32_t) {
-  // Faces leave their corner pixels; boxes leave all around them.
-  return IsOpen(hTheme) && ThemePartDefined(hTheme->ClassName, iPartId, 0);
+  return IsOpen(hTheme) && ThemePartPartlyTransparent(hTheme->ClassName, iPartId);
 }
 
 HRESULT GetThemeColor(HTHEME hTheme, int32_t iPartId, int32_t iStateId, int32_t iPropId, COLORREF* pColor) {

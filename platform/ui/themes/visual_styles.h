@@ -37,9 +37,38 @@ enum : int32_t {
 };
 enum : int32_t { CP_DROPDOWNBUTTON = 1 };
 enum : int32_t { CBXS_NORMAL = 1, CBXS_HOT, CBXS_PRESSED, CBXS_DISABLED };
-enum : int32_t { SPNP_UP = 1, SPNP_DOWN = 2 };
+enum : int32_t { SPNP_UP = 1, SPNP_DOWN = 2, SPNP_UPHORZ = 3, SPNP_DOWNHORZ = 4 };
 enum : int32_t { UPS_NORMAL = 1, UPS_HOT, UPS_PRESSED, UPS_DISABLED };
 enum : int32_t { DNS_NORMAL = 1, DNS_HOT, DNS_PRESSED, DNS_DISABLED };
+enum : int32_t { UPHZS_NORMAL = 1, UPHZS_HOT, UPHZS_PRESSED, UPHZS_DISABLED };
+enum : int32_t { DNHZS_NORMAL = 1, DNHZS_HOT, DNHZS_PRESSED, DNHZS_DISABLED };
+// "trackbar": channels and tick marks have one state; every thumb has the
+// five TUS_ states.
+enum : int32_t {
+  TKP_TRACK = 1,
+  TKP_TRACKVERT,
+  TKP_THUMB,
+  TKP_THUMBBOTTOM,
+  TKP_THUMBTOP,
+  TKP_THUMBVERT,
+  TKP_THUMBLEFT,
+  TKP_THUMBRIGHT,
+  TKP_TICS,
+  TKP_TICSVERT
+};
+enum : int32_t { TRS_NORMAL = 1, TSS_NORMAL = 1 };
+enum : int32_t { TUS_NORMAL = 1, TUS_HOT, TUS_PRESSED, TUS_FOCUSED, TUS_DISABLED };
+// "progress", "status", "treeview", "tooltip", "header". Parts of one
+// state take 1 (or 0, which every part draws as its first state).
+enum : int32_t { PP_BAR = 1, PP_BARVERT, PP_CHUNK, PP_CHUNKVERT };
+enum : int32_t { PBBS_NORMAL = 1 };
+enum : int32_t { SP_PANE = 1, SP_GRIPPERPANE, SP_GRIPPER };
+enum : int32_t { TVP_GLYPH = 2 };
+enum : int32_t { GLPS_CLOSED = 1, GLPS_OPENED };
+enum : int32_t { TTP_STANDARD = 1, TTP_BALLOON = 3 };
+enum : int32_t { TTSS_NORMAL = 1, TTBS_NORMAL = 1 };
+enum : int32_t { HP_HEADERITEM = 1 };
+enum : int32_t { HIS_NORMAL = 1, HIS_HOT, HIS_PRESSED };
 // Colour properties of parts.
 enum : int32_t { TMT_BORDERCOLOR = 3801, TMT_FILLCOLOR = 3802, TMT_TEXTCOLOR = 3803 };
 // Application properties.
@@ -79,6 +108,12 @@ HRESULT DrawThemeEdge(HTHEME hTheme, HDC hdc, int32_t iPartId, int32_t iStateId,
                       UINT uEdge, UINT uFlags, TRect* pContentRect);
 HRESULT DrawThemeIcon(HTHEME hTheme, HDC hdc, int32_t iPartId, int32_t iStateId, const TRect* pRect,
                       HIMAGELIST himl, int32_t iImageIndex);
+enum THEMESIZE { TS_MIN, TS_TRUE, TS_DRAW };
+// A part of a fixed size (check and radio boxes, tree glyphs, the size grip)
+// answers that size; one that fills its rectangle answers prc's size for
+// TS_DRAW and otherwise the smallest it can be drawn at (its border).
+HRESULT GetThemePartSize(HTHEME hTheme, HDC hdc, int32_t iPartId, int32_t iStateId, const TRect* prc, THEMESIZE eSize,
+                         TSize* psz);
 BOOL IsThemePartDefined(HTHEME hTheme, int32_t iPartId, int32_t iStateId);
 BOOL IsThemeBackgroundPartiallyTransparent(HTHEME hTheme, int32_t iPartId, int32_t iStateId);
 // Border, fill (the top of a gradient) and text colours of parts.
@@ -98,7 +133,8 @@ HRESULT GetThemeMargins(HTHEME hTheme, HDC hdc, int32_t iPartId, int32_t iStateI
                         const TRect* prc, MARGINS* pMargins);
 HRESULT GetThemeIntList(HTHEME hTheme, int32_t iPartId, int32_t iStateId, int32_t iPropId, INTLIST* pIntList);
 // Remembered per window; an empty application name turns the window's
-// theming off (GetWindowTheme then answers nullptr).
+// theming off (GetWindowTheme then answers nullptr, and OpenThemeData for
+// the window too, so its controls draw their classic look).
 HRESULT SetWindowTheme(HWND hwnd, const char16_t* pszSubAppName, const char16_t* pszSubIdList);
 HRESULT GetThemeFilename(HTHEME hTheme, int32_t iPartId, int32_t iStateId, int32_t iPropId,
                          char16_t* pszThemeFileName, int32_t cchMaxBuffChars);

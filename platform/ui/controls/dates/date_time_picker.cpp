@@ -7,6 +7,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/controls/dates/month_calendar.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_styles.h"
 
@@ -376,6 +377,11 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
       return;
     }
     case WM_DESTROY: FCalendar.reset(); break;
+    // The style's drop-down button shows hot while the mouse is over the picker.
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+      if (Message.LParam == 0 && HasDropButton() && IsAppThemed()) Invalidate();
+      break;
     default: break;
   }
   TCustomControl::Dispatch(Message);
@@ -483,7 +489,13 @@ void TDateTimePicker::Paint() {
   c->FillRect(client);
   if (FShowCheckbox) {
     TRect box = CheckBoxRect();
-    DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | (FChecked ? DFCS_CHECKED : 0u));
+    if (TWindowTheme theme(Handle(), u"button"); theme) {
+      int32_t state =
+          (FChecked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL) + (Enabled() ? 0 : CBS_UNCHECKEDDISABLED - 1);
+      theme.Draw(c->Handle(), BP_CHECKBOX, state, box);
+    } else {
+      DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | (FChecked ? DFCS_CHECKED : 0u));
+    }
     if (Focused() && FCurrent < 0) {
       TRect focus = box;
       InflateRect(focus, 1, 1);
@@ -501,11 +513,33 @@ void TDateTimePicker::Paint() {
   }
   TRect button = ButtonRect();
   if (HasDropButton()) {
-    DrawFrameControl(c->Handle(), &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (FCalendar ? DFCS_PUSHED | DFCS_FLAT : 0u));
+    PaintDropButton(button);
   } else {
-    TRect up{button.Left, button.Top, button.Right, button.Top + button.Height() / 2};
-    TRect down{button.Left, up.Bottom, button.Right, button.Bottom};
-    DrawFrameControl(c->Handle(), &up, DFC_SCROLL, DFCS_SCROLLUP);
-    DrawFrameControl(c->Handle(), &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+    PaintUpDownButtons(button);
   }
+}
+
+void TDateTimePicker::PaintDropButton(const TRect& button) {
+  HDC dc = Canvas()->Handle();
+  TWindowTheme theme(Handle(), u"combobox");
+  if (!theme) {
+    TRect r = button;
+    DrawFrameControl(dc, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (FCalendar ? DFCS_PUSHED | DFCS_FLAT : 0u));
+    return;
+  }
+  int32_t state = !Enabled() ? CBXS_DISABLED : FCalendar ? CBXS_PRESSED : MouseInClient() ? CBXS_HOT : CBXS_NORMAL;
+  theme.Draw(dc, CP_DROPDOWNBUTTON, state, button);
+}
+
+void TDateTimePicker::PaintUpDownButtons(const TRect& button) {
+  HDC dc = Canvas()->Handle();
+  TRect up{button.Left, button.Top, button.Right, button.Top + button.Height() / 2};
+  TRect down{button.Left, up.Bottom, button.Right, button.Bottom};
+  if (TWindowTheme theme(Handle(), u"spin"); theme) {
+    theme.Draw(dc, SPNP_UP, Enabled() ? UPS_NORMAL : UPS_DISABLED, up);
+    theme.Draw(dc, SPNP_DOWN, Enabled() ? DNS_NORMAL : DNS_DISABLED, down);
+    return;
+  }
+  DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
+  DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
 }

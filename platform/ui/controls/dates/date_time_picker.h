@@ -138,6 +138,11 @@ class TDateTimePicker : public TCustomControl {
   String FieldText(int32_t index) const;
   LRESULT GetSystemTime(SYSTEMTIME* st) const;
   LRESULT SetSystemTime(WPARAM flags, const SYSTEMTIME* st);
+  // The button of a date picker (hot under the mouse, pressed while the
+  // calendar is down) and the two of a time picker; the visual style's
+  // "combobox" and "spin" parts when styles are on.
+  void PaintDropButton(const TRect& button);
+  void PaintUpDownButtons(const TRect& button);
 
   TDateTimeKind FKind = dtkDate;
   TDTDateMode FDateMode = dmComboBox;

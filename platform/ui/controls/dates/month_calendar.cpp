@@ -6,6 +6,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -206,8 +207,13 @@ void TMonthCalendar::Paint() {
   TSize extent = c->TextExtent(caption);
   c->TextOut(title.Left + (title.Width() - extent.cx) / 2, title.Top + (title.Height() - extent.cy) / 2, caption);
   TRect prev = PrevButtonRect(), next = NextButtonRect();
-  DrawFrameControl(c->Handle(), &prev, DFC_SCROLL, DFCS_SCROLLLEFT);
-  DrawFrameControl(c->Handle(), &next, DFC_SCROLL, DFCS_SCROLLRIGHT);
+  if (TWindowTheme theme(Handle(), u"spin"); theme) {
+    theme.Draw(c->Handle(), SPNP_DOWNHORZ, Enabled() ? DNHZS_NORMAL : DNHZS_DISABLED, prev);
+    theme.Draw(c->Handle(), SPNP_UPHORZ, Enabled() ? UPHZS_NORMAL : UPHZS_DISABLED, next);
+  } else {
+    DrawFrameControl(c->Handle(), &prev, DFC_SCROLL, DFCS_SCROLLLEFT);
+    DrawFrameControl(c->Handle(), &next, DFC_SCROLL, DFCS_SCROLLRIGHT);
+  }
   // Names of the days, Sunday first.
   c->Font()->SetColor(Font()->Color());
   int32_t namesTop = kMargin + kTitleHeight;

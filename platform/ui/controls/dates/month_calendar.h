@@ -17,7 +17,8 @@
 // changed on a calendar that is already shown: MCS_WEEKNUMBERS adds a column of
 // week numbers (week 1 holds the 1st of January, weeks start on Sunday),
 // MCS_NOTODAYCIRCLE leaves today unframed, MCS_NOTODAY hides the line of today.
-// MCM_GETMINREQRECT answers the size these choices need.
+// MCM_GETMINREQRECT answers the size these choices need. With visual styles
+// the title buttons are the style's left and right "spin" arrows.
 #include "platform/rtl/date_time_type.h"
 #include "platform/ui/custom_control.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/window_styles.h"
 
 namespace {
@@ -12,7 +13,8 @@ TProgressBar::TProgressBar(TComponent* AOwner) : TCustomControl(AOwner) { SetBou
 
 void TProgressBar::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
-  Params.ExStyle |= WS_EX_CLIENTEDGE;
+  // The visual style's bar has a border of its own.
+  if (!IsAppThemed()) Params.ExStyle |= WS_EX_CLIENTEDGE;
 }
 
 void TProgressBar::SetMin(int32_t value) {
@@ -72,26 +74,42 @@ TRect TProgressBar::FilledRect() {
   return client;
 }
 
-void TProgressBar::Paint() {
-  TCanvas* c = Canvas();
-  c->Brush()->SetColor(clBtnFace);
-  c->FillRect(ClientRect());
+std::vector<TRect> TProgressBar::BlockRects() {
   TRect filled = FilledRect();
-  if (IsRectEmpty(filled)) return;
-  c->Brush()->SetColor(clHighlight);
-  if (FSmooth) {
-    c->FillRect(filled);
-    return;
-  }
+  if (IsRectEmpty(filled)) return {};
+  if (FSmooth) return {filled};
   // Blocks about two thirds as long as the bar is thick, with a gap between.
+  std::vector<TRect> blocks;
   bool horizontal = FOrientation == pbHorizontal;
   int32_t thickness = horizontal ? filled.Height() : filled.Width();
   int32_t block = std::max(2, thickness * 2 / 3);
   if (horizontal) {
     for (int32_t x = filled.Left; x < filled.Right; x += block + kBlockGap)
-      c->FillRect({x, filled.Top, std::min(x + block, filled.Right), filled.Bottom});
+      blocks.push_back({x, filled.Top, std::min(x + block, filled.Right), filled.Bottom});
   } else {
     for (int32_t y = filled.Bottom; y > filled.Top; y -= block + kBlockGap)
-      c->FillRect({filled.Left, std::max(y - block, filled.Top), filled.Right, y});
+      blocks.push_back({filled.Left, std::max(y - block, filled.Top), filled.Right, y});
+  }
+  return blocks;
+}
+
+void TProgressBar::Paint() {
+  TCanvas* c = Canvas();
+  HDC dc = c->Handle();
+  TWindowTheme theme(Handle(), u"progress");
+  bool horizontal = FOrientation == pbHorizontal;
+  if (theme) {
+    theme.Draw(dc, horizontal ? PP_BAR : PP_BARVERT, PBBS_NORMAL, ClientRect());
+  } else {
+    c->Brush()->SetColor(clBtnFace);
+    c->FillRect(ClientRect());
+  }
+  c->Brush()->SetColor(clHighlight);
+  for (const TRect& block : BlockRects()) {
+    if (theme) {
+      theme.Draw(dc, horizontal ? PP_CHUNK : PP_CHUNKVERT, 1, block);
+    } else {
+      c->FillRect(block);
+    }
   }
 }

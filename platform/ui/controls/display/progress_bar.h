@@ -1,7 +1,11 @@
 #pragma once
 // `TProgressBar`: a bar filled from Min toward Max in blocks (or smoothly)
 // to show Position. StepIt moves by Step and starts over from Min once past
-// Max; StepBy moves by a delta and stops at the ends.
+// Max; StepBy moves by a delta and stops at the ends. With visual styles
+// (as they stand when the window is created) the bar and its blocks are the
+// style's "progress" bar and chunks, without the classic sunken edge.
+#include <vector>
+
 #include "platform/ui/custom_control.h"
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
@@ -23,8 +27,10 @@ class TProgressBar : public TCustomControl {
   void SetOrientation(TProgressBarOrientation value);
   void StepIt();
   void StepBy(int32_t Delta);
-  // The filled part, in client coordinates.
+  // The filled part, in client coordinates, and the blocks drawn in it (one
+  // block when smooth).
   TRect FilledRect();
+  std::vector<TRect> BlockRects();
 
  protected:
   void CreateParams(TCreateParams& Params) override;

@@ -5,6 +5,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/ui/application.h"
+#include "platform/ui/themes/window_theme.h"
 
 namespace {
 constexpr int32_t kGripSize = 14;
@@ -124,6 +125,7 @@ void TStatusBar::Paint() {
   c->Font()->Assign(Font());
   c->Brush()->SetStyle(bsClear);
   HDC dc = c->Handle();
+  TWindowTheme theme(Handle(), u"status");
   auto text = [&](TRect r, const String& s, TAlignment alignment) {
     InflateRect(r, -2, -1);
     uint32_t format = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS |
@@ -144,7 +146,10 @@ void TStatusBar::Paint() {
     for (int32_t i = 0; i < FPanels->Count(); ++i) {
       TStatusPanel* panel = FPanels->Items(i);
       TRect r = PanelRect(i);
-      if (panel->Bevel() != pbNone) {
+      bool last = i == FPanels->Count() - 1;
+      if (panel->Bevel() != pbNone && theme) {
+        theme.Draw(dc, last && FSizeGrip ? SP_GRIPPERPANE : SP_PANE, 1, r);
+      } else if (panel->Bevel() != pbNone) {
         TRect edge = r;
         DrawEdge(dc, &edge, panel->Bevel() == pbLowered ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
       }
@@ -155,7 +160,11 @@ void TStatusBar::Paint() {
     TRect grip = ClientRect();
     grip.Left = grip.Right - kGripSize;
     grip.Top = grip.Bottom - kGripSize;
-    DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    if (theme) {
+      theme.Draw(dc, SP_GRIPPER, 1, grip);
+    } else {
+      DrawFrameControl(dc, &grip, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
+    }
   }
   c->Brush()->SetStyle(bsSolid);
 }

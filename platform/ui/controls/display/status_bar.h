@@ -5,6 +5,8 @@
 // the application's hints (the long part of the hint of the control under
 // the mouse) show as the simple text, or in the first panel when there is
 // no simple panel. A size grip stands in the right corner with SizeGrip.
+// With visual styles the panels end in the style's "status" separators
+// instead of their bevels, and the grip is the style's.
 #include "platform/rtl/collection.h"
 #include "platform/ui/controls/alignment.h"
 #include "platform/ui/custom_control.h"

@@ -15,6 +15,7 @@
 #include "platform/ui/def_window_proc.h"
 #include "platform/ui/input.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_styles.h"
@@ -82,6 +83,8 @@ class TToolTip {
   String TextOf(const TTool& tool);
   TSize Measure(const String& text);
   void Paint();
+  // Fills and frames the tip; answers the colour its text takes.
+  COLORREF PaintBackground(HDC dc, const TRect& client);
 
   HWND FHandle;
   std::vector<TTool> FTools;
@@ -253,7 +256,7 @@ void TToolTip::Show() {
   at.y += kCursorHeight;
   SetWindowPos(FHandle, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE);
   if (Balloon()) {
-    SetWindowRgn(FHandle, CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, 12, 12), FALSE);
+    SetWindowRgn(FHandle, CreateRoundRectRgn(0, 0, size.cx, size.cy, 12, 12), FALSE);
   } else {
     SetWindowRgn(FHandle, nullptr, FALSE);
   }
@@ -273,25 +276,36 @@ void TToolTip::Pop() {
   if (FHot) Notify(*FHot, TTN_POP);
 }
 
-void TToolTip::Paint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(FHandle, &ps);
-  TRect client;
-  GetClientRect(FHandle, &client);
-  COLORREF back = FBackground != CLR_INVALID ? FBackground : static_cast<COLORREF>(ColorToRGB(clInfoBk));
+COLORREF TToolTip::PaintBackground(HDC dc, const TRect& client) {
   COLORREF fore = FTextColor != CLR_INVALID ? FTextColor : static_cast<COLORREF>(ColorToRGB(clInfoText));
+  // The style draws the tip unless the owner chose a background colour.
+  if (TWindowTheme theme(FHandle, u"tooltip"); theme && FBackground == CLR_INVALID) {
+    int32_t part = Balloon() ? TTP_BALLOON : TTP_STANDARD;
+    theme.Draw(dc, part, 1, client);
+    return FTextColor != CLR_INVALID ? FTextColor : theme.Color(part, 1, TMT_TEXTCOLOR).value_or(fore);
+  }
+  COLORREF back = FBackground != CLR_INVALID ? FBackground : static_cast<COLORREF>(ColorToRGB(clInfoBk));
   HBRUSH brush = CreateSolidBrush(back);
   FillRect(dc, &client, brush);
   DeleteObject(brush);
   HBRUSH frame = CreateSolidBrush(fore);
   if (Balloon()) {
-    HRGN outline = CreateRoundRectRgn(0, 0, client.Right + 1, client.Bottom + 1, 12, 12);
+    HRGN outline = CreateRoundRectRgn(0, 0, client.Right, client.Bottom, 12, 12);
     FrameRgn(dc, outline, frame, 1, 1);
     DeleteObject(outline);
   } else {
     FrameRect(dc, &client, frame);
   }
   DeleteObject(frame);
+  return fore;
+}
+
+void TToolTip::Paint() {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(FHandle, &ps);
+  TRect client;
+  GetClientRect(FHandle, &client);
+  COLORREF fore = PaintBackground(dc, client);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, fore);
   TRect r = client;

@@ -14,6 +14,9 @@
 // region); the title (TTM_SETTITLEW) stands in bold beside an icon: 0 none,
 // 1 information, 2 warning, 3 error. Without TTM_SETDELAYTIME the tip waits
 // the double-click time, stays ten times as long and reshows after a fifth.
+// With visual styles the tip is the style's "tooltip" standard or balloon
+// part with the style's text colour, unless TTM_SETTIPBKCOLOR chose a
+// background (TTM_SETTIPTEXTCOLOR still chooses the text's colour).
 #include "platform/ui/window_messages.h"
 #include "platform/system/geometry.h"
 #include "platform/rtl/strings.h"

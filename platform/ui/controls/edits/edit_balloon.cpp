@@ -32,10 +32,11 @@ void TEditBalloon::Close() {
 }
 
 void TEditBalloon::Paint() {
+  COLORREF textColor = PaintTip();
   TRect r = ClientRect();
   InflateRect(r, -kPadding, -kPadding);
   HDC dc = Canvas()->Handle();
-  SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Font()->Color())));
+  SetTextColor(dc, textColor);
   SetBkMode(dc, TRANSPARENT);
   TFontStyles plain = Font()->Style();
   if (!FTitle.empty()) {

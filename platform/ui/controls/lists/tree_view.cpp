@@ -5,6 +5,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/input.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/timer_component.h"
 #include "platform/ui/window_messages.h"
 
@@ -472,6 +473,7 @@ void TTreeView::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
 
 void TTreeView::Paint() {
   TCanvas* c = Canvas();
+  TWindowTheme theme(Handle(), u"treeview");
   c->Brush()->SetColor(Color());
   c->FillRect(ClientRect());
   c->Font()->Assign(Font());
@@ -482,7 +484,9 @@ void TTreeView::Paint() {
     int32_t top = (static_cast<int32_t>(i) - FTopRow) * h;
     if (top > ClientHeight()) break;
     TRect button = ButtonRect(node);
-    if (!IsRectEmpty(button)) {
+    if (!IsRectEmpty(button) && theme) {
+      theme.Draw(c->Handle(), TVP_GLYPH, node->Expanded() ? GLPS_OPENED : GLPS_CLOSED, button);
+    } else if (!IsRectEmpty(button)) {
       c->Brush()->SetColor(clWindow);
       c->Pen()->SetColor(clGrayText);
       c->Rectangle(button);

@@ -1,7 +1,7 @@
 #pragma once
 // `TTreeView`: nodes in a tree (`TTreeNodes` of `TTreeNode`), shown one row
 // per visible node, indented by level, with +/- buttons on nodes that have
-// children.
+// children (with visual styles, the style's "treeview" glyphs).
 //
 // Nodes: `Items` adds roots (Add, AddFirst), children (AddChild,
 // AddChildFirst) and inserts before a node (Insert); Delete frees a node with

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/graphics/frame_controls.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 
@@ -169,6 +170,12 @@ void TTrackBar::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS; return;
     case CN_HSCROLL: case CN_VSCROLL: Message.Result = 0; return;
+    // The focus shows in the focus rectangle and the style's thumb.
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(); break;
+    case CM_MOUSELEAVE:
+      if (Message.LParam == 0) SetThumbHot(false);
+      break;
     case WM_TIMER:
       if (Message.WParam == kPageTimer) {
         if (FPaging) {
@@ -217,6 +224,7 @@ void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int
   if (FSliderVisible && PtInRect(thumb, {X, Y})) {
     FDragging = true;
     FDragOffset = Along(X, Y) - PositionToPixel(FPosition);
+    Invalidate();
     return;
   }
   FPaging = true;
@@ -227,6 +235,7 @@ void TTrackBar::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int
 
 void TTrackBar::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   TCustomControl::MouseMove(Shift, X, Y);
+  SetThumbHot(FSliderVisible && PtInRect(ThumbRect(), {X, Y}));
   if (FDragging) {
     UserMove(PixelToPosition(Along(X, Y) - FDragOffset), TB_THUMBTRACK);
   } else if (FPaging) {
@@ -238,6 +247,7 @@ void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32
   TCustomControl::MouseUp(Button, Shift, X, Y);
   if (FDragging) {
     FDragging = false;
+    Invalidate();
     NotifyParent(TB_THUMBPOSITION);
     NotifyParent(TB_ENDTRACK);
   }
@@ -248,39 +258,79 @@ void TTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32
   }
 }
 
+void TTrackBar::SetThumbHot(bool hot) {
+  if (FThumbHot == hot) return;
+  FThumbHot = hot;
+  Invalidate();
+}
+
+std::vector<TRect> TTrackBar::TickRects() {
+  std::vector<TRect> rects;
+  TRect thumb = ThumbRect();
+  for (int32_t tick : Ticks()) {
+    int32_t at = PositionToPixel(tick);
+    int32_t length = tick == FMin || tick == FMax ? kTickLength + 1 : kTickLength;
+    // A tick runs away from the thumb: from base over length pixels.
+    auto add = [&](int32_t base, int32_t direction) {
+      int32_t from = direction > 0 ? base : base - length + 1;
+      rects.push_back(Vertical() ? TRect{from, at, from + length, at + 1} : TRect{at, from, at + 1, from + length});
+    };
+    if (FTickMarks != tmTopLeft) add((Vertical() ? thumb.Right : thumb.Bottom) + 2, 1);
+    if (FTickMarks != tmBottomRight) add((Vertical() ? thumb.Left : thumb.Top) - 3, -1);
+  }
+  return rects;
+}
+
+int32_t TTrackBar::ThumbPart() const {
+  if (FTickMarks == tmBoth) return Vertical() ? TKP_THUMBVERT : TKP_THUMB;
+  if (FTickMarks == tmBottomRight) return Vertical() ? TKP_THUMBRIGHT : TKP_THUMBBOTTOM;
+  return Vertical() ? TKP_THUMBLEFT : TKP_THUMBTOP;
+}
+
+int32_t TTrackBar::ThumbState() {
+  if (!Enabled()) return TUS_DISABLED;
+  if (FDragging) return TUS_PRESSED;
+  if (FThumbHot) return TUS_HOT;
+  return Focused() ? TUS_FOCUSED : TUS_NORMAL;
+}
+
 void TTrackBar::Paint() {
   TCanvas* c = Canvas();
+  HDC dc = c->Handle();
+  TWindowTheme theme(Handle(), u"trackbar");
   c->Brush()->SetColor(Color());
   c->FillRect(ClientRect());
+  // The channel, sunken (or the style's), with the selection inside it.
   TRect channel = ChannelRect();
-  DrawEdge(c->Handle(), &channel, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-  c->Brush()->SetColor(clWindow);
-  c->FillRect(channel);
+  if (theme) {
+    theme.Draw(dc, Vertical() ? TKP_TRACKVERT : TKP_TRACK, TRS_NORMAL, channel);
+    InflateRect(channel, -1, -1);
+  } else {
+    DrawEdge(dc, &channel, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+    c->Brush()->SetColor(clWindow);
+    c->FillRect(channel);
+  }
   if (FSelEnd > FSelStart) {
     int32_t from = PositionToPixel(std::max(FSelStart, FMin)), to = PositionToPixel(std::min(FSelEnd, FMax));
     TRect sel = Vertical() ? TRect{channel.Left, from, channel.Right, to + 1} : TRect{from, channel.Top, to + 1, channel.Bottom};
     c->Brush()->SetColor(clHighlight);
     c->FillRect(sel);
   }
-  TRect thumb = ThumbRect();
-  c->Pen()->SetColor(clWindowText);
-  for (int32_t tick : Ticks()) {
-    int32_t at = PositionToPixel(tick);
-    auto line = [&](int32_t base, int32_t direction) {
-      int32_t length = tick == FMin || tick == FMax ? kTickLength + 1 : kTickLength;
-      if (Vertical()) {
-        c->MoveTo(base, at);
-        c->LineTo(base + direction * length, at);
-      } else {
-        c->MoveTo(at, base);
-        c->LineTo(at, base + direction * length);
-      }
-    };
-    if (FTickMarks != tmTopLeft) line((Vertical() ? thumb.Right : thumb.Bottom) + 2, 1);
-    if (FTickMarks != tmBottomRight) line((Vertical() ? thumb.Left : thumb.Top) - 3, -1);
+  c->Brush()->SetColor(clWindowText);
+  for (const TRect& tick : TickRects()) {
+    if (theme) {
+      theme.Draw(dc, Vertical() ? TKP_TICSVERT : TKP_TICS, TSS_NORMAL, tick);
+    } else {
+      c->FillRect(tick);
+    }
   }
   if (FSliderVisible) {
-    DrawEdge(c->Handle(), &thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST);
+    TRect thumb = ThumbRect();
+    if (theme) {
+      theme.Draw(dc, ThumbPart(), ThumbState(), thumb);
+    } else {
+      DrawEdge(dc, &thumb, EDGE_RAISED, BF_RECT | BF_MIDDLE | BF_ADJUST);
+    }
   }
   if (Focused()) c->DrawFocusRect(ClientRect());
 }

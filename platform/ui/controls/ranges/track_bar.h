@@ -9,6 +9,10 @@
 // held until the thumb reaches it. Each move by the user sends the parent
 // WM_HSCROLL (WM_VSCROLL when vertical) with the TB_* code; every change of
 // Position fires OnChange.
+//
+// With visual styles the channel, tick marks and thumb are the style's
+// "trackbar" parts; the thumb shows hot under the mouse, pressed while
+// dragged, focused and disabled.
 #include "platform/ui/custom_control.h"
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
@@ -61,6 +65,10 @@ class TTrackBar : public TCustomControl {
   TRect ChannelRect();
   TRect ThumbRect();
   int32_t PositionToPixel(int32_t position);
+  // The tick marks, one rectangle each (a pixel wide across the channel).
+  std::vector<TRect> TickRects();
+  // Whether the mouse rests on the thumb (the visual style shows it hot).
+  bool ThumbHot() const { return FThumbHot; }
 
   TNotifyEvent OnChange;
 
@@ -82,6 +90,11 @@ class TTrackBar : public TCustomControl {
   void UserMove(int32_t position, WORD code);
   void NotifyParent(WORD code);
   void PageTowardPointer();
+  void SetThumbHot(bool hot);
+  // The visual style's thumb: square with ticks on both sides, else pointing
+  // toward the ticks; and its state.
+  int32_t ThumbPart() const;
+  int32_t ThumbState();
 
   TTrackBarOrientation FOrientation = trHorizontal;
   int32_t FMin = 0, FMax = 10, FPosition = 0, FFrequency = 1, FLineSize = 1, FPageSize = 2;
@@ -90,7 +103,7 @@ class TTrackBar : public TCustomControl {
   TTickStyle FTickStyle = tsAuto;
   std::vector<int32_t> FManualTicks;
   bool FSliderVisible = true;
-  bool FDragging = false, FPaging = false;
+  bool FDragging = false, FPaging = false, FThumbHot = false;
   int32_t FDragOffset = 0;
   TPoint FPagePoint;
 };

@@ -6,6 +6,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
+#include "platform/ui/themes/window_theme.h"
 #include "platform/ui/timers.h"
 
 namespace {
@@ -168,6 +169,20 @@ void TUpDown::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32
   Invalidate();
 }
 
+void TUpDown::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  TCustomControl::MouseMove(Shift, X, Y);
+  std::optional<TUDBtnType> hot;
+  for (TUDBtnType button : {btNext, btPrev})
+    if (PtInRect(ButtonRect(button), {X, Y})) hot = button;
+  SetHotButton(hot);
+}
+
+void TUpDown::SetHotButton(std::optional<TUDBtnType> button) {
+  if (FHotButton == button) return;
+  FHotButton = button;
+  Invalidate();
+}
+
 void TUpDown::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
   TCustomControl::MouseUp(Button, Shift, X, Y);
   if (!FPressed) return;
@@ -186,17 +201,33 @@ void TUpDown::Dispatch(TMessage& Message) {
     }
     return;
   }
+  if (Message.Msg == CM_MOUSELEAVE && Message.LParam == 0) SetHotButton(std::nullopt);
   TCustomControl::Dispatch(Message);
+}
+
+int32_t TUpDown::ButtonState(TUDBtnType button) {
+  // The same numbers serve all four arrow parts.
+  if (!Enabled()) return UPS_DISABLED;
+  if (FPressed && FPressedButton == button) return UPS_PRESSED;
+  return FHotButton == button ? UPS_HOT : UPS_NORMAL;
 }
 
 void TUpDown::Paint() {
   const bool vertical = FOrientation == udVertical;
+  HDC dc = Canvas()->Handle();
+  TWindowTheme theme(Handle(), u"spin");
   for (TUDBtnType button : {btNext, btPrev}) {
     TRect r = ButtonRect(button);
+    if (theme) {
+      int32_t part =
+          vertical ? (button == btNext ? SPNP_UP : SPNP_DOWN) : (button == btNext ? SPNP_UPHORZ : SPNP_DOWNHORZ);
+      theme.Draw(dc, part, ButtonState(button), r);
+      continue;
+    }
     uint32_t arrow = vertical ? (button == btNext ? DFCS_SCROLLUP : DFCS_SCROLLDOWN)
                               : (button == btNext ? DFCS_SCROLLRIGHT : DFCS_SCROLLLEFT);
     if (FPressed && FPressedButton == button) arrow |= DFCS_PUSHED;
     if (!Enabled()) arrow |= DFCS_INACTIVE;
-    DrawFrameControl(Canvas()->Handle(), &r, DFC_SCROLL, arrow);
+    DrawFrameControl(dc, &r, DFC_SCROLL, arrow);
   }
 }

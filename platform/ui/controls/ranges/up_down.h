@@ -11,6 +11,11 @@
 // A step fires OnChanging (which may refuse it) and then OnClick with the
 // button; the vertical up-down's upper button (the horizontal one's right
 // button) is btNext and increases the position.
+//
+// With visual styles the buttons are the style's "spin" arrows (up and down,
+// or right and left), hot under the mouse and pressed while held.
+#include <optional>
+
 #include "platform/ui/custom_control.h"
 
 enum TUDBtnType { btNext, btPrev };
@@ -58,6 +63,7 @@ class TUpDown : public TCustomControl {
  protected:
   void Paint() override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Dispatch(TMessage& Message) override;
@@ -67,6 +73,9 @@ class TUpDown : public TCustomControl {
   void UpdateAssociateText();
   void Unhook();
   int32_t Clamp(int32_t value) const;
+  void SetHotButton(std::optional<TUDBtnType> button);
+  // The visual style's state of a button: disabled, pressed, hot or normal.
+  int32_t ButtonState(TUDBtnType button);
 
   int32_t FMin = 0, FMax = 100, FPosition = 0, FIncrement = 1;
   bool FWrap = false, FArrowKeys = true, FThousands = true;
@@ -77,4 +86,6 @@ class TUpDown : public TCustomControl {
   // The button held down (repeating while held), if any.
   bool FPressed = false;
   TUDBtnType FPressedButton = btNext;
+  // The button under the mouse, if any.
+  std::optional<TUDBtnType> FHotButton;
 };

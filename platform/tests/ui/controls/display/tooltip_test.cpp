@@ -2,10 +2,13 @@
 // delays on the virtual clock, popping, title, icon and colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/graphics/gdi_regions.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/tooltip.h"
+#include "platform/ui/themes/visual_styles.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_styles.h"
 
@@ -47,6 +50,11 @@ class ToolTipTest : public ControlTest {
     SendMessage(Tip, TTM_SETTITLEW, 3, reinterpret_cast<LPARAM>(u"ToolTipText"));
     SendMessage(Tip, TTM_SETDELAYTIME, TTDT_INITIAL, 300);
     SendMessage(Tip, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2000);
+  }
+  void TearDown() override {
+    ControlTest::TearDown();
+    ResetPlatformProfile();
+    ResetVisualStyleState();
   }
   void Hover(TPoint client) {
     Driver.MouseMove(Target->ClientToScreen(client));
@@ -139,6 +147,45 @@ TEST_F(ToolTipTest, DelaysDefaultFromTheInitialOne) {
   EXPECT_EQ(SendMessage(Tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 400);
   EXPECT_EQ(SendMessage(Tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 4000);
   EXPECT_EQ(SendMessage(Tip, TTM_GETDELAYTIME, TTDT_RESHOW, 0), 80);
+}
+
+TEST_F(ToolTipTest, DrawsTheStylesTipWhileStylesAreOnUnlessGivenABackground) {
+  struct Case {
+    bool themed, balloon;
+    COLORREF background;  // CLR_INVALID: none chosen
+    COLORREF edge;        // the top, right and bottom edges
+    COLORREF inside;      // just below the top edge
+    COLORREF text;        // a colour the text is drawn in
+  };
+  const COLORREF infoText = static_cast<COLORREF>(ColorToRGB(clInfoText));
+  const COLORREF infoBk = static_cast<COLORREF>(ColorToRGB(clInfoBk));
+  const Case cases[] = {
+      {false, true, CLR_INVALID, infoText, infoBk, infoText},
+      {false, false, CLR_INVALID, infoText, infoBk, infoText},
+      {true, true, CLR_INVALID, RGB(118, 118, 118), RGB(255, 255, 255), RGB(76, 76, 76)},
+      {true, false, CLR_INVALID, RGB(118, 118, 118), RGB(255, 255, 255), RGB(76, 76, 76)},
+      {true, true, RGB(10, 200, 30), infoText, RGB(10, 200, 30), infoText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.themed) + std::to_string(c.balloon) + std::to_string(c.background));
+    PlatformProfile().VisualStyles = c.themed;
+    DWORD style = GetWindowLong(Tip, GWL_STYLE);
+    SetWindowLong(Tip, GWL_STYLE, c.balloon ? style | TTS_BALLOON : style & ~DWORD{TTS_BALLOON});
+    if (c.background != CLR_INVALID) SendMessage(Tip, TTM_SETTIPBKCOLOR, c.background, 0);
+    Driver.MouseMove({5, 5});
+    Driver.RunUntilIdle();
+    Hover({30, 30});
+    Driver.AdvanceClock(300);
+    ASSERT_TRUE(IsWindowVisible(Tip));
+    int32_t width = 0, height = 0;
+    std::vector<COLORREF> pixels = TTestDriver::Pixels(Tip, width, height);
+    EXPECT_EQ(TTestDriver::Pixel(Tip, {width / 2, 0}), c.edge);
+    EXPECT_EQ(TTestDriver::Pixel(Tip, {width - 1, height / 2}), c.edge);
+    EXPECT_EQ(TTestDriver::Pixel(Tip, {width / 2, height - 1}), c.edge) << "the frame stays inside the tip";
+    EXPECT_EQ(TTestDriver::Pixel(Tip, {width / 2, 1}), c.inside);
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), c.text), 0);
+    SendMessage(Tip, TTM_POP, 0, 0);
+  }
 }
 
 TEST_F(ToolTipTest, DestroyingTheTipRestoresTheWindow) {

@@ -1,0 +1,95 @@
+#include "controls/trackbar/painting/office_face.h"
+
+#include "rendering/gdiplus/gdip_brushes.h"
+#include "rendering/gdiplus/gdip_pen.h"
+
+namespace trackbar {
+
+namespace {
+
+TGPRectF RectF(const TRect& R) {
+  return GPRectFOf(float(R.Left), float(R.Top), float(R.Right - R.Left), float(R.Bottom - R.Top));
+}
+
+LinearGradientMode LinearModeOf(TGDIPGradient Kind) {
+  switch (Kind) {
+    case ggDiagonalForward: return LinearGradientModeForwardDiagonal;
+    case ggDiagonalBackward: return LinearGradientModeBackwardDiagonal;
+    default: return LinearGradientModeVertical;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<TGPGraphicsPath> CreateRoundRectPath(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r) {
+  auto path = std::make_unique<TGPGraphicsPath>();
+  if (r <= 0) {
+    path->AddRectangle(GPRectFOf(float(x), float(y), float(w), float(h)));
+    return path;
+  }
+  const float d = 2.0f * float(r);
+  path->AddArc(float(x), float(y), d, d, 180, 90);
+  path->AddArc(float(x + w) - d, float(y), d, d, 270, 90);
+  path->AddArc(float(x + w) - d, float(y + h) - d, d, d, 0, 90);
+  path->AddArc(float(x), float(y + h) - d, d, d, 90, 90);
+  path->CloseFigure();
+  return path;
+}
+
+void DrawRoundRectPath(TGPGraphics* Graphics, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, TColor Colour) {
+  if (!Graphics) return;
+  const std::unique_ptr<TGPGraphicsPath> path = CreateRoundRectPath(x, y, w, h, r);
+  TGPPen pen(OpaqueArgbFromColor(Colour), 1.0f);
+  Graphics->DrawPath(&pen, path.get());
+}
+
+void FillFaceHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, TGDIPGradient Kind, bool Upper) {
+  const int32_t w = R.Right - R.Left, h = R.Bottom - R.Top;
+  if (Kind != ggRadial) {
+    TGPLinearGradientBrush brush(RectF(R), OpaqueArgbFromColor(C1), OpaqueArgbFromColor(C2), LinearModeOf(Kind));
+    Graphics->FillRectangle(&brush, RectF(R));
+    return;
+  }
+  TGPSolidBrush base(OpaqueArgbFromColor(Upper ? C1 : C2));
+  Graphics->FillRectangle(&base, RectF(R));
+  TGPGraphicsPath ellipse;
+  const int32_t y = Upper ? R.Top - h / 2 + 2 : R.Top;
+  ellipse.AddEllipse(float(R.Left), float(y), float(w), float(h));
+  TGPPathGradientBrush glow(&ellipse);
+  glow.SetCenterPoint(TGPPointF{float(R.Left + w / 2), float(Upper ? R.Top : R.Bottom)});
+  glow.SetCenterColor(OpaqueArgbFromColor(Upper ? C2 : C1));
+  ARGB surround = OpaqueArgbFromColor(Upper ? C1 : C2);
+  INT count = 1;
+  glow.SetSurroundColors(&surround, count);
+  Graphics->FillRectangle(&glow, RectF(R));
+}
+
+void DrawFaceBorder(TGPGraphics* Graphics, const TRect& R, TTrackButtonShape Shape, TColor Highlight, TColor Border,
+                    bool Vertical) {
+  const int32_t w = R.Right - R.Left, h = R.Bottom - R.Top;
+  if (Shape == bsRectangle) {
+    if (Highlight != clNone) DrawRoundRectPath(Graphics, R.Left, R.Top, w, h, 0, Highlight);
+    if (Border != clNone) DrawRoundRectPath(Graphics, R.Left, R.Top, w, h, 0, Border);
+    return;
+  }
+  const int32_t x = Vertical ? R.Left + (w - h) / 2 : R.Left;
+  const int32_t y = Vertical ? R.Top : R.Top + (h - w) / 2;
+  const int32_t side = Vertical ? h : w;
+  if (Highlight != clNone) DrawRoundRectPath(Graphics, x, y, w, h, side / 2, Highlight);
+  if (Border != clNone) DrawRoundRectPath(Graphics, x + 1, y + 1, w - 2, h - 2, (side - 2) / 2, Border);
+}
+
+void DrawOfficeFace(TGPGraphics* Graphics, const TRect& R, TTrackButtonShape Shape, TColor Highlight, TColor Border,
+                    const TFaceColors& Colors, TGDIPGradient Gradient, TGDIPGradient GradientMirror, bool Vertical) {
+  Graphics->SetSmoothingMode(SmoothingModeAntiAlias);
+  if (Colors.AllSet()) {
+    const int32_t h = R.Bottom - R.Top;
+    FillFaceHalf(Graphics, {R.Left, R.Top + h / 2 - 1, R.Right, R.Bottom}, Colors.ColorMirrorTo, Colors.ColorMirror,
+                 GradientMirror, false);
+    FillFaceHalf(Graphics, {R.Left, R.Top, R.Right, R.Bottom - h / 2 + 1}, Colors.Color, Colors.ColorTo, Gradient,
+                 true);
+  }
+  DrawFaceBorder(Graphics, R, Shape, Highlight, Border, Vertical);
+}
+
+}  // namespace trackbar

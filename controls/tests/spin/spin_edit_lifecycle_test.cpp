@@ -5,6 +5,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/system/platform_profile.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -148,5 +149,37 @@ TEST_P(SpinEditMinHeightTest, ShrinkingStopsAtTheMinimumHeight) {
 
 INSTANTIATE_TEST_SUITE_P(Fonts, SpinEditMinHeightTest,
                          ::testing::Values(HeightCase{bsSingle, 8}, HeightCase{bsNone, 8}, HeightCase{bsSingle, 24}));
+
+}  // namespace
+
+namespace {
+
+struct LayoutCase {
+  TBorderStyle Border;
+  TSpinDirection Direction;
+  TRect Button;  // in the edit's client area
+  TRect Text;    // the formatting rectangle
+};
+
+class SpinEditLayoutTest : public SpinEditFixture, public ::testing::WithParamInterface<LayoutCase> {};
+
+// The button sits at the right edge (5 pixels in with a border, 1 without);
+// the text stops 2 pixels before it and is inset by 3 without a border.
+TEST_P(SpinEditLayoutTest, ButtonAndTextShareTheEdit) {
+  Edit->SetBounds(10, 10, 120, 24);
+  Edit->SetBorderStyle(GetParam().Border);
+  Edit->SetDirection(GetParam().Direction);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Edit->Width(), 120);
+  EXPECT_EQ(Edit->Button()->BoundsRect(), GetParam().Button);
+  TRect text{};
+  Edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  EXPECT_EQ(text, GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SpinEditLayoutTest,
+                         ::testing::Values(LayoutCase{bsSingle, spVertical, {100, 0, 115, 19}, {0, 0, 99, 21}},
+                                           LayoutCase{bsSingle, spHorizontal, {95, 0, 115, 19}, {0, 0, 94, 21}},
+                                           LayoutCase{bsNone, spVertical, {104, 0, 119, 23}, {3, 3, 100, 25}}));
 
 }  // namespace

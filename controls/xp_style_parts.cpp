@@ -2,6 +2,12 @@
 
 #include "rendering/styles/visual_style_binding.h"
 
+bool XPStyleFunctionsBound() {
+  TVisualStyleBinding& styles = DazXPVS();
+  styles.Bind();
+  return styles.Loaded();
+}
+
 bool XPStyleActive() {
   TVisualStyleBinding& styles = DazXPVS();
   styles.Bind();

@@ -5,6 +5,8 @@
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
 
+// The library is bound (the theme functions are there).
+bool XPStyleFunctionsBound();
 // The library is bound and reports an active visual style.
 bool XPStyleActive();
 // Draws one part of a theme class for the window over rect.

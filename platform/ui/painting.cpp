@@ -44,16 +44,19 @@ SpanRegion WithoutChildren(const WindowRecord& w, SpanRegion area) {
 }
 
 // The part of w's client area not cut off by its ancestors, in w's client coordinates.
-SpanRegion VisibleClient(const WindowRecord& w) {
-  SpanRegion area(ClientBounds(w));
-  TPoint origin = ClientOriginOnScreen(w);
+// The area (at origin on the screen) cut to the client areas of w's ancestors.
+SpanRegion InsideAncestors(const WindowRecord& w, SpanRegion area, TPoint origin) {
   for (const WindowRecord* a = w.Parent; a; a = a->Parent) {
     TPoint ao = ClientOriginOnScreen(*a);
     TRect parentClient = ClientBounds(*a);
     OffsetRect(parentClient, ao.x - origin.x, ao.y - origin.y);
     area = area.Intersected(SpanRegion(parentClient));
   }
-  return WithoutChildren(w, area);
+  return area;
+}
+
+SpanRegion VisibleClient(const WindowRecord& w) {
+  return WithoutChildren(w, InsideAncestors(w, SpanRegion(ClientBounds(w)), ClientOriginOnScreen(w)));
 }
 
 void AddUpdate(WindowRecord& w, const SpanRegion& region, bool erase, bool children) {
@@ -104,7 +107,10 @@ HDC MakeWindowDC(WindowRecord& w, bool wholeWindow, const SpanRegion* clip) {
   if (wholeWindow) {
     TPoint windowOrigin{offset.x - (w.ClientRect.Left - w.Rect.Left), offset.y - (w.ClientRect.Top - w.Rect.Top)};
     area = Bounds(windowOrigin.x, windowOrigin.y, w.Rect.Width(), w.Rect.Height());
-    visible = SpanRegion(Bounds(0, 0, w.Rect.Width(), w.Rect.Height()));
+    // A child window's frame shows only inside its parents' client areas.
+    TPoint client = ClientOriginOnScreen(w);
+    TPoint onScreen{client.x - (w.ClientRect.Left - w.Rect.Left), client.y - (w.ClientRect.Top - w.Rect.Top)};
+    visible = InsideAncestors(w, SpanRegion(Bounds(0, 0, w.Rect.Width(), w.Rect.Height())), onScreen);
   } else {
     area = Bounds(offset.x, offset.y, w.ClientRect.Width(), w.ClientRect.Height());
     visible = VisibleClient(w);
@@ -112,7 +118,7 @@ HDC MakeWindowDC(WindowRecord& w, bool wholeWindow, const SpanRegion* clip) {
   }
   HDC dc = CreateSurfaceDC(surface, area);
   if (!dc) return nullptr;
-  if (!wholeWindow || clip) dc->State.clip = visible;
+  if (!wholeWindow || clip || w.Parent) dc->State.clip = visible;
   WindowDCs()[dc] = w.Handle;
   CaretPaintBegins(root->Handle);
   return dc;

@@ -36,7 +36,7 @@ void CheckColumn(int32_t aCol) {
 
 TSheet& TXLSFile::ActiveSheetSection() { return *GetTWorkbook().Sheets().Items(FActiveSheet - 1); }
 
-TWorkSheet* TXLSFile::ActiveWorkSheet() { return dynamic_cast<TWorkSheet*>(&ActiveSheetSection()); }
+TWorkSheet* TXLSFile::ActiveWorkSheet() { return ActiveSheetSection().AsWorkSheet(); }
 
 bool TXLSFile::IsWorksheet(int32_t index) { return GetTWorkbook().IsWorksheet(index - 1); }
 

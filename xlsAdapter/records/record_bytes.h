@@ -14,6 +14,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/rtl/strings.h"
+#include "xlsAdapter/records/record_data.h"
 
 class TFormulaNameList;  // formula_names.h
 
@@ -29,8 +30,6 @@ struct TRecordHeader {
   uint16_t Size = 0;
 };
 
-// A record body: raw little-endian bytes.
-using TRecordData = std::vector<uint8_t>;
 
 // Maps a formula's external-sheet reference to a sheet index, or back.
 using TGetSheet = std::function<int32_t(uint16_t)>;

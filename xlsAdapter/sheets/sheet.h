@@ -14,6 +14,7 @@
 
 class TSheetGlobals;
 class TSST;
+class TWorkSheet;
 class TSheetSettings;
 
 class TSheet : public TBaseSection {
@@ -28,6 +29,9 @@ class TSheet : public TBaseSection {
   // BOF, EOF and the code name; a descendant adds its contents.
   int64_t TotalSize() override;
 
+  // This sheet as a worksheet, or nil for a chart or unsupported sheet
+  // (asked for every cell read, so it is not a run-time class test).
+  virtual TWorkSheet* AsWorkSheet() { return nullptr; }
   virtual void RelinkCachedRecords() {}
   // Abstract here.
   virtual void SetHeaderFooterText(TPageHeaderFooterRecord* aRecord, const String& Text);

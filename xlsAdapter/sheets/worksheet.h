@@ -26,6 +26,7 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   // column width 2930.
   explicit TWorkSheet(TSheetGlobals* aWorkbookGlobals);
   ~TWorkSheet() override;
+  TWorkSheet* AsWorkSheet() override { return this; }
   // A worksheet loaded from the embedded empty workbook.
   static std::unique_ptr<TWorkSheet> CreateFromData(TSheetGlobals* aWorkbookGlobals, TSST* SST);
 

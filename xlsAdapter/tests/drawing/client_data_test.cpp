@@ -6,7 +6,7 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using Bytes = TRecordData;
 
 constexpr uint16_t OBJ = 0x005D, TXO = 0x01B6, CONT = 0x003C, IMDATA = 0x007F, BOF = 0x0809, EOF_ = 0x000A;
 

@@ -56,7 +56,7 @@ TEST(Pictures, BitmapsAreEmbeddedAsTheyAre) {
   std::unique_ptr<TEscherBSERecord> entry = ConvertGraphicToBSE(jpeg, xli_Jpeg, nullptr, nullptr);
   EXPECT_EQ(entry->Pre, 0x0052);
   EXPECT_EQ(entry->Id, 0xF007);
-  const Bytes& data = entry->Data;
+  const TRecordData& data = entry->Data;
   ASSERT_EQ(data.size(), 36u + 8 + 16 + 1 + 300);
   EXPECT_EQ(entry->TotalDataSize, int32_t(data.size()));
   EXPECT_EQ(data[0], 5);

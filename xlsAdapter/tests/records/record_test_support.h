@@ -14,7 +14,7 @@
 
 struct Rec {
   uint16_t id;
-  std::vector<uint8_t> body;
+  TRecordData body;
 };
 
 // Header and body of each record, one after the other.

@@ -101,8 +101,17 @@ std::vector<TDateField> ParseDateTimeFormat(const String& format) {
 
 String PickerFormatFromLocale(const String& localeFormat, const TFormatSettings& settings) {
   String result;
+  // The last field letter, upper case: an m right after an hour is the minute, else the month.
+  char16_t lastLetter = 0;
   for (size_t i = 0; i < localeFormat.size();) {
     char16_t c = localeFormat[i];
+    if (c == u'm' || c == u'M') {
+      char16_t field = lastLetter == u'H' ? u'm' : u'M';
+      for (; i < localeFormat.size() && (localeFormat[i] == u'm' || localeFormat[i] == u'M'); ++i) result += field;
+      lastLetter = u'M';
+      continue;
+    }
+    if (std::iswalpha(c)) lastLetter = static_cast<char16_t>(std::towupper(c));
     if (StartsWithNoCase(localeFormat, i, u"ampm") || StartsWithNoCase(localeFormat, i, u"am/pm")) {
       result += u"tt";
       i += StartsWithNoCase(localeFormat, i, u"ampm") ? 4 : 5;

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/dates/date_time_picker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 
@@ -36,6 +37,7 @@ TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = FControlStyle + TControlStyle{csAcceptsControls};
   SetTabStop(true);
   SetColor(clWindow);
+  SetParentColor(false);
   SetBounds(0, 0, 186, 21);
   FDateTime = ::Now();
   FDateTime = TDateTimeParts::From(FDateTime).ToDateTime();
@@ -129,6 +131,13 @@ void TDateTimePicker::SetFormat(const String& value) {
   Invalidate();
 }
 
+void TDateTimePicker::SetFieldAdvance(bool value) {
+  if (FFieldAdvance == value) return;
+  FFieldAdvance = value;
+  FTypedCount = 0;
+  Invalidate();
+}
+
 void TDateTimePicker::RebuildFields() {
   String format = FFormat;
   if (format.empty()) {
@@ -157,7 +166,7 @@ int32_t TDateTimePicker::NextEditable(int32_t from, int32_t direction) const {
 
 String TDateTimePicker::FieldText(int32_t index) const {
   const TDateField& field = FFields[static_cast<size_t>(index)];
-  if (index == FCurrent && FTypedCount > 0 && field.Kind == TDateFieldKind::Year) {
+  if (index == FCurrent && FTypedCount > 0 && (field.Kind == TDateFieldKind::Year || !FFieldAdvance)) {
     return IntToStr(FTyped);
   }
   return FormatDateField(field, TDateTimeParts::From(FDateTime), FormatSettings);
@@ -196,6 +205,7 @@ TRect TDateTimePicker::FieldRect(int32_t index) {
 
 void TDateTimePicker::SelectField(int32_t index) {
   if (index == FCurrent) return;
+  if (!FFieldAdvance) TakeHeldDigits();
   FCurrent = index;
   FTypedCount = 0;
   Invalidate();
@@ -235,6 +245,7 @@ void TDateTimePicker::UserSetChecked(bool value) {
 
 void TDateTimePicker::Step(int32_t delta) {
   if (FCurrent < 0 || FCurrent >= static_cast<int32_t>(FFields.size())) return;
+  if (!FFieldAdvance) TakeHeldDigits();
   FTypedCount = 0;
   UserChange(StepDateField(TDateTimeParts::From(FDateTime), FFields[static_cast<size_t>(FCurrent)].Kind, delta));
 }
@@ -244,6 +255,10 @@ void TDateTimePicker::TypeDigit(int32_t digit) {
   const TDateField& field = FFields[static_cast<size_t>(FCurrent)];
   int32_t digits = DateFieldDigits(field);
   if (digits == 0) return;
+  if (!FFieldAdvance) {
+    TypeHeldDigit(digit);
+    return;
+  }
   TDateTimeParts parts = TDateTimeParts::From(FDateTime);
   int32_t value = FTypedCount > 0 ? FTyped * 10 + digit : digit;
   int32_t count = FTypedCount + 1;
@@ -281,6 +296,49 @@ void TDateTimePicker::TypeDigit(int32_t digit) {
   if (count >= digits || value * 10 > max) {
     FTypedCount = 0;
     SelectField(NextEditable(FCurrent, 1));
+  }
+}
+
+void TDateTimePicker::TypeHeldDigit(int32_t digit) {
+  const TDateField& field = FFields[static_cast<size_t>(FCurrent)];
+  bool year = field.Kind == TDateFieldKind::Year;
+  int32_t max = field.Kind == TDateFieldKind::Day ? 31 : DateFieldMax(field.Kind, TDateTimeParts::From(FDateTime));
+  int32_t value = FTypedCount > 0 ? FTyped * 10 + digit : digit;
+  int32_t count = FTypedCount + 1;
+  if (!year && value > max) {
+    // The digit cannot extend what was typed: it starts the field again.
+    value = digit;
+    count = 1;
+  }
+  FTyped = value;
+  FTypedCount = count;
+  if (count >= DateFieldDigits(field) || (!year && value * 10 > max)) {
+    TakeHeldDigits();
+  } else {
+    Invalidate();
+  }
+}
+
+void TDateTimePicker::TakeHeldDigits() {
+  if (FTypedCount == 0 || FCurrent < 0) return;
+  const TDateField& field = FFields[static_cast<size_t>(FCurrent)];
+  int32_t digits = DateFieldDigits(field);
+  bool complete = FTypedCount >= digits;
+  int32_t value = FTyped;
+  FTypedCount = 0;
+  TDateTimeParts parts = TDateTimeParts::From(FDateTime);
+  if (field.Kind == TDateFieldKind::Year) {
+    if (!complete) {
+      Invalidate();
+      return;
+    }
+    if (digits == 2) value += parts.Year / 100 * 100;
+  }
+  if (field.Kind == TDateFieldKind::Day) value = std::min(value, DateFieldMax(field.Kind, parts));
+  if (SetDateField(parts, field.Kind, value)) {
+    UserChange(parts);
+  } else {
+    Invalidate();
   }
 }
 
@@ -478,6 +536,7 @@ void TDateTimePicker::MouseDown(TMouseButton Button, TShiftState Shift, int32_t 
 
 void TDateTimePicker::DoExit() {
   CloseUp();
+  if (!FFieldAdvance) TakeHeldDigits();
   FTypedCount = 0;
   TCustomControl::DoExit();
 }

@@ -9,7 +9,10 @@
 //   (kind time). Left/Right move between fields, Up/Down step the current
 //   field (wrapping within its range; the day kept within its month), digits
 //   typed fill it and move on once it is complete. A click selects the field
-//   under the mouse.
+//   under the mouse. With FieldAdvance off the digits typed wait, shown as
+//   typed, until the field is complete; then the field takes them at once
+//   and the caret stays (an owner moves it on): a value never passes through
+//   the first digit of a two-digit entry.
 // - with the check box, Space on it (or a click) turns it on and off; an
 //   unchecked picker shows its text grey and reports GDT_NONE. Editing a
 //   field checks it again.
@@ -87,6 +90,11 @@ class TDateTimePicker : public TCustomControl {
   void SetShowCheckbox(bool value);
   const String& Format() const { return FFormat; }
   void SetFormat(const String& value);
+  // On (the default): each digit typed goes into the field at once and a
+  // complete field moves the caret on. Off: a field takes its digits when
+  // complete (or when the caret leaves it) and the caret stays.
+  bool FieldAdvance() const { return FFieldAdvance; }
+  void SetFieldAdvance(bool value);
   // The value as shown.
   String Text() const;
   bool DroppedDown() const { return FCalendar != nullptr; }
@@ -132,6 +140,11 @@ class TDateTimePicker : public TCustomControl {
   void UserSetChecked(bool value);
   void Step(int32_t delta);
   void TypeDigit(int32_t digit);
+  // A digit into a field that takes its digits when complete.
+  void TypeHeldDigit(int32_t digit);
+  // The digits held for the current field go into it (not a year's, which
+  // counts only complete).
+  void TakeHeldDigits();
   void NotifyParent(UINT code);
   TDateTime Limited(TDateTime value) const;
   void CalendarSelected();
@@ -151,6 +164,7 @@ class TDateTimePicker : public TCustomControl {
   bool FChecked = true;
   bool FShowCheckbox = false;
   String FFormat;
+  bool FFieldAdvance = true;
   std::vector<TDateField> FFields;
   int32_t FCurrent = 0;
   // Digits typed into the current field so far.

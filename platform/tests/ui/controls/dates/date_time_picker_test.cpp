@@ -45,7 +45,9 @@ TEST(DateFieldFormat, LocaleFormatsBecomePickerFormats) {
   ASSERT_TRUE(GetLocaleFormatSettings(1031, german));
   EXPECT_EQ(PickerFormatFromLocale(u"M/d/yyyy", english), u"M'/'d'/'yyyy");
   EXPECT_EQ(PickerFormatFromLocale(u"h:mm:ss AMPM", english), u"h':'mm':'ss tt");
-  EXPECT_EQ(PickerFormatFromLocale(u"dd/mm/yyyy", german), u"dd'.'mm'.'yyyy");
+  // An m is the month unless it follows an hour.
+  EXPECT_EQ(PickerFormatFromLocale(u"dd/mm/yyyy", german), u"dd'.'MM'.'yyyy");
+  EXPECT_EQ(PickerFormatFromLocale(u"mm/dd/yy hh:mm", german), u"MM'.'dd'.'yy HH':'mm");
   EXPECT_EQ(PickerFormatFromLocale(u"hh:nn:ss", german), u"HH':'mm':'ss");
 }
 

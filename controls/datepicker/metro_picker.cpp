@@ -1,0 +1,159 @@
+#include "controls/datepicker/metro_picker.h"
+
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window_styles.h"
+#include "rendering/styles/office_theme.h"
+
+TMetroDateTimePicker::TMetroDateTimePicker(TComponent* AOwner, const TPickerLookRules& rules, TColor borderColor,
+                                           bool ctl3D)
+    : TDateTimePicker(AOwner),
+      FRules(rules),
+      FBorderColor(borderColor),
+      FCtl3D(ctl3D),
+      FIsThemed(IsComCtlVersion6()),
+      FButtonWidth(GetSystemMetrics(SM_CXVSCROLL) + 2),
+      FIsWinXP(IsWindowsXPOrLater()) {
+  SetDoubleBuffered(true);
+}
+
+TMetroDateTimePicker::~TMetroDateTimePicker() = default;
+
+void TMetroDateTimePicker::SetMetroStyle(bool value) {
+  if (FMetroStyle == value) return;
+  FMetroStyle = value;
+  Invalidate();
+}
+
+void TMetroDateTimePicker::SetBorderColor(TColor value) {
+  if (FBorderColor == value) return;
+  FBorderColor = value;
+  Invalidate();
+}
+
+void TMetroDateTimePicker::SetBorderStyle(TBorderStyle value) {
+  if (FBorderStyle == value) return;
+  FBorderStyle = value;
+  Invalidate();
+}
+
+void TMetroDateTimePicker::SetCtl3D(bool value) {
+  if (FCtl3D == value) return;
+  FCtl3D = value;
+  if (HandleAllocated()) RecreateWnd();
+  Invalidate();
+}
+
+void TMetroDateTimePicker::CreateParams(TCreateParams& Params) {
+  TDateTimePicker::CreateParams(Params);
+  if (!FCtl3D) {
+    Params.ExStyle &= ~DWORD(WS_EX_CLIENTEDGE);
+    Params.Style |= WS_BORDER;
+  }
+}
+
+// Focus and mouse.
+
+void TMetroDateTimePicker::DoEnter() {
+  TDateTimePicker::DoEnter();
+  if (!Designing()) DrawBorders();
+}
+
+void TMetroDateTimePicker::DoExit() {
+  TDateTimePicker::DoExit();
+  if (!Designing()) DrawBorders();
+}
+
+void TMetroDateTimePicker::HandleMouseEnter() {
+  if (Designing() && !FRules.TracksMouseAtDesignTime) return;
+  if (!FMouseInControl && Enabled()) {
+    FMouseInControl = true;
+    DrawBorders();
+  }
+  if (FIsWinXP) Invalidate();
+}
+
+void TMetroDateTimePicker::HandleMouseLeave() {
+  if (Designing() && !FRules.TracksMouseAtDesignTime) return;
+  if (FMouseInControl && Enabled()) {
+    FMouseInControl = false;
+    DrawBorders();
+  }
+  FButtonHover = false;
+  if (FIsWinXP) Invalidate();
+}
+
+void TMetroDateTimePicker::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
+  TDateTimePicker::MouseMove(Shift, X, Y);
+  bool over = Width() - FButtonWidth < X && X < Width();
+  if (over == FButtonHover) return;
+  FButtonHover = over;
+  Invalidate();
+}
+
+// Messages.
+
+void TMetroDateTimePicker::FramesAfterNcPaint() {
+  if (!Enabled() && ThemeActive()) DrawBorders();
+  if (FBorderColor != clNone) DrawBorders();
+}
+
+void TMetroDateTimePicker::HandleNcPaintMessage(TMessage& Message) {
+  TDateTimePicker::Dispatch(Message);
+  if (HandleAllocated()) {
+    HDC dc = GetWindowDC(Handle());
+    DrawThinBorder(dc);
+    ReleaseDC(Handle(), dc);
+  }
+  FramesAfterNcPaint();
+  Message.Result = 0;
+}
+
+void TMetroDateTimePicker::HandleWindowMessage(TMessage& Message) {
+  TDateTimePicker::WndProc(Message);
+  if (Message.Msg == WM_NCPAINT) FramesAfterNcPaint();
+}
+
+void TMetroDateTimePicker::WndProc(TMessage& Message) { HandleWindowMessage(Message); }
+
+void TMetroDateTimePicker::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_PAINT:
+      TDateTimePicker::Dispatch(Message);
+      PaintOwnParts();
+      return;
+    case WM_NCPAINT: HandleNcPaintMessage(Message); return;
+    case CM_MOUSEENTER:
+      TDateTimePicker::Dispatch(Message);
+      HandleMouseEnter();
+      return;
+    case CM_MOUSELEAVE:
+      TDateTimePicker::Dispatch(Message);
+      HandleMouseLeave();
+      return;
+    default: TDateTimePicker::Dispatch(Message);
+  }
+}
+
+const TPropertyTable& TMetroDateTimePicker::PublishedProperties() const {
+  using P = TPropertyOf<TMetroDateTimePicker>;
+  static constexpr const char16_t* kKindNames[] = {u"dtkDate", u"dtkTime"};
+  auto limitStored = [](TDateTime (TDateTimePicker::*limit)() const) {
+    return TPropOptions<TMetroDateTimePicker>{.Stored = [limit](TMetroDateTimePicker& p) { return (p.*limit)() != 0; }};
+  };
+  static const TPropertyTable table(
+      TDateTimePicker::PublishedProperties(),
+      {P::Enumeration(u"Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind, kKindNames, {.Default = dtkDate}),
+       P::Boolean(u"ShowCheckbox", &TDateTimePicker::ShowCheckbox, &TDateTimePicker::SetShowCheckbox,
+                  {.Default = false}),
+       P::Boolean(u"Checked", &TDateTimePicker::Checked, &TDateTimePicker::SetChecked, {.Default = true}),
+       P::Float(u"MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate,
+                limitStored(&TDateTimePicker::MinDate)),
+       P::Float(u"MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate,
+                limitStored(&TDateTimePicker::MaxDate)),
+       P::Text(u"Format", &TDateTimePicker::Format, &TDateTimePicker::SetFormat),
+       P::Float(u"Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate),
+       P::Float(u"Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime)});
+  return table;
+}

@@ -1,0 +1,121 @@
+// The date-and-time picker's events across its two parts and its check box.
+#include "controls/datepicker/daz_date_time_picker.h"
+#include "controls/tests/datepicker/picker_fixture.h"
+
+namespace {
+
+// A picker whose key-down handling takes Enter away, as a grid editor does.
+class TKeyTakingPicker : public TDazDateTimePicker {
+ public:
+  using TDazDateTimePicker::TDazDateTimePicker;
+  std::vector<WORD> Seen;
+  void KeyDown(WORD& Key, TShiftState Shift) override {
+    Seen.push_back(Key);
+    if (Key == VK_RETURN || Key == VK_NEXT) {
+      Key = 0;
+      return;
+    }
+    TDazDateTimePicker::KeyDown(Key, Shift);
+  }
+};
+
+class DazEvents : public PickerFixture {
+ protected:
+  template <class T = TDazDateTimePicker>
+  T* Picker() {
+    auto* picker = AddPicker<T>(Bounds(60, 40, 250, 24));
+    picker->SetFormat(u"dd.MM.yyyy");
+    picker->SetTimeFormat(u"HH:mm:ss");
+    picker->SetDateTime(EncodeDateTime(2024, 5, 17, 14, 30, 15, 0));
+    picker->OnChange = [](TObject* sender) { LogEvent(Name(sender), "OnChange"); };
+    picker->OnTimeChange = [](TObject* sender) { LogEvent(Name(sender), "OnTimeChange"); };
+    picker->OnClick = [](TObject* sender) { LogEvent(Name(sender), "OnClick"); };
+    picker->OnDropDown = [](TObject* sender) { LogEvent(Name(sender), "OnDropDown"); };
+    picker->OnCloseUp = [](TObject* sender) { LogEvent(Name(sender), "OnCloseUp"); };
+    picker->OnKeyDown = [](TObject* sender, WORD& key, TShiftState) {
+      LogEvent(Name(sender), "OnKeyDown " + std::to_string(key));
+    };
+    ShowForm();
+    Focus(picker);
+    EventLog().clear();
+    return picker;
+  }
+  // Events name their sender: only the picker itself may appear.
+  static std::string Name(TObject* sender) { return dynamic_cast<TDazDateTimePicker*>(sender) ? "picker" : "other"; }
+  static std::vector<std::string> Log(std::initializer_list<const char*> events) {
+    return std::vector<std::string>(events.begin(), events.end());
+  }
+};
+
+TEST_F(DazEvents, AChangeOfTheTimePartFiresOnChangeThenOnTimeChange) {
+  TDazDateTimePicker* picker = Picker();
+  Press(VK_UP);  // the day
+  EXPECT_EQ(EventLog(), Log({"picker.OnKeyDown 38", "picker.OnChange"}));
+  EventLog().clear();
+  Focus(picker->TimePicker());
+  Press(VK_UP);  // the hour
+  EXPECT_EQ(EventLog(), Log({"picker.OnKeyDown 38", "picker.OnChange", "picker.OnTimeChange"}));
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 18, 15, 30, 15, 0));
+}
+
+TEST_F(DazEvents, KeysInTheTimePartReachTheKeyDownHandlingWithoutMovingTheDate) {
+  auto* picker = Picker<TKeyTakingPicker>();
+  Focus(picker->TimePicker());
+  Press(VK_RIGHT);
+  Press(VK_DOWN);  // the minute
+  Press(VK_RETURN);
+  Press(VK_NEXT);
+  EXPECT_EQ(picker->Seen, (std::vector<WORD>{VK_RIGHT, VK_DOWN, VK_RETURN, VK_NEXT}));
+  EXPECT_EQ(picker->DateTime(), EncodeDateTime(2024, 5, 17, 14, 29, 15, 0));
+  EXPECT_EQ(picker->CurrentField(), 0) << "the date part's caret stays";
+  EXPECT_EQ(picker->TimePicker()->CurrentField(), 2);
+}
+
+TEST_F(DazEvents, AClickInTheTimePartIsThePickersClick) {
+  TDazDateTimePicker* picker = Picker();
+  Driver.Click(At(picker->TimePicker(), {10, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(EventLog(), Log({"picker.OnClick"}));
+  EXPECT_TRUE(picker->TimePicker()->Focused());
+}
+
+TEST_F(DazEvents, TheCheckBoxEnablesTheTimePart) {
+  TDazDateTimePicker* picker = Picker();
+  picker->SetShowCheckbox(true);
+  TCustomDateTimePicker* timePart = picker->TimePicker();
+  ASSERT_NE(timePart, nullptr);
+  picker->SetChecked(false);
+  EXPECT_FALSE(timePart->Enabled()) << "cleared by code";
+  Driver.Click(At(picker, {picker->CheckBoxRect().Left + 3, picker->CheckBoxRect().Top + 3}));
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(picker->Checked());
+  EXPECT_TRUE(timePart->Enabled()) << "ticked by the user";
+  Press(VK_SPACE);  // the box has the caret since the click
+  EXPECT_FALSE(picker->Checked());
+  EXPECT_FALSE(timePart->Enabled()) << "cleared by the user";
+  // Disabling and enabling the picker keeps a cleared box's time part off.
+  picker->SetEnabled(false);
+  picker->SetEnabled(true);
+  EXPECT_FALSE(timePart->Enabled());
+  SYSTEMTIME st{2025, 6, 0, 7, 12, 0, 0, 0};
+  picker->Perform(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+  EXPECT_TRUE(timePart->Enabled()) << "a date set by message";
+  picker->Perform(DTM_SETSYSTEMTIME, GDT_NONE, 0);
+  EXPECT_FALSE(timePart->Enabled()) << "no date set by message";
+  // The calendar still drops down and closes with its events.
+  EventLog().clear();
+  Focus(picker);
+  Press(VK_F4);
+  Press(VK_ESCAPE);
+  EXPECT_EQ(EventLog(), Log({"picker.OnKeyDown 115", "picker.OnDropDown", "picker.OnKeyDown 27", "picker.OnCloseUp"}));
+}
+
+TEST_F(DazEvents, DisablingThePickerDisablesTheTimePart) {
+  TDazDateTimePicker* picker = Picker();
+  picker->SetEnabled(false);
+  EXPECT_FALSE(picker->TimePicker()->Enabled());
+  picker->SetEnabled(true);
+  EXPECT_TRUE(picker->TimePicker()->Enabled());
+}
+
+}  // namespace

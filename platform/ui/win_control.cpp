@@ -200,11 +200,6 @@ TControl* TWinControl::Controls(int32_t Index) const {
   return i < FControls.size() ? FControls[i] : FWinControls[i - FControls.size()];
 }
 
-void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
-  for (int32_t i = 0; i < ControlCount(); ++i)
-    if (TControl* control = Controls(i); control->Owner() == root) proc(control);
-}
-
 bool TWinControl::ContainsControl(TControl* Control) const {
   for (; Control; Control = Control->Parent())
     if (Control == this) return true;

@@ -49,9 +49,6 @@ class TWinControl : public TControl {
   void Broadcast(TMessage& Message);
   // Sends a message to every child.
   void NotifyControls(UINT Msg);
-  // Streaming writes, after this control, the children that the root being
-  // written owns, in the order of Controls.
-  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
   // Focus and tab order.
   bool TabStop() const { return FTabStop; }

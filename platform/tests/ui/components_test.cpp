@@ -232,21 +232,3 @@ TEST_F(ControlTest, CursorsComeFromTheControlUnderTheMouseOrTheScreen) {
   Screen()->SetCursor(crDefault);
   EXPECT_EQ(GetCursor(), HCURSOR(IDC_HAND));
 }
-
-// Streaming writes a control's children only when the root being written owns
-// them: a child owned elsewhere (say, by the control itself) is not written.
-TEST_F(ControlTest, ChildrenWrittenAreThoseTheRootOwns) {
-  auto* panel = Add<TCustomControl>({0, 0, 100, 100});
-  auto* ownedByForm = new TCustomControl(Form);
-  ownedByForm->SetParent(panel);
-  auto* ownedByPanel = new TCustomControl(panel);
-  ownedByPanel->SetParent(panel);
-  auto* secondOfForm = new TCustomControl(Form);
-  secondOfForm->SetParent(panel);
-  std::vector<TComponent*> children;
-  panel->GetChildren([&](TComponent* child) { children.push_back(child); }, Form);
-  EXPECT_EQ(children, (std::vector<TComponent*>{ownedByForm, secondOfForm}));
-  children.clear();
-  panel->GetChildren([&](TComponent* child) { children.push_back(child); }, panel);
-  EXPECT_EQ(children, std::vector<TComponent*>{ownedByPanel});
-}

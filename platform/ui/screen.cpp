@@ -32,8 +32,8 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
               {crSizeNWSE, IDC_SIZENWSE}, {crSizeWE, IDC_SIZEWE}, {crUpArrow, IDC_UPARROW},
               {crHourGlass, IDC_WAIT}, {crNo, IDC_NO},           {crAppStart, IDC_APPSTARTING},
               {crHelp, IDC_HELP},     {crHandPoint, IDC_HAND},   {crSizeAll, IDC_SIZEALL},
-              {crDrag, IDC_ARROW},    {crNoDrop, IDC_NO},        {crHSplit, IDC_SIZEWE},
-              {crVSplit, IDC_SIZENS}, {crMultiDrag, IDC_ARROW},  {crSQLWait, IDC_WAIT},
+              {crDrag, LoadCursor(nullptr, u"DRAGMOVE")}, {crNoDrop, IDC_NO}, {crHSplit, IDC_SIZEWE},
+              {crVSplit, IDC_SIZENS}, {crMultiDrag, LoadCursor(nullptr, u"MULTIDRAG")}, {crSQLWait, IDC_WAIT},
               {crNone, 0}};
 }
 

@@ -108,7 +108,7 @@ class DragLoop {
       FEffect = SUCCEEDED(FTarget->DragOver(FKeys, FPoint, &effect)) ? Allowed(effect) : DROPEFFECT_NONE;
     }
     if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS)
-      SetCursor(LoadCursor(nullptr, (FEffect & ~DROPEFFECT_SCROLL) ? IDC_ARROW : IDC_NO));
+      SetCursor(DefaultDragCursor(FEffect));
   }
 
   void Leave() {
@@ -179,6 +179,13 @@ void DropTargetWindowDestroyed(HWND window) {
   if (it == Registrations().end()) return;
   TComPtr<IDropTarget> target = std::move(it->second);
   Registrations().erase(it);
+}
+
+HCURSOR DefaultDragCursor(DROPEFFECT effect) {
+  if (effect & DROPEFFECT_MOVE) return LoadCursor(nullptr, u"DRAGMOVE");
+  if (effect & DROPEFFECT_COPY) return LoadCursor(nullptr, u"DRAGCOPY");
+  if (effect & DROPEFFECT_LINK) return LoadCursor(nullptr, u"DRAGLINK");
+  return LoadCursor(nullptr, IDC_NO);
 }
 
 HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DROPEFFECT okEffects, DROPEFFECT* effect) {

@@ -25,9 +25,8 @@ std::unique_ptr<DibSectionMemory> DibSectionMemory::Create(const BITMAPINFO& inf
   if (!ImageSizeAllowed(h.biWidth, height)) return nullptr;
   uint16_t bits = h.biBitCount;
   bool fields = h.biCompression == BI_BITFIELDS;
-  bool known = h.biCompression == BI_RGB
-                   ? bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32
-                   : fields && (bits == 16 || bits == 32);
+  bool known = h.biCompression == BI_RGB ? bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32
+                                         : fields && (bits == 16 || bits == 32);
   if (!known) return nullptr;
 
   auto memory = std::unique_ptr<DibSectionMemory>(new DibSectionMemory);
@@ -73,7 +72,9 @@ void DibSectionMemory::CopyFromRows(const BitmapObject& bitmap) {
     for (int32_t x = 0; x < FWidth; ++x) {
       uint32_t p = in[x];
       switch (FBitCount) {
-        case 1: case 4: case 8: {
+        case 1:
+        case 4:
+        case 8: {
           uint8_t index = nearest(p);
           if (FBitCount == 8) {
             row[x] = index;

@@ -179,8 +179,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSKEYDOWN:
       // Alt pressed and released with no other key between selects the menu bar.
-      if (wParam != VK_MENU) gAltAlone = false;
-      else if (!(lParam & KF_REPEAT_BIT)) gAltAlone = true;
+      if (wParam != VK_MENU)
+        gAltAlone = false;
+      else if (!(lParam & KF_REPEAT_BIT))
+        gAltAlone = true;
       if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT)) {
         HWND root = GetAncestor(window, GA_ROOT);
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);

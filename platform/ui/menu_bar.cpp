@@ -172,7 +172,9 @@ struct BarStep {
   bool Open = false;
 };
 
-BarStep OpenOrHighlight(HWND window, int32_t entry) { return {entry, entry >= 0 && GetSubMenu(GetMenu(window), entry)}; }
+BarStep OpenOrHighlight(HWND window, int32_t entry) {
+  return {entry, entry >= 0 && GetSubMenu(GetMenu(window), entry)};
+}
 
 // Drops the submenu of an entry under it; answers the entry the user moved
 // to along the bar, or none when the menu closed otherwise.
@@ -207,16 +209,22 @@ BarStep SelectEntry(HWND window, int32_t item, bool dropping) {
     }
     HMENU menu = GetMenu(window);
     switch (msg.message) {
-      case WM_KEYDOWN: case WM_SYSKEYDOWN:
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
         switch (msg.wParam) {
-          case VK_LEFT: case VK_RIGHT:
-            if (int32_t next = NeighbourEntry(menu, item, msg.wParam == VK_RIGHT ? 1 : -1); next >= 0) return {next, false};
+          case VK_LEFT:
+          case VK_RIGHT:
+            if (int32_t next = NeighbourEntry(menu, item, msg.wParam == VK_RIGHT ? 1 : -1); next >= 0)
+              return {next, false};
             break;
-          case VK_DOWN: case VK_UP:
+          case VK_DOWN:
+          case VK_UP:
             if (GetSubMenu(menu, item)) return {item, true};
             break;
           case VK_RETURN: return {item, true};
-          case VK_ESCAPE: case VK_MENU: case VK_F10: return {};
+          case VK_ESCAPE:
+          case VK_MENU:
+          case VK_F10: return {};
           default:
             if (int32_t entry = MenuBarItemOfKey(window, static_cast<char16_t>(msg.wParam));
                 entry >= 0 && EntryEnabled(menu, entry))
@@ -224,23 +232,28 @@ BarStep SelectEntry(HWND window, int32_t item, bool dropping) {
             break;
         }
         break;
-      case WM_KEYUP: case WM_SYSKEYUP: case WM_CHAR: case WM_SYSCHAR:
-        break;
-      case WM_MOUSEMOVE: case WM_NCMOUSEMOVE:
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+      case WM_CHAR:
+      case WM_SYSCHAR: break;
+      case WM_MOUSEMOVE:
+      case WM_NCMOUSEMOVE:
         if (int32_t entry = EnabledEntryAt(window, msg.pt); entry >= 0 && entry != item)
           return dropping ? OpenOrHighlight(window, entry) : BarStep{entry, false};
         break;
-      case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
-      case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: case WM_NCMBUTTONDOWN:
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_NCLBUTTONDOWN:
+      case WM_NCRBUTTONDOWN:
+      case WM_NCMBUTTONDOWN:
         if (int32_t entry = MenuBarItemAt(window, msg.pt); entry >= 0) {
           if (EntryEnabled(menu, entry)) return {entry, true};
           break;
         }
         DispatchMessage(&msg);
         return {};
-      default:
-        DispatchMessage(&msg);
-        break;
+      default: DispatchMessage(&msg); break;
     }
   }
   return {};

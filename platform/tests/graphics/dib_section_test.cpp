@@ -92,8 +92,13 @@ const LayoutCase kLayouts[] = {
     {"16 bits 5-6-5 fields", 16, BI_BITFIELDS, {0xF800, 0x07E0, 0x001F}, RGB(0, 255, 0), {0xE0, 0x07}, RGB(0, 0, 0)},
     {"24 bits", 24, BI_RGB, {}, RGB(0x10, 0x20, 0x30), {0x30, 0x20, 0x10}, RGB(0, 0, 0)},
     {"32 bits", 32, BI_RGB, {}, RGB(0x10, 0x20, 0x30), {0x30, 0x20, 0x10}, RGB(0, 0, 0)},
-    {"32 bits R-G-B fields", 32, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000}, RGB(0x10, 0x20, 0x30),
-     {0x10, 0x20, 0x30, 0x00}, RGB(0, 0, 0)},
+    {"32 bits R-G-B fields",
+     32,
+     BI_BITFIELDS,
+     {0xFF, 0xFF00, 0xFF0000},
+     RGB(0x10, 0x20, 0x30),
+     {0x10, 0x20, 0x30, 0x00},
+     RGB(0, 0, 0)},
 };
 
 }  // namespace
@@ -115,7 +120,9 @@ TEST(DibSection, EveryLayoutAndOrientationKeepsTheProgramAndGdiInStep) {
       EXPECT_EQ(described.bmWidthBytes, int32_t(stride));
       EXPECT_EQ(described.bmBitsPixel, c.Bits);
       // The memory row of a picture row (row 0 is the top one).
-      auto row = [&](int32_t y) { return static_cast<uint8_t*>(bits) + stride * size_t(topDown ? y : kHeight - 1 - y); };
+      auto row = [&](int32_t y) {
+        return static_cast<uint8_t*>(bits) + stride * size_t(topDown ? y : kHeight - 1 - y);
+      };
 
       HDC dc = CreateCompatibleDC(nullptr);
       HGDIOBJ old = SelectObject(dc, bitmap);
@@ -170,14 +177,14 @@ TEST(DibSection, LayoutsNoDibSectionHasAreRefused) {
     bool Section;
     const char* Why;
   };
-  const Case cases[] = {{Layout(3, 8, BI_RLE8, {0}), DIB_RGB_COLORS, false, "compressed rows"},
-                        {Layout(3, 12, BI_RGB, {}), DIB_RGB_COLORS, false, "12 bits"},
-                        {Layout(3, 24, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000}), DIB_RGB_COLORS, false,
-                         "bit fields of 24 bits"},
-                        {Layout(3, 16, BI_BITFIELDS, {0xF800, 0, 0x1F}), DIB_RGB_COLORS, false, "an empty mask"},
-                        {Layout(3, 8, BI_RGB, {0, 1}), DIB_PAL_COLORS, false, "palette indexes"},
-                        {Layout(0, 32, BI_RGB, {}), DIB_RGB_COLORS, false, "no height"},
-                        {Layout(-3, 32, BI_RGB, {}), DIB_RGB_COLORS, true, "a file mapping"}};
+  const Case cases[] = {
+      {Layout(3, 8, BI_RLE8, {0}), DIB_RGB_COLORS, false, "compressed rows"},
+      {Layout(3, 12, BI_RGB, {}), DIB_RGB_COLORS, false, "12 bits"},
+      {Layout(3, 24, BI_BITFIELDS, {0xFF, 0xFF00, 0xFF0000}), DIB_RGB_COLORS, false, "bit fields of 24 bits"},
+      {Layout(3, 16, BI_BITFIELDS, {0xF800, 0, 0x1F}), DIB_RGB_COLORS, false, "an empty mask"},
+      {Layout(3, 8, BI_RGB, {0, 1}), DIB_PAL_COLORS, false, "palette indexes"},
+      {Layout(0, 32, BI_RGB, {}), DIB_RGB_COLORS, false, "no height"},
+      {Layout(-3, 32, BI_RGB, {}), DIB_RGB_COLORS, true, "a file mapping"}};
   for (const Case& c : cases) {
     void* bits = reinterpret_cast<void*>(1);
     int section = 0;

@@ -107,8 +107,7 @@ class DragLoop {
       DROPEFFECT effect = FOkEffects;
       FEffect = SUCCEEDED(FTarget->DragOver(FKeys, FPoint, &effect)) ? Allowed(effect) : DROPEFFECT_NONE;
     }
-    if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS)
-      SetCursor(DefaultDragCursor(FEffect));
+    if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS) SetCursor(DefaultDragCursor(FEffect));
   }
 
   void Leave() {

@@ -240,8 +240,9 @@ TEST_F(OleDragDrop, TheCursorShowsTheEffectTheTargetAnswers) {
     HCURSOR Shown;
   };
   const HCURSOR move = LoadCursor(nullptr, u"DRAGMOVE"), copy = LoadCursor(nullptr, u"DRAGCOPY");
-  for (Case c : {Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, false, move}, Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, true, copy},
-                 Case{DROPEFFECT_LINK, false, LoadCursor(nullptr, IDC_NO)}}) {
+  for (Case c :
+       {Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, false, move}, Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, true, copy},
+        Case{DROPEFFECT_LINK, false, LoadCursor(nullptr, IDC_NO)}}) {
     Started = false;
     OkEffects = c.Allowed;
     HCURSOR shown = 0;

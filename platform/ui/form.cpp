@@ -664,6 +664,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_INITMENU:
       if (FMenu && static_cast<HMENU>(Message.WParam) == FMenu->Handle()) FMenu->UpdateItems();
       return;
+    case WM_EXITMENULOOP:
+      if (FMenu) FMenu->MenuLoopEnded();
+      return;
     case WM_MENUSELECT: {
       TMenuItem* item = nullptr;
       if (FMenu && HIWORD(Message.WParam) != 0xFFFF && !(HIWORD(Message.WParam) & MF_POPUP))

@@ -5,7 +5,11 @@
 // loops, so what a window shows on the screen is exactly what the offscreen
 // backend reads back. Child windows stay the layer's rectangles. Layered
 // windows and window regions look as the layer composes them (through the
-// compositor where there is one); a minimized window is iconified; owned
+// compositor where there is one); the layer's minimized and maximized
+// windows are iconified and maximized by the window manager, and the window
+// manager's own minimizing, maximizing and restoring reach the layer as its
+// system commands; the window manager sizes windows only within the layer's
+// tracking sizes (WM_GETMINMAXINFO); owned
 // windows are transient for their owner and modal while the others are
 // disabled; all carry the program's icon. Where the window system places or
 // sizes a window itself, the layer's window follows.

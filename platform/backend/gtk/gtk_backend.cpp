@@ -25,6 +25,7 @@
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_clipboard.h"
 #include "platform/backend/gtk/gtk_cursors.h"
+#include "platform/backend/gtk/gtk_file_dialogs.h"
 #include "platform/backend/gtk/gtk_window_paint.h"
 #include "platform/backend/gtk/window_state_requests.h"
 
@@ -737,4 +738,11 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
   if (answer > 0) return answer;
   // Closed without a button: Cancel where there is one, as Escape would.
   return hasCancel ? IDCANCEL : (buttons.size() == 1 ? buttons.front().Answer : fallback);
+}
+
+TCommonDialogAnswer TGtkBackend::ShowCommonDialog(const TCommonDialogRequest& request) {
+  GtkWidget* parent = request.Owner ? FImpl->WidgetOf(GetAncestor(request.Owner, GA_ROOT)) : nullptr;
+  TCommonDialogAnswer answer = ShowGtkFileDialog(parent ? GTK_WINDOW(parent) : nullptr, request);
+  Flush();
+  return answer;
 }

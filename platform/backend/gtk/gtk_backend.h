@@ -21,7 +21,8 @@
 // cursors. Waiting runs the GLib main loop until input arrives or the next
 // timer of the program clock falls due. The clipboard's formats go out under
 // the desktop's targets and come in when the clipboard is opened while
-// another program owns it. The display's monitors are the profile's. GTK and
+// another program owns it. Files and folders are chosen in the desktop's own
+// dialogs. The display's monitors are the profile's. GTK and
 // X11 names stay inside the backend's own sources.
 #include <memory>
 
@@ -47,6 +48,7 @@ class TGtkBackend : public TBackend {
   void WaitForEvents() override;
   void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
+  TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest& request) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting, then
   // the places, sizes and activation the window system asks for.

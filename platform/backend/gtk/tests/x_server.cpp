@@ -71,6 +71,8 @@ class XServerEnvironment : public ::testing::Environment {
     }
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The file dialogs keep their settings in memory, not in the user's.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     auto backend = std::make_unique<TGtkBackend>();
     gBackend = backend.get();
     SetBackend(std::move(backend));

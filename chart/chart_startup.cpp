@@ -1,10 +1,14 @@
 // Starts the chart modules in every program that links the charting code:
-// the mark-up stacks (empty at start), the message table, then the canvas
-// module (the default chart font and the display fonts); at the end each is
+// the mark-up stacks (empty at start), the message table, the canvas module
+// (the default chart font, the display fonts, the device-context colour
+// functions and the canvas classes), then the filter module (the filters
+// registered for streams and the gradient rotation); at the end each is
 // undone in reverse order.
+#include "chart/canvas/canvas_classes.h"
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
 #include "chart/canvas/system_entry_points.h"
+#include "chart/filters/filter_module.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/settings/zad_font.h"
@@ -16,9 +20,15 @@ struct TChartModules {
     InitChartMessages();
     InitChartFontDefaults();
     InstallDisplayFonts();
+    LoadDCColorFunctions();
+    RegisterCanvasClass(ZadCanvas3DClass());
+    InitBitmapFilters();
   }
   ~TChartModules() {
+    DoneBitmapFilters();
     RemoveDisplayFonts();
+    UnRegisterCanvasClass(ZadCanvas3DClass());
+    FreeDCColorFunctions();
     FreeAlphaBlend();
     FreeClipRegions();
     ChartFontDefaultName().clear();

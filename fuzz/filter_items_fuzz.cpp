@@ -1,11 +1,15 @@
 // fuzz-deps: vlm_chart vlm_platform
 // The "FilterItems" value of a chart picture: any bytes are read as the
-// filter list. Damaged data ends in a streaming error; a list that reads
-// must write and read back to the same classes and settings.
+// filter list (any registered filter, any settings and regions). Damaged
+// data ends in a streaming error; a list that reads must write and read
+// back to the same classes and settings, and its filters are applied to a
+// small bitmap, never reaching outside its pixel rows.
 #include <cstdint>
 #include <cstdlib>
 
+#include "chart/filters/bitmap_filters.h"
 #include "chart/settings/zad_picture.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -13,23 +17,6 @@
 #include "platform/rtl/streaming/writer.h"
 
 namespace {
-
-// A filter with a setting of its own, registered for the stream to name.
-class TFuzzLevelFilter : public TZadFilter {
- public:
-  using TZadFilter::TZadFilter;
-  const TPropertyTable& PublishedProperties() const override {
-    using P = TPropertyOf<TFuzzLevelFilter>;
-    static const TPropertyTable table(TZadFilter::PublishedProperties(),
-                                      {P::Integer(u"Level", &TFuzzLevelFilter::Level, &TFuzzLevelFilter::SetLevel)});
-    return table;
-  }
-  int32_t Level() const { return FLevel; }
-  void SetLevel(int32_t Value) { FLevel = Value; }
-
- private:
-  int32_t FLevel = 0;
-};
 
 bool Read(TMemoryStream& stream, TFilterItems& filters) {
   stream.SetPosition(0);
@@ -42,10 +29,34 @@ bool Read(TMemoryStream& stream, TFilterItems& filters) {
   }
 }
 
+// Whether two filters of one class have the same settings.
+bool SameSettings(TZadFilter& a, TZadFilter& b) {
+  if (a.ClassName() != b.ClassName() || a.Region()->Rectangle() != b.Region()->Rectangle()) return false;
+  for (const TPropInfo& property : a.PublishedProperties().Properties()) {
+    if (property.GetOrd && property.GetOrd(a) != property.GetOrd(b)) return false;
+    if (property.GetFloat) {
+      // A real of 0 is never written to a form stream (it reads back as the
+      // class's default); NaN reads back as NaN.
+      const long double x = property.GetFloat(a), y = property.GetFloat(b);
+      if (x != 0 && x != y && !(x != x && y != y)) return false;
+    }
+  }
+  return true;
+}
+
+// Settings that would make the bitmap huge are out of this target's reach
+// (the filters keep to the rows of whatever size they make).
+bool Affordable(TZadFilter& filter, const TBitmap& bitmap) {
+  constexpr int32_t kLargest = 64;
+  if (bitmap.Width() > kLargest || bitmap.Height() > kLargest) return false;
+  if (auto* resize = dynamic_cast<TResizeFilter*>(&filter))
+    return resize->Width() <= kLargest && resize->Height() <= kLargest;
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  RegisterFilters({ClassOf<TZadFilter>(), ClassOf<TFuzzLevelFilter>()});
   TMemoryStream input;
   input.Write(data, static_cast<int64_t>(size));
   TFilterItems filters(nullptr);
@@ -58,15 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   TFilterItems again(nullptr);
   if (!Read(written, again) || again.Count() != filters.Count()) std::abort();
-  for (int32_t i = 0; i < filters.Count(); ++i) {
-    TZadFilter* a = filters.Item(i);
-    TZadFilter* b = again.Item(i);
-    if (a->ClassName() != b->ClassName() || a->Enabled() != b->Enabled() ||
-        a->Region()->Rectangle() != b->Region()->Rectangle())
+  for (int32_t i = 0; i < filters.Count(); ++i)
+    if (filters.Item(i)->Enabled() != again.Item(i)->Enabled() || !SameSettings(*filters.Item(i), *again.Item(i)))
       std::abort();
-    auto* levelA = dynamic_cast<TFuzzLevelFilter*>(a);
-    auto* levelB = dynamic_cast<TFuzzLevelFilter*>(b);
-    if ((levelA == nullptr) != (levelB == nullptr) || (levelA && levelA->Level() != levelB->Level())) std::abort();
+
+  TBitmap bitmap(7, 5);
+  bitmap.SetPixelFormat(pf24bit);
+  for (int32_t i = 0; i < filters.Count(); ++i) {
+    TZadFilter* filter = filters.Item(i);
+    if (filter->Enabled() && Affordable(*filter, bitmap)) filter->Apply(&bitmap);
   }
   return 0;
 }

@@ -1,6 +1,9 @@
-// fuzz-deps: vlm_platform
+// fuzz-deps: vlm_rendering vlm_platform
 // The integer and float parsers over arbitrary text, under English and German
-// settings; an accepted float must print and parse back.
+// settings; an accepted float must print and parse back. The cell-text number
+// tests under the same settings: a kind from the table, a canonical form of
+// digits, signs, "." and exponent marks only, and exactly the thousand
+// separators dropped from the decimal form.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,24 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
+#include "rendering/text/number_kinds.h"
+
+namespace {
+
+void CheckCellNumberText(const String& text) {
+  const int32_t kind = DetectNumberKind(text);
+  if (kind != nkInteger && kind != nkFloat && kind != nkNotANumber && kind != nkExponent) std::abort();
+  if (kind == nkExponent && text.find_first_of(u"eE") == String::npos) std::abort();
+  const String normal = NormalizeNumberText(text);
+  for (size_t i = 0; i < normal.size(); ++i)
+    if (!IsCanonicalNumberChar(normal[i])) std::abort();
+  // Exactly the thousand separators leave.
+  size_t separators = 0;
+  for (char16_t c : text) separators += c == FormatSettings.ThousandSeparator;
+  if (NormalizeDecimalText(text).size() != text.size() - separators) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const String text = Utf8ToString(std::string_view(reinterpret_cast<const char*>(data), size));
@@ -20,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (uint32_t locale : {1033u, 1031u}) {
     TFormatSettings settings;
     GetLocaleFormatSettings(locale, settings);
+    // The cell-text routines read the program's settings.
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings = settings;
+    CheckCellNumberText(text);
+    FormatSettings = saved;
     long double value = 0;
     if (TryStrToFloat(text, value, settings)) {
       const String printed = FloatToText(value, ffExponent, 18, 4, settings);

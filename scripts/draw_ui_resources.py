@@ -2,7 +2,7 @@
 """Draws the cursors and button glyphs embedded in the program into
 platform/ui/resources/: the panning cursors (a neutral one and eight
 directions), the link hand, the row, column, all-cells and cell-selector
-cursors, the panning origin glyphs and the search panel's button glyphs.
+cursors, the drag cursors (move, copy, link, several), the panning origin glyphs and the search panel's button glyphs.
 Run it again after changing a picture; the files are kept in the tree."""
 import math
 import os
@@ -129,6 +129,28 @@ def cell_selector():
     return p, (16, 16)
 
 
+def drag(kind):
+    """The pointer carrying a page; copy adds a plus, link a bent arrow, multi a second page."""
+    p = Picture()
+    if kind == 'multi':
+        p.rect(11, 15, 23, 25, BLACK)
+        p.rect(12, 16, 22, 24, WHITE)
+    p.rect(8, 18, 20, 28, BLACK)
+    p.rect(9, 19, 19, 27, WHITE)
+    p.polygon([(0, 0), (0, 17), (4, 13), (7, 19), (9, 18), (6, 12), (11, 12)], BLACK)
+    if kind == 'copy':
+        p.rect(19, 21, 29, 31, BLACK)
+        p.rect(23, 22, 25, 30, WHITE)
+        p.rect(20, 25, 28, 27, WHITE)
+    elif kind == 'link':
+        p.rect(19, 21, 29, 31, BLACK)
+        p.rect(21, 27, 23, 30, WHITE)
+        p.rect(21, 25, 26, 27, WHITE)
+        p.polygon([(25, 22), (25, 30), (28.5, 26)], WHITE)
+    p.outline()
+    return p, (0, 0)
+
+
 def write_cursor(name, picture_and_hot):
     p, (hx, hy) = picture_and_hot
     colours = {0: (0, 0, 0, 0), BLACK: (0, 0, 0, 255), WHITE: (255, 255, 255, 255)}
@@ -203,6 +225,8 @@ def main():
     write_cursor('select_column.cur', straight_arrow(0, 1))
     write_cursor('select_all.cur', four_way())
     write_cursor('cell_selector.cur', cell_selector())
+    for kind in ('move', 'copy', 'link', 'multi'):
+        write_cursor('drag_' + kind + '.cur', drag(kind))
 
     origin_palette = {0: MAGENTA, BLACK: (0, 0, 0), WHITE: (255, 255, 255)}
     write_bitmap('pan_origin_both.bmp', pan_origin([(0, -1), (0, 1), (-1, 0), (1, 0)]), origin_palette)

@@ -6,9 +6,11 @@
 
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/color_helpers.h"
+#include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_shadow.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/rtl/math.h"
 
 namespace {
@@ -20,6 +22,7 @@ void TCanvas3D::EndGroup() {}
 void TCanvas3D::DrawBevelLighting(TEdgeStyle, int32_t, const TRect&, const TRect&, const TRect&, int32_t, int32_t,
                                   TPoint, bool) {}
 bool TCanvas3D::UseDCBrush() { return false; }
+void TCanvas3D::ReleaseDCBrush() {}
 TColor TCanvas3D::GetPixel3D(int32_t, int32_t, int32_t) { AbstractCall(); }
 bool TCanvas3D::Supports3DText() { AbstractCall(); }
 void TCanvas3D::SetPixel3D(int32_t, int32_t, int32_t, TColor) { AbstractCall(); }
@@ -146,6 +149,57 @@ void TCanvas3D::RectangleY(int32_t, int32_t, int32_t, int32_t, int32_t) { Abstra
 void TCanvas3D::RectangleZ(int32_t, int32_t, int32_t, int32_t, int32_t) { AbstractCall(); }
 void TCanvas3D::RotateLabel3D(int32_t, int32_t, int32_t, const String&, double) { AbstractCall(); }
 void TCanvas3D::Sphere(int32_t, int32_t, int32_t, double) { AbstractCall(); }
+
+void TCanvas3D::StretchDraw(const TRect& Rect, TGraphic* Graphic, double Pos, TCanvas3DPlane Plane) {
+  FPen->SetStyle(psClear);
+  if (!Graphic) return;
+  // Any other graphic is copied into a bitmap first.
+  std::unique_ptr<TBitmap> copy;
+  auto* bitmap = dynamic_cast<TBitmap*>(Graphic);
+  if (!bitmap) {
+    copy = std::make_unique<TBitmap>();
+    copy->SetPixelFormat(pf24bit);
+    copy->Assign(Graphic);
+    bitmap = copy.get();
+  }
+  bitmap->SetPixelFormat(pf24bit);
+  const int32_t w = bitmap->Width(), h = bitmap->Height();
+  if (w == 0 || h == 0 || bitmap->Empty()) return;
+  const double xScale = static_cast<double>(Rect.Right - Rect.Left) / w;
+  const double yScale = static_cast<double>(Rect.Bottom - Rect.Top) / h;
+  const auto p = static_cast<int32_t>(Round(Pos));
+  const TSetDCBrushColor setDCBrushColor = UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
+  auto corner = [&](int32_t x, int32_t y) {
+    switch (Plane) {
+      case cpX: return Calculate3DPosition(p, y, x);
+      case cpY: return Calculate3DPosition(x, p, y);
+      default: return Calculate3DPosition(x, y, p);
+    }
+  };
+  try {
+    for (int32_t row = 0; row < h; ++row) {
+      const int32_t top = Rect.Top + RoundInt(row * yScale), bottom = Rect.Top + RoundInt((row + 1) * yScale);
+      const auto* pixels = static_cast<const uint8_t*>(bitmap->ScanLine(row));
+      for (int32_t column = 0; column < w; ++column) {
+        const int32_t left = Rect.Left + RoundInt(column * xScale), right = Rect.Left + RoundInt((column + 1) * xScale);
+        const uint8_t* pixel = pixels + column * 3;
+        const TColor colour = RGB(pixel[2], pixel[1], pixel[0]);
+        if (setDCBrushColor)
+          setDCBrushColor(Handle(), static_cast<COLORREF>(colour));
+        else
+          FBrush->SetColor(colour);
+        Polygon({corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)});
+      }
+    }
+  } catch (...) {
+    if (setDCBrushColor) ReleaseDCBrush();
+    throw;
+  }
+  if (setDCBrushColor) {
+    ReleaseDCBrush();
+    SelectObject(Handle(), FBrush->Handle());
+  }
+}
 void TCanvas3D::Surface3D(TZadCanvasSurfaceStyle, bool, int32_t, int32_t, const TZadCanvasCalcPoints&) {
   AbstractCall();
 }
@@ -238,6 +292,27 @@ TPoint TCanvas3D::PointFromSpiral(const TRect& Rect, double Degrees, double Twis
   const double a = Degrees * std::numbers::pi / 180;
   const double r = std::exp(a * Twist) * std::min((Rect.Right - Rect.Left) * 0.5, (Rect.Bottom - Rect.Top) * 0.5);
   return {cx + RoundInt(r * std::cos(a)), cy + RoundInt(r * std::sin(a))};
+}
+
+void TCanvas3D::RotatedEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z, double Angle) {
+  const double cx = (Left + Right) * 0.5, cy = (Top + Bottom) * 0.5;
+  const double a = cx - Left, b = cy - Top;
+  const double turn = Angle * std::numbers::pi / 180;
+  const double sinTurn = std::sin(turn), cosTurn = std::cos(turn);
+  TPointArray outline(kEllipsePoints);
+  for (int32_t i = 0; i < kEllipsePoints; ++i) {
+    const double t = i * 2 * std::numbers::pi / (kEllipsePoints - 1);
+    const double u = a * std::sin(t), v = b * std::cos(t);
+    outline[i] = {RoundInt(u * cosTurn + v * sinTurn + cx), RoundInt(-u * sinTurn + v * cosTurn + cy)};
+  }
+  DrawOutline3D(outline, Z);
+}
+
+void TCanvas3D::DrawOutline3D(const TPointArray& Outline, int32_t Z) {
+  if (FBrush->Style() == bsClear && FPen->Style() != psClear)
+    Polyline(Outline, Z);
+  else
+    PolygonWithZ(Outline, Z);
 }
 
 void TCanvas3D::TrianglePointsTo2D(const TTrianglePoints3D& P, TTrianglePoints& Result) {

@@ -30,6 +30,8 @@ class TCanvas3D : public TZadCanvas {
                                  const TRect& HoleBox, int32_t StartAngle, int32_t EndAngle, TPoint Centre,
                                  bool HasHole);
   virtual bool UseDCBrush();
+  // Shapes fill with the canvas's own brush again after UseDCBrush.
+  virtual void ReleaseDCBrush();
   virtual TColor GetPixel3D(int32_t X, int32_t Y, int32_t Z);
   virtual bool Supports3DText();
   virtual void SetPixel3D(int32_t X, int32_t Y, int32_t Z, TColor Value);
@@ -97,6 +99,9 @@ class TCanvas3D : public TZadCanvas {
   virtual void RectangleZ(int32_t Left, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1);
   virtual void RotateLabel3D(int32_t x, int32_t y, int32_t z, const String& St, double RotDegree);
   virtual void Sphere(int32_t x, int32_t y, int32_t z, double Radius);
+  // Lays the image on a plane in space, one quadrilateral per pixel: at
+  // x = Pos (cpX), y = Pos (cpY) or depth Pos (cpZ).
+  virtual void StretchDraw(const TRect& Rect, TGraphic* Graphic, double Pos, TCanvas3DPlane Plane);
   virtual void Surface3D(TZadCanvasSurfaceStyle Style, bool SameBrush, int32_t NumXValues, int32_t NumZValues,
                          const TZadCanvasCalcPoints& CalcPoints);
   virtual void TextOut3D(int32_t x, int32_t y, int32_t z, const String& Text);
@@ -148,6 +153,9 @@ class TCanvas3D : public TZadCanvas {
   // Point at Degrees of a logarithmic spiral centred in Rect.
   TPoint PointFromSpiral(const TRect& Rect, double Degrees, double Twist);
   void TrianglePointsTo2D(const TTrianglePoints3D& P, TTrianglePoints& Result);
+  // The ellipse in (Left, Top, Right, Bottom) turned by Angle degrees about
+  // its centre, at depth Z.
+  void RotatedEllipse(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z, double Angle);
 
   // Offset added to the centre of rotation.
   TPoint3DFloat RotationCenter;
@@ -155,6 +163,10 @@ class TCanvas3D : public TZadCanvas {
   bool SupportsID = false;
 
  protected:
+  // An ellipse outline at depth Z: filled, or only its line under a clear
+  // brush with a visible pen.
+  void DrawOutline3D(const TPointArray& Outline, int32_t Z);
+
   int32_t IDisabledRotation = 0;
   TView3DOptions* F3DOptions = nullptr;
   bool FIsNoBMPGrid = false;

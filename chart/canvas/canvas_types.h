@@ -27,6 +27,9 @@ using TTrianglePoints3D = std::array<TPoint3D, 3>;
 using TTriangleColors3D = std::array<TColor, 3>;
 using TTriangleIndexes = std::array<int32_t, 3>;
 using TPointArray = std::vector<TPoint>;
+// The outline of a 3D ellipse: 64 points, the last repeating the first.
+constexpr int32_t kEllipsePoints = 64;
+using TCirclePoints = std::array<TPoint, kEllipsePoints>;
 
 // The ordinal is the device context's background mode (1 transparent, 2 opaque).
 enum TCanvasBackMode { cbmNone, cbmTransparent, cbmOpaque };

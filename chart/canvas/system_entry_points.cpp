@@ -7,8 +7,33 @@
 
 namespace {
 
-std::optional<TAlphaBlendFunction>& AlphaBlendLookup() {
-  static std::optional<TAlphaBlendFunction> lookup;
+// A library kept loaded while functions of it are in use.
+struct TLoadedLibrary {
+  HMODULE Handle = nullptr;
+  void Free() {
+    FreeSystemLibrary(Handle);
+    Handle = nullptr;
+  }
+};
+
+struct TDCColorFunctions {
+  TLoadedLibrary Gdi32;
+  TSetDCBrushColor SetBrushColor = nullptr;
+  TSetDCPenColor SetPenColor = nullptr;
+};
+
+TDCColorFunctions& DCColorFunctions() {
+  static TDCColorFunctions functions;
+  return functions;
+}
+
+struct TAlphaBlendLookup {
+  TLoadedLibrary Msimg32;
+  std::optional<TAlphaBlendFunction> Function;
+};
+
+TAlphaBlendLookup& AlphaBlendLookup() {
+  static TAlphaBlendLookup lookup;
   return lookup;
 }
 
@@ -27,17 +52,40 @@ FARPROC SystemFunction(const String& Library, const char* Name) {
   return function;
 }
 
-TSetDCBrushColor SetDCBrushColorEntry() {
-  return reinterpret_cast<TSetDCBrushColor>(SystemFunction(u"gdi32.dll", "SetDCBrushColor"));
+void LoadDCColorFunctions() {
+  FreeDCColorFunctions();
+  TDCColorFunctions& functions = DCColorFunctions();
+  functions.Gdi32.Handle = LoadSystemLibrary(u"gdi32.dll");
+  if (!functions.Gdi32.Handle) return;
+  functions.SetBrushColor = reinterpret_cast<TSetDCBrushColor>(GetProcAddress(functions.Gdi32.Handle, "SetDCBrushColor"));
+  functions.SetPenColor = reinterpret_cast<TSetDCPenColor>(GetProcAddress(functions.Gdi32.Handle, "SetDCPenColor"));
 }
+
+void FreeDCColorFunctions() {
+  TDCColorFunctions& functions = DCColorFunctions();
+  functions.SetBrushColor = nullptr;
+  functions.SetPenColor = nullptr;
+  functions.Gdi32.Free();
+}
+
+TSetDCBrushColor SetDCBrushColorEntry() { return DCColorFunctions().SetBrushColor; }
+
+TSetDCPenColor SetDCPenColorEntry() { return DCColorFunctions().SetPenColor; }
 
 TAlphaBlendFunction AlphaBlendEntry() {
-  auto& lookup = AlphaBlendLookup();
-  if (!lookup) lookup = reinterpret_cast<TAlphaBlendFunction>(SystemFunction(u"msimg32.dll", "AlphaBlend"));
-  return *lookup;
+  TAlphaBlendLookup& lookup = AlphaBlendLookup();
+  if (!lookup.Function) {
+    lookup.Msimg32.Handle = LoadSystemLibrary(u"msimg32.dll");
+    lookup.Function = reinterpret_cast<TAlphaBlendFunction>(GetProcAddress(lookup.Msimg32.Handle, "AlphaBlend"));
+  }
+  return *lookup.Function;
 }
 
-void FreeAlphaBlend() { AlphaBlendLookup().reset(); }
+void FreeAlphaBlend() {
+  TAlphaBlendLookup& lookup = AlphaBlendLookup();
+  lookup.Function.reset();
+  lookup.Msimg32.Free();
+}
 
 std::unique_ptr<TStream> FindResourceStream(const String& Name) {
   if (!ResourceExists(Name)) return nullptr;

@@ -9,6 +9,7 @@
 #include "platform/ui/system_functions.h"
 
 using TSetDCBrushColor = COLORREF (*)(HDC, COLORREF);
+using TSetDCPenColor = COLORREF (*)(HDC, COLORREF);
 using TAlphaBlendFunction = BOOL (*)(HDC, int32_t, int32_t, int32_t, int32_t, HDC, int32_t, int32_t, int32_t, int32_t,
                                      BLENDFUNCTION);
 
@@ -17,12 +18,19 @@ HMODULE LoadSystemLibrary(const String& Name);
 void FreeSystemLibrary(HMODULE Handle);
 // The function Name of the system library Library, or nullptr.
 FARPROC SystemFunction(const String& Library, const char* Name);
-// SetDCBrushColor of gdi32, or nullptr.
+// Looks SetDCBrushColor and SetDCPenColor up in gdi32, keeping the library
+// (the module's start-up; tests look again after switching them off).
+void LoadDCColorFunctions();
+// Forgets them and frees gdi32 (the module's end).
+void FreeDCColorFunctions();
+// SetDCBrushColor / SetDCPenColor as looked up, or nullptr.
 TSetDCBrushColor SetDCBrushColorEntry();
+TSetDCPenColor SetDCPenColorEntry();
 // AlphaBlend of msimg32, looked up once on the first call; nullptr when the
 // system lacks it.
 TAlphaBlendFunction AlphaBlendEntry();
-// Forgets the AlphaBlend look-up (the module's end; tests look again).
+// Forgets the AlphaBlend look-up and frees msimg32 (the module's end; tests
+// look again).
 void FreeAlphaBlend();
 
 // A new stream over the raw-data resource Name, or nullptr; the caller owns it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "chart/canvas/color_helpers.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_brush.h"
@@ -259,6 +260,14 @@ void TZadCanvas::SetReferenceCanvas(TCanvas* C) {
   FFont = C ? C->Font() : nullptr;
   FBrush = C ? C->Brush() : nullptr;
   Gradient()->SetVisible(false);
+}
+
+void TZadCanvas::SetDarkFill(TColor Color, uint8_t Amount) {
+  const TColor dark = DarkerColor(Color, Amount);
+  if (FBrush->Style() == bsSolid)
+    FBrush->SetColor(dark);
+  else
+    SetBackColor(dark);
 }
 
 void TZadCanvas::ResetState() {

@@ -127,6 +127,9 @@ class TZadCanvas : public TObject {
 
   // Puts pen, brush, font and device settings back to their defaults.
   void ResetState();
+  // Color darkened by Amount becomes the fill: the background colour under
+  // a hatched brush, otherwise the brush colour.
+  void SetDarkFill(TColor Color, uint8_t Amount);
   void AssignVisiblePen(TPen* APen) { AssignVisiblePenColor(APen, APen->Color()); }
   // Text through the chart text mark-up when AllowHtml, otherwise plain.
   void TextOut(int32_t X, int32_t Y, const String& Text, bool AllowHtml);

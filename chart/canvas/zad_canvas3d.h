@@ -4,6 +4,7 @@
 // and copies to the control in one block. Its projection maps chart points to
 // screen pixels: orthogonal (oblique), rotated with optional tilt and
 // perspective, or flat.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -71,8 +72,7 @@ class TZadCanvas3D : public TCanvas3D {
   // Selects the stock DC brush, whose colour is set per call, when the
   // system offers SetDCBrushColor.
   bool UseDCBrush() override;
-  // Shapes go back to the canvas's own brush after UseDCBrush.
-  void ReleaseDCBrush() { IDCBrushActive = false; }
+  void ReleaseDCBrush() override { IDCBrushActive = false; }
   void Invalidate() override { FDirty = true; }
   void Draw(int32_t X, int32_t Y, TGraphic* Graphic) override;
   void StretchDraw(const TRect& Rect, TGraphic* Graphic) override;
@@ -115,6 +115,57 @@ class TZadCanvas3D : public TCanvas3D {
   void ClipRectangle(const TRect& Rect) override;
   void ClipCube(const TRect& Rect, int32_t MinZ, int32_t MaxZ) override;
   void UnClipRectangle() override;
+
+  // Solids and pies in space.
+  void Plane3D(TPoint A, TPoint B, int32_t Z0, int32_t Z1) override;
+  void PlaneWithZ(TPoint P1, TPoint P2, TPoint P3, TPoint P4, int32_t Z) override;
+  using TCanvas3D::PlaneWithZ;
+  // The first two points at Z0, the last two at Z1, through the real
+  // projection; Points receives the projected corners.
+  void PlaneFour3D(TFourPoints& Points, int32_t Z0, int32_t Z1) override;
+  void RectangleWithZ(const TRect& Rect, int32_t Z) override;
+  void RectangleY(int32_t Left, int32_t Top, int32_t Right, int32_t Z0, int32_t Z1) override;
+  void RectangleZ(int32_t Left, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1) override;
+  void TriangleWithZ(TPoint P1, TPoint P2, TPoint P3, int32_t Z) override;
+  void Triangle3D(const TTrianglePoints3D& Points, const TTriangleColors3D& Colors) override;
+  void Polygon3D(const std::vector<TPoint3D>& Points) override;
+  void Sphere(int32_t x, int32_t y, int32_t z, double Radius) override;
+  void Surface3D(TZadCanvasSurfaceStyle Style, bool SameBrush, int32_t NumXValues, int32_t NumZValues,
+                 const TZadCanvasCalcPoints& CalcPoints) override;
+  // The faces the viewer sees (all with a clear brush but the back), the
+  // sides darkened by 128 and the top and bottom by 64 when DarkSides;
+  // RoundSize and BevelSize are not used.
+  void Cube(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1, bool DarkSides,
+            int32_t RoundSize) override;
+  void Cube(int32_t Left, int32_t Right, int32_t Top, int32_t Bottom, int32_t Z0, int32_t Z1, int32_t BevelSize,
+            bool DarkSides, int32_t RoundSize) override;
+  using TCanvas3D::Cube;
+  void Cylinder(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1,
+                bool Dark3D) override;
+  // Sixteen side faces between the base ring (at Bottom, or Left when
+  // horizontal) and the ring at the other end narrowed to ConePercent, then
+  // the cap.
+  void Cone(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0, int32_t Z1,
+            bool Dark3D, int32_t ConePercent) override;
+  void Pyramid(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t z0, int32_t z1,
+               bool DarkSides) override;
+  void PyramidTrunc(const TRect& R, int32_t StartZ, int32_t EndZ, int32_t TruncX, int32_t TruncZ) override;
+  // A GDI ellipse in 2D (one pixel wider and higher) and in the oblique
+  // view; a 64-point outline in the rotated view.
+  void EllipseWithZ(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Z) override;
+  using TCanvas3D::EllipseWithZ;
+  // The 64 outline points of the ellipse through the real projection at Z.
+  void GetCirclePoints(TCirclePoints& P, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Z);
+  // Angles in radians: rays from the centre to the box's size times the
+  // angle's cosine and sine.
+  void Pie(const TRect& R, double StartAngle, double EndAngle) override;
+  void Pie(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t X3, int32_t Y3, int32_t X4, int32_t Y4) override;
+  void Donut(int32_t XCenter, int32_t YCenter, int32_t XRadius, int32_t YRadius, double StartAngle, double EndAngle,
+             double HolePercent) override;
+  void Pie3D(int32_t XCenter, int32_t YCenter, int32_t XRadius, int32_t YRadius, int32_t Z0, int32_t Z1,
+             double StartAngle, double EndAngle, bool DarkSides, bool DrawSides, int32_t DonutPercent,
+             TCustomZadGradient* Gradient, int32_t BevelPercent, TEdgeStyle EdgeStyle,
+             TZadTransparency Transparency) override;
 
   // Polygon of the four IPoints.
   virtual void DrawFourPoints();
@@ -165,13 +216,25 @@ class TZadCanvas3D : public TCanvas3D {
   // Draws Text at (X, Y) with the applied chart font's effects.
   void DrawChartText(int32_t X, int32_t Y, const String& Text);
   // Draws a shadow (Sign +1) or emboss (Sign -1) of Text; may move (X, Y).
+  // A smooth one drawn into the canvas's bitmap is blurred.
   void DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, int32_t& Y, const String& Text);
+  // Blurs the bitmap under Text at (X, Y) Steps times, a column to the left
+  // included.
+  void BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text);
   // The text's rectangle at (X, Y) moved for the horizontal alignment.
   TRect TextRectangle(int32_t X, int32_t Y, const String& Text);
   // Lines from a corner sweeping to the opposite one in the step colours.
   void DiagonalSweep(const TRect& Rect, const TGradientSteps& Steps, bool Up);
   // Whether the text's zoom applies (text zoom on and a zoom other than 1).
   bool ZoomsText() const;
+  // Projects the corners into IPoints and draws them.
+  void DrawProjected(const std::array<TPoint3D, 4>& Corners);
+  // The colour solids shade from: the brush colour, or the background
+  // colour under a hatched or clear brush.
+  TColor SolidBaseColor();
+  // Narrows the clip to the path just ended (the clip history keeps the
+  // previous clip).
+  void ClipToPath(HDC dc);
 
   TBitmap* FBitmap = nullptr;
   bool FDirty = true;
@@ -202,3 +265,11 @@ class TZadCanvas3D : public TCanvas3D {
   // Rotated (not orthogonal) projection of a point relative to the centre.
   TPoint RotatedPosition(double x1, double y1, double z1, bool withTilt);
 };
+
+template <typename DrawOutline>
+void TZadCanvas3D::WithClearBrush(DrawOutline drawOutline) {
+  const TBrushStyle previous = FBrush->Style();
+  FBrush->SetStyle(bsClear);
+  drawOutline();
+  FBrush->SetStyle(previous);
+}

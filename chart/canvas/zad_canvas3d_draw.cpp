@@ -78,14 +78,6 @@ bool TZadCanvas3D::HasGradientFill() { return FBrush->Style() != bsClear && FGra
 
 void TZadCanvas3D::FillGradient(const TRect& Rect) { GradientFill(FGradient.get(), Rect); }
 
-template <typename DrawOutline>
-void TZadCanvas3D::WithClearBrush(DrawOutline drawOutline) {
-  const TBrushStyle previous = FBrush->Style();
-  FBrush->SetStyle(bsClear);
-  drawOutline();
-  FBrush->SetStyle(previous);
-}
-
 void TZadCanvas3D::Arc(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t StartX, int32_t StartY,
                        int32_t EndX, int32_t EndY) {
   ::Arc(ShapeDC(), Left, Top, Right, Bottom, StartX, StartY, EndX, EndY);

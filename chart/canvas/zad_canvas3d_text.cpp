@@ -6,12 +6,14 @@
 
 #include "chart/canvas/zad_blend.h"
 #include "chart/canvas/zad_canvas3d.h"
+#include "chart/filters/convolve_filter.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_picture.h"
 #include "chart/settings/zad_shadow.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/text_out.h"
@@ -149,7 +151,17 @@ void TZadCanvas3D::DrawTextEffect(TZadShadow* Effect, int32_t Sign, int32_t& X, 
   HDC dc = Handle();
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(Effect->Color())));
   ::TextOut(dc, effectX, effectY, Text);
+  if (Effect->Smooth() && FBitmap) BlurText(std::max(Effect->SmoothBlur(), 1), effectX, effectY, Text);
   if (blend) EndBlending(blend);
+}
+
+void TZadCanvas3D::BlurText(int32_t Steps, int32_t X, int32_t Y, const String& Text) {
+  const TRect text = TextRectangle(X, Y, Text);
+  TBlurFilter blur;
+  blur.SetSteps(Steps);
+  blur.Apply(FBitmap, {std::max(text.Left - 1, 0), std::max(text.Top, 0),
+                       std::min(FBitmap->Width() - 1, text.Right), std::min(FBitmap->Height() - 1, text.Bottom - 1)});
+  SetBackMode(cbmTransparent);
 }
 
 void TZadCanvas3D::DrawChartText(int32_t X, int32_t Y, const String& Text) {

@@ -29,6 +29,22 @@ float Triangle(float x) {
   return x < 1 ? 1 - x : 0;
 }
 
+// Scales the weights to a sum of exactly 1024, the remainder of rounding
+// going to the largest, so that a uniform image keeps its brightness.
+void Normalise(std::vector<TContributor>& contributors) {
+  int64_t sum = 0;
+  for (const TContributor& c : contributors) sum += c.Weight;
+  if (sum == 1024 || sum <= 0) return;
+  int32_t total = 0;
+  for (TContributor& c : contributors) {
+    c.Weight = static_cast<int32_t>(Round(static_cast<long double>(c.Weight) * 1024 / sum));
+    total += c.Weight;
+  }
+  auto largest = std::max_element(contributors.begin(), contributors.end(),
+                                  [](const TContributor& a, const TContributor& b) { return a.Weight < b.Weight; });
+  largest->Weight += 1024 - total;
+}
+
 // For each destination index, the source pixels (mirrored at the edges)
 // and their integer weights.
 TContributors Contributions(int32_t sourceSize, int32_t destSize, TResampleQuality quality) {
@@ -51,6 +67,7 @@ TContributors Contributions(int32_t sourceSize, int32_t destSize, TResampleQuali
       pixel = std::clamp(pixel, 0, sourceSize - 1);  // a window wider than the source
       result[i].push_back({pixel, weight});
     }
+    Normalise(result[i]);
   }
   return result;
 }
@@ -66,13 +83,14 @@ void ResampleBitmap(TBitmap* Source, TBitmap* Dest, TResampleQuality Quality) {
   Dest->SetPixelFormat(pf24bit);
   const int32_t sourceWidth = Source->Width(), sourceHeight = Source->Height();
   const int32_t destWidth = Dest->Width(), destHeight = Dest->Height();
-  TBitmap work(destWidth, sourceHeight);
-  work.SetPixelFormat(pf24bit);
+  // The intermediate image: destination width, source height, 24-bit rows.
+  const size_t workStride = static_cast<size_t>(destWidth) * 3;
+  std::vector<uint8_t> work(workStride * sourceHeight);
 
   const TContributors across = Contributions(sourceWidth, destWidth, Quality);
   for (int32_t y = 0; y < sourceHeight; ++y) {
     const auto* in = static_cast<const uint8_t*>(Source->ScanLine(y));
-    auto* out = static_cast<uint8_t*>(work.ScanLine(y));
+    uint8_t* out = work.data() + workStride * y;
     for (int32_t x = 0; x < destWidth; ++x)
       for (int32_t channel = 0; channel < 3; ++channel) {
         int64_t sum = 0;
@@ -85,7 +103,7 @@ void ResampleBitmap(TBitmap* Source, TBitmap* Dest, TResampleQuality Quality) {
   // high included.
   const TContributors down = Contributions(sourceHeight, destHeight, Quality);
   std::vector<const uint8_t*> rows(sourceHeight);
-  for (int32_t y = 0; y < sourceHeight; ++y) rows[y] = static_cast<const uint8_t*>(work.ScanLine(y));
+  for (int32_t y = 0; y < sourceHeight; ++y) rows[y] = work.data() + workStride * y;
   for (int32_t y = 0; y < destHeight; ++y) {
     auto* out = static_cast<uint8_t*>(Dest->ScanLine(y));
     for (int32_t x = 0; x < destWidth * 3; ++x) {

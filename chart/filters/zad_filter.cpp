@@ -43,9 +43,22 @@ void TZadFilter::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TZadFilter*>(Source)) {
     FEnabled = source->FEnabled;
     SetRegion(source->Region());
+    if (source->ClassName() == ClassName()) CopySettings(*source);
     return;
   }
   TCollectionItem::Assign(Source);
+}
+
+void TZadFilter::CopySettings(TZadFilter& Source) {
+  for (const TPropInfo& property : PublishedProperties().Properties()) {
+    if (property.SetOrd && property.GetOrd) {
+      property.SetOrd(*this, property.GetOrd(Source));
+    } else if (property.SetFloat && property.GetFloat) {
+      property.SetFloat(*this, property.GetFloat(Source));
+    } else if (property.SetStr && property.GetStr) {
+      property.SetStr(*this, property.GetStr(Source));
+    }
+  }
 }
 
 const TPropertyTable& TZadFilter::PublishedProperties() const {
@@ -79,11 +92,28 @@ void TZadFilter::SetRegion(TFilterRegion* Value) {
 
 void TZadFilter::BuildLines(TBitmap* Bitmap) {
   Lines.clear();
-  if (Bitmap->Width() <= 0 || Bitmap->Height() <= 0) return;
-  Bitmap->SetPixelFormat(RGBA ? pf32bit : pf24bit);
+  LineWidth = 0;
+  if (Bitmap->Empty() || Bitmap->Width() <= 0 || Bitmap->Height() <= 0) return;
+  const bool has32BitRows = Bitmap->PixelFormat() == pf32bit || Bitmap->PixelFormat() == pfDevice;
+  if (!RGBA || !has32BitRows) Bitmap->SetPixelFormat(RGBA ? pf32bit : pf24bit);
   Lines.reserve(Bitmap->Height());
   for (int32_t row = 0; row < Bitmap->Height(); ++row) Lines.push_back(static_cast<uint8_t*>(Bitmap->ScanLine(row)));
+  LineWidth = Bitmap->Width();
 }
+
+std::vector<uint8_t> TZadFilter::CopyOfLines() const {
+  const size_t stride = static_cast<size_t>(LineWidth) * PixelBytes();
+  std::vector<uint8_t> copy(stride * Lines.size());
+  for (size_t y = 0; y < Lines.size(); ++y) std::copy_n(Lines[y], stride, copy.data() + y * stride);
+  return copy;
+}
+
+TRect TZadFilter::ClippedToLines(const TRect& R) const {
+  return {std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, LineWidth - 1),
+          std::min(R.Bottom, static_cast<int32_t>(Lines.size()) - 1)};
+}
+
+void TZadFilter::CreateEditor(IFormCreator*, TNotifyEvent AChanged) { FChanged = std::move(AChanged); }
 
 void TZadFilter::Apply(TBitmap* Bitmap, const TRect&) {
   if (!ReuseLines) BuildLines(Bitmap);
@@ -92,10 +122,16 @@ void TZadFilter::Apply(TBitmap* Bitmap, const TRect&) {
 void TZadFilter::Apply(TBitmap* Bitmap) {
   TRect r{0, 0, Bitmap->Width() - 1, Bitmap->Height() - 1};
   if (FRegion) {
-    r.Left = FRegion->Left();
-    r.Top = FRegion->Top();
-    if (FRegion->Width() != 0) r.Right = std::min(Bitmap->Width() - 1, r.Left + FRegion->Width());
-    if (FRegion->Height() != 0) r.Bottom = std::min(Bitmap->Height() - 1, r.Top + FRegion->Height());
+    // A region read from a stream may reach beyond the bitmap on any side:
+    // the rectangle keeps to the bitmap (and is empty when they miss).
+    auto limit = [](int32_t start, int32_t extent, int32_t last) {
+      if (extent == 0) return last;
+      return static_cast<int32_t>(std::min<int64_t>(last, int64_t{start} + extent));
+    };
+    r.Right = limit(FRegion->Left(), FRegion->Width(), r.Right);
+    r.Bottom = limit(FRegion->Top(), FRegion->Height(), r.Bottom);
+    r.Left = std::max(FRegion->Left(), 0);
+    r.Top = std::max(FRegion->Top(), 0);
   }
   Apply(Bitmap, r);
 }
@@ -165,6 +201,8 @@ void RegisterFilters(std::initializer_list<TPersistentClass> Classes) {
     RegisterClass(filterClass);
   }
 }
+
+void ForgetFilterClasses() { RegisteredFilters().clear(); }
 
 TPersistentClass FilterClassOf(const TZadFilter& Filter) {
   for (TPersistentClass filterClass : RegisteredFilters())

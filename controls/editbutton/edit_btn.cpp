@@ -1,7 +1,6 @@
 #include "controls/editbutton/edit_btn.h"
 
-#include "platform/graphics/fonts.h"
-#include "platform/ui/painting.h"
+#include "controls/font_height.h"
 #include "platform/ui/keyboard.h"
 
 TZezEditBtn::TZezEditBtn(TComponent* AOwner) : TCustomEdit(AOwner) {
@@ -60,24 +59,7 @@ void TZezEditBtn::SetEditRect() {
   SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&rect));
 }
 
-namespace {
-
-int32_t FontHeight(HGDIOBJ font) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW metrics{};
-  GetTextMetrics(dc, &metrics);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return metrics.tmHeight;
-}
-
-}  // namespace
-
-int32_t TZezEditBtn::MinHeight() {
-  int32_t font = FontHeight(Font()->Handle());
-  return font + std::min(font, FontHeight(GetStockObject(SYSTEM_FONT))) / 4;
-}
+int32_t TZezEditBtn::MinHeight() { return EditTextMinHeight(Font()->Handle()); }
 
 void TZezEditBtn::SizeChanged() {
   int32_t minHeight = MinHeight();

@@ -10,6 +10,9 @@ constexpr int32_t kMinHorizontalWidth = 20;
 }  // namespace
 
 TZezSpinButton::TZezSpinButton(TComponent* AOwner) : TWinControl(AOwner) {
+  TControlStyle style = ControlStyle();
+  style.Exclude(csAcceptsControls).Exclude(csSetCaption).Include(csOpaque);
+  SetControlStyle(style);
   FUpButton = MakeHalf(bdUp);
   FDownButton = MakeHalf(bdDown);
   FFocusedButton = FUpButton;
@@ -120,6 +123,13 @@ void TZezSpinButton::AdjustSize(int32_t& width, int32_t& height) {
 void TZezSpinButton::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
   AdjustSize(AWidth, AHeight);
   TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TZezSpinButton::Loaded() {
+  TWinControl::Loaded();
+  int32_t width = Width(), height = Height();
+  AdjustSize(width, height);
+  if (width != Width() || height != Height()) TWinControl::SetBounds(Left(), Top(), width, height);
 }
 
 void TZezSpinButton::Dispatch(TMessage& Message) {

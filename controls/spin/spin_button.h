@@ -54,6 +54,8 @@ class TZezSpinButton : public TWinControl {
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  protected:
+  // Lays the halves out, skipped while loading.
+  void Loaded() override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
 
  private:

@@ -1,8 +1,8 @@
 #include "controls/spin/spin_edit.h"
 
-#include <algorithm>
-
+#include "controls/font_height.h"
 #include "platform/rtl/format_settings.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/keyboard.h"
@@ -31,8 +31,28 @@ TZezSpinEdit::~TZezSpinEdit() { FButton = nullptr; }
 void TZezSpinEdit::SetDirection(TSpinDirection value) {
   if (value == FButton->Direction()) return;
   FButton->SetDirection(value);
-  LayoutButton();
+  Relayout();
 }
+
+void TZezSpinEdit::SetSpinFlat(bool value) {
+  FButton->UpButton()->SetFlat(value);
+  FButton->DownButton()->SetFlat(value);
+  FSpinFlat = value;
+}
+
+void TZezSpinEdit::SetSpinTransparent(bool value) {
+  FButton->UpButton()->SetTransparent(value);
+  FButton->DownButton()->SetTransparent(value);
+  FSpinTransparent = value;
+  Relayout();
+}
+
+void TZezSpinEdit::Relayout() {
+  SetWidth(Width() + 1);
+  SetWidth(Width() - 1);
+}
+
+void TZezSpinEdit::GetChildren(const TGetChildProc&, TComponent*) {}
 
 void TZezSpinEdit::SetEditAlign(TEditAlign value) {
   FEditAlign = value;
@@ -52,11 +72,8 @@ void TZezSpinEdit::CreateWnd() {
 }
 
 int32_t TZezSpinEdit::MinHeight() {
-  // The font's character height plus a quarter of it for the caret's room
-  // (system font size stands in for the smaller of the two).
-  const int32_t m = std::max<int32_t>(1, Font()->Height() < 0 ? -Font()->Height() : Font()->Height());
-  int32_t height = m + m / 4 + 2;
-  if (BorderStyle() == bsSingle) height += 4;
+  int32_t height = EditTextMinHeight(Font()->Handle()) + 2;
+  if (BorderStyle() == bsSingle) height += 4 * GetSystemMetrics(SM_CYBORDER);
   return height;
 }
 

@@ -67,8 +67,16 @@ class TZezSpinEdit : public TCustomMaskEdit {
   void SetExcelStyleDecimalSeparator(bool value) { FExcelStyleDecimalSeparator = value; }
   bool ShowSeconds() const { return FShowSeconds; }
   void SetShowSeconds(bool value) { FShowSeconds = value; }
+  // Read by a host that takes the value back: an empty text then clears the
+  // value. The editor itself does not consult it.
   bool AllowEmptyValue() const { return FAllowEmptyValue; }
   void SetAllowEmptyValue(bool value) { FAllowEmptyValue = value; }
+  // Flat spin halves show their edge only under the mouse.
+  bool SpinFlat() const { return FSpinFlat; }
+  void SetSpinFlat(bool value);
+  // Transparent flat halves let the spin button's background show.
+  bool SpinTransparent() const { return FSpinTransparent; }
+  void SetSpinTransparent(bool value);
   TSpinDirection Direction() const { return FButton->Direction(); }
   void SetDirection(TSpinDirection value);
   TEditAlign EditAlign() const { return FEditAlign; }
@@ -82,8 +90,13 @@ class TZezSpinEdit : public TCustomMaskEdit {
   virtual void DownButtonClick(TObject* /*Sender*/) { StepDown(false); }
 
   void Dispatch(TMessage& Message) override;
+  // The embedded spin button is never streamed.
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
  protected:
+  // Shows the date or time stored while loading, then re-shows the value of
+  // the current kind.
+  void Loaded() override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char16_t& Key) override;
   void DoEnter() override;
@@ -97,6 +110,9 @@ class TZezSpinEdit : public TCustomMaskEdit {
   TDateTime ClampDate(TDateTime value) const;
   // Shows text and puts the caret back where it was.
   void ShowKeepingCaret(const String& text);
+  String TimeText(TDateTime value) const;
+  // Widening by a pixel and back lays the button out again.
+  void Relayout();
   void StepDate(int sign);
   void StepTime(int sign);
   // Formatting rectangle and button placement for the present size.
@@ -119,4 +135,6 @@ class TZezSpinEdit : public TCustomMaskEdit {
   bool FShowSeconds = true;
   TEditAlign FEditAlign = eaLeft;
   bool FAllowEmptyValue = false;
+  bool FSpinFlat = false;
+  bool FSpinTransparent = false;
 };

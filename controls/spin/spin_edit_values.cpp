@@ -75,12 +75,25 @@ void TZezSpinEdit::SetTimeValue(TDateTime value) {
   FTimeValue = value;
   if (ComponentState().Contains(csLoading)) return;
   FTimeValue = ClampDate(value);
-  ShowKeepingCaret(FShowSeconds ? TimeToStr(FTimeValue, FormatSettings)
-                                : FormatDateTime(u"h:nn", FTimeValue, FormatSettings));
+  ShowKeepingCaret(TimeText(FTimeValue));
+}
+
+String TZezSpinEdit::TimeText(TDateTime value) const {
+  return FShowSeconds ? TimeToStr(value, FormatSettings) : FormatDateTime(u"h:nn", value, FormatSettings);
+}
+
+void TZezSpinEdit::Loaded() {
+  TCustomMaskEdit::Loaded();
+  if (FSpinType == sptDate) SetText(DateToStr(FDateValue, FormatSettings));
+  if (FSpinType == sptTime) SetText(TimeText(FTimeValue));
+  SetSpinType(FSpinType);
 }
 
 void TZezSpinEdit::SetSpinType(TZezSpinType value) {
   FSpinType = value;
+  // While loading, the text is still the initial one: converting it would
+  // replace a date or time stored earlier in the stream. Loaded shows it.
+  if (ComponentState().Contains(csLoading)) return;
   switch (value) {
     case sptNormal: SetValue(Value()); break;
     case sptFloat: SetFloatValue(FloatValue()); break;

@@ -133,4 +133,13 @@ void TDazTimerSpeedButton::Paint() {
     PaintHighContrast();
   else if (!PaintColored() && !(FIsWinXP && PaintThemed()))
     PaintClassic();
+  if (FTimeBtnState.Contains(tbFocusRect)) PaintFocusMark();
+}
+
+void TDazTimerSpeedButton::PaintFocusMark() {
+  // Three pixels inside the edge, moved with the face while pressed.
+  TRect r = ClientRect();
+  InflateRect(r, -3, -3);
+  if (State() == bsDown) OffsetRect(r, 1, 1);
+  Canvas()->DrawFocusRect(r);
 }

@@ -6,7 +6,8 @@
 // system's high contrast; a flat face in the colour of its state (normal, hot,
 // down) with a black arrow when the owning spin button's colours are set; the
 // visual style's spin parts when the theme flag is on and styles are active;
-// else the classic scroll arrows (left, right) or the speed button's face.
+// else the classic scroll arrows (left, right) or the speed button's face. A
+// half marked with tbFocusRect shows the dotted focus mark over its look.
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,8 @@ class TDazTimerSpeedButton : public TSpeedButton {
   // Paints the visual style's spin part; false when no style draws it.
   bool PaintThemed();
   void PaintClassic();
+  // The dotted keyboard focus mark of a half marked with tbFocusRect.
+  void PaintFocusMark();
   void FillArrow(TColor color, const std::vector<TPoint>& arrow);
 
   std::unique_ptr<TTimer> FRepeatTimer;

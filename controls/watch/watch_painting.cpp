@@ -4,10 +4,12 @@
 // that the running clock and the hand animation redraw only the hands.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "controls/dropdown/text_measuring.h"
 #include "controls/watch/daz_watch.h"
 #include "controls/watch/gdip_picture_drawing.h"
+#include "controls/watch/gdip_text_drawing.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/number_format.h"
@@ -16,6 +18,7 @@
 #include "rendering/gdiplus/gdip_graphics.h"
 #include "rendering/gdiplus/gdip_path.h"
 #include "rendering/gdiplus/gdip_pen.h"
+#include "rendering/gdiplus/gdip_round_rect.h"
 
 namespace {
 
@@ -23,16 +26,6 @@ constexpr double kDegree = M_PI / 180;
 constexpr float kCornerRadius = 8;
 
 int32_t Round(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
-
-// A closed path of quarter arcs of radius r at the corners of the rectangle.
-void AddRoundRect(TGPGraphicsPath& path, float x, float y, float width, float height, float r) {
-  const float d = 2 * r;
-  path.AddArc(GPRectFOf(x, y, d, d), 180, 90);
-  path.AddArc(GPRectFOf(x + width - d, y, d, d), 270, 90);
-  path.AddArc(GPRectFOf(x + width - d, y + height - d, d, d), 0, 90);
-  path.AddArc(GPRectFOf(x, y + height - d, d, d), 90, 90);
-  path.CloseFigure();
-}
 
 // A hand shadow: the shadow colour (system colours resolved) at alpha 80.
 ARGB ShadowArgb(TColor color) {
@@ -96,19 +89,22 @@ void TDazWatch::FillDial(TGPGraphics& graphics) {
   const float x = float(dial.Left), y = float(dial.Top), w = float(dial.Width()), h = float(dial.Height());
   const ARGB from = OpaqueArgbFromColor(a.BackgroundColor());
   const ARGB to = OpaqueArgbFromColor(a.BackgroundColorTo() == clNone ? a.BackgroundColor() : a.BackgroundColorTo());
-  TGPGraphicsPath shape;
+  std::unique_ptr<TGPGraphicsPath> shape;
   switch (a.Shape()) {
-    case wsCircle: shape.AddEllipse(c.x - R, c.y - R, 2 * R, 2 * R); break;
-    case wsRect: shape.AddRectangle(GPRectFOf(x, y, w, h)); break;
-    case wsRoundRect: AddRoundRect(shape, x, y, w, h, kCornerRadius); break;
+    case wsCircle:
+      shape = std::make_unique<TGPGraphicsPath>();
+      shape->AddEllipse(c.x - R, c.y - R, 2 * R, 2 * R);
+      break;
+    case wsRect: shape = CreateRectPath(x, y, w, h); break;
+    case wsRoundRect: shape = CreateRoundRectPath(x, y, w, h, kCornerRadius); break;
   }
   if (a.BackgroundGradient() == wgRadial) {
-    TGPPathGradientBrush brush(&shape);
+    TGPPathGradientBrush brush(shape.get());
     brush.SetCenterColor(from);
     brush.SetCenterPoint(TGPPointF{float(c.x), float(c.y)});
     INT count = 1;
     brush.SetSurroundColors(&to, count);
-    graphics.FillPath(&brush, &shape);
+    graphics.FillPath(&brush, shape.get());
   } else {
     const LinearGradientMode mode = a.BackgroundGradient() == wgVertical          ? LinearGradientModeVertical
                                     : a.BackgroundGradient() == wgDiagonalForward ? LinearGradientModeForwardDiagonal
@@ -116,7 +112,7 @@ void TDazWatch::FillDial(TGPGraphics& graphics) {
     TGPLinearGradientBrush brush(GPRectFOf(float(rect.Left), float(rect.Top), float(rect.Width()),
                                            float(rect.Height())),
                                  from, to, mode);
-    graphics.FillPath(&brush, &shape);
+    graphics.FillPath(&brush, shape.get());
   }
 }
 
@@ -132,12 +128,7 @@ void TDazWatch::DrawBorder(TGPGraphics& graphics) {
   switch (a.Shape()) {
     case wsCircle: graphics.DrawEllipse(&pen, c.x - R, c.y - R, 2 * R, 2 * R); break;
     case wsRect: graphics.DrawRectangle(&pen, x, y, w - 1, h - 1); break;
-    case wsRoundRect: {
-      TGPGraphicsPath border;
-      AddRoundRect(border, x, y, w - 1, h - 1, kCornerRadius);
-      graphics.DrawPath(&pen, &border);
-      break;
-    }
+    case wsRoundRect: DrawRoundRectPath(&graphics, &pen, x, y, w - 1, h - 1, kCornerRadius); break;
   }
 }
 
@@ -212,10 +203,7 @@ void TDazWatch::DrawAMPM(TCanvas* canvas) {
       canvas->RoundRect(box.Left, box.Top, box.Right, box.Bottom, 5, 5);
   }
   canvas->Brush()->SetStyle(bsClear);
-  canvas->SetFont(a.AMPMFont());
-  const String text = FAM ? u"AM" : u"PM";
-  const TSize size = GetTextSize(canvas, text);
-  canvas->TextOut(box.Left + (box.Width() - size.cx) / 2, box.Top + (box.Height() - size.cy) / 2, text);
+  DrawGDIPText(canvas, nullptr, taCenter, box, tqAntiAlias, true, true, a.AMPMFont(), FAM ? u"AM" : u"PM");
 }
 
 void TDazWatch::DrawAMPMRoll(TCanvas* canvas) {
@@ -229,13 +217,9 @@ void TDazWatch::DrawAMPMRoll(TCanvas* canvas) {
   stripCanvas->Brush()->SetStyle(bsSolid);
   stripCanvas->Brush()->SetColor(a.AMPMColor());
   stripCanvas->FillRect(TRect{0, 0, w, 2 * h});
-  stripCanvas->Brush()->SetStyle(bsClear);
-  stripCanvas->SetFont(a.AMPMFont());
-  for (int half = 0; half < 2; ++half) {
-    const String text = half == 0 ? u"AM" : u"PM";
-    const TSize size = GetTextSize(stripCanvas, text);
-    stripCanvas->TextOut((w - size.cx) / 2, half * h + (h - size.cy) / 2, text);
-  }
+  for (int half = 0; half < 2; ++half)
+    DrawGDIPText(stripCanvas, nullptr, taCenter, TRect{0, half * h, w, (half + 1) * h}, tqAntiAlias, true, true,
+                 a.AMPMFont(), half == 0 ? u"AM" : u"PM");
   // Towards AM the window rises from the lower half, towards PM it sinks from the top.
   const int32_t top = FAM ? h - FRollFrame : FRollFrame;
   const TRect inner{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};

@@ -20,8 +20,12 @@ void Retain(GdiObject* object, DeviceContext* dc) {
 
 void Release(GdiObject* object) {
   if (!object) return;
-  if (--object->SelectCount == 0 && object->Kind() == GdiKind::Bitmap)
-    static_cast<BitmapObject*>(object)->Owner = nullptr;
+  if (--object->SelectCount == 0 && object->Kind() == GdiKind::Bitmap) {
+    auto* bitmap = static_cast<BitmapObject*>(object);
+    bitmap->Owner = nullptr;
+    // A DIB section leaving its DC shows GDI's drawing in the program's memory.
+    bitmap->FlushToDib();
+  }
 }
 
 void RetainState(const DCState& s, DeviceContext* dc) {

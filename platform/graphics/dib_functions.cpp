@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/graphics/bmp_codec.h"
+#include "platform/graphics/dib_section.h"
 #include "platform/graphics/gdi_blits.h"
 
 int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, int32_t destHeight, int32_t xSrc,
@@ -68,16 +69,29 @@ int32_t GetDIBits(HDC dc, HBITMAP bitmap, uint32_t start, uint32_t lines, void* 
   return int32_t(copied);
 }
 
-HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, uint32_t, void** bits, void* section, uint32_t) {
+HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, uint32_t usage, void** bits, void* section, uint32_t) {
   if (bits) *bits = nullptr;
   if (!info || !bits || section) return nullptr;
   const BITMAPINFOHEADER& h = info->bmiHeader;
-  if (h.biBitCount != 32 || h.biCompression != BI_RGB || h.biHeight >= 0 || h.biPlanes != 1) return nullptr;
-  HBITMAP bitmap = CreateBitmap(h.biWidth, -h.biHeight, 1, 32, nullptr);
+  if (h.biBitCount == 32 && h.biCompression == BI_RGB && h.biHeight < 0 && h.biPlanes == 1) {
+    // Top-down 32-bit rows are the surface's own layout: the two share the memory.
+    HBITMAP bitmap = CreateBitmap(h.biWidth, -h.biHeight, 1, 32, nullptr);
+    if (!bitmap) return nullptr;
+    bitmap->DibSection = true;
+    *bits = bitmap->Row(0);
+    return bitmap;
+  }
+  std::unique_ptr<DibSectionMemory> memory = DibSectionMemory::Create(*info, usage);
+  if (!memory) return nullptr;
+  HBITMAP bitmap = CreateBitmap(h.biWidth, h.biHeight < 0 ? -h.biHeight : h.biHeight, 1, 32, nullptr);
   if (!bitmap) return nullptr;
   bitmap->DibSection = true;
-  *bits = bitmap->Row(0);
+  *bits = memory->Bits();
+  bitmap->SetDibMemory(std::move(memory));
   return bitmap;
 }
 
-BOOL GdiFlush() { return TRUE; }
+BOOL GdiFlush() {
+  FlushDibSections();
+  return TRUE;
+}

@@ -35,11 +35,17 @@ int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, i
 int32_t GetDIBits(HDC dc, HBITMAP bitmap, uint32_t start, uint32_t lines, void* bits, BITMAPINFO* info,
                   uint32_t usage);
 
-// A bitmap whose pixels the program reads and writes in place at *bits:
-// 32-bit top-down rows (biHeight < 0, BI_RGB), B, G, R and a fourth byte GDI
-// does not read, biWidth x 4 bytes each, the same memory GDI draws into.
-// Other layouts (bottom-up rows, fewer bits, compression, a file mapping)
+// A bitmap whose pixels the program reads and writes in place at *bits, in
+// the layout info describes: 1, 4 or 8 bits per pixel with the palette that
+// follows the header, 16 (5-5-5) or 24 bits, 32 bits with a fourth byte GDI
+// does not read, 16 or 32 bits with bit-field masks (BI_BITFIELDS), rows
+// top-down (biHeight < 0) or bottom-up, each padded to four bytes. New
+// pixels are zero. Top-down 32-bit rows are the memory GDI draws into; any
+// other layout is kept in step with it: what the program wrote shows the next
+// time GDI uses the bitmap, and what GDI drew shows in the memory after
+// GdiFlush or when the bitmap leaves its device context (colours matched to
+// the palette or the masks). Compression, DIB_PAL_COLORS and file mappings
 // are refused with nullptr and *bits null. The bitmap goes with DeleteObject.
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, uint32_t usage, void** bits, void* section, uint32_t offset);
-// Drawing is finished when each call returns, so there is nothing to wait for.
+// Brings GDI's drawing into the memory of DIB sections (see CreateDIBSection).
 BOOL GdiFlush();

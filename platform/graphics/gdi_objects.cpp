@@ -1,11 +1,19 @@
 #include "platform/graphics/gdi_objects.h"
 
+#include "platform/graphics/dib_section.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_set>
 
 namespace {
+
+// The DIB sections with memory of their own, flushed together by GdiFlush.
+std::unordered_set<BitmapObject*>& MirroredSections() {
+  static std::unordered_set<BitmapObject*> sections;
+  return sections;
+}
 
 std::unordered_set<const GdiObject*>& LiveObjects() {
   static std::unordered_set<const GdiObject*> live;
@@ -75,7 +83,44 @@ BitmapObject::BitmapObject(int32_t width, int32_t height, bool monochrome)
   cairo_surface_mark_dirty(FSurface);
 }
 
-BitmapObject::~BitmapObject() { cairo_surface_destroy(FSurface); }
+BitmapObject::~BitmapObject() {
+  if (FDib) MirroredSections().erase(this);
+  cairo_surface_destroy(FSurface);
+}
+
+cairo_surface_t* BitmapObject::Surface() const {
+  if (FDib && FDib->ProgramWrote()) {
+    cairo_surface_flush(FSurface);
+    FDib->CopyToRows(const_cast<BitmapObject&>(*this));
+    cairo_surface_mark_dirty(FSurface);
+  }
+  return FSurface;
+}
+
+void BitmapObject::SetDibMemory(std::unique_ptr<DibSectionMemory> memory) {
+  FDib = std::move(memory);
+  if (!FDib) {
+    MirroredSections().erase(this);
+    return;
+  }
+  MirroredSections().insert(this);
+  cairo_surface_flush(FSurface);
+  FDib->CopyToRows(*this);
+  cairo_surface_mark_dirty(FSurface);
+}
+
+void BitmapObject::FlushToDib() {
+  if (!FDib) return;
+  cairo_surface_flush(Surface());
+  FDib->CopyFromRows(*this);
+  // Back again, so GDI goes on from the colours the memory can hold.
+  FDib->CopyToRows(*this);
+  cairo_surface_mark_dirty(FSurface);
+}
+
+void FlushDibSections() {
+  for (BitmapObject* bitmap : MirroredSections()) bitmap->FlushToDib();
+}
 
 uint32_t* BitmapObject::Row(int32_t y) const {
   return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(FSurface) +
@@ -237,7 +282,13 @@ int32_t GetObject(HGDIOBJ object, int32_t size, void* buffer) {
       info.bmWidth = bitmap->Width(), info.bmHeight = bitmap->Height();
       info.bmBitsPixel = bitmap->Monochrome() ? 1 : 32;
       info.bmWidthBytes = bitmap->Monochrome() ? (bitmap->Width() + 15) / 16 * 2 : bitmap->Width() * 4;
-      if (bitmap->DibSection) info.bmBits = bitmap->Row(0);
+      if (DibSectionMemory* memory = bitmap->DibMemory()) {
+        info.bmBitsPixel = memory->BitCount();
+        info.bmWidthBytes = memory->Stride();
+        info.bmBits = memory->Bits();
+      } else if (bitmap->DibSection) {
+        info.bmBits = bitmap->Row(0);
+      }
       return fill(info);
     }
     case GdiKind::Font:

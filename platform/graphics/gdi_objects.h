@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics/colors.h"
@@ -59,6 +60,7 @@ struct LOGPEN {
 };
 
 class BitmapObject;
+class DibSectionMemory;
 
 class PenObject : public GdiObject {
  public:
@@ -91,7 +93,9 @@ class BitmapObject : public GdiObject {
  public:
   BitmapObject(int32_t width, int32_t height, bool monochrome);
   ~BitmapObject() override;
-  cairo_surface_t* Surface() const { return FSurface; }
+  // The pixels GDI draws into and reads; for a DIB section, what the program
+  // wrote into its memory is brought in first.
+  cairo_surface_t* Surface() const;
   int32_t Width() const { return FWidth; }
   int32_t Height() const { return FHeight; }
   bool Monochrome() const { return FMonochrome; }
@@ -100,9 +104,16 @@ class BitmapObject : public GdiObject {
   class DeviceContext* Owner = nullptr;
   // Made by CreateDIBSection: its rows are memory the program reads and writes.
   bool DibSection = false;
+  // The program's memory of a DIB section in a layout the surface cannot share.
+  DibSectionMemory* DibMemory() const { return FDib.get(); }
+  // Takes the memory and shows its pixels (new memory: palette entry 0 or black).
+  void SetDibMemory(std::unique_ptr<DibSectionMemory> memory);
+  // Copies GDI's drawing into the DIB section's memory (nothing for other bitmaps).
+  void FlushToDib();
 
  private:
   cairo_surface_t* FSurface;
+  std::unique_ptr<DibSectionMemory> FDib;
   int32_t FWidth, FHeight;
   bool FMonochrome;
 };
@@ -176,6 +187,8 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH& brush);
 HBITMAP CreateBitmap(int32_t width, int32_t height, uint32_t planes, uint32_t bitsPerPixel, const void* bits);
 // Deleting a stock object does nothing; a selected object is not deleted.
 BOOL DeleteObject(HGDIOBJ object);
+// Copies GDI's drawing into the memory of every DIB section that has its own.
+void FlushDibSections();
 
 struct BITMAP {
   int32_t bmType = 0, bmWidth = 0, bmHeight = 0, bmWidthBytes = 0;

@@ -58,6 +58,9 @@ struct TPlatformProfile {
   int32_t WindowsMajor = 6;
   int32_t WindowsMinor = 1;
   int32_t CommonControlsMajor = 6;
+  int32_t CommonControlsMinor = 0;
+  // Whether "comctl32.dll" carries a version resource at all.
+  bool CommonControlsVersionInfo = true;
   // Visual styles: off, so the classic drawing runs; the theme's file,
   // colour scheme and size names as the system reports them.
   bool VisualStyles = false;
@@ -73,6 +76,8 @@ struct TPlatformProfile {
   // one alone.
   std::vector<TMonitorArea> Monitors;
   uint32_t DoubleClickTime = 500;
+  // Lines one notch of the mouse wheel scrolls; -1 scrolls a page.
+  int32_t WheelScrollLines = 3;
   // Half a blink period of the caret; CARET_NOBLINK keeps it shown.
   uint32_t CaretBlinkTime = 530;
   // How long the mouse rests on a submenu item before the submenu opens.

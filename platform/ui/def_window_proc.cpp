@@ -14,6 +14,8 @@
 
 namespace {
 
+bool gAltAlone = false;
+
 HCURSOR CursorForHit(LRESULT hit) {
   switch (hit) {
     case HTLEFT: case HTRIGHT: return IDC_SIZEWE;
@@ -176,11 +178,23 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       w->RedrawOff = wParam == 0;
       return 0;
     case WM_SYSKEYDOWN:
+      // Alt pressed and released with no other key between selects the menu bar.
+      if (wParam != VK_MENU)
+        gAltAlone = false;
+      else if (!(lParam & KF_REPEAT_BIT))
+        gAltAlone = true;
       if (wParam == VK_F4 && (lParam & KF_ALTDOWN_BIT)) {
         HWND root = GetAncestor(window, GA_ROOT);
         PostMessage(root, WM_SYSCOMMAND, SC_CLOSE, 0);
       }
       return 0;
+    case WM_SYSKEYUP: {
+      bool plainF10 = wParam == VK_F10 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0;
+      if ((wParam == VK_MENU && gAltAlone) || plainF10)
+        SendMessage(GetAncestor(window, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+      gAltAlone = false;
+      return 0;
+    }
     case WM_SYSCHAR:
       // Alt with a letter: the menu bar's entry of that letter, Alt+Space the system menu.
       if (lParam & KF_ALTDOWN_BIT) SendMessage(GetAncestor(window, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
@@ -205,7 +219,9 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
           TrackMenuBar(window, MenuBarItemAt(window, LParamToPoint(lParam)));
           break;
         case SC_KEYMENU:
-          if (lParam == u' ') {
+          if (lParam == 0) {
+            SelectMenuBar(window);
+          } else if (lParam == u' ') {
             if (w->Style & WS_SYSMENU) TrackSystemMenu(window);
           } else if (int32_t item = MenuBarItemOfKey(window, static_cast<char16_t>(lParam)); item >= 0) {
             TrackMenuBar(window, item);

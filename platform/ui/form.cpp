@@ -277,6 +277,26 @@ void TCustomForm::AlignControls(TControl* AControl, TRect& Rect) {
                  std::max(Rect.Height(), 0), SWP_NOACTIVATE);
 }
 
+int32_t TCustomForm::SubscribeResize(TNotifyEvent Handler) {
+  FResizeSubscribers.emplace_back(++FLastResizeSubscription, std::move(Handler));
+  return FLastResizeSubscription;
+}
+
+void TCustomForm::UnsubscribeResize(int32_t Subscription) {
+  std::erase_if(FResizeSubscribers, [&](const auto& entry) { return entry.first == Subscription; });
+}
+
+void TCustomForm::Resize() {
+  TWinControl::Resize();
+  // A subscriber may end subscriptions (its own or others') while it runs.
+  const auto subscribers = FResizeSubscribers;
+  for (const auto& [id, handler] : subscribers) {
+    const bool stillSubscribed = std::any_of(FResizeSubscribers.begin(), FResizeSubscribers.end(),
+                                             [id = id](const auto& entry) { return entry.first == id; });
+    if (stillSubscribed && handler) handler(this);
+  }
+}
+
 void TCustomForm::VisibleChanging() {
   if (FFormStyle == fsMDIChild && FVisible) throw EInvalidOperation(Messages::SMDIChildNotVisible);
 }
@@ -643,6 +663,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     case WM_INITMENU:
       if (FMenu && static_cast<HMENU>(Message.WParam) == FMenu->Handle()) FMenu->UpdateItems();
+      return;
+    case WM_EXITMENULOOP:
+      if (FMenu) FMenu->MenuLoopEnded();
       return;
     case WM_MENUSELECT: {
       TMenuItem* item = nullptr;

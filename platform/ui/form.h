@@ -133,6 +133,14 @@ class TCustomForm : public TWinControl {
   void Next();
   void Previous();
 
+  // Resize subscribers hear of every resize of the form after OnResize, in
+  // the order they subscribed; each subscription is independent of OnResize
+  // and of the others, so subscribers may come and go in any order. An
+  // exception raised by a subscriber propagates. Answers the subscription's
+  // id (never 0).
+  int32_t SubscribeResize(TNotifyEvent Handler);
+  void UnsubscribeResize(int32_t Subscription);
+
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
   TNotifyEvent OnActivate;
@@ -150,6 +158,7 @@ class TCustomForm : public TWinControl {
   void DestroyWnd() override;
   void AlignControls(TControl* AControl, TRect& Rect) override;
   void VisibleChanging() override;
+  void Resize() override;
   virtual void DoCreate();
   virtual void DoDestroy();
   virtual void DoShow();
@@ -194,6 +203,8 @@ class TCustomForm : public TWinControl {
   TWinControl* FFocusedControl = nullptr;
   HWND FClientHandle = nullptr;
   TMainMenu* FMenu = nullptr;
+  std::vector<std::pair<int32_t, TNotifyEvent>> FResizeSubscribers;
+  int32_t FLastResizeSubscription = 0;
 };
 
 class TForm : public TCustomForm {

@@ -22,10 +22,25 @@ void TMainMenu::SetWindowHandle(HWND value) {
 }
 
 void TMainMenu::UpdateItems() {
+  FChangedWhileOpen = false;
   HMENU old = FHandle;
   FHandle = BuildMenuHandle(Items());
   if (FWindowHandle && IsWindow(FWindowHandle)) ::SetMenu(FWindowHandle, FHandle);
   if (old) DestroyMenu(old);
+}
+
+void TMainMenu::MenuChanged() {
+  if (!FHandle || !FWindowHandle) return;
+  // Rebuilding the handles under an open menu would close it.
+  if (PopupMenuWindow()) {
+    FChangedWhileOpen = true;
+    return;
+  }
+  UpdateItems();
+}
+
+void TMainMenu::MenuLoopEnded() {
+  if (FChangedWhileOpen && !PopupMenuWindow()) UpdateItems();
 }
 
 void TMainMenu::DestroyHandle() {

@@ -4,8 +4,8 @@
 // bar and its sub-items drop down under it. A chosen item's OnClick runs when
 // its WM_COMMAND reaches the form, an item's shortcut clicks it from the
 // keyboard, and the highlighted item's Hint becomes the application's hint.
-// The bar is built again from the items each time it is opened; after
-// changing captions or visibility, UpdateItems shows the change at once.
+// A change of an item (caption, enabled, visible, sub-items, ...) shows on the
+// bar at once; one made while a menu is open shows when the menu closes.
 #include "platform/ui/popup_menu.h"
 
 class TMainMenu : public TMenu {
@@ -20,9 +20,15 @@ class TMainMenu : public TMenu {
   void SetWindowHandle(HWND value);
   // Builds the bar again from the items and shows it on the window.
   void UpdateItems();
+  // A menu of the window closed: shows the changes made while it was open.
+  void MenuLoopEnded();
+
+ protected:
+  void MenuChanged() override;
 
  private:
   void DestroyHandle();
   HMENU FHandle = 0;
   HWND FWindowHandle = nullptr;
+  bool FChangedWhileOpen = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/rtl/string_utils.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/nonclient.h"
@@ -131,34 +132,180 @@ void PaintMenuBar(HWND window, HDC dc, const TRect& bar) {
   SelectObject(dc, old);
 }
 
-void TrackMenuBar(HWND window, int32_t item) {
-  HMENU menu = GetMenu(window);
-  if (!menu || item < 0) return;
-  // The owner may build the bar anew here, so the menu is asked for again.
-  SendMessage(window, WM_INITMENU, static_cast<WPARAM>(menu), 0);
-  menu = GetMenu(window);
-  if (!menu || item >= GetMenuItemCount(menu)) return;
+namespace {
+
+bool EntryEnabled(HMENU menu, int32_t item) {
   UINT state = GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
-  if (state & (MF_GRAYED | MF_DISABLED)) return;
-  HMENU sub = GetSubMenu(menu, item);
+  return state != kMenuStateError && !(state & (MF_GRAYED | MF_DISABLED));
+}
+
+// The nearest enabled entry other than item in the direction of step (1 or
+// -1), coming round at the ends; -1 when there is none.
+int32_t NeighbourEntry(HMENU menu, int32_t item, int32_t step) {
+  int32_t count = GetMenuItemCount(menu);
+  for (int32_t n = 1; n < count; ++n) {
+    int32_t i = ((item + step * n) % count + count) % count;
+    if (EntryEnabled(menu, i)) return i;
+  }
+  return -1;
+}
+
+int32_t EnabledEntryAt(HWND window, TPoint screen) {
+  int32_t entry = MenuBarItemAt(window, screen);
+  return entry >= 0 && EntryEnabled(GetMenu(window), entry) ? entry : -1;
+}
+
+void HighlightEntry(HWND window, int32_t item) {
   gBarHot = {window, item};
   RepaintFrame(window);
-  WPARAM id = sub ? static_cast<WPARAM>(item) : GetMenuItemID(menu, item);
+  HMENU menu = GetMenu(window);
+  UINT state = GetMenuState(menu, static_cast<UINT>(item), MF_BYPOSITION);
+  WPARAM id = GetSubMenu(menu, item) ? static_cast<WPARAM>(item) : GetMenuItemID(menu, item);
   SendMessage(window, WM_MENUSELECT, MAKEWPARAM(static_cast<int32_t>(id), static_cast<int32_t>(state | MF_HILITE)),
               static_cast<LPARAM>(menu));
-  if (sub) {
-    TRect frame;
-    GetWindowRect(window, &frame);
-    TRect entry = MenuBarItemRects(window)[static_cast<size_t>(item)];
-    SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(sub), MAKELPARAM(item, 0));
-    TrackPopupMenu(sub, TPM_LEFTALIGN | TPM_TOPALIGN, frame.Left + entry.Left, frame.Top + entry.Bottom, 0, window,
-                   nullptr);
-  } else {
-    SendMessage(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    PostMessage(window, WM_COMMAND, id, 0);
+}
+
+// Where the bar goes next: an entry to highlight (-1 to leave the bar) and
+// whether to open it (drop its submenu or send its command).
+struct BarStep {
+  int32_t Entry = -1;
+  bool Open = false;
+};
+
+BarStep OpenOrHighlight(HWND window, int32_t entry) {
+  return {entry, entry >= 0 && GetSubMenu(GetMenu(window), entry)};
+}
+
+// Drops the submenu of an entry under it; answers the entry the user moved
+// to along the bar, or none when the menu closed otherwise.
+BarStep DropEntry(HWND window, int32_t item) {
+  HMENU menu = GetMenu(window);
+  HMENU sub = GetSubMenu(menu, item);
+  TRect frame;
+  GetWindowRect(window, &frame);
+  TRect entry = MenuBarItemRects(window)[static_cast<size_t>(item)];
+  SendMessage(window, WM_INITMENUPOPUP, static_cast<WPARAM>(sub), MAKELPARAM(item, 0));
+  TMenuBarLink link;
+  link.Entry = item;
+  link.Previous = NeighbourEntry(menu, item, -1);
+  link.Next = NeighbourEntry(menu, item, 1);
+  link.EntryAt = [window](TPoint screen) { return EnabledEntryAt(window, screen); };
+  TrackMenuBarPopup(sub, frame.Left + entry.Left, frame.Top + entry.Bottom, window, link);
+  return OpenOrHighlight(window, link.SwitchTo);
+}
+
+// The bar is selected with an entry highlighted and no submenu open, taking
+// all keys: Left/Right move along it, Enter, Down and Up open the entry, its
+// "&" letter opens another, Escape, Alt and F10 leave. A press on an entry
+// opens it, a press elsewhere leaves and goes on to its window. The mouse
+// moving onto an entry highlights it, and opens it while dropping (the user
+// came from an open submenu).
+BarStep SelectEntry(HWND window, int32_t item, bool dropping) {
+  MSG msg;
+  while (IsWindow(window) && GetMenu(window)) {
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int32_t>(msg.wParam));
+      return {};
+    }
+    HMENU menu = GetMenu(window);
+    switch (msg.message) {
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        switch (msg.wParam) {
+          case VK_LEFT:
+          case VK_RIGHT:
+            if (int32_t next = NeighbourEntry(menu, item, msg.wParam == VK_RIGHT ? 1 : -1); next >= 0)
+              return {next, false};
+            break;
+          case VK_DOWN:
+          case VK_UP:
+            if (GetSubMenu(menu, item)) return {item, true};
+            break;
+          case VK_RETURN: return {item, true};
+          case VK_ESCAPE:
+          case VK_MENU:
+          case VK_F10: return {};
+          default:
+            if (int32_t entry = MenuBarItemOfKey(window, static_cast<char16_t>(msg.wParam));
+                entry >= 0 && EntryEnabled(menu, entry))
+              return {entry, true};
+            break;
+        }
+        break;
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+      case WM_CHAR:
+      case WM_SYSCHAR: break;
+      case WM_MOUSEMOVE:
+      case WM_NCMOUSEMOVE:
+        if (int32_t entry = EnabledEntryAt(window, msg.pt); entry >= 0 && entry != item)
+          return dropping ? OpenOrHighlight(window, entry) : BarStep{entry, false};
+        break;
+      case WM_LBUTTONDOWN:
+      case WM_RBUTTONDOWN:
+      case WM_MBUTTONDOWN:
+      case WM_NCLBUTTONDOWN:
+      case WM_NCRBUTTONDOWN:
+      case WM_NCMBUTTONDOWN:
+        if (int32_t entry = MenuBarItemAt(window, msg.pt); entry >= 0) {
+          if (EntryEnabled(menu, entry)) return {entry, true};
+          break;
+        }
+        DispatchMessage(&msg);
+        return {};
+      default: DispatchMessage(&msg); break;
+    }
   }
+  return {};
+}
+
+bool gBarRunning = false;
+
+// Runs the bar from an entry until a command is chosen or the user leaves it.
+void RunMenuBar(HWND window, int32_t item, bool open) {
+  HMENU menu = GetMenu(window);
+  if (!menu || item < 0 || gBarRunning) return;
+  gBarRunning = true;
+  // The owner may build the bar anew here, so the menu is asked for each time.
+  SendMessage(window, WM_INITMENU, static_cast<WPARAM>(menu), 0);
+  bool dropping = open;
+  try {
+    while (IsWindow(window) && (menu = GetMenu(window)) && item >= 0 && item < GetMenuItemCount(menu) &&
+           EntryEnabled(menu, item)) {
+      HighlightEntry(window, item);
+      BarStep step;
+      if (!open) {
+        step = SelectEntry(window, item, dropping);
+        if (step.Entry < 0) SendMessage(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+      } else if (GetSubMenu(menu, item)) {
+        step = DropEntry(window, item);
+        dropping = true;
+      } else {
+        SendMessage(window, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+        PostMessage(window, WM_COMMAND, GetMenuItemID(menu, item), 0);
+        break;
+      }
+      item = step.Entry;
+      open = step.Open;
+    }
+  } catch (...) {
+    gBarRunning = false;
+    gBarHot = {};
+    throw;
+  }
+  gBarRunning = false;
   gBarHot = {};
   if (IsWindow(window)) RepaintFrame(window);
+}
+
+}  // namespace
+
+void TrackMenuBar(HWND window, int32_t item) { RunMenuBar(window, item, true); }
+
+void SelectMenuBar(HWND window) {
+  HMENU menu = GetMenu(window);
+  if (!menu || GetMenuItemCount(menu) <= 0) return;
+  RunMenuBar(window, EntryEnabled(menu, 0) ? 0 : NeighbourEntry(menu, 0, 1), false);
 }
 
 HMENU BuildSystemMenu(HWND window) {

@@ -6,7 +6,8 @@
 // its command at once. The owner hears WM_INITMENU for the bar, WM_MENUSELECT
 // for the highlighted entry and then for the items of the open submenu, and
 // the choice as WM_COMMAND. Alt+Space (SC_KEYMENU with a space) opens the
-// window's system menu, whose choice arrives as WM_SYSCOMMAND.
+// window's system menu, whose choice arrives as WM_SYSCOMMAND. Alt alone or
+// F10 (SC_KEYMENU without a key) selects the bar from the keyboard.
 #include "platform/graphics/device_context.h"
 #include "platform/ui/window_record.h"
 
@@ -22,8 +23,14 @@ std::vector<TRect> MenuBarItemRects(HWND window);
 int32_t MenuBarItemAt(HWND window, TPoint screen);
 // The entry whose "&" letter is key (any case), -1 for none.
 int32_t MenuBarItemOfKey(HWND window, char16_t key);
-// Highlights an entry and opens its submenu, or sends its command.
+// Highlights an entry and opens its submenu, or sends its command. While a
+// submenu is open, the mouse moving along the bar and Left/Right move to the
+// neighbouring entry and open it.
 void TrackMenuBar(HWND window, int32_t item);
+// Selects the bar from the keyboard (Alt alone, F10): the first entry is
+// highlighted, Left/Right move along the bar, Enter or Down opens the entry,
+// Escape leaves.
+void SelectMenuBar(HWND window);
 // Draws the bar into a window DC, in the rectangle the frame leaves for it.
 void PaintMenuBar(HWND window, HDC dc, const TRect& bar);
 

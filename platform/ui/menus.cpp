@@ -53,6 +53,7 @@ struct TrackState {
   HWND Owner = nullptr;
   UINT Flags = 0;
   size_t HoverLevel = 0;  // the level whose hot item waits for the show delay
+  TMenuBarLink* Bar = nullptr;  // the bar the menu drops from, if any
 };
 TrackState* gTrack = nullptr;
 constexpr uintptr_t kShowDelayTimer = 1;
@@ -368,14 +369,25 @@ void MenuKey(UINT key, bool& done, int32_t& chosenLevel, int32_t& chosen) {
       done = true;
       break;
     case VK_ESCAPE: case VK_LEFT:
-      if (depth > 0) CloseLevelsAbove(depth - 1);
-      else done = key == VK_ESCAPE;
+      if (depth > 0) {
+        CloseLevelsAbove(depth - 1);
+      } else if (key == VK_ESCAPE) {
+        done = true;
+      } else if (gTrack->Bar && gTrack->Bar->Previous >= 0) {
+        gTrack->Bar->SwitchTo = gTrack->Bar->Previous;
+        done = true;
+      }
       break;
     case VK_DOWN: case VK_UP:
       StepHot(deepest, key == VK_DOWN ? 1 : -1);
       break;
     case VK_RIGHT:
-      if (const MenuItem* it = hotItem(); it && Opens(*it)) OpenSubmenu(depth, deepest.Hot, true);
+      if (const MenuItem* it = hotItem(); it && Opens(*it)) {
+        OpenSubmenu(depth, deepest.Hot, true);
+      } else if (gTrack->Bar && gTrack->Bar->Next >= 0) {
+        gTrack->Bar->SwitchTo = gTrack->Bar->Next;
+        done = true;
+      }
       break;
     case VK_RETURN:
       if (const MenuItem* it = hotItem(); it && !Opens(*it) && !Choosable(*it)) done = true;
@@ -462,7 +474,9 @@ HWND PopupMenuWindow(int32_t level) {
              : nullptr;
 }
 
-BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND owner, const TRect*) {
+namespace {
+
+BOOL TrackMenu(HMENU menu, UINT flags, int32_t x, int32_t y, HWND owner, TMenuBarLink* bar) {
   auto found = Menus().find(menu);
   if (found == Menus().end() || found->second.Items.empty() || gTrack) return FALSE;
   WNDCLASS existing;
@@ -488,6 +502,7 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND 
   TrackState state;
   state.Owner = owner;
   state.Flags = flags;
+  state.Bar = bar;
   gTrack = &state;
   HWND root = ShowMenuWindow(menu, x, y);
   if (!root) {
@@ -529,9 +544,16 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND 
           break;
         case WM_KEYUP: case WM_SYSKEYUP: case WM_CHAR: case WM_SYSCHAR:
           break;
-        case WM_MOUSEMOVE:
-          Hover(msg.pt);
+        case WM_MOUSEMOVE: {
+          int32_t entry = at < 0 && bar && bar->EntryAt ? bar->EntryAt(msg.pt) : -1;
+          if (entry >= 0 && entry != bar->Entry) {
+            bar->SwitchTo = entry;
+            done = true;
+          } else {
+            Hover(msg.pt);
+          }
           break;
+        }
         case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
         case WM_NCLBUTTONDOWN: case WM_NCRBUTTONDOWN: {
@@ -583,4 +605,15 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND 
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
   if (owner) PostMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<int32_t>(id), 0), 0);
   return TRUE;
+}
+
+}  // namespace
+
+BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t, HWND owner, const TRect*) {
+  return TrackMenu(menu, flags, x, y, owner, nullptr);
+}
+
+BOOL TrackMenuBarPopup(HMENU menu, int32_t x, int32_t y, HWND owner, TMenuBarLink& bar) {
+  bar.SwitchTo = -1;
+  return TrackMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, x, y, owner, &bar);
 }

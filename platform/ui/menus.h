@@ -10,6 +10,8 @@
 // the menu is open the owner hears of each highlighted item by WM_MENUSELECT
 // (an opener by position with MF_POPUP, others by id, with MF_HILITE and the
 // item's state) and of the menu closing by flags 0xFFFF and no menu.
+#include <functional>
+
 #include "platform/rtl/strings.h"
 #include "platform/ui/win_types.h"
 
@@ -44,3 +46,16 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int32_t x, int32_t y, int32_t reserv
 HWND PopupMenuWindow();
 // The window of an open level: 0 the menu, 1 its open submenu, ...; nullptr for none.
 HWND PopupMenuWindow(int32_t level);
+
+// A popup menu dropped from an entry of a menu bar. Besides what
+// TrackPopupMenu does, the mouse moving onto another entry of the bar
+// (EntryAt answers the entry under a screen point, -1 for none or one that
+// cannot open), Left where no submenu is open and Right where the highlighted
+// item opens none end the menu and answer the entry to go to in SwitchTo.
+struct TMenuBarLink {
+  int32_t Entry = -1;
+  int32_t Previous = -1, Next = -1;
+  std::function<int32_t(TPoint)> EntryAt;
+  int32_t SwitchTo = -1;
+};
+BOOL TrackMenuBarPopup(HMENU menu, int32_t x, int32_t y, HWND owner, TMenuBarLink& bar);

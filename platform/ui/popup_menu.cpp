@@ -92,6 +92,42 @@ TMenuItem::~TMenuItem() {
   if (FParent) FParent->Remove(this);
 }
 
+void TMenuItem::SetCaption(const String& value) {
+  if (FCaption == value) return;
+  FCaption = value;
+  Changed();
+}
+
+void TMenuItem::SetChecked(bool value) {
+  if (FChecked == value) return;
+  FChecked = value;
+  Changed();
+}
+
+void TMenuItem::SetEnabled(bool value) {
+  if (FEnabled == value) return;
+  FEnabled = value;
+  Changed();
+}
+
+void TMenuItem::SetVisible(bool value) {
+  if (FVisible == value) return;
+  FVisible = value;
+  Changed();
+}
+
+void TMenuItem::SetShortCut(TShortCut value) {
+  if (FShortCut == value) return;
+  FShortCut = value;
+  Changed();
+}
+
+void TMenuItem::Changed() {
+  TMenuItem* root = this;
+  while (root->FParent) root = root->FParent;
+  if (root->FOnMenuChange) root->FOnMenuChange();
+}
+
 TMenuItem* TMenuItem::Items(int32_t index) const {
   if (index < 0 || index >= Count()) throw EListError(Messages::SListIndexError, {index});
   return FItems[static_cast<size_t>(index)];
@@ -104,6 +140,7 @@ void TMenuItem::Insert(int32_t index, TMenuItem* item) {
   if (item->FParent) item->FParent->Remove(item);
   FItems.insert(FItems.begin() + index, item);
   item->FParent = this;
+  Changed();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
@@ -111,6 +148,7 @@ void TMenuItem::Remove(TMenuItem* item) {
   if (it == FItems.end()) return;
   FItems.erase(it);
   item->FParent = nullptr;
+  Changed();
 }
 
 void TMenuItem::Delete(int32_t index) { Remove(Items(index)); }
@@ -140,9 +178,11 @@ void TMenuItem::Click() {
   if (FEnabled && OnClick) OnClick(this);
 }
 
-TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {}
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+  FItems->FOnMenuChange = [this] { MenuChanged(); };
+}
 
-TMenu::~TMenu() = default;
+TMenu::~TMenu() { FItems->FOnMenuChange = nullptr; }
 
 TPopupMenu::TPopupMenu(TComponent* AOwner) : TMenu(AOwner) {
   PopupMenus().push_back(this);

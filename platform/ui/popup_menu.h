@@ -2,6 +2,7 @@
 // `TMenuItem` and `TPopupMenu`: the class library's menu components over the
 // popup menu API. A chosen item's OnClick runs when the WM_COMMAND for it
 // arrives, after Popup returned, as the class library does.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,19 +22,21 @@ class TMenuItem : public TComponent {
   explicit TMenuItem(TComponent* AOwner);
   ~TMenuItem() override;
 
+  // Changing what the menu shows (caption, check mark, enabled, visible,
+  // shortcut, sub-items) tells the menu holding the item.
   const String& Caption() const { return FCaption; }
-  void SetCaption(const String& value) { FCaption = value; }
+  void SetCaption(const String& value);
   bool Checked() const { return FChecked; }
-  void SetChecked(bool value) { FChecked = value; }
+  void SetChecked(bool value);
   bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool value) { FEnabled = value; }
+  void SetEnabled(bool value);
   bool Visible() const { return FVisible; }
-  void SetVisible(bool value) { FVisible = value; }
+  void SetVisible(bool value);
   // Shown as the application's hint while the item is highlighted.
   const String& Hint() const { return FHint; }
   void SetHint(const String& value) { FHint = value; }
   TShortCut ShortCut() const { return FShortCut; }
-  void SetShortCut(TShortCut value) { FShortCut = value; }
+  void SetShortCut(TShortCut value);
   // The id the item's WM_COMMAND carries.
   uint16_t Command() const { return FCommand; }
   bool IsLine() const { return FCaption == u"-"; }
@@ -55,6 +58,8 @@ class TMenuItem : public TComponent {
   TNotifyEvent OnClick;
 
  private:
+  friend class TMenu;
+  void Changed();
   String FCaption;
   String FHint;
   bool FChecked = false;
@@ -64,6 +69,7 @@ class TMenuItem : public TComponent {
   uint16_t FCommand = 0;
   TMenuItem* FParent = nullptr;
   std::vector<TMenuItem*> FItems;
+  std::function<void()> FOnMenuChange;  // set on the root item by its menu
 };
 
 // What main menus and popup menus share: the tree of items, their shortcut
@@ -79,6 +85,10 @@ class TMenu : public TComponent {
   bool DispatchCommand(uint16_t command);
   // The item of a command id, or nil.
   TMenuItem* FindItem(uint16_t command) const;
+
+ protected:
+  // An item of the tree changed what the menu shows.
+  virtual void MenuChanged() {}
 
  private:
   std::unique_ptr<TMenuItem> FItems;

@@ -27,13 +27,27 @@ TRect TMonitor::BoundsRect() const { return MonitorArea(FNumber).Bounds; }
 TRect TMonitor::WorkareaRect() const { return MonitorArea(FNumber).WorkArea; }
 
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
-  FCursors = {{crDefault, IDC_ARROW}, {crArrow, IDC_ARROW},      {crCross, IDC_CROSS},
-              {crIBeam, IDC_IBEAM},   {crSizeNESW, IDC_SIZENESW}, {crSizeNS, IDC_SIZENS},
-              {crSizeNWSE, IDC_SIZENWSE}, {crSizeWE, IDC_SIZEWE}, {crUpArrow, IDC_UPARROW},
-              {crHourGlass, IDC_WAIT}, {crNo, IDC_NO},           {crAppStart, IDC_APPSTARTING},
-              {crHelp, IDC_HELP},     {crHandPoint, IDC_HAND},   {crSizeAll, IDC_SIZEALL},
-              {crDrag, IDC_ARROW},    {crNoDrop, IDC_NO},        {crHSplit, IDC_SIZEWE},
-              {crVSplit, IDC_SIZENS}, {crMultiDrag, IDC_ARROW},  {crSQLWait, IDC_WAIT},
+  FCursors = {{crDefault, IDC_ARROW},
+              {crArrow, IDC_ARROW},
+              {crCross, IDC_CROSS},
+              {crIBeam, IDC_IBEAM},
+              {crSizeNESW, IDC_SIZENESW},
+              {crSizeNS, IDC_SIZENS},
+              {crSizeNWSE, IDC_SIZENWSE},
+              {crSizeWE, IDC_SIZEWE},
+              {crUpArrow, IDC_UPARROW},
+              {crHourGlass, IDC_WAIT},
+              {crNo, IDC_NO},
+              {crAppStart, IDC_APPSTARTING},
+              {crHelp, IDC_HELP},
+              {crHandPoint, IDC_HAND},
+              {crSizeAll, IDC_SIZEALL},
+              {crDrag, LoadCursor(nullptr, u"DRAGMOVE")},
+              {crNoDrop, IDC_NO},
+              {crHSplit, IDC_SIZEWE},
+              {crVSplit, IDC_SIZENS},
+              {crMultiDrag, LoadCursor(nullptr, u"MULTIDRAG")},
+              {crSQLWait, IDC_WAIT},
               {crNone, 0}};
 }
 

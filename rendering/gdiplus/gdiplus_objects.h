@@ -8,4 +8,5 @@
 #include "rendering/gdiplus/gdip_matrix.h"
 #include "rendering/gdiplus/gdip_path.h"
 #include "rendering/gdiplus/gdip_pen.h"
+#include "rendering/gdiplus/gdip_round_rect.h"
 #include "rendering/gdiplus/gdip_text.h"

@@ -41,6 +41,8 @@ inline constexpr int Ole2HeaderDataSize = 76;
 inline constexpr int Ole2DifatHeadCount = 109;
 inline constexpr int Ole2HeaderSize = 512;
 inline constexpr int Ole2DirEntrySize = 128;
+// Streams shorter than this live in the mini stream; the format fixes it.
+inline constexpr uint32_t Ole2MiniStreamCutoff = 4096;
 
 // Plain value types: copied freely.
 class TOle2Header {

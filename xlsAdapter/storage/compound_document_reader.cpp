@@ -29,7 +29,8 @@ TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions, String fileName)
     FHeader.uSectorShift = GetWord(FHeader.Data, 30);
     valid = std::equal(FHeader.FileSignature.begin(), FHeader.FileSignature.end(), Ole2Signature) &&
             (FHeader.uSectorShift == 9 || FHeader.uSectorShift == 12) && FHeader.uMiniSectorShift() >= 1 &&
-            FHeader.uMiniSectorShift() <= FHeader.uSectorShift;
+            FHeader.uMiniSectorShift() <= FHeader.uSectorShift &&
+            FHeader.FulMiniSectorCutoff() == Ole2MiniStreamCutoff;
   }
   if (!valid) {
     if (!AvoidExceptions) throw Exception(XlsMessages::ErrFileIsInvalid, {FileName()});

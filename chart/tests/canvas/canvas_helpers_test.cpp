@@ -185,7 +185,7 @@ TEST(CanvasHelpers, LinesAtDepthDrawWhereProjected) {
 }
 
 TEST(CanvasInterface, OperationsWithoutBodyRaiseTheAbstractError) {
-  TZadCanvas3D canvas;
+  TCanvas3D canvas;
   try {
     canvas.Cube(0, 1, 0, 1, 0, 1, false, 0);
     FAIL() << "no error";

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "chart/canvas/system_entry_points.h"
 #include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "platform/graphics/bitmap.h"
@@ -174,8 +175,10 @@ TEST(GdiCanvasState, DCBrushIsUsedOnlyWhenTheSystemOffersIt) {
   EXPECT_TRUE(canvas.UseDCBrush());
   EXPECT_EQ(GetCurrentObject(canvas.Handle(), GdiKind::Brush), GetStockObject(DC_BRUSH));
   SetFunctionAvailable(u"SetDCBrushColor", false);
+    LoadDCColorFunctions();
   EXPECT_FALSE(canvas.UseDCBrush());
   ResetFunctionAvailability();
+  LoadDCColorFunctions();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shadow, outline, gradient and picture fills.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "chart/canvas/view3d_options.h"
@@ -194,6 +195,42 @@ TEST(GdiCanvasText, TranslucentShadowIsBlended) {
       EXPECT_GT(red, 0);
     EXPECT_GT(CountColour(canvas, 80, 60, clBlack), 0);  // the text itself is opaque
   }
+}
+
+TEST(GdiCanvasText, SmoothShadowIsBlurredOnTheCanvasBitmap) {
+  // Pixels of the shadow's colour, and pixels mixed from the shadow and the
+  // white background, after drawing with SmoothBlur passes (nothing: sharp).
+  struct Counts {
+    int32_t red = 0, mixed = 0;
+  };
+  auto draw = [](std::optional<int32_t> passes) {
+    TBufferedTestCanvas canvas(80, 60);
+    SharpFont sharp;
+    sharp.font.Shadow()->SetColor(clRed);
+    sharp.font.Shadow()->SetSize(6);
+    sharp.font.Shadow()->SetSmooth(passes.has_value());
+    sharp.font.Shadow()->SetSmoothBlur(passes.value_or(0));
+    canvas.AssignFont(&sharp.font);
+    canvas.SetBackMode(cbmTransparent);
+    canvas.TextOut(10, 10, u"I");
+    Counts counts;
+    for (int32_t y = 0; y < 60; ++y)
+      for (int32_t x = 0; x < 80; ++x) {
+        const auto pixel = static_cast<uint32_t>(canvas.At(x, y));
+        if (pixel == static_cast<uint32_t>(clRed)) ++counts.red;
+        const uint32_t g = (pixel >> 8) & 0xFF, b = pixel >> 16;
+        if ((pixel & 0xFF) == 0xFF && g == b && g > 0 && g < 0xFF) ++counts.mixed;
+      }
+    return counts;
+  };
+  const Counts sharp = draw(std::nullopt);
+  const Counts once = draw(0);  // at least one pass
+  const Counts thrice = draw(3);
+  EXPECT_GT(sharp.red, 0);
+  EXPECT_EQ(sharp.mixed, 0);
+  EXPECT_GT(once.mixed, 0);
+  EXPECT_LT(once.red, sharp.red);
+  EXPECT_GT(thrice.mixed, once.mixed);
 }
 
 TEST(GdiCanvasText, ShadowWidensTheMeasuredText) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/canvas/color_helpers.h"
+#include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/ui/system_functions.h"
@@ -67,6 +68,7 @@ TEST(GradientFill, ThousandPixelsTakeTwoHundredFiftySixBandsOfThreeOrFour) {
     EXPECT_EQ(column.front(), RGB(255, 0, 0));
   }
   ResetFunctionAvailability();
+  LoadDCColorFunctions();
 }
 
 TEST(GradientFill, LinearDirectionsPutTheirColoursAtTheNamedEnds) {

@@ -2,9 +2,12 @@
 // resource streams and the point distance.
 #include <gtest/gtest.h>
 
+#include "chart/canvas/canvas3d.h"
+#include "chart/canvas/canvas_classes.h"
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/system_entry_points.h"
 #include "platform/rtl/resources.h"
+#include "platform/ui/system_functions.h"
 
 namespace {
 
@@ -34,6 +37,27 @@ TEST(ChartModuleServices, SystemFunctionsAndTheirAbsence) {
   FreeAlphaBlend();
   EXPECT_NE(AlphaBlendEntry(), nullptr);
   ResetFunctionAvailability();
+}
+
+TEST(ChartModuleServices, StartUpLooksUpTheDCColourFunctionsAndListsTheGdiCanvas) {
+  EXPECT_EQ(SetDCBrushColorEntry(), reinterpret_cast<TSetDCBrushColor>(SystemFunction(u"gdi32.dll", "SetDCBrushColor")));
+  EXPECT_EQ(SetDCPenColorEntry(), reinterpret_cast<TSetDCPenColor>(SystemFunction(u"gdi32.dll", "SetDCPenColor")));
+  EXPECT_NE(SetDCPenColorEntry(), nullptr);
+  SetLibraryAvailable(u"gdi32.dll", false);
+  LoadDCColorFunctions();
+  EXPECT_EQ(SetDCBrushColorEntry(), nullptr);
+  EXPECT_EQ(SetDCPenColorEntry(), nullptr);
+  ResetFunctionAvailability();
+  LoadDCColorFunctions();
+  EXPECT_NE(SetDCBrushColorEntry(), nullptr);
+
+  const std::vector<TCanvasClass>& classes = CanvasClasses();
+  ASSERT_EQ(classes.size(), 1u);
+  EXPECT_EQ(classes[0]->Name, u"TZadCanvas3D");
+  std::unique_ptr<TCanvas3D> canvas = classes[0]->Create();
+  EXPECT_EQ(canvas->Description(), u"GDI");
+  RegisterCanvasClass(ZadCanvas3DClass());
+  EXPECT_EQ(CanvasClasses().size(), 1u);
 }
 
 TEST(ChartModuleServices, PointDistanceIsTheVectorLength) {

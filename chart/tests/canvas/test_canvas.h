@@ -1,7 +1,9 @@
 #pragma once
 // A GDI chart canvas for tests that draws unbuffered into a bitmap of its own.
 #include <memory>
+#include <vector>
 
+#include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colors.h"
@@ -32,4 +34,35 @@ class TBufferedTestCanvas : public TZadCanvas3D {
   }
 
   TColor At(int32_t x, int32_t y) { return FCanvas->Pixels(x, y); }
+};
+
+// A test canvas that remembers the polygons and ellipses it draws (and
+// draws them), in the oblique 3D view of the default view options or flat.
+class TShapeRecordingCanvas : public TBitmapTestCanvas {
+ public:
+  TShapeRecordingCanvas(int32_t width, int32_t height, bool is3D) : TBitmapTestCanvas(width, height), FOptions(nullptr) {
+    Prepare(is3D);
+  }
+  // Starts a repaint with the options as they are now.
+  void Prepare(bool is3D) {
+    const TRect chart = FBounds;
+    InitWindow(ReferenceCanvas(), &FOptions, clWhite, is3D, chart);
+    Projection(20, chart, chart);
+  }
+  void Polygon(const TPointArray& Points) override {
+    Polygons.push_back(Points);
+    TBitmapTestCanvas::Polygon(Points);
+  }
+  void Ellipse(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2) override {
+    Ellipses.push_back({X1, Y1, X2, Y2});
+    TBitmapTestCanvas::Ellipse(X1, Y1, X2, Y2);
+  }
+  using TBitmapTestCanvas::Ellipse;
+  TView3DOptions& Options() { return FOptions; }
+
+  std::vector<TPointArray> Polygons;
+  std::vector<TRect> Ellipses;
+
+ private:
+  TView3DOptions FOptions;
 };

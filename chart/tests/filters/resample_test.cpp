@@ -44,13 +44,25 @@ TEST(ResampleBitmap, TwoPixelHighDestinationGetsTheVerticalPass) {
   dest.Canvas()->Brush()->SetColor(clLime);
   dest.Canvas()->FillRect({0, 0, 3, 2});
   ResampleBitmap(&source, &dest);
-  // The weights of a reduction do not add up to exactly 1024: nearly blue.
   for (int32_t y = 0; y < 2; ++y)
-    for (int32_t x = 0; x < 3; ++x) {
-      const TColor pixel = dest.Canvas()->Pixels(x, y);
-      EXPECT_EQ(pixel & 0xFFFF, 0u) << x << "," << y;
-      EXPECT_GE(pixel >> 16, 250u) << x << "," << y;
-    }
+    for (int32_t x = 0; x < 3; ++x) EXPECT_EQ(dest.Canvas()->Pixels(x, y), clBlue) << x << "," << y;
+}
+
+TEST(ResampleBitmap, UniformImageKeepsItsBrightnessShrunkOrEnlarged) {
+  // The weights of every destination pixel add up to exactly 1024.
+  const struct { int32_t sw, sh, dw, dh; } cases[] = {
+      {10, 10, 7, 7}, {10, 10, 3, 4}, {100, 80, 37, 23}, {4, 4, 9, 9}, {3, 5, 40, 41}, {7, 7, 13, 5}};
+  const auto grey = static_cast<TColor>(0x808080);
+  for (const auto& c : cases) {
+    TBitmap source(c.sw, c.sh);
+    source.Canvas()->Brush()->SetColor(grey);
+    source.Canvas()->FillRect({0, 0, c.sw, c.sh});
+    auto dest = NewResampledBitmap(&source, c.dw, c.dh);
+    for (int32_t y = 0; y < c.dh; ++y)
+      for (int32_t x = 0; x < c.dw; ++x)
+        ASSERT_EQ(dest->Canvas()->Pixels(x, y), grey) << c.sw << "x" << c.sh << " to " << c.dw << "x" << c.dh
+                                                      << " at " << x << "," << y;
+  }
 }
 
 TEST(ResampleBitmap, HalvingKeepsCornersAndEnlargingInterpolates) {

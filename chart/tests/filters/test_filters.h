@@ -1,5 +1,8 @@
 #pragma once
-// Small bitmap filters for tests of the filter framework.
+// Small bitmap filters and fixture bitmaps for tests of the filters.
+#include <functional>
+#include <memory>
+
 #include "chart/filters/zad_filter.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -41,3 +44,34 @@ class TLevelTestFilter : public TZadFilter {
 };
 
 inline void RegisterTestFilters() { RegisterFilters({ClassOf<TInvertTestFilter>(), ClassOf<TLevelTestFilter>()}); }
+
+// A 24-bit bitmap whose pixel (x, y) is colour(x, y).
+inline std::unique_ptr<TBitmap> PaintedBitmap(int32_t w, int32_t h, const std::function<TColor(int32_t, int32_t)>& colour) {
+  auto bitmap = std::make_unique<TBitmap>(w, h);
+  bitmap->SetPixelFormat(pf24bit);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) bitmap->Canvas()->SetPixels(x, y, colour(x, y));
+  return bitmap;
+}
+
+inline std::unique_ptr<TBitmap> SolidBitmap(int32_t w, int32_t h, TColor colour) {
+  return PaintedBitmap(w, h, [colour](int32_t, int32_t) { return colour; });
+}
+
+// A grey whose level tells the pixel's position: x + 10 y (for up to 10
+// columns and 25 rows).
+inline TColor Grey(int32_t level) {
+  const auto byte = static_cast<uint8_t>(level);
+  return static_cast<TColor>(RGB(byte, byte, byte));
+}
+inline TColor PositionGrey(int32_t x, int32_t y) { return Grey(x + 10 * y); }
+
+inline TColor PixelOf(TBitmap& bitmap, int32_t x, int32_t y) { return bitmap.Canvas()->Pixels(x, y); }
+
+// Every pixel of the bitmap, row by row.
+inline std::vector<TColor> AllPixels(TBitmap& bitmap) {
+  std::vector<TColor> pixels;
+  for (int32_t y = 0; y < bitmap.Height(); ++y)
+    for (int32_t x = 0; x < bitmap.Width(); ++x) pixels.push_back(PixelOf(bitmap, x, y));
+  return pixels;
+}

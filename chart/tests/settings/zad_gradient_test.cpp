@@ -2,6 +2,9 @@
 // and drawing rectangles, rotated rectangles and radial fills.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/graphics/bitmap.h"
@@ -132,9 +135,11 @@ TEST(ZadGradient, RadialFillRunsFromTheRimToTheCentreAndRestoresTheCanvas) {
     EXPECT_EQ(canvas.At(1, 1), clLime) << dcBrush;
   }
   ResetFunctionAvailability();
+  LoadDCColorFunctions();
 }
 
 TEST(ZadGradient, RotatedFillGoesThroughABitmapCentredOnTheRectangle) {
+  const TGradientRotateHook installed = GradientRotateHook();
   TSize seen;
   GradientRotateHook() = [&](TCustomZadGradient* gradient, TBitmap* bitmap) {
     EXPECT_EQ(gradient->Angle(), 90);
@@ -162,6 +167,30 @@ TEST(ZadGradient, RotatedFillGoesThroughABitmapCentredOnTheRectangle) {
   EXPECT_EQ(plain.At(50, 50), clRed);
   EXPECT_EQ(plain.At(149, 99), clRed);
   EXPECT_EQ(plain.At(150, 75), clWhite);
+  GradientRotateHook() = installed;
+}
+
+TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
+  ASSERT_TRUE(GradientRotateHook());  // installed at start-up
+  TBitmapTestCanvas canvas(200, 200);
+  TZadGradient gradient;
+  gradient.SetVisible(true);
+  gradient.SetDirection(gdTopBottom);
+  gradient.SetStartColor(clRed);
+  gradient.SetEndColor(clBlue);
+  gradient.SetAngle(90);
+  gradient.Draw(&canvas, {50, 50, 150, 100}, 0);
+  // A quarter turn: the colours change from left to right, not downwards.
+  EXPECT_EQ(canvas.At(100, 52), canvas.At(100, 97));
+  EXPECT_EQ(canvas.At(60, 60), canvas.At(60, 90));
+  const auto red = [&](int32_t x) { return canvas.At(x, 75) & 0xFF; };
+  EXPECT_GT(std::abs(red(55) - red(145)), 200);
+  EXPECT_EQ(canvas.At(49, 75), clWhite);  // clipped to the rectangle
+
+  TBitmapTestCanvas unturned(200, 200);
+  gradient.SetAngle(0);
+  gradient.Draw(&unturned, {50, 50, 150, 100}, 0);
+  EXPECT_NE(unturned.At(100, 52), unturned.At(100, 97));
 }
 
 }  // namespace

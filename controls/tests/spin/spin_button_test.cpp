@@ -189,3 +189,101 @@ TEST_F(ControlTest, BuiltInGlyphsAreOliveBackedArrowsAndComeBackOnNil) {
 }
 
 }  // namespace
+
+namespace {
+
+// A spin button that counts the windows it was given.
+class TWindowCountingSpinButton : public TZezSpinButton {
+ public:
+  using TZezSpinButton::TZezSpinButton;
+  int32_t Windows = 0;
+
+ protected:
+  void CreateWnd() override {
+    ++Windows;
+    TZezSpinButton::CreateWnd();
+  }
+};
+
+TEST_F(ControlTest, ChangingTheDirectionRecreatesTheWindow) {
+  auto* button = Add<TWindowCountingSpinButton>({0, 0, 15, 25});
+  ShowForm();
+  ASSERT_EQ(button->Windows, 1);
+  button->SetDirection(spHorizontal);
+  EXPECT_EQ(button->Windows, 2);
+  EXPECT_EQ(button->Width(), 20);
+  button->SetDirection(spHorizontal);  // unchanged: nothing happens
+  EXPECT_EQ(button->Windows, 2);
+  button->SetDirection(spVertical);
+  EXPECT_EQ(button->Windows, 3);
+  EXPECT_EQ(button->Width(), 15);
+}
+
+class SpinButtonFocusMarkTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Button = Add<TZezSpinButton>({10, 10, 25, 40});
+    Button->SetTabStop(true);
+    Other = Add<TZezSpinButton>({60, 10, 75, 40});
+    Other->SetTabStop(true);
+    ShowForm();
+  }
+  // Pixels of the line three pixels inside a half's top edge that are not
+  // the face colour: the dotted mark.
+  int MarkDots(TDazTimerSpeedButton* half) {
+    Button->Invalidate();
+    Driver.RunUntilIdle();
+    int dots = 0;
+    for (int x = 4; x < half->Width() - 4; ++x)
+      if (TTestDriver::Pixel(Button->Handle(), {half->Left() + x, half->Top() + 3}) != GetSysColor(COLOR_BTNFACE))
+        ++dots;
+    return dots;
+  }
+
+  TZezSpinButton* Button = nullptr;
+  TZezSpinButton* Other = nullptr;
+};
+
+// The marked half shows a dotted mark while the button has the focus; Down
+// moves the mark (and clicks), losing the focus takes it away.
+TEST_F(SpinButtonFocusMarkTest, TheMarkedHalfShowsTheFocus) {
+  int downs = 0;
+  Button->OnDownClick = [&](TObject*) { ++downs; };
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(MarkDots(Button->UpButton()), 0);
+  Button->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_GT(MarkDots(Button->UpButton()), 2);
+  EXPECT_EQ(MarkDots(Button->DownButton()), 0);
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(Button->FocusedButton(), Button->DownButton());
+  EXPECT_EQ(MarkDots(Button->UpButton()), 0);
+  EXPECT_GT(MarkDots(Button->DownButton()), 2);
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(MarkDots(Button->DownButton()), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Bounds set while loading are taken as they come; loading's end lays the
+// halves out and widens the button to its minimum.
+TEST_F(ControlTest, LoadingEndsWithTheHalvesLaidOut) {
+  auto* button = Add<TZezSpinButton>({0, 0, 15, 25});
+  button->BeginLoading();
+  button->SetBounds(0, 0, 6, 30);
+  EXPECT_EQ(button->Width(), 6);
+  EXPECT_EQ(button->UpButton()->Height(), 12);  // still the layout of 15 x 25
+  button->EndLoading();
+  EXPECT_EQ(button->Width(), 15);
+  EXPECT_EQ(button->UpButton()->BoundsRect(), (TRect{0, 0, 15, 15}));
+  EXPECT_EQ(button->DownButton()->BoundsRect(), (TRect{0, 14, 15, 30}));
+}
+
+}  // namespace

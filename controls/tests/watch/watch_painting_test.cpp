@@ -276,3 +276,134 @@ TEST_F(WatchPainting, PicturesReplaceTheFill) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bare dial: no numbers, box, marks, centre point or border; both hands
+// pointing down and to the left, away from the points sampled.
+class WatchDialTest : public WatchPainting {
+ protected:
+  void SetUp() override {
+    WatchPainting::SetUp();
+    Watch->SetShowNumbers(false);
+    Watch->SetShowAMPM(false);
+    TWatchAppearance* a = Watch->Appearance();
+    a->SetTickMarks(tmNone);
+    a->SetCenterPointSize(0);
+    a->SetBorderWidth(0);
+    a->SetHourPointerShadow(clNone);
+    a->SetMinutePointerShadow(clNone);
+    SetClock(7, 35);
+  }
+  static int Level(COLORREF pixel) { return int(pixel & 0xFF); }
+};
+
+struct GradientCase {
+  TWatchGradient Gradient;
+  TWatchShape Shape;
+  TPoint Point;
+  int Level;  // the grey expected there, from white (255) to black (0)
+};
+
+class WatchGradientTest : public WatchDialTest, public ::testing::WithParamInterface<GradientCase> {};
+
+// From BackgroundColor (white) to BackgroundColorTo (black): the linear
+// gradients run over the whole client area, the radial one from the centre to
+// the dial's edge.
+TEST_P(WatchGradientTest, TheFillRunsFromTheFirstColourToTheSecond) {
+  TWatchAppearance* a = Watch->Appearance();
+  a->SetShape(GetParam().Shape);
+  a->SetBackgroundColor(0xFFFFFF);
+  a->SetBackgroundColorTo(0x000000);
+  a->SetBackgroundGradient(GetParam().Gradient);
+  const COLORREF pixel = At(GetParam().Point.x, GetParam().Point.y);
+  EXPECT_NEAR(Level(pixel), GetParam().Level, 20);
+  EXPECT_TRUE(Near(pixel, RGB(Level(pixel), Level(pixel), Level(pixel)), 2));  // a grey
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gradients, WatchGradientTest,
+    ::testing::Values(GradientCase{wgVertical, wsRect, {50, 15}, 233}, GradientCase{wgVertical, wsRect, {130, 15}, 233},
+                      GradientCase{wgVertical, wsRect, {50, 90}, 127}, GradientCase{wgVertical, wsRect, {50, 165}, 22},
+                      GradientCase{wgDiagonalForward, wsRect, {15, 15}, 234},
+                      GradientCase{wgDiagonalForward, wsRect, {165, 15}, 127},
+                      GradientCase{wgDiagonalForward, wsRect, {15, 165}, 127},
+                      GradientCase{wgDiagonalForward, wsRect, {165, 165}, 21},
+                      GradientCase{wgDiagonalBackward, wsRect, {165, 15}, 234},
+                      GradientCase{wgDiagonalBackward, wsRect, {15, 15}, 127},
+                      GradientCase{wgDiagonalBackward, wsRect, {165, 165}, 127},
+                      GradientCase{wgDiagonalBackward, wsRect, {15, 165}, 21},
+                      // Radial: 20, 40 and 60 pixels out from the centre of the 80-pixel circle.
+                      GradientCase{wgRadial, wsCircle, {104, 76}, 191},
+                      GradientCase{wgRadial, wsCircle, {118, 62}, 127}, GradientCase{wgRadial, wsCircle, {132, 48}, 64},
+                      GradientCase{wgRadial, wsCircle, {62, 62}, 127}, GradientCase{wgRadial, wsRect, {90, 50}, 127},
+                      GradientCase{wgRadial, wsRoundRect, {90, 50}, 127}));
+
+enum DialPart { Border, Fill, Outside };
+
+struct ShapeCase {
+  TWatchShape Shape;
+  TPoint Point;
+  DialPart Part;
+};
+
+class WatchShapeTest : public WatchDialTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// A green dial in a blue 2-pixel border over (10, 10)-(170, 170): square,
+// with corners of radius 8, or round.
+TEST_P(WatchShapeTest, TheDialHasItsShape) {
+  TWatchAppearance* a = Watch->Appearance();
+  a->SetShape(GetParam().Shape);
+  a->SetBackgroundColor(0x00FF00);
+  a->SetBorderColor(0xFF0000);
+  a->SetBorderWidth(2);
+  const COLORREF outside = At(2, 2);
+  const COLORREF expected[] = {0xFF0000, 0x00FF00, outside};
+  EXPECT_TRUE(Near(At(GetParam().Point.x, GetParam().Point.y), expected[GetParam().Part], 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, WatchShapeTest,
+    ::testing::Values(ShapeCase{wsRect, {10, 10}, Border}, ShapeCase{wsRect, {90, 10}, Border},
+                      ShapeCase{wsRect, {169, 90}, Border}, ShapeCase{wsRect, {13, 13}, Fill},
+                      ShapeCase{wsRect, {8, 8}, Outside}, ShapeCase{wsRoundRect, {10, 10}, Outside},
+                      ShapeCase{wsRoundRect, {90, 10}, Border}, ShapeCase{wsRoundRect, {12, 90}, Fill},
+                      ShapeCase{wsRoundRect, {14, 14}, Fill}, ShapeCase{wsRoundRect, {163, 163}, Fill},
+                      ShapeCase{wsRoundRect, {168, 168}, Outside}, ShapeCase{wsCircle, {10, 10}, Outside},
+                      ShapeCase{wsCircle, {30, 30}, Outside}, ShapeCase{wsCircle, {90, 10}, Border},
+                      ShapeCase{wsCircle, {90, 16}, Fill}));
+
+struct QuarterMarkCase {
+  THourMarkStyle Style;
+  TPoint Point;
+  bool Marked;
+};
+
+class WatchQuarterMarkTest : public WatchDialTest, public ::testing::WithParamInterface<QuarterMarkCase> {};
+
+// Quarter marks of width 2 from radius 70 to 78: one line through the centre
+// line, or two lines 2 pixels to each side of it (left and right at twelve,
+// above and below at three).
+TEST_P(WatchQuarterMarkTest, QuarterMarksAreSingleOrDoubled) {
+  TWatchAppearance* a = Watch->Appearance();
+  a->SetBorderWidth(4);
+  a->SetBorderColor(clNone);
+  a->SetTickMarks(tmQuartHours);
+  a->SetHourMarkWidth(2);
+  a->SetHourMarkStyle(GetParam().Style);
+  EXPECT_EQ(Near(At(GetParam().Point.x, GetParam().Point.y), kBlack, 60), GetParam().Marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, WatchQuarterMarkTest,
+                         ::testing::Values(QuarterMarkCase{hmsLine, {90, 16}, true},
+                                           QuarterMarkCase{hmsLine, {88, 16}, false},
+                                           QuarterMarkCase{hmsLine, {92, 16}, false},
+                                           QuarterMarkCase{hmsLine, {164, 90}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {90, 16}, false},
+                                           QuarterMarkCase{hmsQuartDblLine, {88, 16}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {92, 16}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 90}, false},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 88}, true},
+                                           QuarterMarkCase{hmsQuartDblLine, {164, 92}, true}));
+
+}  // namespace

@@ -21,26 +21,9 @@ LinearGradientMode LinearModeOf(TGDIPGradient Kind) {
 
 }  // namespace
 
-std::unique_ptr<TGPGraphicsPath> CreateRoundRectPath(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r) {
-  auto path = std::make_unique<TGPGraphicsPath>();
-  if (r <= 0) {
-    path->AddRectangle(GPRectFOf(float(x), float(y), float(w), float(h)));
-    return path;
-  }
-  const float d = 2.0f * float(r);
-  path->AddArc(float(x), float(y), d, d, 180, 90);
-  path->AddArc(float(x + w) - d, float(y), d, d, 270, 90);
-  path->AddArc(float(x + w) - d, float(y + h) - d, d, d, 0, 90);
-  path->AddArc(float(x), float(y + h) - d, d, d, 90, 90);
-  path->CloseFigure();
-  return path;
-}
-
 void DrawRoundRectPath(TGPGraphics* Graphics, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, TColor Colour) {
-  if (!Graphics) return;
-  const std::unique_ptr<TGPGraphicsPath> path = CreateRoundRectPath(x, y, w, h, r);
   TGPPen pen(OpaqueArgbFromColor(Colour), 1.0f);
-  Graphics->DrawPath(&pen, path.get());
+  ::DrawRoundRectPath(Graphics, &pen, REAL(x), REAL(y), REAL(w), REAL(h), REAL(r));
 }
 
 void FillFaceHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, TGDIPGradient Kind, bool Upper) {

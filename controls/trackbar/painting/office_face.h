@@ -7,6 +7,7 @@
 #include "controls/trackbar/track_bar_types.h"
 #include "rendering/gdiplus/gdip_graphics.h"
 #include "rendering/gdiplus/gdip_path.h"
+#include "rendering/gdiplus/gdip_round_rect.h"
 
 namespace trackbar {
 
@@ -17,12 +18,8 @@ struct TFaceColors {
   bool AllSet() const { return Color != clNone && ColorTo != clNone && ColorMirror != clNone && ColorMirrorTo != clNone; }
 };
 
-// A closed path around (x, y, w, h) with quarter arcs of radius r at the
-// corners (top-left, top-right, bottom-right, bottom-left); a radius of 0 or
-// less gives the plain rectangle.
-std::unique_ptr<TGPGraphicsPath> CreateRoundRectPath(int32_t x, int32_t y, int32_t w, int32_t h, int32_t r);
-
-// Strokes that path one pixel wide in Colour; nothing without a surface.
+// Strokes the rounded-rectangle path (CreateRoundRectPath of the drawing
+// layer) one pixel wide in Colour; nothing without a surface.
 void DrawRoundRectPath(TGPGraphics* Graphics, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r, TColor Colour);
 
 // One half of a face over R. ggRadial: R filled with C1 (upper half) or C2

@@ -52,12 +52,11 @@ std::string HtmlOfWrappedFragment(std::span<const uint8_t> wrapped) {
     start = 0;
     end = size;
   }
-  std::string_view document = bytes.substr(size_t(start), size_t(end - start));
-  return StringToUtf8(AnsiToString(document));
+  return std::string(bytes.substr(size_t(start), size_t(end - start)));
 }
 
 std::vector<uint8_t> WrappedFragmentOfHtml(std::string_view html) {
-  AnsiString document = StringToAnsi(Utf8ToString(html));
+  const std::string document(html);
   // Where the body's content starts and ends, when the document has a body.
   size_t fragmentStart = 0, fragmentEnd = document.size();
   if (size_t body = document.find("<body"); body != std::string::npos) {

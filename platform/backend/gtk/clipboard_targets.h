@@ -1,8 +1,8 @@
 #pragma once
 // How the clipboard's formats look to other programs on the desktop, apart
 // from GTK: HTML goes out as a plain document and comes in wrapped as a
-// fragment with its offsets header (the layer's "HTML Format": 8-bit text, no
-// terminating zero); rich text goes out as 8-bit RTF (characters beyond ASCII
+// fragment with its offsets header (the layer's "HTML Format": UTF-8 with byte
+// offsets, no terminating zero); rich text goes out as 8-bit RTF (characters beyond ASCII
 // as \uN? escapes) and comes in as the layer keeps it (UTF-16 with a
 // terminating zero); any other registered format travels as its bytes under a
 // private target made from its name, so two copies of the program exchange

@@ -235,3 +235,25 @@ TEST(MDITest, ChildFormsLiveInTheParentsClientWindow) {
   EXPECT_EQ(main->MDIChildCount(), 1);
   delete main;
 }
+
+TEST_F(ControlTest, ResizeSubscribersFollowOnResizeInOrderAndMayLeaveWhileCalled) {
+  ShowForm();
+  std::vector<std::string> calls;
+  Form->OnResize = [&](TObject*) { calls.push_back("form"); };
+  int32_t second = 0;
+  const int32_t first = Form->SubscribeResize([&](TObject* sender) {
+    EXPECT_EQ(sender, Form);
+    calls.push_back("first");
+    Form->UnsubscribeResize(second);  // the later one is not called this time
+  });
+  second = Form->SubscribeResize([&](TObject*) { calls.push_back("second"); });
+  EXPECT_NE(first, 0);
+  EXPECT_NE(first, second);
+  Form->SetBounds(100, 100, 410, 300);
+  EXPECT_EQ(calls, (std::vector<std::string>{"form", "first"}));
+  calls.clear();
+  Form->UnsubscribeResize(first);
+  Form->UnsubscribeResize(first);  // twice is harmless
+  Form->SetBounds(100, 100, 420, 300);
+  EXPECT_EQ(calls, (std::vector<std::string>{"form"}));
+}

@@ -136,3 +136,152 @@ TEST_F(MenuBar, TheBarFollowsItemChangesWhenOpened) {
   EXPECT_EQ(Form->Menu(), nullptr);
   EXPECT_EQ(GetMenu(Form->Handle()), HMENU(0));
 }
+
+namespace {
+
+// A key of a scripted sequence: a virtual key with the shift state held.
+struct Stroke {
+  UINT Key;
+  TShiftState Shift;
+};
+
+struct KeyboardCase {
+  const char* Name;
+  bool EditEnabled;
+  std::vector<Stroke> Strokes;
+  std::vector<String> Clicked;
+};
+
+class MenuBarKeys : public MenuBar, public ::testing::WithParamInterface<KeyboardCase> {};
+
+const KeyboardCase kKeyboardCases[] = {
+    {"F10 selects the bar; Right passes the disabled entry to a command, Enter sends it",
+     false,
+     {{VK_F10, {}}, {VK_RIGHT, {}}, {VK_RETURN, {}}},
+     {u"&Help"}},
+    {"Alt alone selects the bar; Down opens the first entry",
+     false,
+     {{VK_MENU, {}}, {VK_DOWN, {}}, {VK_DOWN, {}}, {VK_RETURN, {}}},
+     {u"&New"}},
+    {"Enter on a selected entry opens it",
+     true,
+     {{VK_F10, {}}, {VK_RIGHT, {}}, {VK_RETURN, {}}, {VK_DOWN, {}}, {VK_RETURN, {}}},
+     {u"&Undo"}},
+    {"Left comes round from the first entry to the last",
+     false,
+     {{VK_F10, {}}, {VK_LEFT, {}}, {VK_RETURN, {}}},
+     {u"&Help"}},
+    {"an entry's letter opens it while the bar is selected",
+     true,
+     {{VK_F10, {}}, {'E', {}}, {VK_DOWN, {}}, {VK_RETURN, {}}},
+     {u"&Undo"}},
+    {"Right in an open menu opens the next menu",
+     true,
+     {{'F', {ssAlt}}, {VK_RIGHT, {}}, {VK_DOWN, {}}, {VK_RETURN, {}}},
+     {u"&Undo"}},
+    {"Left in an open menu goes round to a command entry, which Enter sends",
+     false,
+     {{'F', {ssAlt}}, {VK_LEFT, {}}, {VK_RETURN, {}}},
+     {u"&Help"}},
+    {"Escape leaves the bar and keys reach the form again",
+     false,
+     {{VK_F10, {}}, {VK_ESCAPE, {}}, {'N', {ssCtrl}}},
+     {u"&New"}},
+    {"Alt pressed again leaves the bar", false, {{VK_MENU, {}}, {VK_MENU, {}}, {'N', {ssCtrl}}}, {u"&New"}},
+    {"Alt with another key between does not select the bar", false, {{'N', {ssAlt}}, {VK_RETURN, {}}}, {}},
+    {"Shift+F10 does not select the bar", false, {{VK_F10, {ssShift}}, {VK_RETURN, {}}}, {}},
+};
+
+}  // namespace
+
+TEST_P(MenuBarKeys, KeysAlongTheBar) {
+  const KeyboardCase& c = GetParam();
+  Edit->SetEnabled(c.EditEnabled);
+  Form->SetMenu(Menu);
+  ShowForm();
+  for (const Stroke& stroke : c.Strokes) Driver.PressKey(stroke.Key, stroke.Shift);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Clicked, c.Clicked) << c.Name;
+  EXPECT_EQ(PopupMenuWindow(), nullptr) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuBar, MenuBarKeys, ::testing::ValuesIn(kKeyboardCases));
+
+TEST_F(MenuBar, TheSelectedEntryIsHighlightedUntilTheBarIsLeft) {
+  Form->SetMenu(Menu);
+  ShowForm();
+  TRect frame, entry = MenuBarItemRects(Form->Handle())[0];
+  GetWindowRect(Form->Handle(), &frame);
+  TPoint padding{frame.Left + entry.Left + 2, frame.Top + entry.Top + 2};
+  COLORREF selected = CLR_INVALID;
+  Driver.WhenIdle([&] {
+    selected = Driver.ScreenPixel(padding);
+    Driver.PressKey(VK_ESCAPE);
+  });
+  Driver.PressKey(VK_F10);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(selected, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(Driver.ScreenPixel(padding), GetSysColor(COLOR_MENU));
+}
+
+TEST_F(MenuBar, TheMouseMovingAlongTheBarSwitchesMenus) {
+  Edit->SetEnabled(true);
+  Form->SetMenu(Menu);
+  ShowForm();
+  TPoint popupAt;
+  // File is open: the mouse moves over Edit, whose menu drops instead.
+  Driver.WhenIdle([&] { Driver.MouseMove(EntryPoint(1)); });
+  Driver.WhenIdle([&] {
+    TRect r;
+    GetWindowRect(PopupMenuWindow(0), &r);
+    popupAt = {r.Left, r.Top};
+    // On to the command entry (its menu closes), back to File (it drops again).
+    Driver.MouseMove(EntryPoint(2));
+  });
+  Driver.WhenIdle([&] {
+    EXPECT_EQ(PopupMenuWindow(), nullptr) << "a command entry has no menu";
+    Driver.MouseMove(EntryPoint(0));
+  });
+  Driver.WhenIdle([&] { Driver.Click(PopupItemPoint(1)); });
+  Driver.Click(EntryPoint(0));
+  Driver.RunUntilIdle();
+  TRect frame, edit = MenuBarItemRects(Form->Handle())[1];
+  GetWindowRect(Form->Handle(), &frame);
+  EXPECT_EQ(popupAt, (TPoint{frame.Left + edit.Left, frame.Top + edit.Bottom}));
+  EXPECT_EQ(Clicked, (std::vector<String>{u"&Open"}));
+}
+
+TEST_F(MenuBar, ItemChangesShowOnTheBarAtOnce) {
+  Form->SetMenu(Menu);
+  ShowForm();
+  HMENU bar = GetMenu(Form->Handle());
+  int32_t fileWidth = MenuBarItemRects(Form->Handle())[0].Width();
+  File->SetCaption(u"&File and more");
+  EXPECT_EQ(GetMenuString(GetMenu(Form->Handle()), 0, MF_BYPOSITION), u"&File and more");
+  EXPECT_GT(MenuBarItemRects(Form->Handle())[0].Width(), fileWidth);
+  Edit->SetEnabled(true);
+  EXPECT_EQ(GetMenuState(GetMenu(Form->Handle()), 1, MF_BYPOSITION) & MF_GRAYED, 0u);
+  Help->SetVisible(false);
+  EXPECT_EQ(MenuBarItemRects(Form->Handle()).size(), 2u);
+  EXPECT_NE(GetMenu(Form->Handle()), bar);
+}
+
+TEST_F(MenuBar, AChangeWhileAMenuIsOpenShowsWhenItCloses) {
+  Form->SetMenu(Menu);
+  ShowForm();
+  HWND openMenu = nullptr;
+  Driver.WhenIdle([&] {
+    File->SetCaption(u"&Document");
+    Open->SetEnabled(false);
+    Driver.MouseMove(PopupItemPoint(0));
+  });
+  Driver.WhenIdle([&] {
+    openMenu = PopupMenuWindow();
+    Driver.PressKey(VK_ESCAPE);
+  });
+  Driver.Click(EntryPoint(0));
+  Driver.RunUntilIdle();
+  EXPECT_NE(openMenu, nullptr) << "the menu stayed open through the change";
+  EXPECT_EQ(GetMenuString(GetMenu(Form->Handle()), 0, MF_BYPOSITION), u"&Document");
+  EXPECT_NE(GetMenuState(GetSubMenu(GetMenu(Form->Handle()), 0), 1, MF_BYPOSITION) & MF_GRAYED, 0u);
+}

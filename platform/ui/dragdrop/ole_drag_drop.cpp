@@ -107,8 +107,7 @@ class DragLoop {
       DROPEFFECT effect = FOkEffects;
       FEffect = SUCCEEDED(FTarget->DragOver(FKeys, FPoint, &effect)) ? Allowed(effect) : DROPEFFECT_NONE;
     }
-    if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS)
-      SetCursor(LoadCursor(nullptr, (FEffect & ~DROPEFFECT_SCROLL) ? IDC_ARROW : IDC_NO));
+    if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS) SetCursor(DefaultDragCursor(FEffect));
   }
 
   void Leave() {
@@ -179,6 +178,13 @@ void DropTargetWindowDestroyed(HWND window) {
   if (it == Registrations().end()) return;
   TComPtr<IDropTarget> target = std::move(it->second);
   Registrations().erase(it);
+}
+
+HCURSOR DefaultDragCursor(DROPEFFECT effect) {
+  if (effect & DROPEFFECT_MOVE) return LoadCursor(nullptr, u"DRAGMOVE");
+  if (effect & DROPEFFECT_COPY) return LoadCursor(nullptr, u"DRAGCOPY");
+  if (effect & DROPEFFECT_LINK) return LoadCursor(nullptr, u"DRAGLINK");
+  return LoadCursor(nullptr, IDC_NO);
 }
 
 HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DROPEFFECT okEffects, DROPEFFECT* effect) {

@@ -62,8 +62,12 @@ IDropTarget* RegisteredDropTarget(HWND window);
 
 // Answers DRAGDROP_S_DROP (effect: what the target did, DROPEFFECT_NONE when
 // no target took the data) or DRAGDROP_S_CANCEL (effect: none); E_INVALIDARG
-// without data, source or effect. With default cursors the loop shows IDC_NO
-// while no target takes the data and the arrow otherwise.
+// without data, source or effect. With default cursors the loop shows
+// DefaultDragCursor of the effect the target answers.
 HRESULT DoDragDrop(IDataObject* data, IDropSource* source, DROPEFFECT okEffects, DROPEFFECT* effect);
+// The cursor of a drag's effect when the source leaves it to the system: the
+// pointer carrying a page for a move, with a plus for a copy, with a bent
+// arrow for a link (move wins over copy, copy over link); IDC_NO for none.
+HCURSOR DefaultDragCursor(DROPEFFECT effect);
 // True while a DoDragDrop loop runs.
 bool DragDropActive();

@@ -261,6 +261,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, i
       }
     } else if (FOptions.Contains(goRowMoving) && hit.X >= 0 && hit.X < FixedCols() && hit.Y >= FixedRows()) {
       FGridState = gsRowMoving;
+      // The mouse stays captured while moving, so no WM_SETCURSOR comes to show the drag.
+      ::SetCursor(Screen()->Cursors(crDrag));
       FMoveIndex = FMovePos = hit.Y;
       FMoveLinePos = CellRect(hit.X, hit.Y).Top;
       FMoveLineShown = true;
@@ -270,6 +272,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, i
       TControl::Invalidate();
     } else if (FOptions.Contains(goColMoving) && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols()) {
       FGridState = gsColMoving;
+      // The mouse stays captured while moving, so no WM_SETCURSOR comes to show the drag.
+      ::SetCursor(Screen()->Cursors(crDrag));
       FMoveIndex = FMovePos = hit.X;
       FMoveLinePos = CellRect(hit.X, hit.Y).Left;
       FMoveLineShown = true;

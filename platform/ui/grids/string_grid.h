@@ -76,6 +76,8 @@ class TStringGrid : public TCustomGrid {
   // the last EndUpdate repaints the grid once.
   void BeginUpdate() { ++FUpdateCount; }
   void EndUpdate();
+  // The nesting of BeginUpdate.
+  int32_t UpdateCount() const { return FUpdateCount; }
   // The cell table, for measuring it.
   const TGridCellStore& CellStore() const { return FCells; }
 

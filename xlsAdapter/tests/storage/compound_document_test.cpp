@@ -69,7 +69,12 @@ TEST(CompoundDocumentReader, RefusesBadHeaders) {
   std::vector<uint8_t> shortHeader(doc.Bytes.begin(), doc.Bytes.begin() + 75);
   std::vector<uint8_t> badShift = doc.Bytes;
   badShift[30] = 20;
-  for (const auto& bytes : {badSignature, shortHeader, badShift}) {
+  // Every compound document keeps streams under 4096 bytes in the mini
+  // stream; a damaged cutoff would make saving pad the workbook stream to it
+  // (256 MB here).
+  std::vector<uint8_t> badCutoff = doc.Bytes;
+  badCutoff[59] = 0x10;
+  for (const auto& bytes : {badSignature, shortHeader, badShift, badCutoff}) {
     TMemoryStream stream;
     LoadStream(stream, bytes);
     EXPECT_EQ(MessageOf([&] { TOle2File file(stream); }), kInvalidFile);

@@ -25,6 +25,16 @@ TEST(ClipboardTargets, AWrappedFragmentComesBackAsItsDocument) {
   EXPECT_EQ(HtmlOfWrappedFragment(wrapped), html);
 }
 
+TEST(ClipboardTargets, NonLatinHtmlTravelsAsUtf8WithByteOffsets) {
+  const std::string html = "<html><body>Fl\u00fcsse \u6cb3</body></html>";
+  std::vector<uint8_t> wrapped = WrappedFragmentOfHtml(html);
+  std::string text(wrapped.begin(), wrapped.end());
+  size_t fragment = std::stoul(text.substr(text.find("StartFragment:") + 14, 10));
+  size_t fragmentEnd = std::stoul(text.substr(text.find("EndFragment:") + 12, 10));
+  EXPECT_EQ(text.substr(fragment, fragmentEnd - fragment), "Fl\u00fcsse \u6cb3");
+  EXPECT_EQ(HtmlOfWrappedFragment(wrapped), html);
+}
+
 TEST(ClipboardTargets, DamagedOrMissingOffsetsGiveAllTheBytes) {
   struct Case {
     std::string Wrapped, Expected;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/tests/ui/recording_window.h"
+#include "platform/ui/cursors.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
@@ -230,4 +231,39 @@ TEST_F(OleDragDrop, BadArgumentsStartNoLoop) {
   EXPECT_EQ(DoDragDrop(Data.Get(), nullptr, DROPEFFECT_COPY, &effect), E_INVALIDARG);
   EXPECT_EQ(DoDragDrop(Data.Get(), source.Get(), DROPEFFECT_COPY, nullptr), E_INVALIDARG);
   EXPECT_EQ(Data->RefCount(), 1u);
+}
+
+TEST_F(OleDragDrop, TheCursorShowsTheEffectTheTargetAnswers) {
+  struct Case {
+    DROPEFFECT Allowed;
+    bool Ctrl;
+    HCURSOR Shown;
+  };
+  const HCURSOR move = LoadCursor(nullptr, u"DRAGMOVE"), copy = LoadCursor(nullptr, u"DRAGCOPY");
+  for (Case c :
+       {Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, false, move}, Case{DROPEFFECT_COPY | DROPEFFECT_MOVE, true, copy},
+        Case{DROPEFFECT_LINK, false, LoadCursor(nullptr, IDC_NO)}}) {
+    Started = false;
+    OkEffects = c.Allowed;
+    HCURSOR shown = 0;
+    if (c.Ctrl) Driver.KeyDown(VK_CONTROL);
+    Driver.MouseMove({150, 150});
+    Driver.MouseDown({150, 150});
+    Driver.MouseMove({160, 150});
+    Driver.MouseMove({420, 120});
+    Driver.WhenIdle([&] {
+      shown = GetCursor();
+      Driver.MouseUp({420, 120});
+    });
+    Driver.RunUntilIdle();
+    if (c.Ctrl) Driver.KeyUp(VK_CONTROL);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(shown, c.Shown) << c.Allowed << " ctrl " << c.Ctrl;
+  }
+  // Each effect has a picture of its own.
+  const HCURSOR link = DefaultDragCursor(DROPEFFECT_LINK);
+  for (HCURSOR cursor : {move, copy, link}) ASSERT_NE(CursorImage(cursor), nullptr);
+  EXPECT_EQ(DefaultDragCursor(DROPEFFECT_COPY | DROPEFFECT_LINK), copy);
+  EXPECT_NE(CursorImage(move)->Image.Pixels, CursorImage(copy)->Image.Pixels);
+  EXPECT_NE(CursorImage(copy)->Image.Pixels, CursorImage(link)->Image.Pixels);
 }

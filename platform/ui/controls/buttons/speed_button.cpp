@@ -26,6 +26,7 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner), FGlyph
   FHeight = 22;
   SetParentColor(false);
   SetColor(clBtnFace);
+  UpdateOpaque();
 }
 
 TSpeedButton::~TSpeedButton() = default;
@@ -74,11 +75,22 @@ void TSpeedButton::SetAllowAllUp(bool value) {
 void TSpeedButton::SetFlat(bool value) {
   if (FFlat == value) return;
   FFlat = value;
-  if (value)
+  UpdateOpaque();
+  Invalidate();
+}
+
+void TSpeedButton::SetTransparent(bool value) {
+  if (FTransparent == value) return;
+  FTransparent = value;
+  UpdateOpaque();
+  Invalidate();
+}
+
+void TSpeedButton::UpdateOpaque() {
+  if (FFlat && FTransparent)
     FControlStyle.Exclude(csOpaque);
   else
     FControlStyle.Include(csOpaque);
-  Invalidate();
 }
 
 void TSpeedButton::SetLayout(TButtonLayout value) {
@@ -201,6 +213,10 @@ void TSpeedButton::Paint() {
   TRect r = ClientRect();
   bool pressed = FState == bsDown || FState == bsExclusive;
   if (FFlat) {
+    if (!FTransparent) {
+      Canvas()->Brush()->SetColor(Color());
+      Canvas()->FillRect(r);
+    }
     if (pressed)
       DrawEdge(dc, &r, BDR_SUNKENOUTER, BF_RECT);
     else if (MouseInClient() && Enabled())

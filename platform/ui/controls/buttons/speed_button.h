@@ -5,7 +5,8 @@
 // GroupIndex the button stays down after a click, and the buttons of its
 // group on the same parent are exclusive (CM_BUTTONPRESSED tells them); with
 // AllowAllUp a click on the down button lets it up. Flat buttons show their
-// edge only under the mouse. The glyph holds NumGlyphs images side by side
+// edge only under the mouse; a transparent flat button (the default) lets its
+// parent show through, an opaque one fills itself with its colour. The glyph holds NumGlyphs images side by side
 // (up, disabled, pressed, down); a missing disabled image is made from the
 // first one in the classic embossed look. The glyph's bottom-left pixel is its
 // transparent colour. The caption's accelerator clicks the button.
@@ -34,6 +35,8 @@ class TSpeedButton : public TGraphicControl {
   void SetAllowAllUp(bool value);
   bool Flat() const { return FFlat; }
   void SetFlat(bool value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool value);
   TButtonLayout Layout() const { return FLayout; }
   void SetLayout(TButtonLayout value);
   // Distance between glyph and caption.
@@ -53,6 +56,8 @@ class TSpeedButton : public TGraphicControl {
   // Tells the other buttons of the group that this one went down.
   void UpdateExclusive();
   void DrawGlyph(HDC dc, TPoint at, bool enabled);
+  // Only a flat transparent button leaves pixels of its parent showing.
+  void UpdateOpaque();
 
   std::unique_ptr<TBitmap> FGlyph;
   int32_t FNumGlyphs = 1;
@@ -60,6 +65,7 @@ class TSpeedButton : public TGraphicControl {
   bool FDown = false;
   bool FAllowAllUp = false;
   bool FFlat = false;
+  bool FTransparent = true;
   bool FDragging = false;
   TButtonLayout FLayout = blGlyphLeft;
   int32_t FSpacing = 4;

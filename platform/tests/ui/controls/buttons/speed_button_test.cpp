@@ -80,3 +80,25 @@ TEST_F(ControlTest, FlatSpeedButtonShowsItsEdgeOnlyUnderTheMouse) {
   EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {10, 10}), GetSysColor(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {32, 31}), GetSysColor(COLOR_BTNSHADOW));
 }
+
+// A flat button's background: the parent's pixels while transparent, its own
+// colour once opaque.
+TEST_F(ControlTest, FlatSpeedButtonFillsItselfOnlyWhenOpaque) {
+  Form->SetColor(clWhite);
+  auto* button = Add<TSpeedButton>({10, 10, 33, 32});
+  button->SetColor(clYellow);
+  button->SetFlat(true);
+  ShowForm();
+  EXPECT_TRUE(button->Transparent());
+  EXPECT_FALSE(button->ControlStyle().Contains(csOpaque));
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {12, 12}), COLORREF(0xFFFFFF));
+  button->SetTransparent(false);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(button->ControlStyle().Contains(csOpaque));
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {12, 12}), COLORREF(clYellow));
+  // Under the mouse the edge is drawn over the fill.
+  Driver.MouseMove(At(button));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {10, 10}), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(TTestDriver::Pixel(Form->Handle(), {12, 12}), COLORREF(clYellow));
+}

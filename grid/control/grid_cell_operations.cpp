@@ -1,0 +1,128 @@
+// The grid's mechanical operations on cells, rows and columns: the current
+// cell, used cells, clearing and trimming, and the plain row and column
+// moves that the full insertion, removal and sorting build on.
+#include "grid/control/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/string_utils.h"
+
+void TRevUvarorEvur::IncRowCount() { SetRowCount(RowCount() + 1); }
+
+bool TRevUvarorEvur::IsDesigning() { return ComponentState().Contains(csDesigning); }
+
+void TRevUvarorEvur::MouseActionsInvalidate(TObject* /*Sender*/) { Invalidate(); }
+
+void TRevUvarorEvur::ClearEditingOption() {
+  TGridOptions options = Options();
+  options.Exclude(goEditing);
+  SetOptions(options);
+}
+
+void TRevUvarorEvur::MoveToFirstRow() { SetRow(FixedRows()); }
+
+bool TRevUvarorEvur::AllowFMTClipboard() { return FNavigation->AllowFmtClipboard(); }
+
+TCustomImageList* TRevUvarorEvur::CellImageList() { return FGridImages; }
+
+uint32_t TRevUvarorEvur::GetVersionNr() { return 0x06000402; }
+
+String TRevUvarorEvur::GetVersionString() {
+  const uint32_t nr = GetVersionNr();
+  return IntToStr(nr >> 24) + u"." + IntToStr((nr >> 16) & 0xFF) + u"." + IntToStr((nr >> 8) & 0xFF) + u"." +
+         IntToStr(nr & 0xFF);
+}
+
+void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Value) {
+  SetEditText(DisplColIndex(ACol), ARow, Value);
+  SetGridCells(ACol, ARow, Value);
+}
+
+void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) { SetCells(ACol, ARow, Value); }
+
+String TRevUvarorEvur::GetCurrentCell() {
+  const TPoint base = BaseCell(Col(), Row());
+  return GridCells(base.x, base.y);
+}
+
+void TRevUvarorEvur::SetCurrentCell(const String& AValue) { SetCellEx(Col(), Row(), AValue); }
+
+String TRevUvarorEvur::GetCurrentDisplCell() { return GetCellEx(Col(), Row()); }
+
+void TRevUvarorEvur::SetCurrentEditCell(const String& AValue) { SetCurrentCell(AValue); }
+
+String TRevUvarorEvur::GetFormattedCell(int32_t ACol, int32_t ARow) { return Cells(ACol, ARow); }
+
+String TRevUvarorEvur::EvaluateCell(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
+
+TGridRect TRevUvarorEvur::GetUsedCells() {
+  TGridRect used{-1, -1, -1, -1};
+  for (int32_t r = 0; r < RowCount(); ++r)
+    for (int32_t c = 0; c < ColCount(); ++c) {
+      if (GridCells(c, r).empty()) continue;
+      if (used.Left < 0) used = {c, r, c, r};
+      used.Left = std::min(used.Left, c);
+      used.Right = std::max(used.Right, c);
+      used.Top = std::min(used.Top, r);
+      used.Bottom = std::max(used.Bottom, r);
+    }
+  return used;
+}
+
+void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  for (int32_t r = ARow1; r <= ARow2; ++r)
+    for (int32_t c = ACol1; c <= ACol2; ++c) SetGridCells(c, r, String());
+  FreeCellPropsRect(ACol1, ARow1, ACol2, ARow2);
+}
+
+void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  for (int32_t r = ARow1; r <= ARow2; ++r)
+    for (int32_t c = ACol1; c <= ACol2; ++c) SetCells(c, r, Trim(Cells(c, r)));
+}
+
+void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) { RemoveRows(ARow, Count); }
+
+void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) { RemoveRows(RowIndex, RCount); }
+
+void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
+  for (int32_t i = 0; i < RCount && RowIndex < RowCount() && RowCount() > FixedRows() + 1; ++i) {
+    FreeCellPropsRect(0, RowIndex, ColCount() - 1, RowIndex);
+    DeleteRow(RowIndex);
+  }
+}
+
+void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool /*UpdateCellControls*/) {
+  for (int32_t i = 0; i < RCount; ++i) {
+    IncRowCount();
+    MoveRow(RowCount() - 1, RowIndex);
+  }
+}
+
+void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
+  for (int32_t i = 0; i < CCount && ColIndex < ColCount() && ColCount() > FixedCols() + 1; ++i) {
+    FreeCellPropsRect(ColIndex, 0, ColIndex, RowCount() - 1);
+    DeleteColumn(ColIndex);
+  }
+}
+
+void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
+  for (int32_t i = 0; i < CCount; ++i) {
+    SetColCount(ColCount() + 1);
+    MoveColumn(ColCount() - 1, ColIndex);
+  }
+}
+
+void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
+  if (ARow1 == ARow2) return;
+  MoveRow(ARow1, ARow2);
+  MoveRow(ARow1 < ARow2 ? ARow2 - 1 : ARow2 + 1, ARow1);
+}
+
+void TRevUvarorEvur::DoInsertRow(int32_t ARow) { InsertRows(ARow, 1); }
+
+void TRevUvarorEvur::DoDeleteRow(int32_t ARow) {
+  RemoveRows(ARow, 1);
+  if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
+}
+
+void TRevUvarorEvur::CalcFooter(int32_t ACol) { CalcFloatingFooter(ACol); }

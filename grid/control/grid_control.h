@@ -1,0 +1,915 @@
+#pragma once
+// `TRevUvarorEvur`: the grid control. On the cell model of `TBaseGrid` it adds
+// its option objects, companion panels, helper windows and cell editors (all
+// owned and freed with it), its published settings and events, and the
+// grid's own virtual operations in a fixed order that descendants rely on.
+//
+// A grid works without a window: it is built, filled, copied and read
+// headless; its window, editors' windows and timer come when it gets a parent
+// window. In design mode it creates no editors, helper windows or form
+// subscription.
+//
+// Many virtual operations only get their full behaviour with the features
+// that use them (editing, painting, sorting, filtering, printing, exchange);
+// until then they keep the least behaviour stated beside each declaration.
+#include <array>
+#include <memory>
+
+#include "grid/control/grid_control_types.h"
+#include "grid/control/grid_event_handlers.h"
+#include "grid/model/base_grid.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/options/options_owner.h"
+#include "platform/rtl/date_time_type.h"
+#include "rendering/styles/style_interfaces.h"
+
+class TArrowWindow;
+class TBackGround;
+class TBalloonSettings;
+class TBands;
+class TCellNode;
+class TColumnSize;
+class TControlCombo;
+class TControlEdit;
+class TControlList;
+class TControlLook;
+class TCustomImageList;
+class TDazHintInfo;
+class TDragDropSettings;
+class TDragScrollOptions;
+class TDropCheckList;
+class TDropList;
+class TFilter;
+class TFilterDropDown;
+class TFloatingFooter;
+class TFocusHelper;
+class TFooterPanel;
+class TGridButton;
+class TGridCheckBox;
+class TGridCombo;
+class TGridEditBtn;
+class TGridFocusWindow;
+class TGridProgressAppearance;
+class TGridTransCombo;
+class TGridTransEdit;
+class TGridUnitEditBtn;
+class TGrouping;
+class THeaderDragButton;
+class THTMLHintWindow;
+class THTMLSettings;
+class TIntList;
+class TMouseActions;
+class TNavigation;
+class TPopupMenu;
+class TPrintSettings;
+class TRevUvarorEvurCheck;
+class TScrollBar;
+class TSearchFooter;
+class TSearchPanel;
+class TShowModified;
+class TSizeWhileTyping;
+class TSortIndexList;
+class TSortSettings;
+class TSyncGrid;
+class TBitmap;
+class TCollection;
+class TStream;
+// Editors the grid makes on first use (their classes come with editing).
+class TGridSpin;
+class TGridDatePicker;
+class TGridDateTimePicker;
+class TDazRichEdit;
+class TDazCustomDropDown;
+
+// The identifier and period of the grid timer.
+inline constexpr uintptr_t GridTimerID = 111;
+inline constexpr UINT GridTimerInterval = 500;
+
+class TRevUvarorEvur : public TBaseGrid,
+                       public TGridEventHandlers,
+                       public IZUVStyle,
+                       public IZUVTones,
+                       public IGridOptionsOwner {
+ public:
+  explicit TRevUvarorEvur(TComponent* AOwner);
+  ~TRevUvarorEvur() override;
+
+  // Copies settings, dimensions, sizes and cells from another grid; any other
+  // source is ignored.
+  void Assign(TPersistent* Source) override;
+  // Drops one repaint request right after cell selection switched the
+  // editing option; otherwise repaints the grid and the floating footer.
+  void Invalidate() override;
+  // With IntegralHeight the height is rounded down to whole rows.
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  const TPropertyTable& PublishedProperties() const override;
+
+  // Style interfaces.
+  void SetComponentStyle(TZUVStyle AStyle) override;
+  void SetColorTones(const TColorTones& ATones) override;
+
+  // Outside design mode: when the office colour scheme differs from the one
+  // the grid saw last, applies its style preset and remembers the scheme.
+  void FollowOfficeTheme();
+  // Moves the focus frame window onto the current cell: the cell rectangle
+  // on the screen, 4 pixels out to the left and top, 9 pixels larger.
+  void PlaceFocusWindow();
+
+  // Option objects owner.
+  TBaseGrid* OptionsGrid() override { return this; }
+  void SetFixedGradientColor(TFixedGradientColor Which, TColor Value) override;
+  TColor FixedGradientColor(TFixedGradientColor Which) const { return FFixedGradientColors[Which]; }
+  TSortIndexList* SortIndexList() override { return FSortIndexList.get(); }
+  TControl* FooterPanel() override;
+  IDropTarget* DropTarget() override { return nullptr; }
+
+  // ---- The grid's own virtual operations, in their binding order. ----
+  // Footer calculation (recalculated with the footer features).
+  virtual void CalcFloatingFooter(int32_t ACol);
+  virtual void Reserved1() {}
+  virtual void SetEditValue(int32_t ACol, int32_t ARow, const String& Value);
+  virtual void Reserved2(TGridRect /*R*/) {}
+  virtual void PasteCellText(int32_t ACol, int32_t ARow, const String& Value);
+  virtual String GetCurrentCell();
+  virtual void SetCurrentCell(const String& AValue);
+  virtual String GetCurrentDisplCell();
+  virtual void SetCurrentEditCell(const String& AValue);
+  virtual void RestoreCellCache();
+  virtual bool ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit);
+  virtual bool ClickRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit);
+  virtual String GetFormattedCell(int32_t ACol, int32_t ARow);
+  virtual TCellType GetCellType(int32_t ACol, int32_t ARow);
+  virtual TCellGraphic* GetCellGraphic(int32_t ACol, int32_t ARow);
+  virtual TPoint GetCellGraphicSize(int32_t ACol, int32_t ARow);
+  virtual TPoint CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Scale, int32_t CellWidth, int32_t CellHeight);
+  virtual void DoPrintGetPageNum(int32_t PageNum, int32_t PageColNum, String& PageNumString);
+  virtual void DoGetEditorProp(int32_t ACol, int32_t ARow, TEditLink* AEditLink);
+  virtual void DoCheckBoxClick(int32_t ACol, int32_t ARow, bool State);
+  virtual void DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEditor& AEditor, TStrings* Values);
+  virtual void DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
+  virtual void EditCaretMoved(const String& /*Text*/, TPoint /*CaretPoint*/, int32_t /*CaretIndex*/) {}
+  virtual void DoInsertRow(int32_t ARow);
+  virtual void DoDeleteRow(int32_t ARow);
+  virtual void DoFilterDone();
+  virtual void DoColumnSizeChanged(int32_t ACol, int32_t& Width);
+  virtual void DoUpdateColumnSize(int32_t ACol, int32_t& Width);
+  virtual void BeforeShowColumnHeaders() {}
+  virtual String DoEllipsClick(int32_t ACol, int32_t ARow, const String& Value);
+  virtual bool RowMatchesFilter(int32_t ARow);
+  virtual void BeforePaste() {}
+  virtual void AfterPaste() {}
+  virtual void MarkPastedRowsModified(TGridRect R);
+  virtual String EvaluateCell(int32_t ACol, int32_t ARow);
+  virtual void DoSaveCell(int32_t ACol, int32_t ARow, String& Value);
+  virtual void DoLoadCell(int32_t ACol, int32_t ARow, const String& Value);
+  void RecalcColumnFooter(int32_t ACol, int32_t ARow) override;
+  virtual void RememberOldCell(int32_t ACol, int32_t ARow);
+  virtual void DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit);
+  virtual void DoSearchFooterAction(const String& Value, int32_t ACol, int32_t ARow, TSearchAction SearchAction);
+  virtual void DoButtonClick(int32_t ACol, int32_t ARow);
+  virtual void DoExpandClick(int32_t ACol, int32_t ARow, bool Expanded);
+  virtual void DoComboCloseUp(int32_t ACol, int32_t ARow);
+  virtual void DoComboDropDown(int32_t ACol, int32_t ARow);
+  virtual void DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  virtual void DoCellsChanged(TRect R);
+  virtual void DoCellsModified();
+  virtual void DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint);
+  virtual void DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState);
+  virtual void DoGetCellPrintColor(int32_t ACol, int32_t ARow, TGridDrawState AState, TBrush* ABrush, TFont* AFont);
+  virtual void DoGetCellBorder(int32_t ACol, int32_t ARow, TCellBorders& Borders, TPen* APen);
+  virtual void DoGetCellPrintBorder(int32_t ACol, int32_t ARow, TPen* APen, TCellBorders& Borders);
+  virtual void DoGetAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  virtual void DoGetFormat(int32_t ACol, TSortStyle& AStyle, String& aPrefix, String& aSuffix);
+  virtual void DoGetCellEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor);
+  virtual void DoGetEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor);
+  virtual bool IsNoEditorCell(int32_t ACol, int32_t ARow);
+  virtual void DoIsFixedCell(int32_t ACol, int32_t ARow, bool& IsFixed);
+  virtual void DoCanEditCell(int32_t ACol, int32_t ARow, bool& CanEdit);
+  virtual void DoIsPasswordCell(int32_t ACol, int32_t ARow, bool& IsPassword);
+  virtual void DoGetWordWrap(int32_t ACol, int32_t ARow, bool& WordWrap);
+  virtual bool DoHasComboBox(int32_t ACol, int32_t ARow);
+  virtual bool DoHasSpinEdit(int32_t ACol, int32_t ARow);
+  virtual void DoGetCheckTrue(int32_t ACol, int32_t ARow, String& Value);
+  virtual void DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value);
+  virtual bool DoGetColumnFilter(int32_t Column);
+  virtual TGridRect GetUsedCells();
+  virtual void DropRows(int32_t ARow, int32_t Count);
+  virtual void DoCanAddRow(bool& CanAdd);
+  virtual void DoCanInsertRow(int32_t ARow, bool& CanInsert);
+  virtual void WheelScrolled(int32_t /*Delta*/, bool& /*Handled*/) {}
+  virtual void IncRowCount();
+  virtual void CellSelectorClick(int32_t /*ACol*/, int32_t /*ARow*/) {}
+  virtual void FormulaEditState(bool /*Active*/) {}
+  virtual void SelectAllHook(TGridRect& /*R*/) {}
+  virtual void MouseActionsChanged(TObject* /*Sender*/) {}
+  virtual bool IsDesigning();
+  virtual void MouseActionsInvalidate(TObject* Sender);
+  virtual void ClearEditingOption();
+  virtual void EditKeyDownHook(WORD& /*Key*/, TShiftState /*Shift*/) {}
+  virtual void EditWMKeyDownHook(TMessage& /*Message*/) {}
+  virtual void NavigationChanged(TObject* /*Sender*/) {}
+  virtual void MoveToFirstRow();
+  virtual bool AllowFMTClipboard();
+  virtual void FilterListSelect(int32_t ItemIndex);
+  virtual void FilterCheckListApply();
+  virtual void PaintDesignHelper();
+  virtual void DesignHelperClick(int32_t X, int32_t Y);
+  virtual void DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State);
+  virtual void DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate);
+  virtual void DoColorSelect(TObject* Sender);
+  virtual void DoImageSelect(TObject* Sender);
+  virtual void DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow);
+  virtual void DoScrollCell(int32_t ACol, int32_t ARow, int32_t ScrollPosition, int32_t ScrollMin, int32_t ScrollMax);
+  virtual bool DoCanShowFixedDropDown(int32_t ACol);
+  virtual void DoDragBegin();
+  virtual void DoDragEnd();
+  virtual TCustomImageList* CellImageList();
+  virtual void ExportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
+  virtual void ImportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
+  virtual void AssignCells(TPersistent* Source);
+  virtual uint32_t GetVersionNr();
+  virtual String GetVersionString();
+  virtual bool ValidateCell(const String& NewValue);
+  virtual bool ValidateCellWide(const String& NewValue);
+  virtual void RemoveRowsEx(int32_t RowIndex, int32_t RCount);
+  virtual void RemoveRows(int32_t RowIndex, int32_t RCount);
+  virtual void InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls = true);
+  virtual void RemoveCols(int32_t ColIndex, int32_t CCount);
+  virtual void InsertCols(int32_t ColIndex, int32_t CCount);
+  virtual void SubGroup(int32_t Colindex);
+  virtual void SubUnGroup(int32_t Colindex);
+  virtual void Group(int32_t Colindex);
+  virtual void UnGroup();
+  virtual void SortSwapRows(int32_t ARow1, int32_t ARow2);
+  virtual void ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
+  virtual void TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
+  virtual void SaveColPositions();
+  virtual void LoadColPositions();
+  virtual void SetStyle(TDazGridStyle AStyle);
+  void QSort() override;
+  void QSortIndexed() override;
+  virtual void QSortGroup();
+  virtual void QSortGroupIndexed();
+  virtual void QUnSort();
+  virtual void CalcFooter(int32_t ACol);
+  // ---- end of the ordered operations ----
+
+  // ---- Painting, printing and exchange services. ----
+  // The text offsets of a cell: twice XYOffset, or once with XYOffsetTopLeftOnly.
+  int32_t TotalXOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.x : 2 * FXYOffset.x; }
+  int32_t TotalYOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.y : 2 * FXYOffset.y; }
+  bool XYOffsetTopLeftOnly() const { return FXYOffsetTopLeftOnly; }
+  void SetXYOffsetTopLeftOnly(bool value) { FXYOffsetTopLeftOnly = value; }
+  // The alignment a cell is painted with: the grid's defaults, then the
+  // cell's properties, then the alignment event.
+  void ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
+  TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  int32_t MaxLinesInRow(int32_t ARow);
+  void DrawBorderFrame();
+  // Shows the focus frame window around a cell rectangle (grid coordinates).
+  void ShowFocusFrame(TRect R);
+  // Forgets this grid as the focus-frame grid and hides the frame.
+  void HideFocusWindow();
+  void StyleDropDownEditors(TZUVStyle AStyle);
+  void SaveToStream(TStream* Stream);
+  void LoadFromStream(TStream* Stream);
+  void SaveRectToBinStream(TRect Rect, TStream* Stream);
+  void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  void LoadFromCSV(const String& FileName, int32_t MaxRows);
+  void LoadFromXLS(const String& FileName);
+  void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
+  void PasteTextAt(int32_t ACol, int32_t ARow, const String& Text);
+  void CopySelectionToClipboard();
+  void CutSelectionToClipboard();
+  void PasteSelectionFromClipboard();
+  void SaveColSizes();
+  void LoadColSizes();
+  void SaveVisualProps(const String& FileName);
+  void LoadVisualProps(const String& FileName);
+  // The print width and offset of each column as the print engine last laid them out.
+  std::array<int32_t, 512> MaxWidths{};
+  std::array<int32_t, 512> Indents{};
+
+  // Cell text of the current cell.
+  String CurrentCell() { return GetCurrentCell(); }
+  TGridRect UsedCells() { return GetUsedCells(); }
+
+  // Option objects (sub-properties; a write copies into the owned object).
+  TBalloonSettings* Balloon() const { return FBalloon.get(); }
+  void SetBalloon(TBalloonSettings* value);
+  TBands* Bands() const { return FBands.get(); }
+  void SetBands(TBands* value);
+  TBackGround* BackGround() const { return FBackGround.get(); }
+  void SetBackGround(TBackGround* value);
+  TCellNode* CellNode() const { return FCellNode.get(); }
+  void SetCellNode(TCellNode* value);
+  TColumnSize* ColumnSize() const { return FColumnSize.get(); }
+  void SetColumnSize(TColumnSize* value);
+  TControlLook* ControlLook() const { return FControlLook.get(); }
+  void SetControlLook(TControlLook* value);
+  TDragDropSettings* DragDropSettings() const { return FDragDropSettings.get(); }
+  void SetDragDropSettings(TDragDropSettings* value);
+  TDragScrollOptions* DragScrollOptions() const { return FDragScrollOptions.get(); }
+  void SetDragScrollOptions(TDragScrollOptions* value);
+  TFilter* Filter() const { return FFilter.get(); }
+  void SetFilter(TFilter* value);
+  TFilterDropDown* FilterDropDown() const { return FFilterDropDown.get(); }
+  void SetFilterDropDown(TFilterDropDown* value);
+  TFloatingFooter* FloatingFooter() const { return FFloatingFooter.get(); }
+  void SetFloatingFooter(TFloatingFooter* value);
+  TFocusHelper* FocusHelper() const { return FFocusHelper.get(); }
+  void SetFocusHelper(TFocusHelper* value);
+  TGrouping* Grouping() const { return FGrouping.get(); }
+  void SetGrouping(TGrouping* value);
+  THTMLSettings* HTMLSettings() const { return FHTMLSettings.get(); }
+  void SetHTMLSettings(THTMLSettings* value);
+  TMouseActions* MouseActions() const { return FMouseActions.get(); }
+  void SetMouseActions(TMouseActions* value);
+  TNavigation* Navigation() const { return FNavigation.get(); }
+  void SetNavigation(TNavigation* value);
+  TDazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+  void SetOfficeHint(TDazHintInfo* value);
+  TPrintSettings* PrintSettings() const { return FPrintSettings.get(); }
+  void SetPrintSettings(TPrintSettings* value);
+  TGridProgressAppearance* ProgressAppearance() const { return FProgressAppearance.get(); }
+  void SetProgressAppearance(TGridProgressAppearance* value);
+  TSearchFooter* SearchFooter() const { return FSearchFooter.get(); }
+  void SetSearchFooter(TSearchFooter* value);
+  TShowModified* ShowModified() const { return FShowModified.get(); }
+  void SetShowModified(TShowModified* value);
+  TSizeWhileTyping* SizeWhileTyping() const { return FSizeWhileTyping.get(); }
+  void SetSizeWhileTyping(TSizeWhileTyping* value);
+  TSortSettings* SortSettings() const { return FSortSettings.get(); }
+  void SetSortSettings(TSortSettings* value);
+  TSyncGrid* SyncGrid() const { return FSyncGrid.get(); }
+  void SetSyncGrid(TSyncGrid* value);
+
+  // Referenced components: forgotten when they are freed.
+  TRevUvarorEvurCheck* CellChecker() const { return FCellChecker; }
+  void SetCellChecker(TRevUvarorEvurCheck* value);
+  TPopupMenu* FixedDropDownMenu() const { return FFixedDropDownMenu; }
+  void SetFixedDropDownMenu(TPopupMenu* value);
+  TCustomImageList* GridImages() const { return FGridImages; }
+  void SetGridImages(TCustomImageList* value);
+  TComponent* PictureContainer() const { return FPictureContainer; }
+  void SetPictureContainer(TComponent* value);
+
+  // Dimensions beyond the class library's.
+  int32_t FixedFooters() const { return FFixedFooters; }
+  void SetFixedFooters(int32_t Value) override { FFixedFooters = Value; }
+  int32_t FixedRightCols() const { return FFixedRightCols; }
+  void SetFixedRightCols(int32_t value) { FFixedRightCols = value; }
+  int32_t FixedColWidth() const { return ColWidths(0); }
+  void SetFixedColWidth(int32_t value);
+  int32_t FixedRowHeight() const { return FFixedRowHeight; }
+  void SetFixedRowHeight(int32_t value) { FFixedRowHeight = value; }
+  bool FixedRowAlways() const { return FFixedRowAlways; }
+  void SetFixedRowAlways(bool value) { FFixedRowAlways = value; }
+  bool FixedColAlways() const { return FFixedColAlways; }
+  void SetFixedColAlways(bool value) { FFixedColAlways = value; }
+
+  // Colours.
+  TColor ActiveCellColor() const { return FActiveCellColor; }
+  void SetActiveCellColor(TColor value);
+  TColor ActiveCellColorTo() const { return FActiveCellColorTo; }
+  void SetActiveCellColorTo(TColor value);
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value);
+  TColor DisabledFontColor() const { return FDisabledFontColor; }
+  void SetDisabledFontColor(TColor value) { FDisabledFontColor = value; }
+  TColor HighlightColor() const { return FHighlightColor; }
+  void SetHighlightColor(TColor value);
+  TColor HighlightTextColor() const { return FHighlightTextColor; }
+  void SetHighlightTextColor(TColor value);
+  TColor HintColor() const { return FHintColor; }
+  void SetHintColor(TColor value) { FHintColor = value; }
+  TColor ScrollColor() const { return FScrollColor; }
+  void SetScrollColor(TColor value) { FScrollColor = value; }
+  TColor SelectionColor() const { return FSelectionColor; }
+  void SetSelectionColor(TColor value) { FSelectionColor = value; }
+  TColor SelectionColorTo() const { return FSelectionColorTo; }
+  void SetSelectionColorTo(TColor value) { FSelectionColorTo = value; }
+  TColor SelectionMirrorColor() const { return FSelectionMirrorColor; }
+  void SetSelectionMirrorColor(TColor value) { FSelectionMirrorColor = value; }
+  TColor SelectionMirrorColorTo() const { return FSelectionMirrorColorTo; }
+  void SetSelectionMirrorColorTo(TColor value) { FSelectionMirrorColorTo = value; }
+  TColor SelectionTextColor() const { return FSelectionTextColor; }
+  void SetSelectionTextColor(TColor value) { FSelectionTextColor = value; }
+  TColor URLColor() const { return FURLColor; }
+  void SetURLColor(TColor value) { FURLColor = value; }
+
+  // Fonts and pictures.
+  TFont* ActiveCellFont() const { return FActiveCellFont.get(); }
+  void SetActiveCellFont(TFont* value);
+  TFont* FixedFont() const { return FFixedFont.get(); }
+  void SetFixedFont(TFont* value);
+  TBitmap* RowIndicator() const { return FRowIndicator.get(); }
+  void SetRowIndicator(TBitmap* value);
+
+  // Look.
+  TGridLook Look() const { return FLook; }
+  void SetLook(TGridLook value) { FLook = value; }
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool value) { FFlat = value; }
+  bool FixedAsButtons() const { return FFixedAsButtons; }
+  void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
+  bool HideFocusRect() const { return FHideFocusRect; }
+  void SetHideFocusRect(bool value) { FHideFocusRect = value; }
+  bool Hovering() const { return FHovering; }
+  void SetHovering(bool value) { FHovering = value; }
+  THoverFixedCells HoverFixedCells() const { return FHoverFixedCells; }
+  void SetHoverFixedCells(THoverFixedCells value) { FHoverFixedCells = value; }
+  bool ActiveCellShow() const { return FActiveCellShow; }
+  void SetActiveCellShow(bool value);
+  bool AutoThemeAdapt() const { return FAutoThemeAdapt; }
+  void SetAutoThemeAdapt(bool value);
+  bool SelectionColorMixer() const { return FSelectionColorMixer; }
+  void SetSelectionColorMixer(bool value) { FSelectionColorMixer = value; }
+  int32_t SelectionColorMixerFactor() const { return FSelectionColorMixerFactor; }
+  void SetSelectionColorMixerFactor(int32_t value) { FSelectionColorMixerFactor = value; }
+  bool SelectionRectangle() const { return FSelectionRectangle; }
+  void SetSelectionRectangle(bool value) { FSelectionRectangle = value; }
+  bool SelectionResizer() const { return FSelectionResizer; }
+  void SetSelectionResizer(bool value) { FSelectionResizer = value; }
+  bool ShowSelection() const { return FShowSelection; }
+  void SetShowSelection(bool value) { FShowSelection = value; }
+  bool ShowDesignHelper() const { return FShowDesignHelper; }
+  void SetShowDesignHelper(bool value);
+  TVAlignment VAlignment() const { return FVAlignment; }
+  void SetVAlignment(TVAlignment value) { FVAlignment = value; }
+  TAlignment DefaultAlignment() const { return FDefaultAlignment; }
+  void SetDefaultAlignment(TAlignment value) { FDefaultAlignment = value; }
+  bool Multilinecells() const { return FMultilinecells; }
+  void SetMultilinecells(bool value) { FMultilinecells = value; }
+  bool EnableBlink() const { return FEnableBlink; }
+  void SetEnableBlink(bool value) { FEnableBlink = value; }
+  bool EnableHTML() const { return FEnableHTML; }
+  void SetEnableHTML(bool value) { FEnableHTML = value; }
+  bool EnhTextSize() const { return FEnhTextSize; }
+  void SetEnhTextSize(bool value) { FEnhTextSize = value; }
+  bool AutoNumAlign() const { return FAutoNumAlign; }
+  void SetAutoNumAlign(bool value) { FAutoNumAlign = value; }
+  // Sizes the columns to their content at the end of loading (not the
+  // control's own automatic sizing).
+  bool AutoSize() const { return FGridAutoSize; }
+  void SetAutoSize(bool value) override { FGridAutoSize = value; }
+  bool IntegralHeight() const { return FIntegralHeight; }
+  void SetIntegralHeight(bool value) { FIntegralHeight = value; }
+  bool SizeWithForm() const { return FSizeWithForm; }
+  void SetSizeWithForm(bool value) { FSizeWithForm = value; }
+
+  // Editing.
+  TEditorType DefaultEditor() const { return FDefaultEditor; }
+  void SetDefaultEditor(TEditorType value) { FDefaultEditor = value; }
+  bool EditWithTags() const { return FEditWithTags; }
+  void SetEditWithTags(bool value) { FEditWithTags = value; }
+  int32_t MaxEditLength() const { return FMaxEditLength; }
+  void SetMaxEditLength(int32_t value) { FMaxEditLength = value; }
+  int32_t MaxComboLength() const { return FMaxComboLength; }
+  void SetMaxComboLength(int32_t value) { FMaxComboLength = value; }
+  const String& ValidChars() const { return FValidChars; }
+  void SetValidChars(const String& value) { FValidChars = value; }
+  bool OemConvert() const { return FOemConvert; }
+  void SetOemConvert(bool value) { FOemConvert = value; }
+  bool ExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
+  void SetExcelStyleDecimalSeparator(bool value) { FExcelStyleDecimalSeparator = value; }
+  bool SelectionRTFKeep() const { return FSelectionRTFKeep; }
+  void SetSelectionRTFKeep(bool value) { FSelectionRTFKeep = value; }
+  bool Lookup() const { return FLookup; }
+  void SetLookup(bool value) { FLookup = value; }
+  bool LookupCaseSensitive() const { return FLookupCaseSensitive; }
+  void SetLookupCaseSensitive(bool value) { FLookupCaseSensitive = value; }
+  bool LookupHistory() const { return FLookupHistory; }
+  void SetLookupHistory(bool value) { FLookupHistory = value; }
+  TStringList* LookupItems() const { return FLookupItems.get(); }
+  void SetLookupItems(TStrings* value);
+  const String& InvalidEntryTitle() const { return FInvalidEntryTitle; }
+  void SetInvalidEntryTitle(const String& value) { FInvalidEntryTitle = value; }
+  const String& InvalidEntryText() const { return FInvalidEntryText; }
+  void SetInvalidEntryText(const String& value) { FInvalidEntryText = value; }
+  TInvalidEntryIcon InvalidEntryIcon() const { return FInvalidEntryIcon; }
+  void SetInvalidEntryIcon(TInvalidEntryIcon value) { FInvalidEntryIcon = value; }
+  const String& FloatFormat() const { return FFloatFormat; }
+  void SetFloatFormat(const String& value) { FFloatFormat = value; }
+
+  // Scrolling.
+  TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
+  void SetScrollBarAlways(TScrollBarAlways value) { FScrollBarAlways = value; }
+  TScrollType ScrollType() const { return FScrollType; }
+  void SetScrollType(TScrollType value) { FScrollType = value; }
+  int32_t ScrollWidth() const { return FScrollWidth; }
+  void SetScrollWidth(int32_t value) { FScrollWidth = value; }
+  bool ScrollProportional() const { return FScrollProportional; }
+  void SetScrollProportional(bool value) { FScrollProportional = value; }
+  bool ScrollSynch() const { return FScrollSynch; }
+  void SetScrollSynch(bool value) { FScrollSynch = value; }
+  TScrollHintType ScrollHints() const { return FScrollHints; }
+  void SetScrollHints(TScrollHintType value) { FScrollHints = value; }
+  bool EnableWheel() const { return FEnableWheel; }
+  void SetEnableWheel(bool value) { FEnableWheel = value; }
+  TIntelliPan IntelliPan() const { return FIntelliPan; }
+  void SetIntelliPan(TIntelliPan value) { FIntelliPan = value; }
+  bool IntelliZoom() const { return FIntelliZoom; }
+  void SetIntelliZoom(bool value) { FIntelliZoom = value; }
+
+  // Hints.
+  bool HintShowCells() const { return FHintShowCells; }
+  void SetHintShowCells(bool value) { FHintShowCells = value; }
+  bool HintShowLargeText() const { return FHintShowLargeText; }
+  void SetHintShowLargeText(bool value) { FHintShowLargeText = value; }
+  bool HintShowSizing() const { return FHintShowSizing; }
+  void SetHintShowSizing(bool value) { FHintShowSizing = value; }
+  bool HTMLHint() const { return FHTMLHint; }
+  void SetHTMLHint(bool value) { FHTMLHint = value; }
+  bool AnchorHint() const { return FAnchorHint; }
+  void SetAnchorHint(bool value) { FAnchorHint = value; }
+  bool UseInternalHintClass() const { return FUseInternalHintClass; }
+  void SetUseInternalHintClass(bool value) { FUseInternalHintClass = value; }
+
+  // URLs.
+  bool URLShow() const { return FURLShow; }
+  void SetURLShow(bool value) { FURLShow = value; }
+  bool URLShowInText() const { return FURLShowInText; }
+  void SetURLShowInText(bool value) { FURLShowInText = value; }
+  bool URLFull() const { return FURLFull; }
+  void SetURLFull(bool value) { FURLFull = value; }
+  bool URLEdit() const { return FURLEdit; }
+  void SetURLEdit(bool value) { FURLEdit = value; }
+  bool URLUnderlineOnHover() const { return FURLUnderlineOnHover; }
+  void SetURLUnderlineOnHover(bool value) { FURLUnderlineOnHover = value; }
+
+  // Filtering.
+  bool FilterActive() const { return FFilterActive; }
+  void SetFilterActive(bool value) { FFilterActive = value; }
+  bool FilterDropDownAuto() const { return FFilterDropDownAuto; }
+  void SetFilterDropDownAuto(bool value) { FFilterDropDownAuto = value; }
+  bool FilterDropDownCheck() const { return FFilterDropDownCheck; }
+  void SetFilterDropDownCheck(bool value) { FFilterDropDownCheck = value; }
+  const String& FilterDropDownClear() const { return FFilterDropDownClear; }
+  void SetFilterDropDownClear(const String& value) { FFilterDropDownClear = value; }
+  int32_t FilterDropDownRow() const { return FFilterDropDownRow; }
+  void SetFilterDropDownRow(int32_t value) { FFilterDropDownRow = value; }
+  bool FilterNormalCellsOnly() const { return FFilterNormalCellsOnly; }
+  void SetFilterNormalCellsOnly(bool value) { FFilterNormalCellsOnly = value; }
+  bool AutoFilterUpdate() const { return FAutoFilterUpdate; }
+  void SetAutoFilterUpdate(bool value) { FAutoFilterUpdate = value; }
+
+  // Headers: a change rewrites the fixed row (column).
+  TStringList* ColumnHeaders() const { return FColumnHeaders.get(); }
+  void SetColumnHeaders(TStrings* value);
+  TStringList* RowHeaders() const { return FRowHeaders.get(); }
+  void SetRowHeaders(TStrings* value);
+
+  // Other.
+  bool EnhRowColMove() const { return FEnhRowColMove; }
+  void SetEnhRowColMove(bool value) { FEnhRowColMove = value; }
+  String Version() { return GetVersionString(); }
+  void SetVersion(const String& /*value*/) {}
+
+  // Settings that are not published.
+  TPoint XYOffset() const { return FXYOffset; }
+  void SetXYOffset(TPoint value);
+  void UpdateXYOffset(int32_t X, int32_t Y) { FXYOffset = {X, Y}; }
+  char16_t PasswordChar() const { return FPasswordChar; }
+  const String& CheckTrue() const { return FCheckTrue; }
+  void SetCheckTrue(const String& value) { FCheckTrue = value; }
+  const String& CheckFalse() const { return FCheckFalse; }
+  void SetCheckFalse(const String& value) { FCheckFalse = value; }
+  const String& XMLEncoding() const { return FXMLEncoding; }
+  void SetXMLEncoding(const String& value) { FXMLEncoding = value; }
+  bool FitCellsInGrid() const { return FFitCellsInGrid; }
+  void SetFitCellsInGrid(bool value) { FFitCellsInGrid = value; }
+  TZUVStyle ComponentStyle() const { return FStyle; }
+  TOfficeTheme LastOfficeTheme() const { return FLastOfficeTheme; }
+  bool ListensToThemeChanges() const { return FListeningToThemes; }
+  // The cell selection of the class library; a write repaints the fixed
+  // row 0 and column 0 when ActiveCellShow is on.
+  void SetSelection(const TGridRect& value);
+  // The grid is set apart for the editing switch of cell selection: the next
+  // repaint request is dropped.
+  void SetEditChange() { FEditChange = true; }
+  bool EditChange() const { return FEditChange; }
+  // Export switches.
+  bool SaveFixedCells = true;
+  bool SaveFixedRows = false;
+  bool SaveFixedCols = false;
+  bool SaveHiddenCells = false;
+  bool SaveVirtCells = true;
+  bool SaveWithHTML = true;
+  bool QuoteEmptyCells = true;
+  int32_t PrintPageFrom = 1;
+  int32_t PrintPageTo = 1;
+
+  // What the grid read of the system when it was made.
+  bool IsWinXP() const { return FIsWinXP; }
+  bool IsWin7() const { return FIsWin7; }
+  bool IsComCtl6() const { return FIsComCtl6; }
+  bool IsVista() const { return FIsVista; }
+
+  // What loading fixed.
+  bool GridLoaded() const { return FGridLoaded; }
+  int32_t MinFixedRows() const { return FMinFixedRows; }
+  int32_t MinFixedCols() const { return FMinFixedCols; }
+  int32_t MinRowHeight() const { return FMinRowHeight; }
+  int32_t MinColWidth() const { return FMinColWidth; }
+  int32_t MaxRowCount() const { return FMaxRowCount; }
+  TCursor LoadedCursor() const { return FLoadedCursor; }
+
+  // Owned companions, helper windows and editors (editors, focus frame and
+  // arrows exist only outside design mode; the lazily made editors come later).
+  TSearchPanel* SearchPanel() const { return FSearchPanel; }
+  TDropList* DropList() const { return FDropList; }
+  TDropCheckList* DropCheckList() const { return FDropCheckList; }
+  THTMLHintWindow* ScrollHintWindow() const { return FScrollHintWnd; }
+  TGridFocusWindow* FocusWindow() const { return FFocusWindow; }
+  TArrowWindow* ArrowWindow(int32_t Index) const { return FArrows[Index]; }
+  TGridCombo* Combobox() const { return FCombobox; }
+  TGridTransEdit* TransEdit() const { return FTransEdit; }
+  TGridTransCombo* TransCombo() const { return FTransCombo; }
+  TGridCheckBox* CheckBox() const { return FCheckBox; }
+  TGridEditBtn* EditBtn() const { return FEditBtn; }
+  TGridUnitEditBtn* UnitEditBtn() const { return FUnitEditBtn; }
+  TGridButton* Button() const { return FButton; }
+  THeaderDragButton* HeaderDragButton() const { return FHeaderDragButton; }
+  TControlEdit* ControlEdit() const { return FControlEdit; }
+  TControlCombo* ControlCombo() const { return FControlCombo; }
+  TScrollBar* CellScrollBar() const { return FCellScrollBar; }
+  TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
+  TControlList* ControlList() const { return FControlList.get(); }
+  // The editors made on first use; none until an edit needs one.
+  TGridSpin* SpinEdit() const { return FSpinEdit; }
+  TGridDatePicker* DateTimePicker() const { return FDateTimePicker; }
+  TGridDateTimePicker* DateTimeEdit() const { return FDateTimeEdit; }
+  TDazRichEdit* InplaceRichEdit() const { return FInplaceRichEdit; }
+  TDazCustomDropDown* DropDownEditor(TEditorType Kind) const;
+  TCollection* RowItems() const { return FRowItems.get(); }
+  TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
+  TStringList* FilterList() const { return FFilterList.get(); }
+  TIntList* SortXRef() const { return FSortXRef.get(); }
+  TIntList* UnSortXRef() const { return FUnSortXRef.get(); }
+  TIntList* MergedColumns() const { return FMergedColumns.get(); }
+  TIntList* SelectedCells() const { return FSelectedCells.get(); }
+  TIntList* SelectedRows() const { return FSelectedRows.get(); }
+  TIntList* ModifiedRows() const { return FModifiedRows.get(); }
+  TIntList* EnabledRows() const { return FEnabledRows.get(); }
+  TIntList* ColumnOrder() const { return FColumnOrder.get(); }
+  TIntList* IgnoreColumns() const { return FIgnoreColumns.get(); }
+  TIntList* ColumnSizes() const { return FColumnSizes.get(); }
+  TFont* WorkFont() const { return FWorkFont.get(); }
+  // Whether the grid is subscribed to its form's resizing.
+  bool FollowsFormResize() const { return FFormResizeSubscription != 0; }
+
+  // The hover-hint marker all grids share.
+  static int32_t& HoverHintMarker();
+
+ protected:
+  void Resize() override;
+  void Loaded() override;
+  // The grid's own completion of loading, after the class library's.
+  virtual void FinishLoading();
+  void CreateWindowHandle(const TCreateParams& Params) override;
+  void DestroyWnd() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  void CreateOptionObjects();
+  void CreateLists();
+  void CreateEditorsAndWindows();
+  void FreeEditorsAndWindows();
+  void ReadSystemFacts();
+  void SubscribeToFormResize();
+  void FormResized(TObject* Sender);
+  void UnsubscribeFromFormResize();
+  void ClearAllCellsOnDestroy();
+  void RepaintOnChange(TObject* Sender);
+  // Writes the header lists into the fixed row and column.
+  void ColumnHeadersChanged(TObject* Sender);
+  void RowHeadersChanged(TObject* Sender);
+  void BalloonEnableChanged(TObject* Sender);
+  void ForgetReference(TComponent* AComponent);
+  // Registers (or unregisters) the grid's window with the shared colour-scheme
+  // notifier, outside design mode, with a window and not while loading.
+  void ListenToThemeChanges(bool Listen);
+  void SetReference(TComponent*& Field, TComponent* Value);
+
+  // Option objects.
+  std::unique_ptr<TSearchFooter> FSearchFooter;
+  std::unique_ptr<TFloatingFooter> FFloatingFooter;
+  std::unique_ptr<TPrintSettings> FPrintSettings;
+  std::unique_ptr<THTMLSettings> FHTMLSettings;
+  std::unique_ptr<TSortSettings> FSortSettings;
+  std::unique_ptr<TDragDropSettings> FDragDropSettings;
+  std::unique_ptr<TDragScrollOptions> FDragScrollOptions;
+  std::unique_ptr<TControlLook> FControlLook;
+  std::unique_ptr<TNavigation> FNavigation;
+  std::unique_ptr<TColumnSize> FColumnSize;
+  std::unique_ptr<TCellNode> FCellNode;
+  std::unique_ptr<TBands> FBands;
+  std::unique_ptr<TSizeWhileTyping> FSizeWhileTyping;
+  std::unique_ptr<TMouseActions> FMouseActions;
+  std::unique_ptr<TGrouping> FGrouping;
+  std::unique_ptr<TBalloonSettings> FBalloon;
+  std::unique_ptr<TShowModified> FShowModified;
+  std::unique_ptr<TGridProgressAppearance> FProgressAppearance;
+  std::unique_ptr<TSyncGrid> FSyncGrid;
+  std::unique_ptr<TBackGround> FBackGround;
+  std::unique_ptr<TFilterDropDown> FFilterDropDown;
+  std::unique_ptr<TFocusHelper> FFocusHelper;
+  std::unique_ptr<TDazHintInfo> FOfficeHint;
+  std::unique_ptr<TFilter> FFilter;
+  std::unique_ptr<TCollection> FRowItems;
+
+  // Lists.
+  std::unique_ptr<TStringList> FColumnHeaders;
+  std::unique_ptr<TStringList> FRowHeaders;
+  std::unique_ptr<TStringList> FLookupItems;
+  std::unique_ptr<TStringList> FSortList;
+  std::unique_ptr<TStringList> FFilterList;
+  std::unique_ptr<TIntList> FDisjunctRows;
+  std::unique_ptr<TIntList> FDisjunctCols;
+  std::unique_ptr<TSortIndexList> FSortIndexList;
+  std::unique_ptr<TIntList> FSortXRef;
+  std::unique_ptr<TIntList> FUnSortXRef;
+  std::unique_ptr<TIntList> FMergedColumns;
+  std::unique_ptr<TIntList> FSelectedCells;
+  std::unique_ptr<TIntList> FSelectedRows;
+  std::unique_ptr<TIntList> FModifiedRows;
+  std::unique_ptr<TIntList> FEnabledRows;
+  std::unique_ptr<TIntList> FColumnOrder;
+  std::unique_ptr<TIntList> FIgnoreColumns;
+  std::unique_ptr<TIntList> FColumnSizes;
+  std::unique_ptr<TControlList> FControlList;
+  std::vector<TComponent*> FChangeNotifiers;
+
+  // Fonts, pictures, shared cell graphic.
+  std::unique_ptr<TBitmap> FRowIndicator;
+  std::unique_ptr<TFont> FFixedFont;
+  std::unique_ptr<TFont> FActiveCellFont;
+  std::unique_ptr<TFont> FWorkFont;
+  std::unique_ptr<TCellGraphic> FRowCheckGraphic;
+
+  // Owned components (freed by the grid as their owner).
+  TFooterPanel* FFooterPanel = nullptr;
+  TSearchPanel* FSearchPanel = nullptr;
+  THTMLHintWindow* FScrollHintWnd = nullptr;
+  TDropList* FDropList = nullptr;
+  TDropCheckList* FDropCheckList = nullptr;
+  TGridFocusWindow* FFocusWindow = nullptr;
+  std::array<TArrowWindow*, 4> FArrows{};
+  TGridCombo* FCombobox = nullptr;
+  TGridTransEdit* FTransEdit = nullptr;
+  TGridTransCombo* FTransCombo = nullptr;
+  TGridCheckBox* FCheckBox = nullptr;
+  TGridEditBtn* FEditBtn = nullptr;
+  TGridUnitEditBtn* FUnitEditBtn = nullptr;
+  TGridButton* FButton = nullptr;
+  THeaderDragButton* FHeaderDragButton = nullptr;
+  TControlEdit* FControlEdit = nullptr;
+  TControlCombo* FControlCombo = nullptr;
+  TScrollBar* FCellScrollBar = nullptr;
+  TScrollBar* FPaintScrollBar = nullptr;
+  TGridSpin* FSpinEdit = nullptr;
+  TGridDatePicker* FDateTimePicker = nullptr;
+  TGridDateTimePicker* FDateTimeEdit = nullptr;
+  TDazRichEdit* FInplaceRichEdit = nullptr;
+  // The drop-down editors by kind, edTrackbarDropDown to edDazGridDropDown.
+  std::array<TDazCustomDropDown*, edDazGridDropDown - edTrackbarDropDown + 1> FDropDownEditors{};
+
+  // Referenced components.
+  TRevUvarorEvurCheck* FCellChecker = nullptr;
+  TPopupMenu* FFixedDropDownMenu = nullptr;
+  TCustomImageList* FGridImages = nullptr;
+  TComponent* FPictureContainer = nullptr;
+
+  // Settings.
+  int32_t FFixedFooters = 0;
+  int32_t FFixedRightCols = 0;
+  int32_t FFixedRowHeight = 21;
+  bool FFixedRowAlways = false;
+  bool FFixedColAlways = false;
+  TColor FActiveCellColor = 0x808080;
+  TColor FActiveCellColorTo = clNone;
+  TColor FBorderColor = 0xB99D7F;
+  TColor FDisabledFontColor = 0xC0C0C0;
+  TColor FHighlightColor = clHighlight;
+  TColor FHighlightTextColor = clHighlightText;
+  TColor FHintColor = clInfoBk;
+  TColor FScrollColor = clNone;
+  TColor FSelectionColor = 0xEACAB6;
+  TColor FSelectionColorTo = clNone;
+  TColor FSelectionMirrorColor = clNone;
+  TColor FSelectionMirrorColorTo = clNone;
+  TColor FSelectionTextColor = 0;
+  TColor FURLColor = 0xFF0000;
+  TGridLook FLook = glXP;
+  bool FFlat = false;
+  bool FFixedAsButtons = false;
+  bool FHideFocusRect = false;
+  bool FHovering = false;
+  THoverFixedCells FHoverFixedCells = hfNone;
+  bool FActiveCellShow = false;
+  bool FAutoThemeAdapt = false;
+  bool FSelectionColorMixer = false;
+  int32_t FSelectionColorMixerFactor = 50;
+  bool FSelectionRectangle = false;
+  bool FSelectionResizer = false;
+  bool FShowSelection = true;
+  bool FShowDesignHelper = true;
+  TVAlignment FVAlignment = vtaTop;
+  TAlignment FDefaultAlignment = taLeftJustify;
+  bool FMultilinecells = false;
+  bool FEnableBlink = false;
+  bool FEnableHTML = true;
+  bool FEnhTextSize = false;
+  bool FAutoNumAlign = false;
+  bool FGridAutoSize = false;
+  bool FIntegralHeight = false;
+  bool FSizeWithForm = false;
+  TEditorType FDefaultEditor = edNormal;
+  bool FEditWithTags = false;
+  int32_t FMaxEditLength = 0;
+  int32_t FMaxComboLength = 0;
+  String FValidChars;
+  bool FOemConvert = false;
+  bool FExcelStyleDecimalSeparator = false;
+  bool FSelectionRTFKeep = false;
+  bool FLookup = false;
+  bool FLookupCaseSensitive = false;
+  bool FLookupHistory = false;
+  String FInvalidEntryTitle;
+  String FInvalidEntryText;
+  TInvalidEntryIcon FInvalidEntryIcon = ieWarning;
+  String FFloatFormat;
+  TScrollBarAlways FScrollBarAlways = saNone;
+  TScrollType FScrollType = ssNormal;
+  int32_t FScrollWidth = 17;
+  bool FScrollProportional = false;
+  bool FScrollSynch = false;
+  TScrollHintType FScrollHints = shNone;
+  bool FEnableWheel = true;
+  TIntelliPan FIntelliPan = ipVertical;
+  bool FIntelliZoom = true;
+  bool FHintShowCells = false;
+  bool FHintShowLargeText = false;
+  bool FHintShowSizing = false;
+  bool FHTMLHint = false;
+  bool FAnchorHint = false;
+  bool FUseInternalHintClass = true;
+  bool FURLShow = false;
+  bool FURLShowInText = false;
+  bool FURLFull = false;
+  bool FURLEdit = false;
+  bool FURLUnderlineOnHover = false;
+  bool FFilterActive = false;
+  bool FFilterDropDownAuto = false;
+  bool FFilterDropDownCheck = false;
+  String FFilterDropDownClear;
+  int32_t FFilterDropDownRow = 0;
+  bool FFilterNormalCellsOnly = true;
+  bool FAutoFilterUpdate = true;
+  bool FEnhRowColMove = true;
+
+  // Unpublished state.
+  TPoint FXYOffset{2, 2};
+  bool FXYOffsetTopLeftOnly = false;
+  char16_t FPasswordChar = u'*';
+  String FCheckTrue;
+  String FCheckFalse;
+  String FXMLEncoding;
+  bool FFitCellsInGrid = true;
+  TZUVStyle FStyle = tsWindowsXP;
+  std::array<TColor, fgcDownBorder + 1> FFixedGradientColors{};
+  bool FEditChange = false;
+  bool FIsWinXP = false;
+  bool FIsWin7 = false;
+  bool FIsComCtl6 = false;
+  bool FIsVista = false;
+  bool FGridLoaded = false;
+  int32_t FMinFixedRows = 1;
+  int32_t FMinFixedCols = 1;
+  int32_t FMinRowHeight = 0;
+  int32_t FMinColWidth = 10;
+  int32_t FMaxRowCount = 0;
+  int32_t FMaxColCount = 0;
+  TCursor FLoadedCursor = crDefault;
+  int32_t FOldLeftCol = 0;
+  int32_t FOldTopRow = 0;
+  int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
+  int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
+  int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
+  TOfficeTheme FLastOfficeTheme = otUnknown;
+  bool FListeningToThemes = false;
+  int32_t FLastDesignChoice = -1;
+  bool FDestroying = false;
+  // The form whose resizing the grid follows, and its size when last seen.
+  TCustomForm* FResizeForm = nullptr;
+  int32_t FFormResizeSubscription = 0;
+  int32_t FFormWidth = 0;
+  int32_t FFormHeight = 0;
+  bool FWheelPanning = false;
+  bool FWheelScrolling = false;
+  UINT FWheelMessage = 0;
+  int32_t FWheelScrollLines = 3;
+  bool FTimerRunning = false;
+};

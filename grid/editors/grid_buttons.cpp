@@ -1,0 +1,7 @@
+#include "grid/editors/grid_buttons.h"
+
+#include "grid/control/grid_owner.h"
+
+TGridCheckBox::TGridCheckBox(TComponent* AOwner) : TCheckBox(AOwner), FGrid(GridOfOwner(AOwner)) {}
+
+TGridButton::TGridButton(TComponent* AOwner) : TButton(AOwner), FGrid(GridOfOwner(AOwner)) {}

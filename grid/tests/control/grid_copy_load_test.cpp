@@ -1,0 +1,242 @@
+// Copying one grid into another, completing a load, and the overrides of
+// bounds and repainting.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "grid/companions/footer_panel.h"
+#include "grid/companions/search_panel.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+#include "grid/control/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/system/platform_profile.h"
+#include "rendering/styles/office_theme.h"
+#include "platform/ui/painting.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+class GridCopyTest : public ::testing::Test {
+ protected:
+  void TearDown() override { ResetPlatformProfile(); }
+};
+
+TEST_F(GridCopyTest, AssignCopiesCountsSizesSettingsAndCells) {
+  TRevUvarorEvur source(nullptr), target(nullptr);
+  source.SetColCount(3);
+  source.SetRowCount(4);
+  source.SetFixedCols(0);
+  source.SetFixedRows(2);
+  const int32_t widths[] = {30, 40, 50};
+  for (int32_t c = 0; c < 3; ++c) source.SetColWidths(c, widths[c]);
+  const int32_t heights[] = {18, 25, 30, 41};
+  for (int32_t r = 0; r < 4; ++r) source.SetRowHeights(r, heights[r]);
+  source.SetCells(1, 3, u"pike");
+  source.SetCells(2, 0, u"head");
+  source.CellProperties(1, 3)->SetBorderWidth(3);
+  source.SetInvalidEntryTitle(u"Wrong");
+  source.SetActiveCellColor(0x112233);
+  source.Navigation()->SetAlwaysEdit(true);
+  source.SetScrollHints(shBoth);
+  source.SetSelectionColor(0x445566);  // not copied
+
+  target.SetCells(0, 0, u"old");
+  target.Assign(&source);
+
+  EXPECT_EQ(target.ColCount(), 3);
+  EXPECT_EQ(target.RowCount(), 4);
+  EXPECT_EQ(target.FixedCols(), 0);
+  EXPECT_EQ(target.FixedRows(), 2);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(target.ColWidths(c), widths[c]) << c;
+  for (int32_t r = 0; r < 4; ++r) EXPECT_EQ(target.RowHeights(r), heights[r]) << r;
+  EXPECT_EQ(target.Cells(1, 3), u"pike");
+  EXPECT_EQ(target.Cells(2, 0), u"head");
+  EXPECT_EQ(target.Cells(0, 0), u"");
+  ASSERT_TRUE(target.HasCellProps(1, 3));
+  EXPECT_EQ(target.CellProperties(1, 3)->BorderWidth(), 3);
+  EXPECT_EQ(target.InvalidEntryTitle(), u"Wrong");
+  EXPECT_EQ(target.ActiveCellColor(), TColor(0x112233));
+  EXPECT_TRUE(target.Navigation()->AlwaysEdit());
+  EXPECT_EQ(target.ScrollHints(), shBoth);
+  EXPECT_EQ(target.SelectionColor(), TColor(0xEACAB6));
+}
+
+TEST_F(GridCopyTest, AssignFromSomethingElseLeavesTheGridAlone) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 1, u"kept");
+  grid.SetColCount(7);
+  TStringList other;
+  grid.Assign(&other);
+  grid.AssignCells(&other);
+  EXPECT_EQ(grid.ColCount(), 7);
+  EXPECT_EQ(grid.Cells(1, 1), u"kept");
+}
+
+TEST_F(GridCopyTest, FinishingALoadMovesAlwaysShowEditorToTheNavigation) {
+  TRevUvarorEvur grid(nullptr);
+  grid.BeginLoading();
+  TGridOptions options = grid.Options();
+  options.Include(goAlwaysShowEditor);
+  grid.SetOptions(options);
+  grid.SetFixedRows(2);
+  grid.SetRowCount(14);
+  grid.SetCursor(crHandPoint);
+  grid.ColumnHeaders()->Add(u"Section");
+  grid.ColumnHeaders()->Add(u"Weir");
+  EXPECT_FALSE(grid.GridLoaded());
+  grid.EndLoading();
+
+  EXPECT_FALSE(grid.Options().Contains(goAlwaysShowEditor));
+  EXPECT_TRUE(grid.Navigation()->AlwaysEdit());
+  EXPECT_TRUE(grid.GridLoaded());
+  EXPECT_EQ(grid.MinFixedRows(), 2);
+  EXPECT_EQ(grid.MinFixedCols(), 1);
+  EXPECT_EQ(grid.MinRowHeight(), 22);
+  EXPECT_EQ(grid.MinColWidth(), 10);
+  EXPECT_EQ(grid.MaxRowCount(), 14);
+  EXPECT_EQ(grid.LoadedCursor(), crHandPoint);
+  EXPECT_EQ(grid.Cells(0, 0), u"Section");
+  EXPECT_EQ(grid.Cells(1, 0), u"Weir");
+  // Visual styles are off: a themed control look falls back to classic.
+  EXPECT_EQ(grid.ControlLook()->ControlStyle(), gridlook::csClassic);
+  ASSERT_EQ(grid.ColumnSizes()->Count(), grid.ColCount());
+  EXPECT_EQ(grid.ColumnSizes()->Items(0), 64);
+  EXPECT_EQ(grid.ColumnOrder()->Items(4), 4);
+}
+
+TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
+  TRevUvarorEvur source(nullptr);
+  source.SetRowCount(14);
+  source.SetFixedRows(2);
+  TGridOptions options = source.Options();
+  options.Include(goAlwaysShowEditor);
+  source.SetOptions(options);
+  source.SetSelectionColor(0x123456);
+  source.SetLook(glOffice2007);
+  source.SetFloatFormat(u"%.3f");
+  source.Navigation()->SetAdvanceOnEnter(true);
+  source.ColumnHeaders()->Add(u"Section");
+  TMemoryStream stream;
+  stream.WriteComponent(&source);
+
+  TRevUvarorEvur target(nullptr);
+  stream.Seek(0, soBeginning);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(target.RowCount(), 14);
+  EXPECT_EQ(target.FixedRows(), 2);
+  EXPECT_EQ(target.SelectionColor(), TColor(0x123456));
+  EXPECT_EQ(target.Look(), glOffice2007);
+  EXPECT_EQ(target.FloatFormat(), u"%.3f");
+  EXPECT_TRUE(target.Navigation()->AdvanceOnEnter());
+  EXPECT_TRUE(target.GridLoaded());
+  EXPECT_EQ(target.MinFixedRows(), 2);
+  EXPECT_FALSE(target.Options().Contains(goAlwaysShowEditor));
+  EXPECT_TRUE(target.Navigation()->AlwaysEdit());
+  EXPECT_EQ(target.Cells(0, 0), u"Section");
+}
+
+TEST_F(GridCopyTest, HeaderListsRewriteTheFixedRowAndColumnWhenTheyChange) {
+  TRevUvarorEvur grid(nullptr);
+  grid.ColumnHeaders()->Add(u"A");
+  grid.RowHeaders()->Add(u"");
+  grid.RowHeaders()->Add(u"one");
+  EXPECT_EQ(grid.Cells(0, 0), u"");
+  EXPECT_EQ(grid.Cells(0, 1), u"one");
+}
+
+struct IntegralCase {
+  int32_t ColCount;
+  int32_t ScrollBarHeight;
+  int32_t Requested;
+  int32_t Expected;
+};
+
+class IntegralHeightTest : public GridCopyTest, public ::testing::WithParamInterface<IntegralCase> {};
+
+TEST_P(IntegralHeightTest, TheHeightIsRoundedDownToWholeRows) {
+  const IntegralCase c = GetParam();
+  PlatformProfile().Metrics[SM_CYHSCROLL] = c.ScrollBarHeight;
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(c.ColCount);
+  grid.SetIntegralHeight(true);
+  grid.SetHeight(c.Requested);
+  EXPECT_EQ(grid.Height(), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, IntegralHeightTest,
+                         ::testing::Values(IntegralCase{5, 17, 100, 92},   // all columns fit: no bar
+                                           IntegralCase{40, 17, 100, 87},  // a 17-pixel horizontal bar
+                                           IntegralCase{5, 17, 250, 246}));
+
+TEST_F(GridCopyTest, WithoutIntegralHeightOrWhileUpdatingTheHeightStays) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetHeight(100);
+  EXPECT_EQ(grid.Height(), 100);
+  grid.SetIntegralHeight(true);
+  grid.BeginUpdate();
+  grid.SetHeight(101);
+  EXPECT_EQ(grid.Height(), 101);
+  grid.EndUpdate();
+}
+
+class GridWindowTest : public ControlTest {};
+
+TEST_F(GridWindowTest, TheFirstRepaintAfterTheEditingSwitchIsDropped) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  Driver.RunUntilIdle();
+  TRect dirty;
+  ASSERT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  grid->SetEditChange();
+  grid->Invalidate();
+  EXPECT_FALSE(grid->EditChange());
+  EXPECT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  grid->Invalidate();
+  EXPECT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+}
+
+TEST_F(GridWindowTest, WindowCreationParentsThePanelsAndStartsTheTimer) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->HandleAllocated());
+  EXPECT_EQ(grid->FooterPanel()->Parent(), grid);
+  EXPECT_FALSE(grid->FooterPanel()->Visible());
+  EXPECT_EQ(grid->SearchPanel()->Parent(), grid);
+  EXPECT_EQ(grid->SearchPanel()->Height(), 0);
+  EXPECT_EQ(grid->CellScrollBar()->Parent(), grid);
+  EXPECT_FALSE(grid->CellScrollBar()->Visible());
+  EXPECT_EQ(grid->CellScrollBar()->Kind(), sbVertical);
+}
+
+TEST_F(GridWindowTest, AVisibleSearchFooterGivesThePanelItsHeight) {
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SearchFooter()->SetVisible(true);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->SetParent(Form);
+  ShowForm();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->SearchPanel()->Visible());
+  EXPECT_EQ(grid->SearchPanel()->Height(), 32);
+}
+
+TEST_F(GridWindowTest, FollowingTheColourSchemeAppliesItsPresetAndListensWithAWindow) {
+  auto* headless = new TRevUvarorEvur(Form);
+  headless->SetAutoThemeAdapt(true);
+  EXPECT_EQ(headless->LastOfficeTheme(), DetectOfficeTheme());
+  EXPECT_EQ(headless->ComponentStyle(), *StyleForOfficeTheme(DetectOfficeTheme()));
+  EXPECT_FALSE(headless->ListensToThemeChanges());
+  headless->SetBounds(0, 0, 200, 100);
+  headless->SetParent(Form);
+  ShowForm();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(headless->ListensToThemeChanges());
+  headless->SetAutoThemeAdapt(false);
+  EXPECT_FALSE(headless->ListensToThemeChanges());
+}
+
+}  // namespace

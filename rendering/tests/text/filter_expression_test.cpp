@@ -1,0 +1,146 @@
+#include "rendering/text/filter_expression.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "platform/tests/support/locale_scope.h"
+
+namespace {
+
+constexpr uint32_t kEnglish = 1033, kGerman = 1031;
+
+struct FilterCase {
+  String Expression, Value;
+  bool CaseSensitive, Matches;
+};
+
+class FilterExpressions : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterExpressions, Match) {
+  LocaleScope locale(kEnglish);
+  const FilterCase& c = GetParam();
+  EXPECT_EQ(MatchesFilterExpression(c.Expression, c.Value, c.CaseSensitive), c.Matches)
+      << testing::PrintToString(c.Expression) << " on " << testing::PrintToString(c.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FilterExpressions,
+                         testing::Values(
+                             // Comparisons: numbers, then text.
+                             FilterCase{u">5", u"7", false, true}, FilterCase{u">5", u"3", false, false},
+                             FilterCase{u">5", u"10", false, true},  // numerically, not as text
+                             FilterCase{u">=5&<=10", u"5", false, true}, FilterCase{u">=5&<=10", u"10", false, true},
+                             FilterCase{u">=5&<=10", u"11", false, false}, FilterCase{u"<5|>10", u"3", false, true},
+                             FilterCase{u"<5|>10", u"11", false, true}, FilterCase{u"<5|>10", u"7", false, false},
+                             FilterCase{u"<5^>10", u"11", false, true}, FilterCase{u"<5;>10", u"11", false, true},
+                             FilterCase{u">B", u"C", false, true}, FilterCase{u">B", u"A", false, false},
+                             FilterCase{u">b", u"C", true, false},  // case-sensitive: "C" sorts before "b"
+                             FilterCase{u"> 1,000", u"999.5", false, false}, FilterCase{u">-2.5", u"-1", false, true},
+                             FilterCase{u">1/2/2024", u"1/3/2024", false, true},  // dates by date
+                             FilterCase{u"<1/2/2024", u"12/31/2023", false, true},
+                             FilterCase{u"<=\"a b\"", u"A A", false, true},  // a quoted operand is read whole
+                             // Patterns.
+                             FilterCase{u"  = a* ", u"ABC", false, true}, FilterCase{u"=ab*", u"ABC", false, true},
+                             FilterCase{u"a*", u"ABC", true, false}, FilterCase{u"A*", u"ABC", true, true},
+                             FilterCase{u"!a", u"a", false, false}, FilterCase{u"!a", u"b", false, true},
+                             FilterCase{u"!A*", u"BC", false, true}, FilterCase{u"?B", u"AB", false, true},
+                             FilterCase{u"?B", u"B", false, false}, FilterCase{u"?B", u"ABB", false, false},
+                             FilterCase{u"\"a b\"", u"A B", false, true}, FilterCase{u"a b", u"AB", false, true},
+                             FilterCase{u"", u"", false, true}, FilterCase{u"", u"x", false, false},
+                             FilterCase{u"*", u"", false, true}, FilterCase{u"*x*y", u"AXBXCY", false, true},
+                             FilterCase{u"*x*y", u"AXBXCYZ", false, false}, FilterCase{u"a**c", u"ABBBC", false, true},
+                             // Groups.
+                             FilterCase{u"(A|B)&C", u"C", false, false}, FilterCase{u"(A*|B*)&*C", u"AC", false, true},
+                             FilterCase{u"(A*|B*)&*C", u"BX", false, false}, FilterCase{u"A&(B|C)", u"A", false, false},
+                             FilterCase{u"A*&(*B|*C)", u"AXC", false, true}, FilterCase{u"((A))", u"A", false, true},
+                             FilterCase{u"((A)|(B))&(*B)", u"B", false, true},
+                             FilterCase{u"(>5&<10)|X", u"7", false, true}, FilterCase{u"(>5&<10)|X", u"X", false, true},
+                             FilterCase{u"(>5&<10)|X", u"12", false, false},
+                             FilterCase{u"(A", u"A", false, true},  // a group never closed runs to the end
+                             FilterCase{u"(=A*)|B", u"ABC", false, true}, FilterCase{u"( = >5 )", u"6", false, true},
+                             FilterCase{u"\"(A\"", u"(A", false, true}, FilterCase{u"\"A|B\"", u"A|B", false, true}),
+                         [](const testing::TestParamInfo<FilterCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
+
+TEST(FilterExpression, GermanNumbersCompareWithTheirSeparators) {
+  LocaleScope locale(kGerman);
+  EXPECT_TRUE(MatchesFilterExpression(u">2,5", u"3", false));
+  EXPECT_TRUE(MatchesFilterExpression(u"<1.000", u"999,5", false));
+  EXPECT_TRUE(MatchesFilterExpression(u">1.2.2024", u"2.2.2024", false)) << "a date is no number";
+}
+
+TEST(FilterExpression, Helpers) {
+  EXPECT_EQ(RemoveBlanksOutsideQuotes(u"a b \"c d\" e"), u"ab\"c d\"e");
+  EXPECT_EQ(FindCharOutsideQuotes(u"&|", u"\"a&b\"|c"), 6);
+  EXPECT_EQ(FindCharOutsideQuotes(u"&|", u"\"a&b"), 0);
+  EXPECT_EQ(MatchingParenPos(u"(a(b)c)d"), 7);
+  EXPECT_EQ(MatchingParenPos(u"((a)"), 0);
+  EXPECT_TRUE(MatchFilterClause(u"ab?", u"ABC", false));
+  EXPECT_FALSE(MatchFilterClause(u"ab?", u"ABC", true));
+  EXPECT_TRUE(EvaluateFilterClause(u">=10", u"10"));
+  EXPECT_FALSE(EvaluateFilterClause(u">10", u"10"));
+}
+
+// The pattern rules read literally: "*" tries every tail of the value for the
+// rest of the pattern, which keeps its own negation flag.
+bool ReferenceMatch(const String& pattern, size_t i, const String& value, size_t j) {
+  bool negated = false, result = false;
+  for (;;) {
+    if (i == pattern.size()) {
+      result = j == value.size();
+      break;
+    }
+    const char16_t c = pattern[i];
+    if (c == u'!') {
+      negated = true;
+      ++i;
+    } else if (c == u'"') {
+      ++i;
+    } else if (c == u'*') {
+      while (i < pattern.size() && pattern[i] == u'*') ++i;
+      for (size_t k = value.size() + 1; k-- > j && !result;) result = ReferenceMatch(pattern, i, value, k);
+      break;
+    } else if (j < value.size() && (c == u'?' || c == value[j])) {
+      ++i;
+      ++j;
+    } else {
+      break;
+    }
+  }
+  return result != negated;
+}
+
+TEST(FilterExpression, PatternsGiveTheAnswersOfTheLiteralRules) {
+  std::mt19937 random(7);
+  const String alphabet = u"ab*?!\"";
+  for (int round = 0; round < 4000; ++round) {
+    String pattern, value;
+    for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k)
+      pattern.push_back(alphabet[random() % alphabet.size()]);
+    for (int k = std::uniform_int_distribution<int>(0, 6)(random); k > 0; --k) value.push_back(u"ab"[random() % 2]);
+    ASSERT_EQ(EvaluateFilterClause(pattern, value), ReferenceMatch(pattern, 0, value, 0))
+        << testing::PrintToString(pattern) << " on " << testing::PrintToString(value);
+  }
+}
+
+TEST(FilterExpression, ManyStarsAndDeepNestingStayCheap) {
+  // Thirty stars before a letter the value lacks: trying every split would
+  // take longer than the universe's age.
+  const String stars = String(30, u'*') + u"b";
+  const String value(2000, u'a');
+  String pattern;
+  for (int i = 0; i < 30; ++i) pattern += u"a*";
+  EXPECT_FALSE(MatchesFilterExpression(pattern + u"b", value, true));
+  EXPECT_TRUE(MatchesFilterExpression(pattern + u"a", value, true));
+  EXPECT_FALSE(MatchesFilterExpression(stars, value, true));
+
+  const int depth = 200000;
+  const String nested = String(depth, u'(') + u"A" + String(depth, u')');
+  EXPECT_TRUE(MatchesFilterExpression(nested, u"a", false));
+  EXPECT_FALSE(MatchesFilterExpression(nested + u"&B", u"a", false));
+  EXPECT_TRUE(MatchesFilterExpression(String(depth, u'(') + u"A", u"a", false)) << "never closed";
+}
+
+}  // namespace

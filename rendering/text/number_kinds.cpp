@@ -1,0 +1,98 @@
+#include "rendering/text/number_kinds.h"
+
+#include "platform/rtl/string_utils.h"
+#include "rendering/text/locale_accessors.h"
+
+namespace {
+
+bool IsExponentMark(char16_t c) { return c == u'e' || c == u'E'; }
+
+}  // namespace
+
+bool IsDigitOrMinus(char16_t c) { return IsNumberChar(c) || c == u'-'; }
+
+bool IsNumberFormatChar(char16_t c) {
+  return IsNumberChar(c) || c == LocaleThousandSeparator() || c == LocaleDecimalSeparator() || IsExponentMark(c);
+}
+
+bool IsSignedNumberFormatChar(char16_t c) { return IsNumberFormatChar(c) || c == u'+' || c == u'-'; }
+
+bool IsCanonicalNumberChar(char16_t c) {
+  return IsNumberChar(c) || c == u'-' || c == u'.' || IsExponentMark(c) || c == u'+';
+}
+
+int32_t DetectNumberKind(const String& text) {
+  if (text.empty()) return nkNotANumber;
+  const char16_t thousand = LocaleThousandSeparator(), decimal = LocaleDecimalSeparator();
+  bool isInt = true, isFloat = true, isExp = true, hasE = false;
+  size_t lastGroup = 0;  // 1-based position of the last thousand separator, 0 for none
+  int decimals = 0, minuses = 0;
+  const size_t n = text.size();
+  for (size_t i = 1; i <= n; ++i) {
+    const char16_t c = text[i - 1];
+    if (!IsDigitOrMinus(c)) isInt = false;
+    if (IsExponentMark(c)) {
+      if (hasE) isExp = false;
+      hasE = true;
+    }
+    if (i > 1 && c == u'-') isInt = isFloat = false;
+    if (i == 1 && IsExponentMark(c)) isExp = false;
+    if (i == n && (IsExponentMark(c) || c == u'+' || c == u'-')) isExp = false;
+    if (!IsNumberChar(c) && c != u'-' && c != thousand && c != decimal) isFloat = false;
+    if (!IsSignedNumberFormatChar(c) || c == thousand) isExp = false;
+    if (c == thousand) {
+      if (lastGroup != 0 && i - lastGroup < 4) isFloat = false;
+      lastGroup = i;
+    }
+    if (c == decimal) ++decimals;
+    if (c == u'-') ++minuses;
+  }
+  if (isInt) return nkInteger;
+  int32_t kind = nkNotANumber;
+  if (isFloat && !hasE) kind = nkFloat;
+  if (isExp && hasE) {
+    kind = nkExponent;
+    if (minuses == 2) minuses = 1;  // the mantissa's sign and the exponent's
+  }
+  return minuses > 1 || decimals > 1 ? nkNotANumber : kind;
+}
+
+String NormalizeNumberText(const String& text) {
+  if (text.empty()) return {};
+  String s = Trim(text);
+  bool negative = s.size() >= 2 && s.front() == u'(' && s.back() == u')';
+  size_t start = 0;
+  while (s.size() - start >= 2 && !IsNumberFormatChar(s[start])) {
+    if (s[start] == u'-') negative = true;
+    ++start;
+  }
+  const char16_t thousand = LocaleThousandSeparator(), decimal = LocaleDecimalSeparator();
+  String result;
+  if (negative) result.push_back(u'-');
+  for (size_t i = start; i < s.size(); ++i) {
+    const char16_t c = s[i];
+    if (c == thousand) continue;
+    if (c == decimal) {
+      result.push_back(u'.');
+    } else if (IsCanonicalNumberChar(c)) {
+      result.push_back(c);
+    } else {
+      break;
+    }
+  }
+  return result;
+}
+
+String NormalizeDecimalText(const String& text) {
+  const char16_t thousand = LocaleThousandSeparator(), decimal = LocaleDecimalSeparator();
+  String result;
+  result.reserve(text.size());
+  for (char16_t c : text) {
+    if (c == decimal) {
+      result.push_back(u'.');
+    } else if (c != thousand) {
+      result.push_back(c);
+    }
+  }
+  return result;
+}

@@ -16,6 +16,7 @@
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_queue.h"
+#include "platform/ui/size_move.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
@@ -24,12 +25,23 @@
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_clipboard.h"
 #include "platform/backend/gtk/gtk_cursors.h"
+#include "platform/backend/gtk/gtk_file_dialogs.h"
 #include "platform/backend/gtk/gtk_window_paint.h"
+#include "platform/backend/gtk/window_state_requests.h"
+
+#include <gdk/gdkx.h>
 
 namespace {
 
 constexpr const char* kWindowKey = "velmora-window";
 constexpr const char* kShapeKey = "velmora-shape";
+
+// Whether the window manager maximizes windows (on X11 one that says so).
+bool ManagerMaximizes() {
+  GdkScreen* screen = gdk_screen_get_default();
+  if (!GDK_IS_X11_SCREEN(screen)) return true;
+  return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
 
 HWND WindowOf(GtkWidget* widget) { return static_cast<HWND>(g_object_get_data(G_OBJECT(widget), kWindowKey)); }
 
@@ -133,7 +145,16 @@ struct TGtkBackend::Impl {
     std::optional<TSize> Size;
   };
   std::map<HWND, TPlacement> Placements;
-  HWND Activate = nullptr;   // activation to apply once GTK's handlers are done
+  // The states of windows the window manager shows, and the windows whose
+  // states the window manager changed on its own, followed by the layer
+  // before its places and sizes.
+  struct TWindowStates {
+    TWindowStateRequests Maximized;
+    TWindowStateRequests Iconified;
+  };
+  std::map<HWND, TWindowStates> States;
+  std::vector<HWND> StatesChanged;
+  HWND Activate = nullptr;  // activation to apply once GTK's handlers are done
   bool Deactivate = false;
   std::unique_ptr<TGtkClipboard> Clipboard;
 
@@ -144,6 +165,8 @@ struct TGtkBackend::Impl {
   GtkWidget* Create(HWND window);
   void Place(HWND window, GtkWidget* widget);
   void ApplyShape(HWND window, GtkWidget* widget);
+  bool ApplyState(HWND window, GtkWindow* gtkWindow);
+  void ApplySizeHints(HWND window, GtkWindow* gtkWindow);
   void ApplyCursor(GtkWidget* widget);
   void ApplyModality(HWND window, GtkWidget* widget);
   void RedrawLayeredOver(HWND window);
@@ -151,6 +174,7 @@ struct TGtkBackend::Impl {
   // True when it changed the activation (messages may wait now).
   bool ApplyActivation();
   void ApplyPlacements();
+  void ApplyStateChanges();
 
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
   static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer);
@@ -162,6 +186,7 @@ struct TGtkBackend::Impl {
   static gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer);
   static void OnCommit(GtkIMContext*, const gchar* text, gpointer self);
   static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
+  static gboolean OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
   static void OnMonitorsChanged(GdkScreen*, gpointer) { ReadMonitors(gdk_display_get_default()); }
 };
 
@@ -170,7 +195,8 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   LONG_PTR exStyle = GetWindowLongPtr(window, GWL_EXSTYLE);
   // Hints, drop-down lists and menus never take the focus: the window system
   // leaves them where the layer puts them.
-  bool popup = (style & WS_POPUP) && !(style & WS_CAPTION) && (exStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
+  bool popup =
+      (style & WS_POPUP) && !(style & WS_CAPTION) && (exStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
   GtkWidget* widget = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
   g_object_set_data(G_OBJECT(widget), kWindowKey, window);
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
@@ -202,6 +228,7 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   g_signal_connect(widget, "focus-out-event", G_CALLBACK(OnFocus), this);
   g_signal_connect(widget, "delete-event", G_CALLBACK(OnDelete), this);
   g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), this);
+  g_signal_connect(widget, "window-state-event", G_CALLBACK(OnWindowState), this);
   Windows[window] = widget;
   return widget;
 }
@@ -211,29 +238,67 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   GetWindowRect(window, &rect);
   GtkWindow* gtkWindow = GTK_WINDOW(widget);
   int32_t width = std::max(rect.Width(), 1), height = std::max(rect.Height(), 1);
-  std::vector<TRect>& requested = Placements[window].Requested;
-  if (requested.empty() || requested.back() != rect) {
-    // A window system that never answers must not make the list grow for ever.
-    if (requested.size() >= 32) requested.erase(requested.begin());
-    requested.push_back(rect);
+  // The state first: a window manager restoring a maximized window puts
+  // back the size it had, and the layer's own size comes after.
+  bool managerPlaces = ApplyState(window, gtkWindow);
+  ApplySizeHints(window, gtkWindow);
+  if (!managerPlaces) {
+    std::vector<TRect>& requested = Placements[window].Requested;
+    if (requested.empty() || requested.back() != rect) {
+      // A window system that never answers must not make the list grow for ever.
+      if (requested.size() >= 32) requested.erase(requested.begin());
+      requested.push_back(rect);
+    }
+    gtk_window_set_default_size(gtkWindow, width, height);
+    gtk_window_resize(gtkWindow, width, height);
+    gtk_window_move(gtkWindow, rect.Left, rect.Top);
   }
-  gtk_window_set_default_size(gtkWindow, width, height);
-  gtk_window_resize(gtkWindow, width, height);
-  gtk_window_move(gtkWindow, rect.Left, rect.Top);
   gtk_window_set_title(gtkWindow, Utf8(GetWindowText(window)).c_str());
   // The owner may change while the window lives (a form's popup owner does).
   HWND owner = GetWindow(window, GW_OWNER);
   GtkWidget* ownerWidget = owner ? WidgetOf(GetAncestor(owner, GA_ROOT)) : nullptr;
   gtk_window_set_transient_for(gtkWindow, ownerWidget ? GTK_WINDOW(ownerWidget) : nullptr);
   gtk_window_set_keep_above(gtkWindow, (GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0);
-  // A minimized window goes to the window manager's icons; restored, it comes back.
-  if (GetWindowLongPtr(window, GWL_STYLE) & WS_MINIMIZE)
-    gtk_window_iconify(gtkWindow);
-  else if (GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-           gdkWindow && (gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_ICONIFIED))
-    gtk_window_deiconify(gtkWindow);
   ApplyShape(window, widget);
   gtk_widget_queue_draw(widget);
+}
+
+// A minimized window goes to the window manager's icons and a maximized one
+// is maximized there too; restored, they come back. Only what the window
+// manager has not been asked for yet is asked. Answers true where the window
+// manager places and sizes the window itself: a sizable window it maximizes
+// (the layer's own place for it would only disturb the place the window
+// manager keeps to restore it to; the layer follows where it puts it).
+bool TGtkBackend::Impl::ApplyState(HWND window, GtkWindow* gtkWindow) {
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
+  LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
+  TWindowStates& states = States[window];
+  bool maximized = (style & WS_MAXIMIZE) != 0, iconified = (style & WS_MINIMIZE) != 0;
+  if (states.Maximized.Ask(maximized)) maximized ? gtk_window_maximize(gtkWindow) : gtk_window_unmaximize(gtkWindow);
+  if (states.Iconified.Ask(iconified)) iconified ? gtk_window_iconify(gtkWindow) : gtk_window_deiconify(gtkWindow);
+  return states.Maximized.Wanted() && (style & WS_THICKFRAME) && ManagerMaximizes();
+}
+
+// The window manager sizes a window only within the layer's tracking sizes
+// (WM_GETMINMAXINFO), and a window without a sizing border not at all. The
+// size the window has now always fits, so the hints never make the window
+// manager change what the layer placed.
+void TGtkBackend::Impl::ApplySizeHints(HWND window, GtkWindow* gtkWindow) {
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return;
+  TRect rect;
+  GetWindowRect(window, &rect);
+  GdkGeometry hints{};
+  hints.min_width = hints.max_width = std::max(rect.Width(), 1);
+  hints.min_height = hints.max_height = std::max(rect.Height(), 1);
+  if (GetWindowLongPtr(window, GWL_STYLE) & WS_THICKFRAME) {
+    MINMAXINFO info = DefaultMinMaxInfo(window);
+    SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    hints.min_width = std::clamp(info.ptMinTrackSize.x, 1, hints.min_width);
+    hints.min_height = std::clamp(info.ptMinTrackSize.y, 1, hints.min_height);
+    hints.max_width = std::max(info.ptMaxTrackSize.x, hints.max_width);
+    hints.max_height = std::max(info.ptMaxTrackSize.y, hints.max_height);
+  }
+  gtk_window_set_geometry_hints(gtkWindow, nullptr, &hints, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
 }
 
 void TGtkBackend::Impl::ApplyShape(HWND window, GtkWidget* widget) {
@@ -341,9 +406,52 @@ gboolean TGtkBackend::Impl::OnConfigure(GtkWidget* widget, GdkEventConfigure* ev
   return FALSE;
 }
 
+// The window manager maximized, minimized or restored a window on its own:
+// the layer does the same through the system command, as if the user had
+// chosen it from the window's menu, and so sends its WM_SIZE.
+gboolean TGtkBackend::Impl::OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer self) {
+  Impl& d = *static_cast<Impl*>(self);
+  HWND window = WindowOf(widget);
+  // A window being destroyed says it is withdrawn: its handle may belong to
+  // another window soon.
+  if (d.WidgetOf(window) != widget) return FALSE;
+  TWindowStates& states = d.States[window];
+  bool iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+  bool maximized = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+  bool changed = false;
+  if (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) changed = states.Maximized.Answer(maximized) || changed;
+  if (event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) changed = states.Iconified.Answer(iconified) || changed;
+  if (changed) d.StatesChanged.push_back(window);
+  return FALSE;
+}
+
+// Only the state a window ends in counts: a window manager taking a window
+// may unmap and map it again, which looks like minimizing and restoring.
+void TGtkBackend::Impl::ApplyStateChanges() {
+  std::vector<HWND> changed;
+  changed.swap(StatesChanged);
+  for (HWND window : changed) {
+    GtkWidget* widget = WidgetOf(window);
+    GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+    if (!gdkWindow) continue;
+    GdkWindowState state = gdk_window_get_state(gdkWindow);
+    LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
+    WPARAM command = 0;
+    if (state & GDK_WINDOW_STATE_ICONIFIED)
+      command = (style & WS_MINIMIZE) ? 0 : SC_MINIMIZE;
+    else if (state & GDK_WINDOW_STATE_MAXIMIZED)
+      command = (style & WS_MAXIMIZE) && !(style & WS_MINIMIZE) ? 0 : SC_MAXIMIZE;
+    else
+      command = (style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : 0;
+    if (command) SendMessage(window, WM_SYSCOMMAND, command, 0);
+  }
+}
+
 // Places and sizes the window system gave are applied between GTK's handlers,
-// as activation is.
+// as activation is, after its changes of the windows' states: the place and
+// size it gives a window it maximized are where the maximized window is.
 void TGtkBackend::Impl::ApplyPlacements() {
+  ApplyStateChanges();
   // Moving a window may destroy windows and so change the map: each change
   // starts the search again.
   for (bool applied = true; applied;) {
@@ -385,8 +493,7 @@ gboolean TGtkBackend::Impl::OnMotion(GtkWidget* widget, GdkEventMotion* event, g
 // Entering and leaving are moves to where the pointer is now: the layer then
 // sends WM_MOUSELEAVE and WM_SETCURSOR as the pointer's window changes.
 gboolean TGtkBackend::Impl::OnCrossing(GtkWidget* widget, GdkEventCrossing* event, gpointer) {
-  if (event->mode == GDK_CROSSING_NORMAL)
-    InputMouseMove(ScreenPoint(WindowOf(widget), event->x, event->y));
+  if (event->mode == GDK_CROSSING_NORMAL) InputMouseMove(ScreenPoint(WindowOf(widget), event->x, event->y));
   return TRUE;
 }
 
@@ -505,7 +612,8 @@ void TGtkBackend::TopLevelShown(HWND window) {
   FImpl->ApplyModality(window, widget);
   gtk_widget_show(widget);
   FImpl->ApplyCursor(widget);
-  if (!(GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) && gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_TOPLEVEL)
+  if (!(GetWindowLongPtr(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) &&
+      gtk_window_get_window_type(GTK_WINDOW(widget)) == GTK_WINDOW_TOPLEVEL)
     gtk_window_present(GTK_WINDOW(widget));
 }
 
@@ -524,6 +632,7 @@ void TGtkBackend::TopLevelDestroyed(HWND window) {
   GtkWidget* widget = it->second;
   FImpl->Windows.erase(it);
   FImpl->Placements.erase(window);
+  FImpl->States.erase(window);
   if (FImpl->Activate == window) FImpl->Activate = nullptr;
   gtk_widget_destroy(widget);
 }
@@ -569,12 +678,13 @@ void TGtkBackend::WaitForEvents() {
   if (NextTimerDue(due)) {
     uint64_t now = GetTickCount64();
     uint64_t wait = due > now ? due - now : USER_TIMER_MINIMUM;
-    timeout = g_timeout_add(static_cast<guint>(std::min<uint64_t>(wait, G_MAXUINT)),
-                            [](gpointer source) -> gboolean {
-                              *static_cast<guint*>(source) = 0;
-                              return G_SOURCE_REMOVE;
-                            },
-                            &timeout);
+    timeout = g_timeout_add(
+        static_cast<guint>(std::min<uint64_t>(wait, G_MAXUINT)),
+        [](gpointer source) -> gboolean {
+          *static_cast<guint*>(source) = 0;
+          return G_SOURCE_REMOVE;
+        },
+        &timeout);
   }
   g_main_context_iteration(nullptr, TRUE);
   if (timeout) g_source_remove(timeout);
@@ -628,4 +738,11 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
   if (answer > 0) return answer;
   // Closed without a button: Cancel where there is one, as Escape would.
   return hasCancel ? IDCANCEL : (buttons.size() == 1 ? buttons.front().Answer : fallback);
+}
+
+TCommonDialogAnswer TGtkBackend::ShowCommonDialog(const TCommonDialogRequest& request) {
+  GtkWidget* parent = request.Owner ? FImpl->WidgetOf(GetAncestor(request.Owner, GA_ROOT)) : nullptr;
+  TCommonDialogAnswer answer = ShowGtkFileDialog(parent ? GTK_WINDOW(parent) : nullptr, request);
+  Flush();
+  return answer;
 }

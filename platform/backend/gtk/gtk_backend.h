@@ -5,7 +5,11 @@
 // loops, so what a window shows on the screen is exactly what the offscreen
 // backend reads back. Child windows stay the layer's rectangles. Layered
 // windows and window regions look as the layer composes them (through the
-// compositor where there is one); a minimized window is iconified; owned
+// compositor where there is one); the layer's minimized and maximized
+// windows are iconified and maximized by the window manager, and the window
+// manager's own minimizing, maximizing and restoring reach the layer as its
+// system commands; the window manager sizes windows only within the layer's
+// tracking sizes (WM_GETMINMAXINFO); owned
 // windows are transient for their owner and modal while the others are
 // disabled; all carry the program's icon. Where the window system places or
 // sizes a window itself, the layer's window follows.
@@ -17,7 +21,8 @@
 // cursors. Waiting runs the GLib main loop until input arrives or the next
 // timer of the program clock falls due. The clipboard's formats go out under
 // the desktop's targets and come in when the clipboard is opened while
-// another program owns it. The display's monitors are the profile's. GTK and
+// another program owns it. Files and folders are chosen in the desktop's own
+// dialogs. The display's monitors are the profile's. GTK and
 // X11 names stay inside the backend's own sources.
 #include <memory>
 
@@ -43,6 +48,7 @@ class TGtkBackend : public TBackend {
   void WaitForEvents() override;
   void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
+  TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest& request) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting, then
   // the places, sizes and activation the window system asks for.

@@ -11,7 +11,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 
 #include "platform/backend/gtk/tests/test_window.h"
 #include "platform/backend/gtk/tests/x_server.h"
@@ -191,39 +190,6 @@ TEST_F(GtkBackendTest, ALayeredWindowFollowsChangesOfTheWindowBelowIt) {
   ReleaseDC(below, dc);
   EXPECT_TRUE(PumpUntil([&] { return CountCompositionDifferences(area) == 0 && ScreenPixels(area) != before; }))
       << CountCompositionDifferences(area) << " pixels differ after the window below changed";
-}
-
-// The X window geometry xdotool reports for a window found by its title.
-struct TXGeometry {
-  std::string Id;
-  TRect Rect;
-};
-
-bool FindXWindow(const std::string& title, TXGeometry& found) {
-  std::string ids;
-  if (!RunProgram({"xdotool", "search", "--name", "^" + title + "$"}, ids)) return false;
-  std::istringstream lines(ids);
-  if (!(lines >> found.Id)) return false;
-  std::string shell;
-  if (!RunProgram({"xdotool", "getwindowgeometry", "--shell", found.Id}, shell)) return false;
-  int x = 0, y = 0, width = 0, height = 0;
-  std::istringstream values(shell);
-  for (std::string line; std::getline(values, line);) {
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    std::string key = line.substr(0, eq);
-    int value = std::atoi(line.c_str() + eq + 1);
-    if (key == "X")
-      x = value;
-    else if (key == "Y")
-      y = value;
-    else if (key == "WIDTH")
-      width = value;
-    else if (key == "HEIGHT")
-      height = value;
-  }
-  found.Rect = Bounds(x, y, width, height);
-  return true;
 }
 
 TRect WindowRectOf(HWND window) {

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <sstream>
 
 #include "platform/rtl/clock.h"
 #include "platform/ui/message_queue.h"
@@ -69,6 +71,8 @@ class XServerEnvironment : public ::testing::Environment {
     }
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
+    // The file dialogs keep their settings in memory, not in the user's.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
     auto backend = std::make_unique<TGtkBackend>();
     gBackend = backend.get();
     SetBackend(std::move(backend));
@@ -182,6 +186,26 @@ bool FinishProgram(int process) {
 bool Xdotool(std::vector<std::string> args) {
   args.insert(args.begin(), "xdotool");
   return RunProgram(args);
+}
+
+bool FindXWindow(const std::string& title, TXGeometry& found) {
+  std::string ids;
+  if (!RunProgram({"xdotool", "search", "--name", "^" + title + "$"}, ids)) return false;
+  std::istringstream lines(ids);
+  if (!(lines >> found.Id)) return false;
+  // xwininfo tells where the window is on the screen also when a window
+  // manager put it into a frame of its own.
+  std::string info;
+  if (!RunProgram({"xwininfo", "-id", found.Id}, info)) return false;
+  int x = 0, y = 0, width = 0, height = 0;
+  const std::pair<const char*, int*> fields[] = {
+      {"Absolute upper-left X:", &x}, {"Absolute upper-left Y:", &y}, {"Width:", &width}, {"Height:", &height}};
+  std::istringstream values(info);
+  for (std::string line; std::getline(values, line);)
+    for (const auto& [name, value] : fields)
+      if (size_t at = line.find(name); at != std::string::npos) *value = std::atoi(line.c_str() + at + strlen(name));
+  found.Rect = Bounds(x, y, width, height);
+  return true;
 }
 
 bool MovePointerTo(TPoint point) { return Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)}); }

@@ -31,6 +31,12 @@ bool Xdotool(std::vector<std::string> args);
 // when it takes too long, and answers whether it ended well.
 int StartProgram(std::vector<std::string> args);
 bool FinishProgram(int process);
+// The X window geometry xdotool reports for a window found by its title.
+struct TXGeometry {
+  std::string Id;
+  TRect Rect;
+};
+bool FindXWindow(const std::string& title, TXGeometry& found);
 // Moves the X pointer to a screen point.
 bool MovePointerTo(TPoint point);
 

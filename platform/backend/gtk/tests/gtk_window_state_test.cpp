@@ -1,0 +1,203 @@
+// Window states and sizes under a window manager that knows them (openbox):
+// the program's maximizing and minimizing reach the window manager, the
+// window manager's own reach the program as its system commands with their
+// WM_SIZE, and the window manager sizes windows only within the layer's
+// tracking sizes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <string>
+
+#include "platform/backend/gtk/tests/test_window.h"
+#include "platform/backend/gtk/tests/x_server.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/form.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+constexpr COLORREF kBlue = RGB(30, 60, 200), kYellow = RGB(250, 250, 0);
+
+std::string XProperty(const std::string& title, const std::string& property) {
+  std::string value;
+  RunProgram({"xprop", "-name", title, property}, value);
+  return value;
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Managed by the window manager (which gives it its WM_STATE; only then does
+// the window manager act on requests about it) and, wherever the window
+// manager's placement put it, then moved by the layer to where the test wants it.
+bool ShownAndManaged(HWND window, const std::string& title, const TRect& rect, TXGeometry& x) {
+  if (!PumpUntil([&] { return Has(XProperty(title, "WM_STATE"), "Normal"); })) return false;
+  SetWindowPos(window, nullptr, rect.Left, rect.Top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  return PumpUntil([&] { return FindXWindow(title, x) && x.Rect == rect; });
+}
+
+TRect WindowRectOf(HWND window) {
+  TRect rect;
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// The tests run with openbox managing the windows, started for each test.
+class WindowManagerTest : public GtkBackendTest {
+ protected:
+  void SetUp() override {
+    GtkBackendTest::SetUp();
+    if (IsSkipped()) return;
+    FManager = StartProgram({"openbox", "--sm-disable"});
+    ASSERT_NE(FManager, 0) << "openbox could not start";
+    std::string check;
+    ASSERT_TRUE(PumpUntil([&] {
+      check.clear();
+      return RunProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, check) && Has(check, "window id #");
+    })) << check;
+  }
+  void TearDown() override {
+    GtkBackendTest::TearDown();
+    if (FManager > 0) {
+      kill(FManager, SIGTERM);
+      FinishProgram(FManager);
+    }
+  }
+  int FManager = 0;
+};
+
+TEST_F(WindowManagerTest, TheProgramsMaximizingAndMinimizingReachTheWindowManager) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 240, 160);
+  form->SetCaption(u"Tailrace");
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(form->Handle(), "Tailrace", Bounds(60, 60, 240, 160), x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  form->SetWindowState(wsMaximized);
+  EXPECT_TRUE(PumpUntil([] { return Has(XProperty("Tailrace", "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_HORZ"); }))
+      << XProperty("Tailrace", "_NET_WM_STATE");
+  // The window manager's maximized place is the layer's too.
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Tailrace", x) && x.Rect == WindowRectOf(form->Handle()); }));
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([] { return !Has(XProperty("Tailrace", "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED"); }))
+      << XProperty("Tailrace", "_NET_WM_STATE");
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Tailrace", x) && x.Rect == Bounds(60, 60, 240, 160); }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(form->WindowState(), wsNormal);
+  form->SetWindowState(wsMinimized);
+  EXPECT_TRUE(PumpUntil([] { return Has(XProperty("Tailrace", "WM_STATE"), "Iconic"); }));
+  EXPECT_EQ(form->WindowState(), wsMinimized);
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([] { return Has(XProperty("Tailrace", "WM_STATE"), "Normal"); }));
+  EXPECT_EQ(form->WindowState(), wsNormal);
+  delete form;
+}
+
+// What the window manager is told to do with a window, by another program,
+// as its buttons, keys or a taskbar would; and what the layer makes of it.
+struct TManagerCase {
+  const char* Name;
+  std::vector<std::string> Change;  // "%" stands for the window's X id
+  std::vector<std::string> Undo;
+  DWORD Style;      // the layer's state after the change
+  WPARAM SizeKind;  // the WM_SIZE the window hears
+};
+
+class WindowManagersOwnChanges : public WindowManagerTest, public ::testing::WithParamInterface<TManagerCase> {};
+
+bool RunWithId(std::vector<std::string> args, const std::string& id) {
+  for (std::string& a : args)
+    if (a == "%") a = id;
+  return RunProgram(args);
+}
+
+TEST_P(WindowManagersOwnChanges, ReachTheProgramAndAreUndoneThere) {
+  const TRect normal = Bounds(70, 50, 260, 180);
+  HWND window = CreateTestWindow(normal, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow}, u"Fishway");
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(window, "Fishway", normal, x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  TestMessages().clear();
+  ASSERT_TRUE(RunWithId(GetParam().Change, x.Id));
+  EXPECT_TRUE(PumpUntil([&] { return (GetWindowLongPtr(window, GWL_STYLE) & GetParam().Style) != 0; }));
+  std::vector<TTestMessage> sizes = TestMessagesOf(window, WM_SIZE);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back().WParam, GetParam().SizeKind);
+  std::vector<TTestMessage> commands = TestMessagesOf(window, WM_SYSCOMMAND);
+  ASSERT_EQ(commands.size(), 1u);
+  if (GetParam().Style == WS_MAXIMIZE) {
+    // The window fills what the window manager gave it.
+    EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fishway", x) && x.Rect == WindowRectOf(window); }));
+    EXPECT_EQ(x.Rect, PlatformProfile().WorkArea);
+  }
+  TestMessages().clear();
+  ASSERT_TRUE(RunWithId(GetParam().Undo, x.Id));
+  EXPECT_TRUE(PumpUntil([&] { return (GetWindowLongPtr(window, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE)) == 0; }));
+  sizes = TestMessagesOf(window, WM_SIZE);
+  ASSERT_FALSE(sizes.empty());
+  EXPECT_EQ(sizes.back().WParam, WPARAM{SIZE_RESTORED});
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(window) == normal; }));
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fishway", x) && x.Rect == normal; }));
+  // Answers to the layer's own following moves are no change of the window
+  // manager's: the layer asked nothing more of it.
+  for (int round = 0; round < 5; ++round) Pump();
+  EXPECT_EQ(TestMessagesOf(window, WM_SYSCOMMAND).size(), 1u);
+}
+
+const TManagerCase kManagerCases[] = {
+    {"Maximize",
+     {"wmctrl", "-i", "-r", "%", "-b", "add,maximized_vert,maximized_horz"},
+     {"wmctrl", "-i", "-r", "%", "-b", "remove,maximized_vert,maximized_horz"},
+     WS_MAXIMIZE,
+     SIZE_MAXIMIZED},
+    {"Minimize", {"xdotool", "windowminimize", "%"}, {"wmctrl", "-i", "-a", "%"}, WS_MINIMIZE, SIZE_MINIMIZED},
+};
+
+std::string ManagerCaseName(const ::testing::TestParamInfo<TManagerCase>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Changes, WindowManagersOwnChanges, ::testing::ValuesIn(kManagerCases), ManagerCaseName);
+
+TEST_F(WindowManagerTest, TheWindowManagerSizesWithinTheLayersTrackingSizes) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 300, 200);
+  form->SetCaption(u"Pool pass");
+  TSizeConstraints* limits = form->Constraints();
+  limits->MinWidth = 220, limits->MinHeight = 150, limits->MaxWidth = 420, limits->MaxHeight = 330;
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(form->Handle(), "Pool pass", Bounds(60, 60, 300, 200), x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  std::string hints = XProperty("Pool pass", "WM_NORMAL_HINTS");
+  EXPECT_TRUE(Has(hints, "minimum size: 220 by 150")) << hints;
+  EXPECT_TRUE(Has(hints, "maximum size: 420 by 330")) << hints;
+  // Asked for sizes beyond them, the window manager stops at them, and the
+  // layer's window follows.
+  ASSERT_TRUE(Xdotool({"windowsize", x.Id, "100", "90"}));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(form->Handle()) == Bounds(60, 60, 220, 150); }))
+      << form->Width() << "x" << form->Height();
+  ASSERT_TRUE(Xdotool({"windowsize", x.Id, "700", "500"}));
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(form->Handle()) == Bounds(60, 60, 420, 330); }))
+      << form->Width() << "x" << form->Height();
+  delete form;
+}
+
+TEST_F(WindowManagerTest, AWindowWithoutASizingBorderKeepsItsSize) {
+  HWND window = CreateTestWindow(Bounds(80, 80, 200, 120), WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, {kBlue, kYellow},
+                                 u"Fixed weir");
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(window, "Fixed weir", Bounds(80, 80, 200, 120), x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  std::string hints = XProperty("Fixed weir", "WM_NORMAL_HINTS");
+  EXPECT_TRUE(Has(hints, "minimum size: 200 by 120")) << hints;
+  EXPECT_TRUE(Has(hints, "maximum size: 200 by 120")) << hints;
+  // The layer itself still sizes it.
+  SetWindowPos(window, nullptr, 0, 0, 240, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fixed weir", x) && x.Rect == Bounds(80, 80, 240, 150); }))
+      << x.Rect.Width() << "x" << x.Rect.Height();
+}
+
+}  // namespace

@@ -64,7 +64,7 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
   virtual TColor GetPanelBackColor();
   virtual void ReservedHook() {}
   // Draws the chart inside Rect (the canvas's drawing area); nothing here.
-  virtual void DrawChartContent(const TRect& Rect) {}
+  virtual void DrawChartContent(const TRect& /*Rect*/) {}
   // Change handler of the owned settings objects: repaints.
   virtual void CanvasChanged(TObject* Sender);
   // One complete repaint onto UserCanvas inside UserRect.

@@ -26,7 +26,9 @@ TEST(CheckBoxGlyphTest, DrawsThirteenPixelsSquareAtThePoint) {
   for (int32_t y = 0; y < 20; ++y)
     for (int32_t x = 0; x < 22; ++x) {
       const bool inside = x >= 4 && x < 17 && y >= 3 && y < 16;
-      if (!inside) EXPECT_EQ(box.At(x, y), clFuchsia) << x << ", " << y;
+      if (!inside) {
+        EXPECT_EQ(box.At(x, y), clFuchsia) << x << ", " << y;
+      }
     }
   EXPECT_NE(box.At(4, 3), clFuchsia);
   EXPECT_NE(box.At(16, 15), clFuchsia);

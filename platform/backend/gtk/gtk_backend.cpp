@@ -436,13 +436,16 @@ void TGtkBackend::Impl::ApplyStateChanges() {
     if (!gdkWindow) continue;
     GdkWindowState state = gdk_window_get_state(gdkWindow);
     LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
+    const bool minimized = style & WS_MINIMIZE;
+    const bool maximized = style & WS_MAXIMIZE;
     WPARAM command = 0;
-    if (state & GDK_WINDOW_STATE_ICONIFIED)
-      command = (style & WS_MINIMIZE) ? 0 : SC_MINIMIZE;
-    else if (state & GDK_WINDOW_STATE_MAXIMIZED)
-      command = (style & WS_MAXIMIZE) && !(style & WS_MINIMIZE) ? 0 : SC_MAXIMIZE;
-    else
-      command = (style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : 0;
+    if (state & GDK_WINDOW_STATE_ICONIFIED) {
+      if (!minimized) command = SC_MINIMIZE;
+    } else if (state & GDK_WINDOW_STATE_MAXIMIZED) {
+      if (!maximized || minimized) command = SC_MAXIMIZE;
+    } else if (maximized || minimized) {
+      command = SC_RESTORE;
+    }
     if (command) SendMessage(window, WM_SYSCOMMAND, command, 0);
   }
 }

@@ -13,39 +13,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/text/filter_expression.h"
-
-namespace {
-
-// The pattern rules read literally, exponential in the number of "*" runs:
-// kept to short patterns and values.
-bool LiteralPatternMatch(const String& pattern, size_t i, const String& value, size_t j) {
-  bool negated = false, result = false;
-  for (;;) {
-    if (i == pattern.size()) {
-      result = j == value.size();
-      break;
-    }
-    const char16_t c = pattern[i];
-    if (c == u'!') {
-      negated = true;
-      ++i;
-    } else if (c == u'"') {
-      ++i;
-    } else if (c == u'*') {
-      while (i < pattern.size() && pattern[i] == u'*') ++i;
-      for (size_t k = value.size() + 1; k-- > j && !result;) result = LiteralPatternMatch(pattern, i, value, k);
-      break;
-    } else if (j < value.size() && (c == u'?' || c == value[j])) {
-      ++i;
-      ++j;
-    } else {
-      break;
-    }
-  }
-  return result != negated;
-}
-
-}  // namespace
+#include "rendering/tests/support/literal_pattern_match.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const String input = Utf8ToString(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -2,6 +2,7 @@
 // button, and the frame on the whole window.
 #include "controls/combo/custom_combo.h"
 #include "controls/xp_style_parts.h"
+#include "controls/solid_painting.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
@@ -14,20 +15,6 @@ namespace {
 
 // The frame of a disabled control under visual styles.
 constexpr TColor kDisabledThemedFrame = 0xB99D7F;
-
-bool MouseButtonDown() { return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0; }
-
-void Frame(HDC dc, const TRect& r, TColor color) {
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
-void Fill(HDC dc, const TRect& r, TColor color) {
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
 
 }  // namespace
 
@@ -119,32 +106,32 @@ void TZezCustomCombo::DrawFrame(HDC dc) {
   if (FIsVista && FBorderColor == clNone) return;
   TRect w{0, 0, Width(), Height()};
   if (DisabledThemedFrame()) {
-    Frame(dc, w, kDisabledThemedFrame);
+    FrameSolid(dc, w, kDisabledThemedFrame);
     return;
   }
   bool focused = Focused();
   if (FBorderColor != clNone && !(focused && FFocusBorderColor != clNone)) {
-    Frame(dc, w, FBorderColor);
+    FrameSolid(dc, w, FBorderColor);
     return;
   }
   if (FFocusBorderColor != clNone) {
-    if (focused) Frame(dc, w, FFocusBorderColor);
+    if (focused) FrameSolid(dc, w, FFocusBorderColor);
     return;
   }
   TColor outer = FocusLit() ? clBtnFace : Parent() ? Parent()->Brush()->Color() : clBtnFace;
   TColor inner = Color();
   if (FocusLit()) {
     DrawEdge(dc, &w, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-    Frame(dc, w, outer);
+    FrameSolid(dc, w, outer);
     InflateRect(w, -1, -1);
-    Frame(dc, w, inner);
+    FrameSolid(dc, w, inner);
   } else {
-    Frame(dc, w, outer);
+    FrameSolid(dc, w, outer);
     InflateRect(w, -1, -1);
     w.Right -= FButtonWidth;
-    Frame(dc, w, outer);
+    FrameSolid(dc, w, outer);
     InflateRect(w, -1, -1);
-    Frame(dc, w, inner);
+    FrameSolid(dc, w, inner);
     w.Right += FButtonWidth;
   }
   if (FFlat && FFlatLineColor != clNone) {
@@ -169,7 +156,7 @@ void TZezCustomCombo::PrepareButtonArea(HDC dc, TRect w) {
     b.Top += 1;
     b.Bottom -= 1;
     b.Right -= 1;
-    Fill(dc, b, clBtnFace);
+    FillSolid(dc, b, clBtnFace);
   }
   ExcludeClipRect(dc, b.Left, b.Top, b.Right, b.Bottom);
 }

@@ -3,6 +3,7 @@
 // border of a picker without the 3-D edge.
 #include "controls/datepicker/metro_picker.h"
 #include "controls/xp_style_parts.h"
+#include "controls/solid_painting.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
@@ -15,20 +16,6 @@ namespace {
 
 // The frame of a disabled picker with the themed common controls.
 constexpr TColor kDisabledThemedFrame = 0xB99D7F;
-
-bool MouseButtonDown() { return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0; }
-
-void Frame(HDC dc, const TRect& r, TColor color) {
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
-}
-
-void Fill(HDC dc, const TRect& r, TColor color) {
-  HBRUSH brush = CreateSolidBrush(ColorToRGB(color));
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
-}
 
 // Lines through the points in a one-pixel pen of the colour.
 void Lines(HDC dc, TColor color, std::initializer_list<TPoint> points) {
@@ -88,7 +75,7 @@ void TMetroDateTimePicker::FillStripBeforeButton(HDC dc) {
   TRect strip = XPStyleActive()
                     ? TRect{client.Right - FButtonWidth - FRules.ThemedStripInset, 1, client.Right, Height()}
                     : TRect{client.Right - FButtonWidth - 2, 4, client.Right - 2, Height() - 4};
-  Fill(dc, strip, Brush()->Color());
+  FillSolid(dc, strip, Brush()->Color());
 }
 
 void TMetroDateTimePicker::DrawColouredButton(HDC dc, TRect r) {
@@ -127,17 +114,17 @@ void TMetroDateTimePicker::DrawFrame(HDC dc) {
   if (!MetroLook() || (Enabled() && FBorderColor == clNone)) return;
   TRect w{0, 0, Width(), Height()};
   if (!Enabled() && FIsThemed) {
-    Frame(dc, w, kDisabledThemedFrame);
+    FrameSolid(dc, w, kDisabledThemedFrame);
   } else if (FBorderColor != clNone) {
-    Frame(dc, w, FBorderColor);
+    FrameSolid(dc, w, FBorderColor);
   } else {
     TColor outer = ParentBrushColor(this);
-    Frame(dc, w, outer);
+    FrameSolid(dc, w, outer);
     InflateRect(w, -1, -1);
     w.Right -= FButtonWidth;
-    Frame(dc, w, outer);
+    FrameSolid(dc, w, outer);
     InflateRect(w, -1, -1);
-    Frame(dc, w, Color());
+    FrameSolid(dc, w, Color());
     w.Right += FButtonWidth;
   }
   if (!FIsWinXP || !ThemeActive()) PrepareButtonArea(dc, w);
@@ -155,7 +142,7 @@ void TMetroDateTimePicker::PrepareButtonArea(HDC dc, TRect w) {
     b.Top += 1;
     b.Bottom -= 1;
     b.Right -= 1;
-    Fill(dc, b, clBtnFace);
+    FillSolid(dc, b, clBtnFace);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/tests/support/locale_scope.h"
+#include "rendering/tests/support/literal_pattern_match.h"
 
 namespace {
 
@@ -83,35 +84,6 @@ TEST(FilterExpression, Helpers) {
   EXPECT_FALSE(EvaluateFilterClause(u">10", u"10"));
 }
 
-// The pattern rules read literally: "*" tries every tail of the value for the
-// rest of the pattern, which keeps its own negation flag.
-bool ReferenceMatch(const String& pattern, size_t i, const String& value, size_t j) {
-  bool negated = false, result = false;
-  for (;;) {
-    if (i == pattern.size()) {
-      result = j == value.size();
-      break;
-    }
-    const char16_t c = pattern[i];
-    if (c == u'!') {
-      negated = true;
-      ++i;
-    } else if (c == u'"') {
-      ++i;
-    } else if (c == u'*') {
-      while (i < pattern.size() && pattern[i] == u'*') ++i;
-      for (size_t k = value.size() + 1; k-- > j && !result;) result = ReferenceMatch(pattern, i, value, k);
-      break;
-    } else if (j < value.size() && (c == u'?' || c == value[j])) {
-      ++i;
-      ++j;
-    } else {
-      break;
-    }
-  }
-  return result != negated;
-}
-
 TEST(FilterExpression, PatternsGiveTheAnswersOfTheLiteralRules) {
   std::mt19937 random(7);
   const String alphabet = u"ab*?!\"";
@@ -120,7 +92,7 @@ TEST(FilterExpression, PatternsGiveTheAnswersOfTheLiteralRules) {
     for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k)
       pattern.push_back(alphabet[random() % alphabet.size()]);
     for (int k = std::uniform_int_distribution<int>(0, 6)(random); k > 0; --k) value.push_back(u"ab"[random() % 2]);
-    ASSERT_EQ(EvaluateFilterClause(pattern, value), ReferenceMatch(pattern, 0, value, 0))
+    ASSERT_EQ(EvaluateFilterClause(pattern, value), LiteralPatternMatch(pattern, 0, value, 0))
         << testing::PrintToString(pattern) << " on " << testing::PrintToString(value);
   }
 }

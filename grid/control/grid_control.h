@@ -357,17 +357,33 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // Dimensions beyond the class library's.
   int32_t FixedFooters() const { return FFixedFooters; }
-  void SetFixedFooters(int32_t Value) override { FFixedFooters = Value; }
+  void SetFixedFooters(int32_t Value) override;
   int32_t FixedRightCols() const { return FFixedRightCols; }
-  void SetFixedRightCols(int32_t value) { FFixedRightCols = value; }
+  void SetFixedRightCols(int32_t value);
   int32_t FixedColWidth() const { return ColWidths(0); }
   void SetFixedColWidth(int32_t value);
   int32_t FixedRowHeight() const { return FFixedRowHeight; }
-  void SetFixedRowHeight(int32_t value) { FFixedRowHeight = value; }
+  void SetFixedRowHeight(int32_t value);
   bool FixedRowAlways() const { return FFixedRowAlways; }
   void SetFixedRowAlways(bool value) { FFixedRowAlways = value; }
   bool FixedColAlways() const { return FFixedColAlways; }
   void SetFixedColAlways(bool value) { FFixedColAlways = value; }
+  // The class library's dimensions with what the grid keeps consistent: the
+  // fixed rows (columns) asked for come back once there are rows (columns)
+  // enough while FixedRowAlways (FixedColAlways) is set, which also makes
+  // at least one fixed row (column) read; the largest counts only grow; the
+  // floating footer's row stays the last row when RowCount changes.
+  void SetRowCount(int32_t value);
+  void SetColCount(int32_t value);
+  int32_t FixedRows() const;
+  void SetFixedRows(int32_t value);
+  int32_t FixedCols() const;
+  void SetFixedCols(int32_t value);
+  void SetDefaultRowHeight(int32_t value);
+  void SetCol(int32_t value);
+  bool WordWrap() const { return FWordWrapEx; }
+  void SetWordWrap(bool value);
+  int32_t MaxColCount() const { return FMaxColCount; }
 
   // Colours.
   TColor ActiveCellColor() const { return FActiveCellColor; }
@@ -439,7 +455,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TVAlignment VAlignment() const { return FVAlignment; }
   void SetVAlignment(TVAlignment value) { FVAlignment = value; }
   TAlignment DefaultAlignment() const { return FDefaultAlignment; }
-  void SetDefaultAlignment(TAlignment value) { FDefaultAlignment = value; }
+  void SetDefaultAlignment(TAlignment value);
   bool Multilinecells() const { return FMultilinecells; }
   void SetMultilinecells(bool value) { FMultilinecells = value; }
   bool EnableBlink() const { return FEnableBlink; }
@@ -657,6 +673,16 @@ class TRevUvarorEvur : public TBaseGrid,
   TIntList* IgnoreColumns() const { return FIgnoreColumns.get(); }
   TIntList* ColumnSizes() const { return FColumnSizes.get(); }
   TFont* WorkFont() const { return FWorkFont.get(); }
+  // The font a cell is drawn with: the grid's Font, or for a cell with
+  // properties the work font set to them (valid until the next call).
+  TFont* GetCellFont(int32_t ACol, int32_t ARow);
+  bool CellIsPassword(int32_t ACol, int32_t ARow);
+  // The looks a new cell-properties record starts with: the cell's painted
+  // looks, without a brush colour that comes from fixed-cell looks, bands,
+  // a background gradient or the selection.
+  void GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor,
+                       TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA, bool& WW,
+                       TCellGradientDirection& GD) override;
   // Whether the grid is subscribed to its form's resizing.
   bool FollowsFormResize() const { return FFormResizeSubscription != 0; }
 
@@ -678,6 +704,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void CreateEditorsAndWindows();
   void FreeEditorsAndWindows();
   void ReadSystemFacts();
+  // Moves the floating footer's row (texts and cell records) to the new last
+  // row after RowCount changed.
+  void KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow);
   void SubscribeToFormResize();
   void FormResized(TObject* Sender);
   void UnsubscribeFromFormResize();
@@ -788,6 +817,9 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FFixedRowHeight = 21;
   bool FFixedRowAlways = false;
   bool FFixedColAlways = false;
+  bool FWordWrapEx = true;
+  // The selection logic has disabled editing of the current cell.
+  bool FEditDisable = false;
   TColor FActiveCellColor = 0x808080;
   TColor FActiveCellColorTo = clNone;
   TColor FBorderColor = 0xB99D7F;

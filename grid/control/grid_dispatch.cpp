@@ -1,9 +1,21 @@
 // The grid's event dispatch operations: each fires its event when assigned.
-// Where the grid applies rules of its own before the handler (active-cell
-// marks, grouping lines, read-only cells, automatic filter lists), those
-// rules arrive with the features they belong to; until then the handler alone
-// answers.
+// Where the handler gets a var argument, the grid's own answer is in it
+// first, so a handler that does nothing keeps it. Some operations apply a
+// rule of the grid before the handler: active-cell marks and cell-property
+// looks, grouping lines, the row-check-box column's alignment, read-only
+// cells, fixed cells, permanent drop-down and spin buttons, automatic filter
+// lists. Node, summary and other cell kinds are read through GetCellType, so
+// the rules follow whatever the cell-object features answer there.
 #include "grid/control/grid_control.h"
+#include "grid/model/wide_text.h"
+#include "grid/options/background.h"
+#include "grid/options/bands.h"
+#include "grid/options/control_look.h"
+#include "grid/options/grouping.h"
+#include "grid/options/hint_info.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/font.h"
+#include "platform/rtl/string_utils.h"
 
 void TRevUvarorEvur::DoPrintGetPageNum(int32_t PageNum, int32_t PageColNum, String& PageNumString) {
   if (OnPrintGetPageNum) OnPrintGetPageNum(this, PageNum, PageColNum, PageNumString);
@@ -92,11 +104,49 @@ void TRevUvarorEvur::DoCellsChanged(TRect R) {
 
 void TRevUvarorEvur::DoCellsModified() { CalcFooter(-1); }
 
-void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& /*WideHint*/, String& Hint) {
-  if (OnGridHint) OnGridHint(this, ARow, ACol, Hint);
+void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint) {
+  if (OnGridHint) {
+    OnGridHint(this, ARow, ACol, Hint);
+    FOfficeHint->Notes()->SetText(Hint);
+  }
+  if (OnGridWideHint) {
+    OnGridWideHint(this, ARow, ACol, WideHint);
+    if (!WideHint.empty()) Hint = PackWideText(WideHint);
+  }
+  if (OnOfficeHint) OnOfficeHint(this, ACol, ARow, FOfficeHint.get());
 }
 
 void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState) {
+  if (FActiveCellShow) {
+    // The header cells of the current cell: its row's cell in the last fixed
+    // column and its column's cell in the last fixed row.
+    const int32_t displayCol = DisplColIndex(ACol);
+    const int32_t fixedCols = FixedCols(), fixedRows = FixedRows();
+    const bool rowHeader = fixedCols > 0 && displayCol + 1 == fixedCols && ARow == Row();
+    const bool colHeader = fixedRows > 0 && ARow + 1 == fixedRows && displayCol == Col();
+    if (rowHeader || colHeader) {
+      AFont->Assign(FActiveCellFont.get());
+      ABrush->SetColor(FActiveCellColor);
+    }
+  }
+  if (TCellProperties* props = PropsAt(ACol, ARow)) {
+    // A cell object that paints its own face keeps the cell's brush away.
+    switch (GetCellType(ACol, ARow)) {
+      case ctIcon:
+      case ctNone:
+      case ctImageList:
+      case ctEmpty:
+      case ctImages:
+      case ctComment:
+        if (props->BrushColor() != clNone) ABrush->SetColor(props->BrushColor());
+        break;
+      default: break;
+    }
+    if (props->FontColor() != clNone) AFont->SetColor(props->FontColor());
+    if (!props->FontStyle().Empty()) AFont->SetStyle(props->FontStyle());
+    if (props->FontSize() != 0) AFont->SetSize(props->FontSize());
+    if (!props->FontName().empty()) AFont->SetName(props->FontName());
+  }
   if (OnGetCellColor) OnGetCellColor(this, ARow, ACol, AState, ABrush, AFont);
 }
 
@@ -106,6 +156,19 @@ void TRevUvarorEvur::DoGetCellPrintColor(int32_t ACol, int32_t ARow, TGridDrawSt
 }
 
 void TRevUvarorEvur::DoGetCellBorder(int32_t ACol, int32_t ARow, TCellBorders& Borders, TPen* APen) {
+  if (ACol > 0 && ARow >= 0) {
+    const TCellType rowKind = GetCellType(0, ARow);
+    if (FGrouping->HeaderUnderline() && rowKind == ctNode) {
+      Borders = {cbBottom};
+      APen->SetColor(FGrouping->HeaderLineColor());
+      APen->SetWidth(FGrouping->HeaderLineWidth());
+    }
+    if (FGrouping->SummaryLine() && rowKind == ctSummary) {
+      Borders = {cbTop};
+      APen->SetColor(FGrouping->SummaryLineColor());
+      APen->SetWidth(FGrouping->SummaryLineWidth());
+    }
+  }
   if (OnGetCellBorder) OnGetCellBorder(this, ARow, ACol, APen, Borders);
 }
 
@@ -114,6 +177,8 @@ void TRevUvarorEvur::DoGetCellPrintBorder(int32_t ACol, int32_t ARow, TPen* APen
 }
 
 void TRevUvarorEvur::DoGetAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
+  // The row check boxes sit centred in their column.
+  if (ACol == 0 && FMouseActions->HotmailRowSelect()) HAlign = taCenter;
   if (OnGetAlignment) OnGetAlignment(this, ARow, ACol, HAlign, VAlign);
 }
 
@@ -145,7 +210,58 @@ void TRevUvarorEvur::DoIsFixedCell(int32_t ACol, int32_t ARow, bool& IsFixed) {
 }
 
 void TRevUvarorEvur::DoCanEditCell(int32_t ACol, int32_t ARow, bool& CanEdit) {
-  if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, CanEdit);
+  const TPoint base = BaseCell(ACol, ARow);
+  if (TCellProperties* props = PropsAt(base.x, base.y); props && CanEdit) {
+    CanEdit = !props->ReadOnly();
+    if (!Options().Contains(goEditing) && !FEditDisable && !FMouseActions->RangeSelectAndEdit()) CanEdit = false;
+  }
+  // A column beyond the stored ones (an appended column being typed into)
+  // is always editable.
+  if (base.x < TotalColCount())
+    DoCellCanEdit(base.x, base.y, CanEdit);
+  else
+    CanEdit = true;
+}
+
+bool TRevUvarorEvur::CellIsPassword(int32_t ACol, int32_t ARow) {
+  bool isPassword = false;
+  DoIsPasswordCell(ACol, ARow, isPassword);
+  return isPassword;
+}
+
+TFont* TRevUvarorEvur::GetCellFont(int32_t ACol, int32_t ARow) {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  if (!props) return Font();
+  FWorkFont->Assign(Font());
+  FWorkFont->SetName(props->FontName());
+  FWorkFont->SetSize(props->FontSize());
+  FWorkFont->SetStyle(props->FontStyle());
+  FWorkFont->SetColor(props->FontColor());
+  return FWorkFont.get();
+}
+
+void TRevUvarorEvur::GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TColor& AColorTo,
+                                     TColor& AMirrorColor, TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA,
+                                     bool& WW, TCellGradientDirection& GD) {
+  TBaseGrid::GetDefaultProps(ACol, ARow, AFont, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, HA, VA, WW, GD);
+  // The state the class library would draw the cell in.
+  const int32_t displayCol = DisplColIndex(ACol);
+  TGridDrawState state;
+  if (displayCol < FixedCols() || ARow < FixedRows()) {
+    state.Include(gdFixed);
+  } else {
+    if (displayCol == Col() && ARow == Row()) state.Include(gdFocused);
+    if (Selection().Contains(displayCol, ARow)) state.Include(gdSelected);
+  }
+  GetVisualProperties(ACol, ARow, state, false, true, true, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
+                      VA, WW, GD);
+  // Colours that come from somewhere other than the cell are not frozen into
+  // its properties.
+  const bool gradientBackground = FBackGround->Display() == bdGradientHorz || FBackGround->Display() == bdGradientVert;
+  if (state.Contains(gdFixed) || FBands->Active() || gradientBackground || state.Contains(gdSelected)) {
+    ABrush->SetColor(clNone);
+    AColorTo = clNone;
+  }
 }
 
 void TRevUvarorEvur::DoIsPasswordCell(int32_t ACol, int32_t ARow, bool& IsPassword) {
@@ -157,16 +273,28 @@ void TRevUvarorEvur::DoGetWordWrap(int32_t ACol, int32_t ARow, bool& WordWrap) {
 }
 
 bool TRevUvarorEvur::DoHasComboBox(int32_t ACol, int32_t ARow) {
-  bool hasCombo = false;
-  if (OnHasComboBox) OnHasComboBox(this, ACol, ARow, hasCombo);
-  return hasCombo;
+  if (OnHasComboBox) {
+    bool hasCombo = false;
+    OnHasComboBox(this, ACol, ARow, hasCombo);
+    return hasCombo;
+  }
+  if (!FControlLook->DropDownAlwaysVisible()) return false;
+  TEditorType editor = FDefaultEditor;
+  DoGetEditorType(ACol, ARow, editor);
+  return editor == edComboEdit || editor == edComboList;
 }
 
 bool TRevUvarorEvur::DoHasSpinEdit(int32_t ACol, int32_t ARow) {
   if (ACol < FixedCols() || ARow < FixedRows()) return false;
-  bool hasSpin = false;
-  if (OnHasSpinEdit) OnHasSpinEdit(this, ACol, ARow, hasSpin);
-  return hasSpin;
+  if (OnHasSpinEdit) {
+    bool hasSpin = false;
+    OnHasSpinEdit(this, ACol, ARow, hasSpin);
+    return hasSpin;
+  }
+  if (!FControlLook->SpinButtonsAlwaysVisible()) return false;
+  TEditorType editor = FDefaultEditor;
+  DoGetCellEditorType(ACol, ARow, editor);
+  return editor == edSpinEdit || editor == edFloatSpinEdit || editor == edTimeSpinEdit || editor == edDateSpinEdit;
 }
 
 void TRevUvarorEvur::DoGetCheckTrue(int32_t ACol, int32_t ARow, String& Value) {
@@ -179,8 +307,29 @@ void TRevUvarorEvur::DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value) 
   if (OnGetCheckFalse) OnGetCheckFalse(this, ACol, ARow, Value);
 }
 
+namespace {
+
+// A value with a blank is offered as a condition on the whole quoted value,
+// so that choosing it does not split it into words.
+String FilterListEntry(const String& Text) {
+  const String value = Trim(Text);
+  if (value.find(u' ') == String::npos) return value;
+  return value + u"=\"" + value + u"\"";
+}
+
+}  // namespace
+
 bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
   FFilterList->Clear();
+  // The list is sorted and free of duplicates while it is filled; the clear
+  // entry then goes first.
+  FFilterList->SetSorted(true);
+  if (FFilterDropDownAuto && Column >= FixedCols()) {
+    for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r)
+      FFilterList->Add(FilterListEntry(Cells(Column, r)));
+    FFilterList->SetSorted(false);
+    if (!FFilterDropDownClear.empty()) FFilterList->Insert(0, FFilterDropDownClear);
+  }
   if (OnGetColumnFilter) OnGetColumnFilter(this, Column, FFilterList.get());
   return FFilterList->Count() > 0;
 }

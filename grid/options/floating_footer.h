@@ -40,6 +40,9 @@ class TFloatingFooter : public TPersistent {
   // The strip's height; the panel is one pixel lower.
   int32_t Height() const { return FHeight; }
   void SetHeight(int32_t value);
+  // The height alone, the panel left as it is: a hidden footer's panel keeps
+  // height 0 while the grid's default row height changes.
+  void StoreHeight(int32_t value) { FHeight = value; }
   // Shows or hides the panel; with fsFixedLastRow the grid keeps its last
   // row out of the cell area as its footer row.
   bool Visible() const { return FVisible; }

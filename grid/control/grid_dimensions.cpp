@@ -117,5 +117,5 @@ void TRevUvarorEvur::SetCol(int32_t value) {
 void TRevUvarorEvur::SetWordWrap(bool value) {
   TBaseGrid::SetWordWrap(value);
   FWordWrapEx = value;
-  Invalidate();
+  if (UpdateCount() == 0) Invalidate();
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "grid/control/grid_control.h"
 #include "grid/model/wide_text.h"
@@ -495,6 +497,60 @@ TEST(GridDispatchTest, NewCellPropertiesTakeThePaintedLooksButNoBorrowedBrush) {
     EXPECT_EQ(p->BrushColorTo(), clNone) << c.Name;
     EXPECT_EQ(p->FontColor(), clTeal) << c.Name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The plain dispatch operations hand the handler row and column in the
+// event's own order, and var arguments arrive with the caller's value.
+TEST(GridDispatchTest, PlainDispatchKeepsEachEventsArgumentOrder) {
+  TRevUvarorEvur grid(nullptr);
+  std::vector<std::string> calls;
+  auto record = [&](const char* name, int32_t first, int32_t second) {
+    calls.push_back(std::string(name) + " " + std::to_string(first) + "," + std::to_string(second));
+  };
+  grid.OnGetCellPrintColor = [&](TObject*, int32_t ARow, int32_t ACol, TGridDrawState, TBrush*, TFont*) {
+    record("print colour", ARow, ACol);
+  };
+  grid.OnGetCellPrintBorder = [&](TObject*, int32_t ARow, int32_t ACol, TPen*, TCellBorders&) {
+    record("print border", ARow, ACol);
+  };
+  grid.OnGetWordWrap = [&](TObject*, int32_t ACol, int32_t ARow, bool& WordWrap) {
+    record("word wrap", ACol, ARow);
+    WordWrap = !WordWrap;
+  };
+  grid.OnCanEditCell = [&](TObject*, int32_t ARow, int32_t ACol, bool&) { record("can edit", ARow, ACol); };
+  grid.OnUpdateColumnSize = [&](TObject*, int32_t ACol, int32_t& Width) {
+    record("column size", ACol, Width);
+    Width += 1;
+  };
+  grid.OnPrintGetPageNum = [&](TObject*, int32_t PageNum, int32_t PageColNum, String& Text) {
+    record("page number", PageNum, PageColNum);
+    Text += u" of 9";
+  };
+  TBrush brush;
+  TFont font;
+  TPen pen;
+  TCellBorders borders;
+  grid.DoGetCellPrintColor(2, 7, {}, &brush, &font);
+  grid.DoGetCellPrintBorder(2, 7, &pen, borders);
+  bool wrap = true;
+  grid.DoGetWordWrap(2, 7, wrap);
+  EXPECT_FALSE(wrap);
+  bool canEdit = true;
+  grid.DoCellCanEdit(2, 7, canEdit);
+  int32_t width = 64;
+  grid.DoColumnSizeChanged(3, width);
+  grid.DoUpdateColumnSize(3, width);
+  EXPECT_EQ(width, 66);
+  String page = u"Page 4";
+  grid.DoPrintGetPageNum(4, 1, page);
+  EXPECT_EQ(page, u"Page 4 of 9");
+  const std::vector<std::string> expected = {"print colour 7,2", "print border 7,2", "word wrap 2,7",  "can edit 7,2",
+                                             "column size 3,64", "column size 3,65", "page number 4,1"};
+  EXPECT_EQ(calls, expected);
 }
 
 }  // namespace

@@ -83,8 +83,7 @@ void TBackImage::Draw(TCustomZadPanel* Panel, TRect Rect, int32_t Z) {
   if (clip) canvas->UnClipRectangle();
 }
 
-void TBackImage::DrawTiles(TCustomZadPanel* Panel, const TRect& Rect, TGraphic* Graphic, int32_t Z,
-                           bool Orthogonal) {
+void TBackImage::DrawTiles(TCustomZadPanel* Panel, const TRect& Rect, TGraphic* Graphic, int32_t Z, bool Orthogonal) {
   const int32_t w = Graphic->Width();
   const int32_t h = Graphic->Height();
   if (w <= 0 || h <= 0) return;

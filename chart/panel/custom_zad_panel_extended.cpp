@@ -91,7 +91,8 @@ const TPropertyTable& TCustomZadPanelExtended::PublishedProperties() const {
   using S = TCustomZadPanelExtended;
   static const TPropertyTable table(
       TCustomZadPanel::PublishedProperties(),
-      {P::Enumeration(u"AllowPanning", &S::AllowPanning, &S::SetAllowPanning, kPanningNames, {.Default = static_cast<int64_t>(TPanningMode::pmBoth)}),
+      {P::Enumeration(u"AllowPanning", &S::AllowPanning, &S::SetAllowPanning, kPanningNames,
+                      {.Default = static_cast<int64_t>(TPanningMode::pmBoth)}),
        P::Object(u"BackImage", &S::BackImage, &S::SetBackImage,
                  {.Stored = [](S& panel) { return panel.FBackImage != nullptr; }}),
        P::Object(u"Gradient", &S::Gradient, &S::SetGradient, {.Stored = [](S& panel) { return panel.HasGradient(); }}),
@@ -104,12 +105,12 @@ const TPropertyTable& TCustomZadPanelExtended::PublishedProperties() const {
 void TCustomZadPanelExtended::DefineProperties(TFiler& Filer) {
   TCustomZadPanel::DefineProperties(Filer);
   // Older forms kept three zoom settings on the panel itself.
-  Filer.DefineProperty(u"AllowZoom", [this](TReader& reader) { FZoom->SetAllow(reader.ReadBoolean()); }, nullptr, false);
+  Filer.DefineProperty(
+      u"AllowZoom", [this](TReader& reader) { FZoom->SetAllow(reader.ReadBoolean()); }, nullptr, false);
   Filer.DefineProperty(
       u"AnimatedZoom", [this](TReader& reader) { FZoom->SetAnimated(reader.ReadBoolean()); }, nullptr, false);
   Filer.DefineProperty(
-      u"AnimatedZoomSteps", [this](TReader& reader) { FZoom->SetAnimatedSteps(reader.ReadInteger()); }, nullptr,
-      false);
+      u"AnimatedZoomSteps", [this](TReader& reader) { FZoom->SetAnimatedSteps(reader.ReadInteger()); }, nullptr, false);
   const TRect& m = PrintMargins;
   const bool customMargins = m.Left != 15 || m.Top != 15 || m.Right != 15 || m.Bottom != 15;
   Filer.DefineProperty(

@@ -133,9 +133,8 @@ const TPropertyTable& TZadZoom::PublishedProperties() const {
        P::Enumeration(u"Direction", &S::Direction, &S::SetDirection, kDirectionNames, {.Default = tzdBoth}),
        P::Boolean(u"History", &S::History, &S::SetHistory, {.Default = false}),
        P::Boolean(u"KeepAspectRatio", &S::KeepAspectRatio, &S::SetKeepAspectRatio, {.Default = false}),
-       P::Set(u"KeyShift", &S::KeyShift, &S::SetKeyShift, kShiftNames, {.Stored = [](S& zoom) {
-                return zoom.KeyShift() != TShiftState();
-              }}),
+       P::Set(u"KeyShift", &S::KeyShift, &S::SetKeyShift, kShiftNames,
+              {.Stored = [](S& zoom) { return zoom.KeyShift() != TShiftState(); }}),
        P::Integer(u"MinimumPixels", &S::MinimumPixels, &S::SetMinimumPixels, {.Default = 16}),
        P::Enumeration(u"MouseButton", &S::MouseButton, &S::SetMouseButton, kMouseButtonNames, {.Default = mbLeft}),
        P::Object(u"Pen", &S::Pen, &S::SetPen, {.Stored = [](S& zoom) { return zoom.HasPen(); }}),

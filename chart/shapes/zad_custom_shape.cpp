@@ -176,7 +176,8 @@ void TZadCustomShape::DefineProperties(TFiler& Filer) {
         SetShadowColor(color);
       },
       nullptr, false);
-  Filer.DefineProperty(u"ShadowSize", [this](TReader& reader) { SetShadowSize(reader.ReadInteger()); }, nullptr, false);
+  Filer.DefineProperty(
+      u"ShadowSize", [this](TReader& reader) { SetShadowSize(reader.ReadInteger()); }, nullptr, false);
 }
 
 namespace {
@@ -196,8 +197,7 @@ const TPropertyTable& TZadShape::PublishedProperties() const {
        P::Object(u"Brush", &S::Brush, &S::SetBrush),
        ColorProperty<S>(u"Color", &S::Color, &S::SetColor, {.Default = clWhite}),
        P::Object(u"Emboss", &S::Emboss, &S::SetEmboss, {.Stored = [](S& shape) { return shape.HasEmboss(); }}),
-       P::Object(u"Font", &S::Font, &S::SetFont),
-       P::Object(u"Frame", &S::Frame, &S::SetFrame),
+       P::Object(u"Font", &S::Font, &S::SetFont), P::Object(u"Frame", &S::Frame, &S::SetFrame),
        P::Object(u"Gradient", &S::Gradient, &S::SetGradient,
                  {.Stored = [](S& shape) { return shape.Brush()->HasGradient(); }}),
        P::Object(u"Picture", &S::Picture, &S::SetPicture, {.Stored = [](S& shape) { return shape.HasPicture(); }}),

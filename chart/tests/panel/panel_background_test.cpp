@@ -185,7 +185,8 @@ TEST_F(PanelBackgroundTest, TheZoomRectangleDrawnTwiceLeavesThePixelsUnchanged) 
   Panel.ZoomDraws = 2;
   auto twice = DrawPanel(&Panel);
   for (int32_t y = 0; y < 200; ++y)
-    for (int32_t x = 0; x < 250; ++x) ASSERT_EQ(twice->Canvas()->Pixels(x, y), plain->Canvas()->Pixels(x, y)) << x << "," << y;
+    for (int32_t x = 0; x < 250; ++x)
+      ASSERT_EQ(twice->Canvas()->Pixels(x, y), plain->Canvas()->Pixels(x, y)) << x << "," << y;
 
   // A solid zoom brush inverts the inside too, and twice restores it.
   Panel.Zoom()->Brush()->SetStyle(bsSolid);

@@ -16,9 +16,12 @@ class TOlderExtendedPanel : public TCustomZadPanelExtended {
 
  protected:
   void DefineProperties(TFiler& Filer) override {
-    Filer.DefineProperty(u"AllowZoom", nullptr, [](TWriter& writer) { writer.WriteBoolean(false); }, true);
-    Filer.DefineProperty(u"AnimatedZoom", nullptr, [](TWriter& writer) { writer.WriteBoolean(true); }, true);
-    Filer.DefineProperty(u"AnimatedZoomSteps", nullptr, [](TWriter& writer) { writer.WriteInteger(3); }, true);
+    Filer.DefineProperty(
+        u"AllowZoom", nullptr, [](TWriter& writer) { writer.WriteBoolean(false); }, true);
+    Filer.DefineProperty(
+        u"AnimatedZoom", nullptr, [](TWriter& writer) { writer.WriteBoolean(true); }, true);
+    Filer.DefineProperty(
+        u"AnimatedZoomSteps", nullptr, [](TWriter& writer) { writer.WriteInteger(3); }, true);
   }
 };
 

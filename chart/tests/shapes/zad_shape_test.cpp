@@ -306,8 +306,10 @@ class TOlderShape : public TZadShape {
 
  protected:
   void DefineProperties(TFiler& Filer) override {
-    Filer.DefineProperty(u"ShadowColor", nullptr, [](TWriter& writer) { writer.WriteIdent(u"clRed"); }, true);
-    Filer.DefineProperty(u"ShadowSize", nullptr, [](TWriter& writer) { writer.WriteInteger(5); }, true);
+    Filer.DefineProperty(
+        u"ShadowColor", nullptr, [](TWriter& writer) { writer.WriteIdent(u"clRed"); }, true);
+    Filer.DefineProperty(
+        u"ShadowSize", nullptr, [](TWriter& writer) { writer.WriteInteger(5); }, true);
   }
 };
 

@@ -19,9 +19,12 @@ class TFramePanel : public TCustomZadPanelExtended {
   }
   void DrawChartContent(const TRect& Rect) override {
     DrawPanelFrame(Rect);
+    if (WallDepth >= 0) DrawBackImage(Rect, WallDepth);
     for (int i = 0; i < ZoomDraws; ++i) DrawZoomRectangle();
   }
   int ZoomDraws = 0;
+  // Draws the back picture again at this depth, as the chart's back wall does.
+  int32_t WallDepth = -1;
 };
 
 // A 100 x 80 picture in lime with a red top-left pixel.
@@ -96,6 +99,50 @@ TEST_F(PanelBackgroundTest, APictureDrawnInsideTheBackWallIsLeftOutOfTheFrame) {
   auto image = DrawPanel(&Panel);
   EXPECT_EQ(image->Canvas()->Pixels(0, 0), kPanelColor);
   EXPECT_EQ(image->Canvas()->Pixels(50, 50), kPanelColor);
+}
+
+TEST_F(PanelBackgroundTest, APictureAtADepthIsProjectedThereAndClipped) {
+  Panel.SetView3D(false);
+  LoadMarkedPicture(Panel.BackImage());
+  Panel.BackImage()->SetInside(true);
+  Panel.WallDepth = 10;
+  auto stretched = DrawPanel(&Panel);
+  const TRect wall = Panel.Canvas()->CalcRect3D({0, 0, 250, 200}, 10);
+  // In 2-D the projected rectangle's top moves down by one pixel.
+  EXPECT_EQ(stretched->Canvas()->Pixels(wall.Left, wall.Top + 1), kMarker);
+  if (wall.Top >= 0) {
+    EXPECT_EQ(stretched->Canvas()->Pixels(wall.Left, wall.Top), kPanelColor);
+  }
+
+  Panel.BackImage()->SetMode(pbmTile);
+  auto tiled = DrawPanel(&Panel);
+  // The copies start at the projected corner; the 2-D cube clip leaves out
+  // the first column of the rectangle.
+  EXPECT_EQ(tiled->Canvas()->Pixels(wall.Left + 100, wall.Top + 1), kMarker);
+  EXPECT_EQ(tiled->Canvas()->Pixels(wall.Left + 200, wall.Top + 81), kMarker);
+  EXPECT_EQ(tiled->Canvas()->Pixels(wall.Left, wall.Top + 1), kPanelColor);
+  EXPECT_EQ(tiled->Canvas()->Pixels(wall.Left + 1, wall.Top + 2), kPictureColor);
+}
+
+TEST_F(PanelBackgroundTest, ATransparentBackPictureLetsTheBackgroundShowThrough) {
+  LoadMarkedPicture(Panel.BackImage());
+  Panel.SetBackImageMode(pbmCenter);
+  Panel.SetBackImageTransp(true);
+  auto image = DrawPanel(&Panel);
+  EXPECT_EQ(image->Canvas()->Pixels(75, 60), kMarker);
+  EXPECT_EQ(image->Canvas()->Pixels(120, 100), kPanelColor) << "the lime of the bottom-left pixel is transparent";
+}
+
+TEST_F(PanelBackgroundTest, NothingIsFilledWhenPrintingWithoutPanelDrawing) {
+  Panel.SetBufferedDisplay(false);
+  Panel.SetPrinting(true);
+  DrawPanelWhenPrinting = false;
+  auto image = DrawPanel(&Panel, clYellow);
+  DrawPanelWhenPrinting = true;
+  EXPECT_EQ(image->Canvas()->Pixels(125, 100), clYellow);
+  auto printed = DrawPanel(&Panel, clYellow);
+  Panel.SetPrinting(false);
+  EXPECT_EQ(printed->Canvas()->Pixels(125, 100), kPanelColor);
 }
 
 TEST_F(PanelBackgroundTest, BackImageSettingsCreateThePictureAndNilFreesIt) {

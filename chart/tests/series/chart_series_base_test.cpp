@@ -213,6 +213,13 @@ TEST_F(SeriesBaseTest, SeriesAndChartForgetEachOtherWhenEitherIsFreed) {
   }
   EXPECT_EQ(survivor.ParentChart(), nullptr) << "a freed chart lets its series go";
   survivor.SetTitle(u"after");  // must not reach the freed chart
+
+  // Series the chart owns go with it.
+  auto* owner = new TCountingChart(nullptr);
+  auto* owned = new TRecordingSeries(owner);
+  owner->AttachSeries(owned);
+  owned->YValues()->AddValue(1);
+  delete owner;
 }
 
 TEST_F(SeriesBaseTest, ApplyChartView3DSetsTheChartsSwitch) {

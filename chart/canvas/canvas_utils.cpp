@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "platform/graphics/bitmap.h"
@@ -64,6 +65,21 @@ void PolygonExtent(const TPoint* Points, int32_t High, TRect& R) {
     R.Top = std::min(R.Top, Points[i].y);
     R.Bottom = std::max(R.Bottom, Points[i].y);
   }
+}
+
+TPointArray RotatedRectCorners(const TRect& R, double Angle) {
+  const double a = Angle * std::numbers::pi / 180;
+  const double s = std::sin(a);
+  const double c = std::cos(a);
+  const int32_t cx = (R.Left + R.Right) / 2;
+  const int32_t cy = (R.Top + R.Bottom) / 2;
+  TPointArray corners{{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
+  for (TPoint& p : corners) {
+    const int32_t dx = p.x - cx;
+    const int32_t dy = p.y - cy;
+    p = {static_cast<int32_t>(Round(dx * c + dy * s)) + cx, static_cast<int32_t>(Round(-dx * s + dy * c)) + cy};
+  }
+  return corners;
 }
 
 void PolygonRect(const TPoint* Points, int32_t Count, TRect& R) {

@@ -26,6 +26,10 @@ void PolygonExtent(const TPoint* Points, int32_t High, TRect& R);
 // The bounding rectangle of the first Count points, right and bottom one past.
 void PolygonRect(const TPoint* Points, int32_t Count, TRect& R);
 void TriangleRect(const TTrianglePoints& P, TRect& R);
+// The corners of R turned by Angle degrees about its centre (halves of the
+// centre truncated), in the order left-top, right-top, right-bottom,
+// left-bottom; y grows downwards, so a positive angle turns anticlockwise.
+TPointArray RotatedRectCorners(const TRect& R, double Angle);
 // Whether the triangle P0, P1, P2 faces away (its corners run the other way round).
 bool IsBackFace(TPoint P0, TPoint P1, TPoint P2);
 bool IsBackFaceArray(const TTrianglePoints& P);

@@ -76,6 +76,9 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
 
   // Repaints onto the window canvas in the client rectangle.
   void Draw();
+  // Draws one bevel (Width rings at most, limited to half the rectangle and
+  // BevelWidth; a rounded line when RoundSize > 0) and shrinks R past it.
+  void DrawBevel(TCanvas3D* ACanvas, TPanelBevel Bevel, TRect& R, int32_t RoundSize, int32_t Width);
   // Does nothing while AutoRepaint is off; else marks the canvas's image
   // stale and invalidates the window.
   void Invalidate() override;
@@ -254,9 +257,6 @@ class TCustomZadPanel : public TCustomPanelNoCaption {
   void ApplyBorderRegion();
   // Draws the chart into ACanvas unbuffered, with AutoRepaint off meanwhile.
   void DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect);
-  // Draws one bevel (Width rings at most, limited to half the rectangle and
-  // BevelWidth; a rounded line when RoundSize > 0) and shrinks R past it.
-  void DrawBevel(TCanvas3D* ACanvas, TPanelBevel Bevel, TRect& R, int32_t RoundSize, int32_t Width);
 
   bool FApplyZOrder = true;
   bool FAutoRepaint = true;

@@ -7,6 +7,7 @@
 #include "platform/rtl/object.h"
 #include "platform/ui/control.h"
 
+class TCustomChartSeries;
 class TCustomZadPanel;
 
 class TZadEvent : public TObject {
@@ -30,6 +31,25 @@ class TZadMouseEvent : public TZadEvent {
 class TZadView3DEvent : public TZadEvent {};
 // The mouse left the panel.
 class TMouseLeaveEvent : public TZadEvent {};
+
+enum TChartSeriesEvent {
+  seAdd,
+  seRemove,
+  seChangeTitle,
+  seChangeColor,
+  seSwap,
+  seChangeActive,
+  seDataChanged,
+  seAfterRemove
+};
+
+// A series joined or left the chart, or changed its title, colour, activity
+// or data; seSwap has no series.
+class TZadSeriesEvent : public TZadEvent {
+ public:
+  TChartSeriesEvent Event = seAdd;
+  TCustomChartSeries* Series = nullptr;
+};
 
 class IZadEventListener {
  public:

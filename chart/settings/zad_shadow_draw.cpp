@@ -1,7 +1,6 @@
 // Drawing a shadow or emboss setting: the owner's outline is moved by the
 // sizes and handed to the canvas's shadow fill, blended when translucent.
 #include <cmath>
-#include <numbers>
 
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/canvas_utils.h"
@@ -11,22 +10,6 @@
 namespace {
 
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
-
-// The corners of R turned by Angle degrees about its centre.
-TPointArray TurnedCorners(const TRect& R, double Angle) {
-  const double a = Angle * std::numbers::pi / 180;
-  const double s = std::sin(a);
-  const double c = std::cos(a);
-  const int32_t cx = (R.Left + R.Right) / 2;
-  const int32_t cy = (R.Top + R.Bottom) / 2;
-  TPointArray corners{{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
-  for (TPoint& p : corners) {
-    const int32_t dx = p.x - cx;
-    const int32_t dy = p.y - cy;
-    p = {RoundInt(dx * c + dy * s) + cx, RoundInt(-dx * s + dy * c) + cy};
-  }
-  return corners;
-}
 
 }  // namespace
 
@@ -46,7 +29,7 @@ bool TZadShadow::Prepare(TCanvas3D* ACanvas, const TRect& Rect, const TRect& Dra
       r = {Rect.Left - h, Rect.Top - v, Rect.Right + h, Rect.Bottom + v};
     }
     if (Angle != 0) {
-      const TPointArray corners = TurnedCorners(r, Angle);
+      const TPointArray corners = RotatedRectCorners(r, Angle);
       PolygonRect(corners.data(), static_cast<int32_t>(corners.size()), r);
     }
     IBlend = ACanvas->BeginBlending(ACanvas->RectFromRectZ(r, Z), FTransparency);
@@ -86,7 +69,7 @@ void TZadShadow::Draw(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t R
   try {
     const TRect moved = Moved(Rect);
     if (Angle != 0)
-      ACanvas->PaintShadow(this, moved, false, RoundSize, TurnedCorners(moved, Angle), 0, Z);
+      ACanvas->PaintShadow(this, moved, false, RoundSize, RotatedRectCorners(moved, Angle), 0, Z);
     else
       ACanvas->PaintShadow(this, moved, false, RoundSize, {}, 0, Z);
   } catch (...) {

@@ -1,0 +1,34 @@
+#pragma once
+// A chart that counts its repaints and a series that writes down what its
+// value lists tell it.
+#include <string>
+#include <vector>
+
+#include "chart/panel/custom_axis_panel.h"
+#include "chart/series/chart_series.h"
+#include "platform/backend/offscreen/test_driver.h"
+
+class TCountingChart : public TCustomAxisPanel {
+ public:
+  using TCustomAxisPanel::TCustomAxisPanel;
+  void Invalidate() override {
+    ++Repaints;
+    TCustomAxisPanel::Invalidate();
+  }
+  int Repaints = 0;
+};
+
+class TRecordingSeries : public TChartSeries {
+ public:
+  using TChartSeries::TChartSeries;
+  void NotifyLinkedSeries(TSeriesValueEvent Event, int32_t ValueIndex) override {
+    Log.push_back((Event == sveModified ? "modified " : "other ") + std::to_string(ValueIndex));
+  }
+  void CheckDatasource() override { Log.push_back("check source"); }
+  std::vector<std::string> Log;
+};
+
+// The values of a list in index order.
+inline std::vector<double> ValuesOf(const TChartValueList& list) {
+  return std::vector<double>(list.Value.begin(), list.Value.begin() + list.Count());
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "grid/model/base_grid.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -64,6 +66,15 @@ class TPaintLogGrid : public TBaseGrid {
     Painted.push_back({ACol, ARow, ARect});
   }
   bool HasNodes() override { return Nodes; }
+  // The look of a cell as the grid class would give it.
+  std::function<void(int32_t ACol, int32_t ARow, TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor,
+                     TColor& AMirrorColorTo, TCellGradientDirection& GD)>
+      Visual;
+  void GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawState&, bool, bool, bool, TBrush* ABrush,
+                           TColor& AColorTo, TColor& AMirrorColor, TColor& AMirrorColorTo, TFont*, TAlignment&,
+                           TVAlignment&, bool&, TCellGradientDirection& GD) override {
+    if (Visual) Visual(ACol, ARow, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, GD);
+  }
   int32_t PaintsOf(int32_t c, int32_t r) const {
     int32_t n = 0;
     for (const TPainted& p : Painted) n += p.Col == c && p.Row == r;
@@ -191,6 +202,31 @@ TEST_F(GridPaintingTest, TheActiveRowColoursTheCurrentRowExceptTheCurrentCell) {
   Grid->SetShowSel(false);
   Repaint();
   EXPECT_EQ(Pixel(Cell(3, 2).Left + 5, y), 0x80FFFF);
+}
+
+TEST_F(GridPaintingTest, BackgroundsAreGradientsOrMirroredHalvesAsTheCellsLookSays) {
+  Grid->Visual = [](int32_t ACol, int32_t ARow, TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor,
+                    TColor& AMirrorColorTo, TCellGradientDirection& GD) {
+    if (ARow != 2) return;
+    ABrush->SetColor(0x0000C0);
+    AColorTo = 0x00C000;
+    if (ACol == 2) GD = GradientHorizontal;
+    if (ACol == 3) {
+      AMirrorColor = 0xC00000;
+      AMirrorColorTo = 0xC0C000;
+    }
+  };
+  Repaint();
+  const TRect across = Cell(2, 2), mirrored = Cell(3, 2);
+  // Left to right over the 40 columns (39 steps); the last column is the line.
+  EXPECT_EQ(Pixel(across.Left, across.Top + 5), 0x0000C0);
+  EXPECT_EQ(Pixel(across.Right - 2, across.Top + 5), GradientBandColor(0x0000C0, 0x00C000, 38, 39));
+  // Two vertical halves of 10 rows: 0x0000C0 to 0x00C000, then 0xC00000 to 0xC0C000.
+  EXPECT_EQ(Pixel(mirrored.Left + 5, mirrored.Top), 0x0000C0);
+  EXPECT_EQ(Pixel(mirrored.Left + 5, mirrored.Top + 9), 0x00C000);
+  EXPECT_EQ(Pixel(mirrored.Left + 5, mirrored.Top + 10), 0xC00000);
+  EXPECT_EQ(Pixel(mirrored.Left + 5, mirrored.Bottom - 2), GradientBandColor(0xC00000, 0xC0C000, 8, 9));
+  EXPECT_EQ(Pixel(mirrored.Left + 5, mirrored.Bottom - 1), kLineColor);
 }
 
 TEST_F(GridPaintingTest, TheHoverRowTakesItsGradient) {

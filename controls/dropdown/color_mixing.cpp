@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/math.h"
+#include "rendering/drawing/color_arithmetic.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ TColor BlendColor(TColor color1, TColor color2, int32_t percent) {
   if (percent <= 0) return color2;
   const COLORREF c1 = COLORREF(ColorToRGB(color1)), c2 = COLORREF(ColorToRGB(color2));
   const long double p = percent / 100.0L;
-  const auto mix = [p](uint8_t a, uint8_t b) { return Round(p * a + (1 - p) * b); };
-  return FromChannels(mix(GetRValue(c1), GetRValue(c2)), mix(GetGValue(c1), GetGValue(c2)),
-                      mix(GetBValue(c1), GetBValue(c2)));
+  return CombineChannels(c1, c2, [p](uint8_t a, uint8_t b) { return Round(p * a + (1 - p) * b); });
 }
 
 TColor ShadeColor(TColor color, int32_t redPercent, int32_t greenPercent, int32_t bluePercent) {

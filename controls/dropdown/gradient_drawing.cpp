@@ -4,17 +4,13 @@
 #include <limits>
 
 #include "platform/rtl/math.h"
+#include "rendering/drawing/color_arithmetic.h"
 
 namespace {
 
 int32_t Coordinate(int64_t value) {
   return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
-
-// A channel's change per band.
-double ChannelStep(uint8_t from, uint8_t to, int32_t steps) { return double(int32_t(to) - int32_t(from)) / steps; }
-
-int64_t ChannelOfBand(uint8_t from, double step, int32_t band) { return Round(static_cast<long double>(band) * step) + from; }
 
 }  // namespace
 
@@ -23,19 +19,16 @@ void DrawBandedGradient(TCanvas* canvas, TColor fromColor, TColor toColor, int32
   if (!canvas) return;
   if (steps == 0) steps = 1;
   const COLORREF from = COLORREF(ColorToRGB(fromColor)), to = COLORREF(ColorToRGB(toColor));
-  const double redStep = ChannelStep(GetRValue(from), GetRValue(to), steps);
-  const double greenStep = ChannelStep(GetGValue(from), GetGValue(to), steps);
-  const double blueStep = ChannelStep(GetBValue(from), GetBValue(to), steps);
   // The far edge moves in by one pixel: the bands overlap by one instead.
   const int64_t start = horizontal ? rect.Left : rect.Top;
   const int64_t end = int64_t(horizontal ? rect.Right : rect.Bottom) - 1;
   const double bandSize = double(end - start) / steps;
   const int64_t bandExtent = Round(bandSize) + 1;
   for (int32_t band = 0; band < steps; ++band) {
-    const int64_t red = ChannelOfBand(GetRValue(from), redStep, band);
-    const int64_t green = ChannelOfBand(GetGValue(from), greenStep, band);
-    const int64_t blue = ChannelOfBand(GetBValue(from), blueStep, band);
-    const auto color = TColor(red + green * 256 + blue * 65536);
+    // Each channel moves by its step per band, the step a double.
+    const TColor color = CombineChannels(from, to, [band, steps](uint8_t f, uint8_t t) {
+      return Round(static_cast<long double>(band) * (double(int32_t(t) - int32_t(f)) / steps)) + f;
+    });
     canvas->Pen()->SetColor(color);
     canvas->Brush()->SetColor(color);
     const int64_t bandStart = start + Round(static_cast<long double>(band) * bandSize);

@@ -271,7 +271,7 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShowFocusFrame(TRect R);
   // Forgets this grid as the focus-frame grid and hides the frame.
   void HideFocusWindow();
-  void StyleDropDownEditors(TZUVStyle AStyle);
+  virtual void StyleDropDownEditors(TZUVStyle AStyle);
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
   void SaveRectToBinStream(TRect Rect, TStream* Stream);
@@ -413,7 +413,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor SelectionTextColor() const { return FSelectionTextColor; }
   void SetSelectionTextColor(TColor value) { FSelectionTextColor = value; }
   TColor URLColor() const { return FURLColor; }
-  void SetURLColor(TColor value) { FURLColor = value; }
+  void SetURLColor(TColor value);
 
   // Fonts and pictures.
   TFont* ActiveCellFont() const { return FActiveCellFont.get(); }
@@ -425,7 +425,11 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // Look.
   TGridLook Look() const { return FLook; }
-  void SetLook(TGridLook value) { FLook = value; }
+  void SetLook(TGridLook value);
+  // The look's identifier and caption for settings files and design tools;
+  // glCustom leaves Text as it is.
+  static void LookName(TGridLook Value, String& Text);
+  static void LookCaption(TGridLook Value, String& Text);
   bool Flat() const { return FFlat; }
   void SetFlat(bool value) { FFlat = value; }
   bool FixedAsButtons() const { return FFixedAsButtons; }
@@ -545,11 +549,11 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // URLs.
   bool URLShow() const { return FURLShow; }
-  void SetURLShow(bool value) { FURLShow = value; }
+  void SetURLShow(bool value);
   bool URLShowInText() const { return FURLShowInText; }
-  void SetURLShowInText(bool value) { FURLShowInText = value; }
+  void SetURLShowInText(bool value);
   bool URLFull() const { return FURLFull; }
-  void SetURLFull(bool value) { FURLFull = value; }
+  void SetURLFull(bool value);
   bool URLEdit() const { return FURLEdit; }
   void SetURLEdit(bool value) { FURLEdit = value; }
   bool URLUnderlineOnHover() const { return FURLUnderlineOnHover; }

@@ -50,6 +50,16 @@ class TBaseGrid : public TObjStringGrid {
   bool HasCellProps(int32_t ACol, int32_t ARow) const { return PropsAt(ACol, ARow) != nullptr; }
 
   void RepaintCell(int32_t c, int32_t r);
+
+  // Painting: every cell paints its background, its own lines and then its
+  // content (PaintCellContent) itself. DrawGridCell answers the string
+  // grid's per-cell call on the grid's canvas, PaintCell does the same on
+  // any canvas; both paint a merged area whole, once per paint pass.
+  // PaintCellExt paints only a cell's background and lines into the given
+  // rectangle as it is (a selected cell in the active-row colours).
+  void DrawGridCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState);
+  void PaintCell(TCanvas* ACanvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState);
+  void PaintCellExt(TCanvas* ACanvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState);
   // Clearing storage without freeing: the caller has moved the records.
   void ClearRowCells(int32_t ARow);
   void ClearColCells(int32_t ACol);
@@ -166,6 +176,11 @@ class TBaseGrid : public TObjStringGrid {
   void SnapToBaseCell();
 
   void Paint() override;
+  void DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) override;
+  // The cell selection test: repaints the current cell, asks the string
+  // grid, and repaints the new cell whatever the answer, so that the
+  // selection and active-row looks follow the current cell.
+  bool SelectCell(int32_t ACol, int32_t ARow) override;
   void TopLeftChanged() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
@@ -185,6 +200,11 @@ class TBaseGrid : public TObjStringGrid {
   int32_t ColumnLeft(int32_t c);
   int32_t RowTop(int32_t r);
   void ObjectRoundTrip(int32_t ACol, int32_t ARow, const std::function<void(TCellProperties*)>& store);
+  void DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState, bool UseMergedRect);
+  // The rounded selection face of a selected cell in the selection style.
+  void PaintSelectionFace(TCanvas* Canvas, int32_t ACol, const TRect& ARect);
+  // The lines below and right of a cell in their colour and width.
+  void PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& ARect, bool Fixed);
 
   bool FDefaultDrawing = false;
   int32_t FGridLineWidth = 1;

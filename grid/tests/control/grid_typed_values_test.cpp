@@ -8,6 +8,8 @@
 #include "grid/control/grid_error.h"
 #include "grid/options/cell_checker.h"
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/number_parse.h"
 #include "platform/tests/support/locale_scope.h"
 
 namespace {
@@ -67,6 +69,43 @@ TEST(GridTypedValuesTest, FloatsFollowTheLocaleBothWays) {
   grid.SetFloatFormat(u"%.4f");
   grid.SetFloats(1, 3, 2.5);
   EXPECT_EQ(grid.Cells(1, 3), u"2.5000");
+}
+
+// Plain decimals take a shorter road than other number texts; both must
+// read every text as the runtime's conversion does.
+TEST(GridTypedValuesTest, FloatsReadPlainDecimalsAsTheRuntimeDoes) {
+  LocaleScope scope(kEnglish);
+  TRevUvarorEvur grid(nullptr);
+  std::vector<String> texts{u"0",
+                            u"-0.5",
+                            u"5.",
+                            u".5",
+                            u"007.250",
+                            u"123456789012345",
+                            u"1234567890123456",
+                            u"0.000000000000001",
+                            u"9.99999999999999",
+                            u"-1.5e3",
+                            u"1.5."};
+  uint64_t seed = 12345;
+  for (int i = 0; i < 2000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    String digits = IntToStr(static_cast<int64_t>(seed >> 14));
+    const size_t point = (seed >> 3) % (digits.size() + 1);
+    if (point > 0 && point < digits.size()) digits.insert(point, u".");
+    texts.push_back((seed & 1) ? u"-" + digits : digits);
+  }
+  for (const String& text : texts) {
+    grid.SetCells(1, 1, text);
+    long double expected = 0;
+    int code = 0;
+    Val(text, expected, code);
+    if (code != 0) {
+      EXPECT_THROW(grid.Floats(1, 1), EDazGridError) << testing::PrintToString(text);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(grid.Floats(1, 1), static_cast<double>(expected)) << testing::PrintToString(text);
+  }
 }
 
 TEST(GridTypedValuesTest, NullDatesStayEmptyUnlessShown) {

@@ -152,14 +152,19 @@ void TRevUvarorEvur::SetActiveCellFont(TFont* value) {
   Invalidate();
 }
 
-void TRevUvarorEvur::SetFixedFont(TFont* value) { FFixedFont->Assign(value); }
+void TRevUvarorEvur::SetFixedFont(TFont* value) {
+  FFixedFont->Assign(value);
+  Invalidate();
+}
 
 void TRevUvarorEvur::SetRowIndicator(TBitmap* value) {
   FRowIndicator->Assign(value);
   if (FixedCols() > 0) RepaintCell(0, Row());
 }
 
-void TRevUvarorEvur::SetLookupItems(TStrings* value) { FLookupItems->Assign(value); }
+void TRevUvarorEvur::SetLookupItems(TStrings* value) {
+  if (value) FLookupItems->Assign(value);
+}
 
 void TRevUvarorEvur::SetColumnHeaders(TStrings* value) {
   ClearColumnHeaders();

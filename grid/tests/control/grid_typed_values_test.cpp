@@ -212,6 +212,16 @@ TEST(GridHeaderTest, HeadersGoIntoTheFixedRowAndColumnWithLineBreaks) {
   EXPECT_EQ(grid.Cells(0, 2), u"second");
 }
 
+TEST(GridHeaderTest, ANilLookupListChangesNothing) {
+  TRevUvarorEvur grid(nullptr);
+  TStringList items;
+  items.Add(u"perch");
+  grid.SetLookupItems(&items);
+  grid.SetLookupItems(nullptr);
+  ASSERT_EQ(grid.LookupItems()->Count(), 1);
+  EXPECT_EQ(grid.LookupItems()->Strings(0), u"perch");
+}
+
 // A checker that upper-cases one cell and marks cells holding "bad".
 class UpperCaseChecker : public TRevUvarorEvurCheck {
  public:

@@ -59,14 +59,14 @@ TGridRect TRevUvarorEvur::GetUsedCells() {
   TGridRect used{-1, -1, -1, -1};
   for (int32_t r = 0; r < RowCount(); ++r)
     for (int32_t c = 0; c < ColCount(); ++c) {
-      if (GridCells(c, r).empty()) continue;
+      if (Cells(c, r).empty()) continue;
       if (used.Left < 0) used = {c, r, c, r};
       used.Left = std::min(used.Left, c);
       used.Right = std::max(used.Right, c);
       used.Top = std::min(used.Top, r);
       used.Bottom = std::max(used.Bottom, r);
     }
-  return used;
+  return used.Left < 0 ? TGridRect{0, 0, 0, 0} : used;
 }
 
 void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {

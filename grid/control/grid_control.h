@@ -80,6 +80,7 @@ class TGridDatePicker;
 class TGridDateTimePicker;
 class TDazRichEdit;
 class TDazCustomDropDown;
+enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
 inline constexpr uintptr_t GridTimerID = 111;
@@ -263,9 +264,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // The alignment a cell is painted with: the grid's defaults, then the
   // cell's properties, then the alignment event.
   void ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
-  TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
-  TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
-  int32_t MaxLinesInRow(int32_t ARow);
+  virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
+  virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  virtual int32_t MaxLinesInRow(int32_t ARow);
   void DrawBorderFrame();
   // Shows the focus frame window around a cell rectangle (grid coordinates).
   void ShowFocusFrame(TRect R);
@@ -290,6 +291,114 @@ class TRevUvarorEvur : public TBaseGrid,
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};
+
+  // ---- Typed cell values (display row, real column). ----
+  // A trimmed empty text or a lone "-" reads as 0; anything but a decimal
+  // integer raises EDazGridError.
+  int32_t Ints(int32_t ACol, int32_t ARow);
+  void SetInts(int32_t ACol, int32_t ARow, int32_t Value);
+  // Read through the number normalisation; written with FloatFormat in the
+  // user's locale.
+  double Floats(int32_t ACol, int32_t ARow);
+  void SetFloats(int32_t ACol, int32_t ARow, double Value);
+  // Locale short date and time texts; an unconvertible text raises the
+  // runtime's conversion error.
+  TDateTime Dates(int32_t ACol, int32_t ARow);
+  void SetDates(int32_t ACol, int32_t ARow, TDateTime Value);
+  TDateTime Times(int32_t ACol, int32_t ARow);
+  void SetTimes(int32_t ACol, int32_t ARow, TDateTime Value);
+  bool ShowNullDates() const { return FShowNullDates; }
+  void SetShowNullDates(bool value) { FShowNullDates = value; }
+  // The VALUE of the in-text control with that ID; a write stores only when
+  // the cell has that control.
+  String ControlValues(int32_t ACol, int32_t ARow, const String& ID);
+  void SetControlValues(int32_t ACol, int32_t ARow, const String& ID, const String& Value);
+  // MaxWidths / Indents of a column; EDazGridError outside 0..511.
+  int32_t PrintColWidth(int32_t ACol) const;
+  int32_t PrintColOffset(int32_t ACol) const;
+  // Fills of every cell (DoFixed) or the normal cells, ending in DoCellsModified.
+  void TextFill(bool DoFixed, const String& Txt);
+  void FormatFill(bool DoFixed, const String& Fmt);
+  void RandomFill(bool DoFixed, int32_t Rnd);
+  void LinearFill(bool DoFixed);
+  // Header lists into row 0 and column 0 ("\n" is a line break).
+  void ShowColumnHeaders();
+  void ClearColumnHeaders();
+  void ShowRowHeaders();
+  void ClearRowHeaders();
+  // The cell checker over cells; True when no cell changed.
+  bool CheckCell(int32_t Col, int32_t Row);
+  bool CheckCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  bool CheckCol(bool DoFixed, int32_t Col);
+  bool CheckRow(bool DoFixed, int32_t Row);
+  bool CheckGrid(bool DoFixed);
+
+  // ---- Calculations over a column's rows or a row's columns. ----
+  // FromRow or ToRow -1 means the normal rows. Node and summary rows of a
+  // grouped grid and merged members do not count; unreadable cells are skipped.
+  double ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Over the rows that count; 0 when none does.
+  double ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Start from the first counted row, whose unreadable value raises.
+  double ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Population deviation over the rows that count; an unreadable cell raises.
+  double ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Distinct display texts, compared without case.
+  double ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double ColumnCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double GroupRangeCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double RowSum(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  // Over the base cells of the range; EZeroDivide when there is none.
+  double RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  double RowMin(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  double RowMax(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  // Running numbers down the normal rows (across the normal columns).
+  void AutoNumberCol(int32_t ACol);
+  void AutoNumberRow(int32_t ARow);
+  int32_t AutoNumberStart() const { return FAutoNumberStart; }
+  void SetAutoNumberStart(int32_t value) { FAutoNumberStart = value; }
+  int32_t AutoNumberOffset() const { return FAutoNumberOffset; }
+  void SetAutoNumberOffset(int32_t value) { FAutoNumberOffset = value; }
+  TSortDirection AutoNumberDirection() const { return FAutoNumberDirection; }
+  void SetAutoNumberDirection(TSortDirection value) { FAutoNumberDirection = value; }
+
+  // ---- Automatic sizing from measured content. ----
+  // Limits of automatic sizing: 0 or less is no limit, equal limits none.
+  void SetMinColWidth(int32_t value) { FMinColWidth = value; }
+  int32_t MaxColWidth() const { return FMaxColWidth; }
+  void SetMaxColWidth(int32_t value) { FMaxColWidth = value; }
+  void SetMinRowHeight(int32_t value) { FMinRowHeight = value; }
+  int32_t MaxRowHeight() const { return FMaxRowHeight; }
+  void SetMaxRowHeight(int32_t value) { FMaxRowHeight = value; }
+  bool SizeGrowOnly() const { return FSizeGrowOnly; }
+  void SetSizeGrowOnly(bool value) { FSizeGrowOnly = value; }
+  void AutoSizeCol(int32_t Index, int32_t Padding);
+  void AutoSizeColumns(bool DoFixedCols, int32_t Padding);
+  void AutoSizeRow(int32_t Index, int32_t Padding);
+  void AutoSizeRows(bool DoFixedRows, int32_t Padding);
+  void AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY);
+  // Spreads the control's width over the columns in their proportions.
+  void AutoFitColumns(bool DoFixedCells);
+  void SizeToCols();
+  void SizeToRows();
+  void SizeToCells();
+
+  // ---- Export ranges and hit tests. ----
+  int32_t SaveStartCol() const;
+  int32_t SaveStartRow() const;
+  int32_t SaveEndCol() const;
+  int32_t SaveEndRow() const;
+  int32_t SaveColCount() const;
+  int32_t SaveRowCount() const;
+  // The cell under a screen point; -1 outside any cell.
+  void ScreenToCell(TPoint pt, int32_t& ACol, int32_t& ARow);
+  // On a column sizing border of the top rows or a row sizing border of the
+  // left columns (client coordinates).
+  bool IsNearSizingBorder(int32_t X, int32_t Y);
+  // Repaints the footer panel.
+  void UpdateFooter();
+  void LastRowChanged() override { UpdateFooter(); }
 
   // Cell text of the current cell.
   String CurrentCell() { return GetCurrentCell(); }
@@ -725,6 +834,17 @@ class TRevUvarorEvur : public TBaseGrid,
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);
   void SetReference(TComponent*& Field, TComponent* Value);
+  // Column calculations: whether a row takes part, and the walk over a row
+  // range (-1 for the normal rows) that tells the export hook each row.
+  bool CountsInColumnCalc(int32_t ACol, int32_t ARow);
+  template <typename Visit>
+  void ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit);
+  template <typename Better>
+  double ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better);
+  // Automatic sizing of one column or row from its measured cells.
+  void AutoSizeColumn(int32_t Index, bool GrowOnly);
+  void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
+  void SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding);
 
   // Option objects.
   std::unique_ptr<TSearchFooter> FSearchFooter;
@@ -877,6 +997,14 @@ class TRevUvarorEvur : public TBaseGrid,
   String FInvalidEntryText;
   TInvalidEntryIcon FInvalidEntryIcon = ieWarning;
   String FFloatFormat;
+  // Typed values, numbering and sizing.
+  bool FShowNullDates = false;
+  int32_t FAutoNumberStart = 0;
+  int32_t FAutoNumberOffset = 0;
+  TSortDirection FAutoNumberDirection{};  // ascending
+  int32_t FMaxColWidth = 0;
+  int32_t FMaxRowHeight = 0;
+  bool FSizeGrowOnly = false;
   TScrollBarAlways FScrollBarAlways = saNone;
   TScrollType FScrollType = ssNormal;
   int32_t FScrollWidth = 17;
@@ -925,7 +1053,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FMinFixedRows = 1;
   int32_t FMinFixedCols = 1;
   int32_t FMinRowHeight = 0;
-  int32_t FMinColWidth = 10;
+  int32_t FMinColWidth = 0;
   int32_t FMaxRowCount = 0;
   int32_t FMaxColCount = 0;
   TCursor FLoadedCursor = crDefault;

@@ -5,8 +5,6 @@
 // footer value, no cell object, every row matching, nothing sorted.
 #include "grid/control/grid_control.h"
 
-void TRevUvarorEvur::CalcFloatingFooter(int32_t /*ACol*/) {}
-
 void TRevUvarorEvur::RestoreCellCache() {}
 
 bool TRevUvarorEvur::ClickCheckCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*AskCanEdit*/) { return false; }

@@ -30,6 +30,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
 #include "platform/ui/popup_menu.h"
+#include "rendering/text/line_breaks.h"
 
 void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { FBalloon->Assign(value); }
 void TRevUvarorEvur::SetBands(TBands* value) { FBands->Assign(value); }
@@ -151,29 +152,57 @@ void TRevUvarorEvur::SetActiveCellFont(TFont* value) {
   Invalidate();
 }
 
-void TRevUvarorEvur::SetFixedFont(TFont* value) { FFixedFont->Assign(value); }
+void TRevUvarorEvur::SetFixedFont(TFont* value) {
+  FFixedFont->Assign(value);
+  Invalidate();
+}
 
 void TRevUvarorEvur::SetRowIndicator(TBitmap* value) {
   FRowIndicator->Assign(value);
   if (FixedCols() > 0) RepaintCell(0, Row());
 }
 
-void TRevUvarorEvur::SetLookupItems(TStrings* value) { FLookupItems->Assign(value); }
-
-void TRevUvarorEvur::SetColumnHeaders(TStrings* value) { FColumnHeaders->Assign(value); }
-
-void TRevUvarorEvur::SetRowHeaders(TStrings* value) { FRowHeaders->Assign(value); }
-
-void TRevUvarorEvur::ColumnHeadersChanged(TObject* /*Sender*/) {
-  if (FixedRows() == 0) return;
-  BeforeShowColumnHeaders();
-  for (int32_t c = 0; c < std::min(FColumnHeaders->Count(), ColCount()); ++c)
-    SetCells(c, 0, FColumnHeaders->Strings(c));
+void TRevUvarorEvur::SetLookupItems(TStrings* value) {
+  if (value) FLookupItems->Assign(value);
 }
 
-void TRevUvarorEvur::RowHeadersChanged(TObject* /*Sender*/) {
+void TRevUvarorEvur::SetColumnHeaders(TStrings* value) {
+  ClearColumnHeaders();
+  FColumnHeaders->Assign(value);
+}
+
+void TRevUvarorEvur::SetRowHeaders(TStrings* value) {
+  if (IsDesigning()) ClearRowHeaders();
+  FRowHeaders->Assign(value);
+}
+
+void TRevUvarorEvur::ColumnHeadersChanged(TObject* /*Sender*/) {
+  BeforeShowColumnHeaders();
+  ShowColumnHeaders();
+}
+
+void TRevUvarorEvur::RowHeadersChanged(TObject* /*Sender*/) { ShowRowHeaders(); }
+
+void TRevUvarorEvur::ShowColumnHeaders() {
+  if (FixedRows() == 0) return;
+  for (int32_t c = 0; c < std::min(FColumnHeaders->Count(), TotalColCount()); ++c)
+    SetCells(c, 0, UnescapeNewlines(FColumnHeaders->Strings(c)));
+}
+
+void TRevUvarorEvur::ClearColumnHeaders() {
+  if (FixedRows() == 0) return;
+  for (int32_t c = 0; c < TotalColCount(); ++c) SetCells(c, 0, String());
+}
+
+void TRevUvarorEvur::ShowRowHeaders() {
   if (FixedCols() == 0) return;
-  for (int32_t r = 0; r < std::min(FRowHeaders->Count(), RowCount()); ++r) SetCells(0, r, FRowHeaders->Strings(r));
+  for (int32_t r = 0; r < std::min(FRowHeaders->Count(), RowCount()); ++r)
+    SetCells(0, r, UnescapeNewlines(FRowHeaders->Strings(r)));
+}
+
+void TRevUvarorEvur::ClearRowHeaders() {
+  if (FixedCols() == 0) return;
+  for (int32_t r = 0; r < RowCount(); ++r) SetCells(0, r, String());
 }
 
 void TRevUvarorEvur::SetXYOffset(TPoint value) {

@@ -84,6 +84,8 @@ String AnsiLowerCase(const String& s) { return WideLowerCase(s); }
 bool IsLetterChar(char16_t c) { return !IsSurrogate(c) && g_unichar_isalpha(c); }
 
 bool IsNumberChar(char16_t c) {
+  // Of the ASCII characters only the digits are numbers.
+  if (c < 0x80) return c >= u'0' && c <= u'9';
   if (IsSurrogate(c)) return false;
   const GUnicodeType type = g_unichar_type(c);
   return type == G_UNICODE_DECIMAL_NUMBER || type == G_UNICODE_LETTER_NUMBER || type == G_UNICODE_OTHER_NUMBER;

@@ -58,19 +58,23 @@ int32_t DetectNumberKind(const String& text) {
 }
 
 String NormalizeNumberText(const String& text) {
-  if (text.empty()) return {};
-  String s = Trim(text);
-  bool negative = s.size() >= 2 && s.front() == u'(' && s.back() == u')';
-  size_t start = 0;
-  while (s.size() - start >= 2 && !IsNumberFormatChar(s[start])) {
-    if (s[start] == u'-') negative = true;
+  // The text between its leading and trailing blanks, read in place.
+  size_t begin = 0, end = text.size();
+  while (begin < end && text[begin] <= u' ') ++begin;
+  while (end > begin && text[end - 1] <= u' ') --end;
+  if (begin == end) return {};
+  bool negative = end - begin >= 2 && text[begin] == u'(' && text[end - 1] == u')';
+  size_t start = begin;
+  while (end - start >= 2 && !IsNumberFormatChar(text[start])) {
+    if (text[start] == u'-') negative = true;
     ++start;
   }
   const char16_t thousand = LocaleThousandSeparator(), decimal = LocaleDecimalSeparator();
   String result;
+  result.reserve(end - start + 1);
   if (negative) result.push_back(u'-');
-  for (size_t i = start; i < s.size(); ++i) {
-    const char16_t c = s[i];
+  for (size_t i = start; i < end; ++i) {
+    const char16_t c = text[i];
     if (c == thousand) continue;
     if (c == decimal) {
       result.push_back(u'.');

@@ -48,10 +48,14 @@ TEST(GridOperationsTest, CurrentCellReadsTheStoredTextOfTheBaseCell) {
 
 TEST(GridOperationsTest, UsedCellsSpanEveryCellWithText) {
   TRevUvarorEvur grid(nullptr);
-  EXPECT_EQ(grid.UsedCells(), (TGridRect{-1, -1, -1, -1}));
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{0, 0, 0, 0}));
+  grid.SetCells(2, 3, u"a");
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{2, 3, 2, 3}));
   grid.SetCells(3, 2, u"a");
   grid.SetCells(1, 7, u"b");
   EXPECT_EQ(grid.UsedCells(), (TGridRect{1, 2, 3, 7}));
+  grid.SetCells(4, 0, u"header");
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{1, 0, 4, 7})) << "a fixed cell counts";
 }
 
 TEST(GridOperationsTest, ClearAndTrimWorkOnTheRectangleOnly) {

@@ -1,0 +1,40 @@
+// The grid's column calculations over 1,000,000 rows: ColumnSum reading
+// numeric texts of mixed forms, and AutoNumberCol writing running numbers.
+// Times are per row (items_per_second is rows a second).
+#include <benchmark/benchmark.h>
+
+#include "grid/control/grid_control.h"
+#include "platform/rtl/number_format.h"
+
+namespace {
+constexpr int32_t kRows = 1000000;
+
+// A grid of two columns whose data column holds integers, decimals, empty
+// cells and words in turn.
+TRevUvarorEvur& FilledGrid() {
+  static TRevUvarorEvur* grid = [] {
+    auto* g = new TRevUvarorEvur(nullptr);
+    g->SetColCount(2);
+    g->SetRowCount(kRows + 1);
+    const String forms[] = {u"12", u"3.25", u"", u"-1,250.5", u"abc", u"7"};
+    for (int32_t r = 1; r <= kRows; ++r) g->SetCells(1, r, forms[r % 6] + (r % 6 == 2 || r % 6 == 4 ? u"" : u"0"));
+    return g;
+  }();
+  return *grid;
+}
+
+void BM_ColumnSum(benchmark::State& state) {
+  TRevUvarorEvur& grid = FilledGrid();
+  for (auto _ : state) benchmark::DoNotOptimize(grid.ColumnSum(1, -1, -1));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ColumnSum)->Unit(benchmark::kMillisecond);
+
+void BM_AutoNumberCol(benchmark::State& state) {
+  TRevUvarorEvur& grid = FilledGrid();
+  for (auto _ : state) grid.AutoNumberCol(0);
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_AutoNumberCol)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The floating footer's calculated row: each footer cell whose properties
+// name a column calculation gets that calculation over the data rows.
+#include "grid/control/grid_control.h"
+#include "grid/options/floating_footer.h"
+
+void TRevUvarorEvur::CalcFloatingFooter(int32_t ACol) {
+  if (!FFloatingFooter->Visible() || FFloatingFooter->FooterStyle() != fsFixedLastRow ||
+      !FFloatingFooter->EnableCalculation())
+    return;
+  const int32_t footerRow = RowCount() - 1;
+  const int32_t firstData = FixedRows(), lastData = footerRow - 1;
+  const int32_t fromCol = ACol == -1 ? 0 : ACol, toCol = ACol == -1 ? TotalColCount() - 1 : ACol;
+  for (int32_t c = fromCol; c <= toCol; ++c) {
+    if (!HasCellProps(c, footerRow)) continue;
+    // The top bit of the stored kind is not part of it.
+    switch (static_cast<TColumnCalcType>(CellProperties(c, footerRow)->CalcType() & 0x7F)) {
+      case acSUM: SetFloats(c, footerRow, ColumnSum(c, firstData, lastData)); break;
+      case acAVG: SetFloats(c, footerRow, ColumnAvg(c, firstData, lastData)); break;
+      case acCOUNT: SetInts(c, footerRow, RowCount() - FixedRows() - 1); break;
+      case acMIN: SetFloats(c, footerRow, ColumnMin(c, firstData, lastData)); break;
+      case acMAX: SetFloats(c, footerRow, ColumnMax(c, firstData, lastData)); break;
+      case acDISTINCT: SetFloats(c, footerRow, ColumnDistinct(c, firstData, lastData)); break;
+      case acSTDDEV: SetFloats(c, footerRow, ColumnStdDev(c, firstData, lastData)); break;
+      case acCUSTOM: {
+        String value;
+        if (OnFooterCalc)
+          OnFooterCalc(this, c, footerRow, value);
+        else if (FFloatingFooter->OnCalcFooter)
+          FFloatingFooter->OnCalcFooter(FFloatingFooter.get(), c, footerRow, value);
+        SetCellEx(c, footerRow, value);
+        break;
+      }
+      case acNONE:
+      case acSPREAD: break;
+    }
+  }
+}
+
+void TRevUvarorEvur::UpdateFooter() { FFloatingFooter->Invalidate(); }

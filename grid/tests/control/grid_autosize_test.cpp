@@ -1,0 +1,244 @@
+// Automatic sizing turns measured content into column widths and row heights.
+// The measures come from a test double: 7 pixels a character and 15 pixels a
+// line of the cell's text, and pictures of a given size in listed cells.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "grid/control/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
+#include "grid/options/sort_settings.h"
+#include "grid/settings/column_size.h"
+#include "platform/graphics/canvas.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/scroll_style.h"
+
+namespace {
+
+class MeasuredGrid : public TRevUvarorEvur {
+ public:
+  explicit MeasuredGrid(TComponent* AOwner = nullptr) : TRevUvarorEvur(AOwner) {
+    SetColCount(4);
+    SetRowCount(4);
+  }
+  TSize MeasureCellContent(int32_t ACol, int32_t, bool, bool, int32_t ARow) override { return Measure(ACol, ARow); }
+  TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool, bool) override { return Measure(ACol, ARow); }
+  TPoint GetCellGraphicSize(int32_t ACol, int32_t ARow) override {
+    const auto it = Graphics.find({ACol, ARow});
+    return it == Graphics.end() ? TPoint{0, 0} : it->second;
+  }
+  TCellType GetCellType(int32_t ACol, int32_t ARow) override {
+    const auto it = Types.find({ACol, ARow});
+    return it == Types.end() ? ctEmpty : it->second;
+  }
+  int32_t MaxLinesInRow(int32_t ARow) override { return ARow + 1; }
+
+  std::map<std::pair<int32_t, int32_t>, TPoint> Graphics;
+  std::map<std::pair<int32_t, int32_t>, TCellType> Types;
+
+ private:
+  TSize Measure(int32_t ACol, int32_t ARow) {
+    const String text = Cells(ACol, ARow);
+    if (text.empty()) return {0, 0};
+    int32_t lines = 1, longest = 0, run = 0;
+    for (char16_t c : text) {
+      if (c == u'\n') {
+        ++lines;
+        run = 0;
+      } else {
+        longest = std::max(longest, ++run);
+      }
+    }
+    return {7 * longest, 15 * lines};
+  }
+};
+
+// Measuring a line's height and sizing the control need its window.
+class GridAutoSizeWindowTest : public ControlTest {};
+
+// Width of the widest measure plus both text offsets (2 + 2), two grid lines
+// and 2 pixels.
+constexpr int32_t kColumnExtra = 4 + 2 + 2;
+// Height of the highest measure plus both text offsets and two grid lines.
+constexpr int32_t kRowExtra = 4 + 2;
+
+TEST(GridAutoSizeTest, AColumnTakesItsWidestCellWithinTheLimits) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 0, u"Name");
+  grid.SetCells(1, 1, u"ab");
+  grid.SetCells(1, 2, u"abcdef");
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 42 + kColumnExtra);
+  grid.AutoSizeCol(1, 5);
+  EXPECT_EQ(grid.ColWidths(1), 42 + kColumnExtra + 5);
+
+  grid.Graphics[{1, 1}] = {40, 10};
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 14 + 40 + kColumnExtra) << "picture and text side by side";
+
+  struct Limits {
+    int32_t Min, Max, Width;
+  };
+  for (const Limits& l : {Limits{80, 80, 62}, Limits{0, 45, 45}, Limits{70, 0, 70}, Limits{-5, -5, 62}}) {
+    grid.SetMinColWidth(l.Min);
+    grid.SetMaxColWidth(l.Max);
+    grid.AutoSizeCol(1, 0);
+    EXPECT_EQ(grid.ColWidths(1), l.Width) << l.Min << ".." << l.Max;
+  }
+}
+
+TEST(GridAutoSizeTest, GrowOnlyAndTheSizeEventDecide) {
+  MeasuredGrid grid;
+  grid.SetCells(2, 1, u"abc");
+  grid.SetColWidths(2, 100);
+  grid.SetSizeGrowOnly(true);
+  grid.AutoSizeCol(2, 0);
+  EXPECT_EQ(grid.ColWidths(2), 100);
+  grid.AutoSizeColumns(false, 0);
+  EXPECT_EQ(grid.ColWidths(2), 21 + kColumnExtra) << "AutoSizeColumns does not grow only";
+  grid.OnUpdateColumnSize = [](TObject*, int32_t ACol, int32_t& AWidth) {
+    if (ACol == 2) AWidth *= 2;
+  };
+  grid.SetSizeGrowOnly(false);
+  grid.AutoSizeCol(2, 0);
+  EXPECT_EQ(grid.ColWidths(2), 2 * (21 + kColumnExtra));
+}
+
+TEST(GridAutoSizeTest, RowsMeasuredFollowTheColumnSizeSettingAndSkipHorizontalMerges) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 0, u"a long header");
+  grid.SetCells(1, 1, u"ab");
+  grid.SetCells(1, 3, u"merged text");
+  grid.MergeCells(1, 3, 2, 1);
+  grid.ColumnSize()->SetRows(arNormal);
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 14 + kColumnExtra);
+  grid.ColumnSize()->SetRows(arFixed);
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 13 * 7 + kColumnExtra);
+}
+
+TEST(GridAutoSizeTest, ButtonsAndIndicatorsWidenTheColumn) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 0, u"abcd");
+  grid.SetCells(1, 1, u"ab");
+  grid.ControlLook()->SetDropDownAlwaysVisible(true);
+  grid.OnHasComboBox = [](TObject*, int32_t, int32_t ARow, bool& HasComboBox) { HasComboBox = ARow == 1; };
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 14 + 16 + kColumnExtra);
+  grid.SortSettings()->SetRow(0);
+  grid.SortSettings()->SetColumn(1);
+  grid.SortSettings()->SetShow(true);
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 28 + 10 + kColumnExtra) << "the sort indicator beside the header";
+  grid.AutoSizeCol(2, 0);
+  EXPECT_EQ(grid.ColWidths(2), 16 + kColumnExtra) << "a combo button, but no sort indicator";
+}
+
+TEST(GridAutoSizeTest, ARowTakesItsHighestCell) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 2, u"a");
+  grid.SetCells(2, 2, u"a\nb\nc");
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 45 + kRowExtra);
+  grid.IgnoreColumns()->Add(2);
+  grid.AutoSizeRow(2, 3);
+  EXPECT_EQ(grid.RowHeights(2), 15 + kRowExtra + 3) << "ignored columns are not measured";
+  grid.Types[{3, 2}] = ctCheckBox;
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight() + kRowExtra);
+  grid.Types[{1, 2}] = ctDataCheckBox;
+  grid.Graphics[{1, 2}] = {13, 13};
+  grid.SetMaxRowHeight(20);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 20);
+  grid.SetXYOffsetTopLeftOnly(true);
+  grid.SetMaxRowHeight(0);
+  grid.Types.clear();
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 15 + 13 + 2 + 2 + 2) << "the picture's height adds; one offset and 2 pixels";
+}
+
+TEST_F(GridAutoSizeWindowTest, RowsWithoutWordWrapTakeTheirLineCount) {
+  MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 300, 200});
+  grid.SetWordWrap(false);
+  grid.AutoSizeRows(false, 4);
+  TCanvas* canvas = grid.Canvas();
+  canvas->Font()->Assign(grid.Font());
+  const int32_t h = canvas->TextHeight(u"gh");
+  EXPECT_EQ(grid.RowHeights(1), 4 + 2 * (h + h / 8));
+  EXPECT_EQ(grid.RowHeights(3), 4 + 4 * (h + h / 8));
+  EXPECT_EQ(grid.RowHeights(0), grid.DefaultRowHeight()) << "fixed rows stay";
+  grid.SetWordWrap(true);
+  grid.SetCells(1, 0, u"a\nb");
+  grid.AutoSizeRows(true, 0);
+  EXPECT_EQ(grid.RowHeights(0), 30 + kRowExtra);
+}
+
+TEST(GridAutoSizeTest, CellsSizeBothWaysRowsOnlyGrow) {
+  MeasuredGrid grid;
+  for (int32_t r = 0; r < 4; ++r) grid.SetRowHeights(r, 10);
+  grid.SetColWidths(1, 200);
+  grid.SetCells(1, 1, u"abcd");
+  grid.SetCells(2, 2, u"a\nb");
+  grid.AutoSizeCells(false, 3, 1);
+  EXPECT_EQ(grid.ColWidths(1), 28 + 3 + 2) << "a column may shrink";
+  EXPECT_EQ(grid.ColWidths(2), 7 + 3 + 2);
+  EXPECT_EQ(grid.RowHeights(1), 15 + 1 + 2);
+  EXPECT_EQ(grid.RowHeights(2), 30 + 1 + 2);
+  EXPECT_EQ(grid.RowHeights(0), 10);
+  grid.SetRowHeights(1, 50);
+  grid.SetSizeGrowOnly(true);
+  grid.AutoSizeCells(false, 3, 1);
+  EXPECT_EQ(grid.RowHeights(1), 50);
+  EXPECT_EQ(grid.ColWidths(1), 33);
+}
+
+TEST(GridAutoSizeTest, AutoFitColumnsKeepsProportions) {
+  MeasuredGrid grid;
+  grid.SetBorderStyle(bsNone);
+  grid.SetScrollBars(ssNone);
+  grid.SetBounds(0, 0, 400, 200);
+  grid.SetColCount(2);
+  grid.SetFixedCols(0);
+  grid.SetColWidths(0, 50);
+  grid.SetColWidths(1, 150);
+  grid.AutoFitColumns(true);
+  EXPECT_EQ(grid.ColWidths(0), 100);
+  EXPECT_EQ(grid.ColWidths(1), 300);
+  grid.AutoFitColumns(true);
+  EXPECT_EQ(grid.ColWidths(0), 100) << "columns that fill the width stay";
+  EXPECT_EQ(grid.ColWidths(1), 300);
+}
+
+TEST(GridAutoSizeTest, AutoFitColumnsLeavesFixedColumnsAndCountsTheBorder) {
+  MeasuredGrid grid;
+  grid.SetScrollBars(ssNone);
+  grid.SetBounds(0, 0, 400, 200);
+  grid.SetColCount(4);
+  grid.SetFixedRightCols(1);
+  for (int32_t c = 0; c < 4; ++c) grid.SetColWidths(c, 40);
+  grid.AutoFitColumns(false);
+  EXPECT_EQ(grid.ColWidths(0), 40);
+  EXPECT_EQ(grid.ColWidths(3), 40);
+  // 320 pixels less a 3-D border of 4 go to the two normal columns; what
+  // rounding leaves goes to the first of the widest.
+  EXPECT_EQ(grid.ColWidths(1) + grid.ColWidths(2), 316);
+  EXPECT_GE(grid.ColWidths(1), grid.ColWidths(2));
+  EXPECT_GE(grid.ColWidths(2), 157);
+}
+
+TEST_F(GridAutoSizeWindowTest, TheControlTakesTheSizeOfItsCells) {
+  MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 50, 50});
+  grid.SetBorderStyle(bsNone);
+  for (int32_t c = 0; c < 4; ++c) grid.SetColWidths(c, 30 + c);
+  for (int32_t r = 0; r < 4; ++r) grid.SetRowHeights(r, 20);
+  grid.SizeToCells();
+  EXPECT_EQ(grid.ClientWidth(), 30 + 31 + 32 + 33);
+  EXPECT_EQ(grid.ClientHeight(), 80);
+  EXPECT_EQ(grid.ScrollBars(), ssBoth);
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Column and row calculations and running numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "grid/control/grid_control.h"
+#include "grid/control/grid_error.h"
+#include "grid/options/sort_settings.h"
+#include "platform/tests/support/locale_scope.h"
+
+namespace {
+
+constexpr uint32_t kEnglish = 1033, kGerman = 1031;
+
+// A grid of one data column (column 1) below one fixed row, filled with texts.
+class CalcGrid : public TRevUvarorEvur {
+ public:
+  explicit CalcGrid(std::initializer_list<const char16_t*> texts) : TRevUvarorEvur(nullptr) {
+    SetColCount(3);
+    SetRowCount(static_cast<int32_t>(texts.size()) + 1);
+    int32_t r = 1;
+    for (const char16_t* text : texts) SetCells(1, r++, text);
+  }
+  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notices.push_back({AState, ARow}); }
+  std::vector<std::pair<TGridExportState, int32_t>> Notices;
+};
+
+TEST(GridCalculationsTest, SumAndAverageReadWordsAndEmptyCellsAsZero) {
+  LocaleScope scope(kGerman);
+  CalcGrid grid({u"1", u"", u"abc", u"2,5"});
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, -1, -1), 3.5);
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, -1, -1), 0.875);
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 4, 4), 2.5);
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, 3, 2), 0) << "an empty range";
+}
+
+TEST(GridCalculationsTest, UnreadableCellsAreSkippedBySumAndAverage) {
+  LocaleScope scope(kEnglish);
+  CalcGrid grid({u"4", u"1.2.3", u"2"});
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, -1, -1), 6);
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, -1, -1), 3) << "the skipped cell does not count";
+  EXPECT_THROW(grid.ColumnStdDev(1, -1, -1), EDazGridError);
+}
+
+TEST(GridCalculationsTest, ExtremesStartFromTheFirstValue) {
+  LocaleScope scope(kEnglish);
+  CalcGrid empties({u"", u"5", u"3"});
+  EXPECT_DOUBLE_EQ(empties.ColumnMin(1, -1, -1), 0) << "the empty first cell counts as 0";
+  EXPECT_DOUBLE_EQ(empties.ColumnMax(1, -1, -1), 5);
+  CalcGrid broken({u"1.2.3", u"5"});
+  EXPECT_THROW(broken.ColumnMin(1, -1, -1), EDazGridError);
+  EXPECT_THROW(broken.ColumnMax(1, -1, -1), EDazGridError);
+  CalcGrid laterBroken({u"4", u"1.2.3", u"-2"});
+  EXPECT_DOUBLE_EQ(laterBroken.ColumnMin(1, -1, -1), -2);
+  EXPECT_DOUBLE_EQ(laterBroken.ColumnMax(1, -1, -1), 4);
+}
+
+TEST(GridCalculationsTest, DeviationAndDistinctTexts) {
+  LocaleScope scope(kEnglish);
+  CalcGrid numbers({u"2", u"4", u"4", u"4", u"5", u"5", u"7", u"9"});
+  EXPECT_DOUBLE_EQ(numbers.ColumnStdDev(1, -1, -1), 2);
+  CalcGrid texts({u"a", u"A", u"b", u""});
+  EXPECT_DOUBLE_EQ(texts.ColumnDistinct(1, -1, -1), 3);
+}
+
+TEST(GridCalculationsTest, TheDefaultRangeLeavesOutTheFooterRows) {
+  LocaleScope scope(kEnglish);
+  CalcGrid grid({u"1", u"2", u"100"});
+  grid.SetFixedFooters(1);
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, -1, 3), 3);
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 3), 103);
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 50), 103) << "rows past the last one add nothing";
+}
+
+TEST(GridCalculationsTest, MergedMembersCountNowhere) {
+  LocaleScope scope(kEnglish);
+  CalcGrid grid({u"9", u"", u"5", u"7"});
+  grid.MergeCells(1, 1, 1, 2);  // row 2 is a member of row 1's cell
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, -1, -1), 21);
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, -1, -1), 7) << "three cells count, not four rows";
+  EXPECT_DOUBLE_EQ(grid.ColumnMax(1, 2, 4), 7) << "the member's text is its base cell's, not a start value";
+  EXPECT_DOUBLE_EQ(grid.ColumnMin(1, 2, 4), 5);
+  EXPECT_DOUBLE_EQ(grid.ColumnStdDev(1, -1, -1), 0.0 + std::sqrt(8.0 / 3.0));
+}
+
+TEST(GridCalculationsTest, EachCalculationReportsItsRowsToTheExportHook) {
+  CalcGrid grid({u"1", u"2"});
+  grid.ColumnSum(1, -1, -1);
+  const std::vector<std::pair<TGridExportState, int32_t>> expected{
+      {esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportDone, -1}};
+  EXPECT_EQ(grid.Notices, expected);
+}
+
+TEST(GridCalculationsTest, CustomCalculationsAskTheirEvents) {
+  CalcGrid grid({u"1"});
+  EXPECT_DOUBLE_EQ(grid.ColumnCustomCalc(1, 1, 1), 0);
+  grid.OnColumnCalc = [](TObject*, int32_t ACol, int32_t FromRow, int32_t ToRow, double& Res) {
+    Res = ACol * 100 + FromRow * 10 + ToRow;
+  };
+  grid.OnGroupCalc = [](TObject*, int32_t, int32_t, int32_t, double& Res) { Res = -1; };
+  EXPECT_DOUBLE_EQ(grid.ColumnCustomCalc(2, 3, 4), 234);
+  EXPECT_DOUBLE_EQ(grid.GroupRangeCustomCalc(2, 3, 4), -1);
+}
+
+TEST(GridCalculationsTest, RowCalculationsOverBaseCells) {
+  LocaleScope scope(kEnglish);
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(6);
+  const char16_t* texts[] = {u"3", u"x", u"1.2.3", u"8", u"1"};
+  for (int32_t c = 1; c <= 5; ++c) grid.SetCells(c, 2, texts[c - 1]);
+  EXPECT_DOUBLE_EQ(grid.RowSum(2, 1, 5), 12);
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 1, 5), 3) << "four readable cells";
+  EXPECT_DOUBLE_EQ(grid.RowMin(2, 1, 5), 0);
+  EXPECT_DOUBLE_EQ(grid.RowMax(2, 1, 5), 8);
+  EXPECT_THROW(grid.RowMin(2, 3, 5), EDazGridError);
+  grid.MergeCells(4, 2, 2, 1);  // column 5 is a member of column 4's cell
+  EXPECT_DOUBLE_EQ(grid.RowAvg(2, 4, 5), 8);
+  EXPECT_DOUBLE_EQ(grid.RowSum(2, 5, 4), 0);
+  EXPECT_THROW(grid.RowAvg(2, 5, 4), EZeroDivide) << "an empty range has no average";
+}
+
+struct NumberingCase {
+  int32_t Start, Offset;
+  TSortDirection Direction;
+  std::vector<String> Column;  // rows 1 to 4; row 5 is a footer
+};
+
+TEST(GridCalculationsTest, AutoNumberColFollowsStartOffsetAndDirection) {
+  const NumberingCase cases[] = {
+      {0, 0, sdAscending, {u"1", u"2", u"3", u"4"}},
+      {0, 0, sdDescending, {u"4", u"3", u"2", u"1"}},
+      {2, 10, sdAscending, {u"-", u"-", u"13", u"14"}},
+      {1, 0, sdDescending, {u"4", u"3", u"2", u"-"}},
+  };
+  for (const NumberingCase& c : cases) {
+    TRevUvarorEvur grid(nullptr);
+    grid.SetRowCount(6);
+    grid.SetFixedFooters(1);
+    for (int32_t r = 0; r < 6; ++r) grid.SetCells(1, r, u"-");
+    grid.SetAutoNumberStart(c.Start);
+    grid.SetAutoNumberOffset(c.Offset);
+    grid.SetAutoNumberDirection(c.Direction);
+    grid.AutoNumberCol(1);
+    std::vector<String> column;
+    for (int32_t r = 1; r <= 4; ++r) column.push_back(grid.Cells(1, r));
+    EXPECT_EQ(column, c.Column) << c.Start << " " << c.Offset << " " << int(c.Direction);
+    EXPECT_EQ(grid.Cells(1, 0), u"-");
+    EXPECT_EQ(grid.Cells(1, 5), u"-");
+  }
+}
+
+TEST(GridCalculationsTest, AutoNumberingNeedsNormalCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetRowCount(2);
+  grid.SetFixedFooters(1);
+  grid.AutoNumberCol(1);
+  EXPECT_EQ(grid.Cells(1, 0), u"");
+  EXPECT_EQ(grid.Cells(1, 1), u"") << "only fixed rows and a footer";
+  grid.SetFixedFooters(0);
+  grid.SetRowCount(3);
+  grid.SetColCount(5);
+  grid.SetFixedRightCols(1);
+  grid.SetAutoNumberDirection(sdDescending);
+  grid.AutoNumberRow(2);
+  EXPECT_EQ(grid.Cells(0, 2), u"");
+  EXPECT_EQ(grid.Cells(1, 2), u"3");
+  EXPECT_EQ(grid.Cells(3, 2), u"1");
+  EXPECT_EQ(grid.Cells(4, 2), u"");
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Measuring and drawing one text piece of a mark-up line with the renderer's
+// text-drawing flags: a single line, bottom-aligned, "&" prefixes, tabs, and
+// an end ellipsis when the piece is wider than the room it has.
+#include <cstdint>
+
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/draw_text.h"
+
+// The width the piece takes in available pixels, as DrawText with DT_CALCRECT
+// measures it (with DT_END_ELLIPSIS the cut text and its "..."), in time
+// linear in the piece's length.
+int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available);
+// The height of a line of text in the DC's font.
+int32_t MarkupFontHeight(HDC dc);
+// The DC of the canvas ready for text: font, text colour and, when the brush
+// is solid and not none, its colour behind the text; else transparent.
+HDC MarkupTextDC(TCanvas* canvas);

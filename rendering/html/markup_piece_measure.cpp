@@ -1,22 +1,54 @@
 #include "rendering/html/markup_piece_measure.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr char16_t kEllipsis[] = u"...";
 
+int32_t TextWidth(HDC dc, std::u16string_view text) {
+  TSize size;
+  GetTextExtentPoint32(dc, text.data(), int32_t(text.size()), &size);
+  return size.cx;
+}
+
+// Tabs as DrawText expands them: blanks up to the next stop of eight average
+// characters, at least one; widths add up, so each segment is measured once.
+String ExpandTabs(HDC dc, const String& text) {
+  TEXTMETRICW metrics{};
+  GetTextMetrics(dc, &metrics);
+  const int32_t stopWidth = 8 * metrics.tmAveCharWidth;
+  const int32_t blank = TextWidth(dc, u" ");
+  if (stopWidth <= 0) return text;
+  String out;
+  out.reserve(text.size());
+  int32_t width = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t tab = std::min(text.find(u'\t', start), text.size());
+    const std::u16string_view segment = std::u16string_view(text).substr(start, tab - start);
+    out.append(segment);
+    width += TextWidth(dc, segment);
+    if (tab == text.size()) break;
+    const int32_t stop = (width / stopWidth + 1) * stopWidth;
+    do {
+      out.push_back(u' ');
+      width += blank;
+    } while (width < stop && blank > 0);
+    start = tab + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available) {
   if (piece.empty() || !dc) return 0;
-  if (piece.find(u'\t') != String::npos) {
-    TRect rect{0, 0, available, 0};
-    DrawText(dc, piece, &rect, flags | DT_CALCRECT);
-    return rect.Right;
-  }
   int32_t underline = -1;
-  const String shown = (flags & DT_NOPREFIX) ? piece : StripPrefixes(piece, underline);
+  String shown = (flags & DT_NOPREFIX) ? piece : StripPrefixes(piece, underline);
+  if ((flags & DT_EXPANDTABS) && shown.find(u'\t') != String::npos) shown = ExpandTabs(dc, shown);
   const int32_t count = int32_t(shown.size());
   thread_local std::vector<int32_t> extents;
   extents.resize(size_t(count) + 1);

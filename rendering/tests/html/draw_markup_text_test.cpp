@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/bitmap.h"
+#include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 
 namespace {
@@ -293,6 +294,23 @@ TEST_F(MarkupRendering, TheCanvasIsAsBeforeAfterTheCall) {
   EXPECT_EQ(Canvas()->Brush()->Style(), bsSolid);
   EXPECT_EQ(Canvas()->Pen()->Color(), clGreen);
   EXPECT_EQ(Canvas()->Pen()->Width(), 3);
+}
+
+TEST_F(MarkupRendering, PiecesMeasureAsDrawTextMeasuresThem) {
+  HDC dc = MarkupTextDC(Canvas());
+  const uint32_t flags = kMarkupTextFlags | kMarkupEllipsisFlag;
+  for (const char16_t* piece : {u"plain text", u"a&&b", u"&x and &", u"\tx\ty\t", u"tab\tthen a long tail of words",
+                                u"a long piece of text that does not fit"}) {
+    for (int32_t available : {5, 40, 90, 1000}) {
+      SCOPED_TRACE(StringToUtf8(piece) + " in " + std::to_string(available));
+      TRect rect{0, 0, available, 0};
+      DrawText(dc, piece, &rect, flags | DT_CALCRECT);
+      EXPECT_EQ(MeasureMarkupPiece(dc, piece, flags, available), rect.Right);
+      rect = TRect{0, 0, available, 0};
+      DrawText(dc, piece, &rect, kMarkupTextFlags | DT_CALCRECT);
+      EXPECT_EQ(MeasureMarkupPiece(dc, piece, kMarkupTextFlags, available), rect.Right);
+    }
+  }
 }
 
 TEST(MarkupSyntax, EntitiesAreReplacedUntilNoneIsLeft) {

@@ -65,9 +65,9 @@ void DrawErrorMark(TCanvas* canvas, int32_t x, int32_t right, int32_t bottom) {
   canvas->Pen()->SetWidth(penWidth);
 }
 
-void DrawPiece(TCanvas* canvas, const String& piece, TRect rect, uint32_t flags) {
+void DrawPiece(TCanvas* canvas, const String& shown, TRect rect, uint32_t flags) {
   HDC dc = MarkupTextDC(canvas);
-  if (dc) DrawText(dc, piece, &rect, flags);
+  if (dc) DrawText(dc, shown, &rect, FittedPieceFlags(flags));
 }
 
 // Draws a text piece at the pen; answers its measured width.
@@ -78,16 +78,19 @@ int32_t DrawTextPiece(TMarkupLineRun& run, const String& piece) {
   if (state.Superscript) rect.Bottom -= run.SuperscriptExtent;
   if (state.Subscript) rect.Bottom += run.SubscriptExtent;
   rect.Bottom -= run.TextOffset;
+  // Fitted once: the ellipsis and the tabs cost one pass over the piece.
+  const TMarkupPieceFit fit =
+      FitMarkupPiece(MarkupTextDC(canvas), piece, state.TextFlags, rect.Right - rect.Left, true);
   if (state.Shadow) {
     const TColor color = canvas->Font()->Color();
     canvas->Font()->SetColor(state.Call.ShadowColor);
     TRect shadow = rect;
     OffsetRect(shadow, state.Call.ShadowOffset, state.Call.ShadowOffset);
-    DrawPiece(canvas, piece, shadow, state.TextFlags);
+    DrawPiece(canvas, fit.Shown, shadow, state.TextFlags);
     canvas->Font()->SetColor(color);
   }
-  DrawPiece(canvas, piece, rect, state.TextFlags);
-  const int32_t width = MeasureMarkupPiece(MarkupTextDC(canvas), piece, state.TextFlags, rect.Right - rect.Left);
+  DrawPiece(canvas, fit.Shown, rect, state.TextFlags);
+  const int32_t width = fit.Width;
   if (state.Interaction) state.Interaction->TextPieceDrawn(run);
   if (state.ErrorMark) DrawErrorMark(canvas, run.PenX, run.PenX + width, run.TextBottom);
   if (state.TextFlags & DT_RTLREADING) {

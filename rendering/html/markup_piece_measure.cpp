@@ -44,8 +44,22 @@ String ExpandTabs(HDC dc, const String& text) {
 
 }  // namespace
 
-int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available) {
-  if (piece.empty() || !dc) return 0;
+// The shown text written for DrawText again: "&" before the marked
+// character, "&&" for each "&".
+String WithPrefixes(std::u16string_view shown, int32_t underline) {
+  String out;
+  out.reserve(shown.size() + 2);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (int32_t(i) == underline) out.push_back(u'&');
+    if (shown[i] == u'&') out.push_back(u'&');
+    out.push_back(shown[i]);
+  }
+  return out;
+}
+
+TMarkupPieceFit FitMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available, bool wantShown) {
+  TMarkupPieceFit fit;
+  if (piece.empty() || !dc) return fit;
   int32_t underline = -1;
   String shown = (flags & DT_NOPREFIX) ? piece : StripPrefixes(piece, underline);
   if ((flags & DT_EXPANDTABS) && shown.find(u'\t') != String::npos) shown = ExpandTabs(dc, shown);
@@ -54,14 +68,25 @@ int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t 
   extents.resize(size_t(count) + 1);
   TSize size;
   GetTextExtentExPoint(dc, shown.data(), count, INT32_MAX, nullptr, extents.data(), &size);
-  if (!(flags & DT_END_ELLIPSIS) || size.cx <= available) return size.cx;
-  // The longest shorter start that fits with "..." after it; "..." alone
-  // when none does.
-  TSize dots;
-  GetTextExtentPoint32(dc, kEllipsis, 3, &dots);
-  for (int32_t keep = count - 1; keep > 0; --keep)
-    if (extents[size_t(keep) - 1] + dots.cx <= available) return extents[size_t(keep) - 1] + dots.cx;
-  return dots.cx;
+  fit.Width = size.cx;
+  if ((flags & DT_END_ELLIPSIS) && size.cx > available) {
+    // The longest shorter start that fits with "..." after it; "..." alone
+    // when none does. A marked character cut away is marked no longer.
+    TSize dots;
+    GetTextExtentPoint32(dc, kEllipsis, 3, &dots);
+    int32_t keep = count - 1;
+    while (keep > 0 && extents[size_t(keep) - 1] + dots.cx > available) --keep;
+    fit.Width = (keep > 0 ? extents[size_t(keep) - 1] : 0) + dots.cx;
+    shown.resize(size_t(keep));
+    shown += kEllipsis;
+    if (underline >= keep) underline = -1;
+  }
+  if (wantShown) fit.Shown = (flags & DT_NOPREFIX) ? shown : WithPrefixes(shown, underline);
+  return fit;
+}
+
+int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available) {
+  return FitMarkupPiece(dc, piece, flags, available, false).Width;
 }
 
 int32_t MarkupFontHeight(HDC dc) {

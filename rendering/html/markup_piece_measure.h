@@ -11,6 +11,15 @@
 // measures it (with DT_END_ELLIPSIS the cut text and its "..."), in time
 // linear in the piece's length.
 int32_t MeasureMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available);
+struct TMarkupPieceFit {
+  // With wantShown: the text as shown (tabs expanded, cut with "...") with
+  // its "&" prefixes, for DrawText without DT_END_ELLIPSIS and DT_EXPANDTABS.
+  String Shown;
+  int32_t Width = 0;
+};
+TMarkupPieceFit FitMarkupPiece(HDC dc, const String& piece, uint32_t flags, int32_t available, bool wantShown);
+// The flags that draw a fitted piece's shown text.
+inline uint32_t FittedPieceFlags(uint32_t flags) { return flags & ~uint32_t(DT_END_ELLIPSIS | DT_EXPANDTABS); }
 // The height of a line of text in the DC's font.
 int32_t MarkupFontHeight(HDC dc);
 // The DC of the canvas ready for text: font, text colour and, when the brush

@@ -6,10 +6,22 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/dib_functions.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 
 namespace {
+
+// A bitmap's pixels, row by row, as 0x00RRGGBB.
+std::vector<uint32_t> BitsOf(TBitmap& bitmap) {
+  BITMAPINFO info;
+  info.bmiHeader.biWidth = bitmap.Width();
+  info.bmiHeader.biHeight = -bitmap.Height();
+  std::vector<uint32_t> bits(size_t(bitmap.Width()) * size_t(bitmap.Height()));
+  GetDIBits(bitmap.Canvas()->Handle(), bitmap.Handle(), 0, uint32_t(bitmap.Height()), bits.data(), &info,
+            DIB_RGB_COLORS);
+  return bits;
+}
 
 class MarkupRendering : public ::testing::Test {
  protected:
@@ -57,20 +69,31 @@ class MarkupRendering : public ::testing::Test {
   }
   int32_t Gh() { return Canvas()->TextHeight(u"gh"); }
   TColor At(int32_t x, int32_t y) { return Canvas()->Pixels(x, y); }
+  // The bitmap's pixels as colours, row by row.
+  std::vector<TColor> Snapshot() {
+    const std::vector<uint32_t> bits = BitsOf(FBitmap);
+    std::vector<TColor> colors;
+    colors.reserve(bits.size());
+    for (uint32_t bgr : bits) colors.push_back(TColor((bgr >> 16 & 0xFF) | (bgr & 0xFF00) | (bgr & 0xFF) << 16));
+    return colors;
+  }
   // Pixels of the colour (any colour but white when none is given) in a rectangle.
   int32_t Count(const TRect& r, TColor color = clNone) {
+    const std::vector<TColor> pixels = Snapshot();
     int32_t n = 0;
     for (int32_t y = std::max(0, r.Top); y < std::min(kHeight, r.Bottom); ++y)
       for (int32_t x = std::max(0, r.Left); x < std::min(kWidth, r.Right); ++x) {
-        const TColor c = At(x, y);
+        const TColor c = pixels[size_t(y) * kWidth + size_t(x)];
         n += color == clNone ? c != clWhite : c == color;
       }
     return n;
   }
   // The lowest row with ink between the columns.
   int32_t InkBottom(int32_t left, int32_t right) {
+    const std::vector<TColor> pixels = Snapshot();
     for (int32_t y = kHeight - 1; y >= 0; --y)
-      if (Count(TRect{left, y, right, y + 1}) > 0) return y;
+      for (int32_t x = left; x < right; ++x)
+        if (pixels[size_t(y) * kWidth + size_t(x)] != clWhite) return y;
     return -1;
   }
   void AddPicture(const String& name, int32_t width, int32_t height, TColor color) {
@@ -309,6 +332,19 @@ TEST_F(MarkupRendering, PiecesMeasureAsDrawTextMeasuresThem) {
       rect = TRect{0, 0, available, 0};
       DrawText(dc, piece, &rect, kMarkupTextFlags | DT_CALCRECT);
       EXPECT_EQ(MeasureMarkupPiece(dc, piece, kMarkupTextFlags, available), rect.Right);
+      // Drawn from its fitted text, the piece looks as DrawText draws it.
+      TBitmap expected, fitted;
+      for (TBitmap* b : {&expected, &fitted}) {
+        b->SetSize(100, 20);
+        b->Canvas()->Font()->Assign(Canvas()->Font());
+        b->Canvas()->Brush()->SetStyle(bsClear);
+      }
+      TRect box{2, 0, 2 + available, 18};
+      DrawText(expected.Canvas()->RealizedHandle(), piece, &box, flags);
+      box = TRect{2, 0, 2 + available, 18};
+      HDC fittedDC = fitted.Canvas()->RealizedHandle();
+      DrawText(fittedDC, FitMarkupPiece(fittedDC, piece, flags, available, true).Shown, &box, FittedPieceFlags(flags));
+      EXPECT_EQ(BitsOf(expected), BitsOf(fitted));
     }
   }
 }

@@ -262,6 +262,106 @@ TEST_F(MarkupRendering, ImagesKeepTheirAspectAndGoToTheirOwnLineWhenTooWide) {
   EXPECT_EQ(Count(TRect{1, Gh(), 61, Gh() + 30}, clRed), 60 * 30);
 }
 
+TEST_F(MarkupRendering, ImagesOfTheListTheShellAndTheCache) {
+  TCustomImageList images(10, 8);
+  TBitmap blue;
+  blue.SetSize(10, 8);
+  blue.Canvas()->Brush()->SetColor(clBlue);
+  blue.Canvas()->FillRect(TRect{0, 0, 10, 8});
+  images.Add(&blue, nullptr);
+  THTMLPictureCache cache;
+  TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, true, false);
+  call.Images = &images;
+  call.PictureCache = &cache;
+  const String gif = u"file://" VLM_TEST_FIXTURES "/anim.gif";
+  struct Case {
+    String text;
+    int32_t width;
+  } cases[] = {
+      {u"<IMG SRC=\"IDX:0\">", 10},
+      {u"<IMG SRC=\"idx:1\">", 0},  // no such image
+      {u"<IMG SRC=\"SSYS:.txt\">", 16},
+      {u"<IMG SRC=\"LSYS:.txt\">", 32},
+      {u"<IMG SRC=\"SSYS:999999\">", 0},
+      {u"<IMG SRC=\"" + gif + u"\">", 4},
+      {u"<IMG SRC=\"http://example.org/x.gif\">", 0},  // nothing is downloaded
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    TMarkupResults results;
+    DrawMarkupText(call, c.text, results);
+    EXPECT_EQ(results.MeasuredWidth, c.width);
+  }
+  // The picture loaded by address stays in the cache under its address.
+  ASSERT_NE(cache.FindPicture(gif), nullptr);
+  EXPECT_EQ(cache.FindPicture(gif)->FrameCount(), 3);
+
+  call.MeasureOnly = false;
+  TMarkupResults results;
+  DrawMarkupText(call, u"<IMG SRC=\"IDX:0\">", results);
+  EXPECT_EQ(Count(TRect{1, 0, 11, 8}, clBlue), 80);
+  // Printing stretches list images by the scale factor.
+  Clear();
+  call.ScaledImages = true;
+  call.ScaleFactor = 2.0;
+  DrawMarkupText(call, u"<IMG SRC=\"IDX:0\">", results);
+  EXPECT_EQ(Count(TRect{0, 0, kWidth, kHeight}, clBlue), 20 * 16);
+}
+
+TEST_F(MarkupRendering, HiddenIndentedBlinkingAndShadowedText) {
+  TMarkupResults hidden = Measure(u"a<Z>bb</Z>c");
+  EXPECT_EQ(hidden.PlainText, u"abbc");
+  EXPECT_EQ(hidden.MeasuredWidth, Width(u"ac"));
+  EXPECT_EQ(Measure(u"<IND x=\"50\">x").MeasuredWidth, 50 + Width(u"x"));
+  EXPECT_EQ(Measure(u"xxxxxxxx<IND x=\"2\">x").MeasuredWidth, Width(u"xxxxxxxxx"));  // never back
+
+  TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+  call.BlinkVisible = false;
+  TMarkupResults results;
+  DrawMarkupText(call, u"<BLINK>xx</BLINK>", results);
+  EXPECT_EQ(Count(TRect{0, 0, kWidth, kHeight}), 0);  // drawn in the background colour
+  DrawMarkupText(call, u"<BLINK>xx</BLINK>yy", results);
+  EXPECT_GT(Count(TRect{1 + Width(u"xx"), 0, kWidth, kHeight}), 0);
+
+  Clear();
+  call.ShadowOffset = 3;
+  call.ShadowColor = clRed;
+  DrawMarkupText(call, u"<SH>I</SH>", results);
+  EXPECT_GT(Count(TRect{0, 0, kWidth, kHeight}, clRed), 0);
+  EXPECT_EQ(Count(TRect{0, 0, 4, kHeight}, clRed), 0);
+}
+
+TEST_F(MarkupRendering, ImageAlignmentMovesTheTextOfTheLine) {
+  AddPicture(u"tall", 10, 40, clRed);
+  const int32_t gh = Gh();
+  struct Case {
+    const char16_t* text;
+    int32_t inkBottom;  // of the text's "x"
+  } cases[] = {
+      {u"<IMG SRC=\"tall\">x", 40},
+      {u"<IMG SRC=\"tall\" ALIGN=\"TOP\">x", gh},
+      {u"<IMG SRC=\"tall\" ALIGN=\"MIDDLE\">x", 40 - (40 - gh) / 2},
+  };
+  const int32_t plainBottom = [&] {
+    Clear();
+    Draw(u"x");
+    return InkBottom(1, 1 + Width(u"x"));
+  }();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.text));
+    Clear();
+    Draw(c.text);
+    EXPECT_EQ(InkBottom(11, 11 + Width(u"x")), plainBottom - gh + c.inkBottom);
+  }
+}
+
+TEST_F(MarkupRendering, BodyBackgroundTilesThePicture) {
+  AddPicture(u"tile", 7, 5, clFuchsia);
+  Draw(u"<BODY BACKGROUND=\"tile\">", TRect{10, 10, 40, 30});
+  EXPECT_EQ(Count(TRect{0, 0, kWidth, kHeight}, clFuchsia), 30 * 20);
+  EXPECT_EQ(Count(TRect{10, 10, 40, 30}, clFuchsia), 30 * 20);
+}
+
 TEST_F(MarkupRendering, HighlightRuleAndErrorMarkLeaveTheirColours) {
   SetMarkupHighlightColors(clYellow, clRed);
   Draw(u"<HI>xx</HI>");

@@ -99,12 +99,15 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
       height = MulDiv(h, ppiY, 96);
     } else {
       if (run.Drawing && picture->FrameCount() > 1) {
-        const TColor pen = canvas->Pen()->Color();
+        const TColor pen = canvas->Pen()->Color(), brush = canvas->Brush()->Color();
+        const TBrushStyle brushStyle = canvas->Brush()->Style();
         canvas->Pen()->SetColor(state.StartBrushColor);
         canvas->Brush()->SetStyle(bsSolid);
         canvas->Brush()->SetColor(state.StartBrushColor);
         canvas->Rectangle(run.PenX, top, run.PenX + picture->MaxWidth(), top + picture->MaxHeight());
         canvas->Pen()->SetColor(pen);
+        canvas->Brush()->SetColor(brush);
+        canvas->Brush()->SetStyle(brushStyle);
       }
       if (run.Drawing) canvas->Draw(run.PenX + picture->FrameXPos(), top + picture->FrameYPos(), picture);
       width = MulDiv(picture->MaxWidth(), ppiX, 96);

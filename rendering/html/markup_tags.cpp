@@ -88,9 +88,11 @@ void BodyTag(TMarkupLineRun& run, std::u16string_view tag) {
   TMarkupRenderState& state = run.State;
   if (!run.Drawing) return;
   TCanvas* canvas = state.Call.Canvas;
-  const String attributes = UpperTag(tag.substr(std::min<size_t>(5, tag.size())));
+  const std::u16string_view written = tag.substr(std::min<size_t>(5, tag.size()));
+  const String attributes = UpperTag(written);
+  // The picture's name keeps its case: file names here tell case apart.
   if (HasMarkupAttribute(attributes, u"BACKGROUND"))
-    TileMarkupBackground(run, MarkupAttribute(attributes, u"BACKGROUND"));
+    TileMarkupBackground(run, MarkupAttribute(written, u"BACKGROUND"));
   if (!HasMarkupAttribute(attributes, u"BGCOLOR")) return;
   const String value = MarkupAttribute(attributes, u"BGCOLOR");
   if (value.find(u"CL") != String::npos) {

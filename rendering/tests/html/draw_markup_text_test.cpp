@@ -308,6 +308,21 @@ TEST_F(MarkupRendering, ImagesOfTheListTheShellAndTheCache) {
   EXPECT_EQ(Count(TRect{0, 0, kWidth, kHeight}, clBlue), 20 * 16);
 }
 
+TEST_F(MarkupRendering, AnimatedPicturesDrawTheirCurrentFrameInPlace) {
+  TPictureItem* item = FContainer.Items()->Add();
+  item->SetName(u"anim");
+  item->Picture()->LoadFromFile(u"" VLM_TEST_FIXTURES "/anim.gif");
+  EXPECT_EQ(Measure(u"<IMG SRC=\"anim\">x").MeasuredWidth, 4 + Width(u"x"));
+  Draw(u"<IMG SRC=\"anim\">");
+  EXPECT_EQ(Count(TRect{1, 0, 5, 2}, clRed), 8);
+  // Frame 2 is one green pixel at (1, 1) of the animation: the rest of the
+  // animation's area is filled with the brush the call began with.
+  item->Picture()->SetFrame(2);
+  Draw(u"<IMG SRC=\"anim\">");
+  EXPECT_EQ(At(2, 1), clLime);
+  EXPECT_EQ(Count(TRect{1, 0, 5, 2}, clWhite), 7);
+}
+
 TEST_F(MarkupRendering, HiddenIndentedBlinkingAndShadowedText) {
   TMarkupResults hidden = Measure(u"a<Z>bb</Z>c");
   EXPECT_EQ(hidden.PlainText, u"abbc");

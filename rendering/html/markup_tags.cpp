@@ -91,8 +91,7 @@ void BodyTag(TMarkupLineRun& run, std::u16string_view tag) {
   const std::u16string_view written = tag.substr(std::min<size_t>(5, tag.size()));
   const String attributes = UpperTag(written);
   // The picture's name keeps its case: file names here tell case apart.
-  if (HasMarkupAttribute(attributes, u"BACKGROUND"))
-    TileMarkupBackground(run, MarkupAttribute(written, u"BACKGROUND"));
+  if (HasMarkupAttribute(attributes, u"BACKGROUND")) TileMarkupBackground(run, MarkupAttribute(written, u"BACKGROUND"));
   if (!HasMarkupAttribute(attributes, u"BGCOLOR")) return;
   const String value = MarkupAttribute(attributes, u"BGCOLOR");
   if (value.find(u"CL") != String::npos) {

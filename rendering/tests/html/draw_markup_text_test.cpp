@@ -464,6 +464,36 @@ TEST_F(MarkupRendering, PiecesMeasureAsDrawTextMeasuresThem) {
   }
 }
 
+TEST_F(MarkupRendering, TheFullEntryHandsItsResultsBack) {
+  String anchor = u"kept", plain, focusAnchor = u"x", title = u"x", controlID = u"id", value = u"v", type = u"t";
+  int32_t width = -1, height = -1, links = -1, linkIndex = 7;
+  TRect linkRect{1, 2, 3, 4}, controlRect{1, 1, 1, 1};
+  for (bool hitTestOnly : {true, false}) {
+    Clear();
+    controlID = u"id";
+    EXPECT_FALSE(DrawMarkupText(Canvas(), u"<B>ab</B><BR>c", TRect{0, 0, kWidth, kHeight}, nullptr, -1, -1, -1, -1, 0,
+                                hitTestOnly, false, false, false, true, false, false, false, 1.0, clBlue, clNone,
+                                clNone, clGray, anchor, plain, focusAnchor, title, width, height, links, linkIndex,
+                                linkRect, controlRect, controlID, value, type, nullptr, nullptr, nullptr,
+                                bdLeftToRight));
+    EXPECT_EQ(anchor, u"kept");  // nothing under the point
+    EXPECT_EQ(plain, u"ab\rc");
+    EXPECT_EQ(focusAnchor, u"");
+    EXPECT_EQ(title, u"");
+    EXPECT_EQ(width, Width(u"ab", {fsBold}));
+    EXPECT_EQ(height, 2 * Gh());
+    EXPECT_EQ(links, 0);
+    EXPECT_EQ(linkIndex, -1);
+    EXPECT_EQ(linkRect, (TRect{1, 2, 3, 4}));
+    EXPECT_EQ(controlRect, (TRect{0, 0, 0, 0}));
+    EXPECT_EQ(controlID, hitTestOnly ? u"id" : u"");  // an input when hit-testing
+    EXPECT_EQ(value, u"");
+    EXPECT_EQ(type, u"");
+    // Hit-testing draws nothing.
+    EXPECT_EQ(Count(TRect{0, 0, kWidth, kHeight}) == 0, hitTestOnly);
+  }
+}
+
 TEST(MarkupSyntax, EntitiesAreReplacedUntilNoneIsLeft) {
   struct Case {
     const char16_t* text;

@@ -24,23 +24,6 @@ class Measure {
   HDC FDC;
 };
 
-// Takes the "&" prefixes out: "&x" marks x, "&&" is one "&".
-String StripPrefixes(const String& text, int32_t& underline) {
-  String out;
-  underline = -1;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'&') {
-      out += text[i];
-      continue;
-    }
-    if (i + 1 >= text.size()) break;
-    ++i;
-    if (text[i] != u'&') underline = int32_t(out.size());
-    out += text[i];
-  }
-  return out;
-}
-
 // Tabs become blanks up to the next stop.
 String ExpandTabs(const Measure& measure, const String& text, int32_t tabWidth) {
   if (text.find(u'\t') == String::npos || tabWidth <= 0) return text;
@@ -133,6 +116,22 @@ void Ellipsize(const Measure& measure, Line& line, int32_t maxWidth, uint32_t fo
 }
 
 }  // namespace
+
+String StripPrefixes(const String& text, int32_t& underline) {
+  String out;
+  underline = -1;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'&') {
+      out += text[i];
+      continue;
+    }
+    if (i + 1 >= text.size()) break;
+    ++i;
+    if (text[i] != u'&') underline = int32_t(out.size());
+    out += text[i];
+  }
+  return out;
+}
 
 int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint32_t format) {
   if (!IsDC(dc) || !rect || (count != 0 && !text)) return 0;

@@ -19,6 +19,9 @@ enum : uint32_t {
 // Vertical alignment applies to single lines only. Words longer than a line
 // stay whole; DT_EDITCONTROL leaves out a last line that is not fully visible.
 int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint32_t format);
+// The text as DrawText shows it without DT_NOPREFIX: "&x" gives x and marks it
+// (underline: its index, -1 for none), "&&" gives one "&", a last lone "&" goes.
+String StripPrefixes(const String& text, int32_t& underline);
 int32_t DrawText(HDC dc, const String& text, TRect* rect, uint32_t format);
 inline int32_t DrawTextW(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint32_t format) {
   return DrawText(dc, text, count, rect, format);

@@ -1,11 +1,8 @@
 #pragma once
 // An `IStream` over a movable global memory block: reads and writes the
 // block's bytes, growing it as writes pass its end.
-#include "platform/rtl/com_stream.h"
+#include "platform/rtl/com_object.h"
 #include "platform/rtl/global_memory.h"
-
-inline constexpr HRESULT E_OUTOFMEMORY = HRESULT(0x8007000Eu);
-inline constexpr HRESULT E_INVALIDARG = HRESULT(0x80070057u);
 
 // A new stream (the caller deletes it) over hGlobal, whose whole size is the
 // stream's size; a null hGlobal makes a new empty block. With

@@ -7,7 +7,7 @@
 // no further theme properties (their queries answer E_PROP_ID_UNSUPPORTED).
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/rtl/com_stream.h"
+#include "platform/rtl/com_object.h"
 #include "platform/ui/win_types.h"
 #include "platform/ui/window_messages.h"
 
@@ -16,8 +16,6 @@ using HTHEME = TThemeData*;
 class TCustomImageList;
 using HIMAGELIST = TCustomImageList*;
 
-inline constexpr HRESULT E_NOTIMPL = HRESULT(0x80004001u);
-inline constexpr HRESULT E_POINTER = HRESULT(0x80004003u);
 inline constexpr HRESULT E_HANDLE = HRESULT(0x80070006u);
 inline constexpr HRESULT E_THEME_INVALIDARG = HRESULT(0x80070057u);
 inline constexpr HRESULT E_PROP_ID_UNSUPPORTED = HRESULT(0x80070490u);

@@ -1,0 +1,148 @@
+// The image tag of mark-up text: pictures from the picture container or
+// cache, images of the image list ("IDX:n") and shell icons ("SSYS:" small,
+// "LSYS:" large), and the tiled picture of <BODY BACKGROUND>.
+#include <cmath>
+
+#include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/math.h"
+#include "platform/rtl/string_utils.h"
+#include "rendering/html/markup_line.h"
+#include "rendering/html/markup_piece_measure.h"
+#include "rendering/html/markup_syntax.h"
+#include "rendering/markup/markup_strings.h"
+
+namespace {
+
+// The picture a source names: without ":" an item of the container, with
+// "://" a picture of the cache, loaded into it when first asked for.
+THTMLPicture* FindMarkupPicture(const TMarkupCall& call, const String& name) {
+  if (name.find(u':') == String::npos)
+    return call.PictureContainer ? call.PictureContainer->FindPicture(name) : nullptr;
+  if (name.find(u"://") == String::npos || !call.PictureCache) return nullptr;
+  if (THTMLPicture* picture = call.PictureCache->FindPicture(name)) return picture;
+  THTMLPicture* picture = call.PictureCache->AddPicture();
+  picture->SetAsynch(false);
+  try {
+    picture->LoadFromURL(name);
+  } catch (const Exception&) {
+    // A resource that holds no picture leaves it empty: it takes no space.
+  }
+  return call.PictureCache->FindPicture(name);
+}
+
+int32_t RoundedRatio(int32_t value, int32_t numerator, int32_t denominator) {
+  if (denominator == 0) return 0;
+  const double ratio = double(value) * numerator / denominator;
+  return std::fabs(ratio) < 1e9 ? int32_t(std::nearbyint(ratio)) : 0;
+}
+
+bool StartsWithUpper(const String& text, std::u16string_view prefix) {
+  return UpperTag(std::u16string_view(text).substr(0, prefix.size())) == prefix;
+}
+
+}  // namespace
+
+void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  TCanvas* canvas = call.Canvas;
+  const std::u16string_view attributes = tag.substr(std::min<size_t>(2, tag.size()));
+  const String upper = UpperTag(attributes);
+  ++state.ImageCounter;
+  // Sources keep their case: file names here tell case apart.
+  String source = MarkupAttribute(attributes, u"SRC");
+  if (HasMarkupAttribute(upper, u"ALT") && state.ImageCounter == state.ImageUnderPoint)
+    source = MarkupAttribute(attributes, u"ALT");
+  const int32_t givenWidth = LeadingInteger(MarkupAttribute(upper, u"WIDTH"));
+  const int32_t givenHeight = LeadingInteger(MarkupAttribute(upper, u"HEIGHT"));
+  const int32_t ppiX = CanvasPixelsPerInchX(canvas), ppiY = CanvasPixelsPerInchY(canvas);
+  const int32_t top = run.Line.Top;
+  int32_t width = 0, height = 0;
+  String name = source;
+
+  if (StartsWithUpper(source, u"IDX:")) {
+    name = source.substr(4);
+    const int32_t index = LeadingInteger(name);
+    if (call.Images && index >= 0 && index < call.Images->Count()) {
+      width = MulDiv(call.Images->Width(), ppiX, 96);
+      height = MulDiv(call.Images->Height(), ppiY, 96);
+      if (run.Drawing && !call.ScaledImages) {
+        call.Images->Draw(canvas, run.PenX, top, index, true);
+      } else if (run.Drawing) {
+        TBitmap image;
+        call.Images->GetBitmap(index, &image);
+        StretchBitmapToRect(canvas,
+                            TRect{run.PenX, top, run.PenX + ScaledRound(call.Images->Width(), call.ScaleFactor),
+                                  top + ScaledRound(call.Images->Height(), call.ScaleFactor)},
+                            &image);
+      }
+    }
+  } else if (StartsWithUpper(source, u"SSYS:") || StartsWithUpper(source, u"LSYS:")) {
+    name = source.substr(5);
+    TSize size;
+    DrawSystemFileIcon(canvas, run.PenX, top, size, call.ScaleFactor, call.ScaledImages, run.Drawing,
+                       StartsWithUpper(source, u"LSYS:"), name);
+    width = size.cx;
+    height = size.cy;
+  }
+
+  THTMLPicture* picture = FindMarkupPicture(call, name);
+  if (picture && !picture->Empty()) {
+    if (givenWidth > 0 || givenHeight > 0) {
+      int32_t w = givenWidth, h = givenHeight;
+      if (w <= 0) w = RoundedRatio(picture->Width(), h, picture->Height());
+      if (h <= 0) h = RoundedRatio(picture->Height(), w, picture->Width());
+      picture->SetStretch(true);
+      if (run.Drawing) canvas->StretchDraw(TRect{run.PenX, top, run.PenX + w, top + h}, picture);
+      width = MulDiv(w, ppiX, 96);
+      height = MulDiv(h, ppiY, 96);
+    } else {
+      if (run.Drawing && picture->FrameCount() > 1) {
+        const TColor pen = canvas->Pen()->Color(), brush = canvas->Brush()->Color();
+        const TBrushStyle brushStyle = canvas->Brush()->Style();
+        canvas->Pen()->SetColor(state.StartBrushColor);
+        canvas->Brush()->SetStyle(bsSolid);
+        canvas->Brush()->SetColor(state.StartBrushColor);
+        canvas->Rectangle(run.PenX, top, run.PenX + picture->MaxWidth(), top + picture->MaxHeight());
+        canvas->Pen()->SetColor(pen);
+        canvas->Brush()->SetColor(brush);
+        canvas->Brush()->SetStyle(brushStyle);
+      }
+      if (run.Drawing) canvas->Draw(run.PenX + picture->FrameXPos(), top + picture->FrameYPos(), picture);
+      width = MulDiv(picture->MaxWidth(), ppiX, 96);
+      height = MulDiv(picture->MaxHeight(), ppiY, 96);
+    }
+  }
+
+  if (state.Interaction) state.Interaction->ImagePlaced(run, width, height);
+  const int32_t room = run.Line.Right - run.Line.Left;
+  // An image as wide as the line goes to a line of its own.
+  if (run.LineOffset + width > room && (width < room || run.LineOffset > 0)) {
+    run.Break = true;
+  } else {
+    run.LineOffset += width;
+    run.PenX += width;
+    run.Height = std::max(run.Height, height);
+  }
+  if (HasMarkupAttribute(upper, u"ALIGN")) {
+    const int32_t gh = MarkupFontHeight(MarkupTextDC(canvas));
+    if (upper.find(u"\"TOP") != String::npos)
+      run.TextOffset = run.Height - gh;
+    else if (upper.find(u"\"MIDDLE") != String::npos)
+      run.TextOffset = (run.Height - gh) / 2;
+  }
+}
+
+void TileMarkupBackground(TMarkupLineRun& run, const String& source) {
+  const TMarkupCall& call = run.State.Call;
+  TCanvas* canvas = call.Canvas;
+  THTMLPicture* picture = FindMarkupPicture(call, source);
+  if (!picture || picture->Empty() || picture->Width() <= 0 || picture->Height() <= 0) return;
+  HDC dc = canvas->Handle();
+  const int32_t saved = SaveDC(dc);
+  IntersectClipRect(dc, call.Rect.Left, call.Rect.Top, call.Rect.Right, call.Rect.Bottom);
+  for (int32_t y = call.Rect.Top; y < call.Rect.Bottom; y += picture->Height())
+    for (int32_t x = call.Rect.Left; x < call.Rect.Right; x += picture->Width()) canvas->Draw(x, y, picture);
+  RestoreDC(dc, saved);
+}

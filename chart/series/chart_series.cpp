@@ -274,7 +274,11 @@ void TChartSeries::AddSourcePoint(TChartSeries* Source, int32_t ValueIndex) {
   if (!Updating()) NotifyValueAdded(this, index);
 }
 
-void TChartSeries::DeleteSourcePoint(TChartSeries*, int32_t ValueIndex) { Delete(ValueIndex); }
+void TChartSeries::DeleteSourcePoint(TChartSeries*, int32_t ValueIndex) {
+  // A series that did not take the source's additions may not hold the point;
+  // the source's deletion must not fail because of it.
+  if (ValueIndex >= 0 && ValueIndex < Count()) Delete(ValueIndex);
+}
 
 void TChartSeries::CopySourceValues(TChartSeries* Source) {
   InUpdateBracket(*this, [&] {

@@ -109,6 +109,7 @@ class TChartSeries : public TCustomChartSeries {
   virtual void NotifyValueAdded(TChartSeries* Sender, int32_t ValueIndex);
   virtual int32_t CopySourceValue(TChartSeries* Source, int32_t ValueIndex);
   virtual void AddSourcePoint(TChartSeries* Source, int32_t ValueIndex);
+  // Deletes the point when this series holds that index.
   virtual void DeleteSourcePoint(TChartSeries* Source, int32_t ValueIndex);
   virtual void CopySourceValues(TChartSeries* Source);
   void AssignValues(TChartSeries* Source) { CopySourceValues(Source); }

@@ -311,6 +311,27 @@ void TChartSeries::MakeHorizontal() {
   FYMandatory = false;
 }
 
+void TChartSeries::ReplaceList(TChartValueList* OldList, TChartValueList* NewList) {
+  const int32_t old = FValuesList->IndexOf(OldList);
+  if (old < 0 || OldList == NewList) return;
+  std::unique_ptr<TChartValueList> incoming;
+  if (const int32_t index = FValuesList->IndexOf(NewList); index >= 0) {
+    incoming = FValuesList->Extract(index);
+  } else {
+    incoming.reset(NewList);
+  }
+  NewList->SetName(OldList->Name());
+  const std::unique_ptr<TChartValueList> replaced =
+      FValuesList->Replace(FValuesList->IndexOf(OldList), std::move(incoming));
+  auto retarget = [&](TChartValueList*& role) {
+    if (role == OldList) role = NewList;
+  };
+  retarget(FX);
+  retarget(FY);
+  retarget(FMandatory);
+  retarget(FNotMandatory);
+}
+
 TChartValueList* TChartSeries::GetYValueList(const String& AListName) const {
   const String wanted = AnsiUpperCase(AListName);
   for (int32_t i = 2; i < FValuesList->Count(); ++i)
@@ -458,7 +479,7 @@ const TPropertyTable& TChartSeries::PublishedProperties() const {
   using S = TChartSeries;
   static const TPropertyTable table(
       TCustomChartSeries::PublishedProperties(),
-      {P::Boolean(u"ColorEachPoint", &S::ColorEachPoint, &S::SetColorEachPoint),
+      {P::Boolean(u"ColorEachPoint", &S::ColorEachPoint, &S::SetColorEachPoint, {.Default = 0}),
        P::Text(u"ColorSource", &S::ColorSource, &S::SetColorSource),
        P::Component(u"DataSource", &S::DataSource, &S::SetDataSource,
                     {.Stored = [](S& series) { return series.DataSources()->Count() == 1; }}),
@@ -468,6 +489,7 @@ const TPropertyTable& TChartSeries::PublishedProperties() const {
                         {.Stored = [](S& series) { return series.FColor != clSeriesAuto; }}),
        P::Text(u"ValueFormat", &S::ValueFormat, &S::SetValueFormat,
                {.Stored = [](S& series) { return series.ValueFormat() != kDefaultValueFormat; }}),
-       P::Text(u"XLabelsSource", &S::XLabelsSource, &S::SetXLabelsSource)});
+       P::Text(u"XLabelsSource", &S::XLabelsSource, &S::SetXLabelsSource),
+       P::Object(u"XValues", &S::XValues, &S::SetXValues), P::Object(u"YValues", &S::YValues, &S::SetYValues)});
   return table;
 }

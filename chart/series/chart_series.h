@@ -159,6 +159,16 @@ class TChartSeries : public TCustomChartSeries {
   bool YMandatory() const { return FYMandatory; }
   // X becomes the mandatory list (horizontal series types).
   void MakeHorizontal();
+  // NewList takes OldList's place and name (and its X or Y role); OldList is
+  // freed. Nothing when OldList is not a list of the series.
+  void ReplaceList(TChartValueList* OldList, TChartValueList* NewList);
+  virtual double MaxXValue() { return FX->MaxValue(); }
+  virtual double MaxYValue() { return FY->MaxValue(); }
+  virtual double MinXValue() { return FX->MinValue(); }
+  virtual double MinYValue() { return FY->MinValue(); }
+  // Both the depth slot in effect.
+  virtual double MaxZValue() { return IZOrder; }
+  virtual double MinZValue() { return IZOrder; }
   // The further list named AListName (ignoring case), else the mandatory list.
   virtual TChartValueList* GetYValueList(const String& AListName) const;
   double XValue(int32_t Index) const { return FX->GetValue(Index); }
@@ -233,6 +243,8 @@ class TChartSeries : public TCustomChartSeries {
   bool ForceSaveData = false;
   // The not-mandatory list carries data worth storing.
   bool IUseNotMandatory = true;
+  // The depth slot in effect.
+  int32_t IZOrder = 0;
   // The number of sample points; 0 = NumSampleValues.
   int32_t INumSampleValues = 0;
 

@@ -275,3 +275,23 @@ TEST(SeriesDataStreamTest, DataSourcesAreStoredByNameAndResolvedWhenLoadingEnds)
   EXPECT_EQ(loaded->DataSources()->Get(1), b);
   EXPECT_EQ(a->LinkedSeries().back(), loaded);
 }
+
+TEST(SeriesDataStreamTest, PublishedSettingsAreStoredOnlyAwayFromTheirDefaults) {
+  TTestDriver driver;
+  TChartSeries series(nullptr);
+  const std::string plain = StreamBytes(&series);
+  for (const char* name : {"SeriesColor", "ValueFormat", "PercentFormat", "ColorEachPoint", "DataSource"})
+    EXPECT_EQ(plain.find(name), std::string::npos) << name;
+  series.SetSeriesColor(clRed);
+  series.SetValueFormat(u"0.0");
+  series.SetPercentFormat(u"0 %");
+  series.SetColorEachPoint(true);
+  series.XValues()->SetOrder(loNone);
+  TChartSeries back(nullptr);
+  ReadStreamBytes(StreamBytes(&series), &back);
+  EXPECT_EQ(back.SeriesColor(), clRed);
+  EXPECT_EQ(back.ValueFormat(), u"0.0");
+  EXPECT_EQ(back.PercentFormat(), u"0 %");
+  EXPECT_TRUE(back.ColorEachPoint());
+  EXPECT_EQ(back.XValues()->Order(), loNone);
+}

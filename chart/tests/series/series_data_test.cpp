@@ -300,3 +300,59 @@ TEST_F(SeriesDataTest, SeriesColourAutomaticAndExplicit) {
   Chart.RemoveSeries(&automatic);
   Chart.RemoveSeries(&second);
 }
+
+TEST_F(SeriesDataTest, TheLabelsListKeepsOptionalSlots) {
+  TEventSeries series;
+  TLabelsList& labels = series.Labels();
+  labels.InsertAt(0, u"");
+  EXPECT_TRUE(labels.Empty()) << "an empty text is ignored while the list is empty";
+  labels.SetLabel(3, u"Weir");
+  EXPECT_EQ(labels.Count(), 4);
+  EXPECT_EQ(labels.GetLabel(3), u"Weir");
+  EXPECT_EQ(labels.GetLabel(9), u"");
+  labels.SetLabel(8, u"");
+  EXPECT_EQ(labels.Count(), 4) << "an empty text past the end changes nothing";
+  labels.InsertAt(6, u"Pool");
+  EXPECT_EQ(labels.Count(), 7);
+  const struct {
+    const char16_t* text;
+    bool caseSensitive;
+    int32_t index;
+  } lookups[] = {{u"Weir", true, 3}, {u"WEIR", true, -1}, {u"wEiR", false, 3}, {u"pool", false, 6}, {u"", true, 0}};
+  for (const auto& l : lookups)
+    EXPECT_EQ(labels.IndexOfLabel(l.text, l.caseSensitive), l.index) << StringToUtf8(l.text);
+  TLabelsList copy(nullptr);
+  copy.Assign(labels);
+  EXPECT_EQ(copy.GetLabel(6), u"Pool");
+  EXPECT_EQ(copy.Count(), 7);
+}
+
+TEST_F(SeriesDataTest, ValueListsCanBeLookedUpReplacedAndMeasured) {
+  TEventSeries series;
+  auto* z = new TChartValueList(&series, u"Size");
+  EXPECT_EQ(series.GetYValueList(u"SIZE"), z);
+  EXPECT_EQ(series.GetYValueList(u"Y"), series.YValues()) << "X and Y are no further lists";
+  for (double y : {4, -2, 9}) series.Add(y);
+  EXPECT_EQ(series.MaxYValue(), 9);
+  EXPECT_EQ(series.MinYValue(), -2);
+  EXPECT_EQ(series.MaxXValue(), 2);
+
+  TChartValueList* oldY = series.YValues();
+  series.ReplaceList(oldY, z);
+  EXPECT_EQ(series.YValues(), z);
+  EXPECT_EQ(series.MandatoryValueList(), z);
+  EXPECT_EQ(z->Name(), u"Y");
+  EXPECT_EQ(series.ValuesList()->Count(), 2);
+  series.ReplaceList(oldY, z);  // no longer a list of the series
+  EXPECT_EQ(series.ValuesList()->Count(), 2);
+
+  series.ColorRange(series.YValues(), 0, 0, clRed);
+  ASSERT_NE(series.Colors(), nullptr);
+  EXPECT_EQ((std::vector<TColor>(*series.Colors())), (std::vector<TColor>{clRed, clRed, clRed}))
+      << "the replaced Y list holds the further list's values (0)";
+  series.SetNull(1);
+  series.ColorRange(series.XValues(), 0, 1, clBlue);
+  EXPECT_EQ(series.StoredColor(0), clBlue);
+  EXPECT_TRUE(series.IsNull(1)) << "null points keep their mark";
+  EXPECT_EQ(series.StoredColor(2), clRed);
+}

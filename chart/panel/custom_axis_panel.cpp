@@ -86,5 +86,7 @@ void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
     ASeries->Clear();
     function->AddPoints(nullptr);
     ASeries->EndUpdate();
+  } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
+    ASeries->FillSampleValues(ASeries->NumSampleValues());
   }
 }

@@ -55,7 +55,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // Whether ASeries may take its points from AComponent.
   virtual bool IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent);
   // Refreshes a series' points from its source: a source series is copied in,
-  // a data function without source recalculates. Nothing while it loads.
+  // a data function without source recalculates, a series being designed
+  // without source, function or stored points gets sample points. Nothing
+  // while it loads.
   virtual void CheckDatasource(TChartSeries* ASeries);
 
   // The series colours in turn; empty: the default palette.

@@ -216,6 +216,8 @@ class TChartSeries : public TCustomChartSeries {
   // Raises ChartException for a negative count; 0 takes the default count.
   virtual void FillSampleValues(int32_t NumValues = 0);
   virtual int32_t NumSampleValues() const { return 25; }
+  // Sample points are wanted while the series is being designed.
+  bool WantsSampleValues() const { return ComponentState().Contains(csDesigning); }
   TSeriesRandomBounds RandomBounds(int32_t NumValues);
   virtual void AddRandomValues(int32_t NumValues, bool OnlyMandatory);
 

@@ -212,3 +212,26 @@ TEST_F(SeriesLinksTest, CheckOrderSortsByTheMandatoryListAndRenumbers) {
   EXPECT_EQ(ValuesOf(*series.XValues()), (std::vector<double>{0, 1, 2}));
   EXPECT_EQ(series.StoredColor(0), clRed) << "colours move with their points";
 }
+
+TEST_F(SeriesLinksTest, TheChartRefreshesPointsFromSourcesFunctionsOrSamples) {
+  TChartSeries source(nullptr);
+  source.AddXY(1, 10);
+  TChartSeries linked(nullptr);
+  Chart.AttachSeries(&linked);
+  linked.SetDataSource(&source);
+  EXPECT_EQ(ValuesOf(*linked.YValues()), (std::vector<double>{10})) << "the chart copies a source series in";
+
+  TChartSeries designed(nullptr);
+  designed.SetDesigning(true);
+  Chart.AttachSeries(&designed);
+  EXPECT_EQ(designed.Count(), 25) << "a series being designed shows sample points";
+  TChartSeries stored(nullptr);
+  stored.SetDesigning(true);
+  stored.ManualData = true;
+  Chart.AttachSeries(&stored);
+  EXPECT_EQ(stored.Count(), 0) << "stored points are not replaced by samples";
+  TChartSeries running(nullptr);
+  Chart.AttachSeries(&running);
+  EXPECT_EQ(running.Count(), 0);
+  for (TChartSeries* s : {&linked, &designed, &stored, &running}) Chart.RemoveSeries(s);
+}

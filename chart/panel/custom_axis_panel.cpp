@@ -25,6 +25,8 @@ int32_t TCustomAxisPanel::IndexOfSeries(const TCustomChartSeries* ASeries) const
 void TCustomAxisPanel::AttachSeries(TCustomChartSeries* Series) {
   if (IndexOfSeries(Series) >= 0) return;
   Series->SetParentChart(this);
+  // A series whose chart writer takes it in is listed already.
+  if (IndexOfSeries(Series) >= 0) return;
   Series->AttachedToChart();
   FSeriesList.push_back(Series);
   NotifySeriesEvent(Series, seAdd);

@@ -461,6 +461,14 @@ void TChartSeries::CheckOrder() {
 
 // ---- chart
 
+void TChartSeries::SetParentChart(TCustomAxisPanel* Value) {
+  TCustomAxisPanel* old = ParentChart();
+  if (old == Value) return;
+  if (old && old->IndexOfSeries(this) >= 0) old->RemoveSeries(this);
+  TCustomChartElement::SetParentChart(Value);
+  if (Value && Value->IndexOfSeries(this) < 0) Value->AttachSeries(this);
+}
+
 void TChartSeries::AttachedToChart() {
   TCustomAxisPanel* chart = ParentChart();
   if (FColor == clSeriesAuto) ApplyPaletteColor(chart->GetFreeSeriesColor(true, nullptr));

@@ -222,6 +222,8 @@ class TChartSeries : public TCustomChartSeries {
   virtual void AddRandomValues(int32_t NumValues, bool OnlyMandatory);
 
   // ---- chart
+  // Leaves the chart it is in (RemoveSeries), then the new chart takes it in.
+  void SetParentChart(TCustomAxisPanel* Value) override;
   void AttachedToChart() override;
   void DetachedFromChart() override;
 

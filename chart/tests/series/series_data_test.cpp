@@ -356,3 +356,28 @@ TEST_F(SeriesDataTest, ValueListsCanBeLookedUpReplacedAndMeasured) {
   EXPECT_TRUE(series.IsNull(1)) << "null points keep their mark";
   EXPECT_EQ(series.StoredColor(2), clRed);
 }
+
+TEST_F(SeriesDataTest, SettingTheChartMovesTheSeriesBetweenCharts) {
+  TCountingChart other{nullptr};
+  TEventSeries series;
+  series.SetParentChart(&Chart);
+  EXPECT_EQ(Chart.SeriesCount(), 1);
+  Chart.AttachSeries(&series);
+  EXPECT_EQ(Chart.SeriesCount(), 1) << "listed once";
+  std::vector<std::string> removed;
+  Chart.OnRemoveSeries = [&](TObject*, TCustomChartSeries*) { removed.push_back("first"); };
+  series.SetParentChart(&other);
+  EXPECT_EQ(Chart.SeriesCount(), 0);
+  EXPECT_EQ(removed.size(), 1u);
+  ASSERT_EQ(other.SeriesCount(), 1);
+  EXPECT_EQ(other.Series(0), &series);
+  EXPECT_EQ(series.ParentChart(), &other);
+  other.AttachSeries(&series);
+  EXPECT_EQ(other.SeriesCount(), 1);
+  Chart.AttachSeries(&series);
+  EXPECT_EQ(other.SeriesCount(), 0) << "the chart's AddSeries moves it too";
+  EXPECT_EQ(Chart.SeriesCount(), 1);
+  series.SetParentChart(nullptr);
+  EXPECT_EQ(Chart.SeriesCount(), 0);
+  EXPECT_EQ(series.ParentChart(), nullptr);
+}

@@ -84,10 +84,10 @@ void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
   if (TComponent* source = ASeries->DataSource()) {
     if (auto* series = dynamic_cast<TChartSeries*>(source)) ASeries->CopySourceValues(series);
   } else if (TZadFunction* function = ASeries->FunctionType(); function && function->NoSourceRequired()) {
-    ASeries->BeginUpdate();
-    ASeries->Clear();
-    function->AddPoints(nullptr);
-    ASeries->EndUpdate();
+    ASeries->InUpdateBracket([&] {
+      ASeries->Clear();
+      function->AddPoints(nullptr);
+    });
   } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
     ASeries->FillSampleValues(ASeries->NumSampleValues());
   }

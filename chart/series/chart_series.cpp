@@ -103,30 +103,26 @@ int32_t TChartSeries::AddNull(double Value) { return Add(Value, String(), clNull
 
 int32_t TChartSeries::AddNullXY(double X, double Y, const String& ALabel) { return AddXY(X, Y, ALabel, clNullPoint); }
 
-namespace {
-// Runs Body inside the series' update bracket, closing it also on failure.
-template <typename Body>
-void InUpdateBracket(TChartSeries& Series, Body&& body) {
-  Series.BeginUpdate();
+void TChartSeries::InUpdateBracket(const std::function<void()>& Body) {
+  BeginUpdate();
   try {
-    body();
+    Body();
   } catch (...) {
-    Series.EndUpdate();
+    EndUpdate();
     throw;
   }
-  Series.EndUpdate();
+  EndUpdate();
 }
-}  // namespace
 
 int32_t TChartSeries::AddArray(std::span<const double> Values) {
-  InUpdateBracket(*this, [&] {
+  InUpdateBracket([&] {
     for (double value : Values) Add(value);
   });
   return static_cast<int32_t>(Values.size());
 }
 
 int32_t TChartSeries::AddArray(std::span<const int32_t> Values) {
-  InUpdateBracket(*this, [&] {
+  InUpdateBracket([&] {
     for (int32_t value : Values) Add(value);
   });
   return static_cast<int32_t>(Values.size());
@@ -136,7 +132,7 @@ int32_t TChartSeries::AddArray(std::span<const double> XValues, std::span<const 
   // Pairs stop at the end of the shorter array: a second array shorter than
   // the first is never read past its end.
   const size_t pairs = std::min(XValues.size(), YValues.size());
-  InUpdateBracket(*this, [&] {
+  InUpdateBracket([&] {
     for (size_t i = 0; i < pairs; ++i) AddXY(XValues[i], YValues[i]);
   });
   return static_cast<int32_t>(pairs);
@@ -281,7 +277,7 @@ void TChartSeries::DeleteSourcePoint(TChartSeries*, int32_t ValueIndex) {
 }
 
 void TChartSeries::CopySourceValues(TChartSeries* Source) {
-  InUpdateBracket(*this, [&] {
+  InUpdateBracket([&] {
     Clear();
     if (FZadFunction) {
       FX->SetDateTime(Source->FX->DateTime());

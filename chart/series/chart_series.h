@@ -101,6 +101,8 @@ class TChartSeries : public TCustomChartSeries {
   // The outermost one refreshes; an unmatched one is ignored.
   void EndUpdate();
   bool Updating() const { return IUpdating > 0; }
+  // Runs Body inside the bracket, closing it also when Body raises.
+  void InUpdateBracket(const std::function<void()>& Body);
   // Linked series hear sveRefreshed; the chart broadcasts seDataChanged.
   void RefreshSeries();
 

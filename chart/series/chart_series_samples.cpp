@@ -19,15 +19,10 @@ void TChartSeries::FillSampleValues(int32_t NumValues) {
   if (NumValues == 0) NumValues = INumSampleValues > 0 ? INumSampleValues : NumSampleValues();
   Clear();
   RandSeed = static_cast<uint32_t>(Random(kSampleSeedRange));
-  BeginUpdate();
-  try {
+  InUpdateBracket([&] {
     AddRandomValues(NumValues, false);
     CheckOrder();
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
   ManualData = false;
 }
 

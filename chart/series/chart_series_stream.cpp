@@ -160,8 +160,7 @@ void TChartSeries::ReadDataStream(TStream& Stream) {
   if (count < 0) RaiseReadError();
   const bool swap = FMandatory != FY;
   const int32_t lists = FValuesList->Count();
-  BeginUpdate();
-  try {
+  InUpdateBracket([&] {
     for (int32_t i = 0; i < count; ++i) {
       double a = (flags & kHasNotMandatory) ? ReadDouble(Stream) : i;
       double b = ReadDouble(Stream);
@@ -172,11 +171,7 @@ void TChartSeries::ReadDataStream(TStream& Stream) {
       AddXY(a, b, label, color);
       if (flags & kHasMarkPositions) FMarkPositions.Add(ReadPosition(Stream));
     }
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  });
   ManualData = true;
 }
 

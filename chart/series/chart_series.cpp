@@ -422,6 +422,10 @@ void TChartSeries::Assign(TPersistent* Source) {
   FValueFormat = source->FValueFormat;
   FPercentFormat = source->FPercentFormat;
   FRecalcOptions = source->FRecalcOptions;
+  FHorizAxis = source->FHorizAxis;
+  FVertAxis = source->FVertAxis;
+  FCursor = source->FCursor;
+  FDepth = source->FDepth;
   if (source->FZadFunction && !FZadFunction) {
     FZadFunction = std::exchange(source->FZadFunction, nullptr);
     FZadFunction->SetParentSeries(this);
@@ -437,6 +441,20 @@ void TChartSeries::Assign(TPersistent* Source) {
     for (TComponent* entry : source->FDataSources->Items()) AddDataSourceEntry(entry);
   }
   CheckDataSource();
+}
+
+// ---- placement
+
+void TChartSeries::SetHorizAxis(THorizAxis Value) {
+  if (FHorizAxis == Value) return;
+  FHorizAxis = Value;
+  Repaint();
+}
+
+void TChartSeries::SetVertAxis(TVertAxis Value) {
+  if (FVertAxis == Value) return;
+  FVertAxis = Value;
+  Repaint();
 }
 
 // ---- order

@@ -21,6 +21,9 @@
 class TZadFunction;
 class TStream;
 
+enum THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
+enum TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
+
 enum TSeriesValueEvent { sveCleared, sveAdded, sveDeleted, sveRefreshed, sveModified };
 enum TSeriesRecalcOption { rOnDelete, rOnModify, rOnInsert, rOnClear };
 using TSeriesRecalcOptions = TSet<TSeriesRecalcOption>;
@@ -212,6 +215,18 @@ class TChartSeries : public TCustomChartSeries {
   const String& PercentFormat() const { return FPercentFormat; }
   void SetPercentFormat(const String& Value) { ChangeTextValue(FPercentFormat, Value); }
 
+  // ---- placement (the axes the choices bind to come with the axes)
+  THorizAxis HorizAxis() const { return FHorizAxis; }
+  void SetHorizAxis(THorizAxis Value);
+  TVertAxis VertAxis() const { return FVertAxis; }
+  void SetVertAxis(TVertAxis Value);
+  // 3-D depth in pixels; -1 = the chart's series depth.
+  int32_t Depth() const { return FDepth; }
+  void SetDepth(int32_t Value) { ChangeIntValue(FDepth, Value); }
+  // The mouse cursor over the series; 0 = the default.
+  int16_t Cursor() const { return FCursor; }
+  void SetCursor(int16_t Value) { FCursor = Value; }
+
   // ---- order and samples
   virtual void CheckOrder();
   void SortByLabels(TChartListOrder Order);
@@ -295,6 +310,10 @@ class TChartSeries : public TCustomChartSeries {
   String FValueFormat = u"#,##0.###";
   std::unique_ptr<std::vector<String>> FTempDataSources;
   double FDefaultNull = 0;
+  THorizAxis FHorizAxis = aBottomAxis;
+  TVertAxis FVertAxis = aLeftAxis;
+  int32_t FDepth = -1;
+  int16_t FCursor = 0;
   TSeriesRecalcOptions FRecalcOptions{rOnDelete, rOnModify, rOnInsert, rOnClear};
   TZadFunction* FZadFunction = nullptr;
   int32_t IUpdating = 0;

@@ -291,9 +291,23 @@ TEST_F(SeriesDataTest, SeriesColourAutomaticAndExplicit) {
   second.SetSeriesColor(clRed);
   EXPECT_EQ(second.SeriesColor(), clRed);
 
+  automatic.SetColorEachPoint(true);
+  automatic.SetValueFormat(u"0.0");
+  automatic.SetHorizAxis(aTopAxis);
+  automatic.SetVertAxis(aBothVertAxis);
+  automatic.SetDepth(12);
+  automatic.SetCursor(-21);
+  automatic.SetRecalcOptions(TSeriesRecalcOptions{rOnClear});
   TEventSeries target;
   target.SetSeriesColor(clBlue);
   target.Assign(&automatic);
+  EXPECT_TRUE(target.ColorEachPoint());
+  EXPECT_EQ(target.ValueFormat(), u"0.0");
+  EXPECT_EQ(target.HorizAxis(), aTopAxis);
+  EXPECT_EQ(target.VertAxis(), aBothVertAxis);
+  EXPECT_EQ(target.Depth(), 12);
+  EXPECT_EQ(target.Cursor(), -21);
+  EXPECT_EQ(target.RecalcOptions(), TSeriesRecalcOptions{rOnClear});
   EXPECT_EQ(target.SeriesColor(), clAqua) << "the source's colour in effect";
   target.ApplyPaletteColor(clTeal);
   EXPECT_EQ(target.SeriesColor(), clTeal) << "and the target stays automatic";

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
+#include "chart/series/zad_function.h"
+#include "chart/utils/default_palette.h"
 
 TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended(AOwner) {}
 
@@ -22,6 +25,8 @@ int32_t TCustomAxisPanel::IndexOfSeries(const TCustomChartSeries* ASeries) const
 void TCustomAxisPanel::AttachSeries(TCustomChartSeries* Series) {
   if (IndexOfSeries(Series) >= 0) return;
   Series->SetParentChart(this);
+  // A series whose chart writer takes it in is listed already.
+  if (IndexOfSeries(Series) >= 0) return;
   Series->AttachedToChart();
   FSeriesList.push_back(Series);
   NotifySeriesEvent(Series, seAdd);
@@ -46,4 +51,44 @@ void TCustomAxisPanel::NotifySeriesEvent(TCustomChartSeries* Series, TChartSerie
   event.Event = Event;
   event.Series = Series;
   NotifyListeners(&event);
+}
+
+TColor TCustomAxisPanel::GetDefaultColor(int32_t Index) const {
+  if (ColorPalette.empty()) return DefaultPaletteColor(Index);
+  const auto size = static_cast<int32_t>(ColorPalette.size());
+  return ColorPalette[static_cast<size_t>(((Index % size) + size) % size)];
+}
+
+bool TCustomAxisPanel::IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const {
+  for (TCustomChartSeries* other : FSeriesList) {
+    auto* series = dynamic_cast<TChartSeries*>(other);
+    if (series && other != Series && series->SeriesColor() == AColor) return false;
+  }
+  return !CheckBackground || AColor != Color();
+}
+
+TColor TCustomAxisPanel::GetFreeSeriesColor(bool CheckBackground, const TCustomChartSeries* Series) const {
+  const int32_t entries = ColorPalette.empty() ? static_cast<int32_t>(ChartDefaultPalette().size())
+                                               : static_cast<int32_t>(ColorPalette.size());
+  for (int32_t i = 0; i < entries - 1; ++i)
+    if (IsFreeSeriesColor(GetDefaultColor(i), CheckBackground, Series)) return GetDefaultColor(i);
+  return GetDefaultColor(entries - 1);
+}
+
+bool TCustomAxisPanel::IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent) {
+  return ASeries->AcceptsSeriesSource(AComponent);
+}
+
+void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
+  if (ASeries->ComponentState().Contains(csLoading)) return;
+  if (TComponent* source = ASeries->DataSource()) {
+    if (auto* series = dynamic_cast<TChartSeries*>(source)) ASeries->CopySourceValues(series);
+  } else if (TZadFunction* function = ASeries->FunctionType(); function && function->NoSourceRequired()) {
+    ASeries->InUpdateBracket([&] {
+      ASeries->Clear();
+      function->AddPoints(nullptr);
+    });
+  } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
+    ASeries->FillSampleValues(ASeries->NumSampleValues());
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "chart/panel/custom_zad_panel_extended.h"
 
+class TChartSeries;
 class TCustomChartSeries;
 
 // An attached editor: told to refresh when series change.
@@ -43,6 +44,24 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t IndexOfSeries(const TCustomChartSeries* ASeries) const;
   const std::vector<TCustomChartSeries*>& SeriesList() const { return FSeriesList; }
 
+  // Entry Index of ColorPalette counting round, or of the default palette
+  // while ColorPalette is empty.
+  TColor GetDefaultColor(int32_t Index) const;
+  // No other series of the chart has AColor and, with CheckBackground, it is
+  // not the panel's colour.
+  virtual bool IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const;
+  // The first palette colour that is free; the last entry when none is.
+  TColor GetFreeSeriesColor(bool CheckBackground, const TCustomChartSeries* Series) const;
+  // Whether ASeries may take its points from AComponent.
+  virtual bool IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent);
+  // Refreshes a series' points from its source: a source series is copied in,
+  // a data function without source recalculates, a series being designed
+  // without source, function or stored points gets sample points. Nothing
+  // while it loads.
+  virtual void CheckDatasource(TChartSeries* ASeries);
+
+  // The series colours in turn; empty: the default palette.
+  std::vector<TColor> ColorPalette;
   // Series events are not sent to the listeners.
   bool DoNotBroadcast = false;
   // An attached editor, freed with the chart.

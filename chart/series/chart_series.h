@@ -1,45 +1,320 @@
 #pragma once
-// `TChartSeries`, the base of every series type, as far as it is built: its
-// value lists (X ascending and Y, further lists after them), the per-point
-// visual blocks, and the operations its value lists call on it. Points with
-// colours and labels, the data events, linked series and data sources are
-// still to come; their hooks here do nothing yet.
+// `TChartSeries`, the base of every series type, as a holder of data: one
+// double per value list for each point (X ascending and Y, further lists after
+// them), an optional colour and label per point, null points, the update
+// bracket and data events, the series that take their points from this one,
+// its data sources, and the points stored in form data. Drawing, axes and
+// marks come with the chart's later layers.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "chart/series/chart_value_lists.h"
 #include "chart/series/custom_chart_series.h"
+#include "chart/series/labels_list.h"
+#include "chart/series/series_marks_positions.h"
 #include "chart/series/visuals_list.h"
+#include "platform/rtl/set.h"
+
+class TZadFunction;
+class TStream;
+
+enum THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
+enum TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
 
 enum TSeriesValueEvent { sveCleared, sveAdded, sveDeleted, sveRefreshed, sveModified };
+enum TSeriesRecalcOption { rOnDelete, rOnModify, rOnInsert, rOnClear };
+using TSeriesRecalcOptions = TSet<TSeriesRecalcOption>;
+
+using TSeriesOnBeforeAdd = std::function<bool(TChartSeries* Sender)>;
+using TSeriesOnAfterAdd = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
+using TSeriesClearValues = std::function<void(TChartSeries* Sender)>;
+
+// The stored colour of a point without a colour of its own is clSeriesAuto;
+// a null point's is this one.
+inline constexpr TColor clNullPoint = 0x1FFFFFFF;
+
+// What sample filling draws from: the value ranges and the first point.
+struct TSeriesRandomBounds {
+  double tmpX = 0, StepX = 0, tmpY = 0, MinX = 0, DifY = 0, MaxX = 0, MaxY = 0, MinY = 0;
+};
+
+class TChartSeries;
+
+// The data sources of a series: components (series, loaders) in order, the
+// first being the series' DataSource.
+class TDataSourcesList {
+ public:
+  explicit TDataSourcesList(TChartSeries* ASeries) : Series(ASeries) {}
+  int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
+  TComponent* Get(int32_t Index) const { return FItems.at(static_cast<size_t>(Index)); }
+  int32_t IndexOf(const TComponent* Value) const;
+  // Adds through the series' checks; -1 when it was in the list already.
+  int32_t Add(TComponent* Value);
+  // Unlinks the series from its source series, empties the list and clears
+  // the points of a series without manual data.
+  void Clear();
+  // Takes the entry out; the series hears that it lost that source.
+  void Delete(int32_t Index);
+  const std::vector<TComponent*>& Items() const { return FItems; }
+
+  TChartSeries* Series;
+
+ private:
+  friend class TChartSeries;
+  std::vector<TComponent*> FItems;
+};
 
 class TChartSeries : public TCustomChartSeries {
  public:
   explicit TChartSeries(TComponent* AOwner);
   ~TChartSeries() override;
+  // From another series its settings and, as the source holds them, its
+  // points or its data sources; from any other series only the common part.
+  void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
 
-  // Tells the series that use this one as their source of a change at
-  // ValueIndex; there are none yet.
-  virtual void NotifyLinkedSeries(TSeriesValueEvent Event, int32_t ValueIndex);
-  // Exchanges two points: their entry in every value list and their visual.
+  // ---- adding points; each returns the index used, -1 when refused
+  virtual int32_t AddXY(double AXValue, double AYValue, const String& ALabel = String(), TColor AColor = clSeriesAuto);
+  virtual int32_t Add(double AValue, const String& ALabel = String(), TColor AColor = clSeriesAuto);
+  int32_t AddX(double AXValue, const String& ALabel = String(), TColor AColor = clSeriesAuto);
+  int32_t AddY(double AYValue, const String& ALabel = String(), TColor AColor = clSeriesAuto);
+  virtual int32_t AddNull(const String& ALabel = String());
+  int32_t AddNull(double Value);
+  virtual int32_t AddNullXY(double X, double Y, const String& ALabel = String());
+  // Each value with Add inside one update bracket; returns the number given.
+  int32_t AddArray(std::span<const double> Values);
+  int32_t AddArray(std::span<const int32_t> Values);
+  // Pairs with AddXY; only as many pairs as the shorter array holds.
+  int32_t AddArray(std::span<const double> XValues, std::span<const double> YValues);
+
+  // ---- removing points
+  virtual void Clear();
+  // Raises ChartException for an index outside the points.
+  virtual void Delete(int32_t ValueIndex);
+  virtual void Delete(int32_t Start, int32_t Quantity, bool RemoveGap = false);
+  // Exchanges two points in every value list, colours, labels, visuals and
+  // stored mark positions.
   virtual void SwapValueIndex(int32_t a, int32_t b);
-  // Checks the data source again after a value list's source changed; there
-  // are no data sources yet.
-  virtual void CheckDatasource() {}
 
+  // ---- update bracket
+  void BeginUpdate() { ++IUpdating; }
+  // The outermost one refreshes; an unmatched one is ignored.
+  void EndUpdate();
+  bool Updating() const { return IUpdating > 0; }
+  // Runs Body inside the bracket, closing it also when Body raises.
+  void InUpdateBracket(const std::function<void()>& Body);
+  // Linked series hear sveRefreshed; the chart broadcasts seDataChanged.
+  void RefreshSeries();
+
+  // ---- linked series and copying from a source series
+  virtual void NotifyLinkedSeries(TSeriesValueEvent Event, int32_t ValueIndex);
+  virtual void NotifyValueAdded(TChartSeries* Sender, int32_t ValueIndex);
+  virtual int32_t CopySourceValue(TChartSeries* Source, int32_t ValueIndex);
+  virtual void AddSourcePoint(TChartSeries* Source, int32_t ValueIndex);
+  // Deletes the point when this series holds that index.
+  virtual void DeleteSourcePoint(TChartSeries* Source, int32_t ValueIndex);
+  virtual void CopySourceValues(TChartSeries* Source);
+  void AssignValues(TChartSeries* Source) { CopySourceValues(Source); }
+  const std::vector<TChartSeries*>& LinkedSeries() const { return FLinkedSeries; }
+  TSeriesRecalcOptions RecalcOptions() const { return FRecalcOptions; }
+  void SetRecalcOptions(TSeriesRecalcOptions Value) { FRecalcOptions = Value; }
+
+  // ---- data sources
+  TComponent* DataSource() const;
+  // A component inserts it as the only source; none drops the first source.
+  void SetDataSource(TComponent* Value);
+  TDataSourcesList* DataSources();
+  bool HasDataSources() const { return FDataSources && FDataSources->Count() > 0; }
+  // Validates C (ChartException), refuses a source already in the list (-1),
+  // checks for a cycle, replaces the sources when asked, adds C and checks the
+  // data source.
+  int32_t InsertDataSource(TComponent* C, bool Replace);
+  // Appends C without validation; a series C links this series. -1 for none.
+  int32_t AddDataSourceEntry(TComponent* C);
+  // This series lost the source C.
+  void DataSourceRemoved(TComponent* C);
+  // Leaves the linked-series lists of the source series.
+  void UnlinkFromSources();
+  void RemoveDataSource(TComponent* Value);
+  // Outside the update bracket, the chart refreshes the points from the sources.
+  virtual void CheckDataSource();
+  virtual bool IsValidSourceOf(TChartSeries* Value) const { return Value != this; }
+  virtual bool IsValidSeriesSource(TChartSeries* Value) const;
+  bool AcceptsSeriesSource(TComponent* Value) const;
+  TZadFunction* FunctionType() const { return FZadFunction; }
+  // Takes the function over (freeing the old one) and checks the data source.
+  void SetFunction(TZadFunction* Value);
+  const String& XLabelsSource() const { return FLabelsSource; }
+  void SetXLabelsSource(const String& Value);
+  const String& ColorSource() const { return FColorSource; }
+  void SetColorSource(const String& Value);
+
+  // ---- values, colours and labels
+  int32_t Count() const { return FX->Count(); }
   TChartValueLists* ValuesList() const { return FValuesList.get(); }
   TChartValueList* XValues() const { return FX; }
   TChartValueList* YValues() const { return FY; }
+  void SetXValues(TChartValueList* Value);
+  void SetYValues(TChartValueList* Value);
+  TChartValueList* MandatoryValueList() const { return FMandatory; }
+  TChartValueList* NotMandatoryValueList() const { return FNotMandatory; }
+  bool YMandatory() const { return FYMandatory; }
+  // X becomes the mandatory list (horizontal series types).
+  void MakeHorizontal();
+  // NewList takes OldList's place and name (and its X or Y role); OldList is
+  // freed. Nothing when OldList is not a list of the series.
+  void ReplaceList(TChartValueList* OldList, TChartValueList* NewList);
+  virtual double MaxXValue() { return FX->MaxValue(); }
+  virtual double MaxYValue() { return FY->MaxValue(); }
+  virtual double MinXValue() { return FX->MinValue(); }
+  virtual double MinYValue() { return FY->MinValue(); }
+  // Both the depth slot in effect.
+  virtual double MaxZValue() { return IZOrder; }
+  virtual double MinZValue() { return IZOrder; }
+  // The further list named AListName (ignoring case), else the mandatory list.
+  virtual TChartValueList* GetYValueList(const String& AListName) const;
+  double XValue(int32_t Index) const { return FX->GetValue(Index); }
+  void SetXValue(int32_t Index, double Value);
+  double YValue(int32_t Index) const { return FY->GetValue(Index); }
+  void SetYValue(int32_t Index, double Value);
   TVisualsList* Visuals() const { return FVisuals.get(); }
-  int32_t Count() const { return FX->Count(); }
+  TLabelsList& Labels() { return FLabels; }
+  const TLabelsList& Labels() const { return FLabels; }
+  String XLabel(int32_t Index) const { return FLabels.GetLabel(Index); }
+  void SetXLabel(int32_t Index, const String& Value) { FLabels.SetLabel(Index, Value); }
+  // The per-point colours, or none while no point has a colour of its own.
+  const std::vector<TColor>* Colors() const { return FColors.get(); }
+  // The stored colour: clSeriesAuto without one, clNullPoint for a null point.
+  TColor StoredColor(int32_t Index) const;
+  // The colour the point shows.
+  virtual TColor GetValueColor(int32_t ValueIndex) const;
+  TColor ValueColor(int32_t Index) const { return GetValueColor(Index); }
+  void SetValueColor(int32_t Index, TColor Value);
+  bool IsNull(int32_t ValueIndex) const { return GetValueColor(ValueIndex) == clNullPoint; }
+  void SetNull(int32_t ValueIndex, bool Null = true);
+  void ColorRange(TChartValueList* AValueList, double FromValue, double ToValue, TColor AColor);
+  double DefaultNullValue() const { return FDefaultNull; }
+  void SetDefaultNullValue(double Value) { FDefaultNull = Value; }
+  // Stored mark positions of the points (the marks' position list).
+  TSeriesMarksPositions& MarkPositions() { return FMarkPositions; }
+
+  // ---- series colour
+  TColor SeriesColor() const { return FColor == clSeriesAuto ? ISeriesColor : FColor; }
+  virtual void SetSeriesColor(TColor Value);
+  TColor Color() const { return SeriesColor(); }
+  void SetColor(TColor Value) { SetSeriesColor(Value); }
+  // The colour in effect becomes Value; an automatic series stays automatic.
+  void ApplyPaletteColor(TColor Value);
+  bool ColorEachPoint() const { return FColorEachPoint; }
+  virtual void SetColorEachPoint(bool Value) { ChangeFlagValue(FColorEachPoint, Value); }
+  const String& ValueFormat() const { return FValueFormat; }
+  virtual void SetValueFormat(const String& Value) { ChangeTextValue(FValueFormat, Value); }
+  const String& PercentFormat() const { return FPercentFormat; }
+  void SetPercentFormat(const String& Value) { ChangeTextValue(FPercentFormat, Value); }
+
+  // ---- placement (the axes the choices bind to come with the axes)
+  THorizAxis HorizAxis() const { return FHorizAxis; }
+  void SetHorizAxis(THorizAxis Value);
+  TVertAxis VertAxis() const { return FVertAxis; }
+  void SetVertAxis(TVertAxis Value);
+  // 3-D depth in pixels; -1 = the chart's series depth.
+  int32_t Depth() const { return FDepth; }
+  void SetDepth(int32_t Value) { ChangeIntValue(FDepth, Value); }
+  // The mouse cursor over the series; 0 = the default.
+  int16_t Cursor() const { return FCursor; }
+  void SetCursor(int16_t Value) { FCursor = Value; }
+
+  // ---- order and samples
+  virtual void CheckOrder();
+  void SortByLabels(TChartListOrder Order);
+  // Raises ChartException for a negative count; 0 takes the default count.
+  virtual void FillSampleValues(int32_t NumValues = 0);
+  virtual int32_t NumSampleValues() const { return 25; }
+  // Sample points are wanted while the series is being designed.
+  bool WantsSampleValues() const { return ComponentState().Contains(csDesigning); }
+  TSeriesRandomBounds RandomBounds(int32_t NumValues);
+  virtual void AddRandomValues(int32_t NumValues, bool OnlyMandatory);
+
+  // ---- chart
+  // Leaves the chart it is in (RemoveSeries), then the new chart takes it in.
+  void SetParentChart(TCustomAxisPanel* Value) override;
+  void AttachedToChart() override;
+  void DetachedFromChart() override;
+
+  // ---- form data
+  // Writes the "Data" block of the points.
+  virtual void WriteDataStream(TStream& Stream);
+  // Reads a "Data" block: EReadError on a short or inconsistent block, the
+  // points read so far kept.
+  void ReadDataStream(TStream& Stream);
+  // The flags byte the writer would choose now.
+  uint8_t DataStreamFlags() const;
+  void Loaded() override;
+
+  TSeriesOnBeforeAdd OnBeforeAdd;
+  TSeriesOnAfterAdd OnAfterAdd;
+  TSeriesClearValues OnClearValues;
+
+  // The points came from form data (or from a series whose did).
+  bool ManualData = false;
+  bool DontSaveData = false;
+  bool ForceSaveData = false;
+  // The not-mandatory list carries data worth storing.
+  bool IUseNotMandatory = true;
+  // The depth slot in effect.
+  int32_t IZOrder = 0;
+  // The number of sample points; 0 = NumSampleValues.
+  int32_t INumSampleValues = 0;
 
  protected:
-  // Forgets a visual template that is being freed.
+  // Every value list drops its values; colours, labels, mark positions and
+  // visuals go.
+  virtual void EmptyAllLists();
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void DefineProperties(TFiler& Filer) override;
 
  private:
+  friend class TDataSourcesList;
+  // Inserts the point's colour and label at Index as adding does.
+  void InsertColorAndLabel(int32_t Index, TColor AColor, const String& ALabel);
+  void SetColorTo(int32_t Index, TColor AColor);
+  // Repaints when active, in a chart that is not going away.
+  void RepaintIfShown();
+  void AddLinkedSeries(TChartSeries* Series);
+  void RemoveLinkedSeries(TChartSeries* Series);
+  // ChartException when adding Source would make a chain of series feed itself.
+  void CheckCircularSource(TComponent* Source) const;
+  bool Destroying() const { return ComponentState().Contains(csDestroying); }
+
   std::unique_ptr<TChartValueLists> FValuesList;
   std::unique_ptr<TVisualsList> FVisuals;
   TChartValueList* FX = nullptr;
   TChartValueList* FY = nullptr;
+  TChartValueList* FMandatory = nullptr;
+  TChartValueList* FNotMandatory = nullptr;
+  bool FYMandatory = true;
+  TColor FColor = clSeriesAuto;
+  TColor ISeriesColor = clSeriesAuto;
+  bool FColorEachPoint = false;
+  String FColorSource;
+  String FLabelsSource;
+  std::unique_ptr<TDataSourcesList> FDataSources;
+  std::vector<TChartSeries*> FLinkedSeries;
+  TLabelsList FLabels;
+  std::unique_ptr<std::vector<TColor>> FColors;
+  TSeriesMarksPositions FMarkPositions;
+  String FPercentFormat = u"##0.## %";
+  String FValueFormat = u"#,##0.###";
+  std::unique_ptr<std::vector<String>> FTempDataSources;
+  double FDefaultNull = 0;
+  THorizAxis FHorizAxis = aBottomAxis;
+  TVertAxis FVertAxis = aLeftAxis;
+  int32_t FDepth = -1;
+  int16_t FCursor = 0;
+  TSeriesRecalcOptions FRecalcOptions{rOnDelete, rOnModify, rOnInsert, rOnClear};
+  TZadFunction* FZadFunction = nullptr;
+  int32_t IUpdating = 0;
 };

@@ -175,7 +175,7 @@ void TChartValueList::SetDateTime(bool AValue) {
 void TChartValueList::SetValueSource(const String& AValue) {
   if (FValueSource == AValue) return;
   FValueSource = AValue;
-  if (FOwner) FOwner->CheckDatasource();
+  if (FOwner) FOwner->CheckDataSource();
 }
 
 void TChartValueList::Assign(TPersistent* Source) {

@@ -41,7 +41,7 @@ class TCustomChartSeries : public TCustomChartElement {
   // Sets the chart's 3-D switch; the series must be in a chart.
   virtual void ApplyChartView3D(bool Value);
   // The chart let the series go: forgets the chart.
-  virtual void DetachedFromChart() { SetParentChart(nullptr); }
+  virtual void DetachedFromChart() { TCustomChartElement::SetParentChart(nullptr); }
 
   // The position in the chart's series list; -1 without a chart.
   int32_t SeriesIndex() const;

@@ -32,6 +32,7 @@ class SeriesBaseTest : public testing::Test {
     Chart.AttachSeries(&Series);
     Log.Events.clear();
     Chart.Repaints = 0;
+    Refreshes = 0;
   }
   void TearDown() override { Chart.Listeners().Remove(&Log); }
 
@@ -80,17 +81,19 @@ TEST_F(SeriesBaseTest, AChartListsItsSeriesAndTellsItsListeners) {
   EXPECT_EQ(second.SeriesIndex(), 1);
   EXPECT_EQ(second.ParentChart(), &Chart);
   EXPECT_EQ(second.GetParentComponent(), &Chart);
-  EXPECT_EQ(Log.Events.size(), 1u) << "a series already in the chart is not added again";
+  EXPECT_EQ(Log.Events.size(), 2u) << "a series already in the chart is not added again";
   Chart.RemoveSeries(&Series);
   EXPECT_EQ(Series.ParentChart(), nullptr);
   EXPECT_EQ(Series.SeriesIndex(), -1);
   EXPECT_EQ(second.SeriesIndex(), 0);
   Chart.RemoveSeries(-1);
-  EXPECT_EQ((std::vector<TChartSeriesEvent>{Log.Events[0].first, Log.Events[1].first, Log.Events[2].first}),
-            (std::vector<TChartSeriesEvent>{seAdd, seRemove, seAfterRemove}));
+  std::vector<TChartSeriesEvent> kinds;
+  for (const auto& event : Log.Events) kinds.push_back(event.first);
+  EXPECT_EQ(kinds, (std::vector<TChartSeriesEvent>{seChangeColor, seAdd, seRemove, seAfterRemove}))
+      << "the series takes its palette colour before it is listed";
   Chart.DoNotBroadcast = true;
   Chart.AttachSeries(&Series);
-  EXPECT_EQ(Log.Events.size(), 3u);
+  EXPECT_EQ(Log.Events.size(), 4u);
 }
 
 TEST_F(SeriesBaseTest, AnUnchangedActiveIsSilentAChangedOneRepaintsAndBroadcasts) {
@@ -181,7 +184,8 @@ TEST_F(SeriesBaseTest, AssignCopiesTheSeriesTextsStyleAndElementSettings) {
   EXPECT_EQ(Series.Brush()->Color(), clLime);
   EXPECT_EQ(Series.Pen()->Color(), clRed);
   EXPECT_EQ(Series.Tag(), 42);
-  EXPECT_TRUE(Log.Events.empty()) << "copying broadcasts nothing";
+  ASSERT_EQ(Log.Events.size(), 1u) << "copying the (empty) points is the one broadcast";
+  EXPECT_EQ(Log.Events[0].first, seDataChanged);
 
   TChartPen pen;
   EXPECT_THROW(Series.Assign(&pen), EConvertError);

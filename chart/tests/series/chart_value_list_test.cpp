@@ -156,6 +156,7 @@ TEST(ValueListTest, TheOwnerHearsOfModifiedPointsAndSourceChanges) {
   TCountingChart chart(nullptr);
   TRecordingSeries series(nullptr);
   chart.AttachSeries(&series);
+  series.Log.clear();
   TChartValueList* y = series.YValues();
   for (double v : {1, 2, 3}) y->AddValue(v);
   EXPECT_TRUE(series.Log.empty()) << "adding tells nobody";

@@ -24,7 +24,7 @@ class TRecordingSeries : public TChartSeries {
   void NotifyLinkedSeries(TSeriesValueEvent Event, int32_t ValueIndex) override {
     Log.push_back((Event == sveModified ? "modified " : "other ") + std::to_string(ValueIndex));
   }
-  void CheckDatasource() override { Log.push_back("check source"); }
+  void CheckDataSource() override { Log.push_back("check source"); }
   std::vector<std::string> Log;
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+// The chart's error classes: range checks of axis settings raise
+// AxisException, every other chart check ChartException.
+#include "platform/rtl/exceptions.h"
+
+class ChartException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class AxisException : public Exception {
+ public:
+  using Exception::Exception;
+};

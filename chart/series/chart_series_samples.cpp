@@ -1,0 +1,74 @@
+// Random sample points of a series and sorting its points by label.
+#include <algorithm>
+#include <cmath>
+
+#include "chart/messages/chart_exceptions.h"
+#include "chart/messages/chart_messages.h"
+#include "chart/series/chart_series.h"
+#include "chart/utils/index_sort.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/random.h"
+
+namespace {
+constexpr int32_t kSampleSeedRange = 7774444;
+constexpr double kLargestSampleRange = 2147483647.0;
+}  // namespace
+
+void TChartSeries::FillSampleValues(int32_t NumValues) {
+  if (NumValues < 0) throw ChartException(ChartMessage(cmFillSampleValuesNumValuesMustBe0));
+  if (NumValues == 0) NumValues = INumSampleValues > 0 ? INumSampleValues : NumSampleValues();
+  Clear();
+  RandSeed = static_cast<uint32_t>(Random(kSampleSeedRange));
+  InUpdateBracket([&] {
+    AddRandomValues(NumValues, false);
+    CheckOrder();
+  });
+  ManualData = false;
+}
+
+TSeriesRandomBounds TChartSeries::RandomBounds(int32_t NumValues) {
+  // Inside a chart the ranges of the other series' axes will lead; until the
+  // chart has axes, every series samples from the plain ranges.
+  TSeriesRandomBounds bounds;
+  bounds.MinY = 0;
+  bounds.MaxY = 1000;
+  bounds.MinX = FX->DateTime() ? static_cast<double>(Date()) : 0;
+  bounds.MaxX = bounds.MinX + NumValues - 1;
+  bounds.StepX = bounds.MaxX - bounds.MinX;
+  if (NumValues > 1) bounds.StepX /= NumValues - 1;
+  bounds.DifY = std::clamp(bounds.MaxY - bounds.MinY, -kLargestSampleRange, kLargestSampleRange);
+  bounds.tmpY = Random(100) * bounds.DifY * 0.01 + bounds.MinY;
+  bounds.tmpX = bounds.MinX;
+  return bounds;
+}
+
+void TChartSeries::AddRandomValues(int32_t NumValues, bool OnlyMandatory) {
+  TSeriesRandomBounds bounds = RandomBounds(NumValues);
+  const double q = bounds.DifY * 0.25;
+  for (int32_t i = 0; i < NumValues; ++i) {
+    bounds.tmpY = std::fabs(q * Random(100) * 0.01 + bounds.tmpY - q * 0.5);
+    if (OnlyMandatory) {
+      Add(bounds.tmpY);
+    } else {
+      if (FYMandatory)
+        AddXY(bounds.tmpX, bounds.tmpY);
+      else
+        AddXY(bounds.tmpY, bounds.tmpX);
+      bounds.tmpX += bounds.StepX;
+    }
+  }
+}
+
+void TChartSeries::SortByLabels(TChartListOrder Order) {
+  if (Order == loNone) return;
+  const int32_t sign = Order == loDescending ? -1 : 1;
+  SortIndexRange(
+      0, Count() - 1,
+      [&](int32_t a, int32_t b) {
+        const int32_t c = FLabels.GetLabel(a).compare(FLabels.GetLabel(b));
+        return sign * (c < 0 ? -1 : (c > 0 ? 1 : 0));
+      },
+      [&](int32_t a, int32_t b) { SwapValueIndex(a, b); });
+  FNotMandatory->FillSequence();
+  Repaint();
+}

@@ -1,0 +1,163 @@
+// The data-source bookkeeping of a series: its sources, the series it feeds
+// (linked series), validation and the reaction to a source going away.
+#include <algorithm>
+
+#include "chart/messages/chart_exceptions.h"
+#include "chart/messages/chart_messages.h"
+#include "chart/panel/custom_axis_panel.h"
+#include "chart/series/chart_series.h"
+#include "chart/series/zad_function.h"
+
+int32_t TDataSourcesList::IndexOf(const TComponent* Value) const {
+  auto it = std::find(FItems.begin(), FItems.end(), Value);
+  return it == FItems.end() ? -1 : static_cast<int32_t>(it - FItems.begin());
+}
+
+int32_t TDataSourcesList::Add(TComponent* Value) { return Series->InsertDataSource(Value, false); }
+
+void TDataSourcesList::Clear() {
+  Series->UnlinkFromSources();
+  FItems.clear();
+  if (!Series->ManualData) Series->Clear();
+}
+
+void TDataSourcesList::Delete(int32_t Index) {
+  TComponent* entry = Get(Index);
+  FItems.erase(FItems.begin() + Index);
+  Series->DataSourceRemoved(entry);
+}
+
+TDataSourcesList* TChartSeries::DataSources() {
+  if (!FDataSources) FDataSources = std::make_unique<TDataSourcesList>(this);
+  return FDataSources.get();
+}
+
+TComponent* TChartSeries::DataSource() const { return HasDataSources() ? FDataSources->Get(0) : nullptr; }
+
+void TChartSeries::SetDataSource(TComponent* Value) {
+  if (Value)
+    InsertDataSource(Value, true);
+  else if (TComponent* first = DataSource())
+    DataSourceRemoved(first);
+}
+
+bool TChartSeries::IsValidSeriesSource(TChartSeries* Value) const {
+  return !FZadFunction || FZadFunction->IsValidSource(Value);
+}
+
+bool TChartSeries::AcceptsSeriesSource(TComponent* Value) const {
+  auto* series = dynamic_cast<TChartSeries*>(Value);
+  return series && series != this && IsValidSeriesSource(series);
+}
+
+void TChartSeries::CheckCircularSource(TComponent* Source) const {
+  auto* series = dynamic_cast<TChartSeries*>(Source);
+  if (!series || !series->HasDataSources()) return;
+  if (series->DataSource() == this) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
+  if (!dynamic_cast<TChartSeries*>(series->DataSource())) return;
+  for (TComponent* entry : series->FDataSources->Items()) CheckCircularSource(entry);
+}
+
+int32_t TChartSeries::InsertDataSource(TComponent* C, bool Replace) {
+  if (TCustomAxisPanel* chart = ParentChart()) {
+    if (!chart->IsValidDataSource(this, C)) {
+      const String name = C->Name().empty() ? C->ClassName() : C->Name();
+      throw ChartException(ChartMessage(cmNoValidDataSource), {name});
+    }
+  } else if (!AcceptsSeriesSource(C)) {
+    throw ChartException(ChartMessage(cmNoParentChartToValidateDataSource));
+  }
+  if (DataSources()->IndexOf(C) >= 0) return -1;
+  if (ParentChart()) CheckCircularSource(C);
+  if (Replace && !ComponentState().Contains(csLoading)) FDataSources->Clear();
+  const int32_t result = AddDataSourceEntry(C);
+  CheckDataSource();
+  return result;
+}
+
+void TChartSeries::AddLinkedSeries(TChartSeries* Series) {
+  if (std::find(FLinkedSeries.begin(), FLinkedSeries.end(), Series) == FLinkedSeries.end())
+    FLinkedSeries.push_back(Series);
+}
+
+void TChartSeries::RemoveLinkedSeries(TChartSeries* Series) { std::erase(FLinkedSeries, Series); }
+
+int32_t TChartSeries::AddDataSourceEntry(TComponent* C) {
+  if (!C) return -1;
+  DataSources()->FItems.push_back(C);
+  ManualData = false;
+  if (auto* series = dynamic_cast<TChartSeries*>(C)) {
+    series->AddLinkedSeries(this);
+  } else {
+    // Loaders moving between series come with the loader component.
+    C->FreeNotification(this);
+  }
+  return FDataSources->Count() - 1;
+}
+
+void TChartSeries::DataSourceRemoved(TComponent* C) {
+  if (Destroying()) return;
+  if (!dynamic_cast<TChartSeries*>(C)) RemoveFreeNotification(C);
+  if (DataSource() == C) {
+    FDataSources->Clear();
+  } else {
+    const bool computesAlone = FZadFunction && FZadFunction->NoSourceRequired();
+    if (!computesAlone && (!FDataSources || FDataSources->IndexOf(C) < 0)) return;
+  }
+  CheckDataSource();
+}
+
+void TChartSeries::UnlinkFromSources() {
+  if (!FDataSources) return;
+  for (TComponent* entry : FDataSources->Items())
+    if (auto* series = dynamic_cast<TChartSeries*>(entry)) series->RemoveLinkedSeries(this);
+}
+
+void TChartSeries::RemoveDataSource(TComponent* Value) {
+  if (!FDataSources) return;
+  const int32_t index = FDataSources->IndexOf(Value);
+  if (index >= 0) FDataSources->Delete(index);
+}
+
+void TChartSeries::CheckDataSource() {
+  if (Updating()) return;
+  if (TCustomAxisPanel* chart = ParentChart()) chart->CheckDatasource(this);
+}
+
+void TChartSeries::SetFunction(TZadFunction* Value) {
+  if (FZadFunction == Value) return;
+  delete std::exchange(FZadFunction, Value);
+  if (FZadFunction) {
+    FZadFunction->SetParentSeries(this);
+    ManualData = false;
+    FZadFunction->FreeNotification(this);
+  }
+  CheckDataSource();
+}
+
+void TChartSeries::SetXLabelsSource(const String& Value) {
+  if (FLabelsSource == Value) return;
+  FLabelsSource = Value;
+  CheckDataSource();
+}
+
+void TChartSeries::SetColorSource(const String& Value) {
+  if (FColorSource == Value) return;
+  FColorSource = Value;
+  CheckDataSource();
+}
+
+void TChartSeries::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomChartSeries::Notification(AComponent, Operation);
+  if (Operation != opRemove) return;
+  if (AComponent == FZadFunction) FZadFunction = nullptr;
+  const int32_t source = FDataSources ? FDataSources->IndexOf(AComponent) : -1;
+  if (source == 0) {
+    DataSourceRemoved(AComponent);
+  } else if (source > 0) {
+    // A later source that goes away leaves the list, so that none dangles.
+    std::erase(FDataSources->FItems, AComponent);
+    CheckDataSource();
+  }
+  if (FVisuals) FVisuals->TemplateFreed(AComponent);
+}

@@ -15,21 +15,6 @@ using TLog = std::shared_ptr<std::vector<std::string>>;
 
 std::string Text(const Variant& value) { return StringToUtf8(VarToStr(value)); }
 
-// An object whose members log their calls and answer what the test gives.
-class RecordingObject : public TAutomationObject {
- public:
-  RecordingObject() : TAutomationObject(u"Recording word processor") {}
-  void Method(const String& name, std::vector<String> parameters, TGetter get, TSetter put = nullptr) {
-    DefineMember(name, std::move(parameters), std::move(get), std::move(put));
-  }
-};
-
-Variant Object(const std::function<void(RecordingObject&)>& define) {
-  auto object = std::make_shared<RecordingObject>();
-  define(*object);
-  return Variant::FromDispatch(object);
-}
-
 // A word processor with `openDocuments` documents open, a bookmark named
 // "Results", and a save that fails when asked to.
 class RecordingWordProcessor {
@@ -40,7 +25,7 @@ class RecordingWordProcessor {
   Variant Application() {
     const TLog log = FLog;
     const Variant document = Document();
-    const Variant documents = Object([&](RecordingObject& o) {
+    const Variant documents = Object([&](ScriptedObject& o) {
       o.Method(u"Count", {}, [open = FOpen](const TOleArguments&) { return Variant(open); });
       o.Method(u"Add", {}, [log, document](const TOleArguments&) {
         log->push_back("Documents.Add");
@@ -51,7 +36,7 @@ class RecordingWordProcessor {
         return document;
       });
     });
-    const Variant selection = Object([&](RecordingObject& o) {
+    const Variant selection = Object([&](ScriptedObject& o) {
       o.Method(u"TypeText", {u"Text"}, [log](const TOleArguments& a) {
         log->push_back("Selection.TypeText '" + Text(a.Required(0)) + "'");
         return Variant();
@@ -66,7 +51,7 @@ class RecordingWordProcessor {
       });
       o.Method(u"End", {}, [](const TOleArguments&) { return Variant(57); });
     });
-    return Object([&](RecordingObject& o) {
+    return Object([&](ScriptedObject& o) {
       o.Method(u"Documents", {}, [documents](const TOleArguments&) { return documents; });
       o.Method(u"ActiveDocument", {}, [log, document](const TOleArguments&) {
         log->push_back("ActiveDocument");
@@ -83,24 +68,24 @@ class RecordingWordProcessor {
  private:
   // A range object tagged with where it came from.
   static Variant RangeTagged(const std::string& tag) {
-    return Object([tag](RecordingObject& o) {
+    return Object([tag](ScriptedObject& o) {
       o.Method(u"Tag", {}, [tag](const TOleArguments&) { return Variant(Utf8ToString(tag)); });
     });
   }
 
   Variant Table() {
     const TLog log = FLog;
-    return Object([log](RecordingObject& o) {
+    return Object([log](ScriptedObject& o) {
       o.Method(u"Cell", {u"Row", u"Column"}, [log](const TOleArguments& a) {
         const std::string cell = "Cell(" + Text(a.Required(0)) + "," + Text(a.Required(1)) + ")";
-        const Variant format = Object([&](RecordingObject& f) {
+        const Variant format = Object([&](ScriptedObject& f) {
           f.Method(
               u"Alignment", {}, [](const TOleArguments&) { return Variant(0); },
               [log, cell](const TOleArguments&, const Variant& value) {
                 log->push_back(cell + " Alignment=" + Text(value));
               });
         });
-        const Variant range = Object([&](RecordingObject& r) {
+        const Variant range = Object([&](ScriptedObject& r) {
           r.Method(u"InsertAfter", {u"Text"}, [log, cell](const TOleArguments& t) {
             log->push_back(cell + " InsertAfter '" + Text(t.Required(0)) + "'");
             return Variant();
@@ -108,7 +93,7 @@ class RecordingWordProcessor {
           r.Method(u"ParagraphFormat", {}, [format](const TOleArguments&) { return format; });
         });
         return Object(
-            [range](RecordingObject& c) { c.Method(u"Range", {}, [range](const TOleArguments&) { return range; }); });
+            [range](ScriptedObject& c) { c.Method(u"Range", {}, [range](const TOleArguments&) { return range; }); });
       });
     });
   }
@@ -116,12 +101,12 @@ class RecordingWordProcessor {
   Variant Document() {
     const TLog log = FLog;
     const Variant table = Table();
-    return Object([&](RecordingObject& o) {
+    return Object([&](ScriptedObject& o) {
       o.Method(
           u"ShowSpellingErrors", {}, [](const TOleArguments&) { return Variant(true); },
           [log](const TOleArguments&, const Variant& value) { log->push_back("ShowSpellingErrors=" + Text(value)); });
       o.Method(u"Paragraphs", {}, [log](const TOleArguments&) {
-        return Object([log](RecordingObject& p) {
+        return Object([log](ScriptedObject& p) {
           p.Method(u"Add", {u"Range"}, [log](const TOleArguments&) {
             log->push_back("Paragraphs.Add");
             return Variant();
@@ -129,7 +114,7 @@ class RecordingWordProcessor {
         });
       });
       o.Method(u"Bookmarks", {}, [log](const TOleArguments&) {
-        return Object([log](RecordingObject& b) {
+        return Object([log](ScriptedObject& b) {
           b.Method(u"Exists", {u"Name"}, [log](const TOleArguments& a) {
             log->push_back("Bookmarks.Exists " + Text(a.Required(0)));
             return Variant(VarToStr(a.Required(0)) == u"Results");
@@ -146,7 +131,7 @@ class RecordingWordProcessor {
         return RangeTagged(tag);
       });
       o.Method(u"Tables", {}, [log, table](const TOleArguments&) {
-        return Object([log, table](RecordingObject& t) {
+        return Object([log, table](ScriptedObject& t) {
           t.Method(u"Add", {u"Range", u"NumRows", u"NumColumns"}, [log, table](const TOleArguments& a) {
             log->push_back("Tables.Add at " + Text(OleGet(a.Required(0), u"Tag")) + " rows=" + Text(a.Required(1)) +
                            " columns=" + Text(a.Required(2)));
@@ -155,7 +140,7 @@ class RecordingWordProcessor {
         });
       });
       o.Method(u"SaveAs", {u"FileName"}, [log, fails = FSaveFails](const TOleArguments& a) {
-        log->push_back("SaveAs " + Text(a.Required(0)));
+        log->push_back("SaveAs " + Text(a.Required(0)) + (Screen()->Cursor() == crHourGlass ? " (hourglass)" : ""));
         if (fails) throw Exception(u"The disk is full");
         return Variant();
       });
@@ -239,7 +224,7 @@ TEST_F(DocAutomationTest, SaveToDocPutsTheWholeGridAtTheStartOfANewDocument) {
                                        kTableCalls[1],
                                        S(esExportNextRow, 2)};
   expected.insert(expected.end(), kTableCalls.begin() + 2, kTableCalls.end());
-  expected.insert(expected.end(), {S(esExportDone, -1), "SaveAs /tmp/out.doc", "Quit"});
+  expected.insert(expected.end(), {S(esExportDone, -1), "SaveAs /tmp/out.doc (hourglass)", "Quit"});
   EXPECT_EQ(*Log, expected);
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
 }
@@ -276,7 +261,7 @@ TEST_F(DocAutomationTest, AppendToDocGoesToAnExistingBookmarkOrElseToTheEnd) {
                                          "Selection.TypeText ''", "Selection.TypeParagraph"};
     expected.insert(expected.end(), placing.begin(), placing.end());
     expected.insert(expected.end(), kTableCalls.begin(), kTableCalls.end());
-    expected.insert(expected.end(), {"SaveAs report.doc", "Quit"});
+    expected.insert(expected.end(), {"SaveAs report.doc (hourglass)", "Quit"});
     EXPECT_EQ(*Log, expected) << StringToUtf8(bookmark);
   }
 }

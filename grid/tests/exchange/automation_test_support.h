@@ -6,11 +6,30 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "grid/control/grid_control.h"
+#include "platform/automation/automation_object.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/screen.h"
+
+// An automation object whose members a test defines, to stand in for a
+// server or record the calls made on it.
+class ScriptedObject : public TAutomationObject {
+ public:
+  ScriptedObject() : TAutomationObject(u"Scripted server") {}
+  void Method(const String& name, std::vector<String> parameters, TGetter get, TSetter put = nullptr) {
+    DefineMember(name, std::move(parameters), std::move(get), std::move(put));
+  }
+};
+
+inline Variant Object(const std::function<void(ScriptedObject&)>& define) {
+  auto object = std::make_shared<ScriptedObject>();
+  define(*object);
+  return Variant::FromDispatch(object);
+}
 
 class AutomationExchangeTest : public ::testing::Test {
  protected:

@@ -361,4 +361,48 @@ TEST_F(XlsAutomationTest, AnUnreadableFileIsReportedAndNeverWrittenOver) {
   EXPECT_EQ(CellsOf(grid), kSection2);
 }
 
+TEST_F(XlsAutomationTest, ValuesThatAreNoBlockReportAnIncorrectFileAfterTheServerQuit) {
+  int quits = 0;
+  RegisterOleServer(u"excel.application", [&] {
+    const Variant sheet = Object([](ScriptedObject& s) {
+      s.Method(u"UsedRange", {}, [](const TOleArguments&) {
+        return Object([](ScriptedObject& r) {
+          r.Method(u"Address", {}, [](const TOleArguments&) { return Variant(u"$A$1:$B$2"); });
+        });
+      });
+      s.Method(u"Range", {u"First"}, [](const TOleArguments&) {
+        return Object([](ScriptedObject& r) {
+          r.Method(u"Value", {}, [](const TOleArguments&) { return Variant(u"not a block"); });
+        });
+      });
+    });
+    const Variant book = Object(
+        [sheet](ScriptedObject& b) { b.Method(u"ActiveSheet", {}, [sheet](const TOleArguments&) { return sheet; }); });
+    return Object([&, book](ScriptedObject& a) {
+             a.Method(u"WorkBooks", {}, [book](const TOleArguments&) {
+               return Object([book](ScriptedObject& w) {
+                 w.Method(u"Open", {u"FileName"}, [book](const TOleArguments&) { return book; });
+               });
+             });
+             a.Method(u"Quit", {}, [&](const TOleArguments&) {
+               ++quits;
+               return Variant();
+             });
+           })
+        .AsDispatch();
+  });
+  TRevUvarorEvur grid(nullptr);
+  int changes = 0;
+  grid.OnCellsChanged = [&](TObject*, TRect) { ++changes; };
+  try {
+    grid.LoadFromXLS(u"any.xls");
+    FAIL() << "values that are no block must be reported";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), u"Incorrect XLS file");
+  }
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+}
+
 }  // namespace

@@ -229,6 +229,52 @@ TEST_F(XlsAutomationTest, SaveToXlsWritesANewWorkbookFromRowOne) {
   EXPECT_EQ(Screen()->Cursor(), kUserCursor);
 }
 
+TEST_F(XlsAutomationTest, SaveToXlsIntoAnOpenWorkbookStartsAtTheActiveCellsRow) {
+  std::vector<std::string> log;
+  RegisterOleServer(u"excel.application", [&] {
+    const Variant sheet = Object([&](ScriptedObject& s) {
+      s.Method(u"Range", {u"First"}, [&](const TOleArguments& a) {
+        const std::string address = StringToUtf8(VarToStr(a.Required(0)));
+        return Object([&, address](ScriptedObject& r) {
+          r.Method(
+              u"Value", {}, [](const TOleArguments&) { return Variant(); },
+              [&, address](const TOleArguments&, const Variant& value) {
+                log.push_back(address + " <- " + std::to_string(VarArrayHighBound(value, 1) + 1) + " x " +
+                              std::to_string(VarArrayHighBound(value, 2) + 1));
+              });
+        });
+      });
+    });
+    const Variant book = Object([&](ScriptedObject& b) {
+      b.Method(u"SaveAs", {u"FileName"}, [&](const TOleArguments& a) {
+        log.push_back("SaveAs " + StringToUtf8(VarToStr(a.Required(0))));
+        return Variant();
+      });
+    });
+    return Object([&, sheet, book](ScriptedObject& a) {
+             a.Method(u"WorkBooks", {}, [](const TOleArguments&) {
+               return Object(
+                   [](ScriptedObject& w) { w.Method(u"Count", {}, [](const TOleArguments&) { return Variant(1); }); });
+             });
+             a.Method(u"ActiveWorkBook", {}, [book](const TOleArguments&) { return book; });
+             a.Method(u"ActiveSheet", {}, [sheet](const TOleArguments&) { return sheet; });
+             a.Method(u"ActiveCell", {}, [](const TOleArguments&) {
+               return Object(
+                   [](ScriptedObject& c) { c.Method(u"Row", {}, [](const TOleArguments&) { return Variant(4); }); });
+             });
+             a.Method(u"Quit", {}, [&](const TOleArguments&) {
+               log.push_back("Quit");
+               return Variant();
+             });
+           })
+        .AsDispatch();
+  });
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"h1", u"h2", u"h3"}, {u"v1", u"v2", u"v3"}});
+  grid.SaveToXLS(u"open.xls", false);
+  EXPECT_EQ(log, (std::vector<std::string>{"A4:C5 <- 2 x 3", "SaveAs open.xls", "Quit"}));
+}
+
 TEST_F(XlsAutomationTest, AUsedRangeFromB2ToC3FillsTheGridFromItsFirstCell) {
   WriteWorkbook(FileOf("b2.xls"), {{2, 2, Variant(u"pike")}, {2, 3, Variant(2.5)}, {3, 3, Variant(u"chub")}});
   TRevUvarorEvur grid(nullptr);
@@ -344,6 +390,13 @@ TEST_F(XlsAutomationTest, AFailingSaveReachesTheCallerAfterTheServerQuit) {
   EXPECT_THROW(grid.SaveToXLSSheet(FileOf("bad.xls"), u"a/b"), Exception);
   EXPECT_EQ(quits, 3);
   EXPECT_FALSE(std::filesystem::exists(PathOf("bad.xls")));
+
+  // So is a grid wider than the columns an address can name.
+  grid.SetColCount(703);
+  EXPECT_THROW(grid.SaveToXLSSheet(FileOf("wide.xls"), u"Wide"), EDazGridError);
+  EXPECT_EQ(quits, 4);
+  EXPECT_EQ(Screen()->Cursor(), kUserCursor);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("wide.xls")));
 }
 
 TEST_F(XlsAutomationTest, AnUnreadableFileIsReportedAndNeverWrittenOver) {

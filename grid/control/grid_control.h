@@ -74,6 +74,7 @@ class TSyncGrid;
 class TBitmap;
 class TCollection;
 class TStream;
+class TStringList;
 // Editors the grid makes on first use (their classes come with editing).
 class TGridSpin;
 class TGridDatePicker;
@@ -288,6 +289,18 @@ class TRevUvarorEvur : public TBaseGrid,
   void LoadColSizes();
   void SaveVisualProps(const String& FileName);
   void LoadVisualProps(const String& FileName);
+  // Exchange with automation servers, every member called by name: the
+  // spreadsheet application ("excel.application"), the word processor
+  // ("word.application") and the database objects ("ADODB.*"). LoadFromXLS
+  // above reads the active sheet the same way.
+  void SaveToXLSSheet(const String& FileName, const String& SheetName);
+  void SaveToXLS(const String& FileName, bool CreateNewSheet);
+  void LoadFromXLSSheet(const String& FileName, const String& SheetName);
+  std::unique_ptr<TStringList> GetXLSSheets(const String& FileName);
+  void SaveToDOC(const String& FileName, bool CreateNewDocument);
+  void AppendToDoc(const String& FileName, const String& Bookmark);
+  void LoadFromMDBSQL(const String& FileName, const String& SQL);
+  void LoadFromMDBTable(const String& FileName, const String& Table);
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};

@@ -59,7 +59,6 @@ void TRevUvarorEvur::LoadFromStream(TStream*) {}
 void TRevUvarorEvur::SaveRectToBinStream(TRect, TStream*) {}
 void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint, TStream*) {}
 void TRevUvarorEvur::LoadFromCSV(const String&, int32_t) {}
-void TRevUvarorEvur::LoadFromXLS(const String&) {}
 
 void TRevUvarorEvur::MeasureTabText(const String&, int32_t& Cols, int32_t& Rows) {
   Cols = 0;

@@ -1,0 +1,79 @@
+// Query results read into the grid through the database objects.
+#include <sqlite3.h>
+
+#include "grid/tests/exchange/automation_test_support.h"
+
+namespace {
+
+class DatabaseExchangeTest : public AutomationExchangeTest {
+ protected:
+  void SetUp() override {
+    AutomationExchangeTest::SetUp();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(PathOf("river.mdb").c_str(), &db), SQLITE_OK);
+    const char* script =
+        "CREATE TABLE Catch (Species TEXT, Length INTEGER, Weir TEXT);"
+        "INSERT INTO Catch VALUES ('Brown trout', 31, 'weir 2');"
+        "INSERT INTO Catch VALUES ('Grayling', NULL, 'weir 1');"
+        "INSERT INTO Catch VALUES ('Barbel', 44, '');"
+        "INSERT INTO Catch VALUES ('Chub', 27, 'weir 3');"
+        "INSERT INTO Catch VALUES ('Nase', 38, 'weir 1');"
+        "CREATE TABLE \"fish \"\"run\"\" data\" (Year INTEGER, Adults INTEGER);"
+        "INSERT INTO \"fish \"\"run\"\" data\" VALUES (2024, 120);";
+    EXPECT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+};
+
+TEST_F(DatabaseExchangeTest, AQueryFillsFieldNamesAndRecordsAfterTheFixedCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  grid.LoadFromMDBSQL(FileOf("river.mdb"), u"SELECT Species, Length, Weir FROM Catch ORDER BY rowid");
+  EXPECT_EQ(grid.ColCount(), 4);
+  // The record set cannot tell its size in advance: the grid grows one row
+  // per record and ends with exactly the rows it filled.
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"", u"Species", u"Length", u"Weir"},
+                                                             {u"", u"Brown trout", u"31", u"weir 2"},
+                                                             {u"", u"Grayling", u"", u"weir 1"},
+                                                             {u"", u"Barbel", u"44", u""},
+                                                             {u"", u"Chub", u"27", u"weir 3"},
+                                                             {u"", u"Nase", u"38", u"weir 1"}}));
+}
+
+TEST_F(DatabaseExchangeTest, ALargerGridKeepsItsRowsAndOtherCells) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  grid.SetRowCount(8);
+  grid.SetCells(0, 7, u"kept");
+  grid.LoadFromMDBSQL(FileOf("river.mdb"), u"SELECT Species FROM Catch WHERE Length > 30 ORDER BY rowid");
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.RowCount(), 8);
+  EXPECT_EQ(grid.Cells(0, 0), u"Brown trout");
+  EXPECT_EQ(grid.Cells(0, 2), u"Nase");
+  EXPECT_EQ(grid.Cells(0, 7), u"kept");
+}
+
+TEST_F(DatabaseExchangeTest, ATableNameWithABlankAndAQuoteIsQuoted) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetRowCount(2);
+  grid.LoadFromMDBTable(FileOf("river.mdb"), u"fish \"run\" data");
+  EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"", u"Year", u"Adults"}, {u"", u"2024", u"120"}}));
+  // A name cannot break out of its quotes into the query.
+  EXPECT_THROW(grid.LoadFromMDBTable(FileOf("river.mdb"), u"Catch; DROP TABLE Catch"), Exception);
+  grid.LoadFromMDBTable(FileOf("river.mdb"), u"Catch");
+  EXPECT_EQ(grid.Cells(1, 5), u"Nase");
+}
+
+TEST_F(DatabaseExchangeTest, DatabaseErrorsReachTheCaller) {
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"", u"a"}, {u"", u"b"}});
+  EXPECT_THROW(grid.LoadFromMDBSQL(FileOf("missing.mdb"), u"SELECT 1"), Exception);
+  EXPECT_THROW(grid.LoadFromMDBSQL(FileOf("river.mdb"), u"SELECT nothing FROM Nowhere"), Exception);
+  EXPECT_THROW(grid.LoadFromMDBTable(FileOf("river.mdb"), u"Nowhere"), Exception);
+  EXPECT_EQ(CellsOf(grid), (std::vector<std::vector<String>>{{u"", u"a"}, {u"", u"b"}}));
+}
+
+}  // namespace

@@ -15,15 +15,6 @@ namespace {
 constexpr char16_t kSpreadsheetServer[] = u"excel.application";
 constexpr char16_t kSpreadsheetNotFound[] = u"Excel OLE server not found";
 
-// The first column and row of the export range. Cell texts go through the
-// grid's save and load hooks.
-int32_t ExportStartCol(const TRevUvarorEvur& grid) {
-  return grid.SaveFixedCells || grid.SaveFixedCols ? 0 : grid.FixedCols();
-}
-int32_t ExportStartRow(const TRevUvarorEvur& grid) {
-  return grid.SaveFixedCells || grid.SaveFixedRows ? 0 : grid.FixedRows();
-}
-
 String WithoutCR(String text) {
   std::erase(text, u'\r');
   return text;
@@ -43,8 +34,8 @@ Variant SheetNamed(const Variant& book, const String& name) {
 
 // The export range as one block of texts, rows by columns from 0.
 Variant ExportBlock(TRevUvarorEvur& grid, int32_t rows, int32_t columns) {
-  const int32_t startRow = ExportStartRow(grid);
-  const int32_t startCol = ExportStartCol(grid);
+  const int32_t startRow = grid.SaveStartRow();
+  const int32_t startCol = grid.SaveStartCol();
   Variant block = VarArrayCreate({0, rows - 1, 0, columns - 1}, varVariant);
   grid.ExportNotification(esExportStart, startRow);
   for (int32_t r = startRow; r < grid.RowCount(); ++r) {
@@ -61,8 +52,8 @@ Variant ExportBlock(TRevUvarorEvur& grid, int32_t rows, int32_t columns) {
 
 // Writes the export range into `sheet` from row `firstRow` in one call.
 void WriteBlock(TRevUvarorEvur& grid, const Variant& sheet, int32_t firstRow) {
-  const int32_t rows = grid.RowCount() - ExportStartRow(grid);
-  const int32_t columns = grid.ColCount() - ExportStartCol(grid);
+  const int32_t rows = grid.RowCount() - grid.SaveStartRow();
+  const int32_t columns = grid.ColCount() - grid.SaveStartCol();
   if (rows <= 0 || columns <= 0) return;
   const String address = BlockAddress(firstRow, rows, columns);
   const Variant block = ExportBlock(grid, rows, columns);

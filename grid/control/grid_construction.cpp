@@ -170,7 +170,7 @@ void TRevUvarorEvur::CreateOptionObjects() {
   FFocusHelper = std::make_unique<TFocusHelper>(this);
   FOfficeHint = std::make_unique<TDazHintInfo>();
   FFilter = std::make_unique<TFilter>(this);
-  FRowItems = std::make_unique<TCollection>(&CreateCollectionItem<TGridItem>);
+  FRowItems = std::make_unique<TGridItems>();
 }
 
 void TRevUvarorEvur::CreateLists() {
@@ -254,11 +254,18 @@ TRevUvarorEvur::~TRevUvarorEvur() {
 
 void TRevUvarorEvur::ClearAllCellsOnDestroy() {
   SaveHiddenCells = false;
-  if (FRowItems->Count() == 0 && !HasNodes()) {
-    if (FMaxRowCount > RowCount()) SetRowCount(FMaxRowCount);
-    if (FMaxColCount > ColCount()) SetColCount(FMaxColCount);
-  }
-  if (HasCellPropsCreated()) ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
+  // Every record has one owner: a cell slot of the cell area (shown or past
+  // the counts) or a hidden row's texts. Each is freed once.
+  FreeHiddenRowRecords();
+  if (!HasCellPropsCreated()) return;
+  const int32_t cols = std::max(CellStore().ColumnExtent(), TotalColCount());
+  const int32_t rows = std::max(CellStore().RowExtent(), RowCount());
+  for (int32_t c = 0; c < cols; ++c)
+    for (int32_t r = 0; r < rows; ++r)
+      if (auto* props = dynamic_cast<TCellProperties*>(GridObjects(c, r))) {
+        SetGridObjects(c, r, nullptr);
+        DeleteRecord(props);
+      }
 }
 
 void TRevUvarorEvur::FreeEditorsAndWindows() {

@@ -86,12 +86,6 @@ void TRevUvarorEvur::DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int3
   SetCursor(cursor);
 }
 
-void TRevUvarorEvur::DoCellsChanged(TRect R) {
-  if (OnCellsChanged) OnCellsChanged(this, R);
-}
-
-void TRevUvarorEvur::DoCellsModified() { CalcFooter(-1); }
-
 void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& /*WideHint*/, String& Hint) {
   if (OnGridHint) OnGridHint(this, ARow, ACol, Hint);
 }
@@ -181,6 +175,12 @@ void TRevUvarorEvur::DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value) 
 
 bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
   FFilterList->Clear();
+  FFilterList->SetSorted(true);
+  if (FFilterDropDownAuto && Column >= FixedCols()) {
+    AddColumnFilterValues(Column);
+    FFilterList->SetSorted(false);
+    if (!FFilterDropDownClear.empty()) FFilterList->Insert(0, FFilterDropDownClear);
+  }
   if (OnGetColumnFilter) OnGetColumnFilter(this, Column, FFilterList.get());
   return FFilterList->Count() > 0;
 }

@@ -1,4 +1,5 @@
-// Rows of the grid class on 1,000,000 rows x 10 columns of short texts:
+// Rows of the grid class on 1,000,000 rows x 10 columns of short texts, in
+// processor time:
 // clearing the whole grid against filling it (ratio_to_fill below 1 means
 // clearing is faster); removing and inserting one row near the top (rows
 // move as units); hiding every second row as one filter level and showing
@@ -6,7 +7,7 @@
 // hidden.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,17 @@ namespace {
 constexpr int32_t kCols = 10;
 constexpr int32_t kRows = 1000000;
 
-using Clock = std::chrono::steady_clock;
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+// Processor time of the process (the work is single-threaded), which a
+// loaded machine inflates far less than wall time.
+struct Clock {
+  using time_point = double;
+  static double now() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+  }
+};
+double SecondsSince(Clock::time_point start) { return Clock::now() - start; }
 
 const std::vector<String>& Texts() {
   static const std::vector<String> texts = [] {

@@ -254,18 +254,14 @@ TRevUvarorEvur::~TRevUvarorEvur() {
 
 void TRevUvarorEvur::ClearAllCellsOnDestroy() {
   SaveHiddenCells = false;
-  // Every record has one owner: a cell slot of the cell area (shown or past
-  // the counts) or a hidden row's texts. Each is freed once.
+  FClearTextOnly = false;
+  // Every record has one owner: a hidden row's texts or a cell slot. Slots
+  // past the counts (a count lowered by hand keeps them) are the base grid's
+  // to free, whatever clearing the whole grid said about records.
   FreeHiddenRowRecords();
-  if (!HasCellPropsCreated()) return;
-  const int32_t cols = std::max(CellStore().ColumnExtent(), TotalColCount());
-  const int32_t rows = std::max(CellStore().RowExtent(), RowCount());
-  for (int32_t c = 0; c < cols; ++c)
-    for (int32_t r = 0; r < rows; ++r)
-      if (auto* props = dynamic_cast<TCellProperties*>(GridObjects(c, r))) {
-        SetGridObjects(c, r, nullptr);
-        DeleteRecord(props);
-      }
+  const bool beyondCounts = CellStore().RowExtent() > RowCount() || CellStore().ColumnExtent() > TotalColCount();
+  if (HasCellPropsCreated()) ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
+  if (beyondCounts) SetHasCellPropsCreated(true);
 }
 
 void TRevUvarorEvur::FreeEditorsAndWindows() {

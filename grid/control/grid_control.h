@@ -802,6 +802,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
   void EmptyStorageRow(int32_t ARow);
   void RowToItem(int32_t ARow, TGridItem* Item);
+  // Puts items back into the cell area, each at its target displayed row
+  // (ascending), in one pass; the items are freed.
+  void MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets);
   void ItemToRow(TGridItem* Item, int32_t ARow);
   void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
   void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);

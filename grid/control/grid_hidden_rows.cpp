@@ -5,12 +5,14 @@
 // Real and displayed row indices convert both ways through the store's
 // sorted index.
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
-#include "grid/options/show_modified.h"
 #include "platform/rtl/string_utils.h"
 
 int32_t TRevUvarorEvur::NumHiddenRows() const { return FRowItems->Count(); }
@@ -100,83 +102,86 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   SetRowCount(kept);
 }
 
+void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
+  if (Targets.empty()) return;
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  // While the floating footer shows, the grid's last row is the footer: it stays last.
+  const int32_t off = FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
+  const int32_t rows = RowCount(), n = static_cast<int32_t>(Targets.size());
+  const int32_t shown = rows - off;
+  if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
+  SetRowCount(rows + n);
+  for (int32_t r = rows; r < rows + n; ++r) EmptyStorageRow(r);
+  // One pass from the top: an item goes in at its target, the shown rows fill the places between.
+  std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
+  std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
+  size_t i = 0;
+  int32_t src = 0, fresh = rows;
+  for (int32_t dst = 0; dst < shown + n; ++dst) {
+    const size_t d = static_cast<size_t>(dst);
+    if (i < Targets.size() && (Targets[i].first <= dst || src >= shown)) {
+      itemAt[d] = Targets[i++].second;
+      sources[d] = fresh++;
+      heights[d] = itemAt[d]->Height();
+    } else {
+      sources[d] = src;
+      heights[d] = RowHeights(src++);
+    }
+  }
+  for (int32_t k = 0; k < off; ++k) {
+    const size_t d = static_cast<size_t>(shown + n + k);
+    sources[d] = shown + k;
+    heights[d] = RowHeights(shown + k);
+  }
+  PermuteRows(sources, heights);
+  for (size_t d = 0; d < itemAt.size(); ++d)
+    if (itemAt[d]) ItemToRow(itemAt[d], static_cast<int32_t>(d));
+  std::vector<TCollectionItem*> back;
+  back.reserve(Targets.size());
+  for (const auto& target : Targets) back.push_back(target.second);
+  std::sort(back.begin(), back.end(), std::less<>());
+  FRowItems->DeleteWhere(
+      [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
+  if (FRowItems->Count() == 0) FFilterLevel = 0;
+  if (!FDestroying) DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
+}
+
 void TRevUvarorEvur::UnHideRowList() {
   if (FFilterLevel <= 0) return;
   const int32_t level = FFilterLevel;
-  std::vector<TGridItem*> back;
-  for (int32_t i = 0; i < FRowItems->Count(); ++i)
-    if (FRowItems->Item(i)->Level() == level) back.push_back(FRowItems->Item(i));
-  std::stable_sort(back.begin(), back.end(), [](TGridItem* a, TGridItem* b) { return a->Idx() < b->Idx(); });
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  // While the floating footer shows, the grid's last row is the footer: it stays last.
-  const int32_t off = FFloatingFooter->Visible() ? 1 : 0;
-  const int32_t rows = RowCount(), n = static_cast<int32_t>(back.size());
-  const int32_t shown = std::max(rows - off, 0);
-  if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
-  if (n > 0) {
-    SetRowCount(rows + n);
-    for (int32_t r = rows; r < rows + n; ++r) EmptyStorageRow(r);
-    std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
-    std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
-    size_t i = 0;
-    int32_t src = 0, fresh = rows;
-    for (int32_t dst = 0; dst < shown + n; ++dst) {
-      const size_t d = static_cast<size_t>(dst);
-      if (i < back.size() && (back[i]->Idx() <= dst || src >= shown)) {
-        itemAt[d] = back[i++];
-        sources[d] = fresh++;
-        heights[d] = itemAt[d]->Height();
-      } else {
-        sources[d] = src;
-        heights[d] = RowHeights(src++);
-      }
-    }
-    for (int32_t k = 0; k < off; ++k) {
-      const size_t d = static_cast<size_t>(shown + n + k);
-      sources[d] = shown + k;
-      heights[d] = RowHeights(shown + k);
-    }
-    PermuteRows(sources, heights);
-    for (size_t d = 0; d < itemAt.size(); ++d)
-      if (itemAt[d]) ItemToRow(itemAt[d], static_cast<int32_t>(d));
-  }
-  // Only the rows of this level come back; rows hidden one by one or under a
+  // Only the rows of this level come back; rows hidden by hand or under a
   // collapsed node stay hidden.
-  FRowItems->DeleteWhere([level](TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
-  --FFilterLevel;
+  std::vector<std::pair<int32_t, TGridItem*>> targets;
+  for (int32_t i = 0; i < FRowItems->Count(); ++i)
+    if (FRowItems->Item(i)->Level() == level) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
+  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  MergeRowsBack(targets);
+  FFilterLevel = FRowItems->Count() == 0 ? 0 : level - 1;
 }
 
 void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) {
   if (!FRowItems->Holds(FromRow)) return;
-  const bool showModified = FShowModified->Enabled();
-  FShowModified->SetEnabled(false);
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  // Each hidden row of the range comes back at its displayed place: its real
+  // index less the rows that stay hidden above it.
+  std::vector<std::pair<int32_t, TGridItem*>> targets;
   for (int32_t x = FromRow; x <= ToRow; ++x) {
     TGridItem* item = FRowItems->Find(x);
     if (!item) continue;
-    const int32_t displ = x - FRowItems->CountBelow(x);
-    InsertRowsInternal(displ, 1, false);
-    ItemToRow(item, displ);
-    delete item;
+    const int32_t k = static_cast<int32_t>(targets.size());
+    targets.emplace_back(x - (FRowItems->CountBelow(x) - k), item);
   }
-  FShowModified->SetEnabled(showModified);
-  if (FRowItems->Count() == 0) FFilterLevel = 0;
+  MergeRowsBack(targets);
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  int32_t i = 0;
-  while (i < FRowItems->Count()) {
-    const int32_t first = FRowItems->Item(i)->Idx();
-    int32_t last = first, j = i + 1;
-    while (j < FRowItems->Count() && FRowItems->Item(j)->Idx() == last + 1) {
-      ++last;
-      ++j;
-    }
-    const int32_t before = FRowItems->Count();
-    UnHideRows(first, last);
-    if (FRowItems->Count() == before) i = j;  // nothing came back: the walk goes on past the run
-  }
+  while (FFilterLevel > 0) UnHideRowList();
+  std::vector<std::pair<int32_t, TGridItem*>> targets;
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
+  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t k = 0; k < targets.size(); ++k)
+    targets[k].first -= FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
+  MergeRowsBack(targets);
 }
 
 void TRevUvarorEvur::HideSelection() {

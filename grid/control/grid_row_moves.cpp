@@ -65,6 +65,7 @@ void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
   TStringList* texts = Item->Items();
   texts->Clear();
   const int32_t cols = TotalColCount();
+  texts->SetCapacity(cols);
   for (int32_t c = 0; c < cols; ++c) texts->AddObject(GridCells(c, ARow), GridObjects(c, ARow));
   Item->SetHeight(RowHeights(ARow));
 }
@@ -72,7 +73,7 @@ void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
 void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
   TStringList* texts = Item->Items();
   for (int32_t c = 0; c < texts->Count(); ++c) {
-    SetGridCells(c, ARow, texts->Strings(c));
+    SetGridCells(c, ARow, texts->StringRef(c));
     SetGridObjects(c, ARow, texts->Objects(c));
   }
   // The row owns the objects again; the item goes without them.

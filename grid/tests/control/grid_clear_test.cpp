@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "grid/tests/control/grid_rows_fixture.h"
 
@@ -86,6 +87,23 @@ TEST_F(ClearTest, ClearingCountsTheRectangleInDisplayColumnsWhenHiddenCellsAreSa
   grid.ClearRect(1, 1, 1, 1);  // display column 1 is real column 2
   EXPECT_EQ(grid.Cells(2, 1), u"");
   EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GridClearOnDestroy, RecordsPastALoweredRowCountAreFreedAfterClearingTheWholeGrid) {
+  // The sanitizer's leak check sees a record left behind.
+  auto grid = std::make_unique<TRevUvarorEvur>(nullptr);
+  grid->SetRowCount(12);
+  grid->CellProperties(2, 10)->SetReadOnly(true);
+  grid->CellProperties(2, 3)->SetReadOnly(true);
+  grid->HideRow(5);
+  grid->SetRowCount(6);
+  grid->ClearAll();
+  EXPECT_FALSE(grid->HasCellPropsCreated());
+  grid.reset();
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Inserting and removing rows and columns with every companion of a row.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/show_modified.h"
 #include "grid/tests/control/grid_rows_fixture.h"
@@ -180,6 +183,45 @@ TEST_F(InsertRemoveTest, HiddenRowsLoseRemovedColumnsAndGainInsertedOnes) {
   EXPECT_EQ(grid.AllCells(2, 2), u"c1r2");
   grid.RemoveCols(0, 2);
   EXPECT_EQ(grid.AllCells(0, 2), u"c1r2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsertRemoveTest, DroppingRowsFreesTheirPropertiesAndKeepsTheRestInPlace) {
+  Build(3, 8);
+  grid.CellProperties(1, 2)->SetReadOnly(true);
+  grid.CellProperties(1, 5)->SetReadOnly(true);
+  grid.HideRow(6);
+  grid.DropRows(2, 2);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4, 5, 7}));
+  EXPECT_TRUE(grid.CellProperties(1, 3)->ReadOnly());
+  EXPECT_EQ(grid.HiddenRows()->Item(0)->Idx(), 4);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4, 5, 6, 7}));
+}
+
+TEST_F(InsertRemoveTest, TheUpdateBracketClosesWhenAHandlerThrowsHalfWay) {
+  Build(2, 10);
+  grid.SetRow(9);
+  grid.OnSelectCell = [](TObject*, int32_t, int32_t, bool&) { throw std::runtime_error("refused"); };
+  EXPECT_THROW(grid.RemoveRows(8, 2), std::runtime_error);  // the current row must move: the handler throws
+  EXPECT_EQ(grid.UpdateCount(), 0);
+  EXPECT_EQ(grid.RowCount(), 8);
+}
+
+TEST_F(InsertRemoveTest, ClearingTheSelectionClearsItsRectangleOrItsSelectedRows) {
+  Build(4, 6);
+  grid.SetSelection(TGridRect{1, 1, 2, 2});
+  grid.ClearSelection();
+  EXPECT_EQ(grid.Cells(2, 2), u"");
+  EXPECT_EQ(grid.Cells(3, 2), u"c3r2");
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.SelectedRows()->Add(4);
+  grid.ClearSelection();
+  EXPECT_EQ(grid.Cells(0, 4), u"");
+  EXPECT_EQ(grid.Cells(3, 3), u"c3r3");
 }
 
 }  // namespace

@@ -161,27 +161,37 @@ void TRevUvarorEvur::UnHideRowList() {
 
 void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) {
   if (!FRowItems->Holds(FromRow)) return;
-  // Each hidden row of the range comes back at its displayed place: its real
-  // index less the rows that stay hidden above it.
+  // Each hidden row of the range (the first item of an index held twice)
+  // comes back at its displayed place: its real index less the rows that
+  // stay hidden above it.
   std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t x = FromRow; x <= ToRow; ++x) {
-    TGridItem* item = FRowItems->Find(x);
-    if (!item) continue;
-    const int32_t k = static_cast<int32_t>(targets.size());
-    targets.emplace_back(x - (FRowItems->CountBelow(x) - k), item);
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TGridItem* item = FRowItems->Item(i);
+    if (item->Idx() >= FromRow && item->Idx() <= ToRow) targets.emplace_back(item->Idx(), item);
   }
+  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  targets.erase(
+      std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+      targets.end());
+  for (size_t k = 0; k < targets.size(); ++k)
+    targets[k].first -= FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
   MergeRowsBack(targets);
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   while (FFilterLevel > 0) UnHideRowList();
-  std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
-  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (size_t k = 0; k < targets.size(); ++k)
-    targets[k].first -= FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
-  MergeRowsBack(targets);
+  // Rows hidden by hand or under a node: all at once (an index held twice takes a second round).
+  while (FRowItems->Count() > 0) {
+    const int32_t before = FRowItems->Count();
+    int32_t lowest = FRowItems->Item(0)->Idx(), highest = lowest;
+    for (int32_t i = 1; i < before; ++i) {
+      lowest = std::min(lowest, FRowItems->Item(i)->Idx());
+      highest = std::max(highest, FRowItems->Item(i)->Idx());
+    }
+    UnHideRows(lowest, highest);
+    if (FRowItems->Count() == before) break;
+  }
 }
 
 void TRevUvarorEvur::HideSelection() {

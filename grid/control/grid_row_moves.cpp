@@ -66,7 +66,7 @@ void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
   texts->Clear();
   const int32_t cols = TotalColCount();
   texts->SetCapacity(cols);
-  for (int32_t c = 0; c < cols; ++c) texts->AddObject(GridCells(c, ARow), GridObjects(c, ARow));
+  for (int32_t c = 0; c < cols; ++c) texts->AddMoved(GridCells(c, ARow), GridObjects(c, ARow));
   Item->SetHeight(RowHeights(ARow));
 }
 

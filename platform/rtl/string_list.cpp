@@ -368,7 +368,7 @@ int32_t TStringList::AddObject(const String& s, TObject* object) {
   return index;
 }
 
-int32_t TStringList::AddObject(String&& s, TObject* object) {
+int32_t TStringList::AddMoved(String&& s, TObject* object) {
   if (FSorted) return AddObject(static_cast<const String&>(s), object);
   Changing();
   FItems.push_back(Item{std::move(s), object});

@@ -124,8 +124,8 @@ class TStringList : public TStrings {
 
   int32_t Count() const override { return static_cast<int32_t>(FItems.size()); }
   int32_t AddObject(const String& s, TObject* object) override;
-  // Takes s over instead of copying it.
-  int32_t AddObject(String&& s, TObject* object);
+  // AddObject that takes s over instead of copying it.
+  int32_t AddMoved(String&& s, TObject* object);
   // Room for this many strings without growing.
   void SetCapacity(int32_t capacity) { FItems.reserve(static_cast<size_t>(std::max(capacity, 0))); }
   // The string at index itself, without a copy; EListError outside the list.

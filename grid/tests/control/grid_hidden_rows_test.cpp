@@ -2,6 +2,8 @@
 // levels and selection parking.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 #include "grid/tests/control/grid_rows_fixture.h"
@@ -169,6 +171,22 @@ TEST_F(HiddenRowsTest, TheFilterListOffersTheValuesOfHiddenRows) {
   EXPECT_GE(list->IndexOf(u"brown trout=\"brown trout\""), 0);
   EXPECT_GE(list->IndexOf(u"c1r5"), 0);
   EXPECT_LT(list->IndexOf(u"c1r0"), 0);  // the fixed row is no value
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HiddenRowsTest, AnUnboundedRangeShowsTheHiddenRowsItHolds) {
+  Build(2, 10);
+  grid.HideRows(2, 3);
+  grid.HideRow(8);
+  grid.UnHideRows(3, std::numeric_limits<int32_t>::max());  // row 3 is hidden: rows 3 and 8 come back
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_TRUE(grid.IsHiddenRow(2));
+  grid.UnHideRowsAll();
+  EXPECT_EQ(grid.NumHiddenRows(), 0);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 }  // namespace

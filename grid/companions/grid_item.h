@@ -1,9 +1,76 @@
 #pragma once
-// `TGridItem`: one hidden row kept in the grid's row-item collection until it
-// is shown again. For now the record holds no row data of its own.
+// `TGridItem`: one row taken out of the grid's cell area (a hidden row), kept
+// in the grid's row store `TGridItems` until it is shown again. The item holds
+// the row's texts over every storage column with their object slots (the
+// cells' `TCellProperties`, which move with the row by reference), its height,
+// its index and its level.
+//
+// Idx is the row's real index for rows hidden one by one or by collapsing a
+// node; for rows taken out by a filter level it is the row's displayed index
+// when the level was applied. Level is 0 for rows hidden one by one or by a
+// node, and n for rows taken out by the n-th filter level, so that removing a
+// filter level brings back only its own rows.
+#include <memory>
+#include <vector>
+
 #include "platform/rtl/collection.h"
+#include "platform/rtl/string_list.h"
 
 class TGridItem : public TCollectionItem {
  public:
-  using TCollectionItem::TCollectionItem;
+  explicit TGridItem(TCollection* Collection);
+  ~TGridItem() override;
+
+  int32_t Idx() const { return FIdx; }
+  void SetIdx(int32_t Value);
+  int32_t Height() const { return FHeight; }
+  void SetHeight(int32_t Value) { FHeight = Value; }
+  int32_t Level() const { return FLevel; }
+  void SetLevel(int32_t Value) { FLevel = Value; }
+  // The row's texts with their object slots, one entry per storage column.
+  TStringList* Items() const { return FItems.get(); }
+  // The item holds Value in place of its own list and owns it from now on.
+  void SetItems(TStringList* Value);
+
+ private:
+  int32_t FIdx = 0;
+  int32_t FHeight = 0;
+  int32_t FLevel = 0;
+  std::unique_ptr<TStringList> FItems;
+};
+
+// The grid's hidden rows. Beside the items it keeps their indices sorted, so
+// that the index conversions answer in logarithmic time what walking every
+// item answers: how many items lie below a row, and whether a row is hidden.
+// The index is rebuilt on the first question after any item came, went or
+// changed its Idx.
+class TGridItems : public TCollection {
+ public:
+  TGridItems();
+
+  TGridItem* Item(int32_t Index) const { return static_cast<TGridItem*>(Items(Index)); }
+  TGridItem* AddItem() { return static_cast<TGridItem*>(Add()); }
+  TGridItem* InsertItem(int32_t Index) { return static_cast<TGridItem*>(Insert(Index)); }
+  // The first item standing for Idx; nullptr when there is none.
+  TGridItem* Find(int32_t Idx) const;
+  // Whether an item stands for Idx.
+  bool Holds(int32_t Idx) const;
+  // The number of items whose Idx is below Idx (an index held twice counts twice).
+  int32_t CountBelow(int32_t Idx) const;
+  // The row at which the rows not held, counted from 0, first exceed Displ
+  // (Displ itself without items, -1 for a negative Displ).
+  int32_t NthFreeRow(int32_t Displ) const;
+  // Marks the sorted index stale.
+  void IndicesChanged() { FIndexValid = false; }
+
+ protected:
+  void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
+
+ private:
+  void BuildIndex() const;
+
+  mutable bool FIndexValid = false;
+  mutable std::vector<int32_t> FSorted;    // every Idx, ascending
+  mutable std::vector<TGridItem*> FByIdx;  // the items in that order (equal Idx: store order)
+  mutable std::vector<int32_t> FDistinct;  // every Idx once, ascending
 };

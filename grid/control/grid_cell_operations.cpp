@@ -69,47 +69,9 @@ TGridRect TRevUvarorEvur::GetUsedCells() {
   return used.Left < 0 ? TGridRect{0, 0, 0, 0} : used;
 }
 
-void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
-  for (int32_t r = ARow1; r <= ARow2; ++r)
-    for (int32_t c = ACol1; c <= ACol2; ++c) SetGridCells(c, r, String());
-  FreeCellPropsRect(ACol1, ARow1, ACol2, ARow2);
-}
-
 void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
   for (int32_t r = ARow1; r <= ARow2; ++r)
     for (int32_t c = ACol1; c <= ACol2; ++c) SetCells(c, r, Trim(Cells(c, r)));
-}
-
-void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) { RemoveRows(ARow, Count); }
-
-void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) { RemoveRows(RowIndex, RCount); }
-
-void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
-  for (int32_t i = 0; i < RCount && RowIndex < RowCount() && RowCount() > FixedRows() + 1; ++i) {
-    FreeCellPropsRect(0, RowIndex, ColCount() - 1, RowIndex);
-    DeleteRow(RowIndex);
-  }
-}
-
-void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool /*UpdateCellControls*/) {
-  for (int32_t i = 0; i < RCount; ++i) {
-    IncRowCount();
-    MoveRow(RowCount() - 1, RowIndex);
-  }
-}
-
-void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
-  for (int32_t i = 0; i < CCount && ColIndex < ColCount() && ColCount() > FixedCols() + 1; ++i) {
-    FreeCellPropsRect(ColIndex, 0, ColIndex, RowCount() - 1);
-    DeleteColumn(ColIndex);
-  }
-}
-
-void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
-  for (int32_t i = 0; i < CCount; ++i) {
-    SetColCount(ColCount() + 1);
-    MoveColumn(ColCount() - 1, ColIndex);
-  }
 }
 
 void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {

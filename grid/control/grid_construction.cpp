@@ -170,7 +170,7 @@ void TRevUvarorEvur::CreateOptionObjects() {
   FFocusHelper = std::make_unique<TFocusHelper>(this);
   FOfficeHint = std::make_unique<TDazHintInfo>();
   FFilter = std::make_unique<TFilter>(this);
-  FRowItems = std::make_unique<TCollection>(&CreateCollectionItem<TGridItem>);
+  FRowItems = std::make_unique<TGridItems>();
 }
 
 void TRevUvarorEvur::CreateLists() {
@@ -254,11 +254,14 @@ TRevUvarorEvur::~TRevUvarorEvur() {
 
 void TRevUvarorEvur::ClearAllCellsOnDestroy() {
   SaveHiddenCells = false;
-  if (FRowItems->Count() == 0 && !HasNodes()) {
-    if (FMaxRowCount > RowCount()) SetRowCount(FMaxRowCount);
-    if (FMaxColCount > ColCount()) SetColCount(FMaxColCount);
-  }
-  if (HasCellPropsCreated()) ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
+  FClearTextOnly = false;
+  // Every record has one owner: a hidden row's texts or a cell slot. Slots
+  // past the counts (a count lowered by hand keeps them) are the base grid's
+  // to free, whatever clearing the whole grid said about records.
+  FreeHiddenRowRecords();
+  const bool beyondCounts = CellStore().RowExtent() > RowCount() || CellStore().ColumnExtent() > TotalColCount();
+  if (HasCellPropsCreated()) ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
+  if (beyondCounts) SetHasCellPropsCreated(true);
 }
 
 void TRevUvarorEvur::FreeEditorsAndWindows() {

@@ -14,7 +14,9 @@
 // until then they keep the least behaviour stated beside each declaration.
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "grid/companions/grid_item.h"
 #include "grid/control/grid_control_types.h"
 #include "grid/control/grid_event_handlers.h"
 #include "grid/model/base_grid.h"
@@ -45,6 +47,7 @@ class TFloatingFooter;
 class TFocusHelper;
 class TFooterPanel;
 class TGridButton;
+class TGridChangeNotifier;
 class TGridCheckBox;
 class TGridCombo;
 class TGridEditBtn;
@@ -785,7 +788,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridDateTimePicker* DateTimeEdit() const { return FDateTimeEdit; }
   TDazRichEdit* InplaceRichEdit() const { return FInplaceRichEdit; }
   TDazCustomDropDown* DropDownEditor(TEditorType Kind) const;
-  TCollection* RowItems() const { return FRowItems.get(); }
+  TGridItems* RowItems() const { return FRowItems.get(); }
   TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
   TStringList* FilterList() const { return FFilterList.get(); }
   TIntList* SortXRef() const { return FSortXRef.get(); }
@@ -814,6 +817,103 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
+
+  // ---- Hidden columns and rows; real and displayed indices. ----
+  // A hidden column keeps its cells in storage (real column); a hidden row
+  // moves into the row store and the rows below move up.
+  void HideColumn(int32_t ColIndex) { HideColumns(ColIndex, ColIndex); }
+  void HideColumns(int32_t FromCol, int32_t ToCol);
+  void UnHideColumn(int32_t ColIndex) { UnHideColumns(ColIndex, ColIndex); }
+  void UnHideColumns(int32_t FromCol, int32_t ToCol);
+  void UnHideColumnsAll() { UnHideColumns(0, ColCount() + FNumHidden); }
+  bool IsHiddenColumn(int32_t ColIndex) const;
+  int32_t NumHiddenColumns() const { return FNumHidden; }
+  int32_t TotalColCount() const override { return ColCount() + FNumHidden; }
+  void SetColVisible(int32_t Pos, bool Value);
+  bool IsColVisible(int32_t Pos) const;
+  int32_t RealToDisplCol(int32_t ACol) const;
+  int32_t DisplToRealCol(int32_t ACol) const;
+  int32_t DisplColIndex(int32_t ACol) override { return RealToDisplCol(ACol); }
+  int32_t RealColIndex(int32_t ACol) const { return DisplToRealCol(ACol); }
+  int32_t RealCol() const { return DisplToRealCol(Col()); }
+  // Rows by real index.
+  void HideRow(int32_t RowIndex) { HideRows(RowIndex, RowIndex); }
+  void HideRows(int32_t FromRow, int32_t ToRow);
+  void HideRowsEx(int32_t FromRow, int32_t ToRow);
+  // Hides the displayed rows of RowList (ascending, no repeats) as a new filter level.
+  void HideRowList(TIntList* RowList);
+  void UnHideRow(int32_t RowIndex) { UnHideRows(RowIndex, RowIndex); }
+  void UnHideRows(int32_t FromRow, int32_t ToRow);
+  void UnHideRowsAll();
+  // Shows the rows of the newest filter level again and lowers FilterLevel.
+  void UnHideRowList();
+  bool IsHiddenRow(int32_t RowIndex) const;
+  // Answers from ListHidden, a list of every hidden row's index that the call
+  // builds when it is nullptr; the caller frees it after a series of questions.
+  bool IsHiddenRow(int32_t RowIndex, TIntList*& ListHidden) const;
+  int32_t NumHiddenRows() const;
+  int32_t TotalRowCount() const { return RowCount() + NumHiddenRows(); }
+  int32_t RealToDisplRow(int32_t ARow) const;
+  int32_t DisplToRealRow(int32_t ARow) const;
+  int32_t DisplRowIndex(int32_t ARow) const { return RealToDisplRow(ARow); }
+  int32_t RealRowIndex(int32_t ARow) const { return DisplToRealRow(ARow); }
+  int32_t RealRow() const { return DisplToRealRow(Row()); }
+  // The number of filter levels applied with HideRowList and not yet shown.
+  int32_t FilterLevel() const { return FFilterLevel; }
+  // The hidden-row store (one item per hidden row).
+  TGridItems* HiddenRows() const { return FRowItems.get(); }
+  // Selection parking outside the grid while rows come and go.
+  void HideSelection();
+  void UnHideSelection();
+  bool SelectionHidden() const { return FSelHidden; }
+
+  // ---- Clearing, inserting and removing rows, columns and cells. ----
+  void ClearAll();
+  void Clear();
+  void ClearRows(int32_t RowIndex, int32_t RCount);
+  void ClearCols(int32_t ColIndex, int32_t CCount);
+  void ClearNormalRows(int32_t RowIndex, int32_t RCount);
+  void ClearNormalCols(int32_t ColIndex, int32_t CCount);
+  void ClearNormalCells();
+  void ClearSelection();
+  void AddRow();
+  void AddColumn() { InsertCols(ColCount(), 1); }
+  // Clearing leaves the cells' properties (colours, fonts, check boxes) alone.
+  bool ClearTextOnly() const { return FClearTextOnly; }
+  void SetClearTextOnly(bool Value) { FClearTextOnly = Value; }
+  // Suppresses the change notification of ClearRect during internal moves.
+  bool BlockCellChange() const { return FBlockCellChange; }
+  void SetBlockCellChange(bool Value) { FBlockCellChange = Value; }
+
+  // ---- Cells by real column and real row, hidden rows included. ----
+  String AllCells(int32_t ACol, int32_t ARow);
+  void SetAllCells(int32_t ACol, int32_t ARow, const String& Value);
+  String AllGridCells(int32_t ACol, int32_t ARow);
+  void SetAllGridCells(int32_t ACol, int32_t ARow, const String& Value);
+  String AllWideCells(int32_t ACol, int32_t ARow) { return AllCells(ACol, ARow); }
+  void SetAllWideCells(int32_t ACol, int32_t ARow, const String& Value) { SetAllCells(ACol, ARow, Value); }
+  TObject* AllObjects(int32_t ACol, int32_t ARow);
+  void SetAllObjects(int32_t ACol, int32_t ARow, TObject* Value);
+  int32_t AllColWidths(int32_t ACol) const;
+  void SetAllColWidths(int32_t ACol, int32_t Value);
+  int32_t AllColCount() const { return TotalColCount(); }
+  int32_t AllRowCount() const { return TotalRowCount(); }
+  // The stored texts (with their object slots) of a hidden row; nullptr for a shown row.
+  TStringList* HiddenRowStrings(int32_t RealRow) const;
+  TObject* GetObjectOfRealRow(int32_t ACol, int32_t ARow);
+
+  // ---- Column order and wide cells. ----
+  void SetColumnOrder();
+  int32_t ColumnByHeader(const String& AValue);
+  int32_t ColumnPosition(int32_t ACol);
+  int32_t ColumnAtPosition(int32_t APosition);
+  void ResetColumnOrder();
+  String WideCells(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
+  void SetWideCells(int32_t ACol, int32_t ARow, const String& Value) { SetCellEx(ACol, ARow, Value); }
+
+  // ---- Change notifiers: told of every changed cell range, in registration order. ----
+  void RegisterNotifier(TGridChangeNotifier* ANotifier);
+  void UnRegisterNotifier(TGridChangeNotifier* ANotifier);
 
  protected:
   void Resize() override;
@@ -859,6 +959,40 @@ class TRevUvarorEvur : public TBaseGrid,
   void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
   void SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding);
 
+  // Row and column moves behind hiding, inserting and removing (whole rows
+  // move in the cell table with their heights; vacated cells are emptied).
+  void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
+  void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
+  void MoveRowsOut(int32_t RowIndex, int32_t RCount);
+  void MoveRowsIn(int32_t RowIndex, int32_t RCount);
+  void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
+  void EmptyStorageRow(int32_t ARow);
+  void RowToItem(int32_t ARow, TGridItem* Item);
+  // Puts items back into the cell area, each at its target displayed row
+  // (ascending), in one pass; the items are freed.
+  void MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets);
+  void ItemToRow(TGridItem* Item, int32_t ARow);
+  void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
+  void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);
+  void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);
+  void ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount);
+  void ShiftSelectedRows(int32_t RowIndex, int32_t Delta);
+  void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
+  void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
+  // Frees a cell's record with its graphic (the shared row check box graphic stays).
+  void DeleteRecord(TCellProperties* Props);
+  void FreeCellRecord(int32_t ACol, int32_t ARow);
+  void FreeRowRecords(int32_t FromRow, int32_t ToRow);
+  void FreeHiddenRowRecords();
+  void GrowColumnTables(int32_t Count);
+  void EmptyStorageColumn(int32_t ACol);
+  void RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last);
+  void ForgetNotifier(TComponent* AComponent);
+  // Adds a trimmed cell text to the filter value list (a text with a blank as
+  // the pair value="value"); the column's texts in shown and in hidden rows.
+  void AddFilterValue(const String& Text);
+  void AddColumnFilterValues(int32_t Column);
+
   // Option objects.
   std::unique_ptr<TSearchFooter> FSearchFooter;
   std::unique_ptr<TFloatingFooter> FFloatingFooter;
@@ -884,7 +1018,7 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unique_ptr<TFocusHelper> FFocusHelper;
   std::unique_ptr<TDazHintInfo> FOfficeHint;
   std::unique_ptr<TFilter> FFilter;
-  std::unique_ptr<TCollection> FRowItems;
+  std::unique_ptr<TGridItems> FRowItems;
 
   // Lists.
   std::unique_ptr<TStringList> FColumnHeaders;
@@ -1068,7 +1202,6 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FMinRowHeight = 0;
   int32_t FMinColWidth = 0;
   int32_t FMaxRowCount = 0;
-  int32_t FMaxColCount = 0;
   TCursor FLoadedCursor = crDefault;
   int32_t FOldLeftCol = 0;
   int32_t FOldTopRow = 0;
@@ -1089,4 +1222,15 @@ class TRevUvarorEvur : public TBaseGrid,
   UINT FWheelMessage = 0;
   int32_t FWheelScrollLines = 3;
   bool FTimerRunning = false;
+
+  // Hidden columns and rows, clearing.
+  std::vector<bool> FVisibleCol;       // by real column; grows with the stored columns
+  std::vector<int32_t> FAllColWidths;  // the width a column had when it was hidden
+  int32_t FNumHidden = 0;
+  int32_t FFilterLevel = 0;
+  TGridRect FOldSelection{};
+  bool FSelHidden = false;
+  bool FClearTextOnly = false;
+  bool FBlockCellChange = false;
+  bool FNilObjects = false;
 };

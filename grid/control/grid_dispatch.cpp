@@ -98,12 +98,6 @@ void TRevUvarorEvur::DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int3
   SetCursor(cursor);
 }
 
-void TRevUvarorEvur::DoCellsChanged(TRect R) {
-  if (OnCellsChanged) OnCellsChanged(this, R);
-}
-
-void TRevUvarorEvur::DoCellsModified() { CalcFooter(-1); }
-
 void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint) {
   if (OnGridHint) {
     OnGridHint(this, ARow, ACol, Hint);
@@ -307,26 +301,11 @@ void TRevUvarorEvur::DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value) 
   if (OnGetCheckFalse) OnGetCheckFalse(this, ACol, ARow, Value);
 }
 
-namespace {
-
-// A value with a blank is offered as a condition on the whole quoted value,
-// so that choosing it does not split it into words.
-String FilterListEntry(const String& Text) {
-  const String value = Trim(Text);
-  if (value.find(u' ') == String::npos) return value;
-  return value + u"=\"" + value + u"\"";
-}
-
-}  // namespace
-
 bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
   FFilterList->Clear();
-  // The list is sorted and free of duplicates while it is filled; the clear
-  // entry then goes first.
   FFilterList->SetSorted(true);
   if (FFilterDropDownAuto && Column >= FixedCols()) {
-    for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r)
-      FFilterList->Add(FilterListEntry(Cells(Column, r)));
+    AddColumnFilterValues(Column);
     FFilterList->SetSorted(false);
     if (!FFilterDropDownClear.empty()) FFilterList->Insert(0, FFilterDropDownClear);
   }

@@ -26,8 +26,6 @@ bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
 
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
 
-void TRevUvarorEvur::RecalcColumnFooter(int32_t /*ACol*/, int32_t /*ARow*/) {}
-
 void TRevUvarorEvur::RememberOldCell(int32_t /*ACol*/, int32_t /*ARow*/) {}
 
 void TRevUvarorEvur::FilterListSelect(int32_t /*ItemIndex*/) {}

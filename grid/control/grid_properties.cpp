@@ -97,6 +97,7 @@ void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
   if (AComponent == FFixedDropDownMenu) FFixedDropDownMenu = nullptr;
   if (AComponent == FGridImages) FGridImages = nullptr;
   if (AComponent == FPictureContainer) FPictureContainer = nullptr;
+  ForgetNotifier(AComponent);
   if (AComponent == FResizeForm) {
     FResizeForm = nullptr;
     FFormResizeSubscription = 0;

@@ -1,6 +1,7 @@
 #include "platform/rtl/collection.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
@@ -74,6 +75,22 @@ void TCollection::Delete(int32_t index) {
   delete item;
 }
 
+void TCollection::DeleteWhere(const std::function<bool(TCollectionItem*)>& Doomed) {
+  std::vector<TCollectionItem*> doomed;
+  auto kept = std::stable_partition(FItems.begin(), FItems.end(), [&](TCollectionItem* item) { return !Doomed(item); });
+  doomed.assign(kept, FItems.end());
+  if (doomed.empty()) return;
+  FItems.erase(kept, FItems.end());
+  BeginUpdate();
+  for (TCollectionItem* item : doomed) {
+    Notify(item, cnDeleting);
+    Notify(item, cnExtracting);
+    item->FCollection = nullptr;
+    delete item;
+  }
+  EndUpdate();
+}
+
 void TCollection::Clear() {
   if (FItems.empty()) return;
   BeginUpdate();
@@ -127,7 +144,8 @@ void TCollection::InsertItem(TCollectionItem* item) {
 
 void TCollection::RemoveItem(TCollectionItem* item) {
   Notify(item, cnExtracting);
-  FItems.erase(std::find(FItems.begin(), FItems.end(), item));
+  // Searched from the end: items usually leave in reverse order of joining.
+  FItems.erase(std::find(FItems.rbegin(), FItems.rend(), item).base() - 1);
   item->FCollection = nullptr;
   Changed();
 }

@@ -3,6 +3,7 @@
 // the collection creates and frees. Item changes reach the collection's
 // virtual Update (nil item: everything changed) unless an update is open.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/rtl/persistent.h"
@@ -64,6 +65,8 @@ class TCollection : public TPersistent {
   TCollectionItem* Insert(int32_t index);
   void Delete(int32_t index);
   void Clear();
+  // Frees every item Doomed answers true for, in one pass; the others keep their order.
+  void DeleteWhere(const std::function<bool(TCollectionItem*)>& Doomed);
   TCollectionItem* FindItemID(int32_t id) const;
 
   // Clears and adds one item per source item, assigned from it (itself: nothing changes).

@@ -368,6 +368,19 @@ int32_t TStringList::AddObject(const String& s, TObject* object) {
   return index;
 }
 
+int32_t TStringList::AddMoved(String&& s, TObject* object) {
+  if (FSorted) return AddObject(static_cast<const String&>(s), object);
+  Changing();
+  FItems.push_back(Item{std::move(s), object});
+  Changed();
+  return Count() - 1;
+}
+
+const String& TStringList::StringRef(int32_t index) const {
+  CheckIndex(index);
+  return FItems[static_cast<size_t>(index)].string;
+}
+
 void TStringList::InsertObject(int32_t index, const String& s, TObject* object) {
   if (FSorted) Error(Messages::SSortedListError, 0);
   if (index < 0 || index > Count()) Error(Messages::SListIndexError, index);

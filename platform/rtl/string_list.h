@@ -5,6 +5,7 @@
 // Text joins the lines with LineBreak (CR LF by default), after the last line
 // too; setting Text splits at CR LF, LF and a lone CR and stops at a NUL.
 // DelimitedText and CommaText quote and split as the class library does.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -123,6 +124,12 @@ class TStringList : public TStrings {
 
   int32_t Count() const override { return static_cast<int32_t>(FItems.size()); }
   int32_t AddObject(const String& s, TObject* object) override;
+  // AddObject that takes s over instead of copying it.
+  int32_t AddMoved(String&& s, TObject* object);
+  // Room for this many strings without growing.
+  void SetCapacity(int32_t capacity) { FItems.reserve(static_cast<size_t>(std::max(capacity, 0))); }
+  // The string at index itself, without a copy; EListError outside the list.
+  const String& StringRef(int32_t index) const;
   void Insert(int32_t index, const String& s) override { InsertObject(index, s, nullptr); }
   void InsertObject(int32_t index, const String& s, TObject* object) override;
   void Delete(int32_t index) override;

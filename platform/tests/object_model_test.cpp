@@ -250,6 +250,22 @@ TEST(Collection, ItemsIndexesAndUpdates) {
   EXPECT_EQ(fish.Count(), 0);
 }
 
+TEST(Collection, DeleteWhereFreesTheChosenItemsAndKeepsTheOrderOfTheRest) {
+  TFishCollection fish;
+  for (const char16_t* name : {u"Barbel", u"Nase", u"Eel", u"Chub"})
+    static_cast<TFishItem*>(fish.Add())->Species = name;
+  fish.Updates.clear();
+  fish.DeleteWhere(
+      [](TCollectionItem* item) { return static_cast<TFishItem*>(item)->Species.find(u'l') != String::npos; });
+  ASSERT_EQ(fish.Count(), 2);
+  EXPECT_EQ(static_cast<TFishItem*>(fish.Items(0))->Species, u"Nase");
+  EXPECT_EQ(static_cast<TFishItem*>(fish.Items(1))->Species, u"Chub");
+  EXPECT_EQ(fish.Updates, std::vector<TCollectionItem*>{nullptr});
+  fish.Updates.clear();
+  fish.DeleteWhere([](TCollectionItem*) { return false; });
+  EXPECT_TRUE(fish.Updates.empty());
+}
+
 TEST(Collection, AssignCopiesItemByItem) {
   TFishCollection source, target;
   for (const char16_t* name : {u"Barbel", u"Nase"}) static_cast<TFishItem*>(source.Add())->Species = name;

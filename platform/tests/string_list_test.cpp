@@ -312,3 +312,22 @@ TEST(StringList, FilesRoundTripAndMissingFilesRaise) {
   EXPECT_THROW(back.LoadFromFile(name), EFOpenError);
   EXPECT_EQ(back.Count(), 3);  // nothing lost on failure
 }
+
+TEST(StringList, MovedStringsAreAddedAndReadInPlace) {
+  TStringList list;
+  list.SetCapacity(3);
+  TObject fish;
+  String text = u"a text too long to be kept inside the string itself";
+  EXPECT_EQ(list.AddMoved(std::move(text), &fish), 0);
+  EXPECT_EQ(list.StringRef(0), u"a text too long to be kept inside the string itself");
+  EXPECT_EQ(list.Objects(0), &fish);
+  EXPECT_THROW(list.StringRef(1), EStringListError);
+
+  TStringList sorted;
+  sorted.SetSorted(true);
+  sorted.AddMoved(String(u"pike"), nullptr);
+  sorted.AddMoved(String(u"eel"), nullptr);
+  sorted.AddMoved(String(u"pike"), nullptr);  // a sorted list keeps its rules
+  EXPECT_EQ(sorted.Count(), 2);
+  EXPECT_EQ(sorted.StringRef(0), u"eel");
+}

@@ -215,13 +215,40 @@ void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
 
 void TGridCellStore::MoveRow(int32_t from, int32_t to) {
   if (from == to || from < 0 || to < 0) return;
-  size_t needed = static_cast<size_t>(std::max(from, to)) + 1;
-  for (size_t row = FRowMap.size(); row < needed; ++row) FRowMap.push_back(static_cast<int32_t>(row));
+  MapRows(std::max(from, to) + 1);
   auto first = FRowMap.begin();
   if (from < to)
     std::rotate(first + from, first + from + 1, first + to + 1);
   else
     std::rotate(first + to, first + from, first + from + 1);
+}
+
+void TGridCellStore::MapRows(int32_t count) {
+  FRowMap.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (int32_t row = static_cast<int32_t>(FRowMap.size()); row < count; ++row) FRowMap.push_back(row);
+}
+
+void TGridCellStore::RotateRows(int32_t first, int32_t middle, int32_t last) {
+  if (first < 0 || middle <= first || middle >= last) return;
+  MapRows(last);
+  auto begin = FRowMap.begin();
+  std::rotate(begin + first, begin + middle, begin + last);
+}
+
+void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sources) {
+  if (first < 0 || sources.empty()) return;
+  const int32_t last = first + static_cast<int32_t>(sources.size());
+  MapRows(last);
+  std::vector<int32_t> stored(sources.size());
+  std::vector<bool> taken(sources.size());
+  for (size_t i = 0; i < sources.size(); ++i) {
+    const int32_t source = sources[i];
+    // Anything but a permutation of the range would let two rows share cells: nothing moves.
+    if (source < first || source >= last || taken[static_cast<size_t>(source - first)]) return;
+    taken[static_cast<size_t>(source - first)] = true;
+    stored[i] = FRowMap[static_cast<size_t>(source)];
+  }
+  std::copy(stored.begin(), stored.end(), FRowMap.begin() + first);
 }
 
 void TGridCellStore::Clear() {

@@ -37,6 +37,12 @@ class TGridCellStore {
   // columns between shift by one towards from's old place (and the same for rows).
   void MoveColumn(int32_t from, int32_t to);
   void MoveRow(int32_t from, int32_t to);
+  // Rotates the rows first .. last - 1 so that row middle becomes row first;
+  // whole rows move as units (entries of the row map), not cell by cell.
+  void RotateRows(int32_t first, int32_t middle, int32_t last);
+  // Rows first .. first + sources.size() - 1 take the cells of the rows
+  // listed in sources, which must name each of those rows once.
+  void PermuteRows(int32_t first, const std::vector<int32_t>& sources);
   // Forgets every cell.
   void Clear();
 
@@ -58,6 +64,8 @@ class TGridCellStore {
   // Blocks by stored row.
   Block* FindBlock(int32_t col, int32_t row) const;
   Block& NeedBlock(int32_t col, int32_t row);
+  // Extends the row map to cover rows below count.
+  void MapRows(int32_t count);
 
   std::vector<Column> FColumns;
   int32_t FRowExtent = 0;

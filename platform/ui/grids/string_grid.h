@@ -72,6 +72,16 @@ class TStringGrid : public TCustomGrid {
   TStrings* Cols(int32_t Index) { return FColViews.View(this, false, Index); }
   void SetCols(int32_t Index, TStrings* Value) { Cols(Index)->Assign(Value); }
 
+  // Whole-row moves of the cell table only (texts and objects; heights, the
+  // current cell and the selection stay): rows First .. Last - 1 rotate so
+  // that Middle becomes First; rows First .. take the rows listed in Sources
+  // (each row of that range once).
+  void RotateRowCells(int32_t First, int32_t Middle, int32_t Last) { FCells.RotateRows(First, Middle, Last); }
+  void PermuteRowCells(int32_t First, const std::vector<int32_t>& Sources) { FCells.PermuteRows(First, Sources); }
+  // The cells of column From move to To, the columns between shift by one;
+  // widths, the current cell and events are the caller's.
+  void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }
+
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
   // the last EndUpdate repaints the grid once.
   void BeginUpdate() { ++FUpdateCount; }

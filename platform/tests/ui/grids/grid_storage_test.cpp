@@ -234,6 +234,29 @@ TEST(GridStorage, MovingRowsRotatesTextsAndObjects) {
   EXPECT_EQ(grid.Cells(0, 5), u"c0r5");
 }
 
+TEST(GridStorage, RotatingAndPermutingRowCellsMovesWholeRowsOnly) {
+  TStringGrid grid(nullptr);
+  grid.SetRowCount(6);
+  Fill(grid, 3, 6);
+  grid.SetRowHeights(1, 40);
+  Tag tag;
+  grid.SetObjects(2, 1, &tag);
+  grid.RotateRowCells(1, 3, 6);  // rows 3, 4, 5 move up, rows 1 and 2 go last
+  EXPECT_EQ(grid.Cells(0, 1), u"c0r3");
+  EXPECT_EQ(grid.Cells(2, 4), u"c2r1");
+  EXPECT_EQ(grid.Objects(2, 4), &tag);
+  EXPECT_EQ(grid.RowHeights(1), 40);  // heights are the caller's
+  grid.PermuteRowCells(0, {5, 4, 3, 2, 1, 0});
+  EXPECT_EQ(grid.Cells(1, 0), u"c1r2");
+  EXPECT_EQ(grid.Cells(1, 5), u"c1r0");
+  grid.PermuteRowCells(0, {0, 0, 1});  // not a permutation of the rows: nothing moves
+  grid.PermuteRowCells(0, {0, 1, 9});
+  EXPECT_EQ(grid.Cells(1, 0), u"c1r2");
+  EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
+  grid.RotateRowCells(7, 20, 1000);  // beyond the written rows: empty rows rotate
+  EXPECT_EQ(grid.Cells(0, 7), u"");
+}
+
 TEST(GridStorage, MovingAColumnBeyondTheCountMovesItsStoredCells) {
   TStringGrid grid(nullptr);
   Fill(grid, 8, 5);  // columns 5..7 live beyond ColCount

@@ -1,0 +1,73 @@
+#include "grid/companions/grid_item.h"
+
+#include <algorithm>
+
+TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr), FItems(std::make_unique<TStringList>()) {
+  // Joins only now, so that the collection sees a complete item.
+  SetCollection(Collection);
+}
+
+TGridItem::~TGridItem() = default;
+
+void TGridItem::SetIdx(int32_t Value) {
+  if (Value == FIdx) return;
+  FIdx = Value;
+  if (auto* items = dynamic_cast<TGridItems*>(Collection())) items->IndicesChanged();
+}
+
+void TGridItem::SetItems(TStringList* Value) {
+  if (Value == FItems.get()) return;
+  FItems.reset(Value ? Value : new TStringList());
+}
+
+TGridItems::TGridItems() : TCollection(&CreateCollectionItem<TGridItem>) {}
+
+void TGridItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
+  FIndexValid = false;
+  TCollection::Notify(Item, Action);
+}
+
+void TGridItems::BuildIndex() const {
+  if (FIndexValid) return;
+  FByIdx.resize(static_cast<size_t>(Count()));
+  for (int32_t i = 0; i < Count(); ++i) FByIdx[static_cast<size_t>(i)] = Item(i);
+  std::stable_sort(FByIdx.begin(), FByIdx.end(), [](TGridItem* a, TGridItem* b) { return a->Idx() < b->Idx(); });
+  FSorted.resize(FByIdx.size());
+  std::transform(FByIdx.begin(), FByIdx.end(), FSorted.begin(), [](TGridItem* item) { return item->Idx(); });
+  FDistinct = FSorted;
+  FDistinct.erase(std::unique(FDistinct.begin(), FDistinct.end()), FDistinct.end());
+  FIndexValid = true;
+}
+
+TGridItem* TGridItems::Find(int32_t Idx) const {
+  BuildIndex();
+  const auto at = std::lower_bound(FSorted.begin(), FSorted.end(), Idx);
+  return at != FSorted.end() && *at == Idx ? FByIdx[static_cast<size_t>(at - FSorted.begin())] : nullptr;
+}
+
+bool TGridItems::Holds(int32_t Idx) const {
+  BuildIndex();
+  return std::binary_search(FDistinct.begin(), FDistinct.end(), Idx);
+}
+
+int32_t TGridItems::CountBelow(int32_t Idx) const {
+  BuildIndex();
+  return static_cast<int32_t>(std::lower_bound(FSorted.begin(), FSorted.end(), Idx) - FSorted.begin());
+}
+
+int32_t TGridItems::NthFreeRow(int32_t Displ) const {
+  if (Count() == 0) return Displ;
+  if (Displ < 0) return -1;
+  BuildIndex();
+  // Below the i-th held row lie FDistinct[i] - i rows not held, a count that
+  // never falls; the answer lies past every held row with at most Displ such rows.
+  size_t lo = 0, hi = FDistinct.size();
+  while (lo < hi) {
+    const size_t mid = (lo + hi) / 2;
+    if (int64_t(FDistinct[mid]) - int64_t(mid) <= Displ)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return Displ + static_cast<int32_t>(lo);
+}

@@ -1,0 +1,85 @@
+// Whole-row moves behind hiding, showing, inserting and removing rows. Rows
+// move as units in the cell table (texts and object slots of every storage
+// column, hidden columns included) together with their heights; a vacated
+// storage row is emptied, so that neither a stale text nor a second reference
+// to a cell's properties stays behind for a later, larger RowCount to expose.
+#include <algorithm>
+
+#include "grid/control/grid_control.h"
+
+void TRevUvarorEvur::EmptyStorageRow(int32_t ARow) {
+  const int32_t cols = std::max(CellStore().ColumnExtent(), TotalColCount());
+  for (int32_t c = 0; c < cols; ++c) {
+    SetGridObjects(c, ARow, nullptr);
+    SetGridCells(c, ARow, String());
+  }
+}
+
+void TRevUvarorEvur::RotateStorageRows(int32_t First, int32_t Middle, int32_t Last) {
+  if (First < 0 || Middle <= First || Middle >= Last) return;
+  RotateRowCells(First, Middle, Last);
+  if (!FRows.HasCustomExtents()) return;
+  const int32_t last = std::min(Last, RowCount());
+  if (Middle >= last) return;
+  std::vector<int32_t> heights;
+  heights.reserve(static_cast<size_t>(last - First));
+  for (int32_t r = First; r < last; ++r) heights.push_back(FRows.Extent(r));
+  std::rotate(heights.begin(), heights.begin() + (Middle - First), heights.end());
+  for (int32_t r = First; r < last; ++r) FRows.SetExtent(r, heights[static_cast<size_t>(r - First)]);
+  RowHeightsChanged();
+}
+
+void TRevUvarorEvur::MoveRowsOut(int32_t RowIndex, int32_t RCount) {
+  const int32_t rows = RowCount();
+  RCount = std::min(RCount, rows - RowIndex);
+  if (RowIndex < 0 || RCount <= 0) return;
+  RotateStorageRows(RowIndex, RowIndex + RCount, rows);
+  for (int32_t r = rows - RCount; r < rows; ++r) EmptyStorageRow(r);
+  SetRowCount(rows - RCount);
+}
+
+void TRevUvarorEvur::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
+  const int32_t rows = RowCount();
+  if (RCount <= 0) return;
+  RowIndex = std::clamp(RowIndex, 0, rows);
+  SetRowCount(rows + RCount);
+  for (int32_t r = rows; r < rows + RCount; ++r) {
+    EmptyStorageRow(r);
+    if (FRows.HasCustomExtents()) FRows.SetExtent(r, DefaultRowHeight());
+  }
+  RotateStorageRows(RowIndex, rows, rows + RCount);
+}
+
+void TRevUvarorEvur::PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights) {
+  std::vector<int32_t> heights = Heights;
+  if (heights.empty() && FRows.HasCustomExtents())
+    for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
+  PermuteRowCells(0, Sources);
+  if (heights.empty()) return;
+  const int32_t rows = std::min(RowCount(), static_cast<int32_t>(heights.size()));
+  for (int32_t r = 0; r < rows; ++r) FRows.SetExtent(r, heights[static_cast<size_t>(r)]);
+  RowHeightsChanged();
+}
+
+void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
+  TStringList* texts = Item->Items();
+  texts->Clear();
+  const int32_t cols = TotalColCount();
+  texts->SetCapacity(cols);
+  for (int32_t c = 0; c < cols; ++c) texts->AddMoved(GridCells(c, ARow), GridObjects(c, ARow));
+  Item->SetHeight(RowHeights(ARow));
+}
+
+void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
+  TStringList* texts = Item->Items();
+  for (int32_t c = 0; c < texts->Count(); ++c) {
+    SetGridCells(c, ARow, texts->StringRef(c));
+    SetGridObjects(c, ARow, texts->Objects(c));
+  }
+  // The row owns the objects again; the item goes without them.
+  texts->Clear();
+  if (ARow < RowCount() && Item->Height() != RowHeights(ARow)) {
+    FRows.SetExtent(ARow, Item->Height());
+    RowHeightsChanged();
+  }
+}

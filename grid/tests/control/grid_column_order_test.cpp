@@ -1,0 +1,59 @@
+// Column order, headers and wide cells.
+#include <gtest/gtest.h>
+
+#include "grid/model/int_list.h"
+#include "grid/tests/control/grid_rows_fixture.h"
+
+namespace {
+
+using ColumnOrderTest = GridRowsTest;
+
+TEST_F(ColumnOrderTest, ResetColumnOrderPutsMovedColumnsBack) {
+  Build(3, 3);
+  grid.SetColumnOrder();
+  grid.MoveColumn(0, 2);
+  grid.MoveColumn(0, 1);
+  EXPECT_EQ(grid.Cells(0, 1), u"c2r1");
+  EXPECT_EQ(grid.ColumnOrder()->StrValue(), u"2,1,0");
+  EXPECT_EQ(grid.ColumnPosition(2), 0);
+  EXPECT_EQ(grid.ColumnPosition(0), 2);
+  EXPECT_EQ(grid.ColumnAtPosition(0), 2);
+  grid.HideColumn(1);
+  grid.ResetColumnOrder();
+  EXPECT_EQ(grid.ColCount(), 3);
+  for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(grid.Cells(c, 2), CellName(c, 2)) << c;
+  EXPECT_EQ(grid.ColumnOrder()->StrValue(), u"0,1,2");
+}
+
+TEST_F(ColumnOrderTest, AnOrderNeverUsedStaysAsItIs) {
+  Build(3, 2);
+  grid.ColumnOrder()->Clear();
+  EXPECT_EQ(grid.ColumnPosition(2), 2);
+  grid.MoveColumn(0, 2);
+  grid.ColumnOrder()->Clear();
+  grid.ResetColumnOrder();
+  EXPECT_EQ(grid.Cells(2, 1), u"c0r1");  // nothing moves back
+  EXPECT_EQ(grid.ColumnOrder()->Count(), 3);
+}
+
+TEST_F(ColumnOrderTest, ColumnByHeaderFindsTheLeftmostExactText) {
+  Build(4, 2);
+  grid.SetCells(1, 0, u"Age");
+  grid.SetCells(3, 0, u"Age");
+  grid.HideColumn(1);
+  struct Case {
+    const char16_t* text;
+    int32_t col;
+  };
+  for (const Case& c : {Case{u"Age", 1}, Case{u"age", -1}, Case{u"Length", -1}, Case{u"c2r0", 2}})
+    EXPECT_EQ(grid.ColumnByHeader(c.text), c.col) << c.col;
+}
+
+TEST_F(ColumnOrderTest, WideCellsReadAndWriteTheCellText) {
+  Build(2, 2);
+  grid.SetWideCells(1, 1, u"Äsche \u0434\u043E");
+  EXPECT_EQ(grid.Cells(1, 1), u"Äsche \u0434\u043E");
+  EXPECT_EQ(grid.WideCells(1, 1), grid.Cells(1, 1));
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+// Inserting and removing rows and columns with every companion of a row.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/show_modified.h"
+#include "grid/tests/control/grid_rows_fixture.h"
+
+namespace {
+
+using InsertRemoveTest = GridRowsTest;
+
+TEST_F(InsertRemoveTest, RemovingRowsMovesTheRowsBelowUpWithHeightsAndProperties) {
+  Build(3, 10);
+  grid.SetRowHeights(6, 50);
+  grid.CellProperties(2, 6)->SetReadOnly(true);
+  grid.RemoveRows(2, 3);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid.RowHeights(3), 50);
+  EXPECT_TRUE(grid.CellProperties(2, 3)->ReadOnly());
+  // The vacated storage rows are empty: a larger RowCount shows no ghost rows.
+  grid.SetRowCount(10);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 5, 6, 7, 8, 9, -1, -1, -1}));
+  EXPECT_FALSE(grid.HasCellProps(2, 6));
+}
+
+TEST_F(InsertRemoveTest, RequestsOutsideTheRowsChangeNothing) {
+  struct Case {
+    int32_t index, count;
+  };
+  for (const Case& c : {Case{3, 0}, Case{10, 1}, Case{11, 1}, Case{-1, 2}, Case{4, -3}}) {
+    Build(2, 10);
+    grid.RemoveRows(c.index, c.count);
+    EXPECT_EQ(grid.RowCount(), 10) << c.index << "," << c.count;
+  }
+}
+
+TEST_F(InsertRemoveTest, AnOversizedRemovalStopsAtTheLastRowAndKeepsTheRowsAbove) {
+  Build(2, 10);
+  grid.RemoveRows(7, 50);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+  Build(2, 10);
+  grid.RemoveRowsEx(8, 5);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(InsertRemoveTest, TheLightRemovalLeavesNoGhostRowsForALargerRowCount) {
+  Build(2, 10);
+  grid.CellProperties(1, 3)->SetReadOnly(true);
+  grid.RemoveRowsEx(2, 3);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 5, 6, 7, 8, 9}));
+  grid.SetRowCount(10);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 5, 6, 7, 8, 9, -1, -1, -1}));
+  for (int32_t r = 0; r < 10; ++r) EXPECT_FALSE(grid.HasCellProps(1, r)) << r;
+}
+
+TEST_F(InsertRemoveTest, TheCurrentRowStaysAboveTheFixedFooters) {
+  Build(2, 10);
+  grid.SetFixedFooters(2);
+  grid.SetRow(7);  // the last normal row
+  grid.RemoveRows(7, 1);
+  EXPECT_EQ(grid.RowCount(), 9);
+  EXPECT_EQ(grid.Row(), 6);
+
+  Build(2, 4);  // one fixed row, two normal rows, one footer
+  grid.SetFixedFooters(1);
+  grid.SetRow(2);
+  grid.RemoveRows(1, 2);
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_GE(grid.Selection().Top, grid.RowCount());  // no normal row: the selection is parked outside
+}
+
+TEST_F(InsertRemoveTest, HiddenRowsMoveWithRowsRemovedOrInsertedAboveThem) {
+  struct Case {
+    const char* what;
+    bool insert;
+    int32_t index, count, idx;
+  };
+  const Case cases[] = {
+      {"removed below", false, 6, 2, 4},
+      {"removed above", false, 1, 2, 2},
+      {"inserted below", true, 6, 2, 4},
+      {"inserted above", true, 1, 2, 6},
+  };
+  for (const Case& c : cases) {
+    Build(2, 10);
+    grid.HideRow(4);
+    if (c.insert)
+      grid.InsertRows(c.index, c.count);
+    else
+      grid.RemoveRows(c.index, c.count);
+    EXPECT_EQ(grid.HiddenRows()->Item(0)->Idx(), c.idx) << c.what;
+    grid.UnHideRowsAll();
+    EXPECT_EQ(grid.GridCells(0, c.idx), u"c0r4") << c.what;
+  }
+}
+
+TEST_F(InsertRemoveTest, ARemovedBlockAroundAHiddenRowLeavesItBetweenItsNeighbours) {
+  Build(2, 10);
+  grid.HideRow(4);
+  grid.RemoveRows(3, 2);  // real rows 3 and 5
+  EXPECT_EQ(grid.HiddenRows()->Item(0)->Idx(), 3);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 4, 6, 7, 8, 9}));
+}
+
+TEST_F(InsertRemoveTest, InsertedRowsAreEmptyAndTheFloatingFooterStaysLast) {
+  Build(2, 6);
+  grid.FloatingFooter()->SetVisible(true);
+  grid.InsertRows(2, 2);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, -1, -1, 2, 3, 4, 5}));
+  grid.InsertRows(grid.RowCount(), 1);
+  EXPECT_EQ(RowOrder().back(), 5);
+  grid.AddRow();
+  EXPECT_EQ(RowOrder().back(), 5);
+  EXPECT_EQ(grid.RowCount(), 10);
+}
+
+TEST_F(InsertRemoveTest, TheModifiedRowListShiftsButNeverGrows) {
+  Build(2, 10);
+  grid.ShowModified()->SetEnabled(true);
+  for (int32_t v : {0, 1, 0}) grid.ModifiedRows()->Add(v);
+  grid.InsertRows(1, 2);
+  EXPECT_EQ(grid.ModifiedRows()->StrValue(), u"0,0,0,1,0");
+  grid.InsertRows(8, 1);  // past the list's end
+  EXPECT_EQ(grid.ModifiedRows()->Count(), 5);
+  grid.RemoveRows(0, 3);
+  EXPECT_EQ(grid.ModifiedRows()->StrValue(), u"1,0");
+}
+
+TEST_F(InsertRemoveTest, SelectedRowsFollowTheirRows) {
+  Build(2, 10);
+  for (int32_t r : {2, 5, 7}) grid.SelectedRows()->Add(r);
+  grid.InsertRows(3, 1);
+  grid.RemoveRows(5, 2);  // rows 5 and 6: the former row 5 is gone
+  EXPECT_EQ(grid.SelectedRows()->StrValue(), u"2,6");
+}
+
+TEST_F(InsertRemoveTest, ColumnsComeAndGoWithTheirCellsWidthsAndVisibility) {
+  Build(5, 3);
+  grid.SetColWidths(3, 77);
+  grid.HideColumn(4);
+  grid.InsertCols(1, 2);
+  EXPECT_EQ(grid.ColCount(), 6);
+  EXPECT_EQ(grid.Cells(3, 1), u"c1r1");
+  EXPECT_EQ(grid.Cells(1, 1), u"");
+  EXPECT_EQ(grid.ColWidths(5), 77);
+  EXPECT_TRUE(grid.IsHiddenColumn(6));
+  EXPECT_EQ(grid.Cells(6, 2), u"c4r2");
+  grid.RemoveCols(1, 2);
+  EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
+  EXPECT_EQ(grid.ColWidths(3), 77);
+  EXPECT_TRUE(grid.IsHiddenColumn(4));
+  grid.RemoveCols(3, 10);  // cut to the stored columns, the hidden one included
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.NumHiddenColumns(), 0);
+}
+
+TEST_F(InsertRemoveTest, SixHundredColumnsInsertedAndRemovedStayInBounds) {
+  Build(600, 3);
+  grid.HideColumn(550);
+  grid.CellProperties(599, 1)->SetReadOnly(true);
+  grid.InsertCols(0, 600);
+  EXPECT_EQ(grid.TotalColCount(), 1200);
+  EXPECT_TRUE(grid.IsHiddenColumn(1150));
+  EXPECT_EQ(grid.Cells(1199, 1), u"c599r1");
+  EXPECT_TRUE(grid.CellProperties(1199, 1)->ReadOnly());
+  grid.RemoveCols(0, 900);
+  EXPECT_EQ(grid.TotalColCount(), 300);
+  EXPECT_EQ(grid.Cells(299, 2), u"c599r2");
+  EXPECT_EQ(grid.NumHiddenColumns(), 1);
+  EXPECT_TRUE(grid.IsHiddenColumn(250));
+  EXPECT_EQ(grid.Cells(250, 0), u"c550r0");
+}
+
+TEST_F(InsertRemoveTest, HiddenRowsLoseRemovedColumnsAndGainInsertedOnes) {
+  Build(4, 5);
+  grid.HideRow(2);
+  grid.InsertCols(1, 1);
+  EXPECT_EQ(grid.AllCells(2, 2), u"c1r2");
+  grid.RemoveCols(0, 2);
+  EXPECT_EQ(grid.AllCells(0, 2), u"c1r2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InsertRemoveTest, DroppingRowsFreesTheirPropertiesAndKeepsTheRestInPlace) {
+  Build(3, 8);
+  grid.CellProperties(1, 2)->SetReadOnly(true);
+  grid.CellProperties(1, 5)->SetReadOnly(true);
+  grid.HideRow(6);
+  grid.DropRows(2, 2);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4, 5, 7}));
+  EXPECT_TRUE(grid.CellProperties(1, 3)->ReadOnly());
+  EXPECT_EQ(grid.HiddenRows()->Item(0)->Idx(), 4);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4, 5, 6, 7}));
+}
+
+TEST_F(InsertRemoveTest, TheUpdateBracketClosesWhenAHandlerThrowsHalfWay) {
+  Build(2, 10);
+  grid.SetRow(9);
+  grid.OnSelectCell = [](TObject*, int32_t, int32_t, bool&) { throw std::runtime_error("refused"); };
+  EXPECT_THROW(grid.RemoveRows(8, 2), std::runtime_error);  // the current row must move: the handler throws
+  EXPECT_EQ(grid.UpdateCount(), 0);
+  EXPECT_EQ(grid.RowCount(), 8);
+}
+
+TEST_F(InsertRemoveTest, ClearingTheSelectionClearsItsRectangleOrItsSelectedRows) {
+  Build(4, 6);
+  grid.SetSelection(TGridRect{1, 1, 2, 2});
+  grid.ClearSelection();
+  EXPECT_EQ(grid.Cells(2, 2), u"");
+  EXPECT_EQ(grid.Cells(3, 2), u"c3r2");
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.SelectedRows()->Add(4);
+  grid.ClearSelection();
+  EXPECT_EQ(grid.Cells(0, 4), u"");
+  EXPECT_EQ(grid.Cells(3, 3), u"c3r3");
+}
+
+}  // namespace

@@ -967,6 +967,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
   void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
   void EmptyStorageRow(int32_t ARow);
+  // Changes RowCount for a whole-row move that places every row itself,
+  // the floating footer's row included, so the count change leaves it be.
+  void SetStorageRowCount(int32_t value);
   void RowToItem(int32_t ARow, TGridItem* Item);
   // Puts items back into the cell area, each at its target displayed row
   // (ascending), in one pass; the items are freed.
@@ -1202,6 +1205,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FMinRowHeight = 0;
   int32_t FMinColWidth = 0;
   int32_t FMaxRowCount = 0;
+  int32_t FMaxColCount = 0;
   TCursor FLoadedCursor = crDefault;
   int32_t FOldLeftCol = 0;
   int32_t FOldTopRow = 0;
@@ -1230,6 +1234,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FFilterLevel = 0;
   TGridRect FOldSelection{};
   bool FSelHidden = false;
+  bool FMovingStorageRows = false;
   bool FClearTextOnly = false;
   bool FBlockCellChange = false;
   bool FNilObjects = false;

@@ -16,7 +16,7 @@ void TRevUvarorEvur::SetRowCount(int32_t value) {
   FMaxRowCount = std::max(FMaxRowCount, newCount);
   SetNormalRowCount(newCount);
   if (FFooterPanel) FFooterPanel->Invalidate();
-  if (FFloatingFooter && FFloatingFooter->Visible() && newCount != oldCount) {
+  if (FFloatingFooter && FFloatingFooter->Visible() && newCount != oldCount && !FMovingStorageRows) {
     KeepFooterRowLast(oldCount - 1, newCount - 1);
     CalcFooter(-1);
   }

@@ -99,7 +99,7 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   PermuteRows(sources, {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
   for (int32_t r = kept; r < rows; ++r) EmptyStorageRow(r);
-  SetRowCount(kept);
+  SetStorageRowCount(kept);
 }
 
 void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
@@ -110,7 +110,7 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
   const int32_t rows = RowCount(), n = static_cast<int32_t>(Targets.size());
   const int32_t shown = rows - off;
   if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
-  SetRowCount(rows + n);
+  SetStorageRowCount(rows + n);
   for (int32_t r = rows; r < rows + n; ++r) EmptyStorageRow(r);
   // One pass from the top: an item goes in at its target, the shown rows fill the places between.
   std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));

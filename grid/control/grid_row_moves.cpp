@@ -15,6 +15,15 @@ void TRevUvarorEvur::EmptyStorageRow(int32_t ARow) {
   }
 }
 
+void TRevUvarorEvur::SetStorageRowCount(int32_t value) {
+  struct TMoving {
+    bool& flag;
+    explicit TMoving(bool& f) : flag(f) { flag = true; }
+    ~TMoving() { flag = false; }
+  } moving(FMovingStorageRows);
+  SetRowCount(value);
+}
+
 void TRevUvarorEvur::RotateStorageRows(int32_t First, int32_t Middle, int32_t Last) {
   if (First < 0 || Middle <= First || Middle >= Last) return;
   RotateRowCells(First, Middle, Last);
@@ -35,14 +44,14 @@ void TRevUvarorEvur::MoveRowsOut(int32_t RowIndex, int32_t RCount) {
   if (RowIndex < 0 || RCount <= 0) return;
   RotateStorageRows(RowIndex, RowIndex + RCount, rows);
   for (int32_t r = rows - RCount; r < rows; ++r) EmptyStorageRow(r);
-  SetRowCount(rows - RCount);
+  SetStorageRowCount(rows - RCount);
 }
 
 void TRevUvarorEvur::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
   const int32_t rows = RowCount();
   if (RCount <= 0) return;
   RowIndex = std::clamp(RowIndex, 0, rows);
-  SetRowCount(rows + RCount);
+  SetStorageRowCount(rows + RCount);
   for (int32_t r = rows; r < rows + RCount; ++r) {
     EmptyStorageRow(r);
     if (FRows.HasCustomExtents()) FRows.SetExtent(r, DefaultRowHeight());

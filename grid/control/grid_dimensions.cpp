@@ -8,6 +8,8 @@
 #include "grid/options/sync_grid.h"
 
 void TRevUvarorEvur::SetRowCount(int32_t value) {
+  // A grid down to its fixed rows gets back the selection it hid.
+  if (FFixedRowAlways && FSelHidden && RowCount() <= FixedRows()) UnHideSelection();
   const int32_t oldCount = RowCount();
   TBaseGrid::SetRowCount(value);
   const int32_t newCount = RowCount();

@@ -26,6 +26,21 @@ TEST(GridDimensionsTest, FixedRowsAskedForComeBackOnceThereAreRowsEnough) {
   EXPECT_EQ(grid.FixedCols(), 4);
 }
 
+TEST(GridDimensionsTest, AGridDownToItsFixedRowsGetsItsHiddenSelectionBackWhenRowsCome) {
+  for (const bool always : {true, false}) {
+    TRevUvarorEvur grid(nullptr);
+    grid.SetFixedRowAlways(always);
+    grid.SetColCount(4);
+    grid.SetRowCount(6);
+    grid.SetSelection(TGridRect{1, 2, 2, 3});
+    grid.HideSelection();
+    grid.SetRowCount(1);
+    grid.SetRowCount(6);
+    EXPECT_EQ(grid.SelectionHidden(), !always) << always;
+    if (always) EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+  }
+}
+
 TEST(GridDimensionsTest, WithoutTheAlwaysSwitchesTooManyFixedRowsAreAnError) {
   TRevUvarorEvur grid(nullptr);
   grid.SetRowCount(2);

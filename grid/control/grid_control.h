@@ -967,7 +967,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FWheelScrollLines = 3;
   bool FTimerRunning = false;
   // Text exchange and balloons.
-  void WriteCsvRows(TBytes& Bytes, const TEncoding* Encoding);
+  void WriteCsvRows(TStream& Stream, const TEncoding* Encoding);
   void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
   std::array<char16_t, ToolTipBufferLength + 1> FToolTipBuffer{};
   TPoint FLastBalloonPos{-1, -1};

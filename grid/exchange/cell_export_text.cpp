@@ -33,7 +33,7 @@ bool ReadCellNumber(const String& text, bool asInteger, long double& value) {
 }  // namespace
 
 String TRevUvarorEvur::GetFormattedCell(int32_t ACol, int32_t ARow) {
-  const String text = Cells(ACol, ARow);
+  String text = Cells(ACol, ARow);
   if (!OnGetFloatFormat) return text;
   const int32_t kind = DetectNumberKind(text);
   if (kind != nkInteger && kind != nkFloat && kind != nkExponent) return text;

@@ -35,10 +35,10 @@ void TRevUvarorEvur::SaveToFile(const String& FileName, bool Unicode) {
   }
   ExportNotification(esExportDone, -1);
   const TEncoding* encoding = Unicode ? TEncoding::Unicode() : TEncoding::ANSI();
-  TBytes bytes = encoding->GetPreamble();
-  const TBytes body = encoding->GetBytes(lines.Text());
-  bytes.insert(bytes.end(), body.begin(), body.end());
-  WriteFileBytes(FileName, bytes);
+  TReplacingFileWriter file(FileName);
+  file.Write(encoding->GetPreamble());
+  file.Write(lines.Text(), encoding);
+  file.Commit();
 }
 
 void TRevUvarorEvur::LoadFromFile(const String& FileName) {

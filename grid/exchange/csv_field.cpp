@@ -7,54 +7,51 @@ namespace {
 
 constexpr char16_t Quote = u'"', CR = 13, LF = 10, VT = 11;
 
-bool HasLineBreak(const String& text) { return text.find_first_of(u"\r\n") != String::npos; }
-
-// Every CR LF pair becomes the character 11; lone CRs and LFs stay.
-void PairsToVt(String& text) {
-  size_t out = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == CR && i + 1 < text.size() && text[i + 1] == LF) {
-      text[out++] = VT;
-      ++i;
-    } else {
-      text[out++] = text[i];
-    }
-  }
-  text.resize(out);
-}
-
 }  // namespace
 
 void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& options) {
-  String field;
-  field.reserve(text.size() + 2);
-  for (char16_t c : text) {
-    field.push_back(c);
-    if (c == Quote) field.push_back(Quote);
+  String converted;
+  const String* source = &text;
+  if (options.OemConvert) {
+    converted = text;
+    ConvertToOem(converted);
+    source = &converted;
   }
-  if (options.OemConvert) ConvertToOem(field);
-  const bool holdsDelimiter = field.find(options.Delimiter) != String::npos;
-  bool quoted = false;
-  if (options.AlwaysQuotes || (!holdsDelimiter && field.find(Quote) != String::npos)) {
-    field = Quote + field + Quote;
-    quoted = true;
+  const String& t = *source;
+  bool holdsQuote = false, holdsDelimiter = false, holdsBreak = false;
+  for (char16_t c : t) {
+    holdsQuote = holdsQuote || c == Quote;
+    holdsDelimiter = holdsDelimiter || c == options.Delimiter;
+    holdsBreak = holdsBreak || c == CR || c == LF;
   }
-  if (field.empty()) {
+  const bool quoted = options.AlwaysQuotes || (!holdsDelimiter && holdsQuote);
+  if (t.empty() && !quoted) {
     if (options.JavaCSV)
-      field = u"^";
+      line.push_back(u'^');
     else if (options.QuoteEmptyCells)
-      field = u"\"\"";
+      line += u"\"\"";
+    return;
   }
-  // A line break inside a field would end the line; the delimiter would
-  // split the field. Either way the field is encoded and quoted.
-  if (options.JavaCSV) {
-    LineBreaksToTilde(field);
-    if (holdsDelimiter && !quoted) field = Quote + field + Quote;
-  } else if (holdsDelimiter || HasLineBreak(field)) {
-    PairsToVt(field);
-    if (!quoted) field = Quote + field + Quote;
+  // A line break inside a field would end the line, the delimiter split the
+  // field: such a field is quoted, its line breaks encoded (Java mode escapes
+  // them and quotes only for the delimiter).
+  const bool wrap = quoted || holdsDelimiter || (!options.JavaCSV && holdsBreak);
+  if (wrap) line.push_back(Quote);
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char16_t c = t[i];
+    if (c == Quote) {
+      line.push_back(Quote);
+      line.push_back(Quote);
+    } else if (options.JavaCSV && (c == CR || c == LF)) {
+      if (c == CR) line.push_back(u'~');
+    } else if (c == CR && i + 1 < t.size() && t[i + 1] == LF) {
+      line.push_back(VT);
+      ++i;
+    } else {
+      line.push_back(c);
+    }
   }
-  line += field;
+  if (wrap) line.push_back(Quote);
 }
 
 TCsvTextReader::TCsvTextReader(const String& text, char16_t delimiter, bool javaCSV)
@@ -115,36 +112,40 @@ bool TCsvTextReader::FindClosingQuoteBeyond(size_t lineEnd, size_t& quote, size_
   return false;
 }
 
-String TCsvTextReader::Unquoted(size_t from, size_t end) const {
-  String field;
-  field.reserve(end - from);
+void TCsvTextReader::Unquote(size_t from, size_t end, String& field) const {
+  field.clear();
   for (size_t i = from; i < end; ++i) {
     field.push_back(FText[i]);
     if (FText[i] == Quote && i + 1 < end && FText[i + 1] == Quote) ++i;
   }
-  return field;
 }
 
-String TCsvTextReader::Decoded(String field) const {
+void TCsvTextReader::Decode(String& field) const {
   if (FJavaCSV)
     TildeToLineBreaks(field);
   else if (field.find(VT) != String::npos)
     RestoreVtLineBreaks(field);
-  return field;
 }
 
-void TCsvTextReader::ReadLine(std::vector<String>& fields) {
-  fields.clear();
+size_t TCsvTextReader::ReadLine(std::vector<String>& fields) {
+  size_t count = 0;
+  // The next entry to fill; its old text goes, its room stays.
+  auto next = [&]() -> String& {
+    if (count == fields.size()) fields.emplace_back();
+    String& field = fields[count++];
+    field.clear();
+    return field;
+  };
   size_t p = FPos;
   size_t end = LineEnd(p);
   while (p < end) {
     const size_t delimiter = FindDelimiter(p, end);
     if (FText[p] != Quote) {
-      if (delimiter == String::npos) {
-        fields.push_back(Decoded(FText.substr(p, end - p)));
-        break;
-      }
-      fields.push_back(Decoded(FText.substr(p, delimiter - p)));
+      const size_t fieldEnd = delimiter == String::npos ? end : delimiter;
+      String& field = next();
+      field.assign(FText, p, fieldEnd - p);
+      Decode(field);
+      if (delimiter == String::npos) break;
       p = delimiter + 1;
       continue;
     }
@@ -153,30 +154,35 @@ void TCsvTextReader::ReadLine(std::vector<String>& fields) {
     if (closing != String::npos && delimiter == String::npos) {
       // The line's last field: its quotes dropped, doubled quotes made single.
       const size_t last = FText[end - 1] == Quote && end - 1 > p ? end - 1 : end;
-      fields.push_back(Decoded(Unquoted(p + 1, last)));
+      String& field = next();
+      Unquote(p + 1, last, field);
+      Decode(field);
       break;
     }
     if (closing != String::npos || FindClosingQuoteBeyond(end, quote, quoteLineEnd)) {
-      if (closing != String::npos) {
+      if (closing != String::npos)
         quote = closing;
-      } else {
+      else
         end = quoteLineEnd;
-      }
-      fields.push_back(Decoded(Unquoted(p + 1, quote)));
+      String& field = next();
+      Unquote(p + 1, quote, field);
+      Decode(field);
       // What follows the closing quote up to the next delimiter is dropped.
-      const size_t next = FindDelimiter(quote + 1, end);
-      p = next == String::npos ? end : next + 1;
+      const size_t after = FindDelimiter(quote + 1, end);
+      p = after == String::npos ? end : after + 1;
       continue;
     }
     // A quote that never closes.
+    String& field = next();
     if (delimiter == String::npos) {
-      fields.push_back(Decoded(Unquoted(p + 1, end)));
+      Unquote(p + 1, end, field);
+      Decode(field);
       break;
     }
-    fields.emplace_back();
     p = delimiter + 1;
   }
   FPos = NextLineStart(end);
+  return count;
 }
 
 size_t TCsvTextReader::CountLines(const String& text) {

@@ -34,9 +34,10 @@ class TCsvTextReader {
 
   bool AtEnd() const { return FPos >= FText.size(); }
   // The fields of the next line, decoded (the character 11 becomes CR LF; in
-  // Java mode "~" becomes CR LF and a field "^" empty). A line ending with the
-  // delimiter has no field after it.
-  void ReadLine(std::vector<String>& fields);
+  // Java mode "~" becomes CR LF and a field "^" empty), in the first entries
+  // of fields; returns their number. Entries beyond it are kept for reuse. A
+  // line ending with the delimiter has no field after it.
+  size_t ReadLine(std::vector<String>& fields);
 
   // The number of text lines (a final line break starts no line).
   static size_t CountLines(const String& text);
@@ -54,8 +55,8 @@ class TCsvTextReader {
   // The same on the lines after the one ending at lineEnd; gives the closing
   // quote and the end of its line.
   bool FindClosingQuoteBeyond(size_t lineEnd, size_t& quote, size_t& quoteLineEnd);
-  String Unquoted(size_t from, size_t end) const;
-  String Decoded(String field) const;
+  void Unquote(size_t from, size_t end, String& field) const;
+  void Decode(String& field) const;
 
   const String& FText;
   char16_t FDelimiter;

@@ -59,11 +59,11 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   TProgressReporter progress;
   int32_t linesRead = 0;
   while (!reader.AtEnd() && (MaxRows <= 0 || linesRead < MaxRows)) {
-    reader.ReadLine(fields);
+    const size_t count = reader.ReadLine(fields);
     if (row >= RowCount() - FFixedFooters) SetRowCount(row + 1000);
     int32_t col = startCol;
-    for (const String& field : fields) {
-      SetCellLoadText(col, row, field);
+    for (size_t i = 0; i < count; ++i) {
+      SetCellLoadText(col, row, fields[i]);
       if (col + 1 >= ColCount() + hidden) SetColCount(col + 1 - hidden);
       ++col;
     }

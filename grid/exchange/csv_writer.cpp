@@ -7,14 +7,14 @@
 
 namespace {
 
-void AppendEncoded(TBytes& bytes, const TEncoding* encoding, const String& text) {
-  const TBytes encoded = encoding->GetBytes(text);
-  bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+void WriteEncoded(TStream& stream, const TEncoding* encoding, const String& text) {
+  const TBytes bytes = encoding->GetBytes(text);
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 }  // namespace
 
-void TRevUvarorEvur::WriteCsvRows(TBytes& Bytes, const TEncoding* Encoding) {
+void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
   TCsvWriteOptions options;
   options.Delimiter = Delimiter ? Delimiter : u',';
   options.AlwaysQuotes = AlwaysQuotes;
@@ -22,7 +22,7 @@ void TRevUvarorEvur::WriteCsvRows(TBytes& Bytes, const TEncoding* Encoding) {
   options.JavaCSV = JavaCSV;
   options.OemConvert = FOemConvert;
   const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? TotalColCount() - ColCount() : 0);
-  // Text is encoded in pieces, so that no second copy of the whole file is held.
+  // Text is encoded and written in pieces, so that no copy of the whole file is held.
   constexpr size_t PieceLength = 1 << 16;
   String piece;
   String cell;
@@ -37,28 +37,30 @@ void TRevUvarorEvur::WriteCsvRows(TBytes& Bytes, const TEncoding* Encoding) {
     }
     piece += u"\r\n";
     if (piece.size() >= PieceLength) {
-      AppendEncoded(Bytes, Encoding, piece);
+      WriteEncoded(Stream, Encoding, piece);
       piece.clear();
     }
     progress.Report(OnFileProgress, this, r * 100.0 / std::max(1, RowCount() - 1));
   }
-  AppendEncoded(Bytes, Encoding, piece);
+  WriteEncoded(Stream, Encoding, piece);
   ExportNotification(esExportDone, -1);
 }
 
 void TRevUvarorEvur::SaveToCSV(const String& FileName, bool Unicode) {
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : TEncoding::ANSI();
-  TBytes bytes = encoding->GetPreamble();
-  WriteCsvRows(bytes, encoding);
-  WriteFileBytes(FileName, bytes);
+  TReplacingFileWriter file(FileName);
+  file.Write(encoding->GetPreamble());
+  WriteCsvRows(file.Stream(), encoding);
+  file.Commit();
 }
 
 void TRevUvarorEvur::AppendToCSV(const String& FileName, bool Unicode) {
   TStringList lines;
   lines.LoadFromFile(FileName);
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : lines.Encoding();
-  TBytes bytes = encoding->GetPreamble();
-  AppendEncoded(bytes, encoding, lines.Text());
-  WriteCsvRows(bytes, encoding);
-  WriteFileBytes(FileName, bytes);
+  TReplacingFileWriter file(FileName);
+  file.Write(encoding->GetPreamble());
+  file.Write(lines.Text(), encoding);
+  WriteCsvRows(file.Stream(), encoding);
+  file.Commit();
 }

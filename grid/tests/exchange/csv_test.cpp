@@ -243,6 +243,27 @@ TEST_F(CsvGridTest, BadInputLeavesTheGridAsItWas) {
   EXPECT_EQ(grid.Cells(1, 1), u"held");
 }
 
+TEST_F(CsvGridTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
+  WriteBytes("out.csv", "earlier\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 2, 3);
+  grid.OnSaveCell = [](TObject*, int32_t, int32_t ARow, String&) {
+    if (ARow == 2) throw EInvalidOperation(u"cell refused");
+  };
+  EXPECT_THROW(grid.SaveToCSV(PathOf("out.csv"), true), EInvalidOperation);
+  EXPECT_EQ(ReadBytes("out.csv"), "earlier\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(PathOf(""))),
+                          std::filesystem::directory_iterator()),
+            1)
+      << "no temporary file stays behind";
+  try {
+    grid.SaveToCSV(PathOf("no-such-folder/out.csv"), true);
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const EFCreateError& e) {
+    EXPECT_NE(e.Message().find(PathOf("no-such-folder/out.csv")), String::npos);
+  }
+}
+
 TEST_F(CsvGridTest, FirstRowSkippedAndRowsLimited) {
   WriteBytes("in.csv", "head,er\r\n1,2\r\n3,4\r\n5,6\r\n");
   TRevUvarorEvur grid(nullptr);

@@ -10,6 +10,8 @@
 #include "platform/ui/controls/dates/date_time_picker.h"
 #include "platform/ui/controls/display/tooltip.h"
 #include "platform/ui/input.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/custom_control.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -125,6 +127,33 @@ TEST_F(BalloonNotification, AnOverlongEventTextIsCutToTheBuffer) {
   const String shown(Grid->ToolTipBuffer());
   EXPECT_EQ(shown.size(), TRevUvarorEvur::ToolTipBufferLength);
   EXPECT_EQ(shown.substr(shown.size() - 4), u"y...");
+}
+
+// A child of the grid that logs the notifications passed on to it.
+class NotifiedChild : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::vector<UINT> Codes;
+  void Dispatch(TMessage& Message) override {
+    if (Message.Msg == CN_NOTIFY) {
+      Codes.push_back(reinterpret_cast<NMHDR*>(Message.LParam)->code);
+      return;
+    }
+    TCustomControl::Dispatch(Message);
+  }
+};
+
+TEST_F(BalloonNotification, ShowAndPopAreSwallowedOtherNoticesReachTheirSender) {
+  auto* child = new NotifiedChild(Grid);
+  child->SetParent(Grid);
+  child->SetBounds(1, 1, 10, 10);
+  NMHDR header;
+  header.hwndFrom = child->Handle();
+  for (UINT code : {TTN_SHOW, TTN_POP, UINT(-12), TTN_GETDISPINFOW}) {
+    header.code = code;
+    Grid->Perform(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+  }
+  EXPECT_EQ(child->Codes, std::vector<UINT>{UINT(-12)});
 }
 
 TEST(DateNotification, GivesThePickersDateOrZero) {

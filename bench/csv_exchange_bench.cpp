@@ -6,10 +6,10 @@
 // BM_CsvReadForeign VLM_CSV_FOREIGN_FILE, a file another program wrote with
 // raw line breaks in quoted fields.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "grid/control/grid_control.h"
@@ -58,13 +58,21 @@ void FillGrid(TRevUvarorEvur& grid) {
     for (int32_t c = 0; c < kCsvCols; ++c) grid.SetGridCells(c, r, CsvCellText(c, r));
 }
 
+// The process's own peak (VmHWM): unlike the resource usage's maximum it does
+// not carry over what the parent held when the program was started.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
 void ReportFileAndMemory(benchmark::State& state, const String& file) {
   const auto bytes = static_cast<int64_t>(std::filesystem::file_size(std::filesystem::path(file)));
   state.SetBytesProcessed(state.iterations() * bytes);
   state.counters["file_MB"] = double(bytes) / 1e6;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+  state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 
 void BM_CsvWrite(benchmark::State& state) {

@@ -300,7 +300,8 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t SaveEndRow() const;
   int32_t SaveColCount() const { return SaveEndCol() - SaveStartCol() + 1; }
   int32_t SaveRowCount() const { return SaveEndRow() - SaveStartRow() + 1; }
-  // CSV settings: #0 writes "," and guesses when reading.
+  // CSV settings: #0 writes "," and guesses when reading. With OemConvert
+  // fields are written in, and lines read from, the OEM code page 850.
   char16_t Delimiter = 0;
   bool AlwaysQuotes = false;
   bool JavaCSV = false;

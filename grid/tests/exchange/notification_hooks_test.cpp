@@ -129,6 +129,35 @@ TEST_F(BalloonNotification, AnOverlongEventTextIsCutToTheBuffer) {
   EXPECT_EQ(shown.substr(shown.size() - 4), u"y...");
 }
 
+// A window in the tooltip's place that keeps the title messages it gets.
+class TitleRecorder : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::vector<std::pair<WPARAM, String>> Titles;
+  void Dispatch(TMessage& Message) override {
+    if (Message.Msg == TTM_SETTITLEW) {
+      Titles.push_back({Message.WParam, String(reinterpret_cast<const char16_t*>(Message.LParam))});
+      return;
+    }
+    TCustomControl::Dispatch(Message);
+  }
+};
+
+TEST_F(BalloonNotification, ALongTitleIsCutAndSentWithTheIcon) {
+  auto* recorder = new TitleRecorder(Form);
+  recorder->SetParent(Form);
+  Grid->SetToolTipWindow(recorder->Handle());
+  Grid->Balloon()->SetEnable(true);
+  Grid->OnCellBalloon = [](TObject*, int32_t, int32_t, String& ATitle, String&, int32_t& AIcon) {
+    ATitle = String(150, u't');
+    AIcon = biWarning;
+  };
+  Ask(CenterOf(1, 1));
+  ASSERT_EQ(recorder->Titles.size(), 1u);
+  EXPECT_EQ(recorder->Titles[0].first, WPARAM{biWarning});
+  EXPECT_EQ(recorder->Titles[0].second, String(97, u't') + u"...");
+}
+
 // A child of the grid that logs the notifications passed on to it.
 class NotifiedChild : public TCustomControl {
  public:

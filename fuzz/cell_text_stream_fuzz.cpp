@@ -1,8 +1,8 @@
 // fuzz-deps: vlm_grid vlm_controls vlm_rendering vlm_platform
 // Reading the stream form of the cell text file, with which grids copy their
 // cells. The first byte switches multi-line cells; the rest is the stream. The
-// reader stops inside the stream, at the start of a line, and a grid it filled
-// copies into another grid cell for cell (rich-text cells excepted).
+// reader stops at the stream's end or at the start of a line, and a grid it
+// filled copies into another grid cell for cell (rich-text cells excepted).
 #include <cstdint>
 #include <cstdlib>
 
@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const Exception&) {
     return 0;
   }
-  if (input.Position() > input.Size() || input.Position() % 2 != 0) std::abort();
+  // The reader stops at the end or at the start of a line (a whole unit).
+  if (input.Position() > input.Size() || (input.Position() < input.Size() && input.Position() % 2 != 0)) std::abort();
 
   TMemoryStream copyStream;
   grid.SaveToStream(&copyStream);

@@ -3,7 +3,7 @@
 // guess, else one of the candidates), Java mode and whether the first line is
 // skipped; the rest is the file. Outside Java mode what was read must write
 // and read back as the same cells (rich-text cells excepted, which export as
-// their plain text).
+// their plain text, and texts with unpaired surrogates, which UTF-8 cannot hold).
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -14,6 +14,22 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "rendering/text/text_kind.h"
+
+namespace {
+
+// UTF-8 files hold no unpaired surrogate: one comes back as U+FFFD.
+bool HasLoneSurrogate(const String& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+      ++i;
+    else if (c >= 0xD800 && c <= 0xDFFF)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 64 * 1024) return 0;
@@ -47,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t r = 0; r < grid.RowCount(); ++r)
     for (int32_t c = 0; c < grid.ColCount(); ++c) {
       const String text = grid.Cells(c, r);
-      if (DetectTextKind(text, true) == tkRichText) continue;
+      if (DetectTextKind(text, true) == tkRichText || HasLoneSurrogate(text)) continue;
       if (copy.Cells(c, r) != text) std::abort();
     }
   return 0;

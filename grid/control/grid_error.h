@@ -1,5 +1,6 @@
 #pragma once
-// `EDazGridError`: the grid's own failures (invalid cells, damaged files).
+// `EDazGridError`: what the grid raises when a cell, row or column cannot
+// serve a request ("Cell does not contain integer value", ...).
 #include "platform/rtl/exceptions.h"
 
 class EDazGridError : public Exception {

@@ -51,8 +51,6 @@ String TRevUvarorEvur::GetCurrentDisplCell() { return GetCellEx(Col(), Row()); }
 
 void TRevUvarorEvur::SetCurrentEditCell(const String& AValue) { SetCurrentCell(AValue); }
 
-String TRevUvarorEvur::GetFormattedCell(int32_t ACol, int32_t ARow) { return Cells(ACol, ARow); }
-
 String TRevUvarorEvur::EvaluateCell(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
 
 TGridRect TRevUvarorEvur::GetUsedCells() {
@@ -78,13 +76,6 @@ void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
   if (ARow1 == ARow2) return;
   MoveRow(ARow1, ARow2);
   MoveRow(ARow1 < ARow2 ? ARow2 - 1 : ARow2 + 1, ARow1);
-}
-
-void TRevUvarorEvur::DoInsertRow(int32_t ARow) { InsertRows(ARow, 1); }
-
-void TRevUvarorEvur::DoDeleteRow(int32_t ARow) {
-  RemoveRows(ARow, 1);
-  if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
 }
 
 void TRevUvarorEvur::CalcFooter(int32_t ACol) { CalcFloatingFooter(ACol); }

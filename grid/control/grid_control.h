@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <vector>
+#include <unordered_map>
 
 #include "grid/companions/grid_item.h"
 #include "grid/control/grid_control_types.h"
@@ -23,6 +24,7 @@
 #include "grid/model/cell_graphic.h"
 #include "grid/options/options_owner.h"
 #include "platform/rtl/date_time_type.h"
+#include "platform/rtl/text_encoding.h"
 #include "rendering/styles/style_interfaces.h"
 
 class TArrowWindow;
@@ -153,8 +155,8 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEditor& AEditor, TStrings* Values);
   virtual void DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
   virtual void EditCaretMoved(const String& /*Text*/, TPoint /*CaretPoint*/, int32_t /*CaretIndex*/) {}
-  virtual void DoInsertRow(int32_t ARow);
-  virtual void DoDeleteRow(int32_t ARow);
+  virtual void AutoInsertRowAt(int32_t ARow);
+  virtual void AutoDeleteRowAt(int32_t ARow);
   virtual void DoFilterDone();
   virtual void DoColumnSizeChanged(int32_t ACol, int32_t& Width);
   virtual void DoUpdateColumnSize(int32_t ACol, int32_t& Width);
@@ -165,8 +167,8 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void AfterPaste() {}
   virtual void MarkPastedRowsModified(TGridRect R);
   virtual String EvaluateCell(int32_t ACol, int32_t ARow);
-  virtual void DoSaveCell(int32_t ACol, int32_t ARow, String& Value);
-  virtual void DoLoadCell(int32_t ACol, int32_t ARow, const String& Value);
+  virtual void GetCellSaveText(int32_t ACol, int32_t ARow, String& Value);
+  virtual void SetCellLoadText(int32_t ACol, int32_t ARow, const String& Value);
   void RecalcColumnFooter(int32_t ACol, int32_t ARow) override;
   virtual void RememberOldCell(int32_t ACol, int32_t ARow);
   virtual void DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit);
@@ -230,7 +232,7 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void DoDragEnd();
   virtual TCustomImageList* CellImageList();
   virtual void ExportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
-  virtual void ImportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
+  virtual void ImportNotification(TGridImportState /*AState*/, int32_t /*ARow*/) {}
   virtual void AssignCells(TPersistent* Source);
   virtual uint32_t GetVersionNr();
   virtual String GetVersionString();
@@ -304,6 +306,49 @@ class TRevUvarorEvur : public TBaseGrid,
   void AppendToDoc(const String& FileName, const String& Bookmark);
   void LoadFromMDBSQL(const String& FileName, const String& SQL);
   void LoadFromMDBTable(const String& FileName, const String& Table);
+
+  // ---- Text exchange, balloon text and cell graphics. ----
+  // CSV settings: #0 writes "," and guesses when reading. With OemConvert
+  // fields are written in, and lines read from, the OEM code page 850.
+  char16_t Delimiter = 0;
+  bool AlwaysQuotes = false;
+  bool JavaCSV = false;
+  bool LoadFirstRow = true;
+  bool SaveWithRTF = false;
+  // CSV: a new file (UTF-8 with byte-order mark when Unicode, else ANSI), or
+  // the export range appended to an existing file in that file's encoding.
+  void SaveToCSV(const String& FileName, bool Unicode);
+  void AppendToCSV(const String& FileName, bool Unicode);
+  // Reads a CSV file into the grid at its row count (below the last row; in
+  // place of a visible floating footer, which moves below the new rows).
+  void InsertFromCSV(const String& FileName, int32_t MaxRows);
+  void LoadFromCSVStream(TStream* AStream, int32_t MaxRows);
+  // The cell text file: sizes, column widths and one line per non-empty cell.
+  void SaveToFile(const String& FileName, bool Unicode);
+  void LoadFromFile(const String& FileName);
+  // Date changes of in-cell pickers and the balloon tooltip's text requests.
+  void WMNotify(TMessage& Message);
+  // The balloon text of a cell (display indexes, -1 outside the cells) as the
+  // tooltip shows it, with its title and icon; fires OnCellBalloon.
+  void GetBalloonContent(int32_t ACol, int32_t ARow, String& Title, String& Text, int32_t& Icon);
+  const char16_t* ToolTipBuffer() const { return FToolTipBuffer.data(); }
+  static constexpr size_t ToolTipBufferLength = 2048;
+  TPoint LastBalloonPos() const { return FLastBalloonPos; }
+  HWND ToolTipWindow() const { return FHToolTip; }
+  void SetToolTipWindow(HWND value) { FHToolTip = value; }
+  // Cell graphics: the cell's record (none when the cell has no properties or
+  // another kind of object), made on demand; the grid owns every record.
+  TCellGraphic* CreateCellGraphic(int32_t ACol, int32_t ARow);
+  void RemoveCellGraphic(int32_t ACol, int32_t ARow);
+  void AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data);
+  void AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State);
+  bool HasCheckBox(int32_t ACol, int32_t ARow);
+  bool GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State);
+  bool GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State);
+  bool SetCheckBoxState(int32_t ACol, int32_t ARow, bool State);
+  bool SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State);
+  void AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text, TBalloonIcon Icon);
+  bool IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon);
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};
@@ -923,6 +968,7 @@ class TRevUvarorEvur : public TBaseGrid,
   void CreateWindowHandle(const TCreateParams& Params) override;
   void DestroyWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  void Dispatch(TMessage& Message) override;
 
  private:
   void CreateOptionObjects();
@@ -1238,4 +1284,11 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FClearTextOnly = false;
   bool FBlockCellChange = false;
   bool FNilObjects = false;
+  // Text exchange and balloons.
+  void WriteCsvRows(TStream& Stream, const TEncoding* Encoding);
+  void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
+  std::array<char16_t, ToolTipBufferLength + 1> FToolTipBuffer{};
+  TPoint FLastBalloonPos{-1, -1};
+  HWND FHToolTip = nullptr;
+  std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 };

@@ -127,3 +127,7 @@ enum TGridExportState : uint8_t {
   esExportFail,
   esExportNextRow
 };
+// The stage a paste reports.
+enum TGridImportState : uint8_t { isImportStart, isImportNewRow, isImportDone, isImportSelRow };
+// The icon beside a balloon's title (numbered like the tooltip's title icons).
+enum TBalloonIcon : uint8_t { biNone, biInfo, biWarning, biError };

@@ -35,6 +35,8 @@ void TRevUvarorEvur::DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEdito
 }
 
 void TRevUvarorEvur::DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+  // The looks that paint the selection with a gradient redraw it first.
+  if (FLook == glVista || FLook == glWin7 || FLook == glOffice2007) InvalidateRect(Selection());
   if (OnSelectionChanged) OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
 }
 
@@ -54,17 +56,6 @@ String TRevUvarorEvur::DoEllipsClick(int32_t ACol, int32_t ARow, const String& V
   String text = Value;
   if (OnEllipsClick) OnEllipsClick(this, ACol, ARow, text);
   return text;
-}
-
-void TRevUvarorEvur::DoLoadCell(int32_t ACol, int32_t ARow, const String& Value) {
-  String text = Value;
-  if (OnLoadCell) OnLoadCell(this, ACol, ARow, text);
-  SetCells(ACol, ARow, text);
-}
-
-void TRevUvarorEvur::DoSaveCell(int32_t ACol, int32_t ARow, String& Value) {
-  Value = GridCells(ACol, ARow);
-  if (OnSaveCell) OnSaveCell(this, ACol, ARow, Value);
 }
 
 void TRevUvarorEvur::DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit) {

@@ -124,8 +124,8 @@ using TAnchorHintEvent = std::function<void(TObject* Sender, int32_t ARow, int32
 using TGridHintEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, String& hintstr)>;
 using TGridWideHintEvent = TGridHintEvent;
 using TOfficeHintEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TDazHintInfo* OfficeHint)>;
-using TGridBalloonEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& ATitle, String& AText,
-                                             TInvalidEntryIcon& AIcon)>;
+using TGridBalloonEvent =
+    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, String& ATitle, String& AText, int32_t& AIcon)>;
 using TFixedDropDownEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, TPopupMenu*& AMenu,
                                                bool& KeepFixedCellHighlighted)>;
 using TCanShowFixedDropDownEvent = std::function<void(TObject* Sender, int32_t ACol, bool& CanShow)>;

@@ -13,8 +13,6 @@ bool TRevUvarorEvur::ClickRadioCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*A
 
 TCellType TRevUvarorEvur::GetCellType(int32_t /*ACol*/, int32_t /*ARow*/) { return ctEmpty; }
 
-TCellGraphic* TRevUvarorEvur::GetCellGraphic(int32_t /*ACol*/, int32_t /*ARow*/) { return nullptr; }
-
 TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t /*ACol*/, int32_t /*ARow*/) { return {0, 0}; }
 
 TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t /*ACol*/, int32_t /*ARow*/, double /*Scale*/, int32_t /*CellWidth*/,

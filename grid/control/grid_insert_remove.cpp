@@ -8,6 +8,7 @@
 
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_update_bracket.h"
+#include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
@@ -17,8 +18,12 @@
 void TRevUvarorEvur::DeleteRecord(TCellProperties* Props) {
   TObject* graphic = Props->GraphicObject();
   Props->SetGraphicObject(nullptr);
-  // The row check box's graphic is shared by its cells and stays.
-  if (graphic && graphic != FRowCheckGraphic.get()) delete graphic;
+  // Cell graphics are the grid's own records; the row check box's graphic,
+  // shared by its cells, is not among them and stays.
+  if (auto* cellGraphic = dynamic_cast<TCellGraphic*>(graphic))
+    FCellGraphics.erase(cellGraphic);
+  else
+    delete graphic;
   delete Props;
 }
 

@@ -39,7 +39,7 @@ void TRevUvarorEvur::LoadFromMDBSQL(const String& FileName, const String& SQL) {
     for (int32_t i = 0; i < count; ++i) {
       const Variant field = OleGet(records, u"Fields", {Variant(i)});
       const bool hasValue = OleGet(field, u"ActualSize").AsInteger() > 0;
-      DoLoadCell(FixedCols() + i, row, hasValue ? VarToStr(OleGet(field, u"Value")) : String());
+      SetCellLoadText(FixedCols() + i, row, hasValue ? VarToStr(OleGet(field, u"Value")) : String());
     }
     OleCall(records, u"MoveNext");
   }

@@ -42,7 +42,7 @@ Variant ExportBlock(TRevUvarorEvur& grid, int32_t rows, int32_t columns) {
     grid.ExportNotification(esExportNextRow, r);
     for (int32_t c = startCol; c < grid.ColCount(); ++c) {
       String text;
-      grid.DoSaveCell(c, r, text);
+      grid.GetCellSaveText(c, r, text);
       VarArrayPut(block, Variant(WithoutCR(text)), {r - startRow, c - startCol});
     }
   }
@@ -91,7 +91,7 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
   try {
     if (used.SingleCell) {
       const Variant cell = OleGet(OleGet(sheet, u"Rows"), u"Cells", {Variant(*used.Row1), Variant(*used.Col1)});
-      grid.DoLoadCell(colOffset, rowOffset, VarToStr(OleGet(cell, u"Value")));
+      grid.SetCellLoadText(colOffset, rowOffset, VarToStr(OleGet(cell, u"Value")));
       return;
     }
     const Variant values = OleGet(OleGet(sheet, u"Range", {Variant(address)}), u"Value");
@@ -99,7 +99,7 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
       for (int32_t j = 1; j <= grid.ColCount() - colOffset; ++j) {
         const Variant value = VarArrayGet(values, {i, j});
         if (VarIsError(value) || VarIsDispatch(value)) continue;
-        grid.DoLoadCell(j + colOffset - 1, i + rowOffset - 1, VarIsEmpty(value) ? String() : VarToStr(value));
+        grid.SetCellLoadText(j + colOffset - 1, i + rowOffset - 1, VarIsEmpty(value) ? String() : VarToStr(value));
       }
     }
   } catch (const Exception&) {

@@ -37,7 +37,9 @@ TEST(GridDimensionsTest, AGridDownToItsFixedRowsGetsItsHiddenSelectionBackWhenRo
     grid.SetRowCount(1);
     grid.SetRowCount(6);
     EXPECT_EQ(grid.SelectionHidden(), !always) << always;
-    if (always) EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+    if (always) {
+      EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 1, 1}));
+    }
   }
 }
 

@@ -1,0 +1,159 @@
+// The cell graphic records of the grid: making, finding and removing them,
+// and the check boxes and balloons built on them. The grid owns every record
+// it made until it removes it or is freed.
+#include "grid/control/grid_control.h"
+#include "grid/control/grid_error.h"
+#include "grid/model/cell_graphic.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+
+TCellVAlign CellVAlignOf(TVAlignment alignment) {
+  return alignment == vtaCenter ? vaCenter : alignment == vtaBottom ? vaBottom : vaTop;
+}
+
+bool IsCheckKind(TCellType kind) { return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctRadioButton; }
+
+}  // namespace
+
+TCellGraphic* TRevUvarorEvur::GetCellGraphic(int32_t ACol, int32_t ARow) {
+  return dynamic_cast<TCellGraphic*>(GraphicObjects(ACol, ARow));
+}
+
+TCellGraphic* TRevUvarorEvur::CreateCellGraphic(int32_t ACol, int32_t ARow) {
+  if (TCellGraphic* existing = GetCellGraphic(ACol, ARow)) return existing;
+  auto graphic = std::make_unique<TCellGraphic>();
+  TCellGraphic* made = graphic.get();
+  FCellGraphics.emplace(made, std::move(graphic));
+  SetGraphicObjects(ACol, ARow, made);
+  return made;
+}
+
+void TRevUvarorEvur::RemoveCellGraphic(int32_t ACol, int32_t ARow) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return;
+  SetGraphicObjects(ACol, ARow, nullptr);
+  FCellGraphics.erase(graphic);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data) {
+  if (ACol >= TotalColCount() || ARow >= RowCount()) throw EDazGridError(u"Invalid cell");
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(Data ? ctDataCheckBox : ctCheckBox);
+  graphic->SetCellBoolean(State);
+  graphic->SetCellTransparent(true);
+  graphic->SetCellHAlign(haBeforeText);
+  graphic->SetCellVAlign(CellVAlignOf(FVAlignment));
+  if (Data) {
+    const String text = Cells(ACol, ARow);
+    if (text != FCheckTrue && text != FCheckFalse) SetCells(ACol, ARow, State ? FCheckTrue : FCheckFalse);
+  }
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State) {
+  if (ACol >= TotalColCount() || ARow >= RowCount()) throw EDazGridError(u"Invalid cell");
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(ctTriStateCheckBox);
+  graphic->SetCellCheckBoxState(State);
+  graphic->SetCellTransparent(true);
+  graphic->SetCellHAlign(haBeforeText);
+  graphic->SetCellVAlign(CellVAlignOf(FVAlignment));
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::HasCheckBox(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  const TCellType kind = graphic->CellType();
+  return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox ||
+         kind == ctTriStateCheckBox;
+}
+
+bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  switch (graphic->CellType()) {
+    case ctCheckBox: State = graphic->CellBoolean(); return true;
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String checkTrue;
+      DoGetCheckTrue(ACol, ARow, checkTrue);
+      State = GridCells(ACol, ARow) == checkTrue;
+      return true;
+    }
+    case ctTriStateCheckBox: State = graphic->CellCheckBoxState() == cbChecked; return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (graphic && graphic->CellType() == ctTriStateCheckBox) {
+    State = graphic->CellCheckBoxState();
+    return true;
+  }
+  bool checked = false;
+  if (!GetCheckBoxState(ACol, ARow, checked)) return false;
+  State = checked ? cbChecked : cbUnchecked;
+  return true;
+}
+
+bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  switch (graphic->CellType()) {
+    case ctCheckBox:
+      graphic->SetCellBoolean(State);
+      RepaintCell(ACol, ARow);
+      return true;
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String text;
+      State ? DoGetCheckTrue(ACol, ARow, text) : DoGetCheckFalse(ACol, ARow, text);
+      SetGridCells(ACol, ARow, text);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || graphic->CellType() != ctTriStateCheckBox) return false;
+  graphic->SetCellCheckBoxState(State);
+  RepaintCell(ACol, ARow);
+  return true;
+}
+
+void TRevUvarorEvur::AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text,
+                                TBalloonIcon Icon) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (graphic && !IsCheckKind(graphic->CellType())) return;
+  auto lines = std::make_unique<TStringList>();
+  lines->Add(Title);
+  lines->Add(Text);
+  if (!graphic) {
+    graphic = CreateCellGraphic(ACol, ARow);
+    graphic->SetCellType(ctBalloon);
+  } else {
+    if (graphic->CellAngle() == 1) delete graphic->CellBitmap();
+    graphic->SetCellAngle(1);
+  }
+  graphic->SetCellBitmap(lines.release());
+  graphic->SetCellIndex(Icon);
+}
+
+bool TRevUvarorEvur::IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  const bool balloon =
+      graphic->CellType() == ctBalloon || (IsCheckKind(graphic->CellType()) && graphic->CellAngle() == 1);
+  auto* lines = dynamic_cast<TStringList*>(graphic->CellBitmap());
+  if (!balloon || !lines || lines->Count() < 2) return false;
+  Title = lines->Strings(0);
+  Text = lines->Strings(1);
+  Icon = static_cast<TBalloonIcon>(graphic->CellIndex());
+  return true;
+}

@@ -1,0 +1,28 @@
+#include "grid/exchange/cell_text_lines.h"
+
+#include <algorithm>
+
+#include "grid/exchange/cell_line_codec.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/number_format.h"
+
+String CellTextHeaderLine(int32_t cols, int32_t rows) { return IntToStr(cols) + u"," + IntToStr(rows); }
+
+String ColumnWidthLine(int32_t col, int32_t width) { return u"cw " + IntToStr(col) + u"," + IntToStr(width); }
+
+String CellTextLine(int32_t col, int32_t row, const String& text) {
+  return IntToStr(col) + u"," + IntToStr(row) + u"," + EncodeCellLine(text);
+}
+
+bool IsColumnWidthLine(const String& line) { return line.size() >= 2 && line[0] == u'c' && line[1] == u'w'; }
+
+bool SplitCellTextLine(const String& line, int32_t& col, int32_t& row, String& text) {
+  const size_t first = line.find(u',');
+  if (first == String::npos) return false;
+  const size_t second = line.find(u',', first + 1);
+  if (second == String::npos) return false;
+  if (!TryStrToInt(line.substr(0, first), col) || !TryStrToInt(line.substr(first + 1, second - first - 1), row))
+    return false;
+  text = line.substr(second + 1);
+  return true;
+}

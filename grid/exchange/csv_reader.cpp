@@ -1,0 +1,81 @@
+// Reading CSV text into the grid: at the export range's first cell, below
+// the last row, or from a stream.
+#include "grid/control/grid_control.h"
+#include "grid/control/grid_error.h"
+#include "grid/exchange/csv_delimiter.h"
+#include "grid/exchange/csv_field.h"
+#include "grid/exchange/text_file_io.h"
+#include "grid/options/floating_footer.h"
+#include "platform/rtl/file_stream.h"
+#include "rendering/text/oem_text.h"
+
+void TRevUvarorEvur::LoadFromCSV(const String& FileName, int32_t MaxRows) {
+  // Other programs may keep the file open for writing while it is read.
+  TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
+  ReadCsvText(stream, MaxRows, false);
+}
+
+void TRevUvarorEvur::InsertFromCSV(const String& FileName, int32_t MaxRows) {
+  TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
+  ReadCsvText(stream, MaxRows, true);
+}
+
+void TRevUvarorEvur::LoadFromCSVStream(TStream* AStream, int32_t MaxRows) { ReadCsvText(*AStream, MaxRows, false); }
+
+void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) {
+  String text = ReadEncodedText(Stream);
+  const size_t lineCount = TCsvTextReader::CountLines(text);
+  if (lineCount == 0) throw EDazGridError(u"File is empty");
+  if (FOemConvert) ConvertFromOem(text);
+  char16_t delimiter = Delimiter;
+  if (delimiter == 0) {
+    String first, second;
+    TCsvTextReader::FirstTwoLines(text, first, second);
+    delimiter = GuessCsvDelimiter(first, second);
+  }
+
+  const int32_t hidden = SaveHiddenCells ? TotalColCount() - ColCount() : 0;
+  const int32_t startCol = SaveStartCol();
+  int32_t row = Insert ? RowCount() : SaveStartRow();
+  // A visible floating footer stays the last row: its texts move below the
+  // inserted rows.
+  std::vector<String> footer;
+  if (Insert && FFloatingFooter->Visible()) {
+    row = RowCount() - 1;
+    for (int32_t c = 0; c < TotalColCount(); ++c) {
+      footer.push_back(GridCells(c, row));
+      SetGridCells(c, row, String());
+    }
+  }
+
+  const auto linesToRead = static_cast<int32_t>(lineCount) - (LoadFirstRow ? 0 : 1);
+  if (OnFileProgress)
+    SetRowCount(Insert ? RowCount() + static_cast<int32_t>(lineCount)
+                       : row + static_cast<int32_t>(lineCount) + FFixedFooters);
+
+  TCsvTextReader reader(text, delimiter, JavaCSV);
+  std::vector<String> fields;
+  if (!LoadFirstRow && !reader.AtEnd()) reader.ReadLine(fields);
+  TProgressReporter progress;
+  int32_t linesRead = 0;
+  while (!reader.AtEnd() && (MaxRows <= 0 || linesRead < MaxRows)) {
+    const size_t count = reader.ReadLine(fields);
+    if (row >= RowCount() - FFixedFooters) SetRowCount(row + 1000);
+    int32_t col = startCol;
+    for (size_t i = 0; i < count; ++i) {
+      SetCellLoadText(col, row, fields[i]);
+      if (col + 1 >= ColCount() + hidden) SetColCount(col + 1 - hidden);
+      ++col;
+    }
+    ++row;
+    ++linesRead;
+    if (linesToRead > 0) progress.Report(OnFileProgress, this, linesRead * 100.0 / linesToRead);
+  }
+
+  SetRowCount(row + FFixedFooters);
+  FMaxRowCount = RowCount();
+  if (!footer.empty())
+    for (int32_t c = 0; c < static_cast<int32_t>(footer.size()); ++c) SetGridCells(c, RowCount() - 1, footer[c]);
+  DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
+  DoCellsModified();
+}

@@ -1,0 +1,66 @@
+// Writing the grid's export range as CSV text.
+#include "grid/control/grid_control.h"
+#include "grid/exchange/cell_plain_text.h"
+#include "grid/exchange/csv_field.h"
+#include "grid/exchange/text_file_io.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+
+void WriteEncoded(TStream& stream, const TEncoding* encoding, const String& text) {
+  const TBytes bytes = encoding->GetBytes(text);
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+}  // namespace
+
+void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
+  TCsvWriteOptions options;
+  options.Delimiter = Delimiter ? Delimiter : u',';
+  options.AlwaysQuotes = AlwaysQuotes;
+  options.QuoteEmptyCells = QuoteEmptyCells;
+  options.JavaCSV = JavaCSV;
+  options.OemConvert = FOemConvert;
+  const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? TotalColCount() - ColCount() : 0);
+  // Text is encoded and written in pieces, so that no copy of the whole file is held.
+  constexpr size_t PieceLength = 1 << 16;
+  String piece;
+  String cell;
+  TProgressReporter progress;
+  ExportNotification(esExportStart, SaveStartRow());
+  for (int32_t r = SaveStartRow(); r <= SaveEndRow(); ++r) {
+    ExportNotification(esExportNextRow, r);
+    for (int32_t c = SaveStartCol(); c <= lastCol; ++c) {
+      if (c > SaveStartCol()) piece.push_back(options.Delimiter);
+      GetCellSaveText(SaveHiddenCells ? c : StorageColumn(*this, c), r, cell);
+      AppendCsvField(piece, cell, options);
+    }
+    piece += u"\r\n";
+    if (piece.size() >= PieceLength) {
+      WriteEncoded(Stream, Encoding, piece);
+      piece.clear();
+    }
+    progress.Report(OnFileProgress, this, r * 100.0 / std::max(1, RowCount() - 1));
+  }
+  WriteEncoded(Stream, Encoding, piece);
+  ExportNotification(esExportDone, -1);
+}
+
+void TRevUvarorEvur::SaveToCSV(const String& FileName, bool Unicode) {
+  const TEncoding* encoding = Unicode ? TEncoding::UTF8() : TEncoding::ANSI();
+  TReplacingFileWriter file(FileName);
+  file.Write(encoding->GetPreamble());
+  WriteCsvRows(file.Stream(), encoding);
+  file.Commit();
+}
+
+void TRevUvarorEvur::AppendToCSV(const String& FileName, bool Unicode) {
+  TStringList lines;
+  lines.LoadFromFile(FileName);
+  const TEncoding* encoding = Unicode ? TEncoding::UTF8() : lines.Encoding();
+  TReplacingFileWriter file(FileName);
+  file.Write(encoding->GetPreamble());
+  file.Write(lines.Text(), encoding);
+  WriteCsvRows(file.Stream(), encoding);
+  file.Commit();
+}

@@ -1,0 +1,120 @@
+// The grid's own notifications: date changes of in-cell pickers, the balloon
+// tooltip's text requests, and the rows that the keyboard inserts and deletes.
+#include <algorithm>
+
+#include "grid/control/grid_control.h"
+#include "grid/exchange/cell_plain_text.h"
+#include "grid/model/wide_text.h"
+#include "grid/options/balloon_settings.h"
+#include "platform/rtl/date_time.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/controls/dates/date_time_picker.h"
+#include "platform/ui/controls/display/tooltip.h"
+#include "platform/ui/input.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+#include "rendering/markup/markup_text.h"
+#include "rendering/text/text_kind.h"
+
+namespace {
+
+constexpr size_t MaxTitleLength = 100;
+
+// The first units of a text, ending in "..." when it was longer than limit;
+// a surrogate pair is never split.
+String CutWithEllipsis(const String& text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t keep = limit - 3;
+  if (keep > 0 && text[keep - 1] >= 0xD800 && text[keep - 1] <= 0xDBFF) --keep;
+  return text.substr(0, keep) + u"...";
+}
+
+TDateTime PickerDateTime(const SYSTEMTIME& st) {
+  if (st.wYear == 0 || st.wMonth == 0 || st.wDay == 0) return 0;
+  TDateTime value = 0;
+  return TryEncodeDateTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds, value)
+             ? value
+             : 0;
+}
+
+}  // namespace
+
+void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) { InsertRows(ARow, 1, true); }
+
+void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
+  // The last normal row is emptied rather than removed, so that the grid
+  // keeps a row to type into.
+  if (RowCount() - FixedRows() - FFixedFooters == 1 && !FFixedRowAlways)
+    ClearRect(0, ARow, TotalColCount() - 1, ARow);
+  else
+    DropRows(ARow, 1);
+  if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
+}
+
+void TRevUvarorEvur::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_NOTIFY)
+    WMNotify(Message);
+  else
+    TBaseGrid::Dispatch(Message);
+}
+
+void TRevUvarorEvur::WMNotify(TMessage& Message) {
+  NMHDR* header = TWMNotify(Message).NMHdr();
+  const UINT code = header ? header->code : 0;
+  if (code == DTN_DATETIMECHANGE) {
+    if (OnDateTimeChange)
+      OnDateTimeChange(this, Col(), Row(), PickerDateTime(reinterpret_cast<NMDATETIMECHANGE*>(header)->st));
+    TBaseGrid::Dispatch(Message);
+    return;
+  }
+  if (code == TTN_GETDISPINFOW) {
+    if (!FBalloon->Enable()) return;
+    const TPoint mouse = ScreenToClient(GetCursorPosition());
+    int32_t col = -1, row = -1;
+    MouseToCell(mouse.x, mouse.y, col, row);
+    String title, text;
+    int32_t icon = biInfo;
+    GetBalloonContent(col, row, title, text, icon);
+    FLastBalloonPos = {col, row};
+    // The tooltip reads the text after this returns: it stays in the grid.
+    const String shown = CutWithEllipsis(text, ToolTipBufferLength);
+    std::copy(shown.begin(), shown.end(), FToolTipBuffer.begin());
+    FToolTipBuffer[shown.size()] = 0;
+    reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = FToolTipBuffer.data();
+    String titleShown = CutWithEllipsis(title, MaxTitleLength);
+    SendMessage(FHToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
+    if (FBalloon->TextColor() != clNone)
+      SendMessage(FHToolTip, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(ColorToRGB(FBalloon->TextColor())), 0);
+    if (FBalloon->BackgroundColor() != clNone)
+      SendMessage(FHToolTip, TTM_SETTIPBKCOLOR, static_cast<WPARAM>(ColorToRGB(FBalloon->BackgroundColor())), 0);
+    SendMessage(FHToolTip, TTM_SETTITLEW, static_cast<WPARAM>(icon), reinterpret_cast<LPARAM>(titleShown.c_str()));
+    return;
+  }
+  // The tooltip's show and pop notices need nothing, not even the default.
+  if (code == TTN_SHOW || code == TTN_POP) return;
+  TBaseGrid::Dispatch(Message);
+}
+
+void TRevUvarorEvur::GetBalloonContent(int32_t ACol, int32_t ARow, String& Title, String& Text, int32_t& Icon) {
+  const int32_t realCol = StorageColumn(*this, ACol);
+  Text.clear();
+  if (ACol != -1 && ARow != -1) {
+    Text = Cells(realCol, ARow);
+    switch (DetectTextKind(Text, FEnableHTML)) {
+      case tkMarkup: Text = MarkupToPlainText(Text); break;
+      case tkRichText: Text = RichTextToPlain(Text); break;
+      case tkPackedWide: Text = UnpackWideText(Text); break;
+      default: break;
+    }
+  }
+  std::replace(Text.begin(), Text.end(), u'\t', u' ');
+  const size_t length = Text.size();
+  const size_t first = Text.find_first_not_of(u"\r\n");
+  Text.erase(0, first == String::npos ? Text.size() : first);
+  if (length > ToolTipBufferLength) Text = Text.substr(0, ToolTipBufferLength - 3) + u"...";
+  TBalloonIcon balloonIcon = biInfo;
+  Title = u" ";
+  if (ACol >= 0 && ARow >= 0) IsBalloon(realCol, ARow, Title, Text, balloonIcon);
+  Icon = balloonIcon;
+  if (OnCellBalloon) OnCellBalloon(this, realCol, ARow, Title, Text, Icon);
+}

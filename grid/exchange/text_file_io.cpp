@@ -1,0 +1,62 @@
+#include "grid/exchange/text_file_io.h"
+
+#include <unistd.h>
+
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/file_stream.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/math.h"
+
+String ReadEncodedText(TStream& stream, const TEncoding** found) {
+  const int64_t available = stream.Size() - stream.Position();
+  TBytes bytes(available > 0 ? static_cast<size_t>(available) : 0);
+  if (!bytes.empty()) bytes.resize(static_cast<size_t>(stream.Read(bytes.data(), static_cast<int64_t>(bytes.size()))));
+  const TEncoding* encoding = nullptr;
+  const size_t mark = TEncoding::GetBufferEncoding(bytes.data(), bytes.size(), encoding);
+  if (found) *found = encoding;
+  String text = encoding->GetString(bytes.data() + mark, bytes.size() - mark);
+  if (const size_t nul = text.find(char16_t(0)); nul != String::npos) text.resize(nul);
+  return text;
+}
+
+namespace {
+
+// A name in the file's folder that no file has yet.
+String TemporaryNameFor(const String& fileName) {
+  static uint32_t counter = 0;
+  const String base = fileName + u"." + IntToStr(static_cast<int64_t>(::getpid())) + u"-";
+  String name;
+  do name = base + IntToStr(static_cast<int64_t>(++counter)) + u".tmp";
+  while (FileExists(name));
+  return name;
+}
+
+}  // namespace
+
+TReplacingFileWriter::TReplacingFileWriter(const String& fileName)
+    : FFileName(fileName), FTemporary(TemporaryNameFor(fileName)) {
+  try {
+    FStream = std::make_unique<TFileStream>(FTemporary, fmCreate);
+  } catch (const EFCreateError&) {
+    throw EFCreateError(Messages::SFCreateError, {fileName});
+  }
+}
+
+TReplacingFileWriter::~TReplacingFileWriter() {
+  FStream.reset();
+  if (!FCommitted) DeleteFile(FTemporary);
+}
+
+void TReplacingFileWriter::Write(const TBytes& bytes) {
+  FStream->WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+void TReplacingFileWriter::Commit() {
+  FStream.reset();
+  if (!ReplaceFile(FTemporary, FFileName)) throw EFCreateError(Messages::SFCreateError, {FFileName});
+  FCommitted = true;
+}
+
+int32_t TProgressReporter::RoundPercent(double percent) { return static_cast<int32_t>(Round(percent)); }

@@ -1,0 +1,178 @@
+// The cell text file in its file and stream forms.
+#include <gtest/gtest.h>
+
+#include "grid/control/grid_error.h"
+#include "grid/exchange/cell_line_codec.h"
+#include "grid/tests/exchange/exchange_files.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+
+namespace {
+
+using CellTextFileTest = ExchangeFiles;
+
+void MakeThreeByTwo(TRevUvarorEvur& grid) {
+  MakePlainGrid(grid, 3, 2);
+  grid.SetColWidths(0, 64);
+  grid.SetColWidths(1, 70);
+  grid.SetColWidths(2, 80);
+}
+
+TEST_F(CellTextFileTest, WritesSizesWidthsAndTheNonEmptyCells) {
+  TRevUvarorEvur grid(nullptr);
+  MakeThreeByTwo(grid);
+  grid.SetCells(1, 1, u"x");
+  grid.SetCells(2, 1, u"a,b");
+  grid.SaveToFile(PathOf("cells.txt"), false);
+  EXPECT_EQ(ReadBytes("cells.txt"), "3,2\r\ncw 0,64\r\ncw 1,70\r\ncw 2,80\r\n1,1,x\r\n2,1,a,b\r\n");
+
+  TRevUvarorEvur copy(nullptr);
+  MakePlainGrid(copy, 1, 1);
+  copy.SetCells(0, 0, u"kept");
+  copy.LoadFromFile(PathOf("cells.txt"));
+  EXPECT_EQ(copy.ColCount(), 3);
+  EXPECT_EQ(copy.RowCount(), 2);
+  EXPECT_EQ(copy.ColWidths(2), 80);
+  EXPECT_EQ(copy.Cells(2, 1), u"a,b");
+  EXPECT_EQ(copy.Cells(1, 1), u"x");
+  EXPECT_EQ(copy.Cells(0, 0), u"kept") << "reading does not clear the grid";
+}
+
+TEST_F(CellTextFileTest, UnicodeFilesAreUtf16WithByteOrderMark) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 1, 1);
+  grid.SetColWidths(0, 5);
+  grid.SetCells(0, 0, u"\u0436");
+  grid.SaveToFile(PathOf("u.txt"), true);
+  EXPECT_EQ(ReadBytes("u.txt"), std::string("\xff\xfe"
+                                            "1\0,\0"
+                                            "1\0\r\0\n\0c\0w\0 \0"
+                                            "0\0,\0"
+                                            "5\0\r\0\n\0"
+                                            "0\0,\0"
+                                            "0\0,\0\x36\x04\r\0\n\0",
+                                            42));
+  TRevUvarorEvur copy(nullptr);
+  copy.LoadFromFile(PathOf("u.txt"));
+  EXPECT_EQ(copy.Cells(0, 0), u"\u0436");
+}
+
+TEST_F(CellTextFileTest, LineBreaksTravelEncodedAndMultilineDecides) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 1, 1);
+  grid.SetCells(0, 0, u"A\r\nB");
+  grid.SaveToFile(PathOf("m.txt"), false);
+  EXPECT_EQ(ReadBytes("m.txt").substr(ReadBytes("m.txt").find("0,0,")), "0,0,A\t\bB\r\n");
+  TRevUvarorEvur copy(nullptr);
+  copy.LoadFromFile(PathOf("m.txt"));
+  EXPECT_EQ(copy.Cells(0, 0), u"A");
+  copy.SetMultilinecells(true);
+  copy.LoadFromFile(PathOf("m.txt"));
+  EXPECT_EQ(copy.Cells(0, 0), u"A\r\nB");
+}
+
+TEST(CellLineCodec, EveryControlCharacterComesBack) {
+  // Texts that the classic form would split or misread on the way back.
+  const String texts[] = {u"a\nb",       u"x\ty",   u"back\bspace",     u"one\x01",
+                          u"a\rb",       u"\x02@x", String(u"z\0y", 3), u"tab\t and\r\nbreak",
+                          u"plain, text"};
+  for (const String& text : texts) {
+    const String line = EncodeCellLine(text);
+    EXPECT_EQ(line.find_first_of(u"\r\n"), String::npos);
+    EXPECT_EQ(DecodeCellLine(line, true), text);
+  }
+  // The classic form stays what earlier files hold.
+  EXPECT_EQ(EncodeCellLine(u"A\r\nB"), u"A\t\bB");
+  EXPECT_EQ(DecodeCellLine(u"A\t\bB", true), u"A\r\nB");
+  EXPECT_EQ(EncodeCellLine(u"plain"), u"plain");
+}
+
+TEST_F(CellTextFileTest, ForeignAndDamagedLines) {
+  // Lines outside the grid and lines that are no cell lines are passed over.
+  WriteBytes("f.txt", "2,2\r\ncw 9,50\r\ncw 1,33\r\n5,0,far\r\n0,7,low\r\nno cell here\r\n1,1,in\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 1, 1);
+  grid.LoadFromFile(PathOf("f.txt"));
+  EXPECT_EQ(grid.ColWidths(1), 33);
+  EXPECT_EQ(grid.Cells(1, 1), u"in");
+  EXPECT_EQ(grid.Cells(0, 0), u"");
+
+  // Headers that leave no cells, or ask for a grid no file describes, are refused
+  // before anything changes.
+  for (const char* header : {"0,0\r\n", "abc\r\n", "3,-1\r\n", "99999999,2\r\n"}) {
+    WriteBytes("bad.txt", header);
+    try {
+      grid.LoadFromFile(PathOf("bad.txt"));
+      ADD_FAILURE() << header;
+    } catch (const EDazGridError& e) {
+      EXPECT_EQ(e.Message(), u"File contains no data or corrupt file " + PathOf("bad.txt"));
+    }
+    EXPECT_EQ(grid.ColCount(), 2);
+    EXPECT_EQ(grid.Cells(1, 1), u"in");
+  }
+  EXPECT_THROW(grid.LoadFromFile(PathOf("missing.txt")), EFOpenError);
+  // Numbers read as far as they go: blanks, signs and hexadecimal are taken.
+  WriteBytes("hex.txt", " $3x,0x2\r\n");
+  grid.LoadFromFile(PathOf("hex.txt"));
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.RowCount(), 2);
+}
+
+TEST(CellTextStream, CopiesCellsAndStopsAtTheFirstForeignLine) {
+  TRevUvarorEvur source(nullptr);
+  MakePlainGrid(source, 2, 2);
+  source.SetColWidths(1, 42);
+  source.SetCells(0, 0, u"a,b");
+  source.SetCells(1, 1, u"two\r\nlines");
+  TMemoryStream stream;
+  source.SaveToStream(&stream);
+  const int64_t end = stream.Position();
+  const std::u16string tail = u"tail\r\n";
+  stream.WriteBuffer(tail.data(), static_cast<int64_t>(tail.size() * 2));
+
+  // UTF-16 without byte-order mark; the header first.
+  stream.SetPosition(0);
+  char16_t first[4] = {};
+  stream.ReadBuffer(first, 8);
+  EXPECT_EQ(String(first, 4), u"2,2\r");
+
+  TRevUvarorEvur target(nullptr);
+  MakePlainGrid(target, 1, 1);
+  target.SetMultilinecells(true);
+  stream.SetPosition(0);
+  target.LoadFromStream(&stream);
+  EXPECT_EQ(stream.Position(), end);
+  EXPECT_EQ(target.ColCount(), 2);
+  EXPECT_EQ(target.ColWidths(1), 42);
+  EXPECT_EQ(target.Cells(0, 0), u"a,b");
+  EXPECT_EQ(target.Cells(1, 1), u"two\r\nlines");
+}
+
+TEST(CellTextStream, CoordinatesCountFromTheExportRange) {
+  TRevUvarorEvur source(nullptr);
+  source.SetColCount(3);
+  source.SetRowCount(3);
+  source.SaveFixedCells = false;  // export range from (1, 1)
+  source.SetCells(2, 2, u"z");
+  TMemoryStream stream;
+  source.SaveToStream(&stream);
+  stream.SetPosition(0);
+  TRevUvarorEvur target(nullptr);
+  target.SaveFixedCells = false;
+  target.LoadFromStream(&stream);
+  EXPECT_EQ(target.ColCount(), 3);
+  EXPECT_EQ(target.Cells(2, 2), u"z");
+}
+
+TEST(CellTextStream, NumbersThatAreNoIntegersRaiseTheConversionError) {
+  TMemoryStream stream;
+  const std::u16string text = u"x,2\r\n";
+  stream.WriteBuffer(text.data(), static_cast<int64_t>(text.size() * 2));
+  stream.SetPosition(0);
+  TRevUvarorEvur grid(nullptr);
+  const int32_t cols = grid.ColCount();
+  EXPECT_THROW(grid.LoadFromStream(&stream), EConvertError);
+  EXPECT_EQ(grid.ColCount(), cols);
+}
+
+}  // namespace

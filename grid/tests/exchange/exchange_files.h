@@ -1,0 +1,53 @@
+#pragma once
+// A folder of its own for each test's files, removed afterwards, and the grid
+// shapes the exchange tests start from.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "grid/control/grid_control.h"
+
+class ExchangeFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    FDir = std::filesystem::temp_directory_path() /
+           ("vlm-exchange-" + std::to_string(getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+    std::filesystem::remove_all(FDir);
+    std::filesystem::create_directories(FDir);
+  }
+  void TearDown() override { std::filesystem::remove_all(FDir); }
+
+  String PathOf(const std::string& name) const { return (FDir / name).u16string(); }
+  void WriteBytes(const std::string& name, const std::string& bytes) const {
+    std::ofstream(FDir / name, std::ios::binary) << bytes;
+  }
+  std::string ReadBytes(const std::string& name) const {
+    std::ifstream in(FDir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path FDir;
+};
+
+// A grid of plain cells: no fixed rows or columns, the given size.
+inline void MakePlainGrid(TRevUvarorEvur& grid, int32_t cols, int32_t rows) {
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  grid.SetColCount(cols);
+  grid.SetRowCount(rows);
+}
+
+// The cells of a grid row by row, cols columns of each.
+inline std::vector<std::vector<String>> CellsOf(TRevUvarorEvur& grid, int32_t cols) {
+  std::vector<std::vector<String>> cells(grid.RowCount());
+  for (int32_t r = 0; r < grid.RowCount(); ++r)
+    for (int32_t c = 0; c < cols; ++c) cells[r].push_back(grid.Cells(c, r));
+  return cells;
+}

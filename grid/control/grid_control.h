@@ -14,6 +14,7 @@
 // until then they keep the least behaviour stated beside each declaration.
 #include <array>
 #include <memory>
+#include <unordered_map>
 
 #include "grid/control/grid_control_types.h"
 #include "grid/control/grid_event_handlers.h"
@@ -274,8 +275,20 @@ class TRevUvarorEvur : public TBaseGrid,
   void StyleDropDownEditors(TZUVStyle AStyle);
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
+  // The binary cell stream (grid/exchange/bin_stream_*.cpp).
   void SaveRectToBinStream(TRect Rect, TStream* Stream);
+  void SaveToBinStream(TStream* Stream);
+  void SaveToBinFile(const String& FileName);
   void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  void LoadFromBinStream(TStream* Stream);
+  void LoadFromBinFile(const String& FileName);
+  // The export range and the cell graphic records the grid owns.
+  int32_t SaveStartCol() const;
+  int32_t SaveStartRow() const;
+  int32_t SaveEndCol() const;
+  int32_t SaveEndRow() const;
+  TCellGraphic* CreateCellGraphic(int32_t ACol, int32_t ARow);
+  void RemoveCellGraphic(int32_t ACol, int32_t ARow);
   void LoadFromCSV(const String& FileName, int32_t MaxRows);
   void LoadFromXLS(const String& FileName);
   void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
@@ -912,4 +925,5 @@ class TRevUvarorEvur : public TBaseGrid,
   UINT FWheelMessage = 0;
   int32_t FWheelScrollLines = 3;
   bool FTimerRunning = false;
+  std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 };

@@ -1,6 +1,6 @@
 // The grid's painting, printing and exchange services as far as the grid
 // control itself provides them (with hidden columns, the columns counted are
-// those in storage). Cell measuring, the binary cell stream,
+// those in storage). Cell measuring,
 // text, CSV and spreadsheet files, the clipboard, column persistence and
 // visual-property files come with the painting and exchange features; until
 // then they measure nothing, write nothing and read nothing.
@@ -56,8 +56,6 @@ void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle /*AStyle*/) {}
 
 void TRevUvarorEvur::SaveToStream(TStream*) {}
 void TRevUvarorEvur::LoadFromStream(TStream*) {}
-void TRevUvarorEvur::SaveRectToBinStream(TRect, TStream*) {}
-void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint, TStream*) {}
 void TRevUvarorEvur::LoadFromCSV(const String&, int32_t) {}
 void TRevUvarorEvur::LoadFromXLS(const String&) {}
 

@@ -1,8 +1,84 @@
 #pragma once
 // `TCellGraphic`: what a cell shows besides its text (check box, picture and
-// the other cell objects). The grid owns these records and frees them itself;
-// the cell-property freeing loops leave them alone. Its fields come with the
-// cell objects.
-#include "platform/rtl/object.h"
+// the other cell objects), kept as the graphic object of the cell's
+// properties. The grid class owns these records and frees them itself; the
+// cell-property freeing loops leave them alone.
+//
+// The two object slots hold what the kind needs: `CellBitmap` the bitmap, or
+// for a radio group the item list, for stacked images the index list, for a
+// picture the picture, for a balloon its title and text; `CellIcon` the icon.
+// What the record frees with itself depends on the kind: objects it made
+// (`CellCreated`), a balloon's list always, objects the caller passed never.
+#include <cstdint>
 
-class TCellGraphic : public TObject {};
+#include "grid/control/grid_control_types.h"
+#include "platform/rtl/persistent.h"
+#include "platform/rtl/variant.h"
+#include "platform/ui/controls/buttons/check_box.h"
+
+enum TCellVAlign : uint8_t { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText, vaFull };
+enum TCellHAlign : uint8_t { haLeft, haRight, haCenter, haBeforeText, haAfterText, haFull };
+
+class TCellGraphic : public TPersistent {
+ public:
+  TCellGraphic() = default;
+  ~TCellGraphic() override;
+  TCellGraphic(const TCellGraphic&) = delete;
+  TCellGraphic& operator=(const TCellGraphic&) = delete;
+
+  // From another TCellGraphic: kind, alignments, index, transparency, value,
+  // angle, Boolean, marker range, text and the created flag; the objects in
+  // the slots, the check-box state and the variant stay.
+  void Assign(TPersistent* Source) override;
+
+  TCellType CellType() const { return FCellType; }
+  void SetCellType(TCellType value) { FCellType = value; }
+  TObject* CellBitmap() const { return FCellBitmap; }
+  void SetCellBitmap(TObject* value) { FCellBitmap = value; }
+  TObject* CellIcon() const { return FCellIcon; }
+  void SetCellIcon(TObject* value) { FCellIcon = value; }
+  TCellVAlign CellVAlign() const { return FCellVAlign; }
+  void SetCellVAlign(TCellVAlign value) { FCellVAlign = value; }
+  TCellHAlign CellHAlign() const { return FCellHAlign; }
+  void SetCellHAlign(TCellHAlign value) { FCellHAlign = value; }
+  int32_t CellIndex() const { return FCellIndex; }
+  void SetCellIndex(int32_t value) { FCellIndex = value; }
+  bool CellTransparent() const { return FCellTransparent; }
+  void SetCellTransparent(bool value) { FCellTransparent = value; }
+  bool CellCreated() const { return FCellCreated; }
+  void SetCellCreated(bool value) { FCellCreated = value; }
+  bool CellBoolean() const { return FCellBoolean; }
+  void SetCellBoolean(bool value) { FCellBoolean = value; }
+  int32_t CellAngle() const { return FCellAngle; }
+  void SetCellAngle(int32_t value) { FCellAngle = value; }
+  double CellValue() const { return FCellValue; }
+  void SetCellValue(double value) { FCellValue = value; }
+  int32_t CellErrFrom() const { return FCellErrFrom; }
+  void SetCellErrFrom(int32_t value) { FCellErrFrom = value; }
+  int32_t CellErrLen() const { return FCellErrLen; }
+  void SetCellErrLen(int32_t value) { FCellErrLen = value; }
+  const String& CellText() const { return FCellText; }
+  void SetCellText(const String& value) { FCellText = value; }
+  const Variant& CellVar() const { return FCellVar; }
+  void SetCellVar(const Variant& value) { FCellVar = value; }
+  TCheckBoxState CellCheckBoxState() const { return FCellCheckBoxState; }
+  void SetCellCheckBoxState(TCheckBoxState value) { FCellCheckBoxState = value; }
+
+ private:
+  TCellType FCellType = ctNone;
+  TObject* FCellBitmap = nullptr;
+  TObject* FCellIcon = nullptr;
+  TCellVAlign FCellVAlign = vaTop;
+  TCellHAlign FCellHAlign = haLeft;
+  int32_t FCellIndex = 0;
+  bool FCellTransparent = false;
+  bool FCellCreated = false;
+  bool FCellBoolean = false;
+  int32_t FCellAngle = 0;
+  double FCellValue = 0;
+  int32_t FCellErrFrom = 0;
+  int32_t FCellErrLen = 0;
+  String FCellText;
+  Variant FCellVar;
+  TCheckBoxState FCellCheckBoxState = cbUnchecked;
+};

@@ -8,6 +8,7 @@
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 
@@ -39,6 +40,16 @@ void AssignSlot(TObject* slot, Target* target, const auto& clear) {
     clear();
 }
 
+// The grid's window handle as a number, the handle made when needed; a grid
+// that has no parent window to make it in writes 0.
+int32_t WindowID(TRevUvarorEvur& grid) {
+  try {
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(grid.Handle()));
+  } catch (const EInvalidOperation&) {
+    return 0;
+  }
+}
+
 }  // namespace
 
 void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
@@ -53,8 +64,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   sizes.FullGrid = SaveFixedCells
                        ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
                        : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();
-  // A grid without a parent window cannot have a handle; it writes 0.
-  sizes.ID = HandleAllocated() || Parent() ? static_cast<int32_t>(reinterpret_cast<intptr_t>(Handle())) : 0;
+  sizes.ID = WindowID(*this);
   WriteBinRecord(*Stream, &sizes);
 
   ExportNotification(esExportStart, Rect.Top);

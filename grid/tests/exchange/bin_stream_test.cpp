@@ -556,7 +556,9 @@ TEST(BinCellStreamWriting, FilesAndTheExportRange) {
   source.grid.SaveToBinStream(&stream);
   const std::string bytes = StreamBytes(stream);
   EXPECT_EQ(bytes.find("head"), std::string::npos);
-  EXPECT_NE(bytes.find("\x08" "FullGrid\x09"), std::string::npos);
+  EXPECT_NE(bytes.find("\x08"
+                       "FullGrid\x09"),
+            std::string::npos);
   EXPECT_THROW(target.grid.LoadFromBinFile(u"/tmp/vlm_no_such_folder/cells.bin"), Exception);
 }
 

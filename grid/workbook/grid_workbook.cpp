@@ -45,9 +45,8 @@ const TPropertyTable& TDazGridWorkbook::PublishedProperties() const {
   using W = TDazGridWorkbook;
   static const TPropertyTable table(
       TCustomControl::PublishedProperties(),
-      {P::Integer(u"ActiveSheet", &W::ActiveSheet, &W::SetActiveSheet),
-       P::Object(u"Sheets", &W::Sheets, &W::SetSheets), P::Object(u"TabLook", &W::TabLook),
-       P::Text(u"Version", &W::Version, &W::SetVersion)});
+      {P::Integer(u"ActiveSheet", &W::ActiveSheet, &W::SetActiveSheet), P::Object(u"Sheets", &W::Sheets, &W::SetSheets),
+       P::Object(u"TabLook", &W::TabLook), P::Text(u"Version", &W::Version, &W::SetVersion)});
   return table;
 }
 

@@ -1,5 +1,7 @@
 #include "grid/workbook/grid_workbook.h"
 
+#include <algorithm>
+
 #include "grid/control/grid_control.h"
 #include "grid/options/sort_settings.h"
 #include "platform/graphics/canvas.h"
@@ -209,6 +211,14 @@ void TDazGridWorkbook::SelectStoredCell(int32_t Col, int32_t Row) {
 
 void TDazGridWorkbook::CheckSheetIndex(int32_t Index) const {
   if (Index < 0) throw EListError(Messages::SListIndexError, {Index});
+}
+
+void TDazGridWorkbook::SetSheets(TGridSheetCollection* value) {
+  if (value == FSheets.get()) return;
+  const int32_t shown = FActiveSheet;
+  FSheets->Assign(value);
+  FActiveSheet = -1;
+  SetActiveSheet(std::min(std::max(shown, 0), FSheets->Count() - 1));
 }
 
 void TDazGridWorkbook::AddSheet(const String& SheetName) {

@@ -41,7 +41,9 @@ class TDazGridWorkbook : public TCustomControl {
   int32_t ActiveSheet() const { return FActiveSheet; }
   void SetActiveSheet(int32_t Index);
   TGridSheetCollection* Sheets() const { return FSheets.get(); }
-  void SetSheets(TGridSheetCollection* value) { FSheets->Assign(value); }
+  // Copies the given sheets and shows the one at the active index (the last
+  // when fewer are left) from the copied cells.
+  void SetSheets(TGridSheetCollection* value);
   TTabLook* TabLook() const { return FTabLook.get(); }
   String Version();
   void SetVersion(const String& /*value*/) {}

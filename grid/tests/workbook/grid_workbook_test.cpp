@@ -207,8 +207,16 @@ TEST_F(WorkbookTest, SheetsCopyWithTheirCells) {
   ASSERT_EQ(other.Sheets()->Count(), 3);
   EXPECT_EQ(other.Sheets()->Items(0)->Name(), u"Sheet 1");
   EXPECT_GT(other.Sheets()->Items(0)->Data()->Size(), 0);
+  EXPECT_EQ(other.ActiveSheet(), 2) << "the active index shows the copied sheet";
   other.SetActiveSheet(0);
   EXPECT_EQ(other.Grid()->Cells(1, 1), u"copied");
+  // Fewer sheets than the active index: the last copied sheet shows.
+  TDazGridWorkbook single(nullptr);
+  single.RemoveSheet(2);
+  single.RemoveSheet(1);
+  other.SetSheets(single.Sheets());
+  EXPECT_EQ(other.Sheets()->Count(), 1);
+  EXPECT_EQ(other.ActiveSheet(), 0);
 }
 
 TEST(WorkbookAdoption, AChildGridIsAdoptedAndNotWrittenAsTheControlsOwn) {

@@ -281,8 +281,13 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void StyleDropDownEditors(TZUVStyle AStyle);
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
+  // The binary cell stream (grid/exchange/bin_stream_*.cpp).
   void SaveRectToBinStream(TRect Rect, TStream* Stream);
+  void SaveToBinStream(TStream* Stream);
+  void SaveToBinFile(const String& FileName);
   void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  void LoadFromBinStream(TStream* Stream);
+  void LoadFromBinFile(const String& FileName);
   void LoadFromCSV(const String& FileName, int32_t MaxRows);
   void LoadFromXLS(const String& FileName);
   void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);

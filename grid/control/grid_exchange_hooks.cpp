@@ -1,9 +1,9 @@
 // The grid's painting, printing and exchange services as far as the grid
 // control itself provides them (with hidden columns, the columns counted are
-// those in storage). Cell measuring, the binary cell stream, spreadsheet
-// files, the clipboard, column persistence and visual-property files come
-// with the painting and exchange features; until then they measure nothing,
-// write nothing and read nothing. CSV and the cell text file are in exchange/.
+// those in storage). Cell measuring, spreadsheet files, the clipboard,
+// column persistence and visual-property files come with the painting and
+// exchange features; until then they measure nothing, write nothing and read
+// nothing. CSV, the cell text file and the binary cell stream are in exchange/.
 #include <algorithm>
 
 #include "grid/companions/focus_window.h"
@@ -53,9 +53,6 @@ void TRevUvarorEvur::HideFocusWindow() {
 }
 
 void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle /*AStyle*/) {}
-
-void TRevUvarorEvur::SaveRectToBinStream(TRect, TStream*) {}
-void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint, TStream*) {}
 
 void TRevUvarorEvur::MeasureTabText(const String&, int32_t& Cols, int32_t& Rows) {
   Cols = 0;

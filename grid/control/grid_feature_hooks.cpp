@@ -11,7 +11,10 @@ bool TRevUvarorEvur::ClickCheckCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*A
 
 bool TRevUvarorEvur::ClickRadioCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*AskCanEdit*/) { return false; }
 
-TCellType TRevUvarorEvur::GetCellType(int32_t /*ACol*/, int32_t /*ARow*/) { return ctEmpty; }
+TCellType TRevUvarorEvur::GetCellType(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  return graphic ? graphic->CellType() : ctEmpty;
+}
 
 TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t /*ACol*/, int32_t /*ARow*/) { return {0, 0}; }
 

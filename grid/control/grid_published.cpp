@@ -22,6 +22,7 @@
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "grid/options/sync_grid.h"
+#include "grid/model/cell_type_names.h"
 #include "grid/settings/cell_node.h"
 #include "grid/settings/column_size.h"
 #include "grid/settings/html_settings.h"
@@ -35,50 +36,6 @@ namespace {
 constexpr const char16_t* kLookNames[] = {u"glStandard", u"glSoft",  u"glClassic", u"glZUV",        u"glXP",
                                           u"glListView", u"glVista", u"glWin7",    u"glOffice2007", u"glCustom"};
 constexpr const char16_t* kHoverFixedCellsNames[] = {u"hfNone", u"hfAll", u"hfFixedRows", u"hfFixedColumns"};
-constexpr const char16_t* kVAlignmentNames[] = {u"vtaTop", u"vtaCenter", u"vtaBottom"};
-constexpr const char16_t* kAlignmentNames[] = {u"taLeftJustify", u"taRightJustify", u"taCenter"};
-constexpr const char16_t* kEditorTypeNames[] = {u"edNormal",
-                                                u"edSpinEdit",
-                                                u"edComboEdit",
-                                                u"edComboList",
-                                                u"edEditBtn",
-                                                u"edCheckBox",
-                                                u"edDateEdit",
-                                                u"edDateEditUpDown",
-                                                u"edTimeEdit",
-                                                u"edButton",
-                                                u"edDataCheckBox",
-                                                u"edNumeric",
-                                                u"edPositiveNumeric",
-                                                u"edFloat",
-                                                u"edCapital",
-                                                u"edMixedCase",
-                                                u"edPassword",
-                                                u"edUnitEditBtn",
-                                                u"edLowerCase",
-                                                u"edUpperCase",
-                                                u"edFloatSpinEdit",
-                                                u"edTimeSpinEdit",
-                                                u"edDateSpinEdit",
-                                                u"edNumericEditBtn",
-                                                u"edFloatEditBtn",
-                                                u"edCustom",
-                                                u"edRichEdit",
-                                                u"edNone",
-                                                u"edDateTimeEdit",
-                                                u"edValidChars",
-                                                u"edTrackbarDropDown",
-                                                u"edMemoDropDown",
-                                                u"edCalculatorDropDown",
-                                                u"edTimePickerDropDown",
-                                                u"edDetailDropDown",
-                                                u"edGridDropDown",
-                                                u"edColorPickerDropDown",
-                                                u"edImagePickerDropDown",
-                                                u"edDazGridDropDown",
-                                                u"edPositiveFloat",
-                                                u"edNumericUnitEditBtn",
-                                                u"edFloatUnitEditBtn"};
 constexpr const char16_t* kInvalidEntryIconNames[] = {u"ieNone", u"ieInfo", u"ieWarning", u"ieError"};
 constexpr const char16_t* kScrollBarAlwaysNames[] = {u"saNone", u"saVert", u"saHorz", u"saBoth"};
 constexpr const char16_t* kScrollTypeNames[] = {u"ssNormal", u"ssFlat", u"ssEncarta", u"ssMetro"};
@@ -176,8 +133,8 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"SelectionResizer", &G::SelectionResizer, &G::SetSelectionResizer, {.Default = false}),
        P::Boolean(u"ShowSelection", &G::ShowSelection, &G::SetShowSelection, {.Default = true}),
        P::Boolean(u"ShowDesignHelper", &G::ShowDesignHelper, &G::SetShowDesignHelper, {.Default = true}),
-       P::Enumeration(u"VAlignment", &G::VAlignment, &G::SetVAlignment, kVAlignmentNames, {.Default = vtaTop}),
-       P::Enumeration(u"DefaultAlignment", &G::DefaultAlignment, &G::SetDefaultAlignment, kAlignmentNames,
+       P::Enumeration(u"VAlignment", &G::VAlignment, &G::SetVAlignment, kCellVAlignmentNames, {.Default = vtaTop}),
+       P::Enumeration(u"DefaultAlignment", &G::DefaultAlignment, &G::SetDefaultAlignment, kCellAlignmentNames,
                       {.Default = taLeftJustify}),
        P::Boolean(u"WordWrap", &G::WordWrap, &G::SetWordWrap, {.Default = true}),
        P::Boolean(u"Multilinecells", &G::Multilinecells, &G::SetMultilinecells, {.Default = false}),
@@ -188,7 +145,7 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"AutoSize", &G::AutoSize, &G::SetAutoSize, {.Default = false}),
        P::Boolean(u"IntegralHeight", &G::IntegralHeight, &G::SetIntegralHeight, {.Default = false}),
        P::Boolean(u"SizeWithForm", &G::SizeWithForm, &G::SetSizeWithForm, {.Default = false}),
-       P::Enumeration(u"DefaultEditor", &G::DefaultEditor, &G::SetDefaultEditor, kEditorTypeNames,
+       P::Enumeration(u"DefaultEditor", &G::DefaultEditor, &G::SetDefaultEditor, kCellEditorTypeNames,
                       {.Default = edNormal}),
        P::Boolean(u"EditWithTags", &G::EditWithTags, &G::SetEditWithTags, {.Default = false}),
        P::Integer(u"MaxEditLength", &G::MaxEditLength, &G::SetMaxEditLength, {.Default = 0}),

@@ -20,6 +20,8 @@ constexpr const char16_t* kQualityNames[] = {u"fqDefault",        u"fqDraft",   
 
 }  // namespace
 
+std::span<const char16_t* const> FontStyleNames() { return kStyleNames; }
+
 TFont::~TFont() {
   if (FHandle) DeleteObject(FHandle);
 }

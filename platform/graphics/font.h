@@ -2,12 +2,16 @@
 // The class library's font: settings that keep a GDI font handle, made on
 // demand. Size is in points at PixelsPerInch (96); Height in pixels, negative
 // for the character height without internal leading.
+#include <span>
+
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/rtl/set.h"
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyle>;
+// The streamed names of the font styles, by ordinal ("fsBold" ...).
+std::span<const char16_t* const> FontStyleNames();
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 enum TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType };
 using TFontCharset = uint8_t;

@@ -34,6 +34,8 @@ constexpr const char16_t* kBrushStyleNames[] = {u"bsSolid",     u"bsClear",     
 
 }  // namespace
 
+std::span<const char16_t* const> BrushStyleNames() { return kBrushStyleNames; }
+
 const TPropertyTable& TPen::PublishedProperties() const {
   using P = TPropertyOf<TPen>;
   static const TPropertyTable table(

@@ -2,6 +2,7 @@
 // The class library's pen and brush: settings that keep a GDI handle, made on
 // demand, and tell their canvas when they change.
 #include <functional>
+#include <span>
 
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdi_objects.h"
@@ -61,6 +62,8 @@ class TPen : public TGraphicsObject {
 };
 
 enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+// The streamed names of the brush styles, by ordinal ("bsSolid" ...).
+std::span<const char16_t* const> BrushStyleNames();
 
 class TBrush : public TGraphicsObject {
  public:

@@ -182,7 +182,7 @@ int CompareText(const String& a, const String& b) {
   return static_cast<int>(a.size()) - static_cast<int>(b.size());
 }
 
-bool SameText(const String& a, const String& b) { return CompareText(a, b) == 0; }
+bool SameText(const String& a, const String& b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 int AnsiCompareText(const String& a, const String& b) {
   const int primary = CompareBy(a, b, CollationBase);

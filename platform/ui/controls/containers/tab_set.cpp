@@ -128,6 +128,9 @@ int32_t TTabSet::ItemAtPos(TPoint Pos) {
 void TTabSet::ShowSelected() {
   if (FTabIndex < 0) return;
   if (FTabIndex < FFirstIndex) FFirstIndex = FTabIndex;
+  // Tabs are measured in the window; a tab set that has none and no form to
+  // make one in (built headless) keeps its first shown tab.
+  if (!HandleAllocated() && !GetParentForm(this)) return;
   while (FFirstIndex < FTabIndex && IsRectEmpty(ItemRect(FTabIndex))) ++FFirstIndex;
 }
 

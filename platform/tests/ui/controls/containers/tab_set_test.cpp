@@ -91,3 +91,14 @@ TEST_F(TabSetTest, ArrowButtonsScrollTabsThatDoNotFit) {
   EXPECT_FALSE(IsRectEmpty(Tabs->ItemRect(11))) << "selecting a hidden tab scrolls it into view";
   EXPECT_GT(Tabs->FirstIndex(), 0);
 }
+
+TEST(TabSetWithoutWindow, SelectsTabsWithoutMeasuringThem) {
+  TTabSet tabs(nullptr);
+  for (const char16_t* name : {u"a", u"b", u"c"}) tabs.Tabs()->Add(name);
+  std::vector<int32_t> asked;
+  tabs.OnChange = [&](TObject*, int32_t newTab, bool&) { asked.push_back(newTab); };
+  tabs.SetTabIndex(2);
+  EXPECT_EQ(tabs.TabIndex(), 2);
+  EXPECT_EQ(tabs.FirstIndex(), 0);
+  EXPECT_EQ(asked, (std::vector<int32_t>{2}));
+}

@@ -1,0 +1,171 @@
+// Reading the binary cell stream into the grid at a point. Records are read
+// one by one into one object per record class; a cell whose target lies
+// outside the grid is read and passed over.
+#include <algorithm>
+#include <cmath>
+
+#include "grid/control/grid_control.h"
+#include "grid/exchange/bin_stream_records.h"
+#include "grid/exchange/bin_stream_transfer.h"
+#include "grid/model/int_list.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/string_utils.h"
+
+namespace {
+
+// The most cells a full-grid stream may ask the grid to hold: a whole sheet
+// of 65,536 rows by 256 columns.
+constexpr int64_t kMaxStreamCells = int64_t(65536) * 256;
+
+// The sizes of a comma-separated list, one per column (row) of the grid; an
+// entry that is no decimal integer raises the conversion error, a list too
+// short the list-index error.
+std::vector<int32_t> ParseSizes(const String& text, int32_t count) {
+  TStringList entries;
+  entries.SetCommaText(text);
+  std::vector<int32_t> sizes;
+  sizes.reserve(static_cast<size_t>(std::max(0, count)));
+  for (int32_t i = 0; i < count; ++i) sizes.push_back(StrToInt(entries.Strings(i)));
+  return sizes;
+}
+
+// The record's content as a new object of the target graphic.
+TObject* ReadContent(TCellType kind, TStream& stream, TBinStreamRecords& records, TPoint target) {
+  switch (kind) {
+    case ctBitmap:
+    case ctBitButton: {
+      records.Bitmap->Bitmap()->SetSize(0, 0);
+      ReadBinRecord(stream, records.Bitmap);
+      auto* bitmap = new TBitmap;
+      bitmap->Assign(records.Bitmap->Bitmap());
+      return bitmap;
+    }
+    case ctIcon: {
+      records.Icon->Icon()->Assign(nullptr);
+      ReadBinRecord(stream, records.Icon);
+      auto* made = new TIcon;
+      made->Assign(records.Icon->Icon());
+      return made;
+    }
+    case ctRadio: {
+      records.Strings->Strings()->Clear();
+      ReadBinRecord(stream, records.Strings);
+      auto* strings = new TStringList;
+      strings->Assign(records.Strings->Strings());
+      return strings;
+    }
+    case ctImages: {
+      records.Strings->Strings()->Clear();
+      ReadBinRecord(stream, records.Strings);
+      auto indexes = std::make_unique<TIntList>(target.x, target.y);
+      indexes->SetStrValue(records.Strings->Strings()->CommaText());
+      return indexes.release();
+    }
+    case ctPicture: {
+      records.Picture->Picture()->SetGraphic(nullptr);
+      ReadBinRecord(stream, records.Picture);
+      auto* picture = new TPicture;
+      picture->Assign(records.Picture->Picture());
+      return picture;
+    }
+    case ctFilePicture: {
+      records.FilePicture->Picture()->Filename.clear();
+      ReadBinRecord(stream, records.FilePicture);
+      auto picture = std::make_unique<TFilePicture>();
+      const String& name = records.FilePicture->Picture()->Filename;
+      // A file that is missing or no picture here leaves the file picture empty.
+      try {
+        if (!name.empty()) picture->SetFilename(name);
+      } catch (const Exception&) {
+      }
+      return picture.release();
+    }
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
+  TBinStreamRecords records(this);
+  TGridPropIO& sizes = *records.Sizes;
+  ReadBinRecord(*Stream, &sizes);
+
+  if (sizes.FullGrid) {
+    // The sizes are checked and parsed before the grid changes.
+    if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > kMaxStreamCells)
+      throw EReadError(Messages::SInvalidPropertyValue);
+    const std::vector<int32_t> widths = ParseSizes(sizes.ColWidths, sizes.ColCount);
+    const std::vector<int32_t> heights = ParseSizes(sizes.RowHeights, sizes.RowCount);
+    ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
+    SetRowCount(sizes.RowCount);
+    SetColCount(sizes.ColCount);
+    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
+    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
+  }
+
+  bool first = true;
+  TPoint origin{0, 0};
+  int32_t previousRow = -1;
+  int32_t lastProgress = -1;
+  TGridCellIO& cell = *records.Cell;
+  while (Stream->Position() < Stream->Size() - 1) {
+    cell.Cell.clear();
+    ReadBinRecord(*Stream, &cell);
+    if (first && !sizes.FullGrid) origin = {cell.Col, cell.Row};
+    first = false;
+    const int64_t targetCol = int64_t(Point.x) + cell.Col - origin.x;
+    const int64_t targetRow = int64_t(Point.y) + cell.Row - origin.y;
+    const bool inside = targetCol >= 0 && targetRow >= 0 && targetCol < ColCount() && targetRow < RowCount();
+    const TPoint target{static_cast<int32_t>(targetCol), static_cast<int32_t>(targetRow)};
+    if (inside) SetGridCells(target.x, target.y, cell.Cell);
+
+    if (inside && target.y != previousRow) {
+      const auto progress = static_cast<int32_t>(std::lround(target.y * 100.0 / std::max(1, RowCount())));
+      if (progress != lastProgress && OnFileProgress) OnFileProgress(this, static_cast<int16_t>(progress));
+      lastProgress = progress;
+      previousRow = target.y;
+    }
+    if (!cell.HasProp) continue;
+
+    TStreamedCellProperties* props = records.Props->CellProperties();
+    if (inside) CopyStreamedCellProperties(CellProperties(target.x, target.y), props);
+    ReadBinRecord(*Stream, records.Props);
+    if (inside) {
+      props->SetOwnerCol(target.x);
+      props->SetOwnerRow(target.y);
+      CopyStreamedCellProperties(props, CellProperties(target.x, target.y));
+    }
+    if (!records.Props->HasGraphic) continue;
+
+    TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();
+    streamed->SetCellText(String());
+    streamed->SetCellValue(0);
+    ReadBinRecord(*Stream, records.Graphic);
+    std::unique_ptr<TObject> content(ReadContent(streamed->CellType(), *Stream, records, target));
+    if (!inside) continue;
+    RemoveCellGraphic(target.x, target.y);
+    TCellGraphic* graphic = CreateCellGraphic(target.x, target.y);
+    CopyStreamedCellGraphic(streamed, graphic);
+    if (content) {
+      // The new object belongs to the cell graphic, which frees it.
+      if (streamed->CellType() == ctIcon)
+        graphic->SetCellIcon(content.release());
+      else
+        graphic->SetCellBitmap(content.release());
+      graphic->SetCellCreated(true);
+    }
+  }
+}
+
+void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) { LoadAtPointFromBinStream({0, 0}, Stream); }
+
+void TRevUvarorEvur::LoadFromBinFile(const String& FileName) {
+  TMemoryStream stream;
+  stream.LoadFromFile(FileName);
+  stream.SetPosition(0);
+  LoadFromBinStream(&stream);
+}

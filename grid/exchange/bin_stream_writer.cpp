@@ -1,0 +1,154 @@
+// Writing the binary cell stream: a sizes record, then per cell a cell
+// record, followed by its properties, its graphic and the graphic's content
+// when it has them.
+#include <algorithm>
+#include <cmath>
+
+#include "grid/control/grid_control.h"
+#include "grid/exchange/bin_stream_records.h"
+#include "grid/exchange/bin_stream_transfer.h"
+#include "grid/model/int_list.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
+
+namespace {
+
+// Whether a cell of this kind carries its graphic: kinds that own an object
+// only when the graphic made it (an object the application owns stays behind).
+bool CarriesGraphic(TCellType kind, const TCellGraphic* graphic) {
+  switch (kind) {
+    case ctEmpty: return false;
+    case ctBitmap:
+    case ctIcon:
+    case ctRadio:
+    case ctImages:
+    case ctPicture:
+    case ctFilePicture:
+    case ctBitButton: return graphic && graphic->CellCreated();
+    default: return graphic != nullptr;
+  }
+}
+
+// Copies source into target, or empties target when the slot holds no
+// object of the expected class.
+template <class T, class Target>
+void AssignSlot(TObject* slot, Target* target, const auto& clear) {
+  if (auto* source = dynamic_cast<T*>(slot))
+    target->Assign(source);
+  else
+    clear();
+}
+
+// The grid's window handle as a number, the handle made when needed; a grid
+// that has no parent window to make it in writes 0.
+int32_t WindowID(TRevUvarorEvur& grid) {
+  try {
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(grid.Handle()));
+  } catch (const EInvalidOperation&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
+  TBinStreamRecords records(this);
+  TGridPropIO& sizes = *records.Sizes;
+  sizes.ColCount = Rect.Right - Rect.Left + 1;
+  sizes.RowCount = Rect.Bottom - Rect.Top + 1;
+  for (int32_t c = Rect.Left; c <= Rect.Right; ++c)
+    sizes.ColWidths += (c > Rect.Left ? u"," : u"") + IntToStr(ColWidths(c));
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r)
+    sizes.RowHeights += (r > Rect.Top ? u"," : u"") + IntToStr(RowHeights(r));
+  sizes.FullGrid = SaveFixedCells
+                       ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
+                       : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();
+  sizes.ID = WindowID(*this);
+  WriteBinRecord(*Stream, &sizes);
+
+  ExportNotification(esExportStart, Rect.Top);
+  int32_t lastProgress = -1;
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
+    ExportNotification(esExportNextRow, r);
+    for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
+      TGridCellIO& cell = *records.Cell;
+      cell.Col = c;
+      cell.Row = r;
+      cell.Cell = Cells(c, r);
+      cell.HasProp = c < TotalColCount() && r < RowCount() && HasCellProps(c, r);
+      WriteBinRecord(*Stream, &cell);
+      if (!cell.HasProp) continue;
+
+      TCellProperties* props = CellProperties(c, r);
+      CopyStreamedCellProperties(props, records.Props->CellProperties());
+      const TCellType kind = GetCellType(c, r);
+      TCellGraphic* graphic = GetCellGraphic(c, r);
+      records.Props->HasGraphic = CarriesGraphic(kind, graphic);
+      WriteBinRecord(*Stream, records.Props);
+      if (!records.Props->HasGraphic) continue;
+
+      TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();
+      streamed->SetCellText(String());
+      CopyStreamedCellGraphic(graphic, streamed);
+      WriteBinRecord(*Stream, records.Graphic);
+      switch (kind) {
+        case ctBitmap:
+        case ctBitButton: {
+          TBitmap* bitmap = records.Bitmap->Bitmap();
+          AssignSlot<TBitmap>(graphic->CellBitmap(), bitmap, [bitmap] { bitmap->SetSize(0, 0); });
+          WriteBinRecord(*Stream, records.Bitmap);
+          break;
+        }
+        case ctIcon: {
+          TIcon* icon = records.Icon->Icon();
+          AssignSlot<TIcon>(graphic->CellIcon(), icon, [icon] { icon->Assign(nullptr); });
+          WriteBinRecord(*Stream, records.Icon);
+          break;
+        }
+        case ctRadio: {
+          TStringList* strings = records.Strings->Strings();
+          AssignSlot<TStrings>(graphic->CellBitmap(), strings, [strings] { strings->Clear(); });
+          WriteBinRecord(*Stream, records.Strings);
+          break;
+        }
+        case ctImages: {
+          const auto* indexes = dynamic_cast<TIntList*>(graphic->CellBitmap());
+          records.Strings->Strings()->SetCommaText(indexes ? indexes->StrValue() : String());
+          WriteBinRecord(*Stream, records.Strings);
+          break;
+        }
+        case ctPicture: {
+          TPicture* picture = records.Picture->Picture();
+          AssignSlot<TPicture>(graphic->CellBitmap(), picture, [picture] { picture->SetGraphic(nullptr); });
+          WriteBinRecord(*Stream, records.Picture);
+          break;
+        }
+        case ctFilePicture: {
+          const auto* picture = dynamic_cast<TFilePicture*>(graphic->CellBitmap());
+          records.FilePicture->Picture()->Filename = picture ? picture->Filename() : String();
+          WriteBinRecord(*Stream, records.FilePicture);
+          break;
+        }
+        default: break;
+      }
+    }
+    if (OnFileProgress) {
+      const auto progress =
+          static_cast<int32_t>(std::lround((r - Rect.Top) * 100.0 / std::max(1, Rect.Bottom - Rect.Top)));
+      if (progress != lastProgress) OnFileProgress(this, static_cast<int16_t>(progress));
+      lastProgress = progress;
+    }
+  }
+  ExportNotification(esExportDone, -1);
+}
+
+void TRevUvarorEvur::SaveToBinStream(TStream* Stream) {
+  SaveRectToBinStream({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, Stream);
+}
+
+void TRevUvarorEvur::SaveToBinFile(const String& FileName) {
+  TMemoryStream stream;
+  SaveToBinStream(&stream);
+  stream.SaveToFile(FileName);
+}

@@ -1,0 +1,565 @@
+// The binary cell stream: record images byte for byte, the reader's rules
+// for origin, full grids, absent entries and trailing bytes, round trips of
+// merged cells, properties and carried graphics, and the read errors.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/grid_control.h"
+#include "grid/exchange/bin_stream_records.h"
+#include "grid/model/file_picture.h"
+#include "grid/model/int_list.h"
+#include "platform/graphics/colors.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+
+namespace {
+
+// Builds an expected record image.
+class Image {
+ public:
+  Image& Raw(const std::string& bytes) {
+    FBytes += bytes;
+    return *this;
+  }
+  Image& Byte(uint8_t value) {
+    FBytes += static_cast<char>(value);
+    return *this;
+  }
+  Image& Short(const std::string& text) { return Byte(static_cast<uint8_t>(text.size())).Raw(text); }
+  Image& Begin(const std::string& className) { return Raw("TPF0").Short(className).Byte(0); }
+  Image& End() { return Byte(0).Byte(0); }
+  Image& Int32(int32_t value) {
+    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+    return *this;
+  }
+  // A property entry with an integer value in its smallest form.
+  Image& Int(const std::string& name, int32_t value) {
+    Short(name);
+    if (value >= -128 && value <= 127) return Byte(2).Byte(static_cast<uint8_t>(value));
+    if (value >= -32768 && value <= 32767)
+      return Byte(3).Byte(static_cast<uint8_t>(value)).Byte(static_cast<uint8_t>(value >> 8));
+    return Byte(4).Int32(value);
+  }
+  Image& Bool(const std::string& name, bool value) { return Short(name).Byte(value ? 9 : 8); }
+  Image& Ident(const std::string& name, const std::string& ident) { return Short(name).Byte(7).Short(ident); }
+  Image& Text(const std::string& name, const std::string& ascii) { return Short(name).Byte(6).Short(ascii); }
+  const std::string& Bytes() const { return FBytes; }
+
+ private:
+  std::string FBytes;
+};
+
+std::string StreamBytes(TMemoryStream& stream) {
+  return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+}
+
+Image SizesImage(int32_t cols, int32_t rows, const std::string& widths, const std::string& heights, bool full) {
+  Image image;
+  image.Begin("TGridPropIO").Int("ColCount", cols).Int("RowCount", rows);
+  if (!widths.empty()) image.Text("ColWidths", widths);
+  if (!heights.empty()) image.Text("RowHeights", heights);
+  return image.Bool("FullGrid", full).Int("ID", 0).End();
+}
+
+// A parentless grid of cols x rows without fixed cells, every column 30 and
+// every row 20 pixels.
+struct TestGrid {
+  TestGrid(int32_t cols, int32_t rows) : grid(nullptr) {
+    grid.SetColCount(cols);
+    grid.SetRowCount(rows);
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    for (int32_t c = 0; c < cols; ++c) grid.SetColWidths(c, 30);
+    for (int32_t r = 0; r < rows; ++r) grid.SetRowHeights(r, 20);
+  }
+  std::string SaveRect(TRect rect) {
+    TMemoryStream stream;
+    grid.SaveRectToBinStream(rect, &stream);
+    return StreamBytes(stream);
+  }
+  TRevUvarorEvur grid;
+};
+
+void LoadBytes(TRevUvarorEvur& grid, const std::string& bytes, TPoint at) {
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  stream.SetPosition(0);
+  grid.LoadAtPointFromBinStream(at, &stream);
+}
+
+TEST(BinCellStreamImages, CellRecordTakesTheShortestTextAndIntegerForms) {
+  struct Case {
+    int32_t col, row;
+    std::u16string text;
+    std::string entry;  // the "Cell" entry's bytes, empty when absent
+  };
+  const std::string longAscii(300, 'a');
+  const Case cases[] = {
+      {1, 2, u"", ""},
+      {0, 0, u"pike",
+       std::string("\x04"
+                   "Cell\x06\x04"
+                   "pike",
+                   11)},
+      {200, 1, std::u16string(300, u'a'),
+       std::string("\x04"
+                   "Cell\x0C\x2C\x01\x00\x00",
+                   10) +
+           longAscii},
+      // UTF-8 (6 bytes) shorter than twice the UTF-16 length (10): form 20.
+      {70000, 3, u"\u00C4sche",
+       std::string("\x04"
+                   "Cell\x14\x06\x00\x00\x00\xC3\x84"
+                   "sche",
+                   16)},
+      // One CJK character: 3 UTF-8 bytes are not shorter than 2: UTF-16, form 18.
+      {5, 65535, u"\u9C52",
+       std::string("\x04"
+                   "Cell\x12\x01\x00\x00\x00\x52\x9C",
+                   12)},
+  };
+  for (const Case& c : cases) {
+    TestGrid source(c.col + 2, c.row + 2);
+    source.grid.SetCells(c.col, c.row, c.text);
+    Image expected;
+    expected.Begin("TGridCellIO").Int("Col", c.col).Int("Row", c.row).Raw(c.entry).Bool("HasProp", false).End();
+    const std::string bytes = source.SaveRect({c.col, c.row, c.col, c.row});
+    const std::string sizes = SizesImage(1, 1, "30", "20", false).Bytes();
+    ASSERT_GE(bytes.size(), sizes.size());
+    EXPECT_EQ(bytes.substr(0, sizes.size()), sizes);
+    EXPECT_EQ(bytes.substr(sizes.size()), expected.Bytes()) << c.col << "," << c.row;
+
+    // Read back at its own place in a grid large enough.
+    TestGrid target(c.col + 1, c.row + 1);
+    target.grid.SetCells(c.col, c.row, u"old");
+    LoadBytes(target.grid, bytes, {c.col, c.row});
+    EXPECT_EQ(target.grid.Cells(c.col, c.row), c.text);
+  }
+}
+
+TEST(BinCellStreamImages, PropertiesRecordWritesEveryEntryInOrder) {
+  TestGrid source(1, 1);
+  TCellProperties* props = source.grid.CellProperties(0, 0);
+  props->SetAlignment(taCenter);
+  props->SetBorderColor(clBlack);
+  props->SetBorderWidth(0);
+  props->SetBrushColor(0x123456);  // no colour name
+  props->SetBrushColorTo(clNone);
+  props->SetBrushStyle(bsSolid);
+  props->SetCellObject(0xDEADBEEF);  // a pointer of this process: written as 0
+  props->SetFontColor(clRed);
+  props->SetFontName(u"Arial");
+  props->SetFontSize(10);
+  props->SetFontStyle(TFontStyles{fsBold, fsItalic});
+  props->SetEditor(edNormal);
+  props->SetGradientDirection(GradientVertical);
+  props->SetReadOnly(false);
+  props->SetVAlignment(vtaTop);
+  props->SetWordWrap(true);
+  props->SetNodeLevel(0);
+
+  Image expected;
+  expected.Begin("TGridCellPropIO")
+      .Bool("CellProperties.IsBaseCell", true)
+      .Int("CellProperties.CellSpanX", -1)
+      .Int("CellProperties.CellSpanY", -1)
+      .Ident("CellProperties.Alignment", "taCenter")
+      .Ident("CellProperties.BorderColor", "clBlack")
+      .Int("CellProperties.BorderWidth", 0)
+      .Short("CellProperties.BrushColor")
+      .Byte(4)
+      .Int32(0x123456)
+      .Ident("CellProperties.BrushColorTo", "clNone")
+      .Ident("CellProperties.BrushStyle", "bsSolid")
+      .Int("CellProperties.CellObject", 0)
+      .Ident("CellProperties.FontColor", "clRed")
+      .Text("CellProperties.FontName", "Arial")
+      .Int("CellProperties.FontSize", 10)
+      .Short("CellProperties.FontStyle")
+      .Byte(11)
+      .Short("fsBold")
+      .Short("fsItalic")
+      .Byte(0)
+      .Ident("CellProperties.Editor", "edNormal")
+      .Ident("CellProperties.GradientDirection", "GradientVertical")
+      .Bool("CellProperties.ReadOnly", false)
+      .Ident("CellProperties.VAlignment", "vtaTop")
+      .Bool("CellProperties.WordWrap", true)
+      .Int("CellProperties.NodeLevel", 0)
+      .Bool("HasGraphic", false)
+      .End();
+  Image cell;
+  cell.Begin("TGridCellIO").Int("Col", 0).Int("Row", 0).Bool("HasProp", true).End();
+  const std::string bytes = source.SaveRect({0, 0, 0, 0});
+  EXPECT_EQ(bytes, SizesImage(1, 1, "30", "20", true).Bytes() + cell.Bytes() + expected.Bytes());
+}
+
+TEST(BinCellStreamImages, GraphicAndContentRecords) {
+  TestGrid source(3, 1);
+  // A progress cell with value 0: no CellValue entry.
+  TCellGraphic* progress = source.grid.CreateCellGraphic(0, 0);
+  progress->SetCellType(ctProgress);
+  // Image indexes 3, 1, 4 as a string list.
+  TCellGraphic* images = source.grid.CreateCellGraphic(1, 0);
+  images->SetCellType(ctImages);
+  images->SetCellCreated(true);
+  auto* indexes = new TIntList(1, 0);
+  indexes->SetStrValue(u"3,1,4");
+  images->SetCellBitmap(indexes);
+  // A file picture carries its name.
+  TCellGraphic* file = source.grid.CreateCellGraphic(2, 0);
+  file->SetCellType(ctFilePicture);
+  file->SetCellCreated(true);
+  file->SetCellBitmap(new TFilePicture);
+
+  auto graphicImage = [](const std::string& type, bool created) {
+    Image image;
+    image.Begin("TGridGraphicIO")
+        .Ident("CellGraphic.CellType", type)
+        .Ident("CellGraphic.CellVAlign", "vaTop")
+        .Ident("CellGraphic.CellHAlign", "haLeft")
+        .Int("CellGraphic.CellIndex", 0)
+        .Bool("CellGraphic.CellTransparent", false)
+        .Bool("CellGraphic.CellCreated", created)
+        .Bool("CellGraphic.CellBoolean", false)
+        .Ident("CellGraphic.CellCheckBoxState", "cbUnchecked")
+        .Int("CellGraphic.CellAngle", 0)
+        .Int("CellGraphic.CellErrFrom", 0)
+        .Int("CellGraphic.CellErrLen", 0)
+        .End();
+    return image.Bytes();
+  };
+  const std::string bytes = source.SaveRect({0, 0, 2, 0});
+  const std::string progressGraphic = graphicImage("ctProgress", false);
+  EXPECT_NE(bytes.find(progressGraphic), std::string::npos);
+  // The image-index list: Strings.Strings as a list of the three texts.
+  Image list;
+  list.Begin("TGridSLIO").Short("Strings.Strings").Byte(1);
+  for (const char* text : {"3", "1", "4"}) list.Byte(6).Short(text);
+  list.Byte(0).End();
+  EXPECT_NE(bytes.find(list.Bytes()), std::string::npos);
+  EXPECT_NE(bytes.find(graphicImage("ctImages", true) + list.Bytes()), std::string::npos);
+  // The file picture record of a picture without a name has no entry.
+  Image filePic;
+  filePic.Begin("TGridFilePicIO").End();
+  EXPECT_NE(bytes.find(graphicImage("ctFilePicture", true) + filePic.Bytes()), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+std::string WriteRect(TRevUvarorEvur& grid, TRect rect) {
+  TMemoryStream stream;
+  grid.SaveRectToBinStream(rect, &stream);
+  return StreamBytes(stream);
+}
+
+TEST(BinCellStreamReading, APlainCellIsOneRecordAndLandsAtThePointWhateverItsOrigin) {
+  TestGrid source(6, 6);
+  source.grid.SetCells(4, 3, u"trout");
+  const std::string bytes = WriteRect(source.grid, {4, 3, 4, 3});
+  Image cell;
+  cell.Begin("TGridCellIO").Int("Col", 4).Int("Row", 3).Text("Cell", "trout").Bool("HasProp", false).End();
+  EXPECT_EQ(bytes, SizesImage(1, 1, "30", "20", false).Bytes() + cell.Bytes());
+
+  TestGrid target(10, 10);
+  LoadBytes(target.grid, bytes, {5, 7});
+  EXPECT_EQ(target.grid.Cells(5, 7), u"trout");
+  EXPECT_EQ(target.grid.Cells(4, 3), u"");
+}
+
+TEST(BinCellStreamReading, AFullGridClearsResizesAndShiftsByThePoint) {
+  TestGrid source(3, 2);
+  source.grid.SetColWidths(1, 44);
+  source.grid.SetRowHeights(1, 33);
+  source.grid.SetCells(0, 0, u"a");
+  source.grid.SetCells(2, 1, u"f");
+  const std::string bytes = WriteRect(source.grid, {0, 0, 2, 1});
+
+  TestGrid target(8, 9);
+  target.grid.SetCells(7, 8, u"old");
+  target.grid.CellProperties(7, 8)->SetBorderWidth(2);
+  LoadBytes(target.grid, bytes, {2, 3});
+  EXPECT_EQ(target.grid.ColCount(), 3);
+  EXPECT_EQ(target.grid.RowCount(), 2);
+  EXPECT_EQ(target.grid.ColWidths(1), 44);
+  EXPECT_EQ(target.grid.RowHeights(1), 33);
+  EXPECT_FALSE(target.grid.HasCellProps(0, 0));
+  // Cells shifted by (2, 3) fall outside the re-sized grid and are passed over.
+  EXPECT_EQ(target.grid.Cells(0, 0), u"");
+  EXPECT_EQ(target.grid.Cells(2, 1), u"");
+
+  TestGrid same(1, 1);
+  LoadBytes(same.grid, bytes, {0, 0});
+  EXPECT_EQ(same.grid.Cells(0, 0), u"a");
+  EXPECT_EQ(same.grid.Cells(2, 1), u"f");
+}
+
+TEST(BinCellStreamReading, AFullGridLoadedAtAPointShiftsTheCellsThatFit) {
+  TestGrid source(2, 2);
+  source.grid.SetCells(0, 0, u"x");
+  source.grid.SetCells(1, 1, u"y");
+  std::string bytes = WriteRect(source.grid, {0, 0, 1, 1});
+  TestGrid target(2, 2);
+  LoadBytes(target.grid, bytes, {1, 0});
+  EXPECT_EQ(target.grid.Cells(1, 0), u"x");
+  EXPECT_EQ(target.grid.Cells(0, 0), u"");
+}
+
+TEST(BinCellStreamReading, AbsentEntriesKeepTheTargetsValues) {
+  TestGrid source(2, 1);
+  source.grid.CellProperties(0, 0)->SetFontName(String());  // empty: not written
+  source.grid.CellProperties(0, 0)->SetFontSize(14);
+  TCellGraphic* first = source.grid.CreateCellGraphic(0, 0);
+  first->SetCellType(ctProgress);
+  first->SetCellValue(42.5);
+  source.grid.CellProperties(1, 0)->SetFontName(u"Arial");
+  TCellGraphic* second = source.grid.CreateCellGraphic(1, 0);
+  second->SetCellType(ctProgress);  // value 0: no CellValue entry
+  const std::string bytes = WriteRect(source.grid, {0, 0, 1, 0});
+  EXPECT_EQ(bytes.find("CellGraphic.CellValue"), bytes.rfind("CellGraphic.CellValue")) << "written once";
+
+  TestGrid target(2, 1);
+  target.grid.CellProperties(0, 0)->SetFontName(u"Tahoma");
+  LoadBytes(target.grid, bytes, {0, 0});
+  EXPECT_EQ(target.grid.CellProperties(0, 0)->FontName(), u"Tahoma");
+  EXPECT_EQ(target.grid.CellProperties(0, 0)->FontSize(), 14);
+  EXPECT_DOUBLE_EQ(target.grid.GetCellGraphic(0, 0)->CellValue(), 42.5);
+  EXPECT_DOUBLE_EQ(target.grid.GetCellGraphic(1, 0)->CellValue(), 0.0);
+  EXPECT_EQ(target.grid.CellProperties(1, 0)->FontName(), u"Arial");
+}
+
+TEST(BinCellStreamReading, AnUnownedBitmapTravelsWithoutGraphicAndBitmapRecords) {
+  TestGrid source(1, 1);
+  TBitmap owned;
+  owned.SetSize(2, 2);
+  TCellGraphic* graphic = source.grid.CreateCellGraphic(0, 0);
+  graphic->SetCellType(ctBitmap);
+  graphic->SetCellBitmap(&owned);  // the application's bitmap: CellCreated stays False
+  const std::string bytes = WriteRect(source.grid, {0, 0, 0, 0});
+  EXPECT_NE(bytes.find("HasGraphic\x08"), std::string::npos);
+  EXPECT_EQ(bytes.find("TGridGraphicIO"), std::string::npos);
+  EXPECT_EQ(bytes.find("TGridBMPIO"), std::string::npos);
+}
+
+TEST(BinCellStreamReading, OneTrailingByteIsIgnoredTwoMakeTheReaderFail) {
+  TestGrid source(2, 1);
+  source.grid.SetCells(1, 0, u"end");
+  const std::string bytes = WriteRect(source.grid, {1, 0, 1, 0});
+  TestGrid target(3, 1);
+  LoadBytes(target.grid, bytes + '\0', {0, 0});
+  EXPECT_EQ(target.grid.Cells(0, 0), u"end");
+  try {
+    LoadBytes(target.grid, bytes + std::string(2, '\0'), {0, 0});
+    FAIL() << "two trailing bytes read as a record";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(String(e.Message()), u"Ungültiges Stream-Format");
+  }
+  EXPECT_EQ(target.grid.Cells(0, 0), u"end") << "cells read before the error stay";
+}
+
+TEST(BinCellStreamReading, ErrorsOfTheStreamAndOfTheSizes) {
+  TestGrid source(2, 2);
+  source.grid.SetCells(1, 1, u"x");
+  const std::string good = WriteRect(source.grid, {0, 0, 1, 1});
+  const std::string sizes = SizesImage(2, 2, "30,30", "20,20", true).Bytes();
+  ASSERT_EQ(good.substr(0, sizes.size()), sizes);
+  Image unknown;
+  unknown.Begin("TGridCellIO").Int("Col", 0).Int("Colour", 3).End();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {"bad signature", "TPF1" + good.substr(4), u"Ungültiges Stream-Format"},
+      {"unknown property", sizes + unknown.Bytes(), u"Eigenschaft Colour existiert nicht"},
+      {"cut inside a record", good.substr(0, good.size() - 5), u"Stream-Lesefehler"},
+      {"not a width", SizesImage(2, 2, "30,x", "20,20", true).Bytes(), u"'x' ist kein gültiger Integerwert"},
+      {"too few widths", SizesImage(2, 2, "30", "20,20", true).Bytes(), u"Listenindex überschreitet das Maximum (1)"},
+      {"more cells than a sheet", SizesImage(70000, 65536, "", "", true).Bytes(), u"Ungültiger Eigenschaftswert"},
+  };
+  for (const Case& c : cases) {
+    TestGrid target(4, 4);
+    target.grid.SetCells(3, 3, u"kept");
+    try {
+      LoadBytes(target.grid, c.bytes, {0, 0});
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const Exception& e) {
+      EXPECT_EQ(String(e.Message()), c.message) << c.name;
+    }
+    if (std::string(c.name) != "cut inside a record" && std::string(c.name) != "unknown property") {
+      EXPECT_EQ(target.grid.RowCount(), 4) << c.name << ": the grid is not resized before the sizes are checked";
+      EXPECT_EQ(target.grid.Cells(3, 3), u"kept") << c.name;
+    }
+  }
+}
+
+// Every kind of carried graphic, merged cells and properties come back.
+TEST(BinCellStreamReading, RoundTripOfMergedCellsPropertiesAndCarriedGraphics) {
+  TestGrid source(4, 4);
+  source.grid.SetCells(0, 0, u"merged");
+  source.grid.MergeCells(0, 0, 2, 2);
+  TCellProperties* props = source.grid.CellProperties(3, 0);
+  props->SetBrushColor(0x00FF00);
+  props->SetBrushColorTo(0x0000FF);
+  props->SetGradientDirection(GradientHorizontal);
+  props->SetFontStyle(TFontStyles{fsUnderline});
+  props->SetReadOnly(true);
+
+  auto add = [&](int32_t c, int32_t r, TCellType kind, TObject* object, bool icon = false) {
+    TCellGraphic* graphic = source.grid.CreateCellGraphic(c, r);
+    graphic->SetCellType(kind);
+    graphic->SetCellCreated(true);
+    if (icon)
+      graphic->SetCellIcon(object);
+    else
+      graphic->SetCellBitmap(object);
+    return graphic;
+  };
+  auto* bitmap = new TBitmap;
+  bitmap->SetSize(3, 2);
+  bitmap->Canvas()->SetPixels(1, 1, clRed);
+  add(2, 1, ctBitmap, bitmap);
+  auto* icon = new TIcon;
+  IconFile file;
+  file.Images.push_back({ImageData{2, 2, {0, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u}, true, 32, {}}, {}});
+  icon->SetImages(file);
+  add(3, 1, ctIcon, icon, true);
+  auto* radio = new TStringList;
+  radio->Add(u"one");
+  radio->Add(u"zwei");
+  add(0, 2, ctRadio, radio)->SetCellIndex(1);
+  auto* indexes = new TIntList(1, 2);
+  indexes->SetStrValue(u"3,1,4");
+  add(1, 2, ctImages, indexes);
+  auto* picture = new TPicture;
+  picture->SetGraphic(bitmap);
+  add(2, 2, ctPicture, picture);
+  TCellGraphic* tri = source.grid.CreateCellGraphic(3, 2);
+  tri->SetCellType(ctTriStateCheckBox);
+  tri->SetCellCheckBoxState(cbGrayed);
+  tri->SetCellText(u"label");
+
+  const std::string bytes = WriteRect(source.grid, {0, 0, 3, 3});
+  TestGrid target(2, 2);
+  LoadBytes(target.grid, bytes, {0, 0});
+
+  TRevUvarorEvur& g = target.grid;
+  EXPECT_EQ(g.Cells(1, 1), u"merged");
+  EXPECT_TRUE(g.IsMergedCell(1, 1));
+  EXPECT_EQ(g.CellSpan(0, 0), (TPoint{1, 1}));
+  const TCellProperties* back = g.CellProperties(3, 0);
+  EXPECT_EQ(back->BrushColor(), 0x00FF00);
+  EXPECT_EQ(back->BrushColorTo(), 0x0000FF);
+  EXPECT_EQ(back->GradientDirection(), GradientHorizontal);
+  EXPECT_TRUE(back->FontStyle().Contains(fsUnderline));
+  EXPECT_TRUE(back->ReadOnly());
+
+  auto* bitmapBack = dynamic_cast<TBitmap*>(g.GetCellGraphic(2, 1)->CellBitmap());
+  ASSERT_NE(bitmapBack, nullptr);
+  EXPECT_EQ(bitmapBack->Width(), 3);
+  EXPECT_EQ(bitmapBack->Canvas()->Pixels(1, 1), clRed);
+  auto* iconBack = dynamic_cast<TIcon*>(g.GetCellGraphic(3, 1)->CellIcon());
+  ASSERT_NE(iconBack, nullptr);
+  EXPECT_EQ(iconBack->Width(), 2);
+  auto* radioBack = dynamic_cast<TStringList*>(g.GetCellGraphic(0, 2)->CellBitmap());
+  ASSERT_NE(radioBack, nullptr);
+  EXPECT_EQ(radioBack->Text(), u"one\r\nzwei\r\n");
+  EXPECT_EQ(g.GetCellGraphic(0, 2)->CellIndex(), 1);
+  auto* indexesBack = dynamic_cast<TIntList*>(g.GetCellGraphic(1, 2)->CellBitmap());
+  ASSERT_NE(indexesBack, nullptr);
+  EXPECT_EQ(indexesBack->StrValue(), u"3,1,4");
+  EXPECT_EQ(indexesBack->Col(), 1);
+  EXPECT_EQ(indexesBack->Row(), 2);
+  auto* pictureBack = dynamic_cast<TPicture*>(g.GetCellGraphic(2, 2)->CellBitmap());
+  ASSERT_NE(pictureBack, nullptr);
+  EXPECT_EQ(pictureBack->Width(), 3);
+  EXPECT_EQ(g.GetCellType(3, 2), ctTriStateCheckBox);
+  EXPECT_EQ(g.GetCellGraphic(3, 2)->CellCheckBoxState(), cbGrayed);
+  EXPECT_EQ(g.GetCellGraphic(3, 2)->CellText(), u"label");
+}
+
+TEST(BinCellStreamReading, AFilePictureTravelsAsItsName) {
+  const String path = u"/tmp/vlm_bin_stream_picture.bmp";
+  TBitmap bitmap;
+  bitmap.SetSize(5, 4);
+  bitmap.SaveToFile(path);
+  TestGrid source(1, 1);
+  auto* picture = new TFilePicture;
+  picture->SetFilename(path);
+  TCellGraphic* graphic = source.grid.CreateCellGraphic(0, 0);
+  graphic->SetCellType(ctFilePicture);
+  graphic->SetCellCreated(true);
+  graphic->SetCellBitmap(picture);
+  const std::string bytes = WriteRect(source.grid, {0, 0, 0, 0});
+  EXPECT_NE(bytes.find("\x10Picture.Filename\x06"), std::string::npos);
+  TestGrid target(1, 1);
+  LoadBytes(target.grid, bytes, {0, 0});
+  auto* back = dynamic_cast<TFilePicture*>(target.grid.GetCellGraphic(0, 0)->CellBitmap());
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Filename(), path);
+  EXPECT_EQ(back->Width(), 5);
+}
+
+// Records the notifications and progress a grid reports.
+class ReportingGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void ExportNotification(TGridExportState AState, int32_t ARow) override { Log.push_back({AState, ARow}); }
+  std::vector<std::pair<TGridExportState, int32_t>> Log;
+};
+
+TEST(BinCellStreamWriting, NotificationsAndProgressOncePerChange) {
+  ReportingGrid grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(5);
+  std::vector<int16_t> progress;
+  grid.OnFileProgress = [&](TObject*, int16_t value) { progress.push_back(value); };
+  TMemoryStream stream;
+  grid.SaveRectToBinStream({0, 1, 1, 3}, &stream);
+  const std::vector<std::pair<TGridExportState, int32_t>> expected = {
+      {esExportStart, 1}, {esExportNextRow, 1}, {esExportNextRow, 2}, {esExportNextRow, 3}, {esExportDone, -1}};
+  EXPECT_EQ(grid.Log, expected);
+  EXPECT_EQ(progress, (std::vector<int16_t>{0, 50, 100}));
+
+  // Reading reports the target row's share of the grid's rows when it changes.
+  ReportingGrid target(nullptr);
+  target.SetColCount(2);
+  target.SetRowCount(4);
+  progress.clear();
+  target.OnFileProgress = [&](TObject*, int16_t value) { progress.push_back(value); };
+  stream.SetPosition(0);
+  target.LoadAtPointFromBinStream({0, 1}, &stream);
+  EXPECT_EQ(progress, (std::vector<int16_t>{25, 50, 75}));
+}
+
+TEST(BinCellStreamWriting, FilesAndTheExportRange) {
+  TestGrid source(3, 3);
+  source.grid.SetFixedRows(1);
+  source.grid.SetCells(2, 0, u"head");
+  source.grid.SetCells(2, 2, u"body");
+  const String path = u"/tmp/vlm_bin_stream_cells.bin";
+  source.grid.SaveToBinFile(path);
+  TestGrid target(1, 1);
+  target.grid.LoadFromBinFile(path);
+  EXPECT_EQ(target.grid.RowCount(), 3);
+  EXPECT_EQ(target.grid.Cells(2, 0), u"head");
+  EXPECT_EQ(target.grid.Cells(2, 2), u"body");
+
+  // Without fixed cells the range starts below the fixed row and is still the whole savable grid.
+  source.grid.SaveFixedCells = false;
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+  const std::string bytes = StreamBytes(stream);
+  EXPECT_EQ(bytes.find("head"), std::string::npos);
+  EXPECT_NE(bytes.find("\x08"
+                       "FullGrid\x09"),
+            std::string::npos);
+  EXPECT_THROW(target.grid.LoadFromBinFile(u"/tmp/vlm_no_such_folder/cells.bin"), Exception);
+}
+
+}  // namespace

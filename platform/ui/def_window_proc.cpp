@@ -4,6 +4,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/menu_bar.h"
+#include "platform/ui/minimized_windows.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/nonclient.h"
 #include "platform/ui/painting.h"
@@ -43,6 +44,7 @@ void PlaceWindow(HWND window, WPARAM command) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return;
   bool normal = !(w->Style & (WS_MAXIMIZE | WS_MINIMIZE));
+  bool wasMinimized = (w->Style & WS_MINIMIZE) != 0;
   if (command == SC_RESTORE && normal) return;
   if ((command == SC_MAXIMIZE && (w->Style & WS_MAXIMIZE)) || (command == SC_MINIMIZE && (w->Style & WS_MINIMIZE))) return;
   if (normal) w->RestoreRect = w->Rect;
@@ -59,8 +61,8 @@ void PlaceWindow(HWND window, WPARAM command) {
     SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     target = Bounds(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
   } else if (command == SC_MINIMIZE) {
+    if (w->Parent) target = MinimizedChildPlace(window);
     w->Style |= WS_MINIMIZE;
-    if (GetFocus() && (GetFocus() == window || IsChild(window, GetFocus()))) SetFocus(nullptr);
   } else {
     w->RestoreRect.reset();
   }
@@ -72,6 +74,10 @@ void PlaceWindow(HWND window, WPARAM command) {
     WPARAM kind = command == SC_MINIMIZE ? SIZE_MINIMIZED : command == SC_MAXIMIZE ? SIZE_MAXIMIZED : SIZE_RESTORED;
     SendMessage(window, WM_SIZE, kind, MAKELPARAM(w->ClientRect.Width(), w->ClientRect.Height()));
   }
+  if (command == SC_MINIMIZE)
+    PassOnFromMinimized(window);
+  else if (wasMinimized)
+    TakeBackFromMinimized(window);
 }
 
 // The system command of a press on a caption button.

@@ -21,9 +21,11 @@
 // cursors. Waiting runs the GLib main loop until input arrives or the next
 // timer of the program clock falls due. The clipboard's formats go out under
 // the desktop's targets and come in when the clipboard is opened while
-// another program owns it. Files and folders are chosen in the desktop's own
-// dialogs. The display's monitors are the profile's. GTK and
-// X11 names stay inside the backend's own sources.
+// another program owns it. Text, addresses and files are dragged to and from
+// other programs through the layer's drag and drop. Files and folders are
+// chosen in the desktop's own dialogs, the printer's output file too. The
+// display's monitors are the profile's. GTK and X11 names stay inside the
+// backend's own sources.
 #include <memory>
 
 #include "platform/backend/backend.h"
@@ -49,6 +51,7 @@ class TGtkBackend : public TBackend {
   void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
   TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest& request) override;
+  std::optional<TOutsideDragResult> DragToOtherPrograms(IDataObject* data, DWORD okEffects) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting, then
   // the places, sizes and activation the window system asks for.

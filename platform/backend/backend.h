@@ -54,6 +54,12 @@ class TBackend {
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
   // Shows a file, folder, font or colour dialog modally; cancelled unless a backend offers one.
   virtual TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest&) { return {}; }
+  // The user began to move (edge 0) or size (a WMSZ_ edge) a top-level
+  // window by pressing the mouse at a screen point: a backend whose window
+  // manager can take such a drag hands it over and answers true, and the
+  // window follows where the window manager puts it; on false the layer runs
+  // its own move and size loop.
+  virtual bool HandSizeMoveToWindowManager(HWND, WPARAM, TPoint) { return false; }
   // A drag of the program's data (a DoDragDrop loop) left the program's
   // windows: a backend that reaches other programs carries it on there until
   // it ends and answers how; the program's own loop goes on where it answers

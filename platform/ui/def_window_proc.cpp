@@ -1,5 +1,6 @@
 #include "platform/ui/def_window_proc.h"
 
+#include "platform/backend/backend.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
@@ -214,8 +215,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
         case SC_SIZE: case SC_MOVE: {
           bool size = (wParam & 0xFFF0) == SC_SIZE;
+          WPARAM edge = size ? (wParam & 0xF) : 0;
           if (!lParam) RunKeyboardSizeMoveLoop(window, size);
-          else RunSizeMoveLoop(window, size ? (wParam & 0xF) : 0, LParamToPoint(lParam));
+          else if (w->Parent || !Backend().HandSizeMoveToWindowManager(window, edge, LParamToPoint(lParam)))
+            RunSizeMoveLoop(window, edge, LParamToPoint(lParam));
           break;
         }
         case SC_MINIMIZE: case SC_MAXIMIZE: case SC_RESTORE:

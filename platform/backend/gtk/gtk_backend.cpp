@@ -775,6 +775,38 @@ std::optional<TOutsideDragResult> TGtkBackend::DragToOtherPrograms(IDataObject* 
   return result;
 }
 
+// Only a drag the last press on the window began, where the window manager
+// moves and sizes windows itself (on X11 one that says so; GDK would
+// otherwise move the window by its own means): the window manager keeps the
+// pointer until the button is released, so the layer hears the release now.
+bool TGtkBackend::HandSizeMoveToWindowManager(HWND window, WPARAM edge, TPoint point) {
+  GtkWidget* widget = FImpl->WidgetOf(window);
+  GdkEvent* press = FImpl->LastPress;
+  if (!widget || widget != FImpl->PressedWidget || !press || GetKeyState(VK_LBUTTON) >= 0) return false;
+  GtkWindow* gtkWindow = GTK_WINDOW(widget);
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
+  GdkScreen* screen = gtk_widget_get_screen(widget);
+  if (GDK_IS_X11_SCREEN(screen) &&
+      !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_MOVERESIZE")))
+    return false;
+  double rootX = 0, rootY = 0;
+  gdk_event_get_root_coords(press, &rootX, &rootY);
+  guint32 time = gdk_event_get_time(press);
+  int button = static_cast<int>(press->button.button);
+  if (edge == 0) {
+    gtk_window_begin_move_drag(gtkWindow, button, static_cast<gint>(rootX), static_cast<gint>(rootY), time);
+  } else {
+    static constexpr GdkWindowEdge kEdges[] = {
+        GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,  GDK_WINDOW_EDGE_NORTH,      GDK_WINDOW_EDGE_NORTH_WEST,
+        GDK_WINDOW_EDGE_NORTH_EAST, GDK_WINDOW_EDGE_SOUTH, GDK_WINDOW_EDGE_SOUTH_WEST, GDK_WINDOW_EDGE_SOUTH_EAST};
+    if (edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT) return false;
+    gtk_window_begin_resize_drag(gtkWindow, kEdges[edge - WMSZ_LEFT], button, static_cast<gint>(rootX),
+                                 static_cast<gint>(rootY), time);
+  }
+  InputMouseButton(MouseButton::Left, false, point);
+  return true;
+}
+
 TCommonDialogAnswer TGtkBackend::ShowCommonDialog(const TCommonDialogRequest& request) {
   GtkWidget* parent = request.Owner ? FImpl->WidgetOf(GetAncestor(request.Owner, GA_ROOT)) : nullptr;
   TCommonDialogAnswer answer = ShowGtkFileDialog(parent ? GTK_WINDOW(parent) : nullptr, request);

@@ -47,6 +47,8 @@ void PlaceWindow(HWND window, WPARAM command) {
   bool normal = !(w->Style & (WS_MAXIMIZE | WS_MINIMIZE));
   bool wasMinimized = (w->Style & WS_MINIMIZE) != 0;
   if (command == SC_RESTORE && normal) return;
+  if (command == SC_RESTORE && wasMinimized && w->RestoresMaximized) command = SC_MAXIMIZE;
+  if (command == SC_MINIMIZE) w->RestoresMaximized = (w->Style & WS_MAXIMIZE) != 0;
   if ((command == SC_MAXIMIZE && (w->Style & WS_MAXIMIZE)) || (command == SC_MINIMIZE && (w->Style & WS_MINIMIZE))) return;
   if (normal) w->RestoreRect = w->Rect;
   w->Style &= ~DWORD(WS_MAXIMIZE | WS_MINIMIZE);

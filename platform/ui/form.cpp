@@ -390,6 +390,7 @@ void TCustomForm::SetWindowState(TWindowState value) {
   if (FWindowState == value) return;
   TWindowState old = FWindowState;
   FWindowState = value;
+  if (value == wsMinimized) FRestoresMaximized = old == wsMaximized;
   if (!FHandle) return;
   LONG_PTR style = GetWindowLong(FHandle, GWL_STYLE) & ~LONG_PTR(WS_MINIMIZE | WS_MAXIMIZE);
   if (old == wsNormal) FRestoreBounds = BoundsRect();
@@ -685,7 +686,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
       switch (Message.WParam & 0xFFF0) {
         case SC_MINIMIZE: SetWindowState(wsMinimized); return;
         case SC_MAXIMIZE: SetWindowState(wsMaximized); return;
-        case SC_RESTORE: SetWindowState(wsNormal); return;
+        case SC_RESTORE:
+          SetWindowState(FWindowState == wsMinimized && FRestoresMaximized ? wsMaximized : wsNormal);
+          return;
         default: TWinControl::Dispatch(Message); return;
       }
     case WM_MOUSEACTIVATE:

@@ -215,6 +215,35 @@ TEST_F(SystemCommands, MinimizingTheOnlyActiveWindowLeavesNoneActive) {
   EXPECT_EQ(WindowFromPoint({250, 200}), nullptr);
 }
 
+TEST_F(SystemCommands, AWindowMinimizedWhileMaximizedIsRestoredToMaximized) {
+  HWND w = TopLevel(Bounds(100, 100, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(120, 110, 280, 190);
+  form->Show();
+  Driver.RunUntilIdle();
+  SendMessage(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  TRect maximized = WindowRect(w);
+  SendMessage(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SendMessage(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_TRUE(Style(w) & WS_MAXIMIZE);
+  EXPECT_EQ(WindowRect(w), maximized);
+  SendMessage(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(WindowRect(w), Bounds(100, 100, 300, 200)) << "the next Restore goes back to the normal place";
+  SendMessage(w, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  SendMessage(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(Style(w) & WS_MAXIMIZE) << "minimized from normal, restored to normal";
+
+  HWND f = form->Handle();
+  std::vector<TWindowState> states;
+  for (WPARAM command : {SC_MAXIMIZE, SC_MINIMIZE, SC_RESTORE, SC_RESTORE}) {
+    SendMessage(f, WM_SYSCOMMAND, command, 0);
+    states.push_back(form->WindowState());
+  }
+  EXPECT_EQ(states, (std::vector<TWindowState>{wsMaximized, wsMinimized, wsMaximized, wsNormal}));
+  EXPECT_EQ(form->BoundsRect(), Bounds(120, 110, 280, 190));
+  delete form;
+}
+
 TEST_F(SystemCommands, AFormFollowsTheCommandsWithItsWindowState) {
   TForm* form = MakeForm<TForm>(nullptr);
   form->SetBounds(100, 100, 300, 200);

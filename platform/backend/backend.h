@@ -3,6 +3,7 @@
 // top-level windows coming and going; the message loop asks the backend for
 // more input when its queue is empty.
 #include <memory>
+#include <optional>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
@@ -15,6 +16,14 @@
 class EOffscreenWait : public Exception {
  public:
   using Exception::Exception;
+};
+
+class IDataObject;
+
+// How a drag of the program's own data ended in another program.
+struct TOutsideDragResult {
+  bool Dropped = false;  // false: cancelled, or dropped where nothing took it
+  DWORD Effect = 0;      // the DROPEFFECT the receiving program performed
 };
 
 class TBackend {
@@ -45,6 +54,17 @@ class TBackend {
   virtual int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) = 0;
   // Shows a file, folder, font or colour dialog modally; cancelled unless a backend offers one.
   virtual TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest&) { return {}; }
+  // The user began to move (edge 0) or size (a WMSZ_ edge) a top-level
+  // window by pressing the mouse at a screen point: a backend whose window
+  // manager can take such a drag hands it over and answers true, and the
+  // window follows where the window manager puts it; on false the layer runs
+  // its own move and size loop.
+  virtual bool HandSizeMoveToWindowManager(HWND, WPARAM, TPoint) { return false; }
+  // A drag of the program's data (a DoDragDrop loop) left the program's
+  // windows: a backend that reaches other programs carries it on there until
+  // it ends and answers how; the program's own loop goes on where it answers
+  // nothing. okEffects: the DROPEFFECT values the source allows.
+  virtual std::optional<TOutsideDragResult> DragToOtherPrograms(IDataObject*, DWORD) { return std::nullopt; }
   // Opens a document or address with the desktop's program for it
   // (xdg-open, started without waiting for it); false when it cannot start.
   virtual bool OpenDocument(const String& target);

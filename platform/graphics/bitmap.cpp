@@ -62,6 +62,7 @@ class TBitmap::BitmapCanvas : public TCanvas {
 
  protected:
   void CreateHandle() override {
+    FOwner->Awake();
     HBITMAP bitmap = FOwner->FBitmap;
     if (!bitmap) return;
     HDC dc = CreateCompatibleDC(nullptr);
@@ -91,6 +92,8 @@ void TBitmap::ReplaceBitmap(HBITMAP bitmap, int32_t width, int32_t height) {
   FreeCanvasHandle();
   if (FBitmap) DeleteObject(FBitmap);
   FBitmap = bitmap;
+  FDormant = false;
+  FDormantRows = {};
   FWidth = bitmap ? width : 0;
   FHeight = bitmap ? height : 0;
   FPacked.clear();
@@ -181,6 +184,34 @@ HBITMAP TBitmap::ReleaseHandle() {
 void TBitmap::Dormant() {
   SyncSurface();
   FreeCanvasHandle();
+  if (!FBitmap) return;
+  if (DirectRows()) {
+    cairo_surface_flush(FBitmap->Surface());
+    FDormantRows.resize(size_t(FWidth) * size_t(FHeight));
+    for (int32_t y = 0; y < FHeight; ++y)
+      std::copy_n(FBitmap->Row(y), FWidth, FDormantRows.data() + size_t(y) * size_t(FWidth));
+  } else if (!FPackedCurrent) {
+    FillPacked();
+    FPackedCurrent = true;
+  }
+  DeleteObject(std::exchange(FBitmap, nullptr));
+  FDormant = true;
+}
+
+void TBitmap::Awake() {
+  if (!FDormant) return;
+  HBITMAP bitmap = CreateBitmap(FWidth, FHeight, 1, Monochrome() ? 1 : 32, nullptr);
+  if (!bitmap) throw EOutOfMemory(Messages::SOutOfMemory);
+  if (DirectRows()) {
+    cairo_surface_flush(bitmap->Surface());
+    for (int32_t y = 0; y < FHeight; ++y)
+      std::copy_n(FDormantRows.data() + size_t(y) * size_t(FWidth), FWidth, bitmap->Row(y));
+    cairo_surface_mark_dirty(bitmap->Surface());
+  }
+  // Packed rows stay current and reach the new surface in SyncSurface.
+  FBitmap = bitmap;
+  FDormant = false;
+  FDormantRows = {};
 }
 
 size_t TBitmap::PackedStride() const { return (size_t(FWidth) * size_t(BitsOf(FPixelFormat)) + 31) / 32 * 4; }
@@ -207,6 +238,7 @@ void TBitmap::FillPacked() {
 }
 
 void TBitmap::SyncSurface() {
+  Awake();
   if (!FPackedCurrent || !FBitmap) return;
   FPackedCurrent = false;
   size_t stride = PackedStride();
@@ -227,8 +259,9 @@ void TBitmap::SyncSurface() {
 }
 
 void* TBitmap::ScanLine(int32_t row) {
-  if (!FBitmap || row < 0 || row >= FHeight) throw EInvalidGraphic(Messages::SScanLine);
+  if (Empty() || row < 0 || row >= FHeight) throw EInvalidGraphic(Messages::SScanLine);
   if (DirectRows()) {
+    Awake();
     cairo_surface_flush(FBitmap->Surface());
     // The caller writes through the pointer; Cairo must not trust a cached copy.
     cairo_surface_mark_dirty(FBitmap->Surface());
@@ -243,7 +276,7 @@ void* TBitmap::ScanLine(int32_t row) {
 
 TColor TBitmap::TransparentColor() {
   if (FTransparentMode == tmFixed) return FTransparentColor;
-  if (!FBitmap) return clDefault;
+  if (Empty()) return clDefault;
   SyncSurface();
   cairo_surface_flush(FBitmap->Surface());
   return TColor(PixelToColorRef(FBitmap->Row(FHeight - 1)[0]));

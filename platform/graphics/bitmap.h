@@ -23,7 +23,7 @@ class TBitmap : public TGraphic {
   ~TBitmap() override;
   void Assign(TPersistent* source) override;
 
-  bool Empty() const override { return !FBitmap; }
+  bool Empty() const override { return !FBitmap && !FDormant; }
   int32_t Width() const override { return FWidth; }
   int32_t Height() const override { return FHeight; }
   void SetWidth(int32_t value) override { SetSize(value, FHeight); }
@@ -52,8 +52,12 @@ class TBitmap : public TGraphic {
   // Hands the bitmap handle to the caller, who deletes it; the bitmap goes
   // on with a copy of the same picture.
   HBITMAP ReleaseHandle();
-  // Frees the canvas's device context while the bitmap is not drawn on; the
-  // picture stays, and the canvas comes back when used.
+  // Frees the drawing resources while the bitmap is not drawn on: the
+  // canvas's device context and the bitmap handle (HandleAllocated turns
+  // false). The picture stays in plain memory (pf1bit, pf8bit and pf24bit
+  // bitmaps as their packed rows, which ScanLine reads without waking the
+  // bitmap); the handle is made again with the picture when it or the canvas
+  // is next used.
   void Dormant();
   // Row y's pixels; raises EInvalidGraphic for a row outside the bitmap.
   void* ScanLine(int32_t row);
@@ -84,6 +88,8 @@ class TBitmap : public TGraphic {
   void LoadBmp(const std::vector<uint8_t>& bytes);
   std::vector<uint8_t> BmpFile();
   void FreeCanvasHandle();
+  // Makes the handle of a dormant bitmap again.
+  void Awake();
   void ReplaceBitmap(HBITMAP bitmap, int32_t width, int32_t height);
   // Brings packed rows back into the surface.
   void SyncSurface();
@@ -97,6 +103,9 @@ class TBitmap : public TGraphic {
   std::vector<uint32_t> FPalette;
   std::vector<uint8_t> FPacked;
   bool FPackedCurrent = false;  // the packed rows are newer than the surface
+  // A dormant bitmap has no handle; a pf32bit or pfDevice one keeps its rows here.
+  bool FDormant = false;
+  std::vector<uint32_t> FDormantRows;
   std::unique_ptr<BitmapCanvas> FCanvas;
   TColor FTransparentColor = clDefault;
   TTransparentMode FTransparentMode = tmAuto;

@@ -1,9 +1,11 @@
 #include "platform/ui/def_window_proc.h"
 
+#include "platform/backend/backend.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/menu_bar.h"
+#include "platform/ui/minimized_windows.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/nonclient.h"
 #include "platform/ui/painting.h"
@@ -43,7 +45,10 @@ void PlaceWindow(HWND window, WPARAM command) {
   WindowRecord* w = FindWindowRecord(window);
   if (!w) return;
   bool normal = !(w->Style & (WS_MAXIMIZE | WS_MINIMIZE));
+  bool wasMinimized = (w->Style & WS_MINIMIZE) != 0;
   if (command == SC_RESTORE && normal) return;
+  if (command == SC_RESTORE && wasMinimized && w->RestoresMaximized) command = SC_MAXIMIZE;
+  if (command == SC_MINIMIZE) w->RestoresMaximized = (w->Style & WS_MAXIMIZE) != 0;
   if ((command == SC_MAXIMIZE && (w->Style & WS_MAXIMIZE)) || (command == SC_MINIMIZE && (w->Style & WS_MINIMIZE))) return;
   if (normal) w->RestoreRect = w->Rect;
   w->Style &= ~DWORD(WS_MAXIMIZE | WS_MINIMIZE);
@@ -59,8 +64,8 @@ void PlaceWindow(HWND window, WPARAM command) {
     SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
     target = Bounds(info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxSize.x, info.ptMaxSize.y);
   } else if (command == SC_MINIMIZE) {
+    if (w->Parent) target = MinimizedChildPlace(window);
     w->Style |= WS_MINIMIZE;
-    if (GetFocus() && (GetFocus() == window || IsChild(window, GetFocus()))) SetFocus(nullptr);
   } else {
     w->RestoreRect.reset();
   }
@@ -72,6 +77,10 @@ void PlaceWindow(HWND window, WPARAM command) {
     WPARAM kind = command == SC_MINIMIZE ? SIZE_MINIMIZED : command == SC_MAXIMIZE ? SIZE_MAXIMIZED : SIZE_RESTORED;
     SendMessage(window, WM_SIZE, kind, MAKELPARAM(w->ClientRect.Width(), w->ClientRect.Height()));
   }
+  if (command == SC_MINIMIZE)
+    PassOnFromMinimized(window);
+  else if (wasMinimized)
+    TakeBackFromMinimized(window);
 }
 
 // The system command of a press on a caption button.
@@ -208,8 +217,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_CLOSE: SendMessage(window, WM_CLOSE, 0, 0); break;
         case SC_SIZE: case SC_MOVE: {
           bool size = (wParam & 0xFFF0) == SC_SIZE;
+          WPARAM edge = size ? (wParam & 0xF) : 0;
           if (!lParam) RunKeyboardSizeMoveLoop(window, size);
-          else RunSizeMoveLoop(window, size ? (wParam & 0xF) : 0, LParamToPoint(lParam));
+          else if (w->Parent || !Backend().HandSizeMoveToWindowManager(window, edge, LParamToPoint(lParam)))
+            RunSizeMoveLoop(window, edge, LParamToPoint(lParam));
           break;
         }
         case SC_MINIMIZE: case SC_MAXIMIZE: case SC_RESTORE:

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/main_menu.h"
 #include "platform/ui/menu_bar.h"
+#include "platform/ui/minimized_windows.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/def_window_proc.h"
 #include "platform/ui/input.h"
@@ -389,6 +390,7 @@ void TCustomForm::SetWindowState(TWindowState value) {
   if (FWindowState == value) return;
   TWindowState old = FWindowState;
   FWindowState = value;
+  if (value == wsMinimized) FRestoresMaximized = old == wsMaximized;
   if (!FHandle) return;
   LONG_PTR style = GetWindowLong(FHandle, GWL_STYLE) & ~LONG_PTR(WS_MINIMIZE | WS_MAXIMIZE);
   if (old == wsNormal) FRestoreBounds = BoundsRect();
@@ -398,14 +400,20 @@ void TCustomForm::SetWindowState(TWindowState value) {
     if (HWND parent = GetAncestor(FHandle, GA_PARENT)) GetClientRect(parent, &area);
     SetBoundsRect(area);
   } else if (value == wsMinimized) {
+    bool child = GetWindowLong(FHandle, GWL_STYLE) & WS_CHILD;
+    TRect icon = child ? MinimizedChildPlace(FHandle) : TRect();
     SetWindowLong(FHandle, GWL_STYLE, style | WS_MINIMIZE);
-    if (GetFocus() && (GetFocus() == FHandle || IsChild(FHandle, GetFocus()))) ::SetFocus(nullptr);
+    if (child) SetBoundsRect(icon);
   } else {
     SetWindowLong(FHandle, GWL_STYLE, style);
     SetBoundsRect(FRestoreBounds);
   }
   SendMessage(FHandle, WM_SIZE, value == wsMaximized ? SIZE_MAXIMIZED : value == wsMinimized ? SIZE_MINIMIZED : SIZE_RESTORED,
               MAKELPARAM(TWinControl::ClientRect().Right, TWinControl::ClientRect().Bottom));
+  if (value == wsMinimized)
+    PassOnFromMinimized(FHandle);
+  else if (old == wsMinimized)
+    TakeBackFromMinimized(FHandle);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
@@ -678,7 +686,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
       switch (Message.WParam & 0xFFF0) {
         case SC_MINIMIZE: SetWindowState(wsMinimized); return;
         case SC_MAXIMIZE: SetWindowState(wsMaximized); return;
-        case SC_RESTORE: SetWindowState(wsNormal); return;
+        case SC_RESTORE:
+          SetWindowState(FWindowState == wsMinimized && FRestoresMaximized ? wsMaximized : wsNormal);
+          return;
         default: TWinControl::Dispatch(Message); return;
       }
     case WM_MOUSEACTIVATE:
@@ -750,11 +760,12 @@ void TCustomForm::ArrangeIcons() {
   if (!FClientHandle) return;
   TRect area;
   GetClientRect(FClientHandle, &area);
-  int32_t x = 0, width = 160, height = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+  TSize icon = MinimizedChildSize();
+  int32_t x = 0;
   for (TCustomForm* child : MDIChildList())
     if (child->WindowState() == wsMinimized) {
-      child->SetBounds(x, area.Bottom - height, width, height);
-      x += width;
+      child->SetBounds(x, area.Bottom - icon.cy, icon.cx, icon.cy);
+      x += icon.cx;
     }
 }
 

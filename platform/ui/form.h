@@ -186,6 +186,8 @@ class TCustomForm : public TWinControl {
   TPosition FPosition = poDesigned;
   TWindowState FWindowState = wsNormal;
   TRect FRestoreBounds;
+  // Minimized while maximized: the system menu's Restore maximizes again.
+  bool FRestoresMaximized = false;
   TFormState FFormState;
   bool FKeyPreview = false;
   TModalResult FModalResult = mrNone;

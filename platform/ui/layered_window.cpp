@@ -69,7 +69,7 @@ COLORREF ComposedScreenPixel(TPoint screen) {
   const std::vector<WindowRecord*>& tops = TopLevelWindows();
   for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
     const WindowRecord* w = *it;
-    if (!(w->Style & WS_VISIBLE) || !PtInRect(w->Rect, screen)) continue;
+    if (!(w->Style & WS_VISIBLE) || (w->Style & WS_MINIMIZE) || !PtInRect(w->Rect, screen)) continue;
     int32_t x = screen.x - w->Rect.Left, y = screen.y - w->Rect.Top;
     if (w->Region && !w->Region->Contains(x, y)) continue;
     cairo_surface_t* surface = WindowSurface(w->Handle);

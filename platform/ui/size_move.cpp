@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/cursors.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
@@ -23,15 +24,38 @@ void Limit(int32_t& low, int32_t& high, bool lowDragged, int32_t minimum, int32_
   if (lowDragged) low = high - size; else high = low + size;
 }
 
-// Each arrow key moves the window, or the edge being sized, this far.
+// Each arrow key moves the cursor, and with it the window or the edge being
+// sized, this far (as the system's own keyboard loop does).
 constexpr int32_t kKeyboardStep = 8;
+
+// The sizing edge (WMSZ_) made of a horizontal part (0, WMSZ_LEFT or
+// WMSZ_RIGHT) and a vertical one (0, WMSZ_TOP or WMSZ_BOTTOM).
+WPARAM CombinedEdge(WPARAM horizontal, WPARAM vertical) { return horizontal + vertical; }
+WPARAM HorizontalPart(WPARAM edge) {
+  return MovesLeft(edge) ? WPARAM{WMSZ_LEFT} : MovesRight(edge) ? WPARAM{WMSZ_RIGHT} : WPARAM{0};
+}
+WPARAM VerticalPart(WPARAM edge) {
+  return MovesTop(edge) ? WPARAM{WMSZ_TOP} : MovesBottom(edge) ? WPARAM{WMSZ_BOTTOM} : WPARAM{0};
+}
+
+intptr_t SizeCursorOf(WPARAM edge) {
+  switch (edge) {
+    case WMSZ_LEFT:
+    case WMSZ_RIGHT: return IDC_SIZEWE;
+    case WMSZ_TOP:
+    case WMSZ_BOTTOM: return IDC_SIZENS;
+    case WMSZ_TOPLEFT:
+    case WMSZ_BOTTOMRIGHT: return IDC_SIZENWSE;
+    default: return IDC_SIZENESW;
+  }
+}
 
 class SizeMoveLoop {
  public:
   SizeMoveLoop(HWND window, WPARAM edge, TPoint start, bool sizing)
       : FWindow(window), FEdge(edge), FSizing(sizing), FStart(start), FLast(start) {
     GetWindowRect(window, &FOriginal);
-    FCurrent = FOriginal;
+    FCurrent = FBase = FOriginal;
     FLimits = DefaultMinMaxInfo(window);
     SendMessage(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&FLimits));
   }
@@ -74,25 +98,65 @@ class SizeMoveLoop {
     SendMessage(FWindow, WM_EXITSIZEMOVE, 0, 0);
   }
 
+  // The keyboard's loop: the cursor goes to the middle of the caption to
+  // move, to the middle of the window to size, and shows the four arrows.
+  void PlaceCursorForKeys() {
+    const TRect& r = FOriginal;
+    int32_t frame = (GetWindowLong(FWindow, GWL_STYLE) & WS_THICKFRAME) ? GetSystemMetrics(SM_CYFRAME) : 0;
+    TPoint start = FSizing ? TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}
+                           : TPoint{(r.Left + r.Right) / 2, r.Top + frame + GetSystemMetrics(SM_CYCAPTION) / 2};
+    Rebase(start);
+    SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
+  }
+
  private:
-  // An arrow moves the window by a step; when sizing without an edge yet,
-  // the first arrow picks the edge it points at.
+  // When sizing, an arrow towards an edge not picked yet picks it: the first
+  // picks one edge, a second at right angles makes a corner of the two, and
+  // the cursor goes onto it. Every other arrow moves the cursor a step, and
+  // with it the window or the picked edges.
   void ArrowKey(WPARAM key) {
     int32_t dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
     int32_t dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
     if (!dx && !dy) return;
-    if (FSizing && FEdge == 0) {
-      FEdge = dx < 0 ? WMSZ_LEFT : dx > 0 ? WMSZ_RIGHT : dy < 0 ? WMSZ_TOP : WMSZ_BOTTOM;
-      return;
+    if (FSizing) {
+      WPARAM horizontal = HorizontalPart(FEdge), vertical = VerticalPart(FEdge);
+      if (dx && !horizontal) horizontal = dx < 0 ? WPARAM{WMSZ_LEFT} : WPARAM{WMSZ_RIGHT};
+      if (dy && !vertical) vertical = dy < 0 ? WPARAM{WMSZ_TOP} : WPARAM{WMSZ_BOTTOM};
+      if (WPARAM edge = CombinedEdge(horizontal, vertical); edge != FEdge) {
+        PickEdge(edge);
+        return;
+      }
     }
-    Track({FLast.x + dx * kKeyboardStep, FLast.y + dy * kKeyboardStep});
+    TPoint to{FLast.x + dx * kKeyboardStep, FLast.y + dy * kKeyboardStep};
+    SetCursorPos(to.x, to.y);
+    Track(to);
+  }
+
+  void PickEdge(WPARAM edge) {
+    FEdge = edge;
+    const TRect& r = FCurrent;
+    TPoint onEdge{MovesLeft(edge)    ? r.Left
+                  : MovesRight(edge) ? r.Right - 1
+                                     : (r.Left + r.Right) / 2,
+                  MovesTop(edge)      ? r.Top
+                  : MovesBottom(edge) ? r.Bottom - 1
+                                      : (r.Top + r.Bottom) / 2};
+    Rebase(onEdge);
+    SetCursor(LoadCursor(nullptr, SizeCursorOf(edge)));
+  }
+
+  // Tracking goes on from the window's place now, with the cursor at a new point.
+  void Rebase(TPoint cursor) {
+    FBase = FCurrent;
+    FStart = FLast = cursor;
+    SetCursorPos(cursor.x, cursor.y);
   }
 
   void Track(TPoint cursor) {
     if (cursor == FLast) return;
     FLast = cursor;
     int32_t dx = cursor.x - FStart.x, dy = cursor.y - FStart.y;
-    TRect r = FOriginal;
+    TRect r = FBase;
     if (FEdge == 0) {
       if (FSizing) return;  // keyboard sizing waits for its edge
       OffsetRect(r, dx, dy);
@@ -123,7 +187,9 @@ class SizeMoveLoop {
   WPARAM FEdge;
   bool FSizing;
   TPoint FStart, FLast;
-  TRect FOriginal, FCurrent;
+  // Where the window was when the loop began (Escape puts it back), where
+  // tracking measures from, and where it is now.
+  TRect FOriginal, FBase, FCurrent;
   MINMAXINFO FLimits;
 };
 
@@ -151,5 +217,7 @@ void RunSizeMoveLoop(HWND window, WPARAM edge, TPoint start) {
 
 void RunKeyboardSizeMoveLoop(HWND window, bool size) {
   if (!IsWindow(window)) return;
-  SizeMoveLoop(window, 0, GetCursorPosition(), size).Run();
+  SizeMoveLoop loop(window, 0, GetCursorPosition(), size);
+  loop.PlaceCursorForKeys();
+  loop.Run();
 }

@@ -14,8 +14,13 @@ WPARAM SizingEdgeOfHit(LRESULT hit);
 // edge: a WMSZ_ value, or 0 to move; start: the screen point the drag begins at.
 void RunSizeMoveLoop(HWND window, WPARAM edge, TPoint start);
 // The same loop driven by the keyboard (the system menu's Move and Size):
-// each arrow key moves the window by 8 pixels; when sizing, the first arrow
-// picks the edge it points at and the following ones move that edge.
+// the cursor goes to the middle of the caption (moving) or of the window
+// (sizing) with the four-arrow cursor, and each arrow key moves it, and with
+// it the window, by 8 pixels. When sizing, an arrow towards an edge not
+// picked yet picks that edge (a second one at right angles makes a corner)
+// and puts the cursor on it; the following arrows move it. The mouse moves
+// the window or the picked edges too; Enter or releasing the left button
+// ends the loop, Escape puts the window back.
 void RunKeyboardSizeMoveLoop(HWND window, bool size);
 // The tracking sizes and maximized placement the system proposes before
 // WM_GETMINMAXINFO.

@@ -417,6 +417,11 @@ BOOL IsWindowVisible(HWND window) {
   return w && VisibleChain(w) ? TRUE : FALSE;
 }
 
+BOOL IsIconic(HWND window) {
+  WindowRecord* w = FindWindowRecord(window);
+  return w && (w->Style & WS_MINIMIZE) ? TRUE : FALSE;
+}
+
 BOOL IsWindowEnabled(HWND window) {
   WindowRecord* w = FindWindowRecord(window);
   return w && !(w->Style & WS_DISABLED) ? TRUE : FALSE;
@@ -666,7 +671,8 @@ HWND WindowFromPoint(TPoint screenPoint) {
   for (WindowRecord* w : TopLevels()) tops.push_back(w->Handle);
   for (HWND handle : tops) {
     WindowRecord* w = FindWindowRecord(handle);
-    if (!w || !(w->Style & WS_VISIBLE) || !InWindowShape(w, screenPoint)) continue;
+    // A minimized top-level window is off the screen.
+    if (!w || !(w->Style & WS_VISIBLE) || (w->Style & WS_MINIMIZE) || !InWindowShape(w, screenPoint)) continue;
     if (SendMessage(handle, WM_NCHITTEST, 0, PointToLParam(screenPoint)) == HTTRANSPARENT) continue;
     return DescendHit(w, screenPoint);
   }

@@ -51,6 +51,8 @@ BOOL EnumChildWindows(HWND parent, BOOL (*f)(HWND, LPARAM), LPARAM data);
 
 BOOL IsWindowVisible(HWND window);
 BOOL IsWindowEnabled(HWND window);
+// Whether the window is minimized (WS_MINIMIZE).
+BOOL IsIconic(HWND window);
 BOOL EnableWindow(HWND window, BOOL enable);
 BOOL ShowWindow(HWND window, int32_t command);
 BOOL SetWindowPos(HWND window, HWND insertAfter, int32_t x, int32_t y, int32_t cx, int32_t cy,

@@ -58,6 +58,8 @@ struct WindowRecord {
   ScrollBarState HScroll, VScroll;
   // Where a maximized or minimized window goes back to (parent client or screen coordinates).
   std::optional<TRect> RestoreRect;
+  // A window minimized while maximized is restored to maximized.
+  bool RestoresMaximized = false;
 
   bool IsChild() const { return (Style & 0x40000000u) != 0; }
 };

@@ -8,12 +8,14 @@
 
 #include "platform/backend/gtk/gtk_keys.h"
 #include "platform/graphics/ico_codec.h"
+#include "platform/graphics/printing/printer.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/resources.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/dialogs/print_file_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/size_move.h"
@@ -25,6 +27,7 @@
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_clipboard.h"
 #include "platform/backend/gtk/gtk_cursors.h"
+#include "platform/backend/gtk/gtk_drag_drop.h"
 #include "platform/backend/gtk/gtk_file_dialogs.h"
 #include "platform/backend/gtk/gtk_window_paint.h"
 #include "platform/backend/gtk/window_state_requests.h"
@@ -157,6 +160,11 @@ struct TGtkBackend::Impl {
   HWND Activate = nullptr;  // activation to apply once GTK's handlers are done
   bool Deactivate = false;
   std::unique_ptr<TGtkClipboard> Clipboard;
+  std::unique_ptr<TGtkDragDrop> DragDrop;
+  // The last button press on one of the windows, which a drag to another
+  // program starts from.
+  GdkEvent* LastPress = nullptr;
+  GtkWidget* PressedWidget = nullptr;
 
   GtkWidget* WidgetOf(HWND window) {
     auto it = Windows.find(window);
@@ -177,7 +185,7 @@ struct TGtkBackend::Impl {
   void ApplyStateChanges();
 
   static gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer self);
-  static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer);
+  static gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self);
   static gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer);
   static gboolean OnCrossing(GtkWidget* widget, GdkEventCrossing* event, gpointer);
   static gboolean OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer self);
@@ -229,6 +237,7 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   g_signal_connect(widget, "delete-event", G_CALLBACK(OnDelete), this);
   g_signal_connect(widget, "configure-event", G_CALLBACK(OnConfigure), this);
   g_signal_connect(widget, "window-state-event", G_CALLBACK(OnWindowState), this);
+  if (!popup) DragDrop->AcceptDrops(widget);
   Windows[window] = widget;
   return widget;
 }
@@ -474,9 +483,15 @@ void TGtkBackend::Impl::ApplyPlacements() {
   }
 }
 
-gboolean TGtkBackend::Impl::OnButton(GtkWidget* widget, GdkEventButton* event, gpointer) {
+gboolean TGtkBackend::Impl::OnButton(GtkWidget* widget, GdkEventButton* event, gpointer self) {
   // The layer makes double clicks itself, by the profile's time and distance.
   if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE) return TRUE;
+  if (event->type == GDK_BUTTON_PRESS) {
+    Impl& d = *static_cast<Impl*>(self);
+    if (d.LastPress) gdk_event_free(d.LastPress);
+    d.LastPress = gdk_event_copy(reinterpret_cast<GdkEvent*>(event));
+    d.PressedWidget = widget;
+  }
   MouseButton button;
   switch (event->button) {
     case 1: button = MouseButton::Left; break;
@@ -584,17 +599,24 @@ TGtkBackend::TGtkBackend() : FImpl(std::make_unique<Impl>()) {
   FImpl->InputMethod = gtk_im_context_simple_new();
   g_signal_connect(FImpl->InputMethod, "commit", G_CALLBACK(Impl::OnCommit), FImpl.get());
   FImpl->Clipboard = std::make_unique<TGtkClipboard>();
+  FImpl->DragDrop = std::make_unique<TGtkDragDrop>(
+      [](GtkWidget* widget, double x, double y) { return ScreenPoint(WindowOf(widget), x, y); });
   FImpl->PositionsKnown = std::string(G_OBJECT_TYPE_NAME(gdk_display_get_default())) == "GdkX11Display";
   ReadMonitors(gdk_display_get_default());
   g_signal_connect(gdk_screen_get_default(), "monitors-changed", G_CALLBACK(Impl::OnMonitorsChanged), nullptr);
   SetProgramIcon();
+  // On the desktop, printing asks where its file goes.
+  Printer()->SetFileChooser(ChoosePrintFile);
 }
 
 TGtkBackend::~TGtkBackend() {
+  Printer()->SetFileChooser(nullptr);
   g_signal_handlers_disconnect_by_func(gdk_screen_get_default(), reinterpret_cast<gpointer>(Impl::OnMonitorsChanged),
                                        nullptr);
+  FImpl->DragDrop.reset();
   for (const auto& [window, widget] : FImpl->Windows) gtk_widget_destroy(widget);
   FImpl->Windows.clear();
+  if (FImpl->LastPress) gdk_event_free(FImpl->LastPress);
   if (FImpl->InputMethod) g_object_unref(FImpl->InputMethod);
   FImpl->Clipboard.reset();
   Flush();
@@ -637,6 +659,8 @@ void TGtkBackend::TopLevelDestroyed(HWND window) {
   FImpl->Placements.erase(window);
   FImpl->States.erase(window);
   if (FImpl->Activate == window) FImpl->Activate = nullptr;
+  if (FImpl->PressedWidget == widget) FImpl->PressedWidget = nullptr;
+  FImpl->DragDrop->Forget(widget);
   gtk_widget_destroy(widget);
 }
 
@@ -741,6 +765,46 @@ int32_t TGtkBackend::ShowMessageBox(HWND owner, const String& text, const String
   if (answer > 0) return answer;
   // Closed without a button: Cancel where there is one, as Escape would.
   return hasCancel ? IDCANCEL : (buttons.size() == 1 ? buttons.front().Answer : fallback);
+}
+
+std::optional<TOutsideDragResult> TGtkBackend::DragToOtherPrograms(IDataObject* data, DWORD okEffects) {
+  if (!FImpl->PressedWidget) return std::nullopt;
+  std::optional<TOutsideDragResult> result =
+      FImpl->DragDrop->DragOut(FImpl->PressedWidget, FImpl->LastPress, data, okEffects);
+  if (result) Flush();
+  return result;
+}
+
+// Only a drag the last press on the window began, where the window manager
+// moves and sizes windows itself (on X11 one that says so; GDK would
+// otherwise move the window by its own means): the window manager keeps the
+// pointer until the button is released, so the layer hears the release now.
+bool TGtkBackend::HandSizeMoveToWindowManager(HWND window, WPARAM edge, TPoint point) {
+  GtkWidget* widget = FImpl->WidgetOf(window);
+  GdkEvent* press = FImpl->LastPress;
+  if (!widget || widget != FImpl->PressedWidget || !press || GetKeyState(VK_LBUTTON) >= 0) return false;
+  GtkWindow* gtkWindow = GTK_WINDOW(widget);
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
+  GdkScreen* screen = gtk_widget_get_screen(widget);
+  if (GDK_IS_X11_SCREEN(screen) &&
+      !gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_MOVERESIZE")))
+    return false;
+  double rootX = 0, rootY = 0;
+  gdk_event_get_root_coords(press, &rootX, &rootY);
+  guint32 time = gdk_event_get_time(press);
+  int button = static_cast<int>(press->button.button);
+  if (edge == 0) {
+    gtk_window_begin_move_drag(gtkWindow, button, static_cast<gint>(rootX), static_cast<gint>(rootY), time);
+  } else {
+    static constexpr GdkWindowEdge kEdges[] = {
+        GDK_WINDOW_EDGE_WEST,       GDK_WINDOW_EDGE_EAST,  GDK_WINDOW_EDGE_NORTH,      GDK_WINDOW_EDGE_NORTH_WEST,
+        GDK_WINDOW_EDGE_NORTH_EAST, GDK_WINDOW_EDGE_SOUTH, GDK_WINDOW_EDGE_SOUTH_WEST, GDK_WINDOW_EDGE_SOUTH_EAST};
+    if (edge < WMSZ_LEFT || edge > WMSZ_BOTTOMRIGHT) return false;
+    gtk_window_begin_resize_drag(gtkWindow, kEdges[edge - WMSZ_LEFT], button, static_cast<gint>(rootX),
+                                 static_cast<gint>(rootY), time);
+  }
+  InputMouseButton(MouseButton::Left, false, point);
+  return true;
 }
 
 TCommonDialogAnswer TGtkBackend::ShowCommonDialog(const TCommonDialogRequest& request) {

@@ -1,9 +1,11 @@
 #pragma once
 // The display backend on GTK 3. Every top-level window of the layer is one
 // undecorated GTK window showing the layer's own surface pixel for pixel, its
-// frame included: the layer draws the frame and runs its own move and size
-// loops, so what a window shows on the screen is exactly what the offscreen
-// backend reads back. Child windows stay the layer's rectangles. Layered
+// frame included: the layer draws the frame, so what a window shows on the
+// screen is exactly what the offscreen backend reads back. Dragging a
+// window's caption or sizing border with the mouse hands the move or size to
+// a window manager that supports it (the layer runs its own loop
+// otherwise). Child windows stay the layer's rectangles. Layered
 // windows and window regions look as the layer composes them (through the
 // compositor where there is one); the layer's minimized and maximized
 // windows are iconified and maximized by the window manager, and the window
@@ -21,9 +23,11 @@
 // cursors. Waiting runs the GLib main loop until input arrives or the next
 // timer of the program clock falls due. The clipboard's formats go out under
 // the desktop's targets and come in when the clipboard is opened while
-// another program owns it. Files and folders are chosen in the desktop's own
-// dialogs. The display's monitors are the profile's. GTK and
-// X11 names stay inside the backend's own sources.
+// another program owns it. Text, addresses and files are dragged to and from
+// other programs through the layer's drag and drop. Files and folders are
+// chosen in the desktop's own dialogs, the printer's output file too. The
+// display's monitors are the profile's. GTK and X11 names stay inside the
+// backend's own sources.
 #include <memory>
 
 #include "platform/backend/backend.h"
@@ -49,6 +53,8 @@ class TGtkBackend : public TBackend {
   void WakeUp() override;
   int32_t ShowMessageBox(HWND owner, const String& text, const String& caption, UINT type) override;
   TCommonDialogAnswer ShowCommonDialog(const TCommonDialogRequest& request) override;
+  std::optional<TOutsideDragResult> DragToOtherPrograms(IDataObject* data, DWORD okEffects) override;
+  bool HandSizeMoveToWindowManager(HWND window, WPARAM edge, TPoint point) override;
 
   // Lets pending GTK work run (drawing, X requests) without waiting, then
   // the places, sizes and activation the window system asks for.

@@ -52,6 +52,11 @@ HDC TPrinter::Handle() const {
 
 void TPrinter::BeginDoc() {
   if (Printing()) throw EPrinter(Messages::SPrinting);
+  if (FFileChooser) {
+    String chosen = FFileName;
+    if (!FFileChooser(chosen)) ::Abort();  // declined: nothing is printed
+    FFileName = chosen;
+  }
   double points = 72.0 / kDotsPerInch;
   cairo_surface_t* pdf = cairo_pdf_surface_create(StringToUtf8(FFileName).c_str(), PageWidth() * points,
                                                   PageHeight() * points);

@@ -5,9 +5,13 @@
 // the page size and resolution) and goes into the file when the next page
 // starts or the document ends. The document's title becomes the file's
 // title. The file is FileName, by default "Printout.pdf" in the program's
-// folder; Abort removes what was written.
+// folder; Abort removes what was written. Where a file chooser is set (the
+// desktop backend sets the save dialog), BeginDoc first asks it for the file,
+// proposing FileName; the choice becomes FileName, and a refusal ends the
+// printing silently (EAbort) before anything is written.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/graphics/canvas.h"
@@ -35,6 +39,10 @@ class TPrinter : public TObject {
   const String& FileName() const { return FFileName; }
   // Raises EPrinter while printing.
   void SetFileName(const String& value);
+  // Asks for the output file: gets the name proposed, answers false when
+  // the user declines; an empty chooser asks nothing.
+  using TFileChooser = std::function<bool(String& fileName)>;
+  void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
 
   // Raise EPrinter when printing already (BeginDoc) or not (the others).
   void BeginDoc();
@@ -62,6 +70,7 @@ class TPrinter : public TObject {
   TPrinterOrientation FOrientation = poPortrait;
   String FTitle;
   String FFileName;
+  TFileChooser FFileChooser;
   bool FAborted = false;
   int32_t FPageNumber = 0;
   std::unique_ptr<TCanvas> FCanvas;

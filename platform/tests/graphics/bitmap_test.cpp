@@ -274,14 +274,57 @@ TEST(BitmapHandles, ReleasedHandleBelongsToTheCallerAndThePictureStays) {
   EXPECT_TRUE(DeleteObject(released)) << "nothing holds it selected";
 }
 
-TEST(BitmapHandles, DormantFreesTheCanvasAndKeepsThePicture) {
-  TBitmap b(3, 3);
-  b.SetPixelFormat(pf24bit);
-  b.Canvas()->Brush()->SetColor(clLime);
-  b.Canvas()->FillRect(Rect(0, 0, 3, 3));
-  ASSERT_TRUE(b.Canvas()->HandleAllocated());
-  b.Dormant();
-  EXPECT_FALSE(b.Canvas()->HandleAllocated());
-  EXPECT_EQ(static_cast<uint8_t*>(b.ScanLine(1))[4], 0xFF) << "the rows still hold the picture";
-  EXPECT_EQ(b.Canvas()->Pixels(1, 1), clLime);
+TEST(BitmapHandles, DormantFreesTheHandleAndKeepsThePictureInEveryFormat) {
+  for (TPixelFormat format : {pfDevice, pf32bit, pf24bit, pf8bit, pf1bit}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    TBitmap b(6, 4);
+    b.SetPixelFormat(format);
+    b.Canvas()->Brush()->SetColor(clWhite);
+    b.Canvas()->FillRect(Rect(0, 0, 6, 4));
+    b.Canvas()->Brush()->SetColor(clBlack);
+    b.Canvas()->FillRect(Rect(1, 1, 4, 3));
+    HBITMAP before = b.Handle();
+    ASSERT_TRUE(b.Canvas()->HandleAllocated());
+    b.Dormant();
+    EXPECT_FALSE(b.HandleAllocated()) << "the bitmap handle is freed";
+    EXPECT_FALSE(IsGdiObject(before));
+    EXPECT_FALSE(b.Canvas()->HandleAllocated());
+    EXPECT_FALSE(b.Empty());
+    EXPECT_EQ(b.Width(), 6);
+    EXPECT_EQ(b.Height(), 4);
+    // Drawing wakes it with the picture it had.
+    EXPECT_EQ(b.Canvas()->Pixels(2, 2), clBlack);
+    EXPECT_EQ(b.Canvas()->Pixels(0, 0), clWhite);
+    EXPECT_TRUE(b.HandleAllocated());
+    EXPECT_NE(b.Handle(), nullptr);
+  }
+}
+
+TEST(BitmapHandles, ADormantBitmapWakesForItsRowsTheCanvasKeptAndItsHandle) {
+  TBitmap packed(3, 3);
+  packed.SetPixelFormat(pf24bit);
+  packed.Canvas()->Brush()->SetColor(clLime);
+  packed.Canvas()->FillRect(Rect(0, 0, 3, 3));
+  packed.Dormant();
+  EXPECT_EQ(static_cast<uint8_t*>(packed.ScanLine(1))[4], 0xFF) << "packed rows are read while dormant";
+  EXPECT_FALSE(packed.HandleAllocated()) << "and reading them does not wake it";
+  static_cast<uint8_t*>(packed.ScanLine(1))[4] = 0;  // pixel (1, 1) loses its green
+  EXPECT_EQ(packed.Canvas()->Pixels(1, 1), clBlack) << "a row written while dormant shows once awake";
+
+  TBitmap direct(3, 3);
+  direct.SetPixelFormat(pf32bit);
+  TCanvas* kept = direct.Canvas();
+  direct.Dormant();
+  kept->Brush()->SetColor(clRed);
+  kept->FillRect(Rect(0, 0, 3, 3));  // through the canvas kept from before
+  EXPECT_TRUE(direct.HandleAllocated());
+  EXPECT_EQ(PixelToColorRef(static_cast<uint32_t*>(direct.ScanLine(2))[2]), COLORREF(RGB(255, 0, 0)));
+
+  TBitmap copied;
+  direct.Dormant();
+  copied.Assign(&direct);
+  EXPECT_EQ(copied.Canvas()->Pixels(0, 0), clRed) << "a dormant bitmap copies its picture";
+  direct.SetSize(4, 3);
+  EXPECT_EQ(direct.Canvas()->Pixels(2, 2), clRed) << "and keeps it when resized";
+  EXPECT_EQ(direct.Canvas()->Pixels(3, 2), clWhite);
 }

@@ -1,8 +1,11 @@
 #include "platform/ui/dragdrop/ole_drag_drop.h"
 
 #include <map>
+#include <optional>
 
+#include "platform/backend/backend.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/dragdrop/drop_tracker.h"
 #include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
@@ -34,18 +37,10 @@ DWORD CurrentKeyState() {
 bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
 bool IsKeyMessage(UINT message) { return message >= WM_KEYDOWN && message <= WM_SYSDEADCHAR; }
 
-// The registered target of the window under a screen point, or of its
-// nearest registered ancestor.
-IDropTarget* TargetAt(TPoint screen) {
-  for (HWND w = WindowFromPoint(screen); w; w = GetAncestor(w, GA_PARENT))
-    if (IDropTarget* target = RegisteredDropTarget(w)) return target;
-  return nullptr;
-}
-
 class DragLoop {
  public:
   DragLoop(IDataObject* data, IDropSource* source, DROPEFFECT okEffects)
-      : FData(data), FSource(source), FOkEffects(okEffects) {}
+      : FData(data), FSource(source), FOkEffects(okEffects), FTracker(data, okEffects) {}
 
   HRESULT Run(DROPEFFECT* effect) {
     HWND tracker = AllocateHWnd(nullptr);
@@ -57,12 +52,22 @@ class DragLoop {
     MSG msg;
     for (;;) {
       if (GetCapture() != tracker) {
-        Leave();
+        FTracker.Leave();
         break;
+      }
+      if (!WindowFromPoint(FPoint)) {
+        // Outside every window of the program: a backend that reaches other
+        // programs carries the drag on there until it ends.
+        if (std::optional<TOutsideDragResult> outside = Backend().DragToOtherPrograms(FData, FOkEffects)) {
+          FTracker.Leave();
+          result = outside->Dropped ? DRAGDROP_S_DROP : DRAGDROP_S_CANCEL;
+          FEffect = outside->Effect & FOkEffects;
+          break;
+        }
       }
       if (!GetMessage(&msg, nullptr, 0, 0)) {
         PostQuitMessage(static_cast<int32_t>(msg.wParam));
-        Leave();
+        FTracker.Leave();
         break;
       }
       if (!IsMouseMessage(msg.message) && !IsKeyMessage(msg.message)) {
@@ -74,11 +79,12 @@ class DragLoop {
       FPoint = msg.pt;
       HRESULT next = FSource->QueryContinueDrag(escape ? TRUE : FALSE, FKeys);
       if (next == DRAGDROP_S_DROP) {
-        result = Drop();
+        FEffect = FTracker.Drop(FPoint, FKeys);
+        result = DRAGDROP_S_DROP;
         break;
       }
       if (next != S_OK) {
-        Leave();
+        FTracker.Leave();
         break;
       }
       Track();
@@ -92,48 +98,14 @@ class DragLoop {
  private:
   // Enters, moves over or leaves the target under the cursor, then gives feedback.
   void Track() {
-    IDropTarget* target = TargetAt(FPoint);
-    FEffect = DROPEFFECT_NONE;
-    if (target != FTarget.Get()) {
-      Leave();
-      if (target) {
-        DROPEFFECT effect = FOkEffects;
-        if (SUCCEEDED(target->DragEnter(FData, FKeys, FPoint, &effect))) {
-          FTarget = target;
-          FEffect = Allowed(effect);
-        }
-      }
-    } else if (FTarget) {
-      DROPEFFECT effect = FOkEffects;
-      FEffect = SUCCEEDED(FTarget->DragOver(FKeys, FPoint, &effect)) ? Allowed(effect) : DROPEFFECT_NONE;
-    }
+    FEffect = FTracker.Over(FPoint, FKeys);
     if (FSource->GiveFeedback(FEffect) == DRAGDROP_S_USEDEFAULTCURSORS) SetCursor(DefaultDragCursor(FEffect));
   }
-
-  void Leave() {
-    if (FTarget) FTarget->DragLeave();
-    FTarget.Reset();
-  }
-
-  HRESULT Drop() {
-    if (!FTarget || !(FEffect & ~DROPEFFECT_SCROLL)) {
-      Leave();
-      FEffect = DROPEFFECT_NONE;
-      return DRAGDROP_S_DROP;
-    }
-    TComPtr<IDropTarget> target = std::move(FTarget);
-    DROPEFFECT effect = FOkEffects;
-    FEffect = SUCCEEDED(target->Drop(FData, FKeys, FPoint, &effect)) ? Allowed(effect) : DROPEFFECT_NONE;
-    FEffect &= ~DROPEFFECT_SCROLL;
-    return DRAGDROP_S_DROP;
-  }
-
-  DROPEFFECT Allowed(DROPEFFECT effect) const { return effect & (FOkEffects | DROPEFFECT_SCROLL); }
 
   IDataObject* FData;
   IDropSource* FSource;
   DROPEFFECT FOkEffects;
-  TComPtr<IDropTarget> FTarget;
+  TDropTracker FTracker;
   DROPEFFECT FEffect = DROPEFFECT_NONE;
   DWORD FKeys = 0;
   TPoint FPoint;

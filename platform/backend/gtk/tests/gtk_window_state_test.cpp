@@ -13,6 +13,7 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/form.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 #include "platform/ui/window_styles.h"
@@ -198,6 +199,45 @@ TEST_F(WindowManagerTest, AWindowWithoutASizingBorderKeepsItsSize) {
   SetWindowPos(window, nullptr, 0, 0, 240, 150, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fixed weir", x) && x.Rect == Bounds(80, 80, 240, 150); }))
       << x.Rect.Width() << "x" << x.Rect.Height();
+}
+
+}  // namespace
+
+namespace {
+
+// Presses at a point of a window, drags in steps to another and releases.
+void DragWithTheMouse(HWND window, TPoint from, TPoint to) {
+  ASSERT_TRUE(MovePointerTo(from));
+  ASSERT_TRUE(Xdotool({"mousedown", "1"}));
+  ASSERT_TRUE(PumpUntil([&] { return !TestMessagesOf(window, WM_NCLBUTTONDOWN).empty(); }));
+  for (int step = 1; step <= 4; ++step) {
+    ASSERT_TRUE(MovePointerTo({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}));
+    Pump();
+  }
+  ASSERT_TRUE(Xdotool({"mouseup", "1"}));
+}
+
+TEST_F(WindowManagerTest, DraggingTheCaptionOrABorderHandsTheMoveOrSizeToTheWindowManager) {
+  HWND window =
+      CreateTestWindow(Bounds(60, 60, 300, 200), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, {kBlue, kYellow}, u"Fish ladder");
+  TXGeometry x;
+  ASSERT_TRUE(ShownAndManaged(window, "Fish ladder", Bounds(60, 60, 300, 200), x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  TestMessages().clear();
+  int32_t caption = 60 + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  DragWithTheMouse(window, {160, caption}, {260, caption + 80});
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(window) == Bounds(160, 140, 300, 200); }))
+      << WindowRectOf(window).Left << "," << WindowRectOf(window).Top;
+  EXPECT_TRUE(TestMessagesOf(window, WM_ENTERSIZEMOVE).empty()) << "the layer ran no loop of its own";
+  EXPECT_FALSE(GetKeyState(VK_LBUTTON) < 0) << "the button is up for the layer too";
+
+  // The bottom-right corner sizes it.
+  TestMessages().clear();
+  DragWithTheMouse(window, {459, 339}, {499, 369});
+  EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(window) == Bounds(160, 140, 340, 230); }))
+      << WindowRectOf(window).Width() << "x" << WindowRectOf(window).Height();
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == Bounds(160, 140, 340, 230); }));
+  EXPECT_TRUE(TestMessagesOf(window, WM_ENTERSIZEMOVE).empty());
 }
 
 }  // namespace

@@ -187,6 +187,31 @@ TEST_F(WindowActionTest, CascadeTileAndMinimizeTheChildren) {
   EXPECT_EQ(first->Top() + first->Height(), area.Bottom);
 }
 
+TEST_F(WindowActionTest, AMinimizedChildBecomesAnIconAndTheNextChildComesForward) {
+  TForm* first = AddChild();
+  TForm* second = AddChild();
+  TForm* third = AddChild();
+  for (TForm* child : {first, second, third}) child->SetBounds(20, 20, 300, 200);
+  ASSERT_EQ(Main->ActiveMDIChild(), third);
+  TRect area = ClientArea();
+  int32_t iconHeight = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
+
+  third->SetWindowState(wsMinimized);
+  EXPECT_EQ(third->BoundsRect(), TRect(0, area.Bottom - iconHeight, 160, area.Bottom)) << "the first icon slot";
+  EXPECT_EQ(third->ClientHeight(), 0) << "an icon is a bare caption";
+  EXPECT_EQ(Main->ActiveMDIChild(), second) << "the next child comes forward";
+
+  SendMessage(second->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_EQ(second->BoundsRect(), TRect(160, area.Bottom - iconHeight, 320, area.Bottom)) << "the next free slot";
+  EXPECT_EQ(Main->ActiveMDIChild(), first);
+
+  third->SetWindowState(wsNormal);
+  EXPECT_EQ(third->BoundsRect(), TRect(20, 20, 320, 220)) << "restored where it was";
+  EXPECT_EQ(Main->ActiveMDIChild(), third) << "and in front again";
+  first->SetWindowState(wsMinimized);
+  EXPECT_EQ(first->Left(), 0) << "the slot the restored child left is free again";
+}
+
 TEST_F(WindowActionTest, CloseClosesTheActiveChild) {
   auto* close = AddAction<TWindowClose>();
   TForm* first = AddChild();

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/graphics/printing/printer.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/dialogs/file_dialogs.h"
 #include "platform/ui/dialogs/font_dialog.h"
+#include "platform/ui/dialogs/print_file_dialog.h"
 #include "platform/ui/dialogs/select_directory.h"
 #include "platform/ui/message_box.h"
 
@@ -114,6 +116,37 @@ TEST_F(CommonDialogs, SaveDialogAsksBeforeReplacingAFile) {
   EXPECT_EQ(Driver.Dialogs()[0].Kind, TCommonDialogKind::Save);
   EXPECT_EQ(Driver.MessageBoxes().size(), 2u);
   EXPECT_EQ(dialog.FileName(), existing);
+}
+
+TEST_F(CommonDialogs, PrintingAsksForItsFileInTheSaveDialog) {
+  TPrinter printer;
+  printer.SetFileChooser(ChoosePrintFile);
+  printer.SetFileName(Str(Dir / "Printout.pdf"));
+  // Declined: nothing is printed and no file is written.
+  EXPECT_THROW(printer.BeginDoc(), EAbort);
+  EXPECT_FALSE(printer.Printing());
+  EXPECT_FALSE(fs::exists(Dir / "Printout.pdf"));
+  ASSERT_EQ(Driver.Dialogs().size(), 1u);
+  const TCommonDialogRequest& asked = Driver.Dialogs()[0];
+  EXPECT_EQ(asked.Kind, TCommonDialogKind::Save);
+  EXPECT_EQ(asked.Title, u"Print to File");
+  EXPECT_EQ(asked.InitialDir, Str(Dir) + u"/");
+  EXPECT_EQ(asked.FileName, u"Printout.pdf");
+  ASSERT_EQ(asked.Filters.size(), 1u);
+  EXPECT_EQ(asked.Filters[0].Pattern, u"*.pdf");
+
+  // Chosen without an extension: the PDF goes there, with ".pdf" added.
+  TTestDriver::AnswerNextDialog(Choose({Str(Dir / "Data" / "Weirs")}));
+  printer.BeginDoc();
+  printer.EndDoc();
+  EXPECT_EQ(printer.FileName(), Str(Dir / "Data" / "Weirs.pdf"));
+  EXPECT_GT(fs::file_size(Dir / "Data" / "Weirs.pdf"), 0u);
+
+  // An existing file is replaced only when the user says so.
+  TTestDriver::AnswerNextDialog(Choose({Str(Dir / "Sections.xls")}));
+  TTestDriver::AnswerNextMessageBox(IDNO);
+  EXPECT_THROW(printer.BeginDoc(), EAbort) << "No brings the dialog back; the next answer is a cancel";
+  EXPECT_EQ(fs::file_size(Dir / "Sections.xls"), 1u) << "the file is untouched";
 }
 
 TEST_F(CommonDialogs, FolderDialogStartsAtTheFolderAndAnswersTheChoice) {

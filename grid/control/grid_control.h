@@ -802,7 +802,34 @@ class TRevUvarorEvur : public TBaseGrid,
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
 
+  // Update lock: every BeginUpdate counts, also before the window exists or
+  // while the grid is hidden; drawing returns when the count falls to 0.
+  // The window is switched off and on only while it exists.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  // Raise the count by one, or clear it, without touching the window.
+  void StartUpdate();
+  void ResetUpdate();
+  bool LockUpdate() const { return UpdateCount() > 0; }
+  void SetLockUpdate(bool value);
+  // While updates are locked a paint request paints nothing.
+  void Dispatch(TMessage& Message) override;
+
+  // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
+  // that all columns fill the client width; raises EDazGridError for an
+  // index at or beyond ColCount.
+  void StretchColumnToFit(int32_t Index);
+  void StretchRightColumn() { StretchColumnToFit(ColCount() - 1); }
+
  protected:
+  // Size hooks: re-stretching, scaling all columns or rows after the user
+  // sized one, and the end-of-sizing events.
+  void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  // Remembers the column or row a press starts sizing, with its size then.
+  void CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos, int32_t& SizingOfs,
+                       const TGridDrawInfo& DrawInfo) override;
   void Resize() override;
   void Loaded() override;
   // The grid's own completion of loading, after the class library's.
@@ -1076,4 +1103,10 @@ class TRevUvarorEvur : public TBaseGrid,
   UINT FWheelMessage = 0;
   int32_t FWheelScrollLines = 3;
   bool FTimerRunning = false;
+  // Column stretching and user sizing.
+  bool FStretching = false;
+  bool FColChangeStretches = true;
+  bool FScalingSizes = false;
+  int32_t FColClicked = -1, FRowClicked = -1;
+  int32_t FColClickedSize = 0, FRowClickedSize = 0;
 };

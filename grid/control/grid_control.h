@@ -624,7 +624,7 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // Scrolling.
   TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
-  void SetScrollBarAlways(TScrollBarAlways value) { FScrollBarAlways = value; }
+  void SetScrollBarAlways(TScrollBarAlways value);
   TScrollType ScrollType() const { return FScrollType; }
   void SetScrollType(TScrollType value) { FScrollType = value; }
   int32_t ScrollWidth() const { return FScrollWidth; }
@@ -820,6 +820,10 @@ class TRevUvarorEvur : public TBaseGrid,
   // index at or beyond ColCount.
   void StretchColumnToFit(int32_t Index);
   void StretchRightColumn() { StretchColumnToFit(ColCount() - 1); }
+
+  // With ScrollBarAlways, a bar whose content fits stays shown but disabled
+  // (or is hidden when not asked for); with saNone and Force, it is hidden.
+  void UpdateScrollBarVisibility(bool Force);
 
  protected:
   // Size hooks: re-stretching, scaling all columns or rows after the user

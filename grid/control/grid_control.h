@@ -812,8 +812,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void ResetUpdate();
   bool LockUpdate() const { return UpdateCount() > 0; }
   void SetLockUpdate(bool value);
-  // While updates are locked a paint request paints nothing.
+  // Routes the grid's own window messages to their handlers.
   void Dispatch(TMessage& Message) override;
+  // The blink phase the painter shows or hides blinking text by; it turns
+  // with each tick of the grid timer while EnableBlink is set.
+  bool GridBlink() const { return FGridBlink; }
+  int32_t TimerTicks() const { return FTimerTicks; }
 
   // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
   // that all columns fill the client width; raises EDazGridError for an
@@ -826,6 +830,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void UpdateScrollBarVisibility(bool Force);
 
  protected:
+  // While updates are locked a paint request paints nothing.
+  void HandleWmPaint(TMessage& Message);
+  // The grid timer's tick: hovering makes the normal cell under the mouse
+  // current; blinking turns the blink phase and repaints the cells whose
+  // display text holds a blink tag. Other timers go to the base.
+  void HandleWmTimer(TMessage& Message);
   // Size hooks: re-stretching, scaling all columns or rows after the user
   // sized one, and the end-of-sizing events.
   void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;
@@ -1107,6 +1117,8 @@ class TRevUvarorEvur : public TBaseGrid,
   UINT FWheelMessage = 0;
   int32_t FWheelScrollLines = 3;
   bool FTimerRunning = false;
+  int32_t FTimerTicks = 0;
+  bool FGridBlink = false;
   // Column stretching and user sizing.
   bool FStretching = false;
   bool FColChangeStretches = true;

@@ -27,8 +27,8 @@ void TRevUvarorEvur::SetLockUpdate(bool value) {
     EndUpdate();
 }
 
-void TRevUvarorEvur::Dispatch(TMessage& Message) {
-  if (Message.Msg == WM_PAINT && UpdateCount() > 0) {
+void TRevUvarorEvur::HandleWmPaint(TMessage& Message) {
+  if (UpdateCount() > 0) {
     // A window made or shown inside a bracket still gets paint requests; the
     // area is dropped so that they stop, and the lock's end repaints it all.
     if (Message.WParam == 0) {

@@ -836,6 +836,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // current; blinking turns the blink phase and repaints the cells whose
   // display text holds a blink tag. Other timers go to the base.
   void HandleWmTimer(TMessage& Message);
+  // The base's dialog code, wanting characters also for the incremental
+  // search of a sorted grid and for a grid that does not edit.
+  void HandleWmGetDlgCode(TMessage& Message);
   // Size hooks: re-stretching, scaling all columns or rows after the user
   // sized one, and the end-of-sizing events.
   void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;

@@ -828,6 +828,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // With ScrollBarAlways, a bar whose content fits stays shown but disabled
   // (or is hidden when not asked for); with saNone and Force, it is hidden.
   void UpdateScrollBarVisibility(bool Force);
+  // The column (row) a thumb position 0...127 stands for.
+  int32_t ThumbColumn(int32_t Position);
+  int32_t ThumbRow(int32_t Position);
 
  protected:
   // While updates are locked a paint request paints nothing.
@@ -839,6 +842,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // The base's dialog code, wanting characters also for the incremental
   // search of a sorted grid and for a grid that does not edit.
   void HandleWmGetDlgCode(TMessage& Message);
+  // Thumb dragging: the scroll hint names the row or column the thumb stands
+  // for, and with ScrollSynch the grid follows the thumb at once.
+  void HandleWmScroll(TMessage& Message);
   // Size hooks: re-stretching, scaling all columns or rows after the user
   // sized one, and the end-of-sizing events.
   void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;

@@ -824,6 +824,10 @@ class TRevUvarorEvur : public TBaseGrid,
   // index at or beyond ColCount.
   void StretchColumnToFit(int32_t Index);
   void StretchRightColumn() { StretchColumnToFit(ColCount() - 1); }
+  // The colour of the arrows that mark where a moved column lands: read from
+  // the up arrow, written to all four.
+  TColor ArrowColor() const;
+  void SetArrowColor(TColor value);
 
   // With ScrollBarAlways, a bar whose content fits stays shown but disabled
   // (or is hidden when not asked for); with saNone and Force, it is hidden.

@@ -828,6 +828,11 @@ class TRevUvarorEvur : public TBaseGrid,
   // the up arrow, written to all four.
   TColor ArrowColor() const;
   void SetArrowColor(TColor value);
+  // Whether HoverFixedCells lets the fixed cell (ACol, ARow) light up under
+  // the mouse.
+  bool IsHoverFixedCell(int32_t ACol, int32_t ARow) const;
+  // True when OnGetCellBorder is assigned.
+  bool HasCellBorders() override { return static_cast<bool>(OnGetCellBorder); }
 
   // With ScrollBarAlways, a bar whose content fits stays shown but disabled
   // (or is hidden when not asked for); with saNone and Force, it is hidden.

@@ -851,6 +851,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // The base's dialog code, wanting characters also for the incremental
   // search of a sorted grid and for a grid that does not edit.
   void HandleWmGetDlgCode(TMessage& Message);
+  // The grid paints every pixel itself: the background is never erased.
+  void HandleWmEraseBkgnd(TMessage& Message) { Message.Result = 0; }
   // Thumb dragging: the scroll hint names the row or column the thumb stands
   // for, and with ScrollSynch the grid follows the thumb at once.
   void HandleWmScroll(TMessage& Message);

@@ -8,6 +8,7 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_PAINT: HandleWmPaint(Message); return;
     case WM_TIMER: HandleWmTimer(Message); return;
     case WM_GETDLGCODE: HandleWmGetDlgCode(Message); return;
+    case WM_ERASEBKGND: HandleWmEraseBkgnd(Message); return;
     case WM_HSCROLL:
     case WM_VSCROLL: HandleWmScroll(Message); return;
     default: TBaseGrid::Dispatch(Message);

@@ -4,6 +4,7 @@
 
 #include "grid/control/grid_control.h"
 #include "grid/options/navigation.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -30,6 +31,16 @@ TEST_F(GridDialogCodeTest, CharactersAreWantedUnlessTheGridEditsWithoutSortedSea
     EXPECT_NE(code & DLGC_WANTARROWS, 0);
     delete grid;
   }
+}
+
+TEST_F(GridDialogCodeTest, EraseBackgroundLeavesThePixelsAndAnswersZero) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 200, 100});
+  ShowForm();
+  TBitmap bitmap;
+  bitmap.SetSize(20, 20);
+  bitmap.Canvas()->SetPixels(5, 5, clRed);
+  EXPECT_EQ(grid->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(bitmap.Canvas()->Handle()), 0), 0);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(5, 5), clRed);
 }
 
 }  // namespace

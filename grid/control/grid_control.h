@@ -690,7 +690,7 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // Scrolling.
   TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
-  void SetScrollBarAlways(TScrollBarAlways value) { FScrollBarAlways = value; }
+  void SetScrollBarAlways(TScrollBarAlways value);
   TScrollType ScrollType() const { return FScrollType; }
   void SetScrollType(TScrollType value) { FScrollType = value; }
   int32_t ScrollWidth() const { return FScrollWidth; }
@@ -965,7 +965,68 @@ class TRevUvarorEvur : public TBaseGrid,
   void RegisterNotifier(TGridChangeNotifier* ANotifier);
   void UnRegisterNotifier(TGridChangeNotifier* ANotifier);
 
+  // Update lock: every BeginUpdate counts, also before the window exists or
+  // while the grid is hidden; drawing returns when the count falls to 0.
+  // The window is switched off and on only while it exists.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  // Raise the count by one, or clear it, without touching the window.
+  void StartUpdate();
+  void ResetUpdate();
+  bool LockUpdate() const { return UpdateCount() > 0; }
+  void SetLockUpdate(bool value);
+  // Routes the grid's own window messages to their handlers.
+  void Dispatch(TMessage& Message) override;
+  // The blink phase the painter shows or hides blinking text by; it turns
+  // with each tick of the grid timer while EnableBlink is set.
+  bool GridBlink() const { return FGridBlink; }
+  int32_t TimerTicks() const { return FTimerTicks; }
+
+  // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
+  // that all columns fill the client width; raises EDazGridError for an
+  // index at or beyond ColCount.
+  void StretchColumnToFit(int32_t Index);
+  void StretchRightColumn() { StretchColumnToFit(ColCount() - 1); }
+  // The colour of the arrows that mark where a moved column lands: read from
+  // the up arrow, written to all four.
+  TColor ArrowColor() const;
+  void SetArrowColor(TColor value);
+  // Whether HoverFixedCells lets the fixed cell (ACol, ARow) light up under
+  // the mouse.
+  bool IsHoverFixedCell(int32_t ACol, int32_t ARow) const;
+  // True when OnGetCellBorder is assigned.
+  bool HasCellBorders() override { return static_cast<bool>(OnGetCellBorder); }
+
+  // With ScrollBarAlways, a bar whose content fits stays shown but disabled
+  // (or is hidden when not asked for); with saNone and Force, it is hidden.
+  void UpdateScrollBarVisibility(bool Force);
+  // The column (row) a thumb position 0...127 stands for.
+  int32_t ThumbColumn(int32_t Position);
+  int32_t ThumbRow(int32_t Position);
+
  protected:
+  // While updates are locked a paint request paints nothing.
+  void HandleWmPaint(TMessage& Message);
+  // The grid timer's tick: hovering makes the normal cell under the mouse
+  // current; blinking turns the blink phase and repaints the cells whose
+  // display text holds a blink tag. Other timers go to the base.
+  void HandleWmTimer(TMessage& Message);
+  // The base's dialog code, wanting characters also for the incremental
+  // search of a sorted grid and for a grid that does not edit.
+  void HandleWmGetDlgCode(TMessage& Message);
+  // The grid paints every pixel itself: the background is never erased.
+  void HandleWmEraseBkgnd(TMessage& Message) { Message.Result = 0; }
+  // Thumb dragging: the scroll hint names the row or column the thumb stands
+  // for, and with ScrollSynch the grid follows the thumb at once.
+  void HandleWmScroll(TMessage& Message);
+  // Size hooks: re-stretching, scaling all columns or rows after the user
+  // sized one, and the end-of-sizing events.
+  void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  // Remembers the column or row a press starts sizing, with its size then.
+  void CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos, int32_t& SizingOfs,
+                       const TGridDrawInfo& DrawInfo) override;
   void Resize() override;
   void Loaded() override;
   // The grid's own completion of loading, after the class library's.
@@ -973,7 +1034,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void CreateWindowHandle(const TCreateParams& Params) override;
   void DestroyWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
-  void Dispatch(TMessage& Message) override;
 
  private:
   void CreateOptionObjects();
@@ -1296,4 +1356,13 @@ class TRevUvarorEvur : public TBaseGrid,
   TPoint FLastBalloonPos{-1, -1};
   HWND FHToolTip = nullptr;
   std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
+
+  int32_t FTimerTicks = 0;
+  bool FGridBlink = false;
+  // Column stretching and user sizing.
+  bool FStretching = false;
+  bool FColChangeStretches = true;
+  bool FScalingSizes = false;
+  int32_t FColClicked = -1, FRowClicked = -1;
+  int32_t FColClickedSize = 0, FRowClickedSize = 0;
 };

@@ -52,4 +52,5 @@ void TRevUvarorEvur::FinishLoading() {
     FColumnSizes->Add(ColWidths(c));
     FColumnOrder->Add(c);
   }
+  UpdateScrollBarVisibility(true);
 }

@@ -69,6 +69,7 @@ void TRevUvarorEvur::Resize() {
   const TBackGroundDisplay display = FBackGround->Display();
   if ((display == bdGradientHorz || display == bdGradientVert) && FBackGround->ColorTo() != clNone) Repaint();
   if (ComponentState().Contains(csDesigning)) Invalidate();
+  UpdateScrollBarVisibility(false);
 }
 
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {

@@ -51,13 +51,6 @@ void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
   if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
 }
 
-void TRevUvarorEvur::Dispatch(TMessage& Message) {
-  if (Message.Msg == WM_NOTIFY)
-    WMNotify(Message);
-  else
-    TBaseGrid::Dispatch(Message);
-}
-
 void TRevUvarorEvur::WMNotify(TMessage& Message) {
   NMHDR* header = TWMNotify(Message).NMHdr();
   const UINT code = header ? header->code : 0;

@@ -83,9 +83,10 @@ class TStringGrid : public TCustomGrid {
   void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }
 
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
-  // the last EndUpdate repaints the grid once.
-  void BeginUpdate() { ++FUpdateCount; }
-  void EndUpdate();
+  // the last EndUpdate repaints the grid once. A descendant may add its own
+  // window work around the count.
+  virtual void BeginUpdate() { ++FUpdateCount; }
+  virtual void EndUpdate();
   // The nesting of BeginUpdate.
   int32_t UpdateCount() const { return FUpdateCount; }
   // The cell table, for measuring it.
@@ -97,6 +98,8 @@ class TStringGrid : public TCustomGrid {
   void DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) override;
   String GetEditText(int32_t ACol, int32_t ARow) override;
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
+  // Sets the nesting without repainting.
+  void SetUpdateCount(int32_t Value) { FUpdateCount = Value; }
 
  private:
   void CellChanged(int32_t ACol, int32_t ARow);

@@ -1,0 +1,53 @@
+// ScrollBarAlways keeps a scroll bar shown, and disabled, while the grid's
+// content fits; the bar is enabled again once it does not.
+#include <gtest/gtest.h>
+
+#include "grid/control/grid_control.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/window_record.h"
+
+namespace {
+
+class GridScrollBarVisibilityTest : public ControlTest {
+ protected:
+  TRevUvarorEvur* FittingGrid() {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    ShowForm();
+    return grid;
+  }
+  static const WindowRecord& Record(TRevUvarorEvur* grid) { return *FindWindowRecord(grid->Handle()); }
+};
+
+TEST_F(GridScrollBarVisibilityTest, EachSettingShowsTheBarsItAsksForDisabledWhileAllFits) {
+  struct Case {
+    TScrollBarAlways always;
+    bool vert, horz;
+  };
+  const Case cases[] = {{saBoth, true, true}, {saVert, true, false}, {saHorz, false, true}, {saNone, false, false}};
+  for (const Case& c : cases) {
+    auto* grid = FittingGrid();
+    grid->SetScrollBarAlways(c.always);
+    EXPECT_EQ(Record(grid).VScroll.Shown, c.vert) << int(c.always);
+    EXPECT_EQ(Record(grid).HScroll.Shown, c.horz) << int(c.always);
+    EXPECT_TRUE(!c.vert || Record(grid).VScroll.Disabled) << int(c.always);
+    EXPECT_TRUE(!c.horz || Record(grid).HScroll.Disabled) << int(c.always);
+    delete grid;
+  }
+}
+
+TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) {
+  auto* grid = FittingGrid();
+  grid->SetScrollBarAlways(saBoth);
+  ASSERT_TRUE(Record(grid).HScroll.Disabled);
+  grid->SetColCount(40);
+  grid->SetBounds(0, 0, 310, 200);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Record(grid).HScroll.Shown);
+  EXPECT_FALSE(Record(grid).HScroll.Disabled);
+  EXPECT_TRUE(Record(grid).VScroll.Shown);
+  EXPECT_TRUE(Record(grid).VScroll.Disabled);
+}
+
+}  // namespace

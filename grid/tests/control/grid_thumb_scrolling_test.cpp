@@ -1,0 +1,77 @@
+// Dragging the thumb: position 0...127 stands for a column or row, the scroll
+// hint names it, and ScrollSynch scrolls the grid at once.
+#include <gtest/gtest.h>
+
+#include "grid/companions/html_hint_window.h"
+#include "grid/control/grid_control.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/scroll_bars.h"
+
+namespace {
+
+class GridThumbScrollingTest : public ControlTest {
+ protected:
+  // Ten columns of which four fit beside the fixed one; forty rows.
+  TRevUvarorEvur* ShownGrid() {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+    grid->SetColCount(10);
+    grid->SetRowCount(40);
+    ShowForm();
+    grid->SetClientWidth(5 * 64 + 5);
+    EXPECT_EQ(grid->VisibleColCount(), 4);
+    return grid;
+  }
+  static void Thumb(TRevUvarorEvur* grid, UINT message, int32_t code, int32_t position) {
+    grid->Perform(message, MAKEWPARAM(code, position), 0);
+  }
+};
+
+TEST_F(GridThumbScrollingTest, ThumbPositionsStandForColumnsAndRows) {
+  auto* grid = ShownGrid();
+  EXPECT_EQ(grid->ThumbColumn(0), 1);
+  EXPECT_EQ(grid->ThumbColumn(127), 6);
+  EXPECT_EQ(grid->ThumbColumn(64), 4);  // 64 * 5 / 127 = 2.52 rounds to 3
+  EXPECT_EQ(grid->ThumbRow(127), 40 - grid->VisibleRowCount());
+}
+
+TEST_F(GridThumbScrollingTest, TheScrollHintNamesTheColumnWhileTheThumbIsDragged) {
+  auto* grid = ShownGrid();
+  grid->SetScrollHints(shHorizontal);
+  Thumb(grid, WM_HSCROLL, SB_THUMBTRACK, 127);
+  THTMLHintWindow* hint = grid->ScrollHintWindow();
+  ASSERT_TRUE(hint->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(hint->Handle()));
+  EXPECT_EQ(hint->Caption(), u"Col : 6");
+  EXPECT_EQ(grid->LeftCol(), 1);  // without ScrollSynch the grid waits for the release
+
+  Thumb(grid, WM_HSCROLL, SB_ENDSCROLL, 0);
+  EXPECT_FALSE(hint->HandleAllocated() && IsWindowVisible(hint->Handle()));
+
+  // A vertical drag shows no hint with horizontal hints only.
+  Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 127);
+  EXPECT_FALSE(hint->HandleAllocated() && IsWindowVisible(hint->Handle()));
+}
+
+TEST_F(GridThumbScrollingTest, OnScrollHintChangesTheRowHint) {
+  auto* grid = ShownGrid();
+  grid->SetScrollHints(shBoth);
+  int32_t reported = -1;
+  grid->OnScrollHint = [&](TObject*, int32_t ARow, String& text) {
+    reported = ARow;
+    text = u"Page " + text;
+  };
+  Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 0);
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(grid->ScrollHintWindow()->Caption(), u"Page Row : 1");
+}
+
+TEST_F(GridThumbScrollingTest, WithScrollSynchTheGridFollowsTheThumbAtOnce) {
+  auto* grid = ShownGrid();
+  grid->SetScrollSynch(true);
+  Thumb(grid, WM_HSCROLL, SB_THUMBTRACK, 127);
+  EXPECT_EQ(grid->LeftCol(), 6);
+  Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 127);
+  EXPECT_EQ(grid->TopRow(), 40 - grid->VisibleRowCount());
+}
+
+}  // namespace

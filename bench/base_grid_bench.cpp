@@ -9,32 +9,19 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/grid_bench_cells.h"
 #include "grid/model/base_grid.h"
-#include "platform/rtl/number_format.h"
 
 namespace {
-constexpr int32_t kCols = 10;
-constexpr int32_t kRows = 1000000;
-constexpr double kCells = double(kCols) * kRows;
-
-const std::vector<String>& Texts() {
-  static const std::vector<String> texts = [] {
-    std::vector<String> t;
-    for (int32_t i = 0; i < 1000; ++i) t.push_back(IntToStr(999000 + i) + u"." + IntToStr(i % kCols));
-    return t;
-  }();
-  return texts;
-}
+using grid_bench::kCells;
+using grid_bench::kCols;
+using grid_bench::kRows;
 
 // Fills and reads back every cell; returns seconds taken.
 template <typename Grid>
 double FillAndRead(Grid& grid, size_t& checksum) {
-  const auto& texts = Texts();
   auto start = std::chrono::steady_clock::now();
-  grid.SetColCount(kCols);
-  grid.SetRowCount(kRows);
-  for (int32_t r = 0; r < kRows; ++r)
-    for (int32_t c = 0; c < kCols; ++c) grid.SetCells(c, r, texts[(r * kCols + c) % 1000]);
+  grid_bench::FillCells(grid);
   for (int32_t r = 0; r < kRows; ++r)
     for (int32_t c = 0; c < kCols; ++c) checksum += grid.Cells(c, r).size();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

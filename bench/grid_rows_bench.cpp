@@ -11,13 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "bench/grid_bench_cells.h"
 #include "grid/control/grid_control.h"
 #include "grid/model/int_list.h"
-#include "platform/rtl/number_format.h"
 
 namespace {
-constexpr int32_t kCols = 10;
-constexpr int32_t kRows = 1000000;
+using grid_bench::kRows;
 
 // Processor time of the process (the work is single-threaded), which a
 // loaded machine inflates far less than wall time.
@@ -31,23 +30,10 @@ struct Clock {
 };
 double SecondsSince(Clock::time_point start) { return Clock::now() - start; }
 
-const std::vector<String>& Texts() {
-  static const std::vector<String> texts = [] {
-    std::vector<String> t;
-    for (int32_t i = 0; i < 1000; ++i) t.push_back(IntToStr(999000 + i) + u"." + IntToStr(i % kCols));
-    return t;
-  }();
-  return texts;
-}
-
 // Fills every cell; returns the seconds taken.
 double Fill(TRevUvarorEvur& grid) {
-  const auto& texts = Texts();
   const auto start = Clock::now();
-  grid.SetColCount(kCols);
-  grid.SetRowCount(kRows);
-  for (int32_t r = 0; r < kRows; ++r)
-    for (int32_t c = 0; c < kCols; ++c) grid.SetCells(c, r, texts[static_cast<size_t>(r * kCols + c) % 1000]);
+  grid_bench::FillCells(grid);
   return SecondsSince(start);
 }
 

@@ -20,7 +20,7 @@ void WriteTable(TRevUvarorEvur& grid, const Variant& document, const Variant& ra
     grid.ExportNotification(esExportNextRow, a);
     for (int32_t c = 1; c <= grid.ColCount(); ++c) {
       String text;
-      grid.GetCellSaveText(c - 1, a - 1, text);
+      grid.GetCellSaveText(grid.RealColIndex(c - 1), a - 1, text);
       const Variant cell = OleCall(table, u"Cell", {}, {{u"Row", Variant(a)}, {u"Column", Variant(c)}});
       const Variant cellRange = OleGet(cell, u"Range");
       OleCall(cellRange, u"InsertAfter", {Variant(text)});

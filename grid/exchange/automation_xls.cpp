@@ -42,7 +42,7 @@ Variant ExportBlock(TRevUvarorEvur& grid, int32_t rows, int32_t columns) {
     grid.ExportNotification(esExportNextRow, r);
     for (int32_t c = startCol; c < grid.ColCount(); ++c) {
       String text;
-      grid.GetCellSaveText(c, r, text);
+      grid.GetCellSaveText(grid.RealColIndex(c), r, text);
       VarArrayPut(block, Variant(WithoutCR(text)), {r - startRow, c - startCol});
     }
   }

@@ -32,7 +32,7 @@ void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = SaveStartCol(); c <= lastCol; ++c) {
       if (c > SaveStartCol()) piece.push_back(options.Delimiter);
-      GetCellSaveText(SaveHiddenCells ? c : StorageColumn(*this, c), r, cell);
+      GetCellSaveText(SaveHiddenCells ? c : RealColIndex(c), r, cell);
       AppendCsvField(piece, cell, options);
     }
     piece += u"\r\n";

@@ -89,7 +89,7 @@ void TRevUvarorEvur::WMNotify(TMessage& Message) {
 }
 
 void TRevUvarorEvur::GetBalloonContent(int32_t ACol, int32_t ARow, String& Title, String& Text, int32_t& Icon) {
-  const int32_t realCol = StorageColumn(*this, ACol);
+  const int32_t realCol = RealColIndex(ACol);
   Text.clear();
   if (ACol != -1 && ARow != -1) {
     Text = Cells(realCol, ARow);

@@ -165,6 +165,18 @@ TEST_F(CsvGridTest, ALineEndingWithTheDelimiterLeavesTheNextColumnAlone) {
   EXPECT_EQ(CellsOf(grid, 3)[0], (Row{u"x", u"y", u"keep"}));
 }
 
+TEST_F(CsvGridTest, AHiddenColumnIsLeftOutUnlessHiddenCellsAreSaved) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 4, 1);
+  for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
+  grid.HideColumn(1);
+  grid.SaveToCSV(PathOf("shown.csv"), false);
+  EXPECT_EQ(ReadBytes("shown.csv"), "a,c,d\r\n");
+  grid.SaveHiddenCells = true;
+  grid.SaveToCSV(PathOf("all.csv"), false);
+  EXPECT_EQ(ReadBytes("all.csv"), "a,b,c,d\r\n");
+}
+
 TEST_F(CsvGridTest, TheApplicationsResultFileIsByteExact) {
   // The export table of one river section: one simulated year, two age
   // classes, factors with a German decimal comma, a default grid.

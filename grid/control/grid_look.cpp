@@ -1,5 +1,4 @@
 // The preset looks of the grid and the switches of how links show.
-#include "grid/companions/footer_panel.h"
 #include "grid/control/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
@@ -117,7 +116,7 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
   SetBorderStyle(bsSingle);
   SetBorderColor(0xB99D7F);
   Invalidate();
-  if (!loading && FFooterPanel) FFooterPanel->Invalidate();
+  if (!loading) UpdateFooter();
 }
 
 void TRevUvarorEvur::SetURLColor(TColor value) {

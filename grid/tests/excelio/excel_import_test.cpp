@@ -378,6 +378,28 @@ TEST_F(ImportTest, CellPropertiesBringFontsFillsAlignmentRotationAndLocks) {
   EXPECT_EQ(Grid->CellProperties(2, 1)->BrushColor(), clWhite);
 }
 
+TEST_F(ImportTest, RowFormatsColourTheWholeGridRow) {
+  const String path = WriteWorkbook("rows.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(3, 3, u"c");
+    TRazFormat row = file.GetFormatList(15);
+    row.FillPattern.Pattern = 2;
+    row.FillPattern.FgColorIndex = 6;  // yellow
+    row.Font.ColorIndex = 5;           // blue
+    file.SetRowFormat(2, file.AddFormat(row));
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Colors(2, 2), clNone) << "not without cell properties";
+  IO->Options()->SetImportCellProperties(true);
+  IO->XLSImport(path);
+  for (int32_t c = 1; c < Grid->ColCount(); ++c) {
+    EXPECT_EQ(Grid->Colors(c, 2), clYellow) << c;
+    EXPECT_EQ(Grid->GetFontColors(c, 2), clBlue) << c;
+  }
+  EXPECT_EQ(Grid->Colors(0, 2), clNone) << "the fixed column";
+  EXPECT_NE(Grid->Colors(1, 3), clYellow);
+}
+
 TEST_F(ImportTest, ColourSectionsOfNumberFormatsColourTheFontWithCellProperties) {
   const String path = WriteWorkbook("colour.xls", 1, [](TXLSFile& file) {
     TRazFormat format = file.GetFormatList(15);
@@ -450,6 +472,13 @@ TEST_F(ImportTest, PicturesBecomeStretchedCellBitmapsOverTheCellsTheyCover) {
   TBitmap* bitmap = picture->Bitmap();
   EXPECT_EQ(bitmap->Canvas()->Pixels(0, 0), clRed);
   EXPECT_EQ(bitmap->Canvas()->Pixels(width - 1, height - 1), clRed);
+
+  IO->SetZoomSaved(false);
+  IO->SetZoom(200);
+  IO->XLSImport(path);
+  ASSERT_NE(Grid->GetPicture(2, 2), nullptr);
+  EXPECT_EQ(Grid->GetPicture(2, 2)->Width(), 2 * width);
+  EXPECT_EQ(Grid->GetPicture(2, 2)->Height(), 2 * height);
 
   IO->Options()->SetImportImages(false);
   IO->XLSImport(path);

@@ -442,6 +442,42 @@ TEST_F(ImportTest, TypedValuesGoThroughTheGridsTypedSetters) {
   EXPECT_EQ(Grid->Cells(4, 1), u"text\nline") << "texts keep their line breaks";
 }
 
+TEST_F(ImportTest, The1904DateSystemShiftsTypedDatesAndShownDates) {
+  const String path = WriteWorkbook("dates1904.xls", 1, [](TXLSFile& file) {
+    file.SetOptions1904Dates(true);
+    file.SetCellValue(1, 1, 45000.0 - 1462);
+    TRazFormat date = file.GetFormatList(15);
+    date.Format = u"yyyy-mm-dd";
+    file.SetCellFormat(1, 1, file.AddFormat(date));
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(1, 1), u"2023-03-15");
+  IO->Options()->SetImportCellFormats(false);
+  IO->XLSImport(path);
+  TRevUvarorEvur expected(nullptr);
+  expected.SetDates(1, 1, 45000);
+  EXPECT_EQ(Grid->Cells(1, 1), expected.Cells(1, 1));
+}
+
+TEST_F(ImportTest, WithoutClearingAGridKeepsTheCellsTheFileDoesNotFill) {
+  const String path = WriteWorkbook("two.xls", 2, TwoSheets);
+  IO->SetRevUvarorEvur(Grid);
+  IO->SetAutoResizeGrid(false);
+  Grid->SetColCount(6);
+  Grid->SetRowCount(6);
+  Grid->SetCells(5, 5, u"old");
+  Grid->SetCells(1, 1, u"overwritten");
+  IO->Options()->SetImportClearCells(false);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(5, 5), u"old");
+  EXPECT_EQ(Grid->Cells(1, 1), u"Name");
+  EXPECT_EQ(Grid->RowCount(), 6) << "no resizing";
+  IO->Options()->SetImportClearCells(true);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(5, 5), u"");
+}
+
 TEST_F(ImportTest, PicturesBecomeStretchedCellBitmapsOverTheCellsTheyCover) {
   const String path = WriteWorkbook("picture.xls", 1, [](TXLSFile& file) {
     file.SetCellValue(1, 1, u"x");

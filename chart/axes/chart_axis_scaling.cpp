@@ -147,6 +147,8 @@ void TChartAxis::CalcMinMax(double& AMin, double& AMax) {
 }
 
 void TChartAxis::AdjustMaxMin() {
+  // Refreshed before each drawing: whether the labels show dates.
+  IAxisDateTime = IsDateTime();
   double low = 0, high = 0;
   CalcMinMax(low, high);
   IMaximum = high;

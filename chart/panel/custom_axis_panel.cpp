@@ -7,6 +7,7 @@
 #include "chart/series/zad_function.h"
 #include "chart/utils/chart_text.h"
 #include "chart/utils/default_palette.h"
+#include "platform/rtl/streaming/property_table.h"
 
 namespace {
 constexpr double kOtherSideZPosition = 100;
@@ -132,6 +133,21 @@ void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
   } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
     ASeries->FillSampleValues(ASeries->NumSampleValues());
   }
+}
+
+const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {
+  using P = TPropertyOf<TCustomAxisPanel>;
+  using C = TCustomAxisPanel;
+  static const TPropertyTable table(
+      TCustomZadPanelExtended::PublishedProperties(),
+      {P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+       P::Object(u"CustomAxes", &C::CustomAxes, &C::SetCustomAxes,
+                 {.Stored = [](C& chart) { return chart.CustomAxes()->Count() > 0; }}),
+       P::Object(u"DepthAxis", &C::DepthAxis, &C::SetDepthAxis),
+       P::Object(u"DepthTopAxis", &C::DepthTopAxis, &C::SetDepthTopAxis),
+       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
+       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis)});
+  return table;
 }
 
 // ---- axis ranges from the series

@@ -32,6 +32,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
  public:
   explicit TCustomAxisPanel(TComponent* AOwner);
   ~TCustomAxisPanel() override;
+  // The axes and the custom axes (these while there are any).
+  const TPropertyTable& PublishedProperties() const override;
 
   // Takes the series in (nothing when it is in already): the series' chart
   // becomes this panel, it is told AttachedToChart, appended, the listeners
@@ -76,6 +78,13 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TChartAxis* RightAxis() const { return FRightAxis.get(); }
   TChartAxis* DepthAxis() const { return FDepthAxis.get(); }
   TChartAxis* DepthTopAxis() const { return FDepthTopAxis.get(); }
+  // Writing an axis copies it into the chart's.
+  void SetBottomAxis(TChartAxis* Value) { FBottomAxis->Assign(Value); }
+  void SetTopAxis(TChartAxis* Value) { FTopAxis->Assign(Value); }
+  void SetLeftAxis(TChartAxis* Value) { FLeftAxis->Assign(Value); }
+  void SetRightAxis(TChartAxis* Value) { FRightAxis->Assign(Value); }
+  void SetDepthAxis(TChartAxis* Value) { FDepthAxis->Assign(Value); }
+  void SetDepthTopAxis(TChartAxis* Value) { FDepthTopAxis->Assign(Value); }
   TChartCustomAxes* CustomAxes() const { return FCustomAxes.get(); }
   void SetCustomAxes(TChartCustomAxes* Value) { FCustomAxes->Assign(Value); }
   // Highest depth slot in use.

@@ -43,6 +43,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
 }
 
 TCustomAxisPanel::~TCustomAxisPanel() {
+  SetAutoRepaint(false);
   // Custom axes go while their series are listed, so that those series
   // return to the standard axes.
   FCustomAxes->Clear();

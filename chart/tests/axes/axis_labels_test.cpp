@@ -117,6 +117,10 @@ TEST_F(AxisLabelsTest, LabelTextsFollowTheFormats) {
   EXPECT_EQ(left.LabelHeight(3), 2 * Chart.Canvas()->FontHeight()) << "drawn on two lines";
   Chart.OnGetAxisLabel = nullptr;
 
+  left.SetLabelsMultiLine(false);
+  left.SetAxisValuesFormat(u"#.0 \"x10\" E+0");
+  EXPECT_EQ(left.LabelValue(1234), u"1.2 x10 E+3");
+
   left.IAxisDateTime = true;
   left.SetDateTimeFormat(u"yyyy-mm-dd");
   EXPECT_EQ(left.LabelValue(EncodeDate(2026, 5, 17)), u"2026-05-17");
@@ -162,6 +166,37 @@ TEST_F(AxisLabelsTest, ExactDateLabelsStandOnDayBoundaries) {
   bottom.CalcLabels();
   // Pairs of days start on even day numbers (11 March 2026 is day 46092).
   EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"11.03", u"09.03", u"07.03", u"05.03", u"03.03"}));
+}
+
+TEST_F(AxisLabelsTest, MonthlyDateLabelsStepOnTheCalendar) {
+  TChartSeries& series = AddSeries({1, 2}, {EncodeDate(2026, 1, 10), EncodeDate(2026, 6, 20)});
+  series.XValues()->SetDateTime(true);
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetDateTimeFormat(u"d mmm");
+  bottom.SetIncrement(30);
+  bottom.AdjustMaxMin();
+  bottom.CalcLabels();
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"1 Jun", u"1 May", u"1 Apr", u"1 Mar", u"1 Feb"}));
+}
+
+TEST_F(AxisLabelsTest, HugeAndOddRangesEndTheirLoops) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelStyle(talValue);
+  Scale(bottom, -1e308, 1e308);
+  EXPECT_TRUE(std::isinf(bottom.CalcIncrement()));
+  bottom.CalcLabels();
+  EXPECT_EQ(bottom.Items()->Count(), 0) << "no label step fits an infinite range";
+
+  // A logarithmic base below 1 still widens the step.
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetMinMax(1, 1e6);
+  left.SetLogarithmic(true);
+  left.SetLogarithmicBase(0.5);
+  left.AdjustMaxMin();
+  EXPECT_DOUBLE_EQ(left.LabelsIncrement(2), 524288) << "2^18 gave 4 labels, so the step doubled";
+  left.SetLabelStyle(talValue);
+  left.CalcLabels();
+  EXPECT_LE(left.Items()->Count(), 10000);
 }
 
 TEST_F(AxisLabelsTest, LogarithmicLabelsArePowersOfTheBase) {
@@ -230,6 +265,49 @@ TEST_F(AxisLabelsTest, ClosePointLabelsOfOneSeriesHideEachOther) {
   second.SetXLabel(0, u"Summer");
   bottom.CalcLabels();
   EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"Spring", u"Autumn", u"Summer"})) << "each series on its own";
+}
+
+TEST_F(AxisLabelsTest, DepthLabelsNameTheSeries) {
+  AddSeries({1}).SetTitle(u"Rhine");
+  AddSeries({2}).SetTitle(u"Main");
+  Chart.SetMaxZOrder(1);
+  TChartAxis& depth = *Chart.DepthAxis();
+  Chart.SetWidth3D(40);
+  depth.AdjustMaxMin();
+  depth.RecalcPositions();
+  EXPECT_EQ(depth.IMinimum, -0.5);
+  EXPECT_EQ(depth.IMaximum, 1.5);
+  depth.CalcLabels();
+  EXPECT_EQ(ItemTexts(depth), (std::vector<String>{u"Rhine", u"Main"}));
+}
+
+TEST_F(AxisLabelsTest, TheApplicationsAgeClassAxes) {
+  // Bars for 16 age classes on the bottom axis; a fixed vertical scale.
+  std::vector<double> counts(16, 10.0);
+  TChartSeries& bars = AddSeries(counts);
+  for (int32_t age = 0; age < 16; ++age) bars.SetXLabel(age, String(u"A") + ChartIntToStr(age));
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelsSeparation(0);
+  bottom.SetMinorTickCount(0);
+  bottom.SetLabelStyle(talValue);
+  bottom.SetAxisValuesFormat(u"0");
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetAutomatic(false);
+  left.SetMaximum(50);
+  left.SetAxisValuesFormat(u"0");
+  left.SetLabelsSeparation(0);
+  bottom.AdjustMaxMin();
+  left.AdjustMaxMin();
+  EXPECT_EQ(left.IMaximum, 50);
+  EXPECT_EQ(left.IMinimum, 0);
+  bottom.CalcLabels();
+  EXPECT_EQ(bottom.Items()->Count(), 16) << "every age class gets a label";
+  EXPECT_EQ(bottom.Items()->Items(0)->Text(), u"15");
+  bottom.SetLabelStyle(talAuto);
+  bottom.CalcLabels();
+  EXPECT_EQ(bottom.Items()->Items(0)->Text(), u"A0") << "the point labels";
+  left.CalcLabels();
+  EXPECT_EQ(left.Items()->Items(0)->Text(), u"50");
 }
 
 TEST_F(AxisLabelsTest, TheAutomaticStyleFollowsTheSeries) {

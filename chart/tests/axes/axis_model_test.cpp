@@ -472,3 +472,23 @@ TEST_F(AxisModelTest, FormDataStoresOnlyWhatDiffersFromTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AxisPanelLifetimeTest, AChartFreedBeforeItsSeriesLeavesThemWithoutAxes) {
+  TTestDriver driver;
+  InitChartMessages();
+  TChartSeries series(nullptr);
+  {
+    TCountingChart chart(nullptr);
+    auto* custom = new TChartAxis(&chart);
+    series.AddXY(1, 2);
+    series.SetParentChart(&chart);
+    series.SetCustomVertAxis(custom);
+  }
+  EXPECT_EQ(series.CustomVertAxis(), nullptr);
+  EXPECT_EQ(series.GetVertAxis(), nullptr);
+  EXPECT_EQ(series.GetHorizAxis(), nullptr);
+}
+
+}  // namespace

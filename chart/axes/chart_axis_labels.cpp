@@ -59,7 +59,12 @@ double TChartAxis::LabelsIncrement(int32_t MaxNumLabels) {
   if (IAxisDateTime) {
     double step = std::max(FIncrement, Microsecond());
     if (IRange / step > kMaxDateTimeSteps) step = IRange / kMaxDateTimeSteps;
-    while (Round(IRange / step) > MaxNumLabels) {
+    // More labels than room; an infinite count is too many, an undefined one not.
+    auto tooMany = [&] {
+      const double count = IRange / step;
+      return std::isfinite(count) ? Round(count) > MaxNumLabels : count > 0;
+    };
+    while (tooMany()) {
       if (step >= kYear)
         step *= 2;
       else if (step >= kOneSecond)
@@ -76,7 +81,8 @@ double TChartAxis::LabelsIncrement(int32_t MaxNumLabels) {
     step = 1;
   } else {
     step = std::fabs(IRange) / (MaxNumLabels + 1);
-    if (FLogarithmic) step = std::pow(FLogarithmicBase, Round(std::log(step) / std::log(FLogarithmicBase)));
+    if (FLogarithmic && std::isfinite(step))
+      step = std::pow(FLogarithmicBase, Round(std::log(step) / std::log(FLogarithmicBase)));
     if (IRange >= 1.1 && SomeSmallSeriesAlongAxis(MaxNumLabels)) step = std::max(step, 1.0);
   }
   if (FLabelsSeparation > 0) {

@@ -186,6 +186,8 @@ TEST_F(AxisLabelsTest, HugeAndOddRangesEndTheirLoops) {
   EXPECT_TRUE(std::isinf(bottom.CalcIncrement()));
   bottom.CalcLabels();
   EXPECT_EQ(bottom.Items()->Count(), 0) << "no label step fits an infinite range";
+  bottom.IAxisDateTime = true;
+  EXPECT_GT(bottom.LabelsIncrement(5), 0) << "date steps end too";
 
   // A logarithmic base below 1 still widens the step.
   TChartAxis& left = *Chart.LeftAxis();

@@ -290,6 +290,8 @@ class TChartAxis : public TCollectionItem {
   int32_t DepthPos(double Value) const;
   int32_t LogXPos(double Value) const;
   int32_t LogYPos(double Value) const;
+  // Pixels from the axis' start (its end when inverted) to Value.
+  double PixelsFromStart(int32_t Value) const;
   double InternalCalcPosPoint(int32_t Value) const;
   double LinearOffset(double Value) const { return (Value - IMinimum) * IAxisSizeRange; }
 

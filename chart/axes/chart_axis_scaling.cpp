@@ -19,6 +19,14 @@ int32_t PixelOf(long double Position) {
   return static_cast<int32_t>(Round(Position));
 }
 
+// Base plus (or minus) the rounded Offset, saturating at the integer range.
+int32_t OffsetPixel(int32_t Base, long double Offset, bool Subtract = false) {
+  constexpr long double kFar = 4e18L;
+  if (std::isnan(Offset)) return PixelOf(Offset);
+  const int64_t offset = Round(std::clamp(Offset, -kFar, kFar));
+  return PixelOf(static_cast<long double>(Subtract ? Base - offset : Base + offset));
+}
+
 // The natural logarithm of an end of a logarithmic range; 0 for an end not above 0.
 double LogOfEnd(double Value) { return Value > 0 ? std::log(Value) : 0; }
 
@@ -28,14 +36,14 @@ double LogOfEnd(double Value) { return Value > 0 ? std::log(Value) : 0; }
 
 int32_t TChartAxis::LinearXPos(double Value) const {
   if (IRangeZero) return ICenterPos;
-  const int32_t a = PixelOf(LinearOffset(Value));
-  return FInverted ? IEndPos - a : IStartPos + a;
+  const long double a = LinearOffset(Value);
+  return FInverted ? OffsetPixel(IEndPos, a, true) : OffsetPixel(IStartPos, a);
 }
 
 int32_t TChartAxis::LinearYPos(double Value) const {
   if (IRangeZero) return ICenterPos;
-  const int32_t a = PixelOf(LinearOffset(Value));
-  return FInverted ? IStartPos + a : IEndPos - a;
+  const long double a = LinearOffset(Value);
+  return FInverted ? OffsetPixel(IStartPos, a) : OffsetPixel(IEndPos, a, true);
 }
 
 int32_t TChartAxis::ClampedXPos(double Value) const {
@@ -44,7 +52,7 @@ int32_t TChartAxis::ClampedXPos(double Value) const {
   const long double p = FInverted ? IEndPos - a : IStartPos + a;
   if (IUseZadMaxPixelPos && p > ZadMaxPixelPos) return ZadMaxPixelPos;
   if (IUseZadMaxPixelPos && p < -ZadMaxPixelPos) return -ZadMaxPixelPos;
-  return FInverted ? IEndPos - PixelOf(a) : IStartPos + PixelOf(a);
+  return FInverted ? OffsetPixel(IEndPos, a, true) : OffsetPixel(IStartPos, a);
 }
 
 int32_t TChartAxis::ClampedYPos(double Value) const {
@@ -53,7 +61,7 @@ int32_t TChartAxis::ClampedYPos(double Value) const {
   const long double p = FInverted ? IStartPos + a : IEndPos - a;
   if (IUseZadMaxPixelPos && p > ZadMaxPixelPos) return ZadMaxPixelPos;
   if (IUseZadMaxPixelPos && p < -ZadMaxPixelPos) return -ZadMaxPixelPos;
-  return FInverted ? IStartPos + PixelOf(a) : IEndPos - PixelOf(a);
+  return FInverted ? OffsetPixel(IStartPos, a) : OffsetPixel(IEndPos, a, true);
 }
 
 int32_t TChartAxis::DepthPos(double Value) const {
@@ -65,17 +73,21 @@ int32_t TChartAxis::LogXPos(double Value) const {
   if (IRangeLog == 0) return ICenterPos;
   if (!(Value > 0)) return FInverted ? IEndPos : IStartPos;
   const double logValue = std::log(Value);
-  return IStartPos + PixelOf(IAxisLogSizeRange * (FInverted ? ILogMax - logValue : logValue - ILogMin));
+  return OffsetPixel(IStartPos, IAxisLogSizeRange * (FInverted ? ILogMax - logValue : logValue - ILogMin));
 }
 
 int32_t TChartAxis::LogYPos(double Value) const {
   if (IRangeLog == 0) return ICenterPos;
   if (!(Value > 0)) return FInverted ? IStartPos : IEndPos;
   const double logValue = std::log(Value);
-  return IEndPos - PixelOf(IAxisLogSizeRange * (FInverted ? ILogMax - logValue : logValue - ILogMin));
+  return OffsetPixel(IEndPos, IAxisLogSizeRange * (FInverted ? ILogMax - logValue : logValue - ILogMin), true);
 }
 
 // ---- pixels to values
+
+double TChartAxis::PixelsFromStart(int32_t Value) const {
+  return FInverted ? static_cast<double>(IEndPos) - Value : static_cast<double>(Value) - IStartPos;
+}
 
 double TChartAxis::InternalCalcPosPoint(int32_t Value) const {
   if (FLogarithmic) {
@@ -84,11 +96,11 @@ double TChartAxis::InternalCalcPosPoint(int32_t Value) const {
     if (Value == IStartPos) return minimumAtStart ? IMinimum : IMaximum;
     if (Value == IEndPos) return minimumAtStart ? IMaximum : IMinimum;
     if (IRangeLog == 0 || IAxisSize == 0) return IMinimum;
-    const double c = (FInverted ? IEndPos - Value : Value - IStartPos) * IRangeLog / IAxisSize;
+    const double c = PixelsFromStart(Value) * IRangeLog / IAxisSize;
     return FHorizontal ? std::exp(ILogMin + c) : std::exp(ILogMax - c);
   }
   if (IAxisSize < 1) return 0;
-  const double a = (FInverted ? IEndPos - Value : Value - IStartPos) * IRange / IAxisSize;
+  const double a = PixelsFromStart(Value) * IRange / IAxisSize;
   return FHorizontal ? IMinimum + a : IMaximum - a;
 }
 
@@ -125,10 +137,10 @@ void TChartAxis::RecalcPositions() {
     base = FParentChart->ChartRect.Top;
     size = FParentChart->ChartHeight();
   }
-  IStartPos = base + PixelOf(size * 0.01 * FStartPosition);
-  IEndPos = base + PixelOf(size * 0.01 * FEndPosition);
-  IAxisSize = IEndPos - IStartPos;
-  ICenterPos = (IStartPos + IEndPos) / 2;
+  IStartPos = OffsetPixel(base, size * 0.01L * FStartPosition);
+  IEndPos = OffsetPixel(base, size * 0.01L * FEndPosition);
+  IAxisSize = PixelOf(static_cast<long double>(IEndPos) - IStartPos);
+  ICenterPos = static_cast<int32_t>((static_cast<int64_t>(IStartPos) + IEndPos) / 2);
   RecalcRanges();
 }
 

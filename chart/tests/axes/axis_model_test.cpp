@@ -264,6 +264,11 @@ TEST_F(AxisModelTest, FarValuesClampOnlyWhenAsked) {
   bottom.IUseZadMaxPixelPos = false;
   EXPECT_EQ(bottom.CalcPosValue(1000), 300000);
   EXPECT_EQ(bottom.CalcPosValue(1e300), INT32_MAX) << "no overflow";
+  PlaceChart({10, 10, 310, 210});
+  EXPECT_EQ(bottom.CalcPosValue(1e300), INT32_MAX) << "no overflow past the start";
+  EXPECT_EQ(bottom.CalcPosValue(-1e300), INT32_MIN);
+  Scale(*Chart.LeftAxis(), 0, 1);
+  EXPECT_EQ(Chart.LeftAxis()->CalcPosValue(-1e300), INT32_MAX) << "below the bottom";
 }
 
 TEST_F(AxisModelTest, LogarithmicAxesMapTheLogarithm) {

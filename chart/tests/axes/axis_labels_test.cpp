@@ -312,6 +312,78 @@ TEST_F(AxisLabelsTest, TheApplicationsAgeClassAxes) {
   EXPECT_EQ(left.Items()->Items(0)->Text(), u"50");
 }
 
+TEST_F(AxisLabelsTest, PointLabelsShowValuesOrMarks) {
+  TChartSeries& series = AddSeries({7, 8, 9}, {0, 50, 100});
+  series.SetValueFormat(u"0.0");
+  TChartAxis& bottom = *Chart.BottomAxis();
+  TChartAxis& left = *Chart.LeftAxis();
+  bottom.SetAxisValuesFormat(u"0");
+  left.SetAxisValuesFormat(u"0");
+  Scale(bottom, 0, 100);
+  Scale(left, 0, 10);
+  bottom.SetLabelStyle(talPointValue);
+  bottom.CalcLabels();
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"0", u"50", u"100"})) << "the X values along the X axis";
+  left.SetLabelStyle(talPointValue);
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"7", u"8", u"9"})) << "the mandatory values";
+  EXPECT_EQ(left.Items()->Items(0)->LabelPos, 60);
+  series.SetXLabel(1, u"mid");
+  bottom.SetLabelStyle(talMark);
+  bottom.CalcLabels();
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"7.0", u"mid", u"9.0"})) << "labels, else values";
+  Chart.OnGetAxisLabel = [](TChartAxis*, TChartSeries*, int32_t Index, String& Text) {
+    if (Index == 1) Text.clear();
+  };
+  bottom.CalcLabels();
+  EXPECT_EQ(ItemTexts(bottom), (std::vector<String>{u"7.0", u"9.0"})) << "an emptied text is left out";
+}
+
+TEST_F(AxisLabelsTest, HooksAndSwitchesOfTheValueLabels) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetLabelStyle(talValue);
+  left.SetAxisValuesFormat(u"0");
+  left.SetIncrement(10);
+  Scale(left, 0, 50);
+  left.OnNextLabelValue = [](TChartAxis*, double& Value) { Value -= 5; };
+  left.CalcLabels();
+  EXPECT_EQ(ItemTexts(left), (std::vector<String>{u"45", u"30", u"15", u"0"}));
+  left.OnNextLabelValue = nullptr;
+
+  left.SetLabelsBehind(true);
+  left.CalcLabels();
+  EXPECT_EQ(left.Items()->Count(), 0) << "labels behind are painted, not listed";
+  EXPECT_EQ(left.Tick.size(), 6u);
+  left.SetLabelsBehind(false);
+  left.SetLabels(false);
+  left.CalcLabels();
+  EXPECT_TRUE(left.Tick.empty()) << "ticks only where labels are drawn";
+  left.SetTickOnLabelsOnly(false);
+  left.CalcLabels();
+  EXPECT_EQ(left.Tick.size(), 6u);
+  EXPECT_EQ(left.Items()->Count(), 0);
+}
+
+TEST_F(AxisLabelsTest, TheVisibleRangeOfASeries) {
+  std::vector<double> ys(10, 1.0);
+  TChartSeries& series = AddSeries(ys);
+  Scale(*Chart.BottomAxis(), 2, 5.5);
+  series.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(series.FirstValueIndex(), 2);
+  EXPECT_EQ(series.LastValueIndex(), 5);
+  series.DrawBetweenPoints = true;
+  series.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(series.LastValueIndex(), 6) << "one point past the edge";
+  series.CalcVisiblePoints = false;
+  series.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(series.FirstValueIndex(), 0);
+  EXPECT_EQ(series.LastValueIndex(), 9);
+  Scale(*Chart.BottomAxis(), 20, 30);
+  series.CalcVisiblePoints = true;
+  series.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(series.FirstValueIndex(), -1) << "nothing in view";
+}
+
 TEST_F(AxisLabelsTest, TheAutomaticStyleFollowsTheSeries) {
   TChartAxis& bottom = *Chart.BottomAxis();
   EXPECT_EQ(bottom.CalcLabelStyle(), talNone) << "no series";

@@ -289,7 +289,31 @@ TEST_F(MarkupLinksTest, ControlsAreFrameControlsOrThemeParts) {
     DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED);
   }));
 
+  // A combo box: its line is 25 pixels high, the box drawn for a line of 23.
+  const auto comboFrame = [](TCanvas* c, TColor pen) {
+    c->Brush()->SetColor(clWhite);
+    c->Pen()->SetColor(pen);
+    c->Rectangle(1, 6, 61, 27);
+  };
+  Draw(u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"\" WIDTH=\"60\">");
+  EXPECT_TRUE(Shows([&](TCanvas* c) {
+    comboFrame(c, TColor(0x808080));
+    TRect button{43, 7, 60, 26};
+    DrawFrameControl(c->Handle(), &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+  }));
+
   PlatformProfile().VisualStyles = true;
+  Draw(u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"\" WIDTH=\"60\">", [](TMarkupCall& c) {
+    c.HitX = 30;
+    c.HitY = 15;
+  });
+  EXPECT_TRUE(Shows([&](TCanvas* c) {
+    comboFrame(c, TColor(0xB99D7F));
+    const TRect button{43, 7, 60, 26};
+    HTHEME theme = OpenThemeData(nullptr, u"combobox");
+    DrawThemeBackground(theme, c->Handle(), 1, 2, &button, nullptr);
+    CloseThemeData(theme);
+  })) << "hot while the point is over it";
   Draw(u"<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\" WIDTH=\"20\">");
   EXPECT_TRUE(Shows([](TCanvas* c) {
     const TRect box{3, 1, 16, 16};
@@ -297,8 +321,6 @@ TEST_F(MarkupLinksTest, ControlsAreFrameControlsOrThemeParts) {
     DrawThemeBackground(theme, c->Handle(), 3, 5, &box, nullptr);
     CloseThemeData(theme);
   }));
-  Draw(u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"\" WIDTH=\"60\">");
-  EXPECT_GT(Count(TRect{0, 0, 61, kHeight}, TColor(0xB99D7F)), 0) << "the themed frame colour";
 }
 
 }  // namespace

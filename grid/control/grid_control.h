@@ -20,6 +20,7 @@
 #include "grid/companions/grid_item.h"
 #include "grid/control/grid_control_types.h"
 #include "grid/control/grid_event_handlers.h"
+#include "grid/control/grid_find_types.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/options_owner.h"
@@ -504,6 +505,69 @@ class TRevUvarorEvur : public TBaseGrid,
   // Cell text of the current cell.
   String CurrentCell() { return GetCurrentCell(); }
   TGridRect UsedCells() { return GetUsedCells(); }
+
+  // ---- Highlighting and marking of texts in cells, finding and replacing. ----
+  // Every occurrence of a text wrapped in the highlight ("hi") or mark ("e")
+  // tag pair, in a text or in the base cells of a cell, column, row or the
+  // grid (DoFixed: all cells, else the normal cells). Removing the tags
+  // gives each rewritten cell its exact stored text back; the removing forms
+  // of rows and the grid also reach hidden columns.
+  String HilightText(bool DoCase, const String& S, const String& Text);
+  String UnHilightText(const String& S);
+  String MarkText(bool DoCase, const String& S, const String& Text);
+  String UnMarkText(const String& S);
+  void HilightInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void MarkInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void UnHilightInCell(int32_t Col, int32_t Row);
+  void UnMarkInCell(int32_t Col, int32_t Row);
+  void HilightInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void MarkInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void UnHilightInCol(bool DoFixed, int32_t Col);
+  void UnMarkInCol(bool DoFixed, int32_t Col);
+  void HilightInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void MarkInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void UnHilightInRow(bool DoFixed, int32_t Row);
+  void UnMarkInRow(bool DoFixed, int32_t Row);
+  void HilightInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void MarkInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void UnHilightInGrid(bool DoFixed);
+  void UnMarkInGrid(bool DoFixed);
+  // Storage columns, displayed rows; nothing for an empty rectangle.
+  void TagTextInRect(const String& HiText, const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol,
+                     int32_t ToRow, bool DoCase);
+  void UntagTextInRect(const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  // The next cell after StartCell ((-1, -1): from the start) whose text
+  // holds, starts with or is s, (-1, -1) when none; FindWide on wide texts.
+  TPoint Find(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindWide(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindFirst(const String& s, TFindParams FindParams);
+  TPoint FindNext();
+  // Replaces OrigStr (case as fnMatchCase says) in every cell found; answers
+  // the number of cells changed.
+  int32_t Replace(const String& OrigStr, const String& NewStr, TFindParams FindParams);
+  // The first row whose text in the sort column starts with the upper-cased
+  // typed text s; -1 when none.
+  int32_t Search(const String& s);
+  bool LastRowClearOfSearchBar();
+  void KeepSearchBarClear();
+  // The find bar's actions.
+  void SearchEditChanged(TObject* Sender);
+  void SearchBarFindNext(TObject* Sender);
+  void SearchBarFindPrev(TObject* Sender);
+  void SearchBarHighlight(TObject* Sender);
+  void SearchBarClose(TObject* Sender);
+  TPoint SearchCell() const { return FSearchCell; }
+  void SetSearchCell(TPoint value) { FSearchCell = value; }
+  const String& SearchCache() const { return FSearchCache; }
+  const String& SearchCacheWide() const { return FSearchCacheWide; }
+  TFindParams FindParams() const { return FFindParams; }
+  bool FindBusy() const { return FFindBusy; }
+  int32_t FindCol() const { return FFindCol; }
+  void SetFindCol(int32_t value) { FFindCol = value; }
+  int32_t FindRow() const { return FFindRow; }
+  void SetFindRow(int32_t value) { FFindRow = value; }
+  const String& SearchInc() const { return FSearchInc; }
+  void SetSearchInc(const String& value) { FSearchInc = value; }
 
   // Option objects (sub-properties; a write copies into the owned object).
   TBalloonSettings* Balloon() const { return FBalloon.get(); }
@@ -1141,6 +1205,24 @@ class TRevUvarorEvur : public TBaseGrid,
   // the pair value="value"); the column's texts in shown and in hidden rows.
   void AddFilterValue(const String& Text);
   void AddColumnFilterValues(int32_t Column);
+  // Highlighting and finding.
+  TGridRect TagColumnRows(bool DoFixed) const;
+  TGridRect TagRowColumns(bool DoFixed, bool WithHidden) const;
+  bool CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide);
+  TGridRect FindRange(TFindParams FindParams);
+  TPoint FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide);
+  void GoToFoundCell(int32_t ACol, int32_t ARow);
+  TFindParams SearchBarParams();
+  void SearchBarFind(bool Previous);
+  void HighlightSearchBarText();
+  void RemoveSearchBarHighlights();
+  int32_t SearchBarClearance();
+  TTaggedCellTexts FTaggedTexts;
+  TFindParams FFindParams;
+  String FSearchCache, FSearchCacheWide, FSearchInc;
+  TPoint FSearchCell{-1, -1};
+  int32_t FFindCol = 0, FFindRow = 0;
+  bool FFindBusy = false;
 
   // Option objects.
   std::unique_ptr<TSearchFooter> FSearchFooter;

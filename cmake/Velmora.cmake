@@ -1,12 +1,13 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>]): one library from
-# every .cpp below the current folder except tests/, and one GoogleTest binary
-# from tests/. STARTUP files do their work in static initialisers that nothing
+# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [SEPARATE_TESTS]): one
+# library from every .cpp below the current folder except tests/, and one GoogleTest
+# binary from tests/, whose files are compiled in batches unless SEPARATE_TESTS (for
+# test files that give their local helpers the same names). STARTUP files do their work in static initialisers that nothing
 # references (registrations): they are handed as object files to every program
 # linking the library, so the linker cannot leave them out.
 function(vlm_add_layer target)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;STARTUP" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   foreach(startup ${ARG_STARTUP})
@@ -28,6 +29,11 @@ function(vlm_add_layer target)
   if(test_sources)
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
+    # Test files share most of their headers (GoogleTest, the layer's own), so
+    # compiling them in batches of eight spends far less time parsing them again.
+    if(NOT ARG_SEPARATE_TESTS)
+      set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
       VLM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -76,6 +82,8 @@ function(vlm_embed_resources target)
       target_link_libraries(${target} INTERFACE $<TARGET_OBJECTS:${symbol}>)
       add_dependencies(${target} ${symbol})
     else()
+      # Every embedded file defines the same names; each is compiled alone.
+      set_source_files_properties(${out} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       target_sources(${target} PRIVATE ${out})
     endif()
   endwhile()

@@ -5,10 +5,9 @@
 #include "app/Allgemein.h"
 #include "app/tests/TestRiver.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/tests/support/locale_scope.h"
 
 namespace {
-constexpr uint32_t kEnglish = 1033;
-constexpr uint32_t kGerman = 1031;
 
 TEST(ResultsTest, PerAgeArraysReadZeroBeyondTheEndAndGrowOnWrite) {
   using Reader = int32_t (TResults::*)(int32_t) const;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const TFormatSettings kEnglish = LocaleSettings(1033);
-const TFormatSettings kGerman = LocaleSettings(1031);
 
 struct DateCase {
   uint16_t year, month, day;
@@ -164,18 +162,18 @@ TEST(FormatDateTimeTest, PatternLettersUnderBothLocales) {
       {u"s z", u"9 45", u"9 45"},
   };
   for (const PatternCase& c : cases) {
-    EXPECT_EQ(FormatDateTime(c.pattern, value, kEnglish), c.english) << StringToUtf8(c.pattern);
-    EXPECT_EQ(FormatDateTime(c.pattern, value, kGerman), c.german) << StringToUtf8(c.pattern);
+    EXPECT_EQ(FormatDateTime(c.pattern, value, kEnglishSettings), c.english) << StringToUtf8(c.pattern);
+    EXPECT_EQ(FormatDateTime(c.pattern, value, kGermanSettings), c.german) << StringToUtf8(c.pattern);
   }
 }
 
 TEST(FormatDateTimeTest, TwelveHourClockEdges) {
-  EXPECT_EQ(FormatDateTime(u"h:nn am/pm", EncodeTime(0, 30, 0, 0), kEnglish), u"12:30 am");
-  EXPECT_EQ(FormatDateTime(u"h am/pm", EncodeTime(12, 0, 0, 0), kEnglish), u"12 pm");
-  EXPECT_EQ(FormatDateTime(u"c", EncodeDate(2024, 3, 5), kEnglish), u"3/5/2024") << "no time part at midnight";
-  EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 3, 5), kGerman), u"05.03.2024");
-  EXPECT_EQ(DateToStr(-1.25, kGerman), u"29.12.1899");
-  EXPECT_EQ(TimeToStr(-1.25, kGerman), u"06:00:00");
+  EXPECT_EQ(FormatDateTime(u"h:nn am/pm", EncodeTime(0, 30, 0, 0), kEnglishSettings), u"12:30 am");
+  EXPECT_EQ(FormatDateTime(u"h am/pm", EncodeTime(12, 0, 0, 0), kEnglishSettings), u"12 pm");
+  EXPECT_EQ(FormatDateTime(u"c", EncodeDate(2024, 3, 5), kEnglishSettings), u"3/5/2024") << "no time part at midnight";
+  EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 3, 5), kGermanSettings), u"05.03.2024");
+  EXPECT_EQ(DateToStr(-1.25, kGermanSettings), u"29.12.1899");
+  EXPECT_EQ(TimeToStr(-1.25, kGermanSettings), u"06:00:00");
 }
 
 class DateParseTest : public ::testing::Test {
@@ -203,7 +201,7 @@ void ExpectDates(const TFormatSettings& settings, const std::vector<DateTextCase
 }
 
 TEST_F(DateParseTest, ShortDateOrderOfEachLocale) {
-  ExpectDates(kEnglish, {
+  ExpectDates(kEnglishSettings, {
                             {u"3/5/2024", true, EncodeDate(2024, 3, 5)},
                             {u" 12/31/1999 ", true, EncodeDate(1999, 12, 31)},
                             {u"3 / 5 / 2024", true, EncodeDate(2024, 3, 5)},
@@ -222,7 +220,7 @@ TEST_F(DateParseTest, ShortDateOrderOfEachLocale) {
                             {u"", false, 0},
                             {u"3", false, 0},
                         });
-  ExpectDates(kGerman, {
+  ExpectDates(kGermanSettings, {
                            {u"05.03.2024", true, EncodeDate(2024, 3, 5)},
                            {u"5.3", true, EncodeDate(2026, 3, 5)},
                            {u"5.3.", false, 0},
@@ -258,14 +256,14 @@ TEST_F(DateParseTest, TimesWithSeparatorsAndAmPm) {
   };
   for (const TimeCase& c : english) {
     TDateTime value = -99;
-    EXPECT_EQ(TryStrToTime(c.text, value, kEnglish), c.ok) << StringToUtf8(c.text);
+    EXPECT_EQ(TryStrToTime(c.text, value, kEnglishSettings), c.ok) << StringToUtf8(c.text);
     if (c.ok) {
       EXPECT_NEAR(value, c.value, 1e-12) << StringToUtf8(c.text);
     }
   }
-  EXPECT_NEAR(StrToTime(u"14:07:09,5", kGerman), EncodeTime(14, 7, 9, 5), 1e-12);
+  EXPECT_NEAR(StrToTime(u"14:07:09,5", kGermanSettings), EncodeTime(14, 7, 9, 5), 1e-12);
   try {
-    StrToTime(u"25:00", kGerman);
+    StrToTime(u"25:00", kGermanSettings);
     ADD_FAILURE();
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), u"'25:00' ist keine gültige Zeit");
@@ -273,19 +271,19 @@ TEST_F(DateParseTest, TimesWithSeparatorsAndAmPm) {
 }
 
 TEST_F(DateParseTest, DateTimesAndErrors) {
-  EXPECT_NEAR(StrToDateTime(u"3/5/2024 2:07:09 PM", kEnglish), EncodeDateTime(2024, 3, 5, 14, 7, 9, 0), 1e-9);
-  EXPECT_NEAR(StrToDateTime(u"2:07 PM", kEnglish), EncodeTime(14, 7, 0, 0), 1e-12);
-  EXPECT_EQ(StrToDateTime(u"3/5/2024", kEnglish), EncodeDate(2024, 3, 5));
-  EXPECT_NEAR(StrToDateTime(u"05.03.2024 14:07", kGerman), EncodeDateTime(2024, 3, 5, 14, 7, 0, 0), 1e-9);
-  EXPECT_EQ(StrToDateTime(u"12/29/1899 6:00 AM", kEnglish), -1.25);
+  EXPECT_NEAR(StrToDateTime(u"3/5/2024 2:07:09 PM", kEnglishSettings), EncodeDateTime(2024, 3, 5, 14, 7, 9, 0), 1e-9);
+  EXPECT_NEAR(StrToDateTime(u"2:07 PM", kEnglishSettings), EncodeTime(14, 7, 0, 0), 1e-12);
+  EXPECT_EQ(StrToDateTime(u"3/5/2024", kEnglishSettings), EncodeDate(2024, 3, 5));
+  EXPECT_NEAR(StrToDateTime(u"05.03.2024 14:07", kGermanSettings), EncodeDateTime(2024, 3, 5, 14, 7, 0, 0), 1e-9);
+  EXPECT_EQ(StrToDateTime(u"12/29/1899 6:00 AM", kEnglishSettings), -1.25);
   try {
-    StrToDate(u"x", kGerman);
+    StrToDate(u"x", kGermanSettings);
     ADD_FAILURE();
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), u"'x' ist kein gültiges Datum");
   }
   try {
-    StrToDateTime(u"05.03.2024 x", kGerman);
+    StrToDateTime(u"05.03.2024 x", kGermanSettings);
     ADD_FAILURE();
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), u"'05.03.2024 x' ist kein gültiges Datum und Zeit");
@@ -293,7 +291,7 @@ TEST_F(DateParseTest, DateTimesAndErrors) {
 }
 
 TEST_F(DateParseTest, FormattedDatesParseBack) {
-  for (const TFormatSettings* settings : {&kEnglish, &kGerman}) {
+  for (const TFormatSettings* settings : {&kEnglishSettings, &kGermanSettings}) {
     for (TDateTime serial = -30000; serial < 80000; serial += 37) {
       const TDateTime value = serial + 0.5;
       const String text = DateTimeToStr(value, *settings);
@@ -324,15 +322,15 @@ TEST_F(DateParseTest, AutomationConversionIsLenient) {
   };
   for (const DateTextCase& c : english) {
     TDateTime value = -99;
-    EXPECT_EQ(VarDateFromStr(c.text, value, kEnglish), c.ok) << StringToUtf8(c.text);
+    EXPECT_EQ(VarDateFromStr(c.text, value, kEnglishSettings), c.ok) << StringToUtf8(c.text);
     if (c.ok) {
       EXPECT_NEAR(value, c.value, 1e-9) << StringToUtf8(c.text);
     }
   }
   TDateTime value = 0;
-  EXPECT_TRUE(VarDateFromStr(u"5. März 2024", value, kGerman));
+  EXPECT_TRUE(VarDateFromStr(u"5. März 2024", value, kGermanSettings));
   EXPECT_EQ(value, EncodeDate(2024, 3, 5));
-  EXPECT_TRUE(VarDateFromStr(u"5.3.2024", value, kGerman));
+  EXPECT_TRUE(VarDateFromStr(u"5.3.2024", value, kGermanSettings));
   EXPECT_EQ(value, EncodeDate(2024, 3, 5));
 }
 

@@ -9,3 +9,6 @@ inline TFormatSettings LocaleSettings(uint32_t localeId) {
   EXPECT_TRUE(GetLocaleFormatSettings(localeId, settings)) << localeId;
   return settings;
 }
+
+inline const TFormatSettings kEnglishSettings = LocaleSettings(1033);
+inline const TFormatSettings kGermanSettings = LocaleSettings(1031);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const TFormatSettings kEnglish = LocaleSettings(1033);
-const TFormatSettings kGerman = LocaleSettings(1031);
 
 struct TextCase {
   long double value;
@@ -41,8 +39,8 @@ TEST(FloatToStrTest, ShortestTextWithFifteenDigits) {
       {-std::numeric_limits<long double>::infinity(), u"-INF", u"-INF"},
   };
   for (const TextCase& c : cases) {
-    EXPECT_EQ(FloatToStr(c.value, kEnglish), c.english) << StringToUtf8(c.english);
-    EXPECT_EQ(FloatToStr(c.value, kGerman), c.german) << StringToUtf8(c.english);
+    EXPECT_EQ(FloatToStr(c.value, kEnglishSettings), c.english) << StringToUtf8(c.english);
+    EXPECT_EQ(FloatToStr(c.value, kGermanSettings), c.german) << StringToUtf8(c.english);
   }
 }
 
@@ -90,9 +88,9 @@ TEST(FloatToStrFTest, AllFormatsUnderBothLocales) {
       {std::numeric_limits<long double>::quiet_NaN(), ffFixed, 15, 2, u"NAN", u"NAN"},
   };
   for (const FloatFormatCase& c : cases) {
-    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits, kEnglish), c.english)
+    EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits, kEnglishSettings), c.english)
         << StringToUtf8(c.english);
-    EXPECT_EQ(FloatToText(c.value, c.format, c.precision, c.digits, kGerman), c.german) << StringToUtf8(c.german);
+    EXPECT_EQ(FloatToText(c.value, c.format, c.precision, c.digits, kGermanSettings), c.german) << StringToUtf8(c.german);
   }
 }
 
@@ -100,7 +98,7 @@ TEST(FloatToStrFTest, EveryNegativeCurrencyPattern) {
   const char16_t* expected[] = {u"($1.5)", u"-$1.5", u"$-1.5", u"$1.5-", u"(1.5$)", u"-1.5$", u"1.5-$", u"1.5$-",
                                 u"-1.5 $", u"-$ 1.5", u"1.5 $-", u"$ 1.5-", u"$ -1.5", u"1.5- $", u"($ 1.5)",
                                 u"(1.5 $)"};
-  TFormatSettings settings = kEnglish;
+  TFormatSettings settings = kEnglishSettings;
   for (uint8_t pattern = 0; pattern < 16; ++pattern) {
     settings.NegCurrFormat = pattern;
     EXPECT_EQ(FloatToStrF(-1.5, ffCurrency, 15, 1, settings), expected[pattern]) << int(pattern);
@@ -125,11 +123,11 @@ TEST(IntegerTextTest, IntToStrAndIntToHex) {
 }
 
 TEST(CurrToStrTest, FourDecimalsAtMost) {
-  EXPECT_EQ(CurrToStr(1234.56789L, kEnglish), u"1234.5679");
-  EXPECT_EQ(CurrToStr(1234.56789L, kGerman), u"1234,5679");
-  EXPECT_EQ(CurrToStr(-2, kEnglish), u"-2");
-  EXPECT_EQ(CurrToStr(0.00004L, kEnglish), u"0");
-  EXPECT_EQ(CurrToStr(0.00005L, kEnglish), u"0.0001");
+  EXPECT_EQ(CurrToStr(1234.56789L, kEnglishSettings), u"1234.5679");
+  EXPECT_EQ(CurrToStr(1234.56789L, kGermanSettings), u"1234,5679");
+  EXPECT_EQ(CurrToStr(-2, kEnglishSettings), u"-2");
+  EXPECT_EQ(CurrToStr(0.00004L, kEnglishSettings), u"0");
+  EXPECT_EQ(CurrToStr(0.00005L, kEnglishSettings), u"0.0001");
 }
 
 struct PatternCase {
@@ -171,15 +169,15 @@ TEST(FormatFloatTest, PatternsUnderBothLocales) {
       {u"0", 999999999999999999.0L, u"1E18", u"1E18"},
   };
   for (const PatternCase& c : cases) {
-    EXPECT_EQ(FormatFloat(c.pattern, c.value, kEnglish), c.english) << StringToUtf8(c.pattern);
-    EXPECT_EQ(FormatFloat(c.pattern, c.value, kGerman), c.german) << StringToUtf8(c.pattern);
+    EXPECT_EQ(FormatFloat(c.pattern, c.value, kEnglishSettings), c.english) << StringToUtf8(c.pattern);
+    EXPECT_EQ(FormatFloat(c.pattern, c.value, kGermanSettings), c.german) << StringToUtf8(c.pattern);
   }
 }
 
 TEST(FormatFloatTest, PatternOf225CharactersIsTooLong) {
-  EXPECT_EQ(FormatFloat(String(224, u'0'), 1, kEnglish), String(224, u'0').replace(223, 1, u"1"));
+  EXPECT_EQ(FormatFloat(String(224, u'0'), 1, kEnglishSettings), String(224, u'0').replace(223, 1, u"1"));
   try {
-    FormatFloat(String(225, u'0'), 1, kEnglish);
+    FormatFloat(String(225, u'0'), 1, kEnglishSettings);
     ADD_FAILURE() << "no error";
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), u"Format-String zu lang");

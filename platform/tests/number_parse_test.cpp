@@ -9,8 +9,6 @@
 
 namespace {
 
-const TFormatSettings kEnglish = LocaleSettings(1033);
-const TFormatSettings kGerman = LocaleSettings(1031);
 
 TEST(StrToIntTest, AcceptedTexts) {
   const std::pair<const char16_t*, int32_t> cases[] = {
@@ -90,32 +88,32 @@ TEST(StrToFloatTest, LocaleDecimalSeparatorOnly) {
   };
   for (const FloatCase& c : cases) {
     long double value = -1;
-    EXPECT_EQ(TryStrToFloat(c.text, value, kEnglish), c.englishOk) << StringToUtf8(c.text);
+    EXPECT_EQ(TryStrToFloat(c.text, value, kEnglishSettings), c.englishOk) << StringToUtf8(c.text);
     if (c.englishOk) {
       EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
     }
     value = -1;
-    EXPECT_EQ(TryStrToFloat(c.text, value, kGerman), c.germanOk) << StringToUtf8(c.text);
+    EXPECT_EQ(TryStrToFloat(c.text, value, kGermanSettings), c.germanOk) << StringToUtf8(c.text);
     if (c.germanOk) {
       EXPECT_EQ(value, c.value) << StringToUtf8(c.text);
     }
     if (!c.germanOk) {
       EXPECT_EQ(value, -1) << "a failed conversion keeps the variable";
-      EXPECT_EQ(StrToFloatDef(c.text, 4.5L, kGerman), 4.5L);
+      EXPECT_EQ(StrToFloatDef(c.text, 4.5L, kGermanSettings), 4.5L);
     }
   }
 }
 
 TEST(StrToFloatTest, ErrorMessageAndDoubleRange) {
   try {
-    StrToFloat(u"1.234,5", kGerman);
+    StrToFloat(u"1.234,5", kGermanSettings);
     ADD_FAILURE() << "no error";
   } catch (const EConvertError& e) {
     EXPECT_EQ(e.Message(), u"'1.234,5' ist kein gültiger Gleitkommawert");
   }
   double value = 0;
-  EXPECT_FALSE(TryStrToFloat(u"1e400", value, kEnglish)) << "beyond the double range";
-  EXPECT_TRUE(TryStrToFloat(u"0.1", value, kEnglish));
+  EXPECT_FALSE(TryStrToFloat(u"1e400", value, kEnglishSettings)) << "beyond the double range";
+  EXPECT_TRUE(TryStrToFloat(u"0.1", value, kEnglishSettings));
   EXPECT_EQ(value, 0.1);
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031, kSwiss = 2055, kFrench = 1036;
+constexpr uint32_t kSwiss = 2055, kFrench = 1036;
 
 struct NumberKindCase {
   uint32_t Locale;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031;
 
 // A grid of one data column (column 1) below one fixed row, filled with texts.
 class CalcGrid : public TRevUvarorEvur {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031;
 
 template <typename Read>
 String ErrorOf(Read read) {

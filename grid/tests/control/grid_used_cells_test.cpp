@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033;
 
 struct SaveRangeCase {
   bool FixedCells, FixedRows, FixedCols;

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033;
-constexpr uint32_t kGerman = 1031;
 
 // A PNG of width x height pixels in one colour.
 ByteArray PngBytes(int32_t width, int32_t height, TColor colour) {

@@ -10,6 +10,10 @@
 
 #include "platform/rtl/format_settings.h"
 
+// The locale ids the tests switch between.
+inline constexpr uint32_t kEnglish = 1033;
+inline constexpr uint32_t kGerman = 1031;
+
 class LocaleScope {
  public:
   // `changed` runs after every change of the settings, the last restore included

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031;
 
 // Day first, "/" between the date's fields and ":" in the time.
 void UseDayMonthYear() {

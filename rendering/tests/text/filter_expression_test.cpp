@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031;
 
 struct FilterCase {
   String Expression, Value;

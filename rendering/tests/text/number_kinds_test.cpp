@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kEnglish = 1033, kGerman = 1031;
 
 struct NumberKindCase {
   uint32_t Locale;

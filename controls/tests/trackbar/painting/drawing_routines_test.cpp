@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/dropdown/color_mixing.h"
+#include "controls/tests/trackbar/painting/painting_colors.h"
 #include "controls/trackbar/painting/office_face.h"
 #include "controls/trackbar/painting/track_bar_drawing.h"
 #include "platform/graphics/bitmap.h"
@@ -12,7 +13,7 @@ namespace {
 
 using namespace trackbar;
 
-constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00, kGrey = 0x808080;
+constexpr TColor kGrey = 0x808080;
 
 class DrawingRoutines : public ::testing::Test {
  protected:

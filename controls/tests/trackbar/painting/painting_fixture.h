@@ -3,7 +3,12 @@
 // colours its pixels are read in.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "controls/tests/trackbar/painting/painting_colors.h"
 #include "controls/tests/trackbar/track_bar_fixture.h"
+#include "platform/graphics/bitmap.h"
+#include "rendering/pictures/gdip_picture.h"
 #include "platform/backend/offscreen/test_driver.h"
 
 // The bar with its interaction state open to the test.
@@ -65,3 +70,15 @@ class TrackBarPaintingFixture : public ControlTest {
 
   TStateTrackBar* Bar = nullptr;
 };
+
+// A picture of one colour. Its bottom-left pixel names the transparent colour,
+// so it gets a colour of its own.
+inline std::unique_ptr<TGDIPPicture> SolidPicture(int32_t width, int32_t height, TColor colour) {
+  TBitmap bitmap(width, height);
+  bitmap.Canvas()->Brush()->SetColor(colour);
+  bitmap.Canvas()->FillRect({0, 0, width, height});
+  bitmap.Canvas()->SetPixels(0, height - 1, 0x123456);
+  auto picture = std::make_unique<TGDIPPicture>();
+  picture->Assign(&bitmap);
+  return picture;
+}

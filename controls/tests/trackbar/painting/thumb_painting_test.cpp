@@ -10,19 +10,6 @@ namespace {
 using namespace trackbar;
 
 constexpr COLORREF kWhite = 0xFFFFFF, kEdge = 0x9D6F40;
-constexpr TColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
-
-std::unique_ptr<TGDIPPicture> SolidPicture(int32_t width, int32_t height, TColor colour) {
-  TBitmap bitmap(width, height);
-  bitmap.Canvas()->Brush()->SetColor(colour);
-  bitmap.Canvas()->FillRect({0, 0, width, height});
-  bitmap.Canvas()->Pixels(0, height - 1);
-  // The bottom-left pixel's colour is left out: give it one of its own.
-  bitmap.Canvas()->SetPixels(0, height - 1, 0x123456);
-  auto picture = std::make_unique<TGDIPPicture>();
-  picture->Assign(&bitmap);
-  return picture;
-}
 
 using ThumbPainting = TrackBarPaintingFixture;
 

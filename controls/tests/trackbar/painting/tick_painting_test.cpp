@@ -7,7 +7,6 @@ namespace {
 
 using namespace trackbar;
 
-constexpr TColor kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x00FF00;
 
 class TickPainting : public TrackBarPaintingFixture {
  protected:

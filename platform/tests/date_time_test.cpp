@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct DateCase {
   uint16_t year, month, day;
   double serial;
@@ -202,33 +201,33 @@ void ExpectDates(const TFormatSettings& settings, const std::vector<DateTextCase
 
 TEST_F(DateParseTest, ShortDateOrderOfEachLocale) {
   ExpectDates(kEnglishSettings, {
-                            {u"3/5/2024", true, EncodeDate(2024, 3, 5)},
-                            {u" 12/31/1999 ", true, EncodeDate(1999, 12, 31)},
-                            {u"3 / 5 / 2024", true, EncodeDate(2024, 3, 5)},
-                            {u"3/5", true, EncodeDate(2026, 3, 5)},
-                            {u"3/5/24", true, EncodeDate(2024, 3, 5)},
-                            {u"3/5/80", true, EncodeDate(1980, 3, 5)},
-                            {u"3/5/0024", true, EncodeDate(24, 3, 5)},
-                            {u"12/29/1899", true, -1},
-                            {u"2/29/2024", true, EncodeDate(2024, 2, 29)},
-                            {u"2/29/2023", false, 0},
-                            {u"2/30/2024", false, 0},
-                            {u"13/1/2024", false, 0},
-                            {u"3-5-2024", false, 0},
-                            {u"3/5/2024x", false, 0},
-                            {u"3/5/20245", false, 0},
-                            {u"", false, 0},
-                            {u"3", false, 0},
-                        });
+                                    {u"3/5/2024", true, EncodeDate(2024, 3, 5)},
+                                    {u" 12/31/1999 ", true, EncodeDate(1999, 12, 31)},
+                                    {u"3 / 5 / 2024", true, EncodeDate(2024, 3, 5)},
+                                    {u"3/5", true, EncodeDate(2026, 3, 5)},
+                                    {u"3/5/24", true, EncodeDate(2024, 3, 5)},
+                                    {u"3/5/80", true, EncodeDate(1980, 3, 5)},
+                                    {u"3/5/0024", true, EncodeDate(24, 3, 5)},
+                                    {u"12/29/1899", true, -1},
+                                    {u"2/29/2024", true, EncodeDate(2024, 2, 29)},
+                                    {u"2/29/2023", false, 0},
+                                    {u"2/30/2024", false, 0},
+                                    {u"13/1/2024", false, 0},
+                                    {u"3-5-2024", false, 0},
+                                    {u"3/5/2024x", false, 0},
+                                    {u"3/5/20245", false, 0},
+                                    {u"", false, 0},
+                                    {u"3", false, 0},
+                                });
   ExpectDates(kGermanSettings, {
-                           {u"05.03.2024", true, EncodeDate(2024, 3, 5)},
-                           {u"5.3", true, EncodeDate(2026, 3, 5)},
-                           {u"5.3.", false, 0},
-                           {u"5.3.2024 ", true, EncodeDate(2024, 3, 5)},
-                           {u"29.02.2000", true, EncodeDate(2000, 2, 29)},
-                           {u"3/5/2024", false, 0},
-                           {u"32.1.2024", false, 0},
-                       });
+                                   {u"05.03.2024", true, EncodeDate(2024, 3, 5)},
+                                   {u"5.3", true, EncodeDate(2026, 3, 5)},
+                                   {u"5.3.", false, 0},
+                                   {u"5.3.2024 ", true, EncodeDate(2024, 3, 5)},
+                                   {u"29.02.2000", true, EncodeDate(2000, 2, 29)},
+                                   {u"3/5/2024", false, 0},
+                                   {u"32.1.2024", false, 0},
+                               });
 }
 
 TEST_F(DateParseTest, TimesWithSeparatorsAndAmPm) {

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 struct TextCase {
   long double value;
   const char16_t* english;
@@ -90,7 +89,8 @@ TEST(FloatToStrFTest, AllFormatsUnderBothLocales) {
   for (const FloatFormatCase& c : cases) {
     EXPECT_EQ(FloatToStrF(c.value, c.format, c.precision, c.digits, kEnglishSettings), c.english)
         << StringToUtf8(c.english);
-    EXPECT_EQ(FloatToText(c.value, c.format, c.precision, c.digits, kGermanSettings), c.german) << StringToUtf8(c.german);
+    EXPECT_EQ(FloatToText(c.value, c.format, c.precision, c.digits, kGermanSettings), c.german)
+        << StringToUtf8(c.german);
   }
 }
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 TEST(StrToIntTest, AcceptedTexts) {
   const std::pair<const char16_t*, int32_t> cases[] = {
       {u"123", 123},       {u"  42", 42},          {u"-17", -17},     {u"+5", 5},

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // A grid of one data column (column 1) below one fixed row, filled with texts.
 class CalcGrid : public TRevUvarorEvur {
  public:

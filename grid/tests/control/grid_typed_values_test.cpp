@@ -14,7 +14,6 @@
 
 namespace {
 
-
 template <typename Read>
 String ErrorOf(Read read) {
   try {

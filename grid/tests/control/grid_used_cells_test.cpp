@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct SaveRangeCase {
   bool FixedCells, FixedRows, FixedCols;
   int32_t StartRow, EndRow, RowCount, StartCol, EndCol, ColCount;

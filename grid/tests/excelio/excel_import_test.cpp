@@ -25,7 +25,6 @@
 
 namespace {
 
-
 // A PNG of width x height pixels in one colour.
 ByteArray PngBytes(int32_t width, int32_t height, TColor colour) {
   TBitmap bitmap(width, height);

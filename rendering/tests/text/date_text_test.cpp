@@ -8,7 +8,6 @@
 
 namespace {
 
-
 // Day first, "/" between the date's fields and ":" in the time.
 void UseDayMonthYear() {
   FormatSettings.ShortDateFormat = u"dd/MM/yyyy";

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 struct FilterCase {
   String Expression, Value;
   bool CaseSensitive, Matches;

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 struct NumberKindCase {
   uint32_t Locale;
   String Text;

@@ -8,7 +8,6 @@ namespace {
 
 using namespace trackbar;
 
-
 class ButtonsLabelRating : public TrackBarPaintingFixture {
  protected:
   // The smallest rectangle around the pixels of colour inside box.

@@ -7,7 +7,6 @@ namespace {
 
 using namespace trackbar;
 
-
 class TickPainting : public TrackBarPaintingFixture {
  protected:
   TRect BottomRow() {

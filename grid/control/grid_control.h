@@ -66,6 +66,7 @@ class TIntList;
 class TMouseActions;
 class TNavigation;
 class TPopupMenu;
+class TPicture;
 class TPrintSettings;
 class TRevUvarorEvurCheck;
 class TScrollBar;
@@ -354,6 +355,40 @@ class TRevUvarorEvur : public TBaseGrid,
   bool SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State);
   void AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text, TBalloonIcon Icon);
   bool IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon);
+  // Rotated text: the angle brought into 0..360 by whole turns (360 stays
+  // 360); a cell with another graphic changes its kind.
+  void SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle);
+  bool IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle);
+  // A comment in the control look's comment colour; the cell text stays.
+  void AddComment(int32_t ACol, int32_t ARow, const String& Comment);
+  bool IsComment(int32_t ACol, int32_t ARow, String& Comment);
+  // A picture owned by the cell's graphic, empty until the caller fills it.
+  TPicture* CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode, int32_t Padding,
+                          TCellHAlign HAlign, TCellVAlign VAlign);
+  // The picture of a picture cell (nil for any other cell); removing leaves
+  // other kinds of graphics alone.
+  TPicture* GetPicture(int32_t ACol, int32_t ARow);
+  void RemovePicture(int32_t ACol, int32_t ARow);
+
+  // ---- Looks of single cells and rows (the cell's properties; each repaints). ----
+  // The cell's own background colour, clNone for a cell without properties.
+  TColor Colors(int32_t ACol, int32_t ARow);
+  void SetColors(int32_t ACol, int32_t ARow, TColor Value);
+  // Every cell of the row from the first normal column on.
+  void SetRowColor(int32_t ARow, TColor Value);
+  void SetRowFontColor(int32_t ARow, TColor Value);
+  // The cell's font colour, the grid's font colour for a cell without properties.
+  TColor GetFontColors(int32_t ACol, int32_t ARow);
+  void SetFontColors(int32_t ACol, int32_t ARow, TColor Value);
+  // The cell's font styles, none for a cell without properties.
+  TFontStyles GetFontStyles(int32_t ACol, int32_t ARow);
+  void SetFontStyles(int32_t ACol, int32_t ARow, TFontStyles Value);
+  void SetFontNames(int32_t ACol, int32_t ARow, const String& Value);
+  void SetFontSizes(int32_t ACol, int32_t ARow, int32_t Value);
+  void SetAlignments(int32_t ACol, int32_t ARow, TAlignment Value);
+  // False for a cell without properties.
+  bool GetReadOnly(int32_t ACol, int32_t ARow);
+  void SetReadOnly(int32_t ACol, int32_t ARow, bool Value);
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};

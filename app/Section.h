@@ -93,11 +93,17 @@ class TSectionlist : public TObject {
   // The last weir joining these two section codes, or null.
   TSection* FindContinuum(const String& aUpstreamCode, const String& aDownstreamCode) const;
 
+  // Rebuilds the list from the section workbook Sections_File: imports every
+  // worksheet into the workbook control dazSG_GridWB, then reads its sheets
+  // as Load_SectionSheets. Without the file the list stays empty; a file the
+  // import cannot read raises the import's error and leaves the list empty.
+  void Load_Sections();
   // Rebuilds the list from the first two sheets of the workbook control
   // dazSG_GridWB, as the import of the section workbook left them: the river
   // sections of sheet 0, then the weirs of sheet 1 (none without a second
-  // sheet). Every grid row from 2 (file row 2) gives one item: its code from
-  // column 1, its 14 keyed parameters from columns 2 to 15.
+  // sheet). Every grid row from 2 (file row 2) up to the last one with a
+  // filled cell gives one item: its code from column 1, its 14 keyed
+  // parameters from columns 2 to 15.
   void Load_SectionSheets();
   // Reads the species of every river section from the folder named after its
   // code in Sections_Path; a section without a code gets none.

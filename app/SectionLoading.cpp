@@ -6,8 +6,10 @@
 #include "app/Section.h"
 #include "app/SectionCellValue.h"
 #include "grid/control/grid_control.h"
+#include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/file_names.h"
+#include "platform/rtl/files.h"
 
 namespace {
 
@@ -58,7 +60,31 @@ constexpr TParameterColumns kWeirColumns = {{
 constexpr int32_t kFirstDataRow = 2;
 constexpr int32_t kCodeColumn = 1;
 
+// The row count without the empty rows at the end: rows the grid has beyond
+// the sheet's cells (an empty sheet keeps a new sheet's default row count)
+// are no rows of the file. Empty rows between filled ones stay.
+int32_t RowsUpToLastFilled(TRevUvarorEvur& grid, int32_t parameters) {
+  int32_t rows = grid.RowCount();
+  const auto filled = [&](int32_t r) {
+    for (int32_t c = kCodeColumn; c <= kCodeColumn + parameters; ++c)
+      if (!grid.Cells(c, r).empty()) return true;
+    return false;
+  };
+  while (rows > kFirstDataRow && !filled(rows - 1)) --rows;
+  return rows;
+}
+
 }  // namespace
+
+void TSectionlist::Load_Sections() {
+  FSections.clear();
+  if (!FileExists(FSections_File)) return;
+  // Every worksheet of the file becomes a sheet of the workbook control.
+  TDazGridExcelIO import(nullptr);
+  import.SetDazGridWorkbook(FdazSG_GridWB);
+  import.XLSImport(FSections_File);
+  Load_SectionSheets();
+}
 
 void TSectionlist::Load_SectionSheets() {
   FSections.clear();
@@ -78,7 +104,7 @@ void TSectionlist::ReadSheet(int32_t aSheet, int32_t aSection_Type) {
   FdazSG_Sections->Assign(sheetGrid);
 
   TRevUvarorEvur& grid = *FdazSG_Sections;
-  const int32_t rows = grid.RowCount();
+  const int32_t rows = RowsUpToLastFilled(grid, static_cast<int32_t>(columns.size()));
   for (int32_t r = kFirstDataRow; r < rows; ++r) {
     auto section = std::make_unique<TSection>(aSection_Type);
     section->SetSection_Code(grid.Cells(kCodeColumn, r));

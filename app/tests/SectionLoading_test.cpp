@@ -14,8 +14,10 @@
 #include "app/tests/WorkbookSheets.h"
 #include "grid/control/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"
+#include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 constexpr uint32_t kEnglish = 1033;
@@ -97,6 +99,16 @@ TEST_F(SectionLoadingTest, ABlankRowIsAnItemWithoutCodeAndWithEveryValueZero) {
   EXPECT_EQ(Codes(), (std::vector<String>{u"1", u"", u"2"}));
   EXPECT_EQ(Values(1), std::vector<String>(14, u"0"));
   EXPECT_EQ(List.GetSectioncount(), 3);
+}
+
+TEST_F(SectionLoadingTest, EmptyRowsAtTheEndAndAnEmptySheetGiveNoItems) {
+  FillWorkbook(*Controls.dazSG_GridWB(), {{kSectionHeader, SectionRow(u"1", 1), {}, SectionRow(u"2", 2), {}, {}}, {}});
+  // An empty worksheet leaves a new sheet's rows in the grid.
+  Controls.dazSG_GridWB()->SetActiveSheet(1);
+  Controls.dazSG_GridWB()->Grid()->SetRowCount(10);
+  Controls.dazSG_GridWB()->SetActiveSheet(0);
+  List.Load_SectionSheets();
+  EXPECT_EQ(Codes(), (std::vector<String>{u"1", u"", u"2"}));
 }
 
 TEST_F(SectionLoadingTest, AHeaderOnlySheetGivesNoItemsOfItsType) {
@@ -228,7 +240,7 @@ class SpeciesLoadingTest : public SectionLoadingTest {
 };
 
 TEST_F(SpeciesLoadingTest, EveryRiverSectionReadsTheFileInTheFolderNamedAfterItsCode) {
-  Load({{kSectionHeader, SectionRow(u"1", 1), SectionRow(u"2", 2), SectionRow(u"3", 3), {}},
+  Load({{kSectionHeader, SectionRow(u"1", 1), SectionRow(u"2", 2), {}, SectionRow(u"3", 3)},
         {kWeirHeader, WeirRow(u"1", u"1", u"2")}});
   List.Load_Species();
   const String path = List.Sections_Path();
@@ -238,10 +250,90 @@ TEST_F(SpeciesLoadingTest, EveryRiverSectionReadsTheFileInTheFolderNamedAfterIts
   EXPECT_EQ(first.Species()[0]->ResultList()[0]->CycleResults()->GetResult_SpeciesCountPerAge(0), 500);
   EXPECT_EQ(List.GetSectionByIndex(1)->Specieslist()->Specieslist_Path(), path + u"2/");
   EXPECT_TRUE(List.GetSectionByIndex(1)->Specieslist()->Species().empty()) << "no parameter file";
-  EXPECT_EQ(List.GetSectionByIndex(2)->Specieslist()->Species().size(), 1u);
-  EXPECT_TRUE(List.GetSectionByIndex(3)->Specieslist()->Species().empty()) << "a row without code";
+  EXPECT_TRUE(List.GetSectionByIndex(2)->Specieslist()->Species().empty()) << "a row without code";
+  EXPECT_EQ(List.GetSectionByIndex(3)->Specieslist()->Species().size(), 1u);
   EXPECT_TRUE(List.GetSectionByIndex(4)->Specieslist()->Species().empty()) << "a weir, though its code names a folder";
   EXPECT_TRUE(List.GetSectionByIndex(4)->Specieslist()->Specieslist_Path().empty());
+}
+
+class SectionWorkbookFileTest : public SpeciesLoadingTest {
+ protected:
+  void SetUp() override {
+    SpeciesLoadingTest::SetUp();
+    List.SetSections_File(List.Sections_Path() + u"Sections.xls");
+  }
+  // Writes the section workbook: one worksheet per entry, each cell a number
+  // or a text, optionally with a number format.
+  struct TFileCell {
+    int32_t Row, Col;
+    Variant Value;
+    const char16_t* Format = nullptr;
+  };
+  void WriteWorkbook(const std::vector<std::vector<TFileCell>>& sheets) const {
+    TXLSFile file(nullptr, true);
+    file.Connect();
+    file.NewFile(static_cast<int32_t>(sheets.size()));
+    for (size_t s = 0; s < sheets.size(); ++s) {
+      file.SetActiveSheet(static_cast<int32_t>(s + 1));
+      for (const TFileCell& cell : sheets[s]) {
+        file.SetCellValue(cell.Row, cell.Col, cell.Value);
+        if (!cell.Format) continue;
+        TRazFormat format = file.GetFormatList(0);
+        format.Format = cell.Format;
+        file.SetCellFormat(cell.Row, cell.Col, file.AddFormat(format));
+      }
+    }
+    file.Save(false, List.Sections_File(), nullptr, nullptr, nullptr);
+    file.Disconnect();
+  }
+};
+
+TEST_F(SectionWorkbookFileTest, TheWorkbookIsImportedAndItsCellsReadAsTheImportShowsThem) {
+  Locale.Use(kGerman);
+  WriteWorkbook(
+      {{{1, 1, Variant(u"Section_Code")},
+        {2, 1, Variant(1.0)},
+        {2, 2, Variant(0.35)},
+        {2, 3, Variant(1200.0), u"#,##0"},
+        {2, 4, Variant(0.12), u"0%"},
+        {2, 5, Variant(u"n/a")},
+        {2, 6, Variant(7.0)},
+        {3, 1, Variant(u"3")}},
+       {{1, 1, Variant(u"Section_Code")}, {2, 1, Variant(u"W1")}, {2, 2, Variant(1.0)}, {2, 3, Variant(3.0)}}});
+  List.Load_Sections();
+  EXPECT_EQ(Codes(), (std::vector<String>{u"1", u"3", u"W1"}));
+  const std::vector<String> values = Values(0);
+  EXPECT_EQ(values[0], u"0,35");
+  EXPECT_EQ(values[1], u"1200");
+  EXPECT_EQ(values[2], u"0") << "a per-cent sign";
+  EXPECT_EQ(values[3], u"0");
+  EXPECT_EQ(values[4], u"7");
+  EXPECT_EQ(List.FindContinuum(u"1", u"3"), List.GetSectionByIndex(2));
+
+  List.Load_Species();
+  EXPECT_EQ(List.GetSectionByIndex(0)->Specieslist()->Species().size(), 1u) << "the code shown as 1 names folder 1";
+  EXPECT_EQ(List.GetSectionByIndex(1)->Specieslist()->Species().size(), 1u);
+
+  List.Load_Sections();
+  EXPECT_EQ(Codes(), (std::vector<String>{u"1", u"3", u"W1"})) << "loaded twice, held once";
+}
+
+TEST_F(SectionWorkbookFileTest, AOneSheetWorkbookGivesRiverSectionsAndNoWeirs) {
+  WriteWorkbook({{{1, 1, Variant(u"Section_Code")}, {2, 1, Variant(1.0)}, {3, 1, Variant(2.0)}}});
+  List.Load_Sections();
+  EXPECT_EQ(Codes(), (std::vector<String>{u"1", u"2"}));
+  EXPECT_EQ(List.GetSectioncount(), 2);
+}
+
+TEST_F(SectionWorkbookFileTest, AMissingWorkbookGivesAnEmptyListAndAnUnreadableOneTheImportsError) {
+  Load({{kSectionHeader, SectionRow(u"1", 1)}, {kWeirHeader}});
+  List.Load_Sections();
+  EXPECT_EQ(List.GetSectionsCount(), 0) << "no file: an empty river system, no message";
+
+  Load({{kSectionHeader, SectionRow(u"1", 1)}, {kWeirHeader}});
+  std::ofstream(Folder / "Sections.xls", std::ios::binary) << "no workbook";
+  EXPECT_THROW(List.Load_Sections(), Exception);
+  EXPECT_EQ(List.GetSectionsCount(), 0);
 }
 
 }  // namespace

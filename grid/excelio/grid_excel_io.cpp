@@ -94,7 +94,7 @@ void TDazGridExcelIO::Notification(TComponent* AComponent, TOperation Operation)
 }
 
 void TDazGridExcelIO::SetOptions(TDSGIOOptions* value) {
-  if (value != FOptions.get()) FOptions.reset(value);
+  if (value && value != FOptions.get()) FOptions.reset(value);
 }
 
 void TDazGridExcelIO::SetZoom(int32_t value) { FZoom = std::clamp(value, kMinZoom, kMaxZoom); }
@@ -125,7 +125,7 @@ void TDazGridExcelIO::XLSImport(const String& FileName, int32_t SheetNumber) {
 void TDazGridExcelIO::OpenFile(TExcelFile& File, const String& FileName) {
   const String extension = UpperCase(ExtractFileExt(FileName));
   if (extension == u".CSV")
-    ImportTextFile(File, FileName, FormatSettings.ListSeparator);
+    ImportTextFile(File, FileName, FormatSettings.ListSeparator ? FormatSettings.ListSeparator : u',');
   else if (extension == u".TXT")
     ImportTextFile(File, FileName, u'\t');
   else

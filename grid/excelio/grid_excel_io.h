@@ -50,7 +50,7 @@ class TDazGridExcelIO : public TComponent {
   bool UseUnicode() const { return FUseUnicode; }
   void SetUseUnicode(bool value) { FUseUnicode = value; }
   TDSGIOOptions* Options() const { return FOptions.get(); }
-  // Takes the given option object and owns it from now on.
+  // Takes the given option object and owns it from now on; nil is ignored.
   void SetOptions(TDSGIOOptions* value);
   // A negative grid start stores 1; 0 is allowed.
   int32_t GridStartCol() const { return FGridStartCol; }

@@ -378,6 +378,28 @@ TEST_F(ImportTest, CellPropertiesBringFontsFillsAlignmentRotationAndLocks) {
   EXPECT_EQ(Grid->CellProperties(2, 1)->BrushColor(), clWhite);
 }
 
+TEST_F(ImportTest, RowFormatsColourTheWholeGridRow) {
+  const String path = WriteWorkbook("rows.xls", 1, [](TXLSFile& file) {
+    file.SetCellValue(3, 3, u"c");
+    TRazFormat row = file.GetFormatList(15);
+    row.FillPattern.Pattern = 2;
+    row.FillPattern.FgColorIndex = 6;  // yellow
+    row.Font.ColorIndex = 5;           // blue
+    file.SetRowFormat(2, file.AddFormat(row));
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Colors(2, 2), clNone) << "not without cell properties";
+  IO->Options()->SetImportCellProperties(true);
+  IO->XLSImport(path);
+  for (int32_t c = 1; c < Grid->ColCount(); ++c) {
+    EXPECT_EQ(Grid->Colors(c, 2), clYellow) << c;
+    EXPECT_EQ(Grid->GetFontColors(c, 2), clBlue) << c;
+  }
+  EXPECT_EQ(Grid->Colors(0, 2), clNone) << "the fixed column";
+  EXPECT_NE(Grid->Colors(1, 3), clYellow);
+}
+
 TEST_F(ImportTest, ColourSectionsOfNumberFormatsColourTheFontWithCellProperties) {
   const String path = WriteWorkbook("colour.xls", 1, [](TXLSFile& file) {
     TRazFormat format = file.GetFormatList(15);
@@ -420,6 +442,42 @@ TEST_F(ImportTest, TypedValuesGoThroughTheGridsTypedSetters) {
   EXPECT_EQ(Grid->Cells(4, 1), u"text\nline") << "texts keep their line breaks";
 }
 
+TEST_F(ImportTest, The1904DateSystemShiftsTypedDatesAndShownDates) {
+  const String path = WriteWorkbook("dates1904.xls", 1, [](TXLSFile& file) {
+    file.SetOptions1904Dates(true);
+    file.SetCellValue(1, 1, 45000.0 - 1462);
+    TRazFormat date = file.GetFormatList(15);
+    date.Format = u"yyyy-mm-dd";
+    file.SetCellFormat(1, 1, file.AddFormat(date));
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(1, 1), u"2023-03-15");
+  IO->Options()->SetImportCellFormats(false);
+  IO->XLSImport(path);
+  TRevUvarorEvur expected(nullptr);
+  expected.SetDates(1, 1, 45000);
+  EXPECT_EQ(Grid->Cells(1, 1), expected.Cells(1, 1));
+}
+
+TEST_F(ImportTest, WithoutClearingAGridKeepsTheCellsTheFileDoesNotFill) {
+  const String path = WriteWorkbook("two.xls", 2, TwoSheets);
+  IO->SetRevUvarorEvur(Grid);
+  IO->SetAutoResizeGrid(false);
+  Grid->SetColCount(6);
+  Grid->SetRowCount(6);
+  Grid->SetCells(5, 5, u"old");
+  Grid->SetCells(1, 1, u"overwritten");
+  IO->Options()->SetImportClearCells(false);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(5, 5), u"old");
+  EXPECT_EQ(Grid->Cells(1, 1), u"Name");
+  EXPECT_EQ(Grid->RowCount(), 6) << "no resizing";
+  IO->Options()->SetImportClearCells(true);
+  IO->XLSImport(path);
+  EXPECT_EQ(Grid->Cells(5, 5), u"");
+}
+
 TEST_F(ImportTest, PicturesBecomeStretchedCellBitmapsOverTheCellsTheyCover) {
   const String path = WriteWorkbook("picture.xls", 1, [](TXLSFile& file) {
     file.SetCellValue(1, 1, u"x");
@@ -450,6 +508,13 @@ TEST_F(ImportTest, PicturesBecomeStretchedCellBitmapsOverTheCellsTheyCover) {
   TBitmap* bitmap = picture->Bitmap();
   EXPECT_EQ(bitmap->Canvas()->Pixels(0, 0), clRed);
   EXPECT_EQ(bitmap->Canvas()->Pixels(width - 1, height - 1), clRed);
+
+  IO->SetZoomSaved(false);
+  IO->SetZoom(200);
+  IO->XLSImport(path);
+  ASSERT_NE(Grid->GetPicture(2, 2), nullptr);
+  EXPECT_EQ(Grid->GetPicture(2, 2)->Width(), 2 * width);
+  EXPECT_EQ(Grid->GetPicture(2, 2)->Height(), 2 * height);
 
   IO->Options()->SetImportImages(false);
   IO->XLSImport(path);

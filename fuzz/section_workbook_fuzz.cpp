@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -32,13 +33,25 @@ constexpr int32_t kMaxCols = 30;
 const char16_t* const kFormats[] = {u"General",   u"#,##0", u"#,##0.00",   u"0.00%",
                                     u"0.0 \"m\"", u"0.000", u"dd/mm/yyyy", u"@"};
 
+// A folder of the process's own, removed when the process ends.
+class TFuzzFolder {
+ public:
+  TFuzzFolder() : FPath(fs::temp_directory_path() / ("velmora-section-workbook-fuzz-" + std::to_string(::getpid()))) {
+    fs::create_directories(FPath);
+  }
+  ~TFuzzFolder() {
+    std::error_code ignored;
+    fs::remove_all(FPath, ignored);
+  }
+  const fs::path& Path() const { return FPath; }
+
+ private:
+  fs::path FPath;
+};
+
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    auto path = fs::temp_directory_path() / ("velmora-section-workbook-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    return path;
-  }();
-  return folder;
+  static const TFuzzFolder folder;
+  return folder.Path();
 }
 
 // A number in "C" notation, all of the text.

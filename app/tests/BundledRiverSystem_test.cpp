@@ -130,6 +130,20 @@ TEST_P(BundledRiverSystemTest, LoadsSimulatesAndExportsWhatXlrdAndTheCsvFilesRea
   List.RunSimulation();
   List.ExportSections();
 
+  // Loading again and running with the same seed gives the same figures.
+  std::vector<int32_t> counts;
+  for (int32_t i = 0; i < 5; ++i)
+    for (int32_t e = 0; e <= 50; ++e)
+      for (int32_t k = 0; k < 16; ++k) counts.push_back(Count(i, e, k));
+  List.Load_Sections();
+  List.Load_Species();
+  RandSeed = 19700101;
+  List.RunSimulation();
+  size_t next = 0;
+  for (int32_t i = 0; i < 5; ++i)
+    for (int32_t e = 0; e <= 50; ++e)
+      for (int32_t k = 0; k < 16; ++k) ASSERT_EQ(Count(i, e, k), counts[next++]) << i << " " << e << " " << k;
+
   VLM_NEEDS_TOOL(std::system("/usr/bin/python3 -c 'import xlrd' 2>/dev/null") == 0, "python3-xlrd is not installed");
   const auto sheets = ReadWithXlrd(Folder / "Result.xls");
   const char* factors[] = {"Environmental variabilty", "Flood probability for eggs", "Flood probability for larva"};

@@ -10,7 +10,6 @@
 namespace {
 
 // Rows of the table; the columns of the results start after the age labels.
-constexpr int32_t kClimateRow = 3;
 constexpr int32_t kYearRow = 13;
 constexpr int32_t kFirstAgeRow = 14;
 constexpr int32_t kStockingCol = 1;
@@ -62,7 +61,7 @@ void TSectionlist::FillExportGrid(const TSpecies& aSpecies, const String& aSecti
   grid.SetCells(1, 1, IntToStr(GetSectioncount()));
   grid.SetCells(0, 2, u"Section");
   grid.SetCells(1, 2, aSection_Code);
-  grid.SetCells(0, kClimateRow, u"Climate factors");
+  grid.SetCells(0, 3, u"Climate factors");
   grid.SetCells(0, 4, u"Environmental variabilty");
   grid.SetCells(1, 4, FactorText(FEnvironmentalVariabilty));
   grid.SetCells(0, 5, u"Flood probability for eggs");

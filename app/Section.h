@@ -93,6 +93,28 @@ class TSectionlist : public TObject {
   // The last weir joining these two section codes, or null.
   TSection* FindContinuum(const String& aUpstreamCode, const String& aDownstreamCode) const;
 
+  // Rebuilds the list from the section workbook Sections_File: imports every
+  // worksheet into the workbook control dazSG_GridWB, then reads its sheets
+  // as Load_SectionSheets. Without the file the list stays empty; a file the
+  // import cannot read raises the import's error and leaves the list empty.
+  void Load_Sections();
+  // Rebuilds the list from the first two sheets of the workbook control
+  // dazSG_GridWB, as the import of the section workbook left them: the river
+  // sections of sheet 0, then the weirs of sheet 1 (none without a second
+  // sheet). Every grid row from 2 (file row 2) up to the last one with a
+  // filled cell gives one item: its code from column 1, its 14 keyed
+  // parameters from columns 2 to 15.
+  void Load_SectionSheets();
+  // Reads the species of every river section from the folder named after its
+  // code in Sections_Path; a section without a code gets none.
+  void Load_Species();
+  // Writes the results of every river section with a species into the sheet
+  // "Section " + n of Sections_Path + "Result.xls" (n its position in the
+  // list from 1) and into "Result_Section" + n + ".csv" in its folder. The new
+  // workbook replaces the old one only when complete; the first failing save
+  // ends the export with its error and leaves the old workbook.
+  void ExportSections();
+
   // Deletes every simulated year; the initial stocking (entry 0) stays.
   void ClearResults();
   // Simulates YearsOfSimulation further years and appends them to every species.
@@ -151,6 +173,11 @@ class TSectionlist : public TObject {
   // The last of the weirs joining the two codes, or nil.
   static TSection* FindWeir(const std::vector<TWeirEnds>& weirs, const String& aUpstreamCode,
                             const String& aDownstreamCode);
+  // Copies sheet aSheet of the workbook control into the working grid and
+  // appends one item of the type per data row.
+  void ReadSheet(int32_t aSheet, int32_t aSection_Type);
+  // The export grid holding the table of the species' results.
+  void FillExportGrid(const TSpecies& aSpecies, const String& aSection_Code);
   // Checks and reads everything a run needs; raises a clear error for input it cannot simulate.
   TSimulationInput ReadSimulationInput() const;
   // The input of the last run while the sections would give the same, else read afresh.

@@ -1,12 +1,9 @@
 #include "grid/exchange/text_file_io.h"
 
-#include <unistd.h>
-
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/messages.h"
-#include "platform/rtl/number_format.h"
 #include "platform/rtl/math.h"
 
 String ReadEncodedText(TStream& stream, const TEncoding** found) {
@@ -20,20 +17,6 @@ String ReadEncodedText(TStream& stream, const TEncoding** found) {
   if (const size_t nul = text.find(char16_t(0)); nul != String::npos) text.resize(nul);
   return text;
 }
-
-namespace {
-
-// A name in the file's folder that no file has yet.
-String TemporaryNameFor(const String& fileName) {
-  static uint32_t counter = 0;
-  const String base = fileName + u"." + IntToStr(static_cast<int64_t>(::getpid())) + u"-";
-  String name;
-  do name = base + IntToStr(static_cast<int64_t>(++counter)) + u".tmp";
-  while (FileExists(name));
-  return name;
-}
-
-}  // namespace
 
 TReplacingFileWriter::TReplacingFileWriter(const String& fileName)
     : FFileName(fileName), FTemporary(TemporaryNameFor(fileName)) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 std::string Native(const String& name) { return StringToUtf8(name); }
@@ -42,6 +44,15 @@ bool RenameFile(const String& oldName, const String& newName) {
 
 bool ReplaceFile(const String& source, const String& target) {
   return !source.empty() && !target.empty() && ::rename(Native(source).c_str(), Native(target).c_str()) == 0;
+}
+
+String TemporaryNameFor(const String& fileName) {
+  static std::atomic<uint32_t> counter{0};
+  const String base = fileName + u"." + IntToStr(static_cast<int64_t>(::getpid())) + u"-";
+  String name;
+  do name = base + IntToStr(static_cast<int64_t>(++counter)) + u".tmp";
+  while (FileExists(name));
+  return name;
 }
 
 bool CreateDir(const String& directory) { return !directory.empty() && ::mkdir(Native(directory).c_str(), 0777) == 0; }

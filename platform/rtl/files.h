@@ -12,6 +12,10 @@ bool DeleteFile(const String& fileName);
 bool RenameFile(const String& oldName, const String& newName);
 // Moves source over target in one step, replacing target (safe saving).
 bool ReplaceFile(const String& source, const String& target);
+// A name beside the file (its name + "." + process id + "-" + a counter +
+// ".tmp") that no file has yet: where a file is written before it replaces
+// the named one. Safe to call from several threads.
+String TemporaryNameFor(const String& fileName);
 bool CreateDir(const String& directory);
 bool RemoveDir(const String& directory);
 // Creates the folder with every missing parent. An empty name raises

@@ -100,6 +100,25 @@ TEST_F(FilesTest, DeleteRenameAndReplace) {
   EXPECT_FALSE(DeleteFile(Utf8ToString(dir.string())));
 }
 
+TEST_F(FilesTest, TemporaryNamesLieBesideTheFileAndPassOverTakenNames) {
+  const String target = Path("Result.xls");
+  const String first = TemporaryNameFor(target);
+  const String prefix = target + u"." + Utf8ToString(std::to_string(::getpid())) + u"-";
+  ASSERT_EQ(first.substr(0, prefix.size()), prefix);
+  EXPECT_EQ(first.substr(first.size() - 4), u".tmp");
+  EXPECT_FALSE(FileExists(first));
+
+  // A name taken by a file is never handed out, and every call gives a new one.
+  const String next = TemporaryNameFor(target);
+  EXPECT_NE(next, first);
+  const String counter = next.substr(prefix.size(), next.size() - prefix.size() - 4);
+  const std::string following = std::to_string(std::stoi(StringToUtf8(counter)) + 1);
+  Write("Result.xls." + std::to_string(::getpid()) + "-" + following + ".tmp", "x");
+  const String after = TemporaryNameFor(target);
+  EXPECT_FALSE(FileExists(after));
+  EXPECT_NE(after, next);
+}
+
 TEST_F(FilesTest, FoldersAndCurrentFolder) {
   EXPECT_TRUE(ForceDirectories(Path("x/y/z/")));
   EXPECT_TRUE(DirectoryExists(Path("x/y/z")));

@@ -1,9 +1,6 @@
 #include "xlsAdapter/interface/xls_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <atomic>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
@@ -38,16 +35,6 @@ const char16_t* TextFormatName(TExcelSaveFormatNative format) {
     case snXLS: break;
   }
   return u"";
-}
-
-// A name in the target's folder that no file has yet.
-String TemporaryNameFor(const String& fileName) {
-  static std::atomic<uint32_t> counter{0};
-  const String base = fileName + u"." + IntToStr(static_cast<int64_t>(::getpid())) + u"-";
-  String name;
-  do name = base + IntToStr(static_cast<int64_t>(++counter)) + u".tmp";
-  while (FileExists(name));
-  return name;
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "app/SectionControls.h"
+
+#include "app/Section.h"
+#include "grid/control/grid_control.h"
+#include "grid/workbook/grid_workbook.h"
+#include "platform/ui/form.h"
+
+namespace {
+template <class TControlClass>
+TControlClass* HiddenChild(TForm& form) {
+  auto* control = new TControlClass(&form);
+  control->SetVisible(false);
+  control->SetParent(&form);
+  return control;
+}
+}  // namespace
+
+TSectionControls::TSectionControls()
+    : FForm(MakeForm<TForm>(nullptr)),
+      FdazSG_GridWB(HiddenChild<TDazGridWorkbook>(*FForm)),
+      FdazSG_Sections(HiddenChild<TRevUvarorEvur>(*FForm)),
+      FdazSG_ExportSections(HiddenChild<TRevUvarorEvur>(*FForm)) {}
+
+TSectionControls::~TSectionControls() = default;
+
+void TSectionControls::HandTo(TSectionlist& aList) const {
+  aList.SetdazSG_GridWB(FdazSG_GridWB);
+  aList.SetdazSG_Sections(FdazSG_Sections);
+  aList.SetdazSG_ExportSections(FdazSG_ExportSections);
+}

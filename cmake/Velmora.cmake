@@ -33,6 +33,9 @@ function(vlm_add_layer target)
     # compiling them in batches of eight spends far less time parsing them again.
     if(NOT ARG_SEPARATE_TESTS)
       set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      # A test file's fixtures live in an anonymous namespace; included into a
+      # batch, the compiler would take them for a header's and warn.
+      target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
     endif()
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"

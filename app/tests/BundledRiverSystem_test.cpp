@@ -18,6 +18,7 @@
 
 #include "app/Section.h"
 #include "app/SectionControls.h"
+#include "app/tests/FileBytes.h"
 #include "app/tests/TestRiver.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
@@ -79,11 +80,6 @@ std::map<std::string, TReadSheet> ReadWithXlrd(const fs::path& workbook) {
     }
   }
   return sheets;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class BundledRiverSystemTest : public ::testing::TestWithParam<uint32_t> {

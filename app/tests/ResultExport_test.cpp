@@ -15,6 +15,7 @@
 
 #include "app/Section.h"
 #include "app/SectionControls.h"
+#include "app/tests/FileBytes.h"
 #include "app/tests/TestRiver.h"
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_error.h"
@@ -22,14 +23,13 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
+#include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/automation/spreadsheet_server.h"
 #include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 namespace fs = std::filesystem;
-constexpr uint32_t kEnglish = 1033;
-constexpr uint32_t kGerman = 1031;
 
 using TSheetTexts = std::vector<std::vector<String>>;
 
@@ -50,11 +50,6 @@ std::map<String, TSheetTexts> ReadWorkbook(const String& fileName) {
   }
   file.Disconnect();
   return sheets;
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A folder nobody may write in, not even the superuser, while it lives.

@@ -20,8 +20,6 @@
 #include "xlsAdapter/interface/xls_file.h"
 
 namespace {
-constexpr uint32_t kEnglish = 1033;
-constexpr uint32_t kGerman = 1031;
 
 const std::vector<String> kSectionHeader = {
     u"Section_Code",      u"Length_m",     u"Width_m",           u"Area_m2",         u"Area_ha",

@@ -111,4 +111,23 @@ TEST_F(GridDragScrollingTest, MovingWithinTheMarginAfterScrollingStartedWaitsThe
   EXPECT_EQ(grid->TopRow(), 8);
 }
 
+TEST_F(GridDragScrollingTest, AControlDraggedOverTheGridsBottomEdgeScrollsItDown) {
+  auto* source = Add<TCustomControl>({310, 10, 370, 70});
+  source->SetDragMode(dmAutomatic);
+  Driver.MouseMove(At(source, {20, 20}));
+  Driver.MouseDown(At(source, {20, 20}));
+  Driver.MouseMove(At(source, {30, 30}));
+  Driver.MouseMove(At(grid, {150, 190}));
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->DragScrolling());
+  Driver.AdvanceClock(1250);
+  EXPECT_EQ(grid->TopRow(), 12);
+  Driver.MouseMove(At(source, {20, 20}));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->DragScrolling());
+  Driver.MouseUp(At(source, {20, 20}));
+  Driver.AdvanceClock(1000);
+  EXPECT_EQ(grid->TopRow(), 12);
+}
+
 }  // namespace

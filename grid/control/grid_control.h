@@ -979,6 +979,14 @@ class TRevUvarorEvur : public TBaseGrid,
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const { return FGridBlink; }
   int32_t TimerTicks() const { return FTimerTicks; }
+  // The incremental search text typed so far, and the timer ticks since the
+  // last character; the text expires after three to four ticks.
+  const String& SearchInc() const { return FSearchInc; }
+  void SetSearchInc(const String& value) {
+    FSearchInc = value;
+    FSearchTics = 0;
+  }
+  int32_t SearchTics() const { return FSearchTics; }
 
   // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
   // that all columns fill the client width; raises EDazGridError for an
@@ -1453,6 +1461,8 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 
   int32_t FTimerTicks = 0;
+  String FSearchInc;
+  int32_t FSearchTics = 0;
   bool FGridBlink = false;
   // Column stretching and user sizing.
   bool FStretching = false;

@@ -2,7 +2,8 @@
 // Cell texts in mark-up, as imported files bring them: measured on a bitmap
 // with the rectangle width and word wrap taken from the input's first three
 // bytes. The renderer never fails, measures the same twice, and reports
-// sizes that hold together.
+// sizes that hold together; drawing and hit-testing at a point taken from the
+// same bytes (with a focused and a hovered link) never fail either.
 #include <cstdint>
 #include <cstdlib>
 
@@ -33,5 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (first.MeasuredWidth < 0 || first.MeasuredHeight <= 0) std::abort();
   // The canvas is as it was before.
   if (bitmap->Canvas()->Font()->Name() != u"Tahoma" || !bitmap->Canvas()->Font()->Style().Empty()) std::abort();
+
+  call.MeasureOnly = false;
+  call.HitX = data[1] % 64;
+  call.HitY = data[2] % 32;
+  call.FocusLink = 0;
+  call.HoverLink = 1;
+  call.MouseDown = (data[0] & 2) != 0;
+  TMarkupResults drawn;
+  DrawMarkupText(call, text, drawn);
+  call.HitTestOnly = true;
+  TMarkupResults hit;
+  hit.ControlID = u"e";
+  DrawMarkupText(call, text, hit);
   return 0;
 }

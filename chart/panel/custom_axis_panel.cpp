@@ -5,16 +5,59 @@
 #include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
 #include "chart/series/zad_function.h"
+#include "chart/utils/chart_text.h"
 #include "chart/utils/default_palette.h"
+#include "platform/rtl/streaming/property_table.h"
 
-TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended(AOwner) {}
+namespace {
+constexpr double kOtherSideZPosition = 100;
+}  // namespace
+
+TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended(AOwner) {
+  const bool autoRepaint = AutoRepaint();
+  SetAutoRepaint(false);
+  FCustomAxes = std::make_unique<TChartCustomAxes>(this);
+  auto otherSide = [](TChartAxis& axis) {
+    axis.SetOtherSide(true);
+    axis.InitZPosition(kOtherSideZPosition);
+    axis.Grid()->InitZPosition(kOtherSideZPosition);
+  };
+  FBottomAxis = std::make_unique<TChartAxis>(FCustomAxes.get());
+  FBottomAxis->SetHorizontal(true);
+  FTopAxis = std::make_unique<TChartAxis>(FCustomAxes.get());
+  FTopAxis->SetHorizontal(true);
+  otherSide(*FTopAxis);
+  FLeftAxis = std::make_unique<TChartAxis>(FCustomAxes.get());
+  FRightAxis = std::make_unique<TChartAxis>(FCustomAxes.get());
+  otherSide(*FRightAxis);
+  FDepthAxis = std::make_unique<TChartDepthAxis>(FCustomAxes.get());
+  FDepthAxis->SetVisible(false);
+  FDepthAxis->IDepthAxis = true;
+  FDepthAxis->SetOtherSide(true);
+  FDepthAxis->SetCalcPosValue();
+  FDepthTopAxis = std::make_unique<TChartDepthAxis>(FCustomAxes.get());
+  FDepthTopAxis->SetVisible(false);
+  FDepthTopAxis->IDepthAxis = true;
+  FDepthTopAxis->SetCalcPosValue();
+  SetAutoRepaint(autoRepaint);
+}
 
 TCustomAxisPanel::~TCustomAxisPanel() {
+  SetAutoRepaint(false);
+  // Custom axes go while their series are listed, so that those series
+  // return to the standard axes.
+  FCustomAxes->Clear();
   // Series that outlive the chart forget it.
   std::vector<TCustomChartSeries*> series;
   series.swap(FSeriesList);
   for (TCustomChartSeries* s : series) s->DetachedFromChart();
   Designer.reset();
+  FDepthTopAxis.reset();
+  FDepthAxis.reset();
+  FRightAxis.reset();
+  FLeftAxis.reset();
+  FTopAxis.reset();
+  FBottomAxis.reset();
 }
 
 int32_t TCustomAxisPanel::IndexOfSeries(const TCustomChartSeries* ASeries) const {
@@ -91,4 +134,124 @@ void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
   } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
     ASeries->FillSampleValues(ASeries->NumSampleValues());
   }
+}
+
+const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {
+  using P = TPropertyOf<TCustomAxisPanel>;
+  using C = TCustomAxisPanel;
+  static const TPropertyTable table(
+      TCustomZadPanelExtended::PublishedProperties(),
+      {P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+       P::Object(u"CustomAxes", &C::CustomAxes, &C::SetCustomAxes,
+                 {.Stored = [](C& chart) { return chart.CustomAxes()->Count() > 0; }}),
+       P::Object(u"DepthAxis", &C::DepthAxis, &C::SetDepthAxis),
+       P::Object(u"DepthTopAxis", &C::DepthTopAxis, &C::SetDepthTopAxis),
+       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
+       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis)});
+  return table;
+}
+
+// ---- axis ranges from the series
+
+TChartSeries* TCustomAxisPanel::GetAxisSeries(TChartAxis* Axis) const {
+  TChartSeries* anyAssociated = nullptr;
+  for (TCustomChartSeries* element : FSeriesList) {
+    auto* series = dynamic_cast<TChartSeries*>(element);
+    if (!series || !series->AssociatedToAxis(Axis)) continue;
+    if (series->Active()) return series;
+    if (!anyAssociated) anyAssociated = series;
+  }
+  return anyAssociated;
+}
+
+int32_t TCustomAxisPanel::CountActiveSeries() const {
+  return static_cast<int32_t>(
+      std::count_if(FSeriesList.begin(), FSeriesList.end(), [](TCustomChartSeries* s) { return s->Active(); }));
+}
+
+int32_t TCustomAxisPanel::GetMaxValuesCount() const {
+  int32_t most = 0;
+  for (TCustomChartSeries* element : FSeriesList)
+    if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->Active())
+      most = std::max(most, series->Count());
+  return most;
+}
+
+String TCustomAxisPanel::SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive) const {
+  int32_t index = 0;
+  for (TCustomChartSeries* series : FSeriesList) {
+    if (OnlyActive && !series->Active()) continue;
+    if (index++ == SeriesIndex) return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
+  }
+  return String();
+}
+
+double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool IsX) {
+  double result = 0;
+  bool first = true;
+  auto candidate = [&](double value) {
+    if (first || (IsMin ? value < result : value > result)) result = value;
+    first = false;
+  };
+  if (Axis->IsDepthAxis()) {
+    if (Axis->CalcLabelStyle() != talValue) return IsMin ? -0.5 : FMaxZOrder + 0.5;
+    for (TCustomChartSeries* element : FSeriesList)
+      if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->Active())
+        candidate(IsMin ? series->MinZValue() : series->MaxZValue());
+    return result;
+  }
+  // Series of the axis count when active; inactive ones only while no active
+  // series uses the axis.
+  TChartSeries* axisSeries = GetAxisSeries(Axis);
+  const bool activeOnly = axisSeries && axisSeries->Active();
+  for (TCustomChartSeries* element : FSeriesList) {
+    auto* series = dynamic_cast<TChartSeries*>(element);
+    if (!series || (activeOnly && !series->Active()) || series->Count() == 0) continue;
+    const bool bound = IsX ? series->HorizAxis() == aBothHorizAxis || series->GetHorizAxis() == Axis
+                           : series->VertAxis() == aBothVertAxis || series->GetVertAxis() == Axis;
+    if (!bound) continue;
+    if (IsX)
+      candidate(IsMin ? series->MinXValue() : series->MaxXValue());
+    else
+      candidate(IsMin ? series->MinYValue() : series->MaxYValue());
+  }
+  return result;
+}
+
+// ---- text measuring
+
+int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines) {
+  NumLines = 0;
+  int32_t widest = 0;
+  size_t start = 0;
+  while (start < S.size()) {
+    size_t end = S.find(LabelLineSeparator, start);
+    if (end == String::npos) end = S.size();
+    widest = std::max(widest, Canvas()->TextWidth(S.substr(start, end - start)));
+    ++NumLines;
+    start = end + 1;
+  }
+  return widest;
+}
+
+int32_t TCustomAxisPanel::MaxTextWidth() {
+  int32_t widest = 0;
+  for (TCustomChartSeries* element : FSeriesList)
+    if (auto* series = dynamic_cast<TChartSeries*>(element))
+      for (int32_t i = 0; i < series->Count(); ++i) {
+        int32_t lines = 0;
+        widest = std::max(widest, MultiLineTextWidth(series->XLabel(i), lines));
+      }
+  return widest;
+}
+
+int32_t TCustomAxisPanel::MaxMarkWidth() {
+  int32_t widest = 0;
+  for (TCustomChartSeries* element : FSeriesList)
+    if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->Active())
+      for (int32_t i = 0; i < series->Count(); ++i) {
+        int32_t lines = 0;
+        widest = std::max(widest, MultiLineTextWidth(series->GetMarkText(i), lines));
+      }
+  return widest;
 }

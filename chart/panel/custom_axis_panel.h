@@ -1,16 +1,23 @@
 #pragma once
 // `TCustomAxisPanel`: the chart panel with axes and series. Built so far: the
 // series list with attaching and removing, the series events sent to the
-// listeners and the attached editor's designer. Axes, paging, the depth
-// bookkeeping, automatic ranges and the content drawing are still to come.
+// listeners, the attached editor's designer, the six standard axes and the
+// custom axes, the axes' automatic ranges from the series and the text
+// measuring of axis labels. Paging, the depth bookkeeping and the content
+// drawing are still to come.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "chart/axes/chart_axes.h"
+#include "chart/axes/chart_axis.h"
 #include "chart/panel/custom_zad_panel_extended.h"
 
 class TChartSeries;
 class TCustomChartSeries;
+
+using TAxisOnGetLabel =
+    std::function<void(TChartAxis* Sender, TChartSeries* Series, int32_t ValueIndex, String& LabelText)>;
 
 // An attached editor: told to refresh when series change.
 class TZadCustomDesigner : public TObject {
@@ -25,6 +32,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
  public:
   explicit TCustomAxisPanel(TComponent* AOwner);
   ~TCustomAxisPanel() override;
+  // The axes and the custom axes (these while there are any).
+  const TPropertyTable& PublishedProperties() const override;
 
   // Takes the series in (nothing when it is in already): the series' chart
   // becomes this panel, it is told AttachedToChart, appended, the listeners
@@ -60,6 +69,61 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // while it loads.
   virtual void CheckDatasource(TChartSeries* ASeries);
 
+  // ---- axes
+  TChartAxes* Axes() { return &FAxes; }
+  TChartAxes* AxesList() { return &FAxes; }
+  TChartAxis* BottomAxis() const { return FBottomAxis.get(); }
+  TChartAxis* TopAxis() const { return FTopAxis.get(); }
+  TChartAxis* LeftAxis() const { return FLeftAxis.get(); }
+  TChartAxis* RightAxis() const { return FRightAxis.get(); }
+  TChartAxis* DepthAxis() const { return FDepthAxis.get(); }
+  TChartAxis* DepthTopAxis() const { return FDepthTopAxis.get(); }
+  // Writing an axis copies it into the chart's.
+  void SetBottomAxis(TChartAxis* Value) { FBottomAxis->Assign(Value); }
+  void SetTopAxis(TChartAxis* Value) { FTopAxis->Assign(Value); }
+  void SetLeftAxis(TChartAxis* Value) { FLeftAxis->Assign(Value); }
+  void SetRightAxis(TChartAxis* Value) { FRightAxis->Assign(Value); }
+  void SetDepthAxis(TChartAxis* Value) { FDepthAxis->Assign(Value); }
+  void SetDepthTopAxis(TChartAxis* Value) { FDepthTopAxis->Assign(Value); }
+  TChartCustomAxes* CustomAxes() const { return FCustomAxes.get(); }
+  void SetCustomAxes(TChartCustomAxes* Value) { FCustomAxes->Assign(Value); }
+  // Highest depth slot in use.
+  int32_t MaxZOrder() const { return FMaxZOrder; }
+  void SetMaxZOrder(int32_t Value) { FMaxZOrder = Value; }
+
+  // ---- axis ranges from the series
+  // The smallest (IsMin) or largest X (IsX) or Y value of the series shown
+  // on Axis; 0 when no series qualifies.
+  double SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool IsX);
+  double MinXValue(TChartAxis* AAxis) { return SeriesAxisExtreme(AAxis, true, true); }
+  double MaxXValue(TChartAxis* AAxis) { return SeriesAxisExtreme(AAxis, false, true); }
+  double MinYValue(TChartAxis* AAxis) { return SeriesAxisExtreme(AAxis, true, false); }
+  double MaxYValue(TChartAxis* AAxis) { return SeriesAxisExtreme(AAxis, false, false); }
+  // The first active series associated with Axis, else the first associated
+  // one; nil when none.
+  TChartSeries* GetAxisSeries(TChartAxis* Axis) const;
+  int32_t CountActiveSeries() const;
+  // The largest point count among the active series; 0 when none.
+  int32_t GetMaxValuesCount() const;
+  // The legend title of the SeriesIndex-th series (its title when the legend
+  // title is empty); empty when there is none.
+  String SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive = false) const;
+
+  // ---- text measuring of labels
+  // The widest line of S (lines end at LabelLineSeparator) on the canvas
+  // with its current font; NumLines counts the lines, a trailing empty one
+  // not. An empty S gives 0 and 0 lines.
+  int32_t MultiLineTextWidth(const String& S, int32_t& NumLines);
+  // The widest point label of any series.
+  int32_t MaxTextWidth();
+  // The widest mark text of the active series.
+  int32_t MaxMarkWidth();
+
+  // The text of an axis label may be changed here.
+  TAxisOnGetLabel OnGetAxisLabel;
+  // Supplies the values of axis labels one by one.
+  TAxisOnGetNextLabel OnGetNextAxisLabel;
+
   // The series colours in turn; empty: the default palette.
   std::vector<TColor> ColorPalette;
   // Series events are not sent to the listeners.
@@ -72,4 +136,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
 
  private:
   std::vector<TCustomChartSeries*> FSeriesList;
+  TChartAxes FAxes{this};
+  std::unique_ptr<TChartCustomAxes> FCustomAxes;
+  std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;
+  int32_t FMaxZOrder = 0;
 };

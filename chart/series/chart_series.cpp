@@ -424,6 +424,9 @@ void TChartSeries::Assign(TPersistent* Source) {
   FRecalcOptions = source->FRecalcOptions;
   FHorizAxis = source->FHorizAxis;
   FVertAxis = source->FVertAxis;
+  FCustomHorizAxis = source->FCustomHorizAxis;
+  FCustomVertAxis = source->FCustomVertAxis;
+  ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;
   if (source->FZadFunction && !FZadFunction) {
@@ -441,20 +444,6 @@ void TChartSeries::Assign(TPersistent* Source) {
     for (TComponent* entry : source->FDataSources->Items()) AddDataSourceEntry(entry);
   }
   CheckDataSource();
-}
-
-// ---- placement
-
-void TChartSeries::SetHorizAxis(THorizAxis Value) {
-  if (FHorizAxis == Value) return;
-  FHorizAxis = Value;
-  Repaint();
-}
-
-void TChartSeries::SetVertAxis(TVertAxis Value) {
-  if (FVertAxis == Value) return;
-  FVertAxis = Value;
-  Repaint();
 }
 
 // ---- order
@@ -480,11 +469,13 @@ void TChartSeries::SetParentChart(TCustomAxisPanel* Value) {
   if (old == Value) return;
   if (old && old->IndexOfSeries(this) >= 0) old->RemoveSeries(this);
   TCustomChartElement::SetParentChart(Value);
+  ResolveAxes();
   if (Value && Value->IndexOfSeries(this) < 0) Value->AttachSeries(this);
 }
 
 void TChartSeries::AttachedToChart() {
   TCustomAxisPanel* chart = ParentChart();
+  ResolveAxes();
   if (FColor == clSeriesAuto) ApplyPaletteColor(chart->GetFreeSeriesColor(true, nullptr));
   chart->NotifySeriesEvent(this, seChangeColor);
   if (chart->Designer) chart->Designer->Refresh();
@@ -493,6 +484,8 @@ void TChartSeries::AttachedToChart() {
 
 void TChartSeries::DetachedFromChart() {
   UnlinkFromSources();
+  FGetHorizAxis = nullptr;
+  FGetVertAxis = nullptr;
   TCustomChartSeries::DetachedFromChart();
 }
 

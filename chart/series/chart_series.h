@@ -18,6 +18,7 @@
 #include "chart/series/visuals_list.h"
 #include "platform/rtl/set.h"
 
+class TChartAxis;
 class TZadFunction;
 class TStream;
 
@@ -215,11 +216,39 @@ class TChartSeries : public TCustomChartSeries {
   const String& PercentFormat() const { return FPercentFormat; }
   void SetPercentFormat(const String& Value) { ChangeTextValue(FPercentFormat, Value); }
 
-  // ---- placement (the axes the choices bind to come with the axes)
+  // ---- axes
+  // A changed choice drops the custom axis (unless it chooses the custom axis
+  // or the series is loading), binds the axes again and repaints.
   THorizAxis HorizAxis() const { return FHorizAxis; }
   void SetHorizAxis(THorizAxis Value);
   TVertAxis VertAxis() const { return FVertAxis; }
   void SetVertAxis(TVertAxis Value);
+  // A custom axis chooses aCustomHorizAxis (aCustomVertAxis); none chooses
+  // the bottom (left) axis.
+  TChartAxis* CustomHorizAxis() const { return FCustomHorizAxis; }
+  void SetCustomHorizAxis(TChartAxis* Value);
+  TChartAxis* CustomVertAxis() const { return FCustomVertAxis; }
+  void SetCustomVertAxis(TChartAxis* Value);
+  // The axes the series draws against; none outside a chart.
+  TChartAxis* GetHorizAxis() const { return FGetHorizAxis; }
+  TChartAxis* GetVertAxis() const { return FGetVertAxis; }
+  // Binds the chosen axes of the chart.
+  void ResolveAxes();
+  // Whether the series is shown along Axis.
+  bool AssociatedToAxis(const TChartAxis* Axis) const;
+  // The X list (horizontal axis) or Y list of an associated axis, else none.
+  TChartValueList* ValueListOfAxis(const TChartAxis* Axis) const;
+  // The axis of the mandatory values.
+  TChartAxis* MandatoryAxis() const { return FYMandatory ? FGetVertAxis : FGetHorizAxis; }
+  virtual bool UseAxis() const { return true; }
+  // The range of points to draw, -1 when none: all points, or while the
+  // not-mandatory values are ordered, those inside the chart rectangle.
+  virtual void CalcFirstLastVisibleIndex();
+  int32_t FirstValueIndex() const { return FFirstVisibleIndex; }
+  int32_t LastValueIndex() const { return FLastVisibleIndex; }
+  // The text of a point's mark in the marks' default style: its label, or
+  // its value formatted with ValueFormat.
+  virtual String GetMarkText(int32_t ValueIndex);
   // 3-D depth in pixels; -1 = the chart's series depth.
   int32_t Depth() const { return FDepth; }
   void SetDepth(int32_t Value) { ChangeIntValue(FDepth, Value); }
@@ -266,6 +295,12 @@ class TChartSeries : public TCustomChartSeries {
   bool IUseNotMandatory = true;
   // The depth slot in effect.
   int32_t IZOrder = 0;
+  // The points carry depth values of their own.
+  bool HasZValues = false;
+  // The visible range is searched (else every point is drawn).
+  bool CalcVisiblePoints = true;
+  // The visible range keeps one point beyond its end (connected points).
+  bool DrawBetweenPoints = false;
   // The number of sample points; 0 = NumSampleValues.
   int32_t INumSampleValues = 0;
 
@@ -312,6 +347,12 @@ class TChartSeries : public TCustomChartSeries {
   double FDefaultNull = 0;
   THorizAxis FHorizAxis = aBottomAxis;
   TVertAxis FVertAxis = aLeftAxis;
+  TChartAxis* FCustomHorizAxis = nullptr;
+  TChartAxis* FCustomVertAxis = nullptr;
+  TChartAxis* FGetHorizAxis = nullptr;
+  TChartAxis* FGetVertAxis = nullptr;
+  int32_t FFirstVisibleIndex = -1;
+  int32_t FLastVisibleIndex = -1;
   int32_t FDepth = -1;
   int16_t FCursor = 0;
   TSeriesRecalcOptions FRecalcOptions{rOnDelete, rOnModify, rOnInsert, rOnClear};

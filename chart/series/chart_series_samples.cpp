@@ -4,6 +4,7 @@
 
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
+#include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/utils/index_sort.h"
 #include "platform/rtl/date_time.h"
@@ -27,13 +28,29 @@ void TChartSeries::FillSampleValues(int32_t NumValues) {
 }
 
 TSeriesRandomBounds TChartSeries::RandomBounds(int32_t NumValues) {
-  // Inside a chart the ranges of the other series' axes will lead; until the
-  // chart has axes, every series samples from the plain ranges.
   TSeriesRandomBounds bounds;
   bounds.MinY = 0;
   bounds.MaxY = 1000;
-  bounds.MinX = FX->DateTime() ? static_cast<double>(Date()) : 0;
-  bounds.MaxX = bounds.MinX + NumValues - 1;
+  TCustomAxisPanel* chart = ParentChart();
+  if (chart && chart->GetMaxValuesCount() > 0) {
+    // Inside a chart with points, sample within the ranges its series show.
+    auto widen = [](double& low, double& high, double whenZero) {
+      if (low == high) high = low == 0 ? whenZero : 2 * low;
+    };
+    bounds.MinY = chart->MinYValue(FGetVertAxis);
+    bounds.MaxY = chart->MaxYValue(FGetVertAxis);
+    widen(bounds.MinY, bounds.MaxY, 1000);
+    bounds.MinX = chart->MinXValue(FGetHorizAxis);
+    bounds.MaxX = chart->MaxXValue(FGetHorizAxis);
+    widen(bounds.MinX, bounds.MaxX, NumValues - 1);
+    if (!FYMandatory) {
+      std::swap(bounds.MinX, bounds.MinY);
+      std::swap(bounds.MaxX, bounds.MaxY);
+    }
+  } else {
+    bounds.MinX = FX->DateTime() ? static_cast<double>(Date()) : 0;
+    bounds.MaxX = bounds.MinX + NumValues - 1;
+  }
   bounds.StepX = bounds.MaxX - bounds.MinX;
   if (NumValues > 1) bounds.StepX /= NumValues - 1;
   bounds.DifY = std::clamp(bounds.MaxY - bounds.MinY, -kLargestSampleRange, kLargestSampleRange);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
@@ -191,6 +192,20 @@ void TChartSeries::DefineProperties(TFiler& Filer) {
         writer.WriteListEnd();
       },
       FDataSources && FDataSources->Count() > 1);
+  // Custom axes by their position among the chart's custom axes.
+  auto defineAxis = [&](const String& name, TChartAxis* axis, void (TChartSeries::*set)(TChartAxis*)) {
+    Filer.DefineProperty(
+        name,
+        [this, set](TReader& reader) {
+          const int32_t index = reader.ReadInteger();
+          TCustomAxisPanel* chart = ParentChart();
+          if (chart && index >= 0 && index < chart->CustomAxes()->Count())
+            (this->*set)(chart->CustomAxes()->Items(index));
+        },
+        [axis](TWriter& writer) { writer.WriteInteger(axis->Index()); }, axis && axis->IsCustom());
+  };
+  defineAxis(u"CustomHorizAxis", FCustomHorizAxis, &TChartSeries::SetCustomHorizAxis);
+  defineAxis(u"CustomVertAxis", FCustomVertAxis, &TChartSeries::SetCustomVertAxis);
   Filer.DefineBinaryProperty(
       u"Data", [this](TStream& stream) { ReadDataStream(stream); },
       [this](TStream& stream) { WriteDataStream(stream); }, ForceSaveData || (ManualData && !DontSaveData));

@@ -4,6 +4,10 @@
 
 #include "platform/rtl/strings.h"
 
+// Separators inside mark, legend and axis label texts: columns and lines.
+inline constexpr char16_t ColumnSeparator = 6;
+inline constexpr char16_t LabelLineSeparator = 13;
+
 String ChartIntToStr(int32_t Value);
 // Text with every OldChar replaced by NewChar, or removed when NewChar is the
 // null character.

@@ -4,6 +4,8 @@
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_error.h"
 #include "grid/model/cell_graphic.h"
+#include "grid/options/control_look.h"
+#include "platform/graphics/picture.h"
 #include "platform/rtl/string_list.h"
 
 namespace {
@@ -156,4 +158,66 @@ bool TRevUvarorEvur::IsBalloon(int32_t ACol, int32_t ARow, String& Title, String
   Text = lines->Strings(1);
   Icon = static_cast<TBalloonIcon>(graphic->CellIndex());
   return true;
+}
+
+void TRevUvarorEvur::SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle) {
+  while (AAngle < 0) AAngle += 360;
+  while (AAngle > 360) AAngle -= 360;
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(ctRotated);
+  graphic->SetCellAngle(AAngle);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || graphic->CellType() != ctRotated) return false;
+  aAngle = graphic->CellAngle();
+  return true;
+}
+
+void TRevUvarorEvur::AddComment(int32_t ACol, int32_t ARow, const String& Comment) {
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(ctComment);
+  graphic->SetCellText(Comment);
+  graphic->SetCellIndex(static_cast<int32_t>(ControlLook()->CommentColor()));
+  graphic->SetCellHAlign(haLeft);
+  graphic->SetCellVAlign(vaTop);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::IsComment(int32_t ACol, int32_t ARow, String& Comment) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || graphic->CellType() != ctComment) return false;
+  Comment = graphic->CellText();
+  return true;
+}
+
+TPicture* TRevUvarorEvur::CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
+                                        int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
+  // The record a cell had is dropped with what it owned, so that the new
+  // picture never mixes with another kind's objects.
+  RemoveCellGraphic(ACol, ARow);
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  auto* picture = new TPicture;
+  graphic->SetCellType(ctPicture);
+  graphic->SetCellBitmap(picture);
+  graphic->SetCellCreated(true);
+  graphic->SetCellTransparent(Transparent);
+  graphic->SetCellAngle(StretchMode);
+  graphic->SetCellIndex(Padding);
+  graphic->SetCellHAlign(HAlign);
+  graphic->SetCellVAlign(VAlign);
+  RepaintCell(ACol, ARow);
+  return picture;
+}
+
+TPicture* TRevUvarorEvur::GetPicture(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || graphic->CellType() != ctPicture) return nullptr;
+  return dynamic_cast<TPicture*>(graphic->CellBitmap());
+}
+
+void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) {
+  if (GetPicture(ACol, ARow)) RemoveCellGraphic(ACol, ARow);
 }

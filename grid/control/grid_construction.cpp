@@ -82,6 +82,11 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner) : TBaseGrid(AOwner) {
     panel->SetHeight(0);
     panel->SetBorderWidth(0);
   }
+  FSearchPanel->OnEditChange = [this](TObject* sender) { SearchEditChanged(sender); };
+  FSearchPanel->OnForwardClick = [this](TObject* sender) { SearchBarFindNext(sender); };
+  FSearchPanel->OnBackwardClick = [this](TObject* sender) { SearchBarFindPrev(sender); };
+  FSearchPanel->OnHighlightClick = [this](TObject* sender) { SearchBarHighlight(sender); };
+  FSearchPanel->OnExitClick = [this](TObject* sender) { SearchBarClose(sender); };
 
   CreateOptionObjects();
   CreateLists();

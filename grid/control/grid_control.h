@@ -20,6 +20,7 @@
 #include "grid/companions/grid_item.h"
 #include "grid/control/grid_control_types.h"
 #include "grid/control/grid_event_handlers.h"
+#include "grid/control/grid_find_types.h"
 #include "grid/control/grid_select_listener.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
@@ -67,6 +68,7 @@ class TIntList;
 class TMouseActions;
 class TNavigation;
 class TPopupMenu;
+class TPicture;
 class TPrintSettings;
 class TRevUvarorEvurCheck;
 class TScrollBar;
@@ -356,6 +358,40 @@ class TRevUvarorEvur : public TBaseGrid,
   bool SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State);
   void AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text, TBalloonIcon Icon);
   bool IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon);
+  // Rotated text: the angle brought into 0..360 by whole turns (360 stays
+  // 360); a cell with another graphic changes its kind.
+  void SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle);
+  bool IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle);
+  // A comment in the control look's comment colour; the cell text stays.
+  void AddComment(int32_t ACol, int32_t ARow, const String& Comment);
+  bool IsComment(int32_t ACol, int32_t ARow, String& Comment);
+  // A picture owned by the cell's graphic, empty until the caller fills it.
+  TPicture* CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode, int32_t Padding,
+                          TCellHAlign HAlign, TCellVAlign VAlign);
+  // The picture of a picture cell (nil for any other cell); removing leaves
+  // other kinds of graphics alone.
+  TPicture* GetPicture(int32_t ACol, int32_t ARow);
+  void RemovePicture(int32_t ACol, int32_t ARow);
+
+  // ---- Looks of single cells and rows (the cell's properties; each repaints). ----
+  // The cell's own background colour, clNone for a cell without properties.
+  TColor Colors(int32_t ACol, int32_t ARow);
+  void SetColors(int32_t ACol, int32_t ARow, TColor Value);
+  // Every cell of the row from the first normal column on.
+  void SetRowColor(int32_t ARow, TColor Value);
+  void SetRowFontColor(int32_t ARow, TColor Value);
+  // The cell's font colour, the grid's font colour for a cell without properties.
+  TColor GetFontColors(int32_t ACol, int32_t ARow);
+  void SetFontColors(int32_t ACol, int32_t ARow, TColor Value);
+  // The cell's font styles, none for a cell without properties.
+  TFontStyles GetFontStyles(int32_t ACol, int32_t ARow);
+  void SetFontStyles(int32_t ACol, int32_t ARow, TFontStyles Value);
+  void SetFontNames(int32_t ACol, int32_t ARow, const String& Value);
+  void SetFontSizes(int32_t ACol, int32_t ARow, int32_t Value);
+  void SetAlignments(int32_t ACol, int32_t ARow, TAlignment Value);
+  // False for a cell without properties.
+  bool GetReadOnly(int32_t ACol, int32_t ARow);
+  void SetReadOnly(int32_t ACol, int32_t ARow, bool Value);
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};
@@ -471,6 +507,72 @@ class TRevUvarorEvur : public TBaseGrid,
   // Cell text of the current cell.
   String CurrentCell() { return GetCurrentCell(); }
   TGridRect UsedCells() { return GetUsedCells(); }
+
+  // ---- Highlighting and marking of texts in cells, finding and replacing. ----
+  // Every occurrence of a text wrapped in the highlight ("hi") or mark ("e")
+  // tag pair, in a text or in the base cells of a cell, column, row or the
+  // grid (DoFixed: all cells, else the normal cells). Removing the tags
+  // gives each rewritten cell its exact stored text back; the removing forms
+  // of rows and the grid also reach hidden columns.
+  String HilightText(bool DoCase, const String& S, const String& Text);
+  String UnHilightText(const String& S);
+  String MarkText(bool DoCase, const String& S, const String& Text);
+  String UnMarkText(const String& S);
+  void HilightInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void MarkInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void UnHilightInCell(int32_t Col, int32_t Row);
+  void UnMarkInCell(int32_t Col, int32_t Row);
+  void HilightInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void MarkInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void UnHilightInCol(bool DoFixed, int32_t Col);
+  void UnMarkInCol(bool DoFixed, int32_t Col);
+  void HilightInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void MarkInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void UnHilightInRow(bool DoFixed, int32_t Row);
+  void UnMarkInRow(bool DoFixed, int32_t Row);
+  void HilightInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void MarkInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void UnHilightInGrid(bool DoFixed);
+  void UnMarkInGrid(bool DoFixed);
+  // Storage columns, displayed rows; nothing for an empty rectangle.
+  void TagTextInRect(const String& HiText, const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol,
+                     int32_t ToRow, bool DoCase);
+  void UntagTextInRect(const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  // The next cell after StartCell ((-1, -1): from the start) whose text
+  // holds, starts with or is s, (-1, -1) when none; FindWide on wide texts.
+  TPoint Find(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindWide(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindFirst(const String& s, TFindParams FindParams);
+  TPoint FindNext();
+  // Replaces OrigStr (case as fnMatchCase says) in every cell found; answers
+  // the number of cells changed.
+  int32_t Replace(const String& OrigStr, const String& NewStr, TFindParams FindParams);
+  // The first row whose text in the sort column starts with the upper-cased
+  // typed text s; -1 when none.
+  int32_t Search(const String& s);
+  bool LastRowClearOfSearchBar();
+  void KeepSearchBarClear();
+  // The find bar's actions.
+  void SearchEditChanged(TObject* Sender);
+  void SearchBarFindNext(TObject* Sender);
+  void SearchBarFindPrev(TObject* Sender);
+  void SearchBarHighlight(TObject* Sender);
+  void SearchBarClose(TObject* Sender);
+  TPoint SearchCell() const { return FSearchCell; }
+  void SetSearchCell(TPoint value) { FSearchCell = value; }
+  const String& SearchCache() const { return FSearchCache; }
+  const String& SearchCacheWide() const { return FSearchCacheWide; }
+  TFindParams FindParams() const { return FFindParams; }
+  bool FindBusy() const { return FFindBusy; }
+  int32_t FindCol() const { return FFindCol; }
+  void SetFindCol(int32_t value) { FFindCol = value; }
+  int32_t FindRow() const { return FFindRow; }
+  void SetFindRow(int32_t value) { FFindRow = value; }
+  const String& SearchInc() const { return FSearchInc; }
+  void SetSearchInc(const String& value) {
+    FSearchInc = value;
+    FSearchTics = 0;
+  }
 
   // Option objects (sub-properties; a write copies into the owned object).
   TBalloonSettings* Balloon() const { return FBalloon.get(); }
@@ -979,13 +1081,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const { return FGridBlink; }
   int32_t TimerTicks() const { return FTimerTicks; }
-  // The incremental search text typed so far, and the timer ticks since the
-  // last character; the text expires after three to four ticks.
-  const String& SearchInc() const { return FSearchInc; }
-  void SetSearchInc(const String& value) {
-    FSearchInc = value;
-    FSearchTics = 0;
-  }
+  // The grid timer's ticks since the incremental search text last changed;
+  // the text expires after three to four ticks.
   int32_t SearchTics() const { return FSearchTics; }
 
   // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
@@ -1209,6 +1306,24 @@ class TRevUvarorEvur : public TBaseGrid,
   // the pair value="value"); the column's texts in shown and in hidden rows.
   void AddFilterValue(const String& Text);
   void AddColumnFilterValues(int32_t Column);
+  // Highlighting and finding.
+  TGridRect TagColumnRows(bool DoFixed) const;
+  TGridRect TagRowColumns(bool DoFixed, bool WithHidden) const;
+  bool CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide);
+  TGridRect FindRange(TFindParams FindParams);
+  TPoint FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide);
+  void GoToFoundCell(int32_t ACol, int32_t ARow);
+  TFindParams SearchBarParams();
+  void SearchBarFind(bool Previous);
+  void HighlightSearchBarText();
+  void RemoveSearchBarHighlights();
+  int32_t SearchBarClearance();
+  TTaggedCellTexts FTaggedTexts;
+  TFindParams FFindParams;
+  String FSearchCache, FSearchCacheWide, FSearchInc;
+  TPoint FSearchCell{-1, -1};
+  int32_t FFindCol = 0, FFindRow = 0;
+  bool FFindBusy = false;
 
   // Option objects.
   std::unique_ptr<TSearchFooter> FSearchFooter;
@@ -1461,7 +1576,6 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 
   int32_t FTimerTicks = 0;
-  String FSearchInc;
   int32_t FSearchTics = 0;
   bool FGridBlink = false;
   // Column stretching and user sizing.

@@ -14,17 +14,6 @@ const TColorTone& ToneOf(const TColorTones& tones, uint8_t state) {
   }
 }
 
-// Draws one part of a theme class; nothing while the binding is not loaded.
-void DrawThemePart(TCanvas* canvas, HWND window, const char16_t* themeClass, int32_t part, int32_t partState,
-                   const TRect& rect) {
-  TVisualStyleBinding& styles = DazXPVS();
-  if (!styles.Loaded()) return;
-  HTHEME theme = styles.OpenThemeData(window, themeClass);
-  if (!theme) return;
-  styles.DrawThemeBackground(theme, canvas->Handle(), part, partState, &rect, nullptr);
-  styles.CloseThemeData(theme);
-}
-
 void DrawFrame(TCanvas* canvas, TRect rect, uint32_t type, uint32_t state, uint8_t kind) {
   if (kind == bfkFlat) state |= DFCS_FLAT;
   DrawFrameControl(canvas->Handle(), &rect, type, state);
@@ -45,6 +34,16 @@ void Triangle(TCanvas* canvas, TColor color, TPoint a, TPoint b, TPoint c) {
 }
 
 }  // namespace
+
+void DrawThemePart(TCanvas* canvas, HWND window, const char16_t* themeClass, int32_t part, int32_t partState,
+                   const TRect& rect) {
+  TVisualStyleBinding& styles = DazXPVS();
+  if (!styles.Loaded()) return;
+  HTHEME theme = styles.OpenThemeData(window, themeClass);
+  if (!theme) return;
+  styles.DrawThemeBackground(theme, canvas->Handle(), part, partState, &rect, nullptr);
+  styles.CloseThemeData(theme);
+}
 
 void DrawComboArrowButton(TCanvas* canvas, HWND window, const TRect& rect, uint8_t kind, uint8_t state,
                           const TColorTones& tones) {

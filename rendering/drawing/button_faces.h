@@ -18,6 +18,10 @@ enum TButtonFaceKind : uint8_t {
 // The state a face shows; with bfkTones it picks the tone.
 enum TButtonFaceState : uint8_t { bfsNormal = 0, bfsHot = 1, bfsDown = 2, bfsDisabled = 3 };
 
+// One part of a visual-style class in a state over rect, the style's data
+// opened for window and closed again; nothing while the binding is not loaded.
+void DrawThemePart(TCanvas* canvas, HWND window, const char16_t* themeClass, int32_t part, int32_t partState,
+                   const TRect& rect);
 // The 17 pixels at the right of rect, one pixel in from top and bottom and
 // moved 2 pixels left. With tones the face starts 3 pixels further right and
 // carries a separating line and a down-pointing triangle.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rendering/html/markup_line.h"
+#include "rendering/html/markup_links.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 #include "rendering/markup/markup_strings.h"
@@ -109,6 +110,8 @@ bool DrawMarkupText(const TMarkupCall& Call, const String& Text, TMarkupResults&
 
   TCanvasStateKeeper keeper(canvas);
   TMarkupRenderState state(Call, Results);
+  TMarkupLinks links;
+  state.Interaction = &links;
   state.StartPenColor = canvas->Pen()->Color();
   state.StartPenWidth = canvas->Pen()->Width();
   state.StartBrushColor = canvas->Brush()->Color();

@@ -92,10 +92,13 @@ String WrapMatchesInTag(const String& text, const String& search, const String& 
   return result;
 }
 
-String RemoveTagPairs(const String& text, const String& tagName) {
+String StripTagPairs(const String& text, const String& tagName) {
   const TReplaceFlags everyIgnoringCase{rfReplaceAll, rfIgnoreCase};
-  String result = StringReplace(text, u"<" + tagName + u">", u"", everyIgnoringCase);
-  result = StringReplace(result, u"</" + tagName + u">", u"", everyIgnoringCase);
-  result = StringReplace(result, u"&lt;", u"<", {rfReplaceAll});
+  const String result = StringReplace(text, u"<" + tagName + u">", u"", everyIgnoringCase);
+  return StringReplace(result, u"</" + tagName + u">", u"", everyIgnoringCase);
+}
+
+String RemoveTagPairs(const String& text, const String& tagName) {
+  const String result = StringReplace(StripTagPairs(text, tagName), u"&lt;", u"<", {rfReplaceAll});
   return StringReplace(result, u"&gt;", u">", {rfReplaceAll});
 }

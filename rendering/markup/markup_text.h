@@ -27,3 +27,5 @@ String WrapMatchesInTag(const String& text, const String& search, const String& 
 // Every <tagName> and </tagName> removed (ignoring case), then "&lt;" and
 // "&gt;" turned back into "<" and ">".
 String RemoveTagPairs(const String& text, const String& tagName);
+// Every <tagName> and </tagName> removed (ignoring case); nothing else changes.
+String StripTagPairs(const String& text, const String& tagName);

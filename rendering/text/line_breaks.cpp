@@ -109,6 +109,30 @@ String CarriageReturnsToLineFeeds(const String& text) {
   return MapChars(text, [](String& out, char16_t c) { out.push_back(c == CR ? LF : c); });
 }
 
+String CrLfLineBreaks(const String& text) {
+  String result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == CR || text[i] == LF) {
+      result += u"\r\n";
+      if (text[i] == CR && i + 1 < text.size() && text[i + 1] == LF) ++i;
+    } else {
+      result.push_back(text[i]);
+    }
+  }
+  return result;
+}
+
+String CarriageReturnBeforeLineFeeds(const String& text) {
+  String result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == LF && (i == 0 || text[i - 1] != CR)) result.push_back(CR);
+    result.push_back(text[i]);
+  }
+  return result;
+}
+
 void LineBreaksToTilde(String& text) {
   text = MapChars(text, [](String& out, char16_t c) {
     if (c != LF) out.push_back(c == CR ? u'~' : c);

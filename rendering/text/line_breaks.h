@@ -29,6 +29,10 @@ void RestoreVtLineBreaks(String& text);
 void DropCarriageReturns(String& text);
 String StripCarriageReturns(const String& text);
 String CarriageReturnsToLineFeeds(const String& text);
+// Every line break (CR LF, a lone CR or a lone LF) becomes CR LF.
+String CrLfLineBreaks(const String& text);
+// A CR goes before every LF that has none before it; a lone CR stays.
+String CarriageReturnBeforeLineFeeds(const String& text);
 // Each CR becomes "~", each LF is dropped; and back, where "~" becomes CR LF
 // and a text of exactly "^" becomes empty.
 void LineBreaksToTilde(String& text);

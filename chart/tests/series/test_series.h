@@ -13,9 +13,12 @@ class TCountingChart : public TCustomAxisPanel {
   using TCustomAxisPanel::TCustomAxisPanel;
   void Invalidate() override {
     ++Repaints;
+    if (AutoRepaint()) ++EffectiveRepaints;
     TCustomAxisPanel::Invalidate();
   }
   int Repaints = 0;
+  // Those asked for while AutoRepaint was on.
+  int EffectiveRepaints = 0;
 };
 
 class TRecordingSeries : public TChartSeries {

@@ -66,6 +66,7 @@ TEST(MarkupText, WrapAndRemoveHighlights) {
     EXPECT_EQ(RemoveTagPairs(wrapped, u"hi"), c.Text) << testing::PrintToString(c.Text);
   }
   EXPECT_EQ(RemoveTagPairs(u"<hi>a</HI> &lt;b&gt;", u"HI"), u"a <b>");
+  EXPECT_EQ(StripTagPairs(u"<hi>a</HI> &lt;b&gt; <e>c</e>", u"HI"), u"a &lt;b&gt; <e>c</e>");
 }
 
 }  // namespace

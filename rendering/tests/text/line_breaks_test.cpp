@@ -59,6 +59,20 @@ TEST(LineCodecs, TextRules) {
   EXPECT_EQ(UnescapeNewlines(u"a\\nb\\\\n"), u"a\rb\\\r");
   EXPECT_EQ(StripCarriageReturns(u"a\r\nb\r"), u"a\nb");
   EXPECT_EQ(CarriageReturnsToLineFeeds(u"a\r\nb"), u"a\n\nb");
+  const struct {
+    String Text, CrLf, CrBeforeLf;
+  } breaks[] = {
+      {u"a\nb", u"a\r\nb", u"a\r\nb"},
+      {u"a\r\nb", u"a\r\nb", u"a\r\nb"},
+      {u"a\rb", u"a\r\nb", u"a\rb"},
+      {u"\n\n", u"\r\n\r\n", u"\r\n\r\n"},
+      {u"a\n\rb\r", u"a\r\n\r\nb\r\n", u"a\r\n\rb\r"},
+      {u"", u"", u""},
+  };
+  for (const auto& c : breaks) {
+    EXPECT_EQ(CrLfLineBreaks(c.Text), c.CrLf);
+    EXPECT_EQ(CarriageReturnBeforeLineFeeds(c.Text), c.CrBeforeLf);
+  }
 }
 
 TEST(LineCodecs, InPlaceRules) {

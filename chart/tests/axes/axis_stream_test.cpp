@@ -1,0 +1,85 @@
+#include "chart/axes/chart_axis.h"
+#include "chart/settings/zad_font.h"
+#include "chart/tests/axes/test_axes.h"
+#include "chart/tests/settings/stream_record.h"
+
+namespace {
+
+using AxisStreamTest = AxisTest;
+
+TEST_F(AxisStreamTest, DefaultAxesWriteNoneOfTheirSettings) {
+  const std::string bytes = StreamBytes(&Chart);
+  for (const char* name : {"Maximum", "Minimum", "AxisValuesFormat", "CustomAxes", "ZPosition", "Horizontal"})
+    EXPECT_EQ(bytes.find(name), std::string::npos) << name;
+}
+
+TEST_F(AxisStreamTest, TheApplicationsAxisSettingsTravelThroughAFormStream) {
+  TChartAxis& left = *Chart.LeftAxis();
+  left.SetAutomatic(false);
+  left.SetMaximum(200);
+  left.SetAxisValuesFormat(u"0");
+  left.LabelsFont()->SetSize(7);
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.SetLabelsSeparation(0);
+  bottom.SetMinorTickCount(0);
+  bottom.SetExactDateTime(false);
+  bottom.SetAutomaticMinimum(false);
+  bottom.SetMinimum(-5);
+  Chart.RightAxis()->Grid()->SetZPosition(0);
+  auto* custom = new TChartAxis(&Chart);
+  custom->SetHorizontal(true);
+  custom->SetLogarithmicBase(2);
+  const std::string bytes = StreamBytes(&Chart);
+  EXPECT_NE(bytes.find("LeftAxis.Maximum"), std::string::npos);
+  EXPECT_EQ(bytes.find("BottomAxis.Maximum"), std::string::npos) << "an automatic maximum is not stored";
+  EXPECT_NE(bytes.find("ZZero"), std::string::npos);
+
+  TCountingChart target(nullptr);
+  ReadStreamBytes(bytes, &target);
+  EXPECT_FALSE(target.LeftAxis()->Automatic());
+  EXPECT_FALSE(target.LeftAxis()->AutomaticMaximum());
+  EXPECT_EQ(target.LeftAxis()->Maximum(), 200);
+  EXPECT_EQ(target.LeftAxis()->AxisValuesFormat(), u"0");
+  EXPECT_EQ(target.LeftAxis()->LabelsFont()->Size(), 7);
+  EXPECT_EQ(target.BottomAxis()->LabelsSeparation(), 0);
+  EXPECT_EQ(target.BottomAxis()->MinorTickCount(), 0);
+  EXPECT_FALSE(target.BottomAxis()->ExactDateTime());
+  EXPECT_TRUE(target.BottomAxis()->AutomaticMaximum());
+  EXPECT_FALSE(target.BottomAxis()->AutomaticMinimum());
+  EXPECT_EQ(target.BottomAxis()->Minimum(), -5);
+  EXPECT_EQ(target.RightAxis()->Grid()->ZPosition(), 0);
+  ASSERT_EQ(target.CustomAxes()->Count(), 1);
+  EXPECT_TRUE(target.CustomAxes()->Items(0)->Horizontal());
+  EXPECT_EQ(target.CustomAxes()->Items(0)->LogarithmicBase(), 2);
+  EXPECT_EQ(target.Axes()->Count(), 7);
+}
+
+TEST_F(AxisStreamTest, ASeriesKeepsItsCustomAxesByPosition) {
+  new TChartAxis(&Chart);
+  auto* second = new TChartAxis(&Chart);
+  second->SetHorizontal(true);
+  TChartSeries& series = AddSeries({1});
+  series.SetCustomHorizAxis(second);
+  const std::string bytes = StreamBytes(&series);
+  EXPECT_NE(bytes.find("CustomHorizAxis"), std::string::npos);
+  EXPECT_EQ(bytes.find("CustomVertAxis"), std::string::npos) << "no custom vertical axis";
+
+  TChartSeries& target = AddSeries({});
+  ReadStreamBytes(bytes, &target);
+  EXPECT_EQ(target.CustomHorizAxis(), second) << "the axis at position 1";
+  EXPECT_EQ(target.HorizAxis(), aCustomHorizAxis);
+  EXPECT_EQ(target.GetHorizAxis(), second);
+}
+
+TEST_F(AxisStreamTest, SamplePointsFollowTheRangesOfTheChart) {
+  AddSeries({500, 800}, {100, 300});
+  TChartSeries& sample = AddSeries({});
+  const TSeriesRandomBounds bounds = sample.RandomBounds(5);
+  EXPECT_EQ(bounds.MinX, 100);
+  EXPECT_EQ(bounds.MaxX, 300);
+  EXPECT_EQ(bounds.StepX, 50);
+  EXPECT_EQ(bounds.MinY, 500);
+  EXPECT_EQ(bounds.DifY, 300);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "grid/excelio/sheet_placement.h"
+
+#include <algorithm>
+
+#include "grid/control/grid_control.h"
+#include "platform/rtl/math.h"
+
+namespace {
+
+constexpr long double kTwipsPerPixel = 15.0L;
+constexpr long double kWidthUnitsPerPixel = 256.0L / 7.0L;
+
+}  // namespace
+
+int32_t TSheetPlacement::PixelHeight(int32_t twips) const {
+  return static_cast<int32_t>(Round(twips / kTwipsPerPixel * Zoom)) + XYOffset.y;
+}
+
+int32_t TSheetPlacement::PixelWidth(int32_t widthUnits) const {
+  return static_cast<int32_t>(Round(widthUnits / kWidthUnitsPerPixel * Zoom)) + XYOffset.x;
+}
+
+void MergeInsideGrid(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, int32_t SpanX, int32_t SpanY) {
+  if (ACol < 0 || ARow < 0) return;
+  SpanX = std::min(SpanX, Grid.ColCount() - ACol);
+  SpanY = std::min(SpanY, Grid.RowCount() - ARow);
+  if (SpanX > 1 || SpanY > 1) Grid.MergeCells(ACol, ARow, SpanX, SpanY);
+}

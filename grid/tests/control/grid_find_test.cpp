@@ -1,0 +1,195 @@
+// Finding, replacing and the incremental search of the grid.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/control/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/options/sort_settings.h"
+
+namespace {
+
+// Three columns and four rows, one of each fixed; the export hook's notices
+// are kept.
+class FindGrid : public TRevUvarorEvur {
+ public:
+  FindGrid() : TRevUvarorEvur(nullptr) {
+    SetColCount(3);
+    SetRowCount(4);
+  }
+  void ExportNotification(TGridExportState AState, int32_t ARow) override { Notices.push_back({AState, ARow}); }
+  std::vector<std::pair<TGridExportState, int32_t>> Notices;
+};
+
+class GridFindTest : public ::testing::Test {
+ protected:
+  void Fill(std::initializer_list<std::initializer_list<const char16_t*>> rows) {
+    int32_t r = 1;
+    for (const auto& row : rows) {
+      int32_t c = 1;
+      for (const char16_t* text : row) grid.SetCells(c++, r, text);
+      ++r;
+    }
+  }
+  FindGrid grid;
+};
+
+TEST_F(GridFindTest, MatchFlagsDecideWhichCellIsFound) {
+  Fill({{u"xaby"}, {u"AB"}, {u"zz"}});
+  struct Case {
+    TFindParams Params;
+    TPoint Found;
+  } cases[] = {
+      {{}, {1, 1}},
+      {{fnMatchStart}, {1, 2}},
+      {{fnMatchFull}, {1, 2}},
+      {{fnMatchCase}, {1, 1}},
+      {{fnMatchCase, fnMatchFull}, {-1, -1}},
+      {{fnBackward}, {1, 2}},
+  };
+  for (const Case& c : cases) {
+    const TPoint found = grid.FindFirst(u"ab", c.Params);
+    EXPECT_EQ(found.x, c.Found.x);
+    EXPECT_EQ(found.y, c.Found.y);
+    EXPECT_EQ(grid.SearchCell().y, c.Found.y);
+  }
+}
+
+TEST_F(GridFindTest, FindNextWalksTheHitsAndEndsWithNone) {
+  Fill({{u"ab", u"ab"}, {u"AB"}, {u""}});
+  EXPECT_EQ(grid.FindFirst(u"ab", {}).y, 1);
+  EXPECT_EQ(grid.SearchCache(), u"AB");
+  EXPECT_TRUE(grid.FindBusy());
+  const TPoint second = grid.FindNext();
+  EXPECT_EQ(second.x, 1);
+  EXPECT_EQ(second.y, 2);
+  const TPoint third = grid.FindNext();
+  EXPECT_EQ(third.x, 2) << "column by column";
+  EXPECT_EQ(third.y, 1);
+  EXPECT_EQ(grid.FindNext().x, -1);
+  EXPECT_EQ(grid.SearchCell().x, -1);
+  EXPECT_EQ(grid.SearchCell().y, -1);
+  EXPECT_FALSE(grid.FindBusy());
+}
+
+TEST_F(GridFindTest, RowByRowAndBackward) {
+  Fill({{u"ab", u"ab"}, {u"ab", u""}, {u"", u""}});
+  TFindParams params{fnDirectionLeftRight};
+  std::vector<std::pair<int32_t, int32_t>> hits;
+  for (TPoint at = grid.Find({-1, -1}, u"ab", params); at.x >= 0; at = grid.Find(at, u"ab", params))
+    hits.push_back({at.x, at.y});
+  EXPECT_EQ(hits, (std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 1}, {1, 2}}));
+  params.Include(fnBackward);
+  hits.clear();
+  for (TPoint at = grid.Find({-1, -1}, u"ab", params); at.x >= 0; at = grid.Find(at, u"ab", params))
+    hits.push_back({at.x, at.y});
+  EXPECT_EQ(hits, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 1}, {1, 1}}));
+}
+
+TEST_F(GridFindTest, TwoDoubleQuotesFindTheFirstEmptyCell) {
+  Fill({{u"a", u"b"}, {u"c", u""}, {u"", u"d"}});
+  const TPoint found = grid.FindFirst(u"\"\"", {});
+  EXPECT_EQ(found.x, 1);
+  EXPECT_EQ(found.y, 3);
+}
+
+TEST_F(GridFindTest, IgnoredColumnsAreSkippedOnlyRowByRow) {
+  Fill({{u"x", u"x"}, {u"", u""}, {u"", u""}});
+  grid.IgnoreColumns()->Add(1);
+  EXPECT_EQ(grid.FindFirst(u"x", {fnDirectionLeftRight}).x, 2);
+  EXPECT_EQ(grid.FindNext().x, -1) << "column 1 is never reported";
+  EXPECT_EQ(grid.FindFirst(u"x", {}).x, 1);
+}
+
+TEST_F(GridFindTest, RestrictionsAndFixedCells) {
+  grid.SetCells(0, 2, u"x");
+  grid.SetCells(2, 2, u"x");
+  grid.SetCells(1, 3, u"x");
+  EXPECT_EQ(grid.FindFirst(u"x", {}).x, 1);
+  const TPoint fixed = grid.FindFirst(u"x", {fnIncludeFixed});
+  EXPECT_EQ(fixed.x, 0);
+  EXPECT_EQ(fixed.y, 2);
+  grid.SetFindRow(2);
+  EXPECT_EQ(grid.FindFirst(u"x", {fnFindInPresetRow}).x, 2);
+  grid.SetFindCol(1);
+  EXPECT_EQ(grid.FindFirst(u"x", {fnFindInPresetCol}).y, 3);
+  EXPECT_EQ(grid.FindFirst(u"X", {fnMatchCase}).x, -1);
+  const TPoint wide = grid.FindWide({1, 3}, u"X", {});
+  EXPECT_EQ(wide.x, 2) << "after the start cell, on the wide texts";
+  EXPECT_EQ(wide.y, 2);
+}
+
+TEST_F(GridFindTest, MarkupIsIgnoredOnRequest) {
+  Fill({{u"<b>a</b>b"}, {u"ab"}, {u""}});
+  EXPECT_EQ(grid.FindFirst(u"ab", {}).y, 2);
+  EXPECT_EQ(grid.FindFirst(u"ab", {fnIgnoreHTMLTags}).y, 1);
+}
+
+TEST_F(GridFindTest, HiddenColumnsAndRowsAreSearchedOnRequest) {
+  Fill({{u"", u""}, {u"", u"y"}, {u"", u""}});
+  grid.SetColCount(4);
+  grid.SetCells(3, 1, u"h");
+  grid.HideColumn(3);
+  EXPECT_EQ(grid.FindFirst(u"h", {}).x, -1);
+  EXPECT_EQ(grid.FindFirst(u"h", {fnIncludeHiddenColumns}).x, 3);
+  grid.HideRow(2);
+  EXPECT_EQ(grid.FindFirst(u"y", {}).x, -1);
+  const TPoint hidden = grid.FindFirst(u"y", {fnIncludeHiddenRows, fnAutoGoto});
+  EXPECT_EQ(hidden.x, 2);
+  EXPECT_EQ(hidden.y, 2) << "the real row";
+  EXPECT_EQ(grid.Row(), 1) << "a row that stays hidden is not made current";
+}
+
+TEST_F(GridFindTest, AutoGotoMakesTheHitCurrentAndTellsTheExportHook) {
+  Fill({{u"", u""}, {u"", u"q"}, {u"", u""}});
+  grid.Notices.clear();
+  grid.FindFirst(u"q", {fnAutoGoto});
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 2);
+  ASSERT_FALSE(grid.Notices.empty());
+  EXPECT_EQ(grid.Notices.front().first, esExportStart);
+  EXPECT_EQ(grid.Notices.back().first, esExportFail) << "a found cell ends the scan";
+  EXPECT_EQ(grid.Notices[1].first, esExportNewRow);
+  grid.Notices.clear();
+  grid.FindFirst(u"nothing", {});
+  EXPECT_EQ(grid.Notices.back().first, esExportDone);
+}
+
+TEST_F(GridFindTest, ReplaceHonoursMatchCase) {
+  struct Case {
+    TFindParams Params;
+    int32_t Changed;
+    const char16_t *First, *Second;
+  } cases[] = {
+      {{}, 2, u"bb", u"cb"},
+      {{fnMatchCase}, 1, u"Ab", u"cA"},
+  };
+  for (const Case& c : cases) {
+    Fill({{u"Aa"}, {u"c"}, {u"cA"}});
+    EXPECT_EQ(grid.Replace(u"a", u"b", c.Params), c.Changed);
+    EXPECT_EQ(grid.Cells(1, 1), c.First);
+    EXPECT_EQ(grid.Cells(1, 2), u"c");
+    EXPECT_EQ(grid.Cells(1, 3), c.Second);
+  }
+  Fill({{u"Aa"}, {u"c"}, {u""}});
+  EXPECT_EQ(grid.Replace(u"a", u"b", {}), 1);
+}
+
+TEST_F(GridFindTest, IncrementalSearchOnTheSortColumn) {
+  grid.SetRowCount(3);
+  Fill({{u"Apple", u"Cherry"}, {u"<b>Ba</b>nana", u"Date"}});
+  grid.SortSettings()->SetShow(true);
+  grid.SortSettings()->SetColumn(1);
+  EXPECT_EQ(grid.Search(u"BA"), 2);
+  EXPECT_EQ(grid.Search(u"C"), -1);
+  grid.SortSettings()->SetColumn(2);
+  EXPECT_EQ(grid.Search(u"C"), 1);
+  grid.SortSettings()->SetColumn(-1);
+  EXPECT_EQ(grid.Search(u"A"), -1);
+  grid.SortSettings()->SetShow(false);
+  EXPECT_EQ(grid.Search(u"A"), 1) << "the first normal column";
+  grid.SetRowCount(1);
+  EXPECT_EQ(grid.Search(u"A"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The find bar's actions and keeping the last row clear of the bar.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/companions/search_panel.h"
+#include "grid/control/grid_control.h"
+#include "grid/options/search_footer.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+struct FooterAction {
+  String Value;
+  int32_t Col, Row;
+  TSearchAction Action;
+};
+
+class GridSearchBarTest : public ::testing::Test {
+ protected:
+  GridSearchBarTest() {
+    grid.SetColCount(3);
+    grid.SetRowCount(5);
+    const char16_t* texts[] = {u"apple", u"banana", u"cherry", u"grape"};
+    for (int32_t r = 1; r <= 4; ++r) grid.SetCells(1, r, texts[r - 1]);
+    grid.SetCells(2, 1, u"pear");
+    grid.OnSearchFooterAction = [this](TObject*, const String& Value, int32_t ACol, int32_t ARow,
+                                       TSearchAction Action) {
+      Actions.push_back({Value, ACol, ARow, Action});
+    };
+  }
+  TSearchPanel* Panel() { return grid.SearchPanel(); }
+  TRevUvarorEvur grid{nullptr};
+  std::vector<FooterAction> Actions;
+};
+
+TEST_F(GridSearchBarTest, TypingFindsTheFirstHitAndHighlightsWhileTheButtonIsDown) {
+  grid.SearchFooter()->SetAutoSearch(true);
+  Panel()->SetHighlightDown(true);
+  Panel()->SetSearchText(u"an");
+  Panel()->OnEditChange(Panel());
+  ASSERT_EQ(Actions.size(), 1u);
+  EXPECT_EQ(Actions[0].Row, 2);
+  EXPECT_EQ(Actions[0].Action, saFindFirst);
+  EXPECT_EQ(grid.Row(), 2) << "the hit becomes the current cell";
+  EXPECT_EQ(grid.GridCells(1, 2), u"b<hi>an</hi><hi>an</hi>a");
+  EXPECT_EQ(Panel()->EditColor(), clWindow);
+
+  Panel()->SetSearchText(u"zz");
+  Panel()->OnEditChange(Panel());
+  EXPECT_EQ(grid.GridCells(1, 2), u"banana") << "the earlier highlights go";
+  EXPECT_EQ(Actions.back().Col, -1);
+  EXPECT_EQ(Panel()->EditColor(), clRed);
+
+  Panel()->SetSearchText(u"");
+  Panel()->OnEditChange(Panel());
+  EXPECT_EQ(Panel()->EditColor(), clWindow);
+  EXPECT_EQ(Actions.size(), 2u) << "an empty text finds nothing";
+}
+
+TEST_F(GridSearchBarTest, TypingDoesNothingWithoutAutoSearchOrWhenVetoed) {
+  grid.SearchFooter()->SetAutoSearch(false);
+  Panel()->SetSearchText(u"an");
+  Panel()->OnEditChange(Panel());
+  EXPECT_TRUE(Actions.empty());
+  grid.SearchFooter()->SetAutoSearch(true);
+  String seen;
+  grid.OnSearchEditChange = [&seen](TObject*, const String& Value, bool& DefaultSearch) {
+    seen = Value;
+    DefaultSearch = false;
+  };
+  Panel()->OnEditChange(Panel());
+  EXPECT_EQ(seen, u"an");
+  EXPECT_TRUE(Actions.empty());
+}
+
+TEST_F(GridSearchBarTest, FindNextAndPreviousFollowTheHits) {
+  grid.SearchFooter()->SetAutoSearch(false);
+  Panel()->SetSearchText(u"p");
+  Panel()->OnForwardClick(Panel());
+  Panel()->OnForwardClick(Panel());
+  Panel()->OnForwardClick(Panel());
+  ASSERT_EQ(Actions.size(), 3u);
+  EXPECT_EQ(Actions[0].Row, 1);
+  EXPECT_EQ(Actions[1].Row, 4) << "grape";
+  EXPECT_EQ(Actions[2].Col, 2) << "pear, column by column";
+  EXPECT_EQ(Actions[2].Action, saFindNext);
+  Panel()->OnBackwardClick(Panel());
+  EXPECT_EQ(Actions.back().Row, 4);
+  EXPECT_EQ(Actions.back().Col, 1);
+  EXPECT_EQ(Actions.back().Action, saFindPrevious);
+  EXPECT_EQ(grid.SearchFooter()->LastSearch(), u"p");
+  Panel()->SetSearchText(u"ch");
+  Panel()->OnForwardClick(Panel());
+  EXPECT_EQ(Actions.back().Row, 3) << "a new text starts from the top";
+}
+
+TEST_F(GridSearchBarTest, SearchColumnAndMatchCaseShapeTheFind) {
+  grid.SearchFooter()->SetAutoSearch(false);
+  grid.SearchFooter()->SetSearchColumn(2);
+  Panel()->SetSearchText(u"p");
+  Panel()->OnForwardClick(Panel());
+  EXPECT_EQ(Actions.back().Col, 2);
+  EXPECT_EQ(grid.FindCol(), 2);
+  grid.SearchFooter()->SetSearchColumn(-1);
+  Panel()->SetMatchCase(true);
+  Panel()->SetSearchText(u"P");
+  Panel()->OnForwardClick(Panel());
+  EXPECT_EQ(Actions.back().Col, -1);
+}
+
+TEST_F(GridSearchBarTest, TheHighlightButtonHighlightsAndClears) {
+  Panel()->SetSearchText(u"an");
+  Panel()->SetHighlightDown(true);
+  Panel()->OnHighlightClick(Panel());
+  EXPECT_EQ(grid.GridCells(1, 2), u"b<hi>an</hi><hi>an</hi>a");
+  Panel()->SetHighlightDown(false);
+  Panel()->OnHighlightClick(Panel());
+  EXPECT_EQ(grid.GridCells(1, 2), u"banana");
+  grid.SearchFooter()->SetSearchColumn(2);
+  Panel()->SetHighlightDown(true);
+  Panel()->OnHighlightClick(Panel());
+  EXPECT_EQ(grid.GridCells(1, 2), u"banana") << "only the search column";
+  Panel()->SetSearchText(u"ea");
+  Panel()->OnHighlightClick(Panel());
+  EXPECT_EQ(grid.GridCells(2, 1), u"p<hi>ea</hi>r");
+}
+
+TEST_F(GridSearchBarTest, ClosingHidesTheFooter) {
+  grid.SearchFooter()->SetVisible(true);
+  bool closed = false;
+  grid.OnSearchFooterClose = [&closed](TObject*) { closed = true; };
+  Panel()->OnExitClick(Panel());
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(grid.SearchFooter()->Visible());
+}
+
+class GridSearchBarRoomTest : public ControlTest {};
+
+TEST_F(GridSearchBarRoomTest, TheLastRowIsKeptClearOfTheBar) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(40);
+  grid->SearchFooter()->SetVisible(true);
+  ShowForm();
+  ASSERT_EQ(grid->SearchPanel()->Height(), 32);
+  EXPECT_FALSE(grid->LastRowClearOfSearchBar()) << "the last row is out of view";
+  grid->SetTopRow(1000);
+  const int32_t lastTop = grid->TopRow();
+  EXPECT_GT(lastTop, 1);
+  EXPECT_FALSE(grid->LastRowClearOfSearchBar()) << "the last row lies under the bar";
+  grid->SetTopRow(1);
+  grid->KeepSearchBarClear();
+  EXPECT_EQ(grid->TopRow(), lastTop) << "scrolled as far as the grid goes";
+
+  grid->SetRowCount(3);
+  EXPECT_TRUE(grid->LastRowClearOfSearchBar());
+  grid->SearchFooter()->SetVisible(false);
+  EXPECT_FALSE(grid->LastRowClearOfSearchBar());
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The in-text controls of mark-up text (<CONTROL TYPE= ID= VALUE= WIDTH=
+// HEIGHT=>): edit, password and masked boxes, combo boxes, check boxes,
+// radio buttons and push buttons, drawn themed or as classic frame controls.
+#include <algorithm>
+
+#include "platform/graphics/frame_controls.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/system/geometry.h"
+#include "rendering/drawing/button_faces.h"
+#include "rendering/html/markup_links.h"
+#include "rendering/html/markup_piece_measure.h"
+#include "rendering/markup/markup_controls.h"
+
+namespace {
+
+constexpr int32_t kDefaultControlHeight = 25;
+constexpr TColor kThemedFrameColor = 0xB99D7F;
+constexpr TColor kClassicFrameColor = 0x808080;
+
+// Where the control stands in the drawing run: the pen, the text bottom and
+// the line height, and whether the point is over it.
+struct TControlPlace {
+  int32_t X, Bottom, LineHeight;
+  bool Over;
+};
+
+void DrawValue(TCanvas* canvas, const String& value, TRect rect, uint32_t alignment) {
+  if (HDC dc = MarkupTextDC(canvas)) DrawText(dc, value, &rect, DT_SINGLELINE | DT_VCENTER | alignment);
+}
+
+// The white box of edit and combo boxes.
+void DrawBoxFrame(TCanvas* canvas, const TControlPlace& at, int32_t width, bool themed) {
+  canvas->Brush()->SetStyle(bsSolid);
+  canvas->Brush()->SetColor(clWhite);
+  canvas->Pen()->SetColor(themed ? kThemedFrameColor : kClassicFrameColor);
+  canvas->Rectangle(at.X, at.Bottom - at.LineHeight + 4, at.X + width, at.Bottom + 2);
+  canvas->Brush()->SetStyle(bsClear);
+}
+
+void DrawFrame(TCanvas* canvas, TRect rect, uint32_t type, uint32_t state) {
+  DrawFrameControl(canvas->Handle(), &rect, type, state);
+}
+
+void DrawControl(TMarkupLineRun& run, const TMarkupControlTag& control, int32_t height, const TControlPlace& at,
+                 TMarkupControlSize& size) {
+  const TMarkupCall& call = run.State.Call;
+  TCanvas* canvas = call.Canvas;
+  const bool themed = run.State.Themed;
+  const bool ticked = UpperCase(control.Value) == u"TRUE";
+  const String& type = control.Type;
+  const int32_t width = size.Width;
+  if (type == u"EDIT" || type == u"PASSWORD" || type == u"MASK") {
+    DrawBoxFrame(canvas, at, width, themed);
+    const String shown = type == u"PASSWORD" ? PasswordMask(control.Value) : control.Value;
+    DrawValue(canvas, shown, TRect{at.X + 2, at.Bottom - at.LineHeight + 4, at.X + width, at.Bottom}, DT_LEFT);
+  } else if (type == u"COMBO") {
+    DrawBoxFrame(canvas, at, width, themed);
+    DrawValue(canvas, control.Value, TRect{at.X + 4, at.Bottom - at.LineHeight + 4, at.X + width - 18, at.Bottom},
+              DT_LEFT);
+    const TRect button{at.X + width - 18, at.Bottom - at.LineHeight + 5, at.X + width - 1, at.Bottom + 1};
+    if (themed)
+      DrawThemePart(canvas, call.ThemeWindow, u"combobox", 1, at.Over ? 2 : 1, button);
+    else
+      DrawFrame(canvas, button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+  } else if (type == u"CHECK" || type == u"RADIO") {
+    size.Width = size.Height = 16;
+    canvas->Brush()->SetStyle(bsClear);
+    const bool check = type == u"CHECK";
+    const TRect box = check ? TRect{at.X + 2, at.Bottom - 15, at.X + 15, at.Bottom}
+                            : TRect{at.X + 2, at.Bottom - 14, at.X + 14, at.Bottom};
+    if (themed)
+      DrawThemePart(canvas, call.ThemeWindow, u"button", check ? 3 : 2, ticked ? 5 : 1, box);
+    else
+      DrawFrame(canvas, box, DFC_BUTTON,
+                (check ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO) | DFCS_FLAT | (ticked ? DFCS_CHECKED : 0u));
+  } else if (type == u"BUTTON") {
+    size.Height = 24;
+    TRect box{at.X + 2, at.Bottom - height, at.X + width - 2, at.Bottom};
+    if (themed)
+      DrawThemePart(canvas, call.ThemeWindow, u"button", 1, call.MouseDown ? 3 : at.Over ? 2 : 1, box);
+    else
+      DrawFrame(canvas, box, DFC_BUTTON, DFCS_BUTTONPUSH | (at.Over && call.MouseDown ? DFCS_PUSHED : 0u));
+    InflateRect(box, -2, -2);
+    canvas->Brush()->SetStyle(bsClear);
+    DrawValue(canvas, control.Value, box, DT_CENTER);
+  }
+}
+
+}  // namespace
+
+void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupControlSize& size) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  TCanvas* canvas = call.Canvas;
+  const TMarkupControlTag control = ParseMarkupControlTag(String(tag.substr(std::min<size_t>(8, tag.size()))));
+  int32_t height = kDefaultControlHeight;
+  if (!TryStrToInt(control.Height, height)) height = kDefaultControlHeight;
+  // A control without a width is no control: it takes no space and no point.
+  if (control.Width.empty()) return;
+  const int32_t gh = MarkupFontHeight(MarkupTextDC(canvas));
+  int32_t width = 0;
+  if (TryStrToInt(control.Width, width)) {
+    size.Width = width;
+    size.Height = gh + 10;
+  }
+  const bool small = control.Type == u"CHECK" || control.Type == u"RADIO";
+  run.Height = height > kDefaultControlHeight ? height - 2 : small ? 16 : 23;
+
+  if (run.Drawing) {
+    const int32_t x = run.PenX, bottom = run.TextBottom;
+    const bool over = x - 2 < call.HitX && call.HitX < x + size.Width - 2 && bottom - size.Height - 2 < call.HitY &&
+                      call.HitY < bottom - 2;
+    DrawControl(run, control, height, TControlPlace{x, bottom, run.Height, over}, size);
+  }
+  // The size the control takes in the line and for the point.
+  if (control.Type == u"BUTTON" || control.Type == u"COMBO") {
+    size.Height = kDefaultControlHeight;
+  } else if (small) {
+    size.Width = size.Height = 16;
+  }
+
+  const int32_t x = call.HitX - run.Line.Left;
+  const bool under = run.LineOffset < x && x < run.LineOffset + size.Width && run.Line.Top < call.HitY &&
+                     call.HitY < run.Line.Top + size.Height;
+  if (under || (call.HitTestOnly && state.Out.ControlID == control.ID)) {
+    state.ObjectHit = true;
+    state.Out.Anchor = u"ctrl";
+    const int32_t left = run.Line.Left + run.LineOffset;
+    state.Out.ControlRect = TRect{left, run.Line.Top, left + size.Width, run.Line.Top + size.Height};
+    state.Out.ControlValue = control.Value;
+    state.Out.ControlID = control.ID;
+    state.Out.ControlType = control.Type;
+  }
+
+  const int32_t room = run.Line.Right - run.Line.Left;
+  if (run.LineOffset + size.Width > room && size.Width < room) {
+    run.Break = true;
+  } else {
+    run.LineOffset += size.Width;
+    run.PenX += size.Width;
+    run.Height = std::max(run.Height, size.Height);
+  }
+}

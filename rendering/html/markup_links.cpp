@@ -1,0 +1,156 @@
+#include "rendering/html/markup_links.h"
+
+#include "rendering/html/markup_piece_measure.h"
+#include "rendering/html/markup_syntax.h"
+
+namespace {
+
+void SetUnderline(TCanvas* canvas, bool on) {
+  TFontStyles styles = canvas->Font()->Style();
+  if (on)
+    styles.Include(fsUnderline);
+  else
+    styles.Exclude(fsUnderline);
+  canvas->Font()->SetStyle(styles);
+}
+
+// Whether the hover decoration applies to the link numbered link.
+bool Decorated(const TMarkupCall& call, int32_t link) { return !call.HoverOnly || call.HoverLink == link; }
+
+}  // namespace
+
+bool TMarkupLinks::InFocusedLink(const TMarkupLineRun& run) const {
+  return run.State.InsideLink && run.State.Call.FocusLink == run.State.LinkCount - 1;
+}
+
+void TMarkupLinks::DrawFocusRectangle(TMarkupLineRun& run) {
+  --FFocusRect.Left;
+  ++FFocusRect.Right;
+  if (run.Drawing) run.State.Call.Canvas->DrawFocusRect(FFocusRect);
+}
+
+void TMarkupLinks::OpenLink(TMarkupLineRun& run, std::u16string_view tag) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  TCanvas* canvas = call.Canvas;
+  if (run.Drawing && call.FocusLink == state.LinkCount) {
+    FFocusRect.Left = run.PenX;
+    FFocusRect.Top = run.Line.Top;
+  }
+  const int32_t link = ++state.LinkCount;
+  const bool hovered = call.HoverLink == link;
+  if (run.Drawing && Decorated(call, link)) {
+    SetUnderline(canvas, true);
+    if (call.HoverBackColor != clNone) {
+      FSavedBrush = canvas->Brush()->Style() == bsClear ? clNone : canvas->Brush()->Color();
+      canvas->Brush()->SetStyle(bsSolid);
+      canvas->Brush()->SetColor(call.HoverBackColor);
+    }
+    if (call.HoverFontColor != clNone) {
+      FSavedText = canvas->Font()->Color();
+      canvas->Font()->SetColor(call.HoverFontColor);
+    }
+  }
+  if (!call.KeepColors && (call.HoverFontColor == clNone || !hovered || !call.HoverOnly))
+    canvas->Font()->SetColor(call.URLColor);
+  const String upper = UpperTag(tag);
+  if (HasMarkupAttribute(upper, u"HREF")) {
+    // Targets keep their case.
+    state.LinkTarget = MarkupAttribute(tag, u"HREF");
+    state.InsideLink = true;
+    // A link without a title reports none, not the title of an earlier link.
+    state.LinkTitle = HasMarkupAttribute(upper, u"TITLE") ? MarkupAttribute(tag, u"TITLE") : String();
+  }
+  FLinkStartOffset = run.LineOffset;
+  FLinkStartTop = run.Line.Top;
+}
+
+void TMarkupLinks::CloseLink(TMarkupLineRun& run) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  TCanvas* canvas = call.Canvas;
+  if (run.Drawing) {
+    if (Decorated(call, state.LinkCount)) {
+      SetUnderline(canvas, false);
+      if (call.HoverBackColor != clNone) {
+        if (FSavedBrush == clNone) {
+          canvas->Brush()->SetStyle(bsClear);
+        } else {
+          canvas->Brush()->SetStyle(bsSolid);
+          canvas->Brush()->SetColor(FSavedBrush);
+        }
+      }
+      if (call.HoverFontColor != clNone) canvas->Font()->SetColor(FSavedText);
+    }
+    if (!call.KeepColors) canvas->Font()->SetColor(state.StartFont.Color());
+  }
+  state.InsideLink = false;
+  if (FLinkHitPending) {
+    TRect rect{run.Line.Left + FLinkStartOffset, FLinkStartTop, run.Line.Left + run.LineOffset, run.TextBottom};
+    // A link begun on an earlier line is reported from this line's start.
+    if (FLinkStartTop != run.Line.Top) {
+      rect.Left = run.Line.Left;
+      rect.Top = run.Line.Top;
+    }
+    state.Out.LinkRect = rect;
+    state.Out.LinkIndex = state.LinkCount;
+    FLinkHitPending = false;
+  }
+  if (call.FocusLink == state.LinkCount - 1) {
+    FFocusRect.Right = run.PenX;
+    FFocusRect.Bottom = run.TextBottom - run.TextOffset;
+    FFocusRect.Top = FFocusRect.Bottom - MarkupFontHeight(MarkupTextDC(canvas));
+    DrawFocusRectangle(run);
+  }
+}
+
+void TMarkupLinks::Control(TMarkupLineRun& run, std::u16string_view tag) {
+  TMarkupControlSize size{FControlWidth, FControlHeight};
+  PlaceMarkupControl(run, tag, size);
+  FControlWidth = size.Width;
+  FControlHeight = size.Height;
+}
+
+void TMarkupLinks::TextPieceMeasured(TMarkupLineRun& run, int32_t offsetBefore, int32_t offsetAfter) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  if (!state.InsideLink) return;
+  const int32_t d = call.HitX - run.Line.Left;
+  const bool reaches =
+      (state.TextFlags & DT_RTLREADING) ? offsetAfter >= run.Line.Right - call.HitX - run.Line.Left : offsetAfter >= d;
+  if (offsetBefore > d || !reaches) return;
+  state.LinkTextHit = true;
+  if (call.HitY > run.Line.Top) {
+    state.Out.Anchor = state.LinkTarget;
+    state.Out.AnchorTitle = state.LinkTitle;
+    FLinkHitPending = true;
+  }
+}
+
+void TMarkupLinks::TextPieceDrawn(TMarkupLineRun& run) {
+  if (InFocusedLink(run)) run.State.Out.FocusAnchor = run.State.LinkTarget;
+}
+
+void TMarkupLinks::ImagePlaced(TMarkupLineRun& run, int32_t width, int32_t height) {
+  TMarkupRenderState& state = run.State;
+  const TMarkupCall& call = state.Call;
+  const int32_t x = call.HitX - run.Line.Left;
+  if (!state.InsideLink || x <= run.LineOffset || x >= run.LineOffset + width || call.HitY <= run.Line.Top ||
+      call.HitY >= run.Line.Top + height)
+    return;
+  state.ObjectHit = true;
+  state.Out.Anchor = state.LinkTarget;
+  state.Out.AnchorTitle = state.LinkTitle;
+  state.ImageUnderPoint = state.ImageCounter;
+}
+
+void TMarkupLinks::RunEnded(TMarkupLineRun& run) {
+  if (!run.Drawing || !InFocusedLink(run)) return;
+  // The focused link goes on to the next line: its rectangle closes on this
+  // line and starts again at the next line's left edge.
+  FFocusRect.Right = run.PenX;
+  FFocusRect.Bottom = run.TextBottom;
+  DrawFocusRectangle(run);
+  FFocusRect.Left = run.Line.Left + 1;
+  FFocusRect.Top = FFocusRect.Bottom;
+}

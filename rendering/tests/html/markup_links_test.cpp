@@ -1,0 +1,326 @@
+// Links, linked images and in-text controls of mark-up text: their numbering,
+// hover decoration and focus rectangle, what a point finds, and the pixels of
+// the controls, classic and themed.
+#include "rendering/html/markup_links.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/frame_controls.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/themes/visual_styles.h"
+#include "rendering/html/draw_markup_text.h"
+
+namespace {
+
+class MarkupLinksTest : public ::testing::Test {
+ protected:
+  static constexpr int32_t kWidth = 200, kHeight = 80;
+
+  MarkupLinksTest() { Clear(FBitmap); }
+  ~MarkupLinksTest() override {
+    ResetPlatformProfile();
+    ResetVisualStyleState();
+  }
+  static void Clear(TBitmap& bitmap) {
+    bitmap.SetSize(kWidth, kHeight);
+    TCanvas* canvas = bitmap.Canvas();
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(TRect{0, 0, kWidth, kHeight});
+    canvas->Font()->SetName(u"Arial");
+    canvas->Font()->SetSize(10);
+    canvas->Font()->SetColor(clBlack);
+  }
+  TCanvas* Canvas() { return FBitmap.Canvas(); }
+  TMarkupCall Call(TRect rect = TRect{0, 0, kWidth, kHeight}) {
+    TMarkupCall call;
+    call.Canvas = Canvas();
+    call.Rect = rect;
+    call.PictureContainer = &FContainer;
+    return call;
+  }
+  bool HitTest(const String& text, int32_t x, int32_t y, TMarkupResults& results, TRect rect = {0, 0, kWidth, kHeight},
+               bool wordWrap = false) {
+    TMarkupCall call = Call(rect);
+    call.HitTestOnly = true;
+    call.HitX = x;
+    call.HitY = y;
+    call.WordWrap = wordWrap;
+    return DrawMarkupText(call, text, results);
+  }
+  TMarkupResults Draw(const String& text, const std::function<void(TMarkupCall&)>& adjust = {}) {
+    Clear(FBitmap);
+    TMarkupCall call = Call();
+    if (adjust) adjust(call);
+    TMarkupResults results;
+    DrawMarkupText(call, text, results);
+    return results;
+  }
+  int32_t W(const String& text) { return Canvas()->TextWidth(text); }
+  int32_t Gh() { return Canvas()->TextHeight(u"gh"); }
+  int32_t Count(const TRect& r, TColor color) {
+    int32_t n = 0;
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+      for (int32_t x = r.Left; x < r.Right; ++x) n += Canvas()->Pixels(x, y) == color;
+    return n;
+  }
+  // Whether the bitmap holds what draw leaves on a cleared bitmap.
+  bool Shows(const std::function<void(TCanvas*)>& draw) {
+    TBitmap reference;
+    Clear(reference);
+    draw(reference.Canvas());
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x)
+        if (Canvas()->Pixels(x, y) != reference.Canvas()->Pixels(x, y)) return false;
+    return true;
+  }
+  std::vector<TColor> Pixels() {
+    std::vector<TColor> pixels;
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) pixels.push_back(Canvas()->Pixels(x, y));
+    return pixels;
+  }
+  void AddPicture(const String& name, TColor color) {
+    TBitmap bitmap;
+    bitmap.SetSize(20, 20);
+    bitmap.Canvas()->Brush()->SetColor(color);
+    bitmap.Canvas()->FillRect(TRect{0, 0, 20, 20});
+    TMemoryStream bytes;
+    bitmap.SaveToStream(bytes);
+    bytes.SetPosition(0);
+    TPictureItem* item = FContainer.Items()->Add();
+    item->SetName(name);
+    item->Picture()->LoadFromStream(bytes);
+  }
+
+  TBitmap FBitmap;
+  TPictureContainer FContainer{nullptr};
+};
+
+const String kTwoLinks = u"<A HREF=\"one\">aaa</A> <A HREF=\"two\">bbb</A>";
+
+TEST_F(MarkupLinksTest, LinksAreNumberedAndUnderlinedOnHover) {
+  const int32_t split = 1 + W(u"aaa ");
+  const TRect first{0, 0, split, kHeight}, second{split, 0, kWidth, kHeight};
+  struct Case {
+    bool HoverOnly;
+    int32_t HoverLink;
+    bool FirstUnderlined, SecondUnderlined;
+  } cases[] = {
+      {true, -1, false, false},
+      {true, 2, false, true},
+      {true, 1, true, false},
+      {false, -1, true, true},
+  };
+  // An underline adds a row of link-coloured pixels under each link's text.
+  const TMarkupResults plain = Draw(kTwoLinks, [](TMarkupCall& c) { c.HoverOnly = true; });
+  EXPECT_EQ(plain.LinkCount, 2);
+  const int32_t firstPlain = Count(first, clBlue), secondPlain = Count(second, clBlue);
+  EXPECT_GT(firstPlain, 0) << "links take URLColor";
+  for (const Case& c : cases) {
+    Draw(kTwoLinks, [&c](TMarkupCall& call) {
+      call.HoverOnly = c.HoverOnly;
+      call.HoverLink = c.HoverLink;
+    });
+    EXPECT_EQ(Count(first, clBlue) > firstPlain, c.FirstUnderlined) << c.HoverLink;
+    EXPECT_EQ(Count(second, clBlue) > secondPlain, c.SecondUnderlined) << c.HoverLink;
+  }
+  Draw(kTwoLinks, [](TMarkupCall& c) {
+    c.HoverOnly = true;
+    c.HoverLink = 2;
+    c.HoverFontColor = clRed;
+    c.HoverBackColor = clYellow;
+  });
+  EXPECT_GT(Count(second, clRed), 0) << "the hovered link in the hover colours";
+  EXPECT_GT(Count(second, clYellow), 0);
+  EXPECT_EQ(Count(first, clRed) + Count(first, clYellow), 0);
+  EXPECT_GT(Count(first, clBlue), 0);
+}
+
+TEST_F(MarkupLinksTest, AHitTestOnALinkReportsItsTargetTitleNumberAndRectangle) {
+  const String text = u"ab <A HREF=\"x\">one</A> <A HREF=\"Http://Y\" TITLE=\"T\">link</A>";
+  TMarkupResults results;
+  const int32_t left = 1 + W(u"ab ") + W(u"one") + W(u" ");
+  EXPECT_TRUE(HitTest(text, left + 3, Gh() / 2, results));
+  EXPECT_EQ(results.Anchor, u"Http://Y");
+  EXPECT_EQ(results.AnchorTitle, u"T");
+  EXPECT_EQ(results.LinkIndex, 2);
+  EXPECT_EQ(results.LinkRect, (TRect{left, 0, left + W(u"link"), Gh()}));
+
+  TMarkupResults outside;
+  EXPECT_FALSE(HitTest(text, 3, Gh() / 2, outside)) << "plain text is no link";
+  EXPECT_EQ(outside.LinkIndex, -1);
+  EXPECT_TRUE(outside.Anchor.empty());
+}
+
+TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {
+  const String text = u"<A HREF=\"x\">aaa</A><BR><A HREF=\"y\">bbb</A>";
+  TMarkupResults results;
+  EXPECT_TRUE(HitTest(text, 5, Gh() + Gh() / 2, results));
+  EXPECT_EQ(results.Anchor, u"y");
+  EXPECT_FALSE(HitTest(text, 5, Gh(), results));
+}
+
+TEST_F(MarkupLinksTest, ALinkWrappedOntoTheNextLineIsReportedFromThatLinesStart) {
+  const String text = u"<A HREF=\"x\">aaa bbb</A>";
+  const TRect rect{0, 0, 1 + W(u"aaa ") + W(u"b"), kHeight};
+  TMarkupResults results;
+  EXPECT_TRUE(HitTest(text, 1 + W(u"b"), Gh() + Gh() / 2, results, rect, true));
+  EXPECT_EQ(results.LinkIndex, 1);
+  EXPECT_EQ(results.LinkRect, (TRect{1, Gh(), 1 + W(u"bbb"), 2 * Gh()}));
+}
+
+TEST_F(MarkupLinksTest, AnUnclosedLinkHasNoNumberOrRectangle) {
+  TMarkupResults results;
+  results.LinkRect = TRect{7, 7, 7, 7};
+  EXPECT_TRUE(HitTest(u"<A HREF=\"x\">open", 5, Gh() / 2, results));
+  EXPECT_EQ(results.Anchor, u"x");
+  EXPECT_EQ(results.LinkIndex, -1);
+  EXPECT_EQ(results.LinkRect, (TRect{7, 7, 7, 7}));
+}
+
+TEST_F(MarkupLinksTest, TheFocusedLinkGetsAFocusRectangle) {
+  const TMarkupResults unfocused = Draw(kTwoLinks);
+  EXPECT_TRUE(unfocused.FocusAnchor.empty());
+  const std::vector<TColor> before = Pixels();
+  const TMarkupResults focused = Draw(kTwoLinks, [](TMarkupCall& c) { c.FocusLink = 1; });
+  EXPECT_EQ(focused.FocusAnchor, u"two");
+  const std::vector<TColor> after = Pixels();
+  const int32_t left = 1 + W(u"aaa "), right = left + W(u"bbb");
+  int32_t changedBeside = 0, changedLeftEdge = 0, changedRightEdge = 0;
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const bool changed = before[size_t(y * kWidth + x)] != after[size_t(y * kWidth + x)];
+      if (x < left - 2) changedBeside += changed;
+      if (x >= left - 2 && x < left && y < Gh()) changedLeftEdge += changed;
+      if (x >= right && x < right + 2 && y < Gh()) changedRightEdge += changed;
+    }
+  EXPECT_EQ(changedBeside, 0) << "the first link is not focused";
+  EXPECT_GT(changedLeftEdge, 0) << "the rectangle's left edge";
+  EXPECT_GT(changedRightEdge, 0) << "the rectangle's right edge";
+}
+
+TEST_F(MarkupLinksTest, ALinkedImageShowsItsAltPictureUnderThePoint) {
+  AddPicture(u"pic", clRed);
+  AddPicture(u"alt", clLime);
+  const String text = u"<A HREF=\"x\"><IMG SRC=\"pic\" ALT=\"alt\"></A>";
+  const TRect image{1, 0, 21, 20};
+  Draw(text);
+  EXPECT_EQ(Count(image, clRed), 400);
+  const TMarkupResults results = Draw(text, [](TMarkupCall& c) {
+    c.HitX = 10;
+    c.HitY = 10;
+  });
+  EXPECT_EQ(Count(image, clLime), 400);
+  EXPECT_EQ(results.Anchor, u"x");
+  TMarkupResults hit;
+  EXPECT_TRUE(HitTest(text, 10, 10, hit)) << "an object under the point";
+  EXPECT_EQ(hit.Anchor, u"x");
+}
+
+TEST_F(MarkupLinksTest, AControlWithoutWidthTakesNoSpaceAndDrawsNothing) {
+  const TMarkupResults control = Draw(u"a<CONTROL TYPE=\"EDIT\" ID=\"n\" VALUE=\"x\">b");
+  const std::vector<TColor> shown = Pixels();
+  const TMarkupResults plain = Draw(u"a<U></U>b");
+  EXPECT_EQ(shown, Pixels());
+  EXPECT_EQ(control.MeasuredWidth, plain.MeasuredWidth);
+  EXPECT_EQ(control.MeasuredHeight, Gh());
+  TMarkupResults results;
+  EXPECT_FALSE(HitTest(u"a<CONTROL TYPE=\"EDIT\" ID=\"n\" VALUE=\"x\">b", 2, 2, results));
+}
+
+TEST_F(MarkupLinksTest, ControlsAreFoundByPointOrByID) {
+  const String text =
+      u"x<CONTROL TYPE=\"EDIT\" ID=\"a\" VALUE=\"one\" WIDTH=\"50\">"
+      u"<CONTROL TYPE=\"CHECK\" ID=\"b\" VALUE=\"TRUE\" WIDTH=\"20\">";
+  const int32_t edit = 1 + W(u"x");
+  TMarkupResults byPoint;
+  EXPECT_TRUE(HitTest(text, edit + 10, 5, byPoint));
+  EXPECT_EQ(byPoint.Anchor, u"ctrl");
+  EXPECT_EQ(byPoint.ControlID, u"a");
+  EXPECT_EQ(byPoint.ControlValue, u"one");
+  EXPECT_EQ(byPoint.ControlType, u"EDIT");
+  EXPECT_EQ(byPoint.ControlRect, (TRect{edit, 0, edit + 50, Gh() + 10}));
+
+  TMarkupResults byID;
+  byID.ControlID = u"b";
+  EXPECT_TRUE(HitTest(text, -1, -1, byID));
+  EXPECT_EQ(byID.ControlType, u"CHECK");
+  EXPECT_EQ(byID.ControlValue, u"TRUE");
+  EXPECT_EQ(byID.ControlRect, (TRect{edit + 50, 0, edit + 66, 16}));
+  TMarkupResults unknown;
+  unknown.ControlID = u"zz";
+  EXPECT_FALSE(HitTest(text, -1, -1, unknown));
+}
+
+TEST_F(MarkupLinksTest, APasswordShowsOneAsteriskPerCharacter) {
+  Draw(u"<CONTROL TYPE=\"PASSWORD\" ID=\"p\" VALUE=\"abcde\" WIDTH=\"80\">");
+  const std::vector<TColor> password = Pixels();
+  EXPECT_GT(Count(TRect{0, 0, 81, kHeight}, TColor(0x808080)), 0) << "the box frame";
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"p\" VALUE=\"*****\" WIDTH=\"80\">");
+  EXPECT_EQ(password, Pixels());
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"p\" VALUE=\"abcde\" WIDTH=\"80\">");
+  EXPECT_NE(password, Pixels());
+}
+
+TEST_F(MarkupLinksTest, ControlsAreFrameControlsOrThemeParts) {
+  // A check box or radio button alone on its line: the line is 16 pixels high.
+  Draw(u"<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"true\" WIDTH=\"20\">");
+  EXPECT_TRUE(Shows([](TCanvas* c) {
+    TRect box{3, 1, 16, 16};
+    DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_FLAT | DFCS_CHECKED);
+  }));
+  Draw(u"<CONTROL TYPE=\"RADIO\" ID=\"r\" VALUE=\"FALSE\" WIDTH=\"20\">");
+  EXPECT_TRUE(Shows([](TCanvas* c) {
+    TRect box{3, 2, 15, 16};
+    DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONRADIO | DFCS_FLAT);
+  }));
+  // A push button is 25 pixels high; pressed while the mouse is down over it.
+  Draw(u"<CONTROL TYPE=\"BUTTON\" ID=\"b\" VALUE=\"\" WIDTH=\"60\">", [](TMarkupCall& c) {
+    c.HitX = 20;
+    c.HitY = 12;
+    c.MouseDown = true;
+  });
+  EXPECT_TRUE(Shows([](TCanvas* c) {
+    TRect box{3, 0, 59, 25};
+    DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED);
+  }));
+
+  // A combo box: its line is 25 pixels high, the box drawn for a line of 23.
+  const auto comboFrame = [](TCanvas* c, TColor pen) {
+    c->Brush()->SetColor(clWhite);
+    c->Pen()->SetColor(pen);
+    c->Rectangle(1, 6, 61, 27);
+  };
+  Draw(u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"\" WIDTH=\"60\">");
+  EXPECT_TRUE(Shows([&](TCanvas* c) {
+    comboFrame(c, TColor(0x808080));
+    TRect button{43, 7, 60, 26};
+    DrawFrameControl(c->Handle(), &button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+  }));
+
+  PlatformProfile().VisualStyles = true;
+  Draw(u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"\" WIDTH=\"60\">", [](TMarkupCall& c) {
+    c.HitX = 30;
+    c.HitY = 15;
+  });
+  EXPECT_TRUE(Shows([&](TCanvas* c) {
+    comboFrame(c, TColor(0xB99D7F));
+    const TRect button{43, 7, 60, 26};
+    HTHEME theme = OpenThemeData(nullptr, u"combobox");
+    DrawThemeBackground(theme, c->Handle(), 1, 2, &button, nullptr);
+    CloseThemeData(theme);
+  })) << "hot while the point is over it";
+  Draw(u"<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\" WIDTH=\"20\">");
+  EXPECT_TRUE(Shows([](TCanvas* c) {
+    const TRect box{3, 1, 16, 16};
+    HTHEME theme = OpenThemeData(nullptr, u"button");
+    DrawThemeBackground(theme, c->Handle(), 3, 5, &box, nullptr);
+    CloseThemeData(theme);
+  }));
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/grid_control.h"
+#include "grid/options/search_footer.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
@@ -84,7 +85,20 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
       SetLeftCol(ThumbColumn(position));
   }
   if (!vertical && FixedCols() == 0 && ThumbColumn(position) >= Col()) HideInplaceEdit();
+  // Below a shown search bar the last row stays clear of it.
+  const bool searchBar = vertical && FSearchFooter->Visible();
+  const bool towardsEnd = code == SB_ENDSCROLL || code == SB_LINEDOWN;
+  if (searchBar && towardsEnd && LastRowClearOfSearchBar()) {
+    Message.Result = 1;
+    return;
+  }
   TBaseGrid::Dispatch(Message);
+  if (searchBar && TopRow() == RowCount() - VisibleRowCount()) {
+    if (code == SB_LINEUP)
+      SetTopRow(TopRow() - 1);
+    else if (towardsEnd)
+      KeepSearchBarClear();
+  }
   CopyScrollInfoToFlat(SB_VERT);
   CopyScrollInfoToFlat(SB_HORZ);
   if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();

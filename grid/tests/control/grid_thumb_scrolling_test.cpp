@@ -1,9 +1,11 @@
-// Dragging the thumb: position 0...127 stands for a column or row, the scroll
-// hint names it, and ScrollSynch scrolls the grid at once.
+// Scroll messages: a thumb position 0...127 stands for a column or row, the
+// scroll hint names it, ScrollSynch scrolls the grid at once; the in-cell
+// scroll bar steps by 10 and 100; a shown search bar keeps the last row clear.
 #include <gtest/gtest.h>
 
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/grid_control.h"
+#include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/scroll_bars.h"
@@ -79,9 +81,9 @@ TEST_F(GridThumbScrollingTest, WithScrollSynchTheGridFollowsTheThumbAtOnce) {
 
 namespace {
 
-class GridCellScrollBarTest : public ControlTest {};
+class GridScrollMessageTest : public ControlTest {};
 
-TEST_F(GridCellScrollBarTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) {
+TEST_F(GridScrollMessageTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) {
   auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
   ShowForm();
   TScrollBar* bar = grid->CellScrollBar();
@@ -108,6 +110,19 @@ TEST_F(GridCellScrollBarTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) 
   }
   EXPECT_EQ(reported, (std::vector<int32_t>{0, 100, 110, 10, 480, 490, 500}));
   EXPECT_EQ(grid->TopRow(), 1);
+}
+
+TEST_F(GridScrollMessageTest, BelowAShownSearchBarScrollingOnIsSwallowedWhileTheLastRowIsClear) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(3);
+  grid->SearchFooter()->SetVisible(true);
+  ShowForm();
+  ASSERT_TRUE(grid->LastRowClearOfSearchBar());
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0), 1);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0), 1);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0), 0);
+  grid->SearchFooter()->SetVisible(false);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0), 0);
 }
 
 }  // namespace

@@ -115,4 +115,18 @@ TEST_F(GridProportionalThumbsTest, AFlatBarsReleasedThumbReachesTheLastColumn) {
   EXPECT_EQ(grid->LeftCol(), 6);
 }
 
+TEST_F(GridProportionalThumbsTest, ProportionalThumbsChosenBeforeTheWindowComeWithIt) {
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->SetDefaultColWidth(64);
+  grid->SetColCount(10);
+  grid->SetRowCount(40);
+  grid->SetTabStop(false);
+  grid->SetScrollProportional(true);
+  grid->SetParent(Form);
+  ShowForm();
+  EXPECT_GT(Info(grid, SB_VERT).nPage, 0u);
+  EXPECT_EQ(Info(grid, SB_HORZ).nPage, 86u);
+}
+
 }  // namespace

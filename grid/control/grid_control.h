@@ -21,6 +21,7 @@
 #include "grid/control/grid_control_types.h"
 #include "grid/control/grid_event_handlers.h"
 #include "grid/control/grid_find_types.h"
+#include "grid/control/grid_select_listener.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/options_owner.h"
@@ -80,6 +81,7 @@ class TSortSettings;
 class TSyncGrid;
 class TBitmap;
 class TCollection;
+class TTimer;
 class TStream;
 class TStringList;
 // Editors the grid makes on first use (their classes come with editing).
@@ -567,7 +569,10 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FindRow() const { return FFindRow; }
   void SetFindRow(int32_t value) { FFindRow = value; }
   const String& SearchInc() const { return FSearchInc; }
-  void SetSearchInc(const String& value) { FSearchInc = value; }
+  void SetSearchInc(const String& value) {
+    FSearchInc = value;
+    FSearchTics = 0;
+  }
 
   // Option objects (sub-properties; a write copies into the owned object).
   TBalloonSettings* Balloon() const { return FBalloon.get(); }
@@ -675,7 +680,6 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor HintColor() const { return FHintColor; }
   void SetHintColor(TColor value) { FHintColor = value; }
   TColor ScrollColor() const { return FScrollColor; }
-  void SetScrollColor(TColor value) { FScrollColor = value; }
   TColor SelectionColor() const { return FSelectionColor; }
   void SetSelectionColor(TColor value) { FSelectionColor = value; }
   TColor SelectionColorTo() const { return FSelectionColorTo; }
@@ -791,11 +795,8 @@ class TRevUvarorEvur : public TBaseGrid,
   TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
   void SetScrollBarAlways(TScrollBarAlways value);
   TScrollType ScrollType() const { return FScrollType; }
-  void SetScrollType(TScrollType value) { FScrollType = value; }
   int32_t ScrollWidth() const { return FScrollWidth; }
-  void SetScrollWidth(int32_t value) { FScrollWidth = value; }
   bool ScrollProportional() const { return FScrollProportional; }
-  void SetScrollProportional(bool value) { FScrollProportional = value; }
   bool ScrollSynch() const { return FScrollSynch; }
   void SetScrollSynch(bool value) { FScrollSynch = value; }
   TScrollHintType ScrollHints() const { return FScrollHints; }
@@ -1080,6 +1081,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const { return FGridBlink; }
   int32_t TimerTicks() const { return FTimerTicks; }
+  // The grid timer's ticks since the incremental search text last changed;
+  // the text expires after three to four ticks.
+  int32_t SearchTics() const { return FSearchTics; }
 
   // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
   // that all columns fill the client width; raises EDazGridError for an
@@ -1102,6 +1106,64 @@ class TRevUvarorEvur : public TBaseGrid,
   // The column (row) a thumb position 0...127 stands for.
   int32_t ThumbColumn(int32_t Position);
   int32_t ThumbRow(int32_t Position);
+
+  // ---- The running edit and the validation of its value. ----
+  // Validation runs once per edit: a value that differs from the text the
+  // cell had when the edit started (or any value with AlwaysValidate) goes
+  // through the cell checker and OnCellValidate; a refused value re-opens
+  // the edit on its cell and is reported by a balloon tip on the editor when
+  // InvalidEntryTitle or InvalidEntryText is set.
+  bool AlwaysValidate() const { return FAlwaysValidate; }
+  void SetAlwaysValidate(bool value) { FAlwaysValidate = value; }
+  bool Modified() const { return FModified; }
+  void SetModified(bool value) { FModified = value; }
+  bool RowModified(int32_t ARow) const;
+  void SetRowModified(int32_t ARow, bool value);
+  // False after a refused value until the next validation.
+  bool LastValidation() const { return FLastValidation; }
+  bool Validating() const { return FValidating; }
+  bool Editing() const { return FEditing; }
+  bool EditMode() const { return FEditMode; }
+  // The value as the last validation left it.
+  const String& NewCellText() const { return FNewCellText; }
+  // Starts editing the current cell in the text editor (scrolled into view);
+  // ends the edit, the editor's text written back.
+  void ShowInplaceEdit();
+  void HideInplaceEdit();
+  // A click remembers the current cell as the one an edit starts from.
+  void Click() override;
+
+  // ---- Flat and proportional scroll bars. ----
+  void SetScrollType(TScrollType value);
+  void SetScrollColor(TColor value);
+  void SetScrollWidth(int32_t value);
+  void SetScrollProportional(bool value);
+  // Whether the window's scroll bars are the flat kind.
+  bool FlatScrollBars() const { return FFlatInitialised; }
+  // Suspends the proportional thumbs during bulk changes.
+  void SetScrollLock(bool value) { FScrollLock = value; }
+  // Thumbs sized to the visible share of the columns (rows).
+  void UpdateHorzProportional();
+  void UpdateVertProportional();
+  // Re-applies the flat style, colour and width and shows each flat bar
+  // only while its rows or columns do not all fit.
+  void RefreshFlatScrollBars();
+
+  // ---- Sizing with the window. ----
+  // Records every column's width (ColumnSizes) with the grid's width, the
+  // base that ColumnSize.SynchWithGrid scales from.
+  void InitOrigColSizes();
+
+  // ---- Drag scrolling (DragScrollOptions): a drag resting near an edge
+  // scrolls towards it after InitialDelay, then every RepeatDelay. ----
+  void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) override;
+  bool DragScrolling() const;
+  int32_t DragScrollDirections() const { return FDragScrollDirections; }
+
+  // ---- Selection listener: told of every move of the current cell. ----
+  void RegisterSelListener(ITRevUvarorEvurSelect* AListener);
+  void UnRegisterSelListener(ITRevUvarorEvurSelect* AListener);
+  ITRevUvarorEvurSelect* SelListener() const { return FSelListener.Get(); }
 
  protected:
   // While updates are locked a paint request paints nothing.
@@ -1133,8 +1195,47 @@ class TRevUvarorEvur : public TBaseGrid,
   void CreateWindowHandle(const TCreateParams& Params) override;
   void DestroyWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Focus and window messages.
+  void HandleWmSetFocus(TMessage& Message);
+  void HandleWmKillFocus(TMessage& Message);
+  void DoEnter() override;
+  void DoExit() override;
+  void HandleWmSize(TMessage& Message);
+  void HandleWmSetCursor(TMessage& Message);
+  void HandleEnabledChanged(TMessage& Message);
+  void HandleColorChanged(TMessage& Message);
+  void HandleCursorChanged(TMessage& Message);
+  // Moving the current cell tells the selection listener.
+  bool SelectCell(int32_t ACol, int32_t ARow) override;
+  // The in-cell scroll bar's line, page and thumb steps; True when handled.
+  bool ScrollCellScrollBar(TMessage& Message);
+  // Set by the mouse handling: what a press selects, and the cell-selector mode.
+  TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
+  void SetMouseSelectMode(TMouseSelectMode value) { FMouseSelectMode = value; }
+  void SetCellSelectorMode(bool value) { FCellSelectorMode = value; }
+  // Focus changes the grid ignores while it moves the focus itself.
+  bool FBlockKill = false;
+  bool FBlockFocus = false;
+  bool InvokedFocusChange = false;
+  bool Invokedchange = false;
 
  private:
+  void MarkValidatedRowModified();
+  void ReopenRefusedEdit(const String& Value);
+  void ShowInvalidEntryBalloon();
+  void DragScrollTick(TObject* Sender);
+  void StopDragScroll();
+  // The flat scroll bar calls: skipped without flat bars.
+  void ApplyFlatStyle();
+  void SetFlatScrollProp(int32_t Property, intptr_t Value);
+  void ShowFlatScrollBar(int32_t Bar, bool Show);
+  void CopyScrollInfoToFlat(int32_t Bar);
+  void InitialiseFlatScrollBars();
+  void UninitialiseFlatScrollBars();
+  void SynchColumnsWithWidth();
+  bool StretchOnResize();
+  // After the user sized a column: scaling the others and the end-of-sizing events.
+  void EndColumnSizing();
   void CreateOptionObjects();
   void CreateLists();
   void CreateEditorsAndWindows();
@@ -1475,6 +1576,7 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 
   int32_t FTimerTicks = 0;
+  int32_t FSearchTics = 0;
   bool FGridBlink = false;
   // Column stretching and user sizing.
   bool FStretching = false;
@@ -1482,4 +1584,34 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FScalingSizes = false;
   int32_t FColClicked = -1, FRowClicked = -1;
   int32_t FColClickedSize = 0, FRowClickedSize = 0;
+  // The running edit and its validation.
+  int32_t FOldCol = -1, FOldRow = -1;
+  String FOldCellText;
+  String FOldCellTextWide;
+  bool FOldModifiedValue = false;
+  String FNewCellText;
+  bool FEditing = false;
+  bool FEditMode = false;
+  bool FValidating = false;
+  bool FLastValidation = true;
+  bool FAlwaysValidate = false;
+  bool FModified = false;
+  bool FEntered = false;
+  // A special editor control is in use, and which.
+  bool FSpecialEditor = false;
+  TWinControl* EditCtrl = nullptr;
+  // Flat and proportional scroll bars.
+  bool FFlatInitialised = false;
+  bool FScrollLock = false;
+  int32_t FPaintCount = 0;
+  // Sizing with the window.
+  bool FDisableSize = false;
+  int32_t FOldSize = 0;
+  // Drag scrolling.
+  TTimer* FDragScrollTimer = nullptr;
+  int32_t FDragScrollDirections = 0;
+  // Cursors and the selection listener.
+  TMouseSelectMode FMouseSelectMode = msNormal;
+  bool FCellSelectorMode = false;
+  TComPtr<ITRevUvarorEvurSelect> FSelListener;
 };

@@ -49,6 +49,11 @@ enum TScrollBarAlways : uint8_t { saNone, saVert, saHorz, saBoth };
 // The icon of the balloon that refuses an invalid entry (numbered like the
 // edit control's balloon icons).
 enum TInvalidEntryIcon : uint8_t { ieNone, ieInfo, ieWarning, ieError };
+// The edges a drag near the grid's border scrolls towards; OnDragScroll gets
+// them as bits (1 << direction).
+enum TDragScrollDirection : uint8_t { dsdUp, dsdDown, dsdLeft, dsdRight };
+// What a press of the mouse selects while the pointer shows it.
+enum TMouseSelectMode : uint8_t { msNormal, msColumn, msRow, msAll, msURL, msResize };
 
 // What a cell shows besides its text.
 enum TCellType : uint8_t {

@@ -348,17 +348,3 @@ void TRevUvarorEvur::DoDragBegin() {
 void TRevUvarorEvur::DoDragEnd() {
   if (FOnEndBlockFocus) FOnEndBlockFocus(this);
 }
-
-bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
-  String value = NewValue;
-  bool valid = true;
-  if (OnCellValidate) OnCellValidate(this, Col(), Row(), value, valid);
-  return valid;
-}
-
-bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
-  String value = NewValue;
-  bool valid = true;
-  if (OnCellValidateWide) OnCellValidateWide(this, Col(), Row(), value, valid);
-  return valid;
-}

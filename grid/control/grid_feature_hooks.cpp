@@ -27,8 +27,6 @@ bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
 
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
 
-void TRevUvarorEvur::RememberOldCell(int32_t /*ACol*/, int32_t /*ARow*/) {}
-
 void TRevUvarorEvur::FilterListSelect(int32_t /*ItemIndex*/) {}
 
 void TRevUvarorEvur::FilterCheckListApply() {}

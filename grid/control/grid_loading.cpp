@@ -46,11 +46,8 @@ void TRevUvarorEvur::FinishLoading() {
 
   // The widths columns go back to when stretched columns are restored, and
   // the column order, each column in its own place.
-  FColumnSizes->Clear();
+  InitOrigColSizes();
   FColumnOrder->Clear();
-  for (int32_t c = 0; c < ColCount(); ++c) {
-    FColumnSizes->Add(ColWidths(c));
-    FColumnOrder->Add(c);
-  }
+  for (int32_t c = 0; c < ColCount(); ++c) FColumnOrder->Add(c);
   UpdateScrollBarVisibility(true);
 }

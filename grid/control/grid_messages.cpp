@@ -12,6 +12,13 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_NOTIFY: WMNotify(Message); return;
     case WM_HSCROLL:
     case WM_VSCROLL: HandleWmScroll(Message); return;
+    case WM_SETFOCUS: HandleWmSetFocus(Message); return;
+    case WM_KILLFOCUS: HandleWmKillFocus(Message); return;
+    case WM_SIZE: HandleWmSize(Message); return;
+    case WM_SETCURSOR: HandleWmSetCursor(Message); return;
+    case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
+    case CM_COLORCHANGED: HandleColorChanged(Message); return;
+    case CM_CURSORCHANGED: HandleCursorChanged(Message); return;
     default: TBaseGrid::Dispatch(Message);
   }
 }

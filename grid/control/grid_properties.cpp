@@ -98,6 +98,7 @@ void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
   if (AComponent == FGridImages) FGridImages = nullptr;
   if (AComponent == FPictureContainer) FPictureContainer = nullptr;
   ForgetNotifier(AComponent);
+  if (!FDestroying && FSyncGrid && AComponent == FSyncGrid->Grid()) FSyncGrid->SetGrid(nullptr);
   if (AComponent == FResizeForm) {
     FResizeForm = nullptr;
     FFormResizeSubscription = 0;

@@ -164,6 +164,8 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Enumeration(u"InvalidEntryIcon", &G::InvalidEntryIcon, &G::SetInvalidEntryIcon, kInvalidEntryIconNames,
                       {.Default = ieWarning}),
        P::Text(u"FloatFormat", &G::FloatFormat, &G::SetFloatFormat),
+       P::Boolean(u"AlwaysValidate", &G::AlwaysValidate, &G::SetAlwaysValidate, {.Default = false}),
+       P::Boolean(u"Modified", &G::Modified, &G::SetModified, {.Default = false}),
        P::Enumeration(u"ScrollBars", &G::ScrollBars, &G::SetScrollBars, kScrollStyleNames, {.Default = ssBoth}),
        P::Enumeration(u"ScrollBarAlways", &G::ScrollBarAlways, &G::SetScrollBarAlways, kScrollBarAlwaysNames,
                       {.Default = saNone}),

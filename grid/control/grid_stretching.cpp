@@ -1,14 +1,16 @@
 // Column stretching and what follows a change of the column or row sizes:
 // re-stretching, scaling every column or row after the user sized one, and
 // the end-of-sizing events.
-#include "grid/control/grid_control.h"
 #include "grid/companions/footer_panel.h"
+#include "grid/companions/html_hint_window.h"
+#include "grid/control/grid_control.h"
 #include "grid/control/grid_error.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/column_size.h"
 #include "platform/rtl/math.h"
 #include "platform/ui/application.h"
+#include "platform/ui/scroll_bars.h"
 
 void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
   if (ComponentState().Contains(csLoading) || FDestroying || Application()->Terminated()) return;
@@ -40,6 +42,10 @@ void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
     return;
   if (FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
+  ShowFlatScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
+  ShowFlatScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
+  CopyScrollInfoToFlat(SB_VERT);
+  CopyScrollInfoToFlat(SB_HORZ);
 }
 
 namespace {
@@ -53,9 +59,17 @@ int32_t Scaled(int32_t size, int32_t newSize, int32_t startSize) {
 
 void TRevUvarorEvur::ColWidthsChanged() {
   if (FColChangeStretches && FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
+  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
   const bool userSized = GridState() == gsColSizing && FColClicked >= 0 && FColClicked < ColCount();
-  if (!userSized || FScalingSizes) return;
+  if (userSized && !FScalingSizes) EndColumnSizing();
+  if (FSpecialEditor && EditCtrl && EditCtrl->Visible()) EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
+  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  UpdateFooter();
+  if (FColumnSize->Stretch()) UpdateVertProportional();
+}
+
+void TRevUvarorEvur::EndColumnSizing() {
   const int32_t sized = FColClicked;
   if (FMouseActions->AllColumnSize() && FColClickedSize > 0) {
     FScalingSizes = true;
@@ -78,20 +92,23 @@ void TRevUvarorEvur::ColWidthsChanged() {
 }
 
 void TRevUvarorEvur::RowHeightsChanged() {
+  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
   TBaseGrid::RowHeightsChanged();
   const bool userSized = GridState() == gsRowSizing && FRowClicked >= 0 && FRowClicked < RowCount();
-  if (!userSized || FScalingSizes) return;
-  const int32_t sized = FRowClicked;
-  if (FMouseActions->AllRowSize() && FRowClickedSize > 0) {
-    FScalingSizes = true;
-    const int32_t newHeight = RowHeights(sized);
-    for (int32_t r = FixedRows(); r < RowCount(); ++r)
-      if (r != sized) SetRowHeights(r, Scaled(RowHeights(r), newHeight, FRowClickedSize));
-    FScalingSizes = false;
+  if (userSized && !FScalingSizes) {
+    const int32_t sized = FRowClicked;
+    if (FMouseActions->AllRowSize() && FRowClickedSize > 0) {
+      FScalingSizes = true;
+      const int32_t newHeight = RowHeights(sized);
+      for (int32_t r = FixedRows(); r < RowCount(); ++r)
+        if (r != sized) SetRowHeights(r, Scaled(RowHeights(r), newHeight, FRowClickedSize));
+      FScalingSizes = false;
+    }
+    if (OnEndRowSize) OnEndRowSize(this, sized);
+    FColClicked = -1;
+    FRowClicked = -1;
   }
-  if (OnEndRowSize) OnEndRowSize(this, sized);
-  FColClicked = -1;
-  FRowClicked = -1;
+  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
 }
 
 void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos,

@@ -1,7 +1,9 @@
-// The grid timer's tick: hovering and blinking.
+// The grid timer's tick: the incremental search text expiring, hovering and
+// blinking.
 #include <algorithm>
 
 #include "grid/control/grid_control.h"
+#include "grid/options/navigation.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/input.h"
 #include "platform/ui/window.h"
@@ -18,6 +20,10 @@ void TRevUvarorEvur::HandleWmTimer(TMessage& Message) {
     return;
   }
   ++FTimerTicks;
+  if (FNavigation->AutoGotoIncremental() && FSearchTics++ == 3) {
+    FSearchInc.clear();
+    FSearchTics = 0;
+  }
   if (FHovering && !ComponentState().Contains(csDesigning)) {
     const TPoint screen = GetCursorPosition();
     const TPoint client = ScreenToClient(screen);

@@ -40,4 +40,8 @@ void TRevUvarorEvur::HandleWmPaint(TMessage& Message) {
     return;
   }
   TBaseGrid::Dispatch(Message);
+  // The class library sizes the thumbs while it paints first; a grid that
+  // is no tab stop gets its proportional thumb afterwards.
+  if (FPaintCount == 0 && !TabStop()) UpdateVertProportional();
+  FPaintCount = 1;
 }

@@ -34,6 +34,8 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   FSearchPanel->SetVisible(FSearchFooter->Visible());
   FSearchPanel->SetHeight(FSearchFooter->Visible() ? 32 : 0);
   if (FColumnSize->Save()) LoadColSizes();
+  if ((FScrollType == ssFlat || FScrollType == ssEncarta) && !ComponentState().Contains(csLoading))
+    InitialiseFlatScrollBars();
   FTimerRunning = SetTimer(FHandle, GridTimerID, GridTimerInterval, nullptr) != 0;
   if (designing && !ComponentState().Contains(csLoading) && !FGridLoaded) Font()->SetName(u"Tahoma");
   FIsWinXP = FIsWinXP && PlatformProfile().VisualStyles;

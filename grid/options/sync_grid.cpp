@@ -3,7 +3,11 @@
 #include "platform/rtl/streaming/property_table.h"
 
 void TSyncGrid::SetGrid(TStringGrid* value) {
-  if (value != FOwner) FGrid = value;
+  if (value == FOwner || value == FGrid) return;
+  // The owner learns when the followed grid is freed.
+  if (FGrid && FOwner) FGrid->RemoveFreeNotification(FOwner);
+  FGrid = value;
+  if (FGrid && FOwner) FGrid->FreeNotification(FOwner);
 }
 
 void TSyncGrid::Assign(TPersistent* Source) {

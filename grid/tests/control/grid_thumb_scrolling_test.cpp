@@ -1,10 +1,13 @@
-// Dragging the thumb: position 0...127 stands for a column or row, the scroll
-// hint names it, and ScrollSynch scrolls the grid at once.
+// Scroll messages: a thumb position 0...127 stands for a column or row, the
+// scroll hint names it, ScrollSynch scrolls the grid at once; the in-cell
+// scroll bar steps by 10 and 100; a shown search bar keeps the last row clear.
 #include <gtest/gtest.h>
 
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/grid_control.h"
+#include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/scroll_bars.h"
 
 namespace {
@@ -72,6 +75,54 @@ TEST_F(GridThumbScrollingTest, WithScrollSynchTheGridFollowsTheThumbAtOnce) {
   EXPECT_EQ(grid->LeftCol(), 6);
   Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 127);
   EXPECT_EQ(grid->TopRow(), 40 - grid->VisibleRowCount());
+}
+
+}  // namespace
+
+namespace {
+
+class GridScrollMessageTest : public ControlTest {};
+
+TEST_F(GridScrollMessageTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  ShowForm();
+  TScrollBar* bar = grid->CellScrollBar();
+  ASSERT_NE(bar, nullptr);
+  bar->SetParams(5, 0, 500);
+  std::vector<int32_t> reported;
+  grid->OnScrollCell = [&](TObject*, int32_t ACol, int32_t ARow, int32_t Position, int32_t Min, int32_t Max) {
+    EXPECT_EQ(ACol, grid->Col());
+    EXPECT_EQ(ARow, grid->Row());
+    EXPECT_EQ(Min, 0);
+    EXPECT_EQ(Max, 500);
+    reported.push_back(Position);
+  };
+  const LPARAM from = reinterpret_cast<LPARAM>(bar->Handle());
+  struct TStep {
+    int32_t Code, Position, Result;
+  } steps[] = {{SB_LINEUP, 0, 1},     {SB_LINEUP, 0, 0},     {SB_PAGEDOWN, 100, 1},
+               {SB_LINEDOWN, 110, 1}, {SB_PAGEUP, 10, 1},    {SB_THUMBTRACK, 480, 1},
+               {SB_LINEDOWN, 490, 1}, {SB_LINEDOWN, 500, 1}, {SB_LINEDOWN, 500, 0}};
+  for (const TStep& s : steps) {
+    const int32_t thumb = s.Code == SB_THUMBTRACK ? s.Position : 0;
+    EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(s.Code, thumb), from), s.Result) << s.Code;
+    EXPECT_EQ(bar->Position(), s.Position) << s.Code;
+  }
+  EXPECT_EQ(reported, (std::vector<int32_t>{0, 100, 110, 10, 480, 490, 500}));
+  EXPECT_EQ(grid->TopRow(), 1);
+}
+
+TEST_F(GridScrollMessageTest, BelowAShownSearchBarScrollingOnIsSwallowedWhileTheLastRowIsClear) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(3);
+  grid->SearchFooter()->SetVisible(true);
+  ShowForm();
+  ASSERT_TRUE(grid->LastRowClearOfSearchBar());
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0), 1);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0), 1);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0), 0);
+  grid->SearchFooter()->SetVisible(false);
+  EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0), 0), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "grid/control/grid_control.h"
+#include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -88,6 +89,23 @@ TEST_F(GridTimerTest, WithoutHoveringTheMouseMovesNothing) {
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->Row(), 1);
   EXPECT_GE(grid->TimerTicks(), 2);
+}
+
+TEST_F(GridTimerTest, TheIncrementalSearchTextExpiresAfterThreeToFourTicks) {
+  auto* grid = ShownGrid();
+  grid->Navigation()->SetAutoGotoIncremental(true);
+  grid->SetSearchInc(u"ab");
+  Driver.AdvanceClock(1500);
+  EXPECT_EQ(grid->SearchInc(), u"ab");
+  EXPECT_EQ(grid->SearchTics(), 3);
+  Driver.AdvanceClock(500);
+  EXPECT_EQ(grid->SearchInc(), u"");
+  EXPECT_EQ(grid->SearchTics(), 0);
+
+  grid->Navigation()->SetAutoGotoIncremental(false);
+  grid->SetSearchInc(u"cd");
+  Driver.AdvanceClock(3000);
+  EXPECT_EQ(grid->SearchInc(), u"cd");
 }
 
 }  // namespace

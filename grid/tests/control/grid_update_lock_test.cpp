@@ -114,4 +114,29 @@ TEST_F(GridUpdateLockTest, AnUnmatchedEndUpdateLeavesZeroAndRepaints) {
   EXPECT_EQ(grid->Paints, 1);
 }
 
+TEST_F(GridUpdateLockTest, ADoubleBufferedGridPaintsTheSamePixelsOnce) {
+  auto* plain = ShownGrid();
+  auto* buffered = Add<TCountingGrid>({0, 0, 300, 200});
+  buffered->SetDoubleBuffered(true);
+  for (auto* grid : {plain, buffered}) {
+    grid->SetCells(1, 1, u"text");
+    grid->SetColor(0x00C0FFEE);
+  }
+  plain->SetVisible(false);
+  Driver.RunUntilIdle();
+  buffered->Paints = 0;
+  buffered->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(buffered->Paints, 1);
+  int32_t w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+  const std::vector<COLORREF> bufferedPixels = TTestDriver::Pixels(buffered->Handle(), w1, h1);
+  buffered->SetVisible(false);
+  plain->SetVisible(true);
+  Driver.RunUntilIdle();
+  const std::vector<COLORREF> plainPixels = TTestDriver::Pixels(plain->Handle(), w2, h2);
+  ASSERT_EQ(w1, w2);
+  ASSERT_EQ(h1, h2);
+  EXPECT_EQ(bufferedPixels, plainPixels);
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+// Focus: with AlwaysEdit the editor opens again when the grid gets the focus
+// back, and the focus changes the grid makes itself are ignored.
+#include <gtest/gtest.h>
+
+#include "grid/control/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/grids/inplace_edit.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+class TBlockingGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::FBlockKill;
+  using TRevUvarorEvur::InvokedFocusChange;
+  using TRevUvarorEvur::TRevUvarorEvur;
+};
+
+class GridFocusTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TBlockingGrid>({0, 0, 300, 200});
+    other = Add<TEdit>({310, 10, 380, 31});
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+    grid->Navigation()->SetAlwaysEdit(true);
+    ShowForm();
+    grid->SetFocus();
+    // The text editor exists once an edit has been made.
+    grid->ShowInplaceEdit();
+    grid->HideInplaceEdit();
+    other->SetFocus();
+    Driver.RunUntilIdle();
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    ASSERT_FALSE(grid->EditMode());
+  }
+
+  TBlockingGrid* grid = nullptr;
+  TEdit* other = nullptr;
+};
+
+TEST_F(GridFocusTest, WithAlwaysEditTheEditorOpensWhenTheGridGetsTheFocus) {
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->Editing());
+  EXPECT_TRUE(grid->InplaceEditor()->Visible());
+}
+
+TEST_F(GridFocusTest, ACellThatMayNotBeEditedKeepsTheEditorClosed) {
+  grid->OnCanEditCell = [](TObject*, int32_t, int32_t, bool& CanEdit) { CanEdit = false; };
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->EditMode());
+}
+
+TEST_F(GridFocusTest, AFocusChangeTheGridMakesItselfIsIgnored) {
+  grid->InvokedFocusChange = true;
+  grid->Perform(WM_SETFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0);
+  EXPECT_FALSE(grid->EditMode());
+}
+
+TEST_F(GridFocusTest, ABlockedFocusLossIsAnsweredOne) {
+  grid->FBlockKill = true;
+  EXPECT_EQ(grid->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0), 1);
+  grid->FBlockKill = false;
+  EXPECT_EQ(grid->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0), 0);
+}
+
+}  // namespace

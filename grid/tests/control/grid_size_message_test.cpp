@@ -1,0 +1,65 @@
+// Following the window's size: column widths scaled from the recorded ones
+// with ColumnSize.SynchWithGrid, and the stretch column filling the width.
+#include <gtest/gtest.h>
+
+#include "grid/control/grid_control.h"
+#include "grid/settings/column_size.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+class GridSizeMessageTest : public ControlTest {
+ protected:
+  TRevUvarorEvur* ShownGrid(std::initializer_list<int32_t> widths) {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+    grid->SetColCount(static_cast<int32_t>(widths.size()));
+    int32_t c = 0;
+    for (int32_t w : widths) grid->SetColWidths(c++, w);
+    ShowForm();
+    return grid;
+  }
+  static std::vector<int32_t> Widths(TRevUvarorEvur* grid) {
+    std::vector<int32_t> widths;
+    for (int32_t c = 0; c < grid->ColCount(); ++c) widths.push_back(grid->ColWidths(c));
+    return widths;
+  }
+};
+
+TEST_F(GridSizeMessageTest, SynchronisedWidthsDoubleWithTheGridsWidth) {
+  auto* grid = ShownGrid({40, 45, 61, 50});
+  grid->ColumnSize()->SetSynchWithGrid(true);
+  grid->InitOrigColSizes();
+  grid->SetBounds(0, 0, 600, 200);
+  EXPECT_EQ(Widths(grid), (std::vector<int32_t>{80, 90, 122, 100}));
+  // Scaled from the recorded widths, truncated: 450 / 300 = 1.5.
+  grid->SetBounds(0, 0, 450, 200);
+  EXPECT_EQ(Widths(grid), (std::vector<int32_t>{60, 67, 91, 75}));
+}
+
+TEST_F(GridSizeMessageTest, SynchronisingNormalCellsOnlyLeavesTheFixedColumns) {
+  auto* grid = ShownGrid({40, 45, 61, 50});
+  grid->SetFixedRightCols(1);
+  grid->ColumnSize()->SetSynchWithGrid(true);
+  grid->ColumnSize()->SetSynchNormalCellsOnly(true);
+  grid->InitOrigColSizes();
+  grid->SetBounds(0, 0, 600, 200);
+  EXPECT_EQ(Widths(grid), (std::vector<int32_t>{40, 90, 122, 50}));
+}
+
+TEST_F(GridSizeMessageTest, WithoutRecordedWidthsNothingIsScaled) {
+  auto* grid = ShownGrid({40, 45, 61, 50});
+  grid->ColumnSize()->SetSynchWithGrid(true);
+  grid->SetBounds(0, 0, 600, 200);
+  EXPECT_EQ(Widths(grid), (std::vector<int32_t>{40, 45, 61, 50}));
+}
+
+TEST_F(GridSizeMessageTest, TheStretchColumnFollowsTheGridsWidth) {
+  auto* grid = ShownGrid({64, 64, 64});
+  grid->ColumnSize()->SetStretch(true);
+  grid->SetBounds(0, 0, 402, 200);
+  EXPECT_EQ(grid->ColWidths(2), grid->ClientWidth() - 128 - 1);
+  grid->SetBounds(0, 0, 302, 200);
+  EXPECT_EQ(grid->ColWidths(2), grid->ClientWidth() - 128 - 1);
+}
+
+}  // namespace

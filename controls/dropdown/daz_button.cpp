@@ -4,6 +4,7 @@
 #include "controls/dropdown/gradient_drawing.h"
 #include "controls/dropdown/image_drawing.h"
 #include "controls/dropdown/text_measuring.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/ui/accelerators.h"
@@ -73,8 +74,10 @@ void TDazButton::Notification(TComponent* AComponent, TOperation Operation) {
 
 void TDazButton::SizeToContent() {
   if (!FAppearance) return;
-  Canvas()->SetFont(FAppearance->Font());
-  TSize size = GetTextSize(Canvas(), Caption());
+  // Measured off screen: the popup may have no size, and so no surface, yet.
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(FAppearance->Font());
+  TSize size = GetTextSize(measure.Canvas(), Caption());
   if (FImages && FImageIndex >= 0) {
     size.cx = std::max(size.cx, FImages->Width());
     size.cy = std::max(size.cy, FImages->Height());

@@ -1,6 +1,7 @@
 // The popup's header and footer strips: painting, buttons and their clicks.
 #include "controls/dropdown/color_mixing.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
+#include "platform/ui/input.h"
 
 namespace {
 
@@ -323,6 +324,62 @@ TEST_F(PopupStrips, TheCaptionIsMarkUpCentredBesideTheImage) {
   EXPECT_EQ(PixelOf(Header(), {40, h / 2}), 0xFFFFFFu) << "no text";
   EXPECT_EQ(PixelOf(Header(), {1 + 4, (h - 8) / 2 + 1}), 0x0000FFu) << "the image stays";
   DropDown->SetImages(nullptr);
+}
+
+TEST_F(PopupStrips, AHoveredButtonCoolsDownOnTheVirtualClockWhenThePointerSlipsAway) {
+  PlainStrips(clSilver);
+  HeaderLook()->Buttons()->Add()->SetCaption(u"W");
+  Open();
+  TDazButton* b = ButtonOf(Header(), 0);
+  Driver.MouseMove(TTestDriver::ScreenPoint(b->Handle(), {3, 3}));
+  ASSERT_EQ(PixelOf(b, {2, 2}), ColorToRGB(DropDown->ButtonAppearance()->ColorHot()));
+  const TPoint away = TTestDriver::ScreenPoint(Other->Handle(), {5, 5});
+  SetCursorPos(away.x, away.y);  // no mouse message tells the button
+  EXPECT_EQ(PixelOf(b, {2, 2}), ColorToRGB(DropDown->ButtonAppearance()->ColorHot()));
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(PixelOf(b, {2, 2}), 0xC0C0C0u) << "the watch found the pointer outside";
+}
+
+TEST_F(PopupStrips, AnOpenPopupFollowsItsAppearancesAndImages) {
+  HeaderLook()->Buttons()->Add()->SetCaption(u"A");
+  auto* images = new TCustomImageList(8, 8);
+  DropDown->SetImages(images);
+  Open();
+  EXPECT_EQ(Header()->Images(), images);
+  EXPECT_EQ(ButtonOf(Header(), 0)->Images(), images);
+  HeaderLook()->Buttons()->Add()->SetCaption(u"B");
+  EXPECT_EQ(Header()->ButtonList().Count(), 2) << "a button change rebuilds the open popup's strip";
+  HeaderLook()->Buttons()->Items(0)->SetImageIndex(3);
+  Header()->RefreshButtons();
+  EXPECT_EQ(ButtonOf(Header(), 0)->ImageIndex(), 3);
+  delete images;
+  EXPECT_EQ(DropDown->Images(), nullptr);
+  EXPECT_EQ(Header()->Images(), nullptr);
+  EXPECT_EQ(ButtonOf(Header(), 0)->Images(), nullptr);
+  Header()->Invalidate();
+  Driver.RunUntilIdle();
+  HeaderLook()->SetVisible(false);
+  EXPECT_FALSE(Header()->Visible()) << "hiding the header hides the open popup's strip";
+}
+
+TEST_F(PopupStrips, WithoutASizeableDropDownTheFooterKeepsItsButtonAreaAndIgnoresTheCorner) {
+  for (bool sizeable : {true, false}) {
+    SCOPED_TRACE(sizeable);
+    DropDown->SetDropDownSizeable(sizeable);
+    DropDown->SetDropDownWidth(200);
+    Open();
+    const TRect r = Footer()->ClientRect();
+    EXPECT_EQ(Footer()->ButtonArea(), (TRect{2, 2, r.Right - 2 - (sizeable ? 12 : 0), r.Bottom - 2}));
+    const TRect before = Popup()->BoundsRect();
+    const TPoint corner = Footer()->ClientToScreen({r.Right - 3, r.Bottom - 3});
+    Driver.MouseMove(corner);
+    Driver.MouseDown(corner);
+    Driver.WhenIdle([&] { Driver.MouseMove({corner.x + 30, corner.y + 30}); });
+    Driver.WhenIdle([&] { Driver.MouseUp({corner.x + 30, corner.y + 30}); });
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Popup()->Width(), before.Width() + (sizeable ? 30 : 0));
+    DropDown->HideDropDown(false);
+  }
 }
 
 TEST(DbgList, CheckedAccessRaisesAtAndBeyondTheEnd) {

@@ -10,12 +10,7 @@
 #include "rendering/html/draw_markup_text.h"
 
 TDazPopupStrip::TDazPopupStrip(TComponent* AOwner) : TCustomControl(AOwner) {
-  TControlStyle style = ControlStyle();
-  style.Include(csAcceptsControls);
-  style.Include(csClickEvents);
-  style.Include(csDoubleClicks);
-  style.Exclude(csCaptureMouse);
-  SetControlStyle(style);
+  SetControlStyle(TControlStyle{csAcceptsControls, csClickEvents, csDoubleClicks});
   SetBorderWidth(0);
   SetDoubleBuffered(true);
 }

@@ -70,8 +70,11 @@ void TDazDropDownSpeedButton::Paint() {
                    glyph->Width(), glyph->Height(), transparent);
     return;
   }
-  TDazCustomDropDown* dropDown = DropDown();
-  SetEnabled(dropDown && dropDown->Enabled() && !dropDown->ReadOnly());
+  // The arrow is live while the drop-down takes input; a button without one follows its host.
+  if (TDazCustomDropDown* dropDown = DropDown())
+    SetEnabled(dropDown->Enabled() && !dropDown->ReadOnly());
+  else if (TDropDownEditButton* host = Host())
+    SetEnabled(host->Enabled());
   if (FIsWinXP && XPStyleActive())
     PaintThemedArrow();
   else

@@ -36,14 +36,16 @@ TEST_F(DropDownButton, ALeftReleaseAfterAPressIsTheClick) {
   std::vector<TObject*> senders;
   button->OnClick = [&](TObject* sender) { senders.push_back(sender); };
   const TPoint on = TTestDriver::ScreenPoint(button->Handle(), {5, 5});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(button->Button()->Enabled()) << "painted without a drop-down, the arrow stays live";
+  Driver.Click(on, MouseButton::Right);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(senders.empty()) << "a right click is no click";
   Driver.MouseDown(on);
   Driver.MouseMove({on.x + 100, on.y});
   Driver.MouseUp({on.x + 100, on.y});
   Driver.RunUntilIdle();
   EXPECT_EQ(senders, std::vector<TObject*>{button}) << "the release counts wherever it happens";
-  Driver.Click(on, MouseButton::Right);
-  Driver.RunUntilIdle();
-  EXPECT_EQ(senders.size(), 1u) << "a right click is no click";
 }
 
 TEST_F(DropDownButton, TheColouredArrowFollowsHoverAndPress) {

@@ -143,4 +143,20 @@ TEST_F(DropDownButton, ThePushButtonStyleShowsItsCaption) {
   for (TPoint p : {TPoint{5, 7}, TPoint{11, 7}, TPoint{8, 10}}) EXPECT_NE(At(p), 0u) << "no arrow";
 }
 
+TEST_F(DropDownButton, TheFlatPushButtonIsEtchedOrRaisedAndFlatWhileDown) {
+  Speed()->SetButtonStyle(bsButton);
+  Speed()->SetFlat(true);
+  ShowForm();
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  EXPECT_NE(At({0, 0}), shadow) << "raised: light at the top left";
+  EXPECT_EQ(At({5, 5}), ColorToRGB(clBtnFace));
+  Speed()->SetEtched(true);
+  EXPECT_EQ(At({0, 0}), shadow) << "etched: a groove";
+  Speed()->SetEtched(false);
+  Driver.MouseDown(Centre());
+  const COLORREF pressed = At({0, 0});
+  Driver.MouseUp(Centre());
+  EXPECT_NE(pressed, At({0, 0})) << "the edge is flat while down";
+}
+
 }  // namespace

@@ -73,9 +73,11 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomForm::~TCustomForm() {
   if (!FDestroyed) DoDestroy();
   if (FormStyle() == fsMDIChild && Application()->MainForm()) Application()->MainForm()->Invalidate();
+  // Destroying the window may hand the activation back from an owned window
+  // to this one; the screen forgets the form only after that.
+  DestroyHandle();
   Screen()->RemoveForm(this);
   Application()->FormDestroyed(this);
-  DestroyHandle();
 }
 
 void TCustomForm::AfterConstruction() {

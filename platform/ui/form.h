@@ -90,7 +90,8 @@ class TCustomForm : public TWinControl {
   // A parent given while the mode is pmNone switches the mode to pmExplicit.
   void SetPopupParent(TCustomForm* value);
   // The window owning the form's window by the popup mode; nullptr for none.
-  HWND PopupOwnerWindow();
+  // Forms with an owner of their own choosing override it.
+  virtual HWND PopupOwnerWindow();
 
   // Layered-window attributes: constant alpha and a colour key.
   bool AlphaBlend() const { return FAlphaBlend; }

@@ -164,3 +164,20 @@ TEST_F(PopupForms, AlphaBlendAndTransparentColorMapToLayeredAttributes) {
   EXPECT_FALSE(GetWindowLong(Dialog->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
   EXPECT_FALSE(GetLayeredWindowAttributes(Dialog->Handle(), &key, &alpha, &flags));
 }
+
+TEST_F(ControlTest, AFormDestroyedWithItsOwnedPopupActiveIsForgottenByTheScreen) {
+  ShowForm();
+  auto* popup = MakeForm<TForm>(Form);
+  popup->SetPopupParent(Form);
+  popup->SetBounds(500, 400, 100, 80);
+  popup->Show();
+  Driver.RunUntilIdle();
+  ASSERT_EQ(GetActiveWindow(), popup->Handle());
+  const TCustomForm* gone = Form;
+  delete Form;
+  Form = MakeForm<TForm>(nullptr);
+  EXPECT_NE(Screen()->FocusedForm(), gone) << "the activation handed back while the form went away";
+  for (int32_t i = 0; i < Screen()->FormCount(); ++i) EXPECT_NE(Screen()->Forms(i), gone);
+  ShowForm();
+  EXPECT_EQ(Screen()->FocusedForm(), Form);
+}

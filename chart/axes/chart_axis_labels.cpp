@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/axes/axis_angles.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/panel/custom_axis_panel.h"
@@ -26,11 +27,6 @@ constexpr int32_t kMaxEventLabels = 2000;
 constexpr int32_t kMaxMeasuredLabels = 5000;
 
 double Microsecond() { return DateStepTable[0]; }
-
-// The angle in 0 .. 359.
-int32_t NormalAngle(int32_t Angle) { return ((Angle % 360) + 360) % 360; }
-
-bool IsUpright(int32_t Angle) { return NormalAngle(Angle) == 90 || NormalAngle(Angle) == 270; }
 
 }  // namespace
 
@@ -289,8 +285,11 @@ void TChartAxis::CalcLabels() {
 
 void TChartAxis::AddLabel(double Value, const String& Text, int32_t Pos) {
   if (FTickOnLabelsOnly) AddTick(Pos);
-  // Labels painted behind the axis are drawn by the axis drawing itself.
-  if (!FLabelsBehind) FItems->AddAutomatic(Value, Text, Pos);
+  // Labels behind the axis line are painted before it.
+  if (FLabelsBehind)
+    PaintLabel(Pos, Text, FItems->Format());
+  else
+    FItems->AddAutomatic(Value, Text, Pos);
 }
 
 void TChartAxis::AddValueLabel(double Value) {
@@ -390,7 +389,11 @@ void TChartAxis::CalcCustomLabels() {
     if (item->Value() < FMinimum || item->Value() > FMaximum) continue;
     item->LabelPos = CalcPosValue(item->Value());
     if (!FTickOnLabelsOnly) AddTick(item->LabelPos);
-    if (item->EffectiveFormat()->Visible() && FTickOnLabelsOnly) AddTick(item->LabelPos);
+    if (!item->EffectiveFormat()->Visible()) continue;
+    if (FTickOnLabelsOnly) AddTick(item->LabelPos);
+    if (FLabelsBehind)
+      PaintLabel(item->LabelPos, item->Text().empty() ? LabelValue(item->Value()) : item->Text(),
+                 item->EffectiveFormat());
   }
 }
 

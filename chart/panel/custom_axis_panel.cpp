@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/messages/chart_exceptions.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
 #include "chart/series/zad_function.h"
@@ -254,4 +256,18 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
         widest = std::max(widest, MultiLineTextWidth(series->GetMarkText(i), lines));
       }
   return widest;
+}
+
+void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
+  if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));
+  if (FMaxPointsPerPage == Value) return;
+  FMaxPointsPerPage = Value;
+  Invalidate();
+}
+
+void TCustomAxisPanel::SetPage(int32_t Value) {
+  Value = std::max(1, Value);
+  if (FPage == Value) return;
+  FPage = Value;
+  Invalidate();
 }

@@ -87,6 +87,23 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void SetDepthTopAxis(TChartAxis* Value) { FDepthTopAxis->Assign(Value); }
   TChartCustomAxes* CustomAxes() const { return FCustomAxes.get(); }
   void SetCustomAxes(TChartCustomAxes* Value) { FCustomAxes->Assign(Value); }
+  // Axes are drawn before the series (else after them).
+  bool AxisBehind() const { return FAxisBehind; }
+  void SetAxisBehind(bool Value) {
+    if (FAxisBehind == Value) return;
+    FAxisBehind = Value;
+    Invalidate();
+  }
+  // The thickness of the wall along Axis; a panel has no walls, the chart
+  // classes that draw walls tell theirs.
+  virtual int32_t WallSizeOfAxis(const TChartAxis* /*Axis*/) const { return 0; }
+  // Paging: at most this many points per page (0: no paging) and the page
+  // shown, counting from 1.
+  int32_t MaxPointsPerPage() const { return FMaxPointsPerPage; }
+  // ChartException below 0.
+  void SetMaxPointsPerPage(int32_t Value);
+  int32_t Page() const { return FPage; }
+  void SetPage(int32_t Value);
   // Highest depth slot in use.
   int32_t MaxZOrder() const { return FMaxZOrder; }
   void SetMaxZOrder(int32_t Value) { FMaxZOrder = Value; }
@@ -140,4 +157,7 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   std::unique_ptr<TChartCustomAxes> FCustomAxes;
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;
   int32_t FMaxZOrder = 0;
+  bool FAxisBehind = true;
+  int32_t FMaxPointsPerPage = 0;
+  int32_t FPage = 1;
 };

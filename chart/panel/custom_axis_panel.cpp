@@ -271,3 +271,5 @@ void TCustomAxisPanel::SetPage(int32_t Value) {
   FPage = Value;
   Invalidate();
 }
+
+void TCustomAxisPanel::DrawLegendSymbol(const TRect& Rect) { Canvas()->Rectangle(Rect); }

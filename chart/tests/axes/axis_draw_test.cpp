@@ -14,18 +14,26 @@ constexpr TRect kChartRect{20, 20, 180, 120};
 
 class AxisDrawTest : public AxisTest {
  protected:
+  void SetUp() override {
+    AxisTest::SetUp();
+    Chart.SetView3D(false);
+  }
+  // Paints the drawing area white.
+  void Clear(const TRect& Rect) {
+    TCanvas3D* canvas = Chart.Canvas();
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Brush()->SetColor(clWhite);
+    canvas->FillRect(Rect);
+  }
   // Draws Axis with value labels on white over 0 .. 160 in steps of 40
   // (ticks 40 pixels apart).
-  std::unique_ptr<TBitmap> DrawAxis(TChartAxis& Axis, double Max = 160, double Step = 40) {
+  std::unique_ptr<TBitmap> DrawAxis(TChartAxis& Axis, double Max = 160, double Step = 40, double Min = 0) {
     Axis.SetLabelStyle(talValue);
-    Chart.OnDrawContent = [&, Max, Step](const TRect& Rect) {
-      TCanvas3D* canvas = Chart.Canvas();
-      canvas->Brush()->SetStyle(bsSolid);
-      canvas->Brush()->SetColor(clWhite);
-      canvas->FillRect(Rect);
+    Chart.OnDrawContent = [&, Min, Max, Step](const TRect& Rect) {
+      Clear(Rect);
       PlaceChart(kChartRect);
       Axis.SetIncrement(Step);
-      Scale(Axis, 0, Max);
+      Scale(Axis, Min, Max);
       TRect rect = kChartRect;
       Axis.ReserveAxisSpace(rect, false);
       Axis.Draw(true);
@@ -239,7 +247,7 @@ TEST_F(AxisDrawTest, CustomDrawRestoresTheAxisRange) {
   TChartAxis& bottom = *Chart.BottomAxis();
   bottom.SetLabelStyle(talValue);
   Chart.OnDrawContent = [&](const TRect& Rect) {
-    Chart.Canvas()->FillRect(Rect);
+    Clear(Rect);
     PlaceChart(kChartRect);
     Scale(bottom, 0, 10);
     bottom.CustomDrawMinMax(150, 170, 140, true, 0, 160, 40);
@@ -340,6 +348,138 @@ TEST_F(AxisDrawTest, ClicksHitTheAxisBetweenLineAndLabels) {
   EXPECT_TRUE(left.Clicked(20, 70));
   left.IsVisible = false;
   EXPECT_FALSE(left.Clicked(20, 70)) << "an axis the last drawing did not show";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AxisDrawTest, InnerTicksPointIntoTheChart) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Grid()->Hide();
+  bottom.SetTickInnerLength(5);
+  bottom.TicksInner()->SetColor(clRed);
+  auto bitmap = DrawAxis(bottom);
+  // The line is two pixels thick from its row up; inner ticks start one pixel above it.
+  EXPECT_EQ(ColumnsWith(*bitmap, clRed, bottom.PosAxis - 4, bottom.PosAxis - 2),
+            (std::set<int32_t>{20, 60, 100, 140, 180}));
+  EXPECT_TRUE(ColumnsWith(*bitmap, clRed, bottom.PosAxis - 12, bottom.PosAxis - 7).empty()) << "5 pixels long";
+}
+
+TEST_F(AxisDrawTest, LabelsBehindArePaintedInTheLabelPass) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Grid()->Hide();
+  const TRect labels{0, 127, 200, 160};
+  const TRect usual = Ink(*DrawAxis(bottom), labels);
+  EXPECT_EQ(bottom.Items()->Count(), 5);
+  bottom.SetLabelsBehind(true);
+  int painted = 0;
+  bottom.OnDrawLabel = [&](TChartAxis*, int32_t&, int32_t&, int32_t&, String&, bool&) { ++painted; };
+  const TRect behind = Ink(*DrawAxis(bottom), labels);
+  EXPECT_EQ(bottom.Items()->Count(), 0) << "no items are kept";
+  EXPECT_EQ(painted, 5);
+  EXPECT_EQ(behind, usual) << "the same labels";
+}
+
+TEST_F(AxisDrawTest, LogarithmicMinorTicksFillEachDecade) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Grid()->Hide();
+  bottom.SetLogarithmic(true);
+  bottom.SetMinorTickCount(8);
+  bottom.MinorTicks()->SetColor(clRed);
+  bottom.Ticks()->Hide();
+  auto bitmap = DrawAxis(bottom, 100, 0, 1);
+  std::set<int32_t> expected;
+  for (double decade : {1.0, 10.0})
+    for (int32_t j = 2; j <= 9; ++j) expected.insert(bottom.CalcPosValue(decade * j));
+  EXPECT_EQ(ColumnsWith(*bitmap, clRed, bottom.PosAxis + 1, bottom.PosAxis + 2), expected)
+      << "2 .. 9 and 20 .. 90 between the powers of ten";
+}
+
+TEST_F(AxisDrawTest, APartnerAxisLimitsTheGridLines) {
+  TChartAxis& bottom = GridAxis();
+  TChartAxis& left = *Chart.LeftAxis();
+  bottom.SetPartnerAxis(&left);
+  bottom.SetUsePartnerAxis(true);
+  left.SetMinMax(0, 100);
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    PlaceChart(kChartRect);
+    Scale(left, 0, 100);
+    Scale(bottom, 0, 160);
+    bottom.SetIncrement(40);
+    bottom.SetLabelStyle(talValue);
+    // The partner's range as properties: 25 .. 75 maps to y 95 .. 45.
+    left.SetMinMax(25, 75);
+    bottom.Draw(true);
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  const int32_t top = left.CalcPosValue(75), bottomEnd = left.CalcPosValue(25);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(60, top + 2), kGridGray);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(60, bottomEnd - 2), kGridGray);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(60, top - 3), clWhite) << "not above the partner's maximum";
+  EXPECT_EQ(bitmap->Canvas()->Pixels(60, bottomEnd + 3), clWhite) << "not below its minimum";
+}
+
+TEST_F(AxisDrawTest, InThreeDTheLineAndGridFollowTheProjection) {
+  Chart.SetView3D(true);
+  Chart.SetWidth3D(20);
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Axis()->SetColor(clRed);
+  bottom.Grid()->SetColor(clBlue);
+  bottom.Grid()->SetStyle(psSolid);
+  TPoint line, back;
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    TCanvas3D* canvas = Chart.Canvas();
+    canvas->Projection(20, Rect, kChartRect);
+    PlaceChart(kChartRect);
+    bottom.SetLabelStyle(talValue);
+    bottom.SetIncrement(40);
+    Scale(bottom, 0, 160);
+    TRect rect = kChartRect;
+    bottom.ReserveAxisSpace(rect, false);
+    bottom.Draw(true);
+    line = canvas->Calculate3DPosition(110, bottom.PosAxis, bottom.IZPos);
+    back = canvas->Calculate3DPosition(100, 70, Chart.Width3D());
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  EXPECT_EQ(bitmap->Canvas()->Pixels(line.x, line.y), clRed) << "the line at its depth";
+  EXPECT_EQ(bitmap->Canvas()->Pixels(back.x, back.y), clBlue) << "the grid on the back wall";
+  Chart.SetAxisBehind(false);
+  bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  EXPECT_NE(bitmap->Canvas()->Pixels(back.x, back.y), clBlue) << "the grid at the front instead";
+}
+
+TEST_F(AxisDrawTest, ADepthAxisDrawsItsLabelsAlongTheDepth) {
+  Chart.SetView3D(true);
+  Chart.SetWidth3D(40);
+  TChartAxis& depth = *Chart.DepthAxis();
+  depth.SetVisible(true);
+  depth.Title()->SetCaption(u"Depth");
+  std::vector<int32_t> depths;
+  depth.OnDrawLabel = [&](TChartAxis*, int32_t&, int32_t&, int32_t& Z, String&, bool&) { depths.push_back(Z); };
+  Chart.OnDrawContent = [&](const TRect& Rect) {
+    Clear(Rect);
+    TCanvas3D* canvas = Chart.Canvas();
+    canvas->Projection(40, Rect, kChartRect);
+    PlaceChart(kChartRect);
+    depth.SetLabelStyle(talValue);
+    depth.SetIncrement(1);
+    Scale(depth, 0, 2);
+    TRect rect = kChartRect;
+    depth.ReserveAxisSpace(rect, true);
+    depth.Draw(true);
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  ASSERT_EQ(depths.size(), depth.Tick.size());
+  ASSERT_FALSE(depths.empty());
+  for (size_t i = 0; i < depths.size(); ++i) EXPECT_GE(depths[i], depth.Tick[i]) << "labels at their depth";
+  EXPECT_NE(Ink(*bitmap, {0, 0, Chart.Width(), Chart.Height()}).Left, Chart.Width()) << "something drawn";
 }
 
 }  // namespace

@@ -136,6 +136,7 @@ TEST_F(SeriesDrawingTest, TheLegendSymbolOfASeriesAndOfItsPoints) {
   series.SetNull(2);
   TColor brushOfNull = clBlack;
   Chart.OnDrawContent = [&](const TRect& Rect) {
+    Chart.Canvas()->Brush()->SetStyle(bsSolid);
     Chart.Canvas()->Brush()->SetColor(clWhite);
     Chart.Canvas()->FillRect(Rect);
     series.DrawLegend(-1, {10, 10, 30, 20});

@@ -106,7 +106,9 @@ void TChartAxis::DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String
       break;
     }
     case 90:
+      // Upright texts on horizontal axes end (90) or start (270) at the labels' row.
       if (FHorizontal) {
+        align = kAlignByAxis[side];
         x -= h;
       } else {
         align = kAlignUpright[1 - side];
@@ -119,7 +121,7 @@ void TChartAxis::DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String
       break;
     case 270:
       if (FHorizontal) {
-        align = kAlignByAxis[across + 1 - side];
+        align = kAlignByAxis[1 - side];
         x += h / 2;
       } else {
         align = kAlignUpright[side];

@@ -176,12 +176,17 @@ int32_t TChartAxis::InternalLabelSize(bool IsWidth, double Value) { return TextS
 
 int32_t TChartAxis::MaxLabelsWidth() {
   TCanvas3D* canvas = FParentChart->Canvas();
+  // The widest text, whatever the labels' angle.
+  auto widthOf = [&](const String& Text) {
+    int32_t lines = 0;
+    return FParentChart->MultiLineTextWidth(Text, lines);
+  };
   if (!FItems->Automatic) {
     int32_t widest = 0;
     for (int32_t i = 0; i < FItems->Count(); ++i) {
       TAxisItem* item = FItems->Items(i);
       canvas->AssignFont(item->EffectiveFormat()->Font());
-      widest = std::max(widest, TextSize(true, item->Text().empty() ? LabelValue(item->Value()) : item->Text()));
+      widest = std::max(widest, widthOf(item->Text().empty() ? LabelValue(item->Value()) : item->Text()));
     }
     return widest;
   }
@@ -202,9 +207,9 @@ int32_t TChartAxis::MaxLabelsWidth() {
         if (step != 0) {
           int32_t measured = 0;
           for (double v = high; v >= low && measured < kMaxMeasuredLabels; v -= step, ++measured)
-            widest = std::max(widest, LabelWidth(v));
+            widest = std::max(widest, widthOf(LabelValue(v)));
         } else {
-          widest = std::max(LabelWidth(low), LabelWidth(high));
+          widest = std::max(widthOf(LabelValue(low)), widthOf(LabelValue(high)));
         }
       } catch (...) {
         FParentChart->OnGetAxisLabel = handler;
@@ -222,7 +227,7 @@ int32_t TChartAxis::MaxLabelsWidth() {
           for (int32_t i = 0; i < series->Count(); ++i) {
             String text = series->XLabel(i);
             FParentChart->OnGetAxisLabel(this, series, i, text);
-            widest = std::max(widest, TextSize(true, text));
+            widest = std::max(widest, widthOf(text));
           }
       return widest;
     }

@@ -483,3 +483,23 @@ TEST_F(AxisDrawTest, ADepthAxisDrawsItsLabelsAlongTheDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AxisDrawTest, UprightLabelsHangFromTheHorizontalAxisAndTakeTheirLength) {
+  TChartAxis& bottom = *Chart.BottomAxis();
+  bottom.Grid()->Hide();
+  bottom.SetLabelsAngle(90);
+  auto bitmap = DrawAxis(bottom, 16000, 4000);
+  Chart.Canvas()->AssignFont(bottom.LabelsFont());
+  const int32_t length = Chart.Canvas()->TextWidth(u"16,000");
+  EXPECT_EQ(bottom.LabelsSpace(), bottom.MaxLabelsWidth());
+  EXPECT_GE(bottom.LabelsSpace(), length) << "the length of the texts, not their height";
+  EXPECT_GT(bottom.LabelsSpace(), Chart.Canvas()->FontHeight());
+  const TRect above = Ink(*bitmap, {0, 0, 200, bottom.PosAxis - 2});
+  EXPECT_GT(above.Left, above.Right) << "nothing above the line";
+  const TRect below = Ink(*bitmap, {0, bottom.PosLabels, 200, 300});
+  EXPECT_GE(below.Bottom - bottom.PosLabels + 2, length) << "the texts run down from the labels' row";
+}
+
+}  // namespace

@@ -281,3 +281,21 @@ TEST_F(SeriesDrawingTest, NamesAndSubStyles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeriesDrawingTest, ThePointAndValuesUnderTheMouse) {
+  TTestDrawSeries& series = AddDrawSeries(3);
+  ScaleAxes(0, 2);  // points at (0, 200), (150, 180), (300, 160)
+  Form->Show();
+  Driver.MouseMove(Chart.ClientToScreen({151, 179}));
+  EXPECT_EQ(series.GetCursorValueIndex(), 1);
+  double x = 0, y = 0;
+  series.GetCursorValues(x, y);
+  EXPECT_NEAR(x, 151.0 / 150, 1e-9);
+  EXPECT_NEAR(y, 21 / 2.0, 1e-9);
+  Driver.MouseMove(Chart.ClientToScreen({60, 60}));
+  EXPECT_EQ(series.GetCursorValueIndex(), -1);
+}
+
+}  // namespace

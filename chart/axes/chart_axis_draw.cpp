@@ -105,7 +105,7 @@ void TChartAxis::DrawTitle() {
   canvas->SetBackMode(cbmTransparent);
   if (IDepthAxis) {
     canvas->SetTextAlign(FOtherSide ? TA_LEFT : TA_RIGHT);
-    canvas->TextOut3D(PosTitle, DepthLabelsY(), FParentChart->Width3D() / 2, FTitle->Caption());
+    canvas->RotateLabel3D(PosTitle, DepthLabelsY(), FParentChart->Width3D() / 2, FTitle->Caption(), FTitle->Angle());
     canvas->SetTextAlign(TA_LEFT);
   } else {
     FExponentSuspended = true;

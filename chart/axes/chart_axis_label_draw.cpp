@@ -246,8 +246,7 @@ void TChartAxis::DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String
 
 void TChartAxis::DrawExponentText(int32_t x, int32_t y, int32_t z, const String& Text, int32_t Align) {
   TCanvas3D* canvas = FParentChart->Canvas();
-  size_t e = Text.find(u'E');
-  if (e == String::npos) e = Text.find(u'e');
+  const size_t e = Text.find_first_of(u"Ee");
   if (e == String::npos) {
     canvas->TextOut3D(x, y, z, Text);
     return;

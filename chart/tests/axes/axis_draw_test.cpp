@@ -213,18 +213,28 @@ TEST_F(AxisDrawTest, TheLabelEventMovesAndChangesTheText) {
 }
 
 TEST_F(AxisDrawTest, TheExponentIsRaisedInASmallerFont) {
-  TChartAxis& bottom = *Chart.BottomAxis();
-  bottom.Grid()->Hide();
-  bottom.Items()->Add(80, u"15E3");
+  for (const char16_t* text : {u"15E3", u"15e3"}) {
+    TChartAxis& bottom = *Chart.BottomAxis();
+    bottom.Grid()->Hide();
+    bottom.Items()->Clear();
+    bottom.Items()->Add(80, text);
+    const TRect area{0, 126, 200, 160};
+    bottom.SetLabelsExponent(false);
+    const TRect plain = Ink(*DrawAxis(bottom), area);
+    bottom.SetLabelsExponent(true);
+    const TRect exponent = Ink(*DrawAxis(bottom), area);
+    ASSERT_LE(plain.Left, plain.Right);
+    ASSERT_LE(exponent.Left, exponent.Right);
+    EXPECT_LT(exponent.Top, plain.Top) << "the exponent stands higher";
+    EXPECT_EQ(exponent.Bottom, plain.Bottom) << "the mantissa keeps its line";
+    EXPECT_LT(exponent.Right - exponent.Left, plain.Right - plain.Left) << "no E, a smaller 3";
+  }
+  Chart.BottomAxis()->Items()->Clear();
+  Chart.BottomAxis()->Items()->Add(80, u"153");
   const TRect area{0, 126, 200, 160};
-  const TRect plain = Ink(*DrawAxis(bottom), area);
-  bottom.SetLabelsExponent(true);
-  const TRect exponent = Ink(*DrawAxis(bottom), area);
-  ASSERT_LE(plain.Left, plain.Right);
-  ASSERT_LE(exponent.Left, exponent.Right);
-  EXPECT_LT(exponent.Top, plain.Top) << "the exponent stands higher";
-  EXPECT_EQ(exponent.Bottom, plain.Bottom) << "the mantissa keeps its line";
-  EXPECT_LT(exponent.Right - exponent.Left, plain.Right - plain.Left) << "no E, a smaller 3";
+  const TRect withoutE = Ink(*DrawAxis(*Chart.BottomAxis()), area);
+  Chart.BottomAxis()->SetLabelsExponent(false);
+  EXPECT_EQ(Ink(*DrawAxis(*Chart.BottomAxis()), area), withoutE) << "a text without E is written plainly";
 }
 
 TEST_F(AxisDrawTest, TheAxisLineAndTitleAreDrawn) {

@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
@@ -510,6 +511,56 @@ TEST_F(AxisDrawTest, UprightLabelsHangFromTheHorizontalAxisAndTakeTheirLength) {
   EXPECT_GT(above.Left, above.Right) << "nothing above the line";
   const TRect below = Ink(*bitmap, {0, bottom.PosLabels, 200, 300});
   EXPECT_GE(below.Bottom - bottom.PosLabels + 2, length) << "the texts run down from the labels' row";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AxisDrawTest, LabelsAlignByAxisSideAndAngle) {
+  struct Case {
+    TChartAxis* axis;
+    int32_t angle;
+    TAxisLabelAlign labelsAlign;
+    uint32_t align;
+  } const cases[] = {
+      {Chart.LeftAxis(), 0, alDefault, TA_RIGHT},    {Chart.LeftAxis(), 0, alOpposite, TA_LEFT},
+      {Chart.RightAxis(), 0, alDefault, TA_LEFT},    {Chart.RightAxis(), 0, alOpposite, TA_RIGHT},
+      {Chart.BottomAxis(), 0, alDefault, TA_CENTER}, {Chart.TopAxis(), 0, alDefault, TA_CENTER | TA_BOTTOM},
+      {Chart.BottomAxis(), 90, alDefault, TA_RIGHT}, {Chart.BottomAxis(), 270, alDefault, TA_LEFT},
+      {Chart.TopAxis(), 270, alDefault, TA_RIGHT},   {Chart.LeftAxis(), 90, alDefault, TA_CENTER | TA_BOTTOM},
+      {Chart.RightAxis(), 90, alDefault, TA_CENTER}, {Chart.BottomAxis(), 180, alDefault, TA_CENTER | TA_BOTTOM},
+      {Chart.LeftAxis(), 45, alDefault, TA_LEFT},
+  };
+  for (const Case& c : cases) {
+    TChartAxis& axis = *c.axis;
+    axis.Grid()->Hide();
+    axis.Items()->Clear();
+    axis.Items()->Add(80, u"W");
+    axis.SetLabelsAngle(c.angle);
+    axis.SetLabelsAlign(c.labelsAlign);
+    int32_t seenAlign = -1;
+    TPoint anchor;
+    axis.OnDrawLabel = [&](TChartAxis*, int32_t& X, int32_t& Y, int32_t&, String&, bool&) {
+      seenAlign = Chart.Canvas()->TextAlign();
+      anchor = {X, Y};
+    };
+    DrawAxis(axis);
+    const std::string where =
+        "angle " + std::to_string(c.angle) + " on axis " + std::to_string(Chart.Axes()->IndexOf(&axis));
+    EXPECT_EQ(seenAlign, static_cast<int32_t>(c.align)) << where;
+    Chart.Canvas()->AssignFont(axis.LabelsFont());
+    const int32_t h = Chart.Canvas()->FontHeight();
+    if (c.angle == 0 && !axis.Horizontal()) {
+      const int32_t x =
+          c.labelsAlign == alDefault ? axis.PosLabels : axis.MoveOutwards(axis.PosLabels, axis.LabelsSpace());
+      EXPECT_EQ(anchor.x, x) << where;
+      EXPECT_EQ(anchor.y, axis.CalcPosValue(80) - h / 2 - h) << where << ": centred on the value";
+    }
+    if (c.angle == 0 && axis.Horizontal()) EXPECT_EQ(anchor.y, axis.PosLabels - h) << where;
+    axis.OnDrawLabel = nullptr;
+    axis.Items()->Clear();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "chart/axes/axis_settings.h"
 
+#include "chart/canvas/canvas_utils.h"
+#include "chart/utils/hit_tests.h"
+
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
@@ -99,6 +102,13 @@ void TChartAxisTitle::SetCaption(const String& Value) {
   if (FCaption == Value) return;
   FCaption = Value;
   Repaint();
+}
+
+bool TChartAxisTitle::Clicked(TPoint P) const {
+  if (!Visible() || FCaption.empty()) return false;
+  const TRect& r = ShapeBounds;
+  if (FAngle % 360 == 0) return P.x >= r.Left && P.x <= r.Right && P.y >= r.Top && P.y <= r.Bottom;
+  return PointInsidePolygon(P, RotatedRectCorners(r, FAngle));
 }
 
 const TPropertyTable& TChartAxisTitle::PublishedProperties() const {

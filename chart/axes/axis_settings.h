@@ -81,6 +81,10 @@ class TChartAxisTitle : public TZadShape {
     DefaultAngle = Value;
   }
 
+  // Whether P lies in the title's bounds of the last drawing (turned by Angle).
+  bool Clicked(TPoint P) const;
+  bool Clicked(int32_t x, int32_t y) const { return Clicked(TPoint{x, y}); }
+
   int32_t DefaultAngle = 0;
 
  private:

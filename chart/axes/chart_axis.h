@@ -235,6 +235,43 @@ class TChartAxis : public TCollectionItem {
   // Fills Tick and, unless labels paint at once, Items with this drawing's labels.
   void CalcLabels();
 
+  // ---- drawing (chart_axis_draw.cpp, chart_axis_label_draw.cpp)
+  // Paints title, labels, line, ticks, grid and minor marks; with
+  // CalcPosAxis the line's position comes from the chart rectangle first.
+  void Draw(bool CalcPosAxis);
+  // Draws at the given positions over the axis' own start and end.
+  void CustomDraw(int32_t APosLabels, int32_t APosTitle, int32_t APosAxis, bool GridVisible);
+  void CustomDrawStartEnd(int32_t APosLabels, int32_t APosTitle, int32_t APosAxis, bool GridVisible, int32_t AStartPos,
+                          int32_t AEndPos);
+  // As CustomDraw over a range of the caller's; the axis' own range, step and
+  // Automatic come back afterwards, also when drawing fails.
+  void CustomDrawMinMax(int32_t APosLabels, int32_t APosTitle, int32_t APosAxis, bool GridVisible, double AMinimum,
+                        double AMaximum, double AIncrement);
+  void CustomDrawMinMaxStartEnd(int32_t APosLabels, int32_t APosTitle, int32_t APosAxis, bool GridVisible,
+                                double AMinimum, double AMaximum, double AIncrement, int32_t AStartPos,
+                                int32_t AEndPos);
+  // Draws one label or title text at (x, y) turned by Angle; nil Format is
+  // the common label look. z is the depth on a depth axis.
+  void DrawAxisLabel(int32_t x, int32_t y, int32_t Angle, const String& St, TZadShape* Format, int32_t z = 0);
+  // The grid lines at the first TickCount ticks.
+  void DrawGrids(int32_t TickCount);
+
+  // ---- room and hit tests (chart_axis_space.cpp)
+  // Places the axis on Rect; with TakeRoom Rect shrinks by the room the
+  // title, labels, ticks and line take.
+  void ReserveAxisSpace(TRect& Rect, bool TakeRoom);
+  // Moves the edge of Rect on the axis' side inwards by Size.
+  void ShiftRectEdge(TRect& Rect, int32_t Size) const;
+  // Pos moved Amount pixels away from the chart rectangle.
+  int32_t MoveOutwards(int32_t Pos, int32_t Amount) const;
+  // Room of the labels across the axis (two rows with LabelsAlternate).
+  int32_t LabelsSpace();
+  // Room of the axis line and the outer ticks.
+  int32_t TicksAndLineSize() const;
+  // Whether P hits the axis as the last drawing showed it.
+  bool Clicked(TPoint P);
+  bool Clicked(int32_t x, int32_t y) { return Clicked(TPoint{x, y}); }
+
   // ---- working state of the scaling and the last drawing
   double IMinimum = 0, IMaximum = 0, IRange = 0;
   bool IRangeZero = true;
@@ -251,6 +288,7 @@ class TChartAxis : public TCollectionItem {
   int32_t IGapSize = 0;
   bool IHideBackGrid = false, IHideSideGrid = false;
   bool IUseZadMaxPixelPos = false;
+  // The tick positions of the last label pass.
   std::vector<int32_t> Tick;
   TAxisOnGetNextLabel OnCalcMaxLabel;
   TChartAxisLabelValue OnNextLabelValue;
@@ -317,6 +355,35 @@ class TChartAxis : public TCollectionItem {
   void CalcDepthSeriesLabels();
   void CalcPointLabels(TAxisLabelStyle Style);
 
+  // chart_axis_draw.cpp
+  void DrawTitle();
+  void DrawAxisLine();
+  // One tick at p, o pixels off the line and l long.
+  void DrawTick(int32_t p, int32_t o, int32_t l);
+  void DrawTicks(TTicks* Pen, const std::vector<int32_t>& Positions, int32_t Offset, int32_t Length,
+                 const String& Group);
+  void DrawGridLine(int32_t p);
+  // The minor marks between and beyond the ticks.
+  std::vector<int32_t> MinorPositions() const;
+  // The depth position of a depth axis' labels and title.
+  int32_t DepthLabelsY() const;
+  // The edge of Rect on the axis' side.
+  int32_t SideOfRect(const TRect& Rect) const;
+  // Pos moved inwards by PositionPercent of Rect.
+  int32_t ApplyPositionPercent(int32_t Pos, const TRect& Rect) const;
+  // chart_axis_label_draw.cpp
+  // Paints one label at p along the axis.
+  void PaintLabel(int32_t p, const String& Text, TZadShape* Format);
+  // One text line, as mantissa and raised exponent when it has an "E".
+  void DrawExponentText(int32_t x, int32_t y, int32_t z, const String& Text, int32_t Align);
+  // chart_axis_space.cpp
+  // The title's room across the axis.
+  int32_t TitleSpace();
+  // A text's room across the axis: FixedSize unless 0, the line height when
+  // the text stands across the axis, else its width (the widest label for
+  // labels).
+  int32_t TextSpaceAcross(int32_t FixedSize, int32_t Angle, const String& Text, bool ForLabels);
+
   TCustomAxisPanel* FParentChart = nullptr;
   TAxisCalcPos FCalcXPos = &TChartAxis::LinearXPos;
   TAxisCalcPos FCalcYPos = &TChartAxis::LinearYPos;
@@ -374,6 +441,10 @@ class TChartAxis : public TCollectionItem {
   // The overlap test of point labels: the last kept label's position and half size.
   int32_t FLastLabelPos = 0, FLastLabelHalf = 0;
   bool FHasLastLabel = false;
+  // The row of the next label with LabelsAlternate: True the inner one.
+  bool FInnerLabelRow = true;
+  // The exponent form is off while the title is drawn.
+  bool FExponentSuspended = false;
 };
 
 // A depth axis; inverting it inverts the other depth axis too.

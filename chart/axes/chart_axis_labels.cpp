@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/axes/axis_angles.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/panel/custom_axis_panel.h"
@@ -26,11 +27,6 @@ constexpr int32_t kMaxEventLabels = 2000;
 constexpr int32_t kMaxMeasuredLabels = 5000;
 
 double Microsecond() { return DateStepTable[0]; }
-
-// The angle in 0 .. 359.
-int32_t NormalAngle(int32_t Angle) { return ((Angle % 360) + 360) % 360; }
-
-bool IsUpright(int32_t Angle) { return NormalAngle(Angle) == 90 || NormalAngle(Angle) == 270; }
 
 }  // namespace
 
@@ -180,12 +176,17 @@ int32_t TChartAxis::InternalLabelSize(bool IsWidth, double Value) { return TextS
 
 int32_t TChartAxis::MaxLabelsWidth() {
   TCanvas3D* canvas = FParentChart->Canvas();
+  // The widest text, whatever the labels' angle.
+  auto widthOf = [&](const String& Text) {
+    int32_t lines = 0;
+    return FParentChart->MultiLineTextWidth(Text, lines);
+  };
   if (!FItems->Automatic) {
     int32_t widest = 0;
     for (int32_t i = 0; i < FItems->Count(); ++i) {
       TAxisItem* item = FItems->Items(i);
       canvas->AssignFont(item->EffectiveFormat()->Font());
-      widest = std::max(widest, TextSize(true, item->Text().empty() ? LabelValue(item->Value()) : item->Text()));
+      widest = std::max(widest, widthOf(item->Text().empty() ? LabelValue(item->Value()) : item->Text()));
     }
     return widest;
   }
@@ -206,9 +207,9 @@ int32_t TChartAxis::MaxLabelsWidth() {
         if (step != 0) {
           int32_t measured = 0;
           for (double v = high; v >= low && measured < kMaxMeasuredLabels; v -= step, ++measured)
-            widest = std::max(widest, LabelWidth(v));
+            widest = std::max(widest, widthOf(LabelValue(v)));
         } else {
-          widest = std::max(LabelWidth(low), LabelWidth(high));
+          widest = std::max(widthOf(LabelValue(low)), widthOf(LabelValue(high)));
         }
       } catch (...) {
         FParentChart->OnGetAxisLabel = handler;
@@ -226,7 +227,7 @@ int32_t TChartAxis::MaxLabelsWidth() {
           for (int32_t i = 0; i < series->Count(); ++i) {
             String text = series->XLabel(i);
             FParentChart->OnGetAxisLabel(this, series, i, text);
-            widest = std::max(widest, TextSize(true, text));
+            widest = std::max(widest, widthOf(text));
           }
       return widest;
     }
@@ -289,8 +290,11 @@ void TChartAxis::CalcLabels() {
 
 void TChartAxis::AddLabel(double Value, const String& Text, int32_t Pos) {
   if (FTickOnLabelsOnly) AddTick(Pos);
-  // Labels painted behind the axis are drawn by the axis drawing itself.
-  if (!FLabelsBehind) FItems->AddAutomatic(Value, Text, Pos);
+  // Labels behind the axis line are painted before it.
+  if (FLabelsBehind)
+    PaintLabel(Pos, Text, FItems->Format());
+  else
+    FItems->AddAutomatic(Value, Text, Pos);
 }
 
 void TChartAxis::AddValueLabel(double Value) {
@@ -390,7 +394,11 @@ void TChartAxis::CalcCustomLabels() {
     if (item->Value() < FMinimum || item->Value() > FMaximum) continue;
     item->LabelPos = CalcPosValue(item->Value());
     if (!FTickOnLabelsOnly) AddTick(item->LabelPos);
-    if (item->EffectiveFormat()->Visible() && FTickOnLabelsOnly) AddTick(item->LabelPos);
+    if (!item->EffectiveFormat()->Visible()) continue;
+    if (FTickOnLabelsOnly) AddTick(item->LabelPos);
+    if (FLabelsBehind)
+      PaintLabel(item->LabelPos, item->Text().empty() ? LabelValue(item->Value()) : item->Text(),
+                 item->EffectiveFormat());
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/messages/chart_exceptions.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
 #include "chart/series/zad_function.h"
@@ -255,3 +257,19 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
       }
   return widest;
 }
+
+void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
+  if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));
+  if (FMaxPointsPerPage == Value) return;
+  FMaxPointsPerPage = Value;
+  Invalidate();
+}
+
+void TCustomAxisPanel::SetPage(int32_t Value) {
+  Value = std::max(1, Value);
+  if (FPage == Value) return;
+  FPage = Value;
+  Invalidate();
+}
+
+void TCustomAxisPanel::DrawLegendSymbol(const TRect& Rect) { Canvas()->Rectangle(Rect); }

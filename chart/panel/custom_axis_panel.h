@@ -27,6 +27,8 @@ class TZadCustomDesigner : public TObject {
 };
 
 using TSeriesNotifyEvent = std::function<void(TObject* Sender, TCustomChartSeries* Series)>;
+// Draws one value of a series instead of the series itself.
+using TSeriesDrawValue = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 
 class TCustomAxisPanel : public TCustomZadPanelExtended {
  public:
@@ -87,6 +89,38 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void SetDepthTopAxis(TChartAxis* Value) { FDepthTopAxis->Assign(Value); }
   TChartCustomAxes* CustomAxes() const { return FCustomAxes.get(); }
   void SetCustomAxes(TChartCustomAxes* Value) { FCustomAxes->Assign(Value); }
+  // Axes are drawn before the series (else after them).
+  bool AxisBehind() const { return FAxisBehind; }
+  void SetAxisBehind(bool Value) {
+    if (FAxisBehind == Value) return;
+    FAxisBehind = Value;
+    Invalidate();
+  }
+  // The thickness of the wall along Axis; a panel has no walls, the chart
+  // classes that draw walls tell theirs.
+  virtual int32_t WallSizeOfAxis(const TChartAxis* /*Axis*/) const { return 0; }
+  // Paging: at most this many points per page (0: no paging) and the page
+  // shown, counting from 1.
+  int32_t MaxPointsPerPage() const { return FMaxPointsPerPage; }
+  // ChartException below 0.
+  void SetMaxPointsPerPage(int32_t Value);
+  int32_t Page() const { return FPage; }
+  void SetPage(int32_t Value);
+  // The depth of one series slot in pixels.
+  int32_t SeriesWidth3D() const { return FSeriesWidth3D; }
+  void SetSeriesWidth3D(int32_t Value) { FSeriesWidth3D = Value; }
+  // The legend's symbol: a box in the canvas' brush and pen; chart classes
+  // with a legend of their own draw theirs.
+  virtual void DrawLegendSymbol(const TRect& Rect);
+  // The legend's colour and pen handed to the series' legend symbols (nil:
+  // the series pen).
+  TColor LegendColor = clWhite;
+  TChartPen* LegendPen = nullptr;
+  // The view is turned so that the drawing order reverses (set by the
+  // drawing from the 3-D view).
+  bool InvertedRotation = false;
+  // Draws each value of the series instead of the series when set.
+  TSeriesDrawValue OnDrawValue;
   // Highest depth slot in use.
   int32_t MaxZOrder() const { return FMaxZOrder; }
   void SetMaxZOrder(int32_t Value) { FMaxZOrder = Value; }
@@ -140,4 +174,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   std::unique_ptr<TChartCustomAxes> FCustomAxes;
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;
   int32_t FMaxZOrder = 0;
+  bool FAxisBehind = true;
+  int32_t FSeriesWidth3D = 0;
+  int32_t FMaxPointsPerPage = 0;
+  int32_t FPage = 1;
 };

@@ -17,6 +17,8 @@
 #include "chart/series/series_marks_positions.h"
 #include "chart/series/visuals_list.h"
 #include "platform/rtl/set.h"
+#include "platform/ui/control.h"
+#include "platform/ui/keyboard.h"
 
 class TChartAxis;
 class TZadFunction;
@@ -32,6 +34,8 @@ using TSeriesRecalcOptions = TSet<TSeriesRecalcOption>;
 using TSeriesOnBeforeAdd = std::function<bool(TChartSeries* Sender)>;
 using TSeriesOnAfterAdd = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 using TSeriesClearValues = std::function<void(TChartSeries* Sender)>;
+using TSeriesClick = std::function<void(TChartSeries* Sender, int32_t ValueIndex, TMouseButton Button,
+                                        TShiftState Shift, int32_t X, int32_t Y)>;
 
 // The stored colour of a point without a colour of its own is clSeriesAuto;
 // a null point's is this one.
@@ -246,6 +250,120 @@ class TChartSeries : public TCustomChartSeries {
   virtual void CalcFirstLastVisibleIndex();
   int32_t FirstValueIndex() const { return FFirstVisibleIndex; }
   int32_t LastValueIndex() const { return FLastVisibleIndex; }
+  // Points in view: all when the range spans every point, else those from
+  // first to last inside the axes' current ranges.
+  int32_t VisibleCount() const;
+  // The first and last visible point in drawing order.
+  int32_t FirstDisplayedIndex() const { return DrawValuesForward() ? FFirstVisibleIndex : FLastVisibleIndex; }
+  int32_t LastDisplayedIndex() const { return DrawValuesForward() ? FLastVisibleIndex : FFirstVisibleIndex; }
+  // The points of the chart's current page (-1, -1 without points; all
+  // without paging). A page past the end gives the last page.
+  void CalcPageRange(int32_t& First, int32_t& Last) const;
+
+  // ---- values and pixels through the series' axes (0 without axes)
+  virtual int32_t CalcXPos(int32_t ValueIndex);
+  virtual int32_t CalcYPos(int32_t ValueIndex);
+  virtual void CalcPointPosition(int32_t ValueIndex, int32_t& X, int32_t& Y);
+  int32_t CalcXPosValue(double Value) const;
+  int32_t CalcYPosValue(double Value) const;
+  // Along the mandatory axis.
+  int32_t CalcPosValue(double Value) const { return FYMandatory ? CalcYPosValue(Value) : CalcXPosValue(Value); }
+  int32_t CalcXSizeValue(double Value) const;
+  int32_t CalcYSizeValue(double Value) const;
+  double XScreenToValue(int32_t ScreenPos) const;
+  double YScreenToValue(int32_t ScreenPos) const;
+  // The value as the axis labels show it.
+  String XValueToText(double AValue) const;
+  String YValueToText(double AValue) const;
+  // The point's pixel lies in the chart rectangle, edges included.
+  virtual bool PointInChartRect(int32_t ValueIndex);
+  virtual double GetxValue(int32_t ValueIndex) { return XValue(ValueIndex); }
+  virtual double GetyValue(int32_t ValueIndex) { return YValue(ValueIndex); }
+  virtual double GetMarkValue(int32_t ValueIndex) { return FMandatory->GetValue(ValueIndex); }
+  virtual double GetOriginValue(int32_t ValueIndex) { return GetMarkValue(ValueIndex); }
+  virtual bool CanZoomScroll() const { return UseAxis(); }
+
+  // ---- drawing (series_drawing.cpp)
+  // Points are drawn first to last (else last to first).
+  virtual bool DrawValuesForward() const;
+  virtual bool DrawSeriesForward(int32_t ValueIndex) const;
+  // Series are drawn first to last.
+  virtual bool SeriesOrderForward() const;
+  // An explicit order of the values First .. Last; empty: index order.
+  virtual void ValueDrawOrder(int32_t First, int32_t Last, bool OwnValuesOnly, std::vector<int32_t>& Order);
+  // An explicit order of the series for one value; empty: list order.
+  virtual void SeriesDrawOrder(int32_t SeriesIndex, int32_t SeriesCount, int32_t ValueIndex,
+                               std::vector<int32_t>& Order);
+  // Frame the values: BeforeDrawValues and AfterDrawValues fire.
+  virtual void StartValuesDrawing();
+  virtual void FinishValuesDrawing();
+  // Draws the visible values in drawing order, each through the chart's
+  // OnDrawValue or PaintValue.
+  virtual void PaintAllValues();
+  // Draws one value; nothing here.
+  virtual void PaintValue(int32_t ValueIndex);
+  // The legend symbol of a point, or of the whole series for -1.
+  virtual void DrawLegend(int32_t ValueIndex, const TRect& Rect);
+  virtual void PaintLegendSymbol(int32_t ValueIndex, const TRect& Rect);
+  // May change the symbol's background colour and brush style; nothing here.
+  virtual void PrepareLegendBrush(int32_t ValueIndex, TColor& BackColor, TBrushStyle& BrushStyle);
+  virtual int32_t CountLegendItems() { return Count(); }
+  virtual int32_t LegendToValueIndex(int32_t LegendIndex) { return LegendIndex; }
+  virtual TColor LegendItemColor(int32_t LegendIndex) { return GetValueColor(LegendIndex); }
+  // Hands the names of the series' looks to AddSubStyle: "Normal" here.
+  virtual void ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const;
+  // Gives Series look Index of ListSubStyles; nothing here.
+  virtual void ApplySubStyle(TChartSeries* Series, int32_t Index);
+
+  // ---- depth
+  // The fixed slot, or the automatic one while the slot is -1.
+  int32_t ZOrder() const { return FZOrder == -1 ? IZOrder : FZOrder; }
+  void SetZOrder(int32_t Value);
+  // Takes the next slot of the chart (or raises its count to a fixed slot).
+  virtual void AssignAutoZOrder();
+  // StartZ, MiddleZ and EndZ from the slot and the depth.
+  virtual void CalcDepthRange();
+  // Another active series without depth values shares the slot.
+  virtual bool SharesZOrder() const;
+  // No earlier active series of the chart has the same slot.
+  bool FirstInZOrder() const;
+  // The canvas opens a group named SeriesDisplayName.
+  void StartSeriesGroup();
+  // The name, or "Series" and the 1-based list position when unnamed.
+  String SeriesDisplayName() const;
+  int32_t StartZ = 0, MiddleZ = 0, EndZ = 0;
+
+  // ---- mouse (series_mouse.cpp)
+  // The point under the chart pixel (x, y); -1 for none (always here).
+  virtual int32_t Clicked(int32_t x, int32_t y);
+  int32_t Clicked(TPoint P) { return Clicked(P.x, P.y); }
+  // Whether (X, Y) hits the symbol drawn at (PX, PY); never here.
+  virtual bool PointerHit(int32_t ValueIndex, int32_t X, int32_t Y, int32_t PX, int32_t PY);
+  bool ClickedPointer(int32_t ValueIndex, int32_t X, int32_t Y, TPoint P) {
+    return PointerHit(ValueIndex, X, Y, P.x, P.y);
+  }
+  // Over a point the series' cursor becomes the chart's and OnMouseEnter
+  // fires once; leaving fires OnMouseLeave once. Whether a point is under
+  // the mouse.
+  virtual bool TrackMouse(int32_t X, int32_t Y);
+  // OnDblClick for a double click, else OnClick.
+  virtual void FireClick(int32_t ValueIndex, bool OnPointer, TMouseButton Button, TShiftState Shift, int32_t X,
+                         int32_t Y);
+  virtual bool HasClickHandlers() const { return OnClick || OnDblClick; }
+  // The point under the mouse, -1 for none.
+  int32_t GetCursorValueIndex();
+  // The axis values at the mouse.
+  void GetCursorValues(double& XValue, double& YValue);
+  // The mouse is over a point (changes only in TrackMouse).
+  bool IsMouseInside() const { return FIsMouseInside; }
+
+  TSeriesClick OnClick;
+  TSeriesClick OnDblClick;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
+  TNotifyEvent BeforeDrawValues;
+  TNotifyEvent AfterDrawValues;
+
   // The text of a point's mark in the marks' default style: its label, or
   // its value formatted with ValueFormat.
   virtual String GetMarkText(int32_t ValueIndex);
@@ -354,7 +472,9 @@ class TChartSeries : public TCustomChartSeries {
   int32_t FFirstVisibleIndex = -1;
   int32_t FLastVisibleIndex = -1;
   int32_t FDepth = -1;
+  int32_t FZOrder = -1;
   int16_t FCursor = 0;
+  bool FIsMouseInside = false;
   TSeriesRecalcOptions FRecalcOptions{rOnDelete, rOnModify, rOnInsert, rOnClear};
   TZadFunction* FZadFunction = nullptr;
   int32_t IUpdating = 0;

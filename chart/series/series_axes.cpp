@@ -120,3 +120,93 @@ String TChartSeries::GetMarkText(int32_t ValueIndex) {
   if (!label.empty()) return label;
   return FormatFloat(FValueFormat, FMandatory->GetValue(ValueIndex));
 }
+
+int32_t TChartSeries::VisibleCount() const {
+  const int32_t count = Count();
+  if (FFirstVisibleIndex == -1 || FLastVisibleIndex == -1) return 0;
+  if (FFirstVisibleIndex == 0 && FLastVisibleIndex == count - 1) return count;
+  auto within = [](const TChartAxis* axis, double value) {
+    return axis && value >= axis->Minimum() && value <= axis->Maximum();
+  };
+  int32_t visible = 0;
+  if (FNotMandatory->Order() != loNone) {
+    const TChartAxis* axis = MandatoryAxis();
+    for (int32_t i = FFirstVisibleIndex; i <= FLastVisibleIndex; ++i)
+      if (within(axis, FMandatory->GetValue(i))) ++visible;
+    return visible;
+  }
+  for (int32_t i = 0; i < count; ++i)
+    if (within(FGetHorizAxis, XValue(i)) && within(FGetVertAxis, YValue(i))) ++visible;
+  return visible;
+}
+
+void TChartSeries::CalcPageRange(int32_t& First, int32_t& Last) const {
+  const int32_t count = Count();
+  if (count == 0) {
+    First = Last = -1;
+    return;
+  }
+  const TCustomAxisPanel* chart = ParentChart();
+  const int32_t perPage = chart ? chart->MaxPointsPerPage() : 0;
+  if (perPage <= 0) {
+    First = 0;
+    Last = count - 1;
+    return;
+  }
+  const int64_t first = static_cast<int64_t>(chart->Page() - 1) * perPage;
+  // A page past the end shows the last page.
+  First = first < count ? static_cast<int32_t>(first) : perPage * ((count - 1) / perPage);
+  Last = First + perPage - 1;
+  if (Last >= count) Last = count - 1;
+}
+
+// ---- values and pixels
+
+int32_t TChartSeries::CalcXPos(int32_t ValueIndex) { return CalcXPosValue(XValue(ValueIndex)); }
+
+int32_t TChartSeries::CalcYPos(int32_t ValueIndex) { return CalcYPosValue(YValue(ValueIndex)); }
+
+void TChartSeries::CalcPointPosition(int32_t ValueIndex, int32_t& X, int32_t& Y) {
+  X = CalcXPos(ValueIndex);
+  Y = CalcYPos(ValueIndex);
+}
+
+int32_t TChartSeries::CalcXPosValue(double Value) const {
+  return FGetHorizAxis ? FGetHorizAxis->CalcXPosValue(Value) : 0;
+}
+
+int32_t TChartSeries::CalcYPosValue(double Value) const {
+  return FGetVertAxis ? FGetVertAxis->CalcYPosValue(Value) : 0;
+}
+
+int32_t TChartSeries::CalcXSizeValue(double Value) const {
+  return FGetHorizAxis ? FGetHorizAxis->CalcSizeValue(Value) : 0;
+}
+
+int32_t TChartSeries::CalcYSizeValue(double Value) const {
+  return FGetVertAxis ? FGetVertAxis->CalcSizeValue(Value) : 0;
+}
+
+double TChartSeries::XScreenToValue(int32_t ScreenPos) const {
+  return FGetHorizAxis ? FGetHorizAxis->CalcPosPoint(ScreenPos) : 0;
+}
+
+double TChartSeries::YScreenToValue(int32_t ScreenPos) const {
+  return FGetVertAxis ? FGetVertAxis->CalcPosPoint(ScreenPos) : 0;
+}
+
+String TChartSeries::XValueToText(double AValue) const {
+  return FGetHorizAxis ? FGetHorizAxis->LabelValue(AValue) : FloatToStr(AValue);
+}
+
+String TChartSeries::YValueToText(double AValue) const {
+  return FGetVertAxis ? FGetVertAxis->LabelValue(AValue) : FloatToStr(AValue);
+}
+
+bool TChartSeries::PointInChartRect(int32_t ValueIndex) {
+  const TCustomAxisPanel* chart = ParentChart();
+  if (!chart) return false;
+  const TRect& r = chart->ChartRect;
+  const int32_t x = CalcXPos(ValueIndex), y = CalcYPos(ValueIndex);
+  return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // A chart that counts its repaints and a series that writes down what its
 // value lists tell it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,14 @@ class TCountingChart : public TCustomAxisPanel {
     if (AutoRepaint()) ++EffectiveRepaints;
     TCustomAxisPanel::Invalidate();
   }
+  // Draws the content instead of the panel when set.
+  void DrawChartContent(const TRect& Rect) override {
+    if (OnDrawContent)
+      OnDrawContent(Rect);
+    else
+      TCustomAxisPanel::DrawChartContent(Rect);
+  }
+  std::function<void(const TRect&)> OnDrawContent;
   int Repaints = 0;
   // Those asked for while AutoRepaint was on.
   int EffectiveRepaints = 0;

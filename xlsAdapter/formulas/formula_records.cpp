@@ -23,6 +23,7 @@ constexpr int64_t MaxContinuePiece = 8218;
 constexpr uint8_t resultText = 0;
 constexpr uint8_t resultBoolean = 1;
 constexpr uint8_t resultError = 2;
+constexpr uint8_t resultEmpty = 3;
 
 template <class Record>
 std::unique_ptr<Record> CopyAttached(const Record* record) {
@@ -159,6 +160,12 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
   std::unique_ptr<TFormulaRecord> formula = TCellRecord::CreateFromData<TFormulaRecord>(aId, aDataSize, aRow, aCol, aXF);
   formula->FFormulaValue = Variant();
   TRecordData& data = formula->Data;
+  auto setTyped = [&data](uint8_t type, uint8_t value) {
+    data[6] = type;
+    data[7] = 0;
+    data[8] = value;
+    SetWord(data, 12, 0xFFFF);
+  };
   switch (VarType(Value)) {
     case varSmallint:
     case varInteger:
@@ -181,20 +188,26 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
     case varOleStr:
     case varStrArg:
     case varString:
-    case varUString:
+    case varUString: {
+      // Error results are held as their texts, so those texts go back as the errors.
       formula->FFormulaValue = Value.AsString();
-      data[6] = resultText;
-      SetWord(data, 12, 0xFFFF);
+      uint8_t code;
+      if (FindErrorCode(formula->FFormulaValue.AsString(), code))
+        setTyped(resultError, code);
+      else
+        setTyped(resultText, 0);
       break;
+    }
     case varBoolean:
       formula->FFormulaValue = Value.AsBoolean();
-      data[6] = resultBoolean;
-      data[7] = 0;
-      data[8] = Value.AsBoolean() ? 1 : 0;
-      SetWord(data, 12, 0xFFFF);
+      setTyped(resultBoolean, Value.AsBoolean() ? 1 : 0);
       break;
-    default: break;
+    default:
+      // No result: read back as empty, never as the number 0 of zero bytes.
+      setTyped(resultEmpty, 0);
+      break;
   }
+  formula->FResultGiven = !VarIsEmpty(formula->FFormulaValue);
   return formula;
 }
 
@@ -203,6 +216,7 @@ bool TFormulaRecord::HasTextResult() const {
 }
 
 void TFormulaRecord::ResetCachedValue() {
+  FResultGiven = false;
   std::fill(Data.begin() + 6, Data.begin() + 14, 0);
   Data[6] = resultError;
   SetWord(Data, 12, 0xFFFF);
@@ -298,7 +312,7 @@ void TFormulaRecord::SaveToStream(TOle2File& Workbook) {
 }
 
 int64_t TFormulaRecord::FixTotalSize(bool NeedsRecalc) {
-  if (NeedsRecalc) ResetCachedValue();
+  if (NeedsRecalc && !FResultGiven) ResetCachedValue();
   return TBaseRecord::TotalSize() + AttachedSize(FTableRecord.get(), true) + AttachedSize(FArrayRecord.get(), true) +
          WriteStringRecord(nullptr, true);
 }

@@ -95,8 +95,10 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   // A body shorter than 22 bytes raises "Record with ID 0x%x is invalid".
   TFormulaRecord(uint16_t aId, TRecordData aData);
   // A formula of aDataSize zero bytes caching Value: numbers and dates as a
-  // double (dates less 1462 in a 1904 workbook), texts and Booleans as such;
-  // empty, Null and other kinds cache nothing. The caller adds the tokens.
+  // double (dates less 1462 in a 1904 workbook), the error texts ("#DIV/0!")
+  // as those errors, other texts and Booleans as such; empty, Null and other
+  // kinds cache the empty result. The caller adds the tokens. A result given
+  // here is kept by a save that marks the formulas for recalculation.
   static std::unique_ptr<TFormulaRecord> CreateFromData(uint16_t aId, uint16_t aDataSize, uint16_t aRow, uint16_t aCol,
                                                         uint16_t aXF, const Variant& Value, bool Options1904);
 
@@ -117,7 +119,8 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   // Takes the tokens and extra data of a shared formula's body and turns its
   // relative references into references seen from this cell.
   void MixShared(std::span<const uint8_t> SharedData);
-  // The cached result becomes the error #NULL! and the value empty.
+  // The cached result becomes the error #NULL! and the value empty; it is no
+  // longer a given result.
   void ResetCachedValue();
 
   // A copy with copies of the ARRAY and TABLE records, its cached result reset.
@@ -126,6 +129,7 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   void SaveToStream(TOle2File& Workbook) override;
   int64_t TotalSize() override { return FixTotalSize(false); }
   int64_t TotalSizeNoHeaders() override;
+  // NeedsRecalc resets the cached result unless it was given with the formula.
   int64_t FixTotalSize(bool NeedsRecalc) override;
 
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
@@ -141,6 +145,9 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   void ArrangeFormulaTokens(Walk&& walk);
 
   Variant FFormulaValue;
+  // The result came with the formula (CreateFromData), not from a file whose
+  // values may have changed since.
+  bool FResultGiven = false;
   std::unique_ptr<TTableRecord> FTableRecord;
   std::unique_ptr<TArrayRecord> FArrayRecord;
 };

@@ -20,7 +20,6 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "xlsAdapter/formatting/engine_locale.h"
-#include "xlsAdapter/formatting/number_formatting.h"
 #include "xlsAdapter/interface/image_placement.h"
 
 namespace {
@@ -306,17 +305,8 @@ TEST_F(ImportTest, AFormulaShowsItsValueOrWithCellPropertiesItsText) {
     file.SetCellValue(1, 1, 2.0);
     file.SetCellFormulaX(1, 2, u"=A1+1", 3.0);
   });
-  // The value the file holds for the formula, as the engine shows it.
-  String shown;
-  {
-    TXLSFile file;
-    file.Connect();
-    file.OpenFile(path);
-    file.SetActiveSheet(1);
-    int32_t colour = 0;
-    shown = FormatCellValue(file.GetCellValue(1, 2), u"General", false, colour);
-  }
-  ASSERT_FALSE(shown.empty());
+  // The file holds the result given with the formula.
+  const String shown = u"3";
   IO->SetRevUvarorEvur(Grid);
   IO->XLSImport(path);
   EXPECT_EQ(Grid->Cells(2, 1), shown);

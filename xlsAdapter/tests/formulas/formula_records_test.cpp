@@ -24,6 +24,7 @@ TRecordData FormulaBody(uint16_t row, uint16_t col, const std::vector<uint8_t>& 
 }
 
 const std::vector<uint8_t> kTextResult = {0, 0, 0, 0, 0, 0, 0xFF, 0xFF};
+const std::vector<uint8_t> kEmptyResult = {3, 0, 0, 0, 0, 0, 0xFF, 0xFF};
 const std::vector<uint8_t> kNoTokens = {0x1E, 1, 0};  // =1
 
 class FormulaRecordTest : public ::testing::Test {
@@ -89,8 +90,8 @@ TEST(FormulaRecord, CreatedWithAValue) {
     return bytes;
   };
   const std::vector<Case> cases = {
-      {Variant(), false, std::vector<uint8_t>(8, 0), Variant()},
-      {Variant::Null(), false, std::vector<uint8_t>(8, 0), Variant()},
+      {Variant(), false, kEmptyResult, Variant()},
+      {Variant::Null(), false, kEmptyResult, Variant()},
       {Variant(int32_t{7}), false, doubleBytes(7), Variant(7.0)},
       {Variant(2.5), true, doubleBytes(2.5), Variant(2.5)},
       {Variant::FromDate(40000), false, doubleBytes(40000), Variant(40000.0)},
@@ -99,7 +100,10 @@ TEST(FormulaRecord, CreatedWithAValue) {
       {Variant::FromAnsi("ansi"), false, kTextResult, Variant(u"ansi")},
       {Variant(true), false, {1, 0, 1, 0, 0, 0, 0xFF, 0xFF}, Variant(true)},
       {Variant(false), false, {1, 0, 0, 0, 0, 0, 0xFF, 0xFF}, Variant(false)},
-      {Variant::FromError(5), false, std::vector<uint8_t>(8, 0), Variant()},
+      {Variant(u"#DIV/0!"), false, {2, 0, 7, 0, 0, 0, 0xFF, 0xFF}, Variant(u"#DIV/0!")},
+      {Variant(u"#NULL!"), false, {2, 0, 0, 0, 0, 0, 0xFF, 0xFF}, Variant(u"#NULL!")},
+      {Variant(u"#n/a"), false, kTextResult, Variant(u"#n/a")},  // error texts are matched exactly
+      {Variant::FromError(5), false, kEmptyResult, Variant()},
   };
   for (const Case& c : cases) {
     std::unique_ptr<TFormulaRecord> formula =
@@ -177,6 +181,31 @@ TEST(FormulaRecord, CopyResetsTheCachedResult) {
 
   EXPECT_EQ(formula.FixTotalSize(true), 29);  // recalculation drops the cached text
   EXPECT_TRUE(VarIsEmpty(formula.FormulaValue()));
+}
+
+// A save that marks the formulas for recalculation keeps the results given
+// with them; only results read from a file, which changed values may have
+// made stale, are reset.
+TEST(FormulaRecord, AGivenResultOutlivesARecalculatingSave) {
+  for (const Variant& given : {Variant(3.0), Variant(u"ab"), Variant(true), Variant(u"#N/A")}) {
+    std::unique_ptr<TFormulaRecord> formula = TFormulaRecord::CreateFromData(xlr_FORMULA, 25, 0, 0, 15, given, false);
+    const TRecordData before = formula->Data;
+    formula->FixTotalSize(true);
+    EXPECT_EQ(formula->Data, before) << StringToUtf8(VarToStr(given));
+    EXPECT_EQ(VarToStr(formula->FormulaValue()), VarToStr(given));
+    formula->ResetCachedValue();
+    formula->SetFormulaValue(given);
+    formula->FixTotalSize(true);
+    EXPECT_TRUE(VarIsEmpty(formula->FormulaValue())) << "a reset result is no longer a given one";
+  }
+  std::unique_ptr<TFormulaRecord> none = TFormulaRecord::CreateFromData(xlr_FORMULA, 25, 0, 0, 15, Variant(), false);
+  none->FixTotalSize(true);
+  EXPECT_EQ(VarToStr(TFormulaRecord(xlr_FORMULA, none->Data).FormulaValue()), u"#NULL!");
+  std::unique_ptr<TBaseRecord> copy = none->DoCopyTo();
+  auto* copied = static_cast<TFormulaRecord*>(copy.get());
+  copied->SetFormulaValue(Variant(2.0));
+  copied->FixTotalSize(true);
+  EXPECT_TRUE(VarIsEmpty(copied->FormulaValue())) << "a copy's result is not a given one";
 }
 
 TEST(TableRecord, CopiedAndInsertedMovesRangeAndInputCells) {

@@ -133,6 +133,63 @@ TEST_F(CellsTest, AFileWrittenHereReadsTheSameInXlrd) {
             "[(2, 0.12), (0, ''), (0, '')]]\n");
 }
 
+// A formula's given result, read back by the engine and by xlrd, also when
+// the file is saved marked for recalculation (a new file and a changed value
+// both mark it).
+TEST_F(CellsTest, GivenFormulaResultsOfEveryKindSurviveSaveAndOpen) {
+  struct Case {
+    Variant given;
+    Variant read;      // what the engine reads back
+    const char* xlrd;  // (cell type, value) as xlrd reads it
+  };
+  const Case cases[] = {
+      {Variant(3.0), Variant(3.0), "(2, 3.0)"},
+      {Variant(int32_t{-7}), Variant(-7.0), "(2, -7.0)"},
+      {Variant::FromDate(44377.5), Variant(44377.5), "(2, 44377.5)"},
+      {Variant(u"ab"), Variant(u"ab"), "(1, 'ab')"},
+      {Variant(String()), Variant(String()), "(1, '')"},
+      {Variant(u"#Weir"), Variant(u"#Weir"), "(1, '#Weir')"},
+      {Variant(true), Variant(true), "(4, 1)"},
+      {Variant(false), Variant(false), "(4, 0)"},
+      {Variant(u"#NULL!"), Variant(u"#NULL!"), "(5, 0)"},
+      {Variant(u"#DIV/0!"), Variant(u"#DIV/0!"), "(5, 7)"},
+      {Variant(u"#VALUE!"), Variant(u"#VALUE!"), "(5, 15)"},
+      {Variant(u"#REF!"), Variant(u"#REF!"), "(5, 23)"},
+      {Variant(u"#NAME?"), Variant(u"#NAME?"), "(5, 29)"},
+      {Variant(u"#NUM!"), Variant(u"#NUM!"), "(5, 36)"},
+      {Variant(u"#N/A"), Variant(u"#N/A"), "(5, 42)"},
+  };
+  const int32_t count = static_cast<int32_t>(std::size(cases));
+  File.SetCellValue(2, 1, Variant(1));
+  for (int32_t col = 1; col <= count; ++col) File.SetCellFormulaX(1, col, u"=A2", cases[col - 1].given);
+  ASSERT_TRUE(File.InvalidateFormulas());
+
+  TXLSFile again;
+  Reopen(again);
+  for (int32_t col = 1; col <= count; ++col) {
+    const Variant read = again.GetCellValue(1, col);
+    EXPECT_EQ(read.VType(), cases[col - 1].read.VType()) << "column " << col;
+    EXPECT_EQ(VarToStr(read), VarToStr(cases[col - 1].read)) << "column " << col;
+    EXPECT_EQ(again.GetCellFormula(1, col), u"=A2");
+  }
+  again.Disconnect();
+
+  VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
+  const std::string path = TempPath("results.xls");
+  File.Save(false, Utf8ToString(path), nullptr, nullptr, nullptr);
+  const std::string script =
+      "import xlrd\n"
+      "s = xlrd.open_workbook('" +
+      path +
+      "').sheet_by_index(0)\n"
+      "print('\\n'.join(repr((c.ctype, c.value)) for c in s.row(0)))\n";
+  const std::string out = RunCommand("/usr/bin/python3 -c \"" + script + "\" 2>&1");
+  std::filesystem::remove(path);
+  std::string expected;
+  for (const Case& c : cases) expected += std::string(c.xlrd) + "\n";
+  EXPECT_EQ(out, expected);
+}
+
 TEST_F(CellsTest, AWorkbookOfAnotherProgramShowsTheTextsItsUserSees) {
   // Written by python3-xlwt: neither of the usual desktop spreadsheet programs
   // is installed on the build machines.

@@ -30,6 +30,20 @@ std::string XProperty(const std::string& title, const std::string& property) {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// openbox may leave what reaches it while it starts (a window's request to be
+// shown) unanswered until something else reaches it. Asking it to show the
+// desktop or not, again in every round, until the root window says so, makes
+// sure its event loop runs and has taken all that waited.
+bool ManagerShowsDesktop(bool shows) {
+  const std::string value = shows ? "= 1" : "= 0";
+  std::string root;
+  return PumpUntil([&] {
+    root.clear();
+    return RunProgram({"wmctrl", "-k", shows ? "on" : "off"}) &&
+           RunProgram({"xprop", "-root", "_NET_SHOWING_DESKTOP"}, root) && Has(root, value);
+  });
+}
+
 // Managed by the window manager (which gives it its WM_STATE; only then does
 // the window manager act on requests about it) and, wherever the window
 // manager's placement put it, then moved by the layer to where the test wants it.
@@ -53,11 +67,9 @@ class WindowManagerTest : public GtkBackendTest {
     if (IsSkipped()) return;
     FManager = StartProgram({"openbox", "--sm-disable"});
     ASSERT_NE(FManager, 0) << "openbox could not start";
-    std::string check;
-    ASSERT_TRUE(PumpUntil([&] {
-      check.clear();
-      return RunProgram({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, check) && Has(check, "window id #");
-    })) << check;
+    // Only a running window manager answers; the windows come after.
+    ASSERT_TRUE(ManagerShowsDesktop(true)) << "openbox does not answer";
+    ASSERT_TRUE(ManagerShowsDesktop(false)) << "openbox does not answer";
   }
   void TearDown() override {
     GtkBackendTest::TearDown();

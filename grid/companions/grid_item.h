@@ -5,6 +5,10 @@
 // cells' `TCellProperties`, which move with the row by reference), its height,
 // its index and its level.
 //
+// The grid hands the row over packed (`Packed`); the texts become a string
+// list only when they are first asked for as one (`Items`), which most hidden
+// rows never are.
+//
 // Idx is the row's real index for rows hidden one by one or by collapsing a
 // node; for rows taken out by a filter level it is the row's displayed index
 // when the level was applied. Level is 0 for rows hidden one by one or by a
@@ -13,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "grid/companions/packed_row.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/string_list.h"
 
@@ -28,15 +33,20 @@ class TGridItem : public TCollectionItem {
   int32_t Level() const { return FLevel; }
   void SetLevel(int32_t Value) { FLevel = Value; }
   // The row's texts with their object slots, one entry per storage column.
-  TStringList* Items() const { return FItems.get(); }
-  // The item holds Value in place of its own list and owns it from now on.
+  TStringList* Items() const;
+  // The item holds Value in place of its own texts and owns it from now on;
+  // nullptr leaves it without texts.
   void SetItems(TStringList* Value);
+  // The row as packed by the grid; empty once the texts became a list.
+  TPackedRow& Packed() { return FPacked; }
+  bool IsPacked() const { return !FItems; }
 
  private:
   int32_t FIdx = 0;
   int32_t FHeight = 0;
   int32_t FLevel = 0;
-  std::unique_ptr<TStringList> FItems;
+  mutable TPackedRow FPacked;
+  mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is packed
 };
 
 // The grid's hidden rows. Beside the items it keeps their indices sorted, so

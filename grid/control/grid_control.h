@@ -1077,7 +1077,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
   void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
-  void EmptyStorageRow(int32_t ARow);
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);

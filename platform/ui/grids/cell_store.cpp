@@ -82,14 +82,28 @@ struct TGridCellStore::Block {
   size_t Bytes() const { return IsWide ? Wide.capacity() * sizeof(char16_t) : Narrow.capacity(); }
 
   String Text(int32_t index) const {
-    if (IsWide) return Wide.substr(Offset[index], Length[index]);
-    String text(Length[index], u'\0');
-    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
-    std::copy(bytes, bytes + Length[index], text.begin());
+    String text;
+    AppendText(index, text);
     return text;
   }
 
-  void SetText(int32_t index, const String& text) {
+  void AppendText(int32_t index, String& out) const {
+    if (IsWide) {
+      out.append(Wide, Offset[index], Length[index]);
+      return;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
+    out.append(bytes, bytes + Length[index]);
+  }
+
+  void Empty(int32_t index) {
+    Garbage += Length[index];
+    Length[index] = 0;
+    Objects.Set(index, nullptr);
+    if (Garbage > kCompactThreshold && Garbage * 2 > Size()) Compact();
+  }
+
+  void SetText(int32_t index, std::u16string_view text) {
     if (!IsWide && std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; })) Widen();
     if (IsWide)
       Store(Wide, index, text);
@@ -99,7 +113,7 @@ struct TGridCellStore::Block {
   }
 
   template <class Buffer>
-  void Store(Buffer& buffer, int32_t index, const String& text) {
+  void Store(Buffer& buffer, int32_t index, std::u16string_view text) {
     using Char = typename Buffer::value_type;
     uint32_t length = static_cast<uint32_t>(text.size());
     uint32_t old = Length[index];
@@ -173,6 +187,12 @@ String TGridCellStore::Text(int32_t col, int32_t row) const {
   return block ? block->Text(row & kBlockMask) : String();
 }
 
+void TGridCellStore::AppendText(int32_t col, int32_t row, String& out) const {
+  if (row < 0) return;
+  row = Stored(row);
+  if (const Block* block = FindBlock(col, row)) block->AppendText(row & kBlockMask, out);
+}
+
 bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
   if (row < 0) return true;
   row = Stored(row);
@@ -180,7 +200,7 @@ bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
   return !block || block->Length[row & kBlockMask] == 0;
 }
 
-void TGridCellStore::SetText(int32_t col, int32_t row, const String& text) {
+void TGridCellStore::SetText(int32_t col, int32_t row, std::u16string_view text) {
   if (col < 0 || row < 0) return;
   if (text.empty() && TextEmpty(col, row)) return;
   row = Stored(row);
@@ -249,6 +269,13 @@ void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sour
     stored[i] = FRowMap[static_cast<size_t>(source)];
   }
   std::copy(stored.begin(), stored.end(), FRowMap.begin() + first);
+}
+
+void TGridCellStore::ClearRow(int32_t row) {
+  if (row < 0) return;
+  row = Stored(row);
+  for (int32_t col = 0; col < ColumnExtent(); ++col)
+    if (Block* block = FindBlock(col, row)) block->Empty(row & kBlockMask);
 }
 
 void TGridCellStore::Clear() {

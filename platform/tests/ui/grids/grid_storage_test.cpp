@@ -434,3 +434,35 @@ TEST(GridStorage, CellStoreKeepsObjectsOfFewRowsAndOfEveryRow) {
   for (int32_t row = 0; row < 1024; row += 10) textsAndObjects.SetObject(2, row, &objects[0]);
   EXPECT_LT(textsAndObjects.MemoryUsed() - textsOnly.MemoryUsed(), 4 * 256 * sizeof(TObject*) / 2);
 }
+
+TEST(GridStorage, CellStoreAppendsTextsAndEmptiesWholeRows) {
+  TGridCellStore store;
+  std::vector<TObject> objects(2);
+  store.SetText(0, 4, u"Käse");
+  store.SetText(1, 4, u"Δ wide");
+  store.SetText(3, 4, u"last");
+  store.SetText(1, 5, u"below");
+  store.SetObject(0, 4, &objects[0]);
+  store.SetObject(1, 5, &objects[1]);
+  store.MoveRow(4, 0);  // rows are found through the row map
+
+  String out = u">";
+  for (int32_t col = 0; col < 5; ++col) store.AppendText(col, 0, out);
+  store.AppendText(0, -1, out);  // nothing for a row that cannot exist
+  EXPECT_EQ(out, u">KäseΔ widelast");
+
+  store.ClearRow(0);
+  for (int32_t col = 0; col < 5; ++col) {
+    EXPECT_TRUE(store.TextEmpty(col, 0)) << col;
+    EXPECT_EQ(store.Object(col, 0), nullptr) << col;
+  }
+  EXPECT_EQ(store.Text(1, 5), u"below");  // the other rows keep theirs
+  EXPECT_EQ(store.Object(1, 5), &objects[1]);
+  store.SetText(1, 0, u"again");
+  EXPECT_EQ(store.Text(1, 0), u"again");
+  for (int32_t i = 0; i < 3000; ++i) {  // emptied texts do not pile up
+    store.SetText(2, 0, u"a text of some length " + IntToStr(i));
+    store.ClearRow(0);
+  }
+  EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
+}

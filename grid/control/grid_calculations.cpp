@@ -4,7 +4,8 @@
 // Only the rows that count take part: merged members never, node and summary
 // rows not while the grid is grouped. Averages and deviations divide by the
 // cells that took part, and the extremes start from the first of them, so a
-// skipped row changes no result.
+// skipped row changes no result. A column range that ends past the last
+// displayed row is one of real rows: hidden rows then take part too.
 #include <cmath>
 
 #include "grid/control/grid_cell_ranges.h"
@@ -43,6 +44,16 @@ void ForEachRowCell(TRevUvarorEvur& grid, int32_t FromCol, int32_t ToCol, int32_
 
 }  // namespace
 
+// One cell of a column calculation: by displayed row, or by real row when
+// the calculation runs over real rows.
+struct TRevUvarorEvur::TCalcCell {
+  TRevUvarorEvur& Grid;
+  int32_t Col, Row;
+  bool Real;
+  double Value() const { return Real ? Grid.AllFloats(Col, Row) : Grid.Floats(Col, Row); }
+  String Text() const { return Real ? Grid.AllCells(Col, Row) : Grid.Cells(Col, Row); }
+};
+
 bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
   if (FGroupColumn != -1) {
     const TCellType kind = GetCellType(0, ARow);
@@ -51,6 +62,8 @@ bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
   return IsBaseCell(ACol, ARow);
 }
 
+bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return FCalcRealRows || ToRow > RowCount() - 1; }
+
 template <typename Visit>
 void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit) {
   if (FromRow == -1 || ToRow == -1) {
@@ -58,26 +71,30 @@ void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow
     FromRow = normal.Top;
     ToRow = normal.Bottom;
   }
+  const bool real = ReachesRealRows(ToRow);
   // Rows past the last one have no cells to read.
-  ToRow = std::min(ToRow, RowCount() - 1);
+  ToRow = std::min(ToRow, (real ? TotalRowCount() : RowCount()) - 1);
   ExportNotification(esExportStart, FromRow);
   for (int32_t r = std::max(FromRow, 0); r <= ToRow; ++r) {
-    if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
+    // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
+    if (CountedOnly &&
+        !(real ? IsHiddenRow(r) || CountsInColumnCalc(ACol, RealToDisplRow(r)) : CountsInColumnCalc(ACol, r)))
+      continue;
     ExportNotification(esExportNextRow, r);
-    visit(r);
+    visit(TCalcCell{*this, ACol, r, real});
   }
   ExportNotification(esExportDone, -1);
 }
 
 double TRevUvarorEvur::ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.Add([&] { return Floats(ACol, r); }); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
   return values.Sum;
 }
 
 double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.Add([&] { return Floats(ACol, r); }); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
   return values.Count == 0 ? 0 : values.Sum / values.Count;
 }
 
@@ -85,16 +102,16 @@ template <typename Better>
 double TRevUvarorEvur::ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better) {
   bool started = false;
   double extreme = 0;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) {
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) {
     if (!started) {
       // The first value is read unprotected: a range that starts with no
       // number has no answer.
-      extreme = Floats(ACol, r);
+      extreme = cell.Value();
       started = true;
       return;
     }
     try {
-      const double value = Floats(ACol, r);
+      const double value = cell.Value();
       if (better(value, extreme)) extreme = value;
     } catch (const EDazGridError&) {
     }
@@ -112,7 +129,7 @@ double TRevUvarorEvur::ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow) {
 
 double TRevUvarorEvur::ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   std::vector<double> values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.push_back(Floats(ACol, r)); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.push_back(cell.Value()); });
   if (values.empty()) return 0;
   double sum = 0;
   for (double v : values) sum += v;
@@ -127,7 +144,7 @@ double TRevUvarorEvur::ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToR
   texts.SetCaseSensitive(false);
   texts.SetSorted(true);
   texts.SetDuplicates(dupIgnore);
-  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](int32_t r) { texts.Add(Cells(ACol, r)); });
+  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](const TCalcCell& cell) { texts.Add(cell.Text()); });
   return texts.Count();
 }
 

@@ -6,13 +6,10 @@
 #include <algorithm>
 
 #include "grid/control/grid_control.h"
+#include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::SetStorageRowCount(int32_t value) {
-  struct TMoving {
-    bool& flag;
-    explicit TMoving(bool& f) : flag(f) { flag = true; }
-    ~TMoving() { flag = false; }
-  } moving(FMovingStorageRows);
+  TScopedValue<bool> moving(FMovingStorageRows, true);
   SetRowCount(value);
 }
 

@@ -51,30 +51,18 @@ bool ReadPlainDecimal(const String& s, double& value) {
   return true;
 }
 
-constexpr int32_t kPrintColumns = 512;
-
-int32_t PrintColumnEntry(const std::array<int32_t, 512>& entries, int32_t ACol) {
-  if (ACol < 0 || ACol >= kPrintColumns) throw EDazGridError(u"Columns is not in valid range");
-  return entries[ACol];
-}
-
-}  // namespace
-
-int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) {
-  const String s = Trim(Cells(ACol, ARow));
+// A trimmed empty text or a lone "-" reads as 0.
+int32_t IntOfCellText(const String& Text) {
+  const String s = Trim(Text);
   if (s.empty() || s == u"-") return 0;
   int32_t value = 0;
   if (!IsDecimalIntegerText(s) || !TryStrToInt(s, value)) throw EDazGridError(u"Cell does not contain integer value");
   return value;
 }
 
-void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
-  SetCellEx(ACol, ARow, IntToStr(Value));
-  if (TotalColCount() > ColCount()) RepaintCell(DisplColIndex(ACol), ARow);
-}
-
-double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) {
-  const String s = NormalizeNumberText(Cells(ACol, ARow));
+// An empty normalised text or a lone "-" reads as 0.
+double FloatOfCellText(const String& Text) {
+  const String s = NormalizeNumberText(Text);
   if (s.empty() || s == u"-") return 0;
   double plain = 0;
   if (ReadPlainDecimal(s, plain)) return plain;
@@ -85,8 +73,36 @@ double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) {
   return static_cast<double>(value);
 }
 
+constexpr int32_t kPrintColumns = 512;
+
+int32_t PrintColumnEntry(const std::array<int32_t, 512>& entries, int32_t ACol) {
+  if (ACol < 0 || ACol >= kPrintColumns) throw EDazGridError(u"Columns is not in valid range");
+  return entries[ACol];
+}
+
+}  // namespace
+
+int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) { return IntOfCellText(Cells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
+  SetCellEx(ACol, ARow, IntToStr(Value));
+  if (TotalColCount() > ColCount()) RepaintCell(DisplColIndex(ACol), ARow);
+}
+
+double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) { return FloatOfCellText(Cells(ACol, ARow)); }
+
 void TRevUvarorEvur::SetFloats(int32_t ACol, int32_t ARow, double Value) {
   SetCellEx(ACol, ARow, Format(FFloatFormat, {Value}));
+}
+
+int32_t TRevUvarorEvur::AllInts(int32_t ACol, int32_t ARow) { return IntOfCellText(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllInts(int32_t ACol, int32_t ARow, int32_t Value) { SetAllCells(ACol, ARow, IntToStr(Value)); }
+
+double TRevUvarorEvur::AllFloats(int32_t ACol, int32_t ARow) { return FloatOfCellText(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllFloats(int32_t ACol, int32_t ARow, double Value) {
+  SetAllCells(ACol, ARow, Format(FFloatFormat, {Value}));
 }
 
 TDateTime TRevUvarorEvur::Dates(int32_t ACol, int32_t ARow) { return StrToDate(Cells(ACol, ARow)); }

@@ -161,6 +161,42 @@ TEST(GridAutoSizeTest, ARowTakesItsHighestCell) {
   EXPECT_EQ(grid.RowHeights(2), 15 + 13 + 2 + 2 + 2) << "the picture's height adds; one offset and 2 pixels";
 }
 
+TEST(GridAutoSizeTest, DisplayedColumnsMeasureTheColumnsTheyShow) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 1, u"a long hidden text");
+  grid.SetCells(2, 1, u"abcdef");
+  grid.SetCells(1, 2, u"a\nb\nc");
+  grid.SetCells(2, 2, u"a");
+  grid.HideColumn(1);  // displayed column 1 now shows column 2
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 42 + kColumnExtra);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 15 + kRowExtra) << "the hidden column's lines are not measured";
+  grid.AutoSizeCells(false, 0, 0);
+  EXPECT_EQ(grid.ColWidths(1), 42 + 2);
+  grid.UnHideColumn(1);
+  EXPECT_EQ(grid.AllColWidths(2), 42 + 2) << "the width went to the shown column";
+}
+
+TEST(GridAutoSizeTest, PicturesFillingTheCellSizeItThemselves) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 1, u"abcdefghij");
+  grid.Graphics[{1, 1}] = {60, 12};
+  grid.CreateCellGraphic(1, 1)->SetCellHAlign(haFull);
+  grid.AutoSizeCol(1, 0);
+  // 60 less two lines, 2 pixels and one offset, then the column's extra again.
+  EXPECT_EQ(grid.ColWidths(1), 60 - (2 + 2 + 2) + kColumnExtra) << "the text beside it is not measured";
+
+  grid.SetCells(2, 2, u"a");
+  grid.Graphics[{2, 2}] = {10, 40};
+  grid.CreateCellGraphic(2, 2)->SetCellVAlign(vaFull);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 15 + kRowExtra) << "a text decides; the picture fills what it gets";
+  grid.SetCells(2, 2, u"");
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight() + kRowExtra) << "alone it takes a default row";
+}
+
 TEST_F(GridAutoSizeWindowTest, RowsWithoutWordWrapTakeTheirLineCount) {
   MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 300, 200});
   grid.SetWordWrap(false);

@@ -26,6 +26,11 @@ TStringList* TGridItem::Items() const {
   return FItems.get();
 }
 
+String TGridItem::Text(int32_t Col) const {
+  if (!FItems) return String(FPacked.Text(Col));
+  return Col >= 0 && Col < FItems->Count() ? FItems->Strings(Col) : String();
+}
+
 void TGridItem::SetItems(TStringList* Value) {
   if (Value && Value == FItems.get()) return;
   FPacked.Clear();
@@ -49,6 +54,16 @@ void TGridItems::BuildIndex() const {
   FDistinct = FSorted;
   FDistinct.erase(std::unique(FDistinct.begin(), FDistinct.end()), FDistinct.end());
   FIndexValid = true;
+}
+
+const std::vector<int32_t>& TGridItems::SortedIdx() const {
+  BuildIndex();
+  return FSorted;
+}
+
+const std::vector<TGridItem*>& TGridItems::ItemsByIdx() const {
+  BuildIndex();
+  return FByIdx;
 }
 
 TGridItem* TGridItems::Find(int32_t Idx) const {

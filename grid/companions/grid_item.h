@@ -37,6 +37,9 @@ class TGridItem : public TCollectionItem {
   // The item holds Value in place of its own texts and owns it from now on;
   // nullptr leaves it without texts.
   void SetItems(TStringList* Value);
+  // The text of one column, read without turning the row into a list; empty
+  // beyond the row's texts.
+  String Text(int32_t Col) const;
   // The row as packed by the grid; empty once the texts became a list.
   TPackedRow& Packed() { return FPacked; }
   bool IsPacked() const { return !FItems; }
@@ -70,6 +73,10 @@ class TGridItems : public TCollection {
   // The row at which the rows not held, counted from 0, first exceed Displ
   // (Displ itself without items, -1 for a negative Displ).
   int32_t NthFreeRow(int32_t Displ) const;
+  // Every Idx ascending (an index held twice is there twice) and the items
+  // in that order: for walking rows in order beside the store.
+  const std::vector<int32_t>& SortedIdx() const;
+  const std::vector<TGridItem*>& ItemsByIdx() const;
   // Marks the sorted index stale.
   void IndicesChanged() { FIndexValid = false; }
 

@@ -47,6 +47,17 @@ class TPackedRow {
     }
   }
 
+  // The text of one column; empty beyond the columns.
+  std::u16string_view Text(int32_t Col) const {
+    size_t at = 0;
+    for (int32_t c = 0; c < FCount; ++c) {
+      const size_t length = (size_t(FData[at]) << 16) | size_t(FData[at + 1]);
+      if (c == Col) return std::u16string_view(FData).substr(at + 2, length);
+      at += 2 + length;
+    }
+    return {};
+  }
+
   // Forgets every column and gives the memory back.
   void Clear() {
     String().swap(FData);

@@ -8,6 +8,7 @@
 // displayed row is one of real rows: hidden rows then take part too.
 #include <cmath>
 
+#include "grid/control/cell_number_text.h"
 #include "grid/control/grid_cell_ranges.h"
 #include "grid/control/grid_error.h"
 #include "grid/options/sort_settings.h"
@@ -45,13 +46,16 @@ void ForEachRowCell(TRevUvarorEvur& grid, int32_t FromCol, int32_t ToCol, int32_
 }  // namespace
 
 // One cell of a column calculation: by displayed row, or by real row when
-// the calculation runs over real rows.
+// the calculation runs over real rows (with the row's hidden-row item, if
+// any, and its displayed row).
 struct TRevUvarorEvur::TCalcCell {
   TRevUvarorEvur& Grid;
   int32_t Col, Row;
   bool Real;
-  double Value() const { return Real ? Grid.AllFloats(Col, Row) : Grid.Floats(Col, Row); }
-  String Text() const { return Real ? Grid.AllCells(Col, Row) : Grid.Cells(Col, Row); }
+  const TGridItem* Hidden;
+  int32_t DisplRow;
+  double Value() const { return Real ? ReadCellFloat(Text()) : Grid.Floats(Col, Row); }
+  String Text() const { return Real ? Grid.RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row); }
 };
 
 bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
@@ -74,14 +78,29 @@ void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow
   const bool real = ReachesRealRows(ToRow);
   // Rows past the last one have no cells to read.
   ToRow = std::min(ToRow, (real ? TotalRowCount() : RowCount()) - 1);
+  FromRow = std::max(FromRow, 0);
   ExportNotification(esExportStart, FromRow);
-  for (int32_t r = std::max(FromRow, 0); r <= ToRow; ++r) {
-    // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
-    if (CountedOnly &&
-        !(real ? IsHiddenRow(r) || CountsInColumnCalc(ACol, RealToDisplRow(r)) : CountsInColumnCalc(ACol, r)))
-      continue;
-    ExportNotification(esExportNextRow, r);
-    visit(TCalcCell{*this, ACol, r, real});
+  if (!real) {
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, false, nullptr, r});
+    }
+  } else {
+    // Real rows in order beside the hidden rows' sorted indices: each row
+    // learns whether it is hidden and its displayed row without a search.
+    const std::vector<int32_t>& hidden = FRowItems->SortedIdx();
+    const std::vector<TGridItem*>& items = FRowItems->ItemsByIdx();
+    size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      while (below < hidden.size() && hidden[below] < r) ++below;
+      const TGridItem* item = below < hidden.size() && hidden[below] == r ? items[below] : nullptr;
+      const int32_t displ = r - static_cast<int32_t>(below);
+      // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
+      if (CountedOnly && !item && !CountsInColumnCalc(ACol, displ)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, true, item, displ});
+    }
   }
   ExportNotification(esExportDone, -1);
 }

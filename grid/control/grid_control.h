@@ -1068,6 +1068,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // range that reaches past the last displayed row runs over real rows,
   // hidden rows included.
   struct TCalcCell;
+  // The display text of a cell by real row, its hidden-row item (nullptr for
+  // a shown row) and its displayed row already found.
+  String RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow);
   bool CountsInColumnCalc(int32_t ACol, int32_t ARow);
   bool ReachesRealRows(int32_t ToRow) const;
   template <typename Visit>

@@ -42,7 +42,10 @@ TEST(PackedRow, GivesBackEveryTextAndObjectInOrder) {
     for (size_t c = 0; c < back.size(); ++c) {
       EXPECT_EQ(back[c].text, cases[k][c].text) << k << " " << c;
       EXPECT_EQ(back[c].object, cases[k][c].object) << k << " " << c;
+      EXPECT_EQ(row.Text(static_cast<int32_t>(c)), cases[k][c].text) << k << " " << c;
     }
+    EXPECT_TRUE(row.Text(static_cast<int32_t>(back.size())).empty()) << "beyond the columns";
+    EXPECT_TRUE(row.Text(-1).empty());
     row.Clear();
     EXPECT_EQ(row.Count(), 0);
     EXPECT_TRUE(Unpacked(row).empty());
@@ -56,6 +59,9 @@ TEST(PackedRow, AnItemTurnsItsPackedRowIntoTheListWhenAskedForIt) {
   item->Packed().Add([](String& out) { out += u"trout"; }, nullptr);
   item->Packed().Add([](String& out) { out += u""; }, &slot);
   ASSERT_TRUE(item->IsPacked());
+  EXPECT_EQ(item->Text(0), u"trout");
+  EXPECT_EQ(item->Text(5), u"");
+  EXPECT_TRUE(item->IsPacked()) << "reading one text leaves the row packed";
   TStringList* texts = item->Items();
   EXPECT_FALSE(item->IsPacked());
   EXPECT_EQ(item->Items(), texts);  // asked again: the same list
@@ -65,6 +71,9 @@ TEST(PackedRow, AnItemTurnsItsPackedRowIntoTheListWhenAskedForIt) {
   EXPECT_EQ(texts->Strings(1), u"");
   EXPECT_EQ(texts->Objects(1), &slot);
   EXPECT_EQ(item->Packed().Count(), 0);
+  texts->SetStrings(0, u"char");
+  EXPECT_EQ(item->Text(0), u"char") << "from the list once there is one";
+  EXPECT_EQ(item->Text(2), u"");
   item->SetItems(nullptr);  // without texts: packed and empty again
   EXPECT_TRUE(item->IsPacked());
   EXPECT_EQ(item->Items()->Count(), 0);

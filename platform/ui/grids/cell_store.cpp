@@ -93,7 +93,9 @@ struct TGridCellStore::Block {
       return;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
-    out.append(bytes, bytes + Length[index]);
+    const size_t at = out.size();
+    out.resize(at + Length[index]);
+    std::copy(bytes, bytes + Length[index], out.begin() + static_cast<ptrdiff_t>(at));
   }
 
   void Empty(int32_t index) {

@@ -466,3 +466,27 @@ TEST(GridStorage, CellStoreAppendsTextsAndEmptiesWholeRows) {
   }
   EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
 }
+
+TEST(GridStorage, CellStoreWritesRowsEmptiedAndFilledAgainInPlace) {
+  TGridCellStore store;
+  for (int32_t row = 0; row < 256; ++row) store.SetText(0, row, u"text" + IntToStr(1000 + row));
+  const size_t filled = store.MemoryUsed();
+  for (int32_t round = 0; round < 20; ++round) {
+    for (int32_t row = 0; row < 256; row += 2) store.ClearRow(row);
+    ASSERT_TRUE(store.TextEmpty(0, 0));
+    ASSERT_EQ(store.Text(0, 2), u"");
+    ASSERT_EQ(store.Text(0, 1), u"text1001");
+    for (int32_t row = 0; row < 256; row += 2) store.SetText(0, row, u"text" + IntToStr(1000 + row));
+    ASSERT_EQ(store.MemoryUsed(), filled) << "round " << round;
+  }
+  for (int32_t row = 0; row < 256; ++row) ASSERT_EQ(store.Text(0, row), u"text" + IntToStr(1000 + row)) << row;
+  // Shorter and longer texts after emptying, and emptying twice.
+  store.ClearRow(4);
+  store.ClearRow(4);
+  store.SetText(0, 4, u"ab");
+  store.ClearRow(6);
+  store.SetText(0, 6, u"a text longer than the room it had");
+  EXPECT_EQ(store.Text(0, 4), u"ab");
+  EXPECT_EQ(store.Text(0, 6), u"a text longer than the room it had");
+  EXPECT_EQ(store.Text(0, 5), u"text1005");
+}

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "grid/control/grid_cell_ranges.h"
+#include "grid/control/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
@@ -126,7 +127,7 @@ void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
 void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY) {
   TCanvas* canvas = Canvas();
   const int32_t firstCol = DoFixedCells ? 0 : FixedCols(), firstRow = DoFixedCells ? 0 : FixedRows();
-  BeginUpdate();
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t c = firstCol; c < ColCount(); ++c) {
     const int32_t real = RealColIndex(c);
     int32_t columnWidth = FSizeGrowOnly ? ColWidths(c) : 0;
@@ -145,7 +146,6 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
         SetRowHeights(r, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
     }
   }
-  EndUpdate();
 }
 
 void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {

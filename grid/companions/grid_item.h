@@ -43,6 +43,8 @@ class TGridItem : public TCollectionItem {
   // The row as packed by the grid; empty once the texts became a list.
   TPackedRow& Packed() { return FPacked; }
   bool IsPacked() const { return !FItems; }
+  // False only when no column can hold an object (a packed row without any).
+  bool MayHoldObjects() const { return FItems || FPacked.HasObjects(); }
 
  private:
   int32_t FIdx = 0;

@@ -14,6 +14,8 @@
 class TPackedRow {
  public:
   int32_t Count() const { return FCount; }
+  // Whether any column has an object.
+  bool HasObjects() const { return !FObjects.empty(); }
 
   // Room for about this many columns of this many characters each.
   void Reserve(int32_t Columns, int32_t CharsPerColumn) {

@@ -219,8 +219,5 @@ void TRevUvarorEvur::AddFilterValue(const String& Text) {
 void TRevUvarorEvur::AddColumnFilterValues(int32_t Column) {
   for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
   // The rows a filter has taken out offer their values too.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
-    AddFilterValue(Column < texts->Count() ? texts->Strings(Column) : String());
-  }
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) AddFilterValue(FRowItems->Item(i)->Text(Column));
 }

@@ -1,6 +1,7 @@
 // A packed row gives back every column's text and object as it was added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "grid/companions/grid_item.h"
@@ -37,6 +38,9 @@ TEST(PackedRow, GivesBackEveryTextAndObjectInOrder) {
     row.Reserve(static_cast<int32_t>(cases[k].size()), 4);
     for (const Column& column : cases[k]) row.Add([&](String& out) { out += column.text; }, column.object);
     EXPECT_EQ(row.Count(), static_cast<int32_t>(cases[k].size())) << k;
+    const bool anyObject =
+        std::any_of(cases[k].begin(), cases[k].end(), [](const Column& column) { return column.object; });
+    EXPECT_EQ(row.HasObjects(), anyObject) << k;
     const std::vector<Column> back = Unpacked(row);
     ASSERT_EQ(back.size(), cases[k].size()) << k;
     for (size_t c = 0; c < back.size(); ++c) {
@@ -59,6 +63,7 @@ TEST(PackedRow, AnItemTurnsItsPackedRowIntoTheListWhenAskedForIt) {
   item->Packed().Add([](String& out) { out += u"trout"; }, nullptr);
   item->Packed().Add([](String& out) { out += u""; }, &slot);
   ASSERT_TRUE(item->IsPacked());
+  EXPECT_TRUE(item->MayHoldObjects());
   EXPECT_EQ(item->Text(0), u"trout");
   EXPECT_EQ(item->Text(5), u"");
   EXPECT_TRUE(item->IsPacked()) << "reading one text leaves the row packed";

@@ -11,8 +11,10 @@
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
 #include "platform/system/platform_profile.h"
+#include "platform/ui/grids/inplace_edit.h"
 #include "rendering/text/small_helpers.h"
 
 namespace {
@@ -71,6 +73,8 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
 
 void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   TCanvas* canvas = Canvas();
+  const auto allRowsFit = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
+  const bool typingWithAllRowsShown = EditorMode() && FSizeWhileTyping->Height() && allRowsFit();
   int32_t need = 0;
   for (int32_t c = 0; c < ColCount(); ++c) {
     const int32_t real = RealColIndex(c);
@@ -92,6 +96,12 @@ void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (FXYOffsetTopLeftOnly ? 2 : 0);
   if (GrowOnly && RowHeights(ARow) >= height) return;
   SetRowHeights(ARow, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+  // The row grew out of the view while the user types: the editor follows
+  // with the caret at the end of the text.
+  if (typingWithAllRowsShown && !allRowsFit()) {
+    ShowEditor();
+    if (TInplaceEdit* editor = InplaceEditor()) editor->SetSelStart(static_cast<int32_t>(editor->Text().size()));
+  }
 }
 
 void TRevUvarorEvur::AutoSizeRow(int32_t Index, int32_t Padding) {

@@ -11,9 +11,11 @@
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/scroll_style.h"
+#include "platform/ui/grids/inplace_edit.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class MeasuredGrid : public TRevUvarorEvur {
     return it == Types.end() ? ctEmpty : it->second;
   }
   int32_t MaxLinesInRow(int32_t ARow) override { return ARow + 1; }
+  using TRevUvarorEvur::ShowEditor;  // as typing into a cell opens it
 
   std::map<std::pair<int32_t, int32_t>, TPoint> Graphics;
   std::map<std::pair<int32_t, int32_t>, TCellType> Types;
@@ -211,6 +214,29 @@ TEST_F(GridAutoSizeWindowTest, RowsWithoutWordWrapTakeTheirLineCount) {
   grid.SetCells(1, 0, u"a\nb");
   grid.AutoSizeRows(true, 0);
   EXPECT_EQ(grid.RowHeights(0), 30 + kRowExtra);
+}
+
+TEST_F(GridAutoSizeWindowTest, ARowGrowingOutOfViewWhileTypingBringsTheEditorBack) {
+  for (bool sizeWhileTyping : {true, false}) {
+    MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 300, 200});
+    grid.SetOptions(grid.Options() + TGridOptions{goEditing});
+    grid.SizeWhileTyping()->SetHeight(sizeWhileTyping);
+    grid.SetCells(1, 1, u"perch");
+    ShowForm();
+    grid.SetFocus();
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.ShowEditor();
+    TInplaceEdit* editor = grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelStart(0);
+    editor->SetSelLength(0);
+    grid.SetCells(2, 1, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+    grid.AutoSizeRow(1, 0);
+    ASSERT_LT(grid.VisibleRowCount() + grid.FixedRows(), grid.RowCount()) << "the row grew out of the view";
+    EXPECT_EQ(editor->SelStart(), sizeWhileTyping ? 5 : 0) << sizeWhileTyping;
+    delete &grid;
+  }
 }
 
 TEST(GridAutoSizeTest, CellsSizeBothWaysRowsOnlyGrow) {

@@ -172,9 +172,11 @@ TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {
   FooterGrid grid;
   grid.HideRows(1, 2);
   grid.SetCalc(2, acCUSTOM);
-  grid.OnFooterCalc = [](TObject*, int32_t, int32_t ARow, String& Value) { Value = IntToStr(ARow); };
+  grid.OnFooterCalc = [&grid](TObject*, int32_t, int32_t ARow, String& Value) {
+    Value = IntToStr(ARow) + u" " + IntToStr(static_cast<int32_t>(grid.ColumnSum(2, 1, 2)));
+  };
   grid.CalcFooter(2);
-  EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"5") << "the footer's real row";
+  EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"5 8") << "the footer's real row; the event's own sum over shown rows";
   EXPECT_DOUBLE_EQ(grid.ColumnSum(2, 1, 2), 8) << "shown rows again after the footer's calculation";
 }
 

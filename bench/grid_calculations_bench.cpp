@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "grid/control/grid_control.h"
+#include "grid/model/int_list.h"
 #include "platform/rtl/number_format.h"
 
 namespace {
@@ -29,6 +30,24 @@ void BM_ColumnSum(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_ColumnSum)->Unit(benchmark::kMillisecond);
+
+// The same rows with every second one hidden, summed over real rows.
+void BM_ColumnSumOverRealRowsHalfHidden(benchmark::State& state) {
+  static TRevUvarorEvur* grid = [] {
+    TRevUvarorEvur& filled = FilledGrid();
+    auto* g = new TRevUvarorEvur(nullptr);
+    g->SetColCount(2);
+    g->SetRowCount(kRows + 1);
+    for (int32_t r = 1; r <= kRows; ++r) g->SetCells(1, r, filled.Cells(1, r));
+    TIntList everySecond(0, 0);
+    for (int32_t r = 2; r <= kRows; r += 2) everySecond.Add(r);
+    g->HideRowList(&everySecond);
+    return g;
+  }();
+  for (auto _ : state) benchmark::DoNotOptimize(grid->ColumnSum(1, 1, kRows));
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ColumnSumOverRealRowsHalfHidden)->Unit(benchmark::kMillisecond);
 
 void BM_AutoNumberCol(benchmark::State& state) {
   TRevUvarorEvur& grid = FilledGrid();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr), FItems(std::make_unique<TStringList>()) {
+TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr) {
   // Joins only now, so that the collection sees a complete item.
   SetCollection(Collection);
 }
@@ -15,9 +15,26 @@ void TGridItem::SetIdx(int32_t Value) {
   if (auto* items = dynamic_cast<TGridItems*>(Collection())) items->IndicesChanged();
 }
 
+TStringList* TGridItem::Items() const {
+  if (!FItems) {
+    FItems = std::make_unique<TStringList>();
+    FItems->SetCapacity(FPacked.Count());
+    FPacked.ForEach(
+        [this](int32_t, std::u16string_view text, TObject* object) { FItems->AddMoved(String(text), object); });
+    FPacked.Clear();
+  }
+  return FItems.get();
+}
+
+String TGridItem::Text(int32_t Col) const {
+  if (!FItems) return String(FPacked.Text(Col));
+  return Col >= 0 && Col < FItems->Count() ? FItems->Strings(Col) : String();
+}
+
 void TGridItem::SetItems(TStringList* Value) {
-  if (Value == FItems.get()) return;
-  FItems.reset(Value ? Value : new TStringList());
+  if (Value && Value == FItems.get()) return;
+  FPacked.Clear();
+  FItems.reset(Value);
 }
 
 TGridItems::TGridItems() : TCollection(&CreateCollectionItem<TGridItem>) {}
@@ -37,6 +54,16 @@ void TGridItems::BuildIndex() const {
   FDistinct = FSorted;
   FDistinct.erase(std::unique(FDistinct.begin(), FDistinct.end()), FDistinct.end());
   FIndexValid = true;
+}
+
+const std::vector<int32_t>& TGridItems::SortedIdx() const {
+  BuildIndex();
+  return FSorted;
+}
+
+const std::vector<TGridItem*>& TGridItems::ItemsByIdx() const {
+  BuildIndex();
+  return FByIdx;
 }
 
 TGridItem* TGridItems::Find(int32_t Idx) const {

@@ -5,6 +5,10 @@
 // cells' `TCellProperties`, which move with the row by reference), its height,
 // its index and its level.
 //
+// The grid hands the row over packed (`Packed`); the texts become a string
+// list only when they are first asked for as one (`Items`), which most hidden
+// rows never are.
+//
 // Idx is the row's real index for rows hidden one by one or by collapsing a
 // node; for rows taken out by a filter level it is the row's displayed index
 // when the level was applied. Level is 0 for rows hidden one by one or by a
@@ -13,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "grid/companions/packed_row.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/string_list.h"
 
@@ -28,15 +33,25 @@ class TGridItem : public TCollectionItem {
   int32_t Level() const { return FLevel; }
   void SetLevel(int32_t Value) { FLevel = Value; }
   // The row's texts with their object slots, one entry per storage column.
-  TStringList* Items() const { return FItems.get(); }
-  // The item holds Value in place of its own list and owns it from now on.
+  TStringList* Items() const;
+  // The item holds Value in place of its own texts and owns it from now on;
+  // nullptr leaves it without texts.
   void SetItems(TStringList* Value);
+  // The text of one column, read without turning the row into a list; empty
+  // beyond the row's texts.
+  String Text(int32_t Col) const;
+  // The row as packed by the grid; empty once the texts became a list.
+  TPackedRow& Packed() { return FPacked; }
+  bool IsPacked() const { return !FItems; }
+  // False only when no column can hold an object (a packed row without any).
+  bool MayHoldObjects() const { return FItems || FPacked.HasObjects(); }
 
  private:
   int32_t FIdx = 0;
   int32_t FHeight = 0;
   int32_t FLevel = 0;
-  std::unique_ptr<TStringList> FItems;
+  mutable TPackedRow FPacked;
+  mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is packed
 };
 
 // The grid's hidden rows. Beside the items it keeps their indices sorted, so
@@ -60,6 +75,10 @@ class TGridItems : public TCollection {
   // The row at which the rows not held, counted from 0, first exceed Displ
   // (Displ itself without items, -1 for a negative Displ).
   int32_t NthFreeRow(int32_t Displ) const;
+  // Every Idx ascending (an index held twice is there twice) and the items
+  // in that order: for walking rows in order beside the store.
+  const std::vector<int32_t>& SortedIdx() const;
+  const std::vector<TGridItem*>& ItemsByIdx() const;
   // Marks the sorted index stale.
   void IndicesChanged() { FIndexValid = false; }
 

@@ -6,25 +6,21 @@
 #include <cmath>
 
 #include "grid/control/grid_cell_ranges.h"
+#include "grid/control/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
 #include "platform/system/platform_profile.h"
+#include "platform/ui/grids/inplace_edit.h"
 #include "rendering/text/small_helpers.h"
 
 namespace {
 
-// The storage column shown at a display column: hidden columns map onto the
-// next visible one, so it is the last column that maps there.
-int32_t RealColumnOf(TRevUvarorEvur& grid, int32_t DisplCol) {
-  const int32_t hidden = grid.TotalColCount() - grid.ColCount();
-  int32_t real = DisplCol;
-  for (int32_t c = DisplCol; c <= DisplCol + hidden; ++c)
-    if (grid.DisplColIndex(c) == DisplCol) real = c;
-  return real;
-}
+bool FillsCellWidth(const TCellGraphic* graphic) { return graphic && graphic->CellHAlign() == haFull; }
+bool FillsCellHeight(const TCellGraphic* graphic) { return graphic && graphic->CellVAlign() == vaFull; }
 
 bool IsCheckOrRadio(TCellType kind) {
   return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRadioButton;
@@ -43,14 +39,17 @@ void TRevUvarorEvur::AutoSizeColumn(int32_t Index, bool GrowOnly) {
   } else if (FColumnSize->Rows() == arFixed) {
     toRow = FixedRows() - 1;
   }
-  const int32_t real = RealColumnOf(*this, Index);
+  const int32_t real = RealColIndex(Index);
   int32_t widest = 0;
   for (int32_t r = fromRow; r <= toRow; ++r) {
     if (IsXMergedCell(real, r)) continue;
-    int32_t width = GetCellGraphicSize(real, r).x + MeasureCellContent(real, Index, false, false, r).cx;
+    const TPoint graphic = GetCellGraphicSize(real, r);
+    int32_t width = graphic.x + MeasureCellContent(real, Index, false, false, r).cx;
     if (FControlLook->DropDownAlwaysVisible() && DoHasComboBox(real, r)) width += 16;
     if (FFilterDropDownAuto && r == fromRow && r == FFilterDropDownRow && DoGetColumnFilter(real)) width += 12;
     if (r == FSortSettings->Row() && FSortSettings->Show() && Index == FSortSettings->Column()) width += 10;
+    // A picture that fills the cell sizes it alone, less the lines and offset around it.
+    if (FillsCellWidth(GetCellGraphic(real, r))) width = graphic.x - (2 * GridLineWidth() + 2 + FXYOffset.x);
     widest = std::max(widest, width);
   }
   int32_t width = widest + TotalXOffset() + 2 * GridLineWidth() + 2;
@@ -74,14 +73,19 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
 
 void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   TCanvas* canvas = Canvas();
+  const auto allRowsFit = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
+  const bool typingWithAllRowsShown = EditorMode() && FSizeWhileTyping->Height() && allRowsFit();
   int32_t need = 0;
   for (int32_t c = 0; c < ColCount(); ++c) {
-    const int32_t real = RealColumnOf(*this, c);
+    const int32_t real = RealColIndex(c);
     if (IsYMergedCell(real, ARow) || FIgnoreColumns->HasValue(c)) continue;
     canvas->Font()->Assign(c < FixedCols() || ARow < FixedRows() ? FFixedFont.get() : Font());
     DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
     int32_t textHeight = GetCellTextSize(real, ARow, false, WordWrap()).cy;
-    const int32_t graphicHeight = GetCellGraphicSize(real, ARow).y;
+    int32_t graphicHeight = GetCellGraphicSize(real, ARow).y;
+    // A picture that fills the cell needs no room beside a text, else a default row.
+    if (graphicHeight > 0 && FillsCellHeight(GetCellGraphic(real, ARow)))
+      graphicHeight = textHeight != 0 ? 0 : DefaultRowHeight();
     const TCellType kind = GetCellType(real, ARow);
     if ((kind == ctDataCheckBox || kind == ctVirtCheckBox) && graphicHeight > 0) textHeight = 0;
     int32_t cellNeed = textHeight + graphicHeight;
@@ -92,6 +96,12 @@ void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (FXYOffsetTopLeftOnly ? 2 : 0);
   if (GrowOnly && RowHeights(ARow) >= height) return;
   SetRowHeights(ARow, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+  // The row grew out of the view while the user types: the editor follows
+  // with the caret at the end of the text.
+  if (typingWithAllRowsShown && !allRowsFit()) {
+    ShowEditor();
+    if (TInplaceEdit* editor = InplaceEditor()) editor->SetSelStart(static_cast<int32_t>(editor->Text().size()));
+  }
 }
 
 void TRevUvarorEvur::AutoSizeRow(int32_t Index, int32_t Padding) {
@@ -121,14 +131,15 @@ void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
     }
   }
   ExportNotification(esExportDone, -1);
+  UpdateScrollBarVisibility(false);
 }
 
 void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY) {
   TCanvas* canvas = Canvas();
   const int32_t firstCol = DoFixedCells ? 0 : FixedCols(), firstRow = DoFixedCells ? 0 : FixedRows();
-  BeginUpdate();
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t c = firstCol; c < ColCount(); ++c) {
-    const int32_t real = RealColumnOf(*this, c);
+    const int32_t real = RealColIndex(c);
     int32_t columnWidth = FSizeGrowOnly ? ColWidths(c) : 0;
     for (int32_t r = firstRow; r < RowCount(); ++r) {
       canvas->Font()->Assign(c < FixedCols() || r < FixedRows() ? FFixedFont.get() : Font());
@@ -145,7 +156,6 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
         SetRowHeights(r, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
     }
   }
-  EndUpdate();
 }
 
 void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {

@@ -4,9 +4,11 @@
 // Only the rows that count take part: merged members never, node and summary
 // rows not while the grid is grouped. Averages and deviations divide by the
 // cells that took part, and the extremes start from the first of them, so a
-// skipped row changes no result.
+// skipped row changes no result. A column range that ends past the last
+// displayed row is one of real rows: hidden rows then take part too.
 #include <cmath>
 
+#include "grid/control/cell_number_text.h"
 #include "grid/control/grid_cell_ranges.h"
 #include "grid/control/grid_error.h"
 #include "grid/options/sort_settings.h"
@@ -43,6 +45,19 @@ void ForEachRowCell(TRevUvarorEvur& grid, int32_t FromCol, int32_t ToCol, int32_
 
 }  // namespace
 
+// One cell of a column calculation: by displayed row, or by real row when
+// the calculation runs over real rows (with the row's hidden-row item, if
+// any, and its displayed row).
+struct TRevUvarorEvur::TCalcCell {
+  TRevUvarorEvur& Grid;
+  int32_t Col, Row;
+  bool Real;
+  const TGridItem* Hidden;
+  int32_t DisplRow;
+  double Value() const { return Real ? ReadCellFloat(Text()) : Grid.Floats(Col, Row); }
+  String Text() const { return Real ? Grid.RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row); }
+};
+
 bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
   if (FGroupColumn != -1) {
     const TCellType kind = GetCellType(0, ARow);
@@ -51,6 +66,8 @@ bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
   return IsBaseCell(ACol, ARow);
 }
 
+bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return FCalcRealRows || ToRow > RowCount() - 1; }
+
 template <typename Visit>
 void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit) {
   if (FromRow == -1 || ToRow == -1) {
@@ -58,26 +75,45 @@ void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow
     FromRow = normal.Top;
     ToRow = normal.Bottom;
   }
+  const bool real = ReachesRealRows(ToRow);
   // Rows past the last one have no cells to read.
-  ToRow = std::min(ToRow, RowCount() - 1);
+  ToRow = std::min(ToRow, (real ? TotalRowCount() : RowCount()) - 1);
+  FromRow = std::max(FromRow, 0);
   ExportNotification(esExportStart, FromRow);
-  for (int32_t r = std::max(FromRow, 0); r <= ToRow; ++r) {
-    if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
-    ExportNotification(esExportNextRow, r);
-    visit(r);
+  if (!real) {
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, false, nullptr, r});
+    }
+  } else {
+    // Real rows in order beside the hidden rows' sorted indices: each row
+    // learns whether it is hidden and its displayed row without a search.
+    const std::vector<int32_t>& hidden = FRowItems->SortedIdx();
+    const std::vector<TGridItem*>& items = FRowItems->ItemsByIdx();
+    size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      while (below < hidden.size() && hidden[below] < r) ++below;
+      const TGridItem* item = below < hidden.size() && hidden[below] == r ? items[below] : nullptr;
+      const int32_t displ = r - static_cast<int32_t>(below);
+      // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
+      if (CountedOnly && !item && !CountsInColumnCalc(ACol, displ)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, true, item, displ});
+    }
   }
   ExportNotification(esExportDone, -1);
 }
 
 double TRevUvarorEvur::ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.Add([&] { return Floats(ACol, r); }); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
   return values.Sum;
 }
 
 double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.Add([&] { return Floats(ACol, r); }); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
   return values.Count == 0 ? 0 : values.Sum / values.Count;
 }
 
@@ -85,16 +121,16 @@ template <typename Better>
 double TRevUvarorEvur::ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better) {
   bool started = false;
   double extreme = 0;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) {
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) {
     if (!started) {
       // The first value is read unprotected: a range that starts with no
       // number has no answer.
-      extreme = Floats(ACol, r);
+      extreme = cell.Value();
       started = true;
       return;
     }
     try {
-      const double value = Floats(ACol, r);
+      const double value = cell.Value();
       if (better(value, extreme)) extreme = value;
     } catch (const EDazGridError&) {
     }
@@ -112,7 +148,7 @@ double TRevUvarorEvur::ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow) {
 
 double TRevUvarorEvur::ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   std::vector<double> values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](int32_t r) { values.push_back(Floats(ACol, r)); });
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.push_back(cell.Value()); });
   if (values.empty()) return 0;
   double sum = 0;
   for (double v : values) sum += v;
@@ -127,7 +163,7 @@ double TRevUvarorEvur::ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToR
   texts.SetCaseSensitive(false);
   texts.SetSorted(true);
   texts.SetDuplicates(dupIgnore);
-  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](int32_t r) { texts.Add(Cells(ACol, r)); });
+  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](const TCalcCell& cell) { texts.Add(cell.Text()); });
   return texts.Count();
 }
 

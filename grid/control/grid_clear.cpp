@@ -100,6 +100,7 @@ void TRevUvarorEvur::ClearSelection() {
 
 void TRevUvarorEvur::FreeHiddenRowRecords() {
   for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    if (!FRowItems->Item(i)->MayHoldObjects()) continue;
     TStringList* texts = FRowItems->Item(i)->Items();
     for (int32_t c = 0; c < texts->Count(); ++c)
       if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {

@@ -405,6 +405,11 @@ class TRevUvarorEvur : public TBaseGrid,
   // user's locale.
   double Floats(int32_t ACol, int32_t ARow);
   void SetFloats(int32_t ACol, int32_t ARow, double Value);
+  // The same by real row (hidden rows included), through AllCells.
+  int32_t AllInts(int32_t ACol, int32_t ARow);
+  void SetAllInts(int32_t ACol, int32_t ARow, int32_t Value);
+  double AllFloats(int32_t ACol, int32_t ARow);
+  void SetAllFloats(int32_t ACol, int32_t ARow, double Value);
   // Locale short date and time texts; an unconvertible text raises the
   // runtime's conversion error.
   TDateTime Dates(int32_t ACol, int32_t ARow);
@@ -1259,8 +1264,15 @@ class TRevUvarorEvur : public TBaseGrid,
   void ListenToThemeChanges(bool Listen);
   void SetReference(TComponent*& Field, TComponent* Value);
   // Column calculations: whether a row takes part, and the walk over a row
-  // range (-1 for the normal rows) that tells the export hook each row.
+  // range (-1 for the normal rows) that tells the export hook each row. A
+  // range that reaches past the last displayed row runs over real rows,
+  // hidden rows included.
+  struct TCalcCell;
+  // The display text of a cell by real row, its hidden-row item (nullptr for
+  // a shown row) and its displayed row already found.
+  String RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow);
   bool CountsInColumnCalc(int32_t ACol, int32_t ARow);
+  bool ReachesRealRows(int32_t ToRow) const;
   template <typename Visit>
   void ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit);
   template <typename Better>
@@ -1277,7 +1289,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
   void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
-  void EmptyStorageRow(int32_t ARow);
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
@@ -1545,6 +1556,9 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FListeningToThemes = false;
   int32_t FLastDesignChoice = -1;
   bool FDestroying = false;
+  // Set while the floating footer calculates over hidden rows too: its
+  // column calculations then run over real rows whatever their range.
+  bool FCalcRealRows = false;
   // The form whose resizing the grid follows, and its size when last seen.
   TCustomForm* FResizeForm = nullptr;
   int32_t FFormResizeSubscription = 0;

@@ -98,7 +98,7 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   sources.insert(sources.end(), listed.begin(), listed.end());
   PermuteRows(sources, {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
-  for (int32_t r = kept; r < rows; ++r) EmptyStorageRow(r);
+  for (int32_t r = kept; r < rows; ++r) EmptyRowCells(r);
   SetStorageRowCount(kept);
 }
 
@@ -111,7 +111,7 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
   const int32_t shown = rows - off;
   if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
   SetStorageRowCount(rows + n);
-  for (int32_t r = rows; r < rows + n; ++r) EmptyStorageRow(r);
+  for (int32_t r = rows; r < rows + n; ++r) EmptyRowCells(r);
   // One pass from the top: an item goes in at its target, the shown rows fill the places between.
   std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
   std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
@@ -219,8 +219,5 @@ void TRevUvarorEvur::AddFilterValue(const String& Text) {
 void TRevUvarorEvur::AddColumnFilterValues(int32_t Column) {
   for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
   // The rows a filter has taken out offer their values too.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
-    AddFilterValue(Column < texts->Count() ? texts->Strings(Column) : String());
-  }
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) AddFilterValue(FRowItems->Item(i)->Text(Column));
 }

@@ -5,18 +5,19 @@
 #include "grid/control/grid_control.h"
 
 namespace {
-String StoredText(TStringList* texts, int32_t ACol) { return ACol < texts->Count() ? texts->Strings(ACol) : String(); }
 TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Count() ? texts->Objects(ACol) : nullptr; }
 }  // namespace
 
 String TRevUvarorEvur::AllCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
-  if (TStringList* texts = HiddenRowStrings(ARow)) {
-    String text = StoredText(texts, ACol);
-    DoGetDisplText(ACol, ARow, text);
-    return text;
-  }
-  return GetCellEx(ACol, RealToDisplRow(ARow));
+  return RealRowCell(ACol, ARow, FRowItems->Find(ARow), RealToDisplRow(ARow));
+}
+
+String TRevUvarorEvur::RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow) {
+  if (!Hidden) return GetCellEx(ACol, DisplRow);
+  String text = Hidden->Text(ACol);
+  DoGetDisplText(ACol, ARow, text);
+  return text;
 }
 
 void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value) {
@@ -33,7 +34,7 @@ void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value
 
 String TRevUvarorEvur::AllGridCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
-  if (TStringList* texts = HiddenRowStrings(ARow)) return StoredText(texts, ACol);
+  if (const TGridItem* item = FRowItems->Find(ARow)) return item->Text(ACol);
   return GridCells(ACol, RealToDisplRow(ARow));
 }
 

@@ -6,21 +6,10 @@
 #include <algorithm>
 
 #include "grid/control/grid_control.h"
-
-void TRevUvarorEvur::EmptyStorageRow(int32_t ARow) {
-  const int32_t cols = std::max(CellStore().ColumnExtent(), TotalColCount());
-  for (int32_t c = 0; c < cols; ++c) {
-    SetGridObjects(c, ARow, nullptr);
-    SetGridCells(c, ARow, String());
-  }
-}
+#include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::SetStorageRowCount(int32_t value) {
-  struct TMoving {
-    bool& flag;
-    explicit TMoving(bool& f) : flag(f) { flag = true; }
-    ~TMoving() { flag = false; }
-  } moving(FMovingStorageRows);
+  TScopedValue<bool> moving(FMovingStorageRows, true);
   SetRowCount(value);
 }
 
@@ -43,7 +32,7 @@ void TRevUvarorEvur::MoveRowsOut(int32_t RowIndex, int32_t RCount) {
   RCount = std::min(RCount, rows - RowIndex);
   if (RowIndex < 0 || RCount <= 0) return;
   RotateStorageRows(RowIndex, RowIndex + RCount, rows);
-  for (int32_t r = rows - RCount; r < rows; ++r) EmptyStorageRow(r);
+  for (int32_t r = rows - RCount; r < rows; ++r) EmptyRowCells(r);
   SetStorageRowCount(rows - RCount);
 }
 
@@ -53,7 +42,7 @@ void TRevUvarorEvur::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
   RowIndex = std::clamp(RowIndex, 0, rows);
   SetStorageRowCount(rows + RCount);
   for (int32_t r = rows; r < rows + RCount; ++r) {
-    EmptyStorageRow(r);
+    EmptyRowCells(r);
     if (FRows.HasCustomExtents()) FRows.SetExtent(r, DefaultRowHeight());
   }
   RotateStorageRows(RowIndex, rows, rows + RCount);
@@ -71,22 +60,31 @@ void TRevUvarorEvur::PermuteRows(const std::vector<int32_t>& Sources, const std:
 }
 
 void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
-  TStringList* texts = Item->Items();
-  texts->Clear();
+  Item->SetItems(nullptr);
+  TPackedRow& row = Item->Packed();
   const int32_t cols = TotalColCount();
-  texts->SetCapacity(cols);
-  for (int32_t c = 0; c < cols; ++c) texts->AddMoved(GridCells(c, ARow), GridObjects(c, ARow));
+  const TGridCellStore& cells = CellStore();
+  row.Reserve(cols, 8);  // short texts are the common case; longer ones grow the buffer
+  for (int32_t c = 0; c < cols; ++c)
+    row.Add([&](String& out) { cells.AppendText(c, ARow, out); }, GridObjects(c, ARow));
   Item->SetHeight(RowHeights(ARow));
 }
 
 void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
-  TStringList* texts = Item->Items();
-  for (int32_t c = 0; c < texts->Count(); ++c) {
-    SetGridCells(c, ARow, texts->StringRef(c));
-    SetGridObjects(c, ARow, texts->Objects(c));
+  if (Item->IsPacked()) {
+    Item->Packed().ForEach([&](int32_t c, std::u16string_view text, TObject* object) {
+      SetGridCells(c, ARow, text);
+      SetGridObjects(c, ARow, object);
+    });
+  } else {
+    TStringList* texts = Item->Items();
+    for (int32_t c = 0; c < texts->Count(); ++c) {
+      SetGridCells(c, ARow, texts->StringRef(c));
+      SetGridObjects(c, ARow, texts->Objects(c));
+    }
   }
   // The row owns the objects again; the item goes without them.
-  texts->Clear();
+  Item->SetItems(nullptr);
   if (ARow < RowCount() && Item->Height() != RowHeights(ARow)) {
     FRows.SetExtent(ARow, Item->Height());
     RowHeightsChanged();

@@ -3,53 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "grid/control/cell_number_text.h"
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_error.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/number_format.h"
-#include "platform/rtl/number_parse.h"
-#include "platform/rtl/string_utils.h"
 #include "rendering/markup/markup_controls.h"
-#include "rendering/text/number_kinds.h"
 
 namespace {
-
-// An optional sign followed by decimal digits only ("$FF" and "1e3" are no
-// cell integers).
-bool IsDecimalIntegerText(const String& s) {
-  size_t i = (!s.empty() && (s[0] == u'-' || s[0] == u'+')) ? 1 : 0;
-  if (i == s.size()) return false;
-  for (; i < s.size(); ++i)
-    if (s[i] < u'0' || s[i] > u'9') return false;
-  return true;
-}
-
-// The common normalised form "-123.45" with at most 15 digits, read
-// exactly: both parts fit a double, so one division rounds correctly. Other
-// forms (exponents, long mantissas) go to the runtime's conversion.
-bool ReadPlainDecimal(const String& s, double& value) {
-  constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  size_t i = !s.empty() && s[0] == u'-' ? 1 : 0;
-  const bool negative = i == 1;
-  uint64_t mantissa = 0;
-  int32_t digits = 0, decimals = -1;
-  for (; i < s.size(); ++i) {
-    const char16_t c = s[i];
-    if (c == u'.' && decimals < 0 && digits > 0) {
-      decimals = 0;
-      continue;
-    }
-    if (c < u'0' || c > u'9' || ++digits > 15) return false;
-    mantissa = mantissa * 10 + (c - u'0');
-    if (decimals >= 0) ++decimals;
-  }
-  if (digits == 0 || decimals == 0) return false;
-  const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[std::max(decimals, 0)];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
 
 constexpr int32_t kPrintColumns = 512;
 
@@ -60,33 +22,27 @@ int32_t PrintColumnEntry(const std::array<int32_t, 512>& entries, int32_t ACol) 
 
 }  // namespace
 
-int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) {
-  const String s = Trim(Cells(ACol, ARow));
-  if (s.empty() || s == u"-") return 0;
-  int32_t value = 0;
-  if (!IsDecimalIntegerText(s) || !TryStrToInt(s, value)) throw EDazGridError(u"Cell does not contain integer value");
-  return value;
-}
+int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) { return ReadCellInt(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
   SetCellEx(ACol, ARow, IntToStr(Value));
   if (TotalColCount() > ColCount()) RepaintCell(DisplColIndex(ACol), ARow);
 }
 
-double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) {
-  const String s = NormalizeNumberText(Cells(ACol, ARow));
-  if (s.empty() || s == u"-") return 0;
-  double plain = 0;
-  if (ReadPlainDecimal(s, plain)) return plain;
-  long double value = 0;
-  int code = 0;
-  Val(s, value, code);
-  if (code != 0) throw EDazGridError(u"Cell does not contain a float value");
-  return static_cast<double>(value);
-}
+double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) { return ReadCellFloat(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetFloats(int32_t ACol, int32_t ARow, double Value) {
   SetCellEx(ACol, ARow, Format(FFloatFormat, {Value}));
+}
+
+int32_t TRevUvarorEvur::AllInts(int32_t ACol, int32_t ARow) { return ReadCellInt(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllInts(int32_t ACol, int32_t ARow, int32_t Value) { SetAllCells(ACol, ARow, IntToStr(Value)); }
+
+double TRevUvarorEvur::AllFloats(int32_t ACol, int32_t ARow) { return ReadCellFloat(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllFloats(int32_t ACol, int32_t ARow, double Value) {
+  SetAllCells(ACol, ARow, Format(FFloatFormat, {Value}));
 }
 
 TDateTime TRevUvarorEvur::Dates(int32_t ACol, int32_t ARow) { return StrToDate(Cells(ACol, ARow)); }

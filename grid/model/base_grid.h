@@ -33,7 +33,7 @@ class TBaseGrid : public TObjStringGrid {
   String Cells(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
   void SetCells(int32_t ACol, int32_t ARow, const String& Value) { SetCellEx(ACol, ARow, Value); }
   String GridCells(int32_t ACol, int32_t ARow) const { return TStringGrid::Cells(ACol, ARow); }
-  void SetGridCells(int32_t ACol, int32_t ARow, const String& Value) { TStringGrid::SetCells(ACol, ARow, Value); }
+  void SetGridCells(int32_t ACol, int32_t ARow, std::u16string_view Value) { TStringGrid::SetCells(ACol, ARow, Value); }
   TObject* GridObjects(int32_t ACol, int32_t ARow) const { return TStringGrid::Objects(ACol, ARow); }
   void SetGridObjects(int32_t ACol, int32_t ARow, TObject* Value) { TStringGrid::SetObjects(ACol, ARow, Value); }
   // The user object of the cell itself (no merge resolution).

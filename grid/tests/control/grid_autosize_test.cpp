@@ -11,9 +11,11 @@
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/scroll_style.h"
+#include "platform/ui/grids/inplace_edit.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ class MeasuredGrid : public TRevUvarorEvur {
     return it == Types.end() ? ctEmpty : it->second;
   }
   int32_t MaxLinesInRow(int32_t ARow) override { return ARow + 1; }
+  using TRevUvarorEvur::ShowEditor;  // as typing into a cell opens it
 
   std::map<std::pair<int32_t, int32_t>, TPoint> Graphics;
   std::map<std::pair<int32_t, int32_t>, TCellType> Types;
@@ -161,6 +164,42 @@ TEST(GridAutoSizeTest, ARowTakesItsHighestCell) {
   EXPECT_EQ(grid.RowHeights(2), 15 + 13 + 2 + 2 + 2) << "the picture's height adds; one offset and 2 pixels";
 }
 
+TEST(GridAutoSizeTest, DisplayedColumnsMeasureTheColumnsTheyShow) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 1, u"a long hidden text");
+  grid.SetCells(2, 1, u"abcdef");
+  grid.SetCells(1, 2, u"a\nb\nc");
+  grid.SetCells(2, 2, u"a");
+  grid.HideColumn(1);  // displayed column 1 now shows column 2
+  grid.AutoSizeCol(1, 0);
+  EXPECT_EQ(grid.ColWidths(1), 42 + kColumnExtra);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 15 + kRowExtra) << "the hidden column's lines are not measured";
+  grid.AutoSizeCells(false, 0, 0);
+  EXPECT_EQ(grid.ColWidths(1), 42 + 2);
+  grid.UnHideColumn(1);
+  EXPECT_EQ(grid.AllColWidths(2), 42 + 2) << "the width went to the shown column";
+}
+
+TEST(GridAutoSizeTest, PicturesFillingTheCellSizeItThemselves) {
+  MeasuredGrid grid;
+  grid.SetCells(1, 1, u"abcdefghij");
+  grid.Graphics[{1, 1}] = {60, 12};
+  grid.CreateCellGraphic(1, 1)->SetCellHAlign(haFull);
+  grid.AutoSizeCol(1, 0);
+  // 60 less two lines, 2 pixels and one offset, then the column's extra again.
+  EXPECT_EQ(grid.ColWidths(1), 60 - (2 + 2 + 2) + kColumnExtra) << "the text beside it is not measured";
+
+  grid.SetCells(2, 2, u"a");
+  grid.Graphics[{2, 2}] = {10, 40};
+  grid.CreateCellGraphic(2, 2)->SetCellVAlign(vaFull);
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), 15 + kRowExtra) << "a text decides; the picture fills what it gets";
+  grid.SetCells(2, 2, u"");
+  grid.AutoSizeRow(2, 0);
+  EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight() + kRowExtra) << "alone it takes a default row";
+}
+
 TEST_F(GridAutoSizeWindowTest, RowsWithoutWordWrapTakeTheirLineCount) {
   MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 300, 200});
   grid.SetWordWrap(false);
@@ -175,6 +214,29 @@ TEST_F(GridAutoSizeWindowTest, RowsWithoutWordWrapTakeTheirLineCount) {
   grid.SetCells(1, 0, u"a\nb");
   grid.AutoSizeRows(true, 0);
   EXPECT_EQ(grid.RowHeights(0), 30 + kRowExtra);
+}
+
+TEST_F(GridAutoSizeWindowTest, ARowGrowingOutOfViewWhileTypingBringsTheEditorBack) {
+  for (bool sizeWhileTyping : {true, false}) {
+    MeasuredGrid& grid = *Add<MeasuredGrid>({0, 0, 300, 200});
+    grid.SetOptions(grid.Options() + TGridOptions{goEditing});
+    grid.SizeWhileTyping()->SetHeight(sizeWhileTyping);
+    grid.SetCells(1, 1, u"perch");
+    ShowForm();
+    grid.SetFocus();
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.ShowEditor();
+    TInplaceEdit* editor = grid.InplaceEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelStart(0);
+    editor->SetSelLength(0);
+    grid.SetCells(2, 1, u"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12");
+    grid.AutoSizeRow(1, 0);
+    ASSERT_LT(grid.VisibleRowCount() + grid.FixedRows(), grid.RowCount()) << "the row grew out of the view";
+    EXPECT_EQ(editor->SelStart(), sizeWhileTyping ? 5 : 0) << sizeWhileTyping;
+    delete &grid;
+  }
 }
 
 TEST(GridAutoSizeTest, CellsSizeBothWaysRowsOnlyGrow) {

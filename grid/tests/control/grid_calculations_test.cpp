@@ -6,6 +6,7 @@
 
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_error.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/sort_settings.h"
 #include "platform/tests/support/locale_scope.h"
 
@@ -80,6 +81,49 @@ TEST(GridCalculationsTest, MergedMembersCountNowhere) {
   EXPECT_DOUBLE_EQ(grid.ColumnMax(1, 2, 4), 7) << "the member's text is its base cell's, not a start value";
   EXPECT_DOUBLE_EQ(grid.ColumnMin(1, 2, 4), 5);
   EXPECT_DOUBLE_EQ(grid.ColumnStdDev(1, -1, -1), 0.0 + std::sqrt(8.0 / 3.0));
+}
+
+TEST(GridCalculationsTest, ARangePastTheShownRowsRunsOverRealRowsHiddenOnesIncluded) {
+  LocaleScope scope(kEnglish);
+  CalcGrid grid({u"1", u"2", u"4", u"8"});
+  grid.HideRows(2, 3);  // shown: 1 and 8 in rows 1 and 2
+  ASSERT_EQ(grid.RowCount(), 3);
+  struct Case {
+    int32_t From, To;
+    double Sum, Min, Max, Distinct;
+  };
+  const Case cases[] = {
+      {-1, -1, 9, 1, 8, 2},  // the normal rows as shown
+      {1, 3, 7, 1, 4, 3},    // past the shown rows: real rows, the hidden 2 and 4 among them
+      {1, 4, 15, 1, 8, 4},  {2, 4, 14, 2, 8, 3}, {3, 99, 12, 4, 8, 2},  // past the last real row adds nothing
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(grid.ColumnSum(1, c.From, c.To), c.Sum) << c.From << ".." << c.To;
+    EXPECT_DOUBLE_EQ(grid.ColumnMin(1, c.From, c.To), c.Min) << c.From << ".." << c.To;
+    EXPECT_DOUBLE_EQ(grid.ColumnMax(1, c.From, c.To), c.Max) << c.From << ".." << c.To;
+    EXPECT_DOUBLE_EQ(grid.ColumnDistinct(1, c.From, c.To), c.Distinct) << c.From << ".." << c.To;
+  }
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, 1, 4), 3.75);
+  EXPECT_DOUBLE_EQ(grid.ColumnStdDev(1, 2, 4), std::sqrt(56.0 / 9.0));
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 2), 9) << "the shown rows";
+  grid.FloatingFooter()->SetVisible(true);  // the footer is a shown row too
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 2), 9);
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 3), 7);
+}
+
+TEST(GridCalculationsTest, OverRealRowsHiddenRowsCountAndShownMembersDoNot) {
+  LocaleScope scope(kEnglish);
+  CalcGrid grid({u"9", u"", u"5", u"7", u"1"});
+  grid.MergeCells(1, 1, 1, 2);  // row 2 is a member of row 1's cell
+  grid.HideRow(3);
+  grid.Notices.clear();
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(1, 1, 5), 22) << "real row 5, the last, lies past the shown rows";
+  EXPECT_DOUBLE_EQ(grid.ColumnAvg(1, 1, 5), 5.5);
+  const std::vector<std::pair<TGridExportState, int32_t>> expected{{esExportStart, 1},   {esExportNextRow, 1},
+                                                                   {esExportNextRow, 3}, {esExportNextRow, 4},
+                                                                   {esExportNextRow, 5}, {esExportDone, -1}};
+  ASSERT_GE(grid.Notices.size(), expected.size());
+  EXPECT_EQ(std::vector(grid.Notices.begin(), grid.Notices.begin() + 6), expected) << "real rows are reported";
 }
 
 TEST(GridCalculationsTest, EachCalculationReportsItsRowsToTheExportHook) {

@@ -106,6 +106,33 @@ TEST(GridTypedValuesTest, FloatsReadPlainDecimalsAsTheRuntimeDoes) {
   }
 }
 
+TEST(GridTypedValuesTest, RealRowNumbersReachHiddenRows) {
+  LocaleScope scope(kGerman);
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(5);
+  grid.SetCells(1, 2, u" 42 ");
+  grid.SetCells(2, 2, u"2,5");
+  grid.SetCells(1, 3, u"7");
+  grid.SetCells(2, 3, u"1,2,3");
+  grid.HideRow(2);
+  EXPECT_EQ(grid.AllInts(1, 2), 42);
+  EXPECT_DOUBLE_EQ(grid.AllFloats(2, 2), 2.5);
+  EXPECT_EQ(grid.AllInts(1, 3), 7) << "a shown row by its real index";
+  EXPECT_EQ(grid.AllInts(0, 2), 0) << "an empty text reads as 0";
+  EXPECT_EQ(ErrorOf([&] { grid.AllInts(2, 2); }), u"Cell does not contain integer value");
+  EXPECT_EQ(ErrorOf([&] { grid.AllFloats(2, 3); }), u"Cell does not contain a float value");
+
+  grid.SetAllInts(1, 2, -15);
+  grid.SetAllFloats(2, 2, 3.14159);
+  grid.SetAllInts(2, 3, 8);
+  EXPECT_EQ(grid.Cells(2, 2), u"8") << "written at its displayed row";
+  grid.UnHideRow(2);
+  EXPECT_EQ(grid.Cells(1, 2), u"-15");
+  EXPECT_EQ(grid.Cells(2, 2), u"3,14");
+  EXPECT_EQ(grid.Cells(2, 3), u"8");
+}
+
 TEST(GridTypedValuesTest, NullDatesStayEmptyUnlessShown) {
   LocaleScope scope(kEnglish);
   TRevUvarorEvur grid(nullptr);

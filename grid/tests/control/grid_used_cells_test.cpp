@@ -147,6 +147,37 @@ TEST(GridFooterTest, CustomFootersAskTheGridFirstThenTheFooter) {
   EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"grid");
 }
 
+TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {
+  LocaleScope scope(kEnglish);
+  struct Case {
+    uint8_t Kind;
+    String WithHidden, WithoutHidden;
+  };
+  // Row 4 (value 7) is hidden: a single hidden row, whose range of real rows
+  // ends where the footer is shown.
+  const Case cases[] = {{acSUM, u"12.00", u"5.00"}, {acAVG, u"3.00", u"1.67"}, {acCOUNT, u"4", u"3"},
+                        {acMAX, u"7.00", u"4.00"},  {acMIN, u"0.00", u"0.00"}, {acDISTINCT, u"4.00", u"3.00"}};
+  for (const Case& c : cases)
+    for (bool calculateHidden : {true, false}) {
+      FooterGrid grid;
+      grid.HideRow(4);
+      grid.FloatingFooter()->SetCalculateHiddenRows(calculateHidden);
+      grid.SetCalc(1, c.Kind);
+      grid.CalcFooter(-1);
+      EXPECT_EQ(grid.Cells(1, grid.FooterRow()), calculateHidden ? c.WithHidden : c.WithoutHidden)
+          << int(c.Kind) << " " << calculateHidden;
+    }
+  FooterGrid grid;
+  grid.HideRows(1, 2);
+  grid.SetCalc(2, acCUSTOM);
+  grid.OnFooterCalc = [&grid](TObject*, int32_t, int32_t ARow, String& Value) {
+    Value = IntToStr(ARow) + u" " + IntToStr(static_cast<int32_t>(grid.ColumnSum(2, 1, 2)));
+  };
+  grid.CalcFooter(2);
+  EXPECT_EQ(grid.Cells(2, grid.FooterRow()), u"5 8") << "the footer's real row; the event's own sum over shown rows";
+  EXPECT_DOUBLE_EQ(grid.ColumnSum(2, 1, 2), 8) << "shown rows again after the footer's calculation";
+}
+
 // One hidden column, kept in storage past the displayed ones.
 class HiddenColumnGrid : public FooterGrid {
  public:

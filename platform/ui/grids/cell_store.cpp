@@ -1,6 +1,7 @@
 #include "platform/ui/grids/cell_store.h"
 
 #include <algorithm>
+#include <bitset>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,27 +70,52 @@ class TBlockObjects {
 
 // A block keeps its texts as bytes while every character is below 256 (the
 // usual case) and switches to UTF-16 for good at the first character above.
+// An emptied row keeps the room of its last text (its Length, flagged in
+// Emptied), so that a row emptied and filled again, as hidden rows are, is
+// written back in place instead of growing the buffer.
 struct TGridCellStore::Block {
   bool IsWide = false;
   std::string Narrow;
   std::u16string Wide;
   uint32_t Offset[kBlockRows] = {};
   uint32_t Length[kBlockRows] = {};
+  std::bitset<kBlockRows> Emptied;
   uint32_t Garbage = 0;
   TBlockObjects Objects;
+
+  // The length of the row's text (0 while emptied).
+  uint32_t Used(int32_t index) const { return Emptied[index] ? 0 : Length[index]; }
 
   size_t Size() const { return IsWide ? Wide.size() : Narrow.size(); }
   size_t Bytes() const { return IsWide ? Wide.capacity() * sizeof(char16_t) : Narrow.capacity(); }
 
   String Text(int32_t index) const {
-    if (IsWide) return Wide.substr(Offset[index], Length[index]);
-    String text(Length[index], u'\0');
-    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
-    std::copy(bytes, bytes + Length[index], text.begin());
+    String text;
+    AppendText(index, text);
     return text;
   }
 
-  void SetText(int32_t index, const String& text) {
+  void AppendText(int32_t index, String& out) const {
+    const uint32_t length = Used(index);
+    if (IsWide) {
+      out.append(Wide, Offset[index], length);
+      return;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(Narrow.data()) + Offset[index];
+    const size_t at = out.size();
+    out.resize(at + length);
+    std::copy(bytes, bytes + length, out.begin() + static_cast<ptrdiff_t>(at));
+  }
+
+  void Empty(int32_t index) {
+    Objects.Set(index, nullptr);
+    if (Emptied[index] || Length[index] == 0) return;
+    Garbage += Length[index];
+    Emptied.set(index);
+    if (Garbage > kCompactThreshold && Garbage * 2 > Size()) Compact();
+  }
+
+  void SetText(int32_t index, std::u16string_view text) {
     if (!IsWide && std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; })) Widen();
     if (IsWide)
       Store(Wide, index, text);
@@ -99,16 +125,19 @@ struct TGridCellStore::Block {
   }
 
   template <class Buffer>
-  void Store(Buffer& buffer, int32_t index, const String& text) {
+  void Store(Buffer& buffer, int32_t index, std::u16string_view text) {
     using Char = typename Buffer::value_type;
     uint32_t length = static_cast<uint32_t>(text.size());
     uint32_t old = Length[index];
+    // An emptied row's room already counts as garbage.
+    const uint32_t counted = Emptied[index] ? old : 0;
+    Emptied.reset(index);
     if (length <= old) {
       std::transform(text.begin(), text.end(), buffer.begin() + Offset[index],
                      [](char16_t c) { return static_cast<Char>(c); });
-      Garbage += old - length;
+      Garbage = Garbage - counted + (old - length);
     } else {
-      Garbage += old;
+      Garbage = Garbage - counted + old;
       // The first text sizes the buffer for a block of texts like it, so
       // filling a block row by row allocates once.
       if (buffer.empty() && buffer.capacity() < kBlockRows) buffer.reserve(kBlockRows * (length + 1));
@@ -131,9 +160,11 @@ struct TGridCellStore::Block {
     packed.reserve(buffer.size() - Garbage);
     for (int32_t i = 0; i < kBlockRows; ++i) {
       uint32_t start = static_cast<uint32_t>(packed.size());
+      Length[i] = Used(i);
       packed.append(buffer, Offset[i], Length[i]);
       Offset[i] = start;
     }
+    Emptied.reset();
     buffer = std::move(packed);
   }
 
@@ -173,14 +204,20 @@ String TGridCellStore::Text(int32_t col, int32_t row) const {
   return block ? block->Text(row & kBlockMask) : String();
 }
 
+void TGridCellStore::AppendText(int32_t col, int32_t row, String& out) const {
+  if (row < 0) return;
+  row = Stored(row);
+  if (const Block* block = FindBlock(col, row)) block->AppendText(row & kBlockMask, out);
+}
+
 bool TGridCellStore::TextEmpty(int32_t col, int32_t row) const {
   if (row < 0) return true;
   row = Stored(row);
   const Block* block = FindBlock(col, row);
-  return !block || block->Length[row & kBlockMask] == 0;
+  return !block || block->Used(row & kBlockMask) == 0;
 }
 
-void TGridCellStore::SetText(int32_t col, int32_t row, const String& text) {
+void TGridCellStore::SetText(int32_t col, int32_t row, std::u16string_view text) {
   if (col < 0 || row < 0) return;
   if (text.empty() && TextEmpty(col, row)) return;
   row = Stored(row);
@@ -249,6 +286,13 @@ void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sour
     stored[i] = FRowMap[static_cast<size_t>(source)];
   }
   std::copy(stored.begin(), stored.end(), FRowMap.begin() + first);
+}
+
+void TGridCellStore::ClearRow(int32_t row) {
+  if (row < 0) return;
+  row = Stored(row);
+  for (int32_t col = 0; col < ColumnExtent(); ++col)
+    if (Block* block = FindBlock(col, row)) block->Empty(row & kBlockMask);
 }
 
 void TGridCellStore::Clear() {

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -28,8 +29,10 @@ class TGridCellStore {
   TGridCellStore& operator=(const TGridCellStore&) = delete;
 
   String Text(int32_t col, int32_t row) const;
+  // Appends the text to out without a string of its own.
+  void AppendText(int32_t col, int32_t row, String& out) const;
   bool TextEmpty(int32_t col, int32_t row) const;
-  void SetText(int32_t col, int32_t row, const String& text);
+  void SetText(int32_t col, int32_t row, std::u16string_view text);
   TObject* Object(int32_t col, int32_t row) const;
   void SetObject(int32_t col, int32_t row, TObject* object);
 
@@ -43,6 +46,8 @@ class TGridCellStore {
   // Rows first .. first + sources.size() - 1 take the cells of the rows
   // listed in sources, which must name each of those rows once.
   void PermuteRows(int32_t first, const std::vector<int32_t>& sources);
+  // Empties every cell of a row (texts and objects).
+  void ClearRow(int32_t row);
   // Forgets every cell.
   void Clear();
 

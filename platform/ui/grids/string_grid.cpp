@@ -101,7 +101,7 @@ void TStringGrid::CellChanged(int32_t ACol, int32_t ARow) {
   if (!FEditUpdate && FEditorMode && ACol == Col() && ARow == Row()) InvalidateEditor();
 }
 
-void TStringGrid::SetCells(int32_t ACol, int32_t ARow, const String& Value) {
+void TStringGrid::SetCells(int32_t ACol, int32_t ARow, std::u16string_view Value) {
   FCells.SetText(ACol, ARow, Value);
   CellChanged(ACol, ARow);
 }

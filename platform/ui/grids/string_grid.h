@@ -61,7 +61,7 @@ class TStringGrid : public TCustomGrid {
   ~TStringGrid() override;
 
   String Cells(int32_t ACol, int32_t ARow) const { return FCells.Text(ACol, ARow); }
-  void SetCells(int32_t ACol, int32_t ARow, const String& Value);
+  void SetCells(int32_t ACol, int32_t ARow, std::u16string_view Value);
   TObject* Objects(int32_t ACol, int32_t ARow) const { return FCells.Object(ACol, ARow); }
   void SetObjects(int32_t ACol, int32_t ARow, TObject* Value);
   // A row (column) as a list. The grid keeps the lists it handed out, up to
@@ -81,6 +81,9 @@ class TStringGrid : public TCustomGrid {
   // The cells of column From move to To, the columns between shift by one;
   // widths, the current cell and events are the caller's.
   void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }
+  // Empties the texts and objects of a row in every column without
+  // repainting: for rows the grid no longer shows.
+  void EmptyRowCells(int32_t ARow) { FCells.ClearRow(ARow); }
 
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
   // the last EndUpdate repaints the grid once. A descendant may add its own

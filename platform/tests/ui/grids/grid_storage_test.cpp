@@ -434,3 +434,59 @@ TEST(GridStorage, CellStoreKeepsObjectsOfFewRowsAndOfEveryRow) {
   for (int32_t row = 0; row < 1024; row += 10) textsAndObjects.SetObject(2, row, &objects[0]);
   EXPECT_LT(textsAndObjects.MemoryUsed() - textsOnly.MemoryUsed(), 4 * 256 * sizeof(TObject*) / 2);
 }
+
+TEST(GridStorage, CellStoreAppendsTextsAndEmptiesWholeRows) {
+  TGridCellStore store;
+  std::vector<TObject> objects(2);
+  store.SetText(0, 4, u"Käse");
+  store.SetText(1, 4, u"Δ wide");
+  store.SetText(3, 4, u"last");
+  store.SetText(1, 5, u"below");
+  store.SetObject(0, 4, &objects[0]);
+  store.SetObject(1, 5, &objects[1]);
+  store.MoveRow(4, 0);  // rows are found through the row map
+
+  String out = u">";
+  for (int32_t col = 0; col < 5; ++col) store.AppendText(col, 0, out);
+  store.AppendText(0, -1, out);  // nothing for a row that cannot exist
+  EXPECT_EQ(out, u">KäseΔ widelast");
+
+  store.ClearRow(0);
+  for (int32_t col = 0; col < 5; ++col) {
+    EXPECT_TRUE(store.TextEmpty(col, 0)) << col;
+    EXPECT_EQ(store.Object(col, 0), nullptr) << col;
+  }
+  EXPECT_EQ(store.Text(1, 5), u"below");  // the other rows keep theirs
+  EXPECT_EQ(store.Object(1, 5), &objects[1]);
+  store.SetText(1, 0, u"again");
+  EXPECT_EQ(store.Text(1, 0), u"again");
+  for (int32_t i = 0; i < 3000; ++i) {  // emptied texts do not pile up
+    store.SetText(2, 0, u"a text of some length " + IntToStr(i));
+    store.ClearRow(0);
+  }
+  EXPECT_LT(store.MemoryUsed(), 32u * 1024u);
+}
+
+TEST(GridStorage, CellStoreWritesRowsEmptiedAndFilledAgainInPlace) {
+  TGridCellStore store;
+  for (int32_t row = 0; row < 256; ++row) store.SetText(0, row, u"text" + IntToStr(1000 + row));
+  const size_t filled = store.MemoryUsed();
+  for (int32_t round = 0; round < 20; ++round) {
+    for (int32_t row = 0; row < 256; row += 2) store.ClearRow(row);
+    ASSERT_TRUE(store.TextEmpty(0, 0));
+    ASSERT_EQ(store.Text(0, 2), u"");
+    ASSERT_EQ(store.Text(0, 1), u"text1001");
+    for (int32_t row = 0; row < 256; row += 2) store.SetText(0, row, u"text" + IntToStr(1000 + row));
+    ASSERT_EQ(store.MemoryUsed(), filled) << "round " << round;
+  }
+  for (int32_t row = 0; row < 256; ++row) ASSERT_EQ(store.Text(0, row), u"text" + IntToStr(1000 + row)) << row;
+  // Shorter and longer texts after emptying, and emptying twice.
+  store.ClearRow(4);
+  store.ClearRow(4);
+  store.SetText(0, 4, u"ab");
+  store.ClearRow(6);
+  store.SetText(0, 6, u"a text longer than the room it had");
+  EXPECT_EQ(store.Text(0, 4), u"ab");
+  EXPECT_EQ(store.Text(0, 6), u"a text longer than the room it had");
+  EXPECT_EQ(store.Text(0, 5), u"text1005");
+}

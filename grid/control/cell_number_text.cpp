@@ -6,6 +6,7 @@
 #include "grid/control/grid_error.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_utils.h"
+#include "rendering/text/locale_accessors.h"
 #include "rendering/text/number_kinds.h"
 
 namespace {
@@ -20,10 +21,12 @@ bool IsDecimalIntegerText(const String& s) {
   return true;
 }
 
-// The common normalised form "-123.45" with at most 15 digits, read
-// exactly: both parts fit a double, so one division rounds correctly. Other
-// forms (exponents, long mantissas) go to the runtime's conversion.
-bool ReadPlainDecimal(const String& s, double& value) {
+// "-123.45" with at most 15 digits, read exactly: both parts fit a double, so
+// one division rounds correctly. The separators are the ones the text is
+// written with: thousands separators are skipped, the decimal separator
+// starts the decimals. Other forms (blanks, signs elsewhere, exponents, long
+// mantissas) answer false and go the longer way.
+bool ReadPlainDecimal(const String& s, char16_t decimal, char16_t thousand, double& value) {
   constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   size_t i = !s.empty() && s[0] == u'-' ? 1 : 0;
@@ -32,7 +35,8 @@ bool ReadPlainDecimal(const String& s, double& value) {
   int32_t digits = 0, decimals = -1;
   for (; i < s.size(); ++i) {
     const char16_t c = s[i];
-    if (c == u'.' && decimals < 0 && digits > 0) {
+    if (c == thousand) continue;
+    if (c == decimal && decimals < 0 && digits > 0) {
       decimals = 0;
       continue;
     }
@@ -57,10 +61,13 @@ int32_t ReadCellInt(const String& Text) {
 }
 
 double ReadCellFloat(const String& Text) {
+  // Most cells hold a plain number in the locale's own form: read it where it
+  // stands, as the normalisation below would read it, without a copy.
+  double plain = 0;
+  if (ReadPlainDecimal(Text, LocaleDecimalSeparator(), LocaleThousandSeparator(), plain)) return plain;
   const String s = NormalizeNumberText(Text);
   if (s.empty() || s == u"-") return 0;
-  double plain = 0;
-  if (ReadPlainDecimal(s, plain)) return plain;
+  if (ReadPlainDecimal(s, u'.', u'\0', plain)) return plain;
   long double value = 0;
   int code = 0;
   Val(s, value, code);

@@ -115,11 +115,11 @@ TEST(GridTypedValuesTest, FloatsReadLocaleNumbersWithTheirSeparators) {
     String Text;
     double Value;
   };
-  for (const Case& c : {Case{kGerman, u"1.234,5", 1234.5}, Case{kGerman, u"-0,25", -0.25},
-                        Case{kGerman, u"1.234.567,89", 1234567.89}, Case{kGerman, u"3.14", 314},
-                        Case{kEnglish, u"1,234.5", 1234.5}, Case{kEnglish, u"1,2,3", 123}, Case{kEnglish, u"5.", 5},
-                        Case{kEnglish, u"12abc", 12}, Case{kEnglish, u" 7 ", 7}, Case{kEnglish, u"-,5", -5},
-                        Case{kEnglish, u"-0", 0}}) {
+  for (const Case& c :
+       {Case{kGerman, u"1.234,5", 1234.5}, Case{kGerman, u"-0,25", -0.25}, Case{kGerman, u"1.234.567,89", 1234567.89},
+        Case{kGerman, u"3.14", 314}, Case{kEnglish, u"1,234.5", 1234.5}, Case{kEnglish, u"1,2,3", 123},
+        Case{kEnglish, u"5.", 5}, Case{kEnglish, u"12abc", 12}, Case{kEnglish, u" 7 ", 7}, Case{kEnglish, u"-,5", -5},
+        Case{kEnglish, u"-0", 0}}) {
     LocaleScope scope(c.Locale);
     grid.SetCells(1, 1, c.Text);
     EXPECT_DOUBLE_EQ(grid.Floats(1, 1), c.Value) << testing::PrintToString(c.Text);

@@ -1133,6 +1133,10 @@ class TRevUvarorEvur : public TBaseGrid,
   // written back, and recomputes the current cell's editing switches.
   void ShowInplaceEdit();
   void HideInplaceEdit();
+  // Ends an edit because its editor got a navigation key: Tab and the arrow
+  // keys move on from the cell (a down arrow on the last row appends one
+  // with Navigation.AppendOnArrowDown) and the grid takes the focus back.
+  void DoneInplaceEdit(WORD Key, TShiftState Shift);
   // Starts an edit as from the keyboard (F2); hides the special editor.
   void ShowCellEdit();
   void HideCellEdit();

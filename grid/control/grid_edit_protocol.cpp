@@ -7,6 +7,7 @@
 #include "grid/control/grid_unit.h"
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
 
@@ -24,6 +25,19 @@ void TRevUvarorEvur::HideInplaceEdit() {
   HideEditorControl(Col(), Row());
   FEditMode = false;
   CanSelectCell(Col(), Row());
+}
+
+void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
+  FBlockFocus = true;
+  FEditing = false;
+  HideInplaceEdit();
+  if (FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AddRow();
+  if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
+  const bool alwaysEdit = FNavigation->AlwaysEdit();
+  FNavigation->SetAlwaysEdit(false);
+  if (CanFocus()) SetFocus();
+  FNavigation->SetAlwaysEdit(alwaysEdit);
+  FBlockFocus = false;
 }
 
 void TRevUvarorEvur::ShowCellEdit() {

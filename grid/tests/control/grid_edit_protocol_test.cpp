@@ -9,6 +9,7 @@
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_editor_kinds.h"
 #include "grid/editors/grid_combo.h"
+#include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
 
@@ -188,6 +189,48 @@ TEST_F(GridEditProtocolTest, SetEditValueStoresIntoTheBaseCell) {
   grid->SetEditValue(1, 1, u"merged");
   EXPECT_EQ(grid->Cells(1, 1), u"merged");
   EXPECT_EQ(grid->Cells(2, 1), u"merged");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridEditProtocolTest, AnArrowKeyEndingASpecialEditMovesOnAndMayAppendARow) {
+  grid->SetCells(1, 4, u"one");
+  grid->AddComboString(u"one");
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  grid->SetRow(4);
+  EditAs(edComboList);
+  ASSERT_TRUE(grid->EditMode());
+  grid->DoneInplaceEdit(VK_DOWN, {});
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(grid->RowCount(), 6);
+  EditAs(edComboList);
+  grid->DoneInplaceEdit(VK_DOWN, {});
+  EXPECT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(grid->Row(), 6);
+  EXPECT_TRUE(grid->Focused());
+}
+
+TEST_F(GridEditProtocolTest, LeavingASpecialEditorWithARefusedValueKeepsTheCellAndTheCache) {
+  grid->AddComboString(u"good");
+  grid->AddComboString(u"bad");
+  grid->SetCells(1, 1, u"good");
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String& Value, bool& Valid) { Valid = Value != u"bad"; };
+  EditAs(edComboList);
+  grid->Combobox()->SetItemIndex(1);
+  grid->SetCol(2);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Cells(1, 1), u"good");
+  EXPECT_EQ(grid->CellCache(), u"good");
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_FALSE(grid->LastValidation());
+  // A valid choice lets the move through.
+  grid->Combobox()->SetItemIndex(0);
+  grid->SetCol(2);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_FALSE(grid->EditMode());
 }
 
 }  // namespace

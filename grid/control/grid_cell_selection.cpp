@@ -136,10 +136,8 @@ void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
   }
   bool canEdit = goEditingOn || FEditDisable;
   DoCanEditCell(realCol, ARow, canEdit);
-  if (FMouseActions->DirectEdit() && canEdit) {
-    FEditControl = FDefaultEditor;
-    if (IsNoEditorCell(realCol, ARow)) canEdit = false;
-  }
+  // The running edit keeps its kind: the new cell's is only asked.
+  if (FMouseActions->DirectEdit() && canEdit && IsNoEditorCell(realCol, ARow)) canEdit = false;
   if (FMouseActions->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
     FEditDisable = false;

@@ -1165,6 +1165,12 @@ class TRevUvarorEvur : public TBaseGrid,
   const String& CellCache() const { return FCellCache; }
   const String& EditText() const { return FEditText; }
   bool EditDisable() const { return FEditDisable; }
+  // For the text editor: the edit has just started (its first fill is no
+  // edit change), and it is about to be shown.
+  bool NoEditChange() const { return FNoEditChange; }
+  void SetNoEditChange(bool value) { FNoEditChange = value; }
+  bool ShowEditProcess() const { return FShowEditProcess; }
+  void SetShowEditProcess(bool value) { FShowEditProcess = value; }
   // The character that started the edit, passed on to the editor shown.
   void SetStartEditChar(char16_t value) { FStartEditChar = value; }
   // The combo editor's item list, shared by every combo cell of the grid.

@@ -20,12 +20,12 @@ void FocusEditor(TWinControl* Editor) {
   if (Editor->CanFocus()) Editor->SetFocus();
 }
 
-// Hides an editor; the focus it had goes back to its grid.
-void HideSpecialEditor(TWinControl* Editor, TWinControl* Grid) {
+// Hides an editor; answers whether it had the focus.
+bool HideSpecialEditor(TWinControl* Editor) {
   const bool hadFocus = Editor->Focused();
   Editor->SetEnabled(false);
   Editor->SetVisible(false);
-  if (hadFocus && Grid->CanFocus()) Grid->SetFocus();
+  return hadFocus;
 }
 
 }  // namespace
@@ -157,11 +157,12 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
   FBlockKill = true;
   const int32_t realCol = DisplToRealCol(ACol);
   FStartEditChar = 0;
+  bool hadFocus = false;
   if (FEditControl == edComboEdit || FEditControl == edComboList) {
     if (FEditMode && FCombobox && EditCtrl == FCombobox) {
       FEditMode = false;
       SetEditValue(realCol, ARow, FCombobox->Text());
-      HideSpecialEditor(FCombobox, this);
+      hadFocus = HideSpecialEditor(FCombobox);
     }
   } else if (IsEditButtonKind(FEditControl) || IsUnitEditorKind(FEditControl)) {
     TZezEditBtn* editBtn = IsUnitEditorKind(FEditControl) ? static_cast<TZezEditBtn*>(FUnitEditBtn) : FEditBtn;
@@ -169,14 +170,22 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
       FEditMode = false;
       auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn);
       SetEditValue(realCol, ARow, unitBtn ? unitBtn->Text() + unitBtn->UnitID() : editBtn->Text());
-      HideSpecialEditor(editBtn, this);
+      hadFocus = HideSpecialEditor(editBtn);
     }
   } else if (FEditControl == edCheckBox) {
-    if (FCheckBox) HideSpecialEditor(FCheckBox, this);
+    if (FCheckBox) hadFocus = HideSpecialEditor(FCheckBox);
     FEditMode = false;
   } else if (FEditControl == edButton) {
-    if (FButton) HideSpecialEditor(FButton, this);
+    if (FButton) hadFocus = HideSpecialEditor(FButton);
     FEditMode = false;
+  }
+  // The focus an editor had goes back to the grid, as a move the grid makes
+  // itself: the edit it ends is not a new entry.
+  if (hadFocus && CanFocus()) {
+    const bool blockFocus = FBlockFocus;
+    FBlockFocus = true;
+    SetFocus();
+    FBlockFocus = blockFocus;
   }
   if (FEditControl != edNormal && FEditActive) EditingDone(realCol, ARow);
   FBlockKill = false;

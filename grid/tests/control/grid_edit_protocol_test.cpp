@@ -9,6 +9,7 @@
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_editor_kinds.h"
 #include "grid/editors/grid_combo.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
@@ -224,13 +225,48 @@ TEST_F(GridEditProtocolTest, LeavingASpecialEditorWithARefusedValueKeepsTheCellA
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->Cells(1, 1), u"good");
   EXPECT_EQ(grid->CellCache(), u"good");
+  // The editor is open again on the cell.
   EXPECT_TRUE(grid->EditMode());
-  EXPECT_FALSE(grid->LastValidation());
+  EXPECT_TRUE(grid->Combobox()->Visible());
   // A valid choice lets the move through.
   grid->Combobox()->SetItemIndex(0);
   grid->SetCol(2);
   EXPECT_EQ(grid->Col(), 2);
   EXPECT_FALSE(grid->EditMode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridEditProtocolTest, F2FromShowCellEditStartsAnEdit) {
+  grid->ShowCellEdit();
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(grid->ShowEditProcess());
+  grid->HideInplaceEdit();
+  EXPECT_FALSE(grid->EditMode());
+}
+
+TEST_F(GridEditProtocolTest, EditorsKeepTabWhenTheGridTabsOrValidates) {
+  EXPECT_FALSE(grid->EditorWantsTab());
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool&) {};
+  EXPECT_TRUE(grid->EditorWantsTab());
+  grid->OnCellValidate = nullptr;
+  TGridOptions options = grid->Options();
+  options.Include(goTabs);
+  grid->SetOptions(options);
+  EXPECT_TRUE(grid->EditorWantsTab());
+}
+
+TEST_F(GridEditProtocolTest, MovingOnWithDirectEditEndsTheRunningKindsEditor) {
+  grid->MouseActions()->SetDirectEdit(true);
+  grid->AddComboString(u"one");
+  grid->AddComboString(u"two");
+  EditAs(edComboList);
+  grid->Combobox()->SetItemIndex(1);
+  grid->SetCol(2);
+  EXPECT_EQ(grid->Cells(1, 1), u"two");
+  EXPECT_FALSE(grid->Combobox()->Visible());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include "grid/control/grid_control.h"
 #include "grid/model/cell_properties.h"
+#include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -44,6 +46,21 @@ TEST_F(GridCellSelectionTest, TheFixedFooterRowNeverBecomesCurrent) {
   EXPECT_EQ(grid->Row(), 2);
 }
 
+TEST_F(GridCellSelectionTest, TheNewRowIsScrolledClearOfTheFooter) {
+  grid->SetRowCount(40);
+  grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  grid->FloatingFooter()->SetHeight(60);
+  grid->FloatingFooter()->SetVisible(true);
+  const int32_t footerTop = grid->ClientHeight() - grid->FloatingFooter()->Height() + 2;
+  for (int32_t row = 2; row < 38; ++row) {
+    SCOPED_TRACE(row);
+    grid->SetRow(row);
+    ASSERT_EQ(grid->Row(), row);
+    EXPECT_LE(grid->CellRect(1, row).Bottom, footerTop);
+    EXPECT_GT(grid->CellRect(1, row).Bottom, 0);
+  }
+}
+
 TEST_F(GridCellSelectionTest, AMemberOfAMergedBlockSelectsItsBaseCell) {
   SetOption(goRangeSelect, false);
   grid->MergeCells(2, 2, 2, 2);
@@ -56,6 +73,22 @@ TEST_F(GridCellSelectionTest, AMemberOfAMergedBlockSelectsItsBaseCell) {
   grid->SetCol(4);
   grid->SetCol(3);
   EXPECT_EQ(grid->Col(), 3);
+}
+
+TEST_F(GridCellSelectionTest, ADisabledRowIsSkippedOnlyWithSkipDisabledRows) {
+  // Rows 0..3 listed; row 3 disabled; rows past the list are enabled.
+  for (int32_t flag : {0, 0, 0, 1}) grid->EnabledRows()->Add(flag);
+  struct Case {
+    bool skip;
+    int32_t target, expectedRow;
+  };
+  for (const Case& c : {Case{true, 3, 1}, Case{true, 4, 4}, Case{false, 3, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.skip << " " << c.target);
+    grid->Navigation()->SetSkipDisabledRows(c.skip);
+    grid->SetRow(1);
+    grid->SetRow(c.target);
+    EXPECT_EQ(grid->Row(), c.expectedRow);
+  }
 }
 
 TEST_F(GridCellSelectionTest, ARowChangingVetoKeepsTheRowExceptInRowSelectMode) {

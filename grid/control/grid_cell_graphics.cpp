@@ -73,6 +73,20 @@ bool TRevUvarorEvur::HasCheckBox(int32_t ACol, int32_t ARow) {
          kind == ctTriStateCheckBox;
 }
 
+bool TRevUvarorEvur::IsClickCell(int32_t ACol, int32_t ARow) {
+  switch (GetCellType(ACol, ARow)) {
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctRadio:
+    case ctButton:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctRadioButton:
+    case ctTriStateCheckBox: return true;
+    default: return false;
+  }
+}
+
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
   const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   if (!graphic) return false;

@@ -352,6 +352,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data);
   void AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State);
   bool HasCheckBox(int32_t ACol, int32_t ARow);
+  // Cells a click acts on (check boxes, radios, buttons) rather than edits.
+  bool IsClickCell(int32_t ACol, int32_t ARow);
   bool GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State);
   bool GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State);
   bool SetCheckBoxState(int32_t ACol, int32_t ARow, bool State);
@@ -1131,10 +1133,62 @@ class TRevUvarorEvur : public TBaseGrid,
   bool EditMode() const { return FEditMode; }
   // The value as the last validation left it.
   const String& NewCellText() const { return FNewCellText; }
-  // Starts editing the current cell in the text editor (scrolled into view);
-  // ends the edit, the editor's text written back.
+  // Starts editing the current cell (scrolled into view) in the editor its
+  // kind asks for; nothing on a click cell. Ends the edit, the editor's value
+  // written back, and recomputes the current cell's editing switches.
   void ShowInplaceEdit();
   void HideInplaceEdit();
+  // Ends an edit because its editor got a navigation key: Tab and the arrow
+  // keys move on from the cell (a down arrow on the last row appends one
+  // with Navigation.AppendOnArrowDown) and the grid takes the focus back.
+  void DoneInplaceEdit(WORD Key, TShiftState Shift);
+  // Starts an edit as from the keyboard (F2); hides the special editor.
+  void ShowCellEdit();
+  void HideCellEdit();
+  // Whether an edit may start on the current cell; special editors are shown
+  // here and the answer is then False (only the text editor is left to the
+  // class library's hosting).
+  bool CanShowEditor();
+  // Shows the special editor of the running edit's kind over a cell (display
+  // column); hides it and writes its value into the cell.
+  void ShowEditorControl(int32_t ACol, int32_t ARow);
+  void HideEditorControl(int32_t ACol, int32_t ARow);
+  // Fires OnEditingDone, ends the edit mode and posts GridEditDone to the
+  // grid's window with the cell (real column).
+  void EditingDone(int32_t ACol, int32_t ARow);
+  // Whether a cell may be edited while the grid edits at all (display column).
+  bool IsEditable(int32_t ACol, int32_t ARow);
+  // Footer rows, right fixed columns and cells the application calls fixed.
+  bool IsFixed(int32_t ACol, int32_t ARow) override;
+  // The selection test of every move of the current cell (display column).
+  bool CanSelectCell(int32_t ACol, int32_t ARow);
+  // Editors keep Tab for the grid when it tabs between cells or validates.
+  bool EditorWantsTab() const;
+  // The kind of the running edit, the text cached for a cancel, and the cell
+  // text read by the last selection test or edit start.
+  TEditorType EditControl() const { return FEditControl; }
+  const String& CellCache() const { return FCellCache; }
+  const String& EditText() const { return FEditText; }
+  bool EditDisable() const { return FEditDisable; }
+  // For the text editor: the edit has just started (its first fill is no
+  // edit change), and it is about to be shown.
+  bool NoEditChange() const { return FNoEditChange; }
+  void SetNoEditChange(bool value) { FNoEditChange = value; }
+  bool ShowEditProcess() const { return FShowEditProcess; }
+  void SetShowEditProcess(bool value) { FShowEditProcess = value; }
+  // The character that started the edit, passed on to the editor shown.
+  void SetStartEditChar(char16_t value) { FStartEditChar = value; }
+  // The combo editor's item list, shared by every combo cell of the grid.
+  void ClearComboString();
+  void AddComboString(const String& S);
+  void AddComboStringObject(const String& S, TObject* AObject);
+  bool RemoveComboString(const String& S);
+  bool SetComboSelectionString(const String& S);
+  void SetComboSelection(int32_t Index) { FComboIdx = Index; }
+  int32_t ComboSelection() const { return FComboIdx; }
+  int32_t GetComboCount();
+  void SetComboIndex(int32_t ACol, int32_t ARow, int32_t Index);
+  int32_t GetComboIndex(int32_t ACol, int32_t ARow);
   // A click remembers the current cell as the one an edit starts from.
   void Click() override;
 
@@ -1210,8 +1264,14 @@ class TRevUvarorEvur : public TBaseGrid,
   void HandleEnabledChanged(TMessage& Message);
   void HandleColorChanged(TMessage& Message);
   void HandleCursorChanged(TMessage& Message);
-  // Moving the current cell tells the selection listener.
-  bool SelectCell(int32_t ACol, int32_t ARow) override;
+  // Moving the current cell passes the grid's selection test.
+  bool SelectCell(int32_t ACol, int32_t ARow) override { return CanSelectCell(ACol, ARow); }
+  // The class library asks the edit start before it shows its text editor.
+  bool CanEditShow() override { return CanShowEditor(); }
+  // The text editor edits a merged cell through its base cell, without
+  // mark-up unless EditWithTags.
+  String GetEditText(int32_t ACol, int32_t ARow) override;
+  void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
   // The in-cell scroll bar's line, page and thumb steps; True when handled.
   bool ScrollCellScrollBar(TMessage& Message);
   // Set by the mouse handling: what a press selects, and the cell-selector mode.
@@ -1250,7 +1310,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // row after RowCount changed.
   void KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow);
   void SubscribeToFormResize();
-  void FormResized(TObject* Sender);
+  void ParentFormResize(TObject* Sender);
   void UnsubscribeFromFormResize();
   void ClearAllCellsOnDestroy();
   void RepaintOnChange(TObject* Sender);
@@ -1614,6 +1674,31 @@ class TRevUvarorEvur : public TBaseGrid,
   // A special editor control is in use, and which.
   bool FSpecialEditor = false;
   TWinControl* EditCtrl = nullptr;
+  // The editing protocol's state.
+  TEditorType FEditControl = edNormal;
+  bool FEditActive = false;
+  bool FNoEditChange = false;
+  bool FShowEditProcess = false;
+  char16_t FStartEditChar = 0;
+  String FCellCache;
+  String FEditText;
+  // Set while the grid moves the selection itself: the selection test only
+  // repaints the row indicators.
+  bool FForceSelection = false;
+  // The row OnRowUpdate reported last; -1 before the first report.
+  int32_t FLastRowUpdate = -1;
+  // Selection-test steps.
+  bool KeepRowClearOfFooters(int32_t ACol, int32_t ARow);
+  bool SelectBaseOfMergedCell(int32_t ACol, int32_t ARow);
+  bool RowSelectable(int32_t ACol, int32_t ARow);
+  void SwitchEditingForCell(int32_t ACol, int32_t ARow);
+  void RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol, int32_t ARow);
+  void RepaintRowIndicators(int32_t OldRow, int32_t NewRow);
+  void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
+  // The stored text of a cell's base cell (display column).
+  String StoredTextOf(int32_t ACol, int32_t ARow);
+  void ShowFocusFrameOnCurrentCell();
+  void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   // Flat and proportional scroll bars.
   bool FFlatInitialised = false;
   bool FScrollLock = false;

@@ -326,7 +326,7 @@ void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow)
   const int32_t oldCol = Col(), oldRow = Row();
   if (NewRow != oldRow && OnRowChanging) OnRowChanging(this, oldRow, NewRow, Allow);
   if (NewCol != oldCol && OnColChanging) OnColChanging(this, oldCol, NewCol, Allow);
-  if ((NewRow != oldRow || NewCol != oldCol) && OnCellChanging)
+  if ((NewRow != oldRow || NewCol != oldCol) && !FBlockCellChange && OnCellChanging)
     OnCellChanging(this, oldRow, oldCol, NewRow, NewCol, Allow);
 }
 

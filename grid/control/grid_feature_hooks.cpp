@@ -1,11 +1,9 @@
 // Operations whose work belongs to grid features built on this class:
-// footers, editing state, cell objects, filtering, grouping, sorting, column
+// footers, cell objects, filtering, grouping, sorting, column
 // persistence, style presets and the designer helper. Until a feature is
 // there, its operations keep the answer of a grid without that feature: no
 // footer value, no cell object, every row matching, nothing sorted.
 #include "grid/control/grid_control.h"
-
-void TRevUvarorEvur::RestoreCellCache() {}
 
 bool TRevUvarorEvur::ClickCheckCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*AskCanEdit*/) { return false; }
 

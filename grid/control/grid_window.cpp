@@ -95,21 +95,26 @@ void TRevUvarorEvur::SubscribeToFormResize() {
   auto* form = dynamic_cast<TCustomForm*>(Owner());
   if (!form || ComponentState().Contains(csDesigning)) return;
   FResizeForm = form;
-  FFormResizeSubscription = form->SubscribeResize([this](TObject* sender) { FormResized(sender); });
+  FFormResizeSubscription = form->SubscribeResize([this](TObject* sender) { ParentFormResize(sender); });
   form->FreeNotification(this);
   FFormWidth = form->Width();
   FFormHeight = form->Height();
 }
 
-void TRevUvarorEvur::FormResized(TObject* /*Sender*/) {
-  if (ComponentState().Contains(csDesigning) || FDestroying || !FResizeForm || !FSizeWithForm) return;
-  const int32_t width = FResizeForm->Width(), height = FResizeForm->Height();
-  const int32_t newWidth = Width() + width - FFormWidth;
-  const int32_t newHeight = Height() + height - FFormHeight;
-  if (newWidth <= 0 || newHeight <= 0) return;
-  SetBounds(Left(), Top(), newWidth, newHeight);
-  FFormWidth = width;
-  FFormHeight = height;
+void TRevUvarorEvur::ParentFormResize(TObject* /*Sender*/) {
+  if (ComponentState().Contains(csDesigning) || FDestroying || !FResizeForm) return;
+  if (FSizeWithForm) {
+    const int32_t width = FResizeForm->Width(), height = FResizeForm->Height();
+    const int32_t newWidth = Width() + width - FFormWidth;
+    const int32_t newHeight = Height() + height - FFormHeight;
+    // A form that shrank past the grid's size leaves the grid as it is.
+    if (newWidth > 0 && newHeight > 0) {
+      SetBounds(Left(), Top(), newWidth, newHeight);
+      FFormWidth = width;
+      FFormHeight = height;
+    }
+  }
+  if (FColumnSize->StretchColumn() < ColCount()) StretchColumnToFit(FColumnSize->StretchColumn());
 }
 
 void TRevUvarorEvur::UnsubscribeFromFormResize() {

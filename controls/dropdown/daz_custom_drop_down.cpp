@@ -7,6 +7,8 @@
 #include "platform/rtl/streaming/writer.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/control_messages.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window_styles.h"
 
 namespace {
 
@@ -162,14 +164,18 @@ void TDazCustomDropDown::SetDropDownHeight(int32_t value) {
 void TDazCustomDropDown::SetBorderColor(TColor value) {
   if (value == FBorderColor) return;
   FBorderColor = value;
-  Invalidate();
+  RepaintWithFrame();
   if (FButton) FButton->Button()->Invalidate();
 }
 
 void TDazCustomDropDown::SetDisabledBorder(bool value) {
   if (value == FDisabledBorder) return;
   FDisabledBorder = value;
-  Invalidate();
+  RepaintWithFrame();
+}
+
+void TDazCustomDropDown::RepaintWithFrame() {
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 void TDazCustomDropDown::SetEditorEnabled(bool value) {

@@ -248,7 +248,12 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   int32_t GetMinHeight();
   // Paints the frame into the window's whole rectangle.
   void DrawBorder(HDC DC);
+  // Paints the frame over the native one whenever it differs from it:
+  // disabled, flat or in a frame colour. Every frame and client repaint runs
+  // it, so that the frame outlives the native frame's repainting.
   void RedrawBorder();
+  // Repaints the client area and the frame around it.
+  void RepaintWithFrame();
   bool IsThemed() const { return FIsThemed; }
 
  private:

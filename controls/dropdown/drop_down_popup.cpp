@@ -318,11 +318,11 @@ void TDazCustomDropDown::Dispatch(TMessage& Message) {
       return;
     case WM_NCPAINT:
       HandleWindowMessage(Message);
-      if (FBorderColor != clNone) RedrawBorder();
+      RedrawBorder();
       return;
     case WM_PAINT:
       HandleWindowMessage(Message);
-      if (FBorderColor != clNone || (!Enabled() && FDisabledBorder)) RedrawBorder();
+      RedrawBorder();
       DrawReadOnlyFocus();
       return;
     case CM_ENTER:

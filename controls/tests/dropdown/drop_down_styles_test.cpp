@@ -54,8 +54,8 @@ TEST_F(DropDownStyles, SomePresetsKeepThePopupBorderColour) {
   const struct {
     TZUVStyle Style;
     TColor Expected;
-  } cases[] = {{tsOffice2003Blue, clRed},      {tsOffice2003Silver, clRed}, {tsWindowsXP, clRed},
-               {tsOffice2003Olive, clNone},    {tsWindows7, 0x979797},      {tsTerminal, 0x808080},
+  } cases[] = {{tsOffice2003Blue, clRed},   {tsOffice2003Silver, clRed}, {tsWindowsXP, clRed},
+               {tsOffice2003Olive, clNone}, {tsWindows7, 0x979797},      {tsTerminal, 0x808080},
                {tsOffice2010Blue, 0xEDEDEC}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Style);
@@ -72,10 +72,10 @@ TEST_F(DropDownStyles, PresetsSetEveryButtonColourThroughItsWriter) {
   const TDazButtonAppearance* b = DropDown->ButtonAppearance();
   const TColor expected[] = {0xFDFBFA, 0xFDF3EB, 0xFBD6B8, 0xFDFBFA, 0xFDF3EB, 0xFBD6B8, 0xFCEBDC,
                              0xFCDBC1, 0xCEA27D, 0xFFFFFF, 0xFFFFFF, 0xFEF9F0, 0xFCDBC1, 0xCEA27D};
-  const TColor actual[] = {b->Color(),         b->ColorTo(),         b->BorderColor(),    b->ColorHot(),
-                           b->ColorHotTo(),    b->BorderColorHot(),  b->ColorDown(),      b->ColorDownTo(),
-                           b->BorderColorDown(), b->ColorDisabled(), b->ColorDisabledTo(), b->ColorChecked(),
-                           b->ColorCheckedTo(), b->BorderColorChecked()};
+  const TColor actual[] = {b->Color(),           b->ColorTo(),           b->BorderColor(),     b->ColorHot(),
+                           b->ColorHotTo(),      b->BorderColorHot(),    b->ColorDown(),       b->ColorDownTo(),
+                           b->BorderColorDown(), b->ColorDisabled(),     b->ColorDisabledTo(), b->ColorChecked(),
+                           b->ColorCheckedTo(),  b->BorderColorChecked()};
   for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(actual[i], expected[i]) << "column " << i;
   EXPECT_GT(changes, 0) << "the writers notify";
   const int after = changes;

@@ -124,10 +124,7 @@ void TDazCustomDropDown::Notification(TComponent* AComponent, TOperation Operati
     FImages = nullptr;
     Invalidate();
   }
-  if (AComponent == FControl) {
-    FControl = nullptr;
-    SetDropDownControl(nullptr);
-  }
+  if (AComponent == FControl) FControl = nullptr;
   if (AComponent == FFocusControl) FFocusControl = nullptr;
   if (AComponent == FLabel) FLabel = nullptr;
 }

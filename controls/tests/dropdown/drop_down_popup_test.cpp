@@ -290,3 +290,40 @@ TEST_F(DropDownPopup, ForceShadowReshowsAtOnePixelAndEndsAtTheFullSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DropDownPopup, EscapeIsWantedWhileThePopupIsOpenAndSelectsAllForUndo) {
+  DropDown->SetText(u"Trout");
+  ShowForm();
+  DropDown->SetFocus();
+  DropDown->SetSelStart(1);
+  DropDown->SetModified(true);
+  EXPECT_EQ(DropDown->Perform(CM_WANTSPECIALKEY, VK_ESCAPE, 0), 0) << "closed: not wanted";
+  EXPECT_EQ(DropDown->SelLength(), 5) << "all selected";
+  EXPECT_FALSE(DropDown->Modified());
+  DropDown->ShowDropDown();
+  Driver.RunUntilIdle();
+  // The edit has handed the key on: the escape posted to the parent is not the edit's.
+  EXPECT_EQ(DropDown->Perform(CM_WANTSPECIALKEY, VK_ESCAPE, 0), 0) << "CanUndo consumed the key";
+  DropDown->EditSettings().CanUndo = false;
+  EXPECT_EQ(DropDown->Perform(CM_WANTSPECIALKEY, VK_ESCAPE, 0), 1) << "open: the edit wants Escape";
+  DropDown->HideDropDown(false);
+  Host->SetKeyPreview(true);
+  DropDown->EditSettings().CanUndo = true;
+  DropDown->SetSelStart(1);
+  DropDown->Perform(CM_WANTSPECIALKEY, VK_ESCAPE, 0);
+  EXPECT_EQ(DropDown->SelLength(), 0) << "a previewing form keeps the selection";
+}
+
+TEST_F(DropDownPopup, AFreedHostedControlIsForgotten) {
+  Open();
+  DropDown->HideDropDown(false);
+  delete Hosted;
+  Hosted = nullptr;
+  EXPECT_EQ(DropDown->DropDownControl(), nullptr);
+  DropDown->ShowDropDown();
+  EXPECT_TRUE(DropDown->DroppedDown()) << "opens without a hosted control";
+}
+
+}  // namespace

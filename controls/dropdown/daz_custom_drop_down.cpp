@@ -144,6 +144,13 @@ void TDazCustomDropDown::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, 
   if (FLabel && FLabel->Parent()) UpdateLabel();
 }
 
+void TDazCustomDropDown::SetParent(TWinControl* AParent) {
+  TCustomMaskEdit::SetParent(AParent);
+  if (!FLabel || ComponentState().Contains(csDestroying)) return;
+  FLabel->SetParent(AParent);
+  if (AParent) UpdateLabel();
+}
+
 // Settings.
 
 void TDazCustomDropDown::SetDropDownWidth(int32_t value) {

@@ -195,6 +195,8 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
 
   void Dispatch(TMessage& Message) override;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  // The label moves to the edit's new parent.
+  void SetParent(TWinControl* AParent) override;
 
  protected:
   void DefineProperties(TFiler& Filer) override;

@@ -219,3 +219,40 @@ TEST_F(DropDownSettings, TheLabelFollowsVisibilityAndFiresItsClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DropDownSettings, TheLabelFollowsTheEditToItsParent) {
+  auto* loose = new TDazCustomDropDown(Form);
+  loose->SetLabelPosition(dropdown::lpTopLeft);
+  loose->SetLabelCaption(u"Reach");
+  EXPECT_EQ(loose->EditLabel()->Parent(), nullptr);
+  loose->SetBounds(30, 80, 120, 21);
+  loose->SetParent(Form);
+  TLabel* label = loose->EditLabel();
+  EXPECT_EQ(label->Parent(), Form);
+  EXPECT_EQ((TPoint{label->Left(), label->Top()}), (TPoint{30, 80 - label->Height()}));
+}
+
+TEST_F(DropDownSettings, LoadingPassesEnabledToButtonAndLabel) {
+  const struct {
+    bool AlwaysEnabled;
+    bool LabelEnabled;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.AlwaysEnabled);
+    auto* loaded = Add<TDazCustomDropDown>(Bounds(20, 80, 200, 21));
+    loaded->SetLabelCaption(u"Weir");
+    loaded->BeginLoading();
+    loaded->SetEnabled(false);
+    loaded->SetLabelAlwaysEnabled(c.AlwaysEnabled);
+    loaded->EndLoading();
+    EXPECT_FALSE(loaded->Button()->Enabled());
+    EXPECT_EQ(loaded->EditLabel()->Enabled(), c.LabelEnabled);
+    loaded->SetEnabled(true);
+    EXPECT_TRUE(loaded->Button()->Enabled()) << "the button follows Enabled";
+    delete loaded;
+  }
+}
+
+}  // namespace

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool IsDesigning(const TComponent* component) { return component->ComponentState().Contains(csDesigning); }
-
 // A stored ordinal outside its enumeration reads as fallback.
 template <class Enum>
 Enum OrdinalOrDefault(int64_t ordinal, Enum last, Enum fallback) {
@@ -29,7 +27,7 @@ TDazCustomDropDown::TDazCustomDropDown(TComponent* AOwner)
       FButtonAppearance(std::make_unique<TDazButtonAppearance>()),
       FIsThemed(PlatformProfile().CommonControlsMajor > 5) {
   SetBounds(Left(), Top(), 200, 21);
-  if (!IsDesigning(this)) CreateDropDownForm();
+  if (!Designing()) CreateDropDownForm();
   CreateDropDownButton();
   TControlStyle style = ControlStyle();
   style.Exclude(csSetCaption);
@@ -289,7 +287,7 @@ void TDazCustomDropDown::SetLabelFont(TFont* value) {
 void TDazCustomDropDown::LabelFontChanged() {
   if (!FLabel) return;
   UpdateLabel();
-  if (IsDesigning(this) && !ComponentState().Contains(csLoading)) SetParentFont(false);
+  if (Designing() && !ComponentState().Contains(csLoading)) SetParentFont(false);
 }
 
 void TDazCustomDropDown::UpdateLabel() {

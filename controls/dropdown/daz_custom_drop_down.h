@@ -257,6 +257,7 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   // Repaints the client area and the frame around it.
   void RepaintWithFrame();
   bool IsThemed() const { return FIsThemed; }
+  bool Designing() const { return ComponentState().Contains(csDesigning); }
 
  private:
   // Toggles the popup: closes it keeping the text when shown, else opens it.

@@ -12,8 +12,6 @@
 
 namespace {
 
-bool IsDesigning(const TComponent* component) { return component->ComponentState().Contains(csDesigning); }
-
 constexpr TColor kDisabledThemedFrame = 0xC0C0C0;
 
 }  // namespace
@@ -57,7 +55,7 @@ void TDazCustomDropDown::AdjustEditSize() {
 }
 
 bool TDazCustomDropDown::ButtonFocused() {
-  if (IsDesigning(this)) return Enabled();
+  if (Designing()) return Enabled();
   return FMouseInControl || Screen()->ActiveControl() == this;
 }
 
@@ -71,7 +69,7 @@ void TDazCustomDropDown::RedrawBorder() {
 }
 
 void TDazCustomDropDown::DrawBorder(HDC DC) {
-  if (IsDesigning(this)) return;
+  if (Designing()) return;
   TRect frame{0, 0, Width(), Height()};
   const bool focused = Focused();
   if (!Enabled() && FIsThemed && FDisabledBorder) {
@@ -92,7 +90,7 @@ void TDazCustomDropDown::DrawBorder(HDC DC) {
 }
 
 void TDazCustomDropDown::DrawReadOnlyFocus() {
-  if (FEditorEnabled || !HandleAllocated() || !Focused() || IsDesigning(this) || !FFocusDraw) return;
+  if (FEditorEnabled || !HandleAllocated() || !Focused() || Designing() || !FFocusDraw) return;
   String text = Text();
   const String& prefix = FEditSettings.Prefix;
   const String& suffix = FEditSettings.Suffix;

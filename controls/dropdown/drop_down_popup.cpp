@@ -18,8 +18,6 @@
 
 namespace {
 
-bool IsDesigning(const TComponent* component) { return component->ComponentState().Contains(csDesigning); }
-
 constexpr int32_t kPopupMinWidth = 80, kPopupMinHeight = 50;
 // A click on the button within this time after the popup lost the
 // activation is the click that closed it.
@@ -51,7 +49,7 @@ void TDazCustomDropDown::CreateDropDownButton() {
     FButton = new TDropDownEditButton(this);
     FButton->SetParent(this);
     FButton->OnClick = [this](TObject*) { ClickDropDown(); };
-    if (IsDesigning(this)) FButton->SetColor(clBtnFace);
+    if (Designing()) FButton->SetColor(clBtnFace);
   }
   SizeDropDownButton();
 }
@@ -70,7 +68,7 @@ void TDazCustomDropDown::SetDropDownControl(TControl* value) {
   if (!FControl) return;
   FreeNotification(FControl);
   FControlSize = {FControl->Width(), FControl->Height()};
-  if (!IsDesigning(this)) PlaceDropDownControl();
+  if (!Designing()) PlaceDropDownControl();
 }
 
 void TDazCustomDropDown::AppearanceChanged(TObject*) {
@@ -117,7 +115,7 @@ void TDazCustomDropDown::SizeDropDownForm() {
 }
 
 void TDazCustomDropDown::OpenDropDownForm() {
-  if (IsDesigning(this) || !FDropDownForm || FDropDownForm->Visible() || !Enabled() || ReadOnly()) return;
+  if (Designing() || !FDropDownForm || FDropDownForm->Visible() || !Enabled() || ReadOnly()) return;
   BeforeDropDown();
   FDropDownForm->SetShadow(FDropDownShadow);
   FDropDownForm->InitializeAndUpdate();
@@ -162,7 +160,7 @@ void TDazCustomDropDown::OpenDropDownForm() {
 }
 
 void TDazCustomDropDown::CloseDropDownForm(bool CancelChanges) {
-  if (IsDesigning(this) || !FDropDownForm || !FDropDownForm->Visible()) return;
+  if (Designing() || !FDropDownForm || !FDropDownForm->Visible()) return;
   if (OnBeforeDropUp) OnBeforeDropUp(this);
   FUserDropDownWidth = FDropDownForm->Width();
   FUserDropDownHeight = FDropDownForm->Height();
@@ -178,7 +176,7 @@ void TDazCustomDropDown::DropDownFormHidden() {
 }
 
 void TDazCustomDropDown::ClickDropDown() {
-  if (IsDesigning(this) || !FDropDownForm || FDropDownForm->Visible()) return;
+  if (Designing() || !FDropDownForm || FDropDownForm->Visible()) return;
   if (GetTickCount() - FDropDownForm->DeActivateTime() > kReopenGuardMs) OpenDropDownForm();
 }
 
@@ -217,7 +215,7 @@ void TDazCustomDropDown::HandleKeyPress(char16_t& Key) {
 }
 
 void TDazCustomDropDown::HandleKeyDownMessage(TMessage& Message) {
-  if (IsDesigning(this)) return;
+  if (Designing()) return;
   const WORD key = static_cast<WORD>(Message.WParam);
   // Key-downs sent on by the popup and the hosted control carry no Alt flag.
   if (GetKeyState(VK_MENU) < 0 && (key == VK_UP || key == VK_DOWN)) TogglePopup();

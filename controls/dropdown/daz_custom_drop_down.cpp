@@ -129,7 +129,8 @@ void TDazCustomDropDown::Notification(TComponent* AComponent, TOperation Operati
 
 void TDazCustomDropDown::CreateParams(TCreateParams& Params) {
   TCustomMaskEdit::CreateParams(Params);
-  Params.Style |= ES_MULTILINE | WS_CLIPCHILDREN;
+  Params.Style |= ES_MULTILINE;
+  Params.Style |= WS_CLIPCHILDREN;
 }
 
 void TDazCustomDropDown::CreateWnd() {

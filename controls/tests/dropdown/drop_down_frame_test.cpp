@@ -91,7 +91,7 @@ TEST_F(DropDownFrame, ANonEditableFocusedEditHighlightsItsText) {
   Uncover();
   bool inked = false;
   for (int32_t x = 4; x < 40 && !inked; ++x)
-    for (int32_t y = 4; y < h - 4 && !inked; ++y) inked = FramePixel({x, y}) == ColorToRGB(clHighlightText);
+    for (int32_t y = 4; y < h - 4 && !inked; ++y) inked = FramePixel({x, y}) == COLORREF(ColorToRGB(clHighlightText));
   EXPECT_TRUE(inked) << "the text in the highlight text colour";
   DropDown->SetFocusDraw(false);
   Uncover();

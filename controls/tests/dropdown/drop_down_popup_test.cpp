@@ -212,7 +212,10 @@ TEST_F(DropDownPopup, KeysOfTheHostedControlReachTheEdit) {
   Hosted->SetFocus();
   Driver.RunUntilIdle();
   ASSERT_TRUE(Hosted->Focused());
-  Type(u"Pike");
+  DropDown->SetSelStart(5);
+  Driver.TypeText(u"s");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->Text(), u"Trouts") << "characters are typed into the edit";
   Driver.PressKey(VK_ESCAPE);
   Driver.RunUntilIdle();
   EXPECT_FALSE(DropDown->DroppedDown());

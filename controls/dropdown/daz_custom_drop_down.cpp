@@ -2,28 +2,47 @@
 
 #include "controls/dropdown/drop_down_edit_button.h"
 #include "controls/dropdown/drop_down_form.h"
-#include "platform/rtl/clock.h"
+#include "platform/graphics/draw_text.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/rtl/streaming/writer.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/application.h"
-#include "platform/ui/window.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/painting.h"
 #include "platform/ui/window_styles.h"
+
+namespace {
+
+// A stored ordinal outside its enumeration reads as fallback.
+template <class Enum>
+Enum OrdinalOrDefault(int64_t ordinal, Enum last, Enum fallback) {
+  return ordinal >= 0 && ordinal <= static_cast<int64_t>(last) ? static_cast<Enum>(ordinal) : fallback;
+}
+
+}  // namespace
 
 TDazCustomDropDown::TDazCustomDropDown(TComponent* AOwner)
     : TCustomMaskEdit(AOwner),
       FDropDownHeader(std::make_unique<THeaderAppearance>(this)),
       FDropDownFooter(std::make_unique<TFooterAppearance>(this)),
-      FButtonAppearance(std::make_unique<TDazButtonAppearance>()) {
+      FButtonAppearance(std::make_unique<TDazButtonAppearance>()),
+      FIsThemed(PlatformProfile().CommonControlsMajor > 5) {
   SetBounds(Left(), Top(), 200, 21);
-  CreateDropDownForm();
+  if (!Designing()) CreateDropDownForm();
   CreateDropDownButton();
   TControlStyle style = ControlStyle();
   style.Exclude(csSetCaption);
   SetControlStyle(style);
+  SetReadOnly(false);
+  SetText(String());
   const TNotifyEvent reinitialise = [this](TObject* sender) { AppearanceChanged(sender); };
   FDropDownHeader->OnChange = reinitialise;
   FDropDownHeader->OnButtonsChanged = reinitialise;
   FDropDownFooter->OnChange = reinitialise;
   FDropDownFooter->OnButtonsChanged = reinitialise;
+  SetSelectionColorStyle(scOffice2007);
+  SetComponentStyle(tsOffice2007Luna);
+  FLabelFont = std::make_unique<TFont>();
+  FLabelFont->OnChange = [this](TObject*) { LabelFontChanged(); };
 }
 
 TDazCustomDropDown::~TDazCustomDropDown() {
@@ -33,33 +52,105 @@ TDazCustomDropDown::~TDazCustomDropDown() {
   FDropDownForm = nullptr;
 }
 
-void TDazCustomDropDown::CreateDropDownForm() {
-  if (FDropDownForm) return;
-  FDropDownForm = MakeForm<TDropDownForm>(this, 0);
-  FDropDownForm->SetDazDropDown(this);
-  FDropDownForm->SetBorderStyle(bsNone);
-  FDropDownForm->SetVisible(false);
-  FDropDownForm->SetBounds(FDropDownForm->Left(), FDropDownForm->Top(), FDropDownWidth, FDropDownHeight);
-  FDropDownForm->OnHide = [this](TObject*) { DropDownFormHidden(); };
-  FDropDownForm->SetDoubleBuffered(true);
+void TDazCustomDropDown::Assign(TPersistent* Source) {
+  auto* other = dynamic_cast<TDazCustomDropDown*>(Source);
+  if (!other) return;
+  FFocusDraw = other->FFocusDraw;
+  FForceShadow = other->FForceShadow;
+  FDropDownEnabled = other->FDropDownEnabled;
+  FDropDownColor = other->FDropDownColor;
+  FDropDownColorTo = other->FDropDownColorTo;
+  FDropDownGradient = other->FDropDownGradient;
+  FDropDownBorderColor = other->FDropDownBorderColor;
+  FDropDownBorderWidth = other->FDropDownBorderWidth;
+  FDropDownShadow = other->FDropDownShadow;
+  FDropDownWidth = other->FDropDownWidth;
+  FDropDownHeight = other->FDropDownHeight;
+  FDropDownSizeable = other->FDropDownSizeable;
+  // Every edit-type setting but whether numbers may stay empty.
+  const bool allowNull = FEditSettings.AllowNumericNullValue;
+  FEditSettings = other->FEditSettings;
+  FEditSettings.AllowNumericNullValue = allowNull;
+  FButtonAppearance->Assign(other->FButtonAppearance.get());
+  FDropDownHeader->Assign(other->FDropDownHeader.get());
+  FDropDownFooter->Assign(other->FDropDownFooter.get());
+  FDropPosition = other->FDropPosition;
+  FFlat = other->FFlat;
+  SetDropDownButtonWidth(other->FDropDownButtonWidth);
+  SetDropDownButtonHint(other->FDropDownButtonHint);
+  FEditorEnabled = other->FEditorEnabled;
+  if (FButton && other->FButton) {
+    FButton->Glyph()->Assign(other->FButton->Glyph());
+    FButton->SetButtonCaption(other->FButton->ButtonCaption());
+  }
+  SetImages(other->FImages);
+  FSelectionColorStyle = other->FSelectionColorStyle;
+  FSelectionColor = other->FSelectionColor;
+  FSelectionColorTo = other->FSelectionColorTo;
 }
 
-void TDazCustomDropDown::CreateDropDownButton() {
-  if (FButton) return;
-  FButton = new TDropDownEditButton(this);
-  FButton->SetParent(this);
-  FButton->OnClick = [this](TObject*) { ClickDropDown(); };
-  FButton->SetButtonWidth(FDropDownButtonWidth);
-  FButton->SetFocusControl(this);
+void TDazCustomDropDown::DefineProperties(TFiler& Filer) {
+  TCustomMaskEdit::DefineProperties(Filer);
+  Filer.DefineProperty(
+      u"SelectionColorStyle",
+      [this](TReader& reader) {
+        FSelectionColorStyle = OrdinalOrDefault(reader.ReadInteger(), scWindows7, scOffice2007);
+      },
+      [this](TWriter& writer) { writer.WriteInteger(FSelectionColorStyle); }, true);
+  Filer.DefineProperty(
+      u"ZUVStyle",
+      [this](TReader& reader) {
+        FZUVStyle = OrdinalOrDefault(reader.ReadInteger(), tsOffice2010Black, tsOffice2007Luna);
+      },
+      [this](TWriter& writer) { writer.WriteInteger(FZUVStyle); }, true);
+}
+
+void TDazCustomDropDown::Loaded() {
+  TCustomMaskEdit::Loaded();
+  FParentFontAtLoad = ParentFont();
+  if (HandleAllocated()) UpdateEditRect();
   AdjustEditSize();
+  if (FButton) FButton->SetEnabled(Enabled());
+  if (FLabel && !FLabelAlwaysEnabled) FLabel->SetEnabled(Enabled());
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::AdjustEditSize() {
-  if (!FButton) return;
-  // Inside the sunken frame, two pixels on each side.
-  const int32_t inset = 4;
-  FButton->SetBounds(Width() - FDropDownButtonWidth - inset, 0, FDropDownButtonWidth, Height() - inset);
+void TDazCustomDropDown::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomMaskEdit::Notification(AComponent, Operation);
+  if (Operation != opRemove || ComponentState().Contains(csDestroying)) return;
+  if (AComponent == FImages) {
+    FImages = nullptr;
+    Invalidate();
+  }
+  if (AComponent == FControl) FControl = nullptr;
+  if (AComponent == FFocusControl) FFocusControl = nullptr;
+  if (AComponent == FLabel) FLabel = nullptr;
 }
+
+void TDazCustomDropDown::CreateParams(TCreateParams& Params) {
+  TCustomMaskEdit::CreateParams(Params);
+  Params.Style |= ES_MULTILINE;
+  Params.Style |= WS_CLIPCHILDREN;
+}
+
+void TDazCustomDropDown::CreateWnd() {
+  TCustomMaskEdit::CreateWnd();
+  UpdateEditRect();
+}
+
+void TDazCustomDropDown::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
+  TCustomMaskEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (FLabel && FLabel->Parent()) UpdateLabel();
+}
+
+void TDazCustomDropDown::SetParent(TWinControl* AParent) {
+  TCustomMaskEdit::SetParent(AParent);
+  if (!FLabel || ComponentState().Contains(csDestroying)) return;
+  FLabel->SetParent(AParent);
+  if (AParent) UpdateLabel();
+}
+
+// Settings.
 
 void TDazCustomDropDown::SetDropDownWidth(int32_t value) {
   if (value == FDropDownWidth) return;
@@ -74,9 +165,30 @@ void TDazCustomDropDown::SetDropDownHeight(int32_t value) {
 }
 
 void TDazCustomDropDown::SetBorderColor(TColor value) {
+  if (value == FBorderColor) return;
   FBorderColor = value;
-  Invalidate();
+  RepaintWithFrame();
   if (FButton) FButton->Button()->Invalidate();
+}
+
+void TDazCustomDropDown::SetDisabledBorder(bool value) {
+  if (value == FDisabledBorder) return;
+  FDisabledBorder = value;
+  RepaintWithFrame();
+}
+
+void TDazCustomDropDown::RepaintWithFrame() {
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
+void TDazCustomDropDown::SetEditorEnabled(bool value) {
+  FEditorEnabled = value;
+  TControlStyle style = ControlStyle();
+  if (value)
+    style.Include(csDoubleClicks);
+  else
+    style.Exclude(csDoubleClicks);
+  SetControlStyle(style);
 }
 
 void TDazCustomDropDown::SetImages(TCustomImageList* value) {
@@ -86,29 +198,38 @@ void TDazCustomDropDown::SetImages(TCustomImageList* value) {
   if (FImages) FreeNotification(FImages);
 }
 
+void TDazCustomDropDown::SetFocusControl(TWinControl* value) {
+  if (value == FFocusControl) return;
+  if (FFocusControl) RemoveFreeNotification(FFocusControl);
+  FFocusControl = value;
+  if (FFocusControl) FreeNotification(FFocusControl);
+}
+
 void TDazCustomDropDown::SetDropDownButtonWidth(int32_t value) {
   FDropDownButtonWidth = value;
   if (!FButton) return;
   FButton->SetButtonWidth(value);
-  AdjustEditSize();
+  if (FButton->HandleAllocated()) AdjustEditSize();
 }
 
-void TDazCustomDropDown::SetDropDownControl(TControl* value) {
-  if (value == FControl) return;
-  if (FControl) RemoveFreeNotification(FControl);
-  FControl = value;
-  if (FControl) FreeNotification(FControl);
-  PlaceDropDownControl();
+void TDazCustomDropDown::SetDropDownButtonHint(const String& value) {
+  if (value == FDropDownButtonHint) return;
+  FDropDownButtonHint = value;
+  if (!FButton) return;
+  FButton->SetHint(value);
+  FButton->SetShowHint(!value.empty());
 }
 
-void TDazCustomDropDown::Notification(TComponent* AComponent, TOperation Operation) {
-  TCustomMaskEdit::Notification(AComponent, Operation);
-  if (Operation != opRemove || ComponentState().Contains(csDestroying)) return;
-  if (AComponent == FImages) {
-    FImages = nullptr;
-    Invalidate();
-  }
-  if (AComponent == FControl) FControl = nullptr;
+TBitmap* TDazCustomDropDown::DropDownButtonGlyph() const { return FButton ? FButton->Glyph() : nullptr; }
+
+void TDazCustomDropDown::SetDropDownButtonGlyph(TBitmap* value) {
+  if (FButton) FButton->Glyph()->Assign(value);
+}
+
+String TDazCustomDropDown::DropDownButtonCaption() { return FButton ? FButton->ButtonCaption() : String(); }
+
+void TDazCustomDropDown::SetDropDownButtonCaption(const String& value) {
+  if (FButton) FButton->SetButtonCaption(value);
 }
 
 void TDazCustomDropDown::SetText(const String& value) {
@@ -116,91 +237,70 @@ void TDazCustomDropDown::SetText(const String& value) {
   TCustomMaskEdit::SetText(value);
 }
 
-void TDazCustomDropDown::AppearanceChanged(TObject*) {
-  if (FDroppedDown && FDropDownForm) FDropDownForm->InitializeAndUpdate();
+// Label.
+
+void TDazCustomDropDown::FireLabelClick() {
+  if (OnLabelClick) OnLabelClick(this);
 }
 
-void TDazCustomDropDown::BeforeDropDown() {
-  if (OnBeforeDropDown) OnBeforeDropDown(this);
+void TDazCustomDropDown::FireLabelDblClick() {
+  if (OnLabelDblClick) OnLabelDblClick(this);
 }
 
-void TDazCustomDropDown::PlaceDropDownControl() {
-  if (!FDropDownForm || !FControl) return;
-  FControl->SetParent(FDropDownForm);
-  const TDazHeader* header = FDropDownForm->Header();
-  FControl->SetTop(header && header->Visible() ? header->Height() + 2 : FDropDownBorderWidth);
-  FControl->SetAlign(alClient);
+void TDazCustomDropDown::CreateLabel() {
+  FLabel = new TLabel(this);
+  FLabel->SetParent(Parent());
+  FLabel->SetFocusControl(this);
+  FLabel->SetFont(FLabelFont.get());
+  FLabel->OnClick = [this](TObject*) { FireLabelClick(); };
+  FLabel->OnDblClick = [this](TObject*) { FireLabelDblClick(); };
+  FLabel->SetParentFont(ParentFont());
 }
 
-void TDazCustomDropDown::SizeDropDownForm() {
-  if (!FDropDownForm) return;
-  int32_t width = FDropDownWidth, height = FDropDownHeight;
-  const bool controlShown = FControl && FControl->Visible();
-  if (width <= 0) width = controlShown ? FControl->Width() : Width();
-  if (height <= 0) {
-    const TDazHeader* header = FDropDownForm->Header();
-    const TDazFooter* footer = FDropDownForm->Footer();
-    height = 2 * FDropDownBorderWidth + (header && header->Visible() ? header->Height() : 0) +
-             (footer && footer->Visible() ? footer->Height() : 0) + (controlShown ? FControl->Height() : 0);
-  }
-  FDropDownForm->SetBounds(FDropDownForm->Left(), FDropDownForm->Top(), width, height);
+String TDazCustomDropDown::LabelCaption() const { return FLabel ? FLabel->Caption() : String(); }
+
+void TDazCustomDropDown::SetLabelCaption(const String& value) {
+  if (!FLabel) CreateLabel();
+  FLabel->SetCaption(value);
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::OpenDropDownForm() {
-  if (!FDropDownForm || FDropDownForm->Visible() || !Enabled() || ReadOnly()) return;
-  BeforeDropDown();
-  FDropDownForm->SetShadow(FDropDownShadow);
-  FDropDownForm->InitializeAndUpdate();
-  HWND popup = FDropDownForm->Handle();
-  const uint32_t classStyle = GetClassLong(popup, GCL_STYLE);
-  SetClassLong(popup, GCL_STYLE, FDropDownForm->Shadow() ? classStyle | CS_DROPSHADOW : classStyle & ~CS_DROPSHADOW);
-  FDropDownForm->SetBounds(Left(), Top(), FDropDownForm->Width(), FDropDownForm->Height());
-  SizeDropDownForm();
-  PlaceDropDownControl();
-  FDropDownForm->Constraints()->MinWidth = 80;
-  FDropDownForm->Constraints()->MinHeight = 50;
-  const TPoint anchor = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : ClientOrigin();
-  const int32_t height = FDropDownForm->Height();
-  int32_t top = height + anchor.y < GetSystemMetrics(SM_CYSCREEN) ? anchor.y + Height() - 1 : anchor.y - height;
-  FDropDownForm->SetBounds(anchor.x, top, FDropDownForm->Width(), height);
-  bool accept = true;
-  if (OnDropDown) OnDropDown(this, accept);
-  if (!accept) return;
-  if (FUserDropDownWidth != -1 && FUserDropDownHeight != -1)
-    FDropDownForm->SetBounds(anchor.x, top, FUserDropDownWidth, FUserDropDownHeight);
-  const TRect place = FDropDownForm->BoundsRect();
-  FDropDownForm->Show();
-  FDroppedDown = true;
-  SetWindowPos(popup, HWND_TOPMOST, place.Left, place.Top, place.Width(), place.Height(), 0);
+void TDazCustomDropDown::SetLabelPosition(dropdown::TLabelPosition value) {
+  FLabelPosition = value;
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::CloseDropDownForm(bool CancelChanges) {
-  if (!FDropDownForm || !FDropDownForm->Visible()) return;
-  if (OnBeforeDropUp) OnBeforeDropUp(this);
-  FUserDropDownWidth = FDropDownForm->Width();
-  FUserDropDownHeight = FDropDownForm->Height();
-  FDropDownForm->Hide();
-  Application()->CancelHint();
-  if (CancelChanges) SetText(FOldText);
-  if (OnDropUp) OnDropUp(this, CancelChanges);
+void TDazCustomDropDown::SetLabelMargin(int32_t value) {
+  FLabelMargin = value;
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::DropDownFormHidden() {
-  FDroppedDown = false;
-  if (TabStop() && CanFocus() && !Focused() && !ComponentState().Contains(csDestroying)) SetFocus();
+void TDazCustomDropDown::SetLabelTransparent(bool value) {
+  FLabelTransparent = value;
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::ClickDropDown() {
-  if (!FDropDownForm || FDropDownForm->Visible()) return;
-  if (GetTickCount() - FDropDownForm->DeActivateTime() > 250) OpenDropDownForm();
+void TDazCustomDropDown::SetLabelFont(TFont* value) {
+  if (!ParentFont()) FLabelFont->Assign(value);
+  UpdateLabel();
 }
 
-void TDazCustomDropDown::CreateParams(TCreateParams& Params) {
-  TCustomMaskEdit::CreateParams(Params);
-  Params.Style |= WS_CLIPCHILDREN;
+void TDazCustomDropDown::LabelFontChanged() {
+  if (!FLabel) return;
+  UpdateLabel();
+  if (Designing() && !ComponentState().Contains(csLoading)) SetParentFont(false);
 }
 
-void TDazCustomDropDown::Dispatch(TMessage& Message) {
-  TCustomMaskEdit::Dispatch(Message);
-  if (Message.Msg == WM_SIZE) AdjustEditSize();
+void TDazCustomDropDown::UpdateLabel() {
+  if (!FLabel) return;
+  FLabel->SetTransparent(FLabelTransparent);
+  FLabel->SetFont(FParentFontAtLoad ? Font() : FLabelFont.get());
+  TCanvas* canvas = FLabel->Canvas();
+  canvas->SetFont(FLabel->Font());
+  TRect measured{0, 0, 1000, 255};
+  DrawText(canvas->RealizedHandle(), FLabel->Caption(), &measured, DT_CALCRECT | DT_HIDEPREFIX);
+  const TPoint at = dropdown::LabelOrigin(FLabelPosition, BoundsRect(), measured.Width(),
+                                          {FLabel->Width(), FLabel->Height()}, FLabelMargin);
+  FLabel->SetBounds(at.x, at.y, FLabel->Width(), FLabel->Height());
+  FLabel->SetVisible(Visible());
 }

@@ -1,29 +1,44 @@
 #pragma once
 // `TDazCustomDropDown`: a single-line edit with a drop-down button at its
 // right edge and a borderless popup (`TDropDownForm`) that shows a header
-// strip, a hosted control and a footer strip.
+// strip, a hosted control supplied by a descendant and a footer strip.
 //
-// This is the edit's frame as far as the popup and its strips need it: the
-// popup's colours, border, gradient and sizing, the three appearances, the
-// images, opening and closing (with the text put back on cancel) and the
-// strip events. Label, edit types, styles, key handling and the edit's own
-// frame painting are not here yet.
+// It creates, sizes, places (inside the monitor's work area), shows and hides
+// the popup; opens and closes it by the button, Alt+Up/Down, F4, Enter and
+// Escape, a click into a non-editable edit and code; passes the popup's keys
+// and wheel to the edit; paints the edit's frame and the highlight of a
+// non-editable edit; keeps an attached label beside it; and takes the style
+// presets and colour tones. The character filter and number formatting of
+// the edit types live in their own files; this class only stores their
+// settings.
 #include <memory>
 
 #include "controls/dropdown/button_appearance.h"
+#include "controls/version_text.h"
+#include "controls/dropdown/drop_down_edit_settings.h"
 #include "controls/dropdown/drop_down_events.h"
+#include "controls/dropdown/drop_down_label.h"
 #include "controls/dropdown/footer_appearance.h"
 #include "controls/dropdown/header_appearance.h"
+#include "controls/dropdown/popup_placement.h"
+#include "controls/dropdown/selection_drawing.h"
 #include "platform/graphics/image_list.h"
+#include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/edits/mask_edit.h"
+#include "rendering/styles/style_interfaces.h"
 
 class TDropDownForm;
 class TDropDownEditButton;
 
-class TDazCustomDropDown : public TCustomMaskEdit {
+class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUVTones {
  public:
   explicit TDazCustomDropDown(TComponent* AOwner);
   ~TDazCustomDropDown() override;
+
+  // Copies the popup, button, edit-type and selection settings of another
+  // drop-down; anything else is ignored. Text, label, frame colours and
+  // events stay.
+  void Assign(TPersistent* Source) override;
 
   // The popup's size; 0 or less computes it from the strips and the hosted
   // control. Writing a new value forgets the size the user left the popup at.
@@ -48,9 +63,13 @@ class TDazCustomDropDown : public TCustomMaskEdit {
   // The user may resize the popup by its bottom-right corner and the footer's grip.
   bool DropDownSizeable() const { return FDropDownSizeable; }
   void SetDropDownSizeable(bool value) { FDropDownSizeable = value; }
-  // The frame colour of the edit and the drop-down button's separator.
-  TColor BorderColor() const { return FBorderColor; }
-  void SetBorderColor(TColor value);
+  dropdown::TDropPosition DropPosition() const { return FDropPosition; }
+  void SetDropPosition(dropdown::TDropPosition value) { FDropPosition = value; }
+  bool DropDownEnabled() const { return FDropDownEnabled; }
+  void SetDropDownEnabled(bool value) { FDropDownEnabled = value; }
+  // Opening shows the popup at 1 x 1 first, so that its shadow follows the final size.
+  bool ForceShadow() const { return FForceShadow; }
+  void SetForceShadow(bool value) { FForceShadow = value; }
 
   THeaderAppearance* DropDownHeader() const { return FDropDownHeader.get(); }
   void SetDropDownHeader(THeaderAppearance* value) { FDropDownHeader->Assign(value); }
@@ -62,9 +81,15 @@ class TDazCustomDropDown : public TCustomMaskEdit {
   TCustomImageList* Images() const { return FImages; }
   void SetImages(TCustomImageList* value);
 
-  // The width the drop-down button keeps.
+  // The drop-down button.
   int32_t DropDownButtonWidth() const { return FDropDownButtonWidth; }
   void SetDropDownButtonWidth(int32_t value);
+  const String& DropDownButtonHint() const { return FDropDownButtonHint; }
+  void SetDropDownButtonHint(const String& value);
+  TBitmap* DropDownButtonGlyph() const;
+  void SetDropDownButtonGlyph(TBitmap* value);
+  String DropDownButtonCaption();
+  void SetDropDownButtonCaption(const String& value);
   TDropDownEditButton* Button() const { return FButton; }
   TDropDownForm* DropDownForm() const { return FDropDownForm; }
   // The control shown in the popup between the strips; not owned.
@@ -72,18 +97,88 @@ class TDazCustomDropDown : public TCustomMaskEdit {
   void SetDropDownControl(TControl* value);
   bool DroppedDown() const { return FDroppedDown; }
 
+  // Off: nothing can be typed; the value changes through the popup only, and
+  // a click into the edit opens the popup.
+  bool EditorEnabled() const { return FEditorEnabled; }
+  void SetEditorEnabled(bool value);
+  // Highlight the text of a focused edit whose editor is off.
+  bool FocusDraw() const { return FFocusDraw; }
+  void SetFocusDraw(bool value) { FFocusDraw = value; }
+  // Receives the focus when the popup opens.
+  TWinControl* FocusControl() const { return FFocusControl; }
+  void SetFocusControl(TWinControl* value);
+
+  // The edit's frame: BorderColor always (FocusBorderColor while focused when
+  // set), a silver line when disabled under visual styles, a flat two-pixel
+  // frame with Flat.
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value);
+  TColor FocusBorderColor() const { return FFocusBorderColor; }
+  void SetFocusBorderColor(TColor value) { FFocusBorderColor = value; }
+  bool DisabledBorder() const { return FDisabledBorder; }
+  void SetDisabledBorder(bool value);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool value) { FFlat = value; }
+
+  const TDropDownEditSettings& EditSettings() const { return FEditSettings; }
+  TDropDownEditSettings& EditSettings() { return FEditSettings; }
+
+  // The label beside the edit, created by the first caption written.
+  String LabelCaption() const;
+  void SetLabelCaption(const String& value);
+  dropdown::TLabelPosition LabelPosition() const { return FLabelPosition; }
+  void SetLabelPosition(dropdown::TLabelPosition value);
+  int32_t LabelMargin() const { return FLabelMargin; }
+  void SetLabelMargin(int32_t value);
+  bool LabelTransparent() const { return FLabelTransparent; }
+  void SetLabelTransparent(bool value);
+  bool LabelAlwaysEnabled() const { return FLabelAlwaysEnabled; }
+  void SetLabelAlwaysEnabled(bool value) { FLabelAlwaysEnabled = value; }
+  TFont* LabelFont() const { return FLabelFont.get(); }
+  void SetLabelFont(TFont* value);
+  TLabel* EditLabel() const { return FLabel; }
+
+  // The selected items' look in list-like popups.
+  TSelectionColorStyle SelectionColorStyle() const { return FSelectionColorStyle; }
+  virtual void SetSelectionColorStyle(TSelectionColorStyle value);
+  TColor SelectionColor() const { return FSelectionColor; }
+  void SetSelectionColor(TColor value) { FSelectionColor = value; }
+  TColor SelectionColorTo() const { return FSelectionColorTo; }
+  void SetSelectionColorTo(TColor value) { FSelectionColorTo = value; }
+
+  // The preset last applied; loading a form stores it without applying colours.
+  TZUVStyle GetComponentStyle() const { return FZUVStyle; }
+  void SetComponentStyle(TZUVStyle AStyle) override;
+  // The drop-down button's colours and the frame from the background,
+  // hover and selected tones.
+  void SetColorTones(const TColorTones& ATones) override;
+  virtual void DrawSelectionBackground(TCanvas* Canvas, const TRect& Rect, TColor CornerColor, uint8_t Kind);
+  virtual void DrawGradientBox(TCanvas* Canvas, TColor FromColor, TColor ToColor, int32_t Steps, const TRect& Rect,
+                               dropdown::TGradientDirection Direction);
+
+  // "1.2.1.1"; writing changes nothing.
+  String Version() { return VersionText(VersionNumber()); }
+  void SetVersion(const String&) {}
+
   // The text; writing it also remembers it as the text a cancelled popup puts back.
   String Text() { return TCustomMaskEdit::Text(); }
-  void SetText(const String& value);
+  virtual void SetText(const String& value);
 
   void ShowDropDown() { OpenDropDownForm(); }
   void HideDropDown(bool CancelChanges) { CloseDropDownForm(CancelChanges); }
-  // Shows the popup below the edit with its strips; refused while it is
-  // shown, when the edit is disabled or read-only, or when OnDropDown says no.
+  // Shows the popup; refused while it is shown, when the edit is disabled or
+  // read-only, or when OnDropDown says no.
   virtual void OpenDropDownForm();
   // Hides the popup, keeping the size the user left it at for the next
   // opening; CancelChanges puts back the text last written through SetText.
   virtual void CloseDropDownForm(bool CancelChanges);
+
+  // The key handling the grid's cell editors call for keys they pass on.
+  void HandleKeyDown(WORD& Key, TShiftState Shift);
+  void HandleKeyPress(char16_t& Key);
+  void HandleWantSpecialKey(TMessage& Message);
+  void HandleKeyDownMessage(TMessage& Message);
+  void HandleWindowMessage(TMessage& Message);
 
   TNotifyEvent OnBeforeDropDown;
   TDropDown OnDropDown;
@@ -95,29 +190,88 @@ class TDazCustomDropDown : public TCustomMaskEdit {
   TDrawBackGroundEvent OnDrawFooter;
   TGetTextEvent OnGetHeaderText;
   TGetTextEvent OnGetFooterText;
+  TNotifyEvent OnLabelClick;
+  TNotifyEvent OnLabelDblClick;
 
   void Dispatch(TMessage& Message) override;
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  // The label moves to the edit's new parent.
+  void SetParent(TWinControl* AParent) override;
 
  protected:
+  void DefineProperties(TFiler& Filer) override;
+  void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void KeyPress(char16_t& Key) override;
+  void DoEnter() override;
+  bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
+  bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+
+  virtual void FireLabelClick();
+  virtual void FireLabelDblClick();
+  virtual uint32_t VersionNumber() const { return 0x01020101; }
+  virtual void CreateDropDownForm();
+  virtual void CreateDropDownButton();
+  virtual void SizeDropDownButton();
   virtual void BeforeDropDown();
+  virtual void MoveFocusToFocusControl();
   // Parents the hosted control into the popup below the header.
   virtual void PlaceDropDownControl();
   virtual void SizeDropDownForm();
   virtual void DropDownFormHidden();
+  virtual void DropDownFormDestroyed() {}
+  virtual void DropDownFormWheelDown() { WheelStepDown(); }
+  virtual void DropDownFormWheelUp() { WheelStepUp(); }
+  virtual void DropDownFormKeyPress(char16_t& Key);
+  virtual void DropDownFormKeyDown(WORD& Key, TShiftState Shift);
+  virtual void DropDownFormKeyUp(WORD& Key, TShiftState Shift);
+  virtual void DropDownControlKeyDown(WORD& Key, TShiftState Shift);
+  virtual void DropDownControlKeyUp(WORD& Key, TShiftState Shift);
+  virtual void DropDownControlKeyPress(char16_t& Key);
+  virtual void DropDownFormSizing() {}
+  // List-like descendants move their selection here.
+  virtual void WheelStepDown() {}
+  virtual void WheelStepUp() {}
+  // Highlights the text of a focused edit whose editor is off.
+  virtual void DrawReadOnlyFocus();
+  // Narrows the edit's text rectangle for the button.
+  virtual void UpdateEditRect();
+  // Grows the edit to its minimum height and places the button.
+  virtual void AdjustEditSize();
+
   // The button's click and a click into a non-editable edit: opens the popup
   // unless it was closed by deactivation less than 250 ms ago (that click
   // closed it).
   void ClickDropDown();
+  // The smallest height that shows the font's text.
+  int32_t GetMinHeight();
+  // Paints the frame into the window's whole rectangle.
+  void DrawBorder(HDC DC);
+  // Paints the frame over the native one whenever it differs from it:
+  // disabled, flat or in a frame colour. Every frame and client repaint runs
+  // it, so that the frame outlives the native frame's repainting.
+  void RedrawBorder();
+  // Repaints the client area and the frame around it.
+  void RepaintWithFrame();
+  bool IsThemed() const { return FIsThemed; }
+  bool Designing() const { return ComponentState().Contains(csDesigning); }
 
  private:
-  void CreateDropDownForm();
-  void CreateDropDownButton();
-  // The button at the right edge of the edit's client area, as high as it.
-  void AdjustEditSize();
+  // Toggles the popup: closes it keeping the text when shown, else opens it.
+  void TogglePopup();
+  void SendKeyToEdit(UINT Msg, WPARAM Key);
   // Re-initialises the strips of an open popup after an appearance changed.
   void AppearanceChanged(TObject* Sender);
+  // The hosted control's size for computing the popup's: its own size, or
+  // the size it had when handed over while the popup's client area aligns it.
+  TSize HostedControlSize() const;
+  bool ButtonFocused();
+  void CreateLabel();
+  void UpdateLabel();
+  void LabelFontChanged();
 
   int32_t FDropDownWidth = 0;
   int32_t FDropDownHeight = 0;
@@ -128,17 +282,42 @@ class TDazCustomDropDown : public TCustomMaskEdit {
   int32_t FDropDownBorderWidth = 1;
   bool FDropDownShadow = true;
   bool FDropDownSizeable = true;
+  dropdown::TDropPosition FDropPosition = dropdown::dpAuto;
+  bool FDropDownEnabled = false;
+  bool FForceShadow = false;
   TColor FBorderColor = clNone;
+  TColor FFocusBorderColor = clNone;
+  bool FDisabledBorder = true;
+  bool FFlat = false;
+  bool FFocusDraw = true;
+  bool FEditorEnabled = true;
   int32_t FDropDownButtonWidth = 17;
+  String FDropDownButtonHint;
+  TDropDownEditSettings FEditSettings;
   std::unique_ptr<THeaderAppearance> FDropDownHeader;
   std::unique_ptr<TFooterAppearance> FDropDownFooter;
   std::unique_ptr<TDazButtonAppearance> FButtonAppearance;
   TCustomImageList* FImages = nullptr;
+  TWinControl* FFocusControl = nullptr;
   TDropDownForm* FDropDownForm = nullptr;
   TDropDownEditButton* FButton = nullptr;
   TControl* FControl = nullptr;
+  TSize FControlSize;
   bool FDroppedDown = false;
+  bool FMouseInControl = false;
+  bool FIsThemed = false;
+  bool FParentFontAtLoad = false;
   String FOldText;
   int32_t FUserDropDownWidth = -1;
   int32_t FUserDropDownHeight = -1;
+  TSelectionColorStyle FSelectionColorStyle = scOffice2007;
+  TColor FSelectionColor = clNone;
+  TColor FSelectionColorTo = clNone;
+  TZUVStyle FZUVStyle = tsOffice2007Luna;
+  TLabel* FLabel = nullptr;
+  dropdown::TLabelPosition FLabelPosition = dropdown::lpLeftTop;
+  int32_t FLabelMargin = 0;
+  bool FLabelTransparent = false;
+  bool FLabelAlwaysEnabled = false;
+  std::unique_ptr<TFont> FLabelFont;
 };

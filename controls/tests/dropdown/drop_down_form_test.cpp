@@ -182,6 +182,8 @@ TEST_F(PopupForm, TheBackgroundIsSolidOrABandedGradient) {
   DropDown->DropDownHeader()->SetVisible(false);
   DropDown->DropDownFooter()->SetVisible(false);
   DropDown->SetDropDownColor(clYellow);
+  DropDown->SetDropDownColorTo(clNone);
+  DropDown->SetDropDownBorderColor(clBlack);
   Open();
   const TRect client = Popup()->ClientRect();
   EXPECT_EQ(client.Width(), 200) << "the edit's width without a hosted control";

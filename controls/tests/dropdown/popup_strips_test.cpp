@@ -26,6 +26,9 @@ class PopupStrips : public DropDownFixture {
       look->SetColor(color);
       look->SetColorTo(clNone);
     }
+    // The buttons' own defaults instead of the style preset's faces.
+    TDazButtonAppearance plainButtons;
+    DropDown->ButtonAppearance()->Assign(&plainButtons);
   }
 };
 

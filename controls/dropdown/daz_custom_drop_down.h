@@ -172,6 +172,11 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   TDropDownEditType EditType() const { return FEditSettings.EditType; }
   // Switching the type converts a value the new type cannot hold to 0.
   void SetEditType(TDropDownEditType value);
+  // The fixed texts around the value; writing one keeps the value.
+  const String& Prefix() const { return FEditSettings.Prefix; }
+  void SetPrefix(const String& value);
+  const String& Suffix() const { return FEditSettings.Suffix; }
+  void SetSuffix(const String& value);
   int16_t Precision() const { return FEditSettings.Precision; }
   // Stored (and the value reformatted) for etString, etFloat and etMoney only.
   void SetPrecision(int16_t value);
@@ -324,6 +329,9 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   void HandleCopy(TMessage& Message);
   void HandlePaste(TMessage& Message);
   String SelectedValueText();
+  // Moves a selection reaching into the prefix or suffix (as after a text
+  // written from code, which leaves the caret at the start) onto the value.
+  void KeepSelectionInValue();
   int32_t IntegerPartLength(const String& value) const;
   int32_t DecimalCaretPos();
   bool IsSignedMinus(char16_t ch) const;

@@ -63,6 +63,7 @@ void TDazCustomDropDown::PassChar(char16_t ch, TMessage& Message) {
 
 void TDazCustomDropDown::HandleCharMessage(TMessage& Message) {
   if (!FEditorEnabled) return;
+  KeepSelectionInValue();
   const String before = WindowText();
   const String value = Text();
   const bool wholeValueSelected = SelLength() == static_cast<int32_t>(value.size()) && !value.empty();
@@ -254,6 +255,16 @@ bool TDazCustomDropDown::ApplyDecimalRules(char16_t ch) {
   return false;
 }
 
+void TDazCustomDropDown::KeepSelectionInValue() {
+  const int32_t valueStart = PrefixLength();
+  const int32_t valueEnd = valueStart + static_cast<int32_t>(Text().size());
+  const int32_t start = std::clamp(SelStart(), valueStart, valueEnd);
+  const int32_t end = std::clamp(SelStart() + SelLength(), start, valueEnd);
+  if (start == SelStart() && end - start == SelLength()) return;
+  SetSelStart(start);
+  SetSelLength(end - start);
+}
+
 String TDazCustomDropDown::SelectedValueText() {
   const String value = Text();
   const int32_t start = std::clamp(SelStart() - PrefixLength(), 0, static_cast<int32_t>(value.size()));
@@ -265,6 +276,7 @@ String TDazCustomDropDown::SelectedValueText() {
 bool TDazCustomDropDown::KeyDownGuards(WORD key) {
   const TDropDownEditSettings& settings = FEditSettings;
   const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (key == VK_DELETE || key == VK_BACK) KeepSelectionInValue();
   const int32_t prefixLength = PrefixLength();
   const int32_t selEnd = SelStart() + SelLength();
   const String value = Text();
@@ -389,6 +401,7 @@ void TDazCustomDropDown::Change() {
 
 void TDazCustomDropDown::HandleCut(TMessage& Message) {
   if (!FEditorEnabled || ReadOnly()) return;
+  KeepSelectionInValue();
   bool allow = true;
   TScopedValue<bool> noCopyEvent(FBlockCopy, true);
   if (OnClipboardCut) OnClipboardCut(this, SelectedValueText(), allow);

@@ -51,6 +51,20 @@ void TDazCustomDropDown::ShowValue(const String& value) {
   SetWindowText(FEditSettings.Prefix + value + FEditSettings.Suffix);
 }
 
+void TDazCustomDropDown::SetPrefix(const String& value) {
+  if (value == FEditSettings.Prefix) return;
+  const String shown = Text();
+  FEditSettings.Prefix = value;
+  ShowValue(shown);
+}
+
+void TDazCustomDropDown::SetSuffix(const String& value) {
+  if (value == FEditSettings.Suffix) return;
+  const String shown = Text();
+  FEditSettings.Suffix = value;
+  ShowValue(shown);
+}
+
 void TDazCustomDropDown::AssignEditText(const String& value) { SetWindowText(value); }
 
 void TDazCustomDropDown::SetModifiedState(bool value) {

@@ -90,6 +90,16 @@ INSTANTIATE_TEST_SUITE_P(Table, DropDownTextWrite,
                                          TextWriteCase{kEnglish, etHex, 0, u"ab", u"AB"},
                                          TextWriteCase{kEnglish, etString, 0, u"", u""}));
 
+TEST_F(DropDownEditTypes, WritingPrefixOrSuffixKeepsTheValue) {
+  DropDown->SetText(u"42");
+  DropDown->SetPrefix(u"$ ");
+  DropDown->SetSuffix(u" kg");
+  EXPECT_EQ(Window(), u"$ 42 kg");
+  DropDown->SetPrefix(u"");
+  EXPECT_EQ(Window(), u"42 kg");
+  EXPECT_EQ(DropDown->Text(), u"42");
+}
+
 TEST_F(DropDownEditTypes, PrefixAndSuffixSurroundTheValueAndAreStrippedOnReading) {
   Settings().Prefix = u"$ ";
   Settings().Suffix = u" kg";

@@ -261,6 +261,7 @@ void TDazCustomDropDown::HandleWantSpecialKey(TMessage& Message) {
   if (key == VK_ESCAPE && FEditSettings.CanUndo && !preview) {
     SelectAll();
     SetModified(false);
+    FIsModified = false;
     Message.WParam = 0;
     Message.Result = 0;
     if (Parent() && FEditSettings.DefaultHandling) {

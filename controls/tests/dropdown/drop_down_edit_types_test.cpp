@@ -6,6 +6,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/rtl/global_memory.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {
 
@@ -336,6 +337,34 @@ TEST_F(DropDownEditTypes, HomeEndLeftAndRightStayInsideTheValue) {
   PutCaret(4);
   Keys(u"\b");
   EXPECT_EQ(Window(), u"$ 4 kg");
+}
+
+TEST_F(DropDownEditTypes, ClicksIntoPrefixOrSuffixLandOnTheValue) {
+  Settings().Prefix = u"$ ";
+  Settings().Suffix = u" kg";
+  DropDown->SetText(u"1234");
+  Focus();
+  auto charPoint = [&](int32_t index) {
+    const LRESULT r = DropDown->Perform(EM_POSFROMCHAR, static_cast<WPARAM>(index));
+    return TTestDriver::ScreenPoint(DropDown->Handle(),
+                                    {static_cast<int16_t>(LOWORD(r)) + 1, static_cast<int16_t>(HIWORD(r)) + 3});
+  };
+  Driver.Click(charPoint(0));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->SelStart(), 2);
+  EXPECT_EQ(DropDown->SelLength(), 4);
+  // A press inside the selection keeps it until the release, which puts the caret there.
+  Driver.MouseDown(charPoint(3));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->SelLength(), 4);
+  Driver.MouseUp(charPoint(3));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->SelStart(), 3);
+  EXPECT_EQ(DropDown->SelLength(), 0);
+  Driver.Click(charPoint(8));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(DropDown->SelStart(), 6);
+  EXPECT_EQ(DropDown->SelLength(), 0);
 }
 
 TEST_F(DropDownEditTypes, LengthLimitCountsDigitsBeforeTheDecimalSeparator) {

@@ -6,6 +6,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/rtl/global_memory.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {
@@ -568,6 +569,36 @@ TEST_F(DropDownEditTypes, SelectAroundTheDecimalSeparator) {
   DropDown->AssignEditText(u"~12");
   DropDown->SelectAfterDecimal();
   EXPECT_EQ(DropDown->SelStart(), 1);
+}
+
+TEST_F(DropDownEditTypes, ReturnIsTabMovesToTheNextControl) {
+  Settings().ReturnIsTab = true;
+  DropDown->SetText(u"abc");
+  Focus();
+  Press(VK_RETURN);
+  EXPECT_TRUE(Other->Focused());
+  EXPECT_EQ(DropDown->Text(), u"abc");
+}
+
+TEST_F(DropDownEditTypes, EnterWithoutDefaultHandlingGoesToTheParent) {
+  struct TKeyLoggingPanel : TPanel {
+    using TPanel::TPanel;
+    std::vector<std::pair<UINT, WPARAM>> Keys;
+    void Dispatch(TMessage& m) override {
+      if (m.Msg == WM_KEYDOWN || m.Msg == WM_KEYUP) Keys.emplace_back(m.Msg, m.WParam);
+      TPanel::Dispatch(m);
+    }
+  };
+  auto* panel = Add<TKeyLoggingPanel>(Bounds(200, 20, 150, 60));
+  DropDown->SetParent(panel);
+  DropDown->SetBounds(5, 5, 120, 21);
+  Settings().DefaultHandling = false;
+  DropDown->SetText(u"abc");
+  Focus();
+  Press(VK_RETURN);
+  const std::vector<std::pair<UINT, WPARAM>> expected{{WM_KEYDOWN, VK_RETURN}, {WM_KEYUP, VK_RETURN}};
+  EXPECT_EQ(panel->Keys, expected);
+  EXPECT_EQ(DropDown->Text(), u"abc");
 }
 
 TEST_F(DropDownEditTypes, WithTheEditorOffNothingIsTyped) {

@@ -571,6 +571,27 @@ TEST_F(DropDownEditTypes, SelectAroundTheDecimalSeparator) {
   EXPECT_EQ(DropDown->SelStart(), 1);
 }
 
+TEST_F(DropDownEditTypes, ClearingTheWholeValueWithBackspaceChangesOnce) {
+  DropDown->SetText(u"abc");
+  Focus();
+  int changes = 0;
+  DropDown->OnChange = [&](TObject*) { ++changes; };
+  DropDown->SelectAll();
+  Keys(u"\b");
+  EXPECT_EQ(DropDown->Text(), u"");
+  EXPECT_EQ(changes, 1);
+  // A refused character leaves no swallowed change behind.
+  DropDown->SetEditType(etNumeric);
+  DropDown->SetText(u"12");
+  DropDown->SelectAll();
+  changes = 0;
+  Keys(u"x");
+  PutCaret(2);
+  Keys(u"3");
+  EXPECT_EQ(DropDown->Text(), u"123");
+  EXPECT_EQ(changes, 1);
+}
+
 TEST_F(DropDownEditTypes, ReturnIsTabMovesToTheNextControl) {
   Settings().ReturnIsTab = true;
   DropDown->SetText(u"abc");

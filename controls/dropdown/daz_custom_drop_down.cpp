@@ -232,11 +232,6 @@ void TDazCustomDropDown::SetDropDownButtonCaption(const String& value) {
   if (FButton) FButton->SetButtonCaption(value);
 }
 
-void TDazCustomDropDown::SetText(const String& value) {
-  FOldText = value;
-  TCustomMaskEdit::SetText(value);
-}
-
 // Label.
 
 void TDazCustomDropDown::FireLabelClick() {

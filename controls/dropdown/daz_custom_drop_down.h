@@ -160,9 +160,45 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   String Version() { return VersionText(VersionNumber()); }
   void SetVersion(const String&) {}
 
-  // The text; writing it also remembers it as the text a cancelled popup puts back.
-  String Text() { return TCustomMaskEdit::Text(); }
+  // The value: the window text without Prefix and Suffix (each removed only
+  // where the window text really starts or ends with it).
+  String Text();
+  // Formats the value by the edit type and shows Prefix + value + Suffix; the
+  // formatted value is also the text a cancelled popup puts back.
   virtual void SetText(const String& value);
+  // Shows value as the whole window text, without prefix, suffix or formatting.
+  void AssignEditText(const String& value);
+
+  TDropDownEditType EditType() const { return FEditSettings.EditType; }
+  // Switching the type converts a value the new type cannot hold to 0.
+  void SetEditType(TDropDownEditType value);
+  // The fixed texts around the value; writing one keeps the value.
+  const String& Prefix() const { return FEditSettings.Prefix; }
+  void SetPrefix(const String& value);
+  const String& Suffix() const { return FEditSettings.Suffix; }
+  void SetSuffix(const String& value);
+  int16_t Precision() const { return FEditSettings.Precision; }
+  // Stored (and the value reformatted) for etString, etFloat and etMoney only.
+  void SetPrecision(int16_t value);
+
+  // The value as a number by the edit type; a text that is no number is 0.
+  double GetFloatValue();
+  void SetFloatValue(double value);
+  void SetIntValue(int32_t value);
+
+  // Selects the value, leaving prefix and suffix out.
+  void SelectAll();
+  // The caret right before (after) the value's decimal separator, or at the
+  // value's start when there is none.
+  void SelectBeforeDecimal();
+  void SelectAfterDecimal();
+  // Nothing while loading, with the editor off or read-only.
+  void SetModifiedState(bool value);
+  bool IsModifiedState() const { return FIsModified; }
+
+  // The typed-character filter and the focus handling the grid's editors call.
+  void HandleCharMessage(TMessage& Message);
+  void HandleSetFocusMessage(TMessage& Message);
 
   void ShowDropDown() { OpenDropDownForm(); }
   void HideDropDown(bool CancelChanges) { CloseDropDownForm(CancelChanges); }
@@ -192,6 +228,11 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   TGetTextEvent OnGetFooterText;
   TNotifyEvent OnLabelClick;
   TNotifyEvent OnLabelDblClick;
+  // The selected value text being cut or copied, the value a paste would give;
+  // allow false refuses.
+  TClipboardEvent OnClipboardCopy;
+  TClipboardEvent OnClipboardCut;
+  TClipboardEvent OnClipboardPaste;
 
   void Dispatch(TMessage& Message) override;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
@@ -207,6 +248,9 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char16_t& Key) override;
   void DoEnter() override;
+  // A change written by the money formatting, or by typing over the whole
+  // value, is swallowed once.
+  void Change() override;
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
@@ -256,6 +300,14 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   void RedrawBorder();
   // Repaints the client area and the frame around it.
   void RepaintWithFrame();
+  // Rewrites the value of a money edit with its thousands separators,
+  // keeping the caret at the same distance from the value's end.
+  void FormatMoneyText();
+  // The whole window text, prefix and suffix included.
+  String WindowText() { return TCustomMaskEdit::Text(); }
+  void SetWindowText(const String& value) { TCustomMaskEdit::SetText(value); }
+  // Prefix + value + Suffix as the window text, unformatted.
+  void ShowValue(const String& value);
   bool IsThemed() const { return FIsThemed; }
   bool Designing() const { return ComponentState().Contains(csDesigning); }
 
@@ -263,6 +315,28 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   // Toggles the popup: closes it keeping the text when shown, else opens it.
   void TogglePopup();
   void SendKeyToEdit(UINT Msg, WPARAM Key);
+  // Parts of the character filter; each returns true when the character is dealt with.
+  bool FilterTypedChar(char16_t& ch, LPARAM keyData, TMessage& Message);
+  void PassChar(char16_t ch, TMessage& Message);
+  // Puts a minus in front of the value or takes it away, moving the caret with it.
+  void ToggleSign();
+  bool ApplyDecimalRules(char16_t ch);
+  bool KeyDownGuards(WORD key);
+  void HandleMouseUp(TMessage& Message);
+  bool HandleMouseDown(TMessage& Message);
+  void HandleKillFocus(TMessage& Message);
+  void HandleCut(TMessage& Message);
+  void HandleCopy(TMessage& Message);
+  void HandlePaste(TMessage& Message);
+  String SelectedValueText();
+  // Moves a selection reaching into the prefix or suffix (as after a text
+  // written from code, which leaves the caret at the start) onto the value.
+  void KeepSelectionInValue();
+  int32_t IntegerPartLength(const String& value) const;
+  int32_t DecimalCaretPos();
+  bool IsSignedMinus(char16_t ch) const;
+  bool IsNumericType() const;
+  int32_t PrefixLength() const { return static_cast<int32_t>(FEditSettings.Prefix.size()); }
   // Re-initialises the strips of an open popup after an appearance changed.
   void AppearanceChanged(TObject* Sender);
   // The hosted control's size for computing the popup's: its own size, or
@@ -308,6 +382,10 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   bool FIsThemed = false;
   bool FParentFontAtLoad = false;
   String FOldText;
+  bool FIsModified = false;
+  bool FBlockChange = false;
+  bool FBlockCopy = false;
+  bool FButtonDown = false;
   int32_t FUserDropDownWidth = -1;
   int32_t FUserDropDownHeight = -1;
   TSelectionColorStyle FSelectionColorStyle = scOffice2007;

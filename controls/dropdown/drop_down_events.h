@@ -16,3 +16,5 @@ using TDropDownButtonItemClick = std::function<void(TObject* Sender, int32_t But
 // acceptdrop false keeps the popup closed.
 using TDropDown = std::function<void(TObject* Sender, bool& acceptdrop)>;
 using TDropUp = std::function<void(TObject* Sender, bool Cancelled)>;
+// A cut, copy or paste with the text it moves; allow false refuses it.
+using TClipboardEvent = std::function<void(TObject* Sender, const String& value, bool& allow)>;

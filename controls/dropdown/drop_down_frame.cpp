@@ -91,11 +91,7 @@ void TDazCustomDropDown::DrawBorder(HDC DC) {
 
 void TDazCustomDropDown::DrawReadOnlyFocus() {
   if (FEditorEnabled || !HandleAllocated() || !Focused() || Designing() || !FFocusDraw) return;
-  String text = Text();
-  const String& prefix = FEditSettings.Prefix;
-  const String& suffix = FEditSettings.Suffix;
-  if (!prefix.empty() && text.starts_with(prefix)) text.erase(0, prefix.size());
-  if (!suffix.empty() && text.ends_with(suffix)) text.erase(text.size() - suffix.size());
+  const String text = Text();
   HDC dc = GetWindowDC(Handle());
   TCanvas canvas;
   canvas.SetHandle(dc);

@@ -228,7 +228,23 @@ void TDazCustomDropDown::HandleKeyDownMessage(TMessage& Message) {
     if (key == VK_RETURN || key == VK_ESCAPE) TCustomMaskEdit::Dispatch(Message);
     return;
   }
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  if (ctrl && (key == VK_TAB || key == VK_RETURN)) {
+    TCustomMaskEdit::Dispatch(Message);
+    return;
+  }
+  if (key == VK_RETURN && FEditSettings.ReturnIsTab) {
+    Message.WParam = VK_TAB;
+    if (Visible() && HandleAllocated()) PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
+  }
+  if (KeyDownGuards(key)) {
+    Message.WParam = 0;
+    Message.Result = 0;
+    return;
+  }
   TCustomMaskEdit::Dispatch(Message);
+  if (key == VK_DELETE && FEditSettings.EditType == etMoney) FormatMoneyText();
+  if (PrefixLength() > 0 && SelStart() < PrefixLength()) SetSelStart(PrefixLength());
   switch (key) {
     case VK_RETURN: CloseDropDownForm(false); break;
     case VK_ESCAPE: CloseDropDownForm(true); break;
@@ -245,6 +261,7 @@ void TDazCustomDropDown::HandleWantSpecialKey(TMessage& Message) {
   if (key == VK_ESCAPE && FEditSettings.CanUndo && !preview) {
     SelectAll();
     SetModified(false);
+    FIsModified = false;
     Message.WParam = 0;
     Message.Result = 0;
     if (Parent() && FEditSettings.DefaultHandling) {
@@ -279,41 +296,27 @@ bool TDazCustomDropDown::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
   return handled;
 }
 
-void TDazCustomDropDown::DoEnter() {
-  TCustomMaskEdit::DoEnter();
-  if (HandleAllocated()) UpdateEditRect();
-}
-
 void TDazCustomDropDown::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_KEYDOWN: HandleKeyDownMessage(Message); return;
-    case WM_CHAR:
-      // Nothing is typed into an edit whose value comes from the popup only.
-      if (!FEditorEnabled && Enabled()) return;
-      HandleWindowMessage(Message);
-      return;
+    case WM_CHAR: HandleCharMessage(Message); return;
+    case WM_CUT: HandleCut(Message); return;
+    case WM_COPY: HandleCopy(Message); return;
+    case WM_PASTE: HandlePaste(Message); return;
     case CM_WANTSPECIALKEY: HandleWantSpecialKey(Message); return;
     case WM_LBUTTONDOWN:
-      HandleWindowMessage(Message);
+      // A press inside the selection keeps it, so that it can be dragged off.
+      if (!HandleMouseDown(Message)) HandleWindowMessage(Message);
       if (!FEditorEnabled) ClickDropDown();
       return;
-    case WM_LBUTTONUP:
-      HandleWindowMessage(Message);
-      if (!FEditorEnabled || ReadOnly()) DrawReadOnlyFocus();
-      return;
+    case WM_LBUTTONUP: HandleMouseUp(Message); return;
     case WM_LBUTTONDBLCLK: TWinControl::Dispatch(Message); return;
     case WM_SIZE:
       HandleWindowMessage(Message);
       AdjustEditSize();
       return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      HandleWindowMessage(Message);
-      if (!FEditorEnabled) {
-        if (Message.Msg == WM_SETFOCUS) HideCaret(Handle());
-        Invalidate();
-      }
-      return;
+    case WM_SETFOCUS: HandleSetFocusMessage(Message); return;
+    case WM_KILLFOCUS: HandleKillFocus(Message); return;
     case WM_NCPAINT:
       HandleWindowMessage(Message);
       RedrawBorder();

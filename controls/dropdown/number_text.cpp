@@ -1,6 +1,7 @@
 #include "controls/dropdown/number_text.h"
 
 #include "platform/rtl/format_settings.h"
+#include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -49,6 +50,11 @@ String StripThousandSeparators(const String& text) {
   for (char16_t ch : text)
     if (ch != thousands) result += ch;
   return result;
+}
+
+double TextToFloat(const String& text) {
+  double value = 0;
+  return TryStrToFloat(StripThousandSeparators(text), value) ? value : 0;
 }
 
 int32_t HexDigitValue(char16_t ch) {

@@ -23,6 +23,10 @@ uint8_t GetNumberKind(const String& text);
 // text without the locale's thousands separators.
 String StripThousandSeparators(const String& text);
 
+// text as a number under the locale's separators, thousands separators
+// ignored; 0 when it is no number.
+double TextToFloat(const String& text);
+
 // 0-9 for '0'-'9', 10-15 for 'A'-'F' and 'a'-'f', 0 for any other character.
 int32_t HexDigitValue(char16_t ch);
 

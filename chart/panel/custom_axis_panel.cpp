@@ -251,12 +251,11 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
   int32_t widest = 0;
   for (TCustomChartSeries* element : FSeriesList)
     if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->Active())
-      for (int32_t i = 0; i < series->Count(); ++i) {
-        int32_t lines = 0;
-        widest = std::max(widest, MultiLineTextWidth(series->GetMarkText(i), lines));
-      }
+      widest = std::max(widest, series->MaxMarkWidth());
   return widest;
 }
+
+String TCustomAxisPanel::FormattedValueLegend(TChartSeries*, int32_t) { return String(); }
 
 void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
   if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));

@@ -152,6 +152,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t MaxTextWidth();
   // The widest mark text of the active series.
   int32_t MaxMarkWidth();
+  // The legend text of one value of ASeries; empty here (the chart with a
+  // legend formats it).
+  virtual String FormattedValueLegend(TChartSeries* ASeries, int32_t ValueIndex);
 
   // The text of an axis label may be changed here.
   TAxisOnGetLabel OnGetAxisLabel;

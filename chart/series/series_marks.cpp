@@ -55,10 +55,9 @@ void TMarksItem::SetText(TStrings* Value) {
 
 const TPropertyTable& TMarksItem::PublishedProperties() const {
   using P = TPropertyOf<TMarksItem>;
-  static const TPropertyTable table(
-      TZadShape::PublishedProperties(),
-      {P::Object(u"Text", &TMarksItem::Text, &TMarksItem::SetText,
-                 {.Stored = [](TMarksItem& item) { return item.TextAssigned(); }})});
+  static const TPropertyTable table(TZadShape::PublishedProperties(),
+                                    {P::Object(u"Text", &TMarksItem::Text, &TMarksItem::SetText,
+                                               {.Stored = [](TMarksItem& item) { return item.TextAssigned(); }})});
   return table;
 }
 
@@ -234,9 +233,10 @@ void TSeriesMarks::UsePosition(int32_t Index, TSeriesMarkPosition& Position) {
 
 namespace {
 constexpr const char16_t* kMarksStyleNames[] = {
-    u"smsValue",         u"smsPercent",           u"smsLabel", u"smsLabelPercent",  u"smsLabelValue",
-    u"smsLegend",        u"smsPercentTotal",      u"smsLabelPercentTotal", u"smsXValue", u"smsXY",
-    u"smsSeriesTitle",   u"smsPointIndex",        u"smsPercentRelative"};
+    u"smsValue",          u"smsPercent", u"smsLabel",        u"smsLabelPercent",
+    u"smsLabelValue",     u"smsLegend",  u"smsPercentTotal", u"smsLabelPercentTotal",
+    u"smsXValue",         u"smsXY",      u"smsSeriesTitle",  u"smsPointIndex",
+    u"smsPercentRelative"};
 constexpr const char16_t* kAlignmentNames[] = {u"taLeftJustify", u"taRightJustify", u"taCenter"};
 }  // namespace
 

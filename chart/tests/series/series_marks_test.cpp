@@ -213,7 +213,7 @@ TEST_F(SeriesMarksTest, OverlappingMarksAreHitByTheHigherIndex) {
   struct Case {
     TPoint p;
     int32_t every, hit;
-  } const cases[] = {{{35, 20}, 1, 1}, {{15, 12}, 1, 0}, {{10, 10}, 1, 0},  {{50, 30}, 1, 1},
+  } const cases[] = {{{35, 20}, 1, 1}, {{15, 12}, 1, 0},  {{10, 10}, 1, 0}, {{50, 30}, 1, 1},
                      {{70, 35}, 1, 1}, {{71, 35}, 1, -1}, {{35, 20}, 2, 0}, {{60, 32}, 2, -1}};
   for (const Case& c : cases) {
     marks->SetDrawEvery(c.every);

@@ -152,6 +152,11 @@ class TSeriesMarks : public TZadShape {
   int32_t Clicked(int32_t X, int32_t Y) { return Clicked(TPoint{X, Y}); }
   // Moves Position up off every stored mark of First .. Count - 1 that it covers.
   void AntiOverlap(int32_t First, int32_t Count, TSeriesMarkPosition& Position);
+  // The "Items" property: a 32-bit count, then per index the item's
+  // properties between list markers. Reading raises the streaming errors on a
+  // damaged block, keeping the items read so far.
+  void ReadItems(TStream& Stream);
+  void WriteItems(TStream& Stream);
   // The widest line of the point's mark text on the canvas' current font.
   int32_t MarkTextWidth(int32_t ValueIndex);
   // The mark moves away from its point by the callout's length; the marks
@@ -167,8 +172,6 @@ class TSeriesMarks : public TZadShape {
   // Bounds of Position grown by Shape's pen, shadow and emboss, at the projected corner.
   TRect OverlapBounds(const TSeriesMarkPosition& Position, TZadCustomShape* Shape) const;
   void RepaintSeries();
-  void ReadItems(TStream& Stream);
-  void WriteItems(TStream& Stream);
 
   int32_t FAngle = 0;
   bool FClip = false;

@@ -7,6 +7,8 @@
 #include "chart/utils/chart_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/color_names.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/streaming/value_type.h"
 
 namespace {
 
@@ -315,6 +317,25 @@ TEST_F(SeriesMarksTest, AssignCopiesTheSettingsAndEveryItem) {
   EXPECT_TRUE(target.Marks()->MultiLine());
   EXPECT_EQ(target.Marks()->Items().Count(), 2) << "the old items went";
   EXPECT_EQ(target.Marks()->Items().Existing(1)->Color(), clLime);
+}
+
+TEST_F(SeriesMarksTest, StoredItemsWithoutPropertiesAreAcceptedAndDamagedOnesRefused) {
+  TMemoryStream block;
+  const int32_t count = 2;
+  block.WriteBuffer(&count, sizeof count);
+  const uint8_t emptyItems[] = {vaList, vaNull, vaList, vaNull};
+  block.WriteBuffer(emptyItems, sizeof emptyItems);
+  block.SetPosition(0);
+  TChartSeries series(nullptr);
+  series.Marks()->ReadItems(block);
+  EXPECT_EQ(series.Marks()->Items().Count(), 2);
+  EXPECT_TRUE(series.Marks()->Items().ILoadingCustom);
+
+  block.SetSize(sizeof count + 1);
+  block.SetPosition(0);
+  TChartSeries damaged(nullptr);
+  EXPECT_THROW(damaged.Marks()->ReadItems(block), EReadError);
+  EXPECT_EQ(damaged.Marks()->Items().Count(), 1) << "the items read so far stay";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   const bool autoRepaint = AutoRepaint();
   SetAutoRepaint(false);
   FCustomAxes = std::make_unique<TChartCustomAxes>(this);
+  FTools = std::make_unique<TChartTools>(this);
+  FAnimations = std::make_unique<TChartAnimations>(this);
   auto otherSide = [](TChartAxis& axis) {
     axis.SetOtherSide(true);
     axis.InitZPosition(kOtherSideZPosition);
@@ -46,6 +48,9 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
 
 TCustomAxisPanel::~TCustomAxisPanel() {
   SetAutoRepaint(false);
+  // Tools and animations outliving the chart forget it.
+  FAnimations.reset();
+  FTools.reset();
   // Custom axes go while their series are listed, so that those series
   // return to the standard axes.
   FCustomAxes->Clear();

@@ -11,6 +11,7 @@
 
 #include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
+#include "chart/panel/chart_tools.h"
 #include "chart/panel/custom_zad_panel_extended.h"
 
 class TChartSeries;
@@ -171,8 +172,14 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TSeriesNotifyEvent OnAddSeries;
   TSeriesNotifyEvent OnRemoveSeries;
 
+  // The tools and the animations of the chart.
+  TChartTools& Tools() { return *FTools; }
+  TChartAnimations& Animations() { return *FAnimations; }
+
  private:
   std::vector<TCustomChartSeries*> FSeriesList;
+  std::unique_ptr<TChartTools> FTools;
+  std::unique_ptr<TChartAnimations> FAnimations;
   TChartAxes FAxes{this};
   std::unique_ptr<TChartCustomAxes> FCustomAxes;
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;

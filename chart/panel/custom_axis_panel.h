@@ -12,6 +12,7 @@
 #include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/panel/chart_tools.h"
+#include "chart/panel/series_list.h"
 #include "chart/panel/custom_zad_panel_extended.h"
 
 class TChartSeries;
@@ -54,7 +55,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TCustomChartSeries* Series(int32_t Index) const { return FSeriesList.at(static_cast<size_t>(Index)); }
   // The series' list position, -1 when it is not in the list.
   int32_t IndexOfSeries(const TCustomChartSeries* ASeries) const;
-  const std::vector<TCustomChartSeries*>& SeriesList() const { return FSeriesList; }
+  const TChartSeriesList& SeriesList() const { return FSeriesList; }
+  TChartSeriesList& SeriesList() { return FSeriesList; }
 
   // Entry Index of ColorPalette counting round, or of the default palette
   // while ColorPalette is empty.
@@ -177,7 +179,7 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TChartAnimations& Animations() { return *FAnimations; }
 
  private:
-  std::vector<TCustomChartSeries*> FSeriesList;
+  TChartSeriesList FSeriesList{this};
   std::unique_ptr<TChartTools> FTools;
   std::unique_ptr<TChartAnimations> FAnimations;
   TChartAxes FAxes{this};

@@ -2,6 +2,7 @@
 
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
+#include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_shadow.h"
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/exceptions.h"
@@ -92,6 +93,13 @@ TSeriesMarks::TSeriesMarks(TChartSeries* ASeries)
   FVisible = false;
   SetColor(kMarksColor);
   SetMarksShadowDefaults(Shadow());
+  TZadGradient* gradient = Gradient();
+  gradient->SetDirection(gdRightLeft);
+  gradient->SetStartColor(0xC0C0C0);
+  gradient->SetEndColor(clWhite);
+  gradient->IDefDirection = gdRightLeft;
+  gradient->IDefStart = 0xC0C0C0;
+  gradient->IDefEnd = clWhite;
 }
 
 TSeriesMarks::~TSeriesMarks() = default;

@@ -1,6 +1,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/series/series_marks.h"
 #include "chart/settings/zad_font.h"
+#include "chart/settings/zad_gradient.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/tests/settings/stream_record.h"
@@ -71,6 +72,9 @@ TEST_F(SeriesMarksTest, MarksOfANewSeriesAreHiddenLabelsCentredInTheTooltipColou
   EXPECT_EQ(marks->Shadow()->Color(), TColor(0x808080));
   EXPECT_EQ(marks->Shadow()->Size(), 3);
   EXPECT_EQ(marks->ParentSeries(), &series);
+  EXPECT_EQ(marks->Gradient()->Direction(), gdRightLeft);
+  EXPECT_EQ(marks->Gradient()->StartColor(), TColor(0xC0C0C0));
+  EXPECT_EQ(marks->Gradient()->IDefEnd, clWhite) << "remembered as the default";
   EXPECT_FALSE(marks->HasSymbol());
   EXPECT_FALSE(marks->Symbol()->ShouldDraw()) << "a symbol starts hidden";
 }

@@ -323,6 +323,48 @@ TEST_F(SeriesMarksTest, AssignCopiesTheSettingsAndEveryItem) {
   EXPECT_EQ(target.Marks()->Items().Existing(1)->Color(), clLime);
 }
 
+// Whether Color is somewhere inside Rect.
+bool HasColourIn(TBitmap& Bitmap, const TRect& Rect, TColor Color) {
+  for (int32_t y = Rect.Top; y < Rect.Bottom; ++y)
+    for (int32_t x = Rect.Left; x < Rect.Right; ++x)
+      if (Bitmap.Canvas()->Pixels(x, y) == Color) return true;
+  return false;
+}
+
+TEST_F(SeriesMarksTest, ATurnedMarkStandsUpright) {
+  TChartSeries& series = MarkedSeries({50, 50});
+  series.SetXLabel(1, u"WWWWWW");
+  series.Marks()->SetAngle(90);
+  auto bitmap = DrawMarks(series);
+  const TSeriesMarkPosition& mark = *series.Marks()->Positions().Position(1);
+  ASSERT_GT(mark.Width, mark.Height + 10);
+  const TPoint centre{mark.LeftTop.x + mark.Width / 2, mark.LeftTop.y + mark.Height / 2};
+  EXPECT_EQ(bitmap->Canvas()->Pixels(centre.x - 2, centre.y - mark.Width / 2 + 4), clYellow) << "tall";
+  EXPECT_EQ(bitmap->Canvas()->Pixels(centre.x - mark.Width / 2 + 3, centre.y), clWhite) << "not wide";
+  EXPECT_TRUE(HasColourIn(*bitmap, {centre.x - mark.Height / 2, centre.y - mark.Width / 2, centre.x + mark.Height / 2,
+                                    centre.y + mark.Width / 2},
+                          clBlack))
+      << "the text and frame are inside the upright box";
+}
+
+TEST_F(SeriesMarksTest, TheSymbolAndTheFontTakeThePointColour) {
+  TChartSeries& series = MarkedSeries({50, 50});
+  series.SetValueColor(1, clRed);
+  series.SetXLabel(1, u"WW");
+  TSeriesMarkPosition plain;
+  series.PlaceMark(series.Marks(), u"WW", 150, 100, plain);
+  series.Marks()->Symbol()->SetVisible(true);
+  series.Marks()->SetFontSeriesColor(true);
+  auto bitmap = DrawMarks(series);
+  const TSeriesMarkPosition& mark = *series.Marks()->Positions().Position(1);
+  const int32_t h = Chart.Canvas()->FontHeight();
+  EXPECT_EQ(mark.Width, plain.Width + h - 4) << "room for the symbol";
+  EXPECT_EQ(bitmap->Canvas()->Pixels(mark.LeftTop.x + 4 + h / 2 - 1, mark.LeftTop.y + 3 + h / 2 - 1), clRed)
+      << "the symbol";
+  const TRect text{mark.LeftTop.x + h + 2, mark.LeftTop.y, mark.LeftTop.x + mark.Width, mark.LeftTop.y + mark.Height};
+  EXPECT_TRUE(HasColourIn(*bitmap, text, clRed)) << "the text in the point colour";
+}
+
 TEST_F(SeriesMarksTest, StoredItemsWithoutPropertiesAreAcceptedAndDamagedOnesRefused) {
   TMemoryStream block;
   const int32_t count = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 
 bool TSeriesEnumerator::StepNext() {
@@ -29,3 +30,32 @@ bool TChartSeriesList::AllActive() const {
 void TChartSeriesList::SetAllActive(bool Value) {
   for (TCustomChartSeries* series : *this) series->SetActive(Value);
 }
+
+TChartSeriesList::TChartSeriesList(TCustomAxisPanel* AOwner)
+    : TCustomSeriesList(AOwner), FGroups(std::make_unique<TSeriesGroups>(AOwner)) {}
+
+TSeriesGroup* TChartSeriesList::AddGroup(const String& Name) {
+  auto* group = static_cast<TSeriesGroup*>(FGroups->Add());
+  group->Name = Name;
+  return group;
+}
+
+// ---- groups
+
+TSeriesGroup::TSeriesGroup(TCollection* Collection)
+    : TCollectionItem(Collection), Series(Collection ? static_cast<TSeriesGroups*>(Collection)->Chart : nullptr) {}
+
+void TSeriesGroup::Assign(TPersistent* Source) {
+  auto* source = dynamic_cast<TSeriesGroup*>(Source);
+  if (!source) {
+    TCollectionItem::Assign(Source);
+    return;
+  }
+  Name = source->Name;
+  Series.assign(source->Series.begin(), source->Series.end());
+}
+
+TSeriesGroups::TSeriesGroups(TCustomAxisPanel* AChart)
+    : TCollection(&CreateCollectionItem<TSeriesGroup>), Chart(AChart) {}
+
+TPersistent* TSeriesGroups::GetOwner() { return Chart; }

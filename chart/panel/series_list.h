@@ -3,7 +3,10 @@
 // an enumerator, with operations over all of them.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "platform/rtl/collection.h"
 
 class TCustomAxisPanel;
 class TCustomChartSeries;
@@ -41,11 +44,42 @@ class TCustomSeriesList : public std::vector<TCustomChartSeries*> {
   TCustomAxisPanel* FOwner;
 };
 
+// A named group of series of one chart.
+class TSeriesGroup : public TCollectionItem {
+ public:
+  explicit TSeriesGroup(TCollection* Collection);
+  // From another group: its name and series.
+  void Assign(TPersistent* Source) override;
+  String DisplayName() const override { return Name; }
+
+  String Name;
+  TCustomSeriesList Series;
+};
+
+// The series groups of a chart.
+class TSeriesGroups : public TCollection {
+ public:
+  explicit TSeriesGroups(TCustomAxisPanel* AChart);
+  TSeriesGroup* Items(int32_t Index) const { return static_cast<TSeriesGroup*>(TCollection::Items(Index)); }
+  TPersistent* GetOwner() override;
+
+  TCustomAxisPanel* const Chart;
+};
+
 class TChartSeriesList : public TCustomSeriesList {
  public:
-  using TCustomSeriesList::TCustomSeriesList;
+  explicit TChartSeriesList(TCustomAxisPanel* AOwner = nullptr);
+  // Copies the groups only.
+  void Assign(const TChartSeriesList& Source) { FGroups->Assign(Source.FGroups.get()); }
+  TSeriesGroups* Groups() const { return FGroups.get(); }
+  void SetGroups(TSeriesGroups* Value) { FGroups->Assign(Value); }
+  // A new group named Name.
+  TSeriesGroup* AddGroup(const String& Name);
   // Every series is active; True for an empty list.
   bool AllActive() const;
   // Every series becomes active or inactive.
   void SetAllActive(bool Value);
+
+ private:
+  std::unique_ptr<TSeriesGroups> FGroups;
 };

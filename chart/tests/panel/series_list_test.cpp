@@ -57,4 +57,22 @@ TEST(SeriesListTest, EverySeriesIsFilledAndCleared) {
   EXPECT_EQ(b.Count(), 0);
 }
 
+TEST(SeriesListTest, GroupsAreAddedByNameAndCopiedAlone) {
+  TCountingChart chart(nullptr);
+  TChartSeries a(nullptr);
+  a.SetParentChart(&chart);
+  TSeriesGroup* pike = chart.SeriesList().AddGroup(u"pike");
+  pike->Series.push_back(&a);
+  EXPECT_EQ(chart.SeriesList().Groups()->Count(), 1);
+  EXPECT_EQ(chart.SeriesList().Groups()->Items(0)->Name, u"pike");
+  EXPECT_EQ(pike->Series.Owner(), &chart);
+
+  TCountingChart other(nullptr);
+  other.SeriesList().Assign(chart.SeriesList());
+  EXPECT_EQ(other.SeriesList().Count(), 0) << "only the groups";
+  ASSERT_EQ(other.SeriesList().Groups()->Count(), 1);
+  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Name, u"pike");
+  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Series.First(), &a);
+}
+
 }  // namespace

@@ -341,9 +341,10 @@ TEST_F(SeriesMarksTest, ATurnedMarkStandsUpright) {
   const TPoint centre{mark.LeftTop.x + mark.Width / 2, mark.LeftTop.y + mark.Height / 2};
   EXPECT_EQ(bitmap->Canvas()->Pixels(centre.x - 2, centre.y - mark.Width / 2 + 4), clYellow) << "tall";
   EXPECT_EQ(bitmap->Canvas()->Pixels(centre.x - mark.Width / 2 + 3, centre.y), clWhite) << "not wide";
-  EXPECT_TRUE(HasColourIn(*bitmap, {centre.x - mark.Height / 2, centre.y - mark.Width / 2, centre.x + mark.Height / 2,
-                                    centre.y + mark.Width / 2},
-                          clBlack))
+  EXPECT_TRUE(HasColourIn(
+      *bitmap,
+      {centre.x - mark.Height / 2, centre.y - mark.Width / 2, centre.x + mark.Height / 2, centre.y + mark.Width / 2},
+      clBlack))
       << "the text and frame are inside the upright box";
 }
 

@@ -38,3 +38,7 @@ void TChartCustomAxes::ResetScales(TChartAxis* Axis) {
 }
 
 TPersistent* TChartCustomAxes::GetOwner() { return Chart; }
+
+bool TChartAxes::Behind() const { return FChart->AxisBehind(); }
+
+void TChartAxes::SetBehind(bool Value) { FChart->SetAxisBehind(Value); }

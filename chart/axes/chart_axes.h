@@ -39,6 +39,9 @@ class TChartAxes {
   void Reset();
   // Every axis is hidden.
   void Hide();
+  // The chart draws its axes behind the series.
+  bool Behind() const;
+  void SetBehind(bool Value);
 
   TAxisCalcPosLabels CalcPosLabels;
 

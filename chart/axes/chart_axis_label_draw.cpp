@@ -28,18 +28,6 @@ int32_t LineCount(const String& Text) {
   return lines;
 }
 
-std::vector<String> SplitLines(const String& Text) {
-  std::vector<String> lines;
-  size_t start = 0;
-  while (start <= Text.size()) {
-    size_t end = Text.find(LabelLineSeparator, start);
-    if (end == String::npos) end = Text.size();
-    lines.push_back(Text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 void TChartAxis::PaintLabel(int32_t p, const String& Text, TZadShape* Format) {

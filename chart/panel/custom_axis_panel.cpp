@@ -19,6 +19,8 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   const bool autoRepaint = AutoRepaint();
   SetAutoRepaint(false);
   FCustomAxes = std::make_unique<TChartCustomAxes>(this);
+  FTools = std::make_unique<TChartTools>(this);
+  FAnimations = std::make_unique<TChartAnimations>(this);
   auto otherSide = [](TChartAxis& axis) {
     axis.SetOtherSide(true);
     axis.InitZPosition(kOtherSideZPosition);
@@ -46,6 +48,9 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
 
 TCustomAxisPanel::~TCustomAxisPanel() {
   SetAutoRepaint(false);
+  // Tools and animations outliving the chart forget it.
+  FAnimations.reset();
+  FTools.reset();
   // Custom axes go while their series are listed, so that those series
   // return to the standard axes.
   FCustomAxes->Clear();
@@ -251,12 +256,11 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
   int32_t widest = 0;
   for (TCustomChartSeries* element : FSeriesList)
     if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->Active())
-      for (int32_t i = 0; i < series->Count(); ++i) {
-        int32_t lines = 0;
-        widest = std::max(widest, MultiLineTextWidth(series->GetMarkText(i), lines));
-      }
+      widest = std::max(widest, series->MaxMarkWidth());
   return widest;
 }
+
+String TCustomAxisPanel::FormattedValueLegend(TChartSeries*, int32_t) { return String(); }
 
 void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
   if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));

@@ -11,6 +11,8 @@
 
 #include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
+#include "chart/panel/chart_tools.h"
+#include "chart/panel/series_list.h"
 #include "chart/panel/custom_zad_panel_extended.h"
 
 class TChartSeries;
@@ -53,7 +55,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TCustomChartSeries* Series(int32_t Index) const { return FSeriesList.at(static_cast<size_t>(Index)); }
   // The series' list position, -1 when it is not in the list.
   int32_t IndexOfSeries(const TCustomChartSeries* ASeries) const;
-  const std::vector<TCustomChartSeries*>& SeriesList() const { return FSeriesList; }
+  const TChartSeriesList& SeriesList() const { return FSeriesList; }
+  TChartSeriesList& SeriesList() { return FSeriesList; }
 
   // Entry Index of ColorPalette counting round, or of the default palette
   // while ColorPalette is empty.
@@ -152,6 +155,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t MaxTextWidth();
   // The widest mark text of the active series.
   int32_t MaxMarkWidth();
+  // The legend text of one value of ASeries; empty here (the chart with a
+  // legend formats it).
+  virtual String FormattedValueLegend(TChartSeries* ASeries, int32_t ValueIndex);
 
   // The text of an axis label may be changed here.
   TAxisOnGetLabel OnGetAxisLabel;
@@ -168,8 +174,14 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TSeriesNotifyEvent OnAddSeries;
   TSeriesNotifyEvent OnRemoveSeries;
 
+  // The tools and the animations of the chart.
+  TChartTools& Tools() { return *FTools; }
+  TChartAnimations& Animations() { return *FAnimations; }
+
  private:
-  std::vector<TCustomChartSeries*> FSeriesList;
+  TChartSeriesList FSeriesList{this};
+  std::unique_ptr<TChartTools> FTools;
+  std::unique_ptr<TChartAnimations> FAnimations;
   TChartAxes FAxes{this};
   std::unique_ptr<TChartCustomAxes> FCustomAxes;
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;

@@ -21,7 +21,8 @@ TChartSeries::TChartSeries(TComponent* AOwner)
     : TCustomChartSeries(AOwner),
       FValuesList(std::make_unique<TChartValueLists>()),
       FVisuals(std::make_unique<TVisualsList>(this)),
-      FLabels(this) {
+      FLabels(this),
+      FMarks(std::make_unique<TSeriesMarks>(this)) {
   FX = new TChartValueList(this, u"X");
   FX->SetOrder(loAscending);
   FY = new TChartValueList(this, u"Y");
@@ -144,7 +145,7 @@ void TChartSeries::EmptyAllLists() {
   for (int32_t i = 0; i < FValuesList->Count(); ++i) FValuesList->Get(i)->EmptyValues();
   FColors.reset();
   FLabels.Clear();
-  FMarkPositions.Clear();
+  FMarks->Positions().Clear();
   FVisuals->Clear();
 }
 
@@ -168,7 +169,7 @@ void TChartSeries::Delete(int32_t ValueIndex) {
   if (FColors && ValueIndex < static_cast<int32_t>(FColors->size())) FColors->erase(FColors->begin() + ValueIndex);
   if (ValueIndex < FLabels.Count()) FLabels.RemoveAt(ValueIndex);
   if (ValueIndex < FVisuals->Count()) FVisuals->Delete(ValueIndex);
-  FMarkPositions.Delete(ValueIndex);
+  FMarks->Positions().Delete(ValueIndex);
   NotifyLinkedSeries(sveDeleted, ValueIndex);
   if (Active()) Repaint();
 }
@@ -184,7 +185,7 @@ void TChartSeries::Delete(int32_t Start, int32_t Quantity, bool RemoveGap) {
   }
   FLabels.RemoveRange(Start, Quantity);
   for (int32_t i = std::min(FVisuals->Count(), Start + Quantity) - 1; i >= Start; --i) FVisuals->Delete(i);
-  FMarkPositions.Delete(Start, Quantity);
+  FMarks->Positions().Delete(Start, Quantity);
   NotifyLinkedSeries(sveDeleted, -1);
   if (Active()) Repaint();
   if (RemoveGap) FNotMandatory->FillSequence();
@@ -198,7 +199,7 @@ void TChartSeries::SwapValueIndex(int32_t a, int32_t b) {
   if (FColors) std::swap((*FColors)[static_cast<size_t>(a)], (*FColors)[static_cast<size_t>(b)]);
   if (!FLabels.Empty()) FLabels.Exchange(a, b);
   if (FVisuals->Count() > 0) FVisuals->Exchange(a, b);
-  FMarkPositions.Exchange(a, b);
+  FMarks->Positions().Exchange(a, b);
 }
 
 // ---- update bracket and linked series
@@ -429,6 +430,7 @@ void TChartSeries::Assign(TPersistent* Source) {
   ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;
+  FMarks->Assign(source->FMarks.get());
   if (source->FZadFunction && !FZadFunction) {
     FZadFunction = std::exchange(source->FZadFunction, nullptr);
     FZadFunction->SetParentSeries(this);
@@ -469,6 +471,7 @@ void TChartSeries::SetParentChart(TCustomAxisPanel* Value) {
   if (old == Value) return;
   if (old && old->IndexOfSeries(this) >= 0) old->RemoveSeries(this);
   TCustomChartElement::SetParentChart(Value);
+  FMarks->SetParentChart(Value);
   ResolveAxes();
   if (Value && Value->IndexOfSeries(this) < 0) Value->AttachSeries(this);
 }
@@ -487,6 +490,7 @@ void TChartSeries::DetachedFromChart() {
   FGetHorizAxis = nullptr;
   FGetVertAxis = nullptr;
   TCustomChartSeries::DetachedFromChart();
+  FMarks->SetParentChart(nullptr);
 }
 
 const TPropertyTable& TChartSeries::PublishedProperties() const {
@@ -498,6 +502,7 @@ const TPropertyTable& TChartSeries::PublishedProperties() const {
        P::Text(u"ColorSource", &S::ColorSource, &S::SetColorSource),
        P::Component(u"DataSource", &S::DataSource, &S::SetDataSource,
                     {.Stored = [](S& series) { return series.DataSources()->Count() == 1; }}),
+       P::Object(u"Marks", &S::Marks, &S::SetMarks),
        P::Text(u"PercentFormat", &S::PercentFormat, &S::SetPercentFormat,
                {.Stored = [](S& series) { return series.PercentFormat() != kDefaultPercentFormat; }}),
        ColorProperty<S>(u"SeriesColor", &S::SeriesColor, &S::SetSeriesColor,

@@ -3,8 +3,7 @@
 // double per value list for each point (X ascending and Y, further lists after
 // them), an optional colour and label per point, null points, the update
 // bracket and data events, the series that take their points from this one,
-// its data sources, and the points stored in form data. Drawing, axes and
-// marks come with the chart's later layers.
+// its data sources, the points stored in form data, its marks and their texts.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,7 +13,7 @@
 #include "chart/series/chart_value_lists.h"
 #include "chart/series/custom_chart_series.h"
 #include "chart/series/labels_list.h"
-#include "chart/series/series_marks_positions.h"
+#include "chart/series/series_marks.h"
 #include "chart/series/visuals_list.h"
 #include "platform/rtl/set.h"
 #include "platform/ui/control.h"
@@ -28,12 +27,26 @@ enum THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
 enum TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
 
 enum TSeriesValueEvent { sveCleared, sveAdded, sveDeleted, sveRefreshed, sveModified };
+enum TLegendTextStyle {
+  ltsPlain,
+  ltsLeftValue,
+  ltsRightValue,
+  ltsLeftPercent,
+  ltsRightPercent,
+  ltsXValue,
+  ltsValue,
+  ltsPercent,
+  ltsXAndValue,
+  ltsXAndPercent,
+  ltsXAndText
+};
 enum TSeriesRecalcOption { rOnDelete, rOnModify, rOnInsert, rOnClear };
 using TSeriesRecalcOptions = TSet<TSeriesRecalcOption>;
 
 using TSeriesOnBeforeAdd = std::function<bool(TChartSeries* Sender)>;
 using TSeriesOnAfterAdd = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 using TSeriesClearValues = std::function<void(TChartSeries* Sender)>;
+using TSeriesOnGetMarkText = std::function<void(TChartSeries* Sender, int32_t ValueIndex, String& MarkText)>;
 using TSeriesClick = std::function<void(TChartSeries* Sender, int32_t ValueIndex, TMouseButton Button,
                                         TShiftState Shift, int32_t X, int32_t Y)>;
 
@@ -204,7 +217,9 @@ class TChartSeries : public TCustomChartSeries {
   double DefaultNullValue() const { return FDefaultNull; }
   void SetDefaultNullValue(double Value) { FDefaultNull = Value; }
   // Stored mark positions of the points (the marks' position list).
-  TSeriesMarksPositions& MarkPositions() { return FMarkPositions; }
+  TSeriesMarksPositions& MarkPositions() { return FMarks->Positions(); }
+  TSeriesMarks* Marks() const { return FMarks.get(); }
+  void SetMarks(TSeriesMarks* Value) { FMarks->Assign(Value); }
 
   // ---- series colour
   TColor SeriesColor() const { return FColor == clSeriesAuto ? ISeriesColor : FColor; }
@@ -364,9 +379,31 @@ class TChartSeries : public TCustomChartSeries {
   TNotifyEvent BeforeDrawValues;
   TNotifyEvent AfterDrawValues;
 
-  // The text of a point's mark in the marks' default style: its label, or
-  // its value formatted with ValueFormat.
+  // ---- mark and legend texts (series_mark_texts.cpp)
+  // The point's mark text in the marks' style (or its mark item's own
+  // lines); OnGetMarkText may change it.
   virtual String GetMarkText(int32_t ValueIndex);
+  // Sets the point's label.
+  void SetMarkText(int32_t ValueIndex, const String& Value) { FLabels.SetLabel(ValueIndex, Value); }
+  // The point's share of the absolute total in PercentFormat, with AddTotal
+  // followed by "of" and the total.
+  String MarkPercent(int32_t ValueIndex, bool AddTotal = false);
+  // The legend line of a legend entry; columns apart by ColumnSeparator.
+  virtual String LegendString(int32_t LegendIndex, TLegendTextStyle LegendTextStyle);
+  // The title with columns joined by spaces, or SeriesDisplayName for a
+  // blank title.
+  String SeriesTitleText() const;
+  TSeriesOnGetMarkText OnGetMarkText;
+
+  // ---- marks (series_marks_painting.cpp)
+  // Draws the marks of the points First .. Last.
+  virtual void PaintMarks(int32_t First, int32_t Last);
+  // Measures the mark of Text in Shape's look and places it at (X, Y).
+  void PlaceMark(TZadCustomShape* Shape, const String& Text, int32_t X, int32_t Y, TSeriesMarkPosition& Position);
+  // Draws one mark in the point's colour.
+  virtual void PaintMark(int32_t ValueIndex, const String& Text, TSeriesMarkPosition& Position);
+  // The widest mark text among points whose mark shape is visible; 0 for none.
+  int32_t MaxMarkWidth();
   // 3-D depth in pixels; -1 = the chart's series depth.
   int32_t Depth() const { return FDepth; }
   void SetDepth(int32_t Value) { ChangeIntValue(FDepth, Value); }
@@ -458,7 +495,7 @@ class TChartSeries : public TCustomChartSeries {
   std::vector<TChartSeries*> FLinkedSeries;
   TLabelsList FLabels;
   std::unique_ptr<std::vector<TColor>> FColors;
-  TSeriesMarksPositions FMarkPositions;
+  std::unique_ptr<TSeriesMarks> FMarks;
   String FPercentFormat = u"##0.## %";
   String FValueFormat = u"#,##0.###";
   std::unique_ptr<std::vector<String>> FTempDataSources;

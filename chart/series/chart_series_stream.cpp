@@ -132,7 +132,7 @@ uint8_t TChartSeries::DataStreamFlags() const {
         flags |= kHasLabels;
         break;
       }
-  if (FMarkPositions.ExistCustom()) flags |= kHasMarkPositions;
+  if (FMarks->Positions().ExistCustom()) flags |= kHasMarkPositions;
   return flags;
 }
 
@@ -148,8 +148,8 @@ void TChartSeries::WriteDataStream(TStream& Stream) {
     for (int32_t list = 2; list < FValuesList->Count(); ++list)
       WriteDouble(Stream, FValuesList->Get(list)->GetValue(i));
     if (flags & kHasMarkPositions) {
-      if (!FMarkPositions.Position(i)) FMarkPositions.Put(i, std::make_unique<TSeriesMarkPosition>());
-      WritePosition(Stream, *FMarkPositions.Position(i));
+      if (!FMarks->Positions().Position(i)) FMarks->Positions().Put(i, std::make_unique<TSeriesMarkPosition>());
+      WritePosition(Stream, *FMarks->Positions().Position(i));
     }
   }
 }
@@ -170,7 +170,7 @@ void TChartSeries::ReadDataStream(TStream& Stream) {
       const String label = (flags & kHasLabels) ? ReadLabel(Stream) : String();
       for (int32_t list = 2; list < lists; ++list) FValuesList->Get(list)->SetTempValue(ReadDouble(Stream));
       AddXY(a, b, label, color);
-      if (flags & kHasMarkPositions) FMarkPositions.Add(ReadPosition(Stream));
+      if (flags & kHasMarkPositions) FMarks->Positions().Add(ReadPosition(Stream));
     }
   });
   ManualData = true;

@@ -115,12 +115,6 @@ void TChartSeries::CalcFirstLastVisibleIndex() {
   FLastVisibleIndex = last;
 }
 
-String TChartSeries::GetMarkText(int32_t ValueIndex) {
-  const String label = XLabel(ValueIndex);
-  if (!label.empty()) return label;
-  return FormatFloat(FValueFormat, FMandatory->GetValue(ValueIndex));
-}
-
 int32_t TChartSeries::VisibleCount() const {
   const int32_t count = Count();
   if (FFirstVisibleIndex == -1 || FLastVisibleIndex == -1) return 0;

@@ -157,6 +157,7 @@ void TChartSeries::CalcDepthRange() {
   StartZ = slot * IZOrder;
   EndZ = StartZ + (FDepth == -1 ? slot : FDepth);
   MiddleZ = (StartZ + EndZ) / 2;
+  FMarks->SetZPosition(MiddleZ);
 }
 
 bool TChartSeries::SharesZOrder() const {

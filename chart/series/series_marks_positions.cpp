@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/series/series_marks.h"
+
 TSeriesMarkPosition* TSeriesMarksPositions::Position(int32_t Index) const {
   if (Index < 0 || Index >= Count()) return nullptr;
   return FItems[static_cast<size_t>(Index)].get();
@@ -41,4 +43,26 @@ void TSeriesMarksPositions::Exchange(int32_t Index1, int32_t Index2) {
   if (!Position(Index1) && !Position(Index2)) return;
   FillUpTo(std::max(Index1, Index2) + 1);
   std::swap(FItems[static_cast<size_t>(Index1)], FItems[static_cast<size_t>(Index2)]);
+}
+
+void TSeriesMarksPositions::Automatic(int32_t Index) {
+  if (TSeriesMarkPosition* position = Position(Index)) position->Custom = false;
+}
+
+void TSeriesMarksPositions::ResetCustom() {
+  for (auto& item : FItems)
+    if (item) item->Custom = false;
+}
+
+void TSeriesMarksPositions::MoveTo(TSeriesMarkPosition& Position, int32_t XPos, int32_t YPos) const {
+  Position.ArrowTo = {XPos, YPos};
+  Position.ArrowFrom = Position.ArrowTo;
+  Position.LeftTop = {XPos - Position.Width / 2, YPos - Position.Height + 1};
+  if (Marks && Marks->HasSymbol()) {
+    TSeriesMarksSymbol* symbol = Marks->Symbol();
+    const int32_t width = symbol->ShapeBounds.Right - symbol->ShapeBounds.Left;
+    const int32_t height = symbol->ShapeBounds.Bottom - symbol->ShapeBounds.Top;
+    symbol->ShapeBounds = {Position.LeftTop.x + 2, Position.LeftTop.y + 2, Position.LeftTop.x + 2 + width,
+                           Position.LeftTop.y + 2 + height};
+  }
 }

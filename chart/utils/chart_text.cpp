@@ -15,3 +15,15 @@ String ReplaceTextChar(const String& Text, char16_t OldChar, char16_t NewChar) {
   }
   return result;
 }
+
+std::vector<String> SplitLines(const String& Text) {
+  std::vector<String> lines;
+  size_t start = 0;
+  while (start <= Text.size()) {
+    size_t end = Text.find(LabelLineSeparator, start);
+    if (end == String::npos) end = Text.size();
+    lines.push_back(Text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}

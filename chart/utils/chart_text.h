@@ -1,6 +1,7 @@
 #pragma once
 // Small text helpers of axis labels, marks and legend texts.
 #include <cstdint>
+#include <vector>
 
 #include "platform/rtl/strings.h"
 
@@ -12,3 +13,6 @@ String ChartIntToStr(int32_t Value);
 // Text with every OldChar replaced by NewChar, or removed when NewChar is the
 // null character.
 String ReplaceTextChar(const String& Text, char16_t OldChar, char16_t NewChar);
+// The lines of Text (split at LabelLineSeparator); one empty line for an
+// empty text.
+std::vector<String> SplitLines(const String& Text);

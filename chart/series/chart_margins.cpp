@@ -1,0 +1,62 @@
+#include "chart/series/chart_margins.h"
+
+#include <cmath>
+
+#include "chart/shapes/zad_custom_shape.h"
+#include "platform/rtl/streaming/property_table.h"
+
+TMargins::TMargins(TZadCustomShape* AShape, int32_t DefaultLeftRight)
+    : FShape(AShape), FDefaultLeftRight(DefaultLeftRight), FLeft(DefaultLeftRight), FRight(DefaultLeftRight) {}
+
+void TMargins::Assign(TPersistent* Source) {
+  auto* source = dynamic_cast<TMargins*>(Source);
+  if (!source) {
+    TPersistent::Assign(Source);
+    return;
+  }
+  FLeft = source->FLeft;
+  FTop = source->FTop;
+  FRight = source->FRight;
+  FBottom = source->FBottom;
+  FUnits = source->FUnits;
+  RepaintShape();
+}
+
+void TMargins::RepaintShape() {
+  if (FShape) FShape->Repaint();
+}
+
+void TMargins::Calculate(int32_t Width, int32_t Height, int32_t FontSize) {
+  auto scaled = [](int32_t Value, double Factor) { return static_cast<int32_t>(std::nearbyint(Value * Factor)); };
+  switch (FUnits) {
+    case maPercentFont: {
+      const double factor = 0.02 * FontSize;
+      FSize = {scaled(FLeft, factor), scaled(FTop, factor), scaled(FRight, factor), scaled(FBottom, factor)};
+      break;
+    }
+    case maPercentSize:
+      FSize = {scaled(FLeft, 0.01 * Width), scaled(FTop, 0.01 * Height), scaled(FRight, 0.01 * Width),
+               scaled(FBottom, 0.01 * Height)};
+      break;
+    case maPixels: FSize = {FLeft, FTop, FRight, FBottom}; break;
+  }
+}
+
+namespace {
+constexpr const char16_t* kMarginUnitNames[] = {u"maPercentFont", u"maPercentSize", u"maPixels"};
+}  // namespace
+
+const TPropertyTable& TMargins::PublishedProperties() const {
+  using P = TPropertyOf<TMargins>;
+  using M = TMargins;
+  static const TPropertyTable table(
+      TPersistent::PublishedProperties(),
+      {P::Integer(u"Left", &M::Left, &M::SetLeft,
+                  {.Stored = [](M& margins) { return margins.FLeft != margins.FDefaultLeftRight; }}),
+       P::Integer(u"Top", &M::Top, &M::SetTop, {.Default = 5}),
+       P::Integer(u"Right", &M::Right, &M::SetRight,
+                  {.Stored = [](M& margins) { return margins.FRight != margins.FDefaultLeftRight; }}),
+       P::Integer(u"Bottom", &M::Bottom, &M::SetBottom, {.Default = 5}),
+       P::Enumeration(u"Units", &M::Units, &M::SetUnits, kMarginUnitNames, {.Default = maPercentFont})});
+  return table;
+}

@@ -1,0 +1,134 @@
+#include "chart/tests/axes/test_axes.h"
+#include "chart/utils/chart_text.h"
+#include "platform/tests/support/locale_scope.h"
+
+namespace {
+
+const String kLine(1, LabelLineSeparator);
+const String kColumn(1, ColumnSeparator);
+
+class SeriesMarkTextsTest : public AxisTest {
+ protected:
+  LocaleScope Locale{kEnglish};
+};
+
+TEST_F(SeriesMarkTextsTest, MarkTextsInEveryStyle) {
+  TChartSeries series(nullptr);
+  series.SetName(u"Catch");
+  series.AddXY(1, 10, u"pike");
+  series.AddXY(2, 30);
+  series.AddXY(3, 60, u"eel");
+  struct Case {
+    TSeriesMarksStyle style;
+    bool multiLine;
+    int32_t index;
+    String text;
+  } const cases[] = {
+      {smsValue, false, 1, u"30"},
+      {smsPercent, false, 0, u"10 %"},
+      {smsPercent, false, 1, u"30 %"},
+      {smsPercent, false, 2, u"60 %"},
+      {smsPercentTotal, false, 0, u"10 % of 100"},
+      {smsPercentTotal, true, 0, u"10 %\rof 100"},
+      {smsLabel, false, 0, u"pike"},
+      {smsLabel, false, 1, u"30"},
+      {smsLabelPercent, false, 2, u"eel 60 %"},
+      {smsLabelPercent, true, 2, u"eel" + kLine + u"60 %"},
+      {smsLabelValue, false, 1, u"30 30"},
+      {smsLabelPercentTotal, false, 2, u"eel 60 % of 100"},
+      {smsXValue, false, 2, u"3"},
+      {smsXY, false, 1, u"2 30"},
+      {smsSeriesTitle, false, 0, u"Catch"},
+      {smsPointIndex, false, 2, u"2"},
+      {smsPercentRelative, false, 0, u"100 %"},
+      {smsPercentRelative, false, 2, u"600 %"},
+      {smsLegend, false, 0, u""},
+  };
+  for (const Case& c : cases) {
+    series.Marks()->SetStyle(c.style);
+    series.Marks()->SetMultiLine(c.multiLine);
+    EXPECT_EQ(series.GetMarkText(c.index), c.text) << "style " << c.style << " index " << c.index;
+  }
+}
+
+TEST_F(SeriesMarkTextsTest, PercentsOfAllZeroValuesAreAHundred) {
+  TChartSeries series(nullptr);
+  series.AddY(0);
+  series.AddY(0);
+  series.Marks()->SetStyle(smsPercent);
+  EXPECT_EQ(series.GetMarkText(1), u"100 %");
+  EXPECT_EQ(series.LegendString(0, ltsPercent), u"100 %");
+}
+
+TEST_F(SeriesMarkTextsTest, ARelativePercentOnAZeroBaseShowsNoText) {
+  TChartSeries series(nullptr);
+  series.AddY(0);
+  series.AddY(5);
+  series.Marks()->SetStyle(smsPercentRelative);
+  EXPECT_EQ(series.GetMarkText(0), u"100 %");
+  EXPECT_EQ(series.GetMarkText(1), u"");
+}
+
+TEST_F(SeriesMarkTextsTest, AnItemTextReplacesTheStyleText) {
+  TChartSeries series(nullptr);
+  series.AddY(4);
+  series.Marks()->Item(0)->Text()->Add(u"a");
+  series.Marks()->Item(0)->Text()->Add(u"b");
+  EXPECT_EQ(series.GetMarkText(0), u"a\r\nb") << "no trailing line break";
+  series.Marks()->Item(0)->SetText(nullptr);
+  EXPECT_EQ(series.GetMarkText(0), u"4");
+}
+
+TEST_F(SeriesMarkTextsTest, TheMarkTextEventHasTheLastWord) {
+  TChartSeries& series = AddSeries({10, 20});
+  series.Marks()->SetVisible(true);
+  std::vector<int32_t> asked;
+  series.OnGetMarkText = [&](TChartSeries* Sender, int32_t ValueIndex, String& Text) {
+    EXPECT_EQ(Sender, &series);
+    asked.push_back(ValueIndex);
+    EXPECT_EQ(Text, ValueIndex == 0 ? u"10" : u"20");
+    Text.clear();
+  };
+  EXPECT_EQ(series.GetMarkText(0), u"");
+  series.PaintMarks(0, 1);
+  EXPECT_EQ(series.Marks()->Positions().Count(), 0) << "empty texts draw nothing";
+  EXPECT_EQ(asked, (std::vector<int32_t>{0, 0, 1}));
+}
+
+TEST_F(SeriesMarkTextsTest, LegendLinesInEveryStyle) {
+  TChartSeries series(nullptr);
+  series.AddXY(1, 25, u"pike");
+  series.AddXY(2, 75);
+  struct Case {
+    TLegendTextStyle style;
+    int32_t index;
+    String text;
+  } const cases[] = {
+      {ltsPlain, 0, u"pike"},
+      {ltsLeftValue, 0, u"25" + kColumn + u"pike"},
+      {ltsLeftValue, 1, u"75"},
+      {ltsRightValue, 0, u"pike" + kColumn + u"25"},
+      {ltsRightValue, 1, u"75"},
+      {ltsLeftPercent, 0, u"25 %" + kColumn + u"pike"},
+      {ltsRightPercent, 1, u"75 %"},
+      {ltsXValue, 1, u"2"},
+      {ltsValue, 0, u"25"},
+      {ltsPercent, 1, u"75 %"},
+      {ltsXAndValue, 0, u"1" + kColumn + u"25"},
+      {ltsXAndPercent, 1, u"2" + kColumn + u"75 %"},
+      {ltsXAndText, 0, u"1" + kColumn + u"pike"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(series.LegendString(c.index, c.style), c.text) << "style " << c.style << " index " << c.index;
+}
+
+TEST_F(SeriesMarkTextsTest, TheTitleTextJoinsColumnsOrFallsBackToTheName) {
+  TChartSeries series(nullptr);
+  series.SetName(u"Eels");
+  series.SetTitle(u"a" + kColumn + u"b");
+  EXPECT_EQ(series.SeriesTitleText(), u"a b");
+  series.SetTitle(u"  ");
+  EXPECT_EQ(series.SeriesTitleText(), u"Eels");
+}
+
+}  // namespace

@@ -283,7 +283,6 @@ void TDazInplaceEdit::HandlePaste() {
     return;
   }
   SetText(ApplyCaseOfKind(kind, result));
-  FGrid->SetCurrentEditCell(Text());
   if (selected > 0) {
     SetSelStart(start);
     SetSelLength(static_cast<int32_t>(pasted.size()));
@@ -324,7 +323,11 @@ void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {
     // Ends the edit also when validation raises.
     auto endEdit = [&] {
       // The grid may be hiding this editor itself; then it ends the edit.
-      if (grid->EditorMode()) grid->HideInplaceEdit();
+      // The focus is on its way elsewhere: hiding must not call it back.
+      if (grid->EditorMode()) {
+        if (!grid->HandleAllocated() || target != grid->Handle()) SetVisible(false);
+        grid->HideInplaceEdit();
+      }
       grid->FEditing = false;
       grid->FEditMode = false;
     };

@@ -20,6 +20,8 @@ class GridAdvanceTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     host = Add<TLoggingControl>({0, 0, 390, 280}, "host");
+    // The host takes Tab itself, so a Tab handed to it shows in the log.
+    host->DialogCode = DLGC_WANTTAB;
     grid = new TRevUvarorEvur(Form);
     grid->SetBounds(0, 0, 380, 260);
     grid->SetParent(host);

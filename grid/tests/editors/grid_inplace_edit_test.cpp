@@ -13,6 +13,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/clipboard_object.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(GridInplaceEditTest, EscapeRestoresTheTextTheEditStartedWith) {
   UseKind(edNormal);
   OpenEditor(u"start");
   Type(u"xyz");
+  Paste(u"pasted");
   Press(VK_ESCAPE);
   EXPECT_EQ(grid->Cells(1, 1), u"start");
   EXPECT_FALSE(grid->NormalEdit()->Visible());
@@ -253,7 +255,7 @@ TEST_F(GridInplaceEditTest, LosingTheFocusToAnotherControlValidatesButToTheGridD
     if (c.toOtherControl)
       other->SetFocus();
     else
-      grid->SetFocus();
+      ::SetFocus(grid->Handle());
     Driver.RunUntilIdle();
     EXPECT_EQ(validations, c.validations);
     EXPECT_EQ(done, 1);

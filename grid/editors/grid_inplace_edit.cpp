@@ -87,6 +87,11 @@ void TDazInplaceEdit::UpdateContents() {
 }
 
 void TDazInplaceEdit::Dispatch(TMessage& Message) {
+  // A grid on its way out leaves the editor the class library's handling.
+  if (!FGrid) {
+    TInplaceEdit::Dispatch(Message);
+    return;
+  }
   switch (Message.Msg) {
     case WM_KEYDOWN: {
       FGrid->EditWMKeyDownHook(Message);

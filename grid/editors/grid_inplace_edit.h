@@ -14,6 +14,8 @@ class TDazInplaceEdit : public TInplaceEdit {
   explicit TDazInplaceEdit(TComponent* AOwner);
 
   TRevUvarorEvur* Grid() const { return FGrid; }
+  // The grid is being destroyed: focus messages still arriving are no edit's end.
+  void DetachFromGrid() { FGrid = nullptr; }
   // Right-aligned text; wrapped text. Both recreate the window.
   bool VAlign() const { return FValign; }
   void SetVAlign(bool value);

@@ -235,6 +235,9 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
     TInplaceEdit::Dispatch(Message);
     return;
   }
+  // Enter was handled as it went down: it left the cell or its refused
+  // value stays in the editor.
+  if (ch == kEnterChar) return;
   TEditCharContext context{text, SelStart(), SelLength(), GetKeyState(VK_CONTROL) < 0, FGrid->ValidChars()};
   const char16_t accepted = FilterEditChar(kind, ch, context);
   if (accepted == 0) {

@@ -158,4 +158,49 @@ TEST_F(GridAdvanceTest, WithoutAnotherEditableCellEnterAndTabStopAtTheStartCell)
   EXPECT_EQ(Current(), (TPoint{1, 2}));
 }
 
+TEST_F(GridAdvanceTest, DownLeavesTheEditorAndAppendsARowAtTheEnd) {
+  struct Case {
+    bool append, canAdd;
+    int32_t rows;
+    std::vector<int32_t> added;
+  };
+  for (const Case& c : {Case{true, true, 5, {4}}, Case{true, false, 4, {}}, Case{false, true, 4, {}}}) {
+    SCOPED_TRACE(std::to_string(c.append) + std::to_string(c.canAdd));
+    grid->SetRowCount(4);
+    grid->Navigation()->SetAppendOnArrowDown(c.append);
+    grid->OnCanAddRow = [&](TObject*, bool& CanAdd) { CanAdd = c.canAdd; };
+    std::vector<int32_t> added;
+    grid->OnAutoAddRow = [&](TObject*, int32_t ARow) { added.push_back(ARow); };
+    EditAndLeave(1, 3, VK_DOWN);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_EQ(grid->RowCount(), c.rows);
+    EXPECT_EQ(added, c.added);
+    EXPECT_EQ(grid->Row(), c.rows - 1);
+  }
+}
+
+TEST_F(GridAdvanceTest, ARefusedValueKeepsTheEditOpenOnEnter) {
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool& Valid) { Valid = false; };
+  grid->SetCells(1, 1, u"old");
+  grid->SetCol(1);
+  grid->SetRow(1);
+  Driver.PressKey(VK_F2);
+  Driver.TypeText(u"x");
+  Driver.PressKey(VK_RETURN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Current(), (TPoint{1, 1}));
+  EXPECT_TRUE(grid->EditMode());
+}
+
+TEST_F(GridAdvanceTest, FirstAdvanceColAndVisibleFixedRightCols) {
+  EXPECT_EQ(grid->FirstAdvanceCol(), 1);
+  grid->SetFixedCols(0);
+  EXPECT_EQ(grid->FirstAdvanceCol(), 0);
+  grid->SetColCount(5);
+  grid->SetFixedRightCols(2);
+  EXPECT_EQ(grid->VisibleFixedRightCols(), 2);
+  grid->HideColumn(4);
+  EXPECT_EQ(grid->VisibleFixedRightCols(), 1);
+}
+
 }  // namespace

@@ -379,8 +379,34 @@ void TDazInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TDazInplaceEdit::KeyUp(WORD& Key, TShiftState Shift) {
+  const bool walks = FGrid->Navigation()->CursorWalkEditor() && SelLength() == 0 && !Shift.Contains(ssShift);
+  const int32_t length = static_cast<int32_t>(Text().size());
+  if (walks && Key == VK_LEFT && FSelKeyDown == 0 && SelStart() == 0) {
+    Key = 0;
+    WalkToNeighbour(false);
+    return;
+  }
+  if (walks && Key == VK_RIGHT && FOldSelStart == length && SelStart() == length) {
+    Key = 0;
+    WalkToNeighbour(true);
+    return;
+  }
   TInplaceEdit::KeyUp(Key, Shift);
   CompleteFromLookup();
+}
+
+void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
+  if (!ValidateText()) return;
+  TRevUvarorEvur* grid = FGrid;
+  // Ends the edit and gives the grid the focus, without a key to replay.
+  grid->DoneInplaceEdit(0, TShiftState{});
+  // The walk follows the row whatever the advance direction is.
+  TNavigation* navigation = grid->Navigation();
+  const TAdvanceDirection direction = navigation->AdvanceDirection();
+  navigation->SetAdvanceDirection(adLeftRight);
+  grid->AdvanceCell(grid->Col(), grid->Row(), false, false, Forward, true, true);
+  navigation->SetAdvanceDirection(direction);
+  if (navigation->CursorWalkAlwaysEdit() && grid->IsEditable(grid->Col(), grid->Row())) grid->ShowInplaceEdit();
 }
 
 void TDazInplaceEdit::CompleteFromLookup() {

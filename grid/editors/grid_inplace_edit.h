@@ -46,6 +46,9 @@ class TDazInplaceEdit : public TInplaceEdit {
   // Ends the edit for a navigation key and lets the grid move on.
   void LeaveWithKey(WORD Key, TShiftState Shift);
   void LeaveWithTab(TShiftState Shift);
+  // Leaves the cell by the caret walking past the text's start (end) into
+  // the cell to the left (right).
+  void WalkToNeighbour(bool Forward);
   void CompleteFromLookup();
   void AdvanceWhenEntryComplete();
   bool CaretOnFirstLine();

@@ -284,4 +284,29 @@ TEST_F(GridInplaceEditTest, APasswordCellShowsThePasswordCharacter) {
   EXPECT_EQ(grid->NormalEdit()->PasswordChar(), 0);
 }
 
+TEST_F(GridInplaceEditTest, TheCaretWalksOutOfTheTextIntoTheNeighbourCell) {
+  struct Case {
+    bool walk, alwaysEdit;
+    UINT key;
+    int32_t expectedCol;
+    bool editing;
+  };
+  for (const Case& c : {Case{true, false, VK_LEFT, 1, false}, Case{true, false, VK_RIGHT, 3, false},
+                        Case{true, true, VK_RIGHT, 3, true}, Case{false, false, VK_RIGHT, 2, true}}) {
+    SCOPED_TRACE(std::to_string(c.walk) + " " + std::to_string(c.alwaysEdit) + " " + std::to_string(c.key));
+    grid->Navigation()->SetCursorWalkEditor(c.walk);
+    grid->Navigation()->SetCursorWalkAlwaysEdit(c.alwaysEdit);
+    grid->SetCol(2);
+    Driver.RunUntilIdle();
+    UseKind(edNormal);
+    OpenEditor(u"ab");
+    if (c.key == VK_LEFT) Press(VK_HOME);
+    Press(c.key);
+    EXPECT_EQ(grid->Col(), c.expectedCol);
+    EXPECT_EQ(grid->EditMode(), c.editing);
+    EXPECT_EQ(grid->Cells(2, 1), u"ab");
+    if (grid->EditMode()) Press(VK_ESCAPE);
+  }
+}
+
 }  // namespace

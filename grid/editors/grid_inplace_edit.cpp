@@ -4,6 +4,8 @@
 #include "grid/control/grid_owner.h"
 #include "grid/editors/grid_edit_char_filter.h"
 #include "grid/options/navigation.h"
+#include "grid/settings/size_while_typing.h"
+#include "platform/graphics/canvas.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
@@ -393,6 +395,17 @@ void TDazInplaceEdit::KeyUp(WORD& Key, TShiftState Shift) {
   }
   TInplaceEdit::KeyUp(Key, Shift);
   CompleteFromLookup();
+  GrowColumnToText();
+}
+
+void TDazInplaceEdit::GrowColumnToText() {
+  if (!FGrid->SizeWhileTyping()->Width()) return;
+  TCanvas* canvas = FGrid->Canvas();
+  canvas->Font()->Assign(Font());
+  // The text, the cell's offsets, its lines and the caret.
+  const int32_t needed = canvas->TextWidth(Text()) + FGrid->TotalXOffset() + 2 * FGrid->GridLineWidth() + 4;
+  const int32_t col = FGrid->Col();
+  if (needed > FGrid->ColWidths(col)) FGrid->SetColWidths(col, needed);
 }
 
 void TDazInplaceEdit::WalkToNeighbour(bool Forward) {

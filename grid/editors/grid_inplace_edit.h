@@ -50,6 +50,9 @@ class TDazInplaceEdit : public TInplaceEdit {
   // the cell to the left (right).
   void WalkToNeighbour(bool Forward);
   void CompleteFromLookup();
+  // SizeWhileTyping.Width: the column grows to the typed text (never shrinks
+  // under the other cells' content while typing).
+  void GrowColumnToText();
   void AdvanceWhenEntryComplete();
   bool CaretOnFirstLine();
   bool CaretOnLastLine();

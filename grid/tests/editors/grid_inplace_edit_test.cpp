@@ -9,6 +9,7 @@
 #include "grid/control/grid_control.h"
 #include "grid/editors/grid_inplace_edit.h"
 #include "grid/options/navigation.h"
+#include "grid/settings/size_while_typing.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -306,6 +307,22 @@ TEST_F(GridInplaceEditTest, TheCaretWalksOutOfTheTextIntoTheNeighbourCell) {
     EXPECT_EQ(grid->EditMode(), c.editing);
     EXPECT_EQ(grid->Cells(2, 1), u"ab");
     if (grid->EditMode()) Press(VK_ESCAPE);
+  }
+}
+
+TEST_F(GridInplaceEditTest, SizeWhileTypingWidensTheColumnToTheText) {
+  for (bool sizeWhileTyping : {true, false}) {
+    SCOPED_TRACE(sizeWhileTyping);
+    grid->SizeWhileTyping()->SetWidth(sizeWhileTyping);
+    grid->SetColWidths(1, 40);
+    UseKind(edNormal);
+    OpenEditor(u"");
+    Type(u"a text far wider than forty pixels");
+    if (sizeWhileTyping)
+      EXPECT_GT(grid->ColWidths(1), 120);
+    else
+      EXPECT_EQ(grid->ColWidths(1), 40);
+    Press(VK_ESCAPE);
   }
 }
 

@@ -63,7 +63,6 @@ void TDazInplaceEdit::CreateParams(TCreateParams& Params) {
   }
   if (FWordWrap) Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
   Params.Style |= ES_WANTRETURN;
-  GotKey = false;
   Workmode = true;
 }
 
@@ -438,7 +437,6 @@ void TDazInplaceEdit::CompleteFromLookup() {
     SetText(typed + rest);
     SetSelStart(static_cast<int32_t>(typed.size()));
     SetSelLength(static_cast<int32_t>(rest.size()));
-    GotKey = false;
     return;
   }
 }

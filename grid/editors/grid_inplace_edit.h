@@ -63,7 +63,6 @@ class TDazInplaceEdit : public TInplaceEdit {
   int32_t FLengthLimit = 0;
   bool FValign = false;
   bool FWordWrap = false;
-  bool GotKey = false;
   bool FGotFocus = false;
   bool Workmode = true;
   int32_t FColE = -1, FRowE = -1;

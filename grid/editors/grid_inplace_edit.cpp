@@ -441,6 +441,11 @@ void TDazInplaceEdit::CompleteFromLookup() {
   }
 }
 
+void TDazInplaceEdit::DblClick() {
+  TInplaceEdit::DblClick();
+  if (FGrid->OnDblClickCell) FGrid->OnDblClickCell(FGrid, FGrid->Row(), FGrid->Col());
+}
+
 void TDazInplaceEdit::Change() {
   TInplaceEdit::Change();
   if (!FGrid->NoEditChange() && FGrid->OnEditChange) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());

@@ -24,6 +24,8 @@ class TDazInplaceEdit : public TInplaceEdit {
 
   void UpdateContents() override;
   void Dispatch(TMessage& Message) override;
+  // Also reports the double-clicked cell through the grid's OnDblClickCell.
+  void DblClick() override;
 
  protected:
   void CreateParams(TCreateParams& Params) override;

@@ -326,4 +326,14 @@ TEST_F(GridInplaceEditTest, SizeWhileTypingWidensTheColumnToTheText) {
   }
 }
 
+TEST_F(GridInplaceEditTest, ADoubleClickInTheEditorReportsTheCell) {
+  std::vector<TPoint> clicked;
+  grid->OnDblClickCell = [&](TObject*, int32_t ARow, int32_t ACol) { clicked.push_back(TPoint{ACol, ARow}); };
+  UseKind(edNormal);
+  OpenEditor(u"text");
+  Driver.DoubleClick(TTestDriver::ScreenPoint(grid->NormalEdit()->Handle(), TPoint{5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(clicked, std::vector<TPoint>{TPoint(1, 1)});
+}
+
 }  // namespace

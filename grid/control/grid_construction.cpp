@@ -13,6 +13,7 @@
 #include "grid/companions/search_panel.h"
 #include "grid/companions/trans_editors.h"
 #include "grid/control/grid_control.h"
+#include "grid/editors/grid_inplace_edit.h"
 #include "grid/control/grid_unit.h"
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_combo.h"
@@ -248,6 +249,7 @@ void TRevUvarorEvur::CreateEditorsAndWindows() {
 
 TRevUvarorEvur::~TRevUvarorEvur() {
   FDestroying = true;
+  if (TDazInplaceEdit* editor = NormalEdit()) editor->DetachFromGrid();
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
   UnsubscribeFromFormResize();
   ListenToThemeChanges(false);

@@ -31,6 +31,7 @@
 
 class TArrowWindow;
 class TBackGround;
+class TDazInplaceEdit;
 class TBalloonSettings;
 class TBands;
 class TCellNode;
@@ -1140,8 +1141,31 @@ class TRevUvarorEvur : public TBaseGrid,
   void HideInplaceEdit();
   // Ends an edit because its editor got a navigation key: Tab and the arrow
   // keys move on from the cell (a down arrow on the last row appends one
-  // with Navigation.AppendOnArrowDown) and the grid takes the focus back.
+  // with Navigation.AppendOnArrowDown), the grid takes the focus back and
+  // Enter advances to the next cell.
   void DoneInplaceEdit(WORD Key, TShiftState Shift);
+  // The grid's text editor, made for the class library's hosting; nullptr
+  // before the first text edit.
+  virtual TInplaceEdit* CreateInplaceEditor();
+  TDazInplaceEdit* NormalEdit() const;
+  // Moves the current cell on from (ACol, ARow) after an edit, in
+  // Navigation.AdvanceDirection, skipping cells that may not be edited; with
+  // AdvanceInsert a row (or column) is appended at the end. A path that comes
+  // back to its start without an editable cell stops there.
+  void AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward, bool AutoEdit,
+                   bool Force);
+  // Moves to the next (previous) cell that takes the tab stop, in
+  // Navigation.TabAdvanceDirection; at the end the grid appends a row
+  // (AdvanceInsert) or hands Tab to its parent (TabToNextAtEnd).
+  void TabAdvance(bool Backward);
+  // The first column an advance lands in: FixedCols, or 1 in a node grid
+  // without fixed columns.
+  int32_t FirstAdvanceCol();
+  // The right fixed columns that are not hidden.
+  int32_t VisibleFixedRightCols();
+  bool IsLastDataRow();
+  // Appends a cleared data row below the last one when OnCanAddRow allows.
+  void AppendRowOnArrowDown();
   // Starts an edit as from the keyboard (F2); hides the special editor.
   void ShowCellEdit();
   void HideCellEdit();
@@ -1162,6 +1186,7 @@ class TRevUvarorEvur : public TBaseGrid,
   bool IsFixed(int32_t ACol, int32_t ARow) override;
   // The selection test of every move of the current cell (display column).
   bool CanSelectCell(int32_t ACol, int32_t ARow);
+  TInplaceEdit* CreateEditor() override { return CreateInplaceEditor(); }
   // Editors keep Tab for the grid when it tabs between cells or validates.
   bool EditorWantsTab() const;
   // The kind of the running edit, the text cached for a cancel, and the cell
@@ -1685,6 +1710,20 @@ class TRevUvarorEvur : public TBaseGrid,
   // Set while the grid moves the selection itself: the selection test only
   // repaints the row indicators.
   bool FForceSelection = false;
+  // Advances and Tab movements: the cell an advance started from, the cell a
+  // Tab movement works on (-1 when none), and the switch set while an
+  // advance moves the current cell.
+  int32_t FAECol = -1, FAERow = -1;
+  int32_t FLastTabCol = -1, FLastTabRow = -1;
+  bool FDisableChange = false;
+  // One step of an advance or a Tab movement; False when it ends the movement.
+  bool StepAdvance(TPoint& Cell, bool Forward);
+  bool StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded);
+  bool TakesTabStop(int32_t ACol, int32_t ARow);
+  bool RowHasEditableCell(int32_t ARow);
+  int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
+  // The text editor validates and ends edits through the grid's edit state.
+  friend class TDazInplaceEdit;
   // The row OnRowUpdate reported last; -1 before the first report.
   int32_t FLastRowUpdate = -1;
   // Selection-test steps.

@@ -1,10 +1,11 @@
 // The editing protocol: when an edit may start and in which editor, how it
 // ends, what is fixed and what is editable, and the report that an edit is
-// done. The text kinds run in the class library's text editor; every other
+// done. The text kinds run in the grid's text editor (TDazInplaceEdit); every other
 // kind in a special editor control (see grid_special_editors.cpp).
 #include "grid/control/grid_control.h"
 #include "grid/control/grid_editor_kinds.h"
 #include "grid/control/grid_unit.h"
+#include "grid/editors/grid_inplace_edit.h"
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -31,14 +32,19 @@ void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
   FBlockFocus = true;
   FEditing = false;
   HideInplaceEdit();
-  if (FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AddRow();
+  if (FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
   const bool alwaysEdit = FNavigation->AlwaysEdit();
   FNavigation->SetAlwaysEdit(false);
   if (CanFocus()) SetFocus();
+  if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
   FNavigation->SetAlwaysEdit(alwaysEdit);
   FBlockFocus = false;
 }
+
+TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit(this); }
+
+TDazInplaceEdit* TRevUvarorEvur::NormalEdit() const { return dynamic_cast<TDazInplaceEdit*>(InplaceEditor()); }
 
 void TRevUvarorEvur::ShowCellEdit() {
   if (HandleAllocated()) SendMessage(Handle(), WM_KEYDOWN, VK_F2, 0);

@@ -284,13 +284,13 @@ TEST(SST, DamagedTablesRaiseTheReadError) {
 // must equal what reading the string piece by piece and writing it gives.
 TEST(SST, LoadedEntriesEqualTheStringsAsReadAndWrittenAgain) {
   const std::vector<std::vector<uint8_t>> strings = {
-      {0, 0, 0},                                                      // empty
-      {2, 0, 0, 'a', 'b'},                                            // 8-bit
-      {2, 0, 1, 'a', 0, 0x34, 0x12},                                  // 16-bit
-      {1, 0, 8, 1, 0, 'r', 0, 0, 1, 0},                               // runs
-      {1, 0, 4, 3, 0, 0, 0, 'f', 7, 8, 9},                            // far-east data
-      {1, 0, 13, 1, 0, 2, 0, 0, 0, 'x', 0, 0, 0, 1, 0, 5, 6},         // both
-      {2, 0, 0x82, 'h', 'i'},                                         // bits reading drops
+      {0, 0, 0},                                               // empty
+      {2, 0, 0, 'a', 'b'},                                     // 8-bit
+      {2, 0, 1, 'a', 0, 0x34, 0x12},                           // 16-bit
+      {1, 0, 8, 1, 0, 'r', 0, 0, 1, 0},                        // runs
+      {1, 0, 4, 3, 0, 0, 0, 'f', 7, 8, 9},                     // far-east data
+      {1, 0, 13, 1, 0, 2, 0, 0, 0, 'x', 0, 0, 0, 1, 0, 5, 6},  // both
+      {2, 0, 0x82, 'h', 'i'},                                  // bits reading drops
   };
   TSST table;
   table.Load(*SSTOf(strings));

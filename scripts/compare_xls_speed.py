@@ -44,6 +44,9 @@ FORMULA_COLS = 3
 COLS = NUMBER_COLS + TEXT_COLS + FORMULA_COLS
 CELLS = ROWS * COLS
 REPEATS = 3
+# Processes of a few dozen milliseconds (the engine's fresh processes and
+# xls2csv) vary by half under load, so each side gets more runs.
+PROCESS_REPEATS = 10
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_BENCH = os.path.join(HERE, os.pardir, "build", "bench", "velmora_bench")
@@ -111,9 +114,9 @@ def engine_seconds(bench):
 
 
 def fresh_seconds(fresh, action, path):
-    """Least CPU seconds of REPEATS fresh processes writing or reading path."""
+    """Least CPU seconds of PROCESS_REPEATS fresh processes writing or reading path."""
     best = None
-    for _ in range(REPEATS):
+    for _ in range(PROCESS_REPEATS):
         output = subprocess.run([fresh, action, path], check=True, capture_output=True, text=True).stdout
         report = json.loads(output)
         if action == "read" and report["cells"] != CELLS:
@@ -124,9 +127,9 @@ def fresh_seconds(fresh, action, path):
 
 
 def child_seconds(command):
-    """Least CPU seconds (user and system) of REPEATS runs of a command."""
+    """Least CPU seconds (user and system) of PROCESS_REPEATS runs of a command."""
     best = None
-    for _ in range(REPEATS):
+    for _ in range(PROCESS_REPEATS):
         before = resource.getrusage(resource.RUSAGE_CHILDREN)
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
         after = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -159,7 +162,7 @@ def main():
         sys.exit("xlrd read %d cells of %d" % (filled, CELLS))
 
     print("%d cells: %d numbers, %d texts and %d formulas per row, %d rows; CPU time, best of %d"
-          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS))
+          " (processes: best of %d)" % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS, PROCESS_REPEATS))
     print("%-34s %10s %10s %10s" % ("", "ms", "vs warm", "vs fresh"))
     rows = [
         ("write: engine, warm", warm_write, None),

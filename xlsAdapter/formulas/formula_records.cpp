@@ -142,12 +142,9 @@ TFormulaRecord::TFormulaRecord(uint16_t aId, TRecordData aData) : TRecordClass(a
     switch (Data[6]) {
       case resultText: FFormulaValue = String(); break;
       case resultBoolean: FFormulaValue = Data[8] == 1; break;
-      case resultError: {
-        const String text = ErrorCodeText(Data[8]);
-        uint8_t code;
-        if (FindErrorCode(text, code) && code == Data[8]) FFormulaValue = text;
+      case resultError:
+        if (const char16_t* text = KnownErrorCodeText(Data[8])) FFormulaValue = String(text);
         break;
-      }
       default: break;
     }
   }

@@ -49,10 +49,15 @@ uint8_t ClassedTokenId(uint8_t referenceId, TFmReturnType operandClass) {
   return SetTokenClass(referenceId, operandClass);
 }
 
-String ErrorCodeText(uint8_t code) {
+const char16_t* KnownErrorCodeText(uint8_t code) {
   for (const TErrorCode& error : ErrorCodes)
     if (error.Code == code) return error.Text;
-  return u"#ZEVIDUV_UNKNOWN";
+  return nullptr;
+}
+
+String ErrorCodeText(uint8_t code) {
+  const char16_t* text = KnownErrorCodeText(code);
+  return text ? text : u"#ZEVIDUV_UNKNOWN";
 }
 
 bool FindErrorCode(const String& text, uint8_t& code) {

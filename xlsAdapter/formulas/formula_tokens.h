@@ -92,6 +92,8 @@ uint8_t ClassedTokenId(uint8_t referenceId, TFmReturnType operandClass);
 
 // "#NULL!" ... "#N/A"; an unknown code gives "#ZEVIDUV_UNKNOWN".
 String ErrorCodeText(uint8_t code);
+// The text of a known error code, or nil for an unknown one.
+const char16_t* KnownErrorCodeText(uint8_t code);
 // The code of an error text as written (upper case), or false.
 bool FindErrorCode(const String& text, uint8_t& code);
 // Characters of the longest error text.

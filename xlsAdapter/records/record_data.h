@@ -1,8 +1,8 @@
 #pragma once
 // TRecordData: the bytes of a record body. Most bodies are small (a cell's is
-// 6 to 30 bytes), and a workbook holds one per record, so bodies up to
-// InlineCapacity bytes live inside the object and only larger ones go to the
-// heap. The interface is the part of a byte vector the engine uses.
+// 6 to 30 bytes, a formula's with a few references about 40), and a workbook
+// holds one per record, so bodies up to InlineCapacity bytes live inside the
+// object and only larger ones go to the heap. The interface is the part of a byte vector the engine uses.
 #include <algorithm>
 #include <compare>
 #include <cstddef>
@@ -27,7 +27,7 @@ class TRecordData {
   using iterator = uint8_t*;
   using const_iterator = const uint8_t*;
 
-  static constexpr size_t InlineCapacity = 32;
+  static constexpr size_t InlineCapacity = 40;
 
   TRecordData() noexcept {}
   explicit TRecordData(size_t count, uint8_t value = 0) { assign(count, value); }

@@ -41,6 +41,13 @@ int32_t TBaseRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   return Count() - 1;
 }
 
+int32_t TBaseRecordList::AppendChecked(std::unique_ptr<TBaseRecord> aRecord) {
+  TBaseRecord* record = aRecord.get();
+  FList.push_back(std::move(aRecord));
+  if (record) RecordAdded(record);
+  return Count() - 1;
+}
+
 void TBaseRecordList::Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) {
   if (Index != Count()) CheckIndex(Index);
   TBaseRecord* record = aRecord.get();
@@ -128,7 +135,9 @@ int32_t TBaseRowColRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   const bool kind = IsRowCol(aRecord.get());
   std::unique_ptr<TBaseRecord> checked = CheckedRecord(std::move(aRecord), kind);
   const bool staysSorted = FSorted && GoesLast(static_cast<const TBaseRowColRecord*>(checked.get()));
-  const int32_t index = TBaseRecordList::Add(std::move(checked));
+  // The lists of this family insert with nothing beyond the kind checks
+  // made here and in their own Add.
+  const int32_t index = AppendChecked(std::move(checked));
   FSorted = staysSorted;
   return index;
 }

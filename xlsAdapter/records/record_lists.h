@@ -59,6 +59,9 @@ class TBaseRecordList : public TObject {
   virtual void RecordAdded(TBaseRecord* aRecord);
   virtual void RecordRemoved(TBaseRecord* aRecord);
   void CheckIndex(int32_t Index) const;
+  // Appends past the class's own Insert, for an Add that has already made
+  // every check that Insert makes; answers the new index.
+  int32_t AppendChecked(std::unique_ptr<TBaseRecord> aRecord);
   // Stable; the byte total is unchanged.
   void SortItems(const std::function<bool(const TBaseRecord*, const TBaseRecord*)>& less);
 

@@ -27,6 +27,32 @@ int CompareEntryStrings(std::span<const uint8_t> a, std::span<const uint8_t> b) 
   return *pa < *pb ? -1 : 1;
 }
 
+// The bytes of the string at position in body when it lies wholly inside
+// the body and its option byte holds no bits that reading drops: they are then
+// exactly what reading the string and writing it again gives. Empty when the
+// string has to be read piece by piece.
+std::span<const uint8_t> StringBytesInPlace(const TRecordData& body, size_t position) {
+  constexpr uint8_t keptFlags = xso_Wide | xso_FarEast | xso_RichText;
+  size_t header = 3;  // length and option byte
+  if (position >= body.size() || body.size() - position < header) return {};
+  const uint8_t flags = body[position + 2];
+  if (flags & ~keptFlags) return {};
+  size_t size = size_t{GetWord(body, position)} * ((flags & xso_Wide) ? 2 : 1);
+  if (flags & xso_RichText) {
+    if (body.size() - position < header + 2) return {};
+    size += 4 * size_t{GetWord(body, position + header)};
+    header += 2;
+  }
+  if (flags & xso_FarEast) {
+    if (body.size() - position < header + 4) return {};
+    size += GetLongWord(body, position + header);
+    header += 4;
+  }
+  size += header;
+  if (size > body.size() - position) return {};
+  return {body.data() + position, size};
+}
+
 uint32_t StringsPerBucket(int64_t count) {
   const int64_t perBucket = std::max<int64_t>(count / 128 + 1, 8);
   if (perBucket > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {perBucket, 0xFFFF});
@@ -181,11 +207,22 @@ void TSST::Load(const TSSTRecord& aSSTRecord) {
   const TBaseRecord* record = &aSSTRecord;
   size_t position = 8;
   FSorted = false;
+  // Room for every string of the chain (each takes at least 3 bytes), so the
+  // block is not copied as it grows; a damaged count reserves no more.
+  const auto chainBytes = static_cast<size_t>(ChainBytesLeft(record, position));
+  const size_t fitting = std::min<size_t>(count, chainBytes / 3);
+  MemSST.Buffer.reserve(MemSST.Buffer.size() + chainBytes + fitting * SSTEntryHeaderSize);
+  FList.reserve(FList.size() + fitting);
   for (uint32_t i = 0; i < count; ++i) {
-    TRecordData bytes = TExcelString(2, record, position).Bytes();
     const int64_t entry = static_cast<int64_t>(MemSST.Buffer.size());
     MemSST.Buffer.resize(MemSST.Buffer.size() + SSTEntryHeaderSize, 0);
-    MemSST.Buffer.insert(MemSST.Buffer.end(), bytes.begin(), bytes.end());
+    if (const std::span<const uint8_t> inPlace = StringBytesInPlace(record->Data, position); !inPlace.empty()) {
+      MemSST.Buffer.insert(MemSST.Buffer.end(), inPlace.begin(), inPlace.end());
+      position += inPlace.size();
+    } else {
+      const TRecordData bytes = TExcelString(2, record, position).Bytes();
+      MemSST.Buffer.insert(MemSST.Buffer.end(), bytes.begin(), bytes.end());
+    }
     FList.push_back(entry);
   }
 }

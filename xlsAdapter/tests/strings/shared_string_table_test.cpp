@@ -2,6 +2,7 @@
 
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/records/record_stream.h"
+#include "xlsAdapter/strings/excel_string.h"
 #include "xlsAdapter/strings/shared_string_table.h"
 #include "xlsAdapter/strings/string_records.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -277,6 +278,33 @@ TEST(SST, DamagedTablesRaiseTheReadError) {
   EXPECT_EQ(MessageOf([&] { table.Load(*huge); }), u"Error reading record");
   auto shortBody = std::make_unique<TSSTRecord>(xlr_SST, TRecordData{1, 0, 0});
   EXPECT_EQ(MessageOf([&] { table.Load(*shortBody); }), u"Error reading record");
+}
+
+// Strings that lie wholly in the record are taken as they stand; each entry
+// must equal what reading the string piece by piece and writing it gives.
+TEST(SST, LoadedEntriesEqualTheStringsAsReadAndWrittenAgain) {
+  const std::vector<std::vector<uint8_t>> strings = {
+      {0, 0, 0},                                               // empty
+      {2, 0, 0, 'a', 'b'},                                     // 8-bit
+      {2, 0, 1, 'a', 0, 0x34, 0x12},                           // 16-bit
+      {1, 0, 8, 1, 0, 'r', 0, 0, 1, 0},                        // runs
+      {1, 0, 4, 3, 0, 0, 0, 'f', 7, 8, 9},                     // far-east data
+      {1, 0, 13, 1, 0, 2, 0, 0, 0, 'x', 0, 0, 0, 1, 0, 5, 6},  // both
+      {2, 0, 0x82, 'h', 'i'},                                  // bits reading drops
+  };
+  TSST table;
+  table.Load(*SSTOf(strings));
+  ASSERT_EQ(table.Count(), static_cast<int32_t>(strings.size()));
+  for (size_t i = 0; i < strings.size(); ++i) {
+    const TBaseRecord body(xlr_SST, strings[i]);
+    const TBaseRecord* record = &body;
+    size_t position = 0;
+    const TRecordData expected = TExcelString(2, record, position).Bytes();
+    const std::span<const uint8_t> entry = table.GetEntry(table.EntryOffset(static_cast<int64_t>(i)));
+    EXPECT_EQ(std::vector<uint8_t>(entry.begin() + SSTEntryHeaderSize, entry.end()),
+              std::vector<uint8_t>(expected.begin(), expected.end()))
+        << "string " << i;
+  }
 }
 
 TEST(SST, UnreferencedEntryAtTheWriterIsAnAssertion) {

@@ -7,6 +7,7 @@
 
 #include <signal.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/backend/gtk/tests/test_window.h"
@@ -218,13 +219,30 @@ TEST_F(WindowManagerTest, AWindowWithoutASizingBorderKeepsItsSize) {
 namespace {
 
 // Presses at a point of a window, drags in steps to another and releases.
-void DragWithTheMouse(HWND window, TPoint from, TPoint to) {
+// The window manager takes the pointer only once it has read the layer's
+// request to move or size, and follows it at its own pace: before each next
+// step the window has reached where the window manager puts it for this one
+// (as step(offset) says; the X window's place, which the window manager
+// tells the program only at the end of a move), and the button goes up only
+// after the last. Should the window manager have taken the pointer only after
+// a move, the pointer moves off the point and back, which it then hears.
+void DragWithTheMouse(HWND window, const std::string& title, TPoint from, TPoint to,
+                      const std::function<TRect(TPoint)>& step) {
   ASSERT_TRUE(MovePointerTo(from));
   ASSERT_TRUE(Xdotool({"mousedown", "1"}));
   ASSERT_TRUE(PumpUntil([&] { return !TestMessagesOf(window, WM_NCLBUTTONDOWN).empty(); }));
-  for (int step = 1; step <= 4; ++step) {
-    ASSERT_TRUE(MovePointerTo({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}));
-    Pump();
+  for (int part = 1; part <= 4; ++part) {
+    const TPoint offset{(to.x - from.x) * part / 4, (to.y - from.y) * part / 4};
+    const TPoint point{from.x + offset.x, from.y + offset.y};
+    ASSERT_TRUE(MovePointerTo(point));
+    TXGeometry x;
+    int rounds = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+      if (FindXWindow(title, x) && x.Rect == step(offset)) return true;
+      if (++rounds % 20 == 0) MovePointerTo({point.x - 1, point.y}) && MovePointerTo(point);
+      return false;
+    })) << "step " << part << ": " << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x"
+        << x.Rect.Height();
   }
   ASSERT_TRUE(Xdotool({"mouseup", "1"}));
 }
@@ -237,7 +255,8 @@ TEST_F(WindowManagerTest, DraggingTheCaptionOrABorderHandsTheMoveOrSizeToTheWind
       << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
   TestMessages().clear();
   int32_t caption = 60 + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
-  DragWithTheMouse(window, {160, caption}, {260, caption + 80});
+  DragWithTheMouse(window, "Fish ladder", {160, caption}, {260, caption + 80},
+                   [](TPoint offset) { return Bounds(60 + offset.x, 60 + offset.y, 300, 200); });
   EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(window) == Bounds(160, 140, 300, 200); }))
       << WindowRectOf(window).Left << "," << WindowRectOf(window).Top;
   EXPECT_TRUE(TestMessagesOf(window, WM_ENTERSIZEMOVE).empty()) << "the layer ran no loop of its own";
@@ -245,7 +264,8 @@ TEST_F(WindowManagerTest, DraggingTheCaptionOrABorderHandsTheMoveOrSizeToTheWind
 
   // The bottom-right corner sizes it.
   TestMessages().clear();
-  DragWithTheMouse(window, {459, 339}, {499, 369});
+  DragWithTheMouse(window, "Fish ladder", {459, 339}, {499, 369},
+                   [](TPoint offset) { return Bounds(160, 140, 300 + offset.x, 200 + offset.y); });
   EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(window) == Bounds(160, 140, 340, 230); }))
       << WindowRectOf(window).Width() << "x" << WindowRectOf(window).Height();
   EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == Bounds(160, 140, 340, 230); }));

@@ -45,24 +45,29 @@ bool TRevUvarorEvur::RowHasEditableCell(int32_t ARow) {
   return false;
 }
 
+void TRevUvarorEvur::StepCellBack(TPoint& Cell, bool LeftRight) {
+  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+  if (LeftRight) {
+    if (Cell.x > FirstAdvanceCol()) {
+      --Cell.x;
+    } else {
+      Cell.x = lastDataCol;
+      Cell.y = Cell.y > FixedRows() ? Cell.y - 1 : LastDataRow();
+    }
+  } else if (Cell.y > FixedRows()) {
+    --Cell.y;
+  } else {
+    Cell.y = LastDataRow();
+    Cell.x = Cell.x > FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
+  }
+}
+
 bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
   const TPoint span{std::max(0, CellSpan(Cell.x, Cell.y).x), std::max(0, CellSpan(Cell.x, Cell.y).y)};
   const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
   const bool leftRight = FNavigation->AdvanceDirection() == adLeftRight;
   if (!Forward) {
-    if (leftRight) {
-      if (Cell.x > FirstAdvanceCol()) {
-        --Cell.x;
-      } else {
-        Cell.x = lastDataCol;
-        Cell.y = Cell.y > FixedRows() ? Cell.y - 1 : LastDataRow();
-      }
-    } else if (Cell.y > FixedRows()) {
-      --Cell.y;
-    } else {
-      Cell.y = LastDataRow();
-      Cell.x = Cell.x > FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
-    }
+    StepCellBack(Cell, leftRight);
     return true;
   }
   const bool lastRow = Cell.y + 1 == RowCount() - FFixedFooters;

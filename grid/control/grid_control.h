@@ -1719,6 +1719,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // One step of an advance or a Tab movement; False when it ends the movement.
   bool StepAdvance(TPoint& Cell, bool Forward);
   bool StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded);
+  // The backward step both share: one cell back along the rows (LeftRight) or
+  // up the columns, wrapping from the first data cell to the last.
+  void StepCellBack(TPoint& Cell, bool LeftRight);
   bool TakesTabStop(int32_t ACol, int32_t ARow);
   bool RowHasEditableCell(int32_t ARow);
   int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }

@@ -18,19 +18,7 @@ bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool&
   const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
   const bool leftRight = FNavigation->TabAdvanceDirection() == adLeftRight;
   if (Backward) {
-    if (leftRight) {
-      if (Cell.x > FirstAdvanceCol()) {
-        --Cell.x;
-      } else {
-        Cell.x = lastDataCol;
-        Cell.y = Cell.y > FixedRows() ? Cell.y - 1 : LastDataRow();
-      }
-    } else if (Cell.y > FixedRows()) {
-      --Cell.y;
-    } else {
-      Cell.y = LastDataRow();
-      Cell.x = Cell.x > FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
-    }
+    StepCellBack(Cell, leftRight);
     return true;
   }
   if (!leftRight) {

@@ -1,7 +1,7 @@
 // Exporting the results: per river section with a species, a table of counts
 // per age class and year, as a sheet of the result workbook and as a CSV file.
 #include "app/Section.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/messages.h"

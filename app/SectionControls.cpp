@@ -1,7 +1,7 @@
 #include "app/SectionControls.h"
 
 #include "app/Section.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/ui/form.h"
 

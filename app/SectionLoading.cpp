@@ -5,7 +5,7 @@
 
 #include "app/Section.h"
 #include "app/SectionCellValue.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/file_names.h"

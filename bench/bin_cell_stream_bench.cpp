@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/number_format.h"
 
 namespace {

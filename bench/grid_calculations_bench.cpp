@@ -3,7 +3,7 @@
 // Times are per row (items_per_second is rows a second).
 #include <benchmark/benchmark.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "platform/rtl/number_format.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bench/grid_bench_cells.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/ui/form.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/grid_bench_cells.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 
 namespace {

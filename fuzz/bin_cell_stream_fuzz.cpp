@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/graphics/image_data.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"

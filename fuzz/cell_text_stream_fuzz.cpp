@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "rendering/text/text_kind.h"

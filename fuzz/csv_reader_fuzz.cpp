@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "fuzz/scratch_file.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"

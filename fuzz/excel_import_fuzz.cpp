@@ -11,7 +11,7 @@
 
 #include "fuzz/scratch_file.h"
 #include "fuzz/workbook_document.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"

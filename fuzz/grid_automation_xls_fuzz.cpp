@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "fuzz/workbook_document.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/screen.h"
 

@@ -12,7 +12,7 @@
 #include "app/SectionCellValue.h"
 #include "app/SectionControls.h"
 #include "app/tests/WorkbookSheets.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"

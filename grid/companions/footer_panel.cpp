@@ -1,5 +1,5 @@
 #include "grid/companions/footer_panel.h"
 
-#include "grid/control/grid_owner.h"
+#include "grid/control/core/grid_owner.h"
 
 TFooterPanel::TFooterPanel(TComponent* AOwner) : TCustomPanel(AOwner), FGrid(GridOfOwner(AOwner)) {}

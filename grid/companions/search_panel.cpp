@@ -1,6 +1,6 @@
 #include "grid/companions/search_panel.h"
 
-#include "grid/control/grid_owner.h"
+#include "grid/control/core/grid_owner.h"
 
 TSearchPanel::TSearchPanel(TComponent* AOwner) : TCustomPanel(AOwner), FGrid(GridOfOwner(AOwner)) {}
 

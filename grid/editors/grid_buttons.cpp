@@ -1,6 +1,6 @@
 #include "grid/editors/grid_buttons.h"
 
-#include "grid/control/grid_owner.h"
+#include "grid/control/core/grid_owner.h"
 
 TGridCheckBox::TGridCheckBox(TComponent* AOwner) : TCheckBox(AOwner), FGrid(GridOfOwner(AOwner)) {}
 

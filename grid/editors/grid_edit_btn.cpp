@@ -1,6 +1,6 @@
 #include "grid/editors/grid_edit_btn.h"
 
-#include "grid/control/grid_owner.h"
+#include "grid/control/core/grid_owner.h"
 
 TGridEditBtn::TGridEditBtn(TComponent* AOwner) : TZezEditBtn(AOwner), FGrid(GridOfOwner(AOwner)) {}
 

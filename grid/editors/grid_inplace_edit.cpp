@@ -1,7 +1,7 @@
 #include "grid/editors/grid_inplace_edit.h"
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_owner.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_owner.h"
 #include "grid/editors/grid_edit_char_filter.h"
 #include "grid/options/navigation.h"
 #include "grid/settings/size_while_typing.h"

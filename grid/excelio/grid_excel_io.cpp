@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/excelio/sheet_import.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_update_bracket.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
 #include "grid/excelio/dsgio_options.h"
 #include "grid/excelio/sheet_pictures.h"
 #include "grid/excelio/sheet_placement.h"

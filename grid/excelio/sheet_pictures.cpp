@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"

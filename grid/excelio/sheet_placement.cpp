@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/math.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The records of a database query read into the grid through the database
 // access objects ("ADODB.Connection", "ADODB.RecordSet").
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/automation/late_binding.h"
 #include "platform/automation/ole_servers.h"
 

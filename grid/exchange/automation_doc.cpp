@@ -1,6 +1,6 @@
 // The grid's cells written as a table into a word-processor document through
 // its automation server ("word.application").
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/automation_session.h"
 
 namespace {

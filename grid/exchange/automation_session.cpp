@@ -1,6 +1,6 @@
 #include "grid/exchange/automation_session.h"
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "platform/automation/ole_servers.h"
 #include "platform/ui/screen.h"
 

@@ -1,6 +1,6 @@
 #include "grid/exchange/automation_sheet_address.h"
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "platform/rtl/number_format.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // spreadsheet application's automation server ("excel.application").
 #include <vector>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/automation_session.h"
 #include "grid/exchange/automation_sheet_address.h"
 #include "platform/rtl/files.h"

@@ -1,6 +1,6 @@
 #include "grid/exchange/bin_stream_records.h"
 
-#include "grid/control/grid_control_types.h"
+#include "grid/control/core/grid_control_types.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_type_names.h"
 #include "platform/graphics/color_names.h"

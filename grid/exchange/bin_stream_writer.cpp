@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"

@@ -2,7 +2,7 @@
 // one, the display text with the float format, and the export range.
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/model/cell_graphic.h"
 #include "platform/rtl/format.h"

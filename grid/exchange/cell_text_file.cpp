@@ -1,8 +1,8 @@
 // The cell text file: the grid's sizes, column widths and one line per
 // non-empty cell, in a file (grid coordinates) or in a stream (coordinates
 // from the export range's first cell).
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/text_file_io.h"

@@ -4,8 +4,8 @@
 // belongs to none of its kinds and leaves the stream there.
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "platform/rtl/number_parse.h"

@@ -1,7 +1,7 @@
 // Reading CSV text into the grid: at the export range's first cell, below
 // the last row, or from a stream.
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "grid/exchange/csv_field.h"
 #include "grid/exchange/text_file_io.h"

@@ -1,5 +1,5 @@
 // Writing the grid's export range as CSV text.
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/exchange/csv_field.h"
 #include "grid/exchange/text_file_io.h"

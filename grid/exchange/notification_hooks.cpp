@@ -2,7 +2,7 @@
 // tooltip's text requests, and the rows that the keyboard inserts and deletes.
 #include <algorithm>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/balloon_settings.h"

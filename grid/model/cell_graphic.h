@@ -11,7 +11,7 @@
 // (`CellCreated`), a balloon's list always, objects the caller passed never.
 #include <cstdint>
 
-#include "grid/control/grid_control_types.h"
+#include "grid/control/core/grid_control_types.h"
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/variant.h"
 #include "platform/ui/controls/buttons/check_box.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/editors/grid_inplace_edit.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"

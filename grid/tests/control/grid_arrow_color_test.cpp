@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/companions/arrow_window.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 
 TEST(GridArrowColorTest, SettingTheColourColoursEveryArrowAndReadingTakesTheUpArrow) {
   TRevUvarorEvur grid(nullptr);

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"

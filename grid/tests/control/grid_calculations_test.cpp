@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sort_settings.h"
 #include "platform/tests/support/locale_scope.h"

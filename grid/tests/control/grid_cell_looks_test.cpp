@@ -1,7 +1,7 @@
 // Looks of single cells and rows, rotated text, comments and cell pictures.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/picture.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "grid/control/grid_change_notifier.h"
+#include "grid/control/core/grid_change_notifier.h"
 #include "grid/tests/control/grid_rows_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "grid/companions/focus_window.h"
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"

@@ -7,7 +7,7 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"

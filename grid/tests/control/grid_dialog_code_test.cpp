@@ -2,7 +2,7 @@
 // search) and when the incremental search of a sorted grid is on.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"

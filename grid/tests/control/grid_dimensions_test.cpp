@@ -1,7 +1,7 @@
 // What the grid keeps consistent when its dimensions change.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sync_grid.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/background.h"
 #include "grid/options/bands.h"

@@ -3,7 +3,7 @@
 // leaving the grid or the margins stops it.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/drag_scroll_options.h"
 #include "platform/tests/ui/control_test_support.h"
 

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_editor_kinds.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"

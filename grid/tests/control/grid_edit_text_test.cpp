@@ -3,7 +3,7 @@
 // with its form keeps its size when the form shrinks past it.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/options/sort_settings.h"
 

@@ -2,7 +2,7 @@
 // back, and the focus changes the grid makes itself are ignored.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/custom_edit.h"

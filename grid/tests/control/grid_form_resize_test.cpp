@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/ui/control_test_support.h"
 

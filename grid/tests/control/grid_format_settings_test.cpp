@@ -2,7 +2,7 @@
 // change; SetTransparentExStyle adds the transparent extended style only.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_format_settings.h"
+#include "grid/control/core/grid_format_settings.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/window.h"

@@ -2,7 +2,7 @@
 // texts back exactly when the tags go.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 
 namespace {
 

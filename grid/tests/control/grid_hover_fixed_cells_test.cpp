@@ -2,7 +2,7 @@
 // borders are asked for only when a handler is assigned.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 
 TEST(GridHoverFixedCellsTest, EachSettingLightsUpItsFixedCellsOnly) {
   struct Case {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"

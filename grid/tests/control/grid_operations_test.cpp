@@ -1,7 +1,7 @@
 // The grid's mechanical operations and the dispatch operations with a rule.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/image_list.h"

@@ -4,7 +4,7 @@
 // ScrollType.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/scroll_bars.h"
 

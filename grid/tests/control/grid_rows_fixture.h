@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 

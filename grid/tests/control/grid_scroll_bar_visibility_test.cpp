@@ -2,7 +2,7 @@
 // content fits; the bar is enabled again once it does not.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/window_record.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "grid/companions/search_panel.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/sync_grid.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // with ColumnSize.SynchWithGrid, and the stretch column filling the width.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/settings/column_size.h"
 #include "platform/tests/ui/control_test_support.h"
 

@@ -2,8 +2,8 @@
 // mouse scales the others on request and ends in the end-of-sizing events.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/column_size.h"
 #include "platform/tests/ui/control_test_support.h"

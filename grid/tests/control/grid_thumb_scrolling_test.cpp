@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/companions/html_hint_window.h"
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 

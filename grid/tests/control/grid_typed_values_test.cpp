@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/options/cell_checker.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/number_format.h"

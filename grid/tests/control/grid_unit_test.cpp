@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "grid/companions/focus_window.h"
-#include "grid/control/grid_control.h"
-#include "grid/control/grid_unit.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_unit.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/clipboard.h"

@@ -3,7 +3,7 @@
 // request while locked paints nothing.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/painting.h"
 

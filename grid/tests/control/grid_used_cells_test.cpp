@@ -1,7 +1,7 @@
 // Export ranges, hit tests and the floating footer's calculated row.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"

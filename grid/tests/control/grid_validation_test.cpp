@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/tests/ui/control_test_support.h"

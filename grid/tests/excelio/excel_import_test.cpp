@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/settings/print_settings.h"
 #include "grid/tests/excelio/excel_import_support.h"
 #include "platform/graphics/bitmap.h"

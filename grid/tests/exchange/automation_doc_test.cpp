@@ -3,7 +3,7 @@
 // its name for the test.
 #include <functional>
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/model/cell_properties.h"
 #include "grid/tests/exchange/automation_test_support.h"
 #include "platform/automation/late_binding.h"

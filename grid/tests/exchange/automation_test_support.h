@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "platform/automation/automation_object.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/screen.h"

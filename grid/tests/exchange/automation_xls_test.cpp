@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/automation_sheet_address.h"
 #include "grid/tests/exchange/automation_test_support.h"
 #include "platform/automation/late_binding.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/model/file_picture.h"
 #include "grid/model/int_list.h"

@@ -1,7 +1,7 @@
 // The cell text file in its file and stream forms.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"

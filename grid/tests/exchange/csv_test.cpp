@@ -3,7 +3,7 @@
 // file and the failures.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_error.h"
+#include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "grid/options/floating_footer.h"
 #include "grid/tests/exchange/exchange_files.h"

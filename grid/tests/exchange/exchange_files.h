@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 
 class ExchangeFiles : public ::testing::Test {
  protected:

@@ -2,7 +2,7 @@
 // insertion and deletion, selection changes, and the texts exports take.
 #include <gtest/gtest.h>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/tests/exchange/exchange_files.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "grid/control/grid_control.h"
+#include "grid/control/core/grid_control.h"
 #include "grid/options/sort_settings.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"

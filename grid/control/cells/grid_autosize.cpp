@@ -1,0 +1,227 @@
+// Automatic sizing: columns and rows sized to their measured content within
+// the sizing limits, the columns spread over the control's width, and the
+// control sized to its cells. Measuring itself is the grid's
+// (MeasureCellContent, GetCellTextSize, GetCellGraphicSize, MaxLinesInRow);
+// this file turns the measures into sizes.
+#include <cmath>
+
+#include "grid/control/cells/grid_cell_ranges.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
+#include "grid/options/sort_settings.h"
+#include "grid/settings/column_size.h"
+#include "grid/settings/size_while_typing.h"
+#include "platform/graphics/canvas.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/grids/inplace_edit.h"
+#include "rendering/text/small_helpers.h"
+
+namespace {
+
+bool FillsCellWidth(const TCellGraphic* graphic) { return graphic && graphic->CellHAlign() == haFull; }
+bool FillsCellHeight(const TCellGraphic* graphic) { return graphic && graphic->CellVAlign() == vaFull; }
+
+bool IsCheckOrRadio(TCellType kind) {
+  return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRadioButton;
+}
+
+// Rounds halves to the even neighbour.
+int32_t RoundToEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+}  // namespace
+
+void TRevUvarorEvur::AutoSizeColumn(int32_t Index, bool GrowOnly) {
+  int32_t fromRow = 0, toRow = RowCount() - 1;
+  if (FColumnSize->Rows() == arNormal) {
+    fromRow = FixedRows();
+    toRow = RowCount() - FFixedFooters - 1;
+  } else if (FColumnSize->Rows() == arFixed) {
+    toRow = FixedRows() - 1;
+  }
+  const int32_t real = RealColIndex(Index);
+  int32_t widest = 0;
+  for (int32_t r = fromRow; r <= toRow; ++r) {
+    if (IsXMergedCell(real, r)) continue;
+    const TPoint graphic = GetCellGraphicSize(real, r);
+    int32_t width = graphic.x + MeasureCellContent(real, Index, false, false, r).cx;
+    if (FControlLook->DropDownAlwaysVisible() && DoHasComboBox(real, r)) width += 16;
+    if (FFilterDropDownAuto && r == fromRow && r == FFilterDropDownRow && DoGetColumnFilter(real)) width += 12;
+    if (r == FSortSettings->Row() && FSortSettings->Show() && Index == FSortSettings->Column()) width += 10;
+    // A picture that fills the cell sizes it alone, less the lines and offset around it.
+    if (FillsCellWidth(GetCellGraphic(real, r))) width = graphic.x - (2 * GridLineWidth() + 2 + FXYOffset.x);
+    widest = std::max(widest, width);
+  }
+  int32_t width = widest + TotalXOffset() + 2 * GridLineWidth() + 2;
+  if (GrowOnly && ColWidths(Index) >= width) return;
+  DoUpdateColumnSize(Index, width);
+  SetColWidths(Index, ApplySizeLimits(width, FMinColWidth, FMaxColWidth));
+}
+
+void TRevUvarorEvur::AutoSizeCol(int32_t Index, int32_t Padding) {
+  AutoSizeColumn(Index, FSizeGrowOnly);
+  if (Padding != 0) SetColWidths(Index, ApplySizeLimits(ColWidths(Index) + Padding, FMinColWidth, FMaxColWidth));
+}
+
+void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
+  const TGridRect range = CellRange(*this, DoFixedCols);
+  for (int32_t c = range.Left; c <= range.Right; ++c) {
+    AutoSizeColumn(c, false);
+    if (Padding != 0) SetColWidths(c, ApplySizeLimits(ColWidths(c) + Padding, FMinColWidth, FMaxColWidth));
+  }
+}
+
+void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
+  TCanvas* canvas = Canvas();
+  const auto allRowsFit = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
+  const bool typingWithAllRowsShown = EditorMode() && FSizeWhileTyping->Height() && allRowsFit();
+  int32_t need = 0;
+  for (int32_t c = 0; c < ColCount(); ++c) {
+    const int32_t real = RealColIndex(c);
+    if (IsYMergedCell(real, ARow) || FIgnoreColumns->HasValue(c)) continue;
+    canvas->Font()->Assign(c < FixedCols() || ARow < FixedRows() ? FFixedFont.get() : Font());
+    DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+    int32_t textHeight = GetCellTextSize(real, ARow, false, WordWrap()).cy;
+    int32_t graphicHeight = GetCellGraphicSize(real, ARow).y;
+    // A picture that fills the cell needs no room beside a text, else a default row.
+    if (graphicHeight > 0 && FillsCellHeight(GetCellGraphic(real, ARow)))
+      graphicHeight = textHeight != 0 ? 0 : DefaultRowHeight();
+    const TCellType kind = GetCellType(real, ARow);
+    if ((kind == ctDataCheckBox || kind == ctVirtCheckBox) && graphicHeight > 0) textHeight = 0;
+    int32_t cellNeed = textHeight + graphicHeight;
+    if (IsMergedNonBaseCell(real, ARow)) cellNeed = 0;
+    if (IsCheckOrRadio(kind)) cellNeed = DefaultRowHeight();
+    need = std::max(need, cellNeed);
+  }
+  const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (FXYOffsetTopLeftOnly ? 2 : 0);
+  if (GrowOnly && RowHeights(ARow) >= height) return;
+  SetRowHeights(ARow, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+  // The row grew out of the view while the user types: the editor follows
+  // with the caret at the end of the text.
+  if (typingWithAllRowsShown && !allRowsFit()) {
+    ShowEditor();
+    if (TInplaceEdit* editor = InplaceEditor()) editor->SetSelStart(static_cast<int32_t>(editor->Text().size()));
+  }
+}
+
+void TRevUvarorEvur::AutoSizeRow(int32_t Index, int32_t Padding) {
+  AutoSizeRowHeight(Index, FSizeGrowOnly);
+  if (Padding != 0) SetRowHeights(Index, ApplySizeLimits(RowHeights(Index) + Padding, FMinRowHeight, FMaxRowHeight));
+}
+
+void TRevUvarorEvur::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding) {
+  TCanvas* canvas = Canvas();
+  canvas->Font()->Assign(Font());
+  DoGetCellColor(FixedCols(), ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+  const int32_t lineHeight = canvas->TextHeight(u"gh");
+  SetRowHeights(ARow, ApplySizeLimits(Padding + Lines * (lineHeight + lineHeight / 8), FMinRowHeight, FMaxRowHeight));
+}
+
+void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
+  if (RowCount() == 0) return;
+  const int32_t first = DoFixedRows ? 0 : FixedRows();
+  ExportNotification(esExportStart, first);
+  for (int32_t r = first; r < RowCount(); ++r) {
+    ExportNotification(esExportNextRow, r);
+    if (WordWrap()) {
+      AutoSizeRow(r, 0);
+      if (Padding != 0) SetRowHeights(r, ApplySizeLimits(RowHeights(r) + Padding, FMinRowHeight, FMaxRowHeight));
+    } else {
+      SizeRowToLines(r, MaxLinesInRow(r), Padding);
+    }
+  }
+  ExportNotification(esExportDone, -1);
+  UpdateScrollBarVisibility(false);
+}
+
+void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY) {
+  TCanvas* canvas = Canvas();
+  const int32_t firstCol = DoFixedCells ? 0 : FixedCols(), firstRow = DoFixedCells ? 0 : FixedRows();
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t c = firstCol; c < ColCount(); ++c) {
+    const int32_t real = RealColIndex(c);
+    int32_t columnWidth = FSizeGrowOnly ? ColWidths(c) : 0;
+    for (int32_t r = firstRow; r < RowCount(); ++r) {
+      canvas->Font()->Assign(c < FixedCols() || r < FixedRows() ? FFixedFont.get() : Font());
+      DoGetCellColor(real, r, canvas->Font(), canvas->Brush(), TGridDrawState());
+      const TSize text = GetCellTextSize(real, r, false, false);
+      const TPoint graphic = GetCellGraphicSize(real, r);
+      const int32_t width = text.cx + graphic.x + PaddingX + FXYOffset.x;
+      const int32_t height = text.cy + graphic.y + PaddingY + FXYOffset.y;
+      if (!IsXMergedCell(real, r) && width > columnWidth) {
+        columnWidth = ApplySizeLimits(width, FMinColWidth, FMaxColWidth);
+        SetColWidths(c, columnWidth);
+      }
+      if (!IsYMergedCell(real, r) && height > RowHeights(r))
+        SetRowHeights(r, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+    }
+  }
+}
+
+void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {
+  const TGridOptions options = Options();
+  const bool verticalBar = ScrollBars() == ssVertical || ScrollBars() == ssBoth;
+  const int32_t sb = FScrollBarAlways == saVert || (verticalBar && VisibleRowCount() + FixedRows() < RowCount())
+                         ? GetSystemMetrics(SM_CXVSCROLL)
+                         : 0;
+  const int32_t bw = BorderStyle() == bsSingle ? (Ctl3D() ? 4 : 2) : 0;
+
+  int32_t first = 0, last = ColCount() - 1, available = Width();
+  if (!DoFixedCells) {
+    first = FixedCols();
+    last = ColCount() - FFixedRightCols - 1;
+    for (int32_t c = 0; c < FixedCols(); ++c) available -= ColWidths(c);
+    for (int32_t c = last + 1; c < ColCount(); ++c) available -= ColWidths(c);
+  }
+  int32_t lines = options.Contains(goVertLine) ? GridLineWidth() * (ColCount() - FixedCols() - FFixedRightCols) : 0;
+  if (options.Contains(goFixedVertLine) && DoFixedCells) lines += FixedCols() + FFixedRightCols;
+
+  if (ColCount() < 2) {
+    SetColWidths(0, available - sb - 5);
+    return;
+  }
+  int32_t sum = 0;
+  for (int32_t c = first; c <= last; ++c) sum += ColWidths(c);
+  // Columns without width have no proportions to keep.
+  if (sum <= 0 || sum == available - sb - bw) return;
+  const double factor = static_cast<double>(available - sb - bw - lines) / sum;
+  int32_t total = 0;
+  for (int32_t c = first; c <= last; ++c) total += RoundToEven(ColWidths(c) * factor);
+  int32_t newTotal = 0;
+  for (int32_t c = first; c <= last; ++c) {
+    SetColWidths(c, RoundToEven(static_cast<double>(ColWidths(c)) * total / sum));
+    newTotal += ColWidths(c);
+  }
+
+  // What rounding left over goes to the columns, the rest to the widest.
+  const int32_t count = last - first + 1;
+  int32_t rest = available - (newTotal + sb + bw);
+  if (count > 1 && rest > count) {
+    for (int32_t c = first; c <= last; ++c) SetColWidths(c, ColWidths(c) + rest / count);
+    rest %= count;
+  }
+  int32_t widest = first;
+  for (int32_t c = first + 1; c <= last; ++c)
+    if (ColWidths(c) > ColWidths(widest)) widest = c;
+  SetColWidths(widest, ColWidths(widest) + rest);
+}
+
+void TRevUvarorEvur::SizeToCols() {
+  int32_t width = 0;
+  for (int32_t c = 0; c < ColCount(); ++c) width += ColWidths(c);
+  SetClientWidth(width);
+}
+
+void TRevUvarorEvur::SizeToRows() {
+  int32_t height = 0;
+  for (int32_t r = 0; r < RowCount(); ++r) height += RowHeights(r);
+  SetClientHeight(height);
+}
+
+void TRevUvarorEvur::SizeToCells() {
+  const TScrollStyle bars = ScrollBars();
+  SetScrollBars(ssNone);
+  SizeToCols();
+  SizeToRows();
+  SetScrollBars(bars);
+}

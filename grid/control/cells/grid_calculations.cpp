@@ -1,0 +1,242 @@
+// Numbers over a column's rows or a row's columns (sum, average, extremes,
+// deviation, distinct texts, custom calculations) and running numbers.
+//
+// Only the rows that count take part: merged members never, node and summary
+// rows not while the grid is grouped. Averages and deviations divide by the
+// cells that took part, and the extremes start from the first of them, so a
+// skipped row changes no result. A column range that ends past the last
+// displayed row is one of real rows: hidden rows then take part too.
+#include <cmath>
+
+#include "grid/control/cells/cell_number_text.h"
+#include "grid/control/cells/grid_cell_ranges.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+
+// Adds the readable values of a range; a cell that holds no number is left out.
+struct ValueSum {
+  double Sum = 0;
+  int32_t Count = 0;
+  template <typename Read>
+  void Add(Read read) {
+    try {
+      Sum += read();
+      ++Count;
+    } catch (const EDazGridError&) {
+    }
+  }
+  // No value to average over raises EZeroDivide, as a division by zero does.
+  double Average() const {
+    if (Count == 0) throw EZeroDivide(Messages::SZeroDivide);
+    return Sum / Count;
+  }
+};
+
+// The base cells of columns FromCol to ToCol of a row.
+template <typename Visit>
+void ForEachRowCell(TRevUvarorEvur& grid, int32_t FromCol, int32_t ToCol, int32_t ARow, Visit visit) {
+  for (int32_t c = FromCol; c <= ToCol; ++c)
+    if (grid.IsBaseCell(c, ARow)) visit(c);
+}
+
+}  // namespace
+
+// One cell of a column calculation: by displayed row, or by real row when
+// the calculation runs over real rows (with the row's hidden-row item, if
+// any, and its displayed row).
+struct TRevUvarorEvur::TCalcCell {
+  TRevUvarorEvur& Grid;
+  int32_t Col, Row;
+  bool Real;
+  const TGridItem* Hidden;
+  int32_t DisplRow;
+  double Value() const { return Real ? ReadCellFloat(Text()) : Grid.Floats(Col, Row); }
+  String Text() const { return Real ? Grid.RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row); }
+};
+
+bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
+  if (FGroupColumn != -1) {
+    const TCellType kind = GetCellType(0, ARow);
+    if (kind == ctNode || kind == ctSummary) return false;
+  }
+  return IsBaseCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return FCalcRealRows || ToRow > RowCount() - 1; }
+
+template <typename Visit>
+void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit) {
+  if (FromRow == -1 || ToRow == -1) {
+    const TGridRect normal = NormalCellRange(*this);
+    FromRow = normal.Top;
+    ToRow = normal.Bottom;
+  }
+  const bool real = ReachesRealRows(ToRow);
+  // Rows past the last one have no cells to read.
+  ToRow = std::min(ToRow, (real ? TotalRowCount() : RowCount()) - 1);
+  FromRow = std::max(FromRow, 0);
+  ExportNotification(esExportStart, FromRow);
+  if (!real) {
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, false, nullptr, r});
+    }
+  } else {
+    // Real rows in order beside the hidden rows' sorted indices: each row
+    // learns whether it is hidden and its displayed row without a search.
+    const std::vector<int32_t>& hidden = FRowItems->SortedIdx();
+    const std::vector<TGridItem*>& items = FRowItems->ItemsByIdx();
+    size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
+    for (int32_t r = FromRow; r <= ToRow; ++r) {
+      while (below < hidden.size() && hidden[below] < r) ++below;
+      const TGridItem* item = below < hidden.size() && hidden[below] == r ? items[below] : nullptr;
+      const int32_t displ = r - static_cast<int32_t>(below);
+      // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
+      if (CountedOnly && !item && !CountsInColumnCalc(ACol, displ)) continue;
+      ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{*this, ACol, r, true, item, displ});
+    }
+  }
+  ExportNotification(esExportDone, -1);
+}
+
+double TRevUvarorEvur::ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  ValueSum values;
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
+  return values.Sum;
+}
+
+double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  ValueSum values;
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
+  return values.Count == 0 ? 0 : values.Sum / values.Count;
+}
+
+template <typename Better>
+double TRevUvarorEvur::ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better) {
+  bool started = false;
+  double extreme = 0;
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) {
+    if (!started) {
+      // The first value is read unprotected: a range that starts with no
+      // number has no answer.
+      extreme = cell.Value();
+      started = true;
+      return;
+    }
+    try {
+      const double value = cell.Value();
+      if (better(value, extreme)) extreme = value;
+    } catch (const EDazGridError&) {
+    }
+  });
+  return extreme;
+}
+
+double TRevUvarorEvur::ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  return ColumnExtreme(ACol, FromRow, ToRow, [](double value, double least) { return value < least; });
+}
+
+double TRevUvarorEvur::ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  return ColumnExtreme(ACol, FromRow, ToRow, [](double value, double most) { return value > most; });
+}
+
+double TRevUvarorEvur::ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  std::vector<double> values;
+  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.push_back(cell.Value()); });
+  if (values.empty()) return 0;
+  double sum = 0;
+  for (double v : values) sum += v;
+  const double avg = sum / static_cast<double>(values.size());
+  double squares = 0;
+  for (double v : values) squares += (v - avg) * (v - avg);
+  return std::sqrt(squares / static_cast<double>(values.size()));
+}
+
+double TRevUvarorEvur::ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  TStringList texts;
+  texts.SetCaseSensitive(false);
+  texts.SetSorted(true);
+  texts.SetDuplicates(dupIgnore);
+  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](const TCalcCell& cell) { texts.Add(cell.Text()); });
+  return texts.Count();
+}
+
+double TRevUvarorEvur::ColumnCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  double result = 0;
+  if (OnColumnCalc) OnColumnCalc(this, ACol, FromRow, ToRow, result);
+  return result;
+}
+
+double TRevUvarorEvur::GroupRangeCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  double result = 0;
+  if (OnGroupCalc) OnGroupCalc(this, ACol, FromRow, ToRow, result);
+  return result;
+}
+
+double TRevUvarorEvur::RowSum(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  ValueSum values;
+  ForEachRowCell(*this, FromCol, ToCol, ARow, [&](int32_t c) { values.Add([&] { return Floats(c, ARow); }); });
+  return values.Sum;
+}
+
+double TRevUvarorEvur::RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  ValueSum values;
+  ForEachRowCell(*this, FromCol, ToCol, ARow, [&](int32_t c) { values.Add([&] { return Floats(c, ARow); }); });
+  return values.Average();
+}
+
+namespace {
+
+template <typename Better>
+double RowExtreme(TRevUvarorEvur& grid, int32_t ARow, int32_t FromCol, int32_t ToCol, Better better) {
+  bool started = false;
+  double extreme = 0;
+  ForEachRowCell(grid, FromCol, ToCol, ARow, [&](int32_t c) {
+    if (!started) {
+      extreme = grid.Floats(c, ARow);
+      started = true;
+      return;
+    }
+    try {
+      const double value = grid.Floats(c, ARow);
+      if (better(value, extreme)) extreme = value;
+    } catch (const EDazGridError&) {
+    }
+  });
+  return extreme;
+}
+
+}  // namespace
+
+double TRevUvarorEvur::RowMin(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  return RowExtreme(*this, ARow, FromCol, ToCol, [](double value, double least) { return value < least; });
+}
+
+double TRevUvarorEvur::RowMax(int32_t ARow, int32_t FromCol, int32_t ToCol) {
+  return RowExtreme(*this, ARow, FromCol, ToCol, [](double value, double most) { return value > most; });
+}
+
+void TRevUvarorEvur::AutoNumberCol(int32_t ACol) {
+  if (RowCount() <= 0) return;
+  const int32_t first = FixedRows() + FAutoNumberStart, last = RowCount() - FFixedFooters - 1;
+  for (int32_t i = first; i <= last; ++i) {
+    const int32_t number = i - FixedRows() + 1 + FAutoNumberOffset;
+    SetInts(ACol, FAutoNumberDirection == sdDescending ? last - i + FixedRows() : i, number);
+  }
+}
+
+void TRevUvarorEvur::AutoNumberRow(int32_t ARow) {
+  if (ColCount() <= 0) return;
+  const int32_t first = FixedCols() + FAutoNumberStart, last = ColCount() - FFixedRightCols - 1;
+  for (int32_t i = first; i <= last; ++i) {
+    const int32_t number = i - FixedCols() + 1 + FAutoNumberOffset;
+    SetInts(FAutoNumberDirection == sdDescending ? ColCount() + FixedCols() - FFixedRightCols - i - 1 : i, ARow,
+            number);
+  }
+}

@@ -1,0 +1,81 @@
+// The grid's mechanical operations on cells, rows and columns: the current
+// cell, used cells, clearing and trimming, and the plain row and column
+// moves that the full insertion, removal and sorting build on.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/string_utils.h"
+
+void TRevUvarorEvur::IncRowCount() { SetRowCount(RowCount() + 1); }
+
+bool TRevUvarorEvur::IsDesigning() { return ComponentState().Contains(csDesigning); }
+
+void TRevUvarorEvur::MouseActionsInvalidate(TObject* /*Sender*/) { Invalidate(); }
+
+void TRevUvarorEvur::ClearEditingOption() {
+  TGridOptions options = Options();
+  options.Exclude(goEditing);
+  SetOptions(options);
+}
+
+void TRevUvarorEvur::MoveToFirstRow() { SetRow(FixedRows()); }
+
+bool TRevUvarorEvur::AllowFMTClipboard() { return FNavigation->AllowFmtClipboard(); }
+
+TCustomImageList* TRevUvarorEvur::CellImageList() { return FGridImages; }
+
+uint32_t TRevUvarorEvur::GetVersionNr() { return 0x06000402; }
+
+String TRevUvarorEvur::GetVersionString() {
+  const uint32_t nr = GetVersionNr();
+  return IntToStr(nr >> 24) + u"." + IntToStr((nr >> 16) & 0xFF) + u"." + IntToStr((nr >> 8) & 0xFF) + u"." +
+         IntToStr(nr & 0xFF);
+}
+
+void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Value) {
+  SetEditText(DisplColIndex(ACol), ARow, Value);
+  SetGridCells(ACol, ARow, Value);
+}
+
+void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) { SetCells(ACol, ARow, Value); }
+
+String TRevUvarorEvur::GetCurrentCell() {
+  const TPoint base = BaseCell(Col(), Row());
+  return GridCells(base.x, base.y);
+}
+
+void TRevUvarorEvur::SetCurrentCell(const String& AValue) { SetCellEx(Col(), Row(), AValue); }
+
+String TRevUvarorEvur::GetCurrentDisplCell() { return GetCellEx(Col(), Row()); }
+
+void TRevUvarorEvur::SetCurrentEditCell(const String& AValue) { SetCurrentCell(AValue); }
+
+String TRevUvarorEvur::EvaluateCell(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
+
+TGridRect TRevUvarorEvur::GetUsedCells() {
+  TGridRect used{-1, -1, -1, -1};
+  for (int32_t r = 0; r < RowCount(); ++r)
+    for (int32_t c = 0; c < ColCount(); ++c) {
+      if (Cells(c, r).empty()) continue;
+      if (used.Left < 0) used = {c, r, c, r};
+      used.Left = std::min(used.Left, c);
+      used.Right = std::max(used.Right, c);
+      used.Top = std::min(used.Top, r);
+      used.Bottom = std::max(used.Bottom, r);
+    }
+  return used.Left < 0 ? TGridRect{0, 0, 0, 0} : used;
+}
+
+void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  for (int32_t r = ARow1; r <= ARow2; ++r)
+    for (int32_t c = ACol1; c <= ACol2; ++c) SetCells(c, r, Trim(Cells(c, r)));
+}
+
+void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
+  if (ARow1 == ARow2) return;
+  MoveRow(ARow1, ARow2);
+  MoveRow(ARow1 < ARow2 ? ARow2 - 1 : ARow2 + 1, ARow1);
+}
+
+void TRevUvarorEvur::CalcFooter(int32_t ACol) { CalcFloatingFooter(ACol); }

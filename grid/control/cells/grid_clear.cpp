@@ -1,0 +1,111 @@
+// Clearing cells, rows, columns and the whole grid. Clearing empties texts
+// and frees the cells' properties with their graphics (unless ClearTextOnly
+// keeps the look); clearing the whole grid also empties the texts kept for
+// hidden rows, which stay hidden.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+
+void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    const bool propsExist = HasCellPropsCreated();
+    for (int32_t r = ARow1; r <= ARow2; ++r)
+      for (int32_t i = ACol1; i <= ACol2; ++i) {
+        const int32_t a = SaveHiddenCells ? DisplToRealCol(i) : i;
+        if (propsExist && !FClearTextOnly && PropsAt(a, r)) {
+          if (FNilObjects) {
+            SetGridCells(a, r, String());
+            SetGridObjects(a, r, nullptr);
+          } else {
+            FreeCellRecord(a, r);
+          }
+        }
+        if (FDestroying) continue;
+        // A cell with properties may be part of a merged area: its text is the base cell's.
+        if (propsExist && PropsAt(a, r)) {
+          if (!GetCellEx(a, r).empty()) SetCellEx(a, r, String());
+        } else if (!CellStore().TextEmpty(a, r)) {
+          SetGridCells(a, r, String());
+        }
+      }
+  }
+  if (ACol1 == 0 && ARow1 == 0 && ACol2 >= ColCount() - 1 && ARow2 >= RowCount() - 1 && !FClearTextOnly)
+    SetHasCellPropsCreated(false);
+  if (!FDestroying && !FBlockCellChange)
+    DoCellsChanged(TRect{DisplToRealCol(ACol1), ARow1, DisplToRealCol(ACol2), ARow2});
+}
+
+void TRevUvarorEvur::Clear() {
+  if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + FNumHidden - 1, RowCount() - 1);
+  if (FNumHidden > 0) Invalidate();
+}
+
+void TRevUvarorEvur::ClearAll() {
+  Clear();
+  // Hidden rows stay hidden, with empty texts and without properties.
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TStringList* texts = FRowItems->Item(i)->Items();
+    for (int32_t c = 0; c < texts->Count(); ++c) {
+      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
+        if (FClearTextOnly) {
+          texts->SetStrings(c, String());
+          continue;
+        }
+        DeleteRecord(props);
+      }
+      texts->SetObjects(c, nullptr);
+      texts->SetStrings(c, String());
+    }
+  }
+}
+
+void TRevUvarorEvur::ClearRows(int32_t RowIndex, int32_t RCount) {
+  if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
+  ClearRect(0, RowIndex, ColCount() + FNumHidden - 1, RowIndex + RCount - 1);
+}
+
+void TRevUvarorEvur::ClearCols(int32_t ColIndex, int32_t CCount) {
+  if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
+  ClearRect(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
+}
+
+void TRevUvarorEvur::ClearNormalRows(int32_t RowIndex, int32_t RCount) {
+  if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
+  ClearRect(FixedCols(), RowIndex, ColCount() + FNumHidden - FFixedRightCols - 1, RowIndex + RCount - 1);
+}
+
+void TRevUvarorEvur::ClearNormalCols(int32_t ColIndex, int32_t CCount) {
+  if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
+  ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FFixedFooters - 1);
+}
+
+void TRevUvarorEvur::ClearNormalCells() {
+  if (RowCount() <= 0 || ColCount() <= 0) return;
+  ClearRect(FixedCols(), FixedRows(), ColCount() + FNumHidden - FFixedRightCols - 1, RowCount() - FFixedFooters - 1);
+}
+
+void TRevUvarorEvur::ClearSelection() {
+  if (FMouseActions->DisjunctRowSelect()) {
+    for (int32_t i = 0; i < FSelectedRows->Count(); ++i)
+      if (FSelectedRows->Items(i) >= FixedRows()) ClearRows(FSelectedRows->Items(i), 1);
+    return;
+  }
+  const TGridRect sel = Selection();
+  ClearRect(sel.Left, sel.Top, sel.Right, sel.Bottom);
+}
+
+void TRevUvarorEvur::FreeHiddenRowRecords() {
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    if (!FRowItems->Item(i)->MayHoldObjects()) continue;
+    TStringList* texts = FRowItems->Item(i)->Items();
+    for (int32_t c = 0; c < texts->Count(); ++c)
+      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
+        texts->SetObjects(c, nullptr);
+        DeleteRecord(props);
+      }
+  }
+}

@@ -1,0 +1,120 @@
+// Hidden columns: a hidden column keeps its texts and objects in storage at
+// its real column; hiding lowers ColCount, shifts the display widths left and
+// remembers the column's width. The visibility table grows with the stored
+// columns, so grids wider than any fixed limit (wide CSV files) hide, show,
+// insert and remove columns within bounds.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
+
+void TRevUvarorEvur::GrowColumnTables(int32_t Count) {
+  if (Count <= static_cast<int32_t>(FVisibleCol.size())) return;
+  FVisibleCol.resize(static_cast<size_t>(Count), true);
+  FAllColWidths.resize(static_cast<size_t>(Count), DefaultColWidth());
+}
+
+bool TRevUvarorEvur::IsColVisible(int32_t Pos) const {
+  return Pos < 0 || Pos >= static_cast<int32_t>(FVisibleCol.size()) || FVisibleCol[static_cast<size_t>(Pos)];
+}
+
+void TRevUvarorEvur::SetColVisible(int32_t Pos, bool Value) {
+  if (Pos < 0) return;
+  GrowColumnTables(Pos + 1);
+  FVisibleCol[static_cast<size_t>(Pos)] = Value;
+}
+
+bool TRevUvarorEvur::IsHiddenColumn(int32_t ColIndex) const { return !IsColVisible(ColIndex); }
+
+void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
+  HideEditor();
+  for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
+    if (!IsColVisible(c) || c >= ColCount() + FNumHidden || ColCount() < 2) continue;
+    const int32_t displ = RealToDisplCol(c);
+    SetColVisible(c, true);  // grows the tables
+    FAllColWidths[static_cast<size_t>(c)] = ColWidths(displ);
+    for (int32_t d = displ; d <= ColCount() - 2; ++d) SetColWidths(d, ColWidths(d + 1));
+    ++FNumHidden;
+    FVisibleCol[static_cast<size_t>(c)] = false;
+    if (Col() == ColCount() - 1 && Col() - 1 >= FixedCols()) SetCol(Col() - 1);
+    SetColCount(ColCount() - 1);
+  }
+  Invalidate();
+}
+
+void TRevUvarorEvur::UnHideColumns(int32_t FromCol, int32_t ToCol) {
+  HideEditor();
+  ToCol = std::min(ToCol, static_cast<int32_t>(FVisibleCol.size()) - 1);
+  for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
+    if (IsColVisible(c)) continue;
+    --FNumHidden;
+    FVisibleCol[static_cast<size_t>(c)] = true;
+    SetColCount(ColCount() + 1);
+    const int32_t displ = RealToDisplCol(c);
+    for (int32_t d = ColCount() - 1; d > displ; --d) SetColWidths(d, ColWidths(d - 1));
+    SetColWidths(displ, FAllColWidths[static_cast<size_t>(c)]);
+  }
+  Invalidate();
+}
+
+int32_t TRevUvarorEvur::RealToDisplCol(int32_t ACol) const {
+  if (FNumHidden == 0 || ACol <= 0) return ACol;
+  const auto end = FVisibleCol.begin() + std::min<ptrdiff_t>(ACol, static_cast<ptrdiff_t>(FVisibleCol.size()));
+  return ACol - static_cast<int32_t>(std::count(FVisibleCol.begin(), end, false));
+}
+
+int32_t TRevUvarorEvur::DisplToRealCol(int32_t ACol) const {
+  if (FNumHidden == 0 || ACol < 0) return ACol;
+  int32_t visibleBefore = 0;
+  for (int32_t j = 0;; ++j) {
+    if (!IsColVisible(j)) continue;
+    if (visibleBefore == ACol) return j;
+    ++visibleBefore;
+  }
+}
+
+int32_t TRevUvarorEvur::AllColWidths(int32_t ACol) const {
+  if (IsHiddenColumn(ACol)) return FAllColWidths[static_cast<size_t>(ACol)];
+  return ColWidths(RealToDisplCol(ACol));
+}
+
+void TRevUvarorEvur::SetAllColWidths(int32_t ACol, int32_t Value) {
+  if (ACol < 0) return;
+  GrowColumnTables(ACol + 1);
+  FAllColWidths[static_cast<size_t>(ACol)] = Value;
+  if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);
+}
+
+void TRevUvarorEvur::ColumnMoved(int32_t FromIndex, int32_t ToIndex) {
+  const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
+  if (realFrom < FColumnOrder->Count() && realTo < FColumnOrder->Count()) {
+    const int32_t entry = FColumnOrder->Items(realFrom);
+    FColumnOrder->Delete(realFrom);
+    FColumnOrder->Insert(realTo, entry);
+  }
+  auto rotate = [&](auto& table) {
+    if (std::max(realFrom, realTo) >= static_cast<int32_t>(table.size())) return;
+    auto first = table.begin();
+    if (realFrom < realTo)
+      std::rotate(first + realFrom, first + realFrom + 1, first + realTo + 1);
+    else
+      std::rotate(first + realTo, first + realFrom, first + realFrom + 1);
+  };
+  if (FNumHidden > 0) {
+    GrowColumnTables(std::max(realFrom, realTo) + 1);
+    rotate(FVisibleCol);
+    rotate(FAllColWidths);
+    TBaseGrid::ColumnMoved(realFrom, realTo);
+  } else {
+    TBaseGrid::ColumnMoved(FromIndex, ToIndex);
+  }
+  // Hidden rows keep their texts by real column: they move the same way.
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TStringList* texts = FRowItems->Item(i)->Items();
+    while (texts->Count() <= std::max(realFrom, realTo)) texts->Add(String());
+    const String text = texts->Strings(realFrom);
+    TObject* object = texts->Objects(realFrom);
+    texts->Delete(realFrom);
+    texts->InsertObject(realTo, text, object);
+  }
+}

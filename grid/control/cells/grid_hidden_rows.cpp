@@ -1,0 +1,223 @@
+// Hidden rows: a hidden row leaves the cell area for the row store (its texts
+// over every storage column, its cells' properties by reference, its height)
+// and the rows below move up; showing it puts it back at its place. Filter
+// levels hide lists of displayed rows and show them again newest first.
+// Real and displayed row indices convert both ways through the store's
+// sorted index.
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/options/floating_footer.h"
+#include "platform/rtl/string_utils.h"
+
+int32_t TRevUvarorEvur::NumHiddenRows() const { return FRowItems->Count(); }
+
+bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex) const { return FRowItems->Holds(RowIndex); }
+
+bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex, TIntList*& ListHidden) const {
+  if (!ListHidden) {
+    ListHidden = new TIntList(0, 0);
+    for (int32_t i = 0; i < FRowItems->Count(); ++i) ListHidden->Add(FRowItems->Item(i)->Idx());
+  }
+  return ListHidden->HasValue(RowIndex);
+}
+
+int32_t TRevUvarorEvur::RealToDisplRow(int32_t ARow) const { return ARow - FRowItems->CountBelow(ARow); }
+
+int32_t TRevUvarorEvur::DisplToRealRow(int32_t ARow) const { return FRowItems->NthFreeRow(ARow); }
+
+TStringList* TRevUvarorEvur::HiddenRowStrings(int32_t RealRow) const {
+  TGridItem* item = FRowItems->Find(RealRow);
+  return item ? item->Items() : nullptr;
+}
+
+void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
+  FromRow = std::max(FromRow, 0);
+  if (ToRow < FromRow) return;
+  const int32_t first = FromRow - FRowItems->CountBelow(FromRow);  // the displayed index of FromRow
+  // Only rows of the range that are shown and exist are hidden; each item
+  // goes where the store stays in the order of the rows, behind rows of the
+  // range that were hidden before.
+  std::vector<int32_t> rows, positions;
+  for (int32_t x = FromRow; x <= ToRow && first + static_cast<int32_t>(rows.size()) < RowCount(); ++x)
+    if (!FRowItems->Holds(x)) {
+      positions.push_back(FRowItems->CountBelow(x) + static_cast<int32_t>(rows.size()));
+      rows.push_back(x);
+    }
+  if (rows.empty()) return;
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (size_t k = 0; k < rows.size(); ++k) {
+    TGridItem* item = FRowItems->InsertItem(positions[k]);
+    RowToItem(first + static_cast<int32_t>(k), item);
+    item->SetIdx(rows[k]);
+  }
+  RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
+}
+
+void TRevUvarorEvur::HideRowsEx(int32_t FromRow, int32_t ToRow) {
+  if (FRowItems->Holds(FromRow)) return;
+  const int32_t before = RowCount();
+  HideRows(FromRow, ToRow);
+  FMaxRowCount -= before - RowCount();
+}
+
+void TRevUvarorEvur::HideRowList(TIntList* RowList) {
+  if (!RowList) return;
+  // Listed rows outside the grid, or out of ascending order, are passed over.
+  std::vector<int32_t> listed;
+  for (int32_t i = 0; i < RowList->Count(); ++i) {
+    const int32_t r = RowList->Items(i);
+    if (r >= 0 && r < RowCount() && (listed.empty() || r > listed.back())) listed.push_back(r);
+  }
+  if (listed.empty()) return;
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  const int32_t level = ++FFilterLevel;
+  for (int32_t r : listed) {
+    TGridItem* item = FRowItems->AddItem();
+    RowToItem(r, item);
+    item->SetIdx(r);
+    item->SetLevel(level);
+  }
+  // The rows kept close up in order; the listed rows, now held by their
+  // items, go last and are emptied before RowCount cuts them off.
+  const int32_t rows = RowCount();
+  std::vector<int32_t> sources;
+  sources.reserve(static_cast<size_t>(rows));
+  size_t next = 0;
+  for (int32_t r = 0; r < rows; ++r) {
+    if (next < listed.size() && listed[next] == r)
+      ++next;
+    else
+      sources.push_back(r);
+  }
+  sources.insert(sources.end(), listed.begin(), listed.end());
+  PermuteRows(sources, {});
+  const int32_t kept = rows - static_cast<int32_t>(listed.size());
+  for (int32_t r = kept; r < rows; ++r) EmptyRowCells(r);
+  SetStorageRowCount(kept);
+}
+
+void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
+  if (Targets.empty()) return;
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  // While the floating footer shows, the grid's last row is the footer: it stays last.
+  const int32_t off = FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
+  const int32_t rows = RowCount(), n = static_cast<int32_t>(Targets.size());
+  const int32_t shown = rows - off;
+  if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
+  SetStorageRowCount(rows + n);
+  for (int32_t r = rows; r < rows + n; ++r) EmptyRowCells(r);
+  // One pass from the top: an item goes in at its target, the shown rows fill the places between.
+  std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
+  std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
+  size_t i = 0;
+  int32_t src = 0, fresh = rows;
+  for (int32_t dst = 0; dst < shown + n; ++dst) {
+    const size_t d = static_cast<size_t>(dst);
+    if (i < Targets.size() && (Targets[i].first <= dst || src >= shown)) {
+      itemAt[d] = Targets[i++].second;
+      sources[d] = fresh++;
+      heights[d] = itemAt[d]->Height();
+    } else {
+      sources[d] = src;
+      heights[d] = RowHeights(src++);
+    }
+  }
+  for (int32_t k = 0; k < off; ++k) {
+    const size_t d = static_cast<size_t>(shown + n + k);
+    sources[d] = shown + k;
+    heights[d] = RowHeights(shown + k);
+  }
+  PermuteRows(sources, heights);
+  for (size_t d = 0; d < itemAt.size(); ++d)
+    if (itemAt[d]) ItemToRow(itemAt[d], static_cast<int32_t>(d));
+  std::vector<TCollectionItem*> back;
+  back.reserve(Targets.size());
+  for (const auto& target : Targets) back.push_back(target.second);
+  std::sort(back.begin(), back.end(), std::less<>());
+  FRowItems->DeleteWhere(
+      [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
+  if (FRowItems->Count() == 0) FFilterLevel = 0;
+  if (!FDestroying) DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
+}
+
+void TRevUvarorEvur::UnHideRowList() {
+  if (FFilterLevel <= 0) return;
+  const int32_t level = FFilterLevel;
+  // Only the rows of this level come back; rows hidden by hand or under a
+  // collapsed node stay hidden.
+  std::vector<std::pair<int32_t, TGridItem*>> targets;
+  for (int32_t i = 0; i < FRowItems->Count(); ++i)
+    if (FRowItems->Item(i)->Level() == level) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
+  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  MergeRowsBack(targets);
+  FFilterLevel = FRowItems->Count() == 0 ? 0 : level - 1;
+}
+
+void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) {
+  if (!FRowItems->Holds(FromRow)) return;
+  // Each hidden row of the range (the first item of an index held twice)
+  // comes back at its displayed place: its real index less the rows that
+  // stay hidden above it.
+  std::vector<std::pair<int32_t, TGridItem*>> targets;
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TGridItem* item = FRowItems->Item(i);
+    if (item->Idx() >= FromRow && item->Idx() <= ToRow) targets.emplace_back(item->Idx(), item);
+  }
+  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  targets.erase(
+      std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+      targets.end());
+  for (size_t k = 0; k < targets.size(); ++k)
+    targets[k].first -= FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
+  MergeRowsBack(targets);
+}
+
+void TRevUvarorEvur::UnHideRowsAll() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  while (FFilterLevel > 0) UnHideRowList();
+  // Rows hidden by hand or under a node: all at once (an index held twice takes a second round).
+  while (FRowItems->Count() > 0) {
+    const int32_t before = FRowItems->Count();
+    int32_t lowest = FRowItems->Item(0)->Idx(), highest = lowest;
+    for (int32_t i = 1; i < before; ++i) {
+      lowest = std::min(lowest, FRowItems->Item(i)->Idx());
+      highest = std::max(highest, FRowItems->Item(i)->Idx());
+    }
+    UnHideRows(lowest, highest);
+    if (FRowItems->Count() == before) break;
+  }
+}
+
+void TRevUvarorEvur::HideSelection() {
+  FOldSelection = Selection();
+  SetSelection(TGridRect{ColCount(), RowCount(), ColCount(), RowCount()});
+  FSelHidden = true;
+}
+
+void TRevUvarorEvur::UnHideSelection() {
+  FSelHidden = false;
+  if (FOldSelection.Top < RowCount() && FOldSelection.Left < ColCount()) {
+    SetSelection(FOldSelection);
+    return;
+  }
+  const int32_t top = FFixedRowAlways && FixedRows() == RowCount() ? 0 : FixedRows();
+  const int32_t left = FFixedColAlways && FixedCols() == ColCount() ? 0 : FixedCols();
+  SetSelection(TGridRect{left, top, left, top});
+}
+
+void TRevUvarorEvur::AddFilterValue(const String& Text) {
+  const String value = Trim(Text);
+  FFilterList->Add(value.find(u' ') == String::npos ? value : value + u"=\"" + value + u"\"");
+}
+
+void TRevUvarorEvur::AddColumnFilterValues(int32_t Column) {
+  for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
+  // The rows a filter has taken out offer their values too.
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) AddFilterValue(FRowItems->Item(i)->Text(Column));
+}

@@ -1,0 +1,280 @@
+// Inserting and removing rows and columns. A row is more than its texts:
+// its cells' properties, its hidden columns' texts, its height, its entries
+// in the modified-row and selected-row lists, the hidden rows and cell
+// controls below it and the current cell all move with it or go with it.
+// Rows move as units in the cell table; a removal frees what it removes and
+// empties what it vacates; every update bracket closes, also on exceptions.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/show_modified.h"
+
+void TRevUvarorEvur::DeleteRecord(TCellProperties* Props) {
+  TObject* graphic = Props->GraphicObject();
+  Props->SetGraphicObject(nullptr);
+  // Cell graphics are the grid's own records; the row check box's graphic,
+  // shared by its cells, is not among them and stays.
+  if (auto* cellGraphic = dynamic_cast<TCellGraphic*>(graphic))
+    FCellGraphics.erase(cellGraphic);
+  else
+    delete graphic;
+  delete Props;
+}
+
+void TRevUvarorEvur::FreeCellRecord(int32_t ACol, int32_t ARow) {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  if (!props) return;
+  SetGridObjects(ACol, ARow, nullptr);
+  DeleteRecord(props);
+}
+
+void TRevUvarorEvur::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
+  if (!HasCellPropsCreated()) return;
+  const int32_t cols = TotalColCount();
+  for (int32_t r = FromRow; r <= ToRow; ++r)
+    for (int32_t c = 0; c < cols; ++c) FreeCellRecord(c, r);
+}
+
+void TRevUvarorEvur::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
+  if (FRowItems->Count() == 0) return;
+  const int32_t from = DisplToRealRow(RowIndex);
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TGridItem* item = FRowItems->Item(i);
+    if (item->Idx() >= from) item->SetIdx(item->Idx() + RCount);
+  }
+}
+
+void TRevUvarorEvur::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount) {
+  if (FRowItems->Count() == 0) return;
+  // A hidden row moves up by the number of removed rows above it: those of
+  // the block whose displayed index lies below the row's own place.
+  std::vector<int32_t> shifts(static_cast<size_t>(FRowItems->Count()));
+  for (int32_t i = 0; i < FRowItems->Count(); ++i)
+    shifts[static_cast<size_t>(i)] = std::clamp(RealToDisplRow(FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TGridItem* item = FRowItems->Item(i);
+    item->SetIdx(item->Idx() - shifts[static_cast<size_t>(i)]);
+  }
+}
+
+void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
+  // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
+  for (int32_t i = FSelectedRows->Count() - 1; i >= 0; --i) {
+    const int32_t row = FSelectedRows->Items(i);
+    if (row < RowIndex) continue;
+    if (Delta < 0 && row < RowIndex - Delta)
+      FSelectedRows->Delete(i);
+    else
+      FSelectedRows->SetItems(i, row + Delta);
+  }
+}
+
+void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
+  for (int32_t i = 0; i < FControlList->Count(); ++i) {
+    TControlItem* item = FControlList->Control(i);
+    if (item->Y() >= FromRealRow) item->SetY(item->Y() + Delta);
+  }
+}
+
+void TRevUvarorEvur::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
+  if (OldRow < RowCount() - FFixedFooters) {
+    if (OldRow >= FixedRows() && OldRow != Row()) FocusCell(Col(), OldRow, true);
+    SetTopRow(OldTopRow);
+  } else if (FixedRows() < RowCount() - FFixedFooters) {
+    FocusCell(std::min(Col(), ColCount() - 1), RowCount() - FFixedFooters - 1, true);
+  } else {
+    HideSelection();
+  }
+  FSelHidden = false;
+}
+
+void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
+  if (RCount <= 0) return;
+  ShiftHiddenRowsForInsert(RowIndex, RCount);
+  ShiftSelectedRows(RowIndex, RCount);
+  InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
+}
+
+void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
+  if (RCount <= 0) return;
+  if (FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+  // While the floating footer shows, the grid's last row is the footer: rows go in above it.
+  if (FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, RowCount() - 1);
+  RowIndex = std::clamp(RowIndex, 0, RowCount());
+  const int32_t controlsFrom = DisplToRealRow(RowIndex);
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    MoveRowsIn(RowIndex, RCount);
+    if (FShowModified->Enabled() && RowIndex < FModifiedRows->Count())
+      for (int32_t i = 0; i < RCount; ++i) FModifiedRows->Insert(RowIndex, 0);
+    if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
+  }
+  if (!FDestroying) DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+}
+
+void TRevUvarorEvur::AddRow() {
+  if (FFloatingFooter->Visible()) {
+    InsertRows(RowCount() - 1, 1, true);
+    if (FFloatingFooter->FooterStyle() == fsFixedLastRow) ClearRows(RowCount() - 2, 1);
+  } else {
+    InsertRows(RowCount(), 1, true);
+    ClearRows(RowCount() - 1, 1);
+  }
+}
+
+void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
+  // Only rows that exist go: a count reaching past the end is cut, so no row
+  // above RowIndex is ever lost.
+  if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
+  RCount = std::min(RCount, RowCount() - RowIndex);
+  ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
+  FreeRowRecords(RowIndex, RowIndex + RCount - 1);
+  const int32_t oldRow = Row(), oldTop = TopRow();
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    ShiftHiddenRowsForRemoval(RowIndex, RCount);
+    if (FShowModified->Enabled())
+      for (int32_t i = 0; i < RCount && RowIndex < FModifiedRows->Count(); ++i) FModifiedRows->Delete(RowIndex);
+    ShiftSelectedRows(RowIndex, -RCount);
+    MoveRowsOut(RowIndex, RCount);
+    FMaxRowCount -= RCount;
+    RestoreCurrentRow(oldRow, oldTop);
+  }
+  DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+}
+
+void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
+  if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
+  RCount = std::min(RCount, RowCount() - RowIndex);
+  FreeRowRecords(RowIndex, RowIndex + RCount - 1);
+  const int32_t oldRow = Row(), oldTop = TopRow();
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    ShiftHiddenRowsForRemoval(RowIndex, RCount);
+    ShiftSelectedRows(RowIndex, -RCount);
+    MoveRowsOut(RowIndex, RCount);
+    FMaxRowCount -= RCount;
+    if (oldRow < RowCount()) {
+      if (oldRow >= FixedRows() && oldRow != Row()) FocusCell(Col(), oldRow, true);
+      SetTopRow(oldTop);
+    } else if (FixedRows() < RowCount()) {
+      FocusCell(Col(), FixedRows(), true);
+      SetTopRow(FixedRows());
+    }
+  }
+  DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+}
+
+void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls) {
+  if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
+  RCount = std::min(RCount, RowCount() - RowIndex);
+  if (DropHiddenAndControls) {
+    const int32_t firstReal = DisplToRealRow(RowIndex), lastReal = DisplToRealRow(RowIndex + RCount - 1);
+    for (int32_t i = FControlList->Count() - 1; i >= 0; --i) {
+      TControlItem* item = FControlList->Control(i);
+      if (item->Y() < firstReal || item->Y() > lastReal) continue;
+      if (item->Control()) item->Control()->SetVisible(false);
+      FControlList->RemoveControl(i);
+    }
+  }
+  const int32_t footers = FFixedFooters;
+  FFixedFooters = 0;
+  const int32_t oldRow = Row(), oldTop = TopRow();
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    if (DropHiddenAndControls) ShiftHiddenRowsForRemoval(RowIndex, RCount);
+    if (!FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
+    MoveRowsOut(RowIndex, RCount);
+    RestoreCurrentRow(oldRow, oldTop);
+  }
+  FFixedFooters = footers;
+  DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+}
+
+void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) {
+  if (ARow < 0 || ARow >= RowCount() || Count <= 0) return;
+  FreeRowRecords(ARow, std::min(ARow + Count, RowCount()) - 1);
+  RemoveRowsInternal(ARow, Count, true);
+}
+
+void TRevUvarorEvur::EmptyStorageColumn(int32_t ACol) {
+  const int32_t rows = std::max(CellStore().RowExtent(), RowCount());
+  for (int32_t r = 0; r < rows; ++r) {
+    SetGridObjects(ACol, r, nullptr);
+    SetGridCells(ACol, r, String());
+  }
+}
+
+void TRevUvarorEvur::RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last) {
+  Last = std::min(Last, ColCount());
+  if (!FCols.HasCustomExtents() || First < 0 || Middle <= First || Middle >= Last) return;
+  std::vector<int32_t> widths;
+  for (int32_t c = First; c < Last; ++c) widths.push_back(FCols.Extent(c));
+  std::rotate(widths.begin(), widths.begin() + (Middle - First), widths.end());
+  for (int32_t c = First; c < Last; ++c) FCols.SetExtent(c, widths[static_cast<size_t>(c - First)]);
+  ColWidthsChanged();
+}
+
+void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
+  if (CCount <= 0) return;
+  const int32_t total = TotalColCount();
+  ColIndex = std::clamp(ColIndex, 0, total);
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  const int32_t displ = RealToDisplCol(ColIndex), oldCount = ColCount();
+  SetColCount(oldCount + CCount);
+  if (FCols.HasCustomExtents())
+    for (int32_t c = oldCount; c < ColCount(); ++c) FCols.SetExtent(c, DefaultColWidth());
+  RotateDisplayWidths(displ, oldCount, ColCount());
+  // The cells: the columns past the stored ones come in empty at ColIndex.
+  for (int32_t k = 0; k < CCount; ++k) {
+    EmptyStorageColumn(total + k);
+    MoveColumnCells(total + k, ColIndex + k);
+  }
+  if (ColIndex < static_cast<int32_t>(FVisibleCol.size())) {
+    FVisibleCol.insert(FVisibleCol.begin() + ColIndex, static_cast<size_t>(CCount), true);
+    FAllColWidths.insert(FAllColWidths.begin() + ColIndex, static_cast<size_t>(CCount), DefaultColWidth());
+  }
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TStringList* texts = FRowItems->Item(i)->Items();
+    for (int32_t k = 0; k < CCount && ColIndex <= texts->Count(); ++k) texts->Insert(ColIndex, String());
+  }
+}
+
+void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
+  const int32_t total = TotalColCount();
+  if (ColIndex < 0 || ColIndex >= total || CCount <= 0) return;
+  CCount = std::min(CCount, total - ColIndex);
+  ClearCols(ColIndex, CCount);
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  // The hidden rows lose these columns too, with the properties they held.
+  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
+    TStringList* texts = FRowItems->Item(i)->Items();
+    for (int32_t k = 0; k < CCount && ColIndex < texts->Count(); ++k) {
+      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ColIndex))) DeleteRecord(props);
+      texts->Delete(ColIndex);
+    }
+  }
+  int32_t hiddenGone = 0;
+  for (int32_t c = ColIndex; c < ColIndex + CCount; ++c) hiddenGone += IsHiddenColumn(c) ? 1 : 0;
+  const int32_t displ = RealToDisplCol(ColIndex), shownGone = CCount - hiddenGone;
+  RotateDisplayWidths(displ, displ + shownGone, ColCount());
+  for (int32_t k = 0; k < CCount; ++k) {
+    MoveColumnCells(ColIndex, total - 1);
+    EmptyStorageColumn(total - 1);
+  }
+  if (ColIndex < static_cast<int32_t>(FVisibleCol.size())) {
+    const auto end =
+        static_cast<ptrdiff_t>(std::min<size_t>(FVisibleCol.size(), static_cast<size_t>(ColIndex + CCount)));
+    FVisibleCol.erase(FVisibleCol.begin() + ColIndex, FVisibleCol.begin() + end);
+    FAllColWidths.erase(FAllColWidths.begin() + ColIndex, FAllColWidths.begin() + end);
+  }
+  FNumHidden -= hiddenGone;
+  SetColCount(ColCount() - shownGone);
+  DoCellsChanged(TRect{ColIndex, 0, ColIndex + CCount, RowCount() - 1});
+}

@@ -1,0 +1,79 @@
+// Cells addressed by real column and real row: a hidden row answers from the
+// texts and object slots kept in its row-store item, a shown row from the
+// cell area at its displayed index. A column a hidden row has no text for
+// reads as empty.
+#include "grid/control/core/grid_control.h"
+
+namespace {
+TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Count() ? texts->Objects(ACol) : nullptr; }
+}  // namespace
+
+String TRevUvarorEvur::AllCells(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return String();
+  return RealRowCell(ACol, ARow, FRowItems->Find(ARow), RealToDisplRow(ARow));
+}
+
+String TRevUvarorEvur::RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow) {
+  if (!Hidden) return GetCellEx(ACol, DisplRow);
+  String text = Hidden->Text(ACol);
+  DoGetDisplText(ACol, ARow, text);
+  return text;
+}
+
+void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value) {
+  if (ACol < 0 || ARow < 0) return;
+  if (TStringList* texts = HiddenRowStrings(ARow)) {
+    while (texts->Count() <= ACol) texts->Add(String());
+    texts->SetStrings(ACol, Value);
+    return;
+  }
+  const int32_t row = RealToDisplRow(ARow);
+  SetCellEx(ACol, row, Value);
+  if (DisplColIndex(ACol) != ACol) RepaintCell(DisplColIndex(ACol), row);
+}
+
+String TRevUvarorEvur::AllGridCells(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return String();
+  if (const TGridItem* item = FRowItems->Find(ARow)) return item->Text(ACol);
+  return GridCells(ACol, RealToDisplRow(ARow));
+}
+
+void TRevUvarorEvur::SetAllGridCells(int32_t ACol, int32_t ARow, const String& Value) {
+  if (ACol < 0 || ARow < 0) return;
+  if (TStringList* texts = HiddenRowStrings(ARow)) {
+    texts->SetStrings(ACol, Value);  // the column must exist in the row's texts
+    return;
+  }
+  const int32_t row = RealToDisplRow(ARow);
+  SetGridCells(ACol, row, Value);
+  if (DisplColIndex(ACol) != ACol) RepaintCell(DisplColIndex(ACol), row);
+}
+
+TObject* TRevUvarorEvur::AllObjects(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return nullptr;
+  if (TStringList* texts = HiddenRowStrings(ARow)) {
+    TObject* slot = StoredSlot(texts, ACol);
+    if (auto* props = dynamic_cast<TCellProperties*>(slot)) return reinterpret_cast<TObject*>(props->CellObject());
+    return slot;
+  }
+  return Objects(ACol, RealToDisplRow(ARow));
+}
+
+void TRevUvarorEvur::SetAllObjects(int32_t ACol, int32_t ARow, TObject* Value) {
+  if (ACol < 0 || ARow < 0) return;
+  if (TStringList* texts = HiddenRowStrings(ARow)) {
+    while (texts->Count() <= ACol) texts->Add(String());
+    if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ACol)))
+      props->SetCellObject(reinterpret_cast<uintptr_t>(Value));
+    else
+      texts->SetObjects(ACol, Value);
+    return;
+  }
+  SetObjects(ACol, RealToDisplRow(ARow), Value);
+}
+
+TObject* TRevUvarorEvur::GetObjectOfRealRow(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return nullptr;
+  if (TStringList* texts = HiddenRowStrings(ARow)) return StoredSlot(texts, ACol);
+  return GridObjects(ACol, RealToDisplRow(ARow));
+}

@@ -1,0 +1,71 @@
+// Cells read and written as integers, floating-point numbers, dates, times
+// and in-text control values, and the print widths the print engine left.
+#include <algorithm>
+#include <cstdint>
+
+#include "grid/control/cells/cell_number_text.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/number_format.h"
+#include "rendering/markup/markup_controls.h"
+
+namespace {
+
+constexpr int32_t kPrintColumns = 512;
+
+int32_t PrintColumnEntry(const std::array<int32_t, 512>& entries, int32_t ACol) {
+  if (ACol < 0 || ACol >= kPrintColumns) throw EDazGridError(u"Columns is not in valid range");
+  return entries[ACol];
+}
+
+}  // namespace
+
+int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) { return ReadCellInt(Cells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
+  SetCellEx(ACol, ARow, IntToStr(Value));
+  if (TotalColCount() > ColCount()) RepaintCell(DisplColIndex(ACol), ARow);
+}
+
+double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) { return ReadCellFloat(Cells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetFloats(int32_t ACol, int32_t ARow, double Value) {
+  SetCellEx(ACol, ARow, Format(FFloatFormat, {Value}));
+}
+
+int32_t TRevUvarorEvur::AllInts(int32_t ACol, int32_t ARow) { return ReadCellInt(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllInts(int32_t ACol, int32_t ARow, int32_t Value) { SetAllCells(ACol, ARow, IntToStr(Value)); }
+
+double TRevUvarorEvur::AllFloats(int32_t ACol, int32_t ARow) { return ReadCellFloat(AllCells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetAllFloats(int32_t ACol, int32_t ARow, double Value) {
+  SetAllCells(ACol, ARow, Format(FFloatFormat, {Value}));
+}
+
+TDateTime TRevUvarorEvur::Dates(int32_t ACol, int32_t ARow) { return StrToDate(Cells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetDates(int32_t ACol, int32_t ARow, TDateTime Value) {
+  SetCellEx(ACol, ARow, Value > 0 || FShowNullDates ? DateToStr(Value) : String());
+}
+
+TDateTime TRevUvarorEvur::Times(int32_t ACol, int32_t ARow) { return StrToTime(Cells(ACol, ARow)); }
+
+void TRevUvarorEvur::SetTimes(int32_t ACol, int32_t ARow, TDateTime Value) { SetCellEx(ACol, ARow, TimeToStr(Value)); }
+
+String TRevUvarorEvur::ControlValues(int32_t ACol, int32_t ARow, const String& ID) {
+  String value;
+  GetMarkupControlValue(Cells(ACol, ARow), ID, value);
+  return value;
+}
+
+void TRevUvarorEvur::SetControlValues(int32_t ACol, int32_t ARow, const String& ID, const String& Value) {
+  String text = Cells(ACol, ARow);
+  if (SetMarkupControlValue(text, ID, Value)) SetCellEx(ACol, ARow, text);
+}
+
+int32_t TRevUvarorEvur::PrintColWidth(int32_t ACol) const { return PrintColumnEntry(MaxWidths, ACol); }
+
+int32_t TRevUvarorEvur::PrintColOffset(int32_t ACol) const { return PrintColumnEntry(Indents, ACol); }

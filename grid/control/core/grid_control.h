@@ -1,0 +1,1757 @@
+#pragma once
+// `TRevUvarorEvur`: the grid control. On the cell model of `TBaseGrid` it adds
+// its option objects, companion panels, helper windows and cell editors (all
+// owned and freed with it), its published settings and events, and the
+// grid's own virtual operations in a fixed order that descendants rely on.
+//
+// A grid works without a window: it is built, filled, copied and read
+// headless; its window, editors' windows and timer come when it gets a parent
+// window. In design mode it creates no editors, helper windows or form
+// subscription.
+//
+// Many virtual operations only get their full behaviour with the features
+// that use them (editing, painting, sorting, filtering, printing, exchange);
+// until then they keep the least behaviour stated beside each declaration.
+#include <array>
+#include <memory>
+#include <vector>
+#include <unordered_map>
+
+#include "grid/companions/grid_item.h"
+#include "grid/control/core/grid_control_types.h"
+#include "grid/control/core/grid_event_handlers.h"
+#include "grid/control/search/grid_find_types.h"
+#include "grid/control/window/grid_select_listener.h"
+#include "grid/model/base_grid.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/options/options_owner.h"
+#include "platform/rtl/date_time_type.h"
+#include "platform/rtl/text_encoding.h"
+#include "rendering/styles/style_interfaces.h"
+
+class TArrowWindow;
+class TBackGround;
+class TDazInplaceEdit;
+class TBalloonSettings;
+class TBands;
+class TCellNode;
+class TColumnSize;
+class TControlCombo;
+class TControlEdit;
+class TControlList;
+class TControlLook;
+class TCustomImageList;
+class TDazHintInfo;
+class TDragDropSettings;
+class TDragScrollOptions;
+class TDropCheckList;
+class TDropList;
+class TFilter;
+class TFilterDropDown;
+class TFloatingFooter;
+class TFocusHelper;
+class TFooterPanel;
+class TGridButton;
+class TGridChangeNotifier;
+class TGridCheckBox;
+class TGridCombo;
+class TGridEditBtn;
+class TGridFocusWindow;
+class TGridProgressAppearance;
+class TGridTransCombo;
+class TGridTransEdit;
+class TGridUnitEditBtn;
+class TGrouping;
+class THeaderDragButton;
+class THTMLHintWindow;
+class THTMLSettings;
+class TIntList;
+class TMouseActions;
+class TNavigation;
+class TPopupMenu;
+class TPicture;
+class TPrintSettings;
+class TRevUvarorEvurCheck;
+class TScrollBar;
+class TSearchFooter;
+class TSearchPanel;
+class TShowModified;
+class TSizeWhileTyping;
+class TSortIndexList;
+class TSortSettings;
+class TSyncGrid;
+class TBitmap;
+class TCollection;
+class TTimer;
+class TStream;
+class TStringList;
+// Editors the grid makes on first use (their classes come with editing).
+class TGridSpin;
+class TGridDatePicker;
+class TGridDateTimePicker;
+class TDazRichEdit;
+class TDazCustomDropDown;
+enum TSortDirection : uint8_t;
+
+// The identifier and period of the grid timer.
+inline constexpr uintptr_t GridTimerID = 111;
+inline constexpr UINT GridTimerInterval = 500;
+
+class TRevUvarorEvur : public TBaseGrid,
+                       public TGridEventHandlers,
+                       public IZUVStyle,
+                       public IZUVTones,
+                       public IGridOptionsOwner {
+ public:
+  explicit TRevUvarorEvur(TComponent* AOwner);
+  ~TRevUvarorEvur() override;
+
+  // Copies settings, dimensions, sizes and cells from another grid; any other
+  // source is ignored.
+  void Assign(TPersistent* Source) override;
+  // Drops one repaint request right after cell selection switched the
+  // editing option; otherwise repaints the grid and the floating footer.
+  void Invalidate() override;
+  // With IntegralHeight the height is rounded down to whole rows.
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  const TPropertyTable& PublishedProperties() const override;
+
+  // Style interfaces.
+  void SetComponentStyle(TZUVStyle AStyle) override;
+  void SetColorTones(const TColorTones& ATones) override;
+
+  // Outside design mode: when the office colour scheme differs from the one
+  // the grid saw last, applies its style preset and remembers the scheme.
+  void FollowOfficeTheme();
+  // Moves the focus frame window onto the current cell: the cell rectangle
+  // on the screen, 4 pixels out to the left and top, 9 pixels larger.
+  void PlaceFocusWindow();
+
+  // Option objects owner.
+  TBaseGrid* OptionsGrid() override { return this; }
+  void SetFixedGradientColor(TFixedGradientColor Which, TColor Value) override;
+  TColor FixedGradientColor(TFixedGradientColor Which) const { return FFixedGradientColors[Which]; }
+  TSortIndexList* SortIndexList() override { return FSortIndexList.get(); }
+  TControl* FooterPanel() override;
+  IDropTarget* DropTarget() override { return nullptr; }
+
+  // ---- The grid's own virtual operations, in their binding order. ----
+  // Footer calculation (recalculated with the footer features).
+  virtual void CalcFloatingFooter(int32_t ACol);
+  virtual void Reserved1() {}
+  virtual void SetEditValue(int32_t ACol, int32_t ARow, const String& Value);
+  virtual void Reserved2(TGridRect /*R*/) {}
+  virtual void PasteCellText(int32_t ACol, int32_t ARow, const String& Value);
+  virtual String GetCurrentCell();
+  virtual void SetCurrentCell(const String& AValue);
+  virtual String GetCurrentDisplCell();
+  virtual void SetCurrentEditCell(const String& AValue);
+  virtual void RestoreCellCache();
+  virtual bool ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit);
+  virtual bool ClickRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit);
+  virtual String GetFormattedCell(int32_t ACol, int32_t ARow);
+  virtual TCellType GetCellType(int32_t ACol, int32_t ARow);
+  virtual TCellGraphic* GetCellGraphic(int32_t ACol, int32_t ARow);
+  virtual TPoint GetCellGraphicSize(int32_t ACol, int32_t ARow);
+  virtual TPoint CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Scale, int32_t CellWidth, int32_t CellHeight);
+  virtual void DoPrintGetPageNum(int32_t PageNum, int32_t PageColNum, String& PageNumString);
+  virtual void DoGetEditorProp(int32_t ACol, int32_t ARow, TEditLink* AEditLink);
+  virtual void DoCheckBoxClick(int32_t ACol, int32_t ARow, bool State);
+  virtual void DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEditor& AEditor, TStrings* Values);
+  virtual void DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
+  virtual void EditCaretMoved(const String& /*Text*/, TPoint /*CaretPoint*/, int32_t /*CaretIndex*/) {}
+  virtual void AutoInsertRowAt(int32_t ARow);
+  virtual void AutoDeleteRowAt(int32_t ARow);
+  virtual void DoFilterDone();
+  virtual void DoColumnSizeChanged(int32_t ACol, int32_t& Width);
+  virtual void DoUpdateColumnSize(int32_t ACol, int32_t& Width);
+  virtual void BeforeShowColumnHeaders() {}
+  virtual String DoEllipsClick(int32_t ACol, int32_t ARow, const String& Value);
+  virtual bool RowMatchesFilter(int32_t ARow);
+  virtual void BeforePaste() {}
+  virtual void AfterPaste() {}
+  virtual void MarkPastedRowsModified(TGridRect R);
+  virtual String EvaluateCell(int32_t ACol, int32_t ARow);
+  virtual void GetCellSaveText(int32_t ACol, int32_t ARow, String& Value);
+  virtual void SetCellLoadText(int32_t ACol, int32_t ARow, const String& Value);
+  void RecalcColumnFooter(int32_t ACol, int32_t ARow) override;
+  virtual void RememberOldCell(int32_t ACol, int32_t ARow);
+  virtual void DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit);
+  virtual void DoSearchFooterAction(const String& Value, int32_t ACol, int32_t ARow, TSearchAction SearchAction);
+  virtual void DoButtonClick(int32_t ACol, int32_t ARow);
+  virtual void DoExpandClick(int32_t ACol, int32_t ARow, bool Expanded);
+  virtual void DoComboCloseUp(int32_t ACol, int32_t ARow);
+  virtual void DoComboDropDown(int32_t ACol, int32_t ARow);
+  virtual void DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  virtual void DoCellsChanged(TRect R);
+  virtual void DoCellsModified();
+  virtual void DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint);
+  virtual void DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState);
+  virtual void DoGetCellPrintColor(int32_t ACol, int32_t ARow, TGridDrawState AState, TBrush* ABrush, TFont* AFont);
+  virtual void DoGetCellBorder(int32_t ACol, int32_t ARow, TCellBorders& Borders, TPen* APen);
+  virtual void DoGetCellPrintBorder(int32_t ACol, int32_t ARow, TPen* APen, TCellBorders& Borders);
+  virtual void DoGetAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  virtual void DoGetFormat(int32_t ACol, TSortStyle& AStyle, String& aPrefix, String& aSuffix);
+  virtual void DoGetCellEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor);
+  virtual void DoGetEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor);
+  virtual bool IsNoEditorCell(int32_t ACol, int32_t ARow);
+  virtual void DoIsFixedCell(int32_t ACol, int32_t ARow, bool& IsFixed);
+  virtual void DoCanEditCell(int32_t ACol, int32_t ARow, bool& CanEdit);
+  virtual void DoIsPasswordCell(int32_t ACol, int32_t ARow, bool& IsPassword);
+  virtual void DoGetWordWrap(int32_t ACol, int32_t ARow, bool& WordWrap);
+  virtual bool DoHasComboBox(int32_t ACol, int32_t ARow);
+  virtual bool DoHasSpinEdit(int32_t ACol, int32_t ARow);
+  virtual void DoGetCheckTrue(int32_t ACol, int32_t ARow, String& Value);
+  virtual void DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value);
+  virtual bool DoGetColumnFilter(int32_t Column);
+  virtual TGridRect GetUsedCells();
+  virtual void DropRows(int32_t ARow, int32_t Count);
+  virtual void DoCanAddRow(bool& CanAdd);
+  virtual void DoCanInsertRow(int32_t ARow, bool& CanInsert);
+  virtual void WheelScrolled(int32_t /*Delta*/, bool& /*Handled*/) {}
+  virtual void IncRowCount();
+  virtual void CellSelectorClick(int32_t /*ACol*/, int32_t /*ARow*/) {}
+  virtual void FormulaEditState(bool /*Active*/) {}
+  virtual void SelectAllHook(TGridRect& /*R*/) {}
+  virtual void MouseActionsChanged(TObject* /*Sender*/) {}
+  virtual bool IsDesigning();
+  virtual void MouseActionsInvalidate(TObject* Sender);
+  virtual void ClearEditingOption();
+  virtual void EditKeyDownHook(WORD& /*Key*/, TShiftState /*Shift*/) {}
+  virtual void EditWMKeyDownHook(TMessage& /*Message*/) {}
+  virtual void NavigationChanged(TObject* /*Sender*/) {}
+  virtual void MoveToFirstRow();
+  virtual bool AllowFMTClipboard();
+  virtual void FilterListSelect(int32_t ItemIndex);
+  virtual void FilterCheckListApply();
+  virtual void PaintDesignHelper();
+  virtual void DesignHelperClick(int32_t X, int32_t Y);
+  virtual void DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State);
+  virtual void DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate);
+  virtual void DoColorSelect(TObject* Sender);
+  virtual void DoImageSelect(TObject* Sender);
+  virtual void DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow);
+  virtual void DoScrollCell(int32_t ACol, int32_t ARow, int32_t ScrollPosition, int32_t ScrollMin, int32_t ScrollMax);
+  virtual bool DoCanShowFixedDropDown(int32_t ACol);
+  virtual void DoDragBegin();
+  virtual void DoDragEnd();
+  virtual TCustomImageList* CellImageList();
+  virtual void ExportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
+  virtual void ImportNotification(TGridImportState /*AState*/, int32_t /*ARow*/) {}
+  virtual void AssignCells(TPersistent* Source);
+  virtual uint32_t GetVersionNr();
+  virtual String GetVersionString();
+  virtual bool ValidateCell(const String& NewValue);
+  virtual bool ValidateCellWide(const String& NewValue);
+  virtual void RemoveRowsEx(int32_t RowIndex, int32_t RCount);
+  virtual void RemoveRows(int32_t RowIndex, int32_t RCount);
+  virtual void InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls = true);
+  virtual void RemoveCols(int32_t ColIndex, int32_t CCount);
+  virtual void InsertCols(int32_t ColIndex, int32_t CCount);
+  virtual void SubGroup(int32_t Colindex);
+  virtual void SubUnGroup(int32_t Colindex);
+  virtual void Group(int32_t Colindex);
+  virtual void UnGroup();
+  virtual void SortSwapRows(int32_t ARow1, int32_t ARow2);
+  virtual void ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
+  virtual void TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
+  virtual void SaveColPositions();
+  virtual void LoadColPositions();
+  virtual void SetStyle(TDazGridStyle AStyle);
+  void QSort() override;
+  void QSortIndexed() override;
+  virtual void QSortGroup();
+  virtual void QSortGroupIndexed();
+  virtual void QUnSort();
+  virtual void CalcFooter(int32_t ACol);
+  // ---- end of the ordered operations ----
+
+  // ---- Painting, printing and exchange services. ----
+  // The text offsets of a cell: twice XYOffset, or once with XYOffsetTopLeftOnly.
+  int32_t TotalXOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.x : 2 * FXYOffset.x; }
+  int32_t TotalYOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.y : 2 * FXYOffset.y; }
+  bool XYOffsetTopLeftOnly() const { return FXYOffsetTopLeftOnly; }
+  void SetXYOffsetTopLeftOnly(bool value) { FXYOffsetTopLeftOnly = value; }
+  // The alignment a cell is painted with: the grid's defaults, then the
+  // cell's properties, then the alignment event.
+  void ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
+  virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  virtual int32_t MaxLinesInRow(int32_t ARow);
+  void DrawBorderFrame();
+  // Shows the focus frame window around a cell rectangle (grid coordinates).
+  void ShowFocusFrame(TRect R);
+  // Forgets this grid as the focus-frame grid and hides the frame.
+  void HideFocusWindow();
+  virtual void StyleDropDownEditors(TZUVStyle AStyle);
+  void SaveToStream(TStream* Stream);
+  void LoadFromStream(TStream* Stream);
+  // The binary cell stream (grid/exchange/bin_stream_*.cpp).
+  void SaveRectToBinStream(TRect Rect, TStream* Stream);
+  void SaveToBinStream(TStream* Stream);
+  void SaveToBinFile(const String& FileName);
+  void LoadAtPointFromBinStream(TPoint Point, TStream* Stream);
+  void LoadFromBinStream(TStream* Stream);
+  void LoadFromBinFile(const String& FileName);
+  void LoadFromCSV(const String& FileName, int32_t MaxRows);
+  void LoadFromXLS(const String& FileName);
+  void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
+  void PasteTextAt(int32_t ACol, int32_t ARow, const String& Text);
+  void CopySelectionToClipboard();
+  void CutSelectionToClipboard();
+  void PasteSelectionFromClipboard();
+  void SaveColSizes();
+  void LoadColSizes();
+  void SaveVisualProps(const String& FileName);
+  void LoadVisualProps(const String& FileName);
+  // Exchange with automation servers, every member called by name: the
+  // spreadsheet application ("excel.application"), the word processor
+  // ("word.application") and the database objects ("ADODB.*"). LoadFromXLS
+  // above reads the active sheet the same way.
+  void SaveToXLSSheet(const String& FileName, const String& SheetName);
+  void SaveToXLS(const String& FileName, bool CreateNewSheet);
+  void LoadFromXLSSheet(const String& FileName, const String& SheetName);
+  std::unique_ptr<TStringList> GetXLSSheets(const String& FileName);
+  void SaveToDOC(const String& FileName, bool CreateNewDocument);
+  void AppendToDoc(const String& FileName, const String& Bookmark);
+  void LoadFromMDBSQL(const String& FileName, const String& SQL);
+  void LoadFromMDBTable(const String& FileName, const String& Table);
+
+  // ---- Text exchange, balloon text and cell graphics. ----
+  // CSV settings: #0 writes "," and guesses when reading. With OemConvert
+  // fields are written in, and lines read from, the OEM code page 850.
+  char16_t Delimiter = 0;
+  bool AlwaysQuotes = false;
+  bool JavaCSV = false;
+  bool LoadFirstRow = true;
+  bool SaveWithRTF = false;
+  // CSV: a new file (UTF-8 with byte-order mark when Unicode, else ANSI), or
+  // the export range appended to an existing file in that file's encoding.
+  void SaveToCSV(const String& FileName, bool Unicode);
+  void AppendToCSV(const String& FileName, bool Unicode);
+  // Reads a CSV file into the grid at its row count (below the last row; in
+  // place of a visible floating footer, which moves below the new rows).
+  void InsertFromCSV(const String& FileName, int32_t MaxRows);
+  void LoadFromCSVStream(TStream* AStream, int32_t MaxRows);
+  // The cell text file: sizes, column widths and one line per non-empty cell.
+  void SaveToFile(const String& FileName, bool Unicode);
+  void LoadFromFile(const String& FileName);
+  // Date changes of in-cell pickers and the balloon tooltip's text requests.
+  void WMNotify(TMessage& Message);
+  // The balloon text of a cell (display indexes, -1 outside the cells) as the
+  // tooltip shows it, with its title and icon; fires OnCellBalloon.
+  void GetBalloonContent(int32_t ACol, int32_t ARow, String& Title, String& Text, int32_t& Icon);
+  const char16_t* ToolTipBuffer() const { return FToolTipBuffer.data(); }
+  static constexpr size_t ToolTipBufferLength = 2048;
+  TPoint LastBalloonPos() const { return FLastBalloonPos; }
+  HWND ToolTipWindow() const { return FHToolTip; }
+  void SetToolTipWindow(HWND value) { FHToolTip = value; }
+  // Cell graphics: the cell's record (none when the cell has no properties or
+  // another kind of object), made on demand; the grid owns every record.
+  TCellGraphic* CreateCellGraphic(int32_t ACol, int32_t ARow);
+  void RemoveCellGraphic(int32_t ACol, int32_t ARow);
+  void AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data);
+  void AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State);
+  bool HasCheckBox(int32_t ACol, int32_t ARow);
+  // Cells a click acts on (check boxes, radios, buttons) rather than edits.
+  bool IsClickCell(int32_t ACol, int32_t ARow);
+  bool GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State);
+  bool GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State);
+  bool SetCheckBoxState(int32_t ACol, int32_t ARow, bool State);
+  bool SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State);
+  void AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text, TBalloonIcon Icon);
+  bool IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon);
+  // Rotated text: the angle brought into 0..360 by whole turns (360 stays
+  // 360); a cell with another graphic changes its kind.
+  void SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle);
+  bool IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle);
+  // A comment in the control look's comment colour; the cell text stays.
+  void AddComment(int32_t ACol, int32_t ARow, const String& Comment);
+  bool IsComment(int32_t ACol, int32_t ARow, String& Comment);
+  // A picture owned by the cell's graphic, empty until the caller fills it.
+  TPicture* CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode, int32_t Padding,
+                          TCellHAlign HAlign, TCellVAlign VAlign);
+  // The picture of a picture cell (nil for any other cell); removing leaves
+  // other kinds of graphics alone.
+  TPicture* GetPicture(int32_t ACol, int32_t ARow);
+  void RemovePicture(int32_t ACol, int32_t ARow);
+
+  // ---- Looks of single cells and rows (the cell's properties; each repaints). ----
+  // The cell's own background colour, clNone for a cell without properties.
+  TColor Colors(int32_t ACol, int32_t ARow);
+  void SetColors(int32_t ACol, int32_t ARow, TColor Value);
+  // Every cell of the row from the first normal column on.
+  void SetRowColor(int32_t ARow, TColor Value);
+  void SetRowFontColor(int32_t ARow, TColor Value);
+  // The cell's font colour, the grid's font colour for a cell without properties.
+  TColor GetFontColors(int32_t ACol, int32_t ARow);
+  void SetFontColors(int32_t ACol, int32_t ARow, TColor Value);
+  // The cell's font styles, none for a cell without properties.
+  TFontStyles GetFontStyles(int32_t ACol, int32_t ARow);
+  void SetFontStyles(int32_t ACol, int32_t ARow, TFontStyles Value);
+  void SetFontNames(int32_t ACol, int32_t ARow, const String& Value);
+  void SetFontSizes(int32_t ACol, int32_t ARow, int32_t Value);
+  void SetAlignments(int32_t ACol, int32_t ARow, TAlignment Value);
+  // False for a cell without properties.
+  bool GetReadOnly(int32_t ACol, int32_t ARow);
+  void SetReadOnly(int32_t ACol, int32_t ARow, bool Value);
+  // The print width and offset of each column as the print engine last laid them out.
+  std::array<int32_t, 512> MaxWidths{};
+  std::array<int32_t, 512> Indents{};
+
+  // ---- Typed cell values (display row, real column). ----
+  // A trimmed empty text or a lone "-" reads as 0; anything but a decimal
+  // integer raises EDazGridError.
+  int32_t Ints(int32_t ACol, int32_t ARow);
+  void SetInts(int32_t ACol, int32_t ARow, int32_t Value);
+  // Read through the number normalisation; written with FloatFormat in the
+  // user's locale.
+  double Floats(int32_t ACol, int32_t ARow);
+  void SetFloats(int32_t ACol, int32_t ARow, double Value);
+  // The same by real row (hidden rows included), through AllCells.
+  int32_t AllInts(int32_t ACol, int32_t ARow);
+  void SetAllInts(int32_t ACol, int32_t ARow, int32_t Value);
+  double AllFloats(int32_t ACol, int32_t ARow);
+  void SetAllFloats(int32_t ACol, int32_t ARow, double Value);
+  // Locale short date and time texts; an unconvertible text raises the
+  // runtime's conversion error.
+  TDateTime Dates(int32_t ACol, int32_t ARow);
+  void SetDates(int32_t ACol, int32_t ARow, TDateTime Value);
+  TDateTime Times(int32_t ACol, int32_t ARow);
+  void SetTimes(int32_t ACol, int32_t ARow, TDateTime Value);
+  bool ShowNullDates() const { return FShowNullDates; }
+  void SetShowNullDates(bool value) { FShowNullDates = value; }
+  // The VALUE of the in-text control with that ID; a write stores only when
+  // the cell has that control.
+  String ControlValues(int32_t ACol, int32_t ARow, const String& ID);
+  void SetControlValues(int32_t ACol, int32_t ARow, const String& ID, const String& Value);
+  // MaxWidths / Indents of a column; EDazGridError outside 0..511.
+  int32_t PrintColWidth(int32_t ACol) const;
+  int32_t PrintColOffset(int32_t ACol) const;
+  // Fills of every cell (DoFixed) or the normal cells, ending in DoCellsModified.
+  void TextFill(bool DoFixed, const String& Txt);
+  void FormatFill(bool DoFixed, const String& Fmt);
+  void RandomFill(bool DoFixed, int32_t Rnd);
+  void LinearFill(bool DoFixed);
+  // Header lists into row 0 and column 0 ("\n" is a line break).
+  void ShowColumnHeaders();
+  void ClearColumnHeaders();
+  void ShowRowHeaders();
+  void ClearRowHeaders();
+  // The cell checker over cells; True when no cell changed.
+  bool CheckCell(int32_t Col, int32_t Row);
+  bool CheckCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  bool CheckCol(bool DoFixed, int32_t Col);
+  bool CheckRow(bool DoFixed, int32_t Row);
+  bool CheckGrid(bool DoFixed);
+
+  // ---- Calculations over a column's rows or a row's columns. ----
+  // FromRow or ToRow -1 means the normal rows. Node and summary rows of a
+  // grouped grid and merged members do not count; unreadable cells are skipped.
+  double ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Over the rows that count; 0 when none does.
+  double ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Start from the first counted row, whose unreadable value raises.
+  double ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Population deviation over the rows that count; an unreadable cell raises.
+  double ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  // Distinct display texts, compared without case.
+  double ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double ColumnCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double GroupRangeCustomCalc(int32_t ACol, int32_t FromRow, int32_t ToRow);
+  double RowSum(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  // Over the base cells of the range; EZeroDivide when there is none.
+  double RowAvg(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  double RowMin(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  double RowMax(int32_t ARow, int32_t FromCol, int32_t ToCol);
+  // Running numbers down the normal rows (across the normal columns).
+  void AutoNumberCol(int32_t ACol);
+  void AutoNumberRow(int32_t ARow);
+  int32_t AutoNumberStart() const { return FAutoNumberStart; }
+  void SetAutoNumberStart(int32_t value) { FAutoNumberStart = value; }
+  int32_t AutoNumberOffset() const { return FAutoNumberOffset; }
+  void SetAutoNumberOffset(int32_t value) { FAutoNumberOffset = value; }
+  TSortDirection AutoNumberDirection() const { return FAutoNumberDirection; }
+  void SetAutoNumberDirection(TSortDirection value) { FAutoNumberDirection = value; }
+
+  // ---- Automatic sizing from measured content. ----
+  // Limits of automatic sizing: 0 or less is no limit, equal limits none.
+  void SetMinColWidth(int32_t value) { FMinColWidth = value; }
+  int32_t MaxColWidth() const { return FMaxColWidth; }
+  void SetMaxColWidth(int32_t value) { FMaxColWidth = value; }
+  void SetMinRowHeight(int32_t value) { FMinRowHeight = value; }
+  int32_t MaxRowHeight() const { return FMaxRowHeight; }
+  void SetMaxRowHeight(int32_t value) { FMaxRowHeight = value; }
+  bool SizeGrowOnly() const { return FSizeGrowOnly; }
+  void SetSizeGrowOnly(bool value) { FSizeGrowOnly = value; }
+  void AutoSizeCol(int32_t Index, int32_t Padding);
+  void AutoSizeColumns(bool DoFixedCols, int32_t Padding);
+  void AutoSizeRow(int32_t Index, int32_t Padding);
+  void AutoSizeRows(bool DoFixedRows, int32_t Padding);
+  void AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t PaddingY);
+  // Spreads the control's width over the columns in their proportions.
+  void AutoFitColumns(bool DoFixedCells);
+  void SizeToCols();
+  void SizeToRows();
+  void SizeToCells();
+
+  // ---- Export ranges and hit tests. ----
+  int32_t SaveStartCol() const;
+  int32_t SaveStartRow() const;
+  int32_t SaveEndCol() const;
+  int32_t SaveEndRow() const;
+  int32_t SaveColCount() const;
+  int32_t SaveRowCount() const;
+  // The cell under a screen point; -1 outside any cell.
+  void ScreenToCell(TPoint pt, int32_t& ACol, int32_t& ARow);
+  // On a column sizing border of the top rows or a row sizing border of the
+  // left columns (client coordinates).
+  bool IsNearSizingBorder(int32_t X, int32_t Y);
+  // Repaints the footer panel.
+  void UpdateFooter();
+  void LastRowChanged() override { UpdateFooter(); }
+
+  // Cell text of the current cell.
+  String CurrentCell() { return GetCurrentCell(); }
+  TGridRect UsedCells() { return GetUsedCells(); }
+
+  // ---- Highlighting and marking of texts in cells, finding and replacing. ----
+  // Every occurrence of a text wrapped in the highlight ("hi") or mark ("e")
+  // tag pair, in a text or in the base cells of a cell, column, row or the
+  // grid (DoFixed: all cells, else the normal cells). Removing the tags
+  // gives each rewritten cell its exact stored text back; the removing forms
+  // of rows and the grid also reach hidden columns.
+  String HilightText(bool DoCase, const String& S, const String& Text);
+  String UnHilightText(const String& S);
+  String MarkText(bool DoCase, const String& S, const String& Text);
+  String UnMarkText(const String& S);
+  void HilightInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void MarkInCell(bool DoCase, int32_t Col, int32_t Row, const String& HiText);
+  void UnHilightInCell(int32_t Col, int32_t Row);
+  void UnMarkInCell(int32_t Col, int32_t Row);
+  void HilightInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void MarkInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText);
+  void UnHilightInCol(bool DoFixed, int32_t Col);
+  void UnMarkInCol(bool DoFixed, int32_t Col);
+  void HilightInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void MarkInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText);
+  void UnHilightInRow(bool DoFixed, int32_t Row);
+  void UnMarkInRow(bool DoFixed, int32_t Row);
+  void HilightInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void MarkInGrid(bool DoFixed, bool DoCase, const String& HiText);
+  void UnHilightInGrid(bool DoFixed);
+  void UnMarkInGrid(bool DoFixed);
+  // Storage columns, displayed rows; nothing for an empty rectangle.
+  void TagTextInRect(const String& HiText, const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol,
+                     int32_t ToRow, bool DoCase);
+  void UntagTextInRect(const String& Tag, int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  // The next cell after StartCell ((-1, -1): from the start) whose text
+  // holds, starts with or is s, (-1, -1) when none; FindWide on wide texts.
+  TPoint Find(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindWide(TPoint StartCell, const String& s, TFindParams FindParams);
+  TPoint FindFirst(const String& s, TFindParams FindParams);
+  TPoint FindNext();
+  // Replaces OrigStr (case as fnMatchCase says) in every cell found; answers
+  // the number of cells changed.
+  int32_t Replace(const String& OrigStr, const String& NewStr, TFindParams FindParams);
+  // The first row whose text in the sort column starts with the upper-cased
+  // typed text s; -1 when none.
+  int32_t Search(const String& s);
+  bool LastRowClearOfSearchBar();
+  void KeepSearchBarClear();
+  // The find bar's actions.
+  void SearchEditChanged(TObject* Sender);
+  void SearchBarFindNext(TObject* Sender);
+  void SearchBarFindPrev(TObject* Sender);
+  void SearchBarHighlight(TObject* Sender);
+  void SearchBarClose(TObject* Sender);
+  TPoint SearchCell() const { return FSearchCell; }
+  void SetSearchCell(TPoint value) { FSearchCell = value; }
+  const String& SearchCache() const { return FSearchCache; }
+  const String& SearchCacheWide() const { return FSearchCacheWide; }
+  TFindParams FindParams() const { return FFindParams; }
+  bool FindBusy() const { return FFindBusy; }
+  int32_t FindCol() const { return FFindCol; }
+  void SetFindCol(int32_t value) { FFindCol = value; }
+  int32_t FindRow() const { return FFindRow; }
+  void SetFindRow(int32_t value) { FFindRow = value; }
+  const String& SearchInc() const { return FSearchInc; }
+  void SetSearchInc(const String& value) {
+    FSearchInc = value;
+    FSearchTics = 0;
+  }
+
+  // Option objects (sub-properties; a write copies into the owned object).
+  TBalloonSettings* Balloon() const { return FBalloon.get(); }
+  void SetBalloon(TBalloonSettings* value);
+  TBands* Bands() const { return FBands.get(); }
+  void SetBands(TBands* value);
+  TBackGround* BackGround() const { return FBackGround.get(); }
+  void SetBackGround(TBackGround* value);
+  TCellNode* CellNode() const { return FCellNode.get(); }
+  void SetCellNode(TCellNode* value);
+  TColumnSize* ColumnSize() const { return FColumnSize.get(); }
+  void SetColumnSize(TColumnSize* value);
+  TControlLook* ControlLook() const { return FControlLook.get(); }
+  void SetControlLook(TControlLook* value);
+  TDragDropSettings* DragDropSettings() const { return FDragDropSettings.get(); }
+  void SetDragDropSettings(TDragDropSettings* value);
+  TDragScrollOptions* DragScrollOptions() const { return FDragScrollOptions.get(); }
+  void SetDragScrollOptions(TDragScrollOptions* value);
+  TFilter* Filter() const { return FFilter.get(); }
+  void SetFilter(TFilter* value);
+  TFilterDropDown* FilterDropDown() const { return FFilterDropDown.get(); }
+  void SetFilterDropDown(TFilterDropDown* value);
+  TFloatingFooter* FloatingFooter() const { return FFloatingFooter.get(); }
+  void SetFloatingFooter(TFloatingFooter* value);
+  TFocusHelper* FocusHelper() const { return FFocusHelper.get(); }
+  void SetFocusHelper(TFocusHelper* value);
+  TGrouping* Grouping() const { return FGrouping.get(); }
+  void SetGrouping(TGrouping* value);
+  THTMLSettings* HTMLSettings() const { return FHTMLSettings.get(); }
+  void SetHTMLSettings(THTMLSettings* value);
+  TMouseActions* MouseActions() const { return FMouseActions.get(); }
+  void SetMouseActions(TMouseActions* value);
+  TNavigation* Navigation() const { return FNavigation.get(); }
+  void SetNavigation(TNavigation* value);
+  TDazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+  void SetOfficeHint(TDazHintInfo* value);
+  TPrintSettings* PrintSettings() const { return FPrintSettings.get(); }
+  void SetPrintSettings(TPrintSettings* value);
+  TGridProgressAppearance* ProgressAppearance() const { return FProgressAppearance.get(); }
+  void SetProgressAppearance(TGridProgressAppearance* value);
+  TSearchFooter* SearchFooter() const { return FSearchFooter.get(); }
+  void SetSearchFooter(TSearchFooter* value);
+  TShowModified* ShowModified() const { return FShowModified.get(); }
+  void SetShowModified(TShowModified* value);
+  TSizeWhileTyping* SizeWhileTyping() const { return FSizeWhileTyping.get(); }
+  void SetSizeWhileTyping(TSizeWhileTyping* value);
+  TSortSettings* SortSettings() const { return FSortSettings.get(); }
+  void SetSortSettings(TSortSettings* value);
+  TSyncGrid* SyncGrid() const { return FSyncGrid.get(); }
+  void SetSyncGrid(TSyncGrid* value);
+
+  // Referenced components: forgotten when they are freed.
+  TRevUvarorEvurCheck* CellChecker() const { return FCellChecker; }
+  void SetCellChecker(TRevUvarorEvurCheck* value);
+  TPopupMenu* FixedDropDownMenu() const { return FFixedDropDownMenu; }
+  void SetFixedDropDownMenu(TPopupMenu* value);
+  TCustomImageList* GridImages() const { return FGridImages; }
+  void SetGridImages(TCustomImageList* value);
+  TComponent* PictureContainer() const { return FPictureContainer; }
+  void SetPictureContainer(TComponent* value);
+
+  // Dimensions beyond the class library's.
+  int32_t FixedFooters() const { return FFixedFooters; }
+  void SetFixedFooters(int32_t Value) override;
+  int32_t FixedRightCols() const { return FFixedRightCols; }
+  void SetFixedRightCols(int32_t value);
+  int32_t FixedColWidth() const { return ColWidths(0); }
+  void SetFixedColWidth(int32_t value);
+  int32_t FixedRowHeight() const { return FFixedRowHeight; }
+  void SetFixedRowHeight(int32_t value);
+  bool FixedRowAlways() const { return FFixedRowAlways; }
+  void SetFixedRowAlways(bool value) { FFixedRowAlways = value; }
+  bool FixedColAlways() const { return FFixedColAlways; }
+  void SetFixedColAlways(bool value) { FFixedColAlways = value; }
+  // The class library's dimensions with what the grid keeps consistent: the
+  // fixed rows (columns) asked for come back once there are rows (columns)
+  // enough while FixedRowAlways (FixedColAlways) is set, which also makes
+  // at least one fixed row (column) read; the largest counts only grow; the
+  // floating footer's row stays the last row when RowCount changes.
+  void SetRowCount(int32_t value);
+  void SetColCount(int32_t value);
+  int32_t FixedRows() const;
+  void SetFixedRows(int32_t value);
+  int32_t FixedCols() const;
+  void SetFixedCols(int32_t value);
+  void SetDefaultRowHeight(int32_t value);
+  void SetCol(int32_t value);
+  bool WordWrap() const { return FWordWrapEx; }
+  void SetWordWrap(bool value);
+  int32_t MaxColCount() const { return FMaxColCount; }
+
+  // Colours.
+  TColor ActiveCellColor() const { return FActiveCellColor; }
+  void SetActiveCellColor(TColor value);
+  TColor ActiveCellColorTo() const { return FActiveCellColorTo; }
+  void SetActiveCellColorTo(TColor value);
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value);
+  TColor DisabledFontColor() const { return FDisabledFontColor; }
+  void SetDisabledFontColor(TColor value) { FDisabledFontColor = value; }
+  TColor HighlightColor() const { return FHighlightColor; }
+  void SetHighlightColor(TColor value);
+  TColor HighlightTextColor() const { return FHighlightTextColor; }
+  void SetHighlightTextColor(TColor value);
+  TColor HintColor() const { return FHintColor; }
+  void SetHintColor(TColor value) { FHintColor = value; }
+  TColor ScrollColor() const { return FScrollColor; }
+  TColor SelectionColor() const { return FSelectionColor; }
+  void SetSelectionColor(TColor value) { FSelectionColor = value; }
+  TColor SelectionColorTo() const { return FSelectionColorTo; }
+  void SetSelectionColorTo(TColor value) { FSelectionColorTo = value; }
+  TColor SelectionMirrorColor() const { return FSelectionMirrorColor; }
+  void SetSelectionMirrorColor(TColor value) { FSelectionMirrorColor = value; }
+  TColor SelectionMirrorColorTo() const { return FSelectionMirrorColorTo; }
+  void SetSelectionMirrorColorTo(TColor value) { FSelectionMirrorColorTo = value; }
+  TColor SelectionTextColor() const { return FSelectionTextColor; }
+  void SetSelectionTextColor(TColor value) { FSelectionTextColor = value; }
+  TColor URLColor() const { return FURLColor; }
+  void SetURLColor(TColor value);
+
+  // Fonts and pictures.
+  TFont* ActiveCellFont() const { return FActiveCellFont.get(); }
+  void SetActiveCellFont(TFont* value);
+  TFont* FixedFont() const { return FFixedFont.get(); }
+  void SetFixedFont(TFont* value);
+  TBitmap* RowIndicator() const { return FRowIndicator.get(); }
+  void SetRowIndicator(TBitmap* value);
+
+  // Look.
+  TGridLook Look() const { return FLook; }
+  void SetLook(TGridLook value);
+  // The look's identifier and caption for settings files and design tools;
+  // glCustom leaves Text as it is.
+  static void LookName(TGridLook Value, String& Text);
+  static void LookCaption(TGridLook Value, String& Text);
+  bool Flat() const { return FFlat; }
+  void SetFlat(bool value) { FFlat = value; }
+  bool FixedAsButtons() const { return FFixedAsButtons; }
+  void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
+  bool HideFocusRect() const { return FHideFocusRect; }
+  void SetHideFocusRect(bool value) { FHideFocusRect = value; }
+  bool Hovering() const { return FHovering; }
+  void SetHovering(bool value) { FHovering = value; }
+  THoverFixedCells HoverFixedCells() const { return FHoverFixedCells; }
+  void SetHoverFixedCells(THoverFixedCells value) { FHoverFixedCells = value; }
+  bool ActiveCellShow() const { return FActiveCellShow; }
+  void SetActiveCellShow(bool value);
+  bool AutoThemeAdapt() const { return FAutoThemeAdapt; }
+  void SetAutoThemeAdapt(bool value);
+  bool SelectionColorMixer() const { return FSelectionColorMixer; }
+  void SetSelectionColorMixer(bool value) { FSelectionColorMixer = value; }
+  int32_t SelectionColorMixerFactor() const { return FSelectionColorMixerFactor; }
+  void SetSelectionColorMixerFactor(int32_t value) { FSelectionColorMixerFactor = value; }
+  bool SelectionRectangle() const { return FSelectionRectangle; }
+  void SetSelectionRectangle(bool value) { FSelectionRectangle = value; }
+  bool SelectionResizer() const { return FSelectionResizer; }
+  void SetSelectionResizer(bool value) { FSelectionResizer = value; }
+  bool ShowSelection() const { return FShowSelection; }
+  void SetShowSelection(bool value) { FShowSelection = value; }
+  bool ShowDesignHelper() const { return FShowDesignHelper; }
+  void SetShowDesignHelper(bool value);
+  TVAlignment VAlignment() const { return FVAlignment; }
+  void SetVAlignment(TVAlignment value) { FVAlignment = value; }
+  TAlignment DefaultAlignment() const { return FDefaultAlignment; }
+  void SetDefaultAlignment(TAlignment value);
+  bool Multilinecells() const { return FMultilinecells; }
+  void SetMultilinecells(bool value) { FMultilinecells = value; }
+  bool EnableBlink() const { return FEnableBlink; }
+  void SetEnableBlink(bool value) { FEnableBlink = value; }
+  bool EnableHTML() const { return FEnableHTML; }
+  void SetEnableHTML(bool value) { FEnableHTML = value; }
+  bool EnhTextSize() const { return FEnhTextSize; }
+  void SetEnhTextSize(bool value) { FEnhTextSize = value; }
+  bool AutoNumAlign() const { return FAutoNumAlign; }
+  void SetAutoNumAlign(bool value) { FAutoNumAlign = value; }
+  // Sizes the columns to their content at the end of loading (not the
+  // control's own automatic sizing).
+  bool AutoSize() const { return FGridAutoSize; }
+  void SetAutoSize(bool value) override { FGridAutoSize = value; }
+  bool IntegralHeight() const { return FIntegralHeight; }
+  void SetIntegralHeight(bool value) { FIntegralHeight = value; }
+  bool SizeWithForm() const { return FSizeWithForm; }
+  void SetSizeWithForm(bool value) { FSizeWithForm = value; }
+
+  // Editing.
+  TEditorType DefaultEditor() const { return FDefaultEditor; }
+  void SetDefaultEditor(TEditorType value) { FDefaultEditor = value; }
+  bool EditWithTags() const { return FEditWithTags; }
+  void SetEditWithTags(bool value) { FEditWithTags = value; }
+  int32_t MaxEditLength() const { return FMaxEditLength; }
+  void SetMaxEditLength(int32_t value) { FMaxEditLength = value; }
+  int32_t MaxComboLength() const { return FMaxComboLength; }
+  void SetMaxComboLength(int32_t value) { FMaxComboLength = value; }
+  const String& ValidChars() const { return FValidChars; }
+  void SetValidChars(const String& value) { FValidChars = value; }
+  bool OemConvert() const { return FOemConvert; }
+  void SetOemConvert(bool value) { FOemConvert = value; }
+  bool ExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
+  void SetExcelStyleDecimalSeparator(bool value) { FExcelStyleDecimalSeparator = value; }
+  bool SelectionRTFKeep() const { return FSelectionRTFKeep; }
+  void SetSelectionRTFKeep(bool value) { FSelectionRTFKeep = value; }
+  bool Lookup() const { return FLookup; }
+  void SetLookup(bool value) { FLookup = value; }
+  bool LookupCaseSensitive() const { return FLookupCaseSensitive; }
+  void SetLookupCaseSensitive(bool value) { FLookupCaseSensitive = value; }
+  bool LookupHistory() const { return FLookupHistory; }
+  void SetLookupHistory(bool value) { FLookupHistory = value; }
+  TStringList* LookupItems() const { return FLookupItems.get(); }
+  void SetLookupItems(TStrings* value);
+  const String& InvalidEntryTitle() const { return FInvalidEntryTitle; }
+  void SetInvalidEntryTitle(const String& value) { FInvalidEntryTitle = value; }
+  const String& InvalidEntryText() const { return FInvalidEntryText; }
+  void SetInvalidEntryText(const String& value) { FInvalidEntryText = value; }
+  TInvalidEntryIcon InvalidEntryIcon() const { return FInvalidEntryIcon; }
+  void SetInvalidEntryIcon(TInvalidEntryIcon value) { FInvalidEntryIcon = value; }
+  const String& FloatFormat() const { return FFloatFormat; }
+  void SetFloatFormat(const String& value) { FFloatFormat = value; }
+
+  // Scrolling.
+  TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
+  void SetScrollBarAlways(TScrollBarAlways value);
+  TScrollType ScrollType() const { return FScrollType; }
+  int32_t ScrollWidth() const { return FScrollWidth; }
+  bool ScrollProportional() const { return FScrollProportional; }
+  bool ScrollSynch() const { return FScrollSynch; }
+  void SetScrollSynch(bool value) { FScrollSynch = value; }
+  TScrollHintType ScrollHints() const { return FScrollHints; }
+  void SetScrollHints(TScrollHintType value) { FScrollHints = value; }
+  bool EnableWheel() const { return FEnableWheel; }
+  void SetEnableWheel(bool value) { FEnableWheel = value; }
+  TIntelliPan IntelliPan() const { return FIntelliPan; }
+  void SetIntelliPan(TIntelliPan value) { FIntelliPan = value; }
+  bool IntelliZoom() const { return FIntelliZoom; }
+  void SetIntelliZoom(bool value) { FIntelliZoom = value; }
+
+  // Hints.
+  bool HintShowCells() const { return FHintShowCells; }
+  void SetHintShowCells(bool value) { FHintShowCells = value; }
+  bool HintShowLargeText() const { return FHintShowLargeText; }
+  void SetHintShowLargeText(bool value) { FHintShowLargeText = value; }
+  bool HintShowSizing() const { return FHintShowSizing; }
+  void SetHintShowSizing(bool value) { FHintShowSizing = value; }
+  bool HTMLHint() const { return FHTMLHint; }
+  void SetHTMLHint(bool value) { FHTMLHint = value; }
+  bool AnchorHint() const { return FAnchorHint; }
+  void SetAnchorHint(bool value) { FAnchorHint = value; }
+  bool UseInternalHintClass() const { return FUseInternalHintClass; }
+  void SetUseInternalHintClass(bool value) { FUseInternalHintClass = value; }
+
+  // URLs.
+  bool URLShow() const { return FURLShow; }
+  void SetURLShow(bool value);
+  bool URLShowInText() const { return FURLShowInText; }
+  void SetURLShowInText(bool value);
+  bool URLFull() const { return FURLFull; }
+  void SetURLFull(bool value);
+  bool URLEdit() const { return FURLEdit; }
+  void SetURLEdit(bool value) { FURLEdit = value; }
+  bool URLUnderlineOnHover() const { return FURLUnderlineOnHover; }
+  void SetURLUnderlineOnHover(bool value) { FURLUnderlineOnHover = value; }
+
+  // Filtering.
+  bool FilterActive() const { return FFilterActive; }
+  void SetFilterActive(bool value) { FFilterActive = value; }
+  bool FilterDropDownAuto() const { return FFilterDropDownAuto; }
+  void SetFilterDropDownAuto(bool value) { FFilterDropDownAuto = value; }
+  bool FilterDropDownCheck() const { return FFilterDropDownCheck; }
+  void SetFilterDropDownCheck(bool value) { FFilterDropDownCheck = value; }
+  const String& FilterDropDownClear() const { return FFilterDropDownClear; }
+  void SetFilterDropDownClear(const String& value) { FFilterDropDownClear = value; }
+  int32_t FilterDropDownRow() const { return FFilterDropDownRow; }
+  void SetFilterDropDownRow(int32_t value) { FFilterDropDownRow = value; }
+  bool FilterNormalCellsOnly() const { return FFilterNormalCellsOnly; }
+  void SetFilterNormalCellsOnly(bool value) { FFilterNormalCellsOnly = value; }
+  bool AutoFilterUpdate() const { return FAutoFilterUpdate; }
+  void SetAutoFilterUpdate(bool value) { FAutoFilterUpdate = value; }
+
+  // Headers: a change rewrites the fixed row (column).
+  TStringList* ColumnHeaders() const { return FColumnHeaders.get(); }
+  void SetColumnHeaders(TStrings* value);
+  TStringList* RowHeaders() const { return FRowHeaders.get(); }
+  void SetRowHeaders(TStrings* value);
+
+  // Other.
+  bool EnhRowColMove() const { return FEnhRowColMove; }
+  void SetEnhRowColMove(bool value) { FEnhRowColMove = value; }
+  String Version() { return GetVersionString(); }
+  void SetVersion(const String& /*value*/) {}
+
+  // Settings that are not published.
+  TPoint XYOffset() const { return FXYOffset; }
+  void SetXYOffset(TPoint value);
+  void UpdateXYOffset(int32_t X, int32_t Y) { FXYOffset = {X, Y}; }
+  char16_t PasswordChar() const { return FPasswordChar; }
+  const String& CheckTrue() const { return FCheckTrue; }
+  void SetCheckTrue(const String& value) { FCheckTrue = value; }
+  const String& CheckFalse() const { return FCheckFalse; }
+  void SetCheckFalse(const String& value) { FCheckFalse = value; }
+  const String& XMLEncoding() const { return FXMLEncoding; }
+  void SetXMLEncoding(const String& value) { FXMLEncoding = value; }
+  bool FitCellsInGrid() const { return FFitCellsInGrid; }
+  void SetFitCellsInGrid(bool value) { FFitCellsInGrid = value; }
+  TZUVStyle ComponentStyle() const { return FStyle; }
+  TOfficeTheme LastOfficeTheme() const { return FLastOfficeTheme; }
+  bool ListensToThemeChanges() const { return FListeningToThemes; }
+  // The cell selection of the class library; a write repaints the fixed
+  // row 0 and column 0 when ActiveCellShow is on.
+  void SetSelection(const TGridRect& value);
+  // The grid is set apart for the editing switch of cell selection: the next
+  // repaint request is dropped.
+  void SetEditChange() { FEditChange = true; }
+  bool EditChange() const { return FEditChange; }
+  // Export switches.
+  bool SaveFixedCells = true;
+  bool SaveFixedRows = false;
+  bool SaveFixedCols = false;
+  bool SaveHiddenCells = false;
+  bool SaveVirtCells = true;
+  bool SaveWithHTML = true;
+  bool QuoteEmptyCells = true;
+  int32_t PrintPageFrom = 1;
+  int32_t PrintPageTo = 1;
+
+  // What the grid read of the system when it was made.
+  bool IsWinXP() const { return FIsWinXP; }
+  bool IsWin7() const { return FIsWin7; }
+  bool IsComCtl6() const { return FIsComCtl6; }
+  bool IsVista() const { return FIsVista; }
+
+  // What loading fixed.
+  bool GridLoaded() const { return FGridLoaded; }
+  int32_t MinFixedRows() const { return FMinFixedRows; }
+  int32_t MinFixedCols() const { return FMinFixedCols; }
+  int32_t MinRowHeight() const { return FMinRowHeight; }
+  int32_t MinColWidth() const { return FMinColWidth; }
+  int32_t MaxRowCount() const { return FMaxRowCount; }
+  TCursor LoadedCursor() const { return FLoadedCursor; }
+
+  // Owned companions, helper windows and editors (editors, focus frame and
+  // arrows exist only outside design mode; the lazily made editors come later).
+  TSearchPanel* SearchPanel() const { return FSearchPanel; }
+  TDropList* DropList() const { return FDropList; }
+  TDropCheckList* DropCheckList() const { return FDropCheckList; }
+  THTMLHintWindow* ScrollHintWindow() const { return FScrollHintWnd; }
+  TGridFocusWindow* FocusWindow() const { return FFocusWindow; }
+  TArrowWindow* ArrowWindow(int32_t Index) const { return FArrows[Index]; }
+  TGridCombo* Combobox() const { return FCombobox; }
+  TGridTransEdit* TransEdit() const { return FTransEdit; }
+  TGridTransCombo* TransCombo() const { return FTransCombo; }
+  TGridCheckBox* CheckBox() const { return FCheckBox; }
+  TGridEditBtn* EditBtn() const { return FEditBtn; }
+  TGridUnitEditBtn* UnitEditBtn() const { return FUnitEditBtn; }
+  TGridButton* Button() const { return FButton; }
+  THeaderDragButton* HeaderDragButton() const { return FHeaderDragButton; }
+  TControlEdit* ControlEdit() const { return FControlEdit; }
+  TControlCombo* ControlCombo() const { return FControlCombo; }
+  TScrollBar* CellScrollBar() const { return FCellScrollBar; }
+  TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
+  TControlList* ControlList() const { return FControlList.get(); }
+  // The editors made on first use; none until an edit needs one.
+  TGridSpin* SpinEdit() const { return FSpinEdit; }
+  TGridDatePicker* DateTimePicker() const { return FDateTimePicker; }
+  TGridDateTimePicker* DateTimeEdit() const { return FDateTimeEdit; }
+  TDazRichEdit* InplaceRichEdit() const { return FInplaceRichEdit; }
+  TDazCustomDropDown* DropDownEditor(TEditorType Kind) const;
+  TGridItems* RowItems() const { return FRowItems.get(); }
+  TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
+  TStringList* FilterList() const { return FFilterList.get(); }
+  TIntList* SortXRef() const { return FSortXRef.get(); }
+  TIntList* UnSortXRef() const { return FUnSortXRef.get(); }
+  TIntList* MergedColumns() const { return FMergedColumns.get(); }
+  TIntList* SelectedCells() const { return FSelectedCells.get(); }
+  TIntList* SelectedRows() const { return FSelectedRows.get(); }
+  TIntList* ModifiedRows() const { return FModifiedRows.get(); }
+  TIntList* EnabledRows() const { return FEnabledRows.get(); }
+  TIntList* ColumnOrder() const { return FColumnOrder.get(); }
+  TIntList* IgnoreColumns() const { return FIgnoreColumns.get(); }
+  TIntList* ColumnSizes() const { return FColumnSizes.get(); }
+  TFont* WorkFont() const { return FWorkFont.get(); }
+  // The font a cell is drawn with: the grid's Font, or for a cell with
+  // properties the work font set to them (valid until the next call).
+  TFont* GetCellFont(int32_t ACol, int32_t ARow);
+  bool CellIsPassword(int32_t ACol, int32_t ARow);
+  // The looks a new cell-properties record starts with: the cell's painted
+  // looks, without a brush colour that comes from fixed-cell looks, bands,
+  // a background gradient or the selection.
+  void GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor,
+                       TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA, bool& WW,
+                       TCellGradientDirection& GD) override;
+  // Whether the grid is subscribed to its form's resizing.
+  bool FollowsFormResize() const { return FFormResizeSubscription != 0; }
+
+  // The hover-hint marker all grids share.
+  static int32_t& HoverHintMarker();
+
+  // ---- Hidden columns and rows; real and displayed indices. ----
+  // A hidden column keeps its cells in storage (real column); a hidden row
+  // moves into the row store and the rows below move up.
+  void HideColumn(int32_t ColIndex) { HideColumns(ColIndex, ColIndex); }
+  void HideColumns(int32_t FromCol, int32_t ToCol);
+  void UnHideColumn(int32_t ColIndex) { UnHideColumns(ColIndex, ColIndex); }
+  void UnHideColumns(int32_t FromCol, int32_t ToCol);
+  void UnHideColumnsAll() { UnHideColumns(0, ColCount() + FNumHidden); }
+  bool IsHiddenColumn(int32_t ColIndex) const;
+  int32_t NumHiddenColumns() const { return FNumHidden; }
+  int32_t TotalColCount() const override { return ColCount() + FNumHidden; }
+  void SetColVisible(int32_t Pos, bool Value);
+  bool IsColVisible(int32_t Pos) const;
+  int32_t RealToDisplCol(int32_t ACol) const;
+  int32_t DisplToRealCol(int32_t ACol) const;
+  int32_t DisplColIndex(int32_t ACol) override { return RealToDisplCol(ACol); }
+  int32_t RealColIndex(int32_t ACol) const { return DisplToRealCol(ACol); }
+  int32_t RealCol() const { return DisplToRealCol(Col()); }
+  // Rows by real index.
+  void HideRow(int32_t RowIndex) { HideRows(RowIndex, RowIndex); }
+  void HideRows(int32_t FromRow, int32_t ToRow);
+  void HideRowsEx(int32_t FromRow, int32_t ToRow);
+  // Hides the displayed rows of RowList (ascending, no repeats) as a new filter level.
+  void HideRowList(TIntList* RowList);
+  void UnHideRow(int32_t RowIndex) { UnHideRows(RowIndex, RowIndex); }
+  void UnHideRows(int32_t FromRow, int32_t ToRow);
+  void UnHideRowsAll();
+  // Shows the rows of the newest filter level again and lowers FilterLevel.
+  void UnHideRowList();
+  bool IsHiddenRow(int32_t RowIndex) const;
+  // Answers from ListHidden, a list of every hidden row's index that the call
+  // builds when it is nullptr; the caller frees it after a series of questions.
+  bool IsHiddenRow(int32_t RowIndex, TIntList*& ListHidden) const;
+  int32_t NumHiddenRows() const;
+  int32_t TotalRowCount() const { return RowCount() + NumHiddenRows(); }
+  int32_t RealToDisplRow(int32_t ARow) const;
+  int32_t DisplToRealRow(int32_t ARow) const;
+  int32_t DisplRowIndex(int32_t ARow) const { return RealToDisplRow(ARow); }
+  int32_t RealRowIndex(int32_t ARow) const { return DisplToRealRow(ARow); }
+  int32_t RealRow() const { return DisplToRealRow(Row()); }
+  // The number of filter levels applied with HideRowList and not yet shown.
+  int32_t FilterLevel() const { return FFilterLevel; }
+  // The hidden-row store (one item per hidden row).
+  TGridItems* HiddenRows() const { return FRowItems.get(); }
+  // Selection parking outside the grid while rows come and go.
+  void HideSelection();
+  void UnHideSelection();
+  bool SelectionHidden() const { return FSelHidden; }
+
+  // ---- Clearing, inserting and removing rows, columns and cells. ----
+  void ClearAll();
+  void Clear();
+  void ClearRows(int32_t RowIndex, int32_t RCount);
+  void ClearCols(int32_t ColIndex, int32_t CCount);
+  void ClearNormalRows(int32_t RowIndex, int32_t RCount);
+  void ClearNormalCols(int32_t ColIndex, int32_t CCount);
+  void ClearNormalCells();
+  void ClearSelection();
+  void AddRow();
+  void AddColumn() { InsertCols(ColCount(), 1); }
+  // Clearing leaves the cells' properties (colours, fonts, check boxes) alone.
+  bool ClearTextOnly() const { return FClearTextOnly; }
+  void SetClearTextOnly(bool Value) { FClearTextOnly = Value; }
+  // Suppresses the change notification of ClearRect during internal moves.
+  bool BlockCellChange() const { return FBlockCellChange; }
+  void SetBlockCellChange(bool Value) { FBlockCellChange = Value; }
+
+  // ---- Cells by real column and real row, hidden rows included. ----
+  String AllCells(int32_t ACol, int32_t ARow);
+  void SetAllCells(int32_t ACol, int32_t ARow, const String& Value);
+  String AllGridCells(int32_t ACol, int32_t ARow);
+  void SetAllGridCells(int32_t ACol, int32_t ARow, const String& Value);
+  String AllWideCells(int32_t ACol, int32_t ARow) { return AllCells(ACol, ARow); }
+  void SetAllWideCells(int32_t ACol, int32_t ARow, const String& Value) { SetAllCells(ACol, ARow, Value); }
+  TObject* AllObjects(int32_t ACol, int32_t ARow);
+  void SetAllObjects(int32_t ACol, int32_t ARow, TObject* Value);
+  int32_t AllColWidths(int32_t ACol) const;
+  void SetAllColWidths(int32_t ACol, int32_t Value);
+  int32_t AllColCount() const { return TotalColCount(); }
+  int32_t AllRowCount() const { return TotalRowCount(); }
+  // The stored texts (with their object slots) of a hidden row; nullptr for a shown row.
+  TStringList* HiddenRowStrings(int32_t RealRow) const;
+  TObject* GetObjectOfRealRow(int32_t ACol, int32_t ARow);
+
+  // ---- Column order and wide cells. ----
+  void SetColumnOrder();
+  int32_t ColumnByHeader(const String& AValue);
+  int32_t ColumnPosition(int32_t ACol);
+  int32_t ColumnAtPosition(int32_t APosition);
+  void ResetColumnOrder();
+  String WideCells(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
+  void SetWideCells(int32_t ACol, int32_t ARow, const String& Value) { SetCellEx(ACol, ARow, Value); }
+
+  // ---- Change notifiers: told of every changed cell range, in registration order. ----
+  void RegisterNotifier(TGridChangeNotifier* ANotifier);
+  void UnRegisterNotifier(TGridChangeNotifier* ANotifier);
+
+  // Update lock: every BeginUpdate counts, also before the window exists or
+  // while the grid is hidden; drawing returns when the count falls to 0.
+  // The window is switched off and on only while it exists.
+  void BeginUpdate() override;
+  void EndUpdate() override;
+  // Raise the count by one, or clear it, without touching the window.
+  void StartUpdate();
+  void ResetUpdate();
+  bool LockUpdate() const { return UpdateCount() > 0; }
+  void SetLockUpdate(bool value);
+  // Routes the grid's own window messages to their handlers.
+  void Dispatch(TMessage& Message) override;
+  // The blink phase the painter shows or hides blinking text by; it turns
+  // with each tick of the grid timer while EnableBlink is set.
+  bool GridBlink() const { return FGridBlink; }
+  int32_t TimerTicks() const { return FTimerTicks; }
+  // The grid timer's ticks since the incremental search text last changed;
+  // the text expires after three to four ticks.
+  int32_t SearchTics() const { return FSearchTics; }
+
+  // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
+  // that all columns fill the client width; raises EDazGridError for an
+  // index at or beyond ColCount.
+  void StretchColumnToFit(int32_t Index);
+  void StretchRightColumn() { StretchColumnToFit(ColCount() - 1); }
+  // The colour of the arrows that mark where a moved column lands: read from
+  // the up arrow, written to all four.
+  TColor ArrowColor() const;
+  void SetArrowColor(TColor value);
+  // Whether HoverFixedCells lets the fixed cell (ACol, ARow) light up under
+  // the mouse.
+  bool IsHoverFixedCell(int32_t ACol, int32_t ARow) const;
+  // True when OnGetCellBorder is assigned.
+  bool HasCellBorders() override { return static_cast<bool>(OnGetCellBorder); }
+
+  // With ScrollBarAlways, a bar whose content fits stays shown but disabled
+  // (or is hidden when not asked for); with saNone and Force, it is hidden.
+  void UpdateScrollBarVisibility(bool Force);
+  // The column (row) a thumb position 0...127 stands for.
+  int32_t ThumbColumn(int32_t Position);
+  int32_t ThumbRow(int32_t Position);
+
+  // ---- The running edit and the validation of its value. ----
+  // Validation runs once per edit: a value that differs from the text the
+  // cell had when the edit started (or any value with AlwaysValidate) goes
+  // through the cell checker and OnCellValidate; a refused value re-opens
+  // the edit on its cell and is reported by a balloon tip on the editor when
+  // InvalidEntryTitle or InvalidEntryText is set.
+  bool AlwaysValidate() const { return FAlwaysValidate; }
+  void SetAlwaysValidate(bool value) { FAlwaysValidate = value; }
+  bool Modified() const { return FModified; }
+  void SetModified(bool value) { FModified = value; }
+  bool RowModified(int32_t ARow) const;
+  void SetRowModified(int32_t ARow, bool value);
+  // False after a refused value until the next validation.
+  bool LastValidation() const { return FLastValidation; }
+  bool Validating() const { return FValidating; }
+  bool Editing() const { return FEditing; }
+  bool EditMode() const { return FEditMode; }
+  // The value as the last validation left it.
+  const String& NewCellText() const { return FNewCellText; }
+  // Starts editing the current cell (scrolled into view) in the editor its
+  // kind asks for; nothing on a click cell. Ends the edit, the editor's value
+  // written back, and recomputes the current cell's editing switches.
+  void ShowInplaceEdit();
+  void HideInplaceEdit();
+  // Ends an edit because its editor got a navigation key: Tab and the arrow
+  // keys move on from the cell (a down arrow on the last row appends one
+  // with Navigation.AppendOnArrowDown), the grid takes the focus back and
+  // Enter advances to the next cell.
+  void DoneInplaceEdit(WORD Key, TShiftState Shift);
+  // The grid's text editor, made for the class library's hosting; nullptr
+  // before the first text edit.
+  virtual TInplaceEdit* CreateInplaceEditor();
+  TDazInplaceEdit* NormalEdit() const;
+  // Moves the current cell on from (ACol, ARow) after an edit, in
+  // Navigation.AdvanceDirection, skipping cells that may not be edited; with
+  // AdvanceInsert a row (or column) is appended at the end. A path that comes
+  // back to its start without an editable cell stops there.
+  void AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward, bool AutoEdit, bool Force);
+  // Moves to the next (previous) cell that takes the tab stop, in
+  // Navigation.TabAdvanceDirection; at the end the grid appends a row
+  // (AdvanceInsert) or hands Tab to its parent (TabToNextAtEnd).
+  void TabAdvance(bool Backward);
+  // The first column an advance lands in: FixedCols, or 1 in a node grid
+  // without fixed columns.
+  int32_t FirstAdvanceCol();
+  // The right fixed columns that are not hidden.
+  int32_t VisibleFixedRightCols();
+  bool IsLastDataRow();
+  // Appends a cleared data row below the last one when OnCanAddRow allows.
+  void AppendRowOnArrowDown();
+  // Starts an edit as from the keyboard (F2); hides the special editor.
+  void ShowCellEdit();
+  void HideCellEdit();
+  // Whether an edit may start on the current cell; special editors are shown
+  // here and the answer is then False (only the text editor is left to the
+  // class library's hosting).
+  bool CanShowEditor();
+  // Shows the special editor of the running edit's kind over a cell (display
+  // column); hides it and writes its value into the cell.
+  void ShowEditorControl(int32_t ACol, int32_t ARow);
+  void HideEditorControl(int32_t ACol, int32_t ARow);
+  // Fires OnEditingDone, ends the edit mode and posts GridEditDone to the
+  // grid's window with the cell (real column).
+  void EditingDone(int32_t ACol, int32_t ARow);
+  // Whether a cell may be edited while the grid edits at all (display column).
+  bool IsEditable(int32_t ACol, int32_t ARow);
+  // Footer rows, right fixed columns and cells the application calls fixed.
+  bool IsFixed(int32_t ACol, int32_t ARow) override;
+  // The selection test of every move of the current cell (display column).
+  bool CanSelectCell(int32_t ACol, int32_t ARow);
+  TInplaceEdit* CreateEditor() override { return CreateInplaceEditor(); }
+  // Editors keep Tab for the grid when it tabs between cells or validates.
+  bool EditorWantsTab() const;
+  // The kind of the running edit, the text cached for a cancel, and the cell
+  // text read by the last selection test or edit start.
+  TEditorType EditControl() const { return FEditControl; }
+  const String& CellCache() const { return FCellCache; }
+  const String& EditText() const { return FEditText; }
+  bool EditDisable() const { return FEditDisable; }
+  // For the text editor: the edit has just started (its first fill is no
+  // edit change), and it is about to be shown.
+  bool NoEditChange() const { return FNoEditChange; }
+  void SetNoEditChange(bool value) { FNoEditChange = value; }
+  bool ShowEditProcess() const { return FShowEditProcess; }
+  void SetShowEditProcess(bool value) { FShowEditProcess = value; }
+  // The character that started the edit, passed on to the editor shown.
+  void SetStartEditChar(char16_t value) { FStartEditChar = value; }
+  // The combo editor's item list, shared by every combo cell of the grid.
+  void ClearComboString();
+  void AddComboString(const String& S);
+  void AddComboStringObject(const String& S, TObject* AObject);
+  bool RemoveComboString(const String& S);
+  bool SetComboSelectionString(const String& S);
+  void SetComboSelection(int32_t Index) { FComboIdx = Index; }
+  int32_t ComboSelection() const { return FComboIdx; }
+  int32_t GetComboCount();
+  void SetComboIndex(int32_t ACol, int32_t ARow, int32_t Index);
+  int32_t GetComboIndex(int32_t ACol, int32_t ARow);
+  // A click remembers the current cell as the one an edit starts from.
+  void Click() override;
+
+  // ---- Flat and proportional scroll bars. ----
+  void SetScrollType(TScrollType value);
+  void SetScrollColor(TColor value);
+  void SetScrollWidth(int32_t value);
+  void SetScrollProportional(bool value);
+  // Whether the window's scroll bars are the flat kind.
+  bool FlatScrollBars() const { return FFlatInitialised; }
+  // Suspends the proportional thumbs during bulk changes.
+  void SetScrollLock(bool value) { FScrollLock = value; }
+  // Thumbs sized to the visible share of the columns (rows).
+  void UpdateHorzProportional();
+  void UpdateVertProportional();
+  // Re-applies the flat style, colour and width and shows each flat bar
+  // only while its rows or columns do not all fit.
+  void RefreshFlatScrollBars();
+
+  // ---- Sizing with the window. ----
+  // Records every column's width (ColumnSizes) with the grid's width, the
+  // base that ColumnSize.SynchWithGrid scales from.
+  void InitOrigColSizes();
+
+  // ---- Drag scrolling (DragScrollOptions): a drag resting near an edge
+  // scrolls towards it after InitialDelay, then every RepeatDelay. ----
+  void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) override;
+  bool DragScrolling() const;
+  int32_t DragScrollDirections() const { return FDragScrollDirections; }
+
+  // ---- Selection listener: told of every move of the current cell. ----
+  void RegisterSelListener(ITRevUvarorEvurSelect* AListener);
+  void UnRegisterSelListener(ITRevUvarorEvurSelect* AListener);
+  ITRevUvarorEvurSelect* SelListener() const { return FSelListener.Get(); }
+
+ protected:
+  // While updates are locked a paint request paints nothing.
+  void HandleWmPaint(TMessage& Message);
+  // The grid timer's tick: hovering makes the normal cell under the mouse
+  // current; blinking turns the blink phase and repaints the cells whose
+  // display text holds a blink tag. Other timers go to the base.
+  void HandleWmTimer(TMessage& Message);
+  // The base's dialog code, wanting characters also for the incremental
+  // search of a sorted grid and for a grid that does not edit.
+  void HandleWmGetDlgCode(TMessage& Message);
+  // The grid paints every pixel itself: the background is never erased.
+  void HandleWmEraseBkgnd(TMessage& Message) { Message.Result = 0; }
+  // Thumb dragging: the scroll hint names the row or column the thumb stands
+  // for, and with ScrollSynch the grid follows the thumb at once.
+  void HandleWmScroll(TMessage& Message);
+  // Size hooks: re-stretching, scaling all columns or rows after the user
+  // sized one, and the end-of-sizing events.
+  void SizeChanged(int32_t OldColCount, int32_t OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  // Remembers the column or row a press starts sizing, with its size then.
+  void CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos, int32_t& SizingOfs,
+                       const TGridDrawInfo& DrawInfo) override;
+  void Resize() override;
+  void Loaded() override;
+  // The grid's own completion of loading, after the class library's.
+  virtual void FinishLoading();
+  void CreateWindowHandle(const TCreateParams& Params) override;
+  void DestroyWnd() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+  // Focus and window messages.
+  void HandleWmSetFocus(TMessage& Message);
+  void HandleWmKillFocus(TMessage& Message);
+  void DoEnter() override;
+  void DoExit() override;
+  void HandleWmSize(TMessage& Message);
+  void HandleWmSetCursor(TMessage& Message);
+  void HandleEnabledChanged(TMessage& Message);
+  void HandleColorChanged(TMessage& Message);
+  void HandleCursorChanged(TMessage& Message);
+  // Moving the current cell passes the grid's selection test.
+  bool SelectCell(int32_t ACol, int32_t ARow) override { return CanSelectCell(ACol, ARow); }
+  // The class library asks the edit start before it shows its text editor.
+  bool CanEditShow() override { return CanShowEditor(); }
+  // The text editor edits a merged cell through its base cell, without
+  // mark-up unless EditWithTags.
+  String GetEditText(int32_t ACol, int32_t ARow) override;
+  void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
+  // The in-cell scroll bar's line, page and thumb steps; True when handled.
+  bool ScrollCellScrollBar(TMessage& Message);
+  // Set by the mouse handling: what a press selects, and the cell-selector mode.
+  TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
+  void SetMouseSelectMode(TMouseSelectMode value) { FMouseSelectMode = value; }
+  void SetCellSelectorMode(bool value) { FCellSelectorMode = value; }
+  // Focus changes the grid ignores while it moves the focus itself.
+  bool FBlockKill = false;
+  bool FBlockFocus = false;
+  bool InvokedFocusChange = false;
+  bool Invokedchange = false;
+
+ private:
+  void MarkValidatedRowModified();
+  void ReopenRefusedEdit(const String& Value);
+  void ShowInvalidEntryBalloon();
+  void DragScrollTick(TObject* Sender);
+  void StopDragScroll();
+  // The flat scroll bar calls: skipped without flat bars.
+  void ApplyFlatStyle();
+  void SetFlatScrollProp(int32_t Property, intptr_t Value);
+  void ShowFlatScrollBar(int32_t Bar, bool Show);
+  void CopyScrollInfoToFlat(int32_t Bar);
+  void InitialiseFlatScrollBars();
+  void UninitialiseFlatScrollBars();
+  void SynchColumnsWithWidth();
+  bool StretchOnResize();
+  // After the user sized a column: scaling the others and the end-of-sizing events.
+  void EndColumnSizing();
+  void CreateOptionObjects();
+  void CreateLists();
+  void CreateEditorsAndWindows();
+  void FreeEditorsAndWindows();
+  void ReadSystemFacts();
+  // Moves the floating footer's row (texts and cell records) to the new last
+  // row after RowCount changed.
+  void KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow);
+  void SubscribeToFormResize();
+  void ParentFormResize(TObject* Sender);
+  void UnsubscribeFromFormResize();
+  void ClearAllCellsOnDestroy();
+  void RepaintOnChange(TObject* Sender);
+  // Writes the header lists into the fixed row and column.
+  void ColumnHeadersChanged(TObject* Sender);
+  void RowHeadersChanged(TObject* Sender);
+  void BalloonEnableChanged(TObject* Sender);
+  void ForgetReference(TComponent* AComponent);
+  // Registers (or unregisters) the grid's window with the shared colour-scheme
+  // notifier, outside design mode, with a window and not while loading.
+  void ListenToThemeChanges(bool Listen);
+  void SetReference(TComponent*& Field, TComponent* Value);
+  // Column calculations: whether a row takes part, and the walk over a row
+  // range (-1 for the normal rows) that tells the export hook each row. A
+  // range that reaches past the last displayed row runs over real rows,
+  // hidden rows included.
+  struct TCalcCell;
+  // The display text of a cell by real row, its hidden-row item (nullptr for
+  // a shown row) and its displayed row already found.
+  String RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow);
+  bool CountsInColumnCalc(int32_t ACol, int32_t ARow);
+  bool ReachesRealRows(int32_t ToRow) const;
+  template <typename Visit>
+  void ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit);
+  template <typename Better>
+  double ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better);
+  // Automatic sizing of one column or row from its measured cells.
+  void AutoSizeColumn(int32_t Index, bool GrowOnly);
+  void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
+  void SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding);
+
+  // Row and column moves behind hiding, inserting and removing (whole rows
+  // move in the cell table with their heights; vacated cells are emptied).
+  void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
+  void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
+  void MoveRowsOut(int32_t RowIndex, int32_t RCount);
+  void MoveRowsIn(int32_t RowIndex, int32_t RCount);
+  void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
+  // Changes RowCount for a whole-row move that places every row itself,
+  // the floating footer's row included, so the count change leaves it be.
+  void SetStorageRowCount(int32_t value);
+  void RowToItem(int32_t ARow, TGridItem* Item);
+  // Puts items back into the cell area, each at its target displayed row
+  // (ascending), in one pass; the items are freed.
+  void MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets);
+  void ItemToRow(TGridItem* Item, int32_t ARow);
+  void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
+  void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);
+  void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);
+  void ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount);
+  void ShiftSelectedRows(int32_t RowIndex, int32_t Delta);
+  void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
+  void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
+  // Frees a cell's record with its graphic (the shared row check box graphic stays).
+  void DeleteRecord(TCellProperties* Props);
+  void FreeCellRecord(int32_t ACol, int32_t ARow);
+  void FreeRowRecords(int32_t FromRow, int32_t ToRow);
+  void FreeHiddenRowRecords();
+  void GrowColumnTables(int32_t Count);
+  void EmptyStorageColumn(int32_t ACol);
+  void RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last);
+  void ForgetNotifier(TComponent* AComponent);
+  // Adds a trimmed cell text to the filter value list (a text with a blank as
+  // the pair value="value"); the column's texts in shown and in hidden rows.
+  void AddFilterValue(const String& Text);
+  void AddColumnFilterValues(int32_t Column);
+  // Highlighting and finding.
+  TGridRect TagColumnRows(bool DoFixed) const;
+  TGridRect TagRowColumns(bool DoFixed, bool WithHidden) const;
+  bool CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide);
+  TGridRect FindRange(TFindParams FindParams);
+  TPoint FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide);
+  void GoToFoundCell(int32_t ACol, int32_t ARow);
+  TFindParams SearchBarParams();
+  void SearchBarFind(bool Previous);
+  void HighlightSearchBarText();
+  void RemoveSearchBarHighlights();
+  int32_t SearchBarClearance();
+  TTaggedCellTexts FTaggedTexts;
+  TFindParams FFindParams;
+  String FSearchCache, FSearchCacheWide, FSearchInc;
+  TPoint FSearchCell{-1, -1};
+  int32_t FFindCol = 0, FFindRow = 0;
+  bool FFindBusy = false;
+
+  // Option objects.
+  std::unique_ptr<TSearchFooter> FSearchFooter;
+  std::unique_ptr<TFloatingFooter> FFloatingFooter;
+  std::unique_ptr<TPrintSettings> FPrintSettings;
+  std::unique_ptr<THTMLSettings> FHTMLSettings;
+  std::unique_ptr<TSortSettings> FSortSettings;
+  std::unique_ptr<TDragDropSettings> FDragDropSettings;
+  std::unique_ptr<TDragScrollOptions> FDragScrollOptions;
+  std::unique_ptr<TControlLook> FControlLook;
+  std::unique_ptr<TNavigation> FNavigation;
+  std::unique_ptr<TColumnSize> FColumnSize;
+  std::unique_ptr<TCellNode> FCellNode;
+  std::unique_ptr<TBands> FBands;
+  std::unique_ptr<TSizeWhileTyping> FSizeWhileTyping;
+  std::unique_ptr<TMouseActions> FMouseActions;
+  std::unique_ptr<TGrouping> FGrouping;
+  std::unique_ptr<TBalloonSettings> FBalloon;
+  std::unique_ptr<TShowModified> FShowModified;
+  std::unique_ptr<TGridProgressAppearance> FProgressAppearance;
+  std::unique_ptr<TSyncGrid> FSyncGrid;
+  std::unique_ptr<TBackGround> FBackGround;
+  std::unique_ptr<TFilterDropDown> FFilterDropDown;
+  std::unique_ptr<TFocusHelper> FFocusHelper;
+  std::unique_ptr<TDazHintInfo> FOfficeHint;
+  std::unique_ptr<TFilter> FFilter;
+  std::unique_ptr<TGridItems> FRowItems;
+
+  // Lists.
+  std::unique_ptr<TStringList> FColumnHeaders;
+  std::unique_ptr<TStringList> FRowHeaders;
+  std::unique_ptr<TStringList> FLookupItems;
+  std::unique_ptr<TStringList> FSortList;
+  std::unique_ptr<TStringList> FFilterList;
+  std::unique_ptr<TIntList> FDisjunctRows;
+  std::unique_ptr<TIntList> FDisjunctCols;
+  std::unique_ptr<TSortIndexList> FSortIndexList;
+  std::unique_ptr<TIntList> FSortXRef;
+  std::unique_ptr<TIntList> FUnSortXRef;
+  std::unique_ptr<TIntList> FMergedColumns;
+  std::unique_ptr<TIntList> FSelectedCells;
+  std::unique_ptr<TIntList> FSelectedRows;
+  std::unique_ptr<TIntList> FModifiedRows;
+  std::unique_ptr<TIntList> FEnabledRows;
+  std::unique_ptr<TIntList> FColumnOrder;
+  std::unique_ptr<TIntList> FIgnoreColumns;
+  std::unique_ptr<TIntList> FColumnSizes;
+  std::unique_ptr<TControlList> FControlList;
+  std::vector<TComponent*> FChangeNotifiers;
+
+  // Fonts, pictures, shared cell graphic.
+  std::unique_ptr<TBitmap> FRowIndicator;
+  std::unique_ptr<TFont> FFixedFont;
+  std::unique_ptr<TFont> FActiveCellFont;
+  std::unique_ptr<TFont> FWorkFont;
+  std::unique_ptr<TCellGraphic> FRowCheckGraphic;
+
+  // Owned components (freed by the grid as their owner).
+  TFooterPanel* FFooterPanel = nullptr;
+  TSearchPanel* FSearchPanel = nullptr;
+  THTMLHintWindow* FScrollHintWnd = nullptr;
+  TDropList* FDropList = nullptr;
+  TDropCheckList* FDropCheckList = nullptr;
+  TGridFocusWindow* FFocusWindow = nullptr;
+  std::array<TArrowWindow*, 4> FArrows{};
+  TGridCombo* FCombobox = nullptr;
+  TGridTransEdit* FTransEdit = nullptr;
+  TGridTransCombo* FTransCombo = nullptr;
+  TGridCheckBox* FCheckBox = nullptr;
+  TGridEditBtn* FEditBtn = nullptr;
+  TGridUnitEditBtn* FUnitEditBtn = nullptr;
+  TGridButton* FButton = nullptr;
+  THeaderDragButton* FHeaderDragButton = nullptr;
+  TControlEdit* FControlEdit = nullptr;
+  TControlCombo* FControlCombo = nullptr;
+  TScrollBar* FCellScrollBar = nullptr;
+  TScrollBar* FPaintScrollBar = nullptr;
+  TGridSpin* FSpinEdit = nullptr;
+  TGridDatePicker* FDateTimePicker = nullptr;
+  TGridDateTimePicker* FDateTimeEdit = nullptr;
+  TDazRichEdit* FInplaceRichEdit = nullptr;
+  // The drop-down editors by kind, edTrackbarDropDown to edDazGridDropDown.
+  std::array<TDazCustomDropDown*, edDazGridDropDown - edTrackbarDropDown + 1> FDropDownEditors{};
+
+  // Referenced components.
+  TRevUvarorEvurCheck* FCellChecker = nullptr;
+  TPopupMenu* FFixedDropDownMenu = nullptr;
+  TCustomImageList* FGridImages = nullptr;
+  TComponent* FPictureContainer = nullptr;
+
+  // Settings.
+  int32_t FFixedFooters = 0;
+  int32_t FFixedRightCols = 0;
+  int32_t FFixedRowHeight = 21;
+  bool FFixedRowAlways = false;
+  bool FFixedColAlways = false;
+  bool FWordWrapEx = true;
+  // The selection logic has disabled editing of the current cell.
+  bool FEditDisable = false;
+  TColor FActiveCellColor = 0x808080;
+  TColor FActiveCellColorTo = clNone;
+  TColor FBorderColor = 0xB99D7F;
+  TColor FDisabledFontColor = 0xC0C0C0;
+  TColor FHighlightColor = clHighlight;
+  TColor FHighlightTextColor = clHighlightText;
+  TColor FHintColor = clInfoBk;
+  TColor FScrollColor = clNone;
+  TColor FSelectionColor = 0xEACAB6;
+  TColor FSelectionColorTo = clNone;
+  TColor FSelectionMirrorColor = clNone;
+  TColor FSelectionMirrorColorTo = clNone;
+  TColor FSelectionTextColor = 0;
+  TColor FURLColor = 0xFF0000;
+  TGridLook FLook = glXP;
+  bool FFlat = false;
+  bool FFixedAsButtons = false;
+  bool FHideFocusRect = false;
+  bool FHovering = false;
+  THoverFixedCells FHoverFixedCells = hfNone;
+  bool FActiveCellShow = false;
+  bool FAutoThemeAdapt = false;
+  bool FSelectionColorMixer = false;
+  int32_t FSelectionColorMixerFactor = 50;
+  bool FSelectionRectangle = false;
+  bool FSelectionResizer = false;
+  bool FShowSelection = true;
+  bool FShowDesignHelper = true;
+  TVAlignment FVAlignment = vtaTop;
+  TAlignment FDefaultAlignment = taLeftJustify;
+  bool FMultilinecells = false;
+  bool FEnableBlink = false;
+  bool FEnableHTML = true;
+  bool FEnhTextSize = false;
+  bool FAutoNumAlign = false;
+  bool FGridAutoSize = false;
+  bool FIntegralHeight = false;
+  bool FSizeWithForm = false;
+  TEditorType FDefaultEditor = edNormal;
+  bool FEditWithTags = false;
+  int32_t FMaxEditLength = 0;
+  int32_t FMaxComboLength = 0;
+  String FValidChars;
+  bool FOemConvert = false;
+  bool FExcelStyleDecimalSeparator = false;
+  bool FSelectionRTFKeep = false;
+  bool FLookup = false;
+  bool FLookupCaseSensitive = false;
+  bool FLookupHistory = false;
+  String FInvalidEntryTitle;
+  String FInvalidEntryText;
+  TInvalidEntryIcon FInvalidEntryIcon = ieWarning;
+  String FFloatFormat;
+  // Typed values, numbering and sizing.
+  bool FShowNullDates = false;
+  int32_t FAutoNumberStart = 0;
+  int32_t FAutoNumberOffset = 0;
+  TSortDirection FAutoNumberDirection{};  // ascending
+  int32_t FMaxColWidth = 0;
+  int32_t FMaxRowHeight = 0;
+  bool FSizeGrowOnly = false;
+  TScrollBarAlways FScrollBarAlways = saNone;
+  TScrollType FScrollType = ssNormal;
+  int32_t FScrollWidth = 17;
+  bool FScrollProportional = false;
+  bool FScrollSynch = false;
+  TScrollHintType FScrollHints = shNone;
+  bool FEnableWheel = true;
+  TIntelliPan FIntelliPan = ipVertical;
+  bool FIntelliZoom = true;
+  bool FHintShowCells = false;
+  bool FHintShowLargeText = false;
+  bool FHintShowSizing = false;
+  bool FHTMLHint = false;
+  bool FAnchorHint = false;
+  bool FUseInternalHintClass = true;
+  bool FURLShow = false;
+  bool FURLShowInText = false;
+  bool FURLFull = false;
+  bool FURLEdit = false;
+  bool FURLUnderlineOnHover = false;
+  bool FFilterActive = false;
+  bool FFilterDropDownAuto = false;
+  bool FFilterDropDownCheck = false;
+  String FFilterDropDownClear;
+  int32_t FFilterDropDownRow = 0;
+  bool FFilterNormalCellsOnly = true;
+  bool FAutoFilterUpdate = true;
+  bool FEnhRowColMove = true;
+
+  // Unpublished state.
+  TPoint FXYOffset{2, 2};
+  bool FXYOffsetTopLeftOnly = false;
+  char16_t FPasswordChar = u'*';
+  String FCheckTrue;
+  String FCheckFalse;
+  String FXMLEncoding;
+  bool FFitCellsInGrid = true;
+  TZUVStyle FStyle = tsWindowsXP;
+  std::array<TColor, fgcDownBorder + 1> FFixedGradientColors{};
+  bool FEditChange = false;
+  bool FIsWinXP = false;
+  bool FIsWin7 = false;
+  bool FIsComCtl6 = false;
+  bool FIsVista = false;
+  bool FGridLoaded = false;
+  int32_t FMinFixedRows = 1;
+  int32_t FMinFixedCols = 1;
+  int32_t FMinRowHeight = 0;
+  int32_t FMinColWidth = 0;
+  int32_t FMaxRowCount = 0;
+  int32_t FMaxColCount = 0;
+  TCursor FLoadedCursor = crDefault;
+  int32_t FOldLeftCol = 0;
+  int32_t FOldTopRow = 0;
+  int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
+  int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
+  int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
+  TOfficeTheme FLastOfficeTheme = otUnknown;
+  bool FListeningToThemes = false;
+  int32_t FLastDesignChoice = -1;
+  bool FDestroying = false;
+  // Set while the floating footer calculates over hidden rows too: its
+  // column calculations then run over real rows whatever their range.
+  bool FCalcRealRows = false;
+  // The form whose resizing the grid follows, and its size when last seen.
+  TCustomForm* FResizeForm = nullptr;
+  int32_t FFormResizeSubscription = 0;
+  int32_t FFormWidth = 0;
+  int32_t FFormHeight = 0;
+  bool FWheelPanning = false;
+  bool FWheelScrolling = false;
+  UINT FWheelMessage = 0;
+  int32_t FWheelScrollLines = 3;
+  bool FTimerRunning = false;
+
+  // Hidden columns and rows, clearing.
+  std::vector<bool> FVisibleCol;       // by real column; grows with the stored columns
+  std::vector<int32_t> FAllColWidths;  // the width a column had when it was hidden
+  int32_t FNumHidden = 0;
+  int32_t FFilterLevel = 0;
+  TGridRect FOldSelection{};
+  bool FSelHidden = false;
+  bool FMovingStorageRows = false;
+  bool FClearTextOnly = false;
+  bool FBlockCellChange = false;
+  bool FNilObjects = false;
+  // Text exchange and balloons.
+  void WriteCsvRows(TStream& Stream, const TEncoding* Encoding);
+  void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
+  std::array<char16_t, ToolTipBufferLength + 1> FToolTipBuffer{};
+  TPoint FLastBalloonPos{-1, -1};
+  HWND FHToolTip = nullptr;
+  std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
+
+  int32_t FTimerTicks = 0;
+  int32_t FSearchTics = 0;
+  bool FGridBlink = false;
+  // Column stretching and user sizing.
+  bool FStretching = false;
+  bool FColChangeStretches = true;
+  bool FScalingSizes = false;
+  int32_t FColClicked = -1, FRowClicked = -1;
+  int32_t FColClickedSize = 0, FRowClickedSize = 0;
+  // The running edit and its validation.
+  int32_t FOldCol = -1, FOldRow = -1;
+  String FOldCellText;
+  String FOldCellTextWide;
+  bool FOldModifiedValue = false;
+  String FNewCellText;
+  bool FEditing = false;
+  bool FEditMode = false;
+  bool FValidating = false;
+  bool FLastValidation = true;
+  bool FAlwaysValidate = false;
+  bool FModified = false;
+  bool FEntered = false;
+  // A special editor control is in use, and which.
+  bool FSpecialEditor = false;
+  TWinControl* EditCtrl = nullptr;
+  // The editing protocol's state.
+  TEditorType FEditControl = edNormal;
+  bool FEditActive = false;
+  bool FNoEditChange = false;
+  bool FShowEditProcess = false;
+  char16_t FStartEditChar = 0;
+  String FCellCache;
+  String FEditText;
+  // Set while the grid moves the selection itself: the selection test only
+  // repaints the row indicators.
+  bool FForceSelection = false;
+  // Advances and Tab movements: the cell an advance started from, the cell a
+  // Tab movement works on (-1 when none), and the switch set while an
+  // advance moves the current cell.
+  int32_t FAECol = -1, FAERow = -1;
+  int32_t FLastTabCol = -1, FLastTabRow = -1;
+  bool FDisableChange = false;
+  // One step of an advance or a Tab movement; False when it ends the movement.
+  bool StepAdvance(TPoint& Cell, bool Forward);
+  bool StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded);
+  // The backward step both share: one cell back along the rows (LeftRight) or
+  // up the columns, wrapping from the first data cell to the last.
+  void StepCellBack(TPoint& Cell, bool LeftRight);
+  bool TakesTabStop(int32_t ACol, int32_t ARow);
+  bool RowHasEditableCell(int32_t ARow);
+  int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
+  // The text editor validates and ends edits through the grid's edit state.
+  friend class TDazInplaceEdit;
+  // The row OnRowUpdate reported last; -1 before the first report.
+  int32_t FLastRowUpdate = -1;
+  // Selection-test steps.
+  bool KeepRowClearOfFooters(int32_t ACol, int32_t ARow);
+  bool SelectBaseOfMergedCell(int32_t ACol, int32_t ARow);
+  bool RowSelectable(int32_t ACol, int32_t ARow);
+  void SwitchEditingForCell(int32_t ACol, int32_t ARow);
+  void RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol, int32_t ARow);
+  void RepaintRowIndicators(int32_t OldRow, int32_t NewRow);
+  void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
+  // The stored text of a cell's base cell (display column).
+  String StoredTextOf(int32_t ACol, int32_t ARow);
+  void ShowFocusFrameOnCurrentCell();
+  void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  // Flat and proportional scroll bars.
+  bool FFlatInitialised = false;
+  bool FScrollLock = false;
+  int32_t FPaintCount = 0;
+  // Sizing with the window.
+  bool FDisableSize = false;
+  int32_t FOldSize = 0;
+  // Drag scrolling.
+  TTimer* FDragScrollTimer = nullptr;
+  int32_t FDragScrollDirections = 0;
+  // Cursors and the selection listener.
+  TMouseSelectMode FMouseSelectMode = msNormal;
+  bool FCellSelectorMode = false;
+  TComPtr<ITRevUvarorEvurSelect> FSelListener;
+};

@@ -1,0 +1,350 @@
+// The grid's event dispatch operations: each fires its event when assigned.
+// Where the handler gets a var argument, the grid's own answer is in it
+// first, so a handler that does nothing keeps it. Some operations apply a
+// rule of the grid before the handler: active-cell marks and cell-property
+// looks, grouping lines, the row-check-box column's alignment, read-only
+// cells, fixed cells, permanent drop-down and spin buttons, automatic filter
+// lists. Node, summary and other cell kinds are read through GetCellType, so
+// the rules follow whatever the cell-object features answer there.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/wide_text.h"
+#include "grid/options/background.h"
+#include "grid/options/bands.h"
+#include "grid/options/control_look.h"
+#include "grid/options/grouping.h"
+#include "grid/options/hint_info.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/font.h"
+#include "platform/rtl/string_utils.h"
+
+void TRevUvarorEvur::DoPrintGetPageNum(int32_t PageNum, int32_t PageColNum, String& PageNumString) {
+  if (OnPrintGetPageNum) OnPrintGetPageNum(this, PageNum, PageColNum, PageNumString);
+}
+
+void TRevUvarorEvur::DoGetEditorProp(int32_t ACol, int32_t ARow, TEditLink* AEditLink) {
+  if (OnGetEditorProp) OnGetEditorProp(this, ACol, ARow, AEditLink);
+  if (OnGetEditorPropInt) OnGetEditorPropInt(this, ARow, ACol);
+}
+
+void TRevUvarorEvur::DoCheckBoxClick(int32_t ACol, int32_t ARow, bool State) {
+  if (OnCheckBoxClick) OnCheckBoxClick(this, ACol, ARow, State);
+}
+
+void TRevUvarorEvur::DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEditor& AEditor, TStrings* Values) {
+  if (OnFixedEdit) OnFixedEdit(this, ACol, ARow, AEditor, Values);
+}
+
+void TRevUvarorEvur::DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+  // The looks that paint the selection with a gradient redraw it first.
+  if (FLook == glVista || FLook == glWin7 || FLook == glOffice2007) InvalidateRect(Selection());
+  if (OnSelectionChanged) OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
+}
+
+void TRevUvarorEvur::DoFilterDone() {
+  if (OnFilterDone) OnFilterDone(this);
+}
+
+void TRevUvarorEvur::DoColumnSizeChanged(int32_t ACol, int32_t& Width) {
+  if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, Width);
+}
+
+void TRevUvarorEvur::DoUpdateColumnSize(int32_t ACol, int32_t& Width) {
+  if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, Width);
+}
+
+String TRevUvarorEvur::DoEllipsClick(int32_t ACol, int32_t ARow, const String& Value) {
+  String text = Value;
+  if (OnEllipsClick) OnEllipsClick(this, ACol, ARow, text);
+  return text;
+}
+
+void TRevUvarorEvur::DoCellCanEdit(int32_t ACol, int32_t ARow, bool& CanEdit) {
+  if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, CanEdit);
+}
+
+void TRevUvarorEvur::DoSearchFooterAction(const String& Value, int32_t ACol, int32_t ARow, TSearchAction SearchAction) {
+  if (OnSearchFooterAction) OnSearchFooterAction(this, Value, ACol, ARow, SearchAction);
+}
+
+void TRevUvarorEvur::DoButtonClick(int32_t ACol, int32_t ARow) {
+  if (OnButtonClick) OnButtonClick(this, ACol, ARow);
+}
+
+void TRevUvarorEvur::DoExpandClick(int32_t ACol, int32_t ARow, bool Expanded) {
+  if (OnExpandClick) OnExpandClick(this, ACol, ARow, Expanded);
+}
+
+void TRevUvarorEvur::DoComboCloseUp(int32_t ACol, int32_t ARow) {
+  if (OnComboCloseUp) OnComboCloseUp(this, ACol, ARow);
+}
+
+void TRevUvarorEvur::DoComboDropDown(int32_t ACol, int32_t ARow) {
+  if (OnComboDropDown) OnComboDropDown(this, ACol, ARow);
+}
+
+void TRevUvarorEvur::DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  if (!OnGetCellCursor) return;
+  TCursor cursor = Cursor();
+  OnGetCellCursor(this, ACol, ARow, X, Y, cursor);
+  SetCursor(cursor);
+}
+
+void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint) {
+  if (OnGridHint) {
+    OnGridHint(this, ARow, ACol, Hint);
+    FOfficeHint->Notes()->SetText(Hint);
+  }
+  if (OnGridWideHint) {
+    OnGridWideHint(this, ARow, ACol, WideHint);
+    if (!WideHint.empty()) Hint = PackWideText(WideHint);
+  }
+  if (OnOfficeHint) OnOfficeHint(this, ACol, ARow, FOfficeHint.get());
+}
+
+void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState) {
+  if (FActiveCellShow) {
+    // The header cells of the current cell: its row's cell in the last fixed
+    // column and its column's cell in the last fixed row.
+    const int32_t displayCol = DisplColIndex(ACol);
+    const int32_t fixedCols = FixedCols(), fixedRows = FixedRows();
+    const bool rowHeader = fixedCols > 0 && displayCol + 1 == fixedCols && ARow == Row();
+    const bool colHeader = fixedRows > 0 && ARow + 1 == fixedRows && displayCol == Col();
+    if (rowHeader || colHeader) {
+      AFont->Assign(FActiveCellFont.get());
+      ABrush->SetColor(FActiveCellColor);
+    }
+  }
+  if (TCellProperties* props = PropsAt(ACol, ARow)) {
+    // A cell object that paints its own face keeps the cell's brush away.
+    switch (GetCellType(ACol, ARow)) {
+      case ctIcon:
+      case ctNone:
+      case ctImageList:
+      case ctEmpty:
+      case ctImages:
+      case ctComment:
+        if (props->BrushColor() != clNone) ABrush->SetColor(props->BrushColor());
+        break;
+      default: break;
+    }
+    if (props->FontColor() != clNone) AFont->SetColor(props->FontColor());
+    if (!props->FontStyle().Empty()) AFont->SetStyle(props->FontStyle());
+    if (props->FontSize() != 0) AFont->SetSize(props->FontSize());
+    if (!props->FontName().empty()) AFont->SetName(props->FontName());
+  }
+  if (OnGetCellColor) OnGetCellColor(this, ARow, ACol, AState, ABrush, AFont);
+}
+
+void TRevUvarorEvur::DoGetCellPrintColor(int32_t ACol, int32_t ARow, TGridDrawState AState, TBrush* ABrush,
+                                         TFont* AFont) {
+  if (OnGetCellPrintColor) OnGetCellPrintColor(this, ARow, ACol, AState, ABrush, AFont);
+}
+
+void TRevUvarorEvur::DoGetCellBorder(int32_t ACol, int32_t ARow, TCellBorders& Borders, TPen* APen) {
+  if (ACol > 0 && ARow >= 0) {
+    const TCellType rowKind = GetCellType(0, ARow);
+    if (FGrouping->HeaderUnderline() && rowKind == ctNode) {
+      Borders = {cbBottom};
+      APen->SetColor(FGrouping->HeaderLineColor());
+      APen->SetWidth(FGrouping->HeaderLineWidth());
+    }
+    if (FGrouping->SummaryLine() && rowKind == ctSummary) {
+      Borders = {cbTop};
+      APen->SetColor(FGrouping->SummaryLineColor());
+      APen->SetWidth(FGrouping->SummaryLineWidth());
+    }
+  }
+  if (OnGetCellBorder) OnGetCellBorder(this, ARow, ACol, APen, Borders);
+}
+
+void TRevUvarorEvur::DoGetCellPrintBorder(int32_t ACol, int32_t ARow, TPen* APen, TCellBorders& Borders) {
+  if (OnGetCellPrintBorder) OnGetCellPrintBorder(this, ARow, ACol, APen, Borders);
+}
+
+void TRevUvarorEvur::DoGetAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
+  // The row check boxes sit centred in their column.
+  if (ACol == 0 && FMouseActions->HotmailRowSelect()) HAlign = taCenter;
+  if (OnGetAlignment) OnGetAlignment(this, ARow, ACol, HAlign, VAlign);
+}
+
+void TRevUvarorEvur::DoGetFormat(int32_t ACol, TSortStyle& AStyle, String& aPrefix, String& aSuffix) {
+  if (OnGetFormat) OnGetFormat(this, ACol, AStyle, aPrefix, aSuffix);
+}
+
+void TRevUvarorEvur::DoGetCellEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor) {
+  if (OnGetEditorType) OnGetEditorType(this, ACol, ARow, AEditor);
+}
+
+void TRevUvarorEvur::DoGetEditorType(int32_t ACol, int32_t ARow, TEditorType& AEditor) {
+  if (OnGetEditorType) OnGetEditorType(this, ACol, ARow, AEditor);
+}
+
+bool TRevUvarorEvur::IsNoEditorCell(int32_t ACol, int32_t ARow) {
+  if (!OnGetEditorType) return false;
+  TEditorType editor = edNormal;
+  OnGetEditorType(this, ACol, ARow, editor);
+  return editor == edNone;
+}
+
+void TRevUvarorEvur::DoIsFixedCell(int32_t ACol, int32_t ARow, bool& IsFixed) {
+  if (!IsFixed)
+    IsFixed = (FFixedRowAlways && ARow <= FMinFixedRows && RowCount() == FMinFixedRows) ||
+              (FFixedColAlways && ACol < FMinFixedCols && ColCount() == FMinFixedCols) || ACol < FixedCols() ||
+              ARow < FixedRows();
+  if (!IsFixed && OnIsFixedCell) OnIsFixedCell(this, ARow, ACol, IsFixed);
+}
+
+void TRevUvarorEvur::DoCanEditCell(int32_t ACol, int32_t ARow, bool& CanEdit) {
+  const TPoint base = BaseCell(ACol, ARow);
+  if (TCellProperties* props = PropsAt(base.x, base.y); props && CanEdit) {
+    CanEdit = !props->ReadOnly();
+    if (!Options().Contains(goEditing) && !FEditDisable && !FMouseActions->RangeSelectAndEdit()) CanEdit = false;
+  }
+  // A column beyond the stored ones (an appended column being typed into)
+  // is always editable.
+  if (base.x < TotalColCount())
+    DoCellCanEdit(base.x, base.y, CanEdit);
+  else
+    CanEdit = true;
+}
+
+bool TRevUvarorEvur::CellIsPassword(int32_t ACol, int32_t ARow) {
+  bool isPassword = false;
+  DoIsPasswordCell(ACol, ARow, isPassword);
+  return isPassword;
+}
+
+TFont* TRevUvarorEvur::GetCellFont(int32_t ACol, int32_t ARow) {
+  TCellProperties* props = PropsAt(ACol, ARow);
+  if (!props) return Font();
+  FWorkFont->Assign(Font());
+  FWorkFont->SetName(props->FontName());
+  FWorkFont->SetSize(props->FontSize());
+  FWorkFont->SetStyle(props->FontStyle());
+  FWorkFont->SetColor(props->FontColor());
+  return FWorkFont.get();
+}
+
+void TRevUvarorEvur::GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TColor& AColorTo,
+                                     TColor& AMirrorColor, TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA,
+                                     bool& WW, TCellGradientDirection& GD) {
+  TBaseGrid::GetDefaultProps(ACol, ARow, AFont, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, HA, VA, WW, GD);
+  // The state the class library would draw the cell in.
+  const int32_t displayCol = DisplColIndex(ACol);
+  TGridDrawState state;
+  if (displayCol < FixedCols() || ARow < FixedRows()) {
+    state.Include(gdFixed);
+  } else {
+    if (displayCol == Col() && ARow == Row()) state.Include(gdFocused);
+    if (Selection().Contains(displayCol, ARow)) state.Include(gdSelected);
+  }
+  GetVisualProperties(ACol, ARow, state, false, true, true, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont, HA,
+                      VA, WW, GD);
+  // Colours that come from somewhere other than the cell are not frozen into
+  // its properties.
+  const bool gradientBackground = FBackGround->Display() == bdGradientHorz || FBackGround->Display() == bdGradientVert;
+  if (state.Contains(gdFixed) || FBands->Active() || gradientBackground || state.Contains(gdSelected)) {
+    ABrush->SetColor(clNone);
+    AColorTo = clNone;
+  }
+}
+
+void TRevUvarorEvur::DoIsPasswordCell(int32_t ACol, int32_t ARow, bool& IsPassword) {
+  if (OnIsPasswordCell) OnIsPasswordCell(this, ARow, ACol, IsPassword);
+}
+
+void TRevUvarorEvur::DoGetWordWrap(int32_t ACol, int32_t ARow, bool& WordWrap) {
+  if (OnGetWordWrap) OnGetWordWrap(this, ACol, ARow, WordWrap);
+}
+
+bool TRevUvarorEvur::DoHasComboBox(int32_t ACol, int32_t ARow) {
+  if (OnHasComboBox) {
+    bool hasCombo = false;
+    OnHasComboBox(this, ACol, ARow, hasCombo);
+    return hasCombo;
+  }
+  if (!FControlLook->DropDownAlwaysVisible()) return false;
+  TEditorType editor = FDefaultEditor;
+  DoGetEditorType(ACol, ARow, editor);
+  return editor == edComboEdit || editor == edComboList;
+}
+
+bool TRevUvarorEvur::DoHasSpinEdit(int32_t ACol, int32_t ARow) {
+  if (ACol < FixedCols() || ARow < FixedRows()) return false;
+  if (OnHasSpinEdit) {
+    bool hasSpin = false;
+    OnHasSpinEdit(this, ACol, ARow, hasSpin);
+    return hasSpin;
+  }
+  if (!FControlLook->SpinButtonsAlwaysVisible()) return false;
+  TEditorType editor = FDefaultEditor;
+  DoGetCellEditorType(ACol, ARow, editor);
+  return editor == edSpinEdit || editor == edFloatSpinEdit || editor == edTimeSpinEdit || editor == edDateSpinEdit;
+}
+
+void TRevUvarorEvur::DoGetCheckTrue(int32_t ACol, int32_t ARow, String& Value) {
+  Value = FCheckTrue;
+  if (OnGetCheckTrue) OnGetCheckTrue(this, ACol, ARow, Value);
+}
+
+void TRevUvarorEvur::DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value) {
+  Value = FCheckFalse;
+  if (OnGetCheckFalse) OnGetCheckFalse(this, ACol, ARow, Value);
+}
+
+bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
+  FFilterList->Clear();
+  FFilterList->SetSorted(true);
+  if (FFilterDropDownAuto && Column >= FixedCols()) {
+    AddColumnFilterValues(Column);
+    FFilterList->SetSorted(false);
+    if (!FFilterDropDownClear.empty()) FFilterList->Insert(0, FFilterDropDownClear);
+  }
+  if (OnGetColumnFilter) OnGetColumnFilter(this, Column, FFilterList.get());
+  return FFilterList->Count() > 0;
+}
+
+void TRevUvarorEvur::DoCanAddRow(bool& CanAdd) {
+  if (OnCanAddRow) OnCanAddRow(this, CanAdd);
+}
+
+void TRevUvarorEvur::DoCanInsertRow(int32_t ARow, bool& CanInsert) {
+  if (OnCanInsertRow) OnCanInsertRow(this, ARow, CanInsert);
+}
+
+void TRevUvarorEvur::DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State) {
+  if (OnCheckBoxChange) OnCheckBoxChange(this, ACol, ARow, State);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate) {
+  bool allow = true;
+  if (OnRatingChange) OnRatingChange(this, ACol, ARow, NewRate, allow);
+}
+
+void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow) {
+  const int32_t oldCol = Col(), oldRow = Row();
+  if (NewRow != oldRow && OnRowChanging) OnRowChanging(this, oldRow, NewRow, Allow);
+  if (NewCol != oldCol && OnColChanging) OnColChanging(this, oldCol, NewCol, Allow);
+  if ((NewRow != oldRow || NewCol != oldCol) && !FBlockCellChange && OnCellChanging)
+    OnCellChanging(this, oldRow, oldCol, NewRow, NewCol, Allow);
+}
+
+void TRevUvarorEvur::DoScrollCell(int32_t ACol, int32_t ARow, int32_t ScrollPosition, int32_t ScrollMin,
+                                  int32_t ScrollMax) {
+  if (OnScrollCell) OnScrollCell(this, ACol, ARow, ScrollPosition, ScrollMin, ScrollMax);
+}
+
+bool TRevUvarorEvur::DoCanShowFixedDropDown(int32_t ACol) {
+  bool canShow = true;
+  if (OnCanShowFixedDropDown) OnCanShowFixedDropDown(this, ACol, canShow);
+  return canShow;
+}
+
+void TRevUvarorEvur::DoDragBegin() {
+  if (FOnStartBlockFocus) FOnStartBlockFocus(this);
+}
+
+void TRevUvarorEvur::DoDragEnd() {
+  if (FOnEndBlockFocus) FOnEndBlockFocus(this);
+}

@@ -1,0 +1,143 @@
+// The preset looks of the grid and the switches of how links show.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/control_look.h"
+#include "grid/options/search_footer.h"
+#include "grid/options/sort_settings.h"
+
+namespace {
+
+struct TLookTexts {
+  const char16_t* Name;
+  const char16_t* Caption;
+};
+
+// By TGridLook, glCustom excepted.
+constexpr TLookTexts kLookTexts[] = {
+    {u"glStandard", u"Standard"},     {u"glSoft", u"Soft"},
+    {u"glClassic", u"Classic"},       {u"glZUV", u"ZUV"},
+    {u"glXP", u"Windows XP"},         {u"glListView", u"ListView"},
+    {u"glVista", u"Windows Vista"},   {u"glWin7", u"Windows 7"},
+    {u"glOffice2007", u"Office2007"},
+};
+
+// The grid style, selection style and component style of the three looks
+// that follow a style preset.
+struct TPresetLook {
+  TDazGridStyle Style;
+  TGridSelectionStyle Selection;
+};
+
+bool PresetOf(TGridLook look, TPresetLook& preset) {
+  switch (look) {
+    case glVista: preset = {gsWindowsVista, ssVista}; return true;
+    case glWin7: preset = {gsWindows7, ssWin7}; return true;
+    case glOffice2007: preset = {gsOffice2007Luna, ssOffice2007}; return true;
+    default: return false;
+  }
+}
+
+bool IsPlainLook(TGridLook look) { return look == glStandard || look == glSoft || look == glClassic; }
+
+}  // namespace
+
+void TRevUvarorEvur::LookName(TGridLook Value, String& Text) {
+  if (Value < glCustom) Text = kLookTexts[Value].Name;
+}
+
+void TRevUvarorEvur::LookCaption(TGridLook Value, String& Text) {
+  if (Value < glCustom) Text = kLookTexts[Value].Caption;
+}
+
+void TRevUvarorEvur::SetLook(TGridLook value) {
+  if (FLook == value) return;
+  FLook = value;
+  const bool loading = ComponentState().Contains(csLoading);
+  if (value != glCustom) {
+    FControlLook->SetFixedGradientMirrorFrom(clNone);
+    FControlLook->SetFixedGradientMirrorTo(clNone);
+    FControlLook->SetFixedGradientFrom(clNone);
+    FControlLook->SetFixedGradientTo(clNone);
+    for (TFixedGradientColor which : {fgcFrom, fgcTo, fgcMirrorFrom, fgcMirrorTo}) SetFixedGradientColor(which, clNone);
+    FSortSettings->SetHeaderColor(clNone);
+  }
+  TPresetLook preset;
+  if (PresetOf(value, preset)) {
+    // The preset sets Look to this look again, which is then unchanged.
+    SetStyle(preset.Style);
+    FStyle = static_cast<TZUVStyle>(preset.Style);
+    SetSelectionStyle(preset.Selection);
+  } else if (value != glCustom) {
+    if (!ComponentState().Contains(csDesigning)) StyleDropDownEditors(tsWindowsXP);
+    SetSelectionStyle(ssDefault);
+    if (!loading) {
+      if (IsPlainLook(value)) {
+        SetFixedColor(clBtnFace);
+        FControlLook->SetFixedGradientFrom(clBtnFace);
+        FControlLook->SetFixedGradientTo(clNone);
+      } else {
+        FControlLook->SetFixedGradientFrom(0xFFFFFF);
+        FControlLook->SetFixedGradientTo(clBtnFace);
+      }
+      SetGridFixedLineColor(0x808080);
+      FControlLook->SetFixedGradientMirrorFrom(clNone);
+      FControlLook->SetFixedGradientMirrorTo(clNone);
+      SetFixedGradientColor(fgcMirrorFrom, clNone);
+      SetFixedGradientColor(fgcMirrorTo, clNone);
+      SetGridLineColor(0xC0C0C0);
+      if (value == glZUV || value == glXP) {
+        SetActiveCellColor(0xEACAB6);
+        SetActiveCellColorTo(clNone);
+        SetSelectionColor(0xEACAB6);
+        SetSelectionColorTo(clNone);
+        SetSelectionTextColor(clBlack);
+        FSearchFooter->SetColor(FixedGradientColor(fgcFrom));
+        FSearchFooter->SetColorTo(FixedGradientColor(fgcTo));
+        FControlLook->SetFixedGradientFrom(0xFFFFFF);
+        FControlLook->SetFixedGradientTo(value == glXP ? clBtnFace : 0xC0C0C0);
+        FControlLook->SetFixedGradientHoverFrom(0xCFD0D1);
+        FControlLook->SetFixedGradientHoverTo(0xBEC6C8);
+        FControlLook->SetFixedGradientHoverMirrorFrom(0xBEC6C8);
+        FControlLook->SetFixedGradientHoverMirrorTo(0xABBCBF);
+        FControlLook->SetFixedGradientDownFrom(0x868788);
+        FControlLook->SetFixedGradientDownTo(0x737C7E);
+        FControlLook->SetFixedGradientDownMirrorFrom(0x737C7E);
+        FControlLook->SetFixedGradientDownMirrorTo(0x627376);
+      } else {
+        SetActiveCellColor(0x808080);
+        SetActiveCellColorTo(clNone);
+        SetSelectionColor(clHighlight);
+        SetSelectionTextColor(clHighlightText);
+        FSearchFooter->SetColor(clBtnFace);
+        FSearchFooter->SetColorTo(clBtnFace);
+      }
+    }
+  }
+  SetScrollType(ssNormal);
+  SetBorderStyle(bsSingle);
+  SetBorderColor(0xB99D7F);
+  Invalidate();
+  if (!loading) UpdateFooter();
+}
+
+void TRevUvarorEvur::SetURLColor(TColor value) {
+  if (FURLColor == value) return;
+  FURLColor = value;
+  if (FURLShow) Invalidate();
+}
+
+void TRevUvarorEvur::SetURLShow(bool value) {
+  if (FURLShow == value) return;
+  FURLShow = value;
+  Invalidate();
+}
+
+void TRevUvarorEvur::SetURLShowInText(bool value) {
+  if (FURLShowInText == value) return;
+  FURLShowInText = value;
+  Invalidate();
+}
+
+void TRevUvarorEvur::SetURLFull(bool value) {
+  FURLFull = value;
+  if (FURLShow) Invalidate();
+}

@@ -1,0 +1,103 @@
+#include "grid/control/core/grid_unit.h"
+
+#include <memory>
+
+#include "grid/companions/arrow_window.h"
+#include "grid/companions/control_editors.h"
+#include "grid/companions/drop_lists.h"
+#include "grid/companions/footer_panel.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/companions/search_panel.h"
+#include "grid/companions/trans_editors.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/editors/grid_buttons.h"
+#include "grid/editors/grid_combo.h"
+#include "grid/editors/grid_edit_btn.h"
+#include "platform/rtl/class_registry.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/dragdrop/ole_drag_drop.h"
+#include "platform/ui/file_version.h"
+#include "platform/ui/hooks.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window_messages.h"
+
+uint16_t GridCellsClipboardFormat = 0;
+uint16_t GridEditDoneMessage = 0;
+uint16_t DateTimePickerShiftFocusMessage = 0;
+bool ComCtlDateEditorsAvailable = true;
+TRevUvarorEvur* FocusFrameGrid = nullptr;
+
+namespace {
+
+int32_t gStartupCount = 0;
+HHOOK gHook = nullptr;
+
+LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
+  const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (call && (call->message == WM_WINDOWPOSCHANGING || call->message == WM_WINDOWPOSCHANGED) && FocusFrameGrid)
+    FocusFrameGrid->PlaceFocusWindow();
+  return CallNextHookEx(gHook, Code, wParam, lParam);
+}
+
+// The classes a form description may name, in registration order. The
+// spin, date, date-and-time, rich-text and drop-down editors join this
+// table where they belong once they exist.
+void RegisterGridClasses() {
+  for (TPersistentClass aClass :
+       {ClassOf<TRevUvarorEvur>(), ClassOf<TDropList>(), ClassOf<TArrowWindow>(), ClassOf<TGridCombo>(),
+        ClassOf<TGridTransEdit>(), ClassOf<TGridTransCombo>(), ClassOf<TGridCheckBox>(), ClassOf<TGridEditBtn>(),
+        ClassOf<TGridUnitEditBtn>(), ClassOf<TGridButton>(), ClassOf<THeaderDragButton>(), ClassOf<TControlEdit>(),
+        ClassOf<TControlCombo>(), ClassOf<TScrollBar>(), ClassOf<TFooterPanel>(), ClassOf<TSearchPanel>()})
+    RegisterClass(aClass);
+}
+
+}  // namespace
+
+String& GridHintFontName() {
+  static String name;
+  return name;
+}
+
+int32_t GetFileVersion(const String& FileName) {
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(FileName, &handle);
+  if (static_cast<int32_t>(size) <= 0) return -1;
+  auto buffer = std::make_unique<uint8_t[]>(size);
+  if (!GetFileVersionInfoW(FileName, handle, size, buffer.get())) return -1;
+  void* block = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(buffer.get(), u"\\", &block, &length) || length < sizeof(VS_FIXEDFILEINFO)) return -1;
+  const auto* info = static_cast<const VS_FIXEDFILEINFO*>(block);
+  if (info->dwSignature != VS_FFI_SIGNATURE) return -1;
+  return static_cast<int32_t>(info->dwFileVersionMS);
+}
+
+void GridUnitStartup() {
+  if (gStartupCount-- != 0) return;
+  OleInitialize(nullptr);
+  FocusFrameGrid = nullptr;
+  if (!gHook) gHook = SetWindowsHookEx(WH_CALLWNDPROC, &GridUnitHook, nullptr, GetCurrentThreadId());
+  try {
+    RegisterGridClasses();
+  } catch (const Exception&) {
+    // A clash stops registration at that class; the grid works on without it.
+  }
+  ComCtlDateEditorsAvailable = GetFileVersion(u"comctl32.dll") >= 0x00040046;
+  GridCellsClipboardFormat = static_cast<uint16_t>(RegisterClipboardFormat(u"TRevUvarorEvur Cells"));
+  GridEditDoneMessage = static_cast<uint16_t>(RegisterWindowMessage(u"GridEditDone"));
+  DateTimePickerShiftFocusMessage = static_cast<uint16_t>(RegisterWindowMessage(u"DTPShiftFocus"));
+}
+
+void GridUnitShutdown() {
+  // A shut-down without a start-up leaves the count alone, so that a later
+  // start-up still does its work.
+  if (gStartupCount == 0) return;
+  if (++gStartupCount != 0) return;
+  OleUninitialize();
+  if (gHook) UnhookWindowsHookEx(gHook);
+  gHook = nullptr;
+  GridHintFontName().clear();
+}
+
+bool GridUnitHookInstalled() { return gHook != nullptr; }

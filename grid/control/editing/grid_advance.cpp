@@ -1,0 +1,158 @@
+// The movement after an edit: the next cell in the advance direction, the
+// row or column appended at the end, cells that may not be edited skipped,
+// and the small helpers shared with the Tab movement.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/editing/grid_editor_kinds.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+
+int32_t TRevUvarorEvur::FirstAdvanceCol() { return FixedCols() == 0 && HasNodes() ? 1 : FixedCols(); }
+
+int32_t TRevUvarorEvur::VisibleFixedRightCols() {
+  if (FNumHidden == 0) return FFixedRightCols;
+  int32_t visible = 0;
+  const int32_t total = AllColCount();
+  for (int32_t real = std::max(0, total - FFixedRightCols); real < total; ++real)
+    if (!IsHiddenColumn(real)) ++visible;
+  return visible;
+}
+
+bool TRevUvarorEvur::IsLastDataRow() {
+  if (Row() + 1 == RowCount() - FFixedFooters) return true;
+  return FFloatingFooter->Visible() && Row() + 2 == RowCount();
+}
+
+void TRevUvarorEvur::AppendRowOnArrowDown() {
+  bool canAdd = true;
+  if (OnCanAddRow) OnCanAddRow(this, canAdd);
+  if (!canAdd) return;
+  // AddRow keeps a floating footer's row last and clears the new row.
+  AddRow();
+  if (FFloatingFooter->Visible() || FFixedFooters > 0) SetRow(Row() + 1);
+  if (FFloatingFooter->Visible()) CalcFooter(-1);
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+}
+
+bool TRevUvarorEvur::RowHasEditableCell(int32_t ARow) {
+  for (int32_t c = FirstAdvanceCol(); c < ColCount(); ++c) {
+    bool canEdit = true;
+    DoCanEditCell(RealColIndex(c), ARow, canEdit);
+    if (canEdit) return true;
+  }
+  return false;
+}
+
+void TRevUvarorEvur::StepCellBack(TPoint& Cell, bool LeftRight) {
+  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+  if (LeftRight) {
+    if (Cell.x > FirstAdvanceCol()) {
+      --Cell.x;
+    } else {
+      Cell.x = lastDataCol;
+      Cell.y = Cell.y > FixedRows() ? Cell.y - 1 : LastDataRow();
+    }
+  } else if (Cell.y > FixedRows()) {
+    --Cell.y;
+  } else {
+    Cell.y = LastDataRow();
+    Cell.x = Cell.x > FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
+  }
+}
+
+bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
+  const TPoint span{std::max(0, CellSpan(Cell.x, Cell.y).x), std::max(0, CellSpan(Cell.x, Cell.y).y)};
+  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+  const bool leftRight = FNavigation->AdvanceDirection() == adLeftRight;
+  if (!Forward) {
+    StepCellBack(Cell, leftRight);
+    return true;
+  }
+  const bool lastRow = Cell.y + 1 == RowCount() - FFixedFooters;
+  if (leftRight) {
+    if (Cell.x + span.x < lastDataCol) {
+      Cell.x += span.x + 1;
+    } else if (!lastRow) {
+      ++Cell.y;
+      Cell.x = FirstAdvanceCol();
+    } else if (FNavigation->AdvanceInsert()) {
+      bool canAdd = true;
+      DoCanAddRow(canAdd);
+      Cell.x = FirstAdvanceCol();
+      if (canAdd) {
+        AddRow();
+        ++Cell.y;
+        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+        if (!RowHasEditableCell(Cell.y)) return false;
+      }
+    } else if (FNavigation->AdvanceOnEnterLoop()) {
+      Cell = TPoint{FirstAdvanceCol(), FixedRows()};
+    }
+    return true;
+  }
+  if (!lastRow) {
+    ++Cell.y;
+    return true;
+  }
+  if (Cell.x + 1 != ColCount() - FFixedRightCols) {
+    Cell.y = FixedRows();
+    ++Cell.x;
+    if (Cell.x >= ColCount()) Cell.x = FirstAdvanceCol();
+  } else if (FNavigation->AdvanceInsert()) {
+    SetColCount(ColCount() + 1);
+    Cell.x += span.x + 1;
+    Cell.y = FixedRows();
+    if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FFixedRightCols - 1);
+  } else {
+    Cell = TPoint{FirstAdvanceCol(), FixedRows()};
+  }
+  Invalidate();
+  return true;
+}
+
+void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward,
+                                 bool AutoEdit, bool Force) {
+  if (!FNavigation->AdvanceOnEnter() && !Force) return;
+  if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
+    TGridOptions options = Options();
+    options.Include(goEditing);
+    SetOptions(options);
+  }
+  if (!Recursed) {
+    FAECol = ACol;
+    FAERow = ARow;
+  }
+  const TPoint start{ACol, ARow};
+  FStartEditChar = 0;
+  // Cells that may not be edited are passed over; once the path comes back
+  // to where it started (or stays put) no cell on it takes the edit.
+  TPoint target = start;
+  const int64_t maxSteps = static_cast<int64_t>(ColCount() + 1) * (RowCount() + 1);
+  for (int64_t step = 0;; ++step) {
+    const TPoint before = target;
+    if (!StepAdvance(target, Forward)) return;
+    bool canEdit = true;
+    DoCanEditCell(RealColIndex(target.x), target.y, canEdit);
+    if (canEdit) break;
+    if (target == start || target == before || step >= maxSteps) return;
+  }
+  bool allow = true;
+  int32_t newRow = target.y, newCol = target.x;
+  if (OnAutoAdvance) OnAutoAdvance(this, FAERow, FAECol, newRow, newCol, allow);
+  if (allow && OnCellChanging) OnCellChanging(this, FAERow, FAECol, newRow, newCol, allow);
+  FDisableChange = true;
+  if (allow) {
+    SetCol(newCol);
+    SetRow(newRow);
+  } else {
+    CanSelectCell(ACol, ARow);
+  }
+  FDisableChange = false;
+  if (!allow || !ShowEditor) return;
+  if ((AutoEdit && FNavigation->AdvanceAutoEdit()) || IsClickCell(Col(), Row())) {
+    if (!IsEditable(Col(), Row())) return;
+    ShowInplaceEdit();
+  }
+}

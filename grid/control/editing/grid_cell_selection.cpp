@@ -1,0 +1,198 @@
+// The selection test every move of the current cell passes: it keeps the new
+// row clear of the floating footer and the search panel, moves a click on a
+// merged member to its base cell, refuses the node column and disabled rows,
+// switches goEditing for the new cell, ends and validates a running edit,
+// fires the changing events and repaints the marks of the current cell.
+#include "grid/companions/footer_panel.h"
+#include "grid/companions/search_panel.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "platform/ui/grids/inplace_edit.h"
+
+bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
+  const TGridRect oldSel = Selection();
+  const int32_t oldCol = Col(), oldRow = Row();
+  if (FForceSelection) {
+    RepaintRowIndicators(oldRow, ARow);
+    return true;
+  }
+  // A grid without a window has no editor, footer or marks to look after:
+  // only the class library's test and the listener.
+  if (!Parent()) {
+    const bool allowed = TBaseGrid::SelectCell(ACol, ARow);
+    if (allowed && FSelListener) FSelListener->SelectionChanged(ACol, ARow);
+    return allowed;
+  }
+
+  FEditText = StoredTextOf(ACol, ARow);
+  if (!KeepRowClearOfFooters(ACol, ARow)) return false;
+  if (ACol >= 0 && ARow >= 0) {
+    if (SelectBaseOfMergedCell(ACol, ARow)) return false;
+    if (!RowSelectable(ACol, ARow)) return false;
+  }
+
+  // Whether a special editor is running is decided before the switches end it.
+  const bool editing = FEditMode;
+  const bool textEditorFocused = InplaceEditor() && InplaceEditor()->Focused();
+  if (ACol >= 0 && ARow >= 0) SwitchEditingForCell(ACol, ARow);
+
+  bool answer = false;
+  bool allow = true;
+  bool keepCache = false;
+  if (!editing || textEditorFocused) {
+    DoCellChanging(ACol, ARow, allow);
+    // In row-select mode a vetoed move is still answered True.
+    if (IsFixed(ACol, ARow) || !allow)
+      answer = Options().Contains(goRowSelect);
+    else
+      answer = TBaseGrid::SelectCell(ACol, ARow);
+  } else {
+    const bool valid = ValidateCell(StoredTextOf(oldCol, oldRow));
+    DoCellChanging(ACol, ARow, allow);
+    answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
+    keepCache = !answer;
+  }
+
+  RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
+  if (answer && FSelListener) FSelListener->SelectionChanged(ACol, ARow);
+  const int32_t lastReported = FLastRowUpdate < 0 ? oldRow : FLastRowUpdate;
+  if (answer && ARow != lastReported && !ComponentState().Contains(csLoading) && OnRowUpdate) {
+    FLastRowUpdate = ARow;
+    OnRowUpdate(this, oldRow, ARow);
+  }
+  // The cache belongs to the cell that is current after the test.
+  if (answer && !keepCache) FCellCache = StoredTextOf(ACol, ARow);
+  return answer;
+}
+
+bool TRevUvarorEvur::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
+  const bool searchVisible = FSearchFooter->Visible() && FSearchPanel;
+  const int32_t searchHeight = searchVisible ? FSearchPanel->Height() : 0;
+  const int32_t searchGap = searchVisible ? searchHeight + 2 : 0;
+  if (FFloatingFooter->Visible()) {
+    const TFooterStyle style = FFloatingFooter->FooterStyle();
+    if (style == fsColumnPreview || style == fsCustomPreview) {
+      if (FFooterPanel) FFooterPanel->Invalidate();
+    } else if (ARow >= TopRow() + VisibleRowCount()) {
+      SetTopRow(std::max(FixedRows(), ARow + FixedRows() - VisibleRowCount()));
+    }
+    const int32_t limit = ClientHeight() - FFloatingFooter->Height() - searchGap + 2;
+    if (ARow < RowCount() - 1 && CellRect(std::max(ACol, 0), ARow).Bottom > limit && TopRow() < RowCount() - 1)
+      SetTopRow(TopRow() + 1);
+    // The footer covers the last row.
+    if ((style == fsFixedLastRow || style == fsCustomPaint) && ARow == RowCount() - 1) return false;
+  }
+  if (searchVisible) {
+    const int32_t limit = ClientHeight() - searchHeight + 2;
+    while (ARow < RowCount() && TopRow() < RowCount() - 1 && CellRect(std::max(ACol, 0), ARow).Bottom > limit) {
+      const int32_t top = TopRow();
+      SetTopRow(top + 1);
+      if (TopRow() == top) break;
+    }
+  }
+  return true;
+}
+
+bool TRevUvarorEvur::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
+  if (Options().Contains(goRangeSelect) || !IsMergedNonBaseCell(ACol, ARow)) return false;
+  const TPoint base = BaseCell(ACol, ARow);
+  MoveColRow(base.x, base.y, true, true);
+  RepaintCell(base.x, base.y);
+  if (FMouseActions->DirectEdit() || (FControlLook->DropDownAlwaysVisible() && DoHasComboBox(ACol, ARow)))
+    ShowInplaceEdit();
+  return true;
+}
+
+bool TRevUvarorEvur::RowSelectable(int32_t ACol, int32_t ARow) {
+  if (ACol == 0 && HasNodes() && !Options().Contains(goRowSelect)) return false;
+  // Rows flagged 1 in the enabled-rows list are disabled; rows past it are enabled.
+  const int32_t realRow = DisplToRealRow(ARow);
+  const bool disabled = realRow < FEnabledRows->Count() && FEnabledRows->Items(realRow) == 1;
+  return !(disabled && FNavigation->SkipDisabledRows());
+}
+
+void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
+  const int32_t realCol = DisplToRealCol(ACol);
+  TGridOptions options = Options();
+  const bool goEditingOn = options.Contains(goEditing);
+  auto applyOptions = [this, &options] {
+    FEditChange = true;
+    SetOptions(options);
+  };
+  if (IsClickCell(ACol, ARow)) {
+    bool canEdit = true;
+    DoCanEditCell(realCol, ARow, canEdit);
+    if (!FEditDisable) FEditDisable = !canEdit && (goEditingOn || FMouseActions->RangeSelectAndEdit());
+    if (!goEditingOn && !options.Contains(goRowSelect) && canEdit) {
+      options.Include(goEditing);
+      applyOptions();
+    }
+    return;
+  }
+  bool canEdit = goEditingOn || FEditDisable;
+  DoCanEditCell(realCol, ARow, canEdit);
+  // The running edit keeps its kind: the new cell's is only asked.
+  if (FMouseActions->DirectEdit() && canEdit && IsNoEditorCell(realCol, ARow)) canEdit = false;
+  if (FMouseActions->EditOnDblClickOnly()) canEdit = false;
+  if (canEdit) {
+    FEditDisable = false;
+    if (!goEditingOn) {
+      if (!FEditMode) RememberOldCell(ACol, ARow);
+      if (options.Contains(goRowSelect) && FMouseActions->RangeSelectAndEdit()) options.Exclude(goRowSelect);
+      options.Include(goEditing);
+      applyOptions();
+    }
+  }
+  if (FEditMode) {
+    HideInplaceEdit();
+    FEditText = StoredTextOf(ACol, ARow);
+  }
+  if (!canEdit && Options().Contains(goEditing)) {
+    FEditDisable = true;
+    options = Options();
+    options.Exclude(goEditing);
+    applyOptions();
+  }
+}
+
+void TRevUvarorEvur::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol,
+                                           int32_t ARow) {
+  RepaintRowIndicators(OldRow, ARow);
+  if (FActiveCellShow) {
+    RepaintActiveCellMarks(OldCol, OldRow);
+    RepaintActiveCellMarks(ACol, ARow);
+    if (OldSel.Left != OldCol && OldSel.Top != OldRow) RepaintActiveCellMarks(OldSel.Left, OldSel.Top);
+  }
+  if (ActiveRowShow()) {
+    if (ARow >= 0 && ARow < RowCount()) InvalidateRow(ARow);
+    if (OldSel.Top >= 0 && OldSel.Top < RowCount()) InvalidateRow(OldSel.Top);
+  }
+  if (FSelectionRectangle) InvalidateRect(OldSel);
+  if (HasCellBorders()) {
+    const int32_t right = std::min(ColCount() - 1, FixedRows() + VisibleColCount());
+    if (FixedRows() <= right) InvalidateRect(TGridRect{FixedRows(), OldSel.Top, right, OldSel.Bottom});
+  }
+}
+
+void TRevUvarorEvur::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
+  if (!FRowIndicator || FRowIndicator->Empty() || FixedCols() == 0) return;
+  if (OldRow >= 0 && OldRow < RowCount()) RepaintCell(0, OldRow);
+  if (NewRow >= 0 && NewRow < RowCount()) RepaintCell(0, NewRow);
+}
+
+void TRevUvarorEvur::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
+  if (FixedRows() == 0 || FixedCols() == 0) return;
+  if (ACol >= 0 && ACol < ColCount()) RepaintCell(ACol, FixedRows() - 1);
+  if (ARow >= 0 && ARow < RowCount()) RepaintCell(FixedCols() - 1, ARow);
+}
+
+String TRevUvarorEvur::StoredTextOf(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return String();
+  const TPoint base = BaseCell(ACol, ARow);
+  return GridCells(base.x, base.y);
+}

@@ -1,0 +1,125 @@
+// The editing protocol: when an edit may start and in which editor, how it
+// ends, what is fixed and what is editable, and the report that an edit is
+// done. The text kinds run in the grid's text editor (TDazInplaceEdit); every other
+// kind in a special editor control (see grid_special_editors.cpp).
+#include "grid/control/core/grid_control.h"
+#include "grid/control/editing/grid_editor_kinds.h"
+#include "grid/control/core/grid_unit.h"
+#include "grid/editors/grid_inplace_edit.h"
+#include "grid/options/focus_helper.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window.h"
+
+void TRevUvarorEvur::ShowInplaceEdit() {
+  if (IsClickCell(Col(), Row())) return;
+  if (Row() < TopRow()) SetTopRow(Row());
+  if (Col() < LeftCol()) SetLeftCol(Col());
+  FEditText = StoredTextOf(Col(), Row());
+  ShowEditor();
+}
+
+void TRevUvarorEvur::HideInplaceEdit() {
+  if (!FEditMode) return;
+  HideEditor();
+  HideEditorControl(Col(), Row());
+  FEditMode = false;
+  CanSelectCell(Col(), Row());
+}
+
+void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
+  FBlockFocus = true;
+  FEditing = false;
+  HideInplaceEdit();
+  if (FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
+  if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
+  const bool alwaysEdit = FNavigation->AlwaysEdit();
+  FNavigation->SetAlwaysEdit(false);
+  if (CanFocus()) SetFocus();
+  if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
+  FNavigation->SetAlwaysEdit(alwaysEdit);
+  FBlockFocus = false;
+}
+
+TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit(this); }
+
+TDazInplaceEdit* TRevUvarorEvur::NormalEdit() const { return dynamic_cast<TDazInplaceEdit*>(InplaceEditor()); }
+
+void TRevUvarorEvur::ShowCellEdit() {
+  if (HandleAllocated()) SendMessage(Handle(), WM_KEYDOWN, VK_F2, 0);
+}
+
+void TRevUvarorEvur::HideCellEdit() { HideEditorControl(Col(), Row()); }
+
+bool TRevUvarorEvur::CanShowEditor() {
+  if (FValidating) return false;
+  // A special editor is running: the text editor stays away.
+  if (FEditMode && !IsTextEditorKind(FEditControl)) return false;
+  const bool result = TBaseGrid::CanEditShow();
+  if (IsDesigning() || !result) return result;
+  if (!FEditMode) {
+    const TPoint base = BaseCell(Col(), Row());
+    if (IsClickCell(base.x, base.y)) return false;
+    FNoEditChange = true;
+    FCellCache = StoredTextOf(Col(), Row());
+    FEditControl = FDefaultEditor;
+    DoGetEditorType(DisplToRealCol(base.x), base.y, FEditControl);
+    if (FEditControl == edNone) return false;
+    FEditMode = true;
+    RememberOldCell(Col(), Row());
+    if (IsTextEditorKind(FEditControl)) {
+      FShowEditProcess = true;
+    } else {
+      ShowEditorControl(base.x, base.y);
+      FEntered = true;
+      ShowFocusFrameOnCurrentCell();
+      return false;
+    }
+  }
+  FEntered = true;
+  FEditing = true;
+  ShowFocusFrameOnCurrentCell();
+  return true;
+}
+
+void TRevUvarorEvur::ShowFocusFrameOnCurrentCell() {
+  if (!FFocusHelper->Enabled()) return;
+  FocusFrameGrid = this;
+  ShowFocusFrame(CellRect(Col(), Row()));
+}
+
+void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {
+  if (OnEditingDone) OnEditingDone(this);
+  FEditMode = false;
+  if (HandleAllocated()) PostMessage(Handle(), GridEditDoneMessage, static_cast<WPARAM>(ACol), ARow);
+}
+
+void TRevUvarorEvur::RestoreCellCache() {
+  SetCellEx(RealCol(), Row(), FCellCache);
+  RepaintCell(Col(), Row());
+}
+
+bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
+  if (!Options().Contains(goEditing) && !FMouseActions->RangeSelectAndEdit() && !FEditDisable) return false;
+  const TPoint base = BaseCell(ACol, ARow);
+  bool canEdit = true;
+  DoCanEditCell(base.x, base.y, canEdit);
+  bool fixed = false;
+  DoIsFixedCell(RealColIndex(base.x), base.y, fixed);
+  return canEdit && !fixed;
+}
+
+bool TRevUvarorEvur::IsFixed(int32_t ACol, int32_t ARow) {
+  const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+  const TPoint base = inGrid ? BaseCell(ACol, ARow) : TPoint{ACol, ARow};
+  if (FFixedFooters > 0 && base.y >= RowCount() - FFixedFooters) return true;
+  if (FFixedRightCols > 0 && base.x >= ColCount() - FFixedRightCols && base.x < ColCount()) return true;
+  bool fixed = false;
+  DoIsFixedCell(base.x, base.y, fixed);
+  return fixed;
+}
+
+bool TRevUvarorEvur::EditorWantsTab() const {
+  return Options().Contains(goTabs) || OnCellValidate || OnCellValidateWide;
+}

@@ -1,0 +1,94 @@
+// The movement by Tab and Shift+Tab over the cells that take the tab stop,
+// wrapping into the next row (column), appending a row at the end or handing
+// the Tab on to the parent window.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window.h"
+
+bool TRevUvarorEvur::TakesTabStop(int32_t ACol, int32_t ARow) {
+  if (!IsBaseCell(ACol, ARow)) return false;
+  if (!Options().Contains(goEditing)) return !IsFixed(ACol, ARow);
+  return IsEditable(ACol, ARow);
+}
+
+bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded) {
+  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+  const bool leftRight = FNavigation->TabAdvanceDirection() == adLeftRight;
+  if (Backward) {
+    StepCellBack(Cell, leftRight);
+    return true;
+  }
+  if (!leftRight) {
+    const int32_t spanY = std::max(0, CellSpan(Cell.x, Cell.y).y);
+    if (Cell.y + spanY < LastDataRow()) {
+      Cell.y += spanY + 1;
+    } else {
+      Cell.y = FixedRows();
+      if (Cell.x < lastDataCol) {
+        ++Cell.x;
+      } else {
+        Cell.x = FirstAdvanceCol();
+        LeaveGrid = true;
+      }
+    }
+    return true;
+  }
+  const int32_t spanX = std::max(0, CellSpan(Cell.x, Cell.y).x);
+  if (Cell.x + spanX < lastDataCol) {
+    Cell.x += spanX + 1;
+    return true;
+  }
+  Cell.x = FirstAdvanceCol();
+  if (Cell.y < LastDataRow()) {
+    ++Cell.y;
+    return true;
+  }
+  LeaveGrid = true;
+  if (FNavigation->TabToNextAtEnd() || !FNavigation->AdvanceInsert() || RowAdded) {
+    Cell.y = FixedRows();
+    return true;
+  }
+  bool canAdd = true;
+  DoCanAddRow(canAdd);
+  if (!canAdd) {
+    Cell.y = FixedRows();
+    return true;
+  }
+  AddRow();
+  RowAdded = true;
+  Cell.y = LastDataRow();
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+  return true;
+}
+
+void TRevUvarorEvur::TabAdvance(bool Backward) {
+  if (OnKeyDown) {
+    WORD key = VK_TAB;
+    OnKeyDown(this, key, Backward ? TShiftState{ssShift} : TShiftState{});
+    if (key != VK_TAB) return;
+  }
+  if (Col() == FLastTabCol && Row() == FLastTabRow) return;
+  FLastTabCol = Col();
+  FLastTabRow = Row();
+  const TPoint start{Col(), Row()};
+  TPoint target = start;
+  bool leaveGrid = false, rowAdded = false;
+  // A grid whose cells never take the tab stop brings the search back to
+  // where it started; it stops there.
+  const int64_t maxSteps = static_cast<int64_t>(ColCount() + 1) * (RowCount() + 1);
+  for (int64_t step = 0;; ++step) {
+    StepTab(target, Backward, leaveGrid, rowAdded);
+    if (TakesTabStop(target.x, target.y)) break;
+    // An appended row without a tab stop is where the movement ends.
+    if (target == start || rowAdded || step >= maxSteps) break;
+  }
+  if (!(target == start)) MoveColRow(target.x, target.y, true, true);
+  if (leaveGrid && FNavigation->TabToNextAtEnd() && Parent() && Parent()->HandleAllocated())
+    PostMessage(Parent()->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  if (FNavigation->AdvanceAutoEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();
+  FLastTabCol = FLastTabRow = -1;
+  if (FNavigation->AlwaysEdit() && CanFocus()) SetFocus();
+}

@@ -1,0 +1,192 @@
+// Finding cells by their text: the one-cell test, the scan over a range of
+// cells column by column or row by row, forward or backward, and on top of
+// it FindFirst and FindNext, Replace and the keyboard's incremental search
+// on the sort column.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/string_utils.h"
+#include "rendering/markup/markup_text.h"
+#include "rendering/text/filter_expression.h"
+
+namespace {
+
+// A search text of two double quotes stands for an empty cell.
+const String kEmptyCellSearch = u"\"\"";
+
+}  // namespace
+
+bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
+  const bool matchCase = FFindParams.Contains(fnMatchCase);
+  const int32_t col = FFindParams.Contains(fnIncludeHiddenColumns) ? ACol : DisplToRealCol(ACol);
+  String value = FFindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : GetCellEx(col, ARow);
+  if (!Wide && FFindParams.Contains(fnIgnoreHTMLTags)) value = MarkupToPlainText(value);
+  if (!matchCase) value = Wide ? WideUpperCase(value) : AnsiUpperCase(value);
+  const String& sought = Wide ? FSearchCacheWide : FSearchCache;
+  if (sought == kEmptyCellSearch) return value.empty();
+  if (FFindParams.Contains(fnMatchRegular)) return MatchesFilterExpression(sought, value, matchCase);
+  const int32_t at = Pos(sought, value);
+  const bool hit = FFindParams.Contains(fnMatchStart) ? at == 1 : at > 0;
+  return hit && (!FFindParams.Contains(fnMatchFull) || value == sought);
+}
+
+TGridRect TRevUvarorEvur::FindRange(TFindParams FindParams) {
+  TGridRect range{FixedCols(), FixedRows(), ColCount() - FixedRightCols() - 1, RowCount() - FixedFooters() - 1};
+  if (FindParams.Contains(fnIncludeFixed)) range = {0, 0, ColCount() - 1, RowCount() - 1};
+  if (FindParams.Contains(fnSelectedCells)) range = Selection();
+  if (FindParams.Contains(fnIncludeHiddenColumns)) range.Right += NumHiddenColumns();
+  if (FindParams.Contains(fnIncludeHiddenRows)) range.Bottom += NumHiddenRows();
+  return range;
+}
+
+TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide) {
+  FFindParams = FindParams;
+  FFindBusy = true;
+  const bool matchCase = FindParams.Contains(fnMatchCase);
+  FSearchCache = matchCase ? s : AnsiUpperCase(s);
+  FSearchCacheWide = matchCase ? s : WideUpperCase(s);
+  if (ColCount() <= FixedCols() || RowCount() == 0 || TotalRowCount() == FixedRows()) {
+    FFindBusy = false;
+    return {-1, -1};
+  }
+
+  const TGridRect range = FindRange(FindParams);
+  // The scan area: the range, or the one row or column the find keeps to.
+  TGridRect area = range;
+  if (FindParams.Contains(fnFindInPresetRow))
+    area.Top = area.Bottom = FFindRow;
+  else if (FindParams.Contains(fnFindInCurrentRow))
+    area.Top = area.Bottom = Row();
+  if (FindParams.Contains(fnFindInPresetCol))
+    area.Left = area.Right = FFindCol;
+  else if (FindParams.Contains(fnFindInCurrentCol))
+    area.Left = area.Right = Col();
+
+  // Row by row (columns inside) or column by column (rows inside).
+  const bool byRows = FindParams.Contains(fnDirectionLeftRight);
+  const bool backward = FindParams.Contains(fnBackward);
+  const int32_t step = backward ? -1 : 1;
+  const int32_t outerFirst = byRows ? area.Top : area.Left, outerLast = byRows ? area.Bottom : area.Right;
+  const int32_t innerFirst = byRows ? area.Left : area.Top, innerLast = byRows ? area.Right : area.Bottom;
+  const auto before = [backward](int32_t a, int32_t b) { return backward ? a > b : a < b; };
+  const int32_t outerEnd = backward ? outerFirst : outerLast;
+  const int32_t innerEnd = backward ? innerFirst : innerLast;
+  int32_t outer = backward ? outerLast : outerFirst;
+  int32_t inner = backward ? innerLast : innerFirst;
+  // From a start cell inside the range the scan begins one step after it.
+  if (range.Contains(StartCell.x, StartCell.y)) {
+    const int32_t startOuter = byRows ? StartCell.y : StartCell.x;
+    const int32_t startInner = (byRows ? StartCell.x : StartCell.y) + step;
+    if (!before(startOuter, outer)) {
+      outer = startOuter;
+      if (before(inner, startInner)) inner = startInner;
+    }
+  }
+
+  for (; !before(outerEnd, outer); outer += step) {
+    if (byRows) ExportNotification(esExportNewRow, outer);
+    for (; !before(innerEnd, inner); inner += step) {
+      const int32_t c = byRows ? inner : outer, r = byRows ? outer : inner;
+      if (byRows && FIgnoreColumns->HasValue(c)) continue;
+      if (!byRows) ExportNotification(esExportNewRow, r);
+      if (!CellMatchesFind(c, r, Wide)) continue;
+      FSearchCell = {c, r};
+      if (FindParams.Contains(fnAutoGoto)) GoToFoundCell(c, r);
+      return {c, r};
+    }
+    inner = backward ? innerLast : innerFirst;
+  }
+  FFindBusy = false;
+  return {-1, -1};
+}
+
+void TRevUvarorEvur::GoToFoundCell(int32_t ACol, int32_t ARow) {
+  int32_t row = ARow, col = ACol;
+  // Hits counted over hidden rows or columns name real indices: the current
+  // cell moves to where they are shown, and stays for one that is hidden.
+  if (FFindParams.Contains(fnIncludeHiddenRows)) {
+    if (IsHiddenRow(ARow)) return;
+    row = RealToDisplRow(ARow);
+  }
+  if (FFindParams.Contains(fnIncludeHiddenColumns)) {
+    if (IsHiddenColumn(ACol)) return;
+    col = RealToDisplCol(ACol);
+  }
+  // A fixed cell cannot become the current cell.
+  if (row < FixedRows() || row >= RowCount() || col < FixedCols() || col >= ColCount()) return;
+  SetRow(row);
+  SetCol(col);
+}
+
+TPoint TRevUvarorEvur::Find(TPoint StartCell, const String& s, TFindParams FindParams) {
+  ExportNotification(esExportStart, -1);
+  const TPoint hit = FindCell(StartCell, s, FindParams, false);
+  ExportNotification(hit.x < 0 ? esExportDone : esExportFail, hit.y);
+  if (hit.x >= 0 && FindParams.Contains(fnAutoGoto)) {
+    // Keeps the found row clear of the floating footer's rows.
+    const int32_t footer = FFloatingFooter->Visible() ? 2 : 0;
+    const int32_t visible = VisibleRowCount();
+    if (Row() > TopRow() + visible - footer - 2 && visible + FixedRows() + footer < RowCount())
+      SetTopRow(TopRow() + footer + 1);
+  }
+  return hit;
+}
+
+TPoint TRevUvarorEvur::FindWide(TPoint StartCell, const String& s, TFindParams FindParams) {
+  ExportNotification(esExportStart, -1);
+  const TPoint hit = FindCell(StartCell, s, FindParams, true);
+  ExportNotification(hit.x < 0 ? esExportDone : esExportFail, hit.y);
+  return hit;
+}
+
+TPoint TRevUvarorEvur::FindFirst(const String& s, TFindParams FindParams) {
+  FSearchCell = Find({-1, -1}, s, FindParams);
+  return FSearchCell;
+}
+
+TPoint TRevUvarorEvur::FindNext() {
+  // The cached text is upper-cased already unless case matters, and the
+  // cell texts are upper-cased the same way: searching it again is the same.
+  FSearchCell = Find(FSearchCell, FSearchCache, FFindParams);
+  return FSearchCell;
+}
+
+int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFindParams FindParams) {
+  TReplaceFlags flags{rfReplaceAll};
+  if (!FindParams.Contains(fnMatchCase)) flags.Include(rfIgnoreCase);
+  const bool hiddenRows = FindParams.Contains(fnIncludeHiddenRows);
+  int32_t changed = 0;
+  for (TPoint hit = Find({-1, -1}, OrigStr, FindParams); hit.x >= 0; hit = Find(hit, OrigStr, FindParams)) {
+    const int32_t col = FindParams.Contains(fnIncludeHiddenColumns) ? hit.x : DisplToRealCol(hit.x);
+    const String text = hiddenRows ? AllCells(col, hit.y) : GetCellEx(col, hit.y);
+    const String replaced = StringReplace(text, OrigStr, NewStr, flags);
+    if (replaced == text) continue;
+    if (hiddenRows)
+      SetAllCells(col, hit.y, replaced);
+    else
+      SetCellEx(col, hit.y, replaced);
+    ++changed;
+  }
+  return changed;
+}
+
+int32_t TRevUvarorEvur::Search(const String& s) {
+  if (RowCount() < 2) return -1;
+  int32_t col = FixedCols();
+  if (FSortSettings->Show()) {
+    if (FSortSettings->IndexShow())
+      col = FSortIndexList->Count() > 0 ? FSortIndexList->SortColumns(0) : FixedCols();
+    else
+      col = FSortSettings->Column();
+  }
+  if (col < 0) return -1;
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+    const String shown = MarkupToPlainText(GetCellEx(col, r));
+    if (AnsiUpperCase(shown.substr(0, s.size())) == s) return r;
+  }
+  return -1;
+}

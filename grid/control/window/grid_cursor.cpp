@@ -1,0 +1,47 @@
+// The mouse pointer over the grid: the selection cursors of the program's
+// resources while a press would select columns, rows or everything, the
+// cell-selector cursor, and the cursor a cell asks for.
+#include "grid/control/core/grid_control.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/input.h"
+
+namespace {
+
+// The program's cursor resources.
+constexpr intptr_t kSelectRowCursor = 8010;
+constexpr intptr_t kSelectColumnCursor = 8011;
+constexpr intptr_t kSelectAllCursor = 8012;
+constexpr intptr_t kCellSelectorCursor = 8014;
+
+// The resource a selection mode shows; 0 keeps the current cursor.
+intptr_t SelectionCursor(TMouseSelectMode Mode) {
+  switch (Mode) {
+    case msColumn: return kSelectColumnCursor;
+    case msRow: return kSelectRowCursor;
+    case msAll:
+    case msResize: return kSelectAllCursor;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+void TRevUvarorEvur::HandleWmSetCursor(TMessage& Message) {
+  const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
+  if ((FMouseSelectMode != msNormal || FCellSelectorMode) && !sizing) {
+    const intptr_t resource = FCellSelectorMode ? kCellSelectorCursor : SelectionCursor(FMouseSelectMode);
+    if (resource != 0) ::SetCursor(LoadCursor(nullptr, resource));
+    Message.Result = 1;
+    return;
+  }
+  TBaseGrid::Dispatch(Message);
+  const TPoint mouse = ScreenToClient(GetCursorPosition());
+  const TGridCoord cell = MouseCoord(mouse.x, mouse.y);
+  if (cell.X >= 0 && cell.Y >= 0) DoGetCellCursor(cell.X, cell.Y, mouse.x, mouse.y);
+}
+
+void TRevUvarorEvur::HandleCursorChanged(TMessage& Message) {
+  TBaseGrid::Dispatch(Message);
+  if (!Invokedchange) FMouseSelectMode = msNormal;
+  Invokedchange = false;
+}

@@ -1,0 +1,65 @@
+// Drag scrolling: while something dragged over the grid rests within a
+// margin of an edge, the grid scrolls towards that edge, first after the
+// initial delay, then at the repeat delay. The timer is made on the first
+// need and stays with the grid, disabled while nothing scrolls.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/drag_scroll_options.h"
+#include "platform/ui/timer_component.h"
+
+namespace {
+
+constexpr int32_t Bit(TDragScrollDirection Direction) { return 1 << Direction; }
+
+}  // namespace
+
+bool TRevUvarorEvur::DragScrolling() const { return FDragScrollTimer && FDragScrollTimer->Enabled(); }
+
+void TRevUvarorEvur::StopDragScroll() {
+  if (FDragScrollTimer) FDragScrollTimer->SetEnabled(false);
+  FDragScrollDirections = 0;
+}
+
+void TRevUvarorEvur::DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) {
+  if (!FDragScrollOptions->Active() || State == dsDragLeave) {
+    StopDragScroll();
+  } else {
+    const TDragScrollMargins* margins = FDragScrollOptions->Margins();
+    const bool wasScrolling = FDragScrollDirections != 0;
+    int32_t directions = 0;
+    if (Y < margins->TopMargin()) directions |= Bit(dsdUp);
+    if (Y > Height() - margins->BottomMargin()) directions |= Bit(dsdDown);
+    if (X < margins->LeftMargin()) directions |= Bit(dsdLeft);
+    if (X > Width() - margins->RightMargin()) directions |= Bit(dsdRight);
+    FDragScrollDirections = directions;
+    if (directions == 0) {
+      StopDragScroll();
+    } else if (!FDragScrollTimer || !FDragScrollTimer->Enabled()) {
+      if (!FDragScrollTimer) {
+        FDragScrollTimer = new TTimer(this);
+        FDragScrollTimer->SetEnabled(false);
+        FDragScrollTimer->OnTimer = [this](TObject* Sender) { DragScrollTick(Sender); };
+      }
+      FDragScrollTimer->SetInterval(FDragScrollOptions->Delays()->InitialDelay());
+      FDragScrollTimer->SetEnabled(true);
+    } else if (wasScrolling) {
+      FDragScrollTimer->SetInterval(FDragScrollOptions->Delays()->InitialDelay());
+    }
+  }
+  TBaseGrid::DragOver(Source, X, Y, State, Accept);
+}
+
+void TRevUvarorEvur::DragScrollTick(TObject* /*Sender*/) {
+  if (!FDragScrollOptions->Active()) {
+    StopDragScroll();
+    return;
+  }
+  FDragScrollTimer->SetInterval(FDragScrollOptions->Delays()->RepeatDelay());
+  int32_t directions = FDragScrollDirections;
+  bool canScroll = true;
+  if (OnDragScroll) OnDragScroll(this, TopRow(), LeftCol(), directions, canScroll);
+  if (!canScroll) return;
+  if ((directions & Bit(dsdUp)) && TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+  if ((directions & Bit(dsdDown)) && TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);
+  if ((directions & Bit(dsdLeft)) && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
+  if ((directions & Bit(dsdRight)) && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
+}

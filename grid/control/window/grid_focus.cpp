@@ -1,0 +1,73 @@
+// Focus: re-opening the editor when the grid gets the focus back, the focus
+// changes the grid makes itself and ignores, and the edit bookkeeping on
+// focus entry and on a click.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/control_look.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "platform/ui/grids/inplace_edit.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+bool CurrentCellInView(TRevUvarorEvur& Grid) {
+  return Grid.Col() >= Grid.LeftCol() && Grid.Col() < Grid.LeftCol() + Grid.VisibleColCount() &&
+         Grid.Row() >= Grid.TopRow() && Grid.Row() < Grid.TopRow() + Grid.VisibleRowCount();
+}
+
+}  // namespace
+
+void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
+  if (InvokedFocusChange) return;
+  TBaseGrid::Dispatch(Message);
+  if (GetCellType(Col(), Row()) == ctCheckBox) return;
+  auto editableInView = [this] {
+    bool canEdit = true;
+    DoCanEditCell(Col(), Row(), canEdit);
+    return canEdit && CurrentCellInView(*this);
+  };
+  if (TInplaceEdit* editor = InplaceEditor()) {
+    const HWND from = reinterpret_cast<HWND>(Message.WParam);
+    const bool fromEditor = editor->HandleAllocated() && from == editor->Handle();
+    const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
+    TEditorType kind = FDefaultEditor;
+    DoGetEditorType(Col(), Row(), kind);
+    if (!fromEditor && !moving && FNavigation->AlwaysEdit() && kind == edNormal && editableInView()) {
+      ShowInplaceEdit();
+      Message.Result = 0;
+      return;
+    }
+  } else if (FNavigation->AlwaysEdit() && editableInView() && !FMouseActions->DirectEdit() &&
+             !FControlLook->DropDownAlwaysVisible() && DoHasComboBox(Col(), Row())) {
+    ShowInplaceEdit();
+    Message.Result = 0;
+    return;
+  }
+  if ((FFixedRowAlways && RowCount() == 1) || (FFixedColAlways && ColCount() == 1)) HideSelection();
+  if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
+}
+
+void TRevUvarorEvur::HandleWmKillFocus(TMessage& Message) {
+  if (FBlockKill) {
+    Message.Result = 1;
+    return;
+  }
+  TBaseGrid::Dispatch(Message);
+  if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
+}
+
+void TRevUvarorEvur::DoEnter() {
+  if (FBlockFocus) return;
+  TBaseGrid::DoEnter();
+  RememberOldCell(Col(), Row());
+}
+
+void TRevUvarorEvur::DoExit() {
+  if (!FBlockKill) TBaseGrid::DoExit();
+}
+
+void TRevUvarorEvur::Click() {
+  TBaseGrid::Click();
+  FEntered = false;
+  RememberOldCell(Col(), Row());
+}

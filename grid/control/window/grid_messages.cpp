@@ -1,0 +1,29 @@
+// The window messages the grid handles itself.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/ui/window_messages.h"
+
+void TRevUvarorEvur::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_PAINT: HandleWmPaint(Message); return;
+    case WM_TIMER: HandleWmTimer(Message); return;
+    case WM_GETDLGCODE: HandleWmGetDlgCode(Message); return;
+    case WM_ERASEBKGND: HandleWmEraseBkgnd(Message); return;
+    case WM_NOTIFY: WMNotify(Message); return;
+    case WM_HSCROLL:
+    case WM_VSCROLL: HandleWmScroll(Message); return;
+    case WM_SETFOCUS: HandleWmSetFocus(Message); return;
+    case WM_KILLFOCUS: HandleWmKillFocus(Message); return;
+    case WM_SIZE: HandleWmSize(Message); return;
+    case WM_SETCURSOR: HandleWmSetCursor(Message); return;
+    case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
+    case CM_COLORCHANGED: HandleColorChanged(Message); return;
+    case CM_CURSORCHANGED: HandleCursorChanged(Message); return;
+    default: TBaseGrid::Dispatch(Message);
+  }
+}
+
+void TRevUvarorEvur::HandleWmGetDlgCode(TMessage& Message) {
+  TBaseGrid::Dispatch(Message);
+  if (FNavigation->AutoGotoWhenSorted() || !Options().Contains(goEditing)) Message.Result |= DLGC_WANTCHARS;
+}

@@ -1,0 +1,25 @@
+// Scroll bars that stay shown, disabled, while the whole grid fits.
+#include "grid/control/core/grid_control.h"
+#include "platform/ui/scroll_bars.h"
+
+void TRevUvarorEvur::SetScrollBarAlways(TScrollBarAlways value) {
+  FScrollBarAlways = value;
+  UpdateScrollBarVisibility(true);
+}
+
+void TRevUvarorEvur::UpdateScrollBarVisibility(bool Force) {
+  if (!HandleAllocated()) return;
+  const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
+  const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
+  if (FScrollBarAlways != saNone) {
+    const bool keepVert = FScrollBarAlways == saVert || FScrollBarAlways == saBoth;
+    const bool keepHorz = FScrollBarAlways == saHorz || FScrollBarAlways == saBoth;
+    if (rowsFit) ShowScrollBar(Handle(), SB_VERT, keepVert ? TRUE : FALSE);
+    if (colsFit) ShowScrollBar(Handle(), SB_HORZ, keepHorz ? TRUE : FALSE);
+    EnableScrollBar(Handle(), SB_VERT, rowsFit ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+    EnableScrollBar(Handle(), SB_HORZ, colsFit ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+  } else if (Force) {
+    if (rowsFit) ShowScrollBar(Handle(), SB_VERT, FALSE);
+    if (colsFit) ShowScrollBar(Handle(), SB_HORZ, FALSE);
+  }
+}

@@ -1,0 +1,124 @@
+// Column stretching and what follows a change of the column or row sizes:
+// re-stretching, scaling every column or row after the user sized one, and
+// the end-of-sizing events.
+#include "grid/companions/footer_panel.h"
+#include "grid/companions/html_hint_window.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/settings/column_size.h"
+#include "platform/rtl/math.h"
+#include "platform/ui/application.h"
+#include "platform/ui/scroll_bars.h"
+
+void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
+  if (ComponentState().Contains(csLoading) || FDestroying || Application()->Terminated()) return;
+  if (Index == -1) Index = ColCount() - 1;
+  if (Index >= ColCount()) throw EDazGridError(u"Stretch column index out of range");
+  if (ColCount() == 0 || !FColumnSize->Stretch() || FStretching) return;
+  FStretching = true;
+  FColChangeStretches = false;
+  const int32_t client = ClientWidth();
+  if (ColCount() == 1) {
+    SetColWidths(0, client);
+  } else {
+    int32_t others = 0;
+    for (int32_t c = 0; c < ColCount(); ++c)
+      if (c != Index) others += ColWidths(c);
+    if (others < client)
+      SetColWidths(Index, client - others - 1);
+    else if (LeftCol() == FixedCols())
+      SetColWidths(Index, DefaultColWidth());
+  }
+  FColChangeStretches = true;
+  FStretching = false;
+  if (FFloatingFooter->Visible() && FFooterPanel) FFooterPanel->SetAlign(alBottom);
+}
+
+void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
+  if (!Parent() || ComponentState().Contains(csLoading) || ComponentState().Contains(csReading) ||
+      Application()->Terminated())
+    return;
+  if (FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
+  TBaseGrid::SizeChanged(OldColCount, OldRowCount);
+  ShowFlatScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
+  ShowFlatScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
+  CopyScrollInfoToFlat(SB_VERT);
+  CopyScrollInfoToFlat(SB_HORZ);
+}
+
+namespace {
+
+// Size scaled by the factor, halves to the even neighbour.
+int32_t Scaled(int32_t size, int32_t newSize, int32_t startSize) {
+  return static_cast<int32_t>(Round(static_cast<long double>(size) * newSize / startSize));
+}
+
+}  // namespace
+
+void TRevUvarorEvur::ColWidthsChanged() {
+  if (FColChangeStretches && FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
+  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
+  TBaseGrid::ColWidthsChanged();
+  const bool userSized = GridState() == gsColSizing && FColClicked >= 0 && FColClicked < ColCount();
+  if (userSized && !FScalingSizes) EndColumnSizing();
+  if (FSpecialEditor && EditCtrl && EditCtrl->Visible()) EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
+  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  UpdateFooter();
+  if (FColumnSize->Stretch()) UpdateVertProportional();
+}
+
+void TRevUvarorEvur::EndColumnSizing() {
+  const int32_t sized = FColClicked;
+  if (FMouseActions->AllColumnSize() && FColClickedSize > 0) {
+    FScalingSizes = true;
+    const int32_t newWidth = ColWidths(sized);
+    for (int32_t c = FixedCols(); c < ColCount(); ++c)
+      if (c != sized) SetColWidths(c, Scaled(ColWidths(c), newWidth, FColClickedSize));
+    FScalingSizes = false;
+  }
+  if (OnEndColumnSize) OnEndColumnSize(this, sized);
+  int32_t width = ColWidths(sized);
+  DoColumnSizeChanged(sized, width);
+  if (width != ColWidths(sized)) {
+    FScalingSizes = true;
+    SetColWidths(sized, width);
+    FScalingSizes = false;
+  } else {
+    FColClicked = -1;
+    FRowClicked = -1;
+  }
+}
+
+void TRevUvarorEvur::RowHeightsChanged() {
+  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
+  TBaseGrid::RowHeightsChanged();
+  const bool userSized = GridState() == gsRowSizing && FRowClicked >= 0 && FRowClicked < RowCount();
+  if (userSized && !FScalingSizes) {
+    const int32_t sized = FRowClicked;
+    if (FMouseActions->AllRowSize() && FRowClickedSize > 0) {
+      FScalingSizes = true;
+      const int32_t newHeight = RowHeights(sized);
+      for (int32_t r = FixedRows(); r < RowCount(); ++r)
+        if (r != sized) SetRowHeights(r, Scaled(RowHeights(r), newHeight, FRowClickedSize));
+      FScalingSizes = false;
+    }
+    if (OnEndRowSize) OnEndRowSize(this, sized);
+    FColClicked = -1;
+    FRowClicked = -1;
+  }
+  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+}
+
+void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos,
+                                     int32_t& SizingOfs, const TGridDrawInfo& DrawInfo) {
+  TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, DrawInfo);
+  if (State == gsColSizing) {
+    FColClicked = Index;
+    FColClickedSize = ColWidths(Index);
+  } else if (State == gsRowSizing) {
+    FRowClicked = Index;
+    FRowClickedSize = RowHeights(Index);
+  }
+}

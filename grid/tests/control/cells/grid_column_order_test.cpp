@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/model/int_list.h"
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

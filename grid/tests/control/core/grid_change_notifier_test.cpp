@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/control/core/grid_change_notifier.h"
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

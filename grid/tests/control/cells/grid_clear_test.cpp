@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

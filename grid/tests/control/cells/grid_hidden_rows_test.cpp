@@ -6,7 +6,7 @@
 
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

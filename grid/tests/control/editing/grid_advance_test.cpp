@@ -46,9 +46,7 @@ class GridAdvanceTest : public ControlTest {
     Driver.PressKey(key, shift);
     Driver.RunUntilIdle();
   }
-  bool HostGotTab() {
-    return std::count(EventLog().begin(), EventLog().end(), "host.WM_KEYDOWN") > 0;
-  }
+  bool HostGotTab() { return std::count(EventLog().begin(), EventLog().end(), "host.WM_KEYDOWN") > 0; }
   TPoint Current() const { return TPoint{grid->Col(), grid->Row()}; }
 
   TLoggingControl* host = nullptr;
@@ -70,8 +68,8 @@ TEST_F(GridAdvanceTest, EnterInTheLastDataCell) {
     int32_t rows;
     std::vector<int32_t> added;
   };
-  for (const Case& c : {Case{false, true, {1, 1}, 4, {}}, Case{true, false, {1, 4}, 5, {4}},
-                        Case{false, false, {2, 3}, 4, {}}}) {
+  for (const Case& c :
+       {Case{false, true, {1, 1}, 4, {}}, Case{true, false, {1, 4}, 5, {4}}, Case{false, false, {2, 3}, 4, {}}}) {
     SCOPED_TRACE(std::to_string(c.insert) + std::to_string(c.loop));
     grid->SetRowCount(4);
     grid->Navigation()->SetAdvanceInsert(c.insert);
@@ -115,8 +113,8 @@ TEST_F(GridAdvanceTest, TabAtTheEndOfTheGrid) {
     int32_t rows;
     bool hostGotTab;
   };
-  for (const Case& c : {Case{true, true, {1, 1}, 4, true}, Case{false, true, {1, 4}, 5, false},
-                        Case{false, false, {1, 1}, 4, false}}) {
+  for (const Case& c :
+       {Case{true, true, {1, 1}, 4, true}, Case{false, true, {1, 4}, 5, false}, Case{false, false, {1, 1}, 4, false}}) {
     SCOPED_TRACE(std::to_string(c.tabToNextAtEnd) + std::to_string(c.insert));
     EventLog().clear();
     grid->SetRowCount(4);
@@ -142,9 +140,7 @@ TEST_F(GridAdvanceTest, TabAndShiftTabWalkTheRow) {
 
 TEST_F(GridAdvanceTest, WithoutAnotherEditableCellEnterAndTabStopAtTheStartCell) {
   grid->Navigation()->SetAdvanceOnEnterLoop(true);
-  grid->OnCanEditCell = [](TObject*, int32_t ARow, int32_t ACol, bool& CanEdit) {
-    CanEdit = ARow == 2 && ACol == 1;
-  };
+  grid->OnCanEditCell = [](TObject*, int32_t ARow, int32_t ACol, bool& CanEdit) { CanEdit = ARow == 2 && ACol == 1; };
   for (UINT key : {UINT(VK_RETURN), UINT(VK_TAB)}) {
     SCOPED_TRACE(key);
     EditAndLeave(1, 2, key);

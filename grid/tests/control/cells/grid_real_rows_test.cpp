@@ -1,7 +1,7 @@
 // Cells by real column and real row, hidden rows included.
 #include <gtest/gtest.h>
 
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

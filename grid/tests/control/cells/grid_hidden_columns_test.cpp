@@ -2,7 +2,7 @@
 // grids wider than any fixed column table.
 #include <gtest/gtest.h>
 
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

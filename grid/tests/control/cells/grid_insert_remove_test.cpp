@@ -7,7 +7,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/show_modified.h"
-#include "grid/tests/control/grid_rows_fixture.h"
+#include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
 

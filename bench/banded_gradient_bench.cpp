@@ -2,7 +2,7 @@
 // pixels with 128 bands each (a screenful of gradient cells), on one thread.
 #include <benchmark/benchmark.h>
 
-#include "controls/dropdown/gradient_drawing.h"
+#include "controls/dropdown/appearance/gradient_drawing.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "controls/dropdown/daz_custom_drop_down.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/global_memory.h"

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/dropdown/daz_custom_drop_down.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "controls/dropdown/number_text.h"
+#include "controls/dropdown/edit/number_text.h"
 #include "platform/rtl/format_settings.h"
 
 namespace {

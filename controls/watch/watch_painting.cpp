@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "controls/dropdown/text_measuring.h"
+#include "controls/dropdown/appearance/text_measuring.h"
 #include "controls/watch/daz_watch.h"
 #include "controls/watch/gdip_picture_drawing.h"
 #include "controls/watch/gdip_text_drawing.h"

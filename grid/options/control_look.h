@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/dropdown/footer_appearance.h"
-#include "controls/dropdown/header_appearance.h"
+#include "controls/dropdown/appearance/footer_appearance.h"
+#include "controls/dropdown/appearance/header_appearance.h"
 #include "grid/options/options_owner.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colors.h"

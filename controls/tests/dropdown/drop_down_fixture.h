@@ -3,9 +3,9 @@
 // second control to click at, driven headless.
 #include <gtest/gtest.h>
 
-#include "controls/dropdown/daz_custom_drop_down.h"
-#include "controls/dropdown/drop_down_edit_button.h"
-#include "controls/dropdown/drop_down_form.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/popup/drop_down_edit_button.h"
+#include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
 

@@ -1,6 +1,6 @@
 // The min and max buttons at the ends of the track: a picture per state, or
 // an anti-aliased round or rectangular face with a minus or plus glyph.
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/painting/office_face.h"
 #include "controls/trackbar/painting/track_bar_drawing.h"

@@ -1,7 +1,7 @@
 // The thumb: its picture or colours for the state, and the outline, fill,
 // edge lines and grip of each shape.
 
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/painting/office_face.h"
 #include "controls/trackbar/painting/thumb_polygons.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/painting/track_bar_drawing.h"
 #include "platform/rtl/number_format.h"

@@ -1,6 +1,6 @@
 #include "controls/trackbar/painting/track_bar_drawing.h"
 
-#include "controls/dropdown/gradient_drawing.h"
+#include "controls/dropdown/appearance/gradient_drawing.h"
 #include "platform/graphics/bitmap.h"
 
 namespace trackbar {

@@ -4,7 +4,7 @@
 // and thumb have files of their own.
 #include <optional>
 
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/painting/track_bar_drawing.h"
 #include "platform/graphics/draw_text.h"

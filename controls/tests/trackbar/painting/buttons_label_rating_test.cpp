@@ -1,6 +1,6 @@
 // The min/max buttons, the track label, the rating cells, and the pictures
 // that replace the background and the groove.
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/trackbar/painting/painting_fixture.h"
 #include "platform/graphics/bitmap.h"
 

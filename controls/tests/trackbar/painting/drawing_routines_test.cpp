@@ -2,7 +2,7 @@
 // rectangle, text measuring, clips, and the anti-aliased faces.
 #include <gtest/gtest.h>
 
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/trackbar/painting/painting_colors.h"
 #include "controls/trackbar/painting/office_face.h"
 #include "controls/trackbar/painting/track_bar_drawing.h"

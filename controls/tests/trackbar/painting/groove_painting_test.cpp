@@ -1,6 +1,6 @@
 // The background, the parent's background behind a transparent bar, the
 // groove with its completed part and border, and the focus rectangle.
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/trackbar/painting/painting_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The thumb: colours and pictures by state, and the outline, edges and grip
 // of the shapes.
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/trackbar/painting/painting_fixture.h"
 #include "controls/trackbar/painting/thumb_polygons.h"
 #include "platform/graphics/bitmap.h"

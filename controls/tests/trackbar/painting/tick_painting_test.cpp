@@ -1,6 +1,6 @@
 // Tick marks: how many values get a tick, where the lines, images and texts
 // go, and what a tick handler may change.
-#include "controls/dropdown/color_mixing.h"
+#include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/trackbar/painting/painting_fixture.h"
 
 namespace {

@@ -1,0 +1,38 @@
+#include "controls/dropdown/appearance/strip_appearance.h"
+
+void TStripButton::ReportChange() {
+  auto* buttons = dynamic_cast<TStripButtons*>(Collection());
+  if (buttons && buttons->OnChange) buttons->OnChange(this);
+}
+
+void TStripButton::SetCaption(const String& value) {
+  if (value == FCaption) return;
+  FCaption = value;
+  ReportChange();
+}
+
+void TStripButton::SetEnabled(bool value) {
+  if (value == FEnabled) return;
+  FEnabled = value;
+  ReportChange();
+}
+
+void TStripButton::SetWidth(int32_t value) {
+  if (value == FWidth) return;
+  FWidth = value;
+  ReportChange();
+}
+
+TStripAppearance::TStripAppearance(TPersistent* owner) : FOwner(owner) {}
+
+void TStripAppearance::SetVisible(bool value) {
+  if (value == FVisible) return;
+  FVisible = value;
+  if (OnChange) OnChange(this);
+}
+
+void TStripAppearance::ReportButtonChanges(TStripButtons& buttons) {
+  buttons.OnChange = [this](TObject*) {
+    if (OnButtonsChanged) OnButtonsChanged(this);
+  };
+}

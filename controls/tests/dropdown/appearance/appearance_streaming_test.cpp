@@ -1,0 +1,138 @@
+// The appearances in a component's form data.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "controls/dropdown/appearance/button_appearance.h"
+#include "controls/dropdown/appearance/footer_appearance.h"
+#include "controls/dropdown/appearance/header_appearance.h"
+#include "controls/tests/dropdown/settings_bytes.h"
+#include "platform/tests/streaming/sample_components.h"
+
+namespace {
+
+using namespace dropdown;
+
+// A component that owns an appearance pair and a button appearance, the way
+// the grid's look and the drop-downs do.
+class TLookHolder : public TComponent {
+ public:
+  explicit TLookHolder(TComponent* owner)
+      : TComponent(owner),
+        FHeader(std::make_unique<THeaderAppearance>(this)),
+        FFooter(std::make_unique<TFooterAppearance>(this)),
+        FButtons(std::make_unique<TDazButtonAppearance>()) {}
+
+  THeaderAppearance* DropDownHeader() const { return FHeader.get(); }
+  void SetDropDownHeader(THeaderAppearance* value) { FHeader->Assign(value); }
+  TFooterAppearance* DropDownFooter() const { return FFooter.get(); }
+  void SetDropDownFooter(TFooterAppearance* value) { FFooter->Assign(value); }
+  TDazButtonAppearance* ButtonAppearance() const { return FButtons.get(); }
+  void SetButtonAppearance(TDazButtonAppearance* value) { FButtons->Assign(value); }
+
+  const TPropertyTable& PublishedProperties() const override {
+    using P = TPropertyOf<TLookHolder>;
+    static const TPropertyTable table(
+        TComponent::PublishedProperties(),
+        {P::Object(u"DropDownHeader", &TLookHolder::DropDownHeader, &TLookHolder::SetDropDownHeader),
+         P::Object(u"DropDownFooter", &TLookHolder::DropDownFooter, &TLookHolder::SetDropDownFooter),
+         P::Object(u"ButtonAppearance", &TLookHolder::ButtonAppearance, &TLookHolder::SetButtonAppearance)});
+    return table;
+  }
+
+ private:
+  std::unique_ptr<THeaderAppearance> FHeader;
+  std::unique_ptr<TFooterAppearance> FFooter;
+  std::unique_ptr<TDazButtonAppearance> FButtons;
+};
+
+std::string FontEntries(const std::string& path) {
+  return Short(path + "Font.Charset") + Hex("07") + Short("DEFAULT_CHARSET") +  //
+         Short(path + "Font.Color") + Hex("07") + Short("clWindowText") +       //
+         Short(path + "Font.Height") + Hex("02 F5") +                           //
+         Short(path + "Font.Name") + Hex("06 06") + "Tahoma" +                  //
+         Short(path + "Font.Style") + Hex("0B 00");
+}
+
+TEST(AppearanceStreaming, UntouchedAppearancesWriteFontsVisibleAndEmptyButtonLists) {
+  TLookHolder look(nullptr);
+  const std::string entries = FontEntries("DropDownHeader.") +                  //
+                              Short("DropDownHeader.Visible") + Hex("09") +     // True
+                              Short("DropDownHeader.Buttons") + Hex("0E 00") +  // <>
+                              FontEntries("DropDownFooter.") +                  //
+                              Short("DropDownFooter.Visible") + Hex("09") +     //
+                              Short("DropDownFooter.Buttons") + Hex("0E 00") +  //
+                              FontEntries("ButtonAppearance.");
+  EXPECT_EQ(WriteToBytes(&look), RootRecord("TLookHolder", entries));
+}
+
+TEST(AppearanceStreaming, ChangedSettingsComeBack) {
+  TLookHolder source(nullptr);
+  THeaderAppearance& header = *source.DropDownHeader();
+  header.SetColor(clInfoBk);
+  header.SetColorTo(clNone);
+  header.SetCaption(u"Wähle einen Fisch");
+  header.Font()->SetStyle({fsBold});
+  header.SetGradientDirection(gdHorizontal);
+  header.SetVisible(false);
+  header.SetHeight(26);
+  header.SetBorderColor(0x123456);
+  header.SetBorderWidth(0);
+  header.SetImageIndex(4);
+  header.SetButtonAlignment(baLeft);
+  THeaderButton* info = header.Buttons()->Add();
+  info->SetCaption(u"Info");
+  info->SetImageIndex(2);
+  info->SetEnabled(false);
+  info->SetWidth(40);
+  info->SetHeight(18);
+  header.Buttons()->Add();
+  TFooterAppearance& footer = *source.DropDownFooter();
+  footer.SetSizeGrip(false);
+  footer.SetCaption(u"3 Arten");
+  TFooterButton* ok = footer.Buttons()->Add();
+  ok->SetCaption(u"OK");
+  ok->SetModalResult(mrOk);
+  TDazButtonAppearance& buttons = *source.ButtonAppearance();
+  buttons.SetColorHot(clYellow);
+  buttons.SetBorderColor(clBlack);
+  buttons.SetGradient(gdHorizontal);
+  buttons.Font()->SetSize(10);
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TLookHolder target(nullptr);
+  stream.ReadComponent(&target);
+  EXPECT_EQ(stream.Position(), stream.Size());
+  EXPECT_EQ(SettingsOf(*target.DropDownHeader()), SettingsOf(header));
+  EXPECT_EQ(SettingsOf(*target.DropDownFooter()), SettingsOf(footer));
+  EXPECT_EQ(SettingsOf(*target.ButtonAppearance()), SettingsOf(buttons));
+  ASSERT_EQ(target.DropDownHeader()->Buttons()->Count(), 2);
+  const THeaderButton* copy = target.DropDownHeader()->Buttons()->Items(0);
+  EXPECT_EQ(copy->Caption(), u"Info");
+  EXPECT_EQ(copy->ImageIndex(), 2);
+  EXPECT_FALSE(copy->Enabled());
+  EXPECT_EQ(copy->Width(), 40);
+  EXPECT_EQ(copy->Height(), 18);
+  EXPECT_FALSE(target.DropDownHeader()->Visible());
+  EXPECT_EQ(target.DropDownHeader()->ColorTo(), clNone);
+  EXPECT_FALSE(target.DropDownFooter()->SizeGrip());
+  EXPECT_EQ(target.DropDownFooter()->Buttons()->Items(0)->ModalResult(), mrOk);
+  EXPECT_EQ(target.ButtonAppearance()->ColorHot(), clYellow);
+}
+
+TEST(AppearanceStreaming, ButtonItemsWriteOnlyWhatDiffersInTheirOrder) {
+  TLookHolder look(nullptr);
+  TFooterButton* button = look.DropDownFooter()->Buttons()->Add();
+  button->SetHeight(20);
+  button->SetModalResult(mrCancel);
+  button->SetCaption(u"X");
+  const std::string bytes = WriteToBytes(&look);
+  const std::string item = Hex("01") + Short("Caption") + Hex("06 01") + "X" +  //
+                           Short("ModalResult") + Hex("02 02") +                //
+                           Short("Height") + Hex("02 14") + Hex("00");
+  EXPECT_NE(bytes.find(Short("DropDownFooter.Buttons") + Hex("0E") + item + Hex("00")), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The track-bar drop-down (an integer with a track bar in the popup) and the
+// memo drop-down (lines in a memo, the first one shown in the edit).
+#include <gtest/gtest.h>
+
+#include "controls/dropdown/popup/drop_down_form.h"
+#include "controls/dropdown/editors/memo_drop_down.h"
+#include "controls/dropdown/editors/track_bar_drop_down.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+
+namespace {
+
+// Reaches the drag handling of the edit without the popup a click opens.
+class TTrackBarDropDownProbe : public TDazTrackBarDropDown {
+ public:
+  using TDazTrackBarDropDown::TDazTrackBarDropDown;
+  void Drag(int32_t fromX, std::initializer_list<int32_t> toX) {
+    MouseDown(mbLeft, {ssLeft}, fromX, 5);
+    for (int32_t x : toX) MouseMove({ssLeft}, x, 5);
+    MouseUp(mbLeft, {}, toX.size() ? *(toX.end() - 1) : fromX, 5);
+  }
+};
+
+class TrackBarDropDownTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Form->SetBounds(100, 100, 400, 300);
+    Track = Add<TTrackBarDropDownProbe>(Bounds(20, 20, 150, 21));
+    Other = Add<TLoggingControl>(Bounds(20, 200, 60, 20), "other");
+    Track->OnTrackChange = [this](TObject*) { ++TrackChanges; };
+  }
+  void Open() {
+    ShowForm();
+    Track->ShowDropDown();
+    Driver.RunUntilIdle();
+  }
+  void Press(UINT key) {
+    Driver.PressKey(key);
+    Driver.RunUntilIdle();
+  }
+  TTrackBarDropDownProbe* Track = nullptr;
+  TLoggingControl* Other = nullptr;
+  int TrackChanges = 0;
+};
+
+TEST_F(TrackBarDropDownTest, ANewOneShowsZeroAndDropsATrackBarAsWideAsTheEdit) {
+  EXPECT_EQ(Track->Text(), u"0");
+  EXPECT_FALSE(Track->EditorEnabled());
+  EXPECT_TRUE(Track->DropDownEnabled());
+  Open();
+  ASSERT_TRUE(Track->DroppedDown());
+  TTrackBar* bar = Track->TrackBar();
+  EXPECT_EQ(bar->Min(), 0);
+  EXPECT_EQ(bar->Max(), 10);
+  EXPECT_EQ(bar->Position(), 0);
+  EXPECT_EQ(Track->DropDownForm()->Width(), Track->Width());
+  EXPECT_EQ(bar->Width(), Track->Width() - 2 * Track->DropDownBorderWidth());
+  EXPECT_FALSE(Track->DropDownForm()->CancelOnDeActivate());
+}
+
+TEST_F(TrackBarDropDownTest, MovingTheTrackBarShowsThePositionAndFiresOnce) {
+  Open();
+  Track->TrackBar()->SetPosition(7);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Track->Text(), u"7");
+  EXPECT_EQ(Track->Position(), 7);
+  EXPECT_EQ(TrackChanges, 1);
+}
+
+TEST_F(TrackBarDropDownTest, UpAndDownStepByFrequencyWithinTheLimits) {
+  ShowForm();
+  Track->SetFocus();
+  Driver.RunUntilIdle();
+  Track->SetPosition(10);
+  Press(VK_DOWN);
+  EXPECT_EQ(Track->Position(), 10);
+  Track->SetFrequency(2);
+  Track->SetPosition(5);
+  Press(VK_UP);
+  EXPECT_EQ(Track->Position(), 3);
+  EXPECT_EQ(Track->Text(), u"3");
+  Press(VK_DOWN);
+  EXPECT_EQ(Track->Position(), 5);
+  Track->SetPosition(1);
+  Press(VK_UP);
+  EXPECT_EQ(Track->Position(), 1);
+}
+
+TEST_F(TrackBarDropDownTest, APositionBeyondMaxReadsBackClamped) {
+  Track->SetPosition(99);
+  EXPECT_EQ(Track->Position(), 10);
+  EXPECT_EQ(Track->Text(), u"10");
+}
+
+TEST_F(TrackBarDropDownTest, TextMovesThePositionAndANonIntegerLeavesIt) {
+  Track->SetText(u"4");
+  EXPECT_EQ(Track->Position(), 4);
+  Track->SetText(u"abc");
+  EXPECT_EQ(Track->Position(), 4);
+  Track->SetText(u"");
+  EXPECT_EQ(Track->Text(), u"0");
+  EXPECT_EQ(Track->Position(), 0);
+}
+
+TEST_F(TrackBarDropDownTest, DraggingInTheEditMovesOnePerPageSizePixels) {
+  Track->SetPosition(5);
+  Track->Drag(10, {16});
+  EXPECT_EQ(Track->Position(), 8);
+  // Steps shorter than the page size are lost.
+  Track->Drag(10, {11, 12, 13});
+  EXPECT_EQ(Track->Position(), 8);
+  Track->Drag(20, {14});
+  EXPECT_EQ(Track->Position(), 5);
+  Track->SetPageSize(0);
+  Track->Drag(10, {40});
+  EXPECT_EQ(Track->Position(), 5);
+  // With the editor on, the mouse selects text instead.
+  Track->SetPageSize(2);
+  Track->SetEditorEnabled(true);
+  Track->Drag(10, {30});
+  EXPECT_EQ(Track->Position(), 5);
+}
+
+class MemoDropDownTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Form->SetBounds(100, 100, 400, 300);
+    Memo = Add<TDazMemoDropDown>(Bounds(20, 20, 150, 21));
+    Other = Add<TLoggingControl>(Bounds(20, 200, 60, 20), "other");
+  }
+  void SetLines(const String& text) { Memo->MemoText()->SetText(text); }
+  void Open() {
+    ShowForm();
+    Memo->ShowDropDown();
+    Driver.RunUntilIdle();
+  }
+  TDazMemoDropDown* Memo = nullptr;
+  TLoggingControl* Other = nullptr;
+};
+
+TEST_F(MemoDropDownTest, ShowsTheFirstLineWithDotsWhenMoreFollow) {
+  ShowForm();
+  SetLines(u"one\r\ntwo\r\nthree");
+  EXPECT_EQ(Memo->Text(), u"one...");
+  SetLines(u"single");
+  EXPECT_EQ(Memo->Text(), u"single");
+  SetLines(u"");
+  EXPECT_EQ(Memo->Text(), u"");
+}
+
+TEST_F(MemoDropDownTest, ALongLineIsCutToTheEditsWidth) {
+  ShowForm();
+  const String line(200, u'W');
+  SetLines(line);
+  const String shown = Memo->Text();
+  ASSERT_TRUE(shown.ends_with(u"..."));
+  EXPECT_LT(shown.size(), line.size());
+  EXPECT_TRUE(line.starts_with(shown.substr(0, shown.size() - 3)));
+  TRect rect{};
+  Memo->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  TBitmap measure(1, 1);
+  measure.Canvas()->SetFont(Memo->Font());
+  EXPECT_LT(measure.Canvas()->TextWidth(shown), rect.Width());
+}
+
+TEST_F(MemoDropDownTest, TypingIntoTheEditReplacesTheLines) {
+  ShowForm();
+  SetLines(u"one\r\ntwo");
+  Memo->SetFocus();
+  Driver.RunUntilIdle();
+  Memo->SelectAll();
+  Driver.TypeText(u"xy");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Memo->Text(), u"xy");
+  ASSERT_EQ(Memo->MemoText()->Count(), 1);
+  EXPECT_EQ(Memo->MemoText()->Strings(0), u"xy");
+}
+
+TEST_F(MemoDropDownTest, OpeningPutsTheLinesIntoTheMemoWithTheSettings) {
+  SetLines(u"one\r\ntwo");
+  Memo->SetMemoReadOnly(true);
+  Memo->SetMemoScrollBars(ssVertical);
+  Memo->SetMaxLength(40);
+  Open();
+  ASSERT_TRUE(Memo->DroppedDown());
+  EXPECT_EQ(Memo->Memo()->Lines()->Count(), 2);
+  EXPECT_TRUE(Memo->Memo()->ReadOnly());
+  EXPECT_EQ(Memo->Memo()->ScrollBars(), ssVertical);
+  EXPECT_EQ(Memo->Memo()->MaxLength(), 40);
+  Memo->SetMemoReadOnly(false);
+  EXPECT_FALSE(Memo->Memo()->ReadOnly());
+}
+
+TEST_F(MemoDropDownTest, EscapeInTheMemoRestoresTheLines) {
+  SetLines(u"one\r\ntwo");
+  Open();
+  Memo->Memo()->SetFocus();
+  Driver.RunUntilIdle();
+  Memo->Memo()->Lines()->SetText(u"changed");
+  Driver.PressKey(VK_ESCAPE);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Memo->DroppedDown());
+  ASSERT_EQ(Memo->MemoText()->Count(), 2);
+  EXPECT_EQ(Memo->MemoText()->Strings(1), u"two");
+  EXPECT_EQ(Memo->Text(), u"one...");
+}
+
+TEST_F(MemoDropDownTest, AClickOutsideKeepsTheEditedLines) {
+  int memoChanges = 0;
+  Memo->OnMemoChange = [&](TObject*) { ++memoChanges; };
+  SetLines(u"one\r\ntwo");
+  Open();
+  Memo->Memo()->SetFocus();
+  Driver.RunUntilIdle();
+  Driver.TypeText(u"x");
+  Driver.RunUntilIdle();
+  EXPECT_GE(memoChanges, 1);
+  Driver.Click(TTestDriver::ScreenPoint(Other->Handle(), {5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Memo->DroppedDown());
+  ASSERT_EQ(Memo->MemoText()->Count(), 2);
+  EXPECT_EQ(Memo->MemoText()->Strings(0), u"xone");
+  EXPECT_EQ(Memo->Text(), u"xone...");
+}
+
+TEST_F(MemoDropDownTest, AutoDropOpensOnEnteringButNotAfterClosing) {
+  Memo->SetAutoDrop(true);
+  ShowForm();
+  Other->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(Memo->DroppedDown());
+  Memo->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Memo->DroppedDown());
+  Memo->HideDropDown(true);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Memo->DroppedDown());
+  EXPECT_TRUE(Memo->AutoDrop());
+}
+
+}  // namespace

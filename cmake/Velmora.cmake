@@ -35,7 +35,9 @@ function(vlm_add_layer target)
       set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
       # A test file's fixtures live in an anonymous namespace; included into a
       # batch, the compiler would take them for a header's and warn.
-      target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
+      endif()
     endif()
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"

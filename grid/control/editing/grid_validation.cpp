@@ -84,7 +84,7 @@ bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
     if (value != FOldCellText) MarkValidatedRowModified();
     if (valid) RecalcColumnFooter(col, row);
     if (FCellChecker && FCellChecker->AutoMarkError()) value = FCellChecker->MarkError(col, row, value);
-    if (valid && changed) DoCellsChanged(TRect(col, row, col, row));
+    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
     FNewCellText = value;
   }
   if (valid) {
@@ -125,7 +125,7 @@ bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
       FModified = true;
       if (FixedCols() > 0) SetRowModified(FOldRow, true);
     }
-    if (valid && changed) DoCellsChanged(TRect(col, row, col, row));
+    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
     FNewCellText = value;
   }
   if (valid) {

@@ -77,8 +77,7 @@ const TPropertyTable& TChartTitle::PublishedProperties() const {
       {P::Boolean(u"AdjustFrame", &S::AdjustFrame, &S::SetAdjustFrame, {.Default = true}),
        P::Enumeration(u"Alignment", &S::Alignment, &S::SetAlignment, kTitleAlignmentNames, {.Default = taCenter}),
        P::Object(u"Text", &S::Text, &S::SetText),
-       P::Enumeration(u"TextFormat", &S::TextFormat, &S::SetTextFormat, kTitleTextFormatNames,
-                      {.Default = ttfNormal}),
+       P::Enumeration(u"TextFormat", &S::TextFormat, &S::SetTextFormat, kTitleTextFormatNames, {.Default = ttfNormal}),
        P::Integer(u"VertMargin", &S::VertMargin, &S::SetVertMargin, {.Default = 5})});
   return table;
 }

@@ -45,12 +45,8 @@ void TChartTitle::DrawTitle() {
     for (int32_t i = 0; i < FText->Count(); ++i) widest = std::max(widest, canvas->TextWidth(FText->Strings(i)));
     const int32_t width = charWidth + frame + widest;
     switch (FAlignment) {
-      case taLeftJustify:
-        ShapeBounds.Right = ShapeBounds.Left + width;
-        break;
-      case taRightJustify:
-        ShapeBounds.Left = ShapeBounds.Right - width;
-        break;
+      case taLeftJustify: ShapeBounds.Right = ShapeBounds.Left + width; break;
+      case taRightJustify: ShapeBounds.Left = ShapeBounds.Right - width; break;
       case taCenter: {
         if (FCustomPosition) ShapeBounds.Right = ShapeBounds.Left + width;
         const int32_t centre = (ShapeBounds.Left + ShapeBounds.Right) / 2;

@@ -7,9 +7,7 @@
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/property_table.h"
 
-TCustomChartWall::TCustomChartWall(TCustomZadPanel* AOwner) : TZadCustomShape(AOwner) {
-  InitWallColor(clSeriesAuto);
-}
+TCustomChartWall::TCustomChartWall(TCustomZadPanel* AOwner) : TZadCustomShape(AOwner) { InitWallColor(clSeriesAuto); }
 
 void TCustomChartWall::InitWallColor(TColor Value) {
   SetColor(Value);

@@ -62,7 +62,8 @@ void TCustomChart::CalcVerticalExtent(TCustomChartWall* Wall, int32_t& Top, int3
   Bottom = ChartRect.Bottom + WallSizeOfAxis(BottomAxis());
   if (Wall->EndPosition() != 100) Bottom -= PercentOf(100 - Wall->EndPosition(), Bottom - ChartRect.Top);
   Top = ChartRect.Top;
-  if (Wall->StartPosition() != 0) Top = PercentOf(Wall->StartPosition(), ChartRect.Bottom - ChartRect.Top) + ChartRect.Top;
+  if (Wall->StartPosition() != 0)
+    Top = PercentOf(Wall->StartPosition(), ChartRect.Bottom - ChartRect.Top) + ChartRect.Top;
 }
 
 TZadBlend* TCustomChart::BeginWallBlend(TCustomChartWall* Wall, int32_t X, int32_t Top, int32_t Bottom) {
@@ -126,15 +127,15 @@ void TCustomChart::PaintBottomWall() {
   PrepareWallCanvas(wall);
   const int32_t y = ChartRect.Bottom;
   const int32_t z0 = wall->StartPosition() == 0 ? 0 : PercentOf(wall->StartPosition(), Width3D());
-  const int32_t z1 = wall->EndPosition() == 100 ? Width3D() : Width3D() - PercentOf(100 - wall->EndPosition(), Width3D());
+  const int32_t z1 =
+      wall->EndPosition() == 100 ? Width3D() : Width3D() - PercentOf(100 - wall->EndPosition(), Width3D());
   int32_t x0 = ChartRect.Left;
   if (LeftWall()->Visible() && LeftWall()->AutoHide() && LeftWallInFront()) x0 -= WallSizeOfAxis(LeftAxis());
   const int32_t x1 = ChartRect.Right;
   TZadBlend* blend = nullptr;
   if (!wall->Transparent() && wall->Transparency() > 0) {
-    const std::array<TPoint, 4> corners{
-        canvas->Calculate3DPosition(x0, y, z0), canvas->Calculate3DPosition(x0, y, z1),
-        canvas->Calculate3DPosition(x1, y, z1), canvas->Calculate3DPosition(x1, y, z0)};
+    const std::array<TPoint, 4> corners{canvas->Calculate3DPosition(x0, y, z0), canvas->Calculate3DPosition(x0, y, z1),
+                                        canvas->Calculate3DPosition(x1, y, z1), canvas->Calculate3DPosition(x1, y, z0)};
     TRect area;
     PolygonRect(corners.data(), 4, area);
     blend = canvas->BeginBlending(area, wall->Transparency());
@@ -181,7 +182,8 @@ void TCustomChart::PaintBackWall() {
   if (View3D() && View3DWalls()) {
     const int32_t depth = fullRotation ? Width3D() + 1 : Width3D();
     if (wall->Size() > 0) r.Left -= WallSizeOfAxis(LeftAxis());
-    if (wall->Transparency() > 0) blend = canvas->BeginBlending(canvas->RectFromRectZ(r, Width3D()), wall->Transparency());
+    if (wall->Transparency() > 0)
+      blend = canvas->BeginBlending(canvas->RectFromRectZ(r, Width3D()), wall->Transparency());
     PaintBackWallEffects(wall, r, Width3D());
     canvas->AssignVisiblePen(wall->Pen());
     if (wall->Size() > 0)

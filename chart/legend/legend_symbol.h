@@ -18,8 +18,7 @@ enum TLegendSymbolPosition { spLeft, spRight };
 enum TLegendSymbolSize { lcsPercent, lcsPixels };
 
 // Draws a symbol instead of the legend.
-using TSymbolDrawEvent =
-    std::function<void(TObject* Sender, TChartSeries* Series, int32_t ValueIndex, const TRect& R)>;
+using TSymbolDrawEvent = std::function<void(TObject* Sender, TChartSeries* Series, int32_t ValueIndex, const TRect& R)>;
 // The height of one legend item.
 using TSymbolCalcHeight = std::function<int32_t()>;
 

@@ -130,12 +130,11 @@ constexpr const char16_t* kLegendTitleFormatNames[] = {u"ttfNormal", u"ttfHtml"}
 const TPropertyTable& TLegendTitle::PublishedProperties() const {
   using P = TPropertyOf<TLegendTitle>;
   using S = TLegendTitle;
-  static const TPropertyTable table(
-      TZadShape::PublishedProperties(),
-      {P::Object(u"Text", &S::Text, &S::SetText),
-       P::Enumeration(u"TextAlignment", &S::TextAlignment, &S::SetTextAlignment, kLegendTitleAlignmentNames,
-                      {.Default = taLeftJustify}),
-       P::Enumeration(u"TextFormat", &S::TextFormat, &S::SetTextFormat, kLegendTitleFormatNames,
-                      {.Default = ttfNormal})});
+  static const TPropertyTable table(TZadShape::PublishedProperties(),
+                                    {P::Object(u"Text", &S::Text, &S::SetText),
+                                     P::Enumeration(u"TextAlignment", &S::TextAlignment, &S::SetTextAlignment,
+                                                    kLegendTitleAlignmentNames, {.Default = taLeftJustify}),
+                                     P::Enumeration(u"TextFormat", &S::TextFormat, &S::SetTextFormat,
+                                                    kLegendTitleFormatNames, {.Default = ttfNormal})});
   return table;
 }

@@ -260,3 +260,49 @@ TEST_F(ChartTitlesTest, ChangingTheLinesRepaints) {
   Chart.Title()->SetVertMargin(8);
   EXPECT_GT(Chart.Repaints, afterCaption);
 }
+
+TEST_F(ChartTitlesTest, TheFrameWidthComesFromAVisibleFramePenOrTheBevel) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TChartTitle*)> Setup;
+    int32_t Frame;
+  };
+  const TCase cases[] = {{"a one-pixel pen", [](TChartTitle*) {}, 1},
+                         {"a three-pixel pen", [](TChartTitle* t) { t->Frame()->SetWidth(3); }, 3},
+                         {"a hidden pen", [](TChartTitle* t) { t->Frame()->SetVisible(false); }, 0},
+                         {"the automatic colour", [](TChartTitle* t) { t->Frame()->SetColor(clSeriesAuto); }, 0},
+                         {"a bevel",
+                          [](TChartTitle* t) {
+                            t->Frame()->SetWidth(3);
+                            t->SetBevel(bvRaised);
+                            t->SetBevelWidth(4);
+                          },
+                          4}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TStepsChart chart(nullptr);
+    chart.Title()->SetCaption(u"Frame");
+    c.Setup(chart.Title());
+    chart.Drawing();
+    const int32_t lineHeight = MeasureTitleText(chart.Title()->Font(), u"Frame").LineHeight;
+    EXPECT_EQ(chart.Title()->TitleRect().Top, chart.Initial.Top);
+    EXPECT_EQ(chart.Title()->TitleRect().Bottom, chart.Initial.Top + 2 * c.Frame + lineHeight);
+    EXPECT_EQ(chart.AfterTitles.Top, chart.Initial.Top + 3 * c.Frame + lineHeight + 5);
+  }
+}
+
+TEST_F(ChartTitlesTest, AnOpaqueTitleKeepsItsShadowClearOfThePlot) {
+  TChartTitle* title = Chart.Title();
+  title->SetCaption(u"Shadowed");
+  title->Shadow()->SetVisible(true);
+  title->Shadow()->SetVertSize(4);
+  Chart.Drawing();
+  const int32_t transparentTop = Chart.AfterTitles.Top;
+  title->SetTransparent(false);
+  Chart.Drawing();
+  EXPECT_EQ(Chart.AfterTitles.Top, transparentTop + 4);
+  title->Emboss()->SetVisible(true);
+  title->Emboss()->SetVertSize(2);
+  Chart.Drawing();
+  EXPECT_EQ(Chart.AfterTitles.Top, transparentTop + 6);
+}

@@ -6,6 +6,7 @@
 
 #include "chart/canvas/view3d_options.h"
 #include "chart/tests/control/test_chart.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
@@ -255,4 +256,70 @@ TEST_F(ChartWallsTest, In3DTheLeftWallIsAPlaneBehindTheSeriesAndTheRightWallStan
   const std::vector<std::string> behind(before, before + 8);
   EXPECT_EQ(behind, (std::vector<std::string>{"Walls", "Back", "/", "Left", "/", "Bottom", "/", "/"}));
   EXPECT_EQ(std::count(before + 8, groups.end(), "Right"), 1) << "drawn after the series";
+}
+
+TEST_F(ChartWallsTest, WhichSideWallStandsInFrontFollowsTheOrthogonalAngle) {
+  struct TCase {
+    int32_t OrthoAngle;
+    bool LeftInFront, RightInFront;
+  };
+  for (const TCase& c : {TCase{45, false, true}, TCase{135, true, false}}) {
+    SCOPED_TRACE(c.OrthoAngle);
+    TStepsChart chart(nullptr);
+    chart.View3DOptions()->SetOrthoAngle(c.OrthoAngle);
+    chart.SetWidth3D(20);
+    bool left = false, right = false;
+    chart.WhileDrawing([&] {
+      left = chart.LeftWallInFront();
+      right = chart.RightWallInFront();
+    });
+    EXPECT_EQ(left, c.LeftInFront);
+    EXPECT_EQ(right, c.RightInFront);
+  }
+}
+
+TEST_F(ChartWallsTest, AThickLeftWallIsABoxOutsideThePlotAndItsStartCutsItsTop) {
+  Chart.SetWidth3D(20);
+  Chart.LeftWall()->SetSize(6);
+  Chart.LeftWall()->SetStartPosition(50);
+  const auto drawn = Chart.Drawing();
+  const TRect& r = Chart.ChartRect;
+  const int32_t middle = r.Top + (r.Bottom - r.Top) / 2;
+  TCanvas3D* canvas = Chart.Canvas();
+  const TPoint front = canvas->Calculate3DPosition(r.Left - 3, middle + (r.Bottom - middle) / 2, 0);
+  EXPECT_EQ(PixelAt(drawn, front.x, front.y), Chart.LeftWall()->Color()) << "the box's front face";
+  const TPoint above = canvas->Calculate3DPosition(r.Left - 3, r.Top + (middle - r.Top) / 2, 0);
+  EXPECT_EQ(PixelAt(drawn, above.x, above.y), kChartBackground) << "the wall starts halfway down";
+}
+
+TEST_F(ChartWallsTest, ABottomWallEndingAtHalfDepthLeavesTheBackHalfEmpty) {
+  Chart.SetWidth3D(40);
+  Chart.BottomWall()->SetColor(clRed);
+  Chart.BottomWall()->SetEndPosition(50);
+  const auto drawn = Chart.Drawing();
+  const TRect& r = Chart.ChartRect;
+  TCanvas3D* canvas = Chart.Canvas();
+  const int32_t middleX = (r.Left + r.Right) / 2;
+  const TPoint near = canvas->Calculate3DPosition(middleX, r.Bottom, 10);
+  const TPoint far = canvas->Calculate3DPosition(middleX, r.Bottom, 30);
+  EXPECT_EQ(PixelAt(drawn, near.x, near.y), clRed);
+  EXPECT_NE(PixelAt(drawn, far.x, far.y), clRed);
+}
+
+TEST_F(ChartWallsTest, AWallColourIsStreamedOnlyWhenItDiffersFromTheWallsOwn) {
+  TSettingsRecord<TChartLeftWall> wall(nullptr);
+  EXPECT_EQ(StreamBytes(&wall).find("Color"), std::string::npos);
+  wall.Settings.SetColor(clRed);
+  EXPECT_NE(StreamBytes(&wall).find("Color"), std::string::npos);
+
+  TSettingsRecord<TChartRightWall> right(nullptr);
+  EXPECT_EQ(StreamBytes(&right).find("Visible"), std::string::npos) << "hidden is the right wall's default";
+  right.Settings.SetVisible(true);
+  right.Settings.SetSize(4);
+  const std::string bytes = StreamBytes(&right);
+  EXPECT_NE(bytes.find("Visible"), std::string::npos);
+  TSettingsRecord<TChartRightWall> read(nullptr);
+  ReadStreamBytes(bytes, &read);
+  EXPECT_TRUE(read.Settings.Visible());
+  EXPECT_EQ(read.Settings.Size(), 4);
 }

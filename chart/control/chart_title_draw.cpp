@@ -18,7 +18,7 @@ int32_t TChartTitle::TitleLineY(int32_t P, int32_t LineHeight) const {
 }
 
 void TChartTitle::DrawTitle() {
-  if (!Visible() || FText->Count() == 0) return;
+  if (!Visible() || FText->Count() == 0 || !FParent) return;
   const int32_t frame = FrameWidth();
   if (!FCustomPosition) {
     ShapeBounds = FParent->ChartRect;

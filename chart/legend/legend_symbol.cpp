@@ -63,6 +63,7 @@ int32_t TLegendSymbol::SymbolWidth(int32_t TextWidth) const {
 }
 
 void TLegendSymbol::PaintSymbol(TColor AColor, const TRect& Rect) {
+  if (!FParent) return;
   TCanvas3D* canvas = FParent->Canvas();
   const TColor brushColor = canvas->Brush()->Color();
   const TBrushStyle brushStyle = canvas->Brush()->Style();

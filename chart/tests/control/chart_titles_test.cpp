@@ -306,3 +306,38 @@ TEST_F(ChartTitlesTest, AnOpaqueTitleKeepsItsShadowClearOfThePlot) {
   Chart.Drawing();
   EXPECT_EQ(Chart.AfterTitles.Top, transparentTop + 6);
 }
+
+TEST_F(ChartTitlesTest, AMarkupTitleStartsWhereAPlainLeftAlignedOneDoes) {
+  // The first column and row with ink of the title's text, from the box's
+  // top-left corner.
+  auto firstInk = [](TTextFormat format, TAlignment alignment) {
+    TStepsChart chart(nullptr);
+    chart.SetView3D(false);
+    chart.BackWall()->SetVisible(false);
+    chart.Title()->SetCaption(u"River");
+    chart.Title()->SetTextFormat(format);
+    chart.Title()->SetAlignment(alignment);
+    chart.Title()->SetAdjustFrame(false);
+    const auto drawn = chart.Drawing();
+    const TRect box = chart.Title()->TitleRect();
+    TPoint first{-1, -1};
+    for (int32_t x = box.Left; x < box.Right && first.x < 0; ++x)
+      for (int32_t y = box.Top; y < box.Bottom; ++y)
+        if (PixelAt(drawn, x, y) != kChartBackground) {
+          first.x = x;
+          break;
+        }
+    for (int32_t y = box.Top; y < box.Bottom && first.y < 0; ++y)
+      for (int32_t x = box.Left; x < box.Right; ++x)
+        if (PixelAt(drawn, x, y) != kChartBackground) {
+          first.y = y;
+          break;
+        }
+    return TPoint{first.x - box.Left, first.y - box.Top};
+  };
+  const TPoint plain = firstInk(ttfNormal, taLeftJustify);
+  ASSERT_GT(plain.x, 0);
+  EXPECT_EQ(firstInk(ttfHtml, taLeftJustify), plain);
+  EXPECT_EQ(firstInk(ttfHtml, taRightJustify).x, plain.x) << "mark-up text is not aligned";
+  EXPECT_GT(firstInk(ttfNormal, taRightJustify).x, plain.x + 100) << "plain text is";
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/canvas/canvas_utils.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
@@ -277,3 +278,11 @@ void TCustomAxisPanel::SetPage(int32_t Value) {
 }
 
 void TCustomAxisPanel::DrawLegendSymbol(const TRect& Rect) { Canvas()->Rectangle(Rect); }
+
+bool TCustomAxisPanel::ChartRectFacesAway(int32_t Z) {
+  TCanvas3D* canvas = Canvas();
+  if (canvas->SupportsFullRotation()) return false;
+  const TRect& r = ChartRect;
+  return !IsBackFace(canvas->Calculate3DPosition(r.Left, r.Top, Z), canvas->Calculate3DPosition(r.Right, r.Top, Z),
+                     canvas->Calculate3DPosition(r.Right, r.Bottom, Z));
+}

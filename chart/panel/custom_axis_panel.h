@@ -102,6 +102,24 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // The thickness of the wall along Axis; a panel has no walls, the chart
   // classes that draw walls tell theirs.
   virtual int32_t WallSizeOfAxis(const TChartAxis* /*Axis*/) const { return 0; }
+  // Walls are drawn in 3-D; a change repaints.
+  bool View3DWalls() const { return FView3DWalls; }
+  void SetView3DWalls(bool Value) { ChangeFlagValue(FView3DWalls, Value); }
+  // The 3-D box sizes of the repaint: Width3D, Height3D and the series'
+  // slot sizes; the chart class asks for them before it reserves its walls.
+  virtual void CalcSize3DWalls() {}
+  // Hooks of one repaint for the chart class that owns titles, legend and
+  // walls: titles and legend take their room from ChartRect (BeforeSeries)
+  // or draw what stands in front (after the series); the walls' room is
+  // taken from ChartRect before the axes take theirs; the walls are drawn
+  // first of axes and series.
+  virtual void DrawTitlesAndLegend(bool /*BeforeSeries*/) {}
+  virtual void ReserveWallSpace() {}
+  virtual void DrawWalls() {}
+  // Whether ChartRect at depth Z turns its back to the viewer: never on a
+  // canvas with full rotation, else when its projected corners left-top,
+  // right-top and right-bottom do not turn clockwise on screen.
+  virtual bool ChartRectFacesAway(int32_t Z);
   // Paging: at most this many points per page (0: no paging) and the page
   // shown, counting from 1.
   int32_t MaxPointsPerPage() const { return FMaxPointsPerPage; }
@@ -187,6 +205,7 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;
   int32_t FMaxZOrder = 0;
   bool FAxisBehind = true;
+  bool FView3DWalls = true;
   int32_t FSeriesWidth3D = 0;
   int32_t FMaxPointsPerPage = 0;
   int32_t FPage = 1;

@@ -51,6 +51,20 @@ TZadFont::TZadFont(TNotifyEvent ChangedEvent) {
   OnChange = std::move(ChangedEvent);
 }
 
+void TZadFont::InitColor(TColor Value) {
+  const TNotifyEvent changed = std::move(OnChange);
+  SetColor(Value);
+  OnChange = changed;
+  IDefColor = Value;
+}
+
+void TZadFont::InitStyle(TFontStyles Value) {
+  const TNotifyEvent changed = std::move(OnChange);
+  SetStyle(Value);
+  OnChange = changed;
+  IDefStyle = Value;
+}
+
 TZadFont::~TZadFont() {
   FPicture.reset();
   FOutLine.reset();

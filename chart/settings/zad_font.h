@@ -60,6 +60,11 @@ class TZadFont : public TFont {
   bool HasOutLine() const { return FOutLine != nullptr; }
   bool HasPicture() const { return FPicture != nullptr; }
 
+  // Set the colour or the style and what counts as its default together,
+  // without notifying.
+  void InitColor(TColor Value);
+  void InitStyle(TFontStyles Value);
+
   // The canvas that took this font last (not owned).
   TZadCanvas* ICanvas = nullptr;
 

@@ -98,6 +98,23 @@ TEST(ZadFont, AssignCopiesEffectsButNotTheDefaults) {
   EXPECT_FALSE(source.HasShadow());  // reading the source did not create its effects
 }
 
+TEST(ZadFont, InitialColourAndStyleBecomeTheDefaultsWithoutNotifying) {
+  int notified = 0;
+  TOwnedFont font([&](TObject*) { ++notified; });
+  font.InitColor(clRed);
+  font.InitStyle({fsItalic});
+  EXPECT_EQ(font.Color(), clRed);
+  EXPECT_EQ(font.IDefColor, clRed);
+  EXPECT_TRUE(font.Style() == TFontStyles{fsItalic});
+  EXPECT_TRUE(font.IDefStyle == TFontStyles{fsItalic});
+  EXPECT_EQ(notified, 0);
+  TSettingsRecord<TZadFont> record;
+  record.Settings.InitColor(clRed);
+  EXPECT_EQ(StreamBytes(&record).find("Color"), std::string::npos) << "the initial colour is not written";
+  font.SetColor(clBlue);
+  EXPECT_EQ(notified, 1) << "later changes notify again";
+}
+
 TEST(ZadFont, SettersNotifyOnlyOnChangeAndEffectsAreMadeOnRead) {
   int notified = 0;
   TZadFont font([&](TObject*) { ++notified; });

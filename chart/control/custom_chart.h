@@ -1,0 +1,115 @@
+#pragma once
+// `TCustomChart`: the axis panel with what surrounds the plot: four text
+// blocks (Title and SubTitle above, Foot and SubFoot below), the four walls
+// and the legend. Each repaint the titles and the legend take their room from
+// the chart rectangle, the walls take theirs before the axes do, the walls
+// are drawn before the axes and series, and the walls that stand in front of
+// the series are drawn after them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "chart/control/chart_title.h"
+#include "chart/control/chart_walls.h"
+#include "chart/legend/custom_chart_legend.h"
+#include "chart/panel/custom_axis_panel.h"
+
+class TZadBlend;
+
+class TCustomChart : public TCustomAxisPanel {
+ public:
+  explicit TCustomChart(TComponent* AOwner);
+  ~TCustomChart() override;
+
+  // Writing copies the given object's settings into the owned one.
+  TChartTitle* Title() const { return FTitle.get(); }
+  void SetTitle(TChartTitle* Value) { FTitle->Assign(Value); }
+  TChartTitle* SubTitle() const { return FSubTitle.get(); }
+  void SetSubTitle(TChartTitle* Value) { FSubTitle->Assign(Value); }
+  TChartTitle* Foot() const { return FFoot.get(); }
+  void SetFoot(TChartTitle* Value) { FFoot->Assign(Value); }
+  TChartTitle* SubFoot() const { return FSubFoot.get(); }
+  void SetSubFoot(TChartTitle* Value) { FSubFoot->Assign(Value); }
+  TChartWalls* Walls() const { return FWalls.get(); }
+  void SetWalls(TChartWalls* Value) { FWalls->Assign(Value); }
+  TCustomChartLegend* Legend() const { return FLegend.get(); }
+  TChartBackWall* BackWall() const { return FWalls->Back(); }
+  void SetBackWall(TChartBackWall* Value) { FWalls->SetBack(Value); }
+  TChartLeftWall* LeftWall() const { return FWalls->Left(); }
+  void SetLeftWall(TChartLeftWall* Value) { FWalls->SetLeft(Value); }
+  TChartRightWall* RightWall() const { return FWalls->Right(); }
+  void SetRightWall(TChartRightWall* Value) { FWalls->SetRight(Value); }
+  TChartBottomWall* BottomWall() const { return FWalls->Bottom(); }
+  void SetBottomWall(TChartBottomWall* Value) { FWalls->SetBottom(Value); }
+  // The back wall's pen.
+  TChartPen* Frame() const { return FWalls ? FWalls->Back()->Pen() : nullptr; }
+  void SetFrame(TChartPen* Value) { FWalls->Back()->SetPen(Value); }
+
+  // ---- the repaint's steps
+  // Titles and legend: before the series they take their room from the chart
+  // rectangle; after them the custom-positioned ones are drawn, then the
+  // walls (and their axes) that stand in front of the series.
+  void PaintTitlesAndLegend(bool BeforeSeries);
+  // The titles in their order Title, SubTitle, Foot, SubFoot; with a
+  // CustomPosition filter only those whose CustomPosition equals it.
+  void PaintTitles(std::optional<bool> CustomPosition = std::nullopt);
+  // The walls behind the series.
+  void PaintWalls();
+  // The room of the 3-D depth and of the walls, taken from the chart rectangle.
+  void ReserveWallSpace() override;
+  // The thickness of the wall along Axis: the left, bottom or right wall for
+  // those axes, the back wall for any other; 0 without 3-D walls or when
+  // that wall is hidden.
+  int32_t WallSizeOfAxis(const TChartAxis* Axis) const override;
+
+  // ---- geometry of the 3-D walls
+  // Whether the side plane at X turns its back to the viewer (always on a
+  // canvas with full rotation).
+  bool SidePlaneTurned(int32_t X);
+  bool LeftWallInFront() { return SidePlaneTurned(ChartRect.Left); }
+  bool RightWallInFront() { return !SidePlaneTurned(ChartRect.Right); }
+  // No series is active, or some active series uses axes.
+  bool SeriesUseAxes() const;
+  // Walls are on, and Wall is visible and not hidden in front of the series.
+  bool ShouldPaintInFront(const TCustomChartWall* Wall) const;
+
+  // ---- single walls
+  void PaintLeftWall();
+  void PaintRightWall();
+  void PaintBottomWall();
+  void PaintBackWall();
+
+ protected:
+  void DrawTitlesAndLegend(bool BeforeSeries) override { PaintTitlesAndLegend(BeforeSeries); }
+  void DrawWalls() override { PaintWalls(); }
+
+ private:
+  // The legend lays itself out and draws; it takes no room yet.
+  void DrawLegend() {}
+  // Pen and brush of Wall on the canvas.
+  void PrepareWallCanvas(TCustomChartWall* Wall);
+  // The sides of a thick wall are darkened: Dark3D with a brush that fills
+  // and has no picture.
+  static bool UseDarkSides(TCustomChartWall* Wall);
+  // The top and bottom of a side or back wall from its start and end.
+  void CalcVerticalExtent(TCustomChartWall* Wall, int32_t& Top, int32_t& Bottom) const;
+  // A blend of a side wall at X when it is translucent, else nothing.
+  TZadBlend* BeginWallBlend(TCustomChartWall* Wall, int32_t X, int32_t Top, int32_t Bottom);
+  // The blend mixed back, after the picture's filters when it has only those.
+  void EndWallBlend(TCustomChartWall* Wall, TZadBlend* Blend);
+  // A side wall at X: a box from X0 to X1 and depth 0 to BoxDepth, or a plane
+  // at PlaneX from depth 0 to PlaneDepth; the picture on the plane at X.
+  void PaintSideWall(TCustomChartWall* Wall, int32_t X, int32_t X0, int32_t X1, int32_t BoxDepth, int32_t PlaneX,
+                     int32_t PlaneDepth);
+  // The back wall's shadow and emboss around R at depth Z.
+  void PaintBackWallEffects(TChartBackWall* Wall, const TRect& R, int32_t Z);
+  // The axis drawn over a wall in front, without its grid on the back wall.
+  void DrawAxisInFront(TChartAxis* Axis);
+
+  std::unique_ptr<TChartTitle> FTitle;
+  std::unique_ptr<TChartTitle> FSubTitle;
+  std::unique_ptr<TChartTitle> FFoot;
+  std::unique_ptr<TChartTitle> FSubFoot;
+  std::unique_ptr<TChartWalls> FWalls;
+  std::unique_ptr<TCustomChartLegend> FLegend;
+};

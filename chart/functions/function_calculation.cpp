@@ -67,7 +67,8 @@ double TZadFunction::CalculateManyByValue(const std::vector<TComponent*>& Source
     auto* source = dynamic_cast<TChartSeries*>(entry);
     if (!source) continue;
     const int32_t index = source->NotMandatoryValueList()->Locate(Value);
-    if (index >= 0 && (FIncludeNulls || !source->IsNull(index))) Gather(*this, values, ValueList(source)->GetValue(index));
+    if (index >= 0 && (FIncludeNulls || !source->IsNull(index)))
+      Gather(*this, values, ValueList(source)->GetValue(index));
   }
   return CalculateValues(values);
 }

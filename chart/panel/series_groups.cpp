@@ -35,9 +35,8 @@ const TPropertyTable& TSeriesGroup::PublishedProperties() const {
 }
 
 TSeriesGroupActive TSeriesGroup::Active() const {
-  const auto active = std::count_if(FSeries.begin(), FSeries.end(), [](const TCustomChartSeries* series) {
-    return series->Active();
-  });
+  const auto active =
+      std::count_if(FSeries.begin(), FSeries.end(), [](const TCustomChartSeries* series) { return series->Active(); });
   if (active == static_cast<std::ptrdiff_t>(FSeries.size())) return gaYes;
   return active == 0 ? gaNo : gaSome;
 }

@@ -41,8 +41,8 @@ const TPropertyTable& TSeriesMarksSymbol::PublishedProperties() const {
   static const TPropertyTable table(
       TZadCustomShape::PublishedProperties(),
       {shared(u"Bevel"), shared(u"BevelWidth"), shared(u"Brush"), shared(u"Emboss"), shared(u"Frame"),
-       shared(u"Gradient"), P::Object(u"Pen", &S::Pen, &S::SetPen, {.Stored = [](S&) { return false; }}), shared(u"Picture"), shared(u"Shadow"),
-       shared(u"ShapeStyle"), shared(u"Transparency"),
+       shared(u"Gradient"), P::Object(u"Pen", &S::Pen, &S::SetPen, {.Stored = [](S&) { return false; }}),
+       shared(u"Picture"), shared(u"Shadow"), shared(u"ShapeStyle"), shared(u"Transparency"),
        P::Boolean(u"Visible", &S::Visible, &S::SetVisible, {.Default = false})});
   return table;
 }

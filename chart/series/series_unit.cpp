@@ -19,7 +19,8 @@ void StartSeriesUnit() {
   for (TPersistentClass aClass : {ClassOf<TCustomChartElement>(), ClassOf<TZadFunction>(), ClassOf<TZadSeriesSource>(),
                                   ClassOf<TZadCustomShape>(), ClassOf<TChartAxis>()})
     GroupDescendentsWith(aClass, ClassOf<TControl>());
-  RegisterClasses({ClassOf<TChartAxisTitle>(), ClassOf<TChartAxis>(), ClassOf<TChartDepthAxis>(), ClassOf<TSeriesMarks>()});
+  RegisterClasses(
+      {ClassOf<TChartAxisTitle>(), ClassOf<TChartAxis>(), ClassOf<TChartDepthAxis>(), ClassOf<TSeriesMarks>()});
 }
 
 void EndSeriesUnit() {

@@ -97,10 +97,11 @@ void TZadSeriesSource::MoveToSeries(TChartSeries* NewSeries) {
   const bool wasActive = FActive;
   Close();
   TChartSeries* old = FSeries;
-  if (Owner() == old) NewSeries->InsertComponent(this);
   RemoveFreeNotification(old);
   FSeries = NewSeries;
   old->RemoveDataSource(this);
+  // Only now: the old owner hears of the removal and must find nothing left.
+  if (Owner() == old) NewSeries->InsertComponent(this);
   FreeNotification(NewSeries);
   if (wasActive) Open();
 }

@@ -1,4 +1,7 @@
+#include "chart/axes/chart_axis.h"
 #include "chart/tests/functions/test_functions.h"
+#include "chart/utils/date_steps.h"
+#include "platform/rtl/date_time.h"
 
 namespace {
 
@@ -33,6 +36,28 @@ TEST_F(FunctionTest, PeriodsOfRangeGiveZeroPointsForEmptyStretches) {
     ASSERT_EQ(xs.size(), c.xs.size()) << c.align;
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_DOUBLE_EQ(xs[i], c.xs[i]) << c.align << " " << i;
     EXPECT_EQ(ValuesOf(*Computed.YValues()), (std::vector<double>{3, 0, 0, 4})) << "[0, 1), [1, 2), [2, 3), [3, 4)";
+  }
+}
+
+TEST_F(FunctionTest, MonthlyPeriodsStepOnTheCalendarWhenTheAxisShowsExactDates) {
+  const struct {
+    bool exact;
+    std::vector<TDateTime> xs;
+    std::vector<double> ys;
+  } cases[] = {{true, {EncodeDate(2026, 1, 1), EncodeDate(2026, 2, 1), EncodeDate(2026, 3, 1)}, {3, 4, 8}},
+               {false, {EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 31)}, {3, 12}}};
+  Source.XValues()->SetDateTime(true);
+  FillSource({EncodeDate(2026, 1, 1), EncodeDate(2026, 1, 20), EncodeDate(2026, 2, 5), EncodeDate(2026, 3, 1)},
+             {1, 2, 4, 8});
+  TSumFunction* function = SumOfSource();
+  function->SetPeriodStyle(psRange);
+  function->SetPeriodAlign(paFirst);
+  function->SetPeriod(DateStepTable[dtOneMonth]);
+  for (const auto& c : cases) {
+    Chart.BottomAxis()->SetExactDateTime(c.exact);
+    function->ReCalculate();
+    EXPECT_EQ(ValuesOf(*Computed.XValues()), c.xs) << c.exact;
+    EXPECT_EQ(ValuesOf(*Computed.YValues()), c.ys) << "thirty days hold 5 February and 1 March";
   }
 }
 

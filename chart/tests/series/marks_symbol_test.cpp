@@ -22,7 +22,7 @@ TEST(MarksSymbolTest, ANewSymbolIsHiddenOpaqueWithOnePixelShadowAndEmboss) {
   std::vector<String> names;
   for (const TPropInfo& info : symbol.PublishedProperties().Properties()) names.push_back(info.Name);
   EXPECT_EQ(names, (std::vector<String>{u"Bevel", u"BevelWidth", u"Brush", u"Emboss", u"Frame", u"Gradient", u"Pen",
-                                         u"Picture", u"Shadow", u"ShapeStyle", u"Transparency", u"Visible"}));
+                                        u"Picture", u"Shadow", u"ShapeStyle", u"Transparency", u"Visible"}));
 }
 
 TEST(MarksSymbolTest, OnlyAVisibleOpaqueSymbolIsDrawn) {
@@ -61,9 +61,7 @@ class MarksSymbolDrawingTest : public AxisTest {
 };
 
 TEST_F(MarksSymbolDrawingTest, AnEllipseSymbolSitsInsideTheMarkOnlyWhenItShouldDraw) {
-  const struct {
-    bool transparent, drawn;
-  } cases[] = {{true, false}, {false, true}};
+  const struct { bool transparent, drawn; } cases[] = {{true, false}, {false, true}};
   for (const auto& c : cases) {
     TChartSeries& series = AddSeries({50}, {1});
     series.SetValueColor(0, clRed);

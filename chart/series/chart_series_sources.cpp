@@ -2,12 +2,12 @@
 // (linked series), validation and the reaction to a source going away.
 #include <algorithm>
 
+#include "chart/functions/zad_function.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/zad_series_source.h"
-#include "chart/functions/zad_function.h"
 
 int32_t TDataSourcesList::IndexOf(const TComponent* Value) const {
   auto it = std::find(FItems.begin(), FItems.end(), Value);

@@ -1,5 +1,7 @@
 #include "chart/series/zad_series_source.h"
 
+#include <utility>
+
 #include "chart/series/chart_series.h"
 #include "platform/rtl/streaming/property_table.h"
 

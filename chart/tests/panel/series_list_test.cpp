@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chart/panel/series_groups.h"
 #include "chart/panel/series_list.h"
 #include "chart/tests/series/test_series.h"
 
@@ -62,17 +63,17 @@ TEST(SeriesListTest, GroupsAreAddedByNameAndCopiedAlone) {
   TChartSeries a(nullptr);
   a.SetParentChart(&chart);
   TSeriesGroup* pike = chart.SeriesList().AddGroup(u"pike");
-  pike->Series.push_back(&a);
+  pike->Add(&a);
   EXPECT_EQ(chart.SeriesList().Groups()->Count(), 1);
   EXPECT_EQ(chart.SeriesList().Groups()->Items(0)->Name, u"pike");
-  EXPECT_EQ(pike->Series.Owner(), &chart);
+  EXPECT_EQ(pike->Series().Owner(), &chart);
 
   TCountingChart other(nullptr);
   other.SeriesList().Assign(chart.SeriesList());
   EXPECT_EQ(other.SeriesList().Count(), 0) << "only the groups";
   ASSERT_EQ(other.SeriesList().Groups()->Count(), 1);
   EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Name, u"pike");
-  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Series.First(), &a);
+  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Series().First(), &a);
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ TEST_F(MarksSymbolDrawingTest, AnEllipseSymbolSitsInsideTheMarkOnlyWhenItShouldD
     // The middle of the symbol's box {4, 3, h - 1, h - 2} inside the mark.
     const TPoint middle{mark.LeftTop.x + (h + 3) / 2, mark.LeftTop.y + (h + 1) / 2};
     EXPECT_EQ(bitmap->Canvas()->Pixels(middle.x, middle.y) == clRed, c.drawn) << c.transparent;
-    if (c.drawn)
+    if (c.drawn) {
       EXPECT_EQ(bitmap->Canvas()->Pixels(mark.LeftTop.x + 4, mark.LeftTop.y + 3), clYellow)
           << "the ellipse leaves the corner of its box to the mark";
+    }
     series.SetParentChart(nullptr);
   }
 }

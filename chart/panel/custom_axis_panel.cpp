@@ -9,7 +9,12 @@
 #include "chart/series/zad_function.h"
 #include "chart/utils/chart_text.h"
 #include "chart/utils/default_palette.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/ui/window_messages.h"
 
 namespace {
 constexpr double kOtherSideZPosition = 100;
@@ -21,6 +26,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   FCustomAxes = std::make_unique<TChartCustomAxes>(this);
   FTools = std::make_unique<TChartTools>(this);
   FAnimations = std::make_unique<TChartAnimations>(this);
+  FPage = std::make_unique<TChartPage>(this);
   auto otherSide = [](TChartAxis& axis) {
     axis.SetOtherSide(true);
     axis.InitZPosition(kOtherSideZPosition);
@@ -95,6 +101,76 @@ void TCustomAxisPanel::RemoveSeries(int32_t SeriesIndex) {
   Invalidate();
 }
 
+TCustomChartSeries* TCustomAxisPanel::AddSeries(TCustomChartSeries* ASeries) {
+  ASeries->SetParentChart(this);
+  return ASeries;
+}
+
+void TCustomAxisPanel::FreeAllSeries(const std::function<bool(const TCustomChartSeries*)>& Free) {
+  size_t i = 0;
+  while (i < FSeriesList.size()) {
+    TCustomChartSeries* series = FSeriesList[i];
+    if (Free && !Free(series)) {
+      ++i;
+      continue;
+    }
+    series->SetParentChart(nullptr);
+    delete series;
+  }
+}
+
+void TCustomAxisPanel::ExchangeSeries(int32_t A, int32_t B) {
+  // An internal series stands for the next one that is not.
+  auto publicPosition = [&](int32_t Index) {
+    for (int32_t i = Index; i < SeriesCount(); ++i)
+      if (!Series(i)->IInternalUse) return i;
+    return Index;
+  };
+  if (A < 0 || B < 0 || A >= SeriesCount() || B >= SeriesCount()) return;
+  A = publicPosition(A);
+  B = publicPosition(B);
+  TCustomChartSeries* first = Series(A);
+  TCustomChartSeries* second = Series(B);
+  std::swap(FSeriesList[static_cast<size_t>(A)], FSeriesList[static_cast<size_t>(B)]);
+  TSeriesGroups* groups = FSeriesList.Groups();
+  for (int32_t g = 0; g < groups->Count(); ++g) {
+    TCustomSeriesList& members = groups->Items(g)->Series;
+    auto a = std::find(members.begin(), members.end(), first);
+    auto b = std::find(members.begin(), members.end(), second);
+    if (a != members.end() && b != members.end()) std::iter_swap(a, b);
+  }
+  NotifySeriesEvent(nullptr, seSwap);
+  Invalidate();
+}
+
+void TCustomAxisPanel::ExchangeSeries(TCustomChartSeries* A, TCustomChartSeries* B) {
+  TCustomAxisPanel* chartOfA = A->ParentChart();
+  TCustomAxisPanel* chartOfB = B->ParentChart();
+  if (chartOfA == chartOfB && chartOfA) {
+    chartOfA->ExchangeSeries(chartOfA->IndexOfSeries(A), chartOfA->IndexOfSeries(B));
+    return;
+  }
+  A->SetParentChart(chartOfB);
+  B->SetParentChart(chartOfA);
+}
+
+bool TCustomAxisPanel::TrackSeriesMouse(int32_t X, int32_t Y) {
+  bool inside = false;
+  for (auto it = FSeriesList.rbegin(); it != FSeriesList.rend(); ++it)
+    if (auto* series = dynamic_cast<TChartSeries*>(*it); series && series->Active())
+      inside = series->TrackMouse(X, Y) || inside;
+  return inside;
+}
+
+TCustomChartSeries* TCustomAxisPanel::SeriesLegend(int32_t ItemIndex, bool OnlyActive) const {
+  int32_t index = 0;
+  for (TCustomChartSeries* series : FSeriesList) {
+    if (!series->ShowInLegend() || (OnlyActive && !series->Active())) continue;
+    if (index++ == ItemIndex) return series;
+  }
+  return nullptr;
+}
+
 void TCustomAxisPanel::NotifySeriesEvent(TCustomChartSeries* Series, TChartSeriesEvent Event) {
   if (DoNotBroadcast) return;
   TZadSeriesEvent event;
@@ -125,8 +201,68 @@ TColor TCustomAxisPanel::GetFreeSeriesColor(bool CheckBackground, const TCustomC
   return GetDefaultColor(entries - 1);
 }
 
+void TCustomAxisPanel::ApplyPaletteToSeries() {
+  for (TCustomChartSeries* element : FSeriesList)
+    if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->SeriesColorIsAuto())
+      series->ApplyPaletteColor(GetFreeSeriesColor(true, series));
+}
+
 bool TCustomAxisPanel::IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent) {
-  return ASeries->AcceptsSeriesSource(AComponent);
+  bool valid = ASeries->AcceptsSeriesSource(AComponent);
+  if (valid && OnValidDataSource) OnValidDataSource(this, ASeries, AComponent, valid);
+  return valid;
+}
+
+void TCustomAxisPanel::CheckCircularSource(TComponent* Component, TChartSeries* Series) {
+  if (Component == Series->DataSource())
+    throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
+  if (auto* source = dynamic_cast<TChartSeries*>(Series->DataSource()))
+    for (int32_t i = 0; i < source->DataSources()->Count(); ++i)
+      if (auto* next = dynamic_cast<TChartSeries*>(source->DataSources()->Get(i))) CheckCircularSource(Component, next);
+}
+
+void TCustomAxisPanel::SetChart3DPercent(int32_t Value) {
+  constexpr int32_t kMin = 1, kMax = 100;
+  if (Value < kMin || Value > kMax)
+    throw Exception(Format(ChartMessage(cmN3DEffectPercentMustBeBetween), {kMin, kMax}));
+  ChangeIntValue(F3DPercent, Value);
+}
+
+void TCustomAxisPanel::Assign(TPersistent* Source) {
+  if (auto* source = dynamic_cast<TCustomAxisPanel*>(Source)) {
+    F3DPercent = source->F3DPercent;
+    FAxisBehind = source->FAxisBehind;
+    FAxisVisible = source->FAxisVisible;
+    FBottomAxis->Assign(source->FBottomAxis.get());
+    FClipPoints = source->FClipPoints;
+    ColorPalette = source->ColorPalette;
+    FCustomAxes->Assign(source->FCustomAxes.get());
+    FCustomWidth3D = source->FCustomWidth3D;
+    FLeftAxis->Assign(source->FLeftAxis.get());
+    FDepthAxis->Assign(source->FDepthAxis.get());
+    FDepthTopAxis->Assign(source->FDepthTopAxis.get());
+    FPage->Assign(source->FPage.get());
+    FRightAxis->Assign(source->FRightAxis.get());
+    FTopAxis->Assign(source->FTopAxis.get());
+    FView3DWalls = source->FView3DWalls;
+  }
+  TCustomZadPanelExtended::Assign(Source);
+}
+
+void TCustomAxisPanel::DefineProperties(TFiler& Filer) {
+  TCustomZadPanelExtended::DefineProperties(Filer);
+  Filer.DefineProperty(
+      u"MaxPointsPerPage", [this](TReader& reader) { FPage->SetMaxPointsPerPage(reader.ReadInteger()); }, nullptr,
+      false);
+  Filer.DefineProperty(
+      u"Page", [this](TReader& reader) { FPage->SetCurrent(reader.ReadInteger()); }, nullptr, false);
+  Filer.DefineProperty(
+      u"ScaleLastPage", [this](TReader& reader) { FPage->SetScaleLastPage(reader.ReadBoolean()); }, nullptr, false);
+}
+
+void TCustomAxisPanel::Dispatch(TMessage& Message) {
+  TCustomZadPanelExtended::Dispatch(Message);
+  if (Message.Msg == CM_MOUSELEAVE) BroadcastToolStage(5);
 }
 
 void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
@@ -148,13 +284,18 @@ const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {
   using C = TCustomAxisPanel;
   static const TPropertyTable table(
       TCustomZadPanelExtended::PublishedProperties(),
-      {P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+      {P::Boolean(u"AxisBehind", &C::AxisBehind, &C::SetAxisBehind, {.Default = true}),
+       P::Boolean(u"AxisVisible", &C::AxisVisible, &C::SetAxisVisible, {.Default = true}),
+       P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+       P::Integer(u"Chart3DPercent", &C::Chart3DPercent, &C::SetChart3DPercent, {.Default = 15}),
+       P::Boolean(u"ClipPoints", &C::ClipPoints, &C::SetClipPoints, {.Default = true}),
        P::Object(u"CustomAxes", &C::CustomAxes, &C::SetCustomAxes,
                  {.Stored = [](C& chart) { return chart.CustomAxes()->Count() > 0; }}),
        P::Object(u"DepthAxis", &C::DepthAxis, &C::SetDepthAxis),
        P::Object(u"DepthTopAxis", &C::DepthTopAxis, &C::SetDepthTopAxis),
-       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
-       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis)});
+       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"Pages", &C::Pages, &C::SetPages),
+       P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis), P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis),
+       P::Boolean(u"View3DWalls", &C::View3DWalls, &C::SetView3DWalls, {.Default = true})});
   return table;
 }
 
@@ -261,19 +402,5 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
 }
 
 String TCustomAxisPanel::FormattedValueLegend(TChartSeries*, int32_t) { return String(); }
-
-void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
-  if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));
-  if (FMaxPointsPerPage == Value) return;
-  FMaxPointsPerPage = Value;
-  Invalidate();
-}
-
-void TCustomAxisPanel::SetPage(int32_t Value) {
-  Value = std::max(1, Value);
-  if (FPage == Value) return;
-  FPage = Value;
-  Invalidate();
-}
 
 void TCustomAxisPanel::DrawLegendSymbol(const TRect& Rect) { Canvas()->Rectangle(Rect); }

@@ -1,16 +1,17 @@
 #pragma once
-// `TCustomAxisPanel`: the chart panel with axes and series. Built so far: the
-// series list with attaching and removing, the series events sent to the
-// listeners, the attached editor's designer, the six standard axes and the
-// custom axes, the axes' automatic ranges from the series and the text
-// measuring of axis labels. Paging, the depth bookkeeping and the content
-// drawing are still to come.
+// `TCustomAxisPanel`: the chart panel with axes and series: the six standard
+// axes and the custom axes, the series list in drawing order with its events,
+// tools and animations, the paging of points, the depth slots of 3-D charts,
+// the room the axes take, the automatic axis ranges from the series and the
+// content drawing of one repaint. Titles, legend and walls belong to the
+// chart classes that derive from it.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
+#include "chart/panel/chart_page.h"
 #include "chart/panel/chart_tools.h"
 #include "chart/panel/series_list.h"
 #include "chart/panel/custom_zad_panel_extended.h"
@@ -29,6 +30,9 @@ class TZadCustomDesigner : public TObject {
 };
 
 using TSeriesNotifyEvent = std::function<void(TObject* Sender, TCustomChartSeries* Series)>;
+// May refuse (or accept) AComponent as ASeries' data source.
+using TValidDataSourceEvent = std::function<void(TObject* Sender, TChartSeries* ASeries, TComponent* AComponent,
+                                                 bool& Valid)>;
 // Draws one value of a series instead of the series itself.
 using TSeriesDrawValue = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 
@@ -38,6 +42,12 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   ~TCustomAxisPanel() override;
   // The axes and the custom axes (these while there are any).
   const TPropertyTable& PublishedProperties() const override;
+  // From another axis panel its axes, 3-D settings, palette and pages (not
+  // its series); then the extended panel's settings.
+  void Assign(TPersistent* Source) override;
+  // The mouse leaving the chart: the panel's handling, then tools and
+  // animations hear stage 5.
+  void Dispatch(TMessage& Message) override;
 
   // Takes the series in (nothing when it is in already): the series' chart
   // becomes this panel, it is told AttachedToChart, appended, the listeners
@@ -48,6 +58,23 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // repaint.
   void RemoveSeries(int32_t SeriesIndex);
   void RemoveSeries(TCustomChartSeries* ASeries) { RemoveSeries(IndexOfSeries(ASeries)); }
+  // The series' chart becomes this panel (it leaves its previous chart).
+  TCustomChartSeries* AddSeries(TCustomChartSeries* ASeries);
+  // Detaches and frees the series for which Free answers True (every series
+  // without Free).
+  void FreeAllSeries(const std::function<bool(const TCustomChartSeries*)>& Free = nullptr);
+  // Exchanges the series at two list positions (an internal one stands for
+  // the next series that is not); seSwap, repaint.
+  void ExchangeSeries(int32_t A, int32_t B);
+  // Two series of this chart change places; of different charts, charts.
+  void ExchangeSeries(TCustomChartSeries* A, TCustomChartSeries* B);
+  // Every active series, last to first, follows the mouse; whether any
+  // point is under it.
+  bool TrackSeriesMouse(int32_t X, int32_t Y);
+  // The ItemIndex-th series shown in the legend (and active with
+  // OnlyActive); nil when none.
+  TCustomChartSeries* SeriesLegend(int32_t ItemIndex, bool OnlyActive) const;
+  TCustomChartSeries* ActiveSeriesLegend(int32_t ItemIndex) const { return SeriesLegend(ItemIndex, true); }
   // Sends a series event to the listeners unless DoNotBroadcast is set.
   void NotifySeriesEvent(TCustomChartSeries* Series, TChartSeriesEvent Event);
 
@@ -66,6 +93,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   virtual bool IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const;
   // The first palette colour that is free; the last entry when none is.
   TColor GetFreeSeriesColor(bool CheckBackground, const TCustomChartSeries* Series) const;
+  // Every automatic-colour series gets a free palette colour.
+  void ApplyPaletteToSeries();
   // Whether ASeries may take its points from AComponent.
   virtual bool IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent);
   // Refreshes a series' points from its source: a source series is copied in,
@@ -73,6 +102,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // without source, function or stored points gets sample points. Nothing
   // while it loads.
   virtual void CheckDatasource(TChartSeries* ASeries);
+  // ChartException when Component feeds Series through a chain of sources.
+  static void CheckCircularSource(TComponent* Component, TChartSeries* Series);
+  TValidDataSourceEvent OnValidDataSource;
 
   // ---- axes
   TChartAxes* Axes() { return &FAxes; }
@@ -94,24 +126,45 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void SetCustomAxes(TChartCustomAxes* Value) { FCustomAxes->Assign(Value); }
   // Axes are drawn before the series (else after them).
   bool AxisBehind() const { return FAxisBehind; }
-  void SetAxisBehind(bool Value) {
-    if (FAxisBehind == Value) return;
-    FAxisBehind = Value;
-    Invalidate();
-  }
+  void SetAxisBehind(bool Value) { ChangeFlagValue(FAxisBehind, Value); }
+  // Axes are drawn at all.
+  bool AxisVisible() const { return FAxisVisible; }
+  void SetAxisVisible(bool Value) { ChangeFlagValue(FAxisVisible, Value); }
+  // Series are clipped to the chart rectangle.
+  bool ClipPoints() const { return FClipPoints; }
+  void SetClipPoints(bool Value) { ChangeFlagValue(FClipPoints, Value); }
+  // Walls are drawn in 3-D.
+  bool View3DWalls() const { return FView3DWalls; }
+  void SetView3DWalls(bool Value) { ChangeFlagValue(FView3DWalls, Value); }
   // The thickness of the wall along Axis; a panel has no walls, the chart
   // classes that draw walls tell theirs.
   virtual int32_t WallSizeOfAxis(const TChartAxis* /*Axis*/) const { return 0; }
   // Paging: at most this many points per page (0: no paging) and the page
   // shown, counting from 1.
-  int32_t MaxPointsPerPage() const { return FMaxPointsPerPage; }
+  TChartPage* Pages() const { return FPage.get(); }
+  void SetPages(TChartPage* Value) { FPage->Assign(Value); }
+  int32_t MaxPointsPerPage() const { return FPage->MaxPointsPerPage(); }
   // ChartException below 0.
-  void SetMaxPointsPerPage(int32_t Value);
-  int32_t Page() const { return FPage; }
-  void SetPage(int32_t Value);
-  // The depth of one series slot in pixels.
+  void SetMaxPointsPerPage(int32_t Value) { FPage->SetMaxPointsPerPage(Value); }
+  int32_t Page() const { return FPage->Current(); }
+  void SetPage(int32_t Value) { FPage->SetCurrent(Value); }
+  bool ScaleLastPage() const { return FPage->ScaleLastPage(); }
+  void SetScaleLastPage(bool Value) { FPage->SetScaleLastPage(Value); }
+  int32_t NumPages() const { return FPage->Count(); }
+  // Prints the pages FromPage .. ToPage (0: the first, the last) on the
+  // program's printer, one printer page each; the current page comes back.
+  void PrintPages(int32_t FromPage = 0, int32_t ToPage = 0);
+  // The depth of the 3-D effect in percent of the chart width, 1 .. 100
+  // (Exception outside).
+  int32_t Chart3DPercent() const { return F3DPercent; }
+  void SetChart3DPercent(int32_t Value);
+  // Width3D is the user's (else computed from Chart3DPercent).
+  bool CustomWidth3D() const { return FCustomWidth3D; }
+  void SetCustomWidth3D(bool Value) { ChangeFlagValue(FCustomWidth3D, Value); }
+  // The depth of one series slot in pixels, across and up.
   int32_t SeriesWidth3D() const { return FSeriesWidth3D; }
   void SetSeriesWidth3D(int32_t Value) { FSeriesWidth3D = Value; }
+  int32_t SeriesHeight3D() const { return FSeriesHeight3D; }
   // The legend's symbol: a box in the canvas' brush and pen; chart classes
   // with a legend of their own draw theirs.
   virtual void DrawLegendSymbol(const TRect& Rect);
@@ -127,6 +180,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // Highest depth slot in use.
   int32_t MaxZOrder() const { return FMaxZOrder; }
   void SetMaxZOrder(int32_t Value) { FMaxZOrder = Value; }
+  // The series sizes of the 3-D effect: the slot depth from Chart3DPercent
+  // (or the custom Width3D) and the slot count.
+  void CalcSize3DWalls();
 
   // ---- axis ranges from the series
   // The smallest (IsMin) or largest X (IsX) or Y value of the series shown
@@ -178,16 +234,75 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   TChartTools& Tools() { return *FTools; }
   TChartAnimations& Animations() { return *FAnimations; }
 
+  // ---- drawing (custom_axis_panel_draw.cpp)
+  // One repaint's content: frame, titles and legend, depth slots, walls,
+  // axes and series, marks, tools, then OnAfterDraw.
+  void DrawChartContent(const TRect& Rect) override;
+  // Takes the room of the 3-D depth and of the walls from ChartRect; a
+  // panel has no walls and only computes the 3-D sizes.
+  virtual void ReserveWallSpace();
+  virtual void FireAfterDraw();
+  virtual void FireBeforeDrawAxes();
+  virtual void FireBeforeDrawChart();
+  virtual void FireBeforeDrawSeries();
+  // Titles and legend: before the chart rectangle is divided (True) and,
+  // without full rotation, after axes and series (False). None here.
+  virtual void DrawTitlesAndLegend(bool /*BeforeSeries*/) {}
+  // The chart rectangle at depth Z faces away from the viewer.
+  virtual bool ChartRectFacesAway(int32_t Z);
+  // The walls; none here.
+  virtual void DrawWalls() {}
+  // Assigns the depth slots of the active series.
+  void CalcZOrders();
+  // Scales the axes and takes their room from ChartRect.
+  void ReserveAxesSpace();
+  // Every axis widens its range for the pixel margins series ask for, its
+  // offsets and its gap.
+  void ApplySeriesMargins();
+  // Walls, axes (behind or in front) and series.
+  void DrawAxesAndSeries();
+  // The axes visible in this pass, in list order.
+  void DrawAxes();
+  // Every active series, then the marks that stand on top.
+  void DrawAllSeries();
+  // One series, or the values of the series sharing its depth slot one by one.
+  void DrawOneSeries(TChartSeries* ASeries);
+  // The series' marks, clipped when they ask for it.
+  void DrawSeriesMarks(TChartSeries* ASeries);
+  // Tools, then animations, that are active hear the drawing stage.
+  void BroadcastToolStage(int32_t Stage);
+
+  TNotifyEvent OnBeforeDrawChart;
+  TNotifyEvent OnBeforeDrawAxes;
+  TNotifyEvent OnBeforeDrawSeries;
+  // The sender is the page object.
+  TNotifyEvent OnPageChange;
+
+ protected:
+  // The legacy page settings "MaxPointsPerPage", "Page" and "ScaleLastPage"
+  // of older forms are read into Pages.
+  void DefineProperties(TFiler& Filer) override;
+
  private:
+  // Clipping of the series to the chart cube; ending only what was started.
+  void ClipSeries();
+  void UnClipSeries();
+  bool FSeriesClipped = false;
+
   TChartSeriesList FSeriesList{this};
   std::unique_ptr<TChartTools> FTools;
   std::unique_ptr<TChartAnimations> FAnimations;
   TChartAxes FAxes{this};
   std::unique_ptr<TChartCustomAxes> FCustomAxes;
   std::unique_ptr<TChartAxis> FBottomAxis, FTopAxis, FLeftAxis, FRightAxis, FDepthAxis, FDepthTopAxis;
+  std::unique_ptr<TChartPage> FPage;
+  int32_t F3DPercent = 15;
   int32_t FMaxZOrder = 0;
   bool FAxisBehind = true;
+  bool FAxisVisible = true;
+  bool FClipPoints = true;
+  bool FView3DWalls = true;
+  bool FCustomWidth3D = false;
   int32_t FSeriesWidth3D = 0;
-  int32_t FMaxPointsPerPage = 0;
-  int32_t FPage = 1;
+  int32_t FSeriesHeight3D = 0;
 };

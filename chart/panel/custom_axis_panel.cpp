@@ -216,9 +216,10 @@ bool TCustomAxisPanel::IsValidDataSource(TChartSeries* ASeries, TComponent* ACom
 void TCustomAxisPanel::CheckCircularSource(TComponent* Component, TChartSeries* Series) {
   if (Component == Series->DataSource())
     throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
-  if (auto* source = dynamic_cast<TChartSeries*>(Series->DataSource()))
-    for (int32_t i = 0; i < source->DataSources()->Count(); ++i)
-      if (auto* next = dynamic_cast<TChartSeries*>(source->DataSources()->Get(i))) CheckCircularSource(Component, next);
+  if (!dynamic_cast<TChartSeries*>(Series->DataSource())) return;
+  TDataSourcesList* sources = Series->DataSources();
+  for (int32_t i = 0; i < sources->Count(); ++i)
+    if (auto* next = dynamic_cast<TChartSeries*>(sources->Get(i))) CheckCircularSource(Component, next);
 }
 
 void TCustomAxisPanel::SetChart3DPercent(int32_t Value) {
@@ -352,16 +353,50 @@ double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool Is
   // series uses the axis.
   TChartSeries* axisSeries = GetAxisSeries(Axis);
   const bool activeOnly = axisSeries && axisSeries->Active();
+  const bool carriesX = !axisSeries || axisSeries->YMandatory() ? IsX : !IsX;
+  const int32_t perPage = FPage->MaxPointsPerPage();
+  auto listOf = [IsX](const TChartSeries* series) -> const TChartValueList& {
+    return IsX ? *series->XValues() : *series->YValues();
+  };
+  if (perPage >= 1 && carriesX) {
+    // The series with the most points gives the page's range.
+    TChartSeries* longest = nullptr;
+    for (TCustomChartSeries* element : FSeriesList) {
+      auto* series = dynamic_cast<TChartSeries*>(element);
+      if (!series || (activeOnly && !series->Active()) || !series->AssociatedToAxis(Axis)) continue;
+      if (!longest || series->Count() > longest->Count()) longest = series;
+    }
+    if (!longest) return 0;
+    int32_t firstIndex = 0, lastIndex = 0;
+    longest->CalcPageRange(firstIndex, lastIndex);
+    if (firstIndex < 0) return 0;
+    const TChartValueList& values = listOf(longest);
+    if (IsMin) return values.GetValue(firstIndex);
+    double maximum = values.GetValue(lastIndex);
+    const int32_t shown = lastIndex - firstIndex + 1;
+    if (!FPage->ScaleLastPage() && shown < perPage) {
+      // The last page keeps the scale of a full page.
+      const double start = values.GetValue(firstIndex);
+      maximum = maximum != start ? start + perPage * (maximum - start) / shown : start + double(perPage) / shown;
+    }
+    return maximum;
+  }
   for (TCustomChartSeries* element : FSeriesList) {
     auto* series = dynamic_cast<TChartSeries*>(element);
     if (!series || (activeOnly && !series->Active()) || series->Count() == 0) continue;
     const bool bound = IsX ? series->HorizAxis() == aBothHorizAxis || series->GetHorizAxis() == Axis
                            : series->VertAxis() == aBothVertAxis || series->GetVertAxis() == Axis;
     if (!bound) continue;
-    if (IsX)
+    if (perPage >= 1 && FPage->AutoScale()) {
+      const TChartValueList& values = listOf(series);
+      const int32_t from = FPage->FirstValueIndex();
+      const int32_t to = std::min(series->Count(), from + perPage);
+      for (int32_t i = from; i < to; ++i) candidate(values.GetValue(i));
+    } else if (IsX) {
       candidate(IsMin ? series->MinXValue() : series->MaxXValue());
-    else
+    } else {
       candidate(IsMin ? series->MinYValue() : series->MaxYValue());
+    }
   }
   return result;
 }

@@ -54,7 +54,9 @@ int32_t TChartPage::Count() const {
 }
 
 void TChartPage::SetCurrent(int32_t Value) {
-  Value = std::max(1, std::min(Value, Count()));
+  // While the chart loads its series are not there yet to count the pages.
+  const bool loading = IParent && IParent->ComponentState().Contains(csLoading);
+  Value = std::max(1, loading ? Value : std::min(Value, Count()));
   if (FCurrent == Value) return;
   FCurrent = Value;
   Repaint();

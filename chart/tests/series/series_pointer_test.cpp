@@ -6,6 +6,7 @@
 #include "chart/messages/chart_exceptions.h"
 #include "chart/series/series_marks.h"
 #include "chart/tests/axes/test_axes.h"
+#include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -294,6 +295,26 @@ TEST_F(SeriesPointerTest, MarksCopyTheirCallout) {
   ASSERT_TRUE(other.Marks()->HasCallout());
   EXPECT_EQ(other.Marks()->ArrowLength(), 20);
   EXPECT_EQ(other.Marks()->Callout()->ArrowHead(), ahSolid);
+}
+
+TEST_F(SeriesPointerTest, TheMarksCalloutTravelsThroughAFormStreamOnlyWhenMade) {
+  TChartSeries plain(nullptr);
+  EXPECT_EQ(StreamBytes(&plain).find("Callout"), std::string::npos);
+  EXPECT_FALSE(plain.Marks()->HasCallout()) << "writing made none";
+
+  TChartSeries source(nullptr);
+  source.Marks()->SetArrowLength(14);
+  source.Marks()->Callout()->SetDistance(3);
+  source.Marks()->Callout()->SetStyle(psDiamond);
+  source.Marks()->Arrow()->SetColor(clRed);
+  TChartSeries target(nullptr);
+  ReadStreamBytes(StreamBytes(&source), &target);
+  ASSERT_TRUE(target.Marks()->HasCallout());
+  EXPECT_EQ(target.Marks()->ArrowLength(), 14);
+  EXPECT_EQ(target.Marks()->Callout()->Distance(), 3);
+  EXPECT_EQ(target.Marks()->Callout()->Style(), psDiamond);
+  EXPECT_EQ(target.Marks()->Arrow()->Color(), clRed);
+  EXPECT_FALSE(target.Marks()->Callout()->Visible());
 }
 
 }  // namespace

@@ -261,6 +261,12 @@ void TCustomAxisPanel::DefineProperties(TFiler& Filer) {
       u"ScaleLastPage", [this](TReader& reader) { FPage->SetScaleLastPage(reader.ReadBoolean()); }, nullptr, false);
 }
 
+void TCustomAxisPanel::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomZadPanelExtended::GetChildren(Proc, Root);
+  for (TCustomChartSeries* series : FSeriesList)
+    if (!series->DontSerialize) Proc(series);
+}
+
 void TCustomAxisPanel::Dispatch(TMessage& Message) {
   TCustomZadPanelExtended::Dispatch(Message);
   if (Message.Msg == CM_MOUSELEAVE) BroadcastToolStage(5);
@@ -295,7 +301,10 @@ const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {
        P::Object(u"DepthAxis", &C::DepthAxis, &C::SetDepthAxis),
        P::Object(u"DepthTopAxis", &C::DepthTopAxis, &C::SetDepthTopAxis),
        P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"Pages", &C::Pages, &C::SetPages),
-       P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis), P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis),
+       P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
+       P::Object(u"SeriesGroups", &C::SeriesGroups, &C::SetSeriesGroups,
+                 {.Stored = [](C& chart) { return chart.SeriesGroups()->Count() > 0; }}),
+       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis),
        P::Boolean(u"View3DWalls", &C::View3DWalls, &C::SetView3DWalls, {.Default = true})});
   return table;
 }

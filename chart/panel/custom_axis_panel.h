@@ -6,6 +6,8 @@
 // content drawing of one repaint. Titles, legend and walls belong to the
 // chart classes that derive from it.
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -60,6 +62,16 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void RemoveSeries(TCustomChartSeries* ASeries) { RemoveSeries(IndexOfSeries(ASeries)); }
   // The series' chart becomes this panel (it leaves its previous chart).
   TCustomChartSeries* AddSeries(TCustomChartSeries* ASeries);
+  void AddSeries(std::initializer_list<TCustomChartSeries*> ASeries) {
+    for (TCustomChartSeries* series : ASeries) AddSeries(series);
+  }
+  // A new series of class T owned by the chart's owner, added.
+  template <class T>
+  T* AddSeries() {
+    T* series = new T(Owner());
+    AddSeries(series);
+    return series;
+  }
   // Detaches and frees the series for which Free answers True (every series
   // without Free).
   void FreeAllSeries(const std::function<bool(const TCustomChartSeries*)>& Free = nullptr);
@@ -84,6 +96,11 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t IndexOfSeries(const TCustomChartSeries* ASeries) const;
   const TChartSeriesList& SeriesList() const { return FSeriesList; }
   TChartSeriesList& SeriesList() { return FSeriesList; }
+  // Writing copies Value into the chart's groups.
+  TSeriesGroups* SeriesGroups() const { return FSeriesList.Groups(); }
+  void SetSeriesGroups(TSeriesGroups* Value) { FSeriesList.SetGroups(Value); }
+  // The component that owns the chart's series.
+  TComponent* SeriesOwner() const { return Owner(); }
 
   // Entry Index of ColorPalette counting round, or of the default palette
   // while ColorPalette is empty.
@@ -282,6 +299,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // The legacy page settings "MaxPointsPerPage", "Page" and "ScaleLastPage"
   // of older forms are read into Pages.
   void DefineProperties(TFiler& Filer) override;
+  // After the controls, the series of the list that are to be serialised.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
  private:
   // Clipping of the series to the chart cube; ending only what was started.

@@ -278,7 +278,7 @@ void TCustomAxisPanel::DrawAllSeries() {
   for (TChartSeries* series : order) DrawOneSeries(series);
   for (TChartSeries* series : order)
     if (series->Marks()->OnTop()) {
-      canvas->ResetState();
+      UnClipSeries();
       DrawSeriesMarks(series);
     }
   canvas->EndGroup();

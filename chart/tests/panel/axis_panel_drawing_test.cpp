@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "chart/canvas/canvas3d.h"
@@ -180,6 +181,22 @@ TEST_F(AxisPanelDrawingTest, ThreeSlotsAt15PercentOf400PixelsAre6PixelsEach) {
   Chart.SetWidth3D(30);
   Chart.CalcSize3DWalls();
   EXPECT_EQ(Chart.SeriesWidth3D(), 10) << "the user's depth over three slots";
+}
+
+TEST_F(AxisPanelDrawingTest, A3DRepaintGivesEachSeriesItsDepth) {
+  Chart.SetView3D(true);
+  TSquareSeries& a = AddSquares("A", {1, 2});
+  TSquareSeries& b = AddSquares("B", {1, 2});
+  Repaint();
+  const int32_t slot = Chart.SeriesWidth3D();
+  // 1.5 % of the chart rectangle's width before the axes took their room.
+  EXPECT_GE(slot, static_cast<int32_t>(std::lround(Chart.ChartWidth() * 0.015)));
+  EXPECT_LE(slot, static_cast<int32_t>(std::lround(Chart.Width() * 0.015)));
+  EXPECT_EQ(Chart.Width3D(), 2 * slot);
+  EXPECT_EQ(a.StartZ, slot) << "the first series stands behind";
+  EXPECT_EQ(b.StartZ, 0);
+  EXPECT_EQ(b.EndZ, slot);
+  EXPECT_EQ(Log, (std::vector<std::string>{"A0", "A1", "B0", "B1"}));
 }
 
 TEST_F(AxisPanelDrawingTest, The3DPercentStaysBetween1And100) {

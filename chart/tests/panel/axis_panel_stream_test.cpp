@@ -100,3 +100,19 @@ TEST(AxisPanelStreamTest, TheAxesListSwitchesTheChartsAxesAndClearsCustomAxes) {
   EXPECT_EQ(chart.CustomAxes()->Count(), 0);
   EXPECT_NE(chart.LeftAxis(), nullptr) << "the standard axes stay with the chart";
 }
+
+TEST(AxisPanelStreamTest, SeriesAreWrittenAsTheChartsChildrenUnlessMarkedNotTo) {
+  TTestDriver driver;
+  TCustomAxisPanel chart(nullptr);
+  chart.SetName(u"River");
+  auto* kept = new TChartSeries(&chart);
+  kept->SetName(u"Adults");
+  auto* skipped = new TChartSeries(&chart);
+  skipped->SetName(u"Scratch");
+  skipped->DontSerialize = true;
+  chart.AddSeries(kept);
+  chart.AddSeries(skipped);
+  const std::string bytes = StreamBytes(&chart);
+  EXPECT_NE(bytes.find("Adults"), std::string::npos);
+  EXPECT_EQ(bytes.find("Scratch"), std::string::npos);
+}

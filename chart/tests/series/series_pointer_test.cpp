@@ -104,6 +104,65 @@ TEST_F(SeriesPointerTest, EveryStyleDrawsWhereItShouldOrNothing) {
   }
 }
 
+TEST_F(SeriesPointerTest, AutomaticColoursTakeTheValueColour) {
+  const struct {
+    TColor PenColor;
+    bool PenVisible;
+    TColor BrushColor;
+    TBrushStyle BrushStyle;
+    TPenStyle ExpectedPen;
+    TColor ExpectedPenColor, ExpectedBrush;
+  } cases[] = {
+      {clSeriesAuto, true, clSeriesAuto, bsSolid, psSolid, clGreen, clGreen},
+      {clBlue, true, clYellow, bsSolid, psSolid, clBlue, clYellow},
+      {clBlue, false, clSeriesAuto, bsSolid, psClear, clBlue, clGreen},
+  };
+  for (const auto& c : cases) {
+    TSeriesPointer pointer(Series);
+    pointer.Pen()->SetColor(c.PenColor);
+    pointer.Pen()->SetVisible(c.PenVisible);
+    pointer.Brush()->SetColor(c.BrushColor);
+    pointer.Brush()->SetStyle(c.BrushStyle);
+    Drawing([&](TCanvas3D* canvas) {
+      canvas->Pen()->SetColor(clBlue);
+      pointer.PrepareCanvas(canvas, clGreen);
+      EXPECT_EQ(canvas->Pen()->Style(), c.ExpectedPen);
+      if (c.PenVisible) EXPECT_EQ(canvas->Pen()->Color(), c.ExpectedPenColor);
+      EXPECT_EQ(canvas->Brush()->Color(), c.ExpectedBrush);
+    });
+  }
+}
+
+TEST_F(SeriesPointerTest, ATransparentPointerBlendsWithWhatLiesUnderIt) {
+  TSeriesPointer pointer(Series);
+  pointer.SetColor(clRed);
+  pointer.SetTransparency(50);
+  auto bitmap = Drawing([&](TCanvas3D* canvas) {
+    pointer.PrepareCanvas(canvas, clRed);
+    pointer.DrawPointer(canvas, false, 100, 50, 4, 4, clRed, psRectangle);
+  });
+  const TColor inside = bitmap->Canvas()->Pixels(100, 50);
+  EXPECT_NE(inside, clRed);
+  EXPECT_NE(inside, clWhite);
+  EXPECT_EQ(inside & 0xFF, 0xFF) << "red stays full on white";
+}
+
+TEST_F(SeriesPointerTest, AShadowFallsBesideRectanglesAndCirclesOnly) {
+  for (TSeriesPointerStyle style : {psRectangle, psCircle, psDiamond}) {
+    TSeriesPointer pointer(Series);
+    pointer.SetColor(clRed);
+    pointer.Shadow()->SetVisible(true);
+    pointer.Shadow()->SetColor(clBlue);
+    pointer.Shadow()->SetSmooth(false);
+    auto bitmap = Drawing([&](TCanvas3D* canvas) {
+      pointer.PrepareCanvas(canvas, clRed);
+      pointer.DrawPointer(canvas, false, 100, 50, 4, 4, clRed, style);
+    });
+    // The shadow lies 3 pixels right and down, beyond the symbol's corner.
+    EXPECT_EQ(bitmap->Canvas()->Pixels(105, 54), style == psDiamond ? clWhite : clBlue) << "style " << style;
+  }
+}
+
 TEST_F(SeriesPointerTest, SizeReadsTheLargerHalfAndWritesBoth) {
   TSeriesPointer pointer(Series);
   pointer.SetHorizSize(3);

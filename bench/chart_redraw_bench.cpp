@@ -47,8 +47,7 @@ class TLinePointsSeries : public TChartSeries {
       canvas->LineTo(x, y);
     FFirst = false;
     FPointer->PrepareCanvas(canvas, SeriesColor());
-    FPointer->DrawPointer(canvas, false, x, y, FPointer->HorizSize(), FPointer->VertSize(), SeriesColor(),
-                          psRectangle);
+    FPointer->DrawPointer(canvas, false, x, y, FPointer->HorizSize(), FPointer->VertSize(), SeriesColor(), psRectangle);
     canvas->MoveTo(x, y);
   }
 
@@ -90,8 +89,8 @@ void BM_StraightCanvasLinesAndRectangles(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(0));
   std::vector<TPoint> pixels;
   for (int32_t i = 0; i < points; ++i)
-    pixels.push_back({40 + static_cast<int32_t>(int64_t(i) * 940 / points),
-                      560 - static_cast<int32_t>(LevelAt(i) * 5)});
+    pixels.push_back(
+        {40 + static_cast<int32_t>(int64_t(i) * 940 / points), 560 - static_cast<int32_t>(LevelAt(i) * 5)});
   TBitmap bitmap(kChartWidth, kChartHeight);
   TCanvas* canvas = bitmap.Canvas();
   for (auto _ : state) {

@@ -214,8 +214,7 @@ bool TCustomAxisPanel::IsValidDataSource(TChartSeries* ASeries, TComponent* ACom
 }
 
 void TCustomAxisPanel::CheckCircularSource(TComponent* Component, TChartSeries* Series) {
-  if (Component == Series->DataSource())
-    throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
+  if (Component == Series->DataSource()) throw ChartException(ChartMessage(cmCircularSeriesDependencesAreNotAllowed));
   if (!dynamic_cast<TChartSeries*>(Series->DataSource())) return;
   TDataSourcesList* sources = Series->DataSources();
   for (int32_t i = 0; i < sources->Count(); ++i)

@@ -33,8 +33,8 @@ class TZadCustomDesigner : public TObject {
 
 using TSeriesNotifyEvent = std::function<void(TObject* Sender, TCustomChartSeries* Series)>;
 // May refuse (or accept) AComponent as ASeries' data source.
-using TValidDataSourceEvent = std::function<void(TObject* Sender, TChartSeries* ASeries, TComponent* AComponent,
-                                                 bool& Valid)>;
+using TValidDataSourceEvent =
+    std::function<void(TObject* Sender, TChartSeries* ASeries, TComponent* AComponent, bool& Valid)>;
 // Draws one value of a series instead of the series itself.
 using TSeriesDrawValue = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 

@@ -209,15 +209,16 @@ void TCustomAxisPanel::ApplySeriesMargins() {
     const bool inverted = axis->Inverted();
     const bool hasOffset = axis->MinimumOffset() != 0 || axis->MaximumOffset() != 0;
     if (hasOffset) {
-      int32_t& minSide = horizontal ? (inverted ? margins.Right : margins.Left)
-                                    : (inverted ? margins.Top : margins.Bottom);
-      int32_t& maxSide = horizontal ? (inverted ? margins.Left : margins.Right)
-                                    : (inverted ? margins.Bottom : margins.Top);
+      int32_t& minSide =
+          horizontal ? (inverted ? margins.Right : margins.Left) : (inverted ? margins.Top : margins.Bottom);
+      int32_t& maxSide =
+          horizontal ? (inverted ? margins.Left : margins.Right) : (inverted ? margins.Bottom : margins.Top);
       minSide += axis->MinimumOffset();
       maxSide += axis->MaximumOffset();
     }
     if (axis->IGapSize > 0) {
-      int32_t& side = horizontal ? (inverted ? margins.Left : margins.Right) : (inverted ? margins.Bottom : margins.Top);
+      int32_t& side =
+          horizontal ? (inverted ? margins.Left : margins.Right) : (inverted ? margins.Bottom : margins.Top);
       side += axis->IGapSize;
     }
     axis->AdjustMaxMinRect(margins);

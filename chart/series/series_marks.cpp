@@ -279,8 +279,10 @@ const TPropertyTable& TSeriesMarks::PublishedProperties() const {
       TZadShape::PublishedProperties(),
       {P::Integer(u"Angle", &M::Angle, &M::SetAngle, {.Default = 0}),
        P::Object(u"Arrow", &M::Arrow, &M::SetArrow, {.Stored = [](M& marks) { return marks.HasCallout(); }}),
-       P::Integer(u"ArrowLength", &M::ArrowLength, &M::SetArrowLength,
-                  {.Stored = [](M& marks) { return marks.HasCallout() && marks.ArrowLength() != marks.Callout()->DefaultLength; }}),
+       P::Integer(
+           u"ArrowLength", &M::ArrowLength, &M::SetArrowLength,
+           {.Stored =
+                [](M& marks) { return marks.HasCallout() && marks.ArrowLength() != marks.Callout()->DefaultLength; }}),
        P::Object(u"Callout", &M::Callout, &M::SetCallout, {.Stored = [](M& marks) { return marks.HasCallout(); }}),
        ColorProperty<M>(u"Color", &M::Color, &M::SetColor, {.Default = kMarksColor}),
        P::Boolean(u"Clip", &M::Clip, &M::SetClip, {.Default = false}),

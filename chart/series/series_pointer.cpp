@@ -150,8 +150,8 @@ void DrawLineAt(TCanvas3D* Canvas, bool Is3D, int32_t X0, int32_t Y0, int32_t X1
 }
 }  // namespace
 
-void TSeriesPointer::DrawShadowOf(TCanvas3D* ACanvas, TZadShadow* AShadow, const TRect& R,
-                                  TSeriesPointerStyle AStyle, int32_t Z0, int32_t tmpVert) {
+void TSeriesPointer::DrawShadowOf(TCanvas3D* ACanvas, TZadShadow* AShadow, const TRect& R, TSeriesPointerStyle AStyle,
+                                  int32_t Z0, int32_t tmpVert) {
   if (!AShadow->Visible() || AShadow->Size() == 0) return;
   if (AStyle != psRectangle && AStyle != psCircle && AStyle != psHexagon) return;
   const TColor brushColor = ACanvas->Brush()->Color();
@@ -238,36 +238,26 @@ void TSeriesPointer::DrawPointer(TCanvas3D* ACanvas, bool Is3D, int32_t px, int3
         DrawLineAt(ACanvas, Is3D, r.Right, r.Top, r.Left - 1, r.Bottom + 1, z0);
       }
       break;
-    case psDiamond:
-      DrawPolygonAt(ACanvas, Is3D, {{r.Left, py}, {px, r.Top}, {r.Right, py}, {px, r.Bottom}}, z0);
-      break;
+    case psDiamond: DrawPolygonAt(ACanvas, Is3D, {{r.Left, py}, {px, r.Top}, {r.Right, py}, {px, r.Bottom}}, z0); break;
     case psSmallDot:
       if (Is3D)
         ACanvas->SetPixel3D(px, py, zm, ACanvas->Brush()->Color());
       else
         ACanvas->SetPixel(px, py, ACanvas->Brush()->Color());
       break;
-    case psLeftTriangle:
-      DrawPolygonAt(ACanvas, Is3D, {{r.Left, py}, {r.Right, r.Bottom}, {r.Right, r.Top}}, z0);
-      break;
-    case psRightTriangle:
-      DrawPolygonAt(ACanvas, Is3D, {{r.Right, py}, {r.Left, r.Bottom}, {r.Left, r.Top}}, z0);
-      break;
-    case psHexagon:
-      DrawPolygonAt(ACanvas, Is3D, HexagonPoints(r, px, py, tmpVert), z0);
-      break;
+    case psLeftTriangle: DrawPolygonAt(ACanvas, Is3D, {{r.Left, py}, {r.Right, r.Bottom}, {r.Right, r.Top}}, z0); break;
+    case psRightTriangle: DrawPolygonAt(ACanvas, Is3D, {{r.Right, py}, {r.Left, r.Bottom}, {r.Left, r.Top}}, z0); break;
+    case psHexagon: DrawPolygonAt(ACanvas, Is3D, HexagonPoints(r, px, py, tmpVert), z0); break;
     case psNothing:
-    case psVisual:
-      break;
+    case psVisual: break;
   }
   if (blend) ACanvas->EndBlending(blend);
 }
 
 namespace {
 constexpr const char16_t* kPointerStyleNames[] = {
-    u"psRectangle",  u"psCircle",   u"psTriangle",     u"psDownTriangle",  u"psCross",
-    u"psDiagCross",  u"psStar",     u"psDiamond",      u"psSmallDot",      u"psNothing",
-    u"psLeftTriangle", u"psRightTriangle", u"psHexagon", u"psVisual"};
+    u"psRectangle", u"psCircle",   u"psTriangle", u"psDownTriangle", u"psCross",         u"psDiagCross", u"psStar",
+    u"psDiamond",   u"psSmallDot", u"psNothing",  u"psLeftTriangle", u"psRightTriangle", u"psHexagon",   u"psVisual"};
 constexpr const char16_t* kArrowHeadNames[] = {u"ahNone", u"ahLine", u"ahSolid"};
 }  // namespace
 
@@ -293,7 +283,8 @@ const TPropertyTable& TSeriesPointer::PublishedProperties() const {
 
 // ---- callout
 
-TCallout::TCallout(TChartSeries* AOwner) : TSeriesPointer(AOwner), FArrow(std::make_unique<TWhitePen>(RepaintHandler())) {
+TCallout::TCallout(TChartSeries* AOwner)
+    : TSeriesPointer(AOwner), FArrow(std::make_unique<TWhitePen>(RepaintHandler())) {
   FullGradient = true;
   SetDraw3D(false);
   Brush()->SetColor(clBlack);

@@ -307,8 +307,7 @@ TEST_F(AxisPanelDrawingTest, AutoScaledPagesScaleTheValuesToThePage) {
 }
 
 TEST_F(AxisPanelDrawingTest, PrintingPagesComesBackToTheCurrentPage) {
-  const auto file =
-      std::filesystem::temp_directory_path() / ("vlm_axis_pages_" + std::to_string(::getpid()) + ".pdf");
+  const auto file = std::filesystem::temp_directory_path() / ("vlm_axis_pages_" + std::to_string(::getpid()) + ".pdf");
   Printer()->SetFileName(Utf8ToString(file.string()));
   AddSquares("A", std::vector<double>(25, 1.0));
   Chart.SetMaxPointsPerPage(10);

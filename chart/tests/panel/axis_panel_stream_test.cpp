@@ -30,8 +30,8 @@ TEST(AxisPanelStreamTest, ADefaultChartWritesNoneOfItsDrawingSwitches) {
   TTestDriver driver;
   TCustomAxisPanel chart(nullptr);
   const std::string bytes = StreamBytes(&chart);
-  for (const char* name : {"Chart3DPercent", "AxisVisible", "AxisBehind", "ClipPoints", "View3DWalls", "Pages.",
-                           "CustomAxes"})
+  for (const char* name :
+       {"Chart3DPercent", "AxisVisible", "AxisBehind", "ClipPoints", "View3DWalls", "Pages.", "CustomAxes"})
     EXPECT_EQ(bytes.find(name), std::string::npos) << name;
 }
 

@@ -89,13 +89,13 @@ TEST_F(SeriesPointerTest, EveryStyleDrawsWhereItShouldOrNothing) {
     TColor Expected;
   };
   const Case cases[] = {
-      {psCircle, {100, 50}, clRed},       {psCircle, {96, 46}, clWhite},     {psCross, {100, 46}, clBlack},
-      {psCross, {96, 50}, clBlack},       {psCross, {97, 47}, clWhite},      {psDiagCross, {97, 47}, clBlack},
-      {psDiagCross, {100, 46}, clWhite},  {psStar, {97, 47}, clBlack},       {psStar, {100, 46}, clBlack},
-      {psDiamond, {100, 50}, clRed},      {psDiamond, {96, 46}, clWhite},    {psSmallDot, {100, 50}, clRed},
-      {psSmallDot, {101, 50}, clWhite},   {psNothing, {100, 50}, clWhite},   {psVisual, {100, 50}, clWhite},
-      {psLeftTriangle, {96, 50}, clBlack}, {psLeftTriangle, {96, 47}, clWhite}, {psRightTriangle, {104, 50}, clBlack},
-      {psRightTriangle, {104, 47}, clWhite}, {psHexagon, {100, 46}, clBlack}, {psHexagon, {100, 50}, clRed},
+      {psCircle, {100, 50}, clRed},          {psCircle, {96, 46}, clWhite},       {psCross, {100, 46}, clBlack},
+      {psCross, {96, 50}, clBlack},          {psCross, {97, 47}, clWhite},        {psDiagCross, {97, 47}, clBlack},
+      {psDiagCross, {100, 46}, clWhite},     {psStar, {97, 47}, clBlack},         {psStar, {100, 46}, clBlack},
+      {psDiamond, {100, 50}, clRed},         {psDiamond, {96, 46}, clWhite},      {psSmallDot, {100, 50}, clRed},
+      {psSmallDot, {101, 50}, clWhite},      {psNothing, {100, 50}, clWhite},     {psVisual, {100, 50}, clWhite},
+      {psLeftTriangle, {96, 50}, clBlack},   {psLeftTriangle, {96, 47}, clWhite}, {psRightTriangle, {104, 50}, clBlack},
+      {psRightTriangle, {104, 47}, clWhite}, {psHexagon, {100, 46}, clBlack},     {psHexagon, {100, 50}, clRed},
   };
   for (const Case& c : cases) {
     auto bitmap = PointerAt100x50(c.Style);
@@ -288,8 +288,7 @@ TEST_F(SeriesPointerTest, ACalloutBendsAtItsMidPoint) {
   TCallout callout(Series);
   callout.Arrow()->SetColor(clBlue);
   callout.SetVisible(false);
-  auto bitmap =
-      Drawing([&](TCanvas3D*) { callout.DrawCallout(clRed, {100, 150}, {200, 150}, {200, 50}, 0, true); });
+  auto bitmap = Drawing([&](TCanvas3D*) { callout.DrawCallout(clRed, {100, 150}, {200, 150}, {200, 50}, 0, true); });
   EXPECT_EQ(bitmap->Canvas()->Pixels(150, 150), clBlue);
   EXPECT_EQ(bitmap->Canvas()->Pixels(200, 100), clBlue);
   EXPECT_EQ(bitmap->Canvas()->Pixels(150, 100), clWhite) << "no straight line";

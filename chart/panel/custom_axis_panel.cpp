@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
@@ -411,14 +412,23 @@ double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool Is
 
 // ---- text measuring
 
-int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines) {
+int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines, TTextFormat TextFormat) {
   NumLines = 0;
   int32_t widest = 0;
   size_t start = 0;
   while (start < S.size()) {
     size_t end = S.find(LabelLineSeparator, start);
     if (end == String::npos) end = S.size();
-    widest = std::max(widest, Canvas()->TextWidth(S.substr(start, end - start)));
+    const String piece = S.substr(start, end - start);
+    int32_t width = 0;
+    if (TextFormat == ttfHtml) {
+      TSize extent{};
+      ChartMarkupTextExtent(Canvas(), piece, extent);
+      width = extent.cx;
+    } else {
+      width = Canvas()->TextWidth(piece);
+    }
+    widest = std::max(widest, width);
     ++NumLines;
     start = end + 1;
   }

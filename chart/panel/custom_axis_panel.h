@@ -222,8 +222,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // ---- text measuring of labels
   // The widest line of S (lines end at LabelLineSeparator) on the canvas
   // with its current font; NumLines counts the lines, a trailing empty one
-  // not. An empty S gives 0 and 0 lines.
-  int32_t MultiLineTextWidth(const String& S, int32_t& NumLines);
+  // not. An empty S gives 0 and 0 lines. Mark-up text (ttfHtml) is
+  // measured as the mark-up draws it.
+  int32_t MultiLineTextWidth(const String& S, int32_t& NumLines, TTextFormat TextFormat = ttfNormal);
   // The widest point label of any series.
   int32_t MaxTextWidth();
   // The widest mark text of the active series.

@@ -10,6 +10,7 @@
 #include "chart/panel/zad_events.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/axes/test_axes.h"
+#include "chart/utils/chart_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/printing/printer.h"
 #include "platform/rtl/exceptions.h"
@@ -137,6 +138,20 @@ TEST_F(AxisPanelDrawingTest, SeriesMarginsWidenTheAutomaticRange) {
   Chart.BottomAxis()->SetMinimumOffset(12);
   Repaint();
   EXPECT_NEAR(Chart.BottomAxis()->CalcXPosValue(0) - Chart.ChartRect.Left, 12, 1) << "the axis offset";
+}
+
+TEST_F(AxisPanelDrawingTest, MarkUpTextIsMeasuredWithoutItsTags) {
+  int32_t lines = 0;
+  const int32_t raw = Chart.MultiLineTextWidth(u"<u>W</u>", lines);
+  const int32_t markUp = Chart.MultiLineTextWidth(u"<u>W</u>", lines, ttfHtml);
+  EXPECT_EQ(lines, 1);
+  EXPECT_LT(markUp, raw);
+  EXPECT_GT(markUp, 0);
+  String twoLines = u"<u>W</u>";
+  twoLines += LabelLineSeparator;
+  twoLines += u"WWW";
+  EXPECT_EQ(Chart.MultiLineTextWidth(twoLines, lines, ttfHtml), Chart.Canvas()->TextWidth(u"WWW"));
+  EXPECT_EQ(lines, 2);
 }
 
 // ---- depth

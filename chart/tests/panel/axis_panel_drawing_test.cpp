@@ -390,6 +390,20 @@ TEST_F(AxisPanelDrawingTest, ExchangingSeriesSwapsTheirPositionsAndGroups) {
   Chart.Listeners().Remove(&listener);
 }
 
+TEST_F(AxisPanelDrawingTest, SeriesOfTwoChartsExchangeTheirCharts) {
+  TSquareSeries& a = AddSquares("A", {1});
+  TCountingChart other(nullptr);
+  TChartSeries b(nullptr);
+  other.AddSeries(&b);
+  Chart.ExchangeSeries(&a, &b);
+  EXPECT_EQ(a.ParentChart(), &other);
+  EXPECT_EQ(b.ParentChart(), &Chart);
+  EXPECT_EQ(Chart.SeriesCount(), 1);
+  EXPECT_EQ(other.SeriesCount(), 1);
+  Chart.RemoveSeries(&b);
+  other.RemoveSeries(&a);
+}
+
 TEST_F(AxisPanelDrawingTest, ACircularChainOfSourcesIsRefused) {
   TChartSeries& a = AddSeries({1});
   TChartSeries& b = AddSeries({1});

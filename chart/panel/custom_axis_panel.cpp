@@ -419,14 +419,14 @@ int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines,
   while (start < S.size()) {
     size_t end = S.find(LabelLineSeparator, start);
     if (end == String::npos) end = S.size();
-    const String piece = S.substr(start, end - start);
+    const String line = S.substr(start, end - start);
     int32_t width = 0;
     if (TextFormat == ttfHtml) {
       TSize extent{};
-      ChartMarkupTextExtent(Canvas(), piece, extent);
+      ChartMarkupTextExtent(Canvas(), line, extent);
       width = extent.cx;
     } else {
-      width = Canvas()->TextWidth(piece);
+      width = Canvas()->TextWidth(line);
     }
     widest = std::max(widest, width);
     ++NumLines;

@@ -42,3 +42,12 @@ TPersistent* TChartCustomAxes::GetOwner() { return Chart; }
 bool TChartAxes::Behind() const { return FChart->AxisBehind(); }
 
 void TChartAxes::SetBehind(bool Value) { FChart->SetAxisBehind(Value); }
+
+bool TChartAxes::Visible() const { return FChart->AxisVisible(); }
+
+void TChartAxes::SetVisible(bool Value) { FChart->SetAxisVisible(Value); }
+
+void TChartAxes::Clear() {
+  FChart->CustomAxes()->Clear();
+  FItems.clear();
+}

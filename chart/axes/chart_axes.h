@@ -42,6 +42,12 @@ class TChartAxes {
   // The chart draws its axes behind the series.
   bool Behind() const;
   void SetBehind(bool Value);
+  // The chart draws its axes at all.
+  bool Visible() const;
+  void SetVisible(bool Value);
+  // Frees the custom axes and empties the list; the six standard axes
+  // belong to the chart, which keeps them.
+  void Clear();
 
   TAxisCalcPosLabels CalcPosLabels;
 

@@ -403,13 +403,15 @@ class TMarkupLayout {
 
 }  // namespace
 
+// The stacks outlive every static object: the chart's module finalizer
+// empties them at exit, after function-local statics made later are gone.
 std::vector<String>& ChartMarkupFontStack() {
-  static std::vector<String> stack;
+  static std::vector<String>& stack = *new std::vector<String>;
   return stack;
 }
 
 std::vector<String>& ChartMarkupTagStack() {
-  static std::vector<String> stack;
+  static std::vector<String>& stack = *new std::vector<String>;
   return stack;
 }
 

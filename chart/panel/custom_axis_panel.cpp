@@ -1,15 +1,22 @@
 #include "chart/panel/custom_axis_panel.h"
+#include "chart/panel/series_groups.h"
 
 #include <algorithm>
 
 #include "chart/canvas/canvas_utils.h"
+#include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
 #include "chart/utils/chart_text.h"
 #include "chart/utils/default_palette.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/ui/window_messages.h"
 
 namespace {
 constexpr double kOtherSideZPosition = 100;
@@ -21,6 +28,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   FCustomAxes = std::make_unique<TChartCustomAxes>(this);
   FTools = std::make_unique<TChartTools>(this);
   FAnimations = std::make_unique<TChartAnimations>(this);
+  FPage = std::make_unique<TChartPage>(this);
   auto otherSide = [](TChartAxis& axis) {
     axis.SetOtherSide(true);
     axis.InitZPosition(kOtherSideZPosition);
@@ -95,6 +103,76 @@ void TCustomAxisPanel::RemoveSeries(int32_t SeriesIndex) {
   Invalidate();
 }
 
+TCustomChartSeries* TCustomAxisPanel::AddSeries(TCustomChartSeries* ASeries) {
+  ASeries->SetParentChart(this);
+  return ASeries;
+}
+
+void TCustomAxisPanel::FreeAllSeries(const std::function<bool(const TCustomChartSeries*)>& Free) {
+  size_t i = 0;
+  while (i < FSeriesList.size()) {
+    TCustomChartSeries* series = FSeriesList[i];
+    if (Free && !Free(series)) {
+      ++i;
+      continue;
+    }
+    series->SetParentChart(nullptr);
+    delete series;
+  }
+}
+
+void TCustomAxisPanel::ExchangeSeries(int32_t A, int32_t B) {
+  // An internal series stands for the next one that is not.
+  auto publicPosition = [&](int32_t Index) {
+    for (int32_t i = Index; i < SeriesCount(); ++i)
+      if (!Series(i)->IInternalUse) return i;
+    return Index;
+  };
+  if (A < 0 || B < 0 || A >= SeriesCount() || B >= SeriesCount()) return;
+  A = publicPosition(A);
+  B = publicPosition(B);
+  TCustomChartSeries* first = Series(A);
+  TCustomChartSeries* second = Series(B);
+  std::swap(FSeriesList[static_cast<size_t>(A)], FSeriesList[static_cast<size_t>(B)]);
+  TSeriesGroups* groups = FSeriesList.Groups();
+  for (int32_t g = 0; g < groups->Count(); ++g) {
+    TCustomSeriesList& members = groups->Items(g)->Series();
+    auto a = std::find(members.begin(), members.end(), first);
+    auto b = std::find(members.begin(), members.end(), second);
+    if (a != members.end() && b != members.end()) std::iter_swap(a, b);
+  }
+  NotifySeriesEvent(nullptr, seSwap);
+  Invalidate();
+}
+
+void TCustomAxisPanel::ExchangeSeries(TCustomChartSeries* A, TCustomChartSeries* B) {
+  TCustomAxisPanel* chartOfA = A->ParentChart();
+  TCustomAxisPanel* chartOfB = B->ParentChart();
+  if (chartOfA == chartOfB && chartOfA) {
+    chartOfA->ExchangeSeries(chartOfA->IndexOfSeries(A), chartOfA->IndexOfSeries(B));
+    return;
+  }
+  A->SetParentChart(chartOfB);
+  B->SetParentChart(chartOfA);
+}
+
+bool TCustomAxisPanel::TrackSeriesMouse(int32_t X, int32_t Y) {
+  bool inside = false;
+  for (auto it = FSeriesList.rbegin(); it != FSeriesList.rend(); ++it)
+    if (auto* series = dynamic_cast<TChartSeries*>(*it); series && series->Active())
+      inside = series->TrackMouse(X, Y) || inside;
+  return inside;
+}
+
+TCustomChartSeries* TCustomAxisPanel::SeriesLegend(int32_t ItemIndex, bool OnlyActive) const {
+  int32_t index = 0;
+  for (TCustomChartSeries* series : FSeriesList) {
+    if (!series->ShowInLegend() || (OnlyActive && !series->Active())) continue;
+    if (index++ == ItemIndex) return series;
+  }
+  return nullptr;
+}
+
 void TCustomAxisPanel::NotifySeriesEvent(TCustomChartSeries* Series, TChartSeriesEvent Event) {
   if (DoNotBroadcast) return;
   TZadSeriesEvent event;
@@ -125,18 +203,82 @@ TColor TCustomAxisPanel::GetFreeSeriesColor(bool CheckBackground, const TCustomC
   return GetDefaultColor(entries - 1);
 }
 
+void TCustomAxisPanel::ApplyPaletteToSeries() {
+  for (TCustomChartSeries* element : FSeriesList)
+    if (auto* series = dynamic_cast<TChartSeries*>(element); series && series->SeriesColorIsAuto())
+      series->ApplyPaletteColor(GetFreeSeriesColor(true, series));
+}
+
+void TCustomAxisPanel::SetChart3DPercent(int32_t Value) {
+  constexpr int32_t kMin = 1, kMax = 100;
+  if (Value < kMin || Value > kMax)
+    throw Exception(Format(ChartMessage(cmN3DEffectPercentMustBeBetween), {kMin, kMax}));
+  ChangeIntValue(F3DPercent, Value);
+}
+
+void TCustomAxisPanel::Assign(TPersistent* Source) {
+  if (auto* source = dynamic_cast<TCustomAxisPanel*>(Source)) {
+    F3DPercent = source->F3DPercent;
+    FAxisBehind = source->FAxisBehind;
+    FAxisVisible = source->FAxisVisible;
+    FBottomAxis->Assign(source->FBottomAxis.get());
+    FClipPoints = source->FClipPoints;
+    ColorPalette = source->ColorPalette;
+    FCustomAxes->Assign(source->FCustomAxes.get());
+    FCustomWidth3D = source->FCustomWidth3D;
+    FLeftAxis->Assign(source->FLeftAxis.get());
+    FDepthAxis->Assign(source->FDepthAxis.get());
+    FDepthTopAxis->Assign(source->FDepthTopAxis.get());
+    FPage->Assign(source->FPage.get());
+    FRightAxis->Assign(source->FRightAxis.get());
+    FTopAxis->Assign(source->FTopAxis.get());
+    FView3DWalls = source->FView3DWalls;
+  }
+  TCustomZadPanelExtended::Assign(Source);
+}
+
+void TCustomAxisPanel::DefineProperties(TFiler& Filer) {
+  TCustomZadPanelExtended::DefineProperties(Filer);
+  Filer.DefineProperty(
+      u"MaxPointsPerPage", [this](TReader& reader) { FPage->SetMaxPointsPerPage(reader.ReadInteger()); }, nullptr,
+      false);
+  Filer.DefineProperty(
+      u"Page", [this](TReader& reader) { FPage->SetCurrent(reader.ReadInteger()); }, nullptr, false);
+  Filer.DefineProperty(
+      u"ScaleLastPage", [this](TReader& reader) { FPage->SetScaleLastPage(reader.ReadBoolean()); }, nullptr, false);
+}
+
+void TCustomAxisPanel::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomZadPanelExtended::GetChildren(Proc, Root);
+  for (TCustomChartSeries* series : FSeriesList)
+    if (!series->DontSerialize) Proc(series);
+}
+
+void TCustomAxisPanel::Dispatch(TMessage& Message) {
+  TCustomZadPanelExtended::Dispatch(Message);
+  if (Message.Msg == CM_MOUSELEAVE) BroadcastToolStage(5);
+}
+
 const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {
   using P = TPropertyOf<TCustomAxisPanel>;
   using C = TCustomAxisPanel;
   static const TPropertyTable table(
       TCustomZadPanelExtended::PublishedProperties(),
-      {P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+      {P::Boolean(u"AxisBehind", &C::AxisBehind, &C::SetAxisBehind, {.Default = true}),
+       P::Boolean(u"AxisVisible", &C::AxisVisible, &C::SetAxisVisible, {.Default = true}),
+       P::Object(u"BottomAxis", &C::BottomAxis, &C::SetBottomAxis),
+       P::Integer(u"Chart3DPercent", &C::Chart3DPercent, &C::SetChart3DPercent, {.Default = 15}),
+       P::Boolean(u"ClipPoints", &C::ClipPoints, &C::SetClipPoints, {.Default = true}),
        P::Object(u"CustomAxes", &C::CustomAxes, &C::SetCustomAxes,
                  {.Stored = [](C& chart) { return chart.CustomAxes()->Count() > 0; }}),
        P::Object(u"DepthAxis", &C::DepthAxis, &C::SetDepthAxis),
        P::Object(u"DepthTopAxis", &C::DepthTopAxis, &C::SetDepthTopAxis),
-       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
-       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis)});
+       P::Object(u"LeftAxis", &C::LeftAxis, &C::SetLeftAxis), P::Object(u"Pages", &C::Pages, &C::SetPages),
+       P::Object(u"RightAxis", &C::RightAxis, &C::SetRightAxis),
+       P::Object(u"SeriesGroups", &C::SeriesGroups, &C::SetSeriesGroups,
+                 {.Stored = [](C& chart) { return chart.SeriesGroups()->Count() > 0; }}),
+       P::Object(u"TopAxis", &C::TopAxis, &C::SetTopAxis),
+       P::Boolean(u"View3DWalls", &C::View3DWalls, &C::SetView3DWalls, {.Default = true})});
   return table;
 }
 
@@ -193,30 +335,73 @@ double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool Is
   // series uses the axis.
   TChartSeries* axisSeries = GetAxisSeries(Axis);
   const bool activeOnly = axisSeries && axisSeries->Active();
+  const bool carriesX = !axisSeries || axisSeries->YMandatory() ? IsX : !IsX;
+  const int32_t perPage = FPage->MaxPointsPerPage();
+  auto listOf = [IsX](const TChartSeries* series) -> const TChartValueList& {
+    return IsX ? *series->XValues() : *series->YValues();
+  };
+  if (perPage >= 1 && carriesX) {
+    // The series with the most points gives the page's range.
+    TChartSeries* longest = nullptr;
+    for (TCustomChartSeries* element : FSeriesList) {
+      auto* series = dynamic_cast<TChartSeries*>(element);
+      if (!series || (activeOnly && !series->Active()) || !series->AssociatedToAxis(Axis)) continue;
+      if (!longest || series->Count() > longest->Count()) longest = series;
+    }
+    if (!longest) return 0;
+    int32_t firstIndex = 0, lastIndex = 0;
+    longest->CalcPageRange(firstIndex, lastIndex);
+    if (firstIndex < 0) return 0;
+    const TChartValueList& values = listOf(longest);
+    if (IsMin) return values.GetValue(firstIndex);
+    double maximum = values.GetValue(lastIndex);
+    const int32_t shown = lastIndex - firstIndex + 1;
+    if (!FPage->ScaleLastPage() && shown < perPage) {
+      // The last page keeps the scale of a full page.
+      const double start = values.GetValue(firstIndex);
+      maximum = maximum != start ? start + perPage * (maximum - start) / shown : start + double(perPage) / shown;
+    }
+    return maximum;
+  }
   for (TCustomChartSeries* element : FSeriesList) {
     auto* series = dynamic_cast<TChartSeries*>(element);
     if (!series || (activeOnly && !series->Active()) || series->Count() == 0) continue;
     const bool bound = IsX ? series->HorizAxis() == aBothHorizAxis || series->GetHorizAxis() == Axis
                            : series->VertAxis() == aBothVertAxis || series->GetVertAxis() == Axis;
     if (!bound) continue;
-    if (IsX)
+    if (perPage >= 1 && FPage->AutoScale()) {
+      const TChartValueList& values = listOf(series);
+      const int32_t from = FPage->FirstValueIndex();
+      const int32_t to = std::min(series->Count(), from + perPage);
+      for (int32_t i = from; i < to; ++i) candidate(values.GetValue(i));
+    } else if (IsX) {
       candidate(IsMin ? series->MinXValue() : series->MaxXValue());
-    else
+    } else {
       candidate(IsMin ? series->MinYValue() : series->MaxYValue());
+    }
   }
   return result;
 }
 
 // ---- text measuring
 
-int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines) {
+int32_t TCustomAxisPanel::MultiLineTextWidth(const String& S, int32_t& NumLines, TTextFormat TextFormat) {
   NumLines = 0;
   int32_t widest = 0;
   size_t start = 0;
   while (start < S.size()) {
     size_t end = S.find(LabelLineSeparator, start);
     if (end == String::npos) end = S.size();
-    widest = std::max(widest, Canvas()->TextWidth(S.substr(start, end - start)));
+    const String line = S.substr(start, end - start);
+    int32_t width = 0;
+    if (TextFormat == ttfHtml) {
+      TSize extent{};
+      ChartMarkupTextExtent(Canvas(), line, extent);
+      width = extent.cx;
+    } else {
+      width = Canvas()->TextWidth(line);
+    }
+    widest = std::max(widest, width);
     ++NumLines;
     start = end + 1;
   }
@@ -244,26 +429,4 @@ int32_t TCustomAxisPanel::MaxMarkWidth() {
 
 String TCustomAxisPanel::FormattedValueLegend(TChartSeries*, int32_t) { return String(); }
 
-void TCustomAxisPanel::SetMaxPointsPerPage(int32_t Value) {
-  if (Value < 0) throw ChartException(ChartMessage(cmMaxPointsPerPageMustBe0));
-  if (FMaxPointsPerPage == Value) return;
-  FMaxPointsPerPage = Value;
-  Invalidate();
-}
-
-void TCustomAxisPanel::SetPage(int32_t Value) {
-  Value = std::max(1, Value);
-  if (FPage == Value) return;
-  FPage = Value;
-  Invalidate();
-}
-
 void TCustomAxisPanel::DrawLegendSymbol(const TRect& Rect) { Canvas()->Rectangle(Rect); }
-
-bool TCustomAxisPanel::ChartRectFacesAway(int32_t Z) {
-  TCanvas3D* canvas = Canvas();
-  if (canvas->SupportsFullRotation()) return false;
-  const TRect& r = ChartRect;
-  return !IsBackFace(canvas->Calculate3DPosition(r.Left, r.Top, Z), canvas->Calculate3DPosition(r.Right, r.Top, Z),
-                     canvas->Calculate3DPosition(r.Right, r.Bottom, Z));
-}

@@ -31,6 +31,8 @@ class TZadMouseEvent : public TZadEvent {
 class TZadView3DEvent : public TZadEvent {};
 // The mouse left the panel.
 class TMouseLeaveEvent : public TZadEvent {};
+// The chart's current page or its page size changed.
+class TChartChangePage : public TZadEvent {};
 
 enum TChartSeriesEvent {
   seAdd,

@@ -225,6 +225,8 @@ class TChartSeries : public TCustomChartSeries {
 
   // ---- series colour
   TColor SeriesColor() const { return FColor == clSeriesAuto ? ISeriesColor : FColor; }
+  // The series takes its colour from the chart's palette.
+  bool SeriesColorIsAuto() const { return FColor == clSeriesAuto; }
   virtual void SetSeriesColor(TColor Value);
   TColor Color() const { return SeriesColor(); }
   void SetColor(TColor Value) { SetSeriesColor(Value); }
@@ -459,6 +461,9 @@ class TChartSeries : public TCustomChartSeries {
   bool HasZValues = false;
   // The visible range is searched (else every point is drawn).
   bool CalcVisiblePoints = true;
+  // The series draws nothing of its own while the chart shows it (its values
+  // and marks are left out of the drawing).
+  bool IHideWhenVisible = false;
   // The visible range keeps one point beyond its end (connected points).
   bool DrawBetweenPoints = false;
   // One point can show a value over all points (a function places it at

@@ -129,12 +129,36 @@ void TSeriesMarks::SetShadowDefaults(TZadShadow* AShadow) { SetMarksShadowDefaul
 
 void TSeriesMarks::SetParentChart(TCustomZadPanel* Value) {
   TZadCustomShape::SetParentChart(Value);
+  if (FCallout) FCallout->SetParentChart(Value);
   if (FSymbol) FSymbol->SetParentChart(Value);
+}
+
+TMarksCallout* TSeriesMarks::Callout() {
+  if (FCallout) return FCallout.get();
+  TCustomZadPanel* chart = ParentChart();
+  const bool autoRepaint = chart && chart->AutoRepaint();
+  if (chart) chart->SetAutoRepaint(false);
+  FCallout = std::make_unique<TMarksCallout>(FSeries);
+  FCallout->SetParentChart(chart);
+  if (chart) chart->SetAutoRepaint(autoRepaint);
+  return FCallout.get();
+}
+
+void TSeriesMarks::SetCallout(TMarksCallout* Value) {
+  if (!Value)
+    FCallout.reset();
+  else
+    Callout()->Assign(Value);
+}
+
+void TSeriesMarks::ApplyArrowLength(TSeriesMarkPosition& APosition) const {
+  if (FCallout) FCallout->OffsetMarkPosition(APosition);
 }
 
 void TSeriesMarks::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TSeriesMarks*>(Source)) {
     FAngle = source->FAngle;
+    SetCallout(source->FCallout.get());
     FClip = source->FClip;
     FDrawEvery = source->FDrawEvery;
     FMarkerStyle = source->FMarkerStyle;
@@ -273,6 +297,12 @@ const TPropertyTable& TSeriesMarks::PublishedProperties() const {
   static const TPropertyTable table(
       TZadShape::PublishedProperties(),
       {P::Integer(u"Angle", &M::Angle, &M::SetAngle, {.Default = 0}),
+       P::Object(u"Arrow", &M::Arrow, &M::SetArrow, {.Stored = [](M& marks) { return marks.HasCallout(); }}),
+       P::Integer(
+           u"ArrowLength", &M::ArrowLength, &M::SetArrowLength,
+           {.Stored =
+                [](M& marks) { return marks.HasCallout() && marks.ArrowLength() != marks.Callout()->DefaultLength; }}),
+       P::Object(u"Callout", &M::Callout, &M::SetCallout, {.Stored = [](M& marks) { return marks.HasCallout(); }}),
        ColorProperty<M>(u"Color", &M::Color, &M::SetColor, {.Default = kMarksColor}),
        P::Boolean(u"Clip", &M::Clip, &M::SetClip, {.Default = false}),
        P::Integer(u"DrawEvery", &M::DrawEvery, &M::SetDrawEvery, {.Default = 1}),

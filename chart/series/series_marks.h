@@ -10,6 +10,7 @@
 
 #include "chart/series/chart_margins.h"
 #include "chart/series/series_marks_positions.h"
+#include "chart/series/series_pointer.h"
 #include "chart/shapes/zad_custom_shape.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/controls/alignment.h"
@@ -125,6 +126,16 @@ class TSeriesMarks : public TZadShape {
   void SetZPosition(int32_t Value) { FZPosition = Value; }
   TMargins* Margins() const { return FMargins.get(); }
   void SetMargins(TMargins* Value) { FMargins->Assign(Value); }
+  // The callout from the point to the mark: made on first read (the chart
+  // does not repaint meanwhile); writing copies Value, none frees it.
+  TMarksCallout* Callout();
+  void SetCallout(TMarksCallout* Value);
+  bool HasCallout() const { return FCallout != nullptr; }
+  // The callout's arrow pen and length.
+  TChartPen* Arrow() { return Callout()->Arrow(); }
+  void SetArrow(TChartPen* Value) { Callout()->SetArrow(Value); }
+  int32_t ArrowLength() { return Callout()->Length(); }
+  void SetArrowLength(int32_t Value) { Callout()->SetLength(Value); }
   // Made on first read; writing copies Value, none frees it.
   TSeriesMarksSymbol* Symbol();
   void SetSymbol(TSeriesMarksSymbol* Value);
@@ -162,9 +173,9 @@ class TSeriesMarks : public TZadShape {
   void WriteItems(TStream& Stream);
   // The widest line of the point's mark text on the canvas' current font.
   int32_t MarkTextWidth(int32_t ValueIndex);
-  // The mark moves away from its point by the callout's length; the marks
-  // have no callout of their own yet, so nothing moves.
-  void ApplyArrowLength(TSeriesMarkPosition&) {}
+  // With a callout the mark moves away from its point by the callout's
+  // length and distance.
+  void ApplyArrowLength(TSeriesMarkPosition& APosition) const;
 
  protected:
   void DefineProperties(TFiler& Filer) override;
@@ -177,6 +188,7 @@ class TSeriesMarks : public TZadShape {
   void RepaintSeries();
 
   int32_t FAngle = 0;
+  std::unique_ptr<TMarksCallout> FCallout;
   bool FClip = false;
   int32_t FDrawEvery = 1;
   TMarksItems FItems{this};

@@ -29,6 +29,9 @@ void TSeriesMarks::DrawItem(TZadCustomShape* Shape, TColor AColor, const String&
   TCustomZadPanel* chart = ParentChart();
   if (!chart) return;
   TCanvas3D* canvas = chart->Canvas();
+  if (FCallout && (FCallout->Visible() || FCallout->Arrow()->Visible()))
+    FCallout->DrawCallout(AColor, APosition.ArrowFrom, APosition.MidPoint, APosition.ArrowTo, FZPosition,
+                          APosition.HasMid);
   const int32_t angle = FAngle % 360;
   APosition.LeftTop = ProjectedCorner(APosition);
   TRect rect = APosition.Bounds();

@@ -293,6 +293,7 @@ TEST_F(ChartWallsTest, AThickLeftWallIsABoxOutsideThePlotAndItsStartCutsItsTop) 
 }
 
 TEST_F(ChartWallsTest, ABottomWallEndingAtHalfDepthLeavesTheBackHalfEmpty) {
+  Chart.SetCustomWidth3D(true);
   Chart.SetWidth3D(40);
   Chart.BottomWall()->SetColor(clRed);
   Chart.BottomWall()->SetEndPosition(50);

@@ -185,13 +185,19 @@ int32_t TCustomAxisPanel::GetMaxValuesCount() const {
   return most;
 }
 
-String TCustomAxisPanel::SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive) const {
+TCustomChartSeries* TCustomAxisPanel::SeriesLegend(int32_t ItemIndex, bool OnlyActive) const {
   int32_t index = 0;
   for (TCustomChartSeries* series : FSeriesList) {
-    if (OnlyActive && !series->Active()) continue;
-    if (index++ == SeriesIndex) return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
+    if (!series->ShowInLegend() || (OnlyActive && !series->Active())) continue;
+    if (index++ == ItemIndex) return series;
   }
-  return String();
+  return nullptr;
+}
+
+String TCustomAxisPanel::SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive) const {
+  const TCustomChartSeries* series = SeriesLegend(SeriesIndex, OnlyActive);
+  if (!series) return String();
+  return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
 }
 
 double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool IsX) {

@@ -48,6 +48,10 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   // repaint.
   void RemoveSeries(int32_t SeriesIndex);
   void RemoveSeries(TCustomChartSeries* ASeries) { RemoveSeries(IndexOfSeries(ASeries)); }
+  // The ItemIndex-th series shown in the legend (and active with
+  // OnlyActive); nil when none.
+  TCustomChartSeries* SeriesLegend(int32_t ItemIndex, bool OnlyActive) const;
+  TCustomChartSeries* ActiveSeriesLegend(int32_t ItemIndex) const { return SeriesLegend(ItemIndex, true); }
   // Sends a series event to the listeners unless DoNotBroadcast is set.
   void NotifySeriesEvent(TCustomChartSeries* Series, TChartSeriesEvent Event);
 
@@ -160,8 +164,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t CountActiveSeries() const;
   // The largest point count among the active series; 0 when none.
   int32_t GetMaxValuesCount() const;
-  // The legend title of the SeriesIndex-th series (its title when the legend
-  // title is empty); empty when there is none.
+  // The legend title of the SeriesIndex-th series shown in the legend (its
+  // title when the legend title is empty); empty when there is none.
   String SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive = false) const;
 
   // ---- text measuring of labels

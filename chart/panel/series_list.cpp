@@ -55,6 +55,17 @@ void TSeriesGroup::Assign(TPersistent* Source) {
   Series.assign(source->Series.begin(), source->Series.end());
 }
 
+TSeriesGroupActive TSeriesGroup::Active() const {
+  const auto active = std::count_if(Series.begin(), Series.end(), [](TCustomChartSeries* s) { return s->Active(); });
+  if (active == static_cast<std::ptrdiff_t>(Series.size())) return gaYes;
+  return active == 0 ? gaNo : gaSome;
+}
+
+void TSeriesGroup::SetActive(TSeriesGroupActive Value) {
+  if (Value == gaSome || Value == Active()) return;
+  for (TCustomChartSeries* series : Series) series->SetActive(Value == gaYes);
+}
+
 TSeriesGroups::TSeriesGroups(TCustomAxisPanel* AChart)
     : TCollection(&CreateCollectionItem<TSeriesGroup>), Chart(AChart) {}
 

@@ -44,6 +44,10 @@ class TCustomSeriesList : public std::vector<TCustomChartSeries*> {
   TCustomAxisPanel* FOwner;
 };
 
+// How many series of a group are active: all (also for an empty group),
+// none, or some.
+enum TSeriesGroupActive { gaYes, gaNo, gaSome };
+
 // A named group of series of one chart.
 class TSeriesGroup : public TCollectionItem {
  public:
@@ -51,6 +55,10 @@ class TSeriesGroup : public TCollectionItem {
   // From another group: its name and series.
   void Assign(TPersistent* Source) override;
   String DisplayName() const override { return Name; }
+  TSeriesGroupActive Active() const;
+  // gaYes activates and gaNo deactivates every series of the group; gaSome
+  // and the current value change nothing.
+  void SetActive(TSeriesGroupActive Value);
 
   String Name;
   TCustomSeriesList Series;

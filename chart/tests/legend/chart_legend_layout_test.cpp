@@ -4,31 +4,10 @@
 #include <functional>
 
 #include "chart/tests/legend/test_legend.h"
-#include "platform/rtl/number_format.h"
 
 namespace {
 
-class LegendLayoutTest : public TLegendChartTest {
- protected:
-  // Widens the panel so that a bottom legend whose items are ItemWidth
-  // pixels wide fits Columns of them in a row.
-  void FitColumns(int32_t ItemWidth, int32_t Columns) {
-    Chart.SetMarginUnits(muPixels);
-    Chart.Drawing();
-    const int32_t frame = 1;
-    const int32_t wanted = 2 * frame + 8 + Columns * ItemWidth + ItemWidth / 2;
-    Chart.SetBounds(0, 0, Chart.Width() + wanted - Chart.Initial.Width(), Chart.Height());
-  }
-  // The width of one item of a horizontal values legend of values First ..
-  // First + Count - 1 with the default settings.
-  int32_t HorizontalItemWidth(int32_t First, int32_t Count) {
-    TLegendMetrics metrics(Legend()->Font());
-    int32_t widest = 0;
-    for (int32_t v = First; v < First + Count; ++v) widest = std::max(widest, metrics.Width(IntToStr(v)));
-    const int32_t textWidth = widest + 2 + metrics.Space() - 1;
-    return PercentOf(20, textWidth) + textWidth + 8 + 2 + 16;
-  }
-};
+class LegendLayoutTest : public TLegendChartTest {};
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 // font's measures taken on a plain bitmap canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "chart/settings/zad_font.h"
 #include "chart/tests/control/test_chart.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/number_format.h"
 #include "platform/ui/form.h"
 
 struct TLegendMetrics {
@@ -27,6 +30,21 @@ struct TLegendMetrics {
   }
   TBitmap Bitmap;
 };
+
+// The pixels inside R (right and bottom edge excluded) that Match accepts.
+inline int32_t CountPixels(const std::unique_ptr<TBitmap>& Bitmap, const TRect& R,
+                           const std::function<bool(TColor)>& Match) {
+  int32_t count = 0;
+  for (int32_t y = R.Top; y < R.Bottom; ++y)
+    for (int32_t x = R.Left; x < R.Right; ++x)
+      if (Match(PixelAt(Bitmap, x, y))) ++count;
+  return count;
+}
+
+// Dark text or glyph pixels: every channel below the middle.
+inline bool IsInk(TColor Color) {
+  return (Color & 0xFF) < 0x80 && ((Color >> 8) & 0xFF) < 0x80 && ((Color >> 16) & 0xFF) < 0x80;
+}
 
 // Public, so that tables of cases can set it up.
 class TLegendChartTest : public testing::Test {
@@ -58,6 +76,24 @@ class TLegendChartTest : public testing::Test {
     return series;
   }
   TChartLegend* Legend() { return Chart.Legend(); }
+  // Widens the panel so that a bottom legend whose items are ItemWidth
+  // pixels wide fits Columns of them in a row.
+  void FitColumns(int32_t ItemWidth, int32_t Columns) {
+    Chart.SetMarginUnits(muPixels);
+    Chart.Drawing();
+    const int32_t frame = 1;
+    const int32_t wanted = 2 * frame + 8 + Columns * ItemWidth + ItemWidth / 2;
+    Chart.SetBounds(0, 0, Chart.Width() + wanted - Chart.Initial.Width(), Chart.Height());
+  }
+  // The width of one item of a horizontal values legend of the values
+  // First .. First + Count - 1 with the default settings.
+  int32_t HorizontalItemWidth(int32_t First, int32_t Count) {
+    TLegendMetrics metrics(Legend()->Font());
+    int32_t widest = 0;
+    for (int32_t v = First; v < First + Count; ++v) widest = std::max(widest, metrics.Width(IntToStr(v)));
+    const int32_t textWidth = widest + 2 + metrics.Space() - 1;
+    return PercentOf(20, textWidth) + textWidth + 8 + 2 + 16;
+  }
   // Whether the canvas opened the legend's group in the last drawing.
   bool LegendDrawn() {
     return std::find(Chart.Groups().begin(), Chart.Groups().end(), "Items") != Chart.Groups().end();

@@ -86,9 +86,9 @@ TEST_F(LegendEntriesTest, AValueLeftOfItsLabelIsRightAligned) {
   EXPECT_EQ(item->Left(), leftAligned + Legend()->ColumnWidth(0)) << "drawn up to the column's right edge";
   TLegendMetrics metrics(Legend()->Font());
   const int32_t textWidth = metrics.Width(u"abc");
-  EXPECT_GT(CountPixels(bitmap, {item->Left() - textWidth, item->Top(), item->Left(), item->Top() + metrics.Height()},
-                        IsInk),
-            0);
+  EXPECT_GT(
+      CountPixels(bitmap, {item->Left() - textWidth, item->Top(), item->Left(), item->Top() + metrics.Height()}, IsInk),
+      0);
   EXPECT_EQ(CountPixels(bitmap, {leftAligned, item->Top(), item->Left() - textWidth - 1, item->Top() + 4}, IsInk), 0)
       << "nothing at the column's left";
 }

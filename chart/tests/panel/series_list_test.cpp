@@ -76,3 +76,42 @@ TEST(SeriesListTest, GroupsAreAddedByNameAndCopiedAlone) {
 }
 
 }  // namespace
+
+TEST(SeriesListTest, AGroupIsActiveWhenAllItsSeriesAre) {
+  TCountingChart chart(nullptr);
+  TChartSeries a(nullptr), b(nullptr);
+  a.SetParentChart(&chart);
+  b.SetParentChart(&chart);
+  TSeriesGroup* group = chart.SeriesList().AddGroup(u"Pair");
+  EXPECT_EQ(group->Active(), gaYes) << "an empty group";
+  group->Series.push_back(&a);
+  group->Series.push_back(&b);
+  b.SetActive(false);
+  EXPECT_EQ(group->Active(), gaSome);
+  group->SetActive(gaSome);
+  EXPECT_TRUE(a.Active()) << "gaSome changes nothing";
+  group->SetActive(gaNo);
+  EXPECT_FALSE(a.Active());
+  EXPECT_EQ(group->Active(), gaNo);
+  group->SetActive(gaYes);
+  EXPECT_TRUE(a.Active());
+  EXPECT_TRUE(b.Active());
+}
+
+TEST(SeriesListTest, TheLegendSeriesSkipThoseHiddenFromTheLegend) {
+  TCountingChart chart(nullptr);
+  TChartSeries a(nullptr), hidden(nullptr), inactive(nullptr), c(nullptr);
+  for (TChartSeries* series : {&a, &hidden, &inactive, &c}) series->SetParentChart(&chart);
+  a.SetTitle(u"A");
+  hidden.SetShowInLegend(false);
+  inactive.SetActive(false);
+  inactive.SetTitle(u"Off");
+  c.SetTitle(u"C");
+  c.SetLegendTitle(u"Legend C");
+  EXPECT_EQ(chart.SeriesLegend(1, false), &inactive);
+  EXPECT_EQ(chart.SeriesLegend(1, true), &c);
+  EXPECT_EQ(chart.ActiveSeriesLegend(2), nullptr);
+  EXPECT_EQ(chart.SeriesTitleLegend(1, false), u"Off");
+  EXPECT_EQ(chart.SeriesTitleLegend(1, true), u"Legend C");
+  EXPECT_EQ(chart.SeriesTitleLegend(3, false), u"");
+}

@@ -314,3 +314,15 @@ TEST_F(LegendEntriesTest, SymbolsOnTheRightFollowTheText) {
   const int32_t textWidth = metrics.Width(u"Alpha") + 2 + metrics.Space() - 1;
   EXPECT_EQ(symbol.Left, Legend()->Item(0)->Left() + 2 + textWidth + 2);
 }
+
+TEST_F(LegendEntriesTest, MarkUpTextsAreMeasuredWithoutTheirTags) {
+  AddCountingSeries(1);
+  Legend()->SetTextFormat(ttfHtml);
+  Chart.OnGetLegendText = [](TCustomAxisPanel*, TLegendStyle, int32_t, String& Text) { Text = u"a<b>b</b>c"; };
+  auto bitmap = Chart.Drawing();
+  TLegendMetrics metrics(Legend()->Font());
+  EXPECT_GT(Legend()->ColumnWidth(0), metrics.Width(u"abc"));
+  EXPECT_LT(Legend()->ColumnWidth(0), metrics.Width(u"a<b>b</b>c"));
+  const int32_t width = metrics.Width(u"abc");
+  EXPECT_GT(CountPixels(bitmap, ItemTextRect(0, width), IsInk), 0);
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "chart/tests/legend/test_legend.h"
 
@@ -258,4 +260,31 @@ TEST_F(LegendLayoutTest, OnGetLegendRectMovesTheBox) {
   const TRect laidOut = Legend()->RectLegend();
   EXPECT_EQ(moved.Left, laidOut.Left - 20);
   EXPECT_EQ(moved.Top, laidOut.Top + 5);
+}
+
+TEST_F(LegendLayoutTest, TheChartDrawsASideLegendBeforeItsTitlesAndALegendAboveOrBelowAfterThem) {
+  struct TCase {
+    const char* Name;
+    TLegendAlignment Alignment;
+    bool Custom;
+    std::vector<std::string> Order;
+  };
+  const TCase cases[] = {{"right", laRight, false, {"Legend", "Titles", "Walls"}},
+                         {"bottom", laBottom, false, {"Titles", "Legend", "Walls"}},
+                         {"custom position", laRight, true, {"Titles", "Walls", "Legend"}}};
+  AddSeries(u"A", {1});
+  AddSeries(u"B", {1});
+  Chart.Title()->SetCaption(u"Stocks");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Legend()->SetAlignment(c.Alignment);
+    Legend()->SetCustomPosition(c.Custom);
+    Chart.Drawing();
+    std::vector<std::string> order;
+    for (const std::string& group : Chart.Groups())
+      if ((group == "Legend" || group == "Titles" || group == "Walls") &&
+          std::find(order.begin(), order.end(), group) == order.end())
+        order.push_back(group);
+    EXPECT_EQ(order, c.Order);
+  }
 }

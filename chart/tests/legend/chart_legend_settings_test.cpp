@@ -215,8 +215,8 @@ TEST_F(LegendSettingsTest, ItemTextsFollowTheStyle) {
     int32_t Index;
     String Expected;
   };
-  const TCase cases[] = {{lsSeries, 0, u"First"},      {lsSeries, 1, u"Beta"},    {lsSeries, 2, u""},
-                         {lsLastValues, 1, u"4.5"},    {lsValues, 1, u"2"},       {lsSeriesGroups, 0, u"Fish"},
+  const TCase cases[] = {{lsSeries, 0, u"First"},   {lsSeries, 1, u"Beta"}, {lsSeries, 2, u""},
+                         {lsLastValues, 1, u"4.5"}, {lsValues, 1, u"2"},    {lsSeriesGroups, 0, u"Fish"},
                          {lsSeriesGroups, 1, u""}};
   for (const TCase& c : cases) {
     Legend()->SetLegendStyle(c.Style);

@@ -3,8 +3,9 @@
 // (the default chart font, the display fonts, the device-context colour
 // functions and the canvas classes), then the filter module (the filters
 // registered for streams and the gradient rotation), then the panel module
-// (the default palette and the hand cursor); at the end each is undone in
-// reverse order.
+// (the default palette and the hand cursor), then the series module (the
+// axes' pixel limit and the classes form data may name); at the end each is
+// undone in reverse order.
 #include "chart/canvas/canvas_classes.h"
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
@@ -12,6 +13,7 @@
 #include "chart/filters/filter_module.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_messages.h"
+#include "chart/series/series_unit.h"
 #include "chart/settings/zad_font.h"
 #include "chart/utils/default_palette.h"
 #include "chart/utils/hand_cursor.h"
@@ -31,8 +33,10 @@ struct TChartModules {
     InitBitmapFilters();
     ResetChartDefaultPalette();
     LoadChartHandCursor();
+    StartSeriesUnit();
   }
   ~TChartModules() {
+    EndSeriesUnit();
     RemoveChartHandCursor();
     ChartDefaultPalette().clear();
     DoneBitmapFilters();

@@ -1,5 +1,6 @@
 // The legend's settings, copying, style resolution, counting and item texts.
 #include "chart/legend/custom_chart_legend.h"
+#include "chart/panel/series_groups.h"
 
 #include <algorithm>
 

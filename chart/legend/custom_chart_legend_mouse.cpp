@@ -5,6 +5,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/control/custom_chart.h"
 #include "chart/legend/custom_chart_legend.h"
+#include "chart/panel/series_groups.h"
 
 int32_t TCustomChartLegend::Clicked(TPoint P) {
   if (!FChart) return -1;

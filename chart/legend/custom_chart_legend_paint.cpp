@@ -3,6 +3,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/control/custom_chart.h"
 #include "chart/legend/custom_chart_legend.h"
+#include "chart/panel/series_groups.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_font.h"
 #include "chart/utils/check_box_glyph.h"

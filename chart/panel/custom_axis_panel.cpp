@@ -7,7 +7,6 @@
 #include "chart/messages/chart_messages.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/custom_chart_series.h"
-#include "chart/series/zad_function.h"
 #include "chart/utils/chart_text.h"
 #include "chart/utils/default_palette.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -124,24 +123,6 @@ TColor TCustomAxisPanel::GetFreeSeriesColor(bool CheckBackground, const TCustomC
   for (int32_t i = 0; i < entries - 1; ++i)
     if (IsFreeSeriesColor(GetDefaultColor(i), CheckBackground, Series)) return GetDefaultColor(i);
   return GetDefaultColor(entries - 1);
-}
-
-bool TCustomAxisPanel::IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent) {
-  return ASeries->AcceptsSeriesSource(AComponent);
-}
-
-void TCustomAxisPanel::CheckDatasource(TChartSeries* ASeries) {
-  if (ASeries->ComponentState().Contains(csLoading)) return;
-  if (TComponent* source = ASeries->DataSource()) {
-    if (auto* series = dynamic_cast<TChartSeries*>(source)) ASeries->CopySourceValues(series);
-  } else if (TZadFunction* function = ASeries->FunctionType(); function && function->NoSourceRequired()) {
-    ASeries->InUpdateBracket([&] {
-      ASeries->Clear();
-      function->AddPoints(nullptr);
-    });
-  } else if (!ASeries->FunctionType() && !ASeries->ManualData && ASeries->WantsSampleValues()) {
-    ASeries->FillSampleValues(ASeries->NumSampleValues());
-  }
 }
 
 const TPropertyTable& TCustomAxisPanel::PublishedProperties() const {

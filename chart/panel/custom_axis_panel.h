@@ -16,6 +16,7 @@
 #include "chart/panel/custom_zad_panel_extended.h"
 
 class TChartSeries;
+class TCustomAxisPanel;
 class TCustomChartSeries;
 
 using TAxisOnGetLabel =
@@ -29,6 +30,10 @@ class TZadCustomDesigner : public TObject {
 };
 
 using TSeriesNotifyEvent = std::function<void(TObject* Sender, TCustomChartSeries* Series)>;
+// Whether ASeries may take its points from AComponent; Valid holds the
+// chart's answer.
+using TValidDataSourceEvent =
+    std::function<void(TCustomAxisPanel* Sender, TChartSeries* ASeries, TComponent* AComponent, bool& Valid)>;
 // Draws one value of a series instead of the series itself.
 using TSeriesDrawValue = std::function<void(TChartSeries* Sender, int32_t ValueIndex)>;
 
@@ -70,13 +75,20 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   virtual bool IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const;
   // The first palette colour that is free; the last entry when none is.
   TColor GetFreeSeriesColor(bool CheckBackground, const TCustomChartSeries* Series) const;
-  // Whether ASeries may take its points from AComponent.
+  // ---- data sources (custom_axis_panel_sources.cpp)
+  // Whether ASeries may take its points from AComponent: a source the series
+  // accepts, or a loader that can serve this chart; OnValidDataSource may
+  // change a yes.
   virtual bool IsValidDataSource(TChartSeries* ASeries, TComponent* AComponent);
   // Refreshes a series' points from its source: a source series is copied in,
-  // a data function without source recalculates, a series being designed
-  // without source, function or stored points gets sample points. Nothing
-  // while it loads.
+  // a loader loads again, a data function without source recalculates, a
+  // series being designed without source, function or stored points gets
+  // sample points. Nothing while it loads.
   virtual void CheckDatasource(TChartSeries* ASeries);
+  // The series lost Source: a loader that is its data source serves it no more.
+  virtual void ReleaseSeriesSource(TChartSeries* Series, TComponent* Source);
+  // May veto a data source the chart would accept.
+  TValidDataSourceEvent OnValidDataSource;
 
   // ---- axes
   TChartAxes* Axes() { return &FAxes; }

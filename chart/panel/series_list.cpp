@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chart/panel/custom_axis_panel.h"
+#include "chart/panel/series_groups.h"
 #include "chart/series/chart_series.h"
 
 bool TSeriesEnumerator::StepNext() {
@@ -34,39 +35,14 @@ void TChartSeriesList::SetAllActive(bool Value) {
 TChartSeriesList::TChartSeriesList(TCustomAxisPanel* AOwner)
     : TCustomSeriesList(AOwner), FGroups(std::make_unique<TSeriesGroups>(AOwner)) {}
 
+TChartSeriesList::~TChartSeriesList() = default;
+
+void TChartSeriesList::Assign(const TChartSeriesList& Source) { FGroups->Assign(Source.FGroups.get()); }
+
+void TChartSeriesList::SetGroups(TSeriesGroups* Value) { FGroups->Assign(Value); }
+
 TSeriesGroup* TChartSeriesList::AddGroup(const String& Name) {
   auto* group = static_cast<TSeriesGroup*>(FGroups->Add());
   group->Name = Name;
   return group;
 }
-
-// ---- groups
-
-TSeriesGroup::TSeriesGroup(TCollection* Collection)
-    : TCollectionItem(Collection), Series(Collection ? static_cast<TSeriesGroups*>(Collection)->Chart : nullptr) {}
-
-void TSeriesGroup::Assign(TPersistent* Source) {
-  auto* source = dynamic_cast<TSeriesGroup*>(Source);
-  if (!source) {
-    TCollectionItem::Assign(Source);
-    return;
-  }
-  Name = source->Name;
-  Series.assign(source->Series.begin(), source->Series.end());
-}
-
-TSeriesGroupActive TSeriesGroup::Active() const {
-  const auto active = std::count_if(Series.begin(), Series.end(), [](TCustomChartSeries* s) { return s->Active(); });
-  if (active == static_cast<std::ptrdiff_t>(Series.size())) return gaYes;
-  return active == 0 ? gaNo : gaSome;
-}
-
-void TSeriesGroup::SetActive(TSeriesGroupActive Value) {
-  if (Value == gaSome || Value == Active()) return;
-  for (TCustomChartSeries* series : Series) series->SetActive(Value == gaYes);
-}
-
-TSeriesGroups::TSeriesGroups(TCustomAxisPanel* AChart)
-    : TCollection(&CreateCollectionItem<TSeriesGroup>), Chart(AChart) {}
-
-TPersistent* TSeriesGroups::GetOwner() { return Chart; }

@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rtl/collection.h"
+#include "platform/rtl/strings.h"
 
 class TCustomAxisPanel;
 class TCustomChartSeries;
 class TChartSeries;
 class TCustomSeriesList;
+class TSeriesGroup;
+class TSeriesGroups;
 
 // Walks a series list in order: StepNext moves to the next series while
 // there is one.
@@ -44,43 +46,14 @@ class TCustomSeriesList : public std::vector<TCustomChartSeries*> {
   TCustomAxisPanel* FOwner;
 };
 
-// How many series of a group are active: all (also for an empty group),
-// none, or some.
-enum TSeriesGroupActive { gaYes, gaNo, gaSome };
-
-// A named group of series of one chart.
-class TSeriesGroup : public TCollectionItem {
- public:
-  explicit TSeriesGroup(TCollection* Collection);
-  // From another group: its name and series.
-  void Assign(TPersistent* Source) override;
-  String DisplayName() const override { return Name; }
-  TSeriesGroupActive Active() const;
-  // gaYes activates and gaNo deactivates every series of the group; gaSome
-  // and the current value change nothing.
-  void SetActive(TSeriesGroupActive Value);
-
-  String Name;
-  TCustomSeriesList Series;
-};
-
-// The series groups of a chart.
-class TSeriesGroups : public TCollection {
- public:
-  explicit TSeriesGroups(TCustomAxisPanel* AChart);
-  TSeriesGroup* Items(int32_t Index) const { return static_cast<TSeriesGroup*>(TCollection::Items(Index)); }
-  TPersistent* GetOwner() override;
-
-  TCustomAxisPanel* const Chart;
-};
-
 class TChartSeriesList : public TCustomSeriesList {
  public:
   explicit TChartSeriesList(TCustomAxisPanel* AOwner = nullptr);
+  ~TChartSeriesList();
   // Copies the groups only.
-  void Assign(const TChartSeriesList& Source) { FGroups->Assign(Source.FGroups.get()); }
+  void Assign(const TChartSeriesList& Source);
   TSeriesGroups* Groups() const { return FGroups.get(); }
-  void SetGroups(TSeriesGroups* Value) { FGroups->Assign(Value); }
+  void SetGroups(TSeriesGroups* Value);
   // A new group named Name.
   TSeriesGroup* AddGroup(const String& Name);
   // Every series is active; True for an empty list.

@@ -6,7 +6,7 @@
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
-#include "chart/series/zad_function.h"
+#include "chart/functions/zad_function.h"
 #include "chart/utils/default_palette.h"
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -31,6 +31,8 @@ TChartSeries::TChartSeries(TComponent* AOwner)
 }
 
 TChartSeries::~TChartSeries() {
+  // What the series owns or feeds hears from here on that it is going away.
+  TComponent::Destroying();
   if (FZadFunction) {
     TZadFunction* function = std::exchange(FZadFunction, nullptr);
     function->SetParentSeries(nullptr);
@@ -158,7 +160,7 @@ void TChartSeries::Clear() {
   EmptyAllLists();
   if (OnClearValues) OnClearValues(this);
   NotifyLinkedSeries(sveCleared, 0);
-  if (FZadFunction) FZadFunction->Clear();
+  if (FZadFunction) FZadFunction->SeriesCleared();
   RepaintIfShown();
 }
 

@@ -165,6 +165,8 @@ class TChartSeries : public TCustomChartSeries {
   TZadFunction* FunctionType() const { return FZadFunction; }
   // Takes the function over (freeing the old one) and checks the data source.
   void SetFunction(TZadFunction* Value);
+  // The function moved to another series: forgotten, not freed.
+  void FunctionLeft(TZadFunction* Function);
   const String& XLabelsSource() const { return FLabelsSource; }
   void SetXLabelsSource(const String& Value);
   const String& ColorSource() const { return FColorSource; }
@@ -420,6 +422,9 @@ class TChartSeries : public TCustomChartSeries {
   // Sample points are wanted while the series is being designed.
   bool WantsSampleValues() const { return ComponentState().Contains(csDesigning); }
   TSeriesRandomBounds RandomBounds(int32_t NumValues);
+  // The small sample look of a series type: four sample points, small marks
+  // on every second point, a colour per point; grey when not Enabled.
+  virtual void PrepareForPreview(bool Enabled);
   virtual void AddRandomValues(int32_t NumValues, bool OnlyMandatory);
 
   // ---- chart
@@ -456,6 +461,9 @@ class TChartSeries : public TCustomChartSeries {
   bool CalcVisiblePoints = true;
   // The visible range keeps one point beyond its end (connected points).
   bool DrawBetweenPoints = false;
+  // One point can show a value over all points (a function places it at
+  // the middle of the source's range; else it draws a line across).
+  bool AllowSinglePoint = true;
   // The number of sample points; 0 = NumSampleValues.
   int32_t INumSampleValues = 0;
 
@@ -465,6 +473,8 @@ class TChartSeries : public TCustomChartSeries {
   virtual void EmptyAllLists();
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DefineProperties(TFiler& Filer) override;
+  // The data function is stored inside the series.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
  private:
   friend class TDataSourcesList;

@@ -1,4 +1,5 @@
-// Random sample points of a series and sorting its points by label.
+// Random sample points of a series, its small preview look and sorting its
+// points by label.
 #include <algorithm>
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
+#include "chart/settings/zad_font.h"
 #include "chart/utils/index_sort.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/random.h"
@@ -88,4 +90,20 @@ void TChartSeries::SortByLabels(TChartListOrder Order) {
       [&](int32_t a, int32_t b) { SwapValueIndex(a, b); });
   FNotMandatory->FillSequence();
   Repaint();
+}
+
+void TChartSeries::PrepareForPreview(bool Enabled) {
+  constexpr int32_t kPreviewPoints = 4;
+  constexpr int32_t kPreviewFontSize = 7;
+  constexpr TColor kDisabledColor = 0xC0C0C0;
+  FillSampleValues(kPreviewPoints);
+  FMarks->SetVisible(false);
+  FMarks->Font()->SetSize(kPreviewFontSize);
+  FMarks->SetDrawEvery(2);
+  FColorEachPoint = true;
+  if (!Enabled) {
+    SetSeriesColor(kDisabledColor);
+  } else if (TCustomAxisPanel* chart = ParentChart()) {
+    SetSeriesColor(chart->GetDefaultColor(chart->SeriesCount() > 0 && chart->Series(0) == this ? 0 : 3));
+  }
 }

@@ -2,11 +2,12 @@
 // (linked series), validation and the reaction to a source going away.
 #include <algorithm>
 
+#include "chart/functions/zad_function.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
-#include "chart/series/zad_function.h"
+#include "chart/series/zad_series_source.h"
 
 int32_t TDataSourcesList::IndexOf(const TComponent* Value) const {
   auto it = std::find(FItems.begin(), FItems.end(), Value);
@@ -88,16 +89,18 @@ int32_t TChartSeries::AddDataSourceEntry(TComponent* C) {
   ManualData = false;
   if (auto* series = dynamic_cast<TChartSeries*>(C)) {
     series->AddLinkedSeries(this);
-  } else {
-    // Loaders moving between series come with the loader component.
-    C->FreeNotification(this);
+    return FDataSources->Count() - 1;
   }
+  C->FreeNotification(this);
+  if (auto* loader = dynamic_cast<TZadSeriesSource*>(C); loader && loader->Series() && loader->Series() != this)
+    loader->MoveToSeries(this);
   return FDataSources->Count() - 1;
 }
 
 void TChartSeries::DataSourceRemoved(TComponent* C) {
   if (Destroying()) return;
   if (!dynamic_cast<TChartSeries*>(C)) RemoveFreeNotification(C);
+  if (TCustomAxisPanel* chart = ParentChart(); chart && HasDataSources()) chart->ReleaseSeriesSource(this, C);
   if (DataSource() == C) {
     FDataSources->Clear();
   } else {
@@ -133,6 +136,17 @@ void TChartSeries::SetFunction(TZadFunction* Value) {
     FZadFunction->FreeNotification(this);
   }
   CheckDataSource();
+}
+
+void TChartSeries::FunctionLeft(TZadFunction* Function) {
+  if (FZadFunction != Function) return;
+  FZadFunction = nullptr;
+  RemoveFreeNotification(Function);
+}
+
+void TChartSeries::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  TCustomChartSeries::GetChildren(Proc, Root);
+  if (FZadFunction) Proc(FZadFunction);
 }
 
 void TChartSeries::SetXLabelsSource(const String& Value) {

@@ -22,10 +22,29 @@ void SetMarksShadowDefaults(TZadShadow* Shadow) { Shadow->PresetValues(Shadow->V
 // ---- symbol
 
 TSeriesMarksSymbol::TSeriesMarksSymbol(TCustomZadPanel* AOwner) : TZadShape(AOwner) {
+  const bool autoRepaint = AOwner && AOwner->AutoRepaint();
+  if (AOwner) AOwner->SetAutoRepaint(false);
   FVisible = false;
   InitTransparent(false);
   Shadow()->PresetValues(Shadow()->Visible(), Shadow()->Color(), 1);
   Emboss()->PresetValues(Emboss()->Visible(), Emboss()->Color(), 1);
+  if (AOwner) AOwner->SetAutoRepaint(autoRepaint);
+}
+
+const TPropertyTable& TSeriesMarksSymbol::PublishedProperties() const {
+  using P = TPropertyOf<TSeriesMarksSymbol>;
+  using S = TSeriesMarksSymbol;
+  // The shape's own entries for the settings the symbol shares with it; the
+  // pen is stored once, as Frame.
+  const TPropertyTable& shape = TZadShape::PublishedProperties();
+  auto shared = [&shape](const char16_t* Name) { return *shape.Find(Name); };
+  static const TPropertyTable table(
+      TZadCustomShape::PublishedProperties(),
+      {shared(u"Bevel"), shared(u"BevelWidth"), shared(u"Brush"), shared(u"Emboss"), shared(u"Frame"),
+       shared(u"Gradient"), P::Object(u"Pen", &S::Pen, &S::SetPen, {.Stored = [](S&) { return false; }}),
+       shared(u"Picture"), shared(u"Shadow"), shared(u"ShapeStyle"), shared(u"Transparency"),
+       P::Boolean(u"Visible", &S::Visible, &S::SetVisible, {.Default = false})});
+  return table;
 }
 
 // ---- items

@@ -32,12 +32,15 @@ enum TSeriesMarksStyle {
   smsPercentRelative
 };
 
-// The symbol drawn at the left of a mark's text in the point's colour. Only
-// its constructible base here: hidden, not transparent, with 1-pixel shadow
-// and emboss.
+// The symbol drawn at the left of a mark's text in the point's colour: a
+// framed shape, hidden at first, not transparent, with a 1-pixel shadow and
+// emboss. Its colour and font come from the mark, so they are not published.
 class TSeriesMarksSymbol : public TZadShape {
  public:
   explicit TSeriesMarksSymbol(TCustomZadPanel* AOwner);
+  // Bevel, BevelWidth, Brush, Emboss, Frame, Gradient, Pen, Picture, Shadow,
+  // ShapeStyle, Transparency and Visible.
+  const TPropertyTable& PublishedProperties() const override;
   // Visible and not transparent: only then the marks make room for it and draw it.
   bool ShouldDraw() const { return Visible() && !Transparent(); }
 };

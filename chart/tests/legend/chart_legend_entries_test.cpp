@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "chart/panel/series_groups.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/tests/legend/test_legend.h"
 #include "platform/graphics/device_context.h"
@@ -228,9 +229,9 @@ TEST_F(LegendEntriesTest, AGroupLegendWithoutActiveSeriesKeepsTheFontColour) {
   TChartSeries* a = AddSeries(u"A", {1});
   TChartSeries* b = AddSeries(u"B", {1});
   TSeriesGroup* first = Chart.SeriesList().AddGroup(u"Fish");
-  first->Series.push_back(a);
+  first->Add(a);
   TSeriesGroup* second = Chart.SeriesList().AddGroup(u"Birds");
-  second->Series.push_back(b);
+  second->Add(b);
   a->SetActive(false);
   b->SetActive(false);
   Legend()->SetLegendStyle(lsSeriesGroups);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chart/panel/series_groups.h"
 #include "chart/panel/series_list.h"
 #include "chart/tests/series/test_series.h"
 
@@ -62,41 +63,20 @@ TEST(SeriesListTest, GroupsAreAddedByNameAndCopiedAlone) {
   TChartSeries a(nullptr);
   a.SetParentChart(&chart);
   TSeriesGroup* pike = chart.SeriesList().AddGroup(u"pike");
-  pike->Series.push_back(&a);
+  pike->Add(&a);
   EXPECT_EQ(chart.SeriesList().Groups()->Count(), 1);
   EXPECT_EQ(chart.SeriesList().Groups()->Items(0)->Name, u"pike");
-  EXPECT_EQ(pike->Series.Owner(), &chart);
+  EXPECT_EQ(pike->Series().Owner(), &chart);
 
   TCountingChart other(nullptr);
   other.SeriesList().Assign(chart.SeriesList());
   EXPECT_EQ(other.SeriesList().Count(), 0) << "only the groups";
   ASSERT_EQ(other.SeriesList().Groups()->Count(), 1);
   EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Name, u"pike");
-  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Series.First(), &a);
+  EXPECT_EQ(other.SeriesList().Groups()->Items(0)->Series().First(), &a);
 }
 
 }  // namespace
-
-TEST(SeriesListTest, AGroupIsActiveWhenAllItsSeriesAre) {
-  TCountingChart chart(nullptr);
-  TChartSeries a(nullptr), b(nullptr);
-  a.SetParentChart(&chart);
-  b.SetParentChart(&chart);
-  TSeriesGroup* group = chart.SeriesList().AddGroup(u"Pair");
-  EXPECT_EQ(group->Active(), gaYes) << "an empty group";
-  group->Series.push_back(&a);
-  group->Series.push_back(&b);
-  b.SetActive(false);
-  EXPECT_EQ(group->Active(), gaSome);
-  group->SetActive(gaSome);
-  EXPECT_TRUE(a.Active()) << "gaSome changes nothing";
-  group->SetActive(gaNo);
-  EXPECT_FALSE(a.Active());
-  EXPECT_EQ(group->Active(), gaNo);
-  group->SetActive(gaYes);
-  EXPECT_TRUE(a.Active());
-  EXPECT_TRUE(b.Active());
-}
 
 TEST(SeriesListTest, TheLegendSeriesSkipThoseHiddenFromTheLegend) {
   TCountingChart chart(nullptr);

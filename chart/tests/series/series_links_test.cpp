@@ -4,7 +4,7 @@
 
 #include "chart/messages/chart_exceptions.h"
 #include "chart/messages/chart_messages.h"
-#include "chart/series/zad_function.h"
+#include "chart/functions/zad_function.h"
 #include "chart/tests/series/test_series.h"
 #include "platform/rtl/random.h"
 
@@ -25,7 +25,7 @@ class TCountingFunction : public TZadFunction {
     ++Computed;
     if (Source) ParentSeries()->Add(Source->Count());
   }
-  void Clear() override { ++Cleared; }
+  void SeriesCleared() override { ++Cleared; }
   int Computed = 0;
   int Cleared = 0;
 };

@@ -1,0 +1,29 @@
+#include "chart/series/series_unit.h"
+
+#include "chart/axes/axis_settings.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/functions/zad_function.h"
+#include "chart/series/custom_chart_element.h"
+#include "chart/series/series_marks.h"
+#include "chart/series/zad_series_source.h"
+#include "chart/shapes/zad_custom_shape.h"
+#include "platform/rtl/class_registry.h"
+#include "platform/ui/control.h"
+
+namespace {
+constexpr int32_t kLargestAxisPixel = 32767;
+}  // namespace
+
+void StartSeriesUnit() {
+  ZadMaxPixelPos = kLargestAxisPixel;
+  for (TPersistentClass aClass : {ClassOf<TCustomChartElement>(), ClassOf<TZadFunction>(), ClassOf<TZadSeriesSource>(),
+                                  ClassOf<TZadCustomShape>(), ClassOf<TChartAxis>()})
+    GroupDescendentsWith(aClass, ClassOf<TControl>());
+  RegisterClasses(
+      {ClassOf<TChartAxisTitle>(), ClassOf<TChartAxis>(), ClassOf<TChartDepthAxis>(), ClassOf<TSeriesMarks>()});
+}
+
+void EndSeriesUnit() {
+  UnRegisterClasses(
+      {ClassOf<TChartAxisTitle>(), ClassOf<TChartAxis>(), ClassOf<TChartDepthAxis>(), ClassOf<TSeriesMarks>()});
+}

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/messages/chart_exceptions.h"
+#include "chart/messages/chart_messages.h"
+#include "chart/series/zad_series_source.h"
+#include "chart/tests/series/test_series.h"
+
+namespace {
+
+// A loader that adds one point per load and writes down what it is asked.
+class TRecordingLoader : public TZadSeriesSource {
+ public:
+  using TZadSeriesSource::TZadSeriesSource;
+  ~TRecordingLoader() override {
+    if (Freed) *Freed = true;
+  }
+  void Load() override {
+    Log.push_back(Active() ? "load while active" : "load");
+    Series()->AddXY(Series()->Count(), 5);
+  }
+  void Close() override {
+    Log.push_back("close");
+    TZadSeriesSource::Close();
+  }
+  std::vector<std::string> Log;
+  bool* Freed = nullptr;
+};
+
+class SeriesSourcesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitChartMessages();
+    A.SetParentChart(&Chart);
+    B.SetParentChart(&Chart);
+    C.SetParentChart(&Chart);
+  }
+  // The message of the ChartException that Action raises; empty when none.
+  static String ChartError(const std::function<void()>& Action) {
+    try {
+      Action();
+    } catch (const ChartException& e) {
+      return e.Message();
+    }
+    return String();
+  }
+
+  TTestDriver Driver;
+  TCountingChart Chart{nullptr};
+  TChartSeries A{nullptr}, B{nullptr}, C{nullptr};
+};
+
+TEST_F(SeriesSourcesTest, ASeriesIsRefusedAsItsOwnSourceByNameOrClassName) {
+  EXPECT_EQ(ChartError([&] { A.SetDataSource(&A); }), u"No valid DataSource: TChartSeries");
+  A.SetName(u"Trout");
+  EXPECT_EQ(ChartError([&] { A.SetDataSource(&A); }), u"No valid DataSource: Trout");
+  EXPECT_FALSE(A.HasDataSources());
+}
+
+TEST_F(SeriesSourcesTest, AThreeSeriesCycleIsRefusedWithTheListUnchanged) {
+  B.SetDataSource(&A);
+  C.SetDataSource(&B);
+  EXPECT_EQ(ChartError([&] { A.SetDataSource(&C); }), u"Circular Series dependences are not allowed");
+  EXPECT_FALSE(A.HasDataSources());
+  EXPECT_EQ(ChartError([&] { A.DataSources()->Add(&C); }), u"Circular Series dependences are not allowed");
+  EXPECT_FALSE(A.HasDataSources());
+  EXPECT_EQ(B.DataSources()->Add(&A), -1) << "a duplicate";
+  EXPECT_EQ(B.DataSources()->Count(), 1);
+}
+
+TEST_F(SeriesSourcesTest, ASeriesFedByAnotherFollowsInsertionsClearingAndItsEnd) {
+  auto* fish = new TChartSeries(nullptr);
+  fish->SetParentChart(&Chart);
+  B.SetDataSource(fish);
+  fish->AddXY(1, 10);
+  fish->AddXY(2, 20);
+  EXPECT_EQ(ValuesOf(*B.YValues()), (std::vector<double>{10, 20})) << "inserted";
+  fish->Clear();
+  EXPECT_EQ(B.Count(), 0) << "cleared";
+  fish->AddXY(3, 30);
+  delete fish;
+  EXPECT_FALSE(B.HasDataSources()) << "a destroyed source leaves the list";
+}
+
+TEST_F(SeriesSourcesTest, DroppingTheSourceClearsOnlyASeriesWithoutManualData) {
+  for (bool manual : {false, true}) {
+    A.Clear();
+    A.AddXY(1, 1);
+    B.SetDataSource(&A);
+    B.ManualData = manual;
+    B.SetDataSource(nullptr);
+    EXPECT_EQ(B.Count(), manual ? 1 : 0) << manual;
+    EXPECT_FALSE(B.HasDataSources());
+  }
+}
+
+TEST_F(SeriesSourcesTest, TheChartsHandlerMayRefuseASource) {
+  bool asked = false;
+  Chart.OnValidDataSource = [&](TCustomAxisPanel*, TChartSeries* Series, TComponent* Source, bool& Valid) {
+    asked = Series == &B && Source == &A && Valid;
+    Valid = false;
+  };
+  A.SetName(u"Perch");
+  EXPECT_EQ(ChartError([&] { B.SetDataSource(&A); }), u"No valid DataSource: Perch");
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(B.HasDataSources());
+}
+
+TEST_F(SeriesSourcesTest, ALoaderLoadsWhenOpenedAndClearsByItsLoadMode) {
+  const struct {
+    TSourceLoadMode mode;
+    int32_t countAfterClose;
+  } cases[] = {{lmClear, 0}, {lmAppend, 1}};
+  for (const auto& c : cases) {
+    TRecordingLoader loader(nullptr);
+    loader.SetLoadMode(c.mode);
+    loader.SetSeries(&A);
+    EXPECT_EQ(A.DataSource(), &loader);
+    EXPECT_TRUE(loader.HasSeries(&A));
+    loader.Open();
+    EXPECT_TRUE(loader.Active());
+    EXPECT_EQ(loader.Log, (std::vector<std::string>{"close", "load"})) << "Load runs before Active reads True";
+    EXPECT_EQ(A.Count(), 1);
+    loader.Refresh();
+    EXPECT_EQ(A.Count(), 2) << "refreshing loads again";
+    loader.Close();
+    EXPECT_FALSE(loader.Active());
+    EXPECT_EQ(A.Count(), c.mode == lmClear ? 0 : 2) << c.mode;
+    loader.SetSeries(nullptr);
+    EXPECT_FALSE(A.HasDataSources());
+    A.Clear();
+  }
+}
+
+TEST_F(SeriesSourcesTest, ALoaderReadFromAFormLoadsWhenLoadingEnds) {
+  TRecordingLoader loader(nullptr);
+  loader.SetSeries(&A);
+  loader.BeginLoading();
+  loader.SetActive(true);
+  EXPECT_EQ(A.Count(), 0) << "not while loading";
+  loader.EndLoading();
+  EXPECT_EQ(A.Count(), 1);
+}
+
+TEST_F(SeriesSourcesTest, ALoaderMovedToAnotherSeriesIsClosedAndReopened) {
+  auto* loader = new TRecordingLoader(&A);
+  loader->SetSeries(&A);
+  loader->Open();
+  loader->Log.clear();
+  B.SetDataSource(loader);
+  EXPECT_EQ(loader->Series(), &B);
+  EXPECT_TRUE(loader->Active());
+  EXPECT_EQ(loader->Log, (std::vector<std::string>{"close", "load", "load while active"}))
+      << "closed, opened again, then refreshed by the chart";
+  EXPECT_EQ(loader->Owner(), &B) << "the ownership moves along";
+  EXPECT_FALSE(A.HasDataSources()) << "the old series keeps no reference";
+  EXPECT_EQ(A.Count(), 0) << "closing cleared the old series";
+  EXPECT_EQ(B.Count(), 2);
+
+  loader->SetSeries(&C);
+  EXPECT_EQ(C.DataSource(), loader);
+  EXPECT_FALSE(B.HasDataSources());
+  delete loader;
+  EXPECT_FALSE(C.HasDataSources()) << "a freed loader leaves its series";
+}
+
+TEST_F(SeriesSourcesTest, ALoaderForgetsASeriesThatGoesAwayOrDropsIt) {
+  TRecordingLoader loader(nullptr);
+  auto* doomed = new TChartSeries(nullptr);
+  doomed->SetParentChart(&Chart);
+  loader.SetSeries(doomed);
+  loader.Open();
+  delete doomed;
+  EXPECT_EQ(loader.Series(), nullptr);
+  EXPECT_FALSE(loader.Active());
+
+  loader.SetSeries(&A);
+  A.SetDataSource(nullptr);
+  EXPECT_EQ(loader.Series(), nullptr) << "the chart releases the loader";
+  EXPECT_FALSE(loader.HasSeries(&A));
+}
+
+TEST_F(SeriesSourcesTest, ALoaderForASeriesOutsideAChartIsRefusedAndServesNothing) {
+  TChartSeries loose(nullptr);
+  TRecordingLoader loader(nullptr);
+  EXPECT_EQ(ChartError([&] { loader.SetSeries(&loose); }), u"No ParentChart to validate DataSource");
+  EXPECT_EQ(loader.Series(), nullptr);
+  EXPECT_FALSE(loose.HasDataSources());
+}
+
+TEST_F(SeriesSourcesTest, ALoaderOwnedByItsSeriesGoesWithIt) {
+  auto* owner = new TChartSeries(nullptr);
+  owner->SetParentChart(&Chart);
+  auto* loader = new TRecordingLoader(owner);
+  bool freed = false;
+  loader->Freed = &freed;
+  loader->SetSeries(owner);
+  loader->Open();
+  delete owner;
+  EXPECT_TRUE(freed);
+  EXPECT_EQ(Chart.SeriesCount(), 3);
+}
+
+}  // namespace

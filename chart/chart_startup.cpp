@@ -22,6 +22,9 @@ namespace {
 
 struct TChartModules {
   TChartModules() {
+    // Made here, so that the stacks outlive this object and are still there
+    // to be emptied at the end.
+    ClearChartMarkupStacks();
     InitChartMessages();
     InitChartFontDefaults();
     InstallDisplayFonts();

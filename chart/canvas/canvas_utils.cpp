@@ -21,6 +21,10 @@ std::vector<HRGN>& ClipHistory() {
 
 TRect MakeRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) { return {Left, Top, Right, Bottom}; }
 
+int32_t PercentOf(int32_t Percent, int32_t Length) {
+  return static_cast<int32_t>(Round(static_cast<long double>(Percent) * Length * 0.01L));
+}
+
 TRect OrderedRect(const TRect& R) {
   TRect result = R;
   if (result.Right < result.Left) std::swap(result.Left, result.Right);

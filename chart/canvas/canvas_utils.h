@@ -1,8 +1,8 @@
 #pragma once
-// Plain routines of the chart canvases: rectangle and polygon bounds, the
-// back-face test of projected triangles, bitmap size and resolution, the sort
-// behind the convex hull, and the one clip-region history that every GDI chart
-// canvas of the GUI thread shares as a stack.
+// Plain routines of the chart canvases: rectangle and polygon bounds, percent
+// lengths, the back-face test of projected triangles, bitmap size and
+// resolution, the sort behind the convex hull, and the one clip-region
+// history that every GDI chart canvas of the GUI thread shares as a stack.
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +16,8 @@ TRect MakeRect(int32_t Left, int32_t Top, int32_t Right, int32_t Bottom);
 // R with Left/Right and Top/Bottom exchanged where they run backwards.
 TRect OrderedRect(const TRect& R);
 void OffsetPoint(TPoint& P, int32_t Amount);
+// Percent of a length, rounded half to even.
+int32_t PercentOf(int32_t Percent, int32_t Length);
 // Sets the size only when it differs, so an unchanged bitmap keeps its pixels.
 void ResizeBitmap(TBitmap* Bitmap, int32_t Width, int32_t Height);
 // Stores DPI as the bitmap's pixels per metre (both directions).

@@ -16,7 +16,7 @@ TCustomChart::TCustomChart(TComponent* AOwner) : TCustomAxisPanel(AOwner) {
   FFoot = std::make_unique<TChartFootTitle>(this);
   FSubFoot = std::make_unique<TChartFootTitle>(this);
   FWalls = std::make_unique<TChartWalls>(this);
-  FLegend = std::make_unique<TCustomChartLegend>(this);
+  FLegend = std::make_unique<TChartLegend>(this);
   SetAutoRepaint(true);
 }
 
@@ -28,6 +28,20 @@ TCustomChart::~TCustomChart() {
   FFoot.reset();
   FWalls.reset();
   FLegend.reset();
+}
+
+String TCustomChart::LegendTextFor(TCustomChartLegend* ALegend, int32_t Index) {
+  String text = ALegend->FormattedLegend(Index);
+  if (OnGetLegendText) OnGetLegendText(this, ALegend->InternalLegendStyle(), Index, text);
+  return text;
+}
+
+String TCustomChart::FormattedValueLegend(TChartSeries* ASeries, int32_t ValueIndex) {
+  return ASeries ? FLegend->FormattedValue(ASeries, ValueIndex) : String();
+}
+
+void TCustomChart::PaintSymbolShape(const TRect& Rect) {
+  FLegend->Symbol()->PaintSymbol(Canvas()->Brush()->Color(), Rect);
 }
 
 void TCustomChart::PaintTitles(std::optional<bool> CustomPosition) {

@@ -6,15 +6,26 @@
 // are drawn before the axes and series, and the walls that stand in front of
 // the series are drawn after them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "chart/control/chart_title.h"
 #include "chart/control/chart_walls.h"
-#include "chart/legend/custom_chart_legend.h"
+#include "chart/legend/chart_legend.h"
 #include "chart/panel/custom_axis_panel.h"
 
 class TZadBlend;
+class TCustomChart;
+
+// May move the text (X, Y) and symbol (XColor) of legend item Index.
+using TOnGetLegendPos =
+    std::function<void(TCustomChart* Sender, int32_t Index, int32_t& X, int32_t& Y, int32_t& XColor)>;
+// May change the legend's box before it is drawn.
+using TOnGetLegendRect = std::function<void(TCustomChart* Sender, TRect& Rect)>;
+// May change the text of legend item Index.
+using TOnGetLegendText =
+    std::function<void(TCustomAxisPanel* Sender, TLegendStyle LegendStyle, int32_t Index, String& LegendText)>;
 
 class TCustomChart : public TCustomAxisPanel {
  public:
@@ -32,7 +43,8 @@ class TCustomChart : public TCustomAxisPanel {
   void SetSubFoot(TChartTitle* Value) { FSubFoot->Assign(Value); }
   TChartWalls* Walls() const { return FWalls.get(); }
   void SetWalls(TChartWalls* Value) { FWalls->Assign(Value); }
-  TCustomChartLegend* Legend() const { return FLegend.get(); }
+  TChartLegend* Legend() const { return FLegend.get(); }
+  void SetLegend(TChartLegend* Value) { FLegend->Assign(Value); }
   TChartBackWall* BackWall() const { return FWalls->Back(); }
   void SetBackWall(TChartBackWall* Value) { FWalls->SetBack(Value); }
   TChartLeftWall* LeftWall() const { return FWalls->Left(); }
@@ -44,6 +56,22 @@ class TCustomChart : public TCustomAxisPanel {
   // The back wall's pen.
   TChartPen* Frame() const { return FWalls ? FWalls->Back()->Pen() : nullptr; }
   void SetFrame(TChartPen* Value) { FWalls->Back()->SetPen(Value); }
+
+  // ---- legend texts and symbols
+  // The text of legend item Index as ALegend formats it, then as
+  // OnGetLegendText makes it.
+  String LegendTextFor(TCustomChartLegend* ALegend, int32_t Index);
+  // The text of item SeriesOrValueIndex of the chart's legend.
+  String FormattedLegend(int32_t SeriesOrValueIndex) { return LegendTextFor(FLegend.get(), SeriesOrValueIndex); }
+  // The legend's text of one value of ASeries; empty without series.
+  String FormattedValueLegend(TChartSeries* ASeries, int32_t ValueIndex) override;
+  // A series' legend symbol: the legend's symbol in the canvas brush colour.
+  void PaintSymbolShape(const TRect& Rect);
+  void DrawLegendSymbol(const TRect& Rect) override { PaintSymbolShape(Rect); }
+
+  TOnGetLegendPos OnGetLegendPos;
+  TOnGetLegendRect OnGetLegendRect;
+  TOnGetLegendText OnGetLegendText;
 
   // ---- the repaint's steps
   // Titles and legend: before the series they take their room from the chart
@@ -84,8 +112,7 @@ class TCustomChart : public TCustomAxisPanel {
   void DrawWalls() override { PaintWalls(); }
 
  private:
-  // The legend lays itself out and draws; it takes no room yet.
-  void DrawLegend() {}
+  void DrawLegend() { FLegend->DrawLegend(); }
   // Pen and brush of Wall on the canvas.
   void PrepareWallCanvas(TCustomChartWall* Wall);
   // The sides of a thick wall are darkened: Dark3D with a brush that fills
@@ -111,5 +138,5 @@ class TCustomChart : public TCustomAxisPanel {
   std::unique_ptr<TChartTitle> FFoot;
   std::unique_ptr<TChartTitle> FSubFoot;
   std::unique_ptr<TChartWalls> FWalls;
-  std::unique_ptr<TCustomChartLegend> FLegend;
+  std::unique_ptr<TChartLegend> FLegend;
 };

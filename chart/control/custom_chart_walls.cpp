@@ -10,14 +10,8 @@
 #include "chart/filters/zad_filter.h"
 #include "chart/panel/back_image.h"
 #include "chart/settings/zad_shadow.h"
-#include "platform/rtl/math.h"
 
 namespace {
-
-// Percent of a length, rounded half to even.
-int32_t PercentOf(int32_t Percent, int32_t Length) {
-  return static_cast<int32_t>(Round(static_cast<long double>(Percent) * Length * 0.01L));
-}
 
 // The wall's picture when it holds a graphic.
 TGraphic* WallGraphic(TCustomChartWall* Wall) { return Wall->HasPicture() ? Wall->Picture()->Graphic() : nullptr; }

@@ -47,6 +47,17 @@ void TLegendItem::SetTop(int32_t Value) {
   Changed(true);
 }
 
+void TLegendItem::RecordPosition(int32_t ALeft, int32_t ATop, int32_t AAlign) {
+  FLeft = ALeft;
+  FTop = ATop;
+  FAlign = AAlign;
+}
+
+void TLegendItem::RecordTexts(const String& AText, const String& AText2) {
+  FText = AText;
+  FText2 = AText2;
+}
+
 TZadFont* TLegendItem::Font() {
   if (!FFont) {
     FFont = std::make_unique<TZadFont>();

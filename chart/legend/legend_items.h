@@ -35,6 +35,10 @@ class TLegendItem : public TPersistent {
   // Where the item's symbol was drawn.
   const TRect& SymbolRect() const { return FSymbol; }
   void SetSymbolRect(const TRect& Value) { FSymbol = Value; }
+  // Notes where and how the legend drew the item's text, without marking
+  // anything as fixed by hand.
+  void RecordPosition(int32_t ALeft, int32_t ATop, int32_t AAlign);
+  void RecordTexts(const String& AText, const String& AText2);
   // The texts of the item's two columns.
   const String& Text() const { return FText; }
   void SetText(const String& Value);

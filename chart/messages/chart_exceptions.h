@@ -1,6 +1,7 @@
 #pragma once
 // The chart's error classes: range checks of axis settings raise
-// AxisException, every other chart check ChartException.
+// AxisException, those of the legend LegendException, every other chart
+// check ChartException.
 #include "platform/rtl/exceptions.h"
 
 class ChartException : public Exception {
@@ -9,6 +10,11 @@ class ChartException : public Exception {
 };
 
 class AxisException : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class LegendException : public Exception {
  public:
   using Exception::Exception;
 };

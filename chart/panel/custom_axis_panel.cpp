@@ -309,12 +309,9 @@ int32_t TCustomAxisPanel::GetMaxValuesCount() const {
 }
 
 String TCustomAxisPanel::SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive) const {
-  int32_t index = 0;
-  for (TCustomChartSeries* series : FSeriesList) {
-    if (OnlyActive && !series->Active()) continue;
-    if (index++ == SeriesIndex) return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
-  }
-  return String();
+  const TCustomChartSeries* series = SeriesLegend(SeriesIndex, OnlyActive);
+  if (!series) return String();
+  return series->LegendTitle().empty() ? series->Title() : series->LegendTitle();
 }
 
 double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool IsX) {

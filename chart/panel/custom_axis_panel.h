@@ -221,8 +221,8 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   int32_t CountActiveSeries() const;
   // The largest point count among the active series; 0 when none.
   int32_t GetMaxValuesCount() const;
-  // The legend title of the SeriesIndex-th series (its title when the legend
-  // title is empty); empty when there is none.
+  // The legend title of the SeriesIndex-th series shown in the legend (its
+  // title when the legend title is empty); empty when there is none.
   String SeriesTitleLegend(int32_t SeriesIndex, bool OnlyActive = false) const;
 
   // ---- text measuring of labels

@@ -112,13 +112,7 @@ TSeriesMarks::TSeriesMarks(TChartSeries* ASeries)
   FVisible = false;
   SetColor(kMarksColor);
   SetMarksShadowDefaults(Shadow());
-  TZadGradient* gradient = Gradient();
-  gradient->SetDirection(gdRightLeft);
-  gradient->SetStartColor(0xC0C0C0);
-  gradient->SetEndColor(clWhite);
-  gradient->IDefDirection = gdRightLeft;
-  gradient->IDefStart = 0xC0C0C0;
-  gradient->IDefEnd = clWhite;
+  Gradient()->PresetValues(gdRightLeft, 0xC0C0C0, clWhite);
 }
 
 TSeriesMarks::~TSeriesMarks() = default;

@@ -27,6 +27,12 @@ void TCustomZadGradient::SetRadialY(int32_t Value) { Store(FRadialY, Value); }
 void TCustomZadGradient::SetStartColor(TColor Value) { Store(FStartColor, Value); }
 void TCustomZadGradient::SetVisible(bool Value) { Store(FVisible, Value); }
 
+void TCustomZadGradient::PresetValues(TGradientDirection ADirection, TColor AStartColor, TColor AEndColor) {
+  FDirection = IDefDirection = ADirection;
+  FStartColor = IDefStart = AStartColor;
+  FEndColor = IDefEnd = AEndColor;
+}
+
 void TCustomZadGradient::SetMidColor(TColor Value) {
   if (IHasMiddle) {
     if (Value == clNone) {

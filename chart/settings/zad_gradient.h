@@ -60,6 +60,9 @@ class TCustomZadGradient : public TPersistent {
   // Ellipses from the rim (EndColor) to the centre (StartColor), at most 256,
   // the centre moved by RadialX and RadialY; clipped to Rect.
   void DrawRadial(TCanvas3D* Canvas, const TRect& Rect);
+  // Direction and the two colours, each also as the value that counts as
+  // default in a form stream.
+  void PresetValues(TGradientDirection ADirection, TColor AStartColor, TColor AEndColor);
   const TNotifyEvent& Changed() const { return IChanged; }
   void SetChanged(TNotifyEvent Value) { IChanged = std::move(Value); }
 

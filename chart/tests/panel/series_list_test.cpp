@@ -77,3 +77,21 @@ TEST(SeriesListTest, GroupsAreAddedByNameAndCopiedAlone) {
 }
 
 }  // namespace
+
+TEST(SeriesListTest, TheLegendSeriesSkipThoseHiddenFromTheLegend) {
+  TCountingChart chart(nullptr);
+  TChartSeries a(nullptr), hidden(nullptr), inactive(nullptr), c(nullptr);
+  for (TChartSeries* series : {&a, &hidden, &inactive, &c}) series->SetParentChart(&chart);
+  a.SetTitle(u"A");
+  hidden.SetShowInLegend(false);
+  inactive.SetActive(false);
+  inactive.SetTitle(u"Off");
+  c.SetTitle(u"C");
+  c.SetLegendTitle(u"Legend C");
+  EXPECT_EQ(chart.SeriesLegend(1, false), &inactive);
+  EXPECT_EQ(chart.SeriesLegend(1, true), &c);
+  EXPECT_EQ(chart.ActiveSeriesLegend(2), nullptr);
+  EXPECT_EQ(chart.SeriesTitleLegend(1, false), u"Off");
+  EXPECT_EQ(chart.SeriesTitleLegend(1, true), u"Legend C");
+  EXPECT_EQ(chart.SeriesTitleLegend(3, false), u"");
+}

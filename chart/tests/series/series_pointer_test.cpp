@@ -5,6 +5,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/messages/chart_exceptions.h"
 #include "chart/series/series_marks.h"
+#include "chart/settings/zad_shadow.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/tests/settings/stream_record.h"
 #include "platform/graphics/bitmap.h"

@@ -21,8 +21,6 @@ namespace {
 constexpr char16_t kSelectAllChar = 0x01, kLineFeed = 0x0A, kEnterChar = 0x0D, kBackspaceChar = 0x08,
                    kEscapeChar = 0x1B, kCopyChar = 0x03, kPasteChar = 0x16, kCutChar = 0x18, kUndoChar = 0x1A;
 constexpr char16_t kGridPasswordChar = u'*';
-// Bit 22 of the key data: set by the keypad's decimal key, clear for the full stop.
-constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
 
 // Kinds whose Enter may break the line instead of leaving the cell.
 bool TakesLineFeedOnEnter(TEditorType Kind) {
@@ -219,9 +217,7 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
   // An Enter that ended the edit arrives after the editor has gone.
   if (!Visible()) return;
   TNavigation* navigation = FGrid->Navigation();
-  char16_t ch = static_cast<char16_t>(Message.WParam);
-  if (FGrid->ExcelStyleDecimalSeparator() && ch == u'.' && (Message.LParam & kKeypadDecimalBit))
-    ch = FormatSettings.DecimalSeparator;
+  char16_t ch = FGrid->TypedChar(static_cast<char16_t>(Message.WParam), Message.LParam);
   const bool lineBreaksAllowed =
       navigation->AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
   if (ch == kSelectAllChar || (ch == kLineFeed && !lineBreaksAllowed)) return;

@@ -253,9 +253,15 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
 
 void TDazInplaceEdit::AdvanceWhenEntryComplete() {
   TNavigation* navigation = FGrid->Navigation();
-  if (!navigation->AdvanceAuto() || !navigation->AdvanceOnEnter() || FGrid->MaxEditLength() <= 0) return;
-  const int32_t length = static_cast<int32_t>(Text().size());
-  if (length < FGrid->MaxEditLength() || SelLength() != 0 || SelStart() != length) return;
+  if (!navigation->AdvanceAuto()) return;
+  const String text = Text();
+  const int32_t length = static_cast<int32_t>(text.size());
+  const bool caretAtEnd = SelLength() == 0 && SelStart() == length;
+  // A masked entry is complete once no blank is left; a plain one at MaxEditLength.
+  const bool maskFilled = IsMasked() && text.find(u' ') == String::npos;
+  const bool lengthReached =
+      navigation->AdvanceOnEnter() && FGrid->MaxEditLength() > 0 && length >= FGrid->MaxEditLength();
+  if (!caretAtEnd || (!maskFilled && !lengthReached)) return;
   if (ValidateText()) LeaveWithKey(VK_RETURN, TShiftState{});
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr char16_t kBackspace = 0x08, kTab = 0x09, kEnter = 0x0D, kEscape = 0x1B;
+constexpr char16_t kBackspace = 0x08, kEnter = 0x0D, kEscape = 0x1B;
 constexpr char16_t kCopy = 0x03, kPaste = 0x16, kCut = 0x18;
 // Bit 22 of the key data: set by the keypad's decimal key, clear for the full stop.
 constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
@@ -43,8 +43,10 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   }
   // The clipboard keys already acted on their key-down.
   if (FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
-  if (FMouseActions->RangeSelectAndEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row()) && ch != kTab &&
-      ch != kEscape && !ctrl) {
+  // Typed text starts an edit; Enter, Tab, Escape and the other control
+  // characters keep their own meaning.
+  if (FMouseActions->RangeSelectAndEdit() && (ch >= u' ' || ch == kBackspace) && !ctrl && !IsClickCell(Col(), Row()) &&
+      IsEditable(Col(), Row())) {
     char16_t pressed = ch;
     if (OnKeyPress) OnKeyPress(this, pressed);
     FStartEditChar = ch;

@@ -89,7 +89,7 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
 
 void TRevUvarorEvur::WindowDestroyed() {
   if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) ListenToThemeChanges(false);
-  FDragDropSettings->RevokeDropTarget();
+  if (FDragDropSettings) FDragDropSettings->RevokeDropTarget();
   if (FTimerRunning && HandleAllocated()) KillTimer(Handle(), GridTimerID);
   FTimerRunning = false;
 }

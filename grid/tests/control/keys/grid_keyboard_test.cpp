@@ -260,6 +260,21 @@ TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
   EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "cut", "cut", "paste"}));
 }
 
+TEST_F(GridKeyboardTest, ANavigationKeyFiresKeyDownOnceAndReportsTheNewSelection) {
+  std::vector<TGridRect> changes;
+  grid->OnSelectionChanged = [&](TObject*, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+    changes.push_back(TGridRect{ALeft, ATop, ARight, ABottom});
+  };
+  MoveTo(1, 1);
+  changes.clear();
+  Press(VK_DOWN);
+  EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
+  EXPECT_EQ(changes, (std::vector<TGridRect>{{1, 2, 1, 2}}));
+  // A key that leaves the selection alone reports nothing.
+  Press(VK_F5);
+  EXPECT_EQ(changes.size(), 1u);
+}
+
 TEST_F(GridKeyboardTest, EnterOnACellThatDoesNotEditIsSwallowedOnce) {
   SetOption(goEditing, true);
   grid->OnCanEditCell = [](TObject*, int32_t, int32_t, bool& CanEdit) { CanEdit = false; };

@@ -85,6 +85,19 @@ void TDazInplaceEdit::UpdateContents() {
   FGrid->DoGetEditorProp(FColE, FRowE, nullptr);
 }
 
+void TDazInplaceEdit::BoundsChanged() {
+  if (FPlacing || !FGrid || !HandleAllocated()) {
+    TInplaceEdit::BoundsChanged();
+    return;
+  }
+  FPlacing = true;
+  const TRect cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
+  if (!IsRectEmpty(cell)) SetBounds(cell.Left, cell.Top, cell.Width() - 1, cell.Height() - 1);
+  TRect format = Rect(3, 3, Width() - 2, Height());
+  SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+  FPlacing = false;
+}
+
 void TDazInplaceEdit::Dispatch(TMessage& Message) {
   // A grid on its way out leaves the editor the class library's handling.
   if (!FGrid) {

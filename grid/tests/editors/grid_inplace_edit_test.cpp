@@ -216,6 +216,16 @@ TEST_F(GridInplaceEditTest, AFilledEditMaskAdvancesWithAdvanceAuto) {
   EXPECT_EQ(grid->Col(), 2);
 }
 
+TEST_F(GridInplaceEditTest, TheEditorCoversAMergedCellWhole) {
+  grid->MergeCells(1, 1, 2, 2);
+  UseKind(edNormal);
+  OpenEditor(u"merged");
+  const TRect area = grid->CellRect(1, 1);
+  ASSERT_GT(area.Width(), grid->ColWidths(1));
+  const TRect editor = grid->NormalEdit()->BoundsRect();
+  EXPECT_EQ(editor, (TRect{area.Left, area.Top, area.Right - 1, area.Bottom - 1}));
+}
+
 TEST_F(GridInplaceEditTest, TypingStopsAtMaxEditLengthWithoutAutoAdvance) {
   grid->SetMaxEditLength(3);
   UseKind(edNormal);

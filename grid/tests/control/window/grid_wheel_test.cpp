@@ -150,6 +150,18 @@ TEST_F(GridWheelTest, PanningHasAFivePixelDeadZone) {
   EXPECT_EQ(grid->Row(), 4);
 }
 
+TEST_F(GridWheelTest, ThePanGlyphMarksTheOrigin) {
+  const TPoint origin = CellPoint(2, 4);
+  const TPoint client = grid->ScreenToClient(origin);
+  const COLORREF corner = TTestDriver::Pixel(grid->Handle(), {client.x - 15, client.y - 15});
+  Driver.MouseDown(origin, MouseButton::Middle);
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(10);
+  // The glyph's dark centre sits on the origin; its corners stay transparent.
+  EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), client), 0x000000u);
+  EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), {client.x - 15, client.y - 15}), corner);
+}
+
 TEST_F(GridWheelTest, AKeyEndsPanningAndRestoresTheCursor) {
   const HCURSOR before = LoadCursor(nullptr, IDC_ARROW);
   ::SetCursor(before);

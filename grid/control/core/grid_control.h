@@ -1797,6 +1797,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Keyboard handling: the selection as the last key left it, the current
   // cell when the last key-down override began.
   TGridRect FMoveSelection{};
+  // Switches goEditing on (ClearEditingOption switches it off).
+  void IncludeEditingOption();
   TPoint FLastKeyCell{-1, -1};
   // The key-down steps that finish a key: OnKeyDown fires with it, the key
   // is cleared and the message answers Result.
@@ -1807,10 +1809,10 @@ class TRevUvarorEvur : public TBaseGrid,
   bool SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift);
   void ClickCellKey(WORD Key);
   void PassKeyToClassLibrary(TMessage& Message, WORD Key, bool KeepHoriz);
-  bool ClipboardKey(TMessage& Message, WORD Key, TShiftState Shift);
-  bool InsertRowKey(TMessage& Message, WORD Key, TShiftState Shift);
-  bool SelectAllKey(TMessage& Message, WORD Key, TShiftState Shift);
-  bool DeleteRowKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool ClipboardKey(WORD Key, TShiftState Shift);
+  bool InsertRowKey(WORD Key, TShiftState Shift);
+  bool SelectAllKey(WORD Key, TShiftState Shift);
+  bool DeleteRowKey(WORD Key, TShiftState Shift);
   void WrapCursor(WORD Key);
   void IncrementalSearch(char16_t Key);
   bool CellHoldsFormControls(int32_t ACol, int32_t ARow);

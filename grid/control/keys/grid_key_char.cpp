@@ -35,11 +35,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   if (FMouseActions->EditOnDblClickOnly()) {
     bool canEdit = true;
     DoCanEditCell(Col(), Row(), canEdit);
-    if (canEdit) {
-      TGridOptions options = Options();
-      options.Include(goEditing);
-      SetOptions(options);
-    }
+    if (canEdit) IncludeEditingOption();
   }
   // The clipboard keys already acted on their key-down.
   if (FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
@@ -50,9 +46,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
     char16_t pressed = ch;
     if (OnKeyPress) OnKeyPress(this, pressed);
     FStartEditChar = ch;
-    TGridOptions options = Options();
-    options.Include(goEditing);
-    SetOptions(options);
+    IncludeEditingOption();
     if (Col() < LeftCol() || Col() >= LeftCol() + VisibleColCount() || Row() < TopRow() ||
         Row() >= TopRow() + VisibleRowCount())
       ScrollInView(Col(), Row());

@@ -15,12 +15,6 @@ namespace {
 
 bool IsPageOrArrowKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
 
-void IncludeEditing(TRevUvarorEvur& grid) {
-  TGridOptions options = grid.Options();
-  options.Include(goEditing);
-  grid.SetOptions(options);
-}
-
 }  // namespace
 
 void TRevUvarorEvur::ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result) {
@@ -51,11 +45,11 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
       FMouseActions->SetRangeSelectAndEdit(true);
       const bool editable = IsEditable(Col(), Row());
       FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-      if (editable) IncludeEditing(*this);
+      if (editable) IncludeEditingOption();
     }
     if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
       if (!IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
-      IncludeEditing(*this);
+      IncludeEditingOption();
       ShowInplaceEdit();
     }
   }
@@ -132,10 +126,10 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   // goes no further.
   const WORD passed = TWMKey(Message).CharCode();
   if (passed == 0) return;
-  if (FNavigation->AllowClipboardShortCuts() && ClipboardKey(Message, passed, shift)) return;
-  if (InsertRowKey(Message, passed, shift)) return;
-  if (SelectAllKey(Message, passed, shift)) return;
-  if (DeleteRowKey(Message, passed, shift)) return;
+  if (FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
+  if (InsertRowKey(passed, shift)) return;
+  if (SelectAllKey(passed, shift)) return;
+  if (DeleteRowKey(passed, shift)) return;
   if (passed == VK_RETURN || passed == VK_F2) {
     RememberOldCell(Col(), Row());
     if (passed == VK_F2) Reserved1();

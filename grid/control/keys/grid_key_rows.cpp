@@ -26,7 +26,7 @@ class TFilterPause {
 
 }  // namespace
 
-bool TRevUvarorEvur::ClipboardKey(TMessage& /*Message*/, WORD Key, TShiftState Shift) {
+bool TRevUvarorEvur::ClipboardKey(WORD Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl), shift = Shift.Contains(ssShift);
   TClipboardEvent* event = nullptr;
   void (TRevUvarorEvur::*action)() = nullptr;
@@ -48,7 +48,7 @@ bool TRevUvarorEvur::ClipboardKey(TMessage& /*Message*/, WORD Key, TShiftState S
   return true;
 }
 
-bool TRevUvarorEvur::InsertRowKey(TMessage& /*Message*/, WORD Key, TShiftState Shift) {
+bool TRevUvarorEvur::InsertRowKey(WORD Key, TShiftState Shift) {
   if (Key != VK_INSERT || Shift.Contains(ssCtrl) || Shift.Contains(ssShift) || Shift.Contains(ssAlt) ||
       !FNavigation->AllowInsertRow())
     return false;
@@ -77,7 +77,7 @@ bool TRevUvarorEvur::InsertRowKey(TMessage& /*Message*/, WORD Key, TShiftState S
   return true;
 }
 
-bool TRevUvarorEvur::DeleteRowKey(TMessage& /*Message*/, WORD Key, TShiftState Shift) {
+bool TRevUvarorEvur::DeleteRowKey(WORD Key, TShiftState Shift) {
   if (Key != VK_DELETE || Shift.Contains(ssAlt) || !FNavigation->AllowDeleteRow()) return false;
   const int32_t dataRows = RowCount() - FixedRows() - FFixedFooters - (FFloatingFooter->Visible() ? 1 : 0);
   if (dataRows <= 0 || Row() < FixedRows()) return true;
@@ -95,7 +95,7 @@ bool TRevUvarorEvur::DeleteRowKey(TMessage& /*Message*/, WORD Key, TShiftState S
   return true;
 }
 
-bool TRevUvarorEvur::SelectAllKey(TMessage& /*Message*/, WORD Key, TShiftState Shift) {
+bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
   if (Key != 'A' || !Shift.Contains(ssCtrl)) return false;
   if (!Options().Contains(goRowSelect) && !Options().Contains(goRangeSelect)) return false;
   const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - FFixedRightCols - 1, RowCount() - FFixedFooters - 1};

@@ -45,9 +45,7 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
     if (FMouseActions->EditOnDblClickOnly()) {
       HideInplaceEdit();
       FEditMode = false;
-      TGridOptions options = Options();
-      options.Exclude(goEditing);
-      SetOptions(options);
+      ClearEditingOption();
     }
   }
   switch (Message.Msg) {

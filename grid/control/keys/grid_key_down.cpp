@@ -50,7 +50,9 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
       if (!IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
       IncludeEditingOption();
-      ShowInplaceEdit();
+      // Enter opens the editor as its character arrives; opened here, that
+      // character would close it again (or advance from it).
+      if (key == VK_F2) ShowInplaceEdit();
     }
   }
   if (enterOrF2) {

@@ -208,6 +208,20 @@ TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
   EXPECT_TRUE(grid->Options().Contains(goEditing));
 }
 
+TEST_F(GridKeyboardTest, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
+  for (UINT key : {VK_RETURN, VK_F2}) {
+    SCOPED_TRACE(key);
+    SetOption(goEditing, false);
+    grid->MouseActions()->SetRangeSelectAndEdit(true);
+    grid->Navigation()->SetAdvanceOnEnter(true);
+    MoveTo(2, 2);
+    Press(key);
+    EXPECT_TRUE(grid->EditMode());
+    EXPECT_EQ(Current(), (TPoint{2, 2}));
+    grid->HideInplaceEdit();
+  }
+}
+
 TEST_F(GridKeyboardTest, IncrementalSearchFollowsTheTypedTextUntilItExpires) {
   SetOption(goEditing, false);
   grid->Navigation()->SetAutoGotoWhenSorted(true);

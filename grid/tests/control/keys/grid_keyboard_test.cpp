@@ -12,6 +12,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -306,6 +307,40 @@ TEST_F(GridKeyboardTest, SkipFixedCellsJumpsOverCellsTheApplicationCallsFixed) {
   Press(VK_LEFT);
   EXPECT_EQ(Current(), (TPoint{1, 3}));
   EXPECT_EQ(keyDowns, (std::vector<WORD>{VK_RIGHT, VK_LEFT}));
+}
+
+TEST_F(GridKeyboardTest, SpaceOnACheckBoxCellReportsTheClick) {
+  SetOption(goEditing, true);
+  grid->AddCheckBox(1, 2, true, false);
+  std::vector<TPoint> clicked;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool) { clicked.push_back(TPoint{ACol, ARow}); };
+  MoveTo(1, 2);
+  Press(VK_SPACE);
+  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{1, 2}}));
+  EXPECT_FALSE(grid->EditMode());
+}
+
+TEST_F(GridKeyboardTest, TheSearchBarKeepsTheLastRowClear) {
+  grid->SearchFooter()->SetVisible(true);
+  Driver.RunUntilIdle();
+  MoveTo(1, 5);
+  grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+  keyDowns.clear();
+  Press(VK_DOWN);
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
+}
+
+TEST_F(GridKeyboardTest, TabMovesToTheNextCellAndReportsTheSelection) {
+  SetOption(goTabs, true);
+  int32_t changes = 0;
+  grid->OnSelectionChanged = [&](TObject*, int32_t, int32_t, int32_t, int32_t) { ++changes; };
+  MoveTo(3, 1);
+  Press(VK_TAB);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
+  EXPECT_EQ(changes, 1);
+  Press(VK_TAB, TShiftState{ssShift});
+  EXPECT_EQ(Current(), (TPoint{3, 1}));
 }
 
 TEST_F(GridKeyboardTest, EscapeRestoresTheCellOfARunningEdit) {

@@ -263,6 +263,21 @@ TEST_F(GridWheelTest, EditDoneReportsTheCellAndEndsDoubleClickEditing) {
   EXPECT_FALSE(grid->Options().Contains(goEditing));
 }
 
+TEST_F(GridWheelTest, CancelModeEndsAColumnMove) {
+  TGridOptions options = grid->Options();
+  options.Include(goColMoving);
+  grid->SetOptions(options);
+  Driver.MouseDown(CellPoint(2, 0));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(grid->GridState(), gsColMoving);
+  Screen()->SetCursor(crDrag);
+  SendMessage(grid->Handle(), WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(Screen()->Cursor(), crDefault);
+  Driver.MouseUp(CellPoint(2, 0));
+  Driver.RunUntilIdle();
+}
+
 TEST_F(GridWheelTest, ScrollingLeavesTheTextEditorOpen) {
   TGridOptions options = grid->Options();
   options.Include(goEditing);

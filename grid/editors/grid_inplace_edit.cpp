@@ -21,8 +21,6 @@ namespace {
 constexpr char16_t kSelectAllChar = 0x01, kLineFeed = 0x0A, kEnterChar = 0x0D, kBackspaceChar = 0x08,
                    kEscapeChar = 0x1B, kCopyChar = 0x03, kPasteChar = 0x16, kCutChar = 0x18, kUndoChar = 0x1A;
 constexpr char16_t kGridPasswordChar = u'*';
-// Bit 22 of the key data: set by the keypad's decimal key, clear for the full stop.
-constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
 
 // Kinds whose Enter may break the line instead of leaving the cell.
 bool TakesLineFeedOnEnter(TEditorType Kind) {
@@ -85,6 +83,19 @@ void TDazInplaceEdit::UpdateContents() {
   FColE = FGrid->Col();
   FRowE = FGrid->Row();
   FGrid->DoGetEditorProp(FColE, FRowE, nullptr);
+}
+
+void TDazInplaceEdit::BoundsChanged() {
+  if (FPlacing || !FGrid || !HandleAllocated()) {
+    TInplaceEdit::BoundsChanged();
+    return;
+  }
+  FPlacing = true;
+  const TRect cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
+  if (!IsRectEmpty(cell)) SetBounds(cell.Left, cell.Top, cell.Width() - 1, cell.Height() - 1);
+  TRect format = Rect(3, 3, Width() - 2, Height());
+  SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+  FPlacing = false;
 }
 
 void TDazInplaceEdit::Dispatch(TMessage& Message) {
@@ -219,9 +230,7 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
   // An Enter that ended the edit arrives after the editor has gone.
   if (!Visible()) return;
   TNavigation* navigation = FGrid->Navigation();
-  char16_t ch = static_cast<char16_t>(Message.WParam);
-  if (FGrid->ExcelStyleDecimalSeparator() && ch == u'.' && (Message.LParam & kKeypadDecimalBit))
-    ch = FormatSettings.DecimalSeparator;
+  char16_t ch = FGrid->TypedChar(static_cast<char16_t>(Message.WParam), Message.LParam);
   const bool lineBreaksAllowed =
       navigation->AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
   if (ch == kSelectAllChar || (ch == kLineFeed && !lineBreaksAllowed)) return;
@@ -257,9 +266,15 @@ void TDazInplaceEdit::HandleChar(TMessage& Message) {
 
 void TDazInplaceEdit::AdvanceWhenEntryComplete() {
   TNavigation* navigation = FGrid->Navigation();
-  if (!navigation->AdvanceAuto() || !navigation->AdvanceOnEnter() || FGrid->MaxEditLength() <= 0) return;
-  const int32_t length = static_cast<int32_t>(Text().size());
-  if (length < FGrid->MaxEditLength() || SelLength() != 0 || SelStart() != length) return;
+  if (!navigation->AdvanceAuto()) return;
+  const String text = Text();
+  const int32_t length = static_cast<int32_t>(text.size());
+  const bool caretAtEnd = SelLength() == 0 && SelStart() == length;
+  // A masked entry is complete once no blank is left; a plain one at MaxEditLength.
+  const bool maskFilled = IsMasked() && text.find(u' ') == String::npos;
+  const bool lengthReached =
+      navigation->AdvanceOnEnter() && FGrid->MaxEditLength() > 0 && length >= FGrid->MaxEditLength();
+  if (!caretAtEnd || (!maskFilled && !lengthReached)) return;
   if (ValidateText()) LeaveWithKey(VK_RETURN, TShiftState{});
 }
 

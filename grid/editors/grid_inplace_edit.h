@@ -33,6 +33,9 @@ class TDazInplaceEdit : public TInplaceEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
   void Change() override;
+  // Covers the current cell, a merged area whole, one pixel inside its
+  // right and bottom edge, the text three pixels in from the left and top.
+  void BoundsChanged() override;
 
  private:
   // WM_KEYDOWN before the class library sees it; true when the key was used.
@@ -66,6 +69,7 @@ class TDazInplaceEdit : public TInplaceEdit {
   bool FValign = false;
   bool FWordWrap = false;
   bool FGotFocus = false;
+  bool FPlacing = false;
   bool Workmode = true;
   int32_t FColE = -1, FRowE = -1;
   bool FAltBack = false;

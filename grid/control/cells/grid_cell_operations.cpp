@@ -19,6 +19,12 @@ void TRevUvarorEvur::ClearEditingOption() {
   SetOptions(options);
 }
 
+void TRevUvarorEvur::IncludeEditingOption() {
+  TGridOptions options = Options();
+  options.Include(goEditing);
+  SetOptions(options);
+}
+
 void TRevUvarorEvur::MoveToFirstRow() { SetRow(FixedRows()); }
 
 bool TRevUvarorEvur::AllowFMTClipboard() { return FNavigation->AllowFmtClipboard(); }

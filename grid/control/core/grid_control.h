@@ -780,6 +780,10 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetOemConvert(bool value) { FOemConvert = value; }
   bool ExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
   void SetExcelStyleDecimalSeparator(bool value) { FExcelStyleDecimalSeparator = value; }
+  // The character a typed key gives the grid and its text editor: with
+  // ExcelStyleDecimalSeparator the keypad's decimal key (bit 22 of the key
+  // data) types the locale's decimal separator instead of the full stop.
+  char16_t TypedChar(char16_t Ch, LPARAM KeyData) const;
   bool SelectionRTFKeep() const { return FSelectionRTFKeep; }
   void SetSelectionRTFKeep(bool value) { FSelectionRTFKeep = value; }
   bool Lookup() const { return FLookup; }
@@ -1085,6 +1089,28 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetLockUpdate(bool value);
   // Routes the grid's own window messages to their handlers.
   void Dispatch(TMessage& Message) override;
+  // The text typed so far for the incremental search of a sorted grid.
+  const String& IncrSearchText() const { return FSearchInc; }
+  // Zooms every shown column and row by x pixels (steps of ZoomFactor,
+  // which stays within -10...10; a step beyond does nothing).
+  void Zoom(int32_t x);
+  int32_t ZoomFactor() const { return FZoomFactor; }
+  // The key-down override (also reached from editors passing keys on): the
+  // class library's navigation with merged areas, wrapping at the edges and
+  // the synchronised grid following; the key-press override: Escape, the
+  // Enter advance and the incremental search.
+  void KeyDown(WORD& Key, TShiftState Shift) override { HandleKeyDown(Key, Shift); }
+  void HandleKeyDown(WORD& Key, TShiftState Shift);
+  void KeyPress(char16_t& Key) override { HandleKeyPress(Key); }
+  void HandleKeyPress(char16_t& Key);
+  // The class library's per-notch wheel steps.
+  bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override { return HandleWheelDown(Shift, MousePos); }
+  bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override { return HandleWheelUp(Shift, MousePos); }
+  bool HandleWheelDown(TShiftState Shift, TPoint MousePos);
+  bool HandleWheelUp(TShiftState Shift, TPoint MousePos);
+  // Middle-button panning: running, and the point it started from (client).
+  bool WheelPanning() const { return FWheelPanning; }
+  TPoint WheelPanOrigin() const { return FWheelPanPos; }
   // The blink phase the painter shows or hides blinking text by; it turns
   // with each tick of the grid timer while EnableBlink is set.
   bool GridBlink() const { return FGridBlink; }
@@ -1298,6 +1324,20 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
   // The in-cell scroll bar's line, page and thumb steps; True when handled.
   bool ScrollCellScrollBar(TMessage& Message);
+  // Every message passes here before the class library's processing: the
+  // window's end, the edit-done report, cancel mode, proportional thumbs,
+  // colour-scheme changes, child notifications, panning and the wheel.
+  void WndProc(TMessage& Message) override;
+  // The keyboard's WM_KEYDOWN and WM_CHAR handlers (the key-down and
+  // key-press overrides they lead to are public).
+  void HandleWmKeyDown(TMessage& Message);
+  void HandleWmChar(TMessage& Message);
+  // After scrolling: pictures fixed to the window, special editors closed,
+  // flat bars, footer, cell controls and the synchronised grid follow.
+  void TopLeftChanged() override;
+  // The pan-origin glyph of the IntelliPan direction, and its repaint.
+  void DrawPanGlyph();
+  void InvalidatePanGlyph();
   // Set by the mouse handling: what a press selects, and the cell-selector mode.
   TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
   void SetMouseSelectMode(TMouseSelectMode value) { FMouseSelectMode = value; }
@@ -1754,4 +1794,49 @@ class TRevUvarorEvur : public TBaseGrid,
   TMouseSelectMode FMouseSelectMode = msNormal;
   bool FCellSelectorMode = false;
   TComPtr<ITRevUvarorEvurSelect> FSelListener;
+  // Keyboard handling: the selection as the last key left it, the current
+  // cell when the last key-down override began.
+  TGridRect FMoveSelection{};
+  // Switches goEditing on (ClearEditingOption switches it off).
+  void IncludeEditingOption();
+  TPoint FLastKeyCell{-1, -1};
+  // The key-down steps that finish a key: OnKeyDown fires with it, the key
+  // is cleared and the message answers Result.
+  void ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result);
+  bool ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift);
+  void ClickCellKey(WORD Key);
+  void PassKeyToClassLibrary(TMessage& Message, WORD Key, bool KeepHoriz);
+  bool ClipboardKey(WORD Key, TShiftState Shift);
+  bool InsertRowKey(WORD Key, TShiftState Shift);
+  bool SelectAllKey(WORD Key, TShiftState Shift);
+  bool DeleteRowKey(WORD Key, TShiftState Shift);
+  void WrapCursor(WORD Key);
+  void IncrementalSearch(char16_t Key);
+  bool CellHoldsFormControls(int32_t ACol, int32_t ARow);
+  void SimulateLeftClick(int32_t ACol, int32_t ARow);
+  // Window procedure steps.
+  void WindowDestroyed();
+  void CancelRowColMove();
+  bool ChildCommand(TMessage& Message);
+  void ComboChanged(int32_t ItemIndex);
+  void ComboClosedUp();
+  // The grid's own wheel step; False when the message is done with (the
+  // class library's processing must not follow).
+  bool GridWheelStep(TMessage& Message);
+  // Set while the class library processes a wheel message whose rows the
+  // grid's own step already moved: its per-notch steps move nothing more.
+  bool FWheelStepTaken = false;
+  bool WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos);
+  // Middle-button panning.
+  bool PanMessage(TMessage& Message);
+  void StartPanning(TPoint Origin);
+  void StopPanning();
+  void PanStep();
+  TPoint FWheelPanPos{};
+  HCURSOR FPrevCursor = 0;
+  HCURSOR FPanCursor = 0;
+  int32_t FZoomFactor = 0;
 };

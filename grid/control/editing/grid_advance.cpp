@@ -115,11 +115,7 @@ bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
 void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward,
                                  bool AutoEdit, bool Force) {
   if (!FNavigation->AdvanceOnEnter() && !Force) return;
-  if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
-    TGridOptions options = Options();
-    options.Include(goEditing);
-    SetOptions(options);
-  }
+  if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) IncludeEditingOption();
   if (!Recursed) {
     FAECol = ACol;
     FAERow = ARow;

@@ -6,6 +6,8 @@
 void TRevUvarorEvur::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_PAINT: HandleWmPaint(Message); return;
+    case WM_KEYDOWN: HandleWmKeyDown(Message); return;
+    case WM_CHAR: HandleWmChar(Message); return;
     case WM_TIMER: HandleWmTimer(Message); return;
     case WM_GETDLGCODE: HandleWmGetDlgCode(Message); return;
     case WM_ERASEBKGND: HandleWmEraseBkgnd(Message); return;

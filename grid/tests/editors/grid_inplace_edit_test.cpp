@@ -202,6 +202,30 @@ TEST_F(GridInplaceEditTest, ReachingMaxEditLengthAdvancesToTheNextCell) {
   EXPECT_FALSE(grid->NormalEdit()->Visible());
 }
 
+TEST_F(GridInplaceEditTest, AFilledEditMaskAdvancesWithAdvanceAuto) {
+  grid->OnGetEditMask = [](TObject*, int32_t, int32_t, String& Value) { Value = u"000;1;_"; };
+  grid->Navigation()->SetAdvanceAuto(true);
+  UseKind(edNormal);
+  OpenEditor(u"");
+  Press(VK_HOME);
+  Type(u"12");
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_TRUE(grid->NormalEdit()->Visible());
+  Type(u"3");
+  EXPECT_EQ(grid->Cells(1, 1), u"123");
+  EXPECT_EQ(grid->Col(), 2);
+}
+
+TEST_F(GridInplaceEditTest, TheEditorCoversAMergedCellWhole) {
+  grid->MergeCells(1, 1, 2, 2);
+  UseKind(edNormal);
+  OpenEditor(u"merged");
+  const TRect area = grid->CellRect(1, 1);
+  ASSERT_GT(area.Width(), grid->ColWidths(1));
+  const TRect editor = grid->NormalEdit()->BoundsRect();
+  EXPECT_EQ(editor, (TRect{area.Left, area.Top, area.Right - 1, area.Bottom - 1}));
+}
+
 TEST_F(GridInplaceEditTest, TypingStopsAtMaxEditLengthWithoutAutoAdvance) {
   grid->SetMaxEditLength(3);
   UseKind(edNormal);

@@ -1,0 +1,124 @@
+// Characters typed into the grid: starting an edit with the typed
+// character, Escape and the Enter advance, the incremental search of a
+// sorted grid.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+constexpr char16_t kBackspace = 0x08, kEnter = 0x0D, kEscape = 0x1B;
+constexpr char16_t kCopy = 0x03, kPaste = 0x16, kCut = 0x18;
+// Bit 22 of the key data: set by the keypad's decimal key, clear for the full stop.
+constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
+
+}  // namespace
+
+char16_t TRevUvarorEvur::TypedChar(char16_t Ch, LPARAM KeyData) const {
+  if (FExcelStyleDecimalSeparator && Ch == u'.' && (KeyData & kKeypadDecimalBit))
+    return FormatSettings.DecimalSeparator;
+  return Ch;
+}
+
+void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
+  if (CellHoldsFormControls(Col(), Row())) {
+    Message.Result = 1;
+    return;
+  }
+  char16_t ch = static_cast<char16_t>(TWMKey(Message).CharCode());
+  const bool ctrl = KeyboardShiftState().Contains(ssCtrl);
+  if (FMouseActions->EditOnDblClickOnly()) {
+    bool canEdit = true;
+    DoCanEditCell(Col(), Row(), canEdit);
+    if (canEdit) IncludeEditingOption();
+  }
+  // The clipboard keys already acted on their key-down.
+  if (FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
+  // Typed text starts an edit; Enter, Tab, Escape and the other control
+  // characters keep their own meaning.
+  if (FMouseActions->RangeSelectAndEdit() && (ch >= u' ' || ch == kBackspace) && !ctrl && !IsClickCell(Col(), Row()) &&
+      IsEditable(Col(), Row())) {
+    char16_t pressed = ch;
+    if (OnKeyPress) OnKeyPress(this, pressed);
+    FStartEditChar = ch;
+    IncludeEditingOption();
+    if (Col() < LeftCol() || Col() >= LeftCol() + VisibleColCount() || Row() < TopRow() ||
+        Row() >= TopRow() + VisibleRowCount())
+      ScrollInView(Col(), Row());
+    // The press on the cell opens its editor, which takes the character.
+    SimulateLeftClick(Col(), Row());
+    TBaseGrid::Dispatch(Message);
+    return;
+  }
+  ch = TypedChar(ch, TWMKey(Message).KeyData());
+  TWMKey(Message).SetCharCode(ch);
+  bool passed = false;
+  if (ch == kEnter && IsClickCell(Col(), Row()) && FNavigation->AdvanceOnEnter()) {
+    TBaseGrid::Dispatch(Message);
+    passed = true;
+  }
+  // Every printable character opens the editor with it; the class library
+  // would take only the first 8-bit range.
+  if (Options().Contains(goEditing) && (ch == kBackspace || ch >= u' ')) {
+    if (OnKeyPress) OnKeyPress(this, ch);
+    FStartEditChar = ch;
+    if (ch != 0 && !IsClickCell(Col(), Row())) ShowEditorChar(ch);
+    return;
+  }
+  if (!passed) TBaseGrid::Dispatch(Message);
+}
+
+void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
+  if (Key == kEscape) {
+    if (Options().Contains(goEditing) && FEditMode) RestoreCellCache();
+    if (OnKeyPress) OnKeyPress(this, Key);
+    return;
+  }
+  if (Key == kEnter && !FNavigation->AdvanceOnEnter() && !IsEditable(Col(), Row())) {
+    if (OnKeyPress) OnKeyPress(this, Key);
+    Key = 0;
+    return;
+  }
+  if (Key == kEnter && (!Focused() || IsClickCell(Col(), Row()))) {
+    const int32_t realCol = RealCol();
+    AdvanceCell(Col(), Row(), EditorMode(), false, true, false, false);
+    if (!FNavigation->AdvanceAutoEdit()) {
+      if (OnKeyPress) OnKeyPress(this, Key);
+      Key = 0;
+      return;
+    }
+    if (IsClickCell(RealToDisplCol(realCol), Row())) {
+      if (OnKeyPress) OnKeyPress(this, Key);
+      if (FNavigation->AdvanceOnEnter()) ShowInplaceEdit();
+      return;
+    }
+  }
+  if (!Options().Contains(goEditing) && FNavigation->AutoGotoWhenSorted()) IncrementalSearch(Key);
+  TBaseGrid::KeyPress(Key);
+}
+
+void TRevUvarorEvur::IncrementalSearch(char16_t Key) {
+  // Only typed text searches; other control characters leave it alone.
+  if (Key != kBackspace && Key < u' ') return;
+  if (FNavigation->AutoGotoIncremental()) {
+    if (Key == kBackspace) {
+      if (!FSearchInc.empty()) FSearchInc.pop_back();
+    } else {
+      FSearchInc += Key;
+    }
+    FSearchTics = 0;
+  } else {
+    FSearchInc = Key == kBackspace ? String() : String(1, Key);
+  }
+  if (FSearchInc.empty()) return;
+  const int32_t found = Search(AnsiUpperCase(FSearchInc));
+  if (found == -1)
+    FSearchInc.clear();
+  else
+    FocusCell(Col(), found, true);
+}

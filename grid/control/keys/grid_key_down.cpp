@@ -1,0 +1,162 @@
+// The grid's WM_KEYDOWN handling: the steps that decide a key before the
+// class library's navigation sees it, the hand-over to that navigation with
+// the search bar kept clear, and the steps that follow it.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/control_look.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "grid/options/show_modified.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+bool IsPageOrArrowKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
+
+}  // namespace
+
+void TRevUvarorEvur::ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result) {
+  // The class library, which would fire OnKeyDown, does not see the key.
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  TWMKey(Message).SetCharCode(0);
+  Message.Result = Result;
+}
+
+bool TRevUvarorEvur::CellHoldsFormControls(int32_t ACol, int32_t ARow) {
+  return FEnableHTML && UpperCase(Cells(ACol, ARow)).find(u"<CONTROL") != String::npos;
+}
+
+void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
+  const WORD key = TWMKey(Message).CharCode();
+  const TShiftState shift = KeyboardShiftState();
+  const bool ctrl = shift.Contains(ssCtrl);
+  FMoveSelection = Selection();
+  const int32_t leftCol = LeftCol();
+  const bool keepHoriz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
+                         Options().Contains(goRowSelect) && LeftCol() != FixedCols() && FNavigation->KeepHorizScroll();
+  if (FNavigation->MoveScrollOnly() && ScrollOnlyKey(Message, key, shift)) return;
+
+  const bool enterOrF2 = key == VK_RETURN || key == VK_F2;
+  if (enterOrF2 && !Options().Contains(goEditing)) {
+    if (FMouseActions->EditOnDblClickOnly()) {
+      const bool rangeSelectAndEdit = FMouseActions->RangeSelectAndEdit();
+      FMouseActions->SetRangeSelectAndEdit(true);
+      const bool editable = IsEditable(Col(), Row());
+      FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
+      if (editable) IncludeEditingOption();
+    }
+    if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
+      if (!IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
+      IncludeEditingOption();
+      // Enter opens the editor as its character arrives; opened here, that
+      // character would close it again (or advance from it).
+      if (key == VK_F2) ShowInplaceEdit();
+    }
+  }
+  if (enterOrF2) {
+    if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
+    // The form controls in the cell take the key.
+    if (CellHoldsFormControls(Col(), Row())) {
+      Message.Result = 1;
+      return;
+    }
+  }
+  if (key == VK_RETURN && !IsEditable(Col(), Row())) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form->KeyPreview())
+      TBaseGrid::Dispatch(Message);
+    else
+      ConsumeKey(Message, key, shift, 1);
+    return;
+  }
+  if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(Col(), Row())) ClickCellKey(key);
+  if ((key == VK_HOME || key == VK_END) && !ctrl && HomeEndKey(Message, key, shift)) return;
+  if (RowSelectScrollKey(Message, key, shift)) return;
+  if (key == VK_TAB && Options().Contains(goTabs)) {
+    TabAdvance(shift.Contains(ssShift));
+    const TGridRect selection = Selection();
+    if (!(selection == FMoveSelection)) {
+      FMoveSelection = selection;
+      DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+    }
+    return;
+  }
+  if (FNavigation->SkipFixedCells() && key >= VK_LEFT && key <= VK_DOWN && SkipFixedCellsKey(Message, key, shift))
+    return;
+  if (key == VK_DOWN && IsLastDataRow() && FNavigation->AppendOnArrowDown()) {
+    AppendRowOnArrowDown();
+    const TGridRect selection = Selection();
+    if (!(selection == FMoveSelection)) {
+      InvalidateRect(FMoveSelection);
+      InvalidateRect(selection);
+      FMoveSelection = selection;
+    }
+  }
+
+  // The search bar at the bottom: the last row is kept clear of it.
+  const bool searchBar = FSearchFooter->Visible();
+  const bool atBottom = searchBar && TopRow() >= RowCount() - VisibleRowCount();
+  const bool onLastRow = Row() == RowCount() - 1;
+  const bool movesDown = key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN;
+  const bool scrollKey = key == VK_SHIFT || key == VK_MENU || IsPageOrArrowKey(key);
+  bool suspended = false;
+  const int32_t topRow = TopRow();
+  if (atBottom) {
+    if (onLastRow && (key == VK_DOWN || (key == VK_RIGHT && Col() == ColCount() - 1))) {
+      KeepSearchBarClear();
+      return ConsumeKey(Message, key, shift, 1);
+    }
+    if (onLastRow && key == VK_LEFT && Col() == FixedCols()) return ConsumeKey(Message, key, shift, 1);
+    if ((onLastRow && movesDown) || !scrollKey) {
+      BeginUpdate();
+      suspended = true;
+    }
+  }
+  if (keepHoriz) BeginUpdate();
+  TBaseGrid::Dispatch(Message);
+  if (atBottom && !scrollKey) SetTopRow(topRow);
+  if (suspended) EndUpdate();
+  if (searchBar && movesDown && Row() == RowCount() - 1) KeepSearchBarClear();
+  if (keepHoriz) {
+    SetLeftCol(leftCol);
+    EndUpdate();
+  }
+
+  // Steps after the class library's navigation; a key its handlers cleared
+  // goes no further.
+  const WORD passed = TWMKey(Message).CharCode();
+  if (passed == 0) return;
+  if (FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
+  if (InsertRowKey(passed, shift)) return;
+  if (SelectAllKey(passed, shift)) return;
+  if (DeleteRowKey(passed, shift)) return;
+  if (passed == VK_RETURN || passed == VK_F2) {
+    RememberOldCell(Col(), Row());
+    if (passed == VK_F2) Reserved1();
+  }
+  const TGridRect selection = Selection();
+  if (!(selection == FMoveSelection)) {
+    DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+    FMoveSelection = selection;
+  }
+}
+
+void TRevUvarorEvur::ClickCellKey(WORD Key) {
+  const int32_t realCol = RealCol();
+  bool active = Options().Contains(goEditing) || FMouseActions->RangeSelectAndEdit();
+  DoCanEditCell(realCol, Row(), active);
+  if (Key == VK_SPACE && HasCheckBox(Col(), Row()) && (active || FControlLook->CheckAlwaysActive())) {
+    ClickCheckCell(Col(), Row(), false);
+    if (FShowModified->Enabled()) {
+      SetRowModified(Row(), true);
+      RepaintCell(0, Row());
+    }
+    bool state = false;
+    GetCheckBoxState(Col(), Row(), state);
+    DoCheckBoxClick(realCol, Row(), state);
+  }
+  if (active && GetCellType(Col(), Row()) == ctButton) DoButtonClick(realCol, Row());
+  RepaintCell(Col(), Row());
+}

@@ -1,0 +1,145 @@
+// Middle-button panning: the press starts it at the mouse, a 10-ms timer
+// steps the view (or the current cell) towards where the mouse rests more
+// than five pixels away, and any press or key ends it.
+#include <array>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/input.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+constexpr uintptr_t kPanTimer = 999;
+constexpr UINT kPanInterval = 10;
+// How far the mouse may rest from the origin without panning.
+constexpr int32_t kPanDeadZone = 5;
+constexpr int32_t kGlyphSize = 32;
+constexpr intptr_t kPanNeutralCursor = 8000;
+
+// The pan cursors by vertical and horizontal direction (-1, 0, +1 each).
+intptr_t PanCursorId(int32_t v, int32_t h) {
+  static constexpr std::array<std::array<intptr_t, 3>, 3> ids{{
+      {8006, 8004, 8005},  // up: left, straight, right
+      {8002, 8000, 8003},  // level
+      {8008, 8001, 8007},  // down
+  }};
+  return ids[v + 1][h + 1];
+}
+
+int32_t PanDirection(int32_t from, int32_t to) {
+  if (to < from - kPanDeadZone) return -1;
+  if (to > from + kPanDeadZone) return 1;
+  return 0;
+}
+
+}  // namespace
+
+bool TRevUvarorEvur::PanMessage(TMessage& Message) {
+  if (FWheelMessage == 0 || FIntelliPan == ipNone) return false;
+  const bool panning = FWheelPanning;
+  switch (Message.Msg) {
+    case WM_TIMER:
+      // Only the pan timer steps: the grid timer and others keep their work.
+      if (!panning || Message.WParam != kPanTimer) return false;
+      PanStep();
+      return true;
+    case WM_MBUTTONDOWN:
+      if (!panning) {
+        if (RowCount() > FixedRows()) StartPanning(LParamToPoint(Message.LParam));
+        return false;
+      }
+      StopPanning();
+      return false;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_KEYDOWN:
+      if (panning) StopPanning();
+      return false;
+    default: return false;
+  }
+}
+
+void TRevUvarorEvur::StartPanning(TPoint Origin) {
+  if (!HandleAllocated()) return;
+  FPanCursor = LoadCursor(nullptr, kPanNeutralCursor);
+  FPrevCursor = ::SetCursor(FPanCursor);
+  FWheelPanning = true;
+  SetTimer(Handle(), kPanTimer, kPanInterval, nullptr);
+  FWheelPanPos = Origin;
+  ::SetCapture(Handle());
+  SetShowHint(false);
+  DrawPanGlyph();
+}
+
+void TRevUvarorEvur::StopPanning() {
+  if (GetCapture() == Handle()) ReleaseCapture();
+  if (HandleAllocated()) KillTimer(Handle(), kPanTimer);
+  ::SetCursor(FPrevCursor);
+  SetShowHint(true);
+  FWheelPanning = false;
+  InvalidatePanGlyph();
+}
+
+void TRevUvarorEvur::PanStep() {
+  const TGridRect before = Selection();
+  const TPoint mouse = ScreenToClient(GetCursorPosition());
+  const int32_t v = FIntelliPan == ipHorizontal ? 0 : PanDirection(FWheelPanPos.y, mouse.y);
+  const int32_t h = FIntelliPan == ipVertical ? 0 : PanDirection(FWheelPanPos.x, mouse.x);
+  const int32_t lastDataRow = RowCount() - FFixedFooters - 1, lastDataCol = ColCount() - FFixedRightCols - 1;
+  // The current cell is kept inside the scrollable area.
+  if (Row() > lastDataRow) SetRow(lastDataRow);
+  if (Row() < FixedRows()) SetRow(FixedRows());
+  if (Col() > lastDataCol) SetCol(lastDataCol);
+  if (Col() < FixedCols()) SetCol(FixedCols());
+  if (FMouseActions->WheelAction() == waScroll) {
+    const int32_t maxLeft = ColCount() - VisibleColCount(), maxTop = RowCount() - VisibleRowCount();
+    if (h != 0 && (h < 0 ? LeftCol() > FixedCols() : LeftCol() < maxLeft)) {
+      InvalidatePanGlyph();
+      const int32_t left = LeftCol() + h;
+      if (left >= FixedCols() && left <= maxLeft) SetLeftCol(left);
+    }
+    if (v != 0 && (v < 0 ? TopRow() > FixedRows() : TopRow() < maxTop)) {
+      InvalidatePanGlyph();
+      const int32_t top = TopRow() + v;
+      if (top >= FixedRows() && top <= maxTop) SetTopRow(top);
+    }
+  } else {
+    if (h != 0 && (h < 0 ? Col() > FixedCols() : Col() < lastDataCol)) {
+      const int32_t col = Col() + h;
+      if (col < LeftCol() || col >= LeftCol() + VisibleColCount()) InvalidatePanGlyph();
+      if (col >= FixedCols() && col <= ColCount() - 1) SetCol(col);
+    }
+    if (v != 0 && (v < 0 ? Row() > FixedRows() : Row() < lastDataRow)) {
+      const int32_t row = Row() + v;
+      if (row < TopRow() || row >= TopRow() + VisibleRowCount()) InvalidatePanGlyph();
+      if (row >= 0 && row <= RowCount() - 1) SetRow(row);
+    }
+  }
+  const intptr_t cursor = PanCursorId(v, h);
+  ::SetCursor(cursor == kPanNeutralCursor ? FPanCursor : LoadCursor(nullptr, cursor));
+  DrawPanGlyph();
+  const TGridRect after = Selection();
+  if (!(after == before)) DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+}
+
+void TRevUvarorEvur::DrawPanGlyph() {
+  if (!HandleAllocated()) return;
+  TBitmap glyph;
+  glyph.LoadFromResourceName(FIntelliPan == ipHorizontal ? u"INTLI2" : FIntelliPan == ipBoth ? u"INTLI1" : u"INTLI3");
+  glyph.SetTransparentColor(glyph.Canvas()->Pixels(0, 0));
+  glyph.SetTransparentMode(tmFixed);
+  glyph.SetTransparent(true);
+  Canvas()->Draw(FWheelPanPos.x - kGlyphSize / 2, FWheelPanPos.y - kGlyphSize / 2, &glyph);
+}
+
+void TRevUvarorEvur::InvalidatePanGlyph() {
+  if (!HandleAllocated()) return;
+  const TRect r{FWheelPanPos.x - kGlyphSize / 2, FWheelPanPos.y - kGlyphSize / 2, FWheelPanPos.x + kGlyphSize / 2,
+                FWheelPanPos.y + kGlyphSize / 2};
+  ::InvalidateRect(Handle(), &r, FALSE);
+}

@@ -1,0 +1,358 @@
+// The grid's key table through real keys: Home and End by HomeEndKey,
+// scrolling only, inserting and deleting rows, wrapping at the edges,
+// typing into a cell that does not edit yet, the incremental search with
+// its expiry, select-all and the key-down event fired once per key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/editors/grid_inplace_edit.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/search_footer.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+class GridKeyboardTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    grid->OnKeyDown = [this](TObject*, WORD& Key, TShiftState) { keyDowns.push_back(Key); };
+    ShowForm();
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+  }
+  void Press(UINT key, TShiftState shift = {}) {
+    Driver.PressKey(key, shift);
+    Driver.RunUntilIdle();
+  }
+  void SetOption(TGridOption option, bool on) {
+    TGridOptions options = grid->Options();
+    if (on)
+      options.Include(option);
+    else
+      options.Exclude(option);
+    grid->SetOptions(options);
+  }
+  void MoveTo(int32_t col, int32_t row) {
+    grid->SetCol(col);
+    grid->SetRow(row);
+    keyDowns.clear();
+  }
+  TPoint Current() const { return TPoint{grid->Col(), grid->Row()}; }
+
+  TRevUvarorEvur* grid = nullptr;
+  std::vector<WORD> keyDowns;
+};
+
+TEST_F(GridKeyboardTest, HomeAndEndByHomeEndKey) {
+  struct Case {
+    THomeEndAction action;
+    UINT key;
+    TPoint expected;
+  };
+  for (const Case& c : {Case{heFirstLastCell, VK_END, {3, 5}}, Case{heFirstLastCell, VK_HOME, {1, 1}},
+                        Case{heFirstLastRow, VK_END, {2, 5}}, Case{heFirstLastRow, VK_HOME, {2, 1}},
+                        Case{heFirstLastColumn, VK_END, {3, 3}}, Case{heFirstLastColumn, VK_HOME, {1, 3}}}) {
+    SCOPED_TRACE(std::to_string(c.action) + " " + std::to_string(c.key));
+    grid->Navigation()->SetHomeEndKey(c.action);
+    MoveTo(2, 3);
+    Press(c.key);
+    EXPECT_EQ(Current(), c.expected);
+    EXPECT_EQ(keyDowns, std::vector<WORD>{static_cast<WORD>(c.key)});
+  }
+}
+
+TEST_F(GridKeyboardTest, EndUnderFirstLastRowStaysOffTheFooters) {
+  struct Case {
+    int32_t rows, footers;
+    bool floating;
+    int32_t expected;
+  };
+  // With a floating footer End stops above it once there are three rows;
+  // below that the footer row is the last row the key may name.
+  for (const Case& c : {Case{6, 0, true, 4}, Case{3, 0, true, 1}, Case{2, 0, true, 1}, Case{6, 2, false, 3}}) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows, " + std::to_string(c.footers) + " footers");
+    grid->FloatingFooter()->SetVisible(c.floating);
+    grid->SetFixedFooters(c.footers);
+    grid->SetRowCount(c.rows);
+    grid->Navigation()->SetHomeEndKey(heFirstLastRow);
+    MoveTo(1, 1);
+    Press(VK_END);
+    EXPECT_EQ(grid->Row(), c.expected);
+    EXPECT_EQ(keyDowns.size(), 1u);
+  }
+}
+
+TEST_F(GridKeyboardTest, HomeAndEndWithOnlyTheFixedRowGoToTheClassLibrary) {
+  grid->SetFixedRowAlways(true);
+  grid->SetRowCount(1);
+  for (THomeEndAction action : {heFirstLastRow, heFirstLastColumn}) {
+    grid->Navigation()->SetHomeEndKey(action);
+    for (UINT key : {VK_HOME, VK_END}) {
+      keyDowns.clear();
+      Press(key);
+      EXPECT_EQ(grid->Row(), 0);
+      EXPECT_EQ(grid->RowCount(), 1);
+      EXPECT_EQ(keyDowns.size(), 1u);
+    }
+  }
+}
+
+TEST_F(GridKeyboardTest, MoveScrollOnlyScrollsAndKeepsTheCurrentCell) {
+  grid->SetRowCount(40);
+  grid->Navigation()->SetMoveScrollOnly(true);
+  MoveTo(1, 1);
+  Press(VK_DOWN);
+  EXPECT_EQ(grid->TopRow(), 2);
+  Press(VK_END);
+  EXPECT_EQ(grid->TopRow(), 40 - grid->VisibleRowCount());
+  Press(VK_HOME);
+  EXPECT_EQ(grid->TopRow(), 1);
+  EXPECT_EQ(Current(), (TPoint{1, 1}));
+  EXPECT_EQ(keyDowns.size(), 3u);
+}
+
+TEST_F(GridKeyboardTest, InsertAddsARowBeforeOrAfterTheCurrentOne) {
+  struct Case {
+    TInsertPosition position;
+    int32_t from, insertedAt, current;
+  };
+  for (const Case& c : {Case{pInsertAfter, 5, 6, 6}, Case{pInsertAfter, 2, 3, 3}, Case{pInsertBefore, 2, 2, 2}}) {
+    SCOPED_TRACE(std::to_string(c.position) + " from " + std::to_string(c.from));
+    grid->SetRowCount(6);
+    for (int32_t r = 1; r < 6; ++r) grid->SetCells(1, r, u"r" + IntToStr(r));
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->Navigation()->SetInsertPosition(c.position);
+    std::vector<int32_t> inserted;
+    grid->OnAutoInsertRow = [&](TObject*, int32_t ARow) { inserted.push_back(ARow); };
+    MoveTo(1, c.from);
+    Press(VK_INSERT);
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(inserted, std::vector<int32_t>{c.insertedAt});
+    EXPECT_EQ(grid->Cells(1, c.insertedAt), u"");
+    EXPECT_EQ(grid->Row(), c.current);
+    EXPECT_TRUE(grid->Modified());
+  }
+}
+
+TEST_F(GridKeyboardTest, InsertRefusedChangesNothing) {
+  grid->Navigation()->SetAllowInsertRow(true);
+  grid->OnCanInsertRow = [](TObject*, int32_t, bool& CanInsert) { CanInsert = false; };
+  MoveTo(1, 2);
+  Press(VK_INSERT);
+  EXPECT_EQ(grid->RowCount(), 6);
+  EXPECT_FALSE(grid->Modified());
+}
+
+TEST_F(GridKeyboardTest, DeleteRemovesTheCurrentRowWhileDataRowsExist) {
+  grid->Navigation()->SetAllowDeleteRow(true);
+  std::vector<int32_t> deleted;
+  grid->OnAutoDeleteRow = [&](TObject*, int32_t ARow) { deleted.push_back(ARow); };
+  grid->SetCells(1, 3, u"three");
+  grid->SetCells(1, 4, u"four");
+  MoveTo(1, 3);
+  Press(VK_DELETE);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(1, 3), u"four");
+  EXPECT_EQ(deleted, std::vector<int32_t>{3});
+
+  // Only the fixed row and footers left: nothing to delete.
+  grid->SetFixedFooters(2);
+  grid->SetRowCount(3);
+  bool asked = false;
+  grid->OnCanDeleteRow = [&](TObject*, int32_t, bool&) { asked = true; };
+  Press(VK_DELETE);
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_FALSE(asked);
+}
+
+TEST_F(GridKeyboardTest, RightAtTheLastColumnWraps) {
+  struct Case {
+    TCursorAdvance advance;
+    TPoint expected;
+  };
+  for (const Case& c : {Case{caDefault, {3, 2}}, Case{caLoop, {1, 2}}, Case{caSnake, {1, 3}}}) {
+    SCOPED_TRACE(std::to_string(c.advance));
+    grid->Navigation()->SetCursorAdvance(c.advance);
+    MoveTo(3, 2);
+    Press(VK_RIGHT);
+    EXPECT_EQ(Current(), c.expected);
+  }
+}
+
+TEST_F(GridKeyboardTest, UpAtTheFirstRowWrapsUnderSnake) {
+  grid->Navigation()->SetCursorAdvance(caSnake);
+  MoveTo(2, 1);
+  Press(VK_UP);
+  EXPECT_EQ(Current(), (TPoint{1, 5}));
+}
+
+TEST_F(GridKeyboardTest, TypingStartsAnEditWithRangeSelectAndEdit) {
+  SetOption(goEditing, false);
+  grid->MouseActions()->SetRangeSelectAndEdit(true);
+  grid->SetCells(2, 2, u"old");
+  MoveTo(2, 2);
+  Driver.TypeText(u"x");
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  ASSERT_NE(grid->NormalEdit(), nullptr);
+  EXPECT_EQ(grid->NormalEdit()->Text(), u"x");
+  EXPECT_TRUE(grid->Options().Contains(goEditing));
+}
+
+TEST_F(GridKeyboardTest, EnterAndF2OpenTheEditorWithRangeSelectAndEdit) {
+  for (UINT key : {VK_RETURN, VK_F2}) {
+    SCOPED_TRACE(key);
+    SetOption(goEditing, false);
+    grid->MouseActions()->SetRangeSelectAndEdit(true);
+    grid->Navigation()->SetAdvanceOnEnter(true);
+    MoveTo(2, 2);
+    Press(key);
+    EXPECT_TRUE(grid->EditMode());
+    EXPECT_EQ(Current(), (TPoint{2, 2}));
+    grid->HideInplaceEdit();
+  }
+}
+
+TEST_F(GridKeyboardTest, IncrementalSearchFollowsTheTypedTextUntilItExpires) {
+  SetOption(goEditing, false);
+  grid->Navigation()->SetAutoGotoWhenSorted(true);
+  grid->Navigation()->SetAutoGotoIncremental(true);
+  const std::vector<String> names{u"apple", u"Abc", u"abd", u"bob", u"bar"};
+  for (int32_t r = 0; r < 5; ++r) grid->SetCells(1, r + 1, names[r]);
+  MoveTo(1, 1);
+  Driver.TypeText(u"ab");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->IncrSearchText(), u"ab");
+  EXPECT_EQ(grid->Row(), 2);
+  // Two quiet seconds: the next letter starts a new search.
+  Driver.AdvanceClock(2000);
+  EXPECT_EQ(grid->IncrSearchText(), u"");
+  Driver.TypeText(u"b");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Row(), 4);
+  // No row starts with the text: it is dropped.
+  Driver.TypeText(u"z");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->IncrSearchText(), u"");
+  EXPECT_EQ(grid->Row(), 4);
+}
+
+TEST_F(GridKeyboardTest, CtrlASelectsAllDataCellsOnlyWithRowOrRangeSelect) {
+  SetOption(goRangeSelect, false);
+  SetOption(goRowSelect, false);
+  MoveTo(2, 2);
+  Press('A', TShiftState{ssCtrl});
+  EXPECT_EQ(grid->Selection(), (TGridRect{2, 2, 2, 2}));
+  SetOption(goRangeSelect, true);
+  Press('A', TShiftState{ssCtrl});
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
+}
+
+TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
+  grid->Navigation()->SetAllowClipboardShortCuts(true);
+  std::vector<std::string> asked;
+  grid->OnClipboardCopy = [&](TObject*, bool& Allow) {
+    asked.push_back("copy");
+    Allow = false;
+  };
+  grid->OnClipboardCut = [&](TObject*, bool&) { asked.push_back("cut"); };
+  grid->OnClipboardPaste = [&](TObject*, bool&) { asked.push_back("paste"); };
+  Press('C', TShiftState{ssCtrl});
+  Press(VK_INSERT, TShiftState{ssCtrl});
+  Press('X', TShiftState{ssCtrl});
+  Press(VK_DELETE, TShiftState{ssShift});
+  Press(VK_INSERT, TShiftState{ssShift});
+  EXPECT_EQ(asked, (std::vector<std::string>{"copy", "copy", "cut", "cut", "paste"}));
+}
+
+TEST_F(GridKeyboardTest, ANavigationKeyFiresKeyDownOnceAndReportsTheNewSelection) {
+  std::vector<TGridRect> changes;
+  grid->OnSelectionChanged = [&](TObject*, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+    changes.push_back(TGridRect{ALeft, ATop, ARight, ABottom});
+  };
+  MoveTo(1, 1);
+  changes.clear();
+  Press(VK_DOWN);
+  EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
+  EXPECT_EQ(changes, (std::vector<TGridRect>{{1, 2, 1, 2}}));
+  // A key that leaves the selection alone reports nothing.
+  Press(VK_F5);
+  EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(GridKeyboardTest, EnterOnACellThatDoesNotEditIsSwallowedOnce) {
+  SetOption(goEditing, true);
+  grid->OnCanEditCell = [](TObject*, int32_t, int32_t, bool& CanEdit) { CanEdit = false; };
+  MoveTo(2, 2);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(keyDowns, std::vector<WORD>{VK_RETURN});
+}
+
+TEST_F(GridKeyboardTest, SkipFixedCellsJumpsOverCellsTheApplicationCallsFixed) {
+  grid->OnIsFixedCell = [](TObject*, int32_t ARow, int32_t ACol, bool& IsFixed) { IsFixed = ACol == 2 && ARow == 3; };
+  MoveTo(1, 3);
+  Press(VK_RIGHT);
+  EXPECT_EQ(Current(), (TPoint{3, 3}));
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{1, 3}));
+  EXPECT_EQ(keyDowns, (std::vector<WORD>{VK_RIGHT, VK_LEFT}));
+}
+
+TEST_F(GridKeyboardTest, SpaceOnACheckBoxCellReportsTheClick) {
+  SetOption(goEditing, true);
+  grid->AddCheckBox(1, 2, true, false);
+  std::vector<TPoint> clicked;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool) { clicked.push_back(TPoint{ACol, ARow}); };
+  MoveTo(1, 2);
+  Press(VK_SPACE);
+  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{1, 2}}));
+  EXPECT_FALSE(grid->EditMode());
+}
+
+TEST_F(GridKeyboardTest, TheSearchBarKeepsTheLastRowClear) {
+  grid->SearchFooter()->SetVisible(true);
+  Driver.RunUntilIdle();
+  MoveTo(1, 5);
+  grid->SetTopRow(grid->RowCount() - grid->VisibleRowCount());
+  keyDowns.clear();
+  Press(VK_DOWN);
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(keyDowns, std::vector<WORD>{VK_DOWN});
+}
+
+TEST_F(GridKeyboardTest, TabMovesToTheNextCellAndReportsTheSelection) {
+  SetOption(goTabs, true);
+  int32_t changes = 0;
+  grid->OnSelectionChanged = [&](TObject*, int32_t, int32_t, int32_t, int32_t) { ++changes; };
+  MoveTo(3, 1);
+  Press(VK_TAB);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
+  EXPECT_EQ(changes, 1);
+  Press(VK_TAB, TShiftState{ssShift});
+  EXPECT_EQ(Current(), (TPoint{3, 1}));
+}
+
+TEST_F(GridKeyboardTest, EscapeRestoresTheCellOfARunningEdit) {
+  SetOption(goEditing, true);
+  grid->SetCells(1, 1, u"start");
+  MoveTo(1, 1);
+  Press(VK_F2);
+  ASSERT_TRUE(grid->EditMode());
+  Driver.TypeText(u"zz");
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"start");
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The wheel and middle-button panning through the driver and the virtual
+// clock: one notch moves by the grid's own step once, WheelIncrement,
+// zooming, a parent that takes the wheel, footers; panning's dead zone,
+// cursors and its end; and the window procedure's child notifications,
+// edit-done report and scrolling reactions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_unit.h"
+#include "grid/editors/grid_combo.h"
+#include "grid/editors/grid_inplace_edit.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/sync_grid.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/controls/standard_messages.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/input.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+class GridWheelTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    host = Add<TLoggingControl>({0, 0, 390, 280}, "host");
+    grid = new TRevUvarorEvur(Form);
+    grid->SetBounds(0, 0, 380, 260);
+    grid->SetParent(host);
+    grid->SetColCount(4);
+    grid->SetRowCount(40);
+    ShowForm();
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+  }
+  // Notches toward the user are negative.
+  void WheelTowardUser(int32_t notches = 1) {
+    Driver.Wheel(-notches, At(grid, {60, 60}));
+    Driver.RunUntilIdle();
+  }
+  LRESULT SendWheel(int16_t delta, WORD keys = 0) {
+    return SendMessage(grid->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)),
+                       PointToLParam(At(grid, {60, 60})));
+  }
+  TPoint CellPoint(int32_t col, int32_t row) {
+    const TRect r = grid->CellRect(col, row);
+    return At(grid, {r.Left + 5, r.Top + 5});
+  }
+
+  TLoggingControl* host = nullptr;
+  TRevUvarorEvur* grid = nullptr;
+};
+
+TEST_F(GridWheelTest, ANotchMovesByTheSystemLinesOnce) {
+  grid->SetRow(5);
+  WheelTowardUser();
+  EXPECT_EQ(grid->Row(), 8);
+  Driver.Wheel(1, At(grid, {60, 60}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Row(), 5);
+}
+
+TEST_F(GridWheelTest, WheelIncrementSetsTheStepAndAnswersOne) {
+  grid->MouseActions()->SetWheelIncrement(2);
+  grid->SetRow(5);
+  EXPECT_EQ(SendWheel(-WHEEL_DELTA), 1);
+  EXPECT_EQ(grid->Row(), 7);
+}
+
+TEST_F(GridWheelTest, ScrollActionMovesTheViewNotTheCell) {
+  grid->MouseActions()->SetWheelAction(waScroll);
+  grid->SetRow(2);
+  WheelTowardUser();
+  EXPECT_EQ(grid->TopRow(), 4);
+  EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(GridWheelTest, CtrlZoomsOnlyWithIntelliZoom) {
+  struct Case {
+    bool intelliZoom;
+    int32_t zoom, row;
+  };
+  for (const Case& c : {Case{true, 3, 5}, Case{false, 0, 8}}) {
+    SCOPED_TRACE(c.intelliZoom);
+    grid->SetIntelliZoom(c.intelliZoom);
+    grid->SetRow(5);
+    const int32_t zoom = grid->ZoomFactor();
+    SendWheel(-WHEEL_DELTA, MK_CONTROL);
+    EXPECT_EQ(grid->ZoomFactor() - zoom, c.zoom);
+    EXPECT_EQ(grid->Row(), c.row);
+  }
+}
+
+TEST_F(GridWheelTest, ZoomStaysWithinTenSteps) {
+  const int32_t width = grid->ColWidths(1);
+  grid->Zoom(3);
+  grid->Zoom(3);
+  grid->Zoom(-6);
+  EXPECT_EQ(grid->ColWidths(1), width);
+  grid->Zoom(11);
+  EXPECT_EQ(grid->ZoomFactor(), 0);
+  EXPECT_EQ(grid->ColWidths(1), width);
+}
+
+TEST_F(GridWheelTest, AParentThatTakesTheWheelKeepsTheGridStill) {
+  host->OnMouseWheel = [](TObject*, TShiftState, int32_t, TPoint, bool& Handled) { Handled = true; };
+  grid->SetRow(5);
+  EXPECT_NE(SendWheel(-WHEEL_DELTA), 0);
+  EXPECT_EQ(grid->Row(), 5);
+}
+
+TEST_F(GridWheelTest, ASingleRowUnderFixedRowAlwaysIgnoresTheWheel) {
+  grid->SetFixedRowAlways(true);
+  grid->SetRowCount(1);
+  WheelTowardUser();
+  EXPECT_EQ(grid->Row(), 0);
+  EXPECT_EQ(grid->RowCount(), 1);
+}
+
+TEST_F(GridWheelTest, TheWheelNeverEntersFooterRows) {
+  grid->SetRowCount(8);
+  grid->SetFixedFooters(2);
+  grid->SetRow(4);
+  WheelTowardUser(3);
+  EXPECT_EQ(grid->Row(), 5);
+}
+
+TEST_F(GridWheelTest, PanningHasAFivePixelDeadZone) {
+  grid->SetRow(3);
+  const TPoint origin = CellPoint(1, 3);
+  Driver.MouseDown(origin, MouseButton::Middle);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->WheelPanning());
+  Driver.MouseMove({origin.x, origin.y + 5});
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(grid->Row(), 3);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, 8000));
+  Driver.MouseMove({origin.x, origin.y + 6});
+  Driver.AdvanceClock(10);
+  EXPECT_EQ(grid->Row(), 4);
+  EXPECT_EQ(GetCursor(), LoadCursor(nullptr, 8001));
+  // Only the pan timer steps: the grid timer's tick moves nothing.
+  SendMessage(grid->Handle(), WM_TIMER, GridTimerID, 0);
+  EXPECT_EQ(grid->Row(), 4);
+}
+
+TEST_F(GridWheelTest, ThePanGlyphMarksTheOrigin) {
+  const TPoint origin = CellPoint(2, 4);
+  const TPoint client = grid->ScreenToClient(origin);
+  const COLORREF corner = TTestDriver::Pixel(grid->Handle(), {client.x - 15, client.y - 15});
+  Driver.MouseDown(origin, MouseButton::Middle);
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(10);
+  // The glyph's dark centre sits on the origin; its corners stay transparent.
+  EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), client), 0x000000u);
+  EXPECT_EQ(TTestDriver::Pixel(grid->Handle(), {client.x - 15, client.y - 15}), corner);
+}
+
+TEST_F(GridWheelTest, AKeyEndsPanningAndRestoresTheCursor) {
+  const HCURSOR before = LoadCursor(nullptr, IDC_ARROW);
+  ::SetCursor(before);
+  Driver.MouseDown(CellPoint(1, 3), MouseButton::Middle);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->WheelPanning());
+  Driver.PressKey(VK_SHIFT);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->WheelPanning());
+  EXPECT_EQ(GetCursor(), before);
+  EXPECT_NE(GetCapture(), grid->Handle());
+}
+
+TEST_F(GridWheelTest, NoPanningWithoutIntelliPan) {
+  grid->SetIntelliPan(ipNone);
+  Driver.MouseDown(CellPoint(1, 3), MouseButton::Middle);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->WheelPanning());
+}
+
+// A child control that counts the notifications reaching it.
+class TCommandCounter : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  int32_t Received = 0;
+  void Dispatch(TMessage& m) override {
+    if (m.Msg == WM_COMMAND || m.Msg == CN_BASE + WM_COMMAND) ++Received;
+    TCustomControl::Dispatch(m);
+  }
+};
+
+TEST_F(GridWheelTest, AChildNotificationReachesItsControlOnce) {
+  auto* child = new TCommandCounter(Form);
+  child->SetParent(grid);
+  child->SetBounds(200, 200, 20, 20);
+  Driver.RunUntilIdle();
+  const LPARAM from = reinterpret_cast<LPARAM>(child->Handle());
+  for (bool editorShownBefore : {false, true}) {
+    SCOPED_TRACE(editorShownBefore);
+    grid->SetShowEditProcess(editorShownBefore);
+    child->Received = 0;
+    SendMessage(grid->Handle(), WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), from);
+    EXPECT_EQ(child->Received, 1);
+    child->Received = 0;
+    SendMessage(grid->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), from);
+    EXPECT_EQ(child->Received, 1);
+  }
+}
+
+TEST_F(GridWheelTest, TheRunningEditShowsInTheCellAsItIsTyped) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetCol(1);
+  grid->SetRow(2);
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  grid->NormalEdit()->SelectAll();
+  Driver.TypeText(u"ab");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Cells(1, 2), u"ab");
+  EXPECT_TRUE(grid->EditMode());
+}
+
+TEST_F(GridWheelTest, AComboSelectionWithoutAnItemReportsTheTypedText) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->AddComboString(u"one");
+  grid->OnGetEditorType = [](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = edComboEdit; };
+  std::vector<std::pair<int32_t, String>> reported;
+  grid->OnComboChange = [&](TObject*, int32_t, int32_t, int32_t Index, const String& Text) {
+    reported.emplace_back(Index, Text);
+  };
+  grid->SetCol(1);
+  grid->SetRow(1);
+  grid->ShowInplaceEdit();
+  ASSERT_TRUE(grid->EditMode());
+  grid->Combobox()->SetItemIndex(-1);
+  grid->Combobox()->SetText(u"typed");
+  reported.clear();
+  SendMessage(grid->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE),
+              reinterpret_cast<LPARAM>(grid->Combobox()->Handle()));
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_EQ(reported[0].first, -1);
+  EXPECT_EQ(reported[0].second, u"typed");
+}
+
+TEST_F(GridWheelTest, EditDoneReportsTheCellAndEndsDoubleClickEditing) {
+  std::vector<std::pair<int32_t, int32_t>> done;
+  grid->OnEditCellDone = [&](TObject*, int32_t ACol, int32_t ARow) { done.emplace_back(ACol, ARow); };
+  grid->MouseActions()->SetEditOnDblClickOnly(true);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  SendMessage(grid->Handle(), GridEditDoneMessage, 2, 3);
+  EXPECT_EQ(done, (std::vector<std::pair<int32_t, int32_t>>{{2, 3}}));
+  EXPECT_FALSE(grid->Options().Contains(goEditing));
+}
+
+TEST_F(GridWheelTest, CancelModeEndsAColumnMove) {
+  TGridOptions options = grid->Options();
+  options.Include(goColMoving);
+  grid->SetOptions(options);
+  Driver.MouseDown(CellPoint(2, 0));
+  Driver.RunUntilIdle();
+  ASSERT_EQ(grid->GridState(), gsColMoving);
+  Screen()->SetCursor(crDrag);
+  SendMessage(grid->Handle(), WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(Screen()->Cursor(), crDefault);
+  Driver.MouseUp(CellPoint(2, 0));
+  Driver.RunUntilIdle();
+}
+
+TEST_F(GridWheelTest, ScrollingLeavesTheTextEditorOpen) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetCol(1);
+  grid->SetRow(6);
+  Driver.PressKey(VK_F2);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditMode());
+  grid->SetTopRow(3);
+  ASSERT_EQ(grid->TopRow(), 3);
+  EXPECT_TRUE(grid->EditMode());
+}
+
+TEST_F(GridWheelTest, ASynchronisedGridFollowsTheScrolling) {
+  auto* other = Add<TRevUvarorEvur>({0, 0, 100, 100});
+  other->SetRowCount(40);
+  grid->SyncGrid()->SetGrid(other);
+  grid->SyncGrid()->SetScrollVertical(true);
+  grid->SetTopRow(6);
+  EXPECT_EQ(other->TopRow(), 6);
+}
+
+}  // namespace

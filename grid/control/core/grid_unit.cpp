@@ -13,6 +13,7 @@
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_unit_edit_btn.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"

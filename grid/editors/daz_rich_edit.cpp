@@ -11,7 +11,8 @@ constexpr int32_t kScriptOffsetTwips = 40;
 
 }  // namespace
 
-TDazRichEdit::TDazRichEdit(TComponent* AOwner, TRole Role) : TRichEdit(AOwner), FGrid(GridOfOwner(AOwner)), FRole(Role) {}
+TDazRichEdit::TDazRichEdit(TComponent* AOwner, TRole Role)
+    : TRichEdit(AOwner), FGrid(GridOfOwner(AOwner)), FRole(Role) {}
 
 void TDazRichEdit::CreateParams(TCreateParams& Params) {
   TRichEdit::CreateParams(Params);

@@ -22,8 +22,8 @@ void TGridCheckBox::KeyDown(WORD& Key, TShiftState Shift) {
     Toggle();
     return;
   }
-  const bool leaves = Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_PRIOR || Key == VK_NEXT || Key == VK_END ||
-                      IsArrowKey(Key);
+  const bool leaves =
+      Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_PRIOR || Key == VK_NEXT || Key == VK_END || IsArrowKey(Key);
   if (!leaves) {
     TCheckBox::KeyDown(Key, Shift);
     return;

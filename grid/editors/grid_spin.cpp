@@ -84,11 +84,13 @@ void TGridSpin::StepByKey(WORD Key) {
   if (SpinType() != sptNormal && !floating) return;
   switch (Key) {
     case VK_PRIOR:
-      if (floating && FloatValue() + IncrementFloat() <= MaxFloatValue()) SetFloatValue(FloatValue() + IncrementFloat());
+      if (floating && FloatValue() + IncrementFloat() <= MaxFloatValue())
+        SetFloatValue(FloatValue() + IncrementFloat());
       if (!floating && Value() + Increment() <= MaxValue()) SetValue(Value() + Increment());
       break;
     case VK_NEXT:
-      if (floating && FloatValue() - IncrementFloat() >= MinFloatValue()) SetFloatValue(FloatValue() - IncrementFloat());
+      if (floating && FloatValue() - IncrementFloat() >= MinFloatValue())
+        SetFloatValue(FloatValue() - IncrementFloat());
       if (!floating && Value() - Increment() >= MinValue()) SetValue(Value() - Increment());
       break;
     // Home goes to the maximum and End to the minimum.

@@ -65,4 +65,3 @@ void TRevUvarorEvur::SaveColSizes() {}
 void TRevUvarorEvur::LoadColSizes() {}
 void TRevUvarorEvur::SaveVisualProps(const String&) {}
 void TRevUvarorEvur::LoadVisualProps(const String&) {}
-

@@ -342,8 +342,7 @@ bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
     if (!ComCtlDateEditorsAvailable) return false;
     editor = FDateTimeEdit;
     const TDateTime value = FDateTimeEdit->DateTime();
-    SetEditValue(RealColumn, ARow,
-                 FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
+    SetEditValue(RealColumn, ARow, FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
     FEditMode = false;
   } else if (FEditControl == edRichEdit && FInplaceRichEdit) {
     editor = FInplaceRichEdit;

@@ -25,9 +25,9 @@ TEST_F(DazRichEditTest, SubAndSuperscriptRoundTrip) {
     void (TDazRichEdit::*set)();
     bool normal, sub, super;
   };
-  for (const Case& c : {Case{&TDazRichEdit::SelSuperscript, false, false, true},
-                        Case{&TDazRichEdit::SelSubscript, false, true, false},
-                        Case{&TDazRichEdit::SelNormal, true, false, false}}) {
+  for (const Case& c :
+       {Case{&TDazRichEdit::SelSuperscript, false, false, true}, Case{&TDazRichEdit::SelSubscript, false, true, false},
+        Case{&TDazRichEdit::SelNormal, true, false, false}}) {
     (editor->*c.set)();
     EXPECT_EQ(editor->IsSelNormal(), c.normal);
     EXPECT_EQ(editor->IsSelSubscript(), c.sub);

@@ -43,8 +43,9 @@ TEST_F(GridDateEditorsTest, ADateOpensWithinTheLimitsAndABoundaryDateAsItIs) {
     TDateTime cell;
     TDateTime expected;
   };
-  for (const Case& c : {Case{EncodeDate(2021, 5, 1), maxDate}, Case{EncodeDate(2019, 5, 1), minDate},
-                        Case{maxDate, maxDate}, Case{minDate, minDate}, Case{EncodeDate(2020, 6, 6), EncodeDate(2020, 6, 6)}}) {
+  for (const Case& c :
+       {Case{EncodeDate(2021, 5, 1), maxDate}, Case{EncodeDate(2019, 5, 1), minDate}, Case{maxDate, maxDate},
+        Case{minDate, minDate}, Case{EncodeDate(2020, 6, 6), EncodeDate(2020, 6, 6)}}) {
     SCOPED_TRACE(StringToUtf8(DateToStr(c.cell)));
     OpenEditor(edDateEdit, DateToStr(c.cell));
     EXPECT_EQ(static_cast<int>(picker()->Date()), static_cast<int>(c.expected));

@@ -25,7 +25,8 @@ TEST_F(GridEditBtnEditorTest, APasteDropsOneFinalLineBreakAndKeepsInnerOnes) {
     const char16_t* pasted;
     const char16_t* expected;
   };
-  for (const Case& c : {Case{u"abc\r\n", u"abc"}, Case{u"abc\r\ndef", u"abc\r\ndef"}, Case{u"abc\ndef\n", u"abc\ndef\n"}}) {
+  for (const Case& c :
+       {Case{u"abc\r\n", u"abc"}, Case{u"abc\r\ndef", u"abc\r\ndef"}, Case{u"abc\ndef\n", u"abc\ndef\n"}}) {
     SCOPED_TRACE(String(c.pasted).size());
     OpenEditBtn(edEditBtn, u"");
     Clipboard()->SetAsText(c.pasted);
@@ -71,11 +72,12 @@ TEST(EditButtonCharFilterTest, TheFloatKindsTakeOneLocaleDecimalSeparatorAndALea
     bool ctrl;
     TCharVerdict expected;
   };
-  for (const Case& c : {Case{u"1", 1, 0, u',', false, TCharVerdict::Pass}, Case{u"1,5", 3, 0, u',', false, TCharVerdict::Drop},
-                        Case{u"1,5", 1, 1, u',', false, TCharVerdict::Pass}, Case{u"15", 1, 0, u'.', false, TCharVerdict::Drop},
-                        Case{u"15", 0, 0, u'-', false, TCharVerdict::Pass}, Case{u"15", 1, 0, u'-', false, TCharVerdict::Beep},
-                        Case{u"-15", 0, 1, u'-', false, TCharVerdict::Pass}, Case{u"15", 0, 0, u'x', false, TCharVerdict::Drop},
-                        Case{u"15", 0, 0, u'x', true, TCharVerdict::Pass}}) {
+  for (const Case& c :
+       {Case{u"1", 1, 0, u',', false, TCharVerdict::Pass}, Case{u"1,5", 3, 0, u',', false, TCharVerdict::Drop},
+        Case{u"1,5", 1, 1, u',', false, TCharVerdict::Pass}, Case{u"15", 1, 0, u'.', false, TCharVerdict::Drop},
+        Case{u"15", 0, 0, u'-', false, TCharVerdict::Pass}, Case{u"15", 1, 0, u'-', false, TCharVerdict::Beep},
+        Case{u"-15", 0, 1, u'-', false, TCharVerdict::Pass}, Case{u"15", 0, 0, u'x', false, TCharVerdict::Drop},
+        Case{u"15", 0, 0, u'x', true, TCharVerdict::Pass}}) {
     SCOPED_TRACE(StringToUtf8(String(c.text) + u" " + c.ch));
     TEditCharContext context;
     context.Text = c.text;
@@ -159,7 +161,8 @@ TEST_F(GridEditBtnEditorTest, AUnitEditorStoresItsValueWithTheUnit) {
 
 TEST_F(GridEditBtnEditorTest, TheEditorsClaimEnterAndEscapeAndTabOnlyWhenTheGridKeepsIt) {
   OpenEditBtn(edEditBtn, u"");
-  for (TWinControl* editor : {static_cast<TWinControl*>(grid->EditBtn()), static_cast<TWinControl*>(grid->UnitEditBtn())}) {
+  for (TWinControl* editor :
+       {static_cast<TWinControl*>(grid->EditBtn()), static_cast<TWinControl*>(grid->UnitEditBtn())}) {
     EXPECT_TRUE(Claims(editor, VK_RETURN));
     EXPECT_TRUE(Claims(editor, VK_ESCAPE));
     EXPECT_FALSE(Claims(editor, VK_TAB));

@@ -14,7 +14,7 @@ class TDazRichEdit : public TRichEdit {
   enum class TRole { Measuring, InPlace };
 
   // Raises EInvalidCast unless AOwner is a grid.
-  TDazRichEdit(TComponent* AOwner, TRole Role);
+  explicit TDazRichEdit(TComponent* AOwner, TRole Role = TRole::InPlace);
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   // The vertical offset of the selected characters: none, 40 twips down,

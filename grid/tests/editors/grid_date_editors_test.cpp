@@ -77,6 +77,17 @@ TEST_F(GridDateEditorsTest, EscapeInTheDateAndTimeEditorPutsBackTheStartValueAnd
   EXPECT_TRUE(grid->Focused());
 }
 
+TEST_F(GridDateEditorsTest, TheDateEditorClaimsTabOnlyWhenTheGridKeepsIt) {
+  OpenEditor(edDateEdit, DateToStr(EncodeDate(2020, 3, 5)));
+  EXPECT_TRUE(Claims(picker(), VK_RETURN));
+  EXPECT_TRUE(Claims(picker(), VK_ESCAPE));
+  EXPECT_FALSE(Claims(picker(), VK_TAB));
+  TGridOptions options = grid->Options();
+  options.Include(goTabs);
+  grid->SetOptions(options);
+  EXPECT_TRUE(Claims(picker(), VK_TAB));
+}
+
 TEST_F(GridDateEditorsTest, ScrollingEndsADateEditButNotATextEdit) {
   grid->SetRowCount(40);
   grid->SetRow(4);

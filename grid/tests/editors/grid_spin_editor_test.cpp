@@ -117,6 +117,19 @@ TEST_F(GridSpinEditorTest, EscapeShowsTheCellTextAgainAndReReadsItsValue) {
   EXPECT_EQ(grid->Cells(1, 1), u"12");
 }
 
+TEST_F(GridSpinEditorTest, EscapeAfterARefusedValueKeepsTheValueTheValidationLeft) {
+  RefuseAndReplace(u"13", u"20");
+  OpenSpin(u"12");
+  Press(VK_UP);
+  Press(VK_RETURN);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_EQ(grid->SpinEdit()->Text(), u"20");
+  Press(VK_UP);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"20");
+}
+
 TEST_F(GridSpinEditorTest, EnterStoresTheSteppedValue) {
   OpenSpin(u"12");
   Press(VK_UP);

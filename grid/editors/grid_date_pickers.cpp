@@ -47,7 +47,11 @@ void TGridDatePicker::KeyDown(WORD& Key, TShiftState Shift) {
     AdvanceFromEdit(FGrid);
     return;
   }
-  if (!DroppedDown()) FGrid->DoneInplaceEdit(Key, Shift);
+  // With the calendar down the picker takes the key (Enter chooses the day).
+  if (DroppedDown())
+    TZezDateTimePicker::KeyDown(Key, Shift);
+  else
+    FGrid->DoneInplaceEdit(Key, Shift);
 }
 
 bool TGridDatePicker::Commit(WORD& Key) {

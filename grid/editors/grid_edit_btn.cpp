@@ -73,6 +73,17 @@ void TGridEditBtn::KeyUp(WORD& Key, TShiftState Shift) {
 }
 
 void TGridEditBtn::WalkToNeighbour(bool Forward) {
+  // A click cell next door is not edited: the edit ends and the cell becomes current.
+  const int32_t col = FGrid->Col(), row = FGrid->Row();
+  const int32_t neighbour = Forward ? FGrid->FullCell(col, row).Right + 1 : col - 1;
+  const bool inside = Forward ? neighbour < FGrid->ColCount() - FGrid->VisibleFixedRightCols()
+                              : neighbour >= FGrid->FirstAdvanceCol();
+  if (inside && FGrid->IsClickCell(neighbour, row)) {
+    if (!CommitText(FGrid, Text())) return;
+    ReturnToGrid(FGrid);
+    FGrid->SetCol(neighbour);
+    return;
+  }
   TNavigation* navigation = FGrid->Navigation();
   if (FGrid->CanFocus()) FGrid->SetFocus();
   const TAdvanceDirection direction = navigation->AdvanceDirection();

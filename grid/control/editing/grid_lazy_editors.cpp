@@ -275,6 +275,12 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
   const String text = GetEditText(ACol, ARow);
   editor->SetDropDownHeader(FControlLook->DropDownHeader());
   editor->SetDropDownFooter(FControlLook->DropDownFooter());
+  editor->OnDropDownHeaderButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
+    if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(Sender, Col(), Row(), ButtonIndex);
+  };
+  editor->OnDropDownFooterButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
+    if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(Sender, Col(), Row(), ButtonIndex);
+  };
   DoGetEditorProp(realCol, ARow, nullptr);
   editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   if (auto* trackBar = dynamic_cast<TGridTrackbarDropDown*>(editor)) {

@@ -3,7 +3,9 @@
 // ends the edit.
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
+#include "grid/options/mouse_actions.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/controls/dates/month_calendar.h"
 
 namespace {
 
@@ -100,6 +102,33 @@ TEST_F(GridDateEditorsTest, ScrollingEndsADateEditButNotATextEdit) {
   ASSERT_TRUE(grid->EditMode());
   grid->SetTopRow(3);
   EXPECT_TRUE(grid->EditMode());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridDateEditorsTest, TheCalendarTakesTheEditorsLooksAndClosingItCanEndTheEdit) {
+  int droppedDown = 0, closedUp = 0;
+  grid->OnDatePickerDropDown = [&](TObject*, int32_t, int32_t) { ++droppedDown; };
+  grid->OnDatePickerCloseUp = [&](TObject*, int32_t, int32_t) { ++closedUp; };
+  grid->MouseActions()->SetDirectDateClose(true);
+  picker()->ShowToday = false;
+  picker()->Weeknumbers = true;
+  OpenEditor(edDateEdit, DateToStr(EncodeDate(2020, 3, 5)));
+  Press(VK_F4);
+  ASSERT_TRUE(picker()->DroppedDown());
+  EXPECT_EQ(droppedDown, 1);
+  TMonthCalendar* calendar = picker()->Calendar();
+  const auto style = static_cast<DWORD>(GetWindowLong(calendar->Handle(), GWL_STYLE));
+  EXPECT_EQ(style & (MCS_NOTODAY | MCS_WEEKNUMBERS | MCS_NOTODAYCIRCLE), DWORD(MCS_NOTODAY | MCS_WEEKNUMBERS));
+  TRect required;
+  SendMessage(calendar->Handle(), MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+  EXPECT_EQ(calendar->Width(), required.Width() + 2);
+  EXPECT_EQ(calendar->Height(), required.Height() + 2);
+  Press(VK_RETURN);
+  EXPECT_EQ(closedUp, 1);
+  EXPECT_FALSE(grid->EditMode());
 }
 
 }  // namespace

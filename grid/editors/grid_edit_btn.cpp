@@ -80,12 +80,12 @@ void TGridEditBtn::WalkToNeighbour(bool Forward) {
                               : neighbour >= FGrid->FirstAdvanceCol();
   if (inside && FGrid->IsClickCell(neighbour, row)) {
     if (!CommitText(FGrid, Text())) return;
-    ReturnToGrid(FGrid);
+    FGrid->DoneInplaceEdit(0, TShiftState{});
     FGrid->SetCol(neighbour);
     return;
   }
   TNavigation* navigation = FGrid->Navigation();
-  if (FGrid->CanFocus()) FGrid->SetFocus();
+  FGrid->DoneInplaceEdit(0, TShiftState{});
   const TAdvanceDirection direction = navigation->AdvanceDirection();
   navigation->SetAdvanceDirection(adLeftRight);
   FGrid->AdvanceCell(FGrid->Col(), FGrid->Row(), false, false, Forward, true, true);

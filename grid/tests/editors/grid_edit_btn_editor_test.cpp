@@ -5,6 +5,7 @@
 #include "grid/editors/grid_edit_btn.h"
 #include "grid/editors/grid_unit_edit_btn.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
+#include "grid/options/navigation.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/clipboard_object.h"
@@ -130,6 +131,42 @@ TEST_F(GridEditBtnEditorTest, EscapePutsBackTheCellTextOrTheValueARefusalLeft) {
     EXPECT_FALSE(grid->EditMode());
     EXPECT_EQ(grid->Cells(1, 1), c.expected);
   }
+}
+
+TEST_F(GridEditBtnEditorTest, TheCaretWalksPastTheEndIntoTheNextCell) {
+  grid->Navigation()->SetCursorWalkEditor(true);
+  struct Case {
+    bool clickCellNext;
+    bool alwaysEdit;
+    bool expectedEditing;
+  };
+  for (const Case& c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.clickCellNext) + std::to_string(c.alwaysEdit));
+    grid->Navigation()->SetCursorWalkAlwaysEdit(c.alwaysEdit);
+    grid->SetCol(1);
+    if (c.clickCellNext) grid->AddCheckBox(2, 1, false, false);
+    OpenEditBtn(edEditBtn, u"ab");
+    editBtn()->SetSelStart(2);
+    editBtn()->SetSelLength(0);
+    Press(VK_RIGHT);
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Cells(1, 1), u"ab");
+    EXPECT_EQ(grid->EditMode(), c.expectedEditing);
+    grid->HideInplaceEdit();
+  }
+}
+
+TEST_F(GridEditBtnEditorTest, TypingCompletesFromTheLookupList) {
+  grid->SetLookup(true);
+  grid->LookupItems()->Add(u"Salmon");
+  grid->LookupItems()->Add(u"Sturgeon");
+  OpenEditBtn(edEditBtn, u"");
+  Type(u"st");
+  EXPECT_EQ(editBtn()->Text(), u"sturgeon");
+  EXPECT_EQ(editBtn()->SelStart(), 2);
+  EXPECT_EQ(editBtn()->SelLength(), 6);
+  Press(VK_BACK);
+  EXPECT_EQ(editBtn()->Text(), u"st");
 }
 
 TEST_F(GridEditBtnEditorTest, TheButtonRunsTheEllipsisClickOnTheText) {

@@ -13,6 +13,12 @@ TGridUnitEditBtn::TGridUnitEditBtn(TComponent* AOwner) : TZezUnitEditBtn(AOwner)
   OnClickBtn = [this](TObject* Sender) { ButtonClicked(Sender); };
 }
 
+void TGridUnitEditBtn::ShowCellValue(const String& Value) {
+  SetUnitID(String());
+  SetText(Value);
+  SetTextAndUnit(Value);
+}
+
 void TGridUnitEditBtn::KeyDown(WORD& Key, TShiftState Shift) {
   const bool handled = Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Key == VK_PRIOR || Key == VK_NEXT ||
                        Key == VK_UP || Key == VK_DOWN;
@@ -22,11 +28,11 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, TShiftState Shift) {
   }
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
     if (!CommitText(FGrid, TextAndUnit())) {
-      SetTextAndUnit(FGrid->CurrentCell());
+      ShowCellValue(FGrid->CurrentCell());
       Key = 0;
       return;
     }
-    SetTextAndUnit(FGrid->CurrentCell());
+    ShowCellValue(FGrid->CurrentCell());
   }
   if (Key == VK_RETURN && FGrid->Navigation()->AdvanceOnEnter()) {
     Key = 0;

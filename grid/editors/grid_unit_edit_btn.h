@@ -15,6 +15,9 @@ class TGridUnitEditBtn : public TZezUnitEditBtn {
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   void ReCreate() { RecreateWnd(); }
+  // Value and unit split from a cell text; a text that ends in none of the
+  // units is the value as it stands, without a unit.
+  void ShowCellValue(const String& Value);
   void ButtonClicked(TObject* Sender);
   void Dispatch(TMessage& Message) override;
 

@@ -68,9 +68,7 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
       editBtn->SetBounds(r.Left, r.Top, width, height);
       editBtn->SetMaxLength(MaxEditLength());
       if (auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn)) {
-        unitBtn->SetUnitID(String());
-        unitBtn->SetText(String());
-        unitBtn->SetTextAndUnit(editText);
+        unitBtn->ShowCellValue(editText);
         DoGetEditorProp(realCol, ARow, nullptr);
       } else {
         editBtn->SetText(editText);

@@ -70,7 +70,7 @@ TEST_F(GridComboEditorTest, DownInAClosedComboMovesTheGridUnlessAListComboGetsTh
 
 TEST_F(GridComboEditorTest, AltDownOpensTheListWithoutEndingTheEdit) {
   for (TEditorType kind : {edComboEdit, edComboList}) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE(static_cast<int>(kind));
     OpenCombo(kind, u"apple");
     Press(VK_DOWN, TShiftState{ssAlt});
     EXPECT_TRUE(combo()->DroppedDown());

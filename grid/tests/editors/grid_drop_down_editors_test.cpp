@@ -29,7 +29,7 @@ TEST_F(GridDropDownEditorsTest, ADropDownMadeAfterAStyleChangeTakesTheChangedSty
 
 TEST_F(GridDropDownEditorsTest, AltDownOpensThePopupWithoutEndingTheEdit) {
   for (TEditorType kind : {edTrackbarDropDown, edMemoDropDown}) {
-    SCOPED_TRACE(kind);
+    SCOPED_TRACE(static_cast<int>(kind));
     TDazCustomDropDown* editor = OpenDropDown(kind, u"3");
     Press(VK_DOWN, TShiftState{ssAlt});
     EXPECT_TRUE(editor->DroppedDown());

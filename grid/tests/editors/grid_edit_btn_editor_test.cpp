@@ -196,6 +196,15 @@ TEST_F(GridEditBtnEditorTest, AUnitEditorStoresItsValueWithTheUnit) {
   EXPECT_EQ(grid->Cells(1, 1), u"20mm");
 }
 
+TEST_F(GridEditBtnEditorTest, AUnitEditorShowsAValueWithoutAKnownUnitAsItStands) {
+  grid->UnitEditBtn()->Units()->Add(u"mm");
+  OpenEditor(edUnitEditBtn, u"15 pcs");
+  EXPECT_EQ(grid->UnitEditBtn()->Text(), u"15 pcs");
+  EXPECT_EQ(grid->UnitEditBtn()->UnitID(), u"");
+  Press(VK_RETURN);
+  EXPECT_EQ(grid->Cells(1, 1), u"15 pcs");
+}
+
 TEST_F(GridEditBtnEditorTest, TheEditorsClaimEnterAndEscapeAndTabOnlyWhenTheGridKeepsIt) {
   OpenEditBtn(edEditBtn, u"");
   for (TWinControl* editor :

@@ -5,7 +5,11 @@
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/editor_navigation.h"
 #include "grid/options/navigation.h"
+#include "platform/graphics/colors.h"
+#include "platform/graphics/gdi_objects.h"
+#include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/date_time.h"
+#include "platform/ui/painting.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -114,9 +118,25 @@ void TGridDatePicker::Dispatch(TMessage& Message) {
       TZezDateTimePicker::Dispatch(Message);
       if (WantsSpecialKey(FGrid, static_cast<WORD>(Message.WParam), false)) Message.Result = 1;
       return;
+    case WM_NCPAINT:
+      TZezDateTimePicker::Dispatch(Message);
+      PaintCellFrame();
+      return;
     default: break;
   }
   TZezDateTimePicker::Dispatch(Message);
+}
+
+void TGridDatePicker::PaintCellFrame() {
+  if (!HandleAllocated()) return;
+  HDC dc = GetWindowDC(Handle());
+  HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(ColorToRGB(clWindow)));
+  TRect r{0, 0, Width(), Height()};
+  FrameRect(dc, &r, brush);
+  r = TRect{1, 1, Width() - 1, Height() - 1};
+  FrameRect(dc, &r, brush);
+  DeleteObject(brush);
+  ReleaseDC(Handle(), dc);
 }
 
 void TGridDatePicker::DoExit() {

@@ -43,6 +43,9 @@ class TGridDatePicker : public TZezDateTimePicker {
  private:
   // Enter and Tab validate; false when refused (the key is used up).
   bool Commit(WORD& Key);
+  // Two one-pixel frames in the window colour over the whole window: the
+  // editor sits flush in its cell.
+  void PaintCellFrame();
 
   TRevUvarorEvur* FGrid;
 };

@@ -76,8 +76,8 @@ void TGridEditBtn::WalkToNeighbour(bool Forward) {
   // A click cell next door is not edited: the edit ends and the cell becomes current.
   const int32_t col = FGrid->Col(), row = FGrid->Row();
   const int32_t neighbour = Forward ? FGrid->FullCell(col, row).Right + 1 : col - 1;
-  const bool inside = Forward ? neighbour < FGrid->ColCount() - FGrid->VisibleFixedRightCols()
-                              : neighbour >= FGrid->FirstAdvanceCol();
+  const bool inside =
+      Forward ? neighbour < FGrid->ColCount() - FGrid->VisibleFixedRightCols() : neighbour >= FGrid->FirstAdvanceCol();
   if (inside && FGrid->IsClickCell(neighbour, row)) {
     if (!CommitText(FGrid, Text())) return;
     FGrid->DoneInplaceEdit(0, TShiftState{});

@@ -4,6 +4,7 @@
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "grid/options/mouse_actions.h"
+#include "platform/graphics/colors.h"
 #include "platform/rtl/date_time.h"
 #include "platform/ui/controls/dates/month_calendar.h"
 
@@ -54,6 +55,16 @@ TEST_F(GridDateEditorsTest, ADateOpensWithinTheLimitsAndABoundaryDateAsItIs) {
     Press(VK_RETURN);
     if (c.cell == c.expected) EXPECT_EQ(grid->Cells(1, 1), DateToStr(c.cell));
   }
+}
+
+TEST_F(GridDateEditorsTest, TheDateEditorIsFramedInTheWindowColour) {
+  OpenEditor(edDateEdit, DateToStr(EncodeDate(2020, 3, 5)));
+  TRect window;
+  GetWindowRect(picker()->Handle(), &window);
+  const TColor frame = ColorToRGB(clWindow);
+  for (TPoint p : {TPoint{0, 0}, TPoint{1, 1}, TPoint{window.Width() - 1, window.Height() - 1},
+                   TPoint{window.Width() - 2, window.Height() / 2}})
+    EXPECT_EQ(TTestDriver::ScreenPixel({window.Left + p.x, window.Top + p.y}), frame) << p.x << "," << p.y;
 }
 
 TEST_F(GridDateEditorsTest, EscapeResetsTheDateEditorFromTheCell) {

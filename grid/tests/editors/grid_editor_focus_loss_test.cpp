@@ -35,7 +35,8 @@ TEST_F(GridEditorFocusLossTest, AClickOnAnotherControlEndsTheEditWithTheEditedVa
        [&] { grid->DateTimePicker()->SetDateTime(EncodeDate(2021, 7, 9)); }, date},
       {edTrackbarDropDown, [&] { return grid->TrackbarDropDown(); }, [&] { grid->TrackbarDropDown()->SetText(u"8"); },
        u"8"},
-      {edMemoDropDown, [&] { return grid->MemoDropDown(); }, [&] { grid->MemoDropDown()->SetText(u"typed"); }, u"typed"},
+      {edMemoDropDown, [&] { return grid->MemoDropDown(); }, [&] { grid->MemoDropDown()->SetText(u"typed"); },
+       u"typed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);

@@ -17,6 +17,7 @@
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/controls/dates/month_calendar.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/richedit/rtf_reader.h"
 #include "platform/ui/richedit/rtf_writer.h"
@@ -316,6 +317,11 @@ void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, 
     editor->SetText(content);
   if (FNavigation->EditSelectAll()) editor->SelectAll();
   FEditMode = true;
+  editor->SetEnabled(true);
+  editor->SetVisible(true);
+  // The text keeps two pixels off the cell's edges.
+  const TRect format{2, 2, R.Right - R.Left - 2, R.Bottom - R.Top - 2};
+  SendMessage(editor->Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
   ShowAndFocus(editor, Color);
   if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
   editor->Unlock();

@@ -4,6 +4,7 @@
 #include "grid/settings/size_while_typing.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {
 
@@ -33,6 +34,17 @@ TEST_F(DazRichEditTest, SubAndSuperscriptRoundTrip) {
     EXPECT_EQ(editor->IsSelSubscript(), c.sub);
     EXPECT_EQ(editor->IsSelSuperscript(), c.super);
   }
+}
+
+TEST_F(DazRichEditTest, TheTextKeepsTwoPixelsOffTheCellEdges) {
+  TDazRichEdit* editor = OpenRich(u"text");
+  TRect format;
+  SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const TRect cell = grid->CellRect(1, 1);
+  EXPECT_EQ(format.Left, 2);
+  EXPECT_EQ(format.Top, 2);
+  EXPECT_EQ(format.Right, cell.Width() - 2);
+  EXPECT_EQ(format.Bottom, cell.Height() - 2);
 }
 
 TEST_F(DazRichEditTest, TheEditedRichTextIsWrittenBackAsRichTextFormat) {

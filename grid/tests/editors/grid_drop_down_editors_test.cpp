@@ -49,6 +49,14 @@ TEST_F(GridDropDownEditorsTest, EnterStoresTheTextAndATrackBarCellOpensAtItsPosi
   EXPECT_EQ(grid->Cells(1, 1), u"7");
 }
 
+TEST_F(GridDropDownEditorsTest, AMemoCellKeepsItsLinesThroughAnEdit) {
+  OpenDropDown(edMemoDropDown, u"first\r\nsecond");
+  EXPECT_EQ(grid->MemoDropDown()->MemoText()->Count(), 2);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"first\r\nsecond");
+}
+
 TEST_F(GridDropDownEditorsTest, EscapePutsBackTheCellTextOrTheValueARefusalLeft) {
   struct Case {
     TEditorType kind;

@@ -177,7 +177,19 @@ void TGridCombo::DoExit() {
   TZezComboBox::DoExit();
 }
 
+void TGridCombo::StepByWheel(int32_t Delta) {
+  const int32_t index = Delta < 0 ? std::min(ItemIndex() + 1, Items()->Count() - 1) : std::max(ItemIndex() - 1, 0);
+  if (index >= 0 && index < Items()->Count()) SetItemIndex(index);
+  if (FGrid->OnEditChange) FGrid->OnEditChange(FGrid, FGrid->RealColIndex(FGrid->Col()), FGrid->Row(), Text());
+  FireItemChange(ItemIndex());
+}
+
 void TGridCombo::Dispatch(TMessage& Message) {
+  if (Message.Msg != 0 && Message.Msg == FGrid->WheelMessage()) {
+    StepByWheel(static_cast<int16_t>(HIWORD(Message.WParam)));
+    Message.Result = 0;
+    return;
+  }
   if (Message.Msg == CM_WANTSPECIALKEY) {
     TZezComboBox::Dispatch(Message);
     if (WantsSpecialKey(FGrid, static_cast<WORD>(Message.WParam), false)) Message.Result = 1;

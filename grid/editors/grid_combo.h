@@ -50,6 +50,8 @@ class TGridCombo : public TZezComboBox {
   // Tab validates when the grid keeps Tab; true when the key is used up.
   bool CommitForTab(WORD& Key);
   void FireItemChange(int32_t Index);
+  // The grid's wheel message: down selects the next item, up the previous.
+  void StepByWheel(int32_t Delta);
 
   TRevUvarorEvur* FGrid;
 };

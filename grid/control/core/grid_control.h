@@ -1205,6 +1205,8 @@ class TRevUvarorEvur : public TBaseGrid,
   const String& CellCache() const { return FCellCache; }
   // A special editor is being hidden: its focus loss is no end of an edit.
   bool HidingEditor() const { return FBlockKill; }
+  // The wheel message the grid answers (WM_MOUSEWHEEL once it has a window).
+  UINT WheelMessage() const { return FWheelMessage; }
   // The grid moves the focus itself: editors ignore losing it.
   bool InvokingFocusChange() const { return InvokedFocusChange; }
   const String& EditText() const { return FEditText; }

@@ -1,6 +1,8 @@
 // The combo cell editor driven with real keys: validation on Enter, the
 // arrows that move the grid, Alt+Down, Escape, lookup completion and the
 // special keys it claims.
+#include <vector>
+
 #include "grid/editors/grid_combo.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
@@ -112,6 +114,28 @@ TEST_F(GridComboEditorTest, TypingCompletesFromTheItemsAndSelectsTheCompletedPar
   EXPECT_EQ(combo()->SelStart(), 2);
   EXPECT_EQ(combo()->SelLength(), 4);
   EXPECT_EQ(combo()->ItemIndex(), 1);
+}
+
+TEST_F(GridComboEditorTest, TheWheelStepsThroughTheItemsAndReportsTheChoice) {
+  std::vector<int32_t> reported;
+  grid->OnComboChange = [&](TObject*, int32_t, int32_t, int32_t AItemIndex, const String&) {
+    reported.push_back(AItemIndex);
+  };
+  OpenCombo(edComboList, u"banana");
+  ASSERT_EQ(combo()->ItemIndex(), 1);
+  const auto wheel = [&](int16_t delta) {
+    SendMessage(combo()->Handle(), WM_MOUSEWHEEL, static_cast<WPARAM>(static_cast<uint16_t>(delta)) << 16, 0);
+  };
+  wheel(-120);
+  EXPECT_EQ(combo()->ItemIndex(), 2);
+  wheel(-120);
+  EXPECT_EQ(combo()->ItemIndex(), 2);
+  wheel(120);
+  wheel(120);
+  wheel(120);
+  EXPECT_EQ(combo()->ItemIndex(), 0);
+  EXPECT_EQ(reported, (std::vector<int32_t>{2, 2, 1, 0, 0}));
+  EXPECT_TRUE(grid->EditMode());
 }
 
 TEST_F(GridComboEditorTest, TabIsClaimedOnlyWhenTheGridKeepsIt) {

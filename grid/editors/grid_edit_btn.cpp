@@ -94,17 +94,7 @@ void TGridEditBtn::WalkToNeighbour(bool Forward) {
 }
 
 void TGridEditBtn::LookupComplete() {
-  if (!WorkMode || SelLength() != 0 || !FGrid->Lookup() || FGrid->LookupItems()->Count() == 0) return;
-  const String text = Text();
-  const String typed = text.substr(0, std::min<size_t>(static_cast<size_t>(std::max(SelStart(), 0)), text.size()));
-  if (typed.empty()) return;
-  TStringList* items = FGrid->LookupItems();
-  const int32_t match = FindCompletion(items, typed, FGrid->LookupCaseSensitive());
-  if (match < 0) return;
-  const String completed = CompletedText(typed, items->Strings(match));
-  SetText(completed);
-  SetSelStart(static_cast<int32_t>(typed.size()));
-  SetSelLength(static_cast<int32_t>(completed.size() - typed.size()));
+  if (WorkMode) CompleteEditFromLookup(this, FGrid);
 }
 
 void TGridEditBtn::KeyPress(char16_t& Key) {

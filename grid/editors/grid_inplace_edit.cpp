@@ -417,17 +417,7 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
 }
 
 void TDazInplaceEdit::CompleteFromLookup() {
-  if (!Workmode || SelLength() != 0 || !FGrid->Lookup() || FGrid->LookupItems()->Count() == 0) return;
-  const String text = Text();
-  const String typed = text.substr(0, std::min<size_t>(static_cast<size_t>(SelStart()), text.size()));
-  if (typed.empty()) return;
-  TStringList* items = FGrid->LookupItems();
-  const int32_t match = FindCompletion(items, typed, FGrid->LookupCaseSensitive());
-  if (match < 0) return;
-  const String completed = CompletedText(typed, items->Strings(match));
-  SetText(completed);
-  SetSelStart(static_cast<int32_t>(typed.size()));
-  SetSelLength(static_cast<int32_t>(completed.size() - typed.size()));
+  if (Workmode) CompleteEditFromLookup(this, FGrid);
 }
 
 void TDazInplaceEdit::DblClick() {

@@ -9,7 +9,6 @@
 #include "grid/editors/lookup_completion.h"
 #include "grid/editors/pasted_text.h"
 #include "grid/options/navigation.h"
-#include "platform/rtl/string_list.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/control_messages.h"
 

@@ -10,7 +10,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_list.h"
-#include "platform/rtl/string_utils.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/edit_messages.h"

@@ -359,7 +359,8 @@ void TDateTimePicker::DropDown() {
   FCalendar->HandleNeeded();
   NotifyParent(DTN_DROPDOWN);
   if (!FCalendar) return;
-  SetWindowPos(FCalendar->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  SetWindowPos(FCalendar->Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
   Invalidate();
 }
 

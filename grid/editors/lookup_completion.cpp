@@ -22,7 +22,8 @@ String CompletedText(const String& Typed, const String& Item) { return Typed + I
 void CompleteEditFromLookup(TCustomEdit* Edit, TRevUvarorEvur* Grid) {
   if (Edit->SelLength() != 0 || !Grid->Lookup() || Grid->LookupItems()->Count() == 0) return;
   const String text = Edit->Text();
-  const String typed = text.substr(0, std::min<size_t>(static_cast<size_t>(std::max(Edit->SelStart(), 0)), text.size()));
+  const String typed =
+      text.substr(0, std::min<size_t>(static_cast<size_t>(std::max(Edit->SelStart(), 0)), text.size()));
   if (typed.empty()) return;
   TStringList* items = Grid->LookupItems();
   const int32_t match = FindCompletion(items, typed, Grid->LookupCaseSensitive());

@@ -3,12 +3,13 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/grid_edit_char_filter.h"
+#include "grid/editors/lookup_completion.h"
+#include "grid/editors/pasted_text.h"
 #include "grid/options/navigation.h"
 #include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_list.h"
-#include "platform/rtl/string_utils.h"
 #include "platform/ui/beep.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/edit_messages.h"
@@ -287,14 +288,7 @@ void TDazInplaceEdit::HandlePaste() {
   if (FGrid->OnClipboardBeforePasteCell) FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);
   if (!allow) return;
   if (FLengthLimit > 0 && static_cast<int32_t>(pasted.size()) > FLengthLimit) return;
-  // A single line break at the end is the copied line's end, not content.
-  for (const String& ending : {String(u"\r\n"), String(u"\n")}) {
-    if (pasted.size() >= ending.size() && pasted.compare(pasted.size() - ending.size(), ending.size(), ending) == 0 &&
-        pasted.find(u'\n') == pasted.size() - 1) {
-      pasted.erase(pasted.size() - ending.size());
-      break;
-    }
-  }
+  pasted = WithoutFinalLineBreak(pasted);
   const String text = Text();
   const int32_t start = std::min<int32_t>(SelStart(), static_cast<int32_t>(text.size()));
   const int32_t selected = std::min<int32_t>(SelLength(), static_cast<int32_t>(text.size()) - start);
@@ -437,23 +431,7 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
 }
 
 void TDazInplaceEdit::CompleteFromLookup() {
-  if (!Workmode || SelLength() != 0 || !FGrid->Lookup() || FGrid->LookupItems()->Count() == 0) return;
-  const String text = Text();
-  const String typed = text.substr(0, std::min<size_t>(static_cast<size_t>(SelStart()), text.size()));
-  if (typed.empty()) return;
-  const bool caseSensitive = FGrid->LookupCaseSensitive();
-  const String prefix = caseSensitive ? typed : WideUpperCase(typed);
-  TStringList* items = FGrid->LookupItems();
-  for (int32_t i = 0; i < items->Count(); ++i) {
-    const String item = items->Strings(i);
-    const String compared = caseSensitive ? item : WideUpperCase(item);
-    if (compared.size() <= prefix.size() || compared.compare(0, prefix.size(), prefix) != 0) continue;
-    const String rest = item.substr(typed.size(), 255);
-    SetText(typed + rest);
-    SetSelStart(static_cast<int32_t>(typed.size()));
-    SetSelLength(static_cast<int32_t>(rest.size()));
-    return;
-  }
+  if (Workmode) CompleteEditFromLookup(this, FGrid);
 }
 
 void TDazInplaceEdit::DblClick() {

@@ -230,9 +230,9 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   TNotifyEvent OnLabelDblClick;
   // The selected value text being cut or copied, the value a paste would give;
   // allow false refuses.
-  TClipboardEvent OnClipboardCopy;
-  TClipboardEvent OnClipboardCut;
-  TClipboardEvent OnClipboardPaste;
+  TDropDownClipboardEvent OnClipboardCopy;
+  TDropDownClipboardEvent OnClipboardCut;
+  TDropDownClipboardEvent OnClipboardPaste;
 
   void Dispatch(TMessage& Message) override;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;

@@ -17,4 +17,4 @@ using TDropDownButtonItemClick = std::function<void(TObject* Sender, int32_t But
 using TDropDown = std::function<void(TObject* Sender, bool& acceptdrop)>;
 using TDropUp = std::function<void(TObject* Sender, bool Cancelled)>;
 // A cut, copy or paste with the text it moves; allow false refuses it.
-using TClipboardEvent = std::function<void(TObject* Sender, const String& value, bool& allow)>;
+using TDropDownClipboardEvent = std::function<void(TObject* Sender, const String& value, bool& allow)>;

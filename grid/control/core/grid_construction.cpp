@@ -15,9 +15,14 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/grid_inplace_edit.h"
 #include "grid/control/core/grid_unit.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_buttons.h"
+#include "grid/editors/grid_date_pickers.h"
+#include "grid/editors/grid_spin.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_unit_edit_btn.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
@@ -293,4 +298,10 @@ void TRevUvarorEvur::FreeEditorsAndWindows() {
   release(FControlCombo);
   release(FCellScrollBar);
   release(FPaintScrollBar);
+  release(FSpinEdit);
+  release(FDateTimePicker);
+  release(FDateTimeEdit);
+  release(FRichEdit);
+  release(FInplaceRichEdit);
+  for (auto*& editor : FDropDownEditors) release(editor);
 }

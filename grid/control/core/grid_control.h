@@ -91,6 +91,8 @@ class TGridDatePicker;
 class TGridDateTimePicker;
 class TDazRichEdit;
 class TDazCustomDropDown;
+class TGridTrackbarDropDown;
+class TGridMemoDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -944,12 +946,21 @@ class TRevUvarorEvur : public TBaseGrid,
   TScrollBar* CellScrollBar() const { return FCellScrollBar; }
   TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
   TControlList* ControlList() const { return FControlList.get(); }
-  // The editors made on first use; none until an edit needs one.
-  TGridSpin* SpinEdit() const { return FSpinEdit; }
-  TGridDatePicker* DateTimePicker() const { return FDateTimePicker; }
-  TGridDateTimePicker* DateTimeEdit() const { return FDateTimeEdit; }
-  TDazRichEdit* InplaceRichEdit() const { return FInplaceRichEdit; }
-  TDazCustomDropDown* DropDownEditor(TEditorType Kind) const;
+  // The editors made on first read (by an edit of their kind, painting or
+  // the application), once per grid, hidden between edits and freed with
+  // the grid. RichEdit is the hidden measuring and conversion aid.
+  TGridSpin* SpinEdit();
+  TGridDatePicker* DateTimePicker();
+  TGridDateTimePicker* DateAndTimePicker();
+  TDazRichEdit* RichEdit();
+  TDazRichEdit* InplaceRichEdit();
+  TGridTrackbarDropDown* TrackbarDropDown();
+  TGridMemoDropDown* MemoDropDown();
+  // The drop-down editor of a drop-down kind, made on first read for the
+  // kinds whose drop-downs exist; nullptr for the others.
+  TDazCustomDropDown* DropDownEditor(TEditorType Kind);
+  // The value a date-and-time edit started with (Escape puts it back).
+  TDateTime OriginalDateTime() const { return FOriginalDateTime; }
   TGridItems* RowItems() const { return FRowItems.get(); }
   TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
   TStringList* FilterList() const { return FFilterList.get(); }
@@ -1218,6 +1229,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // text read by the last selection test or edit start.
   TEditorType EditControl() const { return FEditControl; }
   const String& CellCache() const { return FCellCache; }
+  // A special editor is being hidden: its focus loss is no end of an edit.
+  bool HidingEditor() const { return FBlockKill; }
+  // The wheel message the grid answers (WM_MOUSEWHEEL once it has a window).
+  UINT WheelMessage() const { return FWheelMessage; }
+  // The grid moves the focus itself: editors ignore losing it.
+  bool InvokingFocusChange() const { return InvokedFocusChange; }
   const String& EditText() const { return FEditText; }
   bool EditDisable() const { return FEditDisable; }
   // For the text editor: the edit has just started (its first fill is no
@@ -1540,6 +1557,10 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridDatePicker* FDateTimePicker = nullptr;
   TGridDateTimePicker* FDateTimeEdit = nullptr;
   TDazRichEdit* FInplaceRichEdit = nullptr;
+  TDazRichEdit* FRichEdit = nullptr;
+  TDateTime FOriginalDateTime = 0;
+  // The colour tones last given; the drop-down editors take them when made.
+  TColorTones FColorTones;
   // The drop-down editors by kind, edTrackbarDropDown to edDazGridDropDown.
   std::array<TDazCustomDropDown*, edDazGridDropDown - edTrackbarDropDown + 1> FDropDownEditors{};
 
@@ -1780,6 +1801,20 @@ class TRevUvarorEvur : public TBaseGrid,
   String StoredTextOf(int32_t ACol, int32_t ARow);
   void ShowFocusFrameOnCurrentCell();
   void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  // The editors made on first use: shown over a cell (display column), and
+  // hidden with their value written into the cell (real column).
+  void ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  bool HideLazyEditor(int32_t RealColumn, int32_t ARow);
+  // Prepares a drop-down editor the grid has just made.
+  void PrepareDropDownEditor(TDazCustomDropDown* Editor);
+  // The close-up, drop-down and change handlers of the date editors.
+  void DateEditorClosedUp(TObject* Sender);
+  void DateEditorDroppedDown(TObject* Sender);
+  void DateEditorChanged(TObject* Sender);
   // Flat and proportional scroll bars.
   bool FFlatInitialised = false;
   bool FScrollLock = false;

@@ -52,8 +52,6 @@ void TRevUvarorEvur::HideFocusWindow() {
   if (FFocusWindow) FFocusWindow->SetVisible(false);
 }
 
-void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle /*AStyle*/) {}
-
 void TRevUvarorEvur::MeasureTabText(const String&, int32_t& Cols, int32_t& Rows) {
   Cols = 0;
   Rows = 0;
@@ -67,8 +65,3 @@ void TRevUvarorEvur::SaveColSizes() {}
 void TRevUvarorEvur::LoadColSizes() {}
 void TRevUvarorEvur::SaveVisualProps(const String&) {}
 void TRevUvarorEvur::LoadVisualProps(const String&) {}
-
-TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) const {
-  if (Kind < edTrackbarDropDown || Kind > edDazGridDropDown) return nullptr;
-  return FDropDownEditors[Kind - edTrackbarDropDown];
-}

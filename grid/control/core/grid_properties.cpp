@@ -230,6 +230,5 @@ void TRevUvarorEvur::SetFixedGradientColor(TFixedGradientColor Which, TColor Val
 void TRevUvarorEvur::SetComponentStyle(TZUVStyle AStyle) {
   FStyle = AStyle;
   SetStyle(static_cast<TDazGridStyle>(AStyle));
+  StyleDropDownEditors(AStyle);
 }
-
-void TRevUvarorEvur::SetColorTones(const TColorTones& /*ATones*/) {}

@@ -10,9 +10,14 @@
 #include "grid/companions/search_panel.h"
 #include "grid/companions/trans_editors.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_buttons.h"
+#include "grid/editors/grid_date_pickers.h"
+#include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_spin.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_unit_edit_btn.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
@@ -41,14 +46,17 @@ LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
 }
 
 // The classes a form description may name, in registration order. The
-// spin, date, date-and-time, rich-text and drop-down editors join this
-// table where they belong once they exist.
+// editors of the drop-downs still to come join this table with them.
 void RegisterGridClasses() {
   for (TPersistentClass aClass :
-       {ClassOf<TRevUvarorEvur>(), ClassOf<TDropList>(), ClassOf<TArrowWindow>(), ClassOf<TGridCombo>(),
-        ClassOf<TGridTransEdit>(), ClassOf<TGridTransCombo>(), ClassOf<TGridCheckBox>(), ClassOf<TGridEditBtn>(),
-        ClassOf<TGridUnitEditBtn>(), ClassOf<TGridButton>(), ClassOf<THeaderDragButton>(), ClassOf<TControlEdit>(),
-        ClassOf<TControlCombo>(), ClassOf<TScrollBar>(), ClassOf<TFooterPanel>(), ClassOf<TSearchPanel>()})
+       {ClassOf<TRevUvarorEvur>(),      ClassOf<TDropList>(),        ClassOf<TArrowWindow>(),
+        ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),        ClassOf<TGridTransEdit>(),
+        ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),    ClassOf<TGridEditBtn>(),
+        ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(), ClassOf<TGridTrackbarDropDown>(),
+        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridButton>(),      ClassOf<TGridDatePicker>(),
+        ClassOf<THeaderDragButton>(),   ClassOf<TControlEdit>(),     ClassOf<TControlCombo>(),
+        ClassOf<TScrollBar>(),          ClassOf<TDazRichEdit>(),     ClassOf<TFooterPanel>(),
+        ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }
 

@@ -4,12 +4,15 @@
 // runs its edit without a control; hiding it writes nothing and reports the
 // end of the edit.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_unit_edit_btn.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
 #include "platform/ui/message_queue.h"
 #include "platform/ui/window.h"
@@ -65,9 +68,7 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
       editBtn->SetBounds(r.Left, r.Top, width, height);
       editBtn->SetMaxLength(MaxEditLength());
       if (auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn)) {
-        unitBtn->SetUnitID(String());
-        unitBtn->SetText(String());
-        unitBtn->SetTextAndUnit(editText);
+        unitBtn->ShowCellValue(editText);
         DoGetEditorProp(realCol, ARow, nullptr);
       } else {
         editBtn->SetText(editText);
@@ -99,9 +100,22 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
       FocusEditor(FButton);
       EditCtrl = FButton;
     }
+  } else if (IsSpinEditorKind(FEditControl)) {
+    ShowSpinEditor(ACol, ARow, r, color);
+  } else if (IsDatePickerKind(FEditControl)) {
+    // Without the system's date controls the edit runs without an editor.
+    if (ComCtlDateEditorsAvailable) {
+      if (FEditControl == edDateTimeEdit)
+        ShowDateAndTimeEditor(ACol, ARow, r, color);
+      else
+        ShowDateEditor(ACol, ARow, r, color);
+    }
+  } else if (IsDropDownEditorKind(FEditControl)) {
+    ShowDropDownEditor(ACol, ARow, r, color);
+  } else if (FEditControl == edRichEdit) {
+    ShowRichEditor(ACol, ARow, r, color);
   }
-  // The spin, date, time, rich-text, drop-down and custom editors are made on
-  // first use by their own code; until then their kinds edit without a control.
+  // The drop-downs still to come and the custom editor edit without a control.
   FStartEditChar = 0;
 }
 
@@ -140,6 +154,7 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
   combo->SetColor(Color);
   combo->SetMaxLength(FMaxComboLength);
   combo->SetVisible(true);
+  if (FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
   FocusEditor(combo);
   if (FMouseActions->DirectComboDrop() || FControlLook->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
   if (FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, FStartEditChar, 0);
@@ -178,6 +193,8 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
   } else if (FEditControl == edButton) {
     if (FButton) hadFocus = HideSpecialEditor(FButton);
     FEditMode = false;
+  } else {
+    hadFocus = HideLazyEditor(realCol, ARow);
   }
   // The focus an editor had goes back to the grid, as a move the grid makes
   // itself: the edit it ends is not a new entry.

@@ -46,7 +46,7 @@ std::function<std::unique_ptr<TPersistent>(TFakeOptionsOwner&)> Owned() {
   return [](TFakeOptionsOwner& grid) { return std::make_unique<T>(&grid); };
 }
 
-const DefaultsCase kCases[] = {
+const DefaultsCase kDefaultsCases[] = {
     {"SearchFooter", Plain<TSearchFooter>(nullptr, true), 16},
     {"Navigation", Plain<TNavigation>(), 41},
     {"MouseActions", Plain<TMouseActions>(nullptr), 36},
@@ -85,7 +85,7 @@ TEST_P(DeclaredDefaults, EqualTheInitialValues) {
   EXPECT_EQ(declared, GetParam().DeclaredDefaults);
 }
 
-INSTANTIATE_TEST_SUITE_P(OptionObjects, DeclaredDefaults, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(OptionObjects, DeclaredDefaults, ::testing::ValuesIn(kDefaultsCases),
                          [](const ::testing::TestParamInfo<DefaultsCase>& info) { return info.param.Name; });
 
 TEST(DeclaredDefaults, FilterConditionsDeclareNoneForColumnAndOperation) {

@@ -78,7 +78,7 @@ struct MouseActions : TMouseActions {
   MouseActions() : TMouseActions(nullptr) {}
 };
 
-const SameValueCase kCases[] = {
+const SameValueCase kSameValueCases[] = {
     {"SearchFooter.ShowFindNext",
      EventCount<SearchFooter>(&SearchFooter::OnChange, [](SearchFooter& f) { f.SetShowFindNext(true); }), 0},
     {"SearchFooter.Visible",
@@ -126,7 +126,7 @@ class SameValueSetter : public ::testing::TestWithParam<SameValueCase> {};
 
 TEST_P(SameValueSetter, NotifiesAsItsKindSays) { EXPECT_EQ(GetParam().Run(), GetParam().Expected); }
 
-INSTANTIATE_TEST_SUITE_P(OptionObjects, SameValueSetter, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(OptionObjects, SameValueSetter, ::testing::ValuesIn(kSameValueCases),
                          [](const ::testing::TestParamInfo<SameValueCase>& info) {
                            std::string name = info.param.Name;
                            for (char& c : name)

@@ -14,6 +14,7 @@
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_unit_edit_btn.h"
 #include "grid/model/int_list.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"

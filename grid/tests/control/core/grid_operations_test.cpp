@@ -1,7 +1,14 @@
 // The grid's mechanical operations and the dispatch operations with a rule.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/grid_date_pickers.h"
+#include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_spin.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/image_list.h"
@@ -199,13 +206,24 @@ TEST(GridOperationsTest, AReferencedComponentIsForgottenWhenFreed) {
   EXPECT_EQ(grid.GridImages(), nullptr);
 }
 
-TEST(GridOperationsTest, TheLazilyMadeEditorsStartAsNone) {
+TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   TRevUvarorEvur grid(nullptr);
-  EXPECT_EQ(grid.SpinEdit(), nullptr);
-  EXPECT_EQ(grid.DateTimePicker(), nullptr);
-  EXPECT_EQ(grid.DateTimeEdit(), nullptr);
-  EXPECT_EQ(grid.InplaceRichEdit(), nullptr);
-  for (TEditorType kind : {edTrackbarDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
+  const std::vector<std::function<TWinControl*()>> readers = {
+      [&] { return grid.SpinEdit(); },          [&] { return grid.DateTimePicker(); },
+      [&] { return grid.DateAndTimePicker(); }, [&] { return grid.RichEdit(); },
+      [&] { return grid.InplaceRichEdit(); },   [&] { return grid.TrackbarDropDown(); },
+      [&] { return grid.MemoDropDown(); }};
+  for (size_t i = 0; i < readers.size(); ++i) {
+    SCOPED_TRACE(i);
+    TWinControl* first = readers[i]();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(readers[i](), first);
+    EXPECT_EQ(first->Owner(), &grid);
+    EXPECT_FALSE(first->Visible());
+  }
+  EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
+  // The drop-downs still to come, and kinds of no drop-down, have no editor.
+  for (TEditorType kind : {edCalculatorDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
     EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 

@@ -355,9 +355,12 @@ void TDateTimePicker::DropDown() {
   at.y += Height() - 2;
   at.x -= 2;
   FCalendar->SetBounds(at.x, at.y, size.cx + 2, size.cy + 2);
+  // The owner may style and size the calendar's window on DTN_DROPDOWN.
+  FCalendar->HandleNeeded();
   NotifyParent(DTN_DROPDOWN);
   if (!FCalendar) return;
-  SetWindowPos(FCalendar->Handle(), HWND_TOPMOST, at.x, at.y, size.cx + 2, size.cy + 2, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  SetWindowPos(FCalendar->Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
   Invalidate();
 }
 

@@ -133,7 +133,8 @@ class TComboListBox : public TCustomListBox {
 
 // The edit of the drop-down and simple styles. For its form the combo box
 // is the focused control (ActiveControl, OnEnter and OnExit, the tab order),
-// while the edit's window holds the focus. Its keys go to the combo box first.
+// while the edit's window holds the focus. Its keys (and the question which
+// special keys it wants) go to the combo box first.
 class TComboEdit : public TCustomEdit {
  public:
   explicit TComboEdit(TCustomComboBox* combo) : TCustomEdit(nullptr), FCombo(combo) {
@@ -150,6 +151,9 @@ class TComboEdit : public TCustomEdit {
       case WM_KILLFOCUS:
         if (TWMKillFocus(Message).FocusedWnd() != FCombo->Handle()) FCombo->CloseList(false);
         break;
+      case CM_WANTSPECIALKEY:
+        Message.Result = FCombo->Perform(CM_WANTSPECIALKEY, Message.WParam, Message.LParam);
+        return;
       default:
         break;
     }
@@ -168,6 +172,10 @@ class TComboEdit : public TCustomEdit {
   void KeyDown(WORD& Key, TShiftState Shift) override {
     FCombo->KeyDown(Key, Shift);
     if (Key != 0) TCustomEdit::KeyDown(Key, Shift);
+  }
+  void KeyUp(WORD& Key, TShiftState Shift) override {
+    FCombo->KeyUp(Key, Shift);
+    if (Key != 0) TCustomEdit::KeyUp(Key, Shift);
   }
   void KeyPress(char16_t& Key) override {
     FCombo->KeyPress(Key);

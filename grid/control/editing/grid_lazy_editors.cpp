@@ -1,0 +1,378 @@
+// The editors the grid makes on first read (spin, date, date-and-time, rich
+// text and drop-downs) and how an edit of their kinds shows them over a cell
+// and writes their value back.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_unit.h"
+#include "grid/control/editing/grid_editor_kinds.h"
+#include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/grid_date_pickers.h"
+#include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_spin.h"
+#include "grid/options/control_look.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/string_list.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/controls/dates/month_calendar.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/richedit/rtf_reader.h"
+#include "platform/ui/richedit/rtf_writer.h"
+#include "platform/ui/window.h"
+#include "rendering/text/number_kinds.h"
+
+namespace {
+
+template <class T>
+T* MadeHidden(T* control, TWinControl* parent) {
+  control->SetParent(parent);
+  control->SetVisible(false);
+  return control;
+}
+
+void ShowAndFocus(TWinControl* Editor, TColor Color) {
+  Editor->SetEnabled(true);
+  Editor->SetVisible(true);
+  Editor->SetColor(Color);
+  if (Editor->CanFocus()) Editor->SetFocus();
+}
+
+// The lines joined by line breaks, none after the last.
+String JoinedLines(TStrings* Lines) {
+  String text;
+  for (int32_t i = 0; i < Lines->Count(); ++i) text += (i > 0 ? u"\r\n" : u"") + Lines->Strings(i);
+  return text;
+}
+
+void DisableAndHide(TWinControl* Editor) {
+  Editor->SetEnabled(false);
+  Editor->SetVisible(false);
+}
+
+}  // namespace
+
+TGridSpin* TRevUvarorEvur::SpinEdit() {
+  if (!FSpinEdit) {
+    FSpinEdit = MadeHidden(new TGridSpin(this), this);
+    FSpinEdit->SetEnabled(false);
+    FSpinEdit->SetBorderStyle(bsNone);
+    FSpinEdit->IsWinXP(FIsWinXP);
+  }
+  return FSpinEdit;
+}
+
+TGridDatePicker* TRevUvarorEvur::DateTimePicker() {
+  if (!FDateTimePicker) {
+    FDateTimePicker = MadeHidden(new TGridDatePicker(this), this);
+    FDateTimePicker->SetEnabled(false);
+    FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
+    FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(Sender); };
+    FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(Sender); };
+  }
+  return FDateTimePicker;
+}
+
+TGridDateTimePicker* TRevUvarorEvur::DateAndTimePicker() {
+  if (!FDateTimeEdit) {
+    FDateTimeEdit = MadeHidden(new TGridDateTimePicker(this), this);
+    FDateTimeEdit->SetEnabled(false);
+    FDateTimeEdit->SetAutoTab(true);
+    FDateTimeEdit->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
+    FDateTimeEdit->OnTimeChange = [this](TObject* Sender) {
+      if (OnDateTimeChange) OnDateTimeChange(Sender, Col(), Row(), FDateTimeEdit->DateTime());
+    };
+  }
+  return FDateTimeEdit;
+}
+
+TDazRichEdit* TRevUvarorEvur::RichEdit() {
+  if (!FRichEdit) {
+    FRichEdit = MadeHidden(new TDazRichEdit(this, TDazRichEdit::TRole::Measuring), this);
+    FRichEdit->SetBounds(0, 0, 0, 0);
+    FRichEdit->SetBorderStyle(bsNone);
+  }
+  return FRichEdit;
+}
+
+TDazRichEdit* TRevUvarorEvur::InplaceRichEdit() {
+  if (!FInplaceRichEdit) {
+    FInplaceRichEdit = new TDazRichEdit(this, TDazRichEdit::TRole::InPlace);
+    FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
+      if (OnRichEditSelectionChange && !FInplaceRichEdit->Locked()) OnRichEditSelectionChange(Sender);
+    };
+    FInplaceRichEdit->SetVisible(false);
+  }
+  return FInplaceRichEdit;
+}
+
+TGridTrackbarDropDown* TRevUvarorEvur::TrackbarDropDown() {
+  return static_cast<TGridTrackbarDropDown*>(DropDownEditor(edTrackbarDropDown));
+}
+
+TGridMemoDropDown* TRevUvarorEvur::MemoDropDown() {
+  return static_cast<TGridMemoDropDown*>(DropDownEditor(edMemoDropDown));
+}
+
+TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
+  if (!IsDropDownEditorKind(Kind)) return nullptr;
+  TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
+  if (editor) return editor;
+  if (Kind == edTrackbarDropDown) {
+    auto* trackBar = new TGridTrackbarDropDown(this);
+    trackBar->SetEditorEnabled(true);
+    editor = trackBar;
+  } else if (Kind == edMemoDropDown) {
+    editor = new TGridMemoDropDown(this);
+  } else {
+    return nullptr;
+  }
+  PrepareDropDownEditor(editor);
+  return editor;
+}
+
+void TRevUvarorEvur::PrepareDropDownEditor(TDazCustomDropDown* Editor) {
+  MadeHidden(Editor, this);
+  Editor->SetComponentStyle(FStyle);
+  Editor->SetColorTones(FColorTones);
+}
+
+void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
+  for (TDazCustomDropDown* editor : FDropDownEditors)
+    if (editor) editor->SetComponentStyle(AStyle);
+}
+
+void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
+  FColorTones = ATones;
+  for (TDazCustomDropDown* editor : FDropDownEditors)
+    if (editor) editor->SetColorTones(ATones);
+}
+
+// ---- The date editors' handlers. ----
+
+void TRevUvarorEvur::DateEditorClosedUp(TObject* Sender) {
+  if (OnDatePickerCloseUp) OnDatePickerCloseUp(Sender, Row(), Col());
+  if (FMouseActions->DirectDateClose()) HideInplaceEdit();
+}
+
+void TRevUvarorEvur::DateEditorDroppedDown(TObject* Sender) {
+  TGridDatePicker* picker = FDateTimePicker;
+  if (auto calendar = reinterpret_cast<HWND>(SendMessage(picker->Handle(), DTM_GETMONTHCAL, 0, 0))) {
+    DWORD style = static_cast<DWORD>(GetWindowLong(calendar, GWL_STYLE));
+    if (!picker->ShowToday) style |= MCS_NOTODAY;
+    if (!picker->ShowTodayCircle) style |= MCS_NOTODAYCIRCLE;
+    if (picker->Weeknumbers) style |= MCS_WEEKNUMBERS;
+    SetWindowLong(calendar, GWL_STYLE, static_cast<LONG_PTR>(style));
+    TRect required;
+    SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+    SetWindowPos(calendar, nullptr, 0, 0, required.Right - required.Left + 2, required.Bottom - required.Top + 2,
+                 SWP_NOZORDER | SWP_NOMOVE);
+  }
+  if (OnDatePickerDropDown) OnDatePickerDropDown(Sender, Row(), Col());
+}
+
+void TRevUvarorEvur::DateEditorChanged(TObject* Sender) {
+  if (!OnEditChange) return;
+  const TDateTime value = FDateTimePicker->DateTime();
+  OnEditChange(Sender, Col(), Row(), FDateTimePicker->Kind() == dtkTime ? TimeToStr(value) : DateToStr(value));
+}
+
+// ---- Showing and hiding. ----
+
+void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridSpin* spin = SpinEdit();
+  const int32_t realCol = DisplToRealCol(ACol);
+  const String text = GetEditText(ACol, ARow);
+  spin->ReCreate();
+  spin->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+  spin->SetExcelStyleDecimalSeparator(FExcelStyleDecimalSeparator);
+  DoGetEditorProp(realCol, ARow, nullptr);
+  switch (FEditControl) {
+    case edFloatSpinEdit: {
+      spin->SetSpinType(sptFloat);
+      long double value = 0;
+      spin->SetFloatValue(TryStrToFloat(NormalizeDecimalText(text), value) ? static_cast<double>(value) : 0.0);
+      break;
+    }
+    case edTimeSpinEdit:
+      spin->SetSpinType(sptTime);
+      spin->SetText(text);
+      break;
+    case edDateSpinEdit: {
+      spin->SetSpinType(sptDate);
+      TDateTime value = 0;
+      spin->SetDateValue(TryStrToDate(text, value) ? value : Now());
+      break;
+    }
+    default: {
+      spin->SetSpinType(sptNormal);
+      int32_t value = 0;
+      spin->SetValue(TryStrToInt(Trim(text), value) ? value : 0);
+      break;
+    }
+  }
+  FEditMode = true;
+  ShowAndFocus(spin, Color);
+  if (FStartEditChar != 0) PostMessage(spin->Handle(), WM_CHAR, FStartEditChar, 0);
+  EditCtrl = spin;
+}
+
+void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridDatePicker* picker = DateTimePicker();
+  const int32_t realCol = DisplToRealCol(ACol);
+  const String text = GetEditText(ACol, ARow);
+  picker->SetParent(this);
+  picker->ReCreate();
+  const bool timeKind = FEditControl == edTimeEdit;
+  TDateTime value = 0;
+  bool converts = false;
+  if (timeKind) {
+    converts = !text.empty() && TryStrToTime(text, value);
+  } else if (!text.empty()) {
+    value = Now();
+    if (OnCustomStrToDate) {
+      OnCustomStrToDate(this, text, value);
+      converts = true;
+    } else {
+      converts = TryStrToDateTime(text, value) || TryStrToDate(text, value);
+    }
+  }
+  picker->SetKind(timeKind ? dtkTime : dtkDate);
+  if (!timeKind) picker->SetDateMode(FEditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
+  picker->SetDateTime(timeKind ? (converts ? value : Now())
+                               : DateEditorStartValue(converts, value, Now(), picker->MinDate(), picker->MaxDate()));
+  DoGetEditorProp(realCol, ARow, nullptr);
+  picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+  FEditMode = true;
+  ShowAndFocus(picker, Color);
+  if (!timeKind && FMouseActions->DirectDateDrop()) SendMessage(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
+  if (!timeKind && FStartEditChar != 0) PostMessage(picker->Handle(), WM_CHAR, FStartEditChar, 0);
+  EditCtrl = picker;
+}
+
+void TRevUvarorEvur::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridDateTimePicker* picker = DateAndTimePicker();
+  const String text = GetEditText(ACol, ARow);
+  picker->SetParent(this);
+  TDateTime value = 0;
+  if (text.empty() || !TryStrToDateTime(text, value)) value = Now();
+  FOriginalDateTime = value;
+  picker->SetKind(dkDateTime);
+  picker->SetDateTime(value);
+  picker->SetBorderStyle(bsNone);
+  const int32_t height = R.Bottom - R.Top - 1;
+  picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, std::max(picker->Height(), height));
+  DoGetEditorProp(DisplToRealCol(ACol), ARow, nullptr);
+  FEditMode = true;
+  ShowAndFocus(picker, Color);
+}
+
+void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TDazCustomDropDown* editor = DropDownEditor(FEditControl);
+  if (!editor) return;
+  const int32_t realCol = DisplToRealCol(ACol);
+  const String text = GetEditText(ACol, ARow);
+  editor->SetDropDownHeader(FControlLook->DropDownHeader());
+  editor->SetDropDownFooter(FControlLook->DropDownFooter());
+  editor->OnDropDownHeaderButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
+    if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(Sender, Col(), Row(), ButtonIndex);
+  };
+  editor->OnDropDownFooterButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
+    if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(Sender, Col(), Row(), ButtonIndex);
+  };
+  DoGetEditorProp(realCol, ARow, nullptr);
+  editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+  if (auto* trackBar = dynamic_cast<TGridTrackbarDropDown*>(editor)) {
+    int32_t position = 0;
+    trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
+    trackBar->SetText(text);
+  } else {
+    editor->SetText(text);
+  }
+  FEditMode = true;
+  ShowAndFocus(editor, Color);
+  if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
+  if (FMouseActions->DirectComboDrop()) editor->ShowDropDown();
+  EditCtrl = editor;
+}
+
+void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TDazRichEdit* editor = InplaceRichEdit();
+  editor->ReCreate();
+  editor->SetParent(this);
+  editor->SetBorderStyle(bsNone);
+  editor->SetHideSelection(false);
+  editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
+  DoGetEditorProp(DisplToRealCol(ACol), ARow, nullptr);
+  editor->Lock();
+  // Rich text is kept as its format's text (ASCII); any other text is
+  // loaded as it stands, wide characters included.
+  const String content = StoredTextOf(ACol, ARow);
+  const std::string bytes(content.begin(), content.end());
+  if (IsRichText(bytes))
+    editor->LoadRichText(bytes);
+  else
+    editor->SetText(content);
+  if (FNavigation->EditSelectAll()) editor->SelectAll();
+  FEditMode = true;
+  editor->SetEnabled(true);
+  editor->SetVisible(true);
+  // The text keeps two pixels off the cell's edges.
+  const TRect format{2, 2, R.Right - R.Left - 2, R.Bottom - R.Top - 2};
+  SendMessage(editor->Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  ShowAndFocus(editor, Color);
+  if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
+  editor->Unlock();
+  EditCtrl = editor;
+}
+
+bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
+  TWinControl* editor = nullptr;
+  if (IsSpinEditorKind(FEditControl) && FSpinEdit) {
+    editor = FSpinEdit;
+    FEditMode = false;
+    if (FSpinEdit->AllowEmptyValue() && Trim(FSpinEdit->Text()).empty()) {
+      SetEditValue(RealColumn, ARow, String());
+    } else {
+      switch (FEditControl) {
+        case edFloatSpinEdit: SetFloats(RealColumn, ARow, FSpinEdit->FloatValue()); break;
+        case edTimeSpinEdit: SetEditValue(RealColumn, ARow, FSpinEdit->Text()); break;
+        case edDateSpinEdit: SetDates(RealColumn, ARow, FSpinEdit->DateValue()); break;
+        default: SetInts(RealColumn, ARow, FSpinEdit->Value()); break;
+      }
+    }
+  } else if (IsDatePickerKind(FEditControl) && FEditControl != edDateTimeEdit && FDateTimePicker) {
+    if (!ComCtlDateEditorsAvailable) return false;
+    editor = FDateTimePicker;
+    const bool written = FEditControl == edTimeEdit || FDateTimePicker->Checked();
+    SetEditValue(RealColumn, ARow, written ? FDateTimePicker->Text() : String());
+    FEditMode = false;
+    if (FDateTimePicker->DroppedDown()) FDateTimePicker->CloseUp();
+  } else if (FEditControl == edDateTimeEdit && FDateTimeEdit) {
+    if (!ComCtlDateEditorsAvailable) return false;
+    editor = FDateTimeEdit;
+    const TDateTime value = FDateTimeEdit->DateTime();
+    SetEditValue(RealColumn, ARow, FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
+    FEditMode = false;
+  } else if (FEditControl == edRichEdit && FInplaceRichEdit) {
+    editor = FInplaceRichEdit;
+    const AnsiString rtf = WriteRichText(FInplaceRichEdit->RichText());
+    SetEditValue(RealColumn, ARow, String(rtf.begin(), rtf.end()));
+    FEditMode = false;
+  } else if (IsDropDownEditorKind(FEditControl) && FEditMode) {
+    TDazCustomDropDown* dropDown = FDropDownEditors[FEditControl - edTrackbarDropDown];
+    if (!dropDown) return false;
+    editor = dropDown;
+    FEditMode = false;
+    if (auto* memo = dynamic_cast<TGridMemoDropDown*>(dropDown))
+      SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
+    else
+      SetEditValue(RealColumn, ARow, dropDown->Text());
+  }
+  if (!editor) return false;
+  const bool hadFocus = editor->Focused();
+  DisableAndHide(editor);
+  return hadFocus;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The drop-down cell editors whose own drop-downs are not there yet: the
+// calculator, time picker, detail list, multi-column list, grid list, colour
+// and image pickers. Each stands on the plain drop-down until its drop-down
+// exists and takes the grid's key handling already; the grid makes none of
+// them so far, so their cells edit without a control.
+#include "grid/editors/grid_drop_down_editor.h"
+
+class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
+ public:
+  using TGridDropDownEditor::TGridDropDownEditor;
+
+ protected:
+  bool WantsEnterAndEscape() const override { return false; }
+};
+
+class TGridCalculatorDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+};
+
+class TGridTimepickerDropDown : public TGridPendingDropDown {
+ public:
+  explicit TGridTimepickerDropDown(TComponent* AOwner) : TGridPendingDropDown(AOwner) { SetFocusDraw(false); }
+};
+
+class TGridDetailPickerDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+};
+
+class TGridGridDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+};
+
+class TGridDazGridDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+};
+
+class TGridColorDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+
+ protected:
+  bool WantsEnterAndEscape() const override { return true; }
+};
+
+class TGridImageDropDown : public TGridPendingDropDown {
+ public:
+  using TGridPendingDropDown::TGridPendingDropDown;
+};

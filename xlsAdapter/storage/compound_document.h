@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -144,19 +145,26 @@ class TOle2Directory {
   void SetxulSize(uint32_t value) { SetLongWord(Data, 120, value); }
 };
 
-// A one-sector cache over the byte stream.
+// A cache of neighbouring sectors over the byte stream. A stream's sectors
+// mostly follow each other in the file, so a sector read right after the
+// bytes held doubles the next read (up to MaxWindowBytes) and a jump
+// elsewhere reads a single sector: a file is read in few large blocks, and a
+// scattered chain costs no more than sector by sector.
 class TSectorBuffer : public TObject {
  public:
+  static constexpr int64_t MaxWindowBytes = 64 * 1024;
+
   TSectorBuffer(const TOle2Header& header, TStream& stream);
-  // Loads the sector unless it is the one held; returns its bytes.
-  const std::vector<uint8_t>& Load(uint32_t sector);
-  int64_t SectorId() const { return FSectorId; }
+  // The sector's bytes (SectorSize of them), read unless they are held. They
+  // stay valid until the next Load.
+  std::span<const uint8_t> Load(uint32_t sector);
 
  private:
   const TOle2Header& FHeader;
   TStream& FStream;
-  std::vector<uint8_t> FData;
-  int64_t FSectorId = -1;
+  std::vector<uint8_t> FWindow;
+  int64_t FWindowStart = -1;  // byte position of FWindow's first byte
+  int64_t FWindowLength = 0;  // whole sectors held, a short last one padded with zeros
   int64_t FKnownSize = 0;
 };
 

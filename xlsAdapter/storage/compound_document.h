@@ -87,7 +87,10 @@ class TOle2FAT : public TObject {
   uint32_t Next(uint32_t sector) const;
   // The k-th sector of the chain from start. Resumes from the previous search
   // when it asked for the same chain and no later sector.
-  uint32_t FindSector(uint32_t start, int64_t k);
+  uint32_t FindSector(uint32_t start, int64_t k) {
+    if (start == LastFindSectorStart && k == LastFindSectorOfs) return static_cast<uint32_t>(LastFindSectorRes);
+    return WalkToSector(start, k);
+  }
   // Sectors of the chain from start until end of chain; raises on a link out
   // of range or a sector met twice (a loop).
   std::vector<uint32_t> Chain(uint32_t start) const;
@@ -95,6 +98,8 @@ class TOle2FAT : public TObject {
   void CheckChainLength(uint32_t start, int64_t count) const;
 
  private:
+  uint32_t WalkToSector(uint32_t start, int64_t k);
+
   int64_t LastFindSectorStart = -1;
   int64_t LastFindSectorOfs = -1;
   int64_t LastFindSectorRes = 0;
@@ -157,9 +162,18 @@ class TSectorBuffer : public TObject {
   TSectorBuffer(const TOle2Header& header, TStream& stream);
   // The sector's bytes (SectorSize of them), read unless they are held. They
   // stay valid until the next Load.
-  std::span<const uint8_t> Load(uint32_t sector);
+  std::span<const uint8_t> Load(uint32_t sector) {
+    const int64_t position = FHeader.SectorPosition(sector);
+    if (position >= FWindowStart && position + FHeader.SectorSize <= FWindowStart + FWindowLength)
+      return std::span<const uint8_t>(FWindow).subspan(position - FWindowStart, FHeader.SectorSize);
+    return ReadAt(position);
+  }
 
  private:
+  // Reads the sector at that byte position, and the ones after it when the
+  // reading runs forward.
+  std::span<const uint8_t> ReadAt(int64_t position);
+
   const TOle2Header& FHeader;
   TStream& FStream;
   std::vector<uint8_t> FWindow;

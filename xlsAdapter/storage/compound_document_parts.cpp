@@ -23,7 +23,7 @@ uint32_t TOle2FAT::Next(uint32_t sector) const {
   return Links[sector];
 }
 
-uint32_t TOle2FAT::FindSector(uint32_t start, int64_t k) {
+uint32_t TOle2FAT::WalkToSector(uint32_t start, int64_t k) {
   uint32_t sector = start;
   int64_t steps = k;
   if (LastFindSectorStart == start && k >= LastFindSectorOfs) {
@@ -90,12 +90,9 @@ void TOle2Directory::SetName(const String& name) {
 
 TSectorBuffer::TSectorBuffer(const TOle2Header& header, TStream& stream) : FHeader(header), FStream(stream) {}
 
-std::span<const uint8_t> TSectorBuffer::Load(uint32_t sector) {
+std::span<const uint8_t> TSectorBuffer::ReadAt(int64_t position) {
   const int64_t sectorSize = FHeader.SectorSize;
-  const int64_t position = FHeader.SectorPosition(sector);
   const int64_t windowEnd = FWindowStart + FWindowLength;
-  if (position >= FWindowStart && position + sectorSize <= windowEnd)
-    return std::span<const uint8_t>(FWindow).subspan(position - FWindowStart, sectorSize);
   // The size is asked again only for a sector past the size last seen: a
   // file stream answers it with system calls.
   if (position >= FKnownSize && position >= (FKnownSize = FStream.Size())) RaiseInvalid();

@@ -186,11 +186,11 @@ void TOle2File::ReadMem(void* buffer, int64_t count) {
 
 void TOle2File::ReadBig(uint8_t* out, int64_t count) {
   const int64_t sectorSize = FHeader.SectorSize;
-  uint32_t sector = FAT.FindSector(DIR->SectStart(), StreamPos / sectorSize);
+  uint32_t sector = FAT.FindSector(DIR->SectStart(), StreamPos >> FHeader.uSectorShift);
   while (count > 0) {
     if (sector >= FAT.Links.size()) RaiseInvalid();
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
-    int64_t offset = StreamPos % sectorSize;
+    int64_t offset = StreamPos & (sectorSize - 1);
     int64_t n = std::min(count, sectorSize - offset);
     if (out) {
       std::memcpy(out, data.data() + offset, n);

@@ -33,9 +33,11 @@ class TPoolLock {
 struct TPoolState {
   TPoolLock Lock;
   std::array<TFreeBlock*, kClassCount> Free{};
-  // The part of each class's newest slab not yet handed out.
-  std::array<std::byte*, kClassCount> Fresh{};
-  std::array<std::byte*, kClassCount> FreshEnd{};
+  // The part of the newest slab not yet handed out. Blocks of every class
+  // are carved from it in turn, so that records made one after another (the
+  // cells of a row) lie side by side as they are walked.
+  std::byte* Fresh = nullptr;
+  std::byte* FreshEnd = nullptr;
   std::vector<std::unique_ptr<std::byte[]>> Slabs;
 };
 
@@ -59,13 +61,13 @@ void* TRecordPool::Allocate(size_t size) {
     state.Free[index] = block->Next;
     return block;
   }
-  if (state.Fresh[index] == state.FreshEnd[index]) {
+  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) {
     state.Slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(SlabBytes));
-    state.Fresh[index] = state.Slabs.back().get();
-    state.FreshEnd[index] = state.Fresh[index] + SlabBytes / blockSize * blockSize;
+    state.Fresh = state.Slabs.back().get();
+    state.FreshEnd = state.Fresh + SlabBytes;
   }
-  std::byte* block = state.Fresh[index];
-  state.Fresh[index] += blockSize;
+  std::byte* block = state.Fresh;
+  state.Fresh += blockSize;
   return block;
 }
 

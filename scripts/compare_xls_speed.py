@@ -14,12 +14,18 @@ cell read. Every figure is CPU time, side by side in one run:
 - python3-xlwt writing and python3-xlrd reading the engine's file (process
   time);
 - catdoc's xls2csv converting the engine's file (CPU time of the whole
-  process, its start included).
+  process, its start included);
+- gnumeric's ssconvert exporting: the CPU time of converting the engine's
+  file to the binary workbook format less that of converting it to CSV, so
+  that starting, importing and the CSV export itself drop out (a figure
+  below gnumeric's whole binary export, favouring gnumeric). Both take a
+  few hundred milliseconds and the export is a small part, so the two run
+  in turns and the median of the paired differences is taken.
 
 Prints the times and the engine's speed-up over each (above 1 means the
 engine is faster).
 
-Needs Debian's python3-xlrd, python3-xlwt and catdoc; run it with /usr/bin/python3:
+Needs Debian's python3-xlrd, python3-xlwt, catdoc and gnumeric; run it with /usr/bin/python3:
     /usr/bin/python3 scripts/compare_xls_speed.py [path/to/velmora_bench]
 The binaries come from a build with -DVLM_BENCH=ON (Release for meaningful
 numbers); by default build/bench/velmora_bench is used.
@@ -29,6 +35,7 @@ import json
 import os
 import resource
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -126,16 +133,25 @@ def fresh_seconds(fresh, action, path):
     return best
 
 
+def child_seconds_once(command):
+    """CPU seconds (user and system) of one run of a command."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+
 def child_seconds(command):
-    """Least CPU seconds (user and system) of PROCESS_REPEATS runs of a command."""
-    best = None
+    """Least CPU seconds of PROCESS_REPEATS runs of a command."""
+    return min(child_seconds_once(command) for _ in range(PROCESS_REPEATS))
+
+
+def paired_difference_seconds(command, baseline):
+    """Median over PROCESS_REPEATS turns of the CPU seconds of command less those of baseline."""
+    differences = []
     for _ in range(PROCESS_REPEATS):
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
-        seconds = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-        best = seconds if best is None else min(best, seconds)
-    return best
+        differences.append(child_seconds_once(command) - child_seconds_once(baseline))
+    return statistics.median(differences)
 
 
 def main():
@@ -147,6 +163,9 @@ def main():
     xls2csv = shutil.which("xls2csv")
     if not xls2csv:
         sys.exit("xls2csv not found (Debian package catdoc; scripts/install-deps.sh installs it)")
+    ssconvert = shutil.which("ssconvert")
+    if not ssconvert:
+        sys.exit("ssconvert not found (Debian package gnumeric; scripts/install-deps.sh installs it)")
 
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "cells.xls")
@@ -155,6 +174,9 @@ def main():
         with open(path, "rb") as f:
             data = f.read()
         catdoc_read = child_seconds([xls2csv, path])
+        gnumeric_write = paired_difference_seconds(
+            [ssconvert, "-T", "Gnumeric_Excel:excel_biff8", path, os.path.join(folder, "gnumeric.xls")],
+            [ssconvert, "-T", "Gnumeric_stf:stf_csv", path, os.path.join(folder, "gnumeric.csv")])
     warm_write, warm_read = engine_seconds(bench)
     xlwt_write, _ = best_seconds(write_workbook)
     xlrd_read, filled = best_seconds(lambda: read_workbook(data))
@@ -162,12 +184,14 @@ def main():
         sys.exit("xlrd read %d cells of %d" % (filled, CELLS))
 
     print("%d cells: %d numbers, %d texts and %d formulas per row, %d rows; CPU time, best of %d"
-          " (processes: best of %d)" % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS, PROCESS_REPEATS))
+          " (processes: best of %d; gnumeric's export: median of %d paired differences)"
+          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS, PROCESS_REPEATS, PROCESS_REPEATS))
     print("%-34s %10s %10s %10s" % ("", "ms", "vs warm", "vs fresh"))
     rows = [
         ("write: engine, warm", warm_write, None),
         ("write: engine, fresh process", fresh_write, None),
         ("write: python3-xlwt", xlwt_write, (warm_write, fresh_write)),
+        ("write: gnumeric ssconvert export", gnumeric_write, (warm_write, fresh_write)),
         ("read: engine, warm", warm_read, None),
         ("read: engine, fresh process", fresh_read, None),
         ("read: python3-xlrd", xlrd_read, (warm_read, fresh_read)),

@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils libxfixes-dev xcompmgr twm openbox wmctrl
   fonts-liberation fonts-dejavu-core locales
   python3-xlwt python3-xlrd python3-olefile
-  poppler-utils catdoc
+  poppler-utils catdoc gnumeric
 )
 missing=()
 for p in "${packages[@]}"; do

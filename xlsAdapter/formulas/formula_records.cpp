@@ -132,22 +132,32 @@ std::unique_ptr<TBaseRecord> TShrFmlaRecord::DoCopyTo() const {
 
 // TFormulaRecord
 
-TFormulaRecord::TFormulaRecord(uint16_t aId, TRecordData aData) : TRecordClass(aId, std::move(aData)) {
-  if (Data.size() < FormulaTokensPos) throw Exception(XlsMessages::ErrInvalidRecordId, {static_cast<int32_t>(Id)});
+namespace {
+
+// The result a FORMULA body holds; a body too short for its tokens raises
+// "Record with ID 0x%x is invalid".
+Variant CachedFormulaResult(uint16_t aId, const TRecordData& Data) {
+  if (Data.size() < FormulaTokensPos) throw Exception(XlsMessages::ErrInvalidRecordId, {static_cast<int32_t>(aId)});
   if (GetWord(Data, 12) != 0xFFFF) {
     double value;
     std::memcpy(&value, Data.data() + 6, sizeof value);  // little-endian IEEE double
-    FFormulaValue = value;
-  } else {
-    switch (Data[6]) {
-      case resultText: FFormulaValue = String(); break;
-      case resultBoolean: FFormulaValue = Data[8] == 1; break;
-      case resultError:
-        if (const char16_t* text = KnownErrorCodeText(Data[8])) FFormulaValue = String(text);
-        break;
-      default: break;
-    }
+    return Variant(value);
   }
+  switch (Data[6]) {
+    case resultText: return Variant(String());
+    case resultBoolean: return Variant(Data[8] == 1);
+    case resultError:
+      if (const char16_t* text = KnownErrorCodeText(Data[8])) return Variant(text);
+      return Variant();
+    default: return Variant();
+  }
+}
+
+}  // namespace
+
+// The result is made in place rather than assigned over an empty one.
+TFormulaRecord::TFormulaRecord(uint16_t aId, TRecordData aData)
+    : TRecordClass(aId, std::move(aData)), FFormulaValue(CachedFormulaResult(Id, Data)) {
   Data[14] |= fmlaCalcOnOpen;
 }
 

@@ -2,6 +2,7 @@
 // The bases of every record class. A record owns its body exactly as read (or
 // built) and its chain of CONTINUE records, changes its fields in place, knows
 // its size on disk and writes itself.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -63,6 +64,10 @@ class TBaseRecord : public TObject {
  public:
   TBaseRecord(uint16_t aId, TRecordData aData);
   ~TBaseRecord() override;
+
+  // Record objects live in the record pool (record_pool.h).
+  static void* operator new(size_t size);
+  static void operator delete(void* block, size_t size) noexcept;
 
   TRecordKind Kind() const { return FKind; }
   // Every record is a TBaseRecord.

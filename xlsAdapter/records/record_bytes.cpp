@@ -1,5 +1,7 @@
 #include "xlsAdapter/records/record_bytes.h"
 
+#include <algorithm>
+
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -90,9 +92,11 @@ int64_t ReadStr(bool twoByteCount, std::span<const uint8_t> data, size_t positio
   bool wide = layout.options & 0x01;
   CheckRecordRange(data.size(), first, static_cast<size_t>(layout.count) * (wide ? 2 : 1));
   text.resize(layout.count);
-  for (uint32_t i = 0; i < layout.count; ++i)
-    text[i] = wide ? static_cast<char16_t>(data[first + 2 * i] | (data[first + 2 * i + 1] << 8))
-                   : static_cast<char16_t>(data[first + i]);
+  const uint8_t* chars = data.data() + first;
+  if (wide)
+    for (uint32_t i = 0; i < layout.count; ++i) text[i] = static_cast<char16_t>(chars[2 * i] | (chars[2 * i + 1] << 8));
+  else
+    std::copy_n(chars, layout.count, text.begin());
   return layout.total;
 }
 

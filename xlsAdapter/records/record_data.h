@@ -172,8 +172,9 @@ class TRecordData {
   void Take(TRecordData& other) noexcept {
     FSize = other.FSize;
     FCapacity = other.FCapacity;
+    // The whole inline buffer: a copy of constant size needs no call.
     if (other.IsInline())
-      std::memcpy(FInline, other.FInline, other.FSize);
+      std::memcpy(FInline, other.FInline, InlineCapacity);
     else
       FHeap = other.FHeap;
     other.FCapacity = 0;

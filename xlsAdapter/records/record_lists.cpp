@@ -163,6 +163,13 @@ void TBaseRowColRecordList::Sort() {
 
 bool TBaseRowColRecordList::Find(int32_t aItem, int32_t& Index) {
   if (!FSorted) Sort();
+  // A row filled from its first column holds column c at index c: one look
+  // instead of a search through records spread over memory.
+  if (aItem >= 0 && aItem < Count())
+    if (const TBaseRowColRecord* record = Items(aItem); record && record->Column() == aItem) {
+      Index = aItem;
+      return true;
+    }
   return FindByKey(*this, aItem, Index, [](const TBaseRowColRecord& r) { return int64_t{r.Column()}; });
 }
 

@@ -247,6 +247,9 @@ String TCellList::Formula(int32_t Row, int32_t Col) {
 }
 
 void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
+  // Without shared formulas no cell has anything to take: the walk over
+  // every cell is skipped.
+  if (ShrFmlas.Count() == 0) return;
   for (int32_t r = 0; r < Count(); ++r) {
     TCellRecordList* rowList = Items(r);
     for (int32_t i = 0; i < rowList->Count(); ++i) {

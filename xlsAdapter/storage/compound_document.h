@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -86,7 +87,10 @@ class TOle2FAT : public TObject {
   uint32_t Next(uint32_t sector) const;
   // The k-th sector of the chain from start. Resumes from the previous search
   // when it asked for the same chain and no later sector.
-  uint32_t FindSector(uint32_t start, int64_t k);
+  uint32_t FindSector(uint32_t start, int64_t k) {
+    if (start == LastFindSectorStart && k == LastFindSectorOfs) return static_cast<uint32_t>(LastFindSectorRes);
+    return WalkToSector(start, k);
+  }
   // Sectors of the chain from start until end of chain; raises on a link out
   // of range or a sector met twice (a loop).
   std::vector<uint32_t> Chain(uint32_t start) const;
@@ -94,6 +98,8 @@ class TOle2FAT : public TObject {
   void CheckChainLength(uint32_t start, int64_t count) const;
 
  private:
+  uint32_t WalkToSector(uint32_t start, int64_t k);
+
   int64_t LastFindSectorStart = -1;
   int64_t LastFindSectorOfs = -1;
   int64_t LastFindSectorRes = 0;
@@ -144,19 +150,35 @@ class TOle2Directory {
   void SetxulSize(uint32_t value) { SetLongWord(Data, 120, value); }
 };
 
-// A one-sector cache over the byte stream.
+// A cache of neighbouring sectors over the byte stream. A stream's sectors
+// mostly follow each other in the file, so a sector read right after the
+// bytes held doubles the next read (up to MaxWindowBytes) and a jump
+// elsewhere reads a single sector: a file is read in few large blocks, and a
+// scattered chain costs no more than sector by sector.
 class TSectorBuffer : public TObject {
  public:
+  static constexpr int64_t MaxWindowBytes = 64 * 1024;
+
   TSectorBuffer(const TOle2Header& header, TStream& stream);
-  // Loads the sector unless it is the one held; returns its bytes.
-  const std::vector<uint8_t>& Load(uint32_t sector);
-  int64_t SectorId() const { return FSectorId; }
+  // The sector's bytes (SectorSize of them), read unless they are held. They
+  // stay valid until the next Load.
+  std::span<const uint8_t> Load(uint32_t sector) {
+    const int64_t position = FHeader.SectorPosition(sector);
+    if (position >= FWindowStart && position + FHeader.SectorSize <= FWindowStart + FWindowLength)
+      return std::span<const uint8_t>(FWindow).subspan(position - FWindowStart, FHeader.SectorSize);
+    return ReadAt(position);
+  }
 
  private:
+  // Reads the sector at that byte position, and the ones after it when the
+  // reading runs forward.
+  std::span<const uint8_t> ReadAt(int64_t position);
+
   const TOle2Header& FHeader;
   TStream& FStream;
-  std::vector<uint8_t> FData;
-  int64_t FSectorId = -1;
+  std::vector<uint8_t> FWindow;
+  int64_t FWindowStart = -1;  // byte position of FWindow's first byte
+  int64_t FWindowLength = 0;  // whole sectors held, a short last one padded with zeros
   int64_t FKnownSize = 0;
 };
 

@@ -23,7 +23,7 @@ uint32_t TOle2FAT::Next(uint32_t sector) const {
   return Links[sector];
 }
 
-uint32_t TOle2FAT::FindSector(uint32_t start, int64_t k) {
+uint32_t TOle2FAT::WalkToSector(uint32_t start, int64_t k) {
   uint32_t sector = start;
   int64_t steps = k;
   if (LastFindSectorStart == start && k >= LastFindSectorOfs) {
@@ -88,19 +88,26 @@ void TOle2Directory::SetName(const String& name) {
   }
 }
 
-TSectorBuffer::TSectorBuffer(const TOle2Header& header, TStream& stream)
-    : FHeader(header), FStream(stream), FData(header.SectorSize) {}
+TSectorBuffer::TSectorBuffer(const TOle2Header& header, TStream& stream) : FHeader(header), FStream(stream) {}
 
-const std::vector<uint8_t>& TSectorBuffer::Load(uint32_t sector) {
-  if (FSectorId == sector) return FData;
-  FSectorId = -1;
-  int64_t position = FHeader.SectorPosition(sector);
+std::span<const uint8_t> TSectorBuffer::ReadAt(int64_t position) {
+  const int64_t sectorSize = FHeader.SectorSize;
+  const int64_t windowEnd = FWindowStart + FWindowLength;
   // The size is asked again only for a sector past the size last seen: a
   // file stream answers it with system calls.
   if (position >= FKnownSize && position >= (FKnownSize = FStream.Size())) RaiseInvalid();
+  const int64_t wanted =
+      position == windowEnd ? std::min(std::max(FWindowLength * 2, sectorSize), MaxWindowBytes) : sectorSize;
+  FWindowStart = -1;
+  FWindowLength = 0;
+  if (static_cast<int64_t>(FWindow.size()) < wanted) FWindow.resize(wanted);
   FStream.SetPosition(position);
-  int64_t read = FStream.Read(FData.data(), FData.size());
-  std::fill(FData.begin() + std::max<int64_t>(read, 0), FData.end(), 0);
-  FSectorId = sector;
-  return FData;
+  const int64_t read = std::max<int64_t>(FStream.Read(FWindow.data(), wanted), 0);
+  // Whole sectors only; a last sector cut short by the end of the file reads
+  // as zeros past it.
+  const int64_t length = std::max((read + sectorSize - 1) / sectorSize, int64_t{1}) * sectorSize;
+  std::fill(FWindow.begin() + read, FWindow.begin() + length, 0);
+  FWindowStart = position;
+  FWindowLength = length;
+  return std::span<const uint8_t>(FWindow).first(sectorSize);
 }

@@ -45,7 +45,7 @@ TOle2File::TOle2File(TStream& aStream, bool AvoidExceptions, String fileName)
   ReadMiniFAT();
   std::vector<uint32_t> directory = FAT.Chain(FHeader.sectDirStart());
   if (directory.empty()) RaiseInvalid();
-  ROOT = std::make_unique<TOle2Directory>(std::span(SectorBuffer->Load(directory.front())).first(Ole2DirEntrySize));
+  ROOT = std::make_unique<TOle2Directory>(SectorBuffer->Load(directory.front()).first(Ole2DirEntrySize));
 }
 
 String TOle2File::FileName() const {
@@ -78,7 +78,7 @@ void TOle2File::AppendFATSector(uint32_t sector, int64_t& sectorsRead, int64_t f
     FAT.Links.insert(FAT.Links.end(), perSector, FREESECT);
     return;
   }
-  const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+  const std::span<const uint8_t> data = SectorBuffer->Load(sector);
   for (uint32_t i = 0; i < perSector; ++i) FAT.Links.push_back(GetLongWord(data, 4 * i));
 }
 
@@ -99,7 +99,9 @@ void TOle2File::ReadFAT(TStream& stream) {
   uint32_t difSector = FHeader.sectDifStart();
   for (uint32_t j = 0; j < FHeader.csectDif(); ++j) {
     if (difSector == ENDOFCHAIN || j >= fileSectors) RaiseInvalid();
-    std::vector<uint8_t> data = SectorBuffer->Load(difSector);
+    // A copy: reading the sectors it lists replaces the loaded bytes.
+    const std::span<const uint8_t> loaded = SectorBuffer->Load(difSector);
+    const std::vector<uint8_t> data(loaded.begin(), loaded.end());
     for (uint32_t k = 0; k + 1 < perSector; ++k) {
       uint32_t entry = GetLongWord(data, 4 * k);
       if (entry == ENDOFCHAIN) break;
@@ -115,7 +117,7 @@ void TOle2File::ReadMiniFAT() {
   uint32_t sector = FHeader.sectMiniFatStart();
   for (uint32_t i = 0; i < FHeader.csectMiniFat(); ++i) {
     if (sector == ENDOFCHAIN || sector >= FAT.Links.size()) RaiseInvalid();
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     for (uint32_t k = 0; k < perSector; ++k) MiniFAT.Links.push_back(GetLongWord(data, 4 * k));
     sector = FAT.Links[sector];
   }
@@ -130,9 +132,9 @@ void TOle2File::SelectStream(const String& streamName) {
   DIR.reset();
   const uint32_t perSector = FHeader.SectorSize / Ole2DirEntrySize;
   for (uint32_t sector : FAT.Chain(FHeader.sectDirStart())) {
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     for (uint32_t e = 0; e < perSector; ++e) {
-      TOle2Directory entry(std::span<const uint8_t>(data).subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
+      TOle2Directory entry(data.subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
       if (SameOle2Name(entry.Name(), streamName)) {
         DIR = std::make_unique<TOle2Directory>(entry);
         break;
@@ -184,11 +186,11 @@ void TOle2File::ReadMem(void* buffer, int64_t count) {
 
 void TOle2File::ReadBig(uint8_t* out, int64_t count) {
   const int64_t sectorSize = FHeader.SectorSize;
-  uint32_t sector = FAT.FindSector(DIR->SectStart(), StreamPos / sectorSize);
+  uint32_t sector = FAT.FindSector(DIR->SectStart(), StreamPos >> FHeader.uSectorShift);
   while (count > 0) {
     if (sector >= FAT.Links.size()) RaiseInvalid();
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
-    int64_t offset = StreamPos % sectorSize;
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
+    int64_t offset = StreamPos & (sectorSize - 1);
     int64_t n = std::min(count, sectorSize - offset);
     if (out) {
       std::memcpy(out, data.data() + offset, n);
@@ -207,7 +209,7 @@ void TOle2File::ReadSmall(uint8_t* out, int64_t count) {
   while (count > 0) {
     if (mini >= MiniFAT.Links.size()) RaiseInvalid();
     uint32_t sector = FAT.FindSector(ROOT->SectStart(), mini / perSector);
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     int64_t inMini = StreamPos % miniSize;
     int64_t n = std::min(count, miniSize - inMini);
     if (out) {

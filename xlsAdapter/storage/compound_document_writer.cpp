@@ -54,7 +54,7 @@ uint32_t TOle2File::CopyChain(TStream& output, uint32_t start, int64_t size, int
   size_t steps = 0;
   for (uint32_t sector = start; sector != ENDOFCHAIN && copied < size;) {
     if (sector >= FAT.Links.size() || ++steps > FAT.Links.size()) throw Exception(XlsMessages::ErrExcelInvalid);
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     output.WriteBuffer(data.data(), data.size());
     if (output.Position() != outputStart + static_cast<int64_t>(FHeader.SectorSize * (newFAT.size() + 2)))
       throw EAssertionFailed(XlsMessages::AssertNewStreamIO);
@@ -79,9 +79,9 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   if (!deleteStorages.empty()) {
     std::vector<TOle2Directory> entries;
     for (uint32_t sector : directory) {
-      const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+      const std::span<const uint8_t> data = SectorBuffer->Load(sector);
       for (uint32_t e = 0; e < perSector; ++e)
-        entries.emplace_back(std::span(data).subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
+        entries.emplace_back(data.subspan(e * Ole2DirEntrySize, Ole2DirEntrySize));
     }
     relinking = DeleteStorages(entries, deleteStorages);
   }
@@ -92,7 +92,9 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   uint32_t index = 0;
   int64_t lastDirLink = -1;
   for (uint32_t sector : directory) {
-    std::vector<uint8_t> data = SectorBuffer->Load(sector);
+    // A copy to change: copying the chains it lists replaces the loaded bytes.
+    const std::span<const uint8_t> loaded = SectorBuffer->Load(sector);
+    std::vector<uint8_t> data(loaded.begin(), loaded.end());
     int64_t replacedOffset = -1;
     for (uint32_t e = 0; e < perSector; ++e, ++index) {
       std::span<uint8_t> bytes = std::span(data).subspan(e * Ole2DirEntrySize, Ole2DirEntrySize);
@@ -136,7 +138,7 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
 
   int64_t lastMiniLink = -1;
   for (uint32_t sector : FAT.Chain(FHeader.sectMiniFatStart())) {
-    const std::vector<uint8_t>& data = SectorBuffer->Load(sector);
+    const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     output.WriteBuffer(data.data(), data.size());
     newFAT.push_back(ENDOFCHAIN);
     uint32_t written = static_cast<uint32_t>(newFAT.size() - 1);

@@ -91,6 +91,38 @@ TEST(BaseRowColRecordList, SortsByColumnAndFindsInsertionPoints) {
   EXPECT_EQ(list.Count(), 5);
 }
 
+// Rows filled from their first column are found by index; rows with gaps,
+// starting further right or ending in nil items are searched.
+TEST(BaseRowColRecordList, FindsColumnsOfDenseAndSparseRows) {
+  struct Case {
+    std::vector<int> columns;  // in order; -1 appends nil
+    int column;
+    bool found;
+    int32_t index;
+  };
+  const Case cases[] = {
+      {{0, 1, 2, 5, 6}, 2, true, 2},
+      {{0, 1, 2, 5, 6}, 3, false, 3},
+      {{0, 1, 2, 5, 6}, 6, true, 4},
+      {{0, 1, 2, 5, 6}, 7, false, 5},
+      {{3, 4, 5}, 1, false, 0},
+      {{3, 4, 5}, 4, true, 1},
+      {{3, 4, 5}, 2, false, 0},
+      {{1, 2, 3}, 1, true, 0},
+      {{0, 1, -1}, 2, false, 2},
+      {{0, 1, -1, -1}, 3, false, 2},
+      {{}, 0, false, 0},
+  };
+  for (const Case& c : cases) {
+    TBaseRowColRecordList list;
+    for (int col : c.columns)
+      list.Add(col < 0 ? nullptr : RK(3, static_cast<uint16_t>(col), static_cast<uint16_t>(col)));
+    int32_t index = -1;
+    EXPECT_EQ(list.Find(c.column, index), c.found) << c.column << " in " << c.columns.size() << " items";
+    EXPECT_EQ(index, c.index) << c.column << " in " << c.columns.size() << " items";
+  }
+}
+
 TEST(BaseRowColRecordList, AppendingInColumnOrderNeedsNoSort) {
   struct Case {
     std::vector<int> columns;  // -1 appends nil

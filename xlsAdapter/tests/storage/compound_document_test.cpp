@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 #include "platform/tests/support/message_of.h"
@@ -179,6 +181,33 @@ TEST(CompoundDocumentReader, FinalSectorCutShortIsRead) {
   LoadStream(stream, tail.Bytes);
   TOle2File file(stream);
   EXPECT_EQ(ReadAll(file, u"Workbook"), data);
+}
+
+// Sectors are read ahead in blocks while a chain runs forward through the
+// file; a chain that runs backwards is read sector by sector.
+TEST(CompoundDocumentReader, LongForwardAndBackwardChainsAreRead) {
+  const auto data = Pattern(150000, 7);
+  TestDocument forward = BuildCompoundDocument({{u"Workbook", data}});
+  TMemoryStream forwardStream;
+  LoadStream(forwardStream, forward.Bytes);
+  TOle2File forwardFile(forwardStream);
+  EXPECT_EQ(ReadAll(forwardFile, u"Workbook"), data);
+
+  // The stream fills sectors 0..n-1; put logical sector k into sector n-1-k.
+  TestDocument backward = forward;
+  const uint32_t sectors = (data.size() + 511) / 512;
+  for (uint32_t k = 0; k < sectors; ++k) {
+    std::copy_n(forward.Bytes.begin() + forward.SectorOffset(k), 512,
+                backward.Bytes.begin() + backward.SectorOffset(sectors - 1 - k));
+    backward.SetFatLink(k, k == 0 ? 0xFFFFFFFEu : k - 1);
+  }
+  const size_t workbookEntry = backward.SectorOffset(backward.DirSector()) + 128;
+  ASSERT_EQ(backward.Get32(workbookEntry + 116), 0u);
+  backward.Set32(workbookEntry + 116, sectors - 1);
+  TMemoryStream backwardStream;
+  LoadStream(backwardStream, backward.Bytes);
+  TOle2File backwardFile(backwardStream);
+  EXPECT_EQ(ReadAll(backwardFile, u"Workbook"), data);
 }
 
 TEST(CompoundDocumentEntry, NameAndNameSize) {

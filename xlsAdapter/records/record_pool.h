@@ -1,0 +1,30 @@
+#pragma once
+// Memory for record objects. A workbook holds one record object per cell, and
+// the general heap spends more on placing and freeing such small blocks one by
+// one than the engine spends on reading them. The pool carves blocks of a size
+// class (steps of Granule bytes up to LargestPooled) from slabs of SlabBytes
+// and keeps freed blocks on a list per class for the next record of that size;
+// larger blocks go to the heap. Slabs stay with the process for reuse.
+// Thread-safe.
+#include <cstddef>
+
+class TRecordPool {
+ public:
+  static constexpr size_t Granule = 16;
+  static constexpr size_t LargestPooled = 256;
+  static constexpr size_t SlabBytes = 64 * 1024;
+
+  // Builds with AddressSanitizer give records the plain heap, so that its
+  // checks (use after free, leaks) see every record.
+#if defined(__SANITIZE_ADDRESS__)
+  static constexpr bool HoldsRecords = false;
+#else
+  static constexpr bool HoldsRecords = true;
+#endif
+
+  // A block of at least size bytes, aligned to Granule; std::bad_alloc when
+  // the heap is exhausted.
+  static void* Allocate(size_t size);
+  // Takes back a block that Allocate gave for the same size; nil is ignored.
+  static void Release(void* block, size_t size) noexcept;
+};

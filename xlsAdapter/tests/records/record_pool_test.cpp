@@ -1,0 +1,95 @@
+// The record pool hands out separate, aligned blocks, gives a freed block to
+// the next request of its size class, and passes large blocks to the heap.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "xlsAdapter/records/base_records.h"
+#include "xlsAdapter/records/record_pool.h"
+
+namespace {
+
+struct TPoolBlock {
+  uint8_t* Bytes;
+  size_t Size;
+};
+
+TPoolBlock TakePoolBlock(size_t size, uint8_t fill) {
+  auto* bytes = static_cast<uint8_t*>(TRecordPool::Allocate(size));
+  std::memset(bytes, fill, size);
+  return {bytes, size};
+}
+
+bool PoolBlockHolds(const TPoolBlock& block, uint8_t fill) {
+  for (size_t i = 0; i < block.Size; ++i)
+    if (block.Bytes[i] != fill) return false;
+  return true;
+}
+
+TEST(RecordPool, BlocksAreAlignedAndKeepTheirBytes) {
+  // Sizes at the class borders, past one slab's worth, and above the pooled sizes.
+  const size_t sizes[] = {1, 15, 16, 17, 72, 88, 176, 255, 256, 257, 4000};
+  std::vector<TPoolBlock> blocks;
+  uint8_t fill = 0;
+  for (size_t size : sizes) {
+    const size_t count = size <= TRecordPool::LargestPooled ? TRecordPool::SlabBytes / size + 3 : 3;
+    for (size_t i = 0; i < count; ++i) blocks.push_back(TakePoolBlock(size, ++fill));
+  }
+  fill = 0;
+  for (const TPoolBlock& block : blocks) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block.Bytes) % TRecordPool::Granule, 0u);
+    ASSERT_TRUE(PoolBlockHolds(block, ++fill)) << "a block of " << block.Size << " bytes was overwritten";
+  }
+  for (const TPoolBlock& block : blocks) TRecordPool::Release(block.Bytes, block.Size);
+}
+
+TEST(RecordPool, FreedBlockServesTheNextRequestOfItsClass) {
+  void* first = TRecordPool::Allocate(72);
+  TRecordPool::Release(first, 72);
+  void* other = TRecordPool::Allocate(96);  // another class
+  EXPECT_NE(other, first);
+  void* again = TRecordPool::Allocate(80);  // 72 and 80 share a class
+  EXPECT_EQ(again, first);
+  TRecordPool::Release(again, 80);
+  TRecordPool::Release(other, 96);
+  TRecordPool::Release(nullptr, 72);
+}
+
+TEST(RecordPool, ThreadsShareThePool) {
+  constexpr int kThreads = 4;
+  constexpr int kBlocks = 5000;
+  std::vector<std::thread> threads;
+  std::vector<int> damaged(kThreads, 0);
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &damaged] {
+      const uint8_t fill = static_cast<uint8_t>(t + 1);
+      for (int round = 0; round < 3; ++round) {
+        std::vector<TPoolBlock> blocks;
+        for (int i = 0; i < kBlocks; ++i) blocks.push_back(TakePoolBlock(48, fill));
+        for (const TPoolBlock& block : blocks) {
+          if (!PoolBlockHolds(block, fill)) ++damaged[t];
+          TRecordPool::Release(block.Bytes, block.Size);
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(damaged[t], 0) << "thread " << t;
+}
+
+TEST(RecordPool, RecordsOfEveryClassComeAndGo) {
+  // Records are freed through their base with their own size.
+  std::vector<std::unique_ptr<TBaseRecord>> records;
+  for (int i = 0; i < 1000; ++i) {
+    records.push_back(std::make_unique<TBaseRecord>(0x200, TRecordData(6, 1)));
+    records.push_back(std::make_unique<TCellRecord>(0x201, TRecordData(6, 2)));
+    records.push_back(std::make_unique<TIgnoreRecord>(0x202, TRecordData(100, 3)));
+  }
+  for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i]->Data[0], i % 3 + 1);
+  records.clear();
+}
+
+}  // namespace

@@ -254,6 +254,11 @@ void TCustomAxisPanel::GetChildren(const TGetChildProc& Proc, TComponent* Root) 
     if (!series->DontSerialize) Proc(series);
 }
 
+void TCustomAxisPanel::Loaded() {
+  TCustomZadPanelExtended::Loaded();
+  FSeriesList.Groups()->ResolveStoredSeries(FSeriesList);
+}
+
 void TCustomAxisPanel::Dispatch(TMessage& Message) {
   TCustomZadPanelExtended::Dispatch(Message);
   if (Message.Msg == CM_MOUSELEAVE) BroadcastToolStage(5);

@@ -310,6 +310,9 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void DefineProperties(TFiler& Filer) override;
   // After the controls, the series of the list that are to be serialised.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  // Once the series are read, the groups read back the series at their
+  // stored list positions.
+  void Loaded() override;
 
  private:
   // Clipping of the series to the chart cube; ending only what was started.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "chart/panel/series_groups.h"
 #include "chart/tests/axes/test_axes.h"
 #include "chart/tests/settings/stream_record.h"
+#include "platform/rtl/class_registry.h"
 #include "platform/rtl/streaming/writer.h"
 
 namespace {
@@ -115,4 +117,30 @@ TEST(AxisPanelStreamTest, SeriesAreWrittenAsTheChartsChildrenUnlessMarkedNotTo) 
   const std::string bytes = StreamBytes(&chart);
   EXPECT_NE(bytes.find("Adults"), std::string::npos);
   EXPECT_EQ(bytes.find("Scratch"), std::string::npos);
+}
+
+TEST(AxisPanelStreamTest, ReadGroupsFindTheirSeriesOnceTheChartIsLoaded) {
+  TTestDriver driver;
+  RegisterClasses({ClassOf<TChartSeries>()});
+  TCustomAxisPanel source(nullptr);
+  source.SetName(u"River");
+  for (const char16_t* name : {u"Perch", u"Pike", u"Trout"}) {
+    auto* series = new TChartSeries(&source);
+    series->SetName(name);
+    source.AddSeries(series);
+  }
+  TSeriesGroup* fished = source.SeriesList().AddGroup(u"Fished");
+  fished->Add(source.Series(0));
+  fished->Add(source.Series(2));
+  const std::string bytes = StreamBytes(&source);
+
+  TCustomAxisPanel target(nullptr);
+  ReadStreamBytes(bytes, &target);
+  UnRegisterClasses({ClassOf<TChartSeries>()});
+  ASSERT_EQ(target.SeriesCount(), 3);
+  ASSERT_EQ(target.SeriesGroups()->Count(), 1);
+  const TCustomSeriesList& members = target.SeriesGroups()->Items(0)->Series();
+  EXPECT_EQ(std::vector<TCustomChartSeries*>(members.begin(), members.end()),
+            (std::vector<TCustomChartSeries*>{target.Series(0), target.Series(2)}));
+  EXPECT_EQ(target.Series(2)->Name(), u"Trout");
 }

@@ -7,6 +7,7 @@
 #include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/series_marks.h"
 #include "chart/settings/zad_font.h"
 #include "chart/utils/index_sort.h"
 #include "platform/rtl/date_time.h"
@@ -95,10 +96,12 @@ void TChartSeries::SortByLabels(TChartListOrder Order) {
 void TChartSeries::PrepareForPreview(bool Enabled) {
   constexpr int32_t kPreviewPoints = 4;
   constexpr int32_t kPreviewFontSize = 7;
+  constexpr int32_t kPreviewArrowLength = 4;
   constexpr TColor kDisabledColor = 0xC0C0C0;
   FillSampleValues(kPreviewPoints);
   FMarks->SetVisible(false);
   FMarks->Font()->SetSize(kPreviewFontSize);
+  FMarks->SetArrowLength(kPreviewArrowLength);
   FMarks->SetDrawEvery(2);
   FColorEachPoint = true;
   if (!Enabled) {

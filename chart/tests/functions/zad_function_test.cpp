@@ -151,6 +151,7 @@ TEST_F(FunctionTest, PrepareForGalleryGivesEverySeriesItsPreviewLook) {
     EXPECT_FALSE(series->Marks()->Visible());
     EXPECT_EQ(series->Marks()->DrawEvery(), 2);
     EXPECT_EQ(series->Marks()->Font()->Size(), 7);
+    EXPECT_EQ(series->Marks()->ArrowLength(), 4);
   }
   EXPECT_EQ(Source.SeriesColor(), Chart.GetDefaultColor(0)) << "the first series";
   EXPECT_EQ(Computed.SeriesColor(), Chart.GetDefaultColor(3));

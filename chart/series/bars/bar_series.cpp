@@ -9,6 +9,7 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/utils/hit_tests.h"
+#include "platform/rtl/streaming/property_table.h"
 
 namespace {
 // Round half to even, as every pixel computation of the bars does.
@@ -18,6 +19,15 @@ int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Val
 TBarSeries::TBarSeries(TComponent* AOwner) : TCustomBarSeries(AOwner) {
   YValues()->SetName(u"Bar");
   Gradient()->SetDirection(gdTopBottom);
+}
+
+const TPropertyTable& TBarSeries::PublishedProperties() const {
+  using P = TPropertyOf<TBarSeries>;
+  using S = TBarSeries;
+  static const TPropertyTable table(
+      TCustomBarSeries::PublishedProperties(),
+      {P::Integer(u"CustomBarWidth", &S::CustomBarWidth, &S::SetCustomBarWidth, {.Default = 0})});
+  return table;
 }
 
 // ---- margins

@@ -6,6 +6,7 @@
 class TBarSeries : public TCustomBarSeries {
  public:
   explicit TBarSeries(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   // A fixed bar width in pixels; 0 = computed.
   int32_t CustomBarWidth() const { return FCustomBarSize; }

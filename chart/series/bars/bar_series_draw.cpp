@@ -32,9 +32,14 @@ void TBarSeries::DrawBar(int32_t BarIndex, int32_t StartPos, int32_t EndPos) {
   TCustomAxisPanel* chart = ParentChart();
   TCanvas3D* canvas = chart->Canvas();
   const TBarStyle style = BarStyleOf(BarIndex);
-  TZadGradient* gradient = Gradient();
-  gradient->SetVisible(style == bsRectGradient);
-  const bool swapped = gradient->Visible() && PrepareBarGradient(BarIndex);
+  // Only bars whose final style is the gradient style show the gradient.
+  bool swapped = false;
+  TZadGradient* gradient = nullptr;
+  if (style == bsRectGradient || BarBrush()->HasGradient()) {
+    gradient = Gradient();
+    gradient->SetVisible(style == bsRectGradient);
+    swapped = gradient->Visible() && PrepareBarGradient(BarIndex);
+  }
   SetPenBrushBar(NormalBarColor, BarIndex);
 
   const TRect& b = FBarBounds;

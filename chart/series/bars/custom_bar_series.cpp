@@ -8,6 +8,7 @@
 #include "chart/canvas/view3d_options.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/zad_gradient.h"
+#include "platform/rtl/streaming/property_table.h"
 
 TCustomBarSeries::TCustomBarSeries(TComponent* AOwner)
     : TChartSeries(AOwner),
@@ -53,6 +54,53 @@ void TCustomBarSeries::Assign(TPersistent* Source) {
 void TCustomBarSeries::SetParentChart(TCustomAxisPanel* Value) {
   TChartSeries::SetParentChart(Value);
   if (ParentChart()) SyncMultiBar(false);
+}
+
+namespace {
+constexpr const char16_t* kBarRoundNames[] = {u"brNone", u"brAtValue", u"brBothEnds"};
+constexpr const char16_t* kBarStyleNames[] = {u"bsRectangle", u"bsPyramid",   u"bsInvPyramid",    u"bsCilinder",
+                                              u"bsEllipse",   u"bsArrow",     u"bsRectGradient",  u"bsCone",
+                                              u"bsBevel",     u"bsSlantCube", u"bsDiamond",       u"bsInvArrow",
+                                              u"bsInvCone",   u"bsCustom",    u"bsRoundRectangle"};
+constexpr const char16_t* kMarksLocationNames[] = {u"mlStart", u"mlCenter", u"mlEnd"};
+constexpr const char16_t* kMultiBarNames[] = {u"mbNone",       u"mbSide",    u"mbStacked",
+                                              u"mbStacked100", u"mbSideAll", u"mbSelfStack"};
+}  // namespace
+
+const TPropertyTable& TCustomBarSeries::PublishedProperties() const {
+  using P = TPropertyOf<TCustomBarSeries>;
+  using S = TCustomBarSeries;
+  static const TPropertyTable table(
+      TChartSeries::PublishedProperties(),
+      {P::Boolean(u"AutoBarSize", &S::AutoBarSize, &S::SetAutoBarSize, {.Default = 0}),
+       P::Boolean(u"AutoMarkPosition", &S::AutoMarkPosition, &S::SetAutoMarkPosition, {.Default = 1}),
+       P::Object(u"BarBrush", &S::BarBrush),
+       P::Object(u"BarPen", &S::BarPen),
+       P::Enumeration(u"BarRound", &S::BarRound, &S::SetBarRound, kBarRoundNames, {.Default = brAtValue}),
+       P::Enumeration(u"BarStyle", &S::BarStyle, &S::SetBarStyle, kBarStyleNames, {.Default = bsRectangle}),
+       P::Integer(u"BarWidthPercent", &S::BarWidthPercent, &S::SetBarWidthPercent, {.Default = 70}),
+       P::Integer(u"BevelSize", &S::BevelSize, &S::SetBevelSize, {.Default = 1}),
+       P::Integer(u"ConePercent", &S::ConePercent, &S::SetConePercent, {.Default = 0}),
+       P::Boolean(u"Dark3D", &S::Dark3D, &S::SetDark3D, {.Default = 1}),
+       P::Integer(u"DarkPen", &S::DarkPen, &S::SetDarkPen, {.Default = 0}),
+       P::Integer(u"DepthPercent", &S::DepthPercent, &S::SetDepthPercent, {.Default = 100}),
+       P::Object(u"Emboss", &S::Emboss, &S::SetEmboss),
+       P::Object(u"Gradient", &S::Gradient, &S::SetGradient),
+       P::Boolean(u"GradientRelative", &S::GradientRelative, &S::SetGradientRelative, {.Default = 0}),
+       P::Enumeration(u"MarksLocation", &S::MarksLocation, &S::SetMarksLocation, kMarksLocationNames,
+                      {.Default = mlEnd}),
+       P::Boolean(u"MarksOnBar", &S::MarksOnBar, &S::SetMarksOnBar, {.Default = 0}),
+       P::Enumeration(u"MultiBar", &S::MultiBar, &S::SetMultiBar, kMultiBarNames, {.Default = mbSide}),
+       P::Integer(u"OffsetPercent", &S::OffsetPercent, &S::SetOffsetPercent, {.Default = 0}),
+       P::Integer(u"RoundSize", &S::RoundSize, &S::SetRoundSize, {.Default = 16}),
+       P::Object(u"Shadow", &S::Shadow, &S::SetShadow),
+       P::Boolean(u"SideMargins", &S::SideMargins, &S::SetSideMargins, {.Default = 1}),
+       P::Integer(u"StackGroup", &S::StackGroup, &S::SetStackGroup, {.Default = 0}),
+       P::Object(u"TickLines", &S::TickLines, &S::SetTickLines),
+       P::Integer(u"Transparency", &S::Transparency, &S::SetTransparency, {.Default = 0}),
+       P::Boolean(u"UseYOrigin", &S::UseYOrigin, &S::SetUseYOrigin, {.Default = 1}),
+       P::Float(u"YOrigin", &S::YOrigin, &S::SetYOrigin)});
+  return table;
 }
 
 // ---- settings

@@ -43,6 +43,7 @@ class TCustomBarSeries : public TChartSeries {
   // From another bar series its bar settings as plain values, then the
   // series' common settings and data.
   void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
   String EditorClassName() const override { return u"TBarSeriesEditor"; }
   // Attaching takes MultiBar and SideMargins from the chart's first series of
   // this class.

@@ -7,6 +7,7 @@ class TBarSeries : public TCustomBarSeries {
  public:
   explicit TBarSeries(TComponent* AOwner);
   const TPropertyTable& PublishedProperties() const override;
+  TCustomBarSeries* CreateSibling(TComponent* AOwner) const override { return new TBarSeries(AOwner); }
 
   // A fixed bar width in pixels; 0 = computed.
   int32_t CustomBarWidth() const { return FCustomBarSize; }

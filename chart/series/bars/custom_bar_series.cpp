@@ -8,6 +8,7 @@
 #include "chart/canvas/view3d_options.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/zad_gradient.h"
+#include "chart/utils/component_names.h"
 #include "platform/rtl/streaming/property_table.h"
 
 TCustomBarSeries::TCustomBarSeries(TComponent* AOwner)
@@ -428,11 +429,28 @@ void TCustomBarSeries::ApplySubStyle(TChartSeries* Series, int32_t Index) {
     default: break;
   }
   if (Index < 6) return;
+  TCustomAxisPanel* chart = bars->ParentChart();
+  TCustomBarSeries* partner = nullptr;
+  if (chart && chart->SeriesCount() == 1) {
+    bars->FillSampleValues(2);
+    // Owned like the chart's designed series; a chart without an owner owns it itself.
+    TComponent* owner = chart->Owner() ? chart->Owner() : chart;
+    partner = bars->CreateSibling(owner);
+    partner->SetName(UniqueComponentName(owner, u"Series"));
+    partner->SetTitle(String());
+    chart->AddSeries(partner);
+    partner->FillSampleValues(2);
+    partner->Marks()->SetVisible(false);
+    partner->SetBarWidthPercent(bars->BarWidthPercent());
+    bars->Marks()->SetVisible(false);
+  }
   static constexpr TMultiBar kStacking[] = {mbStacked, mbStacked100, mbSelfStack, mbSide, mbSideAll};
   static constexpr TMultiBar kSides[] = {mbSide, mbSideAll};
   const int32_t step = Index - 6;
-  if (bars->AllowsStackStyles() ? step < 5 : step < 2)
-    bars->SetMultiBar(bars->AllowsStackStyles() ? kStacking[step] : kSides[step]);
+  const bool stacking = bars->AllowsStackStyles();
+  if (stacking ? step >= 5 : step >= 2) return;
+  for (TCustomBarSeries* series : {bars, partner})
+    if (series) series->SetMultiBar(stacking ? kStacking[step] : kSides[step]);
 }
 
 void TCustomBarSeries::SetGalleryLook() {

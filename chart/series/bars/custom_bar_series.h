@@ -122,6 +122,8 @@ class TCustomBarSeries : public TChartSeries {
   // Whether P hits bar ValueIndex.
   virtual bool BarHit(int32_t ValueIndex, TPoint P) = 0;
   virtual bool AllowsStackStyles() const { return true; }
+  // A new series of this series' class owned by AOwner.
+  virtual TCustomBarSeries* CreateSibling(TComponent* AOwner) const = 0;
   // The style of one bar: BarStyle, or what OnGetBarStyle makes of it.
   TBarStyle BarStyleOf(int32_t ValueIndex);
 
@@ -155,6 +157,8 @@ class TCustomBarSeries : public TChartSeries {
   int32_t NumSampleValues() const override;
   void AddRandomValues(int32_t NumValues, bool OnlyMandatory) override;
   void ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const override;
+  // Stacking and side styles (6 on) first give a chart holding only this
+  // series a second sample series of this class to stack with.
   void ApplySubStyle(TChartSeries* Series, int32_t Index) override;
   // The preview look of the chart gallery.
   void SetGalleryLook();

@@ -171,3 +171,33 @@ TEST_F(BarStylesTest, TheGalleryLookAndSubStyles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BarStylesTest, AStackingStyleGivesALoneSeriesASecondSampleSeries) {
+  TComponent form(nullptr);
+  TBarTestChart chart(&form);
+  auto* bars = new TBarSeries(&form);
+  bars->SetBarWidthPercent(60);
+  chart.AddSeries(bars);
+  bars->ApplySubStyle(bars, 6);
+  ASSERT_EQ(chart.SeriesCount(), 2);
+  auto* partner = dynamic_cast<TBarSeries*>(chart.Series(1));
+  ASSERT_NE(partner, nullptr);
+  EXPECT_EQ(bars->Count(), 2);
+  EXPECT_EQ(partner->Count(), 2);
+  EXPECT_EQ(partner->BarWidthPercent(), 60);
+  EXPECT_FALSE(partner->Marks()->Visible());
+  EXPECT_FALSE(bars->Marks()->Visible());
+  EXPECT_TRUE(partner->Title().empty());
+  EXPECT_FALSE(partner->Name().empty());
+  EXPECT_NE(partner->Name(), bars->Name());
+  EXPECT_EQ(partner->MultiBar(), mbStacked);
+  EXPECT_EQ(bars->MultiBar(), mbStacked);
+  bars->ApplySubStyle(bars, 9);
+  EXPECT_EQ(chart.SeriesCount(), 2) << "a chart with two series gets no third";
+  EXPECT_EQ(partner->MultiBar(), mbSide);
+  chart.FreeAllSeries();
+}
+
+}  // namespace

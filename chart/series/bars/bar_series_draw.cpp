@@ -140,7 +140,7 @@ bool TBarSeries::PrepareBarGradient(int32_t ValueIndex) {
   return swap;
 }
 
-void TBarSeries::BarRectangle(TColor BarColor, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom,
+void TBarSeries::BarRectangle(TColor /*BarColor*/, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom,
                               bool Rounded) {
   TCanvas3D* canvas = ParentChart()->Canvas();
   TPen* pen = canvas->Pen();
@@ -160,7 +160,6 @@ void TBarSeries::BarRectangle(TColor BarColor, int32_t ALeft, int32_t ATop, int3
       brush->SetStyle(bsClear);
     }
   }
-  (void)BarColor;
   if (!Rounded || BarRound() == brNone) {
     canvas->Rectangle(ALeft, ATop, ARight, ABottom);
     return;

@@ -174,6 +174,55 @@ TEST_F(BarLayoutTest, WithoutYOriginBarsStandOnTheBottomOfTheValueAxis) {
   EXPECT_DOUBLE_EQ(bars.MaxYValue(), 40);
 }
 
+TEST_F(BarLayoutTest, SideAllPlacesTheSeriesOneAfterTheOther) {
+  TBarSeries& first = AddBars({1, 2, 3});
+  TBarSeries& second = AddBars({4, 5}, clBlue);
+  first.SetMultiBar(mbSideAll);
+  Draw();
+  EXPECT_EQ(second.IPreviousCount, 3);
+  EXPECT_DOUBLE_EQ(second.MaxXValue(), 4);
+  EXPECT_FALSE(second.SharesZOrder());
+  for (int32_t i = 0; i < 2; ++i)
+    EXPECT_EQ(second.CalcXPos(i), second.CalcXPosValue(i + 3) - second.BarWidth() / 2);
+}
+
+TEST_F(BarLayoutTest, AutoBarSizeTakesTheWidthFromTheAxisRange) {
+  TBarSeries& bars = AddBars({1, 2, 3});
+  bars.SetAutoBarSize(true);
+  Chart.BottomAxis()->SetMinMax(0, 8);
+  Draw();
+  const int32_t space = static_cast<int32_t>(std::nearbyint(Chart.BottomAxis()->IAxisSize / 10.0));
+  EXPECT_EQ(bars.BarWidth(), EvenBarSize(0.7 * space));
+}
+
+TEST_F(BarLayoutTest, FullWidthBarsTouchTheirNeighbours) {
+  TBarSeries& bars = AddBars({1, 2, 3});
+  bars.SetMultiBar(mbNone);
+  bars.SetBarWidthPercent(100);
+  bars.Pen()->SetWidth(2);
+  Draw();
+  EXPECT_EQ(bars.CalcBarBounds(0).Right, bars.CalcXPos(1) + 1 - 1);
+  EXPECT_EQ(bars.CalcBarBounds(2).Right, bars.CalcXPos(2) + bars.BarWidth() + 1 - 1);
+  Chart.BottomAxis()->SetInverted(true);
+  Draw();
+  EXPECT_EQ(bars.CalcBarBounds(1).Right, bars.CalcXPos(0));
+  EXPECT_EQ(bars.CalcBarBounds(0).Right, bars.CalcXPos(0) + bars.BarWidth() + 2);
+}
+
+TEST_F(BarLayoutTest, TheVisibleRangeTakesInBarsReachingIntoTheChart) {
+  TBarSeries& bars = AddBars({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  Chart.BottomAxis()->SetMinMax(2.5, 5.5);
+  Draw();
+  bars.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(bars.FirstValueIndex(), 3) << "narrow bars: only the points inside";
+  EXPECT_EQ(bars.LastValueIndex(), 5);
+  bars.SetCustomBarWidth(Chart.BottomAxis()->IAxisSize / 2);
+  Draw();
+  bars.CalcFirstLastVisibleIndex();
+  EXPECT_EQ(bars.FirstValueIndex(), 2) << "wide bars reach in from outside";
+  EXPECT_EQ(bars.LastValueIndex(), 6);
+}
+
 TEST_F(BarLayoutTest, AFixedWidthMayBeOdd) {
   TBarSeries& bars = AddBars({20, 40});
   bars.SetCustomBarWidth(7);

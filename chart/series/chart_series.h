@@ -480,6 +480,12 @@ class TChartSeries : public TCustomChartSeries {
   void DefineProperties(TFiler& Filer) override;
   // The data function is stored inside the series.
   void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+  // Series types that widen or narrow the range found by
+  // CalcFirstLastVisibleIndex set it here.
+  void SetVisibleRange(int32_t First, int32_t Last) {
+    FFirstVisibleIndex = First;
+    FLastVisibleIndex = Last;
+  }
 
  private:
   friend class TDataSourcesList;

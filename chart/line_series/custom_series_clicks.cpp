@@ -20,7 +20,8 @@ bool TCustomSeries::SegmentHit(TPoint P, TPoint From, TPoint To, int32_t FromBot
   const TPoint corner = FInvertedStairs ? TPoint{From.x, To.y} : TPoint{To.x, From.y};
   if (!is3D) {
     if (FStairs) {
-      if (PointNearSegment(P, From.x, From.y, corner.x, corner.y) || PointNearSegment(P, corner.x, corner.y, To.x, To.y))
+      if (PointNearSegment(P, From.x, From.y, corner.x, corner.y) ||
+          PointNearSegment(P, corner.x, corner.y, To.x, To.y))
         return true;
     } else if (PointNearSegment(P, From.x, From.y, To.x, To.y)) {
       return true;

@@ -218,8 +218,8 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
   TZadBlend* blend = nullptr;
   if (FTransparency > 0) {
     const int32_t w = LinePen()->Width();
-    blend = canvas->BeginBlending(
-        {std::min(x0, X) - w, std::min(y0, Y) - w, std::max(x0, X) + w, std::max(y0, Y) + w}, FTransparency);
+    blend = canvas->BeginBlending({std::min(x0, X) - w, std::min(y0, Y) - w, std::max(x0, X) + w, std::max(y0, Y) + w},
+                                  FTransparency);
   }
   if (FStairs) {
     canvas->MoveTo(x0, y0);
@@ -275,9 +275,9 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
   const bool autoPen = FAreaLinesPen->Color() == clSeriesAuto || !FAreaLinesPen->Visible();
   canvas->AssignVisiblePenColor(FAreaLinesPen.get(), autoPen ? Color : FAreaLinesPen->Color());
   const bool is3D = chart->View3D();
-  if (is3D && (ValueIndex == LastDisplayedIndex() || (TreatNulls() != tnDontPaint &&
-                                                      ((ValueIndex + 1 < Count() && IsNull(ValueIndex + 1)) ||
-                                                       (ValueIndex > 0 && IsNull(ValueIndex - 1)))))) {
+  if (is3D && (ValueIndex == LastDisplayedIndex() ||
+               (TreatNulls() != tnDontPaint && ((ValueIndex + 1 < Count() && IsNull(ValueIndex + 1)) ||
+                                                (ValueIndex > 0 && IsNull(ValueIndex - 1)))))) {
     if (FDark3D) canvas->Brush()->SetColor(DarkerColor(area, kDarkAmount));
     canvas->RectangleZ(X, std::min(Y, BottomPos), std::max(Y, BottomPos), StartZ, EndZ);
     canvas->Brush()->SetColor(area);

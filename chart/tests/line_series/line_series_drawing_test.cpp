@@ -167,3 +167,94 @@ TEST_F(LineDrawingTest, TheApplicationsSymbolsAndLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LineDrawingTest, AnAreaFillsDownToTheAxis) {
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({5, 5, 5});
+  line.SetDrawArea(true);
+  line.SetAreaColor(clYellow);
+  line.AreaLinesPen()->SetVisible(false);
+  auto bitmap = Repaint();
+  const int32_t x = (line.CalcXPos(0) + line.CalcXPos(1)) / 2;
+  EXPECT_EQ(At(bitmap, x, line.CalcYPosValue(2)), clYellow);
+  EXPECT_EQ(At(bitmap, x, line.CalcYPosValue(5)), clRed) << "the top edge in the line pen";
+  EXPECT_EQ(At(bitmap, x, line.CalcYPosValue(8)), clWhite);
+  EXPECT_EQ(At(bitmap, line.CalcXPos(0) - 10, line.CalcYPosValue(2)), clWhite);
+}
+
+TEST_F(LineDrawingTest, AnOutlineIsDrawnWiderUnderTheLine) {
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({5, 5, 5});
+  line.OutLine()->SetVisible(true);
+  line.OutLine()->SetColor(clBlue);
+  line.OutLine()->SetWidth(2);
+  auto bitmap = Repaint();
+  const int32_t x = (line.CalcXPos(0) + line.CalcXPos(1)) / 2, y = line.CalcYPosValue(5);
+  EXPECT_EQ(At(bitmap, x, y), clRed);
+  EXPECT_EQ(At(bitmap, x, y - 2), clBlue);
+  EXPECT_EQ(At(bitmap, x, y + 2), clBlue);
+  EXPECT_EQ(At(bitmap, x, y - 6), clWhite);
+  EXPECT_EQ(line.LinePen()->Width(), 1) << "the line pen comes back";
+  EXPECT_TRUE(line.OutLine()->Visible());
+}
+
+TEST_F(LineDrawingTest, AShadowIsDrawnOffsetInItsColour) {
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({5, 5, 5});
+  line.Shadow()->SetColor(clGray);
+  line.Shadow()->SetVisible(true);
+  line.Shadow()->SetHorizSize(0);
+  line.Shadow()->SetVertSize(4);
+  auto bitmap = Repaint();
+  const int32_t x = (line.CalcXPos(0) + line.CalcXPos(1)) / 2, y = line.CalcYPosValue(5);
+  EXPECT_EQ(At(bitmap, x, y), clRed);
+  EXPECT_EQ(At(bitmap, x, y + 4), clGray);
+  EXPECT_EQ(line.CalcYPosValue(5), y) << "the axes come back";
+}
+
+TEST_F(LineDrawingTest, In3DTheLineIsARibbon) {
+  Chart.SetView3D(true);
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({2, 8, 4});
+  line.SetStairs(false);
+  auto bitmap = Repaint();
+  int red = 0;
+  for (int32_t x = 0; x < Chart.Width(); ++x)
+    for (int32_t y = 0; y < Chart.Height(); ++y) red += At(bitmap, x, y) == clRed;
+  EXPECT_GT(red, 200) << "faces, not a thin line";
+  line.SetStairs(true);
+  line.SetDrawArea(true);
+  Repaint();
+}
+
+TEST_F(LineDrawingTest, TheLegendSymbolIsALineOrTheSymbol) {
+  Range(-1, 3, 0, 10);
+  auto& line = Add<TLineSeries>({5, 5});
+  Repaint();
+  const TRect r{10, 10, 40, 30};
+  auto symbolAt = [&](TChartSeries& Series) {
+    auto out = std::make_unique<TBitmap>(60, 40);
+    TCanvas* target = out->Canvas();
+    target->Brush()->SetColor(clWhite);
+    target->FillRect({0, 0, 60, 40});
+    Chart.Canvas()->InitWindow(target, Chart.View3DOptions(), clWhite, false, {0, 0, 60, 40});
+    Chart.Canvas()->Brush()->SetStyle(bsSolid);
+    Chart.Canvas()->Brush()->SetColor(clWhite);
+    Chart.Canvas()->FillRect({0, 0, 60, 40});
+    Series.DrawLegend(-1, r);
+    Chart.Canvas()->ShowImage(target, target, {0, 0, 60, 40});
+    return out;
+  };
+  auto plain = symbolAt(line);
+  EXPECT_EQ(At(plain, 14, 20), clRed);
+  EXPECT_EQ(At(plain, 25, 14), clWhite);
+  line.Pointer()->SetVisible(true);
+  line.Pointer()->SetDraw3D(false);
+  auto withSymbol = symbolAt(line);
+  EXPECT_EQ(At(withSymbol, 12, 20), clRed) << "the line across";
+  EXPECT_EQ(At(withSymbol, 25, 18), clRed) << "the symbol in the middle";
+}
+
+}  // namespace

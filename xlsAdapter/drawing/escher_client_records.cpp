@@ -50,7 +50,11 @@ void TEscherClientDataRecord::AssignClientData(std::unique_ptr<TBaseClientData> 
 void TEscherClientDataRecord::SplitRecords(int64_t& NextPos, int64_t& RealSize, int32_t& NextDwg,
                                            TBreakList* BreakList) {
   TEscherDataRecord::SplitRecords(NextPos, RealSize, NextDwg, BreakList);
-  if (ClientData) RealSize += ClientData->TotalSize();
+  // Only an atom whose object follows ends its drawing record: a reader takes
+  // the atom that ends a record as the one awaiting an object, so an atom
+  // without one stays inside the record with the bytes after it.
+  if (!ClientData) return;
+  RealSize += ClientData->TotalSize();
   NextDwg = xlr_MSODRAWING;
 }
 

@@ -233,7 +233,8 @@ void TEscherBSERecord::AfterCreate() {
 
 bool TEscherBSERecord::Release() {
   if (Data.size() < HeaderSize) return false;
-  IncLongWord(Data, 24, -1);
+  // A count already at 0 (too low in the file) stays there instead of wrapping.
+  if (References() > 0) IncLongWord(Data, 24, -1);
   return References() == 0;
 }
 

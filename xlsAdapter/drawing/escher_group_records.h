@@ -105,7 +105,7 @@ class TEscherBSERecord : public TEscherRecordClass<TEscherBSERecord, TEscherData
 
   uint32_t References() const { return GetLongWord(Data, 24); }
   void AddRef() { IncLongWord(Data, 24, 1); }
-  // Lowers the count; true when it reached 0.
+  // Lowers the count (never below 0); true when it is 0.
   bool Release();
   // Property tables now holding the entry (not stored).
   int32_t Users() const { return FUsers; }

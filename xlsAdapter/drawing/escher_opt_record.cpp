@@ -33,12 +33,16 @@ TEscherOPTRecord::TEscherOPTRecord(const TEscherRecordHeader& aHeader, TEscherDw
 }
 
 TEscherOPTRecord::~TEscherOPTRecord() {
-  for (TEscherBSERecord* entry : BlipPtr) entry->RemoveUser();
-  if (DwgCache && !DwgCache->Destroying) {
-    if (DwgGroupCache && DwgGroupCache->BStore)
-      for (TEscherBSERecord* entry : BlipPtr) DwgGroupCache->BStore->ReleaseEntry(entry);
-    if (DwgCache->Blip) DwgCache->Blip->Remove(this);
+  // Each reference lets go of its entry before the next is looked at: a table
+  // may name one entry several times, and the entry may leave the store only
+  // once the last of them is gone.
+  const bool upkeep = DwgCache && !DwgCache->Destroying;
+  TEscherBStoreRecord* store = upkeep && DwgGroupCache ? DwgGroupCache->BStore : nullptr;
+  for (TEscherBSERecord* entry : BlipPtr) {
+    entry->RemoveUser();
+    if (store) store->ReleaseEntry(entry);
   }
+  if (upkeep && DwgCache->Blip) DwgCache->Blip->Remove(this);
   if (auto* container = ShapeContainer(FParent); container && container->Opt == this) container->Opt = nullptr;
 }
 

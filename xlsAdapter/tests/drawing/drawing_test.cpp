@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "platform/rtl/memory_stream.h"
@@ -217,6 +218,23 @@ TEST_F(DrawingTest, WrittenAndLoadedAgainByteForByte) {
   EXPECT_EQ(Save(*loaded), written);
   loaded->RemoveAutoFilter();
   EXPECT_EQ(ShapeCount(*loaded), 2);
+}
+
+TEST_F(DrawingTest, AClientAtomWithoutObjectInsideARecordIsWrittenInsideItAgain) {
+  drawing.AddNewComment(Box(4, 1, 6, 5), nullptr);
+  auto records = ParseBiff(Save(drawing));
+  // The comment's anchor becomes a second client data atom: read in the middle
+  // of its record, it awaits no object and gets none.
+  Bytes& body = records[0].Body;
+  const Bytes anchorHeader = {0x00, 0x00, 0x10, 0xF0, 0x12, 0x00, 0x00, 0x00};  // version 0, id F010, 18 bytes
+  const auto at = std::search(body.begin(), body.end(), anchorHeader.begin(), anchorHeader.end());
+  ASSERT_NE(at, body.end());
+  at[2] = 0x11;
+  const Bytes input = BiffStream(records);
+  std::unique_ptr<TDrawing> loaded = Load(input);
+  const Bytes written = Save(*loaded);
+  EXPECT_EQ(written, input);
+  EXPECT_NO_THROW(Load(written));
 }
 
 TEST_F(DrawingTest, CopiedDrawingKeepsObjectIdsAndTakesANewDrawingId) {

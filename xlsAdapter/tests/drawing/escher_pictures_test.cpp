@@ -238,6 +238,19 @@ TEST_F(PictureStoreTest, ACountTooLowInTheFileNeverFreesAPictureInUse) {
   TXlsImgTypes type;
   second->GetImageFromStream(out, type);
   EXPECT_EQ(BytesOf(out), Filled(100, 1));
+  second.reset();  // the count stays at 0 instead of wrapping, and the last user frees it
+  EXPECT_EQ(Store().ContainedRecords.Count(), 0);
+}
+
+TEST_F(PictureStoreTest, ATableNamingOnePictureTwiceFreesItOnceWhenItGoes) {
+  Add(Filled(100, 1), xli_Png);  // a stored count of 1 for two references
+  auto table = TEscherOPTRecord::CreateFromData(TEscherRecordHeader::MakePre(3, 2),
+                                                Concat({Le16(0x4104), Le32(1), Le16(0x4105), Le32(1)}),
+                                                group.RecordCache(), &cache, nullptr);
+  ASSERT_EQ(table->BlipPtr.size(), 2u);
+  EXPECT_EQ(Entry(0).Users(), 2);
+  table.reset();
+  EXPECT_EQ(Store().ContainedRecords.Count(), 0);
 }
 
 }  // namespace

@@ -476,11 +476,6 @@ class TChartSeries : public TCustomChartSeries {
   // Every value list drops its values; colours, labels, mark positions and
   // visuals go.
   virtual void EmptyAllLists();
-  // Series types that widen the range of points worth drawing set it here.
-  void SetVisibleRange(int32_t First, int32_t Last) {
-    FFirstVisibleIndex = First;
-    FLastVisibleIndex = Last;
-  }
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DefineProperties(TFiler& Filer) override;
   // The data function is stored inside the series.

@@ -120,7 +120,9 @@ TEST_F(LineDrawingTest, EndsBeyondTheDrawableRangeFollowTheirSegment) {
     line.ClipToDrawableRange(1, x, y);
     EXPECT_LE(std::abs(x), 32767) << c.X;
     EXPECT_LE(std::abs(y), 32767) << c.X;
-    if (std::abs(y) < 32767) EXPECT_EQ(y, line.InterpolatedYPos(1, x)) << c.X;
+    if (std::abs(y) < 32767) {
+      EXPECT_EQ(y, line.InterpolatedYPos(1, x)) << c.X;
+    }
   }
   int32_t x = 100, y = 40000;
   line.ClipToDrawableRange(1, x, y);

@@ -64,21 +64,16 @@ constexpr TColorQuad kExplorerSortHeader{0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8}
 constexpr TColorQuad Uniform(TColor c) { return {c, c, c, c}; }
 
 TStylePreset Office2003(TColorPair gradient) {
-  return {glXP, gradient, kNoMirror, TFixedGradientRule::AsGradient, kOffice2003Active, kOffice2003Selection,
+  return {glXP,         gradient, kNoMirror, TFixedGradientRule::AsGradient, kOffice2003Active, kOffice2003Selection,
           kClassicLines};
 }
 
 TStylePreset Office2010(TColor face, TColor fixedLine, TColor sortHeader) {
-  return {glOffice2007,
-          {face, face},
-          TColorPair{face, face},
-          TFixedGradientRule::ClearedLate,
-          kOffice2010Active,
-          TSelectionColors{0xFFDBB7, clNone, clBlack, ssDefault},
-          {0xC0C0C0, fixedLine},
-          kOffice2010Hover,
-          kOffice2010Down,
-          Uniform(sortHeader)};
+  return {glOffice2007,           {face, face},
+          TColorPair{face, face}, TFixedGradientRule::ClearedLate,
+          kOffice2010Active,      TSelectionColors{0xFFDBB7, clNone, clBlack, ssDefault},
+          {0xC0C0C0, fixedLine},  kOffice2010Hover,
+          kOffice2010Down,        Uniform(sortHeader)};
 }
 
 // The preset of a style; none for the styles that only reset (custom,
@@ -89,8 +84,9 @@ std::optional<TStylePreset> PresetOf(TDazGridStyle style) {
     case gsOffice2003Silver: return Office2003({0xECE2E1, 0xB39698});
     case gsOffice2003Olive: return Office2003({0xCFF0EA, 0x8CC0B1});
     case gsOffice2003Classic:
-      return TStylePreset{glXP,          {0xFFFFFF, 0xCCD4D8}, kNoMirror, TFixedGradientRule::Cleared,
-                          {0xD8D5D4, 0xD8D5D4}, std::nullopt, kClassicLines};
+      return TStylePreset{
+          glXP,         {0xFFFFFF, 0xCCD4D8}, kNoMirror, TFixedGradientRule::Cleared, {0xD8D5D4, 0xD8D5D4},
+          std::nullopt, kClassicLines};
     case gsOffice2007Luna:
       return TStylePreset{glOffice2007,
                           {0xFBF9F6, 0xE8DBD2},
@@ -103,21 +99,19 @@ std::optional<TStylePreset> PresetOf(TDazGridStyle style) {
                           TFaceColors{0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D},
                           Uniform(clNone)};
     case gsOffice2007Obsidian:
-      return TStylePreset{glOffice2007, {0xF7F7F7, 0xDEDEDE}, kNoMirror, TFixedGradientRule::AsGradient,
+      return TStylePreset{glOffice2007,      {0xF7F7F7, 0xDEDEDE}, kNoMirror,           TFixedGradientRule::AsGradient,
                           kOffice2007Active, kOffice2007Selection, {0xE5D7D0, 0x808080}};
     case gsWindowsXP:
-      return TStylePreset{glXP,          {clBtnFace, clBtnFace}, kNoMirror, TFixedGradientRule::Cleared,
-                          {clBtnFace, clBtnFace}, std::nullopt, kClassicLines};
+      return TStylePreset{
+          glXP,         {clBtnFace, clBtnFace}, kNoMirror, TFixedGradientRule::Cleared, {clBtnFace, clBtnFace},
+          std::nullopt, kClassicLines};
     case gsWhidbey:
-      return TStylePreset{std::nullopt,     {0xFFFFFF, clBtnFace}, kNoMirror, TFixedGradientRule::Cleared,
-                          kOffice2003Active, std::nullopt,         kClassicLines};
+      return TStylePreset{std::nullopt,      {0xFFFFFF, clBtnFace}, kNoMirror,    TFixedGradientRule::Cleared,
+                          kOffice2003Active, std::nullopt,          kClassicLines};
     case gsOffice2007Silver:
-      return TStylePreset{glOffice2007,
-                          {0xF3F3F1, 0xCAC9C8},
-                          std::nullopt,
-                          TFixedGradientRule::AsGradient,
-                          {0x99CCFF, 0x699CFF},
-                          TSelectionColors{0x95C7F5, clNone, clBlack, ssDefault},
+      return TStylePreset{glOffice2007,         {0xF3F3F1, 0xCAC9C8},
+                          std::nullopt,         TFixedGradientRule::AsGradient,
+                          {0x99CCFF, 0x699CFF}, TSelectionColors{0x95C7F5, clNone, clBlack, ssDefault},
                           {0xE5D7D0, 0x808080}};
     case gsWindowsVista:
       return TStylePreset{glVista,

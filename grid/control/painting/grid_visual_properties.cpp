@@ -103,8 +103,7 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     AMirrorColorTo = FSelectionMirrorColorTo;
     if (FSelectionTextColor != clNone) AFont->SetColor(FSelectionTextColor);
   };
-  const bool selectable = !isFixedCell && ACol >= fixedCols && ARow >= fixedRows && !Print && Select &&
-                          FShowSelection;
+  const bool selectable = !isFixedCell && ACol >= fixedCols && ARow >= fixedRows && !Print && Select && FShowSelection;
   const bool disjunctRows = FMouseActions->DisjunctRowSelect();
   const bool disjunctCols = FMouseActions->DisjunctColSelect();
 
@@ -133,8 +132,7 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     const TColor under = ABrush->Color();
     applySelection();
     if (under != Color())
-      ABrush->SetColor(
-          MixSelectionColor(FSelectionColor, under, FSelectionColorMixer, FSelectionColorMixerFactor));
+      ABrush->SetColor(MixSelectionColor(FSelectionColor, under, FSelectionColorMixer, FSelectionColorMixerFactor));
     AState.Include(gdSelected);
   }
   if (FMouseActions->DisjunctCellSelect() && FShowSelection) {
@@ -149,16 +147,15 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
   }
 
   if (FUseDisabledFont) {
-    const bool rowDisabled =
-        FUseEnabledRows && selRow < FEnabledRows->Count() && FEnabledRows->Items(selRow) == 1;
+    const bool rowDisabled = FUseEnabledRows && selRow < FEnabledRows->Count() && FEnabledRows->Items(selRow) == 1;
     if (rowDisabled || !Enabled()) AFont->SetColor(FDisabledFontColor);
   }
   DoGetWordWrap(rCol, ARow, WW);
   ResolveCellAlignment(rCol, ARow, HA, VA);
 }
 
-void TRevUvarorEvur::GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState,
-                                       TFont* AFont, TBrush* ABrush, bool /*Remap*/) {
+void TRevUvarorEvur::GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
+                                       TBrush* ABrush, bool /*Remap*/) {
   AFont->Assign(IsFixed(ACol, ARow) || ACol < FixedCols() || ARow < FixedRows() ? FixedFont() : Font());
   if (const TCellProperties* props = PropsAt(RCol, ARow)) ApplyCellFont(*props, AFont);
   DoGetCellColor(RCol, ARow, AFont, ABrush, AState);

@@ -33,8 +33,7 @@ TEST(GridStylePresetsTest, EachPresetWritesItsColourTable) {
        clNone},
       {gsWindowsVista, glVista, 0xFFFFFF, 0xFFFFFF, 0xFDF8F1, 0xFCEFD5, 0xEACAB6, 0xECECF0, 0xD4D2D1, 0xF4F2F1},
       {gsWindows7, glWin7, 0xFDFCFA, 0xFAF0E6, 0xFCEBDC, 0xFCDBC1, 0xEACAB6, 0xECECF0, 0xD4D2D1, 0xF7E9DD},
-      {gsOffice2010Blue, glOffice2007, 0xF5E7DA, 0xF5E7DA, 0x5BD5FF, 0x71EFFF, 0xFFDBB7, 0xC0C0C0, 0xC7B0A0,
-       0xF5E7DA},
+      {gsOffice2010Blue, glOffice2007, 0xF5E7DA, 0xF5E7DA, 0x5BD5FF, 0x71EFFF, 0xFFDBB7, 0xC0C0C0, 0xC7B0A0, 0xF5E7DA},
   };
   for (const PresetTableCase& c : cases) {
     StylePresetGrid grid;

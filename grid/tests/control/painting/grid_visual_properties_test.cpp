@@ -122,8 +122,8 @@ TEST(GridVisualPropertiesTest, BandsAlternateFromTheFirstDataRowAndSkipFootersAn
   EXPECT_EQ(ResolveLook(grid, 2, 1).Brush, TColor(0x0000AA));
   EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0x00AA00));
   EXPECT_EQ(ResolveLook(grid, 2, 3).Brush, TColor(0x0000AA));
-  EXPECT_EQ(ResolveLook(grid, 2, 7).Brush, TColor(0x404040));  // footer
-  EXPECT_EQ(ResolveLook(grid, 4, 2).Brush, TColor(0x404040));  // fixed right column
+  EXPECT_EQ(ResolveLook(grid, 2, 7).Brush, TColor(0x404040));            // footer
+  EXPECT_EQ(ResolveLook(grid, 4, 2).Brush, TColor(0x404040));            // fixed right column
   EXPECT_EQ(ResolveLook(grid, 2, 2, {}, true).Brush, TColor(0xFFFFFF));  // bands not printed
 }
 
@@ -162,7 +162,7 @@ struct NumAlignCase {
 
 TEST(GridVisualPropertiesTest, AutoNumAlignPutsNumbersToTheRight) {
   const NumAlignCase cases[] = {
-      {u"42", taRightJustify},  {u" 3.25 ", taRightJustify}, {u"1.5E3", taRightJustify},
+      {u"42", taRightJustify},   {u" 3.25 ", taRightJustify}, {u"1.5E3", taRightJustify},
       {u"12abc", taLeftJustify}, {u"text", taLeftJustify},
   };
   for (const NumAlignCase& c : cases) {

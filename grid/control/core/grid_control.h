@@ -303,6 +303,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Forgets this grid as the focus-frame grid and hides the frame.
   void HideFocusWindow();
   virtual void StyleDropDownEditors(TZUVStyle AStyle);
+  // Gives the existing drop-down editors the colour tones.
+  void ToneDropDownEditors(const TColorTones& ATones);
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
   // The binary cell stream (grid/exchange/bin_stream_*.cpp).

@@ -4,6 +4,11 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
+#include "grid/options/floating_footer.h"
+#include "grid/settings/cell_node.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/font.h"
+#include "rendering/styles/office_theme.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"
 
@@ -137,6 +142,62 @@ TEST(GridStylePresetsTest, XPSchemesSetTheHeaderColours) {
     EXPECT_EQ(grid.FixedGradientColor(fgcMirrorTo), c.MirrorTo);
     EXPECT_EQ(grid.SearchFooter()->ColorTo(), c.FooterTo);
     EXPECT_EQ(grid.ActiveCellColor(), c.Active);
+  }
+}
+
+TColorTones SampleTones() {
+  TColorTones tones;
+  tones.Background = {0xFAFAFA, 0xCCCCCC, 0x202020};
+  tones.Foreground = {0x643200, 0x643200, 0xFFFFFF};
+  tones.Selected = {0xD77800, 0xD77800, 0xFFFFFF};
+  tones.Hover = {0xF0E0D0, 0xF0E0D0, 0x202020};
+  return tones;
+}
+
+TEST(GridStylePresetsTest, ColorTonesGiveTheFlatToneLook) {
+  StylePresetGrid grid;
+  grid.SetColorTones(SampleTones());
+  EXPECT_EQ(grid.Look(), glClassic);
+  EXPECT_TRUE(grid.Flat());
+  EXPECT_EQ(grid.ScrollType(), ssMetro);
+  EXPECT_EQ(grid.FixedColor(), TColor(0x643200));
+  EXPECT_EQ(grid.FixedFont()->Color(), TColor(0xFFFFFF));
+  EXPECT_EQ(grid.Font()->Name(), DefaultUIFontName());
+  EXPECT_EQ(grid.Color(), TColor(0xFAFAFA));
+  EXPECT_EQ(grid.SelectionColor(), TColor(0xD77800));
+  EXPECT_EQ(grid.SelectionTextColor(), TColor(0xFFFFFF));
+  EXPECT_EQ(grid.GridLineColor(), TColor(0xE6E6E6));
+  EXPECT_EQ(grid.GridFixedLineColor(), TColor(0x502800));  // 20 per cent darker
+  EXPECT_EQ(grid.BorderStyle(), bsNone);
+  EXPECT_EQ(grid.ControlLook()->ControlStyle(), gridlook::csGlyph);
+  EXPECT_FALSE(grid.ControlLook()->CheckedGlyph()->Empty());
+  EXPECT_FALSE(grid.ControlLook()->RadioOffGlyph()->Empty());
+  EXPECT_TRUE(grid.ControlLook()->FlatButton());
+  EXPECT_EQ(grid.FloatingFooter()->Color(), TColor(0x643200));
+  EXPECT_EQ(grid.SearchFooter()->ColorTo(), TColor(0x643200));
+  EXPECT_EQ(grid.CellNode()->NodeType(), cnFlat);
+}
+
+struct StyledLookCase {
+  TGridLook Look;
+  TColor GradFrom, MirrorFrom, Selection;
+  TGridSelectionStyle SelectionStyle;
+};
+
+TEST(GridStylePresetsTest, TheStyledLooksTakeTheirPresetColours) {
+  const StyledLookCase cases[] = {
+      {glVista, 0xFFFFFF, 0xFAF8F7, 0xEACAB6, ssVista},
+      {glWin7, 0xFDFCFA, 0xF4E6DC, 0xEACAB6, ssWin7},
+      {glOffice2007, 0xFBF9F6, clNone, 0x5EC1F1, ssOffice2007},
+  };
+  for (const StyledLookCase& c : cases) {
+    StylePresetGrid grid;
+    grid.SetLook(c.Look);
+    SCOPED_TRACE(int(c.Look));
+    EXPECT_EQ(grid.FixedGradientColor(fgcFrom), c.GradFrom);
+    EXPECT_EQ(grid.FixedGradientColor(fgcMirrorFrom), c.MirrorFrom);
+    EXPECT_EQ(grid.SelectionColor(), c.Selection);
+    EXPECT_EQ(grid.SelectionStyle(), c.SelectionStyle);
   }
 }
 

@@ -2,13 +2,15 @@
 """Draws the cursors and button glyphs embedded in the program into
 platform/ui/resources/: the panning cursors (a neutral one and eight
 directions), the link hand, the row, column, all-cells and cell-selector
-cursors, the drag cursors (move, copy, link, several), the panning origin glyphs and the search panel's button glyphs.
+cursors, the drag cursors (move, copy, link, several), the panning origin glyphs and the search panel's button glyphs;
+and into grid/resources/ the flat check box and radio button glyphs of the grid's tone look.
 Run it again after changing a picture; the files are kept in the tree."""
 import math
 import os
 import struct
 
 OUT = os.path.join(os.path.dirname(__file__), '..', 'platform', 'ui', 'resources')
+GRID_OUT = os.path.join(os.path.dirname(__file__), '..', 'grid', 'resources')
 SIZE = 32
 BLACK, WHITE = 1, 2
 
@@ -169,7 +171,7 @@ def write_cursor(name, picture_and_hot):
         f.write(directory + image)
 
 
-def write_bitmap(name, p, palette):
+def write_bitmap(name, p, palette, out=OUT):
     """A 24-bit bitmap; the top-left pixel is the colour drawn transparently."""
     stride = (p.w * 3 + 3) & ~3
     rows = b''
@@ -178,7 +180,7 @@ def write_bitmap(name, p, palette):
         rows += row + b'\0' * (stride - len(row))
     info = struct.pack('<IiiHHIIiiII', 40, p.w, p.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
     head = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(rows), 0, 0, 14 + len(info))
-    with open(os.path.join(OUT, name), 'wb') as f:
+    with open(os.path.join(out, name), 'wb') as f:
         f.write(head + info + rows)
 
 
@@ -212,8 +214,27 @@ def glyph(kind, size=16):
     return p
 
 
+def flat_box(kind, size=15):
+    """A flat square (check box) or round (radio button) box, WHITE with a
+    BLACK frame, with a tick or a dot when on."""
+    p = Picture(size, size)
+    c = size / 2
+    if kind.startswith('check'):
+        p.rect(0, 0, size, size, BLACK)
+        p.rect(1, 1, size - 1, size - 1, WHITE)
+        if kind == 'check_on':
+            p.polygon([(3, 7), (5, 7), (6.5, 9), (11, 3), (12.5, 4.5), (6.5, 12)], BLACK)
+    else:
+        p.disc(c, c, c, BLACK)
+        p.disc(c, c, c - 1, WHITE)
+        if kind == 'radio_on':
+            p.disc(c, c, 3.5, BLACK)
+    return p
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    os.makedirs(GRID_OUT, exist_ok=True)
     write_cursor('pan_neutral.cur', pan([(0, -1), (0, 1), (-1, 0), (1, 0)]))
     # (vertical, horizontal) direction of each panning cursor, as the grid picks them
     for name, v, h in [('pan_down', 1, 0), ('pan_left', 0, -1), ('pan_right', 0, 1), ('pan_up', -1, 0),
@@ -245,6 +266,10 @@ def main():
     write_bitmap('close_pressed.bmp', glyph('close', 14), disabled)
     write_bitmap('highlight.bmp', glyph('highlight'), normal)
     write_bitmap('highlight_disabled.bmp', glyph('highlight'), disabled)
+
+    flat = {0: MAGENTA, BLACK: (51, 51, 51), WHITE: (255, 255, 255)}
+    for kind in ('check_on', 'check_off', 'radio_on', 'radio_off'):
+        write_bitmap('flat_' + kind + '.bmp', flat_box(kind), flat, GRID_OUT)
 
 
 if __name__ == '__main__':

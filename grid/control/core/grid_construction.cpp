@@ -202,6 +202,7 @@ void TRevUvarorEvur::CreateLists() {
   FMergedColumns = std::make_unique<TIntList>(0, 0);
   FSelectedCells = std::make_unique<TIntList>(0, 0);
   FSelectedRows = std::make_unique<TIntList>(0, 0);
+  FSelectedCols = std::make_unique<TIntList>(0, 0);
   FModifiedRows = std::make_unique<TIntList>(0, 0);
   FEnabledRows = std::make_unique<TIntList>(0, 0);
   FColumnOrder = std::make_unique<TIntList>(0, 0);

@@ -259,7 +259,10 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2);
   virtual void SaveColPositions();
   virtual void LoadColPositions();
+  // Applies a colour preset (grid/control/painting/grid_style_presets.cpp).
   virtual void SetStyle(TDazGridStyle AStyle);
+  // Applies the header colours of an XP colour scheme.
+  void SetTheme(TXPColorScheme Scheme);
   void QSort() override;
   void QSortIndexed() override;
   virtual void QSortGroup();
@@ -274,9 +277,23 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t TotalYOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.y : 2 * FXYOffset.y; }
   bool XYOffsetTopLeftOnly() const { return FXYOffsetTopLeftOnly; }
   void SetXYOffsetTopLeftOnly(bool value) { FXYOffsetTopLeftOnly = value; }
-  // The alignment a cell is painted with: the grid's defaults, then the
-  // cell's properties, then the alignment event.
+  // The alignment a cell is painted with: the grid's defaults, numbers to
+  // the right with AutoNumAlign, then the cell's properties, then the
+  // alignment event.
   void ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign);
+  // The font, colours, gradient, word wrap and alignment a cell is drawn,
+  // printed or exported with (grid/control/painting/grid_visual_properties.cpp).
+  void GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawState& AState, bool Print, bool Select, bool Remap,
+                           TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor, TColor& AMirrorColorTo,
+                           TFont* AFont, TAlignment& HA, TVAlignment& VA, bool& WW,
+                           TCellGradientDirection& GD) override;
+  // The font part of the visual properties alone, for measuring.
+  void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
+                         TBrush* ABrush, bool Remap);
+  // Whether the mouse button is held down on the grid (set by the mouse
+  // handling; the selection colours follow it while a selection is made).
+  bool MouseIsDown() const { return FMouseIsDown; }
+  void SetMouseIsDown(bool value) { FMouseIsDown = value; }
   virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
   virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
   virtual int32_t MaxLinesInRow(int32_t ARow);
@@ -286,6 +303,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Forgets this grid as the focus-frame grid and hides the frame.
   void HideFocusWindow();
   virtual void StyleDropDownEditors(TZUVStyle AStyle);
+  // Gives the existing drop-down editors the colour tones.
+  void ToneDropDownEditors(const TColorTones& ATones);
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
   // The binary cell stream (grid/exchange/bin_stream_*.cpp).
@@ -683,6 +702,13 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetBorderColor(TColor value);
   TColor DisabledFontColor() const { return FDisabledFontColor; }
   void SetDisabledFontColor(TColor value) { FDisabledFontColor = value; }
+  // Text of disabled rows (with UseEnabledRows) and of a disabled grid is
+  // drawn in DisabledFontColor.
+  bool UseDisabledFont() const { return FUseDisabledFont; }
+  void SetUseDisabledFont(bool value) { FUseDisabledFont = value; }
+  // Rows flagged 1 in EnabledRows (by real row) are disabled.
+  bool UseEnabledRows() const { return FUseEnabledRows; }
+  void SetUseEnabledRows(bool value) { FUseEnabledRows = value; }
   TColor HighlightColor() const { return FHighlightColor; }
   void SetHighlightColor(TColor value);
   TColor HighlightTextColor() const { return FHighlightTextColor; }
@@ -969,6 +995,8 @@ class TRevUvarorEvur : public TBaseGrid,
   TIntList* MergedColumns() const { return FMergedColumns.get(); }
   TIntList* SelectedCells() const { return FSelectedCells.get(); }
   TIntList* SelectedRows() const { return FSelectedRows.get(); }
+  // The columns of the disjunct column selection.
+  TIntList* SelectedCols() const { return FSelectedCols.get(); }
   TIntList* ModifiedRows() const { return FModifiedRows.get(); }
   TIntList* EnabledRows() const { return FEnabledRows.get(); }
   TIntList* ColumnOrder() const { return FColumnOrder.get(); }
@@ -1518,6 +1546,7 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unique_ptr<TIntList> FMergedColumns;
   std::unique_ptr<TIntList> FSelectedCells;
   std::unique_ptr<TIntList> FSelectedRows;
+  std::unique_ptr<TIntList> FSelectedCols;
   std::unique_ptr<TIntList> FModifiedRows;
   std::unique_ptr<TIntList> FEnabledRows;
   std::unique_ptr<TIntList> FColumnOrder;
@@ -1583,6 +1612,9 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor FActiveCellColorTo = clNone;
   TColor FBorderColor = 0xB99D7F;
   TColor FDisabledFontColor = 0xC0C0C0;
+  bool FUseDisabledFont = true;
+  bool FUseEnabledRows = false;
+  bool FMouseIsDown = false;
   TColor FHighlightColor = clHighlight;
   TColor FHighlightTextColor = clHighlightText;
   TColor FHintColor = clInfoBk;

@@ -36,6 +36,8 @@ enum TDazGridStyle : uint8_t {
   gsOffice2010Silver,
   gsOffice2010Black
 };
+// The XP colour schemes the header colours can follow.
+enum TXPColorScheme : uint8_t { xpNone, xpBlue, xpGreen, xpGray, vistaAero };
 // Which fixed cells light up under the mouse.
 enum THoverFixedCells : uint8_t { hfNone, hfAll, hfFixedRows, hfFixedColumns };
 // System scroll bars, the two flat modes, or the grid's own thin scroll controls.

@@ -12,20 +12,6 @@
 #include "grid/model/cell_properties.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/text/line_breaks.h"
-#include "rendering/text/number_kinds.h"
-
-void TRevUvarorEvur::ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
-  HAlign = FDefaultAlignment;
-  VAlign = FVAlignment;
-  const String text = Cells(ACol, ARow);
-  if (FAutoNumAlign) {
-    const int32_t kind = DetectNumberKind(Trim(text));
-    if (kind == nkInteger || kind == nkFloat) HAlign = taRightJustify;
-  }
-  const bool formula = FAutoNumAlign && !text.empty() && text[0] == u'=';
-  if (HasCellProps(ACol, ARow) && !formula) HAlign = CellProperties(ACol, ARow)->Alignment();
-  DoGetAlignment(ACol, ARow, HAlign, VAlign);
-}
 
 TSize TRevUvarorEvur::MeasureCellContent(int32_t, int32_t, bool, bool, int32_t) { return {0, 0}; }
 

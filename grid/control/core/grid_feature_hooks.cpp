@@ -1,6 +1,6 @@
 // Operations whose work belongs to grid features built on this class:
 // footers, cell objects, filtering, grouping, sorting, column
-// persistence, style presets and the designer helper. Until a feature is
+// persistence and the designer helper. Until a feature is
 // there, its operations keep the answer of a grid without that feature: no
 // footer value, no cell object, every row matching, nothing sorted.
 #include "grid/control/core/grid_control.h"
@@ -48,8 +48,6 @@ void TRevUvarorEvur::UnGroup() {}
 void TRevUvarorEvur::SaveColPositions() {}
 
 void TRevUvarorEvur::LoadColPositions() {}
-
-void TRevUvarorEvur::SetStyle(TDazGridStyle /*AStyle*/) {}
 
 void TRevUvarorEvur::QSort() {}
 

@@ -62,10 +62,14 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
   }
   TPresetLook preset;
   if (PresetOf(value, preset)) {
-    // The preset sets Look to this look again, which is then unchanged.
-    SetStyle(preset.Style);
-    FStyle = static_cast<TZUVStyle>(preset.Style);
-    SetSelectionStyle(preset.Selection);
+    // While loading, the stored colours are read as well: a preset would
+    // overwrite those read before the look. The preset sets Look to this
+    // look again, which is then unchanged.
+    if (!loading) {
+      SetStyle(preset.Style);
+      FStyle = static_cast<TZUVStyle>(preset.Style);
+      SetSelectionStyle(preset.Selection);
+    }
   } else if (value != glCustom) {
     if (!ComponentState().Contains(csDesigning)) StyleDropDownEditors(tsWindowsXP);
     SetSelectionStyle(ssDefault);

@@ -228,7 +228,9 @@ void TRevUvarorEvur::SetFixedGradientColor(TFixedGradientColor Which, TColor Val
 }
 
 void TRevUvarorEvur::SetComponentStyle(TZUVStyle AStyle) {
-  FStyle = AStyle;
   SetStyle(static_cast<TDazGridStyle>(AStyle));
-  StyleDropDownEditors(AStyle);
+  // Stored after the preset: a look the preset changes applies (and stores)
+  // its own preset on the way.
+  FStyle = AStyle;
+  if (!ComponentState().Contains(csDesigning)) StyleDropDownEditors(AStyle);
 }

@@ -144,8 +144,7 @@ void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
     if (editor) editor->SetComponentStyle(AStyle);
 }
 
-void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
-  FColorTones = ATones;
+void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {
   for (TDazCustomDropDown* editor : FDropDownEditors)
     if (editor) editor->SetColorTones(ATones);
 }

@@ -115,8 +115,9 @@ TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
   TGridOptions options = source.Options();
   options.Include(goAlwaysShowEditor);
   source.SetOptions(options);
-  source.SetSelectionColor(0x123456);
+  // The look applies its preset colours: the own selection colour comes after.
   source.SetLook(glOffice2007);
+  source.SetSelectionColor(0x123456);
   source.SetFloatFormat(u"%.3f");
   source.Navigation()->SetAdvanceOnEnter(true);
   source.ColumnHeaders()->Add(u"Section");

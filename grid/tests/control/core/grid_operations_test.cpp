@@ -156,7 +156,7 @@ TEST(GridOperationsTest, CellAlignmentFromDefaultsNumbersPropertiesAndEvent) {
   const AlignmentCase cases[] = {
       {u"pike", false, false, taLeftJustify}, {u" 12 ", false, false, taLeftJustify},
       {u" 12 ", true, false, taRightJustify}, {u"-7", true, false, taRightJustify},
-      {u"1e5", true, false, taLeftJustify},   {u"12", true, true, taCenter},
+      {u"1e5", true, false, taRightJustify},   {u"12", true, true, taCenter},
       {u"=A1+2", true, true, taLeftJustify},  {u"=A1+2", false, true, taCenter},
   };
   for (const AlignmentCase& c : cases) {

@@ -1,0 +1,22 @@
+// The alignment a cell is drawn with.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_properties.h"
+#include "platform/rtl/string_utils.h"
+#include "rendering/text/number_kinds.h"
+
+void TRevUvarorEvur::ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
+  HAlign = FDefaultAlignment;
+  VAlign = FVAlignment;
+  bool formula = false;
+  if (FAutoNumAlign) {
+    String text = Cells(ACol, ARow);
+    formula = !text.empty() && text[0] == u'=';
+    // A formula aligns by the value it gives.
+    if (formula) text = EvaluateCell(ACol, ARow);
+    const int32_t kind = DetectNumberKind(Trim(text));
+    if (kind == nkInteger || kind == nkFloat || kind == nkExponent) HAlign = taRightJustify;
+  }
+  if (!formula)
+    if (const TCellProperties* props = PropsAt(ACol, ARow)) HAlign = props->Alignment();
+  DoGetAlignment(ACol, ARow, HAlign, VAlign);
+}

@@ -1,0 +1,217 @@
+// How a cell's colours, font and alignment are resolved: own colours against
+// fixed cells, bands, the selection colours and their mixer, disjunct row
+// selection with the mouse held down, number alignment and the disabled look.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/selection_colors.h"
+#include "grid/model/cell_properties.h"
+#include "grid/model/int_list.h"
+#include "grid/options/bands.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics_objects.h"
+
+namespace {
+
+// A grid whose cells answer the kinds a test gives them.
+class VisualPropsGrid : public TRevUvarorEvur {
+ public:
+  VisualPropsGrid() : TRevUvarorEvur(nullptr) {
+    SetColCount(5);
+    SetRowCount(8);
+    SetFixedCols(1);
+    SetFixedRows(1);
+    // A plain look: fixed cells take the fixed colour, not a header gradient.
+    SetLook(glClassic);
+    SetColor(0xFFFFFF);
+    SetFixedColor(0x404040);
+    SetSelectionColor(0xC08040);
+    SetSelectionColorTo(clNone);
+    SetSelectionTextColor(0x0000FF);
+  }
+  TCellType GetCellType(int32_t ACol, int32_t ARow) override {
+    auto it = Kinds.find({ACol, ARow});
+    return it == Kinds.end() ? ctEmpty : it->second;
+  }
+  std::map<std::pair<int32_t, int32_t>, TCellType> Kinds;
+};
+
+struct TResolvedLook {
+  TColor Brush, ColorTo, FontColor;
+  TGridDrawState State;
+  TAlignment HA;
+};
+
+TResolvedLook ResolveLook(VisualPropsGrid& grid, int32_t col, int32_t row, TGridDrawState state = {},
+                          bool print = false) {
+  TBrush brush;
+  TFont font;
+  TColor colorTo = clNone, mirror = clNone, mirrorTo = clNone;
+  TAlignment ha = taLeftJustify;
+  TVAlignment va = vtaTop;
+  bool ww = false;
+  TCellGradientDirection gd = GradientHorizontal;
+  grid.GetVisualProperties(col, row, state, print, true, true, &brush, colorTo, mirror, mirrorTo, &font, ha, va, ww,
+                           gd);
+  return {brush.Color(), colorTo, font.Color(), state, ha};
+}
+
+TEST(GridVisualPropertiesTest, OwnColourOfATextCellWinsInAFixedRowButNotOfAGraphicCell) {
+  VisualPropsGrid grid;
+  grid.CellProperties(2, 0)->SetBrushColor(0x00FF00);
+  grid.CellProperties(3, 0)->SetBrushColor(0x00FF00);
+  grid.Kinds[{3, 0}] = ctBitmap;
+  EXPECT_EQ(ResolveLook(grid, 2, 0).Brush, TColor(0x00FF00));
+  const TResolvedLook bitmapCell = ResolveLook(grid, 3, 0);
+  EXPECT_EQ(bitmapCell.Brush, TColor(0x404040));
+  EXPECT_TRUE(bitmapCell.State.Contains(gdFixed));
+  EXPECT_EQ(ResolveLook(grid, 4, 0).Brush, TColor(0x404040));
+}
+
+TEST(GridVisualPropertiesTest, TheHeaderGradientOfTheStyledLooksReplacesTheFixedColour) {
+  VisualPropsGrid grid;
+  grid.SetLook(glXP);
+  grid.SetFixedGradientColor(fgcFrom, 0x112233);
+  grid.SetFixedGradientColor(fgcTo, 0x445566);
+  const TResolvedLook header = ResolveLook(grid, 2, 0);
+  EXPECT_EQ(header.Brush, TColor(0x112233));
+  EXPECT_EQ(header.ColorTo, TColor(0x445566));
+}
+
+struct MixerCase {
+  bool Bands;
+  bool Mixer;
+  int32_t Factor;
+  TColor Expected;
+};
+
+TEST(GridVisualPropertiesTest, SelectionColourOverBandsFollowsTheMixer) {
+  const MixerCase cases[] = {
+      {false, true, 50, 0xC08040},  // over the grid colour: never mixed
+      {true, true, 50, 0x806020},   // channel-wise average of C08040 and 404000
+      {true, true, 0, 0x404000},    // the band shows through
+      {true, true, 100, 0xC08040},  // the selection colour
+      {true, false, 50, 0xC08040},  // no mixer: the selection colour
+  };
+  for (const MixerCase& c : cases) {
+    VisualPropsGrid grid;
+    grid.Bands()->SetActive(c.Bands);
+    grid.Bands()->SetPrimaryColor(0x404000);
+    grid.Bands()->SetSecondaryColor(0x404000);
+    grid.SetSelectionColorMixer(c.Mixer);
+    grid.SetSelectionColorMixerFactor(c.Factor);
+    grid.SetSelection({2, 3, 2, 3});
+    const TResolvedLook look = ResolveLook(grid, 2, 3);
+    EXPECT_EQ(look.Brush, c.Expected) << c.Bands << c.Mixer << c.Factor;
+    EXPECT_EQ(look.FontColor, TColor(0x0000FF));
+    EXPECT_TRUE(look.State.Contains(gdSelected));
+  }
+}
+
+TEST(GridVisualPropertiesTest, BandsAlternateFromTheFirstDataRowAndSkipFootersAndFixedRightColumns) {
+  VisualPropsGrid grid;
+  grid.SetFixedFooters(1);
+  grid.SetFixedRightCols(1);
+  grid.Bands()->SetActive(true);
+  grid.Bands()->SetPrimaryColor(0x0000AA);
+  grid.Bands()->SetSecondaryColor(0x00AA00);
+  EXPECT_EQ(ResolveLook(grid, 2, 1).Brush, TColor(0x0000AA));
+  EXPECT_EQ(ResolveLook(grid, 2, 2).Brush, TColor(0x00AA00));
+  EXPECT_EQ(ResolveLook(grid, 2, 3).Brush, TColor(0x0000AA));
+  EXPECT_EQ(ResolveLook(grid, 2, 7).Brush, TColor(0x404040));            // footer
+  EXPECT_EQ(ResolveLook(grid, 4, 2).Brush, TColor(0x404040));            // fixed right column
+  EXPECT_EQ(ResolveLook(grid, 2, 2, {}, true).Brush, TColor(0xFFFFFF));  // bands not printed
+}
+
+struct DisjunctRowCase {
+  bool RowInSelection;
+  bool MouseDown;
+  bool StateSelected;
+  bool Shown;
+};
+
+TEST(GridVisualPropertiesTest, DisjunctRowSelectionFollowsTheMouseOnTheCurrentRow) {
+  const DisjunctRowCase cases[] = {
+      {true, false, false, true},
+      {true, true, false, false},  // held down on the current row: shows unselected
+      {false, true, true, true},   // not in the row selection but in the grid's
+      {false, false, true, false},
+  };
+  for (const DisjunctRowCase& c : cases) {
+    VisualPropsGrid grid;
+    grid.MouseActions()->SetDisjunctRowSelect(true);
+    grid.SetRow(3);
+    if (c.RowInSelection) grid.SelectedRows()->Add(3);
+    grid.SetMouseIsDown(c.MouseDown);
+    TGridDrawState state;
+    if (c.StateSelected) state.Include(gdSelected);
+    const TResolvedLook look = ResolveLook(grid, 2, 3, state);
+    EXPECT_EQ(look.State.Contains(gdSelected), c.Shown) << c.RowInSelection << c.MouseDown << c.StateSelected;
+    EXPECT_EQ(look.Brush == TColor(0xC08040), c.Shown);
+  }
+}
+
+struct NumAlignCase {
+  const char16_t* Text;
+  TAlignment Expected;
+};
+
+TEST(GridVisualPropertiesTest, AutoNumAlignPutsNumbersToTheRight) {
+  const NumAlignCase cases[] = {
+      {u"42", taRightJustify},   {u" 3.25 ", taRightJustify}, {u"1.5E3", taRightJustify},
+      {u"12abc", taLeftJustify}, {u"text", taLeftJustify},
+  };
+  for (const NumAlignCase& c : cases) {
+    VisualPropsGrid grid;
+    grid.SetAutoNumAlign(true);
+    grid.SetCells(2, 3, c.Text);
+    EXPECT_EQ(ResolveLook(grid, 2, 3).HA, c.Expected);
+  }
+}
+
+TEST(GridVisualPropertiesTest, AFormulaAlignsByItsValueAndIgnoresTheCellsOwnAlignment) {
+  VisualPropsGrid grid;
+  grid.SetAutoNumAlign(true);
+  grid.SetCells(2, 3, u"=A1");
+  grid.CellProperties(2, 3)->SetAlignment(taCenter);
+  grid.SetCells(3, 3, u"12");
+  grid.CellProperties(3, 3)->SetAlignment(taCenter);
+  // Without a formula engine a formula's value is its text: not a number.
+  EXPECT_EQ(ResolveLook(grid, 2, 3).HA, taLeftJustify);
+  EXPECT_EQ(ResolveLook(grid, 3, 3).HA, taCenter);
+}
+
+TEST(GridVisualPropertiesTest, DisabledGridAndDisabledRowsUseTheDisabledFontColour) {
+  VisualPropsGrid grid;
+  grid.SetDisabledFontColor(0x999999);
+  grid.SetUseEnabledRows(true);
+  for (int32_t flag : {0, 0, 1}) grid.EnabledRows()->Add(flag);
+  EXPECT_EQ(ResolveLook(grid, 2, 2).FontColor, TColor(0x999999));
+  EXPECT_NE(ResolveLook(grid, 2, 1).FontColor, TColor(0x999999));
+  grid.SetEnabled(false);
+  EXPECT_EQ(ResolveLook(grid, 2, 1).FontColor, TColor(0x999999));
+  grid.SetUseDisabledFont(false);
+  EXPECT_NE(ResolveLook(grid, 2, 1).FontColor, TColor(0x999999));
+}
+
+struct BlendCase {
+  TColor Color1, Color2;
+  int32_t Percent;
+  TColor Expected;
+};
+
+TEST(GridVisualPropertiesTest, BlendColorsRoundsHalvesToEven) {
+  const BlendCase cases[] = {
+      {0x030301, 0x000000, 50, 0x020200},  // 1.5 -> 2, 0.5 -> 0
+      {0x0000FF, 0x00FF00, 100, 0x0000FF}, {0x0000FF, 0x00FF00, 0, 0x00FF00},
+      {clNone, 0x00FF00, 50, 0x00FF00},    {0x0000FF, clNone, 50, 0x0000FF},
+  };
+  for (const BlendCase& c : cases) EXPECT_EQ(BlendColors(c.Color1, c.Color2, c.Percent), c.Expected);
+  EXPECT_EQ(MixSelectionColor(0x0000FF, 0x00FF00, false, 50), TColor(0x0000FF));
+}
+
+}  // namespace

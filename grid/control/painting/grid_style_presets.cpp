@@ -45,9 +45,9 @@ struct TStylePreset {
   TColorPair Active;
   std::optional<TSelectionColors> Selection;
   TColorPair Lines;
-  std::optional<TFaceColors> Hover;
-  std::optional<TFaceColors> Down;
-  std::optional<TColorQuad> SortHeader;
+  std::optional<TFaceColors> Hover{};
+  std::optional<TFaceColors> Down{};
+  std::optional<TColorQuad> SortHeader{};
 };
 
 constexpr TColorPair kNoMirror{clNone, clNone};

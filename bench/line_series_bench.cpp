@@ -8,7 +8,7 @@
 #include <cmath>
 #include <memory>
 
-#include "chart/line_series/line_series.h"
+#include "chart/series/lines/line_series.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"

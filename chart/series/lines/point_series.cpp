@@ -1,6 +1,6 @@
 // The point series: construction, copying, the symbols' colour and
 // transparency, and its looks.
-#include "chart/line_series/point_series.h"
+#include "chart/series/lines/point_series.h"
 
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"

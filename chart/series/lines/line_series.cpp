@@ -1,5 +1,5 @@
 // The line series: construction, copying, its legend brush and its looks.
-#include "chart/line_series/line_series.h"
+#include "chart/series/lines/line_series.h"
 
 #include "chart/canvas/canvas3d.h"
 #include "chart/panel/custom_axis_panel.h"

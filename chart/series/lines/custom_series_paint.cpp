@@ -9,7 +9,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/color_helpers.h"
 #include "chart/canvas/zad_blend.h"
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"

@@ -1,6 +1,6 @@
 #pragma once
 // `TPointSeries`: a point-to-point series that draws only its symbols.
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 
 class TPointSeries : public TCustomSeries {
  public:

@@ -1,4 +1,4 @@
-#include "chart/tests/line_series/line_chart_fixture.h"
+#include "chart/tests/series/lines/line_chart_fixture.h"
 
 namespace {
 

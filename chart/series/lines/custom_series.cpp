@@ -1,7 +1,7 @@
 // Settings of the point-to-point series: defaults, the owned brushes, pens,
 // pointer, shadow and emboss, copying from another series and stacking
 // shared with the series of the same class.
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"

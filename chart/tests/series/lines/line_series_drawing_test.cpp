@@ -1,6 +1,6 @@
 #include <string>
 
-#include "chart/tests/line_series/line_chart_fixture.h"
+#include "chart/tests/series/lines/line_chart_fixture.h"
 
 namespace {
 

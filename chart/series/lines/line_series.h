@@ -1,7 +1,7 @@
 #pragma once
 // `TLineSeries`: a point-to-point series that draws its line and hides its
 // symbols; the line reaches the chart's edges.
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 
 class TLineSeries : public TCustomSeries {
  public:

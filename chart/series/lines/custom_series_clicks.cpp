@@ -4,7 +4,7 @@
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/utils/hit_tests.h"
 

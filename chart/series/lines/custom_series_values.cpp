@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "chart/axes/chart_axis.h"
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_pen.h"
 

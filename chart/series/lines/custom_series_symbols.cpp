@@ -6,7 +6,7 @@
 #include "chart/control/custom_chart.h"
 #include "chart/legend/chart_legend.h"
 #include "chart/legend/legend_symbol.h"
-#include "chart/line_series/custom_series.h"
+#include "chart/series/lines/custom_series.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 

@@ -131,6 +131,4 @@ TPicture* TRevUvarorEvur::GetPicture(int32_t ACol, int32_t ARow) {
   return dynamic_cast<TPicture*>(graphic->CellBitmap());
 }
 
-void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) {
-  RemoveCellGraphicOfType(ACol, ARow, ctPicture);
-}
+void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctPicture); }

@@ -15,9 +15,10 @@ TCellVAlign CheckVAlignOf(TVAlignment alignment) {
 
 }  // namespace
 
+// The row is a displayed row: rows past the displayed ones have no cells to
+// hold an object, even while hidden rows make the grid longer.
 void TRevUvarorEvur::RequireStoredCell(int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= TotalRowCount())
-    throw EDazGridError(u"Invalid cell");
+  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) throw EDazGridError(u"Invalid cell");
 }
 
 TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind) {
@@ -86,6 +87,20 @@ bool TRevUvarorEvur::HasCheckBox(int32_t ACol, int32_t ARow) {
     case ctDataCheckBox:
     case ctVirtCheckBox:
     case ctRowCheckBox:
+    case ctTriStateCheckBox: return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::IsClickCell(int32_t ACol, int32_t ARow) {
+  switch (GetCellType(ACol, ARow)) {
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctRadio:
+    case ctButton:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctRadioButton:
     case ctTriStateCheckBox: return true;
     default: return false;
   }

@@ -238,6 +238,9 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void DoDragBegin();
   virtual void DoDragEnd();
   virtual TCustomImageList* CellImageList();
+  // Links addresses in the text with URLShowInText and appends a group
+  // header's row count with Grouping.ShowGroupCount.
+  void DoGetDisplText(int32_t ACol, int32_t ARow, String& Value) override;
   virtual void ExportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
   virtual void ImportNotification(TGridImportState /*AState*/, int32_t /*ARow*/) {}
   virtual void AssignCells(TPersistent* Source);

@@ -421,6 +421,32 @@ class TRevUvarorEvur : public TBaseGrid,
   String GetComment(int32_t ACol, int32_t ARow);
   void SetComment(int32_t ACol, int32_t ARow, const String& Value);
   void RemoveComment(int32_t ACol, int32_t ARow);
+  void RemoveAllComments();
+  // Buttons: width and height kept in the low and high 16 bits of the index.
+  void AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption, TCellHAlign HAlign,
+                 TCellVAlign VAlign);
+  bool HasButton(int32_t ACol, int32_t ARow);
+  // Caption and pushed state by display column, of any kind of object.
+  String GetButtonText(int32_t ACol, int32_t ARow);
+  void SetButtonText(int32_t ACol, int32_t ARow, const String& Caption);
+  void PushButton(int32_t ACol, int32_t ARow, bool Push);
+  void RemoveButton(int32_t ACol, int32_t ARow);
+  void RemoveAllButtons();
+  // Error markers: a position and length in the cell's text.
+  void AddMarker(int32_t ACol, int32_t ARow, int32_t ErrPos, int32_t ErrLen);
+  void GetMarker(int32_t ACol, int32_t ARow, int32_t& ErrPos, int32_t& ErrLen);
+  void RemoveMarker(int32_t ACol, int32_t ARow);
+  void RemoveAllMarkers();
+  // Expand cells: a row that grows to ExpandedHeight when expanded.
+  void AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeight);
+  bool HasExpand(int32_t ACol, int32_t ARow);
+  bool ToggleExpand(int32_t ACol, int32_t ARow);
+  bool GetExpandState(int32_t ACol, int32_t ARow);
+  int32_t GetExpandHeight(int32_t ACol, int32_t ARow, bool Expanded);
+  void RemoveExpand(int32_t ACol, int32_t ARow);
+  TRect ExpandButtonRect(int32_t ACol, int32_t ARow);
+  // Where the painter drew the object of a display cell; empty without one.
+  TRect CellGraphicRect(int32_t ACol, int32_t ARow);
   // A picture owned by the cell's graphic, empty until the caller fills it.
   TPicture* CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode, int32_t Padding,
                           TCellHAlign HAlign, TCellVAlign VAlign);
@@ -1861,6 +1887,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // Sizes of a radio group's options and of a stack of list images.
   TPoint RadioGroupSize(const TCellGraphic& Graphic);
   TPoint ImagesSize(const TCellGraphic& Graphic);
+  TCellGraphic* BaseCellGraphic(int32_t ACol, int32_t ARow);
   void ShowFocusFrameOnCurrentCell();
   void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   // The editors made on first use: shown over a cell (display column), and

@@ -1,5 +1,28 @@
 #include "grid/model/cell_graphic.h"
 
+#include <cmath>
+
+#include "grid/model/file_picture.h"
+#include "platform/graphics/picture.h"
+
+namespace {
+
+// Halves go to the even neighbour.
+int32_t RoundEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+TPoint FitWithAspectRatio(int32_t w, int32_t h, int32_t cw, int32_t rh, bool shrinkOnly) {
+  double rx = w <= 0 ? 1.0 : static_cast<double>(cw) / w;
+  double ry = h <= 0 ? 1.0 : static_cast<double>(rh) / h;
+  if (shrinkOnly) {
+    rx = std::min(rx, 1.0);
+    ry = std::min(ry, 1.0);
+  }
+  if (rx < ry) return {cw, RoundEven(h * rx)};
+  return {RoundEven(w * ry), rh};
+}
+
+}  // namespace
+
 TCellGraphic::~TCellGraphic() {
   switch (FCellType) {
     case ctBitmap:
@@ -42,4 +65,31 @@ void TCellGraphic::Assign(TPersistent* Source) {
   FCellErrLen = source->FCellErrLen;
   FCellText = source->FCellText;
   FCellCreated = source->FCellCreated;
+}
+
+TPoint TCellGraphic::GetPictureSize(int32_t CellWidth, int32_t CellHeight, bool /*HasText*/) const {
+  int32_t w = 0, h = 0;
+  if (FCellType == ctPicture) {
+    const auto* picture = dynamic_cast<const TPicture*>(FCellBitmap);
+    if (!picture) return {0, 0};
+    w = picture->Width();
+    h = picture->Height();
+  } else if (FCellType == ctFilePicture) {
+    const auto* picture = dynamic_cast<const TFilePicture*>(FCellBitmap);
+    if (!picture) return {0, 0};
+    w = picture->Width();
+    h = picture->Height();
+  } else {
+    return {0, 0};
+  }
+  const int32_t cw = CellWidth - FCellIndex;
+  const int32_t rh = CellHeight - FCellIndex;
+  const bool larger = w > cw || h > rh;
+  switch (static_cast<TStretchMode>(FCellAngle)) {
+    case Stretch: return {cw, rh};
+    case StretchWithAspectRatio: return FitWithAspectRatio(w, h, cw, rh, false);
+    case Shrink: return larger ? TPoint{cw, rh} : TPoint{w, h};
+    case ShrinkWithAspectRatio: return larger ? FitWithAspectRatio(w, h, cw, rh, true) : TPoint{w, h};
+    default: return {w, h};
+  }
 }

@@ -13,6 +13,7 @@
 
 #include "grid/control/core/grid_control_types.h"
 #include "platform/rtl/persistent.h"
+#include "platform/system/geometry.h"
 #include "platform/rtl/variant.h"
 #include "platform/ui/controls/buttons/check_box.h"
 
@@ -32,6 +33,11 @@ class TCellGraphic : public TPersistent {
   // angle, Boolean, marker range, text and the created flag; the objects in
   // the slots, the check-box state and the variant stay.
   void Assign(TPersistent* Source) override;
+
+  // The size a picture or file picture is drawn at inside a cell of
+  // CellWidth x CellHeight, after the padding and by the stretch mode;
+  // (0, 0) for other kinds. HasText does not change it.
+  TPoint GetPictureSize(int32_t CellWidth, int32_t CellHeight, bool HasText) const;
 
   TCellType CellType() const { return FCellType; }
   void SetCellType(TCellType value) { FCellType = value; }

@@ -238,6 +238,9 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void DoDragBegin();
   virtual void DoDragEnd();
   virtual TCustomImageList* CellImageList();
+  // Links addresses in the text with URLShowInText and appends a group
+  // header's row count with Grouping.ShowGroupCount.
+  void DoGetDisplText(int32_t ACol, int32_t ARow, String& Value) override;
   virtual void ExportNotification(TGridExportState /*AState*/, int32_t /*ARow*/) {}
   virtual void ImportNotification(TGridImportState /*AState*/, int32_t /*ARow*/) {}
   virtual void AssignCells(TPersistent* Source);
@@ -369,11 +372,53 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetToolTipWindow(HWND value) { FHToolTip = value; }
   // Cell graphics: the cell's record (none when the cell has no properties or
   // another kind of object), made on demand; the grid owns every record.
+  // Creating frees whatever graphic the cell had; removing detaches the
+  // shared row check box without freeing it.
   TCellGraphic* CreateCellGraphic(int32_t ACol, int32_t ARow);
-  void RemoveCellGraphic(int32_t ACol, int32_t ARow);
+  bool RemoveCellGraphic(int32_t ACol, int32_t ARow);
+  bool RemoveCellGraphicOfType(int32_t ACol, int32_t ARow, TCellType CellType);
   void AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data);
   void AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State);
+  void RemoveCheckBox(int32_t ACol, int32_t ARow);
+  void AddCheckBoxColumn(int32_t ACol, bool DefaultState, bool DataCheckBox);
+  void AddTriStateCheckBoxColumn(int32_t ACol, TCheckBoxState State);
+  void RemoveCheckBoxColumn(int32_t ACol);
   bool HasCheckBox(int32_t ACol, int32_t ARow);
+  bool HasDataCheckBox(int32_t ACol, int32_t ARow);
+  bool IsChecked(int32_t ACol, int32_t ARow);
+  // Sets the state of a check box by display row and fires the change event
+  // when it changed.
+  bool SetCheckState(int32_t ACol, int32_t ARow, bool State);
+  void CheckAll(int32_t ACol);
+  void UnCheckAll(int32_t ACol);
+  bool ToggleCheckBox(int32_t ACol, int32_t ARow) { return ClickCheckCell(ACol, ARow, false); }
+  // Whether the point lies on the cell's check box or radio button (anywhere
+  // in the cell unless MouseActions.PreciseCheckBoxCheck is set).
+  bool IsInCheckBox(int32_t ACol, int32_t ARow, int32_t XPos, int32_t YPos);
+  static TCheckBoxState BoolToCheckBoxState(bool B) { return B ? cbChecked : cbUnchecked; }
+  // The disjunct row selection flag a row check box shows (real row).
+  bool RowCheckSelected(int32_t ARow) const;
+  void SetRowCheckSelected(int32_t ARow, bool Value);
+  // Radio buttons: a column's buttons form one group.
+  void AddRadioButton(int32_t ACol, int32_t ARow, bool State);
+  void RemoveRadioButton(int32_t ACol, int32_t ARow);
+  bool HasRadioButton(int32_t ACol, int32_t ARow);
+  void AddRadioButtonColumn(int32_t ACol);
+  void RemoveRadioButtonColumn(int32_t ACol);
+  bool IsRadioButtonChecked(int32_t ACol, int32_t ARow);
+  bool SetRadioButtonState(int32_t ACol, int32_t ARow, bool State);
+  void SetRadioButtonColumnIndex(int32_t ACol, int32_t Index);
+  int32_t GetRadioButtonColumnIndex(int32_t ACol);
+  // Radio groups: an option list shown in one cell.
+  void AddRadio(int32_t ACol, int32_t ARow, int32_t DirRadio, int32_t IdxRadio, TStrings* sl);
+  TStrings* CreateRadio(int32_t ACol, int32_t ARow, int32_t DirRadio, int32_t IdxRadio);
+  bool IsRadio(int32_t ACol, int32_t ARow);
+  bool GetRadioIdx(int32_t ACol, int32_t ARow, int32_t& IdxRadio);
+  bool SetRadioIdx(int32_t ACol, int32_t ARow, int32_t IdxRadio);
+  TStrings* GetRadioStrings(int32_t ACol, int32_t ARow);
+  void RemoveRadio(int32_t ACol, int32_t ARow);
+  // Selects the next option of a radio group; always answers False.
+  bool CycleRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit);
   // Cells a click acts on (check boxes, radios, buttons) rather than edits.
   bool IsClickCell(int32_t ACol, int32_t ARow);
   bool GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State);
@@ -382,6 +427,9 @@ class TRevUvarorEvur : public TBaseGrid,
   bool SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State);
   void AddBalloon(int32_t ACol, int32_t ARow, const String& Title, const String& Text, TBalloonIcon Icon);
   bool IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon);
+  // Detaches a balloon from a check box or radio button, or removes a
+  // balloon object.
+  void RemoveBalloon(int32_t ACol, int32_t ARow);
   // Rotated text: the angle brought into 0..360 by whole turns (360 stays
   // 360); a cell with another graphic changes its kind.
   void SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle);
@@ -389,6 +437,35 @@ class TRevUvarorEvur : public TBaseGrid,
   // A comment in the control look's comment colour; the cell text stays.
   void AddComment(int32_t ACol, int32_t ARow, const String& Comment);
   bool IsComment(int32_t ACol, int32_t ARow, String& Comment);
+  String GetComment(int32_t ACol, int32_t ARow);
+  void SetComment(int32_t ACol, int32_t ARow, const String& Value);
+  void RemoveComment(int32_t ACol, int32_t ARow);
+  void RemoveAllComments();
+  // Buttons: width and height kept in the low and high 16 bits of the index.
+  void AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption, TCellHAlign HAlign,
+                 TCellVAlign VAlign);
+  bool HasButton(int32_t ACol, int32_t ARow);
+  // Caption and pushed state by display column, of any kind of object.
+  String GetButtonText(int32_t ACol, int32_t ARow);
+  void SetButtonText(int32_t ACol, int32_t ARow, const String& Caption);
+  void PushButton(int32_t ACol, int32_t ARow, bool Push);
+  void RemoveButton(int32_t ACol, int32_t ARow);
+  void RemoveAllButtons();
+  // Error markers: a position and length in the cell's text.
+  void AddMarker(int32_t ACol, int32_t ARow, int32_t ErrPos, int32_t ErrLen);
+  void GetMarker(int32_t ACol, int32_t ARow, int32_t& ErrPos, int32_t& ErrLen);
+  void RemoveMarker(int32_t ACol, int32_t ARow);
+  void RemoveAllMarkers();
+  // Expand cells: a row that grows to ExpandedHeight when expanded.
+  void AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeight);
+  bool HasExpand(int32_t ACol, int32_t ARow);
+  bool ToggleExpand(int32_t ACol, int32_t ARow);
+  bool GetExpandState(int32_t ACol, int32_t ARow);
+  int32_t GetExpandHeight(int32_t ACol, int32_t ARow, bool Expanded);
+  void RemoveExpand(int32_t ACol, int32_t ARow);
+  TRect ExpandButtonRect(int32_t ACol, int32_t ARow);
+  // Where the painter drew the object of a display cell; empty without one.
+  TRect CellGraphicRect(int32_t ACol, int32_t ARow);
   // A picture owned by the cell's graphic, empty until the caller fills it.
   TPicture* CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode, int32_t Padding,
                           TCellHAlign HAlign, TCellVAlign VAlign);
@@ -1831,6 +1908,18 @@ class TRevUvarorEvur : public TBaseGrid,
   void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
   // The stored text of a cell's base cell (display column).
   String StoredTextOf(int32_t ACol, int32_t ARow);
+  // Check boxes and radio buttons: "Invalid cell" outside the storage, the
+  // common record set-up, and the record of a real row.
+  void RequireStoredCell(int32_t ACol, int32_t ARow);
+  TCellGraphic* CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind);
+  TCellGraphic* GraphicOfRealRow(int32_t ACol, int32_t ARow);
+  int32_t FirstCheckRow() const;
+  bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
+  void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
+  // Sizes of a radio group's options and of a stack of list images.
+  TPoint RadioGroupSize(const TCellGraphic& Graphic);
+  TPoint ImagesSize(const TCellGraphic& Graphic);
+  TCellGraphic* BaseCellGraphic(int32_t ACol, int32_t ARow);
   void ShowFocusFrameOnCurrentCell();
   void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   // The editors made on first use: shown over a cell (display column), and

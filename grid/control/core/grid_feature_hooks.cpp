@@ -1,25 +1,9 @@
 // Operations whose work belongs to grid features built on this class:
-// footers, cell objects, filtering, grouping, sorting, column
-// persistence and the designer helper. Until a feature is
+// footers, filtering, grouping, sorting, column persistence and the
+// designer helper. Until a feature is
 // there, its operations keep the answer of a grid without that feature: no
-// footer value, no cell object, every row matching, nothing sorted.
+// footer value, every row matching, nothing sorted.
 #include "grid/control/core/grid_control.h"
-
-bool TRevUvarorEvur::ClickCheckCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*AskCanEdit*/) { return false; }
-
-bool TRevUvarorEvur::ClickRadioCell(int32_t /*ACol*/, int32_t /*ARow*/, bool /*AskCanEdit*/) { return false; }
-
-TCellType TRevUvarorEvur::GetCellType(int32_t ACol, int32_t ARow) {
-  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-  return graphic ? graphic->CellType() : ctEmpty;
-}
-
-TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t /*ACol*/, int32_t /*ARow*/) { return {0, 0}; }
-
-TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t /*ACol*/, int32_t /*ARow*/, double /*Scale*/, int32_t /*CellWidth*/,
-                                           int32_t /*CellHeight*/) {
-  return {0, 0};
-}
 
 bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
 

@@ -365,8 +365,10 @@ TEST(CellGraphicRecord, AssignCopiesTheValuesButNotTheObjects) {
 TEST(CellGraphicRecord, TheGridMakesFindsAndRemovesRecords) {
   TRevUvarorEvur grid(nullptr);
   EXPECT_EQ(grid.GetCellGraphic(1, 1), nullptr);
+  grid.CreateCellGraphic(1, 1)->SetCellType(ctComment);
+  // Making a record again replaces the cell's old one with a blank record.
   TCellGraphic* made = grid.CreateCellGraphic(1, 1);
-  EXPECT_EQ(grid.CreateCellGraphic(1, 1), made);
+  EXPECT_EQ(made->CellType(), ctNone);
   EXPECT_EQ(grid.GetCellGraphic(1, 1), made);
   grid.RemoveCellGraphic(1, 1);
   EXPECT_EQ(grid.GetCellGraphic(1, 1), nullptr);

@@ -71,9 +71,9 @@ TEST_F(GridHitTestTest, SizingBordersLieOnTheTopRowsAndLeftColumns) {
 }
 
 // A grid with a calculated footer row below rows 1 to 4 of column 1 and 2.
-class FooterGrid : public TRevUvarorEvur {
+class UsedCellsFooterGrid : public TRevUvarorEvur {
  public:
-  FooterGrid() : TRevUvarorEvur(nullptr) {
+  UsedCellsFooterGrid() : TRevUvarorEvur(nullptr) {
     SetColCount(4);
     SetRowCount(6);
     const char16_t* values[] = {u"4", u"", u"1", u"7"};
@@ -99,7 +99,7 @@ TEST(GridFooterTest, EachKindWritesItsColumnValue) {
                         {acMAX, u"7.00"},  {acDISTINCT, u"4.00"},   {acSTDDEV, u"2.74"}, {acSPREAD, u"kept"},
                         {acNONE, u"kept"}, {acSUM | 0x80, u"12.00"}};
   for (const Case& c : cases) {
-    FooterGrid grid;
+    UsedCellsFooterGrid grid;
     grid.SetCells(1, grid.FooterRow(), u"kept");
     grid.SetCalc(1, c.Kind);
     grid.CalcFooter(1);
@@ -108,7 +108,7 @@ TEST(GridFooterTest, EachKindWritesItsColumnValue) {
 }
 
 TEST(GridFooterTest, CountLeavesOutTheFooterRow) {
-  FooterGrid grid;
+  UsedCellsFooterGrid grid;
   grid.SetRowCount(12);
   grid.SetCalc(1, acCOUNT);
   grid.CalcFooter(-1);
@@ -116,7 +116,7 @@ TEST(GridFooterTest, CountLeavesOutTheFooterRow) {
 }
 
 TEST(GridFooterTest, OnlyAVisibleCalculatingLastRowFooterCalculates) {
-  FooterGrid grid;
+  UsedCellsFooterGrid grid;
   grid.SetCalc(1, acSUM);
   grid.FloatingFooter()->SetFooterStyle(fsColumnPreview);
   grid.CalcFooter(-1);
@@ -132,7 +132,7 @@ TEST(GridFooterTest, OnlyAVisibleCalculatingLastRowFooterCalculates) {
 }
 
 TEST(GridFooterTest, CustomFootersAskTheGridFirstThenTheFooter) {
-  FooterGrid grid;
+  UsedCellsFooterGrid grid;
   grid.SetCalc(2, acCUSTOM);
   grid.SetCells(2, grid.FooterRow(), u"old");
   grid.CalcFooter(2);
@@ -159,7 +159,7 @@ TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {
                         {acMAX, u"7.00", u"4.00"},  {acMIN, u"0.00", u"0.00"}, {acDISTINCT, u"4.00", u"3.00"}};
   for (const Case& c : cases)
     for (bool calculateHidden : {true, false}) {
-      FooterGrid grid;
+      UsedCellsFooterGrid grid;
       grid.HideRow(4);
       grid.FloatingFooter()->SetCalculateHiddenRows(calculateHidden);
       grid.SetCalc(1, c.Kind);
@@ -167,7 +167,7 @@ TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {
       EXPECT_EQ(grid.Cells(1, grid.FooterRow()), calculateHidden ? c.WithHidden : c.WithoutHidden)
           << int(c.Kind) << " " << calculateHidden;
     }
-  FooterGrid grid;
+  UsedCellsFooterGrid grid;
   grid.HideRows(1, 2);
   grid.SetCalc(2, acCUSTOM);
   grid.OnFooterCalc = [&grid](TObject*, int32_t, int32_t ARow, String& Value) {
@@ -179,7 +179,7 @@ TEST(GridFooterTest, HiddenRowsCountWhileTheFooterCalculatesThem) {
 }
 
 // One hidden column, kept in storage past the displayed ones.
-class HiddenColumnGrid : public FooterGrid {
+class HiddenColumnGrid : public UsedCellsFooterGrid {
  public:
   int32_t TotalColCount() const override { return ColCount() + 1; }
 };

@@ -313,10 +313,16 @@ TEST_F(GridKeyboardTest, SpaceOnACheckBoxCellReportsTheClick) {
   SetOption(goEditing, true);
   grid->AddCheckBox(1, 2, true, false);
   std::vector<TPoint> clicked;
-  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool) { clicked.push_back(TPoint{ACol, ARow}); };
+  bool reported = true;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool State) {
+    clicked.push_back(TPoint{ACol, ARow});
+    reported = State;
+  };
   MoveTo(1, 2);
   Press(VK_SPACE);
   EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{1, 2}}));
+  EXPECT_FALSE(reported) << "the space toggled the box";
+  EXPECT_FALSE(grid->IsChecked(1, 2));
   EXPECT_FALSE(grid->EditMode());
 }
 

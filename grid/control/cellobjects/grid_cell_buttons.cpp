@@ -1,0 +1,161 @@
+// Buttons, error markers and expand cells, and where a drawn cell object
+// lies in its cell.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+
+namespace {
+
+bool IsButtonKind(TCellType kind) { return kind == ctButton || kind == ctBitButton; }
+
+}  // namespace
+
+TCellGraphic* TRevUvarorEvur::BaseCellGraphic(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return nullptr;
+  const TPoint base = BaseCell(ACol, ARow);
+  return GetCellGraphic(base.x, base.y);
+}
+
+void TRevUvarorEvur::AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
+                               TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(ctButton);
+  graphic->SetCellIndex(static_cast<int32_t>((static_cast<uint32_t>(bh & 0xFFFF) << 16) | (bw & 0xFFFF)));
+  graphic->SetCellText(Caption);
+  graphic->SetCellHAlign(HAlign);
+  graphic->SetCellVAlign(VAlign);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::HasButton(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  return graphic && IsButtonKind(graphic->CellType());
+}
+
+String TRevUvarorEvur::GetButtonText(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+  return graphic ? graphic->CellText() : String();
+}
+
+void TRevUvarorEvur::SetButtonText(int32_t ACol, int32_t ARow, const String& Caption) {
+  TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+  if (!graphic) return;
+  graphic->SetCellText(Caption);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::PushButton(int32_t ACol, int32_t ARow, bool Push) {
+  TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+  if (!graphic || graphic->CellType() == ctNode) return;
+  graphic->SetCellBoolean(Push);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::RemoveButton(int32_t ACol, int32_t ARow) {
+  RemoveCellGraphicOfType(ACol, ARow, ctButton);
+  RemoveCellGraphicOfType(ACol, ARow, ctBitButton);
+}
+
+void TRevUvarorEvur::RemoveAllButtons() {
+  for (int32_t c = 0; c < ColCount(); ++c)
+    for (int32_t r = 0; r < RowCount(); ++r) RemoveButton(c, r);
+}
+
+void TRevUvarorEvur::AddMarker(int32_t ACol, int32_t ARow, int32_t ErrPos, int32_t ErrLen) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) {
+    graphic = CreateCellGraphic(ACol, ARow);
+    graphic->SetCellType(ctEmpty);
+  }
+  graphic->SetCellErrFrom(ErrPos);
+  graphic->SetCellErrLen(ErrLen);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::GetMarker(int32_t ACol, int32_t ARow, int32_t& ErrPos, int32_t& ErrLen) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  ErrPos = graphic ? graphic->CellErrFrom() : 0;
+  ErrLen = graphic ? graphic->CellErrLen() : 0;
+}
+
+void TRevUvarorEvur::RemoveMarker(int32_t ACol, int32_t ARow) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return;
+  if (graphic->CellType() == ctEmpty) {
+    RemoveCellGraphic(ACol, ARow);
+    return;
+  }
+  graphic->SetCellErrFrom(0);
+  graphic->SetCellErrLen(0);
+}
+
+void TRevUvarorEvur::RemoveAllMarkers() {
+  for (int32_t c = 0; c < ColCount(); ++c)
+    for (int32_t r = 0; r < RowCount(); ++r) RemoveMarker(c, r);
+}
+
+void TRevUvarorEvur::RemoveAllComments() {
+  for (int32_t c = 0; c < ColCount(); ++c)
+    for (int32_t r = 0; r < RowCount(); ++r) RemoveComment(c, r);
+}
+
+void TRevUvarorEvur::AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeight) {
+  const int32_t collapsedHeight = RowHeights(ARow);
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(ctExpand);
+  graphic->SetCellAngle(ExpandedHeight);
+  graphic->SetCellIndex(collapsedHeight);
+  graphic->SetCellVar(false);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::HasExpand(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  return graphic && graphic->CellType() == ctExpand;
+}
+
+bool TRevUvarorEvur::ToggleExpand(int32_t ACol, int32_t ARow) {
+  TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  const bool expanded = !graphic->CellVar().AsBoolean();
+  graphic->SetCellVar(expanded);
+  return expanded;
+}
+
+bool TRevUvarorEvur::GetExpandState(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  return graphic && graphic->CellVar().AsBoolean();
+}
+
+int32_t TRevUvarorEvur::GetExpandHeight(int32_t ACol, int32_t ARow, bool Expanded) {
+  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  if (!graphic) return DefaultRowHeight();
+  return Expanded ? graphic->CellAngle() : graphic->CellIndex();
+}
+
+void TRevUvarorEvur::RemoveExpand(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctExpand); }
+
+TRect TRevUvarorEvur::ExpandButtonRect(int32_t ACol, int32_t ARow) {
+  if (!HasExpand(ACol, ARow)) return TRect{};
+  const TRect cell = CellRect(ACol, ARow);
+  return TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13};
+}
+
+TRect TRevUvarorEvur::CellGraphicRect(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
+  if (!graphic) return TRect{};
+  const TRect cell = CellRect(ACol, ARow);
+  const auto offsets = static_cast<uint32_t>(static_cast<int64_t>(graphic->CellValue() + 0.5));
+  const auto sizes = static_cast<uint32_t>(graphic->CellIndex());
+  const int32_t left = cell.Left + static_cast<int32_t>(offsets & 0xFFFF);
+  const int32_t top = cell.Top + static_cast<int32_t>(offsets >> 16);
+  TRect rect{left, top, left + static_cast<int32_t>(sizes & 0xFFFF), top + static_cast<int32_t>(sizes >> 16)};
+  if (graphic->CellHAlign() == haFull) {
+    rect.Left = cell.Left;
+    rect.Right = cell.Right;
+  }
+  if (graphic->CellVAlign() == vaFull) {
+    rect.Top = cell.Top;
+    rect.Bottom = cell.Bottom;
+  }
+  return rect;
+}

@@ -1,0 +1,170 @@
+// How large a cell's graphic is: on screen, beside or instead of the cell's
+// text, and for printing at a given cell size and scale.
+#include <cmath>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/int_list.h"
+#include "grid/options/control_look.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/image_list.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+
+bool BesideText(TCellHAlign align) { return align == haBeforeText || align == haAfterText; }
+bool AboveOrUnderText(TCellVAlign align) { return align == vaUnderText || align == vaAboveText; }
+
+bool IsCheckBoxKind(TCellType kind) {
+  return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox ||
+         kind == ctTriStateCheckBox;
+}
+
+TPoint GraphicObjectSize(const TObject* object) {
+  if (const auto* graphic = dynamic_cast<const TGraphic*>(object)) return {graphic->Width(), graphic->Height()};
+  return {0, 0};
+}
+
+TPoint ButtonSize(const TCellGraphic& graphic) {
+  const auto packed = static_cast<uint32_t>(graphic.CellIndex());
+  return {static_cast<int32_t>(packed & 0xFFFF), static_cast<int32_t>(packed >> 16)};
+}
+
+}  // namespace
+
+TPoint TRevUvarorEvur::RadioGroupSize(const TCellGraphic& Graphic) {
+  const auto* options = dynamic_cast<const TStrings*>(Graphic.CellBitmap());
+  TCanvas* canvas = Canvas();
+  canvas->Font()->Assign(Font());
+  const int32_t lineHeight = canvas->TextHeight(u"gh");
+  const int32_t count = options ? options->Count() : 0;
+  if (Graphic.CellBoolean()) {
+    int32_t width = 0;
+    for (int32_t i = 0; i < count; ++i) width += canvas->TextWidth(options->Strings(i)) + 12;
+    return {width, lineHeight};
+  }
+  int32_t width = 12;
+  for (int32_t i = 0; i < count; ++i) width = std::max(width, canvas->TextWidth(options->Strings(i)) + 12);
+  return {width, std::max(16, lineHeight) * count};
+}
+
+TPoint TRevUvarorEvur::ImagesSize(const TCellGraphic& Graphic) {
+  TCustomImageList* images = CellImageList();
+  const auto* indices = dynamic_cast<const TIntList*>(Graphic.CellBitmap());
+  if (!images || !indices) return {0, 0};
+  const int32_t count = indices->Count();
+  if (Graphic.CellBoolean()) return {count * images->Width(), images->Height()};
+  return {images->Width(), count * images->Height()};
+}
+
+TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return {0, 0};
+  const bool hasText = !Cells(ACol, ARow).empty();
+  const TCellHAlign hAlign = graphic->CellHAlign();
+  const TCellVAlign vAlign = graphic->CellVAlign();
+  const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
+  TPoint size{0, 0};
+  bool widthFromContent = false;
+  const TCellType kind = graphic->CellType();
+  switch (kind) {
+    case ctBitmap: {
+      const TPoint bitmap = GraphicObjectSize(graphic->CellBitmap());
+      size.x = BesideText(hAlign) || !hasText ? bitmap.x : 0;
+      size.y = hasText && !AboveOrUnderText(vAlign) ? 0 : bitmap.y;
+      break;
+    }
+    case ctIcon: {
+      const TPoint icon = GraphicObjectSize(graphic->CellIcon());
+      size.x = BesideText(hAlign) || !hasText ? icon.x : 0;
+      size.y = icon.y;
+      break;
+    }
+    case ctImageList:
+    case ctDataImage:
+      if (TCustomImageList* images = CellImageList()) {
+        size.x = BesideText(hAlign) || !hasText ? images->Width() : 0;
+        size.y = AboveOrUnderText(vAlign) || !hasText ? images->Height() : 0;
+      }
+      break;
+    case ctRadioButton: size = {FControlLook->RadioSize(), FControlLook->RadioSize()}; break;
+    case ctRadio: size = RadioGroupSize(*graphic); break;
+    case ctImages: size = ImagesSize(*graphic); break;
+    case ctPicture:
+    case ctFilePicture: size = graphic->GetPictureSize(cell.Width(), cell.Height(), hasText); break;
+    case ctButton:
+    case ctBitButton: {
+      size = ButtonSize(*graphic);
+      const bool captionWidth = hAlign == haFull;
+      if (captionWidth) {
+        TCanvas* canvas = Canvas();
+        canvas->Font()->Assign(Font());
+        size.x = canvas->TextWidth(graphic->CellText()) + 4;
+        widthFromContent = true;
+      }
+      if (hasText) {
+        if (hAlign == haCenter || AboveOrUnderText(vAlign)) size.x = 0;
+        if (!AboveOrUnderText(vAlign)) size.y = 0;
+      }
+      break;
+    }
+    case ctProgressPie: size = {20, 20}; break;
+    case ctRating:
+      size = {graphic->CellAngle() * 18, 16};
+      widthFromContent = true;
+      break;
+    case ctInterface: size = {cell.Width(), cell.Height()}; break;
+    default:
+      if (IsCheckBoxKind(kind)) size = {FControlLook->CheckSize(), FControlLook->CheckSize()};
+      break;
+  }
+  if (vAlign == vaFull) size.y = cell.Height();
+  if (hAlign == haFull && !widthFromContent) size.x = cell.Width();
+  return size;
+}
+
+TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Scale, int32_t CellWidth,
+                                           int32_t CellHeight) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return {0, 0};
+  const TCellType kind = graphic->CellType();
+  TCustomImageList* images = CellImageList();
+  switch (kind) {
+    case ctIcon: return GraphicObjectSize(graphic->CellIcon());
+    case ctBitmap: return GraphicObjectSize(graphic->CellBitmap());
+    case ctDataImage: return images ? TPoint{images->Width(), images->Height()} : TPoint{0, 0};
+    case ctImageList: {
+      if (!images) return {0, 0};
+      const bool beside = BesideText(graphic->CellHAlign()) || Cells(ACol, ARow).empty();
+      return {beside ? images->Width() : 0, images->Height()};
+    }
+    case ctRadioButton: return {FControlLook->RadioSize(), FControlLook->RadioSize()};
+    case ctProgressPie:
+    case ctNode: return {20, 20};
+    case ctRadio: return RadioGroupSize(*graphic);
+    case ctImages: return ImagesSize(*graphic);
+    case ctPicture:
+    case ctFilePicture: {
+      const TPoint size = graphic->GetPictureSize(CellWidth, CellHeight, !Cells(ACol, ARow).empty());
+      if (Scale == 0) return size;
+      return {static_cast<int32_t>(std::nearbyint(size.x / Scale)),
+              static_cast<int32_t>(std::nearbyint(size.y / Scale))};
+    }
+    case ctButton:
+    case ctBitButton: return ButtonSize(*graphic);
+    case ctInterface: {
+      const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
+      return {cell.Width(), cell.Height()};
+    }
+    case ctProgress:
+    case ctXPProgress: return {ColWidths(RealToDisplCol(ACol)), RowHeights(ARow)};
+    case ctShape: {
+      const int32_t side = RowHeights(ARow) - 2 * XYOffset().y;
+      return {side, side};
+    }
+    default:
+      if (IsCheckBoxKind(kind)) return {FControlLook->CheckSize(), FControlLook->CheckSize()};
+      return {0, 0};
+  }
+}

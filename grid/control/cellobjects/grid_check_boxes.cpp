@@ -1,0 +1,221 @@
+// Check boxes: adding and removing them, reading and setting their state.
+// A box keeps its state in the record (plain and tri-state boxes), in the
+// cell's text (data and virtual boxes) or in the row selection (row boxes).
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
+#include "grid/options/mouse_actions.h"
+
+namespace {
+
+TCellVAlign CheckVAlignOf(TVAlignment alignment) {
+  return alignment == vtaCenter ? vaCenter : alignment == vtaBottom ? vaBottom : vaTop;
+}
+
+}  // namespace
+
+// The row is a displayed row: rows past the displayed ones have no cells to
+// hold an object, even while hidden rows make the grid longer.
+void TRevUvarorEvur::RequireStoredCell(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) throw EDazGridError(u"Invalid cell");
+}
+
+TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind) {
+  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+  graphic->SetCellType(Kind);
+  graphic->SetCellTransparent(true);
+  graphic->SetCellHAlign(haBeforeText);
+  graphic->SetCellVAlign(CheckVAlignOf(FVAlignment));
+  return graphic;
+}
+
+TCellGraphic* TRevUvarorEvur::GraphicOfRealRow(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return nullptr;
+  if (auto* props = dynamic_cast<TCellProperties*>(GetObjectOfRealRow(ACol, ARow)))
+    return dynamic_cast<TCellGraphic*>(props->GraphicObject());
+  return GetCellGraphic(ACol, ARow);
+}
+
+void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data) {
+  RequireStoredCell(ACol, ARow);
+  TCellGraphic* graphic = CreateClickGraphic(ACol, ARow, Data ? ctDataCheckBox : ctCheckBox);
+  graphic->SetCellBoolean(State);
+  if (Data) {
+    const String text = Cells(ACol, ARow);
+    if (text != FCheckTrue && text != FCheckFalse) SetCells(ACol, ARow, State ? FCheckTrue : FCheckFalse);
+  }
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State) {
+  RequireStoredCell(ACol, ARow);
+  CreateClickGraphic(ACol, ARow, ctTriStateCheckBox)->SetCellCheckBoxState(State);
+  RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::RemoveCheckBox(int32_t ACol, int32_t ARow) {
+  const TCellType kind = GetCellType(ACol, ARow);
+  if (kind == ctCheckBox || kind == ctDataCheckBox || kind == ctTriStateCheckBox) RemoveCellGraphic(ACol, ARow);
+}
+
+int32_t TRevUvarorEvur::FirstCheckRow() const { return FMouseActions->CheckAllCheck() ? 0 : FixedRows(); }
+
+void TRevUvarorEvur::AddCheckBoxColumn(int32_t ACol, bool DefaultState, bool DataCheckBox) {
+  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r) {
+    const TCellType rowKind = GetCellType(0, r);
+    if (rowKind == ctSummary) continue;
+    if (rowKind == ctNode)
+      AddCheckBox(ACol, r, cbUnchecked);
+    else
+      AddCheckBox(ACol, r, DefaultState, DataCheckBox);
+  }
+}
+
+void TRevUvarorEvur::AddTriStateCheckBoxColumn(int32_t ACol, TCheckBoxState State) {
+  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r) AddCheckBox(ACol, r, State);
+}
+
+void TRevUvarorEvur::RemoveCheckBoxColumn(int32_t ACol) {
+  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r)
+    if (HasCheckBox(ACol, r)) RemoveCheckBox(ACol, r);
+}
+
+bool TRevUvarorEvur::HasCheckBox(int32_t ACol, int32_t ARow) {
+  switch (GetCellType(ACol, ARow)) {
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctTriStateCheckBox: return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::IsClickCell(int32_t ACol, int32_t ARow) {
+  switch (GetCellType(ACol, ARow)) {
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctRadio:
+    case ctButton:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctRadioButton:
+    case ctTriStateCheckBox: return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::HasDataCheckBox(int32_t ACol, int32_t ARow) {
+  const TCellType kind = GetCellType(ACol, ARow);
+  return kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox;
+}
+
+bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
+  const TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  if (!graphic) return false;
+  switch (graphic->CellType()) {
+    case ctCheckBox: State = graphic->CellBoolean(); return true;
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String checkTrue;
+      DoGetCheckTrue(ACol, ARow, checkTrue);
+      State = AllCells(ACol, ARow) == checkTrue;
+      return true;
+    }
+    case ctRowCheckBox:
+      if (ACol != 0) return false;
+      State = RowCheckSelected(ARow);
+      return true;
+    case ctTriStateCheckBox: State = graphic->CellCheckBoxState() == cbChecked; return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State) {
+  const TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  if (graphic && graphic->CellType() == ctTriStateCheckBox) {
+    State = graphic->CellCheckBoxState();
+    return true;
+  }
+  bool checked = false;
+  if (!GetCheckBoxState(ACol, ARow, checked)) return false;
+  State = BoolToCheckBoxState(checked);
+  return true;
+}
+
+bool TRevUvarorEvur::IsChecked(int32_t ACol, int32_t ARow) {
+  bool state = false;
+  return GetCheckBoxState(ACol, ARow, state) && state;
+}
+
+bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
+  TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  if (!graphic) return false;
+  switch (graphic->CellType()) {
+    case ctCheckBox:
+      graphic->SetCellBoolean(State);
+      RepaintCell(ACol, RealToDisplRow(ARow));
+      return true;
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String text;
+      State ? DoGetCheckTrue(ACol, ARow, text) : DoGetCheckFalse(ACol, ARow, text);
+      SetAllCells(ACol, ARow, text);
+      return true;
+    }
+    case ctRowCheckBox:
+      if (ACol != 0) return false;
+      SetRowCheckSelected(ARow, State);
+      return true;
+    default: return false;
+  }
+}
+
+bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State) {
+  TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  if (!graphic || graphic->CellType() != ctTriStateCheckBox) return false;
+  graphic->SetCellCheckBoxState(State);
+  RepaintCell(ACol, RealToDisplRow(ARow));
+  return true;
+}
+
+bool TRevUvarorEvur::SetCheckState(int32_t ACol, int32_t ARow, bool State) {
+  const int32_t realRow = DisplToRealRow(ARow);
+  TCellGraphic* graphic = GraphicOfRealRow(ACol, realRow);
+  if (!graphic) return false;
+  switch (graphic->CellType()) {
+    case ctCheckBox:
+      if (graphic->CellBoolean() == State) return true;
+      graphic->SetCellBoolean(State);
+      DoCheckBoxChange(ACol, ARow, State);
+      RepaintCell(ACol, ARow);
+      return true;
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String checkTrue, checkFalse;
+      DoGetCheckTrue(ACol, ARow, checkTrue);
+      DoGetCheckFalse(ACol, ARow, checkFalse);
+      const bool was = Cells(ACol, ARow) == checkTrue;
+      SetCells(ACol, ARow, State ? checkTrue : checkFalse);
+      if (was != State) DoCheckBoxChange(ACol, ARow, State);
+      return true;
+    }
+    case ctRowCheckBox:
+      if (ACol != 0) return false;
+      if (RowCheckSelected(realRow) == State) return true;
+      SetRowCheckSelected(realRow, State);
+      DoCheckBoxChange(ACol, ARow, State);
+      return true;
+    default: return false;
+  }
+}
+
+void TRevUvarorEvur::CheckAll(int32_t ACol) {
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) SetCheckState(ACol, r, true);
+  if (FNumHidden > 0) InvalidateCol(RealToDisplCol(ACol));
+}
+
+void TRevUvarorEvur::UnCheckAll(int32_t ACol) {
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) SetCheckState(ACol, r, false);
+}

@@ -1,0 +1,124 @@
+// Clicks on check boxes: toggling a box, following it through a node group,
+// recording data box changes with the undo component, and the hit test of a
+// box inside its cell.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/options/control_look.h"
+#include "grid/options/grouping.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/canvas.h"
+
+namespace {
+
+bool IsToggledKind(TCellType kind) {
+  return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox ||
+         kind == ctTriStateCheckBox;
+}
+
+}  // namespace
+
+bool TRevUvarorEvur::ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText,
+                                        String& NewText) {
+  switch (Graphic.CellType()) {
+    case ctCheckBox: Graphic.SetCellBoolean(!Graphic.CellBoolean()); return Graphic.CellBoolean();
+    case ctDataCheckBox:
+    case ctVirtCheckBox: {
+      String checkTrue, checkFalse;
+      DoGetCheckTrue(ACol, ARow, checkTrue);
+      DoGetCheckFalse(ACol, ARow, checkFalse);
+      const bool checked = Cells(ACol, ARow) != checkTrue;
+      OldText = checked ? checkFalse : checkTrue;
+      NewText = checked ? checkTrue : checkFalse;
+      SetCells(ACol, ARow, NewText);
+      return checked;
+    }
+    case ctRowCheckBox: {
+      // The box shows the row's selection flag, so a click toggles that flag.
+      const int32_t realRow = DisplToRealRow(ARow);
+      const bool checked = !RowCheckSelected(realRow);
+      SetRowCheckSelected(realRow, checked);
+      return checked;
+    }
+    case ctTriStateCheckBox: {
+      const bool nodeRow = GetCellType(0, ARow) == ctNode;
+      switch (Graphic.CellCheckBoxState()) {
+        case cbUnchecked: Graphic.SetCellCheckBoxState(nodeRow ? cbChecked : cbGrayed); break;
+        case cbChecked: Graphic.SetCellCheckBoxState(cbUnchecked); break;
+        case cbGrayed: Graphic.SetCellCheckBoxState(cbChecked); break;
+      }
+      return nodeRow && Graphic.CellCheckBoxState() == cbChecked;
+    }
+    default: return false;
+  }
+}
+
+void TRevUvarorEvur::PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State) {
+  if (const TCellGraphic* node = GetCellGraphic(0, ARow); node && node->CellType() == ctNode) {
+    const bool collapsed = node->CellBoolean();
+    for (int32_t e = 1; e < node->CellIndex(); ++e)
+      SetCheckBoxState(ACol, collapsed ? DisplToRealRow(ARow) + e : DisplToRealRow(ARow + e), State);
+    return;
+  }
+  // The nearest node row above whose span reaches this row.
+  for (int32_t p = ARow - 1; p >= 0; --p) {
+    const TCellGraphic* parent = GetCellGraphic(0, p);
+    if (!parent || parent->CellType() != ctNode) continue;
+    const int32_t span = parent->CellIndex();
+    if (p + span - 1 < ARow) return;
+    bool first = false;
+    GetCheckBoxState(ACol, DisplToRealRow(p + 1), first);
+    bool same = true;
+    for (int32_t r = p + 1; r < p + span && r < RowCount() && same; ++r) {
+      bool state = false;
+      GetCheckBoxState(ACol, DisplToRealRow(r), state);
+      same = state == first;
+    }
+    SetCheckBoxState(ACol, DisplToRealRow(p), same ? BoolToCheckBoxState(first) : cbGrayed);
+    return;
+  }
+}
+
+bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || !IsToggledKind(graphic->CellType())) return false;
+  if (AskCanEdit && !FControlLook->CheckAlwaysActive()) {
+    bool canEdit = true;
+    DoCanEditCell(ACol, ARow, canEdit);
+    if (!canEdit) return false;
+  }
+  String oldText, newText;
+  const bool state = ToggleClickGraphic(*graphic, ACol, ARow, oldText, newText);
+  RepaintCell(RealToDisplCol(ACol), ARow);
+  DoCheckBoxChange(ACol, ARow, state);
+  if (FGrouping->AutoCheckGroup()) PropagateGroupCheck(ACol, ARow, state);
+  // Only a box that keeps its state in the cell's text changed a text.
+  const TCellType kind = graphic->CellType();
+  if (UndoRedo() && (kind == ctDataCheckBox || kind == ctVirtCheckBox))
+    UndoRedo()->RegisterChange(ACol, ARow, oldText, newText);
+  return true;
+}
+
+bool TRevUvarorEvur::IsInCheckBox(int32_t ACol, int32_t ARow, int32_t XPos, int32_t YPos) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return false;
+  const TCellType kind = graphic->CellType();
+  if (!IsToggledKind(kind) && kind != ctRadioButton) return false;
+  if (!FMouseActions->PreciseCheckBoxCheck()) return true;
+  const int32_t size = FControlLook->CheckSize();
+  const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
+  int32_t top = cell.Top + 2;
+  if (graphic->CellVAlign() == vaBottom) top = cell.Bottom - size - 2;
+  if (graphic->CellVAlign() == vaCenter) top = cell.Top + (cell.Height() - size) / 2;
+  TAlignment hAlign = taLeftJustify;
+  TVAlignment vAlign = vtaTop;
+  ResolveCellAlignment(ACol, ARow, hAlign, vAlign);
+  int32_t left = cell.Left + 2;
+  if (hAlign == taRightJustify) {
+    left = cell.Right - size - 2;
+    const String text = Cells(ACol, ARow);
+    if (!text.empty()) left -= Canvas()->TextWidth(text);
+  } else if (hAlign == taCenter) {
+    left = cell.Left + (cell.Width() - size) / 2;
+  }
+  return XPos >= left && XPos < left + size && YPos >= top && YPos < top + size;
+}

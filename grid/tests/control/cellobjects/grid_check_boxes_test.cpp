@@ -1,0 +1,222 @@
+// Check boxes: adding, reading and setting their state, clicks with their
+// events and undo records, row check boxes and node groups.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/int_list.h"
+#include "grid/model/undo_redo.h"
+#include "grid/options/grouping.h"
+#include "grid/options/mouse_actions.h"
+
+namespace {
+
+struct RecordedTextChange {
+  int32_t Col, Row;
+  String OldValue, NewValue;
+  bool operator==(const RecordedTextChange&) const = default;
+};
+
+class RecordingUndo : public TDazGridUndoRedo {
+ public:
+  using TDazGridUndoRedo::TDazGridUndoRedo;
+  void RegisterChange(int32_t ACol, int32_t ARow, const String& OldValue, const String& NewValue) override {
+    Changes.push_back({ACol, ARow, OldValue, NewValue});
+  }
+  std::vector<RecordedTextChange> Changes;
+};
+
+struct CheckChange {
+  int32_t Col, Row;
+  bool State;
+  bool operator==(const CheckChange&) const = default;
+};
+
+class CheckBoxesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Grid.SetColCount(4);
+    Grid.SetRowCount(8);
+    Grid.OnCheckBoxChange = [this](TObject*, int32_t c, int32_t r, bool s) { Changes.push_back({c, r, s}); };
+  }
+  // A node row of the given span in column 0, collapsed or not.
+  void MakeNode(int32_t row, int32_t span, bool collapsed) {
+    TCellGraphic* node = Grid.CreateCellGraphic(0, row);
+    node->SetCellType(ctNode);
+    node->SetCellIndex(span);
+    node->SetCellBoolean(collapsed);
+  }
+  TRevUvarorEvur Grid{nullptr};
+  std::vector<CheckChange> Changes;
+};
+
+TEST_F(CheckBoxesTest, AddingOutsideTheStorageRaisesInvalidCell) {
+  EXPECT_THROW(Grid.AddCheckBox(1, Grid.RowCount(), true, false), EDazGridError);
+  EXPECT_THROW(Grid.AddCheckBox(Grid.ColCount(), 1, cbChecked), EDazGridError);
+  EXPECT_THROW(Grid.AddRadioButton(1, Grid.RowCount(), false), EDazGridError);
+  try {
+    Grid.AddCheckBox(1, Grid.RowCount(), true, false);
+  } catch (const EDazGridError& e) {
+    EXPECT_EQ(e.Message(), u"Invalid cell");
+  }
+  Grid.HideRow(3);
+  EXPECT_THROW(Grid.AddRadioButton(1, Grid.RowCount() + Grid.NumHiddenRows(), false), EDazGridError);
+  EXPECT_THROW(Grid.AddRadioButton(1, Grid.RowCount(), false), EDazGridError) << "no displayed row there";
+  EXPECT_NO_THROW(Grid.AddRadioButton(1, Grid.RowCount() - 1, false));
+}
+
+TEST_F(CheckBoxesTest, DataCheckBoxTextsAreFixedOnlyWhenNeitherCheckText) {
+  struct Case {
+    String before;
+    bool state;
+    String after;
+    bool checked;
+  };
+  const Case cases[] = {{u"abc", true, u"Y", true},
+                        {u"abc", false, u"N", false},
+                        {u"N", true, u"N", false},
+                        {u"Y", false, u"Y", true},
+                        {u"", true, u"Y", true}};
+  for (const Case& c : cases) {
+    Grid.SetCells(1, 1, c.before);
+    Grid.AddCheckBox(1, 1, c.state, true);
+    EXPECT_EQ(Grid.Cells(1, 1), c.after) << StringToUtf8(c.before);
+    EXPECT_EQ(Grid.IsChecked(1, 1), c.checked) << StringToUtf8(c.before);
+  }
+}
+
+TEST_F(CheckBoxesTest, ToggleOfADataBoxWritesTheTextFiresAndRecordsIt) {
+  RecordingUndo undo(nullptr);
+  Grid.SetUndoRedo(&undo);
+  Grid.SetCells(2, 3, u"Y");
+  Grid.AddCheckBox(2, 3, true, true);
+  EXPECT_TRUE(Grid.ToggleCheckBox(2, 3));
+  EXPECT_EQ(Grid.Cells(2, 3), u"N");
+  EXPECT_EQ(Changes, (std::vector<CheckChange>{{2, 3, false}}));
+  EXPECT_EQ(undo.Changes, (std::vector<RecordedTextChange>{{2, 3, u"Y", u"N"}}));
+  Grid.SetUndoRedo(nullptr);
+}
+
+TEST_F(CheckBoxesTest, BoxesKeepingTheirStateElsewhereRecordNoTexts) {
+  RecordingUndo undo(nullptr);
+  Grid.SetUndoRedo(&undo);
+  Grid.SetCells(1, 2, u"note");
+  Grid.AddCheckBox(1, 2, false, false);
+  Grid.AddCheckBox(2, 2, cbUnchecked);
+  EXPECT_TRUE(Grid.ToggleCheckBox(1, 2));
+  EXPECT_TRUE(Grid.ToggleCheckBox(2, 2));
+  EXPECT_TRUE(Grid.IsChecked(1, 2));
+  EXPECT_EQ(Grid.Cells(1, 2), u"note") << "the text stays";
+  EXPECT_TRUE(undo.Changes.empty());
+  Grid.SetUndoRedo(nullptr);
+}
+
+TEST_F(CheckBoxesTest, TriStateBoxOutsideNodesCyclesThroughGrayed) {
+  Grid.AddCheckBox(1, 4, cbUnchecked);
+  std::vector<TCheckBoxState> seen;
+  for (int i = 0; i < 3; ++i) {
+    Grid.ToggleCheckBox(1, 4);
+    TCheckBoxState state = cbUnchecked;
+    ASSERT_TRUE(Grid.GetCheckBoxState(1, 4, state));
+    seen.push_back(state);
+  }
+  EXPECT_EQ(seen, (std::vector<TCheckBoxState>{cbGrayed, cbChecked, cbUnchecked}));
+  EXPECT_EQ(Changes.size(), 3u);
+  for (const CheckChange& change : Changes) EXPECT_FALSE(change.State);
+}
+
+TEST_F(CheckBoxesTest, ClicksOnOtherKindsOrRefusedCellsDoNothing) {
+  Grid.AddComment(1, 1, u"c");
+  EXPECT_FALSE(Grid.ClickCheckCell(1, 1, true));
+  EXPECT_FALSE(Grid.ClickCheckCell(2, 2, true));
+  Grid.AddCheckBox(1, 3, false, false);
+  Grid.OnCanEditCell = [](TObject*, int32_t, int32_t, bool& can) { can = false; };
+  EXPECT_FALSE(Grid.ClickCheckCell(1, 3, true));
+  EXPECT_FALSE(Grid.IsChecked(1, 3));
+  EXPECT_TRUE(Grid.ClickCheckCell(1, 3, false)) << "only asked when told to";
+  EXPECT_TRUE(Grid.IsChecked(1, 3));
+}
+
+TEST_F(CheckBoxesTest, HiddenRowIsReadAndSetByItsRealRow) {
+  Grid.AddCheckBox(1, 5, true, false);
+  Grid.SetCells(2, 5, u"N");
+  Grid.AddCheckBox(2, 5, false, true);
+  Grid.HideRow(5);
+  bool state = false;
+  ASSERT_TRUE(Grid.GetCheckBoxState(1, 5, state));
+  EXPECT_TRUE(state);
+  EXPECT_TRUE(Grid.SetCheckBoxState(2, 5, true));
+  EXPECT_EQ(Grid.AllCells(2, 5), u"Y");
+  EXPECT_TRUE(Grid.IsChecked(2, 5));
+}
+
+TEST_F(CheckBoxesTest, SetCheckStateFiresOnlyOnChange) {
+  Grid.AddCheckBox(1, 1, false, false);
+  Grid.SetCells(2, 1, u"Y");
+  Grid.AddCheckBox(2, 1, true, true);
+  EXPECT_TRUE(Grid.SetCheckState(1, 1, false));
+  EXPECT_TRUE(Grid.SetCheckState(2, 1, true));
+  EXPECT_TRUE(Changes.empty());
+  EXPECT_TRUE(Grid.SetCheckState(1, 1, true));
+  EXPECT_TRUE(Grid.SetCheckState(2, 1, false));
+  EXPECT_EQ(Changes, (std::vector<CheckChange>{{1, 1, true}, {2, 1, false}}));
+  EXPECT_EQ(Grid.Cells(2, 1), u"N");
+  EXPECT_FALSE(Grid.SetCheckState(3, 1, true));
+}
+
+TEST_F(CheckBoxesTest, ColumnsAreAddedCheckedAndRemoved) {
+  Grid.AddCheckBoxColumn(1, false, true);
+  EXPECT_FALSE(Grid.HasCheckBox(1, 0)) << "the header row keeps no box";
+  for (int32_t r = 1; r < Grid.RowCount(); ++r) EXPECT_EQ(Grid.Cells(1, r), u"N");
+  Grid.CheckAll(1);
+  for (int32_t r = 1; r < Grid.RowCount(); ++r) EXPECT_TRUE(Grid.IsChecked(1, r));
+  EXPECT_EQ(Changes.size(), size_t(Grid.RowCount() - 1));
+  Grid.UnCheckAll(1);
+  EXPECT_FALSE(Grid.IsChecked(1, 4));
+  Grid.RemoveCheckBoxColumn(1);
+  for (int32_t r = 0; r < Grid.RowCount(); ++r) EXPECT_FALSE(Grid.HasCheckBox(1, r));
+  Grid.MouseActions()->SetCheckAllCheck(true);
+  Grid.AddTriStateCheckBoxColumn(2, cbGrayed);
+  EXPECT_TRUE(Grid.HasCheckBox(2, 0)) << "the check-all box";
+}
+
+TEST_F(CheckBoxesTest, ClickOnARowCheckBoxTogglesTheRowSelection) {
+  Grid.MouseActions()->SetHotmailRowSelect(true);
+  EXPECT_TRUE(Grid.ClickCheckCell(0, 3, false));
+  EXPECT_TRUE(Grid.IsChecked(0, 3));
+  EXPECT_TRUE(Grid.SelectedRows()->HasValue(3));
+  EXPECT_EQ(Changes, (std::vector<CheckChange>{{0, 3, true}}));
+  EXPECT_TRUE(Grid.ClickCheckCell(0, 3, false));
+  EXPECT_FALSE(Grid.IsChecked(0, 3));
+  EXPECT_EQ(Grid.Cells(0, 3), u"") << "the text is not touched";
+}
+
+TEST_F(CheckBoxesTest, CollapsedGroupHeaderChecksItsHiddenRows) {
+  Grid.Grouping()->SetAutoCheckGroup(true);
+  for (int32_t r = 1; r < 6; ++r) Grid.AddCheckBox(1, r, false, false);
+  MakeNode(1, 4, true);
+  Grid.HideRows(2, 4);
+  Grid.AddCheckBox(1, 1, cbUnchecked);
+  EXPECT_TRUE(Grid.ClickCheckCell(1, 1, false));
+  for (int32_t real = 2; real <= 4; ++real) EXPECT_TRUE(Grid.IsChecked(1, real)) << real;
+  EXPECT_FALSE(Grid.IsChecked(1, 5)) << "outside the span";
+}
+
+TEST_F(CheckBoxesTest, UncheckingOneChildGraysTheGroupHeader) {
+  Grid.Grouping()->SetAutoCheckGroup(true);
+  MakeNode(1, 4, false);
+  Grid.AddCheckBox(1, 1, cbChecked);
+  for (int32_t r = 2; r <= 4; ++r) Grid.AddCheckBox(1, r, true, false);
+  Grid.ClickCheckCell(1, 3, false);
+  TCheckBoxState header = cbUnchecked;
+  ASSERT_TRUE(Grid.GetCheckBoxState(1, 1, header));
+  EXPECT_EQ(header, cbGrayed);
+  Grid.ClickCheckCell(1, 3, false);
+  Grid.GetCheckBoxState(1, 1, header);
+  EXPECT_EQ(header, cbChecked);
+}
+
+}  // namespace

@@ -29,8 +29,26 @@ using TOnGetLegendText =
 
 class TCustomChart : public TCustomAxisPanel {
  public:
+  // Built without repainting; the palette is the one the editor settings
+  // name ("DefaultPalette", 13 when there is none).
   explicit TCustomChart(TComponent* AOwner);
   ~TCustomChart() override;
+  // From another chart its palette index, titles, legend and walls (never its
+  // series), then the panel's settings.
+  void Assign(TPersistent* Source) override;
+
+  // ---- palette and colours
+  // The named palette in use; writing another index applies that palette.
+  int32_t ColorPaletteIndex() const { return FColorPaletteIndex; }
+  void SetColorPaletteIndex(int32_t Value);
+  // The chart's colour behind a transparent back wall, else the back wall's.
+  TColor BackColor() const;
+  // Colours the back wall; on a shown chart outside loading its brush
+  // becomes solid.
+  void SetBackColor(TColor Value);
+  // No other series has AColor and, with CheckBackground, it is neither the
+  // chart's nor the back wall's colour.
+  bool IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const override;
 
   // Writing copies the given object's settings into the owned one.
   TChartTitle* Title() const { return FTitle.get(); }
@@ -133,6 +151,9 @@ class TCustomChart : public TCustomAxisPanel {
   // The axis drawn over a wall in front, without its grid on the back wall.
   void DrawAxisInFront(TChartAxis* Axis);
 
+  friend class TColorPalettes;
+
+  int32_t FColorPaletteIndex = 0;
   std::unique_ptr<TChartTitle> FTitle;
   std::unique_ptr<TChartTitle> FSubTitle;
   std::unique_ptr<TChartTitle> FFoot;

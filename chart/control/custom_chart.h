@@ -75,6 +75,22 @@ class TCustomChart : public TCustomAxisPanel {
   TChartPen* Frame() const { return FWalls ? FWalls->Back()->Pen() : nullptr; }
   void SetFrame(TChartPen* Value) { FWalls->Back()->SetPen(Value); }
 
+  // ---- series order and clearing (custom_chart_series.cpp)
+  // The first active series in list order; nullptr when none is.
+  TCustomChartSeries* GetASeries() const;
+  // The series changes place with the one before (after) it; nothing at the
+  // start (end) of the list or for a series not in it.
+  void SeriesUp(TCustomChartSeries* ASeries);
+  void SeriesDown(TCustomChartSeries* ASeries);
+  // Takes every series out of the chart; the series stay alive.
+  void RemoveAllSeries();
+  // Frees every series (after detaching their data sources), tool and
+  // animation, and takes the settings of a new chart, the palette read from
+  // the editor settings included.
+  void ClearChart();
+  // The axis' title, or its name in the message table when the title is empty.
+  String AxisTitleOrName(TChartAxis* Axis);
+
   // ---- legend texts and symbols
   // The text of legend item Index as ALegend formats it, then as
   // OnGetLegendText makes it.

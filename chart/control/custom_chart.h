@@ -142,6 +142,10 @@ class TCustomChart : public TCustomAxisPanel {
   void PaintBackWall();
 
  protected:
+  // After the panel's own: "BackColor" (read only: a colour name or an
+  // integer) and "ColorPaletteIndex" (written when it differs from the
+  // ancestor chart's, or without ancestor when above 0).
+  void DefineProperties(TFiler& Filer) override;
   void DrawTitlesAndLegend(bool BeforeSeries) override { PaintTitlesAndLegend(BeforeSeries); }
   void DrawWalls() override { PaintWalls(); }
 

@@ -2,6 +2,10 @@
 // settings.
 #include "chart/control/custom_chart.h"
 #include "chart/gallery/color_palettes.h"
+#include "platform/graphics/color_names.h"
+#include "platform/rtl/streaming/filer.h"
+#include "platform/rtl/streaming/reader.h"
+#include "platform/rtl/streaming/writer.h"
 
 void TCustomChart::Assign(TPersistent* Source) {
   if (auto* source = dynamic_cast<TCustomChart*>(Source)) {
@@ -14,6 +18,17 @@ void TCustomChart::Assign(TPersistent* Source) {
     FWalls->Assign(source->FWalls.get());
   }
   TCustomAxisPanel::Assign(Source);
+}
+
+void TCustomChart::DefineProperties(TFiler& Filer) {
+  TCustomAxisPanel::DefineProperties(Filer);
+  Filer.DefineProperty(
+      u"BackColor", [this](TReader& reader) { SetBackColor(ReadColorValue(reader)); }, nullptr, false);
+  const auto* ancestor = dynamic_cast<const TCustomChart*>(Filer.Ancestor());
+  const bool stored = ancestor ? ancestor->FColorPaletteIndex != FColorPaletteIndex : FColorPaletteIndex > 0;
+  Filer.DefineProperty(
+      u"ColorPaletteIndex", [this](TReader& reader) { SetColorPaletteIndex(reader.ReadInteger()); },
+      [this](TWriter& writer) { writer.WriteInteger(FColorPaletteIndex); }, stored);
 }
 
 void TCustomChart::SetColorPaletteIndex(int32_t Value) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "chart/panel/chart_tools.h"
 #include "chart/control/chart_title.h"
 #include "chart/control/chart_walls.h"
 #include "chart/legend/chart_legend.h"
@@ -90,6 +91,13 @@ class TCustomChart : public TCustomAxisPanel {
   void ClearChart();
   // The axis' title, or its name in the message table when the title is empty.
   String AxisTitleOrName(TChartAxis* Axis);
+
+  // ---- the part under a point (custom_chart_clicks.cpp)
+  // In this order: a legend item of a custom-positioned legend; the last
+  // active series with a point (its symbol, else the point) or a mark under
+  // P; an axis or its title; a legend item; Title, SubTitle, Foot, SubFoot;
+  // the chart rectangle while a series is active; else cpNone.
+  void CalcClickedPart(TPoint Pos, TChartClickedPart& Part);
 
   // ---- legend texts and symbols
   // The text of legend item Index as ALegend formats it, then as

@@ -99,6 +99,20 @@ class TCustomChart : public TCustomAxisPanel {
   // the chart rectangle while a series is active; else cpNone.
   void CalcClickedPart(TPoint Pos, TChartClickedPart& Part);
 
+  // ---- keys, drags and children (custom_chart_forwarding.cpp)
+  // Keys and drags go to the panel first, then to every active tool in
+  // list order.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void KeyUp(WORD& Key, TShiftState Shift) override;
+  void KeyPress(char16_t& Key) override;
+  void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) override;
+  void DragDrop(TObject* Source, int32_t X, int32_t Y) override;
+  void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDrag(TObject* Target, int32_t X, int32_t Y) override;
+  // The panel's children, then the tools, then the animations: how tools
+  // and animations are written into form data.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
   // ---- legend texts and symbols
   // The text of legend item Index as ALegend formats it, then as
   // OnGetLegendText makes it.

@@ -10,10 +10,10 @@
 #include <memory>
 #include <optional>
 
-#include "chart/panel/chart_tools.h"
 #include "chart/control/chart_title.h"
 #include "chart/control/chart_walls.h"
 #include "chart/legend/chart_legend.h"
+#include "chart/panel/chart_tools.h"
 #include "chart/panel/custom_axis_panel.h"
 
 class TZadBlend;
@@ -89,6 +89,12 @@ class TCustomChart : public TCustomAxisPanel {
   // animation, and takes the settings of a new chart, the palette read from
   // the editor settings included.
   void ClearChart();
+  // The panel's page moves on or back.
+  void NextPage() { Pages()->NextPage(); }
+  void PreviousPage() { Pages()->PreviousPage(); }
+  // When the list's series is fed by another series, Proc gets the name of
+  // each value list of that series, in order; else nothing.
+  void FillValueSourceItems(TChartValueList* ValueList, const std::function<void(const String&)>& Proc);
   // The axis' title, or its name in the message table when the title is empty.
   String AxisTitleOrName(TChartAxis* Axis);
 

@@ -40,6 +40,12 @@ void TCustomChart::ClearChart() {
   fresh.SetParent(nullptr);
 }
 
+void TCustomChart::FillValueSourceItems(TChartValueList* ValueList, const std::function<void(const String&)>& Proc) {
+  auto* source = dynamic_cast<TChartSeries*>(ValueList->Owner()->DataSource());
+  if (!source) return;
+  for (int32_t i = 0; i < source->ValuesList()->Count(); ++i) Proc(source->ValuesList()->Get(i)->Name());
+}
+
 String TCustomChart::AxisTitleOrName(TChartAxis* Axis) {
   if (const String& caption = Axis->Title()->Caption(); !caption.empty()) return caption;
   if (Axis == DepthAxis()) return ChartMessage(cmDepthRight);

@@ -79,6 +79,16 @@ TEST_F(ChartSeriesOrderTest, AnAxisIsNamedByItsTitleElseByItsPlace) {
   EXPECT_EQ(Chart.AxisTitleOrName(Chart.LeftAxis()), u"Fish");
 }
 
+TEST_F(ChartSeriesOrderTest, TheValueSourcesAreTheListsOfTheSourceSeries) {
+  std::vector<String> names;
+  const auto collect = [&](const String& name) { names.push_back(name); };
+  Chart.FillValueSourceItems(B.YValues(), collect);
+  EXPECT_TRUE(names.empty()) << "no source";
+  B.SetDataSource(&A);
+  Chart.FillValueSourceItems(B.YValues(), collect);
+  EXPECT_EQ(names, (std::vector<String>{A.XValues()->Name(), A.YValues()->Name()}));
+}
+
 }  // namespace
 
 TEST(ChartClearTest, ClearChartFreesTheSeriesAndRestoresANewChartsSettings) {

@@ -4,13 +4,16 @@
 // functions and the canvas classes), then the filter module (the filters
 // registered for streams and the gradient rotation), then the panel module
 // (the default palette and the hand cursor), then the series module (the
-// axes' pixel limit and the classes form data may name); at the end each is
-// undone in reverse order.
+// axes' pixel limit and the classes form data may name), then the chart
+// module (the type registries and the palette names), then the smoothing
+// function's gallery entry; at the end each is undone in reverse order.
 #include "chart/canvas/canvas_classes.h"
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
 #include "chart/canvas/system_entry_points.h"
 #include "chart/filters/filter_module.h"
+#include "chart/functions/smoothing_unit.h"
+#include "chart/gallery/chart_unit.h"
 #include "chart/markup/chart_markup.h"
 #include "chart/messages/chart_messages.h"
 #include "chart/series/series_unit.h"
@@ -34,8 +37,12 @@ struct TChartModules {
     ResetChartDefaultPalette();
     LoadChartHandCursor();
     StartSeriesUnit();
+    StartChartUnit();
+    RegisterSmoothingFunction();
   }
   ~TChartModules() {
+    UnregisterSmoothingFunction();
+    EndChartUnit();
     EndSeriesUnit();
     RemoveChartHandCursor();
     ChartDefaultPalette().clear();

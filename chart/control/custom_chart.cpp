@@ -8,6 +8,12 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/view3d_options.h"
 #include "chart/series/chart_series.h"
+#include "chart/utils/editor_settings.h"
+
+namespace {
+// The palette of a chart when the editor settings name none.
+constexpr int32_t kDefaultPaletteIndex = 13;
+}  // namespace
 
 TCustomChart::TCustomChart(TComponent* AOwner) : TCustomAxisPanel(AOwner) {
   SetAutoRepaint(false);
@@ -17,6 +23,8 @@ TCustomChart::TCustomChart(TComponent* AOwner) : TCustomAxisPanel(AOwner) {
   FSubFoot = std::make_unique<TChartFootTitle>(this);
   FWalls = std::make_unique<TChartWalls>(this);
   FLegend = std::make_unique<TChartLegend>(this);
+  // The field starts at 0, so a stored 0 leaves the panel's palette.
+  SetColorPaletteIndex(ReadEditorSetting(u"DefaultPalette", kDefaultPaletteIndex));
   SetAutoRepaint(true);
 }
 

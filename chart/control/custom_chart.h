@@ -13,6 +13,7 @@
 #include "chart/control/chart_title.h"
 #include "chart/control/chart_walls.h"
 #include "chart/legend/chart_legend.h"
+#include "chart/panel/chart_tools.h"
 #include "chart/panel/custom_axis_panel.h"
 
 class TZadBlend;
@@ -29,8 +30,26 @@ using TOnGetLegendText =
 
 class TCustomChart : public TCustomAxisPanel {
  public:
+  // Built without repainting; the palette is the one the editor settings
+  // name ("DefaultPalette", 13 when there is none).
   explicit TCustomChart(TComponent* AOwner);
   ~TCustomChart() override;
+  // From another chart its palette index, titles, legend and walls (never its
+  // series), then the panel's settings.
+  void Assign(TPersistent* Source) override;
+
+  // ---- palette and colours
+  // The named palette in use; writing another index applies that palette.
+  int32_t ColorPaletteIndex() const { return FColorPaletteIndex; }
+  void SetColorPaletteIndex(int32_t Value);
+  // The chart's colour behind a transparent back wall, else the back wall's.
+  TColor BackColor() const;
+  // Colours the back wall; on a shown chart outside loading its brush
+  // becomes solid.
+  void SetBackColor(TColor Value);
+  // No other series has AColor and, with CheckBackground, it is neither the
+  // chart's nor the back wall's colour.
+  bool IsFreeSeriesColor(TColor AColor, bool CheckBackground, const TCustomChartSeries* Series) const override;
 
   // Writing copies the given object's settings into the owned one.
   TChartTitle* Title() const { return FTitle.get(); }
@@ -56,6 +75,49 @@ class TCustomChart : public TCustomAxisPanel {
   // The back wall's pen.
   TChartPen* Frame() const { return FWalls ? FWalls->Back()->Pen() : nullptr; }
   void SetFrame(TChartPen* Value) { FWalls->Back()->SetPen(Value); }
+
+  // ---- series order and clearing (custom_chart_series.cpp)
+  // The first active series in list order; nullptr when none is.
+  TCustomChartSeries* GetASeries() const;
+  // The series changes place with the one before (after) it; nothing at the
+  // start (end) of the list or for a series not in it.
+  void SeriesUp(TCustomChartSeries* ASeries);
+  void SeriesDown(TCustomChartSeries* ASeries);
+  // Takes every series out of the chart; the series stay alive.
+  void RemoveAllSeries();
+  // Frees every series (after detaching their data sources), tool and
+  // animation, and takes the settings of a new chart, the palette read from
+  // the editor settings included.
+  void ClearChart();
+  // The panel's page moves on or back.
+  void NextPage() { Pages()->NextPage(); }
+  void PreviousPage() { Pages()->PreviousPage(); }
+  // When the list's series is fed by another series, Proc gets the name of
+  // each value list of that series, in order; else nothing.
+  void FillValueSourceItems(TChartValueList* ValueList, const std::function<void(const String&)>& Proc);
+  // The axis' title, or its name in the message table when the title is empty.
+  String AxisTitleOrName(TChartAxis* Axis);
+
+  // ---- the part under a point (custom_chart_clicks.cpp)
+  // In this order: a legend item of a custom-positioned legend; the last
+  // active series with a point (its symbol, else the point) or a mark under
+  // P; an axis or its title; a legend item; Title, SubTitle, Foot, SubFoot;
+  // the chart rectangle while a series is active; else cpNone.
+  void CalcClickedPart(TPoint Pos, TChartClickedPart& Part);
+
+  // ---- keys, drags and children (custom_chart_forwarding.cpp)
+  // Keys and drags go to the panel first, then to every active tool in
+  // list order.
+  void KeyDown(WORD& Key, TShiftState Shift) override;
+  void KeyUp(WORD& Key, TShiftState Shift) override;
+  void KeyPress(char16_t& Key) override;
+  void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) override;
+  void DragDrop(TObject* Source, int32_t X, int32_t Y) override;
+  void DoStartDrag(TDragObject*& DragObject) override;
+  void DoEndDrag(TObject* Target, int32_t X, int32_t Y) override;
+  // The panel's children, then the tools, then the animations: how tools
+  // and animations are written into form data.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
   // ---- legend texts and symbols
   // The text of legend item Index as ALegend formats it, then as
@@ -108,6 +170,10 @@ class TCustomChart : public TCustomAxisPanel {
   void PaintBackWall();
 
  protected:
+  // After the panel's own: "BackColor" (read only: a colour name or an
+  // integer) and "ColorPaletteIndex" (written when it differs from the
+  // ancestor chart's, or without ancestor when above 0).
+  void DefineProperties(TFiler& Filer) override;
   void DrawTitlesAndLegend(bool BeforeSeries) override { PaintTitlesAndLegend(BeforeSeries); }
   void DrawWalls() override { PaintWalls(); }
 
@@ -133,6 +199,9 @@ class TCustomChart : public TCustomAxisPanel {
   // The axis drawn over a wall in front, without its grid on the back wall.
   void DrawAxisInFront(TChartAxis* Axis);
 
+  friend class TColorPalettes;
+
+  int32_t FColorPaletteIndex = 0;
   std::unique_ptr<TChartTitle> FTitle;
   std::unique_ptr<TChartTitle> FSubTitle;
   std::unique_ptr<TChartTitle> FFoot;

@@ -40,6 +40,9 @@ struct TChartClickedPart {
 
 enum TAnimationTrigger { atMouseClick, atMouseOver };
 
+enum TChartKeyKind { ckDown, ckUp, ckPress };
+enum TChartDragKind { cdOver, cdDrop, cdStart, cdEnd };
+
 // What the mouse did: pressed, moved or released.
 enum TChartMouseKind { cmkDown, cmkMove, cmkUp };
 
@@ -55,8 +58,12 @@ class TZadCustomTool : public TCustomChartElement {
   // The chart's drawing reached Stage (0 after drawing .. 5).
   virtual void ChartStage(int32_t) {}
   virtual void ChartMouse(TChartMouseKind, TMouseButton, TShiftState, int32_t, int32_t) {}
-  virtual void ChartDrag(TObject*, int32_t, int32_t, bool&) {}
-  virtual void ChartKey(uint16_t&, TShiftState) {}
+  // A drag over (Kind cdOver), dropped on (cdDrop), started from (cdStart)
+  // or ended on (cdEnd) the chart; SourceOrTarget is the dragged object or
+  // the drop target.
+  virtual void ChartDrag(TChartDragKind, TObject*, int32_t, int32_t, TDragState, bool&) {}
+  // A key pressed (ckDown), released (ckUp) or typed (ckPress, with Char).
+  virtual void ChartKey(TChartKeyKind, uint16_t&, TShiftState, char16_t&) {}
   // A series bound to the tool: 1 before it draws its values, 4 after.
   virtual void SeriesStage(int32_t) {}
   virtual void ChartWheel(int32_t, TShiftState, TPoint, bool&) {}

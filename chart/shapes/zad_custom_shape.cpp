@@ -164,18 +164,7 @@ void TZadCustomShape::DefineProperties(TFiler& Filer) {
   TZadCustomShapeBrushPen::DefineProperties(Filer);
   // Older forms kept the shadow's colour and size on the shape.
   Filer.DefineProperty(
-      u"ShadowColor",
-      [this](TReader& reader) {
-        TColor color = clBlack;
-        if (reader.NextValue() == vaIdent) {
-          const String name = reader.ReadIdent();
-          if (!IdentToColor(name, color)) throw EReadError(Messages::SInvalidPropertyValue);
-        } else {
-          color = static_cast<TColor>(reader.ReadInteger());
-        }
-        SetShadowColor(color);
-      },
-      nullptr, false);
+      u"ShadowColor", [this](TReader& reader) { SetShadowColor(ReadColorValue(reader)); }, nullptr, false);
   Filer.DefineProperty(
       u"ShadowSize", [this](TReader& reader) { SetShadowSize(reader.ReadInteger()); }, nullptr, false);
 }

@@ -2,6 +2,9 @@
 
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/streaming/reader.h"
 
 namespace {
 constexpr TIdentMapEntry kColors[] = {
@@ -80,4 +83,11 @@ TColor StringToColor(const String& text) {
 
 void GetColorValues(const std::function<void(const String& name)>& proc) {
   for (const TIdentMapEntry& entry : kColors) proc(entry.Name);
+}
+
+TColor ReadColorValue(TReader& reader) {
+  if (reader.NextValue() != vaIdent) return static_cast<TColor>(reader.ReadInteger());
+  TColor color = clBlack;
+  if (!IdentToColor(reader.ReadIdent(), color)) throw EReadError(Messages::SInvalidPropertyValue);
+  return color;
 }

@@ -7,6 +7,8 @@
 #include "platform/graphics/colors.h"
 #include "platform/rtl/streaming/property_table.h"
 
+class TReader;
+
 // The table, in the class library's order; the first entry of a value names it.
 TIdentMap ColorIdentMap();
 
@@ -16,6 +18,9 @@ bool ColorToIdent(TColor color, String& ident);
 String ColorToString(TColor color);
 // A colour name or an integer text ("$00FF0000", "255"); else EConvertError.
 TColor StringToColor(const String& text);
+// A colour stored in form data as a colour name or an integer; EReadError for
+// an unknown name.
+TColor ReadColorValue(TReader& reader);
 // Calls proc with every colour name in table order.
 void GetColorValues(const std::function<void(const String& name)>& proc);
 

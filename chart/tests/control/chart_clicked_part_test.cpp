@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "chart/series/chart_series.h"
+#include "chart/tests/control/test_chart.h"
+#include "platform/ui/form.h"
+
+namespace {
+
+// A series whose point 1 lies under every pixel.
+class TEverywhereSeries : public TChartSeries {
+ public:
+  using TChartSeries::TChartSeries;
+  int32_t Clicked(int32_t, int32_t) override { return Count() > 1 ? 1 : -1; }
+};
+
+TPoint CentreOf(const TRect& R) { return {(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}; }
+
+class ChartClickedPartTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Chart.Title()->Text()->Add(u"Weir counts");
+    Chart.Drawing();
+  }
+  TChartClickedPart PartAt(TPoint P) {
+    TChartClickedPart part;
+    part.PointIndex = 99;
+    Chart.CalcClickedPart(P, part);
+    return part;
+  }
+
+  TTestDriver Driver;
+  TStepsChart Chart{nullptr};
+};
+
+TEST_F(ChartClickedPartTest, AnEmptyChartAnswersNoneInsideItsRectangleAndTheTitleOnTheTitle) {
+  const TChartClickedPart inside = PartAt(CentreOf(Chart.ChartRect));
+  EXPECT_EQ(inside.Part, cpNone);
+  EXPECT_EQ(inside.PointIndex, -1);
+  EXPECT_EQ(PartAt(CentreOf(Chart.Title()->ShapeBounds)).Part, cpTitle);
+  EXPECT_EQ(PartAt({Chart.Title()->ShapeBounds.Right, Chart.Title()->ShapeBounds.Bottom}).Part, cpTitle)
+      << "edges included";
+}
+
+TEST_F(ChartClickedPartTest, AnActiveSeriesMakesTheRectangleAPartAndItsPointsComeFirst) {
+  TChartSeries quiet(nullptr);
+  quiet.SetParentChart(&Chart);
+  quiet.AddXY(0, 1);
+  EXPECT_EQ(PartAt(CentreOf(Chart.ChartRect)).Part, cpChartRect);
+
+  TEverywhereSeries everywhere(nullptr);
+  everywhere.SetParentChart(&Chart);
+  everywhere.AddXY(0, 1);
+  everywhere.AddXY(1, 2);
+  const TChartClickedPart onTitle = PartAt(CentreOf(Chart.Title()->ShapeBounds));
+  EXPECT_EQ(onTitle.Part, cpSeries) << "series before titles";
+  EXPECT_EQ(onTitle.ASeries, &everywhere);
+  EXPECT_EQ(onTitle.PointIndex, 1);
+
+  everywhere.SetActive(false);
+  EXPECT_EQ(PartAt(CentreOf(Chart.Title()->ShapeBounds)).Part, cpTitle) << "inactive series are skipped";
+}
+
+TEST_F(ChartClickedPartTest, AHiddenTitleIsNoPart) {
+  const TPoint onTitle = CentreOf(Chart.Title()->ShapeBounds);
+  Chart.Title()->SetVisible(false);
+  EXPECT_EQ(PartAt(onTitle).Part, cpNone);
+}
+
+}  // namespace
+
+TEST(ChartClickedLegendTest, ACustomPositionedLegendComesBeforeTheSeriesElseAfterThem) {
+  TTestDriver driver;
+  // On a form: the legend measures its items on the window canvas.
+  std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->SetBounds(0, 0, 600, 400);
+  TStepsChart chart(nullptr);
+  chart.SetParent(form.get());
+  TEverywhereSeries series(nullptr);
+  series.SetParentChart(&chart);
+  series.AddXY(0, 1);
+  series.AddXY(1, 2);
+  for (bool custom : {false, true}) {
+    chart.Legend()->SetCustomPosition(custom);
+    if (custom) {
+      chart.Legend()->SetLeft(20);
+      chart.Legend()->SetTop(20);
+    }
+    chart.Drawing();
+    const TPoint onItem = CentreOf(chart.Legend()->RectLegend());
+    TChartClickedPart part;
+    chart.CalcClickedPart(onItem, part);
+    EXPECT_EQ(part.Part, custom ? cpLegend : cpSeries) << custom;
+    EXPECT_EQ(part.ASeries, custom ? nullptr : &series);
+  }
+  chart.SetParent(nullptr);
+}

@@ -1,0 +1,43 @@
+// fuzz-deps: vlm_chart vlm_platform
+// The chart's extra form properties: a chart record whose only entry is
+// "BackColor" (first byte even) or "ColorPaletteIndex" (odd), followed by the
+// input as the entry's value and the rest of the record. Damaged data must end
+// in a streaming error; any palette index that reads is taken, one without a
+// table giving an empty palette.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "chart/control/chart_control.h"
+#include "chart/gallery/color_palettes.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/writer.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 1 || size > 4096) return 0;
+  const bool palette = data[0] & 1;
+  TMemoryStream stream;
+  {
+    TWriter writer(stream);
+    writer.WriteSignature();
+    writer.WriteStr(u"TChart");
+    writer.WriteStr(u"Chart1");
+    writer.WriteStr(palette ? u"ColorPaletteIndex" : u"BackColor");
+  }
+  stream.Write(data + 1, static_cast<int64_t>(size - 1));
+  const uint8_t ends[] = {0, 0};
+  stream.Write(ends, sizeof ends);
+  stream.SetPosition(0);
+
+  TChart chart(nullptr);
+  try {
+    stream.ReadComponent(&chart);
+  } catch (const EFilerError&) {
+    return 0;
+  } catch (const EConvertError&) {
+    return 0;
+  }
+  if (palette && chart.ColorPalette != TColorPalettes::GetPalette(chart.ColorPaletteIndex())) std::abort();
+  return 0;
+}

@@ -19,7 +19,9 @@ TEST(ColorPalettesTest, EachIndexHasItsTableAndOthersNone) {
                          TCase{16, 4, 0x5AE6C8}, TCase{17, 0, 0}, TCase{-1, 0, 0}, TCase{1000, 0, 0}}) {
     const std::vector<TColor> palette = TColorPalettes::GetPalette(c.Index);
     EXPECT_EQ(palette.size(), c.Count) << c.Index;
-    if (!palette.empty()) EXPECT_EQ(palette.front(), c.First) << c.Index;
+    if (!palette.empty()) {
+      EXPECT_EQ(palette.front(), c.First) << c.Index;
+    }
   }
   EXPECT_EQ(TColorPalettes::GetPalette(13).back(), 0xB4B4B4);
 }
@@ -42,7 +44,9 @@ TEST(ColorPalettesTest, AddToListsDefaultFirstAndAttachesTheIndexes) {
     TStringList items;
     TColorPalettes::AddTo(&items, c.AddDefault);
     ASSERT_EQ(items.Count(), c.Lines);
-    if (c.AddDefault) EXPECT_EQ(items.Strings(0), u"Default");
+    if (c.AddDefault) {
+      EXPECT_EQ(items.Strings(0), u"Default");
+    }
     EXPECT_EQ(items.Strings(c.LineOfIndex13), ChartMessage(cmStage));
     EXPECT_EQ(TColorPalettes::PaletteIndexOf(&items, c.LineOfIndex13), 13);
   }

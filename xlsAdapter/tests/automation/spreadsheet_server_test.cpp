@@ -262,7 +262,9 @@ TEST_F(SpreadsheetServerTest, FailuresAreAutomationErrorsWithTheServersMessage) 
       ADD_FAILURE() << "call " << i << " succeeded";
     } catch (const EOleException& e) {
       EXPECT_EQ(e.Source(), u"Spreadsheet application") << i;
-      if (failures[i].message) EXPECT_EQ(e.Message(), failures[i].message) << i;
+      if (failures[i].message) {
+        EXPECT_EQ(e.Message(), failures[i].message) << i;
+      }
       else EXPECT_FALSE(e.Message().empty()) << i;
     }
   }

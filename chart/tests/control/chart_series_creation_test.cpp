@@ -2,7 +2,10 @@
 
 #include "chart/control/chart_series_creation.h"
 #include "chart/functions/smoothing_function.h"
+#include "chart/series/bars/bar_series.h"
 #include "chart/series/chart_series.h"
+#include "chart/series/lines/line_series.h"
+#include "chart/series/lines/point_series.h"
 #include "chart/tests/control/test_chart.h"
 #include "chart/tests/series/test_series.h"
 #include "platform/rtl/exceptions.h"
@@ -110,6 +113,19 @@ TEST_F(ChartSeriesCreationTest, ADuplicateOfAComputedSeriesHasAFunctionOfItsOwn)
   EXPECT_NE(copy->FunctionType(), smooth->FunctionType());
   EXPECT_EQ(smooth->FunctionType()->ParentSeries(), smooth);
   EXPECT_EQ(copy->Count(), smooth->Count());
+}
+
+TEST_F(ChartSeriesCreationTest, TheBarLineAndPointSeriesOfTheProgramDuplicate) {
+  auto* bars = new TBarSeries(&Form);
+  auto* line = new TLineSeries(&Form);
+  auto* points = new TPointSeries(&Form);
+  for (TChartSeries* series : std::initializer_list<TChartSeries*>{bars, line, points}) {
+    series->SetParentChart(&Chart);
+    series->AddXY(1990, 42);
+    TChartSeries* copy = DuplicateChartSeries(series);
+    EXPECT_EQ(copy->ClassName(), series->ClassName());
+    EXPECT_EQ(ValuesOf(*copy->YValues()), (std::vector<double>{42}));
+  }
 }
 
 TEST_F(ChartSeriesCreationTest, AnUnregisteredClassCannotBeDuplicated) {

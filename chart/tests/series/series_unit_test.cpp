@@ -8,7 +8,8 @@ namespace {
 
 TEST(SeriesUnitTest, StartUpSetsThePixelLimitAndRegistersTheStreamedClasses) {
   EXPECT_EQ(ZadMaxPixelPos, 32767);
-  const char16_t* names[] = {u"TChartAxisTitle", u"TChartAxis", u"TChartDepthAxis", u"TSeriesMarks"};
+  const char16_t* names[] = {u"TChartAxisTitle", u"TChartAxis",  u"TChartDepthAxis", u"TSeriesMarks",
+                             u"TBarSeries",      u"TLineSeries", u"TPointSeries"};
   for (const char16_t* name : names) EXPECT_NE(GetClass(name), nullptr) << String(name).size();
   EndSeriesUnit();
   for (const char16_t* name : names) EXPECT_EQ(GetClass(name), nullptr);

@@ -10,6 +10,7 @@
 #include "grid/editors/grid_inplace_edit.h"
 #include "grid/options/navigation.h"
 #include "grid/settings/size_while_typing.h"
+#include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -18,26 +19,8 @@
 
 namespace {
 
-class GridInplaceEditTest : public ControlTest {
+class GridInplaceEditTest : public CellEditorTest {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    grid = Add<TRevUvarorEvur>({0, 0, 380, 220});
-    other = Add<TLoggingControl>({0, 230, 60, 20}, "other");
-    grid->SetColCount(4);
-    grid->SetRowCount(5);
-    TGridOptions options = grid->Options();
-    options.Include(goEditing);
-    grid->SetOptions(options);
-    ShowForm();
-    grid->SetFocus();
-    grid->SetCol(1);
-    grid->SetRow(1);
-    Driver.RunUntilIdle();
-  }
-  void UseKind(TEditorType kind) {
-    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
-  }
   // Opens the editor on the current cell with F2, the caret at the end.
   void OpenEditor(const String& cellText) {
     grid->SetCells(grid->Col(), grid->Row(), cellText);
@@ -46,22 +29,11 @@ class GridInplaceEditTest : public ControlTest {
     ASSERT_NE(grid->NormalEdit(), nullptr);
     ASSERT_TRUE(grid->NormalEdit()->Visible());
   }
-  void Press(UINT key, TShiftState shift = {}) {
-    Driver.PressKey(key, shift);
-    Driver.RunUntilIdle();
-  }
-  void Type(const String& text) {
-    Driver.TypeText(text);
-    Driver.RunUntilIdle();
-  }
   void Paste(const String& text) {
     Clipboard()->SetAsText(text);
     Press('V', TShiftState{ssCtrl});
   }
   String EditorText() { return grid->NormalEdit()->Text(); }
-
-  TRevUvarorEvur* grid = nullptr;
-  TLoggingControl* other = nullptr;
 };
 
 TEST_F(GridInplaceEditTest, TheGridHostsItsOwnTextEditor) {

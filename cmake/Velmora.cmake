@@ -101,6 +101,10 @@ function(vlm_add_fuzzer name)
   cmake_parse_arguments(ARG "" "SOURCE;CORPUS" "DEPS" ${ARGN})
   add_executable(${name}_replay ${ARG_SOURCE} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
   target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
+  # Some sixty replay programs with the libraries' full debug information would
+  # take about 300 MB each; symbol names are enough to read a sanitizer's report
+  # (replay a finding in build-fuzz/ for file and line).
+  target_link_options(${name}_replay PRIVATE -Wl,--strip-debug)
   add_test(NAME fuzz_replay_${name} COMMAND ${name}_replay ${ARG_CORPUS})
   if(VLM_FUZZ)
     # The libraries are already built with -fsanitize=fuzzer-no-link (see the

@@ -17,37 +17,6 @@
 
 namespace {
 
-// One simulated year of a section's first species.
-struct TYearFigures {
-  std::vector<int32_t> Counts;
-  int32_t Adults = 0;
-  int32_t Subadults = 0;
-  double Biomass = 0;
-  bool FloodEgg = false;
-  bool FloodLarve = false;
-};
-
-// Appends the year as the next result entry of the section's first species.
-void AppendYear(TSection& section, const TYearFigures& figures) {
-  auto results = std::make_unique<TResults>();
-  for (size_t k = 0; k < figures.Counts.size(); ++k)
-    results->SetResult_SpeciesCountPerAge(static_cast<int32_t>(k), figures.Counts[k]);
-  results->SetCountAdult(figures.Adults);
-  results->SetCountSubadult(figures.Subadults);
-  results->SetSumOfWeight(figures.Biomass);
-  results->SetIsImpactFloodEgg(figures.FloodEgg);
-  results->SetIsImpactFloodLarve(figures.FloodLarve);
-  auto& years = section.Specieslist()->Species().at(0)->ResultList();
-  years.push_back(std::make_unique<TCycleresults>(u"Year", static_cast<int32_t>(years.size()), std::move(results)));
-}
-
-// A river section whose species stocks `counts` (classes 0, 1, ...) in year 0.
-std::unique_ptr<TSection> StockedSection(const String& code, const std::vector<int32_t>& counts) {
-  auto section = MakeSection(0, code, {});
-  AddSpecies(*section, UniformRows(counts, 0.5f, 2.0f, 1.0f));
-  return section;
-}
-
 struct TBar {
   double X;
   double Height;

@@ -289,6 +289,8 @@ class TCustomChart : public TCustomAxisPanel {
   bool StartZoomOrPan(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
   // No series is active, or some active one lets the axes zoom and scroll.
   bool SeriesAllowZoomScroll() const;
+  // No series is active, or Test answers true for some active one.
+  bool NoActiveSeriesOrAny(const std::function<bool(TCustomChartSeries*)>& Test) const;
   // The zoom rectangle follows the mouse.
   void DragZoomRectangle(int32_t X, int32_t Y);
   // The axes follow the mouse.

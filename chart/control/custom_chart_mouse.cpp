@@ -82,14 +82,10 @@ bool TCustomChart::FireClickEvents(TMouseButton Button, TShiftState Shift, int32
 }
 
 bool TCustomChart::SeriesAllowZoomScroll() const {
-  bool anyActive = false;
-  for (TCustomChartSeries* element : SeriesList()) {
-    if (!element->Active()) continue;
-    anyActive = true;
+  return NoActiveSeriesOrAny([](TCustomChartSeries* element) {
     auto* series = dynamic_cast<TChartSeries*>(element);
-    if (series && series->CanZoomScroll()) return true;
-  }
-  return !anyActive;
+    return series && series->CanZoomScroll();
+  });
 }
 
 bool TCustomChart::StartZoomOrPan(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {

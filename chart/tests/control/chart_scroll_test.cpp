@@ -26,6 +26,26 @@ TEST_F(ChartScrollTest, ARightDragKeepsTheValueUnderTheMouse) {
   EXPECT_EQ(Chart->BottomAxis()->Maximum(), 100);
 }
 
+TEST_F(ChartScrollTest, PanningCapturesTheMouseUnlessItKeepsInsideTheBounds) {
+  Press(InPlot(0.5, 0.5), MouseButton::Right);
+  EXPECT_TRUE(Chart->Panning()->Active());
+  EXPECT_TRUE(Chart->MouseCapture());
+  Release(InPlot(0.5, 0.5), MouseButton::Right);
+  EXPECT_FALSE(Chart->MouseCapture());
+
+  Chart->Panning()->SetInsideBounds(true);
+  Press(InPlot(0.5, 0.5), MouseButton::Right);
+  EXPECT_FALSE(Chart->MouseCapture());
+  MoveTo(InPlot(0.6, 0.5));
+  const TAxisRange panned = RangeOf(Chart->BottomAxis());
+  EXPECT_LT(panned.Min, 0) << "panned to the right";
+  MoveTo({Chart->ChartRect.Right + 5, InPlot(0.6, 0.5).y});
+  EXPECT_FALSE(Chart->Panning()->Active()) << "leaving the plot ends panning";
+  MoveTo(InPlot(0.9, 0.5));
+  EXPECT_EQ(RangeOf(Chart->BottomAxis()).Min, panned.Min);
+  Release(InPlot(0.9, 0.5), MouseButton::Right);
+}
+
 TEST_F(ChartScrollTest, OnAllowScrollMayRefuseOrChangeThePannedRange) {
   const struct {
     bool Allow;

@@ -55,21 +55,78 @@ TEST_F(ChartZoomTest, ADragZoomsForwardsUndoesBackwardsAndASmallOneDoesNothing) 
   }
 }
 
-TEST_F(ChartZoomTest, AHorizontalZoomKeepsTheBandFullHeightAndOnlyTheHorizontalAxes) {
-  Chart->Zoom()->SetDirection(tzdHorizontal);
-  const TPoint a = InPlot(0.2, 0.4), b = InPlot(0.7, 0.6);
-  const double bottomA = ValueAt(Chart->BottomAxis(), a.x), bottomB = ValueAt(Chart->BottomAxis(), b.x);
-  Press(a);
+TEST_F(ChartZoomTest, AOneWayZoomKeepsTheBandAcrossThePlotAndChangesOnlyItsAxes) {
   const TRect plot = Chart->ChartRect;
-  for (TPoint at : {a, InPlot(0.5, 0.9), b}) {
-    MoveTo(at);
-    EXPECT_EQ(Chart->Zoom()->Y0, plot.Top);
-    EXPECT_EQ(Chart->Zoom()->Y1, plot.Bottom);
-    EXPECT_EQ(Chart->Zoom()->X1, at.x);
+  const TPoint a = InPlot(0.2, 0.3), b = InPlot(0.7, 0.6);
+  for (TZadZoomDirection direction : {tzdHorizontal, tzdVertical}) {
+    Chart->LeftAxis()->SetMinMax(0, 100);
+    Chart->BottomAxis()->SetMinMax(0, 100);
+    Chart->Repaint();
+    Driver.RunUntilIdle();
+    const bool horizontal = direction == tzdHorizontal;
+    Chart->Zoom()->SetDirection(direction);
+    const double bottomA = ValueAt(Chart->BottomAxis(), a.x), bottomB = ValueAt(Chart->BottomAxis(), b.x);
+    const double leftA = ValueAt(Chart->LeftAxis(), a.y), leftB = ValueAt(Chart->LeftAxis(), b.y);
+    // A pixel of the plot's edge that only a band across the plot covers.
+    const TPoint edge = horizontal ? TPoint{(a.x + b.x) / 2, plot.Top} : TPoint{plot.Left, (a.y + b.y) / 2};
+    const COLORREF edgeBefore = PixelAt(edge);
+    Press(a);
+    for (TPoint at : {a, InPlot(0.9, 0.9), b}) {
+      MoveTo(at);
+      const TZadZoom& zoom = *Chart->Zoom();
+      if (horizontal) {
+        EXPECT_EQ(zoom.Y0, plot.Top);
+        EXPECT_EQ(zoom.Y1, plot.Bottom);
+        EXPECT_EQ(zoom.X1, at.x);
+      } else {
+        EXPECT_EQ(zoom.X0, plot.Left);
+        EXPECT_EQ(zoom.X1, plot.Right);
+        EXPECT_EQ(zoom.Y1, at.y);
+      }
+    }
+    EXPECT_NE(PixelAt(edge), edgeBefore) << direction;
+    Release(b);
+    if (horizontal) {
+      ExpectRange(Chart->BottomAxis(), bottomA, bottomB, "bottom zoomed");
+      ExpectRange(Chart->LeftAxis(), 0, 100, "left untouched");
+    } else {
+      ExpectRange(Chart->LeftAxis(), leftB, leftA, "left zoomed");
+      ExpectRange(Chart->BottomAxis(), 0, 100, "bottom untouched");
+    }
   }
-  Release(b);
-  ExpectRange(Chart->BottomAxis(), bottomA, bottomB, "bottom zoomed");
-  ExpectRange(Chart->LeftAxis(), 0, 100, "left untouched");
+}
+
+TEST_F(ChartZoomTest, KeepAspectRatioShapesTheBandLikeThePlot) {
+  Chart->Zoom()->SetKeepAspectRatio(true);
+  const TPoint a = InPlot(0.1, 0.1);
+  const long double ratio = static_cast<long double>(Chart->ChartWidth()) / Chart->ChartHeight();
+  const auto rounded = [](long double value) { return static_cast<int32_t>(std::nearbyint(value)); };
+  Press(a);
+  // Mostly downwards: the height leads.
+  MoveTo({a.x + 10, a.y + 60});
+  TZadZoom& zoom = *Chart->Zoom();
+  int32_t x1 = a.x + rounded(60 * ratio);
+  EXPECT_EQ(zoom.X1, x1);
+  EXPECT_EQ(zoom.Y1, a.y + rounded((x1 - a.x) / ratio));
+  // Mostly sideways from there: the width leads.
+  MoveTo({x1 + 100, zoom.Y1 + 5});
+  const int32_t y1 = a.y + rounded((x1 + 100 - a.x) / ratio);
+  EXPECT_EQ(zoom.Y1, y1);
+  EXPECT_EQ(zoom.X1, a.x + rounded((y1 - a.y) * ratio));
+  Release({x1 + 100, y1});
+}
+
+TEST_F(ChartZoomTest, TheZoomWaitsForItsKeysAndItsButton) {
+  Chart->Zoom()->SetKeyShift(TShiftState{ssShift});
+  Chart->SetAllowPanning(TPanningMode::pmNone);
+  Drag(InPlot(0.2, 0.2), InPlot(0.8, 0.8));
+  EXPECT_FALSE(Chart->Zoomed()) << "without Shift";
+  Drag(InPlot(0.2, 0.2), InPlot(0.8, 0.8), MouseButton::Right);
+  EXPECT_FALSE(Chart->Zoomed()) << "with the other button";
+  Driver.KeyDown(VK_SHIFT);
+  Drag(InPlot(0.2, 0.2), InPlot(0.8, 0.8));
+  Driver.KeyUp(VK_SHIFT);
+  EXPECT_TRUE(Chart->Zoomed());
 }
 
 TEST_F(ChartZoomTest, TheRubberBandInvertsThePixelsUnderItAndLeavesNoneBehind) {

@@ -206,6 +206,22 @@ TEST_F(ChartZoomTest, TheHistoryStepsBackThroughBothZoomsCustomAxesIncluded) {
   delete custom;
 }
 
+TEST_F(ChartZoomTest, AZoomSeriesTurnsTheRectangleIntoValuesThroughItsOwnAxes) {
+  Series->SetHorizAxis(aTopAxis);
+  for (bool zoomSeries : {false, true}) {
+    Series->SetZoomSeries(zoomSeries);
+    Chart->TopAxis()->SetMinMax(0, 1000);
+    Chart->BottomAxis()->SetMinMax(0, 100);
+    Chart->Repaint();
+    Driver.RunUntilIdle();
+    const TRect band = {InPlot(0.2, 0.2).x, InPlot(0.2, 0.2).y, InPlot(0.6, 0.7).x, InPlot(0.6, 0.7).y};
+    const TChartAxis* converting = zoomSeries ? Chart->TopAxis() : Chart->BottomAxis();
+    const double min = ValueAt(converting, band.Left), max = ValueAt(converting, band.Right);
+    Chart->ZoomRect(band);
+    ExpectRange(Chart->BottomAxis(), min, max, zoomSeries ? "through the series' top axis" : "its own values");
+  }
+}
+
 TEST_F(ChartZoomTest, ZoomPercentZoomsAboutTheViewAndRefusesAnEmptyOrTurnedRange) {
   const struct {
     double Percent;

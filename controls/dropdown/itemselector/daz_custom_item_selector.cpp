@@ -1,5 +1,7 @@
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 
+#include "platform/graphics/color_names.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/ui/window_messages.h"
 
 TDazCustomItemSelector::TDazCustomItemSelector(TComponent* AOwner)
@@ -163,4 +165,24 @@ void TDazCustomItemSelector::Dispatch(TMessage& Message) {
     return;
   }
   TScrollingWinControl::Dispatch(Message);
+}
+
+const TPropertyTable& TDazCustomItemSelector::PublishedProperties() const {
+  using P = TPropertyOf<TDazCustomItemSelector>;
+  using S = TDazCustomItemSelector;
+  static constexpr const char16_t* kSelectorTypeNames[] = {u"stImage", u"stColor"};
+  static constexpr const char16_t* kItemLayoutNames[] = {u"ilCaptionLeft", u"ilCaptionRight", u"ilCaptionTop",
+                                                         u"ilCaptionBottom"};
+  static const TPropertyTable table(
+      TScrollingWinControl::PublishedProperties(),
+      {ColorProperty<S>(u"Color", &S::Color, &S::SetColor, {.Default = clWindow}),
+       P::Integer(u"Columns", &S::Columns, &S::SetColumns, {.Default = 1}),
+       P::Object(u"Items", &S::Items, &S::SetItems), P::Integer(u"ItemIndex", &S::ItemIndex, &S::SetItemIndex),
+       P::Enumeration(u"SelectorType", &S::SelectorType, &S::SetSelectorType, kSelectorTypeNames, {.Default = stImage}),
+       P::Enumeration(u"ItemLayout", &S::ItemLayout, &S::SetItemLayout, kItemLayoutNames, {.Default = ilCaptionRight}),
+       P::Component(u"Images", &S::Images, &S::SetImages),
+       P::Object(u"ItemAppearance", &S::ItemAppearance, &S::SetItemAppearance),
+       P::Integer(u"ColorBoxHeight", &S::ColorBoxHeight, &S::SetColorBoxHeight),
+       P::Integer(u"ColorBoxWidth", &S::ColorBoxWidth, &S::SetColorBoxWidth)});
+  return table;
 }

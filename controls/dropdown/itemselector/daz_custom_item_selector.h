@@ -68,6 +68,7 @@ class TDazCustomItemSelector : public TScrollingWinControl {
   dropdown::TItemSizeEvent OnItemSize;
 
   void Dispatch(TMessage& Message) override;
+  const TPropertyTable& PublishedProperties() const override;
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;

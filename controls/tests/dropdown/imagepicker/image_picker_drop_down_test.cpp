@@ -268,6 +268,29 @@ TEST_F(ImagePickerTest, ThePickedPictureIsDrawnCentredInTheEdit) {
   EXPECT_NE(TTestDriver::Pixel(Picker->Handle(), {corner.x + 8, corner.y + 8}), 0x0000FFu);
 }
 
+TEST_F(ImagePickerTest, AnItemWithoutPictureShowsItsImageOfTheList) {
+  TCustomImageList images(Form);
+  images.SetWidth(10);
+  images.SetHeight(10);
+  TBitmap red(10, 10);
+  red.Canvas()->Brush()->SetColor(0x0000FF);
+  red.Canvas()->FillRect({0, 0, 10, 10});
+  images.Add(&red, nullptr);
+  Picker->SetImages(&images);
+  Picker->Items()->Add()->SetImageIndex(0);
+  Picker->SetItemIndex(0);
+  ShowForm();
+  Picker->Invalidate();
+  Driver.RunUntilIdle();
+  TRect text{};
+  SendMessage(Picker->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+  const TPoint corner{text.Left + (text.Width() - 10) / 2, text.Top + (text.Height() - 10) / 2};
+  EXPECT_EQ(TTestDriver::Pixel(Picker->Handle(), corner), 0x0000FFu);
+  EXPECT_EQ(TTestDriver::Pixel(Picker->Handle(), {corner.x + 9, corner.y + 9}), 0x0000FFu);
+  EXPECT_NE(TTestDriver::Pixel(Picker->Handle(), {corner.x + 10, corner.y + 10}), 0x0000FFu);
+  Picker->SetImages(nullptr);
+}
+
 TEST_F(ImagePickerTest, AnOwnerDrawsThePickedImageInstead) {
   Picker->Items()->Add()->SetImage(OneColourPicture(8, 8, 0x0000FF).get());
   Picker->SetItemIndex(0);

@@ -89,6 +89,41 @@ TEST_F(ItemSelectorDrawingTest, AnUncaptionedPictureIsCentredInItsCell) {
   EXPECT_EQ(PixelBox(Panel()->Handle(), [](COLORREF c) { return c == kPictureColor; }), Bounds(2 + 12, 2 + 12, 16, 16));
 }
 
+TEST_F(ItemSelectorDrawingTest, AnItemWithoutPictureShowsItsImageOfTheList) {
+  TCustomImageList images(Form);
+  images.SetWidth(12);
+  images.SetHeight(12);
+  TBitmap blank(12, 12), red(12, 12);
+  red.Canvas()->Brush()->SetColor(kPictureColor);
+  red.Canvas()->FillRect({0, 0, 12, 12});
+  images.Add(&blank, nullptr);
+  images.Add(&red, nullptr);
+  Selector->SetImages(&images);
+  Selector->Items()->Add()->SetImageIndex(1);
+  Selector->UpdateSelectorPanel();
+  EXPECT_EQ(Panel()->GetItemSize(), (TSize{20, 20}));
+  ShowForm();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(PixelBox(Panel()->Handle(), [](COLORREF c) { return c == kPictureColor; }), Bounds(6, 6, 12, 12));
+  Selector->SetImages(nullptr);
+}
+
+TEST_F(ItemSelectorDrawingTest, TheHotItemOfTheVistaPresetIsAPlainGradientWithTheInnerLines) {
+  AddItems({u"a"});
+  FixCellSize(50, 30);
+  Selector->ItemAppearance()->SetColorStyle(scWindowsVista);
+  ShowForm();
+  Selector->HotNext();
+  // Rounded ends and the preset's border; a single gradient from the hot
+  // colour, without a mirrored lower half.
+  EXPECT_EQ(PanelPixel({2, 2}), 0xFFFFFFu);
+  EXPECT_EQ(PanelPixel({2, 12}), 0xFDDE99u);
+  EXPECT_EQ(PanelPixel({10, 3}), 0xFDFBF6u);
+  const COLORREF upper = PanelPixel({20, 5}), lower = PanelPixel({20, 26});
+  EXPECT_NE(upper, lower);
+  EXPECT_EQ(PanelPixel({20, 4}), 0xFDF8F1u);
+}
+
 TEST_F(ItemSelectorDrawingTest, ColourBoxesStandAtTheTopLeftWithABlackFrame) {
   Selector->SetSelectorType(stColor);
   Selector->Items()->Add()->SetColor(0x00FF00);

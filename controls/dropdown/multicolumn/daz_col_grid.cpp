@@ -47,6 +47,8 @@ void TDazColGrid::LoadFromDropDown() {
   FColumns->Assign(FDazDropDown->Columns());
   SetColCount(std::max(FColumns->Count(), 1));
   const int32_t rows = FDazDropDown->Items()->Count() + 1;
+  // Without items the header is the only row, and a grid's only row cannot be fixed.
+  if (rows <= FixedRows()) SetFixedRows(0);
   SetRowCount(rows);
   if (rows > 1) {
     SetFixedRows(1);
@@ -98,7 +100,7 @@ void TDazColGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, i
 
 void TDazColGrid::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
   TStringGrid::MouseUp(Button, Shift, X, Y);
-  if (MouseCoord(X, Y).Y >= FixedRows()) DoSelect();
+  if (MouseCoord(X, Y).Y > 0) DoSelect();
 }
 
 bool TDazColGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {

@@ -49,7 +49,7 @@ struct TDazColGrid::TCellLook {
 
 TDazColGrid::TCellLook TDazColGrid::CellLook(int32_t ACol, int32_t ARow) {
   TCellLook look{Color(), clNone, taLeftJustify, false, false, FHeaderFont.get(), String(), -1};
-  const bool dataRow = ARow >= FixedRows();
+  const bool dataRow = ARow > 0;
   if (ACol < FColumns->Count()) {
     const TDropDownColumn* column = FColumns->Items(ACol);
     look.Color = column->Color();
@@ -92,7 +92,7 @@ void TDazColGrid::FillCellBackground(const TCellLook& look, const TRect& rect, b
 }
 
 void TDazColGrid::DrawCellLines(int32_t ARow, const TRect& rect) {
-  const bool header = ARow < FixedRows();
+  const bool header = ARow == 0;
   if (!header && FGridLineWidth <= 0) return;
   const int32_t width = header ? 1 : FGridLineWidth;
   const int32_t c = (width + 1) / 2;
@@ -142,7 +142,7 @@ void TDazColGrid::DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawSta
     return;
   }
   TCellLook look = CellLook(ACol, ARow);
-  const bool header = ARow < FixedRows();
+  const bool header = ARow == 0;
   // The cell's font goes onto the canvas, so that the events change this cell only.
   Canvas()->SetFont(look.Font);
   if (FDazDropDown && FDazDropDown->OnDropDownGetItemProp)

@@ -119,6 +119,8 @@ void TDazMultiColumnDropDown::BeforeDropDown() {
   if (!FDazColGrid) return;
   DropDownForm()->SetCancelOnDeActivate(false);
   FShowing = true;
+  // Each drop-down starts a new search.
+  FLookupEntry.clear();
   FDazColGrid->LoadFromDropDown();
   TGridOptions options = FDazColGrid->Options();
   options.Include(goThumbTracking);
@@ -128,8 +130,8 @@ void TDazMultiColumnDropDown::BeforeDropDown() {
     ListSelectCell(ARow, CanSelect);
   };
   FDazColGrid->OnSelect = [this](TObject*) { ListSelect(); };
-  if (FDazColGrid->RowCount() > FDazColGrid->FixedRows())
-    FDazColGrid->SetRow(std::max(FItemIndex + 1, FDazColGrid->FixedRows()));
+  if (FDazColGrid->RowCount() > 1)
+    FDazColGrid->SetRow(std::max(FItemIndex + 1, 1));
   FOldItemIndex = FItemIndex;
 }
 
@@ -147,12 +149,12 @@ void TDazMultiColumnDropDown::OpenDropDownForm() {
   TDazCustomDropDown::OpenDropDownForm();
   if (FDazColGrid && DroppedDown()) {
     SizeColumnsToDropDown();
-    if (FDazColGrid->RowCount() > FDazColGrid->FixedRows()) {
+    if (FDazColGrid->RowCount() > 1) {
       const int32_t row = std::max(FItemIndex, 0) + 1;
       FDazColGrid->SetRow(row);
       const TRect cell = FDazColGrid->CellRect(0, row);
       if (cell.Left <= 0 && cell.Top <= 0)
-        FDazColGrid->SetTopRow(std::max(row - FDazColGrid->VisibleRowCount() + 1, FDazColGrid->FixedRows()));
+        FDazColGrid->SetTopRow(std::max(row - FDazColGrid->VisibleRowCount() + 1, 1));
     }
   }
   FShowing = false;

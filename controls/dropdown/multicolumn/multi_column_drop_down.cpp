@@ -130,8 +130,7 @@ void TDazMultiColumnDropDown::BeforeDropDown() {
     ListSelectCell(ARow, CanSelect);
   };
   FDazColGrid->OnSelect = [this](TObject*) { ListSelect(); };
-  if (FDazColGrid->RowCount() > 1)
-    FDazColGrid->SetRow(std::max(FItemIndex + 1, 1));
+  if (FDazColGrid->RowCount() > 1) FDazColGrid->SetRow(std::max(FItemIndex + 1, 1));
   FOldItemIndex = FItemIndex;
 }
 

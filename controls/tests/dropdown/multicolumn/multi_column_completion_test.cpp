@@ -59,8 +59,8 @@ TEST_F(MultiColumnCompletion, TypingOnNarrowsToTheNextItemOrKeepsTheTypedPart) {
     const char16_t* text;
     int32_t index;
   };
-  for (const Case& c : {Case{u"apr", u"Apricot", 1}, Case{u"b", u"Banana", 2}, Case{u"apx", u"Apx", 0},
-                        Case{u"z", u"z", -1}}) {
+  for (const Case& c :
+       {Case{u"apr", u"Apricot", 1}, Case{u"b", u"Banana", 2}, Case{u"apx", u"Apx", 0}, Case{u"z", u"z", -1}}) {
     SCOPED_TRACE(StringToUtf8(c.typed));
     Drop->SetItemIndex(-1);
     FocusEdit();
@@ -170,9 +170,9 @@ TEST_F(MultiColumnStepping, KeysOfTheClosedEditStepThroughTheItems) {
     UINT key;
     int32_t to;
   };
-  for (const Case& c : {Case{-1, VK_NEXT, 0}, Case{5, VK_NEXT, 7}, Case{4, VK_PRIOR, 0}, Case{-1, VK_PRIOR, 0},
-                        Case{-1, VK_DOWN, 0}, Case{7, VK_DOWN, 7}, Case{0, VK_UP, 0}, Case{3, VK_UP, 2},
-                        Case{3, VK_DOWN, 4}}) {
+  for (const Case& c :
+       {Case{-1, VK_NEXT, 0}, Case{5, VK_NEXT, 7}, Case{4, VK_PRIOR, 0}, Case{-1, VK_PRIOR, 0}, Case{-1, VK_DOWN, 0},
+        Case{7, VK_DOWN, 7}, Case{0, VK_UP, 0}, Case{3, VK_UP, 2}, Case{3, VK_DOWN, 4}}) {
     SCOPED_TRACE(std::to_string(c.from) + " key " + std::to_string(c.key));
     Drop->SetItemIndex(c.from);
     FocusEdit();

@@ -13,7 +13,10 @@ class MultiColumnPopup : public MultiColumnFixture {
     MultiColumnFixture::SetUp();
     AddColumns(2);
     Drop->Columns()->Items(0)->SetHeader(u"Fish");
-    AddItems({{u"Apple", u"red"}, {u"Apricot", u"orange"}, {u"Banana", u"yellow"}, {u"#1 Barbel", u"grey"},
+    AddItems({{u"Apple", u"red"},
+              {u"Apricot", u"orange"},
+              {u"Banana", u"yellow"},
+              {u"#1 Barbel", u"grey"},
               {u"(Bream)", u"silver"}});
   }
 };

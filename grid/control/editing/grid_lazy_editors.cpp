@@ -9,6 +9,7 @@
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
@@ -116,6 +117,10 @@ TGridMemoDropDown* TRevUvarorEvur::MemoDropDown() {
   return static_cast<TGridMemoDropDown*>(DropDownEditor(edMemoDropDown));
 }
 
+TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
+  return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -126,6 +131,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = trackBar;
   } else if (Kind == edMemoDropDown) {
     editor = new TGridMemoDropDown(this);
+  } else if (Kind == edGridDropDown) {
+    editor = new TGridGridDropDown(this);
   } else {
     return nullptr;
   }
@@ -287,6 +294,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     int32_t position = 0;
     trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
     trackBar->SetText(text);
+  } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
+    list->LoadCellText(text);
   } else {
     editor->SetText(text);
   }

@@ -80,7 +80,8 @@ void TDazMultiColumnDropDown::UpdateLookupItems() {
 
 void TDazMultiColumnDropDown::SetItemIndex(int32_t Value) {
   if (Value >= FItems->Count()) return;
-  FItemIndex = Value;
+  // Every negative index means no item.
+  FItemIndex = std::max(Value, -1);
   const String text = Value < 0 ? String() : LookupText(Value);
   // A value written from code is no typing: nothing is completed.
   TScopedValue<bool> noCompletion(FWorkMode, false);

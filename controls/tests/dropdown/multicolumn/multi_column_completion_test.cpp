@@ -121,6 +121,10 @@ TEST_F(MultiColumnCompletion, ItemIndexRefusesTheCountAndClearsForMinusOne) {
   Drop->SetItemIndex(-1);
   EXPECT_EQ(Drop->ItemIndex(), -1);
   EXPECT_EQ(Drop->Text(), u"");
+  Drop->SetItemIndex(1);
+  Drop->SetItemIndex(-7);
+  EXPECT_EQ(Drop->ItemIndex(), -1);
+  EXPECT_EQ(Drop->Text(), u"");
   // An item without the lookup column shows no text.
   Drop->Items()->Add();
   Drop->SetItemIndex(3);

@@ -131,7 +131,7 @@ void TDazMultiColumnDropDown::BeforeDropDown() {
     ListSelectCell(ARow, CanSelect);
   };
   FDazColGrid->OnSelect = [this](TObject*) { ListSelect(); };
-  if (FDazColGrid->RowCount() > 1) FDazColGrid->SetRow(std::max(FItemIndex + 1, 1));
+  if (FDazColGrid->RowCount() > 1) FDazColGrid->SetRow(std::clamp(FItemIndex + 1, 1, FDazColGrid->RowCount() - 1));
   FOldItemIndex = FItemIndex;
 }
 
@@ -150,7 +150,8 @@ void TDazMultiColumnDropDown::OpenDropDownForm() {
   if (FDazColGrid && DroppedDown()) {
     SizeColumnsToDropDown();
     if (FDazColGrid->RowCount() > 1) {
-      const int32_t row = std::max(FItemIndex, 0) + 1;
+      // An index left from items since removed points past the list.
+      const int32_t row = std::clamp(FItemIndex + 1, 1, FDazColGrid->RowCount() - 1);
       FDazColGrid->SetRow(row);
       const TRect cell = FDazColGrid->CellRect(0, row);
       if (cell.Left <= 0 && cell.Top <= 0)

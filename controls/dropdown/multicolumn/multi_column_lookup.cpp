@@ -92,7 +92,7 @@ void TDazMultiColumnDropDown::HandleTextChange() {
     SetSelLength(static_cast<int32_t>(entry.size() - typed.size()));
     return;
   }
-  SetWindowText(typed);
+  if (typed != text) SetWindowText(typed);
   SetSelStart(static_cast<int32_t>(typed.size()));
 }
 

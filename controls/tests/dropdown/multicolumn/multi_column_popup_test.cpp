@@ -49,6 +49,16 @@ TEST_F(MultiColumnPopup, APopupWithoutItemsShowsTheHeaderOnly) {
   EXPECT_EQ(Drop->ItemIndex(), -1);
 }
 
+TEST_F(MultiColumnPopup, AnIndexPastItemsSinceRemovedOpensAtTheLastRow) {
+  Drop->SetItemIndex(4);
+  Drop->Items()->Delete(4);
+  Drop->Items()->Delete(3);
+  Open();
+  ASSERT_TRUE(Drop->DroppedDown());
+  EXPECT_EQ(List()->RowCount(), 4);
+  EXPECT_EQ(List()->Row(), 3);
+}
+
 TEST(MultiColumnScaling, WidthsScaleWithTheRoundingErrorCarried) {
   struct Case {
     std::vector<int32_t> widths;
@@ -168,7 +178,9 @@ TEST_F(MultiColumnPopup, TypingInTheListSearchesTheLookupColumn) {
     EXPECT_EQ(Drop->ItemIndex(), c.index);
     EXPECT_EQ(Drop->Text(), c.text);
     EXPECT_EQ(Selected(), c.selected);
-    if (c.index >= 0) EXPECT_EQ(List()->Row(), c.index + 1);
+    if (c.index >= 0) {
+      EXPECT_EQ(List()->Row(), c.index + 1);
+    }
     Drop->HideDropDown(false);
     Driver.RunUntilIdle();
   }

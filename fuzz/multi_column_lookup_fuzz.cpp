@@ -69,8 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 1: Stroke(drop, VK_BACK, u'\b'); break;
       case 2: Stroke(list ? list : drop, VK_RETURN, u'\r'); break;
       case 3:
-        if (list) drop->HideDropDown(value & 1);
-        else drop->ShowDropDown();
+        if (list)
+          drop->HideDropDown(value & 1);
+        else
+          drop->ShowDropDown();
         break;
       case 4:
         if (list) Stroke(list, 'A', CharOf(value));

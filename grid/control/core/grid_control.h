@@ -94,6 +94,7 @@ class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridImageDropDown;
+class TGridGridDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -1061,6 +1062,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridGridDropDown* GridDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

@@ -121,6 +121,8 @@ TGridMemoDropDown* TRevUvarorEvur::MemoDropDown() {
 
 TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
   return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
+}
+
 TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
   return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
 }

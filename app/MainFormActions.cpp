@@ -11,9 +11,7 @@
 #include "platform/rtl/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls/buttons/button.h"
-#include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/edits/custom_edit.h"
-#include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/up_down.h"
 #include "platform/ui/dialogs/file_dialogs.h"
 #include "platform/ui/dialogs/select_directory.h"
@@ -67,11 +65,6 @@ void TMainForm::LoadData() {
   DazTrackBar1->SetEnabled(false);
   btnExport->SetEnabled(false);
   ShowTreeRoots();
-  vleSectionData->Strings()->Clear();
-  if (pnlSection->Visible()) {
-    pnlSection->SetVisible(false);
-    pnlUmwelteinfluss->SetVisible(true);
-  }
   for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
   ClearResultDisplay();
 

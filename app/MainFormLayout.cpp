@@ -42,6 +42,7 @@ TPanel* AlignedPanel(TWinControl* parent, TAlign align, int32_t size, int32_t le
   auto* panel = new TPanel(parent);
   panel->SetCaption(String());
   panel->SetLeft(left);
+  panel->SetParentColor(true);
   if (align == alLeft || align == alRight)
     panel->SetWidth(size);
   else if (align == alTop || align == alBottom)

@@ -3,5 +3,11 @@
 #include <vector>
 
 #include "app/ProgramStart.h"
+#include "platform/backend/backend.h"
 
-int main(int argc, char** argv) { return RunVelmora(std::vector<std::string>(argv + 1, argv + argc)); }
+int main(int argc, char** argv) {
+  const int exitCode = RunVelmora(std::vector<std::string>(argv + 1, argv + argc));
+  // The display goes while the services it hands back at its end still live.
+  SetBackend(nullptr);
+  return exitCode;
+}

@@ -15,6 +15,7 @@
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/edits/custom_edit.h"
@@ -324,6 +325,16 @@ TEST_F(MainWindowTest, ALoadAfterARunReturnsToTheLoadedState) {
   EXPECT_EQ(SliderHandlerRuns, 2);  // to year 1 by the run, back to 0 by the load
   const TSection& first = *Form->Sectionlist()->GetSectionByIndex(0);
   EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderTheMouse) {
+  Start();
+  for (TControl* control : std::initializer_list<TControl*>{Form->Button2, Form->TreeView1, Form->Button1}) {
+    Driver.MouseMove(control->ClientToScreen({5, 5}));
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(control->Hint().empty());
+    EXPECT_EQ(Form->StatusBar->SimpleText(), control->Hint());
+  }
 }
 
 TEST_F(MainWindowTest, CloseHidesTheWindow) {

@@ -20,9 +20,7 @@ namespace {
 constexpr int32_t kYearsOfSimulation = 50;
 
 // A folder as the section list expects it: ending with the path delimiter.
-String DelimitedFolder(const String& folder) {
-  return folder.empty() ? folder : IncludeTrailingPathDelimiter(folder);
-}
+String DelimitedFolder(const String& folder) { return folder.empty() ? folder : IncludeTrailingPathDelimiter(folder); }
 
 // A whole per cent of an up-down as the fraction the model keeps in single precision.
 float Percent(TUpDown* upDown) { return static_cast<float>(static_cast<long double>(upDown->Position()) / 100); }

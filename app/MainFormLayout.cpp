@@ -70,8 +70,7 @@ TLabel* HeadingLine(TWinControl* parent, const String& text) {
   return label;
 }
 
-TButton* Button(TWinControl* parent, int32_t left, int32_t top, int32_t width, const String& text,
-                const String& hint) {
+TButton* Button(TWinControl* parent, int32_t left, int32_t top, int32_t width, const String& text, const String& hint) {
   auto* button = Place<TButton>(parent, left, top, width, 25);
   button->SetCaption(text);
   button->SetHint(hint);
@@ -79,8 +78,7 @@ TButton* Button(TWinControl* parent, int32_t left, int32_t top, int32_t width, c
 }
 
 // A box of whole per cent with its up-down.
-TUpDown* PercentBox(TWinControl* parent, int32_t left, int32_t top, int32_t position, TEdit*& box,
-                    const String& hint) {
+TUpDown* PercentBox(TWinControl* parent, int32_t left, int32_t top, int32_t position, TEdit*& box, const String& hint) {
   box = Place<TEdit>(parent, left, top, 60, 21);
   box->SetNumbersOnly(true);
   box->SetHint(hint);
@@ -170,15 +168,16 @@ void TMainForm::CreateGeneralSettings(TPanel* holder) {
   UpDown_YearsOfSimulation->SetAssociate(txtYearsOfSimulation);
   UpDown_YearsOfSimulation->SetPosition(50);
   UpDown_YearsOfSimulation->SetEnabled(false);
-  btnLoadData = Button(pnlGeneralSettings, 8, 180, 100, u"Load data", u"Load the river system from the folder and workbook");
+  btnLoadData =
+      Button(pnlGeneralSettings, 8, 180, 100, u"Load data", u"Load the river system from the folder and workbook");
 }
 
 void TMainForm::CreateClimateFactors(TPanel* holder) {
   pnlUmwelteinfluss = AlignedPanel(holder, alClient, 0);
   HeadingLine(pnlUmwelteinfluss, u"Climate factors");
   TextLabel(pnlUmwelteinfluss, 8, 28, u"Environmental variabilty");
-  UpDown_EnvironmentalVariabilty = PercentBox(pnlUmwelteinfluss, 8, 46, 20, txtEnvironmentalVariabilty,
-                                              u"Environmental variability in per cent");
+  UpDown_EnvironmentalVariabilty =
+      PercentBox(pnlUmwelteinfluss, 8, 46, 20, txtEnvironmentalVariabilty, u"Environmental variability in per cent");
   TextLabel(pnlUmwelteinfluss, 8, 80, u"Flood probability [%]", true);
   TextLabel(pnlUmwelteinfluss, 8, 100, u"for Eggs");
   UpDown_FloodProbabilityEggs = PercentBox(pnlUmwelteinfluss, 100, 98, 10, txtFloodProbabilityEggs,

@@ -55,9 +55,7 @@ void TMainForm::TreeView1Click(TObject*) {
   const int32_t root = node->Parent() ? node->Parent()->Index() : node->Index();
   const int32_t item = node->Parent() ? node->Index() : -1;
   switch (root) {
-    case trGeneralSettings:
-      pnlGeneralSettings->SetVisible(true);
-      break;
+    case trGeneralSettings: pnlGeneralSettings->SetVisible(true); break;
     case trSections:
       if (item < 0)
         pnlUmwelteinfluss->SetVisible(true);
@@ -70,8 +68,7 @@ void TMainForm::TreeView1Click(TObject*) {
       else
         ShowSectionPanel(node->Text(), item, FSectionlist->Get_ContinuumDataByIndex(item));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

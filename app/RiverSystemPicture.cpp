@@ -8,9 +8,7 @@
 namespace {
 
 // A point given in per mille of the picture's size.
-TPoint Scaled(int32_t width, int32_t height, int32_t x, int32_t y) {
-  return {width * x / 1000, height * y / 1000};
-}
+TPoint Scaled(int32_t width, int32_t height, int32_t x, int32_t y) { return {width * x / 1000, height * y / 1000}; }
 
 std::vector<TPoint> ScaledLine(int32_t width, int32_t height, std::initializer_list<TPoint> perMille) {
   std::vector<TPoint> points;

@@ -157,8 +157,10 @@ TEST_F(MainWindowTest, TheTreeShowsTheBundledSectionsAndWeirsAndEachNodeItsPanel
   struct {
     TTreeNode* Node;
     TPanel* Shown;
-  } cases[] = {{Root(0), Form->pnlGeneralSettings},     {Root(1), Form->pnlUmwelteinfluss},
-               {Root(2), Form->pnlUmwelteinfluss},      {Root(1)->Item(1), Form->pnlSection},
+  } cases[] = {{Root(0), Form->pnlGeneralSettings},
+               {Root(1), Form->pnlUmwelteinfluss},
+               {Root(2), Form->pnlUmwelteinfluss},
+               {Root(1)->Item(1), Form->pnlSection},
                {Root(2)->Item(0), Form->pnlSection}};
   for (const auto& c : cases) {
     ClickNode(c.Node);
@@ -196,7 +198,8 @@ TEST_F(MainWindowTest, AFolderTypedWithoutDelimiterGetsItAndTheExportLandsInside
   EXPECT_EQ(Form->Sectionlist()->Sections_Path(), MainWindowPath(river) + u"/");
   ASSERT_EQ(Form->Sectionlist()->GetSectioncount(), 5);
   // The parameter files were found inside the typed folder.
-  for (int32_t i = 0; i < 5; ++i) EXPECT_FALSE(Form->Sectionlist()->GetSectionByIndex(i)->Specieslist()->Species().empty());
+  for (int32_t i = 0; i < 5; ++i)
+    EXPECT_FALSE(Form->Sectionlist()->GetSectionByIndex(i)->Specieslist()->Species().empty());
 
   RandSeed = 4711;
   ClickButton(Form->Button2);

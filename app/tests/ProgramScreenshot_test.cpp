@@ -50,10 +50,10 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsAndPicture) {
   const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window.png";
   std::filesystem::remove(picture);
   // The display libraries keep some allocations for the life of the process.
-  const std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
-                              "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM
-                              "' --screenshot '" +
-                              picture + "' >/dev/null 2>&1";
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
+      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --screenshot '" +
+      picture + "' >/dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   TScreenshotPicture shot(picture);

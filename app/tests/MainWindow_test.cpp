@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/up_down.h"
 #include "platform/ui/keyboard.h"
+#include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -205,9 +207,39 @@ TEST_F(MainWindowTest, AFolderTypedWithoutDelimiterGetsItAndTheExportLandsInside
   ClickButton(Form->Button2);
   ClickButton(Form->btnExport);
   EXPECT_EQ(ErrorBoxes(), 0u);
-  EXPECT_TRUE(fs::exists(river / "Result.xls"));
   EXPECT_TRUE(fs::exists(river / "1" / "Result_Section1.csv"));
   EXPECT_FALSE(fs::exists(ProgramDir / "riverResult.xls"));
+  ASSERT_TRUE(fs::exists(river / "Result.xls"));
+  TXLSFile result;
+  result.Connect();
+  result.OpenFile(MainWindowPath(river / "Result.xls"));
+  std::vector<String> sheets;
+  for (int32_t i = 1; i <= result.SheetCount(); ++i) {
+    result.SetActiveSheet(i);
+    sheets.push_back(result.ActiveSheetName());
+  }
+  result.Disconnect();
+  for (const char16_t* name : {u"Section 1", u"Section 2", u"Section 3", u"Section 4", u"Section 5"})
+    EXPECT_NE(std::find(sheets.begin(), sheets.end(), name), sheets.end()) << StringToUtf8(name);
+}
+
+TEST_F(MainWindowTest, AFailingExportShowsTheErrorBoxAndKeepsTheResults) {
+  const fs::path data = CopyBundledData();
+  // A folder where the workbook should go: it cannot be replaced.
+  fs::create_directories(data / "Result.xls");
+  Start();
+  RandSeed = 99;
+  ClickButton(Form->Button2);
+  ClickButton(Form->btnExport);
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_TRUE(fs::is_directory(data / "Result.xls"));
+  EXPECT_TRUE(Form->btnExport->Enabled());
+  EXPECT_TRUE(Form->DazTrackBar1->Enabled());
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 1);
+  // The window goes on: the slider still moves.
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 2);
 }
 
 TEST_F(MainWindowTest, TheFolderButtonWritesTheChosenFolderWithItsDelimiter) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/MainForm.h"
+#include "app/ResultCharts.h"
 #include "app/Section.h"
 #include "chart/series/bars/bar_series.h"
 #include "controls/trackbar/custom_track_bar.h"
@@ -42,12 +43,10 @@ void TMainForm::FormCreate(TObject*) {
   FSectionlist->SetdazSG_Sections(dazSG_Sections);
   FSectionlist->SetdazSG_GridWB(dazSG_GridWB);
   FSectionlist->SetdazSG_ExportSections(dazSG_ExportSections);
-  FSectionlist->SetSeries_AgeClassDistribution(Series_AgeClassDistribution);
-  FSectionlist->SetSeries_CountAdultsPerYear(Series_CountAdults);
-  FSectionlist->SetSeries_CountSubadultsPerYear(Series_CountSubadults);
-  FSectionlist->SetSeries_ImpactFloodEgg(Series_ImpactFloodEgg);
-  FSectionlist->SetSeries_ImpactFloodLarve(Series_ImpactFloodLarve);
-  FSectionlist->SetSummaryValueList(vleSummary);
+  HandResultDisplayTo(*FSectionlist, Series_AgeClassDistribution, &FSectionCharts,
+                      {Series_CountAdults, Series_ImpactFloodEgg, Series_CountSubadults, Series_ImpactFloodLarve,
+                       Series_Marker},
+                      vleSummary);
   RunAction([this] { LoadData(); });
 }
 
@@ -64,6 +63,7 @@ void TMainForm::LoadData() {
   btnExport->SetEnabled(false);
   ShowTreeRoots();
   for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
+  Series_Marker->Clear();
   ClearResultDisplay();
 
   FSectionlist->Load_Sections();

@@ -2,12 +2,10 @@
 // on the left, the settings panels beside them, the total results on the
 // right, the section charts below and the run bar at the bottom.
 #include "app/MainForm.h"
+#include "app/ResultCharts.h"
 #include "app/RiverSystemPicture.h"
 #include "app/Section.h"
 #include "chart/control/chart_control.h"
-#include "chart/series/bars/bar_series.h"
-#include "chart/series/lines/line_series.h"
-#include "chart/series/lines/point_series.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/files.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -229,8 +227,7 @@ void TMainForm::CreateTotalResults() {
   Chart_AgeClassDistribution->SetHeight(220);
   Chart_AgeClassDistribution->SetAlign(alTop);
   Chart_AgeClassDistribution->SetParent(Panel3);
-  Series_AgeClassDistribution = new TBarSeries(this);
-  Series_AgeClassDistribution->SetParentChart(Chart_AgeClassDistribution);
+  Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
 
   vleSummary = ValueList(Panel3, u"Total", u"Value");
   vleSummary->SetHeight(112);
@@ -240,14 +237,12 @@ void TMainForm::CreateTotalResults() {
   Chart_NumberAdults = new TChart(this);
   Chart_NumberAdults->SetAlign(alClient);
   Chart_NumberAdults->SetParent(Panel3);
-  Series_CountAdults = new TPointSeries(this);
-  Series_ImpactFloodEgg = new TPointSeries(this);
-  Series_CountSubadults = new TLineSeries(this);
-  Series_ImpactFloodLarve = new TPointSeries(this);
-  Series_Marker = new TBarSeries(this);
-  for (TChartSeries* series : std::initializer_list<TChartSeries*>{
-           Series_CountAdults, Series_ImpactFloodEgg, Series_CountSubadults, Series_ImpactFloodLarve, Series_Marker})
-    series->SetParentChart(Chart_NumberAdults);
+  const TNumberAdultsSeries perYear = SetUpNumberAdultsChart(*Chart_NumberAdults, this);
+  Series_CountAdults = perYear.CountAdults;
+  Series_ImpactFloodEgg = perYear.ImpactFloodEgg;
+  Series_CountSubadults = perYear.CountSubadults;
+  Series_ImpactFloodLarve = perYear.ImpactFloodLarve;
+  Series_Marker = perYear.Marker;
 }
 
 void TMainForm::CreateSectionResults() {

@@ -115,12 +115,31 @@ class TSectionlist : public TObject {
   // ends the export with its error and leaves the old workbook.
   void ExportSections();
 
+  // ---- the result display, drawn through the chart and list links below;
+  // a link left null is skipped. Each reads the first species of every river
+  // section; a section without species or without that year adds nothing.
+  // Empties the total age-class bars and the summary rows.
+  void ClearAgeClassDistributionAllSectionsFromYear();
+  // The total age-class bars of year aYear over all river sections: the bar
+  // at x = k + 1 is class k (larvae red, subadults blue, adults green).
+  void ShowAgeClassDistributionAllSectionsFromYear(int32_t aYear);
+  // The age-class bars of year aYear in the section chart of each of the
+  // first river sections (one per chart), and the summary of that year over
+  // all river sections.
+  void ShowAgeClassDistributionEachSectionsFromYear(int32_t aYear);
+  // Empties the per-year series: adults, subadults, egg and larva floods.
+  void ClearSummarychartAllSectionsPerYear();
+  // The adults and subadults of years 1 to YearsOfSimulation over all river
+  // sections, and a marker in every year with an egg or a larva flood.
+  void ShowSummarychartAllSectionsPerYear();
+
   // Deletes every simulated year; the initial stocking (entry 0) stays.
   void ClearResults();
   // Simulates YearsOfSimulation further years and appends them to every species.
   // The input is checked first; a failure leaves the results as they were.
   void SimulateYears();
-  // A fresh run from the initial stocking. A failure leaves the previous results.
+  // A fresh run from the initial stocking, then shows year 1. A failure leaves
+  // the previous results.
   void RunSimulation();
 
   int32_t YearsOfSimulation() const { return FYearsOfSimulation; }

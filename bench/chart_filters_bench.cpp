@@ -98,7 +98,8 @@ void TwelveSlicePie3D(benchmark::State& state) {
     chart.Begin();
     for (int32_t i = 0; i < 12; ++i) {
       chart.canvas.Brush()->SetColor(static_cast<TColor>(0x203040 * (i + 1) & 0xFFFFFF));
-      chart.canvas.Pie3D(400, 300, 250, 150, 0, 40, i * slice, (i + 1) * slice, true, true, 0, nullptr, 0, edCurved, 0);
+      chart.canvas.Pie3D(400, 300, 250, 150, 0, 40, i * slice, (i + 1) * slice, true, true, 0, nullptr, 0,
+                         TEdgeStyle::edCurved, 0);
     }
     benchmark::DoNotOptimize(chart.canvas.GetPixel(400, 300));
   }

@@ -1,17 +1,34 @@
 // Runs a fuzz target's entry point over every file of a corpus folder, so that
-// builds without libFuzzer replay the seeds.
+// builds without libFuzzer replay the seeds: fuzz_replay <target> <file or folder>...
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#include "fuzz/replay_targets.h"
+
+namespace {
+
+const ReplayTarget* FindTarget(const char* name) {
+  for (const ReplayTarget& target : ReplayTargets())
+    if (std::strcmp(target.name, name) == 0) return &target;
+  return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const ReplayTarget* target = argc > 1 ? FindTarget(argv[1]) : nullptr;
+  if (!target) {
+    std::fprintf(stderr, "usage: fuzz_replay <target> <file or folder>...; targets:\n");
+    for (const ReplayTarget& known : ReplayTargets()) std::fprintf(stderr, "  %s\n", known.name);
+    return 2;
+  }
   int replayed = 0;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 2; i < argc; ++i) {
     std::filesystem::path root(argv[i]);
     std::vector<std::filesystem::path> files;
     if (std::filesystem::is_directory(root)) {
@@ -23,7 +40,7 @@ int main(int argc, char** argv) {
     for (const auto& file : files) {
       std::ifstream in(file, std::ios::binary);
       std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
+      target->testOneInput(bytes.data(), bytes.size());
       ++replayed;
     }
   }

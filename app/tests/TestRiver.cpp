@@ -57,3 +57,22 @@ const TResults& YearOf(const TSection& section, int32_t year) {
 int32_t CountOf(const TSection& section, int32_t year, int32_t k) {
   return YearOf(section, year).GetResult_SpeciesCountPerAge(k);
 }
+
+void AppendYear(TSection& section, const TYearFigures& figures) {
+  auto results = std::make_unique<TResults>();
+  for (size_t k = 0; k < figures.Counts.size(); ++k)
+    results->SetResult_SpeciesCountPerAge(static_cast<int32_t>(k), figures.Counts[k]);
+  results->SetCountAdult(figures.Adults);
+  results->SetCountSubadult(figures.Subadults);
+  results->SetSumOfWeight(figures.Biomass);
+  results->SetIsImpactFloodEgg(figures.FloodEgg);
+  results->SetIsImpactFloodLarve(figures.FloodLarve);
+  auto& years = section.Specieslist()->Species().at(0)->ResultList();
+  years.push_back(std::make_unique<TCycleresults>(u"Year", static_cast<int32_t>(years.size()), std::move(results)));
+}
+
+std::unique_ptr<TSection> StockedSection(const String& code, const std::vector<int32_t>& counts) {
+  auto section = MakeSection(0, code, {});
+  AddSpecies(*section, UniformRows(counts, 0.5f, 2.0f, 1.0f));
+  return section;
+}

@@ -34,3 +34,17 @@ std::vector<AgeRow> UniformRows(const std::vector<int32_t>& counts, float surviv
 // Count of class k in year `year` of the section's first species.
 int32_t CountOf(const TSection& section, int32_t year, int32_t k);
 const TResults& YearOf(const TSection& section, int32_t year);
+
+// One simulated year of a section's first species.
+struct TYearFigures {
+  std::vector<int32_t> Counts;
+  int32_t Adults = 0;
+  int32_t Subadults = 0;
+  double Biomass = 0;
+  bool FloodEgg = false;
+  bool FloodLarve = false;
+};
+// Appends the year as the next result entry of the section's first species.
+void AppendYear(TSection& section, const TYearFigures& figures);
+// A river section whose species stocks `counts` (classes 0, 1, ...) in year 0.
+std::unique_ptr<TSection> StockedSection(const String& code, const std::vector<int32_t>& counts);

@@ -35,7 +35,9 @@ using TCirclePoints = std::array<TPoint, kEllipsePoints>;
 enum TCanvasBackMode { cbmNone, cbmTransparent, cbmOpaque };
 enum TCanvas3DPlane { cpX, cpY, cpZ };
 enum TZadCanvasSurfaceStyle { tcsSolid, tcsWire, tcsDot };
-enum TEdgeStyle { edFlat, edCurved, edNone };
+// Scoped: the grid's editor types have an `edNone` of their own, and the
+// application includes both.
+enum class TEdgeStyle { edFlat, edCurved, edNone };
 enum TGradientDirection {
   gdTopBottom, gdBottomTop, gdLeftRight, gdRightLeft, gdFromCenter,
   gdFromTopLeft, gdFromBottomLeft, gdRadial, gdDiagonalUp, gdDiagonalDown

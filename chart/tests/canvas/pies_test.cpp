@@ -19,7 +19,7 @@ struct Slice {
   void Draw(int32_t start, int32_t end, bool drawSides = false, int32_t donut = 0, int32_t bevel = 0,
             TZadTransparency transparency = 0) {
     canvas.Pie3D(100, 60, 40, 40, 0, 10, start * kDegree, end * kDegree, false, drawSides, donut, nullptr, bevel,
-                 edCurved, transparency);
+                 TEdgeStyle::edCurved, transparency);
   }
   // The point at an angle of the top rim (box of radius r).
   TPoint Rim(int32_t degrees, int32_t r = 40, int32_t down = 0) {
@@ -102,7 +102,8 @@ TEST(Pie3D, DarkSidesShadeTheWallsAndRestoreTheFill) {
   Slice slice;
   slice.canvas.Brush()->SetColor(0xC0C0C0);
   slice.canvas.Pen()->SetStyle(psClear);
-  slice.canvas.Pie3D(100, 60, 40, 40, 0, 10, 200 * kDegree, 340 * kDegree, true, false, 0, nullptr, 0, edCurved, 0);
+  slice.canvas.Pie3D(100, 60, 40, 40, 0, 10, 200 * kDegree, 340 * kDegree, true, false, 0, nullptr, 0,
+                     TEdgeStyle::edCurved, 0);
   EXPECT_EQ(slice.canvas.At(100, 105), DarkerColor(0xC0C0C0, 32));  // the outer wall below the rim
   EXPECT_EQ(slice.canvas.At(100, 80), static_cast<TColor>(0xC0C0C0));  // the top
   EXPECT_EQ(slice.canvas.Brush()->Color(), static_cast<TColor>(0xC0C0C0));

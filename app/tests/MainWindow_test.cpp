@@ -11,8 +11,16 @@
 
 #include "app/MainForm.h"
 #include "app/Section.h"
+#include "app/tests/ResultWindow.h"
+#include "app/tests/TestRiver.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "chart/series/lines/point_series.h"
+#include "platform/ui/controls/containers/scroll_box.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/buttons/button.h"
@@ -102,6 +110,38 @@ class MainWindowTest : public ::testing::Test {
     Driver.RunUntilIdle();
   }
   size_t ErrorBoxes() const { return TTestDriver::MessageBoxes().size(); }
+
+  // Reads back what the window draws for the year: the bars of the sixteen
+  // age classes in the total chart and in the five section charts, and the
+  // year marker (none on a load, which shows year 0 without the slider).
+  void ExpectYearDrawn(int32_t year, bool marker) {
+    SCOPED_TRACE(testing::Message() << "year " << year);
+    Driver.RunUntilIdle();
+    const TSectionlist& list = *Form->Sectionlist();
+    ASSERT_EQ(list.GetSectioncount(), 5);
+    ASSERT_EQ(Form->SectionCharts().size(), 5u);
+    for (int32_t k = 0; k < 16; ++k) {
+      int64_t total = 0;
+      for (int32_t i = 0; i < 5; ++i) {
+        const int32_t count = CountOf(*list.GetSectionByIndex(i), year, k);
+        total += count;
+        ExpectAgeClassBarDrawn(*Form->SectionCharts()[static_cast<size_t>(i)].Chart, k, count);
+      }
+      ExpectAgeClassBarDrawn(*Form->Chart_AgeClassDistribution, k, static_cast<double>(total));
+    }
+    EXPECT_EQ(Form->vleSummary->TitleCaptions()->Strings(0), u"Total - Year " + IntToStr(year));
+    ASSERT_EQ(Form->Series_Marker->Count(), marker ? 1 : 0);
+    if (!marker) return;
+    TChart& perYear = *Form->Chart_NumberAdults;
+    EXPECT_EQ(Form->Series_Marker->XValues()->GetValue(0), year);
+    EXPECT_EQ(Form->Series_Marker->YValues()->GetValue(0), perYear.LeftAxis()->Maximum());
+    // Year 0 stands on the left axis itself.
+    if (year == 0) return;
+    const int32_t x = perYear.BottomAxis()->CalcXPosValue(year);
+    const int32_t middle =
+        (perYear.LeftAxis()->CalcYPosValue(perYear.LeftAxis()->Maximum()) + perYear.LeftAxis()->CalcYPosValue(0)) / 2;
+    EXPECT_TRUE(DrawnNear(perYear, x, middle, 0, clGreen) || DrawnNear(perYear, x, middle, 0, clLime));
+  }
 
   TTestDriver Driver;
   LocaleScope Locale{kEnglish};
@@ -301,6 +341,7 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   CopyBundledData();
   Start();
   ASSERT_EQ(Form->Sectionlist()->GetSectioncount(), 5);
+  ExpectYearDrawn(0, false);
   Form->UpDown_FloodProbabilityEggs->SetPosition(30);
   RandSeed = 20240301;
   ClickButton(Form->Button2);
@@ -316,6 +357,8 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   EXPECT_TRUE(Form->DazTrackBar1->Focused());
   EXPECT_TRUE(Form->btnExport->Enabled());
   EXPECT_EQ(SliderHandlerRuns, 1);
+  ExpectYearDrawn(1, true);
+  EXPECT_EQ(Form->Series_CountAdults->Count(), 50);
 
   // A second run sets position 1 again, which is no change.
   ClickButton(Form->Button2);
@@ -326,6 +369,7 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   for (int32_t i = 0; i < 9; ++i) PressKey(VK_RIGHT);
   EXPECT_EQ(Form->DazTrackBar1->Position(), 10);
   EXPECT_EQ(SliderHandlerRuns, 10);
+  ExpectYearDrawn(10, true);
 
   // By mouse: back to year 0, then the thumb dragged until it shows year 10.
   PressKey(VK_HOME);
@@ -344,6 +388,7 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   Driver.RunUntilIdle();
   EXPECT_EQ(Form->DazTrackBar1->Position(), 10);
   EXPECT_EQ(SliderHandlerRuns - runsBefore, 10);  // once for each year passed
+  ExpectYearDrawn(10, true);
   EXPECT_EQ(ErrorBoxes(), 0u);
 }
 
@@ -358,6 +403,11 @@ TEST_F(MainWindowTest, ALoadAfterARunReturnsToTheLoadedState) {
   EXPECT_FALSE(Form->DazTrackBar1->Enabled());
   EXPECT_FALSE(Form->btnExport->Enabled());
   EXPECT_EQ(SliderHandlerRuns, 2);  // to year 1 by the run, back to 0 by the load
+  // The handler ran after the marker was cleared, so the marker stands at year 0.
+  ExpectYearDrawn(0, true);
+  EXPECT_EQ(Form->Series_CountAdults->Count(), 0);
+  // Two loads, five charts: those of the first load are gone.
+  EXPECT_EQ(Form->ScrollBox1->ControlCount(), 5);
   const TSection& first = *Form->Sectionlist()->GetSectionByIndex(0);
   EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 1u);
 }

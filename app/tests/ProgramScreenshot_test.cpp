@@ -1,8 +1,8 @@
 // The program started on a display of its own (Xvfb) as scripts/run.sh starts
 // it, on the bundled data beside it: it saves its main window as PNG once
 // everything is drawn and ends by itself. The picture stays in the build
-// folder for a person to look at; the test checks the tree, the panels and
-// the river-system picture by their pixels.
+// folder for a person to look at; the test checks the tree, the panels, the
+// river-system picture and the age-class bars by their pixels.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ class TScreenshotPicture {
   cairo_surface_t* FSurface;
 };
 
-TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsAndPicture) {
+TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
   VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
   const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window.png";
   std::filesystem::remove(picture);
@@ -70,6 +70,14 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsAndPicture) {
   // The panels in the window's cream, the charts and lists on the right.
   EXPECT_GT(shot.Count({0, 0, 985, 785}, ColorToRGB(clCream)), 50000);
   EXPECT_GT(shot.Count({480, 20, 985, 540}, ColorToRGB(clWhite)), 5000);
+  // Year 0 of the bundled river system: the larvae in red, the subadults in
+  // blue and the adults in green, in total and in the five section charts.
+  const TRect totalChart{480, 40, 985, 260}, sectionCharts{0, 560, 770, 700};
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clRed)), 1000);
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clBlue)), 200);
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clGreen)), 20);
+  EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clRed)), 5 * 100);
+  EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clBlue)), 5 * 20);
 }
 
 }  // namespace

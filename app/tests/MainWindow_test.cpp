@@ -364,6 +364,7 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   ClickButton(Form->Button2);
   EXPECT_EQ(SliderHandlerRuns, 1);
   EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 51u);
+  ExpectYearDrawn(1, true);  // the new run's year 1, shown by the run itself
 
   // By keys, one year a press.
   for (int32_t i = 0; i < 9; ++i) PressKey(VK_RIGHT);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "app/MainForm.h"
@@ -391,6 +393,29 @@ TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMo
   EXPECT_EQ(SliderHandlerRuns - runsBefore, 10);  // once for each year passed
   ExpectYearDrawn(10, true);
   EXPECT_EQ(ErrorBoxes(), 0u);
+}
+
+TEST_F(MainWindowTest, ARefusedRunShowsTheErrorBoxAndLeavesSliderAndExportAsTheyWere) {
+  const fs::path data = CopyBundledData();
+  // The first section's parameter file loses its last age class.
+  const fs::path parameters = data / "1" / "Parameter.txt";
+  std::ifstream in(parameters);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  text.erase(text.find_last_of('\n', text.size() - 2) + 1);
+  std::ofstream(parameters, std::ios::trunc) << text;
+  Start();
+  ASSERT_EQ(ErrorBoxes(), 0u);
+  ClickButton(Form->Button2);
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_NE(TTestDriver::MessageBoxes().back().Text.find(u"15 age classes"), String::npos);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_FALSE(Form->DazTrackBar1->Enabled());
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_EQ(SliderHandlerRuns, 0);
+  // The window goes on.
+  ClickNode(Root(0));
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
 }
 
 TEST_F(MainWindowTest, ALoadAfterARunReturnsToTheLoadedState) {

@@ -43,10 +43,10 @@ void TMainForm::FormCreate(TObject*) {
   FSectionlist->SetdazSG_Sections(dazSG_Sections);
   FSectionlist->SetdazSG_GridWB(dazSG_GridWB);
   FSectionlist->SetdazSG_ExportSections(dazSG_ExportSections);
-  HandResultDisplayTo(*FSectionlist, Series_AgeClassDistribution, &FSectionCharts,
-                      {Series_CountAdults, Series_ImpactFloodEgg, Series_CountSubadults, Series_ImpactFloodLarve,
-                       Series_Marker},
-                      vleSummary);
+  HandResultDisplayTo(
+      *FSectionlist, Series_AgeClassDistribution, &FSectionCharts,
+      {Series_CountAdults, Series_ImpactFloodEgg, Series_CountSubadults, Series_ImpactFloodLarve, Series_Marker},
+      vleSummary);
   RunAction([this] { LoadData(); });
 }
 

@@ -66,7 +66,8 @@ TEST_F(BundledResultDisplayTest, AYearOfARunIsDrawnInEveryChartAndSummedInTheLis
     int64_t total = 0;
     for (int32_t i = 0; i < 5; ++i) {
       total += Year(i, 10).GetResult_SpeciesCountPerAge(k);
-      ExpectAgeClassBarDrawn(*window.SectionCharts[static_cast<size_t>(i)].Chart, k, Year(i, 10).GetResult_SpeciesCountPerAge(k));
+      ExpectAgeClassBarDrawn(*window.SectionCharts[static_cast<size_t>(i)].Chart, k,
+                             Year(i, 10).GetResult_SpeciesCountPerAge(k));
     }
     ExpectAgeClassBarDrawn(*window.Chart_AgeClassDistribution, k, static_cast<double>(total));
   }

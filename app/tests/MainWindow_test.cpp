@@ -22,6 +22,7 @@
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/files.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
@@ -298,6 +299,9 @@ TEST_F(MainWindowTest, TheFolderButtonWritesTheChosenFolderWithItsDelimiter) {
   EXPECT_EQ(request.Kind, TCommonDialogKind::Folder);
   EXPECT_EQ(request.Title, u"Excelexport - Ordner auswählen");
   EXPECT_TRUE(request.Root.empty());
+  EXPECT_TRUE(request.NewStyle);
+  EXPECT_EQ(request.InitialDir, MainWindowPath(ProgramDir / "Data") + u"/");
+  EXPECT_EQ(request.Owner, Form->Handle());
   EXPECT_EQ(Form->txtDirSectionData->Text(), chosen + u"/");
   // Taking effect only at the next load.
   EXPECT_EQ(Form->Sectionlist()->Sections_Path(), MainWindowPath(ProgramDir / "Data") + u"/");
@@ -307,8 +311,19 @@ TEST_F(MainWindowTest, TheFolderButtonWritesTheChosenFolderWithItsDelimiter) {
   ClickButton(Form->btnSectionDataFile);
   EXPECT_EQ(Form->txtSectionDataFile->Text(), before);
   EXPECT_EQ(TTestDriver::Dialogs().back().Kind, TCommonDialogKind::Open);
+  EXPECT_EQ(TTestDriver::Dialogs().back().InitialDir, GetCurrentDir());
+  EXPECT_EQ(TTestDriver::Dialogs().back().FilterIndex, 1);
   ASSERT_FALSE(TTestDriver::Dialogs().back().Filters.empty());
   EXPECT_EQ(TTestDriver::Dialogs().back().Filters.front().Pattern, u"*.xls");
+  const fs::path workbook = ProgramDir / "other.xls";
+  std::ofstream(workbook) << "x";
+  TCommonDialogAnswer file;
+  file.Ok = true;
+  file.Files = {MainWindowPath(workbook)};
+  TTestDriver::AnswerNextDialog(file);
+  ClickButton(Form->btnSectionDataFile);
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), MainWindowPath(workbook));
+  EXPECT_EQ(Form->Sectionlist()->Sections_File(), before);
 }
 
 TEST_F(MainWindowTest, AFailingLoadShowsTheErrorBoxClearsTheOldSystemAndLeavesTheWindowUsable) {

@@ -91,7 +91,12 @@ struct TYearSummary {
 };
 
 void ShowSummary(TValueListEditor& list, int32_t aYear, const TYearSummary& summary) {
-  list.TitleCaptions()->SetStrings(0, u"Total - Year " + IntToStr(aYear));
+  TStrings& titles = *list.TitleCaptions();
+  const String caption = u"Total - Year " + IntToStr(aYear);
+  if (titles.Count() == 0)
+    titles.Add(caption);
+  else
+    titles.SetStrings(0, caption);
   TStrings& rows = *list.Strings();
   rows.BeginUpdate();
   rows.Clear();

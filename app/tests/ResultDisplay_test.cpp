@@ -176,6 +176,13 @@ TEST_F(ResultDisplayTest, ASixthSectionHasNoChartButCountsInTheSummary) {
                                                        "Biomass [kg]=0", "ImpactFloodEgg=Yes"}));
 }
 
+TEST_F(ResultDisplayTest, ASummaryWithoutTitleCaptionsGetsTheYearsCaption) {
+  Summary.TitleCaptions()->Clear();
+  ShowYear(4);
+  ASSERT_EQ(Summary.TitleCaptions()->Count(), 1);
+  EXPECT_EQ(StringToUtf8(Summary.TitleCaptions()->Strings(0)), "Total - Year 4");
+}
+
 TEST_F(ResultDisplayTest, ShowingAgainReplacesTheBarsAndRows) {
   List.AddSection(StockedSection(u"1", {4, 4}));
   AppendYear(*List.GetSectionByIndex(0), {{2}, 1, 1, 0, true, false});

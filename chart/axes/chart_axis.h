@@ -202,6 +202,9 @@ class TChartAxis : public TCollectionItem {
   // Moves the range by Offset; with CheckLimits only towards series values
   // beyond it.
   void Scroll(double Offset, bool CheckLimits = false);
+  // Minimum and maximum stored as given, without the order check of their
+  // setters; repaints when one changes. Saved scales come back this way.
+  void StoreMinMax(double AMin, double AMax);
   void RecalcPositions();
   void RecalcRanges();
   // Rounds automatic ends to the label step as MaximumRound and MinimumRound ask.

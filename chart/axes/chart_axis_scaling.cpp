@@ -227,6 +227,11 @@ void TChartAxis::SetMinMax(double AMin, double AMax) {
   FParentChart->CustomAxes()->ResetScales(this);
 }
 
+void TChartAxis::StoreMinMax(double AMin, double AMax) {
+  ChangeValue(FMinimum, AMin);
+  ChangeValue(FMaximum, AMax);
+}
+
 void TChartAxis::Scroll(double Offset, bool CheckLimits) {
   if (CheckLimits) {
     if (Offset > 0 ? !(SeriesExtreme(true) > FMaximum) : Offset < 0 ? !(SeriesExtreme(false) < FMinimum) : true) return;

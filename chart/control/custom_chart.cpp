@@ -129,15 +129,21 @@ void TCustomChart::PaintTitlesAndLegend(bool BeforeSeries) {
   }
 }
 
-bool TCustomChart::SeriesUseAxes() const {
+bool TCustomChart::NoActiveSeriesOrAny(const std::function<bool(TCustomChartSeries*)>& Test) const {
   bool anyActive = false;
   for (TCustomChartSeries* series : SeriesList()) {
-    auto* chartSeries = dynamic_cast<TChartSeries*>(series);
     if (!series->Active()) continue;
     anyActive = true;
-    if (!chartSeries || chartSeries->UseAxis()) return true;
+    if (Test(series)) return true;
   }
   return !anyActive;
+}
+
+bool TCustomChart::SeriesUseAxes() const {
+  return NoActiveSeriesOrAny([](TCustomChartSeries* series) {
+    auto* chartSeries = dynamic_cast<TChartSeries*>(series);
+    return !chartSeries || chartSeries->UseAxis();
+  });
 }
 
 bool TCustomChart::ShouldPaintInFront(const TCustomChartWall* Wall) const {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "chart/control/chart_title.h"
 #include "chart/control/chart_walls.h"
@@ -27,6 +28,28 @@ using TOnGetLegendRect = std::function<void(TCustomChart* Sender, TRect& Rect)>;
 // May change the text of legend item Index.
 using TOnGetLegendText =
     std::function<void(TCustomAxisPanel* Sender, TLegendStyle LegendStyle, int32_t Index, String& LegendText)>;
+// May refuse a scroll of Sender (AllowScroll) or change its new range.
+using TChartAllowScrollEvent = std::function<void(TChartAxis* Sender, double& AMin, double& AMax, bool& AllowScroll)>;
+// A press on the plot or the legend.
+using TChartClick =
+    std::function<void(TCustomChart* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
+using TChartClickAxis = std::function<void(TCustomChart* Sender, TChartAxis* Axis, TMouseButton Button,
+                                           TShiftState Shift, int32_t X, int32_t Y)>;
+using TChartClickSeries = std::function<void(TCustomChart* Sender, TChartSeries* Series, int32_t ValueIndex,
+                                             TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y)>;
+using TChartClickTitle = std::function<void(TCustomChart* Sender, TChartTitle* ATitle, TMouseButton Button,
+                                            TShiftState Shift, int32_t X, int32_t Y)>;
+
+// The scale of one axis before the first zoom or scroll.
+struct TAxisSavedScales {
+  bool Auto = false;
+  bool AutoMin = false;
+  bool AutoMax = false;
+  double Min = 0;
+  double Max = 0;
+};
+// One entry per axis of the panel's list (depth axes keep empty ones).
+using TAllAxisSavedScales = std::vector<TAxisSavedScales>;
 
 class TCustomChart : public TCustomAxisPanel {
  public:
@@ -103,7 +126,65 @@ class TCustomChart : public TCustomAxisPanel {
   // active series with a point (its symbol, else the point) or a mark under
   // P; an axis or its title; a legend item; Title, SubTitle, Foot, SubFoot;
   // the chart rectangle while a series is active; else cpNone.
-  void CalcClickedPart(TPoint Pos, TChartClickedPart& Part);
+  void CalcClickedPart(TPoint Pos, TChartClickedPart& Part) { FindClickedPart(Pos, false, Part); }
+  // The same; with OnlyClickable a series counts only when it handles clicks
+  // or OnClickSeries is assigned.
+  void FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClickedPart& Part);
+
+  // ---- mouse (custom_chart_mouse.cpp)
+  // A press fires the click event of the part under it (a legend check box
+  // toggles its item) and, unless a handler keeps CancelMouse set, starts a
+  // zoom (zoom button) or panning (scroll button) drag.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+  // Drags the zoom rectangle or pans the axes; else the cursor of the
+  // series under the mouse.
+  void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override;
+  // Ends the drag: a big enough rectangle zooms (or undoes the zoom when
+  // drawn up or to the left).
+  void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
+
+  // ---- zoom (custom_chart_zoom.cpp)
+  // Zooms the axes to Rect (client pixels).
+  void ZoomRect(const TRect& Rect);
+  // Zooms about the current view: above 100 in, below 100 out. From 150 on
+  // the view would be empty or turned over: such a zoom is refused and
+  // changes nothing.
+  void ZoomPercent(double PercentZoom);
+  // The previous zoom step of the history, else the scales before the
+  // first zoom or scroll; then OnUndoZoom and a repaint.
+  void UndoZoom() override;
+  // Zooms the axes to the zoom's rectangle.
+  virtual void ApplyZoomRectangle();
+  // The ranges of the top, bottom, left and right axes (those the zoom
+  // direction admits), animated when asked; Zoomed, OnZoom.
+  void ApplyZoomValues(double TopMin, double TopMax, double BottomMin, double BottomMax, double LeftMin, double LeftMax,
+                       double RightMin, double RightMax);
+  // Appends the current ranges of the four main and every custom axis to
+  // the zoom history.
+  void StoreZoomSnapshot();
+  // True while no saved scales are pending.
+  bool RestoredAxisScales() const { return FRestoredAxisScales; }
+  const TAllAxisSavedScales& SavedScales() const { return FSavedScales; }
+
+  // ---- panning and wheel (custom_chart_scroll.cpp)
+  // Pans the axes of one orientation from pixel Old to New when panning
+  // allows it. Whether any axis was asked to move.
+  bool PanAxes(bool Horizontal, int32_t New, int32_t Old);
+  // Moves Axis so that the value at pixel Old comes to pixel New, unless
+  // OnAllowScroll refuses.
+  void PanAxis(TChartAxis* Axis, int32_t Old, int32_t New);
+  // Every vertical axis moves 3 percent of its range up (or down).
+  void ScrollVerticalAxes(bool Up);
+  bool DoMouseWheel(TShiftState Shift, int32_t WheelDelta, TPoint MousePos) override;
+  bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
+  bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+
+  TChartAllowScrollEvent OnAllowScroll;
+  TChartClickAxis OnClickAxis;
+  TChartClick OnClickBackground;
+  TChartClick OnClickLegend;
+  TChartClickSeries OnClickSeries;
+  TChartClickTitle OnClickTitle;
 
   // ---- keys, drags and children (custom_chart_forwarding.cpp)
   // Keys and drags go to the panel first, then to every active tool in
@@ -199,7 +280,32 @@ class TCustomChart : public TCustomAxisPanel {
   // The axis drawn over a wall in front, without its grid on the back wall.
   void DrawAxisInFront(TChartAxis* Axis);
 
+  // ---- mouse steps
+  // The click events of the part under (X, Y); whether a handler kept the
+  // press for itself.
+  bool FireClickEvents(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  // Starts a zoom or panning drag at (X, Y) when Button is the zoom or the
+  // scroll button; whether one started.
+  bool StartZoomOrPan(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  // No series is active, or some active one lets the axes zoom and scroll.
+  bool SeriesAllowZoomScroll() const;
+  // No series is active, or Test answers true for some active one.
+  bool NoActiveSeriesOrAny(const std::function<bool(TCustomChartSeries*)>& Test) const;
+  // The zoom rectangle follows the mouse.
+  void DragZoomRectangle(int32_t X, int32_t Y);
+  // The axes follow the mouse.
+  void DragPanning(int32_t X, int32_t Y);
+  // The zoom drag ends at (X, Y).
+  void EndZoomDrag(int32_t X, int32_t Y);
+  // Keeps the axis scales once before the first zoom or scroll.
+  void SaveAxesScales();
+  // Writes the kept scales back and forgets them.
+  void RestoreAxesScales();
+
   friend class TColorPalettes;
+
+  TAllAxisSavedScales FSavedScales;
+  bool FRestoredAxisScales = true;
 
   int32_t FColorPaletteIndex = 0;
   std::unique_ptr<TChartTitle> FTitle;

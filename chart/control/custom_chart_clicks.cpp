@@ -14,11 +14,12 @@ bool InsideOrOnEdge(const TRect& R, TPoint P) {
 }
 
 // The point (or its symbol) or the mark of an active series under P, the
-// last series in the list first.
-bool FindClickedSeries(const TChartSeriesList& List, TPoint P, TChartClickedPart& Part) {
+// last series in the list first; Skip passes over a series.
+template <class TSkip>
+bool FindClickedSeries(const TChartSeriesList& List, TPoint P, TSkip&& Skip, TChartClickedPart& Part) {
   for (auto it = List.rbegin(); it != List.rend(); ++it) {
     auto* series = dynamic_cast<TChartSeries*>(*it);
-    if (!series || !series->Active()) continue;
+    if (!series || !series->Active() || Skip(series)) continue;
     const int32_t index = series->Clicked(P);
     if (index == -1) {
       if (!series->Marks()->Visible()) continue;
@@ -40,7 +41,7 @@ bool FindClickedSeries(const TChartSeriesList& List, TPoint P, TChartClickedPart
 
 }  // namespace
 
-void TCustomChart::CalcClickedPart(TPoint Pos, TChartClickedPart& Part) {
+void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClickedPart& Part) {
   Part = {};
   const auto legendItem = [&]() {
     const int32_t item = FLegend->Clicked(Pos);
@@ -51,7 +52,10 @@ void TCustomChart::CalcClickedPart(TPoint Pos, TChartClickedPart& Part) {
     legendItem();
     return;
   }
-  if (FindClickedSeries(SeriesList(), Pos, Part)) return;
+  const auto unclickable = [&](TChartSeries* series) {
+    return OnlyClickable && !series->HasClickHandlers() && !OnClickSeries;
+  };
+  if (FindClickedSeries(SeriesList(), Pos, unclickable, Part)) return;
   for (TChartAxis* axis : Axes()->List()) {
     if (axis->Clicked(Pos)) {
       Part = {cpAxis, -1, nullptr, axis};

@@ -45,6 +45,9 @@ enum TChartDragKind { cdOver, cdDrop, cdStart, cdEnd };
 
 // What the mouse did: pressed, moved or released.
 enum TChartMouseKind { cmkDown, cmkMove, cmkUp };
+// What the wheel did: one notch towards the user, a turn by a delta, one
+// notch away from the user.
+enum TChartWheelKind { cwkDown, cwkTurn, cwkUp };
 
 class TZadCustomTool : public TCustomChartElement {
  public:
@@ -66,7 +69,9 @@ class TZadCustomTool : public TCustomChartElement {
   virtual void ChartKey(TChartKeyKind, uint16_t&, TShiftState, char16_t&) {}
   // A series bound to the tool: 1 before it draws its values, 4 after.
   virtual void SeriesStage(int32_t) {}
-  virtual void ChartWheel(int32_t, TShiftState, TPoint, bool&) {}
+  // The wheel: a turn by Delta (cwkTurn), then each notch down or up (Delta
+  // 0); (X, Y) is the mouse in client pixels.
+  virtual void ChartWheel(TChartWheelKind, int32_t, int32_t, int32_t) {}
   // The short name and the description editors show.
   virtual String Description() const { return String(); }
   virtual String LongDescription() const { return String(); }

@@ -164,6 +164,27 @@ bool TCustomAxisPanel::TrackSeriesMouse(int32_t X, int32_t Y) {
   return inside;
 }
 
+void TCustomAxisPanel::BroadcastToolMouse(TChartMouseKind Kind, TMouseButton Button, TShiftState Shift, int32_t X,
+                                          int32_t Y) {
+  for (TChartTools* list : {static_cast<TChartTools*>(FTools.get()), static_cast<TChartTools*>(FAnimations.get())}) {
+    const std::vector<TZadCustomTool*> tools = list->List();
+    for (TZadCustomTool* tool : tools) {
+      if (list->IndexOf(tool) < 0 || !tool->Active()) continue;
+      tool->ChartMouse(Kind, Button, Shift, X, Y);
+      if (FCancelMouse) break;
+    }
+  }
+}
+
+void TCustomAxisPanel::BroadcastToolWheel(TChartWheelKind Kind, int32_t Delta, int32_t X, int32_t Y) {
+  const std::vector<TZadCustomTool*> tools = FTools->List();
+  for (TZadCustomTool* tool : tools) {
+    if (FTools->IndexOf(tool) < 0 || !tool->Active()) continue;
+    tool->ChartWheel(Kind, Delta, X, Y);
+    if (FCancelMouse) break;
+  }
+}
+
 TCustomChartSeries* TCustomAxisPanel::SeriesLegend(int32_t ItemIndex, bool OnlyActive) const {
   int32_t index = 0;
   for (TCustomChartSeries* series : FSeriesList) {

@@ -297,6 +297,11 @@ class TCustomAxisPanel : public TCustomZadPanelExtended {
   void DrawSeriesMarks(TChartSeries* ASeries);
   // Tools, then animations, that are active hear the drawing stage.
   void BroadcastToolStage(int32_t Stage);
+  // The active tools, then the active animations, hear the mouse; in each
+  // list the first one that sets CancelMouse is the last to hear it.
+  void BroadcastToolMouse(TChartMouseKind Kind, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  // The active tools hear the wheel until one sets CancelMouse.
+  void BroadcastToolWheel(TChartWheelKind Kind, int32_t Delta, int32_t X, int32_t Y);
 
   TNotifyEvent OnBeforeDrawChart;
   TNotifyEvent OnBeforeDrawAxes;

@@ -301,6 +301,10 @@ class TChartSeries : public TCustomChartSeries {
   virtual double GetMarkValue(int32_t ValueIndex) { return FMandatory->GetValue(ValueIndex); }
   virtual double GetOriginValue(int32_t ValueIndex) { return GetMarkValue(ValueIndex); }
   virtual bool CanZoomScroll() const { return UseAxis(); }
+  // The chart turns its zoom rectangle into axis values through this
+  // series' own axes (when it is the last active one that zooms).
+  bool ZoomSeries() const { return FZoomSeries; }
+  void SetZoomSeries(bool Value) { FZoomSeries = Value; }
 
   // ---- drawing (series_drawing.cpp)
   // Points are drawn first to last (else last to first).
@@ -532,6 +536,7 @@ class TChartSeries : public TCustomChartSeries {
   int32_t FDepth = -1;
   int32_t FZOrder = -1;
   int16_t FCursor = 0;
+  bool FZoomSeries = false;
   bool FIsMouseInside = false;
   TSeriesRecalcOptions FRecalcOptions{rOnDelete, rOnModify, rOnInsert, rOnClear};
   TZadFunction* FZadFunction = nullptr;

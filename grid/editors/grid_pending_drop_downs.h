@@ -1,7 +1,7 @@
 #pragma once
 // The drop-down cell editors whose own drop-downs are not there yet: the
-// calculator, time picker, detail list, multi-column list, grid list, colour
-// and image pickers. Each stands on the plain drop-down until its drop-down
+// calculator, time picker, detail list, multi-column list, grid list and
+// colour picker. Each stands on the plain drop-down until its drop-down
 // exists and takes the grid's key handling already; the grid makes none of
 // them so far, so their cells edit without a control.
 #include "grid/editors/grid_drop_down_editor.h"
@@ -45,9 +45,4 @@ class TGridColorDropDown : public TGridPendingDropDown {
 
  protected:
   bool WantsEnterAndEscape() const override { return true; }
-};
-
-class TGridImageDropDown : public TGridPendingDropDown {
- public:
-  using TGridPendingDropDown::TGridPendingDropDown;
 };

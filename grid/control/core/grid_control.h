@@ -93,6 +93,7 @@ class TDazRichEdit;
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
+class TGridImageDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -1059,6 +1060,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TDazRichEdit* InplaceRichEdit();
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
+  TGridImageDropDown* ImagePickerDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);
@@ -1930,6 +1932,10 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   void ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   bool HideLazyEditor(int32_t RealColumn, int32_t ARow);
+  // The image picker over an image-list or data-image cell: its images, items
+  // and pick from the cell; its pick written back (offered to OnImageSelected).
+  void StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text);
+  void StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow);
   // Prepares a drop-down editor the grid has just made.
   void PrepareDropDownEditor(TDazCustomDropDown* Editor);
   // The close-up, drop-down and change handlers of the date editors.

@@ -4,6 +4,7 @@
 // there, its operations keep the answer of a grid without that feature: no
 // footer value, every row matching, nothing sorted.
 #include "grid/control/core/grid_control.h"
+#include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 
 bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
 
@@ -19,7 +20,10 @@ void TRevUvarorEvur::DesignHelperClick(int32_t /*X*/, int32_t /*Y*/) {}
 
 void TRevUvarorEvur::DoColorSelect(TObject* /*Sender*/) {}
 
-void TRevUvarorEvur::DoImageSelect(TObject* /*Sender*/) {}
+void TRevUvarorEvur::DoImageSelect(TObject* Sender) {
+  auto* picker = dynamic_cast<TDazImagePickerDropDown*>(Sender);
+  if (OnImageSelect && picker) OnImageSelect(Sender, Col(), Row(), picker->ItemIndex());
+}
 
 void TRevUvarorEvur::SubGroup(int32_t /*Colindex*/) {}
 

@@ -9,10 +9,12 @@
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_spin.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
@@ -116,6 +118,10 @@ TGridMemoDropDown* TRevUvarorEvur::MemoDropDown() {
   return static_cast<TGridMemoDropDown*>(DropDownEditor(edMemoDropDown));
 }
 
+TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
+  return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -126,6 +132,10 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = trackBar;
   } else if (Kind == edMemoDropDown) {
     editor = new TGridMemoDropDown(this);
+  } else if (Kind == edImagePickerDropDown) {
+    auto* picker = new TGridImageDropDown(this);
+    picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };
+    editor = picker;
   } else {
     return nullptr;
   }
@@ -287,6 +297,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     int32_t position = 0;
     trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
     trackBar->SetText(text);
+  } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
+    StartImagePickerEdit(picker, ACol, ARow, text);
   } else {
     editor->SetText(text);
   }
@@ -325,6 +337,33 @@ void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
   editor->Unlock();
   EditCtrl = editor;
+}
+
+void TRevUvarorEvur::StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic || (graphic->CellType() != ctImageList && graphic->CellType() != ctDataImage)) {
+    Picker->SetText(Text);
+    Picker->KeepStartPick();
+    return;
+  }
+  int32_t index = -1;
+  if (graphic->CellType() == ctImageList)
+    index = graphic->CellIndex();
+  else if (!TryStrToInt(Trim(Text), index))
+    index = -1;
+  Picker->StartEdit(FGridImages, index);
+}
+
+void TRevUvarorEvur::StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow) {
+  int32_t index = Picker->ItemIndex();
+  if (OnImageSelected) OnImageSelected(Picker, RealColumn, ARow, index);
+  TCellGraphic* graphic = GetCellGraphic(RealToDisplCol(RealColumn), ARow);
+  if (graphic && graphic->CellType() == ctImageList) {
+    graphic->SetCellIndex(index);
+    InvalidateCell(RealToDisplCol(RealColumn), ARow);
+  } else if (graphic && graphic->CellType() == ctDataImage) {
+    SetEditValue(RealColumn, ARow, IntToStr(index));
+  }
 }
 
 bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
@@ -367,6 +406,8 @@ bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
     FEditMode = false;
     if (auto* memo = dynamic_cast<TGridMemoDropDown*>(dropDown))
       SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
+    else if (auto* picker = dynamic_cast<TGridImageDropDown*>(dropDown))
+      StoreImagePick(picker, RealColumn, ARow);
     else
       SetEditValue(RealColumn, ARow, dropDown->Text());
   }

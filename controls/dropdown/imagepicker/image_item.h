@@ -1,0 +1,57 @@
+#pragma once
+// The items of the image picker: a picture (or an index into the picker's
+// image list) with a caption and a hint.
+#include <cstdint>
+#include <memory>
+
+#include "platform/graphics/picture.h"
+#include "platform/rtl/collection.h"
+
+// A changed Caption or ImageIndex is reported to the collection's OnChange.
+class TImageItem : public TCollectionItem {
+ public:
+  explicit TImageItem(TCollection* collection);
+  ~TImageItem() override;
+
+  const String& Caption() const { return FCaption; }
+  void SetCaption(const String& value);
+  // Into the picker's Images; -1 for none.
+  int32_t ImageIndex() const { return FImageIndex; }
+  void SetImageIndex(int32_t value);
+  TPicture* Image() const { return FImage.get(); }
+  void SetImage(TPicture* value) { FImage->Assign(value); }
+  const String& Hint() const { return FHint; }
+  void SetHint(const String& value) { FHint = value; }
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool value) { FEnabled = value; }
+
+  // From another image item: Caption and ImageIndex through their writers,
+  // the picture, the enabled state and the hint.
+  void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
+
+ private:
+  void ReportChange();
+
+  String FCaption;
+  int32_t FImageIndex = -1;
+  std::unique_ptr<TPicture> FImage;
+  String FHint;
+  bool FEnabled = true;
+};
+
+class TImageItems : public TCollection {
+ public:
+  explicit TImageItems(TPersistent* AOwner);
+  TPersistent* GetOwner() override { return FOwner; }
+
+  TImageItem* Add() { return static_cast<TImageItem*>(TCollection::Add()); }
+  TImageItem* Insert(int32_t Index) { return static_cast<TImageItem*>(TCollection::Insert(Index)); }
+  TImageItem* Items(int32_t Index) const { return static_cast<TImageItem*>(TCollection::Items(Index)); }
+  void SetItems(int32_t Index, TImageItem* value) { TCollection::SetItems(Index, value); }
+
+  TNotifyEvent OnChange;
+
+ private:
+  TPersistent* FOwner;
+};

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,6 +462,24 @@ TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderTheMouse) {
     EXPECT_FALSE(control->Hint().empty());
     EXPECT_EQ(Form->StatusBar->SimpleText(), control->Hint());
   }
+}
+
+TEST_F(MainWindowTest, EveryActivationSelectsSectionsWithoutSwitchingThePanel) {
+  CopyBundledData();
+  Start();
+  ClickNode(Root(0));
+  ASSERT_EQ(Form->TreeView1->Selected(), Root(0));
+  std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));
+  other->SetBounds(50, 50, 200, 100);
+  other->Show();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(Form->Active());
+  ClickControl(Form->Panel5, {3, 3});
+  ASSERT_TRUE(Form->Active());
+  EXPECT_EQ(Form->TreeView1->Selected(), Root(1));
+  EXPECT_TRUE(Form->TreeView1->Focused());
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+  EXPECT_FALSE(Form->pnlUmwelteinfluss->Visible());
 }
 
 TEST_F(MainWindowTest, CloseHidesTheWindow) {

@@ -5,13 +5,7 @@
 // footer value, every row matching, nothing sorted.
 #include "grid/control/core/grid_control.h"
 
-bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
-
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
-
-void TRevUvarorEvur::FilterListSelect(int32_t /*ItemIndex*/) {}
-
-void TRevUvarorEvur::FilterCheckListApply() {}
 
 void TRevUvarorEvur::PaintDesignHelper() {}
 

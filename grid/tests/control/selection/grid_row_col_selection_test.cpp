@@ -117,6 +117,16 @@ TEST_F(DisjunctRowSelectTest, RowsFollowInsertedAndRemovedRows) {
   EXPECT_FALSE(grid.RowSelect(5));
 }
 
+TEST_F(DisjunctRowSelectTest, RowCheckBoxesAndTheRowSelectionAreOneSelection) {
+  grid.SetRowCheckSelected(3, true);
+  EXPECT_TRUE(grid.RowSelect(3));
+  grid.SetRowSelect(5, true);
+  EXPECT_TRUE(grid.RowCheckSelected(5));
+  grid.SetRowCheckSelected(3, false);
+  EXPECT_FALSE(grid.RowSelect(3));
+  EXPECT_EQ(SelectedRowList(), (std::vector<int32_t>{5}));
+}
+
 TEST_F(DisjunctRowSelectTest, SyncCopiesTheRangeSelection) {
   grid.SetRowSelect(1, true);
   grid.SetSelection(TGridRect{1, 4, 2, 5});

@@ -20,9 +20,12 @@ void TRevUvarorEvur::ApplyFilter() {
   const int32_t first = FixedRows(), last = RowCount() - FFixedFooters - 1;
   const int32_t total = last - first + 1;
   int32_t progress = 0;
+  // Node and summary rows carry a cell object, so a grid that never made
+  // cell properties has none.
+  const bool keepNodes = FFilterNormalCellsOnly && HasCellPropsCreated();
   TIntList hidden(0, 0);
   for (int32_t r = first; r <= last; ++r) {
-    const bool kept = FFilterNormalCellsOnly && IsNodeOrSummaryKind(GetCellType(0, r));
+    const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
     if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
     if (total > 0) {
       progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));

@@ -2,6 +2,7 @@
 // of the row and joins the result of those before it by its operation; a
 // condition that cannot be evaluated counts as not matching.
 #include <exception>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/wide_text.h"
@@ -11,6 +12,16 @@
 #include "rendering/text/filter_expression.h"
 
 namespace {
+
+// Removes blanks and control characters from both ends without a copy.
+void TrimInPlace(String& value) {
+  size_t end = value.size();
+  while (end > 0 && value[end - 1] <= u' ') --end;
+  value.erase(end);
+  size_t start = 0;
+  while (start < value.size() && value[start] <= u' ') ++start;
+  value.erase(0, start);
+}
 
 // The prefix and suffix of a condition are not part of the tested value.
 String StripAffixes(const TFilterData& Condition, String value) {
@@ -38,17 +49,22 @@ String TRevUvarorEvur::FilterValue(const TFilterData& Condition, int32_t ARow) {
       for (int32_t c = 0; c < ColCount(); ++c) value += GridCells(c, ARow) + u"\r\n";
       break;
   }
-  // Unpacked before trimming: a packed text's last character can be a byte
-  // that looks like a blank.
-  return Trim(UnpackWideText(TrimLeft(value)));
+  // A packed text is unpacked before its end is trimmed: its last character
+  // can be a byte that looks like a blank.
+  size_t start = 0;
+  while (start < value.size() && value[start] <= u' ') ++start;
+  if (value.compare(start, 2, u"|\\") == 0) value = UnpackWideText(value.substr(start));
+  TrimInPlace(value);
+  return value;
 }
 
 bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t ARow) {
-  const String value = FilterValue(Condition, ARow);
+  if (Condition.Data() != fcRow && Condition.Condition().empty()) return true;
+  String value = FilterValue(Condition, ARow);
   if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
-  if (Condition.Condition().empty()) return true;
   try {
-    return MatchesFilterExpression(Condition.Condition(), StripAffixes(Condition, value), Condition.CaseSensitive());
+    return MatchesFilterExpression(Condition.Condition(), StripAffixes(Condition, std::move(value)),
+                                   Condition.CaseSensitive());
   } catch (const std::exception&) {
     return false;
   }

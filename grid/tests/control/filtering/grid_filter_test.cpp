@@ -198,6 +198,17 @@ TEST_F(GridFilterTest, SwitchingTheFilterOnAndOffHidesAndShowsOneLevel) {
   EXPECT_EQ(grid.FixedRows(), 1);
 }
 
+TEST_F(GridFilterTest, SwitchingOnWithTheSelectionParkedOutsideMakesTheFirstNormalCellCurrent) {
+  BuildColumn({u"a", u"b", u"a"});
+  AddCondition(1, u"a", foNONE);
+  grid.HideSelection();
+  grid.SetFilterActive(true);
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_FALSE(grid.SelectionHidden());
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3}));
+}
+
 TEST_F(GridFilterTest, FilterRowHidesOneRowThatDoesNotMatch) {
   BuildColumn({u"a", u"b", u"a"});
   AddCondition(1, u"a", foNONE);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/model/int_list.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
@@ -93,6 +94,17 @@ TEST_F(CellSetSelectionTest, SelectedTextOfDisjunctRowsTakesTheRangeColumns) {
   grid.SetRowSelect(2, true);
   grid.SelectCells(1, 4, 2, 4);
   EXPECT_EQ(grid.SelectedText(), u"c1r2\tc2r2\r\nc1r4\tc2r4");
+}
+
+TEST_F(CellSetSelectionTest, WholeRowDragsTakeEveryColumnOfTheSelectedRows) {
+  Build(3, 4);
+  TGridOptions options = grid.Options();
+  options.Include(goRowSelect);
+  grid.SetOptions(options);
+  grid.SelectCells(1, 2, 1, 2);
+  EXPECT_EQ(grid.SelectedText(), u"c1r2");
+  grid.DragDropSettings()->SetOleEntireRows(true);
+  EXPECT_EQ(grid.SelectedText(), u"c0r2\tc1r2\tc2r2");
 }
 
 TEST_F(CellSetSelectionTest, MultiLineCellsAreQuotedOnlyInTheSpreadsheetFormat) {

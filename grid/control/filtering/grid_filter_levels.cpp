@@ -2,6 +2,7 @@
 // match as one new level of the hidden-row store; levels come back newest
 // first. Rows hidden by hand or under a collapsed node are no level and stay
 // hidden when the last level goes.
+#include <algorithm>
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
@@ -16,8 +17,11 @@ bool IsNodeOrSummaryKind(TCellType kind) { return kind == ctNode || kind == ctSu
 }  // namespace
 
 void TRevUvarorEvur::ApplyFilter() {
-  FFilterFixedRows = FixedRows();
-  const int32_t first = FixedRows(), last = RowCount() - FFixedFooters - 1;
+  // The fixed rows are those of the first level: a level that hid every
+  // normal row leaves the class library fewer fixed rows, and the header
+  // rows must neither be filtered nor be forgotten by a deeper level.
+  if (FFilterLevel == 0 || FFilterFixedRows < 0) FFilterFixedRows = FixedRows();
+  const int32_t first = std::max(FixedRows(), FFilterFixedRows), last = RowCount() - FFixedFooters - 1;
   const int32_t total = last - first + 1;
   int32_t progress = 0;
   // Node and summary rows carry a cell object, so a grid that never made
@@ -32,6 +36,9 @@ void TRevUvarorEvur::ApplyFilter() {
       if (OnFilterProgress) OnFilterProgress(this, progress);
     }
   }
+  // A grid shows at least one row: when none would be left, the last
+  // listed row stays.
+  if (hidden.Count() > 0 && hidden.Count() == RowCount()) hidden.Delete(hidden.Count() - 1);
   HideRowList(&hidden);
   if (OnFilterProgress) OnFilterProgress(this, progress);
 }

@@ -209,6 +209,30 @@ TEST_F(GridFilterTest, SwitchingOnWithTheSelectionParkedOutsideMakesTheFirstNorm
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3}));
 }
 
+TEST_F(GridFilterTest, ALevelAfterEveryNormalRowWentLeavesTheHeaderAlone) {
+  BuildColumn({u"a", u"b"});
+  AddCondition(1, u"c", foNONE);
+  grid.ApplyFilter();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0}));
+  grid.ApplyFilter();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0})) << "the header row is no normal row";
+  EXPECT_EQ(grid.RowCount() + grid.NumHiddenRows(), 3);
+  grid.RemoveAllFilters();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+TEST_F(GridFilterTest, AGridWithoutFixedRowsKeepsOneRowWhenNothingMatches) {
+  BuildColumn({u"a", u"b"});
+  grid.SetFixedRows(0);
+  AddCondition(1, u"c", foNONE);
+  grid.ApplyFilter();
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.RowCount() + grid.NumHiddenRows(), 3) << "no row is made up";
+  grid.RemoveLastFilter();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2}));
+}
+
 TEST_F(GridFilterTest, FilterRowHidesOneRowThatDoesNotMatch) {
   BuildColumn({u"a", u"b", u"a"});
   AddCondition(1, u"a", foNONE);

@@ -47,6 +47,7 @@ class TDragScrollOptions;
 class TDropCheckList;
 class TDropList;
 class TFilter;
+class TFilterData;
 class TFilterDropDown;
 class TFloatingFooter;
 class TFocusHelper;
@@ -954,20 +955,40 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetURLUnderlineOnHover(bool value) { FURLUnderlineOnHover = value; }
 
   // Filtering.
+  // Switching on applies the filter as a new level; switching off shows the
+  // rows of the newest level again. Either way the footer is recalculated.
   bool FilterActive() const { return FFilterActive; }
-  void SetFilterActive(bool value) { FFilterActive = value; }
+  void SetFilterActive(bool value);
   bool FilterDropDownAuto() const { return FFilterDropDownAuto; }
-  void SetFilterDropDownAuto(bool value) { FFilterDropDownAuto = value; }
+  void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck() const { return FFilterDropDownCheck; }
   void SetFilterDropDownCheck(bool value) { FFilterDropDownCheck = value; }
   const String& FilterDropDownClear() const { return FFilterDropDownClear; }
   void SetFilterDropDownClear(const String& value) { FFilterDropDownClear = value; }
+  // Only a fixed row can show the filter buttons; other values are ignored.
   int32_t FilterDropDownRow() const { return FFilterDropDownRow; }
-  void SetFilterDropDownRow(int32_t value) { FFilterDropDownRow = value; }
+  void SetFilterDropDownRow(int32_t value);
   bool FilterNormalCellsOnly() const { return FFilterNormalCellsOnly; }
   void SetFilterNormalCellsOnly(bool value) { FFilterNormalCellsOnly = value; }
   bool AutoFilterUpdate() const { return FAutoFilterUpdate; }
   void SetAutoFilterUpdate(bool value) { FAutoFilterUpdate = value; }
+  // Hides every normal row that does not match the Filter conditions, as one
+  // new filter level; FilterRow does the same for one displayed row.
+  void ApplyFilter();
+  void FilterRow(int32_t ARow);
+  // Shows the rows of the newest filter level again. False without a level;
+  // otherwise True only while more than one level is left.
+  bool RemoveLastFilter();
+  // Removes every filter level; without any level, empties Filter.
+  void RemoveAllFilters();
+  // Filters as the user types: one character more adds a level, one less
+  // removes the newest, anything else starts over. AColumn -1 searches
+  // whole rows.
+  void NarrowDown(const String& ACondition, int32_t AColumn);
+  // The text of the last NarrowDown and the column whose filter list is open (-1: none).
+  const String& LastFilter() const { return FLastFilter; }
+  int32_t FilterColumn() const { return FFilterCol; }
+  void SetFilterColumn(int32_t value) { FFilterCol = value; }
 
   // Headers: a change rewrites the fixed row (column).
   TStringList* ColumnHeaders() const { return FColumnHeaders.get(); }
@@ -1148,6 +1169,74 @@ class TRevUvarorEvur : public TBaseGrid,
   void HideSelection();
   void UnHideSelection();
   bool SelectionHidden() const { return FSelHidden; }
+
+  // ---- Disjunct selections of rows, columns and cells. ----
+  // Rows are displayed rows, or real rows under MouseActions.RowSelectPersistent.
+  // The flag lists grow on demand with unselected entries. A row out of range
+  // raises EDazGridError ("Invalid row 9 accessed" on reading, "Invalid row
+  // accessed" on writing), a column "Invalid column accessed".
+  bool RowSelect(int32_t ARow);
+  // Fires OnRowDisjunctSelect before a change (a veto stops here), then
+  // OnRowDisjunctSelected after every write.
+  void SetRowSelect(int32_t ARow, bool Value);
+  bool ColSelect(int32_t ACol);
+  void SetColSelect(int32_t ACol, bool Value);
+  int32_t RowSelectFlagCount() const { return static_cast<int32_t>(FRowSelect.size()); }
+  int32_t ColSelectFlagCount() const { return static_cast<int32_t>(FColSelect.size()); }
+  void SelectRows(int32_t RowIndex, int32_t RCount);
+  void UnSelectRows(int32_t RowIndex, int32_t RCount);
+  void SelectCols(int32_t ColIndex, int32_t CCount);
+  void UnSelectCols(int32_t ColIndex, int32_t CCount);
+  void ClearRowSelect();
+  void ClearColSelect();
+  // Copies the range selection into the disjunct row (column) selection.
+  void SyncRowSelect(bool Force);
+  void SyncColSelect(bool Force);
+  int32_t RowSelectCount();
+  int32_t ColSelectCount();
+  int32_t SelectedRowCount();
+  int32_t SelectedColCount();
+  // The Index-th selected row (in selection order with DisjunctRowSelect,
+  // else from the range's top); -1 past the end.
+  int32_t SelectedRow(int32_t Index);
+  // Whether the cell is in the disjunct cell selection (or, without it, in
+  // the range selection); writing adds or removes it in every mode.
+  bool SelectedCells(int32_t ACol, int32_t ARow);
+  void SetSelectedCells(int32_t ACol, int32_t ARow, bool Value);
+  // The cell of entry Index of the disjunct cell selection (x column, y row).
+  TPoint SelectedCell(int32_t Index);
+  int32_t SelectedCellsCount();
+  void ClearSelectedCells();
+  // False for fixed cells; otherwise asks the first disjunct mode that is
+  // on (cells, rows, columns), else the range selection.
+  bool IsSelected(int32_t ACol, int32_t ARow);
+  void SelectCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  void SelectRange(int32_t FromCol, int32_t ToCol, int32_t FromRow, int32_t ToRow);
+  // The selected rows' display texts: cells joined by tabs, rows by CR LF.
+  String SelectedText();
+  // A multi-line cell copied as text goes in double quotes, its line breaks
+  // as vertical tabs.
+  bool ExcelClipboardFormat() const { return FExcelClipboardFormat; }
+  void SetExcelClipboardFormat(bool value) { FExcelClipboardFormat = value; }
+
+  // ---- Row flags beside the selection. ----
+  int32_t ModifiedRowCount() const;
+  void ClearModifiedRows();
+  // Rows past the list are enabled. Disabling the current row first moves the
+  // current row to the first other enabled row.
+  bool RowEnabled(int32_t ARow) const;
+  void SetRowEnabled(int32_t ARow, bool Value);
+
+  // ---- Moving the current cell and repainting. ----
+  void GotoCell(int32_t ACol, int32_t ARow);
+  void EditCell(int32_t ACol, int32_t ARow);
+  // The selection becomes the single cell.
+  void FocusCell(int32_t ACol, int32_t ARow);
+  void MoveCurrentCell(int32_t ACol, int32_t ARow) { MoveColRow(ACol, ARow, true, true); }
+  void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
+  void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
+  void RepaintRect(const TGridRect& R);
+  void InvalidateGridRect(const TGridRect& R);
 
   // ---- Clearing, inserting and removing rows, columns and cells. ----
   void ClearAll();
@@ -1440,6 +1529,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void HandleEnabledChanged(TMessage& Message);
   void HandleColorChanged(TMessage& Message);
   void HandleCursorChanged(TMessage& Message);
+  // The class library's move with scrolling, editor and click (beside the public FocusCell).
+  using TBaseGrid::FocusCell;
   // Moving the current cell passes the grid's selection test.
   bool SelectCell(int32_t ACol, int32_t ARow) override { return CanSelectCell(ACol, ARow); }
   // The class library asks the edit start before it shows its text editor.
@@ -1552,6 +1643,21 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);
   void ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount);
   void ShiftSelectedRows(int32_t RowIndex, int32_t Delta);
+  // Stores a row's disjunct selection flag and keeps SelectedRows in step,
+  // without events or repaints; answers whether the flag changed.
+  bool StoreRowSelectFlag(int32_t ARow, bool Value);
+  // The disjunct row selection's index of a displayed row.
+  int32_t RowSelectIndex(int32_t ARow) const;
+  void CheckRowIndex(int32_t ARow, bool Reading) const;
+  void CheckColIndex(int32_t ACol) const;
+  // The value a filter condition tests in a row, trimmed and unpacked.
+  String FilterValue(const TFilterData& Condition, int32_t ARow);
+  bool ConditionMatches(const TFilterData& Condition, int32_t ARow);
+  // Puts back what a removed filter level changed: the fixed rows, a parked
+  // selection and the footer.
+  void AfterFilterLevelRemoved();
+  // The Filter collection as the single condition NarrowDown filters on.
+  void SetNarrowDownCondition(const String& ACondition, int32_t AColumn);
   void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
   void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
   // Frees a cell's record with its graphic (the shared row check box graphic stays).
@@ -1630,6 +1736,9 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unique_ptr<TIntList> FSelectedCols;
   std::unique_ptr<TIntList> FModifiedRows;
   std::unique_ptr<TIntList> FEnabledRows;
+  // The disjunct row and column selection flags.
+  std::vector<bool> FRowSelect;
+  std::vector<bool> FColSelect;
   std::unique_ptr<TIntList> FColumnOrder;
   std::unique_ptr<TIntList> FIgnoreColumns;
   std::unique_ptr<TIntList> FColumnSizes;
@@ -1695,6 +1804,9 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor FDisabledFontColor = 0xC0C0C0;
   bool FUseDisabledFont = true;
   bool FUseEnabledRows = false;
+  bool FExcelClipboardFormat = false;
+  int32_t FFilterFixedRows = -1;
+  String FLastFilter;
   bool FMouseIsDown = false;
   TColor FHighlightColor = clHighlight;
   TColor FHighlightTextColor = clHighlightText;

@@ -6,13 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 
-bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
-
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
-
-void TRevUvarorEvur::FilterListSelect(int32_t /*ItemIndex*/) {}
-
-void TRevUvarorEvur::FilterCheckListApply() {}
 
 void TRevUvarorEvur::PaintDesignHelper() {}
 

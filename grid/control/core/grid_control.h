@@ -80,6 +80,7 @@ class TSearchPanel;
 class TShowModified;
 class TSizeWhileTyping;
 class TSortIndexList;
+class TSortKeys;
 class TSortSettings;
 class TSyncGrid;
 class TBitmap;
@@ -1131,6 +1132,14 @@ class TRevUvarorEvur : public TBaseGrid,
   // sorts, flips, undoes or extends the indexed sort as the sort settings
   // say; True when a sort routine ran.
   bool HeaderClickSort(const THeaderRelease& Release);
+  // The filter-list step of a left release (client coordinates): on the
+  // filter button of a FilterDropDownRow cell whose column has a filter list
+  // (and whose list is not the open one) the list opens there and the answer
+  // is True; any other release closes the lists.
+  bool FilterListRelease(int32_t X, int32_t Y);
+  // The (real) column whose filter list is open; -1 when none is.
+  int32_t FilterListColumn() const { return FFilterCol; }
+  void HideFilterLists();
 
   // ---- Hidden columns and rows; real and displayed indices. ----
   // A hidden column keeps its cells in storage (real column); a hidden row
@@ -1938,11 +1947,20 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FSortDir = 1;
   int32_t FSortRow = -1;
   uint32_t FSortTime = 0;
+  // The keys of the sort's first column while an order is found.
+  TSortKeys* FSortKeys = nullptr;
+  const String& SortText(int32_t ACol, int32_t ARow, String& Scratch);
+  bool SortTextIsNumber(int32_t ACol, int32_t ARow, const String& Text);
+  TCellType SortCellType(int32_t ACol, int32_t ARow);
+  bool SortNumber(int32_t ACol, int32_t ARow, const String& Text, const String& Prefix, const String& Suffix,
+                  bool Financial, double& Value, bool& PreparedEmpty);
   TSortStyle DetectSortStyle(int32_t ACol, int32_t ARow1, const String& S1, const String& S2, TSortStyle Text);
-  int32_t CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, String& S1, String& S2,
-                         const String& Prefix, const String& Suffix);
+  // Empty1 and Empty2 tell whether the texts as the style prepares them are empty.
+  int32_t CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, const String& S1,
+                         const String& S2, const String& Prefix, const String& Suffix, bool& Empty1, bool& Empty2);
   // The order of rows First .. First + size - 1 as a list of source rows.
-  std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less);
+  std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less,
+                                   int32_t KeyColumn = -1);
   std::vector<int32_t> SortedRows(int32_t Col, int32_t Left, int32_t Right);
   std::vector<int32_t> SortedRowsIndexed(int32_t Left, int32_t Right);
   // Moves rows First .. into the order of Sources as SortSwapRows moves two.

@@ -30,7 +30,7 @@ bool TRevUvarorEvur::HeaderSortAllowed(const THeaderRelease& Release, int32_t AC
     return false;
   if (Release.X >= cell.Right - kHeaderButtonWidth) {
     if (FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(ACol)) return false;
-    if (DoGetColumnFilter(ACol)) return false;
+    if (DoGetColumnFilter(DisplToRealCol(ACol))) return false;
   }
   return FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
          !IsInCheckBox(ACol, ARow, Release.X, Release.Y) && FSortSettings->Show() && RowCount() > 2;

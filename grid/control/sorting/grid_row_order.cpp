@@ -1,27 +1,35 @@
 // Putting rows into a sorted order. The order is found first, by a merge
-// sort over row numbers that reads the cells where they are; then the rows
+// sort over row numbers that reads the cells where they are (the first sort
+// column's keys read once per row); then the rows
 // move once, as SortSwapRows moves two: texts and objects of every storage
 // column (or only the sort column's with SortSettings.SingleColumn), heights,
 // the cross-reference entries, the disjunct row selection (with
 // Navigation.MoveRowOnSort) and the modified flags (while ShowModified is
 // enabled); the row the sort started on is followed.
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/sorting/sort_keys.h"
 #include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/merge_sort.h"
+#include "platform/rtl/scoped_value.h"
 
 std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
-                                                 const std::function<bool(int32_t, int32_t)>& Less) {
+                                                 const std::function<bool(int32_t, int32_t)>& Less, int32_t KeyColumn) {
   std::vector<int32_t> rows;
   if (Left < 0 || Right >= RowCount() || Right <= Left) return rows;
   rows.resize(static_cast<size_t>(Right - Left + 1));
   std::iota(rows.begin(), rows.end(), Left);
+  std::unique_ptr<TSortKeys> keys;
+  if (KeyColumn >= 0) keys = std::make_unique<TSortKeys>(KeyColumn, Right + 1);
+  TScopedValue<TSortKeys*> keeping(FSortKeys, keys.get());
   MergeSort(rows, Less);
   return rows;
 }
@@ -30,12 +38,15 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
   FSortDir = FSortSettings->Direction() == sdDescending ? -1 : 1;
   // A row goes before another when the other compares as lying further in
   // the sort direction.
-  return SortedOrder(Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == FSortDir; });
+  return SortedOrder(
+      Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == FSortDir; }, Col);
 }
 
 std::vector<int32_t> TRevUvarorEvur::SortedRowsIndexed(int32_t Left, int32_t Right) {
   FSortDir = 1;
-  return SortedOrder(Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; });
+  const int32_t keyColumn = FSortIndexList->Count() > 0 ? FSortIndexList->SortColumns(0) : -1;
+  return SortedOrder(
+      Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
 }
 
 void TRevUvarorEvur::MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources) {

@@ -1,10 +1,12 @@
 // How two rows compare when the grid sorts: the sort style of the column
 // (given by DoGetFormat or detected from the texts at every comparison), the
 // comparison of each style, the placing of blanks, ties passed on to the next
-// columns or index entries, and ignored columns.
+// columns or index entries, and ignored columns. During a sort the cells of
+// its first column are read and converted once per row (TSortKeys).
 #include <cstdint>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/sorting/sort_keys.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/sort_settings.h"
@@ -104,16 +106,62 @@ bool Contains(const String& Text, char16_t C) { return C != 0 && Text.find(C) !=
 
 }  // namespace
 
+const String& TRevUvarorEvur::SortText(int32_t ACol, int32_t ARow, String& Scratch) {
+  const bool display = FSortSettings->SortOnVirtualCells();
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
+  if (!key) return Scratch = display ? GetCellEx(ACol, ARow) : GridCells(ACol, ARow);
+  if (!key->TextRead) {
+    key->Text = display ? GetCellEx(ACol, ARow) : GridCells(ACol, ARow);
+    key->TextRead = true;
+  }
+  return key->Text;
+}
+
+bool TRevUvarorEvur::SortTextIsNumber(int32_t ACol, int32_t ARow, const String& Text) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
+  if (!key) return IsNumberKind(Text);
+  if (key->NumberKind < 0) key->NumberKind = static_cast<int8_t>(DetectNumberKind(Text));
+  return key->NumberKind == nkInteger || key->NumberKind == nkFloat || key->NumberKind == nkExponent;
+}
+
+TCellType TRevUvarorEvur::SortCellType(int32_t ACol, int32_t ARow) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
+  if (!key) return GetCellType(ACol, ARow);
+  if (key->CellType < 0) key->CellType = static_cast<int16_t>(GetCellType(ACol, ARow));
+  return static_cast<TCellType>(key->CellType);
+}
+
+bool TRevUvarorEvur::SortNumber(int32_t ACol, int32_t ARow, const String& Text, const String& Prefix,
+                                const String& Suffix, bool Financial, double& Value, bool& PreparedEmpty) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
+  if (key && !FSortKeys->KeepsPreparation(Prefix, Suffix, Financial)) key = nullptr;
+  if (key && key->Numeric != 0) {
+    Value = key->Value;
+    PreparedEmpty = key->PreparedEmpty;
+    return key->Numeric == 1;
+  }
+  const String prepared = PrepareNumericText(Text, Prefix, Suffix, Financial);
+  PreparedEmpty = prepared.empty();
+  // A text that does not read counts as 0 when its cell shows nothing.
+  const bool ok = ReadSortNumber(prepared, Value) || GetCellEx(ACol, ARow).empty();
+  if (key) {
+    key->Value = Value;
+    key->PreparedEmpty = PreparedEmpty;
+    key->Numeric = ok ? 1 : 2;
+  }
+  return ok;
+}
+
 TSortStyle TRevUvarorEvur::DetectSortStyle(int32_t ACol, int32_t ARow1, const String& S1, const String& S2,
                                            TSortStyle Text) {
-  switch (GetCellType(ACol, ARow1)) {
+  switch (SortCellType(ACol, ARow1)) {
     case ctCheckBox:
     case ctDataCheckBox:
     case ctVirtCheckBox:
     case ctRowCheckBox: return ssCheckBox;
     default: break;
   }
-  if (IsNumberKind(S1)) return ssNumeric;
+  if (SortTextIsNumber(ACol, ARow1, S1)) return ssNumeric;
   const char16_t dateSep = FormatSettings.DateSeparator;
   const char16_t timeSep = FormatSettings.TimeSeparator;
   if (SeparatorPositionFits(S1, dateSep)) {
@@ -125,16 +173,18 @@ TSortStyle TRevUvarorEvur::DetectSortStyle(int32_t ACol, int32_t ARow1, const St
   return Text;
 }
 
-int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, String& S1,
-                                       String& S2, const String& Prefix, const String& Suffix) {
+int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, const String& S1,
+                                       const String& S2, const String& Prefix, const String& Suffix, bool& Empty1,
+                                       bool& Empty2) {
+  Empty1 = S1.empty();
+  Empty2 = S2.empty();
   switch (Style) {
     case ssNumeric:
     case ssFinancial: {
-      S1 = PrepareNumericText(S1, Prefix, Suffix, Style == ssFinancial);
-      S2 = PrepareNumericText(S2, Prefix, Suffix, Style == ssFinancial);
+      const bool financial = Style == ssFinancial;
       double v1 = 0, v2 = 0;
-      const bool ok1 = ReadSortNumber(S1, v1) || GetCellEx(ACol, ARow1).empty();
-      const bool ok2 = ReadSortNumber(S2, v2) || GetCellEx(ACol, ARow2).empty();
+      const bool ok1 = SortNumber(ACol, ARow1, S1, Prefix, Suffix, financial, v1, Empty1);
+      const bool ok2 = SortNumber(ACol, ARow2, S2, Prefix, Suffix, financial, v2, Empty2);
       if (!ok1 && !ok2) return 0;
       return SignOf(v1 - v2);
     }
@@ -149,10 +199,12 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t A
     case ssAlphaNoCase: return SignOf(CompareText(S1, S2));
     case ssAnsiAlphaCase: return SignOf(AnsiCompareStr(S1, S2));
     case ssAnsiAlphaNoCase: return SignOf(AnsiCompareText(S1, S2));
-    case ssHTML:
-      S1 = MarkupToPlainText(S1);
-      S2 = MarkupToPlainText(S2);
-      return SignOf(CompareStr(S1, S2));
+    case ssHTML: {
+      const String plain1 = MarkupToPlainText(S1), plain2 = MarkupToPlainText(S2);
+      Empty1 = plain1.empty();
+      Empty2 = plain2.empty();
+      return SignOf(CompareStr(plain1, plain2));
+    }
     case ssImages: {
       auto key = [&](int32_t ARow) -> intptr_t {
         const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
@@ -193,20 +245,22 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
   TSortStyle style = settings.AutoFormat() ? ssAutomatic : textStyle;
   String prefix, suffix;
   DoGetFormat(ACol, style, prefix, suffix);
-  String s1 = settings.SortOnVirtualCells() ? GetCellEx(ACol, ARow1) : GridCells(ACol, ARow1);
-  String s2 = settings.SortOnVirtualCells() ? GetCellEx(ACol, ARow2) : GridCells(ACol, ARow2);
+  String scratch1, scratch2;
+  const String& s1 = SortText(ACol, ARow1, scratch1);
+  const String& s2 = SortText(ACol, ARow2, scratch2);
   if (style == ssAutomatic) style = DetectSortStyle(ACol, ARow1, s1, s2, textStyle);
   if (style == ssAlphaNumeric || style == ssAlphaNumericNoCase) {
-    if (IsNumberKind(s1) && IsNumberKind(s2))
+    if (SortTextIsNumber(ACol, ARow1, s1) && SortTextIsNumber(ACol, ARow2, s2))
       style = ssNumeric;
     else
       style = style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
   }
-  const int32_t result = CompareByStyle(style, ACol, ARow1, ARow2, s1, s2, prefix, suffix);
-  if (!settings.IgnoreBlanks() || s1.empty() == s2.empty()) return result;
+  bool empty1 = false, empty2 = false;
+  const int32_t result = CompareByStyle(style, ACol, ARow1, ARow2, s1, s2, prefix, suffix, empty1, empty2);
+  if (!settings.IgnoreBlanks() || empty1 == empty2) return result;
   // A blank lands at BlankPos whatever the direction.
   const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;
-  const int32_t ascending = s1.empty() ? firstBlank : -firstBlank;
+  const int32_t ascending = empty1 ? firstBlank : -firstBlank;
   return Descending ? -ascending : ascending;
 }
 

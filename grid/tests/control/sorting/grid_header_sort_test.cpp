@@ -2,10 +2,13 @@
 // undoing by repeated clicks, and building the list of sort columns.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "grid/model/sort_index_list.h"
 #include "grid/tests/control/sorting/sort_fixture.h"
+#include "platform/rtl/clock.h"
+#include "platform/rtl/string_utils.h"
 
 namespace {
 
@@ -140,6 +143,22 @@ TEST_F(GridHeaderSortTest, AReleaseOnTheFilterButtonDoesNotSort) {
   EXPECT_FALSE(grid.HeaderClickSort(release));
   EXPECT_EQ(Column(1), (HeaderTexts{u"b", u"c", u"a"}));
   EXPECT_TRUE(grid.HeaderClickSort(ReleaseOn(1, 0)));
+}
+
+TEST_F(GridHeaderSortTest, TheSortsDurationIsKeptInTicks) {
+  const bool virtualClock = IsVirtualClock();
+  if (!virtualClock) UseVirtualClock(0);
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssCustom; };
+  grid.OnCustomCompare = [](TObject*, const String& A, const String& B, int32_t& Res) {
+    AdvanceClock(10);
+    Res = CompareStr(A, B);
+  };
+  grid.HeaderClickSort(ReleaseOn(1, 0));
+  const int32_t compares = grid.Compares();
+  if (!virtualClock) UseRealClock();
+  EXPECT_EQ(Column(1), (HeaderTexts{u"a", u"b", u"c"}));
+  EXPECT_GT(compares, 0);
+  EXPECT_EQ(grid.SortTime(), uint32_t(10 * compares));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // sorts through the cross-reference, and what moves with the rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "grid/control/core/grid_error.h"
@@ -97,6 +99,13 @@ TEST_F(GridSortTest, EachStyleOrdersItsTexts) {
        {u"2/1/1998", u"2/1/12", u"2/1/2013"}},
       {"unreadable dates count as 0", ssShortDateUS, {u"2/1/12", u"13/45/12", u"x"}, {u"13/45/12", u"x", u"2/1/12"}},
       {"mark-up", ssHTML, {u"<b>b</b>", u"a", u"<i>c</i>"}, {u"a", u"<b>b</b>", u"<i>c</i>"}},
+      {"locale, no case", ssAnsiAlphaNoCase, {u"b", u"A", u"a"}, {u"A", u"a", u"b"}},
+      {"locale, case", ssAnsiAlphaCase, {u"B", u"a", u"b", u"A"}, {u"a", u"A", u"b", u"B"}},
+      {"unconvertible dates count as 0",
+       ssDate,
+       {u"1/2/2010", u"soon", u"1/1/1900"},
+       {u"soon", u"1/1/1900", u"1/2/2010"}},
+      {"times given", ssTime, {u"10:00", u"9:30", u"x"}, {u"x", u"9:30", u"10:00"}},
       {"alphanumeric", ssAlphaNumeric, {u"10", u"9", u"a"}, {u"9", u"10", u"a"}},
   };
   for (const StyleCase& c : cases) {

@@ -81,6 +81,7 @@ class TShowModified;
 class TSizeWhileTyping;
 class TSortIndexList;
 class TSortKeys;
+struct TSortCell;
 class TSortSettings;
 class TSyncGrid;
 class TBitmap;
@@ -1949,15 +1950,16 @@ class TRevUvarorEvur : public TBaseGrid,
   uint32_t FSortTime = 0;
   // The keys of the sort's first column while an order is found.
   TSortKeys* FSortKeys = nullptr;
-  const String& SortText(int32_t ACol, int32_t ARow, String& Scratch);
-  bool SortTextIsNumber(int32_t ACol, int32_t ARow, const String& Text);
-  TCellType SortCellType(int32_t ACol, int32_t ARow);
-  bool SortNumber(int32_t ACol, int32_t ARow, const String& Text, const String& Prefix, const String& Suffix,
-                  bool Financial, double& Value, bool& PreparedEmpty);
-  TSortStyle DetectSortStyle(int32_t ACol, int32_t ARow1, const String& S1, const String& S2, TSortStyle Text);
+  // The reads of a comparison, from the keys where they hold the cell.
+  const String& SortText(TSortCell& Cell);
+  bool SortIsNumber(TSortCell& Cell);
+  TCellType SortCellType(const TSortCell& Cell);
+  bool SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial, double& Value,
+                  bool& PreparedEmpty);
+  TSortStyle DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text);
   // Empty1 and Empty2 tell whether the texts as the style prepares them are empty.
-  int32_t CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, const String& S1,
-                         const String& S2, const String& Prefix, const String& Suffix, bool& Empty1, bool& Empty2);
+  int32_t CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                         const String& Suffix, bool& Empty1, bool& Empty2);
   // The order of rows First .. First + size - 1 as a list of source rows.
   std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less,
                                    int32_t KeyColumn = -1);

@@ -106,44 +106,51 @@ bool Contains(const String& Text, char16_t C) { return C != 0 && Text.find(C) !=
 
 }  // namespace
 
-const String& TRevUvarorEvur::SortText(int32_t ACol, int32_t ARow, String& Scratch) {
+const String& TRevUvarorEvur::SortText(TSortCell& Cell) {
+  if (Cell.Text) return *Cell.Text;
   const bool display = FSortSettings->SortOnVirtualCells();
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
-  if (!key) return Scratch = display ? GetCellEx(ACol, ARow) : GridCells(ACol, ARow);
-  if (!key->TextRead) {
-    key->Text = display ? GetCellEx(ACol, ARow) : GridCells(ACol, ARow);
-    key->TextRead = true;
+  auto read = [&] { return display ? GetCellEx(Cell.Col, Cell.Row) : GridCells(Cell.Col, Cell.Row); };
+  if (TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr) {
+    String& kept = FSortKeys->Text(Cell.Row);
+    if (!key->TextRead) {
+      kept = read();
+      key->TextRead = true;
+    }
+    Cell.Text = &kept;
+  } else {
+    Cell.Scratch = read();
+    Cell.Text = &Cell.Scratch;
   }
-  return key->Text;
+  return *Cell.Text;
 }
 
-bool TRevUvarorEvur::SortTextIsNumber(int32_t ACol, int32_t ARow, const String& Text) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
-  if (!key) return IsNumberKind(Text);
-  if (key->NumberKind < 0) key->NumberKind = static_cast<int8_t>(DetectNumberKind(Text));
+bool TRevUvarorEvur::SortIsNumber(TSortCell& Cell) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
+  if (!key) return IsNumberKind(SortText(Cell));
+  if (key->NumberKind < 0) key->NumberKind = static_cast<int8_t>(DetectNumberKind(SortText(Cell)));
   return key->NumberKind == nkInteger || key->NumberKind == nkFloat || key->NumberKind == nkExponent;
 }
 
-TCellType TRevUvarorEvur::SortCellType(int32_t ACol, int32_t ARow) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
-  if (!key) return GetCellType(ACol, ARow);
-  if (key->CellType < 0) key->CellType = static_cast<int16_t>(GetCellType(ACol, ARow));
+TCellType TRevUvarorEvur::SortCellType(const TSortCell& Cell) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
+  if (!key) return GetCellType(Cell.Col, Cell.Row);
+  if (key->CellType < 0) key->CellType = static_cast<int16_t>(GetCellType(Cell.Col, Cell.Row));
   return static_cast<TCellType>(key->CellType);
 }
 
-bool TRevUvarorEvur::SortNumber(int32_t ACol, int32_t ARow, const String& Text, const String& Prefix,
-                                const String& Suffix, bool Financial, double& Value, bool& PreparedEmpty) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(ACol, ARow) : nullptr;
+bool TRevUvarorEvur::SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial,
+                                double& Value, bool& PreparedEmpty) {
+  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
   if (key && !FSortKeys->KeepsPreparation(Prefix, Suffix, Financial)) key = nullptr;
   if (key && key->Numeric != 0) {
     Value = key->Value;
     PreparedEmpty = key->PreparedEmpty;
     return key->Numeric == 1;
   }
-  const String prepared = PrepareNumericText(Text, Prefix, Suffix, Financial);
+  const String prepared = PrepareNumericText(SortText(Cell), Prefix, Suffix, Financial);
   PreparedEmpty = prepared.empty();
   // A text that does not read counts as 0 when its cell shows nothing.
-  const bool ok = ReadSortNumber(prepared, Value) || GetCellEx(ACol, ARow).empty();
+  const bool ok = ReadSortNumber(prepared, Value) || GetCellEx(Cell.Col, Cell.Row).empty();
   if (key) {
     key->Value = Value;
     key->PreparedEmpty = PreparedEmpty;
@@ -152,55 +159,56 @@ bool TRevUvarorEvur::SortNumber(int32_t ACol, int32_t ARow, const String& Text, 
   return ok;
 }
 
-TSortStyle TRevUvarorEvur::DetectSortStyle(int32_t ACol, int32_t ARow1, const String& S1, const String& S2,
-                                           TSortStyle Text) {
-  switch (SortCellType(ACol, ARow1)) {
+TSortStyle TRevUvarorEvur::DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text) {
+  switch (SortCellType(Cell1)) {
     case ctCheckBox:
     case ctDataCheckBox:
     case ctVirtCheckBox:
     case ctRowCheckBox: return ssCheckBox;
     default: break;
   }
-  if (SortTextIsNumber(ACol, ARow1, S1)) return ssNumeric;
+  if (SortIsNumber(Cell1)) return ssNumeric;
+  const String& s1 = SortText(Cell1);
   const char16_t dateSep = FormatSettings.DateSeparator;
   const char16_t timeSep = FormatSettings.TimeSeparator;
-  if (SeparatorPositionFits(S1, dateSep)) {
-    if (SeparatorAtDatePosition(S1, dateSep) && Contains(S2, dateSep))
-      return Contains(S1, timeSep) ? ssDateTime : ssDate;
+  if (SeparatorPositionFits(s1, dateSep)) {
+    if (SeparatorAtDatePosition(s1, dateSep) && Contains(SortText(Cell2), dateSep))
+      return Contains(s1, timeSep) ? ssDateTime : ssDate;
     return Text;
   }
-  if (SeparatorAtDatePosition(S1, timeSep) && Contains(S2, timeSep)) return ssTime;
+  if (SeparatorAtDatePosition(s1, timeSep) && Contains(SortText(Cell2), timeSep)) return ssTime;
   return Text;
 }
 
-int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t ARow1, int32_t ARow2, const String& S1,
-                                       const String& S2, const String& Prefix, const String& Suffix, bool& Empty1,
-                                       bool& Empty2) {
-  Empty1 = S1.empty();
-  Empty2 = S2.empty();
+int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                                       const String& Suffix, bool& Empty1, bool& Empty2) {
+  if (Style == ssNumeric || Style == ssFinancial) {
+    const bool financial = Style == ssFinancial;
+    double v1 = 0, v2 = 0;
+    const bool ok1 = SortNumber(Cell1, Prefix, Suffix, financial, v1, Empty1);
+    const bool ok2 = SortNumber(Cell2, Prefix, Suffix, financial, v2, Empty2);
+    if (!ok1 && !ok2) return 0;
+    return SignOf(v1 - v2);
+  }
+  const String& s1 = SortText(Cell1);
+  const String& s2 = SortText(Cell2);
+  Empty1 = s1.empty();
+  Empty2 = s2.empty();
+  const int32_t ACol = Cell1.Col, ARow1 = Cell1.Row, ARow2 = Cell2.Row;
   switch (Style) {
-    case ssNumeric:
-    case ssFinancial: {
-      const bool financial = Style == ssFinancial;
-      double v1 = 0, v2 = 0;
-      const bool ok1 = SortNumber(ACol, ARow1, S1, Prefix, Suffix, financial, v1, Empty1);
-      const bool ok2 = SortNumber(ACol, ARow2, S2, Prefix, Suffix, financial, v2, Empty2);
-      if (!ok1 && !ok2) return 0;
-      return SignOf(v1 - v2);
-    }
     case ssDate:
-    case ssDateTime: return SignOf(DateTimeValue(S1, false) - DateTimeValue(S2, false));
-    case ssTime: return SignOf(DateTimeValue(S1, true) - DateTimeValue(S2, true));
+    case ssDateTime: return SignOf(DateTimeValue(s1, false) - DateTimeValue(s2, false));
+    case ssTime: return SignOf(DateTimeValue(s1, true) - DateTimeValue(s2, true));
     case ssShortDateEU:
     case ssShortDateUS: {
       const bool european = Style == ssShortDateEU;
-      return SignOf(FixedOrderDate(S1, european) - FixedOrderDate(S2, european));
+      return SignOf(FixedOrderDate(s1, european) - FixedOrderDate(s2, european));
     }
-    case ssAlphaNoCase: return SignOf(CompareText(S1, S2));
-    case ssAnsiAlphaCase: return SignOf(AnsiCompareStr(S1, S2));
-    case ssAnsiAlphaNoCase: return SignOf(AnsiCompareText(S1, S2));
+    case ssAlphaNoCase: return SignOf(CompareText(s1, s2));
+    case ssAnsiAlphaCase: return SignOf(AnsiCompareStr(s1, s2));
+    case ssAnsiAlphaNoCase: return SignOf(AnsiCompareText(s1, s2));
     case ssHTML: {
-      const String plain1 = MarkupToPlainText(S1), plain2 = MarkupToPlainText(S2);
+      const String plain1 = MarkupToPlainText(s1), plain2 = MarkupToPlainText(s2);
       Empty1 = plain1.empty();
       Empty2 = plain2.empty();
       return SignOf(CompareStr(plain1, plain2));
@@ -226,7 +234,7 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t A
     }
     case ssCustom: {
       int32_t res = 0;
-      if (OnCustomCompare) OnCustomCompare(this, S1, S2, res);
+      if (OnCustomCompare) OnCustomCompare(this, s1, s2, res);
       return SignOf(res);
     }
     case ssRaw: {
@@ -234,7 +242,7 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, int32_t ACol, int32_t A
       if (OnRawCompare) OnRawCompare(this, ACol, ARow1, ARow2, res);
       return SignOf(res);
     }
-    default: return SignOf(CompareStr(S1, S2));
+    default: return SignOf(CompareStr(s1, s2));
   }
 }
 
@@ -245,18 +253,16 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
   TSortStyle style = settings.AutoFormat() ? ssAutomatic : textStyle;
   String prefix, suffix;
   DoGetFormat(ACol, style, prefix, suffix);
-  String scratch1, scratch2;
-  const String& s1 = SortText(ACol, ARow1, scratch1);
-  const String& s2 = SortText(ACol, ARow2, scratch2);
-  if (style == ssAutomatic) style = DetectSortStyle(ACol, ARow1, s1, s2, textStyle);
+  TSortCell cell1{ACol, ARow1}, cell2{ACol, ARow2};
+  if (style == ssAutomatic) style = DetectSortStyle(cell1, cell2, textStyle);
   if (style == ssAlphaNumeric || style == ssAlphaNumericNoCase) {
-    if (SortTextIsNumber(ACol, ARow1, s1) && SortTextIsNumber(ACol, ARow2, s2))
+    if (SortIsNumber(cell1) && SortIsNumber(cell2))
       style = ssNumeric;
     else
       style = style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
   }
   bool empty1 = false, empty2 = false;
-  const int32_t result = CompareByStyle(style, ACol, ARow1, ARow2, s1, s2, prefix, suffix, empty1, empty2);
+  const int32_t result = CompareByStyle(style, cell1, cell2, prefix, suffix, empty1, empty2);
   if (!settings.IgnoreBlanks() || empty1 == empty2) return result;
   // A blank lands at BlankPos whatever the direction.
   const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;

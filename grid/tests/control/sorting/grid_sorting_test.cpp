@@ -251,6 +251,22 @@ TEST_F(GridSortTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort) {
   EXPECT_EQ(grid.Cells(1, grid.Row()), u"a");
 }
 
+TEST_F(GridSortTest, KeepScrollOnSortKeepsTheTopRowWhileTheCurrentRowMoves) {
+  grid.SetBounds(0, 0, 300, 200);
+  grid.Navigation()->SetMoveRowOnSort(true);
+  for (const bool keep : {false, true}) {
+    Texts texts;
+    for (int32_t i = 0; i < 60; ++i) texts.push_back(IntToStr(i));
+    Fill(1, texts);
+    grid.Navigation()->SetKeepScrollOnSort(keep);
+    grid.SetRow(10);
+    grid.SetTopRow(10);
+    SortOn(1, sdDescending);
+    EXPECT_EQ(grid.Cells(1, grid.Row()), u"9") << keep;
+    EXPECT_EQ(grid.TopRow() == 10, keep) << grid.TopRow();
+  }
+}
+
 TEST_F(GridSortTest, RowUpdateIsReportedWhenTheCurrentRowStays) {
   Fill(1, {u"c", u"a", u"b"});
   grid.SetRow(2);

@@ -13,6 +13,7 @@
 // that use them (editing, painting, sorting, filtering, printing, exchange);
 // until then they keep the least behaviour stated beside each declaration.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <unordered_map>
@@ -21,6 +22,7 @@
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
 #include "grid/control/search/grid_find_types.h"
+#include "grid/control/sorting/header_release.h"
 #include "grid/control/window/grid_select_listener.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
@@ -79,6 +81,8 @@ class TSearchPanel;
 class TShowModified;
 class TSizeWhileTyping;
 class TSortIndexList;
+class TSortKeys;
+struct TSortCell;
 class TSortSettings;
 class TSyncGrid;
 class TBitmap;
@@ -1121,6 +1125,48 @@ class TRevUvarorEvur : public TBaseGrid,
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
 
+  // ---- Sorting (grid/control/sorting/). ----
+  // Rows are sorted as whole rows by the runtime's merge sort (stable, and
+  // safe under a comparison that is no strict weak order); the comparisons
+  // all run before any row moves, so a comparison that raises leaves the
+  // grid as it was. Columns are storage columns, hidden ones included.
+  void Sort(int32_t Column, TSortDirection Direction);
+  void SortByColumn(int32_t Col);
+  // Range sorts that leave the cross-reference, footers and current row be.
+  void QuickSort(int32_t Col, int32_t Left, int32_t Right);
+  void QuickSortIndexed(int32_t Left, int32_t Right);
+  // One compare-and-swap step: True when the two rows were exchanged.
+  bool SortLine(int32_t Col, int32_t ARow1, int32_t ARow2);
+  // -1, 0 or +1 for the ascending order of two rows' cells in a column; only
+  // the placing of blanks depends on Descending.
+  int32_t CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2, bool Descending);
+  int32_t CompareRows(int32_t ACol, int32_t ARow1, int32_t ARow2);
+  int32_t CompareRowsIndexed(int32_t Index, int32_t ARow1, int32_t ARow2);
+  // The cross-reference: for every row position the row it held before the
+  // first sort since it was last reset.
+  void InitSortXRef();
+  int32_t SortedRowIndex(int32_t ARow);
+  int32_t UnSortedRowIndex(int32_t ARow);
+  String UnSortedCells(int32_t ACol, int32_t ARow);
+  void SetUnSortedCells(int32_t ACol, int32_t ARow, const String& Value);
+  // Counters of comparisons and of rows moved by sorts, and the
+  // milliseconds the last header sort took.
+  int32_t Compares() const { return FCompares; }
+  int32_t Swaps() const { return FSwaps; }
+  uint32_t SortTime() const { return FSortTime; }
+  // The sort step of a left release on a header cell (client coordinates):
+  // sorts, flips, undoes or extends the indexed sort as the sort settings
+  // say; True when a sort routine ran.
+  bool HeaderClickSort(const THeaderRelease& Release);
+  // The filter-list step of a left release (client coordinates): on the
+  // filter button of a FilterDropDownRow cell whose column has a filter list
+  // (and whose list is not the open one) the list opens there and the answer
+  // is True; any other release closes the lists.
+  bool FilterListRelease(int32_t X, int32_t Y);
+  // The (real) column whose filter list is open; -1 when none is.
+  int32_t FilterListColumn() const { return FFilterCol; }
+  void HideFilterLists();
+
   // ---- Hidden columns and rows; real and displayed indices. ----
   // A hidden column keeps its cells in storage (real column); a hidden row
   // moves into the row store and the rows below move up.
@@ -2012,6 +2058,38 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
+  // Sorting state and steps.
+  int32_t FCompares = 0;
+  int32_t FSwaps = 0;
+  int32_t FSortDir = 1;
+  int32_t FSortRow = -1;
+  uint32_t FSortTime = 0;
+  // The keys of the sort's first column while an order is found.
+  TSortKeys* FSortKeys = nullptr;
+  // The reads of a comparison, from the keys where they hold the cell.
+  const String& SortText(TSortCell& Cell);
+  bool SortIsNumber(TSortCell& Cell);
+  TCellType SortCellType(const TSortCell& Cell);
+  bool SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial, double& Value,
+                  bool& PreparedEmpty);
+  TSortStyle DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text);
+  // Empty1 and Empty2 tell whether the texts as the style prepares them are empty.
+  int32_t CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                         const String& Suffix, bool& Empty1, bool& Empty2);
+  // The order of rows First .. First + size - 1 as a list of source rows.
+  std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less,
+                                   int32_t KeyColumn = -1);
+  std::vector<int32_t> SortedRows(int32_t Col, int32_t Left, int32_t Right);
+  std::vector<int32_t> SortedRowsIndexed(int32_t Left, int32_t Right);
+  // Moves rows First .. into the order of Sources as SortSwapRows moves two.
+  void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
+  void MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources);
+  // The whole sort around an order: bracket, fixed first column, current row.
+  void RunSort(bool Indexed);
+  void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);
+  bool HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow);
+  void HeaderIndexedSort(int32_t ACol, TShiftState Shift);
+  void HeaderSingleSort(int32_t ACol);
   // The row OnRowUpdate reported last; -1 before the first report.
   int32_t FLastRowUpdate = -1;
   // Selection-test steps.

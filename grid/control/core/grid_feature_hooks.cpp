@@ -31,15 +31,9 @@ void TRevUvarorEvur::SaveColPositions() {}
 
 void TRevUvarorEvur::LoadColPositions() {}
 
-void TRevUvarorEvur::QSort() {}
-
-void TRevUvarorEvur::QSortIndexed() {}
-
 void TRevUvarorEvur::QSortGroup() {}
 
 void TRevUvarorEvur::QSortGroupIndexed() {}
-
-void TRevUvarorEvur::QUnSort() {}
 
 // Balloon hints start and stop with the balloon tooltip.
 void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {}

@@ -112,8 +112,16 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
       for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
       RowHeightsChanged();
     }
-    if (FMouseActions->DisjunctRowSelect() && FNavigation->MoveRowOnSort())
+    if (FMouseActions->DisjunctRowSelect() && FNavigation->MoveRowOnSort()) {
       MoveRowFlags(*FSelectedRows, false, First, Sources);
+      // The per-row selection flags read by RowSelect follow the list.
+      for (int32_t i = 0; i < count; ++i) {
+        const auto real = static_cast<size_t>(DisplToRealRow(First + i));
+        const bool selected = FSelectedRows->HasValue(static_cast<int32_t>(real));
+        if (real >= FRowSelect.size() && selected) FRowSelect.resize(real + 1, false);
+        if (real < FRowSelect.size()) FRowSelect[real] = selected;
+      }
+    }
     if (FShowModified->Enabled()) MoveRowFlags(*FModifiedRows, true, First, Sources);
   }
 

@@ -253,7 +253,7 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
   TSortStyle style = settings.AutoFormat() ? ssAutomatic : textStyle;
   String prefix, suffix;
   DoGetFormat(ACol, style, prefix, suffix);
-  TSortCell cell1{ACol, ARow1}, cell2{ACol, ARow2};
+  TSortCell cell1{ACol, ARow1, nullptr, {}}, cell2{ACol, ARow2, nullptr, {}};
   if (style == ssAutomatic) style = DetectSortStyle(cell1, cell2, textStyle);
   if (style == ssAlphaNumeric || style == ssAlphaNumericNoCase) {
     if (SortIsNumber(cell1) && SortIsNumber(cell2))

@@ -303,7 +303,7 @@ TEST_F(GridSortTest, RowsMoveWholeWithHeightsFlagsAndHiddenColumns) {
   grid.SetRowModified(1, true);
   grid.MouseActions()->SetDisjunctRowSelect(true);
   grid.Navigation()->SetMoveRowOnSort(true);
-  grid.SelectedRows()->Add(2);
+  grid.SetRowSelect(2, true);
   SortOn(1, sdAscending);
   // "c" (row 1) went to row 3, "a" (row 2) to row 1.
   EXPECT_EQ(grid.RowHeights(3), 40);
@@ -312,6 +312,9 @@ TEST_F(GridSortTest, RowsMoveWholeWithHeightsFlagsAndHiddenColumns) {
   EXPECT_FALSE(grid.RowModified(1));
   EXPECT_TRUE(grid.SelectedRows()->HasValue(1));
   EXPECT_FALSE(grid.SelectedRows()->HasValue(2));
+  EXPECT_TRUE(grid.RowSelect(1));
+  EXPECT_FALSE(grid.RowSelect(2));
+  EXPECT_EQ(grid.RowSelectCount(), 1);
   grid.UnHideColumn(3);
   EXPECT_EQ(Column(3), (Texts{u"hidden2", u"hidden3", u"hidden1"}));
 }

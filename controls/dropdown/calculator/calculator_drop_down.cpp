@@ -57,6 +57,13 @@ void TDazCalculatorDropdown::BeforeDropDown() {
   FNewval = true;
   FDecim = 0;
   FCalcClosed = false;
+  FTextBeforeDropDown = Text();
+}
+
+void TDazCalculatorDropdown::CloseDropDownForm(bool CancelChanges) {
+  const bool shown = DropDownForm() && DropDownForm()->Visible();
+  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+  if (CancelChanges && shown) SetText(FTextBeforeDropDown);
 }
 
 void TDazCalculatorDropdown::SetComponentStyle(TZUVStyle AStyle) {

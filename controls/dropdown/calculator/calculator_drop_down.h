@@ -48,6 +48,9 @@ class TDazCalculatorDropdown : public TDazCustomDropDown {
  protected:
   void CreateDropDownForm() override;
   void BeforeDropDown() override;
+  // A cancelled popup puts back the text shown before it dropped down: every
+  // key wrote its result through Text in between.
+  void CloseDropDownForm(bool CancelChanges) override;
   void DropDownFormKeyPress(char16_t& Key) override;
   void DropDownFormKeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char16_t& Key) override { HandleKeyPress(Key); }
@@ -92,4 +95,5 @@ class TDazCalculatorDropdown : public TDazCustomDropDown {
   long double FMVal = 0;
   bool FCalcClosed = true;
   bool FShowThousandSeparator = false;
+  String FTextBeforeDropDown;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down cell editors whose own drop-downs are not there yet: the
-// calculator, time picker, detail list, multi-column list, grid list, colour
+// time picker, detail list, multi-column list, grid list, colour
 // and image pickers. Each stands on the plain drop-down until its drop-down
 // exists and takes the grid's key handling already; the grid makes none of
 // them so far, so their cells edit without a control.
@@ -12,11 +12,6 @@ class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
 
  protected:
   bool WantsEnterAndEscape() const override { return false; }
-};
-
-class TGridCalculatorDropDown : public TGridPendingDropDown {
- public:
-  using TGridPendingDropDown::TGridPendingDropDown;
 };
 
 class TGridTimepickerDropDown : public TGridPendingDropDown {

@@ -93,6 +93,7 @@ class TDazRichEdit;
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
+class TGridCalculatorDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -1059,6 +1060,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TDazRichEdit* InplaceRichEdit();
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
+  TGridCalculatorDropDown* CalculatorDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

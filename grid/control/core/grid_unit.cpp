@@ -12,6 +12,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_buttons.h"
+#include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_spin.h"
@@ -53,7 +54,7 @@ void RegisterGridClasses() {
         ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),        ClassOf<TGridTransEdit>(),
         ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),    ClassOf<TGridEditBtn>(),
         ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(), ClassOf<TGridTrackbarDropDown>(),
-        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridButton>(),      ClassOf<TGridDatePicker>(),
+        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridCalculatorDropDown>(), ClassOf<TGridButton>(),      ClassOf<TGridDatePicker>(),
         ClassOf<THeaderDragButton>(),   ClassOf<TControlEdit>(),     ClassOf<TControlCombo>(),
         ClassOf<TScrollBar>(),          ClassOf<TDazRichEdit>(),     ClassOf<TFooterPanel>(),
         ClassOf<TSearchPanel>()})

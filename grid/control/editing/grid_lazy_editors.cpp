@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_spin.h"
@@ -116,6 +117,10 @@ TGridMemoDropDown* TRevUvarorEvur::MemoDropDown() {
   return static_cast<TGridMemoDropDown*>(DropDownEditor(edMemoDropDown));
 }
 
+TGridCalculatorDropDown* TRevUvarorEvur::CalculatorDropDown() {
+  return static_cast<TGridCalculatorDropDown*>(DropDownEditor(edCalculatorDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -126,6 +131,10 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = trackBar;
   } else if (Kind == edMemoDropDown) {
     editor = new TGridMemoDropDown(this);
+  } else if (Kind == edCalculatorDropDown) {
+    auto* calculator = new TGridCalculatorDropDown(this);
+    calculator->SetEditorEnabled(true);
+    editor = calculator;
   } else {
     return nullptr;
   }

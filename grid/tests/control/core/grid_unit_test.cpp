@@ -85,7 +85,7 @@ TEST_F(GridUnitTest, TheGridClassesAreRegisteredForStreaming) {
        {u"TRevUvarorEvur",    u"TDropList",           u"TArrowWindow",     u"TGridCombo",
         u"TGridSpin",         u"TGridTransEdit",      u"TGridTransCombo",  u"TGridCheckBox",
         u"TGridEditBtn",      u"TGridDateTimePicker", u"TGridUnitEditBtn", u"TGridTrackbarDropDown",
-        u"TGridMemoDropDown", u"TGridButton",         u"TGridDatePicker",  u"THeaderDragButton",
+        u"TGridMemoDropDown", u"TGridCalculatorDropDown", u"TGridButton",         u"TGridDatePicker",  u"THeaderDragButton",
         u"TControlEdit",      u"TControlCombo",       u"TScrollBar",       u"TDazRichEdit",
         u"TFooterPanel",      u"TSearchPanel"})
     EXPECT_NE(GetClass(name), nullptr) << StringToUtf8(name);

@@ -17,9 +17,24 @@ namespace {
 constexpr char16_t kError[] = u"Error";
 
 enum TCalculatorTag {
-  ktPlus = 10, ktMinus = 11, ktMultiply = 12, ktDivide = 13, ktSign = 14, ktPoint = 15, ktClear = 16,
-  ktEquals = 17, ktPercent = 18, ktBlank = 30, ktBack = 31, ktClearEntry = 32, ktMemoryClear = 33,
-  ktMemoryRecall = 34, ktMemoryStore = 35, ktMemoryAdd = 36, ktSquareRoot = 37, ktReciprocal = 38
+  ktPlus = 10,
+  ktMinus = 11,
+  ktMultiply = 12,
+  ktDivide = 13,
+  ktSign = 14,
+  ktPoint = 15,
+  ktClear = 16,
+  ktEquals = 17,
+  ktPercent = 18,
+  ktBlank = 30,
+  ktBack = 31,
+  ktClearEntry = 32,
+  ktMemoryClear = 33,
+  ktMemoryRecall = 34,
+  ktMemoryStore = 35,
+  ktMemoryAdd = 36,
+  ktSquareRoot = 37,
+  ktReciprocal = 38
 };
 
 // The value as the edit shows it (in double precision); EOverflow beyond.
@@ -121,8 +136,7 @@ void TDazCalculatorDropdown::CalcButtonClick(TObject*, int32_t Index) {
   if (!FDazButtonPanel || Index < 0 || Index >= FDazButtonPanel->Buttons()->Count()) return;
   BeforeCalcAction();
   const int32_t tag = FDazButtonPanel->Buttons()->Items(Index)->Tag();
-  if ((tag >= ktPlus && tag <= ktSign) || (tag >= ktClear && tag <= ktPercent) || tag == ktBlank ||
-      tag == ktClearEntry)
+  if ((tag >= ktPlus && tag <= ktSign) || (tag >= ktClear && tag <= ktPercent) || tag == ktBlank || tag == ktClearEntry)
     FDecim = 0;
   if ((IsDigitTag(tag) || tag == ktSign || tag == ktPoint) && AtMaxLength()) return;
   if (IsDigitTag(tag)) {

@@ -108,9 +108,7 @@ long double TDazCalculatorDropdown::ShownNumber() {
   return TryStrToFloat(StripThousandSeparators(Text()), value) ? value : 0;
 }
 
-bool TDazCalculatorDropdown::PadShowing() const {
-  return !FCalcClosed && DropDownForm() && DropDownForm()->Visible();
-}
+bool TDazCalculatorDropdown::PadShowing() const { return !FCalcClosed && DropDownForm() && DropDownForm()->Visible(); }
 
 void TDazCalculatorDropdown::Dispatch(TMessage& Message) {
   if (Message.Msg == CM_ENTER && AutoSelect() && GetKeyState(VK_LBUTTON) >= 0) SelectAll();

@@ -1,7 +1,6 @@
 #include "controls/dropdown/calculator/key_items.h"
 
-TButtonItem::TButtonItem(TCollection* collection)
-    : TCollectionItem(collection), FImage(std::make_unique<TPicture>()) {}
+TButtonItem::TButtonItem(TCollection* collection) : TCollectionItem(collection), FImage(std::make_unique<TPicture>()) {}
 
 TButtonItem::~TButtonItem() = default;
 

@@ -17,20 +17,20 @@ struct TKeySpec {
 // In collection order. The "." caption is a full stop whatever the locale's
 // decimal separator.
 constexpr std::array<TKeySpec, 28> kCalculatorKeys{{
-    {u"BTN_ON", u"", 30, false, 0, 0},        {u"BTN_BACK", u"Back", 31, true, 0, -1},
-    {u"BTN_CE", u"CE", 32, true, 0, -1},      {u"BTN_C", u"C", 16, true, 0, -1},
-    {u"BTN_MC", u"MC", 33, true, 1, 0},       {u"BTN_MR", u"MR", 34, true, 2, 0},
-    {u"BTN_MS", u"MS", 35, true, 3, 0},       {u"BTN_M+", u"M+", 36, true, 4, 0},
-    {u"BTN_0", u"0", 0, false, 4, 1},         {u"BTN_1", u"1", 1, false, 3, 1},
-    {u"BTN_4", u"4", 4, false, 2, 1},         {u"BTN_7", u"7", 7, false, 1, 1},
-    {u"BTN_8", u"8", 8, false, 1, 2},         {u"BTN_5", u"5", 5, false, 2, 2},
-    {u"BTN_2", u"2", 2, false, 3, 2},         {u"BTN_+/-", u"+/-", 14, false, 4, 2},
-    {u"BTN_.", u".", 15, false, 4, 3},        {u"BTN_3", u"3", 3, false, 3, 3},
-    {u"BTN_6", u"6", 6, false, 2, 3},         {u"BTN_9", u"9", 9, false, 1, 3},
-    {u"BTN_/", u"/", 13, true, 1, 4},         {u"BTN_*", u"*", 12, true, 2, 4},
-    {u"BTN_-", u"-", 11, true, 3, 4},         {u"BTN_+", u"+", 10, true, 4, 4},
-    {u"BTN_=", u"=", 17, true, 4, 5},         {u"BTN_1/x", u"1/x", 38, false, 3, 5},
-    {u"BTN_%", u"%", 18, false, 2, 5},        {u"BTN_sqrt", u"sqrt", 37, true, 1, 5},
+    {u"BTN_ON", u"", 30, false, 0, 0},   {u"BTN_BACK", u"Back", 31, true, 0, -1},
+    {u"BTN_CE", u"CE", 32, true, 0, -1}, {u"BTN_C", u"C", 16, true, 0, -1},
+    {u"BTN_MC", u"MC", 33, true, 1, 0},  {u"BTN_MR", u"MR", 34, true, 2, 0},
+    {u"BTN_MS", u"MS", 35, true, 3, 0},  {u"BTN_M+", u"M+", 36, true, 4, 0},
+    {u"BTN_0", u"0", 0, false, 4, 1},    {u"BTN_1", u"1", 1, false, 3, 1},
+    {u"BTN_4", u"4", 4, false, 2, 1},    {u"BTN_7", u"7", 7, false, 1, 1},
+    {u"BTN_8", u"8", 8, false, 1, 2},    {u"BTN_5", u"5", 5, false, 2, 2},
+    {u"BTN_2", u"2", 2, false, 3, 2},    {u"BTN_+/-", u"+/-", 14, false, 4, 2},
+    {u"BTN_.", u".", 15, false, 4, 3},   {u"BTN_3", u"3", 3, false, 3, 3},
+    {u"BTN_6", u"6", 6, false, 2, 3},    {u"BTN_9", u"9", 9, false, 1, 3},
+    {u"BTN_/", u"/", 13, true, 1, 4},    {u"BTN_*", u"*", 12, true, 2, 4},
+    {u"BTN_-", u"-", 11, true, 3, 4},    {u"BTN_+", u"+", 10, true, 4, 4},
+    {u"BTN_=", u"=", 17, true, 4, 5},    {u"BTN_1/x", u"1/x", 38, false, 3, 5},
+    {u"BTN_%", u"%", 18, false, 2, 5},   {u"BTN_sqrt", u"sqrt", 37, true, 1, 5},
 }};
 
 constexpr int32_t kBlockGap = 4;

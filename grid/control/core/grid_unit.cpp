@@ -49,15 +49,18 @@ LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
 // The classes a form description may name, in registration order. The
 // editors of the drop-downs still to come join this table with them.
 void RegisterGridClasses() {
-  for (TPersistentClass aClass :
-       {ClassOf<TRevUvarorEvur>(),      ClassOf<TDropList>(),        ClassOf<TArrowWindow>(),
-        ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),        ClassOf<TGridTransEdit>(),
-        ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),    ClassOf<TGridEditBtn>(),
-        ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(), ClassOf<TGridTrackbarDropDown>(),
-        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridCalculatorDropDown>(), ClassOf<TGridButton>(),      ClassOf<TGridDatePicker>(),
-        ClassOf<THeaderDragButton>(),   ClassOf<TControlEdit>(),     ClassOf<TControlCombo>(),
-        ClassOf<TScrollBar>(),          ClassOf<TDazRichEdit>(),     ClassOf<TFooterPanel>(),
-        ClassOf<TSearchPanel>()})
+  for (TPersistentClass aClass : {ClassOf<TRevUvarorEvur>(),    ClassOf<TDropList>(),
+                                  ClassOf<TArrowWindow>(),      ClassOf<TGridCombo>(),
+                                  ClassOf<TGridSpin>(),         ClassOf<TGridTransEdit>(),
+                                  ClassOf<TGridTransCombo>(),   ClassOf<TGridCheckBox>(),
+                                  ClassOf<TGridEditBtn>(),      ClassOf<TGridDateTimePicker>(),
+                                  ClassOf<TGridUnitEditBtn>(),  ClassOf<TGridTrackbarDropDown>(),
+                                  ClassOf<TGridMemoDropDown>(), ClassOf<TGridCalculatorDropDown>(),
+                                  ClassOf<TGridButton>(),       ClassOf<TGridDatePicker>(),
+                                  ClassOf<THeaderDragButton>(), ClassOf<TControlEdit>(),
+                                  ClassOf<TControlCombo>(),     ClassOf<TScrollBar>(),
+                                  ClassOf<TDazRichEdit>(),      ClassOf<TFooterPanel>(),
+                                  ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }
 

@@ -41,9 +41,9 @@ TEST_F(KeyPadTest, TheCalculatorHasItsTwentyEightKeys) {
     int32_t Tag;
     bool Special;
   } cases[] = {
-      {0, u"BTN_ON", u"", 30, false},       {1, u"BTN_BACK", u"Back", 31, true}, {3, u"BTN_C", u"C", 16, true},
-      {7, u"BTN_M+", u"M+", 36, true},      {8, u"BTN_0", u"0", 0, false},       {15, u"BTN_+/-", u"+/-", 14, false},
-      {16, u"BTN_.", u".", 15, false},      {20, u"BTN_/", u"/", 13, true},      {24, u"BTN_=", u"=", 17, true},
+      {0, u"BTN_ON", u"", 30, false},      {1, u"BTN_BACK", u"Back", 31, true},  {3, u"BTN_C", u"C", 16, true},
+      {7, u"BTN_M+", u"M+", 36, true},     {8, u"BTN_0", u"0", 0, false},        {15, u"BTN_+/-", u"+/-", 14, false},
+      {16, u"BTN_.", u".", 15, false},     {20, u"BTN_/", u"/", 13, true},       {24, u"BTN_=", u"=", 17, true},
       {25, u"BTN_1/x", u"1/x", 38, false}, {27, u"BTN_sqrt", u"sqrt", 37, true},
   };
   ASSERT_EQ(Pad->Buttons()->Count(), 28);
@@ -66,11 +66,11 @@ TEST_F(KeyPadTest, TheKeysAreLaidOutInColumnsAndRows) {
     int32_t Index;
     TRect Rect;
   } cases[] = {
-      {0, Bounds(8, 8, 34, 26)},    {1, Bounds(46, 8, 54, 26)},   {2, Bounds(104, 8, 54, 26)},
-      {3, Bounds(162, 8, 55, 26)},  {4, Bounds(8, 38, 34, 26)},   {7, Bounds(8, 113, 34, 26)},
-      {11, Bounds(46, 38, 34, 26)}, {12, Bounds(79, 38, 34, 26)}, {19, Bounds(112, 38, 34, 26)},
-      {20, Bounds(150, 38, 34, 26)}, {27, Bounds(183, 38, 34, 26)}, {10, Bounds(46, 63, 34, 26)},
-      {9, Bounds(46, 88, 34, 26)},  {24, Bounds(183, 113, 34, 26)},
+      {0, Bounds(8, 8, 34, 26)},     {1, Bounds(46, 8, 54, 26)},     {2, Bounds(104, 8, 54, 26)},
+      {3, Bounds(162, 8, 55, 26)},   {4, Bounds(8, 38, 34, 26)},     {7, Bounds(8, 113, 34, 26)},
+      {11, Bounds(46, 38, 34, 26)},  {12, Bounds(79, 38, 34, 26)},   {19, Bounds(112, 38, 34, 26)},
+      {20, Bounds(150, 38, 34, 26)}, {27, Bounds(183, 38, 34, 26)},  {10, Bounds(46, 63, 34, 26)},
+      {9, Bounds(46, 88, 34, 26)},   {24, Bounds(183, 113, 34, 26)},
   };
   for (const auto& c : cases) EXPECT_EQ(Pad->GetButtonRect(c.Index), c.Rect) << c.Index;
   EXPECT_EQ(Pad->GetButtonRect(28), TRect(-1, -1, -1, -1));
@@ -84,8 +84,8 @@ TEST_F(KeyPadTest, TheKeysAreLaidOutInColumnsAndRows) {
 TEST_F(KeyPadTest, ASharedEdgeBelongsToTheEarlierKey) {
   struct {
     int32_t X, Y, Index;
-  } cases[] = {{79, 50, 11}, {80, 50, 12}, {78, 50, 11}, {50, 62, 11}, {50, 63, 10}, {43, 20, -1}, {7, 8, -1},
-               {8, 8, 0},    {41, 33, 0},  {42, 33, -1}};
+  } cases[] = {{79, 50, 11}, {80, 50, 12}, {78, 50, 11}, {50, 62, 11}, {50, 63, 10},
+               {43, 20, -1}, {7, 8, -1},   {8, 8, 0},    {41, 33, 0},  {42, 33, -1}};
   for (const auto& c : cases) EXPECT_EQ(Pad->ButtonAtPos(c.X, c.Y), c.Index) << c.X << "," << c.Y;
   ShowForm();
   Driver.Click(Screen(79, 50));

@@ -33,7 +33,8 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
   const char16_t separator = FormatSettings.DecimalSeparator;
   const bool number = IsNumberChar(Key);
   if (!number && Key != separator && Key != kBackspace && Key != u'-') Key = 0;
-  if (number && (Text() == u"0" || FNewval)) {
+  // "Error" stands for 0: a digit starts a new number there too.
+  if (number && (Text() == u"0" || Text() == u"Error" || FNewval)) {
     SetText(String(1, Key));
     Key = 0;
     CaretAfterFirstChar();
@@ -46,7 +47,12 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
     CaretAfterFirstChar();
     return;
   }
+  // A separator typed over the whole value leaves 0 with its decimals.
+  if (Key == separator && SelLength() > 0 && SelLength() == static_cast<int32_t>(Text().size())) SetText(u"0");
   if (Key == separator && Text().find(separator) != String::npos) Key = 0;
+  // A digit typed in front of the sign goes behind it.
+  const auto signEnd = static_cast<int32_t>(Prefix().size()) + 1;
+  if (number && Text().starts_with(u'-') && SelStart() < signEnd) SetSelStart(signEnd);
   TDazCustomDropDown::HandleKeyPress(Key);
 }
 

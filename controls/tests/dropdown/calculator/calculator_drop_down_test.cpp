@@ -141,6 +141,26 @@ TEST_F(CalculatorDropDown, CharactersTypedInThePopupCalculate) {
   EXPECT_EQ(Calc->PendingOperator(), -1);
 }
 
+TEST_F(CalculatorDropDown, TypedDigitsKeepTheTextANumber) {
+  ShowForm();
+  Calc->SetFocus();
+  Calc->PressKey(u"0");
+  Calc->PressKey(u"1/x");
+  ASSERT_EQ(Calc->Text(), u"Error");
+  Driver.TypeText(u"7");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"7.00") << "a digit replaces Error";
+  Calc->SetText(u"-4");
+  Calc->SetSelStart(0);
+  Driver.TypeText(u"5");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"-54.00") << "a digit typed before the sign goes behind it";
+  Calc->SelectAll();
+  Driver.TypeText(u".");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed over the whole value";
+}
+
 TEST_F(CalculatorDropDown, DeleteThatEmptiesTheTextShowsZero) {
   ShowForm();
   Calc->SetFocus();

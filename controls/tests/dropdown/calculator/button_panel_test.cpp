@@ -5,6 +5,7 @@
 
 #include "controls/dropdown/calculator/button_panel.h"
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/painting.h"
 
@@ -203,6 +204,33 @@ TEST_F(KeyPadTest, LoadingAFreeStandingPadMakesItsKeys) {
   loaded->Loaded();
   EXPECT_EQ(loaded->Buttons()->Count(), 28);
   EXPECT_EQ(loaded->GetButtonRect(0), Bounds(8, 8, 34, 26));
+}
+
+TEST_F(KeyPadTest, AKeysPictureStandsByTheLayout) {
+  constexpr COLORREF kRed = 0x0000FF;
+  TBitmap bitmap(8, 8);
+  bitmap.Canvas()->Brush()->SetColor(TColor(kRed));
+  bitmap.Canvas()->FillRect({0, 0, 8, 8});
+  // Key 0, (8, 8)-(42, 34), has no caption; its content area starts at (12, 12)
+  // and is 18 pixels high.
+  Pad->Buttons()->Items(0)->Image()->SetGraphic(&bitmap);
+  ShowForm();
+  struct {
+    calculator::TItemLayout Layout;
+    TPoint TopLeft;
+  } cases[] = {{calculator::ilCaptionRight, {12, 17}},
+               {calculator::ilCaptionBottom, {12, 17}},
+               {calculator::ilCaptionTop, {12, 12}},
+               {calculator::ilCaptionLeft, {12, 17}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Layout);
+    Pad->SetButtonLayout(c.Layout);
+    Pad->Invalidate();
+    EXPECT_EQ(PixelAt(c.TopLeft.x, c.TopLeft.y), kRed);
+    EXPECT_EQ(PixelAt(c.TopLeft.x + 7, c.TopLeft.y + 7), kRed);
+    EXPECT_NE(PixelAt(c.TopLeft.x + 8, c.TopLeft.y + 8), kRed);
+    EXPECT_NE(PixelAt(c.TopLeft.x - 1, c.TopLeft.y - 1), kRed);
+  }
 }
 
 TEST_F(KeyPadTest, TheKeySizeFollowsTheLongestCaption) {

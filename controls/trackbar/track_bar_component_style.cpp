@@ -7,29 +7,29 @@ namespace {
 
 // The thumb and the buttons have setters of the same names; the mirror
 // colours that are plain fields on either stay plain here.
-template <class Part>
-void ApplyFaces(Part* part, const TTrackBarFaceColors& faces) {
-  part->SetColor(faces.Color);
-  part->SetColorTo(faces.ColorTo);
-  part->SetColorMirror(faces.ColorMirror);
-  part->SetColorMirrorTo(faces.ColorMirrorTo);
-  part->SetBorderColor(faces.BorderColor);
-  part->SetGradient(trackbar::ggVertical);
-  part->SetGradientMirror(trackbar::ggVertical);
+template <class Element>
+void ApplyFaces(Element* element, const TTrackBarFaceColors& faces) {
+  element->SetColor(faces.Color);
+  element->SetColorTo(faces.ColorTo);
+  element->SetColorMirror(faces.ColorMirror);
+  element->SetColorMirrorTo(faces.ColorMirrorTo);
+  element->SetBorderColor(faces.BorderColor);
+  element->SetGradient(trackbar::ggVertical);
+  element->SetGradientMirror(trackbar::ggVertical);
 }
 
-template <class Part>
-void ApplyHotDown(Part* part, const TTrackBarHotDownColors& colors) {
-  part->SetColorHot(colors.ColorHot);
-  part->SetColorHotTo(colors.ColorHotTo);
-  part->SetColorMirrorHot(colors.ColorMirrorHot);
-  part->SetColorMirrorHotTo(colors.ColorMirrorHotTo);
-  part->SetBorderColorHot(colors.BorderColorHot);
-  part->SetColorDown(colors.ColorDown);
-  part->SetColorDownTo(colors.ColorDownTo);
-  part->SetColorMirrorDown(colors.ColorMirrorDown);
-  part->SetColorMirrorDownTo(colors.ColorMirrorDownTo);
-  part->SetBorderColorDown(colors.BorderColorDown);
+template <class Element>
+void ApplyHotDown(Element* element, const TTrackBarHotDownColors& colors) {
+  element->SetColorHot(colors.ColorHot);
+  element->SetColorHotTo(colors.ColorHotTo);
+  element->SetColorMirrorHot(colors.ColorMirrorHot);
+  element->SetColorMirrorHotTo(colors.ColorMirrorHotTo);
+  element->SetBorderColorHot(colors.BorderColorHot);
+  element->SetColorDown(colors.ColorDown);
+  element->SetColorDownTo(colors.ColorDownTo);
+  element->SetColorMirrorDown(colors.ColorMirrorDown);
+  element->SetColorMirrorDownTo(colors.ColorMirrorDownTo);
+  element->SetBorderColorDown(colors.BorderColorDown);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ ARGB ArgbWithAlpha(TColor color, uint8_t alpha) {
   return ComposeArgb(alpha, uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16));
 }
 
-// One piece of the halo: the rectangle (l, t)-(r, b) as a closed path, filled
-// from `inner` at the gradient's start to `outer` at its end.
-void FillHaloPiece(TGPGraphics& graphics, float l, float t, float r, float b, ARGB first, ARGB last,
+// One band of the halo: the rectangle (l, t)-(r, b) as a closed path, filled
+// from `first` at the gradient's start to `last` at its end.
+void FillHaloBand(TGPGraphics& graphics, float l, float t, float r, float b, ARGB first, ARGB last,
                    LinearGradientMode mode) {
   const TGPRectF rect = GPRectFOf(l, t, r - l, b - t);
   TGPGraphicsPath path;
@@ -60,13 +60,13 @@ void DrawGlowButton(TCanvas* Canvas, const TRect& Rect, TColor BorderColor, TCol
   TGPPen glow(ArgbWithAlpha(GlowColor, 100));
   graphics.DrawRectangle(&glow, x, y, w, h - 1);
   const ARGB near = ArgbWithAlpha(GlowColor, 130), away = ArgbWithAlpha(GlowColor, 0);
-  FillHaloPiece(graphics, x - 8, y, x, bottom, away, near, LinearGradientModeHorizontal);
-  FillHaloPiece(graphics, right - 1, y, right + 8, bottom, near, away, LinearGradientModeHorizontal);
-  FillHaloPiece(graphics, x, y - 8, right, y, away, near, LinearGradientModeVertical);
-  FillHaloPiece(graphics, x, bottom - 1, right, bottom + 7, near, away, LinearGradientModeVertical);
+  FillHaloBand(graphics, x - 8, y, x, bottom, away, near, LinearGradientModeHorizontal);
+  FillHaloBand(graphics, right - 1, y, right + 8, bottom, near, away, LinearGradientModeHorizontal);
+  FillHaloBand(graphics, x, y - 8, right, y, away, near, LinearGradientModeVertical);
+  FillHaloBand(graphics, x, bottom - 1, right, bottom + 7, near, away, LinearGradientModeVertical);
   // The corners fade from the key's corner outwards.
-  FillHaloPiece(graphics, x - 6, bottom - 1, x, bottom + 5, near, away, LinearGradientModeBackwardDiagonal);
-  FillHaloPiece(graphics, right, bottom, right + 5, bottom + 5, near, away, LinearGradientModeForwardDiagonal);
-  FillHaloPiece(graphics, x - 6, y - 6, x, y, away, near, LinearGradientModeForwardDiagonal);
-  FillHaloPiece(graphics, right, y - 6, right + 5, y, away, near, LinearGradientModeBackwardDiagonal);
+  FillHaloBand(graphics, x - 6, bottom - 1, x, bottom + 5, near, away, LinearGradientModeBackwardDiagonal);
+  FillHaloBand(graphics, right, bottom, right + 5, bottom + 5, near, away, LinearGradientModeForwardDiagonal);
+  FillHaloBand(graphics, x - 6, y - 6, x, y, away, near, LinearGradientModeForwardDiagonal);
+  FillHaloBand(graphics, right, y - 6, right + 5, y, away, near, LinearGradientModeBackwardDiagonal);
 }

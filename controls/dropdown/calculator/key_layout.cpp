@@ -6,7 +6,7 @@
 
 namespace {
 
-struct TKeySpec {
+struct TKeyEntry {
   const char16_t* Name;
   const char16_t* Caption;
   int32_t Tag;
@@ -16,7 +16,7 @@ struct TKeySpec {
 
 // In collection order. The "." caption is a full stop whatever the locale's
 // decimal separator.
-constexpr std::array<TKeySpec, 28> kCalculatorKeys{{
+constexpr std::array<TKeyEntry, 28> kCalculatorKeys{{
     {u"BTN_ON", u"", 30, false, 0, 0},   {u"BTN_BACK", u"Back", 31, true, 0, -1},
     {u"BTN_CE", u"CE", 32, true, 0, -1}, {u"BTN_C", u"C", 16, true, 0, -1},
     {u"BTN_MC", u"MC", 33, true, 1, 0},  {u"BTN_MR", u"MR", 34, true, 2, 0},
@@ -41,13 +41,13 @@ constexpr TColor kSpecialCaptionColor = 0x000080;
 void TCustomButtonPanel::CreateDefaultButtons() {
   if (FButtons->Count() == 0 && FButtonPanelType == calculator::plCalculator) {
     FButtons->BeginUpdate();
-    for (const TKeySpec& spec : kCalculatorKeys) {
+    for (const TKeyEntry& entry : kCalculatorKeys) {
       TButtonItem* key = FButtons->Add();
-      key->SetCaption(spec.Caption);
-      key->SetTag(spec.Tag);
-      key->SetSpecial(spec.Special);
-      key->SetName(spec.Name);
-      if (spec.Special) key->SetCaptionColor(kSpecialCaptionColor);
+      key->SetCaption(entry.Caption);
+      key->SetTag(entry.Tag);
+      key->SetSpecial(entry.Special);
+      key->SetName(entry.Name);
+      if (entry.Special) key->SetCaptionColor(kSpecialCaptionColor);
     }
     FButtons->EndUpdate();
   }
@@ -75,10 +75,10 @@ void TCustomButtonPanel::ArrangeButtons() {
   const int32_t W3 = (wideEnd - wideStart - 8) / 3;
   const int32_t count = std::min<int32_t>(FButtons->Count(), int32_t(kCalculatorKeys.size()));
   for (int32_t i = 0, wide = 0; i < count; ++i) {
-    const TKeySpec& spec = kCalculatorKeys[size_t(i)];
+    const TKeyEntry& entry = kCalculatorKeys[size_t(i)];
     TButtonItem* key = FButtons->Items(i);
-    if (spec.Column >= 0) {
-      key->SetBounds(columns[size_t(spec.Column)], rows[size_t(spec.Row)], W, H);
+    if (entry.Column >= 0) {
+      key->SetBounds(columns[size_t(entry.Column)], rows[size_t(entry.Row)], W, H);
       continue;
     }
     const int32_t left = wideStart + wide * (W3 + kBlockGap);

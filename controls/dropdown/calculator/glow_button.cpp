@@ -15,7 +15,7 @@ ARGB ArgbWithAlpha(TColor color, uint8_t alpha) {
 // One band of the halo: the rectangle (l, t)-(r, b) as a closed path, filled
 // from `first` at the gradient's start to `last` at its end.
 void FillHaloBand(TGPGraphics& graphics, float l, float t, float r, float b, ARGB first, ARGB last,
-                   LinearGradientMode mode) {
+                  LinearGradientMode mode) {
   const TGPRectF rect = GPRectFOf(l, t, r - l, b - t);
   TGPGraphicsPath path;
   path.AddRectangle(rect);

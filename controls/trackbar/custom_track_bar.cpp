@@ -177,8 +177,6 @@ TSize TCustomTrackBar::GetRatingCellSize() const {
           std::max(FRateActive->Height(), FRateInActive->Height())};
 }
 
-void TCustomTrackBar::SetComponentStyle(TZUVStyle) {}
-
 void TCustomTrackBar::InvalidateThumbMove(TRect oldThumb, TRect newThumb) {
   if (!HandleAllocated()) return;
   InflateRect(oldThumb, 1, 1);

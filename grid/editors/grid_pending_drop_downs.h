@@ -1,7 +1,6 @@
 #pragma once
 // The drop-down cell editors whose own drop-downs are not there yet: the
-// calculator, time picker, detail list, multi-column list, grid list and
-// colour picker. Each stands on the plain drop-down until its drop-down
+// time picker, detail list, grid list and colour picker. Each stands on the plain drop-down until its drop-down
 // exists and takes the grid's key handling already; the grid makes none of
 // them so far, so their cells edit without a control.
 #include "grid/editors/grid_drop_down_editor.h"
@@ -12,11 +11,6 @@ class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
 
  protected:
   bool WantsEnterAndEscape() const override { return false; }
-};
-
-class TGridCalculatorDropDown : public TGridPendingDropDown {
- public:
-  using TGridPendingDropDown::TGridPendingDropDown;
 };
 
 class TGridTimepickerDropDown : public TGridPendingDropDown {

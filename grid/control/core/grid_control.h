@@ -100,6 +100,7 @@ class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridImageDropDown;
 class TGridGridDropDown;
+class TGridCalculatorDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -1088,6 +1089,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
   TGridGridDropDown* GridDropDown();
+  TGridCalculatorDropDown* CalculatorDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

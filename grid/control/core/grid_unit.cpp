@@ -12,6 +12,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_buttons.h"
+#include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_grid_drop_down.h"
@@ -50,15 +51,19 @@ LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
 // The classes a form description may name, in registration order. The
 // editors of the drop-downs still to come join this table with them.
 void RegisterGridClasses() {
-  for (TPersistentClass aClass :
-       {ClassOf<TRevUvarorEvur>(),      ClassOf<TDropList>(),          ClassOf<TArrowWindow>(),
-        ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),          ClassOf<TGridTransEdit>(),
-        ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),      ClassOf<TGridEditBtn>(),
-        ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(),   ClassOf<TGridTrackbarDropDown>(),
-        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
-        ClassOf<TGridButton>(),         ClassOf<TGridDatePicker>(),    ClassOf<THeaderDragButton>(),
-        ClassOf<TControlEdit>(),        ClassOf<TControlCombo>(),      ClassOf<TScrollBar>(),
-        ClassOf<TDazRichEdit>(),        ClassOf<TFooterPanel>(),       ClassOf<TSearchPanel>()})
+  for (TPersistentClass aClass : {ClassOf<TRevUvarorEvur>(),     ClassOf<TDropList>(),
+                                  ClassOf<TArrowWindow>(),       ClassOf<TGridCombo>(),
+                                  ClassOf<TGridSpin>(),          ClassOf<TGridTransEdit>(),
+                                  ClassOf<TGridTransCombo>(),    ClassOf<TGridCheckBox>(),
+                                  ClassOf<TGridEditBtn>(),       ClassOf<TGridDateTimePicker>(),
+                                  ClassOf<TGridUnitEditBtn>(),   ClassOf<TGridTrackbarDropDown>(),
+                                  ClassOf<TGridMemoDropDown>(),  ClassOf<TGridCalculatorDropDown>(),
+                                  ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
+                                  ClassOf<TGridButton>(),        ClassOf<TGridDatePicker>(),
+                                  ClassOf<THeaderDragButton>(),  ClassOf<TControlEdit>(),
+                                  ClassOf<TControlCombo>(),      ClassOf<TScrollBar>(),
+                                  ClassOf<TDazRichEdit>(),       ClassOf<TFooterPanel>(),
+                                  ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }
 

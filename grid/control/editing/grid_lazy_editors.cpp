@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_image_drop_down.h"
@@ -127,6 +128,10 @@ TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
   return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
 }
 
+TGridCalculatorDropDown* TRevUvarorEvur::CalculatorDropDown() {
+  return static_cast<TGridCalculatorDropDown*>(DropDownEditor(edCalculatorDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -143,6 +148,10 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = picker;
   } else if (Kind == edGridDropDown) {
     editor = new TGridGridDropDown(this);
+  } else if (Kind == edCalculatorDropDown) {
+    auto* calculator = new TGridCalculatorDropDown(this);
+    calculator->SetEditorEnabled(true);
+    editor = calculator;
   } else {
     return nullptr;
   }

@@ -100,7 +100,6 @@ TEST_F(GridDropDownEditorsTest, TabIsClaimedOnlyWhenTheGridKeepsIt) {
 
 TEST_F(GridDropDownEditorsTest, TheEditorsOfTheDropDownsStillToComeBelongToAGridOnly) {
   auto makeAll = [](TComponent* owner) {
-    delete new TGridCalculatorDropDown(owner);
     delete new TGridTimepickerDropDown(owner);
     delete new TGridDetailPickerDropDown(owner);
     delete new TGridGridDropDown(owner);

@@ -6,6 +6,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_spin.h"
@@ -212,7 +213,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
       [&] { return grid.SpinEdit(); },          [&] { return grid.DateTimePicker(); },
       [&] { return grid.DateAndTimePicker(); }, [&] { return grid.RichEdit(); },
       [&] { return grid.InplaceRichEdit(); },   [&] { return grid.TrackbarDropDown(); },
-      [&] { return grid.MemoDropDown(); }};
+      [&] { return grid.MemoDropDown(); },      [&] { return grid.CalculatorDropDown(); }};
   for (size_t i = 0; i < readers.size(); ++i) {
     SCOPED_TRACE(i);
     TWinControl* first = readers[i]();
@@ -223,7 +224,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
   // The drop-downs still to come, and kinds of no drop-down, have no editor.
-  for (TEditorType kind : {edCalculatorDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
+  for (TEditorType kind : {edTimePickerDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
     EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 

@@ -1,0 +1,175 @@
+// The calculator drop-down: its popup and key look, typing into the closed
+// edit, the keys of the open popup, and Delete.
+#include "controls/tests/dropdown/calculator/calculator_fixture.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+using CalculatorDropDown = CalculatorFixture;
+
+TEST_F(CalculatorDropDown, ItDropsAKeyPadOf230By152) {
+  EXPECT_EQ(Calc->Text(), u"0.00");
+  EXPECT_EQ(Calc->EditType(), etFloat);
+  EXPECT_EQ(Calc->Precision(), 2);
+  EXPECT_FALSE(Calc->DropDownHeader()->Visible());
+  EXPECT_FALSE(Calc->DropDownFooter()->Visible());
+  Open();
+  ASSERT_TRUE(Calc->DroppedDown());
+  EXPECT_EQ(Calc->DropDownForm()->Width(), 230);
+  EXPECT_EQ(Calc->DropDownForm()->Height(), 152);
+  EXPECT_EQ(Calc->ButtonPanel()->Buttons()->Count(), 28);
+  EXPECT_EQ(Calc->ButtonPanel()->Color(), clWhite);
+  EXPECT_FALSE(Calc->DropDownForm()->CancelOnDeActivate());
+  EXPECT_EQ(Calc->ButtonPanel()->GetButtonRect(3), Bounds(162, 8, 55, 26));
+}
+
+TEST_F(CalculatorDropDown, TheKeyLookFollowsTheStyle) {
+  struct {
+    TZUVStyle Style;
+    bool Office2010;
+  } cases[] = {{tsOffice2007Luna, false}, {tsWindows7, false}, {tsOffice2010Blue, true}, {tsOffice2010Black, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Style);
+    Calc->SetComponentStyle(c.Style);
+    const TDazButtonAppearance& button = *Calc->ButtonAppearance();
+    const TButtonAppearance& keys = *Calc->CalcButtonAppearance();
+    EXPECT_EQ(keys.Color(), button.Color());
+    EXPECT_EQ(keys.ColorTo(), button.ColorTo());
+    EXPECT_EQ(keys.ColorHot(), button.ColorHot());
+    EXPECT_EQ(keys.ColorDownTo(), button.ColorDownTo());
+    EXPECT_EQ(keys.BorderColorDown(), button.BorderColorDown());
+    EXPECT_EQ(keys.GlowColorHot(), c.Office2010 ? button.ColorHot() : button.ColorDownTo());
+    EXPECT_EQ(keys.GlowColorDown(), c.Office2010 ? button.ColorHot() : TColor(0xD5C244));
+  }
+  // A new calculator carries the look of its initial style, not the defaults.
+  TCalculatorProbe fresh(nullptr);
+  EXPECT_EQ(fresh.CalcButtonAppearance()->Color(), fresh.ButtonAppearance()->Color());
+  EXPECT_NE(fresh.CalcButtonAppearance()->Color(), TButtonAppearance().Color());
+  // The pad takes the look when it drops down.
+  Calc->CalcButtonAppearance()->SetColor(0x123456);
+  Open();
+  EXPECT_EQ(Calc->ButtonPanel()->ButtonAppearance()->Color(), TColor(0x123456));
+}
+
+TEST_F(CalculatorDropDown, DigitsTypedAfterClosingWithEnterStartANewNumber) {
+  for (uint32_t locale : {kEnglish, kGerman}) {
+    LocaleScope scope(locale);
+    SCOPED_TRACE(locale);
+    Calc->SetText(u"3");
+    Open();
+    Calc->PressKey(u"+");
+    Calc->PressKey(u"4");
+    Calc->TypeInPopup(u'\r');
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(Calc->DroppedDown());
+    EXPECT_EQ(Calc->Text(), Localised(u"7.00"));
+    Calc->SetFocus();
+    Driver.TypeText(u"7");
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Calc->Text(), Localised(u"7.00"));
+    EXPECT_EQ(Calc->SelStart(), 1);
+    Driver.TypeText(u"8");
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Calc->Text(), Localised(u"78.00"));
+  }
+}
+
+TEST_F(CalculatorDropDown, OperatorsTypedIntoTheClosedEditActOnlyWhereTheTypeLetsThemThrough) {
+  ShowForm();
+  Calc->SetFocus();
+  Calc->PressKey(u"5");
+  Calc->PressKey(u"+");
+  Driver.TypeText(u"+c");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"5.00") << "the float filter drops + and c";
+  EXPECT_EQ(Calc->PendingOperator(), 0);
+
+  Calc->SetEditType(etString);
+  Calc->SetText(u"2");
+  Driver.TypeText(u"+");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"7.00") << "the pending addition, and no + in the text";
+  EXPECT_EQ(Calc->PreviousValue(), 7);
+  Driver.TypeText(u"c");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0");
+  EXPECT_EQ(Calc->PendingOperator(), -1);
+  EXPECT_EQ(Calc->PreviousValue(), 7) << "c in the closed edit keeps the accumulated value";
+}
+
+TEST_F(CalculatorDropDown, ThePopupsKeys) {
+  struct {
+    const char* Name;
+    WORD KeyDown;
+    char16_t Typed;
+    const char16_t* Shows;
+  } cases[] = {
+      {"Enter computes and closes", 0, u'\r', u"5.00"},
+      {"Escape closes and restores", 0, 0x1B, u"1.00"},
+      {"Tab closes keeping the value", VK_TAB, 0, u"4.00"},
+      {"F4 closes keeping the value", VK_F4, 0, u"4.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Calc->SetText(u"1");
+    Open();
+    Calc->PressKey(u"+");
+    Calc->PressKey(u"4");
+    if (c.KeyDown) Calc->KeyDownInPopup(c.KeyDown);
+    if (c.Typed) Calc->TypeInPopup(c.Typed);
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(Calc->DroppedDown());
+    EXPECT_EQ(Calc->Text(), c.Shows);
+    Calc->CalcResult();
+  }
+}
+
+TEST_F(CalculatorDropDown, CharactersTypedInThePopupCalculate) {
+  Open();
+  Calc->TypeInPopup(u'6');
+  EXPECT_EQ(Calc->Text(), u"6.00");
+  Calc->TypeInPopup(u'*');
+  Calc->TypeInPopup(u'7');
+  Calc->TypeInPopup(u'=');
+  EXPECT_EQ(Calc->Text(), u"42.00");
+  EXPECT_TRUE(Calc->DroppedDown()) << "= keeps the popup open";
+  Calc->KeyDownInPopup(VK_BACK);
+  EXPECT_EQ(Calc->Text(), u"42.00") << "42.0 without its last digit";
+  Calc->TypeInPopup(u'c');
+  EXPECT_EQ(Calc->Text(), u"0.00");
+  EXPECT_EQ(Calc->PreviousValue(), 0);
+  EXPECT_EQ(Calc->PendingOperator(), -1);
+}
+
+TEST_F(CalculatorDropDown, TypedDigitsKeepTheTextANumber) {
+  ShowForm();
+  Calc->SetFocus();
+  Calc->PressKey(u"0");
+  Calc->PressKey(u"1/x");
+  ASSERT_EQ(Calc->Text(), u"Error");
+  Driver.TypeText(u"7");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"7.00") << "a digit replaces Error";
+  Calc->SetText(u"-4");
+  Calc->SetSelStart(0);
+  Driver.TypeText(u"5");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"-54.00") << "a digit typed before the sign goes behind it";
+  Calc->SelectAll();
+  Driver.TypeText(u".");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed over the whole value";
+}
+
+TEST_F(CalculatorDropDown, DeleteThatEmptiesTheTextShowsZero) {
+  ShowForm();
+  Calc->SetFocus();
+  Calc->SetEditType(etString);
+  Calc->SetText(u"Error");
+  Calc->SelectAll();
+  Driver.PressKey(VK_DELETE);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0");
+}
+
+}  // namespace

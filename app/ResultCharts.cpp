@@ -1,6 +1,7 @@
 // The charts of the result display and their settings.
 #include "app/ResultCharts.h"
 
+#include "app/ChartWindow.h"
 #include "app/Section.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
@@ -106,8 +107,12 @@ void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistri
 }
 
 void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts) {
-  // The bar series belong to their chart and go with it.
-  for (const TSectionChart& old : aCharts) delete old.Chart;
+  // The bar series belong to their chart and go with it. The detached
+  // windows of the old charts would show stale data: they go as well.
+  for (const TSectionChart& old : aCharts) {
+    delete old.ExtForm;
+    delete old.Chart;
+  }
   aCharts.assign(kSectionChartCount, TSectionChart{});
   for (int32_t i = 0; i < kSectionChartCount; ++i) {
     TSectionChart& entry = aCharts[static_cast<size_t>(i)];

@@ -39,9 +39,9 @@ TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner);
 void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,
                          const TNumberAdultsSeries& aPerYear, TValueListEditor* aSummary);
 
-// Frees the section charts of a previous call and makes kSectionChartCount
-// new ones, owned by aOwner, side by side in aParent (the scroll box), each
-// with its bar series.
+// Frees the section charts of a previous call with their detached windows
+// and makes kSectionChartCount new ones, owned by aOwner, side by side in
+// aParent (the scroll box), each with its bar series.
 void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts);
 
 // Replaces the marker by one bar at x = aYear as high as the left axis'

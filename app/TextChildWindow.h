@@ -1,0 +1,21 @@
+#pragma once
+// `TMDIChild`: a text window inside the main window, a memo filling it whose
+// lines are not wrapped. It frees itself when closed.
+#include "platform/ui/form.h"
+
+class TMemo;
+
+class TMDIChild : public TForm {
+ public:
+  // Needs the application's main form to be an MDI parent.
+  explicit TMDIChild(TComponent* AOwner);
+
+  TMemo* Memo1;
+
+  void FormClose(TObject* Sender, TCloseAction& Action);
+};
+
+// A new text child window owned by the application, captioned aFileName and
+// holding the file's text when the file exists. A file that exists but cannot
+// be read raises the file error; the empty window stays open.
+TMDIChild* OpenTextChildWindow(const String& aFileName);

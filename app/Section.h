@@ -138,7 +138,8 @@ class TSectionlist : public TObject {
   // Simulates YearsOfSimulation further years and appends them to every species.
   // The input is checked first; a failure leaves the results as they were.
   void SimulateYears();
-  // A fresh run from the initial stocking. A failure leaves the previous results.
+  // A fresh run from the initial stocking, then shows year 1. A failure leaves
+  // the previous results.
   void RunSimulation();
 
   int32_t YearsOfSimulation() const { return FYearsOfSimulation; }

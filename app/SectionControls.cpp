@@ -1,19 +1,10 @@
 #include "app/SectionControls.h"
 
+#include "app/HiddenControl.h"
 #include "app/Section.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/ui/form.h"
-
-namespace {
-template <class TControlClass>
-TControlClass* HiddenChild(TForm& form) {
-  auto* control = new TControlClass(&form);
-  control->SetVisible(false);
-  control->SetParent(&form);
-  return control;
-}
-}  // namespace
 
 TSectionControls::TSectionControls()
     : FForm(MakeForm<TForm>(nullptr)),

@@ -335,6 +335,8 @@ void TSectionlist::RunSimulation() {
       if (FSpareYears.size() <= static_cast<size_t>(number)) FSpareYears.resize(static_cast<size_t>(number) + 1);
       FSpareYears[static_cast<size_t>(number)].push_back(std::move(entry));
     }
+  ShowAgeClassDistributionAllSectionsFromYear(1);
+  ShowAgeClassDistributionEachSectionsFromYear(1);
 }
 
 std::unique_ptr<TCycleresults> TSectionlist::NewYearRecord(int32_t year) {

@@ -1,17 +1,18 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [SEPARATE_TESTS]): one
-# library from every .cpp below the current folder except tests/, and one GoogleTest
+# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [PROGRAMS <files...>] [SEPARATE_TESTS]):
+# one library from every .cpp below the current folder except tests/ and the PROGRAMS
+# files (the main files of programs built on the library), and one GoogleTest
 # binary from tests/, whose files are compiled in batches unless SEPARATE_TESTS (for
 # test files that give their local helpers the same names). STARTUP files do their work in static initialisers that nothing
 # references (registrations): they are handed as object files to every program
 # linking the library, so the linker cannot leave them out.
 function(vlm_add_layer target)
-  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP;PROGRAMS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
-  foreach(startup ${ARG_STARTUP})
-    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${startup})
+  foreach(excluded ${ARG_STARTUP} ${ARG_PROGRAMS})
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -46,20 +46,6 @@ class BundledResultDisplayTest : public ::testing::Test {
 
   const TResults& Year(int32_t section, int32_t y) const { return YearOf(*List.GetSectionByIndex(section), y); }
 
-  // The bar of class k in the chart: the class colour just below the count's
-  // height and just above the axis' 0, and not above the height.
-  static void ExpectBarOf(TChart& chart, int32_t k, double count) {
-    SCOPED_TRACE(testing::Message() << "class " << k << " count " << count);
-    const TColor colour = k == 0 ? clRed : k <= 2 ? clBlue : clGreen;
-    const int32_t x = chart.BottomAxis()->CalcXPosValue(k + 1);
-    const int32_t top = chart.LeftAxis()->CalcYPosValue(count), base = chart.LeftAxis()->CalcYPosValue(0);
-    if (base - top >= 5) {
-      EXPECT_EQ(DrawnPixel(chart, x, top + 2), colour);
-      EXPECT_EQ(DrawnPixel(chart, x, base - 2), colour);
-    }
-    EXPECT_NE(DrawnPixel(chart, x, top - 2), colour);
-  }
-
   TTestDriver Driver;
   LocaleScope Locale{kGerman};
   std::filesystem::path Folder;
@@ -80,9 +66,10 @@ TEST_F(BundledResultDisplayTest, AYearOfARunIsDrawnInEveryChartAndSummedInTheLis
     int64_t total = 0;
     for (int32_t i = 0; i < 5; ++i) {
       total += Year(i, 10).GetResult_SpeciesCountPerAge(k);
-      ExpectBarOf(*window.SectionCharts[static_cast<size_t>(i)].Chart, k, Year(i, 10).GetResult_SpeciesCountPerAge(k));
+      ExpectAgeClassBarDrawn(*window.SectionCharts[static_cast<size_t>(i)].Chart, k,
+                             Year(i, 10).GetResult_SpeciesCountPerAge(k));
     }
-    ExpectBarOf(*window.Chart_AgeClassDistribution, k, static_cast<double>(total));
+    ExpectAgeClassBarDrawn(*window.Chart_AgeClassDistribution, k, static_cast<double>(total));
   }
   bool eggFlood = false, larvaFlood = false;
   for (int32_t i = 0; i < 5; ++i) {

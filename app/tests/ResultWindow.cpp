@@ -1,6 +1,9 @@
 #include "app/tests/ResultWindow.h"
 
+#include <gtest/gtest.h>
+
 #include "app/Section.h"
+#include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/ui/controls/containers/scroll_box.h"
@@ -55,4 +58,16 @@ bool DrawnNear(TChart& aChart, int32_t aX, int32_t aY, int32_t aRadius, TColor a
     for (int32_t x = aX - aRadius; x <= aX + aRadius; ++x)
       if (DrawnPixel(aChart, x, y) == aColour) return true;
   return false;
+}
+
+void ExpectAgeClassBarDrawn(TChart& aChart, int32_t k, double aCount) {
+  SCOPED_TRACE(testing::Message() << "class " << k << " count " << aCount);
+  const TColor colour = k == 0 ? clRed : k <= 2 ? clBlue : clGreen;
+  const int32_t x = aChart.BottomAxis()->CalcXPosValue(k + 1);
+  const int32_t top = aChart.LeftAxis()->CalcYPosValue(aCount), base = aChart.LeftAxis()->CalcYPosValue(0);
+  if (base - top >= 5) {
+    EXPECT_EQ(DrawnPixel(aChart, x, top + 2), colour);
+    EXPECT_EQ(DrawnPixel(aChart, x, base - 2), colour);
+  }
+  EXPECT_NE(DrawnPixel(aChart, x, top - 2), colour);
 }

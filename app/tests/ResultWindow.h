@@ -38,3 +38,7 @@ class TResultWindow {
 TColor DrawnPixel(TChart& aChart, int32_t aX, int32_t aY);
 // Whether the chart's window shows aColour anywhere within aRadius of the point.
 bool DrawnNear(TChart& aChart, int32_t aX, int32_t aY, int32_t aRadius, TColor aColour);
+// Expects the bar of age class k of an age-class chart as drawn: the class
+// colour just below the count's height and just above the axis' 0, and not
+// above the height.
+void ExpectAgeClassBarDrawn(TChart& aChart, int32_t k, double aCount);

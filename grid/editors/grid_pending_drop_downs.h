@@ -29,11 +29,6 @@ class TGridDetailPickerDropDown : public TGridPendingDropDown {
   using TGridPendingDropDown::TGridPendingDropDown;
 };
 
-class TGridGridDropDown : public TGridPendingDropDown {
- public:
-  using TGridPendingDropDown::TGridPendingDropDown;
-};
-
 class TGridDazGridDropDown : public TGridPendingDropDown {
  public:
   using TGridPendingDropDown::TGridPendingDropDown;

@@ -215,8 +215,10 @@ bool MatchesFilterExpression(const String& expression, const String& value, bool
   if (!text.empty() && text[0] == u'=') text.erase(0, 1);
   // Upper-casing keeps every length, so the whole expression can be cased once.
   if (!caseSensitive) text = AnsiUpperCase(text);
-  const String compared = caseSensitive ? value : AnsiUpperCase(value);
-  const std::vector<size_t> closing = ClosingParens(text);
+  const String upperValue = caseSensitive ? String() : AnsiUpperCase(value);
+  const String& compared = caseSensitive ? value : upperValue;
+  // Only a "(" is looked up in the table of closing parentheses.
+  const std::vector<size_t> closing = text.find(u'(') == String::npos ? std::vector<size_t>() : ClosingParens(text);
 
   // Groups are evaluated on an explicit stack, so deep nesting needs no call
   // stack. A group that is never closed runs to the end of its enclosing text.

@@ -16,11 +16,8 @@ bool IsSharedKind(TCellType kind) { return kind == ctVirtCheckBox || kind == ctR
 bool TRevUvarorEvur::RowCheckSelected(int32_t ARow) const { return FSelectedRows->HasValue(ARow); }
 
 void TRevUvarorEvur::SetRowCheckSelected(int32_t ARow, bool Value) {
-  if (Value == RowCheckSelected(ARow)) return;
-  if (Value)
-    FSelectedRows->Add(ARow);
-  else
-    FSelectedRows->DeleteValue(ARow);
+  if (ARow < 0 || Value == RowCheckSelected(ARow)) return;
+  StoreRowSelectFlag(ARow, Value);
   RepaintCell(0, RealToDisplRow(ARow));
 }
 

@@ -1,6 +1,6 @@
 // The grid's mechanical operations on cells, rows and columns: the current
 // cell, used cells, clearing and trimming, and the plain row and column
-// moves that the full insertion, removal and sorting build on.
+// moves that the full insertion and removal build on.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
@@ -76,12 +76,6 @@ TGridRect TRevUvarorEvur::GetUsedCells() {
 void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
   for (int32_t r = ARow1; r <= ARow2; ++r)
     for (int32_t c = ACol1; c <= ACol2; ++c) SetCells(c, r, Trim(Cells(c, r)));
-}
-
-void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
-  if (ARow1 == ARow2) return;
-  MoveRow(ARow1, ARow2);
-  MoveRow(ARow1 < ARow2 ? ARow2 - 1 : ARow2 + 1, ARow1);
 }
 
 void TRevUvarorEvur::CalcFooter(int32_t ACol) { CalcFloatingFooter(ACol); }

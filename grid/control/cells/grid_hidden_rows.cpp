@@ -74,9 +74,11 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
     const int32_t r = RowList->Items(i);
     if (r >= 0 && r < RowCount() && (listed.empty() || r > listed.back())) listed.push_back(r);
   }
+  // A filter that hides nothing is a level all the same, so that removing
+  // levels pairs with applying them.
+  const int32_t level = ++FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const int32_t level = ++FFilterLevel;
   for (int32_t r : listed) {
     TGridItem* item = FRowItems->AddItem();
     RowToItem(r, item);
@@ -156,7 +158,7 @@ void TRevUvarorEvur::UnHideRowList() {
     if (FRowItems->Item(i)->Level() == level) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   MergeRowsBack(targets);
-  FFilterLevel = FRowItems->Count() == 0 ? 0 : level - 1;
+  FFilterLevel = level - 1;
 }
 
 void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) {

@@ -73,6 +73,15 @@ void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
     else
       FSelectedRows->SetItems(i, row + Delta);
   }
+  // The flag list moves the same way.
+  const auto at = static_cast<size_t>(std::max(RowIndex, 0));
+  if (at >= FRowSelect.size()) return;
+  if (Delta > 0)
+    FRowSelect.insert(FRowSelect.begin() + static_cast<ptrdiff_t>(at), static_cast<size_t>(Delta), false);
+  else
+    FRowSelect.erase(
+        FRowSelect.begin() + static_cast<ptrdiff_t>(at),
+        FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(FRowSelect.size(), at + static_cast<size_t>(-Delta))));
 }
 
 void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {

@@ -13,6 +13,7 @@
 // that use them (editing, painting, sorting, filtering, printing, exchange);
 // until then they keep the least behaviour stated beside each declaration.
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <unordered_map>
@@ -21,6 +22,7 @@
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
 #include "grid/control/search/grid_find_types.h"
+#include "grid/control/sorting/header_release.h"
 #include "grid/control/window/grid_select_listener.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
@@ -47,6 +49,7 @@ class TDragScrollOptions;
 class TDropCheckList;
 class TDropList;
 class TFilter;
+class TFilterData;
 class TFilterDropDown;
 class TFloatingFooter;
 class TFocusHelper;
@@ -78,6 +81,8 @@ class TSearchPanel;
 class TShowModified;
 class TSizeWhileTyping;
 class TSortIndexList;
+class TSortKeys;
+struct TSortCell;
 class TSortSettings;
 class TSyncGrid;
 class TBitmap;
@@ -94,6 +99,7 @@ class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridImageDropDown;
+class TGridGridDropDown;
 enum TSortDirection : uint8_t;
 
 // The identifier and period of the grid timer.
@@ -953,20 +959,40 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetURLUnderlineOnHover(bool value) { FURLUnderlineOnHover = value; }
 
   // Filtering.
+  // Switching on applies the filter as a new level; switching off shows the
+  // rows of the newest level again. Either way the footer is recalculated.
   bool FilterActive() const { return FFilterActive; }
-  void SetFilterActive(bool value) { FFilterActive = value; }
+  void SetFilterActive(bool value);
   bool FilterDropDownAuto() const { return FFilterDropDownAuto; }
-  void SetFilterDropDownAuto(bool value) { FFilterDropDownAuto = value; }
+  void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck() const { return FFilterDropDownCheck; }
   void SetFilterDropDownCheck(bool value) { FFilterDropDownCheck = value; }
   const String& FilterDropDownClear() const { return FFilterDropDownClear; }
   void SetFilterDropDownClear(const String& value) { FFilterDropDownClear = value; }
+  // Only a fixed row can show the filter buttons; other values are ignored.
   int32_t FilterDropDownRow() const { return FFilterDropDownRow; }
-  void SetFilterDropDownRow(int32_t value) { FFilterDropDownRow = value; }
+  void SetFilterDropDownRow(int32_t value);
   bool FilterNormalCellsOnly() const { return FFilterNormalCellsOnly; }
   void SetFilterNormalCellsOnly(bool value) { FFilterNormalCellsOnly = value; }
   bool AutoFilterUpdate() const { return FAutoFilterUpdate; }
   void SetAutoFilterUpdate(bool value) { FAutoFilterUpdate = value; }
+  // Hides every normal row that does not match the Filter conditions, as one
+  // new filter level; FilterRow does the same for one displayed row.
+  void ApplyFilter();
+  void FilterRow(int32_t ARow);
+  // Shows the rows of the newest filter level again. False without a level;
+  // otherwise True only while more than one level is left.
+  bool RemoveLastFilter();
+  // Removes every filter level; without any level, empties Filter.
+  void RemoveAllFilters();
+  // Filters as the user types: one character more adds a level, one less
+  // removes the newest, anything else starts over. AColumn -1 searches
+  // whole rows.
+  void NarrowDown(const String& ACondition, int32_t AColumn);
+  // The text of the last NarrowDown and the column whose filter list is open (-1: none).
+  const String& LastFilter() const { return FLastFilter; }
+  int32_t FilterColumn() const { return FFilterCol; }
+  void SetFilterColumn(int32_t value) { FFilterCol = value; }
 
   // Headers: a change rewrites the fixed row (column).
   TStringList* ColumnHeaders() const { return FColumnHeaders.get(); }
@@ -1061,6 +1087,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridGridDropDown* GridDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);
@@ -1097,6 +1124,48 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
+
+  // ---- Sorting (grid/control/sorting/). ----
+  // Rows are sorted as whole rows by the runtime's merge sort (stable, and
+  // safe under a comparison that is no strict weak order); the comparisons
+  // all run before any row moves, so a comparison that raises leaves the
+  // grid as it was. Columns are storage columns, hidden ones included.
+  void Sort(int32_t Column, TSortDirection Direction);
+  void SortByColumn(int32_t Col);
+  // Range sorts that leave the cross-reference, footers and current row be.
+  void QuickSort(int32_t Col, int32_t Left, int32_t Right);
+  void QuickSortIndexed(int32_t Left, int32_t Right);
+  // One compare-and-swap step: True when the two rows were exchanged.
+  bool SortLine(int32_t Col, int32_t ARow1, int32_t ARow2);
+  // -1, 0 or +1 for the ascending order of two rows' cells in a column; only
+  // the placing of blanks depends on Descending.
+  int32_t CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2, bool Descending);
+  int32_t CompareRows(int32_t ACol, int32_t ARow1, int32_t ARow2);
+  int32_t CompareRowsIndexed(int32_t Index, int32_t ARow1, int32_t ARow2);
+  // The cross-reference: for every row position the row it held before the
+  // first sort since it was last reset.
+  void InitSortXRef();
+  int32_t SortedRowIndex(int32_t ARow);
+  int32_t UnSortedRowIndex(int32_t ARow);
+  String UnSortedCells(int32_t ACol, int32_t ARow);
+  void SetUnSortedCells(int32_t ACol, int32_t ARow, const String& Value);
+  // Counters of comparisons and of rows moved by sorts, and the
+  // milliseconds the last header sort took.
+  int32_t Compares() const { return FCompares; }
+  int32_t Swaps() const { return FSwaps; }
+  uint32_t SortTime() const { return FSortTime; }
+  // The sort step of a left release on a header cell (client coordinates):
+  // sorts, flips, undoes or extends the indexed sort as the sort settings
+  // say; True when a sort routine ran.
+  bool HeaderClickSort(const THeaderRelease& Release);
+  // The filter-list step of a left release (client coordinates): on the
+  // filter button of a FilterDropDownRow cell whose column has a filter list
+  // (and whose list is not the open one) the list opens there and the answer
+  // is True; any other release closes the lists.
+  bool FilterListRelease(int32_t X, int32_t Y);
+  // The (real) column whose filter list is open; -1 when none is.
+  int32_t FilterListColumn() const { return FFilterCol; }
+  void HideFilterLists();
 
   // ---- Hidden columns and rows; real and displayed indices. ----
   // A hidden column keeps its cells in storage (real column); a hidden row
@@ -1146,6 +1215,74 @@ class TRevUvarorEvur : public TBaseGrid,
   void HideSelection();
   void UnHideSelection();
   bool SelectionHidden() const { return FSelHidden; }
+
+  // ---- Disjunct selections of rows, columns and cells. ----
+  // Rows are displayed rows, or real rows under MouseActions.RowSelectPersistent.
+  // The flag lists grow on demand with unselected entries. A row out of range
+  // raises EDazGridError ("Invalid row 9 accessed" on reading, "Invalid row
+  // accessed" on writing), a column "Invalid column accessed".
+  bool RowSelect(int32_t ARow);
+  // Fires OnRowDisjunctSelect before a change (a veto stops here), then
+  // OnRowDisjunctSelected after every write.
+  void SetRowSelect(int32_t ARow, bool Value);
+  bool ColSelect(int32_t ACol);
+  void SetColSelect(int32_t ACol, bool Value);
+  int32_t RowSelectFlagCount() const { return static_cast<int32_t>(FRowSelect.size()); }
+  int32_t ColSelectFlagCount() const { return static_cast<int32_t>(FColSelect.size()); }
+  void SelectRows(int32_t RowIndex, int32_t RCount);
+  void UnSelectRows(int32_t RowIndex, int32_t RCount);
+  void SelectCols(int32_t ColIndex, int32_t CCount);
+  void UnSelectCols(int32_t ColIndex, int32_t CCount);
+  void ClearRowSelect();
+  void ClearColSelect();
+  // Copies the range selection into the disjunct row (column) selection.
+  void SyncRowSelect(bool Force);
+  void SyncColSelect(bool Force);
+  int32_t RowSelectCount();
+  int32_t ColSelectCount();
+  int32_t SelectedRowCount();
+  int32_t SelectedColCount();
+  // The Index-th selected row (in selection order with DisjunctRowSelect,
+  // else from the range's top); -1 past the end.
+  int32_t SelectedRow(int32_t Index);
+  // Whether the cell is in the disjunct cell selection (or, without it, in
+  // the range selection); writing adds or removes it in every mode.
+  bool SelectedCells(int32_t ACol, int32_t ARow);
+  void SetSelectedCells(int32_t ACol, int32_t ARow, bool Value);
+  // The cell of entry Index of the disjunct cell selection (x column, y row).
+  TPoint SelectedCell(int32_t Index);
+  int32_t SelectedCellsCount();
+  void ClearSelectedCells();
+  // False for fixed cells; otherwise asks the first disjunct mode that is
+  // on (cells, rows, columns), else the range selection.
+  bool IsSelected(int32_t ACol, int32_t ARow);
+  void SelectCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow);
+  void SelectRange(int32_t FromCol, int32_t ToCol, int32_t FromRow, int32_t ToRow);
+  // The selected rows' display texts: cells joined by tabs, rows by CR LF.
+  String SelectedText();
+  // A multi-line cell copied as text goes in double quotes, its line breaks
+  // as vertical tabs.
+  bool ExcelClipboardFormat() const { return FExcelClipboardFormat; }
+  void SetExcelClipboardFormat(bool value) { FExcelClipboardFormat = value; }
+
+  // ---- Row flags beside the selection. ----
+  int32_t ModifiedRowCount() const;
+  void ClearModifiedRows();
+  // Rows past the list are enabled. Disabling the current row first moves the
+  // current row to the first other enabled row.
+  bool RowEnabled(int32_t ARow) const;
+  void SetRowEnabled(int32_t ARow, bool Value);
+
+  // ---- Moving the current cell and repainting. ----
+  void GotoCell(int32_t ACol, int32_t ARow);
+  void EditCell(int32_t ACol, int32_t ARow);
+  // The selection becomes the single cell.
+  void FocusCell(int32_t ACol, int32_t ARow);
+  void MoveCurrentCell(int32_t ACol, int32_t ARow) { MoveColRow(ACol, ARow, true, true); }
+  void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
+  void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
+  void RepaintRect(const TGridRect& R);
+  void InvalidateGridRect(const TGridRect& R);
 
   // ---- Clearing, inserting and removing rows, columns and cells. ----
   void ClearAll();
@@ -1438,6 +1575,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void HandleEnabledChanged(TMessage& Message);
   void HandleColorChanged(TMessage& Message);
   void HandleCursorChanged(TMessage& Message);
+  // The class library's move with scrolling, editor and click (beside the public FocusCell).
+  using TBaseGrid::FocusCell;
   // Moving the current cell passes the grid's selection test.
   bool SelectCell(int32_t ACol, int32_t ARow) override { return CanSelectCell(ACol, ARow); }
   // The class library asks the edit start before it shows its text editor.
@@ -1550,6 +1689,21 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);
   void ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount);
   void ShiftSelectedRows(int32_t RowIndex, int32_t Delta);
+  // Stores a row's disjunct selection flag and keeps SelectedRows in step,
+  // without events or repaints; answers whether the flag changed.
+  bool StoreRowSelectFlag(int32_t ARow, bool Value);
+  // The disjunct row selection's index of a displayed row.
+  int32_t RowSelectIndex(int32_t ARow) const;
+  void CheckRowIndex(int32_t ARow, bool Reading) const;
+  void CheckColIndex(int32_t ACol) const;
+  // The value a filter condition tests in a row, trimmed and unpacked.
+  String FilterValue(const TFilterData& Condition, int32_t ARow);
+  bool ConditionMatches(const TFilterData& Condition, int32_t ARow);
+  // Puts back what a removed filter level changed: the fixed rows, a parked
+  // selection and the footer.
+  void AfterFilterLevelRemoved();
+  // The Filter collection as the single condition NarrowDown filters on.
+  void SetNarrowDownCondition(const String& ACondition, int32_t AColumn);
   void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
   void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
   // Frees a cell's record with its graphic (the shared row check box graphic stays).
@@ -1628,6 +1782,9 @@ class TRevUvarorEvur : public TBaseGrid,
   std::unique_ptr<TIntList> FSelectedCols;
   std::unique_ptr<TIntList> FModifiedRows;
   std::unique_ptr<TIntList> FEnabledRows;
+  // The disjunct row and column selection flags.
+  std::vector<bool> FRowSelect;
+  std::vector<bool> FColSelect;
   std::unique_ptr<TIntList> FColumnOrder;
   std::unique_ptr<TIntList> FIgnoreColumns;
   std::unique_ptr<TIntList> FColumnSizes;
@@ -1693,6 +1850,9 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor FDisabledFontColor = 0xC0C0C0;
   bool FUseDisabledFont = true;
   bool FUseEnabledRows = false;
+  bool FExcelClipboardFormat = false;
+  int32_t FFilterFixedRows = -1;
+  String FLastFilter;
   bool FMouseIsDown = false;
   TColor FHighlightColor = clHighlight;
   TColor FHighlightTextColor = clHighlightText;
@@ -1898,6 +2058,38 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
+  // Sorting state and steps.
+  int32_t FCompares = 0;
+  int32_t FSwaps = 0;
+  int32_t FSortDir = 1;
+  int32_t FSortRow = -1;
+  uint32_t FSortTime = 0;
+  // The keys of the sort's first column while an order is found.
+  TSortKeys* FSortKeys = nullptr;
+  // The reads of a comparison, from the keys where they hold the cell.
+  const String& SortText(TSortCell& Cell);
+  bool SortIsNumber(TSortCell& Cell);
+  TCellType SortCellType(const TSortCell& Cell);
+  bool SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial, double& Value,
+                  bool& PreparedEmpty);
+  TSortStyle DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text);
+  // Empty1 and Empty2 tell whether the texts as the style prepares them are empty.
+  int32_t CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                         const String& Suffix, bool& Empty1, bool& Empty2);
+  // The order of rows First .. First + size - 1 as a list of source rows.
+  std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less,
+                                   int32_t KeyColumn = -1);
+  std::vector<int32_t> SortedRows(int32_t Col, int32_t Left, int32_t Right);
+  std::vector<int32_t> SortedRowsIndexed(int32_t Left, int32_t Right);
+  // Moves rows First .. into the order of Sources as SortSwapRows moves two.
+  void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
+  void MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources);
+  // The whole sort around an order: bracket, fixed first column, current row.
+  void RunSort(bool Indexed);
+  void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);
+  bool HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow);
+  void HeaderIndexedSort(int32_t ACol, TShiftState Shift);
+  void HeaderSingleSort(int32_t ACol);
   // The row OnRowUpdate reported last; -1 before the first report.
   int32_t FLastRowUpdate = -1;
   // Selection-test steps.

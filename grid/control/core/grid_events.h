@@ -104,7 +104,7 @@ using TCellChangingEvent =
 using TRowUpdateEvent = std::function<void(TObject* Sender, int32_t OldRow, int32_t NewRow)>;
 using TSelectionChangedEvent =
     std::function<void(TObject* Sender, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom)>;
-using TRowDisjunctSelectEvent = std::function<void(TObject* Sender, int32_t ARow, bool& Allow)>;
+using TRowDisjunctSelectEvent = std::function<void(TObject* Sender, int32_t ARow, bool AState, bool& Allow)>;
 using TRowDisjunctSelectedEvent = std::function<void(TObject* Sender, int32_t ARow)>;
 using TSelectionResizeEvent = std::function<void(TObject* Sender, TGridRect DropSelection, TGridRect& Selection)>;
 using TSelectionResizedEvent = std::function<void(TObject* Sender, TGridRect Selection)>;

@@ -6,13 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 
-bool TRevUvarorEvur::RowMatchesFilter(int32_t /*ARow*/) { return true; }
-
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
-
-void TRevUvarorEvur::FilterListSelect(int32_t /*ItemIndex*/) {}
-
-void TRevUvarorEvur::FilterCheckListApply() {}
 
 void TRevUvarorEvur::PaintDesignHelper() {}
 
@@ -37,15 +31,9 @@ void TRevUvarorEvur::SaveColPositions() {}
 
 void TRevUvarorEvur::LoadColPositions() {}
 
-void TRevUvarorEvur::QSort() {}
-
-void TRevUvarorEvur::QSortIndexed() {}
-
 void TRevUvarorEvur::QSortGroup() {}
 
 void TRevUvarorEvur::QSortGroupIndexed() {}
-
-void TRevUvarorEvur::QUnSort() {}
 
 // Balloon hints start and stop with the balloon tooltip.
 void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {}

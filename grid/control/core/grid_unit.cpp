@@ -14,6 +14,7 @@
 #include "grid/editors/grid_buttons.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
@@ -54,10 +55,10 @@ void RegisterGridClasses() {
         ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),          ClassOf<TGridTransEdit>(),
         ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),      ClassOf<TGridEditBtn>(),
         ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(),   ClassOf<TGridTrackbarDropDown>(),
-        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridImageDropDown>(), ClassOf<TGridButton>(),
-        ClassOf<TGridDatePicker>(),     ClassOf<THeaderDragButton>(),  ClassOf<TControlEdit>(),
-        ClassOf<TControlCombo>(),       ClassOf<TScrollBar>(),         ClassOf<TDazRichEdit>(),
-        ClassOf<TFooterPanel>(),        ClassOf<TSearchPanel>()})
+        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
+        ClassOf<TGridButton>(),         ClassOf<TGridDatePicker>(),    ClassOf<THeaderDragButton>(),
+        ClassOf<TControlEdit>(),        ClassOf<TControlCombo>(),      ClassOf<TScrollBar>(),
+        ClassOf<TDazRichEdit>(),        ClassOf<TFooterPanel>(),       ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }
 

@@ -10,6 +10,7 @@
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_image_drop_down.h"
+#include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
@@ -122,6 +123,10 @@ TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
   return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
 }
 
+TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
+  return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -136,6 +141,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     auto* picker = new TGridImageDropDown(this);
     picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };
     editor = picker;
+  } else if (Kind == edGridDropDown) {
+    editor = new TGridGridDropDown(this);
   } else {
     return nullptr;
   }
@@ -299,6 +306,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
     StartImagePickerEdit(picker, ACol, ARow, text);
+  } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
+    list->LoadCellText(text);
   } else {
     editor->SetText(text);
   }

@@ -8,6 +8,7 @@
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/markup/markup_text.h"
@@ -118,6 +119,13 @@ void TRevUvarorEvur::GoToFoundCell(int32_t ACol, int32_t ARow) {
   }
   // A fixed cell cannot become the current cell.
   if (row < FixedRows() || row >= RowCount() || col < FixedCols() || col >= ColCount()) return;
+  // A disjunct row selection is replaced by the found row alone.
+  if (FMouseActions->DisjunctRowSelect()) {
+    ClearRowSelect();
+    SetRowSelect(RowSelectIndex(row), true);
+    SetRow(row);
+    return;
+  }
   SetRow(row);
   SetCol(col);
 }

@@ -3,6 +3,7 @@
 // to come standing ready.
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_image_drop_down.h"
+#include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_pending_drop_downs.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/exceptions.h"

@@ -85,9 +85,9 @@ TEST_F(GridUnitTest, TheGridClassesAreRegisteredForStreaming) {
        {u"TRevUvarorEvur",    u"TDropList",           u"TArrowWindow",     u"TGridCombo",
         u"TGridSpin",         u"TGridTransEdit",      u"TGridTransCombo",  u"TGridCheckBox",
         u"TGridEditBtn",      u"TGridDateTimePicker", u"TGridUnitEditBtn", u"TGridTrackbarDropDown",
-        u"TGridMemoDropDown", u"TGridButton",         u"TGridDatePicker",  u"THeaderDragButton",
-        u"TControlEdit",      u"TControlCombo",       u"TScrollBar",       u"TDazRichEdit",
-        u"TFooterPanel",      u"TSearchPanel"})
+        u"TGridMemoDropDown", u"TGridGridDropDown",   u"TGridButton",      u"TGridDatePicker",
+        u"THeaderDragButton", u"TControlEdit",        u"TControlCombo",    u"TScrollBar",
+        u"TDazRichEdit",      u"TFooterPanel",        u"TSearchPanel"})
     EXPECT_NE(GetClass(name), nullptr) << StringToUtf8(name);
   TPersistent* made = GetClass(u"TRevUvarorEvur")->Create(nullptr);
   EXPECT_NE(dynamic_cast<TRevUvarorEvur*>(made), nullptr);

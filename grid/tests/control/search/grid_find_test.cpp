@@ -5,6 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
 
 namespace {
@@ -190,6 +191,18 @@ TEST_F(GridFindTest, IncrementalSearchOnTheSortColumn) {
   EXPECT_EQ(grid.Search(u"A"), 1) << "the first normal column";
   grid.SetRowCount(1);
   EXPECT_EQ(grid.Search(u"A"), -1);
+}
+
+TEST_F(GridFindTest, AutoGotoWithDisjunctRowsSelectsTheFoundRowAlone) {
+  Fill({{u"", u""}, {u"", u""}, {u"q", u""}});
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.SetRowSelect(1, true);
+  grid.SetRowSelect(2, true);
+  grid.FindFirst(u"q", {fnAutoGoto});
+  EXPECT_EQ(grid.Row(), 3);
+  ASSERT_EQ(grid.SelectedRowCount(), 1);
+  EXPECT_EQ(grid.SelectedRow(0), 3);
+  EXPECT_FALSE(grid.RowSelect(1));
 }
 
 }  // namespace

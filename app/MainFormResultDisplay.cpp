@@ -1,0 +1,34 @@
+// How the main window hands the results to its charts and lists: on a load,
+// after a run and when the year slider moves.
+#include "app/MainForm.h"
+#include "app/ResultCharts.h"
+#include "app/Section.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/ui/controls/containers/scroll_box.h"
+
+void TMainForm::ClearResultDisplay() {
+  FSectionlist->ClearAgeClassDistributionAllSectionsFromYear();
+  FSectionlist->ClearSummarychartAllSectionsPerYear();
+}
+
+void TMainForm::RebuildSectionCharts() {
+  CreateSectionCharts(this, ScrollBox1, FSectionCharts);
+  FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
+}
+
+void TMainForm::ShowYear(int32_t aYear) {
+  FSectionlist->ShowAgeClassDistributionAllSectionsFromYear(aYear);
+  FSectionlist->ShowAgeClassDistributionEachSectionsFromYear(aYear);
+}
+
+void TMainForm::ShowYearsSummary() { FSectionlist->ShowSummarychartAllSectionsPerYear(); }
+
+void TMainForm::DazTrackBar1Change(TObject*) {
+  RunAction([this] {
+    const int32_t year = DazTrackBar1->Position();
+    ShowYear(year);
+    ShowYearMarker(*Chart_NumberAdults, *Series_Marker, year);
+  });
+}

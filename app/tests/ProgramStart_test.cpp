@@ -1,0 +1,48 @@
+// The program's start headless: the screenshot switch saves the started main
+// window and ends the program by itself; a wrong argument ends it at once.
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/ProgramStart.h"
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/ui/application.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+class ProgramStartTest : public ::testing::Test {
+ protected:
+  void TearDown() override { Application()->Reset(); }
+  TTestDriver Driver;
+};
+
+TEST_F(ProgramStartTest, TheScreenshotSwitchSavesTheStartedWindowAndEnds) {
+  const fs::path picture = fs::temp_directory_path() / ("vlm-start-" + std::to_string(::getpid()) + ".png");
+  fs::remove(picture);
+  EXPECT_EQ(RunVelmora({"--screenshot", picture.string()}), 0);
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(picture.string().c_str());
+  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(surface), 985);
+  EXPECT_EQ(cairo_image_surface_get_height(surface), 785);
+  cairo_surface_destroy(surface);
+  fs::remove(picture);
+  EXPECT_EQ(Application()->MainForm(), nullptr);
+}
+
+TEST_F(ProgramStartTest, AWrongArgumentEndsTheProgramWithoutAWindow) {
+  for (const auto& arguments : {std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--screenshot"}})
+    EXPECT_EQ(RunVelmora(arguments), 2) << arguments.front();
+  EXPECT_EQ(Application()->MainForm(), nullptr);
+}
+
+TEST_F(ProgramStartTest, WithoutADisplayTheProgramSaysOneIsNeeded) {
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunVelmora({}), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("needs a display"), std::string::npos);
+  EXPECT_EQ(Application()->MainForm(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// Opening a column's filter list, the first step of the left release: a
+// release on the filter button of a cell in FilterDropDownRow shows the
+// column's filter entries in a drop-down list below the button (a check list
+// with FilterDropDownCheck, its entries checked for the column's current
+// conditions); any other release closes the lists.
+#include <algorithm>
+
+#include "grid/companions/drop_lists.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/options/filter.h"
+#include "grid/options/filter_dropdown.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/string_list.h"
+
+namespace {
+// The filter button: the 16 pixels at the cell's right edge, less a
+// 3-pixel margin, in the cell's first 19 pixels.
+constexpr int32_t kButtonWidth = 16;
+constexpr int32_t kButtonMargin = 3;
+constexpr int32_t kButtonHeight = 19;
+// Room beside the widest entry.
+constexpr int32_t kEntryPadding = 8;
+
+// The shown part of a filter entry: up to its first "=".
+String EntryCaption(const String& Entry) { return Entry.substr(0, Entry.find(u'=')); }
+
+// A condition as the filter keeps a chosen entry: quoted when it holds a blank.
+String EntryCondition(const String& Caption) {
+  return Caption.find(u' ') == String::npos ? Caption : u"\"" + Caption + u"\"";
+}
+}  // namespace
+
+void TRevUvarorEvur::HideFilterLists() {
+  FDropList->Hide();
+  FDropCheckList->Hide();
+  FFilterCol = -1;
+}
+
+bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
+  int32_t col = -1, row = -1;
+  MouseToCell(X, Y, col, row);
+  const TRect cell = col >= 0 && row >= 0 ? CellRect(col, row) : TRect{};
+  const int32_t realCol = DisplToRealCol(col);
+  const bool onButton = row >= 0 && row == FFilterDropDownRow && col >= 0 && realCol != FFilterCol &&
+                        X > cell.Right - kButtonWidth && X < cell.Right - kButtonMargin && Y < cell.Top + kButtonHeight;
+  if (!onButton || !DoGetColumnFilter(realCol)) {
+    HideFilterLists();
+    return false;
+  }
+  HideFilterLists();
+  TCustomListBox* list =
+      FFilterDropDownCheck ? static_cast<TCustomListBox*>(FDropCheckList) : static_cast<TCustomListBox*>(FDropList);
+  list->SetColor(FFilterDropDown->Color());
+  list->SetFont(FFilterDropDown->Font());
+  list->Items()->Clear();
+  TCanvas* canvas = Canvas();
+  canvas->Font()->Assign(FFilterDropDown->Font());
+  int32_t widest = 0;
+  for (int32_t i = 0; i < FFilterList->Count(); ++i) {
+    const String caption = EntryCaption(FFilterList->Strings(i));
+    list->Items()->Add(caption);
+    widest = std::max(widest, canvas->TextWidth(caption));
+    if (!FFilterDropDownCheck) continue;
+    const String condition = EntryCondition(caption);
+    for (int32_t f = 0; f < FFilter->Count(); ++f) {
+      const TFilterData* data = FFilter->Items(f);
+      if (data->Column() == realCol && data->Condition() == condition) FDropCheckList->SetChecked(i, true);
+    }
+  }
+  int32_t width = FFilterDropDown->Width();
+  if (FFilterDropDown->AutoSize()) width = widest + kEntryPadding + 2 * GetSystemMetrics(SM_CXVSCROLL);
+  int32_t left = cell.Right - kButtonWidth;
+  if (FFilterDropDown->ColumnWidth()) {
+    left = cell.Left;
+    width = cell.Right - cell.Left;
+  }
+  left = std::max(0, std::min(left, ClientWidth() - width));
+  list->SetBounds(left, cell.Top + kButtonWidth, width, FFilterDropDown->Height());
+  list->Show();
+  if (list->CanFocus()) list->SetFocus();
+  if (!FFilterDropDownCheck && list->Count() > 0) list->SetItemIndex(0);
+  FFilterCol = realCol;
+  return true;
+}

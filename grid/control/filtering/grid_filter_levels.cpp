@@ -1,0 +1,95 @@
+// Filter levels: each application of the filter hides the rows that do not
+// match as one new level of the hidden-row store; levels come back newest
+// first. Rows hidden by hand or under a collapsed node are no level and stay
+// hidden when the last level goes.
+#include <algorithm>
+#include <cmath>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/options/filter.h"
+
+namespace {
+
+bool IsNodeOrSummaryKind(TCellType kind) { return kind == ctNode || kind == ctSummary; }
+
+}  // namespace
+
+void TRevUvarorEvur::ApplyFilter() {
+  // The fixed rows are those of the first level: a level that hid every
+  // normal row leaves the class library fewer fixed rows, and the header
+  // rows must neither be filtered nor be forgotten by a deeper level.
+  if (FFilterLevel == 0 || FFilterFixedRows < 0) FFilterFixedRows = FixedRows();
+  const int32_t first = std::max(FixedRows(), FFilterFixedRows), last = RowCount() - FFixedFooters - 1;
+  const int32_t total = last - first + 1;
+  int32_t progress = 0;
+  // Node and summary rows carry a cell object, so a grid that never made
+  // cell properties has none.
+  const bool keepNodes = FFilterNormalCellsOnly && HasCellPropsCreated();
+  TIntList hidden(0, 0);
+  for (int32_t r = first; r <= last; ++r) {
+    const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
+    if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
+    if (total > 0) {
+      progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));
+      if (OnFilterProgress) OnFilterProgress(this, progress);
+    }
+  }
+  // A grid shows at least one row: when none would be left, the last
+  // listed row stays.
+  if (hidden.Count() > 0 && hidden.Count() == RowCount()) hidden.Delete(hidden.Count() - 1);
+  HideRowList(&hidden);
+  if (OnFilterProgress) OnFilterProgress(this, progress);
+}
+
+void TRevUvarorEvur::FilterRow(int32_t ARow) {
+  if (!RowMatchesFilter(ARow)) HideRow(DisplToRealRow(ARow));
+}
+
+void TRevUvarorEvur::SetFilterActive(bool value) {
+  if (value != FFilterActive) {
+    FFilterActive = value;
+    if (value) {
+      if (Col() >= ColCount() || Row() >= RowCount()) {
+        if (FixedCols() < ColCount() && FixedRows() < RowCount()) FocusCell(FixedCols(), FixedRows(), true);
+      }
+      {
+        TUpdateBracket<TRevUvarorEvur> bracket(*this);
+        ApplyFilter();
+      }
+      FSelHidden = false;
+    } else {
+      UnHideRowList();
+      AfterFilterLevelRemoved();
+    }
+    if (FixedRows() < RowCount()) SetTopRow(FixedRows());
+  }
+  CalcFooter(-1);
+}
+
+void TRevUvarorEvur::AfterFilterLevelRemoved() {
+  // The fixed rows as they were when the filter was applied (a grid that
+  // was never filtered keeps its own).
+  if (FFilterFixedRows >= 0 && FFilterFixedRows < RowCount() && FFilterFixedRows != FixedRows())
+    SetFixedRows(FFilterFixedRows);
+  if (FSelHidden) UnHideSelection();
+  CalcFooter(-1);
+}
+
+bool TRevUvarorEvur::RemoveLastFilter() {
+  if (FFilterLevel <= 0) return false;
+  UnHideRowList();
+  AfterFilterLevelRemoved();
+  // True only while more than one level is left, so a caller looping on the
+  // answer leaves the first level standing.
+  return FFilterLevel > 1;
+}
+
+void TRevUvarorEvur::RemoveAllFilters() {
+  if (FFilterLevel <= 0) {
+    FFilter->Clear();
+    return;
+  }
+  while (FFilterLevel > 0) RemoveLastFilter();
+}

@@ -1,0 +1,40 @@
+// Filtering as the user types: each typed character narrows the rows shown
+// by one filter level, each deleted character takes the newest level away,
+// any other change starts over from the unfiltered grid.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/filter.h"
+
+void TRevUvarorEvur::SetNarrowDownCondition(const String& ACondition, int32_t AColumn) {
+  FFilter->Clear();
+  TFilterData* condition = FFilter->Add();
+  if (AColumn == -1) {
+    condition->SetData(fcRow);
+    condition->SetCondition(ACondition);
+  } else {
+    String pattern = u"*" + ACondition + u"*";
+    // Blanks outside quotes do not count in a condition: quoting keeps them.
+    if (pattern.find(u' ') != String::npos) pattern = u"\"" + pattern + u"\"";
+    condition->SetData(fcNormal);
+    condition->SetCondition(pattern);
+  }
+  condition->SetCaseSensitive(false);
+  condition->SetColumn(static_cast<int16_t>(AColumn));
+}
+
+void TRevUvarorEvur::NarrowDown(const String& ACondition, int32_t AColumn) {
+  FFixedRowAlways = true;
+  const size_t typed = ACondition.size(), last = FLastFilter.size();
+  if (typed == last + 1 && !FLastFilter.empty() && ACondition.starts_with(FLastFilter)) {
+    SetNarrowDownCondition(ACondition, AColumn);
+    ApplyFilter();
+  } else if (last == typed + 1 && !ACondition.empty() && FLastFilter.starts_with(ACondition)) {
+    RemoveLastFilter();
+  } else {
+    RemoveAllFilters();
+    if (!ACondition.empty()) {
+      SetNarrowDownCondition(ACondition, AColumn);
+      ApplyFilter();
+    }
+  }
+  FLastFilter = ACondition;
+}

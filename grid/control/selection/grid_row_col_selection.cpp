@@ -1,0 +1,201 @@
+// The disjunct row and column selections: flag lists that grow on demand,
+// the list of selected rows in the order they were selected, and the counts
+// and queries that fall back to the range selection when a disjunct mode is
+// off.
+#include <algorithm>
+#include <cstdlib>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/rtl/number_format.h"
+
+namespace {
+
+// Grows a flag list with unselected entries so that Index is inside it.
+void ReachFlag(std::vector<bool>& Flags, int32_t Index) {
+  if (Index >= static_cast<int32_t>(Flags.size())) Flags.resize(static_cast<size_t>(Index) + 1, false);
+}
+
+bool InRange(int32_t Value, int32_t A, int32_t B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
+
+}  // namespace
+
+void TRevUvarorEvur::CheckRowIndex(int32_t ARow, bool Reading) const {
+  const int32_t rows = RowCount() + NumHiddenRows();
+  if (Reading) {
+    if (ARow < 0 || ARow >= rows) throw EDazGridError(u"Invalid row " + IntToStr(ARow) + u" accessed");
+  } else if (ARow < 0 || (ARow >= rows && FixedRows() < RowCount())) {
+    throw EDazGridError(u"Invalid row accessed");
+  }
+}
+
+void TRevUvarorEvur::CheckColIndex(int32_t ACol) const {
+  if (ACol < 0 || ACol >= ColCount()) throw EDazGridError(u"Invalid column accessed");
+}
+
+int32_t TRevUvarorEvur::RowSelectIndex(int32_t ARow) const {
+  return FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+}
+
+bool TRevUvarorEvur::StoreRowSelectFlag(int32_t ARow, bool Value) {
+  ReachFlag(FRowSelect, ARow);
+  const bool changed = FRowSelect[static_cast<size_t>(ARow)] != Value;
+  FRowSelect[static_cast<size_t>(ARow)] = Value;
+  if (Value && !FSelectedRows->HasValue(ARow)) FSelectedRows->Add(ARow);
+  if (!Value) FSelectedRows->DeleteValue(ARow);
+  return changed;
+}
+
+bool TRevUvarorEvur::RowSelect(int32_t ARow) {
+  CheckRowIndex(ARow, true);
+  if (FMouseActions->DisjunctRowSelect()) {
+    ReachFlag(FRowSelect, ARow);
+    return FRowSelect[static_cast<size_t>(ARow)];
+  }
+  const TGridRect sel = Selection();
+  return InRange(ARow, sel.Top, sel.Bottom);
+}
+
+void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
+  CheckRowIndex(ARow, false);
+  bool allow = true;
+  const bool beyond = ARow >= static_cast<int32_t>(FRowSelect.size());
+  if ((beyond || FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
+    OnRowDisjunctSelect(this, ARow, Value, allow);
+  if (!allow) return;
+  if (StoreRowSelectFlag(ARow, Value)) RepaintRow(ARow);
+  if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, ARow);
+}
+
+bool TRevUvarorEvur::ColSelect(int32_t ACol) {
+  CheckColIndex(ACol);
+  ReachFlag(FColSelect, ACol);
+  return FColSelect[static_cast<size_t>(ACol)];
+}
+
+void TRevUvarorEvur::SetColSelect(int32_t ACol, bool Value) {
+  CheckColIndex(ACol);
+  ReachFlag(FColSelect, ACol);
+  if (FColSelect[static_cast<size_t>(ACol)] == Value) return;
+  FColSelect[static_cast<size_t>(ACol)] = Value;
+  // The painter reads the selected columns from this list.
+  if (Value)
+    FSelectedCols->Add(ACol);
+  else
+    FSelectedCols->DeleteValue(ACol);
+  RepaintCol(ACol);
+}
+
+void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
+  RCount = std::min(RCount, RowCount() - RowIndex);
+  if (RCount <= 0) return;
+  if (!FMouseActions->DisjunctRowSelect()) {
+    SetSelection(TGridRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
+  } else {
+    for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
+      if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), true);
+  }
+  if (FRowIndicator && !FRowIndicator->Empty()) RepaintCol(0);
+}
+
+void TRevUvarorEvur::UnSelectRows(int32_t RowIndex, int32_t RCount) {
+  if (!FMouseActions->DisjunctRowSelect()) return;
+  for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
+    if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), false);
+}
+
+void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
+  if (!FMouseActions->DisjunctColSelect()) {
+    if (CCount <= 0) return;
+    SetSelection(TGridRect{ColIndex, FixedRows(), std::min(ColIndex + CCount, ColCount()) - 1, RowCount() - 1});
+    return;
+  }
+  for (int32_t c = ColIndex; c < ColIndex + CCount; ++c)
+    if (c >= 0 && c < ColCount()) SetColSelect(c, true);
+}
+
+void TRevUvarorEvur::UnSelectCols(int32_t ColIndex, int32_t CCount) {
+  if (!FMouseActions->DisjunctColSelect()) return;
+  for (int32_t c = ColIndex; c < ColIndex + CCount; ++c)
+    if (c >= 0 && c < ColCount()) SetColSelect(c, false);
+}
+
+void TRevUvarorEvur::ClearRowSelect() {
+  for (size_t r = 0; r < FRowSelect.size(); ++r) {
+    if (FRowSelect[r]) RepaintRow(static_cast<int32_t>(r));
+    FRowSelect[r] = false;
+  }
+  FSelectedRows->Clear();
+}
+
+void TRevUvarorEvur::ClearColSelect() {
+  for (size_t c = 0; c < FColSelect.size(); ++c) {
+    if (FColSelect[c]) RepaintCol(static_cast<int32_t>(c));
+    FColSelect[c] = false;
+  }
+  FSelectedCols->Clear();
+}
+
+void TRevUvarorEvur::SyncRowSelect(bool Force) {
+  const TGridRect sel = Selection();
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+    const bool inSelection = InRange(r, sel.Top, sel.Bottom);
+    if (Force || inSelection) SetRowSelect(RowSelectIndex(r), inSelection);
+  }
+  if (NumHiddenRows() > 0) Invalidate();
+}
+
+void TRevUvarorEvur::SyncColSelect(bool Force) {
+  const TGridRect sel = Selection();
+  for (int32_t c = FixedCols(); c < ColCount(); ++c) {
+    const bool inSelection = InRange(c, sel.Left, sel.Right);
+    if (Force || inSelection) SetColSelect(c, inSelection);
+  }
+}
+
+int32_t TRevUvarorEvur::RowSelectCount() {
+  if (FMouseActions->DisjunctRowSelect()) {
+    const size_t reach = std::min(static_cast<size_t>(std::max(RowCount() + NumHiddenRows(), 0)), FRowSelect.size());
+    return static_cast<int32_t>(
+        std::count(FRowSelect.begin(), FRowSelect.begin() + static_cast<ptrdiff_t>(reach), true));
+  }
+  const TGridRect sel = Selection();
+  return std::abs(sel.Bottom - sel.Top) + 1;
+}
+
+int32_t TRevUvarorEvur::ColSelectCount() {
+  if (FMouseActions->DisjunctColSelect())
+    return static_cast<int32_t>(std::count(FColSelect.begin(), FColSelect.end(), true));
+  const TGridRect sel = Selection();
+  return sel.Right - sel.Left + 1;
+}
+
+int32_t TRevUvarorEvur::SelectedColCount() {
+  if (FMouseActions->DisjunctColSelect()) return ColSelectCount();
+  const TGridRect sel = Selection();
+  // A selection inside one merged cell counts the merged cell's columns.
+  const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).x : 0;
+  if (IsMergedCell(sel.Left, sel.Top) && sel.Left + firstSpan > sel.Right) return firstSpan + 1;
+  if (IsMergedCell(sel.Right, sel.Top)) return std::abs(sel.Left - sel.Right) + CellSpan(sel.Right, sel.Top).x + 1;
+  return std::abs(sel.Left - sel.Right) + 1;
+}
+
+int32_t TRevUvarorEvur::SelectedRowCount() {
+  if (FMouseActions->DisjunctRowSelect()) return FSelectedRows->Count();
+  const TGridRect sel = Selection();
+  const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).y : 0;
+  if (IsMergedCell(sel.Left, sel.Top) && sel.Top + firstSpan > sel.Bottom) return firstSpan + 1;
+  if (IsMergedCell(sel.Left, sel.Bottom)) return std::abs(sel.Top - sel.Bottom) + CellSpan(sel.Left, sel.Bottom).y + 1;
+  return std::abs(sel.Top - sel.Bottom) + 1;
+}
+
+int32_t TRevUvarorEvur::SelectedRow(int32_t Index) {
+  if (FMouseActions->DisjunctRowSelect())
+    return Index >= 0 && Index < FSelectedRows->Count() ? FSelectedRows->Items(Index) : -1;
+  const TGridRect sel = Selection();
+  const int32_t row = std::min(sel.Top, sel.Bottom) + Index;
+  return Index >= 0 && row <= std::max(sel.Top, sel.Bottom) ? row : -1;
+}

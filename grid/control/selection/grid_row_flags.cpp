@@ -1,0 +1,39 @@
+// The per-row modified and enabled flags that sit beside the selection
+// (1 = modified, 1 = disabled; rows past a list are unmodified and enabled).
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
+
+int32_t TRevUvarorEvur::ModifiedRowCount() const {
+  int32_t count = 0;
+  for (int32_t i = 0; i < FModifiedRows->Count(); ++i)
+    if (FModifiedRows->Items(i) == 1) ++count;
+  return count;
+}
+
+void TRevUvarorEvur::ClearModifiedRows() {
+  FModifiedRows->Clear();
+  Invalidate();
+}
+
+bool TRevUvarorEvur::RowEnabled(int32_t ARow) const {
+  return ARow < 0 || ARow >= FEnabledRows->Count() || FEnabledRows->Items(ARow) == 0;
+}
+
+void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
+  if (ARow < 0) return;
+  // The current row leaves a row whose flag is written, for the first
+  // other enabled row (it stays when there is none).
+  if (ARow == Row()) {
+    for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+      if (r == ARow || !RowEnabled(r)) continue;
+      SetRow(r);
+      break;
+    }
+  }
+  FUseEnabledRows = true;
+  while (FEnabledRows->Count() <= ARow) FEnabledRows->Add(0);
+  FEnabledRows->SetItems(ARow, Value ? 0 : 1);
+  RepaintRow(ARow);
+}

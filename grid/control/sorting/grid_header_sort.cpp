@@ -1,0 +1,109 @@
+// Sorting by a click on a header cell, the step the left release runs last:
+// a plain click sorts by the column, a click on the sorted column flips the
+// direction (and with UndoSort, back at the first direction, undoes the
+// sort); with IndexShow the click builds the list of sort columns.
+#include <optional>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/control_look.h"
+#include "grid/options/navigation.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/clock.h"
+
+namespace {
+// The width of the drop-down (filter) button at a header cell's right edge,
+// and how near a column border a press sizes the column.
+constexpr int32_t kHeaderButtonWidth = 16;
+constexpr int32_t kSizingMargin = 4;
+}  // namespace
+
+bool TRevUvarorEvur::HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return false;
+  if (ACol < FixedCols() && !FSortSettings->FixedCols()) return false;
+  if (Release.MovedOrSized || Release.AfterBorderDoubleClick) return false;
+  const TRect cell = CellRect(ACol, ARow);
+  if (ARow == 0 && Options().Contains(goColSizing) &&
+      (Release.X - cell.Left <= kSizingMargin || cell.Right - Release.X <= kSizingMargin))
+    return false;
+  if (Release.X >= cell.Right - kHeaderButtonWidth) {
+    if (FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(ACol)) return false;
+    if (DoGetColumnFilter(DisplToRealCol(ACol))) return false;
+  }
+  return FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
+         !IsInCheckBox(ACol, ARow, Release.X, Release.Y) && FSortSettings->Show() && RowCount() > 2;
+}
+
+void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {
+  TSortIndexList& indexes = *FSortIndexList;
+  const bool ascending = FSortSettings->InitSortDirection() == sdAscending;
+  const bool keyDown = Shift.Contains(FSortSettings->IndexSortKey() == ikShift ? ssShift : ssCtrl);
+  if (keyDown) {
+    if (indexes.FindIndex(ACol) < 0)
+      indexes.AddIndex(ACol, ascending);
+    else
+      indexes.ToggleIndex(ACol);
+  } else if (indexes.Count() == 1 && indexes.FindIndex(ACol) == 0) {
+    indexes.ToggleIndex(ACol);
+  } else {
+    indexes.Clear();
+    indexes.AddIndex(ACol, ascending);
+  }
+  if (HasNodes())
+    QSortGroupIndexed();
+  else
+    QSortIndexed();
+  FSortSettings->SetColumn(indexes.Count() > 0 ? indexes.SortColumns(0) : -1);
+}
+
+void TRevUvarorEvur::HeaderSingleSort(int32_t ACol) {
+  TSortSettings& settings = *FSortSettings;
+  bool undo = false;
+  if (ACol == settings.Column()) {
+    undo = settings.Direction() != settings.InitSortDirection() && settings.UndoSort();
+    settings.ToggleDirection();
+  } else {
+    settings.SetDirection(settings.InitSortDirection());
+    settings.SetColumn(ACol);
+  }
+  if (HasNodes()) {
+    QSortGroup();
+  } else if (undo) {
+    QUnSort();
+    settings.SetColumn(-1);
+  } else {
+    QSort();
+  }
+}
+
+bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
+  int32_t col = -1, row = -1;
+  MouseToCell(Release.X, Release.Y, col, row);
+  if (!HeaderSortAllowed(Release, col, row)) return false;
+  const int32_t realCol = DisplToRealCol(col);
+  bool doSort = !FIgnoreColumns->HasValue(realCol);
+  if (OnCanSort) OnCanSort(this, realCol, doSort);
+  if (!doSort) {
+    RepaintCell(col, FSortSettings->Row());
+    return false;
+  }
+  HideInplaceEdit();
+  if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  const uint32_t start = GetTickCount();
+  {
+    const bool keepHoriz = Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll();
+    const int32_t leftCol = LeftCol();
+    std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
+    if (keepHoriz) bracket.emplace(*this);
+    if (FSortSettings->IndexShow())
+      HeaderIndexedSort(realCol, Release.Shift);
+    else
+      HeaderSingleSort(realCol);
+    if (keepHoriz) SetLeftCol(leftCol);
+  }
+  FSortTime = GetTickCount() - start;
+  if (OnClickSort) OnClickSort(this, FSortSettings->Column());
+  return true;
+}

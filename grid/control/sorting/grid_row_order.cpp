@@ -1,0 +1,134 @@
+// Putting rows into a sorted order. The order is found first, by a merge
+// sort over row numbers that reads the cells where they are (the first sort
+// column's keys read once per row); then the rows
+// move once, as SortSwapRows moves two: texts and objects of every storage
+// column (or only the sort column's with SortSettings.SingleColumn), heights,
+// the cross-reference entries, the disjunct row selection (with
+// Navigation.MoveRowOnSort) and the modified flags (while ShowModified is
+// enabled); the row the sort started on is followed.
+#include <algorithm>
+#include <memory>
+#include <numeric>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/sorting/sort_keys.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/show_modified.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/merge_sort.h"
+#include "platform/rtl/scoped_value.h"
+
+std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
+                                                 const std::function<bool(int32_t, int32_t)>& Less, int32_t KeyColumn) {
+  std::vector<int32_t> rows;
+  if (Left < 0 || Right >= RowCount() || Right <= Left) return rows;
+  rows.resize(static_cast<size_t>(Right - Left + 1));
+  std::iota(rows.begin(), rows.end(), Left);
+  std::unique_ptr<TSortKeys> keys;
+  if (KeyColumn >= 0) keys = std::make_unique<TSortKeys>(KeyColumn, Right + 1);
+  TScopedValue<TSortKeys*> keeping(FSortKeys, keys.get());
+  MergeSort(rows, Less);
+  return rows;
+}
+
+std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32_t Right) {
+  FSortDir = FSortSettings->Direction() == sdDescending ? -1 : 1;
+  // A row goes before another when the other compares as lying further in
+  // the sort direction.
+  return SortedOrder(
+      Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == FSortDir; }, Col);
+}
+
+std::vector<int32_t> TRevUvarorEvur::SortedRowsIndexed(int32_t Left, int32_t Right) {
+  FSortDir = 1;
+  const int32_t keyColumn = FSortIndexList->Count() > 0 ? FSortIndexList->SortColumns(0) : -1;
+  return SortedOrder(
+      Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
+}
+
+void TRevUvarorEvur::MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources) {
+  // Indexed flags hold 1 at a row's real index; listed flags hold the real
+  // indices of the rows that have them.
+  auto has = [&](int32_t RealRow) {
+    return Indexed ? RealRow < Flags.Count() && Flags.Items(RealRow) == 1 : Flags.HasValue(RealRow);
+  };
+  std::vector<char> moved(Sources.size());
+  for (size_t i = 0; i < Sources.size(); ++i) moved[i] = has(DisplToRealRow(Sources[i]));
+  for (size_t i = 0; i < Sources.size(); ++i) {
+    const int32_t real = DisplToRealRow(First + static_cast<int32_t>(i));
+    if (Indexed) {
+      if (real < Flags.Count())
+        Flags.SetItems(real, moved[i] ? 1 : 0);
+      else if (moved[i]) {
+        while (Flags.Count() < real) Flags.Add(0);
+        Flags.Add(1);
+      }
+    } else if (has(real) != static_cast<bool>(moved[i])) {
+      if (moved[i])
+        Flags.Add(real);
+      else
+        Flags.DeleteValue(real);
+    }
+  }
+}
+
+void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources) {
+  const int32_t count = static_cast<int32_t>(Sources.size());
+  int32_t moves = 0;
+  for (int32_t i = 0; i < count; ++i) moves += Sources[static_cast<size_t>(i)] != First + i;
+  if (moves == 0) return;
+  FSwaps += moves;
+
+  // Cross-reference entries inside the list follow their rows.
+  const int32_t xrefCount = FSortXRef->Count();
+  if (First + count <= xrefCount) {
+    std::vector<int32_t> entries(Sources.size());
+    for (size_t i = 0; i < Sources.size(); ++i) entries[i] = FSortXRef->Items(Sources[i]);
+    for (size_t i = 0; i < Sources.size(); ++i) FSortXRef->SetItems(First + static_cast<int32_t>(i), entries[i]);
+  }
+
+  if (FSortSettings->SingleColumn()) {
+    const int32_t col = FSortSettings->Column();
+    std::vector<String> texts(Sources.size());
+    std::vector<TObject*> objects(Sources.size());
+    for (size_t i = 0; i < Sources.size(); ++i) {
+      texts[i] = Cells(col, Sources[i]);
+      objects[i] = GridObjects(col, Sources[i]);
+    }
+    for (size_t i = 0; i < Sources.size(); ++i) {
+      const int32_t row = First + static_cast<int32_t>(i);
+      SetCells(col, row, texts[i]);
+      SetGridObjects(col, row, objects[i]);
+    }
+  } else {
+    std::vector<int32_t> heights;
+    if (FRows.HasCustomExtents())
+      for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
+    PermuteRowCells(First, Sources);
+    if (!heights.empty()) {
+      for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
+      RowHeightsChanged();
+    }
+    if (FMouseActions->DisjunctRowSelect() && FNavigation->MoveRowOnSort())
+      MoveRowFlags(*FSelectedRows, false, First, Sources);
+    if (FShowModified->Enabled()) MoveRowFlags(*FModifiedRows, true, First, Sources);
+  }
+
+  if (FSortRow >= First && FSortRow < First + count) {
+    const auto at = std::find(Sources.begin(), Sources.end(), FSortRow);
+    FSortRow = First + static_cast<int32_t>(at - Sources.begin());
+  }
+}
+
+void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
+  if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0) return;
+  const int32_t first = std::min(ARow1, ARow2);
+  const int32_t last = std::max(ARow1, ARow2);
+  std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
+  std::iota(sources.begin(), sources.end(), first);
+  std::swap(sources.front(), sources.back());
+  ApplyRowOrder(first, sources);
+}

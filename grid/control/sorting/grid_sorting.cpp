@@ -1,0 +1,155 @@
+// The grid's sorts: on one column, on the entries of the sort index list, on
+// a range of rows, one compare-and-swap step, and undoing the sorts through
+// the cross-reference that remembers where every row came from.
+#include <numeric>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/merge_sort.h"
+#include "platform/rtl/scoped_value.h"
+
+void TRevUvarorEvur::InitSortXRef() {
+  FSortXRef->Clear();
+  FSortXRef->SetCapacity(RowCount());
+  for (int32_t r = 0; r < RowCount(); ++r) FSortXRef->Add(r);
+}
+
+void TRevUvarorEvur::ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources) {
+  if (!FSortSettings->NormalCellsOnly() || FixedCols() == 0) {
+    ApplyRowOrder(First, Sources);
+    return;
+  }
+  // The first column keeps its place while the rows move.
+  const int32_t count = static_cast<int32_t>(Sources.size());
+  std::vector<String> texts(Sources.size());
+  std::vector<TObject*> objects(Sources.size());
+  for (int32_t i = 0; i < count; ++i) {
+    texts[static_cast<size_t>(i)] = GridCells(0, First + i);
+    objects[static_cast<size_t>(i)] = GridObjects(0, First + i);
+  }
+  ApplyRowOrder(First, Sources);
+  for (int32_t i = 0; i < count; ++i) {
+    SetGridCells(0, First + i, texts[static_cast<size_t>(i)]);
+    SetGridObjects(0, First + i, objects[static_cast<size_t>(i)]);
+  }
+}
+
+void TRevUvarorEvur::RunSort(bool Indexed) {
+  const int32_t topRow = TopRow();
+  const int32_t startRow = Row();
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    // Footer rows stay below the sorted rows.
+    const int32_t first = FixedRows();
+    const int32_t last = RowCount() - FFixedFooters - 1;
+    const std::vector<int32_t> order =
+        Indexed ? SortedRowsIndexed(first, last) : SortedRows(FSortSettings->Column(), first, last);
+    FSortRow = startRow;
+    ReorderKeepingFirstColumn(first, order);
+    if ((Indexed || !FMouseActions->DisjunctRowSelect()) && FNavigation->MoveRowOnSort() && FSortRow != Row()) {
+      TScopedValue<bool> entered(FEntered, false);
+      SetRow(FSortRow);
+    }
+    if (!Indexed && OnRowUpdate && !FNavigation->MoveRowOnSort()) OnRowUpdate(this, startRow, Row());
+    if (FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
+  }
+  if (FFloatingFooter->Visible()) UpdateFooter();
+}
+
+void TRevUvarorEvur::QSort() {
+  if (FSortSettings->Column() < 0) return;
+  if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  FSortIndexList->Clear();
+  RunSort(false);
+}
+
+void TRevUvarorEvur::QSortIndexed() {
+  if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  if (FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
+  RunSort(true);
+}
+
+void TRevUvarorEvur::QUnSort() {
+  // Rows added since the cross-reference was built have not moved yet: each
+  // stays where it is, after the rows that were there before it.
+  const int32_t rows = RowCount();
+  const int32_t known = std::min(FSortXRef->Count(), rows);
+  FUnSortXRef->Clear();
+  FUnSortXRef->SetCapacity(rows);
+  for (int32_t r = 0; r < rows; ++r) FUnSortXRef->Add(r < known ? FSortXRef->Items(r) : r);
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    const TIntList& keys = *FUnSortXRef;
+    const std::vector<int32_t> order =
+        SortedOrder(0, rows - 1, [&keys](int32_t A, int32_t B) { return keys.Items(A) < keys.Items(B); });
+    FSortRow = -1;
+    ReorderKeepingFirstColumn(0, order);
+  }
+  InitSortXRef();
+}
+
+void TRevUvarorEvur::Sort(int32_t Column, TSortDirection Direction) {
+  FSortSettings->SetColumn(Column);
+  FSortSettings->SetDirection(Direction);
+  QSort();
+}
+
+void TRevUvarorEvur::SortByColumn(int32_t Col) {
+  if (RowCount() <= 1) return;
+  FSortSettings->SetColumn(Col);
+  QSort();
+}
+
+void TRevUvarorEvur::QuickSort(int32_t Col, int32_t Left, int32_t Right) {
+  TScopedValue<int32_t> sortRow(FSortRow, -1);
+  ApplyRowOrder(Left, SortedRows(Col, Left, Right));
+}
+
+void TRevUvarorEvur::QuickSortIndexed(int32_t Left, int32_t Right) {
+  TScopedValue<int32_t> sortRow(FSortRow, -1);
+  ApplyRowOrder(Left, SortedRowsIndexed(Left, Right));
+}
+
+bool TRevUvarorEvur::SortLine(int32_t Col, int32_t ARow1, int32_t ARow2) {
+  FSortDir = FSortSettings->Direction() == sdDescending ? -1 : 1;
+  const bool descending = FSortDir < 0;
+  for (int32_t c = Col; c < TotalColCount(); ++c) {
+    const int32_t result = CompareCells(c, ARow1, ARow2, descending);
+    if (result == FSortDir) {
+      SortSwapRows(ARow1, ARow2);
+      return true;
+    }
+    if (result != 0) return false;
+  }
+  return false;
+}
+
+int32_t TRevUvarorEvur::SortedRowIndex(int32_t ARow) {
+  const bool listed = ARow >= 0 && ARow < FSortXRef->Count();
+  return DisplToRealRow(listed ? FSortXRef->Items(ARow) : ARow);
+}
+
+int32_t TRevUvarorEvur::UnSortedRowIndex(int32_t ARow) {
+  const int32_t count = FSortXRef->Count();
+  if (count == 0) return ARow;
+  for (int32_t r = 0; r < count; ++r)
+    if (FSortXRef->Items(r) == ARow) return r;
+  return count;
+}
+
+String TRevUvarorEvur::UnSortedCells(int32_t ACol, int32_t ARow) {
+  const int32_t row = ARow <= FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
+  return GetCellEx(ACol, row);
+}
+
+void TRevUvarorEvur::SetUnSortedCells(int32_t ACol, int32_t ARow, const String& Value) {
+  const int32_t row = ARow <= FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
+  SetCellEx(ACol, row, Value);
+}

@@ -1,0 +1,379 @@
+// Sorting the grid's rows: styles, blanks, ties, indexed sorts, undoing
+// sorts through the cross-reference, and what moves with the rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "grid/control/core/grid_error.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/show_modified.h"
+#include "grid/tests/control/sorting/sort_fixture.h"
+#include "platform/tests/support/message_of.h"
+
+namespace {
+
+using Texts = std::vector<String>;
+
+struct BlankCase {
+  TSortBlankPosition Pos;
+  TSortDirection Direction;
+  Texts Expected;
+};
+
+TEST_F(GridSortTest, BlanksLandAtTheirPlaceWhateverTheDirection) {
+  const BlankCase cases[] = {
+      {blLast, sdAscending, {u"9", u"10", u""}},
+      {blLast, sdDescending, {u"10", u"9", u""}},
+      {blFirst, sdAscending, {u"", u"9", u"10"}},
+      {blFirst, sdDescending, {u"", u"10", u"9"}},
+  };
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssNumeric; };
+  grid.SortSettings()->SetIgnoreBlanks(true);
+  for (const BlankCase& c : cases) {
+    Fill(1, {u"10", u"", u"9"});
+    grid.SortSettings()->SetBlankPos(c.Pos);
+    SortOn(1, c.Direction);
+    EXPECT_EQ(Column(1), c.Expected) << int(c.Pos) << " " << int(c.Direction);
+  }
+}
+
+TEST_F(GridSortTest, WithoutIgnoreBlanksAnEmptyNumberCountsAsZero) {
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssNumeric; };
+  Fill(1, {u"10", u"-3", u"", u"9"});
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"-3", u"", u"9", u"10"}));
+}
+
+TEST_F(GridSortTest, DetectionLooksAtTheFirstTextOfEachComparison) {
+  Fill(1, {u"10", u"9", u"apple"});
+  // Number first: numeric, so "10" lies after "9" (as text it would not).
+  EXPECT_EQ(grid.CompareCells(1, 1, 2, false), 1);
+  EXPECT_EQ(grid.CompareCells(1, 2, 1, false), -1);
+  // Word first: text, and "apple" lies after "9" either way round.
+  EXPECT_EQ(grid.CompareCells(1, 3, 2, false), 1);
+  EXPECT_EQ(grid.CompareCells(1, 2, 3, false), 1);
+}
+
+TEST_F(GridSortTest, AMixOfNumbersAndWordsSortsToAPermutation) {
+  const Texts mix{u"b", u"10", u"a", u"9", u"", u"100", u"x1", u"2"};
+  Fill(1, mix);
+  SortOn(1, sdAscending);
+  Texts sorted = Column(1), expected = mix;
+  std::sort(sorted.begin(), sorted.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(sorted, expected);
+}
+
+struct StyleCase {
+  const char* Name;
+  TSortStyle Style;  // ssAutomatic: detected
+  Texts Input;
+  Texts Ascending;
+};
+
+TEST_F(GridSortTest, EachStyleOrdersItsTexts) {
+  const StyleCase cases[] = {
+      {"dates", ssAutomatic, {u"3/15/2010", u"1/2/2010", u"12/31/2009"}, {u"12/31/2009", u"1/2/2010", u"3/15/2010"}},
+      {"times", ssAutomatic, {u"12:30", u"23:00", u"9:05"}, {u"9:05", u"12:30", u"23:00"}},
+      {"date and time",
+       ssAutomatic,
+       {u"1/2/2010 10:00", u"1/2/2010 9:00", u"1/1/2010 23:00"},
+       {u"1/1/2010 23:00", u"1/2/2010 9:00", u"1/2/2010 10:00"}},
+      {"words", ssAutomatic, {u"b", u"B", u"a"}, {u"B", u"a", u"b"}},
+      {"no case", ssAlphaNoCase, {u"b", u"C", u"a"}, {u"a", u"b", u"C"}},
+      {"numbers", ssNumeric, {u"10", u"9.5", u"-1e2"}, {u"-1e2", u"9.5", u"10"}},
+      {"amounts", ssFinancial, {u"1,200.5", u"950", u"12,000"}, {u"950", u"1,200.5", u"12,000"}},
+      {"two- and four-digit years (EU)",
+       ssShortDateEU,
+       {u"1.2.12", u"1.2.2011", u"1.2.99"},
+       {u"1.2.99", u"1.2.2011", u"1.2.12"}},
+      {"two- and four-digit years (US)",
+       ssShortDateUS,
+       {u"2/1/2013", u"2/1/12", u"2/1/1998"},
+       {u"2/1/1998", u"2/1/12", u"2/1/2013"}},
+      {"unreadable dates count as 0", ssShortDateUS, {u"2/1/12", u"13/45/12", u"x"}, {u"13/45/12", u"x", u"2/1/12"}},
+      {"mark-up", ssHTML, {u"<b>b</b>", u"a", u"<i>c</i>"}, {u"a", u"<b>b</b>", u"<i>c</i>"}},
+      {"locale, no case", ssAnsiAlphaNoCase, {u"b", u"A", u"a"}, {u"A", u"a", u"b"}},
+      {"locale, case", ssAnsiAlphaCase, {u"B", u"a", u"b", u"A"}, {u"a", u"A", u"b", u"B"}},
+      {"unconvertible dates count as 0",
+       ssDate,
+       {u"1/2/2010", u"soon", u"1/1/1900"},
+       {u"soon", u"1/1/1900", u"1/2/2010"}},
+      {"times given", ssTime, {u"10:00", u"9:30", u"x"}, {u"x", u"9:30", u"10:00"}},
+      {"alphanumeric", ssAlphaNumeric, {u"10", u"9", u"a"}, {u"9", u"10", u"a"}},
+  };
+  for (const StyleCase& c : cases) {
+    grid.OnGetFormat = [&c](TObject*, int32_t, TSortStyle& Style, String&, String&) {
+      if (c.Style != ssAutomatic) Style = c.Style;
+    };
+    Fill(1, c.Input);
+    SortOn(1, sdAscending);
+    EXPECT_EQ(Column(1), c.Ascending) << c.Name;
+  }
+}
+
+TEST_F(GridSortTest, DatesNeedTheSecondTextToHoldTheSeparator) {
+  Fill(1, {u"1/2/2010", u"12", u"1/3/2010"});
+  // Against "12" the first text is no date: it compares as text.
+  EXPECT_EQ(grid.CompareCells(1, 1, 2, false), -1);
+  EXPECT_EQ(grid.CompareCells(1, 1, 3, false), -1);
+}
+
+TEST_F(GridSortTest, PrefixAndSuffixAreRemovedBeforeNumbersAreRead) {
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String& Prefix, String& Suffix) {
+    Style = ssNumeric;
+    Prefix = u"$";
+    Suffix = u" kg";
+  };
+  Fill(1, {u"$12 kg", u"$9 kg", u"$100 kg"});
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"$9 kg", u"$12 kg", u"$100 kg"}));
+}
+
+TEST_F(GridSortTest, UnderGermanSettingsTheDecimalCommaIsRead) {
+  locale.Use(kGerman);
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssNumeric; };
+  Fill(1, {u"1,5", u"1,25", u"-0,5"});
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"-0,5", u"1,25", u"1,5"}));
+}
+
+TEST_F(GridSortTest, CheckBoxColumnsPutUncheckedRowsFirst) {
+  grid.SetRowCount(5);
+  const bool states[] = {true, false, true, false};
+  for (int32_t r = 1; r <= 4; ++r) {
+    grid.SetCells(2, r, u"row" + IntToStr(r));
+    grid.AddCheckBox(1, r, states[r - 1], false);
+  }
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(2), (Texts{u"row2", u"row4", u"row1", u"row3"}));
+  for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(grid.IsChecked(1, r), r > 2) << r;
+}
+
+TEST_F(GridSortTest, FullBreaksTiesWithTheNextColumnsSkippingIgnoredOnes) {
+  Fill(1, {u"a", u"a", u"b", u"a"});
+  for (int32_t r = 1; r <= 4; ++r) grid.SetCells(2, r, IntToStr(5 - r));
+  const Texts third{u"z", u"x", u"y", u"w"};
+  for (int32_t r = 1; r <= 4; ++r) grid.SetCells(3, r, third[static_cast<size_t>(r - 1)]);
+
+  grid.SortSettings()->SetFull(false);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(2), (Texts{u"4", u"3", u"1", u"2"})) << "equal rows keep their order";
+
+  grid.SortSettings()->SetFull(true);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(2), (Texts{u"1", u"3", u"4", u"2"}));
+
+  grid.IgnoreColumns()->Add(2);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(3), (Texts{u"w", u"x", u"z", u"y"}));
+}
+
+TEST_F(GridSortTest, IndexedSortUsesLaterEntriesOnlyWithFull) {
+  grid.SetRowCount(5);
+  const Texts col1{u"1", u"2", u"3", u"4"}, col2{u"b", u"a", u"b", u"a"};
+  for (int32_t r = 1; r <= 4; ++r) {
+    grid.SetCells(1, r, col1[static_cast<size_t>(r - 1)]);
+    grid.SetCells(2, r, col2[static_cast<size_t>(r - 1)]);
+  }
+  grid.SortIndexList()->AddIndex(2, true);
+  grid.SortIndexList()->AddIndex(1, false);
+  grid.SortSettings()->SetFull(false);
+  grid.QSortIndexed();
+  EXPECT_EQ(Column(1), (Texts{u"2", u"4", u"1", u"3"}));
+  grid.SortSettings()->SetFull(true);
+  grid.QSortIndexed();
+  EXPECT_EQ(Column(1), (Texts{u"4", u"2", u"3", u"1"}));
+  EXPECT_EQ(grid.SortIndexList()->Count(), 2) << "the list stays";
+}
+
+TEST_F(GridSortTest, IndexedSortWithoutEntriesRaisesAndChangesNothing) {
+  Fill(1, {u"b", u"a"});
+  EXPECT_THROW(grid.QSortIndexed(), EDazGridError);
+  EXPECT_EQ(MessageOf([&] { grid.QSortIndexed(); }), u"No indexes specified for indexed sort");
+  EXPECT_EQ(Column(1), (Texts{u"b", u"a"}));
+}
+
+TEST_F(GridSortTest, UnSortRestoresTheOrderBeforeTheFirstSort) {
+  const Texts original{u"c", u"a", u"d", u"b"};
+  Fill(1, original);
+  for (int32_t r = 1; r <= 4; ++r) grid.SetCells(2, r, IntToStr(r % 3));
+  SortOn(1, sdAscending);
+  SortOn(2, sdDescending);
+  for (int32_t r = 1; r <= 4; ++r) EXPECT_EQ(grid.UnSortedCells(1, r), original[static_cast<size_t>(r - 1)]) << r;
+  grid.QUnSort();
+  EXPECT_EQ(Column(1), original);
+  EXPECT_EQ(grid.SortXRef()->Count(), grid.RowCount());
+  for (int32_t r = 0; r < grid.RowCount(); ++r) EXPECT_EQ(grid.SortXRef()->Items(r), r);
+}
+
+TEST_F(GridSortTest, UnSortAfterAddedRowsKeepsTheNewRowsAtTheEnd) {
+  Fill(1, {u"c", u"a", u"b"});
+  SortOn(1, sdAscending);
+  grid.SetRowCount(6);
+  grid.SetCells(1, 4, u"new1");
+  grid.SetCells(1, 5, u"new2");
+  EXPECT_NO_THROW(grid.QUnSort());
+  EXPECT_EQ(Column(1), (Texts{u"c", u"a", u"b", u"new1", u"new2"}));
+}
+
+TEST_F(GridSortTest, UnSortWithoutASortChangesNothing) {
+  Fill(1, {u"c", u"a", u"b"});
+  grid.QUnSort();
+  EXPECT_EQ(Column(1), (Texts{u"c", u"a", u"b"}));
+}
+
+TEST_F(GridSortTest, NoSortColumnChangesNothing) {
+  Fill(1, {u"c", u"a", u"b"});
+  grid.SortSettings()->SetColumn(-1);
+  grid.QSort();
+  EXPECT_EQ(Column(1), (Texts{u"c", u"a", u"b"}));
+  EXPECT_EQ(grid.Compares(), 0);
+}
+
+TEST_F(GridSortTest, TheCurrentRowFollowsItsDataOnlyWithMoveRowOnSort) {
+  Fill(1, {u"c", u"a", u"b"});
+  grid.SetRow(1);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Cells(1, grid.Row()), u"a");
+
+  grid.Navigation()->SetMoveRowOnSort(true);
+  grid.SetRow(1);  // "a"
+  SortOn(1, sdDescending);
+  EXPECT_EQ(grid.Row(), 3);
+  EXPECT_EQ(grid.Cells(1, grid.Row()), u"a");
+}
+
+TEST_F(GridSortTest, KeepScrollOnSortKeepsTheTopRowWhileTheCurrentRowMoves) {
+  grid.SetBounds(0, 0, 300, 200);
+  grid.Navigation()->SetMoveRowOnSort(true);
+  for (const bool keep : {false, true}) {
+    Texts texts;
+    for (int32_t i = 0; i < 60; ++i) texts.push_back(IntToStr(i));
+    Fill(1, texts);
+    grid.Navigation()->SetKeepScrollOnSort(keep);
+    grid.SetRow(10);
+    grid.SetTopRow(10);
+    SortOn(1, sdDescending);
+    EXPECT_EQ(grid.Cells(1, grid.Row()), u"9") << keep;
+    EXPECT_EQ(grid.TopRow() == 10, keep) << grid.TopRow();
+  }
+}
+
+TEST_F(GridSortTest, RowUpdateIsReportedWhenTheCurrentRowStays) {
+  Fill(1, {u"c", u"a", u"b"});
+  grid.SetRow(2);
+  std::vector<std::pair<int32_t, int32_t>> reports;
+  grid.OnRowUpdate = [&](TObject*, int32_t OldRow, int32_t NewRow) { reports.emplace_back(OldRow, NewRow); };
+  SortOn(1, sdAscending);
+  EXPECT_EQ(reports, (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
+}
+
+TEST_F(GridSortTest, NormalCellsOnlyKeepsTheRowHeadersInPlace) {
+  Fill(1, {u"c", u"a", u"b"});
+  for (int32_t r = 1; r <= 3; ++r) grid.SetCells(0, r, u"h" + IntToStr(r));
+  grid.SortSettings()->SetNormalCellsOnly(true);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b", u"c"}));
+  EXPECT_EQ(Column(0), (Texts{u"h1", u"h2", u"h3"}));
+}
+
+TEST_F(GridSortTest, SingleColumnMovesOnlyTheSortColumn) {
+  Fill(1, {u"c", u"a", u"b"});
+  for (int32_t r = 1; r <= 3; ++r) grid.SetCells(2, r, IntToStr(r));
+  grid.SortSettings()->SetSingleColumn(true);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b", u"c"}));
+  EXPECT_EQ(Column(2), (Texts{u"1", u"2", u"3"}));
+}
+
+TEST_F(GridSortTest, RowsMoveWholeWithHeightsFlagsAndHiddenColumns) {
+  Fill(1, {u"c", u"a", u"b"});
+  for (int32_t r = 1; r <= 3; ++r) grid.SetCells(3, r, u"hidden" + IntToStr(r));
+  grid.HideColumn(3);
+  grid.SetRowHeights(1, 40);
+  grid.ShowModified()->SetEnabled(true);
+  grid.SetRowModified(1, true);
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.Navigation()->SetMoveRowOnSort(true);
+  grid.SelectedRows()->Add(2);
+  SortOn(1, sdAscending);
+  // "c" (row 1) went to row 3, "a" (row 2) to row 1.
+  EXPECT_EQ(grid.RowHeights(3), 40);
+  EXPECT_NE(grid.RowHeights(1), 40);
+  EXPECT_TRUE(grid.RowModified(3));
+  EXPECT_FALSE(grid.RowModified(1));
+  EXPECT_TRUE(grid.SelectedRows()->HasValue(1));
+  EXPECT_FALSE(grid.SelectedRows()->HasValue(2));
+  grid.UnHideColumn(3);
+  EXPECT_EQ(Column(3), (Texts{u"hidden2", u"hidden3", u"hidden1"}));
+}
+
+TEST_F(GridSortTest, FooterRowsStayBelowTheSortedRows) {
+  Fill(1, {u"c", u"a", u"0"});
+  grid.SetFixedFooters(1);
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"a", u"c", u"0"}));
+}
+
+TEST_F(GridSortTest, ACompareThatRaisesLeavesTheGridAsItWas) {
+  grid.OnGetFormat = [](TObject*, int32_t, TSortStyle& Style, String&, String&) { Style = ssCustom; };
+  int calls = 0;
+  grid.OnCustomCompare = [&](TObject*, const String&, const String&, int32_t&) {
+    if (++calls == 2) throw std::runtime_error("compare failed");
+  };
+  Fill(1, {u"c", u"a", u"b"});
+  EXPECT_THROW(SortOn(1, sdAscending), std::runtime_error);
+  EXPECT_EQ(Column(1), (Texts{u"c", u"a", u"b"}));
+  EXPECT_EQ(grid.UpdateCount(), 0);
+  EXPECT_EQ(grid.RowCount(), 4);
+}
+
+TEST_F(GridSortTest, CustomAndRawComparesDecide) {
+  grid.OnGetFormat = [](TObject*, int32_t ACol, TSortStyle& Style, String&, String&) {
+    Style = ACol == 1 ? ssCustom : ssRaw;
+  };
+  // Custom: by length; raw: by the row numbers themselves, descending.
+  grid.OnCustomCompare = [](TObject*, const String& A, const String& B, int32_t& Res) {
+    Res = static_cast<int32_t>(A.size()) - static_cast<int32_t>(B.size());
+  };
+  grid.OnRawCompare = [](TObject*, int32_t, int32_t Row1, int32_t Row2, int32_t& Res) { Res = Row2 - Row1; };
+  Fill(1, {u"ccc", u"a", u"bb"});
+  SortOn(1, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"a", u"bb", u"ccc"}));
+  SortOn(2, sdAscending);
+  EXPECT_EQ(Column(1), (Texts{u"ccc", u"bb", u"a"}));
+}
+
+TEST_F(GridSortTest, SortLineSwapsRowsOutOfOrder) {
+  Fill(1, {u"b", u"a"});
+  EXPECT_FALSE(grid.SortLine(1, 2, 1));
+  EXPECT_TRUE(grid.SortLine(1, 1, 2));
+  EXPECT_EQ(Column(1), (Texts{u"a", u"b"}));
+}
+
+TEST_F(GridSortTest, RangeSortsLeaveTheOtherRows) {
+  Fill(1, {u"d", u"c", u"b", u"a"});
+  grid.QuickSort(1, 2, 4);
+  EXPECT_EQ(Column(1), (Texts{u"d", u"a", u"b", u"c"}));
+}
+
+TEST_F(GridSortTest, SortedAndUnsortedRowIndices) {
+  Fill(1, {u"c", u"a", u"b"});
+  SortOn(1, sdAscending);
+  // Row 1 now holds "a", which came from row 2.
+  EXPECT_EQ(grid.SortedRowIndex(1), 2);
+  EXPECT_EQ(grid.UnSortedRowIndex(2), 1);
+  EXPECT_EQ(grid.UnSortedRowIndex(99), grid.RowCount());
+  grid.SetUnSortedCells(1, 1, u"C");
+  EXPECT_EQ(grid.Cells(1, 3), u"C");
+}
+
+}  // namespace

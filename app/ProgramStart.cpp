@@ -5,6 +5,8 @@
 #include <iostream>
 #include <optional>
 
+#include "app/ChartWindow.h"
+#include "app/ImprintDialog.h"
 #include "app/MainForm.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
@@ -56,6 +58,12 @@ int RunVelmora(const std::vector<std::string>& arguments) {
   application.SetTitle(u"Velmora");
   TMainForm* mainForm = nullptr;
   application.CreateForm(mainForm);
+  TAboutBox* aboutBox = nullptr;
+  application.CreateForm(aboutBox);
+  mainForm->AboutBox = aboutBox;
+  // A chart window that is never shown, as the program always had.
+  TfrmChart* frmChart = nullptr;
+  application.CreateForm(frmChart);
   bool saved = true;
   if (options->ScreenshotFile) {
     // The loop idles once everything is drawn.
@@ -69,5 +77,7 @@ int RunVelmora(const std::vector<std::string>& arguments) {
   application.Run();
   application.OnIdle = nullptr;
   delete mainForm;
+  delete frmChart;
+  delete aboutBox;
   return saved ? 0 : 1;
 }

@@ -106,7 +106,8 @@ void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistri
   aList.SetSummaryValueList(aSummary);
 }
 
-void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts) {
+void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
+                         const TNotifyEvent& aOnDblClick) {
   // The bar series belong to their chart and go with it. The detached
   // windows of the old charts would show stale data: they go as well.
   for (const TSectionChart& old : aCharts) {
@@ -130,6 +131,7 @@ void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionChar
     chart.BottomAxis()->LabelsFont()->SetSize(kSectionChartLabelSize);
     chart.BottomAxis()->SetMinorTickCount(1);
     chart.AddSeries(entry.BarSerie);
+    chart.OnDblClick = aOnDblClick;
   }
 }
 

@@ -24,27 +24,10 @@
 
 namespace {
 
-// The bar heights a series holds, in order.
-std::vector<double> BarHeights(const TChartSeries& series) {
-  std::vector<double> heights;
-  for (int32_t i = 0; i < series.Count(); ++i) heights.push_back(series.YValue(i));
-  return heights;
-}
-
 // Bar heights of the sixteen age classes: the leading ones given, the rest 0.
 std::vector<double> SixteenClasses(std::vector<double> leading) {
   leading.resize(16, 0);
   return leading;
-}
-
-// Whether the bitmap holds what the control's window shows, sampled on a grid.
-bool BitmapShowsWindow(TBitmap& bitmap, TWinControl& control) {
-  if (bitmap.Width() != control.ClientWidth() || bitmap.Height() != control.ClientHeight()) return false;
-  for (int32_t y = 0; y < bitmap.Height(); y += 5)
-    for (int32_t x = 0; x < bitmap.Width(); x += 5)
-      if (bitmap.Canvas()->Pixels(x, y) != static_cast<TColor>(TTestDriver::Pixel(control.Handle(), {x, y})))
-        return false;
-  return true;
 }
 
 class ChartWindowTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/ui/actions/action_list.h"
+#include "platform/ui/actions/window_actions.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls/edits/memo.h"
 
@@ -95,6 +97,42 @@ TEST_F(TextChildWindowTest, AnUnreadableFileRaisesTheFileErrorAndTheEmptyWindowS
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(child->Caption(), Utf8ToString(socketPath.string()));
   EXPECT_EQ(child->Memo1->Lines()->Count(), 0);
+}
+
+TEST_F(TextChildWindowTest, TheWindowActionsCascadeAndTileTheChildren) {
+  TActionList actions(Parent);
+  TWindowCascade cascade(Parent);
+  cascade.SetActionList(&actions);
+  TWindowTileVertical tile(Parent);
+  tile.SetActionList(&actions);
+  TMDIChild* back = OpenTextChildWindow(u"NONAME1");
+  TMDIChild* front = OpenTextChildWindow(u"NONAME2");
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(cascade.Execute());
+  Driver.RunUntilIdle();
+  EXPECT_GT(front->Left(), back->Left());
+  EXPECT_GT(front->Top(), back->Top());
+  ASSERT_TRUE(tile.Execute());
+  Driver.RunUntilIdle();
+  EXPECT_EQ(front->Top(), back->Top());
+  TRect area;
+  GetClientRect(Parent->ClientHandle(), &area);
+  EXPECT_EQ(front->Width() + back->Width(), area.Width());
+}
+
+TEST_F(TextChildWindowTest, WithoutAnMdiParentTheTextWindowStandsOnItsOwn) {
+  TForm* plain = MakeForm<TForm>(nullptr);
+  Application()->SetMainForm(plain);
+  TMDIChild* child = OpenTextChildWindow(u"NONAME1");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(child->FormStyle(), fsNormal);
+  EXPECT_TRUE(child->Visible());
+  EXPECT_EQ(TextChildWindowCount(), 1);
+  child->Close();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TextChildWindowCount(), 0) << "it frees itself all the same";
+  delete plain;
+  Application()->SetMainForm(Parent);
 }
 
 }  // namespace

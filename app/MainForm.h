@@ -8,22 +8,32 @@
 // The window is built in code, split by concern: MainFormLayout.cpp places
 // the controls, MainFormTree.cpp fills the tree and switches the panels,
 // MainFormActions.cpp handles loading, running and exporting, and
-// MainFormResultDisplay.cpp hands the results to the charts and lists.
+// MainFormResultDisplay.cpp hands the results to the charts and lists, and
+// MainFormSideWindows.cpp opens the detached chart windows, the text child
+// windows and the imprint dialog.
 #include <functional>
 #include <memory>
 
 #include "app/Allgemein.h"
 #include "platform/ui/form.h"
 
+class TAboutBox;
+class TAction;
+class TActionList;
 class TBarSeries;
 class TButton;
 class TChart;
 class TDazGridWorkbook;
 class TDazTrackBar;
 class TEdit;
+class TEditCopy;
+class TEditCut;
+class TEditPaste;
+class TfrmChart;
 class TImage;
 class TLabel;
 class TLineSeries;
+class TOpenDialog;
 class TPanel;
 class TPointSeries;
 class TRevUvarorEvur;
@@ -33,6 +43,11 @@ class TStatusBar;
 class TTreeView;
 class TUpDown;
 class TValueListEditor;
+class TWindowArrange;
+class TWindowCascade;
+class TWindowClose;
+class TWindowMinimizeAll;
+class TWindowTileVertical;
 
 class TMainForm : public TForm {
  public:
@@ -97,7 +112,30 @@ class TMainForm : public TForm {
   TButton* Button2;
   TDazTrackBar* DazTrackBar1;
   TButton* btnExport;
+  TButton* Button3;
   TButton* Button1;
+
+  // The commands of the text child windows and the imprint; the window is
+  // the MDI parent of the text child windows.
+  TActionList* ActionList1;
+  TAction* FileNew1;
+  TAction* FileOpen1;
+  TAction* FileSave1;
+  TAction* FileSaveAs1;
+  TAction* FileExit1;
+  TEditCut* EditCut1;
+  TEditCopy* EditCopy1;
+  TEditPaste* EditPaste1;
+  TWindowCascade* WindowCascade1;
+  TWindowTileVertical* WindowTileVertical1;
+  TWindowArrange* WindowArrangeAll1;
+  TWindowMinimizeAll* WindowMinimizeAll1;
+  TWindowClose* WindowClose1;
+  TAction* HelpAbout1;
+  TOpenDialog* OpenDialog;
+  // The imprint dialog; the program's start gives it, otherwise the window
+  // makes its own when first asked.
+  TAboutBox* AboutBox = nullptr;
 
   // Working controls of loading and export, never shown.
   TRevUvarorEvur* dazSG_Sections;
@@ -108,6 +146,8 @@ class TMainForm : public TForm {
 
   TSectionlist* Sectionlist() const { return FSectionlist.get(); }
   TaSectionCharts& SectionCharts() { return FSectionCharts; }
+  // The all-sections chart window opened last; it follows the year slider.
+  TfrmChart* AllSectionsWindow() const { return FAllSectionsWindow; }
   // The program folder and its data folder, both with a trailing delimiter.
   const String& ProgramFolder() const { return FProgramFolder; }
   const String& DataFolder() const { return FDataFolder; }
@@ -123,6 +163,17 @@ class TMainForm : public TForm {
   void DazTrackBar1Change(TObject* Sender);
   void btnExportClick(TObject* Sender);
   void Button1Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Chart_AgeClassDistributionDblClick(TObject* Sender);
+  void SectionChartDblClick(TObject* Sender);
+  void FileNew1Execute(TObject* Sender);
+  void FileOpen1Execute(TObject* Sender);
+  void FileExit1Execute(TObject* Sender);
+  void HelpAbout1Execute(TObject* Sender);
+
+  // A text child window captioned with the file name, holding the file's
+  // text when it exists.
+  void OpenTextChildWindow(const String& aFileName);
 
   // Reloads the river system from the folder and workbook in the boxes and
   // shows its year 0.
@@ -138,6 +189,7 @@ class TMainForm : public TForm {
   void CreateSectionResults();
   void CreateRunBar();
   void CreateWorkingControls();
+  void CreateActions();
   void ConnectHandlers();
 
   // Tree and panels: the three roots alone, or with a node per river section and weir.
@@ -154,9 +206,11 @@ class TMainForm : public TForm {
   void RebuildSectionCharts();
   void ShowYear(int32_t aYear);
   void ShowYearsSummary();
+  void ShowImprint();
 
   String FProgramFolder;
   String FDataFolder;
   std::unique_ptr<TSectionlist> FSectionlist;
   TaSectionCharts FSectionCharts;
+  TfrmChart* FAllSectionsWindow = nullptr;
 };

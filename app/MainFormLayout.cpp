@@ -3,11 +3,13 @@
 // right, the section charts below and the run bar at the bottom.
 #include "app/MainForm.h"
 #include "app/ResultCharts.h"
+#include "app/TextChildWindow.h"
 #include "app/RiverSystemPicture.h"
 #include "app/Section.h"
 #include "chart/control/chart_control.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/files.h"
+#include "platform/ui/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"
@@ -121,10 +123,18 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   CreateSectionData(settings);
   CreateTotalResults();
   CreateWorkingControls();
+  CreateActions();
   ConnectHandlers();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+  // The detached chart windows go with the base class; activation coming
+  // back to this window then must not reach its handlers any more.
+  OnActivate = nullptr;
+  // The text child windows belong to the application but go with this window.
+  for (int32_t i = Application()->ComponentCount() - 1; i >= 0; --i)
+    if (auto* child = dynamic_cast<TMDIChild*>(Application()->Components(i))) delete child;
+}
 
 void TMainForm::CreateNavigation() {
   Panel1 = AlignedPanel(this, alLeft, kNavigationWidth);
@@ -273,7 +283,8 @@ void TMainForm::CreateRunBar() {
   DazTrackBar1->SetHint(u"Choose the year shown");
   btnExport = Button(Panel5, 680, 18, 90, u"Export", u"Write the results into the data folder");
   btnExport->SetEnabled(false);
-  Button1 = Button(Panel5, 780, 18, 90, u"Close", u"End the program");
+  Button3 = Button(Panel5, 775, 18, 90, u"Imprint", u"About the program");
+  Button1 = Button(Panel5, 870, 18, 90, u"Close", u"End the program");
 }
 
 void TMainForm::ConnectHandlers() {
@@ -287,4 +298,6 @@ void TMainForm::ConnectHandlers() {
   DazTrackBar1->OnChange = [this](TObject* Sender) { DazTrackBar1Change(Sender); };
   btnExport->OnClick = [this](TObject* Sender) { btnExportClick(Sender); };
   Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+  Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+  Chart_AgeClassDistribution->OnDblClick = [this](TObject* Sender) { Chart_AgeClassDistributionDblClick(Sender); };
 }

@@ -1,6 +1,7 @@
 // How the main window hands the results to its charts and lists: on a load,
 // after a run and when the year slider moves.
 #include "app/MainForm.h"
+#include "app/ChartWindow.h"
 #include "app/ResultCharts.h"
 #include "app/Section.h"
 #include "chart/control/chart_control.h"
@@ -14,7 +15,7 @@ void TMainForm::ClearResultDisplay() {
 }
 
 void TMainForm::RebuildSectionCharts() {
-  CreateSectionCharts(this, ScrollBox1, FSectionCharts);
+  CreateSectionCharts(this, ScrollBox1, FSectionCharts, [this](TObject* Sender) { SectionChartDblClick(Sender); });
   FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
 }
 
@@ -30,5 +31,6 @@ void TMainForm::DazTrackBar1Change(TObject*) {
     const int32_t year = DazTrackBar1->Position();
     ShowYear(year);
     ShowYearMarker(*Chart_NumberAdults, *Series_Marker, year);
+    if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
   });
 }

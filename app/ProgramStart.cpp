@@ -4,8 +4,12 @@
 
 #include <iostream>
 #include <optional>
+#include <utility>
 
+#include "app/ChartWindow.h"
+#include "app/ImprintDialog.h"
 #include "app/MainForm.h"
+#include "chart/control/chart_control.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/ui/application.h"
@@ -40,6 +44,14 @@ bool SaveWindowPicture(HWND window, const std::string& fileName) {
   return cairo_surface_write_to_png(surface, fileName.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
+// "shot.png" with a suffix: "shot_chart.png".
+std::string SidePictureName(const std::string& mainPicture, const char* suffix) {
+  const size_t dot = mainPicture.rfind('.');
+  const size_t slash = mainPicture.rfind('/');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return mainPicture + suffix;
+  return mainPicture.substr(0, dot) + suffix + mainPicture.substr(dot);
+}
+
 }  // namespace
 
 int RunVelmora(const std::vector<std::string>& arguments) {
@@ -56,18 +68,43 @@ int RunVelmora(const std::vector<std::string>& arguments) {
   application.SetTitle(u"Velmora");
   TMainForm* mainForm = nullptr;
   application.CreateForm(mainForm);
+  TAboutBox* aboutBox = nullptr;
+  application.CreateForm(aboutBox);
+  mainForm->AboutBox = aboutBox;
+  // A chart window that is never shown, as the program always had.
+  TfrmChart* frmChart = nullptr;
+  application.CreateForm(frmChart);
   bool saved = true;
+  bool sideWindowsShown = false;
   if (options->ScreenshotFile) {
-    // The loop idles once everything is drawn.
+    // The loop idles once everything is drawn: first the main window, then a
+    // detached chart window and the imprint dialog beside it.
+    const std::string& mainPicture = *options->ScreenshotFile;
     application.OnIdle = [&](TObject*, bool& done) {
-      saved = SaveWindowPicture(mainForm->Handle(), *options->ScreenshotFile);
-      if (!saved) std::cerr << "velmora: cannot write " << *options->ScreenshotFile << "\n";
-      application.Terminate();
       done = false;
+      if (!sideWindowsShown) {
+        saved = SaveWindowPicture(mainForm->Handle(), mainPicture);
+        if (!saved) std::cerr << "velmora: cannot write " << mainPicture << "\n";
+        mainForm->Chart_AgeClassDistributionDblClick(mainForm->Chart_AgeClassDistribution);
+        aboutBox->Show();
+        sideWindowsShown = true;
+        return;
+      }
+      for (const auto& [window, suffix] :
+           {std::pair<TCustomForm*, const char*>{mainForm->AllSectionsWindow(), "_chart"},
+            std::pair<TCustomForm*, const char*>{aboutBox, "_imprint"}}) {
+        const std::string picture = SidePictureName(mainPicture, suffix);
+        if (SaveWindowPicture(window->Handle(), picture)) continue;
+        std::cerr << "velmora: cannot write " << picture << "\n";
+        saved = false;
+      }
+      application.Terminate();
     };
   }
   application.Run();
   application.OnIdle = nullptr;
   delete mainForm;
+  delete frmChart;
+  delete aboutBox;
   return saved ? 0 : 1;
 }

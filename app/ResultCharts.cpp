@@ -1,6 +1,7 @@
 // The charts of the result display and their settings.
 #include "app/ResultCharts.h"
 
+#include "app/ChartWindow.h"
 #include "app/Section.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
@@ -105,9 +106,14 @@ void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistri
   aList.SetSummaryValueList(aSummary);
 }
 
-void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts) {
-  // The bar series belong to their chart and go with it.
-  for (const TSectionChart& old : aCharts) delete old.Chart;
+void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
+                         const TNotifyEvent& aOnDblClick) {
+  // The bar series belong to their chart and go with it. The detached
+  // windows of the old charts would show stale data: they go as well.
+  for (const TSectionChart& old : aCharts) {
+    delete old.ExtForm;
+    delete old.Chart;
+  }
   aCharts.assign(kSectionChartCount, TSectionChart{});
   for (int32_t i = 0; i < kSectionChartCount; ++i) {
     TSectionChart& entry = aCharts[static_cast<size_t>(i)];
@@ -125,6 +131,7 @@ void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionChar
     chart.BottomAxis()->LabelsFont()->SetSize(kSectionChartLabelSize);
     chart.BottomAxis()->SetMinorTickCount(1);
     chart.AddSeries(entry.BarSerie);
+    chart.OnDblClick = aOnDblClick;
   }
 }
 

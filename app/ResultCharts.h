@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/Allgemein.h"
+#include "platform/rtl/object.h"
 
 class TComponent;
 class TWinControl;
@@ -39,10 +40,12 @@ TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner);
 void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,
                          const TNumberAdultsSeries& aPerYear, TValueListEditor* aSummary);
 
-// Frees the section charts of a previous call and makes kSectionChartCount
-// new ones, owned by aOwner, side by side in aParent (the scroll box), each
-// with its bar series.
-void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts);
+// Frees the section charts of a previous call with their detached windows
+// and makes kSectionChartCount new ones, owned by aOwner, side by side in
+// aParent (the scroll box), each with its bar series and aOnDblClick as its
+// double-click handler.
+void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
+                         const TNotifyEvent& aOnDblClick = nullptr);
 
 // Replaces the marker by one bar at x = aYear as high as the left axis'
 // maximum for the values the chart holds now.

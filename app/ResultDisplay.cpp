@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "app/ChartWindow.h"
 #include "app/Section.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
@@ -133,12 +134,14 @@ void TSectionlist::ShowAgeClassDistributionEachSectionsFromYear(int32_t aYear) {
     if (year.Results) summary.Add(*year.Results);
     // The summary takes in every river section, the charts only the first ones.
     if (chart >= chartCount) continue;
-    TBarSeries* bars = (*FSectionSeries_AgeClassDistribution)[chart++].BarSerie;
+    const TSectionChart& entry = (*FSectionSeries_AgeClassDistribution)[chart++];
     counts.Reset();
     counts.Add(year);
-    if (!bars) continue;
-    bars->Clear();
-    counts.ShowAsBars(*bars);
+    if (!entry.BarSerie) continue;
+    entry.BarSerie->Clear();
+    counts.ShowAsBars(*entry.BarSerie);
+    // A detached window of the section chart follows it.
+    if (entry.ExtForm) entry.ExtForm->Series_AgeClassDistribution->Assign(entry.BarSerie);
   }
   if (FSummaryValueList) ShowSummary(*FSummaryValueList, aYear, summary);
 }

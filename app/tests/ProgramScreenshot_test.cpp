@@ -1,8 +1,9 @@
 // The program started on a display of its own (Xvfb) as scripts/run.sh starts
-// it, on the bundled data beside it: it saves its main window as PNG once
-// everything is drawn and ends by itself. The picture stays in the build
-// folder for a person to look at; the test checks the tree, the panels, the
-// river-system picture and the age-class bars by their pixels.
+// it, on the bundled data beside it: it saves its main window, a detached
+// chart window and the imprint dialog as PNG once everything is drawn and
+// ends by itself. The pictures stay in the build folder for a person to look
+// at; the test checks the tree, the panels, the river-system picture and the
+// age-class bars by their pixels.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,17 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
   EXPECT_GT(shot.Count(totalChart, ColorToRGB(clGreen)), 20);
   EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clRed)), 5 * 100);
   EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clBlue)), 5 * 20);
+
+  // Beside it a detached window with the bars of all sections, and the imprint.
+  TScreenshotPicture chartWindow(std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_chart.png");
+  ASSERT_TRUE(chartWindow.Loaded());
+  const TRect wholeChart{0, 0, chartWindow.Width(), chartWindow.Height()};
+  EXPECT_GT(chartWindow.Count(wholeChart, ColorToRGB(clRed)), 200);
+  EXPECT_GT(chartWindow.Count(wholeChart, ColorToRGB(clBlue)), 50);
+  TScreenshotPicture imprint(std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_imprint.png");
+  ASSERT_TRUE(imprint.Loaded());
+  EXPECT_GT(imprint.Count({0, 0, imprint.Width(), imprint.Height()}, ColorToRGB(clWindow)), 10000)
+      << "the four text boxes";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The program's start headless: the screenshot switch saves the started main
-// window and ends the program by itself; a wrong argument ends it at once.
+// window, a detached chart window and the imprint dialog and ends the
+// program by itself; a wrong argument ends it at once.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -23,12 +24,25 @@ TEST_F(ProgramStartTest, TheScreenshotSwitchSavesTheStartedWindowAndEnds) {
   const fs::path picture = fs::temp_directory_path() / ("vlm-start-" + std::to_string(::getpid()) + ".png");
   fs::remove(picture);
   EXPECT_EQ(RunVelmora({"--screenshot", picture.string()}), 0);
-  cairo_surface_t* surface = cairo_image_surface_create_from_png(picture.string().c_str());
-  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
-  EXPECT_EQ(cairo_image_surface_get_width(surface), 985);
-  EXPECT_EQ(cairo_image_surface_get_height(surface), 785);
-  cairo_surface_destroy(surface);
-  fs::remove(picture);
+  const fs::path folder = picture.parent_path(), stem = picture.stem();
+  const struct {
+    fs::path File;
+    int32_t MinWidth, MinHeight, MaxWidth, MaxHeight;
+  } pictures[] = {{picture, 985, 785, 985, 785},
+                  // The detached chart window: a client of 418 x 265 in its frame.
+                  {folder / (stem.string() + "_chart.png"), 418, 265, 450, 310},
+                  {folder / (stem.string() + "_imprint.png"), 300, 300, 700, 700}};
+  for (const auto& shot : pictures) {
+    SCOPED_TRACE(shot.File.string());
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(shot.File.string().c_str());
+    ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+    EXPECT_GE(cairo_image_surface_get_width(surface), shot.MinWidth);
+    EXPECT_LE(cairo_image_surface_get_width(surface), shot.MaxWidth);
+    EXPECT_GE(cairo_image_surface_get_height(surface), shot.MinHeight);
+    EXPECT_LE(cairo_image_surface_get_height(surface), shot.MaxHeight);
+    cairo_surface_destroy(surface);
+    fs::remove(shot.File);
+  }
   EXPECT_EQ(Application()->MainForm(), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "chart/series/bars/bar_series.h"
 #include "chart/series/lines/line_series.h"
 #include "chart/series/lines/point_series.h"
+#include "platform/rtl/number_format.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/colors.h"
 #include "platform/ui/controls/lists/value_list_editor.h"

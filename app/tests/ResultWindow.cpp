@@ -5,6 +5,8 @@
 #include "app/Section.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
+#include "chart/series/chart_series.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
@@ -70,4 +72,19 @@ void ExpectAgeClassBarDrawn(TChart& aChart, int32_t k, double aCount) {
     EXPECT_EQ(DrawnPixel(aChart, x, base - 2), colour);
   }
   EXPECT_NE(DrawnPixel(aChart, x, top - 2), colour);
+}
+
+std::vector<double> BarHeights(const TChartSeries& aSeries) {
+  std::vector<double> heights;
+  for (int32_t i = 0; i < aSeries.Count(); ++i) heights.push_back(aSeries.YValue(i));
+  return heights;
+}
+
+bool BitmapShowsWindow(TBitmap& aBitmap, TWinControl& aControl) {
+  if (aBitmap.Width() != aControl.ClientWidth() || aBitmap.Height() != aControl.ClientHeight()) return false;
+  for (int32_t y = 0; y < aBitmap.Height(); y += 5)
+    for (int32_t x = 0; x < aBitmap.Width(); x += 5)
+      if (aBitmap.Canvas()->Pixels(x, y) != static_cast<TColor>(TTestDriver::Pixel(aControl.Handle(), {x, y})))
+        return false;
+  return true;
 }

@@ -3,10 +3,13 @@
 // window places them and handed to a section list, for reading back what the
 // charts draw.
 #include <cstdint>
+#include <vector>
 
 #include "app/ResultCharts.h"
 #include "platform/graphics/colors.h"
 
+class TBitmap;
+class TChartSeries;
 class TForm;
 class TScrollBox;
 class TTestDriver;
@@ -33,6 +36,11 @@ class TResultWindow {
   TaSectionCharts SectionCharts;
   TValueListEditor* vleSummary;
 };
+
+// The bar heights a series holds, in order.
+std::vector<double> BarHeights(const TChartSeries& aSeries);
+// Whether the bitmap holds what the control's window shows, sampled on a grid.
+bool BitmapShowsWindow(TBitmap& aBitmap, TWinControl& aControl);
 
 // What the chart's window shows at a client point.
 TColor DrawnPixel(TChart& aChart, int32_t aX, int32_t aY);

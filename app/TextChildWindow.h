@@ -1,0 +1,24 @@
+#pragma once
+// `TMDIChild`: a text window inside the main window, a memo filling it whose
+// lines are not wrapped. It frees itself when closed. While the main form is
+// no MDI parent the window stands on its own instead.
+#include "platform/ui/form.h"
+
+class TMemo;
+
+class TMDIChild : public TForm {
+ public:
+  explicit TMDIChild(TComponent* AOwner);
+
+  TMemo* Memo1;
+
+  void FormClose(TObject* Sender, TCloseAction& Action);
+};
+
+// The text child windows open now.
+int32_t TextChildWindowCount();
+
+// A new text child window owned by the application, captioned aFileName and
+// holding the file's text when the file exists. A file that exists but cannot
+// be read raises the file error; the empty window stays open.
+TMDIChild* OpenTextChildWindow(const String& aFileName);

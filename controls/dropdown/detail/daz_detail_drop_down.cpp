@@ -86,19 +86,13 @@ void TDazDetailDropDown::SetItemIndex(int32_t value) {
   if (value == FItemIndex) return;
   if (value >= 0 && value < FItems->Count()) {
     FItemIndex = value;
-    {
-      TScopedValue<bool> writing(FWritingText, true);
-      SetText(FItems->Items(value)->Caption());
-    }
+    ShowTextUncompleted(FItems->Items(value)->Caption());
     SelectAll();
     Invalidate();
     if (FItemSelector) FItemSelector->Invalidate();
     if (OnSelect) OnSelect(this);
   } else if (value == -1) {
-    {
-      TScopedValue<bool> writing(FWritingText, true);
-      SetText(String());
-    }
+    ShowTextUncompleted(String());
     FItemIndex = -1;
   }
 }
@@ -160,10 +154,7 @@ void TDazDetailDropDown::SelectorItemSelected() {
   const int32_t index = FItemSelector->ItemIndex();
   SetItemIndex(index);
   if (index >= 0 && index < FItems->Count()) {
-    {
-      TScopedValue<bool> writing(FWritingText, true);
-      SetText(FItems->Items(index)->Caption());
-    }
+    ShowTextUncompleted(FItems->Items(index)->Caption());
     SelectAll();
   }
   if (!FInternalCall) CloseDropDownForm(false);
@@ -292,6 +283,11 @@ void TDazDetailDropDown::WriteTextQuietly(const String& text) {
   SetWindowText(text);
 }
 
+void TDazDetailDropDown::ShowTextUncompleted(const String& text) {
+  TScopedValue<bool> writing(FWritingText, true);
+  SetText(text);
+}
+
 void TDazDetailDropDown::Change() {
   FItemChange = false;
   TDazCustomDropDown::Change();
@@ -328,10 +324,7 @@ void TDazDetailDropDown::KeyDown(WORD& Key, TShiftState Shift) {
   if (Key == VK_RETURN) {
     const int32_t index = FItems->IndexOf(Text());
     if (index >= 0) {
-      {
-        TScopedValue<bool> writing(FWritingText, true);
-        SetText(FItems->Items(index)->Caption());
-      }
+      ShowTextUncompleted(FItems->Items(index)->Caption());
       SetItemIndex(index);
       Change();
     }

@@ -66,6 +66,8 @@ class TDazDetailDropDown : public TDazCustomDropDown {
   void Dispatch(TMessage& Message) override;
 
  protected:
+  // Writes the text (formatted as SetText does) without completing it.
+  void ShowTextUncompleted(const String& text);
   void CreateDropDownForm() override;
   void BeforeDropDown() override;
   void SizeDropDownForm() override;

@@ -93,6 +93,7 @@ class TDazRichEdit;
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
+class TGridDetailPickerDropDown;
 class TGridImageDropDown;
 enum TSortDirection : uint8_t;
 
@@ -1061,6 +1062,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridDetailPickerDropDown* DetailPickerDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

@@ -9,6 +9,7 @@
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_spin.h"
 #include "grid/options/control_look.h"
@@ -122,6 +123,10 @@ TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
   return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
 }
 
+TGridDetailPickerDropDown* TRevUvarorEvur::DetailPickerDropDown() {
+  return static_cast<TGridDetailPickerDropDown*>(DropDownEditor(edDetailDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -132,6 +137,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = trackBar;
   } else if (Kind == edMemoDropDown) {
     editor = new TGridMemoDropDown(this);
+  } else if (Kind == edDetailDropDown) {
+    editor = new TGridDetailPickerDropDown(this);
   } else if (Kind == edImagePickerDropDown) {
     auto* picker = new TGridImageDropDown(this);
     picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };
@@ -299,6 +306,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
     StartImagePickerEdit(picker, ACol, ARow, text);
+  } else if (auto* detail = dynamic_cast<TGridDetailPickerDropDown*>(editor)) {
+    detail->StartEdit(text);
   } else {
     editor->SetText(text);
   }

@@ -204,8 +204,8 @@ TEST_F(DetailDropDownTest, PageKeysMoveByTheVisibleRowsAndStopAtTheEnds) {
   const struct {
     UINT key;
     int32_t index;
-  } steps[] = {{VK_NEXT, 4}, {VK_NEXT, 7}, {VK_NEXT, 7}, {VK_UP, 6}, {VK_UP, 5}, {VK_PRIOR, 1},
-               {VK_DOWN, 2}, {VK_PRIOR, 0}, {VK_END, 7}, {VK_HOME, 0}};
+  } steps[] = {{VK_NEXT, 4},  {VK_NEXT, 7}, {VK_NEXT, 7},  {VK_UP, 6},  {VK_UP, 5},
+               {VK_PRIOR, 1}, {VK_DOWN, 2}, {VK_PRIOR, 0}, {VK_END, 7}, {VK_HOME, 0}};
   for (const auto& step : steps) {
     Press(step.key);
     EXPECT_EQ(Detail->ItemIndex(), step.index) << step.key;
@@ -222,9 +222,7 @@ TEST_F(DetailDropDownTest, ArrowsAndTheWheelMoveThePickOfTheClosedEdit) {
   EXPECT_EQ(Detail->ItemIndex(), 1);
   Press(VK_UP);
   EXPECT_EQ(Detail->ItemIndex(), 0);
-  const struct {
-    int32_t notches, index;
-  } steps[] = {{-1, 1}, {-1, 2}, {-1, 2}, {1, 1}};
+  const struct { int32_t notches, index; } steps[] = {{-1, 1}, {-1, 2}, {-1, 2}, {1, 1}};
   for (const auto& step : steps) {
     Driver.Wheel(step.notches, At(Detail));
     Driver.RunUntilIdle();

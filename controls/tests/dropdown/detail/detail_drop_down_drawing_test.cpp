@@ -12,9 +12,9 @@ namespace {
 
 constexpr TColor kDetailPictureColor = 0xFF0000;  // blue
 constexpr TColor kCaptionColor = 0x000000;
-constexpr TColor kNotesColor = 0x0000C0;          // dark red
-constexpr TColor kSelectedTextColor = 0x00C000;   // green
-constexpr TColor kHotTextColor = 0xC000C0;        // purple
+constexpr TColor kNotesColor = 0x0000C0;         // dark red
+constexpr TColor kSelectedTextColor = 0x00C000;  // green
+constexpr TColor kHotTextColor = 0xC000C0;       // purple
 
 bool IsCaptionInk(COLORREF c) { return GetRValue(c) < 90 && GetGValue(c) < 90 && GetBValue(c) < 90; }
 bool IsNotesInk(COLORREF c) { return GetRValue(c) > 120 && GetGValue(c) < 90 && GetBValue(c) < 90; }
@@ -40,10 +40,10 @@ class DetailDropDownDrawingTest : public DetailDropDownFixture {
     Detail->NotesFont()->SetColor(kNotesColor);
     Detail->NotesFont()->SetSize(Detail->CaptionFont()->Size() + 4);
     TItemAppearance* look = Detail->ItemAppearance();
-    for (auto set : {&TItemAppearance::SetColorHot, &TItemAppearance::SetColorHotTo, &TItemAppearance::SetColorMirrorHot,
-                     &TItemAppearance::SetColorMirrorHotTo, &TItemAppearance::SetColorSelected,
-                     &TItemAppearance::SetColorSelectedTo, &TItemAppearance::SetColorMirrorSelected,
-                     &TItemAppearance::SetColorMirrorSelectedTo})
+    for (auto set : {&TItemAppearance::SetColorHot, &TItemAppearance::SetColorHotTo,
+                     &TItemAppearance::SetColorMirrorHot, &TItemAppearance::SetColorMirrorHotTo,
+                     &TItemAppearance::SetColorSelected, &TItemAppearance::SetColorSelectedTo,
+                     &TItemAppearance::SetColorMirrorSelected, &TItemAppearance::SetColorMirrorSelectedTo})
       (look->*set)(clWhite);
     look->SetColorSelectedText(kSelectedTextColor);
     look->SetColorHotText(kHotTextColor);

@@ -8,3 +8,9 @@ void TGridDetailPickerDropDown::StartEdit(const String& cellText) {
   OnSelect = select;
   ShowTextUncompleted(cellText);
 }
+
+bool TGridDetailPickerDropDown::HandleMovingKey(WORD key) {
+  const bool gridKey = key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT;
+  if (gridKey && !DroppedDown()) return false;
+  return TGridDropDownEditor::HandleMovingKey(key);
+}

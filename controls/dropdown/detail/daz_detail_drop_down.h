@@ -80,6 +80,10 @@ class TDazDetailDropDown : public TDazCustomDropDown {
   // Escape stop the completion until the next other key.
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyUp(WORD& Key, TShiftState Shift) override;
+  // The key table of a key down before the edit sees it: the arrow, page,
+  // Home and End keys move the pick. True when the key is to be swallowed
+  // (the moving keys while the popup shows).
+  virtual bool HandleMovingKey(WORD key);
 
  private:
   void CreateItemSelector();
@@ -91,9 +95,6 @@ class TDazDetailDropDown : public TDazCustomDropDown {
   void MoveSelector(const std::function<void()>& move);
   // The open list's selection delta rows on (row 0 when none is selected).
   void StepInOpenList(int32_t delta);
-  // The key table of a key down before the edit sees it; true when the key
-  // is to be swallowed.
-  bool HandleMovingKey(WORD key);
   void TypeAhead(char16_t ch);
   // The text as the completion leaves it, without completing it again.
   void WriteTextQuietly(const String& text);

@@ -88,6 +88,16 @@ TEST_F(GridDetailDropDownTest, DownInTheOpenPopupMovesInTheListAndAClickPicks) {
   EXPECT_EQ(CellText(), u"Banana");
 }
 
+TEST_F(GridDetailDropDownTest, DownInTheClosedEditMovesToTheNextRowKeepingThePick) {
+  const int32_t row = grid->Row();
+  TGridDetailPickerDropDown* detail = OpenDetail(u"Apple");
+  Press(VK_DOWN);
+  EXPECT_EQ(detail->ItemIndex(), 0);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(grid->Col(), row), u"Apple");
+  EXPECT_EQ(grid->Row(), row + 1);
+}
+
 TEST_F(GridDetailDropDownTest, EscapeLeavesTheCellAsItWas) {
   TGridDetailPickerDropDown* detail = OpenDetail(u"Apple");
   Type(u"b");

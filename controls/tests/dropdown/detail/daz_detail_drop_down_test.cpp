@@ -151,6 +151,14 @@ TEST_F(DetailDropDownTest, EnterOnACaptionPicksItOnce) {
   }
 }
 
+TEST_F(DetailDropDownTest, EscapePicksTheItemTheTextNames) {
+  ShowFocused();
+  static_cast<TCustomEdit*>(Detail)->SetText(u"Banana");
+  Press(VK_ESCAPE);
+  EXPECT_EQ(Detail->ItemIndex(), 2);
+  EXPECT_EQ(Selects, 1);
+}
+
 TEST_F(DetailDropDownTest, OpeningFillsTheListAndSelectsThePick) {
   Detail->Items()->Items(0)->SetImageIndex(3);
   Detail->SetLayout(ilCaptionLeft);

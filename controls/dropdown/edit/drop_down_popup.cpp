@@ -37,8 +37,16 @@ void TDazCustomDropDown::CreateDropDownForm() {
   FDropDownForm->OnKeyPress = [this](TObject*, char16_t& key) { DropDownFormKeyPress(key); };
   FDropDownForm->OnKeyDown = [this](TObject*, WORD& key, TShiftState shift) { DropDownFormKeyDown(key, shift); };
   FDropDownForm->OnKeyUp = [this](TObject*, WORD& key, TShiftState shift) { DropDownFormKeyUp(key, shift); };
-  FDropDownForm->OnMouseWheelDown = [this](TObject*, TShiftState, TPoint, bool&) { DropDownFormWheelDown(); };
-  FDropDownForm->OnMouseWheelUp = [this](TObject*, TShiftState, TPoint, bool&) { DropDownFormWheelUp(); };
+  // The popup takes the wheel: left unhandled, the notch would reach the
+  // popup a second time through the hosted control's default handling.
+  FDropDownForm->OnMouseWheelDown = [this](TObject*, TShiftState, TPoint, bool& handled) {
+    DropDownFormWheelDown();
+    handled = true;
+  };
+  FDropDownForm->OnMouseWheelUp = [this](TObject*, TShiftState, TPoint, bool& handled) {
+    DropDownFormWheelUp();
+    handled = true;
+  };
   FDropDownForm->OnDestroy = [this](TObject*) { DropDownFormDestroyed(); };
   FDropDownForm->OnSizing = [this](TObject*) { DropDownFormSizing(); };
   FDropDownForm->SetDoubleBuffered(true);

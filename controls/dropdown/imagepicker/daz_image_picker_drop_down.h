@@ -13,9 +13,6 @@
 
 class TTimer;
 
-// Draws the picked image into R of the edit instead of the picker.
-using TOnDrawSelectedItem = std::function<void(TObject* Sender, TCanvas* Canvas, TRect R)>;
-
 class TDazImagePickerDropDown : public TDazCustomDropDown {
  public:
   explicit TDazImagePickerDropDown(TComponent* AOwner);

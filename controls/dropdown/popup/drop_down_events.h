@@ -16,5 +16,7 @@ using TDropDownButtonItemClick = std::function<void(TObject* Sender, int32_t But
 // acceptdrop false keeps the popup closed.
 using TDropDown = std::function<void(TObject* Sender, bool& acceptdrop)>;
 using TDropUp = std::function<void(TObject* Sender, bool Cancelled)>;
+// Draws the picked item into R of the edit (or of a row) instead of the drop-down.
+using TOnDrawSelectedItem = std::function<void(TObject* Sender, TCanvas* Canvas, TRect R)>;
 // A cut, copy or paste with the text it moves; allow false refuses it.
 using TDropDownClipboardEvent = std::function<void(TObject* Sender, const String& value, bool& allow)>;

@@ -98,6 +98,7 @@ class TDazRichEdit;
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
+class TGridDetailPickerDropDown;
 class TGridImageDropDown;
 class TGridGridDropDown;
 class TGridCalculatorDropDown;
@@ -1090,6 +1091,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridImageDropDown* ImagePickerDropDown();
   TGridGridDropDown* GridDropDown();
   TGridCalculatorDropDown* CalculatorDropDown();
+  TGridDetailPickerDropDown* DetailPickerDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

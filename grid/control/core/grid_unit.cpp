@@ -19,6 +19,7 @@
 #include "grid/editors/grid_spin.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
+#include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_unit_edit_btn.h"
 #include "platform/rtl/class_registry.h"
@@ -51,18 +52,31 @@ LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
 // The classes a form description may name, in registration order. The
 // editors of the drop-downs still to come join this table with them.
 void RegisterGridClasses() {
-  for (TPersistentClass aClass : {ClassOf<TRevUvarorEvur>(),     ClassOf<TDropList>(),
-                                  ClassOf<TArrowWindow>(),       ClassOf<TGridCombo>(),
-                                  ClassOf<TGridSpin>(),          ClassOf<TGridTransEdit>(),
-                                  ClassOf<TGridTransCombo>(),    ClassOf<TGridCheckBox>(),
-                                  ClassOf<TGridEditBtn>(),       ClassOf<TGridDateTimePicker>(),
-                                  ClassOf<TGridUnitEditBtn>(),   ClassOf<TGridTrackbarDropDown>(),
-                                  ClassOf<TGridMemoDropDown>(),  ClassOf<TGridCalculatorDropDown>(),
-                                  ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
-                                  ClassOf<TGridButton>(),        ClassOf<TGridDatePicker>(),
-                                  ClassOf<THeaderDragButton>(),  ClassOf<TControlEdit>(),
-                                  ClassOf<TControlCombo>(),      ClassOf<TScrollBar>(),
-                                  ClassOf<TDazRichEdit>(),       ClassOf<TFooterPanel>(),
+  for (TPersistentClass aClass : {ClassOf<TRevUvarorEvur>(),
+                                  ClassOf<TDropList>(),
+                                  ClassOf<TArrowWindow>(),
+                                  ClassOf<TGridCombo>(),
+                                  ClassOf<TGridSpin>(),
+                                  ClassOf<TGridTransEdit>(),
+                                  ClassOf<TGridTransCombo>(),
+                                  ClassOf<TGridCheckBox>(),
+                                  ClassOf<TGridEditBtn>(),
+                                  ClassOf<TGridDateTimePicker>(),
+                                  ClassOf<TGridUnitEditBtn>(),
+                                  ClassOf<TGridTrackbarDropDown>(),
+                                  ClassOf<TGridMemoDropDown>(),
+                                  ClassOf<TGridCalculatorDropDown>(),
+                                  ClassOf<TGridDetailPickerDropDown>(),
+                                  ClassOf<TGridImageDropDown>(),
+                                  ClassOf<TGridGridDropDown>(),
+                                  ClassOf<TGridButton>(),
+                                  ClassOf<TGridDatePicker>(),
+                                  ClassOf<THeaderDragButton>(),
+                                  ClassOf<TControlEdit>(),
+                                  ClassOf<TControlCombo>(),
+                                  ClassOf<TScrollBar>(),
+                                  ClassOf<TDazRichEdit>(),
+                                  ClassOf<TFooterPanel>(),
                                   ClassOf<TSearchPanel>()})
     RegisterClass(aClass);
 }

@@ -10,6 +10,7 @@
 #include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
@@ -132,6 +133,10 @@ TGridCalculatorDropDown* TRevUvarorEvur::CalculatorDropDown() {
   return static_cast<TGridCalculatorDropDown*>(DropDownEditor(edCalculatorDropDown));
 }
 
+TGridDetailPickerDropDown* TRevUvarorEvur::DetailPickerDropDown() {
+  return static_cast<TGridDetailPickerDropDown*>(DropDownEditor(edDetailDropDown));
+}
+
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
   TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
@@ -142,6 +147,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = trackBar;
   } else if (Kind == edMemoDropDown) {
     editor = new TGridMemoDropDown(this);
+  } else if (Kind == edDetailDropDown) {
+    editor = new TGridDetailPickerDropDown(this);
   } else if (Kind == edImagePickerDropDown) {
     auto* picker = new TGridImageDropDown(this);
     picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };
@@ -317,6 +324,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     StartImagePickerEdit(picker, ACol, ARow, text);
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
+  } else if (auto* detail = dynamic_cast<TGridDetailPickerDropDown*>(editor)) {
+    detail->StartEdit(text);
   } else {
     editor->SetText(text);
   }

@@ -1,0 +1,444 @@
+#include "controls/dropdown/detail/daz_detail_drop_down.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/dropdown/edit/number_text.h"
+#include "controls/dropdown/popup/drop_down_form.h"
+#include "controls/dropdown/styles/item_appearance_style.h"
+#include "platform/graphics/draw_text.h"
+#include "platform/rtl/scoped_value.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/timer_component.h"
+#include "platform/ui/window.h"
+#include "rendering/html/draw_markup_text.h"
+
+namespace {
+
+// The selector's height before its first sizing.
+constexpr int32_t kDetailSelectorHeight = 150;
+// The list's height when the popup's height is computed.
+constexpr int32_t kDetailListHeight = 100;
+// Typed characters within this time after the first of a burst search on together.
+constexpr uint32_t kDetailTypeAheadMs = 500;
+
+bool IsMovingKey(WORD key) {
+  return key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+}  // namespace
+
+TDazDetailDropDown::TDazDetailDropDown(TComponent* AOwner)
+    : TDazCustomDropDown(AOwner),
+      FItems(std::make_unique<TDetailItems>(this)),
+      FItemAppearance(std::make_unique<TItemAppearance>(this)),
+      FCaptionFont(std::make_unique<TFont>()),
+      FNotesFont(std::make_unique<TFont>()) {
+  FItems->OnChange = [](TObject*) {};
+  FCaptionFont->Assign(Font());
+  FNotesFont->Assign(Font());
+  SetAutoSize(false);
+  SetEditorEnabled(true);
+  SetDropDownEnabled(true);
+  FKeyTimer = new TTimer(this);
+  FKeyTimer->SetEnabled(false);
+  FKeyTimer->SetInterval(kDetailTypeAheadMs);
+  FKeyTimer->OnTimer = [this](TObject*) {
+    FKeyTimer->SetEnabled(false);
+    FCurSearch.clear();
+  };
+  // The base constructor made the popup before this class existed.
+  if (DropDownForm()) CreateItemSelector();
+}
+
+TDazDetailDropDown::~TDazDetailDropDown() { FKeyTimer->SetEnabled(false); }
+
+void TDazDetailDropDown::CreateDropDownForm() {
+  TDazCustomDropDown::CreateDropDownForm();
+  CreateItemSelector();
+}
+
+void TDazDetailDropDown::CreateItemSelector() {
+  if (!FItemSelector) {
+    FItemSelector = new TDazCustomItemSelector(this);
+    FItemSelector->SetParent(DropDownForm());
+    FItemSelector->SetSelectorType(stImage);
+    FItemSelector->SetBounds(0, 0, FItemSelector->Width(), kDetailSelectorHeight);
+    FItemSelector->SetDoubleBuffered(true);
+    FItemSelector->OnDrawItem = [this](TObject*, TCanvas* Canvas, TRect R, int32_t Index) {
+      DrawDetailItem(Canvas, R, Index);
+    };
+    FItemSelector->OnItemSize = [this](TObject*, TSize& ASize) { GetDetailItemSize(ASize); };
+    FItemSelector->UpdateSelectorPanel();
+    FItemSelector->OnResize = [this](TObject*) { FItemSelector->UpdateSelectorPanel(); };
+  }
+  FItemSelector->SetColor(DropDownColor());
+  FItemSelector->UpdateSelectorPanel();
+  SetDropDownControl(FItemSelector);
+}
+
+// ---- The pick. ----
+
+void TDazDetailDropDown::SetItemIndex(int32_t value) {
+  if (value == FItemIndex) return;
+  if (value >= 0 && value < FItems->Count()) {
+    FItemIndex = value;
+    ShowTextUncompleted(FItems->Items(value)->Caption());
+    SelectAll();
+    Invalidate();
+    if (FItemSelector) FItemSelector->Invalidate();
+    if (OnSelect) OnSelect(this);
+  } else if (value == -1) {
+    ShowTextUncompleted(String());
+    FItemIndex = -1;
+  }
+}
+
+void TDazDetailDropDown::SelectFirst() {
+  if (FItems->Count() > 0) SetItemIndex(0);
+}
+
+void TDazDetailDropDown::SelectLast() {
+  if (FItems->Count() > 0) SetItemIndex(FItems->Count() - 1);
+}
+
+void TDazDetailDropDown::SelectNext() {
+  if (FItems->Count() == 0) return;
+  if (FItemIndex < 0)
+    SetItemIndex(0);
+  else if (FItemIndex < FItems->Count() - 1)
+    SetItemIndex(FItemIndex + 1);
+}
+
+void TDazDetailDropDown::SelectPrevious() {
+  if (FItems->Count() == 0) return;
+  if (FItemIndex < 0)
+    SetItemIndex(0);
+  else if (FItemIndex > 0)
+    SetItemIndex(FItemIndex - 1);
+}
+
+// ---- The selector in the popup. ----
+
+void TDazDetailDropDown::PrepareSelector() {
+  if (!FItemSelector) return;
+  FItemSelector->OnItemSelect = nullptr;
+  FItemSelector->SetColumns(1);
+  FItemSelector->SetImages(Images());
+  FItemSelector->SetItemLayout(FLayout);
+  FItemSelector->SetColor(DropDownColor());
+  FItemSelector->ItemAppearance()->Assign(FItemAppearance.get());
+  TSelectorItems* items = FItemSelector->Items();
+  {
+    // One layout after all items are in, not one per caption.
+    const TNotifyEvent arrange = std::exchange(items->OnChange, nullptr);
+    items->Clear();
+    for (int32_t i = 0; i < FItems->Count(); ++i) {
+      const TDetailItem* source = FItems->Items(i);
+      TSelectorItem* item = items->Add();
+      item->SetCaption(source->Caption());
+      item->SetImage(source->Image());
+      item->SetImageIndex(source->ImageIndex());
+    }
+    items->OnChange = arrange;
+  }
+  FItemSelector->UpdateSelectorPanel();
+  FItemSelector->SetItemIndex(FItemIndex);
+  FItemSelector->OnItemSelect = [this](TObject*) { SelectorItemSelected(); };
+}
+
+void TDazDetailDropDown::SelectorItemSelected() {
+  const int32_t index = FItemSelector->ItemIndex();
+  SetItemIndex(index);
+  if (index >= 0 && index < FItems->Count()) {
+    ShowTextUncompleted(FItems->Items(index)->Caption());
+    SelectAll();
+  }
+  if (!FInternalCall) CloseDropDownForm(false);
+}
+
+void TDazDetailDropDown::MoveSelector(const std::function<void()>& move) {
+  if (!FItemSelector) return;
+  TScopedValue<bool> internal(FInternalCall, true);
+  move();
+}
+
+void TDazDetailDropDown::SelectInSelector(int32_t index) {
+  if (!FItemSelector || index < 0 || index >= FItemSelector->Items()->Count()) return;
+  MoveSelector([&] {
+    FItemSelector->SetItemIndex(index);
+    FItemSelector->ScrollItemInView(index);
+  });
+}
+
+void TDazDetailDropDown::BeforeDropDown() {
+  TDazCustomDropDown::BeforeDropDown();
+  PrepareSelector();
+  FOldItemIndex = FItemIndex;
+}
+
+void TDazDetailDropDown::OpenDropDownForm() {
+  TDazCustomDropDown::OpenDropDownForm();
+  if (DroppedDown() && FItemSelector && FItemSelector->CanFocus()) FItemSelector->SetFocus();
+}
+
+void TDazDetailDropDown::CloseDropDownForm(bool CancelChanges) {
+  // Only an open popup has a pick to go back to; keys pick with it closed.
+  const bool open = DropDownForm() && DropDownForm()->Visible();
+  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+  if (CancelChanges && open && FItemSelector && FOldItemIndex != -1) SetItemIndex(FOldItemIndex);
+}
+
+void TDazDetailDropDown::SizeDropDownForm() {
+  if (FItemSelector) {
+    FItemSelector->SetAlign(alNone);
+    FItemSelector->SetBounds(FItemSelector->Left(), FItemSelector->Top(),
+                             DropDownWidth() <= 0 ? Width() : FItemSelector->Width(),
+                             DropDownHeight() <= 0 ? kDetailListHeight : FItemSelector->Height());
+  }
+  TDazCustomDropDown::SizeDropDownForm();
+}
+
+void TDazDetailDropDown::DropDownFormSizing() {
+  TDazCustomDropDown::DropDownFormSizing();
+  if (FItemSelector) FItemSelector->UpdateSelectorPanel();
+}
+
+void TDazDetailDropDown::GetDetailItemSize(TSize& ASize) {
+  int32_t width = DropDownWidth() > 0 ? DropDownWidth() : (DropDownForm() ? DropDownForm()->Width() : Width());
+  if (FItemSelector && FItemSelector->VertScrollBar()->IsScrollBarVisible()) width -= GetSystemMetrics(SM_CXVSCROLL);
+  width -= 2 * GetSystemMetrics(SM_CXBORDER) + 4;
+  ASize = TSize{width, FItemHeight};
+}
+
+// ---- Drawing and styles. ----
+
+void TDazDetailDropDown::DrawDetailItem(TCanvas* Canvas, TRect R, int32_t Index) {
+  if (OnDrawSelectedImage) return OnDrawSelectedImage(this, Canvas, R);
+  if (Index < 0 || Index >= FItems->Count()) return;
+  const TDetailItem* item = FItems->Items(Index);
+  const bool centred = item->Caption().empty();
+  if (!item->Image()->Empty()) {
+    TGraphic* picture = item->Image()->Graphic();
+    if (auto* bitmap = dynamic_cast<TBitmap*>(picture)) {
+      bitmap->SetTransparentMode(tmAuto);
+      bitmap->SetTransparent(true);
+    }
+    const int32_t x = centred ? R.Left + (R.Width() - picture->Width()) / 2 : R.Left + 2;
+    Canvas->Draw(x, R.Top + (R.Height() - picture->Height()) / 2, picture);
+    R.Left += picture->Width() + 4;
+  } else if (Images() && item->ImageIndex() >= 0) {
+    const int32_t x = centred ? R.Left + (R.Width() - Images()->Width()) / 2 : R.Left + 2;
+    Images()->Draw(Canvas, x, R.Top + (R.Height() - Images()->Height()) / 2, item->ImageIndex(), true);
+    R.Left += Images()->Width() + 4;
+  }
+  TColor textColor = clNone;
+  if (FItemSelector && Index == FItemSelector->ItemHot()) textColor = FItemAppearance->ColorHotText();
+  if (Index == FItemIndex) textColor = FItemAppearance->ColorSelectedText();
+  Canvas->Font()->Assign(FCaptionFont.get());
+  if (textColor != clNone) Canvas->Font()->SetColor(textColor);
+  Canvas->Brush()->SetStyle(bsClear);
+  R.Left += 4;
+  R.Top += 2;
+  R.Right -= 4;
+  TRect captionRect = R;
+  DrawText(Canvas->RealizedHandle(), item->Caption(), &captionRect,
+           DT_LEFT | DT_TOP | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+  if (item->Notes().empty()) return;
+  R.Top += Canvas->TextHeight(u"gh");
+  Canvas->Font()->Assign(FNotesFont.get());
+  if (textColor != clNone) Canvas->Font()->SetColor(textColor);
+  TMarkupCall call;
+  call.Canvas = Canvas;
+  call.Rect = R;
+  call.Images = Images();
+  call.ShadowOffset = 2;
+  call.WordWrap = true;
+  call.ScaleFactor = 1.0;
+  call.URLColor = clBlue;
+  call.HoverBackColor = clNone;
+  call.HoverFontColor = clNone;
+  call.ShadowColor = clGray;
+  TMarkupResults results;
+  DrawMarkupText(call, item->Notes(), results);
+}
+
+void TDazDetailDropDown::SetComponentStyle(TZUVStyle AStyle) {
+  TDazCustomDropDown::SetComponentStyle(AStyle);
+  ApplyItemAppearanceStyle(FItemAppearance.get(), AStyle);
+}
+
+void TDazDetailDropDown::SetSelectionColorStyle(TSelectionColorStyle value) {
+  TDazCustomDropDown::SetSelectionColorStyle(value);
+  if (FItemSelector) FItemSelector->ItemAppearance()->SetColorStyle(value);
+}
+
+// ---- Completion in the edit. ----
+
+void TDazDetailDropDown::WriteTextQuietly(const String& text) {
+  TScopedValue<bool> writing(FWritingText, true);
+  SetWindowText(text);
+}
+
+void TDazDetailDropDown::ShowTextUncompleted(const String& text) {
+  TScopedValue<bool> writing(FWritingText, true);
+  SetText(text);
+}
+
+void TDazDetailDropDown::Change() {
+  FItemChange = false;
+  TDazCustomDropDown::Change();
+  if (FWritingText || Designing() || !FWorkMode) return;
+  const String text = WindowText();
+  SetModifiedState(!text.empty());
+  const auto caret = static_cast<size_t>(std::clamp<int32_t>(SelStart(), 0, static_cast<int32_t>(text.size())));
+  const String typed = text.substr(0, caret);
+  const String key = CaseFoldText(typed, FMatchCase);
+  if (!key.empty()) {
+    for (int32_t i = 0; i < FItems->Count(); ++i) {
+      const String& caption = FItems->Items(i)->Caption();
+      if (!CaseFoldText(caption, FMatchCase).starts_with(key)) continue;
+      // The typed part stays as typed; the whole rest of the caption follows.
+      const String completed = typed + caption.substr(std::min(typed.size(), caption.size()));
+      FItemIndex = FItemIdx = i;
+      FItemSel = static_cast<int32_t>(typed.size());
+      FItemChange = true;
+      WriteTextQuietly(completed);
+      // The anchor at the end, the caret after the typed part: the next
+      // typed character replaces the completed tail.
+      Perform(EM_SETSEL, static_cast<WPARAM>(completed.size()), static_cast<LPARAM>(typed.size()));
+      return;
+    }
+  }
+  if (typed.empty()) return;
+  if (typed != text) WriteTextQuietly(typed);
+  Perform(EM_SETSEL, static_cast<WPARAM>(typed.size()), static_cast<LPARAM>(typed.size()));
+}
+
+void TDazDetailDropDown::KeyDown(WORD& Key, TShiftState Shift) {
+  if (FItems->Count() == 0) return TDazCustomDropDown::KeyDown(Key, Shift);
+  FWorkMode = Key != VK_BACK && Key != VK_ESCAPE && Key != VK_DELETE;
+  if (Key == VK_RETURN) {
+    const int32_t index = FItems->IndexOf(Text());
+    if (index >= 0) {
+      ShowTextUncompleted(FItems->Items(index)->Caption());
+      SetItemIndex(index);
+      Change();
+    }
+  }
+  const WORD key = Key;
+  TDazCustomDropDown::KeyDown(Key, Shift);
+  if (key == VK_ESCAPE) {
+    const int32_t index = FItems->IndexOf(Text());
+    if (index >= 0) SetItemIndex(index);
+  }
+}
+
+void TDazDetailDropDown::KeyUp(WORD& Key, TShiftState Shift) {
+  TDazCustomDropDown::KeyUp(Key, Shift);
+  if (!FItemChange) return;
+  FItemChange = false;
+  SetItemIndex(FItemIdx);
+  // The open list follows the completed pick.
+  if (DroppedDown() && FItemSelector && FItemSelector->ItemIndex() != FItemIndex) SelectInSelector(FItemIndex);
+}
+
+// ---- Keys, typing and the wheel. ----
+
+void TDazDetailDropDown::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_KEYDOWN: {
+      const WORD key = static_cast<WORD>(Message.WParam);
+      if (Enabled() && GetKeyState(VK_MENU) >= 0 && HandleMovingKey(key)) {
+        Message.Result = 0;
+        Message.WParam = 0;
+        return;
+      }
+      TDazCustomDropDown::Dispatch(Message);
+      return;
+    }
+    case WM_CHAR: {
+      // Type-ahead searches by the character typed, so that keypad digits,
+      // punctuation and letters beyond ASCII are found as they read. An
+      // editable edit completes what is typed instead.
+      const auto ch = static_cast<char16_t>(Message.WParam);
+      if (Enabled() && !EditorEnabled() && ch >= u' ' && GetKeyState(VK_CONTROL) >= 0) TypeAhead(ch);
+      TDazCustomDropDown::Dispatch(Message);
+      return;
+    }
+    default: TDazCustomDropDown::Dispatch(Message); return;
+  }
+}
+
+bool TDazDetailDropDown::HandleMovingKey(WORD key) {
+  const bool open = DroppedDown();
+  switch (key) {
+    case VK_PRIOR:
+    case VK_NEXT: {
+      if (!FItemSelector) break;
+      if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
+      // No rows count as visible when they are 0 pixels high: the page keys do nothing then.
+      const int32_t page = FItemSelector->GetVisibleItemCount();
+      if (page <= 0) break;
+      const int32_t from = FItemSelector->ItemIndex();
+      const int32_t last = FItemSelector->Items()->Count() - 1;
+      SelectInSelector(key == VK_PRIOR ? std::max(from - page, 0) : std::min(from + page, last));
+      break;
+    }
+    case VK_HOME:
+    case VK_END:
+      if (open && FItemSelector)
+        MoveSelector([&] { key == VK_HOME ? FItemSelector->SelectFirst() : FItemSelector->SelectLast(); });
+      else if (!EditorEnabled())
+        key == VK_HOME ? SelectFirst() : SelectLast();
+      break;
+    case VK_LEFT:
+    case VK_RIGHT:
+      if (!EditorEnabled() && open && FItemSelector)
+        MoveSelector([&] { key == VK_LEFT ? FItemSelector->SelectPrevious() : FItemSelector->SelectNext(); });
+      break;
+    case VK_UP:
+    case VK_DOWN:
+      if (open && FItemSelector)
+        StepInOpenList(key == VK_UP ? -1 : 1);
+      else
+        key == VK_UP ? SelectPrevious() : SelectNext();
+      break;
+    default: break;
+  }
+  return open && IsMovingKey(key);
+}
+
+void TDazDetailDropDown::TypeAhead(char16_t ch) {
+  if (!FItemSelector) return;
+  if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
+  FCurSearch += CaseFoldText(String(1, ch), false);
+  MoveSelector([this] { FItemSelector->LookupItem(FCurSearch); });
+  // A timer already running is not restarted: the time counts from the burst's first key.
+  FKeyTimer->SetEnabled(true);
+}
+
+void TDazDetailDropDown::StepInOpenList(int32_t delta) {
+  const int32_t current = FItemSelector->ItemIndex();
+  SelectInSelector(current < 0 ? 0 : current + delta);
+  Invalidate();
+}
+
+void TDazDetailDropDown::WheelStepDown() {
+  TDazCustomDropDown::WheelStepDown();
+  if (DroppedDown() && FItemSelector)
+    StepInOpenList(1);
+  else
+    SelectNext();
+}
+
+void TDazDetailDropDown::WheelStepUp() {
+  TDazCustomDropDown::WheelStepUp();
+  if (DroppedDown() && FItemSelector)
+    StepInOpenList(-1);
+  else
+    SelectPrevious();
+}

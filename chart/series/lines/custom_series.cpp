@@ -3,6 +3,8 @@
 // shared with the series of the same class.
 #include "chart/series/lines/custom_series.h"
 
+#include <utility>
+
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
@@ -24,7 +26,10 @@ TCustomSeries::TCustomSeries(TComponent* AOwner) : TCustomLineSeries(AOwner) {
   FEmboss = std::make_unique<TZadEmboss>(changed);
 }
 
-TCustomSeries::~TCustomSeries() = default;
+TCustomSeries::~TCustomSeries() {
+  // The hidden series goes first: it is this series' data source.
+  delete std::exchange(FSmoothSeries, nullptr);
+}
 
 bool TCustomSeries::ClassContains(const TChartSeries* S) const { return dynamic_cast<const TCustomSeries*>(S); }
 

@@ -84,9 +84,11 @@ class TCustomSeries : public TCustomLineSeries {
   void SetPointer(TSeriesPointer* Value) { FPointer->Assign(Value); }
   TZadShadow* Shadow() const { return FShadow.get(); }
   void SetShadow(TZadShadow* Value);
-  // Only stored here: the smoothed curve is not drawn yet.
+  // The line shows a smooth curve through its points: after the next paint
+  // the series holds the curve and a hidden series the points that were
+  // added; turned off, the added points come back after the next paint.
   bool Smoothed() const { return FSmoothed; }
-  void SetSmoothed(bool Value) { ChangeFlagValue(FSmoothed, Value); }
+  virtual void SetSmoothed(bool Value) { ChangeFlagValue(FSmoothed, Value); }
   TCustomSeriesStack Stacked() const { return FStacked; }
   // Every series of the chart of whose class this one is an instance takes it.
   void SetStacked(TCustomSeriesStack Value);
@@ -97,6 +99,14 @@ class TCustomSeries : public TCustomLineSeries {
 
   TSeriesClickPointerEvent OnClickPointer;
   TOnGetPointerStyle OnGetPointerStyle;
+
+  // ---- smoothing (custom_series_smoothing.cpp)
+  // Run after every paint: starts, renews or ends the smoothed curve as
+  // Smoothed and the data added since the last paint ask.
+  void UpdateSmoothing();
+  // Refilled from a source (the hidden series while smoothed), the series
+  // holds no points added since a Clear: it is no longer dirty.
+  void CopySourceValues(TChartSeries* Source) override;
 
   // ---- data (custom_series_values.cpp)
   void Clear() override;
@@ -144,6 +154,8 @@ class TCustomSeries : public TCustomLineSeries {
   void ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y);
 
  protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
   bool FDrawLine = true;
 
  private:
@@ -162,6 +174,8 @@ class TCustomSeries : public TCustomLineSeries {
   void PaintPass(TZadShadow* Shadow, int32_t Factor);
   void PaintOutlinePass();
   bool SegmentHit(TPoint P, TPoint From, TPoint To, int32_t FromBottom, int32_t ToBottom);
+  void StartSmoothing();
+  void EndSmoothing();
 
   std::unique_ptr<TChartBrush> FAreaBrush;
   TColor FAreaColor = clSeriesAuto;
@@ -176,6 +190,9 @@ class TCustomSeries : public TCustomLineSeries {
   std::unique_ptr<TSeriesPointer> FPointer;
   std::unique_ptr<TZadShadow> FShadow;
   bool FSmoothed = false;
+  // The data added while smoothed, and the data source it replaced.
+  TCustomSeries* FSmoothSeries = nullptr;
+  TComponent* OldDataSource = nullptr;
   TCustomSeriesStack FStacked = cssNone;
   bool FStairs = false;
   TZadTransparency FTransparency = 0;

@@ -72,6 +72,7 @@ void TCustomSeries::PaintAllValues() {
   chart->SetBrushCanvas(SeriesColor(), Brush(), Brush()->BackColor());
   OldColor = clBlack;
   TChartSeries::PaintAllValues();
+  UpdateSmoothing();
 }
 
 void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {

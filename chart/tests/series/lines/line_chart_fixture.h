@@ -68,7 +68,8 @@ class LineChartTest : public testing::Test {
   }
   void TearDown() override {
     for (auto& series : Series) series->SetParentChart(nullptr);
-    Series.clear();
+    // Later series may be fed by earlier ones: they go first.
+    while (!Series.empty()) Series.pop_back();
     Chart.SetParent(nullptr);
     delete Form;
   }

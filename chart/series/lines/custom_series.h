@@ -27,6 +27,7 @@ using TOnGetPointerStyle = std::function<TSeriesPointerStyle(TChartSeries* Sende
 class TCustomLineSeries : public TChartSeries {
  public:
   using TChartSeries::TChartSeries;
+  const TPropertyTable& PublishedProperties() const override;
   TTreatNullsStyle TreatNulls() const { return FTreatNulls; }
   void SetTreatNulls(TTreatNullsStyle Value);
   // The series pen; writing it assigns the series pen.
@@ -46,6 +47,8 @@ class TCustomSeries : public TCustomLineSeries {
   void Assign(TPersistent* Source) override;
   String EditorClassName() const override { return u"TCustomSeriesEditor"; }
   void SetParentChart(TCustomAxisPanel* Value) override;
+  // Every setting but DrawArea, Smoothed and the events.
+  const TPropertyTable& PublishedProperties() const override;
   // Whether S is an instance of this series' class (each class answers).
   virtual bool ClassContains(const TChartSeries* S) const;
   // Either series is an instance of the other's class.
@@ -61,6 +64,8 @@ class TCustomSeries : public TCustomLineSeries {
   TChartPen* AreaLinesPen() const { return FAreaLinesPen.get(); }
   void SetAreaLinesPen(TChartPen* Value);
   bool ClickableLine = true;
+  bool GetClickableLine() const { return ClickableLine; }
+  void SetClickableLine(bool Value) { ClickableLine = Value; }
   bool ColorEachLine() const { return FColorEachLine; }
   void SetColorEachLine(bool Value) { ChangeFlagValue(FColorEachLine, Value); }
   bool Dark3D() const { return FDark3D; }

@@ -174,6 +174,13 @@ class TCustomSeries : public TCustomLineSeries {
   void LeadIn(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color);
   void DrawSegment(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color, bool WithPointers, int32_t Neighbour);
   void DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColor Color);
+  // Segments of a thin solid line without symbols, blending or drawing
+  // callbacks join into one polyline: the same pixels, drawn at once.
+  bool CanJoinLineRun() const;
+  void JoinLineRun(const TPoint& From, const TPoint& To, TColor PenColor);
+  void FlushLineRun();
+  // The base draw loop, then what is left of the polyline.
+  void PaintValuesOnce();
   void DrawLine3D(int32_t X, int32_t Y, TColor Color);
   void DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color);
   void PaintPass(TZadShadow* Shadow, int32_t Factor);
@@ -209,4 +216,7 @@ class TCustomSeries : public TCustomLineSeries {
   double tmpDark3DRatio = 1.0;
   // Everything a shadow or outline pass draws takes this colour.
   TColor FPassColor = clSeriesAuto;
+  // The polyline not drawn yet and its pen colour.
+  TPointArray FLineRun;
+  TColor FLineRunColor = clNone;
 };

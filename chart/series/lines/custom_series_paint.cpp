@@ -71,8 +71,13 @@ void TCustomSeries::PaintAllValues() {
   chart->SetAutoRepaint(oldAutoRepaint);
   chart->SetBrushCanvas(SeriesColor(), Brush(), Brush()->BackColor());
   OldColor = clBlack;
-  TChartSeries::PaintAllValues();
+  PaintValuesOnce();
   UpdateSmoothing();
+}
+
+void TCustomSeries::PaintValuesOnce() {
+  TChartSeries::PaintAllValues();
+  FlushLineRun();
 }
 
 void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
@@ -89,7 +94,7 @@ void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
   vert->IStartPos += dy;
   vert->IEndPos += dy;
   OldColor = clBlack;
-  TChartSeries::PaintAllValues();
+  PaintValuesOnce();
   horiz->IStartPos -= dx;
   horiz->IEndPos -= dx;
   vert->IStartPos -= dy;
@@ -110,7 +115,7 @@ void TCustomSeries::PaintOutlinePass() {
   LinePen()->SetVisible(true);
   LinePen()->SetWidth(2 * outLine.Width() + linePen.Width());
   OldColor = clBlack;
-  TChartSeries::PaintAllValues();
+  PaintValuesOnce();
   LinePen()->Assign(&linePen);
   if (!FOutLine->Visible()) FOutLine->Assign(&outLine);
   FPointer->SetVisible(pointerVisible);
@@ -215,6 +220,11 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
   ClipToDrawableRange(SegmentIndex, X, Y);
   ClipToDrawableRange(SegmentIndex, x0, y0);
   const TColor penColor = (ColorEachPoint() && !FPointer->Visible()) || FColorEachLine ? c : LineColor();
+  if (CanJoinLineRun()) {
+    JoinLineRun({x0, y0}, {X, Y}, penColor);
+    return;
+  }
+  FlushLineRun();
   canvas->AssignVisiblePenColor(LinePen(), penColor);
   TZadBlend* blend = nullptr;
   if (FTransparency > 0) {
@@ -233,6 +243,32 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
     canvas->Line(x0, y0, X, Y);
   }
   if (blend) canvas->EndBlending(blend);
+}
+
+bool TCustomSeries::CanJoinLineRun() const {
+  const TCustomAxisPanel* chart = ParentChart();
+  const TChartPen* pen = LinePen();
+  return FTransparency == 0 && !FPointer->Visible() && !chart->OnDrawValue && !chart->Canvas()->SupportsID &&
+         pen->Visible() && pen->Style() == psSolid && pen->Width() <= 1;
+}
+
+void TCustomSeries::JoinLineRun(const TPoint& From, const TPoint& To, TColor PenColor) {
+  if (!FLineRun.empty() && (PenColor != FLineRunColor || FLineRun.back() != From)) FlushLineRun();
+  if (FLineRun.empty()) {
+    FLineRun.push_back(From);
+    FLineRunColor = PenColor;
+  }
+  if (FStairs) FLineRun.push_back(FInvertedStairs ? TPoint{From.x, To.y} : TPoint{To.x, From.y});
+  FLineRun.push_back(To);
+}
+
+void TCustomSeries::FlushLineRun() {
+  if (FLineRun.size() >= 2) {
+    TCanvas3D* canvas = ParentChart()->Canvas();
+    canvas->AssignVisiblePenColor(LinePen(), FLineRunColor);
+    canvas->Polyline(FLineRun);
+  }
+  FLineRun.clear();
 }
 
 void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {

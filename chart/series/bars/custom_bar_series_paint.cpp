@@ -7,8 +7,7 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/bars/custom_bar_series.h"
 #include "chart/series/visuals_list.h"
-#include "chart/settings/chart_brush.h"
-#include "chart/settings/visual_block.h"
+#include "chart/series/visual_block_drawing.h"
 
 void TCustomBarSeries::PaintValue(int32_t ValueIndex) {
   NormalBarColor = GetValueColor(ValueIndex);
@@ -50,14 +49,9 @@ void TCustomBarSeries::DrawBarPass(int32_t ValueIndex, TZadTransparency t) {
 }
 
 void TCustomBarSeries::PaintVisual(TVisualBlock* Visual) {
-  TCustomAxisPanel* chart = ParentChart();
-  Visual->PlaceBlock(FBarBounds, chart->Height(), StartZ, EndZ);
-  TChartBrush brush;
-  brush.Assign(BarBrush());
-  brush.SetColor(NormalBarColor);
   TZadBlend* blend = BeginBarBlending(FTransparency);
-  Visual->DrawBlock(BarPen(), &brush);
-  if (blend) chart->Canvas()->EndBlending(blend);
+  DrawVisualBlock(Visual, ParentChart(), FBarBounds, StartZ, EndZ, BarPen(), BarBrush(), NormalBarColor);
+  if (blend) ParentChart()->Canvas()->EndBlending(blend);
 }
 
 void TCustomBarSeries::DrawShadowPass(int32_t ValueIndex, TZadShadow* s, int32_t f) {

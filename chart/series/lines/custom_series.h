@@ -16,6 +16,7 @@ class TChartHiddenPen;
 class TZadEmboss;
 class TZadShadow;
 class TZadGradient;
+class TVisualBlock;
 
 enum TTreatNullsStyle { tnDontPaint, tnSkip, tnIgnore };
 enum TCustomSeriesStack { cssNone, cssOverlap, cssStack, cssStack100 };
@@ -148,6 +149,8 @@ class TCustomSeries : public TCustomLineSeries {
   void PaintValue(int32_t ValueIndex) override;
   // A segment of a value range (error-bar style); the chart does not use it.
   virtual void PaintSegmentTo(int32_t ValueIndex, int32_t Size, double V1, double V2, TChartAxis* Axis);
+  // The point's symbol; under psVisual the point's visual block, when it has
+  // one, placed over the symbol's rectangle, draws itself instead.
   virtual void PaintPointer(int32_t X, int32_t Y, TColor AColor, int32_t ValueIndex);
   TSeriesPointerStyle PointerStyleOf(int32_t ValueIndex);
   void PaintMark(int32_t ValueIndex, const String& Text, TSeriesMarkPosition& Position) override;
@@ -183,9 +186,13 @@ class TCustomSeries : public TCustomLineSeries {
   void PaintValuesOnce();
   void DrawLine3D(int32_t X, int32_t Y, TColor Color);
   void DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color);
+  // The series' template block placed over the range of the visible points
+  // draws itself in the series colour (instead of shadow, emboss and outline).
+  void PaintTemplate(TVisualBlock* Template);
   void PaintPass(TZadShadow* Shadow, int32_t Factor);
   void PaintOutlinePass();
   bool SegmentHit(TPoint P, TPoint From, TPoint To, int32_t FromBottom, int32_t ToBottom);
+  void PaintPointerVisual(TVisualBlock* Visual, int32_t X, int32_t Y, TColor AColor);
   void StartSmoothing();
   void EndSmoothing();
 

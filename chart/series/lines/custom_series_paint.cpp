@@ -14,6 +14,9 @@
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
+#include "chart/series/visuals_list.h"
+#include "chart/settings/visual_block.h"
+#include "chart/series/visual_block_drawing.h"
 
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
@@ -63,16 +66,32 @@ void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
 void TCustomSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart) return;
-  const bool oldAutoRepaint = chart->AutoRepaint();
-  chart->SetAutoRepaint(false);
-  PaintPass(FShadow.get(), 1);
-  PaintPass(FEmboss.get(), -1);
-  if (FOutLine->Visible()) PaintOutlinePass();
-  chart->SetAutoRepaint(oldAutoRepaint);
+  TVisualBlock* visualTemplate = Visuals()->Template();
+  if (visualTemplate && (FDrawArea || FDrawLine)) {
+    PaintTemplate(visualTemplate);
+  } else {
+    const bool oldAutoRepaint = chart->AutoRepaint();
+    chart->SetAutoRepaint(false);
+    PaintPass(FShadow.get(), 1);
+    PaintPass(FEmboss.get(), -1);
+    if (FOutLine->Visible()) PaintOutlinePass();
+    chart->SetAutoRepaint(oldAutoRepaint);
+  }
   chart->SetBrushCanvas(SeriesColor(), Brush(), Brush()->BackColor());
   OldColor = clBlack;
   PaintValuesOnce();
   UpdateSmoothing();
+}
+
+void TCustomSeries::PaintTemplate(TVisualBlock* Template) {
+  if (FirstValueIndex() < 0) return;
+  Template->IsCloneable = false;
+  const TRect r{CalcXPos(FirstValueIndex()), CalcYPosValue(MandatoryValueList()->MaxValue()),
+                CalcXPos(LastValueIndex()), CalcYPosValue(MandatoryValueList()->MinValue())};
+  TCanvas3D* canvas = ParentChart()->Canvas();
+  TZadBlend* blend = FTransparency > 0 ? canvas->BeginBlending(r, FTransparency) : nullptr;
+  DrawVisualBlock(Template, ParentChart(), r, StartZ, EndZ, Pen(), Brush(), SeriesColor());
+  if (blend) canvas->EndBlending(blend);
 }
 
 void TCustomSeries::PaintValuesOnce() {

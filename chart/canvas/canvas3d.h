@@ -161,6 +161,11 @@ class TCanvas3D : public TZadCanvas {
   TPoint3DFloat RotationCenter;
   int32_t GradientZ = 0;
   bool SupportsID = false;
+  // The side faces of cylinders and cones: 16 normally, at least 3.
+  int32_t CylinderSides() const { return FCylinderSides; }
+  void SetCylinderSides(int32_t Value) { FCylinderSides = Value < kMinCylinderSides ? kMinCylinderSides : Value; }
+  static constexpr int32_t kDefaultCylinderSides = 16;
+  static constexpr int32_t kMinCylinderSides = 3;
 
  protected:
   // An ellipse outline at depth Z: filled, or only its line under a clear
@@ -174,4 +179,5 @@ class TCanvas3D : public TZadCanvas {
   int32_t FXCenter = 0;
   int32_t FYCenter = 0;
   int32_t FZCenter = 0;
+  int32_t FCylinderSides = kDefaultCylinderSides;
 };

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/zad_canvas3d.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr uint8_t kDarkLeftRight = 128;
 constexpr uint8_t kDarkTopBottom = 64;
-constexpr int32_t kConeSegments = 16;
 
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
 
@@ -141,18 +141,21 @@ void TZadCanvas3D::Cylinder(bool Vertical, int32_t Left, int32_t Top, int32_t Ri
 void TZadCanvas3D::Cone(bool Vertical, int32_t Left, int32_t Top, int32_t Right, int32_t Bottom, int32_t Z0,
                         int32_t Z1, bool Dark3D, int32_t ConePercent) {
   const TColor base = SolidBaseColor();
-  const double step = 2 * std::numbers::pi / kConeSegments;
+  const int32_t sides = CylinderSides();
+  const double step = 2 * std::numbers::pi / sides;
   const int32_t halfDepth = (Z1 - Z0) / 2;
   const int32_t midDepth = (Z1 + Z0) / 2;
   const int32_t radius = Vertical ? (Right - Left) / 2 : (Bottom - Top) / 2;
   const int32_t centre = Vertical ? (Right + Left) / 2 : (Top + Bottom) / 2;
   const int32_t scaledRadius = RoundInt(radius * ConePercent * 0.01);
   const int32_t scaledDepth = RoundInt(halfDepth * ConePercent * 0.01);
-  // Ring points 1..16 (index 0 unused) around the axis: the base ring and
-  // the ring at the other end, narrowed by ConePercent.
-  std::array<TPoint3D, kConeSegments + 1> baseRing{}, scaledRing{};
-  for (int32_t i = 1; i <= kConeSegments; ++i) {
-    const double theta = (i - (Vertical ? 4 : 5)) * step;
+  // Ring points 1..sides (index 0 unused) around the axis: the base ring
+  // and the ring at the other end, narrowed by ConePercent. The first point
+  // lies a quarter turn before the front (one step further when lying).
+  std::vector<TPoint3D> baseRing(static_cast<size_t>(sides + 1)), scaledRing(static_cast<size_t>(sides + 1));
+  const int32_t quarterTurn = sides / 4;
+  for (int32_t i = 1; i <= sides; ++i) {
+    const double theta = (i - quarterTurn - (Vertical ? 0 : 1)) * step;
     const double sine = std::sin(theta), cosine = std::cos(theta);
     const int32_t across = centre + RoundInt(radius * sine), depth = midDepth - RoundInt(halfDepth * cosine);
     const int32_t scaledAcross = centre + RoundInt(scaledRadius * sine);
@@ -170,19 +173,20 @@ void TZadCanvas3D::Cone(bool Vertical, int32_t Left, int32_t Top, int32_t Right,
                Calculate3DPosition(baseRing[to]), Calculate3DPosition(scaledRing[to])};
     return !IsBackFace(IPoints[0], IPoints[1], IPoints[2]);
   };
-  for (int32_t i = 2; i <= kConeSegments; ++i) {
+  for (int32_t i = 2; i <= sides; ++i) {
     if (!side(i - 1, i)) continue;
-    if (Dark3D) SetDarkFill(base, static_cast<uint8_t>((256 / (2 * kConeSegments)) * (i - 2)));
+    if (Dark3D) SetDarkFill(base, static_cast<uint8_t>((256 / (2 * sides)) * (i - 2)));
     DrawFourPoints();
   }
-  if (side(kConeSegments, 1)) DrawFourPoints();
+  if (side(sides, 1)) DrawFourPoints();
 
   if (Dark3D) SetDarkFill(base, kDarkTopBottom);
   // A horizontal cone seen from its base side shows the base disc instead.
   const bool baseFacesViewer = !Vertical && IsBackFace(Calculate3DPosition(0, 0, 0), Calculate3DPosition(0, 10, 0),
                                                        Calculate3DPosition(0, 10, 10));
   TPointArray cap;
-  for (int32_t i = 1; i <= kConeSegments; ++i) cap.push_back(Calculate3DPosition(baseFacesViewer ? baseRing[i] : scaledRing[i]));
+  for (int32_t i = 1; i <= sides; ++i)
+    cap.push_back(Calculate3DPosition(baseFacesViewer ? baseRing[i] : scaledRing[i]));
   Polygon(cap);
 }
 

@@ -117,7 +117,10 @@ class TCustomChart : public TCustomAxisPanel {
   void PreviousPage() { Pages()->PreviousPage(); }
   // When the list's series is fed by another series, Proc gets the name of
   // each value list of that series, in order; else nothing.
-  void FillValueSourceItems(TChartValueList* ValueList, const std::function<void(const String&)>& Proc);
+  virtual void FillValueSourceItems(TChartValueList* ValueList, const std::function<void(const String&)>& Proc);
+  // The names of the data sources a series could take, for editors; a plain
+  // chart offers none (data-aware charts add theirs).
+  virtual void FillSeriesSourceItems(TChartSeries*, const std::function<void(const String&)>&) {}
   // The axis' title, or its name in the message table when the title is empty.
   String AxisTitleOrName(TChartAxis* Axis);
 

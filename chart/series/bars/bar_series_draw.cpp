@@ -93,9 +93,13 @@ void TBarSeries::DrawBar(int32_t BarIndex, int32_t StartPos, int32_t EndPos) {
       break;
     }
     case bsSlantCube:
-      // The canvas draws its cylinders with a fixed number of side faces.
+      // A cylinder of four sides: a cube standing on one of its edges.
       if (in3D) {
+        constexpr int32_t kSlantCubeSides = 4;
+        const int32_t sides = canvas->CylinderSides();
+        canvas->SetCylinderSides(kSlantCubeSides);
         canvas->Cylinder(true, L, T, R, B, StartZ, EndZ, Dark3D());
+        canvas->SetCylinderSides(sides);
       } else {
         BarRectangle(NormalBarColor, b, false);
         canvas->DoVertLine(M, T, B);

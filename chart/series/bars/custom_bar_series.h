@@ -11,6 +11,8 @@
 #include "chart/settings/zad_shadow.h"
 
 class TZadGradient;
+class TZadBlend;
+class TVisualBlock;
 
 enum TMultiBar { mbNone, mbSide, mbStacked, mbStacked100, mbSideAll, mbSelfStack };
 enum TBarStyle {
@@ -185,6 +187,11 @@ class TCustomBarSeries : public TChartSeries {
   int32_t PointsPerPage() const;
   // The bar pass with transparency t.
   void DrawBarPass(int32_t ValueIndex, TZadTransparency t);
+  // A blend over the bar (in 3D both its faces) for a transparency above 0.
+  TZadBlend* BeginBarBlending(TZadTransparency t);
+  // Places the point's visual block over the bar and lets it draw itself
+  // with the bar pen and the bar brush in the bar's colour.
+  void PaintVisual(TVisualBlock* Visual);
   // The shadow pass of shadow s moved by factor f.
   void DrawShadowPass(int32_t ValueIndex, TZadShadow* s, int32_t f);
   TRect FBarBounds{};

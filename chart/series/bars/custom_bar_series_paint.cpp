@@ -6,11 +6,18 @@
 #include "chart/canvas/zad_blend.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/bars/custom_bar_series.h"
+#include "chart/series/visuals_list.h"
+#include "chart/series/visual_block_drawing.h"
 
 void TCustomBarSeries::PaintValue(int32_t ValueIndex) {
   NormalBarColor = GetValueColor(ValueIndex);
   if (NormalBarColor == clNone) return;
   FBarBounds = CalcBarBounds(ValueIndex);
+  // A visual block of the point stands in for the bar.
+  if (TVisualBlock* visual = Visuals()->GetVisual(ValueIndex)) {
+    PaintVisual(visual);
+    return;
+  }
   // A bar of value 0 has no extent: not even its outline is drawn.
   if (MandatoryValueList()->GetValue(ValueIndex) == 0) return;
   DrawShadowPass(ValueIndex, FShadow.get(), 1);
@@ -18,25 +25,33 @@ void TCustomBarSeries::PaintValue(int32_t ValueIndex) {
   DrawBarPass(ValueIndex, FTransparency);
 }
 
-void TCustomBarSeries::DrawBarPass(int32_t ValueIndex, TZadTransparency t) {
+TZadBlend* TCustomBarSeries::BeginBarBlending(TZadTransparency t) {
+  if (t <= 0) return nullptr;
   TCustomAxisPanel* chart = ParentChart();
   TCanvas3D* canvas = chart->Canvas();
-  TZadBlend* blend = nullptr;
-  if (t > 0) {
-    TRect r = FBarBounds;
-    if (chart->View3D()) {
-      if (BarPen()->Visible()) {
-        r.Right += BarPen()->Width();
-        r.Bottom += BarPen()->Width();
-      }
-      const TRect front = canvas->CalcRect3D(r, StartZ), back = canvas->CalcRect3D(r, EndZ);
-      r = {std::min(front.Left, back.Left), std::min(front.Top, back.Top), std::max(front.Right, back.Right),
-           std::max(front.Bottom, back.Bottom)};
+  TRect r = FBarBounds;
+  if (chart->View3D()) {
+    if (BarPen()->Visible()) {
+      r.Right += BarPen()->Width();
+      r.Bottom += BarPen()->Width();
     }
-    blend = canvas->BeginBlending(r, t);
+    const TRect front = canvas->CalcRect3D(r, StartZ), back = canvas->CalcRect3D(r, EndZ);
+    r = {std::min(front.Left, back.Left), std::min(front.Top, back.Top), std::max(front.Right, back.Right),
+         std::max(front.Bottom, back.Bottom)};
   }
+  return canvas->BeginBlending(r, t);
+}
+
+void TCustomBarSeries::DrawBarPass(int32_t ValueIndex, TZadTransparency t) {
+  TZadBlend* blend = BeginBarBlending(t);
   DrawBar(ValueIndex, std::min(FBarBounds.Top, FBarBounds.Bottom), std::max(FBarBounds.Top, FBarBounds.Bottom));
-  if (blend) canvas->EndBlending(blend);
+  if (blend) ParentChart()->Canvas()->EndBlending(blend);
+}
+
+void TCustomBarSeries::PaintVisual(TVisualBlock* Visual) {
+  TZadBlend* blend = BeginBarBlending(FTransparency);
+  DrawVisualBlock(Visual, ParentChart(), FBarBounds, StartZ, EndZ, BarPen(), BarBrush(), NormalBarColor);
+  if (blend) ParentChart()->Canvas()->EndBlending(blend);
 }
 
 void TCustomBarSeries::DrawShadowPass(int32_t ValueIndex, TZadShadow* s, int32_t f) {

@@ -16,6 +16,7 @@ class TChartHiddenPen;
 class TZadEmboss;
 class TZadShadow;
 class TZadGradient;
+class TVisualBlock;
 
 enum TTreatNullsStyle { tnDontPaint, tnSkip, tnIgnore };
 enum TCustomSeriesStack { cssNone, cssOverlap, cssStack, cssStack100 };
@@ -27,6 +28,7 @@ using TOnGetPointerStyle = std::function<TSeriesPointerStyle(TChartSeries* Sende
 class TCustomLineSeries : public TChartSeries {
  public:
   using TChartSeries::TChartSeries;
+  const TPropertyTable& PublishedProperties() const override;
   TTreatNullsStyle TreatNulls() const { return FTreatNulls; }
   void SetTreatNulls(TTreatNullsStyle Value);
   // The series pen; writing it assigns the series pen.
@@ -46,6 +48,8 @@ class TCustomSeries : public TCustomLineSeries {
   void Assign(TPersistent* Source) override;
   String EditorClassName() const override { return u"TCustomSeriesEditor"; }
   void SetParentChart(TCustomAxisPanel* Value) override;
+  // Every setting but DrawArea, Smoothed and the events.
+  const TPropertyTable& PublishedProperties() const override;
   // Whether S is an instance of this series' class (each class answers).
   virtual bool ClassContains(const TChartSeries* S) const;
   // Either series is an instance of the other's class.
@@ -61,6 +65,8 @@ class TCustomSeries : public TCustomLineSeries {
   TChartPen* AreaLinesPen() const { return FAreaLinesPen.get(); }
   void SetAreaLinesPen(TChartPen* Value);
   bool ClickableLine = true;
+  bool GetClickableLine() const { return ClickableLine; }
+  void SetClickableLine(bool Value) { ClickableLine = Value; }
   bool ColorEachLine() const { return FColorEachLine; }
   void SetColorEachLine(bool Value) { ChangeFlagValue(FColorEachLine, Value); }
   bool Dark3D() const { return FDark3D; }
@@ -84,9 +90,11 @@ class TCustomSeries : public TCustomLineSeries {
   void SetPointer(TSeriesPointer* Value) { FPointer->Assign(Value); }
   TZadShadow* Shadow() const { return FShadow.get(); }
   void SetShadow(TZadShadow* Value);
-  // Only stored here: the smoothed curve is not drawn yet.
+  // The line shows a smooth curve through its points: after the next paint
+  // the series holds the curve and a hidden series the points that were
+  // added; turned off, the added points come back after the next paint.
   bool Smoothed() const { return FSmoothed; }
-  void SetSmoothed(bool Value) { ChangeFlagValue(FSmoothed, Value); }
+  virtual void SetSmoothed(bool Value) { ChangeFlagValue(FSmoothed, Value); }
   TCustomSeriesStack Stacked() const { return FStacked; }
   // Every series of the chart of whose class this one is an instance takes it.
   void SetStacked(TCustomSeriesStack Value);
@@ -97,6 +105,14 @@ class TCustomSeries : public TCustomLineSeries {
 
   TSeriesClickPointerEvent OnClickPointer;
   TOnGetPointerStyle OnGetPointerStyle;
+
+  // ---- smoothing (custom_series_smoothing.cpp)
+  // Run after every paint: starts, renews or ends the smoothed curve as
+  // Smoothed and the data added since the last paint ask.
+  void UpdateSmoothing();
+  // Refilled from a source (the hidden series while smoothed), the series
+  // holds no points added since a Clear: it is no longer dirty.
+  void CopySourceValues(TChartSeries* Source) override;
 
   // ---- data (custom_series_values.cpp)
   void Clear() override;
@@ -133,6 +149,8 @@ class TCustomSeries : public TCustomLineSeries {
   void PaintValue(int32_t ValueIndex) override;
   // A segment of a value range (error-bar style); the chart does not use it.
   virtual void PaintSegmentTo(int32_t ValueIndex, int32_t Size, double V1, double V2, TChartAxis* Axis);
+  // The point's symbol; under psVisual the point's visual block, when it has
+  // one, placed over the symbol's rectangle, draws itself instead.
   virtual void PaintPointer(int32_t X, int32_t Y, TColor AColor, int32_t ValueIndex);
   TSeriesPointerStyle PointerStyleOf(int32_t ValueIndex);
   void PaintMark(int32_t ValueIndex, const String& Text, TSeriesMarkPosition& Position) override;
@@ -144,6 +162,8 @@ class TCustomSeries : public TCustomLineSeries {
   void ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y);
 
  protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
   bool FDrawLine = true;
 
  private:
@@ -157,11 +177,24 @@ class TCustomSeries : public TCustomLineSeries {
   void LeadIn(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color);
   void DrawSegment(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color, bool WithPointers, int32_t Neighbour);
   void DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColor Color);
+  // Segments of a thin solid line without symbols, blending or drawing
+  // callbacks join into one polyline: the same pixels, drawn at once.
+  bool CanJoinLineRun() const;
+  void JoinLineRun(const TPoint& From, const TPoint& To, TColor PenColor);
+  void FlushLineRun();
+  // The base draw loop, then what is left of the polyline.
+  void PaintValuesOnce();
   void DrawLine3D(int32_t X, int32_t Y, TColor Color);
   void DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color);
+  // The series' template block placed over the range of the visible points
+  // draws itself in the series colour (instead of shadow, emboss and outline).
+  void PaintTemplate(TVisualBlock* Template);
   void PaintPass(TZadShadow* Shadow, int32_t Factor);
   void PaintOutlinePass();
   bool SegmentHit(TPoint P, TPoint From, TPoint To, int32_t FromBottom, int32_t ToBottom);
+  void PaintPointerVisual(TVisualBlock* Visual, int32_t X, int32_t Y, TColor AColor);
+  void StartSmoothing();
+  void EndSmoothing();
 
   std::unique_ptr<TChartBrush> FAreaBrush;
   TColor FAreaColor = clSeriesAuto;
@@ -176,6 +209,9 @@ class TCustomSeries : public TCustomLineSeries {
   std::unique_ptr<TSeriesPointer> FPointer;
   std::unique_ptr<TZadShadow> FShadow;
   bool FSmoothed = false;
+  // The data added while smoothed, and the data source it replaced.
+  TCustomSeries* FSmoothSeries = nullptr;
+  TComponent* OldDataSource = nullptr;
   TCustomSeriesStack FStacked = cssNone;
   bool FStairs = false;
   TZadTransparency FTransparency = 0;
@@ -187,4 +223,7 @@ class TCustomSeries : public TCustomLineSeries {
   double tmpDark3DRatio = 1.0;
   // Everything a shadow or outline pass draws takes this colour.
   TColor FPassColor = clSeriesAuto;
+  // The polyline not drawn yet and its pen colour.
+  TPointArray FLineRun;
+  TColor FLineRunColor = clNone;
 };

@@ -14,6 +14,9 @@
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
+#include "chart/series/visuals_list.h"
+#include "chart/settings/visual_block.h"
+#include "chart/series/visual_block_drawing.h"
 
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
@@ -63,15 +66,37 @@ void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
 void TCustomSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart) return;
-  const bool oldAutoRepaint = chart->AutoRepaint();
-  chart->SetAutoRepaint(false);
-  PaintPass(FShadow.get(), 1);
-  PaintPass(FEmboss.get(), -1);
-  if (FOutLine->Visible()) PaintOutlinePass();
-  chart->SetAutoRepaint(oldAutoRepaint);
+  TVisualBlock* visualTemplate = Visuals()->Template();
+  if (visualTemplate && (FDrawArea || FDrawLine)) {
+    PaintTemplate(visualTemplate);
+  } else {
+    const bool oldAutoRepaint = chart->AutoRepaint();
+    chart->SetAutoRepaint(false);
+    PaintPass(FShadow.get(), 1);
+    PaintPass(FEmboss.get(), -1);
+    if (FOutLine->Visible()) PaintOutlinePass();
+    chart->SetAutoRepaint(oldAutoRepaint);
+  }
   chart->SetBrushCanvas(SeriesColor(), Brush(), Brush()->BackColor());
   OldColor = clBlack;
+  PaintValuesOnce();
+  UpdateSmoothing();
+}
+
+void TCustomSeries::PaintTemplate(TVisualBlock* Template) {
+  if (FirstValueIndex() < 0) return;
+  Template->IsCloneable = false;
+  const TRect r{CalcXPos(FirstValueIndex()), CalcYPosValue(MandatoryValueList()->MaxValue()),
+                CalcXPos(LastValueIndex()), CalcYPosValue(MandatoryValueList()->MinValue())};
+  TCanvas3D* canvas = ParentChart()->Canvas();
+  TZadBlend* blend = FTransparency > 0 ? canvas->BeginBlending(r, FTransparency) : nullptr;
+  DrawVisualBlock(Template, ParentChart(), r, StartZ, EndZ, Pen(), Brush(), SeriesColor());
+  if (blend) canvas->EndBlending(blend);
+}
+
+void TCustomSeries::PaintValuesOnce() {
   TChartSeries::PaintAllValues();
+  FlushLineRun();
 }
 
 void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
@@ -88,7 +113,7 @@ void TCustomSeries::PaintPass(TZadShadow* Shadow, int32_t Factor) {
   vert->IStartPos += dy;
   vert->IEndPos += dy;
   OldColor = clBlack;
-  TChartSeries::PaintAllValues();
+  PaintValuesOnce();
   horiz->IStartPos -= dx;
   horiz->IEndPos -= dx;
   vert->IStartPos -= dy;
@@ -109,7 +134,7 @@ void TCustomSeries::PaintOutlinePass() {
   LinePen()->SetVisible(true);
   LinePen()->SetWidth(2 * outLine.Width() + linePen.Width());
   OldColor = clBlack;
-  TChartSeries::PaintAllValues();
+  PaintValuesOnce();
   LinePen()->Assign(&linePen);
   if (!FOutLine->Visible()) FOutLine->Assign(&outLine);
   FPointer->SetVisible(pointerVisible);
@@ -214,6 +239,11 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
   ClipToDrawableRange(SegmentIndex, X, Y);
   ClipToDrawableRange(SegmentIndex, x0, y0);
   const TColor penColor = (ColorEachPoint() && !FPointer->Visible()) || FColorEachLine ? c : LineColor();
+  if (CanJoinLineRun()) {
+    JoinLineRun({x0, y0}, {X, Y}, penColor);
+    return;
+  }
+  FlushLineRun();
   canvas->AssignVisiblePenColor(LinePen(), penColor);
   TZadBlend* blend = nullptr;
   if (FTransparency > 0) {
@@ -232,6 +262,32 @@ void TCustomSeries::DrawLine2D(int32_t SegmentIndex, int32_t X, int32_t Y, TColo
     canvas->Line(x0, y0, X, Y);
   }
   if (blend) canvas->EndBlending(blend);
+}
+
+bool TCustomSeries::CanJoinLineRun() const {
+  const TCustomAxisPanel* chart = ParentChart();
+  const TChartPen* pen = LinePen();
+  return FTransparency == 0 && !FPointer->Visible() && !chart->OnDrawValue && !chart->Canvas()->SupportsID &&
+         pen->Visible() && pen->Style() == psSolid && pen->Width() <= 1;
+}
+
+void TCustomSeries::JoinLineRun(const TPoint& From, const TPoint& To, TColor PenColor) {
+  if (!FLineRun.empty() && (PenColor != FLineRunColor || FLineRun.back() != From)) FlushLineRun();
+  if (FLineRun.empty()) {
+    FLineRun.push_back(From);
+    FLineRunColor = PenColor;
+  }
+  if (FStairs) FLineRun.push_back(FInvertedStairs ? TPoint{From.x, To.y} : TPoint{To.x, From.y});
+  FLineRun.push_back(To);
+}
+
+void TCustomSeries::FlushLineRun() {
+  if (FLineRun.size() >= 2) {
+    TCanvas3D* canvas = ParentChart()->Canvas();
+    canvas->AssignVisiblePenColor(LinePen(), FLineRunColor);
+    canvas->Polyline(FLineRun);
+  }
+  FLineRun.clear();
 }
 
 void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {

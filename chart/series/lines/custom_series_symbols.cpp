@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "chart/canvas/canvas3d.h"
+#include "chart/canvas/zad_blend.h"
 #include "chart/control/custom_chart.h"
 #include "chart/legend/chart_legend.h"
 #include "chart/legend/legend_symbol.h"
 #include "chart/series/lines/custom_series.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
+#include "chart/series/visuals_list.h"
+#include "chart/series/visual_block_drawing.h"
 
 TSeriesPointerStyle TCustomSeries::PointerStyleOf(int32_t ValueIndex) {
   return OnGetPointerStyle ? OnGetPointerStyle(this, ValueIndex) : FPointer->Style();
@@ -21,8 +24,22 @@ void TCustomSeries::PaintPointer(int32_t X, int32_t Y, TColor AColor, int32_t Va
   if (OnGetPointerStyle) FPointer->PrepareCanvas(canvas, AColor);
   const bool groups = canvas->SupportsID;
   if (groups) canvas->BeginGroup(u"SeriesPointer", nullptr);
-  FPointer->Draw(X, Y, AColor, style);
+  TVisualBlock* visual = style == psVisual ? Visuals()->GetVisual(ValueIndex) : nullptr;
+  if (visual)
+    PaintPointerVisual(visual, X, Y, AColor);
+  else
+    FPointer->Draw(X, Y, AColor, style);
   if (groups) canvas->EndGroup();
+}
+
+void TCustomSeries::PaintPointerVisual(TVisualBlock* Visual, int32_t X, int32_t Y, TColor AColor) {
+  const int32_t h = FPointer->HorizSize(), v = FPointer->VertSize(), depth = FPointer->Depth();
+  const TRect r{X - h, Y - v, X + h, Y + v};
+  TCanvas3D* canvas = ParentChart()->Canvas();
+  TZadBlend* blend = Transparency() > 0 ? canvas->BeginBlending(r, Transparency()) : nullptr;
+  DrawVisualBlock(Visual, ParentChart(), r, depth != 0 ? MiddleZ - depth : StartZ, depth != 0 ? MiddleZ + depth : EndZ,
+                  Pen(), Brush(), AColor);
+  if (blend) canvas->EndBlending(blend);
 }
 
 void TCustomSeries::PaintMark(int32_t ValueIndex, const String& Text, TSeriesMarkPosition& Position) {

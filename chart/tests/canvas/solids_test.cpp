@@ -74,6 +74,20 @@ TEST(Solids, CylinderCapMatchesTheBaseAndAPointedConeHasNoCapArea) {
   EXPECT_EQ(cylinder.Polygons, cone.Polygons);
 }
 
+TEST(Solids, AFourSidedCylinderIsACubeStandingOnAnEdge) {
+  TShapeRecordingCanvas canvas(200, 200, true);
+  EXPECT_EQ(canvas.CylinderSides(), 16);
+  canvas.SetCylinderSides(4);
+  canvas.Brush()->SetColor(kBase);
+  canvas.Cylinder(true, 60, 40, 120, 140, 0, 40, false);
+  ASSERT_FALSE(canvas.Polygons.empty());
+  // The top: front (90, z 0), right (120, z 20), back (90, z 40), left (60, z 20).
+  EXPECT_EQ(canvas.Polygons.back(), (TPointArray{{90, 40}, {140, 20}, {130, 0}, {80, 20}}));
+  for (size_t i = 0; i + 1 < canvas.Polygons.size(); ++i) EXPECT_EQ(canvas.Polygons[i].size(), 4u) << i;
+  canvas.SetCylinderSides(1);
+  EXPECT_EQ(canvas.CylinderSides(), 3);
+}
+
 TEST(Solids, PlanesProjectTheirCorners) {
   TShapeRecordingCanvas canvas(100, 100, true);
   TFourPoints points{TPoint{0, 0}, TPoint{10, 0}, TPoint{10, 10}, TPoint{0, 10}};

@@ -89,6 +89,13 @@ TEST_F(ChartSeriesOrderTest, TheValueSourcesAreTheListsOfTheSourceSeries) {
   EXPECT_EQ(names, (std::vector<String>{A.XValues()->Name(), A.YValues()->Name()}));
 }
 
+TEST_F(ChartSeriesOrderTest, APlainChartOffersNoSeriesSources) {
+  B.SetDataSource(&A);
+  std::vector<String> names;
+  Chart.FillSeriesSourceItems(&B, [&](const String& name) { names.push_back(name); });
+  EXPECT_TRUE(names.empty());
+}
+
 }  // namespace
 
 TEST(ChartClearTest, ClearChartFreesTheSeriesAndRestoresANewChartsSettings) {

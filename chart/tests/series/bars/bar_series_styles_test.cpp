@@ -53,6 +53,32 @@ TEST_F(BarStylesTest, ASlantCubeIsDividedByALineInTheMiddle) {
   EXPECT_EQ(PixelAt(middle + 2, (r.Top + r.Bottom) / 2), clRed);
 }
 
+TEST_F(BarStylesTest, In3DASlantCubeIsAFourSidedCylinder) {
+  Chart.SetView3D(true);
+  TBarSeries& bars = WideBar(bsSlantCube);
+  bars.SetDark3D(false);
+  Draw();
+  const auto slantCube = std::move(Picture);
+  EXPECT_EQ(Chart.Canvas()->CylinderSides(), TCanvas3D::kDefaultCylinderSides) << "restored";
+  bars.SetBarStyle(bsCilinder);
+  Draw();
+  const auto cylinder = std::move(Picture);
+  Chart.Canvas()->SetCylinderSides(4);
+  Draw();
+  const auto fourSides = std::move(Picture);
+  Chart.Canvas()->SetCylinderSides(TCanvas3D::kDefaultCylinderSides);
+  int32_t fromCylinder = 0, fromFourSides = 0;
+  const TRect& r = Chart.ChartRect;
+  for (int32_t y = r.Top; y < r.Bottom; ++y)
+    for (int32_t x = r.Left; x < r.Right; ++x) {
+      const TColor c = slantCube->Canvas()->Pixels(x, y);
+      fromCylinder += c != cylinder->Canvas()->Pixels(x, y);
+      fromFourSides += c != fourSides->Canvas()->Pixels(x, y);
+    }
+  EXPECT_GT(fromCylinder, 20);
+  EXPECT_EQ(fromFourSides, 0);
+}
+
 TEST_F(BarStylesTest, ABevelledBarHasALightTopLeftAndADarkBottomRightRing) {
   TBarSeries& bars = WideBar(bsBevel);
   bars.SetBevelSize(2);

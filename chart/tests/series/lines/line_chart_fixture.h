@@ -22,9 +22,16 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/form.h"
 
-// Notes the largest absolute coordinate given to Line and LineTo.
+// Notes the largest absolute coordinate given to Line, LineTo and Polyline,
+// and counts the polylines.
 class TFarthestLineCanvas : public TZadCanvas3D {
  public:
+  using TZadCanvas3D::Polyline;
+  void Polyline(const TPointArray& Points) override {
+    ++Polylines;
+    for (const TPoint& p : Points) Note({p.x, p.y});
+    TZadCanvas3D::Polyline(Points);
+  }
   void Line(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) override {
     Note({X0, Y0, X1, Y1});
     TZadCanvas3D::Line(X0, Y0, X1, Y1);
@@ -35,6 +42,7 @@ class TFarthestLineCanvas : public TZadCanvas3D {
   }
   int32_t Farthest = 0;
   int32_t Lines = 0;
+  int32_t Polylines = 0;
 
  private:
   void Note(std::initializer_list<int32_t> Coordinates) {
@@ -68,7 +76,8 @@ class LineChartTest : public testing::Test {
   }
   void TearDown() override {
     for (auto& series : Series) series->SetParentChart(nullptr);
-    Series.clear();
+    // Later series may be fed by earlier ones: they go first.
+    while (!Series.empty()) Series.pop_back();
     Chart.SetParent(nullptr);
     delete Form;
   }

@@ -1,4 +1,5 @@
 #include "chart/tests/series/lines/line_chart_fixture.h"
+#include "chart/tests/settings/stream_record.h"
 
 namespace {
 
@@ -206,6 +207,71 @@ TEST_F(LineSettingsTest, GalleryStylesOfLinesAndPoints) {
   EXPECT_EQ(points.Pointer()->Color(), clSeriesAuto);
   points.SetTransparency(40);
   EXPECT_EQ(points.Pointer()->Transparency(), 40);
+}
+
+TEST_F(LineSettingsTest, TheSettingsSurviveAFormStream) {
+  TLineSeries source(nullptr);
+  source.SetTreatNulls(tnSkip);
+  source.LinePen()->SetWidth(3);
+  source.SetAreaBrush(bsCross);
+  source.SetAreaColor(clGreen);
+  source.AreaLinesPen()->SetColor(clBlue);
+  source.ClickableLine = false;
+  source.SetColorEachLine(false);
+  source.SetDark3D(false);
+  source.SetInvertedStairs(true);
+  source.SetLineBrush(bsClear);
+  source.SetLineHeight(5);
+  source.OutLine()->SetVisible(true);
+  source.Pointer()->SetVisible(true);
+  source.Pointer()->SetStyle(psTriangle);
+  source.Shadow()->SetSize(4);
+  source.SetStacked(cssStack100);
+  source.SetStairs(true);
+  source.SetTransparency(40);
+  source.SetDrawArea(true);
+  source.SetSmoothed(true);
+  TLineSeries target(nullptr);
+  ReadStreamBytes(StreamBytes(&source), &target);
+  EXPECT_EQ(target.TreatNulls(), tnSkip);
+  EXPECT_EQ(target.LinePen()->Width(), 3);
+  EXPECT_EQ(target.AreaBrush(), bsCross);
+  EXPECT_EQ(target.AreaColor(), clGreen);
+  EXPECT_EQ(target.AreaLinesPen()->Color(), clBlue);
+  EXPECT_FALSE(target.ClickableLine);
+  EXPECT_FALSE(target.ColorEachLine());
+  EXPECT_FALSE(target.Dark3D());
+  EXPECT_TRUE(target.InvertedStairs());
+  EXPECT_EQ(target.LineBrush(), bsClear);
+  EXPECT_EQ(target.LineHeight(), 5);
+  EXPECT_TRUE(target.OutLine()->Visible());
+  EXPECT_TRUE(target.Pointer()->Visible());
+  EXPECT_EQ(target.Pointer()->Style(), psTriangle);
+  EXPECT_EQ(target.Shadow()->Size(), 4);
+  EXPECT_EQ(target.Stacked(), cssStack100);
+  EXPECT_TRUE(target.Stairs());
+  EXPECT_EQ(target.Transparency(), 40);
+  EXPECT_FALSE(target.DrawArea()) << "public only";
+  EXPECT_FALSE(target.Smoothed()) << "public only";
+}
+
+TEST_F(LineSettingsTest, APointSeriesStreamsItsSymbolsTransparency) {
+  TPointSeries source(nullptr);
+  source.SetTransparency(25);
+  TPointSeries target(nullptr);
+  ReadStreamBytes(StreamBytes(&source), &target);
+  EXPECT_EQ(target.Transparency(), 25);
+  EXPECT_EQ(target.Pointer()->Transparency(), 25);
+}
+
+TEST_F(LineSettingsTest, DefaultSettingsAreNotWritten) {
+  TLineSeries plain(nullptr);
+  const std::string bytes = StreamBytes(&plain);
+  for (const char* name : {"TreatNulls", "ClickableLine", "Stacked", "Stairs", "LineHeight", "AreaColor"})
+    EXPECT_EQ(bytes.find(name), std::string::npos) << name;
+  TLineSeries changed(nullptr);
+  changed.SetStairs(true);
+  EXPECT_NE(StreamBytes(&changed).find("Stairs"), std::string::npos);
 }
 
 }  // namespace

@@ -276,9 +276,11 @@ void TControl::SetEnabled(bool value) {
 }
 
 void TControl::SetColor(TColor value) {
+  // An explicit colour stops following the parent even when it equals the
+  // colour already shown.
+  FParentColor = false;
   if (FColor == value) return;
   FColor = value;
-  FParentColor = false;
   Perform(CM_COLORCHANGED, 0, 0);
 }
 

@@ -611,6 +611,8 @@ TControl* FindDragTarget(TPoint Pos, bool AllowDisabled) {
   TWinControl* win = nullptr;
   for (HWND w = WindowFromPoint(Pos); w && !win; w = GetAncestor(w, GA_PARENT)) win = FindControl(w);
   if (!win) return nullptr;
-  TControl* child = win->ControlAtPos(win->ScreenToClient(Pos), AllowDisabled);
+  // A disabled window takes no mouse input, so the point falls through to its
+  // parent; asked for disabled controls, the parent's own hit test finds it.
+  TControl* child = win->ControlAtPos(win->ScreenToClient(Pos), AllowDisabled, AllowDisabled);
   return child ? child : win;
 }

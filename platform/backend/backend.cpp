@@ -7,10 +7,14 @@
 
 #include "platform/backend/gtk/gtk_backend.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
+#include "platform/graphics/printing/printer.h"
 #include "platform/rtl/exceptions.h"
 
 namespace {
 std::unique_ptr<TBackend>& Current() {
+  // A backend may hook into the printer and unhook at its end: made first, the
+  // printer outlives the backend even when the backend goes at program exit.
+  [[maybe_unused]] static TPrinter* const printer = Printer();
   static std::unique_ptr<TBackend> backend;
   return backend;
 }

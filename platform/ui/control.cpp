@@ -276,9 +276,11 @@ void TControl::SetEnabled(bool value) {
 }
 
 void TControl::SetColor(TColor value) {
+  // An explicit colour stops following the parent even when it equals the
+  // colour already shown.
+  FParentColor = false;
   if (FColor == value) return;
   FColor = value;
-  FParentColor = false;
   Perform(CM_COLORCHANGED, 0, 0);
 }
 
@@ -609,6 +611,8 @@ TControl* FindDragTarget(TPoint Pos, bool AllowDisabled) {
   TWinControl* win = nullptr;
   for (HWND w = WindowFromPoint(Pos); w && !win; w = GetAncestor(w, GA_PARENT)) win = FindControl(w);
   if (!win) return nullptr;
-  TControl* child = win->ControlAtPos(win->ScreenToClient(Pos), AllowDisabled);
+  // A disabled window takes no mouse input, so the point falls through to its
+  // parent; asked for disabled controls, the parent's own hit test finds it.
+  TControl* child = win->ControlAtPos(win->ScreenToClient(Pos), AllowDisabled, AllowDisabled);
   return child ? child : win;
 }

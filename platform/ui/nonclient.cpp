@@ -1,7 +1,11 @@
 #include "platform/ui/nonclient.h"
 
-#include "platform/graphics/gdi_shapes.h"
+#include <algorithm>
+
+#include "platform/graphics/draw_text.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/graphics/gdi_shapes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/menu_bar.h"
 #include "platform/ui/painting.h"
@@ -46,6 +50,32 @@ void Frame(HDC dc, TRect r, int32_t topLeft, int32_t bottomRight) {
 }
 
 bool HasMenuBar(const WindowRecord& w) { return !w.IsChild() && w.Id != 0; }
+
+TFont& CaptionFont() {
+  static TFont* font = [] {
+    auto* f = new TFont();
+    f->SetStyle({fsBold});
+    return f;
+  }();
+  return *font;
+}
+
+// The window's text, left-aligned in the caption bar up to the first caption
+// button, cut with an ellipsis when it does not fit.
+void PaintCaptionText(HDC dc, const WindowRecord& w, TRect bar, bool active) {
+  if (w.Text.empty()) return;
+  TRect text{bar.Left + 4, bar.Top, bar.Right - 2, bar.Bottom};
+  for (LRESULT hit : {HTCLOSE, HTMAXBUTTON, HTMINBUTTON})
+    if (TRect box = CaptionButtonRect(w, hit); !IsRectEmpty(box)) text.Right = std::min(text.Right, box.Left - 2);
+  if (text.Right <= text.Left) return;
+  HGDIOBJ oldFont = SelectObject(dc, CaptionFont().Handle());
+  int32_t oldMode = SetBkMode(dc, TRANSPARENT);
+  COLORREF oldColor = SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+  DrawText(dc, w.Text, &text, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SetTextColor(dc, oldColor);
+  SetBkMode(dc, oldMode);
+  SelectObject(dc, oldFont);
+}
 
 }  // namespace
 
@@ -141,7 +171,9 @@ void PaintNonClient(HWND window, bool active) {
   }
   InflateRect(r, -frame, -frame);
   if (int32_t caption = CaptionHeight(*w)) {
-    Fill(dc, {r.Left, r.Top, r.Right, r.Top + caption - 1}, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    TRect bar{r.Left, r.Top, r.Right, r.Top + caption - 1};
+    Fill(dc, bar, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
+    PaintCaptionText(dc, *w, bar, active);
     Fill(dc, {r.Left, r.Top + caption - 1, r.Right, r.Top + caption}, COLOR_3DFACE);
     r.Top += caption;
     bool maximized = (w->Style & WS_MAXIMIZE) != 0;

@@ -171,6 +171,31 @@ TEST_F(ControlTest, HintShowCanChangeTheText) {
   EXPECT_EQ(Application()->HintWindow()->Caption(), u"changed");
 }
 
+TEST_F(ControlTest, ADisabledControlStillShowsItsHint) {
+  Form->SetHint(u"The form");
+  auto* outer = Add<TLoggingControl>(Bounds(10, 10, 200, 100), "outer");
+  outer->SetHint(u"Outer");
+  auto* disabled = new TLoggingControl(Form, "disabled");
+  disabled->SetBounds(20, 20, 80, 40);
+  disabled->SetParent(outer);
+  disabled->SetHint(u"Short|Cannot be used yet");
+  disabled->SetShowHint(true);
+  disabled->SetEnabled(false);
+  String statusText;
+  Application()->OnHint = [&](TObject*) { statusText = Application()->Hint(); };
+  ShowForm();
+  Driver.MouseMove(At(disabled));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(statusText, u"Cannot be used yet") << "the status line shows the disabled control's long hint";
+  Driver.AdvanceClock(500);
+  ASSERT_NE(Application()->HintWindow(), nullptr);
+  EXPECT_EQ(Application()->HintWindow()->Caption(), u"Short");
+  Driver.MouseMove(At(outer, {150, 80}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(statusText, u"Outer");
+  Application()->OnHint = nullptr;
+}
+
 TEST(ScreenTest, ScreenAndWorkAreaComeFromTheProfile) {
   TTestDriver driver;
   PlatformProfile().Screen = {1280, 1024};

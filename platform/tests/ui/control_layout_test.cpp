@@ -102,6 +102,15 @@ TEST_F(ControlTest, ParentColorAndParentFontFollowTheParentUntilSetOwn) {
   EXPECT_EQ(inner->Color(), clBlue);
 }
 
+TEST_F(ControlTest, SettingTheColourAlreadyShownStillStopsFollowingTheParent) {
+  auto* box = Add<TBox>(Bounds(0, 0, 50, 50));
+  ASSERT_TRUE(box->ParentColor());
+  box->SetColor(Form->Color());
+  EXPECT_FALSE(box->ParentColor());
+  Form->SetColor(clRed);
+  EXPECT_EQ(box->Color(), clBtnFace) << "keeps the colour it was given";
+}
+
 TEST_F(ControlTest, ShowHintFollowsTheParentLikeColour) {
   auto* panel = Add<TPanelLike>(Bounds(0, 0, 200, 100));
   auto* inner = new TBox(Form);

@@ -483,6 +483,16 @@ void TTreeView::Paint() {
     TTreeNode* node = nodes[i];
     int32_t top = (static_cast<int32_t>(i) - FTopRow) * h;
     if (top > ClientHeight()) break;
+    // The selection goes under the expand button: a selected whole row
+    // still shows whether it can be opened.
+    TRect text = TextRect(node);
+    TRect highlight = FRowSelect ? RowRect(node) : text;
+    bool selected = node == FSelected;
+    bool active = Focused();
+    if (selected) {
+      c->Brush()->SetColor(active ? clHighlight : clBtnFace);
+      c->FillRect(highlight);
+    }
     TRect button = ButtonRect(node);
     if (!IsRectEmpty(button) && theme) {
       theme.Draw(c->Handle(), TVP_GLYPH, node->Expanded() ? GLPS_OPENED : GLPS_CLOSED, button);
@@ -499,12 +509,7 @@ void TTreeView::Paint() {
         c->LineTo(mx, button.Bottom - 2);
       }
     }
-    TRect text = TextRect(node);
-    TRect highlight = FRowSelect ? RowRect(node) : text;
-    bool selected = node == FSelected;
-    bool active = Focused();
     c->Brush()->SetColor(selected ? (active ? clHighlight : clBtnFace) : Color());
-    if (selected) c->FillRect(highlight);
     c->Font()->SetColor(selected && active ? clHighlightText : (node == FHot ? clHotLight : Font()->Color()));
     c->Font()->SetStyle(node == FHot ? TFontStyles{fsUnderline} : Font()->Style());
     c->Brush()->SetStyle(bsClear);

@@ -273,3 +273,29 @@ TEST_F(TreeViewTest, NodesDeletedWhileEditedEndTheEditSafely) {
 }
 
 }  // namespace
+
+TEST_F(TreeViewTest, ASelectedWholeRowStillShowsItsExpandButton) {
+  Tree->SetRowSelect(true);
+  Tree->SetSelected(C);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Tree->Focused());
+  COLORREF highlight = static_cast<COLORREF>(ColorToRGB(clHighlight));
+  TRect row = Tree->RowRect(C);
+  EXPECT_EQ(TTestDriver::Pixel(Tree->Handle(), {row.Right - 3, (row.Top + row.Bottom) / 2}), highlight);
+  // The button keeps its own face and its plus inside the highlighted row.
+  TRect button = Tree->ButtonRect(C);
+  ASSERT_FALSE(IsRectEmpty(button));
+  int32_t buttonPixels = 0;
+  for (int32_t y = button.Top; y < button.Bottom; ++y)
+    for (int32_t x = button.Left; x < button.Right; ++x)
+      if (TTestDriver::Pixel(Tree->Handle(), {x, y}) != highlight) ++buttonPixels;
+  EXPECT_GT(buttonPixels, button.Width() * button.Height() / 2);
+}
+
+TEST_F(TreeViewTest, ATreeKeepsItsWindowColourOnAWindowColouredParent) {
+  Form->SetColor(clWindow);
+  auto* tree = Add<TTreeView>({220, 10, 100, 100});
+  EXPECT_FALSE(tree->ParentColor());
+  Form->SetColor(clBtnFace);
+  EXPECT_EQ(tree->Color(), clWindow);
+}

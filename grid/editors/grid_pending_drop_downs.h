@@ -1,6 +1,6 @@
 #pragma once
 // The drop-down cell editors whose own drop-downs are not there yet: the
-// calculator, time picker, detail list, multi-column list, grid list and
+// calculator, detail list, multi-column list, grid list and
 // colour picker. Each stands on the plain drop-down until its drop-down
 // exists and takes the grid's key handling already; the grid makes none of
 // them so far, so their cells edit without a control.
@@ -17,11 +17,6 @@ class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
 class TGridCalculatorDropDown : public TGridPendingDropDown {
  public:
   using TGridPendingDropDown::TGridPendingDropDown;
-};
-
-class TGridTimepickerDropDown : public TGridPendingDropDown {
- public:
-  explicit TGridTimepickerDropDown(TComponent* AOwner) : TGridPendingDropDown(AOwner) { SetFocusDraw(false); }
 };
 
 class TGridDetailPickerDropDown : public TGridPendingDropDown {

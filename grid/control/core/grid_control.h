@@ -99,6 +99,7 @@ class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridImageDropDown;
+class TGridTimepickerDropDown;
 class TGridGridDropDown;
 enum TSortDirection : uint8_t;
 
@@ -1087,6 +1088,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridTimepickerDropDown* TimePickerDropDown();
   TGridGridDropDown* GridDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.

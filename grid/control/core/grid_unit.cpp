@@ -16,6 +16,7 @@
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
+#include "grid/editors/grid_timepicker_drop_down.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
 #include "grid/editors/grid_image_drop_down.h"
@@ -55,7 +56,7 @@ void RegisterGridClasses() {
         ClassOf<TGridCombo>(),          ClassOf<TGridSpin>(),          ClassOf<TGridTransEdit>(),
         ClassOf<TGridTransCombo>(),     ClassOf<TGridCheckBox>(),      ClassOf<TGridEditBtn>(),
         ClassOf<TGridDateTimePicker>(), ClassOf<TGridUnitEditBtn>(),   ClassOf<TGridTrackbarDropDown>(),
-        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
+        ClassOf<TGridMemoDropDown>(),   ClassOf<TGridTimepickerDropDown>(), ClassOf<TGridImageDropDown>(), ClassOf<TGridGridDropDown>(),
         ClassOf<TGridButton>(),         ClassOf<TGridDatePicker>(),    ClassOf<THeaderDragButton>(),
         ClassOf<TControlEdit>(),        ClassOf<TControlCombo>(),      ClassOf<TScrollBar>(),
         ClassOf<TDazRichEdit>(),        ClassOf<TFooterPanel>(),       ClassOf<TSearchPanel>()})

@@ -148,7 +148,6 @@ void TMainForm::CreateNavigation() {
   Image1->Picture()->SetGraphic(picture.get());
 
   TreeView1 = new TTreeView(this);
-  TreeView1->SetParentColor(false);
   TreeView1->SetReadOnly(true);
   TreeView1->SetRowSelect(true);
   TreeView1->SetHotTrack(true);

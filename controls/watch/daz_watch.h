@@ -134,3 +134,7 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   std::unique_ptr<TBitmap> FBKGCache;
   bool FDialValid = false;
 };
+
+// The clock colours of a component style: the centre point's outer border and
+// the fonts black, then (except for tsCustom) the style's row of colours.
+void ApplyWatchComponentStyle(TWatchAppearance& appearance, TZUVStyle AStyle);

@@ -47,8 +47,9 @@ constexpr std::array<TWatchStyleColors, 16> kStyleColors{{
 
 }  // namespace
 
-void TDazWatch::SetComponentStyle(TZUVStyle AStyle) {
-  TWatchAppearance& a = *FAppearance;
+void TDazWatch::SetComponentStyle(TZUVStyle AStyle) { ApplyWatchComponentStyle(*FAppearance, AStyle); }
+
+void ApplyWatchComponentStyle(TWatchAppearance& a, TZUVStyle AStyle) {
   a.SetCenterPointOuterBorderColor(0x000000);
   a.HourFont()->SetColor(0x000000);
   a.AMPMFont()->SetColor(0x000000);

@@ -1,8 +1,8 @@
 #pragma once
 // The drop-down cell editors whose own drop-downs are not there yet: the
-// time picker, grid list and colour picker. Each stands on the plain drop-down
-// until its drop-down exists and takes the grid's key handling already; the
-// grid makes none of them so far, so their cells edit without a control.
+// grid list and colour picker. Each stands on the plain drop-down until its
+// drop-down exists and takes the grid's key handling already; the grid makes
+// none of them so far, so their cells edit without a control.
 #include "grid/editors/grid_drop_down_editor.h"
 
 class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
@@ -11,11 +11,6 @@ class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
 
  protected:
   bool WantsEnterAndEscape() const override { return false; }
-};
-
-class TGridTimepickerDropDown : public TGridPendingDropDown {
- public:
-  explicit TGridTimepickerDropDown(TComponent* AOwner) : TGridPendingDropDown(AOwner) { SetFocusDraw(false); }
 };
 
 class TGridDazGridDropDown : public TGridPendingDropDown {

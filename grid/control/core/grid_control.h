@@ -100,6 +100,7 @@ class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridDetailPickerDropDown;
 class TGridImageDropDown;
+class TGridTimepickerDropDown;
 class TGridGridDropDown;
 class TGridCalculatorDropDown;
 enum TSortDirection : uint8_t;
@@ -1089,6 +1090,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridTimepickerDropDown* TimePickerDropDown();
   TGridGridDropDown* GridDropDown();
   TGridCalculatorDropDown* CalculatorDropDown();
   TGridDetailPickerDropDown* DetailPickerDropDown();

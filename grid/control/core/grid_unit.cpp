@@ -17,6 +17,7 @@
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
+#include "grid/editors/grid_timepicker_drop_down.h"
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
 #include "grid/editors/grid_detail_drop_down.h"
@@ -67,6 +68,7 @@ void RegisterGridClasses() {
                                   ClassOf<TGridMemoDropDown>(),
                                   ClassOf<TGridCalculatorDropDown>(),
                                   ClassOf<TGridDetailPickerDropDown>(),
+                                  ClassOf<TGridTimepickerDropDown>(),
                                   ClassOf<TGridImageDropDown>(),
                                   ClassOf<TGridGridDropDown>(),
                                   ClassOf<TGridButton>(),

@@ -14,6 +14,7 @@
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_spin.h"
+#include "grid/editors/grid_timepicker_drop_down.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -125,6 +126,10 @@ TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
   return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
 }
 
+TGridTimepickerDropDown* TRevUvarorEvur::TimePickerDropDown() {
+  return static_cast<TGridTimepickerDropDown*>(DropDownEditor(edTimePickerDropDown));
+}
+
 TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
   return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
 }
@@ -149,6 +154,10 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = new TGridMemoDropDown(this);
   } else if (Kind == edDetailDropDown) {
     editor = new TGridDetailPickerDropDown(this);
+  } else if (Kind == edTimePickerDropDown) {
+    auto* timePicker = new TGridTimepickerDropDown(this);
+    timePicker->SetEditorEnabled(true);
+    editor = timePicker;
   } else if (Kind == edImagePickerDropDown) {
     auto* picker = new TGridImageDropDown(this);
     picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };

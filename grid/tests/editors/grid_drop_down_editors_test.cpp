@@ -6,6 +6,7 @@
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_pending_drop_downs.h"
+#include "grid/editors/grid_timepicker_drop_down.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/string_list.h"

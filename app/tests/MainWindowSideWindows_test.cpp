@@ -32,6 +32,14 @@
 #include "platform/ui/keyboard.h"
 
 namespace {
+
+// The open dialog's answer: the user chose this file.
+TCommonDialogAnswer TextFileChosen(const String& FileName) {
+  TCommonDialogAnswer answer;
+  answer.Ok = true;
+  answer.Files = {FileName};
+  return answer;
+}
 namespace fs = std::filesystem;
 
 class SideWindowsTest : public ::testing::Test {
@@ -181,7 +189,7 @@ TEST_F(SideWindowsTest, CtrlNNumbersTheNewChildAfterThoseOpen) {
 
 TEST_F(SideWindowsTest, CtrlOOpensTheChosenTextFileAndAnUnreadableOneShowsTheErrorBox) {
   std::ofstream(ProgramDir / "readme.txt", std::ios::binary) << "alpha\r\nbeta\r\n";
-  TTestDriver::AnswerNextDialog({true, {FileIn("readme.txt")}});
+  TTestDriver::AnswerNextDialog(TextFileChosen(FileIn("readme.txt")));
   PressKey('O', TShiftState{ssCtrl});
   ASSERT_EQ(TextChildWindowCount(), 1);
   ASSERT_FALSE(TTestDriver::Dialogs().empty());
@@ -201,7 +209,7 @@ TEST_F(SideWindowsTest, CtrlOOpensTheChosenTextFileAndAnUnreadableOneShowsTheErr
   std::strncpy(address.sun_path, (ProgramDir / "pipe").c_str(), sizeof(address.sun_path) - 1);
   ASSERT_EQ(::bind(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
   const size_t boxes = TTestDriver::MessageBoxes().size();
-  TTestDriver::AnswerNextDialog({true, {FileIn("pipe")}});
+  TTestDriver::AnswerNextDialog(TextFileChosen(FileIn("pipe")));
   Form->SetFocus();
   PressKey('O', TShiftState{ssCtrl});
   ::close(socketHandle);

@@ -46,7 +46,7 @@ TEST_F(PointerVisualTest, AVisualSymbolIsThePointsBlockPlacedOverTheSymbol) {
   ASSERT_EQ(block->Draws, 1);
   EXPECT_EQ(block->DrawnPen, points.Pen());
   EXPECT_EQ(block->DrawnColor, clGreen);
-  const int32_t x = points.CalcXPos(1), y = points.CalcYPos(1);
+  const int32_t x = points.CalcXPos(1);
   EXPECT_DOUBLE_EQ(block->Location()->X(), x);
   EXPECT_DOUBLE_EQ(block->Size()->X(), 10);
   EXPECT_DOUBLE_EQ(block->Size()->Z(), 6);

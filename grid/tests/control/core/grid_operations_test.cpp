@@ -7,6 +7,10 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_calculator_drop_down.h"
+#include "grid/editors/grid_detail_drop_down.h"
+#include "grid/editors/grid_grid_drop_down.h"
+#include "grid/editors/grid_image_drop_down.h"
+#include "grid/editors/grid_timepicker_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
 #include "grid/editors/grid_spin.h"
@@ -209,11 +213,18 @@ TEST(GridOperationsTest, AReferencedComponentIsForgottenWhenFreed) {
 
 TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   TRevUvarorEvur grid(nullptr);
-  const std::vector<std::function<TWinControl*()>> readers = {
-      [&] { return grid.SpinEdit(); },          [&] { return grid.DateTimePicker(); },
-      [&] { return grid.DateAndTimePicker(); }, [&] { return grid.RichEdit(); },
-      [&] { return grid.InplaceRichEdit(); },   [&] { return grid.TrackbarDropDown(); },
-      [&] { return grid.MemoDropDown(); },      [&] { return grid.CalculatorDropDown(); }};
+  const std::vector<std::function<TWinControl*()>> readers = {[&] { return grid.SpinEdit(); },
+                                                              [&] { return grid.DateTimePicker(); },
+                                                              [&] { return grid.DateAndTimePicker(); },
+                                                              [&] { return grid.RichEdit(); },
+                                                              [&] { return grid.InplaceRichEdit(); },
+                                                              [&] { return grid.TrackbarDropDown(); },
+                                                              [&] { return grid.MemoDropDown(); },
+                                                              [&] { return grid.CalculatorDropDown(); },
+                                                              [&] { return grid.TimePickerDropDown(); },
+                                                              [&] { return grid.DetailPickerDropDown(); },
+                                                              [&] { return grid.ImagePickerDropDown(); },
+                                                              [&] { return grid.GridDropDown(); }};
   for (size_t i = 0; i < readers.size(); ++i) {
     SCOPED_TRACE(i);
     TWinControl* first = readers[i]();
@@ -224,7 +235,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
   // The drop-downs still to come, and kinds of no drop-down, have no editor.
-  for (TEditorType kind : {edTimePickerDropDown, edColorPickerDropDown, edDazGridDropDown, edNormal})
+  for (TEditorType kind : {edColorPickerDropDown, edDazGridDropDown, edNormal})
     EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 

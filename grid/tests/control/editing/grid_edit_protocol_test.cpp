@@ -175,7 +175,7 @@ TEST_F(GridEditProtocolTest, AKindWithoutItsEditorYetEditsWithoutAControlAndRepo
   grid->SetCells(1, 1, u"5");
   int done = 0;
   grid->OnEditingDone = [&](TObject*) { ++done; };
-  EditAs(edTimePickerDropDown);
+  EditAs(edDazGridDropDown);
   EXPECT_TRUE(grid->EditMode());
   EXPECT_TRUE(grid->Editing());
   EXPECT_TRUE(grid->InplaceEditor() == nullptr || !grid->InplaceEditor()->Visible());

@@ -34,10 +34,6 @@ TDazColorSpectrumPanel::TDazColorSpectrumPanel(TComponent* AOwner)
 
 TDazColorSpectrumPanel::~TDazColorSpectrumPanel() = default;
 
-void TDazColorSpectrumPanel::SetSelectedColor(TColor value) {
-  if (value != FSelectedColor) FSelectedColor = value;
-}
-
 TRect TDazColorSpectrumPanel::ImageRect() const {
   return Bounds(FSpectrumImage->Left(), FSpectrumImage->Top(), FSpectrumImage->Width(), FSpectrumImage->Height());
 }

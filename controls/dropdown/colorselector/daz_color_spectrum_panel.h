@@ -15,7 +15,7 @@ class TDazColorSpectrumPanel : public TDazCustomColorSelectorPanel {
 
   // Writing does not repaint.
   TColor SelectedColor() const { return FSelectedColor; }
-  void SetSelectedColor(TColor value);
+  void SetSelectedColor(TColor value) { FSelectedColor = value; }
   // The colour last under the pointer, clNone before.
   TColor HotColor() const { return FHotColor; }
   TImage* SpectrumImage() const { return FSpectrumImage; }

@@ -8,13 +8,11 @@
 #include <memory>
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/edit/draw_selected_item_event.h"
 #include "controls/dropdown/imagepicker/image_item.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 
 class TTimer;
-
-// Draws the picked image into R of the edit instead of the picker.
-using TOnDrawSelectedItem = std::function<void(TObject* Sender, TCanvas* Canvas, TRect R)>;
 
 class TDazImagePickerDropDown : public TDazCustomDropDown {
  public:

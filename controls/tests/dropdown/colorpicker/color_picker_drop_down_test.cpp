@@ -277,4 +277,30 @@ TEST_F(ColorPickerTest, OwnerDrawsTheEditInstead) {
   EXPECT_NE(TTestDriver::Pixel(Picker->Handle(), {10, 11}, true), 0x0000FFu);
 }
 
+TEST_F(ColorPickerTest, TheWheelStepsThroughTheColoursOfTheClosedEdit) {
+  Picker->AddDefaultColors();
+  ShowFocused();
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 0);
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_EQ(Picker->SelectedColor(), 0x000080);
+  Driver.Wheel(1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 0);
+  EXPECT_FALSE(Picker->DroppedDown());
+}
+
+TEST_F(ColorPickerTest, EnterOnTheHotPaletteBoxChoosesIt) {
+  Picker->SetColorSelectionStyle(csDiscrete);
+  Open();
+  Picker->ColorSelector()->SetItemHot(5);
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->SelectedColor(), 0x4D50C0);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 1);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/edit/draw_selected_item_event.h"
 #include "controls/dropdown/imagepicker/image_item.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 

@@ -1,0 +1,306 @@
+// The colour picker drop-down: its colour and texts, the four popup styles,
+// choosing and cancelling, keys, typing and the painted edit.
+#include <gtest/gtest.h>
+
+#include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
+#include "controls/dropdown/popup/drop_down_form.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+class ColorPickerTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Picker = Add<TDazColorPickerDropDown>(Bounds(20, 20, 140, 24));
+    Picker->OnSelect = [this](TObject* Sender) {
+      EXPECT_EQ(Sender, Picker);
+      ++Selects;
+    };
+  }
+  void ShowFocused() {
+    ShowForm();
+    Picker->SetFocus();
+    Driver.RunUntilIdle();
+  }
+  void Open() {
+    ShowFocused();
+    Picker->ShowDropDown();
+    Driver.RunUntilIdle();
+  }
+  void Press(UINT key) {
+    Driver.PressKey(key);
+    Driver.RunUntilIdle();
+  }
+  void TypeChar(char16_t ch) {
+    SendMessage(Picker->Handle(), WM_CHAR, ch, 0);
+    Driver.RunUntilIdle();
+  }
+  void ClickOn(TControl* control, TPoint p) {
+    Driver.Click(At(control, p));
+    Driver.RunUntilIdle();
+  }
+
+  TDazColorPickerDropDown* Picker = nullptr;
+  int Selects = 0;
+};
+
+TEST_F(ColorPickerTest, DefaultsHoldNoColourInTheListStyle) {
+  EXPECT_EQ(Picker->ColorSelectionStyle(), csList);
+  EXPECT_EQ(Picker->ColorValueText(), cvtNone);
+  EXPECT_EQ(Picker->SelectedColor(), clNone);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_EQ(Picker->Colors()->Count(), 0);
+  EXPECT_EQ(Picker->ColorBoxWidth(), 14);
+  EXPECT_EQ(Picker->ColorBoxHeight(), 14);
+  EXPECT_EQ(Picker->DropDownHeight(), 200);
+  EXPECT_FALSE(Picker->EditorEnabled());
+  EXPECT_TRUE(Picker->ShowText());
+  ASSERT_NE(Picker->ItemSelector(), nullptr);
+  EXPECT_EQ(Picker->ItemSelector()->SelectorType(), stColor);
+  EXPECT_EQ(Picker->ColorSelector(), nullptr);
+  EXPECT_EQ(Picker->ColorCubePanel(), nullptr);
+  EXPECT_EQ(Picker->SpectrumPanel(), nullptr);
+}
+
+TEST_F(ColorPickerTest, DefaultColoursAreAppended) {
+  Picker->Colors()->Add()->SetCaption(u"Own");
+  Picker->AddDefaultColors();
+  ASSERT_EQ(Picker->Colors()->Count(), 17);
+  EXPECT_EQ(Picker->Colors()->Items(5)->Caption(), u"Navy");
+  EXPECT_EQ(Picker->Colors()->Items(5)->Color(), 0x800000);
+  EXPECT_EQ(Picker->Colors()->Items(16)->Caption(), u"White");
+}
+
+TEST_F(ColorPickerTest, ChoosingNavyFromTheList) {
+  Picker->AddDefaultColors();
+  Open();
+  ASSERT_TRUE(Picker->DroppedDown());
+  TCustomItemSelector* panel = Picker->ItemSelector()->ItemSelectorPanel();
+  const TRect navy = panel->GetItemRect(4);
+  ClickOn(panel, {navy.Left + 3, navy.Top + 3});
+  EXPECT_EQ(Picker->SelectedColor(), 0x800000);
+  EXPECT_EQ(Picker->ItemIndex(), 4);
+  EXPECT_EQ(Selects, 1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Picker->SelectedColorText(), u"Navy");
+}
+
+TEST_F(ColorPickerTest, UnlistedColourIsNamedByColorValueText) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(2);
+  Selects = 0;
+  Picker->SetSelectedColor(0x563412);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_EQ(Selects, 0);
+  struct Case {
+    TColorValueText Style;
+    const char16_t* Text;
+  };
+  for (const Case& c : {Case{cvtRGB, u"Red:18,Green:52,Blue:86"}, Case{cvtHTML, u"#123456"}, Case{cvtHex, u"563412"},
+                        Case{cvtNone, u""}}) {
+    Picker->SetColorValueText(c.Style);
+    EXPECT_EQ(Picker->SelectedColorText(), String(c.Text)) << c.Style;
+  }
+  Picker->SetColorValueText(cvtHex);
+  Picker->SetSelectedColor(clBtnFace);
+  EXPECT_EQ(Picker->SelectedColorText(), u"FF00000F");
+}
+
+TEST_F(ColorPickerTest, SelectedColorOfAListedColourSelectsIt) {
+  Picker->AddDefaultColors();
+  Picker->SetSelectedColor(0xFF0000);
+  EXPECT_EQ(Picker->ItemIndex(), 12);
+  EXPECT_EQ(Selects, 1);
+  Picker->SetSelectedColor(0xFF0000);
+  EXPECT_EQ(Selects, 1);
+}
+
+TEST_F(ColorPickerTest, ItemIndexWrites) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(3);
+  EXPECT_EQ(Picker->SelectedColor(), 0x008080);
+  EXPECT_EQ(Selects, 1);
+  Picker->SetItemIndex(3);  // unchanged: fires again
+  EXPECT_EQ(Selects, 2);
+  Picker->SetItemIndex(16);  // the count: ignored
+  EXPECT_EQ(Picker->ItemIndex(), 3);
+  EXPECT_EQ(Selects, 2);
+  Picker->SetItemIndex(-1);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_EQ(Picker->SelectedColor(), 0x008080);
+  EXPECT_EQ(Selects, 3);
+}
+
+TEST_F(ColorPickerTest, DownWithThePopupClosed) {
+  Picker->AddDefaultColors();
+  ShowFocused();
+  Press(VK_DOWN);
+  EXPECT_EQ(Picker->ItemIndex(), 0);
+  EXPECT_EQ(Selects, 1);
+  Picker->SetItemIndex(15);
+  Selects = 0;
+  Press(VK_DOWN);
+  EXPECT_EQ(Picker->ItemIndex(), 15);
+  EXPECT_EQ(Selects, 0);
+}
+
+TEST_F(ColorPickerTest, CancellingRestoresTheOpeningColour) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(2);
+  Open();
+  Press(VK_DOWN);
+  Press(VK_DOWN);
+  EXPECT_TRUE(Picker->DroppedDown());
+  EXPECT_EQ(Picker->ItemIndex(), 4);
+  Picker->CloseDropDownForm(true);
+  EXPECT_EQ(Picker->ItemIndex(), 2);
+  EXPECT_EQ(Picker->SelectedColor(), 0x008000);
+}
+
+TEST_F(ColorPickerTest, CubePickFiresOnceOrTwice) {
+  Picker->AddDefaultColors();
+  Picker->SetColorSelectionStyle(csColorCube);
+  struct Case {
+    TPoint Cell;
+    TColor Color;
+    int Selects;
+  };
+  // Cell 1 is no listed colour; cell 64 is "White".
+  for (const Case& c : {Case{{55, 20}, 0x663300, 1}, Case{{91, 80}, 0xFFFFFF, 2}}) {
+    SCOPED_TRACE(c.Color);
+    Selects = 0;
+    Open();
+    ASSERT_NE(Picker->ColorCubePanel(), nullptr);
+    EXPECT_EQ(Picker->DropDownControl(), Picker->ColorCubePanel());
+    const int32_t border = 2 * Picker->DropDownBorderWidth();
+    EXPECT_EQ(Picker->DropDownForm()->Width(), 182 + border);
+    EXPECT_EQ(Picker->DropDownForm()->Height(), 160 + border);
+    EXPECT_FALSE(Picker->DropDownForm()->Sizeable());
+    ClickOn(Picker->ColorCubePanel(), c.Cell);
+    EXPECT_EQ(Picker->SelectedColor(), c.Color);
+    EXPECT_EQ(Picker->ItemIndex(), -1);
+    EXPECT_EQ(Selects, c.Selects);
+    EXPECT_FALSE(Picker->DroppedDown());
+  }
+}
+
+TEST_F(ColorPickerTest, DiscretePickClosesThePopup) {
+  Picker->SetColorSelectionStyle(csDiscrete);
+  Open();
+  TCustomColorSelector* palette = Picker->ColorSelector();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->Items()->Count(), 60);
+  ClickOn(palette, {palette->Items()->Items(3)->Rect().Left + 5, palette->Items()->Items(3)->Rect().Top + 5});
+  EXPECT_EQ(Picker->SelectedColor(), 0x7D491F);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 1);
+}
+
+TEST_F(ColorPickerTest, StyleSwitchWithThePopupOpenHostsTheNewPanel) {
+  Picker->AddDefaultColors();
+  Open();
+  Picker->SetColorSelectionStyle(csDiscrete);
+  Driver.RunUntilIdle();
+  ASSERT_NE(Picker->ColorSelector(), nullptr);
+  EXPECT_EQ(Picker->DropDownControl(), Picker->ColorSelector());
+  EXPECT_TRUE(Picker->ColorSelector()->Visible());
+  EXPECT_FALSE(Picker->ItemSelector()->Visible());
+  const int32_t border = 2 * Picker->DropDownBorderWidth();
+  EXPECT_EQ(Picker->DropDownForm()->Width(), 165 + border);
+  EXPECT_EQ(Picker->DropDownForm()->Height(), 84 + border);
+  Picker->SetColorSelectionStyle(csList);
+  EXPECT_EQ(Picker->DropDownControl(), Picker->ItemSelector());
+  EXPECT_TRUE(Picker->ItemSelector()->Visible());
+  EXPECT_FALSE(Picker->ColorSelector()->Visible());
+}
+
+TEST_F(ColorPickerTest, TypingFindsNavy) {
+  Picker->AddDefaultColors();
+  ShowFocused();
+  TypeChar(u'n');
+  TypeChar(u'a');
+  EXPECT_EQ(Picker->ItemIndex(), 4);
+  EXPECT_EQ(Picker->SelectedColorText(), u"Navy");
+}
+
+TEST_F(ColorPickerTest, DesignedPickerGetsTheDefaultColoursWithItsWindow) {
+  Form->SetDesigning(true);
+  auto* designed = Add<TDazColorPickerDropDown>(Bounds(20, 60, 140, 24));
+  designed->HandleNeeded();
+  EXPECT_EQ(designed->Colors()->Count(), 16);
+  Form->SetDesigning(false);
+  Picker->HandleNeeded();
+  EXPECT_EQ(Picker->Colors()->Count(), 0);
+}
+
+TEST_F(ColorPickerTest, EditShowsTheColourBoxAndTextBackground) {
+  Picker->SetSelectedColor(0x0000FF);
+  Picker->SetColorValueText(cvtHTML);
+  auto* other = Add<TDazColorPickerDropDown>(Bounds(20, 60, 140, 24));
+  ShowForm();
+  struct Case {
+    bool Focused;
+    TColor Background;
+  };
+  for (const Case& c : {Case{true, clHighlight}, Case{false, Picker->Color()}}) {
+    SCOPED_TRACE(c.Focused);
+    if (c.Focused)
+      Picker->SetFocus();
+    else
+      other->SetFocus();
+    Picker->Invalidate();
+    Driver.RunUntilIdle();
+    const HWND window = Picker->Handle();
+    const int32_t boxTop = 1 + (24 - 14) / 2;
+    EXPECT_EQ(TTestDriver::Pixel(window, {5, boxTop}, true), 0x000000u);
+    EXPECT_EQ(TTestDriver::Pixel(window, {10, boxTop + 5}, true), 0x0000FFu);
+    const int32_t textRight = 140 - Picker->DropDownButtonWidth() - 2;
+    EXPECT_EQ(TTestDriver::Pixel(window, {textRight - 2, 2}, true), static_cast<COLORREF>(ColorToRGB(c.Background)));
+  }
+}
+
+TEST_F(ColorPickerTest, OwnerDrawsTheEditInstead) {
+  Picker->SetSelectedColor(0x0000FF);
+  TRect drawnIn{};
+  Picker->OnDrawSelectedColor = [&](TObject* Sender, TCanvas* Canvas, TRect R) {
+    EXPECT_EQ(Sender, Picker);
+    ASSERT_NE(Canvas, nullptr);
+    drawnIn = R;
+  };
+  ShowForm();
+  Picker->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(drawnIn, (TRect{1, 1, 140 - Picker->DropDownButtonWidth() - 2, 22}));
+  EXPECT_NE(TTestDriver::Pixel(Picker->Handle(), {10, 11}, true), 0x0000FFu);
+}
+
+TEST_F(ColorPickerTest, TheWheelStepsThroughTheColoursOfTheClosedEdit) {
+  Picker->AddDefaultColors();
+  ShowFocused();
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 0);
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 1);
+  EXPECT_EQ(Picker->SelectedColor(), 0x000080);
+  Driver.Wheel(1, At(Picker));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->ItemIndex(), 0);
+  EXPECT_FALSE(Picker->DroppedDown());
+}
+
+TEST_F(ColorPickerTest, EnterOnTheHotPaletteBoxChoosesIt) {
+  Picker->SetColorSelectionStyle(csDiscrete);
+  Open();
+  Picker->ColorSelector()->SetItemHot(5);
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->SelectedColor(), 0x4D50C0);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 1);
+}
+
+}  // namespace

@@ -106,11 +106,6 @@ TSegmentWalk WalkSegment(const String& pattern, size_t from, size_t to, const St
   return {true, negated, at};
 }
 
-// The pattern match: "*" tries every tail of the value for the rest of the
-// pattern, and each such rest keeps its own negation flag. The answer for the
-// rest after each run of "*" is worked out once per value position, from the
-// last stretch to the first, instead of trying the tails again for every way
-// the earlier stretches could match.
 using TStretches = std::vector<std::pair<size_t, size_t>>;
 
 // The stretches of a pattern between runs of "*", as [begin, end) positions.
@@ -130,6 +125,11 @@ TStretches PatternStretches(const String& pattern) {
   return stretches;
 }
 
+// The pattern match: "*" tries every tail of the value for the rest of the
+// pattern, and each such rest keeps its own negation flag. The answer for the
+// rest after each run of "*" is worked out once per value position, from the
+// last stretch to the first, instead of trying the tails again for every way
+// the earlier stretches could match.
 bool PatternMatches(const String& pattern, const TStretches& stretches, const String& value) {
   const size_t n = value.size();
   // The match of stretch s from value position j, given whether the rest

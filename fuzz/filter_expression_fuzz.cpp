@@ -1,7 +1,8 @@
 // fuzz-deps: vlm_rendering vlm_platform
 // The filter-expression language over a user's filter text: the input's first
 // line is the expression, the rest the cell value, matched in both case modes
-// under English and German settings. Matching without case must equal matching
+// under English and German settings. An expression prepared once must answer as
+// the one-shot match for any value. Matching without case must equal matching
 // the upper-cased texts with case; a short pattern must give the answer of the
 // literal rules ("*" trying every tail); deep nesting and runs of "*" must come
 // back quickly.
@@ -23,7 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TFormatSettings saved = FormatSettings;
   for (uint32_t locale : {1033u, 1031u}) {
     GetLocaleFormatSettings(locale, FormatSettings);
-    MatchesFilterExpression(expression, value, true);
+    for (bool caseSensitive : {true, false}) {
+      // The prepared expression must answer as the one-shot match, also for a second value.
+      const TFilterExpression prepared(expression, caseSensitive);
+      if (prepared.Matches(value) != MatchesFilterExpression(expression, value, caseSensitive) ||
+          prepared.Matches(expression) != MatchesFilterExpression(expression, expression, caseSensitive))
+        std::abort();
+    }
     if (MatchesFilterExpression(expression, value, false) !=
         MatchesFilterExpression(AnsiUpperCase(expression), AnsiUpperCase(value), true))
       std::abort();

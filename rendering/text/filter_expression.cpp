@@ -58,16 +58,6 @@ bool AsFilterNumber(const String& text, long double& number) {
   return code == 0 && !ParseLocaleDateTime(text, date);
 }
 
-// < 0, 0 or > 0 as the value sorts before, with or after the operand.
-int CompareWithOperand(const String& value, const String& operand) {
-  long double a = 0, b = 0;
-  if (AsFilterNumber(value, a) && AsFilterNumber(operand, b)) return a < b ? -1 : a > b ? 1 : 0;
-  TDateTime x = 0, y = 0;
-  if (ParseLocaleDateTime(value, x) && ParseLocaleDateTime(operand, y)) return x < y ? -1 : x > y ? 1 : 0;
-  constexpr size_t kCompared = 255;
-  return CompareStr(value.substr(0, kCompared), operand.substr(0, kCompared));
-}
-
 // The operand after the comparison sign at `sign` ("=" after it included in
 // the sign). A quoted operand is read whole, blanks included; otherwise it runs
 // to a blank, the end, or an "&" or "|" outside quotes, and a closing quote is
@@ -116,13 +106,11 @@ TSegmentWalk WalkSegment(const String& pattern, size_t from, size_t to, const St
   return {true, negated, at};
 }
 
-// The pattern match: "*" tries every tail of the value for the rest of the
-// pattern, and each such rest keeps its own negation flag. The answer for the
-// rest after each run of "*" is worked out once per value position, from the
-// last stretch to the first, instead of trying the tails again for every way
-// the earlier stretches could match.
-bool PatternMatches(const String& pattern, const String& value) {
-  std::vector<std::pair<size_t, size_t>> stretches;
+using TStretches = std::vector<std::pair<size_t, size_t>>;
+
+// The stretches of a pattern between runs of "*", as [begin, end) positions.
+TStretches PatternStretches(const String& pattern) {
+  TStretches stretches;
   size_t start = 0;
   for (size_t i = 0; i < pattern.size();) {
     if (pattern[i] == u'*') {
@@ -134,6 +122,15 @@ bool PatternMatches(const String& pattern, const String& value) {
     }
   }
   stretches.emplace_back(start, pattern.size());
+  return stretches;
+}
+
+// The pattern match: "*" tries every tail of the value for the rest of the
+// pattern, and each such rest keeps its own negation flag. The answer for the
+// rest after each run of "*" is worked out once per value position, from the
+// last stretch to the first, instead of trying the tails again for every way
+// the earlier stretches could match.
+bool PatternMatches(const String& pattern, const TStretches& stretches, const String& value) {
   const size_t n = value.size();
   // The match of stretch s from value position j, given whether the rest
   // matches some tail from each position (nullptr for the last stretch).
@@ -153,7 +150,156 @@ bool PatternMatches(const String& pattern, const String& value) {
   return matchFrom(0, 0, restFrom.empty() ? nullptr : &restFrom);
 }
 
+// A comparison operand with what it reads as, worked out once.
+struct TFilterOperand {
+  String Text;  // the first 255 characters: text comparison goes no further
+  bool IsNumber = false, IsDate = false, OrEqual = false;
+  long double Number = 0;
+  TDateTime Date = 0;
+};
+
+TFilterOperand ReadOperand(const String& clause, size_t sign) {
+  constexpr size_t kCompared = 255;
+  TFilterOperand operand;
+  const String text = ComparisonOperand(clause, sign, operand.OrEqual);
+  operand.IsNumber = AsFilterNumber(text, operand.Number);
+  operand.IsDate = ParseLocaleDateTime(text, operand.Date);
+  operand.Text = text.substr(0, kCompared);
+  return operand;
+}
+
+// < 0, 0 or > 0 as the value sorts before, with or after the operand: as
+// numbers when both are numbers, else as dates when both are dates, else as
+// texts.
+int CompareWithOperand(const String& value, const TFilterOperand& operand) {
+  long double a = 0;
+  if (operand.IsNumber && AsFilterNumber(value, a)) return a < operand.Number ? -1 : a > operand.Number ? 1 : 0;
+  TDateTime x = 0;
+  if (operand.IsDate && ParseLocaleDateTime(value, x)) return x < operand.Date ? -1 : x > operand.Date ? 1 : 0;
+  constexpr size_t kCompared = 255;
+  return CompareStr(value.substr(0, kCompared), operand.Text);
+}
+
+// Walks the groups and clauses of an expression (blanks removed, leading "="
+// dropped, cased as compared) from left to right and joins the answers that
+// clauseAnswer(begin, end) gives for its clauses. The clauses are asked in
+// the same order whatever they answer. closing is ClosingParens(text), or
+// empty when the text has no "(".
+template <class ClauseAnswer>
+bool EvaluateGroups(const String& text, const std::vector<size_t>& closing, ClauseAnswer&& clauseAnswer) {
+  // Groups are evaluated on an explicit stack, so deep nesting needs no call
+  // stack. A group that is never closed runs to the end of its enclosing text.
+  struct TGroup {
+    size_t End, Pos;
+    bool Result;
+    char16_t Pending;
+  };
+  std::vector<TGroup> groups{{text.size(), 0, true, 0}};
+  bool finishedGroup = false, groupResult = false;
+  for (;;) {
+    TGroup& group = groups.back();
+    if (finishedGroup) {
+      group.Result = Combine(group.Result, group.Pending, groupResult);
+      group.Pending = u'(';
+      finishedGroup = false;
+    }
+    if (group.Pos < group.End && text[group.Pos] == u'(') {
+      const size_t close = std::min(closing[group.Pos], group.End);
+      // A group is an expression of its own: a leading "=" is dropped there too.
+      const size_t inner = group.Pos + 1 < close && text[group.Pos + 1] == u'=' ? group.Pos + 2 : group.Pos + 1;
+      group.Pos = close < group.End ? close + 1 : group.End;
+      groups.push_back({close, inner, true, 0});
+      continue;
+    }
+    const size_t op = FindOperator(text, group.Pos, group.End);
+    const size_t clauseEnd = op == String::npos ? group.End : op;
+    group.Result = Combine(group.Result, group.Pending, clauseAnswer(group.Pos, clauseEnd));
+    if (op != String::npos) {
+      group.Pending = text[op];
+      group.Pos = op + 1;
+      continue;
+    }
+    groupResult = group.Result;
+    groups.pop_back();
+    if (groups.empty()) return groupResult;
+    finishedGroup = true;
+  }
+}
+
+// The expression text as its clauses see it.
+String NormalizedExpression(const String& expression, bool caseSensitive) {
+  String text = RemoveBlanksOutsideQuotes(Trim(expression));
+  if (!text.empty() && text[0] == u'=') text.erase(0, 1);
+  // Upper-casing keeps every length, so the whole expression can be cased once.
+  return caseSensitive ? text : AnsiUpperCase(text);
+}
+
 }  // namespace
+
+// One clause with its signs found, operands read and pattern cut into
+// stretches.
+struct TFilterExpression::TClause {
+  explicit TClause(const String& clause)
+      : Text(clause),
+        GreaterSign(clause.find(u'>')),
+        LessSign(clause.find(u'<')),
+        HasNot(clause.find(u'!') != String::npos),
+        HasXor(clause.find(u'^') != String::npos),
+        HasAnd(clause.find(u'&') != String::npos),
+        Stretches(PatternStretches(clause)) {
+    if (GreaterSign != String::npos) Greater = ReadOperand(clause, GreaterSign);
+    if (LessSign != String::npos) Less = ReadOperand(clause, LessSign);
+  }
+
+  bool Matches(const String& value) const {
+    bool greater = true, less = true, hasGreater = false, hasLess = false;
+    if (GreaterSign != String::npos) {
+      const int order = CompareWithOperand(value, Greater);
+      greater = Greater.OrEqual ? order >= 0 : order > 0;
+      hasGreater = true;
+    }
+    if (LessSign != String::npos) {
+      const int order = CompareWithOperand(value, Less);
+      less = Less.OrEqual ? order <= 0 : order < 0;
+      hasLess = true;
+    }
+    if (HasNot) hasGreater = hasLess = true;
+    if (HasXor && (hasGreater || hasLess)) return greater || less;
+    if (HasAnd && hasGreater && hasLess) return greater && less;
+    if (GreaterSign != String::npos && greater) return true;
+    if (LessSign != String::npos && less) return true;
+    return PatternMatches(Text, Stretches, value);
+  }
+
+  String Text;
+  size_t GreaterSign, LessSign;
+  bool HasNot, HasXor, HasAnd;
+  TFilterOperand Greater, Less;
+  TStretches Stretches;
+};
+
+TFilterExpression::TFilterExpression(const String& expression, bool caseSensitive)
+    : FText(NormalizedExpression(expression, caseSensitive)), FCaseSensitive(caseSensitive) {
+  // Only a "(" is looked up in the table of closing parentheses.
+  if (FText.find(u'(') != String::npos) FClosing = ClosingParens(FText);
+  // The clauses are read once, in the order every evaluation asks for them.
+  EvaluateGroups(FText, FClosing, [this](size_t begin, size_t end) {
+    FClauses.emplace_back(FText.substr(begin, end - begin));
+    return false;
+  });
+}
+
+TFilterExpression::TFilterExpression(TFilterExpression&&) noexcept = default;
+TFilterExpression& TFilterExpression::operator=(TFilterExpression&&) noexcept = default;
+TFilterExpression::~TFilterExpression() = default;
+
+bool TFilterExpression::Matches(const String& value) const {
+  const String upperValue = FCaseSensitive ? String() : AnsiUpperCase(value);
+  const String& compared = FCaseSensitive ? value : upperValue;
+  size_t next = 0;
+  return EvaluateGroups(FText, FClosing,
+                        [this, &compared, &next](size_t, size_t) { return FClauses[next++].Matches(compared); });
+}
 
 String RemoveBlanksOutsideQuotes(const String& text) {
   String result;
@@ -190,72 +336,15 @@ bool MatchFilterClause(const String& clause, const String& value, bool caseSensi
 }
 
 bool EvaluateFilterClause(const String& clause, const String& value) {
-  const size_t greaterSign = clause.find(u'>'), lessSign = clause.find(u'<');
-  bool greater = true, less = true, hasGreater = false, hasLess = false, orEqual = false;
-  if (greaterSign != String::npos) {
-    const int order = CompareWithOperand(value, ComparisonOperand(clause, greaterSign, orEqual));
-    greater = orEqual ? order >= 0 : order > 0;
-    hasGreater = true;
-  }
-  if (lessSign != String::npos) {
-    const int order = CompareWithOperand(value, ComparisonOperand(clause, lessSign, orEqual));
-    less = orEqual ? order <= 0 : order < 0;
-    hasLess = true;
-  }
-  if (clause.find(u'!') != String::npos) hasGreater = hasLess = true;
-  if (clause.find(u'^') != String::npos && (hasGreater || hasLess)) return greater || less;
-  if (clause.find(u'&') != String::npos && hasGreater && hasLess) return greater && less;
-  if (greaterSign != String::npos && greater) return true;
-  if (lessSign != String::npos && less) return true;
-  return PatternMatches(clause, value);
+  return TFilterExpression::TClause(clause).Matches(value);
 }
 
 bool MatchesFilterExpression(const String& expression, const String& value, bool caseSensitive) {
-  String text = RemoveBlanksOutsideQuotes(Trim(expression));
-  if (!text.empty() && text[0] == u'=') text.erase(0, 1);
-  // Upper-casing keeps every length, so the whole expression can be cased once.
-  if (!caseSensitive) text = AnsiUpperCase(text);
+  const String text = NormalizedExpression(expression, caseSensitive);
   const String upperValue = caseSensitive ? String() : AnsiUpperCase(value);
   const String& compared = caseSensitive ? value : upperValue;
-  // Only a "(" is looked up in the table of closing parentheses.
   const std::vector<size_t> closing = text.find(u'(') == String::npos ? std::vector<size_t>() : ClosingParens(text);
-
-  // Groups are evaluated on an explicit stack, so deep nesting needs no call
-  // stack. A group that is never closed runs to the end of its enclosing text.
-  struct TGroup {
-    size_t End, Pos;
-    bool Result;
-    char16_t Pending;
-  };
-  std::vector<TGroup> groups{{text.size(), 0, true, 0}};
-  bool finishedGroup = false, groupResult = false;
-  for (;;) {
-    TGroup& group = groups.back();
-    if (finishedGroup) {
-      group.Result = Combine(group.Result, group.Pending, groupResult);
-      group.Pending = u'(';
-      finishedGroup = false;
-    }
-    if (group.Pos < group.End && text[group.Pos] == u'(') {
-      const size_t close = std::min(closing[group.Pos], group.End);
-      // A group is an expression of its own: a leading "=" is dropped there too.
-      const size_t inner = group.Pos + 1 < close && text[group.Pos + 1] == u'=' ? group.Pos + 2 : group.Pos + 1;
-      group.Pos = close < group.End ? close + 1 : group.End;
-      groups.push_back({close, inner, true, 0});
-      continue;
-    }
-    const size_t op = FindOperator(text, group.Pos, group.End);
-    const size_t clauseEnd = op == String::npos ? group.End : op;
-    const bool clause = EvaluateFilterClause(text.substr(group.Pos, clauseEnd - group.Pos), compared);
-    group.Result = Combine(group.Result, group.Pending, clause);
-    if (op != String::npos) {
-      group.Pending = text[op];
-      group.Pos = op + 1;
-      continue;
-    }
-    groupResult = group.Result;
-    groups.pop_back();
-    if (groups.empty()) return groupResult;
-    finishedGroup = true;
-  }
+  return EvaluateGroups(text, closing, [&text, &compared](size_t begin, size_t end) {
+    return EvaluateFilterClause(text.substr(begin, end - begin), compared);
+  });
 }

@@ -11,9 +11,34 @@
 // Filter texts come from users and settings: nesting depth costs no stack, and
 // patterns with many "*" are matched in time bounded by the product of the
 // pattern's and the value's length.
+#include <vector>
+
 #include "platform/rtl/strings.h"
 
 bool MatchesFilterExpression(const String& expression, const String& value, bool caseSensitive);
+
+// A filter expression read once, for matching many values: its clauses are
+// found, its comparison operands converted and its patterns cut up when it is
+// made, so each value costs only its own conversion and match. Answers as
+// MatchesFilterExpression does under the number and date settings in force
+// when it was made.
+class TFilterExpression {
+ public:
+  TFilterExpression(const String& expression, bool caseSensitive);
+  TFilterExpression(TFilterExpression&&) noexcept;
+  TFilterExpression& operator=(TFilterExpression&&) noexcept;
+  ~TFilterExpression();
+
+  bool Matches(const String& value) const;
+
+  struct TClause;
+
+ private:
+  String FText;
+  std::vector<size_t> FClosing;
+  std::vector<TClause> FClauses;
+  bool FCaseSensitive;
+};
 
 // The helpers, as the matcher uses them.
 

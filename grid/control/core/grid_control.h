@@ -73,6 +73,7 @@ class TMouseActions;
 class TNavigation;
 class TPopupMenu;
 class TPicture;
+class TPreparedFilterConditions;
 class TPrintSettings;
 class TRevUvarorEvurCheck;
 class TScrollBar;
@@ -1704,7 +1705,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void CheckColIndex(int32_t ACol) const;
   // The value a filter condition tests in a row, trimmed and unpacked.
   String FilterValue(const TFilterData& Condition, int32_t ARow);
-  bool ConditionMatches(const TFilterData& Condition, int32_t ARow);
+  // Whether the Filter condition at Index passes in a row.
+  bool ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow);
   // Puts back what a removed filter level changed: the fixed rows, a parked
   // selection and the footer.
   void AfterFilterLevelRemoved();
@@ -1858,6 +1860,8 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FUseEnabledRows = false;
   bool FExcelClipboardFormat = false;
   int32_t FFilterFixedRows = -1;
+  // The conditions ApplyFilter has read for its pass over the rows; nullptr outside it.
+  const TPreparedFilterConditions* FPreparedFilter = nullptr;
   String FLastFilter;
   bool FMouseIsDown = false;
   TColor FHighlightColor = clHighlight;

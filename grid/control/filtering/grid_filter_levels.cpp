@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/filter.h"
@@ -28,12 +29,16 @@ void TRevUvarorEvur::ApplyFilter() {
   // cell properties has none.
   const bool keepNodes = FFilterNormalCellsOnly && HasCellPropsCreated();
   TIntList hidden(0, 0);
-  for (int32_t r = first; r <= last; ++r) {
-    const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
-    if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
-    if (total > 0) {
-      progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));
-      if (OnFilterProgress) OnFilterProgress(this, progress);
+  {
+    // The conditions are read once for all rows.
+    const TPreparedFilterConditions prepared(*FFilter, FPreparedFilter);
+    for (int32_t r = first; r <= last; ++r) {
+      const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
+      if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
+      if (total > 0) {
+        progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));
+        if (OnFilterProgress) OnFilterProgress(this, progress);
+      }
     }
   }
   // A grid shows at least one row: when none would be left, the last

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/filter.h"
 #include "platform/rtl/string_utils.h"
@@ -58,13 +59,15 @@ String TRevUvarorEvur::FilterValue(const TFilterData& Condition, int32_t ARow) {
   return value;
 }
 
-bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t ARow) {
+bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow) {
   if (Condition.Data() != fcRow && Condition.Condition().empty()) return true;
   String value = FilterValue(Condition, ARow);
   if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
   try {
-    return MatchesFilterExpression(Condition.Condition(), StripAffixes(Condition, std::move(value)),
-                                   Condition.CaseSensitive());
+    const TFilterExpression* prepared = FPreparedFilter ? FPreparedFilter->Find(Index, Condition) : nullptr;
+    value = StripAffixes(Condition, std::move(value));
+    return prepared ? prepared->Matches(value)
+                    : MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
   } catch (const std::exception&) {
     return false;
   }
@@ -77,7 +80,7 @@ bool TRevUvarorEvur::RowMatchesFilter(int32_t ARow) {
     // Cells outside the grid have no text to test.
     const bool match =
         (condition.Data() == fcRow || (condition.Column() >= 0 && condition.Column() < TotalColCount())) &&
-        ConditionMatches(condition, ARow);
+        ConditionMatches(condition, i, ARow);
     switch (condition.Operation()) {
       case foSHORT: result = match; break;
       case foNONE: result = match; break;

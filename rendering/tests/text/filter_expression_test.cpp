@@ -70,6 +70,40 @@ TEST(FilterExpression, GermanNumbersCompareWithTheirSeparators) {
   EXPECT_TRUE(MatchesFilterExpression(u">1.2.2024", u"2.2.2024", false)) << "a date is no number";
 }
 
+TEST(FilterExpression, PreparedExpressionAnswersAsTheOneShotMatch) {
+  // clang-format off
+  const String conditions[] = {u"<999500", u"*12*", u">5", u">=5&<=10", u"<5|>10", u"<5^>10", u"<5;>10",
+                               u">B", u">b", u"> 1,000", u">-2.5", u">1/2/2024", u"<=1/2/2024 10:30",
+                               u"<=\"a b\"", u">\"x", u"  = a* ", u"a*", u"!a", u"!A*", u"?B", u"*x*y",
+                               u"a**c", u"", u"=", u"*", u"!", u"\"", u"&", u"|b", u"a&", u">", u"<=",
+                               u">x<y", u"!>5", u">5&A*", u"(A|B)&C", u"(A*|B*)&*C", u"((A)|(B))&(*B)",
+                               u"(>5&<10)|X", u"(A", u")A", u"((", u"(=A*)|B", u"( = >5 )", u"\"(A\"",
+                               u"\"A|B\"", u"1,5", u">2,5", u"<1.000", u">1.2.2024"};
+  const String texts[] = {u"", u"7", u"12", u"999500", u"999,5", u"1,000", u"3", u"-1", u"1/2/2024",
+                          u"1/3/2024 10:30", u"1.2.2024", u"2.2.2024", u"abc", u"ABC", u"a b", u"AXBXCY",
+                          u"x<y", u"(A", u"A|B", u"C", u"b", u"AB"};
+  // clang-format on
+  for (const auto& language : {kEnglish, kGerman}) {
+    LocaleScope locale(language);
+    for (const String& condition : conditions)
+      for (bool caseSensitive : {false, true}) {
+        // One prepared expression answers every text in turn.
+        const TFilterExpression prepared(condition, caseSensitive);
+        for (const String& text : texts)
+          EXPECT_EQ(prepared.Matches(text), MatchesFilterExpression(condition, text, caseSensitive))
+              << testing::PrintToString(condition) << " on " << testing::PrintToString(text) << " case "
+              << caseSensitive << " locale " << language;
+      }
+  }
+}
+
+TEST_P(FilterExpressions, PreparedMatch) {
+  LocaleScope locale(kEnglish);
+  const FilterCase& c = GetParam();
+  EXPECT_EQ(TFilterExpression(c.Expression, c.CaseSensitive).Matches(c.Value), c.Matches)
+      << testing::PrintToString(c.Expression) << " on " << testing::PrintToString(c.Value);
+}
+
 TEST(FilterExpression, Helpers) {
   EXPECT_EQ(RemoveBlanksOutsideQuotes(u"a b \"c d\" e"), u"ab\"c d\"e");
   EXPECT_EQ(FindCharOutsideQuotes(u"&|", u"\"a&b\"|c"), 6);

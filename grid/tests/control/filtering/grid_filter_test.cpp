@@ -141,6 +141,20 @@ TEST_F(GridFilterTest, ProgressIsReportedPerRowAndOnceMoreAtTheEnd) {
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3}));
 }
 
+TEST_F(GridFilterTest, AConditionChangedDuringAPassTestsTheRowsAfterTheChange) {
+  BuildColumn({u"a", u"b", u"a", u"b"});
+  TFilterData* condition = AddCondition(1, u"a", foNONE);
+  // After the second row the remaining rows are tested against "b", without case.
+  grid.OnFilterProgress = [&](TObject*, int32_t p) {
+    if (p == 50) {
+      condition->SetCondition(u"B");
+      condition->SetCaseSensitive(false);
+    }
+  };
+  grid.ApplyFilter();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4}));
+}
+
 TEST_F(GridFilterTest, RemoveLastFilterAnswersWhetherMoreThanOneLevelIsLeft) {
   BuildColumn({u"a1", u"a2", u"b3", u"a4", u"c5"});
   EXPECT_FALSE(grid.RemoveLastFilter()) << "no level";

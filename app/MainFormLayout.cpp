@@ -101,6 +101,7 @@ TValueListEditor* ValueList(TWinControl* parent, const String& keyTitle, const S
 TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
     : TForm(AOwner), FProgramFolder(aProgramFolder.empty() ? ::ProgramFolder() : aProgramFolder) {
   SetCaption(u"Velmora 1.0");
+  SetFormStyle(fsMDIForm);
   SetColor(clCream);
   SetShowHint(true);
   SetBounds(0, 0, 985, 785);

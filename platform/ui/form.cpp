@@ -640,9 +640,18 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
 
 void TCustomForm::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
-    case WM_ACTIVATE:
-      if (FFormStyle != fsMDIForm) SetActive(TWMActivate(Message).Active() != WA_INACTIVE);
+    case WM_ACTIVATE: {
+      const bool active = TWMActivate(Message).Active() != WA_INACTIVE;
+      // A frame whose child window is active hands the focus on to that child.
+      TCustomForm* child = FFormStyle == fsMDIForm && active ? ActiveMDIChild() : nullptr;
+      if (child) {
+        FActive = true;
+        child->SetWindowFocus();
+      } else {
+        SetActive(active);
+      }
       return;
+    }
     case WM_CLOSE:
       Close();
       return;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window_events.h"
 
 namespace {
 
@@ -233,6 +235,38 @@ TEST(MDITest, ChildFormsLiveInTheParentsClientWindow) {
   first->Close();
   driver.RunUntilIdle();
   EXPECT_EQ(main->MDIChildCount(), 1);
+  delete main;
+}
+
+TEST(MDITest, TheFrameActivatesLikeAnyFormAndHandsTheFocusToItsActiveChild) {
+  TTestDriver driver;
+  TForm* main = nullptr;
+  Application()->CreateForm(main);
+  main->SetFormStyle(fsMDIForm);
+  main->SetBounds(0, 0, 800, 600);
+  int activations = 0;
+  main->OnActivate = [&](TObject*) { ++activations; };
+  main->Show();
+  driver.RunUntilIdle();
+  EXPECT_TRUE(main->Active());
+  EXPECT_EQ(activations, 1);
+
+  auto* child = new TForm(main);
+  child->SetFormStyle(fsMDIChild);
+  child->AfterConstruction();
+  auto* edit = new TEdit(child);
+  edit->SetParent(child);
+  driver.RunUntilIdle();
+  child->SetActiveControl(edit);
+  TForm other(nullptr);
+  other.SetBounds(900, 0, 200, 200);
+  other.Show();
+  driver.RunUntilIdle();
+  EXPECT_FALSE(main->Active());
+  ActivateTopLevel(main->Handle(), WA_ACTIVE);
+  driver.RunUntilIdle();
+  EXPECT_TRUE(main->Active());
+  EXPECT_EQ(GetFocus(), edit->Handle()) << "the active child keeps the focus";
   delete main;
 }
 

@@ -1,8 +1,8 @@
 // Operations whose work belongs to grid features built on this class:
-// footers, filtering, grouping, sorting, column persistence and the
-// designer helper. Until a feature is
-// there, its operations keep the answer of a grid without that feature: no
-// footer value, every row matching, nothing sorted.
+// footers, grouping and group sorts, column persistence, the colour picker
+// editor and the designer helper. Until a feature is there, its operations
+// keep the answer of a grid without that feature: no footer value, nothing
+// grouped, nothing sorted by groups.
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 

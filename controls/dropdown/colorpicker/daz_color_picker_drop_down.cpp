@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "controls/dropdown/edit/number_text.h"
+#include "controls/dropdown/itemselector/selector_key_moves.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/graphics/draw_text.h"
@@ -402,14 +403,6 @@ void TDazColorPickerDropDown::MoveInternally(const std::function<void()>& move) 
   move();
 }
 
-void TDazColorPickerDropDown::SelectInList(int32_t index) {
-  if (index < 0 || index >= FItemSelector->Items()->Count()) return;
-  MoveInternally([&] {
-    FItemSelector->SetItemIndex(index);
-    FItemSelector->ScrollItemInView(index);
-  });
-}
-
 void TDazColorPickerDropDown::WheelStepDown() {
   TDazCustomDropDown::WheelStepDown();
   if (!Enabled() || ReadOnly()) return;
@@ -483,49 +476,24 @@ void TDazColorPickerDropDown::Dispatch(TMessage& Message) {
 }
 
 void TDazColorPickerDropDown::HandleListKey(WORD key) {
-  const bool open = DroppedDown();
-  const int32_t current = FItemSelector->ItemIndex();
-  switch (key) {
-    case VK_PRIOR:
-    case VK_NEXT: {
-      if (FItemSelector->Items()->Count() != FColors->Count()) LoadItemSelector();
-      const int32_t page = FItemSelector->GetVisibleItemCount();
-      const int32_t last = FItemSelector->Items()->Count() - 1;
-      SelectInList(key == VK_PRIOR ? std::max(FItemIndex - page, 0) : std::min(FItemIndex + page, last));
-      return;
-    }
-    case VK_HOME:
-      if (open)
-        MoveInternally([this] { FItemSelector->SelectFirst(); });
-      else
-        SelectFirstColor();
-      return;
-    case VK_END:
-      if (open)
-        MoveInternally([this] { FItemSelector->SelectLast(); });
-      else
-        SelectLastColor();
-      return;
-    case VK_LEFT:
-      if (open && !EditorEnabled()) MoveInternally([this] { FItemSelector->SelectPrevious(); });
-      return;
-    case VK_RIGHT:
-      if (open && !EditorEnabled()) MoveInternally([this] { FItemSelector->SelectNext(); });
-      return;
-    case VK_UP:
-      if (open)
-        SelectInList(current < 0 ? 0 : current - FColumns);
-      else
-        SelectPreviousColor();
-      return;
-    case VK_DOWN:
-      if (open)
-        SelectInList(current < 0 ? 0 : current + FColumns);
-      else
-        SelectNextColor();
-      return;
-    default: return;
-  }
+  HandleSelectorKey(key, {.Selector = FItemSelector,
+                          .Open = DroppedDown(),
+                          .EditorEnabled = EditorEnabled(),
+                          .RowStep = FColumns,
+                          .PageNeedsVisibleRows = false,
+                          .PageFrom =
+                              [this] {
+                                if (FItemSelector->Items()->Count() != FColors->Count()) LoadItemSelector();
+                                return FItemIndex;
+                              },
+                          .MoveInternally = [this](const std::function<void()>& move) { MoveInternally(move); },
+                          .MoveClosed =
+                              [this](WORD closedKey) {
+                                if (closedKey == VK_HOME) SelectFirstColor();
+                                if (closedKey == VK_END) SelectLastColor();
+                                if (closedKey == VK_UP) SelectPreviousColor();
+                                if (closedKey == VK_DOWN) SelectNextColor();
+                              }});
 }
 
 void TDazColorPickerDropDown::TypeAhead(char16_t ch) {

@@ -113,7 +113,6 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   void ListItemSelected();
   void PanelColorSelected(TColor color, bool closeAlways);
   void MoveInternally(const std::function<void()>& move);
-  void SelectInList(int32_t index);
   void HandleListKey(WORD key);
   void TypeAhead(char16_t ch);
   void DrawSelectedColor();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls/dropdown/edit/number_text.h"
+#include "controls/dropdown/itemselector/selector_key_moves.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/graphics/draw_text.h"
@@ -167,11 +168,7 @@ void TDazDetailDropDown::MoveSelector(const std::function<void()>& move) {
 }
 
 void TDazDetailDropDown::SelectInSelector(int32_t index) {
-  if (!FItemSelector || index < 0 || index >= FItemSelector->Items()->Count()) return;
-  MoveSelector([&] {
-    FItemSelector->SetItemIndex(index);
-    FItemSelector->ScrollItemInView(index);
-  });
+  SelectSelectorItem(FItemSelector, index, [this](const std::function<void()>& move) { MoveSelector(move); });
 }
 
 void TDazDetailDropDown::BeforeDropDown() {
@@ -375,40 +372,24 @@ void TDazDetailDropDown::Dispatch(TMessage& Message) {
 
 bool TDazDetailDropDown::HandleMovingKey(WORD key) {
   const bool open = DroppedDown();
-  switch (key) {
-    case VK_PRIOR:
-    case VK_NEXT: {
-      if (!FItemSelector) break;
-      if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
-      // No rows count as visible when they are 0 pixels high: the page keys do nothing then.
-      const int32_t page = FItemSelector->GetVisibleItemCount();
-      if (page <= 0) break;
-      const int32_t from = FItemSelector->ItemIndex();
-      const int32_t last = FItemSelector->Items()->Count() - 1;
-      SelectInSelector(key == VK_PRIOR ? std::max(from - page, 0) : std::min(from + page, last));
-      break;
-    }
-    case VK_HOME:
-    case VK_END:
-      if (open && FItemSelector)
-        MoveSelector([&] { key == VK_HOME ? FItemSelector->SelectFirst() : FItemSelector->SelectLast(); });
-      else if (!EditorEnabled())
-        key == VK_HOME ? SelectFirst() : SelectLast();
-      break;
-    case VK_LEFT:
-    case VK_RIGHT:
-      if (!EditorEnabled() && open && FItemSelector)
-        MoveSelector([&] { key == VK_LEFT ? FItemSelector->SelectPrevious() : FItemSelector->SelectNext(); });
-      break;
-    case VK_UP:
-    case VK_DOWN:
-      if (open && FItemSelector)
-        StepInOpenList(key == VK_UP ? -1 : 1);
-      else
-        key == VK_UP ? SelectPrevious() : SelectNext();
-      break;
-    default: break;
-  }
+  HandleSelectorKey(key, {.Selector = FItemSelector,
+                          .Open = open,
+                          .EditorEnabled = EditorEnabled(),
+                          .PageFrom =
+                              [this] {
+                                if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
+                                return FItemSelector->ItemIndex();
+                              },
+                          .MoveInternally = [this](const std::function<void()>& move) { MoveSelector(move); },
+                          .MoveClosed =
+                              [this](WORD closedKey) {
+                                // An editable edit keeps Home and End for its text.
+                                if (closedKey == VK_HOME && !EditorEnabled()) SelectFirst();
+                                if (closedKey == VK_END && !EditorEnabled()) SelectLast();
+                                if (closedKey == VK_UP) SelectPrevious();
+                                if (closedKey == VK_DOWN) SelectNext();
+                              }});
+  if (open && FItemSelector && (key == VK_UP || key == VK_DOWN)) Invalidate();
   return open && IsMovingKey(key);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "controls/dropdown/edit/number_text.h"
+#include "controls/dropdown/itemselector/selector_key_moves.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/rtl/file_names.h"
@@ -184,14 +185,6 @@ void TDazImagePickerDropDown::MoveSelector(const std::function<void()>& move) {
   move();
 }
 
-void TDazImagePickerDropDown::SelectInSelector(int32_t index) {
-  if (index < 0 || index >= FItemSelector->Items()->Count()) return;
-  MoveSelector([&] {
-    FItemSelector->SetItemIndex(index);
-    FItemSelector->ScrollItemInView(index);
-  });
-}
-
 void TDazImagePickerDropDown::BeforeDropDown() {
   TDazCustomDropDown::BeforeDropDown();
   LoadSelector();
@@ -279,51 +272,23 @@ void TDazImagePickerDropDown::Dispatch(TMessage& Message) {
 
 void TDazImagePickerDropDown::HandlePickerKey(WORD key) {
   if (!FItemSelector) return;
-  const bool open = DroppedDown();
-  const int32_t current = FItemSelector->ItemIndex();
-  switch (key) {
-    case VK_PRIOR:
-    case VK_NEXT: {
-      BringSelectorUpToDate();
-      const int32_t page = FItemSelector->GetVisibleItemCount();
-      if (page <= 0) return;
-      const int32_t last = FItemSelector->Items()->Count() - 1;
-      const int32_t from = FItemSelector->ItemIndex();
-      SelectInSelector(key == VK_PRIOR ? std::max(from - page, 0) : std::min(from + page, last));
-      return;
-    }
-    case VK_HOME:
-      if (open)
-        MoveSelector([this] { FItemSelector->SelectFirst(); });
-      else
-        SelectFirst();
-      return;
-    case VK_END:
-      if (open)
-        MoveSelector([this] { FItemSelector->SelectLast(); });
-      else
-        SelectLast();
-      return;
-    case VK_LEFT:
-      if (open && !EditorEnabled()) MoveSelector([this] { FItemSelector->SelectPrevious(); });
-      return;
-    case VK_RIGHT:
-      if (open && !EditorEnabled()) MoveSelector([this] { FItemSelector->SelectNext(); });
-      return;
-    case VK_UP:
-      if (open)
-        SelectInSelector(current < 0 ? 0 : current - FColumns);
-      else
-        SelectPrevious();
-      return;
-    case VK_DOWN:
-      if (open)
-        SelectInSelector(current < 0 ? 0 : current + FColumns);
-      else
-        SelectNext();
-      return;
-    default: return;
-  }
+  HandleSelectorKey(key, {.Selector = FItemSelector,
+                          .Open = DroppedDown(),
+                          .EditorEnabled = EditorEnabled(),
+                          .RowStep = FColumns,
+                          .PageFrom =
+                              [this] {
+                                BringSelectorUpToDate();
+                                return FItemSelector->ItemIndex();
+                              },
+                          .MoveInternally = [this](const std::function<void()>& move) { MoveSelector(move); },
+                          .MoveClosed =
+                              [this](WORD closedKey) {
+                                if (closedKey == VK_HOME) SelectFirst();
+                                if (closedKey == VK_END) SelectLast();
+                                if (closedKey == VK_UP) SelectPrevious();
+                                if (closedKey == VK_DOWN) SelectNext();
+                              }});
 }
 
 void TDazImagePickerDropDown::TypeAhead(char16_t ch) {

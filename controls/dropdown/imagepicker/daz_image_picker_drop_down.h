@@ -84,7 +84,6 @@ class TDazImagePickerDropDown : public TDazCustomDropDown {
   void SelectorItemSelected();
   // Moves on the selector that pick without closing the popup.
   void MoveSelector(const std::function<void()>& move);
-  void SelectInSelector(int32_t index);
   // The key table after the base handling of a key down.
   void HandlePickerKey(WORD key);
   void TypeAhead(char16_t ch);

@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "controls/dropdown/edit/number_text.h"
 #include "controls/dropdown/itemselector/selector_key_moves.h"
+#include "controls/dropdown/itemselector/selector_type_ahead.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/graphics/draw_text.h"
@@ -13,7 +13,6 @@
 #include "platform/system/platform_profile.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/timer_component.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -21,8 +20,6 @@ namespace {
 // The list's height before its first layout.
 constexpr int32_t kSelectorHeight = 150;
 constexpr int32_t kDropDownHeight = 200;
-// Typed characters within this time after the first of a burst search on together.
-constexpr uint32_t kTypeAheadMs = 500;
 // Room between the edit's edge, the colour box and the text.
 constexpr int32_t kBoxMargin = 4;
 
@@ -61,13 +58,7 @@ TDazColorPickerDropDown::TDazColorPickerDropDown(TComponent* AOwner)
   SetAutoSize(false);
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
-  FKeyTimer = new TTimer(this);
-  FKeyTimer->SetEnabled(false);
-  FKeyTimer->SetInterval(kTypeAheadMs);
-  FKeyTimer->OnTimer = [this](TObject*) {
-    FKeyTimer->SetEnabled(false);
-    FCurSearch.clear();
-  };
+  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
   FDesignTime = Designing() && !OwnerStreaming(AOwner);
   SetDropDownHeight(kDropDownHeight);
   DropDownHeader()->SetVisible(false);
@@ -77,7 +68,7 @@ TDazColorPickerDropDown::TDazColorPickerDropDown(TComponent* AOwner)
   if (DropDownForm()) EnsureItemSelector();
 }
 
-TDazColorPickerDropDown::~TDazColorPickerDropDown() { FKeyTimer->SetEnabled(false); }
+TDazColorPickerDropDown::~TDazColorPickerDropDown() = default;
 
 void TDazColorPickerDropDown::CreateWnd() {
   TDazCustomDropDown::CreateWnd();
@@ -499,10 +490,7 @@ void TDazColorPickerDropDown::HandleListKey(WORD key) {
 void TDazColorPickerDropDown::TypeAhead(char16_t ch) {
   if (FColorSelectionStyle != csList || !FItemSelector) return;
   BringSelectorUpToDate();
-  FCurSearch += CaseFoldText(String(1, ch), false);
-  MoveInternally([this] { FItemSelector->LookupItem(FCurSearch); });
-  // A timer already running is not restarted: the time counts from the burst's first key.
-  FKeyTimer->SetEnabled(true);
+  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveInternally(move); });
 }
 
 // ---- Drawing and styles. ----

@@ -15,7 +15,7 @@
 #include "controls/dropdown/edit/draw_selected_item_event.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 
-class TTimer;
+class TSelectorTypeAhead;
 
 enum TColorSelectionStyle { csList, csDiscrete, csColorCube, csSpectrum };
 
@@ -123,7 +123,7 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   TCustomColorSelector* FColorSelector = nullptr;
   TDazColorCubePanel* FColorCubePanel = nullptr;
   TDazColorSpectrumPanel* FSpectrumPanel = nullptr;
-  TTimer* FKeyTimer = nullptr;
+  std::unique_ptr<TSelectorTypeAhead> FTypeAhead;
   int32_t FItemIndex = -1;
   int32_t FOldItemIndex = -1;
   TColor FSelectedColor = clNone;
@@ -137,5 +137,4 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   bool FShowText = true;
   bool FInternalCall = false;
   bool FDesignTime = false;
-  String FCurSearch;
 };

@@ -5,6 +5,7 @@
 
 #include "controls/dropdown/edit/number_text.h"
 #include "controls/dropdown/itemselector/selector_key_moves.h"
+#include "controls/dropdown/itemselector/selector_type_ahead.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/graphics/draw_text.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/timer_component.h"
 #include "platform/ui/window.h"
 #include "rendering/html/draw_markup_text.h"
 
@@ -23,8 +23,6 @@ namespace {
 constexpr int32_t kDetailSelectorHeight = 150;
 // The list's height when the popup's height is computed.
 constexpr int32_t kDetailListHeight = 100;
-// Typed characters within this time after the first of a burst search on together.
-constexpr uint32_t kDetailTypeAheadMs = 500;
 
 bool IsMovingKey(WORD key) {
   return key == VK_PRIOR || key == VK_NEXT || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
@@ -44,18 +42,12 @@ TDazDetailDropDown::TDazDetailDropDown(TComponent* AOwner)
   SetAutoSize(false);
   SetEditorEnabled(true);
   SetDropDownEnabled(true);
-  FKeyTimer = new TTimer(this);
-  FKeyTimer->SetEnabled(false);
-  FKeyTimer->SetInterval(kDetailTypeAheadMs);
-  FKeyTimer->OnTimer = [this](TObject*) {
-    FKeyTimer->SetEnabled(false);
-    FCurSearch.clear();
-  };
+  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
   // The base constructor made the popup before this class existed.
   if (DropDownForm()) CreateItemSelector();
 }
 
-TDazDetailDropDown::~TDazDetailDropDown() { FKeyTimer->SetEnabled(false); }
+TDazDetailDropDown::~TDazDetailDropDown() = default;
 
 void TDazDetailDropDown::CreateDropDownForm() {
   TDazCustomDropDown::CreateDropDownForm();
@@ -396,10 +388,7 @@ bool TDazDetailDropDown::HandleMovingKey(WORD key) {
 void TDazDetailDropDown::TypeAhead(char16_t ch) {
   if (!FItemSelector) return;
   if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
-  FCurSearch += CaseFoldText(String(1, ch), false);
-  MoveSelector([this] { FItemSelector->LookupItem(FCurSearch); });
-  // A timer already running is not restarted: the time counts from the burst's first key.
-  FKeyTimer->SetEnabled(true);
+  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveSelector(move); });
 }
 
 void TDazDetailDropDown::StepInOpenList(int32_t delta) {

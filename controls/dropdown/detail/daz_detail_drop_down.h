@@ -12,7 +12,7 @@
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 
-class TTimer;
+class TSelectorTypeAhead;
 
 class TDazDetailDropDown : public TDazCustomDropDown {
  public:
@@ -106,7 +106,7 @@ class TDazDetailDropDown : public TDazCustomDropDown {
   std::unique_ptr<TFont> FCaptionFont;
   std::unique_ptr<TFont> FNotesFont;
   TDazCustomItemSelector* FItemSelector = nullptr;
-  TTimer* FKeyTimer = nullptr;
+  std::unique_ptr<TSelectorTypeAhead> FTypeAhead;
   TItemLayout FLayout = ilCaptionRight;
   int32_t FItemIndex = -1;
   int32_t FOldItemIndex = -1;
@@ -120,5 +120,4 @@ class TDazDetailDropDown : public TDazCustomDropDown {
   bool FItemChange = false;
   int32_t FItemIdx = -1;
   int32_t FItemSel = 0;
-  String FCurSearch;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "controls/dropdown/edit/number_text.h"
 #include "controls/dropdown/itemselector/selector_key_moves.h"
+#include "controls/dropdown/itemselector/selector_type_ahead.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/styles/item_appearance_style.h"
 #include "platform/rtl/file_names.h"
@@ -14,15 +14,12 @@
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/painting.h"
-#include "platform/ui/timer_component.h"
 #include "platform/ui/window.h"
 
 namespace {
 
 // The selector's height before its first layout.
 constexpr int32_t kSelectorHeight = 150;
-// Typed characters within this time after the first of a burst search on together.
-constexpr uint32_t kTypeAheadMs = 500;
 
 }  // namespace
 
@@ -35,18 +32,12 @@ TDazImagePickerDropDown::TDazImagePickerDropDown(TComponent* AOwner)
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   SetCursor(crArrow);
-  FKeyTimer = new TTimer(this);
-  FKeyTimer->SetEnabled(false);
-  FKeyTimer->SetInterval(kTypeAheadMs);
-  FKeyTimer->OnTimer = [this](TObject*) {
-    FKeyTimer->SetEnabled(false);
-    FCurSearch.clear();
-  };
+  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
   // The base constructor made the popup before this class existed.
   if (DropDownForm()) CreateItemSelector();
 }
 
-TDazImagePickerDropDown::~TDazImagePickerDropDown() { FKeyTimer->SetEnabled(false); }
+TDazImagePickerDropDown::~TDazImagePickerDropDown() = default;
 
 void TDazImagePickerDropDown::CreateDropDownForm() {
   TDazCustomDropDown::CreateDropDownForm();
@@ -294,10 +285,7 @@ void TDazImagePickerDropDown::HandlePickerKey(WORD key) {
 void TDazImagePickerDropDown::TypeAhead(char16_t ch) {
   if (!FItemSelector) return;
   BringSelectorUpToDate();
-  FCurSearch += CaseFoldText(String(1, ch), false);
-  MoveSelector([this] { FItemSelector->LookupItem(FCurSearch); });
-  // A timer already running is not restarted: the time counts from the burst's first key.
-  FKeyTimer->SetEnabled(true);
+  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveSelector(move); });
 }
 
 // ---- Drawing and styles. ----

@@ -12,7 +12,7 @@
 #include "controls/dropdown/imagepicker/image_item.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 
-class TTimer;
+class TSelectorTypeAhead;
 
 class TDazImagePickerDropDown : public TDazCustomDropDown {
  public:
@@ -92,11 +92,10 @@ class TDazImagePickerDropDown : public TDazCustomDropDown {
   std::unique_ptr<TImageItems> FItems;
   std::unique_ptr<TItemAppearance> FItemAppearance;
   TDazCustomItemSelector* FItemSelector = nullptr;
-  TTimer* FKeyTimer = nullptr;
+  std::unique_ptr<TSelectorTypeAhead> FTypeAhead;
   int32_t FItemIndex = -1;
   int32_t FOldItemIndex = -1;
   int32_t FColumns = 1;
   TItemLayout FLayout = ilCaptionRight;
   bool FInternalCall = false;
-  String FCurSearch;
 };

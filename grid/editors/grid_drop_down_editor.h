@@ -22,8 +22,10 @@ class TGridDropDownEditor : public Base {
       Base::Dispatch(Message);
       return;
     }
-    Base::Dispatch(Message);
+    // The base may clear the key (Escape that undoes the typing), so it is
+    // read first.
     const WORD key = static_cast<WORD>(Message.WParam);
+    Base::Dispatch(Message);
     if (WantsEnterAndEscape() ? grid_editor::WantsSpecialKey(FGrid, key, false)
                               : key == VK_TAB && FGrid->EditorWantsTab())
       Message.Result = 1;

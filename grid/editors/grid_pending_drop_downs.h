@@ -1,8 +1,8 @@
 #pragma once
-// The drop-down cell editors whose own drop-downs are not there yet: the
-// grid list and colour picker. Each stands on the plain drop-down until its
-// drop-down exists and takes the grid's key handling already; the grid makes
-// none of them so far, so their cells edit without a control.
+// The drop-down cell editor whose own drop-down is not there yet: the grid
+// list. It stands on the plain drop-down until its drop-down exists and takes
+// the grid's key handling already; the grid makes none so far, so its cells
+// edit without a control.
 #include "grid/editors/grid_drop_down_editor.h"
 
 class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
@@ -16,12 +16,4 @@ class TGridPendingDropDown : public TGridDropDownEditor<TDazCustomDropDown> {
 class TGridDazGridDropDown : public TGridPendingDropDown {
  public:
   using TGridPendingDropDown::TGridPendingDropDown;
-};
-
-class TGridColorDropDown : public TGridPendingDropDown {
- public:
-  using TGridPendingDropDown::TGridPendingDropDown;
-
- protected:
-  bool WantsEnterAndEscape() const override { return true; }
 };

@@ -101,6 +101,7 @@ class TGridTrackbarDropDown;
 class TGridMemoDropDown;
 class TGridDetailPickerDropDown;
 class TGridImageDropDown;
+class TGridColorDropDown;
 class TGridTimepickerDropDown;
 class TGridGridDropDown;
 class TGridCalculatorDropDown;
@@ -1091,6 +1092,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridTrackbarDropDown* TrackbarDropDown();
   TGridMemoDropDown* MemoDropDown();
   TGridImageDropDown* ImagePickerDropDown();
+  TGridColorDropDown* ColorPickerDropDown();
   TGridTimepickerDropDown* TimePickerDropDown();
   TGridGridDropDown* GridDropDown();
   TGridCalculatorDropDown* CalculatorDropDown();
@@ -2138,6 +2140,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // and pick from the cell; its pick written back (offered to OnImageSelected).
   void StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text);
   void StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow);
+  // The colour a colour picker edits: a shape cell's fill colour, else the
+  // cell's own background colour.
+  TColor EditedCellColor(int32_t ACol, int32_t ARow);
+  // Writes a colour pick (unless the edit was cancelled), offered to
+  // OnColorSelected first: its text into the cell, then its colour.
+  void StoreColorPick(TGridColorDropDown* Picker, int32_t RealColumn, int32_t ARow);
   // Prepares a drop-down editor the grid has just made.
   void PrepareDropDownEditor(TDazCustomDropDown* Editor);
   // The close-up, drop-down and change handlers of the date editors.

@@ -21,6 +21,7 @@
 #include "grid/editors/grid_combo.h"
 #include "grid/editors/grid_edit_btn.h"
 #include "grid/editors/grid_detail_drop_down.h"
+#include "grid/editors/grid_color_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_unit_edit_btn.h"
 #include "platform/rtl/class_registry.h"
@@ -71,6 +72,7 @@ void RegisterGridClasses() {
                                   ClassOf<TGridTimepickerDropDown>(),
                                   ClassOf<TGridImageDropDown>(),
                                   ClassOf<TGridGridDropDown>(),
+                                  ClassOf<TGridColorDropDown>(),
                                   ClassOf<TGridButton>(),
                                   ClassOf<TGridDatePicker>(),
                                   ClassOf<THeaderDragButton>(),

@@ -10,6 +10,7 @@
 #include "grid/editors/grid_calculator_drop_down.h"
 #include "grid/editors/grid_date_pickers.h"
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_color_drop_down.h"
 #include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"
@@ -126,6 +127,10 @@ TGridImageDropDown* TRevUvarorEvur::ImagePickerDropDown() {
   return static_cast<TGridImageDropDown*>(DropDownEditor(edImagePickerDropDown));
 }
 
+TGridColorDropDown* TRevUvarorEvur::ColorPickerDropDown() {
+  return static_cast<TGridColorDropDown*>(DropDownEditor(edColorPickerDropDown));
+}
+
 TGridTimepickerDropDown* TRevUvarorEvur::TimePickerDropDown() {
   return static_cast<TGridTimepickerDropDown*>(DropDownEditor(edTimePickerDropDown));
 }
@@ -161,6 +166,11 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   } else if (Kind == edImagePickerDropDown) {
     auto* picker = new TGridImageDropDown(this);
     picker->OnSelect = [this](TObject* Sender) { DoImageSelect(Sender); };
+    editor = picker;
+  } else if (Kind == edColorPickerDropDown) {
+    auto* picker = new TGridColorDropDown(this);
+    picker->AddDefaultColors();
+    picker->OnSelect = [this](TObject* Sender) { DoColorSelect(Sender); };
     editor = picker;
   } else if (Kind == edGridDropDown) {
     editor = new TGridGridDropDown(this);
@@ -331,6 +341,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
     StartImagePickerEdit(picker, ACol, ARow, text);
+  } else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(editor)) {
+    colorPicker->StartEdit(EditedCellColor(ACol, ARow));
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
   } else if (auto* detail = dynamic_cast<TGridDetailPickerDropDown*>(editor)) {
@@ -402,6 +414,28 @@ void TRevUvarorEvur::StoreImagePick(TGridImageDropDown* Picker, int32_t RealColu
   }
 }
 
+TColor TRevUvarorEvur::EditedCellColor(int32_t ACol, int32_t ARow) {
+  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (graphic && graphic->CellType() == ctShape) return static_cast<TColor>(graphic->CellIndex());
+  return Colors(ACol, ARow);
+}
+
+void TRevUvarorEvur::StoreColorPick(TGridColorDropDown* Picker, int32_t RealColumn, int32_t ARow) {
+  if (Picker->EditCancelled()) return;
+  TColor color = Picker->SelectedColor();
+  String text = Picker->SelectedColorText();
+  if (OnColorSelected) OnColorSelected(Picker, RealColumn, ARow, color, text);
+  SetEditValue(RealColumn, ARow, text);
+  const int32_t displayColumn = RealToDisplCol(RealColumn);
+  TCellGraphic* graphic = GetCellGraphic(displayColumn, ARow);
+  if (graphic && graphic->CellType() == ctShape) {
+    graphic->SetCellIndex(static_cast<int32_t>(color));
+    InvalidateCell(displayColumn, ARow);
+  } else {
+    SetColors(displayColumn, ARow, color);
+  }
+}
+
 bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
   TWinControl* editor = nullptr;
   if (IsSpinEditorKind(FEditControl) && FSpinEdit) {
@@ -444,6 +478,8 @@ bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
       SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
     else if (auto* picker = dynamic_cast<TGridImageDropDown*>(dropDown))
       StoreImagePick(picker, RealColumn, ARow);
+    else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(dropDown))
+      StoreColorPick(colorPicker, RealColumn, ARow);
     else
       SetEditValue(RealColumn, ARow, dropDown->Text());
   }

@@ -2,6 +2,7 @@
 // validation, the special keys, and the editors whose drop-downs are still
 // to come standing ready.
 #include "grid/editors/grid_drop_downs.h"
+#include "grid/editors/grid_color_drop_down.h"
 #include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"

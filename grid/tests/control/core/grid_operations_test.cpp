@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/daz_rich_edit.h"
 #include "grid/editors/grid_calculator_drop_down.h"
+#include "grid/editors/grid_color_drop_down.h"
 #include "grid/editors/grid_detail_drop_down.h"
 #include "grid/editors/grid_grid_drop_down.h"
 #include "grid/editors/grid_image_drop_down.h"
@@ -224,7 +225,8 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
                                                               [&] { return grid.TimePickerDropDown(); },
                                                               [&] { return grid.DetailPickerDropDown(); },
                                                               [&] { return grid.ImagePickerDropDown(); },
-                                                              [&] { return grid.GridDropDown(); }};
+                                                              [&] { return grid.GridDropDown(); },
+                                                              [&] { return grid.ColorPickerDropDown(); }};
   for (size_t i = 0; i < readers.size(); ++i) {
     SCOPED_TRACE(i);
     TWinControl* first = readers[i]();
@@ -234,9 +236,8 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
     EXPECT_FALSE(first->Visible());
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
-  // The drop-downs still to come, and kinds of no drop-down, have no editor.
-  for (TEditorType kind : {edColorPickerDropDown, edDazGridDropDown, edNormal})
-    EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
+  // The drop-down still to come, and kinds of no drop-down, have no editor.
+  for (TEditorType kind : {edDazGridDropDown, edNormal}) EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ TEST_F(GridUnitTest, TheGridClassesAreRegisteredForStreaming) {
                                u"TGridTimepickerDropDown",
                                u"TGridImageDropDown",
                                u"TGridGridDropDown",
+                               u"TGridColorDropDown",
                                u"TGridButton",
                                u"TGridDatePicker",
                                u"THeaderDragButton",

@@ -115,27 +115,19 @@ void TDazColorPickerDropDown::AddDefaultColors() {
 }
 
 void TDazColorPickerDropDown::SelectFirstColor() {
-  if (FColors->Count() > 0) SetItemIndex(0);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
 }
 
 void TDazColorPickerDropDown::SelectLastColor() {
-  if (FColors->Count() > 0) SetItemIndex(FColors->Count() - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
 }
 
 void TDazColorPickerDropDown::SelectNextColor() {
-  if (FColors->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex < FColors->Count() - 1)
-    SetItemIndex(FItemIndex + 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
 }
 
 void TDazColorPickerDropDown::SelectPreviousColor() {
-  if (FColors->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex > 0)
-    SetItemIndex(FItemIndex - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
 }
 
 // ---- The popup's controls. ----

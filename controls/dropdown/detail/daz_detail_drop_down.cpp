@@ -91,27 +91,19 @@ void TDazDetailDropDown::SetItemIndex(int32_t value) {
 }
 
 void TDazDetailDropDown::SelectFirst() {
-  if (FItems->Count() > 0) SetItemIndex(0);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
 }
 
 void TDazDetailDropDown::SelectLast() {
-  if (FItems->Count() > 0) SetItemIndex(FItems->Count() - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
 }
 
 void TDazDetailDropDown::SelectNext() {
-  if (FItems->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex < FItems->Count() - 1)
-    SetItemIndex(FItemIndex + 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
 }
 
 void TDazDetailDropDown::SelectPrevious() {
-  if (FItems->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex > 0)
-    SetItemIndex(FItemIndex - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
 }
 
 // ---- The selector in the popup. ----

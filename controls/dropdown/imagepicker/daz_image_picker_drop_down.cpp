@@ -82,27 +82,19 @@ void TDazImagePickerDropDown::SetSelectedImageIndex(int32_t value) {
 }
 
 void TDazImagePickerDropDown::SelectFirst() {
-  if (FItems->Count() > 0) SetItemIndex(0);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
 }
 
 void TDazImagePickerDropDown::SelectLast() {
-  if (FItems->Count() > 0) SetItemIndex(FItems->Count() - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
 }
 
 void TDazImagePickerDropDown::SelectNext() {
-  if (FItems->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex < FItems->Count() - 1)
-    SetItemIndex(FItemIndex + 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
 }
 
 void TDazImagePickerDropDown::SelectPrevious() {
-  if (FItems->Count() == 0) return;
-  if (FItemIndex < 0)
-    SetItemIndex(0);
-  else if (FItemIndex > 0)
-    SetItemIndex(FItemIndex - 1);
+  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
 }
 
 // ---- Filling the list. ----

@@ -53,3 +53,14 @@ void HandleSelectorKey(WORD key, const TSelectorKeyMoves& moves) {
     default: return;
   }
 }
+
+int32_t MovedPickIndex(int32_t current, int32_t count, TPickMove move) {
+  if (count <= 0) return -1;
+  switch (move) {
+    case TPickMove::First: return 0;
+    case TPickMove::Last: return count - 1;
+    case TPickMove::Next: return current < 0 ? 0 : current < count - 1 ? current + 1 : -1;
+    case TPickMove::Previous: return current < 0 ? 0 : current > 0 ? current - 1 : -1;
+  }
+  return -1;
+}

@@ -34,3 +34,11 @@ void SelectSelectorItem(TDazCustomItemSelector* selector, int32_t index, const T
 
 // Other keys are ignored.
 void HandleSelectorKey(WORD key, const TSelectorKeyMoves& moves);
+
+// The closed drop-down's steps through its own pick.
+enum class TPickMove { First, Last, Next, Previous };
+
+// The pick a step leads to from `current` (-1: none) in a list of `count`
+// items: the first or last item, the next or previous one (item 0 when none
+// is picked); -1 when the step changes nothing (an empty list, or the end).
+int32_t MovedPickIndex(int32_t current, int32_t count, TPickMove move);

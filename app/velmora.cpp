@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ProgramStart.h"
+#include "app/windows/ProgramStart.h"
 #include "platform/backend/backend.h"
 
 int main(int argc, char** argv) {

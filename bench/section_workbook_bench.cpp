@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Section.h"
-#include "app/SectionControls.h"
+#include "app/model/Section.h"
+#include "app/files/SectionControls.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/random.h"
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/Section.h"
+#include "app/model/Section.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/random.h"
 #include "platform/rtl/string_list.h"

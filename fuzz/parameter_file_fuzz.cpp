@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "app/Section.h"
+#include "app/model/Section.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 

@@ -18,9 +18,9 @@
 
 #include <unistd.h>
 
-#include "app/Allgemein.h"
-#include "app/Section.h"
-#include "app/SectionControls.h"
+#include "app/model/Allgemein.h"
+#include "app/model/Section.h"
+#include "app/files/SectionControls.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "xlsAdapter/interface/xls_file.h"

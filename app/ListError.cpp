@@ -1,6 +1,0 @@
-#include "app/ListError.h"
-
-#include "platform/rtl/exceptions.h"
-#include "platform/rtl/messages.h"
-
-void RaiseListIndexError(int32_t index) { throw EListError(Messages::SListIndexError, {index}); }

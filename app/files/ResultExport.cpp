@@ -1,0 +1,114 @@
+// Exporting the results: per river section with a species, a table of counts
+// per age class and year, as a sheet of the result workbook and as a CSV file.
+#include "app/model/Section.h"
+#include "grid/control/core/grid_control.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
+
+namespace {
+
+// Rows of the table; the columns of the results start after the age labels.
+constexpr int32_t kYearRow = 13;
+constexpr int32_t kFirstAgeRow = 14;
+constexpr int32_t kStockingCol = 1;
+
+String FactorText(float factor) { return FloatToStrF(factor, ffNumber, 8, 2); }
+
+// Removes the temporary workbook unless it was moved over the result workbook.
+class TTemporaryWorkbook {
+ public:
+  explicit TTemporaryWorkbook(const String& resultFile)
+      : FResultFile(resultFile), FFileName(TemporaryNameFor(resultFile)) {}
+  ~TTemporaryWorkbook() {
+    if (!FCommitted) DeleteFile(FFileName);
+  }
+  TTemporaryWorkbook(const TTemporaryWorkbook&) = delete;
+  TTemporaryWorkbook& operator=(const TTemporaryWorkbook&) = delete;
+
+  const String& FileName() const { return FFileName; }
+  // An error about the temporary file speaks of the result workbook instead,
+  // the file the user knows.
+  void NameResultFileIn(Exception& error) const {
+    String message = error.Message();
+    for (size_t at; (at = message.find(FFileName)) != String::npos;) message.replace(at, FFileName.size(), FResultFile);
+    error.SetMessage(message);
+  }
+  void Commit() {
+    if (!ReplaceFile(FFileName, FResultFile)) throw EFCreateError(Messages::SFCreateError, {FResultFile});
+    FCommitted = true;
+  }
+
+ private:
+  String FResultFile;
+  String FFileName;
+  bool FCommitted = false;
+};
+
+}  // namespace
+
+void TSectionlist::FillExportGrid(const TSpecies& aSpecies, const String& aSection_Code) {
+  TRevUvarorEvur& grid = *FdazSG_ExportSections;
+  const int32_t years = FYearsOfSimulation;
+  const int32_t maxAge = aSpecies.Species_MaxAge();
+  grid.ClearAll();
+  grid.SetColCount(years + 5);
+  grid.SetRowCount(maxAge + 15);
+
+  grid.SetCells(0, 0, u"River system");
+  grid.SetCells(0, 1, u"Count of sections");
+  grid.SetCells(1, 1, IntToStr(GetSectioncount()));
+  grid.SetCells(0, 2, u"Section");
+  grid.SetCells(1, 2, aSection_Code);
+  grid.SetCells(0, 3, u"Climate factors");
+  grid.SetCells(0, 4, u"Environmental variabilty");
+  grid.SetCells(1, 4, FactorText(FEnvironmentalVariabilty));
+  grid.SetCells(0, 5, u"Flood probability for eggs");
+  grid.SetCells(1, 5, FactorText(FFloodProbabilityEggs));
+  grid.SetCells(0, 6, u"Flood probability for larva");
+  grid.SetCells(1, 6, FactorText(FFloodProbabilityLarve));
+
+  grid.SetCells(0, kYearRow, u"Age - Year");
+  grid.SetCells(kStockingCol, kYearRow, u"Default stocking");
+  for (int32_t y = 1; y <= years; ++y) grid.SetCells(kStockingCol + y, kYearRow, IntToStr(y));
+
+  // The stocking and one column per year the header names.
+  const auto& entries = aSpecies.ResultList();
+  for (size_t e = 0; e < entries.size() && e <= static_cast<size_t>(years); ++e) {
+    const TResults& results = *entries[e]->CycleResults();
+    const int32_t col = kStockingCol + static_cast<int32_t>(e);
+    for (int32_t k = 0; k < maxAge; ++k) {
+      if (e == 0) grid.SetCells(0, kFirstAgeRow + k, IntToStr(k + 1));
+      grid.SetCells(col, kFirstAgeRow + k, IntToStr(results.GetResult_SpeciesCountPerAge(k)));
+    }
+  }
+}
+
+void TSectionlist::ExportSections() {
+  const String resultFile = FSections_Path + u"Result.xls";
+  // The new workbook replaces the old one only once its last sheet is written;
+  // a failure on the way leaves the old one as it was.
+  TTemporaryWorkbook workbook(resultFile);
+  bool anySheet = false;
+  for (size_t i = 0; i < FSections.size(); ++i) {
+    const TSection& section = *FSections[i];
+    const TSpecieslist& species = *section.Specieslist();
+    if (section.Section_Type() != section.Section_Type_Section() || species.Species().empty()) continue;
+    const String n = IntToStr(static_cast<int64_t>(i + 1));
+    FillExportGrid(*species.Species().front(), section.Section_Code());
+    try {
+      FdazSG_ExportSections->SaveToXLSSheet(workbook.FileName(), u"Section " + n);
+    } catch (Exception& error) {
+      workbook.NameResultFileIn(error);
+      throw;
+    }
+    anySheet = true;
+    // Written under a temporary name and moved over the old file when complete.
+    FdazSG_ExportSections->SaveToCSV(species.Specieslist_Path() + u"Result_Section" + n + u".csv", true);
+  }
+  if (anySheet)
+    workbook.Commit();
+  else
+    DeleteFile(resultFile);  // no river section has results: no result workbook
+}

@@ -1,0 +1,304 @@
+// The result export: the table per river section, the result workbook with
+// one sheet per section written under a temporary name and moved over the
+// old one when complete, the CSV files, and failures that keep the old files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/model/Section.h"
+#include "app/files/SectionControls.h"
+#include "app/tests/support/FileBytes.h"
+#include "app/tests/support/TestRiver.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_error.h"
+#include "platform/automation/ole_servers.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/random.h"
+#include "platform/tests/support/locale_scope.h"
+#include "platform/tests/support/needs_tool.h"
+#include "xlsAdapter/automation/spreadsheet_server.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+using TSheetTexts = std::vector<std::vector<String>>;
+
+// The workbook's sheets by name, each as the texts of its cells (rows and
+// columns from 1 up to the last used cell), read through the engine.
+std::map<String, TSheetTexts> ReadWorkbook(const String& fileName) {
+  TXLSFile file;
+  file.Connect();
+  file.OpenFile(fileName);
+  std::map<String, TSheetTexts> sheets;
+  for (int32_t s = 1; s <= file.SheetCount(); ++s) {
+    file.SetActiveSheet(s);
+    auto& rows = sheets[file.ActiveSheetName()];
+    for (int32_t r = 1; r <= file.MaxRow(); ++r) {
+      rows.emplace_back();
+      for (int32_t c = 1; c <= file.MaxCol(); ++c) rows.back().push_back(VarToStr(file.GetCellValue(r, c)));
+    }
+  }
+  file.Disconnect();
+  return sheets;
+}
+
+// A folder nobody may write in, not even the superuser, while it lives.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const fs::path& folder) : FFolder(folder) {
+    fs::permissions(FFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (Writable() && std::system(("chattr +i '" + FFolder.string() + "' 2>/dev/null").c_str()) == 0) FImmutable = true;
+  }
+  ~ReadOnlyFolder() {
+    if (FImmutable) std::system(("chattr -i '" + FFolder.string() + "'").c_str());
+    fs::permissions(FFolder, fs::perms::owner_all);
+  }
+  bool Writable() const {
+    const fs::path probe = FFolder / "probe";
+    if (!std::ofstream(probe)) return false;
+    fs::remove(probe);
+    return true;
+  }
+
+ private:
+  fs::path FFolder;
+  bool FImmutable = false;
+};
+
+class ResultExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    Folder = fs::temp_directory_path() / ("vlm-export-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(Folder);
+    for (const char* code : {"1", "7", "8"}) fs::create_directories(Folder / code);
+    Controls.HandTo(List);
+    List.SetSections_Path(Utf8ToString(Folder.string() + "/"));
+    // River sections "1" and "8" have a species, "7" has none; then a weir.
+    for (const char16_t* code : {u"1", u"7", u"8"}) {
+      auto section = MakeSection(0, code,
+                                 {{u"AdultMax_Ind_Area", u"300"},
+                                  {u"SubadultMax_Ind_Area", u"600"},
+                                  {u"LarvMax_Ind_Area", u"5000"},
+                                  {u"Ha_spawn_Ind", u"40"}});
+      section->Specieslist()->SetSpecieslist_Path(List.Sections_Path() + code + u"/");
+      if (String(code) != u"7")
+        AddSpecies(*section, UniformRows({400, 200, 120, 80, 60, 40, 20, 10}, 0.6f, 30.0f, 0.5f));
+      List.AddSection(std::move(section));
+    }
+    List.AddSection(MakeWeir(u"W1", u"1", u"8", {}));
+    List.SetYearsOfSimulation(50);
+    RandSeed = 20240601;
+    List.RunSimulation();
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  String ResultFile() const { return Utf8ToString((Folder / "Result.xls").string()); }
+  fs::path CsvOf(const std::string& code, int32_t n) const {
+    return Folder / code / ("Result_Section" + std::to_string(n) + ".csv");
+  }
+  // Every file below the folder, by path relative to it.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder))
+      if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), Folder).string());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  const TSection& Section(int32_t index) const { return *List.GetSectionByIndex(index); }
+  TSheetTexts ExportGridTexts() const {
+    TRevUvarorEvur& grid = *Controls.dazSG_ExportSections();
+    TSheetTexts rows(static_cast<size_t>(grid.RowCount()));
+    for (int32_t r = 0; r < grid.RowCount(); ++r)
+      for (int32_t c = 0; c < grid.ColCount(); ++c) rows[static_cast<size_t>(r)].push_back(grid.Cells(c, r));
+    return rows;
+  }
+
+  LocaleScope Locale{kEnglish};
+  fs::path Folder;
+  TSectionControls Controls;
+  TSectionlist List;
+};
+
+TEST_F(ResultExportTest, TheTableHoldsTheHeaderBlockAndTheCountsPerAgeAndYear) {
+  List.ExportSections();
+  // The grid keeps the table of the last exported section, "8" at position 3.
+  const TSheetTexts t = ExportGridTexts();
+  ASSERT_EQ(t.size(), 31u);
+  ASSERT_EQ(t[0].size(), 55u);
+  EXPECT_EQ(t[0][0], u"River system");
+  EXPECT_EQ(t[1][0], u"Count of sections");
+  EXPECT_EQ(t[1][1], u"3") << "river sections only, the one without species too";
+  EXPECT_EQ(t[2][0], u"Section");
+  EXPECT_EQ(t[2][1], u"8");
+  EXPECT_EQ(t[3][0], u"Climate factors");
+  EXPECT_EQ(t[4][0], u"Environmental variabilty");
+  EXPECT_EQ(t[4][1], u"0.20");
+  EXPECT_EQ(t[5][0], u"Flood probability for eggs");
+  EXPECT_EQ(t[5][1], u"0.10");
+  EXPECT_EQ(t[6][0], u"Flood probability for larva");
+  EXPECT_EQ(t[6][1], u"0.05");
+  for (int32_t r = 7; r <= 12; ++r) EXPECT_EQ(t[r], std::vector<String>(55)) << r;
+  EXPECT_EQ(t[13][0], u"Age - Year");
+  EXPECT_EQ(t[13][1], u"Default stocking");
+  for (int32_t y = 1; y <= 50; ++y) EXPECT_EQ(t[13][y + 1], IntToStr(y));
+  for (int32_t k = 0; k < 16; ++k) {
+    const auto& row = t[14 + k];
+    EXPECT_EQ(row[0], IntToStr(k + 1));
+    for (int32_t e = 0; e <= 50; ++e) EXPECT_EQ(row[e + 1], IntToStr(CountOf(Section(2), e, k))) << k << " " << e;
+    for (int32_t c = 52; c < 55; ++c) EXPECT_EQ(row[c], u"") << "the last filled column is 51";
+  }
+  EXPECT_EQ(t[30], std::vector<String>(55)) << "row 30 is empty";
+  EXPECT_EQ(t[2][2], u"");
+}
+
+TEST_F(ResultExportTest, TheWorkbookHasOneSheetPerSectionWithSpeciesNamedByListPosition) {
+  List.ExportSections();
+  const auto sheets = ReadWorkbook(ResultFile());
+  ASSERT_TRUE(sheets.contains(u"Section 1"));
+  ASSERT_TRUE(sheets.contains(u"Section 3"));
+  EXPECT_FALSE(sheets.contains(u"Section 2")) << "no species";
+  EXPECT_FALSE(sheets.contains(u"Section 4")) << "a weir";
+  for (const auto& [name, sectionIndex] : {std::pair{String(u"Section 1"), 0}, std::pair{String(u"Section 3"), 2}}) {
+    const TSheetTexts& rows = sheets.at(name);
+    ASSERT_EQ(rows.size(), 30u) << "up to the last used row";
+    EXPECT_EQ(rows[0][0], u"River system");
+    EXPECT_EQ(rows[1][1], u"3");
+    EXPECT_EQ(rows[2][1], Section(sectionIndex).Section_Code());
+    EXPECT_EQ(rows[4][1], u"0.2") << "the number the text stands for";
+    EXPECT_EQ(rows[13][1], u"Default stocking");
+    for (int32_t k = 0; k < 16; ++k)
+      for (int32_t e = 0; e <= 50; ++e)
+        EXPECT_EQ(rows[14 + k][e + 1], IntToStr(CountOf(Section(sectionIndex), e, k))) << name.size() << k << e;
+  }
+  EXPECT_FALSE(fs::exists(CsvOf("7", 2)));
+  EXPECT_TRUE(fs::exists(CsvOf("1", 1)));
+  EXPECT_TRUE(fs::exists(CsvOf("8", 3)));
+  for (const std::string& file : Files()) EXPECT_EQ(file.find(".tmp"), std::string::npos) << file;
+}
+
+TEST_F(ResultExportTest, CsvFilesAreUtf8WithBomAndCrLfAndQuoteFactorsWithADecimalComma) {
+  Locale.Use(kGerman);
+  List.ExportSections();
+  const std::string csv = ReadBytes(CsvOf("1", 1));
+  ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  std::vector<std::string> lines;
+  for (size_t start = 3, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(csv.substr(start, end - start));
+  ASSERT_EQ(lines.size(), 31u);
+  EXPECT_EQ(csv.size(), csv.rfind("\r\n") + 2) << "every line ends with CR LF";
+  // A row of 55 cells, the first ones given, the rest empty.
+  const auto row = [](std::vector<std::string> cells) {
+    cells.resize(55, "\"\"");
+    std::string line = cells[0];
+    for (size_t c = 1; c < cells.size(); ++c) line += "," + cells[c];
+    return line;
+  };
+  EXPECT_EQ(lines[0], row({"River system"}));
+  EXPECT_EQ(lines[4], row({"Environmental variabilty", "\"0,20\""}));
+  EXPECT_EQ(lines[5], row({"Flood probability for eggs", "\"0,10\""}));
+  EXPECT_EQ(lines[6], row({"Flood probability for larva", "\"0,05\""}));
+  EXPECT_EQ(lines[7], row({"\"\""}));
+  std::vector<std::string> ageTwo = {"2"};
+  for (int32_t e = 0; e <= 50; ++e) ageTwo.push_back(std::to_string(CountOf(Section(0), e, 1)));
+  EXPECT_EQ(lines[15], row(ageTwo));
+}
+
+TEST_F(ResultExportTest, TwoExportsGiveEqualFiles) {
+  List.ExportSections();
+  const std::string workbook = ReadBytes(Folder / "Result.xls");
+  const std::string csv = ReadBytes(CsvOf("8", 3));
+  List.ExportSections();
+  EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);
+  EXPECT_EQ(ReadBytes(CsvOf("8", 3)), csv);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
+}
+
+TEST_F(ResultExportTest, TheNewWorkbookReplacesTheOldOneWithWhateverItHeld) {
+  {
+    TXLSFile old;
+    old.Connect();
+    old.NewFile(2);
+    old.SetActiveSheetName(u"Section 1");
+    old.SetCellValue(40, 60, Variant(u"stale"));
+    old.SetActiveSheet(2);
+    old.SetActiveSheetName(u"Section 9");
+    old.Save(false, ResultFile(), nullptr, nullptr, nullptr);
+    old.Disconnect();
+  }
+  List.ExportSections();
+  const auto sheets = ReadWorkbook(ResultFile());
+  EXPECT_FALSE(sheets.contains(u"Section 9"));
+  EXPECT_EQ(sheets.at(u"Section 1").size(), 30u) << "no cell of the old sheet survives";
+}
+
+TEST_F(ResultExportTest, AFailingSaveEndsTheExportAndKeepsTheOldWorkbook) {
+  std::ofstream(Folder / "Result.xls", std::ios::binary) << "old results";
+  // The CSV of the last section cannot be written: its folder is gone.
+  fs::remove_all(Folder / "8");
+  try {
+    List.ExportSections();
+    FAIL() << "the export must fail";
+  } catch (const EFCreateError& e) {
+    EXPECT_NE(e.Message().find(u"Result_Section3.csv"), String::npos) << StringToUtf8(e.Message());
+  }
+  EXPECT_EQ(ReadBytes(Folder / "Result.xls"), "old results");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "Result.xls"}))
+      << "sections before the failing one have their CSV files; no temporary file stays";
+}
+
+TEST_F(ResultExportTest, ASaveIntoAReadOnlyFolderFailsClearlyAndKeepsTheOldFiles) {
+  List.ExportSections();
+  const std::string workbook = ReadBytes(Folder / "Result.xls");
+  const std::string csv = ReadBytes(CsvOf("1", 1));
+  List.SetEnvironmentalVariabilty(0.5f);
+  {
+    ReadOnlyFolder readOnly(Folder);
+    VLM_NEEDS_TOOL(!readOnly.Writable(), "no way to make a folder read-only for this user");
+    try {
+      List.ExportSections();
+      FAIL() << "the export must fail";
+    } catch (const Exception& e) {
+      EXPECT_EQ(e.Message(), u"Datei " + ResultFile() + u" kann nicht erstellt werden");
+    }
+  }
+  EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);
+  EXPECT_EQ(ReadBytes(CsvOf("1", 1)), csv) << "the failure came before any CSV";
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
+}
+
+TEST_F(ResultExportTest, WithoutTheSpreadsheetServerTheExportFailsBeforeAnyFileChanges) {
+  List.ExportSections();
+  const std::string workbook = ReadBytes(Folder / "Result.xls");
+  UnregisterOleServer(u"excel.application");
+  try {
+    List.ExportSections();
+    ADD_FAILURE() << "the export must fail";
+  } catch (const EDazGridError& e) {
+    EXPECT_EQ(e.Message(), u"Excel OLE server not found");
+  }
+  RegisterSpreadsheetServer();
+  EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
+}
+
+TEST_F(ResultExportTest, WithoutSectionsWithSpeciesThereIsNoResultWorkbook) {
+  List.ExportSections();
+  ASSERT_TRUE(fs::exists(Folder / "Result.xls"));
+  for (int32_t i = 0; i < List.GetSectionsCount(); ++i) List.GetSectionByIndex(i)->Specieslist()->Species().clear();
+  List.ExportSections();
+  EXPECT_FALSE(fs::exists(Folder / "Result.xls"));
+  EXPECT_TRUE(fs::exists(CsvOf("1", 1))) << "CSV files are only ever replaced";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// The imprint dialog: its texts, border and place, and closing it with Enter.
+#include "app/windows/ImprintDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/screen.h"
+
+namespace {
+
+class ImprintDialogTest : public ::testing::Test {
+ protected:
+  TTestDriver Driver;
+};
+
+TEST_F(ImprintDialogTest, FourReadOnlyTextsStandUnderTheirCaptionsAboveTheCloseButton) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  EXPECT_EQ(box->Caption(), u"Imprint");
+  EXPECT_EQ(box->BorderStyle(), bsDialog);
+  EXPECT_EQ(box->Position(), poScreenCenter);
+  const struct {
+    TLabel* Label;
+    TMemo* Text;
+    const char16_t* Caption;
+  } texts[] = {{box->lblAcknowledgements, box->memAcknowledgements, u"Acknowledgements"},
+               {box->lblAbout, box->memAbout, u"About"},
+               {box->lblCitation, box->memCitation, u"Citation"},
+               {box->lblContact, box->memContact, u"Contact"}};
+  int32_t above = 0;
+  for (const auto& text : texts) {
+    SCOPED_TRACE(StringToAnsi(text.Caption));
+    EXPECT_EQ(text.Label->Caption(), text.Caption);
+    EXPECT_LT(text.Label->Top(), text.Text->Top());
+    EXPECT_GT(text.Label->Top(), above) << "the texts stand in order from the top";
+    above = text.Text->Top();
+    EXPECT_TRUE(text.Text->ReadOnly());
+    EXPECT_FALSE(text.Text->Text().empty());
+    EXPECT_LT(text.Text->BoundsRect().Bottom, box->OKButton->Top());
+  }
+  EXPECT_EQ(box->OKButton->Caption(), u"Close");
+  EXPECT_TRUE(box->OKButton->Default());
+  EXPECT_EQ(box->OKButton->ModalResult(), mrOk);
+}
+
+TEST_F(ImprintDialogTest, TheDialogIsCentredAndEnterClosesItWithOk) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  TRect shown;
+  Driver.WhenIdle([&] {
+    shown = box->BoundsRect();
+    Driver.PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(box->ShowModal(), mrOk);
+  EXPECT_EQ(shown.Left, (Screen()->Width() - shown.Width()) / 2);
+  EXPECT_EQ(shown.Top, (Screen()->Height() - shown.Height()) / 2);
+  EXPECT_FALSE(box->Visible());
+}
+
+TEST_F(ImprintDialogTest, EnterInsideATextClosesTheDialogToo) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  Driver.WhenIdle([&] {
+    box->memAbout->SetFocus();
+    Driver.PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(box->ShowModal(), mrOk);
+  EXPECT_EQ(box->memAbout->Lines()->Count(), 1) << "Enter closes the dialog and adds no line";
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+// The main window's side windows driven as a user drives them: detached
+// chart windows by double clicks, following the display and going with a new
+// load; the text child windows by the file and window actions; the imprint
+// dialog by its button and its action.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/windows/ChartWindow.h"
+#include "app/windows/ImprintDialog.h"
+#include "app/windows/MainForm.h"
+#include "app/windows/TextChildWindow.h"
+#include "app/tests/support/ResultWindow.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/rtl/random.h"
+#include "platform/tests/support/locale_scope.h"
+#include "platform/ui/actions/action_list.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard_object.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+// The open dialog's answer: the user chose this file.
+TCommonDialogAnswer TextFileChosen(const String& FileName) {
+  TCommonDialogAnswer answer;
+  answer.Ok = true;
+  answer.Files = {FileName};
+  return answer;
+}
+namespace fs = std::filesystem;
+
+class SideWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ProgramDir = fs::temp_directory_path() / ("vlm-side-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(ProgramDir);
+    fs::create_directories(ProgramDir);
+    fs::copy(fs::path(VLM_SOURCE_DIR) / "Data", ProgramDir / "Data", fs::copy_options::recursive);
+    Form = MakeForm<TMainForm>(nullptr, Utf8ToString(ProgramDir.string()) + u"/");
+    Application()->SetMainForm(Form);
+    Form->Show();
+    Driver.RunUntilIdle();
+  }
+  void TearDown() override {
+    delete Form;
+    Clipboard()->Clear();
+    fs::remove_all(ProgramDir);
+  }
+  String FileIn(const char* name) const { return Utf8ToString((ProgramDir / name).string()); }
+  void DoubleClickChart(TChart* chart) {
+    Driver.DoubleClick(TTestDriver::ScreenPoint(chart->Handle(), {chart->Width() / 2, chart->Height() / 2}));
+    Driver.RunUntilIdle();
+  }
+  TChart* SectionChart(int32_t i) const { return Form->SectionCharts()[static_cast<size_t>(i)].Chart; }
+  void PressKey(UINT key, TShiftState shift = {}) {
+    Driver.PressKey(key, shift);
+    Driver.RunUntilIdle();
+  }
+  void RunSimulation() {
+    RandSeed = 20240301;
+    Driver.Click(TTestDriver::ScreenPoint(Form->Button2->Handle(), {10, 10}));
+    Driver.RunUntilIdle();
+    ASSERT_EQ(Form->DazTrackBar1->Position(), 1);
+  }
+  // The text child window opened last.
+  static TMDIChild* LastTextChild() {
+    for (int32_t i = Application()->ComponentCount() - 1; i >= 0; --i)
+      if (auto* child = dynamic_cast<TMDIChild*>(Application()->Components(i))) return child;
+    return nullptr;
+  }
+  int32_t ChartWindowsOwned() const {
+    int32_t count = 0;
+    for (int32_t i = 0; i < Form->ComponentCount(); ++i)
+      if (dynamic_cast<TfrmChart*>(Form->Components(i))) ++count;
+    return count;
+  }
+
+  TTestDriver Driver;
+  LocaleScope Locale{kEnglish};
+  fs::path ProgramDir;
+  TMainForm* Form = nullptr;
+};
+
+TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceOpensTwoWindowsOnlyTheSecondFollowingTheSlider) {
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* first = Form->AllSectionsWindow();
+  ASSERT_NE(first, nullptr);
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* second = Form->AllSectionsWindow();
+  ASSERT_NE(second, first);
+  EXPECT_EQ(ChartWindowsOwned(), 2);
+  const std::vector<double> yearZero = BarHeights(*Form->Series_AgeClassDistribution);
+  for (TfrmChart* window : {first, second}) {
+    EXPECT_TRUE(window->Visible());
+    EXPECT_EQ(window->Caption(), u"Age class distribution - all sections");
+    EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), yearZero);
+  }
+
+  RunSimulation();
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 2);
+  const std::vector<double> yearTwo = BarHeights(*Form->Series_AgeClassDistribution);
+  ASSERT_NE(yearTwo, yearZero);
+  EXPECT_EQ(BarHeights(*second->Series_AgeClassDistribution), yearTwo);
+  EXPECT_EQ(second->Chart_AgeClassDistribution->SeriesCount(), 1);
+  EXPECT_EQ(BarHeights(*first->Series_AgeClassDistribution), yearZero);
+}
+
+TEST_F(SideWindowsTest, ASectionChartDoubleClickedTwiceShowsOneWindowThatFollowsTheSlider) {
+  DoubleClickChart(SectionChart(1));
+  TfrmChart* window = Form->SectionCharts()[1].ExtForm;
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Caption(), u"Age class distribution - Section 2");
+  EXPECT_TRUE(window->Visible());
+  window->Close();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(window->Visible());
+  DoubleClickChart(SectionChart(1));
+  EXPECT_EQ(Form->SectionCharts()[1].ExtForm, window);
+  EXPECT_TRUE(window->Visible());
+  EXPECT_EQ(ChartWindowsOwned(), 1);
+
+  RunSimulation();
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), BarHeights(*Form->SectionCharts()[1].BarSerie));
+}
+
+TEST_F(SideWindowsTest, CtrlCInADetachedWindowCopiesItsChartAndCAloneNothing) {
+  DoubleClickChart(SectionChart(0));
+  TfrmChart* window = Form->SectionCharts()[0].ExtForm;
+  ASSERT_NE(window, nullptr);
+  TChart& chart = *window->Chart_AgeClassDistribution;
+  Driver.Click(TTestDriver::ScreenPoint(chart.Handle(), {100, 100}));
+  Driver.RunUntilIdle();
+  Clipboard()->Clear();
+  PressKey('C');
+  EXPECT_FALSE(Clipboard()->HasFormat(CF_BITMAP));
+  PressKey('C', TShiftState{ssCtrl});
+  ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+  TBitmap pasted;
+  pasted.Assign(Clipboard());
+  EXPECT_TRUE(BitmapShowsWindow(pasted, chart));
+}
+
+TEST_F(SideWindowsTest, ALoadAfterDetachingClosesTheOldSectionWindows) {
+  DoubleClickChart(SectionChart(0));
+  DoubleClickChart(SectionChart(3));
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  ASSERT_EQ(ChartWindowsOwned(), 3);
+  Form->LoadData();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(ChartWindowsOwned(), 1) << "only the all-sections window stays";
+  for (const TSectionChart& entry : Form->SectionCharts()) EXPECT_EQ(entry.ExtForm, nullptr);
+  DoubleClickChart(SectionChart(0));
+  EXPECT_NE(Form->SectionCharts()[0].ExtForm, nullptr) << "the new charts open windows of their own";
+}
+
+TEST_F(SideWindowsTest, CtrlNNumbersTheNewChildAfterThoseOpen) {
+  PressKey('N', TShiftState{ssCtrl});
+  Form->SetFocus();
+  PressKey('N', TShiftState{ssCtrl});
+  ASSERT_EQ(TextChildWindowCount(), 2);
+  EXPECT_EQ(LastTextChild()->Caption(), u"NONAME2");
+  Form->SetFocus();
+  PressKey('N', TShiftState{ssCtrl});
+  ASSERT_EQ(TextChildWindowCount(), 3);
+  EXPECT_EQ(LastTextChild()->Caption(), u"NONAME3");
+  EXPECT_TRUE(LastTextChild()->Visible());
+  LastTextChild()->Close();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TextChildWindowCount(), 2) << "a closed child frees itself";
+}
+
+TEST_F(SideWindowsTest, CtrlOOpensTheChosenTextFileAndAnUnreadableOneShowsTheErrorBox) {
+  std::ofstream(ProgramDir / "readme.txt", std::ios::binary) << "alpha\r\nbeta\r\n";
+  TTestDriver::AnswerNextDialog(TextFileChosen(FileIn("readme.txt")));
+  PressKey('O', TShiftState{ssCtrl});
+  ASSERT_EQ(TextChildWindowCount(), 1);
+  ASSERT_FALSE(TTestDriver::Dialogs().empty());
+  ASSERT_EQ(TTestDriver::Dialogs().back().Filters.size(), 1u);
+  EXPECT_EQ(TTestDriver::Dialogs().back().Filters[0].Name, u"Alle Dateien (*.*)");
+  EXPECT_EQ(TTestDriver::Dialogs().back().Filters[0].Pattern, u"*.*");
+  TMDIChild* child = LastTextChild();
+  ASSERT_NE(child, nullptr);
+  EXPECT_EQ(child->Caption(), FileIn("readme.txt"));
+  EXPECT_EQ(child->Memo1->Lines()->Text(), u"alpha\r\nbeta\r\n");
+
+  // A socket exists as a file but cannot be opened for reading.
+  const int socketHandle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(socketHandle, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, (ProgramDir / "pipe").c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(::bind(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  const size_t boxes = TTestDriver::MessageBoxes().size();
+  TTestDriver::AnswerNextDialog(TextFileChosen(FileIn("pipe")));
+  Form->SetFocus();
+  PressKey('O', TShiftState{ssCtrl});
+  ::close(socketHandle);
+  EXPECT_EQ(TTestDriver::MessageBoxes().size(), boxes + 1) << "the standard error box";
+  ASSERT_EQ(TextChildWindowCount(), 2);
+  TMDIChild* empty = LastTextChild();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->Caption(), FileIn("pipe"));
+  EXPECT_EQ(empty->Memo1->Lines()->Count(), 0);
+
+  // A cancelled dialog opens nothing.
+  Form->SetFocus();
+  PressKey('O', TShiftState{ssCtrl});
+  EXPECT_EQ(TextChildWindowCount(), 2);
+}
+
+TEST_F(SideWindowsTest, TheActionsHaveTheirShortcutsAndSavingStaysInactive) {
+  EXPECT_EQ(Form->FileNew1->Caption(), u"&Neu");
+  EXPECT_EQ(Form->FileNew1->ShortCut(), ShortCut('N', TShiftState{ssCtrl}));
+  EXPECT_EQ(Form->FileOpen1->Caption(), u"Ö&ffnen");
+  EXPECT_EQ(Form->FileOpen1->ShortCut(), ShortCut('O', TShiftState{ssCtrl}));
+  EXPECT_EQ(Form->FileExit1->Caption(), u"&Beenden");
+  EXPECT_EQ(Form->HelpAbout1->Caption(), u"&Info...");
+  // What the program does whenever it idles.
+  Form->UpdateActions();
+  EXPECT_TRUE(Form->FileNew1->Enabled());
+  EXPECT_TRUE(Form->FileOpen1->Enabled());
+  EXPECT_FALSE(Form->FileSave1->Enabled());
+  EXPECT_FALSE(Form->FileSaveAs1->Enabled());
+
+  ASSERT_TRUE(Form->FileExit1->Execute());
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Application()->Terminated()) << "closing the main window ends the program";
+}
+
+TEST_F(SideWindowsTest, TheImprintOpensByButtonAndByActionAndEnterClosesIt) {
+  for (const bool byButton : {true, false}) {
+    SCOPED_TRACE(byButton ? "button" : "action");
+    bool shown = false;
+    Driver.WhenIdle([&] {
+      shown = Form->AboutBox && Form->AboutBox->Visible();
+      Driver.PressKey(VK_RETURN);
+    });
+    if (byButton)
+      Driver.Click(TTestDriver::ScreenPoint(Form->Button3->Handle(), {10, 10}));
+    else
+      Form->HelpAbout1->Execute();
+    Driver.RunUntilIdle();
+    EXPECT_TRUE(shown);
+    ASSERT_NE(Form->AboutBox, nullptr);
+    EXPECT_FALSE(Form->AboutBox->Visible());
+    EXPECT_EQ(Form->AboutBox->ModalResult(), mrOk);
+  }
+  EXPECT_EQ(Form->Button3->Caption(), u"Imprint");
+}
+
+}  // namespace

@@ -1,0 +1,492 @@
+// The main window driven headless as a user drives it: start with and
+// without the data folder, the tree and its panels, a typed folder, a failing
+// load, the run, the year slider by keys and by mouse, and the export.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/windows/MainForm.h"
+#include "app/model/Section.h"
+#include "app/tests/support/ResultWindow.h"
+#include "app/tests/support/TestRiver.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "chart/series/lines/point_series.h"
+#include "platform/ui/controls/containers/scroll_box.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/files.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/random.h"
+#include "platform/tests/support/locale_scope.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/display/status_bar.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
+#include "platform/ui/controls/ranges/up_down.h"
+#include "platform/ui/keyboard.h"
+#include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+String MainWindowPath(const fs::path& path) { return Utf8ToString(path.string()); }
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    ProgramDir = fs::temp_directory_path() / ("vlm-window-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(ProgramDir);
+    fs::create_directories(ProgramDir);
+  }
+  void TearDown() override {
+    delete Form;
+    fs::remove_all(ProgramDir);
+  }
+
+  // Puts a copy of the bundled river system into a folder below the program's.
+  fs::path CopyBundledData(const std::string& name = "Data") {
+    fs::copy(fs::path(VLM_SOURCE_DIR) / "Data", ProgramDir / name, fs::copy_options::recursive);
+    return ProgramDir / name;
+  }
+  // Starts the program's window on the program folder and lets it settle.
+  void Start() {
+    Form = MakeForm<TMainForm>(nullptr, MainWindowPath(ProgramDir) + u"/");
+    Form->Show();
+    Driver.RunUntilIdle();
+    // The slider's handler counts its runs from here on.
+    auto handler = Form->DazTrackBar1->OnChange;
+    Form->DazTrackBar1->OnChange = [this, handler](TObject* sender) {
+      ++SliderHandlerRuns;
+      handler(sender);
+    };
+  }
+  void ClickControl(TControl* control, TPoint client) {
+    Driver.Click(control->ClientToScreen(client));
+    Driver.RunUntilIdle();
+  }
+  void ClickButton(TControl* button) { ClickControl(button, {button->Width() / 2, button->Height() / 2}); }
+  void ClickNode(TTreeNode* node) {
+    const TRect row = Form->TreeView1->RowRect(node);
+    ClickControl(Form->TreeView1, {row.Left + 40, (row.Top + row.Bottom) / 2});
+  }
+  TTreeNode* Root(int32_t index) const {
+    TTreeNode* node = Form->TreeView1->Items()->GetFirstNode();
+    while (node && index-- > 0) node = node->getNextSibling();
+    return node;
+  }
+  std::vector<String> ChildTexts(int32_t root) const {
+    std::vector<String> texts;
+    for (int32_t i = 0; i < Root(root)->Count(); ++i) texts.push_back(Root(root)->Item(i)->Text());
+    return texts;
+  }
+  void PressKey(UINT key, TShiftState shift = {}) {
+    Driver.PressKey(key, shift);
+    Driver.RunUntilIdle();
+  }
+  // The "General settings" node shows the load and folder buttons.
+  void ClickGeneralSettings() {
+    ClickNode(Root(0));
+    ASSERT_TRUE(Form->pnlGeneralSettings->Visible());
+  }
+  void ClickLoadData() {
+    ClickGeneralSettings();
+    ClickButton(Form->btnLoadData);
+  }
+  // Replaces the text of a box by typing.
+  void TypeInto(TEdit* box, const String& text) {
+    ClickControl(box, {5, box->Height() / 2});
+    PressKey(VK_END);
+    PressKey(VK_HOME, {ssShift});
+    Driver.TypeText(text);
+    Driver.RunUntilIdle();
+  }
+  size_t ErrorBoxes() const { return TTestDriver::MessageBoxes().size(); }
+
+  // Reads back what the window draws for the year: the bars of the sixteen
+  // age classes in the total chart and in the five section charts, and the
+  // year marker (none on a load, which shows year 0 without the slider).
+  void ExpectYearDrawn(int32_t year, bool marker) {
+    SCOPED_TRACE(testing::Message() << "year " << year);
+    Driver.RunUntilIdle();
+    const TSectionlist& list = *Form->Sectionlist();
+    ASSERT_EQ(list.GetSectioncount(), 5);
+    ASSERT_EQ(Form->SectionCharts().size(), 5u);
+    for (int32_t k = 0; k < 16; ++k) {
+      int64_t total = 0;
+      for (int32_t i = 0; i < 5; ++i) {
+        const int32_t count = CountOf(*list.GetSectionByIndex(i), year, k);
+        total += count;
+        ExpectAgeClassBarDrawn(*Form->SectionCharts()[static_cast<size_t>(i)].Chart, k, count);
+      }
+      ExpectAgeClassBarDrawn(*Form->Chart_AgeClassDistribution, k, static_cast<double>(total));
+    }
+    EXPECT_EQ(Form->vleSummary->TitleCaptions()->Strings(0), u"Total - Year " + IntToStr(year));
+    ASSERT_EQ(Form->Series_Marker->Count(), marker ? 1 : 0);
+    if (!marker) return;
+    TChart& perYear = *Form->Chart_NumberAdults;
+    EXPECT_EQ(Form->Series_Marker->XValues()->GetValue(0), year);
+    EXPECT_EQ(Form->Series_Marker->YValues()->GetValue(0), perYear.LeftAxis()->Maximum());
+    // Year 0 stands on the left axis itself.
+    if (year == 0) return;
+    const int32_t x = perYear.BottomAxis()->CalcXPosValue(year);
+    const int32_t middle =
+        (perYear.LeftAxis()->CalcYPosValue(perYear.LeftAxis()->Maximum()) + perYear.LeftAxis()->CalcYPosValue(0)) / 2;
+    EXPECT_TRUE(DrawnNear(perYear, x, middle, 0, clGreen) || DrawnNear(perYear, x, middle, 0, clLime));
+  }
+
+  TTestDriver Driver;
+  LocaleScope Locale{kEnglish};
+  fs::path ProgramDir;
+  TMainForm* Form = nullptr;
+  int32_t SliderHandlerRuns = 0;
+};
+
+TEST_F(MainWindowTest, StartsWithoutDataAsThreeEmptyRootsAndNoMessage) {
+  Start();
+  EXPECT_EQ(Form->Caption(), u"Velmora 1.0");
+  EXPECT_EQ(Form->Color(), clCream);
+  EXPECT_EQ(Form->Width(), 985);
+  EXPECT_EQ(Form->Height(), 785);
+  EXPECT_EQ(ErrorBoxes(), 0u);
+  ASSERT_EQ(Form->TreeView1->Items()->Count(), 3);
+  const char16_t* roots[] = {u"General settings", u"Sections", u"Continuum interruptions"};
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(Root(i)->Text(), roots[i]);
+    EXPECT_EQ(Root(i)->Count(), 0);
+  }
+  // Activation selects "Sections" and focuses the tree without switching panels.
+  EXPECT_EQ(Form->TreeView1->Selected(), Root(1));
+  EXPECT_TRUE(Form->TreeView1->Focused());
+  EXPECT_TRUE(Form->pnlUmwelteinfluss->Visible());
+  EXPECT_FALSE(Form->pnlGeneralSettings->Visible());
+  EXPECT_FALSE(Form->pnlSection->Visible());
+  EXPECT_EQ(Form->txtDirSectionData->Text(), MainWindowPath(ProgramDir / "Data") + u"/");
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), MainWindowPath(ProgramDir / "Data" / "Sections.xls"));
+  EXPECT_EQ(Form->txtYearsOfSimulation->Text(), u"50");
+  EXPECT_FALSE(Form->UpDown_YearsOfSimulation->Enabled());
+  EXPECT_EQ(Form->UpDown_EnvironmentalVariabilty->Position(), 20);
+  EXPECT_EQ(Form->UpDown_FloodProbabilityEggs->Position(), 10);
+  EXPECT_EQ(Form->UpDown_FloodProbabilityLarva->Position(), 5);
+  EXPECT_FALSE(Form->UpDown_NumberAdultMax->Visible());
+  EXPECT_EQ(Form->DazTrackBar1->Max(), 50);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_FALSE(Form->DazTrackBar1->Enabled());
+  EXPECT_EQ(Form->DazTrackBar1->TrackLabel()->Format(), u"Year: %d");
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_EQ(Form->Sectionlist()->GetSectionsCount(), 0);
+}
+
+TEST_F(MainWindowTest, TheTreeShowsTheBundledSectionsAndWeirsAndEachNodeItsPanel) {
+  CopyBundledData();
+  Start();
+  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_EQ(ChildTexts(1), (std::vector<String>{u"Section 1", u"Section 2", u"Section 3", u"Section 4", u"Section 5"}));
+  EXPECT_EQ(ChildTexts(2).size(), 4u);
+  EXPECT_EQ(ChildTexts(2).front().substr(0, 10), u"Continuum ");
+
+  Root(1)->Expand(false);
+  Root(2)->Expand(false);
+  Driver.RunUntilIdle();
+  struct {
+    TTreeNode* Node;
+    TPanel* Shown;
+  } cases[] = {{Root(0), Form->pnlGeneralSettings},
+               {Root(1), Form->pnlUmwelteinfluss},
+               {Root(2), Form->pnlUmwelteinfluss},
+               {Root(1)->Item(1), Form->pnlSection},
+               {Root(2)->Item(0), Form->pnlSection}};
+  for (const auto& c : cases) {
+    ClickNode(c.Node);
+    EXPECT_EQ(Form->TreeView1->Selected(), c.Node) << StringToUtf8(c.Node->Text());
+    for (TPanel* panel : {Form->pnlGeneralSettings, Form->pnlUmwelteinfluss, Form->pnlSection})
+      EXPECT_EQ(panel->Visible(), panel == c.Shown) << StringToUtf8(c.Node->Text());
+  }
+
+  // The second river section: its node text above its 14 parameters.
+  ClickNode(Root(1)->Item(1));
+  EXPECT_EQ(Form->lblSectionData->Caption(), u"Section 2");
+  EXPECT_EQ(Form->txtSectionDataIndex->Text(), u"1");
+  TStrings* rows = Form->vleSectionData->Strings();
+  ASSERT_EQ(rows->Count(), 14);
+  const TSection& second = *Form->Sectionlist()->GetSectionByIndex(1);
+  for (int32_t i = 0; i < 14; ++i) {
+    EXPECT_EQ(rows->Names(i), second.Datalist()[static_cast<size_t>(i)]->FDisplayname);
+    EXPECT_EQ(rows->ValueFromIndex(i), second.Datalist()[static_cast<size_t>(i)]->FValue);
+  }
+  EXPECT_EQ(Form->vleSectionData->TitleCaptions()->Strings(0), u"Parameter");
+  EXPECT_EQ(Form->vleSectionData->TitleCaptions()->Strings(1), u"Value");
+}
+
+TEST_F(MainWindowTest, AFolderTypedWithoutDelimiterGetsItAndTheExportLandsInside) {
+  const fs::path river = CopyBundledData("river");
+  Start();
+  EXPECT_EQ(Form->Sectionlist()->GetSectionsCount(), 0);
+  ClickGeneralSettings();
+  TypeInto(Form->txtDirSectionData, MainWindowPath(river));
+  TypeInto(Form->txtSectionDataFile, MainWindowPath(river / "Sections.xls"));
+  ASSERT_EQ(Form->txtDirSectionData->Text(), MainWindowPath(river));
+  ClickButton(Form->btnLoadData);
+  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_EQ(Form->txtDirSectionData->Text(), MainWindowPath(river) + u"/");
+  EXPECT_EQ(Form->Sectionlist()->Sections_Path(), MainWindowPath(river) + u"/");
+  ASSERT_EQ(Form->Sectionlist()->GetSectioncount(), 5);
+  // The parameter files were found inside the typed folder.
+  for (int32_t i = 0; i < 5; ++i)
+    EXPECT_FALSE(Form->Sectionlist()->GetSectionByIndex(i)->Specieslist()->Species().empty());
+
+  RandSeed = 4711;
+  ClickButton(Form->Button2);
+  ClickButton(Form->btnExport);
+  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_TRUE(fs::exists(river / "1" / "Result_Section1.csv"));
+  EXPECT_FALSE(fs::exists(ProgramDir / "riverResult.xls"));
+  ASSERT_TRUE(fs::exists(river / "Result.xls"));
+  TXLSFile result;
+  result.Connect();
+  result.OpenFile(MainWindowPath(river / "Result.xls"));
+  std::vector<String> sheets;
+  for (int32_t i = 1; i <= result.SheetCount(); ++i) {
+    result.SetActiveSheet(i);
+    sheets.push_back(result.ActiveSheetName());
+  }
+  result.Disconnect();
+  for (const char16_t* name : {u"Section 1", u"Section 2", u"Section 3", u"Section 4", u"Section 5"})
+    EXPECT_NE(std::find(sheets.begin(), sheets.end(), name), sheets.end()) << StringToUtf8(name);
+}
+
+TEST_F(MainWindowTest, AFailingExportShowsTheErrorBoxAndKeepsTheResults) {
+  const fs::path data = CopyBundledData();
+  // A folder where the workbook should go: it cannot be replaced.
+  fs::create_directories(data / "Result.xls");
+  Start();
+  RandSeed = 99;
+  ClickButton(Form->Button2);
+  ClickButton(Form->btnExport);
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_TRUE(fs::is_directory(data / "Result.xls"));
+  EXPECT_TRUE(Form->btnExport->Enabled());
+  EXPECT_TRUE(Form->DazTrackBar1->Enabled());
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 1);
+  // The window goes on: the slider still moves.
+  Form->DazTrackBar1->SetFocus();
+  PressKey(VK_RIGHT);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 2);
+}
+
+TEST_F(MainWindowTest, TheFolderButtonWritesTheChosenFolderWithItsDelimiter) {
+  Start();
+  const String chosen = MainWindowPath(ProgramDir / "elsewhere");
+  TCommonDialogAnswer answer;
+  answer.Ok = true;
+  answer.Files = {chosen};
+  TTestDriver::AnswerNextDialog(answer);
+  ClickGeneralSettings();
+  ClickButton(Form->btnDirSectionData);
+  ASSERT_FALSE(TTestDriver::Dialogs().empty());
+  const TCommonDialogRequest& request = TTestDriver::Dialogs().back();
+  EXPECT_EQ(request.Kind, TCommonDialogKind::Folder);
+  EXPECT_EQ(request.Title, u"Excelexport - Ordner auswählen");
+  EXPECT_TRUE(request.Root.empty());
+  EXPECT_TRUE(request.NewStyle);
+  EXPECT_EQ(request.InitialDir, MainWindowPath(ProgramDir / "Data") + u"/");
+  EXPECT_EQ(request.Owner, Form->Handle());
+  EXPECT_EQ(Form->txtDirSectionData->Text(), chosen + u"/");
+  // Taking effect only at the next load.
+  EXPECT_EQ(Form->Sectionlist()->Sections_Path(), MainWindowPath(ProgramDir / "Data") + u"/");
+
+  // The workbook button: a cancelled dialog changes nothing, a confirmed one sets the file.
+  const String before = Form->txtSectionDataFile->Text();
+  ClickButton(Form->btnSectionDataFile);
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), before);
+  EXPECT_EQ(TTestDriver::Dialogs().back().Kind, TCommonDialogKind::Open);
+  EXPECT_EQ(TTestDriver::Dialogs().back().InitialDir, GetCurrentDir());
+  EXPECT_EQ(TTestDriver::Dialogs().back().FilterIndex, 1);
+  ASSERT_FALSE(TTestDriver::Dialogs().back().Filters.empty());
+  EXPECT_EQ(TTestDriver::Dialogs().back().Filters.front().Pattern, u"*.xls");
+  const fs::path workbook = ProgramDir / "other.xls";
+  std::ofstream(workbook) << "x";
+  TCommonDialogAnswer file;
+  file.Ok = true;
+  file.Files = {MainWindowPath(workbook)};
+  TTestDriver::AnswerNextDialog(file);
+  ClickButton(Form->btnSectionDataFile);
+  EXPECT_EQ(Form->txtSectionDataFile->Text(), MainWindowPath(workbook));
+  EXPECT_EQ(Form->Sectionlist()->Sections_File(), before);
+}
+
+TEST_F(MainWindowTest, AFailingLoadShowsTheErrorBoxClearsTheOldSystemAndLeavesTheWindowUsable) {
+  const fs::path data = CopyBundledData();
+  Start();
+  RandSeed = 1;
+  ClickButton(Form->Button2);
+  ASSERT_TRUE(Form->btnExport->Enabled());
+  ASSERT_EQ(Root(1)->Count(), 5);
+
+  const fs::path broken = ProgramDir / "broken.xls";
+  std::ofstream(broken) << "this is no workbook";
+  Form->txtSectionDataFile->SetText(MainWindowPath(broken));
+  ClickLoadData();
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_EQ(Form->Sectionlist()->GetSectionsCount(), 0);
+  // Nothing of the previous river system stays on show.
+  ASSERT_EQ(Form->TreeView1->Items()->Count(), 3);
+  EXPECT_EQ(Root(1)->Count(), 0);
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_FALSE(Form->DazTrackBar1->Enabled());
+
+  // Still usable: the right workbook loads again.
+  Form->txtSectionDataFile->SetText(MainWindowPath(data / "Sections.xls"));
+  ClickLoadData();
+  EXPECT_EQ(ErrorBoxes(), 1u);
+  EXPECT_EQ(Root(1)->Count(), 5);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+}
+
+TEST_F(MainWindowTest, ARunEnablesTheSliderAtYearOneAndTheSliderMovesByKeysAndMouse) {
+  CopyBundledData();
+  Start();
+  ASSERT_EQ(Form->Sectionlist()->GetSectioncount(), 5);
+  ExpectYearDrawn(0, false);
+  Form->UpDown_FloodProbabilityEggs->SetPosition(30);
+  RandSeed = 20240301;
+  ClickButton(Form->Button2);
+  EXPECT_EQ(ErrorBoxes(), 0u);
+  EXPECT_FLOAT_EQ(Form->Sectionlist()->FloodProbabilityEggs(), 0.3f);
+  EXPECT_FLOAT_EQ(Form->Sectionlist()->FloodProbabilityLarve(), 0.05f);
+  EXPECT_FLOAT_EQ(Form->Sectionlist()->EnvironmentalVariabilty(), 0.2f);
+  EXPECT_EQ(Form->Sectionlist()->YearsOfSimulation(), 50);
+  const TSection& first = *Form->Sectionlist()->GetSectionByIndex(0);
+  EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 51u);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 1);
+  EXPECT_TRUE(Form->DazTrackBar1->Enabled());
+  EXPECT_TRUE(Form->DazTrackBar1->Focused());
+  EXPECT_TRUE(Form->btnExport->Enabled());
+  EXPECT_EQ(SliderHandlerRuns, 1);
+  ExpectYearDrawn(1, true);
+  EXPECT_EQ(Form->Series_CountAdults->Count(), 50);
+
+  // A second run sets position 1 again, which is no change.
+  ClickButton(Form->Button2);
+  EXPECT_EQ(SliderHandlerRuns, 1);
+  EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 51u);
+  ExpectYearDrawn(1, true);  // the new run's year 1, shown by the run itself
+
+  // By keys, one year a press.
+  for (int32_t i = 0; i < 9; ++i) PressKey(VK_RIGHT);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 10);
+  EXPECT_EQ(SliderHandlerRuns, 10);
+  ExpectYearDrawn(10, true);
+
+  // By mouse: back to year 0, then the thumb dragged until it shows year 10.
+  PressKey(VK_HOME);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 0);
+  const int32_t runsBefore = SliderHandlerRuns;
+  const TRect thumb = Form->DazTrackBar1->ThumbRect();
+  const TPoint start{(thumb.Left + thumb.Right) / 2, (thumb.Top + thumb.Bottom) / 2};
+  Driver.MouseDown(Form->DazTrackBar1->ClientToScreen(start));
+  Driver.RunUntilIdle();
+  int32_t dx = 0;
+  while (Form->DazTrackBar1->Position() < 10 && dx < 300) {
+    Driver.MouseMove(Form->DazTrackBar1->ClientToScreen({start.x + ++dx, start.y}));
+    Driver.RunUntilIdle();
+  }
+  Driver.MouseUp(Form->DazTrackBar1->ClientToScreen({start.x + dx, start.y}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 10);
+  EXPECT_EQ(SliderHandlerRuns - runsBefore, 10);  // once for each year passed
+  ExpectYearDrawn(10, true);
+  EXPECT_EQ(ErrorBoxes(), 0u);
+}
+
+TEST_F(MainWindowTest, ARefusedRunShowsTheErrorBoxAndLeavesSliderAndExportAsTheyWere) {
+  const fs::path data = CopyBundledData();
+  // The first section's parameter file loses its last age class.
+  const fs::path parameters = data / "1" / "Parameter.txt";
+  std::ifstream in(parameters);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  text.erase(text.find_last_of('\n', text.size() - 2) + 1);
+  std::ofstream(parameters, std::ios::trunc) << text;
+  Start();
+  ASSERT_EQ(ErrorBoxes(), 0u);
+  ClickButton(Form->Button2);
+  ASSERT_EQ(ErrorBoxes(), 1u);
+  EXPECT_NE(TTestDriver::MessageBoxes().back().Text.find(u"15 age classes"), String::npos);
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_FALSE(Form->DazTrackBar1->Enabled());
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_EQ(SliderHandlerRuns, 0);
+  // The window goes on.
+  ClickNode(Root(0));
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+}
+
+TEST_F(MainWindowTest, ALoadAfterARunReturnsToTheLoadedState) {
+  CopyBundledData();
+  Start();
+  RandSeed = 7;
+  ClickButton(Form->Button2);
+  ASSERT_EQ(Form->DazTrackBar1->Position(), 1);
+  ClickLoadData();
+  EXPECT_EQ(Form->DazTrackBar1->Position(), 0);
+  EXPECT_FALSE(Form->DazTrackBar1->Enabled());
+  EXPECT_FALSE(Form->btnExport->Enabled());
+  EXPECT_EQ(SliderHandlerRuns, 2);  // to year 1 by the run, back to 0 by the load
+  // The handler ran after the marker was cleared, so the marker stands at year 0.
+  ExpectYearDrawn(0, true);
+  EXPECT_EQ(Form->Series_CountAdults->Count(), 0);
+  // Two loads, five charts: those of the first load are gone.
+  EXPECT_EQ(Form->ScrollBox1->ControlCount(), 5);
+  const TSection& first = *Form->Sectionlist()->GetSectionByIndex(0);
+  EXPECT_EQ(first.Specieslist()->Species().front()->ResultList().size(), 1u);
+}
+
+TEST_F(MainWindowTest, TheStatusBarShowsTheHintOfTheControlUnderTheMouse) {
+  Start();
+  for (TControl* control : std::initializer_list<TControl*>{Form->Button2, Form->TreeView1, Form->Button1}) {
+    Driver.MouseMove(control->ClientToScreen({5, 5}));
+    Driver.RunUntilIdle();
+    EXPECT_FALSE(control->Hint().empty());
+    EXPECT_EQ(Form->StatusBar->SimpleText(), control->Hint());
+  }
+}
+
+TEST_F(MainWindowTest, EveryActivationSelectsSectionsWithoutSwitchingThePanel) {
+  CopyBundledData();
+  Start();
+  ClickNode(Root(0));
+  ASSERT_EQ(Form->TreeView1->Selected(), Root(0));
+  std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));
+  other->SetBounds(50, 50, 200, 100);
+  other->Show();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(Form->Active());
+  ClickControl(Form->Panel5, {3, 3});
+  ASSERT_TRUE(Form->Active());
+  EXPECT_EQ(Form->TreeView1->Selected(), Root(1));
+  EXPECT_TRUE(Form->TreeView1->Focused());
+  EXPECT_TRUE(Form->pnlGeneralSettings->Visible());
+  EXPECT_FALSE(Form->pnlUmwelteinfluss->Visible());
+}
+
+TEST_F(MainWindowTest, CloseHidesTheWindow) {
+  Start();
+  ASSERT_TRUE(Form->Visible());
+  ClickButton(Form->Button1);
+  EXPECT_FALSE(Form->Visible());
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The program started on a display of its own (Xvfb) as scripts/run.sh starts
+// it, on the bundled data beside it: it saves its main window, a detached
+// chart window and the imprint dialog as PNG once everything is drawn and
+// ends by itself. The pictures stay in the build folder for a person to look
+// at; the test checks the tree, the panels, the river-system picture and the
+// age-class bars by their pixels.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/windows/RiverSystemPicture.h"
+#include "platform/graphics/colors.h"
+#include "platform/tests/support/needs_tool.h"
+
+namespace {
+
+// Pixels of one colour in a rectangle of the picture.
+class TScreenshotPicture {
+ public:
+  explicit TScreenshotPicture(const std::string& fileName)
+      : FSurface(cairo_image_surface_create_from_png(fileName.c_str())) {}
+  ~TScreenshotPicture() { cairo_surface_destroy(FSurface); }
+  TScreenshotPicture(const TScreenshotPicture&) = delete;
+  TScreenshotPicture& operator=(const TScreenshotPicture&) = delete;
+
+  bool Loaded() const { return cairo_surface_status(FSurface) == CAIRO_STATUS_SUCCESS; }
+  int32_t Width() const { return cairo_image_surface_get_width(FSurface); }
+  int32_t Height() const { return cairo_image_surface_get_height(FSurface); }
+  // As 0x00BBGGRR.
+  COLORREF Pixel(int32_t x, int32_t y) const {
+    const auto* row = cairo_image_surface_get_data(FSurface) + y * cairo_image_surface_get_stride(FSurface);
+    const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return ((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16);
+  }
+  int32_t Count(const TRect& area, COLORREF colour) const {
+    int32_t count = 0;
+    for (int32_t y = area.Top; y < area.Bottom && y < Height(); ++y)
+      for (int32_t x = area.Left; x < area.Right && x < Width(); ++x) count += Pixel(x, y) == colour;
+    return count;
+  }
+
+ private:
+  cairo_surface_t* FSurface;
+};
+
+TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
+  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
+  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window.png";
+  std::filesystem::remove(picture);
+  // The display libraries keep some allocations for the life of the process.
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
+      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --screenshot '" +
+      picture + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  TScreenshotPicture shot(picture);
+  ASSERT_TRUE(shot.Loaded()) << picture;
+  EXPECT_EQ(shot.Width(), 985);
+  EXPECT_EQ(shot.Height(), 785);
+  // The left column: the river-system picture above the tree, whose
+  // "Sections" row is selected.
+  const TRect navigation{0, 20, 230, 400};
+  EXPECT_GT(shot.Count(navigation, ColorToRGB(kRiverSystemWater)), 200);
+  EXPECT_GT(shot.Count(navigation, ColorToRGB(kRiverSystemWeir)), 40);
+  EXPECT_GT(shot.Count(navigation, ColorToRGB(clHighlight)), 1000);
+  EXPECT_GT(shot.Count({0, 250, 230, 540}, ColorToRGB(clWindow)), 20000);
+  // The panels in the window's cream, the charts and lists on the right.
+  EXPECT_GT(shot.Count({0, 0, 985, 785}, ColorToRGB(clCream)), 50000);
+  EXPECT_GT(shot.Count({480, 20, 985, 540}, ColorToRGB(clWhite)), 5000);
+  // Year 0 of the bundled river system: the larvae in red, the subadults in
+  // blue and the adults in green, in total and in the five section charts.
+  const TRect totalChart{480, 40, 985, 260}, sectionCharts{0, 560, 770, 700};
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clRed)), 1000);
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clBlue)), 200);
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clGreen)), 20);
+  EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clRed)), 5 * 100);
+  EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clBlue)), 5 * 20);
+
+  // Beside it a detached window with the bars of all sections, and the imprint.
+  TScreenshotPicture chartWindow(std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_chart.png");
+  ASSERT_TRUE(chartWindow.Loaded());
+  const TRect wholeChart{0, 0, chartWindow.Width(), chartWindow.Height()};
+  EXPECT_GT(chartWindow.Count(wholeChart, ColorToRGB(clRed)), 200);
+  EXPECT_GT(chartWindow.Count(wholeChart, ColorToRGB(clBlue)), 50);
+  TScreenshotPicture imprint(std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_imprint.png");
+  ASSERT_TRUE(imprint.Loaded());
+  EXPECT_GT(imprint.Count({0, 0, imprint.Width(), imprint.Height()}, ColorToRGB(clWindow)), 10000)
+      << "the four text boxes";
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The detached age-class chart window and how the main window opens it.
+#include "app/windows/ChartWindow.h"
+
+#include "app/windows/ResultCharts.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/control/chart_control.h"
+#include "chart/control/chart_series_creation.h"
+#include "chart/series/bars/bar_series.h"
+#include "platform/rtl/number_parse.h"
+#include "platform/rtl/string_utils.h"
+
+namespace {
+
+constexpr int32_t kChartWindowClientWidth = 418;
+constexpr int32_t kChartWindowClientHeight = 265;
+constexpr double kChartWindowLeftAxisMaximum = 200;
+constexpr int32_t kSectionWindowWidth = 434;
+constexpr int32_t kSectionWindowHeight = 303;
+constexpr WORD kCopyKey = 'C';
+
+// The section chart's title lines as comma-separated text without double quotes.
+String SectionChartTitle(TChart& aChart) {
+  return StringReplace(aChart.Title()->Text()->CommaText(), u"\"", u"", {rfReplaceAll});
+}
+
+// The index of the section chart whose title is aTitle ("Section " and a
+// number from 1); -1 when it names none of aCount charts.
+int32_t SectionChartIndex(const String& aTitle, size_t aCount) {
+  const int32_t number = StrToIntDef(StringReplace(aTitle, u"Section ", u"", {}), 0);
+  return number >= 1 && static_cast<size_t>(number) <= aCount ? number - 1 : -1;
+}
+
+}  // namespace
+
+TfrmChart::TfrmChart(TComponent* AOwner) : TForm(AOwner) {
+  SetCaption(u"frmChart");
+  SetClientWidth(kChartWindowClientWidth);
+  SetClientHeight(kChartWindowClientHeight);
+
+  Chart_AgeClassDistribution = new TChart(this);
+  Chart_AgeClassDistribution->SetBounds(0, 0, kChartWindowClientWidth, kChartWindowClientHeight);
+  Chart_AgeClassDistribution->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
+  Chart_AgeClassDistribution->SetParent(this);
+  Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
+  TChartAxis& left = *Chart_AgeClassDistribution->LeftAxis();
+  left.SetAutomatic(false);
+  left.SetMinMax(0, kChartWindowLeftAxisMaximum);
+
+  OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+  Chart_AgeClassDistribution->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {
+    Chart_AgeClassDistributionKeyDown(sender, key, shift);
+  };
+  // The chart covers the whole window, so it answers drags for the window.
+  auto dragOver = [this](TObject* sender, TObject* source, int32_t x, int32_t y, TDragState state, bool& accept) {
+    FormDragOver(sender, source, x, y, state, accept);
+  };
+  OnDragOver = dragOver;
+  Chart_AgeClassDistribution->OnDragOver = dragOver;
+}
+
+void TfrmChart::FormKeyDown(TObject*, WORD& Key, TShiftState Shift) {
+  if (Key == kCopyKey && Shift.Contains(ssCtrl)) Chart_AgeClassDistribution->CopyToClipboardBitmap();
+}
+
+void TfrmChart::Chart_AgeClassDistributionKeyDown(TObject* Sender, WORD& Key, TShiftState Shift) {
+  FormKeyDown(Sender, Key, Shift);
+}
+
+void TfrmChart::FormDragOver(TObject*, TObject*, int32_t, int32_t, TDragState, bool& Accept) { Accept = true; }
+
+void TfrmChart::ShowDuplicateOf(TChartSeries& aSource) {
+  Chart_AgeClassDistribution->FreeAllSeries();
+  TChartSeries* copy = DuplicateChartSeries(&aSource, this, Chart_AgeClassDistribution);
+  Series_AgeClassDistribution = dynamic_cast<TBarSeries*>(copy);
+}
+
+TfrmChart* OpenAllSectionsWindow(TComponent* aOwner, TChart& aTotalChart) {
+  auto* window = MakeForm<TfrmChart>(aOwner);
+  window->SetCaption(u"Age class distribution - all sections");
+  if (aTotalChart.SeriesCount() > 0)
+    if (auto* first = dynamic_cast<TChartSeries*>(aTotalChart.Series(0))) window->ShowDuplicateOf(*first);
+  window->Show();
+  return window;
+}
+
+void ShowSectionChartWindow(TComponent* aOwner, TObject* Sender, TaSectionCharts& aCharts) {
+  auto* chart = dynamic_cast<TChart*>(Sender);
+  if (!chart) return;
+  const String title = SectionChartTitle(*chart);
+  const int32_t index = SectionChartIndex(title, aCharts.size());
+  if (index < 0) return;
+  TSectionChart& entry = aCharts[static_cast<size_t>(index)];
+  if (!entry.ExtForm) {
+    auto* window = MakeForm<TfrmChart>(aOwner);
+    window->SetBounds(0, 0, kSectionWindowWidth, kSectionWindowHeight);
+    window->SetCaption(u"Age class distribution - " + title);
+    window->Chart_AgeClassDistribution->Assign(chart);
+    if (entry.BarSerie) window->Series_AgeClassDistribution->Assign(entry.BarSerie);
+    entry.ExtForm = window;
+  }
+  entry.ExtForm->Show();
+}

@@ -1,0 +1,120 @@
+// What the main window does on start-up and on the user's commands: loading
+// the river system, choosing the folder and the workbook, running the
+// simulation, exporting and closing.
+#include <memory>
+
+#include "app/windows/MainForm.h"
+#include "app/windows/ResultCharts.h"
+#include "app/model/Section.h"
+#include "chart/series/bars/bar_series.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/rtl/file_names.h"
+#include "platform/rtl/files.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/ranges/up_down.h"
+#include "platform/ui/dialogs/file_dialogs.h"
+#include "platform/ui/dialogs/select_directory.h"
+
+namespace {
+constexpr int32_t kYearsOfSimulation = 50;
+
+// A folder as the section list expects it: ending with the path delimiter.
+String DelimitedFolder(const String& folder) { return folder.empty() ? folder : IncludeTrailingPathDelimiter(folder); }
+
+// A whole per cent of an up-down as the fraction the model keeps in single precision.
+float Percent(TUpDown* upDown) { return static_cast<float>(static_cast<long double>(upDown->Position()) / 100); }
+}  // namespace
+
+void TMainForm::RunAction(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (...) {
+    Application()->HandleException(this);
+  }
+}
+
+void TMainForm::FormCreate(TObject*) {
+  FDataFolder = IncludeTrailingPathDelimiter(FProgramFolder + u"Data");
+  FSectionlist = std::make_unique<TSectionlist>();
+  txtDirSectionData->SetText(FDataFolder);
+  txtSectionDataFile->SetText(FDataFolder + u"Sections.xls");
+  FSectionlist->SetdazSG_Sections(dazSG_Sections);
+  FSectionlist->SetdazSG_GridWB(dazSG_GridWB);
+  FSectionlist->SetdazSG_ExportSections(dazSG_ExportSections);
+  HandResultDisplayTo(
+      *FSectionlist, Series_AgeClassDistribution, &FSectionCharts,
+      {Series_CountAdults, Series_ImpactFloodEgg, Series_CountSubadults, Series_ImpactFloodLarve, Series_Marker},
+      vleSummary);
+  RunAction([this] { LoadData(); });
+}
+
+void TMainForm::LoadData() {
+  // A typed folder may lack the delimiter the parameter and result paths are
+  // joined on; the box shows the folder as it is used.
+  const String folder = DelimitedFolder(txtDirSectionData->Text());
+  txtDirSectionData->SetText(folder);
+  FSectionlist->SetSections_Path(folder);
+  FSectionlist->SetSections_File(txtSectionDataFile->Text());
+
+  // Nothing of the previous river system stays on show, even when this load fails.
+  DazTrackBar1->SetEnabled(false);
+  btnExport->SetEnabled(false);
+  ShowTreeRoots();
+  for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
+  Series_Marker->Clear();
+  ClearResultDisplay();
+
+  FSectionlist->Load_Sections();
+  FSectionlist->Load_Species();
+  RebuildSectionCharts();
+  Series_Marker->Clear();
+  RebuildTree();
+  DazTrackBar1->SetPosition(0);
+  DazTrackBar1->SetEnabled(false);
+  btnExport->SetEnabled(false);
+  ShowYear(0);
+}
+
+void TMainForm::btnLoadDataClick(TObject*) {
+  RunAction([this] { LoadData(); });
+}
+
+void TMainForm::btnDirSectionDataClick(TObject*) {
+  String folder = txtDirSectionData->Text();
+  if (SelectDirectory(u"Excelexport - Ordner auswählen", String(), folder, TSelectDirExtOpts{sdNewUI}, this))
+    txtDirSectionData->SetText(IncludeTrailingPathDelimiter(folder));
+}
+
+void TMainForm::btnSectionDataFileClick(TObject*) {
+  auto dialog = std::make_unique<TOpenDialog>(this);
+  dialog->SetInitialDir(GetCurrentDir());
+  TOpenOptions options = dialog->Options();
+  options.Include(ofFileMustExist);
+  dialog->SetOptions(options);
+  dialog->SetFilter(u"*.xls|*.xls");
+  dialog->SetFilterIndex(1);
+  if (dialog->Execute()) txtSectionDataFile->SetText(dialog->FileName());
+}
+
+void TMainForm::Button2Click(TObject*) {
+  RunAction([this] {
+    FSectionlist->SetFloodProbabilityLarve(Percent(UpDown_FloodProbabilityLarva));
+    FSectionlist->SetFloodProbabilityEggs(Percent(UpDown_FloodProbabilityEggs));
+    FSectionlist->SetEnvironmentalVariabilty(Percent(UpDown_EnvironmentalVariabilty));
+    FSectionlist->SetYearsOfSimulation(kYearsOfSimulation);
+    FSectionlist->RunSimulation();
+    ShowYearsSummary();
+    btnExport->SetEnabled(true);
+    DazTrackBar1->SetPosition(1);
+    DazTrackBar1->SetEnabled(true);
+    DazTrackBar1->SetFocus();
+  });
+}
+
+void TMainForm::btnExportClick(TObject*) {
+  RunAction([this] { FSectionlist->ExportSections(); });
+}
+
+void TMainForm::Button1Click(TObject*) { Close(); }

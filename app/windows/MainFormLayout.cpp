@@ -1,0 +1,303 @@
+// The main window's controls and where they stand: the picture and the tree
+// on the left, the settings panels beside them, the total results on the
+// right, the section charts below and the run bar at the bottom.
+#include "app/windows/MainForm.h"
+#include "app/windows/ResultCharts.h"
+#include "app/windows/TextChildWindow.h"
+#include "app/windows/RiverSystemPicture.h"
+#include "app/model/Section.h"
+#include "chart/control/chart_control.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/rtl/files.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/containers/scroll_box.h"
+#include "platform/ui/controls/display/image.h"
+#include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/display/status_bar.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
+#include "platform/ui/controls/ranges/up_down.h"
+
+namespace {
+
+constexpr int32_t kNavigationWidth = 230;
+constexpr int32_t kSettingsWidth = 250;
+constexpr int32_t kSectionResultsHeight = 150;
+constexpr int32_t kRunBarHeight = 64;
+
+template <class TControlClass>
+TControlClass* Place(TWinControl* parent, int32_t left, int32_t top, int32_t width, int32_t height) {
+  auto* control = new TControlClass(parent);
+  control->SetBounds(left, top, width, height);
+  control->SetParent(parent);
+  return control;
+}
+
+// A panel along one side of its parent (size: its width or height); left
+// orders it among panels on the left side.
+TPanel* AlignedPanel(TWinControl* parent, TAlign align, int32_t size, int32_t left = 0) {
+  auto* panel = new TPanel(parent);
+  panel->SetCaption(String());
+  panel->SetLeft(left);
+  panel->SetParentColor(true);
+  if (align == alLeft || align == alRight)
+    panel->SetWidth(size);
+  else if (align == alTop || align == alBottom)
+    panel->SetHeight(size);
+  panel->SetAlign(align);
+  panel->SetParent(parent);
+  return panel;
+}
+
+TLabel* TextLabel(TWinControl* parent, int32_t left, int32_t top, const String& text, bool bold = false) {
+  auto* label = Place<TLabel>(parent, left, top, 200, 16);
+  label->SetCaption(text);
+  if (bold) label->Font()->SetStyle(TFontStyles{fsBold});
+  return label;
+}
+
+TLabel* HeadingLine(TWinControl* parent, const String& text) {
+  auto* label = new TLabel(parent);
+  label->SetCaption(text);
+  label->Font()->SetStyle(TFontStyles{fsBold});
+  label->SetAutoSize(false);
+  label->SetHeight(20);
+  label->SetAlign(alTop);
+  label->SetParent(parent);
+  return label;
+}
+
+TButton* Button(TWinControl* parent, int32_t left, int32_t top, int32_t width, const String& text, const String& hint) {
+  auto* button = Place<TButton>(parent, left, top, width, 25);
+  button->SetCaption(text);
+  button->SetHint(hint);
+  return button;
+}
+
+// A box of whole per cent with its up-down.
+TUpDown* PercentBox(TWinControl* parent, int32_t left, int32_t top, int32_t position, TEdit*& box, const String& hint) {
+  box = Place<TEdit>(parent, left, top, 60, 21);
+  box->SetNumbersOnly(true);
+  box->SetHint(hint);
+  auto* upDown = Place<TUpDown>(parent, left + 60, top, 17, 21);
+  upDown->SetAssociate(box);
+  upDown->SetPosition(position);
+  upDown->SetHint(hint);
+  return upDown;
+}
+
+TValueListEditor* ValueList(TWinControl* parent, const String& keyTitle, const String& valueTitle) {
+  auto* list = new TValueListEditor(parent);
+  list->TitleCaptions()->SetText(keyTitle + u"\n" + valueTitle);
+  list->SetParent(parent);
+  return list;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
+    : TForm(AOwner), FProgramFolder(aProgramFolder.empty() ? ::ProgramFolder() : aProgramFolder) {
+  SetCaption(u"Velmora 1.0");
+  SetFormStyle(fsMDIForm);
+  SetColor(clCream);
+  SetShowHint(true);
+  SetBounds(0, 0, 985, 785);
+  SetPosition(poScreenCenter);
+
+  StatusBar = new TStatusBar(this);
+  StatusBar->SetSimplePanel(true);
+  StatusBar->SetAutoHint(true);
+  StatusBar->SetAlign(alBottom);
+  StatusBar->SetParent(this);
+
+  CreateRunBar();
+  CreateSectionResults();
+  CreateNavigation();
+  auto* settings = AlignedPanel(this, alLeft, kSettingsWidth, kNavigationWidth);
+  settings->SetBevelOuter(bvNone);
+  settings->SetParentColor(true);
+  CreateGeneralSettings(settings);
+  CreateClimateFactors(settings);
+  CreateSectionData(settings);
+  CreateTotalResults();
+  CreateWorkingControls();
+  CreateActions();
+  ConnectHandlers();
+}
+
+TMainForm::~TMainForm() {
+  // The detached chart windows go with the base class; activation coming
+  // back to this window then must not reach its handlers any more.
+  OnActivate = nullptr;
+  // The text child windows belong to the application but go with this window.
+  for (int32_t i = Application()->ComponentCount() - 1; i >= 0; --i)
+    if (auto* child = dynamic_cast<TMDIChild*>(Application()->Components(i))) delete child;
+}
+
+void TMainForm::CreateNavigation() {
+  Panel1 = AlignedPanel(this, alLeft, kNavigationWidth);
+  Label1 = HeadingLine(Panel1, u"River system");
+  Image1 = new TImage(Panel1);
+  Image1->SetHeight(kRiverSystemPictureHeight);
+  Image1->SetAlign(alTop);
+  Image1->SetCenter(true);
+  Image1->SetParent(Panel1);
+  auto picture = DrawRiverSystemPicture(kNavigationWidth - 4, kRiverSystemPictureHeight);
+  Image1->Picture()->SetGraphic(picture.get());
+
+  TreeView1 = new TTreeView(this);
+  TreeView1->SetReadOnly(true);
+  TreeView1->SetRowSelect(true);
+  TreeView1->SetHotTrack(true);
+  TreeView1->SetHint(u"Choose the general settings, the climate factors, a river section or a weir");
+  TreeView1->SetAlign(alClient);
+  TreeView1->SetParent(Panel1);
+}
+
+void TMainForm::CreateGeneralSettings(TPanel* holder) {
+  pnlGeneralSettings = AlignedPanel(holder, alClient, 0);
+  pnlGeneralSettings->SetVisible(false);
+  HeadingLine(pnlGeneralSettings, u"General settings");
+  TextLabel(pnlGeneralSettings, 8, 28, u"Section data path");
+  txtDirSectionData = Place<TEdit>(pnlGeneralSettings, 8, 46, 200, 21);
+  txtDirSectionData->SetHint(u"The folder with a subfolder of parameters per river section");
+  btnDirSectionData = Button(pnlGeneralSettings, 212, 45, 25, u"...", u"Choose the section data folder");
+  TextLabel(pnlGeneralSettings, 8, 76, u"Section data file");
+  txtSectionDataFile = Place<TEdit>(pnlGeneralSettings, 8, 94, 200, 21);
+  txtSectionDataFile->SetHint(u"The workbook of the river sections and weirs");
+  btnSectionDataFile = Button(pnlGeneralSettings, 212, 93, 25, u"...", u"Choose the section workbook");
+  TextLabel(pnlGeneralSettings, 8, 124, u"Years of simulation");
+  txtYearsOfSimulation = Place<TEdit>(pnlGeneralSettings, 8, 142, 60, 21);
+  txtYearsOfSimulation->SetReadOnly(true);
+  UpDown_YearsOfSimulation = Place<TUpDown>(pnlGeneralSettings, 68, 142, 17, 21);
+  UpDown_YearsOfSimulation->SetAssociate(txtYearsOfSimulation);
+  UpDown_YearsOfSimulation->SetPosition(50);
+  UpDown_YearsOfSimulation->SetEnabled(false);
+  btnLoadData =
+      Button(pnlGeneralSettings, 8, 180, 100, u"Load data", u"Load the river system from the folder and workbook");
+}
+
+void TMainForm::CreateClimateFactors(TPanel* holder) {
+  pnlUmwelteinfluss = AlignedPanel(holder, alClient, 0);
+  HeadingLine(pnlUmwelteinfluss, u"Climate factors");
+  TextLabel(pnlUmwelteinfluss, 8, 28, u"Environmental variabilty");
+  UpDown_EnvironmentalVariabilty =
+      PercentBox(pnlUmwelteinfluss, 8, 46, 20, txtEnvironmentalVariabilty, u"Environmental variability in per cent");
+  TextLabel(pnlUmwelteinfluss, 8, 80, u"Flood probability [%]", true);
+  TextLabel(pnlUmwelteinfluss, 8, 100, u"for Eggs");
+  UpDown_FloodProbabilityEggs = PercentBox(pnlUmwelteinfluss, 100, 98, 10, txtFloodProbabilityEggs,
+                                           u"Probability of a flood that harms the eggs, in per cent");
+  TextLabel(pnlUmwelteinfluss, 8, 126, u"for Larvae");
+  UpDown_FloodProbabilityLarva = PercentBox(pnlUmwelteinfluss, 100, 124, 5, txtFloodProbabilityLarva,
+                                            u"Probability of a flood that harms the larvae, in per cent");
+
+  // The habitat limits come from the parameter files; these boxes stay hidden.
+  lblHabitat = TextLabel(pnlUmwelteinfluss, 8, 160, u"Habitat", true);
+  lblHabitat->SetVisible(false);
+  struct THabitatLimit {
+    TUpDown*& UpDown;
+    const char16_t* Text;
+    int32_t Position;
+  };
+  const THabitatLimit limits[] = {{UpDown_NumberAdultMax, u"for max. adults", 50},
+                                  {UpDown_NumberSubadultMax, u"for max. subadults", 50},
+                                  {UpDown_NumberLarveMax, u"for max. larvae", 100}};
+  int32_t top = 180;
+  for (const auto& limit : limits) {
+    TextLabel(pnlUmwelteinfluss, 8, top + 2, limit.Text)->SetVisible(false);
+    TEdit* box = nullptr;
+    limit.UpDown = PercentBox(pnlUmwelteinfluss, 130, top, 0, box, String());
+    limit.UpDown->SetMax(1000);
+    limit.UpDown->SetPosition(limit.Position);
+    limit.UpDown->SetVisible(false);
+    box->SetVisible(false);
+    top += 26;
+  }
+}
+
+void TMainForm::CreateSectionData(TPanel* holder) {
+  pnlSection = AlignedPanel(holder, alClient, 0);
+  pnlSection->SetVisible(false);
+  lblSectionData = HeadingLine(pnlSection, u"Section data");
+  txtSectionDataIndex = Place<TEdit>(pnlSection, 8, 24, 40, 21);
+  txtSectionDataIndex->SetVisible(false);
+  vleSectionData = ValueList(pnlSection, u"Parameter", u"Value");
+  vleSectionData->SetAlign(alClient);
+  vleSectionData->SetHint(u"The parameters of the chosen section or weir");
+}
+
+void TMainForm::CreateTotalResults() {
+  Panel3 = AlignedPanel(this, alClient, 0);
+  HeadingLine(Panel3, u"Total result of all sections");
+
+  Chart_AgeClassDistribution = new TChart(this);
+  Chart_AgeClassDistribution->SetHeight(220);
+  Chart_AgeClassDistribution->SetAlign(alTop);
+  Chart_AgeClassDistribution->SetParent(Panel3);
+  Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
+
+  vleSummary = ValueList(Panel3, u"Total", u"Value");
+  vleSummary->SetHeight(112);
+  vleSummary->SetAlign(alTop);
+  vleSummary->SetEnabled(false);
+
+  Chart_NumberAdults = new TChart(this);
+  Chart_NumberAdults->SetAlign(alClient);
+  Chart_NumberAdults->SetParent(Panel3);
+  const TNumberAdultsSeries perYear = SetUpNumberAdultsChart(*Chart_NumberAdults, this);
+  Series_CountAdults = perYear.CountAdults;
+  Series_ImpactFloodEgg = perYear.ImpactFloodEgg;
+  Series_CountSubadults = perYear.CountSubadults;
+  Series_ImpactFloodLarve = perYear.ImpactFloodLarve;
+  Series_Marker = perYear.Marker;
+}
+
+void TMainForm::CreateSectionResults() {
+  Panel4 = AlignedPanel(this, alBottom, kSectionResultsHeight);
+  HeadingLine(Panel4, u"Section specific age class distribution");
+  ScrollBox1 = new TScrollBox(this);
+  ScrollBox1->SetAlign(alClient);
+  ScrollBox1->SetParent(Panel4);
+}
+
+void TMainForm::CreateRunBar() {
+  Panel5 = AlignedPanel(this, alBottom, kRunBarHeight);
+  Button2 = Button(Panel5, 8, 18, 110, u"Run simulation", u"Simulate 50 years with the climate factors");
+  // The year slider: years 0 to 50 with step buttons at both ends and the
+  // year below the track.
+  DazTrackBar1 = Place<TDazTrackBar>(Panel5, 130, 6, 532, 49);
+  DazTrackBar1->SetMax(50);
+  DazTrackBar1->Slider()->SetSize(5);
+  DazTrackBar1->Slider()->SetOffset(7);
+  DazTrackBar1->TickMark()->SetSpacing(5);
+  DazTrackBar1->TickMark()->SetSize(7);
+  DazTrackBar1->Buttons()->SetVisible(true);
+  DazTrackBar1->Buttons()->SetSize(20);
+  DazTrackBar1->TrackLabel()->SetVisible(true);
+  DazTrackBar1->TrackLabel()->SetFormat(u"Year: %d");
+  DazTrackBar1->TrackLabel()->SetPosition(trackbar::lpBottomCenter);
+  DazTrackBar1->SetEnabled(false);
+  DazTrackBar1->SetHint(u"Choose the year shown");
+  btnExport = Button(Panel5, 680, 18, 90, u"Export", u"Write the results into the data folder");
+  btnExport->SetEnabled(false);
+  Button3 = Button(Panel5, 775, 18, 90, u"Imprint", u"About the program");
+  Button1 = Button(Panel5, 870, 18, 90, u"Close", u"End the program");
+}
+
+void TMainForm::ConnectHandlers() {
+  OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+  OnActivate = [this](TObject* Sender) { FormActivate(Sender); };
+  TreeView1->OnClick = [this](TObject* Sender) { TreeView1Click(Sender); };
+  btnDirSectionData->OnClick = [this](TObject* Sender) { btnDirSectionDataClick(Sender); };
+  btnSectionDataFile->OnClick = [this](TObject* Sender) { btnSectionDataFileClick(Sender); };
+  btnLoadData->OnClick = [this](TObject* Sender) { btnLoadDataClick(Sender); };
+  Button2->OnClick = [this](TObject* Sender) { Button2Click(Sender); };
+  DazTrackBar1->OnChange = [this](TObject* Sender) { DazTrackBar1Change(Sender); };
+  btnExport->OnClick = [this](TObject* Sender) { btnExportClick(Sender); };
+  Button1->OnClick = [this](TObject* Sender) { Button1Click(Sender); };
+  Button3->OnClick = [this](TObject* Sender) { Button3Click(Sender); };
+  Chart_AgeClassDistribution->OnDblClick = [this](TObject* Sender) { Chart_AgeClassDistributionDblClick(Sender); };
+}

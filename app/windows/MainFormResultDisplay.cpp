@@ -1,0 +1,36 @@
+// How the main window hands the results to its charts and lists: on a load,
+// after a run and when the year slider moves.
+#include "app/windows/MainForm.h"
+#include "app/windows/ChartWindow.h"
+#include "app/windows/ResultCharts.h"
+#include "app/model/Section.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/ui/controls/containers/scroll_box.h"
+
+void TMainForm::ClearResultDisplay() {
+  FSectionlist->ClearAgeClassDistributionAllSectionsFromYear();
+  FSectionlist->ClearSummarychartAllSectionsPerYear();
+}
+
+void TMainForm::RebuildSectionCharts() {
+  CreateSectionCharts(this, ScrollBox1, FSectionCharts, [this](TObject* Sender) { SectionChartDblClick(Sender); });
+  FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
+}
+
+void TMainForm::ShowYear(int32_t aYear) {
+  FSectionlist->ShowAgeClassDistributionAllSectionsFromYear(aYear);
+  FSectionlist->ShowAgeClassDistributionEachSectionsFromYear(aYear);
+}
+
+void TMainForm::ShowYearsSummary() { FSectionlist->ShowSummarychartAllSectionsPerYear(); }
+
+void TMainForm::DazTrackBar1Change(TObject*) {
+  RunAction([this] {
+    const int32_t year = DazTrackBar1->Position();
+    ShowYear(year);
+    ShowYearMarker(*Chart_NumberAdults, *Series_Marker, year);
+    if (FAllSectionsWindow) FAllSectionsWindow->ShowDuplicateOf(*Series_AgeClassDistribution);
+  });
+}

@@ -1,0 +1,80 @@
+// The navigation tree of the main window and the panel each of its nodes shows.
+#include "app/windows/MainForm.h"
+#include "app/model/Section.h"
+#include "platform/rtl/number_format.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
+
+namespace {
+// The roots of the tree, in order.
+enum TTreeRoot { trGeneralSettings, trSections, trContinuumInterruptions };
+}  // namespace
+
+void TMainForm::ShowTreeRoots() {
+  TTreeNodes* nodes = TreeView1->Items();
+  nodes->BeginUpdate();
+  nodes->Clear();
+  nodes->Add(nullptr, u"General settings");
+  nodes->Add(nullptr, u"Sections");
+  nodes->Add(nullptr, u"Continuum interruptions");
+  nodes->EndUpdate();
+}
+
+void TMainForm::RebuildTree() {
+  ShowTreeRoots();
+  TTreeNodes* nodes = TreeView1->Items();
+  nodes->BeginUpdate();
+  TTreeNode* sections = nodes->GetFirstNode()->getNextSibling();
+  TTreeNode* continua = sections->getNextSibling();
+  for (int32_t i = 0; i < FSectionlist->GetSectionsCount(); ++i) {
+    const TSection* section = FSectionlist->GetSectionByIndex(i);
+    if (section->Section_Type() == section->Section_Type_Section())
+      nodes->AddChild(sections, u"Section " + section->Section_Code());
+    else
+      nodes->AddChild(continua, u"Continuum " + section->Section_Code());
+  }
+  nodes->EndUpdate();
+}
+
+void TMainForm::FormActivate(TObject*) {
+  // Selecting the "Sections" node marks where the user starts; the panel
+  // shown stays as it is until the tree is clicked.
+  if (TTreeNode* sections = TreeView1->Items()->Item(1)) TreeView1->SetSelected(sections);
+  if (TreeView1->CanFocus()) TreeView1->SetFocus();
+}
+
+void TMainForm::TreeView1Click(TObject*) {
+  pnlGeneralSettings->SetVisible(false);
+  pnlUmwelteinfluss->SetVisible(false);
+  pnlSection->SetVisible(false);
+  TTreeNode* node = TreeView1->Selected();
+  if (!node) return;
+  const int32_t root = node->Parent() ? node->Parent()->Index() : node->Index();
+  const int32_t item = node->Parent() ? node->Index() : -1;
+  switch (root) {
+    case trGeneralSettings: pnlGeneralSettings->SetVisible(true); break;
+    case trSections:
+      if (item < 0)
+        pnlUmwelteinfluss->SetVisible(true);
+      else
+        ShowSectionPanel(node->Text(), item, FSectionlist->Get_SectionDataByIndex(item));
+      break;
+    case trContinuumInterruptions:
+      if (item < 0)
+        pnlUmwelteinfluss->SetVisible(true);
+      else
+        ShowSectionPanel(node->Text(), item, FSectionlist->Get_ContinuumDataByIndex(item));
+      break;
+    default: break;
+  }
+}
+
+void TMainForm::ShowSectionPanel(const String& aCaption, int32_t aIndex, const String& aParameterText) {
+  pnlSection->SetVisible(true);
+  lblSectionData->SetCaption(aCaption);
+  txtSectionDataIndex->SetText(IntToStr(aIndex));
+  vleSectionData->Strings()->SetText(aParameterText);
+}

@@ -1,0 +1,145 @@
+// The charts of the result display and their settings.
+#include "app/windows/ResultCharts.h"
+
+#include "app/windows/ChartWindow.h"
+#include "app/model/Section.h"
+#include "chart/axes/chart_axis.h"
+#include "chart/control/chart_control.h"
+#include "chart/series/bars/bar_series.h"
+#include "chart/series/lines/line_series.h"
+#include "chart/series/lines/point_series.h"
+#include "chart/settings/zad_font.h"
+#include "platform/graphics/colors.h"
+#include "platform/rtl/number_format.h"
+#include "platform/ui/win_control.h"
+
+namespace {
+
+// The size of one section chart; they stand side by side.
+constexpr int32_t kSectionChartWidth = 150;
+constexpr int32_t kSectionChartHeight = 100;
+constexpr int32_t kSectionChartLabelSize = 6;
+// The colour palette of the age-class chart.
+constexpr int32_t kAgeClassPalette = 13;
+constexpr double kLastYearShown = 50;
+
+// A flat chart without legend.
+void ShowFlatWithoutLegend(TChart& aChart) {
+  aChart.SetView3D(false);
+  aChart.Legend()->SetVisible(false);
+}
+
+// The axis starts at its fixed minimum and reaches the largest value.
+void FixMinimumOnly(TChartAxis& aAxis) {
+  aAxis.SetAutomaticMinimum(false);
+  aAxis.SetAutomaticMaximum(true);
+}
+
+TPointSeries* AddPoints(TChart& aChart, TComponent* aOwner, TSeriesPointerStyle aStyle, TColor aColor) {
+  auto* points = new TPointSeries(aOwner);
+  points->Pointer()->SetStyle(aStyle);
+  points->SetSeriesColor(aColor);
+  aChart.AddSeries(points);
+  return points;
+}
+
+}  // namespace
+
+TBarSeries* SetUpAgeClassDistributionChart(TChart& aChart, TComponent* aOwner) {
+  aChart.Title()->Text()->SetText(u"Age class distribution");
+  ShowFlatWithoutLegend(aChart);
+  aChart.BackWall()->SetColor(clWhite);
+  aChart.BackWall()->SetTransparent(true);
+  TChartAxis& bottom = *aChart.BottomAxis();
+  bottom.SetAxisValuesFormat(u"0");
+  bottom.SetLabelsSeparation(0);
+  bottom.SetMinorTickCount(0);
+  FixMinimumOnly(*aChart.LeftAxis());
+  aChart.SetColorPaletteIndex(kAgeClassPalette);
+
+  auto* bars = new TBarSeries(aOwner);
+  bars->Marks()->SetVisible(false);
+  bars->SetSeriesColor(TColor(8421631));
+  bars->XValues()->SetOrder(loAscending);
+  aChart.AddSeries(bars);
+  return bars;
+}
+
+TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner) {
+  aChart.Title()->Text()->SetText(u"Number Adultes / Subadults");
+  aChart.SetHint(u"Anzahl Adulte");
+  ShowFlatWithoutLegend(aChart);
+  aChart.SetAnimatedZoom(true);
+  TChartAxis& bottom = *aChart.BottomAxis();
+  bottom.SetAutomatic(false);
+  bottom.SetMaximum(kLastYearShown);
+  bottom.SetAxisValuesFormat(u"0");
+  TChartAxis& left = *aChart.LeftAxis();
+  left.SetAxisValuesFormat(u"0");
+  FixMinimumOnly(left);
+
+  TNumberAdultsSeries series;
+  series.CountAdults = AddPoints(aChart, aOwner, psRectangle, clRed);
+  series.ImpactFloodEgg = AddPoints(aChart, aOwner, psTriangle, clYellow);
+  series.CountSubadults = new TLineSeries(aOwner);
+  series.CountSubadults->Pointer()->SetVisible(false);
+  series.CountSubadults->SetSeriesColor(clBlue);
+  aChart.AddSeries(series.CountSubadults);
+  series.ImpactFloodLarve = AddPoints(aChart, aOwner, psTriangle, clRed);
+  series.Marker = new TBarSeries(aOwner);
+  series.Marker->SetSeriesColor(clLime);
+  series.Marker->BarPen()->SetColor(clGreen);
+  series.Marker->BarPen()->SetWidth(2);
+  series.Marker->SetBarWidthPercent(1);
+  aChart.AddSeries(series.Marker);
+  return series;
+}
+
+void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,
+                         const TNumberAdultsSeries& aPerYear, TValueListEditor* aSummary) {
+  aList.SetSeries_AgeClassDistribution(aSeries_AgeClassDistribution);
+  aList.SetSectionSeries_AgeClassDistribution(aSectionCharts);
+  aList.SetSeries_CountAdultsPerYear(aPerYear.CountAdults);
+  aList.SetSeries_ImpactFloodEgg(aPerYear.ImpactFloodEgg);
+  aList.SetSeries_CountSubadultsPerYear(aPerYear.CountSubadults);
+  aList.SetSeries_ImpactFloodLarve(aPerYear.ImpactFloodLarve);
+  aList.SetSummaryValueList(aSummary);
+}
+
+void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
+                         const TNotifyEvent& aOnDblClick) {
+  // The bar series belong to their chart and go with it. The detached
+  // windows of the old charts would show stale data: they go as well.
+  for (const TSectionChart& old : aCharts) {
+    delete old.ExtForm;
+    delete old.Chart;
+  }
+  aCharts.assign(kSectionChartCount, TSectionChart{});
+  for (int32_t i = 0; i < kSectionChartCount; ++i) {
+    TSectionChart& entry = aCharts[static_cast<size_t>(i)];
+    entry.Chart = new TChart(aOwner);
+    entry.BarSerie = new TBarSeries(entry.Chart);
+    entry.BarSerie->Marks()->SetVisible(false);
+    TChart& chart = *entry.Chart;
+    chart.SetParent(aParent);
+    chart.SetBounds(i * kSectionChartWidth, 0, kSectionChartWidth, kSectionChartHeight);
+    chart.Title()->Text()->Add(u"Section " + IntToStr(i + 1));
+    ShowFlatWithoutLegend(chart);
+    chart.LeftAxis()->SetAutomaticMaximum(true);
+    chart.LeftAxis()->SetMaximum(50);
+    chart.LeftAxis()->LabelsFont()->SetSize(kSectionChartLabelSize);
+    chart.BottomAxis()->LabelsFont()->SetSize(kSectionChartLabelSize);
+    chart.BottomAxis()->SetMinorTickCount(1);
+    chart.AddSeries(entry.BarSerie);
+    chart.OnDblClick = aOnDblClick;
+  }
+}
+
+void ShowYearMarker(TChart& aChart_NumberAdults, TBarSeries& aSeries_Marker, int32_t aYear) {
+  aSeries_Marker.Clear();
+  // The axis finds its range only while the chart draws: it is worked out
+  // here from the values the chart holds now, which the marker will not raise.
+  double minimum = 0, maximum = 0;
+  aChart_NumberAdults.LeftAxis()->CalcMinMax(minimum, maximum);
+  aSeries_Marker.AddXY(aYear, maximum, u"", clSeriesAuto);
+}

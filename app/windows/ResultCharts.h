@@ -1,0 +1,52 @@
+#pragma once
+// The charts of the result display: the settings of the main window's
+// age-class chart and per-year chart with their series, the small age-class
+// chart of each of the first river sections, and the bar that marks the
+// chosen year in the per-year chart.
+#include <cstdint>
+
+#include "app/model/Allgemein.h"
+#include "platform/rtl/object.h"
+
+class TComponent;
+class TWinControl;
+class TChart;
+class TBarSeries;
+class TPointSeries;
+class TLineSeries;
+class TValueListEditor;
+class TSectionlist;
+
+// The number of river sections that get a chart of their own.
+inline constexpr int32_t kSectionChartCount = 5;
+
+// The series of the per-year chart `Chart_NumberAdults`.
+struct TNumberAdultsSeries {
+  TPointSeries* CountAdults = nullptr;       // red rectangles
+  TPointSeries* ImpactFloodEgg = nullptr;    // yellow triangles
+  TLineSeries* CountSubadults = nullptr;     // blue line
+  TPointSeries* ImpactFloodLarve = nullptr;  // red triangles
+  TBarSeries* Marker = nullptr;              // the chosen year
+};
+
+// Gives `Chart_AgeClassDistribution` its settings and makes its bar series,
+// owned by aOwner, in it.
+TBarSeries* SetUpAgeClassDistributionChart(TChart& aChart, TComponent* aOwner);
+// Gives `Chart_NumberAdults` its settings and makes its five series, owned by
+// aOwner, in it in the order of TNumberAdultsSeries.
+TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner);
+
+// Hands the display's charts and summary list to the section list.
+void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,
+                         const TNumberAdultsSeries& aPerYear, TValueListEditor* aSummary);
+
+// Frees the section charts of a previous call with their detached windows
+// and makes kSectionChartCount new ones, owned by aOwner, side by side in
+// aParent (the scroll box), each with its bar series and aOnDblClick as its
+// double-click handler.
+void CreateSectionCharts(TComponent* aOwner, TWinControl* aParent, TaSectionCharts& aCharts,
+                         const TNotifyEvent& aOnDblClick = nullptr);
+
+// Replaces the marker by one bar at x = aYear as high as the left axis'
+// maximum for the values the chart holds now.
+void ShowYearMarker(TChart& aChart_NumberAdults, TBarSeries& aSeries_Marker, int32_t aYear);

@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr int64_t kRoundTripPixels = int64_t(1) << 22;
+
 std::unique_ptr<TGraphic> GraphicOfKind(uint8_t kind) {
   switch (kind) {
     case 1: return std::make_unique<TBitmap>();
@@ -51,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (picture.Empty()) return 0;
+  // A few bytes can declare tens of millions of pixels; loading them was the
+  // test, the round trip below would only copy them a few more times.
+  if (int64_t(picture.Width()) * picture.Height() > kRoundTripPixels) return 0;
   TBitmap target(16, 16);
   target.Canvas()->StretchDraw({0, 0, 16, 16}, picture.Graphic());
   TMemoryStream saved;

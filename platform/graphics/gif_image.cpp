@@ -1,9 +1,16 @@
 #include "platform/graphics/gif_image.h"
 
+#include "platform/rtl/scoped_value.h"
+
 void TGIFImage::LoadFromStream(TStream& stream) {
   std::vector<uint8_t> bytes = ReadStreamRest(stream);
   GifImage gif = ReadGif(bytes);
-  SetPicture(gif.Frames.front().Image);
+  // The frames come from the file: the picture set from the first one needs
+  // no frame made from it again.
+  {
+    TScopedValue<bool> loading(FLoading, true);
+    SetPicture(gif.Frames.front().Image);
+  }
   FFrames = std::move(gif.Frames);
   FLoopCount = gif.LoopCount;
   KeepBytes(std::move(bytes));
@@ -16,7 +23,7 @@ void TGIFImage::SaveToStream(TStream& stream) {
 // A changed picture is one frame: itself.
 void TGIFImage::Changed() {
   FFrames.clear();
-  if (!Empty()) FFrames.push_back({Bitmap()->ToImageData(), 0, Bounds(0, 0, Width(), Height()), 0});
+  if (!FLoading && !Empty()) FFrames.push_back({Bitmap()->ToImageData(), 0, Bounds(0, 0, Width(), Height()), 0});
   FLoopCount = 1;
   TRasterImage::Changed();
 }

@@ -22,4 +22,5 @@ class TGIFImage : public TRasterImage {
  private:
   std::vector<GifFrame> FFrames;
   int32_t FLoopCount = 1;
+  bool FLoading = false;
 };

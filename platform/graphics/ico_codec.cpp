@@ -11,6 +11,7 @@
 namespace {
 
 constexpr size_t kMaxImages = 256;
+constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
 
 [[noreturn]] void Invalid() { throw EInvalidGraphic(Messages::SInvalidImage); }
 
@@ -55,6 +56,23 @@ ImageData ReadIconDib(std::span<const uint8_t> data) {
   return image;
 }
 
+bool IsPng(std::span<const uint8_t> data) {
+  return data.size() >= 4 && std::memcmp(data.data(), kPngSignature, 4) == 0;
+}
+
+// The pixels an entry's header declares (a DIB's height counts its mask too),
+// before anything is decoded; 0 when the header is too short to say.
+int64_t DeclaredPixels(std::span<const uint8_t> data) {
+  if (IsPng(data)) {
+    if (data.size() < 24) return 0;
+    auto bigEndian = [&](size_t at) { return int64_t(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3]; };
+    return bigEndian(16) * bigEndian(20);  // the header chunk's width and height
+  }
+  if (data.size() < 12) return 0;
+  if (Get(data, 0, 4) == 12) return int64_t(Get(data, 4, 2)) * std::abs(int16_t(Get(data, 6, 2)) / 2);
+  return std::abs(int64_t(int32_t(Get(data, 4, 4)))) * std::abs(int64_t(int32_t(Get(data, 8, 4))) / 2);
+}
+
 }  // namespace
 
 IconFile ReadIcon(std::span<const uint8_t> bytes) {
@@ -64,18 +82,22 @@ IconFile ReadIcon(std::span<const uint8_t> bytes) {
     Invalid();
   IconFile icon;
   icon.Cursor = type == 2;
+  // All images of one file together stay within the pixels one image may
+  // have: a few hundred bytes of run-length data must not claim gigabytes.
+  int64_t pixelsLeft = kMaxImagePixels;
   for (uint32_t i = 0; i < count; ++i) {
     size_t entry = 6 + size_t(i) * 16;
     uint32_t size = Get(bytes, entry + 8, 4), offset = Get(bytes, entry + 12, 4);
     if (offset > bytes.size() || size > bytes.size() - offset) continue;
     std::span<const uint8_t> data = bytes.subspan(offset, size);
+    if (DeclaredPixels(data) > pixelsLeft) continue;
     IconImage image;
     try {
-      static const uint8_t kPng[] = {0x89, 'P', 'N', 'G'};
-      image.Image = data.size() >= 4 && std::memcmp(data.data(), kPng, 4) == 0 ? ReadPng(data) : ReadIconDib(data);
+      image.Image = IsPng(data) ? ReadPng(data) : ReadIconDib(data);
     } catch (const EInvalidGraphic&) {
       continue;
     }
+    pixelsLeft -= int64_t(image.Image.Width) * image.Image.Height;
     if (icon.Cursor) image.HotSpot = {int32_t(Get(bytes, entry + 4, 2)), int32_t(Get(bytes, entry + 6, 2))};
     icon.Images.push_back(std::move(image));
   }

@@ -8,12 +8,8 @@ using namespace dropdown;
 void TFooterButton::Assign(TPersistent* source) {
   auto* button = dynamic_cast<TFooterButton*>(source);
   if (!button) return TStripButton::Assign(source);
-  SetCaption(button->Caption());
-  SetImageIndex(button->ImageIndex());
+  AssignButton(*button);
   FModalResult = button->FModalResult;
-  SetEnabled(button->Enabled());
-  SetWidth(button->Width());
-  SetHeight(button->Height());
 }
 
 const TPropertyTable& TFooterButton::PublishedProperties() const {
@@ -41,18 +37,8 @@ TFooterAppearance::~TFooterAppearance() = default;
 void TFooterAppearance::Assign(TPersistent* source) {
   auto* footer = dynamic_cast<TFooterAppearance*>(source);
   if (!footer) return;
-  FBorderColor = footer->FBorderColor;
-  FColor = footer->FColor;
-  FColorTo = footer->FColorTo;
-  FGradientDirection = footer->FGradientDirection;
-  FFont->Assign(footer->FFont.get());
-  FCaption = footer->FCaption;
   FSizeGrip = footer->FSizeGrip;
-  FBorderWidth = footer->FBorderWidth;
-  FHeight = footer->FHeight;
-  FImageIndex = footer->FImageIndex;
-  SetVisible(footer->FVisible);
-  FButtonAlignment = footer->FButtonAlignment;
+  AssignStrip(*footer);
   FButtons->Assign(footer->FButtons.get());
 }
 

@@ -8,11 +8,7 @@ using namespace dropdown;
 void THeaderButton::Assign(TPersistent* source) {
   auto* button = dynamic_cast<THeaderButton*>(source);
   if (!button) return TStripButton::Assign(source);
-  SetCaption(button->Caption());
-  SetImageIndex(button->ImageIndex());
-  SetEnabled(button->Enabled());
-  SetWidth(button->Width());
-  SetHeight(button->Height());
+  AssignButton(*button);
 }
 
 const TPropertyTable& THeaderButton::PublishedProperties() const {
@@ -40,17 +36,7 @@ THeaderAppearance::~THeaderAppearance() = default;
 void THeaderAppearance::Assign(TPersistent* source) {
   auto* header = dynamic_cast<THeaderAppearance*>(source);
   if (!header) return;
-  FColorTo = header->FColorTo;
-  FColor = header->FColor;
-  FBorderColor = header->FBorderColor;
-  FCaption = header->FCaption;
-  FFont->Assign(header->FFont.get());
-  FImageIndex = header->FImageIndex;
-  FBorderWidth = header->FBorderWidth;
-  FGradientDirection = header->FGradientDirection;
-  FHeight = header->FHeight;
-  SetVisible(header->FVisible);
-  FButtonAlignment = header->FButtonAlignment;
+  AssignStrip(*header);
   FButtons->Assign(header->FButtons.get());
 }
 

@@ -23,6 +23,14 @@ void TStripButton::SetWidth(int32_t value) {
   ReportChange();
 }
 
+void TStripButton::AssignButton(const TStripButton& source) {
+  SetCaption(source.Caption());
+  SetImageIndex(source.ImageIndex());
+  SetEnabled(source.Enabled());
+  SetWidth(source.Width());
+  SetHeight(source.Height());
+}
+
 TStripAppearance::TStripAppearance(TPersistent* owner) : FOwner(owner) {}
 
 void TStripAppearance::SetVisible(bool value) {
@@ -35,4 +43,18 @@ void TStripAppearance::ReportButtonChanges(TStripButtons& buttons) {
   buttons.OnChange = [this](TObject*) {
     if (OnButtonsChanged) OnButtonsChanged(this);
   };
+}
+
+void TStripAppearance::AssignStrip(const TStripAppearance& source) {
+  FBorderColor = source.FBorderColor;
+  FColor = source.FColor;
+  FColorTo = source.FColorTo;
+  FGradientDirection = source.FGradientDirection;
+  FFont->Assign(source.FFont.get());
+  FCaption = source.FCaption;
+  FBorderWidth = source.FBorderWidth;
+  FHeight = source.FHeight;
+  FImageIndex = source.FImageIndex;
+  SetVisible(source.FVisible);
+  FButtonAlignment = source.FButtonAlignment;
 }

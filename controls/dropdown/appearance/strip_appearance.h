@@ -29,6 +29,11 @@ class TStripButton : public TCollectionItem {
   int32_t Width() const { return FWidth; }
   void SetWidth(int32_t value);
 
+ protected:
+  // Copies what every strip button has, through the setters (so changes are
+  // reported); each button class checks the source's class first.
+  void AssignButton(const TStripButton& source);
+
  private:
   void ReportChange();
 
@@ -88,6 +93,8 @@ class TStripAppearance : public TPersistent {
   explicit TStripAppearance(TPersistent* owner);
   // Turns the changes buttons reports into OnButtonsChanged.
   void ReportButtonChanges(TStripButtons& buttons);
+  // Copies the strip's settings; of them only Visible is reported.
+  void AssignStrip(const TStripAppearance& source);
 
   TPersistent* FOwner;
   bool FVisible = true;

@@ -52,7 +52,7 @@ const TPropertyTable& TGridSheet::PublishedProperties() const {
 }
 
 TGridSheetCollection::TGridSheetCollection(TDazGridWorkbook* AOwner)
-    : TCollection(&CreateCollectionItem<TGridSheet>), FOwner(AOwner) {}
+    : TCollectionOf(&CreateCollectionItem<TGridSheet>), FOwner(AOwner) {}
 
 void TGridSheetCollection::Clear() {
   while (Count() > 0) FOwner->RemoveSheet(0);

@@ -46,13 +46,10 @@ class TGridSheet : public TCollectionItem {
   std::unique_ptr<TIntList> FRowHeights = std::make_unique<TIntList>(0, 0);
 };
 
-class TGridSheetCollection : public TCollection {
+class TGridSheetCollection : public TCollectionOf<TGridSheet> {
  public:
   explicit TGridSheetCollection(TDazGridWorkbook* AOwner);
 
-  TGridSheet* Add() { return static_cast<TGridSheet*>(TCollection::Add()); }
-  TGridSheet* Insert(int32_t Index) { return static_cast<TGridSheet*>(TCollection::Insert(Index)); }
-  TGridSheet* Items(int32_t Index) const { return static_cast<TGridSheet*>(TCollection::Items(Index)); }
   // Removes sheet 0 through the workbook's RemoveSheet until none is left.
   void Clear();
   TPersistent* GetOwner() override;

@@ -103,3 +103,15 @@ class TOwnedCollection : public TCollection {
  private:
   TPersistent* FOwner;
 };
+
+// A collection whose items are all of one class: adding, inserting and
+// reading give them as that class.
+template <typename TItem, typename TBase = TCollection>
+class TCollectionOf : public TBase {
+ public:
+  using TBase::TBase;
+  TItem* Add() { return static_cast<TItem*>(TBase::Add()); }
+  TItem* Insert(int32_t index) { return static_cast<TItem*>(TBase::Insert(index)); }
+  TItem* Items(int32_t index) const { return static_cast<TItem*>(TBase::Items(index)); }
+  void SetItems(int32_t index, TItem* value) { TBase::SetItems(index, value); }
+};

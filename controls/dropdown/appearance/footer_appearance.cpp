@@ -25,7 +25,7 @@ const TPropertyTable& TFooterButton::PublishedProperties() const {
   return table;
 }
 
-TFooterButtons::TFooterButtons(TPersistent* owner) : TStripButtons(owner, &CreateCollectionItem<TFooterButton>) {}
+TFooterButtons::TFooterButtons(TPersistent* owner) : TCollectionOf(owner, &CreateCollectionItem<TFooterButton>) {}
 
 TFooterAppearance::TFooterAppearance(TPersistent* owner)
     : TStripAppearance(owner), FButtons(std::make_unique<TFooterButtons>(owner)) {

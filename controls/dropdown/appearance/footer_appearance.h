@@ -21,12 +21,9 @@ class TFooterButton : public TStripButton {
   TModalResult FModalResult = mrNone;
 };
 
-class TFooterButtons : public TStripButtons {
+class TFooterButtons : public TCollectionOf<TFooterButton, TStripButtons> {
  public:
   explicit TFooterButtons(TPersistent* owner);
-  TFooterButton* Add() { return static_cast<TFooterButton*>(TCollection::Add()); }
-  TFooterButton* Insert(int32_t index) { return static_cast<TFooterButton*>(TCollection::Insert(index)); }
-  TFooterButton* Items(int32_t index) const { return static_cast<TFooterButton*>(TCollection::Items(index)); }
 };
 
 class TFooterAppearance : public TStripAppearance {

@@ -23,7 +23,7 @@ const TPropertyTable& THeaderButton::PublishedProperties() const {
   return table;
 }
 
-THeaderButtons::THeaderButtons(TPersistent* owner) : TStripButtons(owner, &CreateCollectionItem<THeaderButton>) {}
+THeaderButtons::THeaderButtons(TPersistent* owner) : TCollectionOf(owner, &CreateCollectionItem<THeaderButton>) {}
 
 THeaderAppearance::THeaderAppearance(TPersistent* owner)
     : TStripAppearance(owner), FButtons(std::make_unique<THeaderButtons>(owner)) {

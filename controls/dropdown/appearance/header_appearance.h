@@ -11,12 +11,9 @@ class THeaderButton : public TStripButton {
   const TPropertyTable& PublishedProperties() const override;
 };
 
-class THeaderButtons : public TStripButtons {
+class THeaderButtons : public TCollectionOf<THeaderButton, TStripButtons> {
  public:
   explicit THeaderButtons(TPersistent* owner);
-  THeaderButton* Add() { return static_cast<THeaderButton*>(TCollection::Add()); }
-  THeaderButton* Insert(int32_t index) { return static_cast<THeaderButton*>(TCollection::Insert(index)); }
-  THeaderButton* Items(int32_t index) const { return static_cast<THeaderButton*>(TCollection::Items(index)); }
 };
 
 class THeaderAppearance : public TStripAppearance {

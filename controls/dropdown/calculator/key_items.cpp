@@ -36,7 +36,7 @@ void TButtonItem::Assign(TPersistent* source) {
   Changed(false);
 }
 
-TButtonItems::TButtonItems(TPersistent* owner) : TOwnedCollection(owner, &CreateCollectionItem<TButtonItem>) {}
+TButtonItems::TButtonItems(TPersistent* owner) : TCollectionOf(owner, &CreateCollectionItem<TButtonItem>) {}
 
 void TButtonItems::Update(TCollectionItem* item) {
   TOwnedCollection::Update(item);

@@ -63,13 +63,10 @@ class TButtonItem : public TCollectionItem {
 
 // The keys of one key pad, in hit-test and paint order. OnChange hears of
 // every change reported by the collection.
-class TButtonItems : public TOwnedCollection {
+class TButtonItems : public TCollectionOf<TButtonItem, TOwnedCollection> {
  public:
   explicit TButtonItems(TPersistent* owner);
 
-  TButtonItem* Add() { return static_cast<TButtonItem*>(TCollection::Add()); }
-  TButtonItem* Insert(int32_t index) { return static_cast<TButtonItem*>(TCollection::Insert(index)); }
-  TButtonItem* Items(int32_t index) const { return static_cast<TButtonItem*>(TCollection::Items(index)); }
 
   TNotifyEvent OnChange;
 

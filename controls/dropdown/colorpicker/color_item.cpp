@@ -39,4 +39,4 @@ const TPropertyTable& TColorItem::PublishedProperties() const {
   return table;
 }
 
-TColorItems::TColorItems(TPersistent* AOwner) : TCollection(&CreateCollectionItem<TColorItem>), FMyOwner(AOwner) {}
+TColorItems::TColorItems(TPersistent* AOwner) : TCollectionOf(&CreateCollectionItem<TColorItem>), FMyOwner(AOwner) {}

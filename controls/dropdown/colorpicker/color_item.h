@@ -32,15 +32,11 @@ class TColorItem : public TCollectionItem {
   bool FEnabled = true;
 };
 
-class TColorItems : public TCollection {
+class TColorItems : public TCollectionOf<TColorItem> {
  public:
   explicit TColorItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FMyOwner; }
 
-  TColorItem* Add() { return static_cast<TColorItem*>(TCollection::Add()); }
-  TColorItem* Insert(int32_t Index) { return static_cast<TColorItem*>(TCollection::Insert(Index)); }
-  TColorItem* Items(int32_t Index) const { return static_cast<TColorItem*>(TCollection::Items(Index)); }
-  void SetItems(int32_t Index, TColorItem* value) { TCollection::SetItems(Index, value); }
 
   TNotifyEvent OnChange;
 

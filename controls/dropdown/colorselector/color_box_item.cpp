@@ -15,4 +15,4 @@ void TColorBoxItem::Assign(TPersistent* source) {
 }
 
 TColorBoxItems::TColorBoxItems(TPersistent* AOwner)
-    : TCollection(&CreateCollectionItem<TColorBoxItem>), FMyOwner(AOwner) {}
+    : TCollectionOf(&CreateCollectionItem<TColorBoxItem>), FMyOwner(AOwner) {}

@@ -34,15 +34,11 @@ class TColorBoxItem : public TCollectionItem {
   TRect FRect{};
 };
 
-class TColorBoxItems : public TCollection {
+class TColorBoxItems : public TCollectionOf<TColorBoxItem> {
  public:
   explicit TColorBoxItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FMyOwner; }
 
-  TColorBoxItem* Add() { return static_cast<TColorBoxItem*>(TCollection::Add()); }
-  TColorBoxItem* Insert(int32_t Index) { return static_cast<TColorBoxItem*>(TCollection::Insert(Index)); }
-  TColorBoxItem* Items(int32_t Index) const { return static_cast<TColorBoxItem*>(TCollection::Items(Index)); }
-  void SetItems(int32_t Index, TColorBoxItem* value) { TCollection::SetItems(Index, value); }
 
   TNotifyEvent OnChange;
 

@@ -42,7 +42,7 @@ const TPropertyTable& TDetailItem::PublishedProperties() const {
   return table;
 }
 
-TDetailItems::TDetailItems(TPersistent* AOwner) : TCollection(&CreateCollectionItem<TDetailItem>), FOwner(AOwner) {}
+TDetailItems::TDetailItems(TPersistent* AOwner) : TCollectionOf(&CreateCollectionItem<TDetailItem>), FOwner(AOwner) {}
 
 int32_t TDetailItems::IndexOf(const String& AValue) const {
   for (int32_t i = 0; i < Count(); ++i)

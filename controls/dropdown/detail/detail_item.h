@@ -37,15 +37,11 @@ class TDetailItem : public TCollectionItem {
   String FNotes;
 };
 
-class TDetailItems : public TCollection {
+class TDetailItems : public TCollectionOf<TDetailItem> {
  public:
   explicit TDetailItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FOwner; }
 
-  TDetailItem* Add() { return static_cast<TDetailItem*>(TCollection::Add()); }
-  TDetailItem* Insert(int32_t Index) { return static_cast<TDetailItem*>(TCollection::Insert(Index)); }
-  TDetailItem* Items(int32_t Index) const { return static_cast<TDetailItem*>(TCollection::Items(Index)); }
-  void SetItems(int32_t Index, TDetailItem* value) { TCollection::SetItems(Index, value); }
 
   // The first item whose caption equals AValue exactly (case-sensitive); -1 when none.
   int32_t IndexOf(const String& AValue) const;

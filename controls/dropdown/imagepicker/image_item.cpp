@@ -44,4 +44,4 @@ const TPropertyTable& TImageItem::PublishedProperties() const {
   return table;
 }
 
-TImageItems::TImageItems(TPersistent* AOwner) : TCollection(&CreateCollectionItem<TImageItem>), FOwner(AOwner) {}
+TImageItems::TImageItems(TPersistent* AOwner) : TCollectionOf(&CreateCollectionItem<TImageItem>), FOwner(AOwner) {}

@@ -40,15 +40,11 @@ class TImageItem : public TCollectionItem {
   bool FEnabled = true;
 };
 
-class TImageItems : public TCollection {
+class TImageItems : public TCollectionOf<TImageItem> {
  public:
   explicit TImageItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FOwner; }
 
-  TImageItem* Add() { return static_cast<TImageItem*>(TCollection::Add()); }
-  TImageItem* Insert(int32_t Index) { return static_cast<TImageItem*>(TCollection::Insert(Index)); }
-  TImageItem* Items(int32_t Index) const { return static_cast<TImageItem*>(TCollection::Items(Index)); }
-  void SetItems(int32_t Index, TImageItem* value) { TCollection::SetItems(Index, value); }
 
   TNotifyEvent OnChange;
 

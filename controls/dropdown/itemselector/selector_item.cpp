@@ -54,7 +54,7 @@ const TPropertyTable& TSelectorItem::PublishedProperties() const {
 }
 
 TSelectorItems::TSelectorItems(TPersistent* AOwner)
-    : TCollection(&CreateCollectionItem<TSelectorItem>), FMyOwner(AOwner) {}
+    : TCollectionOf(&CreateCollectionItem<TSelectorItem>), FMyOwner(AOwner) {}
 
 void TSelectorItems::Update(TCollectionItem* item) {
   TCollection::Update(item);

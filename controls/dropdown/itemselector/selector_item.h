@@ -63,15 +63,11 @@ class TSelectorItem : public TCollectionItem {
 
 // Only the items' property writes fire OnChange; adding, deleting or moving
 // items does not.
-class TSelectorItems : public TCollection {
+class TSelectorItems : public TCollectionOf<TSelectorItem> {
  public:
   explicit TSelectorItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FMyOwner; }
 
-  TSelectorItem* Add() { return static_cast<TSelectorItem*>(TCollection::Add()); }
-  TSelectorItem* Insert(int32_t Index) { return static_cast<TSelectorItem*>(TCollection::Insert(Index)); }
-  TSelectorItem* Items(int32_t Index) const { return static_cast<TSelectorItem*>(TCollection::Items(Index)); }
-  void SetItems(int32_t Index, TSelectorItem* value) { TCollection::SetItems(Index, value); }
 
   TNotifyEvent OnChange;
   // The list itself changed (items added, removed or moved); the selector

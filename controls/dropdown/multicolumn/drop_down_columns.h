@@ -63,12 +63,9 @@ class TNotifyingCollection : public TOwnedCollection {
   void Update(TCollectionItem* item) override;
 };
 
-class TDropDownColumns : public TNotifyingCollection {
+class TDropDownColumns : public TCollectionOf<TDropDownColumn, TNotifyingCollection> {
  public:
-  explicit TDropDownColumns(TPersistent* owner) : TNotifyingCollection(owner, &CreateCollectionItem<TDropDownColumn>) {}
-  TDropDownColumn* Add() { return static_cast<TDropDownColumn*>(TCollection::Add()); }
-  TDropDownColumn* Insert(int32_t index) { return static_cast<TDropDownColumn*>(TCollection::Insert(index)); }
-  TDropDownColumn* Items(int32_t index) const { return static_cast<TDropDownColumn*>(TCollection::Items(index)); }
+  explicit TDropDownColumns(TPersistent* owner) : TCollectionOf(owner, &CreateCollectionItem<TDropDownColumn>) {}
 };
 
 class TDropDownItem : public TCollectionItem {
@@ -92,12 +89,9 @@ class TDropDownItem : public TCollectionItem {
   std::unique_ptr<TStringList> FText;
 };
 
-class TDropDownItems : public TNotifyingCollection {
+class TDropDownItems : public TCollectionOf<TDropDownItem, TNotifyingCollection> {
  public:
-  explicit TDropDownItems(TPersistent* owner) : TNotifyingCollection(owner, &CreateCollectionItem<TDropDownItem>) {}
-  TDropDownItem* Add() { return static_cast<TDropDownItem*>(TCollection::Add()); }
-  TDropDownItem* Insert(int32_t index) { return static_cast<TDropDownItem*>(TCollection::Insert(index)); }
-  TDropDownItem* Items(int32_t index) const { return static_cast<TDropDownItem*>(TCollection::Items(index)); }
+  explicit TDropDownItems(TPersistent* owner) : TCollectionOf(owner, &CreateCollectionItem<TDropDownItem>) {}
   // The first item whose string at Column equals Value exactly (case
   // matters); items without that column are skipped; -1 when none.
   int32_t IndexInColumn(int32_t Column, const String& Value) const;

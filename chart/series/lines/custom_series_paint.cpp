@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/color_helpers.h"
+#include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/series/lines/custom_series.h"
 #include "chart/panel/custom_axis_panel.h"
@@ -21,6 +23,26 @@
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
 constexpr uint8_t kDarkAmount = 64;
+
+// Switches the chart's axes to their unclamped linear position calculation
+// while it lives (when asked to) and puts the previous setting back.
+class TFastAxisPositions {
+ public:
+  TFastAxisPositions(TChartAxes* Axes, bool Enable) : FAxes(Enable ? Axes : nullptr) {
+    if (!FAxes) return;
+    FOldFastCalc = FAxes->FastCalc();
+    FAxes->SetFastCalc(true);
+  }
+  ~TFastAxisPositions() {
+    if (FAxes) FAxes->SetFastCalc(FOldFastCalc);
+  }
+  TFastAxisPositions(const TFastAxisPositions&) = delete;
+  TFastAxisPositions& operator=(const TFastAxisPositions&) = delete;
+
+ private:
+  TChartAxes* FAxes;
+  bool FOldFastCalc = false;
+};
 }  // namespace
 
 TColor TCustomSeries::PaintColorOf(int32_t ValueIndex) const {
@@ -66,6 +88,9 @@ void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
 void TCustomSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart) return;
+  // A line's points are joined and clipped here, so the axes can skip their
+  // own clamping; a chart that shows values to a handler gets them as usual.
+  const TFastAxisPositions fastPositions(chart->Axes(), FDrawLine && !chart->OnDrawValue);
   TVisualBlock* visualTemplate = Visuals()->Template();
   if (visualTemplate && (FDrawArea || FDrawLine)) {
     PaintTemplate(visualTemplate);
@@ -178,6 +203,10 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
     }
     if (first == FirstValueIndex() && i > 0) LeadIn(i, X, Y, c);
     if (i == last && pointerShown) PaintPointer(X, Y, c, i);
+    // A canvas that can turn the chart all the way round shows the area's
+    // left end too.
+    if (chart->View3D() && FDrawArea && canvas->SupportsFullRotation())
+      canvas->RectangleZ(X, std::min(Y, BottomPos), std::max(Y, BottomPos), StartZ, EndZ);
   } else if (i == last) {
     DrawSegment(i, X, Y, c, true, neighbour);
     if (pointerShown) PaintPointer(X, Y, c, i);
@@ -317,7 +346,8 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
     canvas->PlaneWithZ({X, Y}, {OldX, OldY}, {OldX, OldY + FLineHeight}, {X, Y + FLineHeight}, StartZ);
     if (X == CalcXPos(LastDisplayedIndex())) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
   }
-  if (FDark3D && X != OldX && tmpDark3DRatio != 0 && double(OldY - Y) / (X - OldX) > tmpDark3DRatio)
+  if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
+      double(OldY - Y) / (X - OldX) > tmpDark3DRatio)
     canvas->Brush()->SetColor(canvas->Monochrome() ? clWhite : DarkerColor(face, kDarkAmount));
   canvas->Plane3D({X, Y}, {OldX, OldY}, StartZ, EndZ);
 }
@@ -331,6 +361,7 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
   const bool autoPen = FAreaLinesPen->Color() == clSeriesAuto || !FAreaLinesPen->Visible();
   canvas->AssignVisiblePenColor(FAreaLinesPen.get(), autoPen ? Color : FAreaLinesPen->Color());
   const bool is3D = chart->View3D();
+  const bool fullRotation = is3D && canvas->SupportsFullRotation();
   if (is3D && (ValueIndex == LastDisplayedIndex() ||
                (TreatNulls() != tnDontPaint && ((ValueIndex + 1 < Count() && IsNull(ValueIndex + 1)) ||
                                                 (ValueIndex > 0 && IsNull(ValueIndex - 1)))))) {
@@ -347,10 +378,12 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
       base = FInvertedStairs ? OldBottomPos : BottomPos;
     }
     const TRect step = forward ? TRect{OldX, top, X + 1, base} : TRect{X + 1, top, OldX, base};
-    if (is3D)
+    if (is3D) {
       canvas->RectangleWithZ(step, StartZ);
-    else
+      if (fullRotation) canvas->RectangleWithZ(step, EndZ);
+    } else {
       canvas->Rectangle(step);
+    }
     if (LinePen()->Visible()) {
       canvas->AssignVisiblePen(LinePen());
       canvas->MoveTo(OldX, OldY);
@@ -365,10 +398,15 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
     blend = canvas->BeginBlending({std::min(OldX, X), std::min({OldY, Y, OldBottomPos, BottomPos}), std::max(OldX, X),
                                    std::max({OldY, Y, OldBottomPos, BottomPos})},
                                   FTransparency);
-  if (is3D)
-    canvas->PolygonWithZ(piece, StartZ);
-  else
+  if (is3D) {
+    // Seen from behind, the front of the area is its far side.
+    const int32_t rotation = chart->View3DOptions()->Rotation();
+    const int32_t frontZ = rotation > 90 && rotation < 270 ? EndZ : StartZ;
+    canvas->PolygonWithZ(piece, frontZ);
+    if (fullRotation && frontZ != EndZ) canvas->PolygonWithZ(piece, EndZ);
+  } else {
     canvas->Polygon(piece);
+  }
   if (blend) canvas->EndBlending(blend);
   if (LinePen()->Visible()) {
     canvas->AssignVisiblePenColor(LinePen(), FColorEachLine ? Color : LineColor());

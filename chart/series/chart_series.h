@@ -156,6 +156,9 @@ class TChartSeries : public TCustomChartSeries {
   void DataSourceRemoved(TComponent* C);
   // Leaves the linked-series lists of the source series.
   void UnlinkFromSources();
+  // Unlinked source series no longer tell this series of their end: it asks
+  // for their free notification instead, so that none stays in its list.
+  void WatchSeriesSources();
   void RemoveDataSource(TComponent* Value);
   // Outside the update bracket, the chart refreshes the points from the sources.
   virtual void CheckDataSource();

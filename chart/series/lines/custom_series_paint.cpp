@@ -23,6 +23,13 @@
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
 constexpr uint8_t kDarkAmount = 64;
+// Positions of values far beyond the chart are kept within this: as far as
+// drawing is concerned they lie infinitely far away, and the sums and
+// differences that symbols, areas and the 3-D projection make of them stay
+// within the integer range.
+constexpr int32_t kFarthestPosition = 1 << 26;
+
+int32_t Drawable(int32_t Position) { return std::clamp(Position, -kFarthestPosition, kFarthestPosition); }
 
 // Switches the chart's axes to their unclamped linear position calculation
 // while it lives (when asked to) and puts the previous setting back.
@@ -60,9 +67,9 @@ TColor TCustomSeries::AreaColorFor(TColor Color) const {
 int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
   const TChartAxis* horiz = GetHorizAxis();
   const TChartAxis* vert = GetVertAxis();
-  if (!horiz || !vert || Index < 1 || Index >= Count()) return CalcYPos(std::clamp(Index, 0, Count() - 1));
+  if (!horiz || !vert || Index < 1 || Index >= Count()) return Drawable(CalcYPos(std::clamp(Index, 0, Count() - 1)));
   const double x0 = XValue(Index - 1), x1 = XValue(Index);
-  if (x0 == x1) return CalcYPos(Index - 1);
+  if (x0 == x1) return Drawable(CalcYPos(Index - 1));
   const double y0 = YValue(Index - 1), y1 = YValue(Index);
   const double t = (horiz->CalcPosPoint(ScreenX) - x0) / (x1 - x0);
   double value = 0;
@@ -70,7 +77,7 @@ int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
     value = y0 > 0 && y1 > 0 ? std::exp(std::log(y0) + (std::log(y1) - std::log(y0)) * t) : 0;
   else
     value = y0 + t * (y1 - y0);
-  return CalcYPosValue(value);
+  return Drawable(CalcYPosValue(value));
 }
 
 void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
@@ -111,8 +118,8 @@ void TCustomSeries::PaintAllValues() {
 void TCustomSeries::PaintTemplate(TVisualBlock* Template) {
   if (FirstValueIndex() < 0) return;
   Template->IsCloneable = false;
-  const TRect r{CalcXPos(FirstValueIndex()), CalcYPosValue(MandatoryValueList()->MaxValue()),
-                CalcXPos(LastValueIndex()), CalcYPosValue(MandatoryValueList()->MinValue())};
+  const TRect r{Drawable(CalcXPos(FirstValueIndex())), Drawable(CalcYPosValue(MandatoryValueList()->MaxValue())),
+                Drawable(CalcXPos(LastValueIndex())), Drawable(CalcYPosValue(MandatoryValueList()->MinValue()))};
   TCanvas3D* canvas = ParentChart()->Canvas();
   TZadBlend* blend = FTransparency > 0 ? canvas->BeginBlending(r, FTransparency) : nullptr;
   DrawVisualBlock(Template, ParentChart(), r, StartZ, EndZ, Pen(), Brush(), SeriesColor());
@@ -173,13 +180,13 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
   const int32_t first = FirstDisplayedIndex(), last = LastDisplayedIndex();
   const int32_t i = ValueIndex;
   TColor c = FDrawArea && !forward && i + 1 < Count() ? PaintColorOf(i + 1) : PaintColorOf(i);
-  int32_t X = CalcXPos(i), Y = CalcYPos(i);
+  int32_t X = Drawable(CalcXPos(i)), Y = Drawable(CalcYPos(i));
   if (IsNull(i) && TreatNulls() == tnSkip) {
     if (i == first) {
       for (int32_t j = i; j < Count(); ++j)
         if (!IsNull(j)) {
-          X = CalcXPos(j);
-          Y = CalcYPos(j);
+          X = Drawable(CalcXPos(j));
+          Y = Drawable(CalcYPos(j));
           break;
         }
     } else {
@@ -191,7 +198,7 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
     OldX = X;
     OldY = Y;
   }
-  BottomPos = GetOriginPos(i);
+  BottomPos = Drawable(GetOriginPos(i));
   const int32_t neighbour = forward ? std::max(i - 1, FirstValueIndex()) : std::min(i + 1, LastValueIndex());
   if (canvas->Pen()->Color() != clBlack) canvas->Pen()->SetColor(clBlack);
   canvas->Brush()->SetColor(c);
@@ -223,14 +230,14 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
 void TCustomSeries::LeadIn(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color) {
   const int32_t previous = ValueIndex - 1;
   if (FDrawArea) {
-    OldX = CalcXPos(previous);
-    OldY = CalcYPos(previous);
-    OldBottomPos = GetOriginPos(previous);
+    OldX = Drawable(CalcXPos(previous));
+    OldY = Drawable(CalcYPos(previous));
+    OldBottomPos = Drawable(GetOriginPos(previous));
   } else {
     const TRect& r = ParentChart()->ChartRect;
     const TChartAxis* horiz = GetHorizAxis();
     OldX = horiz && horiz->Inverted() ? r.Right : r.Left;
-    OldY = FStairs ? CalcYPos(previous) : InterpolatedYPos(ValueIndex, OldX);
+    OldY = FStairs ? Drawable(CalcYPos(previous)) : InterpolatedYPos(ValueIndex, OldX);
   }
   if (!IsNull(previous)) DrawSegment(ValueIndex, X, Y, Color, false, previous);
 }
@@ -344,10 +351,10 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
   }
   if (FLineHeight > 0 && !FDrawArea) {
     canvas->PlaneWithZ({X, Y}, {OldX, OldY}, {OldX, OldY + FLineHeight}, {X, Y + FLineHeight}, StartZ);
-    if (X == CalcXPos(LastDisplayedIndex())) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
+    if (X == Drawable(CalcXPos(LastDisplayedIndex()))) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
   }
   if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
-      double(OldY - Y) / (X - OldX) > tmpDark3DRatio)
+      (double(OldY) - Y) / (double(X) - OldX) > tmpDark3DRatio)
     canvas->Brush()->SetColor(canvas->Monochrome() ? clWhite : DarkerColor(face, kDarkAmount));
   canvas->Plane3D({X, Y}, {OldX, OldY}, StartZ, EndZ);
 }
@@ -417,16 +424,16 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
 void TCustomSeries::PaintSegmentTo(int32_t ValueIndex, int32_t Size, double V1, double V2, TChartAxis* Axis) {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || !Axis) return;
-  int32_t X = CalcXPos(ValueIndex), Y = CalcYPos(ValueIndex);
+  int32_t X = Drawable(CalcXPos(ValueIndex)), Y = Drawable(CalcYPos(ValueIndex));
   int32_t h = Size / 2;
   const bool vertical = !Axis->Horizontal();
   const TChartAxis* vert = GetVertAxis();
   const TChartAxis* horiz = GetHorizAxis();
   if ((vertical && !(vert && vert->Inverted())) || (!vertical && horiz && horiz->Inverted())) h = -h;
   if (vertical)
-    Y = CalcYPosValue(V1) + h;
+    Y = Drawable(CalcYPosValue(V1)) + h;
   else
-    X = CalcXPosValue(V1) + h;
+    X = Drawable(CalcXPosValue(V1)) + h;
   TCanvas3D* canvas = chart->Canvas();
   bool clearPen = false;
   if (ValueIndex > 0) {

@@ -23,13 +23,7 @@
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
 constexpr uint8_t kDarkAmount = 64;
-// Positions of values far beyond the chart are kept within this: as far as
-// drawing is concerned they lie infinitely far away, and the sums and
-// differences that symbols, areas and the 3-D projection make of them stay
-// within the integer range.
 constexpr int32_t kFarthestPosition = 1 << 26;
-
-int32_t Drawable(int32_t Position) { return std::clamp(Position, -kFarthestPosition, kFarthestPosition); }
 
 // Switches the chart's axes to their unclamped linear position calculation
 // while it lives (when asked to) and puts the previous setting back.
@@ -52,6 +46,10 @@ class TFastAxisPositions {
 };
 }  // namespace
 
+int32_t TCustomSeries::DrawablePosition(int32_t Position) {
+  return std::clamp(Position, -kFarthestPosition, kFarthestPosition);
+}
+
 TColor TCustomSeries::PaintColorOf(int32_t ValueIndex) const {
   const TColor color = ValueColor(ValueIndex);
   return FPassColor != clSeriesAuto && color != clNone ? FPassColor : color;
@@ -67,9 +65,10 @@ TColor TCustomSeries::AreaColorFor(TColor Color) const {
 int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
   const TChartAxis* horiz = GetHorizAxis();
   const TChartAxis* vert = GetVertAxis();
-  if (!horiz || !vert || Index < 1 || Index >= Count()) return Drawable(CalcYPos(std::clamp(Index, 0, Count() - 1)));
+  if (!horiz || !vert || Index < 1 || Index >= Count())
+    return DrawablePosition(CalcYPos(std::clamp(Index, 0, Count() - 1)));
   const double x0 = XValue(Index - 1), x1 = XValue(Index);
-  if (x0 == x1) return Drawable(CalcYPos(Index - 1));
+  if (x0 == x1) return DrawablePosition(CalcYPos(Index - 1));
   const double y0 = YValue(Index - 1), y1 = YValue(Index);
   const double t = (horiz->CalcPosPoint(ScreenX) - x0) / (x1 - x0);
   double value = 0;
@@ -77,7 +76,7 @@ int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
     value = y0 > 0 && y1 > 0 ? std::exp(std::log(y0) + (std::log(y1) - std::log(y0)) * t) : 0;
   else
     value = y0 + t * (y1 - y0);
-  return Drawable(CalcYPosValue(value));
+  return DrawablePosition(CalcYPosValue(value));
 }
 
 void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
@@ -118,8 +117,9 @@ void TCustomSeries::PaintAllValues() {
 void TCustomSeries::PaintTemplate(TVisualBlock* Template) {
   if (FirstValueIndex() < 0) return;
   Template->IsCloneable = false;
-  const TRect r{Drawable(CalcXPos(FirstValueIndex())), Drawable(CalcYPosValue(MandatoryValueList()->MaxValue())),
-                Drawable(CalcXPos(LastValueIndex())), Drawable(CalcYPosValue(MandatoryValueList()->MinValue()))};
+  const TRect r{
+      DrawablePosition(CalcXPos(FirstValueIndex())), DrawablePosition(CalcYPosValue(MandatoryValueList()->MaxValue())),
+      DrawablePosition(CalcXPos(LastValueIndex())), DrawablePosition(CalcYPosValue(MandatoryValueList()->MinValue()))};
   TCanvas3D* canvas = ParentChart()->Canvas();
   TZadBlend* blend = FTransparency > 0 ? canvas->BeginBlending(r, FTransparency) : nullptr;
   DrawVisualBlock(Template, ParentChart(), r, StartZ, EndZ, Pen(), Brush(), SeriesColor());
@@ -180,13 +180,13 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
   const int32_t first = FirstDisplayedIndex(), last = LastDisplayedIndex();
   const int32_t i = ValueIndex;
   TColor c = FDrawArea && !forward && i + 1 < Count() ? PaintColorOf(i + 1) : PaintColorOf(i);
-  int32_t X = Drawable(CalcXPos(i)), Y = Drawable(CalcYPos(i));
+  int32_t X = DrawablePosition(CalcXPos(i)), Y = DrawablePosition(CalcYPos(i));
   if (IsNull(i) && TreatNulls() == tnSkip) {
     if (i == first) {
       for (int32_t j = i; j < Count(); ++j)
         if (!IsNull(j)) {
-          X = Drawable(CalcXPos(j));
-          Y = Drawable(CalcYPos(j));
+          X = DrawablePosition(CalcXPos(j));
+          Y = DrawablePosition(CalcYPos(j));
           break;
         }
     } else {
@@ -198,7 +198,7 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
     OldX = X;
     OldY = Y;
   }
-  BottomPos = Drawable(GetOriginPos(i));
+  BottomPos = DrawablePosition(GetOriginPos(i));
   const int32_t neighbour = forward ? std::max(i - 1, FirstValueIndex()) : std::min(i + 1, LastValueIndex());
   if (canvas->Pen()->Color() != clBlack) canvas->Pen()->SetColor(clBlack);
   canvas->Brush()->SetColor(c);
@@ -230,14 +230,14 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
 void TCustomSeries::LeadIn(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color) {
   const int32_t previous = ValueIndex - 1;
   if (FDrawArea) {
-    OldX = Drawable(CalcXPos(previous));
-    OldY = Drawable(CalcYPos(previous));
-    OldBottomPos = Drawable(GetOriginPos(previous));
+    OldX = DrawablePosition(CalcXPos(previous));
+    OldY = DrawablePosition(CalcYPos(previous));
+    OldBottomPos = DrawablePosition(GetOriginPos(previous));
   } else {
     const TRect& r = ParentChart()->ChartRect;
     const TChartAxis* horiz = GetHorizAxis();
     OldX = horiz && horiz->Inverted() ? r.Right : r.Left;
-    OldY = FStairs ? Drawable(CalcYPos(previous)) : InterpolatedYPos(ValueIndex, OldX);
+    OldY = FStairs ? DrawablePosition(CalcYPos(previous)) : InterpolatedYPos(ValueIndex, OldX);
   }
   if (!IsNull(previous)) DrawSegment(ValueIndex, X, Y, Color, false, previous);
 }
@@ -351,7 +351,7 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
   }
   if (FLineHeight > 0 && !FDrawArea) {
     canvas->PlaneWithZ({X, Y}, {OldX, OldY}, {OldX, OldY + FLineHeight}, {X, Y + FLineHeight}, StartZ);
-    if (X == Drawable(CalcXPos(LastDisplayedIndex()))) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
+    if (X == DrawablePosition(CalcXPos(LastDisplayedIndex()))) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
   }
   if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
       (double(OldY) - Y) / (double(X) - OldX) > tmpDark3DRatio)
@@ -424,16 +424,16 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
 void TCustomSeries::PaintSegmentTo(int32_t ValueIndex, int32_t Size, double V1, double V2, TChartAxis* Axis) {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || !Axis) return;
-  int32_t X = Drawable(CalcXPos(ValueIndex)), Y = Drawable(CalcYPos(ValueIndex));
+  int32_t X = DrawablePosition(CalcXPos(ValueIndex)), Y = DrawablePosition(CalcYPos(ValueIndex));
   int32_t h = Size / 2;
   const bool vertical = !Axis->Horizontal();
   const TChartAxis* vert = GetVertAxis();
   const TChartAxis* horiz = GetHorizAxis();
   if ((vertical && !(vert && vert->Inverted())) || (!vertical && horiz && horiz->Inverted())) h = -h;
   if (vertical)
-    Y = Drawable(CalcYPosValue(V1)) + h;
+    Y = DrawablePosition(CalcYPosValue(V1)) + h;
   else
-    X = Drawable(CalcXPosValue(V1)) + h;
+    X = DrawablePosition(CalcXPosValue(V1)) + h;
   TCanvas3D* canvas = chart->Canvas();
   bool clearPen = false;
   if (ValueIndex > 0) {

@@ -293,6 +293,10 @@ TEST_P(FarValueDrawingTest, ValuesBeyondTheIntegerRangeAreDrawnSafely) {
   if (!c.View3D) {
     EXPECT_EQ(At(bitmap, series.CalcXPos(0), series.CalcYPos(0)), clRed);
     EXPECT_EQ(At(bitmap, series.CalcXPos(3), series.CalcYPos(3)), clRed);
+    // Clicks pass the far points without overflowing.
+    EXPECT_EQ(series.Clicked(series.CalcXPos(0), series.CalcYPos(0)), 0);
+    EXPECT_EQ(series.Clicked(series.CalcXPos(3), series.CalcYPos(3)), 3);
+    EXPECT_EQ(series.Clicked(series.CalcXPos(3) + 30, series.CalcYPos(3) - 30), -1);
   }
 }
 

@@ -489,6 +489,7 @@ void TChartSeries::AttachedToChart() {
 
 void TChartSeries::DetachedFromChart() {
   UnlinkFromSources();
+  WatchSeriesSources();
   FGetHorizAxis = nullptr;
   FGetVertAxis = nullptr;
   TCustomChartSeries::DetachedFromChart();

@@ -156,6 +156,9 @@ class TChartSeries : public TCustomChartSeries {
   void DataSourceRemoved(TComponent* C);
   // Leaves the linked-series lists of the source series.
   void UnlinkFromSources();
+  // Unlinked source series no longer tell this series of their end: it asks
+  // for their free notification instead, so that none stays in its list.
+  void WatchSeriesSources();
   void RemoveDataSource(TComponent* Value);
   // Outside the update bracket, the chart refreshes the points from the sources.
   virtual void CheckDataSource();
@@ -473,6 +476,11 @@ class TChartSeries : public TCustomChartSeries {
   // One point can show a value over all points (a function places it at
   // the middle of the source's range; else it draws a line across).
   bool AllowSinglePoint = true;
+  // Hints for editors and series types that the series' pen is essential to
+  // its look (always, or in 2-D charts); the series base itself never reads
+  // them.
+  bool IMandatoryPen = false;
+  bool IMandatoryPen2D = false;
   // The number of sample points; 0 = NumSampleValues.
   int32_t INumSampleValues = 0;
 

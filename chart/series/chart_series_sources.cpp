@@ -116,6 +116,12 @@ void TChartSeries::UnlinkFromSources() {
     if (auto* series = dynamic_cast<TChartSeries*>(entry)) series->RemoveLinkedSeries(this);
 }
 
+void TChartSeries::WatchSeriesSources() {
+  if (!FDataSources) return;
+  for (TComponent* entry : FDataSources->Items())
+    if (dynamic_cast<TChartSeries*>(entry)) entry->FreeNotification(this);
+}
+
 void TChartSeries::RemoveDataSource(TComponent* Value) {
   if (!FDataSources) return;
   const int32_t index = FDataSources->IndexOf(Value);

@@ -160,6 +160,11 @@ class TCustomSeries : public TCustomLineSeries {
   // Brings (X, Y), on the line from point Index - 1 to point Index, within
   // the drawable range of -32767 .. 32767.
   void ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y);
+  // A position kept within -2^26 .. 2^26: values far beyond the chart lie
+  // infinitely far away for drawing and hit tests alike, and the sums and
+  // differences that symbols, areas, the 3-D projection and the hit tests
+  // make of their positions stay within the integer range.
+  static int32_t DrawablePosition(int32_t Position);
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;

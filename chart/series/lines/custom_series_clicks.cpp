@@ -58,8 +58,8 @@ int32_t TCustomSeries::Clicked(int32_t X, int32_t Y) {
   const int32_t step = backwards ? -1 : 1;
   for (int32_t i = backwards ? last : start; backwards ? i >= start : i <= last; i += step) {
     if (i >= Count()) continue;
-    const TPoint p{CalcXPos(i), CalcYPos(i)};
-    const int32_t bottom = GetOriginPos(i);
+    const TPoint p{DrawablePosition(CalcXPos(i)), DrawablePosition(CalcYPos(i))};
+    const int32_t bottom = DrawablePosition(GetOriginPos(i));
     if ((FPointer->Visible() && PointerHit(i, X, Y, p.x, p.y)) || (X == p.x && Y == p.y)) return i;
     if (ClickableLine && previousIndex != -1 && SegmentHit(click, previous, p, previousBottom, bottom))
       return previousIndex;

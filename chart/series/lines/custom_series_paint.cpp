@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/color_helpers.h"
+#include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_blend.h"
 #include "chart/series/lines/custom_series.h"
 #include "chart/panel/custom_axis_panel.h"
@@ -21,7 +23,32 @@
 namespace {
 constexpr int32_t kCoordinateLimit = 32767;
 constexpr uint8_t kDarkAmount = 64;
+constexpr int32_t kFarthestPosition = 1 << 26;
+
+// Switches the chart's axes to their unclamped linear position calculation
+// while it lives (when asked to) and puts the previous setting back.
+class TFastAxisPositions {
+ public:
+  TFastAxisPositions(TChartAxes* Axes, bool Enable) : FAxes(Enable ? Axes : nullptr) {
+    if (!FAxes) return;
+    FOldFastCalc = FAxes->FastCalc();
+    FAxes->SetFastCalc(true);
+  }
+  ~TFastAxisPositions() {
+    if (FAxes) FAxes->SetFastCalc(FOldFastCalc);
+  }
+  TFastAxisPositions(const TFastAxisPositions&) = delete;
+  TFastAxisPositions& operator=(const TFastAxisPositions&) = delete;
+
+ private:
+  TChartAxes* FAxes;
+  bool FOldFastCalc = false;
+};
 }  // namespace
+
+int32_t TCustomSeries::DrawablePosition(int32_t Position) {
+  return std::clamp(Position, -kFarthestPosition, kFarthestPosition);
+}
 
 TColor TCustomSeries::PaintColorOf(int32_t ValueIndex) const {
   const TColor color = ValueColor(ValueIndex);
@@ -38,9 +65,10 @@ TColor TCustomSeries::AreaColorFor(TColor Color) const {
 int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
   const TChartAxis* horiz = GetHorizAxis();
   const TChartAxis* vert = GetVertAxis();
-  if (!horiz || !vert || Index < 1 || Index >= Count()) return CalcYPos(std::clamp(Index, 0, Count() - 1));
+  if (!horiz || !vert || Index < 1 || Index >= Count())
+    return DrawablePosition(CalcYPos(std::clamp(Index, 0, Count() - 1)));
   const double x0 = XValue(Index - 1), x1 = XValue(Index);
-  if (x0 == x1) return CalcYPos(Index - 1);
+  if (x0 == x1) return DrawablePosition(CalcYPos(Index - 1));
   const double y0 = YValue(Index - 1), y1 = YValue(Index);
   const double t = (horiz->CalcPosPoint(ScreenX) - x0) / (x1 - x0);
   double value = 0;
@@ -48,7 +76,7 @@ int32_t TCustomSeries::InterpolatedYPos(int32_t Index, int32_t ScreenX) {
     value = y0 > 0 && y1 > 0 ? std::exp(std::log(y0) + (std::log(y1) - std::log(y0)) * t) : 0;
   else
     value = y0 + t * (y1 - y0);
-  return CalcYPosValue(value);
+  return DrawablePosition(CalcYPosValue(value));
 }
 
 void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
@@ -66,6 +94,9 @@ void TCustomSeries::ClipToDrawableRange(int32_t Index, int32_t& X, int32_t& Y) {
 void TCustomSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart) return;
+  // A line's points are joined and clipped here, so the axes can skip their
+  // own clamping; a chart that shows values to a handler gets them as usual.
+  const TFastAxisPositions fastPositions(chart->Axes(), FDrawLine && !chart->OnDrawValue);
   TVisualBlock* visualTemplate = Visuals()->Template();
   if (visualTemplate && (FDrawArea || FDrawLine)) {
     PaintTemplate(visualTemplate);
@@ -86,8 +117,9 @@ void TCustomSeries::PaintAllValues() {
 void TCustomSeries::PaintTemplate(TVisualBlock* Template) {
   if (FirstValueIndex() < 0) return;
   Template->IsCloneable = false;
-  const TRect r{CalcXPos(FirstValueIndex()), CalcYPosValue(MandatoryValueList()->MaxValue()),
-                CalcXPos(LastValueIndex()), CalcYPosValue(MandatoryValueList()->MinValue())};
+  const TRect r{
+      DrawablePosition(CalcXPos(FirstValueIndex())), DrawablePosition(CalcYPosValue(MandatoryValueList()->MaxValue())),
+      DrawablePosition(CalcXPos(LastValueIndex())), DrawablePosition(CalcYPosValue(MandatoryValueList()->MinValue()))};
   TCanvas3D* canvas = ParentChart()->Canvas();
   TZadBlend* blend = FTransparency > 0 ? canvas->BeginBlending(r, FTransparency) : nullptr;
   DrawVisualBlock(Template, ParentChart(), r, StartZ, EndZ, Pen(), Brush(), SeriesColor());
@@ -148,13 +180,13 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
   const int32_t first = FirstDisplayedIndex(), last = LastDisplayedIndex();
   const int32_t i = ValueIndex;
   TColor c = FDrawArea && !forward && i + 1 < Count() ? PaintColorOf(i + 1) : PaintColorOf(i);
-  int32_t X = CalcXPos(i), Y = CalcYPos(i);
+  int32_t X = DrawablePosition(CalcXPos(i)), Y = DrawablePosition(CalcYPos(i));
   if (IsNull(i) && TreatNulls() == tnSkip) {
     if (i == first) {
       for (int32_t j = i; j < Count(); ++j)
         if (!IsNull(j)) {
-          X = CalcXPos(j);
-          Y = CalcYPos(j);
+          X = DrawablePosition(CalcXPos(j));
+          Y = DrawablePosition(CalcYPos(j));
           break;
         }
     } else {
@@ -166,7 +198,7 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
     OldX = X;
     OldY = Y;
   }
-  BottomPos = GetOriginPos(i);
+  BottomPos = DrawablePosition(GetOriginPos(i));
   const int32_t neighbour = forward ? std::max(i - 1, FirstValueIndex()) : std::min(i + 1, LastValueIndex());
   if (canvas->Pen()->Color() != clBlack) canvas->Pen()->SetColor(clBlack);
   canvas->Brush()->SetColor(c);
@@ -178,6 +210,10 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
     }
     if (first == FirstValueIndex() && i > 0) LeadIn(i, X, Y, c);
     if (i == last && pointerShown) PaintPointer(X, Y, c, i);
+    // A canvas that can turn the chart all the way round shows the area's
+    // left end too.
+    if (chart->View3D() && FDrawArea && canvas->SupportsFullRotation())
+      canvas->RectangleZ(X, std::min(Y, BottomPos), std::max(Y, BottomPos), StartZ, EndZ);
   } else if (i == last) {
     DrawSegment(i, X, Y, c, true, neighbour);
     if (pointerShown) PaintPointer(X, Y, c, i);
@@ -194,14 +230,14 @@ void TCustomSeries::PaintValue(int32_t ValueIndex) {
 void TCustomSeries::LeadIn(int32_t ValueIndex, int32_t X, int32_t Y, TColor Color) {
   const int32_t previous = ValueIndex - 1;
   if (FDrawArea) {
-    OldX = CalcXPos(previous);
-    OldY = CalcYPos(previous);
-    OldBottomPos = GetOriginPos(previous);
+    OldX = DrawablePosition(CalcXPos(previous));
+    OldY = DrawablePosition(CalcYPos(previous));
+    OldBottomPos = DrawablePosition(GetOriginPos(previous));
   } else {
     const TRect& r = ParentChart()->ChartRect;
     const TChartAxis* horiz = GetHorizAxis();
     OldX = horiz && horiz->Inverted() ? r.Right : r.Left;
-    OldY = FStairs ? CalcYPos(previous) : InterpolatedYPos(ValueIndex, OldX);
+    OldY = FStairs ? DrawablePosition(CalcYPos(previous)) : InterpolatedYPos(ValueIndex, OldX);
   }
   if (!IsNull(previous)) DrawSegment(ValueIndex, X, Y, Color, false, previous);
 }
@@ -315,9 +351,10 @@ void TCustomSeries::DrawLine3D(int32_t X, int32_t Y, TColor Color) {
   }
   if (FLineHeight > 0 && !FDrawArea) {
     canvas->PlaneWithZ({X, Y}, {OldX, OldY}, {OldX, OldY + FLineHeight}, {X, Y + FLineHeight}, StartZ);
-    if (X == CalcXPos(LastDisplayedIndex())) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
+    if (X == DrawablePosition(CalcXPos(LastDisplayedIndex()))) canvas->RectangleZ(X, Y, Y + FLineHeight, StartZ, EndZ);
   }
-  if (FDark3D && X != OldX && tmpDark3DRatio != 0 && double(OldY - Y) / (X - OldX) > tmpDark3DRatio)
+  if (FDark3D && !canvas->SupportsFullRotation() && X != OldX && tmpDark3DRatio != 0 &&
+      (double(OldY) - Y) / (double(X) - OldX) > tmpDark3DRatio)
     canvas->Brush()->SetColor(canvas->Monochrome() ? clWhite : DarkerColor(face, kDarkAmount));
   canvas->Plane3D({X, Y}, {OldX, OldY}, StartZ, EndZ);
 }
@@ -331,6 +368,7 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
   const bool autoPen = FAreaLinesPen->Color() == clSeriesAuto || !FAreaLinesPen->Visible();
   canvas->AssignVisiblePenColor(FAreaLinesPen.get(), autoPen ? Color : FAreaLinesPen->Color());
   const bool is3D = chart->View3D();
+  const bool fullRotation = is3D && canvas->SupportsFullRotation();
   if (is3D && (ValueIndex == LastDisplayedIndex() ||
                (TreatNulls() != tnDontPaint && ((ValueIndex + 1 < Count() && IsNull(ValueIndex + 1)) ||
                                                 (ValueIndex > 0 && IsNull(ValueIndex - 1)))))) {
@@ -347,10 +385,12 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
       base = FInvertedStairs ? OldBottomPos : BottomPos;
     }
     const TRect step = forward ? TRect{OldX, top, X + 1, base} : TRect{X + 1, top, OldX, base};
-    if (is3D)
+    if (is3D) {
       canvas->RectangleWithZ(step, StartZ);
-    else
+      if (fullRotation) canvas->RectangleWithZ(step, EndZ);
+    } else {
       canvas->Rectangle(step);
+    }
     if (LinePen()->Visible()) {
       canvas->AssignVisiblePen(LinePen());
       canvas->MoveTo(OldX, OldY);
@@ -365,10 +405,15 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
     blend = canvas->BeginBlending({std::min(OldX, X), std::min({OldY, Y, OldBottomPos, BottomPos}), std::max(OldX, X),
                                    std::max({OldY, Y, OldBottomPos, BottomPos})},
                                   FTransparency);
-  if (is3D)
-    canvas->PolygonWithZ(piece, StartZ);
-  else
+  if (is3D) {
+    // Seen from behind, the front of the area is its far side.
+    const int32_t rotation = chart->View3DOptions()->Rotation();
+    const int32_t frontZ = rotation > 90 && rotation < 270 ? EndZ : StartZ;
+    canvas->PolygonWithZ(piece, frontZ);
+    if (fullRotation && frontZ != EndZ) canvas->PolygonWithZ(piece, EndZ);
+  } else {
     canvas->Polygon(piece);
+  }
   if (blend) canvas->EndBlending(blend);
   if (LinePen()->Visible()) {
     canvas->AssignVisiblePenColor(LinePen(), FColorEachLine ? Color : LineColor());
@@ -379,16 +424,16 @@ void TCustomSeries::DrawAreaPiece(int32_t ValueIndex, int32_t X, int32_t Y, TCol
 void TCustomSeries::PaintSegmentTo(int32_t ValueIndex, int32_t Size, double V1, double V2, TChartAxis* Axis) {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || !Axis) return;
-  int32_t X = CalcXPos(ValueIndex), Y = CalcYPos(ValueIndex);
+  int32_t X = DrawablePosition(CalcXPos(ValueIndex)), Y = DrawablePosition(CalcYPos(ValueIndex));
   int32_t h = Size / 2;
   const bool vertical = !Axis->Horizontal();
   const TChartAxis* vert = GetVertAxis();
   const TChartAxis* horiz = GetHorizAxis();
   if ((vertical && !(vert && vert->Inverted())) || (!vertical && horiz && horiz->Inverted())) h = -h;
   if (vertical)
-    Y = CalcYPosValue(V1) + h;
+    Y = DrawablePosition(CalcYPosValue(V1)) + h;
   else
-    X = CalcXPosValue(V1) + h;
+    X = DrawablePosition(CalcXPosValue(V1)) + h;
   TCanvas3D* canvas = chart->Canvas();
   bool clearPen = false;
   if (ValueIndex > 0) {

@@ -9,6 +9,7 @@
 TLineSeries::TLineSeries(TComponent* AOwner) : TCustomSeries(AOwner) {
   FDrawLine = true;
   AllowSinglePoint = false;
+  IMandatoryPen2D = true;
   Pointer()->SetVisible(false);
   DrawBetweenPoints = true;
 }

@@ -135,6 +135,29 @@ TEST_F(SeriesLinksTest, AFreedSourceLeavesItsLinkedSeriesWithoutIt) {
   EXPECT_TRUE(linked.LinkedSeries().empty()) << "a freed series leaves its sources' lists";
 }
 
+TEST_F(SeriesLinksTest, ASourceFreedWhileTheSeriesIsOutOfTheChartIsForgotten) {
+  for (bool second : {false, true}) {
+    auto* first = new TChartSeries(nullptr);
+    auto* other = new TChartSeries(nullptr);
+    auto* series = new TChartSeries(nullptr);
+    Chart.AddSeries(first);
+    Chart.AddSeries(other);
+    Chart.AddSeries(series);
+    series->DataSources()->Add(first);
+    series->DataSources()->Add(other);
+    Chart.RemoveSeries(series);
+    EXPECT_TRUE(first->LinkedSeries().empty()) << "out of the chart, the series leaves its sources' lists";
+    TChartSeries* freed = second ? other : first;
+    TChartSeries* kept = second ? first : other;
+    delete freed;
+    EXPECT_EQ(series->DataSources()->IndexOf(freed), -1) << "second " << second;
+    EXPECT_EQ(series->DataSources()->IndexOf(kept), second ? 0 : -1)
+        << "losing the first source drops the list, a later one only leaves it";
+    delete series;  // reads its remaining sources
+    delete kept;
+  }
+}
+
 TEST_F(SeriesLinksTest, CopySourceValuesUsesTheFunctionWhenThereIsOne) {
   TChartSeries source(nullptr);
   for (double v : {4, 5, 6}) source.Add(v);

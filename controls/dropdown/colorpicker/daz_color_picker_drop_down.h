@@ -82,6 +82,8 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   dropdown::TDrawItemEvent OnDrawColor;
 
   void Dispatch(TMessage& Message) override;
+  // The colours before the chosen index, so that form data restores both.
+  const TPropertyTable& PublishedProperties() const override;
 
  protected:
   void CreateWnd() override;

@@ -123,6 +123,12 @@ void TDazCustomDropDown::Notification(TComponent* AComponent, TOperation Operati
     Invalidate();
   }
   if (AComponent == FControl) FControl = nullptr;
+  // A popup deleted from outside is forgotten: the drop-down stays usable
+  // as an edit and no longer opens.
+  if (AComponent == FDropDownForm) {
+    FDropDownForm = nullptr;
+    FDroppedDown = false;
+  }
   if (AComponent == FFocusControl) FFocusControl = nullptr;
   if (AComponent == FLabel) FLabel = nullptr;
 }

@@ -171,8 +171,6 @@ const TPropertyTable& TDazCustomItemSelector::PublishedProperties() const {
   using P = TPropertyOf<TDazCustomItemSelector>;
   using S = TDazCustomItemSelector;
   static constexpr const char16_t* kSelectorTypeNames[] = {u"stImage", u"stColor"};
-  static constexpr const char16_t* kItemLayoutNames[] = {u"ilCaptionLeft", u"ilCaptionRight", u"ilCaptionTop",
-                                                         u"ilCaptionBottom"};
   static const TPropertyTable table(
       TScrollingWinControl::PublishedProperties(),
       {ColorProperty<S>(u"Color", &S::Color, &S::SetColor, {.Default = clWindow}),

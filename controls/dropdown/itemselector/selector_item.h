@@ -13,6 +13,9 @@
 enum TSelectorType { stImage, stColor };
 // Where the caption stands relative to the picture or colour box.
 enum TItemLayout { ilCaptionLeft, ilCaptionRight, ilCaptionTop, ilCaptionBottom };
+// The names of the layouts in form data.
+inline constexpr const char16_t* kItemLayoutNames[] = {u"ilCaptionLeft", u"ilCaptionRight", u"ilCaptionTop",
+                                                       u"ilCaptionBottom"};
 
 namespace dropdown {
 // Draws item Index into R instead of the selector (the list box's event of

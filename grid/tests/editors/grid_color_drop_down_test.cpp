@@ -72,11 +72,14 @@ TEST_F(GridColorDropDownTest, TheEditStartsOnTheCellsColourWithoutSelecting) {
   EXPECT_TRUE(colorSelects.empty());
 }
 
-TEST_F(GridColorDropDownTest, AKeyPicksAndEnterWritesTheColourAndItsText) {
+TEST_F(GridColorDropDownTest, AKeyPicksInTheOpenPopupAndEnterWritesTheColourAndItsText) {
   grid->SetColors(grid->Col(), grid->Row(), clNavy);
   TGridColorDropDown* picker = OpenColorPicker();
+  Press(VK_DOWN, {ssAlt});
+  ASSERT_TRUE(picker->DroppedDown());
   Press(VK_DOWN);
   EXPECT_EQ(picker->ItemIndex(), 5);
+  EXPECT_TRUE(picker->DroppedDown());
   EXPECT_TRUE(grid->EditMode());
   ASSERT_EQ(colorSelects.size(), 1u);
   EXPECT_EQ(colorSelects[0], std::make_tuple(grid->Col(), grid->Row(), clPurple, String(u"Purple")));
@@ -108,6 +111,7 @@ TEST_F(GridColorDropDownTest, AClickInThePopupPicksAndTheEditEndsWithThePick) {
 TEST_F(GridColorDropDownTest, EscapeLeavesTheCellAsItWas) {
   grid->SetColors(grid->Col(), grid->Row(), clNavy);
   TGridColorDropDown* picker = OpenColorPicker(u"kept");
+  Press(VK_DOWN, {ssAlt});
   Press(VK_DOWN);
   EXPECT_EQ(picker->SelectedColor(), clPurple);
   Press(VK_ESCAPE);
@@ -139,12 +143,66 @@ TEST_F(GridColorDropDownTest, AShapeCellEditsItsFillColourAndKeepsTheCellColour)
   graphic->SetCellIndex(static_cast<int32_t>(clOlive));
   TGridColorDropDown* picker = OpenColorPicker();
   EXPECT_EQ(picker->ItemIndex(), 3);
+  Press(VK_DOWN, {ssAlt});
   Press(VK_UP);
   Press(VK_RETURN);
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(grid->GetCellGraphic(grid->Col(), grid->Row())->CellIndex(), static_cast<int32_t>(clGreen));
   EXPECT_EQ(CellColor(), clNone);
   EXPECT_EQ(CellText(), u"Green");
+}
+
+// With the popup closed these keys end the edit for the grid: the picker
+// keeps its colour, nothing is picked, and the arrows move in the grid.
+struct ClosedKeyCase {
+  const char* Name;
+  WORD Key;
+  int32_t RowAfter;  // the edit starts in row 2
+};
+
+class GridColorClosedKeyTest : public GridColorDropDownTest, public testing::WithParamInterface<ClosedKeyCase> {};
+
+TEST_P(GridColorClosedKeyTest, TheKeyEndsTheEditWithoutAPick) {
+  grid->SetRow(2);
+  grid->SetColors(grid->Col(), grid->Row(), clNavy);
+  TGridColorDropDown* picker = OpenColorPicker(u"Navy");
+  ASSERT_FALSE(picker->DroppedDown());
+  Press(GetParam().Key);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_TRUE(grid->Focused());
+  EXPECT_EQ(grid->Row(), GetParam().RowAfter);
+  EXPECT_EQ(picker->ItemIndex(), 4) << "the picker did not step";
+  EXPECT_TRUE(colorSelects.empty());
+  EXPECT_EQ(grid->Colors(grid->Col(), 2), clNavy);
+  EXPECT_EQ(grid->Cells(grid->Col(), 2), u"Navy");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridColorClosedKeyTest,
+                         testing::Values(ClosedKeyCase{"Up", VK_UP, 1}, ClosedKeyCase{"Down", VK_DOWN, 3},
+                                         ClosedKeyCase{"Home", VK_HOME, 2}, ClosedKeyCase{"PageUp", VK_PRIOR, 2},
+                                         ClosedKeyCase{"PageDown", VK_NEXT, 2}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(GridColorDropDownTest, UpAndDownLeaveWithoutValidatingTheText) {
+  int validations = 0;
+  grid->OnCellValidate = [&](TObject*, int32_t, int32_t, String&, bool&) { ++validations; };
+  OpenColorPicker();
+  Press(VK_DOWN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(validations, 0);
+  OpenColorPicker();
+  Press(VK_RETURN);
+  EXPECT_EQ(validations, 1) << "Enter commits";
+}
+
+TEST_F(GridColorDropDownTest, EndStaysWithThePickerAndAltDownOpensThePopup) {
+  TGridColorDropDown* picker = OpenColorPicker();
+  Press(VK_END);
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_EQ(picker->ItemIndex(), 15);
+  Press(VK_DOWN, {ssAlt});
+  EXPECT_TRUE(grid->EditMode());
+  EXPECT_TRUE(picker->DroppedDown());
 }
 
 }  // namespace

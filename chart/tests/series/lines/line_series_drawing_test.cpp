@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "chart/tests/series/lines/line_chart_fixture.h"
 
@@ -258,5 +259,56 @@ TEST_F(LineDrawingTest, TheLegendSymbolIsALineOrTheSymbol) {
   EXPECT_EQ(At(withSymbol, 12, 20), clRed) << "the line across";
   EXPECT_EQ(At(withSymbol, 25, 18), clRed) << "the symbol in the middle";
 }
+
+// Values whose positions lie beyond the integer range between two ordinary
+// points: everything is drawn without overflowing, and the ordinary points
+// keep their symbols and lines.
+struct FarValueCase {
+  const char* Name;
+  bool Points;  // a point series, else a line series
+  bool Area;
+  bool Stairs;
+  bool View3D;
+};
+
+class FarValueDrawingTest : public LineDrawingTest, public testing::WithParamInterface<FarValueCase> {};
+
+TEST_P(FarValueDrawingTest, ValuesBeyondTheIntegerRangeAreDrawnSafely) {
+  const FarValueCase& c = GetParam();
+  Chart.SetView3D(c.View3D);
+  Range(-1, 4, 0, 10);
+  const std::vector<double> ys{2, 1e300, -1e300, 5}, xs{0, 1, 2, 3};
+  TCustomSeries& series = c.Points ? static_cast<TCustomSeries&>(Add<TPointSeries>(ys, xs))
+                                   : static_cast<TCustomSeries&>(Add<TLineSeries>(ys, xs));
+  series.SetDrawArea(c.Area);
+  series.SetStairs(c.Stairs);
+  series.Pointer()->SetVisible(true);
+  series.Pointer()->SetDraw3D(false);
+  auto bitmap = Repaint();
+  ASSERT_LT(series.CalcYPos(1), -(1 << 30)) << "far beyond the top";
+  ASSERT_GT(series.CalcYPos(2), 1 << 30) << "far beyond the bottom";
+  // Lines are clipped to the drawable range; an area's edges follow its
+  // (far) corners.
+  if (!c.Area) EXPECT_LE(Chart.Recorder()->Farthest, 32767);
+  if (!c.View3D) {
+    EXPECT_EQ(At(bitmap, series.CalcXPos(0), series.CalcYPos(0)), clRed);
+    EXPECT_EQ(At(bitmap, series.CalcXPos(3), series.CalcYPos(3)), clRed);
+    // Clicks pass the far points without overflowing.
+    EXPECT_EQ(series.Clicked(series.CalcXPos(0), series.CalcYPos(0)), 0);
+    EXPECT_EQ(series.Clicked(series.CalcXPos(3), series.CalcYPos(3)), 3);
+    EXPECT_EQ(series.Clicked(series.CalcXPos(3) + 30, series.CalcYPos(3) - 30), -1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, FarValueDrawingTest,
+                         testing::Values(FarValueCase{"Line", false, false, false, false},
+                                         FarValueCase{"Points", true, false, false, false},
+                                         FarValueCase{"Area", false, true, false, false},
+                                         FarValueCase{"AreaStairs", false, true, true, false},
+                                         FarValueCase{"Line3D", false, false, false, true},
+                                         FarValueCase{"Stairs3D", false, false, true, true},
+                                         FarValueCase{"Area3D", false, true, false, true},
+                                         FarValueCase{"Points3D", true, false, false, true}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

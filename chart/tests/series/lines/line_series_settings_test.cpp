@@ -12,6 +12,8 @@ TEST_F(LineSettingsTest, ANewLineHidesItsSymbolsAndANewPointSeriesShowsOnlySymbo
   EXPECT_TRUE(line.ClickableLine);
   EXPECT_TRUE(line.DrawBetweenPoints);
   EXPECT_FALSE(line.AllowSinglePoint);
+  EXPECT_TRUE(line.IMandatoryPen2D);
+  EXPECT_FALSE(line.IMandatoryPen);
   EXPECT_EQ(line.TreatNulls(), tnDontPaint);
   EXPECT_EQ(line.Stacked(), cssNone);
   EXPECT_EQ(line.AreaColor(), clSeriesAuto);
@@ -24,6 +26,7 @@ TEST_F(LineSettingsTest, ANewLineHidesItsSymbolsAndANewPointSeriesShowsOnlySymbo
   EXPECT_FALSE(points.DrawLine());
   EXPECT_FALSE(points.DrawArea());
   EXPECT_FALSE(points.ClickableLine);
+  EXPECT_FALSE(points.IMandatoryPen2D);
   EXPECT_EQ(points.Marks()->Callout()->Length(), 0);
   EXPECT_EQ(points.EditorClassName(), u"TSeriesPointerEditor");
   EXPECT_EQ(line.EditorClassName(), u"TCustomSeriesEditor");

@@ -4,6 +4,7 @@
 
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/popup/drop_down_form.h"
+#include "platform/tests/streaming/sample_components.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/window_messages.h"
 
@@ -301,6 +302,168 @@ TEST_F(ColorPickerTest, EnterOnTheHotPaletteBoxChoosesIt) {
   EXPECT_EQ(Picker->SelectedColor(), 0x4D50C0);
   EXPECT_FALSE(Picker->DroppedDown());
   EXPECT_EQ(Selects, 1);
+}
+
+struct PageKeyCase {
+  const char* Name;
+  bool Open;
+};
+
+class ColorPickerPageKeyTest : public ColorPickerTest, public testing::WithParamInterface<PageKeyCase> {};
+
+TEST_P(ColorPickerPageKeyTest, PageKeysMoveByTheVisibleColoursWithinTheList) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(1);
+  // The list learns its visible rows when it is first shown.
+  Open();
+  const int32_t page = Picker->ItemSelector()->GetVisibleItemCount();
+  ASSERT_GT(page, 0);
+  ASSERT_LT(page, 14);
+  if (!GetParam().Open) Picker->CloseDropDownForm(false);
+  ASSERT_EQ(Picker->DroppedDown(), GetParam().Open);
+  Selects = 0;
+  Press(VK_NEXT);
+  EXPECT_EQ(Picker->ItemIndex(), 1 + page);
+  EXPECT_EQ(Picker->SelectedColor(), Picker->Colors()->Items(1 + page)->Color());
+  EXPECT_EQ(Selects, 1);
+  for (int i = 0; i < 16 / page + 1; ++i) Press(VK_NEXT);
+  EXPECT_EQ(Picker->ItemIndex(), 15) << "at most the last colour";
+  Press(VK_PRIOR);
+  EXPECT_EQ(Picker->ItemIndex(), 15 - page);
+  for (int i = 0; i < 16 / page + 1; ++i) Press(VK_PRIOR);
+  EXPECT_EQ(Picker->ItemIndex(), 0) << "at least the first colour";
+  EXPECT_EQ(Picker->DroppedDown(), GetParam().Open) << "page keys never open or close the popup";
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, ColorPickerPageKeyTest,
+                         testing::Values(PageKeyCase{"Open", true}, PageKeyCase{"Closed", false}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(ColorPickerTest, EnterOnTheHotListItemChoosesItOnce) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(2);
+  Open();
+  TDazCustomItemSelector* list = Picker->ItemSelector();
+  for (int i = 0; i < 16 && list->ItemHot() != 6; ++i) list->HotNext();
+  ASSERT_EQ(list->ItemHot(), 6);
+  Selects = 0;
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 6);
+  EXPECT_EQ(Picker->SelectedColor(), 0x808000);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 1) << "the hot item's choice is the only OnSelect";
+}
+
+TEST_F(ColorPickerTest, EnterWithoutAHotListItemFiresOnSelectAndCloses) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(2);
+  Open();
+  ASSERT_EQ(Picker->ItemSelector()->ItemHot(), -1);
+  Selects = 0;
+  Press(VK_RETURN);
+  EXPECT_EQ(Picker->ItemIndex(), 2);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 1);
+}
+
+TEST_F(ColorPickerTest, TheSpectrumStyleTakesTheClickedColourAndCloses) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(4);
+  Picker->SetColorSelectionStyle(csSpectrum);
+  Open();
+  TDazColorSpectrumPanel* spectrum = Picker->SpectrumPanel();
+  ASSERT_NE(spectrum, nullptr);
+  EXPECT_EQ(Picker->DropDownControl(), spectrum);
+  EXPECT_TRUE(spectrum->Visible());
+  EXPECT_FALSE(Picker->ItemSelector()->Visible());
+  EXPECT_EQ(spectrum->SelectedColor(), 0x800000) << "the panel shows the picker's colour";
+  const int32_t border = 2 * Picker->DropDownBorderWidth();
+  EXPECT_EQ(Picker->DropDownForm()->Width(), spectrum->Width() + border);
+  EXPECT_EQ(Picker->DropDownForm()->Height(), spectrum->Height() + border);
+  EXPECT_FALSE(Picker->DropDownForm()->Sizeable());
+  Selects = 0;
+  // Pure red lies at the middle of the image's left edge.
+  const TPoint red = At(spectrum->SpectrumImage(), {0, 64});
+  Driver.MouseMove(red);
+  Driver.Click(red);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->SelectedColor(), 0x0000FF);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_FALSE(Picker->DroppedDown());
+  EXPECT_EQ(Selects, 2) << "red is a listed colour: once for it, once for the cleared index";
+}
+
+TEST_F(ColorPickerTest, ReferencesAreForgottenWhenThePopupGoes) {
+  Picker->AddDefaultColors();
+  for (TColorSelectionStyle style : {csDiscrete, csColorCube, csSpectrum, csList}) {
+    Picker->SetColorSelectionStyle(style);
+    Open();
+    Picker->CloseDropDownForm(false);
+  }
+  ASSERT_NE(Picker->ColorSelector(), nullptr);
+  ASSERT_NE(Picker->ColorCubePanel(), nullptr);
+  ASSERT_NE(Picker->SpectrumPanel(), nullptr);
+  delete Picker->DropDownForm();
+  EXPECT_EQ(Picker->DropDownForm(), nullptr);
+  EXPECT_EQ(Picker->DropDownControl(), nullptr);
+  EXPECT_EQ(Picker->ItemSelector(), nullptr);
+  EXPECT_EQ(Picker->ColorSelector(), nullptr);
+  EXPECT_EQ(Picker->ColorCubePanel(), nullptr);
+  EXPECT_EQ(Picker->SpectrumPanel(), nullptr);
+  // The edit keeps working without its popup.
+  Picker->ShowDropDown();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Picker->DroppedDown());
+  Selects = 0;
+  Press(VK_DOWN);
+  Picker->SetSelectedColor(0x800000);
+  EXPECT_EQ(Picker->ItemIndex(), 4);
+  EXPECT_EQ(Picker->SelectedColorText(), u"Navy");
+  for (TColorSelectionStyle style : {csDiscrete, csColorCube, csSpectrum, csList})
+    Picker->SetColorSelectionStyle(style);
+  Driver.Wheel(-1, At(Picker));
+  Driver.RunUntilIdle();
+  // Freeing the picker now must not reach the popup or its controls.
+}
+
+TEST_F(ColorPickerTest, SettingsAndColoursComeBackFromFormData) {
+  TDazColorPickerDropDown& source = *Picker;
+  source.AddDefaultColors();
+  source.Colors()->Items(3)->SetCaption(u"Pike green");
+  source.SetItemIndex(3);
+  source.SetColorSelectionStyle(csDiscrete);
+  source.SetColorValueText(cvtHTML);
+  source.SetColumns(2);
+  source.SetLayout(ilCaptionLeft);
+  source.SetColorBoxWidth(20);
+  source.SetColorBoxHeight(10);
+  source.SetShowText(false);
+  source.ItemAppearance()->SetColorHot(0x123456);
+
+  TMemoryStream stream;
+  LoadBytes(stream, WriteToBytes(&source));
+  TDazColorPickerDropDown& target = *Add<TDazColorPickerDropDown>(Bounds(20, 60, 140, 24));
+  stream.ReadComponent(&target);
+  EXPECT_EQ(stream.Position(), stream.Size());
+  ASSERT_EQ(target.Colors()->Count(), 16);
+  EXPECT_EQ(target.Colors()->Items(3)->Caption(), u"Pike green");
+  EXPECT_EQ(target.ItemIndex(), 3) << "the colours come before the index";
+  EXPECT_EQ(target.SelectedColor(), 0x008080);
+  EXPECT_EQ(target.ColorSelectionStyle(), csDiscrete);
+  EXPECT_EQ(target.ColorValueText(), cvtHTML);
+  EXPECT_EQ(target.Columns(), 2);
+  EXPECT_EQ(target.Layout(), ilCaptionLeft);
+  EXPECT_EQ(target.ColorBoxWidth(), 20);
+  EXPECT_EQ(target.ColorBoxHeight(), 10);
+  EXPECT_FALSE(target.ShowText());
+  EXPECT_EQ(target.ItemAppearance()->ColorHot(), 0x123456u);
+}
+
+TEST_F(ColorPickerTest, AnUntouchedPickerWritesNoneOfItsOwnSettings) {
+  const std::string bytes = WriteToBytes(Picker);
+  for (const char* name : {"ItemIndex", "ColorSelectionStyle", "ColorValueText", "Columns", "Layout", "ColorBoxWidth",
+                           "ColorBoxHeight", "ShowText"})
+    EXPECT_EQ(bytes.find(Short(name)), std::string::npos) << name;
 }
 
 }  // namespace

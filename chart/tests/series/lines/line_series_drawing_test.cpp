@@ -289,7 +289,9 @@ TEST_P(FarValueDrawingTest, ValuesBeyondTheIntegerRangeAreDrawnSafely) {
   ASSERT_GT(series.CalcYPos(2), 1 << 30) << "far beyond the bottom";
   // Lines are clipped to the drawable range; an area's edges follow its
   // (far) corners.
-  if (!c.Area) EXPECT_LE(Chart.Recorder()->Farthest, 32767);
+  if (!c.Area) {
+    EXPECT_LE(Chart.Recorder()->Farthest, 32767);
+  }
   if (!c.View3D) {
     EXPECT_EQ(At(bitmap, series.CalcXPos(0), series.CalcYPos(0)), clRed);
     EXPECT_EQ(At(bitmap, series.CalcXPos(3), series.CalcYPos(3)), clRed);

@@ -1,9 +1,10 @@
 // Cell objects that act like controls inside a cell: objects of the
 // application drawn by themselves (interfaced cells) and in-cell scroll
-// bars.
+// bars; and the form such a control sits on.
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/ui/controls/edits/edit_detail.h"
+#include "platform/ui/form.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ TObject* TRevUvarorEvur::GetInterfacedCell(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::RemoveInterfacedCell(int32_t ACol, int32_t ARow) {
   RemoveCellGraphicOfType(ACol, ARow, ctInterface);
+}
+
+TCustomForm* TRevUvarorEvur::FindOwnerForm(TControl* AControl) {
+  for (TControl* control = AControl; control; control = control->Parent())
+    if (auto* form = dynamic_cast<TCustomForm*>(control)) return form;
+  return nullptr;
 }
 
 void TRevUvarorEvur::AddScrollBar(int32_t ACol, int32_t ARow, bool AutoRange) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-void SetPictureLayout(TCellGraphic& Graphic, TObject* Picture, bool Created, bool Transparent,
-                      TStretchMode StretchMode, int32_t Padding) {
+void SetPictureLayout(TCellGraphic& Graphic, TObject* Picture, bool Created, bool Transparent, TStretchMode StretchMode,
+                      int32_t Padding) {
   Graphic.SetCellBitmap(Picture);
   Graphic.SetCellCreated(Created);
   Graphic.SetCellTransparent(Transparent);
@@ -85,16 +85,14 @@ bool TRevUvarorEvur::HasPicture(int32_t ACol, int32_t ARow) { return GetPicture(
 void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctPicture); }
 
 void TRevUvarorEvur::AddFilePicture(int32_t ACol, int32_t ARow, TFilePicture* APicture, bool Transparent,
-                                    TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign,
-                                    TCellVAlign VAlign) {
+                                    TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctFilePicture, HAlign, VAlign);
   SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
   RepaintCell(ACol, ARow);
 }
 
-TFilePicture* TRevUvarorEvur::CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent,
-                                                TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign,
-                                                TCellVAlign VAlign) {
+TFilePicture* TRevUvarorEvur::CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
+                                                int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   auto* picture = new TFilePicture;
   AddFilePicture(ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign);
   GetCellGraphic(ACol, ARow)->SetCellCreated(true);

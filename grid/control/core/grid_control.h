@@ -582,6 +582,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetScrollProp(int32_t ACol, int32_t ARow, TScrollProp Prop);
   void RemoveScrollBar(int32_t ACol, int32_t ARow);
   void CellTextChanged(int32_t ACol, int32_t ARow) override;
+  // The nearest form among the control and its parents; none outside forms.
+  static TCustomForm* FindOwnerForm(TControl* AControl);
   // Node rows indent by their level: column 0's node level x the node indent.
   int32_t GetRowIndent(int32_t ARow) override;
 

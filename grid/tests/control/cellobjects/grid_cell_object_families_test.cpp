@@ -19,6 +19,7 @@
 #include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/form.h"
 #include "platform/ui/scroll_bars.h"
 
 namespace {
@@ -304,8 +305,8 @@ TEST_F(CellObjectFamiliesTest, RotatedTextAndColouredComments) {
 }
 
 TEST_F(CellObjectFamiliesTest, HugeRotationsComeIntoOneTurn) {
-  const std::pair<int32_t, int32_t> cases[] = {
-      {-360, 0}, {-361, 359}, {1080, 360}, {1081, 1}, {INT32_MIN, 232}, {INT32_MAX, 127}};
+  const std::pair<int32_t, int32_t> cases[] = {{-360, 0}, {-361, 359},      {1080, 360},
+                                               {1081, 1}, {INT32_MIN, 232}, {INT32_MAX, 127}};
   for (auto [given, stored] : cases) {
     Grid.SetRotated(1, 1, given);
     int32_t angle = -1;
@@ -449,6 +450,19 @@ TEST_F(CellObjectFamiliesTest, AutosizingMeasuresTheRealGraphics) {
 }
 
 class CellScrollBarCellTest : public ControlTest {};
+
+TEST_F(CellScrollBarCellTest, TheOwnerFormIsTheNearestForm) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 100, 100});
+  EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(grid), Form);
+  EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(Form), Form);
+  auto* inner = Add<TForm>({0, 0, 200, 200});
+  auto* innerGrid = new TRevUvarorEvur(inner);
+  innerGrid->SetParent(inner);
+  EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(innerGrid), inner) << "not the outer form";
+  EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(nullptr), nullptr);
+  TRevUvarorEvur loose(nullptr);
+  EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(&loose), nullptr);
+}
 
 TEST_F(CellScrollBarCellTest, TheInCellScrollBarStoresItsPositionInTheCurrentCell) {
   auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});

@@ -387,6 +387,23 @@ TEST_F(CellObjectFamiliesTest, AnAutoRangeScrollBarFitsItsRangeToTheText) {
   EXPECT_EQ(Grid.GetScrollProp(2, 1).PageSize, 50);
 }
 
+TEST(CellGraphicRecordTest, TheVariantStaysUnassignedUntilWrittenAndIsNotAssigned) {
+  TCellGraphic record;
+  EXPECT_TRUE(VarIsEmpty(record.CellVar()));
+  record.SetCellVar(-1);
+  record.SetCellVar(Variant(u"kept"));
+  EXPECT_EQ(record.CellVar().AsString(), u"kept");
+  record.SetCellType(ctProgress);
+  record.SetCellBitmapColor(clRed);
+  record.SetCellErrLen(100);
+  TCellGraphic copy;
+  copy.Assign(&record);
+  EXPECT_EQ(copy.CellType(), ctProgress);
+  EXPECT_EQ(copy.CellErrLen(), 100);
+  EXPECT_TRUE(VarIsEmpty(copy.CellVar())) << "the variant is not copied";
+  EXPECT_EQ(copy.CellBitmapColor(), clNone) << "nor what stands in the object slots";
+}
+
 // Exposes the rating dispatch the mouse handling calls.
 class RatingDispatchGrid : public TRevUvarorEvur {
  public:

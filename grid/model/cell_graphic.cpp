@@ -47,6 +47,18 @@ TCellGraphic::~TCellGraphic() {
   }
 }
 
+const Variant& TCellGraphic::CellVar() const {
+  static const Variant unassigned;
+  return FCellVar ? *FCellVar : unassigned;
+}
+
+void TCellGraphic::SetCellVar(const Variant& value) {
+  if (FCellVar)
+    *FCellVar = value;
+  else
+    FCellVar = std::make_unique<Variant>(value);
+}
+
 void TCellGraphic::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TCellGraphic*>(Source);
   if (!source) {

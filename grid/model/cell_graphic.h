@@ -10,8 +10,10 @@
 // What the record frees with itself depends on the kind: objects it made
 // (`CellCreated`), a balloon's list always, objects the caller passed never.
 #include <cstdint>
+#include <memory>
 
 #include "grid/control/core/grid_control_types.h"
+#include "platform/graphics/colors.h"
 #include "platform/rtl/persistent.h"
 #include "platform/system/geometry.h"
 #include "platform/rtl/variant.h"
@@ -21,6 +23,34 @@ enum TCellVAlign : uint8_t { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText
 enum TCellHAlign : uint8_t { haLeft, haRight, haCenter, haBeforeText, haAfterText, haFull };
 // How a cell picture fills its cell.
 enum TStretchMode : uint8_t { noStretch, Stretch, StretchWithAspectRatio, Shrink, ShrinkWithAspectRatio };
+// The figure a shape cell draws.
+enum TCellShape : uint8_t {
+  csRectangle,
+  csCircle,
+  csTriangleLeft,
+  csTriangleRight,
+  csTriangleUp,
+  csTriangleDown,
+  csDiamond,
+  csLineVert,
+  csLineHorz,
+  csRoundRect,
+  csEllips,
+  csSquare,
+  csRoundSquare,
+  csStar,
+  csArrowUp,
+  csArrowDown,
+  csArrowLeft,
+  csArrowRight,
+  csHalfStar
+};
+// Page size and range of an in-cell scroll bar.
+struct TScrollProp {
+  int32_t PageSize = 0;
+  int32_t Range = 0;
+  bool operator==(const TScrollProp&) const = default;
+};
 
 class TCellGraphic : public TPersistent {
  public:
@@ -49,6 +79,12 @@ class TCellGraphic : public TPersistent {
   void SetCellVAlign(TCellVAlign value) { FCellVAlign = value; }
   TCellHAlign CellHAlign() const { return FCellHAlign; }
   void SetCellHAlign(TCellHAlign value) { FCellHAlign = value; }
+  // The colours that progress bars, range indicators, shapes and ratings
+  // keep in place of the bitmap and the icon; never objects, never freed.
+  TColor CellBitmapColor() const { return FCellBitmapColor; }
+  void SetCellBitmapColor(TColor value) { FCellBitmapColor = value; }
+  TColor CellIconColor() const { return FCellIconColor; }
+  void SetCellIconColor(TColor value) { FCellIconColor = value; }
   int32_t CellIndex() const { return FCellIndex; }
   void SetCellIndex(int32_t value) { FCellIndex = value; }
   bool CellTransparent() const { return FCellTransparent; }
@@ -67,8 +103,9 @@ class TCellGraphic : public TPersistent {
   void SetCellErrLen(int32_t value) { FCellErrLen = value; }
   const String& CellText() const { return FCellText; }
   void SetCellText(const String& value) { FCellText = value; }
-  const Variant& CellVar() const { return FCellVar; }
-  void SetCellVar(const Variant& value) { FCellVar = value; }
+  // Unassigned until a kind stores something there.
+  const Variant& CellVar() const;
+  void SetCellVar(const Variant& value);
   TCheckBoxState CellCheckBoxState() const { return FCellCheckBoxState; }
   void SetCellCheckBoxState(TCheckBoxState value) { FCellCheckBoxState = value; }
 
@@ -76,6 +113,8 @@ class TCellGraphic : public TPersistent {
   TCellType FCellType = ctNone;
   TObject* FCellBitmap = nullptr;
   TObject* FCellIcon = nullptr;
+  TColor FCellBitmapColor = clNone;
+  TColor FCellIconColor = clNone;
   TCellVAlign FCellVAlign = vaTop;
   TCellHAlign FCellHAlign = haLeft;
   int32_t FCellIndex = 0;
@@ -87,6 +126,8 @@ class TCellGraphic : public TPersistent {
   int32_t FCellErrFrom = 0;
   int32_t FCellErrLen = 0;
   String FCellText;
-  Variant FCellVar;
+  // Only nodes, expand cells and radio groups use the variant: the others
+  // (check boxes above all, a column of them at a time) do without its room.
+  std::unique_ptr<Variant> FCellVar;
   TCheckBoxState FCellCheckBoxState = cbUnchecked;
 };

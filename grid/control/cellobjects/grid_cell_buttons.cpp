@@ -1,11 +1,18 @@
-// Buttons, error markers and expand cells, and where a drawn cell object
+// Buttons (with or without a glyph), error markers and expand cells, and where a drawn cell object
 // lies in its cell.
-#include "grid/control/core/grid_control.h"
-#include "grid/model/cell_graphic.h"
+#include "grid/control/cellobjects/cell_graphic_setup.h"
+#include "platform/graphics/bitmap.h"
 
 namespace {
 
-bool IsButtonKind(TCellType kind) { return kind == ctButton || kind == ctBitButton; }
+// Width and height share the index, 16 bits each.
+TCellGraphic* AddButtonOfKind(TRevUvarorEvur& Grid, TCellType Kind, int32_t ACol, int32_t ARow, int32_t bw, int32_t bh,
+                              const String& Caption, TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(Grid, ACol, ARow, Kind, HAlign, VAlign);
+  graphic->SetCellIndex(static_cast<int32_t>((static_cast<uint32_t>(bh & 0xFFFF) << 16) | (bw & 0xFFFF)));
+  graphic->SetCellText(Caption);
+  return graphic;
+}
 
 }  // namespace
 
@@ -17,19 +24,25 @@ TCellGraphic* TRevUvarorEvur::BaseCellGraphic(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                TCellHAlign HAlign, TCellVAlign VAlign) {
-  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
-  graphic->SetCellType(ctButton);
-  graphic->SetCellIndex(static_cast<int32_t>((static_cast<uint32_t>(bh & 0xFFFF) << 16) | (bw & 0xFFFF)));
-  graphic->SetCellText(Caption);
-  graphic->SetCellHAlign(HAlign);
-  graphic->SetCellVAlign(VAlign);
+  AddButtonOfKind(*this, ctButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign);
   RepaintCell(ACol, ARow);
 }
 
-bool TRevUvarorEvur::HasButton(int32_t ACol, int32_t ARow) {
-  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
-  return graphic && IsButtonKind(graphic->CellType());
+void TRevUvarorEvur::AddBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
+                                  TBitmap* Glyph, TCellHAlign HAlign, TCellVAlign VAlign) {
+  AddButtonOfKind(*this, ctBitButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign)->SetCellBitmap(Glyph);
+  RepaintCell(ACol, ARow);
 }
+
+TBitmap* TRevUvarorEvur::CreateBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
+                                         TCellHAlign HAlign, TCellVAlign VAlign) {
+  auto* glyph = new TBitmap;
+  AddBitButton(ACol, ARow, bw, bh, Caption, glyph, HAlign, VAlign);
+  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  return glyph;
+}
+
+bool TRevUvarorEvur::HasButton(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctButton, ctBitButton}); }
 
 String TRevUvarorEvur::GetButtonText(int32_t ACol, int32_t ARow) {
   const TCellGraphic* graphic = GetCellGraphic(RealColIndex(ACol), ARow);
@@ -108,10 +121,7 @@ void TRevUvarorEvur::AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeigh
   RepaintCell(ACol, ARow);
 }
 
-bool TRevUvarorEvur::HasExpand(int32_t ACol, int32_t ARow) {
-  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
-  return graphic && graphic->CellType() == ctExpand;
-}
+bool TRevUvarorEvur::HasExpand(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctExpand}); }
 
 bool TRevUvarorEvur::ToggleExpand(int32_t ACol, int32_t ARow) {
   TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);

@@ -1,6 +1,8 @@
 // The cell graphic records of the grid: finding, making and removing them,
 // and the kind a cell reports. The grid owns every record it made until it
 // removes it or is freed; the shared row check box is only ever lent out.
+#include <algorithm>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
@@ -19,6 +21,14 @@ void TRevUvarorEvur::SetRowCheckSelected(int32_t ARow, bool Value) {
   if (ARow < 0 || Value == RowCheckSelected(ARow)) return;
   StoreRowSelectFlag(ARow, Value);
   RepaintCell(0, RealToDisplRow(ARow));
+}
+
+bool TRevUvarorEvur::CellKindIn(int32_t ACol, int32_t ARow, std::initializer_list<TCellType> Kinds) {
+  if (ACol < 0 || ARow < 0) return false;
+  const TPoint base = BaseCell(ACol, ARow);
+  // The kind as the grid reports it, so that a grid reporting its own kinds
+  // is asked the same way everywhere.
+  return std::find(Kinds.begin(), Kinds.end(), GetCellType(base.x, base.y)) != Kinds.end();
 }
 
 TCellType TRevUvarorEvur::GetCellType(int32_t ACol, int32_t ARow) {

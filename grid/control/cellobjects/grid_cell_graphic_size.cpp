@@ -1,11 +1,15 @@
 // How large a cell's graphic is: on screen, beside or instead of the cell's
-// text, and for printing at a given cell size and scale.
+// text, and for printing at a given cell size and scale; and how far a node
+// row's content is indented.
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
+#include "grid/model/grid_cell_object.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
+#include "grid/settings/cell_node.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/image_list.h"
@@ -24,6 +28,17 @@ bool IsCheckBoxKind(TCellType kind) {
 TPoint GraphicObjectSize(const TObject* object) {
   if (const auto* graphic = dynamic_cast<const TGraphic*>(object)) return {graphic->Width(), graphic->Height()};
   return {0, 0};
+}
+
+// The size an interfaced cell's object asks for. A zero dimension takes the
+// cell's; on screen, one zero dimension gives the object the whole cell.
+TPoint InterfacedCellSize(const TCellGraphic& graphic, const TRect& cell, bool wholeCellOnZero = true) {
+  auto* object = dynamic_cast<IGridCellObject*>(graphic.CellBitmap());
+  TPoint size{object ? object->GetWidth() : 0, object ? object->GetHeight() : 0};
+  if (wholeCellOnZero && (size.x == 0 || size.y == 0)) return {cell.Width(), cell.Height()};
+  if (size.x == 0) size.x = cell.Width();
+  if (size.y == 0) size.y = cell.Height();
+  return size;
 }
 
 TPoint ButtonSize(const TCellGraphic& graphic) {
@@ -114,7 +129,7 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
       size = {graphic->CellAngle() * 18, 16};
       widthFromContent = true;
       break;
-    case ctInterface: size = {cell.Width(), cell.Height()}; break;
+    case ctInterface: size = InterfacedCellSize(*graphic, cell); break;
     default:
       if (IsCheckBoxKind(kind)) size = {FControlLook->CheckSize(), FControlLook->CheckSize()};
       break;
@@ -153,10 +168,7 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
     }
     case ctButton:
     case ctBitButton: return ButtonSize(*graphic);
-    case ctInterface: {
-      const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
-      return {cell.Width(), cell.Height()};
-    }
+    case ctInterface: return InterfacedCellSize(*graphic, CellRect(RealToDisplCol(ACol), ARow), false);
     case ctProgress:
     case ctXPProgress: return {ColWidths(RealToDisplCol(ACol)), RowHeights(ARow)};
     case ctShape: {
@@ -167,4 +179,10 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
       if (IsCheckBoxKind(kind)) return {FControlLook->CheckSize(), FControlLook->CheckSize()};
       return {0, 0};
   }
+}
+
+int32_t TRevUvarorEvur::GetRowIndent(int32_t ARow) {
+  if (!HasNodes() || ARow < 0) return 0;
+  const TCellProperties* props = PropsAt(0, ARow);
+  return props ? props->NodeLevel() * FCellNode->NodeIndent() : 0;
 }

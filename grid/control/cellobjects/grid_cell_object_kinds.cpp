@@ -1,9 +1,6 @@
-// Cell objects other than check boxes and radio buttons: balloons, rotated
-// text, comments and pictures.
-#include "grid/control/core/grid_control.h"
-#include "grid/model/cell_graphic.h"
+// Cell objects that annotate a cell: balloons, rotated text and comments.
+#include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/options/control_look.h"
-#include "platform/graphics/picture.h"
 #include "platform/rtl/string_list.h"
 
 namespace {
@@ -29,6 +26,8 @@ void TRevUvarorEvur::AddBalloon(int32_t ACol, int32_t ARow, const String& Title,
   graphic->SetCellBitmap(lines.release());
   graphic->SetCellIndex(Icon);
 }
+
+bool TRevUvarorEvur::HasBalloon(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctBalloon}); }
 
 bool TRevUvarorEvur::IsBalloon(int32_t ACol, int32_t ARow, String& Title, String& Text, TBalloonIcon& Icon) {
   const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
@@ -57,8 +56,14 @@ void TRevUvarorEvur::RemoveBalloon(int32_t ACol, int32_t ARow) {
 }
 
 void TRevUvarorEvur::SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle) {
-  while (AAngle < 0) AAngle += 360;
-  while (AAngle > 360) AAngle -= 360;
+  // Whole turns off, as adding or subtracting 360 until it fits would.
+  if (AAngle < 0) {
+    AAngle %= 360;
+    if (AAngle < 0) AAngle += 360;
+  } else if (AAngle > 360) {
+    AAngle %= 360;
+    if (AAngle == 0) AAngle = 360;
+  }
   // A cell that already has an object keeps it and changes its kind.
   TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   if (!graphic) graphic = CreateCellGraphic(ACol, ARow);
@@ -74,13 +79,22 @@ bool TRevUvarorEvur::IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle) {
   return true;
 }
 
+void TRevUvarorEvur::AddRotated(int32_t ACol, int32_t ARow, int32_t AAngle, const String& s) {
+  SetCells(ACol, ARow, s);
+  CreateCellGraphic(ACol, ARow);
+  SetRotated(ACol, ARow, AAngle);
+}
+
+void TRevUvarorEvur::RemoveRotated(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctRotated); }
+
 void TRevUvarorEvur::AddComment(int32_t ACol, int32_t ARow, const String& Comment) {
-  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
-  graphic->SetCellType(ctComment);
+  AddColorComment(ACol, ARow, Comment, ControlLook()->CommentColor());
+}
+
+void TRevUvarorEvur::AddColorComment(int32_t ACol, int32_t ARow, const String& Comment, TColor Color) {
+  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctComment);
   graphic->SetCellText(Comment);
-  graphic->SetCellIndex(static_cast<int32_t>(ControlLook()->CommentColor()));
-  graphic->SetCellHAlign(haLeft);
-  graphic->SetCellVAlign(vaTop);
+  graphic->SetCellIndex(static_cast<int32_t>(Color));
   RepaintCell(ACol, ARow);
 }
 
@@ -108,27 +122,3 @@ void TRevUvarorEvur::SetComment(int32_t ACol, int32_t ARow, const String& Value)
 }
 
 void TRevUvarorEvur::RemoveComment(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctComment); }
-
-TPicture* TRevUvarorEvur::CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
-                                        int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
-  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
-  auto* picture = new TPicture;
-  graphic->SetCellType(ctPicture);
-  graphic->SetCellBitmap(picture);
-  graphic->SetCellCreated(true);
-  graphic->SetCellTransparent(Transparent);
-  graphic->SetCellAngle(StretchMode);
-  graphic->SetCellIndex(Padding);
-  graphic->SetCellHAlign(HAlign);
-  graphic->SetCellVAlign(VAlign);
-  RepaintCell(ACol, ARow);
-  return picture;
-}
-
-TPicture* TRevUvarorEvur::GetPicture(int32_t ACol, int32_t ARow) {
-  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-  if (!graphic || graphic->CellType() != ctPicture) return nullptr;
-  return dynamic_cast<TPicture*>(graphic->CellBitmap());
-}
-
-void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctPicture); }

@@ -82,33 +82,21 @@ void TRevUvarorEvur::RemoveCheckBoxColumn(int32_t ACol) {
 }
 
 bool TRevUvarorEvur::HasCheckBox(int32_t ACol, int32_t ARow) {
-  switch (GetCellType(ACol, ARow)) {
-    case ctCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctRowCheckBox:
-    case ctTriStateCheckBox: return true;
-    default: return false;
-  }
+  return CellKindIn(ACol, ARow, {ctCheckBox, ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox, ctTriStateCheckBox});
 }
 
 bool TRevUvarorEvur::IsClickCell(int32_t ACol, int32_t ARow) {
-  switch (GetCellType(ACol, ARow)) {
-    case ctCheckBox:
-    case ctDataCheckBox:
-    case ctRadio:
-    case ctButton:
-    case ctVirtCheckBox:
-    case ctRowCheckBox:
-    case ctRadioButton:
-    case ctTriStateCheckBox: return true;
-    default: return false;
-  }
+  return CellKindIn(ACol, ARow,
+                    {ctCheckBox, ctDataCheckBox, ctRadio, ctButton, ctVirtCheckBox, ctRowCheckBox, ctRadioButton,
+                     ctTriStateCheckBox});
 }
 
 bool TRevUvarorEvur::HasDataCheckBox(int32_t ACol, int32_t ARow) {
-  const TCellType kind = GetCellType(ACol, ARow);
-  return kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox;
+  return CellKindIn(ACol, ARow, {ctDataCheckBox, ctVirtCheckBox, ctRowCheckBox});
+}
+
+bool TRevUvarorEvur::CellHoldsCheckValue(int32_t ACol, int32_t ARow) {
+  return CellKindIn(ACol, ARow, {ctDataCheckBox, ctDataImage, ctVirtCheckBox, ctRowCheckBox});
 }
 
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {

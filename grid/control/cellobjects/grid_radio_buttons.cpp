@@ -95,11 +95,7 @@ TStrings* TRevUvarorEvur::CreateRadio(int32_t ACol, int32_t ARow, int32_t DirRad
   return options;
 }
 
-bool TRevUvarorEvur::IsRadio(int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0) return false;
-  const TPoint base = BaseCell(ACol, ARow);
-  return GetCellType(base.x, base.y) == ctRadio;
-}
+bool TRevUvarorEvur::IsRadio(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctRadio}); }
 
 bool TRevUvarorEvur::GetRadioIdx(int32_t ACol, int32_t ARow, int32_t& IdxRadio) {
   const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);

@@ -14,6 +14,7 @@
 // until then they keep the least behaviour stated beside each declaration.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 #include <unordered_map>
@@ -43,6 +44,8 @@ class TControlEdit;
 class TControlList;
 class TControlLook;
 class TCustomImageList;
+class TFilePicture;
+class TIcon;
 class TDazHintInfo;
 class TDragDropSettings;
 class TDragScrollOptions;
@@ -241,7 +244,8 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void PaintDesignHelper();
   virtual void DesignHelperClick(int32_t X, int32_t Y);
   virtual void DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State);
-  virtual void DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate);
+  // Whether the rating may change; the handler may change the new rate too.
+  virtual bool DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate);
   virtual void DoColorSelect(TObject* Sender);
   virtual void DoImageSelect(TObject* Sender);
   virtual void DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow);
@@ -485,6 +489,103 @@ class TRevUvarorEvur : public TBaseGrid,
   // other kinds of graphics alone.
   TPicture* GetPicture(int32_t ACol, int32_t ARow);
   void RemovePicture(int32_t ACol, int32_t ARow);
+
+  // ---- Cell objects by kind. Each Add... replaces the cell's object; each
+  // Remove... removes only an object of its own kind. ----
+  // Whether the base cell of (ACol, ARow) holds an object of one of the kinds.
+  bool CellKindIn(int32_t ACol, int32_t ARow, std::initializer_list<TCellType> Kinds);
+  // Cells whose text carries the value shown (data boxes, data images).
+  bool CellHoldsCheckValue(int32_t ACol, int32_t ARow);
+  bool HasBalloon(int32_t ACol, int32_t ARow);
+  // Writes s through Cells and turns the text by AAngle.
+  void AddRotated(int32_t ACol, int32_t ARow, int32_t AAngle, const String& s);
+  void RemoveRotated(int32_t ACol, int32_t ARow);
+  void AddColorComment(int32_t ACol, int32_t ARow, const String& Comment, TColor Color);
+  // Bitmaps, icons and pictures: the caller's object (never freed by the
+  // grid) or, from Create..., an empty one the cell makes and frees.
+  void AddBitmap(int32_t ACol, int32_t ARow, TBitmap* ABmp, bool Transparent, TCellHAlign HAlign, TCellVAlign VAlign);
+  TBitmap* CreateBitmap(int32_t ACol, int32_t ARow, bool Transparent, TCellHAlign HAlign, TCellVAlign VAlign);
+  TBitmap* GetBitmap(int32_t ACol, int32_t ARow);
+  bool HasBitmap(int32_t ACol, int32_t ARow);
+  void RemoveBitmap(int32_t ACol, int32_t ARow);
+  void AddIcon(int32_t ACol, int32_t ARow, TIcon* AIcon, TCellHAlign HAlign, TCellVAlign VAlign);
+  TIcon* CreateIcon(int32_t ACol, int32_t ARow, TCellHAlign HAlign, TCellVAlign VAlign);
+  void RemoveIcon(int32_t ACol, int32_t ARow);
+  void AddPicture(int32_t ACol, int32_t ARow, TPicture* APicture, bool Transparent, TStretchMode StretchMode,
+                  int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign);
+  bool HasPicture(int32_t ACol, int32_t ARow);
+  void AddFilePicture(int32_t ACol, int32_t ARow, TFilePicture* APicture, bool Transparent, TStretchMode StretchMode,
+                      int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign);
+  TFilePicture* CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
+                                  int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign);
+  TFilePicture* GetFilePicture(int32_t ACol, int32_t ARow);
+  void RemoveFilePicture(int32_t ACol, int32_t ARow);
+  // Images of GridImages by index; the adders do nothing without an image list.
+  void AddImageIdx(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign);
+  bool GetImageIdx(int32_t ACol, int32_t ARow, int32_t& Idx);
+  void SetImageIdx(int32_t ACol, int32_t ARow, int32_t Idx);
+  void RemoveImageIdx(int32_t ACol, int32_t ARow);
+  // An image whose index is the cell's value: an empty cell takes Aidx.
+  void AddDataImage(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign);
+  bool HasDataImage(int32_t ACol, int32_t ARow);
+  void RemoveDataImage(int32_t ACol, int32_t ARow);
+  // A row (Dir 0) or column of images whose indexes the cell's list holds;
+  // changing the list repaints the cell.
+  void AddMultiImage(int32_t ACol, int32_t ARow, int32_t Dir, TCellHAlign HAlign, TCellVAlign VAlign);
+  TIntList* GetCellImages(int32_t ACol, int32_t ARow);
+  void RemoveMultiImage(int32_t ACol, int32_t ARow);
+  void MultiImageChanged(TObject* Sender, int32_t ACol, int32_t ARow);
+  // What sorting by images compares: the image index, the identity of a
+  // bitmap or icon, -1 for other cells.
+  intptr_t CellImageKey(int32_t ACol, int32_t ARow);
+  // Progress bars (0..100 unless formatted), pies and range indicators.
+  void AddProgress(int32_t ACol, int32_t ARow, TColor FGColor, TColor BKColor);
+  void AddProgressEx(int32_t ACol, int32_t ARow, TColor FGColor, TColor FGTextColor, TColor BKColor,
+                     TColor BKTextColor);
+  void AddProgressFormatted(int32_t ACol, int32_t ARow, TColor FGColor, TColor FGTextColor, TColor BKColor,
+                            TColor BKTextColor, const String& Fmt, int32_t Min, int32_t Max);
+  bool HasProgress(int32_t ACol, int32_t ARow);
+  void RemoveProgress(int32_t ACol, int32_t ARow);
+  void AddDazProgress(int32_t ACol, int32_t ARow, int32_t Min, int32_t Max);
+  void RemoveDazProgress(int32_t ACol, int32_t ARow);
+  void AddProgressPie(int32_t ACol, int32_t ARow, TColor Color, int32_t Value);
+  void SetProgressPie(int32_t ACol, int32_t ARow, int32_t Value);
+  void RemoveProgressPie(int32_t ACol, int32_t ARow);
+  void AddRangeIndicator(int32_t ACol, int32_t ARow, int32_t Range, TColor NegColor, TColor PosColor, bool ShowValue);
+  void RemoveRangeIndicator(int32_t ACol, int32_t ARow);
+  // Shapes and star ratings.
+  void AddShape(int32_t ACol, int32_t ARow, TCellShape Shape, TColor FillColor, TColor LineColor, TCellHAlign HAlign,
+                TCellVAlign VAlign);
+  void SetShapeColor(int32_t ACol, int32_t ARow, TColor FillColor);
+  TColor GetShapeColor(int32_t ACol, int32_t ARow);
+  void RemoveShape(int32_t ACol, int32_t ARow);
+  void AddRating(int32_t ACol, int32_t ARow, int32_t Scale, TColor FillColor, TColor EmptyColor);
+  bool HasRating(int32_t ACol, int32_t ARow);
+  void RemoveRating(int32_t ACol, int32_t ARow);
+  // Buttons with a glyph: the caller's, or one the cell makes and frees.
+  void AddBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption, TBitmap* Glyph,
+                    TCellHAlign HAlign, TCellVAlign VAlign);
+  TBitmap* CreateBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
+                           TCellHAlign HAlign, TCellVAlign VAlign);
+  // Cells drawn and sized by an object of the application (IGridCellObject).
+  void AddInterfacedCell(int32_t ACol, int32_t ARow, TObject* AObject);
+  TObject* GetInterfacedCell(int32_t ACol, int32_t ARow);
+  void RemoveInterfacedCell(int32_t ACol, int32_t ARow);
+  // In-cell scroll bars (base cell); an auto-range bar fits its range to the
+  // cell's text whenever the text changes. The neutral answers are -1.
+  void AddScrollBar(int32_t ACol, int32_t ARow, bool AutoRange);
+  bool HasScrollBar(int32_t ACol, int32_t ARow);
+  bool HasAutoRangeScrollBar(int32_t ACol, int32_t ARow);
+  int32_t GetScrollPosition(int32_t ACol, int32_t ARow);
+  void SetScrollPosition(int32_t ACol, int32_t ARow, int32_t Pos);
+  TScrollProp GetScrollProp(int32_t ACol, int32_t ARow);
+  void SetScrollProp(int32_t ACol, int32_t ARow, TScrollProp Prop);
+  void RemoveScrollBar(int32_t ACol, int32_t ARow);
+  void CellTextChanged(int32_t ACol, int32_t ARow) override;
+  // The nearest form among the control and its parents; none outside forms.
+  static TCustomForm* FindOwnerForm(TControl* AControl);
+  // Node rows indent by their level: column 0's node level x the node indent.
+  int32_t GetRowIndent(int32_t ARow) override;
 
   // ---- Looks of single cells and rows (the cell's properties; each repaints). ----
   // The cell's own background colour, clNone for a cell without properties.

@@ -317,9 +317,10 @@ void TRevUvarorEvur::DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State) {
   RepaintCell(ACol, ARow);
 }
 
-void TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate) {
+bool TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate) {
   bool allow = true;
   if (OnRatingChange) OnRatingChange(this, ACol, ARow, NewRate, allow);
+  return allow;
 }
 
 void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow) {

@@ -213,19 +213,7 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSort
       Empty2 = plain2.empty();
       return SignOf(CompareStr(plain1, plain2));
     }
-    case ssImages: {
-      auto key = [&](int32_t ARow) -> intptr_t {
-        const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-        if (!graphic) return -1;
-        switch (graphic->CellType()) {
-          case ctImageList: return graphic->CellIndex();
-          case ctBitmap: return reinterpret_cast<intptr_t>(graphic->CellBitmap());
-          case ctIcon: return reinterpret_cast<intptr_t>(graphic->CellIcon());
-          default: return -1;
-        }
-      };
-      return SignOf(key(ARow1) - key(ARow2));
-    }
+    case ssImages: return SignOf(CellImageKey(ACol, ARow1) - CellImageKey(ACol, ARow2));
     case ssCheckBox: {
       bool c1 = false, c2 = false;
       GetCheckBoxState(ACol, DisplToRealRow(ARow1), c1);

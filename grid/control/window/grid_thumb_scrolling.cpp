@@ -47,6 +47,7 @@ bool TRevUvarorEvur::ScrollCellScrollBar(TMessage& Message) {
   }
   if (bar->Position() != before) {
     Message.Result = 1;
+    SetScrollPosition(Col(), Row(), bar->Position());
     RepaintCell(Col(), Row());
     DoScrollCell(Col(), Row(), bar->Position(), bar->Min(), bar->Max());
   }

@@ -1,0 +1,173 @@
+// Cell objects that show images: bitmaps, icons, pictures and file
+// pictures, and images of the grid's image list by index, by the cell's
+// value or as a row or column of several.
+#include "grid/control/cellobjects/cell_graphic_setup.h"
+#include "grid/model/file_picture.h"
+#include "grid/model/int_list.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/picture.h"
+
+namespace {
+
+void SetPictureLayout(TCellGraphic& Graphic, TObject* Picture, bool Created, bool Transparent, TStretchMode StretchMode,
+                      int32_t Padding) {
+  Graphic.SetCellBitmap(Picture);
+  Graphic.SetCellCreated(Created);
+  Graphic.SetCellTransparent(Transparent);
+  Graphic.SetCellAngle(StretchMode);
+  Graphic.SetCellIndex(Padding);
+}
+
+}  // namespace
+
+void TRevUvarorEvur::AddBitmap(int32_t ACol, int32_t ARow, TBitmap* ABmp, bool Transparent, TCellHAlign HAlign,
+                               TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctBitmap, HAlign, VAlign);
+  graphic->SetCellBitmap(ABmp);
+  graphic->SetCellTransparent(Transparent);
+  RepaintCell(ACol, ARow);
+}
+
+TBitmap* TRevUvarorEvur::CreateBitmap(int32_t ACol, int32_t ARow, bool Transparent, TCellHAlign HAlign,
+                                      TCellVAlign VAlign) {
+  auto* bitmap = new TBitmap;
+  AddBitmap(ACol, ARow, bitmap, Transparent, HAlign, VAlign);
+  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  return bitmap;
+}
+
+TBitmap* TRevUvarorEvur::GetBitmap(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctBitmap);
+  return graphic ? dynamic_cast<TBitmap*>(graphic->CellBitmap()) : nullptr;
+}
+
+bool TRevUvarorEvur::HasBitmap(int32_t ACol, int32_t ARow) { return GetBitmap(ACol, ARow) != nullptr; }
+
+void TRevUvarorEvur::RemoveBitmap(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctBitmap); }
+
+void TRevUvarorEvur::AddIcon(int32_t ACol, int32_t ARow, TIcon* AIcon, TCellHAlign HAlign, TCellVAlign VAlign) {
+  CreateKindGraphic(*this, ACol, ARow, ctIcon, HAlign, VAlign)->SetCellIcon(AIcon);
+  RepaintCell(ACol, ARow);
+}
+
+TIcon* TRevUvarorEvur::CreateIcon(int32_t ACol, int32_t ARow, TCellHAlign HAlign, TCellVAlign VAlign) {
+  auto* icon = new TIcon;
+  AddIcon(ACol, ARow, icon, HAlign, VAlign);
+  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  return icon;
+}
+
+void TRevUvarorEvur::RemoveIcon(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctIcon); }
+
+void TRevUvarorEvur::AddPicture(int32_t ACol, int32_t ARow, TPicture* APicture, bool Transparent,
+                                TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctPicture, HAlign, VAlign);
+  SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
+  RepaintCell(ACol, ARow);
+}
+
+TPicture* TRevUvarorEvur::CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
+                                        int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
+  auto* picture = new TPicture;
+  AddPicture(ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign);
+  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  return picture;
+}
+
+TPicture* TRevUvarorEvur::GetPicture(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctPicture);
+  return graphic ? dynamic_cast<TPicture*>(graphic->CellBitmap()) : nullptr;
+}
+
+bool TRevUvarorEvur::HasPicture(int32_t ACol, int32_t ARow) { return GetPicture(ACol, ARow) != nullptr; }
+
+void TRevUvarorEvur::RemovePicture(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctPicture); }
+
+void TRevUvarorEvur::AddFilePicture(int32_t ACol, int32_t ARow, TFilePicture* APicture, bool Transparent,
+                                    TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
+  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctFilePicture, HAlign, VAlign);
+  SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
+  RepaintCell(ACol, ARow);
+}
+
+TFilePicture* TRevUvarorEvur::CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
+                                                int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
+  auto* picture = new TFilePicture;
+  AddFilePicture(ACol, ARow, picture, Transparent, StretchMode, Padding, HAlign, VAlign);
+  GetCellGraphic(ACol, ARow)->SetCellCreated(true);
+  return picture;
+}
+
+TFilePicture* TRevUvarorEvur::GetFilePicture(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctFilePicture);
+  return graphic ? dynamic_cast<TFilePicture*>(graphic->CellBitmap()) : nullptr;
+}
+
+void TRevUvarorEvur::RemoveFilePicture(int32_t ACol, int32_t ARow) {
+  RemoveCellGraphicOfType(ACol, ARow, ctFilePicture);
+}
+
+void TRevUvarorEvur::AddImageIdx(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign) {
+  if (!GridImages()) return;
+  CreateKindGraphic(*this, ACol, ARow, ctImageList, HAlign, VAlign)->SetCellIndex(Aidx);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::GetImageIdx(int32_t ACol, int32_t ARow, int32_t& Idx) {
+  const TCellGraphic* graphic = GridImages() ? GraphicOfKind(*this, ACol, ARow, ctImageList) : nullptr;
+  if (!graphic) return false;
+  Idx = graphic->CellIndex();
+  return true;
+}
+
+void TRevUvarorEvur::SetImageIdx(int32_t ACol, int32_t ARow, int32_t Idx) {
+  if (TCellGraphic* graphic = GridImages() ? GraphicOfKind(*this, ACol, ARow, ctImageList) : nullptr)
+    graphic->SetCellIndex(Idx);
+}
+
+void TRevUvarorEvur::RemoveImageIdx(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctImageList); }
+
+void TRevUvarorEvur::AddDataImage(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign) {
+  if (!GridImages()) return;
+  CreateKindGraphic(*this, ACol, ARow, ctDataImage, HAlign, VAlign)->SetCellIndex(Aidx);
+  if (Cells(ACol, ARow).empty()) SetInts(ACol, ARow, Aidx);
+  RepaintCell(ACol, ARow);
+}
+
+bool TRevUvarorEvur::HasDataImage(int32_t ACol, int32_t ARow) {
+  const TPoint base = BaseCell(ACol, ARow);
+  return GetCellType(base.x, base.y) == ctDataImage;
+}
+
+void TRevUvarorEvur::RemoveDataImage(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctDataImage); }
+
+void TRevUvarorEvur::AddMultiImage(int32_t ACol, int32_t ARow, int32_t Dir, TCellHAlign HAlign, TCellVAlign VAlign) {
+  if (!GridImages()) return;
+  auto indexes = std::make_unique<TIntList>(ACol, ARow);
+  indexes->OnChange = [this](TObject* Sender, int32_t Col, int32_t Row) { MultiImageChanged(Sender, Col, Row); };
+  TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctImages, HAlign, VAlign);
+  graphic->SetCellBitmap(indexes.release());
+  graphic->SetCellBoolean(Dir == 0);
+  RepaintCell(ACol, ARow);
+}
+
+TIntList* TRevUvarorEvur::GetCellImages(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctImages);
+  return graphic ? dynamic_cast<TIntList*>(graphic->CellBitmap()) : nullptr;
+}
+
+void TRevUvarorEvur::RemoveMultiImage(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctImages); }
+
+void TRevUvarorEvur::MultiImageChanged(TObject* /*Sender*/, int32_t ACol, int32_t ARow) { RepaintCell(ACol, ARow); }
+
+intptr_t TRevUvarorEvur::CellImageKey(int32_t ACol, int32_t ARow) {
+  const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+  if (!graphic) return -1;
+  switch (graphic->CellType()) {
+    case ctImageList: return graphic->CellIndex();
+    case ctBitmap: return reinterpret_cast<intptr_t>(graphic->CellBitmap());
+    case ctIcon: return reinterpret_cast<intptr_t>(graphic->CellIcon());
+    default: return -1;
+  }
+}

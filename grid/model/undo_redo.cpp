@@ -89,11 +89,11 @@ void TDazGridUndoRedo::Reset() {
   FLevel = 0;
 }
 
-void TDazGridUndoRedo::Apply(const TUndoRedoItem& Item, bool Backwards) {
+bool TDazGridUndoRedo::Apply(const TUndoRedoItem& Item, bool Backwards) {
   const int32_t col = Item.Col(), row = Item.Row();
   // A change of a cell that is gone since (rows or columns removed) is passed over.
-  if (col < 0 || row < 0 || col >= FGrid->TotalColCount() || row >= FGrid->RowCount()) return;
-  if (KeepsStateOutsideText(*FGrid, col, row)) return;
+  if (col < 0 || row < 0 || col >= FGrid->TotalColCount() || row >= FGrid->RowCount()) return false;
+  if (KeepsStateOutsideText(*FGrid, col, row)) return false;
   const String& text = Backwards ? Item.OrigValue() : Item.Value();
   const TDazGridUndoRedoEvent& event = Backwards ? OnUndo : OnRedo;
   if (event) event(this, FGrid, col, row, FGrid->Cells(col, row), text);
@@ -101,6 +101,7 @@ void TDazGridUndoRedo::Apply(const TUndoRedoItem& Item, bool Backwards) {
   const int32_t displCol = FGrid->DisplColIndex(col);
   if (displCol < FGrid->ColCount()) FGrid->SetCol(displCol);
   FGrid->SetRow(row);
+  return true;
 }
 
 void TDazGridUndoRedo::Undo() {
@@ -117,8 +118,7 @@ void TDazGridUndoRedo::Undo() {
   } else if (item->SequenceStart()) {
     --FLevel;
   } else {
-    Apply(*item, true);
-    FGrid->RepaintCell(FGrid->Col(), item->Row());
+    if (Apply(*item, true)) FGrid->RepaintCell(FGrid->Col(), item->Row());
     --FLevel;
   }
 }

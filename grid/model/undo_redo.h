@@ -103,8 +103,9 @@ class TDazGridUndoRedo : public TComponent {
   // The number of items the oldest step takes (a change, a marker on its
   // own, or a whole closed sequence); 0 when it is the sequence still open.
   int32_t OldestStepLength() const;
-  // Writes the item's old (Backwards) or new text into its cell.
-  void Apply(const TUndoRedoItem& Item, bool Backwards);
+  // Writes the item's old (Backwards) or new text into its cell; False when
+  // the item names no cell that takes its text.
+  bool Apply(const TUndoRedoItem& Item, bool Backwards);
 
   std::unique_ptr<TUndoRedoCollection> FItems;
   TBaseGrid* FGrid = nullptr;

@@ -218,7 +218,12 @@ void TBaseGrid::SetActiveRowMirrorColor(TColor value) { StoreAndRepaint(this, FA
 void TBaseGrid::SetActiveRowMirrorColorTo(TColor value) { StoreAndRepaint(this, FActiveRowMirrorColorTo, value); }
 
 void TBaseGrid::SetUndoRedo(TDazGridUndoRedo* value) {
-  if (FUndoRedo) FUndoRedo->RemoveFreeNotification(this);
+  if (FUndoRedo == value) return;
+  if (FUndoRedo) {
+    FUndoRedo->RemoveFreeNotification(this);
+    // The component that is let go records this grid no more.
+    if (FUndoRedo->Grid() == this) FUndoRedo->SetGrid(nullptr);
+  }
   FUndoRedo = value;
   if (FUndoRedo) {
     FUndoRedo->SetGrid(this);

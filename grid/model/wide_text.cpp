@@ -15,8 +15,10 @@ String PackWideText(const String& ws) {
   return packed;
 }
 
+bool IsPackedWideText(const String& s) { return s.compare(0, kPrefixLength, kPrefix) == 0; }
+
 String UnpackWideText(const String& s) {
-  if (s.compare(0, kPrefixLength, kPrefix) != 0) return s;
+  if (!IsPackedWideText(s)) return s;
   String wide;
   wide.reserve((s.size() - kPrefixLength) / 2);
   for (size_t i = kPrefixLength; i + 1 < s.size(); i += 2)

@@ -5,6 +5,8 @@
 #include "platform/rtl/strings.h"
 
 String PackWideText(const String& ws);
+// Whether the text begins with the "|\" prefix of a packed text.
+bool IsPackedWideText(const String& s);
 // A text without the "|\" prefix comes back unchanged; an odd last character
 // of a packed text is ignored.
 String UnpackWideText(const String& s);

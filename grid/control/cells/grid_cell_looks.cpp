@@ -1,12 +1,35 @@
 // The looks of single cells and of whole rows, kept in the cells' properties.
 #include "grid/control/core/grid_control.h"
 
+namespace {
+
+bool InStorage(const TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  return ACol >= 0 && ARow >= 0 && ACol < Grid.TotalColCount() && ARow < Grid.RowCount();
+}
+
+}  // namespace
+
+// Reading a colour never creates the cell's properties; writing one outside
+// the stored cells does nothing.
 TColor TRevUvarorEvur::Colors(int32_t ACol, int32_t ARow) {
   return HasCellProps(ACol, ARow) ? CellProperties(ACol, ARow)->BrushColor() : clNone;
 }
 
 void TRevUvarorEvur::SetColors(int32_t ACol, int32_t ARow, TColor Value) {
+  if (!InStorage(*this, ACol, ARow)) return;
   CellProperties(ACol, ARow)->SetBrushColor(Value);
+  // Bulk colouring inside an update bracket repaints once at its end.
+  if (UpdateCount() == 0) RepaintCell(RealToDisplCol(ACol), ARow);
+}
+
+TColor TRevUvarorEvur::ColorsTo(int32_t ACol, int32_t ARow) {
+  return HasCellProps(ACol, ARow) ? CellProperties(ACol, ARow)->BrushColorTo() : clNone;
+}
+
+void TRevUvarorEvur::SetColorsTo(int32_t ACol, int32_t ARow, TColor Value) {
+  if (!InStorage(*this, ACol, ARow)) return;
+  CellProperties(ACol, ARow)->SetBrushColorTo(Value);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::SetRowColor(int32_t ARow, TColor Value) {

@@ -1,11 +1,10 @@
 // The grid's mechanical operations on cells, rows and columns: the current
-// cell, used cells, clearing and trimming, and the plain row and column
-// moves that the full insertion and removal build on.
+// cell, used cells, and the plain row and column moves that the full
+// insertion and removal build on.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
-#include "platform/rtl/string_utils.h"
 
 void TRevUvarorEvur::IncRowCount() { SetRowCount(RowCount() + 1); }
 
@@ -71,11 +70,6 @@ TGridRect TRevUvarorEvur::GetUsedCells() {
       used.Bottom = std::max(used.Bottom, r);
     }
   return used.Left < 0 ? TGridRect{0, 0, 0, 0} : used;
-}
-
-void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
-  for (int32_t r = ARow1; r <= ARow2; ++r)
-    for (int32_t c = ACol1; c <= ACol2; ++c) SetCells(c, r, Trim(Cells(c, r)));
 }
 
 void TRevUvarorEvur::CalcFooter(int32_t ACol) { CalcFloatingFooter(ACol); }

@@ -200,6 +200,7 @@ void TRevUvarorEvur::CreateLists() {
   FSortXRef = std::make_unique<TIntList>(0, 0);
   FUnSortXRef = std::make_unique<TIntList>(0, 0);
   FMergedColumns = std::make_unique<TIntList>(0, 0);
+  FMergedColumns->OnChange = [this](TObject* sender, int32_t, int32_t) { MergedColumnsChanged(sender); };
   FSelectedCells = std::make_unique<TIntList>(0, 0);
   FSelectedRows = std::make_unique<TIntList>(0, 0);
   FSelectedCols = std::make_unique<TIntList>(0, 0);

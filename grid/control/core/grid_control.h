@@ -610,6 +610,61 @@ class TRevUvarorEvur : public TBaseGrid,
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};
 
+  // ---- Bulk edits by selection, value and merge (grid/control/bulkedits/). ----
+  // The gradient end colour of a cell, clNone for a cell without properties.
+  TColor ColorsTo(int32_t ACol, int32_t ARow);
+  void SetColorsTo(int32_t ACol, int32_t ARow, TColor Value);
+  // Trimming blanks and control characters off the display texts; a cell
+  // whose text has none keeps its stored text.
+  void TrimColumn(int32_t ACol);
+  void TrimRow(int32_t ARow);
+  void TrimAll();
+  // Colours every cell of the rectangle (real columns), repainting once.
+  void ColorRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, TColor AColor);
+  // Removing or hiding the normal rows (displayed columns) that are, or are
+  // not, selected, by the disjunct selection when it is on, else by the
+  // range selection. Hidden columns are left as they are.
+  void RemoveSelectedRows();
+  void RemoveUnSelectedRows();
+  void RemoveSelectedCols();
+  void RemoveUnSelectedCols();
+  void HideSelectedRows();
+  void HideUnSelectedRows();
+  // Removes the normal rows whose check box in the column is checked
+  // (unchecked); rows without a check box there stay.
+  void RemoveCheckedRows(int32_t CheckBoxColumn, bool RemoveChecked);
+  // Keeps the first normal row of each display text of the column (display
+  // column) and removes the later ones; DoCase tells texts apart by case.
+  void RemoveDuplicates(int32_t ACol, bool DoCase);
+  // Merging runs of equal display texts down a column (across a row) of the
+  // normal cells. Without MainMerge a run also needs the rows (columns) to
+  // lie in the same merged areas of the other columns (rows).
+  void MergeColumnCells(int32_t ColIndex, bool MainMerge);
+  void MergeRowCells(int32_t RowIndex, bool MainMerge);
+  void SplitColumnCells(int32_t ColIndex);
+  void SplitRowCells(int32_t RowIndex);
+  void SplitAllCells();
+  void SplitAllColumnCells();
+  // Merges the columns listed in MergedColumns again, the first as the main
+  // merge; runs whenever that list changes.
+  void RemergeColumns();
+  void MergedColumnsChanged(TObject* Sender);
+  // Joins the display texts of ColIndex2 onto those of ColIndex1 (with
+  // Separator, trimmed) and removes ColIndex2 (real columns).
+  void MergeCols(int32_t ColIndex1, int32_t ColIndex2, const String& Separator);
+  // Exchanging the stored texts and objects of two cells (storage indices,
+  // no display hooks, no repaint), of two displayed rows (with their
+  // heights and cell controls) or of two real columns (with their widths,
+  // their texts in hidden rows, the sorted column and cell controls).
+  void SwapCells(TGridCoord FromCell, TGridCoord ToCell);
+  void SwapRows(int32_t ARow1, int32_t ARow2);
+  void SwapColumns(int32_t ACol1, int32_t ACol2);
+  // The first cell, row by row, whose stored text is SubStr (whole text,
+  // case-sensitive).
+  bool IsCell(const String& SubStr, int32_t& ACol, int32_t& ARow);
+  // Whether the cell's display text is packed wide text.
+  bool IsWideCell(int32_t ACol, int32_t ARow);
+
   // ---- Typed cell values (display row, real column). ----
   // A trimmed empty text or a lone "-" reads as 0; anything but a decimal
   // integer raises EDazGridError.

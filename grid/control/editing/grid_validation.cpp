@@ -1,6 +1,6 @@
 // Validation of an edited value: the cell checker, OnCellValidate, the
-// modified marks, the footer and change notification, and the refused value
-// that re-opens the edit and shows its balloon tip.
+// modified marks, the footer, the undo record and change notification, and
+// the refused value that re-opens the edit and shows its balloon tip.
 #include "controls/combo/custom_combo.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
@@ -84,6 +84,8 @@ bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
     if (value != FOldCellText) MarkValidatedRowModified();
     if (valid) RecalcColumnFooter(col, row);
     if (FCellChecker && FCellChecker->AutoMarkError()) value = FCellChecker->MarkError(col, row, value);
+    // A value that leaves the text as it was is no change to take back.
+    if (valid && UndoRedo() && value != FOldCellText) UndoRedo()->RegisterChange(col, row, FOldCellText, value);
     if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
     FNewCellText = value;
   }

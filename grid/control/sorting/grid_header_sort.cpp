@@ -1,7 +1,8 @@
 // Sorting by a click on a header cell, the step the left release runs last:
 // a plain click sorts by the column, a click on the sorted column flips the
 // direction (and with UndoSort, back at the first direction, undoes the
-// sort); with IndexShow the click builds the list of sort columns.
+// sort); with IndexShow the click builds the list of sort columns; with
+// AutoColumnMerge the merged columns are merged again in the new order.
 #include <optional>
 
 #include "grid/control/core/grid_control.h"
@@ -91,6 +92,10 @@ bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
   }
   HideInplaceEdit();
   if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  // Merged runs would not survive their rows moving apart: they are split
+  // for the sort and merged anew in the sorted order.
+  const bool autoMerge = FSortSettings->AutoColumnMerge();
+  if (autoMerge) SplitAllColumnCells();
   const uint32_t start = GetTickCount();
   {
     const bool keepHoriz = Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll();
@@ -104,6 +109,7 @@ bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
     if (keepHoriz) SetLeftCol(leftCol);
   }
   FSortTime = GetTickCount() - start;
+  if (autoMerge) RemergeColumns();
   if (OnClickSort) OnClickSort(this, FSortSettings->Column());
   return true;
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/model/undo_redo.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
@@ -176,6 +177,30 @@ TEST_F(GridValidationTest, AnAcceptedValueIsCorrectedMarkedStoredAndReported) {
   EXPECT_EQ(changed[0], TRect(1, 1, 1, 1));
   EXPECT_TRUE(grid->LastValidation());
   grid->SetCellChecker(nullptr);
+}
+
+TEST_F(GridValidationTest, AnAcceptedChangeIsRecordedForUndoAsStoredARefusedOneNot) {
+  TDazGridUndoRedo undo(Form);
+  grid->SetUndoRedo(&undo);
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String& Value, bool& Valid) {
+    Valid = Value != u"bad";
+    if (Valid) Value += u"!";
+  };
+  EditTo(u"bad");
+  EXPECT_FALSE(grid->ValidateCell(u"bad"));
+  EXPECT_EQ(undo.Items()->Count(), 0);
+  // The re-opened edit goes on from the old text.
+  EXPECT_TRUE(grid->ValidateCell(u"good"));
+  ASSERT_EQ(undo.Items()->Count(), 1);
+  const TUndoRedoItem* item = undo.Items()->Item(0);
+  EXPECT_EQ(item->Col(), 1);
+  EXPECT_EQ(item->Row(), 1);
+  EXPECT_EQ(item->OrigValue(), u"old");
+  EXPECT_EQ(item->Value(), u"good!");
+  EXPECT_EQ(grid->Cells(1, 1), u"good!");
+  undo.Undo();
+  EXPECT_EQ(grid->Cells(1, 1), u"old");
+  grid->SetUndoRedo(nullptr);
 }
 
 TEST_F(GridValidationTest, WideValidationReopensARefusedEditWithoutABalloon) {

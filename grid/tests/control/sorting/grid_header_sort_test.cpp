@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/tests/control/sorting/sort_fixture.h"
 #include "platform/rtl/clock.h"
@@ -35,6 +36,18 @@ TEST_F(GridHeaderSortTest, AClickSortsByTheColumnAndTellsTheApplication) {
   EXPECT_EQ(Column(1), (HeaderTexts{u"a", u"b", u"c"}));
   EXPECT_EQ(grid.SortSettings()->Column(), 1);
   EXPECT_EQ(clicked, std::vector<int32_t>{1});
+}
+
+TEST_F(GridHeaderSortTest, AutoColumnMergeMergesTheRunsAgainInTheSortedOrder) {
+  Fill(1, {u"b", u"b", u"a", u"c"});
+  grid.MergedColumns()->Add(1);
+  ASSERT_EQ(grid.CellSpan(1, 1).y, 1);
+  grid.SortSettings()->SetAutoColumnMerge(true);
+  EXPECT_TRUE(grid.HeaderClickSort(ReleaseOn(1, 0)));
+  EXPECT_EQ(Column(1), (HeaderTexts{u"a", u"b", u"b", u"c"}));
+  EXPECT_FALSE(grid.IsMergedCell(1, 1));
+  EXPECT_EQ(grid.CellSpan(1, 2).y, 1) << "the two b rows are merged where they are now";
+  EXPECT_EQ(grid.MergeCount(), 1);
 }
 
 TEST_F(GridHeaderSortTest, ReleasesThatDoNotSort) {

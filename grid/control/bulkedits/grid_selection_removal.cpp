@@ -1,0 +1,90 @@
+// Removing and hiding rows and columns by their selection state. The rows
+// (columns) to act on are all found before the first one goes, so that what
+// a removal does to the current cell and the range selection cannot change
+// the answer for the rest; they then go from the bottom (right) up.
+#include <algorithm>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+
+namespace {
+
+// The normal rows, bottom first, whose selection state is Selected: the
+// disjunct selection (by real row under RowSelectPersistent) when it is on,
+// else the range selection.
+std::vector<int32_t> NormalRowsBySelection(TRevUvarorEvur& Grid, bool Selected) {
+  const TMouseActions& actions = *Grid.MouseActions();
+  const TGridRect sel = Grid.Selection();
+  std::vector<int32_t> rows;
+  for (int32_t r = Grid.RowCount() - Grid.FixedFooters() - 1; r >= Grid.FixedRows(); --r) {
+    bool selected = r >= std::min(sel.Top, sel.Bottom) && r <= std::max(sel.Top, sel.Bottom);
+    if (actions.DisjunctRowSelect())
+      selected = Grid.RowSelect(actions.RowSelectPersistent() ? Grid.DisplToRealRow(r) : r);
+    if (selected == Selected) rows.push_back(r);
+  }
+  return rows;
+}
+
+// The displayed normal columns, rightmost first, whose selection state is
+// Selected: the disjunct column selection when it is on, else the range.
+std::vector<int32_t> NormalColsBySelection(TRevUvarorEvur& Grid, bool Selected) {
+  const TGridRect sel = Grid.Selection();
+  const bool disjunct = Grid.MouseActions()->DisjunctColSelect();
+  std::vector<int32_t> cols;
+  for (int32_t c = Grid.ColCount() - Grid.FixedRightCols() - 1; c >= Grid.FixedCols(); --c) {
+    const bool selected =
+        disjunct ? Grid.ColSelect(c) : c >= std::min(sel.Left, sel.Right) && c <= std::max(sel.Left, sel.Right);
+    if (selected == Selected) cols.push_back(c);
+  }
+  return cols;
+}
+
+}  // namespace
+
+void TRevUvarorEvur::RemoveSelectedRows() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r : NormalRowsBySelection(*this, true)) DropRows(r, 1);
+  if (FMouseActions->DisjunctRowSelect()) ClearRowSelect();
+}
+
+void TRevUvarorEvur::RemoveUnSelectedRows() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r : NormalRowsBySelection(*this, false)) DropRows(r, 1);
+  if (FMouseActions->RowSelectPersistent())
+    SelectRows(FixedRows(), RowCount() - FixedRows());
+  else
+    ClearRowSelect();
+}
+
+void TRevUvarorEvur::RemoveSelectedCols() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  const bool disjunct = FMouseActions->DisjunctColSelect();
+  for (int32_t c : NormalColsBySelection(*this, true)) {
+    RemoveCols(DisplToRealCol(c), 1);
+    if (!disjunct || c >= static_cast<int32_t>(FColSelect.size())) continue;
+    // The flags of the columns right of it move one to the left with them.
+    FColSelect.erase(FColSelect.begin() + c);
+    FSelectedCols->DeleteValue(c);
+    for (int32_t i = 0; i < FSelectedCols->Count(); ++i)
+      if (FSelectedCols->Items(i) > c) FSelectedCols->SetItems(i, FSelectedCols->Items(i) - 1);
+  }
+}
+
+void TRevUvarorEvur::RemoveUnSelectedCols() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t c : NormalColsBySelection(*this, false)) RemoveCols(DisplToRealCol(c), 1);
+  ClearColSelect();
+}
+
+void TRevUvarorEvur::HideSelectedRows() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r : NormalRowsBySelection(*this, true)) HideRows(RealRowIndex(r), RealRowIndex(r));
+}
+
+void TRevUvarorEvur::HideUnSelectedRows() {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r : NormalRowsBySelection(*this, false)) HideRows(RealRowIndex(r), RealRowIndex(r));
+}

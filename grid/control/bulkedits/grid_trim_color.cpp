@@ -1,0 +1,31 @@
+// Trimming the texts of a rectangle, a column, a row or the whole grid, and
+// colouring a rectangle of cells.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "platform/rtl/string_utils.h"
+
+void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2) {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r = ARow1; r <= ARow2; ++r)
+    for (int32_t c = ACol1; c <= ACol2; ++c) {
+      const int32_t a = SaveHiddenCells ? DisplToRealCol(c) : c;
+      const String text = Cells(a, r);
+      // Only a text that loses something is written back, so a cell whose
+      // display text comes from the display hooks keeps its stored text.
+      if (String trimmed = Trim(text); trimmed.size() != text.size()) SetCells(a, r, trimmed);
+    }
+}
+
+void TRevUvarorEvur::TrimColumn(int32_t ACol) { TrimRect(ACol, 0, ACol, RowCount() - 1); }
+
+void TRevUvarorEvur::TrimRow(int32_t ARow) { TrimRect(0, ARow, ColCount() - 1, ARow); }
+
+void TRevUvarorEvur::TrimAll() { TrimRect(0, 0, ColCount() - 1, RowCount() - 1); }
+
+void TRevUvarorEvur::ColorRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, TColor AColor) {
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  for (int32_t r = std::min(ARow1, ARow2); r <= std::max(ARow1, ARow2); ++r)
+    for (int32_t c = std::min(ACol1, ACol2); c <= std::max(ACol1, ACol2); ++c) SetColors(c, r, AColor);
+}

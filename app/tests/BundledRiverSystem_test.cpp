@@ -18,10 +18,10 @@
 
 #include "app/Section.h"
 #include "app/SectionControls.h"
-#include "app/tests/FileBytes.h"
 #include "app/tests/TestRiver.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
+#include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 

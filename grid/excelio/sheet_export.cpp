@@ -38,6 +38,8 @@ constexpr long double kWidthUnitsPerPixel = 256.0L / 7.0L;
 constexpr int32_t kNoFillPattern = 1;
 constexpr int32_t kSolidPattern = 2;
 constexpr TColor kWhite = 0xFFFFFF;
+// The largest font size a sheet stores, in points.
+constexpr int32_t kMaxFontPoints = 409;
 // The highest outline level a sheet row can have.
 constexpr int32_t kMaxOutlineLevel = 7;
 // A comment box: its default size and its place right of and below the
@@ -219,8 +221,7 @@ class TSheetExport {
                               ha, va, wordWrap, direction);
 
     format.Font.ColorIndex = FPalette.IndexOf(font.Color());
-    format.Font.Size20 = static_cast<uint16_t>(
-        std::max<long double>(Trunc(-font.Height() * 72.0L / font.PixelsPerInch() * 20), 0));
+    format.Font.Size20 = static_cast<uint16_t>(std::clamp(font.Size(), 0, kMaxFontPoints) * 20);
     format.Font.Name = font.Name();
     format.Font.Style = {};
     if (font.Style().Contains(fsBold)) format.Font.Style.Include(flsBold);

@@ -1,6 +1,7 @@
 #include "grid/excelio/sheet_export.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -161,14 +162,19 @@ class TSheetExport {
       FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level + 1);
   }
 
-  TRazFormat CurrentFormat(int32_t r, int32_t c) {
+  // The format the cell has in the file now: its own, else its row's, else
+  // its column's, else the default. Formats keep their index once added, so
+  // each is read from the file once.
+  const TRazFormat& CurrentFormat(int32_t r, int32_t c) {
     int32_t index = FFile.GetCellFormat(r, c);
     if (index < 0) {
       index = FFile.GetRowFormat(r);
       if (index <= 0) index = FFile.GetColumnFormat(c);
       if (index < 0) index = kDefaultCellFormat;
     }
-    return FFile.GetFormatList(index);
+    auto it = FFormats.find(index);
+    if (it == FFormats.end()) it = FFormats.emplace(index, FFile.GetFormatList(index)).first;
+    return it->second;
   }
 
   void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
@@ -207,8 +213,8 @@ class TSheetExport {
   }
 
   void ApplyLooks(int32_t rc, int32_t g, TRazFormat& format) {
-    TFont font;
-    TBrush brush;
+    TFont& font = FFont;
+    TBrush& brush = FBrush;
     brush.SetColor(FGrid.Color());
     TGridDrawState state;
     if (g < FGrid.FixedRows() || FGrid.RealToDisplCol(rc) < FGrid.FixedCols()) state.Include(gdFixed);
@@ -243,9 +249,10 @@ class TSheetExport {
   // ExportHardBorders, carried on to the neighbours the sheet draws them in.
   void ApplyBorders(int32_t rc, int32_t g, int32_t column, int32_t width, TRazBorders& borders) {
     TCellBorders sides;
-    TPen pen;
+    TPen& pen = FPens[0];
+    pen.Assign(&FDefaultPen);
     FGrid.DoGetCellBorder(rc, g, sides, &pen);
-    TPen left, top, right, bottom;
+    TPen &left = FPens[1], &top = FPens[2], &right = FPens[3], &bottom = FPens[4];
     for (TPen* side : {&left, &top, &right, &bottom}) side->Assign(&pen);
     if (FGrid.OnGetCellBorderProp) FGrid.OnGetCellBorderProp(&FGrid, g, rc, &left, &top, &right, &bottom);
     if (FOptions.ExportHardBorders() && FGrid.GridLineWidth() > 0) AddGridLines(sides, left, top, right, bottom);
@@ -329,6 +336,12 @@ class TSheetExport {
   TBorderCarry FCarry;
   TPoint FOffset{0, 0};
   std::vector<int32_t> FColumns;
+  std::unordered_map<int32_t, TRazFormat> FFormats;
+  // Drawing objects the grid fills anew for every cell.
+  TFont FFont;
+  TBrush FBrush;
+  TPen FDefaultPen;
+  TPen FPens[5];
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/read_only_folder.h"
 #include "platform/ui/message_box.h"
+#include "xlsAdapter/formatting/number_formatting.h"
 
 namespace {
 
@@ -114,6 +115,87 @@ TEST_F(ExcelExportTest, AWhiteCellHasNoFillAndFontsFollowTheCell) {
   EXPECT_TRUE(bold.Font.Style.Contains(flsBold));
   EXPECT_EQ(bold.Font.Underline, fu_Single);
   EXPECT_EQ(bold.Font.Size20, 14 * 20);
+}
+
+TEST_F(ExcelExportTest, RotationLineBreaksLocksMarkupAndAlignmentShapeTheCells) {
+  FillGrid(4, 3);
+  Grid->SetRotated(1, 1, 45);
+  Grid->SetRotated(2, 1, 300);
+  Grid->SetCells(3, 1, u"a\r\nb");
+  Grid->SetReadOnly(1, 2, true);
+  Grid->SetCells(2, 2, u"x<br>y");
+  Grid->SetCells(3, 2, u"<b>bold</b> &amp; co");
+  Grid->SetAlignments(1, 2, taRightJustify);
+  IO->Options()->SetExportReadonlyCellsAsLocked(true);
+  IO->Options()->SetExportHTMLTags(false);
+  const String path = PathOf("shapes.xls");
+  IO->XLSExport(path);
+  ExportedFile file(path);
+  auto format = [&file](int32_t r, int32_t c) { return file->GetFormatList(file->GetCellFormat(r, c)); };
+  EXPECT_EQ(format(1, 1).Rotation, 45);
+  EXPECT_EQ(format(1, 2).Rotation, 150);
+  EXPECT_EQ(TextAt(file.File, 1, 3), u"a\nb");
+  EXPECT_TRUE(format(1, 3).WrapText);
+  EXPECT_FALSE(format(1, 1).WrapText);
+  EXPECT_TRUE(format(2, 1).Locked);
+  EXPECT_FALSE(format(2, 2).Locked);
+  EXPECT_EQ(format(2, 1).HAlignment, fha_right);
+  EXPECT_EQ(TextAt(file.File, 2, 2), u"x\ny");
+  EXPECT_TRUE(format(2, 2).WrapText);
+  EXPECT_EQ(TextAt(file.File, 2, 3), u"bold & co");
+}
+
+TEST_F(ExcelExportTest, SizesLoseTheCellMarginsUnlessExportCellMargins) {
+  FillGrid(3, 3);
+  Grid->SetRowHeights(1, 30);
+  Grid->SetColWidths(1, 100);
+  Grid->SetXYOffset({2, 3});
+  struct Case {
+    bool Margins;
+    int32_t Twips, WidthUnits;
+  } cases[] = {{false, (30 - 3) * 15, 3584}, {true, 30 * 15, 3657}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Margins);
+    IO->Options()->SetExportCellMargins(c.Margins);
+    const String path = PathOf(c.Margins ? "margins.xls" : "sizes.xls");
+    IO->XLSExport(path);
+    ExportedFile file(path);
+    EXPECT_EQ(file->GetRowHeight(1), c.Twips);
+    EXPECT_EQ(file->GetColumnWidth(1), c.WidthUnits);
+  }
+}
+
+TEST_F(ExcelExportTest, SheetOptionsAndTheDateAndCommentEventsFollowTheComponent) {
+  FillGrid(3, 3);
+  Grid->SetCells(2, 1, u"1/31/2024");
+  Grid->AddComment(1, 2, u"note");
+  IO->SetDateFormat(u"m/d/yyyy");
+  IO->Options()->SetExportShowGridLines(false);
+  IO->Options()->SetExportSummaryRowsBelowDetail(true);
+  std::vector<String> dateCalls;
+  IO->OnDateTimeFormat = [&dateCalls](TObject* Sender, int32_t GridCol, int32_t GridRow, int32_t XlsCol,
+                                      int32_t XlsRow, const String& Value, String& DateFormat, String&) {
+    if (GridCol == 2 && GridRow == 1)
+      dateCalls.push_back(IntToStr(XlsCol) + u"," + IntToStr(XlsRow) + u" " + Value + u" " + DateFormat);
+    EXPECT_NE(dynamic_cast<TRevUvarorEvur*>(Sender), nullptr);
+  };
+  std::vector<String> comments;
+  IO->OnGetCommentBoxSize = [&comments](TObject*, const String& Comment, int32_t& Height, int32_t& Width) {
+    comments.push_back(Comment + u" " + IntToStr(Width) + u"x" + IntToStr(Height));
+    Width = 200;
+  };
+  const String path = PathOf("options.xls");
+  IO->XLSExport(path);
+  EXPECT_EQ(dateCalls, (std::vector<String>{u"2,1 1/31/2024 m/d/yyyy"}));
+  EXPECT_EQ(comments, (std::vector<String>{u"note 130x75"}));
+  ExportedFile file(path);
+  EXPECT_FALSE(file->ShowGridLines());
+  EXPECT_TRUE(file->OutlineSummaryRowsBelowDetail());
+  EXPECT_TRUE(file->OutlineSummaryColsRightOfDetail());
+  bool hasDate = false, hasTime = false;
+  EXPECT_TRUE(IsDateTimeFormat(file->GetFormatList(file->GetCellFormat(1, 2)).Format, hasDate, hasTime));
+  EXPECT_TRUE(hasDate);
+  EXPECT_EQ(file->GetCellComment(2, 1), u"note");
 }
 
 TEST_F(ExcelExportTest, AnEqualsTextIsAFormulaOnlyWithExportFormulas) {

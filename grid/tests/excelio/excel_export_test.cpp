@@ -559,6 +559,25 @@ TEST_F(ExcelExportTest, PrintSettingsGiveOrientationScaleAndPrintTitles) {
   EXPECT_EQ(file->GetRangeR2(1), 1);
 }
 
+TEST_F(ExcelExportTest, RepeatedRowsAndColumnsTogetherMakeOnePrintTitlesName) {
+  VLM_NEEDS_TOOL(HasXlrd(), "python3-xlrd is not installed");
+  FillGrid(4, 4);
+  Grid->SetFixedCols(2);
+  Grid->PrintSettings()->SetRepeatFixedRows(true);
+  Grid->PrintSettings()->SetRepeatFixedCols(true);
+  const String path = PathOf("titles.xls");
+  IO->XLSExport(path);
+  {
+    ExportedFile file(path);
+    EXPECT_EQ(file->RangeCount(), 1);
+  }
+  // The built-in name of sheet 0: the first row across all columns and the
+  // first two columns down all rows.
+  EXPECT_EQ(Xlrd(path, "n = b.name_obj_list[0]\nprint(n.builtin, n.scope, n.result.kind)\n"
+                       "print(sorted(r.coords for r in n.result.value))\n"),
+            "1 0 -1\n[(0, 1, 0, 1, 0, 256), (0, 1, 0, 65536, 0, 2)]\n");
+}
+
 TEST_F(ExcelExportTest, AnImportOfTheExportGivesBackTextsMergesAndSizes) {
   FillGrid(4, 4);
   Grid->MergeCells(1, 2, 2, 1);

@@ -16,12 +16,12 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/shell/shell_execute.h"
 #include "xlsAdapter/engine_utilities.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
 constexpr char16_t kNoGrid[] = u"There is no RevUvarorEvur assigned to this component";
 constexpr char16_t kConfirmCaption[] = u"Confirm";
-constexpr char16_t kBadSheetIndex[] = u"The index \"%d\" of the property \"%s\" is not in the range %d-%d";
 // The sheet's last row and column: copying these empty ones inserts empty rows and columns.
 constexpr int32_t kLastSheetRow = 65536;
 constexpr int32_t kLastSheetCol = 256;
@@ -77,7 +77,7 @@ void TDazGridExcelIO::XLSExport(const String& FileName, const String& SheetName,
     if (!SheetName.empty()) file.SetActiveSheetName(SheetName);
   }
   if (SelectSheet < 1 || SelectSheet > file.SheetCount())
-    throw Exception(kBadSheetIndex, {SelectSheet, u"SelectSheet", 1, file.SheetCount()});
+    throw Exception(XlsMessages::ErrIndexOutOfRange, {SelectSheet, u"SelectSheet", 1, file.SheetCount()});
   file.SelectSheet(SelectSheet);
   file.Save(true, FileName, nullptr, nullptr, nullptr);
   if (FOptions->ExportShowInExcel()) ShellExecute(nullptr, u"open", FileName, String(), String(), SW_SHOWNORMAL);

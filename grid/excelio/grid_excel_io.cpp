@@ -13,6 +13,7 @@
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 #include "xlsAdapter/engine_utilities.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
@@ -168,8 +169,7 @@ void TDazGridExcelIO::Import(const String& FileName, int32_t SheetNumber, const 
     FWorkSheetNum = 1;
     FWorkSheet = 1;
     if (chosen > sheetCount)
-      throw Exception(u"The index \"%d\" of the property \"%s\" is not in the range %d-%d",
-                      {chosen, u"ActiveSheet", 1, sheetCount});
+      throw Exception(XlsMessages::ErrIndexOutOfRange, {chosen, u"ActiveSheet", 1, sheetCount});
     file.SetActiveSheet(chosen);
     file.SelectSheet(chosen);
     file.ParseComments();

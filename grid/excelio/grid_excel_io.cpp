@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/excelio/excel_file_session.h"
 #include "grid/excelio/sheet_import.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"
@@ -12,36 +13,13 @@
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 #include "xlsAdapter/engine_utilities.h"
-#include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
 constexpr char16_t kVersion[] = u"3.4.1";
 constexpr int32_t kMinZoom = 10;
 constexpr int32_t kMaxZoom = 400;
-
-// A file object made for one call: closed, disconnected and freed however the
-// call ends; errors of closing are of no interest then.
-class TFileSession {
- public:
-  TFileSession() { FFile.Connect(); }
-  ~TFileSession() {
-    try {
-      FFile.CloseFile();
-    } catch (const std::exception&) {
-    }
-    try {
-      FFile.Disconnect();
-    } catch (const std::exception&) {
-    }
-  }
-  TFileSession(const TFileSession&) = delete;
-  TFileSession& operator=(const TFileSession&) = delete;
-  TExcelFile& File() { return FFile; }
-
- private:
-  TXLSFile FFile;
-};
 
 }  // namespace
 
@@ -133,7 +111,7 @@ void TDazGridExcelIO::OpenFile(TExcelFile& File, const String& FileName) {
 }
 
 void TDazGridExcelIO::LoadSheetNames(const String& FileName) {
-  TFileSession session;
+  TExcelFileSession session;
   TExcelFile& file = session.File();
   OpenFile(file, FileName);
   FSheetNames.clear();
@@ -148,7 +126,7 @@ void TDazGridExcelIO::Import(const String& FileName, int32_t SheetNumber, const 
   TRevUvarorEvur* grid = TargetGrid();
   if (!grid) throw Exception(u"There is no RevUvarorEvur assigned to this component");
 
-  TFileSession session;
+  TExcelFileSession session;
   TExcelFile& file = session.File();
   OpenFile(file, FileName);
 
@@ -191,8 +169,7 @@ void TDazGridExcelIO::Import(const String& FileName, int32_t SheetNumber, const 
     FWorkSheetNum = 1;
     FWorkSheet = 1;
     if (chosen > sheetCount)
-      throw Exception(u"The index \"%d\" of the property \"%s\" is not in the range %d-%d",
-                      {chosen, u"ActiveSheet", 1, sheetCount});
+      throw Exception(XlsMessages::ErrIndexOutOfRange, {chosen, u"ActiveSheet", 1, sheetCount});
     file.SetActiveSheet(chosen);
     file.SelectSheet(chosen);
     file.ParseComments();

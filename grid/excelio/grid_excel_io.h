@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "grid/excelio/dsgio_options.h"
+#include "grid/excelio/sheet_export_events.h"
 #include "platform/rtl/component.h"
 
 class TRevUvarorEvur;
@@ -76,6 +77,11 @@ class TDazGridExcelIO : public TComponent {
   void SetVersion(const String& /*value*/) {}
 
   TDSGIOProgressEvent OnProgress;
+  TRazGetCellFormulaEvent OnGetCellFormula;
+  TRazFormatCellGenericEvent OnCellFormat;
+  TExportColumnFormatEvent OnExportColumnFormat;
+  TRazFormatCellEvent OnDateTimeFormat;
+  TGetCommentBoxSizeEvent OnGetCommentBoxSize;
 
   // All sheets into the workbook control (sheet 0 shown afterwards unless
   // ImportActiveSheet), else the first sheet into the grid.
@@ -86,6 +92,17 @@ class TDazGridExcelIO : public TComponent {
   // Sheet SheetNumber (from 1; below 1 means 1) into the target grid; -1
   // with a workbook control imports all sheets.
   void XLSImport(const String& FileName, int32_t SheetNumber);
+  // Writes the target grid, or every sheet of the target workbook control,
+  // into FileName (grid_excel_export.cpp). SheetName: the sheet to write
+  // (found in an existing file in any letter case and treated as
+  // InsertInSheet says; empty: a new file's single sheet, or with a workbook
+  // control and SheetPos -1 all its sheets under their names). SheetPos: the
+  // 1-based place of a sheet added to an existing file (-1 behind the last).
+  // SelectSheet: the sheet the file opens on. The workbook is written under a
+  // temporary name beside FileName and renamed over it when complete, so a
+  // refused or failed export leaves an existing file as it was.
+  void XLSExport(const String& FileName, const String& SheetName = String(), int32_t SheetPos = -1,
+                 int32_t SelectSheet = 1, TInsertInSheet InsertInSheet = InsertInSheet_Clear);
   // The sheet names of a file, without touching any grid.
   void LoadSheetNames(const String& FileName);
   // Name of file sheet Index + 1 after the last import or LoadSheetNames.
@@ -105,6 +122,17 @@ class TDazGridExcelIO : public TComponent {
   void OpenFile(TExcelFile& File, const String& FileName);
   // Reads the active sheet of File into Grid.
   void ImportSheet(TExcelFile& File, TRevUvarorEvur& Grid);
+  // Whether an export may write FileName (ExportOverwrite, with the
+  // question of omWarn).
+  bool MayOverwrite(const String& FileName);
+  // Opens FileName and makes the sheet named SheetName active, prepared as
+  // InsertInSheet says, or a new empty sheet at SheetPos.
+  void OpenExportSheet(TExcelFile& File, const String& FileName, const String& SheetName, int32_t SheetPos,
+                       TInsertInSheet InsertInSheet);
+  void PrepareFoundSheet(TExcelFile& File, TRevUvarorEvur& Grid, TInsertInSheet InsertInSheet);
+  void ExportAllSheets(TExcelFile& File);
+  // Writes Grid into the active sheet of File.
+  void ExportSheet(TExcelFile& File, TRevUvarorEvur& Grid);
 
   TRevUvarorEvur* FGrid = nullptr;
   TDazGridWorkbook* FWorkbook = nullptr;

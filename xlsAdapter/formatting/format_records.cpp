@@ -181,8 +181,11 @@ String TFormatRecordList::GetFormat(int32_t FormatId) {
 }
 
 int32_t TFormatRecordList::AddFormat(const String& Fmt) {
+  // The stored character count rules out most records before their text is read.
   for (int32_t i = 0; i < Count(); ++i)
-    if (const TFormatRecord* record = Items(i); record && record->Value() == Fmt) return record->FormatId();
+    if (const TFormatRecord* record = Items(i);
+        record && GetWord(record->Data, 2) == Fmt.size() && record->Value() == Fmt)
+      return record->FormatId();
   for (int32_t id = FirstBuiltInFormat; id <= LastBuiltInFormat; ++id)
     if (BuiltInFormat(id) == Fmt) return id;
   int32_t highest = FirstUserFormat - 1;

@@ -18,10 +18,10 @@
 
 #include "app/model/Section.h"
 #include "app/files/SectionControls.h"
-#include "app/tests/support/FileBytes.h"
 #include "app/tests/support/TestRiver.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
+#include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 

@@ -15,7 +15,6 @@
 
 #include "app/model/Section.h"
 #include "app/files/SectionControls.h"
-#include "app/tests/support/FileBytes.h"
 #include "app/tests/support/TestRiver.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
@@ -23,8 +22,10 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/random.h"
+#include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
+#include "platform/tests/support/read_only_folder.h"
 #include "xlsAdapter/automation/spreadsheet_server.h"
 #include "xlsAdapter/interface/xls_file.h"
 
@@ -51,29 +52,6 @@ std::map<String, TSheetTexts> ReadWorkbook(const String& fileName) {
   file.Disconnect();
   return sheets;
 }
-
-// A folder nobody may write in, not even the superuser, while it lives.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const fs::path& folder) : FFolder(folder) {
-    fs::permissions(FFolder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (Writable() && std::system(("chattr +i '" + FFolder.string() + "' 2>/dev/null").c_str()) == 0) FImmutable = true;
-  }
-  ~ReadOnlyFolder() {
-    if (FImmutable) std::system(("chattr -i '" + FFolder.string() + "'").c_str());
-    fs::permissions(FFolder, fs::perms::owner_all);
-  }
-  bool Writable() const {
-    const fs::path probe = FFolder / "probe";
-    if (!std::ofstream(probe)) return false;
-    fs::remove(probe);
-    return true;
-  }
-
- private:
-  fs::path FFolder;
-  bool FImmutable = false;
-};
 
 class ResultExportTest : public ::testing::Test {
  protected:

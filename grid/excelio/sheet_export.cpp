@@ -1,0 +1,351 @@
+#include "grid/excelio/sheet_export.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_event_handlers.h"
+#include "grid/excelio/dsgio_options.h"
+#include "grid/excelio/grid_row_outline.h"
+#include "grid/excelio/sheet_border_carry.h"
+#include "grid/excelio/sheet_cell_pictures.h"
+#include "grid/excelio/sheet_cell_text.h"
+#include "grid/excelio/sheet_palette.h"
+#include "grid/settings/print_settings.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/graphics_objects.h"
+#include "platform/rtl/math.h"
+#include "platform/rtl/number_format.h"
+#include "xlsAdapter/engine_utilities.h"
+#include "xlsAdapter/interface/excel_file.h"
+#include "xlsAdapter/interface/image_placement.h"
+
+namespace {
+
+// The format a cell without any format of its own, of its row or of its column uses.
+constexpr int32_t kDefaultCellFormat = 15;
+// PrintOptions bits: 2 portrait, 4 the printer settings are not valid.
+constexpr uint8_t kPrintPortrait = 2;
+constexpr uint8_t kPrintSettingsInvalid = 4;
+constexpr int32_t kFullPrintScale = 100;
+// The built-in name of a sheet's print titles, and the sheet's last row and column.
+constexpr char16_t kPrintTitlesName[] = u"\x07";
+constexpr int32_t kLastSheetRow = 65536;
+constexpr int32_t kLastSheetCol = 256;
+constexpr long double kTwipsPerPixel = 15.0L;
+constexpr long double kWidthUnitsPerPixel = 256.0L / 7.0L;
+// Fill patterns: 1 no fill, 2 solid.
+constexpr int32_t kNoFillPattern = 1;
+constexpr int32_t kSolidPattern = 2;
+constexpr TColor kWhite = 0xFFFFFF;
+// The largest font size a sheet stores, in points.
+constexpr int32_t kMaxFontPoints = 409;
+// The highest outline level a sheet row can have.
+constexpr int32_t kMaxOutlineLevel = 7;
+// A comment box: its default size and its place right of and below the
+// corner of the cell diagonally above-right of the commented cell.
+constexpr int32_t kCommentWidth = 130;
+constexpr int32_t kCommentHeight = 75;
+constexpr int32_t kCommentDx = 14;
+constexpr int32_t kCommentDy = 8;
+
+int32_t PositiveOrZero(long double value) { return value > 0 ? static_cast<int32_t>(Round(value)) : 0; }
+
+THRazAlignment SheetHAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case taRightJustify: return fha_right;
+    case taCenter: return fha_center;
+    default: return fha_left;
+  }
+}
+
+TVRazAlignment SheetVAlignment(TVAlignment alignment) {
+  switch (alignment) {
+    case vtaCenter: return fva_center;
+    case vtaBottom: return fva_bottom;
+    default: return fva_top;
+  }
+}
+
+// 0..90 degrees turn the text up; 270..359 turn it down, stored as 91..180.
+void ApplyRotation(int32_t angle, TRazFormat& format) {
+  angle = ((angle % 360) + 360) % 360;
+  if (angle <= 90)
+    format.Rotation = static_cast<uint8_t>(angle);
+  else if (angle >= 270)
+    format.Rotation = static_cast<uint8_t>(450 - angle);
+}
+
+class TSheetExport {
+ public:
+  TSheetExport(TExcelFile& File, TRevUvarorEvur& Grid, const TSheetExportSettings& Settings)
+      : FFile(File),
+        FGrid(Grid),
+        FSettings(Settings),
+        FOptions(*Settings.Options),
+        FPalette(File, Settings.Options->UseExcelStandardColorPalette()) {}
+
+  void Run() {
+    if (FOptions.ExportCellMargins()) FOffset = {0, 0};
+    else FOffset = FGrid.XYOffset();
+    if (FOptions.ExportPrintOptions()) WritePrintOptions();
+    FFile.SetOutlineSummaryRowsBelowDetail(FOptions.ExportSummaryRowsBelowDetail());
+    FFile.SetOutlineSummaryColsRightOfDetail(FOptions.ExportSummaryRowsBelowDetail());
+    FFile.SetShowGridLines(FOptions.ExportShowGridLines());
+    FGrid.ExportNotification(esExportStart, -1);
+    CollectColumns();
+    if (FOptions.ExportCellSizes()) WriteSizes();
+    FCarry.Reset(static_cast<int32_t>(FColumns.size()));
+    for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g) ExportRow(g);
+    FGrid.ExportNotification(esExportDone, -1);
+  }
+
+ private:
+  int32_t FileRow(int32_t g) const { return g + FSettings.XlsStartRow - FSettings.GridStartRow; }
+
+  void WritePrintOptions() {
+    FFile.SetPrintScale(kFullPrintScale);
+    uint8_t options = FFile.PrintOptions() & ~kPrintSettingsInvalid;
+    if (FGrid.PrintSettings()->Orientation() == poLandscape)
+      options &= ~kPrintPortrait;
+    else
+      options |= kPrintPortrait;
+    FFile.SetPrintOptions(options);
+
+    const bool rows = FGrid.PrintSettings()->RepeatFixedRows() && FGrid.FixedRows() > 0;
+    const bool cols = FGrid.PrintSettings()->RepeatFixedCols() && FGrid.FixedCols() > 0;
+    if (!rows && !cols) return;
+    String formula;
+    if (rows)
+      formula = u"=$A$1:$" + ColumnNumberToLetters(kLastSheetCol) + u"$" + IntToStr(FGrid.FixedRows());
+    if (cols)
+      formula += (rows ? u"," : u"=") + String(u"$A$1:$") + ColumnNumberToLetters(FGrid.FixedCols()) + u"$" +
+                 IntToStr(kLastSheetRow);
+    TXlsNamedRange titles;
+    titles.Name = kPrintTitlesName;
+    titles.RangeFormula = formula;
+    titles.NameSheetIndex = FFile.ActiveSheet();
+    FFile.AddRange(titles);
+  }
+
+  // The real columns that go to the file, in file order: the displayed
+  // columns, or every stored column with ExportHiddenColumns.
+  void CollectColumns() {
+    const bool withHidden = FOptions.ExportHiddenColumns();
+    const int32_t count = FGrid.ColCount() + (withHidden ? FGrid.NumHiddenColumns() : 0);
+    for (int32_t c = FSettings.GridStartCol; c < count; ++c)
+      FColumns.push_back(withHidden ? c : FGrid.RealColIndex(c));
+  }
+
+  void WriteSizes() {
+    for (int32_t g = FSettings.GridStartRow; g < FGrid.RowCount(); ++g)
+      FFile.SetRowHeight(FileRow(g), PositiveOrZero((FGrid.RowHeights(g) - FOffset.y) * kTwipsPerPixel));
+    for (size_t i = 0; i < FColumns.size(); ++i) {
+      const int32_t c = FSettings.XlsStartCol + static_cast<int32_t>(i);
+      if (FGrid.IsHiddenColumn(FColumns[i])) FFile.SetColumnHidden(c, true);
+      FFile.SetColumnWidth(c, PositiveOrZero((FGrid.AllColWidths(FColumns[i]) - FOffset.x) * kWidthUnitsPerPixel));
+    }
+  }
+
+  void ExportRow(int32_t g) {
+    FGrid.ExportNotification(esExportNewRow, g);
+    const int32_t r = FileRow(g);
+    for (size_t i = 0; i < FColumns.size(); ++i) {
+      ExportCell(FColumns[i], g, r, FSettings.XlsStartCol + static_cast<int32_t>(i), static_cast<int32_t>(i));
+      if (FSettings.Progress)
+        FSettings.Progress(g - FSettings.GridStartRow, FGrid.RowCount() - 1 - FSettings.GridStartRow);
+    }
+    if (!FOptions.ExportCellProperties()) return;
+    const TRowOutline outline = RowOutlineOf(FGrid, g);
+    if (outline.Level >= 0 && outline.Level < kMaxOutlineLevel && outline.Span > 1)
+      FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level + 1);
+  }
+
+  // The format the cell has in the file now: its own, else its row's, else
+  // its column's, else the default. Formats keep their index once added, so
+  // each is read from the file once.
+  const TRazFormat& CurrentFormat(int32_t r, int32_t c) {
+    int32_t index = FFile.GetCellFormat(r, c);
+    if (index < 0) {
+      index = FFile.GetRowFormat(r);
+      if (index <= 0) index = FFile.GetColumnFormat(c);
+      if (index < 0) index = kDefaultCellFormat;
+    }
+    auto it = FFormats.find(index);
+    if (it == FFormats.end()) it = FFormats.emplace(index, FFile.GetFormatList(index)).first;
+    return it->second;
+  }
+
+  void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
+    if (FGrid.IsMergedNonBaseCell(rc, g)) return;
+    const TPoint span = FGrid.CellSpan(rc, g);
+    const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
+    if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
+
+    const TRazFormat current = CurrentFormat(r, c);
+    TRazFormat format = current;
+    ApplyLooks(rc, g, format);
+    ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
+    if (int32_t angle = 0; FGrid.IsRotated(rc, g, angle)) ApplyRotation(angle, format);
+
+    String value;
+    FGrid.GetCellSaveText(rc, g, value);
+    String text = SheetCellText(FSettings.UseUnicode ? FGrid.WideCells(rc, g) : value, FOptions.ExportRawRTF());
+    String formula = SheetCellText(value, FOptions.ExportRawRTF());
+    if (FSettings.OnGetCellFormula) FSettings.OnGetCellFormula(&FGrid, rc, g, value, formula);
+    if (FOptions.ExportReadonlyCellsAsLocked()) format.Locked = FGrid.GetReadOnly(rc, g);
+    if (!FOptions.ExportHTMLTags()) text = BreakTagsToLineFeeds(text);
+    if (text.find(u'\n') != String::npos || (FGrid.WordWrap() && FOptions.ExportWordWrapped())) format.WrapText = true;
+    if (!FOptions.ExportHTMLTags()) text = MarkupToSheetText(text);
+    if (FSettings.OnCellFormat) FSettings.OnCellFormat(&FGrid, rc, g, c, r, value, format);
+
+    bool asString = !FOptions.ExportCellFormats();
+    if (FSettings.OnExportColumnFormat) FSettings.OnExportColumnFormat(&FGrid, rc, g, c, r, value, asString);
+    const bool isFormula = FOptions.ExportFormulas() && formula.starts_with(u"=");
+    if (asString)
+      WriteAsString(r, c, merged, text, formula, isFormula, format);
+    else
+      WriteTyped(rc, g, r, c, merged, text, formula, isFormula, format, current, value);
+
+    if (FOptions.ExportImages()) ExportCellPicture(FFile, FGrid, rc, g, r, c);
+    ExportComment(rc, g, r, merged);
+  }
+
+  void ApplyLooks(int32_t rc, int32_t g, TRazFormat& format) {
+    TFont& font = FFont;
+    TBrush& brush = FBrush;
+    brush.SetColor(FGrid.Color());
+    TGridDrawState state;
+    if (g < FGrid.FixedRows() || FGrid.RealToDisplCol(rc) < FGrid.FixedCols()) state.Include(gdFixed);
+    TColor colorTo = clNone, mirrorColor = clNone, mirrorColorTo = clNone;
+    TAlignment ha = taLeftJustify;
+    TVAlignment va = vtaTop;
+    bool wordWrap = false;
+    TCellGradientDirection direction = GradientVertical;
+    FGrid.GetVisualProperties(rc, g, state, false, false, false, &brush, colorTo, mirrorColor, mirrorColorTo, &font,
+                              ha, va, wordWrap, direction);
+
+    format.Font.ColorIndex = FPalette.IndexOf(font.Color());
+    format.Font.Size20 = static_cast<uint16_t>(std::clamp(font.Size(), 0, kMaxFontPoints) * 20);
+    format.Font.Name = font.Name();
+    format.Font.Style = {};
+    if (font.Style().Contains(fsBold)) format.Font.Style.Include(flsBold);
+    if (font.Style().Contains(fsItalic)) format.Font.Style.Include(flsItalic);
+    if (font.Style().Contains(fsStrikeOut)) format.Font.Style.Include(flsStrikeOut);
+    format.Font.Underline = font.Style().Contains(fsUnderline) ? fu_Single : fu_None;
+
+    if ((ColorToRGB(brush.Color()) & 0xFFFFFF) == kWhite) {
+      format.FillPattern.Pattern = kNoFillPattern;
+    } else {
+      format.FillPattern.Pattern = kSolidPattern;
+      format.FillPattern.FgColorIndex = FPalette.IndexOf(brush.Color());
+    }
+    format.HAlignment = SheetHAlignment(ha);
+    format.VAlignment = SheetVAlignment(va);
+  }
+
+  // The sides the grid draws for the cell, with the grid lines as sides with
+  // ExportHardBorders, carried on to the neighbours the sheet draws them in.
+  void ApplyBorders(int32_t rc, int32_t g, int32_t column, int32_t width, TRazBorders& borders) {
+    TCellBorders sides;
+    TPen& pen = FPens[0];
+    pen.Assign(&FDefaultPen);
+    FGrid.DoGetCellBorder(rc, g, sides, &pen);
+    TPen &left = FPens[1], &top = FPens[2], &right = FPens[3], &bottom = FPens[4];
+    for (TPen* side : {&left, &top, &right, &bottom}) side->Assign(&pen);
+    if (FGrid.OnGetCellBorderProp) FGrid.OnGetCellBorderProp(&FGrid, g, rc, &left, &top, &right, &bottom);
+    if (FOptions.ExportHardBorders() && FGrid.GridLineWidth() > 0) AddGridLines(sides, left, top, right, bottom);
+
+    TCellSides cell;
+    cell.Left = sides.Contains(cbLeft);
+    cell.Top = sides.Contains(cbTop);
+    cell.Right = sides.Contains(cbRight);
+    cell.Bottom = sides.Contains(cbBottom);
+    if (cell.Left) cell.LeftColor = FPalette.IndexOf(left.Color());
+    if (cell.Top) cell.TopColor = FPalette.IndexOf(top.Color());
+    if (cell.Right) cell.RightColor = FPalette.IndexOf(right.Color());
+    if (cell.Bottom) cell.BottomColor = FPalette.IndexOf(bottom.Color());
+    FCarry.Apply(column, width, cell, borders);
+  }
+
+  // Vertical grid lines give the missing top and bottom sides, horizontal
+  // lines the missing left and right sides, in the grid line colour.
+  void AddGridLines(TCellBorders& sides, TPen& left, TPen& top, TPen& right, TPen& bottom) {
+    const TColor colour = FGrid.GridLineColor();
+    auto add = [&sides, colour](TCellBorder side, TPen& pen) {
+      if (sides.Contains(side)) return;
+      sides.Include(side);
+      pen.SetColor(colour);
+    };
+    if (FGrid.Options().Contains(goVertLine)) {
+      add(cbTop, top);
+      add(cbBottom, bottom);
+    }
+    if (FGrid.Options().Contains(goHorzLine)) {
+      add(cbLeft, left);
+      add(cbRight, right);
+    }
+  }
+
+  void SetRangeFormat(const TXlsCellRange& merged, int32_t xf) {
+    for (int32_t row = merged.Top; row <= merged.Bottom; ++row)
+      for (int32_t col = merged.Left; col <= merged.Right; ++col) FFile.SetCellFormat(row, col, xf);
+  }
+
+  void WriteAsString(int32_t r, int32_t c, const TXlsCellRange& merged, const String& text, const String& formula,
+                     bool isFormula, const TRazFormat& format) {
+    if (isFormula)
+      FFile.SetCellFormula(r, c, formula);
+    else
+      FFile.SetCellValue(r, c, Variant(text));
+    if (FOptions.ExportCellProperties()) SetRangeFormat(merged, FFile.AddFormat(format));
+  }
+
+  void WriteTyped(int32_t rc, int32_t g, int32_t r, int32_t c, const TXlsCellRange& merged, const String& text,
+                  const String& formula, bool isFormula, const TRazFormat& format, const TRazFormat& current,
+                  const String& value) {
+    String dateFormat = FSettings.DateFormat, timeFormat = FSettings.TimeFormat;
+    if (FSettings.OnDateTimeFormat) FSettings.OnDateTimeFormat(&FGrid, rc, g, c, r, value, dateFormat, timeFormat);
+    if (isFormula) {
+      FFile.SetCellFormula(r, c, formula);
+      if (FOptions.ExportCellProperties()) FFile.SetCellFormat(r, c, FFile.AddFormat(format));
+    } else {
+      FFile.SetCellString(r, c, text, FOptions.ExportCellProperties() ? format : current, dateFormat, timeFormat);
+    }
+    const int32_t xf = FFile.GetCellFormat(r, c);
+    if (xf >= 0 && (merged.Right > merged.Left || merged.Bottom > merged.Top)) SetRangeFormat(merged, xf);
+  }
+
+  void ExportComment(int32_t rc, int32_t g, int32_t r, const TXlsCellRange& merged) {
+    String comment;
+    if (!FGrid.IsComment(rc, g, comment)) return;
+    int32_t height = kCommentHeight, width = kCommentWidth;
+    if (FSettings.OnGetCommentBoxSize) FSettings.OnGetCommentBoxSize(&FGrid, comment, height, width);
+    TImageProperties box;
+    // The box of a comment in the first row starts in that row.
+    CalcImageProperties(&FFile, std::max(r - 1, 1), merged.Right + 1, kCommentDy, kCommentDx, height, width, box);
+    FFile.SetCellComment(r, merged.Left, SheetCellText(comment, FOptions.ExportRawRTF()), box);
+  }
+
+  TExcelFile& FFile;
+  TRevUvarorEvur& FGrid;
+  const TSheetExportSettings& FSettings;
+  const TDSGIOOptions& FOptions;
+  TSheetPalette FPalette;
+  TBorderCarry FCarry;
+  TPoint FOffset{0, 0};
+  std::vector<int32_t> FColumns;
+  std::unordered_map<int32_t, TRazFormat> FFormats;
+  // Drawing objects the grid fills anew for every cell.
+  TFont FFont;
+  TBrush FBrush;
+  TPen FDefaultPen;
+  TPen FPens[5];
+};
+
+}  // namespace
+
+void ExportGridIntoSheet(TExcelFile& File, TRevUvarorEvur& Grid, const TSheetExportSettings& Settings) {
+  TSheetExport(File, Grid, Settings).Run();
+}

@@ -1,6 +1,7 @@
 #include "xlsAdapter/strings/shared_string_table.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -207,6 +208,7 @@ void TSST::Load(const TSSTRecord& aSSTRecord) {
   const TBaseRecord* record = &aSSTRecord;
   size_t position = 8;
   FSorted = false;
+  DropIndex();
   // Room for every string of the chain (each takes at least 3 bytes), so the
   // block is not copied as it grows; a damaged count reserves no more.
   const auto chainBytes = static_cast<size_t>(ChainBytesLeft(record, position));
@@ -244,6 +246,13 @@ bool TSST::Find(std::span<const uint8_t> EntryString, int32_t& Index) {
 }
 
 int32_t TSST::AddString(const String& s, const TRTFRunList& RTFRuns) {
+  const int64_t entry = AddStringEntry(s, RTFRuns);
+  int32_t index = 0;
+  Find(EntryString(entry), index);
+  return index;
+}
+
+int64_t TSST::AddStringEntry(const String& s, const TRTFRunList& RTFRuns) {
   if (RTFRuns.size() > 0xFFFF)
     throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(RTFRuns.size()), 0xFFFF});
   TExcelString text(2, s, false);
@@ -256,24 +265,56 @@ int32_t TSST::AddString(const String& s, const TRTFRunList& RTFRuns) {
         text.RichTextFormats.push_back(static_cast<uint8_t>(value >> 8));
       }
   }
-  TRecordData bytes = text.Bytes();
+  const TRecordData bytes = text.Bytes();
+  if (!FIndexed) {
+    SortWhenNeeded();
+    IndexEveryEntry();
+  }
+  const size_t hash = HashOf(bytes);
+  if (const int64_t found = IndexedEntry(bytes, hash); found >= 0) {
+    AddRef(found);
+    return found;
+  }
 
-  const int64_t provisional = static_cast<int64_t>(MemSST.Buffer.size());
+  const int64_t entry = static_cast<int64_t>(MemSST.Buffer.size());
   MemSST.Buffer.resize(MemSST.Buffer.size() + SSTEntryHeaderSize, 0);
   MemSST.Buffer.insert(MemSST.Buffer.end(), bytes.begin(), bytes.end());
-  int32_t index;
-  if (Find(EntryString(provisional), index)) {
-    MemSST.Buffer.resize(static_cast<size_t>(provisional));
-    AddRef(FList[index]);
-    return index;
+  // Texts added in entry order keep the list ordered.
+  if (FSorted && !FList.empty() && CompareEntryStrings(EntryString(FList.back()), bytes) > 0) FSorted = false;
+  FList.push_back(entry);
+  FIndex.emplace(hash, entry);
+  AddRef(entry);
+  return entry;
+}
+
+size_t TSST::HashOf(std::span<const uint8_t> EntryString) {
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(EntryString.data()), EntryString.size()));
+}
+
+int64_t TSST::IndexedEntry(std::span<const uint8_t> EntryString, size_t Hash) const {
+  auto [first, last] = FIndex.equal_range(Hash);
+  for (auto at = first; at != last; ++at)
+    if (CompareEntryStrings(this->EntryString(at->second), EntryString) == 0) return at->second;
+  return -1;
+}
+
+// In list order, so that of equal entries the first stays the one found,
+// as it is the first in entry order once the list is sorted.
+void TSST::IndexEveryEntry() {
+  FIndex.clear();
+  FIndex.reserve(FList.size());
+  for (int64_t entry : FList) {
+    const std::span<const uint8_t> bytes = EntryString(entry);
+    const size_t hash = HashOf(bytes);
+    if (IndexedEntry(bytes, hash) < 0) FIndex.emplace(hash, entry);
   }
-  FList.insert(FList.begin() + index, provisional);
-  AddRef(provisional);
-  return index;
+  FIndexed = true;
 }
 
 void TSST::FixRefs() {
   std::erase_if(FList, [this](int64_t entry) { return RefCount(entry) == 0; });
+  DropIndex();
 }
 
 int64_t TSST::EntryOffset(int64_t Index) const {

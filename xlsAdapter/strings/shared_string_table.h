@@ -4,13 +4,16 @@
 // block and are named by their offset there, which never changes; the list
 // of offsets is in file order while a workbook loads (cells name their text
 // by that index) and is put in entry order the first time a string is looked
-// up, added or written.
+// up, added or written. Texts are found for adding through a hashed index of
+// the entries; a new one is appended, and the list is sorted again at the
+// next search or write only when it came out of order.
 //
 // An entry is a 14-byte header (reference count 32-bit, stream position
 // 32-bit, offset in its record 16-bit, saved index 32-bit, all zero when
 // made) followed by the string with a 2-byte count, characters in one width.
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -31,6 +34,7 @@ class TSST : public TObject {
   void Clear() {
     FList.clear();
     FSorted = true;
+    DropIndex();
   }
 
   // Appends the record's strings in file order, each as its own entry with
@@ -45,6 +49,8 @@ class TSST : public TObject {
   // Finds or adds the text with these runs and adds one reference to it;
   // returns its list index.
   int32_t AddString(const String& s, const TRTFRunList& RTFRuns);
+  // The same, returning the entry's offset; the list is not put in order.
+  int64_t AddStringEntry(const String& s, const TRTFRunList& RTFRuns);
   // Removes every entry nobody refers to from the list.
   void FixRefs();
 
@@ -81,8 +87,20 @@ class TSST : public TObject {
   void SortWhenNeeded() {
     if (!FSorted) Sort();
   }
+  static size_t HashOf(std::span<const uint8_t> EntryString);
+  // The first listed entry with these string bytes, or -1.
+  int64_t IndexedEntry(std::span<const uint8_t> EntryString, size_t Hash) const;
+  void IndexEveryEntry();
+  void DropIndex() {
+    FIndex.clear();
+    FIndexed = false;
+  }
 
   TMemSST MemSST;
   std::vector<int64_t> FList;
   bool FSorted = true;
+  // Entry offsets by the hash of their string bytes; holds every listed
+  // entry while FIndexed (made on the first add after a load or a clean-up).
+  std::unordered_multimap<size_t, int64_t> FIndex;
+  bool FIndexed = false;
 };

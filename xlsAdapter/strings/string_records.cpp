@@ -51,7 +51,7 @@ TRichString TLabelSSTRecord::AsRichString() const {
 
 void TLabelSSTRecord::SetAsRichString(const TRichString& value) {
   if (!SST) throw EAssertionFailed(XlsMessages::AssertNoSST);
-  const int64_t entry = SST->EntryOffset(SST->AddString(value.Value, value.RTFRuns));
+  const int64_t entry = SST->AddStringEntry(value.Value, value.RTFRuns);
   if (pSSTEntry >= 0) SST->Release(pSSTEntry);
   pSSTEntry = entry;
 }

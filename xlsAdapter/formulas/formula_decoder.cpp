@@ -1,5 +1,7 @@
 #include "xlsAdapter/formulas/formula_decoder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/rtl/exceptions.h"
@@ -284,6 +286,85 @@ class TFormulaDecoder {
 };
 
 }  // namespace
+
+namespace {
+
+// How a token of a kind that decodes without lookups changes the decoder's
+// operand stack: the operands it takes and its size after the id; false for
+// other kinds and for tokens the decoder might reject.
+bool SelfContainedToken(std::span<const uint8_t> tokens, size_t p, int32_t& taken, int32_t& pushed, size_t& size) {
+  const uint8_t base = BaseTokenId(tokens[p]);
+  const size_t q = p + 1;
+  auto whole = [&](size_t bytes) {
+    size = bytes;
+    return bytes <= tokens.size() - q;
+  };
+  taken = 0;
+  pushed = 1;
+  if ((base >= tkAdd && base <= tkNotEqual) || base == tkIntersect || base == tkUnion || base == tkRange) {
+    taken = 2;
+    return whole(0);
+  }
+  switch (base) {
+    case tkUnaryPlus:
+    case tkUnaryMinus:
+    case tkPercent:
+    case tkParen: taken = 1; return whole(0);
+    case tkMissArg: return whole(0);
+    case 0x1A:
+    case 0x1B: pushed = 0; return whole(0);
+    case tkErr:
+    case tkBool: return whole(1);
+    case tkInt: return whole(2);
+    case tkNum: {
+      if (!whole(8)) return false;
+      double value;
+      std::memcpy(&value, &tokens[q], sizeof value);
+      return std::isfinite(value);
+    }
+    case tkFunc:
+      if (!whole(2) || GetWord(tokens, q) >= FunctionCount) return false;
+      taken = std::max(FunctionById(GetWord(tokens, q)).MaxArgCount, 0);
+      return true;
+    case tkFuncVar:
+      if (!whole(3) || GetWord(tokens, q + 1) >= FunctionCount || GetWord(tokens, q + 1) == FunctionCalledByName)
+        return false;
+      taken = tokens[q] & 0x7F;
+      return true;
+    case tkRef:
+    case tkRefN:
+    case tkRefErr: return whole(4);
+    case tkArea:
+    case tkAreaN:
+    case tkAreaErr: return whole(8);
+    case tkAttr: {
+      if (!whole(3)) return false;
+      const uint8_t options = tokens[q];
+      if (options & attrChoose) return false;
+      if (options & attrSum) {
+        taken = 1;
+        return true;
+      }
+      pushed = 0;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool TokensDecodeWithoutLookups(std::span<const uint8_t> tokens) {
+  int32_t depth = 0;
+  for (size_t p = 0; p < tokens.size();) {
+    int32_t taken = 0, pushed = 0;
+    size_t size = 0;
+    if (!SelfContainedToken(tokens, p, taken, pushed, size) || taken > depth) return false;
+    depth += pushed - taken;
+    p += 1 + size;
+  }
+  return depth >= 1;
+}
 
 String CellReferenceText(uint16_t row, uint16_t columnWord) {
   String text = (columnWord & colRelative) ? u"" : u"$";

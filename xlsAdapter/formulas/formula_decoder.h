@@ -29,5 +29,11 @@ class TFormulaResolver {
 // names, 3-D references and master cells.
 String FormulaToText(std::span<const uint8_t> data, size_t start, TFormulaResolver* cells);
 
+// True when FormulaToText is sure to succeed on this token array (the tokens
+// alone, without their count or extra data) with any resolver: every token is
+// whole and of a kind that needs nothing looked up, and the operands suffice.
+// False says nothing: the tokens may still decode.
+bool TokensDecodeWithoutLookups(std::span<const uint8_t> tokens);
+
 // "$A$1" style text of a row and a column word (flags in bits 14 and 15).
 String CellReferenceText(uint16_t row, uint16_t columnWord);

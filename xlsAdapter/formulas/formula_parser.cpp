@@ -87,9 +87,12 @@ void TParseString::DoParse() {
 }
 
 void TParseString::CheckDecodes() {
-  std::vector<uint8_t> scratch(static_cast<size_t>(TotalSize()));
-  CopyToPtr(scratch, 0);
   try {
+    // Most formulas are references, numbers, operators and functions, which
+    // are known to decode without building their text.
+    if (FParsedArrayData.empty() && TokensDecodeWithoutLookups(FParsedData)) return;
+    std::vector<uint8_t> scratch(static_cast<size_t>(TotalSize()));
+    CopyToPtr(scratch, 0);
     FormulaToText(scratch, 2, FCellList);
   } catch (const Exception&) {
     throw Exception(ErrFormulaInvalid, {Fw});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "xlsAdapter/formulas/formula_decoder.h"
 #include "xlsAdapter/tests/formulas/formula_test_support.h"
@@ -148,6 +149,61 @@ TEST(FormulaDecoder, FunctionCalledByName) {
   TTestFormulaCells cells;
   cells.DefinedNames = {{u"MyFunc"}};
   EXPECT_EQ(Decode(Join({{0x23, 1, 0, 0, 0}, One, Two, {0x42, 3, 0xFF, 0}}), &cells), u"=MyFunc(1,2)");
+}
+
+// The quick check may only claim what decoding then does; anything needing
+// a lookup, extra data, or a token the decoder could reject is left to it.
+TEST(FormulaDecoder, TokensKnownToDecodeWithoutLookups) {
+  const std::vector<uint8_t> a1{0x24, 0, 0, 0, 0xC0};
+  struct Case {
+    std::vector<uint8_t> tokens;
+    bool sure;
+  } cases[] = {
+      {a1, true},
+      {{0x25, 0, 0, 0xFF, 0xFF, 0, 0xC0, 2, 0xC0}, true},
+      {{0x2C, 4, 0, 1, 0xC0}, true},
+      {Join({a1, One, {0x05}, a1, {0x03}}), true},
+      {Join({One, {0x19, 0x40, 0, 2}, Two, {0x03}}), true},
+      {Join({One, {0x13, 0x12, 0x14, 0x15}}), true},
+      {{0x1C, 0x2A}, true},
+      {{0x1D, 1}, true},
+      {Num(0.5), true},
+      {{0x41, 19, 0}, true},
+      {Join({One, Two, {0x41, 27, 0}}), true},
+      {Join({One, {0x16}, Two, {0x42, 3, 1, 0}}), true},
+      {Join({a1, {0x19, 0x10, 0, 0}}), true},
+      {Join({One, {0x19, 0x02, 4, 0}, Two, {0x19, 0x08, 3, 0}, {0x42, 2, 1, 0}}), true},
+      {{0x2A, 0, 0, 0, 0}, true},
+      {{0x2B, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+      {{0x1A, 0x1E, 7, 0}, true},
+      {Join({One, Two}), true},
+      {{}, false},      // nothing to show
+      {{0x03}, false},  // operands missing
+      {Join({One, {0x03}}), false},
+      {Join({One, {0x41, 27, 0}}), false},  // ROUND with one operand
+      {Join({One, {0x42, 2, 1, 0}}), false},
+      {{0x24, 0, 0}, false},  // cut short
+      {{0x1E, 1}, false},
+      {{0x19, 0x40, 0}, false},
+      {{0x41, 0x70, 0x01}, false},  // no such function: decoding says so
+      {{0x00}, false},
+      {{0x30}, false},
+      {{0x23, 1, 0, 0, 0}, false},  // names, sheets, master cells are looked up
+      {{0x3A, 0, 0, 0, 0, 1, 0xC0}, false},
+      {{0x01, 4, 0, 2, 0}, false},
+      {{0x17, 1, 0, 'a'}, false},            // texts are decoded
+      {{0x20, 0, 0, 0, 0, 0, 0, 0}, false},  // extra data
+      {Join({One, {0x19, 0x04, 1, 0, 10, 0, 20, 0}, Two, {0x42, 2, 100, 0}}), false},
+      {Join({{0x23, 1, 0, 0, 0}, One, Two, {0x42, 3, 0xFF, 0}}), false},
+      {Num(std::numeric_limits<double>::infinity()), false},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(TokensDecodeWithoutLookups(cases[i].tokens), cases[i].sure);
+    if (cases[i].sure) {
+      EXPECT_NO_THROW(Decode(cases[i].tokens));
+    }
+  }
 }
 
 TEST(FormulaDecoder, Failures) {

@@ -1,6 +1,7 @@
 #include "xlsAdapter/formulas/formula_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +24,8 @@ constexpr char16_t ParenthesisMark = u'0';
 constexpr int32_t MaxRow = 65536;
 constexpr int32_t MaxCol = 256;
 constexpr int32_t MaxSpaces = 255;
+// Room for the tokens of a typical formula, so that they are not moved as they come.
+constexpr size_t InitialTokenRoom = 64;
 
 // Keeps a context mark while a nested part of the formula is parsed.
 class TMarkGuard {
@@ -41,9 +44,33 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsIdentifierStart(char16_t c) { return IsLetterChar(c) || c == u'_' || c == u'\\'; }
 bool IsIdentifierChar(char16_t c) { return IsIdentifierStart(c) || IsDigit(c) || c == u'.' || c == u':'; }
 
-void AppendWord(std::vector<uint8_t>& bytes, uint32_t value) {
-  bytes.push_back(static_cast<uint8_t>(value));
-  bytes.push_back(static_cast<uint8_t>(value >> 8));
+// The bytes of one token (at most an id and ten bytes), built without the heap.
+class TTokenBytes {
+ public:
+  explicit TTokenBytes(uint8_t id) { Add(id); }
+  void Add(uint8_t value) { FBytes[FSize++] = value; }
+  void AddWord(uint32_t value) {
+    Add(static_cast<uint8_t>(value));
+    Add(static_cast<uint8_t>(value >> 8));
+  }
+  operator std::span<const uint8_t>() const { return {FBytes.data(), FSize}; }
+
+ private:
+  std::array<uint8_t, 11> FBytes{};
+  size_t FSize = 0;
+};
+
+// Digits alone, few enough to be exact in a double: their value without
+// the general number conversion (which gives the same).
+bool SmallWholeNumber(const String& text, double& value) {
+  if (text.empty() || text.size() > 9) return false;
+  int32_t whole = 0;
+  for (char16_t c : text) {
+    if (!IsDigit(c)) return false;
+    whole = whole * 10 + (c - u'0');
+  }
+  value = whole;
+  return true;
 }
 
 }  // namespace
@@ -64,6 +91,7 @@ void TParseString::Parse() {
   LastRefOp = -1;
   DirectlyInFormula.clear();
   FParsedData.clear();
+  FParsedData.reserve(InitialTokenRoom);
   FParsedArrayData.clear();
   StackWs = TWhiteSpaceStack();
   const TReferencesState state = FCellList ? FCellList->ReferencesState() : TReferencesState();
@@ -163,7 +191,7 @@ void TParseString::WriteSpaces(const TWhiteSpace& spaces) {
   FParsedData.insert(FParsedData.end(), {tkAttr, attrSpace, spaces.Kind, spaces.Count});
 }
 
-void TParseString::WriteToken(const std::vector<uint8_t>& bytes) {
+void TParseString::WriteToken(std::span<const uint8_t> bytes) {
   WriteSpaces(StackWs.Pop());
   if (bytes[0] != tkParen && bytes[0] != tkAttr) LastRefOp = static_cast<int32_t>(FParsedData.size());
   FParsedData.insert(FParsedData.end(), bytes.begin(), bytes.end());
@@ -449,33 +477,27 @@ bool TParseString::Reference() {
 
 void TParseString::WriteCell(const TCellPart& cell, int32_t externSheet) {
   uint16_t word = ColumnWord(cell);
-  std::vector<uint8_t> token{tkRef};
-  if (externSheet >= 0) {
-    token = {tkRef3d};
-    AppendWord(token, static_cast<uint32_t>(externSheet));
-  }
+  TTokenBytes token(externSheet >= 0 ? tkRef3d : tkRef);
+  if (externSheet >= 0) token.AddWord(static_cast<uint32_t>(externSheet));
   if (Force3d) word &= ~(rowRelative | colRelative);
-  AppendWord(token, static_cast<uint32_t>(cell.Row - 1));
-  AppendWord(token, word);
+  token.AddWord(static_cast<uint32_t>(cell.Row - 1));
+  token.AddWord(word);
   WriteToken(token);
 }
 
 void TParseString::WriteArea(const TCellPart& first, const TCellPart& last, int32_t externSheet) {
   uint16_t firstWord = ColumnWord(first);
   uint16_t lastWord = ColumnWord(last);
-  std::vector<uint8_t> token{tkArea};
-  if (externSheet >= 0) {
-    token = {tkArea3d};
-    AppendWord(token, static_cast<uint32_t>(externSheet));
-  }
+  TTokenBytes token(externSheet >= 0 ? tkArea3d : tkArea);
+  if (externSheet >= 0) token.AddWord(static_cast<uint32_t>(externSheet));
   if (Force3d) {
     firstWord &= ~(rowRelative | colRelative);
     lastWord &= ~(rowRelative | colRelative);
   }
-  AppendWord(token, static_cast<uint32_t>(first.Row - 1));
-  AppendWord(token, static_cast<uint32_t>(last.Row - 1));
-  AppendWord(token, firstWord);
-  AppendWord(token, lastWord);
+  token.AddWord(static_cast<uint32_t>(first.Row - 1));
+  token.AddWord(static_cast<uint32_t>(last.Row - 1));
+  token.AddWord(firstWord);
+  token.AddWord(lastWord);
   WriteToken(token);
 }
 
@@ -499,17 +521,18 @@ void TParseString::Number() {
       NextChar();
     }
   }
-  const double value = InvariantStrToFloat(text);
+  double value = 0;
+  if (!SmallWholeNumber(text, value)) value = InvariantStrToFloat(text);
   if (value >= 0 && value <= 65535 && value == std::floor(value)) {
-    std::vector<uint8_t> token{tkInt};
-    AppendWord(token, static_cast<uint32_t>(value));
+    TTokenBytes token(tkInt);
+    token.AddWord(static_cast<uint32_t>(value));
     WriteToken(token);
     return;
   }
   uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  std::vector<uint8_t> token{tkNum};
-  for (int i = 0; i < 8; ++i) token.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+  TTokenBytes token(tkNum);
+  for (int i = 0; i < 8; ++i) token.Add(static_cast<uint8_t>(bits >> (8 * i)));
   WriteToken(token);
 }
 
@@ -637,9 +660,9 @@ void TParseString::FunctionCall(const String& name) {
   }
   if (count < function->MinArgCount || count > function->MaxArgCount)
     throw Exception(ErrInvalidNumberOfParams, {name, function->MinArgCount, count});
-  std::vector<uint8_t> token{FunctionTokenId(*function)};
-  if (function->MinArgCount != function->MaxArgCount) token.push_back(static_cast<uint8_t>(count));
-  AppendWord(token, static_cast<uint32_t>(function->Index));
+  TTokenBytes token(FunctionTokenId(*function));
+  if (function->MinArgCount != function->MaxArgCount) token.Add(static_cast<uint8_t>(count));
+  token.AddWord(static_cast<uint32_t>(function->Index));
   WriteToken(token);
 }
 

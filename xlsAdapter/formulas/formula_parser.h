@@ -5,6 +5,7 @@
 // constants, operators and function calls are written; defined names,
 // external names and array constants are refused.
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -84,7 +85,10 @@ class TParseString : public TObject {
   // Tokens.
   void WriteSpaces(const TWhiteSpace& spaces);
   // Writes the attribute of the last recorded spaces, then the token.
-  void WriteToken(const std::vector<uint8_t>& bytes);
+  void WriteToken(std::span<const uint8_t> bytes);
+  void WriteToken(std::initializer_list<uint8_t> bytes) {
+    WriteToken(std::span<const uint8_t>(bytes.begin(), bytes.size()));
+  }
   void ForceOperandClass(TFmReturnType operandClass);
 
   // Grammar.

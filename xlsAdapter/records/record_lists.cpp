@@ -170,6 +170,12 @@ bool TBaseRowColRecordList::Find(int32_t aItem, int32_t& Index) {
       Index = aItem;
       return true;
     }
+  // A row filled from left to right looks for a place after its last cell.
+  if (const int32_t count = Count(); count > 0)
+    if (const TBaseRowColRecord* last = Items(count - 1); last && last->Column() < aItem) {
+      Index = count;
+      return false;
+    }
   return FindByKey(*this, aItem, Index, [](const TBaseRowColRecord& r) { return int64_t{r.Column()}; });
 }
 

@@ -1,8 +1,10 @@
 #include "xlsAdapter/records/record_pool.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -38,8 +40,19 @@ struct TPoolState {
   // cells of a row) lie side by side as they are walked.
   std::byte* Fresh = nullptr;
   std::byte* FreshEnd = nullptr;
-  std::vector<std::unique_ptr<std::byte[]>> Slabs;
+  size_t NextSlabBytes = TRecordPool::SlabBytes;
+  std::vector<std::byte*> Slabs;  // kept for the life of the process
 };
+
+// A slab of the largest size is aligned to it and asked to be backed by huge
+// pages: the records of a large workbook then fault in a few pages instead of
+// hundreds (the kernel may decline; the slab works either way).
+std::byte* NewSlab(size_t bytes) {
+  if (bytes < TRecordPool::HugeSlabBytes) return static_cast<std::byte*>(::operator new(bytes));
+  void* slab = ::operator new (bytes, std::align_val_t{TRecordPool::HugeSlabBytes});
+  madvise(slab, bytes, MADV_HUGEPAGE);
+  return static_cast<std::byte*>(slab);
+}
 
 TPoolState& State() {
   // Never destroyed: records may still be freed while static objects go.
@@ -62,9 +75,12 @@ void* TRecordPool::Allocate(size_t size) {
     return block;
   }
   if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) {
-    state.Slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(SlabBytes));
-    state.Fresh = state.Slabs.back().get();
-    state.FreshEnd = state.Fresh + SlabBytes;
+    const size_t bytes = state.NextSlabBytes;
+    state.Slabs.reserve(state.Slabs.size() + 1);
+    state.Fresh = NewSlab(bytes);
+    state.Slabs.push_back(state.Fresh);
+    state.FreshEnd = state.Fresh + bytes;
+    state.NextSlabBytes = std::min(bytes * 2, HugeSlabBytes);
   }
   std::byte* block = state.Fresh;
   state.Fresh += blockSize;

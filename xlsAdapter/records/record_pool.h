@@ -2,9 +2,10 @@
 // Memory for record objects. A workbook holds one record object per cell, and
 // the general heap spends more on placing and freeing such small blocks one by
 // one than the engine spends on reading them. The pool carves blocks of a size
-// class (steps of Granule bytes up to LargestPooled) from slabs of SlabBytes
-// and keeps freed blocks on a list per class for the next record of that size;
-// larger blocks go to the heap. Slabs stay with the process for reuse.
+// class (steps of Granule bytes up to LargestPooled) from slabs, the first of
+// SlabBytes, each next one twice the size up to HugeSlabBytes, and keeps freed
+// blocks on a list per class for the next record of that size; larger blocks
+// go to the heap. Slabs stay with the process for reuse.
 // Thread-safe.
 #include <cstddef>
 
@@ -13,6 +14,7 @@ class TRecordPool {
   static constexpr size_t Granule = 16;
   static constexpr size_t LargestPooled = 256;
   static constexpr size_t SlabBytes = 64 * 1024;
+  static constexpr size_t HugeSlabBytes = 2 * 1024 * 1024;
 
   // Builds with AddressSanitizer give records the plain heap, so that its
   // checks (use after free, leaks) see every record.

@@ -54,6 +54,27 @@ std::span<const uint8_t> StringBytesInPlace(const TRecordData& body, size_t posi
   return {body.data() + position, size};
 }
 
+// The string part of an entry for a text and its runs, as the text is
+// written with a 2-byte count: 8-bit characters unless one lies above U+00FF.
+void AppendEntryString(std::vector<uint8_t>& buffer, const String& text, const TRTFRunList& runs) {
+  const bool wide = IsWide(text);
+  const auto appendWord = [&buffer](uint32_t value) {
+    buffer.push_back(static_cast<uint8_t>(value));
+    buffer.push_back(static_cast<uint8_t>(value >> 8));
+  };
+  appendWord(static_cast<uint32_t>(text.size()));
+  buffer.push_back(static_cast<uint8_t>((wide ? xso_Wide : 0) | (runs.empty() ? 0 : xso_RichText)));
+  if (!runs.empty()) appendWord(static_cast<uint32_t>(runs.size()));
+  if (wide)
+    for (char16_t c : text) appendWord(c);
+  else
+    for (char16_t c : text) buffer.push_back(static_cast<uint8_t>(c));
+  for (const TRTFRun& run : runs) {
+    appendWord(run.FirstChar);
+    appendWord(run.FontIndex);
+  }
+}
+
 uint32_t StringsPerBucket(int64_t count) {
   const int64_t perBucket = std::max<int64_t>(count / 128 + 1, 8);
   if (perBucket > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {perBucket, 0xFFFF});
@@ -255,36 +276,29 @@ int32_t TSST::AddString(const String& s, const TRTFRunList& RTFRuns) {
 int64_t TSST::AddStringEntry(const String& s, const TRTFRunList& RTFRuns) {
   if (RTFRuns.size() > 0xFFFF)
     throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(RTFRuns.size()), 0xFFFF});
-  TExcelString text(2, s, false);
-  if (!RTFRuns.empty()) {
-    text.OptionFlags |= xso_RichText;
-    text.NumberRichTextFormats = static_cast<uint16_t>(RTFRuns.size());
-    for (const TRTFRun& run : RTFRuns)
-      for (uint16_t value : {run.FirstChar, run.FontIndex}) {
-        text.RichTextFormats.push_back(static_cast<uint8_t>(value));
-        text.RichTextFormats.push_back(static_cast<uint8_t>(value >> 8));
-      }
-  }
-  const TRecordData bytes = text.Bytes();
+  if (s.size() > 0xFFFF) throw Exception(XlsMessages::ErrInvalidStringRecord);
   if (!FIndexed) {
     SortWhenNeeded();
     IndexEveryEntry();
   }
+  // The entry is written after the last one and taken back when the text
+  // is already there.
+  const size_t entry = MemSST.Buffer.size();
+  MemSST.Buffer.resize(entry + SSTEntryHeaderSize, 0);
+  AppendEntryString(MemSST.Buffer, s, RTFRuns);
+  const std::span<const uint8_t> bytes = EntryString(static_cast<int64_t>(entry));
   const size_t hash = HashOf(bytes);
   if (const int64_t found = IndexedEntry(bytes, hash); found >= 0) {
+    MemSST.Buffer.resize(entry);
     AddRef(found);
     return found;
   }
-
-  const int64_t entry = static_cast<int64_t>(MemSST.Buffer.size());
-  MemSST.Buffer.resize(MemSST.Buffer.size() + SSTEntryHeaderSize, 0);
-  MemSST.Buffer.insert(MemSST.Buffer.end(), bytes.begin(), bytes.end());
   // Texts added in entry order keep the list ordered.
   if (FSorted && !FList.empty() && CompareEntryStrings(EntryString(FList.back()), bytes) > 0) FSorted = false;
-  FList.push_back(entry);
-  FIndex.emplace(hash, entry);
-  AddRef(entry);
-  return entry;
+  FList.push_back(static_cast<int64_t>(entry));
+  FIndex.emplace(hash, static_cast<int64_t>(entry));
+  AddRef(static_cast<int64_t>(entry));
+  return static_cast<int64_t>(entry);
 }
 
 size_t TSST::HashOf(std::span<const uint8_t> EntryString) {

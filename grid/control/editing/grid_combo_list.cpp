@@ -1,7 +1,7 @@
 // The combo editor's item list, which every combo cell of the grid shares,
 // and the item a combo shows when the cell's text is not in the list.
 #include "grid/control/core/grid_control.h"
-#include "grid/editors/grid_combo.h"
+#include "grid/editors/dropdowns/grid_combo.h"
 
 void TRevUvarorEvur::ClearComboString() { FCombobox->Items()->Clear(); }
 

@@ -5,7 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/control/core/grid_unit.h"
-#include "grid/editors/grid_inplace_edit.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"

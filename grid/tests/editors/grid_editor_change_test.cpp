@@ -2,7 +2,7 @@
 // grid's OnEditChange; filling the editor when the edit starts does not.
 #include <vector>
 
-#include "grid/editors/grid_date_pickers.h"
+#include "grid/editors/pickers/grid_date_pickers.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/date_time.h"
 

@@ -4,13 +4,13 @@
 #include <functional>
 #include <vector>
 
-#include "grid/editors/grid_buttons.h"
-#include "grid/editors/grid_combo.h"
-#include "grid/editors/grid_date_pickers.h"
-#include "grid/editors/grid_drop_downs.h"
-#include "grid/editors/grid_edit_btn.h"
-#include "grid/editors/grid_spin.h"
-#include "grid/editors/grid_unit_edit_btn.h"
+#include "grid/editors/buttons/grid_buttons.h"
+#include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/editors/pickers/grid_date_pickers.h"
+#include "grid/editors/dropdowns/grid_drop_downs.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
+#include "grid/editors/buttons/grid_unit_edit_btn.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/date_time.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
-#include "grid/editors/grid_inplace_edit.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 

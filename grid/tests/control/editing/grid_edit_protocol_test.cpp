@@ -8,7 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
-#include "grid/editors/grid_combo.h"
+#include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"

@@ -10,8 +10,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_unit.h"
-#include "grid/editors/grid_combo.h"
-#include "grid/editors/grid_inplace_edit.h"
+#include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sync_grid.h"

@@ -1,6 +1,0 @@
-#include "grid/editors/grid_grid_drop_down.h"
-
-void TGridGridDropDown::LoadCellText(const String& text) {
-  SetItemIndex(text.empty() ? 0 : GetItemIndex(text));
-  SetText(text);
-}

@@ -1,0 +1,15 @@
+#pragma once
+// `TGridTimepickerDropDown` (edTimePickerDropDown): the time picker drop-down
+// as a cell editor. The cell's text is typed into the time mask or picked on
+// the popup's clock; the keys the grid does not take step the part under the
+// caret there.
+#include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
+#include "grid/editors/dropdowns/grid_drop_down_editor.h"
+
+class TGridTimepickerDropDown : public TGridDropDownEditor<TDazTimePickerDropDown> {
+ public:
+  explicit TGridTimepickerDropDown(TComponent* AOwner) : TGridDropDownEditor(AOwner) { SetFocusDraw(false); }
+
+ protected:
+  bool WantsEnterAndEscape() const override { return false; }
+};

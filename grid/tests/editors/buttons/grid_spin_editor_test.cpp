@@ -1,0 +1,154 @@
+// The spin cell editor: made once on first read, the keys that step it, the
+// keys that set its limits and report the spin click, the spin halves, and
+// Escape.
+#include <vector>
+
+#include "grid/editors/buttons/grid_spin.h"
+#include "grid/tests/editors/cell_editor_fixture.h"
+
+namespace {
+
+struct SpinClickRecord {
+  int32_t value;
+  bool up;
+};
+
+class GridSpinEditorTest : public CellEditorTest {
+ protected:
+  void OpenSpin(const String& cellText) {
+    OpenEditor(edSpinEdit, cellText);
+    ASSERT_TRUE(grid->SpinEdit()->Visible());
+  }
+  void RecordSpinClicks() {
+    grid->OnSpinClick = [this](TObject*, int32_t, int32_t, int32_t AValue, bool UpDown) {
+      clicks.push_back({AValue, UpDown});
+    };
+  }
+  std::vector<SpinClickRecord> clicks;
+};
+
+TEST_F(GridSpinEditorTest, ReadingSpinEditTwiceAnswersOneHiddenEditor) {
+  TGridSpin* first = grid->SpinEdit();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(grid->SpinEdit(), first);
+  EXPECT_FALSE(first->Visible());
+  EXPECT_FALSE(first->Enabled());
+  EXPECT_EQ(first->Owner(), grid);
+  EXPECT_EQ(first->Parent(), grid);
+  EXPECT_EQ(first->MaxValue(), 100);
+  EXPECT_EQ(first->MinValue(), 0);
+  EXPECT_EQ(first->Increment(), 1);
+}
+
+TEST_F(GridSpinEditorTest, TheSpinKeysStepTheValueAndKeepTheEditOpen) {
+  RecordSpinClicks();
+  struct Case {
+    UINT key;
+    int sign;
+  };
+  for (const Case& c : {Case{VK_UP, 1}, Case{VK_DOWN, -1}, Case{VK_PRIOR, 1}, Case{VK_NEXT, -1}}) {
+    SCOPED_TRACE(c.key);
+    OpenSpin(u"50");
+    Press(c.key);
+    const int32_t value = grid->SpinEdit()->Value();
+    EXPECT_EQ(value > 50 ? 1 : value < 50 ? -1 : 0, c.sign);
+    EXPECT_TRUE(grid->EditMode());
+    EXPECT_EQ(grid->Row(), 1);
+    Press(VK_ESCAPE);
+  }
+  EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(GridSpinEditorTest, AltPageUpStaysBelowTheMaximumAndStillReportsTheClick) {
+  RecordSpinClicks();
+  OpenSpin(u"99");
+  grid->SpinEdit()->SetIncrement(3);
+  Press(VK_PRIOR, TShiftState{ssAlt});
+  EXPECT_EQ(grid->SpinEdit()->Value(), 99);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].value, 99);
+  EXPECT_TRUE(clicks[0].up);
+  Press(VK_NEXT, TShiftState{ssAlt});
+  EXPECT_EQ(grid->SpinEdit()->Value(), 96);
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_FALSE(clicks[1].up);
+}
+
+TEST_F(GridSpinEditorTest, HomeSetsTheMaximumAndEndTheMinimum) {
+  RecordSpinClicks();
+  struct Case {
+    UINT key;
+    int32_t expected;
+    bool up;
+  };
+  for (const Case& c : {Case{VK_HOME, 100, true}, Case{VK_END, 0, false}}) {
+    SCOPED_TRACE(c.key);
+    clicks.clear();
+    OpenSpin(u"40");
+    Press(c.key);
+    EXPECT_EQ(grid->SpinEdit()->Value(), c.expected);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].up, c.up);
+    Press(VK_ESCAPE);
+  }
+}
+
+TEST_F(GridSpinEditorTest, AClickOnTheUpHalfStepsThenReportsTheSpinClick) {
+  RecordSpinClicks();
+  OpenSpin(u"7");
+  TControl* button = grid->SpinEdit()->Button();
+  Driver.Click(At(button, {button->Width() / 2, 2}));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->SpinEdit()->Value(), 8);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].value, 8);
+  EXPECT_TRUE(clicks[0].up);
+}
+
+TEST_F(GridSpinEditorTest, EscapeShowsTheCellTextAgainAndReReadsItsValue) {
+  OpenSpin(u"12");
+  Press(VK_UP);
+  Press(VK_UP);
+  ASSERT_EQ(grid->SpinEdit()->Value(), 14);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->SpinEdit()->Text(), u"12");
+  EXPECT_EQ(grid->SpinEdit()->Value(), 12);
+  EXPECT_EQ(grid->Cells(1, 1), u"12");
+}
+
+TEST_F(GridSpinEditorTest, EscapeAfterARefusedValueKeepsTheValueTheValidationLeft) {
+  RefuseAndReplace(u"13", u"20");
+  OpenSpin(u"12");
+  Press(VK_UP);
+  Press(VK_RETURN);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_EQ(grid->SpinEdit()->Text(), u"20");
+  Press(VK_UP);
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"20");
+}
+
+TEST_F(GridSpinEditorTest, EnterStoresTheSteppedValue) {
+  OpenSpin(u"12");
+  Press(VK_UP);
+  Press(VK_RETURN);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"13");
+}
+
+TEST_F(GridSpinEditorTest, TabIsClaimedOnlyWhenTheGridTabsBetweenCells) {
+  OpenSpin(u"1");
+  TGridSpin* spin = grid->SpinEdit();
+  EXPECT_TRUE(Claims(spin, VK_RETURN));
+  EXPECT_FALSE(Claims(spin, VK_TAB));
+  grid->OnCellValidate = [](TObject*, int32_t, int32_t, String&, bool&) {};
+  EXPECT_FALSE(Claims(spin, VK_TAB));
+  TGridOptions options = grid->Options();
+  options.Include(goTabs);
+  grid->SetOptions(options);
+  EXPECT_TRUE(Claims(spin, VK_TAB));
+}
+
+}  // namespace

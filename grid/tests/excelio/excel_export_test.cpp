@@ -307,7 +307,9 @@ TEST_F(ExcelExportTest, TheInsertModesMoveWhatTheSheetHeld) {
     IO->XLSExport(path, u"Data", -1, 1, c.Mode);
     ExportedFile file(path);
     EXPECT_EQ(TextAt(file.File, 1, 1), u"r1c1");
-    if (c.NearRow) EXPECT_EQ(TextAt(file.File, c.NearRow, c.NearCol), u"near");
+    if (c.NearRow) {
+      EXPECT_EQ(TextAt(file.File, c.NearRow, c.NearCol), u"near");
+    }
     if (c.FarRow) {
       EXPECT_EQ(TextAt(file.File, c.FarRow, c.FarCol), u"far");
     } else {
@@ -595,7 +597,9 @@ TEST_F(ExcelExportTest, AnImportOfTheExportGivesBackTextsMergesAndSizes) {
   EXPECT_EQ(back->ColCount(), 4);
   for (int32_t r = 1; r < 4; ++r)
     for (int32_t c = 1; c < 4; ++c)
-      if (!Grid->IsMergedNonBaseCell(c, r)) EXPECT_EQ(back->Cells(c, r), Grid->Cells(c, r)) << c << "," << r;
+      if (!Grid->IsMergedNonBaseCell(c, r)) {
+        EXPECT_EQ(back->Cells(c, r), Grid->Cells(c, r)) << c << "," << r;
+      }
   EXPECT_TRUE(back->IsMergedCell(2, 2));
   EXPECT_EQ(back->CellSpan(1, 2), (TPoint{1, 0}));
   EXPECT_EQ(back->ColWidths(2), 90);

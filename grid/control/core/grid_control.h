@@ -1638,6 +1638,10 @@ class TRevUvarorEvur : public TBaseGrid,
   // text read by the last selection test or edit start.
   TEditorType EditControl() const { return FEditControl; }
   const String& CellCache() const { return FCellCache; }
+  // A left click opened the edit: the editor it opens places its caret at
+  // the character under the mouse, and clears this note when it does.
+  bool LButFlg() const { return FLButFlg; }
+  void SetLButFlg(bool value) { FLButFlg = value; }
   // A special editor is being hidden: its focus loss is no end of an edit.
   bool HidingEditor() const { return FBlockKill; }
   // The wheel message the grid answers (WM_MOUSEWHEEL once it has a window).
@@ -2205,6 +2209,7 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FShowEditProcess = false;
   char16_t FStartEditChar = 0;
   String FCellCache;
+  bool FLButFlg = false;
   String FEditText;
   // Set while the grid moves the selection itself: the selection test only
   // repaints the row indicators.

@@ -12,6 +12,7 @@ class TGridCalculatorDropDown : public TGridDropDownEditor<TDazCalculatorDropdow
 
  protected:
   bool WantsEnterAndEscape() const override { return false; }
+  bool CaretFollowsClick() const override { return true; }
 
   void KeyDown(WORD& Key, TShiftState Shift) override {
     if (Key == VK_RETURN) CalcResult();

@@ -4,6 +4,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
+#include "grid/editors/text/caret_at_click.h"
 #include "grid/editors/text/editor_navigation.h"
 #include "grid/editors/text/lookup_completion.h"
 #include "grid/options/mouse_actions.h"
@@ -168,6 +169,7 @@ void TGridCombo::DoEnter() {
     SetSelStart(static_cast<int32_t>(Text().size()));
     SetSelLength(0);
   }
+  PlaceCaretAtClick(FGrid, this, EditHandle());
 }
 
 void TGridCombo::DoExit() {

@@ -7,6 +7,7 @@
 // owner must be a grid.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
+#include "grid/editors/text/caret_at_click.h"
 #include "grid/editors/text/editor_navigation.h"
 #include "platform/ui/control_messages.h"
 
@@ -18,6 +19,12 @@ class TGridDropDownEditor : public Base {
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   void Dispatch(TMessage& Message) override {
+    if (Message.Msg == WM_SETFOCUS) {
+      // After the base, which selects the text on focus.
+      Base::Dispatch(Message);
+      if (CaretFollowsClick()) grid_editor::PlaceCaretAtClick(FGrid, this, this->Handle());
+      return;
+    }
     if (Message.Msg != CM_WANTSPECIALKEY) {
       Base::Dispatch(Message);
       return;
@@ -39,6 +46,8 @@ class TGridDropDownEditor : public Base {
  protected:
   // Whether the editor claims Enter and Escape from the dialog besides Tab.
   virtual bool WantsEnterAndEscape() const = 0;
+  // Whether an edit that a left click opened puts the caret at the mouse.
+  virtual bool CaretFollowsClick() const { return false; }
 
   void KeyDown(WORD& Key, TShiftState Shift) override {
     using namespace grid_editor;

@@ -11,6 +11,7 @@ class TGridTrackbarDropDown : public TGridDropDownEditor<TDazTrackBarDropDown> {
 
  protected:
   bool WantsEnterAndEscape() const override { return true; }
+  bool CaretFollowsClick() const override { return true; }
 };
 
 class TGridMemoDropDown : public TGridDropDownEditor<TDazMemoDropDown> {
@@ -19,4 +20,5 @@ class TGridMemoDropDown : public TGridDropDownEditor<TDazMemoDropDown> {
 
  protected:
   bool WantsEnterAndEscape() const override { return false; }
+  bool CaretFollowsClick() const override { return true; }
 };

@@ -240,4 +240,9 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   for (TEditorType kind : {edDazGridDropDown, edNormal}) EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
 }
 
+TEST(GridOperationsTest, TheTextEditorIsThereOnlyOnceATextEditBegan) {
+  TRevUvarorEvur grid(nullptr);
+  EXPECT_EQ(grid.NormalEdit(), nullptr);
+}
+
 }  // namespace

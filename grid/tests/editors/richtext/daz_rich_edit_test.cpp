@@ -108,4 +108,37 @@ TEST_F(DazRichEditTest, TheMeasuringAidRecordsTheSizeItsContentAsksFor) {
   EXPECT_GT(aid->ReqHeight(), oneLine);
 }
 
+TEST_F(DazRichEditTest, UpAndDownMoveTheGridUnlessItsCellsHoldSeveralLines) {
+  struct Case {
+    bool wordWrap, multiline;
+    int32_t rowAfterDown;
+  };
+  for (const Case& c : {Case{false, false, 2}, Case{true, false, 1}, Case{false, true, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.wordWrap << c.multiline);
+    grid->SetWordWrap(c.wordWrap);
+    grid->SetMultilinecells(c.multiline);
+    grid->SetRow(1);
+    OpenRich(u"text");
+    Press(VK_DOWN);
+    EXPECT_EQ(grid->Row(), c.rowAfterDown);
+    grid->HideInplaceEdit();
+  }
+}
+
+TEST_F(DazRichEditTest, TheFocusGoingToTheGridEndsTheEditButGoingElsewhereDoesNot) {
+  TDazRichEdit* editor = OpenRich(u"text");
+  other->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(grid->EditMode());
+  editor->SetFocus();
+  Driver.RunUntilIdle();
+  editor->SetText(u"typed");
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1).rfind(u"{\\rtf", 0), 0u);
+  EXPECT_NE(grid->Cells(1, 1).find(u"typed"), String::npos);
+  EXPECT_FALSE(editor->Visible());
+}
+
 }  // namespace

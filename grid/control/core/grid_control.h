@@ -2341,6 +2341,17 @@ class TRevUvarorEvur : public TBaseGrid,
   bool RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift);
   bool SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift);
   void ClickCellKey(WORD Key);
+  // Space on a radio group steps to its next option; on a radio button it
+  // selects that button in its column.
+  void SpaceOnRadioCell();
+  // A page or arrow key that went through: the disjunct row (column)
+  // selection is cleared, follows the range with Shift or takes the current
+  // row (column) with Ctrl. Space toggles the current row (column).
+  void FollowMoveInDisjunctSelection(TShiftState Shift);
+  void ToggleDisjunctSelection();
+  // Up or Down refused because the next row is disabled: the nearest
+  // enabled row that way becomes current.
+  void SkipDisabledRow(WORD Key);
   void PassKeyToClassLibrary(TMessage& Message, WORD Key, bool KeepHoriz);
   bool ClipboardKey(WORD Key, TShiftState Shift);
   bool InsertRowKey(WORD Key, TShiftState Shift);

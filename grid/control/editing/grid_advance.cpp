@@ -146,6 +146,11 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
     CanSelectCell(ACol, ARow);
   }
   FDisableChange = false;
+  // The row the advance reached is the disjunct row selection.
+  if (allow && FMouseActions->DisjunctRowSelect()) {
+    ClearRowSelect();
+    SetRowSelect(RowSelectIndex(Row()), true);
+  }
   if (!allow || !ShowEditor) return;
   if ((AutoEdit && FNavigation->AdvanceAutoEdit()) || IsClickCell(Col(), Row())) {
     if (!IsEditable(Col(), Row())) return;

@@ -131,6 +131,8 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
   if (InsertRowKey(passed, shift)) return;
   if (SelectAllKey(passed, shift)) return;
+  if (passed >= VK_PRIOR && passed <= VK_DOWN) FollowMoveInDisjunctSelection(shift);
+  if (passed == VK_SPACE) ToggleDisjunctSelection();
   if (DeleteRowKey(passed, shift)) return;
   if (passed == VK_RETURN || passed == VK_F2) {
     RememberOldCell(Col(), Row());
@@ -157,6 +159,20 @@ void TRevUvarorEvur::ClickCellKey(WORD Key) {
     GetCheckBoxState(Col(), Row(), state);
     DoCheckBoxClick(realCol, Row(), state);
   }
+  if (Key == VK_SPACE && (active || FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
   if (active && GetCellType(Col(), Row()) == ctButton) DoButtonClick(realCol, Row());
   RepaintCell(Col(), Row());
+}
+
+void TRevUvarorEvur::SpaceOnRadioCell() {
+  const int32_t realCol = RealCol();
+  if (IsRadio(realCol, Row())) {
+    CycleRadioCell(realCol, Row(), false);
+    int32_t index = -1;
+    GetRadioIdx(realCol, Row(), index);
+    if (OnRadioClick) OnRadioClick(this, realCol, Row(), index);
+  } else if (HasRadioButton(realCol, Row())) {
+    SetRadioButtonColumnIndex(realCol, Row());
+    if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, Row(), Row());
+  }
 }

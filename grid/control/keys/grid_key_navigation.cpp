@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sync_grid.h"
 #include "platform/ui/keyboard.h"
@@ -51,11 +53,17 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
       if (!home) target = floating && RowCount() >= 3 ? RowCount() - 2 : RowCount() - FFixedFooters - 1;
       if (!home && FFixedFooters > 0 && !floating) SetTopRow(RowCount() - VisibleRowCount());
       const int32_t fromRow = Row();
+      const bool disjunctRows = FMouseActions->DisjunctRowSelect();
       if (extend) {
         SetSelection(TGridRect{FixedCols(), std::min(fromRow, target), ColCount() - 1, std::max(fromRow, target)});
+        if (disjunctRows) SyncRowSelect(true);
       } else {
         FocusCell(Col(), target, true);
         SnapToBaseCell();
+        if (disjunctRows) {
+          ClearRowSelect();
+          SyncRowSelect(true);
+        }
       }
       if (!home && floating) SetTopRow(RowCount() - VisibleRowCount());
       ConsumeKey(Message, Key, Shift, 0);
@@ -145,10 +153,22 @@ void TRevUvarorEvur::HandleKeyDown(WORD& Key, TShiftState Shift) {
   FLastKeyCell = TPoint{Col(), Row()};
   TBaseGrid::KeyDown(Key, Shift);
   if (FNavigation->CursorAdvance() != caDefault) WrapCursor(Key);
+  if ((Key == VK_UP || Key == VK_DOWN) && Row() == FLastKeyCell.y && FNavigation->SkipDisabledRows() &&
+      FEnabledRows->Count() > 0)
+    SkipDisabledRow(Key);
   TSyncGrid* sync = FSyncGrid.get();
   if (TStringGrid* other = sync->Grid()) {
     if (sync->SelectionColumn() && Col() < other->ColCount()) other->SetCol(Col());
     if (sync->SelectionRow() && Row() < other->RowCount()) other->SetRow(Row());
+  }
+}
+
+void TRevUvarorEvur::SkipDisabledRow(WORD Key) {
+  const int32_t step = Key == VK_UP ? -1 : 1;
+  for (int32_t r = Row() + step; r >= FixedRows() && r < RowCount(); r += step) {
+    if (!RowEnabled(DisplToRealRow(r))) continue;
+    FocusCell(Col(), r, true);
+    return;
   }
 }
 

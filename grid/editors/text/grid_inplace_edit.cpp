@@ -1,10 +1,13 @@
 #include "grid/editors/text/grid_inplace_edit.h"
 
+#include <algorithm>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/text/grid_edit_char_filter.h"
 #include "grid/editors/text/lookup_completion.h"
 #include "grid/editors/text/pasted_text.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/settings/size_while_typing.h"
 #include "platform/graphics/canvas.h"
@@ -81,6 +84,7 @@ void TDazInplaceEdit::UpdateContents() {
   SetPasswordChar(password ? kGridPasswordChar : 0);
   FLengthLimit = FGrid->MaxEditLength();
   SetMaxLength(FLengthLimit);
+  TakeCellLooks();
   FColE = FGrid->Col();
   FRowE = FGrid->Row();
   FGrid->DoGetEditorProp(FColE, FRowE, nullptr);
@@ -163,6 +167,7 @@ bool TDazInplaceEdit::HandleNavigationKey(WORD Key, TShiftState Shift) {
     if (ValidateText()) LeaveWithTab(Shift);
     return true;
   }
+  if (LeaveWithShiftArrow(Key, Shift)) return true;
   const bool leavesUp = Key == VK_UP && CaretOnFirstLine();
   const bool leavesDown = Key == VK_DOWN && CaretOnLastLine();
   const bool leavesByEnter = Key == VK_RETURN && !ctrl && !navigation->LineFeedOnEnter();
@@ -201,7 +206,15 @@ void TDazInplaceEdit::RestoreAfterRefusal(const String& OldCellText) {
   FGrid->FOldCellText = OldCellText;
 }
 
-void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) { FGrid->DoneInplaceEdit(Key, Shift); }
+void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) {
+  TRevUvarorEvur* grid = FGrid;
+  grid->DoneInplaceEdit(Key, Shift);
+  // The row the key left to becomes the disjunct row selection.
+  if (grid->MouseActions()->DisjunctRowSelect()) {
+    grid->ClearRowSelect();
+    grid->SetRowSelect(grid->RowSelectIndex(grid->Row()), true);
+  }
+}
 
 void TDazInplaceEdit::LeaveWithTab(TShiftState Shift) {
   TRevUvarorEvur* grid = FGrid;
@@ -301,6 +314,8 @@ void TDazInplaceEdit::HandlePaste() {
     return;
   }
   SetText(ApplyCaseOfKind(kind, result));
+  // The cell shows the pasted text while the edit goes on.
+  FGrid->SetEditText(FGrid->Col(), FGrid->Row(), Text());
   if (selected > 0) {
     SetSelStart(start);
     SetSelLength(static_cast<int32_t>(pasted.size()));
@@ -327,7 +342,9 @@ void TDazInplaceEdit::HandleFocusGained(TMessage& Message) {
   if (IsMasked() && FGrid->Navigation()->ImproveMaskSel()) {
     SetSelStart(0);
     SetSelLength(1);
+    return;
   }
+  if (!FGrid->Navigation()->EditSelectAll()) Deselect();
 }
 
 void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {
@@ -379,6 +396,9 @@ void TDazInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
     Workmode = true;
   if (Key == VK_RETURN && !FGrid->Navigation()->AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells()))
     FGrid->FEditing = false;
+  if (Key == VK_RETURN && (Shift.Contains(ssCtrl) || Shift.Contains(ssShift)) && FGrid->SizeWhileTyping()->Height() &&
+      FGrid->Multilinecells())
+    GrowRowForNewLine();
   // Up and Down move between the lines of a multi-line text.
   if ((Key == VK_UP && !CaretOnFirstLine()) || (Key == VK_DOWN && !CaretOnLastLine())) {
     FGrid->EditKeyDownHook(Key, Shift);
@@ -404,6 +424,7 @@ void TDazInplaceEdit::KeyUp(WORD& Key, TShiftState Shift) {
   TInplaceEdit::KeyUp(Key, Shift);
   CompleteFromLookup();
   GrowColumnToText();
+  if (FGrid->SizeWhileTyping()->Height() && FGrid->WordWrap()) FitRowToText();
 }
 
 void TDazInplaceEdit::GrowColumnToText() {
@@ -421,6 +442,14 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
   TRevUvarorEvur* grid = FGrid;
   // Ends the edit and gives the grid the focus, without a key to replay.
   grid->DoneInplaceEdit(0, TShiftState{});
+  // A check box, radio or button beside the cell is stepped onto, not edited.
+  const int32_t col = grid->Col(), row = grid->Row();
+  const int32_t neighbour = Forward ? col + std::max(0, grid->CellSpan(col, row).x) + 1 : col - 1;
+  const bool inside = Forward ? neighbour < grid->ColCount() - grid->FixedRightCols() : neighbour >= grid->FixedCols();
+  if (inside && grid->IsClickCell(neighbour, row)) {
+    grid->SetCol(neighbour);
+    return;
+  }
   // The walk follows the row whatever the advance direction is.
   TNavigation* navigation = grid->Navigation();
   const TAdvanceDirection direction = navigation->AdvanceDirection();

@@ -51,6 +51,9 @@ class TDazInplaceEdit : public TInplaceEdit {
   // Ends the edit for a navigation key and lets the grid move on.
   void LeaveWithKey(WORD Key, TShiftState Shift);
   void LeaveWithTab(TShiftState Shift);
+  // Shift+Left at the text's start, Shift+Right at its end: the edit ends
+  // with the text validated and the grid takes the focus.
+  bool LeaveWithShiftArrow(WORD Key, TShiftState Shift);
   // Leaves the cell by the caret walking past the text's start (end) into
   // the cell to the left (right).
   void WalkToNeighbour(bool Forward);
@@ -59,6 +62,13 @@ class TDazInplaceEdit : public TInplaceEdit {
   // under the other cells' content while typing).
   void GrowColumnToText();
   void AdvanceWhenEntryComplete();
+  // The looks the cell is painted with: colour, font, right alignment.
+  void TakeCellLooks();
+  // SizeWhileTyping.Height: Ctrl+Enter or Shift+Enter in a multi-line cell
+  // makes room for the new line; typing in a wrapped cell grows the row to
+  // the wrapped text.
+  void GrowRowForNewLine();
+  void FitRowToText();
   bool CaretOnFirstLine();
   bool CaretOnLastLine();
 

@@ -166,6 +166,29 @@ TEST_F(GridFocusFrameWindow, TheFrameNeverTakesTheActivationAndBlendsOverTheForm
   EXPECT_EQ(ComposedScreenPixel(inside), insideBefore);
 }
 
+class GridDragLineWindow : public ControlTest {
+ protected:
+  // The grid's pixels along a column (Vertical) or a row.
+  std::vector<TColor> LinePixels(TRevUvarorEvur& grid, int32_t at, bool vertical) {
+    std::vector<TColor> pixels;
+    for (int32_t i = 0; i < (vertical ? grid.Height() : grid.Width()); ++i)
+      pixels.push_back(vertical ? grid.Canvas()->Pixels(at, i) : grid.Canvas()->Pixels(i, at));
+    return pixels;
+  }
+};
+
+TEST_F(GridDragLineWindow, TheGridsLinesShowAndEraseThemselves) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  for (bool vertical : {true, false}) {
+    const std::vector<TColor> before = LinePixels(*grid, 50, vertical);
+    vertical ? grid->DrawVertDragLine(50) : grid->DrawHorzDragLine(50);
+    EXPECT_NE(LinePixels(*grid, 50, vertical), before) << vertical;
+    vertical ? grid->DrawVertDragLine(50) : grid->DrawHorzDragLine(50);
+    EXPECT_EQ(LinePixels(*grid, 50, vertical), before) << vertical;
+  }
+}
+
 TEST(GridLookSetters, TheMixerFactorIsClamped) {
   TRevUvarorEvur grid(nullptr);
   for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {

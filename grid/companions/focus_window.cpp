@@ -1,6 +1,33 @@
 #include "grid/companions/focus_window.h"
 
+#include "platform/ui/painting.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
+#include "platform/ui/window_styles.h"
+
 TGridFocusWindow::TGridFocusWindow(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(Left(), Top(), 0, 0);
   SetColor(clRed);
+}
+
+void TGridFocusWindow::CreateParams(TCreateParams& Params) {
+  TCustomControl::CreateParams(Params);
+  Params.Style = (Params.Style & ~DWORD(WS_CHILD | WS_TABSTOP)) | WS_POPUP;
+  Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  auto* owner = dynamic_cast<TWinControl*>(Owner());
+  if (owner && owner->HandleAllocated()) Params.WndParent = GetAncestor(owner->Handle(), GA_ROOT);
+}
+
+void TGridFocusWindow::Dispatch(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_ERASEBKGND: Message.Result = 1; return;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(Handle(), &paint);
+      EndPaint(Handle(), &paint);
+      Message.Result = 0;
+      return;
+    }
+    default: TCustomControl::Dispatch(Message);
+  }
 }

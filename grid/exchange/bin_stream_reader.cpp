@@ -16,10 +16,6 @@
 
 namespace {
 
-// The most cells a full-grid stream may ask the grid to hold: a whole sheet
-// of 65,536 rows by 256 columns.
-constexpr int64_t kMaxStreamCells = int64_t(65536) * 256;
-
 // The sizes of a comma-separated list, one per column (row) of the grid; an
 // entry that is no decimal integer raises the conversion error, a list too
 // short the list-index error.
@@ -96,7 +92,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
 
   if (sizes.FullGrid) {
     // The sizes are checked and parsed before the grid changes.
-    if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > kMaxStreamCells)
+    if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
       throw EReadError(Messages::SInvalidPropertyValue);
     const std::vector<int32_t> widths = ParseSizes(sizes.ColWidths, sizes.ColCount);
     const std::vector<int32_t> heights = ParseSizes(sizes.RowHeights, sizes.RowCount);

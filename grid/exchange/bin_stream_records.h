@@ -169,6 +169,15 @@ struct TBinStreamRecords {
   TGridSLIO* Strings;
 };
 
+// The most cells a stream may ask the grid to hold: a whole sheet of 65,536
+// rows by 256 columns.
+inline constexpr int64_t MaxBinStreamCells = int64_t(65536) * 256;
+
+class TRevUvarorEvur;
+// The grid's window handle as a number, written as the sizes record's ID; a
+// grid that has no parent window to make its handle in writes 0.
+int32_t BinStreamGridID(TRevUvarorEvur& grid);
+
 // Writes record as one component image at the stream's position.
 void WriteBinRecord(TStream& Stream, TComponent* Record);
 // Reads one component image into record, whatever class it names, and leaves

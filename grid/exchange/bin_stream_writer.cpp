@@ -40,17 +40,15 @@ void AssignSlot(TObject* slot, Target* target, const auto& clear) {
     clear();
 }
 
-// The grid's window handle as a number, the handle made when needed; a grid
-// that has no parent window to make it in writes 0.
-int32_t WindowID(TRevUvarorEvur& grid) {
+}  // namespace
+
+int32_t BinStreamGridID(TRevUvarorEvur& grid) {
   try {
     return static_cast<int32_t>(reinterpret_cast<intptr_t>(grid.Handle()));
   } catch (const EInvalidOperation&) {
     return 0;
   }
 }
-
-}  // namespace
 
 void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   TBinStreamRecords records(this);
@@ -64,7 +62,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   sizes.FullGrid = SaveFixedCells
                        ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
                        : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();
-  sizes.ID = WindowID(*this);
+  sizes.ID = BinStreamGridID(*this);
   WriteBinRecord(*Stream, &sizes);
 
   ExportNotification(esExportStart, Rect.Top);

@@ -63,6 +63,7 @@ class TGridCheckBox;
 class TGridCombo;
 class TGridEditBtn;
 class TGridFocusWindow;
+struct TGridAlphaMask;
 class TGridProgressAppearance;
 class TGridTransCombo;
 class TGridTransEdit;
@@ -335,11 +336,60 @@ class TRevUvarorEvur : public TBaseGrid,
   void LoadFromBinFile(const String& FileName);
   void LoadFromCSV(const String& FileName, int32_t MaxRows);
   void LoadFromXLS(const String& FileName);
-  void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
-  void PasteTextAt(int32_t ACol, int32_t ARow, const String& Text);
+  // ---- The clipboard (grid/exchange/clipboard/). ----
+  // Copying and cutting the export range or the selection as text, the
+  // top-left cell's rich text and the private cell format.
+  void CopyToClipBoard();
   void CopySelectionToClipboard();
+  void CutToClipboard();
   void CutSelectionToClipboard();
+  void CopyRectToClipboard(TRect Rect, bool Disjunct);
+  // The grid's HTML page as "HTML Format" and as text.
+  void CopyToClipBoardAsHTML();
+  // Pasting at the export range's first cell, or at the selection, which a
+  // smaller block then fills with AllowSmartClipboard.
+  void PasteFromClipboard();
   void PasteSelectionFromClipboard();
+  // The widest line's field count and the lines less one of a text block.
+  void MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows);
+  // Writes a tab-separated block from a cell; answers the fields handled
+  // (written or refused) and gives the lines read and the widest line.
+  int32_t PasteTextAt(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text);
+  // The paste worker: the private format, rich text, else text; answers the
+  // cells or fields pasted (0 for rich text and for nothing to paste).
+  int32_t PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols);
+  virtual void PasteCellValue(int32_t ACol, int32_t ARow, const String& Value);
+  // After a paste: the copied rectangle's top-left (-1, -1 when it came from
+  // elsewhere), the pasted area and the last clipboard operation.
+  virtual void ClipboardPasteDone(TPoint TopLeft, TRect Area, TClipboardOperation LastOp);
+  virtual void ClipboardPasteStart() {}
+  virtual void ClipboardPasteEnd() {}
+  virtual bool UseCellsClipboardFormat();
+  TPoint ClipTopLeft() const { return FClipTopLeftCell; }
+  TClipboardOperation ClipLastOp() const { return FClipLastOp; }
+  // ---- Painting outside the cells (grid/control/frame/). ----
+  // Dotted insertion lines for moving and sizing; drawing one twice erases it.
+  void DrawVertDragLine(int32_t X);
+  void DrawHorzDragLine(int32_t Y);
+  // Gives a window the mask's picture as a layered window, resized to it.
+  void UpdateLayeredFocusWindow(TWinControl* Window, TGridAlphaMask& Mask);
+  // The design panel's item under a client point: 1 "Allow edit", 2 "Column
+  // numbers", 3 the look, 4 close; -1 for none.
+  int32_t DesignHelperHitTest(int32_t X, int32_t Y);
+  // The design panel's rectangle in client coordinates.
+  TRect DesignHelperRect();
+  bool ShowColNrs() const { return FShowColNrs; }
+  void SetShowColNrs(bool value) { FShowColNrs = value; }
+  // Switching spreadsheet behaviour on: the selection rectangle and resizer,
+  // the smart clipboard, range selection with editing.
+  bool SpreadSheet() const { return FSpreadSheet; }
+  void SetSpreadSheet(bool value);
+  // ---- HTML pages (grid/exchange/html/). ----
+  // The page; Dir is the folder ("/" separated, with a trailing "/") that
+  // takes the pictures, empty for the current folder.
+  String SaveToHTMLString(const String& Dir);
+  void SaveToHTML(const String& FileName, bool Show, bool Unicode);
+  void AppendToHTML(const String& FileName, bool Show, bool Unicode);
   void SaveColSizes();
   void LoadColSizes();
   void SaveVisualProps(const String& FileName);
@@ -962,15 +1012,15 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetHintColor(TColor value) { FHintColor = value; }
   TColor ScrollColor() const { return FScrollColor; }
   TColor SelectionColor() const { return FSelectionColor; }
-  void SetSelectionColor(TColor value) { FSelectionColor = value; }
+  void SetSelectionColor(TColor value);
   TColor SelectionColorTo() const { return FSelectionColorTo; }
-  void SetSelectionColorTo(TColor value) { FSelectionColorTo = value; }
+  void SetSelectionColorTo(TColor value);
   TColor SelectionMirrorColor() const { return FSelectionMirrorColor; }
-  void SetSelectionMirrorColor(TColor value) { FSelectionMirrorColor = value; }
+  void SetSelectionMirrorColor(TColor value);
   TColor SelectionMirrorColorTo() const { return FSelectionMirrorColorTo; }
-  void SetSelectionMirrorColorTo(TColor value) { FSelectionMirrorColorTo = value; }
+  void SetSelectionMirrorColorTo(TColor value);
   TColor SelectionTextColor() const { return FSelectionTextColor; }
-  void SetSelectionTextColor(TColor value) { FSelectionTextColor = value; }
+  void SetSelectionTextColor(TColor value);
   TColor URLColor() const { return FURLColor; }
   void SetURLColor(TColor value);
 
@@ -990,7 +1040,7 @@ class TRevUvarorEvur : public TBaseGrid,
   static void LookName(TGridLook Value, String& Text);
   static void LookCaption(TGridLook Value, String& Text);
   bool Flat() const { return FFlat; }
-  void SetFlat(bool value) { FFlat = value; }
+  void SetFlat(bool value);
   bool FixedAsButtons() const { return FFixedAsButtons; }
   void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
   bool HideFocusRect() const { return FHideFocusRect; }
@@ -1004,19 +1054,20 @@ class TRevUvarorEvur : public TBaseGrid,
   bool AutoThemeAdapt() const { return FAutoThemeAdapt; }
   void SetAutoThemeAdapt(bool value);
   bool SelectionColorMixer() const { return FSelectionColorMixer; }
-  void SetSelectionColorMixer(bool value) { FSelectionColorMixer = value; }
+  void SetSelectionColorMixer(bool value);
   int32_t SelectionColorMixerFactor() const { return FSelectionColorMixerFactor; }
-  void SetSelectionColorMixerFactor(int32_t value) { FSelectionColorMixerFactor = value; }
+  // Kept within 0..100.
+  void SetSelectionColorMixerFactor(int32_t value);
   bool SelectionRectangle() const { return FSelectionRectangle; }
-  void SetSelectionRectangle(bool value) { FSelectionRectangle = value; }
+  void SetSelectionRectangle(bool value);
   bool SelectionResizer() const { return FSelectionResizer; }
-  void SetSelectionResizer(bool value) { FSelectionResizer = value; }
+  void SetSelectionResizer(bool value);
   bool ShowSelection() const { return FShowSelection; }
-  void SetShowSelection(bool value) { FShowSelection = value; }
+  void SetShowSelection(bool value);
   bool ShowDesignHelper() const { return FShowDesignHelper; }
   void SetShowDesignHelper(bool value);
   TVAlignment VAlignment() const { return FVAlignment; }
-  void SetVAlignment(TVAlignment value) { FVAlignment = value; }
+  void SetVAlignment(TVAlignment value);
   TAlignment DefaultAlignment() const { return FDefaultAlignment; }
   void SetDefaultAlignment(TAlignment value);
   bool Multilinecells() const { return FMultilinecells; }
@@ -1032,7 +1083,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Sizes the columns to their content at the end of loading (not the
   // control's own automatic sizing).
   bool AutoSize() const { return FGridAutoSize; }
-  void SetAutoSize(bool value) override { FGridAutoSize = value; }
+  // Sizes the columns at once when switched on outside loading.
+  void SetAutoSize(bool value) override;
   bool IntegralHeight() const { return FIntegralHeight; }
   void SetIntegralHeight(bool value) { FIntegralHeight = value; }
   bool SizeWithForm() const { return FSizeWithForm; }
@@ -1044,7 +1096,8 @@ class TRevUvarorEvur : public TBaseGrid,
   bool EditWithTags() const { return FEditWithTags; }
   void SetEditWithTags(bool value) { FEditWithTags = value; }
   int32_t MaxEditLength() const { return FMaxEditLength; }
-  void SetMaxEditLength(int32_t value) { FMaxEditLength = value; }
+  // The grid's own text editor takes the limit too.
+  void SetMaxEditLength(int32_t value);
   int32_t MaxComboLength() const { return FMaxComboLength; }
   void SetMaxComboLength(int32_t value) { FMaxComboLength = value; }
   const String& ValidChars() const { return FValidChars; }
@@ -2288,6 +2341,32 @@ class TRevUvarorEvur : public TBaseGrid,
   TPoint ImagesSize(const TCellGraphic& Graphic);
   TCellGraphic* BaseCellGraphic(int32_t ACol, int32_t ARow);
   void ShowFocusFrameOnCurrentCell();
+  // Painting outside the cells.
+  void WMNCPaint(TMessage& Message);
+  void HandleDesignHitTest(TMessage& Message);
+  bool FShowColNrs = false;
+  bool FSpreadSheet = false;
+  // The clipboard: the last copy's top-left cell and operation.
+  TPoint FClipTopLeftCell{-1, -1};
+  TClipboardOperation FClipLastOp = coCopy;
+  // Set while a paste goes into the selection (its rows are reported as such).
+  bool FSelectionPaste = false;
+  // The cells the last paste wrote (or, from the private format, its block).
+  TRect FLastPasteArea{};
+  // The paste steps.
+  int32_t PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
+                         bool SelectionPaste, TRect& Area);
+  int32_t PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, UINT Format);
+  bool PasteAllowed();
+  void WritePastedField(int32_t ACol, int32_t ARow, const String& Field);
+  void FirePastedCell(int32_t ACol, int32_t ARow, const String& Value);
+  TGridRect WidenOverMergedCorners(TGridRect R);
+  void ClearCutSelection(const TGridRect& R);
+  // The smart fill of a selection after a paste of Fields fields.
+  void FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields);
+  void FillSelectionWithValue(const TGridRect& Sel);
+  bool FillSelectionWithSeries(const TGridRect& Sel, int32_t Period);
+  void RepeatPastedBlock(const TGridRect& Sel);
   void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   // The editors made on first use: shown over a cell (display column), and
   // hidden with their value written into the cell (real column).

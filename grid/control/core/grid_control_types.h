@@ -134,6 +134,8 @@ enum TGridExportState : uint8_t {
   esExportFail,
   esExportNextRow
 };
+// The clipboard operation a paste is told of.
+enum TClipboardOperation : uint8_t { coCut, coCopy };
 // The stage a paste reports.
 enum TGridImportState : uint8_t { isImportStart, isImportNewRow, isImportDone, isImportSelRow };
 // The icon beside a balloon's title (numbered like the tooltip's title icons).

@@ -1,14 +1,13 @@
 // The grid's painting, printing and exchange services as far as the grid
 // control itself provides them (with hidden columns, the columns counted are
-// those in storage). Cell measuring, spreadsheet files, the clipboard,
+// those in storage). Cell measuring, spreadsheet files,
 // column persistence and visual-property files come with the painting and
 // exchange features; until then they measure nothing, write nothing and read
-// nothing. CSV, the cell text file and the binary cell stream are in exchange/.
+// nothing. CSV, the cell text file, the binary cell stream and the clipboard
+// are in exchange/.
 #include <algorithm>
 
-#include "grid/companions/focus_window.h"
 #include "grid/control/core/grid_control.h"
-#include "grid/control/core/grid_unit.h"
 #include "grid/model/cell_properties.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/text/line_breaks.h"
@@ -24,29 +23,6 @@ int32_t TRevUvarorEvur::MaxLinesInRow(int32_t ARow) {
   return lines;
 }
 
-void TRevUvarorEvur::DrawBorderFrame() {}
-
-void TRevUvarorEvur::ShowFocusFrame(TRect R) {
-  if (!FFocusWindow) return;
-  const TPoint topLeft = ClientToScreen({R.Left, R.Top});
-  FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, R.Width() + 9, R.Height() + 9);
-  FFocusWindow->SetVisible(true);
-}
-
-void TRevUvarorEvur::HideFocusWindow() {
-  if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
-  if (FFocusWindow) FFocusWindow->SetVisible(false);
-}
-
-void TRevUvarorEvur::MeasureTabText(const String&, int32_t& Cols, int32_t& Rows) {
-  Cols = 0;
-  Rows = 0;
-}
-
-void TRevUvarorEvur::PasteTextAt(int32_t, int32_t, const String&) {}
-void TRevUvarorEvur::CopySelectionToClipboard() {}
-void TRevUvarorEvur::CutSelectionToClipboard() {}
-void TRevUvarorEvur::PasteSelectionFromClipboard() {}
 void TRevUvarorEvur::SaveColSizes() {}
 void TRevUvarorEvur::LoadColSizes() {}
 void TRevUvarorEvur::SaveVisualProps(const String&) {}

@@ -1,17 +1,10 @@
 // Operations whose work belongs to grid features built on this class:
-// footers, grouping and group sorts, column persistence, the designer helper
-// and the relays of the colour and image picker editors. Until a feature is
-// there, its operations keep the answer of a grid without that feature: no
-// footer value, nothing grouped, nothing sorted by groups.
+// footers, grouping and group sorts, column persistence and the relays of
+// the colour and image picker editors. Until a feature is there, its operations keep the answer of a grid without that
+// feature: no footer value, nothing grouped, nothing sorted by groups.
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
-
-void TRevUvarorEvur::MarkPastedRowsModified(TGridRect /*R*/) {}
-
-void TRevUvarorEvur::PaintDesignHelper() {}
-
-void TRevUvarorEvur::DesignHelperClick(int32_t /*X*/, int32_t /*Y*/) {}
 
 void TRevUvarorEvur::DoColorSelect(TObject* Sender) {
   auto* picker = dynamic_cast<TDazColorPickerDropDown*>(Sender);

@@ -18,6 +18,8 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_KILLFOCUS: HandleWmKillFocus(Message); return;
     case WM_SIZE: HandleWmSize(Message); return;
     case WM_SETCURSOR: HandleWmSetCursor(Message); return;
+    case WM_NCPAINT: WMNCPaint(Message); return;
+    case CM_DESIGNHITTEST: HandleDesignHitTest(Message); return;
     case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
     case CM_COLORCHANGED: HandleColorChanged(Message); return;
     case CM_CURSORCHANGED: HandleCursorChanged(Message); return;

@@ -1,0 +1,68 @@
+// The appearance settings that store a value and repaint, and the switch to
+// spreadsheet behaviour.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/editors/grid_inplace_edit.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+
+namespace {
+
+// Stores a changed value and repaints the grid.
+template <class T>
+void StoreAndRepaint(TRevUvarorEvur& grid, T& field, T value) {
+  if (field == value) return;
+  field = value;
+  grid.Invalidate();
+}
+
+}  // namespace
+
+void TRevUvarorEvur::SetSelectionColor(TColor value) { StoreAndRepaint(*this, FSelectionColor, value); }
+void TRevUvarorEvur::SetSelectionColorTo(TColor value) { StoreAndRepaint(*this, FSelectionColorTo, value); }
+void TRevUvarorEvur::SetSelectionMirrorColor(TColor value) { StoreAndRepaint(*this, FSelectionMirrorColor, value); }
+void TRevUvarorEvur::SetSelectionMirrorColorTo(TColor value) { StoreAndRepaint(*this, FSelectionMirrorColorTo, value); }
+void TRevUvarorEvur::SetSelectionTextColor(TColor value) { StoreAndRepaint(*this, FSelectionTextColor, value); }
+void TRevUvarorEvur::SetSelectionColorMixer(bool value) { StoreAndRepaint(*this, FSelectionColorMixer, value); }
+void TRevUvarorEvur::SetSelectionRectangle(bool value) { StoreAndRepaint(*this, FSelectionRectangle, value); }
+void TRevUvarorEvur::SetSelectionResizer(bool value) { StoreAndRepaint(*this, FSelectionResizer, value); }
+void TRevUvarorEvur::SetShowSelection(bool value) { StoreAndRepaint(*this, FShowSelection, value); }
+
+void TRevUvarorEvur::SetSelectionColorMixerFactor(int32_t value) {
+  StoreAndRepaint(*this, FSelectionColorMixerFactor, std::clamp(value, 0, 100));
+}
+
+void TRevUvarorEvur::SetVAlignment(TVAlignment value) {
+  FVAlignment = value;
+  if (UpdateCount() == 0) Invalidate();
+}
+
+void TRevUvarorEvur::SetMaxEditLength(int32_t value) {
+  FMaxEditLength = value;
+  if (TDazInplaceEdit* editor = NormalEdit()) editor->SetMaxLength(value);
+}
+
+void TRevUvarorEvur::SetAutoSize(bool value) {
+  FGridAutoSize = value;
+  if (value && !ComponentState().Contains(csLoading)) AutoSizeColumns(false, 10);
+}
+
+void TRevUvarorEvur::SetFlat(bool value) {
+  FFlat = value;
+  if (!ComponentState().Contains(csLoading)) Invalidate();
+}
+
+void TRevUvarorEvur::SetSpreadSheet(bool value) {
+  FSpreadSheet = value;
+  // Switching off keeps the behaviour the grid has: only switching on changes it.
+  if (!value) return;
+  SetSelectionRectangle(true);
+  SetSelectionResizer(true);
+  FNavigation->SetAllowSmartClipboard(true);
+  TGridOptions options = Options();
+  options.Include(goRangeSelect);
+  options.Include(goEditing);
+  SetOptions(options);
+  FMouseActions->SetRangeSelectAndEdit(true);
+}

@@ -1,0 +1,173 @@
+// Copying and cutting cells: tab-separated text, the top-left cell's rich
+// text and the private cell format, all put on the clipboard at once.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/exchange/cell_plain_text.h"
+#include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/exchange/clipboard/clipboard_text.h"
+#include "grid/exchange/clipboard/undo_sequence.h"
+#include "grid/model/wide_text.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/show_modified.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/clipboard_object.h"
+#include "rendering/markup/markup_text.h"
+#include "rendering/text/clipboard_html.h"
+
+namespace {
+
+// Keeps the clipboard open for the formats of one copy.
+class TOpenedClipboard {
+ public:
+  TOpenedClipboard() { Clipboard()->Open(); }
+  ~TOpenedClipboard() { Clipboard()->Close(); }
+  TOpenedClipboard(const TOpenedClipboard&) = delete;
+  TOpenedClipboard& operator=(const TOpenedClipboard&) = delete;
+};
+
+bool HoldsMarkup(const String& text) {
+  return text.find(u"</") != String::npos || text.find(u"<B") != String::npos || text.find(u"<I") != String::npos;
+}
+
+bool HoldsRichText(const String& text) { return text.find(u"{\\") != String::npos; }
+
+}  // namespace
+
+void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
+  FClipTopLeftCell = {Rect.Left, Rect.Top};
+  const bool disjunctRows = Disjunct && FMouseActions->DisjunctRowSelect();
+  const bool disjunctCols = Disjunct && FMouseActions->DisjunctColSelect();
+  const auto rowTaken = [&](int32_t r) {
+    if (!disjunctRows || disjunctCols) return true;
+    return RowSelect(FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r);
+  };
+  const auto colTaken = [&](int32_t c) { return !disjunctCols || ColSelect(c); };
+  const bool lineBreaks = Rect.Bottom > Rect.Top;
+  const bool partial = Rect.Top > FixedRows() || Rect.Bottom < RowCount() - FFixedFooters - 1;
+
+  ExportNotification(esExportStart, -1);
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r)
+    if (rowTaken(r)) ExportNotification(partial ? esExportSelRow : esExportNewRow, r);
+
+  String text;
+  String cell;
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
+    if (!rowTaken(r)) continue;
+    ExportNotification(esExportNewRow, r);
+    bool first = true;
+    for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
+      if (!colTaken(c)) continue;
+      if (!first) text.push_back(u'\t');
+      first = false;
+      GetCellSaveText(RealColIndex(c), r, cell);
+      if (IsPackedWideText(cell)) cell = UnpackWideText(cell);
+      if (!FNavigation->CopyHTMLTagsToClipboard() && HoldsMarkup(cell))
+        cell = MarkupToPlainText(cell);
+      else if (HoldsRichText(cell))
+        cell = RichTextToPlain(cell);
+      const bool excelBreaks = FExcelClipboardFormat && FMultilinecells;
+      text += ClipboardCellField(cell, excelBreaks);
+    }
+    if (lineBreaks) text += u"\r\n";
+  }
+
+  TOpenedClipboard open;
+  Clipboard()->SetAsText(text);
+  if (FNavigation->AllowRTFClipboard()) {
+    const String topLeft = Cells(Rect.Left, Rect.Top);
+    if (HoldsRichText(topLeft)) {
+      const std::string rtf = RichTextClipboardBytes(topLeft);
+      Clipboard()->SetBuffer(RichTextClipboardFormat(), rtf.c_str(), rtf.size() + 1);
+    }
+  }
+  if (FNavigation->AllowFmtClipboard()) {
+    TMemoryStream stream;
+    SaveRectToBinStream(Rect, &stream);
+    Clipboard()->SetBuffer(GridCellsClipboardFormat(), stream.Memory(), static_cast<size_t>(stream.Size()));
+  }
+  ExportNotification(esExportDone, -1);
+}
+
+void TRevUvarorEvur::CopyToClipBoard() {
+  CopyRectToClipboard({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, false);
+  FClipLastOp = coCopy;
+}
+
+TGridRect TRevUvarorEvur::WidenOverMergedCorners(TGridRect R) {
+  if (R.Left < 0 || R.Top < 0 || R.Right >= ColCount() || R.Bottom >= RowCount()) return R;
+  const TPoint topLeft = BaseCell(R.Left, R.Top);
+  R.Left = topLeft.x;
+  R.Top = topLeft.y;
+  const TPoint bottomRight = BaseCell(R.Right, R.Bottom);
+  const TPoint span = CellSpan(bottomRight.x, bottomRight.y);
+  R.Right = std::max(R.Right, bottomRight.x + span.x);
+  R.Bottom = std::max(R.Bottom, bottomRight.y + span.y);
+  return R;
+}
+
+void TRevUvarorEvur::CopySelectionToClipboard() {
+  const TGridRect sel = WidenOverMergedCorners(Selection());
+  const bool fmt = FNavigation->AllowFmtClipboard();
+  if (FMouseActions->DisjunctRowSelect() && !fmt)
+    CopyRectToClipboard({FixedCols(), SaveStartRow(), ColCount() - FFixedRightCols - 1, SaveEndRow()}, true);
+  else if (FMouseActions->DisjunctColSelect() && !fmt)
+    CopyRectToClipboard({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, true);
+  else
+    CopyRectToClipboard({sel.Left, sel.Top, sel.Right, sel.Bottom}, false);
+  FClipLastOp = coCopy;
+}
+
+void TRevUvarorEvur::ClearCutSelection(const TGridRect& R) {
+  const bool always = FNavigation->AllowClipboardAlways();
+  TUndoSequence sequence(*this);
+  for (int32_t r = R.Top; r <= R.Bottom; ++r) {
+    for (int32_t c = R.Left; c <= R.Right; ++c) {
+      if (!always && !IsEditable(c, r)) continue;
+      const int32_t real = RealColIndex(c);
+      const String old = Cells(real, r);
+      if (old.empty()) continue;
+      if (UndoRedo()) UndoRedo()->RegisterChange(real, r, old, String());
+      SetCells(real, r, String());
+    }
+    if (FShowModified->Enabled()) SetRowModified(r, true);
+  }
+}
+
+void TRevUvarorEvur::CutToClipboard() {
+  CopyToClipBoard();
+  ClearCutSelection({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
+  FClipLastOp = coCut;
+  DoCellsChanged({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
+}
+
+void TRevUvarorEvur::CutSelectionToClipboard() {
+  const TGridRect sel = Selection();
+  CopySelectionToClipboard();
+  if (FMouseActions->DisjunctRowSelect()) {
+    for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+      if (!RowSelect(FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r)) continue;
+      ClearRows(r, 1);
+      if (FShowModified->Enabled()) SetRowModified(r, true);
+    }
+  } else if (FMouseActions->DisjunctColSelect()) {
+    for (int32_t c = FixedCols(); c < ColCount(); ++c)
+      if (ColSelect(c)) ClearCols(c, 1);
+  } else {
+    const TGridRect widened = WidenOverMergedCorners(sel);
+    ClearCutSelection(widened);
+    if (FNavigation->AllowFmtClipboard()) FreeCellPropsRect(widened.Left, widened.Top, widened.Right, widened.Bottom);
+  }
+  FClipLastOp = coCut;
+  DoCellsChanged({sel.Left, sel.Top, sel.Right, sel.Bottom});
+  if (FNumHidden > 0) Invalidate();
+}
+
+void TRevUvarorEvur::CopyToClipBoardAsHTML() {
+  const AnsiString html = WrapClipboardHtmlFragment(SaveToHTMLString(String()));
+  TOpenedClipboard open;
+  Clipboard()->SetAsText(Utf8ToString(html));
+  Clipboard()->SetBuffer(HtmlClipboardFormat(), html.data(), html.size());
+}

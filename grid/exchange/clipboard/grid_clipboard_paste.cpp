@@ -1,0 +1,245 @@
+// Pasting into cells: the private cell format first, then rich text, then
+// tab-separated text, growing the grid or inserting rows as the navigation
+// settings allow.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/exchange/bin_stream_records.h"
+#include "grid/exchange/cell_text_lines.h"
+#include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/exchange/clipboard/clipboard_text.h"
+#include "grid/exchange/clipboard/undo_sequence.h"
+#include "grid/model/wide_text.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "grid/options/show_modified.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/memory_stream.h"
+#include "platform/rtl/messages.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/clipboard_object.h"
+
+namespace {
+
+// The clipboard opened for one paste; Opened() is False when another program
+// holds it.
+class TPasteClipboard {
+ public:
+  TPasteClipboard() {
+    try {
+      Clipboard()->Open();
+      FOpened = true;
+    } catch (const Exception&) {
+    }
+  }
+  ~TPasteClipboard() {
+    if (FOpened) Clipboard()->Close();
+  }
+  TPasteClipboard(const TPasteClipboard&) = delete;
+  TPasteClipboard& operator=(const TPasteClipboard&) = delete;
+  bool Opened() const { return FOpened; }
+
+ private:
+  bool FOpened = false;
+};
+
+void CopyClipboardBlock(UINT format, TMemoryStream& stream) {
+  HANDLE block = Clipboard()->GetAsHandle(format);
+  if (!block) return;
+  if (const void* data = GlobalLock(block)) {
+    stream.WriteBuffer(data, static_cast<int64_t>(GlobalSize(block)));
+    GlobalUnlock(block);
+  }
+  stream.SetPosition(0);
+}
+
+// The sizes record at the start of a private block, checked before the grid
+// grows by it.
+TGridPropIO& ReadBlockSizes(TStream& stream, TBinStreamRecords& records) {
+  stream.SetPosition(0);
+  ReadBinRecord(stream, records.Sizes);
+  const TGridPropIO& sizes = *records.Sizes;
+  if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
+    throw EReadError(Messages::SInvalidPropertyValue);
+  return *records.Sizes;
+}
+
+class TPasteBracket {
+ public:
+  explicit TPasteBracket(TRevUvarorEvur& grid) : FGrid(grid) { FGrid.ClipboardPasteStart(); }
+  ~TPasteBracket() { FGrid.ClipboardPasteEnd(); }
+  TPasteBracket(const TPasteBracket&) = delete;
+  TPasteBracket& operator=(const TPasteBracket&) = delete;
+
+ private:
+  TRevUvarorEvur& FGrid;
+};
+
+}  // namespace
+
+bool TRevUvarorEvur::UseCellsClipboardFormat() { return FNavigation->AllowFmtClipboard(); }
+
+void TRevUvarorEvur::ClipboardPasteDone(TPoint /*TopLeft*/, TRect Area, TClipboardOperation /*LastOp*/) {
+  MarkPastedRowsModified({Area.Left, Area.Top, Area.Right, Area.Bottom});
+}
+
+void TRevUvarorEvur::MarkPastedRowsModified(TGridRect R) {
+  if (!FShowModified->Enabled()) return;
+  for (int32_t r = std::max(0, R.Top); r <= R.Bottom && r < RowCount(); ++r) SetRowModified(r, true);
+}
+
+void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) {
+  const int32_t real = RealColIndex(ACol);
+  const String old = Cells(real, ARow);
+  if (UndoRedo() && old != Value) UndoRedo()->RegisterChange(real, ARow, old, Value);
+  if (HasCheckBox(real, ARow))
+    SetCheckBoxState(real, ARow, Value == FCheckTrue);
+  else
+    SetCells(real, ARow, Value);
+  if (real != ACol) RepaintCell(ACol, ARow);
+}
+
+void TRevUvarorEvur::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {
+  bool allow = true;
+  String value = Value;
+  if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
+  if (!allow) return;
+  PasteCellValue(ACol, ARow, value);
+  if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
+}
+
+void TRevUvarorEvur::WritePastedField(int32_t ACol, int32_t ARow, const String& Field) {
+  if (!IsPackedWideText(Field)) return FirePastedCell(ACol, ARow, Field);
+  bool allow = true;
+  String wide = UnpackWideText(Field);
+  if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, ACol, ARow, wide, allow);
+  if (!allow) return;
+  PasteCellValue(ACol, ARow, PackWideText(wide));
+  if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, wide);
+}
+
+bool TRevUvarorEvur::PasteAllowed() {
+  return Options().Contains(goEditing) || FNavigation->AllowClipboardAlways() || FMouseActions->RangeSelectAndEdit();
+}
+
+void TRevUvarorEvur::MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows) {
+  MeasureClipboardText(Text, Cols, Rows);
+}
+
+int32_t TRevUvarorEvur::PasteTextAt(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text) {
+  TRect area;
+  return PasteTextBlock(ACol, ARow, Rows, Cols, Text, FSelectionPaste, area);
+}
+
+int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
+                                       bool SelectionPaste, TRect& Area) {
+  Rows = 0;
+  Cols = 0;
+  Area = {ACol, ARow, ACol, ARow};
+  if (ACol < 0 || ARow < 0 || !PasteAllowed()) return 0;
+  const bool always = FNavigation->AllowClipboardAlways();
+  const bool insert = FNavigation->ClipboardPasteAction() == paInsert;
+  int32_t fields = 0;
+  int32_t row = ARow;
+  {
+    TUndoSequence sequence(*this);
+    TClipboardTextReader reader(Text);
+    TClipboardLine line;
+    bool more = reader.Next(line);
+    while (more) {
+      TClipboardLine current = std::move(line);
+      more = reader.Next(line);
+      const bool trailingPiece = !more && current.Empty();
+      ++Rows;
+      Cols = std::max(Cols, static_cast<int32_t>(current.Fields.size()));
+      ImportNotification(SelectionPaste ? isImportSelRow : isImportNewRow, row);
+      if (!trailingPiece) {
+        if (row >= RowCount() && FNavigation->AllowClipboardRowGrow()) SetRowCount(row + 1);
+        if (!current.Empty() && insert) InsertRows(row, 1);
+      }
+      const int32_t lastCol = ACol + static_cast<int32_t>(current.Fields.size()) - 1;
+      if (FNavigation->AllowClipboardColGrow() && lastCol >= ColCount()) SetColCount(lastCol + 1);
+      for (size_t i = 0; i < current.Fields.size(); ++i) {
+        ++fields;
+        const int32_t col = ACol + static_cast<int32_t>(i);
+        if (trailingPiece) continue;
+        if (col >= ColCount() || row >= RowCount()) continue;
+        if (!always && !IsEditable(col, row)) continue;
+        WritePastedField(col, row, current.Fields[i]);
+        Area.Right = std::max(Area.Right, col);
+        Area.Bottom = std::max(Area.Bottom, row);
+      }
+      if (more) ++row;
+    }
+  }
+  FLastPasteArea = Area;
+  ClipboardPasteDone(FClipTopLeftCell, Area, FClipLastOp);
+  DoCellsChanged({RealColIndex(Area.Left), Area.Top, RealColIndex(Area.Right), Area.Bottom});
+  return fields;
+}
+
+int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, UINT Format) {
+  TPasteBracket bracket(*this);
+  TMemoryStream stream;
+  CopyClipboardBlock(Format, stream);
+  TBinStreamRecords records(this);
+  const bool colGrow = FNavigation->AllowClipboardColGrow();
+  const bool rowGrow = FNavigation->AllowClipboardRowGrow();
+  const bool insert = FNavigation->ClipboardPasteAction() == paInsert;
+  if (colGrow || rowGrow || insert) {
+    const TGridPropIO& sizes = ReadBlockSizes(stream, records);
+    if (colGrow && ACol + sizes.ColCount >= ColCount()) SetColCount(ACol + sizes.ColCount);
+    if (rowGrow && ARow + sizes.RowCount >= RowCount()) SetRowCount(ARow + sizes.RowCount);
+    Cols = ColCount();
+    Rows = RowCount();
+    if (insert) InsertRows(ARow, sizes.RowCount);
+  }
+  stream.SetPosition(0);
+  LoadAtPointFromBinStream({ACol, ARow}, &stream);
+  const TGridPropIO& sizes = ReadBlockSizes(stream, records);
+  const TRect area{ACol, ARow, ACol + sizes.ColCount - 1, ARow + sizes.RowCount - 1};
+  FLastPasteArea = area;
+  const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(*this);
+  ClipboardPasteDone(ownBlock ? FClipTopLeftCell : TPoint{-1, -1}, area, FClipLastOp);
+  Cols = sizes.ColCount;
+  Rows = sizes.RowCount;
+  return sizes.ColCount * sizes.RowCount;
+}
+
+int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols) {
+  Rows = 0;
+  Cols = 0;
+  TPasteClipboard open;
+  if (!open.Opened()) return 0;
+  const UINT cells = GridCellsClipboardFormat();
+  if (UseCellsClipboardFormat() && Clipboard()->HasFormat(cells))
+    return PastePrivateBlock(ACol, ARow, Rows, Cols, cells);
+  const UINT rtf = RichTextClipboardFormat();
+  if (FNavigation->AllowRTFClipboard() && Clipboard()->HasFormat(rtf)) {
+    TMemoryStream block;
+    CopyClipboardBlock(rtf, block);
+    const String text = RichTextFromClipboardBytes(block.Memory(), static_cast<size_t>(block.Size()));
+    if (IsEditable(ACol, ARow)) PasteCellValue(ACol, ARow, text);
+    FLastPasteArea = {ACol, ARow, ACol, ARow};
+    Rows = 1;
+    Cols = 1;
+    return 0;
+  }
+  if (!Clipboard()->HasFormat(CF_UNICODETEXT) && !Clipboard()->HasFormat(CF_TEXT)) return 0;
+  TRect area;
+  return PasteTextBlock(ACol, ARow, Rows, Cols, Clipboard()->AsText(), FSelectionPaste, area);
+}
+
+void TRevUvarorEvur::PasteFromClipboard() {
+  ImportNotification(isImportStart, -1);
+  int32_t rows = 0, cols = 0;
+  FSelectionPaste = false;
+  try {
+    PasteAtCell(SaveStartCol(), SaveStartRow(), rows, cols);
+  } catch (...) {
+    ImportNotification(isImportDone, -1);
+    throw;
+  }
+  ImportNotification(isImportDone, -1);
+  DoCellsModified();
+}

@@ -1,0 +1,202 @@
+// Pasting into the selection and filling the rest of it: one value into
+// every cell, a date, number or text series down a column or across a row,
+// or a one-line (one-column) block repeated over the selection's rows
+// (columns).
+#include <cmath>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/navigation.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/number_format.h"
+#include "platform/rtl/number_parse.h"
+
+namespace {
+
+// Sends the import's closing notification however the paste ends.
+class TImportDone {
+ public:
+  explicit TImportDone(TRevUvarorEvur& grid) : FGrid(grid) {}
+  ~TImportDone() { FGrid.ImportNotification(isImportDone, -1); }
+  TImportDone(const TImportDone&) = delete;
+  TImportDone& operator=(const TImportDone&) = delete;
+
+ private:
+  TRevUvarorEvur& FGrid;
+};
+
+bool HoldsDate(const String& text) {
+  const size_t first = text.find(FormatSettings.DateSeparator, 1);
+  return first != String::npos && text.find(FormatSettings.DateSeparator, first + 1) != String::npos;
+}
+
+bool HoldsTime(const String& text) { return text.find(FormatSettings.TimeSeparator) != String::npos; }
+
+bool HoldsDecimal(const String& text) { return text.find(FormatSettings.DecimalSeparator) != String::npos; }
+
+// The cells of a one-column or one-row selection, from its top-left.
+int32_t SelectionLength(const TGridRect& sel, bool column) {
+  return column ? sel.Bottom - sel.Top + 1 : sel.Right - sel.Left + 1;
+}
+
+// The step from one date to the next: whole years or months when only they
+// differ, else the plain difference.
+struct TDateStep {
+  int32_t Months = 0;
+  double Days = 0;
+
+  static TDateStep Between(TDateTime a, TDateTime b) {
+    uint16_t ya, ma, da, yb, mb, db;
+    DecodeDate(a, ya, ma, da);
+    DecodeDate(b, yb, mb, db);
+    const bool sameTime = std::fabs((a - std::floor(a)) - (b - std::floor(b))) < 1e-9;
+    TDateStep step;
+    if (sameTime && da == db && (ya != yb || ma != mb))
+      step.Months = (yb - ya) * 12 + (mb - ma);
+    else
+      step.Days = b - a;
+    return step;
+  }
+  TDateTime Next(TDateTime value) const { return Months ? IncMonth(value, Months) : value + Days; }
+};
+
+}  // namespace
+
+void TRevUvarorEvur::PasteSelectionFromClipboard() {
+  ImportNotification(isImportStart, -1);
+  TImportDone done(*this);
+  const TGridRect sel = WidenOverMergedCorners(Selection());
+  const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
+  int32_t rows = 0, cols = 0;
+  FSelectionPaste = true;
+  int32_t fields = 0;
+  try {
+    fields = PasteAtCell(col, sel.Top, rows, cols);
+  } catch (...) {
+    FSelectionPaste = false;
+    throw;
+  }
+  FSelectionPaste = false;
+  if (!FNavigation->AllowSmartClipboard()) return;
+  const int64_t cellCount = int64_t(sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
+  const bool covered = FLastPasteArea.Left <= sel.Left && FLastPasteArea.Top <= sel.Top &&
+                       FLastPasteArea.Right >= sel.Right && FLastPasteArea.Bottom >= sel.Bottom;
+  if (fields == cellCount + 1 || fields == 0 || covered) return;
+  FillSelectionAfterPaste(sel, fields);
+}
+
+void TRevUvarorEvur::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields) {
+  const bool oneCell = Sel.Left == Sel.Right && Sel.Top == Sel.Bottom;
+  const bool line = Sel.Left == Sel.Right || Sel.Top == Sel.Bottom;
+  if (Fields == 1 && !oneCell) {
+    FillSelectionWithValue(Sel);
+  } else if (Fields > 1 && line && !oneCell) {
+    // The block's length along the selection: its lines down a column, its
+    // fields across a row.
+    const bool column = Sel.Left == Sel.Right;
+    const int32_t period =
+        column ? FLastPasteArea.Bottom - FLastPasteArea.Top + 1 : FLastPasteArea.Right - FLastPasteArea.Left + 1;
+    if (FillSelectionWithSeries(Sel, period)) {
+      DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+      return;
+    }
+  } else {
+    RepeatPastedBlock(Sel);
+  }
+  DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+  DoCellsModified();
+}
+
+void TRevUvarorEvur::FillSelectionWithValue(const TGridRect& Sel) {
+  ClipboardPasteStart();
+  const int32_t left = RealColIndex(Sel.Left);
+  String value = Cells(left, Sel.Top);
+  bool checked = false;
+  if (HasCheckBox(left, Sel.Top) && GetCheckBoxState(left, Sel.Top, checked))
+    value = checked ? FCheckTrue : FCheckFalse;
+  for (int32_t r = Sel.Top; r <= Sel.Bottom; ++r) {
+    for (int32_t c = Sel.Left; c <= Sel.Right; ++c) {
+      if (!IsEditable(c, r)) continue;
+      if (c == Sel.Left && r == Sel.Top)
+        PasteCellValue(c, r, value);
+      else
+        FirePastedCell(c, r, value);
+      ClipboardPasteDone(FClipTopLeftCell, {c, r, c, r}, FClipLastOp);
+    }
+  }
+  ClipboardPasteEnd();
+}
+
+bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Period) {
+  const bool column = Sel.Left == Sel.Right;
+  const int32_t length = SelectionLength(Sel, column);
+  const auto cellAt = [&](int32_t i) { return column ? TPoint{Sel.Left, Sel.Top + i} : TPoint{Sel.Left + i, Sel.Top}; };
+  const auto textAt = [&](int32_t i) {
+    const TPoint p = cellAt(i);
+    return Cells(RealColIndex(p.x), p.y);
+  };
+  const String a = textAt(0), b = textAt(1);
+  // Writes value(i) into each editable cell i from the top-left on.
+  const auto fill = [&](const auto& valueAt) {
+    for (int32_t i = 0; i < length; ++i) {
+      const TPoint p = cellAt(i);
+      if (!IsEditable(p.x, p.y)) continue;
+      if (i == 0)
+        PasteCellValue(p.x, p.y, valueAt(i));
+      else
+        FirePastedCell(p.x, p.y, valueAt(i));
+    }
+  };
+
+  if (HoldsDate(a) || HoldsDate(b) || HoldsTime(a) || HoldsTime(b)) {
+    TDateTime first = 0, second = 0;
+    if (!TryStrToDateTime(a, first) || !TryStrToDateTime(b, second)) return true;
+    const TDateStep step = TDateStep::Between(first, second);
+    const bool asDate = a.find(FormatSettings.DateSeparator) != String::npos;
+    TDateTime value = first;
+    int32_t next = 0;
+    fill([&](int32_t i) {
+      for (; next < i; ++next) value = step.Next(value);
+      return asDate ? DateToStr(value) : TimeToStr(value);
+    });
+    return true;
+  }
+  if (HoldsDecimal(a) || HoldsDecimal(b)) {
+    double first = 0, second = 0;
+    if (!TryStrToFloat(a, first) || !TryStrToFloat(b, second)) return true;
+    fill([&](int32_t i) { return Format(FFloatFormat, {first + i * (second - first)}); });
+    return true;
+  }
+  int32_t first = 0, second = 0;
+  if (TryStrToInt(a, first) && TryStrToInt(b, second)) {
+    const int64_t stepValue = int64_t(second) - first;
+    fill([&](int32_t i) { return Utf8ToString(std::to_string(first + stepValue * i)); });
+    return true;
+  }
+  // A text series repeats the pasted block.
+  if (Period < 1) return false;
+  for (int32_t i = Period; i < length; ++i) {
+    const TPoint p = cellAt(i);
+    if (IsEditable(p.x, p.y)) FirePastedCell(p.x, p.y, textAt(i - Period));
+  }
+  const TPoint last = cellAt(length - 1), from = cellAt(std::min(Period, length - 1));
+  ClipboardPasteDone(FClipTopLeftCell, {from.x, from.y, last.x, last.y}, FClipLastOp);
+  return false;
+}
+
+void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
+  const bool severalRows = Sel.Bottom > Sel.Top, severalCols = Sel.Right > Sel.Left;
+  if (!severalRows || !severalCols) return;
+  const bool oneLine = FLastPasteArea.Bottom == FLastPasteArea.Top;
+  const bool oneColumn = FLastPasteArea.Right == FLastPasteArea.Left;
+  int32_t rows = 0, cols = 0;
+  FSelectionPaste = true;
+  if (oneLine) {
+    for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) PasteAtCell(Sel.Left, r, rows, cols);
+  } else if (oneColumn) {
+    for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) PasteAtCell(c, Sel.Top, rows, cols);
+  }
+  FSelectionPaste = false;
+  SetSelection(Sel);
+}

@@ -1,0 +1,222 @@
+// Painting outside the cells: the insertion lines, the control border, the
+// focus frame and its window, and the appearance setters.
+#include <gtest/gtest.h>
+
+#include "grid/companions/focus_window.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/control/frame/border_frame.h"
+#include "grid/control/frame/drag_line.h"
+#include "grid/control/frame/focus_frame_mask.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/input.h"
+#include "platform/ui/layered_window.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+void Fill(TBitmap& bitmap, TColor color) {
+  bitmap.Canvas()->Brush()->SetColor(color);
+  bitmap.Canvas()->FillRect({0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+TEST(GridDragLine, DrawingTwiceLeavesThePixels) {
+  TBitmap bitmap(20, 20);
+  Fill(bitmap, 0x336699);
+  bitmap.Canvas()->SetPixels(5, 3, 0x00FF00);
+  DrawXorDragLine(*bitmap.Canvas(), {5, 0}, {5, 20});
+  int32_t changed = 0;
+  for (int32_t y = 0; y < 20; ++y) changed += bitmap.Canvas()->Pixels(5, y) != (y == 3 ? 0x00FF00 : 0x336699);
+  EXPECT_GT(changed, 3);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(4, 7), 0x336699);
+  DrawXorDragLine(*bitmap.Canvas(), {5, 0}, {5, 20});
+  for (int32_t y = 0; y < 20; ++y)
+    for (int32_t x = 0; x < 20; ++x)
+      EXPECT_EQ(bitmap.Canvas()->Pixels(x, y), x == 5 && y == 3 ? 0x00FF00 : 0x336699) << x << "," << y;
+}
+
+TEST(GridDragLine, TheCanvasKeepsItsPen) {
+  TBitmap bitmap(8, 8);
+  Fill(bitmap, clWhite);
+  bitmap.Canvas()->Pen()->SetColor(clRed);
+  bitmap.Canvas()->Pen()->SetWidth(3);
+  DrawXorDragLine(*bitmap.Canvas(), {0, 4}, {8, 4});
+  EXPECT_EQ(bitmap.Canvas()->Pen()->Color(), clRed);
+  EXPECT_EQ(bitmap.Canvas()->Pen()->Width(), 3);
+  EXPECT_EQ(bitmap.Canvas()->Pen()->Mode(), pmCopy);
+}
+
+struct BorderCase {
+  const char* name;
+  TGridLook look;
+  TBorderStyle style;
+  TColor border;
+  bool flat;
+  bool drawn;
+};
+
+class GridBorderFrameRule : public ::testing::TestWithParam<BorderCase> {};
+
+TEST_P(GridBorderFrameRule, DecidesWhetherAFrameIsDrawn) {
+  const BorderCase& c = GetParam();
+  EXPECT_EQ(DrawsBorderFrame(c.look, c.style, c.border, c.flat), c.drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, GridBorderFrameRule,
+                         ::testing::Values(BorderCase{"Soft", glSoft, bsSingle, clGray, false, true},
+                                           BorderCase{"Office", glOffice2007, bsSingle, clGray, false, true},
+                                           BorderCase{"ZUV", glZUV, bsSingle, clGray, false, true},
+                                           BorderCase{"Standard", glStandard, bsSingle, clGray, false, false},
+                                           BorderCase{"Classic", glClassic, bsSingle, clGray, false, false},
+                                           BorderCase{"Custom", glCustom, bsSingle, clGray, false, false},
+                                           BorderCase{"Flat", glSoft, bsSingle, clGray, true, false},
+                                           BorderCase{"NoColour", glSoft, bsSingle, clNone, false, false},
+                                           BorderCase{"NoBorder", glSoft, bsNone, clGray, false, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(GridBorderFrame, FittedCellsGetAnInnerRingAndTheParentsColourOutside) {
+  TBitmap bitmap(10, 8);
+  Fill(bitmap, clWhite);
+  TBorderFrameLook look;
+  look.Border = 0x0000AA;
+  look.FitCellsInGrid = true;
+  look.HasParent = true;
+  look.ParentColor = 0x00BB00;
+  PaintBorderFrame(*bitmap.Canvas(), 10, 8, look);
+  TCanvas& c = *bitmap.Canvas();
+  EXPECT_EQ(c.Pixels(0, 0), 0x00BB00);
+  EXPECT_EQ(c.Pixels(9, 7), 0x00BB00);
+  EXPECT_EQ(c.Pixels(1, 1), 0x0000AA);
+  EXPECT_EQ(c.Pixels(8, 6), 0x0000AA);
+  EXPECT_EQ(c.Pixels(1, 4), 0x0000AA);
+  EXPECT_EQ(c.Pixels(4, 4), clWhite);
+}
+
+TEST(GridBorderFrame, WithoutFittedCellsTheThemedRingIsTheBorderColour) {
+  for (bool themed : {false, true}) {
+    TBitmap bitmap(10, 8);
+    Fill(bitmap, clWhite);
+    TBorderFrameLook look;
+    look.Border = 0x0000AA;
+    look.Themed = themed;
+    PaintBorderFrame(*bitmap.Canvas(), 10, 8, look);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(0, 0), themed ? 0x0000AA : clWhite);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(9, 7), themed ? 0x0000AA : clWhite);
+    EXPECT_EQ(bitmap.Canvas()->Pixels(1, 1), clWhite);
+  }
+}
+
+TEST(GridFocusFrameMask, ARingOfTheFrameColourWithSoftEdges) {
+  TGridAlphaMask mask;
+  DrawFocusFrameMask(mask, 60, 30);
+  EXPECT_EQ(mask.Opacity, 230);
+  ASSERT_EQ(mask.Bitmap.Width(), 60);
+  ASSERT_EQ(mask.Bitmap.Height(), 30);
+  const auto alpha = [&](int32_t x, int32_t y) { return static_cast<uint8_t*>(mask.Bitmap.ScanLine(y))[x * 4 + 3]; };
+  EXPECT_GT(alpha(5, 15), 100);
+  EXPECT_EQ(alpha(30, 15), 0);
+  EXPECT_LT(alpha(0, 0), alpha(5, 15));
+  // Premultiplied frame colour: blue is the strongest channel.
+  const uint8_t* ring = static_cast<uint8_t*>(mask.Bitmap.ScanLine(15)) + 5 * 4;
+  EXPECT_GT(ring[0], ring[2]);
+  EXPECT_LE(ring[0], ring[3]);
+}
+
+class GridFocusFrameWindow : public ControlTest {};
+
+TEST_F(GridFocusFrameWindow, TheFrameNeverTakesTheActivationAndBlendsOverTheForm) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  ASSERT_EQ(GetActiveWindow(), Form->Handle());
+  const TRect cell = grid->CellRect(1, 1);
+  const TPoint screen = grid->ClientToScreen({cell.Left, cell.Top});
+  const TPoint ringPoint{screen.x - 1, screen.y + cell.Height() / 2};
+  const TPoint inside{screen.x + cell.Width() / 2, screen.y + cell.Height() / 2};
+  const COLORREF before = ComposedScreenPixel(ringPoint), insideBefore = ComposedScreenPixel(inside);
+
+  grid->ShowFocusFrame(cell);
+  Driver.RunUntilIdle();
+  TGridFocusWindow* frame = grid->FocusWindow();
+  ASSERT_TRUE(frame->Visible());
+  EXPECT_TRUE(IsWindowVisible(frame->Handle()));
+  EXPECT_EQ(GetActiveWindow(), Form->Handle());
+  const LONG_PTR exStyle = GetWindowLongPtr(frame->Handle(), GWL_EXSTYLE);
+  EXPECT_TRUE(exStyle & WS_EX_LAYERED);
+  EXPECT_TRUE(exStyle & WS_EX_NOACTIVATE);
+  EXPECT_TRUE(LayeredWindowHasPerPixelAlpha(frame->Handle()));
+  EXPECT_EQ(frame->Left(), screen.x - 4);
+  EXPECT_EQ(frame->Width(), cell.Width() + 9);
+
+  TGridAlphaMask mask;
+  DrawFocusFrameMask(mask, cell.Width() + 9, cell.Height() + 9);
+  const uint8_t* src = static_cast<uint8_t*>(mask.Bitmap.ScanLine(4 + cell.Height() / 2)) + 3 * 4;
+  const COLORREF after = ComposedScreenPixel(ringPoint);
+  const double a = src[3] * 230.0 / 255.0 / 255.0;
+  for (int32_t channel = 0; channel < 3; ++channel) {
+    const int32_t dst = (before >> (8 * channel)) & 0xFF;
+    const int32_t s = src[2 - channel] * 230 / 255;
+    const int32_t expected = static_cast<int32_t>(s + dst * (1.0 - a));
+    EXPECT_NEAR(static_cast<int32_t>((after >> (8 * channel)) & 0xFF), expected, 3)
+        << channel << " before " << std::hex << before << " alpha " << int(src[3]);
+  }
+  // The cell itself is cut out of the window.
+  EXPECT_EQ(ComposedScreenPixel(inside), insideBefore);
+}
+
+class GridDragLineWindow : public ControlTest {
+ protected:
+  // The grid's pixels along a column (Vertical) or a row.
+  std::vector<TColor> LinePixels(TRevUvarorEvur& grid, int32_t at, bool vertical) {
+    std::vector<TColor> pixels;
+    for (int32_t i = 0; i < (vertical ? grid.Height() : grid.Width()); ++i)
+      pixels.push_back(vertical ? grid.Canvas()->Pixels(at, i) : grid.Canvas()->Pixels(i, at));
+    return pixels;
+  }
+};
+
+TEST_F(GridDragLineWindow, TheGridsLinesShowAndEraseThemselves) {
+  auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
+  ShowForm();
+  for (bool vertical : {true, false}) {
+    const std::vector<TColor> before = LinePixels(*grid, 50, vertical);
+    vertical ? grid->DrawVertDragLine(50) : grid->DrawHorzDragLine(50);
+    EXPECT_NE(LinePixels(*grid, 50, vertical), before) << vertical;
+    vertical ? grid->DrawVertDragLine(50) : grid->DrawHorzDragLine(50);
+    EXPECT_EQ(LinePixels(*grid, 50, vertical), before) << vertical;
+  }
+}
+
+TEST(GridLookSetters, TheMixerFactorIsClamped) {
+  TRevUvarorEvur grid(nullptr);
+  for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {
+    grid.SetSelectionColorMixerFactor(given);
+    EXPECT_EQ(grid.SelectionColorMixerFactor(), stored) << given;
+  }
+}
+
+TEST(GridLookSetters, SpreadSheetOnSwitchesTheBehaviourAndOffChangesNothing) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetSpreadSheet(false);
+  EXPECT_FALSE(grid.SpreadSheet());
+  EXPECT_FALSE(grid.SelectionRectangle());
+  EXPECT_FALSE(grid.MouseActions()->RangeSelectAndEdit());
+  EXPECT_FALSE(grid.Navigation()->AllowSmartClipboard());
+
+  grid.SetSpreadSheet(true);
+  EXPECT_TRUE(grid.SelectionRectangle());
+  EXPECT_TRUE(grid.SelectionResizer());
+  EXPECT_TRUE(grid.Navigation()->AllowSmartClipboard());
+  EXPECT_TRUE(grid.Options().Contains(goRangeSelect));
+  EXPECT_TRUE(grid.Options().Contains(goEditing));
+  EXPECT_TRUE(grid.MouseActions()->RangeSelectAndEdit());
+
+  grid.SetSpreadSheet(false);
+  EXPECT_FALSE(grid.SpreadSheet());
+  EXPECT_TRUE(grid.SelectionRectangle());
+  EXPECT_TRUE(grid.Options().Contains(goEditing));
+}
+
+}  // namespace

@@ -1,0 +1,413 @@
+// Copying, cutting and pasting cells through the clipboard: the text form,
+// multi-line cells, growing, inserting, the private format, rich text, the
+// read-only rules and undo.
+#include <gtest/gtest.h>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/options/navigation.h"
+#include "grid/options/show_modified.h"
+#include "platform/rtl/date_time.h"
+#include "platform/rtl/format.h"
+#include "platform/rtl/format_settings.h"
+#include "platform/rtl/number_format.h"
+#include "platform/ui/clipboard.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/clipboard_object.h"
+
+namespace {
+
+class GridClipboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Clipboard()->Clear();
+    Grid.SetFixedRows(0);
+    Grid.SetFixedCols(0);
+    Grid.SetColCount(3);
+    Grid.SetRowCount(6);
+    TGridOptions options = Grid.Options();
+    options.Include(goEditing);
+    Grid.SetOptions(options);
+    Grid.SetUndoRedo(&Undo);
+  }
+  void TearDown() override {
+    Grid.SetUndoRedo(nullptr);
+    Clipboard()->Clear();
+  }
+  void Fill(std::initializer_list<std::initializer_list<const char16_t*>> rows) {
+    int32_t r = 0;
+    for (const auto& row : rows) {
+      int32_t c = 0;
+      for (const char16_t* text : row) Grid.SetCells(c++, r, text);
+      ++r;
+    }
+  }
+  void Select(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    Grid.SetSelection(TGridRect{left, top, right, bottom});
+  }
+  std::vector<String> Column(int32_t c) {
+    std::vector<String> texts;
+    for (int32_t r = 0; r < Grid.RowCount(); ++r) texts.push_back(Grid.Cells(c, r));
+    return texts;
+  }
+
+  TRevUvarorEvur Grid{nullptr};
+  TDazGridUndoRedo Undo{nullptr};
+};
+
+TEST_F(GridClipboardTest, ATwoByTwoBlockEndsEveryRowWithALineBreak) {
+  Fill({{u"a", u"b"}, {u"c", u"d"}});
+  Select(0, 0, 1, 1);
+  Grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), u"a\tb\r\nc\td\r\n");
+  EXPECT_EQ(Grid.ClipLastOp(), coCopy);
+  EXPECT_EQ(Grid.ClipTopLeft(), (TPoint{0, 0}));
+}
+
+TEST_F(GridClipboardTest, OneRowHasNoLineBreak) {
+  Fill({{u"a", u"b"}});
+  Select(0, 0, 1, 0);
+  Grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), u"a\tb");
+}
+
+TEST_F(GridClipboardTest, AMultiLineCellTravelsBetweenQuotesAndComesBack) {
+  Fill({{u"one\r\n\"two\"", u"x"}});
+  Select(0, 0, 1, 0);
+  Grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), u"\"one\r\n\"\"two\"\"\"\tx");
+  Select(0, 3, 0, 3);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Grid.Cells(0, 3), u"one\r\n\"two\"");
+  EXPECT_EQ(Grid.Cells(1, 3), u"x");
+  EXPECT_EQ(Grid.RowCount(), 6);
+}
+
+TEST_F(GridClipboardTest, TheSpreadsheetFormWritesLineBreaksAsCharacter11) {
+  Grid.SetExcelClipboardFormat(true);
+  Grid.SetMultilinecells(true);
+  Fill({{u"a\r\nb"}});
+  Select(0, 0, 0, 0);
+  Grid.CopySelectionToClipboard();
+  EXPECT_EQ(Clipboard()->AsText(), String(u"\"a\x0b") + u"b\"");
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(2, 2, rows, cols, Clipboard()->AsText());
+  EXPECT_EQ(Grid.Cells(2, 2), u"a\r\nb");
+}
+
+TEST_F(GridClipboardTest, FiveLinesIntoTheLastRowsGrowTheGrid) {
+  Grid.Navigation()->SetAllowClipboardRowGrow(true);
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(Grid.PasteTextAt(0, 4, rows, cols, u"1\r\n2\r\n3\r\n4\r\n5\r\n"), 6);
+  EXPECT_EQ(rows, 6);
+  EXPECT_EQ(cols, 1);
+  EXPECT_EQ(Grid.RowCount(), 9);
+  EXPECT_EQ(Column(0), (std::vector<String>{u"", u"", u"", u"", u"1", u"2", u"3", u"4", u"5"}));
+}
+
+TEST_F(GridClipboardTest, WithoutGrowthLinesBeyondTheGridAreCountedButNotWritten) {
+  Grid.Navigation()->SetAllowClipboardRowGrow(false);
+  Grid.Navigation()->SetAllowClipboardColGrow(false);
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(Grid.PasteTextAt(2, 5, rows, cols, u"a\tb\r\nc\td"), 4);
+  EXPECT_EQ(Grid.RowCount(), 6);
+  EXPECT_EQ(Grid.ColCount(), 3);
+  EXPECT_EQ(Grid.Cells(2, 5), u"a");
+}
+
+TEST_F(GridClipboardTest, ColumnGrowthCoversEveryField) {
+  Grid.Navigation()->SetAllowClipboardColGrow(true);
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(1, 0, rows, cols, u"a\tb\tc\td");
+  EXPECT_EQ(Grid.ColCount(), 5);
+  EXPECT_EQ(Grid.Cells(4, 0), u"d");
+}
+
+TEST_F(GridClipboardTest, InsertingPastesAboveTheRowsThatWereThere) {
+  Fill({{u"keep"}});
+  Grid.Navigation()->SetClipboardPasteAction(paInsert);
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(0, 0, rows, cols, u"x\r\ny\r\n");
+  EXPECT_EQ(Grid.RowCount(), 8);
+  EXPECT_EQ(Grid.Cells(0, 0), u"x");
+  EXPECT_EQ(Grid.Cells(0, 1), u"y");
+  EXPECT_EQ(Grid.Cells(0, 2), u"keep");
+}
+
+TEST_F(GridClipboardTest, NothingIsPastedWithoutEditing) {
+  TGridOptions options = Grid.Options();
+  options.Exclude(goEditing);
+  Grid.SetOptions(options);
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(Grid.PasteTextAt(0, 0, rows, cols, u"a"), 0);
+  EXPECT_EQ(Grid.Cells(0, 0), u"");
+  Grid.Navigation()->SetAllowClipboardAlways(true);
+  EXPECT_EQ(Grid.PasteTextAt(0, 0, rows, cols, u"a"), 1);
+  EXPECT_EQ(Grid.Cells(0, 0), u"a");
+}
+
+TEST_F(GridClipboardTest, TheEventsMayChangeOrRefuseAValue) {
+  Grid.OnClipboardBeforePasteCell = [](TObject*, int32_t ACol, int32_t, String& Value, bool& Allow) {
+    if (ACol == 1) Allow = false;
+    Value += u"!";
+  };
+  std::vector<String> after;
+  Grid.OnClipboardAfterPasteCell = [&](TObject*, int32_t, int32_t, const String& Value) { after.push_back(Value); };
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(Grid.PasteTextAt(0, 0, rows, cols, u"a\tb\tc"), 3);
+  EXPECT_EQ(Grid.Cells(0, 0), u"a!");
+  EXPECT_EQ(Grid.Cells(1, 0), u"");
+  EXPECT_EQ(after, (std::vector<String>{u"a!", u"c!"}));
+}
+
+TEST_F(GridClipboardTest, APasteIsUndoneAsOneStep) {
+  Fill({{u"old"}});
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(0, 0, rows, cols, u"a\tb\r\nc\td");
+  Undo.Undo();
+  EXPECT_EQ(Grid.Cells(0, 0), u"old");
+  EXPECT_EQ(Grid.Cells(1, 1), u"");
+  Undo.Redo();
+  EXPECT_EQ(Grid.Cells(1, 1), u"d");
+}
+
+TEST_F(GridClipboardTest, CuttingTheSelectionIsUndoneAsOneStep) {
+  Fill({{u"a", u"b"}, {u"c", u"d"}});
+  Select(0, 0, 1, 1);
+  Grid.CutSelectionToClipboard();
+  EXPECT_EQ(Grid.ClipLastOp(), coCut);
+  EXPECT_EQ(Clipboard()->AsText(), u"a\tb\r\nc\td\r\n");
+  EXPECT_EQ(Grid.Cells(1, 1), u"");
+  Select(1, 3, 1, 3);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Grid.Cells(2, 4), u"d");
+  Undo.Undo();
+  EXPECT_EQ(Grid.Cells(2, 4), u"");
+  Undo.Undo();
+  EXPECT_EQ(Grid.Cells(0, 0), u"a");
+  EXPECT_EQ(Grid.Cells(1, 1), u"d");
+}
+
+struct CutCase {
+  const char* name;
+  bool always;
+  String readOnlyAfter;
+};
+
+class GridCutReadOnlyTest : public GridClipboardTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(GridCutReadOnlyTest, ReadOnlyCellsStayUnlessClipboardAlways) {
+  Fill({{u"a", u"b"}});
+  Grid.SetReadOnly(1, 0, true);
+  Grid.Navigation()->SetAllowClipboardAlways(GetParam().always);
+  Grid.CutToClipboard();
+  EXPECT_EQ(Grid.Cells(0, 0), u"");
+  EXPECT_EQ(Grid.Cells(1, 0), GetParam().readOnlyAfter);
+  EXPECT_EQ(Clipboard()->AsText().substr(0, 4), u"a\tb\t");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, GridCutReadOnlyTest,
+                         ::testing::Values(CutCase{"ReadOnlyKept", false, u"b"}, CutCase{"Always", true, u""}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GridClipboardTest, ASeriesOfOneAndThreeFillsTheColumnToNineteen) {
+  Grid.SetRowCount(10);
+  Fill({{u"1"}, {u"3"}});
+  Select(0, 0, 0, 1);
+  Grid.CopySelectionToClipboard();
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Select(1, 0, 1, 9);
+  Grid.PasteSelectionFromClipboard();
+  std::vector<String> expected;
+  for (int32_t i = 0; i < 10; ++i) expected.push_back(IntToStr(1 + 2 * i));
+  EXPECT_EQ(Column(1), expected);
+}
+
+TEST_F(GridClipboardTest, DatesAMonthApartGoOnMonthByMonth) {
+  Grid.SetRowCount(5);
+  Grid.SetCells(1, 0, DateToStr(EncodeDate(2026, 1, 15)));
+  Grid.SetCells(1, 1, DateToStr(EncodeDate(2026, 2, 15)));
+  Select(1, 0, 1, 1);
+  Grid.CopySelectionToClipboard();
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Select(2, 0, 2, 4);
+  Grid.PasteSelectionFromClipboard();
+  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(Grid.Cells(2, i), DateToStr(EncodeDate(2026, 1 + i, 15))) << i;
+}
+
+TEST_F(GridClipboardTest, ADecimalSeriesUsesTheFloatFormat) {
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(Format(u"%.1f", {0.5}) + u"\r\n" + Format(u"%.1f", {1.0}) + u"\r\n");
+  Select(0, 0, 0, 3);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Grid.Cells(0, 3), Format(Grid.FloatFormat(), {2.0}));
+}
+
+TEST_F(GridClipboardTest, ATextSeriesRepeatsTheBlock) {
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(u"x\r\ny\r\n");
+  Select(0, 0, 0, 4);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Column(0), (std::vector<String>{u"x", u"y", u"x", u"y", u"x", u""}));
+}
+
+TEST_F(GridClipboardTest, OneValueFillsEveryEditableCellOfTheSelection) {
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Grid.SetReadOnly(1, 1, true);
+  Grid.SetCells(1, 1, u"ro");
+  Clipboard()->SetAsText(u"v");
+  Select(0, 0, 2, 2);
+  Grid.PasteSelectionFromClipboard();
+  for (int32_t r = 0; r <= 2; ++r)
+    for (int32_t c = 0; c <= 2; ++c) EXPECT_EQ(Grid.Cells(c, r), c == 1 && r == 1 ? u"ro" : u"v") << c << "," << r;
+  EXPECT_EQ(Grid.Cells(0, 3), u"");
+}
+
+TEST_F(GridClipboardTest, AOneLineBlockIsRepeatedOverTheSelectionsRows) {
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(u"a\tb");
+  Select(0, 1, 1, 3);
+  Grid.PasteSelectionFromClipboard();
+  for (int32_t r = 1; r <= 3; ++r) {
+    EXPECT_EQ(Grid.Cells(0, r), u"a");
+    EXPECT_EQ(Grid.Cells(1, r), u"b");
+  }
+  EXPECT_EQ(Grid.Cells(0, 4), u"");
+}
+
+class NotifyingGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void ImportNotification(TGridImportState AState, int32_t ARow) override {
+    if (AState != isImportNewRow && AState != isImportSelRow) States.push_back(AState);
+    (void)ARow;
+  }
+  void ClipboardPasteDone(TPoint TopLeft, TRect Area, TClipboardOperation LastOp) override {
+    Done.push_back({TopLeft, Area, LastOp});
+    TRevUvarorEvur::ClipboardPasteDone(TopLeft, Area, LastOp);
+  }
+  struct Call {
+    TPoint TopLeft;
+    TRect Area;
+    TClipboardOperation LastOp;
+  };
+  std::vector<TGridImportState> States;
+  std::vector<Call> Done;
+};
+
+TEST(GridClipboardImport, EveryPasteEndsItsImport) {
+  Clipboard()->Clear();
+  for (bool smart : {false, true}) {
+    NotifyingGrid grid(nullptr);
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    TGridOptions options = grid.Options();
+    options.Include(goEditing);
+    grid.SetOptions(options);
+    grid.Navigation()->SetAllowSmartClipboard(smart);
+    Clipboard()->SetAsText(u"a");
+    grid.SetSelection(TGridRect{1, 1, 1, 1});
+    grid.PasteSelectionFromClipboard();
+    grid.PasteFromClipboard();
+    EXPECT_EQ(grid.States, (std::vector<TGridImportState>{isImportStart, isImportDone, isImportStart, isImportDone}));
+  }
+  Clipboard()->Clear();
+}
+
+TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
+  Clipboard()->Clear();
+  NotifyingGrid source(nullptr), target(nullptr);
+  for (NotifyingGrid* grid : {&source, &target}) {
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+  }
+  source.SetCells(2, 1, u"x");
+  source.SetColors(2, 1, clRed);
+  source.SetSelection(TGridRect{2, 1, 3, 2});
+  source.CopySelectionToClipboard();
+  // Grids without windows have no identity: the corner is unknown.
+  target.SetSelection(TGridRect{1, 1, 1, 1});
+  target.PasteSelectionFromClipboard();
+  ASSERT_EQ(target.Done.size(), 1u);
+  EXPECT_EQ(target.Done[0].TopLeft, (TPoint{-1, -1}));
+  EXPECT_EQ(target.Done[0].Area, (TRect{1, 1, 2, 2}));
+  EXPECT_EQ(target.Cells(1, 1), u"x");
+  EXPECT_EQ(target.Colors(1, 1), clRed);
+  Clipboard()->Clear();
+}
+
+class GridClipboardWindows : public ControlTest {
+ protected:
+  NotifyingGrid* AddGrid(TRect bounds) {
+    auto* grid = Add<NotifyingGrid>(bounds);
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+    return grid;
+  }
+  void TearDown() override {
+    Clipboard()->Clear();
+    ControlTest::TearDown();
+  }
+};
+
+TEST_F(GridClipboardWindows, PasteDoneTellsTheSameGridFromAnother) {
+  NotifyingGrid* source = AddGrid({0, 0, 200, 100});
+  NotifyingGrid* other = AddGrid({0, 120, 200, 100});
+  ShowForm();
+  source->SetCells(2, 1, u"x");
+  source->SetSelection(TGridRect{2, 1, 3, 2});
+  source->CutSelectionToClipboard();
+  source->SetSelection(TGridRect{1, 2, 1, 2});
+  source->PasteSelectionFromClipboard();
+  ASSERT_EQ(source->Done.size(), 1u);
+  EXPECT_EQ(source->Done[0].TopLeft, (TPoint{2, 1}));
+  EXPECT_EQ(source->Done[0].LastOp, coCut);
+  EXPECT_EQ(source->Cells(1, 2), u"x");
+
+  other->SetSelection(TGridRect{1, 1, 1, 1});
+  other->PasteSelectionFromClipboard();
+  ASSERT_EQ(other->Done.size(), 1u);
+  EXPECT_EQ(other->Done[0].TopLeft, (TPoint{-1, -1}));
+  EXPECT_EQ(other->Cells(1, 1), u"x");
+}
+
+TEST_F(GridClipboardTest, RichTextGoesOutAsEightBitAndComesBackFromEitherForm) {
+  Grid.Navigation()->SetAllowRTFClipboard(true);
+  const String rtf = String(u"{\\rtf1 caf\u00e9 \u4e2d}");
+  Grid.SetCells(0, 0, rtf);
+  Select(0, 0, 0, 0);
+  Grid.CopySelectionToClipboard();
+  HANDLE block = Clipboard()->GetAsHandle(RichTextClipboardFormat());
+  ASSERT_NE(block, nullptr);
+  const std::string bytes(static_cast<const char*>(GlobalLock(block)));
+  GlobalUnlock(block);
+  EXPECT_EQ(bytes, "{\\rtf1 caf\xe9 \\u20013?}");
+  EXPECT_EQ(RichTextFromClipboardBytes(bytes.c_str(), bytes.size() + 1), u"{\\rtf1 caf\u00e9 \\u20013?}");
+
+  // The UTF-16 form this program once wrote is still read.
+  const String old = u"{\\rtf1 x}";
+  Clipboard()->SetBuffer(RichTextClipboardFormat(), old.c_str(), (old.size() + 1) * 2);
+  Select(2, 2, 2, 2);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(Grid.Cells(2, 2), old);
+}
+
+TEST_F(GridClipboardTest, ShowModifiedMarksThePastedRows) {
+  Grid.ShowModified()->SetEnabled(true);
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(0, 2, rows, cols, u"a\r\nb");
+  EXPECT_FALSE(Grid.RowModified(1));
+  EXPECT_TRUE(Grid.RowModified(2));
+  EXPECT_TRUE(Grid.RowModified(3));
+  EXPECT_FALSE(Grid.RowModified(4));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The grid as an HTML page: the table, its classes, spans, links, escaping,
+// pictures, the document frame and the encodings of the file forms.
+#include <gtest/gtest.h>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/settings/html_settings.h"
+#include "grid/tests/exchange/exchange_files.h"
+#include "platform/backend/offscreen/test_driver.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/rtl/exceptions.h"
+
+namespace {
+
+size_t CountOf(const String& text, const String& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != String::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+class GridHtmlTest : public ExchangeFiles {
+ protected:
+  void SetUp() override {
+    ExchangeFiles::SetUp();
+    Grid.SetColCount(2);
+    Grid.SetRowCount(2);
+    Grid.SetFixedCols(0);
+  }
+  TRevUvarorEvur Grid{nullptr};
+};
+
+TEST_F(GridHtmlTest, ATwoByTwoGridHasAHeaderRowAndOneDataRow) {
+  Grid.SetCells(0, 0, u"h1");
+  Grid.SetCells(1, 0, u"h2");
+  Grid.SetCells(0, 1, u"a");
+  Grid.SetCells(1, 1, u"b");
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_EQ(page.rfind(u"<style>\r\n.c0 {", 0), 0u);
+  EXPECT_NE(page.find(u"</style>\r\n<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"0\"  WIDTH=\"100%\">\r\n"),
+            String::npos);
+  EXPECT_EQ(CountOf(page, u"<TR>"), 2u);
+  EXPECT_NE(page.find(u">h1</td>"), String::npos);
+  EXPECT_NE(page.find(u">b</td></TR>\r\n</TABLE>\r\n"), String::npos);
+  // The header row has the fixed colour, so its class differs from the data row's.
+  EXPECT_NE(page.find(u"<TR><TD class=\"c0\" nowrap>h1"), String::npos);
+  EXPECT_NE(page.find(u"<TR><TD class=\"c1\" nowrap>a"), String::npos);
+}
+
+TEST_F(GridHtmlTest, CellsOfTheSameLookShareAClass) {
+  Grid.SetFixedRows(0);
+  Grid.SetCells(0, 0, u"x");
+  Grid.SetCells(1, 0, u"y");
+  Grid.SetFontStyles(1, 1, TFontStyles{fsBold});
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_EQ(CountOf(page, u"class=\"c0\""), 3u);
+  EXPECT_EQ(CountOf(page, u"class=\"c1\""), 1u);
+  EXPECT_NE(page.find(u"font-weight: bold"), String::npos);
+  EXPECT_EQ(CountOf(page, u"\r\n.c"), 2u);
+}
+
+TEST_F(GridHtmlTest, AMergedAreaIsOneCellWithSpans) {
+  Grid.SetFixedRows(0);
+  Grid.SetColCount(3);
+  Grid.SetRowCount(3);
+  Grid.SetCells(0, 0, u"m");
+  Grid.MergeCells(0, 0, 2, 2);
+  const String page = Grid.SaveToHTMLString(u"");
+  // A merged area wraps its text.
+  EXPECT_NE(
+      page.find(u"<TR><TD class=\"c0\" COLSPAN=\"2\" ROWSPAN=\"2\">m</td><TD class=\"c0\" nowrap>&nbsp;</td></TR>"),
+      String::npos)
+      << StringToUtf8(page);
+  EXPECT_EQ(CountOf(page, u"<TD "), 9u - 3u);
+}
+
+struct LinkCase {
+  const char* name;
+  String text;
+  bool full;
+  String cell;
+};
+
+class GridHtmlLinkTest : public GridHtmlTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(GridHtmlLinkTest, WritesTheLink) {
+  Grid.SetFixedRows(0);
+  Grid.SetURLShow(true);
+  Grid.SetURLFull(GetParam().full);
+  Grid.SetCells(0, 0, GetParam().text);
+  EXPECT_NE(Grid.SaveToHTMLString(u"").find(u">" + GetParam().cell + u"</td>"), String::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, GridHtmlLinkTest,
+    ::testing::Values(LinkCase{"ShortWeb", u"http://fish.example/a", false,
+                               u"<a href=\"http://fish.example/a\">fish.example/a</a>"},
+                      LinkCase{"FullWeb", u"http://fish.example/a", true,
+                               u"<a href=\"http://fish.example/a\">http://fish.example/a</a>"},
+                      LinkCase{"Mail", u"mailto:eel@river.example", true,
+                               u"<a href=\"mailto:eel@river.example\">eel@river.example</a>"},
+                      LinkCase{"QuotesAndAmpersandsEscaped", u"http://x.example/?a=1&b=\"2\"", false,
+                               u"<a href=\"http://x.example/?a=1&amp;b=&quot;2&quot;\">x.example/?a=1&amp;b=\"2\"</a>"},
+                      LinkCase{"PlainText", u"no link", false, u"no link"}),
+    [](const auto& info) { return info.param.name; });
+
+struct EscapeCase {
+  const char* name;
+  bool convert;
+  String cell;
+};
+
+class GridHtmlEscapeTest : public GridHtmlTest, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(GridHtmlEscapeTest, TextNeverBreaksThePage) {
+  Grid.SetFixedRows(0);
+  Grid.HTMLSettings()->SetConvertSpecialChars(GetParam().convert);
+  Grid.SetCells(0, 0, u"a<b & \u00fc\r\nc");
+  EXPECT_NE(Grid.SaveToHTMLString(u"").find(u">" + GetParam().cell + u"</td>"), String::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GridHtmlEscapeTest,
+                         ::testing::Values(EscapeCase{"Always", false, u"a&lt;b &amp; \u00fc<br>c"},
+                                           EscapeCase{"NamedEntities", true, u"a&lt;b &amp; &uuml;<br>c"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GridHtmlTest, NonBreakingTextAndEmptyCells) {
+  Grid.SetFixedRows(0);
+  Grid.HTMLSettings()->SetNonBreakingText(true);
+  Grid.SetCells(0, 0, u"a b");
+  Grid.SetCells(1, 0, u"  ");
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u">a&nbsp;b</td>"), String::npos);
+  EXPECT_NE(page.find(u"nowrap>&nbsp;</td>"), String::npos);
+}
+
+TEST_F(GridHtmlTest, TheTableTagCarriesSummaryStyleAndWidths) {
+  Grid.SetFixedRows(0);
+  Grid.HTMLSettings()->SetSummary(u"fish \"counts\"");
+  Grid.HTMLSettings()->SetTableStyle(u"class=\"t\"");
+  Grid.HTMLSettings()->ColWidths()->Add(40);
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_NE(page.find(u"<TABLE BORDER=\"1\" CELLSPACING=\"0\" CELLPADDING=\"0\" SUMMARY=\"fish &quot;counts&quot;\"  "
+                      u"class=\"t\"  WIDTH=\"100%\">"),
+            String::npos);
+  EXPECT_NE(page.find(u"<TD class=\"c0\" nowrap width=40>"), String::npos);
+}
+
+TEST_F(GridHtmlTest, TheXhtmlFrameAndTheTags) {
+  Grid.HTMLSettings()->SetXHTML(true);
+  Grid.HTMLSettings()->SetPrefixTag(u"<body>");
+  Grid.HTMLSettings()->SetSuffixTag(u"</body>");
+  const String page = Grid.SaveToHTMLString(u"");
+  EXPECT_EQ(page.rfind(u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE html PUBLIC", 0), 0u);
+  EXPECT_NE(page.find(u"lang=\"en\">\r\n<body><style>"), String::npos);
+  EXPECT_NE(page.find(u"</TABLE>\r\n</body>\r\n</HTML>\r\n"), String::npos);
+}
+
+struct EncodingCase {
+  const char* name;
+  bool xhtml;
+  bool unicode;
+  std::string cellBytes;
+};
+
+class GridHtmlEncodingTest : public GridHtmlTest, public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(GridHtmlEncodingTest, WritesTheFileInItsEncoding) {
+  Grid.SetFixedRows(0);
+  Grid.HTMLSettings()->SetXHTML(GetParam().xhtml);
+  Grid.SetCells(0, 0, u"\u00fc");
+  Grid.SaveToHTML(PathOf("p.html"), false, GetParam().unicode);
+  const std::string bytes = ReadBytes("p.html");
+  EXPECT_NE(bytes.find(GetParam().cellBytes), std::string::npos);
+  if (GetParam().unicode) {
+    EXPECT_EQ(bytes.substr(0, 2), "\xff\xfe");
+    if (GetParam().xhtml) {
+      EXPECT_NE(bytes.find(std::string("u\0t\0f\0-\0"
+                                       "1\0"
+                                       "6\0",
+                                       12)),
+                std::string::npos);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GridHtmlEncodingTest,
+                         ::testing::Values(EncodingCase{"DeclaredUtf8", true, false, ">\xc3\xbc</td>"},
+                                           EncodingCase{"SevenBit", false, false, ">?</td>"},
+                                           EncodingCase{"Utf16Declared", true, true, std::string(">\0\xfc\0<\0", 6)},
+                                           EncodingCase{"Utf16", false, true, std::string(">\0\xfc\0<\0", 6)}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GridHtmlTest, AppendingKeepsTheFileAndFramesThePage) {
+  WriteBytes("old.html", "first line\r\n");
+  WriteBytes("head.txt", "<head/>\r\n");
+  WriteBytes("foot.txt", "<foot/>\r\n");
+  Grid.HTMLSettings()->SetHeaderFile(PathOf("head.txt"));
+  Grid.HTMLSettings()->SetFooterFile(PathOf("foot.txt"));
+  Grid.AppendToHTML(PathOf("old.html"), false, false);
+  const std::string bytes = ReadBytes("old.html");
+  EXPECT_EQ(bytes.rfind("first line\r\n<head/>\r\n<style>", 0), 0u);
+  EXPECT_NE(bytes.find("</TABLE>\r\n\r\n<foot/>"), std::string::npos);
+  // A missing file is no error for appending.
+  Grid.AppendToHTML(PathOf("new.html"), false, false);
+  EXPECT_EQ(ReadBytes("new.html").rfind("<head/>", 0), 0u);
+}
+
+TEST_F(GridHtmlTest, AMissingHeaderFileStopsBeforeWriting) {
+  Grid.HTMLSettings()->SetHeaderFile(PathOf("none.txt"));
+  EXPECT_THROW(Grid.SaveToHTML(PathOf("p.html"), false, false), Exception);
+  EXPECT_EQ(ReadBytes("p.html"), "");
+}
+
+TEST_F(GridHtmlTest, ShowOpensThePage) {
+  TTestDriver driver;
+  Grid.SaveToHTML(PathOf("p.html"), true, false);
+  EXPECT_EQ(TTestDriver::OpenedDocuments(), (std::vector<String>{PathOf("p.html")}));
+}
+
+TEST_F(GridHtmlTest, BitmapsBecomeJpegFilesBesideThePage) {
+  Grid.SetFixedRows(0);
+  TBitmap* bitmap = Grid.CreateBitmap(0, 0, false, haLeft, vaTop);
+  bitmap->SetSize(4, 3);
+  Grid.SetCells(0, 0, u"pic");
+  Grid.SaveToHTML(PathOf("p.html"), false, false);
+  const std::string page = ReadBytes("p.html");
+  EXPECT_NE(page.find(">pic<img src= \"file://"), std::string::npos);
+  EXPECT_NE(page.find("images/img1.jpg\"></td>"), std::string::npos);
+  EXPECT_EQ(ReadBytes("images/img1.jpg").substr(0, 2), "\xff\xd8");
+}
+
+TEST_F(GridHtmlTest, APictureFolderThatCannotBeMadeRaises) {
+  WriteBytes("images", "a file in the way");
+  Grid.SetFixedRows(0);
+  Grid.CreateBitmap(0, 0, false, haLeft, vaTop)->SetSize(2, 2);
+  const String images = PathOf("images");
+  const String dir = images.substr(0, images.size() - 6);
+  try {
+    Grid.SaveToHTMLString(dir);
+    FAIL() << "no error";
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.Message(), u"Cannot create " + dir + u"images");
+  }
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
-#include "grid/editors/grid_inplace_edit.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "grid/companions/grid_item.h"
+#include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
 #include "grid/control/search/grid_find_types.h"
@@ -99,6 +100,10 @@ class TGridSpin;
 class TGridDatePicker;
 class TGridDateTimePicker;
 class TDazRichEdit;
+class TRichEdit;
+namespace gridlook {
+enum TControlStyle : uint8_t;
+}  // namespace gridlook
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
@@ -136,6 +141,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // Style interfaces.
   void SetComponentStyle(TZUVStyle AStyle) override;
   void SetColorTones(const TColorTones& ATones) override;
+  const TColorTones& ColorTones() const { return FColorTones; }
 
   // Outside design mode: when the office colour scheme differs from the one
   // the grid saw last, applies its style preset and remembers the scheme.
@@ -306,6 +312,11 @@ class TRevUvarorEvur : public TBaseGrid,
                            TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor, TColor& AMirrorColorTo,
                            TFont* AFont, TAlignment& HA, TVAlignment& VA, bool& WW,
                            TCellGradientDirection& GD) override;
+  // The layers of one cell's painting that draw its text and its graphic;
+  // both read and move the shared state of the cell being painted. The
+  // graphic layer draws into Rect and leaves there the room it left over.
+  void PaintCellText(CellPaintFrame& Frame);
+  void PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA);
   // The font part of the visual properties alone, for measuring.
   void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
                          TBrush* ABrush, bool Remap);
@@ -315,6 +326,28 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetMouseIsDown(bool value) { FMouseIsDown = value; }
   virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
   virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  // Loads a cell into a rich edit: rich text as such, any other text plainly.
+  void CellToRich(int32_t ACol, int32_t ARow, TRichEdit* Rich);
+  // Draws a rich-text cell (real column) into Rect of a screen or printer
+  // canvas; selected cells on screen take SelectionTextColor unless
+  // SelectionRTFKeep (grid/control/painting/text/).
+  void RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Canvas, TRect Rect);
+  // The sort-direction glyph or the sort-index marker of a header (real
+  // column ACol) centred about (X, Y).
+  void DrawSortGlyph(TCanvas* Canvas, int32_t ACol, int32_t X, int32_t Y);
+  // One check box in the given style; UseState takes State (0 unchecked,
+  // 1 checked, 2 grayed) instead of Checked (grid/control/painting/graphics/).
+  void DrawCheckBox(TCanvas* Canvas, TRect Rect, bool Checked, bool Enabled, bool Grayed, gridlook::TControlStyle Style,
+                    bool UseState, int32_t State);
+  // A column (or with Horizontal a row) of Count radio buttons with the
+  // texts of Items (may be nil); CheckedIndex -1 checks the item whose text
+  // is the cell's display text. YUp for canvases whose y axis points up.
+  void DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, int32_t CheckedIndex, bool Horizontal, bool Disabled,
+                      TStrings* Items, bool Selected, int32_t ACol, int32_t ARow, gridlook::TControlStyle Style,
+                      double Scale, bool YUp);
+  // Whether the cell (real column) is the header of a sorted column that
+  // shows a sort marker.
+  bool IsSortHeader(int32_t RCol, int32_t ARow);
   virtual int32_t MaxLinesInRow(int32_t ARow);
   void DrawBorderFrame();
   // Shows the focus frame window around a cell rectangle (grid coordinates).
@@ -1011,6 +1044,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetSelectionRectangle(bool value) { FSelectionRectangle = value; }
   bool SelectionResizer() const { return FSelectionResizer; }
   void SetSelectionResizer(bool value) { FSelectionResizer = value; }
+  TColor SelectionRectangleColor() const { return FSelectionRectangleColor; }
+  void SetSelectionRectangleColor(TColor value) { FSelectionRectangleColor = value; }
   bool ShowSelection() const { return FShowSelection; }
   void SetShowSelection(bool value) { FShowSelection = value; }
   bool ShowDesignHelper() const { return FShowDesignHelper; }
@@ -2044,6 +2079,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FSelectionColorMixerFactor = 50;
   bool FSelectionRectangle = false;
   bool FSelectionResizer = false;
+  TColor FSelectionRectangleColor = clBlack;
   bool FShowSelection = true;
   bool FShowDesignHelper = true;
   TVAlignment FVAlignment = vtaTop;
@@ -2270,6 +2306,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
   // The stored text of a cell's base cell (display column).
   String StoredTextOf(int32_t ACol, int32_t ARow);
+  // Parts of the text and graphic layers of a cell's painting
+  // (grid/control/painting/text/, grid/control/painting/graphics/).
+  void PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR);
+  void PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect G);
+  void PaintCellRotatedText(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect GR, int32_t GraphicRight,
+                            TVAlignment VA);
   // Check boxes and radio buttons: "Invalid cell" outside the storage, the
   // common record set-up, and the record of a real row.
   void RequireStoredCell(int32_t ACol, int32_t ARow);

@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "grid/companions/grid_item.h"
+#include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
 #include "grid/control/search/grid_find_types.h"
@@ -306,6 +307,11 @@ class TRevUvarorEvur : public TBaseGrid,
                            TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor, TColor& AMirrorColorTo,
                            TFont* AFont, TAlignment& HA, TVAlignment& VA, bool& WW,
                            TCellGradientDirection& GD) override;
+  // The layers of one cell's painting that draw its text and its graphic;
+  // both read and move the shared state of the cell being painted. The
+  // graphic layer draws into Rect and leaves there the room it left over.
+  void PaintCellText(CellPaintFrame& Frame);
+  void PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA);
   // The font part of the visual properties alone, for measuring.
   void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
                          TBrush* ABrush, bool Remap);

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int32_t kPaintWidth = 1620;   // 25 columns of 64 pixels
-constexpr int32_t kPaintHeight = 820;   // 33 rows of 24 pixels (+ lines)
-constexpr int32_t kPaintCols = 26;      // one more than fits: the grid runs on to the right
+constexpr int32_t kPaintWidth = 1620;  // 25 columns of 64 pixels
+constexpr int32_t kPaintHeight = 820;  // 33 rows of 24 pixels (+ lines)
+constexpr int32_t kPaintCols = 26;     // one more than fits: the grid runs on to the right
 
 void BM_GridCellPaintScreen(benchmark::State& state) {
   const auto rows = static_cast<int32_t>(state.range(0));
@@ -42,7 +42,8 @@ void BM_GridCellPaintScreen(benchmark::State& state) {
   const auto& texts = grid_bench::Texts();
   const int32_t filled = rows < 40 ? rows : 40;
   for (int32_t r = 1; r < filled; ++r) {
-    for (int32_t c = 1; c < kPaintCols; ++c) grid->SetCells(c, r, texts[static_cast<size_t>(r * kPaintCols + c) % 1000]);
+    for (int32_t c = 1; c < kPaintCols; ++c)
+      grid->SetCells(c, r, texts[static_cast<size_t>(r * kPaintCols + c) % 1000]);
     grid->AddCheckBox(2, r, r % 2 == 0, false);
     if (r % 5 == 0) grid->SetRowModified(r, true);
   }
@@ -55,8 +56,8 @@ void BM_GridCellPaintScreen(benchmark::State& state) {
   driver.RunUntilIdle();
   TBitmap target(kPaintWidth, kPaintHeight);
   for (auto _ : state) grid->PaintTo(target.Canvas()->Handle(), 0, 0);
-  state.counters["cells"] = double(grid->VisibleColCount() + grid->FixedCols()) *
-                            double(grid->VisibleRowCount() + grid->FixedRows());
+  state.counters["cells"] =
+      double(grid->VisibleColCount() + grid->FixedCols()) * double(grid->VisibleRowCount() + grid->FixedRows());
 }
 BENCHMARK(BM_GridCellPaintScreen)->Arg(100)->Arg(grid_bench::kRows)->Unit(benchmark::kMillisecond);
 

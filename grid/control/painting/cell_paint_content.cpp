@@ -25,8 +25,7 @@ bool DrawsUnderText(const TCellGraphic* graphic) {
 
 }  // namespace
 
-void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect,
-                                      TGridDrawState AState) {
+void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) {
   if (!Canvas) return;
   CellPaintFrame frame;
   frame.Canvas = Canvas;

@@ -64,10 +64,8 @@ TEST(CellBordersTest, OnlyTheSidesAskedForAreDrawn) {
     bool Left, Top, Right, Bottom;
   };
   const SideCase cases[] = {
-      {{}, false, false, false, false},
-      {{cbLeft}, true, false, false, false},
-      {{cbTop}, false, true, false, false},
-      {{cbRight}, false, false, true, false},
+      {{}, false, false, false, false},        {{cbLeft}, true, false, false, false},
+      {{cbTop}, false, true, false, false},    {{cbRight}, false, false, true, false},
       {{cbBottom}, false, false, false, true},
   };
   for (const SideCase& c : cases) {

@@ -79,8 +79,8 @@ TEST(CellGraphicLayoutTest, EachKindTakesItsOwnRoom) {
       {"progress pie", [](LayoutGrid& g) { g.AddProgressPie(1, 1, clRed, 40); }, 20, 20, true},
       {"button", [](LayoutGrid& g) { g.AddButton(1, 1, 40, 18, u"Go", haLeft, vaTop); }, 40, 18, true},
       {"rating", [](LayoutGrid& g) { g.AddRating(1, 1, 5, clYellow, clGray); }, 90, 16, false},
-      {"shape", [](LayoutGrid& g) { g.AddShape(1, 1, csCircle, clRed, clBlack, haLeft, vaTop); }, 24 - 2 * 2, 24 - 2 * 2,
-       true},
+      {"shape", [](LayoutGrid& g) { g.AddShape(1, 1, csCircle, clRed, clBlack, haLeft, vaTop); }, 24 - 2 * 2,
+       24 - 2 * 2, true},
       {"interfaced object", [](LayoutGrid& g) { g.AddInterfacedCell(1, 1, &object); }, 33, 11, true},
   };
   for (const LayoutCase& c : cases) {

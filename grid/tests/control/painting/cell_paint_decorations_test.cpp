@@ -122,9 +122,7 @@ TEST(CellPaintDecorationsTest, InCellScrollBarTakesTheRightEdgeOnlyWhenItsPageIs
   DecorGrid grid;
   grid.AddScrollBar(2, 2, false);
   TRect contentRect{};
-  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) {
-    contentRect = r;
-  };
+  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) { contentRect = r; };
   const TRect cell{10, 2, 110, 28};
   grid.SetScrollProp(2, 2, {2, 10});
   DecorCanvas withBar;
@@ -149,9 +147,7 @@ TEST(CellPaintDecorationsTest, PermanentComboAndSpinButtonsEachTakeSixteenPixels
   grid.OnHasComboBox = [](TObject*, int32_t ACol, int32_t, bool& has) { has = ACol == 1 || ACol == 3; };
   grid.OnHasSpinEdit = [](TObject*, int32_t ACol, int32_t, bool& has) { has = ACol == 2 || ACol == 3; };
   TRect contentRect{};
-  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) {
-    contentRect = r;
-  };
+  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) { contentRect = r; };
   const TRect cell{10, 4, 110, 26};
   const TRect rightButton{cell.Right - 14, cell.Top + 2, cell.Right - 4, cell.Bottom - 2};
   const TRect nextButton{cell.Right - 30, cell.Top + 2, cell.Right - 20, cell.Bottom - 2};

@@ -143,9 +143,7 @@ TEST(CellPaintLayersTest, FixedDropDownButtonTakesTheRightSixteenPixelsWithItsMa
   grid.SetHoverFixedCell({2, 0});
   grid.ControlLook()->SetFixedDropDownButton(true);
   TRect customRect{};
-  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) {
-    customRect = r;
-  };
+  grid.OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect r, bool) { customRect = r; };
   grid.SetMouseDownMove(true);
 
   // Pressed with the menu closed: the cell is down, the button part hovers.
@@ -280,7 +278,8 @@ TEST(CellPaintLayersTest, DrawEventsSeeTheContentRectangleAndFireAfterTheBorderE
   target.Paint(grid, 2, 2, {});
   EXPECT_EQ(order, (std::vector<std::string>{"background", "border", "border pens", "draw", "custom"}));
   EXPECT_EQ(customRect, kLayersCell);
-  EXPECT_EQ(drawRect, (TRect{kLayersCell.Left + 1, kLayersCell.Top + 1, kLayersCell.Right - 2, kLayersCell.Bottom - 2}));
+  EXPECT_EQ(drawRect,
+            (TRect{kLayersCell.Left + 1, kLayersCell.Top + 1, kLayersCell.Right - 2, kLayersCell.Bottom - 2}));
   EXPECT_EQ(drawCol, 2);
 }
 

@@ -32,9 +32,7 @@ class GridScreenPaintTest : public ControlTest {
     grid->SetScrollBars(ssNone);
     return grid;
   }
-  static TColor PixelOf(TBitmap& bitmap, int32_t x, int32_t y) {
-    return ColorToRGB(bitmap.Canvas()->Pixels(x, y));
-  }
+  static TColor PixelOf(TBitmap& bitmap, int32_t x, int32_t y) { return ColorToRGB(bitmap.Canvas()->Pixels(x, y)); }
   // The grid painted into a bitmap of its size.
   static void Snapshot(TRevUvarorEvur* grid, TBitmap& bitmap) {
     bitmap.SetSize(grid->Width(), grid->Height());

@@ -151,3 +151,43 @@ TEST_F(GridScreenPaintTest, OnPaintedFollowsTheLastCell) {
   EXPECT_EQ(order.back(), 'P');
   EXPECT_EQ(std::count(order.begin(), order.end(), 'P'), 1);
 }
+
+TEST_F(GridScreenPaintTest, FixedBackgroundBitmapShowsAtItsPlaceWhereItMeetsTheEmptyArea) {
+  TRevUvarorEvur* grid = AddGrid();
+  TBitmap picture(40, 40);
+  picture.Canvas()->Brush()->SetColor(kScreenBackground);
+  picture.Canvas()->FillRect({0, 0, 40, 40});
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetDisplay(bdFixed);
+  grid->BackGround()->SetLeft(250);
+  grid->BackGround()->SetTop(10);
+  ShowForm();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  EXPECT_EQ(PixelOf(bitmap, 260, 20), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 289, 49), kScreenBackground);
+  EXPECT_NE(PixelOf(bitmap, 245, 20), kScreenBackground) << "left of the picture";
+  EXPECT_NE(PixelOf(bitmap, 260, 55), kScreenBackground) << "below the picture";
+}
+
+TEST_F(GridScreenPaintTest, TiledBackgroundBitmapStartsOnePixelBeforeTheClientArea) {
+  TRevUvarorEvur* grid = AddGrid();
+  // Ten pixels wide: the left half in one colour, the right half in another.
+  TBitmap tile(10, 10);
+  tile.Canvas()->Brush()->SetColor(kScreenBackground);
+  tile.Canvas()->FillRect({0, 0, 5, 10});
+  tile.Canvas()->Brush()->SetColor(0x2020C0);
+  tile.Canvas()->FillRect({5, 0, 10, 10});
+  grid->BackGround()->SetBitmap(&tile);
+  grid->BackGround()->SetDisplay(bdTile);
+  grid->BackGround()->SetCells(bcFixed);
+  ShowForm();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  // Tiles start at x = -1: x = 249 is a tile's first column, x = 254 its sixth.
+  EXPECT_EQ(PixelOf(bitmap, 249, 100), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 253, 100), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 254, 100), TColor(0x2020C0));
+  EXPECT_NE(PixelOf(bitmap, 100, 30), kScreenBackground) << "never under the cells";
+  EXPECT_NE(PixelOf(bitmap, 100, 30), TColor(0x2020C0));
+}

@@ -324,3 +324,31 @@ TEST(CellPaintLayersTest, FlatFixedRightColumnsAreOutlinedInGrey) {
   EXPECT_EQ(fixedRight.At(kLayersCell.Right, 15), TColor(0x808080));
   EXPECT_EQ(normal.At(50, kLayersCell.Top - 1), kLayersPaper);
 }
+
+TEST(CellPaintLayersTest, SoftHeadersGetLightAndShadedLinesOnAllFourSides) {
+  LayersGrid grid;
+  grid.SetLook(glSoft);
+  grid.SetFixedColor(0x8080F0);
+  LayersCanvas target;
+  target.Paint(grid, 2, 0);
+  // The rectangle grows right and down by one: (10, 5) - (91, 31).
+  EXPECT_EQ(target.At(50, kLayersCell.Top + 1), TColor(clWhite)) << "top";
+  EXPECT_EQ(target.At(kLayersCell.Left + 1, 15), TColor(clWhite)) << "left";
+  EXPECT_EQ(target.At(50, kLayersCell.Bottom), TColor(0x404078)) << "bottom, half the fixed colour";
+  EXPECT_EQ(target.At(kLayersCell.Right - 1, 15), TColor(0x404078)) << "shaded right line";
+  EXPECT_EQ(target.At(kLayersCell.Right, 15), TColor(clWhite)) << "light right line";
+}
+
+TEST(CellPaintLayersTest, VistaHeadersHaveWhiteSideLines) {
+  LayersGrid grid;
+  grid.SetLook(glVista);
+  grid.SetFixedGradientColor(fgcFrom, 0x4080C0);
+  grid.SetFixedGradientColor(fgcTo, clNone);
+  grid.SetFixedGradientColor(fgcMirrorFrom, clNone);
+  LayersCanvas target;
+  target.Paint(grid, 2, 0);
+  EXPECT_EQ(target.At(kLayersCell.Left, 15), TColor(clWhite));
+  EXPECT_EQ(target.At(kLayersCell.Right - 1, 15), TColor(clWhite));
+  EXPECT_EQ(target.At(kLayersCell.Left + 1, 15), TColor(0x4080C0));
+  EXPECT_EQ(target.At(50, 15), TColor(0x4080C0));
+}

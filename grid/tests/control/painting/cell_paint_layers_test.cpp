@@ -352,3 +352,24 @@ TEST(CellPaintLayersTest, VistaHeadersHaveWhiteSideLines) {
   EXPECT_EQ(target.At(kLayersCell.Left + 1, 15), TColor(0x4080C0));
   EXPECT_EQ(target.At(50, 15), TColor(0x4080C0));
 }
+
+TEST(CellPaintLayersTest, ThePainterResolvesTheLooksOnceAndAsksForFiltersInTheFilterRowOnly) {
+  LayersGrid grid;  // the filter row is the first fixed row
+  std::vector<std::string> events;
+  grid.OnGetCellColor = [&](TObject*, int32_t, int32_t, TGridDrawState, TBrush*, TFont*) {
+    events.push_back("color");
+  };
+  grid.OnGetColumnFilter = [&](TObject*, int32_t column, TStrings*) {
+    events.push_back("filter " + std::to_string(column));
+  };
+  grid.OnCustomCellBkgDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect, bool) {
+    events.push_back("background");
+  };
+  LayersCanvas filterRow;
+  filterRow.Paint(grid, 2, 0);
+  EXPECT_EQ(events, (std::vector<std::string>{"filter 2", "color", "background"}));
+  events.clear();
+  LayersCanvas otherRow;
+  otherRow.Paint(grid, 2, 2, {});
+  EXPECT_EQ(events, (std::vector<std::string>{"color", "background"}));
+}

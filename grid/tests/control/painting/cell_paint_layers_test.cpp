@@ -356,9 +356,7 @@ TEST(CellPaintLayersTest, VistaHeadersHaveWhiteSideLines) {
 TEST(CellPaintLayersTest, ThePainterResolvesTheLooksOnceAndAsksForFiltersInTheFilterRowOnly) {
   LayersGrid grid;  // the filter row is the first fixed row
   std::vector<std::string> events;
-  grid.OnGetCellColor = [&](TObject*, int32_t, int32_t, TGridDrawState, TBrush*, TFont*) {
-    events.push_back("color");
-  };
+  grid.OnGetCellColor = [&](TObject*, int32_t, int32_t, TGridDrawState, TBrush*, TFont*) { events.push_back("color"); };
   grid.OnGetColumnFilter = [&](TObject*, int32_t column, TStrings*) {
     events.push_back("filter " + std::to_string(column));
   };

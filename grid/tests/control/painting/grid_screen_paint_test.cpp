@@ -191,3 +191,26 @@ TEST_F(GridScreenPaintTest, TiledBackgroundBitmapStartsOnePixelBeforeTheClientAr
   EXPECT_NE(PixelOf(bitmap, 100, 30), kScreenBackground) << "never under the cells";
   EXPECT_NE(PixelOf(bitmap, 100, 30), TColor(0x2020C0));
 }
+
+TEST_F(GridScreenPaintTest, CellBeingEditedIsFramedInTheGridLineColour) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetGridLineColor(0x00C000);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  ShowForm();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+  // The grid's own paint, without the editor window drawn over it.
+  const auto leftEdge = [&] {
+    TBitmap bitmap(grid->Width(), grid->Height());
+    grid->Perform(WM_PAINT, reinterpret_cast<WPARAM>(bitmap.Canvas()->Handle()), 0);
+    return PixelOf(bitmap, cell.Left, cell.Top + cell.Height() / 2);
+  };
+  EXPECT_NE(leftEdge(), TColor(0x00C000));
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditorMode());
+  EXPECT_EQ(leftEdge(), TColor(0x00C000));
+}

@@ -317,6 +317,40 @@ class TRevUvarorEvur : public TBaseGrid,
   // graphic layer draws into Rect and leaves there the room it left over.
   void PaintCellText(CellPaintFrame& Frame);
   void PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA);
+  // Paints everything of one cell above the background and lines the base
+  // grid drew (grid/control/painting/cell_paint_content.cpp). ACol and ARow
+  // are display indexes, ARect the cell's inner rectangle.
+  void PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) override;
+  // The cell's graphic with the room it takes (Width x Height), its
+  // alignments and whether the cell's text is shown beside it.
+  TCellGraphic* GetCellGraphicLayout(int32_t ACol, int32_t ARow, int32_t& Width, int32_t& Height, bool& TextAllowed,
+                                     TCellHAlign& HAlign, TCellVAlign& VAlign);
+  // The borders the application gives the cell, each side with its own pen.
+  void PaintCellBorders(CellPaintFrame& Frame);
+  // The background (bitmap or gradient) in the client area beside and below
+  // the cells; nothing under cells.
+  void PaintEmptyArea();
+  // The background bitmap copied into Rect: once at its own place, or tiled.
+  void DrawBackgroundFixed(TRect Rect);
+  void DrawBackgroundTiled(TRect Rect);
+  // The fixed cell under the mouse that lights up; (-1, -1) for none.
+  TPoint HoverFixedCell() const { return FHoverFixedCellAt; }
+  void SetHoverFixedCell(TPoint value) { FHoverFixedCellAt = value; }
+  // Set while the mouse is held down on a fixed cell (pressing or moving it).
+  bool MouseDownMove() const { return FMouseDownMove; }
+  void SetMouseDownMove(bool value) { FMouseDownMove = value; }
+  // Set while the menu of a fixed cell's drop-down button is open.
+  bool FixedDropDownDown() const { return FFixedDropDownDown; }
+  void SetFixedDropDownDown(bool value) { FFixedDropDownDown = value; }
+  // With OnDrawCell or OnCustomCellDraw assigned, the grid draws no text.
+  bool NoDefaultDraw() const { return FNoDefaultDraw; }
+  void SetNoDefaultDraw(bool value) { FNoDefaultDraw = value; }
+  // A cell with a graphic shows the graphic alone, without its text.
+  bool NoImageAndText() const { return FNoImageAndText; }
+  void SetNoImageAndText(bool value) { FNoImageAndText = value; }
+  // The real column numbers in the header row at design time.
+  bool ShowColNrs() const { return FShowColNrs; }
+  void SetShowColNrs(bool value) { FShowColNrs = value; }
   // The font part of the visual properties alone, for measuring.
   void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
                          TBrush* ABrush, bool Remap);
@@ -1023,7 +1057,8 @@ class TRevUvarorEvur : public TBaseGrid,
   static void LookName(TGridLook Value, String& Text);
   static void LookCaption(TGridLook Value, String& Text);
   bool Flat() const { return FFlat; }
-  void SetFlat(bool value) { FFlat = value; }
+  // Flat cells have no raised look: the grid's Ctl3D follows as its opposite.
+  void SetFlat(bool value);
   bool FixedAsButtons() const { return FFixedAsButtons; }
   void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
   bool HideFocusRect() const { return FHideFocusRect; }
@@ -1736,6 +1771,9 @@ class TRevUvarorEvur : public TBaseGrid,
   ITRevUvarorEvurSelect* SelListener() const { return FSelListener.Get(); }
 
  protected:
+  // The cells, then the editing frame, the empty area, the design-time
+  // panel and OnPainted.
+  void Paint() override;
   // While updates are locked a paint request paints nothing.
   void HandleWmPaint(TMessage& Message);
   // The grid timer's tick: hovering makes the normal cell under the mouse
@@ -1812,6 +1850,22 @@ class TRevUvarorEvur : public TBaseGrid,
   bool Invokedchange = false;
 
  private:
+  // The layers of one cell's painting (grid/control/painting/), in their order.
+  void PaintCellScrollBar(CellPaintFrame& Frame);
+  void PaintFixedCellFace(CellPaintFrame& Frame);
+  void PaintFixedCellFaceOnly(CellPaintFrame& Frame);
+  // Answers how far the indicator moved the rectangle's left edge to undo.
+  int32_t PaintRowIndicator(CellPaintFrame& Frame);
+  void PaintListViewHeader(CellPaintFrame& Frame);
+  void PaintModifiedMarker(CellPaintFrame& Frame);
+  void PaintAlwaysVisibleButtons(CellPaintFrame& Frame);
+  void PaintFixedCellBevel(CellPaintFrame& Frame);
+  void PaintFixedRightColumnLines(CellPaintFrame& Frame);
+  void PaintTreeLines(CellPaintFrame& Frame);
+  void PaintFocusRectangle(CellPaintFrame& Frame);
+  void PaintDesignColumnNumber(CellPaintFrame& Frame);
+  // The frame round the cell being edited.
+  void PaintEditingFrame();
   void MarkValidatedRowModified();
   void ReopenRefusedEdit(const String& Value);
   void ShowInvalidEntryBalloon();
@@ -2409,4 +2463,11 @@ class TRevUvarorEvur : public TBaseGrid,
   HCURSOR FPrevCursor = 0;
   HCURSOR FPanCursor = 0;
   int32_t FZoomFactor = 0;
+  // The painter's view of the mouse over fixed cells and its switches.
+  TPoint FHoverFixedCellAt{-1, -1};
+  bool FMouseDownMove = false;
+  bool FFixedDropDownDown = false;
+  bool FNoDefaultDraw = false;
+  bool FNoImageAndText = false;
+  bool FShowColNrs = false;
 };

@@ -92,8 +92,8 @@ void TRevUvarorEvur::PaintCellRotatedText(CellPaintFrame& Frame, const TCellGrap
 void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA) {
   if (!Graphic) return;
   const TCellType kind = Graphic->CellType();
+  // The caller has moved a fixed cell's rectangle one pixel down.
   TRect GR = Rect;
-  if (Frame.IsFixedCell) GR.Top += 1;
   if (!FillsCell(kind)) {
     GR = {GR.Left + FXYOffset.x - 1, GR.Top + FXYOffset.y - 1, GR.Right - FXYOffset.x + 1, GR.Bottom - FXYOffset.y + 1};
   }
@@ -145,7 +145,7 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
     case ctButton:
     case ctBitButton:
     case ctExpand: DrawButtonGraphic(context); break;
-    default: break;
+    default: return;  // kinds that draw nothing leave the rectangle as it was
   }
   Rect = G;
 }

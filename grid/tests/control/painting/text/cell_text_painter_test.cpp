@@ -6,6 +6,7 @@
 
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/model/sort_index_list.h"
+#include "grid/options/background.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
 #include "platform/graphics/device_context.h"
@@ -215,6 +216,33 @@ TEST_F(CellTextPainterTest, ASelectedRichTextCellTakesTheSelectionColourOnScreen
   redAndBlue(red, blue);
   EXPECT_EQ(red, 0);
   EXPECT_GT(blue, 0);
+}
+
+TEST_F(CellTextPainterTest, TheSelectionFrameRunsAlongTheSelectionsOuterEdges) {
+  grid->SetSelectionRectangle(true);
+  grid->SetSelectionRectangleColor(clRed);
+  grid->SetSelection({1, 1, 2, 2});
+  PaintText(1, 1);
+  // The top-left cell of the selection: its left and top edges only.
+  EXPECT_EQ(Pixel(10, 25), clRed);
+  EXPECT_EQ(Pixel(60, 10), clRed);
+  EXPECT_NE(Pixel(128, 25), clRed);
+  EXPECT_NE(Pixel(60, 39), clRed);
+  EXPECT_EQ(Canvas()->Pen()->Width(), 1);
+}
+
+TEST_F(CellTextPainterTest, ABackgroundGradientShowsInCellsWithoutAColourOfTheirOwn) {
+  grid->BackGround()->SetDisplay(bdGradientVert);
+  grid->BackGround()->SetColor(clRed);
+  grid->BackGround()->SetColorTo(clBlue);
+  PaintText(1, 1);
+  const TColor top = Pixel(60, 12);
+  EXPECT_NE(top, clWhite);
+  EXPECT_GT(GetRValue(top), GetBValue(top));
+  ClearBitmap(Bitmap);
+  grid->SetColors(1, 1, clYellow);
+  PaintText(1, 1);
+  EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 platform/ui/resources/: the panning cursors (a neutral one and eight
 directions), the link hand, the row, column, all-cells and cell-selector
 cursors, the drag cursors (move, copy, link, several), the panning origin glyphs and the search panel's button glyphs;
-and into grid/resources/ the flat check box and radio button glyphs of the grid's tone look.
+and into grid/resources/ the flat check box and radio button glyphs of the grid's tone look,
+the cell glyphs (check boxes, radio buttons, tree leaves and nodes) and the filter button glyph.
 Run it again after changing a picture; the files are kept in the tree."""
 import math
 import os
@@ -232,6 +233,60 @@ def flat_box(kind, size=15):
     return p
 
 
+GREY, LIGHT, MARK = 3, 4, 5
+
+
+def cell_check(size, checked):
+    """A square box with a shaded frame, ticked when checked."""
+    p = Picture(size, size)
+    inset = 1 if size > 16 else 0
+    p.rect(inset, inset, size - inset, size - inset, GREY)
+    p.rect(inset + 1, inset + 1, size - inset - 1, size - inset - 1, WHITE)
+    p.rect(inset + 2, inset + 2, size - inset - 2, size // 2, LIGHT)
+    if checked:
+        u = size / 16
+        p.polygon([(4 * u, 8 * u), (6 * u, 8 * u), (7 * u, 10 * u), (11 * u, 4 * u), (13 * u, 5 * u),
+                   (7 * u, 13 * u)], MARK)
+    return p
+
+
+def cell_radio(checked):
+    p = Picture(16, 16)
+    p.disc(8, 8, 6.5, GREY)
+    p.disc(8, 8, 5.5, WHITE)
+    p.disc(8, 7, 3.5, LIGHT) if not checked else p.disc(8, 8, 3, MARK)
+    return p
+
+
+def leaf(closed):
+    """A folder-like leaf: a sheet with a folded corner, filled when closed."""
+    p = Picture(16, 16)
+    p.rect(3, 2, 13, 14, GREY)
+    p.rect(4, 3, 12, 13, LIGHT if closed else WHITE)
+    p.polygon([(10, 2), (13, 2), (13, 5)], 0)
+    p.rect(6, 6, 10, 7, MARK)
+    p.rect(6, 9, 10, 10, MARK)
+    return p
+
+
+def xp_node(collapsed):
+    p = Picture(9, 9)
+    p.rect(0, 0, 9, 9, GREY)
+    p.rect(1, 1, 8, 8, WHITE)
+    p.rect(2, 4, 7, 5, MARK)
+    if collapsed:
+        p.rect(4, 2, 5, 7, MARK)
+    return p
+
+
+def filter_glyph():
+    """A funnel on a button face."""
+    p = Picture(16, 16)
+    p.rect(1, 1, 16, 16, LIGHT)
+    p.polygon([(3, 4), (14, 4), (9.5, 9), (9.5, 14), (7.5, 13), (7.5, 9)], BLACK)
+    return p
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     os.makedirs(GRID_OUT, exist_ok=True)
@@ -270,6 +325,26 @@ def main():
     flat = {0: MAGENTA, BLACK: (51, 51, 51), WHITE: (255, 255, 255)}
     for kind in ('check_on', 'check_off', 'radio_on', 'radio_off'):
         write_bitmap('flat_' + kind + '.bmp', flat_box(kind), flat, GRID_OUT)
+
+    # Check boxes and radio buttons: 1-4 the large look, 5-8 the small one;
+    # each set checked, unchecked, checked disabled, unchecked disabled.
+    large = {0: MAGENTA, GREY: (28, 81, 128), WHITE: (255, 255, 255), LIGHT: (226, 232, 240), MARK: (33, 161, 33)}
+    small = {0: MAGENTA, GREY: (33, 33, 33), WHITE: (255, 255, 255), LIGHT: (232, 232, 232), MARK: (0, 0, 0)}
+    grey = {0: MAGENTA, GREY: (160, 160, 160), WHITE: (244, 244, 244), LIGHT: (232, 232, 232),
+            MARK: (160, 160, 160)}
+    sets = [(1, large, 20), (5, small, 16)]
+    for first, palette, size in sets:
+        for offset, checked, colours in [(0, True, palette), (1, False, palette), (2, True, grey),
+                                         (3, False, grey)]:
+            write_bitmap('cell_check_%02d.bmp' % (first + offset), cell_check(size, checked), colours, GRID_OUT)
+            write_bitmap('cell_radio_%02d.bmp' % (first + offset), cell_radio(checked), colours, GRID_OUT)
+    tree = {0: MAGENTA, GREY: (128, 128, 128), WHITE: (255, 255, 255), LIGHT: (255, 224, 128), MARK: (0, 0, 0)}
+    write_bitmap('leaf_open.bmp', leaf(False), tree, GRID_OUT)
+    write_bitmap('leaf_closed.bmp', leaf(True), tree, GRID_OUT)
+    write_bitmap('node_expanded.bmp', xp_node(False), tree, GRID_OUT)
+    write_bitmap('node_collapsed.bmp', xp_node(True), tree, GRID_OUT)
+    write_bitmap('filter_button.bmp', filter_glyph(),
+                 {0: MAGENTA, BLACK: (0, 0, 0), LIGHT: (212, 208, 200)}, GRID_OUT)
 
 
 if __name__ == '__main__':

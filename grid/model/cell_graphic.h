@@ -18,33 +18,12 @@
 #include "platform/system/geometry.h"
 #include "platform/rtl/variant.h"
 #include "platform/ui/controls/buttons/check_box.h"
+#include "rendering/drawing/cell_shapes.h"
 
 enum TCellVAlign : uint8_t { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText, vaFull };
 enum TCellHAlign : uint8_t { haLeft, haRight, haCenter, haBeforeText, haAfterText, haFull };
 // How a cell picture fills its cell.
 enum TStretchMode : uint8_t { noStretch, Stretch, StretchWithAspectRatio, Shrink, ShrinkWithAspectRatio };
-// The figure a shape cell draws.
-enum TCellShape : uint8_t {
-  csRectangle,
-  csCircle,
-  csTriangleLeft,
-  csTriangleRight,
-  csTriangleUp,
-  csTriangleDown,
-  csDiamond,
-  csLineVert,
-  csLineHorz,
-  csRoundRect,
-  csEllips,
-  csSquare,
-  csRoundSquare,
-  csStar,
-  csArrowUp,
-  csArrowDown,
-  csArrowLeft,
-  csArrowRight,
-  csHalfStar
-};
 // Page size and range of an in-cell scroll bar.
 struct TScrollProp {
   int32_t PageSize = 0;

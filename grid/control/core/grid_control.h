@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "grid/companions/grid_item.h"
+#include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
 #include "grid/control/search/grid_find_types.h"
@@ -100,6 +101,10 @@ class TGridSpin;
 class TGridDatePicker;
 class TGridDateTimePicker;
 class TDazRichEdit;
+class TRichEdit;
+namespace gridlook {
+enum TControlStyle : uint8_t;
+}  // namespace gridlook
 class TDazCustomDropDown;
 class TGridTrackbarDropDown;
 class TGridMemoDropDown;
@@ -137,6 +142,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // Style interfaces.
   void SetComponentStyle(TZUVStyle AStyle) override;
   void SetColorTones(const TColorTones& ATones) override;
+  const TColorTones& ColorTones() const { return FColorTones; }
 
   // Outside design mode: when the office colour scheme differs from the one
   // the grid saw last, applies its style preset and remembers the scheme.
@@ -307,6 +313,45 @@ class TRevUvarorEvur : public TBaseGrid,
                            TBrush* ABrush, TColor& AColorTo, TColor& AMirrorColor, TColor& AMirrorColorTo,
                            TFont* AFont, TAlignment& HA, TVAlignment& VA, bool& WW,
                            TCellGradientDirection& GD) override;
+  // The layers of one cell's painting that draw its text and its graphic;
+  // both read and move the shared state of the cell being painted. The
+  // graphic layer draws into Rect and leaves there the room it left over.
+  void PaintCellText(CellPaintFrame& Frame);
+  void PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA);
+  // Paints everything of one cell above the background and lines the base
+  // grid drew (grid/control/painting/cell_paint_content.cpp). ACol and ARow
+  // are display indexes, ARect the cell's inner rectangle.
+  void PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) override;
+  // The cell's graphic with the room it takes (Width x Height), its
+  // alignments and whether the cell's text is shown beside it.
+  TCellGraphic* GetCellGraphicLayout(int32_t ACol, int32_t ARow, int32_t& Width, int32_t& Height, bool& TextAllowed,
+                                     TCellHAlign& HAlign, TCellVAlign& VAlign);
+  // The borders the application gives the cell, each side with its own pen.
+  void PaintCellBorders(CellPaintFrame& Frame);
+  // The background (bitmap or gradient) in the client area beside and below
+  // the cells; nothing under cells.
+  void PaintEmptyArea();
+  // The background bitmap copied into Rect: once at its own place, or tiled.
+  void DrawBackgroundFixed(TRect Rect);
+  void DrawBackgroundTiled(TRect Rect);
+  // The fixed cell under the mouse that lights up; (-1, -1) for none.
+  TPoint HoverFixedCell() const { return FHoverFixedCellAt; }
+  void SetHoverFixedCell(TPoint value) { FHoverFixedCellAt = value; }
+  // Set while the mouse is held down on a fixed cell (pressing or moving it).
+  bool MouseDownMove() const { return FMouseDownMove; }
+  void SetMouseDownMove(bool value) { FMouseDownMove = value; }
+  // Set while the menu of a fixed cell's drop-down button is open.
+  bool FixedDropDownDown() const { return FFixedDropDownDown; }
+  void SetFixedDropDownDown(bool value) { FFixedDropDownDown = value; }
+  // With OnDrawCell or OnCustomCellDraw assigned, the grid draws no text.
+  bool NoDefaultDraw() const { return FNoDefaultDraw; }
+  void SetNoDefaultDraw(bool value) { FNoDefaultDraw = value; }
+  // A cell with a graphic shows the graphic alone, without its text.
+  bool NoImageAndText() const { return FNoImageAndText; }
+  void SetNoImageAndText(bool value) { FNoImageAndText = value; }
+  // The real column numbers in the header row at design time.
+  bool ShowColNrs() const { return FShowColNrs; }
+  void SetShowColNrs(bool value) { FShowColNrs = value; }
   // The font part of the visual properties alone, for measuring.
   void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
                          TBrush* ABrush, bool Remap);
@@ -316,6 +361,28 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetMouseIsDown(bool value) { FMouseIsDown = value; }
   virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
   virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
+  // Loads a cell into a rich edit: rich text as such, any other text plainly.
+  void CellToRich(int32_t ACol, int32_t ARow, TRichEdit* Rich);
+  // Draws a rich-text cell (real column) into Rect of a screen or printer
+  // canvas; selected cells on screen take SelectionTextColor unless
+  // SelectionRTFKeep (grid/control/painting/text/).
+  void RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Canvas, TRect Rect);
+  // The sort-direction glyph or the sort-index marker of a header (real
+  // column ACol) centred about (X, Y).
+  void DrawSortGlyph(TCanvas* Canvas, int32_t ACol, int32_t X, int32_t Y);
+  // One check box in the given style; UseState takes State (0 unchecked,
+  // 1 checked, 2 grayed) instead of Checked (grid/control/painting/graphics/).
+  void DrawCheckBox(TCanvas* Canvas, TRect Rect, bool Checked, bool Enabled, bool Grayed, gridlook::TControlStyle Style,
+                    bool UseState, int32_t State);
+  // A column (or with Horizontal a row) of Count radio buttons with the
+  // texts of Items (may be nil); CheckedIndex -1 checks the item whose text
+  // is the cell's display text. YUp for canvases whose y axis points up.
+  void DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, int32_t CheckedIndex, bool Horizontal, bool Disabled,
+                      TStrings* Items, bool Selected, int32_t ACol, int32_t ARow, gridlook::TControlStyle Style,
+                      double Scale, bool YUp);
+  // Whether the cell (real column) is the header of a sorted column that
+  // shows a sort marker.
+  bool IsSortHeader(int32_t RCol, int32_t ARow);
   virtual int32_t MaxLinesInRow(int32_t ARow);
   void DrawBorderFrame();
   // Shows the focus frame window around a cell rectangle (grid coordinates).
@@ -1040,6 +1107,7 @@ class TRevUvarorEvur : public TBaseGrid,
   static void LookName(TGridLook Value, String& Text);
   static void LookCaption(TGridLook Value, String& Text);
   bool Flat() const { return FFlat; }
+  // Flat cells have no raised look: the grid's Ctl3D follows as its opposite.
   void SetFlat(bool value);
   bool FixedAsButtons() const { return FFixedAsButtons; }
   void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
@@ -1062,6 +1130,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetSelectionRectangle(bool value);
   bool SelectionResizer() const { return FSelectionResizer; }
   void SetSelectionResizer(bool value);
+  TColor SelectionRectangleColor() const { return FSelectionRectangleColor; }
+  void SetSelectionRectangleColor(TColor value) { FSelectionRectangleColor = value; }
   bool ShowSelection() const { return FShowSelection; }
   void SetShowSelection(bool value);
   bool ShowDesignHelper() const { return FShowDesignHelper; }
@@ -1758,6 +1828,9 @@ class TRevUvarorEvur : public TBaseGrid,
   ITRevUvarorEvurSelect* SelListener() const { return FSelListener.Get(); }
 
  protected:
+  // The cells, then the editing frame, the empty area, the design-time
+  // panel and OnPainted.
+  void Paint() override;
   // While updates are locked a paint request paints nothing.
   void HandleWmPaint(TMessage& Message);
   // The grid timer's tick: hovering makes the normal cell under the mouse
@@ -1834,6 +1907,22 @@ class TRevUvarorEvur : public TBaseGrid,
   bool Invokedchange = false;
 
  private:
+  // The layers of one cell's painting (grid/control/painting/), in their order.
+  void PaintCellScrollBar(CellPaintFrame& Frame);
+  void PaintFixedCellFace(CellPaintFrame& Frame);
+  void PaintFixedCellFaceOnly(CellPaintFrame& Frame);
+  // Answers how far the indicator moved the rectangle's left edge to undo.
+  int32_t PaintRowIndicator(CellPaintFrame& Frame);
+  void PaintListViewHeader(CellPaintFrame& Frame);
+  void PaintModifiedMarker(CellPaintFrame& Frame);
+  void PaintAlwaysVisibleButtons(CellPaintFrame& Frame);
+  void PaintFixedCellBevel(CellPaintFrame& Frame);
+  void PaintFixedRightColumnLines(CellPaintFrame& Frame);
+  void PaintTreeLines(CellPaintFrame& Frame);
+  void PaintFocusRectangle(CellPaintFrame& Frame);
+  void PaintDesignColumnNumber(CellPaintFrame& Frame);
+  // The frame round the cell being edited.
+  void PaintEditingFrame();
   void MarkValidatedRowModified();
   void ReopenRefusedEdit(const String& Value);
   void ShowInvalidEntryBalloon();
@@ -2101,6 +2190,7 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FSelectionColorMixerFactor = 50;
   bool FSelectionRectangle = false;
   bool FSelectionResizer = false;
+  TColor FSelectionRectangleColor = clBlack;
   bool FShowSelection = true;
   bool FShowDesignHelper = true;
   TVAlignment FVAlignment = vtaTop;
@@ -2328,6 +2418,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
   // The stored text of a cell's base cell (display column).
   String StoredTextOf(int32_t ACol, int32_t ARow);
+  // Parts of the text and graphic layers of a cell's painting
+  // (grid/control/painting/text/, grid/control/painting/graphics/).
+  void PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR);
+  void PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect G);
+  void PaintCellRotatedText(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect GR, int32_t GraphicRight,
+                            TVAlignment VA);
   // Check boxes and radio buttons: "Invalid cell" outside the storage, the
   // common record set-up, and the record of a real row.
   void RequireStoredCell(int32_t ACol, int32_t ARow);
@@ -2462,4 +2558,11 @@ class TRevUvarorEvur : public TBaseGrid,
   HCURSOR FPrevCursor = 0;
   HCURSOR FPanCursor = 0;
   int32_t FZoomFactor = 0;
+  // The painter's view of the mouse over fixed cells and its switches.
+  TPoint FHoverFixedCellAt{-1, -1};
+  bool FMouseDownMove = false;
+  bool FFixedDropDownDown = false;
+  bool FNoDefaultDraw = false;
+  bool FNoImageAndText = false;
+  bool FShowColNrs = false;
 };

@@ -1,0 +1,57 @@
+// The controls painted into a cell: its in-cell scroll bar at the right edge
+// and the combo and spin buttons that stay visible without an editor.
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/options/control_look.h"
+#include "platform/graphics/canvas.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+#include "rendering/drawing/button_faces.h"
+
+namespace {
+
+// The width a permanent combo or spin button takes from the cell.
+constexpr int32_t kCellButtonWidth = 16;
+
+}  // namespace
+
+void TRevUvarorEvur::PaintCellScrollBar(CellPaintFrame& Frame) {
+  TScrollBar* bar = FPaintScrollBar;
+  if (!bar) return;
+  // Standing at a cell's right edge; a grid without a window has not set it up yet.
+  if (bar->Kind() != sbVertical) bar->SetKind(sbVertical);
+  Frame.HasScrollBar = true;
+  Frame.ScrollPosition = GetScrollPosition(Frame.RCol, Frame.ARow);
+  bar->SetPosition(Frame.ScrollPosition);
+  const TScrollProp prop = GetScrollProp(Frame.RCol, Frame.ARow);
+  if (prop.PageSize >= prop.Range) return;
+  bar->SetPageSize(prop.PageSize);
+  bar->SetMin(0);
+  bar->SetMax(prop.Range);
+  TRect& r = Frame.R;
+  bar->SetHeight(r.Height());
+  r.Right -= bar->Width();
+  // The bar is a window of the grid's: a grid without a window keeps the room only.
+  if (bar->Parent()) bar->PaintTo(Frame.Canvas->Handle(), r.Right, r.Top);
+}
+
+void TRevUvarorEvur::PaintAlwaysVisibleButtons(CellPaintFrame& Frame) {
+  const bool combos = FControlLook->DropDownAlwaysVisible();
+  const bool spins = FControlLook->SpinButtonsAlwaysVisible();
+  if ((!combos && !spins) || IsFixed(Frame.DCol, Frame.ARow)) return;
+  uint8_t kind = FControlLook->FlatButton() ? bfkFlat : (FIsWinXP ? bfkVisualStyle : bfkClassic);
+  if (FFlat && FColorTones.Background.BrushColor != clNone) kind = bfkTones;
+  bool canEdit = true;
+  DoCanEditCell(Frame.RCol, Frame.ARow, canEdit);
+  const uint8_t state = canEdit ? bfsNormal : bfsDisabled;
+  HWND window = HandleAllocated() ? Handle() : nullptr;
+  TRect& r = Frame.R;
+  if (combos && DoHasComboBox(Frame.RCol, Frame.ARow)) {
+    DrawComboArrowButton(Frame.Canvas, window, TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, state,
+                         FColorTones);
+    r.Right -= kCellButtonWidth;
+  }
+  if (spins && DoHasSpinEdit(Frame.RCol, Frame.ARow)) {
+    DrawUpDownButtons(Frame.Canvas, window, r, kind, state, FColorTones);
+    r.Right -= kCellButtonWidth;
+  }
+}

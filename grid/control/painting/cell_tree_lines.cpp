@@ -1,0 +1,56 @@
+// The tree lines of a grid with node rows, drawn in the first column: the
+// branch into a row, the line on down to the next row, and the lines of the
+// enclosing levels passing by.
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
+#include "grid/settings/cell_node.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphics_objects.h"
+
+void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
+  if (!HasNodes() || Frame.RCol != 0 || Frame.ARow < FixedRows() || !FCellNode->ShowTree()) return;
+  const auto levelOf = [this](int32_t row) {
+    const TCellProperties* props = PropsAt(0, row);
+    return props ? props->NodeLevel() : 0;
+  };
+  TCanvas* canvas = Frame.Canvas;
+  TPen* pen = canvas->Pen();
+  pen->SetColor(FCellNode->TreeColor());
+  pen->SetWidth(1);
+  TRect& r = Frame.R;
+  const int32_t row = Frame.ARow;
+  const int32_t indent = FCellNode->NodeIndent();
+  r.Left = GetRowIndent(row);
+  const int32_t treeX = r.Left - indent + 2 + indent / 2;
+  const int32_t middle = r.Top + (r.Bottom - r.Top) / 2;
+  const int32_t level = levelOf(row);
+  if (level > 0) {
+    canvas->MoveTo(treeX, middle);
+    canvas->LineTo(FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle);
+  }
+
+  // A node row starts its own branch; another row's line goes on down while
+  // the next row (before the footers) is at least as deep.
+  const TCellGraphic* graphic = GetCellGraphic(0, row);
+  const bool nodeRow = graphic && graphic->CellType() == ctNode;
+  const bool lastRow = row == RowCount() - 1;
+  const bool nextDataRow = row + 1 < RowCount() - FFixedFooters;
+  if (!nodeRow) {
+    canvas->MoveTo(treeX, r.Top);
+    canvas->LineTo(treeX, nextDataRow && levelOf(row + 1) >= level ? r.Bottom + 4 : middle);
+  }
+
+  const int32_t nextLevel = lastRow ? 0 : levelOf(row + 1);
+  for (int32_t i = 1; i <= level; ++i) {
+    const int32_t x = treeX - indent * i;
+    canvas->MoveTo(x, r.Top);
+    canvas->LineTo(x, middle);
+    if (!lastRow && nextLevel != 0)
+      canvas->LineTo(x, r.Bottom + 4);
+    else if (i < level)
+      canvas->LineTo(treeX - indent * (i - 1), middle);
+  }
+  pen->SetStyle(psSolid);
+}

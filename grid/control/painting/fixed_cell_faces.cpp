@@ -1,0 +1,125 @@
+// The faces of fixed cells in the gradient looks: the hover and pressed
+// faces of a header under the mouse (with the fixed drop-down button's part),
+// the header of the current cell, the sort column's header and the look's own
+// face; and the header face of the list-view look.
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/options/control_look.h"
+#include "grid/options/sort_settings.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphics_objects.h"
+#include "platform/ui/input.h"
+#include "rendering/drawing/button_faces.h"
+#include "rendering/drawing/gradients.h"
+#include "rendering/drawing/markers.h"
+
+namespace {
+
+// A face: a vertical gradient, mirrored when a mirror colour is set, and a
+// border colour (clNone: none).
+struct TFixedFace {
+  TColor From, To, MirrorFrom, MirrorTo, Border;
+};
+
+void FillFace(TCanvas* canvas, const TRect& rect, const TFixedFace& face, bool sideLinesOnly = false) {
+  FillMirroredGradientRect(canvas, rect, face.From, face.To, face.MirrorFrom, face.MirrorTo, true, face.Border,
+                           sideLinesOnly, true);
+}
+
+bool HasGradientHeaderLook(TGridLook look) {
+  return look == glZUV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007;
+}
+
+// The width of the fixed drop-down button at a header's right edge.
+constexpr int32_t kFixedDropDownWidth = 16;
+
+}  // namespace
+
+void TRevUvarorEvur::PaintFixedCellFace(CellPaintFrame& Frame) {
+  if (!Frame.IsFixedCell || !HasGradientHeaderLook(FLook)) return;
+  PaintFixedCellFaceOnly(Frame);
+  // The layers above see the cell's own brush again, not the face's.
+  Frame.Canvas->Brush()->SetColor(Frame.Color);
+}
+
+void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
+  TCanvas* canvas = Frame.Canvas;
+  TRect& r = Frame.R;
+  const bool columnMoving = GridState() == gsColMoving;
+  const bool underMouse = (!columnMoving && FHoverFixedCellAt == TPoint{Frame.DCol, Frame.ARow}) ||
+                          (columnMoving && MoveIndex() == Frame.DCol);
+  if (!IsDesigning() && IsHoverFixedCell(Frame.DCol, Frame.ARow) && underMouse) {
+    ++r.Bottom;
+    const TFixedFace hover{FixedGradientColor(fgcHoverFrom), FixedGradientColor(fgcHoverTo),
+                           FixedGradientColor(fgcHoverMirrorFrom), FixedGradientColor(fgcHoverMirrorTo),
+                           FixedGradientColor(fgcHoverBorder)};
+    const TFixedFace down{FixedGradientColor(fgcDownFrom), FixedGradientColor(fgcDownTo),
+                          FixedGradientColor(fgcDownMirrorFrom), FixedGradientColor(fgcDownMirrorTo),
+                          FixedGradientColor(fgcDownBorder)};
+    const bool dropDown = FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(Frame.RCol);
+    if (!FMouseDownMove && !(columnMoving && MoveIndex() >= 0)) {
+      FillFace(canvas, r, hover);
+    } else if (dropDown) {
+      const TRect left{r.Left, r.Top, r.Right - kFixedDropDownWidth, r.Bottom};
+      const TRect right{r.Right - kFixedDropDownWidth, r.Top, r.Right, r.Bottom};
+      FillFace(canvas, left, FFixedDropDownDown ? hover : down);
+      FillFace(canvas, right, FFixedDropDownDown ? down : hover);
+    } else {
+      FillFace(canvas, r, down);
+    }
+    if (dropDown) {
+      canvas->Pen()->SetColor(FMouseDownMove ? down.Border : hover.Border);
+      canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
+      canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);
+      DrawDropMarker(canvas, r.Right - kFixedDropDownWidth / 2, r.Top + 7, clBlack);
+      r.Right -= kFixedDropDownWidth;
+    }
+    return;
+  }
+
+  const bool headsCurrentCell = (Frame.ARow == Row() && FixedCols() > 0 && Frame.DCol == FixedCols() - 1) ||
+                                (Frame.DCol == Col() && FixedRows() > 0 && Frame.ARow == FixedRows() - 1);
+  if (FActiveCellShow && headsCurrentCell) {
+    FillFace(canvas, r, {FActiveCellColor, FActiveCellColorTo, clNone, clNone, clNone});
+    return;
+  }
+  const TSortSettings& sort = *FSortSettings;
+  if (sort.Column() != -1 && sort.HeaderColor() != clNone && sort.Column() == Frame.RCol &&
+      Frame.ARow == FixedRows() - 1 && (Frame.DCol >= FixedCols() || sort.FixedCols())) {
+    FillFace(canvas, r,
+             {sort.HeaderColor(), sort.HeaderColorTo(), sort.HeaderMirrorColor(), sort.HeaderMirrorColorTo(), clNone});
+    return;
+  }
+  if (FFlat) return;
+  if (FLook == glVista)
+    FillFace(canvas, r, {Frame.Color, Frame.ColorTo, Frame.MirrorColor, Frame.MirrorColorTo, clWhite}, true);
+  else
+    FillFace(canvas, r, {Frame.Color, Frame.ColorTo, Frame.MirrorColor, Frame.MirrorColorTo, clNone});
+}
+
+void TRevUvarorEvur::PaintListViewHeader(CellPaintFrame& Frame) {
+  if (FLook != glListView || !Frame.IsFixedCell || FFlat) return;
+  TCanvas* canvas = Frame.Canvas;
+  TRect& r = Frame.R;
+  if (FIsWinXP) {
+    ++r.Bottom;
+    // A grid without a window has no mouse over it.
+    const bool inside = HandleAllocated() && PtInRect(r, ScreenToClient(GetCursorPosition()));
+    int32_t part = 3, state = 1;
+    if (inside && FMouseDownMove) {
+      part = 1;
+      state = 3;
+    } else if (inside) {
+      part = 1;
+      state = 2;
+    }
+    DrawThemePart(canvas, HandleAllocated() ? Handle() : nullptr, u"header", part, state, r);
+    canvas->Pen()->SetColor(clWhite);
+    canvas->MoveTo(r.Left, r.Top);
+    canvas->LineTo(r.Right, r.Top);
+    return;
+  }
+  canvas->Brush()->SetColor(clBtnFace);
+  canvas->Pen()->SetColor(clWhite);
+  canvas->Rectangle(r);
+}

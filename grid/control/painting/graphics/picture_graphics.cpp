@@ -1,0 +1,66 @@
+// Cell graphics that are pictures: bitmaps, icons, image-list images,
+// pictures, file pictures and objects that draw themselves.
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/control/painting/graphics/cell_glyphs.h"
+#include "grid/control/painting/graphics/cell_graphic_kinds.h"
+#include "grid/model/file_picture.h"
+#include "grid/model/grid_cell_object.h"
+#include "grid/model/int_list.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/image_list.h"
+#include "platform/graphics/picture.h"
+
+void DrawBitmapGraphic(TCellGraphicContext& C) {
+  auto* bitmap = dynamic_cast<TBitmap*>(C.Graphic.CellBitmap());
+  if (!bitmap || bitmap->Empty()) return;
+  if (C.Graphic.CellTransparent())
+    DrawGlyphTransparent(C.Canvas, bitmap, C.G.Left, C.G.Top);
+  else
+    C.Canvas->Draw(C.G.Left, C.G.Top, bitmap);
+}
+
+void DrawIconGraphic(TCellGraphicContext& C) {
+  if (auto* icon = dynamic_cast<TIcon*>(C.Graphic.CellIcon())) C.Canvas->Draw(C.G.Left, C.G.Top, icon);
+}
+
+void DrawImageListGraphic(TCellGraphicContext& C, int32_t Index) {
+  TCustomImageList* images = C.Grid.CellImageList();
+  if (!images || Index < 0 || Index >= images->Count()) return;
+  images->Draw(C.Canvas, C.G.Left, C.G.Top, Index, true);
+}
+
+void DrawImagesGraphic(TCellGraphicContext& C) {
+  TCustomImageList* images = C.Grid.CellImageList();
+  auto* indexes = dynamic_cast<TIntList*>(C.Graphic.CellBitmap());
+  if (!images || !indexes) return;
+  int32_t x = C.G.Left, y = C.G.Top;
+  for (int32_t i = 0; i < indexes->Count(); ++i) {
+    const int32_t index = indexes->Items(i);
+    if (index >= 0 && index < images->Count()) images->Draw(C.Canvas, x, y, index, true);
+    if (C.Graphic.CellBoolean())
+      x += images->Width();
+    else
+      y += images->Height();
+  }
+}
+
+void DrawPictureGraphic(TCellGraphicContext& C) {
+  auto* picture = dynamic_cast<TPicture*>(C.Graphic.CellBitmap());
+  if (!picture || !picture->Graphic()) return;
+  if (C.Graphic.CellAngle() != 0)
+    C.Canvas->StretchDraw(C.G, picture->Graphic());
+  else
+    C.Canvas->Draw(C.G.Left, C.G.Top, picture->Graphic());
+}
+
+void DrawFilePictureGraphic(TCellGraphicContext& C) {
+  if (auto* picture = dynamic_cast<TFilePicture*>(C.Graphic.CellBitmap())) picture->DrawPicture(C.Canvas, C.G);
+}
+
+void DrawInterfaceGraphic(TCellGraphicContext& C) {
+  auto* object = dynamic_cast<IGridCellObject*>(C.Graphic.CellBitmap());
+  if (!object) return;
+  object->Draw(C.Canvas, {C.GR.Left - 1, C.GR.Top - 1, C.GR.Right, C.GR.Bottom}, &C.Grid,
+               C.Frame.AState.Contains(gdSelected), C.Frame.RCol, C.Frame.ARow);
+}

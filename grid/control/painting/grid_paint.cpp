@@ -1,0 +1,35 @@
+// The grid's paint: every cell through the base grid, then the frame of the
+// cell being edited, the background of the empty area, the design-time
+// panel and OnPainted.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/background.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/graphics_objects.h"
+
+void TRevUvarorEvur::SetFlat(bool value) {
+  FFlat = value;
+  SetCtl3D(!value);
+}
+
+void TRevUvarorEvur::Paint() {
+  TCanvas* canvas = Canvas();
+  canvas->Pen()->SetStyle(psSolid);
+  canvas->Brush()->SetStyle(bsSolid);
+  TBaseGrid::Paint();
+  PaintEditingFrame();
+  canvas->Pen()->SetColor(clBlack);
+  const TBitmap* bitmap = FBackGround->Bitmap();
+  if ((bitmap && !bitmap->Empty()) || FBackGround->ColorTo() != clNone) PaintEmptyArea();
+  PaintDesignHelper();
+  if (OnPainted) OnPainted(this);
+}
+
+void TRevUvarorEvur::PaintEditingFrame() {
+  if (!EditorMode()) return;
+  TCanvas* canvas = Canvas();
+  const TGridOptions options = Options();
+  const bool lines = GridLineWidth() >= 1 && (options.Contains(goVertLine) || options.Contains(goHorzLine));
+  canvas->Pen()->SetColor(lines ? GridLineColor() : Color());
+  canvas->Rectangle(CellRect(Col(), Row()));
+}

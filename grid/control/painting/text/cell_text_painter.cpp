@@ -1,0 +1,279 @@
+// The text layer of a cell's painting: selection colours, the display text
+// (formulas evaluated, passwords hidden), the filter-row button, the cell's
+// part of the background picture or gradient, the selection frame, and the
+// text itself as mark-up, rich text or plain text with links, the error
+// underline and the sort marker of a sorted column's header.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/control/painting/text/cell_backgrounds.h"
+#include "grid/control/painting/text/plain_text_flags.h"
+#include "grid/control/painting/text/selection_rectangle.h"
+#include "grid/control/painting/graphics/cell_glyphs.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/background.h"
+#include "grid/options/filter.h"
+#include "grid/options/filter_dropdown.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/sort_settings.h"
+#include "platform/graphics/device_context.h"
+#include "platform/graphics/draw_text.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/gdi_objects.h"
+#include "platform/graphics/gdi_regions.h"
+#include "platform/ui/keyboard.h"
+#include "rendering/drawing/keyed_bitmaps.h"
+#include "rendering/drawing/markers.h"
+#include "rendering/html/draw_markup_text.h"
+#include "rendering/html/picture_container.h"
+#include "rendering/text/links.h"
+#include "rendering/text/text_kind.h"
+
+namespace {
+
+// The filter-row button's width and the room mark-up keeps from it.
+constexpr int32_t kFilterButtonWidth = 16;
+constexpr int32_t kMarkupFilterRoom = 18;
+// The room a sort marker takes beside the header text.
+constexpr int32_t kSortGlyphRoom = 10;
+
+bool DrawsBackgroundIn(TBackGroundCells Cells, bool Fixed) {
+  return Fixed ? Cells == bcFixed || Cells == bcAll : Cells == bcNormal || Cells == bcAll;
+}
+
+bool KeepsGradientUnderOwnColour(const TCellGraphic* Graphic) {
+  if (!Graphic) return false;
+  const TCellType kind = Graphic->CellType();
+  return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctRadio || kind == ctButton || kind == ctRadioButton;
+}
+
+// Clips the canvas to a rectangle for the text layer and gives the old
+// clipping back at the end.
+class ScopedCellClip {
+ public:
+  explicit ScopedCellClip(HDC dc) : FDC(dc) {}
+  ~ScopedCellClip() {
+    if (!FRegion) return;
+    SelectClipRgn(FDC, FHadClip ? FRegion : nullptr);
+    DeleteObject(FRegion);
+  }
+  ScopedCellClip(const ScopedCellClip&) = delete;
+  ScopedCellClip& operator=(const ScopedCellClip&) = delete;
+  void ClipTo(const TRect& R) {
+    FRegion = CreateRectRgn(0, 0, 0, 0);
+    FHadClip = GetClipRgn(FDC, FRegion) == 1;
+    IntersectClipRect(FDC, R.Left, R.Top, R.Right, R.Bottom);
+  }
+
+ private:
+  HDC FDC;
+  HRGN FRegion = nullptr;
+  bool FHadClip = false;
+};
+
+int32_t SortGlyphY(const TRect& TR, TVAlignment VA) {
+  switch (VA) {
+    case vtaCenter: return TR.Top + (TR.Bottom - TR.Top) / 2;
+    case vtaBottom: return TR.Bottom - 8;
+    case vtaTop: break;
+  }
+  return TR.Top + 8;
+}
+
+}  // namespace
+
+bool TRevUvarorEvur::IsSortHeader(int32_t RCol, int32_t ARow) {
+  const TSortSettings& sort = *FSortSettings;
+  return sort.Show() && ARow == sort.Row() && RowCount() > 2 &&
+         (RCol == sort.Column() || FSortIndexList->FindIndex(RCol) >= 0) && FixedRows() > 0 &&
+         (RCol >= FixedCols() || sort.FixedCols());
+}
+
+void TRevUvarorEvur::PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR) {
+  if (FSortIndexList->FindIndex(Frame.RCol) < 1 || FSortSettings->IndexShow())
+    DrawSortGlyph(Frame.Canvas, Frame.RCol, X, SortGlyphY(TR, Frame.VA));
+}
+
+void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
+  TCanvas* canvas = Frame.Canvas;
+  HDC dc = canvas->Handle();
+  Frame.LinkColor = FURLColor;
+
+  // Selected cells take the selection colours.
+  const TGridRect selection = Selection();
+  const bool rowSelected = Options().Contains(goRowSelect) && Frame.SelRow >= selection.Top &&
+                           Frame.SelRow <= selection.Bottom && Frame.RCol >= FixedCols() &&
+                           Frame.RCol < ColCount() - FFixedRightCols;
+  if ((Frame.AState.Contains(gdSelected) || rowSelected) && !IsFixed(Frame.DCol, Frame.SelRow)) {
+    if (FShowSelection) {
+      if (FSelectionColor != clNone) canvas->Brush()->SetColor(FSelectionColor);
+      if (FSelectionTextColor != clNone) canvas->Font()->SetColor(FSelectionTextColor);
+      Frame.LinkColor = FSelectionTextColor;
+    } else if (!(HandleAllocated() && Focused()) || HasCheckBox(Frame.RCol, Frame.ARow)) {
+      canvas->Brush()->SetColor(Frame.SavedBrushColor);
+      canvas->Font()->SetColor(Frame.SavedFontColor);
+      Frame.LinkColor = FURLColor;
+    }
+  }
+
+  // The display text.
+  String text = GetFormattedCell(Frame.RCol, Frame.ARow);
+  int32_t kind = DetectTextKind(text, FEnableHTML);
+  if (kind == tkFormula) {
+    text = EvaluateCell(Frame.RCol, Frame.ARow);
+    kind = DetectTextKind(text, FEnableHTML);
+  }
+  int32_t errorPos = 0, errorLen = 0;
+  GetMarker(Frame.RCol, Frame.ARow, errorPos, errorLen);
+  if (CellIsPassword(Frame.RCol, Frame.ARow)) text = String(text.size(), FPasswordChar);
+
+  TRect TR = Frame.R;
+  if (IsFixed(Frame.DCol, Frame.ARow)) {
+    TR.Left += GridLineWidth();
+    TR.Top += GridLineWidth();
+  }
+  // Text scrolled inside its cell stays inside the cell.
+  ScopedCellClip clip(dc);
+  if (Frame.ScrollPosition > 0) {
+    clip.ClipTo(Frame.R);
+    TR.Top -= Frame.ScrollPosition;
+  }
+
+  if (Frame.FilterHasValues) {
+    TBitmap* glyph = FFilter->HasFilter(Frame.RCol) ? FFilterDropDown->GlyphActive() : FFilterDropDown->Glyph();
+    if (!glyph || glyph->Empty())
+      DrawResourceBitmapKeyed(canvas, FixedColor(), {TR.Right - kFilterButtonWidth, TR.Top, TR.Right, TR.Bottom},
+                              u"DSGFILT");
+    else
+      DrawGlyphTransparent(canvas, glyph, TR.Right - kFilterButtonWidth, TR.Top);
+    TR = Frame.R;
+  }
+
+  // Cells outside a disjunct selection look unselected.
+  if (Frame.RCol >= FixedCols() && Frame.ARow >= FixedRows() && !FMouseIsDown &&
+      ((FMouseActions->DisjunctRowSelect() && !RowSelect(Frame.SelRow)) ||
+       (FMouseActions->DisjunctColSelect() && !ColSelect(Frame.RCol)))) {
+    Frame.LinkColor = FURLColor;
+    canvas->Brush()->SetColor(Color());
+    canvas->Font()->SetColor(Font()->Color());
+    DoGetCellColor(Frame.RCol, Frame.ARow, canvas->Font(), canvas->Brush(), Frame.AState);
+    canvas->Font()->SetSize(canvas->Font()->Size() + FZoomFactor);
+  }
+
+  const bool fixedState = Frame.AState.Contains(gdFixed);
+  const bool selectedShown = FShowSelection && Frame.AState.Contains(gdSelected);
+  const bool ownColour = Colors(Frame.RCol, Frame.ARow) != clNone;
+  TBitmap* picture = FBackGround->Bitmap();
+  if (picture && !picture->Empty() && !ownColour && DrawsBackgroundIn(FBackGround->Cells(), fixedState) &&
+      !selectedShown) {
+    const TRect area{TR.Left + 1 - GridLineWidth(), TR.Top + 1 - GridLineWidth(), TR.Right, TR.Bottom};
+    if (FBackGround->Display() == bdTile)
+      DrawCellBackgroundTiled(*this, canvas, area, Frame.DCol, Frame.ARow);
+    else
+      DrawCellBackgroundFixed(*this, canvas, area);
+  }
+  const bool gradientDisplay = FBackGround->Display() == bdGradientHorz || FBackGround->Display() == bdGradientVert;
+  const bool focusedState = Frame.AState.Contains(gdFocused);
+  const bool selectionPainted = selectedShown && (!focusedState || Options().Contains(goDrawFocusSelected));
+  if (gradientDisplay && (!ownColour || KeepsGradientUnderOwnColour(Frame.Graphic)) &&
+      DrawsBackgroundIn(FBackGround->Cells(), fixedState) && !selectionPainted) {
+    DrawCellBackgroundGradient(*this, canvas,
+                               {TR.Left - 1, TR.Top - GridLineWidth(), TR.Right, TR.Bottom + GridLineWidth() - 1});
+  }
+
+  if (FSelectionRectangle && !fixedState) DrawSelectionRectanglePart(*this, canvas, TR, Frame.DCol, Frame.ARow);
+
+  Frame.TextLineHeight = canvas->TextHeight(u"hg");
+  if (!Frame.TextAllowed) return;
+
+  // The text's own rectangle: offsets, the graphic's room, the tree indent.
+  TR.Left += FXYOffset.x;
+  TR.Top += FXYOffset.y;
+  if (!FXYOffsetTopLeftOnly) TR.Right -= FXYOffset.x;
+  int32_t graphicOffset = 0;
+  switch (Frame.GraphicHAlign) {
+    case haBeforeText:
+      TR.Left += Frame.GraphicWidth;
+      if (Frame.HA == taLeftJustify) graphicOffset = Frame.GraphicWidth;
+      break;
+    case haLeft: graphicOffset = Frame.GraphicWidth; break;
+    case haAfterText: TR.Right -= Frame.GraphicWidth; break;
+    default: break;
+  }
+  if (Frame.GraphicVAlign == vaAboveText) TR.Top += Frame.GraphicHeight;
+  if (Frame.GraphicVAlign == vaUnderText) TR.Bottom -= Frame.GraphicHeight;
+  if (Frame.RCol == 0 && HasNodes() && GetCellType(0, Frame.ARow) != ctNode) TR.Left += GetRowIndent(Frame.ARow);
+
+  const bool sortHeader = IsSortHeader(Frame.RCol, Frame.ARow);
+
+  if (kind == tkMarkup) {
+    if (Frame.FilterHasValues) TR.Right -= kMarkupFilterRoom;
+    TR.Left -= 1;
+    if (sortHeader) TR.Right -= kSortGlyphRoom;
+    TMarkupCall call;
+    call.Canvas = canvas;
+    call.Rect = TR;
+    call.Images = CellImageList();
+    call.HitX = TR.Left;
+    call.HitY = TR.Top;
+    call.ShadowOffset = 1;
+    call.BlinkVisible = FGridBlink;
+    call.HoverOnly = FURLUnderlineOnHover;
+    call.WordWrap = !FEnhTextSize;
+    call.MouseDown = GetKeyState(VK_CONTROL) < 0;
+    call.URLColor = Frame.LinkColor;
+    call.ShadowColor = clGray;
+    call.PictureContainer = dynamic_cast<TPictureContainer*>(FPictureContainer);
+    call.ThemeWindow = HandleAllocated() ? Handle() : nullptr;
+    TMarkupResults results;
+    DrawMarkupText(call, text, results);
+    if (sortHeader) PaintCellSortGlyph(Frame, TR.Right + 2, TR);
+    Frame.TextExtentX = results.MeasuredWidth + 2;
+  } else if (kind == tkRichText) {
+    canvas->Pen()->SetColor(canvas->Brush()->Color());
+    const bool keepsCellColour = Frame.AState.Contains(gdSelected) && !focusedState && FSelectionColor == clNone;
+    if (!keepsCellColour) canvas->FillRect(TR);
+    canvas->Brush()->SetStyle(bsClear);
+    RenderRichTextCell(Frame.RCol, Frame.ARow, canvas, TR);
+    canvas->Brush()->SetStyle(bsSolid);
+    canvas->Font()->SetColor(clBlack);
+  } else {
+    if (sortHeader && Frame.HA == taCenter) TR.Left += kSortGlyphRoom;
+    const bool link = FURLShow && LooksLikeUrl(text);
+    if (link) {
+      if (!FURLFull) RemoveUrlScheme(text);
+      TFontStyles style = canvas->Font()->Style();
+      style.Include(fsUnderline);
+      canvas->Font()->SetStyle(style);
+      canvas->Font()->SetColor(Frame.LinkColor);
+    }
+    const uint32_t flags = PlainTextFlags(text, {FMultilinecells, Frame.WW, FEnhTextSize, Frame.HA, Frame.VA});
+    HDC textDC = canvas->RealizedHandle();
+    SetBkMode(textDC, TRANSPARENT);
+    if (Frame.FilterHasValues) TR.Right -= kFilterButtonWidth;
+    if (Frame.Graphic && !text.empty()) {
+      TRect measured = TR;
+      DrawText(textDC, text, &measured, flags | DT_CALCRECT);
+      Frame.TextExtentX = measured.Right - TR.Left + 2;
+    }
+    DrawText(textDC, text, &TR, flags);
+    const TCellType graphicKind = Frame.Graphic ? Frame.Graphic->CellType() : ctEmpty;
+    if (errorLen > 0 && (graphicKind == ctEmpty || graphicKind == ctValue || graphicKind == ctNone))
+      DrawSquiggleUnderline(this, canvas, text, TR, Frame.TextLineHeight, errorPos, errorLen);
+    TR = Frame.R;
+    if (Frame.FilterHasValues) TR.Right -= kFilterButtonWidth;
+    if (sortHeader) {
+      const int32_t room = std::max(0, std::min(TR.Right - TR.Left - 16, canvas->TextWidth(text)));
+      int32_t x = TR.Left + 8;
+      if (Frame.HA == taLeftJustify) x = TR.Left + room + kSortGlyphRoom + graphicOffset;
+      if (Frame.HA == taRightJustify) x = TR.Right - room - kSortGlyphRoom;
+      PaintCellSortGlyph(Frame, x, TR);
+    }
+    if (link) {
+      TFontStyles style = canvas->Font()->Style();
+      style.Exclude(fsUnderline);
+      canvas->Font()->SetStyle(style);
+    }
+  }
+}

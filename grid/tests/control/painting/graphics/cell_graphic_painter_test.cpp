@@ -1,0 +1,133 @@
+// The graphic layer of a cell: check boxes beside right-aligned text, star
+// ratings by half stars, themed progress bars clamped to their range, the
+// comment marker and its colour, and the room the graphic took.
+#include <gtest/gtest.h>
+
+#include "grid/control/painting/cell_paint_frame.h"
+#include "grid/options/control_look.h"
+#include "grid/tests/control/painting/cell_paint_test_support.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/themes/visual_styles.h"
+#include "rendering/drawing/cell_shapes.h"
+
+namespace {
+
+class CellGraphicPainterTest : public CellPaintTest {
+ protected:
+  CellPaintFrame FrameFor(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
+    CellPaintFrame frame;
+    frame.Canvas = Canvas();
+    frame.DCol = col;
+    frame.RCol = col;
+    frame.ARow = row;
+    frame.SelRow = row;
+    frame.R = r;
+    frame.Graphic = grid->GetCellGraphic(col, row);
+    const TPoint size = grid->GetCellGraphicSize(col, row);
+    frame.GraphicWidth = size.x;
+    frame.GraphicHeight = size.y;
+    return frame;
+  }
+  TRect Paint(CellPaintFrame& frame, TVAlignment va = vtaTop) {
+    TRect rect = frame.R;
+    grid->PaintCellGraphic(frame, rect, frame.Graphic, va);
+    return rect;
+  }
+};
+
+TEST_F(CellGraphicPainterTest, CheckBoxesSitLeftOfRightAlignedTextAndDataBoxesAtTheEdge) {
+  grid->ControlLook()->SetControlStyle(gridlook::csWinXP);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  // The cell's room: (10, 10, 130, 40) less XYOffset - 1 = 1 on each side.
+  const int32_t right = 129, textExtent = 40 + 2;
+  for (bool data : {false, true}) {
+    SCOPED_TRACE(data);
+    ClearBitmap(Bitmap);
+    grid->AddCheckBox(1, 1, false, data);
+    CellPaintFrame frame = FrameFor(1, 1);
+    frame.HA = taRightJustify;
+    frame.TextExtentX = 40;
+    const TRect placed = Paint(frame);
+    const int32_t width = frame.GraphicWidth;
+    EXPECT_EQ(placed.Left, data ? right - width - 1 : right - textExtent - width - 1);
+    EXPECT_TRUE(ResourceGlyphAt(u"DSGCHK06", placed.Left, placed.Top));
+    grid->RemoveCheckBox(1, 1);
+  }
+}
+
+TEST_F(CellGraphicPainterTest, ARatingCountsInHalfStars) {
+  grid->AddRating(1, 1, 5, clRed, clSilver);
+  grid->SetFloats(1, 1, 3.7);
+  CellPaintFrame frame = FrameFor(1, 1, {10, 10, 130, 40});
+  frame.GraphicWidth = 5 * 18;
+  frame.GraphicHeight = 16;
+  const TRect placed = Paint(frame);
+  const int32_t y = placed.Top + 8;
+  auto starAt = [&](int32_t i, int32_t dx) { return Pixel(placed.Left + (i - 1) * 18 + dx, y); };
+  for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(starAt(i, 8), clRed) << i;
+  // The fourth star: full colour on its left half only.
+  EXPECT_EQ(starAt(4, 6), clRed);
+  EXPECT_EQ(starAt(4, 10), clSilver);
+  EXPECT_EQ(starAt(5, 6), clSilver);
+  EXPECT_EQ(starAt(5, 8), clSilver);
+}
+
+TEST_F(CellGraphicPainterTest, TheCommentMarkerTakesItsColourOrNothingWithoutOne) {
+  grid->AddColorComment(1, 1, u"spawning ground", clLime);
+  CellPaintFrame frame = FrameFor(1, 1);
+  Paint(frame);
+  EXPECT_EQ(Pixel(130 - 4, 11), clLime);
+  EXPECT_EQ(Canvas()->Brush()->Color(), grid->Color());
+
+  ClearBitmap(Bitmap);
+  grid->ControlLook()->SetCommentColor(clNone);
+  CellPaintFrame none = FrameFor(1, 1);
+  Paint(none);
+  EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
+}
+
+TEST_F(CellGraphicPainterTest, NoGraphicLeavesTheRectangle) {
+  CellPaintFrame frame = FrameFor(1, 1);
+  TRect rect = frame.R;
+  grid->PaintCellGraphic(frame, rect, nullptr, vtaTop);
+  EXPECT_EQ(rect.Left, 10);
+  EXPECT_EQ(rect.Right, 130);
+  EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
+}
+
+class ThemedProgressTest : public CellGraphicPainterTest {
+ protected:
+  void BeforeShow() override { PlatformProfile().VisualStyles = true; }
+};
+
+TEST_F(ThemedProgressTest, ValuesBeyondTheRangeFillTheBarOrLeaveItEmpty) {
+  ASSERT_TRUE(grid->IsWinXP());
+  grid->ControlLook()->SetControlStyle(gridlook::csTheme);
+  grid->ControlLook()->SetProgressXP(true);
+  const TRect r{10, 10, 130, 40};
+  const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
+  const TRect bar{r.Left + mx, r.Top + my, r.Right - mx, r.Bottom - my};
+  struct Case {
+    double value;
+    int32_t chunkWidth;
+  };
+  for (const Case& c : {Case{150, bar.Width() - 4}, Case{-5, 0}, Case{50, (bar.Width() - 4) / 2}}) {
+    SCOPED_TRACE(c.value);
+    ClearBitmap(Bitmap);
+    grid->AddProgress(1, 1, clBlue, clWhite);
+    grid->SetFloats(1, 1, c.value);
+    CellPaintFrame frame = FrameFor(1, 1, r);
+    Paint(frame);
+    EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
+      HTHEME theme = OpenThemeData(nullptr, u"Progress");
+      DrawThemeBackground(theme, canvas->Handle(), PP_BAR, 1, &bar, nullptr);
+      const TRect chunk{bar.Left + 2, bar.Top + 2, bar.Left + 2 + c.chunkWidth, bar.Bottom - 2};
+      if (c.chunkWidth > 0) DrawThemeBackground(theme, canvas->Handle(), PP_CHUNK, 1, &chunk, nullptr);
+      CloseThemeData(theme);
+    }));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// A shown grid's paint: the focus rectangle round the current cell and its
+// rules, the background of the empty area beside and below the cells (never
+// under them), and OnPainted after all cells.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/background.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/colors.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+constexpr TColor kScreenPaper = 0xFFFFFF;
+constexpr TColor kScreenBackground = 0x30A030;
+
+class GridScreenPaintTest : public ControlTest {
+ protected:
+  // A 3 x 3 grid of 64 x 24 cells (one fixed row and column) in a 300 x 200
+  // window, so that an empty strip lies right of and below the cells.
+  TRevUvarorEvur* AddGrid() {
+    auto* grid = Add<TRevUvarorEvur>(TRect{0, 0, 300, 200});
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetDefaultColWidth(64);
+    grid->SetDefaultRowHeight(24);
+    grid->SetColor(kScreenPaper);
+    grid->SetScrollBars(ssNone);
+    return grid;
+  }
+  static TColor PixelOf(TBitmap& bitmap, int32_t x, int32_t y) { return ColorToRGB(bitmap.Canvas()->Pixels(x, y)); }
+  // The grid painted into a bitmap of its size.
+  static void Snapshot(TRevUvarorEvur* grid, TBitmap& bitmap) {
+    bitmap.SetSize(grid->Width(), grid->Height());
+    grid->PaintTo(bitmap.Canvas()->Handle(), 0, 0);
+  }
+  // Cells without a colour of their own show their part of the background
+  // gradient; with one they keep the empty-area painter's work apart.
+  static void GiveEveryRowItsOwnColour(TRevUvarorEvur* grid) {
+    for (int32_t row = grid->FixedRows(); row < grid->RowCount(); ++row) grid->SetRowColor(row, kScreenPaper);
+  }
+  // Pixels along the top edge of the current cell's focus rectangle that
+  // differ from the cell's inside.
+  static int32_t FocusInk(TRevUvarorEvur* grid) {
+    TBitmap bitmap;
+    Snapshot(grid, bitmap);
+    TRect cell = grid->CellRect(grid->Col(), grid->Row());
+    InflateRect(cell, -grid->GridLineWidth(), -grid->GridLineWidth());
+    const TColor inside = PixelOf(bitmap, cell.Left + 5, cell.Top + cell.Height() / 2);
+    int32_t ink = 0;
+    for (int32_t x = cell.Left + 2; x < cell.Right - 2; ++x) ink += PixelOf(bitmap, x, cell.Top) != inside;
+    return ink;
+  }
+};
+
+}  // namespace
+
+TEST_F(GridScreenPaintTest, FocusRectangleFramesTheCurrentCellOfAFocusedGridOnly) {
+  struct FocusCase {
+    const char* Name;
+    bool Focus, HideFocusRect, RowSelect, CurrentFixed, Drawn;
+  };
+  const FocusCase cases[] = {
+      {"focused", true, false, false, false, true},
+      {"without the focus", false, false, false, false, false},
+      {"HideFocusRect", true, true, false, false, false},
+      {"row select", true, false, true, false, false},
+      {"fixed current cell", true, false, false, true, false},
+  };
+  for (const FocusCase& c : cases) {
+    TRevUvarorEvur* grid = AddGrid();
+    auto* other = Add<TLoggingControl>(TRect{0, 220, 50, 240}, "other");
+    grid->SetHideFocusRect(c.HideFocusRect);
+    if (c.RowSelect) {
+      TGridOptions options = grid->Options();
+      options.Include(goRowSelect);
+      grid->SetOptions(options);
+    }
+    if (c.CurrentFixed)
+      grid->OnIsFixedCell = [](TObject*, int32_t ARow, int32_t ACol, bool& isFixed) {
+        isFixed = ACol == 1 && ARow == 1;
+      };
+    // Plain cells and headers: the only ink along a cell's top is the focus rectangle.
+    grid->SetLook(glClassic);
+    grid->SetFlat(true);
+    grid->SetSelectionColor(kScreenPaper);
+    grid->SetSelectionTextColor(clBlack);
+    ShowForm();
+    if (c.Focus)
+      grid->SetFocus();
+    else
+      other->SetFocus();
+    Driver.RunUntilIdle();
+    ASSERT_EQ(grid->Focused(), c.Focus) << c.Name;
+    EXPECT_EQ(FocusInk(grid) > 10, c.Drawn) << c.Name;
+    delete other;
+    delete grid;
+  }
+}
+
+TEST_F(GridScreenPaintTest, BackgroundGradientFillsOnlyTheEmptyStripsBesideAndBelowTheCells) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->BackGround()->SetDisplay(bdGradientHorz);
+  grid->BackGround()->SetColor(kScreenBackground);
+  grid->BackGround()->SetColorTo(kScreenBackground);
+  GiveEveryRowItsOwnColour(grid);
+  ShowForm();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  const TRect lastCell = grid->CellRect(2, 2);
+  EXPECT_EQ(PixelOf(bitmap, lastCell.Right + 40, 10), kScreenBackground) << "right strip";
+  EXPECT_EQ(PixelOf(bitmap, 20, lastCell.Bottom + 40), kScreenBackground) << "bottom strip";
+  EXPECT_EQ(PixelOf(bitmap, lastCell.Right + 40, lastCell.Bottom + 40), kScreenBackground) << "corner";
+  for (int32_t x = 0; x < lastCell.Right; ++x)
+    for (int32_t y = 0; y < lastCell.Bottom; ++y)
+      ASSERT_NE(PixelOf(bitmap, x, y), kScreenBackground) << "under the cells at " << x << "," << y;
+}
+
+TEST_F(GridScreenPaintTest, BackgroundStaysOffWhenRowsAndColumnsRunPastTheWindowOrTheGradientHasNoEnd) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->BackGround()->SetDisplay(bdGradientVert);
+  grid->BackGround()->SetColor(kScreenBackground);
+  grid->BackGround()->SetColorTo(clNone);
+  ShowForm();
+  TBitmap noEnd;
+  Snapshot(grid, noEnd);
+  EXPECT_NE(PixelOf(noEnd, 280, 10), kScreenBackground);
+
+  grid->BackGround()->SetColorTo(kScreenBackground);
+  grid->SetColCount(30);
+  grid->SetRowCount(30);
+  GiveEveryRowItsOwnColour(grid);
+  Driver.RunUntilIdle();
+  TBitmap fullWindow;
+  Snapshot(grid, fullWindow);
+  int32_t background = 0;
+  for (int32_t x = 0; x < fullWindow.Width(); x += 3)
+    for (int32_t y = 0; y < fullWindow.Height(); y += 3) background += PixelOf(fullWindow, x, y) == kScreenBackground;
+  EXPECT_EQ(background, 0);
+}
+
+TEST_F(GridScreenPaintTest, OnPaintedFollowsTheLastCell) {
+  TRevUvarorEvur* grid = AddGrid();
+  std::vector<char> order;
+  grid->OnCustomCellDraw = [&](TObject*, TCanvas*, int32_t, int32_t, TGridDrawState, TRect, bool) {
+    order.push_back('c');
+  };
+  grid->OnPainted = [&](TObject*) { order.push_back('P'); };
+  ShowForm();
+  order.clear();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  ASSERT_EQ(order.size(), 10u) << "nine cells, then the notification";
+  EXPECT_EQ(order.back(), 'P');
+  EXPECT_EQ(std::count(order.begin(), order.end(), 'P'), 1);
+}
+
+TEST_F(GridScreenPaintTest, FixedBackgroundBitmapShowsAtItsPlaceWhereItMeetsTheEmptyArea) {
+  TRevUvarorEvur* grid = AddGrid();
+  TBitmap picture(40, 40);
+  picture.Canvas()->Brush()->SetColor(kScreenBackground);
+  picture.Canvas()->FillRect({0, 0, 40, 40});
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetDisplay(bdFixed);
+  grid->BackGround()->SetLeft(250);
+  grid->BackGround()->SetTop(10);
+  ShowForm();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  EXPECT_EQ(PixelOf(bitmap, 260, 20), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 289, 49), kScreenBackground);
+  EXPECT_NE(PixelOf(bitmap, 245, 20), kScreenBackground) << "left of the picture";
+  EXPECT_NE(PixelOf(bitmap, 260, 55), kScreenBackground) << "below the picture";
+}
+
+TEST_F(GridScreenPaintTest, TiledBackgroundBitmapStartsOnePixelBeforeTheClientArea) {
+  TRevUvarorEvur* grid = AddGrid();
+  // Ten pixels wide: the left half in one colour, the right half in another.
+  TBitmap tile(10, 10);
+  tile.Canvas()->Brush()->SetColor(kScreenBackground);
+  tile.Canvas()->FillRect({0, 0, 5, 10});
+  tile.Canvas()->Brush()->SetColor(0x2020C0);
+  tile.Canvas()->FillRect({5, 0, 10, 10});
+  grid->BackGround()->SetBitmap(&tile);
+  grid->BackGround()->SetDisplay(bdTile);
+  grid->BackGround()->SetCells(bcFixed);
+  ShowForm();
+  TBitmap bitmap;
+  Snapshot(grid, bitmap);
+  // Tiles start at x = -1: x = 249 is a tile's first column, x = 254 its sixth.
+  EXPECT_EQ(PixelOf(bitmap, 249, 100), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 253, 100), kScreenBackground);
+  EXPECT_EQ(PixelOf(bitmap, 254, 100), TColor(0x2020C0));
+  EXPECT_NE(PixelOf(bitmap, 100, 30), kScreenBackground) << "never under the cells";
+  EXPECT_NE(PixelOf(bitmap, 100, 30), TColor(0x2020C0));
+}
+
+TEST_F(GridScreenPaintTest, CellBeingEditedIsFramedInTheGridLineColour) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetGridLineColor(0x00C000);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  ShowForm();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+  // The grid's own paint, without the editor window drawn over it.
+  const auto leftEdge = [&] {
+    TBitmap bitmap(grid->Width(), grid->Height());
+    grid->Perform(WM_PAINT, reinterpret_cast<WPARAM>(bitmap.Canvas()->Handle()), 0);
+    return PixelOf(bitmap, cell.Left, cell.Top + cell.Height() / 2);
+  };
+  EXPECT_NE(leftEdge(), TColor(0x00C000));
+  grid->ShowInplaceEdit();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(grid->EditorMode());
+  EXPECT_EQ(leftEdge(), TColor(0x00C000));
+}

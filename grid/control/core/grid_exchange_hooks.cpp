@@ -1,9 +1,10 @@
 // The grid's painting, printing and exchange services as far as the grid
 // control itself provides them (with hidden columns, the columns counted are
-// those in storage). Cell measuring, spreadsheet files, the clipboard,
-// column persistence and visual-property files come with the painting and
-// exchange features; until then they measure nothing, write nothing and read
-// nothing. CSV, the cell text file and the binary cell stream are in exchange/.
+// those in storage). Cell measuring, spreadsheet files and the clipboard
+// come with the painting and exchange features; until then they measure
+// nothing, write nothing and read nothing. CSV, the cell text file and the
+// binary cell stream are in exchange/; column persistence and visual-property
+// files in settings/persistence/.
 #include <algorithm>
 
 #include "grid/companions/focus_window.h"
@@ -47,7 +48,3 @@ void TRevUvarorEvur::PasteTextAt(int32_t, int32_t, const String&) {}
 void TRevUvarorEvur::CopySelectionToClipboard() {}
 void TRevUvarorEvur::CutSelectionToClipboard() {}
 void TRevUvarorEvur::PasteSelectionFromClipboard() {}
-void TRevUvarorEvur::SaveColSizes() {}
-void TRevUvarorEvur::LoadColSizes() {}
-void TRevUvarorEvur::SaveVisualProps(const String&) {}
-void TRevUvarorEvur::LoadVisualProps(const String&) {}

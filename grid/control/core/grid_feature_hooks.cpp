@@ -32,10 +32,6 @@ void TRevUvarorEvur::Group(int32_t /*Colindex*/) {}
 
 void TRevUvarorEvur::UnGroup() {}
 
-void TRevUvarorEvur::SaveColPositions() {}
-
-void TRevUvarorEvur::LoadColPositions() {}
-
 void TRevUvarorEvur::QSortGroup() {}
 
 void TRevUvarorEvur::QSortGroupIndexed() {}

@@ -36,7 +36,6 @@ void SaveLines(TStringList& lines, const String& fileName, bool unicode) {
   }
 }
 
-
 void AppendAlignedLines(TRevUvarorEvur& grid, TStringList& lines) {
   const int32_t firstCol = grid.SaveFixedCells || grid.SaveFixedCols ? 0 : grid.FixedCols();
   const int32_t firstRow = grid.SaveFixedCells || grid.SaveFixedRows ? 0 : grid.FixedRows();

@@ -54,8 +54,7 @@ void TRevUvarorEvur::SaveToXML(const String& FileName, const String& ListDescr, 
       file->Write(XmlDocumentBytes(piece, encoding));
       piece.clear();
     }
-    progress.Report(OnFileProgress, this,
-                    (r - SaveStartRow()) * 100.0 / std::max(1, SaveEndRow() - SaveStartRow()));
+    progress.Report(OnFileProgress, this, (r - SaveStartRow()) * 100.0 / std::max(1, SaveEndRow() - SaveStartRow()));
   }
   ExportNotification(esExportDone, -1);
   piece += u"</" + ListDescr + u">\r\n";

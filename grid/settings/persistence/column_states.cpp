@@ -76,9 +76,10 @@ TColumnStates ParseColumnStates(const String& value) {
 String TRevUvarorEvur::ColumnStatesToString() {
   const int32_t count = ColCount() + NumHiddenColumns();
   const String widths = Joined(count, [this](int32_t i) { return IntToStr(ColWidths(i)); });
-  const String order = FColumnOrder->Count() > 0
-                           ? Joined(FColumnOrder->Count(), [this](int32_t i) { return IntToStr(FColumnOrder->Items(i)); })
-                           : Joined(count, [](int32_t i) { return IntToStr(i); });
+  const String order =
+      FColumnOrder->Count() > 0
+          ? Joined(FColumnOrder->Count(), [this](int32_t i) { return IntToStr(FColumnOrder->Items(i)); })
+          : Joined(count, [](int32_t i) { return IntToStr(i); });
   const String visibility = Joined(count, [this](int32_t i) { return String(IsHiddenColumn(i) ? u"0" : u"1"); });
   return IntToStr(count) + u"#" + widths + u"#" + order + u"#" + visibility;
 }

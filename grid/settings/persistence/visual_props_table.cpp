@@ -38,14 +38,14 @@ void AddColor(TProps& props, const char16_t* key, std::function<TColor(TGrid&)> 
 
 void AddBool(TProps& props, const char16_t* key, std::function<bool(TGrid&)> get,
              std::function<void(TGrid&, bool)> set) {
-  props.push_back({key, [get](TGrid& g) { return BoolText(get(g)); },
-                   [set](TGrid& g, const String& v) { set(g, BoolValue(v)); }});
+  props.push_back(
+      {key, [get](TGrid& g) { return BoolText(get(g)); }, [set](TGrid& g, const String& v) { set(g, BoolValue(v)); }});
 }
 
 void AddInteger(TProps& props, const char16_t* key, std::function<int32_t(TGrid&)> get,
                 std::function<void(TGrid&, int32_t)> set) {
-  props.push_back({key, [get](TGrid& g) { return IntToStr(get(g)); },
-                   [set](TGrid& g, const String& v) { set(g, StrToInt(v)); }});
+  props.push_back(
+      {key, [get](TGrid& g) { return IntToStr(get(g)); }, [set](TGrid& g, const String& v) { set(g, StrToInt(v)); }});
 }
 
 // An enumeration by its value names; a value matching none leaves it as it is.
@@ -95,126 +95,178 @@ void AddFont(TProps& props, const String& name, std::function<TFont*(TGrid&)> fo
 
 TProps BuildTable() {
   TProps p;
-  AddColor(p, u"Color", [](TGrid& g) { return g.Color(); }, [](TGrid& g, TColor c) { g.SetColor(c); });
-  AddColor(p, u"HintColor", [](TGrid& g) { return g.HintColor(); }, [](TGrid& g, TColor c) { g.SetHintColor(c); });
-  AddColor(p, u"SelectionColor", [](TGrid& g) { return g.SelectionColor(); },
-           [](TGrid& g, TColor c) { g.SetSelectionColor(c); });
-  AddColor(p, u"SelectionColorTo", [](TGrid& g) { return g.SelectionColorTo(); },
-           [](TGrid& g, TColor c) { g.SetSelectionColorTo(c); });
-  AddColor(p, u"SelectionMirrorColor", [](TGrid& g) { return g.SelectionMirrorColor(); },
-           [](TGrid& g, TColor c) { g.SetSelectionMirrorColor(c); });
-  AddColor(p, u"SelectionMirrorColorTo", [](TGrid& g) { return g.SelectionMirrorColorTo(); },
-           [](TGrid& g, TColor c) { g.SetSelectionMirrorColorTo(c); });
-  AddColor(p, u"SelectionTextColor", [](TGrid& g) { return g.SelectionTextColor(); },
-           [](TGrid& g, TColor c) { g.SetSelectionTextColor(c); });
-  AddColor(p, u"URLColor", [](TGrid& g) { return g.URLColor(); }, [](TGrid& g, TColor c) { g.SetURLColor(c); });
-  AddBool(p, u"URLShow", [](TGrid& g) { return g.URLShow(); }, [](TGrid& g, bool b) { g.SetURLShow(b); });
-  AddBool(p, u"URLShowInText", [](TGrid& g) { return g.URLShowInText(); },
-          [](TGrid& g, bool b) { g.SetURLShowInText(b); });
-  AddColor(p, u"ScrollColor", [](TGrid& g) { return g.ScrollColor(); },
-           [](TGrid& g, TColor c) { g.SetScrollColor(c); });
-  AddColor(p, u"ActiveRowColor", [](TGrid& g) { return g.ActiveRowColor(); },
-           [](TGrid& g, TColor c) { g.SetActiveRowColor(c); });
-  AddBool(p, u"ActiveRowShow", [](TGrid& g) { return g.ActiveRowShow(); },
-          [](TGrid& g, bool b) { g.SetActiveRowShow(b); });
-  AddBool(p, u"ActiveCellShow", [](TGrid& g) { return g.ActiveCellShow(); },
-          [](TGrid& g, bool b) { g.SetActiveCellShow(b); });
+  AddColor(
+      p, u"Color", [](TGrid& g) { return g.Color(); }, [](TGrid& g, TColor c) { g.SetColor(c); });
+  AddColor(
+      p, u"HintColor", [](TGrid& g) { return g.HintColor(); }, [](TGrid& g, TColor c) { g.SetHintColor(c); });
+  AddColor(
+      p, u"SelectionColor", [](TGrid& g) { return g.SelectionColor(); },
+      [](TGrid& g, TColor c) { g.SetSelectionColor(c); });
+  AddColor(
+      p, u"SelectionColorTo", [](TGrid& g) { return g.SelectionColorTo(); },
+      [](TGrid& g, TColor c) { g.SetSelectionColorTo(c); });
+  AddColor(
+      p, u"SelectionMirrorColor", [](TGrid& g) { return g.SelectionMirrorColor(); },
+      [](TGrid& g, TColor c) { g.SetSelectionMirrorColor(c); });
+  AddColor(
+      p, u"SelectionMirrorColorTo", [](TGrid& g) { return g.SelectionMirrorColorTo(); },
+      [](TGrid& g, TColor c) { g.SetSelectionMirrorColorTo(c); });
+  AddColor(
+      p, u"SelectionTextColor", [](TGrid& g) { return g.SelectionTextColor(); },
+      [](TGrid& g, TColor c) { g.SetSelectionTextColor(c); });
+  AddColor(
+      p, u"URLColor", [](TGrid& g) { return g.URLColor(); }, [](TGrid& g, TColor c) { g.SetURLColor(c); });
+  AddBool(
+      p, u"URLShow", [](TGrid& g) { return g.URLShow(); }, [](TGrid& g, bool b) { g.SetURLShow(b); });
+  AddBool(
+      p, u"URLShowInText", [](TGrid& g) { return g.URLShowInText(); }, [](TGrid& g, bool b) { g.SetURLShowInText(b); });
+  AddColor(
+      p, u"ScrollColor", [](TGrid& g) { return g.ScrollColor(); }, [](TGrid& g, TColor c) { g.SetScrollColor(c); });
+  AddColor(
+      p, u"ActiveRowColor", [](TGrid& g) { return g.ActiveRowColor(); },
+      [](TGrid& g, TColor c) { g.SetActiveRowColor(c); });
+  AddBool(
+      p, u"ActiveRowShow", [](TGrid& g) { return g.ActiveRowShow(); }, [](TGrid& g, bool b) { g.SetActiveRowShow(b); });
+  AddBool(
+      p, u"ActiveCellShow", [](TGrid& g) { return g.ActiveCellShow(); },
+      [](TGrid& g, bool b) { g.SetActiveCellShow(b); });
   AddFont(p, u"Font", [](TGrid& g) { return g.Font(); });
-  AddColor(p, u"ActiveCellColor", [](TGrid& g) { return g.ActiveCellColor(); },
-           [](TGrid& g, TColor c) { g.SetActiveCellColor(c); });
-  AddColor(p, u"ActiveCellColorTo", [](TGrid& g) { return g.ActiveCellColorTo(); },
-           [](TGrid& g, TColor c) { g.SetActiveCellColorTo(c); });
+  AddColor(
+      p, u"ActiveCellColor", [](TGrid& g) { return g.ActiveCellColor(); },
+      [](TGrid& g, TColor c) { g.SetActiveCellColor(c); });
+  AddColor(
+      p, u"ActiveCellColorTo", [](TGrid& g) { return g.ActiveCellColorTo(); },
+      [](TGrid& g, TColor c) { g.SetActiveCellColorTo(c); });
   AddFont(p, u"ActiveCellFont", [](TGrid& g) { return g.ActiveCellFont(); });
   AddFont(p, u"FixedFont", [](TGrid& g) { return g.FixedFont(); });
-  AddColor(p, u"Balloon.BackgroundColor", [](TGrid& g) { return g.Balloon()->BackgroundColor(); },
-           [](TGrid& g, TColor c) { g.Balloon()->SetBackgroundColor(c); });
-  AddColor(p, u"Balloon.TextColor", [](TGrid& g) { return g.Balloon()->TextColor(); },
-           [](TGrid& g, TColor c) { g.Balloon()->SetTextColor(c); });
-  AddInteger(p, u"Balloon.Transparency", [](TGrid& g) { return int32_t{g.Balloon()->Transparency()}; },
-             [](TGrid& g, int32_t v) { g.Balloon()->SetTransparency(static_cast<uint8_t>(std::clamp(v, 0, 255))); });
-  AddColor(p, u"Bands.PrimaryColor", [](TGrid& g) { return g.Bands()->PrimaryColor(); },
-           [](TGrid& g, TColor c) { g.Bands()->SetPrimaryColor(c); });
-  AddColor(p, u"Bands.SecondaryColor", [](TGrid& g) { return g.Bands()->SecondaryColor(); },
-           [](TGrid& g, TColor c) { g.Bands()->SetSecondaryColor(c); });
-  AddBool(p, u"Bands.Active", [](TGrid& g) { return g.Bands()->Active(); },
-          [](TGrid& g, bool b) { g.Bands()->SetActive(b); });
-  AddColor(p, u"SortSettings.IndexColor", [](TGrid& g) { return g.SortSettings()->IndexColor(); },
-           [](TGrid& g, TColor c) { g.SortSettings()->SetIndexColor(c); });
-  AddColor(p, u"FloatingFooter.Color", [](TGrid& g) { return g.FloatingFooter()->Color(); },
-           [](TGrid& g, TColor c) { g.FloatingFooter()->SetColor(c); });
-  AddInteger(p, u"ControlLook.CheckSize", [](TGrid& g) { return g.ControlLook()->CheckSize(); },
-             [](TGrid& g, int32_t v) { g.ControlLook()->SetCheckSize(v); });
-  AddColor(p, u"ControlLook.Color", [](TGrid& g) { return g.ControlLook()->Color(); },
-           [](TGrid& g, TColor c) { g.ControlLook()->SetColor(c); });
-  AddColor(p, u"ControlLook.CommentColor", [](TGrid& g) { return g.ControlLook()->CommentColor(); },
-           [](TGrid& g, TColor c) { g.ControlLook()->SetCommentColor(c); });
+  AddColor(
+      p, u"Balloon.BackgroundColor", [](TGrid& g) { return g.Balloon()->BackgroundColor(); },
+      [](TGrid& g, TColor c) { g.Balloon()->SetBackgroundColor(c); });
+  AddColor(
+      p, u"Balloon.TextColor", [](TGrid& g) { return g.Balloon()->TextColor(); },
+      [](TGrid& g, TColor c) { g.Balloon()->SetTextColor(c); });
+  AddInteger(
+      p, u"Balloon.Transparency", [](TGrid& g) { return int32_t{g.Balloon()->Transparency()}; },
+      [](TGrid& g, int32_t v) { g.Balloon()->SetTransparency(static_cast<uint8_t>(std::clamp(v, 0, 255))); });
+  AddColor(
+      p, u"Bands.PrimaryColor", [](TGrid& g) { return g.Bands()->PrimaryColor(); },
+      [](TGrid& g, TColor c) { g.Bands()->SetPrimaryColor(c); });
+  AddColor(
+      p, u"Bands.SecondaryColor", [](TGrid& g) { return g.Bands()->SecondaryColor(); },
+      [](TGrid& g, TColor c) { g.Bands()->SetSecondaryColor(c); });
+  AddBool(
+      p, u"Bands.Active", [](TGrid& g) { return g.Bands()->Active(); },
+      [](TGrid& g, bool b) { g.Bands()->SetActive(b); });
+  AddColor(
+      p, u"SortSettings.IndexColor", [](TGrid& g) { return g.SortSettings()->IndexColor(); },
+      [](TGrid& g, TColor c) { g.SortSettings()->SetIndexColor(c); });
+  AddColor(
+      p, u"FloatingFooter.Color", [](TGrid& g) { return g.FloatingFooter()->Color(); },
+      [](TGrid& g, TColor c) { g.FloatingFooter()->SetColor(c); });
+  AddInteger(
+      p, u"ControlLook.CheckSize", [](TGrid& g) { return g.ControlLook()->CheckSize(); },
+      [](TGrid& g, int32_t v) { g.ControlLook()->SetCheckSize(v); });
+  AddColor(
+      p, u"ControlLook.Color", [](TGrid& g) { return g.ControlLook()->Color(); },
+      [](TGrid& g, TColor c) { g.ControlLook()->SetColor(c); });
+  AddColor(
+      p, u"ControlLook.CommentColor", [](TGrid& g) { return g.ControlLook()->CommentColor(); },
+      [](TGrid& g, TColor c) { g.ControlLook()->SetCommentColor(c); });
   AddEnum<gridlook::TControlStyle>(
       p, u"ControlLook.ControlStyle",
       {u"csClassic", u"csFlat", u"csWinXP", u"csBorland", u"csZUV", u"csGlyph", u"csTheme"},
       [](TGrid& g) { return g.ControlLook()->ControlStyle(); },
       [](TGrid& g, gridlook::TControlStyle s) { g.ControlLook()->SetControlStyle(s); });
-  AddColor(p, u"ControlLook.FixedGradientFrom", [](TGrid& g) { return g.ControlLook()->FixedGradientFrom(); },
-           [](TGrid& g, TColor c) { g.ControlLook()->SetFixedGradientFrom(c); });
-  AddColor(p, u"ControlLook.FixedGradientTo", [](TGrid& g) { return g.ControlLook()->FixedGradientTo(); },
-           [](TGrid& g, TColor c) { g.ControlLook()->SetFixedGradientTo(c); });
-  AddInteger(p, u"ControlLook.RadioSize", [](TGrid& g) { return g.ControlLook()->RadioSize(); },
-             [](TGrid& g, int32_t v) { g.ControlLook()->SetRadioSize(v); });
-  AddBool(p, u"ControlLook.FlatButton", [](TGrid& g) { return g.ControlLook()->FlatButton(); },
-          [](TGrid& g, bool b) { g.ControlLook()->SetFlatButton(b); });
-  AddColor(p, u"ControlLook.ProgressBorderColor", [](TGrid& g) { return g.ControlLook()->ProgressBorderColor(); },
-           [](TGrid& g, TColor c) { g.ControlLook()->SetProgressBorderColor(c); });
-  AddBool(p, u"ControlLook.ProgressXP", [](TGrid& g) { return g.ControlLook()->ProgressXP(); },
-          [](TGrid& g, bool b) { g.ControlLook()->SetProgressXP(b); });
-  AddEnum<TGridLook>(p, u"Look",
-                     {u"glStandard", u"glSoft", u"glClassic", u"glZUV", u"glXP", u"glListView", u"glVista", u"glWin7",
-                      u"glOffice2007"},
-                     [](TGrid& g) { return g.Look(); }, [](TGrid& g, TGridLook l) { g.SetLook(l); });
-  AddColor(p, u"SearchFooter.Color", [](TGrid& g) { return g.SearchFooter()->Color(); },
-           [](TGrid& g, TColor c) { g.SearchFooter()->SetColor(c); });
-  AddColor(p, u"SearchFooter.ColorTo", [](TGrid& g) { return g.SearchFooter()->ColorTo(); },
-           [](TGrid& g, TColor c) { g.SearchFooter()->SetColorTo(c); });
-  AddColor(p, u"Grouping.HeaderColor", [](TGrid& g) { return g.Grouping()->HeaderColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetHeaderColor(c); });
-  AddColor(p, u"Grouping.HeaderColorTo", [](TGrid& g) { return g.Grouping()->HeaderColorTo(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetHeaderColorTo(c); });
-  AddColor(p, u"Grouping.HeaderTextColor", [](TGrid& g) { return g.Grouping()->HeaderTextColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetHeaderTextColor(c); });
-  AddBool(p, u"Grouping.HeaderUnderline", [](TGrid& g) { return g.Grouping()->HeaderUnderline(); },
-          [](TGrid& g, bool b) { g.Grouping()->SetHeaderUnderline(b); });
-  AddColor(p, u"Grouping.HeaderLineColor", [](TGrid& g) { return g.Grouping()->HeaderLineColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetHeaderLineColor(c); });
-  AddInteger(p, u"Grouping.HeaderLineWidth", [](TGrid& g) { return g.Grouping()->HeaderLineWidth(); },
-             [](TGrid& g, int32_t v) { g.Grouping()->SetHeaderLineWidth(v); });
-  AddColor(p, u"Grouping.SummaryColor", [](TGrid& g) { return g.Grouping()->SummaryColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetSummaryColor(c); });
-  AddColor(p, u"Grouping.SummaryColorTo", [](TGrid& g) { return g.Grouping()->SummaryColorTo(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetSummaryColorTo(c); });
-  AddColor(p, u"Grouping.SummaryTextColor", [](TGrid& g) { return g.Grouping()->SummaryTextColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetSummaryTextColor(c); });
-  AddBool(p, u"Grouping.SummaryLine", [](TGrid& g) { return g.Grouping()->SummaryLine(); },
-          [](TGrid& g, bool b) { g.Grouping()->SetSummaryLine(b); });
-  AddColor(p, u"Grouping.SummaryLineColor", [](TGrid& g) { return g.Grouping()->SummaryLineColor(); },
-           [](TGrid& g, TColor c) { g.Grouping()->SetSummaryLineColor(c); });
-  AddInteger(p, u"Grouping.SummaryLineWidth", [](TGrid& g) { return g.Grouping()->SummaryLineWidth(); },
-             [](TGrid& g, int32_t v) { g.Grouping()->SetSummaryLineWidth(v); });
-  AddColor(p, u"GridLineColor", [](TGrid& g) { return g.GridLineColor(); },
-           [](TGrid& g, TColor c) { g.SetGridLineColor(c); });
-  AddColor(p, u"GridFixedLineColor", [](TGrid& g) { return g.GridFixedLineColor(); },
-           [](TGrid& g, TColor c) { g.SetGridFixedLineColor(c); });
-  AddInteger(p, u"BackGround.Top", [](TGrid& g) { return g.BackGround()->Top(); },
-             [](TGrid& g, int32_t v) { g.BackGround()->SetTop(v); });
-  AddInteger(p, u"BackGround.Left", [](TGrid& g) { return g.BackGround()->Left(); },
-             [](TGrid& g, int32_t v) { g.BackGround()->SetLeft(v); });
-  AddEnum<TBackGroundDisplay>(p, u"BackGround.Display", {u"bdTile", u"bdFixed", u"bdGradientHorz", u"bdGradientVert"},
-                              [](TGrid& g) { return g.BackGround()->Display(); },
-                              [](TGrid& g, TBackGroundDisplay d) { g.BackGround()->SetDisplay(d); });
-  AddEnum<TBackGroundCells>(p, u"BackGround.Cells", {u"bcNormal", u"bcFixed", u"bcAll"},
-                            [](TGrid& g) { return g.BackGround()->Cells(); },
-                            [](TGrid& g, TBackGroundCells c) { g.BackGround()->SetCells(c); });
-  AddColor(p, u"BackGround.Color", [](TGrid& g) { return g.BackGround()->Color(); },
-           [](TGrid& g, TColor c) { g.BackGround()->SetColor(c); });
-  AddColor(p, u"BackGround.ColorTo", [](TGrid& g) { return g.BackGround()->ColorTo(); },
-           [](TGrid& g, TColor c) { g.BackGround()->SetColorTo(c); });
+  AddColor(
+      p, u"ControlLook.FixedGradientFrom", [](TGrid& g) { return g.ControlLook()->FixedGradientFrom(); },
+      [](TGrid& g, TColor c) { g.ControlLook()->SetFixedGradientFrom(c); });
+  AddColor(
+      p, u"ControlLook.FixedGradientTo", [](TGrid& g) { return g.ControlLook()->FixedGradientTo(); },
+      [](TGrid& g, TColor c) { g.ControlLook()->SetFixedGradientTo(c); });
+  AddInteger(
+      p, u"ControlLook.RadioSize", [](TGrid& g) { return g.ControlLook()->RadioSize(); },
+      [](TGrid& g, int32_t v) { g.ControlLook()->SetRadioSize(v); });
+  AddBool(
+      p, u"ControlLook.FlatButton", [](TGrid& g) { return g.ControlLook()->FlatButton(); },
+      [](TGrid& g, bool b) { g.ControlLook()->SetFlatButton(b); });
+  AddColor(
+      p, u"ControlLook.ProgressBorderColor", [](TGrid& g) { return g.ControlLook()->ProgressBorderColor(); },
+      [](TGrid& g, TColor c) { g.ControlLook()->SetProgressBorderColor(c); });
+  AddBool(
+      p, u"ControlLook.ProgressXP", [](TGrid& g) { return g.ControlLook()->ProgressXP(); },
+      [](TGrid& g, bool b) { g.ControlLook()->SetProgressXP(b); });
+  AddEnum<TGridLook>(
+      p, u"Look",
+      {u"glStandard", u"glSoft", u"glClassic", u"glZUV", u"glXP", u"glListView", u"glVista", u"glWin7",
+       u"glOffice2007"},
+      [](TGrid& g) { return g.Look(); }, [](TGrid& g, TGridLook l) { g.SetLook(l); });
+  AddColor(
+      p, u"SearchFooter.Color", [](TGrid& g) { return g.SearchFooter()->Color(); },
+      [](TGrid& g, TColor c) { g.SearchFooter()->SetColor(c); });
+  AddColor(
+      p, u"SearchFooter.ColorTo", [](TGrid& g) { return g.SearchFooter()->ColorTo(); },
+      [](TGrid& g, TColor c) { g.SearchFooter()->SetColorTo(c); });
+  AddColor(
+      p, u"Grouping.HeaderColor", [](TGrid& g) { return g.Grouping()->HeaderColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetHeaderColor(c); });
+  AddColor(
+      p, u"Grouping.HeaderColorTo", [](TGrid& g) { return g.Grouping()->HeaderColorTo(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetHeaderColorTo(c); });
+  AddColor(
+      p, u"Grouping.HeaderTextColor", [](TGrid& g) { return g.Grouping()->HeaderTextColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetHeaderTextColor(c); });
+  AddBool(
+      p, u"Grouping.HeaderUnderline", [](TGrid& g) { return g.Grouping()->HeaderUnderline(); },
+      [](TGrid& g, bool b) { g.Grouping()->SetHeaderUnderline(b); });
+  AddColor(
+      p, u"Grouping.HeaderLineColor", [](TGrid& g) { return g.Grouping()->HeaderLineColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetHeaderLineColor(c); });
+  AddInteger(
+      p, u"Grouping.HeaderLineWidth", [](TGrid& g) { return g.Grouping()->HeaderLineWidth(); },
+      [](TGrid& g, int32_t v) { g.Grouping()->SetHeaderLineWidth(v); });
+  AddColor(
+      p, u"Grouping.SummaryColor", [](TGrid& g) { return g.Grouping()->SummaryColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetSummaryColor(c); });
+  AddColor(
+      p, u"Grouping.SummaryColorTo", [](TGrid& g) { return g.Grouping()->SummaryColorTo(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetSummaryColorTo(c); });
+  AddColor(
+      p, u"Grouping.SummaryTextColor", [](TGrid& g) { return g.Grouping()->SummaryTextColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetSummaryTextColor(c); });
+  AddBool(
+      p, u"Grouping.SummaryLine", [](TGrid& g) { return g.Grouping()->SummaryLine(); },
+      [](TGrid& g, bool b) { g.Grouping()->SetSummaryLine(b); });
+  AddColor(
+      p, u"Grouping.SummaryLineColor", [](TGrid& g) { return g.Grouping()->SummaryLineColor(); },
+      [](TGrid& g, TColor c) { g.Grouping()->SetSummaryLineColor(c); });
+  AddInteger(
+      p, u"Grouping.SummaryLineWidth", [](TGrid& g) { return g.Grouping()->SummaryLineWidth(); },
+      [](TGrid& g, int32_t v) { g.Grouping()->SetSummaryLineWidth(v); });
+  AddColor(
+      p, u"GridLineColor", [](TGrid& g) { return g.GridLineColor(); },
+      [](TGrid& g, TColor c) { g.SetGridLineColor(c); });
+  AddColor(
+      p, u"GridFixedLineColor", [](TGrid& g) { return g.GridFixedLineColor(); },
+      [](TGrid& g, TColor c) { g.SetGridFixedLineColor(c); });
+  AddInteger(
+      p, u"BackGround.Top", [](TGrid& g) { return g.BackGround()->Top(); },
+      [](TGrid& g, int32_t v) { g.BackGround()->SetTop(v); });
+  AddInteger(
+      p, u"BackGround.Left", [](TGrid& g) { return g.BackGround()->Left(); },
+      [](TGrid& g, int32_t v) { g.BackGround()->SetLeft(v); });
+  AddEnum<TBackGroundDisplay>(
+      p, u"BackGround.Display", {u"bdTile", u"bdFixed", u"bdGradientHorz", u"bdGradientVert"},
+      [](TGrid& g) { return g.BackGround()->Display(); },
+      [](TGrid& g, TBackGroundDisplay d) { g.BackGround()->SetDisplay(d); });
+  AddEnum<TBackGroundCells>(
+      p, u"BackGround.Cells", {u"bcNormal", u"bcFixed", u"bcAll"}, [](TGrid& g) { return g.BackGround()->Cells(); },
+      [](TGrid& g, TBackGroundCells c) { g.BackGround()->SetCells(c); });
+  AddColor(
+      p, u"BackGround.Color", [](TGrid& g) { return g.BackGround()->Color(); },
+      [](TGrid& g, TColor c) { g.BackGround()->SetColor(c); });
+  AddColor(
+      p, u"BackGround.ColorTo", [](TGrid& g) { return g.BackGround()->ColorTo(); },
+      [](TGrid& g, TColor c) { g.BackGround()->SetColorTo(c); });
   return p;
 }
 

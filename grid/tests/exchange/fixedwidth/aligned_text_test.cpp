@@ -41,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, AlignInColumnCases,
                                            AlignCase{"Right", u"7", 3, taRightJustify, u"  7 "},
                                            AlignCase{"CentreEven", u"ab", 4, taCenter, u" ab  "},
                                            AlignCase{"CentreOverShoots", u"ab", 3, taCenter, u" ab "},
-                                           AlignCase{"LongerTextGetsNoPadding", u"abcdef", 3, taLeftJustify,
-                                                     u"abcdef"},
+                                           AlignCase{"LongerTextGetsNoPadding", u"abcdef", 3, taLeftJustify, u"abcdef"},
                                            AlignCase{"EmptyText", u"", 2, taRightJustify, u"   "}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -62,8 +61,7 @@ TEST_P(LongestLineCases, CountsTheLongestLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LongestLineCases,
-                         ::testing::Values(LineLengthCase{"Empty", u"", 0, 0},
-                                           LineLengthCase{"OneLine", u"abc", 3, 3},
+                         ::testing::Values(LineLengthCase{"Empty", u"", 0, 0}, LineLengthCase{"OneLine", u"abc", 3, 3},
                                            LineLengthCase{"CrLf", u"a\r\nbcd", 1, 3},
                                            LineLengthCase{"LoneCr", u"abcd\rxy", 4, 4},
                                            LineLengthCase{"TrailingBreak", u"ab\r\n", 2, 2}),

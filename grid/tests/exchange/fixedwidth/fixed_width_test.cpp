@@ -90,13 +90,11 @@ TEST_P(FixedWidthLoad, ReadsTheFieldsBetweenPositions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, FixedWidthLoad,
-    ::testing::Values(FixedLoadCase{"AllLines", {1, 5, 10}, false, -1,
-                                    {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}, {u"wxyz", u""}}},
-                      FixedLoadCase{"Trimmed", {1, 5, 10}, true, -1,
-                                    {{u"abcd", u"EFGHI"}, {u"1234", u"5678"}, {u"wxyz", u""}}},
-                      FixedLoadCase{"Unsorted", {10, 1, 5}, false, -1,
-                                    {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}, {u"wxyz", u""}}},
-                      FixedLoadCase{"TwoRows", {1, 5, 10}, false, 2, {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}}}),
+    ::testing::Values(
+        FixedLoadCase{"AllLines", {1, 5, 10}, false, -1, {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}, {u"wxyz", u""}}},
+        FixedLoadCase{"Trimmed", {1, 5, 10}, true, -1, {{u"abcd", u"EFGHI"}, {u"1234", u"5678"}, {u"wxyz", u""}}},
+        FixedLoadCase{"Unsorted", {10, 1, 5}, false, -1, {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}, {u"wxyz", u""}}},
+        FixedLoadCase{"TwoRows", {1, 5, 10}, false, 2, {{u"abcd", u"EFGHI"}, {u"1234", u" 5678"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FixedWidth, LoadStartsAfterTheFixedCells) {

@@ -44,22 +44,23 @@ TEST_P(XmlWrite, WritesOneRecordPerRowAndOneFieldPerCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, XmlWrite,
-    ::testing::Values(XmlWriteCase{"EmptyCellsLeftOut", false, true,
-                                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
-                                   "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD2>c</FIELD2>\r\n</REC>\r\n"
-                                   "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
-                                   "</LIST>\r\n"},
-                      XmlWriteCase{"EmptyCellsQuoted", true, true,
-                                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
-                                   "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD1>&quot;&quot;</FIELD1>\r\n"
-                                   "<FIELD2>c</FIELD2>\r\n</REC>\r\n"
-                                   "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
-                                   "</LIST>\r\n"},
-                      XmlWriteCase{"EmptyCellsPlain", true, false,
-                                   "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
-                                   "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD1></FIELD1>\r\n<FIELD2>c</FIELD2>\r\n</REC>\r\n"
-                                   "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
-                                   "</LIST>\r\n"}),
+    ::testing::Values(
+        XmlWriteCase{"EmptyCellsLeftOut", false, true,
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
+                     "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD2>c</FIELD2>\r\n</REC>\r\n"
+                     "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
+                     "</LIST>\r\n"},
+        XmlWriteCase{"EmptyCellsQuoted", true, true,
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
+                     "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD1>&quot;&quot;</FIELD1>\r\n"
+                     "<FIELD2>c</FIELD2>\r\n</REC>\r\n"
+                     "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
+                     "</LIST>\r\n"},
+        XmlWriteCase{"EmptyCellsPlain", true, false,
+                     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<LIST>\r\n"
+                     "<REC>\r\n<FIELD0>a</FIELD0>\r\n<FIELD1></FIELD1>\r\n<FIELD2>c</FIELD2>\r\n</REC>\r\n"
+                     "<REC>\r\n<FIELD0>d</FIELD0>\r\n<FIELD1>e</FIELD1>\r\n<FIELD2>f</FIELD2>\r\n</REC>\r\n"
+                     "</LIST>\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlExchange, FieldNamesComeFromTheListAndThenNumbers) {
@@ -97,17 +98,16 @@ TEST_P(XmlTextRoundTrip, EscapesTheTextAndReadsItBack) {
   EXPECT_EQ(target.Cells(1, 0), u"end");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, XmlTextRoundTrip,
-    ::testing::Values(XmlTextCase{"Ampersand", u"a&b", "a&amp;b", u"a&b"},
-                      XmlTextCase{"EntityText", u"&lt;", "&amp;lt;", u"&lt;"},
-                      XmlTextCase{"MarkupCharacters", u"<b>\"x\"</b>", "&lt;b&gt;&quot;x&quot;&lt;/b&gt;",
-                                  u"<b>\"x\"</b>"},
-                      XmlTextCase{"LineBreak", u"one\r\ntwo", "one&#13;\ntwo", u"one\r\ntwo"},
-                      // The older ampersand escape is still read, so this text
-                      // cannot come back as written.
-                      XmlTextCase{"OldAmpersandEscape", u"$amp;", "$amp;", u"&"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, XmlTextRoundTrip,
+                         ::testing::Values(XmlTextCase{"Ampersand", u"a&b", "a&amp;b", u"a&b"},
+                                           XmlTextCase{"EntityText", u"&lt;", "&amp;lt;", u"&lt;"},
+                                           XmlTextCase{"MarkupCharacters", u"<b>\"x\"</b>",
+                                                       "&lt;b&gt;&quot;x&quot;&lt;/b&gt;", u"<b>\"x\"</b>"},
+                                           XmlTextCase{"LineBreak", u"one\r\ntwo", "one&#13;\ntwo", u"one\r\ntwo"},
+                                           // The older ampersand escape is still read, so this text
+                                           // cannot come back as written.
+                                           XmlTextCase{"OldAmpersandEscape", u"$amp;", "$amp;", u"&"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlExchange, OldAmpersandEscapeIsRead) {
   WriteBytes("old.xml", "<?xml version=\"1.0\"?><L><R><F>a$amp;b</F><G>x&amp;lt;</G></R></L>");
@@ -153,8 +153,7 @@ TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {
   grid.LoadFromXML(PathOf("fish.xml"), false, true);
   EXPECT_EQ(grid.RowCount(), 3);
   EXPECT_EQ(grid.ColCount(), 2);
-  EXPECT_EQ(CellsOf(grid, 2),
-            (XmlRows{{u"species", u"weight"}, {u"Trout", u"1.2"}, {u"Grayling", u"0.8"}}));
+  EXPECT_EQ(CellsOf(grid, 2), (XmlRows{{u"species", u"weight"}, {u"Trout", u"1.2"}, {u"Grayling", u"0.8"}}));
 }
 
 TEST_F(XmlExchange, LevelToRowPutsNestedGroupsOnIndentedRows) {
@@ -167,10 +166,8 @@ TEST_F(XmlExchange, LevelToRowPutsNestedGroupsOnIndentedRows) {
   grid.LoadFromXML(PathOf("nest.xml"), true, false);
   // The next record's attributes share the row its predecessor ended on,
   // left of that row's indented cells.
-  EXPECT_EQ(CellsOf(grid, 4), (XmlRows{{u"7", u"", u"", u""},
-                                       {u"", u"x", u"", u""},
-                                       {u"8", u"", u"y", u"z"},
-                                       {u"", u"u", u"v", u""}}));
+  EXPECT_EQ(CellsOf(grid, 4),
+            (XmlRows{{u"7", u"", u"", u""}, {u"", u"x", u"", u""}, {u"8", u"", u"y", u"z"}, {u"", u"u", u"v", u""}}));
 }
 
 TEST_F(XmlExchange, LevelToRowStartsRecordsWithoutAttributesOnRowsOfTheirOwn) {
@@ -215,9 +212,10 @@ TEST_P(XmlEncodings, WritesTheDeclaredEncoding) {
   EXPECT_EQ(CellsOf(target, 2), (XmlRows{{u"Äschen", u"πέστροφα"}}));
 
   // Another program's parser reads the same texts.
-  const std::string command = "python3 -c \"import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot()"
-                              "[0]; sys.stdout.buffer.write(('|'.join(f.text for f in r)).encode('utf-8'))\" '" +
-                              StringToUtf8(PathOf("t.xml")) + "' 2>/dev/null";
+  const std::string command =
+      "python3 -c \"import sys, xml.etree.ElementTree as E; r = E.parse(sys.argv[1]).getroot()"
+      "[0]; sys.stdout.buffer.write(('|'.join(f.text for f in r)).encode('utf-8'))\" '" +
+      StringToUtf8(PathOf("t.xml")) + "' 2>/dev/null";
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   ASSERT_TRUE(pipe);
   std::string output;

@@ -19,8 +19,7 @@ class ColumnLayoutStore : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDir = std::filesystem::temp_directory_path() /
-           ("vlm-layout-" + std::to_string(getpid()) + "-" + info->name());
+    FDir = std::filesystem::temp_directory_path() / ("vlm-layout-" + std::to_string(getpid()) + "-" + info->name());
     std::filesystem::remove_all(FDir);
     std::filesystem::create_directories(FDir);
     TRegistry::SetStoreFileName((FDir / "registry.ini").u16string());

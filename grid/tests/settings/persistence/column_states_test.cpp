@@ -106,7 +106,8 @@ TEST_P(ColumnStatesMalformed, RaisesTheConversionErrorBeforeChangingTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ColumnStatesMalformed,
-                         ::testing::Values(BadStateCase{"Count", u"x#1#0#1"}, BadStateCase{"Width", u"2#64,wide#0,1#1,1"},
+                         ::testing::Values(BadStateCase{"Count", u"x#1#0#1"},
+                                           BadStateCase{"Width", u"2#64,wide#0,1#1,1"},
                                            BadStateCase{"Order", u"2#64,64#0,?#1,1"},
                                            BadStateCase{"EmptyCount", u"#64#0#1"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -129,13 +130,13 @@ TEST_P(ColumnStatesOdd, StaysWithinTheGrid) {
   EXPECT_EQ(StateHeaders(grid).substr(0, 3), GetParam().headers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ColumnStatesOdd,
-    ::testing::Values(OddStateCase{"OrderOutsideTheColumns", u"3#64,64,64#9,-1,2#1,1,1", 3, u"ABC"},
-                      OddStateCase{"RepeatedOrderEntry", u"3#64,64,64#1,1,1#1,1,1", 3, u"ABC"},
-                      OddStateCase{"FewerWidths", u"3#5#0,1,2#1,1,1", 3, u"ABC"},
-                      OddStateCase{"AllHiddenKeepsOneColumn", u"3#64,64,64#0,1,2#0,0,0", 1, u"A"},
-                      OddStateCase{"NegativeWidth", u"3#-5,64,64#0,1,2#1,1,1", 3, u"ABC"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ColumnStatesOdd,
+                         ::testing::Values(OddStateCase{"OrderOutsideTheColumns", u"3#64,64,64#9,-1,2#1,1,1", 3,
+                                                        u"ABC"},
+                                           OddStateCase{"RepeatedOrderEntry", u"3#64,64,64#1,1,1#1,1,1", 3, u"ABC"},
+                                           OddStateCase{"FewerWidths", u"3#5#0,1,2#1,1,1", 3, u"ABC"},
+                                           OddStateCase{"AllHiddenKeepsOneColumn", u"3#64,64,64#0,1,2#0,0,0", 1, u"A"},
+                                           OddStateCase{"NegativeWidth", u"3#-5,64,64#0,1,2#1,1,1", 3, u"ABC"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

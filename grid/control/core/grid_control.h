@@ -457,10 +457,37 @@ class TRevUvarorEvur : public TBaseGrid,
   String SaveToHTMLString(const String& Dir);
   void SaveToHTML(const String& FileName, bool Show, bool Unicode);
   void AppendToHTML(const String& FileName, bool Show, bool Unicode);
+  // Column widths and order under ColumnSize's Key and Section, in an INI
+  // file or the registry (grid/settings/persistence/); an empty Key or
+  // Section reads and writes nothing.
   void SaveColSizes();
   void LoadColSizes();
+  // The column count, widths, order and visibility as one text:
+  // "count#widths#order#visibility".
+  String ColumnStatesToString();
+  void StringToColumnStates(const String& Value);
+  // Colours, fonts and looks as key=value lines of a text file.
   void SaveVisualProps(const String& FileName);
   void LoadVisualProps(const String& FileName);
+  // XML documents of records and fields (grid/exchange/xml/). FieldDescr
+  // names the fields by column offset (nullptr: FIELD0, FIELD1, ...).
+  void SaveToXML(const String& FileName, const String& ListDescr, const String& RecordDescr, TStrings* FieldDescr,
+                 bool ExportEmptyCells);
+  void LoadFromXML(const String& FileName, bool LevelToRow, bool LoadFieldDescr);
+  // Fixed-width text (grid/exchange/fixedwidth/): SaveToFixed takes field
+  // widths and adds the missing ones, LoadFromFixed 1-based start positions
+  // (N positions, N - 1 fields; sorted in place). MaxRows -1 reads all lines.
+  void SaveToFixed(const String& FileName, TIntList* Positions);
+  void LoadFromFixed(const String& FileName, TIntList* Positions, bool DoTrim, int32_t MaxRows);
+  // Column-aligned text: each column as wide as its longest text, aligned
+  // as the grid shows it.
+  void SaveToASCII(const String& FileName, bool Unicode);
+  void AppendToASCII(const String& FileName, bool Unicode);
+  // Characters of the longest line of the column's export texts (only first
+  // lines without Multilinecells); 0 for an empty column.
+  int32_t MaxColumnTextLength(int32_t ACol);
+  // The cell's number (0 for an empty cell); EDazGridError for other text.
+  double CellToReal(int32_t ACol, int32_t ARow);
   // Exchange with automation servers, every member called by name: the
   // spreadsheet application ("excel.application"), the word processor
   // ("word.application") and the database objects ("ADODB.*"). LoadFromXLS

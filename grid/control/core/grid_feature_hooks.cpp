@@ -25,10 +25,6 @@ void TRevUvarorEvur::Group(int32_t /*Colindex*/) {}
 
 void TRevUvarorEvur::UnGroup() {}
 
-void TRevUvarorEvur::SaveColPositions() {}
-
-void TRevUvarorEvur::LoadColPositions() {}
-
 void TRevUvarorEvur::QSortGroup() {}
 
 void TRevUvarorEvur::QSortGroupIndexed() {}

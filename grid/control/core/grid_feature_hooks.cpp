@@ -1,8 +1,7 @@
 // Operations whose work belongs to grid features built on this class:
-// footers, grouping and group sorts, column persistence, the designer helper
-// and the relays of the colour and image picker editors. Until a feature is
-// there, its operations keep the answer of a grid without that feature: no
-// footer value, nothing grouped, nothing sorted by groups.
+// footers, column persistence, the designer helper and the relays of the
+// colour and image picker editors. Until a feature is there, its operations
+// keep the answer of a grid without that feature.
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
@@ -24,21 +23,9 @@ void TRevUvarorEvur::DoImageSelect(TObject* Sender) {
   if (OnImageSelect && picker) OnImageSelect(Sender, Col(), Row(), picker->ItemIndex());
 }
 
-void TRevUvarorEvur::SubGroup(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::SubUnGroup(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::Group(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::UnGroup() {}
-
 void TRevUvarorEvur::SaveColPositions() {}
 
 void TRevUvarorEvur::LoadColPositions() {}
-
-void TRevUvarorEvur::QSortGroup() {}
-
-void TRevUvarorEvur::QSortGroupIndexed() {}
 
 // Balloon hints start and stop with the balloon tooltip.
 void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {}

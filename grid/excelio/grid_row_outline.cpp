@@ -1,14 +1,11 @@
 #include "grid/excelio/grid_row_outline.h"
 
 #include "grid/control/core/grid_control.h"
-#include "grid/model/cell_graphic.h"
-#include "grid/model/cell_properties.h"
 
-// A node row holds a node graphic in column 0 whose index is the node's span;
-// its level is the node level of its column-0 properties.
+// The node's block as the displayed rows hold it: rows hidden inside it
+// (under a collapsed node) are not exported, so they are not counted.
 TRowOutline RowOutlineOf(TRevUvarorEvur& Grid, int32_t ARow) {
-  const TCellGraphic* node = Grid.GetCellGraphic(0, ARow);
-  if (!node || node->CellType() != ctNode) return {};
-  const TCellProperties* props = Grid.CellProperties(0, ARow);
-  return {props ? props->NodeLevel() : 0, node->CellIndex()};
+  if (!Grid.IsNode(ARow)) return {};
+  const int32_t lastReal = Grid.DisplToRealRow(ARow) + Grid.GetNodeSpan(ARow);
+  return {Grid.GetNodeLevel(ARow), Grid.RealToDisplRow(lastReal) - ARow};
 }

@@ -158,8 +158,8 @@ class TSheetExport {
     }
     if (!FOptions.ExportCellProperties()) return;
     const TRowOutline outline = RowOutlineOf(FGrid, g);
-    if (outline.Level >= 0 && outline.Level < kMaxOutlineLevel && outline.Span > 1)
-      FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level + 1);
+    if (outline.Level > 0 && outline.Level <= kMaxOutlineLevel && outline.Span > 1)
+      FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level);
   }
 
   // The format the cell has in the file now: its own, else its row's, else

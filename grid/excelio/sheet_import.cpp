@@ -24,6 +24,8 @@ constexpr int32_t kFirstPaletteIndex = 1;
 constexpr int32_t kLastPaletteIndex = 56;
 // Fill pattern 1 is no fill.
 constexpr int32_t kNoFillPattern = 1;
+// The deepest outline level a sheet row can have.
+constexpr int32_t kMaxOutlineLevel = 7;
 
 bool IsPaletteIndex(int32_t index) { return index >= kFirstPaletteIndex && index <= kLastPaletteIndex; }
 
@@ -55,6 +57,7 @@ class TSheetImport {
       if (FOptions.ImportCellProperties()) ImportComments(r);
       if (FSettings.Progress) FSettings.Progress(r - FSettings.XlsStartRow, FLastRow - FSettings.XlsStartRow);
     }
+    if (FOptions.ImportCellProperties()) ImportOutlineNodes();
   }
 
  private:
@@ -207,6 +210,24 @@ class TSheetImport {
       const int32_t gc = FPlacement.GridCol(FFile.GetCommentColumn(r, i));
       if (gc >= 0 && gc < FGrid.ColCount()) FGrid.AddComment(gc, gr, FFile.GetCommentText(r, i));
     }
+  }
+
+  // Each run of rows on outline level L or deeper (L from 1 to 7) becomes a
+  // node headed by the row above the run, which it spans with the run.
+  void ImportOutlineNodes() {
+    for (int32_t level = 1; level <= kMaxOutlineLevel; ++level)
+      for (int32_t r = FSettings.XlsStartRow; r <= FLastRow;) {
+        if (FFile.GetRowOutlineLevel(r) != level) {
+          ++r;
+          continue;
+        }
+        int32_t n = 1;
+        while (r + n <= FLastRow && FFile.GetRowOutlineLevel(r + n) >= level) ++n;
+        const int32_t header = FPlacement.GridRow(r - 1);
+        if (header >= FGrid.FixedRows() && header < FGrid.RowCount())
+          FGrid.AddNode(FGrid.DisplToRealRow(header), n + 1);
+        r += n;
+      }
   }
 
   TExcelFile& FFile;

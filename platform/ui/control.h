@@ -16,6 +16,7 @@
 #include "platform/rtl/component.h"
 #include "platform/rtl/set.h"
 #include "platform/ui/control_messages.h"
+#include "platform/ui/win_types.h"
 
 class TWinControl;
 class TCustomForm;
@@ -70,6 +71,7 @@ using TDragOverEvent =
     std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept)>;
 using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int32_t X, int32_t Y)>;
 enum TDragMode { dmManual, dmAutomatic };
+
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, int32_t X, int32_t Y)>;
 
@@ -134,6 +136,10 @@ class TControl : public TComponent {
 
   // State.
   bool Visible() const { return FVisible; }
+  TBiDiMode BiDiMode() const { return FBiDiMode; }
+  void SetBiDiMode(TBiDiMode value) { FBiDiMode = value; }
+  // Content is laid out from the right edge.
+  bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
   virtual void SetVisible(bool value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
@@ -263,6 +269,7 @@ class TControl : public TComponent {
   TPoint FOriginalParentSize;
   bool FAnchorMove = false;
   bool FVisible = true;
+  TBiDiMode FBiDiMode = bdLeftToRight;
   bool FEnabled = true;
   TColor FColor = clWindow;
   bool FParentColor = true;

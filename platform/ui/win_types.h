@@ -6,6 +6,9 @@
 #include "platform/graphics/gdi_objects.h"
 #include "platform/system/geometry.h"
 
+// Reading order and alignment of a control's or a text's content.
+enum TBiDiMode : int32_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+
 // A window handle. Handles are numbers in pointer clothing; they are never
 // dereferenced, so a stale handle is merely unknown, not dangling.
 struct HWND__;

@@ -11,8 +11,6 @@
 #include "rendering/html/markup_drawing_aids.h"
 #include "rendering/html/picture_container.h"
 
-enum TBiDiMode : int32_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-
 // The arguments of a call that stay as given.
 struct TMarkupCall {
   TCanvas* Canvas = nullptr;

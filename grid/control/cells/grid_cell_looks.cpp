@@ -36,6 +36,10 @@ void TRevUvarorEvur::SetRowColor(int32_t ARow, TColor Value) {
   for (int32_t c = FixedCols(); c < ColCount(); ++c) SetColors(c, ARow, Value);
 }
 
+void TRevUvarorEvur::SetRowColorTo(int32_t ARow, TColor Value) {
+  for (int32_t c = FixedCols(); c < ColCount(); ++c) SetColorsTo(c, ARow, Value);
+}
+
 void TRevUvarorEvur::SetRowFontColor(int32_t ARow, TColor Value) {
   for (int32_t c = FixedCols(); c < ColCount(); ++c) SetFontColors(c, ARow, Value);
 }

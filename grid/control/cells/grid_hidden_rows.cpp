@@ -6,6 +6,7 @@
 // sorted index.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -161,15 +162,25 @@ void TRevUvarorEvur::UnHideRowList() {
   FFilterLevel = level - 1;
 }
 
-void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) {
-  if (!FRowItems->Holds(FromRow)) return;
-  // Each hidden row of the range (the first item of an index held twice)
+void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) { UnHideRowRanges({{FromRow, ToRow}}); }
+
+void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_t>>& Ranges) {
+  std::vector<std::pair<int32_t, int32_t>> ranges;
+  for (const auto& range : Ranges)
+    if (FRowItems->Holds(range.first)) ranges.push_back(range);
+  if (ranges.empty()) return;
+  const auto inRanges = [&ranges](int32_t Idx) {
+    const auto after = std::upper_bound(ranges.begin(), ranges.end(), Idx,
+                                        [](int32_t value, const auto& range) { return value < range.first; });
+    return after != ranges.begin() && Idx <= std::prev(after)->second;
+  };
+  // Each hidden row of the ranges (the first item of an index held twice)
   // comes back at its displayed place: its real index less the rows that
   // stay hidden above it.
   std::vector<std::pair<int32_t, TGridItem*>> targets;
   for (int32_t i = 0; i < FRowItems->Count(); ++i) {
     TGridItem* item = FRowItems->Item(i);
-    if (item->Idx() >= FromRow && item->Idx() <= ToRow) targets.emplace_back(item->Idx(), item);
+    if (inRanges(item->Idx())) targets.emplace_back(item->Idx(), item);
   }
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   targets.erase(

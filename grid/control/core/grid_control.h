@@ -738,6 +738,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Every cell of the row from the first normal column on.
   void SetRowColor(int32_t ARow, TColor Value);
   void SetRowFontColor(int32_t ARow, TColor Value);
+  // The gradient end colour of every cell of the row from the first normal column on.
+  void SetRowColorTo(int32_t ARow, TColor Value);
   // The cell's font colour, the grid's font colour for a cell without properties.
   TColor GetFontColors(int32_t ACol, int32_t ARow);
   void SetFontColors(int32_t ACol, int32_t ARow, TColor Value);
@@ -808,6 +810,66 @@ class TRevUvarorEvur : public TBaseGrid,
   bool IsCell(const String& SubStr, int32_t& ACol, int32_t& ARow);
   // Whether the cell's display text is packed wide text.
   bool IsWideCell(int32_t ACol, int32_t ARow);
+
+  // ---- Nodes: collapsible blocks of rows headed by a node in column 0. ----
+  // AddNode, ExpandNode, ContractNode, RemoveNode, InsertChildRow,
+  // RemoveChildRow, InsertNormalRow, RemoveNormalRow and MarkSummaryRow take
+  // a real row; the other node operations take a displayed row.
+  void AddNode(int32_t ARow, int32_t Span);
+  void MarkSummaryRow(int32_t ARow);
+  bool IsNode(int32_t ARow);
+  bool IsSummary(int32_t ARow);
+  bool HasNodes() override { return FNumNodes > 0; }
+  int32_t NumNodes() const { return FNumNodes; }
+  // The node level of a node row, -1 for any other row.
+  int32_t GetNodeLevel(int32_t ARow);
+  // True: collapsed. Setting it collapses or expands a node row whose state differs.
+  bool GetNodeState(int32_t ARow);
+  void SetNodeState(int32_t ARow, bool Value);
+  bool NodeState(int32_t ARow) { return GetNodeState(ARow); }
+  int32_t GetNodeSpan(int32_t ARow);
+  void SetNodeSpan(int32_t ARow, int32_t Span);
+  void UpdateNodeSpan(int32_t ARow, int32_t Delta);
+  int32_t GetSubNodeCount(int32_t ARow);
+  void UpdateSubNodeCount(int32_t ARow, int32_t Delta);
+  // 0 for a node row, 2 where the tree line goes on below the row, 1 where it ends.
+  int32_t GetNodeSpanType(int32_t ARow);
+  // The node row whose block holds the row (a node row answers itself when
+  // no enclosing node is found); -1 without nodes or parent.
+  int32_t GetParentRow(int32_t ARow);
+  // Whether X (client coordinates) lies on the node glyph of the row.
+  bool IsOnNodeGlyph(int32_t ARow, int32_t X);
+  void ExpandNode(int32_t ARow);
+  void ContractNode(int32_t ARow);
+  void ExpandAll();
+  void ContractAll();
+  void RemoveNode(int32_t ARow);
+  void RemoveAllNodes();
+  void InsertNormalRow(int32_t ARow);
+  void RemoveNormalRow(int32_t ARow);
+  void InsertChildRow(int32_t ARow, int32_t InsertAt);
+  void RemoveChildRow(int32_t ARow);
+
+  // ---- Grouping: a node header above every run of equal values of a column. ----
+  // -1 ungroups, a column above 0 groups on it; other values do nothing.
+  int32_t GroupColumn() const { return FGroupColumn; }
+  void SetGroupColumn(int32_t Value);
+  // Set while Group and UnGroup rebuild the rows.
+  bool IsGrouping() const { return FIsGrouping; }
+  // Writes a calculation over each expanded group's data rows into its
+  // header row, or its summary row with Grouping.Summary: 1 sum, 2 average,
+  // 3 minimum, 4 maximum, 5 count, 6 OnGroupCalc, 7 distinct values,
+  // 8 standard deviation. Collapsed groups are passed over.
+  void GroupCalc(int32_t Colindex, int32_t Method);
+  // These also set the floating footer's calculation of the column while it shows.
+  void GroupSum(int32_t Colindex);
+  void GroupAvg(int32_t Colindex);
+  void GroupMin(int32_t Colindex);
+  void GroupMax(int32_t Colindex);
+  void GroupCount(int32_t Colindex);
+  void GroupCustomCalc(int32_t Colindex);
+  void GroupDistinct(int32_t Colindex);
+  void GroupStdDev(int32_t Colindex);
 
   // ---- Typed cell values (display row, real column). ----
   // A trimmed empty text or a lone "-" reads as 0; anything but a decimal
@@ -1508,6 +1570,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void HideRowList(TIntList* RowList);
   void UnHideRow(int32_t RowIndex) { UnHideRows(RowIndex, RowIndex); }
   void UnHideRows(int32_t FromRow, int32_t ToRow);
+  // UnHideRows for several ranges of real rows at once (ascending, apart);
+  // a range whose first row is not hidden is passed over, as UnHideRows does.
+  void UnHideRowRanges(const std::vector<std::pair<int32_t, int32_t>>& Ranges);
   void UnHideRowsAll();
   // Shows the rows of the newest filter level again and lowers FilterLevel.
   void UnHideRowList();
@@ -2044,6 +2109,26 @@ class TRevUvarorEvur : public TBaseGrid,
   // The Filter collection as the single condition NarrowDown filters on.
   void SetNarrowDownCondition(const String& ACondition, int32_t AColumn);
   void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
+  // Nodes: the node object of a displayed row, the collapse-free expansion
+  // of one node, and raising the node level of the Count real rows from
+  // displayed row FromRow on.
+  TCellGraphic* NodeOfRow(int32_t ARow);
+  void DoExpandNode(int32_t ARow);
+  // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
+  int32_t NodeRowOfHiddenRow(int32_t ARow);
+  // Marks the collapsed node of displayed row D expanded and lists the real
+  // rows it hides; false for a row without a collapsed node.
+  bool OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs);
+  // Shows the listed runs of hidden rows with the current row, the top row
+  // and the selection modes kept, then recalculates the footer.
+  void ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>& Runs);
+  void ChangeNodeLevels(int32_t FromRow, int32_t Count, int32_t Delta);
+  // Grouping: the looks of header and summary rows, and the summary row that closes a group.
+  // MergedCol -1 colours the whole row, else the one merged cell.
+  void PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header);
+  void ResetGroupRowColors(int32_t ARow);
+  void InsertSummaryRow(int32_t ARow);
+  void MergeGroupRows();
   void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
   // Frees a cell's record with its graphic (the shared row check box graphic stays).
   void DeleteRecord(TCellProperties* Props);
@@ -2309,6 +2394,11 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t FOldTopRow = 0;
   int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
   int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
+  int32_t FNumNodes = 0;
+  // The grouped column as it was: its width, title and footer text.
+  int32_t FGroupWidth = 0;
+  String FGroupCaption, FGroupFooter;
+  bool FIsGrouping = false;
   int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
   bool FListeningToThemes = false;
@@ -2429,6 +2519,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources);
   // The whole sort around an order: bracket, fixed first column, current row.
   void RunSort(bool Indexed);
+  // Sorts the rows of every expanded node of the deepest level among themselves.
+  void SortInsideGroups(bool Indexed);
   void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);
   bool HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow);
   void HeaderIndexedSort(int32_t ACol, TShiftState Shift);

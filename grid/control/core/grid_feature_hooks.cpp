@@ -1,7 +1,5 @@
-// Operations whose work belongs to grid features built on this class:
-// footers, grouping and group sorts, column persistence and the relays of
-// the colour and image picker editors. Until a feature is there, its operations keep the answer of a grid without that
-// feature: no footer value, nothing grouped, nothing sorted by groups.
+// The relays of the colour and image picker editors to the grid's events,
+// and the switch of balloon hints, which come with the balloon tooltip.
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
@@ -16,18 +14,6 @@ void TRevUvarorEvur::DoImageSelect(TObject* Sender) {
   auto* picker = dynamic_cast<TDazImagePickerDropDown*>(Sender);
   if (OnImageSelect && picker) OnImageSelect(Sender, Col(), Row(), picker->ItemIndex());
 }
-
-void TRevUvarorEvur::SubGroup(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::SubUnGroup(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::Group(int32_t /*Colindex*/) {}
-
-void TRevUvarorEvur::UnGroup() {}
-
-void TRevUvarorEvur::QSortGroup() {}
-
-void TRevUvarorEvur::QSortGroupIndexed() {}
 
 // Balloon hints start and stop with the balloon tooltip.
 void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {}

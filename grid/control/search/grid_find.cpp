@@ -110,6 +110,9 @@ void TRevUvarorEvur::GoToFoundCell(int32_t ACol, int32_t ARow) {
   // Hits counted over hidden rows or columns name real indices: the current
   // cell moves to where they are shown, and stays for one that is hidden.
   if (FFindParams.Contains(fnIncludeHiddenRows)) {
+    // A hit under a collapsed node opens the node.
+    if (IsHiddenRow(ARow) && HasNodes())
+      if (const int32_t node = NodeRowOfHiddenRow(ARow); node >= 0) ExpandNode(node);
     if (IsHiddenRow(ARow)) return;
     row = RealToDisplRow(ARow);
   }

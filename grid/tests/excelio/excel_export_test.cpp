@@ -513,14 +513,26 @@ TEST_F(ExcelExportTest, CommentsAreWrittenWithTheirCells) {
 
 TEST_F(ExcelExportTest, ANodeRowGroupsTheRowsItSpans) {
   FillGrid(3, 6);
-  TCellGraphic* node = Grid->CreateCellGraphic(0, 1);
-  node->SetCellType(ctNode);
-  node->SetCellIndex(3);
+  Grid->AddNode(1, 3);
   const String path = PathOf("outline.xls");
   IO->XLSExport(path);
   ExportedFile file(path);
   const int32_t expected[] = {0, 0, 1, 1, 0, 0};
   for (int32_t r = 1; r <= 5; ++r) EXPECT_EQ(file->GetRowOutlineLevel(r), expected[r]) << r;
+}
+
+TEST_F(ExcelExportTest, NestedNodesExportTheirLevelsAndCollapsedRowsAreNotCounted) {
+  FillGrid(3, 10);
+  Grid->AddNode(1, 6);
+  Grid->AddNode(2, 2);
+  Grid->AddNode(4, 3);
+  Grid->ContractNode(4);  // rows 5 and 6 leave the shown rows
+  const String path = PathOf("nested_outline.xls");
+  IO->XLSExport(path);
+  ExportedFile file(path);
+  // Shown rows: 0 1 2 3 4 7 8 9; node 1 covers the shown rows 2 .. 4.
+  const int32_t expected[] = {0, 0, 1, 2, 1, 0, 0, 0};
+  for (int32_t r = 1; r <= 7; ++r) EXPECT_EQ(file->GetRowOutlineLevel(r), expected[r]) << r;
 }
 
 TEST_F(ExcelExportTest, HiddenColumnsAreLeftOutOrWrittenHidden) {
@@ -614,9 +626,7 @@ TEST_F(ExcelExportTest, XlrdReadsValuesMergesColoursCommentsAndOutlines) {
   Grid->MergeCells(1, 2, 2, 1);
   Grid->SetColors(3, 1, 0x123457);
   Grid->AddComment(3, 2, u"note");
-  TCellGraphic* node = Grid->CreateCellGraphic(0, 2);
-  node->SetCellType(ctNode);
-  node->SetCellIndex(3);
+  Grid->AddNode(2, 3);
   IO->Options()->SetUseExcelStandardColorPalette(false);
   const String path = PathOf("xlrd.xls");
   IO->XLSExport(path);

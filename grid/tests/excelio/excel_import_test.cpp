@@ -17,6 +17,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "xlsAdapter/formatting/engine_locale.h"
@@ -317,6 +318,26 @@ TEST_F(ImportTest, AFormulaShowsItsValueOrWithCellPropertiesItsText) {
   IO->Options()->SetImportFormulas(false);
   IO->XLSImport(path);
   EXPECT_EQ(Grid->Cells(2, 1), shown);
+}
+
+TEST_F(ImportTest, AnOutlinedSheetComesInAsNodesWithCellProperties) {
+  const String path = WriteWorkbook("outline.xls", 1, [](TXLSFile& file) {
+    for (int32_t r = 1; r <= 8; ++r) file.SetCellValue(r, 1, u"row" + IntToStr(r));
+    file.SetRowOutlineLevel(3, 6, 1);
+    file.SetRowOutlineLevel(5, 5, 2);
+  });
+  IO->SetRevUvarorEvur(Grid);
+  IO->XLSImport(path);
+  EXPECT_FALSE(Grid->HasNodes()) << "outline nodes come with the cell properties";
+  IO->Options()->SetImportCellProperties(true);
+  IO->XLSImport(path);
+  ASSERT_EQ(Grid->Cells(1, 2), u"row2");
+  EXPECT_EQ(Grid->NumNodes(), 2);
+  EXPECT_EQ(Grid->GetNodeSpan(2), 5);
+  EXPECT_EQ(Grid->GetNodeLevel(2), 1);
+  EXPECT_EQ(Grid->GetNodeSpan(4), 2);
+  EXPECT_EQ(Grid->GetNodeLevel(4), 2);
+  EXPECT_FALSE(Grid->IsNode(7));
 }
 
 TEST_F(ImportTest, CellPropertiesBringFontsFillsAlignmentRotationAndLocks) {

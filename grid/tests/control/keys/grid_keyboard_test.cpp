@@ -53,6 +53,23 @@ class GridKeyboardTest : public ControlTest {
   std::vector<WORD> keyDowns;
 };
 
+TEST_F(GridKeyboardTest, LeftAndRightOnAMergedNodeRowCloseAndOpenTheNode) {
+  grid->AddNode(1, 3);
+  grid->MergeCells(1, 1, 3, 1);
+  MoveTo(1, 1);
+  Press(VK_LEFT);
+  EXPECT_TRUE(grid->NodeState(1));
+  EXPECT_EQ(grid->RowCount(), 4);
+  Press(VK_RIGHT);
+  EXPECT_FALSE(grid->NodeState(1));
+  EXPECT_EQ(grid->RowCount(), 6);
+  // Without a merged cell the keys only move.
+  grid->SplitCells(1, 1);
+  MoveTo(1, 1);
+  Press(VK_LEFT);
+  EXPECT_FALSE(grid->NodeState(1));
+}
+
 TEST_F(GridKeyboardTest, HomeAndEndByHomeEndKey) {
   struct Case {
     THomeEndAction action;

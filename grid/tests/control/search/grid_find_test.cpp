@@ -141,6 +141,18 @@ TEST_F(GridFindTest, HiddenColumnsAndRowsAreSearchedOnRequest) {
   EXPECT_EQ(grid.Row(), 1) << "a row that stays hidden is not made current";
 }
 
+TEST_F(GridFindTest, AHitUnderACollapsedNodeOpensTheNodeAndBecomesCurrent) {
+  grid.SetRowCount(6);
+  Fill({{u"head"}, {u"a"}, {u"deep"}, {u"b"}, {u"after"}});
+  grid.AddNode(1, 4);
+  grid.ContractNode(1);
+  const TPoint hit = grid.FindFirst(u"deep", {fnIncludeHiddenRows, fnAutoGoto});
+  EXPECT_EQ(hit.y, 3) << "the real row";
+  EXPECT_FALSE(grid.NodeState(1));
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.Row(), 3);
+}
+
 TEST_F(GridFindTest, AutoGotoMakesTheHitCurrentAndTellsTheExportHook) {
   Fill({{u"", u""}, {u"", u"q"}, {u"", u""}});
   grid.Notices.clear();

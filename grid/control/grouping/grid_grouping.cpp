@@ -1,0 +1,179 @@
+// Grouping on a column: every run of equal values gets a header row above
+// it, a node spanning the header and the run; the grouped column leaves the
+// grid and its value shows in the header. With Grouping.Summary a summary
+// row follows each group, outside its node. UnGroup rebuilds the flat grid.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/options/grouping.h"
+#include "grid/options/sort_settings.h"
+#include "grid/settings/cell_node.h"
+#include "platform/rtl/scoped_value.h"
+
+namespace {
+
+// The column that shows the group values in the headers: 1, or 2 while
+// column 1 is the grouped one (it becomes column 1 once that is removed).
+int32_t HeaderTextColumn(int32_t GroupedColumn) { return GroupedColumn == 1 ? 2 : 1; }
+
+}  // namespace
+
+void TRevUvarorEvur::SetGroupColumn(int32_t Value) {
+  if (Value == -1)
+    UnGroup();
+  else if (Value > 0)
+    Group(Value);
+}
+
+void TRevUvarorEvur::PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header) {
+  const TGrouping& g = *FGrouping;
+  const TColor color = Header ? g.HeaderColor() : g.SummaryColor();
+  const TColor colorTo = Header ? g.HeaderColorTo() : g.SummaryColorTo();
+  const TColor textColor = Header ? g.HeaderTextColor() : g.SummaryTextColor();
+  if (MergedCol < 0) {
+    if (color != clNone) SetRowColor(ARow, ColorToRGB(color));
+    if (colorTo != clNone) SetRowColorTo(ARow, ColorToRGB(colorTo));
+    if (textColor != clNone) SetRowFontColor(ARow, ColorToRGB(textColor));
+    return;
+  }
+  if (color != clNone) SetColors(MergedCol, ARow, ColorToRGB(color));
+  if (colorTo != clNone) SetColorsTo(MergedCol, ARow, ColorToRGB(colorTo));
+  if (textColor != clNone) SetFontColors(MergedCol, ARow, ColorToRGB(textColor));
+}
+
+void TRevUvarorEvur::ResetGroupRowColors(int32_t ARow) {
+  if (FGrouping->HeaderColor() != clNone || FGrouping->SummaryColor() != clNone) SetRowColor(ARow, clNone);
+  if (FGrouping->HeaderColorTo() != clNone || FGrouping->SummaryColorTo() != clNone) SetRowColorTo(ARow, clNone);
+}
+
+void TRevUvarorEvur::InsertSummaryRow(int32_t ARow) {
+  InsertRows(ARow, 1);
+  MarkSummaryRow(DisplToRealRow(ARow));
+  if (!FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
+}
+
+void TRevUvarorEvur::MergeGroupRows() {
+  const bool mergeHeader = FGrouping->MergeHeader();
+  const bool mergeSummary = FGrouping->MergeSummary() && FGrouping->Summary();
+  if (!mergeHeader && !mergeSummary) return;
+  for (int32_t b = FixedRows(); b < RowCount(); ++b) {
+    const bool header = mergeHeader && IsNode(b);
+    if (!header && !(mergeSummary && IsSummary(b))) continue;
+    MergeCells(1, b, ColCount() - 1, 1);
+    PaintGroupRow(b, 1, header);
+  }
+}
+
+void TRevUvarorEvur::Group(int32_t Colindex) {
+  if (Colindex < FixedCols()) return;
+  if (FGroupColumn != -1) UnGroup();
+  if (RowCount() <= FixedRows()) return;
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    TScopedValue<bool> grouping(FIsGrouping, true);
+    FGroupColumn = Colindex;
+    FGroupWidth = ColWidths(RealToDisplCol(Colindex));
+    FGroupCaption = FixedRows() > 0 ? GridCells(Colindex, 0) : String();
+    FGroupFooter = FFixedFooters > 0 ? GridCells(Colindex, RowCount() - 1) : String();
+    if (FSortSettings->AutoSortForGrouping()) {
+      FSortSettings->SetColumn(Colindex);
+      QSort();
+    }
+    const bool summary = FGrouping->Summary();
+    const int32_t textCol = HeaderTextColumn(Colindex);
+    // The first data row always opens a group, whatever its text.
+    String previous;
+    bool first = true;
+    int32_t H = -1, r = FixedRows();
+    while (r <= RowCount() - FFixedFooters - 1) {
+      const String v = GridCells(Colindex, r);
+      if (first || v != previous) {
+        first = false;
+        if (H != -1) {
+          if (H > FixedRows() && summary) {
+            // Closes the group before H's group.
+            InsertSummaryRow(H);
+            ++H;
+            ++r;
+          }
+          AddNode(DisplToRealRow(H), r - H);
+        }
+        InsertRows(r, 1);
+        SetCells(textCol, r, v);
+        if (!FGrouping->MergeHeader()) PaintGroupRow(r, -1, true);
+        H = r;
+        ++r;
+      }
+      if (r < RowCount()) previous = GridCells(Colindex, r);
+      ++r;
+    }
+    // The last group closes here; a grid whose rows are all footers gets no group.
+    if (H != -1) {
+      if (H > FixedRows() && summary) {
+        InsertSummaryRow(H);
+        ++H;
+        ++r;
+      }
+      AddNode(DisplToRealRow(H), r - H);
+      if (summary) InsertSummaryRow(r);
+    }
+    RemoveCols(Colindex, 1);
+    MergeGroupRows();
+    if (FCellNode->ExpandOne())
+      for (int32_t b = FixedRows(); b < RowCount(); ++b)
+        if (IsNode(b)) {
+          ExpandNode(DisplToRealRow(b));
+          break;
+        }
+    if (Col() >= ColCount() || Row() >= RowCount()) MoveCurrentCell(FixedCols(), FixedRows());
+    if (RowCount() > FixedRows()) SetRow(FixedRows());
+  }
+}
+
+void TRevUvarorEvur::UnGroup() {
+  if (FGroupColumn <= 0) return;
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  const bool expandOne = FCellNode->ExpandOne();
+  FCellNode->SetExpandOne(false);
+  ExpandAll();
+  InsertCols(FGroupColumn, 1);
+  SetColWidths(RealToDisplCol(FGroupColumn), FGroupWidth);
+  if (FixedRows() > 0) SetCells(FGroupColumn, 0, FGroupCaption);
+  if (FFixedFooters > 0) SetCells(FGroupColumn, RowCount() - 1, FGroupFooter);
+  {
+    TScopedValue<bool> grouping(FIsGrouping, true);
+    const int32_t textCol = HeaderTextColumn(FGroupColumn);
+    String value;
+    for (int32_t r = FixedRows(); r <= RowCount() - FFixedFooters - 1;) {
+      if (!IsNode(r)) {
+        if (!IsSummary(r)) SetCells(FGroupColumn, r, value);
+        ++r;
+        continue;
+      }
+      // Only a summary row where the group ends goes: rows of a grid grouped
+      // without summaries stay, whatever the option says now.
+      const int32_t S = r + GetNodeSpan(r);
+      if (IsSummary(S)) {
+        if (FGrouping->MergeSummary())
+          SplitCells(1, S);
+        else
+          ResetGroupRowColors(S);
+        ClearRect(0, S, ColCount() - 1, S);
+        DropRows(S, 1);
+      }
+      value = GridCells(textCol, r);
+      RemoveNode(DisplToRealRow(r));
+      if (FGrouping->MergeHeader())
+        SplitCells(1, r);
+      else
+        ResetGroupRowColors(r);
+      ClearRect(0, r, ColCount() - 1, r);
+      DropRows(r, 1);
+    }
+  }
+  FGroupColumn = -1;
+  FCellNode->SetExpandOne(expandOne);
+  Invalidate();
+}

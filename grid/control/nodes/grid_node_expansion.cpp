@@ -1,0 +1,142 @@
+// Collapsing and expanding nodes. Collapsing hides the block below a node
+// row as one contiguous run of hidden rows: a collapsed node nested inside
+// is marked expanded and its run joins the outer one, so that expanding the
+// outer node later shows the whole block again at once.
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/settings/cell_node.h"
+
+namespace {
+
+// The first node row at or below ARow, or RowCount.
+int32_t FirstNodeRowFrom(TRevUvarorEvur& Grid, int32_t ARow) {
+  while (ARow < Grid.RowCount() && !Grid.IsNode(ARow)) ++ARow;
+  return ARow;
+}
+
+}  // namespace
+
+void TRevUvarorEvur::ExpandNode(int32_t ARow) {
+  if (FCellNode->ExpandOne())
+    for (int32_t r = FixedRows(); r < RowCount(); ++r)
+      if (const TCellGraphic* node = NodeOfRow(r); node && !node->CellBoolean()) ContractNode(DisplToRealRow(r));
+  DoExpandNode(ARow);
+}
+
+bool TRevUvarorEvur::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs) {
+  TCellGraphic* node = NodeOfRow(D);
+  if (!node || !node->CellBoolean()) return false;
+  node->SetCellBoolean(false);
+  const int32_t E = node->CellIndex() == 0 ? FirstNodeRowFrom(*this, D + 1) : D + 1;
+  Runs.emplace_back(DisplToRealRow(D) + 1, DisplToRealRow(E) - 1);
+  return true;
+}
+
+void TRevUvarorEvur::ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>& Runs) {
+  const int32_t oldTop = TopRow(), oldRow = Row();
+  const bool disjunct = FMouseActions->DisjunctRowSelect();
+  const bool rowSelect = Options().Contains(goRowSelect);
+  FMouseActions->SetDisjunctRowSelectDirect(false);
+  if (rowSelect) SetOptions(Options() - TGridOptions{goRowSelect});
+  {
+    // Placed cell controls follow their rows only outside an update bracket.
+    std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
+    if (FControlList->Count() == 0) bracket.emplace(*this);
+    UnHideRowRanges(Runs);
+  }
+  if (rowSelect) {
+    SetOptions(Options() + TGridOptions{goRowSelect});
+    if (oldRow < RowCount()) SetRow(oldRow);
+    if (oldTop < RowCount()) SetTopRow(oldTop);
+  }
+  FMouseActions->SetDisjunctRowSelectDirect(disjunct);
+  CalcFooter(-1);
+}
+
+int32_t TRevUvarorEvur::NodeRowOfHiddenRow(int32_t ARow) {
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+    const TCellGraphic* node = NodeOfRow(r);
+    if (!node || !node->CellBoolean()) continue;
+    const int32_t real = DisplToRealRow(r);
+    if (ARow > real && ARow < DisplToRealRow(r + 1)) return real;
+  }
+  return -1;
+}
+
+void TRevUvarorEvur::DoExpandNode(int32_t ARow) {
+  std::vector<std::pair<int32_t, int32_t>> runs;
+  if (OpenNodeRun(RealToDisplRow(ARow), runs)) ShowNodeRuns(runs);
+}
+
+void TRevUvarorEvur::ContractNode(int32_t ARow) {
+  HideInplaceEdit();
+  FForceSelection = true;
+  const int32_t D = RealToDisplRow(ARow);
+  TCellGraphic* node = NodeOfRow(D);
+  if (!node || node->CellBoolean()) {
+    FForceSelection = false;
+    return;
+  }
+  node->SetCellBoolean(true);
+  const int32_t B = D + 1, span = node->CellIndex();
+  int32_t A = std::min(span > 0 ? D + span : FirstNodeRowFrom(*this, B), RowCount());
+  for (int32_t r = B; r < A;) {
+    TCellGraphic* inner = NodeOfRow(r);
+    if (!inner || !inner->CellBoolean()) {
+      ++r;
+      continue;
+    }
+    // The nested node's rows are hidden already; they stay hidden inside this block.
+    inner->SetCellBoolean(false);
+    const int32_t innerSpan = inner->CellIndex();
+    HideRows(DisplToRealRow(B), DisplToRealRow(r));
+    A = std::min(A + B - innerSpan - r, RowCount());
+    r = B;
+  }
+  if (A > B) HideRows(DisplToRealRow(B), DisplToRealRow(A - 1));
+  FForceSelection = false;
+  CalcFooter(-1);
+}
+
+void TRevUvarorEvur::ExpandAll() {
+  // Every collapsed node among the shown rows opens, ExpandOne or not; the
+  // rows of nodes nested in a collapsed block are in its run already. All
+  // runs come back in one pass.
+  std::vector<std::pair<int32_t, int32_t>> runs;
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) OpenNodeRun(r, runs);
+  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  if (runs.empty())
+    CalcFooter(-1);
+  else
+    ShowNodeRuns(runs);
+}
+
+void TRevUvarorEvur::ContractAll() {
+  {
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    ExpandAll();
+    TIntList rows(0, 0);
+    for (int32_t r = FixedRows(); r < RowCount();) {
+      TCellGraphic* node = NodeOfRow(r);
+      if (!node) {
+        ++r;
+        continue;
+      }
+      node->SetCellBoolean(true);
+      const int32_t span = std::max(node->CellIndex(), 1);
+      for (int32_t k = r + 1; k < std::min(r + span, RowCount()); ++k) rows.Add(k);
+      r += span;
+    }
+    HideRowList(&rows);
+  }
+  CalcFooter(-1);
+}

@@ -1,0 +1,87 @@
+// Rows in node trees: plain rows in and out, and child rows that grow or
+// shrink the spans of every node enclosing them. Inserting shifts the
+// hidden rows below the new row once, through InsertRows.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_properties.h"
+
+void TRevUvarorEvur::InsertNormalRow(int32_t ARow) { InsertRows(RealToDisplRow(ARow), 1); }
+
+void TRevUvarorEvur::RemoveNormalRow(int32_t ARow) { RemoveRows(RealToDisplRow(ARow), 1); }
+
+void TRevUvarorEvur::InsertChildRow(int32_t ARow, int32_t InsertAt) {
+  int32_t D = RealToDisplRow(ARow);
+  if (D < 0 || D >= RowCount()) return;
+  int32_t P = GetParentRow(D);
+  int32_t level = 0;
+  if (P != -1) {
+    const int32_t parentReal = DisplToRealRow(P);
+    UpdateNodeSpan(P, 1);
+    UpdateSubNodeCount(P, 1);
+    ExpandNode(parentReal);
+    D = RealToDisplRow(ARow);
+    P = RealToDisplRow(parentReal);
+    level = GetNodeLevel(P);
+    // The enclosing nodes grow by the row too.
+    for (int32_t current = P, currentLevel = level; currentLevel > 1;) {
+      const int32_t outer = GetParentRow(current);
+      if (outer < FixedRows() || outer == current || GetNodeLevel(outer) >= currentLevel) break;
+      const int32_t outerReal = DisplToRealRow(outer);
+      UpdateNodeSpan(outer, 1);
+      UpdateSubNodeCount(outer, 1);
+      ExpandNode(outerReal);
+      current = RealToDisplRow(outerReal);
+      currentLevel = GetNodeLevel(current);
+    }
+    D = RealToDisplRow(ARow);
+    P = RealToDisplRow(parentReal);
+  }
+  const bool moveNodeTexts = IsNode(D) && InsertAt == 0;
+  if (moveNodeTexts) InsertAt = 1;
+  const int32_t fresh = D + InsertAt;
+  InsertRows(fresh, 1);
+  if (moveNodeTexts) {
+    // The node row keeps its node; what it showed moves down into its first child.
+    for (int32_t c = 0; c < TotalColCount(); ++c) {
+      SetGridCells(c, fresh, GridCells(c, D));
+      SetGridCells(c, D, String());
+      if (c == 0) continue;
+      if (TObject* object = Objects(c, D)) {
+        SetObjects(c, D, nullptr);
+        SetObjects(c, fresh, object);
+      }
+    }
+  }
+  if (P != -1) CellProperties(0, fresh)->SetNodeLevel(level);
+}
+
+void TRevUvarorEvur::RemoveChildRow(int32_t ARow) {
+  int32_t D = RealToDisplRow(ARow);
+  if (D < 0 || D >= RowCount()) return;
+  int32_t P = GetParentRow(D);
+  if (P != -1 && P != D) {
+    const int32_t topLevel = GetNodeLevel(P);
+    if (GetNodeSpan(P) > 1) {
+      UpdateNodeSpan(P, -1);
+      UpdateSubNodeCount(P, -1);
+    }
+    for (;;) {
+      const int32_t parentReal = DisplToRealRow(P);
+      ExpandNode(parentReal);
+      P = RealToDisplRow(parentReal);
+      if (GetNodeLevel(P) <= 1) break;
+      const int32_t outer = GetParentRow(P);
+      if (outer == -1 || outer == P || GetNodeLevel(outer) >= topLevel) break;
+      P = outer;
+      if (GetNodeSpan(P) > 1) {
+        UpdateNodeSpan(P, -1);
+        UpdateSubNodeCount(P, -1);
+      }
+    }
+    D = RealToDisplRow(ARow);
+  }
+  // The row's own cell controls go with it; those below move up one row.
+  const int32_t realRow = DisplToRealRow(D);
+  DropRows(D, 1);
+  ShiftCellControls(realRow + 1, -1);
+  --FMaxRowCount;
+}

@@ -1,0 +1,151 @@
+// Nodes: a node object in column 0 makes its row the head of a block of
+// rows (its span, the node row included, hidden rows counted). Every node
+// raises the column-0 node level of each row of its block by one, so nested
+// nodes have higher levels. Summary rows carry a summary object in column 0.
+#include <algorithm>
+
+#include "grid/control/cellobjects/cell_graphic_setup.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
+
+namespace {
+
+// Above any node level: a row that is no node looks for its parent among all levels.
+constexpr int32_t kNoNodeLevel = 65535;
+
+}  // namespace
+
+TCellGraphic* TRevUvarorEvur::NodeOfRow(int32_t ARow) {
+  if (ARow < 0 || ARow >= RowCount()) return nullptr;
+  TCellGraphic* graphic = GetCellGraphic(0, ARow);
+  return graphic && graphic->CellType() == ctNode ? graphic : nullptr;
+}
+
+void TRevUvarorEvur::ChangeNodeLevels(int32_t FromRow, int32_t Count, int32_t Delta) {
+  // The span counts hidden rows: the block is a run of real rows. A shown
+  // row gets column-0 properties when it has none; a hidden row keeps the
+  // ones it took along.
+  const int32_t first = DisplToRealRow(FromRow);
+  for (int32_t real = first; real < first + Count; ++real) {
+    TCellProperties* props = nullptr;
+    if (IsHiddenRow(real)) {
+      props = dynamic_cast<TCellProperties*>(GetObjectOfRealRow(0, real));
+    } else {
+      const int32_t shown = RealToDisplRow(real);
+      if (shown >= RowCount()) break;
+      props = CellProperties(0, shown);
+    }
+    if (props) props->SetNodeLevel(std::max(props->NodeLevel() + Delta, 0));
+  }
+}
+
+void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
+  const int32_t D = RealToDisplRow(ARow);
+  if (D < 0 || D >= RowCount()) return;
+  TCellGraphic* node = CreateKindGraphic(*this, 0, D, ctNode, haBeforeText, vaCenter);
+  node->SetCellIndex(Span);
+  node->SetCellBoolean(false);
+  node->SetCellErrFrom(0);
+  node->SetCellAngle(D);
+  node->SetCellVar(-1);
+  ChangeNodeLevels(D, Span, 1);
+  if (FNumNodes == 0) InvalidateCol(0);
+  ++FNumNodes;
+  if (Col() == 0 && ColCount() > 1) SetCol(1);
+}
+
+void TRevUvarorEvur::MarkSummaryRow(int32_t ARow) {
+  const int32_t D = RealToDisplRow(ARow);
+  if (D < 0 || D >= RowCount()) return;
+  CreateKindGraphic(*this, 0, D, ctSummary);
+}
+
+bool TRevUvarorEvur::IsNode(int32_t ARow) { return ARow >= 0 && GetCellType(0, ARow) == ctNode; }
+
+bool TRevUvarorEvur::IsSummary(int32_t ARow) { return ARow >= 0 && GetCellType(0, ARow) == ctSummary; }
+
+int32_t TRevUvarorEvur::GetNodeLevel(int32_t ARow) {
+  if (!NodeOfRow(ARow)) return -1;
+  const TCellProperties* props = PropsAt(0, ARow);
+  return props ? props->NodeLevel() : 0;
+}
+
+bool TRevUvarorEvur::GetNodeState(int32_t ARow) {
+  const TCellGraphic* node = NodeOfRow(ARow);
+  return node && node->CellBoolean();
+}
+
+void TRevUvarorEvur::SetNodeState(int32_t ARow, bool Value) {
+  const TCellGraphic* node = NodeOfRow(ARow);
+  if (!node || node->CellBoolean() == Value) return;
+  if (Value)
+    ContractNode(DisplToRealRow(ARow));
+  else
+    ExpandNode(DisplToRealRow(ARow));
+}
+
+int32_t TRevUvarorEvur::GetNodeSpan(int32_t ARow) {
+  const TCellGraphic* node = NodeOfRow(ARow);
+  return node ? node->CellIndex() : -1;
+}
+
+void TRevUvarorEvur::SetNodeSpan(int32_t ARow, int32_t Span) {
+  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellIndex(Span);
+}
+
+void TRevUvarorEvur::UpdateNodeSpan(int32_t ARow, int32_t Delta) {
+  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellIndex(node->CellIndex() + Delta);
+}
+
+int32_t TRevUvarorEvur::GetSubNodeCount(int32_t ARow) {
+  const TCellGraphic* node = NodeOfRow(ARow);
+  return node ? node->CellErrFrom() : 0;
+}
+
+void TRevUvarorEvur::UpdateSubNodeCount(int32_t ARow, int32_t Delta) {
+  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellErrFrom(node->CellErrFrom() + Delta);
+}
+
+int32_t TRevUvarorEvur::GetNodeSpanType(int32_t ARow) {
+  if (IsNode(ARow)) return 0;
+  if (ARow >= RowCount() - FFixedFooters - 1) return 1;
+  const TCellProperties* own = PropsAt(0, ARow);
+  const TCellProperties* next = PropsAt(0, ARow + 1);
+  const int32_t level = own ? own->NodeLevel() : 0;
+  return next && next->NodeLevel() >= level ? 2 : 1;
+}
+
+int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
+  if (FNumNodes == 0 || ARow < 0 || ARow >= RowCount()) return -1;
+  const bool ownNode = IsNode(ARow);
+  const int32_t level = ownNode ? GetNodeLevel(ARow) : kNoNodeLevel;
+  // The displayed rows under a collapsed node above lie S rows higher than
+  // the node's span says.
+  int32_t collapsedRows = 0;
+  for (int32_t r = ARow; r >= FixedRows(); --r) {
+    const TCellGraphic* node = NodeOfRow(r);
+    if (!node || GetNodeLevel(r) >= level) continue;
+    if (node->CellBoolean()) collapsedRows += node->CellIndex() - 1;
+    if (ARow < r + node->CellIndex() - collapsedRows) return r;
+  }
+  return ownNode ? ARow : -1;
+}
+
+void TRevUvarorEvur::RemoveNode(int32_t ARow) {
+  DoExpandNode(ARow);
+  const int32_t D = RealToDisplRow(ARow);
+  const TCellGraphic* node = NodeOfRow(D);
+  if (!node) return;
+  ChangeNodeLevels(D, node->CellIndex(), -1);
+  RemoveCellGraphic(0, D);
+  FNumNodes = std::max(FNumNodes - 1, 0);
+}
+
+void TRevUvarorEvur::RemoveAllNodes() {
+  for (int32_t r = 0; r < RowCount(); ++r) {
+    if (!NodeOfRow(r)) continue;
+    RemoveNode(DisplToRealRow(r));
+  }
+  Invalidate();
+}

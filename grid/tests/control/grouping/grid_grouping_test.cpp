@@ -1,0 +1,227 @@
+// Grouping on a column: headers as nodes, summary rows, header texts,
+// ungrouping back to the flat grid, and sub-groups inside groups.
+#include <gtest/gtest.h>
+
+#include "grid/model/cell_properties.h"
+#include "grid/options/grouping.h"
+#include "grid/options/sort_settings.h"
+#include "grid/tests/control/grouping/group_grid_fixture.h"
+
+namespace {
+
+using GroupingTest = GroupGridTest;
+using Texts = std::vector<String>;
+using Ints = std::vector<int32_t>;
+
+TEST_F(GroupingTest, RunsOfEqualValuesGetHeaderNodesAndTheColumnLeaves) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.Group(2);
+  EXPECT_EQ(grid.GroupColumn(), 2);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"r1", u"r2", u"b", u"r3"}));
+  EXPECT_EQ(Column(2), (Texts{u"t3", u"", u"1", u"2", u"", u"5"}));
+  EXPECT_EQ(Spans(), (Ints{-1, 3, -1, -1, 2, -1}));
+  EXPECT_EQ(grid.NumNodes(), 2);
+  EXPECT_FALSE(grid.IsGrouping());
+}
+
+TEST_F(GroupingTest, SummaryRowsCloseEachGroupOutsideItsNode) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.Grouping()->SetSummary(true);
+  grid.Group(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"r1", u"r2", u"", u"b", u"r3", u""}));
+  EXPECT_EQ(Spans(), (Ints{-1, 3, -1, -1, -1, 2, -1, -1}));
+  EXPECT_TRUE(grid.IsSummary(4));
+  EXPECT_TRUE(grid.IsSummary(7));
+  grid.GroupSum(2);
+  EXPECT_EQ(grid.Floats(2, 4), 3);
+  EXPECT_EQ(grid.Floats(2, 7), 5);
+  EXPECT_EQ(grid.Cells(2, 1), u"");  // the headers stay empty
+}
+
+TEST_F(GroupingTest, GroupSumWithoutSummaryWritesIntoTheHeaders) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.Group(2);
+  grid.GroupSum(2);
+  EXPECT_EQ(grid.Floats(2, 1), 3);
+  EXPECT_EQ(grid.Floats(2, 4), 5);
+}
+
+struct TGroupCalcCase {
+  int32_t Method;
+  double GroupA;  // over 1, 2, 6
+  double GroupB;  // over 5
+};
+
+class GroupCalcTest : public GroupGridTest, public ::testing::WithParamInterface<TGroupCalcCase> {};
+
+TEST_P(GroupCalcTest, EachMethodWritesItsResultPerGroup) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"a", u"6"}, {u"b", u"5"}});
+  grid.Group(2);
+  grid.GroupCalc(2, GetParam().Method);
+  EXPECT_DOUBLE_EQ(grid.Floats(2, 1), GetParam().GroupA);
+  EXPECT_DOUBLE_EQ(grid.Floats(2, 5), GetParam().GroupB);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, GroupCalcTest,
+                         ::testing::Values(TGroupCalcCase{1, 9, 5}, TGroupCalcCase{2, 3, 5}, TGroupCalcCase{3, 1, 5},
+                                           TGroupCalcCase{4, 6, 5}, TGroupCalcCase{5, 3, 1}, TGroupCalcCase{7, 3, 1}));
+
+TEST_F(GroupingTest, CustomGroupCalcAsksTheEventPerGroup) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.Group(2);
+  grid.OnGroupCalc = [](TObject*, int32_t, int32_t FromRow, int32_t ToRow, double& Result) {
+    Result = FromRow * 100 + ToRow;
+  };
+  grid.GroupCustomCalc(2);
+  EXPECT_EQ(grid.Floats(2, 1), 203);
+  EXPECT_EQ(grid.Floats(2, 4), 505);
+}
+
+TEST_F(GroupingTest, GroupCalcPassesOverCollapsedGroups) {
+  Build({{u"a", u"1"}, {u"a", u"2"}, {u"b", u"5"}});
+  grid.Group(2);
+  grid.ContractNode(1);
+  grid.GroupSum(2);
+  EXPECT_EQ(grid.Cells(2, 1), u"");
+  EXPECT_EQ(grid.Floats(2, 2), 5);  // group "b" now shows at row 2
+}
+
+TEST_F(GroupingTest, GroupingOnColumnOneShowsTheValuesInColumnOneAndUnGroupRestoresIt) {
+  Build({{u"x"}, {u"y"}});
+  grid.SetColWidths(1, 77);
+  grid.Group(1);
+  EXPECT_EQ(Column(1), (Texts{u"t2", u"r1", u"x", u"r2", u"y"}));
+  grid.UnGroup();
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.ColWidths(1), 77);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"r1", u"r2"}));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"x", u"y"}));
+  EXPECT_EQ(grid.NumNodes(), 0);
+}
+
+TEST_F(GroupingTest, UnGroupGivesBackTheSortedRowsWithTheColumnRefilled) {
+  Build({{u"b", u"1"}, {u"a", u"2"}, {u"b", u"3"}});
+  grid.Grouping()->SetSummary(true);
+  grid.Group(2);
+  grid.ContractNode(1);
+  grid.UnGroup();
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"r2", u"r1", u"r3"}));
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"b", u"b"}));
+  EXPECT_EQ(Column(3), (Texts{u"t3", u"2", u"1", u"3"}));
+  EXPECT_EQ(grid.NumHiddenRows(), 0);
+  for (int32_t r = 0; r < grid.RowCount(); ++r) {
+    EXPECT_FALSE(grid.IsNode(r) || grid.IsSummary(r)) << r;
+    EXPECT_EQ(grid.HasCellProps(0, r) ? grid.CellProperties(0, r)->NodeLevel() : 0, 0) << r;
+  }
+}
+
+TEST_F(GroupingTest, WithoutAutoSortOnlyNeighboursShareAGroup) {
+  Build({{u"b"}, {u"a"}, {u"b"}});
+  grid.SortSettings()->SetAutoSortForGrouping(false);
+  grid.Group(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"b", u"r1", u"a", u"r2", u"b", u"r3"}));
+}
+
+TEST_F(GroupingTest, ColumnZeroAndColumnsBelowTheFixedOnesDoNothing) {
+  Build({{u"a"}, {u"b"}});
+  grid.SetGroupColumn(0);
+  grid.Group(0);
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_FALSE(grid.HasNodes());
+  grid.SetGroupColumn(2);
+  EXPECT_EQ(grid.GroupColumn(), 2);
+  grid.SetGroupColumn(-1);
+  EXPECT_EQ(grid.GroupColumn(), -1);
+  EXPECT_EQ(grid.RowCount(), 3);
+}
+
+TEST_F(GroupingTest, GroupingAGroupedGridUngroupsFirst) {
+  Build({{u"a", u"x"}, {u"b", u"x"}});
+  grid.Group(2);
+  grid.Group(2);  // ungroups first: column 2 is back before it groups again
+  EXPECT_EQ(grid.GroupColumn(), 2);
+  EXPECT_EQ(grid.NumNodes(), 2);
+  grid.UnGroup();
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"b"}));
+  EXPECT_EQ(Column(3), (Texts{u"t3", u"x", u"x"}));
+}
+
+TEST_F(GroupingTest, HeaderAndSummaryColoursApplyWhenSet) {
+  Build({{u"a", u"1"}, {u"b", u"2"}});
+  grid.Grouping()->SetSummary(true);
+  grid.Grouping()->SetHeaderColor(clYellow);
+  grid.Grouping()->SetSummaryColor(clAqua);
+  grid.Group(2);
+  EXPECT_EQ(grid.Colors(1, 1), clYellow);
+  EXPECT_EQ(grid.Colors(2, 1), clYellow);
+  EXPECT_EQ(grid.Colors(1, 3), clAqua);
+  EXPECT_EQ(grid.Colors(1, 2), clNone);
+}
+
+TEST_F(GroupingTest, MergedHeadersAndSummariesSpanTheRow) {
+  Build({{u"a", u"1", u"q"}, {u"b", u"2", u"q"}});
+  grid.Grouping()->SetSummary(true);
+  grid.Grouping()->SetMergeHeader(true);
+  grid.Grouping()->SetMergeSummary(true);
+  grid.Grouping()->SetHeaderColor(clYellow);
+  grid.Group(2);
+  EXPECT_EQ(grid.CellSpan(1, 1).x, 2);
+  EXPECT_EQ(grid.CellSpan(1, 3).x, 2);
+  EXPECT_EQ(grid.Colors(1, 1), clYellow);
+  grid.UnGroup();
+  EXPECT_EQ(grid.CellSpan(1, 1).x, 0);
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"b"}));
+}
+
+TEST_F(GroupingTest, ACollapsedGroupHeaderChecksItsHiddenRows) {
+  Build({{u"a", u""}, {u"a", u""}, {u"b", u""}});
+  grid.Group(2);
+  for (int32_t r = 1; r < grid.RowCount(); ++r) grid.AddCheckBox(2, r, false, false);
+  grid.Grouping()->SetAutoCheckGroup(true);
+  grid.ContractNode(1);
+  ASSERT_TRUE(grid.ClickCheckCell(2, 1, false));
+  for (int32_t real : {1, 2, 3}) {
+    bool state = false;
+    grid.GetCheckBoxState(2, real, state);
+    EXPECT_TRUE(state) << real;
+  }
+  bool other = true;
+  grid.GetCheckBoxState(2, 5, other);
+  EXPECT_FALSE(other);
+}
+
+TEST_F(GroupingTest, GroupCountsShowTheRowsOfEachGroup) {
+  Build({{u"a"}, {u"a"}, {u"b"}});
+  grid.Grouping()->SetShowGroupCount(true);
+  grid.Group(2);
+  String a = grid.GridCells(1, 1), b = grid.GridCells(1, 4);
+  grid.DoGetDisplText(1, 1, a);
+  grid.DoGetDisplText(1, 4, b);
+  EXPECT_EQ(a, u"a (2)");
+  EXPECT_EQ(b, u"b (1)");
+}
+
+TEST_F(GroupingTest, SubGroupsNestInsideTheGroupsAndSubUnGroupUndoesThem) {
+  Build({{u"a", u"x", u"1"}, {u"a", u"x", u"2"}, {u"a", u"y", u"3"}, {u"b", u"z", u"4"}});
+  grid.Group(2);
+  grid.SubGroup(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"", u"r1", u"r2", u"", u"r3", u"b", u"", u"r4"}));
+  EXPECT_EQ(Column(3), (Texts{u"t4", u"", u"x", u"1", u"2", u"y", u"3", u"", u"z", u"4"}));
+  EXPECT_EQ(Spans(), (Ints{-1, 6, 3, -1, -1, 2, -1, 3, 2, -1}));
+  EXPECT_EQ(grid.GetNodeLevel(2), 2);
+  EXPECT_EQ(grid.GetNodeLevel(8), 2);
+  EXPECT_EQ(grid.GetCellGraphic(0, 5)->CellVar().AsInteger(), 2);
+  grid.SubUnGroup(2);
+  EXPECT_EQ(Column(1), (Texts{u"t1", u"a", u"r1", u"r2", u"r3", u"b", u"r4"}));
+  EXPECT_EQ(Column(2), (Texts{u"t3", u"", u"x", u"x", u"y", u"", u"z"}));
+  EXPECT_EQ(Spans(), (Ints{-1, 4, -1, -1, -1, 2, -1}));
+  grid.UnGroup();
+  EXPECT_EQ(Column(2), (Texts{u"t2", u"a", u"a", u"a", u"b"}));
+  EXPECT_EQ(Column(3), (Texts{u"t3", u"x", u"x", u"y", u"z"}));
+}
+
+}  // namespace

@@ -7,7 +7,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/graphics/rotated_text_geometry.h"
-#include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"

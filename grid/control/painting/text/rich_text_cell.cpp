@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grid/control/core/grid_control.h"
-#include "grid/editors/daz_rich_edit.h"
+#include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/device_context.h"

@@ -445,8 +445,6 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t DesignHelperHitTest(int32_t X, int32_t Y);
   // The design panel's rectangle in client coordinates.
   TRect DesignHelperRect();
-  bool ShowColNrs() const { return FShowColNrs; }
-  void SetShowColNrs(bool value) { FShowColNrs = value; }
   // Switching spreadsheet behaviour on: the selection rectangle and resizer,
   // the smart clipboard, range selection with editing.
   bool SpreadSheet() const { return FSpreadSheet; }
@@ -2683,5 +2681,4 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FFixedDropDownDown = false;
   bool FNoDefaultDraw = false;
   bool FNoImageAndText = false;
-  bool FShowColNrs = false;
 };

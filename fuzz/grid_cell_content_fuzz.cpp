@@ -34,6 +34,7 @@ struct FuzzGrid {
     Grid->SetRowCount(3);
     Bitmap.SetSize(200, 60);
   }
+  ~FuzzGrid() { delete Form; }
   TTestDriver Driver;
   TForm* Form;
   TRevUvarorEvur* Grid;
@@ -44,8 +45,8 @@ struct FuzzGrid {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > (1 << 14)) return 0;
-  static FuzzGrid* fuzz = new FuzzGrid;
-  TRevUvarorEvur& grid = *fuzz->Grid;
+  FuzzGrid fuzz;
+  TRevUvarorEvur& grid = *fuzz.Grid;
   const uint8_t flags = data[0], angle = data[1];
   grid.SetWordWrap((flags & 0x04) != 0);
   grid.SetMultilinecells((flags & 0x08) != 0);
@@ -56,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   else
     grid.RemoveRotated(1, 1);
 
-  fuzz->Bitmap.Canvas()->Brush()->SetColor(clWhite);
-  fuzz->Bitmap.Canvas()->FillRect({0, 0, 200, 60});
-  grid.PaintCellContent(fuzz->Bitmap.Canvas(), 1, 1, {0, 0, 200, 60}, {});
+  fuzz.Bitmap.Canvas()->Brush()->SetColor(clWhite);
+  fuzz.Bitmap.Canvas()->FillRect({0, 0, 200, 60});
+  grid.PaintCellContent(fuzz.Bitmap.Canvas(), 1, 1, {0, 0, 200, 60}, {});
   for (bool vs : {false, true})
     for (bool sb : {false, true}) {
       const TSize measured = grid.GetCellTextSize(1, 1, vs, sb);

@@ -50,6 +50,8 @@ void TRevUvarorEvur::SetAutoSize(bool value) {
 
 void TRevUvarorEvur::SetFlat(bool value) {
   FFlat = value;
+  // Flat cells have no raised look: the painters read Ctl3D as its opposite.
+  SetCtl3D(!value);
   if (!ComponentState().Contains(csLoading)) Invalidate();
 }
 

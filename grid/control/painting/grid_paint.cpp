@@ -7,11 +7,6 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics_objects.h"
 
-void TRevUvarorEvur::SetFlat(bool value) {
-  FFlat = value;
-  SetCtl3D(!value);
-}
-
 void TRevUvarorEvur::Paint() {
   TCanvas* canvas = Canvas();
   canvas->Pen()->SetStyle(psSolid);

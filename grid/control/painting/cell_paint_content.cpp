@@ -7,7 +7,6 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/model/cell_graphic.h"
-#include "grid/model/cell_properties.h"
 #include "grid/model/grid_cell_object.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
@@ -46,10 +45,7 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
                       frame.MirrorColorTo, Canvas->Font(), frame.HA, frame.VA, frame.WW, frame.GD);
   frame.Graphic = GetCellGraphicLayout(frame.RCol, ARow, frame.GraphicWidth, frame.GraphicHeight, frame.TextAllowed,
                                        frame.GraphicHAlign, frame.GraphicVAlign);
-  if (frame.RCol == 0 && frame.Graphic && frame.Graphic->CellType() == ctNode) {
-    const TCellProperties* props = PropsAt(0, ARow);
-    frame.GraphicWidth = (props ? props->NodeLevel() : 0) * 12 + 4;
-  }
+  if (frame.RCol == 0 && IsNode(ARow)) frame.GraphicWidth = GetNodeLevel(ARow) * 12 + 4;
 
   if (frame.AState.Contains(gdSelected) && !frame.AState.Contains(gdFocused) && SelectionColor() == clNone)
     Canvas->Brush()->SetColor(clHighlight);

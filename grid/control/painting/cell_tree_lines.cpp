@@ -3,7 +3,6 @@
 // enclosing levels passing by.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/cell_paint_frame.h"
-#include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
 #include "grid/settings/cell_node.h"
 #include "platform/graphics/canvas.h"
@@ -33,8 +32,7 @@ void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
 
   // A node row starts its own branch; another row's line goes on down while
   // the next row (before the footers) is at least as deep.
-  const TCellGraphic* graphic = GetCellGraphic(0, row);
-  const bool nodeRow = graphic && graphic->CellType() == ctNode;
+  const bool nodeRow = IsNode(row);
   const bool lastRow = row == RowCount() - 1;
   const bool nextDataRow = row + 1 < RowCount() - FFixedFooters;
   if (!nodeRow) {

@@ -15,7 +15,7 @@ void TBaseRecord::operator delete(void* block, size_t size) noexcept {
   if constexpr (TRecordPool::HoldsRecords)
     TRecordPool::Release(block, size);
   else
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 TBaseRecord::TBaseRecord(uint16_t aId, TRecordData aData) : Id(aId), Data(std::move(aData)) {

@@ -101,8 +101,11 @@ void TClipboard::SetAsHandle(UINT format, HANDLE value) {
 void TClipboard::SetBuffer(UINT format, const void* data, size_t size) {
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
   if (!block) throw EOutOfMemory(Messages::SOutOfMemory);
-  std::memcpy(GlobalLock(block), data, size);
-  GlobalUnlock(block);
+  // An empty buffer has no memory to lock: nothing to copy.
+  if (size > 0) {
+    std::memcpy(GlobalLock(block), data, size);
+    GlobalUnlock(block);
+  }
   SetAsHandle(format, block);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_objects.h"
+#include "platform/graphics/printing/printer_orientation.h"
 #include "platform/rtl/persistent.h"
 #include "platform/rtl/string_list.h"
 
@@ -16,7 +17,6 @@ enum TPrintBorders {
   pbNoborder, pbSingle, pbDouble, pbVertical, pbHorizontal, pbAround, pbAroundVertical, pbAroundHorizontal, pbCustom
 };
 enum TFitToPage { fpNever, fpGrow, fpShrink, fpAlways, fpCustom };
-enum TPrinterOrientation { poPortrait, poLandscape };
 
 class TPrintSettings : public TPersistent {
  public:

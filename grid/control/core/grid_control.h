@@ -1411,6 +1411,56 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t PrintPageFrom = 1;
   int32_t PrintPageTo = 1;
 
+  // ---- Printing, print preview and drawing into a rectangle (grid/printing/). ----
+  // The whole grid, a rectangle, the selection, or the whole grid limited to
+  // the selected rows or columns, on the program's printer.
+  void Print();
+  void PrintRect(TGridRect Gridrect);
+  void PrintSelection();
+  void PrintSelectedRows();
+  void PrintSelectedCols();
+  // The pages PrintPageFrom to PrintPageTo of the same ranges onto Canvas,
+  // fitted to Displayrect (device units).
+  void PrintPreview(TCanvas* Canvas, TRect Displayrect);
+  void PrintPreviewRect(TCanvas* Canvas, TRect Displayrect, TGridRect Gridrect);
+  void PrintPreviewSelection(TCanvas* Canvas, TRect Displayrect);
+  void PrintPreviewSelectedRows(TCanvas* Canvas, TRect Displayrect);
+  void PrintPreviewSelectedCols(TCanvas* Canvas, TRect Displayrect);
+  // Page 1 of the whole grid or of the rectangle within DrawRect, as on paper.
+  void PrintDraw(TCanvas* Canvas, TRect DrawRect);
+  void PrintDrawRect(TCanvas* Canvas, TRect DrawRect, TGridRect Gridrect);
+  // The print settings in a section of an INI file named Key.
+  void SavePrintSettings(const String& Key, const String& Section);
+  void LoadPrintSettings(const String& Key, const String& Section);
+  // A font height in 0.1 mm for a point size, scaled by Fontscalefactor, and back.
+  int32_t MapFontHeight(int32_t pointsize) const;
+  static int32_t MapFontSize(int32_t Height);
+  int32_t PreviewPage() const { return PrintPageFrom; }
+  void SetPreviewPage(int32_t value) { PrintPageFrom = PrintPageTo = value; }
+  bool IsPrintPreview() const { return FIsPrintPreview; }
+  void SetIsPrintPreview(bool value) { FIsPrintPreview = value; }
+  bool FastPrint() const { return FFastPrint; }
+  void SetFastPrint(bool value) { FFastPrint = value; }
+  bool PrinterDriverFix() const { return FPrinterDriverFix; }
+  void SetPrinterDriverFix(bool value) { FPrinterDriverFix = value; }
+  // The print engine: counts (printer or preview counting mode) or draws the
+  // pages of FPrintRect on Canvas; answers the number of pages.
+  int32_t PrintPages(TCanvas* Canvas, TGridPrintMode Mode, bool Selection, int32_t TotalPages);
+  // What the last engine run laid out: the page (0.1 mm), the width of the
+  // current band's columns and its first and last column.
+  TRect PrintPageRect() const { return FPrintPageRect; }
+  int32_t PrintPageWidth() const { return FPrintPageWidth; }
+  int32_t PrintColStart() const { return FPrintColStart; }
+  int32_t PrintColEnd() const { return FPrintColEnd; }
+  // The print state the entry points hand the engine.
+  TGridRect FPrintRect{};
+  TRect PrevRect{};
+  int32_t FPrintPageNum = 0;
+  double Fontscalefactor = 1.0;
+  TRect FPrintPageRect{};
+  int32_t FPrintPageWidth = 0, FPrintColStart = 0, FPrintColEnd = 0;
+  bool FIsPrintPreview = false, FFastPrint = false, FPrinterDriverFix = false;
+
   // What the grid read of the system when it was made.
   bool IsWinXP() const { return FIsWinXP; }
   bool IsWin7() const { return FIsWin7; }

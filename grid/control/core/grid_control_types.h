@@ -126,6 +126,10 @@ enum TCellBorder : uint8_t { cbTop, cbLeft, cbRight, cbBottom };
 using TCellBorders = TSet<TCellBorder, 4>;
 
 // The stage a long operation (export, import, print, paste) reports.
+// What a run of the print engine does: draw a preview, draw for the
+// printer, count the pages for the printer, count them for a preview.
+enum TGridPrintMode : uint8_t { pmPreviewDraw, pmPrinterDraw, pmPrinterCount, pmPreviewCount };
+
 enum TGridExportState : uint8_t {
   esExportStart,
   esExportNewRow,

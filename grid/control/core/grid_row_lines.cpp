@@ -13,6 +13,7 @@
 int32_t TRevUvarorEvur::MaxLinesInRow(int32_t ARow) {
   if (ColCount() == 0 || !FMultilinecells) return 1;
   int32_t lines = 1;
-  for (int32_t c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCountOf(Cells(c, ARow), true));
+  // Every shown column, read at its real column (hidden columns keep their cells).
+  for (int32_t c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCountOf(Cells(DisplToRealCol(c), ARow), true));
   return lines;
 }

@@ -15,14 +15,13 @@
 #include <memory>
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/printing/printer_orientation.h"
 #include "platform/rtl/exceptions.h"
 
 class EPrinter : public Exception {
  public:
   using Exception::Exception;
 };
-
-enum TPrinterOrientation { poPortrait, poLandscape };
 
 class TPrinter : public TObject {
  public:

@@ -74,13 +74,14 @@ void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, 
       T = Rect.Top + (Rect.Height() - button) / 2;
     } else {
       L = Items ? Rect.Left + 2 : Rect.Left + (Rect.Width() - button) / 2;
-      T = Rect.Top + lineHeight * (i - 1) * direction + 2;
+      T = Rect.Top + (lineHeight * (i - 1) + 2) * direction;
     }
     if (classic) {
-      textAt =
-          Horizontal ? TPoint{L + Scaled(Scale, radioSize), T - 2} : TPoint{L + Scaled(Scale, radioSize + 4), T - 2};
+      textAt = Horizontal ? TPoint{L + Scaled(Scale, radioSize), T - 2 * direction}
+                          : TPoint{L + Scaled(Scale, radioSize + 4), T - 2 * direction};
       const int32_t side = Scaled(Scale, Style == gridlook::csFlat ? radioSize + 2 : radioSize);
-      TRect box{L, T, L + side, T + side};
+      // The box reaches down the page from T on either kind of canvas.
+      TRect box{L, T, L + side, T + side * direction};
       uint32_t flags = DFCS_BUTTONRADIO;
       if (checked) flags |= DFCS_CHECKED;
       if (Style == gridlook::csFlat) flags |= DFCS_FLAT;

@@ -105,8 +105,8 @@ TEST_F(RadioItemsDrawingTest, AnUpwardCanvasStacksTheItemsUpwards) {
   const TRect rect{10, 70, 120, 110};
   grid->DrawRadioItems(Canvas(), rect, 2, 1, false, false, nullptr, false, 2, 2, gridlook::csWinXP, 1, true);
   const int32_t left = rect.Left + (rect.Width() - 16) / 2;
-  EXPECT_TRUE(ResourceGlyphAt(u"DSGRAD06", left, rect.Top + 2));
-  EXPECT_TRUE(ResourceGlyphAt(u"DSGRAD05", left, rect.Top - LineHeight() + 2));
+  EXPECT_TRUE(ResourceGlyphAt(u"DSGRAD06", left, rect.Top - 2));
+  EXPECT_TRUE(ResourceGlyphAt(u"DSGRAD05", left, rect.Top - LineHeight() - 2));
 }
 
 TEST_F(RadioItemsDrawingTest, ASelectedGroupWritesInTheSelectionTextColour) {

@@ -1,0 +1,102 @@
+#pragma once
+// One run of the print engine: lays a rectangle of grid cells out on pages
+// in units of 0.1 mm with y growing upward (the page's top edge is y = 0)
+// and either counts the pages or draws them. Columns go side by side in
+// bands, each band through all rows; fixed rows and columns may repeat on
+// every page and band; header and footer texts and a page frame go round
+// the table.
+#include <cstdint>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/settings/print_settings.h"
+#include "platform/rtl/math.h"
+
+// Rounds a length in 0.1 mm, halves to the even neighbour.
+inline int32_t PrintRound(double value) { return static_cast<int32_t>(Round(value)); }
+
+// The lines of a text, split at CR LF, a lone CR or a lone LF.
+std::vector<String> PrintTextLines(const String& Text);
+
+class TGridPrintEngine {
+ public:
+  TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridPrintMode Mode, bool Selection, int32_t TotalPages);
+  // Lays out (and in the drawing modes draws) every page; answers the count.
+  int32_t Run();
+
+ private:
+  // Set-up (print_engine.cpp).
+  void SetUp();
+  int32_t FontLineHeight(TFont* Font);
+  void ReadPageSize();
+  bool Drawing() const { return FMode == pmPreviewDraw || FMode == pmPrinterDraw; }
+  bool PageInWindow(int32_t PageNumber) const;
+  bool CurrentPageDrawn() const { return Drawing() && PageInWindow(FPageIndex + 1); }
+  // Pages of a band; false when the run was cancelled or is complete.
+  bool PrintBand();
+  void StartNewPage();
+  bool RepeatsFixedRows() const;
+
+  // Column widths, filters, bands and row heights (print_layout.cpp).
+  void LayoutColumnWidths();
+  void FitWidthsToPage();
+  bool RowPrints(int32_t ARow);
+  bool ColPrints(int32_t ACol);
+  bool RepeatsFixedCols(int32_t BandStart) const;
+  // Takes the band's columns from FirstCol and lays out their indents;
+  // answers the band's last column.
+  int32_t LayoutBand(int32_t FirstCol);
+  int32_t RowHeight(int32_t ARow);
+  int32_t RowPitch(int32_t ARow) { return RowHeight(ARow) + 2 * FU + FSettings.RowSpacing(); }
+  int32_t HeaderReserve() const;
+  int32_t FooterReserve() const;
+  // The printed width of the columns First..Last, each with its gap.
+  int32_t SpanWidth(int32_t First, int32_t Last) const;
+
+  // Measuring a cell (print_cell_measure.cpp).
+  TSize MeasureCell(int32_t ACol, int32_t ARow);
+  // The cell's print look into the canvas font (height mapped) and brush.
+  void SelectCellLook(int32_t RCol, int32_t ARow, TColor& ColorTo, TAlignment& HA, TVAlignment& VA);
+  // The text printed for a cell: empty for a check value, rich text made
+  // plain, a formula evaluated; Kind tells the text kind.
+  String PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind);
+  String ShownLine(String Line) const;
+
+  // Printing a row and its cells (print_row.cpp, print_cell_graphic.cpp).
+  int32_t PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly);
+  void PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t Pitch, const std::vector<int32_t>& Indents);
+  void DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int32_t Pitch, TAlignment HA, TVAlignment VA);
+  void DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box, TRect G);
+  void DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow, TRect Box, int32_t Pitch, TCellBorders Borders,
+                       int32_t PenWidth, TColor PenColor);
+
+  // Header, footer and page frame (print_page_texts.cpp).
+  int32_t DrawHeaderAndFooter();
+  String PageText() const;
+  void DrawPageFrame(int32_t LastY);
+
+  TRevUvarorEvur& FGrid;
+  TPrintSettings& FSettings;
+  TCanvas* FCanvas;
+  HDC FDC;
+  TGridPrintMode FMode;
+  bool FSelection;
+  int32_t FTotalPages;
+  TGridRect FRange;
+
+  double FP = 1.0;       // screen pixels to 0.1 mm
+  double FFactor = 1.0;  // the fit-to-page factor
+  int32_t FW = 0, FH = 0;
+  int32_t FU = 0, FTh = 0, FTf = 0, FG = 0;
+  std::vector<int32_t> FWidths;        // by displayed column
+  std::vector<int32_t> FIndents;       // the band's columns, one past its last
+  std::vector<int32_t> FFixedIndents;  // the repeated fixed columns
+  bool FRepeatCols = false;
+  int32_t FBandStart = 0, FBandEnd = 0, FBandNumber = 0, FPageInBand = 0;
+  bool FSeveralBands = false;
+  int32_t FPageIndex = 0;
+  bool FFirstPageOfBand = true;
+  int32_t FTableTop = 0;  // where the table of the current page starts
+  int32_t FLastHeightRow = -1, FLastHeight = 0;
+  bool FCancelled = false, FStopped = false;
+};

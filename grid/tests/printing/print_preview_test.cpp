@@ -1,0 +1,253 @@
+// Preview pages drawn by the print engine on a page bitmap of known
+// resolution: bands of columns, repeated fixed rows and columns, fitting to
+// the page, page breaks and the page window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "grid/tests/printing/print_page_test_support.h"
+#include "platform/rtl/string_utils.h"
+
+namespace {
+
+class PrintPreviewTest : public PrintPageTest {};
+
+TEST_F(PrintPreviewTest, AGridWiderThanThePagePrintsInBandsNumberedPerBand) {
+  grid->SetRowCount(12);
+  Settings().SetPageNr(ppBottomRight);
+  // 700 units hold two 294 columns within the right margin: two bands.
+  std::vector<String> texts;
+  grid->OnPrintGetPageNum = [&](TObject*, int32_t, int32_t, String& text) { texts.push_back(text); };
+  PreviewPage(1, 700, 800);
+  const int32_t pages = grid->FPrintPageNum;
+  ASSERT_GE(pages, 4);
+  ASSERT_EQ(pages % 2, 0);
+  for (int32_t page = 2; page <= pages; ++page) PreviewPage(page, 700, 800);
+  ASSERT_EQ(static_cast<int32_t>(texts.size()), pages);
+  EXPECT_EQ(texts[0], u"1-1");
+  EXPECT_EQ(texts[1], u"2-1");
+  EXPECT_EQ(texts[pages / 2], u"1-2");
+  EXPECT_EQ(texts[pages / 2 + 1], u"2-2");
+
+  // The first page of the second band: columns 2 and 3 from the left margin.
+  PreviewPage(pages / 2 + 1, 700, 800);
+  ASSERT_NE(Find(2, 0), nullptr);
+  EXPECT_EQ(Find(1, 0), nullptr);
+  EXPECT_EQ(grid->PrintColStart(), 2);
+  EXPECT_EQ(grid->PrintColEnd(), 3);
+  const int32_t top = 120;  // header size and title spacing
+  EXPECT_EQ(Pixel(100, top + 10), clBlack);                   // column 2's left line
+  EXPECT_EQ(Pixel(100 + kColumnStep - 1, top + 10), clBlack);  // column 3's left line, inside the gap
+  EXPECT_EQ(Pixel(150, top), clBlack);                         // the first row's top line
+  EXPECT_EQ(Pixel(99, top + 10), clWhite);
+  EXPECT_EQ(Pixel(150, top + 10), clWhite);
+  EXPECT_EQ(Pixel(150, top - 1), clWhite);
+}
+
+TEST_F(PrintPreviewTest, FixedRowsAndColumnsRepeatOnEveryPageAndBand) {
+  grid->SetRowCount(14);
+  grid->SetFixedRows(1);
+  grid->SetFixedCols(1);
+  Settings().SetRepeatFixedRows(true);
+  Settings().SetRepeatFixedCols(true);
+  PreviewPage(1, 1000, 800);
+  const int32_t pages = grid->FPrintPageNum;
+  ASSERT_GE(pages, 4);
+  const std::vector<int32_t> first = RowsPrinted();
+  ASSERT_GE(first.size(), 2u);
+  EXPECT_EQ(first.front(), 0);
+
+  PreviewPage(2, 1000, 800);
+  std::vector<int32_t> second = RowsPrinted();
+  ASSERT_GE(second.size(), 2u);
+  EXPECT_EQ(second[0], 0);                     // the fixed row again
+  EXPECT_EQ(second[1], first.back() + 1);      // then where page 1 stopped
+  EXPECT_NE(Find(0, second[1]), nullptr);
+
+  // The second band starts with the fixed column at the margin, its own
+  // columns behind it.
+  const int32_t secondBand = pages / 2 + 1;
+  PreviewPage(secondBand, 1000, 800);
+  EXPECT_GT(grid->PrintColStart(), 1);
+  const PrintedCell* fixed = Find(0, 1);
+  const PrintedCell* own = Find(grid->PrintColStart(), 1);
+  ASSERT_NE(fixed, nullptr);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Find(1, 1), nullptr);
+  EXPECT_EQ(fixed->Rect.Left, 100);
+  EXPECT_EQ(own->Rect.Left, 100 + kColumnStep);
+  EXPECT_EQ(Pixel(100, fixed->Rect.Top + 5), clBlack);
+}
+
+TEST_F(PrintPreviewTest, ShrinkingLeavesANarrowGridAloneAndAlwaysWidensIt) {
+  grid->SetColCount(2);
+  Settings().SetFitToPage(fpShrink);
+  PreviewPage(1, 1000, 800);
+  EXPECT_EQ(grid->PrintColWidth(0), kColumnWidth);
+  EXPECT_EQ(grid->PrintColWidth(1), kColumnWidth);
+
+  Settings().SetFitToPage(fpAlways);
+  PreviewPage(1, 1000, 800);
+  // (1000 - 200 - 80) / (588 - 80) of 254, truncated.
+  const int32_t widened = static_cast<int32_t>(kColumnWidth * (720.0 / 508.0));
+  EXPECT_EQ(grid->PrintColWidth(0), widened);
+  EXPECT_EQ(grid->PrintColWidth(1), widened);
+  EXPECT_EQ(grid->PrintColOffset(1), 100 + widened + 40);
+  const int32_t y = Find(0, 0)->Rect.Top + 5;
+  EXPECT_EQ(Pixel(100 + widened + 40 - 1, y), clBlack);
+  EXPECT_EQ(Pixel(100 + kColumnStep - 1, y), clWhite);
+}
+
+TEST_F(PrintPreviewTest, FittingToHalfTheWidthHalvesTheTableTextButNotTheHeader) {
+  grid->SetColCount(2);
+  grid->SetCells(0, 0, u"HHHH");
+  Settings().SetBorders(pbNoborder);
+  Settings().SetTitle(ppTopLeft);
+  Settings().SetTitleText(u"HHHH");
+  Settings().Font()->SetSize(20);
+  Settings().HeaderFont()->SetSize(20);
+  // (534 - 200 - 80) / (588 - 80) = 0.5
+  const auto inkOf = [&](TFitToPage fit) {
+    Settings().SetFitToPage(fit);
+    PreviewPage(1, 534, 800);
+    const int32_t tableTop = Find(0, 0)->Rect.Top;
+    const auto header = InkRows({0, 0, 534, tableTop});
+    const auto cell = InkRows({0, tableTop, 534, 800});
+    return std::make_pair(header.second - header.first, cell.second - cell.first);
+  };
+  const auto whole = inkOf(fpNever);
+  const auto half = inkOf(fpAlways);
+  EXPECT_EQ(grid->PrintColWidth(0), kColumnWidth / 2);
+  ASSERT_GT(whole.second, 10);
+  EXPECT_EQ(half.first, whole.first);
+  EXPECT_NEAR(half.second, whole.second / 2.0, 2.0);
+}
+
+TEST_F(PrintPreviewTest, ARowThatDoesNotFitAboveTheFooterStartsTheNextPage) {
+  grid->SetRowCount(8);
+  PreviewPage(1, 1000, 700);
+  const std::vector<int32_t> roomy = RowsPrinted();
+  ASSERT_GE(roomy.size(), 3u);
+  ASSERT_LT(static_cast<int32_t>(roomy.size()), 8);
+  const int32_t pitch = Find(0, 1)->Rect.Top - Find(0, 0)->Rect.Top;
+
+  Settings().SetFooterSize(100 + pitch);
+  PreviewPage(1, 1000, 700);
+  EXPECT_EQ(RowsPrinted().size(), roomy.size() - 1);
+  PreviewPage(2, 1000, 700);
+  EXPECT_EQ(RowsPrinted().front(), roomy.back());
+}
+
+TEST_F(PrintPreviewTest, ANewPageAskedForBeforeARowStartsItThere) {
+  grid->SetRowCount(5);
+  grid->OnPrintNewPage = [](TObject*, int32_t ARow, bool& NewPage) { NewPage = ARow == 2; };
+  PreviewPage(1, 1400, 2000);
+  EXPECT_EQ(grid->FPrintPageNum, 2);
+  EXPECT_EQ(RowsPrinted(), (std::vector<int32_t>{0, 1}));
+  PreviewPage(2, 1400, 2000);
+  EXPECT_EQ(RowsPrinted(), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(Find(0, 2)->Rect.Top, 120);
+}
+
+TEST_F(PrintPreviewTest, CountingAndDrawingGiveTheSamePageCount) {
+  struct Layout {
+    int32_t rows, fixedRows, fixedCols;
+    bool repeat;
+    int32_t width, height;
+  };
+  const Layout layouts[] = {
+      {6, 0, 0, false, 1000, 2000}, {30, 0, 0, false, 700, 600}, {30, 1, 1, true, 700, 600}, {50, 2, 1, true, 1000, 500}};
+  for (const Layout& l : layouts) {
+    grid->SetRowCount(l.rows);
+    grid->SetFixedRows(l.fixedRows);
+    grid->SetFixedCols(l.fixedCols);
+    Settings().SetRepeatFixedRows(l.repeat);
+    Settings().SetRepeatFixedCols(l.repeat);
+    const auto [counted, drawn] = CountAndDraw(l.width, l.height);
+    EXPECT_GE(counted, 1);
+    EXPECT_EQ(counted, drawn) << l.rows << " rows on " << l.width << " x " << l.height;
+  }
+}
+
+TEST_F(PrintPreviewTest, PreviewPageTwoDrawsOnlyThatPageAfterTheFullCount) {
+  grid->SetRowCount(20);
+  PreviewPage(1, 1000, 700);
+  const std::vector<int32_t> first = RowsPrinted();
+  int32_t seenCount = 0;
+  grid->OnPrintStart = [&](TObject*, int32_t NrOfPages, int32_t&, int32_t&) { seenCount = NrOfPages; };
+  PreviewPage(2, 1000, 700);
+  EXPECT_EQ(grid->PreviewPage(), 2);
+  EXPECT_GE(seenCount, 3);
+  EXPECT_EQ(seenCount, grid->FPrintPageNum);
+  const std::vector<int32_t> second = RowsPrinted();
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front(), first.back() + 1);
+  EXPECT_EQ(second.size(), first.size());
+}
+
+TEST_F(PrintPreviewTest, ARefusedPageRangeDrawsNothing) {
+  grid->OnPrintStart = [](TObject*, int32_t, int32_t& FromPage, int32_t& ToPage) {
+    FromPage = 2;
+    ToPage = 1;
+  };
+  PreviewPage(1, 1000, 700);
+  EXPECT_TRUE(Printed.empty());
+  EXPECT_EQ(InkIn({0, 0, 1000, 700}), 0);
+}
+
+TEST_F(PrintPreviewTest, TheCallersMappingModeComesBackAlsoAfterAFailure) {
+  NewPage(1000, 700);
+  HDC dc = Page.Canvas()->Handle();
+  SetMapMode(dc, MM_TEXT);
+  grid->SetPreviewPage(1);
+  grid->PrintPreview(Page.Canvas(), {0, 0, 1000, 700});
+  EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+  EXPECT_FALSE(grid->IsPrintPreview());
+
+  bool previewing = false;
+  grid->OnPrintPage = [&](TObject*, TCanvas*, int32_t, int32_t, int32_t) {
+    previewing = grid->IsPrintPreview();
+    throw std::runtime_error("stop");
+  };
+  EXPECT_THROW(grid->PrintPreview(Page.Canvas(), {0, 0, 1000, 700}), std::runtime_error);
+  EXPECT_TRUE(previewing);
+  EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+  EXPECT_FALSE(grid->IsPrintPreview());
+
+  grid->OnPrintPage = nullptr;
+  SetMapMode(dc, MM_TWIPS);
+  grid->PrintDraw(Page.Canvas(), {10, 10, 500, 600});
+  EXPECT_EQ(GetMapMode(dc), MM_TWIPS);
+}
+
+TEST_F(PrintPreviewTest, DrawingIntoARectanglePlacesPageOneThere) {
+  NewPage(1000, 900);
+  grid->PrintDraw(Page.Canvas(), {200, 100, 1000, 900});
+  const PrintedCell* cell = Find(0, 0);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->Rect.Top, 100 + 120);
+  EXPECT_EQ(Pixel(200 + 100, 100 + 130), clBlack);
+  EXPECT_EQ(InkIn({0, 0, 200, 900}), 0);
+}
+
+TEST_F(PrintPreviewTest, ACheckBoxReachesDownFromItsBoxTop) {
+  Settings().SetBorders(pbNoborder);
+  Settings().SetPrintGraphics(true);
+  grid->SetColCount(3);  // one band
+  grid->AddCheckBox(1, 1, true, false);
+  PreviewPage(1, 1000, 800);
+  const PrintedCell* cell = Find(1, 1);
+  ASSERT_NE(cell, nullptr);
+  const int32_t top = cell->Rect.Top;
+  const int32_t left = grid->PrintColOffset(1), right = left + grid->PrintColWidth(1);
+  const auto rows = InkRows({left, top - 60, right, top + 80});
+  // A square of the box's scaled height from the cell's top down the page.
+  const int32_t side = static_cast<int32_t>(std::lround(grid->GetCellGraphicSize(1, 1).y * 254.0 / 96));
+  ASSERT_GE(rows.first, 0);
+  EXPECT_GE(rows.first, top);
+  EXPECT_LE(rows.second, top + side + 1);
+  EXPECT_GT(rows.second, top + side / 2);
+}
+
+}  // namespace

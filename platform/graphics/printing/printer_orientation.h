@@ -1,0 +1,3 @@
+#pragma once
+// Which way a printed page stands.
+enum TPrinterOrientation { poPortrait, poLandscape };

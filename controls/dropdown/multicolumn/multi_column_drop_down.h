@@ -146,7 +146,6 @@ class TDazMultiColumnDropDown : public TDazCustomDropDown {
   void UpdateLookupItems();
   // Whether the edit completes and steps at all.
   bool LookupActive() const { return FLookupColumn >= 0 && FItems->Count() > 0; }
-  String MatchCaseText(const String& s) const;
   String LookupText(int32_t index) const;
   void ListSelectCell(int32_t ARow, bool& CanSelect);
   void ListSelect();

@@ -2,6 +2,7 @@
 // type-ahead search, and the keys that step through the items.
 #include <algorithm>
 
+#include "controls/dropdown/edit/lookup_completion.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/string_utils.h"
@@ -17,8 +18,6 @@ constexpr char16_t kBackspaceChar = 8, kTabChar = 9, kEnterChar = 13, kEscapeCha
 bool StartsWith(const String& text, const String& start) { return text.compare(0, start.size(), start) == 0; }
 
 }  // namespace
-
-String TDazMultiColumnDropDown::MatchCaseText(const String& s) const { return FMatchCase ? s : AnsiUpperCase(s); }
 
 // The edit.
 
@@ -77,19 +76,16 @@ void TDazMultiColumnDropDown::HandleTextChange() {
   const String text = WindowText();
   SetModifiedState(!text.empty());
   const String typed = text.substr(0, std::min<size_t>(std::max(SelStart(), 0), text.size()));
-  const String key = MatchCaseText(typed);
   // Nothing typed completes nothing: an emptied edit stays empty.
-  if (key.empty()) return;
+  if (typed.empty()) return;
   TScopedValue<bool> noCompletion(FWorkMode, false);
-  for (int32_t i = 0; i < FLookupItems->Count(); ++i) {
-    const String entry = FLookupItems->Strings(i);
-    if (!StartsWith(MatchCaseText(entry), key)) continue;
-    SetWindowText(typed + entry.substr(typed.size()));
-    FItemIndex = FItemIdx = i;
-    FItemSel = static_cast<int32_t>(key.size());
+  if (const auto completion = dropdown::CompleteFromLookup(*FLookupItems, typed, FMatchCase)) {
+    SetWindowText(completion->Text);
+    FItemIndex = FItemIdx = completion->Index;
+    FItemSel = completion->SelStart;
     FItemChange = true;
-    SetSelStart(FItemSel);
-    SetSelLength(static_cast<int32_t>(entry.size() - typed.size()));
+    SetSelStart(completion->SelStart);
+    SetSelLength(completion->SelLength);
     return;
   }
   if (typed != text) SetWindowText(typed);

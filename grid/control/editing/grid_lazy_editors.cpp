@@ -13,6 +13,7 @@
 #include "grid/editors/pickers/grid_color_drop_down.h"
 #include "grid/editors/dropdowns/grid_detail_drop_down.h"
 #include "grid/editors/pickers/grid_image_drop_down.h"
+#include "grid/editors/dropdowns/grid_daz_grid_drop_down.h"
 #include "grid/editors/dropdowns/grid_grid_drop_down.h"
 #include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/pickers/grid_timepicker_drop_down.h"
@@ -174,6 +175,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
     editor = picker;
   } else if (Kind == edGridDropDown) {
     editor = new TGridGridDropDown(this);
+  } else if (Kind == edDazGridDropDown) {
+    editor = new TGridDazGridDropDown(this);
   } else if (Kind == edCalculatorDropDown) {
     auto* calculator = new TGridCalculatorDropDown(this);
     calculator->SetEditorEnabled(true);
@@ -345,6 +348,8 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     colorPicker->StartEdit(EditedCellColor(ACol, ARow));
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
+  } else if (auto* gridList = dynamic_cast<TGridDazGridDropDown*>(editor)) {
+    gridList->LoadCellText(text);
   } else if (auto* detail = dynamic_cast<TGridDetailPickerDropDown*>(editor)) {
     detail->StartEdit(text);
   } else {

@@ -6,7 +6,7 @@
 #include "grid/editors/dropdowns/grid_detail_drop_down.h"
 #include "grid/editors/pickers/grid_image_drop_down.h"
 #include "grid/editors/dropdowns/grid_grid_drop_down.h"
-#include "grid/editors/dropdowns/grid_pending_drop_downs.h"
+#include "grid/editors/dropdowns/grid_daz_grid_drop_down.h"
 #include "grid/editors/pickers/grid_timepicker_drop_down.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/exceptions.h"

@@ -1,0 +1,156 @@
+// The popup's life cycle and the list's handlers: the list is reloaded, set
+// up and bound before each drop-down, and its choice read back on closing.
+#include <algorithm>
+
+#include "controls/dropdown/popup/drop_down_form.h"
+#include "grid/dropdown/custom_grid_drop_down.h"
+#include "grid/options/sort_settings.h"
+#include "platform/rtl/scoped_value.h"
+
+void TCustomDazGridDropDown::BeforeDropDown() {
+  DropDownForm()->SetCancelOnDeActivate(false);
+  if (FDazColGrid) {
+    FDazColGrid->LoadFromDropDown();
+    FDazColGrid->SetColor(DropDownColor());
+    TSortSettings* sort = FDazColGrid->SortSettings();
+    sort->SetShow(FSorting != gsNone);
+    sort->SetIndexShow(FSorting == gsMultiColumn);
+    FBalloonInit = false;
+    BindListEvents();
+    ApplyListOptions();
+  }
+  if (FUseItems) {
+    // The application may still change the items here.
+    TDazCustomDropDown::BeforeDropDown();
+    if (FDazColGrid) {
+      FDazColGrid->SetRowCount(Items()->Count() + 1);
+      FDazColGrid->SetFixedRows(1);
+      LoadItems();
+    }
+  }
+  if (FDazColGrid) {
+    LocateCurrentRow();
+    SortListAtOpening();
+  }
+  FOldItemIndex = FItemIndex;
+  if (!FUseItems) TDazCustomDropDown::BeforeDropDown();
+}
+
+void TCustomDazGridDropDown::ApplyListOptions() {
+  griddropdown::TDazColGrid& grid = *FDazColGrid;
+  grid.SetBands(FBands.get());
+  grid.SetMouseActions(FMouseActions.get());
+  grid.SetNavigation(FNavigation.get());
+  grid.SetSearchFooter(FSearchFooter.get());
+  TGridOptions options = grid.Options();
+  options.Include(goThumbTracking);
+  if (FRowSelect)
+    options.Include(goRowSelect);
+  else
+    options.Exclude(goRowSelect);
+  if (FGridEditable)
+    options.Include(goEditing);
+  else
+    options.Exclude(goEditing);
+  grid.SetOptions(options);
+  grid.SetGridImages(FGridImages);
+  grid.OnCanSort = [this](TObject* Sender, int32_t ACol, bool& DoSort) {
+    ListCanSort();
+    DoGridCanSort(Sender, ACol, DoSort);
+  };
+  grid.OnClickSort = [this](TObject* Sender, int32_t ACol) {
+    ListClickSort();
+    DoGridClickSort(Sender, ACol);
+  };
+  grid.OnSelectCell = [this](TObject*, int32_t, int32_t ARow, bool&) { ListSelectCell(ARow); };
+  grid.SetComponentStyle(GetComponentStyle());
+}
+
+void TCustomDazGridDropDown::LocateCurrentRow() {
+  griddropdown::TDazColGrid& grid = *FDazColGrid;
+  // Placing the highlight is no choice: the selection stays until the user picks.
+  TScopedValue<bool> opening(FOpening, true);
+  const bool hasDataRow = grid.RowCount() > grid.FixedRows();
+  if (FUseItems) {
+    const int32_t row = RowOfItem(FItemIndex);
+    if (row >= grid.FixedRows() && row < grid.RowCount()) grid.SetRow(row);
+    return;
+  }
+  if (!hasDataRow) return;
+  String found;
+  const int32_t row = FindLookupItem(Text(), found);
+  grid.SetRow(row >= grid.FixedRows() ? row : grid.FixedRows());
+}
+
+void TCustomDazGridDropDown::SortListAtOpening() {
+  TSortSettings* sort = FDazColGrid->SortSettings();
+  if (sort->Column() >= 0 && sort->Show()) FDazColGrid->QSort();
+}
+
+void TCustomDazGridDropDown::OpenDropDownForm() {
+  TDazCustomDropDown::OpenDropDownForm();
+  if (!FDazColGrid) return;
+  if (!FUseItems)
+    while (FColumns->Count() < FDazColGrid->ColCount()) FColumns->Add();
+  if (!DroppedDown()) return;
+  SizeColumnsToDropDown();
+  griddropdown::TDazColGrid& grid = *FDazColGrid;
+  if (grid.RowCount() - grid.FixedRows() > grid.VisibleRowCount()) {
+    const int32_t row = grid.Row();
+    if (row >= grid.TopRow() + grid.VisibleRowCount() || row < grid.TopRow()) grid.SetTopRow(row);
+  }
+  FSelRow = grid.Row();
+  grid.SetTabStop(true);
+  if (grid.CanFocus()) grid.SetFocus();
+}
+
+void TCustomDazGridDropDown::CloseDropDownForm(bool CancelChanges) {
+  TDropDownForm* popup = DropDownForm();
+  if (popup && popup->Visible()) {
+    if (CancelChanges) {
+      SetItemIndex(FOldItemIndex);
+    } else if (FDazColGrid && FDazColGrid->ConfirmSelection()) {
+      SetItemIndex(FUseItems ? ItemOfRow(FSelRow) : FSelRow - FDazColGrid->FixedRows());
+      FOldItemIndex = FItemIndex;
+    }
+  }
+  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+}
+
+void TCustomDazGridDropDown::DoEnter() {
+  TDazCustomDropDown::DoEnter();
+  if (FDazColGrid) FDazColGrid->RemoveAllFilters();
+  FLookupEntry.clear();
+}
+
+// The list's handlers.
+
+void TCustomDazGridDropDown::ListSelectCell(int32_t ARow) {
+  FSelRow = ARow;
+  if (FOpening || FDazColGrid->MouseWheelSelection()) return;
+  if (FUseItems) {
+    SetItemIndex(ItemOfRow(ARow));
+    return;
+  }
+  {
+    TScopedValue<bool> noCompletion(FWorkMode, false);
+    SetText(RowLookupText(ARow));
+  }
+  SetItemIndex(ARow - FDazColGrid->FixedRows());
+}
+
+void TCustomDazGridDropDown::ListSelect() {
+  if (FDazColGrid->ConfirmSelection()) {
+    const int32_t row = FDazColGrid->Row();
+    SetItemIndex(FUseItems ? ItemOfRow(row) : row - FDazColGrid->FixedRows());
+  }
+  CloseDropDownForm(false);
+  if (OnSelect) OnSelect(this);
+}
+
+void TCustomDazGridDropDown::ListCanSort() { FTempItemIndex = FItemIndex; }
+
+void TCustomDazGridDropDown::ListClickSort() {
+  const int32_t row = RowOfItem(FTempItemIndex);
+  if (row >= FDazColGrid->FixedRows() && row < FDazColGrid->RowCount()) FDazColGrid->SetRow(row);
+}

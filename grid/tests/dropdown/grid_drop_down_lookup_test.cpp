@@ -1,0 +1,177 @@
+// The grid drop-down's type-ahead: lookup, narrowing down and no lookup in
+// the open list and the edit, with items and with the application's cells.
+#include "grid/tests/dropdown/grid_drop_down_fixture.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+class GridDropDownLookup : public GridDropDownFixture {
+ protected:
+  void SetUp() override {
+    GridDropDownFixture::SetUp();
+    AddColumns({u"Fruit"});
+    AddItems({{u"Apple"}, {u"Grape"}, {u"Pineapple"}, {u"#1 Plum"}, {u"(Cherry)"}});
+  }
+};
+
+TEST_F(GridDropDownLookup, NarrowingDownKeepsTheRowsContainingTheEntry) {
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  Type(u"app");
+  griddropdown::TDazColGrid* list = List();
+  ASSERT_EQ(list->RowCount(), 3);
+  EXPECT_EQ(list->Cells(0, 1), u"Apple");
+  EXPECT_EQ(list->Cells(0, 2), u"Pineapple");
+  EXPECT_EQ(Drop->Text(), u"Apple");
+  EXPECT_EQ(Drop->SelText(), u"le");
+  EXPECT_EQ(list->Row(), 1);
+}
+
+TEST_F(GridDropDownLookup, NarrowingToNothingKeepsTheHeaderAndBackspaceWidensAgain) {
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  Type(u"app");
+  ASSERT_EQ(List()->RowCount(), 3);
+  // The first Backspace takes the completed "le", the second a typed character.
+  char16_t backspace = u'\b';
+  List()->OnKeyPress(List(), backspace);
+  EXPECT_EQ(Drop->LookupEntry(), u"app");
+  EXPECT_EQ(Drop->Text(), u"App");
+  EXPECT_EQ(List()->RowCount(), 3);
+  backspace = u'\b';
+  List()->OnKeyPress(List(), backspace);
+  EXPECT_EQ(Drop->LookupEntry(), u"ap");
+  EXPECT_EQ(List()->RowCount(), 4);  // Apple, Grape, Pineapple
+  Type(u"x");
+  EXPECT_EQ(List()->RowCount(), 1);
+  EXPECT_EQ(List()->Cells(0, 0), u"Fruit");
+}
+
+TEST_F(GridDropDownLookup, TheEditGettingTheFocusBringsAllRowsBack) {
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  Type(u"app");
+  ASSERT_EQ(List()->RowCount(), 3);
+  Press(VK_ESCAPE);
+  Drop->DoEnter();
+  EXPECT_EQ(List()->RowCount(), 6);
+}
+
+TEST_F(GridDropDownLookup, NarrowingPersistsAcrossReopening) {
+  Drop->SetLookupMethod(lmNarrowDown);
+  Open();
+  Type(u"gr");
+  Press(VK_ESCAPE);
+  Open();
+  ASSERT_EQ(List()->RowCount(), 2);
+  EXPECT_EQ(List()->Cells(0, 1), u"Grape");
+}
+
+TEST_F(GridDropDownLookup, LookupInTheOpenListMovesToTheFirstMatchingRow) {
+  struct Case {
+    const char16_t* typed;
+    int32_t row;
+    const char16_t* text;
+  };
+  // Characters sharing codes with navigation keys search like any other.
+  for (const Case& c : {Case{u"gr", 2, u"Grape"}, Case{u"pi", 3, u"Pineapple"}, Case{u"#", 4, u"#1 Plum"},
+                        Case{u"(", 5, u"(Cherry)"}}) {
+    SCOPED_TRACE(StringToUtf8(c.typed));
+    Open();
+    Type(c.typed);
+    EXPECT_EQ(List()->Row(), c.row);
+    EXPECT_EQ(Drop->Text(), c.text);
+    EXPECT_EQ(Drop->ItemIndex(), c.row - 1);
+    Press(VK_ESCAPE);
+  }
+}
+
+TEST_F(GridDropDownLookup, ListStyleWithACharacterMatchingNothingClearsTheEntryAndChangesNothing) {
+  Drop->SetStyle(dsDropDownList);
+  Drop->SetItemIndex(1);
+  Open();
+  Type(u"p");
+  ASSERT_EQ(Drop->LookupEntry(), u"p");
+  ASSERT_EQ(Drop->Text(), u"Pineapple");
+  Type(u"q");
+  EXPECT_EQ(Drop->LookupEntry(), u"");
+  EXPECT_EQ(Drop->Text(), u"Pineapple");
+  EXPECT_EQ(List()->Row(), 3);
+}
+
+TEST_F(GridDropDownLookup, ListStyleStartsOverWithTheKeyAlone) {
+  Drop->SetStyle(dsDropDownList);
+  Open();
+  Type(u"pg");
+  EXPECT_EQ(Drop->LookupEntry(), u"g");
+  EXPECT_EQ(Drop->Text(), u"Grape");
+}
+
+TEST_F(GridDropDownLookup, NoLookupLeavesTheListAlone) {
+  Drop->SetLookupMethod(lmNone);
+  Open();
+  Type(u"g");
+  EXPECT_EQ(Drop->LookupKey(u'g'), -1);
+  EXPECT_EQ(List()->Row(), 1);
+}
+
+TEST_F(GridDropDownLookup, AMatchFurtherDownScrollsToTheTop) {
+  Drop->Items()->Clear();
+  AddNumberedItems(40);
+  Open();
+  griddropdown::TDazColGrid* list = List();
+  ASSERT_LT(list->VisibleRowCount(), 40);
+  Type(u"fish 25");
+  EXPECT_EQ(list->Row(), 26);
+  EXPECT_EQ(list->TopRow(), 26);
+}
+
+TEST_F(GridDropDownLookup, AnEnterInTheEditStaysOutOfTheEntry) {
+  FocusEdit();
+  Press(VK_RETURN);
+  EXPECT_EQ(Drop->LookupEntry(), u"");
+  Drop->SetText(String());
+  Type(u"g");
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Drop->Text(), u"Grape");
+}
+
+TEST_F(GridDropDownLookup, TypingInTheEditCompletesTheWholeRest) {
+  // The edit's completion alone: the type-ahead would show the item as stored.
+  Drop->SetLookupMethod(lmNone);
+  Drop->Items()->Clear();
+  const String longName = u"Salmon" + String(300, u'x');
+  AddItems({{longName.c_str()}});
+  FocusEdit();
+  Drop->SetText(String());
+  Type(u"sal");
+  EXPECT_EQ(Drop->Text(), longName);
+  EXPECT_EQ(Drop->SelText(), longName.substr(3));
+  EXPECT_EQ(Drop->ItemIndex(), 0);
+}
+
+TEST_F(GridDropDownLookup, AutoShowOpensThePopupOnTyping) {
+  Drop->SetAutoShowDropDown(true);
+  FocusEdit();
+  Type(u"a");
+  EXPECT_TRUE(Drop->DroppedDown());
+}
+
+TEST_F(GridDropDownLookup, WithoutItemsTheCellsAreSearchedAndRowsReported) {
+  Drop->SetUseItems(false);
+  griddropdown::TDazColGrid* list = List();
+  list->SetColCount(1);
+  list->SetRowCount(4);
+  const char16_t* fish[] = {u"Fish", u"Roach", u"Rudd", u"Tench"};
+  for (int32_t r = 0; r < 4; ++r) list->SetCells(0, r, fish[r]);
+  Open();
+  Type(u"ru");
+  EXPECT_EQ(list->Row(), 2);
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Drop->Text(), u"Rudd");
+  Press(VK_RETURN);
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+  EXPECT_EQ(Selects, 1);
+}
+
+}  // namespace

@@ -236,8 +236,11 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
     EXPECT_FALSE(first->Visible());
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
-  // The drop-down still to come, and kinds of no drop-down, have no editor.
-  for (TEditorType kind : {edDazGridDropDown, edNormal}) EXPECT_EQ(grid.DropDownEditor(kind), nullptr);
+  TDazCustomDropDown* gridDropDown = grid.DropDownEditor(edDazGridDropDown);
+  ASSERT_NE(gridDropDown, nullptr);
+  EXPECT_EQ(grid.DropDownEditor(edDazGridDropDown), gridDropDown);
+  // Kinds of no drop-down have no editor.
+  EXPECT_EQ(grid.DropDownEditor(edNormal), nullptr);
 }
 
 TEST(GridOperationsTest, TheTextEditorIsThereOnlyOnceATextEditBegan) {

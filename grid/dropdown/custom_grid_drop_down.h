@@ -278,19 +278,17 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   virtual void DoGridColumnMove(TObject* Sender, int32_t ACol, bool& Allow);
   virtual void DoGridColumnMoving(TObject* Sender, int32_t ACol, bool& Allow);
   virtual void DoGridColumnMoved(TObject* Sender, int32_t FromIndex, int32_t ToIndex);
-  virtual void DoGridCustomCellDraw(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow,
-                                    TGridDrawState AState, TRect ARect, bool Printing);
+  virtual void DoGridCustomCellDraw(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow, TGridDrawState AState,
+                                    TRect ARect, bool Printing);
   virtual void DoGridCustomCellBkgDraw(TObject* Sender, TCanvas* Canvas, int32_t ACol, int32_t ARow,
                                        TGridDrawState AState, TRect ARect, bool Printing);
   virtual void DoGridCellBalloon(TObject* Sender, int32_t ACol, int32_t ARow, String& ATitle, String& AText,
                                  int32_t& AIcon);
-  virtual void DoGridGetAlignment(TObject* Sender, int32_t ARow, int32_t ACol, TAlignment& HAlign,
-                                  TVAlignment& VAlign);
+  virtual void DoGridGetAlignment(TObject* Sender, int32_t ARow, int32_t ACol, TAlignment& HAlign, TVAlignment& VAlign);
   virtual void DoGridGetCellColor(TObject* Sender, int32_t ARow, int32_t ACol, TGridDrawState AState, TBrush* ABrush,
                                   TFont* AFont);
   virtual void DoGridGetCellGradient(TObject* Sender, int32_t ARow, int32_t ACol, TColor& ColorFrom, TColor& ColorTo,
-                                     TColor& ColorMirrorFrom, TColor& ColorMirrorTo,
-                                     TCellGradientDirection& Direction);
+                                     TColor& ColorMirrorFrom, TColor& ColorMirrorTo, TCellGradientDirection& Direction);
   virtual void DoGridGetFloatFormat(TObject* Sender, int32_t ACol, int32_t ARow, bool& IsFloat, String& FloatFormat);
   virtual void DoGridGetEditorType(TObject* Sender, int32_t ACol, int32_t ARow, TEditorType& AEditor);
   virtual void DoGridGetEditorProp(TObject* Sender, int32_t ARow, int32_t ACol);

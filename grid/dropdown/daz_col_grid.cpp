@@ -11,7 +11,9 @@
 namespace griddropdown {
 
 TDazColGrid::TDazColGrid(TComponent* AOwner)
-    : TRevUvarorEvur(AOwner), FColumns(std::make_unique<TDropDownColumns>(this)), FHeaderFont(std::make_unique<TFont>()) {
+    : TRevUvarorEvur(AOwner),
+      FColumns(std::make_unique<TDropDownColumns>(this)),
+      FHeaderFont(std::make_unique<TFont>()) {
   SetFixedRowAlways(true);
   SetFixedCols(0);
   SetFixedRows(1);

@@ -29,7 +29,9 @@ bool IsListKey(WORD Key) {
 
 int32_t TCustomDazGridDropDown::FindLookupItem(const String& S, String& Text) const {
   const String wanted = FCaseSensitive ? S : AnsiUpperCase(S);
-  const auto matches = [&](const String& text) { return StartsWith(FCaseSensitive ? text : AnsiUpperCase(text), wanted); };
+  const auto matches = [&](const String& text) {
+    return StartsWith(FCaseSensitive ? text : AnsiUpperCase(text), wanted);
+  };
   if (FUseItems) {
     for (int32_t i = 0; i < Items()->Count(); ++i) {
       const griddropdown::TDropDownItem* item = Items()->Items(i);
@@ -150,7 +152,8 @@ void TCustomDazGridDropDown::DropDownControlKeyPress(char16_t& Key) {
   } else if (FDazColGrid) {
     const int32_t found = LookupKey(Key);
     int32_t row = -1;
-    if (found >= 0) row = FLookupMethod == lmNarrowDown ? FDazColGrid->FixedRows() : FUseItems ? RowOfItem(found) : found;
+    if (found >= 0)
+      row = FLookupMethod == lmNarrowDown ? FDazColGrid->FixedRows() : FUseItems ? RowOfItem(found) : found;
     griddropdown::TDazColGrid& grid = *FDazColGrid;
     if (row >= grid.FixedRows() && row < grid.RowCount()) {
       if (grid.RowCount() - grid.FixedRows() > grid.VisibleRowCount()) grid.SetTopRow(row);

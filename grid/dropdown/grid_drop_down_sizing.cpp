@@ -58,8 +58,9 @@ void TCustomDazGridDropDown::WordWrapRowHeights() {
   for (int32_t row = fixed; row < FDazColGrid->RowCount(); ++row) {
     int32_t height = kMinWrappedRowHeight;
     for (int32_t c : wrapped) {
-      const String text = FUseItems ? (row - fixed < Items()->Count() ? Items()->Items(row - fixed)->ColumnText(c) : String())
-                                    : FDazColGrid->Cells(c, row);
+      const String text = FUseItems
+                              ? (row - fixed < Items()->Count() ? Items()->Items(row - fixed)->ColumnText(c) : String())
+                              : FDazColGrid->Cells(c, row);
       if (text.empty()) continue;
       canvas->SetFont(FColumns->Items(c)->Font());
       TRect bounds{0, 0, FDazColGrid->ColWidths(c), 0};

@@ -113,6 +113,7 @@ class TGridImageDropDown;
 class TGridColorDropDown;
 class TGridTimepickerDropDown;
 class TGridGridDropDown;
+class TGridDazGridDropDown;
 class TGridCalculatorDropDown;
 enum TSortDirection : uint8_t;
 
@@ -1513,6 +1514,8 @@ class TRevUvarorEvur : public TBaseGrid,
   TGridGridDropDown* GridDropDown();
   TGridCalculatorDropDown* CalculatorDropDown();
   TGridDetailPickerDropDown* DetailPickerDropDown();
+  // The editor whose popup hosts a full grid.
+  TGridDazGridDropDown* DazGridDropDown();
   // The drop-down editor of a drop-down kind, made on first read for the
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);

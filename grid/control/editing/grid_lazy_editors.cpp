@@ -140,6 +140,10 @@ TGridGridDropDown* TRevUvarorEvur::GridDropDown() {
   return static_cast<TGridGridDropDown*>(DropDownEditor(edGridDropDown));
 }
 
+TGridDazGridDropDown* TRevUvarorEvur::DazGridDropDown() {
+  return static_cast<TGridDazGridDropDown*>(DropDownEditor(edDazGridDropDown));
+}
+
 TGridCalculatorDropDown* TRevUvarorEvur::CalculatorDropDown() {
   return static_cast<TGridCalculatorDropDown*>(DropDownEditor(edCalculatorDropDown));
 }

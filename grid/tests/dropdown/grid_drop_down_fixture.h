@@ -11,8 +11,8 @@
 // Opens the drop-down's protected steps to the tests.
 class TTestGridDropDown : public TCustomDazGridDropDown {
  public:
-  using TCustomDazGridDropDown::TCustomDazGridDropDown;
   using TCustomDazGridDropDown::DoEnter;
+  using TCustomDazGridDropDown::TCustomDazGridDropDown;
   using TCustomDazGridDropDown::VersionNumber;
 };
 

@@ -31,34 +31,32 @@ struct ForwardCase {
 };
 
 TEST_F(GridDropDownForwarding, TheBoundEventsReportTheHostedGrid) {
-  const auto record = [](std::vector<TObject*>& to) { return [&to](TObject* Sender, auto&&...) { to.push_back(Sender); }; };
+  const auto record = [](std::vector<TObject*>& to) {
+    return [&to](TObject* Sender, auto&&...) { to.push_back(Sender); };
+  };
   const std::vector<ForwardCase> cases = {
       {"AnchorEnter", [&](auto* d, auto& s) { d->OnGridAnchorEnter = record(s); },
        [](auto* g) { g->OnAnchorEnter(g, 1, 0, u"a"); }},
       {"AnchorExit", [&](auto* d, auto& s) { d->OnGridAnchorExit = record(s); },
        [](auto* g) { g->OnAnchorExit(g, 1, 0, u"a"); }},
-      {"AnchorHint",
-       [&](auto* d, auto& s) { d->OnGridAnchorHint = record(s); },
+      {"AnchorHint", [&](auto* d, auto& s) { d->OnGridAnchorHint = record(s); },
        [](auto* g) {
          String a = u"a";
          g->OnAnchorHint(g, 1, 0, a);
        }},
-      {"CustomCompare",
-       [&](auto* d, auto& s) { d->OnGridCustomCompare = record(s); },
+      {"CustomCompare", [&](auto* d, auto& s) { d->OnGridCustomCompare = record(s); },
        [](auto* g) {
          int32_t r = 0;
          g->OnCustomCompare(g, u"a", u"b", r);
        }},
-      {"RawCompare",
-       [&](auto* d, auto& s) { d->OnGridRawCompare = record(s); },
+      {"RawCompare", [&](auto* d, auto& s) { d->OnGridRawCompare = record(s); },
        [](auto* g) {
          int32_t r = 0;
          g->OnRawCompare(g, 0, 1, 2, r);
        }},
       {"SpinClick", [&](auto* d, auto& s) { d->OnGridSpinClick = record(s); },
        [](auto* g) { g->OnSpinClick(g, 0, 1, 5, true); }},
-      {"ColumnSize",
-       [&](auto* d, auto& s) { d->OnGridColumnSize = record(s); },
+      {"ColumnSize", [&](auto* d, auto& s) { d->OnGridColumnSize = record(s); },
        [](auto* g) {
          bool allow = true;
          g->OnColumnSize(g, 0, allow);
@@ -71,20 +69,17 @@ TEST_F(GridDropDownForwarding, TheBoundEventsReportTheHostedGrid) {
        [](auto* g) { g->OnRowSizing(g, 1, 30); }},
       {"EndRowSize", [&](auto* d, auto& s) { d->OnGridEndRowSize = record(s); },
        [](auto* g) { g->OnEndRowSize(g, 1); }},
-      {"RowMoved", [&](auto* d, auto& s) { d->OnGridRowMoved = record(s); },
-       [](auto* g) { g->OnRowMoved(g, 1, 2); }},
+      {"RowMoved", [&](auto* d, auto& s) { d->OnGridRowMoved = record(s); }, [](auto* g) { g->OnRowMoved(g, 1, 2); }},
       {"ColumnMoved", [&](auto* d, auto& s) { d->OnGridColumnMoved = record(s); },
        [](auto* g) { g->OnColumnMoved(g, 0, 1); }},
       {"GetEditorProp", [&](auto* d, auto& s) { d->OnGridGetEditorProp = record(s); },
        [](auto* g) { g->OnGetEditorPropInt(g, 1, 0); }},
-      {"GetDiplText",
-       [&](auto* d, auto& s) { d->OnGridGetDiplText = record(s); },
+      {"GetDiplText", [&](auto* d, auto& s) { d->OnGridGetDiplText = record(s); },
        [](auto* g) {
          String v;
          g->OnGetDisplText(g, 0, 1, v);
        }},
-      {"Hint",
-       [&](auto* d, auto& s) { d->OnGridHint = record(s); },
+      {"Hint", [&](auto* d, auto& s) { d->OnGridHint = record(s); },
        [](auto* g) {
          String h;
          g->OnGridHint(g, 1, 0, h);
@@ -97,8 +92,7 @@ TEST_F(GridDropDownForwarding, TheBoundEventsReportTheHostedGrid) {
        [](auto* g) { g->OnAutoAddRow(g, 2); }},
       {"InsertCol", [&](auto* d, auto& s) { d->OnGridInsertCol = record(s); },
        [](auto* g) { g->OnAutoInsertCol(g, 1); }},
-      {"CanDeleteRow",
-       [&](auto* d, auto& s) { d->OnGridCanDeleteRow = record(s); },
+      {"CanDeleteRow", [&](auto* d, auto& s) { d->OnGridCanDeleteRow = record(s); },
        [](auto* g) {
          bool can = true;
          g->OnCanDeleteRow(g, 1, can);

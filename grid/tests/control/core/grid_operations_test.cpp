@@ -7,6 +7,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/editors/dropdowns/grid_calculator_drop_down.h"
+#include "grid/editors/dropdowns/grid_daz_grid_drop_down.h"
 #include "grid/editors/pickers/grid_color_drop_down.h"
 #include "grid/editors/dropdowns/grid_detail_drop_down.h"
 #include "grid/editors/dropdowns/grid_grid_drop_down.h"
@@ -226,6 +227,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
                                                               [&] { return grid.DetailPickerDropDown(); },
                                                               [&] { return grid.ImagePickerDropDown(); },
                                                               [&] { return grid.GridDropDown(); },
+                                                              [&] { return grid.DazGridDropDown(); },
                                                               [&] { return grid.ColorPickerDropDown(); }};
   for (size_t i = 0; i < readers.size(); ++i) {
     SCOPED_TRACE(i);
@@ -236,9 +238,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
     EXPECT_FALSE(first->Visible());
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());
-  TDazCustomDropDown* gridDropDown = grid.DropDownEditor(edDazGridDropDown);
-  ASSERT_NE(gridDropDown, nullptr);
-  EXPECT_EQ(grid.DropDownEditor(edDazGridDropDown), gridDropDown);
+  EXPECT_EQ(grid.DropDownEditor(edDazGridDropDown), grid.DazGridDropDown());
   // Kinds of no drop-down have no editor.
   EXPECT_EQ(grid.DropDownEditor(edNormal), nullptr);
 }

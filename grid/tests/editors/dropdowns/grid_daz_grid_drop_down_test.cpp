@@ -9,7 +9,7 @@ class GridDazListEditorTest : public CellEditorTest {
  protected:
   void SetUp() override {
     CellEditorTest::SetUp();
-    list = static_cast<TGridDazGridDropDown*>(grid->DropDownEditor(edDazGridDropDown));
+    list = grid->DazGridDropDown();
     ASSERT_NE(list, nullptr);
     list->Columns()->Add()->SetHeader(u"Fish");
     list->BeginUpdate();
@@ -26,6 +26,7 @@ class GridDazListEditorTest : public CellEditorTest {
 
 TEST_F(GridDazListEditorTest, TheGridMakesItOnceInItsStyle) {
   EXPECT_EQ(grid->DropDownEditor(edDazGridDropDown), list);
+  EXPECT_EQ(grid->DazGridDropDown(), list);
   EXPECT_FALSE(list->Visible());
   EXPECT_TRUE(list->WorkMode);
   EXPECT_NE(list->Grid(), grid);

@@ -73,9 +73,9 @@ TEST_F(PrintPageTextsTest, AroundBordersFrameTheTableInsteadOfEachCell) {
   const int32_t top = 120, right = 100 + 2 * kColumnStep;
   const int32_t bottom = Find(0, 2)->Rect.Bottom;
   const int32_t middle = (top + bottom) / 2;
-  EXPECT_GT(InkIn({99, middle, 102, middle + 1}), 0);                     // left side
-  EXPECT_GT(InkIn({right - 2, middle, right + 1, middle + 1}), 0);        // right side
-  EXPECT_GT(InkIn({300, top - 1, 301, top + 2}), 0);                      // top side
+  EXPECT_GT(InkIn({99, middle, 102, middle + 1}), 0);                                       // left side
+  EXPECT_GT(InkIn({right - 2, middle, right + 1, middle + 1}), 0);                          // right side
+  EXPECT_GT(InkIn({300, top - 1, 301, top + 2}), 0);                                        // top side
   EXPECT_EQ(InkIn({100 + kColumnStep - 2, middle, 100 + kColumnStep + 1, middle + 1}), 0);  // no cell lines
 }
 

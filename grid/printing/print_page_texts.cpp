@@ -70,7 +70,7 @@ int32_t TGridPrintEngine::DrawHeaderAndFooter() {
   for (const bool top : {true, false}) {
     TFont* font = top ? s.HeaderFont() : s.FooterFont();
     FCanvas->Font()->Assign(font);
-    FCanvas->Font()->SetHeight(-static_cast<int32_t>(font->Size() * 254 / 72));
+    FCanvas->Font()->SetHeight(FGrid.MapFontHeight(font->Size()));
     const int32_t y = top ? -s.HeaderSize() : FH + s.FooterSize() + FU + FTf;
     const int32_t lineHeight = top ? FTh : FTf;
     const TPrintPosition positions[3] = {top ? ppTopLeft : ppBottomLeft, top ? ppTopRight : ppBottomRight,

@@ -250,4 +250,38 @@ TEST_F(PrintPreviewTest, ACheckBoxReachesDownFromItsBoxTop) {
   EXPECT_GT(rows.second, top + side / 2);
 }
 
+TEST_F(PrintPreviewTest, HandlersSetColumnWidthsAndRowHeights) {
+  grid->SetColCount(2);
+  grid->SetRowCount(3);
+  Settings().SetUseFixedHeight(false);
+  Settings().SetNoAutoSizeRow(false);
+  PreviewPage(1, 1000, 1000);
+  const int32_t pitch = Find(0, 1)->Rect.Top - Find(0, 0)->Rect.Top;
+  grid->OnPrintSetColumnWidth = [](TObject*, int32_t ACol, int32_t& Width) {
+    if (ACol == 0) Width *= 2;
+  };
+  grid->OnPrintSetRowHeight = [](TObject*, int32_t, int32_t& Height) { Height += 50; };
+  PreviewPage(1, 1000, 1000);
+  EXPECT_EQ(grid->PrintColWidth(0), 2 * kColumnWidth);
+  EXPECT_EQ(grid->PrintColOffset(1), 100 + 2 * kColumnWidth + 40);
+  EXPECT_EQ(Find(0, 1)->Rect.Top - Find(0, 0)->Rect.Top, pitch + 50);
+}
+
+TEST_F(PrintPreviewTest, CancellingAfterAPageEndsTheRun) {
+  grid->SetColCount(2);
+  grid->SetRowCount(30);
+  std::vector<int32_t> started, done;
+  grid->OnPrintPage = [&](TObject*, TCanvas*, int32_t PageNr, int32_t, int32_t) { started.push_back(PageNr); };
+  grid->OnPrintPageDone = [&](TObject*, TCanvas*, int32_t, int32_t, bool, int32_t, int32_t) {
+    done.push_back(static_cast<int32_t>(started.size()));
+  };
+  grid->OnPrintCancel = [](TObject*, int32_t PageNr, bool& Cancel) { Cancel = PageNr == 1; };
+  NewPage(1000, 700);
+  grid->SetPreviewPage(1);
+  grid->PrintPreview(Page.Canvas(), {0, 0, 1000, 700});
+  EXPECT_GE(grid->FPrintPageNum, 3);  // counting asks no handler
+  EXPECT_EQ(started, std::vector<int32_t>{1});
+  EXPECT_EQ(done.size(), 1u);
+}
+
 }  // namespace

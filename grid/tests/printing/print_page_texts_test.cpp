@@ -1,0 +1,82 @@
+// The texts round a printed page (page numbers with their total and
+// offsets, a centred title) and the frame drawn round a page's table.
+#include <gtest/gtest.h>
+
+#include "grid/tests/printing/print_page_test_support.h"
+#include "platform/rtl/number_format.h"
+
+namespace {
+
+class PrintPageTextsTest : public PrintPageTest {
+ protected:
+  // The page text of each page the preview draws.
+  std::vector<String> PageTexts(int32_t width, int32_t height) {
+    std::vector<String> texts;
+    grid->OnPrintGetPageNum = [&](TObject*, int32_t, int32_t, String& text) { texts.push_back(text); };
+    PreviewPage(1, width, height);
+    for (int32_t page = 2; page <= grid->FPrintPageNum; ++page) PreviewPage(page, width, height);
+    grid->OnPrintGetPageNum = nullptr;
+    return texts;
+  }
+};
+
+TEST_F(PrintPageTextsTest, PageNumbersShowTheTotalBehindTheSeparatorWithTheirOffsets) {
+  grid->SetColCount(2);
+  grid->SetRowCount(20);
+  Settings().SetPageNr(ppBottomCenter);
+  Settings().SetPageNumSep(u"/");
+  struct Case {
+    int32_t pageOffset, totalOffset;
+  };
+  for (const Case& c : {Case{0, 0}, Case{10, 5}}) {
+    Settings().SetPageNumberOffset(c.pageOffset);
+    Settings().SetMaxPagesOffset(c.totalOffset);
+    const std::vector<String> texts = PageTexts(1000, 700);
+    const int32_t pages = static_cast<int32_t>(texts.size());
+    ASSERT_GE(pages, 2);
+    for (int32_t i = 0; i < pages; ++i)
+      EXPECT_EQ(texts[i], IntToStr(i + 1 + c.pageOffset) + u"/" + IntToStr(pages + c.totalOffset));
+  }
+}
+
+TEST_F(PrintPageTextsTest, ASinglePageShowsNoTotal) {
+  grid->SetColCount(2);
+  grid->SetRowCount(2);
+  Settings().SetPageNr(ppTopLeft);
+  Settings().SetPageNumSep(u" of ");
+  EXPECT_EQ(PageTexts(1000, 1000), std::vector<String>{u"1"});
+}
+
+TEST_F(PrintPageTextsTest, ACentredTitleSitsInTheMiddleOfThePageBelowTheHeaderSize) {
+  grid->SetColCount(1);
+  Settings().SetBorders(pbNoborder);
+  Settings().SetTitle(ppTopCenter);
+  Settings().SetTitleText(u"WWWWWWWW");
+  PreviewPage(1, 1000, 800);
+  int32_t left = 1000, right = 0;
+  for (int32_t y = 100; y < 160; ++y)
+    for (int32_t x = 0; x < 1000; ++x)
+      if (Pixel(x, y) != clWhite) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+  ASSERT_LT(left, right);
+  EXPECT_NEAR((left + right) / 2.0, 500.0, 4.0);
+  EXPECT_EQ(InkIn({0, 0, 1000, 100}), 0);  // nothing above the header size
+}
+
+TEST_F(PrintPageTextsTest, AroundBordersFrameTheTableInsteadOfEachCell) {
+  grid->SetColCount(2);
+  grid->SetRowCount(3);
+  Settings().SetBorders(pbAround);
+  PreviewPage(1, 1000, 1000);
+  const int32_t top = 120, right = 100 + 2 * kColumnStep;
+  const int32_t bottom = Find(0, 2)->Rect.Bottom;
+  const int32_t middle = (top + bottom) / 2;
+  EXPECT_GT(InkIn({99, middle, 102, middle + 1}), 0);                                       // left side
+  EXPECT_GT(InkIn({right - 2, middle, right + 1, middle + 1}), 0);                          // right side
+  EXPECT_GT(InkIn({300, top - 1, 301, top + 2}), 0);                                        // top side
+  EXPECT_EQ(InkIn({100 + kColumnStep - 2, middle, 100 + kColumnStep + 1, middle + 1}), 0);  // no cell lines
+}
+
+}  // namespace

@@ -33,7 +33,8 @@ void TGridAlphaMask::MergeMask(TBitmap& Mask, TBitmap& Bitmap, TColor /*Color*/)
     auto* target = static_cast<uint8_t*>(ScanLine(y));
     for (int32_t x = 0; x < width; ++x) {
       const uint8_t alpha = alphas[x * 3 + 2];
-      for (int32_t channel = 0; channel < 3; ++channel) target[x * 4 + channel] = scaled(colour[x * 3 + channel], alpha);
+      for (int32_t channel = 0; channel < 3; ++channel)
+        target[x * 4 + channel] = scaled(colour[x * 3 + channel], alpha);
       target[x * 4 + 3] = alpha;
     }
   }

@@ -50,8 +50,9 @@ void BlurLine(uint8_t* First, int32_t Count, int32_t Stride, const std::vector<f
         const int32_t from = std::clamp(i - k, 0, Count - 1);
         sum += Kernel[k + reach] * First[static_cast<ptrdiff_t>(from) * Stride + channel];
       }
-      blurred[static_cast<size_t>(i) * kBytesPerPixel + channel] =
-          sum < 0 ? 0 : sum >= 255 ? 255 : static_cast<uint8_t>(sum);
+      blurred[static_cast<size_t>(i) * kBytesPerPixel + channel] = sum < 0      ? 0
+                                                                   : sum >= 255 ? 255
+                                                                                : static_cast<uint8_t>(sum);
     }
   }
   for (int32_t i = 0; i < Count; ++i)
@@ -86,8 +87,7 @@ void BlurBitmap(TBitmap& Bitmap, float Radius) {
   }
 }
 
-void DrawRoundRectMask(TBitmap& Bitmap, int32_t Width, int32_t Height, float Radius, int32_t Corner,
-                       int32_t PenWidth) {
+void DrawRoundRectMask(TBitmap& Bitmap, int32_t Width, int32_t Height, float Radius, int32_t Corner, int32_t PenWidth) {
   Bitmap.SetPixelFormat(pf24bit);
   Bitmap.SetSize(Width, Height);
   TCanvas& canvas = *Bitmap.Canvas();

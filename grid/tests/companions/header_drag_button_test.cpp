@@ -93,7 +93,8 @@ TEST_F(HeaderDragButtonTest, ALongPlainCaptionEndsInAnEllipsis) {
   // The last letters are replaced by dots: small marks on the baseline
   // (the caption has no descenders) at the end.
   for (int32_t x = ink.Right - 6; x <= ink.Right; ++x)
-    for (int32_t y = ink.Top; y < ink.Bottom - 2; ++y) EXPECT_EQ(bitmap->Canvas()->Pixels(x, y), clWhite) << x << "," << y;
+    for (int32_t y = ink.Top; y < ink.Bottom - 2; ++y)
+      EXPECT_EQ(bitmap->Canvas()->Pixels(x, y), clWhite) << x << "," << y;
 }
 
 TEST_F(HeaderDragButtonTest, ACaptionWithAClosingTagIsMarkup) {
@@ -122,7 +123,8 @@ TEST_F(HeaderDragButtonTest, TheGridsHeaderCellIsTheBackground) {
   grid->PaintCellExt(cell.Canvas(), 0, 0, {0, 0, cell.Width(), cell.Height()}, {});
   int32_t differing = 0;
   for (int32_t y = 0; y < cell.Height(); ++y)
-    for (int32_t x = 0; x < cell.Width(); ++x) differing += painted->Canvas()->Pixels(x, y) != cell.Canvas()->Pixels(x, y);
+    for (int32_t x = 0; x < cell.Width(); ++x)
+      differing += painted->Canvas()->Pixels(x, y) != cell.Canvas()->Pixels(x, y);
   EXPECT_EQ(differing, 0);
   // Not simply the button colour.
   int32_t buttonFace = 0;

@@ -54,10 +54,11 @@ TEST_P(GridArrowWindowShape, IsTheLimeArrowOfItsDirection) {
 // The names say where the arrow sits: arrLeft points right, arrRight left.
 INSTANTIATE_TEST_SUITE_P(
     Directions, GridArrowWindowShape,
-    ::testing::Values(ArrowCase{"Up", arrUp, {{5, 2}, {4, 7}, {2, 4}}, {{1, 8}, {9, 8}, {1, 1}, {5, 10}}},
-                      ArrowCase{"Down", arrDown, {{5, 2}, {5, 6}, {7, 4}}, {{1, 1}, {8, 1}, {1, 7}, {5, 9}}},
-                      ArrowCase{"LeftPointsRight", arrLeft, {{1, 5}, {6, 5}, {5, 2}, {5, 8}}, {{1, 1}, {1, 8}, {8, 1}, {9, 5}}},
-                      ArrowCase{"RightPointsLeft", arrRight, {{2, 5}, {6, 5}, {3, 2}}, {{7, 1}, {7, 8}, {0, 1}, {9, 5}}}),
+    ::testing::Values(
+        ArrowCase{"Up", arrUp, {{5, 2}, {4, 7}, {2, 4}}, {{1, 8}, {9, 8}, {1, 1}, {5, 10}}},
+        ArrowCase{"Down", arrDown, {{5, 2}, {5, 6}, {7, 4}}, {{1, 1}, {8, 1}, {1, 7}, {5, 9}}},
+        ArrowCase{"LeftPointsRight", arrLeft, {{1, 5}, {6, 5}, {5, 2}, {5, 8}}, {{1, 1}, {1, 8}, {8, 1}, {9, 5}}},
+        ArrowCase{"RightPointsLeft", arrRight, {{2, 5}, {6, 5}, {3, 2}}, {{7, 1}, {7, 8}, {0, 1}, {9, 5}}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(GridArrowOutline, LeftAndRightMirrorEachOther) {

@@ -109,8 +109,7 @@ class HTMLHintWindowPlace : public HTMLHintWindowTest, public ::testing::WithPar
 TEST_P(HTMLHintWindowPlace, StaysTwoPixelsInsideTheMonitor) {
   const HintPlaceCase& c = GetParam();
   // The primary monitor, and a narrow one to its left.
-  PlatformProfile().Monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}},
-                                {{-200, 0, 0, 1080}, {-200, 0, 0, 1080}}};
+  PlatformProfile().Monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}}, {{-200, 0, 0, 1080}, {-200, 0, 0, 1080}}};
   THTMLHintWindow* hint = NewHint();
   hint->ActivateHint({c.At.x, c.At.y, c.At.x, c.At.y}, u"<b>A brown trout</b> seen near the weir");
   const TRect r = hint->BoundsRect();

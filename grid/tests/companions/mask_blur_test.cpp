@@ -115,7 +115,7 @@ TEST(MaskBlur, SmallPicturesAreBlurredEverywhere) {
 TEST(MaskBlur, ARadiusOfZeroOrLessLeavesThePicture) {
   for (float radius : {0.0f, -2.0f}) {
     TBitmap bitmap;
-  FillMaskBitmap(bitmap, 9, 9, clBlack);
+    FillMaskBitmap(bitmap, 9, 9, clBlack);
     bitmap.Canvas()->SetPixels(4, 4, clWhite);
     BlurBitmap(bitmap, radius);
     EXPECT_EQ(MaskRed(bitmap, 4, 4), 255) << radius;
@@ -133,11 +133,11 @@ TEST(RoundRectMask, PenWidthZeroFillsARoundedRectangleInsetByTwo) {
     int32_t X, Y;
     uint8_t Value;
   } cases[] = {
-      {1, 15, 0},  {2, 15, 255},  {37, 15, 255}, {38, 15, 0},   // across the middle
-      {20, 1, 0},  {20, 2, 255},  {20, 27, 255}, {20, 28, 0},   // down the middle
+      {1, 15, 0},    {2, 15, 255}, {37, 15, 255}, {38, 15, 0},  // across the middle
+      {20, 1, 0},    {20, 2, 255}, {20, 27, 255}, {20, 28, 0},  // down the middle
       {20, 15, 255},                                            // filled
-      {2, 2, 0},   {37, 2, 0},    {2, 27, 0},    {37, 27, 0},   // rounded corners
-      {0, 0, 0},   {39, 29, 0},
+      {2, 2, 0},     {37, 2, 0},   {2, 27, 0},    {37, 27, 0},  // rounded corners
+      {0, 0, 0},     {39, 29, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(MaskRed(mask, c.X, c.Y), c.Value) << c.X << "," << c.Y;
 }

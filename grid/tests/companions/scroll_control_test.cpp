@@ -215,4 +215,20 @@ TEST_F(GridScrollControlTest, ScrollingTheGridMovesThePaintedThumb) {
   EXPECT_GT(control->ThumbPosition(), 20);
 }
 
+TEST_F(GridScrollControlTest, BesideTheThumbTheGridShowsThrough) {
+  auto* grid = MetroGrid(1000, 3);
+  grid->SetColor(TColor(0x33AA55));
+  Driver.RunUntilIdle();
+  TScrollControl* control = grid->VertScrollControl();
+  // The window's own background colour is not what shows.
+  static_cast<TControl*>(control)->SetColor(clYellow);
+  control->Invalidate();
+  Driver.RunUntilIdle();
+  // Past the thumb's thickness and below the thumb: the grid's empty area
+  // right of its last column.
+  for (TPoint p : {TPoint{5, 100}, TPoint{2, 150}, TPoint{5, 30}})
+    EXPECT_EQ(TTestDriver::ScreenPixel(control->ClientToScreen(p)), COLORREF(0x33AA55)) << p.x << "," << p.y;
+  EXPECT_EQ(TTestDriver::ScreenPixel(control->ClientToScreen({2, 30})), kThumbColour);
+}
+
 }  // namespace

@@ -15,16 +15,16 @@
 
 namespace {
 
-struct ArrowCase {
+struct ArrowWindowCase {
   const char* Name;
   TArrowDirection Direction;
   std::vector<TPoint> Inside, Outside;
 };
 
-class GridArrowWindowShape : public ControlTest, public ::testing::WithParamInterface<ArrowCase> {};
+class GridArrowWindowShape : public ControlTest, public ::testing::WithParamInterface<ArrowWindowCase> {};
 
 TEST_P(GridArrowWindowShape, IsTheLimeArrowOfItsDirection) {
-  const ArrowCase& c = GetParam();
+  const ArrowWindowCase& c = GetParam();
   auto* grid = Add<TRevUvarorEvur>({10, 10, 300, 200});
   ShowForm();
   TArrowWindow* arrow = grid->ArrowWindow(c.Direction);
@@ -55,10 +55,10 @@ TEST_P(GridArrowWindowShape, IsTheLimeArrowOfItsDirection) {
 INSTANTIATE_TEST_SUITE_P(
     Directions, GridArrowWindowShape,
     ::testing::Values(
-        ArrowCase{"Up", arrUp, {{5, 2}, {4, 7}, {2, 4}}, {{1, 8}, {9, 8}, {1, 1}, {5, 10}}},
-        ArrowCase{"Down", arrDown, {{5, 2}, {5, 6}, {7, 4}}, {{1, 1}, {8, 1}, {1, 7}, {5, 9}}},
-        ArrowCase{"LeftPointsRight", arrLeft, {{1, 5}, {6, 5}, {5, 2}, {5, 8}}, {{1, 1}, {1, 8}, {8, 1}, {9, 5}}},
-        ArrowCase{"RightPointsLeft", arrRight, {{2, 5}, {6, 5}, {3, 2}}, {{7, 1}, {7, 8}, {0, 1}, {9, 5}}}),
+        ArrowWindowCase{"Up", arrUp, {{5, 2}, {4, 7}, {2, 4}}, {{1, 8}, {9, 8}, {1, 1}, {5, 10}}},
+        ArrowWindowCase{"Down", arrDown, {{5, 2}, {5, 6}, {7, 4}}, {{1, 1}, {8, 1}, {1, 7}, {5, 9}}},
+        ArrowWindowCase{"LeftPointsRight", arrLeft, {{1, 5}, {6, 5}, {5, 2}, {5, 8}}, {{1, 1}, {1, 8}, {8, 1}, {9, 5}}},
+        ArrowWindowCase{"RightPointsLeft", arrRight, {{2, 5}, {6, 5}, {3, 2}}, {{7, 1}, {7, 8}, {0, 1}, {9, 5}}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(GridArrowOutline, LeftAndRightMirrorEachOther) {

@@ -18,12 +18,12 @@ void FillMaskBitmap(TBitmap& bitmap, int32_t width, int32_t height, TColor fill)
   bitmap.Canvas()->FillRect({0, 0, width, height});
 }
 
-struct KernelCase {
+struct BlurKernelCase {
   float Radius;
   size_t Taps;
 };
 
-class MaskBlurKernel : public ::testing::TestWithParam<KernelCase> {};
+class MaskBlurKernel : public ::testing::TestWithParam<BlurKernelCase> {};
 
 TEST_P(MaskBlurKernel, IsTrimmedSymmetricAndNormalised) {
   const std::vector<float> kernel = BuildBlurKernel(GetParam().Radius);
@@ -38,7 +38,7 @@ TEST_P(MaskBlurKernel, IsTrimmedSymmetricAndNormalised) {
 // Radius 1 drops the taps beyond 2, radius 3 those beyond 8; a wide kernel
 // loses its outermost pair only.
 INSTANTIATE_TEST_SUITE_P(Radii, MaskBlurKernel,
-                         ::testing::Values(KernelCase{1, 5}, KernelCase{3, 17}, KernelCase{100, 19}));
+                         ::testing::Values(BlurKernelCase{1, 5}, BlurKernelCase{3, 17}, BlurKernelCase{100, 19}));
 
 TEST(MaskBlurLine, SpreadsAPointAndClampsAtTheEnds) {
   const std::vector<float> kernel = BuildBlurKernel(1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr COLORREF kThumbColour = 0x0000FF;
+constexpr COLORREF kScrollControlThumbColour = 0x0000FF;
 
 class GridScrollControlTest : public ControlTest {
  protected:
@@ -23,7 +23,7 @@ class GridScrollControlTest : public ControlTest {
     ShowForm();
     grid->SetScrollType(ssMetro);
     for (TScrollControl* control : {grid->VertScrollControl(), grid->HorzScrollControl()})
-      if (control) control->SetColor(TColor(kThumbColour));
+      if (control) control->SetColor(TColor(kScrollControlThumbColour));
     Driver.RunUntilIdle();
     return grid;
   }
@@ -36,7 +36,7 @@ class GridScrollControlTest : public ControlTest {
     int32_t first = -1, count = 0;
     for (int32_t i = 0; i < length; ++i) {
       const TPoint at = control->ClientToScreen(vertical ? TPoint{1, i} : TPoint{i, 1});
-      if (TTestDriver::ScreenPixel(at) != kThumbColour) continue;
+      if (TTestDriver::ScreenPixel(at) != kScrollControlThumbColour) continue;
       if (first < 0) first = i;
       ++count;
     }
@@ -75,14 +75,29 @@ TEST_F(GridScrollControlTest, TheGridMakesBothThinControlsOnceAndHidesTheSystemB
   EXPECT_FALSE(horizontal->Visible());
 }
 
-TEST_F(GridScrollControlTest, StartsGreyAndRepaintsOnlyForANewColour) {
+TEST_F(GridScrollControlTest, StartsGreyVerticalAndFourPixelsThick) {
   TScrollControl control(nullptr);
   EXPECT_EQ(control.Color(), TColor(0xC0C0C0));
   EXPECT_EQ(control.Direction(), sdVertical);
+  EXPECT_EQ(control.ScrollWidth(), 4);
   control.SetColor(clRed);
   EXPECT_EQ(control.Color(), clRed);
-  // Without a grid as parent it has nothing to show.
-  EXPECT_FALSE(control.ThumbShown());
+}
+
+TEST_F(GridScrollControlTest, OutsideAGridItShowsAndDoesNothing) {
+  auto* control = Add<TScrollControl>({10, 10, 6, 150});
+  control->SetColor(TColor(kScrollControlThumbColour));
+  ShowForm();
+  EXPECT_FALSE(control->ThumbShown());
+  EXPECT_EQ(PaintedThumb(control).second, 0);
+  ClickAlong(control, 5);
+  ClickAlong(control, 140);
+  const TPoint grip = control->ClientToScreen({2, 10});
+  Driver.MouseDown(grip);
+  Driver.MouseMove({grip.x, grip.y + 40});
+  Driver.MouseUp({grip.x, grip.y + 40});
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(control->ThumbShown());
 }
 
 TEST_F(GridScrollControlTest, NoThumbWhenAllRowsFit) {
@@ -135,16 +150,16 @@ TEST_F(GridScrollControlTest, FooterRowsShortenTheTrackAndDoNotCountAsScrollable
   EXPECT_EQ(control->ThumbSize(), std::max(20, static_cast<int32_t>(track * grid->VisibleRowCount() / 40.0 + 0.5)));
 }
 
-struct PagingCase {
+struct ScrollControlPagingCase {
   const char* Name;
   int32_t TopRow;
   bool Above;
 };
 
-class GridScrollControlPaging : public GridScrollControlTest, public ::testing::WithParamInterface<PagingCase> {};
+class GridScrollControlPaging : public GridScrollControlTest, public ::testing::WithParamInterface<ScrollControlPagingCase> {};
 
 TEST_P(GridScrollControlPaging, AClickBeforeOrAfterTheThumbPages) {
-  const PagingCase& c = GetParam();
+  const ScrollControlPagingCase& c = GetParam();
   auto* grid = MetroGrid(100, 3);
   TScrollControl* control = grid->VertScrollControl();
   const int32_t visible = grid->VisibleRowCount();
@@ -157,10 +172,10 @@ TEST_P(GridScrollControlPaging, AClickBeforeOrAfterTheThumbPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, GridScrollControlPaging,
-                         ::testing::Values(PagingCase{"AboveInTheMiddle", 50, true},
-                                           PagingCase{"AboveNearTheStartStopsAtTheFirstScrollableRow", 4, true},
-                                           PagingCase{"BelowAtTheStart", 1, false},
-                                           PagingCase{"BelowNearTheEndStopsAtTheLastPage", 85, false}),
+                         ::testing::Values(ScrollControlPagingCase{"AboveInTheMiddle", 50, true},
+                                           ScrollControlPagingCase{"AboveNearTheStartStopsAtTheFirstScrollableRow", 4, true},
+                                           ScrollControlPagingCase{"BelowAtTheStart", 1, false},
+                                           ScrollControlPagingCase{"BelowNearTheEndStopsAtTheLastPage", 85, false}),
                          [](const auto& info) { return info.param.Name; });
 
 TEST_F(GridScrollControlTest, DraggingTheThumbScrollsByTheShareMoved) {
@@ -228,7 +243,20 @@ TEST_F(GridScrollControlTest, BesideTheThumbTheGridShowsThrough) {
   // right of its last column.
   for (TPoint p : {TPoint{5, 100}, TPoint{2, 150}, TPoint{5, 30}})
     EXPECT_EQ(TTestDriver::ScreenPixel(control->ClientToScreen(p)), COLORREF(0x33AA55)) << p.x << "," << p.y;
-  EXPECT_EQ(TTestDriver::ScreenPixel(control->ClientToScreen({2, 30})), kThumbColour);
+  EXPECT_EQ(TTestDriver::ScreenPixel(control->ClientToScreen({2, 30})), kScrollControlThumbColour);
+}
+
+TEST_F(GridScrollControlTest, ATypeChosenBeforeTheWindowMakesTheControlsWithTheWindow) {
+  auto* grid = new TRevUvarorEvur(Form);
+  grid->SetScrollType(ssMetro);
+  EXPECT_EQ(grid->VertScrollControl(), nullptr);
+  grid->SetBounds(0, 0, 300, 200);
+  grid->SetParent(Form);
+  ShowForm();
+  ASSERT_NE(grid->VertScrollControl(), nullptr);
+  ASSERT_NE(grid->HorzScrollControl(), nullptr);
+  EXPECT_TRUE(grid->VertScrollControl()->Visible());
+  EXPECT_EQ(grid->VertScrollControl()->Parent(), grid);
 }
 
 }  // namespace

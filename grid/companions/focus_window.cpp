@@ -12,22 +12,24 @@ TGridFocusWindow::TGridFocusWindow(TComponent* AOwner) : TCustomControl(AOwner) 
 
 void TGridFocusWindow::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
-  Params.Style = (Params.Style & ~DWORD(WS_CHILD | WS_TABSTOP)) | WS_POPUP;
-  Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  Params.Style = WS_POPUP | WS_DISABLED;
+  Params.ExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
   auto* owner = dynamic_cast<TWinControl*>(Owner());
   if (owner && owner->HandleAllocated()) Params.WndParent = GetAncestor(owner->Handle(), GA_ROOT);
 }
 
 void TGridFocusWindow::Dispatch(TMessage& Message) {
-  switch (Message.Msg) {
-    case WM_ERASEBKGND: Message.Result = 1; return;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(Handle(), &paint);
-      EndPaint(Handle(), &paint);
-      Message.Result = 0;
-      return;
-    }
-    default: TCustomControl::Dispatch(Message);
+  const bool layered = HandleAllocated() && (GetWindowLongPtr(Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
+  if (layered && Message.Msg == WM_ERASEBKGND) {
+    Message.Result = 1;
+    return;
   }
+  if (layered && Message.Msg == WM_PAINT) {
+    PAINTSTRUCT paint;
+    BeginPaint(Handle(), &paint);
+    EndPaint(Handle(), &paint);
+    Message.Result = 0;
+    return;
+  }
+  TCustomControl::Dispatch(Message);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // `TGridFocusWindow`: the translucent frame shown around the cell being
-// edited when the focus helper is on. It is a never-activated top-level
-// window owned by its grid's form; it starts empty (0 x 0), and the focus
-// frame gives it its picture as a layered window.
+// edited when the focus helper is on. It is a disabled, topmost tool window
+// owned by its grid's form that never takes the activation; it starts empty
+// (0 x 0) in red, and the focus frame gives it its picture as a layered
+// window.
 #include "platform/ui/custom_control.h"
 
 class TGridFocusWindow : public TCustomControl {
@@ -11,7 +12,7 @@ class TGridFocusWindow : public TCustomControl {
 
  protected:
   void CreateParams(TCreateParams& Params) override;
-  // The picture comes whole from the layered-window update: the window
-  // itself paints nothing over it.
+  // Once layered, the window shows the picture it was given whole: erasing
+  // and painting leave it alone.
   void Dispatch(TMessage& Message) override;
 };

@@ -64,7 +64,7 @@ class TGridCheckBox;
 class TGridCombo;
 class TGridEditBtn;
 class TGridFocusWindow;
-struct TGridAlphaMask;
+class TGridAlphaMask;
 class TGridProgressAppearance;
 class TGridTransCombo;
 class TGridTransEdit;
@@ -82,6 +82,7 @@ class TPreparedFilterConditions;
 class TPrintSettings;
 class TRevUvarorEvurCheck;
 class TScrollBar;
+class TScrollControl;
 class TSearchFooter;
 class TSearchPanel;
 class TShowModified;
@@ -1953,6 +1954,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // Re-applies the flat style, colour and width and shows each flat bar
   // only while its rows or columns do not all fit.
   void RefreshFlatScrollBars();
+  // The thin scroll controls of the ssMetro type: made once, as children of
+  // the grid, the vertical one 6 pixels wide on the right, the horizontal one
+  // 6 pixels high at the bottom.
+  void CreateScrollControls();
+  TScrollControl* VertScrollControl() const { return FVertScrollControl; }
+  TScrollControl* HorzScrollControl() const { return FHorzScrollControl; }
 
   // ---- Sizing with the window. ----
   // Records every column's width (ColumnSizes) with the grid's width, the
@@ -2293,6 +2300,9 @@ class TRevUvarorEvur : public TBaseGrid,
   TControlCombo* FControlCombo = nullptr;
   TScrollBar* FCellScrollBar = nullptr;
   TScrollBar* FPaintScrollBar = nullptr;
+  // The thin scroll controls (ssMetro), made on demand.
+  TScrollControl* FVertScrollControl = nullptr;
+  TScrollControl* FHorzScrollControl = nullptr;
   TGridSpin* FSpinEdit = nullptr;
   TGridDatePicker* FDateTimePicker = nullptr;
   TGridDateTimePicker* FDateTimeEdit = nullptr;

@@ -10,7 +10,7 @@
 #include "rendering/drawing/layered_window_calls.h"
 
 void TRevUvarorEvur::UpdateLayeredFocusWindow(TWinControl* Window, TGridAlphaMask& Mask) {
-  const int32_t w = Mask.Bitmap.Width(), h = Mask.Bitmap.Height();
+  const int32_t w = Mask.Width(), h = Mask.Height();
   if (h == 0) return;
   HWND handle = Window->Handle();
   SetWindowLongPtr(handle, GWL_EXSTYLE, GetWindowLongPtr(handle, GWL_EXSTYLE) | WS_EX_LAYERED);
@@ -21,7 +21,7 @@ void TRevUvarorEvur::UpdateLayeredFocusWindow(TWinControl* Window, TGridAlphaMas
   blend.BlendOp = AC_SRC_OVER;
   blend.SourceConstantAlpha = Mask.Opacity;
   blend.AlphaFormat = AC_SRC_ALPHA;
-  InvokeLayeredUpdate(handle, nullptr, nullptr, &size, Mask.Bitmap.Canvas()->Handle(), &source, 0, &blend, ULW_ALPHA);
+  InvokeLayeredUpdate(handle, nullptr, nullptr, &size, Mask.Canvas()->Handle(), &source, 0, &blend, ULW_ALPHA);
 }
 
 void TRevUvarorEvur::ShowFocusFrame(TRect R) {

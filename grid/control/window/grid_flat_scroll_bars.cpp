@@ -1,6 +1,7 @@
 // Flat scroll bars: the scroll bar kinds of ScrollType through the flat
 // scroll bar calls, looked up by name each time; a missing call is skipped
 // and leaves the grid with its normal bars.
+#include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/ui/scroll_bars.h"
 
@@ -88,6 +89,14 @@ void TRevUvarorEvur::SetScrollType(TScrollType value) {
       InitialiseFlatScrollBars();
     else
       UninitialiseFlatScrollBars();
+    if (value == ssMetro && HandleAllocated()) {
+      // The system bars go first, so that the thin controls align to the
+      // whole client area.
+      SetScrollBars(ssNone);
+      CreateScrollControls();
+    }
+    for (TScrollControl* control : {FVertScrollControl, FHorzScrollControl})
+      if (control) control->SetVisible(value == ssMetro);
   }
   ApplyFlatStyle();
 }

@@ -1,7 +1,8 @@
 // The grid's reaction to scrolling: backgrounds that do not scroll with the
 // cells are repainted, a special editor closes (the text editor travels
-// with its cell), and the flat bars, the footer and the synchronised grid
-// follow the new position.
+// with its cell), and the flat bars, the footer, the synchronised grid and
+// the thin scroll controls follow the new position.
+#include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/options/background.h"
@@ -33,4 +34,6 @@ void TRevUvarorEvur::TopLeftChanged() {
     if (sync->ScrollVertical()) other->SetTopRow(TopRow());
     if (sync->ScrollHorizontal()) other->SetLeftCol(LeftCol());
   }
+  for (TScrollControl* control : {FVertScrollControl, FHorzScrollControl})
+    if (control) control->Invalidate();
 }

@@ -21,6 +21,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   if (!Parent()) return;
   const bool designing = ComponentState().Contains(csDesigning);
   if (!designing) {
+    if (FScrollType == ssMetro) CreateScrollControls();
     for (TScrollBar* bar : {FCellScrollBar, FPaintScrollBar}) {
       bar->SetParent(this);
       bar->SetVisible(false);

@@ -113,14 +113,14 @@ TEST(GridFocusFrameMask, ARingOfTheFrameColourWithSoftEdges) {
   TGridAlphaMask mask;
   DrawFocusFrameMask(mask, 60, 30);
   EXPECT_EQ(mask.Opacity, 230);
-  ASSERT_EQ(mask.Bitmap.Width(), 60);
-  ASSERT_EQ(mask.Bitmap.Height(), 30);
-  const auto alpha = [&](int32_t x, int32_t y) { return static_cast<uint8_t*>(mask.Bitmap.ScanLine(y))[x * 4 + 3]; };
+  ASSERT_EQ(mask.Width(), 60);
+  ASSERT_EQ(mask.Height(), 30);
+  const auto alpha = [&](int32_t x, int32_t y) { return static_cast<uint8_t*>(mask.ScanLine(y))[x * 4 + 3]; };
   EXPECT_GT(alpha(5, 15), 100);
   EXPECT_EQ(alpha(30, 15), 0);
   EXPECT_LT(alpha(0, 0), alpha(5, 15));
   // Premultiplied frame colour: blue is the strongest channel.
-  const uint8_t* ring = static_cast<uint8_t*>(mask.Bitmap.ScanLine(15)) + 5 * 4;
+  const uint8_t* ring = static_cast<uint8_t*>(mask.ScanLine(15)) + 5 * 4;
   EXPECT_GT(ring[0], ring[2]);
   EXPECT_LE(ring[0], ring[3]);
 }
@@ -152,7 +152,7 @@ TEST_F(GridFocusFrameWindow, TheFrameNeverTakesTheActivationAndBlendsOverTheForm
 
   TGridAlphaMask mask;
   DrawFocusFrameMask(mask, cell.Width() + 9, cell.Height() + 9);
-  const uint8_t* src = static_cast<uint8_t*>(mask.Bitmap.ScanLine(4 + cell.Height() / 2)) + 3 * 4;
+  const uint8_t* src = static_cast<uint8_t*>(mask.ScanLine(4 + cell.Height() / 2)) + 3 * 4;
   const COLORREF after = ComposedScreenPixel(ringPoint);
   const double a = src[3] * 230.0 / 255.0 / 255.0;
   for (int32_t channel = 0; channel < 3; ++channel) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "grid/companions/arrow_window.h"
+#include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/dragdrop/grid_drop_target.h"
 #include "grid/dragdrop/rtf_drop_switch.h"
@@ -19,6 +20,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/window_messages.h"
 
@@ -364,6 +366,81 @@ TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
   EXPECT_EQ(grid->Cells(1, 1), u"");
   EXPECT_EQ(grid->Cells(2, 1), u"");
   grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridDragLoopTest, AHeaderDraggedOntoAnotherHeaderMovesItsColumn) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleColumnDragDrop(true);
+  grid->DragDropSettings()->SetOleColumnReorder(true);
+  grid->DragDropSettings()->SetShowCells(false);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  std::vector<int32_t> stops;
+  grid->OnOleDragStop = [&](TObject*, int32_t effect) { stops.push_back(effect); };
+  const TPoint at = CellPoint(grid, 1, 0);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  Driver.MouseMove({at.x + 10, at.y});
+  Driver.MouseMove(CellPoint(grid, 4, 0));
+  Driver.MouseUp(CellPoint(grid, 4, 0));
+  EXPECT_EQ(grid->OleDragStart(1, 0, grid->ScreenToClient(at)), DROPEFFECT(DROPEFFECT_MOVE));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Cells(4, 0), GridDropCellName(1, 0));
+  EXPECT_EQ(grid->Cells(4, 6), GridDropCellName(1, 6));
+  EXPECT_EQ(stops, std::vector<int32_t>{DROPEFFECT_MOVE});
+  EXPECT_FALSE(grid->HeaderDragButton()->Visible());
+  EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+TEST_F(GridDropTest, AHiddenColumnDraggedFromAListIsShownAtTheDropPosition) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  auto* list = Add<TListBox>({0, 250, 100, 290});
+  ShowForm();
+  list->Items()->Add(u"c2");
+  list->Items()->Add(u"other");
+  grid->HideColumn(2);
+  ASSERT_EQ(grid->ColCount(), 5);
+  grid->OleColumnDragStart(2, 0, list);
+  TComPtr<IDataObject> data(new TSourceDataObject(String(), String(), 2, nullptr));
+  DropOn(grid, data.Get(), CellPoint(grid, 4, 0));
+  EXPECT_EQ(grid->ColCount(), 6);
+  EXPECT_EQ(grid->Cells(4, 3), GridDropCellName(2, 3));
+  EXPECT_EQ(list->Items()->Count(), 1);
+  EXPECT_EQ(list->Items()->Strings(0), u"other");
+  EXPECT_EQ(grid->ListDragColumn(), -1);
+}
+
+TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetRowCount(4);
+  ShowForm();
+  grid->DragDropSettings()->SetOleEntireRows(true);
+  grid->DragDropSettings()->SetOleAppendRows(true);
+  grid->DragDropSettings()->SetOleInsertRows(true);
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"new\trow");
+  const TRect last = grid->CellRect(1, 3);
+  const TPoint below = grid->ClientToScreen({last.Left + 5, last.Bottom + 20});
+  IDropTarget* target = grid->DropTarget();
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, below, &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, below, &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), last.Bottom - 5) << "the arrow stands at the last row's bottom";
+  effect = DROPEFFECT_MOVE;
+  target->Drop(text.Get(), 0, below, &effect);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(1, 4), u"new");
+  EXPECT_EQ(grid->Cells(2, 4), u"row");
+  EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
 }
 
 }  // namespace

@@ -84,37 +84,3 @@ void TRevUvarorEvur::SetAllColWidths(int32_t ACol, int32_t Value) {
   FAllColWidths[static_cast<size_t>(ACol)] = Value;
   if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);
 }
-
-void TRevUvarorEvur::ColumnMoved(int32_t FromIndex, int32_t ToIndex) {
-  const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
-  if (realFrom < FColumnOrder->Count() && realTo < FColumnOrder->Count()) {
-    const int32_t entry = FColumnOrder->Items(realFrom);
-    FColumnOrder->Delete(realFrom);
-    FColumnOrder->Insert(realTo, entry);
-  }
-  auto rotate = [&](auto& table) {
-    if (std::max(realFrom, realTo) >= static_cast<int32_t>(table.size())) return;
-    auto first = table.begin();
-    if (realFrom < realTo)
-      std::rotate(first + realFrom, first + realFrom + 1, first + realTo + 1);
-    else
-      std::rotate(first + realTo, first + realFrom, first + realFrom + 1);
-  };
-  if (FNumHidden > 0) {
-    GrowColumnTables(std::max(realFrom, realTo) + 1);
-    rotate(FVisibleCol);
-    rotate(FAllColWidths);
-    TBaseGrid::ColumnMoved(realFrom, realTo);
-  } else {
-    TBaseGrid::ColumnMoved(FromIndex, ToIndex);
-  }
-  // Hidden rows keep their texts by real column: they move the same way.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
-    while (texts->Count() <= std::max(realFrom, realTo)) texts->Add(String());
-    const String text = texts->Strings(realFrom);
-    TObject* object = texts->Objects(realFrom);
-    texts->Delete(realFrom);
-    texts->InsertObject(realTo, text, object);
-  }
-}

@@ -31,6 +31,7 @@
 #include "grid/options/options_owner.h"
 #include "platform/rtl/date_time_type.h"
 #include "platform/rtl/text_encoding.h"
+#include "platform/ui/dragdrop/ole_drag_drop.h"
 #include "rendering/styles/style_interfaces.h"
 
 class TArrowWindow;
@@ -45,6 +46,7 @@ class TControlEdit;
 class TControlList;
 class TControlLook;
 class TCustomImageList;
+class TCustomListBox;
 class TFilePicture;
 class TIcon;
 class TDazHintInfo;
@@ -159,7 +161,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TColor FixedGradientColor(TFixedGradientColor Which) const { return FFixedGradientColors[Which]; }
   TSortIndexList* SortIndexList() override { return FSortIndexList.get(); }
   TControl* FooterPanel() override;
-  IDropTarget* DropTarget() override { return nullptr; }
+  IDropTarget* DropTarget() override;
 
   // ---- The grid's own virtual operations, in their binding order. ----
   // Footer calculation (recalculated with the footer features).
@@ -1711,6 +1713,55 @@ class TRevUvarorEvur : public TBaseGrid,
   // The selection becomes the single cell.
   void FocusCell(int32_t ACol, int32_t ARow);
   void MoveCurrentCell(int32_t ACol, int32_t ARow) { MoveColRow(ACol, ARow, true, true); }
+  // ---- Moving columns and rows, the current row and scrolling into view
+  // (grid/control/moving/). Indices are display indices. ----
+  // Moves a column (row) with everything that belongs to it and the cell
+  // controls placed in it; a column move first records the column order.
+  void MoveColumn(int32_t FromIndex, int32_t ToIndex);
+  void MoveRow(int32_t FromIndex, int32_t ToIndex);
+  // What follows a moved column or row: order, visibility, hidden-row texts,
+  // sort column, current column, footer, the synchronised grid.
+  void HandleColumnMoved(int32_t FromIndex, int32_t ToIndex);
+  void HandleRowMoved(int32_t FromIndex, int32_t ToIndex);
+  // The row writer reports the row change, keeps the disjunct row selection,
+  // a synchronised grid and the search bar in step.
+  int32_t GetRowEx() const { return Row(); }
+  void SetRowEx(int32_t Value);
+  void SetRow(int32_t Value) { SetRowEx(Value); }
+  // The top-row writer ignores values outside FixedRows .. RowCount - 1.
+  int32_t GetTopRowEx() const { return TopRow(); }
+  void SetTopRowEx(int32_t Value);
+  void SetTopRow(int32_t Value) { SetTopRowEx(Value); }
+  void UpdateEditMode();
+  bool IsIgnoredColumn(int32_t ACol) const;
+  // Centres a cell that lies outside the visible cells and makes it current.
+  void ScrollInView(int32_t ColIndex, int32_t RowIndex);
+  // The enhanced move gesture: one step per mouse move while the class
+  // library's press left the grid in column or row moving, and the end at
+  // the left release, which answers True when it ended a move (the release
+  // then does no header sort).
+  void EnhancedMoveMouseMove(TShiftState Shift, int32_t X, int32_t Y);
+  bool EnhancedMoveEnd(int32_t X, int32_t Y);
+  // The last column (row) the enhanced move marked; -1 after a press.
+  int32_t MoveToCol() const { return FMoveToCol; }
+  int32_t MoveToRow() const { return FMoveToRow; }
+  // Set when the last release ended a move (or sizing): it skips its sort.
+  bool ColumnMovedFlag() const { return FEnhColumnMoved; }
+  // The press that may start an enhanced move (the mouse press calls it).
+  void SetMovePressPoint(TPoint value) { FMovePressPoint = value; }
+  void SetColumnMovedFlag(bool value) { FEnhColumnMoved = value; }
+  // Starts an OLE drag of the pressed cell's selection or header (after
+  // OnOleDrag allowed it); answers the effect (DROPEFFECT_NONE when cancelled).
+  uint32_t OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPoint);
+  // An application starts dragging a hidden column out of a list box.
+  void OleColumnDragStart(int32_t ACol, int32_t AIndex, TCustomListBox* AList);
+  // The pending list-box column drag: column -1 when there is none.
+  int32_t ListDragColumn() const { return FListDragColumn; }
+  int32_t ListDragIndex() const { return FListDragIndex; }
+  TCustomListBox* ListDragList() const { return FListDragList; }
+  // The rows a move of the last drag will remove at the source.
+  const TGridRect& DropSelection() const { return FDropSelection; }
+  void SetDropSelection(const TGridRect& value) { FDropSelection = value; }
   void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
   void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
   void RepaintRect(const TGridRect& R);
@@ -2133,6 +2184,23 @@ class TRevUvarorEvur : public TBaseGrid,
   // Row and column moves behind hiding, inserting and removing (whole rows
   // move in the cell table with their heights; vacated cells are emptied).
   void ColumnMoved(int32_t FromIndex, int32_t ToIndex) override;
+  // Moving columns and rows and drag and drop: the class library's row
+  // notification, the enhanced move state and the drop target.
+  void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
+  void ShiftSortColumns(int32_t RealFrom, int32_t RealTo);
+  void MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex);
+  void ShowMoveArrows(bool Columns, int32_t Target, const TPoint& Pointer);
+  void HideMoveArrows();
+  int32_t FMoveToCol = -1, FMoveToRow = -1;
+  // Where the press that started the enhanced move was (client coordinates).
+  TPoint FMovePressPoint{};
+  bool FEnhColumnMoved = false;
+  bool FSyncedMove = false;
+  TGridRect FDropSelection{};
+  // The hidden column a list box drag carries; -1 when none.
+  int32_t FListDragColumn = -1, FListDragIndex = -1;
+  TCustomListBox* FListDragList = nullptr;
+  TComPtr<IDropTarget> FDropTargetObject;
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);

@@ -9,15 +9,7 @@
 namespace {
 [[noreturn]] void GridError(const char16_t* message) { throw EInvalidGridOperation(message); }
 
-// Where a cell index lands when FromIndex moves to ToIndex.
-void MoveAdjust(int32_t& index, int32_t from, int32_t to) {
-  if (index == from)
-    index = to;
-  else if (from < to && index > from && index <= to)
-    --index;
-  else if (from > to && index >= to && index < from)
-    ++index;
-}
+void MoveAdjust(int32_t& index, int32_t from, int32_t to) { index = MovedIndex(index, from, to); }
 }  // namespace
 
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TCustomControl(AOwner) {

@@ -42,6 +42,15 @@ inline TGridRect GridRect(TGridCoord a, TGridCoord b) {
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
+// Where a column (row) index lands when the column at from moves to to: the
+// moved one takes to, those in between close the gap.
+constexpr int32_t MovedIndex(int32_t index, int32_t from, int32_t to) {
+  if (index == from) return to;
+  if (from < to && index > from && index <= to) return index - 1;
+  if (from > to && index >= to && index < from) return index + 1;
+  return index;
+}
+
 class EInvalidGridOperation : public Exception {
  public:
   using Exception::Exception;

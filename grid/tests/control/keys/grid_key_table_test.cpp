@@ -31,9 +31,9 @@ class GridKeyTableTest : public ControlTest {
     Driver.PressKey(key, shift);
     Driver.RunUntilIdle();
   }
+  // Moves the current cell as the keys do, without the row writer's extras.
   void MoveTo(int32_t col, int32_t row) {
-    grid->SetCol(col);
-    grid->SetRow(row);
+    grid->MoveCurrentCell(col, row);
     Driver.RunUntilIdle();
   }
   std::vector<int32_t> SelectedRows() {

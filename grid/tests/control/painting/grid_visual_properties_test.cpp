@@ -144,7 +144,8 @@ TEST(GridVisualPropertiesTest, DisjunctRowSelectionFollowsTheMouseOnTheCurrentRo
   for (const DisjunctRowCase& c : cases) {
     VisualPropsGrid grid;
     grid.MouseActions()->SetDisjunctRowSelect(true);
-    grid.SetRow(3);
+    // The row writer would copy the row into the row selection.
+    grid.MoveCurrentCell(grid.Col(), 3);
     if (c.RowInSelection) grid.SelectedRows()->Add(3);
     grid.SetMouseIsDown(c.MouseDown);
     TGridDrawState state;

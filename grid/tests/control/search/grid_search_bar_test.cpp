@@ -144,7 +144,7 @@ TEST_F(GridSearchBarRoomTest, TheLastRowIsKeptClearOfTheBar) {
   ShowForm();
   ASSERT_EQ(grid->SearchPanel()->Height(), 32);
   EXPECT_FALSE(grid->LastRowClearOfSearchBar()) << "the last row is out of view";
-  grid->SetTopRow(1000);
+  grid->SetTopRow(grid->RowCount() - 1);
   const int32_t lastTop = grid->TopRow();
   EXPECT_GT(lastTop, 1);
   EXPECT_FALSE(grid->LastRowClearOfSearchBar()) << "the last row lies under the bar";

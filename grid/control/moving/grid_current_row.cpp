@@ -1,0 +1,38 @@
+// The grid's own writers of the current row and the first visible row.
+#include "grid/companions/search_panel.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/model/int_list.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/search_footer.h"
+#include "grid/options/sync_grid.h"
+
+void TRevUvarorEvur::SetRowEx(int32_t Value) {
+  if (Col() < 0 || Col() >= ColCount()) MoveCurrentCell(FixedCols(), Value);
+  const int32_t before = Row();
+  TCustomGrid::SetRow(Value);
+  // The selection test reports the change already when it runs; a handler
+  // assigned later hears of the rows it missed here.
+  const int32_t reported = FLastRowUpdate < 0 ? before : FLastRowUpdate;
+  if (Row() != reported && OnRowUpdate && !ComponentState().Contains(csLoading)) {
+    FLastRowUpdate = Row();
+    OnRowUpdate(this, reported, Row());
+  }
+  if (FMouseActions->DisjunctRowSelect()) SyncRowSelect(false);
+  TStringGrid* synchronised = FSyncGrid->Grid();
+  if (synchronised && synchronised != this && FSyncGrid->SelectionRow() && Value < synchronised->RowCount() &&
+      synchronised->Row() != Value) {
+    if (auto* grid = dynamic_cast<TRevUvarorEvur*>(synchronised))
+      grid->SetRowEx(Value);
+    else
+      synchronised->SetRow(Value);
+  }
+  if (Value == RowCount() - 1 && FSearchFooter->Visible() && FSearchPanel) KeepSearchBarClear();
+}
+
+void TRevUvarorEvur::SetTopRowEx(int32_t Value) {
+  if (Value >= FixedRows() && Value <= RowCount() - 1) TCustomGrid::SetTopRow(Value);
+}
+
+void TRevUvarorEvur::UpdateEditMode() { CanSelectCell(Col(), Row()); }
+
+bool TRevUvarorEvur::IsIgnoredColumn(int32_t ACol) const { return FIgnoreColumns->HasValue(ACol); }

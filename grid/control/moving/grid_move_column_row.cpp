@@ -1,0 +1,33 @@
+// Moving a column or a row by code: the class library's move carries the
+// extents, the current cell and the cells (through the moved notifications);
+// the controls placed in cells follow their cells here.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
+#include "grid/options/floating_footer.h"
+
+void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
+  if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= ColCount() || ToIndex >= ColCount()) return;
+  if (FColumnOrder->Count() == 0) SetColumnOrder();
+  TCustomGrid::MoveColumn(FromIndex, ToIndex);
+  MoveCellControls(true, FromIndex, ToIndex);
+}
+
+void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {
+  if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= RowCount() || ToIndex >= RowCount()) return;
+  // The floating footer covers the last row: nothing lands there.
+  if (FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1)
+    return;
+  TCustomGrid::MoveRow(FromIndex, ToIndex);
+  MoveCellControls(false, FromIndex, ToIndex);
+}
+
+void TRevUvarorEvur::MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex) {
+  for (int32_t i = 0; i < FControlList->Count(); ++i) {
+    TControlItem* item = FControlList->Control(i);
+    if (Columns)
+      item->SetX(MovedIndex(item->X(), FromIndex, ToIndex));
+    else
+      item->SetY(MovedIndex(item->Y(), FromIndex, ToIndex));
+  }
+}

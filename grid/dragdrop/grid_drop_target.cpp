@@ -1,0 +1,249 @@
+#include "grid/dragdrop/grid_drop_target.h"
+
+#include <algorithm>
+
+#include "grid/companions/arrow_window.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/rtl/file_names.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/controls/lists/list_box.h"
+
+namespace {
+constexpr int32_t kEdgeScrollMargin = 8;
+constexpr int32_t kArrowHalf = 5;
+constexpr int32_t kRowArrowGap = 10;
+}  // namespace
+
+TGridDropTarget::TGridDropTarget(TRevUvarorEvur* Grid) : FGrid(Grid) {}
+
+HRESULT TGridDropTarget::DragEnter(IDataObject* data, DWORD keyState, TPoint screen, DROPEFFECT* effect) {
+  TDragDropSettings* settings = FGrid->DragDropSettings();
+  AcceptText = settings->OleAcceptText();
+  AcceptFiles = settings->OleAcceptFiles();
+  AcceptURLs = settings->OleAcceptURLs();
+  return TDSGDropTarget::DragEnter(data, keyState, screen, effect);
+}
+
+TGridCoord TGridDropTarget::TargetCell(TPoint pt, bool AppendAllowed, bool& Append) {
+  Append = false;
+  const TPoint client = FGrid->ScreenToClient(pt);
+  TGridCoord cell = FGrid->MouseCoord(client.x, client.y);
+  TDragDropSettings* settings = FGrid->DragDropSettings();
+  if (cell.Y < 0 && AppendAllowed && settings->OleEntireRows() && settings->OleAppendRows()) {
+    const TRect last = FGrid->CellRect(0, FGrid->RowCount() - 1);
+    if (last.Bottom > last.Top && client.y >= last.Bottom && client.x >= 0 && client.x < FGrid->ClientWidth()) {
+      cell = {FGrid->FixedCols(), FGrid->RowCount() - 1};
+      Append = true;
+    }
+  }
+  return cell;
+}
+
+void TGridDropTarget::AutoScroll(TGridCoord Target, TPoint Client) {
+  TRevUvarorEvur& g = *FGrid;
+  if ((Target.Y == 0 && g.TopRow() > g.FixedRows()) ||
+      (g.FixedRows() == 0 && Client.y < kEdgeScrollMargin && g.TopRow() > 0))
+    g.SetTopRow(g.TopRow() - 1);
+  else if (Target.Y == g.TopRow() + g.VisibleRowCount())
+    g.SetTopRow(g.TopRow() + 1);
+  if (FColumnScrollTick++ % 2 != 0) return;
+  if (Target.X == 0 && g.LeftCol() > g.FixedCols())
+    g.SetLeftCol(g.LeftCol() - 1);
+  else if (Target.X == g.LeftCol() + g.VisibleColCount())
+    g.SetLeftCol(g.LeftCol() + 1);
+}
+
+void TGridDropTarget::DragMouseMove(TPoint pt, bool& Allow, TDropFormats DropFormats) {
+  TRevUvarorEvur& g = *FGrid;
+  const bool columnData = DropFormats.Contains(dfCol);
+  bool append = false;
+  TGridCoord target = TargetCell(pt, !columnData, append);
+  const bool realCell = target.X >= 0 && target.Y >= 0;
+  Allow = realCell;
+  if (!columnData && realCell) AutoScroll(target, g.ScreenToClient(pt));
+  if (!columnData) {
+    if (target.Y >= 0 && target.Y < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways())) Allow = false;
+  } else if (target.X < 0) {
+    target = {g.ColCount(), 0};
+    Allow = true;
+  } else {
+    Allow = target.Y >= 0 && target.Y < g.FixedRows() && target.X >= g.FixedCols();
+  }
+  const bool files = DropFormats.Contains(dfFile);
+  if (files || DropFormats.Contains(dfGridCells)) Allow = true;
+  if (g.OnOleDragOver) g.OnOleDragOver(&g, target.Y, target.X, Allow);
+  if (!files && (target.X < 0 || target.Y < 0)) Allow = false;
+  if (Allow && (columnData || realCell))
+    ShowArrows(target, columnData, append);
+  else
+    HideArrows();
+}
+
+void TGridDropTarget::ShowArrows(TGridCoord Target, bool ColumnData, bool Append) {
+  TRevUvarorEvur& g = *FGrid;
+  TArrowWindow* up = g.ArrowWindow(arrUp);
+  TArrowWindow* down = g.ArrowWindow(arrDown);
+  TArrowWindow* left = g.ArrowWindow(arrLeft);
+  if (!up || !down || !left) return;
+  if (ColumnData) {
+    // Past the last column the arrows stand at its right edge.
+    const int32_t col = std::min(Target.X, g.ColCount() - 1);
+    const TRect cell = g.CellRect(col, Target.Y);
+    const int32_t edge = (Target.X >= g.ColCount() ? cell.Right : cell.Left) - kArrowHalf;
+    down->SetBounds(edge, cell.Top - 8, down->Width(), down->Height());
+    up->SetBounds(edge, cell.Bottom, up->Width(), up->Height());
+    down->Show();
+    up->Show();
+    left->Hide();
+    return;
+  }
+  int32_t row = Target.Y;
+  if (row == 0 && g.FixedRowAlways()) row = 1;
+  const int32_t startCol = g.DragDropSettings()->OleEntireRows() ? g.FixedCols() : Target.X;
+  const TRect cell = g.CellRect(startCol, std::min(row, g.RowCount() - 1));
+  left->SetBounds(cell.Left - kRowArrowGap, (Append ? cell.Bottom : cell.Top) - kArrowHalf, left->Width(),
+                  left->Height());
+  left->Show();
+  up->Hide();
+  down->Hide();
+}
+
+void TGridDropTarget::HideArrows() {
+  for (int32_t i = arrUp; i <= arrRight; ++i)
+    if (TArrowWindow* arrow = FGrid->ArrowWindow(i)) arrow->Hide();
+}
+
+void TGridDropTarget::DragMouseLeave() { HideArrows(); }
+
+void TGridDropTarget::DropCol(TPoint pt, int32_t Col) {
+  TRevUvarorEvur& g = *FGrid;
+  bool append = false;
+  TGridCoord target = TargetCell(pt, false, append);
+  if (target.X < 0) target.X = g.ColCount();
+  if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
+  HideArrows();
+  auto moveForced = [&](int32_t from, int32_t to) {
+    const bool enhanced = g.EnhRowColMove();
+    g.SetEnhRowColMove(true);
+    g.MoveColumn(from, to);
+    g.SetEnhRowColMove(enhanced);
+  };
+  if (g.ListDragColumn() >= 0) {
+    const int32_t column = g.ListDragColumn();
+    if (TCustomListBox* list = g.ListDragList();
+        list && g.ListDragIndex() >= 0 && g.ListDragIndex() < list->Items()->Count())
+      list->Items()->Delete(g.ListDragIndex());
+    g.UnHideColumn(column);
+    if (target.X < g.ColCount()) moveForced(g.RealToDisplCol(column), target.X);
+    g.OleColumnDragStart(-1, -1, nullptr);
+  } else if (g.DragDropSettings()->OleColumnReorder() && Col >= 0) {
+    const int32_t to = std::min(target.X, g.ColCount() - 1);
+    const int32_t from = g.RealToDisplCol(Col);
+    if (from != to && from < g.ColCount()) moveForced(from, to);
+  }
+  if (g.OnOleDropCol) g.OnOleDropCol(&g, target.Y, target.X, Col);
+}
+
+void TGridDropTarget::DropStream(TPoint pt, TMemoryStream* ms) {
+  TRevUvarorEvur& g = *FGrid;
+  bool append = false;
+  const TGridCoord target = TargetCell(pt, false, append);
+  HideArrows();
+  if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
+  // Cells land only from a cell of this grid.
+  if (target.X < 0 || target.Y < 0) return;
+  ms->SetPosition(0);
+  g.LoadAtPointFromBinStream({target.X, target.Y}, ms);
+  if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
+}
+
+void TGridDropTarget::DropText(TPoint pt, const String& s) {
+  TRevUvarorEvur& g = *FGrid;
+  TDragDropSettings* settings = g.DragDropSettings();
+  bool append = false;
+  TGridCoord target = TargetCell(pt, true, append);
+  HideArrows();
+  if (THeaderDragButton* button = g.HeaderDragButton()) button->Hide();
+  if (target.X < 0 || target.Y < 0) return;
+  int32_t cols = 0, rows = 0;
+  g.MeasureTabText(s, cols, rows);
+  if (g.Options().Contains(goRowSelect)) target.X = settings->OleEntireRows() ? 0 : g.FixedCols();
+  bool allow = true;
+  if (g.OnOleDrop) g.OnOleDrop(&g, target.Y, target.X, s, allow);
+  if (!allow) {
+    if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
+    return;
+  }
+  // Rows a move within this grid will remove at the source lie lower now.
+  TGridRect dropSelection = g.DropSelection();
+  if (settings->OleInsertRows() && settings->OleRemoveRows() && dropSelection.Top >= target.Y) {
+    dropSelection.Top += rows + 1;
+    dropSelection.Bottom += rows + 1;
+    g.SetDropSelection(dropSelection);
+  }
+  if (target.Y == 0 && g.RowCount() == 1 && g.FixedRowAlways()) target.Y = 1;
+  if (settings->OleInsertRows()) {
+    const int32_t top = g.TopRow();
+    if (append) {
+      g.SetRowCount(g.RowCount() + rows + 1);
+      ++target.Y;
+    } else {
+      g.InsertRows(target.Y, rows + 1);
+    }
+    const int32_t restored = top > g.FixedRows() ? top + 1 : top;
+    if (restored > 0) g.SetTopRow(restored);
+  }
+  int32_t pastedRows = 0, pastedCols = 0;
+  g.PasteTextAt(target.X, target.Y, pastedRows, pastedCols, s);
+  target.X = std::max(target.X, g.FixedCols());
+  const int32_t right = g.Options().Contains(goRowSelect) ? target.X + cols - g.FixedCols() : target.X + cols - 1;
+  TGridRect selection{};
+  selection.Left = target.X;
+  selection.Top = target.Y;
+  selection.Right = std::clamp(right, target.X, g.ColCount() - 1);
+  selection.Bottom = std::min(target.Y + rows, g.RowCount() - 1);
+  g.SetSelection(selection);
+  if (g.OnOleDropped) g.OnOleDropped(&g, g.Selection());
+}
+
+void TGridDropTarget::DropCellText(TPoint pt, const String& s, bool Url) {
+  TRevUvarorEvur& g = *FGrid;
+  bool append = false;
+  const TGridCoord target = TargetCell(pt, false, append);
+  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
+  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  bool allow = true;
+  if (Url ? bool(g.OnOleDropURL) : bool(g.OnOleDrop))
+    (Url ? g.OnOleDropURL : g.OnOleDrop)(&g, target.Y, target.X, s, allow);
+  if (allow && target.X >= 0 && target.Y >= 0) g.SetCells(target.X, target.Y, s);
+}
+
+void TGridDropTarget::DropRTF(TPoint pt, const String& s) { DropCellText(pt, s, false); }
+
+void TGridDropTarget::DropURL(TPoint pt, const String& s) { DropCellText(pt, s, true); }
+
+void TGridDropTarget::DropFiles(TPoint pt, TStrings* files) {
+  TRevUvarorEvur& g = *FGrid;
+  if (TArrowWindow* arrow = g.ArrowWindow(arrLeft)) arrow->Hide();
+  if (TArrowWindow* arrow = g.ArrowWindow(arrDown)) arrow->Hide();
+  if (files->Count() != 1) return;
+  bool append = false;
+  const TGridCoord target = TargetCell(pt, false, append);
+  const String fileName = files->Strings(0);
+  bool allow = true;
+  if (g.OnOleDropFile) g.OnOleDropFile(&g, target.Y, target.X, fileName, allow);
+  if (!allow) return;
+  // The file's own extension decides, once.
+  const String extension = LowerCase(ExtractFileExt(fileName));
+  const bool csv = extension == u".csv", xls = extension == u".xls";
+  if (!csv && !xls) return;
+  if (g.OnOleDrop) g.OnOleDrop(&g, -1, -1, fileName, allow);
+  if (!allow) return;
+  if (csv)
+    g.LoadFromCSV(fileName, -1);
+  else
+    g.LoadFromXLS(fileName);
+}

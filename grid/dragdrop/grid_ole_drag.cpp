@@ -1,0 +1,75 @@
+// The grid's side of OLE drag and drop: its drop target, the drag of the
+// selected cells or of a header, and a hidden column dragged out of a list.
+#include <memory>
+
+#include "grid/companions/arrow_window.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/dragdrop/grid_drop_source.h"
+#include "grid/dragdrop/grid_drop_target.h"
+#include "grid/dragdrop/source_data_object.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
+
+IDropTarget* TRevUvarorEvur::DropTarget() {
+  if (!FDropTargetObject) FDropTargetObject = new TGridDropTarget(this);
+  return FDropTargetObject.Get();
+}
+
+void TRevUvarorEvur::OleColumnDragStart(int32_t ACol, int32_t AIndex, TCustomListBox* AList) {
+  FListDragColumn = ACol;
+  FListDragIndex = AIndex;
+  FListDragList = AList;
+}
+
+uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPoint) {
+  TComPtr<TGridDropSource> source(new TGridDropSource(this));
+  if (OnOleDragStart) OnOleDragStart(this, ARow, ACol);
+  DoDragBegin();
+  const DROPEFFECT allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+  DROPEFFECT effect = DROPEFFECT_NONE;
+  HRESULT result;
+  if (ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && FDragDropSettings->OleColumnDragDrop()) {
+    if (!FDragDropSettings->ShowCells() && FHeaderDragButton) {
+      FHeaderDragButton->SetCaption(Cells(ACol, ARow));
+      FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
+      FHeaderDragButton->Show();
+      FHeaderDragButton->BringToFront();
+    }
+    result = BeginColumnDrag(source.Get(), DisplToRealCol(ACol), allowed, effect);
+    if (result != DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
+    if (FHeaderDragButton) FHeaderDragButton->Hide();
+    for (TArrowDirection arrow : {arrUp, arrDown})
+      if (FArrows[arrow]) FArrows[arrow]->Hide();
+  } else {
+    FDropSelection = Selection();
+    std::unique_ptr<TMemoryStream> stream;
+    if (FNavigation->AllowFmtClipboard()) {
+      stream = std::make_unique<TMemoryStream>();
+      SaveRectToBinStream({FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom},
+                          stream.get());
+    }
+    const String pressed =
+        ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount() ? Cells(ACol, ARow) : String();
+    result = BeginTextDrag(source.Get(), SelectedText(), pressed, effect, allowed, stream.get());
+    if (result != DRAGDROP_S_CANCEL) {
+      if (!FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE) {
+        const bool disjunct = FMouseActions->DisjunctRowSelect();
+        if (FDragDropSettings->OleRemoveRows() && Options().Contains(goRowSelect)) {
+          if (disjunct)
+            RemoveSelectedRows();
+          else
+            DropRows(FDropSelection.Top, FDropSelection.Bottom - FDropSelection.Top + 1);
+        } else if (disjunct) {
+          ClearSelection();
+        } else {
+          ClearRect(FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom);
+        }
+      }
+      if (OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
+    }
+  }
+  DoDragEnd();
+  return result == DRAGDROP_S_CANCEL ? DROPEFFECT_NONE : effect;
+}

@@ -1,0 +1,200 @@
+// Moving columns and rows by code: cells, cell controls, the column order,
+// the sort column, the footer row, the row-moved event and a synchronised grid.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/control_list.h"
+#include "grid/model/int_list.h"
+#include "grid/model/sort_index_list.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/sort_settings.h"
+#include "grid/options/sync_grid.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+String MovesCellName(int32_t col, int32_t row) { return u"c" + IntToStr(col) + u"r" + IntToStr(row); }
+
+class GridMovesTest : public ControlTest {
+ protected:
+  TRevUvarorEvur* MakeGrid(int32_t cols, int32_t rows) {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+    grid->SetColCount(cols);
+    grid->SetRowCount(rows);
+    for (int32_t r = 0; r < rows; ++r)
+      for (int32_t c = 0; c < cols; ++c) grid->SetCells(c, r, MovesCellName(c, r));
+    return grid;
+  }
+  // A control placed in each cell of a column (row) range, named by its cell.
+  std::vector<TControl*> PlaceControls(TRevUvarorEvur* grid, bool columns, int32_t first, int32_t last) {
+    std::vector<TControl*> controls;
+    for (int32_t i = first; i <= last; ++i) {
+      auto* control = new TLoggingControl(Form, "control");
+      controls.push_back(control);
+      grid->ControlList()->AddControl(columns ? i : 1, columns ? 1 : i, control);
+    }
+    return controls;
+  }
+  static int32_t ControlAt(TRevUvarorEvur* grid, TControl* control, bool columns) {
+    for (int32_t i = 0; i < grid->ControlList()->Count(); ++i) {
+      TControlItem* item = grid->ControlList()->Control(i);
+      if (item->Control() == control) return columns ? item->X() : item->Y();
+    }
+    return -1;
+  }
+};
+
+struct ControlMoveCase {
+  bool Columns;
+  int32_t From, To;
+  std::vector<int32_t> Expected;  // where the controls of indices 1 .. 5 land
+};
+
+TEST_F(GridMovesTest, CellControlsFollowTheirCells) {
+  const ControlMoveCase cases[] = {
+      {true, 1, 4, {4, 1, 2, 3, 5}},
+      {true, 4, 1, {2, 3, 4, 1, 5}},
+      {false, 1, 4, {4, 1, 2, 3, 5}},
+      {false, 5, 2, {1, 3, 4, 5, 2}},
+  };
+  for (const ControlMoveCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.Columns ? "column " : "row ") << c.From << " to " << c.To);
+    TRevUvarorEvur* grid = MakeGrid(7, 7);
+    const std::vector<TControl*> controls = PlaceControls(grid, c.Columns, 1, 5);
+    if (c.Columns)
+      grid->MoveColumn(c.From, c.To);
+    else
+      grid->MoveRow(c.From, c.To);
+    for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(ControlAt(grid, controls[i], c.Columns), c.Expected[i]);
+    // The cells went the same way.
+    EXPECT_EQ(c.Columns ? grid->Cells(c.To, 2) : grid->Cells(2, c.To),
+              c.Columns ? MovesCellName(c.From, 2) : MovesCellName(2, c.From));
+  }
+}
+
+TEST_F(GridMovesTest, TheFirstColumnMoveRecordsTheOrder) {
+  TRevUvarorEvur* grid = MakeGrid(5, 3);
+  EXPECT_EQ(grid->ColumnOrder()->Count(), 0);
+  grid->MoveColumn(1, 3);
+  ASSERT_EQ(grid->ColumnOrder()->Count(), 5);
+  const std::vector<int32_t> expected{0, 2, 3, 1, 4};
+  for (int32_t p = 0; p < 5; ++p) EXPECT_EQ(grid->ColumnOrder()->Items(p), expected[static_cast<size_t>(p)]);
+  grid->MoveRow(1, 2);
+  EXPECT_EQ(grid->ColumnOrder()->Count(), 5);
+}
+
+TEST_F(GridMovesTest, MovesOutsideTheGridChangeNothing) {
+  TRevUvarorEvur* grid = MakeGrid(4, 4);
+  int32_t events = 0;
+  grid->OnColumnMoved = [&](TObject*, int32_t, int32_t) { ++events; };
+  grid->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++events; };
+  for (auto [from, to] : {std::pair{-1, 2}, {1, 4}, {4, 0}, {2, 2}}) {
+    grid->MoveColumn(from, to);
+    grid->MoveRow(from, to);
+  }
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(grid->Cells(3, 3), MovesCellName(3, 3));
+}
+
+struct SortMoveCase {
+  int32_t Sorted, From, To, Expected;
+};
+
+TEST_F(GridMovesTest, TheSortColumnFollowsTheMove) {
+  const SortMoveCase cases[] = {{2, 2, 5, 5}, {3, 5, 2, 4}, {5, 2, 5, 4}, {1, 2, 5, 1}, {6, 5, 2, 6}};
+  for (const SortMoveCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sorted " << c.Sorted << ", " << c.From << " to " << c.To);
+    TRevUvarorEvur* grid = MakeGrid(8, 3);
+    grid->SortSettings()->SetColumn(c.Sorted);
+    grid->MoveColumn(c.From, c.To);
+    EXPECT_EQ(grid->SortSettings()->Column(), c.Expected);
+  }
+}
+
+TEST_F(GridMovesTest, IndexedSortKeysFollowTheMoveAndKeepTheirDirection) {
+  TRevUvarorEvur* grid = MakeGrid(8, 3);
+  grid->SortSettings()->SetIndexShow(true);
+  grid->SortIndexList()->AddIndex(2, true);
+  grid->SortIndexList()->AddIndex(4, false);
+  grid->MoveColumn(2, 5);
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(0), 5);
+  EXPECT_TRUE(grid->SortIndexList()->SortDirections(0));
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(1), 3);
+  EXPECT_FALSE(grid->SortIndexList()->SortDirections(1));
+}
+
+TEST_F(GridMovesTest, TheFooterRowStaysWhereItIs) {
+  TRevUvarorEvur* grid = MakeGrid(3, 6);
+  grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  grid->FloatingFooter()->SetVisible(true);
+  int32_t events = 0;
+  grid->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++events; };
+  const int32_t last = grid->RowCount() - 1;
+  const String footer = grid->Cells(1, last);
+  grid->MoveRow(2, last);
+  EXPECT_EQ(grid->Cells(1, last), footer);
+  EXPECT_EQ(grid->Cells(1, 2), MovesCellName(1, 2));
+  EXPECT_EQ(events, 0);
+  // Other rows still move.
+  grid->MoveRow(1, 3);
+  EXPECT_EQ(grid->Cells(1, 3), MovesCellName(1, 1));
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(GridMovesTest, OnRowMovedFiresOnceAfterTheCellsMoved) {
+  TRevUvarorEvur* grid = MakeGrid(3, 6);
+  std::vector<String> seen;
+  grid->OnRowMoved = [&](TObject*, int32_t from, int32_t to) {
+    EXPECT_EQ(from, 4);
+    EXPECT_EQ(to, 1);
+    seen.push_back(grid->Cells(0, 1));
+  };
+  grid->MoveRow(4, 1);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0], MovesCellName(0, 4));
+}
+
+TEST_F(GridMovesTest, ASynchronisedGridMovesOnceAndNotBack) {
+  for (bool rows : {false, true}) {
+    SCOPED_TRACE(rows ? "rows" : "columns");
+    TRevUvarorEvur* first = MakeGrid(5, 5);
+    TRevUvarorEvur* second = MakeGrid(5, 5);
+    for (auto [grid, other] : {std::pair{first, second}, {second, first}}) {
+      grid->SyncGrid()->SetGrid(other);
+      grid->SyncGrid()->SetMoveColumn(true);
+      grid->SyncGrid()->SetMoveRow(true);
+    }
+    int32_t firstMoves = 0, secondMoves = 0;
+    first->OnColumnMoved = first->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++firstMoves; };
+    second->OnColumnMoved = second->OnRowMoved = [&](TObject*, int32_t, int32_t) { ++secondMoves; };
+    if (rows)
+      first->MoveRow(1, 3);
+    else
+      first->MoveColumn(1, 3);
+    EXPECT_EQ(firstMoves, 1);
+    EXPECT_EQ(secondMoves, 1);
+    EXPECT_EQ(rows ? second->Cells(0, 3) : second->Cells(3, 0), rows ? MovesCellName(0, 1) : MovesCellName(1, 0));
+  }
+}
+
+TEST_F(GridMovesTest, WithoutTheSwitchTheSynchronisedGridStays) {
+  TRevUvarorEvur* first = MakeGrid(5, 5);
+  TRevUvarorEvur* second = MakeGrid(5, 5);
+  first->SyncGrid()->SetGrid(second);
+  first->MoveColumn(1, 3);
+  EXPECT_EQ(second->Cells(3, 0), MovesCellName(3, 0));
+}
+
+TEST_F(GridMovesTest, TheCurrentColumnFollowsTheMove) {
+  TRevUvarorEvur* grid = MakeGrid(6, 4);
+  grid->SetCol(2);
+  grid->MoveColumn(2, 4);
+  EXPECT_EQ(grid->Col(), 4);
+  grid->MoveColumn(5, 1);
+  EXPECT_EQ(grid->Col(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,446 @@
+// Dropping on a grid: header columns, text blocks, cell streams, files and
+// URLs, with the drop target the grid registers; and dragging cells from one
+// grid to another through the drag loop.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "grid/companions/arrow_window.h"
+#include "grid/companions/header_drag_button.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/dragdrop/grid_drop_target.h"
+#include "grid/dragdrop/rtf_drop_switch.h"
+#include "grid/dragdrop/source_data_object.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/navigation.h"
+#include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/lists/list_box.h"
+#include "platform/ui/keyboard.h"
+#include "platform/ui/window_messages.h"
+
+namespace {
+
+String GridDropCellName(int32_t col, int32_t row) { return u"c" + IntToStr(col) + u"r" + IntToStr(row); }
+
+class GridDropTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    OleInitialize(nullptr);
+    RegisterDropFormats();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    Dir = std::filesystem::temp_directory_path() / ("vlm-griddrop-" + std::to_string(getpid()) + "-" + info->name());
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+  }
+  void TearDown() override {
+    SetRTFDropEnabled(false);
+    ControlTest::TearDown();
+    OleUninitialize();
+    std::filesystem::remove_all(Dir);
+  }
+  // A grid of 6 columns of 40 pixels and 8 rows, each cell naming itself.
+  TRevUvarorEvur* MakeGrid(int32_t left) {
+    auto* grid = Add<TRevUvarorEvur>({left, 0, left + 300, 240});
+    grid->SetColCount(6);
+    grid->SetRowCount(8);
+    grid->SetDefaultColWidth(40);
+    grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+    for (int32_t r = 0; r < grid->RowCount(); ++r)
+      for (int32_t c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, r, GridDropCellName(c, r));
+    return grid;
+  }
+  // The screen point in the middle of a cell.
+  static TPoint CellPoint(TRevUvarorEvur* grid, int32_t col, int32_t row) {
+    const TRect r = grid->CellRect(col, row);
+    return grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+  }
+  // Enters, moves and drops on the grid's drop target; answers the effect.
+  static DROPEFFECT DropOn(TRevUvarorEvur* grid, IDataObject* data, TPoint at, DWORD keys = 0) {
+    IDropTarget* target = grid->DropTarget();
+    DROPEFFECT effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragEnter(data, keys | MK_LBUTTON, at, &effect);
+    if (effect == DROPEFFECT_NONE) {
+      target->DragLeave();
+      return effect;
+    }
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragOver(keys | MK_LBUTTON, at, &effect);
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->Drop(data, keys, at, &effect);
+    return effect;
+  }
+  String FilePath(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Dir / name, std::ios::binary) << bytes;
+    return (Dir / name).u16string();
+  }
+
+  std::filesystem::path Dir;
+};
+
+TEST_F(GridDropTest, AHeaderDroppedOnAHeaderMovesItsColumn) {
+  struct Case {
+    const char* Name;
+    int32_t DraggedColumn;
+    bool PastTheLast;
+    int32_t TargetColumn, Expected;
+  };
+  const Case cases[] = {
+      {"on another header", 1, false, 4, 4},
+      {"to the left", 4, false, 2, 2},
+      {"past the last column", 1, true, -1, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    grid->DragDropSettings()->SetOleColumnReorder(true);
+    std::vector<int32_t> dropped;
+    grid->OnOleDropCol = [&](TObject*, int32_t, int32_t, int32_t col) { dropped.push_back(col); };
+    TComPtr<IDataObject> data(new TSourceDataObject(String(), String(), c.DraggedColumn, nullptr));
+    const TPoint at = c.PastTheLast ? grid->ClientToScreen({280, 5}) : CellPoint(grid, c.TargetColumn, 0);
+    EXPECT_NE(DropOn(grid, data.Get(), at), DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_EQ(grid->Cells(c.Expected, 0), GridDropCellName(c.DraggedColumn, 0));
+    EXPECT_EQ(grid->Cells(c.Expected, 3), GridDropCellName(c.DraggedColumn, 3));
+    EXPECT_EQ(dropped, std::vector<int32_t>{c.DraggedColumn});
+    delete grid;
+  }
+}
+
+TEST_F(GridDropTest, AHeaderDragIsRefusedWithoutAcceptingText) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleColumnReorder(true);
+  grid->DragDropSettings()->SetOleAcceptText(false);
+  TComPtr<IDataObject> data(new TSourceDataObject(String(), String(), 1, nullptr));
+  EXPECT_EQ(DropOn(grid, data.Get(), CellPoint(grid, 4, 0)), DROPEFFECT(DROPEFFECT_NONE));
+  EXPECT_EQ(grid->Cells(1, 0), GridDropCellName(1, 0));
+}
+
+TEST_F(GridDropTest, DraggedHeadersShowTheColumnArrowsAndTextTheRowArrow) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  IDropTarget* target = grid->DropTarget();
+  TComPtr<IDataObject> header(new TSourceDataObject(String(), String(), 1, nullptr));
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(header.Get(), MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 0), &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_TRUE(grid->ArrowWindow(arrUp)->Visible());
+  EXPECT_TRUE(grid->ArrowWindow(arrDown)->Visible());
+  EXPECT_EQ(grid->ArrowWindow(arrDown)->Left(), grid->CellRect(3, 0).Left - 5);
+  // A header over a normal cell is refused.
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 3, 4), &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_NONE));
+  EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
+  target->DragLeave();
+
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"perch");
+  effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 3), &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Left(), grid->CellRect(2, 3).Left - 10);
+  // Text does not go into the header.
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, CellPoint(grid, 2, 0), &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_NONE));
+  target->DragLeave();
+  EXPECT_FALSE(grid->ArrowWindow(arrLeft)->Visible());
+}
+
+TEST_F(GridDropTest, TwoTabLinesAreInsertedAtTheRowAndSelected) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleInsertRows(true);
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"x\ty\r\nz\tw");
+  std::vector<TGridRect> dropped;
+  grid->OnOleDropped = [&](TObject*, TGridRect r) { dropped.push_back(r); };
+  DropOn(grid, text.Get(), CellPoint(grid, 1, 3));
+  EXPECT_EQ(grid->RowCount(), 10);
+  EXPECT_EQ(grid->Cells(1, 3), u"x");
+  EXPECT_EQ(grid->Cells(2, 3), u"y");
+  EXPECT_EQ(grid->Cells(1, 4), u"z");
+  EXPECT_EQ(grid->Cells(2, 4), u"w");
+  EXPECT_EQ(grid->Cells(1, 5), GridDropCellName(1, 3));
+  EXPECT_EQ(grid->Cells(1, 2), GridDropCellName(1, 2));
+  const TGridRect sel = grid->Selection();
+  EXPECT_EQ(sel.Left, 1);
+  EXPECT_EQ(sel.Top, 3);
+  EXPECT_EQ(sel.Right, 2);
+  EXPECT_EQ(sel.Bottom, 4);
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_EQ(dropped[0].Bottom, 4);
+}
+
+TEST_F(GridDropTest, ARefusedTextDropChangesNothing) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleInsertRows(true);
+  grid->OnOleDrop = [](TObject*, int32_t, int32_t, const String&, bool& allow) { allow = false; };
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"x\ty");
+  DropOn(grid, text.Get(), CellPoint(grid, 1, 3));
+  EXPECT_EQ(grid->RowCount(), 8);
+  EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
+}
+
+TEST_F(GridDropTest, OneCsvOrSpreadsheetFileIsLoadedByItsExtension) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Files;
+    bool Loaded;
+  };
+  const Case cases[] = {
+      {"upper-case extension", {"FISH.CSV"}, true},
+      {"two files", {"one.csv", "two.csv"}, false},
+      {"the last extension counts", {"a.xls.csv"}, true},
+      {"not a csv file", {"data.csv.bak"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    std::vector<String> paths;
+    for (const std::string& name : c.Files) paths.push_back(FilePath(name, "pike,eel\n3,4\n"));
+    int32_t fileDrops = 0;
+    grid->OnOleDrop = [&](TObject*, int32_t row, int32_t col, const String&, bool&) {
+      EXPECT_EQ(row, -1);
+      EXPECT_EQ(col, -1);
+      ++fileDrops;
+    };
+    TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+    data->SetFiles(paths);
+    DropOn(grid, data.Get(), CellPoint(grid, 2, 2));
+    EXPECT_EQ(fileDrops, c.Loaded ? 1 : 0);
+    EXPECT_EQ(grid->Cells(0, 0) == u"pike", c.Loaded);
+    if (c.Loaded) {
+      EXPECT_EQ(grid->Cells(1, 1), u"4");
+    }
+    delete grid;
+  }
+}
+
+TEST_F(GridDropTest, TextWithAUrlDropsTheTextThenTheUrl) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  std::vector<std::string> calls;
+  grid->OnOleDrop = [&](TObject*, int32_t row, int32_t col, const String& s, bool&) {
+    calls.push_back("text " + std::to_string(col) + ":" + std::to_string(row) + " " + std::string(s.begin(), s.end()));
+  };
+  grid->OnOleDropURL = [&](TObject*, int32_t row, int32_t col, const String& s, bool&) {
+    calls.push_back("url " + std::to_string(col) + ":" + std::to_string(row) + " " + std::string(s.begin(), s.end()));
+  };
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  data->SetUnicodeText(u"http://river.example/");
+  data->SetBytes(URLClipFormat(), "", 1);
+  DropOn(grid, data.Get(), CellPoint(grid, 2, 5));
+  EXPECT_EQ(calls, (std::vector<std::string>{"text 2:5 http://river.example/", "url 2:5 http://river.example/"}));
+  EXPECT_EQ(grid->Cells(2, 5), u"http://river.example/");
+}
+
+TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+  const char block[] = "\xFF\x00\x00\x00\x00\x00\x00\x00short";
+  data->SetBytes(GridCellsClipFormat(), block, sizeof block - 1);
+  EXPECT_THROW(DropOn(grid, data.Get(), CellPoint(grid, 1, 1)), EReadError);
+  EXPECT_EQ(grid->RowCount(), 8);
+  for (int32_t r = 0; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), GridDropCellName(1, r));
+}
+
+class GridDragLoopTest : public GridDropTest {
+ protected:
+  void SetUp() override {
+    GridDropTest::SetUp();
+    Form->SetBounds(50, 50, 700, 300);
+  }
+  // Queues a press in the source, the way to the target cell and the
+  // release, then starts the drag as the mouse move would.
+  DROPEFFECT DragCells(TRevUvarorEvur* from, TPoint start, TGridRect selection, TRevUvarorEvur* to, int32_t col,
+                       int32_t row, bool ctrl = false) {
+    const TPoint at = CellPoint(from, start.x, start.y);
+    Driver.MouseMove(at);
+    Driver.MouseDown(at);
+    Driver.RunUntilIdle();
+    from->SetSelection(selection);
+    if (ctrl) Driver.KeyDown(VK_CONTROL);
+    Driver.MouseMove({at.x + 10, at.y});
+    Driver.MouseMove(CellPoint(to, col, row));
+    Driver.MouseMove(CellPoint(to, col, row));
+    Driver.MouseUp(CellPoint(to, col, row));
+    const DROPEFFECT effect = from->OleDragStart(start.x, start.y, from->ScreenToClient(at));
+    if (ctrl) Driver.KeyUp(VK_CONTROL);
+    Driver.RunUntilIdle();
+    return effect;
+  }
+};
+
+TEST_F(GridDragLoopTest, MovedRowsLeaveTheSourceUnlessCtrlCopies) {
+  for (bool ctrl : {false, true}) {
+    SCOPED_TRACE(ctrl ? "copy" : "move");
+    TRevUvarorEvur* source = MakeGrid(0);
+    TRevUvarorEvur* target = MakeGrid(320);
+    ShowForm();
+    source->SetOptions(source->Options() + TGridOptions{goRowSelect});
+    source->DragDropSettings()->SetOleRemoveRows(true);
+    target->DragDropSettings()->SetOleDropTarget(true);
+    ASSERT_TRUE(target->DragDropSettings()->DropTargetRegistered());
+    int32_t stops = 0;
+    source->OnOleDragStop = [&](TObject*, int32_t) { ++stops; };
+    const DROPEFFECT effect = DragCells(source, {2, 2}, {1, 2, 5, 3}, target, 1, 5, ctrl);
+    EXPECT_EQ(effect, ctrl ? DROPEFFECT(DROPEFFECT_COPY) : DROPEFFECT(DROPEFFECT_MOVE));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(target->Cells(1, 5), GridDropCellName(1, 2));
+    EXPECT_EQ(target->Cells(1, 6), GridDropCellName(1, 3));
+    EXPECT_EQ(source->RowCount(), ctrl ? 8 : 6);
+    EXPECT_EQ(source->Cells(1, 2), ctrl ? GridDropCellName(1, 2) : GridDropCellName(1, 4));
+    target->DragDropSettings()->SetOleDropTarget(false);
+    delete source;
+    delete target;
+  }
+}
+
+TEST_F(GridDragLoopTest, NonLatinTextArrivesWhole) {
+  for (bool richText : {false, true}) {
+    SCOPED_TRACE(richText ? "rich text on" : "rich text off");
+    TRevUvarorEvur* source = MakeGrid(0);
+    TRevUvarorEvur* target = MakeGrid(320);
+    ShowForm();
+    SetRTFDropEnabled(richText);
+    target->DragDropSettings()->SetOleDropTarget(true);
+    source->SetCells(2, 2, u"Ωμέγα 鱒");
+    DragCells(source, {2, 2}, {2, 2, 2, 2}, target, 3, 4, true);
+    EXPECT_EQ(target->Cells(3, 4), u"Ωμέγα 鱒");
+    EXPECT_EQ(source->Cells(2, 2), u"Ωμέγα 鱒");
+    target->DragDropSettings()->SetOleDropTarget(false);
+    delete source;
+    delete target;
+  }
+}
+
+TEST_F(GridDragLoopTest, ACancelledDragRemovesNothing) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* target = MakeGrid(320);
+  ShowForm();
+  target->DragDropSettings()->SetOleDropTarget(true);
+  int32_t stops = 0;
+  source->OnOleDragStop = [&](TObject*, int32_t) { ++stops; };
+  const TPoint at = CellPoint(source, 1, 1);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  source->SetSelection({1, 1, 2, 2});
+  Driver.MouseMove(CellPoint(target, 2, 2));
+  Driver.PressKey(VK_ESCAPE);
+  Driver.MouseUp(CellPoint(target, 2, 2));
+  EXPECT_EQ(source->OleDragStart(1, 1, source->ScreenToClient(at)), DROPEFFECT(DROPEFFECT_NONE));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(stops, 0);
+  EXPECT_EQ(source->Cells(1, 1), GridDropCellName(1, 1));
+  EXPECT_EQ(target->Cells(2, 2), GridDropCellName(2, 2));
+  target->DragDropSettings()->SetOleDropTarget(false);
+}
+
+TEST_F(GridDragLoopTest, CellsMovedWithinTheGridAreClearedAtTheSource) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->Navigation()->SetAllowFmtClipboard(true);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  DragCells(grid, {1, 1}, {1, 1, 2, 1}, grid, 3, 5);
+  EXPECT_EQ(grid->Cells(3, 5), GridDropCellName(1, 1));
+  EXPECT_EQ(grid->Cells(4, 5), GridDropCellName(2, 1));
+  EXPECT_EQ(grid->Cells(1, 1), u"");
+  EXPECT_EQ(grid->Cells(2, 1), u"");
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridDragLoopTest, AHeaderDraggedOntoAnotherHeaderMovesItsColumn) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleColumnDragDrop(true);
+  grid->DragDropSettings()->SetOleColumnReorder(true);
+  grid->DragDropSettings()->SetShowCells(false);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  std::vector<int32_t> stops;
+  grid->OnOleDragStop = [&](TObject*, int32_t effect) { stops.push_back(effect); };
+  const TPoint at = CellPoint(grid, 1, 0);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  Driver.MouseMove({at.x + 10, at.y});
+  Driver.MouseMove(CellPoint(grid, 4, 0));
+  Driver.MouseUp(CellPoint(grid, 4, 0));
+  EXPECT_EQ(grid->OleDragStart(1, 0, grid->ScreenToClient(at)), DROPEFFECT(DROPEFFECT_MOVE));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Cells(4, 0), GridDropCellName(1, 0));
+  EXPECT_EQ(grid->Cells(4, 6), GridDropCellName(1, 6));
+  EXPECT_EQ(stops, std::vector<int32_t>{DROPEFFECT_MOVE});
+  EXPECT_FALSE(grid->HeaderDragButton()->Visible());
+  EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
+  grid->DragDropSettings()->SetOleDropTarget(false);
+}
+
+TEST_F(GridDropTest, AHiddenColumnDraggedFromAListIsShownAtTheDropPosition) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  auto* list = Add<TListBox>({0, 250, 100, 290});
+  ShowForm();
+  list->Items()->Add(u"c2");
+  list->Items()->Add(u"other");
+  grid->HideColumn(2);
+  ASSERT_EQ(grid->ColCount(), 5);
+  grid->OleColumnDragStart(2, 0, list);
+  TComPtr<IDataObject> data(new TSourceDataObject(String(), String(), 2, nullptr));
+  DropOn(grid, data.Get(), CellPoint(grid, 4, 0));
+  EXPECT_EQ(grid->ColCount(), 6);
+  EXPECT_EQ(grid->Cells(4, 3), GridDropCellName(2, 3));
+  EXPECT_EQ(list->Items()->Count(), 1);
+  EXPECT_EQ(list->Items()->Strings(0), u"other");
+  EXPECT_EQ(grid->ListDragColumn(), -1);
+}
+
+TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  grid->SetRowCount(4);
+  ShowForm();
+  grid->DragDropSettings()->SetOleEntireRows(true);
+  grid->DragDropSettings()->SetOleAppendRows(true);
+  grid->DragDropSettings()->SetOleInsertRows(true);
+  TComPtr<TGlobalDataObject> text(new TGlobalDataObject());
+  text->SetUnicodeText(u"new\trow");
+  const TRect last = grid->CellRect(1, 3);
+  const TPoint below = grid->ClientToScreen({last.Left + 5, last.Bottom + 20});
+  IDropTarget* target = grid->DropTarget();
+  DROPEFFECT effect = DROPEFFECT_MOVE;
+  target->DragEnter(text.Get(), MK_LBUTTON, below, &effect);
+  effect = DROPEFFECT_MOVE;
+  target->DragOver(MK_LBUTTON, below, &effect);
+  EXPECT_EQ(effect, DROPEFFECT(DROPEFFECT_MOVE));
+  EXPECT_TRUE(grid->ArrowWindow(arrLeft)->Visible());
+  EXPECT_EQ(grid->ArrowWindow(arrLeft)->Top(), last.Bottom - 5) << "the arrow stands at the last row's bottom";
+  effect = DROPEFFECT_MOVE;
+  target->Drop(text.Get(), 0, below, &effect);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(1, 4), u"new");
+  EXPECT_EQ(grid->Cells(2, 4), u"row");
+  EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/core/grid_control_types.h"
 #include "grid/control/core/grid_event_handlers.h"
+#include "grid/control/mouse/mouse_gesture.h"
 #include "grid/control/search/grid_find_types.h"
 #include "grid/control/sorting/header_release.h"
 #include "grid/control/window/grid_select_listener.h"
@@ -256,7 +257,7 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void DesignHelperClick(int32_t X, int32_t Y);
   virtual void DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State);
   // Whether the rating may change; the handler may change the new rate too.
-  virtual bool DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate);
+  virtual bool DoRatingChange(int32_t ACol, int32_t ARow, double& NewRate);
   virtual void DoColorSelect(TObject* Sender);
   virtual void DoImageSelect(TObject* Sender);
   virtual void DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow);
@@ -1989,6 +1990,40 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t GetComboIndex(int32_t ACol, int32_t ARow);
   // A click remembers the current cell as the one an edit starts from.
   void Click() override;
+  // ---- Mouse buttons (grid/control/mouse/): presses, releases, double and
+  // right clicks on every cell kind and area, and the form-control, radio
+  // group and fixed-cell editors a click starts. ----
+  // The class library's mouse-down and mouse-up methods, both buttons.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override {
+    HandleMouseDown(Button, Shift, X, Y);
+  }
+  void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override {
+    HandleMouseUp(Button, Shift, X, Y);
+  }
+  void HandleMouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  void HandleMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
+  // Opens the transparent edit or combo over a fixed cell (display column).
+  void ShowFixedCellEditor(int32_t ACol, int32_t ARow);
+  // Chooses the option of a radio group under a click (real column; DY and
+  // DX the click's offsets inside the cell); offsets past the last option
+  // change nothing.
+  void ClickRadioGroupAt(int32_t ACol, int32_t ARow, int32_t DY, int32_t DX);
+  // The editors over the EDIT, PASSWORD, MASK and COMBO controls of a mark-up
+  // cell: opened over the control's rectangle, and on leaving written back
+  // as the control's VALUE.
+  void StartCellControlEdit(const String& CellText, const String& CtrlType, int32_t ARow, int32_t RealCol, int32_t ACol,
+                            TRect CtrlRect, const String& CtrlVal, const String& CtrlID);
+  void EndCellControlEdit(TObject* Sender);
+  void ControlComboSelect(TObject* Sender);
+  // The form control being edited (its cell and id stay after the edit ends).
+  const TCellControlEdit& CellControlEdit() const { return FCellControlEdit; }
+  // The Tab step of a form-control editor: the next editable control of the
+  // cell after CtrlID opens; False when the cell has none.
+  bool EditNextCellControl(int32_t ACol, int32_t ARow, const String& CtrlID);
+  // What the gesture under way remembers (the mouse move and drag handling
+  // read it).
+  const TMouseGesture& MouseGesture() const { return FGesture; }
+  // ---- end of the mouse buttons ----
 
   // ---- Flat and proportional scroll bars. ----
   void SetScrollType(TScrollType value);
@@ -2812,4 +2847,43 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FFixedDropDownDown = false;
   bool FNoDefaultDraw = false;
   bool FNoImageAndText = false;
+  // ---- Mouse buttons: the steps of the handlers (grid/control/mouse/). ----
+  void HandleWmLButtonDown(TMessage& Message);
+  void HandleWmLButtonUp(TMessage& Message);
+  void HandleWmLButtonDblClk(TMessage& Message);
+  void HandleWmRButtonDown(TMessage& Message);
+  void HandleWmRButtonUp(TMessage& Message);
+  // The class library's processing of a mouse message.
+  void PassMouseToClassLibrary(TMessage& Message) { TBaseGrid::Dispatch(Message); }
+  bool OnSelectionGrip(int32_t X, int32_t Y);
+  void PressSelectionGrip(TMessage& Message, bool LibraryHandles);
+  bool PressFixedSizing(int32_t X, int32_t Y);
+  void PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X);
+  void PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  bool PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  bool PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  bool PressRating(int32_t ACol, int32_t ARow, int32_t X);
+  bool PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, int32_t ARow, TShiftState Shift);
+  // Step of anchors and form controls: True when the press hit one.
+  bool PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  bool PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // The anchor or form control of a cell under a client point; False for
+  // none. A control ID given in Hit finds that control wherever it is.
+  bool CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit);
+  // An anchor clicked with AutoHandle: a "CELL://" reference moves there,
+  // a web or mail address (or a document's file URL) goes to the desktop.
+  void FollowAnchor(const String& Anchor);
+  void ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void ReleaseFixedSizing(int32_t X, int32_t Y);
+  void ReleaseDisjunctSelections(int32_t ACol, int32_t ARow);
+  void ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  void DoubleClickHeaderBorder(int32_t ACol);
+  void ReportSelectionChange(const TGridRect& Reference);
+  // The synchronised grid takes the current column and row as its switches say.
+  void SyncGridFollowsCurrentCell();
+  TMouseGesture FGesture;
+  TCellControlEdit FCellControlEdit;
+  // ---- end of the mouse buttons ----
 };

@@ -317,7 +317,7 @@ void TRevUvarorEvur::DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State) {
   RepaintCell(ACol, ARow);
 }
 
-bool TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, int32_t& NewRate) {
+bool TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, double& NewRate) {
   bool allow = true;
   if (OnRatingChange) OnRatingChange(this, ACol, ARow, NewRate, allow);
   return allow;

@@ -86,7 +86,7 @@ using TCheckBoxClickEvent = std::function<void(TObject* Sender, int32_t ACol, in
 using TRadioClickEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t AIdx)>;
 using TExpandClickEvent = std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, bool Expanded)>;
 using TRatingChangeEvent =
-    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, int32_t& NewRate, bool& Allow)>;
+    std::function<void(TObject* Sender, int32_t ACol, int32_t ARow, double& NewRate, bool& Allow)>;
 using TNodeClickEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ARowReal)>;
 using TNodeAllowEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ARowReal, bool& Allow)>;
 using TControlEvent = std::function<void(TObject* Sender, int32_t ARow, int32_t ACol, const String& CtrlID,

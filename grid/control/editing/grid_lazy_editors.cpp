@@ -274,6 +274,10 @@ void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   FEditMode = true;
   ShowAndFocus(spin, Color);
   if (FStartEditChar != 0) PostMessage(spin->Handle(), WM_CHAR, FStartEditChar, 0);
+  // An edit started from a click on the always-visible spin buttons steps once.
+  if (FGesture.SpinUpPressed) spin->StepUp(false);
+  if (FGesture.SpinDownPressed) spin->StepDown(false);
+  FGesture.SpinUpPressed = FGesture.SpinDownPressed = false;
   EditCtrl = spin;
 }
 

@@ -156,6 +156,10 @@ void TRevUvarorEvur::HandleKeyDown(WORD& Key, TShiftState Shift) {
   if ((Key == VK_UP || Key == VK_DOWN) && Row() == FLastKeyCell.y && FNavigation->SkipDisabledRows() &&
       FEnabledRows->Count() > 0)
     SkipDisabledRow(Key);
+  SyncGridFollowsCurrentCell();
+}
+
+void TRevUvarorEvur::SyncGridFollowsCurrentCell() {
   TSyncGrid* sync = FSyncGrid.get();
   if (TStringGrid* other = sync->Grid()) {
     if (sync->SelectionColumn() && Col() < other->ColCount()) other->SetCol(Col());

@@ -19,6 +19,11 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case WM_SIZE: HandleWmSize(Message); return;
     case WM_SETCURSOR: HandleWmSetCursor(Message); return;
     case WM_NCPAINT: WMNCPaint(Message); return;
+    case WM_LBUTTONDOWN: HandleWmLButtonDown(Message); return;
+    case WM_LBUTTONUP: HandleWmLButtonUp(Message); return;
+    case WM_LBUTTONDBLCLK: HandleWmLButtonDblClk(Message); return;
+    case WM_RBUTTONDOWN: HandleWmRButtonDown(Message); return;
+    case WM_RBUTTONUP: HandleWmRButtonUp(Message); return;
     case CM_DESIGNHITTEST: HandleDesignHitTest(Message); return;
     case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
     case CM_COLORCHANGED: HandleColorChanged(Message); return;

@@ -413,9 +413,9 @@ class RatingDispatchGrid : public TRevUvarorEvur {
 
 TEST(CellObjectRatingTest, TheRatingHandlerMayVetoOrChangeTheNewRate) {
   RatingDispatchGrid grid;
-  int32_t rate = 3;
+  double rate = 3;
   EXPECT_TRUE(grid.DoRatingChange(1, 1, rate)) << "allowed without a handler";
-  grid.OnRatingChange = [](TObject*, int32_t, int32_t ARow, int32_t& NewRate, bool& Allow) {
+  grid.OnRatingChange = [](TObject*, int32_t, int32_t ARow, double& NewRate, bool& Allow) {
     Allow = ARow != 2;
     NewRate = NewRate * 2;
   };

@@ -1,0 +1,122 @@
+// Links and form controls in cells under a press: a form control changes
+// its value or opens its editor; a link goes to the application, then to a
+// cell of the grid ("CELL://R5C2") or to the desktop, which is only given
+// web and mail addresses and file URLs of documents: a link from an
+// imported file never starts a program.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/control_look.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/string_utils.h"
+#include "platform/ui/application.h"
+#include "platform/ui/form.h"
+#include "platform/ui/shell/safe_open.h"
+#include "platform/ui/shell/shell_execute.h"
+#include "platform/system/platform_profile.h"
+#include "rendering/html/draw_markup_text.h"
+#include "rendering/markup/markup_controls.h"
+#include "rendering/text/links.h"
+#include "rendering/text/text_kind.h"
+
+namespace {
+
+constexpr std::u16string_view kCellLink = u"CELL://";
+
+}  // namespace
+
+bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit) {
+  const int32_t realCol = DisplToRealCol(ACol);
+  const String text = Cells(realCol, ARow);
+  if (DetectTextKind(text, FEnableHTML) != tkMarkup) {
+    if (!FURLShow || !LooksLikeUrl(text)) return false;
+    Hit.Anchor = text;
+    return true;
+  }
+  TRect r = CellRect(ACol, ARow);
+  r.Left += FXYOffset.x + 1;
+  r.Top += FXYOffset.y + 1;
+  r.Right -= FXYOffset.x;
+  if (HasScrollBar(realCol, ARow)) {
+    r.Right -= GetSystemMetrics(SM_CXVSCROLL);
+    r.Top -= GetScrollPosition(realCol, ARow);
+  }
+  if (HasCheckBox(realCol, ARow)) r.Left += FControlLook->CheckSize();
+  TMarkupCall call;
+  call.Canvas = Canvas();
+  call.Rect = r;
+  call.Images = CellImageList();
+  call.HitX = X;
+  call.HitY = Y;
+  call.HitTestOnly = true;
+  call.WordWrap = !FEnhTextSize;
+  call.URLColor = FURLColor;
+  TMarkupResults results;
+  results.ControlID = Hit.ControlID;
+  if (!DrawMarkupText(call, text, results)) return false;
+  Hit.Anchor = results.Anchor;
+  Hit.ControlID = results.ControlID;
+  Hit.ControlType = results.ControlType;
+  Hit.ControlValue = results.ControlValue;
+  Hit.ControlRect = results.ControlRect;
+  return true;
+}
+
+bool TRevUvarorEvur::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const int32_t realCol = DisplToRealCol(ACol);
+  String text = Cells(realCol, ARow);
+  const bool markup = DetectTextKind(text, FEnableHTML) == tkMarkup;
+  if (!FURLShow && !markup) return false;
+  TCellAnchorHit hit;
+  if (!CellAnchorAt(ACol, ARow, X, Y, hit) || hit.Anchor.empty()) {
+    if (!markup || UpperCase(text).find(u"<CONTROL") == String::npos) return false;
+    if (OnClickCell) OnClickCell(this, ARow, ACol);
+    HideInplaceEdit();
+    MoveColRow(ACol, ARow, true, true);
+    SetSelection(TGridRect{ACol, ARow, ACol, ARow});
+    return true;
+  }
+  bool autoHandle = true;
+  bool editable = Options().Contains(goEditing) && !GetReadOnly(realCol, ARow);
+  if (!hit.ControlID.empty() && OnCanEditCell) OnCanEditCell(this, ARow, ACol, editable);
+  if (!hit.ControlID.empty() && editable) {
+    if (FCellControlEdit.Active) {
+      EndCellControlEdit(this);
+      text = Cells(realCol, ARow);
+    }
+    if (hit.ControlType == u"BUTTON") {
+      FGesture.FormControlPress = {ACol, ARow};
+      RepaintCell(ACol, ARow);
+    } else if (hit.ControlType == u"CHECK") {
+      hit.ControlValue = hit.ControlValue == u"TRUE" ? u"FALSE" : u"TRUE";
+      SetMarkupControlValue(text, hit.ControlID, hit.ControlValue);
+      SetCells(realCol, ARow, text);
+    } else if (hit.ControlType == u"RADIO") {
+      text = ResetMarkupRadioButtons(text);
+      hit.ControlValue = u"TRUE";
+      SetMarkupControlValue(text, hit.ControlID, hit.ControlValue);
+      SetCells(realCol, ARow, text);
+    }
+    if (OnControlClick) OnControlClick(this, ARow, ACol, hit.ControlID, hit.ControlType, hit.ControlValue);
+    StartCellControlEdit(text, hit.ControlType, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, hit.ControlID);
+    return true;
+  }
+  if (OnAnchorClick) OnAnchorClick(this, ARow, ACol, hit.Anchor, autoHandle);
+  if (autoHandle) FollowAnchor(hit.Anchor);
+  return true;
+}
+
+void TRevUvarorEvur::FollowAnchor(const String& Anchor) {
+  const size_t at = UpperCase(Anchor).find(kCellLink);
+  if (at != String::npos) {
+    TPoint cell{};
+    if (!ParseRowColRef(Anchor.substr(at + kCellLink.size()), cell)) return;
+    if (cell.x < 0 || cell.x >= ColCount() || cell.y < 0 || cell.y >= RowCount()) return;
+    MoveColRow(cell.x, cell.y, true, true);
+    ScrollInView(cell.x, cell.y);
+    return;
+  }
+  // Only what a browser or mail program shows goes to the desktop.
+  if (!IsSafeToOpen(Anchor)) return;
+  TCustomForm* mainForm = Application()->MainForm();
+  HWND owner = mainForm && mainForm->HandleAllocated() ? mainForm->Handle() : nullptr;
+  ShellExecute(owner, u"open", Anchor, String(), String(), SW_SHOWNORMAL);
+}

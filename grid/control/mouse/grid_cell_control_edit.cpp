@@ -1,0 +1,110 @@
+// The editors over the form controls of a mark-up cell: a masked edit for
+// EDIT, PASSWORD and MASK controls and a combo for COMBO controls, opened
+// over the control by a click and written back as its VALUE when left.
+#include "grid/companions/control_editors.h"
+#include "grid/control/core/grid_control.h"
+#include "platform/rtl/string_list.h"
+#include "rendering/markup/markup_controls.h"
+
+namespace {
+
+// The edit sits inside the control's frame.
+constexpr int32_t kEditInsetLeft = 1, kEditInsetTop = 8, kEditWidthLoss = 4, kEditHeight = 14;
+constexpr int32_t kComboInsetTop = 4;
+constexpr int32_t kDefaultDropCount = 8;
+
+bool IsEditControlType(const String& CtrlType) {
+  return CtrlType == u"EDIT" || CtrlType == u"PASSWORD" || CtrlType == u"MASK";
+}
+
+}  // namespace
+
+void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& CtrlType, int32_t ARow, int32_t RealCol,
+                                          int32_t ACol, TRect CtrlRect, const String& CtrlVal, const String& CtrlID) {
+  const bool edit = IsEditControlType(CtrlType);
+  if (!edit && CtrlType != u"COMBO") return;
+  if (!FControlEdit || !FControlCombo) return;
+  FCellControlEdit = TCellControlEdit{true, ACol, RealCol, ARow, CtrlID, CtrlType};
+  const int32_t maxLength = GetMarkupControlMaxLength(CellText, CtrlID);
+  if (edit) {
+    TControlEdit* editor = FControlEdit;
+    editor->SetPasswordChar(CtrlType == u"PASSWORD" ? u'*' : char16_t(0));
+    String mask;
+    if (CtrlType == u"MASK") GetMarkupControlProp(CellText, CtrlID, mask);
+    editor->SetEditMask(mask);
+    editor->OnExit = [this](TObject* Sender) { EndCellControlEdit(Sender); };
+    editor->SetText(CtrlVal);
+    editor->SetBorderStyle(bsNone);
+    editor->SetBounds(CtrlRect.Left + kEditInsetLeft, CtrlRect.Top + kEditInsetTop, CtrlRect.Width() - kEditWidthLoss,
+                      kEditHeight);
+    editor->SetMaxLength(maxLength);
+    editor->SetParent(this);
+    editor->SetVisible(true);
+    editor->BringToFront();
+    if (editor->CanFocus()) editor->SetFocus();
+    return;
+  }
+  TControlCombo* combo = FControlCombo;
+  combo->SetIsWinXP(FIsWinXP);
+  combo->SetFlat(false);
+  combo->SetBounds(CtrlRect.Left - 1, CtrlRect.Top + kComboInsetTop, CtrlRect.Width(), combo->Height());
+  combo->OnSelect = [this](TObject* Sender) { ControlComboSelect(Sender); };
+  combo->SetParent(this);
+  bool allowEdit = true;
+  int32_t dropCount = kDefaultDropCount;
+  TStringList values;
+  if (OnControlComboList)
+    OnControlComboList(this, ARow, ACol, CtrlID, CtrlType, CtrlVal, &values, allowEdit, dropCount);
+  combo->Items()->Assign(&values);
+  combo->SetStyle(allowEdit ? csDropDown : csDropDownList);
+  combo->SetItemIndex(combo->Items()->IndexOf(CtrlVal));
+  if (allowEdit) combo->SetText(CtrlVal);
+  combo->SetDropDownCount(dropCount);
+  combo->OnExit = [this](TObject* Sender) { EndCellControlEdit(Sender); };
+  combo->SetHeight(combo->ItemHeight() * (dropCount + 2));
+  combo->SetMaxLength(maxLength);
+  combo->SetVisible(true);
+  combo->SetDroppedDown(true);
+  if (combo->CanFocus()) combo->SetFocus();
+}
+
+void TRevUvarorEvur::ControlComboSelect(TObject* /*Sender*/) {
+  const int32_t index = FControlCombo->ItemIndex();
+  const String value = index >= 0 ? FControlCombo->Items()->Strings(index) : String();
+  if (OnControlComboSelect)
+    OnControlComboSelect(this, FCellControlEdit.Row, FCellControlEdit.Col, index, FCellControlEdit.ID, value);
+}
+
+void TRevUvarorEvur::EndCellControlEdit(TObject* /*Sender*/) {
+  if (!FCellControlEdit.Active) return;
+  const TCellControlEdit edit = FCellControlEdit;
+  FCellControlEdit.Active = false;
+  TWinControl* editor = nullptr;
+  String value;
+  if (IsEditControlType(edit.Type)) {
+    value = FControlEdit->Text();
+    editor = FControlEdit;
+  } else {
+    value = FControlCombo->Text();
+    editor = FControlCombo;
+  }
+  if (edit.Row < RowCount() && edit.RealCol < TotalColCount()) {
+    String text = Cells(edit.RealCol, edit.Row);
+    if (SetMarkupControlValue(text, edit.ID, value)) SetCells(edit.RealCol, edit.Row, text);
+  }
+  editor->SetVisible(false);
+  if (OnControlEditDone) OnControlEditDone(this, edit.Row, edit.Col, edit.ID, edit.Type, value);
+  FCellControlEdit.Type.clear();
+}
+
+bool TRevUvarorEvur::EditNextCellControl(int32_t ACol, int32_t ARow, const String& CtrlID) {
+  const int32_t realCol = DisplToRealCol(ACol);
+  const String text = Cells(realCol, ARow);
+  const String next = NextEditableControlID(text, CtrlID);
+  if (next.empty()) return false;
+  TCellAnchorHit hit;
+  hit.ControlID = next;
+  if (!CellAnchorAt(ACol, ARow, -1, -1, hit) || hit.ControlID != next) return false;
+  StartCellControlEdit(text, hit.ControlType, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, next);
+  return true;
+}

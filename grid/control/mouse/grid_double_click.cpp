@@ -1,0 +1,95 @@
+// The left double click: a header border sizes its column to the content
+// (and the release after it does not sort), a cell reports it and may start
+// an edit, a fixed cell may open its editor.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/ui/control_messages.h"
+
+namespace {
+
+// How near a header border a double click sizes the column.
+constexpr int32_t kBorderMargin = 3;
+// Where inside the cell the edit's own press lands.
+constexpr int32_t kEditPressInset = 4;
+
+}  // namespace
+
+void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
+  const TWMMouse mouse(Message);
+  const int32_t X = mouse.XPos(), Y = mouse.YPos();
+  int32_t ACol = -1, ARow = -1;
+  MouseToCell(X, Y, ACol, ARow);
+  if (FMouseActions->RangeSelectAndEdit() && ACol >= 0 && ARow >= 0 && !IsClickCell(DisplToRealCol(ACol), ARow))
+    FForceSelection = true;
+  if (ACol < 0) {
+    if (FFixedRowAlways) {
+      PassMouseToClassLibrary(Message);
+      FForceSelection = false;
+      return;
+    }
+    ACol = ColCount() - 1;
+    ARow = 0;
+  }
+  if (ARow < 0) {
+    PassMouseToClassLibrary(Message);
+    FForceSelection = false;
+    return;
+  }
+  if (ARow < FixedRows() && Options().Contains(goColSizing) && FMouseActions->AutoSizeColOnDblClick()) {
+    const TRect cell = CellRect(ACol, ARow);
+    int32_t sized = -1;
+    if (X - cell.Left < kBorderMargin && ACol - 1 >= FixedCols())
+      sized = ACol - 1;
+    else if (cell.Right - X < kBorderMargin && ACol >= FixedCols())
+      sized = ACol;
+    if (sized >= 0) {
+      DoubleClickHeaderBorder(sized);
+      FForceSelection = false;
+      PassMouseToClassLibrary(Message);
+      return;
+    }
+  }
+  const int32_t realCol = DisplToRealCol(ACol);
+  const TPoint at{X, Y};
+  if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) ||
+      PtInRect(ExpandButtonRect(realCol, ARow), at)) {
+    FForceSelection = false;
+    return;
+  }
+  if (IsClickCell(realCol, ARow)) {
+    PassMouseToClassLibrary(Message);
+    FForceSelection = false;
+    return;
+  }
+  PassMouseToClassLibrary(Message);
+  if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
+  if (FMouseActions->EditOnDblClickOnly()) {
+    const bool rangeSelectAndEdit = FMouseActions->RangeSelectAndEdit();
+    FMouseActions->SetRangeSelectAndEdit(true);
+    if (IsEditable(Col(), Row())) {
+      IncludeEditingOption();
+      RememberOldCell(Col(), Row());
+      ShowInplaceEdit();
+    }
+    FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
+  } else if (FMouseActions->RangeSelectAndEdit() && ACol >= FixedCols() && ARow >= FixedRows() &&
+             IsEditable(ACol, ARow)) {
+    IncludeEditingOption();
+    const TPoint base = BaseCell(ACol, ARow);
+    const TRect r = CellRect(base.x, base.y);
+    HandleMouseDown(mbLeft, TShiftState{}, r.Left + kEditPressInset, r.Top + kEditPressInset);
+  }
+  FForceSelection = false;
+  if ((ARow < FixedRows() && FMouseActions->FixedRowsEdit() == fceDblClick) ||
+      (ACol < FixedCols() && FMouseActions->FixedColsEdit() == fceDblClick))
+    ShowFixedCellEditor(ACol, ARow);
+}
+
+void TRevUvarorEvur::DoubleClickHeaderBorder(int32_t ACol) {
+  FGesture.DoubleClickDone = true;
+  bool allow = true;
+  if (OnColumnSize) OnColumnSize(this, ACol, allow);
+  if (!allow) return;
+  AutoSizeCol(ACol, 0);
+  if (OnEndColumnSize) OnEndColumnSize(this, ACol);
+}

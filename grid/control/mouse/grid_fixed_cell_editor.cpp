@@ -1,0 +1,47 @@
+// Editing a fixed cell in place: the transparent edit, or the transparent
+// combo with FixedComboValues, over the cell.
+#include "grid/companions/trans_editors.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/rtl/string_list.h"
+
+void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
+  if (!FTransEdit || !FTransCombo) return;
+  if (FTransEdit->Visible() && !FTransEdit->StopEdit()) return;
+  if (FTransCombo->Visible() && !FTransCombo->StopEdit()) return;
+  bool canEdit = true;
+  if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, canEdit);
+  if (!canEdit) return;
+  TGridFixedCellEditor kind = ACol == 0 ? FMouseActions->FixedColsEditor() : FMouseActions->FixedRowsEditor();
+  TStringList items;
+  items.Assign(FMouseActions->FixedComboValues());
+  DoFixedEdit(ACol, ARow, kind, &items);
+  TRect r = CellRect(ACol, ARow);
+  InflateRect(r, -1, -1);
+  const int32_t realCol = DisplToRealCol(ACol);
+  TWinControl* editor = nullptr;
+  if (kind == fceComboEdit || kind == fceComboList) {
+    TGridTransCombo* combo = FTransCombo;
+    combo->SetBounds(r.Left - 1, r.Top - 1, r.Width() + 2, r.Height());
+    combo->SetStyle(kind == fceComboEdit ? csDropDown : csDropDownList);
+    combo->Items()->Assign(&items);
+    // The edited text is the combo's own.
+    combo->OnChange = [this, ACol, ARow](TObject*) {
+      if (OnEditChange) OnEditChange(this, ACol, ARow, FTransCombo->Text());
+    };
+    combo->SetItemIndex(combo->Items()->IndexOf(Cells(realCol, ARow)));
+    if (kind == fceComboEdit) combo->SetText(Cells(realCol, ARow));
+    combo->Col = realCol;
+    combo->Row = ARow;
+    editor = combo;
+  } else {
+    TGridTransEdit* edit = FTransEdit;
+    edit->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    edit->SetText(Cells(realCol, ARow));
+    edit->Col = realCol;
+    edit->Row = ARow;
+    editor = edit;
+  }
+  editor->SetVisible(true);
+  if (editor->CanFocus()) editor->SetFocus();
+}

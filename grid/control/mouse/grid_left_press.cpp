@@ -1,0 +1,226 @@
+// The left press: the order in which the grid offers a press to the
+// selection grip, the click veto, fixed sizing, the cell kinds, anchors,
+// headers, check boxes and finally the class library's selection and the
+// direct edit.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+#include "grid/options/control_look.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/graphics/canvas.h"
+#include "platform/graphics/frame_controls.h"
+#include "platform/ui/control_messages.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+// The selection grip: a square at the bottom-right corner of the selection.
+constexpr int32_t kGripSize = 6;
+// How near a fixed column's (row's) border a press sizes it.
+constexpr int32_t kFixedSizingMargin = 3;
+// The strip of a spin cell that holds its always-visible buttons.
+constexpr int32_t kSpinStripWidth = 18;
+
+// One of Alt, Shift, Ctrl or none, tested in that order.
+TShiftState PressShift(TShiftState Shift) {
+  for (TShiftStateItem key : {ssAlt, ssShift, ssCtrl})
+    if (Shift.Contains(key)) return TShiftState{key};
+  return {};
+}
+
+}  // namespace
+
+void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
+  const TWMMouse mouse(Message);
+  const int32_t X = mouse.XPos(), Y = mouse.YPos();
+  FGesture.ClickArmed = true;
+  FMouseIsDown = true;
+  FMouseDownMove = true;
+  FGesture.SpinUpPressed = FGesture.SpinDownPressed = false;
+  int32_t ACol = -1, ARow = -1;
+  MouseToCell(X, Y, ACol, ARow);
+  FGesture.PressSelection = Selection();
+
+  if (OnSelectionGrip(X, Y)) {
+    PressSelectionGrip(Message, !Options().Contains(goEditing) && !FMouseActions->RangeSelectAndEdit());
+    return;
+  }
+  if (FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing)) {
+    const TGridRect sel = Selection();
+    if (ACol < sel.Left || ACol > sel.Right || ARow < sel.Top || ARow > sel.Bottom) ClearEditingOption();
+  }
+  bool allow = true;
+  if (OnCanClickCell) OnCanClickCell(this, ARow, ACol, allow);
+  if (!allow) return;
+  if (FCellSelectorMode) {
+    CellSelectorClick(ACol, ARow);
+    return;
+  }
+  if (FMouseSelectMode == msResize) {
+    PressSelectionGrip(Message, !Options().Contains(goEditing));
+    return;
+  }
+
+  const TShiftState shift = PressShift(KeysToShiftState(mouse.Keys()));
+  if (FMouseActions->DisjunctCellSelect() && !shift.Contains(ssCtrl) && ACol >= 0 && ARow >= 0 &&
+      !IsFixed(ACol, ARow)) {
+    ClearSelectedCells();
+    Invalidate();
+  }
+  SetSearchInc(String());
+  FGesture.SelectionClick = false;
+  FGesture.PushedCellButton = {-1, -1};
+  FGesture.DownPoint = {X, Y};
+  int32_t sizeCol = -1, sizeRow = -1;
+  MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
+  FGesture.SizingCell = {sizeCol, sizeRow};
+  if (sizeCol >= 0 && sizeRow >= 0) {
+    const TRect sizing = CellRect(sizeCol, sizeRow);
+    FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
+    FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
+  }
+  if (FLook == glListView && FHoverFixedCellAt.x >= 0) RepaintCell(FHoverFixedCellAt.x, FHoverFixedCellAt.y);
+
+  if (ACol < 0 || ARow < 0) {
+    HideInplaceEdit();
+    if (!FFixedRowAlways) PassMouseToClassLibrary(Message);
+    return;
+  }
+  const TPoint base = BaseCell(ACol, ARow);
+  ACol = base.x;
+  ARow = base.y;
+  if (FMouseActions->CaretPositioning()) FLButFlg = true;
+  if (PressFixedSizing(X, Y)) return;
+
+  const bool inFixedArea = ACol < FixedCols() || ARow < FixedRows();
+  const bool fixed = IsFixed(ACol, ARow);
+  if (inFixedArea || fixed) HideInplaceEdit();
+  if (inFixedArea) PressFixedCellAsButton(ACol, ARow, X);
+
+  const int32_t realCol = DisplToRealCol(ACol);
+  if (!IsDesigning()) {
+    PressSpinStrip(ACol, ARow, X, Y);
+    if (PressNodeGlyph(ACol, ARow, X, Y, KeysToShiftState(mouse.Keys()))) return;
+    if (ARow >= FixedRows() && IsRadio(realCol, ARow) &&
+        (IsEditable(ACol, ARow) || FControlLook->RadioAlwaysActive())) {
+      HideInplaceEdit();
+      const TRect cell = CellRect(ACol, ARow);
+      ClickRadioGroupAt(realCol, ARow, Y - cell.Top, X - cell.Left);
+      if (CanFocus()) SetFocus();
+      return;
+    }
+    if (ACol == 0 && ARow >= FixedRows() && FNumNodes > 0 && !FMouseActions->RowSelect() &&
+        !Options().Contains(goRowSizing)) {
+      if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
+      if (OnClickCell) OnClickCell(this, ARow, ACol);
+      return;
+    }
+    const TRect cell = CellRect(ACol, ARow);
+    const bool insideBorders = X > cell.Left + 3 && X < cell.Right - 3;
+    const bool dragCandidate = IsSelected(ACol, ARow) || (ARow < FixedRows() && !FEnhRowColMove);
+    if (dragCandidate && !Options().Contains(goEditing) && !HasButton(realCol, ARow) && !HasCheckBox(realCol, ARow) &&
+        FDragDropSettings->OleDropSource() &&
+        !((FMouseActions->ColSelect() || FMouseActions->AllSelect()) && ARow < FixedRows()) && ACol >= FixedCols() &&
+        (insideBorders || !Options().Contains(goColSizing))) {
+      if (CanFocus()) SetFocus();
+      if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
+      FGesture.SelectionClick = true;
+      if (OnClickCell) OnClickCell(this, ARow, ACol);
+      return;
+    }
+  }
+  if (PressRating(ACol, ARow, X)) return;
+  if (PressCellButton(ACol, ARow, X, Y)) return;
+
+  if (IsMergedCell(ACol, ARow) && !fixed && !OnMouseDown) {
+    // The class library then selects the base cell.
+    const TRect r = CellRect(ACol, ARow);
+    Message.LParam = PointToLParam(TPoint{r.Left + 2, r.Top + 2});
+  }
+  if (ACol >= ColCount() || ARow >= RowCount()) {
+    PassMouseToClassLibrary(Message);
+    return;
+  }
+  if (PressDisjunctRowsAndCols(Message, ACol, ARow, shift)) return;
+  if (PressCellAnchor(ACol, ARow, X, Y)) return;
+  PressHeader(ACol, ARow, X, Y, shift);
+  if (PressCheckBox(ACol, ARow, X, Y)) return;
+  PressCellOrEdit(Message, ACol, ARow, X, Y);
+}
+
+bool TRevUvarorEvur::OnSelectionGrip(int32_t X, int32_t Y) {
+  if (!FSelectionResizer || !FSelectionRectangle) return false;
+  const TGridRect sel = Selection();
+  const TRect corner = CellRect(sel.Right, sel.Bottom);
+  if (corner.Width() <= 0 || corner.Height() <= 0) return false;
+  const TRect grip = UseRightToLeftAlignment()
+                         ? TRect{corner.Left, corner.Bottom - kGripSize, corner.Left + kGripSize, corner.Bottom}
+                         : TRect{corner.Right - kGripSize, corner.Bottom - kGripSize, corner.Right, corner.Bottom};
+  return X >= grip.Left && X < grip.Right && Y >= grip.Top && Y < grip.Bottom;
+}
+
+void TRevUvarorEvur::PressSelectionGrip(TMessage& Message, bool LibraryHandles) {
+  FGridState = gsSelecting;
+  FGesture.DropSelection = Selection();
+  CopySelectionToClipboard();
+  FGesture.ResizingByGrip = true;
+  const TGridRect sel = Selection();
+  const int32_t col = Col(), row = Row();
+  if (LibraryHandles) PassMouseToClassLibrary(Message);
+  FCurrent = {col, row};
+  SetSelection(sel);
+  FGridState = gsSelecting;
+  Message.Result = 1;
+}
+
+bool TRevUvarorEvur::PressFixedSizing(int32_t X, int32_t Y) {
+  // A border lies at the sum of the sizes before it, one pixel of line per
+  // column or row, plus its own size.
+  auto nearBorder = [](int32_t count, int32_t pos, auto sizeOf) {
+    int32_t edge = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const int32_t border = edge + sizeOf(i);
+      if (std::abs(pos - border) < kFixedSizingMargin) return i;
+      edge = border + 1;
+    }
+    return -1;
+  };
+  if (FMouseActions->SizeFixedCol()) {
+    const int32_t col = nearBorder(FixedCols(), X, [this](int32_t i) { return ColWidths(i); });
+    if (col >= 0) {
+      DrawVertDragLine(X);
+      if (!IsDesigning()) FGesture.FixedSizingCol = col;
+      return true;
+    }
+  }
+  if (FMouseActions->SizeFixedRow()) {
+    const int32_t row = nearBorder(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); });
+    if (row >= 0) {
+      DrawHorzDragLine(Y);
+      if (!IsDesigning()) FGesture.FixedSizingRow = row;
+      return true;
+    }
+  }
+  return false;
+}
+
+void TRevUvarorEvur::PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X) {
+  if (!FFixedAsButtons || !Options().Contains(goFixedVertLine) || !Options().Contains(goFixedHorzLine) || !Ctl3D())
+    return;
+  if (ACol == 0 && IsNode(ARow) && IsOnNodeGlyph(ARow, X)) return;
+  TRect r = CellRect(ACol, ARow);
+  HDC dc = Canvas()->RealizedHandle();
+  DrawEdge(dc, &r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
+  DrawEdge(dc, &r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
+  FGesture.PushedFixedCell = {ACol, ARow};
+}
+
+void TRevUvarorEvur::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  if (!FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(ACol, ARow)) return;
+  const TRect cell = CellRect(ACol, ARow);
+  if (X <= cell.Right - kSpinStripWidth) return;
+  if (Y <= (cell.Top + cell.Bottom) / 2)
+    FGesture.SpinUpPressed = true;
+  else
+    FGesture.SpinDownPressed = true;
+}

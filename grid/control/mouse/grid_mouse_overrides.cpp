@@ -1,0 +1,139 @@
+// The grid's overrides of the class library's mouse-down and mouse-up
+// methods (both buttons): editing on a click with RangeSelectAndEdit, the
+// fixed cells' drop-down buttons and editors, the filter lists, the disjunct
+// cell selection and the selection-changed reports.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/control_look.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/ui/popup_menu.h"
+
+namespace {
+
+// The drop-down button at a fixed cell's right edge.
+constexpr int32_t kFixedDropDownWidth = 16;
+// A press this near a sizable header border is no fixed-cell edit.
+constexpr int32_t kFixedEditMargin = 4;
+
+bool SameRect(const TGridRect& A, const TGridRect& B) {
+  return A.Left == B.Left && A.Top == B.Top && A.Right == B.Right && A.Bottom == B.Bottom;
+}
+
+}  // namespace
+
+void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  int32_t ACol = -1, ARow = -1;
+  MouseToCell(X, Y, ACol, ARow);
+  const bool cell = ACol >= 0 && ARow >= 0;
+  if (FMouseActions->RangeSelectAndEdit() && Button == mbLeft && !FMouseActions->EditOnDblClickOnly() && cell) {
+    const bool onCurrent = ACol == Col() && ARow == Row();
+    if (onCurrent && !Options().Contains(goEditing) && IsEditable(ACol, ARow)) {
+      IncludeEditingOption();
+      TBaseGrid::MouseDown(Button, Shift, X, Y);
+      ShowInplaceEdit();
+      return;
+    }
+    if (!onCurrent && Options().Contains(goEditing) && Shift.Contains(ssShift)) {
+      ClearEditingOption();
+      TBaseGrid::MouseDown(Button, Shift, X, Y);
+      return;
+    }
+  }
+  const TRect r = cell ? CellRect(ACol, ARow) : TRect{};
+  if (cell && IsHoverFixedCell(ACol, ARow) && FControlLook->FixedDropDownButton()) {
+    const int32_t buttonLeft = r.Right - kFixedDropDownWidth + (Options().Contains(goColSizing) ? 2 : 0);
+    if (X > buttonLeft && (FFixedDropDownMenu || OnFixedDropDownClick)) {
+      TPopupMenu* menu = FFixedDropDownMenu;
+      bool keepHighlighted = false;
+      if (menu) menu->SetTag(ACol);
+      if (OnFixedDropDownClick) OnFixedDropDownClick(this, ACol, ARow, menu, keepHighlighted);
+      if (menu) {
+        FHoverFixedCellAt = {ACol, ARow};
+        FFixedDropDownDown = true;
+        RepaintCell(ACol, ARow);
+        const TPoint at = ClientToScreen(TPoint{r.Right - kFixedDropDownWidth, r.Bottom});
+        menu->Popup(at.x, at.y);
+      }
+      FFixedDropDownDown = false;
+      if (!keepHighlighted) FHoverFixedCellAt = {-1, -1};
+      RepaintCell(ACol, ARow);
+      return;
+    }
+  }
+  if (cell && ARow == FixedRows() - 1 && IsHoverFixedCell(ACol, ARow) &&
+      FControlLook->FixedGradientDownFrom() != clNone)
+    RepaintCell(ACol, ARow);
+
+  TBaseGrid::MouseDown(Button, Shift, X, Y);
+  if (Shift.Contains(ssShift) && FSelectionRectangle) InvalidateGridRect(Selection());
+
+  if (cell) {
+    const bool fixedRow = ARow < FixedRows(), fixedCol = ACol < FixedCols();
+    const TGridFixedCellEdit click = Button == mbLeft ? fceLeftClick : fceRightClick;
+    const bool rowEdit = fixedRow && FMouseActions->FixedRowsEdit() == click;
+    const bool colEdit = fixedCol && FMouseActions->FixedColsEdit() == click;
+    if ((Button == mbLeft || Button == mbRight) && (rowEdit || colEdit)) {
+      const bool sizable = (rowEdit && Options().Contains(goColSizing)) || (colEdit && Options().Contains(goRowSizing));
+      TRect inner = r;
+      InflateRect(inner, -kFixedEditMargin, -kFixedEditMargin);
+      if (Button == mbRight || !sizable || PtInRect(inner, TPoint{X, Y})) ShowFixedCellEditor(ACol, ARow);
+      return;
+    }
+  }
+  SyncGridFollowsCurrentCell();
+}
+
+void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
+  if (IsDesigning()) {
+    TBaseGrid::MouseUp(Button, Shift, X, Y);
+    DesignHelperClick(X, Y);
+    return;
+  }
+  if (Button == mbLeft) FilterListRelease(X, Y);
+  FFixedDropDownDown = false;
+  if ((FGridState == gsColSizing && X > ClientWidth()) || (FGridState == gsRowSizing && Y > ClientHeight())) {
+    FGridState = gsNormal;
+    Invalidate();
+    return;
+  }
+  int32_t ACol = -1, ARow = -1;
+  MouseToCell(X, Y, ACol, ARow);
+  if (FMouseActions->DisjunctCellSelect() && Button == mbLeft && ACol >= 0 && ARow >= 0) {
+    const TPoint base = BaseCell(ACol, ARow);
+    bool canSelect = true;
+    if (OnSelectCell) OnSelectCell(this, base.x, base.y, canSelect);
+    if (!canSelect) return;
+    if (IsFixed(base.x, base.y)) {
+      if (!Shift.Contains(ssCtrl)) {
+        ClearSelectedCells();
+        Invalidate();
+      }
+    } else {
+      if (Shift.Contains(ssShift)) {
+        SetSelectedCells(base.x, base.y, true);
+      } else if (Shift.Contains(ssCtrl)) {
+        SetSelectedCells(base.x, base.y, !SelectedCells(base.x, base.y));
+      } else {
+        ClearSelectedCells();
+        SetSelectedCells(base.x, base.y, true);
+      }
+      const TGridRect sel = Selection();
+      if (sel.Left != sel.Right || sel.Top != sel.Bottom)
+        for (int32_t r = sel.Top; r <= sel.Bottom; ++r)
+          for (int32_t c = sel.Left; c <= sel.Right; ++c)
+            if (c != base.x || r != base.y) SetSelectedCells(c, r, true);
+    }
+    RepaintCell(ACol, ARow);
+  }
+  const bool reports = Button == mbLeft || (Button == mbRight && FMouseActions->SelectOnRightClick());
+  if (reports) ReportSelectionChange(FGesture.PressSelection);
+  const TGridRect before = Selection();
+  if (!(Button == mbRight && FGridState == gsColMoving)) TBaseGrid::MouseUp(Button, Shift, X, Y);
+  if (FHoverFixedCellAt.x >= 0 && FControlLook->FixedGradientDownFrom() != clNone)
+    RepaintCell(FHoverFixedCellAt.x, FHoverFixedCellAt.y);
+  if (reports) ReportSelectionChange(before);
+}
+
+void TRevUvarorEvur::ReportSelectionChange(const TGridRect& Reference) {
+  const TGridRect sel = Selection();
+  if (!SameRect(sel, Reference)) DoSelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+}

@@ -1,0 +1,250 @@
+// Headers and fixed cells under real clicks: sorting by a header click and
+// when a release does not sort, sizing by a double click on a header
+// border, the filter button, the fixed-cell editors, and radio groups.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "grid/companions/drop_lists.h"
+#include "grid/companions/trans_editors.h"
+#include "grid/options/control_look.h"
+#include "grid/options/mouse_actions.h"
+#include "grid/options/sort_settings.h"
+#include "grid/tests/control/mouse/mouse_grid_fixture.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/string_list.h"
+#include "platform/ui/beep.h"
+
+namespace {
+
+class MouseHeaderTest : public MouseGridTest {
+ protected:
+  void SetUp() override {
+    MouseGridTest::SetUp();
+    grid->SetRowCount(4);
+    grid->SortSettings()->SetShow(true);
+    grid->SetCells(1, 1, u"b");
+    grid->SetCells(1, 2, u"c");
+    grid->SetCells(1, 3, u"a");
+    grid->OnClickSort = [this](TObject*, int32_t) { ++sorts; };
+  }
+  std::vector<String> Column1() { return {grid->Cells(1, 1), grid->Cells(1, 2), grid->Cells(1, 3)}; }
+  TPoint HeaderMiddle(int32_t col) {
+    const TRect r = grid->CellRect(col, 0);
+    return {(r.Left + r.Right) / 2 - 8, (r.Top + r.Bottom) / 2};
+  }
+  const std::vector<String> unsorted{u"b", u"c", u"a"};
+  const std::vector<String> ascending{u"a", u"b", u"c"};
+  int32_t sorts = 0;
+};
+
+TEST_F(MouseHeaderTest, AHeaderClickSorts) {
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(sorts, 1);
+  EXPECT_EQ(Column1(), ascending);
+}
+
+TEST_F(MouseHeaderTest, ReleasesThatDoNotSort) {
+  AddOptions({goColSizing});
+  struct Case {
+    const char* name;
+    std::function<void()> gesture;
+  };
+  const TRect header = grid->CellRect(1, 0);
+  const Case cases[] = {
+      {"pressed on the header, released on a cell",
+       [&] {
+         Driver.AdvanceClock(kApart);
+         Driver.MouseDown(Screen(HeaderMiddle(1)));
+         Driver.MouseUp(Screen(InCell(1, 2)));
+         Driver.RunUntilIdle();
+       }},
+      {"pressed on a cell, released on the header",
+       [&] {
+         Driver.AdvanceClock(kApart);
+         Driver.MouseDown(Screen(InCell(1, 2)));
+         Driver.MouseUp(Screen(HeaderMiddle(1)));
+         Driver.RunUntilIdle();
+       }},
+      {"within 4 pixels of the header's left border",
+       [&] {
+         ClickAt({header.Left + 2, header.Top + 5});
+       }},
+      {"a double click on the header's right border",
+       [&] {
+         DoubleClickAt({header.Right - 1, header.Top + 5});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.gesture();
+    EXPECT_EQ(sorts, 0);
+    EXPECT_EQ(Column1(), unsorted);
+  }
+}
+
+TEST_F(MouseHeaderTest, TwoRowsAreTooFewToSort) {
+  grid->SetRowCount(2);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(sorts, 0);
+}
+
+TEST_F(MouseHeaderTest, ADoubleClickOnAHeaderBorderSizesTheColumnToItsContent) {
+  AddOptions({goColSizing});
+  grid->SetCells(1, 2, u"a much longer text than the column is wide");
+  const int32_t width = grid->ColWidths(1);
+  int32_t sized = -1, ended = -1;
+  grid->OnColumnSize = [&](TObject*, int32_t ACol, bool&) { sized = ACol; };
+  grid->OnEndColumnSize = [&](TObject*, int32_t ACol) { ended = ACol; };
+  const TRect header = grid->CellRect(1, 0);
+  DoubleClickAt({header.Right - 1, header.Top + 5});
+  EXPECT_EQ(sized, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_GT(grid->ColWidths(1), width);
+  EXPECT_EQ(sorts, 0);
+  // The next click on the header sorts again.
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(sorts, 1);
+}
+
+TEST_F(MouseHeaderTest, AVetoedColumnSizeKeepsTheWidth) {
+  AddOptions({goColSizing});
+  grid->SetCells(1, 2, u"a much longer text than the column is wide");
+  const int32_t width = grid->ColWidths(1);
+  grid->OnColumnSize = [](TObject*, int32_t, bool& Allow) { Allow = false; };
+  const TRect header = grid->CellRect(1, 0);
+  DoubleClickAt({header.Right - 1, header.Top + 5});
+  EXPECT_EQ(grid->ColWidths(1), width);
+  EXPECT_EQ(sorts, 0);
+}
+
+TEST_F(MouseHeaderTest, TheFilterButtonOpensTheListWithoutSorting) {
+  grid->OnGetColumnFilter = [](TObject*, int32_t Column, TStrings* Filter) {
+    if (Column != 1) return;
+    Filter->Add(u"a");
+    Filter->Add(u"b");
+  };
+  const TRect header = grid->CellRect(1, 0);
+  ClickAt({header.Right - 10, header.Top + 5});
+  EXPECT_TRUE(grid->DropList()->Visible());
+  EXPECT_EQ(grid->FilterListColumn(), 1);
+  EXPECT_EQ(sorts, 0);
+}
+
+TEST_F(MouseHeaderTest, FixedCellEditorsOpenOnlyAwayFromSizableBorders) {
+  AddOptions({goColSizing});
+  grid->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+  grid->SetCells(2, 0, u"Title");
+  const TRect header = grid->CellRect(2, 0);
+  struct Case {
+    int32_t x;
+    bool opens;
+  };
+  for (const Case& c :
+       {Case{header.Left + 2, false}, Case{header.Right - 3, false}, Case{(header.Left + header.Right) / 2, true}}) {
+    SCOPED_TRACE(c.x);
+    grid->TransEdit()->SetVisible(false);
+    ClickAt({c.x, header.Top + 8});
+    EXPECT_EQ(grid->TransEdit()->Visible(), c.opens);
+  }
+  EXPECT_EQ(grid->TransEdit()->Text(), u"Title");
+}
+
+TEST_F(MouseHeaderTest, AFixedColumnComboListsTheFixedComboValues) {
+  grid->MouseActions()->SetFixedColsEdit(fceLeftClick);
+  grid->MouseActions()->SetFixedColsEditor(fceComboList);
+  TStringList values;
+  for (const char16_t* text : {u"one", u"two", u"three"}) values.Add(text);
+  grid->MouseActions()->SetFixedComboValues(&values);
+  grid->SetCells(0, 2, u"two");
+  ClickCell(0, 2);
+  TGridTransCombo* combo = grid->TransCombo();
+  ASSERT_TRUE(combo->Visible());
+  EXPECT_EQ(combo->Style(), csDropDownList);
+  ASSERT_EQ(combo->Items()->Count(), 3);
+  EXPECT_EQ(combo->Items()->Strings(2), u"three");
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Col, 0);
+  EXPECT_EQ(combo->Row, 2);
+}
+
+TEST_F(MouseHeaderTest, OnCanEditCellMayRefuseTheFixedCellEditor) {
+  grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
+  grid->OnCanEditCell = [](TObject*, int32_t, int32_t, bool& CanEdit) { CanEdit = false; };
+  DoubleClickAt(HeaderMiddle(2));
+  EXPECT_FALSE(grid->TransEdit()->Visible());
+}
+
+TEST_F(MouseHeaderTest, TheFixedCellEditKeepsEnterAndStoresOnLeaving) {
+  grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
+  grid->SetCells(2, 0, u"Old");
+  DoubleClickAt(HeaderMiddle(2));
+  TGridTransEdit* edit = grid->TransEdit();
+  ASSERT_TRUE(edit->Visible());
+  edit->SetText(u"New");
+  const size_t beeps = BeepCount();
+  Driver.PressKey(VK_RETURN);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(edit->Visible()) << "Enter does not end the edit";
+  EXPECT_EQ(BeepCount(), beeps) << "nor beep";
+  int32_t done = 0;
+  grid->OnEditingDone = [&](TObject*) { ++done; };
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(edit->Visible());
+  EXPECT_EQ(grid->Cells(2, 0), u"New");
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(MouseHeaderTest, ARefusedFixedCellValueKeepsTheEditOpen) {
+  grid->MouseActions()->SetFixedRowsEdit(fceDblClick);
+  grid->SetCells(2, 0, u"Old");
+  grid->OnCellValidate = [](TObject*, int32_t ACol, int32_t ARow, String&, bool& Valid) {
+    EXPECT_EQ(ACol, 2);
+    EXPECT_EQ(ARow, 0);
+    Valid = false;
+  };
+  DoubleClickAt(HeaderMiddle(2));
+  TGridTransEdit* edit = grid->TransEdit();
+  ASSERT_TRUE(edit->Visible());
+  edit->SetText(u"New");
+  EXPECT_FALSE(edit->StopEdit());
+  EXPECT_TRUE(edit->Visible());
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_EQ(grid->Cells(2, 0), u"Old");
+}
+
+// A horizontal radio group chooses by the caption widths plus 16 pixels of
+// button room each (the XP control style).
+TEST_F(MouseHeaderTest, ARadioGroupChoosesTheOptionUnderTheClick) {
+  AddOptions({goEditing});
+  grid->SetColWidths(2, 300);
+  grid->ControlLook()->SetControlStyle(gridlook::csWinXP);
+  TStrings* captions = grid->CreateRadio(2, 2, 1, 0);
+  captions->Add(u"Perch");
+  captions->Add(u"Brown trout");
+  grid->Canvas()->Font()->Assign(grid->Font());
+  const int32_t first = grid->Canvas()->TextWidth(u"Perch") + 16;
+  const int32_t second = grid->Canvas()->TextWidth(u"Brown trout") + 16;
+  std::vector<int32_t> clicked;
+  grid->OnRadioClick = [&](TObject*, int32_t, int32_t, int32_t AIdx) { clicked.push_back(AIdx); };
+  struct Case {
+    int32_t dx, index;
+  };
+  for (const Case& c : {Case{first - 6, 0}, Case{first + 4, 1}, Case{first + second + 10, 1}, Case{first - 1, 0}}) {
+    SCOPED_TRACE(c.dx);
+    grid->ClickRadioGroupAt(2, 2, 5, c.dx);
+    int32_t index = -2;
+    ASSERT_TRUE(grid->GetRadioIdx(2, 2, index));
+    EXPECT_EQ(index, c.index);
+  }
+  EXPECT_EQ(clicked, (std::vector<int32_t>{0, 1, 0})) << "a click past the last option changes nothing";
+  // The same through a real click in the cell.
+  ClickCell(2, 2, first + 4, 5);
+  int32_t index = -2;
+  grid->GetRadioIdx(2, 2, index);
+  EXPECT_EQ(index, 1);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <utility>
 
 #include "platform/backend/backend.h"
 #include "platform/ui/form.h"
@@ -278,6 +279,13 @@ void TApplication::ActivateHint(TPoint CursorPos) {
   OffsetRect(r, info.HintPos.x, info.HintPos.y);
   FHintWindow->ActivateHint(r, info.HintStr);
   if (info.HideTimeout > 0) StartHintTimer(static_cast<uint32_t>(info.HideTimeout), false);
+}
+
+void TApplication::SetHintWindowClass(THintWindowFactory Factory) {
+  HintWindowClass = std::move(Factory);
+  CancelHint();
+  HideHint();
+  FHintWindow.reset();
 }
 
 void TApplication::HideHint() {

@@ -85,6 +85,8 @@ class TApplication : public TComponent {
   THintWindow* HintWindow() const;
   // Makes the window hints are shown in (THintWindow by default).
   THintWindowFactory HintWindowClass;
+  // Changes the class of later hint windows: the window made so far goes.
+  void SetHintWindowClass(THintWindowFactory Factory);
   void HintMouseMessage(TControl* Control, TMessage& Message);
 
   // Whether a window of the program is the active one.

@@ -45,16 +45,29 @@ void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Valu
 
 void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) { SetCells(ACol, ARow, Value); }
 
+// The current cell (real column, row) stands for the base cell of its merge.
 String TRevUvarorEvur::GetCurrentCell() {
-  const TPoint base = BaseCell(Col(), Row());
+  const TPoint base = BaseCell(RealCol(), Row());
   return GridCells(base.x, base.y);
 }
 
-void TRevUvarorEvur::SetCurrentCell(const String& AValue) { SetCellEx(Col(), Row(), AValue); }
+void TRevUvarorEvur::SetCurrentCell(const String& AValue) {
+  const TPoint base = BaseCell(RealCol(), Row());
+  SetCellEx(base.x, base.y, AValue);
+}
 
-String TRevUvarorEvur::GetCurrentDisplCell() { return GetCellEx(Col(), Row()); }
+String TRevUvarorEvur::GetCurrentDisplCell() {
+  const TPoint base = BaseCell(RealCol(), Row());
+  return GetCellEx(base.x, base.y);
+}
 
-void TRevUvarorEvur::SetCurrentEditCell(const String& AValue) { SetCurrentCell(AValue); }
+void TRevUvarorEvur::SetCurrentEditCell(const String& AValue) {
+  const TPoint base = BaseCell(RealCol(), Row());
+  if (base.x == RealCol() && base.y == Row())
+    SetEditText(Col(), Row(), AValue);
+  else
+    SetEditText(RealToDisplCol(base.x), base.y, AValue);
+}
 
 String TRevUvarorEvur::EvaluateCell(int32_t ACol, int32_t ARow) { return GetCellEx(ACol, ARow); }
 

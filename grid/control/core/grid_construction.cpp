@@ -149,6 +149,7 @@ void TRevUvarorEvur::CreateOptionObjects() {
       designing &&
       !(Owner() && (Owner()->ComponentState().Contains(csReading) || Owner()->ComponentState().Contains(csLoading)));
   FSearchFooter = std::make_unique<TSearchFooter>(this, freshInDesigner);
+  FSearchFooter->OnChange = [this](TObject* sender) { SearchFooterChanged(sender); };
   FFloatingFooter = std::make_unique<TFloatingFooter>(this);
   FPrintSettings = std::make_unique<TPrintSettings>(this);
   FHTMLSettings = std::make_unique<THTMLSettings>();

@@ -755,6 +755,54 @@ class TRevUvarorEvur : public TBaseGrid,
   // False for a cell without properties.
   bool GetReadOnly(int32_t ACol, int32_t ARow);
   void SetReadOnly(int32_t ACol, int32_t ARow, bool Value);
+  // ---- More cell accessor families (real column, display row). Readers
+  // answer the neutral look for a cell without properties and create none,
+  // except WordWraps; writers create the properties and repaint the cell. ----
+  TCellGradientDirection Gradients(int32_t ACol, int32_t ARow);
+  void SetGradients(int32_t ACol, int32_t ARow, TCellGradientDirection Value);
+  int32_t GetFontSizes(int32_t ACol, int32_t ARow);
+  String GetFontNames(int32_t ACol, int32_t ARow);
+  TAlignment GetAlignments(int32_t ACol, int32_t ARow);
+  bool WordWraps(int32_t ACol, int32_t ARow);
+  void SetWordWraps(int32_t ACol, int32_t ARow, bool Value);
+  // The grid's Font for a cell without properties; else the work font set to
+  // the cell's name, size, style and colour (valid until the next read).
+  TFont* Fonts(int32_t ACol, int32_t ARow) { return GetCellFont(ACol, ARow); }
+  void SetFonts(int32_t ACol, int32_t ARow, TFont* Value);
+  // The window control placed on a cell; setting one makes the grid its
+  // parent and lays it over the cell, nil takes it off the cell.
+  TControl* CellControls(int32_t ACol, int32_t ARow);
+  void SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl);
+  // Cells addressed by the position their column had before columns moved.
+  String OriginalCells(int32_t ACol, int32_t ARow);
+  void SetOriginalCells(int32_t ACol, int32_t ARow, const String& Value);
+  // The display text without mini-HTML mark-up, and its number of lines.
+  String StrippedCells(int32_t ACol, int32_t ARow);
+  int32_t LinesInCell(int32_t ACol, int32_t ARow);
+  // The editor kind of the edit in progress.
+  TEditorType CurrentEditor() const { return EditControl(); }
+  // Rich text: a cell's display text into a rich edit (rich text as such,
+  // any other text as plain UTF-16 text), and a rich edit's content as rich
+  // text (characters beyond the code page as \u escapes) into a cell.
+  String RichToString(TRichEdit* Rich);
+  void RichToCell(int32_t ACol, int32_t ARow, TRichEdit* Rich);
+  void RichSelectionChanged(TObject* Sender);
+  // The cursor set last through the grid, put back after temporary cursors.
+  void SetCursor(TCursor value);
+  TCursor OldCursor() const { return FOldCursor; }
+  // Every hint window of the application shows mini-HTML hints while on.
+  bool UseHTMLHints() const { return FUseHTMLHints; }
+  void SetUseHTMLHints(bool value);
+  // The style gradient colours, kept as RGB (system colours resolved).
+  TColor ZUVGradientFrom() const { return FFixedGradientColors[fgcFrom]; }
+  void SetZUVGradientFrom(TColor value) { SetZUVGradient(fgcFrom, value); }
+  TColor ZUVGradientTo() const { return FFixedGradientColors[fgcTo]; }
+  void SetZUVGradientTo(TColor value) { SetZUVGradient(fgcTo, value); }
+  TColor ZUVGradientMirrorFrom() const { return FFixedGradientColors[fgcMirrorFrom]; }
+  void SetZUVGradientMirrorFrom(TColor value) { SetZUVGradient(fgcMirrorFrom, value); }
+  TColor ZUVGradientMirrorTo() const { return FFixedGradientColors[fgcMirrorTo]; }
+  void SetZUVGradientMirrorTo(TColor value) { SetZUVGradient(fgcMirrorTo, value); }
+  void SetZUVGradient(TFixedGradientColor Which, TColor Value);
   // The print width and offset of each column as the print engine last laid them out.
   std::array<int32_t, 512> MaxWidths{};
   std::array<int32_t, 512> Indents{};
@@ -1041,6 +1089,14 @@ class TRevUvarorEvur : public TBaseGrid,
   void SearchBarFindPrev(TObject* Sender);
   void SearchBarHighlight(TObject* Sender);
   void SearchBarClose(TObject* Sender);
+  // ---- The find bar panel and its settings. ----
+  // Copies the SearchFooter settings into the find bar (its OnChange, and
+  // after loading); hiding the bar with the highlight button down takes the
+  // highlights away.
+  void SearchFooterChanged(TObject* Sender);
+  // An Alt+character that is the accelerator of a shown, enabled find-bar
+  // button runs that button's action; True when one did.
+  bool SearchBarDialogChar(char16_t CharCode);
   TPoint SearchCell() const { return FSearchCell; }
   void SetSearchCell(TPoint value) { FSearchCell = value; }
   const String& SearchCache() const { return FSearchCache; }
@@ -2841,6 +2897,9 @@ class TRevUvarorEvur : public TBaseGrid,
   HCURSOR FPrevCursor = 0;
   HCURSOR FPanCursor = 0;
   int32_t FZoomFactor = 0;
+  // Cell accessor families: the cursor set last and the hint window switch.
+  TCursor FOldCursor = crDefault;
+  bool FUseHTMLHints = false;
   // The painter's view of the mouse over fixed cells and its switches.
   TPoint FHoverFixedCellAt{-1, -1};
   bool FMouseDownMove = false;

@@ -39,6 +39,7 @@ void TRevUvarorEvur::FinishLoading() {
     FControlLook->SetControlStyle(gridlook::csClassic);
 
   FSearchFooter->SetAutoThemeAdapt(FAutoThemeAdapt);
+  SearchFooterChanged(this);
   if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) {
     FollowOfficeTheme();
     ListenToThemeChanges(true);

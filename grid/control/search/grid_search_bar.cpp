@@ -10,7 +10,7 @@
 TFindParams TRevUvarorEvur::SearchBarParams() {
   TFindParams params{fnAutoGoto};
   if (FSearchPanel->HighlightDown()) params.Include(fnIgnoreHTMLTags);
-  if (FSearchPanel->MatchCase()) params.Include(fnMatchCase);
+  if (FSearchPanel->MatchCaseChecked()) params.Include(fnMatchCase);
   if (FSearchFooter->SearchActiveColumnOnly()) params.Include(fnFindInCurrentCol);
   if (FSearchFooter->SearchMatchStart()) params.Include(fnMatchStart);
   const int32_t column = FSearchFooter->SearchColumn();
@@ -25,9 +25,9 @@ void TRevUvarorEvur::HighlightSearchBarText() {
   const String& text = FSearchPanel->SearchText();
   const int32_t column = FSearchFooter->SearchColumn();
   if (column < 0)
-    HilightInGrid(false, FSearchPanel->MatchCase(), text);
+    HilightInGrid(false, FSearchPanel->MatchCaseChecked(), text);
   else
-    HilightInCol(false, FSearchPanel->MatchCase(), column, text);
+    HilightInCol(false, FSearchPanel->MatchCaseChecked(), column, text);
 }
 
 void TRevUvarorEvur::RemoveSearchBarHighlights() {

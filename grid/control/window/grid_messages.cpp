@@ -28,6 +28,14 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
     case CM_COLORCHANGED: HandleColorChanged(Message); return;
     case CM_CURSORCHANGED: HandleCursorChanged(Message); return;
+    case CM_DIALOGCHAR:
+      // The find bar's accelerators.
+      if (SearchBarDialogChar(static_cast<char16_t>(Message.WParam))) {
+        Message.Result = 1;
+        return;
+      }
+      TBaseGrid::Dispatch(Message);
+      return;
     default: TBaseGrid::Dispatch(Message);
   }
 }

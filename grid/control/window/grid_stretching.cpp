@@ -114,6 +114,20 @@ void TRevUvarorEvur::RowHeightsChanged() {
 void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos,
                                      int32_t& SizingOfs, const TGridDrawInfo& DrawInfo) {
   TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, DrawInfo);
+  // The application may forbid sizing a column from the fixed row (a row from
+  // the fixed column): the cell just left of (above) the sizing line asks.
+  if (State == gsColSizing && OnColumnSize) {
+    const TGridCoord cell = MouseCoord(X - 6, Y);
+    bool allow = true;
+    if (cell.X >= 0 && cell.Y >= 0 && cell.Y < FixedRows()) OnColumnSize(this, cell.X, allow);
+    if (!allow) State = gsNormal;
+  }
+  if (State == gsRowSizing && OnRowSize) {
+    const TGridCoord cell = MouseCoord(X, Y - 6);
+    bool allow = true;
+    if (cell.X >= 0 && cell.Y >= 0 && cell.X < FixedCols()) OnRowSize(this, cell.Y, allow);
+    if (!allow) State = gsNormal;
+  }
   if (State == gsColSizing) {
     FColClicked = Index;
     FColClickedSize = ColWidths(Index);

@@ -57,6 +57,9 @@ class TCustomAction : public TContainedAction {
   void SetCaption(const String& value) { FCaption = value; }
   bool Checked() const { return FChecked; }
   void SetChecked(bool value) { FChecked = value; }
+  // Checked actions of one group other than 0 are exclusive in their clients.
+  int32_t GroupIndex() const { return FGroupIndex; }
+  void SetGroupIndex(int32_t value) { FGroupIndex = value; }
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool value) { FEnabled = value; }
   bool Visible() const { return FVisible; }
@@ -80,6 +83,7 @@ class TCustomAction : public TContainedAction {
   bool FEnabled = true;
   bool FVisible = true;
   int32_t FImageIndex = -1;
+  int32_t FGroupIndex = 0;
   TShortCut FShortCut = scNone;
   bool FDisableIfNoHandler = true;
 };

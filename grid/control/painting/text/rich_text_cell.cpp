@@ -3,7 +3,6 @@
 // text colour, and the rich edit formats its text into the cell rectangle
 // converted to twips of the device.
 #include <cmath>
-#include <string>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
@@ -12,7 +11,6 @@
 #include "platform/graphics/device_context.h"
 #include "platform/ui/window.h"
 #include "platform/ui/richedit/rich_edit_messages.h"
-#include "platform/ui/richedit/rtf_reader.h"
 
 namespace {
 
@@ -31,17 +29,6 @@ int32_t ToTwips(int32_t pixels, int32_t dpi) {
 }
 
 }  // namespace
-
-void TRevUvarorEvur::CellToRich(int32_t ACol, int32_t ARow, TRichEdit* Rich) {
-  // Rich text is kept as its format's text (ASCII); any other text goes in
-  // as it stands.
-  const String content = Cells(ACol, ARow);
-  const std::string bytes(content.begin(), content.end());
-  if (IsRichText(bytes))
-    Rich->LoadRichText(bytes);
-  else
-    Rich->SetText(content);
-}
 
 void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Canvas, TRect Rect) {
   if (IsDesigning()) return;

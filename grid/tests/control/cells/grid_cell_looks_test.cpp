@@ -18,7 +18,7 @@ class CellLooksTest : public ::testing::Test {
 
 TEST_F(CellLooksTest, CellsWithoutPropertiesReadTheNeutralLooks) {
   EXPECT_EQ(Grid.Colors(2, 2), clNone);
-  EXPECT_EQ(Grid.GetFontColors(2, 2), Grid.Font()->Color());
+  EXPECT_EQ(Grid.GetFontColors(2, 2), clNone);
   EXPECT_TRUE(Grid.GetFontStyles(2, 2).Empty());
   EXPECT_FALSE(Grid.GetReadOnly(2, 2));
   EXPECT_FALSE(Grid.HasCellProps(2, 2)) << "reading makes no properties";

@@ -37,8 +37,8 @@ class GridSearchBarTest : public ::testing::Test {
 TEST_F(GridSearchBarTest, TypingFindsTheFirstHitAndHighlightsWhileTheButtonIsDown) {
   grid.SearchFooter()->SetAutoSearch(true);
   Panel()->SetHighlightDown(true);
+  // Setting the edit's text is typing: its change runs the find.
   Panel()->SetSearchText(u"an");
-  Panel()->OnEditChange(Panel());
   ASSERT_EQ(Actions.size(), 1u);
   EXPECT_EQ(Actions[0].Row, 2);
   EXPECT_EQ(Actions[0].Action, saFindFirst);
@@ -47,13 +47,11 @@ TEST_F(GridSearchBarTest, TypingFindsTheFirstHitAndHighlightsWhileTheButtonIsDow
   EXPECT_EQ(Panel()->EditColor(), clWindow);
 
   Panel()->SetSearchText(u"zz");
-  Panel()->OnEditChange(Panel());
   EXPECT_EQ(grid.GridCells(1, 2), u"banana") << "the earlier highlights go";
   EXPECT_EQ(Actions.back().Col, -1);
   EXPECT_EQ(Panel()->EditColor(), clRed);
 
   Panel()->SetSearchText(u"");
-  Panel()->OnEditChange(Panel());
   EXPECT_EQ(Panel()->EditColor(), clWindow);
   EXPECT_EQ(Actions.size(), 2u) << "an empty text finds nothing";
 }
@@ -61,7 +59,6 @@ TEST_F(GridSearchBarTest, TypingFindsTheFirstHitAndHighlightsWhileTheButtonIsDow
 TEST_F(GridSearchBarTest, TypingDoesNothingWithoutAutoSearchOrWhenVetoed) {
   grid.SearchFooter()->SetAutoSearch(false);
   Panel()->SetSearchText(u"an");
-  Panel()->OnEditChange(Panel());
   EXPECT_TRUE(Actions.empty());
   grid.SearchFooter()->SetAutoSearch(true);
   String seen;
@@ -103,13 +100,15 @@ TEST_F(GridSearchBarTest, SearchColumnAndMatchCaseShapeTheFind) {
   EXPECT_EQ(Actions.back().Col, 2);
   EXPECT_EQ(grid.FindCol(), 2);
   grid.SearchFooter()->SetSearchColumn(-1);
-  Panel()->SetMatchCase(true);
+  Panel()->SetMatchCaseChecked(true);
   Panel()->SetSearchText(u"P");
   Panel()->OnForwardClick(Panel());
   EXPECT_EQ(Actions.back().Col, -1);
 }
 
 TEST_F(GridSearchBarTest, TheHighlightButtonHighlightsAndClears) {
+  // Without AutoSearch typing highlights nothing by itself.
+  grid.SearchFooter()->SetAutoSearch(false);
   Panel()->SetSearchText(u"an");
   Panel()->SetHighlightDown(true);
   Panel()->OnHighlightClick(Panel());

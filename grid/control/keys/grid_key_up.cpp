@@ -14,8 +14,7 @@ bool IsArrowKey(WORD Key) { return Key >= VK_LEFT && Key <= VK_DOWN; }
 
 // Keys that end the incremental search; Home keeps it.
 bool EndsIncrementalSearch(WORD Key) {
-  return Key == VK_PRIOR || Key == VK_NEXT || Key == VK_END || IsArrowKey(Key) || Key == VK_INSERT ||
-         Key == VK_DELETE;
+  return Key == VK_PRIOR || Key == VK_NEXT || Key == VK_END || IsArrowKey(Key) || Key == VK_INSERT || Key == VK_DELETE;
 }
 
 }  // namespace

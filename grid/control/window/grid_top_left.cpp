@@ -1,7 +1,7 @@
 // The grid's reaction to scrolling: backgrounds that do not scroll with the
 // cells are repainted, a special editor closes (the text editor travels
-// with its cell), and the flat bars, the footer and the synchronised grid
-// follow the new position.
+// with its cell), and the flat bars, the footer, the cell controls and the
+// synchronised grid follow the new position.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/options/background.h"
@@ -25,6 +25,7 @@ void TRevUvarorEvur::TopLeftChanged() {
   CopyScrollInfoToFlat(SB_VERT);
   CopyScrollInfoToFlat(SB_HORZ);
   UpdateFooter();
+  CellControlsUpdate(false);
   FOldLeftCol = LeftCol();
   FOldTopRow = TopRow();
   if (ComponentState().Contains(csDesigning)) Invalidate();

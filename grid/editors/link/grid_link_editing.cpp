@@ -24,8 +24,7 @@ void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   if (link->EditStyle() == esPopup) {
     if (link->AutoPopupWidth()) link->SetPopupWidth(R.Right - R.Left);
     const bool atPoint = link->PopupLeft() != -1 && link->PopupTop() != -1;
-    link->OpenPopupForm(atPoint ? TPoint{link->PopupLeft(), link->PopupTop()}
-                                : ClientToScreen(TPoint{R.Left, R.Top}));
+    link->OpenPopupForm(atPoint ? TPoint{link->PopupLeft(), link->PopupTop()} : ClientToScreen(TPoint{R.Left, R.Top}));
     link->CreateEditor(link->PopupForm());
     link->SetRect(TRect{0, 0, link->PopupWidth(), link->PopupHeight()});
   } else {

@@ -91,9 +91,9 @@ TEST_F(EditLinkTest, AnEditStartDrivesTheLinkInItsFixedOrder) {
     Link->Calls.push_back("OnGetEditorProp");
   };
   OpenLink();
-  EXPECT_EQ(Link->Calls, (std::vector<std::string>{"CreateEditor", "SetRect", "SetVisible(1)", "SetCellProps",
-                                                    "SetProperties", "OnGetEditorProp", "SetEditorValue",
-                                                    "SetFocus(1)"}));
+  EXPECT_EQ(Link->Calls,
+            (std::vector<std::string>{"CreateEditor", "SetRect", "SetVisible(1)", "SetCellProps", "SetProperties",
+                                      "OnGetEditorProp", "SetEditorValue", "SetFocus(1)"}));
   EXPECT_EQ(Link->Grid(), grid);
   EXPECT_EQ(Link->EditCell(), (TPoint{1, 1}));
   EXPECT_EQ(Link->Edit->Text(), u"perch");

@@ -259,6 +259,8 @@ TRevUvarorEvur::~TRevUvarorEvur() {
   FDestroying = true;
   if (TDazInplaceEdit* editor = NormalEdit()) editor->DetachFromGrid();
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
+  RestoreLinkControl();
+  BalloonDone();
   UnsubscribeFromFormResize();
   ListenToThemeChanges(false);
   if (FColumnSize->Save()) SaveColSizes();

@@ -61,6 +61,7 @@ class TFilterDropDown;
 class TFloatingFooter;
 class TFocusHelper;
 class TFooterPanel;
+class TForm;
 class TGridButton;
 class TGridChangeNotifier;
 class TGridCheckBox;
@@ -533,6 +534,18 @@ class TRevUvarorEvur : public TBaseGrid,
   TPoint LastBalloonPos() const { return FLastBalloonPos; }
   HWND ToolTipWindow() const { return FHToolTip; }
   void SetToolTipWindow(HWND value) { FHToolTip = value; }
+  // The balloon tooltip window: set up once (after loading, with a window)
+  // while Balloon.Enable is on, with its delays and transparency; taken down
+  // whenever it was set up.
+  void BalloonInit();
+  void BalloonDone();
+  void CreateToolTip();
+  void DestroyToolTip();
+  // One tool over the grid's client area, its text asked for on demand; the
+  // title beside the icon (0...3, others 0).
+  void AddToolTip(int32_t Icon, const String& Title);
+  // Gives a window a constant alpha through its layered style.
+  static void SetLayeredTransparency(HWND Window, uint8_t Alpha);
   // Cell graphics: the cell's record (none when the cell has no properties or
   // another kind of object), made on demand; the grid owns every record.
   // Creating frees whatever graphic the cell had; removing detaches the
@@ -1558,6 +1571,18 @@ class TRevUvarorEvur : public TBaseGrid,
   TScrollBar* CellScrollBar() const { return FCellScrollBar; }
   TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
   TControlList* ControlList() const { return FControlList.get(); }
+  // The window control placed in a cell (display column, row), kept in the
+  // cell's properties and in ControlList (real row); nil removes it. A new
+  // control takes the grid as parent and the cell's bounds grown by one pixel
+  // to the left and top.
+  TControl* CellControls(int32_t ACol, int32_t ARow);
+  void SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl);
+  // Keeps the cell controls and the in-cell scroll bar on their cells after
+  // scrolling, sizing, moving, inserting, removing or sorting: controls of
+  // cells out of view are hidden, the others placed on their cell grown by
+  // one pixel; controls of fixed cells stay as they are. With RebuildList
+  // the list is first made anew from the cells. Nothing without a window.
+  void CellControlsUpdate(bool RebuildList);
   // The editors made on first read (by an edit of their kind, painting or
   // the application), once per grid, hidden between edits and freed with
   // the grid. RichEdit is the hidden measuring and conversion aid.
@@ -1898,6 +1923,21 @@ class TRevUvarorEvur : public TBaseGrid,
   void HandleKeyDown(WORD& Key, TShiftState Shift);
   void KeyPress(char16_t& Key) override { HandleKeyPress(Key); }
   void HandleKeyPress(char16_t& Key);
+  // The key-up override: keys that move on end the incremental search
+  // (Home keeps it), AlwaysEdit opens the editor after a move, a selection
+  // changed by the key is reported, and Space toggles the current cell in
+  // the disjunct cell selection (grid/control/keys/grid_key_up.cpp).
+  void KeyUp(WORD& Key, TShiftState Shift) override { HandleKeyUp(Key, Shift); }
+  void HandleKeyUp(WORD& Key, TShiftState Shift);
+  // Runs the selection test for the current cell.
+  void Select();
+  // A left click on a cell as a user would make it, 2 pixels inside its
+  // top-left corner, without OnMouseDown and OnMouseUp and with the move forced.
+  void SimulateCellClick(int32_t ACol, int32_t ARow);
+  // A picture of the cells from corner to corner (display indexes, either
+  // corner first) on a borderless, non-activating, stay-on-top form with
+  // alpha 192, owned by the grid and not yet shown.
+  TForm* SelectionToForm(const TRect& ARect);
   // The class library's per-notch wheel steps.
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override { return HandleWheelDown(Shift, MousePos); }
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override { return HandleWheelUp(Shift, MousePos); }
@@ -2002,6 +2042,20 @@ class TRevUvarorEvur : public TBaseGrid,
   void EditingDone(int32_t ACol, int32_t ARow);
   // Whether a cell may be edited while the grid edits at all (display column).
   bool IsEditable(int32_t ACol, int32_t ARow);
+  // The application's editor of edCustom cells (grid/editors/link/): a
+  // plain reference, cleared when the link is freed. The grid subclasses the
+  // link's in-place control while it edits: with goTabs the control asks
+  // for the arrows, Tab and all keys.
+  TEditLink* EditLink() const { return FEditLink; }
+  void SetEditLink(TEditLink* value);
+  void EditLinkWndProc(TMessage& Message);
+  void SubclassLinkControl(TWinControl* Control);
+  void RestoreLinkControl();
+  // The link handed a key back and ended its edit: the edit mode ends and
+  // the current cell's value is validated.
+  void LinkEditEnded();
+  void SetLastValidation(bool value) { FLastValidation = value; }
+  void SetInvokedFocusChange(bool value) { InvokedFocusChange = value; }
   // Footer rows, right fixed columns and cells the application calls fixed.
   bool IsFixed(int32_t ACol, int32_t ARow) override;
   // The selection test of every move of the current cell (display column).
@@ -2682,6 +2736,11 @@ class TRevUvarorEvur : public TBaseGrid,
   // A special editor control is in use, and which.
   bool FSpecialEditor = false;
   TWinControl* EditCtrl = nullptr;
+  // The custom editor link, its in-place control while subclassed and that
+  // control's own window procedure.
+  TEditLink* FEditLink = nullptr;
+  TWinControl* FLinkControl = nullptr;
+  TWndMethod FGridControlWndProc;
   // The editing protocol's state.
   TEditorType FEditControl = edNormal;
   bool FEditActive = false;
@@ -2811,6 +2870,12 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   void ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
   bool HideLazyEditor(int32_t RealColumn, int32_t ARow);
+  // The custom editor link's edit start and end.
+  void ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  bool HideLinkEditor(int32_t RealColumn, int32_t ARow);
+  // Space in the disjunct cell selection: the current cell toggled (Ctrl)
+  // or made the only selected cell, with the rest of a range selection.
+  void ToggleCurrentCellSelection(bool Ctrl);
   // The image picker over an image-list or data-image cell: its images, items
   // and pick from the cell; its pick written back (offered to OnImageSelected).
   void StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text);

@@ -1,5 +1,4 @@
-// The relays of the colour and image picker editors to the grid's events,
-// and the switch of balloon hints, which come with the balloon tooltip.
+// The relays of the colour and image picker editors to the grid's events.
 #include "grid/control/core/grid_control.h"
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
@@ -14,6 +13,3 @@ void TRevUvarorEvur::DoImageSelect(TObject* Sender) {
   auto* picker = dynamic_cast<TDazImagePickerDropDown*>(Sender);
   if (OnImageSelect && picker) OnImageSelect(Sender, Col(), Row(), picker->ItemIndex());
 }
-
-// Balloon hints start and stop with the balloon tooltip.
-void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {}

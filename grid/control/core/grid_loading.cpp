@@ -2,6 +2,7 @@
 // settings are in.
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
+#include "grid/options/balloon_settings.h"
 #include "grid/options/control_look.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
@@ -51,4 +52,5 @@ void TRevUvarorEvur::FinishLoading() {
   FColumnOrder->Clear();
   for (int32_t c = 0; c < ColCount(); ++c) FColumnOrder->Add(c);
   UpdateScrollBarVisibility(true);
+  if (FBalloon->Enable() && HandleAllocated()) BalloonInit();
 }

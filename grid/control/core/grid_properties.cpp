@@ -2,6 +2,7 @@
 // referenced components and the style interfaces.
 #include "grid/companions/footer_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/link/edit_link.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/bands.h"
@@ -97,6 +98,12 @@ void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
   if (AComponent == FFixedDropDownMenu) FFixedDropDownMenu = nullptr;
   if (AComponent == FGridImages) FGridImages = nullptr;
   if (AComponent == FPictureContainer) FPictureContainer = nullptr;
+  if (AComponent == FEditLink) FEditLink = nullptr;
+  if (AComponent == EditCtrl) EditCtrl = nullptr;
+  if (AComponent == FLinkControl) {
+    FLinkControl = nullptr;
+    FGridControlWndProc = nullptr;
+  }
   ForgetNotifier(AComponent);
   if (!FDestroying && FSyncGrid && AComponent == FSyncGrid->Grid()) FSyncGrid->SetGrid(nullptr);
   if (AComponent == FResizeForm) {

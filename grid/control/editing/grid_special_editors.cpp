@@ -52,7 +52,8 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   const TColor color = Canvas()->Brush()->Color();
   FGridState = gsNormal;
   EditCtrl = nullptr;
-  FLastValidation = FEditControl != edCustom;
+  // The custom editor keeps the outcome of the last validation.
+  if (FEditControl != edCustom) FLastValidation = true;
   const String editText = GetEditText(ACol, ARow);
   auto postStartChar = [this](TWinControl* Editor) {
     if (FStartEditChar != 0 && EditorTakesStartChar(FEditControl))
@@ -114,8 +115,11 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
     ShowDropDownEditor(ACol, ARow, r, color);
   } else if (FEditControl == edRichEdit) {
     ShowRichEditor(ACol, ARow, r, color);
+  } else if (FEditControl == edCustom) {
+    if (FEditLink) ShowLinkEditor(ACol, ARow, r, color);
   }
-  // The drop-downs still to come and the custom editor edit without a control.
+  // The drop-downs still to come and a custom kind without a link edit
+  // without a control.
   FStartEditChar = 0;
 }
 
@@ -193,6 +197,8 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
   } else if (FEditControl == edButton) {
     if (FButton) hadFocus = HideSpecialEditor(FButton);
     FEditMode = false;
+  } else if (FEditControl == edCustom) {
+    hadFocus = HideLinkEditor(realCol, ARow);
   } else {
     hadFocus = HideLazyEditor(realCol, ARow);
   }

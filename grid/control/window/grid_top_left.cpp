@@ -1,7 +1,7 @@
 // The grid's reaction to scrolling: backgrounds that do not scroll with the
 // cells are repainted, a special editor closes (the text editor travels
-// with its cell), and the flat bars, the footer, the synchronised grid and
-// the thin scroll controls follow the new position.
+// with its cell), and the flat bars, the footer, the cell controls, the
+// synchronised grid and the thin scroll controls follow the new position.
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
@@ -26,6 +26,7 @@ void TRevUvarorEvur::TopLeftChanged() {
   CopyScrollInfoToFlat(SB_VERT);
   CopyScrollInfoToFlat(SB_HORZ);
   UpdateFooter();
+  CellControlsUpdate(false);
   FOldLeftCol = LeftCol();
   FOldTopRow = TopRow();
   if (ComponentState().Contains(csDesigning)) Invalidate();

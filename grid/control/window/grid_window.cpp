@@ -7,6 +7,7 @@
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
+#include "grid/options/balloon_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
 #include "grid/settings/column_size.h"
@@ -47,6 +48,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   FWheelScrolling = false;
   // A grid that follows the colour scheme listens from the time it has a window.
   if (FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
+  if (FBalloon->Enable() && !ComponentState().Contains(csLoading)) BalloonInit();
 }
 
 void TRevUvarorEvur::DestroyWnd() {
@@ -54,6 +56,7 @@ void TRevUvarorEvur::DestroyWnd() {
   ListenToThemeChanges(false);
   if (FTimerRunning && HandleAllocated()) KillTimer(FHandle, GridTimerID);
   FTimerRunning = false;
+  BalloonDone();
   TBaseGrid::DestroyWnd();
 }
 

@@ -81,9 +81,13 @@ class BalloonNotification : public ControlTest {
     ShowForm();
     Tip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, u"", DWORD{WS_POPUP} | TTS_BALLOON, CW_USEDEFAULT,
                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Grid->Handle(), 0, nullptr);
+    // This window is the grid's balloon tooltip, already set up: switching
+    // balloons on makes no other.
     Grid->SetToolTipWindow(Tip);
+    Grid->Balloon()->SetToolTipCreated(true);
   }
   void TearDown() override {
+    Grid->SetToolTipWindow(nullptr);
     DestroyWindow(Tip);
     ControlTest::TearDown();
   }

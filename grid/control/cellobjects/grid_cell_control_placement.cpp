@@ -1,0 +1,88 @@
+// Window controls placed in cells, and keeping them (with the in-cell scroll
+// bar) on their cells while the grid scrolls, sizes and moves its rows.
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_properties.h"
+#include "grid/model/control_list.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+
+namespace {
+
+// The cell's rectangle grown by one pixel to the left and top.
+void PlaceOnCell(TControl* Control, const TRect& Cell) {
+  Control->SetBounds(Cell.Left - 1, Cell.Top - 1, Cell.Right - Cell.Left + 1, Cell.Bottom - Cell.Top + 1);
+}
+
+}  // namespace
+
+TControl* TRevUvarorEvur::CellControls(int32_t ACol, int32_t ARow) {
+  return HasCellProps(ACol, ARow) ? CellProperties(ACol, ARow)->Control() : nullptr;
+}
+
+void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl) {
+  const int32_t realRow = RealRowIndex(ARow);
+  const int32_t listed = FControlList->ControlIndex(ACol, realRow);
+  if (listed >= 0) FControlList->RemoveControl(listed);
+  if (!AControl) {
+    if (HasCellProps(ACol, ARow)) CellProperties(ACol, ARow)->SetControl(nullptr);
+    return;
+  }
+  FControlList->AddControl(ACol, realRow, AControl);
+  CellProperties(ACol, ARow)->SetControl(AControl);
+  AControl->SetParent(this);
+  PlaceOnCell(AControl, CellRect(ACol, ARow));
+}
+
+void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
+  if (!HandleAllocated()) return;
+  if (RebuildList) {
+    while (FControlList->Count() > 0) FControlList->RemoveControl(FControlList->Count() - 1);
+    for (int32_t c = 0; c < ColCount(); ++c)
+      for (int32_t r = 0; r < RowCount(); ++r)
+        if (TControl* control = CellControls(c, r)) FControlList->AddControl(c, RealRowIndex(r), control);
+  }
+  const int32_t left = LeftCol(), top = TopRow();
+  const int32_t right = left + VisibleColCount(), bottom = top + VisibleRowCount();
+  auto inView = [&](int32_t ACol, int32_t ARow) {
+    return ACol >= left && ACol <= right && ARow >= top && ARow <= bottom;
+  };
+  if (FCellScrollBar && FCellScrollBar->Visible()) {
+    if (inView(Col(), Row()) && Col() < right && Row() < bottom) {
+      const TRect cell = CellRect(Col(), Row());
+      FCellScrollBar->SetBounds(cell.Right - FCellScrollBar->Width(), cell.Top, FCellScrollBar->Width(),
+                                cell.Bottom - cell.Top);
+    } else {
+      FCellScrollBar->SetHeight(0);
+    }
+  }
+  if (FControlList->Count() == 0) return;
+  auto isFixedCell = [this](int32_t ACol, int32_t ARow) {
+    return ACol < FixedCols() || ARow < FixedRows() || IsFixed(ACol, ARow);
+  };
+  for (int32_t i = 0; i < FControlList->Count(); ++i) {
+    TControlItem* item = FControlList->Control(i);
+    TControl* control = item->Control();
+    if (!control) continue;
+    const bool hidden = IsHiddenRow(item->Y()) || IsHiddenColumn(item->X());
+    if (hidden) control->SetVisible(false);
+    const int32_t c = DisplToRealCol(item->X()), r = RealToDisplRow(item->Y());
+    if (isFixedCell(c, r)) continue;
+    if (hidden || !inView(c, r)) {
+      control->SetVisible(false);
+    } else {
+      PlaceOnCell(control, CellRect(c, r));
+      control->SetVisible(true);
+    }
+  }
+  // A control placed again repaints all of itself.
+  for (int32_t i = 0; i < FControlList->Count(); ++i) {
+    TControlItem* item = FControlList->Control(i);
+    if (IsHiddenRow(item->Y())) continue;
+    const int32_t c = DisplToRealCol(item->X()), r = RealToDisplRow(item->Y());
+    if (!inView(c, r) || isFixedCell(c, r)) continue;
+    TControl* control = CellControls(c, r);
+    if (!control || !control->Visible()) continue;
+    control->Invalidate();
+    control->SetWidth(control->Width() + 1);
+    control->SetWidth(control->Width() - 1);
+  }
+}

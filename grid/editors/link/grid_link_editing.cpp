@@ -1,0 +1,99 @@
+// How the grid drives the application's editor link for edCustom cells: the
+// fixed order of the edit start, the edit end that stores the link's value,
+// the subclassing of the link's in-place control, and the end of an edit the
+// link asked for with a navigation key.
+#include "grid/control/core/grid_control.h"
+#include "grid/editors/link/edit_link.h"
+#include "grid/options/control_look.h"
+#include "platform/graphics/canvas.h"
+#include "platform/ui/message_queue.h"
+#include "platform/ui/window.h"
+
+void TRevUvarorEvur::SetEditLink(TEditLink* value) {
+  if (FEditLink == value) return;
+  if (FEditLink) FEditLink->RemoveFreeNotification(this);
+  FEditLink = value;
+  if (FEditLink) FEditLink->FreeNotification(this);
+}
+
+void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TEditLink* link = FEditLink;
+  const int32_t realCol = DisplToRealCol(ACol);
+  FEditMode = true;
+  link->BeginEdit(this, TPoint{realCol, ARow});
+  if (link->EditStyle() == esPopup) {
+    if (link->AutoPopupWidth()) link->SetPopupWidth(R.Right - R.Left);
+    const bool atPoint = link->PopupLeft() != -1 && link->PopupTop() != -1;
+    link->OpenPopupForm(atPoint ? TPoint{link->PopupLeft(), link->PopupTop()} : ClientToScreen(TPoint{R.Left, R.Top}));
+    link->CreateEditor(link->PopupForm());
+    link->SetRect(TRect{0, 0, link->PopupWidth(), link->PopupHeight()});
+  } else {
+    link->CreateEditor(this);
+    link->SetRect(R);
+  }
+  link->SetVisible(true);
+  link->SetCellProps(Color, Canvas()->Font());
+  link->SetProperties();
+  DoGetEditorProp(realCol, ARow, link);
+  link->SetEditorValue(GetEditText(ACol, ARow));
+  // The character that started the edit outlives the focus change.
+  const char16_t startChar = FStartEditChar;
+  link->SetFocus(true);
+  FStartEditChar = startChar;
+  FEditActive = true;
+  TWinControl* control = link->GetEditControl();
+  if (startChar != 0 && control) PostMessage(control->Handle(), WM_CHAR, startChar, 0);
+  // The control belongs to the link and may go with it.
+  if (control) control->FreeNotification(this);
+  EditCtrl = control;
+}
+
+bool TRevUvarorEvur::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
+  if (FControlLook->DropDownAlwaysVisible()) DoGetCellEditorType(RealColumn, ARow, FEditControl);
+  if (!FEditLink || !FEditMode) {
+    FEditMode = false;
+    return false;
+  }
+  TEditLink* link = FEditLink;
+  TWinControl* control = link->GetEditControl();
+  const bool hadFocus = control && control->Focused();
+  SetEditValue(RealColumn, ARow, link->GetEditorValue());
+  if (link->EditStyle() != esPopup) link->SetVisible(false);
+  link->RestoreWinProc();
+  FEditMode = false;
+  return hadFocus;
+}
+
+void TRevUvarorEvur::LinkEditEnded() {
+  FEditMode = false;
+  // A refused value re-opens the edit on its cell; a passed one moves on.
+  if (ValidateCell(StoredTextOf(Col(), Row()))) CanSelectCell(Col(), Row());
+}
+
+void TRevUvarorEvur::SubclassLinkControl(TWinControl* Control) {
+  if (FLinkControl == Control) return;
+  RestoreLinkControl();
+  FLinkControl = Control;
+  FGridControlWndProc = Control->WindowProc;
+  Control->WindowProc = [this](TMessage& Message) { EditLinkWndProc(Message); };
+  Control->FreeNotification(this);
+}
+
+void TRevUvarorEvur::RestoreLinkControl() {
+  if (!FLinkControl) return;
+  FLinkControl->WindowProc = FGridControlWndProc;
+  FLinkControl->RemoveFreeNotification(this);
+  FLinkControl = nullptr;
+  FGridControlWndProc = nullptr;
+}
+
+void TRevUvarorEvur::EditLinkWndProc(TMessage& Message) {
+  if (Message.Msg == WM_GETDLGCODE && Options().Contains(goTabs)) {
+    Message.Result |= DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
+    return;
+  }
+  // A copy: the message may end the edit, which gives the control its own
+  // procedure back while this one runs.
+  const TWndMethod saved = FGridControlWndProc;
+  if (saved) saved(Message);
+}

@@ -1,0 +1,100 @@
+// Window controls in cells stay on their cells while the grid scrolls:
+// hidden out of view, shown again on the cell grown by one pixel, left alone
+// in fixed cells, and nothing at all before the grid has a window.
+#include <gtest/gtest.h>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_properties.h"
+#include "grid/model/control_list.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/buttons/button.h"
+
+namespace {
+
+class CellControlPlacementTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    grid->SetColCount(5);
+    grid->SetRowCount(100);
+    ShowForm();
+  }
+  TButton* NewButton() { return new TButton(Form); }
+  // The cell's rectangle grown by one pixel to the left and top.
+  TRect GrownCell(int32_t col, int32_t row) {
+    const TRect r = grid->CellRect(col, row);
+    return TRect{r.Left - 1, r.Top - 1, r.Right, r.Bottom};
+  }
+
+  TRevUvarorEvur* grid = nullptr;
+};
+
+TEST_F(CellControlPlacementTest, AControlSitsOnItsCellGrownByOnePixel) {
+  TButton* button = NewButton();
+  grid->SetCellControls(2, 3, button);
+  EXPECT_EQ(grid->CellControls(2, 3), button);
+  EXPECT_EQ(button->Parent(), grid);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 3));
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Y(), 3);
+
+  grid->SetCellControls(2, 3, nullptr);
+  EXPECT_EQ(grid->CellControls(2, 3), nullptr);
+  EXPECT_EQ(grid->ControlList()->Count(), 0);
+}
+
+TEST_F(CellControlPlacementTest, ControlsScrolledOutAreHiddenAndComeBackOnTheirCell) {
+  TButton* button = NewButton();
+  grid->SetCellControls(2, 3, button);
+  grid->SetTopRow(50);
+  EXPECT_FALSE(button->Visible());
+  grid->SetTopRow(1);
+  EXPECT_TRUE(button->Visible());
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 3));
+  grid->SetTopRow(2);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 3));
+}
+
+TEST_F(CellControlPlacementTest, ControlsInFixedCellsAreNeverMovedOrHidden) {
+  TButton* button = NewButton();
+  grid->SetCellControls(0, 3, button);
+  const TRect placed = button->BoundsRect();
+  grid->SetTopRow(50);
+  EXPECT_TRUE(button->Visible());
+  EXPECT_EQ(button->BoundsRect(), placed);
+}
+
+TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
+  TButton* button = NewButton();
+  grid->SetCellControls(2, 3, button);
+  grid->HideRow(3);
+  grid->CellControlsUpdate(false);
+  EXPECT_FALSE(button->Visible());
+}
+
+TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
+  TButton* button = NewButton();
+  button->SetParent(grid);
+  grid->CellProperties(3, 4)->SetControl(button);
+  EXPECT_EQ(grid->ControlList()->Count(), 0);
+  grid->CellControlsUpdate(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Control(), button);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+}
+
+TEST(CellControlPlacementWithoutWindow, NothingHappensBeforeTheGridHasAWindow) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(5);
+  grid.SetRowCount(10);
+  TButton button(nullptr);
+  button.SetBounds(7, 8, 30, 20);
+  grid.CellProperties(2, 3)->SetControl(&button);
+  grid.CellControlsUpdate(true);
+  EXPECT_EQ(grid.ControlList()->Count(), 0);
+  EXPECT_EQ(button.BoundsRect(), (TRect{7, 8, 37, 28}));
+  grid.CellProperties(2, 3)->SetControl(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The grid's key-up override: which keys end the incremental search, and
+// Space in the disjunct cell selection.
+#include <gtest/gtest.h>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+class GridKeyUpTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    grid->SetColCount(5);
+    grid->SetRowCount(6);
+    ShowForm();
+    grid->SetFocus();
+  }
+  void KeyUp(WORD key, TShiftState shift = {}) {
+    WORD k = key;
+    grid->KeyUp(k, shift);
+  }
+
+  TRevUvarorEvur* grid = nullptr;
+};
+
+struct SearchKeyCase {
+  WORD Key;
+  bool Clears;
+};
+
+class GridKeyUpSearchTest : public GridKeyUpTest, public ::testing::WithParamInterface<SearchKeyCase> {};
+
+TEST_P(GridKeyUpSearchTest, KeysThatMoveOnEndTheIncrementalSearchButHome) {
+  grid->SetSearchInc(u"pi");
+  KeyUp(GetParam().Key);
+  EXPECT_EQ(grid->SearchInc(), GetParam().Clears ? u"" : u"pi");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKeyUpSearchTest,
+                         ::testing::Values(SearchKeyCase{VK_HOME, false}, SearchKeyCase{VK_END, true},
+                                           SearchKeyCase{VK_PRIOR, true}, SearchKeyCase{VK_NEXT, true},
+                                           SearchKeyCase{VK_LEFT, true}, SearchKeyCase{VK_DOWN, true},
+                                           SearchKeyCase{VK_INSERT, true}, SearchKeyCase{VK_DELETE, true},
+                                           SearchKeyCase{VK_F5, false}));
+
+class GridKeyUpSpaceTest : public GridKeyUpTest {
+ protected:
+  void SetUp() override {
+    GridKeyUpTest::SetUp();
+    grid->MouseActions()->SetDisjunctCellSelect(true);
+  }
+  void SpaceAt(int32_t col, int32_t row, TShiftState shift = {}) {
+    grid->SetCol(col);
+    grid->SetRow(row);
+    KeyUp(VK_SPACE, shift);
+  }
+};
+
+TEST_F(GridKeyUpSpaceTest, CtrlSpaceTogglesTheCurrentCell) {
+  SpaceAt(1, 1, TShiftState{ssCtrl});
+  SpaceAt(2, 3, TShiftState{ssCtrl});
+  EXPECT_TRUE(grid->SelectedCells(1, 1));
+  EXPECT_TRUE(grid->SelectedCells(2, 3));
+  EXPECT_EQ(grid->SelectedCellsCount(), 2);
+  SpaceAt(1, 1, TShiftState{ssCtrl});
+  EXPECT_FALSE(grid->SelectedCells(1, 1));
+  EXPECT_EQ(grid->SelectedCellsCount(), 1);
+}
+
+TEST_F(GridKeyUpSpaceTest, SpaceWithoutCtrlReplacesTheSelection) {
+  SpaceAt(1, 1, TShiftState{ssCtrl});
+  SpaceAt(2, 3, TShiftState{ssCtrl});
+  SpaceAt(3, 2);
+  EXPECT_EQ(grid->SelectedCellsCount(), 1);
+  EXPECT_TRUE(grid->SelectedCells(3, 2));
+}
+
+TEST_F(GridKeyUpSpaceTest, ARefusedCellOrAnEditingGridSelectsNothing) {
+  grid->OnSelectCell = [](TObject*, int32_t, int32_t, bool& CanSelect) { CanSelect = false; };
+  SpaceAt(1, 1, TShiftState{ssCtrl});
+  EXPECT_EQ(grid->SelectedCellsCount(), 0);
+
+  grid->OnSelectCell = nullptr;
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  SpaceAt(1, 1, TShiftState{ssCtrl});
+  EXPECT_EQ(grid->SelectedCellsCount(), 0);
+}
+
+TEST_F(GridKeyUpSpaceTest, ARangeSelectionJoinsTheCurrentCell) {
+  grid->SetSelection(TGridRect{1, 1, 2, 2});
+  KeyUp(VK_SPACE);
+  EXPECT_EQ(grid->SelectedCellsCount(), 4);
+  EXPECT_TRUE(grid->SelectedCells(2, 2));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// The grid's balloon tooltip window: made when balloons are switched on
+// (after loading when switched on while loading), with the delays and the
+// transparency of the settings, and taken down when switched off.
+#include <gtest/gtest.h>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/balloon_settings.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/display/tooltip.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_styles.h"
+
+namespace {
+
+class GridBalloonTooltipTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+    ShowForm();
+  }
+  bool Layered(HWND window) { return (GetWindowLong(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
+
+  TRevUvarorEvur* grid = nullptr;
+};
+
+TEST_F(GridBalloonTooltipTest, EnablingMakesOneBalloonTooltipWithItsDelays) {
+  grid->Balloon()->SetInitialDelay(100);
+  grid->Balloon()->SetAutoHideDelay(4000);
+  grid->Balloon()->SetEnable(true);
+  const HWND tip = grid->ToolTipWindow();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(IsWindow(tip));
+  EXPECT_EQ(GetClassName(tip), TOOLTIPS_CLASS);
+  EXPECT_EQ(GetWindowLong(tip, GWL_STYLE) & (TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON), 0x43);
+  EXPECT_EQ(SendMessage(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
+  EXPECT_EQ(SendMessage(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0), 100);
+  EXPECT_EQ(SendMessage(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 4000);
+  // Enabling again keeps the tooltip that is set up.
+  grid->Balloon()->SetEnable(true);
+  EXPECT_EQ(grid->ToolTipWindow(), tip);
+}
+
+TEST_F(GridBalloonTooltipTest, SwitchingOffDestroysTheTooltipAndOnMakesAFreshOne) {
+  grid->Balloon()->SetEnable(true);
+  const HWND first = grid->ToolTipWindow();
+  grid->Balloon()->SetEnable(false);
+  EXPECT_FALSE(IsWindow(first));
+  EXPECT_FALSE(grid->Balloon()->ToolTipCreated());
+  grid->Balloon()->SetEnable(true);
+  EXPECT_TRUE(IsWindow(grid->ToolTipWindow()));
+  EXPECT_TRUE(grid->Balloon()->ToolTipCreated());
+}
+
+struct TransparencyCase {
+  uint8_t Transparency;
+  bool Layered;
+  uint8_t Alpha;
+};
+
+class GridBalloonTransparencyTest : public GridBalloonTooltipTest,
+                                    public ::testing::WithParamInterface<TransparencyCase> {};
+
+TEST_P(GridBalloonTransparencyTest, TransparencyBecomesTheTooltipsAlpha) {
+  const TransparencyCase c = GetParam();
+  grid->Balloon()->SetTransparency(c.Transparency);
+  grid->Balloon()->SetEnable(true);
+  const HWND tip = grid->ToolTipWindow();
+  EXPECT_EQ(Layered(tip), c.Layered);
+  if (!c.Layered) return;
+  uint8_t alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(tip, nullptr, &alpha, &flags));
+  EXPECT_EQ(alpha, c.Alpha);
+  EXPECT_EQ(flags & LWA_ALPHA, DWORD{LWA_ALPHA});
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, GridBalloonTransparencyTest,
+                         ::testing::Values(TransparencyCase{0, false, 0}, TransparencyCase{64, true, 191},
+                                           TransparencyCase{255, true, 0}));
+
+TEST_F(GridBalloonTooltipTest, EnablingWhileLoadingWaitsForTheEndOfLoading) {
+  grid->BeginLoading();
+  grid->Balloon()->SetEnable(true);
+  EXPECT_EQ(grid->ToolTipWindow(), nullptr);
+  grid->EndLoading();
+  EXPECT_TRUE(IsWindow(grid->ToolTipWindow()));
+}
+
+TEST(GridBalloonTooltipLifetime, TheTooltipGoesWithTheGrid) {
+  TTestDriver driver;
+  TForm* form = MakeForm<TForm>(nullptr);
+  auto* grid = new TRevUvarorEvur(form);
+  grid->SetParent(form);
+  form->Show();
+  grid->Balloon()->SetEnable(true);
+  const HWND tip = grid->ToolTipWindow();
+  ASSERT_TRUE(IsWindow(tip));
+  delete grid;
+  EXPECT_FALSE(IsWindow(tip));
+  delete form;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// Small grid services: a click on a cell made by code, and the picture of a
+// cell range on a floating form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "grid/control/core/grid_control.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/display/image.h"
+
+namespace {
+
+class GridCellServicesTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    grid->SetColCount(5);
+    grid->SetRowCount(6);
+    for (int32_t c = 0; c < 5; ++c)
+      for (int32_t r = 0; r < 6; ++r) grid->SetCells(c, r, IntToStr(c * 10 + r));
+    grid->SetColors(2, 2, clYellow);
+    ShowForm();
+  }
+  static TBitmap* PictureOf(TForm* form) {
+    for (int32_t i = 0; i < form->ControlCount(); ++i)
+      if (auto* image = dynamic_cast<TImage*>(form->Controls(i))) return image->Picture()->Bitmap();
+    return nullptr;
+  }
+
+  TRevUvarorEvur* grid = nullptr;
+};
+
+TEST_F(GridCellServicesTest, ASimulatedClickMovesToTheCellWithoutTheMouseEvents) {
+  int32_t mouseEvents = 0;
+  grid->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ++mouseEvents; };
+  grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int32_t, int32_t) { ++mouseEvents; };
+  grid->SimulateCellClick(3, 4);
+  EXPECT_EQ(grid->Col(), 3);
+  EXPECT_EQ(grid->Row(), 4);
+  EXPECT_EQ(mouseEvents, 0);
+  EXPECT_TRUE(grid->OnMouseDown);
+  EXPECT_TRUE(grid->OnMouseUp);
+}
+
+TEST_F(GridCellServicesTest, SelectRunsTheSelectionTestOfTheCurrentCell) {
+  std::vector<TPoint> asked;
+  grid->OnSelectCell = [&](TObject*, int32_t ACol, int32_t ARow, bool&) { asked.push_back({ACol, ARow}); };
+  grid->SetCol(2);
+  grid->SetRow(3);
+  asked.clear();
+  grid->Select();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), (TPoint{2, 3}));
+}
+
+TEST_F(GridCellServicesTest, SelectionToFormGivesTheSamePictureForEitherCornerFirst) {
+  std::unique_ptr<TForm> forward(grid->SelectionToForm(TRect{1, 1, 3, 3}));
+  std::unique_ptr<TForm> backward(grid->SelectionToForm(TRect{3, 3, 1, 1}));
+  const TRect first = grid->CellRect(1, 1), last = grid->CellRect(3, 3);
+  const int32_t width = last.Right - first.Left + 1, height = last.Bottom - first.Top + 1;
+  EXPECT_EQ(forward->Owner(), grid);
+  EXPECT_FALSE(forward->Visible());
+  EXPECT_EQ(forward->BorderStyle(), bsNone);
+  EXPECT_EQ(forward->FormStyle(), fsStayOnTop);
+  EXPECT_TRUE(forward->AlphaBlend());
+  EXPECT_EQ(forward->AlphaBlendValue(), 192);
+  EXPECT_EQ(forward->ClientWidth(), width);
+  EXPECT_EQ(forward->ClientHeight(), height);
+  TBitmap* a = PictureOf(forward.get());
+  TBitmap* b = PictureOf(backward.get());
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(a->Width(), width);
+  ASSERT_EQ(a->Height(), height);
+  ASSERT_EQ(b->Width(), width);
+  ASSERT_EQ(b->Height(), height);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x) ASSERT_EQ(a->Canvas()->Pixels(x, y), b->Canvas()->Pixels(x, y)) << x << "," << y;
+  // The yellow cell (2, 2) lies inside the picture where it lies in the grid.
+  const TRect yellow = grid->CellRect(2, 2);
+  EXPECT_EQ(a->Canvas()->Pixels(yellow.Right - 4 - first.Left - 1, yellow.Bottom - 4 - first.Top - 1), clYellow);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@ TControl* TRevUvarorEvur::CellControls(int32_t ACol, int32_t ARow) {
 }
 
 void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl) {
+  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return;
   const int32_t realRow = RealRowIndex(ARow);
   const int32_t listed = FControlList->ControlIndex(ACol, realRow);
   if (listed >= 0) FControlList->RemoveControl(listed);

@@ -782,10 +782,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // the cell's name, size, style and colour (valid until the next read).
   TFont* Fonts(int32_t ACol, int32_t ARow) { return GetCellFont(ACol, ARow); }
   void SetFonts(int32_t ACol, int32_t ARow, TFont* Value);
-  // The window control placed on a cell; setting one makes the grid its
-  // parent and lays it over the cell, nil takes it off the cell.
-  TControl* CellControls(int32_t ACol, int32_t ARow);
-  void SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl);
   // Cells addressed by the position their column had before columns moved.
   String OriginalCells(int32_t ACol, int32_t ARow);
   void SetOriginalCells(int32_t ACol, int32_t ARow, const String& Value);

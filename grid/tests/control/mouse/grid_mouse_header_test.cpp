@@ -248,3 +248,34 @@ TEST_F(MouseHeaderTest, ARadioGroupChoosesTheOptionUnderTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MouseHeaderTest, ThreeClicksSortUpThenDownThenUndo) {
+  grid->SortSettings()->SetUndoSort(true);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), ascending);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), (std::vector<String>{u"c", u"b", u"a"}));
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), unsorted);
+  EXPECT_EQ(grid->SortSettings()->Column(), -1);
+}
+
+TEST_F(MouseHeaderTest, ShiftClicksBuildAnIndexedSortAndAPlainClickReplacesIt) {
+  grid->SortSettings()->SetIndexShow(true);
+  for (int32_t col : {1, 2, 3}) {
+    Driver.AdvanceClock(kApart);
+    Driver.KeyDown(VK_SHIFT);
+    Driver.Click(Screen(HeaderMiddle(col)));
+    Driver.KeyUp(VK_SHIFT);
+    Driver.RunUntilIdle();
+  }
+  ASSERT_EQ(grid->SortIndexList()->Count(), 3);
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(2) & 0x7FFFFFFF, 3);
+  ClickAt(HeaderMiddle(2));
+  ASSERT_EQ(grid->SortIndexList()->Count(), 1);
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(0) & 0x7FFFFFFF, 2);
+}
+
+}  // namespace

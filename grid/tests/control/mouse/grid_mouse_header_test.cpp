@@ -279,3 +279,25 @@ TEST_F(MouseHeaderTest, ShiftClicksBuildAnIndexedSortAndAPlainClickReplacesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MouseHeaderTest, TheFixedDropDownButtonAsksTheApplicationInsteadOfSorting) {
+  grid->SetHoverFixedCells(hfFixedRows);
+  grid->ControlLook()->SetFixedDropDownButton(true);
+  std::vector<int32_t> asked;
+  grid->OnFixedDropDownClick = [&](TObject*, int32_t ACol, int32_t ARow, TPopupMenu*& AMenu, bool&) {
+    asked.push_back(ACol);
+    EXPECT_EQ(ARow, 0);
+    AMenu = nullptr;
+  };
+  const TRect header = grid->CellRect(1, 0);
+  ClickAt({header.Right - 8, header.Top + 5});
+  EXPECT_EQ(asked, (std::vector<int32_t>{1}));
+  EXPECT_EQ(sorts, 0);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(asked.size(), 1u) << "beside the button the header sorts";
+  EXPECT_EQ(sorts, 1);
+}
+
+}  // namespace

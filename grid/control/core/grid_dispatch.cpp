@@ -72,6 +72,8 @@ void TRevUvarorEvur::DoButtonClick(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::DoExpandClick(int32_t ACol, int32_t ARow, bool Expanded) {
   if (OnExpandClick) OnExpandClick(this, ACol, ARow, Expanded);
+  // The row takes the expand cell's height for the new state.
+  if (HasExpand(RealColIndex(ACol), ARow)) SetRowHeights(ARow, GetExpandHeight(RealColIndex(ACol), ARow, Expanded));
 }
 
 void TRevUvarorEvur::DoComboCloseUp(int32_t ACol, int32_t ARow) {

@@ -85,10 +85,9 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
     FGesture.ResizingByGrip = false;
     TGridRect selection = Selection();
     if (OnSelectionResize) OnSelectionResize(this, FGesture.DropSelection, selection);
-    const TGridOptions options = Options();
-    ClearEditingOption();
+    // The copied cells fill the new selection; no editor opens over it.
+    HideInplaceEdit();
     PasteSelectionFromClipboard();
-    SetOptions(options);
     if (OnSelectionResized) OnSelectionResized(this, Selection());
   }
   if (movedOrSized || ACol < 0 || ARow < 0) return;

@@ -40,8 +40,9 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
   }
   const TRect r = cell ? CellRect(ACol, ARow) : TRect{};
   if (cell && IsHoverFixedCell(ACol, ARow) && FControlLook->FixedDropDownButton()) {
-    const int32_t buttonLeft = r.Right - kFixedDropDownWidth + (Options().Contains(goColSizing) ? 2 : 0);
-    if (X > buttonLeft && (FFixedDropDownMenu || OnFixedDropDownClick)) {
+    // The border's sizing keeps the last 2 pixels when columns size.
+    const int32_t buttonRight = r.Right - (Options().Contains(goColSizing) ? 2 : 0);
+    if (X > r.Right - kFixedDropDownWidth && X < buttonRight && (FFixedDropDownMenu || OnFixedDropDownClick)) {
       TPopupMenu* menu = FFixedDropDownMenu;
       bool keepHighlighted = false;
       if (menu) menu->SetTag(ACol);

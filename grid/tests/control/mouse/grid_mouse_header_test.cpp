@@ -248,3 +248,56 @@ TEST_F(MouseHeaderTest, ARadioGroupChoosesTheOptionUnderTheClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MouseHeaderTest, ThreeClicksSortUpThenDownThenUndo) {
+  grid->SortSettings()->SetUndoSort(true);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), ascending);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), (std::vector<String>{u"c", u"b", u"a"}));
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(Column1(), unsorted);
+  EXPECT_EQ(grid->SortSettings()->Column(), -1);
+}
+
+TEST_F(MouseHeaderTest, ShiftClicksBuildAnIndexedSortAndAPlainClickReplacesIt) {
+  grid->SortSettings()->SetIndexShow(true);
+  for (int32_t col : {1, 2, 3}) {
+    Driver.AdvanceClock(kApart);
+    Driver.KeyDown(VK_SHIFT);
+    Driver.Click(Screen(HeaderMiddle(col)));
+    Driver.KeyUp(VK_SHIFT);
+    Driver.RunUntilIdle();
+  }
+  ASSERT_EQ(grid->SortIndexList()->Count(), 3);
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(2) & 0x7FFFFFFF, 3);
+  ClickAt(HeaderMiddle(2));
+  ASSERT_EQ(grid->SortIndexList()->Count(), 1);
+  EXPECT_EQ(grid->SortIndexList()->SortColumns(0) & 0x7FFFFFFF, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MouseHeaderTest, TheFixedDropDownButtonAsksTheApplicationInsteadOfSorting) {
+  grid->SetHoverFixedCells(hfFixedRows);
+  grid->ControlLook()->SetFixedDropDownButton(true);
+  std::vector<int32_t> asked;
+  grid->OnFixedDropDownClick = [&](TObject*, int32_t ACol, int32_t ARow, TPopupMenu*& AMenu, bool&) {
+    asked.push_back(ACol);
+    EXPECT_EQ(ARow, 0);
+    AMenu = nullptr;
+  };
+  const TRect header = grid->CellRect(1, 0);
+  ClickAt({header.Right - 8, header.Top + 5});
+  EXPECT_EQ(asked, (std::vector<int32_t>{1}));
+  EXPECT_EQ(sorts, 0);
+  ClickAt(HeaderMiddle(1));
+  EXPECT_EQ(asked.size(), 1u) << "beside the button the header sorts";
+  EXPECT_EQ(sorts, 1);
+}
+
+}  // namespace

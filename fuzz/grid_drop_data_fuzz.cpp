@@ -14,16 +14,16 @@
 #include "platform/ui/dragdrop/data_object.h"
 
 namespace {
-// Splits the input into pieces, each led by a one-byte selector and a
+// Splits the input into chunks, each led by a one-byte selector and a
 // two-byte length.
 struct TDropFuzzInput {
   const uint8_t* Data;
   size_t Size;
-  bool Next(uint8_t& kind, const uint8_t*& piece, size_t& length) {
+  bool Next(uint8_t& kind, const uint8_t*& chunk, size_t& length) {
     if (Size < 3) return false;
     kind = Data[0];
     length = std::min<size_t>(size_t(Data[1]) | size_t(Data[2]) << 8, Size - 3);
-    piece = Data + 3;
+    chunk = Data + 3;
     Data += 3 + length;
     Size -= 3 + length;
     return true;
@@ -37,18 +37,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TComPtr<TGlobalDataObject> object(new TGlobalDataObject());
   TDropFuzzInput input{data, size};
   uint8_t kind = 0;
-  const uint8_t* piece = nullptr;
+  const uint8_t* chunk = nullptr;
   size_t length = 0;
   bool richText = false;
-  while (input.Next(kind, piece, length)) {
+  while (input.Next(kind, chunk, length)) {
     switch (kind % 7) {
-      case 0: object->SetBytes(GridCellsClipFormat(), piece, length); break;
-      case 1: object->SetBytes(CF_UNICODETEXT, piece, length); break;
-      case 2: object->SetBytes(RichTextClipFormat(), piece, length); break;
-      case 3: object->SetBytes(GridColumnClipFormat(), piece, length); break;
-      case 4: object->SetBytes(CF_HDROP, piece, length); break;
-      case 5: object->SetBytes(URLClipFormat(), piece, length); break;
-      default: richText = length > 0 && (piece[0] & 1); break;
+      case 0: object->SetBytes(GridCellsClipFormat(), chunk, length); break;
+      case 1: object->SetBytes(CF_UNICODETEXT, chunk, length); break;
+      case 2: object->SetBytes(RichTextClipFormat(), chunk, length); break;
+      case 3: object->SetBytes(GridColumnClipFormat(), chunk, length); break;
+      case 4: object->SetBytes(CF_HDROP, chunk, length); break;
+      case 5: object->SetBytes(URLClipFormat(), chunk, length); break;
+      default: richText = length > 0 && (chunk[0] & 1); break;
     }
   }
   SetRTFDropEnabled(richText);

@@ -183,6 +183,12 @@ TEST_F(CellAccessorsTest, NonLatinTextComesBackThroughRichText) {
     Grid.CellToRich(2, 2, rich);
     EXPECT_EQ(rich->Text(), text);
   }
+  Grid.SetCells(1, 1, u"one\ntwo\rthree");
+  Grid.CellToRich(1, 1, rich);
+  EXPECT_EQ(rich->Text(), u"one\r\ntwo\r\nthree") << "line breaks as the rich edit keeps them";
+  Grid.RichToCell(2, 2, rich);
+  Grid.CellToRich(2, 2, rich);
+  EXPECT_EQ(rich->Text(), u"one\r\ntwo\r\nthree");
   Grid.SetCells(3, 3, u"");
   Grid.CellToRich(3, 3, rich);
   EXPECT_EQ(rich->Text(), u"");

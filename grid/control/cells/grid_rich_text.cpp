@@ -1,7 +1,7 @@
 // Cells to and from a rich edit. Rich text travels as its format's text,
 // which is plain ASCII: characters beyond the code page go as \u escapes, so
 // any UTF-16 text comes back as it went in. A cell whose text is not rich
-// text goes into the rich edit as plain text, unchanged.
+// text goes into the rich edit as plain text, its line breaks as CR LF.
 #include <string>
 
 #include "grid/control/core/grid_control.h"
@@ -9,6 +9,7 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/ui/richedit/rich_edit.h"
 #include "platform/ui/richedit/rtf_reader.h"
+#include "rendering/text/line_breaks.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ void TRevUvarorEvur::CellToRich(int32_t ACol, int32_t ARow, TRichEdit* Rich) {
       return;
     }
   }
-  Rich->SetText(text);
+  // The rich edit's line breaks are CR LF, as rich text gives them back.
+  Rich->SetText(CrLfLineBreaks(text));
 }
 
 String TRevUvarorEvur::RichToString(TRichEdit* Rich) {

@@ -9,6 +9,7 @@
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
+#include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls/containers/panel.h"
 
@@ -183,6 +184,12 @@ TEST_F(CellAccessorsTest, NonLatinTextComesBackThroughRichText) {
     Grid.CellToRich(2, 2, rich);
     EXPECT_EQ(rich->Text(), text);
   }
+  Grid.SetCells(1, 1, u"one\ntwo\rthree");
+  Grid.CellToRich(1, 1, rich);
+  EXPECT_EQ(rich->Text(), u"one\r\ntwo\r\nthree") << "line breaks as the rich edit keeps them";
+  Grid.RichToCell(2, 2, rich);
+  Grid.CellToRich(2, 2, rich);
+  EXPECT_EQ(rich->Text(), u"one\r\ntwo\r\nthree");
   Grid.SetCells(3, 3, u"");
   Grid.CellToRich(3, 3, rich);
   EXPECT_EQ(rich->Text(), u"");
@@ -219,6 +226,35 @@ TEST_F(CellAccessorsTest, SettingTheCursorRemembersIt) {
   Grid.SetCursor(crHandPoint);
   EXPECT_EQ(Grid.Cursor(), crHandPoint);
   EXPECT_EQ(Grid.OldCursor(), crHandPoint);
+}
+
+}  // namespace
+
+namespace {
+
+class CellAccessorsSizingTest : public ControlTest {};
+
+// The application may forbid sizing a column from the fixed row.
+TEST_F(CellAccessorsSizingTest, OnColumnSizeCanForbidSizingAColumn) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 200});
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  TGridOptions options = grid->Options();
+  options.Include(goColSizing);
+  grid->SetOptions(options);
+  grid->OnColumnSize = [](TObject*, int32_t ACol, bool& Allow) { Allow = ACol != 1; };
+  ShowForm();
+  const int32_t width1 = grid->ColWidths(1), width2 = grid->ColWidths(2);
+  for (int32_t col : {1, 2}) {
+    const TPoint border{grid->CellRect(col, 0).Right - 1, 5};
+    Driver.MouseMove(At(grid, border));
+    Driver.MouseDown(At(grid, border));
+    Driver.MouseMove(At(grid, {border.x + 20, 5}));
+    Driver.MouseUp(At(grid, {border.x + 20, 5}));
+    Driver.RunUntilIdle();
+  }
+  EXPECT_EQ(grid->ColWidths(1), width1) << "sizing column 1 is forbidden";
+  EXPECT_GT(grid->ColWidths(2), width2);
 }
 
 }  // namespace

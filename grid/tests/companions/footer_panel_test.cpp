@@ -96,6 +96,17 @@ TEST_F(FooterPanelTest, AClickOnTheSecondScrolledColumnNamesLeftColumnPlusOne) {
   EXPECT_EQ(clicks[1], (TPoint{7, 5}));
 }
 
+TEST_F(FooterPanelTest, RightToLeftCountsTheColumnsFromTheRightEdge) {
+  ShowFooter(fsFixedLastRow);
+  grid->SetBiDiMode(bdRightToLeft);
+  std::vector<int32_t> columns;
+  grid->OnClickCell = [&](TObject*, int32_t, int32_t ACol) { columns.push_back(ACol); };
+  const int32_t width = panel->ClientWidth();
+  panel->MouseUp(mbLeft, {}, width - 3, 4);
+  panel->MouseUp(mbLeft, {}, width - grid->ColWidths(0) - 3, 4);
+  EXPECT_EQ(columns, (std::vector<int32_t>{0, 1}));
+}
+
 TEST_F(FooterPanelTest, HintsAskForTheColumnUnderTheMouse) {
   ShowFooter(fsFixedLastRow);
   footer->SetShowHint(true);

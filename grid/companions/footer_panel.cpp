@@ -174,8 +174,8 @@ void TFooterPanel::PaintFooterCells(TCanvas* Canvas, const TRect& Client) {
   int32_t left = row.Left;
   for (int32_t c : FooterColumns()) {
     const bool fixed = c < FGrid->FixedCols();
-    const int32_t right = FGrid->IsMergedCell(c, lastRow) ? left + FGrid->CellSize(c, lastRow).cx - 1
-                                                           : left + FGrid->ColWidths(c) - 1;
+    const int32_t right =
+        FGrid->IsMergedCell(c, lastRow) ? left + FGrid->CellSize(c, lastRow).cx - 1 : left + FGrid->ColWidths(c) - 1;
     const TRect cell = Placed(TRect{inset ? left + 1 : left, row.Top, right, row.Bottom});
     if (!fixed) {
       const int32_t realCol = FGrid->DisplToRealCol(c);
@@ -264,9 +264,7 @@ void TFooterPanel::HandleHintShow(TMessage& Message) {
 void TFooterPanel::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CM_HINTSHOW: HandleHintShow(Message); return;
-    case CM_MOUSELEAVE:
-      FLastHintX = -1;
-      break;
+    case CM_MOUSELEAVE: FLastHintX = -1; break;
     default: break;
   }
   TCustomPanel::Dispatch(Message);

@@ -151,7 +151,8 @@ TEST_P(FooterBorderTest, TheTopLineFollowsBorderColor) {
     EXPECT_NE(picture->Canvas()->Pixels(x, 0), clRed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Colors, FooterBorderTest, ::testing::Values(BorderCase{clNone, false}, BorderCase{clRed, true}));
+INSTANTIATE_TEST_SUITE_P(Colors, FooterBorderTest,
+                         ::testing::Values(BorderCase{clNone, false}, BorderCase{clRed, true}));
 
 TEST_F(FooterPanelTest, TheLastRowCellsStandUnderTheirColumnsInTheirColours) {
   grid->SetColors(2, 5, clYellow);

@@ -124,6 +124,7 @@ void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool U
       for (int32_t i = 0; i < RCount; ++i) FModifiedRows->Insert(RowIndex, 0);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
+  if (UpdateCellControls) CellControlsUpdate(false);
   if (!FDestroying) DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
 }
 
@@ -155,6 +156,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
     FMaxRowCount -= RCount;
     RestoreCurrentRow(oldRow, oldTop);
   }
+  CellControlsUpdate(false);
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
 }
 

@@ -32,6 +32,8 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   }
   FFooterPanel->SetParent(this);
   FFooterPanel->SetVisible(FFloatingFooter->Visible());
+  // The strip has its window from the start, shown or not.
+  FFooterPanel->HandleNeeded();
   FSearchPanel->SetParent(this);
   FSearchPanel->SetVisible(FSearchFooter->Visible());
   FSearchPanel->SetHeight(FSearchFooter->Visible() ? 32 : 0);

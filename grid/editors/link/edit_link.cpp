@@ -2,6 +2,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keyboard.h"
 #include "platform/ui/message_queue.h"
@@ -25,6 +26,8 @@ bool IsNavigationKey(WORD Key) {
     default: return false;
   }
 }
+
+constexpr const char16_t* kEditStyleNames[] = {u"esInplace", u"esPopup"};
 
 }  // namespace
 
@@ -222,4 +225,24 @@ void TEditLink::RestoreWinProc() {
   if (FGrid) FGrid->RestoreLinkControl();
   FSubclassed = false;
   if (control->HandleAllocated()) control->SetVisible(false);
+}
+
+const TPropertyTable& TEditLink::PublishedProperties() const {
+  using P = TPropertyOf<TEditLink>;
+  using L = TEditLink;
+  static const TPropertyTable table(
+      TComponent::PublishedProperties(),
+      {P::Boolean(u"WantKeyLeftRight", &L::WantKeyLeftRight, &L::SetWantKeyLeftRight),
+       P::Boolean(u"WantKeyUpDown", &L::WantKeyUpDown, &L::SetWantKeyUpDown),
+       P::Boolean(u"WantKeyHomeEnd", &L::WantKeyHomeEnd, &L::SetWantKeyHomeEnd),
+       P::Boolean(u"WantKeyPriorNext", &L::WantKeyPriorNext, &L::SetWantKeyPriorNext),
+       P::Boolean(u"WantKeyReturn", &L::WantKeyReturn, &L::SetWantKeyReturn),
+       P::Boolean(u"WantKeyEscape", &L::WantKeyEscape, &L::SetWantKeyEscape),
+       P::Enumeration(u"EditStyle", &L::EditStyle, &L::SetEditStyle, kEditStyleNames),
+       P::Integer(u"PopupWidth", &L::PopupWidth, &L::SetPopupWidth),
+       P::Integer(u"PopupHeight", &L::PopupHeight, &L::SetPopupHeight),
+       P::Boolean(u"AutoPopupWidth", &L::AutoPopupWidth, &L::SetAutoPopupWidth),
+       P::Integer(u"PopupLeft", &L::PopupLeft, &L::SetPopupLeft, {.Default = -1}),
+       P::Integer(u"PopupTop", &L::PopupTop, &L::SetPopupTop, {.Default = -1})});
+  return table;
 }

@@ -30,6 +30,9 @@ class TEditLink : public TComponent {
  public:
   explicit TEditLink(TComponent* AOwner);
   ~TEditLink() override;
+  // The switches, the style and the popup's size and place; PopupLeft and
+  // PopupTop declare -1 as their default, the others none.
+  const TPropertyTable& PublishedProperties() const override;
 
   // The grid that started the current edit, and the cell (real column, row).
   TRevUvarorEvur* Grid() const { return FGrid; }

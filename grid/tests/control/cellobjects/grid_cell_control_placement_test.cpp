@@ -65,6 +65,17 @@ TEST_F(CellControlPlacementTest, ControlsInFixedCellsAreNeverMovedOrHidden) {
   EXPECT_EQ(button->BoundsRect(), placed);
 }
 
+TEST_F(CellControlPlacementTest, InsertedAndRemovedRowsTakeTheControlsAlong) {
+  TButton* button = NewButton();
+  grid->SetCellControls(2, 3, button);
+  grid->InsertRows(1, 2);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Y(), 5);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 5));
+  grid->RemoveRows(1, 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Y(), 4);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 4));
+}
+
 TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
   TButton* button = NewButton();
   grid->SetCellControls(2, 3, button);

@@ -2,6 +2,8 @@
 // Space in the disjunct cell selection.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -46,6 +48,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, GridKeyUpSearchTest,
                                            SearchKeyCase{VK_LEFT, true}, SearchKeyCase{VK_DOWN, true},
                                            SearchKeyCase{VK_INSERT, true}, SearchKeyCase{VK_DELETE, true},
                                            SearchKeyCase{VK_F5, false}));
+
+TEST_F(GridKeyUpTest, AnArrowThatMovedTheSelectionReportsItWhenReleased) {
+  std::vector<TRect> reported;
+  grid->OnSelectionChanged = [&](TObject*, int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+    reported.push_back(TRect{ALeft, ATop, ARight, ABottom});
+  };
+  grid->SetCol(1);
+  grid->SetRow(1);
+  Driver.RunUntilIdle();
+  reported.clear();
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(reported.back(), (TRect{1, 2, 1, 2}));
+  reported.clear();
+  Driver.PressKey(VK_F5);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(reported.empty());
+}
 
 class GridKeyUpSpaceTest : public GridKeyUpTest {
  protected:

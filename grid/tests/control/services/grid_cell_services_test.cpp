@@ -46,6 +46,12 @@ TEST_F(GridCellServicesTest, ASimulatedClickMovesToTheCellWithoutTheMouseEvents)
   EXPECT_TRUE(grid->OnMouseUp);
 }
 
+TEST_F(GridCellServicesTest, TheVersionTextSpellsTheVersionNumberByteByByte) {
+  EXPECT_EQ(grid->GetVersionNr(), 0x06000402u);
+  EXPECT_EQ(grid->GetVersionString(), u"6.0.4.2");
+  EXPECT_EQ(grid->Version(), grid->GetVersionString());
+}
+
 TEST_F(GridCellServicesTest, SelectRunsTheSelectionTestOfTheCurrentCell) {
   std::vector<TPoint> asked;
   grid->OnSelectCell = [&](TObject*, int32_t ACol, int32_t ARow, bool&) { asked.push_back({ACol, ARow}); };

@@ -9,6 +9,7 @@
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "grid/options/navigation.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/ui/form.h"
 
 namespace {
@@ -293,6 +294,21 @@ TEST_F(EditLinkTest, APopupEditFreesNoFormTheLinkDidNotMake) {
   EXPECT_EQ(Link->PopupForm()->Owner(), Link);
   Press(VK_ESCAPE);
   delete foreign;
+}
+
+TEST(EditLinkProperties, OnlyThePopupPlaceDeclaresADefault) {
+  TEditLink link(nullptr);
+  const TPropertyTable& table = link.PublishedProperties();
+  for (const char16_t* name : {u"WantKeyLeftRight", u"WantKeyUpDown", u"WantKeyHomeEnd", u"WantKeyPriorNext",
+                               u"WantKeyReturn", u"WantKeyEscape", u"EditStyle", u"PopupWidth", u"PopupHeight",
+                               u"AutoPopupWidth"}) {
+    ASSERT_NE(table.Find(name), nullptr);
+    EXPECT_FALSE(table.Find(name)->Default.has_value());
+  }
+  EXPECT_EQ(*table.Find(u"PopupLeft")->Default, -1);
+  EXPECT_EQ(*table.Find(u"PopupTop")->Default, -1);
+  EXPECT_EQ(link.PopupLeft(), -1);
+  EXPECT_EQ(link.PopupTop(), -1);
 }
 
 TEST_F(EditLinkTest, AFreedLinkLeavesTheGridAndCustomCellsEditWithoutIt) {

@@ -1,0 +1,233 @@
+// The floating footer's strip: shown and sized by the footer settings, the
+// grid's last row under the grid's columns, the previews and the
+// application's painting, hints and clicks by column.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/companions/footer_panel.h"
+#include "grid/companions/footer_template.h"
+#include "grid/control/core/grid_control.h"
+#include "grid/options/floating_footer.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/hint_window.h"
+
+namespace {
+
+class FooterPanelTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    grid = Add<TRevUvarorEvur>({0, 0, 380, 220});
+    grid->SetColCount(8);
+    grid->SetRowCount(6);
+    for (int32_t c = 0; c < 8; ++c) grid->SetCells(c, 5, IntToStr(c));
+    ShowForm();
+    footer = grid->FloatingFooter();
+    panel = dynamic_cast<TFooterPanel*>(grid->FooterPanel());
+  }
+  void ShowFooter(TFooterStyle style) {
+    footer->SetHeight(grid->DefaultRowHeight());
+    footer->SetFooterStyle(style);
+    footer->SetVisible(true);
+    Driver.RunUntilIdle();
+  }
+  // The strip as it paints itself.
+  std::unique_ptr<TBitmap> Picture() {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(panel->Width(), panel->Height());
+    panel->PaintTo(bitmap->Canvas()->Handle(), 0, 0);
+    return bitmap;
+  }
+
+  TRevUvarorEvur* grid = nullptr;
+  TFloatingFooter* footer = nullptr;
+  TFooterPanel* panel = nullptr;
+};
+
+TEST_F(FooterPanelTest, TheFixedLastRowStyleKeepsTheLastRowAsFooterUntilTheStyleChanges) {
+  ASSERT_NE(panel, nullptr);
+  ShowFooter(fsFixedLastRow);
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  EXPECT_TRUE(grid->HideLastRow());
+  EXPECT_TRUE(panel->Visible());
+
+  footer->SetFooterStyle(fsColumnPreview);
+  EXPECT_FALSE(grid->HideLastRow());
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  footer->SetVisible(true);
+  EXPECT_EQ(grid->FixedFooters(), 0);
+}
+
+TEST_F(FooterPanelTest, TheStripIsOnePixelLowerThanItsHeightUntilItsWindowIsMade) {
+  footer->SetHeight(30);
+  footer->SetVisible(true);
+  EXPECT_EQ(panel->Height(), 29);
+
+  auto* fresh = new TRevUvarorEvur(Form);
+  fresh->FloatingFooter()->SetHeight(30);
+  fresh->FloatingFooter()->SetVisible(true);
+  bool created = false;
+  fresh->OnCreatedFloatingFooter = [&](TObject* Sender) { created = Sender == fresh; };
+  fresh->SetParent(Form);
+  fresh->HandleNeeded();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(fresh->FooterPanel()->Height(), 30);
+  EXPECT_TRUE(created);
+}
+
+TEST_F(FooterPanelTest, AClickOnTheSecondScrolledColumnNamesLeftColumnPlusOne) {
+  ShowFooter(fsFixedLastRow);
+  grid->SetLeftCol(3);
+  std::vector<TPoint> clicks;
+  int32_t plainClicks = 0;
+  grid->OnClick = [&](TObject* Sender) { plainClicks += Sender == grid; };
+  grid->OnClickCell = [&](TObject*, int32_t ARow, int32_t ACol) { clicks.push_back({ACol, ARow}); };
+  const int32_t x = grid->ColWidths(0) + grid->ColWidths(3) + 5;
+  panel->MouseUp(mbLeft, {}, x, 4);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0], (TPoint{4, 5}));
+  EXPECT_EQ(plainClicks, 1);
+  // Beyond the last column a click names the last column.
+  panel->MouseUp(mbLeft, {}, 5000, 4);
+  EXPECT_EQ(clicks[1], (TPoint{7, 5}));
+}
+
+TEST_F(FooterPanelTest, RightToLeftCountsTheColumnsFromTheRightEdge) {
+  ShowFooter(fsFixedLastRow);
+  grid->SetBiDiMode(bdRightToLeft);
+  std::vector<int32_t> columns;
+  grid->OnClickCell = [&](TObject*, int32_t, int32_t ACol) { columns.push_back(ACol); };
+  const int32_t width = panel->ClientWidth();
+  panel->MouseUp(mbLeft, {}, width - 3, 4);
+  panel->MouseUp(mbLeft, {}, width - grid->ColWidths(0) - 3, 4);
+  EXPECT_EQ(columns, (std::vector<int32_t>{0, 1}));
+}
+
+TEST_F(FooterPanelTest, HintsAskForTheColumnUnderTheMouse) {
+  ShowFooter(fsFixedLastRow);
+  footer->SetShowHint(true);
+  std::vector<TPoint> asked;
+  grid->OnGridHint = [&](TObject*, int32_t ARow, int32_t ACol, String& hint) {
+    asked.push_back({ACol, ARow});
+    hint = u"sum";
+  };
+  THintInfo info;
+  info.CursorPos = {grid->ColWidths(0) + 3, 4};
+  EXPECT_EQ(panel->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)), 0);
+  EXPECT_EQ(info.HintStr, u"sum");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], (TPoint{1, 5}));
+  EXPECT_EQ(panel->LastHintX(), 1);
+  panel->Perform(CM_MOUSELEAVE);
+  EXPECT_EQ(panel->LastHintX(), -1);
+
+  info.CursorPos = {5000, 4};
+  panel->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(panel->LastHintX(), -1);
+}
+
+// The line along the strip's top: none with BorderColor none.
+struct BorderCase {
+  TColor Border;
+  bool Drawn;
+};
+
+class FooterBorderTest : public FooterPanelTest, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(FooterBorderTest, TheTopLineFollowsBorderColor) {
+  ShowFooter(fsColumnPreview);
+  footer->SetColor(clAqua);
+  footer->SetBorderColor(GetParam().Border);
+  const auto picture = Picture();
+  const int32_t x = panel->FooterWidth() / 2;
+  if (GetParam().Drawn)
+    EXPECT_EQ(picture->Canvas()->Pixels(x, 0), GetParam().Border);
+  else
+    EXPECT_NE(picture->Canvas()->Pixels(x, 0), clRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, FooterBorderTest,
+                         ::testing::Values(BorderCase{clNone, false}, BorderCase{clRed, true}));
+
+TEST_F(FooterPanelTest, TheLastRowCellsStandUnderTheirColumnsInTheirColours) {
+  grid->SetColors(2, 5, clYellow);
+  footer->SetColor(clAqua);
+  ShowFooter(fsFixedLastRow);
+  const auto picture = Picture();
+  const int32_t cellLeft = grid->ColWidths(0) + grid->ColWidths(1);
+  EXPECT_EQ(picture->Canvas()->Pixels(cellLeft + grid->ColWidths(2) - 5, picture->Height() - 3), clYellow);
+  // Beyond the footer columns the grid's colour.
+  if (panel->FooterWidth() < panel->Width()) {
+    EXPECT_EQ(picture->Canvas()->Pixels(panel->Width() - 1, picture->Height() / 2), grid->Color());
+  }
+}
+
+TEST_F(FooterPanelTest, CustomPaintHandsTheApplicationTheWholeStrip) {
+  std::vector<int32_t> columns;
+  grid->OnFooterPaint = [&](TObject* Sender, int32_t AColumn, TCanvas* Canvas, TRect ARect) {
+    EXPECT_EQ(Sender, panel);
+    columns.push_back(AColumn);
+    Canvas->Brush()->SetColor(clLime);
+    Canvas->FillRect(ARect);
+  };
+  footer->SetColumn(3);
+  ShowFooter(fsCustomPaint);
+  columns.clear();
+  const auto picture = Picture();
+  EXPECT_EQ(columns, std::vector<int32_t>{3});
+  EXPECT_EQ(picture->Canvas()->Pixels(panel->Width() - 2, picture->Height() / 2), clLime);
+}
+
+TEST_F(FooterPanelTest, AColumnWithoutCellPropertiesCalculatesNothing) {
+  EXPECT_EQ(footer->ColumnCalc(3), acNONE);
+  footer->SetColumnCalc(3, acSUM);
+  EXPECT_EQ(footer->ColumnCalc(3), acSUM);
+}
+
+struct TemplateCase {
+  const char16_t* Template;
+  const char16_t* Shown;
+};
+
+class FooterTemplateTest : public ::testing::TestWithParam<TemplateCase> {};
+
+TEST_P(FooterTemplateTest, TagsAreReplacedByTheCurrentRowsTexts) {
+  const String shown = ExpandFooterTemplate(GetParam().Template, [](int32_t Column) {
+    return Column == 2 ? String(u"12") : String(u"c") + IntToStr(Column);
+  });
+  EXPECT_EQ(shown, GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, FooterTemplateTest,
+                         ::testing::Values(TemplateCase{u"Total: <#2>", u"Total: 12"},
+                                           TemplateCase{u"<#1>/<#3> fish", u"c1/c3 fish"},
+                                           TemplateCase{u"a<#x>b", u"ab"}, TemplateCase{u"a<#>b", u"ab"},
+                                           TemplateCase{u"a<#-1>b", u"ab"}, TemplateCase{u"open <#2", u"open "},
+                                           TemplateCase{u"plain", u"plain"}));
+
+TEST_F(FooterPanelTest, TheCustomPreviewShowsTheFilledTemplate) {
+  grid->SetCells(2, 1, u"12");
+  grid->SetRow(1);
+  footer->SetCustomTemplate(u"<#x>");
+  ShowFooter(fsCustomPreview);
+  const auto empty = Picture();
+  footer->SetCustomTemplate(u"<B>Total: <#2></B>");
+  const auto filled = Picture();
+  int32_t differing = 0;
+  for (int32_t y = 0; y < empty->Height(); ++y)
+    for (int32_t x = 0; x < empty->Width(); ++x)
+      differing += empty->Canvas()->Pixels(x, y) != filled->Canvas()->Pixels(x, y);
+  EXPECT_GT(differing, 20);
+}
+
+TEST(FooterPanelOwner, AnOwnerThatIsNoGridIsRefused) {
+  TComponent owner(nullptr);
+  EXPECT_THROW(TFooterPanel panel(&owner), EInvalidCast);
+}
+
+}  // namespace

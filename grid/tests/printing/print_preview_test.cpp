@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 
 #include "grid/tests/printing/print_page_test_support.h"
@@ -282,6 +283,20 @@ TEST_F(PrintPreviewTest, CancellingAfterAPageEndsTheRun) {
   EXPECT_GE(grid->FPrintPageNum, 3);  // counting asks no handler
   EXPECT_EQ(started, std::vector<int32_t>{1});
   EXPECT_EQ(done.size(), 1u);
+}
+
+TEST_F(PrintPreviewTest, OnlySelectedRowsAndColumnsPrintWithTheSelectionFlag) {
+  grid->SetSelection({1, 2, 2, 3});
+  NewPage(1400, 1400);
+  grid->SetPreviewPage(1);
+  grid->PrintPreviewSelectedRows(Page.Canvas(), {0, 0, 1400, 1400});
+  std::set<std::pair<int32_t, int32_t>> cells;
+  for (const PrintedCell& cell : Printed) cells.insert({cell.Col, cell.Row});
+  EXPECT_EQ(cells, (std::set<std::pair<int32_t, int32_t>>{{1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+  // The first selected column starts at the margin, on the first line.
+  EXPECT_EQ(Find(1, 2)->Rect.Top, 120);
+  EXPECT_EQ(grid->PrintColOffset(1), 100);
+  EXPECT_EQ(grid->PrintColOffset(2), 100 + kColumnStep);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "grid/companions/trans_editors.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/model/sort_index_list.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/canvas.h"

@@ -35,6 +35,8 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
     for (TArrowWindow* arrow : FArrows)
       if (arrow) arrow->SetVisible(false);
 
+  // An enhanced move ends here; the release then sorts nothing.
+  const bool enhancedMoveEnded = EnhancedMoveEnd(X, Y);
   ReleaseFixedSizing(X, Y);
   if (const TPoint pushed = FGesture.PushedFixedCell; pushed.x >= 0) {
     FGesture.PushedFixedCell = {-1, -1};
@@ -90,7 +92,7 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
     PasteSelectionFromClipboard();
     if (OnSelectionResized) OnSelectionResized(this, Selection());
   }
-  if (movedOrSized || ACol < 0 || ARow < 0) return;
+  if (movedOrSized || enhancedMoveEnded || ACol < 0 || ARow < 0) return;
   ReleaseHeaderSortOrFilter(ACol, ARow, X, Y, shift);
 }
 

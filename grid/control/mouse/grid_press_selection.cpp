@@ -86,8 +86,8 @@ void TRevUvarorEvur::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t 
   }
   if (fixedRow && !fixedCol) FGesture.MoveFromIndex = ACol;
   if (fixedCol && !fixedRow) FGesture.MoveFromIndex = ARow;
-  const TRect cell = CellRect(ACol, ARow);
-  FGesture.MoveOffset = {X - cell.Left, Y - cell.Top};
+  // The floating header button keeps the press's offset inside the cell.
+  SetMovePressPoint(TPoint{X, Y});
 }
 
 void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {

@@ -33,8 +33,6 @@ struct TMouseGesture {
   bool ResizingByGrip = false;
   // The column (fixed row) or row (fixed column) a press on a header took.
   int32_t MoveFromIndex = -1;
-  // Where inside that header cell the press was.
-  TPoint MoveOffset{};
   // The row or column a header press started a range selection from.
   int32_t RangeAnchor = -1;
   // Which half of a spin cell's button strip the press hit.

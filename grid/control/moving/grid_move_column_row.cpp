@@ -1,6 +1,7 @@
 // Moving a column or a row by code: the class library's move carries the
 // extents, the current cell and the cells (through the moved notifications);
-// the controls placed in cells follow their cells here.
+// the controls placed in cells follow their cells here and are laid out
+// again on their new cells.
 #include "grid/control/core/grid_control.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
@@ -30,4 +31,5 @@ void TRevUvarorEvur::MoveCellControls(bool Columns, int32_t FromIndex, int32_t T
     else
       item->SetY(MovedIndex(item->Y(), FromIndex, ToIndex));
   }
+  CellControlsUpdate(false);
 }

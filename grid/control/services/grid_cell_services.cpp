@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "grid/companions/no_active_form.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -61,7 +62,7 @@ TForm* TRevUvarorEvur::SelectionToForm(const TRect& ARect) {
     canvas->MoveTo(0, 0);
     canvas->LineTo(width, 0);
   }
-  TForm* form = MakeForm<TForm>(this);
+  TForm* form = MakeForm<TNoActiveForm>(this);
   form->SetBorderStyle(bsNone);
   form->SetFormStyle(fsStayOnTop);
   form->SetClientWidth(width);

@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/sort_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/screen.h"
@@ -72,6 +73,20 @@ TEST_F(GridEnhancedMoveTest, AColumnDraggedOntoAnotherMovesThereAtTheRelease) {
   EXPECT_FALSE(grid->HeaderDragButton()->Visible());
   EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
   EXPECT_TRUE(grid->ColumnMovedFlag()) << "the release skips its header sort";
+}
+
+TEST_F(GridEnhancedMoveTest, TheLeftButtonReleaseEndsTheMoveAndSortsNothing) {
+  grid->SortSettings()->SetShow(true);
+  int32_t sortRequests = 0;
+  grid->OnCanSort = [&](TObject*, int32_t, bool&) { ++sortRequests; };
+  grid->Press(true, 1, Middle(1, 0));
+  const TPoint over = Middle(4, 0);
+  grid->EnhancedMoveMouseMove({}, over.x, over.y);
+  Driver.MouseUp(At(grid, over));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Cells(4, 3), u"c1r3");
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(sortRequests, 0);
 }
 
 TEST_F(GridEnhancedMoveTest, AVetoedTargetShowsNoDropAndTheReleaseMovesNothing) {

@@ -75,6 +75,16 @@ TEST_F(GridMovesTest, CellControlsFollowTheirCells) {
   }
 }
 
+TEST_F(GridMovesTest, AControlLaidOnACellIsLaidOnItsNewCellAfterAMove) {
+  TRevUvarorEvur* grid = MakeGrid(7, 4);
+  ShowForm();
+  auto* control = new TLoggingControl(Form, "control");
+  grid->SetCellControls(1, 1, control);
+  grid->MoveColumn(1, 4);
+  const TRect cell = grid->CellRect(4, 1);
+  EXPECT_EQ(control->BoundsRect(), (TRect{cell.Left - 1, cell.Top - 1, cell.Right, cell.Bottom}));
+}
+
 TEST_F(GridMovesTest, TheFirstColumnMoveRecordsTheOrder) {
   TRevUvarorEvur* grid = MakeGrid(5, 3);
   EXPECT_EQ(grid->ColumnOrder()->Count(), 0);

@@ -84,6 +84,21 @@ void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
         FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(FRowSelect.size(), at + static_cast<size_t>(-Delta))));
 }
 
+namespace {
+
+// The controls of removed rows leave the control list and are hidden; their
+// owner keeps them. Without this they would land on the rows moving up.
+void DropControlsOfRows(TControlList& List, int32_t FirstRealRow, int32_t EndRealRow) {
+  for (int32_t i = List.Count() - 1; i >= 0; --i) {
+    TControlItem* item = List.Control(i);
+    if (item->Y() < FirstRealRow || item->Y() >= EndRealRow) continue;
+    if (TControl* control = item->Control()) control->SetVisible(false);
+    List.RemoveControl(i);
+  }
+}
+
+}  // namespace
+
 void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
   for (int32_t i = 0; i < FControlList->Count(); ++i) {
     TControlItem* item = FControlList->Control(i);
@@ -143,6 +158,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   // above RowIndex is ever lost.
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
+  DropControlsOfRows(*FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount));
   ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
   FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();

@@ -76,6 +76,20 @@ TEST_F(CellControlPlacementTest, InsertedAndRemovedRowsTakeTheControlsAlong) {
   EXPECT_EQ(button->BoundsRect(), GrownCell(2, 4));
 }
 
+TEST_F(CellControlPlacementTest, TheControlOfARemovedRowLeavesAndTheRowBelowKeepsItsOwn) {
+  TButton* removed = NewButton();
+  TButton* below = NewButton();
+  grid->SetCellControls(2, 3, removed);
+  grid->SetCellControls(2, 4, below);
+  grid->RemoveRows(3, 1);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->Control(0)->Control(), below);
+  EXPECT_EQ(below->BoundsRect(), GrownCell(2, 3));
+  EXPECT_FALSE(removed->Visible());
+  grid->CellControlsUpdate(false);
+  EXPECT_FALSE(removed->Visible()) << "no later layout brings it back";
+}
+
 TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
   TButton* button = NewButton();
   grid->SetCellControls(2, 3, button);

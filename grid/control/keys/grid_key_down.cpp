@@ -1,6 +1,7 @@
 // The grid's WM_KEYDOWN handling: the steps that decide a key before the
 // class library's navigation sees it, the hand-over to that navigation with
 // the search bar kept clear, and the steps that follow it.
+#include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
@@ -54,6 +55,11 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
       // character would close it again (or advance from it).
       if (key == VK_F2) ShowInplaceEdit();
     }
+  }
+  // Ctrl+F takes the focus to the search bar's text box; the key goes on.
+  if (key == 'F' && ctrl && FSearchFooter->Visible() && FSearchPanel) {
+    TRetEdit* searchBox = FSearchPanel->EditControl();
+    if (searchBox && searchBox->CanFocus()) searchBox->SetFocus();
   }
   if (enterOrF2) {
     if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);

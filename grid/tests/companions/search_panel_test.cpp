@@ -168,6 +168,20 @@ TEST_F(SearchPanelTest, TheSettingsReachTheCaptionsAndButtonLooks) {
   EXPECT_EQ(Panel()->Color(), clSilver);
 }
 
+TEST_F(SearchPanelTest, CtrlFInTheGridFocusesTheSearchBoxOnlyWhileTheBarShows) {
+  Show();
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible);
+    Footer()->SetVisible(visible);
+    Grid->SetFocus();
+    Driver.RunUntilIdle();
+    Driver.PressKey('F', TShiftState{ssCtrl});
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Panel()->EditControl()->Focused(), visible);
+    EXPECT_EQ(Grid->Focused(), !visible);
+  }
+}
+
 TEST_F(SearchPanelTest, TheButtonAcceleratorsRunTheirActionsWhileTheBarShows) {
   Footer()->SetFindNextCaption(u"Find &next");
   Footer()->SetFindPrevCaption(u"Find &previous");

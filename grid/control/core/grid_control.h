@@ -2792,6 +2792,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // Moves rows First .. into the order of Sources as SortSwapRows moves two.
   void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
   void MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources);
+  void MoveCellControlsWithRows(int32_t First, const std::vector<int32_t>& Sources);
   // The whole sort around an order: bracket, fixed first column, current row.
   void RunSort(bool Indexed);
   // Sorts the rows of every expanded node of the deepest level among themselves.

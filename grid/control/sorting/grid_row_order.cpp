@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <unordered_map>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/sorting/sort_keys.h"
+#include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/mouse_actions.h"
@@ -75,6 +77,20 @@ void TRevUvarorEvur::MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, 
   }
 }
 
+// The controls placed in cells go with their rows; the control list keeps
+// real rows.
+void TRevUvarorEvur::MoveCellControlsWithRows(int32_t First, const std::vector<int32_t>& Sources) {
+  if (FControlList->Count() == 0) return;
+  std::unordered_map<int32_t, int32_t> newRealRows;
+  for (size_t i = 0; i < Sources.size(); ++i)
+    newRealRows[DisplToRealRow(Sources[i])] = DisplToRealRow(First + static_cast<int32_t>(i));
+  for (int32_t i = 0; i < FControlList->Count(); ++i) {
+    TControlItem* item = FControlList->Control(i);
+    if (const auto moved = newRealRows.find(item->Y()); moved != newRealRows.end()) item->SetY(moved->second);
+  }
+  CellControlsUpdate(false);
+}
+
 void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources) {
   const int32_t count = static_cast<int32_t>(Sources.size());
   int32_t moves = 0;
@@ -108,6 +124,7 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
     if (FRows.HasCustomExtents())
       for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
     PermuteRowCells(First, Sources);
+    MoveCellControlsWithRows(First, Sources);
     if (!heights.empty()) {
       for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
       RowHeightsChanged();

@@ -3,9 +3,12 @@
 // in fixed cells, and nothing at all before the grid has a window.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"
+#include "grid/options/sort_settings.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
 
@@ -88,6 +91,26 @@ TEST_F(CellControlPlacementTest, TheControlOfARemovedRowLeavesAndTheRowBelowKeep
   EXPECT_FALSE(removed->Visible());
   grid->CellControlsUpdate(false);
   EXPECT_FALSE(removed->Visible()) << "no later layout brings it back";
+}
+
+TEST_F(CellControlPlacementTest, SortedRowsTakeTheirControlsAlong) {
+  grid->SetRowCount(4);
+  const char16_t* texts[] = {u"cherry", u"apple", u"banana"};
+  std::vector<TButton*> buttons;
+  for (int32_t r = 1; r <= 3; ++r) {
+    grid->SetCells(1, r, texts[r - 1]);
+    buttons.push_back(NewButton());
+    grid->SetCellControls(2, r, buttons.back());
+  }
+  grid->Sort(1, sdAscending);
+  ASSERT_EQ(grid->Cells(1, 1), u"apple");
+  // cherry, apple, banana went to rows 3, 1, 2.
+  const int32_t expectedRows[] = {3, 1, 2};
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(grid->CellControls(2, expectedRows[i]), buttons[i]);
+    EXPECT_EQ(buttons[i]->BoundsRect(), GrownCell(2, expectedRows[i]));
+  }
 }
 
 TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {

@@ -12,6 +12,7 @@
 // cut short is read with zeros for its missing bytes.
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -168,6 +169,9 @@ class TSectorBuffer : public TObject {
       return std::span<const uint8_t>(FWindow).subspan(position - FWindowStart, FHeader.SectorSize);
     return ReadAt(position);
   }
+  // Changes whenever the held bytes are replaced, so that a caller keeping a
+  // span of them knows when it went stale.
+  uint64_t Generation() const { return FGeneration; }
 
  private:
   // Reads the sector at that byte position, and the ones after it when the
@@ -180,6 +184,7 @@ class TSectorBuffer : public TObject {
   int64_t FWindowStart = -1;  // byte position of FWindow's first byte
   int64_t FWindowLength = 0;  // whole sectors held, a short last one padded with zeros
   int64_t FKnownSize = 0;
+  uint64_t FGeneration = 0;
 };
 
 // No decryption exists: the engine reads and writes every byte as it stands
@@ -202,7 +207,17 @@ class TOle2File : public TObject {
 
   // Reading.
   void SelectStream(const String& streamName);
-  void ReadMem(void* buffer, int64_t count);
+  // A read that lies wholly in the sector the last read ended in is copied
+  // straight from the sector buffer; anything else goes the long way.
+  void ReadMem(void* buffer, int64_t count) {
+    if (count > 0 && StreamPos >= FViewStart && count <= FViewEnd - StreamPos &&
+        FViewGeneration == SectorBuffer->Generation()) {
+      std::memcpy(buffer, FViewBytes + (StreamPos - FViewStart), static_cast<size_t>(count));
+      StreamPos += count;
+      return;
+    }
+    ReadMemFromSectors(buffer, count);
+  }
   void Read(TRecordData& data, int64_t count);
   bool NextEof(int64_t count);
   bool Eof();
@@ -236,7 +251,10 @@ class TOle2File : public TObject {
   void AppendFATSector(uint32_t sector, int64_t& sectorsRead, int64_t fileSectors);
   int64_t FileSectorCount() const;
   void CheckSelectedChain();
+  void ReadMemFromSectors(void* buffer, int64_t count);
   void ReadBig(uint8_t* buffer, int64_t count);
+  // Forgets the sector that reads are copied from.
+  void DropView() { FViewStart = FViewEnd = 0; }
   void ReadSmall(uint8_t* buffer, int64_t count);
   void CheckReadable() const;
   void CheckWritable() const;
@@ -255,6 +273,12 @@ class TOle2File : public TObject {
   std::unique_ptr<TOle2Directory> ROOT;
   std::unique_ptr<TOle2Directory> DIR;
   int64_t StreamPos = 0;
+  // The bytes of the selected stream from FViewStart to FViewEnd lie at
+  // FViewBytes in the sector buffer while its generation is FViewGeneration.
+  const uint8_t* FViewBytes = nullptr;
+  int64_t FViewStart = 0;
+  int64_t FViewEnd = 0;
+  uint64_t FViewGeneration = 0;
   TEncryptionData FEncryption;
   bool PreparedForWrite = false;
   bool Finished = false;

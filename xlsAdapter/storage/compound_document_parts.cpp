@@ -100,6 +100,7 @@ std::span<const uint8_t> TSectorBuffer::ReadAt(int64_t position) {
       position == windowEnd ? std::min(std::max(FWindowLength * 2, sectorSize), MaxWindowBytes) : sectorSize;
   FWindowStart = -1;
   FWindowLength = 0;
+  ++FGeneration;
   if (static_cast<int64_t>(FWindow.size()) < wanted) FWindow.resize(wanted);
   FStream.SetPosition(position);
   const int64_t read = std::max<int64_t>(FStream.Read(FWindow.data(), wanted), 0);

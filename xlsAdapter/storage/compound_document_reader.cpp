@@ -130,6 +130,7 @@ void TOle2File::CheckReadable() const {
 void TOle2File::SelectStream(const String& streamName) {
   if (PreparedForWrite) throw Exception(XlsMessages::ErrInvalidOle2Stream, {streamName});
   DIR.reset();
+  DropView();
   const uint32_t perSector = FHeader.SectorSize / Ole2DirEntrySize;
   for (uint32_t sector : FAT.Chain(FHeader.sectDirStart())) {
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
@@ -144,6 +145,7 @@ void TOle2File::SelectStream(const String& streamName) {
   }
   if (!DIR) throw Exception(XlsMessages::ErrFileIsInvalid, {FileName()});
   StreamPos = 0;
+  DropView();
   try {
     CheckSelectedChain();
   } catch (...) {
@@ -173,7 +175,7 @@ void TOle2File::CheckSelectedChain() {
   }
 }
 
-void TOle2File::ReadMem(void* buffer, int64_t count) {
+void TOle2File::ReadMemFromSectors(void* buffer, int64_t count) {
   CheckReadable();
   if (!DIR || count <= 0) return;
   if (StreamPos + count > Length()) throw Exception(XlsMessages::ErrEofReached, {StreamPos + count - Length()});
@@ -192,6 +194,10 @@ void TOle2File::ReadBig(uint8_t* out, int64_t count) {
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     int64_t offset = StreamPos & (sectorSize - 1);
     int64_t n = std::min(count, sectorSize - offset);
+    FViewBytes = data.data();
+    FViewStart = StreamPos - offset;
+    FViewEnd = std::min(FViewStart + sectorSize, Length());
+    FViewGeneration = SectorBuffer->Generation();
     if (out) {
       std::memcpy(out, data.data() + offset, n);
       out += n;

@@ -160,6 +160,7 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   DIR->ulSize = 0;
   DIRStartPos = dirStartPos;
   StreamPos = 0;
+  DropView();
   PreparedForWrite = true;
 }
 

@@ -1,6 +1,8 @@
 // A cell's graphic on the printed page, in the graphic box the row placed:
-// bitmaps, icons, pictures and list images stretched into it, check boxes
-// and radio buttons at its top edge reaching down the page, tree nodes.
+// bitmaps, pictures and list images stretched into it, icons by their mask
+// and colour bitmaps, check boxes and radio buttons at its top edge reaching
+// down the page, tree nodes; value pictures and objects that draw
+// themselves by the screen painter's routines at the print scale.
 #include <algorithm>
 
 #include "grid/model/file_picture.h"
@@ -42,7 +44,27 @@ void StretchGraphic(TCanvas* Canvas, TGraphic* Graphic, const TRect& Box) {
 
 }  // namespace
 
-void TGridPrintEngine::DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box, TRect G) {
+void TGridPrintEngine::DrawIcon(TIcon* Icon, const TRect& G) {
+  if (!Icon || Icon->Empty()) return;
+  TBitmap mask, color;
+  Icon->GetMask(mask);
+  Icon->GetColor(color);
+  const TRect whole{0, 0, Icon->Width(), Icon->Height()};
+  // The mask blacks out the icon's shape and keeps the cell around it; the
+  // colour bitmap, black outside the shape, is laid over it by exclusive-or.
+  const COLORREF text = SetTextColor(FDC, 0x000000), back = SetBkColor(FDC, 0xFFFFFF);
+  const TCopyMode mode = FCanvas->CopyMode();
+  FCanvas->SetCopyMode(cmSrcAnd);
+  FCanvas->CopyRect(G, mask.Canvas(), whole);
+  FCanvas->SetCopyMode(cmSrcInvert);
+  FCanvas->CopyRect(G, color.Canvas(), whole);
+  FCanvas->SetCopyMode(mode);
+  SetTextColor(FDC, text);
+  SetBkColor(FDC, back);
+}
+
+void TGridPrintEngine::DrawCellGraphic(int32_t ACol, int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box,
+                                       TRect G) {
   const TColor background = FCanvas->Brush()->Color();
   const gridlook::TControlStyle style = FGrid.ControlLook()->ControlStyle();
   // Check boxes and radio buttons: a square of the graphic's scaled height
@@ -53,8 +75,7 @@ void TGridPrintEngine::DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGr
       if (auto* bitmap = dynamic_cast<TBitmap*>(Graphic.CellBitmap())) FCanvas->StretchDraw(G, bitmap);
       break;
     case ctIcon:
-      if (auto* icon = dynamic_cast<TIcon*>(Graphic.CellIcon() ? Graphic.CellIcon() : Graphic.CellBitmap()))
-        StretchGraphic(FCanvas, icon, G);
+      DrawIcon(dynamic_cast<TIcon*>(Graphic.CellIcon() ? Graphic.CellIcon() : Graphic.CellBitmap()), G);
       break;
     case ctPicture:
       if (auto* picture = dynamic_cast<TPicture*>(Graphic.CellBitmap())) StretchGraphic(FCanvas, picture->Graphic(), G);
@@ -95,6 +116,17 @@ void TGridPrintEngine::DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGr
       DrawFrameControl(FDC, &box, DFC_BUTTON, state);
       break;
     }
+    case ctTriStateCheckBox: {
+      TCheckBoxState checkState = cbUnchecked;
+      FGrid.GetCheckBoxState(RCol, ARow, checkState);
+      TRect box{G.Left, G.Top, G.Left + side, G.Top - side};
+      uint32_t state = DFCS_BUTTONCHECK;
+      if (checkState == cbChecked) state |= DFCS_CHECKED;
+      if (checkState == cbGrayed) state |= DFCS_BUTTON3STATE | DFCS_CHECKED;
+      if (style == gridlook::csFlat) state |= DFCS_FLAT;
+      DrawFrameControl(FDC, &box, DFC_BUTTON, state);
+      break;
+    }
     case ctRadioButton: {
       TRect box{G.Left, G.Top, G.Left + side, G.Top - side};
       uint32_t state = DFCS_BUTTONRADIO;
@@ -130,6 +162,19 @@ void TGridPrintEngine::DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGr
       pen->SetWidth(penWidth);
       break;
     }
+    case ctProgress:
+    case ctXPProgress:
+    case ctRangeIndicator: {
+      // Bars fill the cell as on screen, a little in from its top and bottom.
+      const TRect room{Box.Left + PrintRound(FP), Box.Top - PrintRound(2 * FP), Box.Right,
+                       Box.Bottom + PrintRound(4 * FP)};
+      DrawScreenGraphic(ACol, RCol, ARow, Graphic, room, room);
+      break;
+    }
+    case ctProgressPie:
+    case ctShape:
+    case ctRating: DrawScreenGraphic(ACol, RCol, ARow, Graphic, Box, G); break;
+    case ctInterface: DrawScreenGraphic(ACol, RCol, ARow, Graphic, G, G); break;
     default: break;
   }
 }

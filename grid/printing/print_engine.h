@@ -10,6 +10,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/settings/print_settings.h"
+#include "platform/graphics/icon.h"
 #include "platform/rtl/math.h"
 
 // Rounds a length in 0.1 mm, halves to the even neighbour.
@@ -66,7 +67,13 @@ class TGridPrintEngine {
   int32_t PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly);
   void PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t Pitch, const std::vector<int32_t>& Indents);
   void DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int32_t Pitch, TAlignment HA, TVAlignment VA);
-  void DrawCellGraphic(int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box, TRect G);
+  void DrawCellGraphic(int32_t ACol, int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box, TRect G);
+  void DrawIcon(TIcon* Icon, const TRect& G);
+  // Graphics drawn by the screen painter's routines in screen pixels scaled
+  // onto the page (print_screen_graphics.cpp): Room is the cell's room the
+  // routine sees, G where the graphic was placed.
+  void DrawScreenGraphic(int32_t ACol, int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, const TRect& Room,
+                         const TRect& G);
   void DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow, TRect Box, int32_t Pitch, TCellBorders Borders,
                        int32_t PenWidth, TColor PenColor);
 

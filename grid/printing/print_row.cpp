@@ -32,7 +32,13 @@ TCellBorders BordersOf(TPrintBorders borders) {
 
 bool IsCheckKind(TCellType kind) {
   return kind == ctCheckBox || kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox ||
-         kind == ctRadioButton;
+         kind == ctTriStateCheckBox || kind == ctRadioButton;
+}
+
+// Kinds whose picture shows the cell's value in place of its text, on the
+// screen and on paper.
+bool ShowsValueInsteadOfText(TCellType kind) {
+  return kind == ctRadio || kind == ctProgress || kind == ctXPProgress || kind == ctRangeIndicator || kind == ctRating;
 }
 
 uint32_t HorizontalFlags(TAlignment HA) {
@@ -123,7 +129,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
       const TPoint size = FGrid.CalcCellGraphicRect(rc, ARow, FP, box.Width(), extent);
       const int32_t gw = PrintRound(size.x * FP), gh = PrintRound(size.y * FP);
       const TCellType kind = graphic->CellType();
-      drawsText = kind != ctRadio;
+      drawsText = !ShowsValueInsteadOfText(kind);
       switch (graphic->CellHAlign()) {
         case haLeft:
         case haBeforeText:
@@ -172,7 +178,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
       }
     }
     if (drawsText) DrawCellText(rc, ARow, area, Pitch, ha, va);
-    if (showsGraphic) DrawCellGraphic(rc, ARow, *graphic, box, g);
+    if (showsGraphic) DrawCellGraphic(ACol, rc, ARow, *graphic, box, g);
 
     if (FGrid.OnCustomCellDraw) {
       TPoint corners[2] = {{area.Left, Y}, {area.Right, Y - Pitch}};

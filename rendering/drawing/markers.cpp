@@ -32,6 +32,9 @@ void DrawSquiggleUnderline(TWinControl* owner, TCanvas* canvas, const String& te
     edit->SetVisible(false);
     edit->SetParent(owner);
     edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+    // A hidden control gets no window of its own unless asked, and only its
+    // window lays the text out and answers where a character is.
+    edit->HandleNeeded();
     edit->SetText(text);
     const auto textLength = int32_t(text.size());
     first = CharPosition(*edit, start, textLength);

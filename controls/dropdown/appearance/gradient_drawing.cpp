@@ -24,15 +24,22 @@ void DrawBandedGradient(TCanvas* canvas, TColor fromColor, TColor toColor, int32
   const int64_t end = int64_t(horizontal ? rect.Right : rect.Bottom) - 1;
   const double bandSize = double(end - start) / steps;
   const int64_t bandExtent = Round(bandSize) + 1;
+  const auto bandStart = [&](int32_t band) { return start + Round(static_cast<long double>(band) * bandSize); };
+  // Bands are all as wide and never start earlier than the one before: a band
+  // starting where the next one starts is painted over by it entirely, so it
+  // is left out (as long as painting over replaces what is there). Narrow
+  // rectangles get far fewer bands than steps this way.
+  const bool overpaintReplaces = canvas->Pen()->Mode() == pmCopy;
   for (int32_t band = 0; band < steps; ++band) {
+    const int64_t bandFirst = bandStart(band);
+    if (overpaintReplaces && band + 1 < steps && bandStart(band + 1) == bandFirst) continue;
     // Each channel moves by its step per band, the step a double.
     const TColor color = CombineChannels(from, to, [band, steps](uint8_t f, uint8_t t) {
       return Round(static_cast<long double>(band) * (double(int32_t(t) - int32_t(f)) / steps)) + f;
     });
     canvas->Pen()->SetColor(color);
     canvas->Brush()->SetColor(color);
-    const int64_t bandStart = start + Round(static_cast<long double>(band) * bandSize);
-    const int32_t first = Coordinate(bandStart), last = Coordinate(bandStart + bandExtent);
+    const int32_t first = Coordinate(bandFirst), last = Coordinate(bandFirst + bandExtent);
     if (horizontal)
       canvas->Rectangle(first, rect.Top, last, rect.Bottom);
     else

@@ -175,6 +175,7 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
       const int32_t side = RowHeights(ARow) - 2 * XYOffset().y;
       return {side, side};
     }
+    case ctRating: return {graphic->CellAngle() * 18, 16};
     default:
       if (IsCheckBoxKind(kind)) return {FControlLook->CheckSize(), FControlLook->CheckSize()};
       return {0, 0};

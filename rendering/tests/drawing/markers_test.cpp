@@ -43,9 +43,11 @@ TEST_F(SquiggleTest, UnderlinesTheMarkedCharactersWithARedZigzag) {
   TEdit probe(Form);
   probe.SetParent(Form);
   probe.SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+  probe.HandleNeeded();
   probe.SetText(text);
   const auto at = [&](int32_t i) { return int16_t(LOWORD(probe.Perform(EM_POSFROMCHAR, WPARAM(i)))); };
   const int32_t x1 = at(4), x2 = at(7);
+  ASSERT_GT(x1, 0);
 
   TBitmap bitmap(200, 40);
   bitmap.Canvas()->Brush()->SetColor(clWhite);

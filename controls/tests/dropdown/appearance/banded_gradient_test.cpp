@@ -1,6 +1,7 @@
 // Pixels of the banded gradient and the gradient rectangle.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "controls/dropdown/appearance/gradient_drawing.h"
@@ -104,6 +105,34 @@ TEST(BandedGradient, RectanglesWiderThan16BitsKeepTheirBandsInOrder) {
   for (const auto& [x, colour] : std::vector<std::pair<int32_t, COLORREF>>{
            {69400, Grey(251)}, {69451, Grey(251)}, {69452, Grey(253)}, {69999, Grey(253)}, {70000, kBackground}})
     EXPECT_EQ(s.At(x - 69400, 1), colour) << x;
+}
+
+// A grid cell's strip of the background gradient: 128 bands over 24 rows, so
+// most bands share their start row with the next band. Each row shows the
+// last band that covers it.
+TEST(BandedGradient, ManyBandsOverFewRowsShowTheLastBandOfEachRow) {
+  constexpr int32_t kSteps = 128, kRows = 24;
+  for (bool horizontal : {false, true}) {
+    SCOPED_TRACE(horizontal);
+    TestSurface s(kRows + 2, kRows + 2, kBackground);
+    Canvas c(s);
+    DrawBandedGradient(&c.canvas, Grey(250), Grey(122), kSteps, {0, 0, kRows, kRows}, horizontal);
+    const double size = double(kRows - 1) / kSteps;
+    const int64_t extent = std::llrint(size) + 1;
+    for (int32_t at = 0; at < kRows; ++at) {
+      int32_t shown = -1;
+      for (int32_t band = 0; band < kSteps; ++band) {
+        const int64_t first = std::llrint(band * size);
+        if (first <= at && at < first + extent) shown = band;
+      }
+      ASSERT_GE(shown, 0) << at;
+      const auto value = uint8_t(250 - shown);  // one grey step per band
+      EXPECT_EQ(horizontal ? s.At(at, 5) : s.At(5, at), Grey(value)) << at;
+    }
+    EXPECT_EQ(horizontal ? s.At(kRows, 5) : s.At(5, kRows), kBackground);
+    // The canvas ends with the last band's colour whichever bands showed.
+    EXPECT_EQ(c.canvas.Brush()->Color(), TColor(Grey(250 - 127)));
+  }
 }
 
 TEST(BandedGradient, WithoutACanvasNothingHappens) {

@@ -43,8 +43,9 @@ void DrawButtonGraphic(TCellGraphicContext& C) {
   TRevUvarorEvur& grid = C.Grid;
   const TControlLook& look = *grid.ControlLook();
   const TCellType kind = C.Graphic.CellType();
+  // The expand button keeps to the room's top-right corner whatever the placement.
+  if (kind == ctExpand) C.G = {C.GR.Right - kExpandButton, C.GR.Top, C.GR.Right, C.GR.Top + kExpandButton};
   TRect G = C.G;
-  if (kind == ctExpand) G = {C.GR.Right - kExpandButton, C.GR.Top, C.GR.Right, C.GR.Top + kExpandButton};
   // The button's place in the cell, kept for hit testing.
   const int32_t dx = G.Left - C.Frame.R.Left, dy = G.Top - C.Frame.R.Top;
   if (C.Frame.Graphic == &C.Graphic)

@@ -147,5 +147,5 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
     case ctExpand: DrawButtonGraphic(context); break;
     default: return;  // kinds that draw nothing leave the rectangle as it was
   }
-  Rect = G;
+  Rect = context.G;
 }

@@ -65,11 +65,12 @@ void DrawXPProgressGraphic(TCellGraphicContext& C) {
   bar.Right -= 1;
   bar.Bottom -= 1;
   const int32_t from = C.Graphic.CellErrFrom(), to = C.Graphic.CellErrLen();
-  // An empty range has no percentage: the bar shows empty.
+  // An empty range has no percentage: the bar shows empty. A value beyond
+  // the range fills the bar and never more.
   int32_t percent = 0;
   if (to != from)
     percent = static_cast<int32_t>(
-        std::lround(std::abs(double(grid.Ints(C.Frame.RCol, C.Frame.ARow)) - from) / (to - from) * 100));
+        std::lround(Limit(std::abs(double(grid.Ints(C.Frame.RCol, C.Frame.ARow)) - from) / (to - from) * 100)));
   TProgressLevels levels;
   levels.Level0Color = a.Level0Color();
   levels.Level0ColorTo = a.Level0ColorTo();

@@ -32,9 +32,15 @@ void DrawSelectionRectanglePart(TRevUvarorEvur& Grid, TCanvas* Canvas, const TRe
     Canvas->LineTo(rightEdge, TR.Bottom);
   }
   if (right && bottom && Grid.SelectionResizer()) {
+    // The handle's colour stays out of the cell's brush: the text drawn next
+    // (a rich text cell fills its rectangle) still wants the cell's colour.
+    const TColor cellColour = Canvas->Brush()->Color();
+    const TBrushStyle cellStyle = Canvas->Brush()->Style();
     Canvas->Brush()->SetColor(Grid.SelectionRectangleColor());
     Canvas->Brush()->SetStyle(bsSolid);
     Canvas->FillRect({TR.Right - 4, TR.Bottom - 4, TR.Right, TR.Bottom});
+    Canvas->Brush()->SetColor(cellColour);
+    Canvas->Brush()->SetStyle(cellStyle);
   }
   Canvas->Pen()->SetWidth(1);
 }

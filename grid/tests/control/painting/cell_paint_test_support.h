@@ -3,9 +3,11 @@
 // into, with the pixel comparisons the painting tests share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/painting/cell_paint_frame.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -56,6 +58,26 @@ class CellPaintTest : public ControlTest {
         if (expected.Canvas()->Pixels(x, y) != Pixel(x, y)) return false;
     return true;
   }
+  // The frame the cell painter hands the graphic layer for cell (col, row)
+  // painted into r on the test bitmap, with the graphic's layout.
+  CellPaintFrame GraphicFrame(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
+    CellPaintFrame frame;
+    frame.Canvas = Canvas();
+    frame.DCol = col;
+    frame.RCol = col;
+    frame.ARow = row;
+    frame.SelRow = row;
+    frame.R = r;
+    frame.Graphic = grid->GetCellGraphicLayout(col, row, frame.GraphicWidth, frame.GraphicHeight, frame.TextAllowed,
+                                               frame.GraphicHAlign, frame.GraphicVAlign);
+    return frame;
+  }
+  // Paints the frame's graphic; answers the rectangle it took.
+  TRect PaintGraphic(CellPaintFrame& frame, TVAlignment va = vtaTop) {
+    TRect rect = frame.R;
+    grid->PaintCellGraphic(frame, rect, frame.Graphic, va);
+    return rect;
+  }
   // Pixels in the rectangle that are not white.
   int32_t InkIn(const TRect& r) {
     int32_t ink = 0;
@@ -63,6 +85,28 @@ class CellPaintTest : public ControlTest {
       for (int32_t x = r.Left; x < r.Right; ++x)
         if (Pixel(x, y) != clWhite) ++ink;
     return ink;
+  }
+  // Pixels of the colour in the rectangle.
+  int32_t CountIn(const TRect& r, TColor color) {
+    int32_t count = 0;
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+      for (int32_t x = r.Left; x < r.Right; ++x)
+        if (Pixel(x, y) == color) ++count;
+    return count;
+  }
+  // The smallest rectangle holding every pixel in r that is not white
+  // (empty when there is none).
+  TRect InkBounds(const TRect& r) {
+    TRect bounds{r.Right, r.Bottom, r.Left, r.Top};
+    for (int32_t y = r.Top; y < r.Bottom; ++y)
+      for (int32_t x = r.Left; x < r.Right; ++x)
+        if (Pixel(x, y) != clWhite) {
+          bounds.Left = std::min(bounds.Left, x);
+          bounds.Top = std::min(bounds.Top, y);
+          bounds.Right = std::max(bounds.Right, x + 1);
+          bounds.Bottom = std::max(bounds.Bottom, y + 1);
+        }
+    return bounds.Left < bounds.Right ? bounds : TRect{};
   }
 
   TRevUvarorEvur* grid = nullptr;

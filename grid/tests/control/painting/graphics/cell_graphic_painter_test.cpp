@@ -12,28 +12,7 @@
 
 namespace {
 
-class CellGraphicPainterTest : public CellPaintTest {
- protected:
-  CellPaintFrame FrameFor(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
-    CellPaintFrame frame;
-    frame.Canvas = Canvas();
-    frame.DCol = col;
-    frame.RCol = col;
-    frame.ARow = row;
-    frame.SelRow = row;
-    frame.R = r;
-    frame.Graphic = grid->GetCellGraphic(col, row);
-    const TPoint size = grid->GetCellGraphicSize(col, row);
-    frame.GraphicWidth = size.x;
-    frame.GraphicHeight = size.y;
-    return frame;
-  }
-  TRect Paint(CellPaintFrame& frame, TVAlignment va = vtaTop) {
-    TRect rect = frame.R;
-    grid->PaintCellGraphic(frame, rect, frame.Graphic, va);
-    return rect;
-  }
-};
+using CellGraphicPainterTest = CellPaintTest;
 
 TEST_F(CellGraphicPainterTest, CheckBoxesSitLeftOfRightAlignedTextAndDataBoxesAtTheEdge) {
   grid->ControlLook()->SetControlStyle(gridlook::csWinXP);
@@ -46,10 +25,10 @@ TEST_F(CellGraphicPainterTest, CheckBoxesSitLeftOfRightAlignedTextAndDataBoxesAt
     SCOPED_TRACE(data);
     ClearBitmap(Bitmap);
     grid->AddCheckBox(1, 1, false, data);
-    CellPaintFrame frame = FrameFor(1, 1);
+    CellPaintFrame frame = GraphicFrame(1, 1);
     frame.HA = taRightJustify;
     frame.TextExtentX = 40;
-    const TRect placed = Paint(frame);
+    const TRect placed = PaintGraphic(frame);
     const int32_t width = frame.GraphicWidth;
     EXPECT_EQ(placed.Left, data ? right - width - 1 : right - textExtent - width - 1);
     EXPECT_TRUE(ResourceGlyphAt(u"DSGCHK06", placed.Left, placed.Top));
@@ -60,10 +39,10 @@ TEST_F(CellGraphicPainterTest, CheckBoxesSitLeftOfRightAlignedTextAndDataBoxesAt
 TEST_F(CellGraphicPainterTest, ARatingCountsInHalfStars) {
   grid->AddRating(1, 1, 5, clRed, clSilver);
   grid->SetFloats(1, 1, 3.7);
-  CellPaintFrame frame = FrameFor(1, 1, {10, 10, 130, 40});
+  CellPaintFrame frame = GraphicFrame(1, 1, {10, 10, 130, 40});
   frame.GraphicWidth = 5 * 18;
   frame.GraphicHeight = 16;
-  const TRect placed = Paint(frame);
+  const TRect placed = PaintGraphic(frame);
   const int32_t y = placed.Top + 8;
   auto starAt = [&](int32_t i, int32_t dx) { return Pixel(placed.Left + (i - 1) * 18 + dx, y); };
   for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(starAt(i, 8), clRed) << i;
@@ -76,20 +55,20 @@ TEST_F(CellGraphicPainterTest, ARatingCountsInHalfStars) {
 
 TEST_F(CellGraphicPainterTest, TheCommentMarkerTakesItsColourOrNothingWithoutOne) {
   grid->AddColorComment(1, 1, u"spawning ground", clLime);
-  CellPaintFrame frame = FrameFor(1, 1);
-  Paint(frame);
+  CellPaintFrame frame = GraphicFrame(1, 1);
+  PaintGraphic(frame);
   EXPECT_EQ(Pixel(130 - 4, 11), clLime);
   EXPECT_EQ(Canvas()->Brush()->Color(), grid->Color());
 
   ClearBitmap(Bitmap);
   grid->ControlLook()->SetCommentColor(clNone);
-  CellPaintFrame none = FrameFor(1, 1);
-  Paint(none);
+  CellPaintFrame none = GraphicFrame(1, 1);
+  PaintGraphic(none);
   EXPECT_EQ(InkIn({0, 0, 240, 120}), 0);
 }
 
 TEST_F(CellGraphicPainterTest, NoGraphicLeavesTheRectangle) {
-  CellPaintFrame frame = FrameFor(1, 1);
+  CellPaintFrame frame = GraphicFrame(1, 1);
   TRect rect = frame.R;
   grid->PaintCellGraphic(frame, rect, nullptr, vtaTop);
   EXPECT_EQ(rect.Left, 10);
@@ -118,8 +97,8 @@ TEST_F(ThemedProgressTest, ValuesBeyondTheRangeFillTheBarOrLeaveItEmpty) {
     ClearBitmap(Bitmap);
     grid->AddProgress(1, 1, clBlue, clWhite);
     grid->SetFloats(1, 1, c.value);
-    CellPaintFrame frame = FrameFor(1, 1, r);
-    Paint(frame);
+    CellPaintFrame frame = GraphicFrame(1, 1, r);
+    PaintGraphic(frame);
     EXPECT_TRUE(SameAs([&](TCanvas* canvas) {
       HTHEME theme = OpenThemeData(nullptr, u"Progress");
       DrawThemeBackground(theme, canvas->Handle(), PP_BAR, 1, &bar, nullptr);

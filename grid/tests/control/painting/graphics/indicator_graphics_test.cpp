@@ -1,0 +1,153 @@
+// Cell graphics that show a value: the levelled progress bar inside the
+// progress margins, the balance bar growing from the middle, the percentage
+// dial and the shapes, each checked by its pixels.
+#include <gtest/gtest.h>
+
+#include "grid/options/control_look.h"
+#include "grid/options/progress_appearance.h"
+#include "grid/tests/control/painting/cell_paint_test_support.h"
+#include "rendering/drawing/cell_shapes.h"
+
+namespace {
+
+class CellIndicatorGraphicsTest : public CellPaintTest {
+ protected:
+  // The cell every test paints into.
+  static constexpr TRect kCell{10, 10, 130, 40};
+  // The bar of the levelled progress: the cell less the progress margins,
+  // and one pixel less at the right and bottom.
+  TRect LevelledBar() {
+    const int32_t mx = grid->ControlLook()->ProgressMarginX(), my = grid->ControlLook()->ProgressMarginY();
+    return {kCell.Left + mx, kCell.Top + my, kCell.Right - mx - 1, kCell.Bottom - my - 1};
+  }
+  void PaintCell() {
+    CellPaintFrame frame = GraphicFrame(1, 1, kCell);
+    PaintGraphic(frame);
+  }
+};
+
+TEST_F(CellIndicatorGraphicsTest, TheLevelledBarFillsItsShareOfTheRangeInsideTheMargins) {
+  TGridProgressAppearance& look = *grid->ProgressAppearance();
+  look.SetShowPercentage(false);
+  look.SetShowBorder(true);
+  look.SetBorderColor(clNavy);
+  look.SetLevel0Color(clLime);
+  look.SetLevel1Perc(70);
+  look.SetLevel2Perc(90);
+  look.SetLevel3Color(clRed);
+  look.SetUnCompleteColor(clNone);
+  // Without an uncomplete colour the bar's rest takes the brush of the cell.
+  const TColor cellBrush = 0xE0E0E0;
+  const TRect bar = LevelledBar();
+  const int32_t inner = bar.Width() - 2;
+  struct Case {
+    int32_t from, to, value;
+    int32_t filled;  // pixels of the bar's inside in the level colour
+    TColor level;
+  };
+  const Case cases[] = {
+      {0, 200, 100, inner / 2, clLime},   // 50 %
+      {0, 200, 50, inner / 4, clLime},    // 25 %
+      {100, 200, 50, inner / 2, clLime},  // below the range: the distance from the start counts
+      {0, 200, 0, 0, clLime},             // nothing done
+      {0, 200, 200, inner, clRed},        // done: the last level's colour
+      {0, 200, 300, inner, clRed},        // beyond the range: a full bar, never past it
+      {0, 200, -200, inner, clRed},       // as far below: full as well
+      {50, 50, 50, 0, clLime},            // an empty range shows an empty bar
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << ".." << c.to << " at " << c.value);
+    ClearBitmap(Bitmap);
+    Canvas()->Brush()->SetColor(cellBrush);
+    grid->AddDazProgress(1, 1, c.from, c.to);
+    grid->SetInts(1, 1, c.value);
+    PaintCell();
+    // The frame in the border colour, exactly on the bar's edges.
+    EXPECT_EQ(Pixel(bar.Left, bar.Top), clNavy);
+    EXPECT_EQ(Pixel(bar.Right - 1, bar.Bottom - 1), clNavy);
+    EXPECT_EQ(Pixel(bar.Right, bar.Bottom - 1), clWhite);
+    EXPECT_EQ(Pixel(bar.Left - 1, bar.Top), clWhite);
+    const TRect line{bar.Left + 1, bar.Top + bar.Height() / 2, bar.Right - 1, bar.Top + bar.Height() / 2 + 1};
+    EXPECT_NEAR(CountIn(line, c.level), c.filled, 1);
+    EXPECT_EQ(CountIn(line, cellBrush) + CountIn(line, c.level), inner);
+    // Nothing of the bar outside the cell's margins.
+    EXPECT_EQ(InkIn({0, 0, 240, bar.Top}) + InkIn({0, bar.Bottom, 240, 120}) + InkIn({bar.Right, 0, 240, 120}), 0);
+  }
+}
+
+TEST_F(CellIndicatorGraphicsTest, TheBalanceBarGrowsFromTheMiddleTowardsItsSign) {
+  const TRect bar{kCell.Left + grid->ControlLook()->ProgressMarginX(), kCell.Top + grid->ControlLook()->ProgressMarginY(),
+                  kCell.Right - grid->ControlLook()->ProgressMarginX(),
+                  kCell.Bottom - grid->ControlLook()->ProgressMarginY()};
+  const int32_t middle = (bar.Left + bar.Right) / 2, y = (bar.Top + bar.Bottom) / 2;
+  const int32_t quarter = (bar.Width() - 4) / 4;
+  struct Case {
+    int32_t value;
+    bool leftRed, rightLime;
+  };
+  for (const Case& c : {Case{-50, true, false}, Case{50, false, true}, Case{0, false, false}}) {
+    SCOPED_TRACE(c.value);
+    ClearBitmap(Bitmap);
+    grid->AddRangeIndicator(1, 1, 100, clRed, clLime, false);
+    grid->SetInts(1, 1, c.value);
+    PaintCell();
+    EXPECT_EQ(Pixel(middle - quarter / 2, y) == clRed, c.leftRed);
+    EXPECT_EQ(Pixel(middle + quarter / 2, y) == clLime, c.rightLime);
+    // Half the range reaches half the half: nothing of the bar beyond it.
+    EXPECT_NE(Pixel(middle - quarter - 4, y), clRed);
+    EXPECT_NE(Pixel(middle + quarter + 4, y), clLime);
+    EXPECT_EQ(InkIn({0, 0, bar.Left, 120}) + InkIn({bar.Right, 0, 240, 120}), 0);
+  }
+}
+
+TEST_F(CellIndicatorGraphicsTest, TheDialFillsItsPercentageClockwiseFromTheTop) {
+  // The dial: 20 x 20 at the graphic's place (the room's top-left + 1).
+  const TRect dial{12, 12, 32, 32};
+  const int32_t cx = 22, cy = 22;
+  struct Case {
+    int32_t percent;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  };
+  const Case cases[] = {{0, false, false, false, false},
+                        {25, true, false, false, false},
+                        {50, true, true, false, false},
+                        {75, true, true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.percent);
+    ClearBitmap(Bitmap);
+    grid->AddProgressPie(1, 1, clBlue, c.percent);
+    PaintCell();
+    EXPECT_EQ(Pixel(cx + 4, cy - 4) == clBlue, c.topRight);
+    EXPECT_EQ(Pixel(cx + 4, cy + 4) == clBlue, c.bottomRight);
+    EXPECT_EQ(Pixel(cx - 4, cy + 4) == clBlue, c.bottomLeft);
+    EXPECT_EQ(Pixel(cx - 4, cy - 4) == clBlue, c.topLeft);
+    EXPECT_EQ(InkBounds({0, 0, 240, 120}).Left, dial.Left);
+    EXPECT_EQ(InkBounds({0, 0, 240, 120}).Top, dial.Top);
+    EXPECT_LE(InkBounds({0, 0, 240, 120}).Right, dial.Right);
+    EXPECT_LE(InkBounds({0, 0, 240, 120}).Bottom, dial.Bottom);
+  }
+}
+
+TEST_F(CellIndicatorGraphicsTest, ShapesFillTheSquareOfTheRowHeightInTheirColours) {
+  // The shape's side is the row height less the offsets above and below.
+  const int32_t side = grid->RowHeights(1) - 2 * grid->XYOffset().y;
+  const TRect shape{12, 12, 12 + side - 1, 12 + side - 1};
+  for (TCellShape kind : {csRectangle, csCircle}) {
+    SCOPED_TRACE(kind);
+    ClearBitmap(Bitmap);
+    grid->AddShape(1, 1, kind, clYellow, clNavy, haLeft, vaTop);
+    PaintCell();
+    EXPECT_EQ(Pixel(shape.Left + side / 2, shape.Top + side / 2), clYellow);
+    EXPECT_GT(CountIn({0, 0, 240, 120}, clNavy), 0);
+    const TRect ink = InkBounds({0, 0, 240, 120});
+    EXPECT_GE(ink.Left, shape.Left);
+    EXPECT_GE(ink.Top, shape.Top);
+    EXPECT_LE(ink.Right, shape.Right + 1);
+    EXPECT_LE(ink.Bottom, shape.Bottom + 1);
+    // A rectangle is outlined one pixel in from the square's corner; a
+    // circle leaves that corner out.
+    EXPECT_EQ(Pixel(shape.Left + 1, shape.Top + 1) == clNavy, kind == csRectangle);
+  }
+}
+
+}  // namespace

@@ -125,6 +125,11 @@ class TCellRecordList : public TBaseRowColRecordList {
   void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) override;
   int64_t TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) override;
 
+ protected:
+  // A row's cells are measured by walking them: no running byte total to keep.
+  void RecordAdded(TBaseRecord*) override {}
+  void RecordRemoved(TBaseRecord*) override {}
+
  private:
   // Writes (with a stream) or measures the cells of the range.
   int64_t WalkRange(TOle2File* DataStream, const TXlsCellRange& CellRange, bool NeedsRecalc);

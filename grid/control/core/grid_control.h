@@ -2763,6 +2763,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void StepCellBack(TPoint& Cell, bool LeftRight);
   bool TakesTabStop(int32_t ACol, int32_t ARow);
   bool RowHasEditableCell(int32_t ARow);
+  // Advance and Tab steps onto click cells and into the next row.
+  void EnterClickCellByAdvance(TPoint Start);
+  bool AskTabRowWrap(TPoint Target);
   int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
@@ -2936,12 +2939,22 @@ class TRevUvarorEvur : public TBaseGrid,
   void WrapCursor(WORD Key);
   void IncrementalSearch(char16_t Key);
   bool CellHoldsFormControls(int32_t ACol, int32_t ARow);
+  // Enter or F2 on the current cell: the cell is remembered, its first
+  // in-cell control that takes text opens, and F2 calls its hook.
+  void EnterOrF2OnCell(WORD Key);
   void SimulateLeftClick(int32_t ACol, int32_t ARow);
   // Window procedure steps.
   void WindowDestroyed();
   void CancelRowColMove();
   bool ChildCommand(TMessage& Message);
   void ComboChanged(int32_t ItemIndex);
+  // A selection or typed change of the combo control of the EditLink.
+  bool LinkComboChanged(HWND From);
+  // Scrolling under a picture fixed to the window: the cells under it
+  // (False when it lies outside the cells) are repainted with those that
+  // were under it before.
+  bool FixedPictureCells(TGridRect& Cells);
+  void RepaintFixedPicture();
   void ComboClosedUp();
   // The grid's own wheel step; False when the message is done with (the
   // class library's processing must not follow).

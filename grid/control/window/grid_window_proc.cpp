@@ -93,13 +93,19 @@ void TRevUvarorEvur::WindowDestroyed() {
 }
 
 void TRevUvarorEvur::CancelRowColMove() {
-  if (Screen()->Cursor() != crDrag || (FGridState != gsRowMoving && FGridState != gsColMoving) || !FEnhRowColMove)
+  const TCursor cursor = Screen()->Cursor();
+  if ((cursor != crDrag && cursor != crNoDrop) || (FGridState != gsRowMoving && FGridState != gsColMoving) ||
+      !FEnhRowColMove)
     return;
   Screen()->SetCursor(crDefault);
   if (FHeaderDragButton) {
     FHeaderDragButton->SetEnabled(false);
     FHeaderDragButton->SetVisible(false);
   }
+  // Nothing of the move stays on the screen.
+  HideMoveArrows();
+  FreeDragImage();
+  DoDragEnd();
   if (HandleAllocated()) KillTimer(Handle(), kMoveTimer);
   FGridState = gsNormal;
 }

@@ -69,8 +69,8 @@ class GradientStrips {
  public:
   struct Strip {
     TBitmap Bitmap;
-    int32_t Reach = 0;    // how far the bands reached along the gradient
-    TColor LastColor{};   // the pen and brush colour the bands ended with
+    int32_t Reach = 0;   // how far the bands reached along the gradient
+    TColor LastColor{};  // the pen and brush colour the bands ended with
   };
   // Lengths and breadths up to this are kept; larger gradients are painted.
   static constexpr int32_t kLargest = 4096;

@@ -4,16 +4,27 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/ui/input.h"
 
+namespace {
+// How far the picture of the cells stays right of and below the cursor.
+constexpr int32_t kDragImageOffset = 4;
+}  // namespace
+
 void TGridDropSource::CurrentEffect(DROPEFFECT dwEffect) {
   if (dwEffect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) FLastEffect = dwEffect & (DROPEFFECT_COPY | DROPEFFECT_MOVE);
 }
 
+void TGridDropSource::DragDropStop() { FGrid->FreeDragImage(); }
+
 void TGridDropSource::QueryDrag() {
+  TPoint cursor;
+  GetCursorPos(&cursor);
+  if (FGrid->DragImageForm()) {
+    FGrid->MoveDragImage({cursor.x + kDragImageOffset, cursor.y + kDragImageOffset});
+    return;
+  }
   THeaderDragButton* button = FGrid->HeaderDragButton();
   if (!button || !button->Visible()) return;
   // The button hangs with its bottom-left corner at the cursor.
-  TPoint cursor;
-  GetCursorPos(&cursor);
   const TPoint at = button->Parent() ? button->Parent()->ScreenToClient(cursor) : cursor;
   button->SetBounds(at.x, at.y - button->Height(), button->Width(), button->Height());
 }

@@ -1,6 +1,8 @@
 // The grid's side of OLE drag and drop: its drop target, the drag of the
 // selected cells or of a header, and a hidden column dragged out of a list.
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
@@ -30,7 +32,10 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
   const DROPEFFECT allowed = DROPEFFECT_COPY | DROPEFFECT_MOVE;
   DROPEFFECT effect = DROPEFFECT_NONE;
   HRESULT result;
-  if (ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && FDragDropSettings->OleColumnDragDrop()) {
+  const bool headerDrag =
+      ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && FDragDropSettings->OleColumnDragDrop();
+  if (FDragDropSettings->ShowCells() && !FDragImageForm) ShowOleDragImage(headerDrag, ACol, ClientToScreen(PressPoint));
+  if (headerDrag) {
     if (!FDragDropSettings->ShowCells() && FHeaderDragButton) {
       FHeaderDragButton->SetCaption(Cells(ACol, ARow));
       FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
@@ -70,6 +75,25 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
       if (OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
     }
   }
+  // The source frees the picture when the drag ends; a loop that failed
+  // before that leaves none behind either.
+  FreeDragImage();
   DoDragEnd();
   return result == DRAGDROP_S_CANCEL ? DROPEFFECT_NONE : effect;
+}
+
+void TRevUvarorEvur::ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt) {
+  TRect cells = MovedColumnCells(ACol);
+  if (!HeaderDrag) {
+    // The selection as far as it shows.
+    const TGridRect sel = Selection();
+    cells = TRect{std::max(sel.Left, LeftCol()), std::max(sel.Top, TopRow()),
+                  std::min(sel.Right, LeftCol() + VisibleColCount() - 1),
+                  std::min(sel.Bottom, TopRow() + VisibleRowCount() - 1)};
+    if (cells.Left > cells.Right || cells.Top > cells.Bottom) return;
+  }
+  // The picture shows the cells without the selection's highlight.
+  const bool highlight = std::exchange(FShowSelection, false);
+  ShowDragImage(cells, ScreenAt);
+  FShowSelection = highlight;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
@@ -99,6 +100,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
     SetRowCount(sizes.RowCount);
     SetColCount(sizes.ColCount);
+    const TCellControlsBatch cellControls(*this);
     for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
     for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
   }

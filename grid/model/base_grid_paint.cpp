@@ -90,7 +90,11 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
     AState.Include(gdFixed);
     AState.Exclude(gdSelected);
   }
-  if (UseMergedRect) ARect = CellRect(ACol, ARow);
+  // On the grid's own canvas a cell paints at its place in the grid (a
+  // merged cell over its whole area); another canvas (the footer strip)
+  // gives the rectangle to paint in.
+  const bool gridCoordinates = UseMergedRect && Canvas == TBaseGrid::Canvas();
+  if (gridCoordinates) ARect = CellRect(ACol, ARow);
 
   // Keep a merged area that reaches under the fixed cells off them.
   HRGN clip = nullptr;
@@ -101,8 +105,8 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
     for (int32_t r = 0; r < FixedRows(); ++r) fixedHeight += RowHeights(r);
   // Only in the grid's own coordinates: a rectangle given as it is may lie
   // on another canvas.
-  if (UseMergedRect && ((ACol >= FixedCols() && FixedCols() > 0 && ARect.Left < fixedWidth) ||
-                        (ARow >= FixedRows() && FixedRows() > 0 && ARect.Top < fixedHeight))) {
+  if (gridCoordinates && ((ACol >= FixedCols() && FixedCols() > 0 && ARect.Left < fixedWidth) ||
+                          (ARow >= FixedRows() && FixedRows() > 0 && ARect.Top < fixedHeight))) {
     clip = CreateRectRgn(fixedWidth, fixedHeight, Width(), Height());
     SelectClipRgn(Canvas->Handle(), clip);
   }

@@ -128,10 +128,17 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
     size = {boxWidth, std::abs(height)};
     widest = boxWidth;
   } else {
-    const std::vector<String> lines = PrintTextLines(text);
-    for (const String& line : lines) widest = std::max(widest, FCanvas->TextWidth(ShownLine(line)));
+    TPrintTextMeasures::TFontExtents& measures = FMeasures.InCanvasFont(FCanvas);
+    int32_t lineCount = 1;
+    if (text.find_first_of(u"\r\n") == String::npos) {
+      widest = measures.Extent(FCanvas, ShownLine(text)).cx;
+    } else {
+      const std::vector<String> lines = PrintTextLines(text);
+      for (const String& line : lines) widest = std::max(widest, measures.Extent(FCanvas, ShownLine(line)).cx);
+      lineCount = static_cast<int32_t>(lines.size());
+    }
     widest += gw;
-    size = {widest, FCanvas->TextHeight(u"gh") * static_cast<int32_t>(lines.size())};
+    size = {widest, measures.Extent(FCanvas, u"gh").cy * lineCount};
   }
   if (rotated) {
     const double radians = angle * 3.14159265358979323846 / 180.0;

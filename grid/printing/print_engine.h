@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/printing/print_text_measures.h"
 #include "grid/settings/print_settings.h"
 #include "platform/graphics/icon.h"
 #include "platform/rtl/math.h"
@@ -106,4 +107,5 @@ class TGridPrintEngine {
   int32_t FTableTop = 0;  // where the table of the current page starts
   int32_t FLastHeightRow = -1, FLastHeight = 0;
   bool FCancelled = false, FStopped = false;
+  TPrintTextMeasures FMeasures;
 };

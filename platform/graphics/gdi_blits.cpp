@@ -86,6 +86,19 @@ BOOL Blit(HDC dst, TRect dstRect, HDC src, TRect srcRect, uint32_t rop, HBITMAP 
   if (needsSource) image.emplace(*src);
   PixelWriter writer(*dst);
   SpanRegion target = writer.Clip().Intersected(SpanRegion(area));
+  // A plain copy, unstretched and unmirrored, from another colour surface:
+  // pixel for pixel, the source position one fixed offset away.
+  const bool plainCopy = needsSource && !mask && rop == SRCCOPY && dstRect.Left < dstRect.Right &&
+                         dstRect.Top < dstRect.Bottom && srcRect.Width() == dstRect.Width() &&
+                         srcRect.Height() == dstRect.Height() && src->Surface() != dst->Surface() &&
+                         !image->Monochrome() && !(dst->IsMemoryDC() && dst->State.bitmap->Monochrome());
+  if (plainCopy) {
+    const int32_t dx = srcRect.Left - dstRect.Left, dy = srcRect.Top - dstRect.Top;
+    target.ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
+      for (int32_t x = x0; x < x1; ++x) writer.Pixel(x, y) = image->At(x + dx, y + dy);
+    });
+    return TRUE;
+  }
   // Read the source first so that overlapping copies within one surface work.
   std::vector<uint32_t> sources;
   if (needsSource) {

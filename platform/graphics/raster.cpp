@@ -1,5 +1,7 @@
 #include "platform/graphics/raster.h"
 
+#include <algorithm>
+
 namespace {
 
 // Hatch patterns, one byte per row, most significant bit leftmost.
@@ -91,6 +93,11 @@ void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color, int32_t rop) {
 
 void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush) {
   if (brush.Style == BS_NULL) return;
+  // A solid brush has one colour everywhere.
+  if (brush.Style == BS_SOLID) {
+    FillRegionColor(region, brush.FollowsDCBrushColor ? FDC.State.dcBrushColor : brush.Color);
+    return;
+  }
   int32_t rop = FDC.State.rop2;
   SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
     for (int32_t x = x0; x < x1; ++x) {
@@ -105,6 +112,14 @@ void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush)
 void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color) {
   int32_t rop = FDC.State.rop2;
   uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+  if (rop == R2_COPYPEN) {
+    // The pen colour replaces what is there: whole spans at once.
+    const uint32_t pixel = 0xFF000000u | pen;
+    SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
+      if (x1 > x0) std::fill_n(&Pixel(x0, y), x1 - x0, pixel);
+    });
+    return;
+  }
   SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
     for (int32_t x = x0; x < x1; ++x) {
       uint32_t& pixel = Pixel(x, y);

@@ -126,8 +126,7 @@ void TXLSFile::GetCellDataX2(int32_t aRow, int32_t aColOffset, TXlsCellValue& v,
 }
 
 void TXLSFile::AssignCellData(int32_t aRow, int32_t aColOffset, const Variant& Value) {
-  TXlsCellValue value;
-  value.Value = Value;
+  const TXlsCellValue value{Value};
   AssignCellDataX2(aRow, aColOffset, value, {});
 }
 

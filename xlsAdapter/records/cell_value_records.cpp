@@ -3,6 +3,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "platform/rtl/messages.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -201,8 +203,12 @@ bool TMulRKRecord::Eof() { return 6 * static_cast<int64_t>(CurrentCol) + 10 >= s
 
 std::unique_ptr<TCellRecord> TMulRKRecord::ExtractOneRecord() {
   const size_t at = 4 + 6 * static_cast<size_t>(CurrentCol);
-  auto cell = TRKRecord::CreateFromData(Row(), Column(), GetWord(Data, at));
-  SetLongWord(cell->Data, 6, GetLongWord(Data, at + 2));
+  // The RK body: row and column, then the cell's XF and value as the run holds them.
+  uint8_t body[10];
+  SetWord(body, 0, Row());
+  SetWord(body, 2, Column());
+  CheckRecordRange(Data.size(), at, 6);
+  std::memcpy(body + 4, Data.data() + at, 6);
   ++CurrentCol;
-  return cell;
+  return std::make_unique<TRKRecord>(xlr_RK, TRecordData(std::span<const uint8_t>(body)));
 }

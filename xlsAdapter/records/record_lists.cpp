@@ -134,17 +134,21 @@ bool FindByKey(const List& list, int64_t key, int32_t& Index, KeyOf keyOf) {
 int32_t TBaseRowColRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   const bool kind = IsRowCol(aRecord.get());
   std::unique_ptr<TBaseRecord> checked = CheckedRecord(std::move(aRecord), kind);
-  const bool staysSorted = FSorted && GoesLast(static_cast<const TBaseRowColRecord*>(checked.get()));
+  return AppendOfKind(std::unique_ptr<TBaseRowColRecord>(static_cast<TBaseRowColRecord*>(checked.release())));
+}
+
+int32_t TBaseRowColRecordList::AppendOfKind(std::unique_ptr<TBaseRowColRecord> aRecord) {
+  const bool staysSorted = FSorted && GoesLast(aRecord.get());
   // The lists of this family insert with nothing beyond the kind checks
-  // made here and in their own Add.
-  const int32_t index = AppendChecked(std::move(checked));
+  // made in their own Add.
+  const int32_t index = AppendChecked(std::move(aRecord));
   FSorted = staysSorted;
   return index;
 }
 
 bool TBaseRowColRecordList::GoesLast(const TBaseRowColRecord* aRecord) const {
   if (Count() == 0 || !aRecord) return true;
-  const TBaseRowColRecord* last = Items(Count() - 1);
+  const auto* last = static_cast<const TBaseRowColRecord*>(LastItem());
   return last && aRecord->Column() >= last->Column();
 }
 

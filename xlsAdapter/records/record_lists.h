@@ -62,6 +62,7 @@ class TBaseRecordList : public TObject {
   // Appends past the class's own Insert, for an Add that has already made
   // every check that Insert makes; answers the new index.
   int32_t AppendChecked(std::unique_ptr<TBaseRecord> aRecord);
+  TBaseRecord* LastItem() const { return FList.empty() ? nullptr : FList.back().get(); }
   // Stable; the byte total is unchanged.
   void SortItems(const std::function<bool(const TBaseRecord*, const TBaseRecord*)>& less);
 
@@ -95,6 +96,10 @@ class TBaseRowColRecordList : public TBaseRecordList {
   virtual void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange);
   virtual int64_t TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc);
 
+ protected:
+  // Add for a record whose type already shows it to be of the list's kind.
+  int32_t AppendOfKind(std::unique_ptr<TBaseRowColRecord> aRecord);
+
  private:
   bool InRange(const TBaseRowColRecord* aRecord, const TXlsCellRange& CellRange) const;
   // True when appending the record keeps the list in the order Sort makes
@@ -111,12 +116,19 @@ class TCellRecordList : public TBaseRowColRecordList {
 
   int32_t Add(std::unique_ptr<TBaseRecord> aRecord) override;
   void Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) override;
+  // Add for a cell: its type is the kind check.
+  void AppendCell(std::unique_ptr<TCellRecord> aCell) { AppendOfKind(std::move(aCell)); }
 
   int64_t GetTotalSize() override { return FixTotalSize(false); }
   int64_t FixTotalSize(bool NeedsRecalc) { return TotalRangeSize(WholeSheetRange, NeedsRecalc); }
   void SaveToStream(TOle2File& DataStream) override { SaveRangeToStream(DataStream, WholeSheetRange); }
   void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) override;
   int64_t TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) override;
+
+ protected:
+  // A row's cells are measured by walking them: no running byte total to keep.
+  void RecordAdded(TBaseRecord*) override {}
+  void RecordRemoved(TBaseRecord*) override {}
 
  private:
   // Writes (with a stream) or measures the cells of the range.

@@ -23,13 +23,12 @@ void TBaseRowColList::Delete(int32_t Index) {
 }
 
 void TBaseRowColList::AddRecord(std::unique_ptr<TBaseRowColRecord> aRecord, int32_t aRow) {
-  while (Count() <= aRow) Add(ListClass());
-  Items(aRow)->Add(std::move(aRecord));
+  RowAt(aRow).Add(std::move(aRecord));
 }
 
-void TBaseRowColList::ReserveRow(int32_t aRow, int32_t aCount) {
+TBaseRowColRecordList& TBaseRowColList::RowAt(int32_t aRow) {
   while (Count() <= aRow) Add(ListClass());
-  Items(aRow)->Reserve(aCount);
+  return *Items(aRow);
 }
 
 void TBaseRowColList::CopyFrom(const TBaseRowColList& aList) {

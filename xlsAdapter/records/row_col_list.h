@@ -30,8 +30,8 @@ class TBaseRowColList : public TObject {
 
   // Appends empty row lists up to aRow, then appends the record to row aRow.
   void AddRecord(std::unique_ptr<TBaseRowColRecord> aRecord, int32_t aRow);
-  // Appends empty row lists up to aRow and makes room in row aRow for aCount records.
-  void ReserveRow(int32_t aRow, int32_t aCount);
+  // The list of row aRow, empty row lists appended up to it.
+  TBaseRowColRecordList& RowAt(int32_t aRow);
   // Appends a deep copy of every row list of aList.
   void CopyFrom(const TBaseRowColList& aList);
 

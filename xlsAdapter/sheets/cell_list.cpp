@@ -204,14 +204,14 @@ void TCellList::ReplaceCell(int32_t Row, int32_t Col, std::unique_ptr<TCellRecor
 
   if (rowRecord->MaxCol() < Col + 1) rowRecord->SetMaxCol(static_cast<uint16_t>(Col + 1));
   if (Col < rowRecord->MinCol()) rowRecord->SetMinCol(static_cast<uint16_t>(Col));
-  if (Row >= Count()) {
-    AddRecord(std::move(NewRecord), Row);
-    return;
-  }
-  TCellRecordList* rowList = Items(Row);
+  TCellRecordList& rowList = RowCells(Row);
   int32_t index = 0;
-  rowList->Find(Col, index);
-  rowList->Insert(index, std::move(NewRecord));
+  rowList.Find(Col, index);
+  // A row filled from left to right gets its cells appended.
+  if (index == rowList.Count())
+    rowList.AppendCell(std::move(NewRecord));
+  else
+    rowList.Insert(index, std::move(NewRecord));
 }
 
 void TCellList::TrimTrailingRows(int32_t Row, bool HasNewRecord) {

@@ -20,6 +20,8 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   TCellList(TSheetGlobals* aGlobals, TRowRecordList* aRowRecordList, TColInfoList* aColInfoList);
 
   TCellRecordList* Items(int32_t Index) const { return static_cast<TCellRecordList*>(TBaseRowColList::Items(Index)); }
+  // The cells of row Row, empty rows appended up to it.
+  TCellRecordList& RowCells(int32_t Row) { return static_cast<TCellRecordList&>(RowAt(Row)); }
   // The cell at (Row, Col), or nil.
   TCellRecord* FindCell(int32_t Row, int32_t Col) const;
 

@@ -33,11 +33,12 @@ void TCells::AddRow(std::unique_ptr<TRowRecord> aRecord) { FRowList.AddRecord(st
 // The first cell of a row read from a file makes room for as many cells as
 // the row's ROW record spans, so the row's list is allocated once.
 void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
-  if ((aRow >= FCellList.Count() || FCellList.Items(aRow)->Count() == 0) && FRowList.HasRow(aRow)) {
+  TCellRecordList& cells = FCellList.RowCells(aRow);
+  if (cells.Count() == 0 && FRowList.HasRow(aRow)) {
     const TRowRecord* row = FRowList.Items(aRow);
-    FCellList.ReserveRow(aRow, std::min<int32_t>(row->MaxCol() - row->MinCol(), WholeSheetRange.Right + 1));
+    cells.Reserve(std::min<int32_t>(row->MaxCol() - row->MinCol(), WholeSheetRange.Right + 1));
   }
-  FCellList.AddRecord(std::move(aRecord), aRow);
+  cells.AppendCell(std::move(aRecord));
 }
 
 void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {

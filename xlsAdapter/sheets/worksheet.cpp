@@ -11,6 +11,7 @@
 #include "xlsAdapter/formulas/formula_records.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/sheets/sheet_globals.h"
+#include "xlsAdapter/strings/string_records.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -109,9 +110,19 @@ void TWorkSheet::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHead
 
 void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBaseRecord> aRecord,
                              TLoadState& State, TSST* SST) {
+  // Cells, most of a sheet's records, go straight to the cell store: none of
+  // the records the steps below look for is a cell.
+  if (auto* cell = RecordAs<TCellRecord>(aRecord.get())) {
+    if (auto* formula = RecordAs<TFormulaRecord>(cell)) State.LastFormula = formula;
+    if (auto* label = RecordAs<TLabelSSTRecord>(cell)) label->AttachToSST(SST);
+    const int32_t row = cell->Row();
+    // A cell outside the sheet could be neither read nor saved: the file is refused.
+    TCellList::CheckRowAndCol(row, cell->Column());
+    FCells.AddCell(Downcast<TCellRecord>(std::move(aRecord)), row);
+    return;
+  }
   if (aRecord->Id == xlr_WINDOW2) State.Current = &FMiscRecords2;
   CacheRecordPointer(aRecord.get());
-  if (auto* formula = RecordAs<TFormulaRecord>(aRecord.get())) State.LastFormula = formula;
   if (auto* defColWidth = RecordAs<TDefColWidthRecord>(aRecord.get())) {
     if (!State.StandardWidthApplied || defColWidth->Width() != 8) {
       State.LastDefColWidth = defColWidth->Width();
@@ -135,11 +146,6 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     FNotes->AddRecord(Downcast<TNoteRecord>(std::move(aRecord)), row);
   } else if (Is<TColInfoRecord>(aRecord)) {
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
-  } else if (auto* cell = RecordAs<TCellRecord>(aRecord.get())) {
-    const int32_t row = cell->Row();
-    // A cell outside the sheet could be neither read nor saved: the file is refused.
-    TCellList::CheckRowAndCol(row, cell->Column());
-    FCells.AddCell(Downcast<TCellRecord>(std::move(aRecord)), row);
   } else if (auto* multiple = RecordAs<TMultipleValueRecord>(aRecord.get())) {
     FCells.AddMultipleCells(*multiple);
   } else if (Is<TRowRecord>(aRecord)) {

@@ -11,7 +11,9 @@
 // wider than its rounded size so that neighbours overlap and leave no gap.
 // Band i has the colour fromColor + Round(i * (toColor - fromColor) / steps)
 // per channel and starts Round(i * size) after the edge. Only the canvas's pen
-// and brush colour change (to the last band's); nothing is allocated.
+// and brush colour change (to the last band's). Gradients up to 4096 pixels
+// each way are painted once per colours, count, length and direction and
+// then copied (the same pixels), where the canvas copies as it paints.
 void DrawBandedGradient(TCanvas* canvas, TColor fromColor, TColor toColor, int32_t steps, const TRect& rect,
                         bool horizontal);
 

@@ -30,14 +30,14 @@ void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* ACont
   FControlList->AddControl(ACol, realRow, AControl);
   CellProperties(ACol, ARow)->SetControl(AControl);
   AControl->SetParent(this);
-  PlaceOnCell(AControl, CellRect(ACol, ARow));
+  PlaceOnCell(AControl, CellRect(RealToDisplCol(ACol), ARow));
 }
 
 void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
   if (!HandleAllocated()) return;
   if (RebuildList) {
     while (FControlList->Count() > 0) FControlList->RemoveControl(FControlList->Count() - 1);
-    for (int32_t c = 0; c < ColCount(); ++c)
+    for (int32_t c = 0; c < TotalColCount(); ++c)
       for (int32_t r = 0; r < RowCount(); ++r)
         if (TControl* control = CellControls(c, r)) FControlList->AddControl(c, RealRowIndex(r), control);
   }
@@ -65,7 +65,7 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     if (!control) continue;
     const bool hidden = IsHiddenRow(item->Y()) || IsHiddenColumn(item->X());
     if (hidden) control->SetVisible(false);
-    const int32_t c = DisplToRealCol(item->X()), r = RealToDisplRow(item->Y());
+    const int32_t c = RealToDisplCol(item->X()), r = RealToDisplRow(item->Y());
     if (isFixedCell(c, r)) continue;
     if (hidden || !inView(c, r)) {
       control->SetVisible(false);
@@ -77,13 +77,30 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
   // A control placed again repaints all of itself.
   for (int32_t i = 0; i < FControlList->Count(); ++i) {
     TControlItem* item = FControlList->Control(i);
-    if (IsHiddenRow(item->Y())) continue;
-    const int32_t c = DisplToRealCol(item->X()), r = RealToDisplRow(item->Y());
+    if (IsHiddenRow(item->Y()) || IsHiddenColumn(item->X())) continue;
+    const int32_t c = RealToDisplCol(item->X()), r = RealToDisplRow(item->Y());
     if (!inView(c, r) || isFixedCell(c, r)) continue;
-    TControl* control = CellControls(c, r);
+    TControl* control = CellControls(item->X(), r);
     if (!control || !control->Visible()) continue;
     control->Invalidate();
     control->SetWidth(control->Width() + 1);
     control->SetWidth(control->Width() - 1);
   }
+}
+
+void TRevUvarorEvur::CellControlsSized() {
+  if (FCellControlsHeld > 0)
+    FCellControlsPending = true;
+  else
+    CellControlsUpdate(false);
+}
+
+void TRevUvarorEvur::HoldCellControlsLayout(bool Hold) {
+  if (Hold) {
+    ++FCellControlsHeld;
+    return;
+  }
+  if (FCellControlsHeld == 0 || --FCellControlsHeld > 0 || !FCellControlsPending) return;
+  FCellControlsPending = false;
+  CellControlsUpdate(false);
 }

@@ -5,6 +5,7 @@
 // this file turns the measures into sizes.
 #include <cmath>
 
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
@@ -64,6 +65,7 @@ void TRevUvarorEvur::AutoSizeCol(int32_t Index, int32_t Padding) {
 }
 
 void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
+  const TCellControlsBatch cellControls(*this);
   const TGridRect range = CellRange(*this, DoFixedCols);
   for (int32_t c = range.Left; c <= range.Right; ++c) {
     AutoSizeColumn(c, false);
@@ -119,6 +121,7 @@ void TRevUvarorEvur::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding
 
 void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
   if (RowCount() == 0) return;
+  const TCellControlsBatch cellControls(*this);
   const int32_t first = DoFixedRows ? 0 : FixedRows();
   ExportNotification(esExportStart, first);
   for (int32_t r = first; r < RowCount(); ++r) {
@@ -138,6 +141,7 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
   TCanvas* canvas = Canvas();
   const int32_t firstCol = DoFixedCells ? 0 : FixedCols(), firstRow = DoFixedCells ? 0 : FixedRows();
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  const TCellControlsBatch cellControls(*this);
   for (int32_t c = firstCol; c < ColCount(); ++c) {
     const int32_t real = RealColIndex(c);
     int32_t columnWidth = FSizeGrowOnly ? ColWidths(c) : 0;
@@ -161,6 +165,7 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
 void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {
   const TGridOptions options = Options();
   const bool verticalBar = ScrollBars() == ssVertical || ScrollBars() == ssBoth;
+  const TCellControlsBatch cellControls(*this);
   const int32_t sb = FScrollBarAlways == saVert || (verticalBar && VisibleRowCount() + FixedRows() < RowCount())
                          ? GetSystemMetrics(SM_CXVSCROLL)
                          : 0;

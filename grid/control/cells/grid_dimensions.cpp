@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/companions/footer_panel.h"
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sync_grid.h"
@@ -81,6 +82,7 @@ void TRevUvarorEvur::SetFixedRowHeight(int32_t value) {
     SetDefaultRowHeight(value);
     return;
   }
+  const TCellControlsBatch cellControls(*this);
   for (int32_t r = 0; r < std::min(FixedRows(), RowCount()); ++r) SetRowHeights(r, value);
 }
 

@@ -5,6 +5,7 @@
 // insert and remove columns within bounds.
 #include <algorithm>
 
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 
@@ -28,6 +29,7 @@ bool TRevUvarorEvur::IsHiddenColumn(int32_t ColIndex) const { return !IsColVisib
 
 void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
   HideEditor();
+  const TCellControlsBatch cellControls(*this);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
     if (!IsColVisible(c) || c >= ColCount() + FNumHidden || ColCount() < 2) continue;
     const int32_t displ = RealToDisplCol(c);
@@ -39,11 +41,14 @@ void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
     if (Col() == ColCount() - 1 && Col() - 1 >= FixedCols()) SetCol(Col() - 1);
     SetColCount(ColCount() - 1);
   }
+  // Controls of the hidden columns go, those right of them move left.
+  CellControlsSized();
   Invalidate();
 }
 
 void TRevUvarorEvur::UnHideColumns(int32_t FromCol, int32_t ToCol) {
   HideEditor();
+  const TCellControlsBatch cellControls(*this);
   ToCol = std::min(ToCol, static_cast<int32_t>(FVisibleCol.size()) - 1);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
     if (IsColVisible(c)) continue;
@@ -54,6 +59,7 @@ void TRevUvarorEvur::UnHideColumns(int32_t FromCol, int32_t ToCol) {
     for (int32_t d = ColCount() - 1; d > displ; --d) SetColWidths(d, ColWidths(d - 1));
     SetColWidths(displ, FAllColWidths[static_cast<size_t>(c)]);
   }
+  CellControlsSized();
   Invalidate();
 }
 

@@ -1,4 +1,5 @@
 // Copying another grid: settings, dimensions, sizes, then the cells.
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/options/drag_drop_settings.h"
@@ -68,9 +69,12 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   FInvalidEntryIcon = source->FInvalidEntryIcon;
   FInvalidEntryText = source->FInvalidEntryText;
   SetOptions(source->Options());
-  for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
-  FColumnHeaders->Assign(source->FColumnHeaders.get());
-  for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
+  {
+    const TCellControlsBatch cellControls(*this);
+    for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
+    FColumnHeaders->Assign(source->FColumnHeaders.get());
+    for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
+  }
 
   FScrollProportional = source->FScrollProportional;
   FScrollSynch = source->FScrollSynch;

@@ -1579,6 +1579,10 @@ class TRevUvarorEvur : public TBaseGrid,
   // one pixel; controls of fixed cells stay as they are. With RebuildList
   // the list is first made anew from the cells. Nothing without a window.
   void CellControlsUpdate(bool RebuildList);
+  // Size changes lay the cell controls out again: at once, or once at the
+  // end when a batch of size changes holds the layout (TCellControlsBatch).
+  void CellControlsSized();
+  void HoldCellControlsLayout(bool Hold);
   // The editors made on first read (by an edit of their kind, painting or
   // the application), once per grid, hidden between edits and freed with
   // the grid. RichEdit is the hidden measuring and conversion aid.
@@ -1934,6 +1938,15 @@ class TRevUvarorEvur : public TBaseGrid,
   // corner first) on a borderless, non-activating, stay-on-top form with
   // alpha 192, owned by the grid and not yet shown.
   TForm* SelectionToForm(const TRect& ARect);
+  // The floating picture of the dragged cells (DragDropSettings.ShowCells)
+  // during an enhanced move or an OLE drag; nil while none shows. Showing
+  // makes it of the cells from corner to corner when there is none yet and
+  // puts its top-left corner at the screen point (right-to-left grids: its
+  // right edge at the point + column 0's width), topmost and inactive.
+  TForm* DragImageForm() const { return FDragImageForm; }
+  void ShowDragImage(const TRect& Cells, TPoint ScreenAt);
+  void MoveDragImage(TPoint ScreenAt);
+  void FreeDragImage();
   // The class library's per-notch wheel steps.
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override { return HandleWheelDown(Shift, MousePos); }
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override { return HandleWheelUp(Shift, MousePos); }
@@ -2331,10 +2344,21 @@ class TRevUvarorEvur : public TBaseGrid,
   void ShiftSortColumns(int32_t RealFrom, int32_t RealTo);
   void MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex);
   void ShowMoveArrows(bool Columns, int32_t Target, const TPoint& Pointer);
+  // The cells a drag picture of a column (a row) shows: from row (column) 0
+  // to the last fully visible one.
+  TRect MovedColumnCells(int32_t ACol);
+  TRect MovedRowCells(int32_t ARow);
+  // The picture of an OLE drag: the header's column or the visible part of
+  // the selection, shown at the press.
+  void ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt);
   void HideMoveArrows();
   int32_t FMoveToCol = -1, FMoveToRow = -1;
   // Where the press that started the enhanced move was (client coordinates).
   TPoint FMovePressPoint{};
+  // The drag picture, and the held cell-control layout of a size batch.
+  TForm* FDragImageForm = nullptr;
+  int32_t FCellControlsHeld = 0;
+  bool FCellControlsPending = false;
   bool FEnhColumnMoved = false;
   bool FSyncedMove = false;
   TGridRect FDropSelection{};
@@ -2763,6 +2787,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void StepCellBack(TPoint& Cell, bool LeftRight);
   bool TakesTabStop(int32_t ACol, int32_t ARow);
   bool RowHasEditableCell(int32_t ARow);
+  // Advance and Tab steps onto click cells and into the next row.
+  void EnterClickCellByAdvance(TPoint Start);
+  bool AskTabRowWrap(TPoint Target);
   int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
@@ -2936,12 +2963,22 @@ class TRevUvarorEvur : public TBaseGrid,
   void WrapCursor(WORD Key);
   void IncrementalSearch(char16_t Key);
   bool CellHoldsFormControls(int32_t ACol, int32_t ARow);
+  // Enter or F2 on the current cell: the cell is remembered, its first
+  // in-cell control that takes text opens, and F2 calls its hook.
+  void EnterOrF2OnCell(WORD Key);
   void SimulateLeftClick(int32_t ACol, int32_t ARow);
   // Window procedure steps.
   void WindowDestroyed();
   void CancelRowColMove();
   bool ChildCommand(TMessage& Message);
   void ComboChanged(int32_t ItemIndex);
+  // A selection or typed change of the combo control of the EditLink.
+  bool LinkComboChanged(HWND From);
+  // Scrolling under a picture fixed to the window: the cells under it
+  // (False when it lies outside the cells) are repainted with those that
+  // were under it before.
+  bool FixedPictureCells(TGridRect& Cells);
+  void RepaintFixedPicture();
   void ComboClosedUp();
   // The grid's own wheel step; False when the message is done with (the
   // class library's processing must not follow).

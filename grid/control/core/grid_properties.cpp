@@ -1,6 +1,7 @@
 // Property writers with side effects, the option-object writers, the
 // referenced components and the style interfaces.
 #include "grid/companions/footer_panel.h"
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/link/edit_link.h"
 #include "grid/options/background.h"
@@ -114,6 +115,7 @@ void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
 
 void TRevUvarorEvur::SetFixedColWidth(int32_t value) {
   if (ComponentState().Contains(csLoading) || value == DefaultColWidth()) return;
+  const TCellControlsBatch cellControls(*this);
   for (int32_t c = 0; c < FixedCols(); ++c) SetColWidths(c, value);
 }
 

@@ -152,8 +152,33 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
     SetRowSelect(RowSelectIndex(Row()), true);
   }
   if (!allow || !ShowEditor) return;
-  if ((AutoEdit && FNavigation->AdvanceAutoEdit()) || IsClickCell(Col(), Row())) {
-    if (!IsEditable(Col(), Row())) return;
-    ShowInplaceEdit();
+  const bool clickCell = IsClickCell(RealCol(), Row());
+  if (!(AutoEdit && FNavigation->AdvanceAutoEdit()) && !clickCell) return;
+  if (!IsEditable(Col(), Row())) return;
+  ShowInplaceEdit();
+  if (clickCell) EnterClickCellByAdvance(start);
+}
+
+void TRevUvarorEvur::EnterClickCellByAdvance(TPoint Start) {
+  const TPoint reached{Col(), Row()};
+  // The cell is entered as if it had been clicked from the start cell: the
+  // start cell current again, then the reached one, without the changing
+  // events (they are asked once below).
+  FDisableChange = true;
+  FForceSelection = true;
+  MoveColRow(Start.x, Start.y, true, false);
+  MoveColRow(reached.x, reached.y, true, true);
+  FForceSelection = false;
+  // A walk from one click cell to the next leaves each as it is; coming from
+  // another cell, the click acts on the reached one, once.
+  if (!IsClickCell(DisplToRealCol(Start.x), Start.y)) {
+    SimulateCellClick(reached.x, reached.y);
+    if (FNavigation->AdvanceDirection() != adLeftRight) HideInplaceEdit();
   }
+  FDisableChange = false;
+  bool allow = true;
+  if (OnCellChanging) OnCellChanging(this, Start.y, Start.x, Row(), Col(), allow);
+  TEditorType startKind = FDefaultEditor;
+  DoGetEditorType(DisplToRealCol(Start.x), Start.y, startKind);
+  if (!IsTextEditorKind(startKind)) HideInplaceEdit();
 }

@@ -45,7 +45,8 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   bool allow = true;
   bool keepCache = false;
   if (!editing || textEditorFocused) {
-    DoCellChanging(ACol, ARow, allow);
+    // An advance has asked the changing events itself.
+    if (!FDisableChange) DoCellChanging(ACol, ARow, allow);
     // In row-select mode a vetoed move is still answered True.
     if (IsFixed(ACol, ARow) || !allow)
       answer = Options().Contains(goRowSelect);
@@ -53,7 +54,8 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
       answer = TBaseGrid::SelectCell(ACol, ARow);
   } else {
     const bool valid = ValidateCell(StoredTextOf(oldCol, oldRow));
-    DoCellChanging(ACol, ARow, allow);
+    // An advance has asked the changing events itself.
+    if (!FDisableChange) DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;
   }

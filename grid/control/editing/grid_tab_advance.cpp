@@ -2,6 +2,7 @@
 // wrapping into the next row (column), appending a row at the end or handing
 // the Tab on to the parent window.
 #include <algorithm>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
@@ -64,6 +65,14 @@ bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool&
   return true;
 }
 
+bool TRevUvarorEvur::AskTabRowWrap(TPoint Target) {
+  bool allow = true;
+  if (OnRowChanging) OnRowChanging(this, Row(), Target.y, allow);
+  if (!FBlockCellChange && OnCellChanging) OnCellChanging(this, Row(), Col(), Target.y, Target.x, allow);
+  if (OnColChanging) OnColChanging(this, Col(), Target.x, allow);
+  return allow;
+}
+
 void TRevUvarorEvur::TabAdvance(bool Backward) {
   if (OnKeyDown) {
     WORD key = VK_TAB;
@@ -85,7 +94,23 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
     // An appended row without a tab stop is where the movement ends.
     if (target == start || rowAdded || step >= maxSteps) break;
   }
-  if (!(target == start)) MoveColRow(target.x, target.y, true, true);
+  // Into the next row the changing events are asked row, cell, column, once;
+  // the move itself then asks nothing again.
+  const bool rowWrap =
+      !Backward && FNavigation->TabAdvanceDirection() == adLeftRight && !rowAdded && target.y > start.y;
+  if (rowWrap) {
+    if (AskTabRowWrap(target)) {
+      const TChangingEvent rowChanging = std::exchange(OnRowChanging, nullptr);
+      const TChangingEvent colChanging = std::exchange(OnColChanging, nullptr);
+      const TCellChangingEvent cellChanging = std::exchange(OnCellChanging, nullptr);
+      MoveColRow(target.x, target.y, true, true);
+      OnRowChanging = rowChanging;
+      OnColChanging = colChanging;
+      OnCellChanging = cellChanging;
+    }
+  } else if (!(target == start)) {
+    MoveColRow(target.x, target.y, true, true);
+  }
   if (leaveGrid && FNavigation->TabToNextAtEnd() && Parent() && Parent()->HandleAllocated())
     PostMessage(Parent()->Handle(), WM_KEYDOWN, VK_TAB, 0);
   if (FNavigation->AdvanceAutoEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();

@@ -65,6 +65,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
     // The form controls in the cell take the key.
     if (CellHoldsFormControls(Col(), Row())) {
+      EnterOrF2OnCell(key);
       Message.Result = 1;
       return;
     }
@@ -147,15 +148,21 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (passed >= VK_PRIOR && passed <= VK_DOWN) FollowMoveInDisjunctSelection(shift);
   if (passed == VK_SPACE) ToggleDisjunctSelection();
   if (DeleteRowKey(passed, shift)) return;
-  if (passed == VK_RETURN || passed == VK_F2) {
-    RememberOldCell(Col(), Row());
-    if (passed == VK_F2) Reserved1();
-  }
+  if (passed == VK_RETURN || passed == VK_F2) EnterOrF2OnCell(passed);
   const TGridRect selection = Selection();
   if (!(selection == FMoveSelection)) {
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
     FMoveSelection = selection;
   }
+}
+
+void TRevUvarorEvur::EnterOrF2OnCell(WORD Key) {
+  RememberOldCell(Col(), Row());
+  // Without a control that takes text the grid keeps the focus.
+  if (UpperCase(Cells(RealCol(), Row())).find(u"<CONTROL") != String::npos &&
+      !EditNextCellControl(Col(), Row(), String()) && CanFocus())
+    SetFocus();
+  if (Key == VK_F2) Reserved1();
 }
 
 void TRevUvarorEvur::ClickCellKey(WORD Key) {

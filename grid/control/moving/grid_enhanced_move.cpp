@@ -1,8 +1,9 @@
 // The enhanced move gesture: after the class library's press on a fixed
 // cell put the grid in column or row moving, each mouse move lets the
-// application veto the move, floats the header button with the pointer,
-// marks the drop position with the arrow windows and shows the drag or the
-// no-drop cursor; the left release moves the column or row there.
+// application veto the move, floats the header button (or, with ShowCells,
+// a picture of the moved cells) with the pointer, marks the drop position
+// with the arrow windows and shows the drag or the no-drop cursor; the left
+// release moves the column or row there.
 #include <algorithm>
 
 #include "grid/companions/arrow_window.h"
@@ -10,6 +11,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
+#include "platform/ui/input.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/timers.h"
 
@@ -37,17 +39,27 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
 
   const TGridCoord cell = MouseCoord(X, Y);
   const TRect pressed = columns ? CellRect(FMoveIndex, 0) : CellRect(0, FMoveIndex);
-  if (FHeaderDragButton) {
-    if (columns && FMoveIndex >= FixedCols() && cell.Y >= 0) {
+  // The button (or the picture) keeps the pressed cell's corner where it was
+  // relative to the pointer.
+  const TPoint corner{X - (FMovePressPoint.x - pressed.Left), Y - (FMovePressPoint.y - pressed.Top)};
+  const bool showCells = FDragDropSettings->ShowCells();
+  bool overCells = false;
+  if (columns && FMoveIndex >= FixedCols() && cell.Y >= 0) {
+    overCells = true;
+    if (FHeaderDragButton) {
       FHeaderDragButton->SetCaption(AllCells(DisplToRealCol(FMoveIndex), 0));
-      FHeaderDragButton->SetBounds(X - (FMovePressPoint.x - pressed.Left), Y - (FMovePressPoint.y - pressed.Top),
-                                   ColWidths(FMoveIndex), RowHeights(cell.Y));
-    } else if (!columns && FMoveIndex >= FixedRows() && cell.X >= 0) {
+      FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(FMoveIndex), RowHeights(cell.Y));
+    }
+  } else if (!columns && FMoveIndex >= FixedRows() && cell.X >= 0) {
+    overCells = true;
+    if (FHeaderDragButton) {
       FHeaderDragButton->SetCaption(Cells(0, FMoveIndex));
-      FHeaderDragButton->SetBounds(X - (FMovePressPoint.x - pressed.Left), Y - (FMovePressPoint.y - pressed.Top),
-                                   ColWidths(cell.X), RowHeights(FMoveIndex));
+      FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(cell.X), RowHeights(FMoveIndex));
     }
   }
+  // The picture is made over the cells and follows the pointer from then on.
+  if (showCells && (overCells || FDragImageForm))
+    ShowDragImage(columns ? MovedColumnCells(FMoveIndex) : MovedRowCells(FMoveIndex), ClientToScreen(corner));
 
   const TPoint pointer{X, Y};
   if (columns) {
@@ -81,13 +93,23 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
         SetTopRow(TopRow() + 1);
     }
   }
-  if (FHeaderDragButton && !FDragDropSettings->ShowCells()) {
+  if (FHeaderDragButton && !showCells) {
     FHeaderDragButton->SetEnabled(true);
     FHeaderDragButton->Show();
     FHeaderDragButton->BringToFront();
   }
+  // The grid's parent takes the focus while the move goes on.
+  if (Parent() && Parent()->HandleAllocated() && ::GetFocus() != Parent()->Handle()) ::SetFocus(Parent()->Handle());
   Screen()->SetCursor(allow ? crDrag : crNoDrop);
   if (HandleAllocated()) Update();
+}
+
+TRect TRevUvarorEvur::MovedColumnCells(int32_t ACol) {
+  return TRect{ACol, 0, ACol, std::max(0, std::min(RowCount() - 1, TopRow() + VisibleRowCount() - 1))};
+}
+
+TRect TRevUvarorEvur::MovedRowCells(int32_t ARow) {
+  return TRect{0, ARow, std::max(0, std::min(ColCount() - 1, LeftCol() + VisibleColCount() - 1)), ARow};
 }
 
 void TRevUvarorEvur::ShowMoveArrows(bool Columns, int32_t Target, const TPoint& /*Pointer*/) {
@@ -133,6 +155,7 @@ bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
     FHeaderDragButton->Hide();
   }
   HideMoveArrows();
+  FreeDragImage();
   DoDragEnd();
   Screen()->SetCursor(crDefault);
   const int32_t from = FMoveIndex;

@@ -10,8 +10,10 @@
 void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
   if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= ColCount() || ToIndex >= ColCount()) return;
   if (FColumnOrder->Count() == 0) SetColumnOrder();
+  // The controls keep real columns: all real columns between the two move.
+  const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
   TCustomGrid::MoveColumn(FromIndex, ToIndex);
-  MoveCellControls(true, FromIndex, ToIndex);
+  MoveCellControls(true, realFrom, realTo);
 }
 
 void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {

@@ -3,6 +3,7 @@
 // the end-of-sizing events.
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/html_hint_window.h"
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/options/floating_footer.h"
@@ -58,6 +59,8 @@ int32_t Scaled(int32_t size, int32_t newSize, int32_t startSize) {
 }  // namespace
 
 void TRevUvarorEvur::ColWidthsChanged() {
+  // Stretching and scaling size more columns: the controls follow once.
+  const TCellControlsBatch cellControls(*this);
   if (FColChangeStretches && FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
   if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
@@ -67,6 +70,7 @@ void TRevUvarorEvur::ColWidthsChanged() {
   if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
   if (FColumnSize->Stretch()) UpdateVertProportional();
+  CellControlsSized();
 }
 
 void TRevUvarorEvur::EndColumnSizing() {
@@ -92,6 +96,7 @@ void TRevUvarorEvur::EndColumnSizing() {
 }
 
 void TRevUvarorEvur::RowHeightsChanged() {
+  const TCellControlsBatch cellControls(*this);
   if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
   TBaseGrid::RowHeightsChanged();
   const bool userSized = GridState() == gsRowSizing && FRowClicked >= 0 && FRowClicked < RowCount();
@@ -109,6 +114,7 @@ void TRevUvarorEvur::RowHeightsChanged() {
     FRowClicked = -1;
   }
   if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  CellControlsSized();
 }
 
 void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos,

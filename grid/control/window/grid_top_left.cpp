@@ -2,6 +2,8 @@
 // cells are repainted, a special editor closes (the text editor travels
 // with its cell), and the flat bars, the footer, the cell controls, the
 // synchronised grid and the thin scroll controls follow the new position.
+#include <algorithm>
+
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/grid_editor_kinds.h"
@@ -10,17 +12,53 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/scroll_bars.h"
 
+bool TRevUvarorEvur::FixedPictureCells(TGridRect& Cells) {
+  const TBitmap* picture = FBackGround->Bitmap();
+  const TPoint origin{FBackGround->Left(), FBackGround->Top()};
+  int32_t left = -1, top = -1, right = -1, bottom = -1;
+  MouseToCell(origin.x, origin.y, left, top);
+  MouseToCell(origin.x + picture->Width(), origin.y + picture->Height(), right, bottom);
+  if (left < 0 || top < 0) return false;
+  // A picture reaching past the last cell covers the cells up to it.
+  if (right < 0) right = std::min(ColCount() - 1, LeftCol() + VisibleColCount());
+  if (bottom < 0) bottom = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
+  Cells = TGridRect{left, top, right, bottom};
+  return true;
+}
+
+void TRevUvarorEvur::RepaintFixedPicture() {
+  TGridRect now{};
+  if (!FixedPictureCells(now)) {
+    Invalidate();
+    return;
+  }
+  // The cells that were under the picture before the scroll carry a copy of
+  // it to their new place; fixed cells do not move, and cells scrolled out
+  // of view show nothing.
+  const int32_t oldLeft = std::max(FOldLeftCol, FixedCols()), oldTop = std::max(FOldTopRow, FixedRows());
+  const TGridRect before{
+      std::max({now.Left + oldLeft - LeftCol(), oldLeft, LeftCol()}),
+      std::max({now.Top + oldTop - TopRow(), oldTop, TopRow()}),
+      std::min(now.Right + oldLeft - LeftCol(), std::min(ColCount() - 1, LeftCol() + VisibleColCount())),
+      std::min(now.Bottom + oldTop - TopRow(), std::min(RowCount() - 1, TopRow() + VisibleRowCount()))};
+  if (before.Left <= before.Right && before.Top <= before.Bottom) RepaintRect(before);
+  RepaintRect(now);
+}
+
 void TRevUvarorEvur::TopLeftChanged() {
   TBaseGrid::TopLeftChanged();
   const TGridRect selection = Selection();
   if (FSelectionRectangle && selection.Bottom > selection.Top) Invalidate();
-  // A picture fixed to the window or tiled, and a gradient over the whole
-  // grid, are painted anew wherever the cells moved.
+  // A picture fixed to the window is painted anew over the cells it covers
+  // and those that carried it away; a tiled picture and a gradient over the
+  // whole grid wherever the cells moved.
   const TBitmap* picture = FBackGround->Bitmap();
   const bool hasPicture = picture && !picture->Empty();
   const TBackGroundDisplay display = FBackGround->Display();
-  if ((hasPicture && (display == bdFixed || display == bdTile)) ||
-      ((display == bdGradientHorz || display == bdGradientVert) && FBackGround->ColorTo() != clNone))
+  if (hasPicture && display == bdFixed)
+    RepaintFixedPicture();
+  else if ((hasPicture && display == bdTile) ||
+           ((display == bdGradientHorz || display == bdGradientVert) && FBackGround->ColorTo() != clNone))
     Invalidate();
   if (FEditMode && !IsTextEditorKind(FEditControl)) HideInplaceEdit();
   CopyScrollInfoToFlat(SB_VERT);

@@ -10,6 +10,7 @@
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/link/edit_link.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
@@ -93,13 +94,19 @@ void TRevUvarorEvur::WindowDestroyed() {
 }
 
 void TRevUvarorEvur::CancelRowColMove() {
-  if (Screen()->Cursor() != crDrag || (FGridState != gsRowMoving && FGridState != gsColMoving) || !FEnhRowColMove)
+  const TCursor cursor = Screen()->Cursor();
+  if ((cursor != crDrag && cursor != crNoDrop) || (FGridState != gsRowMoving && FGridState != gsColMoving) ||
+      !FEnhRowColMove)
     return;
   Screen()->SetCursor(crDefault);
   if (FHeaderDragButton) {
     FHeaderDragButton->SetEnabled(false);
     FHeaderDragButton->SetVisible(false);
   }
+  // Nothing of the move stays on the screen.
+  HideMoveArrows();
+  FreeDragImage();
+  DoDragEnd();
   if (HandleAllocated()) KillTimer(Handle(), kMoveTimer);
   FGridState = gsNormal;
 }
@@ -131,9 +138,10 @@ bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
     ComboChanged(FCombobox->ItemIndex());
     comboReported = true;
   }
+  if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && !fromCombo && LinkComboChanged(from)) comboReported = true;
   if (code == CBN_CLOSEUP && fromCombo) ComboClosedUp();
   if (code == CBN_DROPDOWN && fromCombo) DoComboDropDown(Col(), Row());
-  // A typed change the combo editor has reported above is not told twice.
+  // A typed change the combo editor or the link's combo reported above is not told twice.
   if (code == CBN_EDITCHANGE && !comboReported && OnComboChange && FCombobox)
     OnComboChange(this, Col(), Row(), -1, FCombobox->Text());
   return false;
@@ -147,6 +155,16 @@ void TRevUvarorEvur::ComboChanged(int32_t ItemIndex) {
   if (OnComboChange) OnComboChange(this, realCol, Row(), ItemIndex, selection);
   if (OnComboObjectChange)
     OnComboObjectChange(this, realCol, Row(), ItemIndex, selection, listed ? items->Objects(ItemIndex) : nullptr);
+}
+
+bool TRevUvarorEvur::LinkComboChanged(HWND From) {
+  TWinControl* control = FEditLink ? FEditLink->GetEditControl() : nullptr;
+  if (!OnComboChange || !control || !control->HandleAllocated() || control->Handle() != From) return false;
+  const auto index = static_cast<int32_t>(SendMessage(From, CB_GETCURSEL, 0, 0));
+  String text;
+  if (index != -1) SendMessage(From, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
+  OnComboChange(this, Col(), Row(), index, text);
+  return true;
 }
 
 void TRevUvarorEvur::ComboClosedUp() {

@@ -4,6 +4,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
+#include "grid/editors/text/caret_at_click.h"
 #include "grid/editors/text/grid_edit_char_filter.h"
 #include "grid/editors/text/lookup_completion.h"
 #include "grid/editors/text/pasted_text.h"
@@ -339,12 +340,14 @@ void TDazInplaceEdit::HandleFocusGained(TMessage& Message) {
   FGrid->SetNoEditChange(false);
   FLengthLimit = FGrid->MaxEditLength();
   SetMaxLength(FLengthLimit);
-  if (IsMasked() && FGrid->Navigation()->ImproveMaskSel()) {
+  if (IsMasked() && !FGrid->LButFlg() && FGrid->Navigation()->ImproveMaskSel()) {
     SetSelStart(0);
     SetSelLength(1);
     return;
   }
   if (!FGrid->Navigation()->EditSelectAll()) Deselect();
+  // An edit a click opened puts the caret under the mouse.
+  grid_editor::PlaceCaretAtClick(FGrid, this, Handle());
 }
 
 void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {

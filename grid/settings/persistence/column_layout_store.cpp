@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
@@ -29,6 +30,7 @@ void TRevUvarorEvur::LoadColSizes() {
   const auto store = OpenColumnStore(*FColumnSize, ComponentState().Contains(csDesigning));
   if (!store) return;
   const String& section = FColumnSize->Section();
+  const TCellControlsBatch cellControls(*this);
   for (int32_t n = 0; n < ColCount(); ++n) {
     const int32_t width = store->ReadInteger(section, ColName(n), ColWidths(n));
     if (width != ColWidths(n)) SetColWidths(n, width);

@@ -3,6 +3,7 @@
 // application's painting, hints and clicks by column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "grid/companions/footer_panel.h"
@@ -11,6 +12,7 @@
 #include "grid/options/floating_footer.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/hint_window.h"
@@ -105,6 +107,34 @@ TEST_F(FooterPanelTest, RightToLeftCountsTheColumnsFromTheRightEdge) {
   panel->MouseUp(mbLeft, {}, width - 3, 4);
   panel->MouseUp(mbLeft, {}, width - grid->ColWidths(0) - 3, 4);
   EXPECT_EQ(columns, (std::vector<int32_t>{0, 1}));
+}
+
+// Dark pixels (the text) inside the strip's part from x = left to right.
+int32_t FooterInkBetween(TBitmap* picture, int32_t left, int32_t right) {
+  int32_t ink = 0;
+  for (int32_t y = 0; y < picture->Height(); ++y)
+    for (int32_t x = std::max(left, 0); x < std::min(right, picture->Width()); ++x) {
+      const TColor c = picture->Canvas()->Pixels(x, y);
+      ink += GetRValue(c) < 0x60 && GetGValue(c) < 0x60 && GetBValue(c) < 0x60;
+    }
+  return ink;
+}
+
+TEST_F(FooterPanelTest, RightToLeftPaintsEachFooterCellMirroredOnce) {
+  for (int32_t c = 0; c < 8; ++c) grid->SetCells(c, 5, c == 1 ? u"WWWW" : u"");
+  ShowFooter(fsFixedLastRow);
+  const int32_t left = grid->ColWidths(0), right = left + grid->ColWidths(1);
+  const int32_t width = panel->ClientWidth();
+  ASSERT_LE(right, width - right) << "the mirrored cell must not overlap the cell";
+  const auto leftToRight = Picture();
+  EXPECT_GT(FooterInkBetween(leftToRight.get(), left, right), 0);
+  EXPECT_EQ(FooterInkBetween(leftToRight.get(), width - right, width - left), 0);
+
+  grid->SetBiDiMode(bdRightToLeft);
+  const auto rightToLeft = Picture();
+  EXPECT_EQ(FooterInkBetween(rightToLeft.get(), left, right), 0);
+  EXPECT_EQ(FooterInkBetween(rightToLeft.get(), width - right, width - left),
+            FooterInkBetween(leftToRight.get(), left, right));
 }
 
 TEST_F(FooterPanelTest, HintsAskForTheColumnUnderTheMouse) {

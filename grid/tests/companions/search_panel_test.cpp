@@ -199,6 +199,47 @@ TEST_F(SearchPanelTest, TheButtonAcceleratorsRunTheirActionsWhileTheBarShows) {
   EXPECT_FALSE(Grid->SearchBarDialogChar(u'n'));
 }
 
+TEST_F(SearchPanelTest, AltWithAButtonAcceleratorRunsItsActionOnce) {
+  Footer()->SetFindNextCaption(u"Find &next");
+  Footer()->SetFindPrevCaption(u"Find &previous");
+  Show();
+  Driver.TypeText(u"an");
+  Driver.RunUntilIdle();
+  struct Case {
+    const char* name;
+    UINT key;
+    bool nextEnabled;
+    std::vector<TSearchAction> expected;
+  };
+  const Case cases[] = {
+      {"find next", 'N', true, {saFindNext}},
+      {"find previous", 'P', true, {saFindPrevious}},
+      {"no button's letter", 'X', true, {}},
+      {"a disabled button", 'N', false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Panel()->ForwardButton()->SetEnabled(c.nextEnabled);
+    Panel()->EditControl()->SetFocus();
+    Driver.RunUntilIdle();
+    Found.clear();
+    Driver.PressKey(c.key, TShiftState{ssAlt});
+    Driver.RunUntilIdle();
+    std::vector<TSearchAction> actions;
+    for (const TFound& f : Found) actions.push_back(f.Action);
+    EXPECT_EQ(actions, c.expected);
+  }
+  // A hidden bar leaves the letters to the others.
+  Panel()->ForwardButton()->SetEnabled(true);
+  Footer()->SetVisible(false);
+  Grid->SetFocus();
+  Driver.RunUntilIdle();
+  Found.clear();
+  Driver.PressKey('N', TShiftState{ssAlt});
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(Found.empty());
+}
+
 TEST_F(SearchPanelTest, AFlatPanelIsOneColourAndAGradientOneRunsDown) {
   Footer()->SetColor(TColor(0x000000));
   Footer()->SetColorTo(clNone);

@@ -17,11 +17,16 @@
 #include "grid/dragdrop/source_data_object.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/navigation.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/display/image.h"
 #include "platform/ui/controls/lists/list_box.h"
+#include "platform/ui/input.h"
 #include "platform/ui/keyboard.h"
+#include "platform/ui/window.h"
 #include "platform/ui/window_messages.h"
 
 namespace {
@@ -32,7 +37,6 @@ class GridDropTest : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    OleInitialize(nullptr);
     RegisterDropFormats();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     Dir = std::filesystem::temp_directory_path() / ("vlm-griddrop-" + std::to_string(getpid()) + "-" + info->name());
@@ -42,7 +46,6 @@ class GridDropTest : public ControlTest {
   void TearDown() override {
     SetRTFDropEnabled(false);
     ControlTest::TearDown();
-    OleUninitialize();
     std::filesystem::remove_all(Dir);
   }
   // A grid of 6 columns of 40 pixels and 8 rows, each cell naming itself.
@@ -441,6 +444,121 @@ TEST_F(GridDropTest, TextDroppedBelowTheLastRowIsAppended) {
   EXPECT_EQ(grid->Cells(1, 4), u"new");
   EXPECT_EQ(grid->Cells(2, 4), u"row");
   EXPECT_EQ(grid->Cells(1, 3), GridDropCellName(1, 3));
+}
+
+// What a drag shows of the picture of the dragged cells (ShowCells), seen
+// from the target grid while the drag passes over it.
+struct TDragPictureWatch {
+  int32_t Overs = 0;
+  bool Shown = true;
+  bool AtCursor = true;
+  TSize Size{};
+  TColor Pixel = clNone;
+  TPoint PixelAt{};
+
+  void Watch(TRevUvarorEvur* source, TRevUvarorEvur* target) {
+    target->OnOleDragOver = [this, source](TObject*, int32_t, int32_t, bool&) {
+      ++Overs;
+      TForm* picture = source->DragImageForm();
+      if (!picture) {
+        Shown = false;
+        return;
+      }
+      TPoint cursor;
+      GetCursorPos(&cursor);
+      AtCursor = AtCursor && picture->Left() == cursor.x + 4 && picture->Top() == cursor.y + 4;
+      Shown = Shown && IsWindowVisible(picture->Handle());
+      Size = {picture->ClientWidth(), picture->ClientHeight()};
+      for (int32_t i = 0; i < picture->ControlCount(); ++i)
+        if (auto* image = dynamic_cast<TImage*>(picture->Controls(i)))
+          Pixel = image->Picture()->Bitmap()->Canvas()->Pixels(PixelAt.x, PixelAt.y);
+    };
+  }
+};
+
+TEST_F(GridDragLoopTest, ThePictureOfTheCellsHangsAtTheCursorWithoutTheHighlight) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* target = MakeGrid(320);
+  ShowForm();
+  source->DragDropSettings()->SetShowCells(true);
+  target->DragDropSettings()->SetOleDropTarget(true);
+  source->SetColors(2, 3, clYellow);
+  const TRect first = source->CellRect(1, 2), last = source->CellRect(2, 3);
+  TDragPictureWatch watch;
+  watch.PixelAt = {last.Right - 5 - first.Left, last.Bottom - 5 - first.Top};
+  watch.Watch(source, target);
+  DragCells(source, {2, 2}, {1, 2, 2, 3}, target, 3, 5, true);
+  EXPECT_GT(watch.Overs, 0);
+  EXPECT_TRUE(watch.Shown);
+  EXPECT_TRUE(watch.AtCursor);
+  EXPECT_EQ(watch.Size.cx, last.Right - first.Left + 1);
+  EXPECT_EQ(watch.Size.cy, last.Bottom - first.Top + 1);
+  EXPECT_EQ(watch.Pixel, clYellow) << "the selected cell shows its own colour";
+  EXPECT_EQ(source->DragImageForm(), nullptr);
+  EXPECT_TRUE(source->ShowSelection());
+  EXPECT_EQ(target->Cells(3, 5), GridDropCellName(1, 2));
+  target->DragDropSettings()->SetOleDropTarget(false);
+}
+
+TEST_F(GridDragLoopTest, EscapeTakesThePictureOfTheCellsAway) {
+  TRevUvarorEvur* source = MakeGrid(0);
+  TRevUvarorEvur* target = MakeGrid(320);
+  ShowForm();
+  source->DragDropSettings()->SetShowCells(true);
+  target->DragDropSettings()->SetOleDropTarget(true);
+  const TPoint at = CellPoint(source, 1, 1);
+  TDragPictureWatch watch;
+  watch.Watch(source, target);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  source->SetSelection({1, 1, 1, 1});
+  Driver.MouseMove(CellPoint(target, 2, 2));
+  Driver.MouseMove(CellPoint(target, 2, 3));
+  Driver.PressKey(VK_ESCAPE);
+  Driver.MouseUp(CellPoint(target, 2, 2));
+  EXPECT_EQ(source->OleDragStart(1, 1, source->ScreenToClient(at)), DROPEFFECT(DROPEFFECT_NONE));
+  Driver.RunUntilIdle();
+  EXPECT_GT(watch.Overs, 0);
+  EXPECT_TRUE(watch.Shown);
+  EXPECT_EQ(source->DragImageForm(), nullptr);
+  target->DragDropSettings()->SetOleDropTarget(false);
+}
+
+TEST_F(GridDragLoopTest, AHeaderDragShowsThePictureOfTheColumnInsteadOfTheButton) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleColumnDragDrop(true);
+  grid->DragDropSettings()->SetOleColumnReorder(true);
+  grid->DragDropSettings()->SetShowCells(true);
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  TDragPictureWatch watch;
+  watch.Watch(grid, grid);
+  bool buttonShown = false;
+  grid->OnOleDragOver = [&, over = grid->OnOleDragOver](TObject* sender, int32_t row, int32_t col, bool& allow) {
+    over(sender, row, col, allow);
+    buttonShown = buttonShown || grid->HeaderDragButton()->Visible();
+  };
+  const TPoint at = CellPoint(grid, 1, 0);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  Driver.MouseMove({at.x + 10, at.y});
+  Driver.MouseMove(CellPoint(grid, 4, 0));
+  Driver.MouseUp(CellPoint(grid, 4, 0));
+  EXPECT_EQ(grid->OleDragStart(1, 0, grid->ScreenToClient(at)), DROPEFFECT(DROPEFFECT_MOVE));
+  Driver.RunUntilIdle();
+  EXPECT_GT(watch.Overs, 0);
+  EXPECT_TRUE(watch.Shown);
+  EXPECT_FALSE(buttonShown);
+  // Row 0 down to the last row shown, one column wide.
+  const TRect top = grid->CellRect(4, 0);
+  const TRect bottom = grid->CellRect(4, grid->TopRow() + grid->VisibleRowCount() - 1);
+  EXPECT_EQ(watch.Size.cx, top.Right - top.Left + 1);
+  EXPECT_EQ(watch.Size.cy, bottom.Bottom - top.Top + 1);
+  EXPECT_EQ(grid->Cells(4, 0), GridDropCellName(1, 0));
+  EXPECT_EQ(grid->DragImageForm(), nullptr);
+  grid->DragDropSettings()->SetOleDropTarget(false);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// An edit that a left click opened puts the caret of the combo, track-bar,
-// memo and calculator editors at the character under the mouse pointer,
-// with nothing selected; other edits keep their usual selection.
+// An edit that a left click opened puts the caret of the text, combo,
+// track-bar, memo and calculator editors at the character under the mouse
+// pointer, with nothing selected; other edits keep their usual selection.
 #include <functional>
 #include <vector>
 
 #include "grid/editors/dropdowns/grid_calculator_drop_down.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/dropdowns/grid_drop_downs.h"
+#include "grid/editors/text/grid_inplace_edit.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/ui/controls/edits/edit_messages.h"
@@ -26,6 +28,7 @@ class GridEditorClickCaretTest : public CellEditorTest {
   static std::vector<ClickCaretCase> Cases() {
     const auto ownWindow = [](TWinControl* editor) { return editor->Handle(); };
     return {
+        {edNormal, u"abcdefgh", [](TRevUvarorEvur* g) -> TWinControl* { return g->NormalEdit(); }, ownWindow},
         {edComboEdit, u"abcdefgh", [](TRevUvarorEvur* g) -> TWinControl* { return g->Combobox(); },
          [](TWinControl* editor) { return static_cast<TGridCombo*>(editor)->EditHandle(); }},
         {edTrackbarDropDown, u"12345", [](TRevUvarorEvur* g) -> TWinControl* { return g->TrackbarDropDown(); },
@@ -102,6 +105,34 @@ TEST_F(GridEditorClickCaretTest, AnEditNotOpenedByAClickKeepsItsUsualSelection) 
     EXPECT_NE(Selection(c.editPart(editor)), std::make_pair(3, 3));
     Press(VK_ESCAPE);
   }
+}
+
+TEST_F(GridEditorClickCaretTest, ARealClickWithCaretPositioningPutsTheTextCaretUnderTheMouse) {
+  grid->MouseActions()->SetCaretPositioning(true);
+  const ClickCaretCase text = Cases().front();
+  const TPoint third = ThirdCharacter(text);
+  ASSERT_FALSE(grid->EditMode());
+  Driver.Click(third);
+  Driver.RunUntilIdle();
+  TWinControl* editor = text.editor(grid);
+  ASSERT_TRUE(editor && editor->Visible());
+  EXPECT_EQ(Selection(text.editPart(editor)), std::make_pair(3, 3));
+  EXPECT_FALSE(grid->LButFlg());
+}
+
+TEST_F(GridEditorClickCaretTest, AMaskedTextEditOpenedByAClickSkipsTheFirstCharacterSelection) {
+  grid->Navigation()->SetImproveMaskSel(true);
+  grid->OnGetEditMask = [](TObject*, int32_t, int32_t, String& Mask) { Mask = u"LLLLLLLL;1;_"; };
+  const ClickCaretCase text = Cases().front();
+  const TPoint third = ThirdCharacter(text);
+  OpenEditor(edNormal, u"abcdefgh");
+  EXPECT_EQ(Selection(grid->NormalEdit()->Handle()), std::make_pair(0, 1)) << "a key-opened edit";
+  Press(VK_ESCAPE);
+  Driver.MouseMove(third);
+  grid->SetLButFlg(true);
+  OpenEditor(edNormal, u"abcdefgh");
+  EXPECT_EQ(Selection(grid->NormalEdit()->Handle()), std::make_pair(3, 3));
+  Press(VK_ESCAPE);
 }
 
 }  // namespace

@@ -26,11 +26,9 @@ class TAcceptNothing : public TInterfacedObject<IDropTarget> {
 
 struct DropTargetFixture : ::testing::Test {
   DropTargetFixture() {
-    OleInitialize(nullptr);
     grid.SetParent(&form);
     grid.Target = gridTarget.Get();
   }
-  ~DropTargetFixture() override { OleUninitialize(); }
 
   TComPtr<IDropTarget> gridTarget{new TAcceptNothing};
   TComPtr<IDropTarget> otherTarget{new TAcceptNothing};

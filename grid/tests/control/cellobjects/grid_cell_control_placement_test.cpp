@@ -3,12 +3,15 @@
 // in fixed cells, and nothing at all before the grid has a window.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"
 #include "grid/options/sort_settings.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/button.h"
 
@@ -132,6 +135,38 @@ TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {
   EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
 }
 
+TEST_F(CellControlPlacementTest, HidingAColumnOnTheLeftKeepsTheControlOnItsCell) {
+  TButton* button = NewButton();
+  grid->SetCells(3, 4, u"perch");
+  grid->SetCellControls(3, 4, button);
+  grid->HideColumn(1);
+  // Cells and controls keep their real column; the cell shows as column 2.
+  ASSERT_EQ(grid->RealToDisplCol(3), 2);
+  EXPECT_TRUE(button->Visible());
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 4));
+  EXPECT_EQ(grid->CellControls(3, 4), button);
+  grid->UnHideColumn(1);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+  // Its own column hidden, the control goes, and comes back with it.
+  grid->HideColumn(3);
+  EXPECT_FALSE(button->Visible());
+  grid->UnHideColumn(3);
+  EXPECT_TRUE(button->Visible());
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+}
+
+TEST_F(CellControlPlacementTest, AColumnMovedBesideAHiddenColumnTakesItsControlAlong) {
+  TButton* button = NewButton();
+  grid->SetCells(2, 4, u"roach");
+  grid->SetCellControls(2, 4, button);
+  grid->HideColumn(1);
+  // Real column 2 shows as column 1 and moves to the last place, real column 4.
+  grid->MoveColumn(1, 3);
+  ASSERT_EQ(grid->Cells(4, 4), u"roach");
+  EXPECT_EQ(grid->CellControls(4, 4), button);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+}
+
 TEST(CellControlPlacementWithoutWindow, NothingHappensBeforeTheGridHasAWindow) {
   TRevUvarorEvur grid(nullptr);
   grid.SetColCount(5);
@@ -143,6 +178,71 @@ TEST(CellControlPlacementWithoutWindow, NothingHappensBeforeTheGridHasAWindow) {
   EXPECT_EQ(grid.ControlList()->Count(), 0);
   EXPECT_EQ(button.BoundsRect(), (TRect{7, 8, 37, 28}));
   grid.CellProperties(2, 3)->SetControl(nullptr);
+}
+
+// A button that counts how often a layout pokes it to repaint all of itself
+// (the width grown by one and back).
+class TLayoutCountingButton : public TButton {
+ public:
+  using TButton::TButton;
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override {
+    if (ALeft == Left() && ATop == Top() && AWidth == Width() + 1 && AHeight == Height()) ++Layouts;
+    TButton::SetBounds(ALeft, ATop, AWidth, AHeight);
+  }
+  int32_t Layouts = 0;
+};
+
+struct SizingCase {
+  const char* Name;
+  std::function<void(TRevUvarorEvur&)> Size;
+};
+
+class CellControlSizingTest : public CellControlPlacementTest, public ::testing::WithParamInterface<SizingCase> {};
+
+TEST_P(CellControlSizingTest, EverySizeChangeLaysTheControlsOutOnce) {
+  grid->SetRowCount(12);
+  for (int32_t r = 1; r < grid->RowCount(); ++r) grid->SetCells(1, r, u"a rather long text " + IntToStr(r));
+  auto* button = new TLayoutCountingButton(Form);
+  grid->SetCellControls(3, 4, button);
+  button->Layouts = 0;
+  const TRect before = button->BoundsRect();
+  GetParam().Size(*grid);
+  EXPECT_NE(button->BoundsRect(), before) << "the cell moved or changed its size";
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+  EXPECT_EQ(button->Layouts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizingPaths, CellControlSizingTest,
+    ::testing::Values(SizingCase{"ColumnWidth", [](TRevUvarorEvur& g) { g.SetColWidths(1, 90); }},
+                      SizingCase{"RowHeight", [](TRevUvarorEvur& g) { g.SetRowHeights(2, 40); }},
+                      SizingCase{"SizedCellItself", [](TRevUvarorEvur& g) { g.SetColWidths(3, 30); }},
+                      SizingCase{"DefaultColumnWidth", [](TRevUvarorEvur& g) { g.SetDefaultColWidth(50); }},
+                      SizingCase{"DefaultRowHeight", [](TRevUvarorEvur& g) { g.SetDefaultRowHeight(30); }},
+                      SizingCase{"FixedColumnWidth", [](TRevUvarorEvur& g) { g.SetFixedColWidth(20); }},
+                      SizingCase{"AutoSizeColumns", [](TRevUvarorEvur& g) { g.AutoSizeColumns(true, 4); }},
+                      SizingCase{"AutoSizeRows", [](TRevUvarorEvur& g) { g.AutoSizeRows(true, 9); }},
+                      SizingCase{"AutoSizeCells", [](TRevUvarorEvur& g) { g.AutoSizeCells(true, 6, 8); }},
+                      SizingCase{"AutoFitColumns", [](TRevUvarorEvur& g) { g.AutoFitColumns(true); }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(CellControlPlacementTest, NestedSizeBatchesLayTheControlsOutOnceAtTheEnd) {
+  auto* button = new TLayoutCountingButton(Form);
+  grid->SetCellControls(3, 4, button);
+  button->Layouts = 0;
+  {
+    const TCellControlsBatch outer(*grid);
+    {
+      const TCellControlsBatch inner(*grid);
+      grid->SetColWidths(1, 80);
+    }
+    grid->SetRowHeights(1, 35);
+    EXPECT_EQ(button->Layouts, 0);
+  }
+  EXPECT_EQ(button->Layouts, 1);
+  EXPECT_EQ(button->BoundsRect(), GrownCell(3, 4));
+  { const TCellControlsBatch unchanged(*grid); }
+  EXPECT_EQ(button->Layouts, 1) << "a batch without a size change lays nothing out";
 }
 
 }  // namespace

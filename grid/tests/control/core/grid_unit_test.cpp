@@ -2,12 +2,16 @@
 // common controls, registrations, and the focus-frame hook.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "grid/companions/focus_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_unit.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/dragdrop/ole_drag_drop.h"
+#include "platform/ui/form.h"
 #include "platform/ui/message_queue.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -113,6 +117,44 @@ TEST_F(GridUnitTest, TheGridClassesAreRegisteredForStreaming) {
   TPersistent* made = GetClass(u"TRevUvarorEvur")->Create(nullptr);
   EXPECT_NE(dynamic_cast<TRevUvarorEvur*>(made), nullptr);
   delete made;
+}
+
+// A drop target that takes nothing: enough to see whether OLE lets a window
+// register for drops.
+class TUnitTestDropTarget : public TInterfacedObject<IDropTarget> {
+ public:
+  HRESULT DragEnter(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
+  HRESULT DragOver(DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
+  HRESULT DragLeave() override { return S_OK; }
+  HRESULT Drop(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
+
+ private:
+  static HRESULT Refuse(DROPEFFECT* effect) {
+    *effect = DROPEFFECT_NONE;
+    return S_OK;
+  }
+};
+
+TEST_F(GridUnitTest, TheStartUpInitialisesOleOnceForDragAndDrop) {
+  std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
+  form->HandleNeeded();
+  TComPtr<IDropTarget> target(new TUnitTestDropTarget);
+  auto registers = [&] {
+    const HRESULT result = RegisterDragDrop(form->Handle(), target.Get());
+    if (result == S_OK) RevokeDragDrop(form->Handle());
+    return result;
+  };
+  // Nobody here initialised OLE: the program's start-up of the unit did.
+  EXPECT_EQ(registers(), S_OK);
+  // A nested start-up and its shut-down leave it initialised.
+  GridUnitStartup();
+  GridUnitShutdown();
+  EXPECT_EQ(registers(), S_OK);
+  // The last shut-down uninitialises it, and the next start-up again.
+  GridUnitShutdown();
+  EXPECT_EQ(registers(), CO_E_NOTINITIALIZED);
+  GridUnitStartup();
+  EXPECT_EQ(registers(), S_OK);
 }
 
 class FocusFrameHookTest : public ControlTest {

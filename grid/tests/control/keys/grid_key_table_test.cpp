@@ -1,12 +1,14 @@
 // More of the grid's key table through real keys: Space on radio cells, the
 // disjunct row and column selections following page and arrow keys, Space
 // toggling them, Home and End keeping the row selection in step, and Up and
-// Down stepping over disabled rows.
+// Down stepping over disabled rows, Right and Left opening and closing a
+// node, Enter and F2 opening the first form control of a mark-up cell.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "grid/companions/control_editors.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
@@ -180,6 +182,64 @@ TEST_F(GridKeyTableTest, DownPastDisabledRowsAtTheBottomStays) {
   grid->Navigation()->SetSkipDisabledRows(true);
   Press(VK_DOWN);
   EXPECT_EQ(grid->Row(), 3);
+}
+
+TEST_F(GridKeyTableTest, RightAndLeftOnTheMergedCellOfANodeRowOpenAndCloseIt) {
+  grid->SetRowCount(8);
+  grid->AddNode(1, 3);
+  grid->MergeCells(1, 1, 2, 1);
+  MoveTo(1, 1);
+  Press(VK_LEFT);
+  EXPECT_TRUE(grid->NodeState(1)) << "closed";
+  EXPECT_EQ(grid->RowCount(), 6);
+  MoveTo(1, 1);
+  Press(VK_RIGHT);
+  EXPECT_FALSE(grid->NodeState(1)) << "open again";
+  EXPECT_EQ(grid->RowCount(), 8);
+  // A cell that is not merged moves as usual and leaves the node alone.
+  grid->SplitCells(1, 1);
+  MoveTo(2, 1);
+  Press(VK_LEFT);
+  EXPECT_FALSE(grid->NodeState(1));
+  EXPECT_EQ(grid->Col(), 1);
+}
+
+TEST_F(GridKeyTableTest, EnterAndF2OpenTheFirstFormControlThatTakesText) {
+  grid->SetColWidths(1, 200);
+  struct Case {
+    const char* name;
+    UINT key;
+    const char16_t* cell;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"F2 skips the check box", VK_F2,
+       u"<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\"><CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"v\" WIDTH=\"60\">",
+       true},
+      {"Enter", VK_RETURN, u"<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"v\" WIDTH=\"60\">", true},
+      {"only a check box", VK_F2, u"<CONTROL TYPE=\"CHECK\" ID=\"c\" VALUE=\"TRUE\">", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->SetCells(1, 1, c.cell);
+    MoveTo(1, 1);
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+    Press(c.key);
+    TControlEdit* edit = grid->ControlEdit();
+    EXPECT_EQ(edit->Visible(), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(grid->CellControlEdit().ID, u"e");
+      EXPECT_EQ(edit->Text(), u"v");
+      EXPECT_TRUE(edit->Focused());
+    } else {
+      EXPECT_TRUE(grid->Focused());
+    }
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+  }
 }
 
 }  // namespace

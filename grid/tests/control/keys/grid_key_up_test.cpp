@@ -1,12 +1,15 @@
-// The grid's key-up override: which keys end the incremental search, and
-// Space in the disjunct cell selection.
+// The grid's key-up override: which keys end the incremental search, the
+// editor re-opened after a move with AlwaysEdit, and Space in the disjunct
+// cell selection.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/grids/inplace_edit.h"
 #include "platform/ui/keyboard.h"
 
 namespace {
@@ -118,6 +121,64 @@ TEST_F(GridKeyUpSpaceTest, ARangeSelectionJoinsTheCurrentCell) {
   KeyUp(VK_SPACE);
   EXPECT_EQ(grid->SelectedCellsCount(), 4);
   EXPECT_TRUE(grid->SelectedCells(2, 2));
+}
+
+// AlwaysEdit: the keys that moved to another cell open the editor there.
+struct AlwaysEditKeyCase {
+  const char* Name;
+  WORD Key;
+  bool Tabs;
+  bool CheckBoxCell;
+  bool Opens;
+};
+
+class GridKeyUpAlwaysEditTest : public GridKeyUpTest, public ::testing::WithParamInterface<AlwaysEditKeyCase> {
+ protected:
+  void SetUp() override {
+    GridKeyUpTest::SetUp();
+    grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+    grid->Navigation()->SetAlwaysEdit(true);
+  }
+};
+
+TEST_P(GridKeyUpAlwaysEditTest, TheKeyReleaseOpensTheEditorAfterAMove) {
+  const AlwaysEditKeyCase c = GetParam();
+  if (c.Tabs) grid->SetOptions(grid->Options() + TGridOptions{goTabs});
+  if (c.CheckBoxCell) grid->AddCheckBox(2, 3, false, false);
+  grid->SetCells(2, 3, u"trout");
+  grid->MoveCurrentCell(2, 3);
+  grid->HideInplaceEdit();
+  ASSERT_FALSE(grid->EditMode());
+  KeyUp(c.Key);
+  EXPECT_EQ(grid->EditMode(), c.Opens);
+  if (c.Opens) {
+    EXPECT_EQ(grid->InplaceEditor()->Text(), u"trout");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKeyUpAlwaysEditTest,
+                         ::testing::Values(AlwaysEditKeyCase{"Down", VK_DOWN, false, false, true},
+                                           AlwaysEditKeyCase{"Left", VK_LEFT, false, false, true},
+                                           AlwaysEditKeyCase{"TabWithGoTabs", VK_TAB, true, false, true},
+                                           AlwaysEditKeyCase{"TabWithoutGoTabs", VK_TAB, false, false, false},
+                                           AlwaysEditKeyCase{"PageDown", VK_NEXT, false, false, false},
+                                           AlwaysEditKeyCase{"F5", VK_F5, false, false, false},
+                                           AlwaysEditKeyCase{"DownOntoACheckBox", VK_DOWN, false, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GridKeyUpTest, WithAlwaysEditAnArrowPressedMovesAndEditsTheNextCell) {
+  grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+  grid->Navigation()->SetAlwaysEdit(true);
+  grid->SetCells(1, 2, u"pike");
+  grid->MoveCurrentCell(1, 1);
+  Driver.RunUntilIdle();
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->Row(), 2);
+  ASSERT_TRUE(grid->EditMode());
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  EXPECT_TRUE(grid->InplaceEditor()->Visible());
+  EXPECT_EQ(grid->InplaceEditor()->Text(), u"pike");
 }
 
 }  // namespace

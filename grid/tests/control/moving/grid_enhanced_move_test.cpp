@@ -6,12 +6,18 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "platform/ui/controls/display/image.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sort_settings.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/input.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_messages.h"
 
 namespace {
 
@@ -149,6 +155,121 @@ TEST_F(GridEnhancedMoveTest, AReleaseWithoutTheMoveCursorsIsNotAMoveEnd) {
   EXPECT_FALSE(grid->HeaderDragButton()->Visible());
   EXPECT_FALSE(grid->EnhancedMoveEnd(Middle(3, 0).x, Middle(3, 0).y));
   EXPECT_EQ(grid->Cells(1, 0), u"c1r0");
+}
+
+// The picture of the moved cells (ShowCells) instead of the header button.
+struct MovePictureCase {
+  const char* Name;
+  bool Columns;
+  int32_t Index;     // the pressed column or row
+  TPoint PressCell;  // the cell pressed
+  TPoint Target;     // the cell the pointer goes to
+  TPoint Painted;    // a yellow cell the picture must show
+  TPoint LastCell;   // the picture's bottom-right cell
+};
+
+class EnhancedMovePictureTest : public GridEnhancedMoveTest, public ::testing::WithParamInterface<MovePictureCase> {
+ protected:
+  static TBitmap* MovePicture(TForm* form) {
+    for (int32_t i = 0; i < form->ControlCount(); ++i)
+      if (auto* image = dynamic_cast<TImage*>(form->Controls(i))) return image->Picture()->Bitmap();
+    return nullptr;
+  }
+  // Where the picture's top-left corner goes for the pointer at the point.
+  TPoint PictureCorner(TPoint pointer) {
+    const MovePictureCase c = GetParam();
+    const TPoint press = Middle(c.PressCell.x, c.PressCell.y);
+    const TRect pressed = grid->CellRect(c.PressCell.x, c.PressCell.y);
+    return grid->ClientToScreen({pointer.x - (press.x - pressed.Left), pointer.y - (press.y - pressed.Top)});
+  }
+};
+
+TEST_P(EnhancedMovePictureTest, ThePictureFollowsThePointerAndGoesAtTheRelease) {
+  const MovePictureCase c = GetParam();
+  grid->DragDropSettings()->SetShowCells(true);
+  grid->SetColors(c.Painted.x, c.Painted.y, clYellow);
+  grid->Press(c.Columns, c.Index, Middle(c.PressCell.x, c.PressCell.y));
+  const TPoint over = Middle(c.Target.x, c.Target.y);
+  grid->EnhancedMoveMouseMove({}, over.x, over.y);
+  TForm* picture = grid->DragImageForm();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(IsWindowVisible(picture->Handle()));
+  EXPECT_FALSE(grid->HeaderDragButton()->Visible()) << "the picture replaces the button";
+  EXPECT_EQ(picture->Left(), PictureCorner(over).x);
+  EXPECT_EQ(picture->Top(), PictureCorner(over).y);
+  // The picture spans the pressed cell's column (row) up to the last cell shown.
+  const TRect first = grid->CellRect(c.Columns ? c.Index : 0, c.Columns ? 0 : c.Index);
+  const TRect last = grid->CellRect(c.LastCell.x, c.LastCell.y);
+  EXPECT_EQ(picture->ClientWidth(), last.Right - first.Left + 1);
+  EXPECT_EQ(picture->ClientHeight(), last.Bottom - first.Top + 1);
+  TBitmap* bitmap = MovePicture(picture);
+  ASSERT_NE(bitmap, nullptr);
+  const TRect yellow = grid->CellRect(c.Painted.x, c.Painted.y);
+  EXPECT_EQ(bitmap->Canvas()->Pixels(yellow.Right - 5 - first.Left, yellow.Bottom - 5 - first.Top), clYellow);
+
+  // The next step moves the same picture along.
+  const TPoint next = Middle(c.Target.x - 1, c.Target.y - 1);
+  grid->EnhancedMoveMouseMove({}, next.x, next.y);
+  EXPECT_EQ(grid->DragImageForm(), picture);
+  EXPECT_EQ(picture->Left(), PictureCorner(next).x);
+  EXPECT_EQ(picture->Top(), PictureCorner(next).y);
+
+  EXPECT_TRUE(grid->EnhancedMoveEnd(next.x, next.y));
+  EXPECT_EQ(grid->DragImageForm(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnsAndRows, EnhancedMovePictureTest,
+                         ::testing::Values(MovePictureCase{"column", true, 2, {2, 0}, {4, 3}, {2, 3}, {2, 7}},
+                                           MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(GridEnhancedMoveTest, RightToLeftHangsThePictureFromColumnZerosWidth) {
+  grid->DragDropSettings()->SetShowCells(true);
+  grid->SetBiDiMode(bdRightToLeft);
+  const TPoint press = Middle(2, 0);
+  grid->Press(true, 2, press);
+  const TPoint over = Middle(4, 3);
+  grid->EnhancedMoveMouseMove({}, over.x, over.y);
+  TForm* picture = grid->DragImageForm();
+  ASSERT_NE(picture, nullptr);
+  const TRect pressed = grid->CellRect(2, 0);
+  const TPoint corner = grid->ClientToScreen({over.x - (press.x - pressed.Left), over.y - (press.y - pressed.Top)});
+  EXPECT_EQ(picture->Left(), corner.x + grid->ColWidths(0) - picture->Width());
+  EXPECT_EQ(picture->Top(), corner.y);
+  grid->EnhancedMoveEnd(over.x, over.y);
+  EXPECT_EQ(grid->DragImageForm(), nullptr);
+}
+
+TEST_F(GridEnhancedMoveTest, CancelModeEndsTheMoveAndTakesEverythingOffTheScreen) {
+  for (bool vetoed : {false, true}) {
+    SCOPED_TRACE(vetoed ? "no-drop cursor" : "drag cursor");
+    grid->DragDropSettings()->SetShowCells(true);
+    grid->OnColumnMoving = [vetoed](TObject*, int32_t, bool& allow) { allow = !vetoed; };
+    int32_t ends = 0;
+    grid->FOnEndBlockFocus = [&](TObject*) { ++ends; };
+    grid->Press(true, 1, Middle(1, 0));
+    grid->EnhancedMoveMouseMove({}, Middle(4, 2).x, Middle(4, 2).y);
+    ASSERT_NE(grid->DragImageForm(), nullptr);
+    ASSERT_TRUE(grid->ArrowWindow(arrUp)->Visible());
+    SendMessage(grid->Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(grid->GridState(), gsNormal);
+    EXPECT_EQ(Screen()->Cursor(), crDefault);
+    EXPECT_EQ(grid->DragImageForm(), nullptr);
+    EXPECT_FALSE(grid->ArrowWindow(arrUp)->Visible());
+    EXPECT_FALSE(grid->ArrowWindow(arrDown)->Visible());
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(grid->Cells(1, 3), u"c1r3");
+    grid->FOnEndBlockFocus = nullptr;
+  }
+}
+
+TEST_F(GridEnhancedMoveTest, TheParentTakesTheFocusWhileTheMoveGoesOn) {
+  grid->SetFocus();
+  ASSERT_EQ(GetFocus(), grid->Handle());
+  grid->Press(true, 1, Middle(1, 0));
+  grid->EnhancedMoveMouseMove({}, Middle(3, 1).x, Middle(3, 1).y);
+  EXPECT_EQ(GetFocus(), Form->Handle());
+  grid->EnhancedMoveEnd(Middle(3, 1).x, Middle(3, 1).y);
 }
 
 }  // namespace

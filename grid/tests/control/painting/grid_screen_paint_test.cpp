@@ -12,6 +12,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/painting.h"
 
 namespace {
 
@@ -175,6 +176,39 @@ TEST_F(GridScreenPaintTest, FixedBackgroundBitmapShowsAtItsPlaceWhereItMeetsTheE
   EXPECT_EQ(PixelOf(bitmap, 289, 49), kScreenBackground);
   EXPECT_NE(PixelOf(bitmap, 245, 20), kScreenBackground) << "left of the picture";
   EXPECT_NE(PixelOf(bitmap, 260, 55), kScreenBackground) << "below the picture";
+}
+
+TEST_F(GridScreenPaintTest, ScrollingUnderAFixedPictureRepaintsOnlyTheCellsAroundIt) {
+  TRevUvarorEvur* grid = AddGrid();
+  grid->SetColCount(4);
+  grid->SetRowCount(20);
+  TBitmap picture(40, 40);
+  picture.Canvas()->Brush()->SetColor(kScreenBackground);
+  picture.Canvas()->FillRect({0, 0, 40, 40});
+  grid->BackGround()->SetBitmap(&picture);
+  grid->BackGround()->SetDisplay(bdFixed);
+  // Over column 1 and the first two scrolling rows.
+  grid->BackGround()->SetLeft(70);
+  grid->BackGround()->SetTop(30);
+  ShowForm();
+  // The class library repaints the whole grid before the reaction runs: what
+  // is left to repaint afterwards is the reaction's own.
+  grid->OnTopLeftChanged = [grid](TObject*) { ValidateRect(grid->Handle(), nullptr); };
+  grid->SetTopRow(2);
+  TRect update{};
+  ASSERT_TRUE(GetUpdateRect(grid->Handle(), &update, FALSE));
+  const TRect first = grid->CellRect(1, 2), last = grid->CellRect(1, 3);
+  EXPECT_EQ(update.Left, first.Left);
+  EXPECT_EQ(update.Top, first.Top);
+  EXPECT_EQ(update.Right, last.Right);
+  EXPECT_EQ(update.Bottom, last.Bottom);
+  // A gradient still repaints everything.
+  grid->BackGround()->SetDisplay(bdGradientVert);
+  grid->BackGround()->SetColorTo(TColor(0x0000FF));
+  ValidateRect(grid->Handle(), nullptr);
+  grid->SetTopRow(4);
+  ASSERT_TRUE(GetUpdateRect(grid->Handle(), &update, FALSE));
+  EXPECT_EQ(update, grid->ClientRect());
 }
 
 TEST_F(GridScreenPaintTest, TiledBackgroundBitmapStartsOnePixelBeforeTheClientArea) {

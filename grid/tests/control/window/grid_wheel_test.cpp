@@ -11,6 +11,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/editors/link/edit_link.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -18,6 +19,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/control_messages.h"
 #include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/standard_messages.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/input.h"
@@ -249,6 +251,52 @@ TEST_F(GridWheelTest, AComboSelectionWithoutAnItemReportsTheTypedText) {
   ASSERT_EQ(reported.size(), 1u);
   EXPECT_EQ(reported[0].first, -1);
   EXPECT_EQ(reported[0].second, u"typed");
+}
+
+// A link whose control is a combo box on the grid.
+class TWheelTestComboLink : public TEditLink {
+ public:
+  using TEditLink::TEditLink;
+  TComboBox* Combo = nullptr;
+  TWinControl* GetEditControl() override { return Combo; }
+};
+
+TEST_F(GridWheelTest, TheComboOfAnEditLinkReportsItsSelection) {
+  auto* link = new TWheelTestComboLink(Form);
+  link->Combo = new TComboBox(Form);
+  link->Combo->SetParent(grid);
+  link->Combo->SetBounds(10, 10, 100, 24);
+  link->Combo->Items()->Add(u"one");
+  link->Combo->Items()->Add(u"two");
+  grid->SetEditLink(link);
+  grid->SetCol(2);
+  grid->SetRow(3);
+  Driver.RunUntilIdle();
+  std::vector<std::string> reported;
+  grid->OnComboChange = [&](TObject*, int32_t ACol, int32_t ARow, int32_t Index, const String& Text) {
+    reported.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + std::to_string(Index) + " " +
+                       StringToUtf8(Text));
+  };
+  const LPARAM from = reinterpret_cast<LPARAM>(link->Combo->Handle());
+  struct Case {
+    int32_t index;
+    WORD code;
+    const char* expected;
+  };
+  for (const Case& c : {Case{1, CBN_SELCHANGE, "2,3 1 two"}, Case{-1, CBN_SELCHANGE, "2,3 -1 "},
+                        Case{0, CBN_EDITCHANGE, "2,3 0 one"}}) {
+    SCOPED_TRACE(c.expected);
+    link->Combo->SetItemIndex(c.index);
+    reported.clear();
+    SendMessage(grid->Handle(), WM_COMMAND, MAKEWPARAM(0, c.code), from);
+    EXPECT_EQ(reported, std::vector<std::string>{c.expected}) << "told once";
+  }
+  // Without a handler nothing is asked; another combo is not the link's.
+  grid->SetEditLink(nullptr);
+  reported.clear();
+  SendMessage(grid->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), from);
+  EXPECT_TRUE(reported.empty());
+  grid->OnComboChange = nullptr;
 }
 
 TEST_F(GridWheelTest, EditDoneReportsTheCellAndEndsDoubleClickEditing) {

@@ -1,0 +1,24 @@
+// The floating picture of dragged cells: made once per drag from the cells'
+// picture, kept at the pointer while the drag goes on and freed at its end.
+#include <utility>
+
+#include "grid/control/core/grid_control.h"
+#include "platform/ui/form.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_styles.h"
+
+void TRevUvarorEvur::ShowDragImage(const TRect& Cells, TPoint ScreenAt) {
+  if (!FDragImageForm) FDragImageForm = SelectionToForm(Cells);
+  if (UseRightToLeftAlignment()) ScreenAt.x += ColWidths(0) - FDragImageForm->Width();
+  MoveDragImage(ScreenAt);
+  FDragImageForm->HandleNeeded();
+  SetWindowPos(FDragImageForm->Handle(), HWND_TOPMOST, ScreenAt.x, ScreenAt.y, 0, 0,
+               SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+}
+
+void TRevUvarorEvur::MoveDragImage(TPoint ScreenAt) {
+  if (FDragImageForm)
+    FDragImageForm->SetBounds(ScreenAt.x, ScreenAt.y, FDragImageForm->Width(), FDragImageForm->Height());
+}
+
+void TRevUvarorEvur::FreeDragImage() { delete std::exchange(FDragImageForm, nullptr); }

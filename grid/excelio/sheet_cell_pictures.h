@@ -10,7 +10,8 @@ class TExcelFile;
 class TRevUvarorEvur;
 
 // The picture of real column RealCol, row Row (a bitmap, picture or image
-// list cell; other cells have none) placed at file cell (FileRow, FileCol).
+// list cell, or the cell an interfaced cell's object draws; other cells have
+// none) placed at file cell (FileRow, FileCol).
 void ExportCellPicture(TExcelFile& File, TRevUvarorEvur& Grid, int32_t RealCol, int32_t Row, int32_t FileRow,
                        int32_t FileCol);
 

@@ -6,6 +6,7 @@
 // member's own code reach the caller as EOleException carrying the object's
 // message and the server's name.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -37,10 +38,38 @@ class TOleArguments {
   std::vector<bool> FGiven;
 };
 
+class TAutomationObject;
+
+// Read-only members shared by every object of one class, defined once: each
+// reads the object it is called on. Objects made in great numbers (the nodes
+// of a document) take these instead of defining members of their own.
+class TSharedMembers {
+ public:
+  using TGetter = Variant (*)(TAutomationObject& Self, const TOleArguments& Args);
+  struct TMember {
+    String Name;
+    std::vector<String> Parameters;
+    TGetter Get;
+  };
+  // `defaultMember` is called for an empty name.
+  TSharedMembers(std::initializer_list<TMember> members, String defaultMember = String());
+  // The member of an upper-case name; nullptr when there is none.
+  const TMember* Find(const String& upperName) const;
+  const String& DefaultMember() const { return FDefaultMember; }
+
+ private:
+  std::map<String, TMember> FMembers;  // by upper-case name
+  String FDefaultMember;
+};
+
 class TAutomationObject : public TObject {
  public:
   // `source` names the server in the errors its members raise.
   explicit TAutomationObject(String source) : FSource(std::move(source)) {}
+  // An object whose members are the shared ones (and any it defines itself,
+  // which are found first); `shared` must outlive the object.
+  TAutomationObject(String source, const TSharedMembers& shared)
+      : FSource(std::move(source)), FDefaultMember(shared.DefaultMember()), FShared(&shared) {}
 
   // Calls `member` (an empty name is the default member). Errors:
   // EOleSysError "Unknown name" for a member the object lacks, "Member not
@@ -67,12 +96,16 @@ class TAutomationObject : public TObject {
     TGetter Get;
     TSetter Put;
   };
-  TOleArguments Arrange(const String& member, const TMember& definition, const std::vector<Variant>& args,
+  TOleArguments Arrange(const String& member, const std::vector<String>& parameters, const std::vector<Variant>& args,
                         const std::vector<TNamedArg>& named) const;
+  // Runs a member's own code: failures other than OLE errors become EOleException.
+  template <class TCall>
+  Variant Guarded(TCall call);
 
   String FSource;
   String FDefaultMember;
   std::map<String, TMember> FMembers;  // by upper-case name
+  const TSharedMembers* FShared = nullptr;
 };
 
 // The object held by a dispatch variant; EOleSysError when it holds none.

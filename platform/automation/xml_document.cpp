@@ -86,15 +86,21 @@ class TXMLNodeList : public TAutomationObject {
   TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes);
 
  private:
+  static const TSharedMembers& Members();
+
   TDocument FDocument;
   std::vector<xmlNode*> FNodes;
 };
 
+// A node of a document. Documents have many nodes and a walk over one makes
+// an object per node it visits: the members are defined once for all.
 class TXMLNode : public TAutomationObject {
  public:
   TXMLNode(TDocument document, xmlNode* node);
 
  private:
+  static const TSharedMembers& Members();
+
   TDocument FDocument;  // keeps the node alive
   xmlNode* FNode;
 };
@@ -104,37 +110,63 @@ Variant NodeVariant(const TDocument& document, xmlNode* node) {
 }
 
 TXMLNodeList::TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes)
-    : TAutomationObject(kSource), FDocument(std::move(document)), FNodes(std::move(nodes)) {
-  DefineMember(u"length", {}, [this](const TOleArguments&) { return Variant(static_cast<int32_t>(FNodes.size())); });
-  DefineMember(u"item", {u"index"}, [this](const TOleArguments& args) {
-    const int32_t index = args.Required(0).AsInteger();
-    if (index < 0 || index >= static_cast<int32_t>(FNodes.size())) return Variant::Null();
-    return NodeVariant(FDocument, FNodes[static_cast<size_t>(index)]);
-  });
-  DefineDefaultMember(u"item");
+    : TAutomationObject(kSource, Members()), FDocument(std::move(document)), FNodes(std::move(nodes)) {}
+
+const TSharedMembers& TXMLNodeList::Members() {
+  static const TSharedMembers members(
+      {{u"length",
+        {},
+        [](TAutomationObject& self, const TOleArguments&) {
+          return Variant(static_cast<int32_t>(static_cast<TXMLNodeList&>(self).FNodes.size()));
+        }},
+       {u"item",
+        {u"index"},
+        [](TAutomationObject& self, const TOleArguments& args) {
+          const auto& list = static_cast<TXMLNodeList&>(self);
+          const int32_t index = args.Required(0).AsInteger();
+          if (index < 0 || index >= static_cast<int32_t>(list.FNodes.size())) return Variant::Null();
+          return NodeVariant(list.FDocument, list.FNodes[static_cast<size_t>(index)]);
+        }}},
+      u"item");
+  return members;
 }
 
 TXMLNode::TXMLNode(TDocument document, xmlNode* node)
-    : TAutomationObject(kSource), FDocument(std::move(document)), FNode(node) {
-  DefineMember(u"nodeName", {}, [this](const TOleArguments&) { return Variant(NameOf(FNode)); });
-  DefineMember(u"nodeType", {}, [this](const TOleArguments&) { return Variant(static_cast<int32_t>(FNode->type)); });
-  DefineMember(u"nodeValue", {}, [this](const TOleArguments&) {
-    return FNode->type == XML_ELEMENT_NODE || FNode->type == XML_DOCUMENT_NODE ? Variant::Null()
-                                                                                : Variant(ContentOf(FNode));
+    : TAutomationObject(kSource, Members()), FDocument(std::move(document)), FNode(node) {}
+
+const TSharedMembers& TXMLNode::Members() {
+  static constexpr auto node = [](TAutomationObject& self) { return static_cast<TXMLNode&>(self).FNode; };
+  static const TSharedMembers members({
+      {u"nodeName", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(NameOf(node(self))); }},
+      {u"nodeType",
+       {},
+       [](TAutomationObject& self, const TOleArguments&) { return Variant(static_cast<int32_t>(node(self)->type)); }},
+      {u"nodeValue",
+       {},
+       [](TAutomationObject& self, const TOleArguments&) {
+         xmlNode* n = node(self);
+         return n->type == XML_ELEMENT_NODE || n->type == XML_DOCUMENT_NODE ? Variant::Null() : Variant(ContentOf(n));
+       }},
+      {u"text", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(ContentOf(node(self))); }},
+      {u"childNodes",
+       {},
+       [](TAutomationObject& self, const TOleArguments&) {
+         const auto& n = static_cast<TXMLNode&>(self);
+         return Variant::FromDispatch(std::make_shared<TXMLNodeList>(
+             n.FDocument, n.FNode->type == XML_ATTRIBUTE_NODE ? std::vector<xmlNode*>() : ChildrenOf(n.FNode)));
+       }},
+      {u"attributes",
+       {},
+       [](TAutomationObject& self, const TOleArguments&) {
+         const auto& n = static_cast<TXMLNode&>(self);
+         if (n.FNode->type != XML_ELEMENT_NODE) return Variant::Null();
+         std::vector<xmlNode*> attributes;
+         for (xmlAttr* attribute = n.FNode->properties; attribute; attribute = attribute->next)
+           attributes.push_back(reinterpret_cast<xmlNode*>(attribute));
+         return Variant::FromDispatch(std::make_shared<TXMLNodeList>(n.FDocument, std::move(attributes)));
+       }},
   });
-  DefineMember(u"text", {}, [this](const TOleArguments&) { return Variant(ContentOf(FNode)); });
-  DefineMember(u"childNodes", {}, [this](const TOleArguments&) {
-    return Variant::FromDispatch(
-        std::make_shared<TXMLNodeList>(FDocument, FNode->type == XML_ATTRIBUTE_NODE ? std::vector<xmlNode*>()
-                                                                                     : ChildrenOf(FNode)));
-  });
-  DefineMember(u"attributes", {}, [this](const TOleArguments&) {
-    if (FNode->type != XML_ELEMENT_NODE) return Variant::Null();
-    std::vector<xmlNode*> attributes;
-    for (xmlAttr* attribute = FNode->properties; attribute; attribute = attribute->next)
-      attributes.push_back(reinterpret_cast<xmlNode*>(attribute));
-    return Variant::FromDispatch(std::make_shared<TXMLNodeList>(FDocument, std::move(attributes)));
-  });
+  return members;
 }
 
 class TXMLDocument : public TAutomationObject {

@@ -112,6 +112,11 @@ class TControl : public TComponent {
   virtual void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight);
   TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
   void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
+  // Scales the size and, unless it follows its parent's, the font by M/D, as a
+  // form does when it is shown at another text size; a windowed control
+  // scales its children's positions, sizes and fonts with it. Nothing
+  // happens for M = D or a factor that is not positive.
+  void ScaleBy(int32_t M, int32_t D);
   virtual TRect ClientRect();
   int32_t ClientWidth() { return ClientRect().Width(); }
   int32_t ClientHeight() { return ClientRect().Height(); }
@@ -238,6 +243,9 @@ class TControl : public TComponent {
   virtual void WndProc(TMessage& Message);
   // Called after the bounds changed, before the parent realigns.
   virtual void BoundsChanged() {}
+  // The scaling step of ScaleBy: position, size and own font by M/D;
+  // descendants scale their further sizes and fonts after this one.
+  virtual void ChangeScale(int32_t M, int32_t D);
   virtual void Resize();
   virtual void ConstrainedResize(int32_t& MinWidth, int32_t& MinHeight, int32_t& MaxWidth, int32_t& MaxHeight);
   // The size wanted with AutoSize on; false keeps the size asked for.

@@ -118,6 +118,8 @@ class TWinControl : public TControl {
   // The size that holds the visible children (those not aligned to the
   // other axis), with the border width and the frame.
   bool CanAutoSize(int32_t& NewWidth, int32_t& NewHeight) override;
+  // The children are scaled first, then the control itself.
+  void ChangeScale(int32_t M, int32_t D) override;
   void AlignControl(TControl* AControl);
   virtual void PaintWindow(HDC DC);
   void PaintControls(HDC DC, TControl* First);

@@ -75,7 +75,7 @@ class GradientStrips {
   // Lengths and breadths up to this are kept; larger gradients are painted.
   static constexpr int32_t kLargest = 4096;
 
-  const Strip& Get(COLORREF from, COLORREF to, int32_t steps, int32_t length, int32_t breadth, bool horizontal) {
+  Strip& Get(COLORREF from, COLORREF to, int32_t steps, int32_t length, int32_t breadth, bool horizontal) {
     const Key key{from, to, steps, length, horizontal};
     auto found = FStrips.find(key);
     if (found == FStrips.end()) {
@@ -130,10 +130,10 @@ void DrawBandedGradient(TCanvas* canvas, TColor fromColor, TColor toColor, int32
     PaintBands(canvas, from, to, steps, rect, horizontal);
     return;
   }
-  const GradientStrips::Strip& strip = Strips().Get(from, to, steps, length, breadth, horizontal);
+  GradientStrips::Strip& strip = Strips().Get(from, to, steps, length, breadth, horizontal);
   const TRect part = horizontal ? TRect{0, 0, strip.Reach, breadth} : TRect{0, 0, breadth, strip.Reach};
   canvas->CopyRect({rect.Left, rect.Top, rect.Left + part.Right, rect.Top + part.Bottom},
-                   const_cast<TBitmap&>(strip.Bitmap).Canvas(), part);
+                   strip.Bitmap.Canvas(), part);
   canvas->Pen()->SetColor(strip.LastColor);
   canvas->Brush()->SetColor(strip.LastColor);
 }

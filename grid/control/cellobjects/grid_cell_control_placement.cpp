@@ -1,5 +1,7 @@
 // Window controls placed in cells, and keeping them (with the in-cell scroll
-// bar) on their cells while the grid scrolls, sizes and moves its rows.
+// bar) on their cells while the grid scrolls, sizes and moves its rows. A
+// control's column is the real one, as Cells takes it: hiding other columns
+// does not change it, only where it shows (RealToDisplCol).
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"

@@ -2209,6 +2209,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32_t& Index, int32_t& SizingPos, int32_t& SizingOfs,
                        const TGridDrawInfo& DrawInfo) override;
   void Resize() override;
+  // Scaling with the form: the fixed-cell and active-cell fonts follow.
+  void ChangeScale(int32_t M, int32_t D) override;
   void Loaded() override;
   // The grid's own completion of loading, after the class library's.
   virtual void FinishLoading();

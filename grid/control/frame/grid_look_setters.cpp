@@ -27,7 +27,12 @@ void TRevUvarorEvur::SetSelectionTextColor(TColor value) { StoreAndRepaint(*this
 void TRevUvarorEvur::SetSelectionColorMixer(bool value) { StoreAndRepaint(*this, FSelectionColorMixer, value); }
 void TRevUvarorEvur::SetSelectionRectangle(bool value) { StoreAndRepaint(*this, FSelectionRectangle, value); }
 void TRevUvarorEvur::SetSelectionResizer(bool value) { StoreAndRepaint(*this, FSelectionResizer, value); }
-void TRevUvarorEvur::SetShowSelection(bool value) { StoreAndRepaint(*this, FShowSelection, value); }
+
+void TRevUvarorEvur::SetShowSelection(bool value) {
+  // The base grid's cell frame reads its own copy.
+  SetShowSel(value);
+  StoreAndRepaint(*this, FShowSelection, value);
+}
 
 void TRevUvarorEvur::SetSelectionColorMixerFactor(int32_t value) {
   StoreAndRepaint(*this, FSelectionColorMixerFactor, std::clamp(value, 0, 100));

@@ -31,6 +31,7 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   if (!allow) {
     FGridState = gsNormal;
     HideMoveArrows();
+    FreeDragImage();
     if (FHeaderDragButton) FHeaderDragButton->Hide();
     return;
   }

@@ -3,6 +3,7 @@
 // texts are escaped, so that no cell text can break the page; the grid's own
 // mini-HTML cells are written as the mark-up they are.
 #include <algorithm>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/html/html_cell_text.h"
@@ -94,18 +95,19 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     look.FontName = font.Name();
     look.HAlign = ha == taRightJustify ? 'r' : ha == taCenter ? 'c' : 'l';
     look.VAlign = va == vtaCenter ? 'm' : va == vtaBottom ? 'b' : 't';
-    return classes.ClassOf(HtmlStyleText(look));
+    return classes.ClassOf(look);
   };
   const auto cellText = [&](int32_t c, int32_t r) {
     String raw;
     GetCellSaveText(RealColIndex(c), r, raw);
     const bool markup = FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     String text = markup ? raw : HtmlEscapeText(raw, named);
-    if (settings.NonBreakingText() && !markup) text = StringReplace(text, u" ", u"&nbsp;", {rfReplaceAll});
+    if (settings.NonBreakingText() && !markup && text.find(u' ') != String::npos)
+      text = StringReplace(text, u" ", u"&nbsp;", {rfReplaceAll});
     // A CR LF line break is one <br>.
-    text = CrToBrTags(StringReplace(text, u"\r\n", u"\r", {rfReplaceAll}));
+    if (text.find(u'\r') != String::npos) text = CrToBrTags(StringReplace(text, u"\r\n", u"\r", {rfReplaceAll}));
     if (FURLShow) text = HtmlLinkedText(raw, text, FURLFull, named);
-    return std::pair{raw, text};
+    return std::pair{std::move(raw), std::move(text)};
   };
   const auto spans = [&](int32_t c, int32_t r) {
     String attributes;
@@ -163,6 +165,22 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   };
 
   String rows;
+  // A cell's start tag up to its width; the caller closes it.
+  const auto cellStart = [&](int32_t c, int32_t r, int32_t cls, bool wrap) {
+    rows += u"<TD class=\"c";
+    rows += IntToStr(cls);
+    rows += u'"';
+    rows += spans(c, r);
+    if (!wrap) rows += u" nowrap";
+  };
+  const auto cellEnd = [&](const String& shown) {
+    rows += u'>';
+    if (shown.empty())
+      rows += u"&nbsp;";
+    else
+      rows += shown;
+    rows += u"</td>";
+  };
   if (headerRow) {
     rows += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
@@ -170,9 +188,12 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       bool wrap = false;
       const int32_t cls = classOf(c, 0, true, wrap);
       const String text = cellText(c, 0).second;
-      rows += u"<TD class=" + Quoted(u"c" + IntToStr(cls)) + spans(c, 0) + (wrap ? u"" : u" nowrap");
-      if (c < widths.Count()) rows += u" WIDTH=" + IntToStr(widths.Items(c));
-      rows += u">" + (text.empty() ? String(u"&nbsp;") : text) + u"</td>";
+      cellStart(c, 0, cls, wrap);
+      if (c < widths.Count()) {
+        rows += u" WIDTH=";
+        rows += IntToStr(widths.Items(c));
+      }
+      cellEnd(text);
     }
     rows += u"</TR>\r\n";
     firstRow = std::max(firstRow, 1);
@@ -185,11 +206,14 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       if (IsMergedNonBaseCell(c, r)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, r, false, wrap);
-      const auto [raw, text] = cellText(c, r);
-      String shown = content(c, r, Trim(raw).empty() ? String() : text);
-      rows += u"<TD class=" + Quoted(u"c" + IntToStr(cls)) + spans(c, r) + (wrap ? u"" : u" nowrap");
-      if (!headerRow && c - firstCol < widths.Count()) rows += u" width=" + IntToStr(widths.Items(c - firstCol));
-      rows += u">" + (shown.empty() ? String(u"&nbsp;") : shown) + u"</td>";
+      auto [raw, text] = cellText(c, r);
+      const bool blank = std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; });
+      cellStart(c, r, cls, wrap);
+      if (!headerRow && c - firstCol < widths.Count()) {
+        rows += u" width=";
+        rows += IntToStr(widths.Items(c - firstCol));
+      }
+      cellEnd(content(c, r, blank ? String() : std::move(text)));
     }
     rows += u"</TR>\r\n";
   }

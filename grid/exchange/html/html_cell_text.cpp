@@ -67,6 +67,26 @@ String HtmlStyleText(const THtmlCellLook& look) {
   return text;
 }
 
+size_t THtmlCellLookHash::operator()(const THtmlCellLook& look) const {
+  size_t hash = std::hash<String>()(look.FontName);
+  const auto mix = [&hash](uint64_t value) {
+    hash ^= std::hash<uint64_t>()(value) + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2);
+  };
+  mix(look.HasBackground ? look.Background | 0x100000000ull : 0);
+  mix(look.HasColor ? look.Color | 0x100000000ull : 0);
+  mix(static_cast<uint32_t>(look.FontSize));
+  mix(uint64_t(look.WithFont) | uint64_t(look.Italic) << 1 | uint64_t(look.Bold) << 2 |
+      uint64_t(static_cast<uint8_t>(look.HAlign)) << 8 | uint64_t(static_cast<uint8_t>(look.VAlign)) << 16);
+  return hash;
+}
+
+int32_t THtmlStyleClasses::ClassOf(const THtmlCellLook& look) {
+  if (const auto found = FLooks.find(look); found != FLooks.end()) return found->second;
+  const int32_t number = ClassOf(HtmlStyleText(look));
+  FLooks.emplace(look, number);
+  return number;
+}
+
 int32_t THtmlStyleClasses::ClassOf(const String& style) {
   const auto [it, added] = FNumbers.try_emplace(style, static_cast<int32_t>(FStyles.size()));
   if (added) FStyles.push_back(&it->first);

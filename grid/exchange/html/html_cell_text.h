@@ -32,17 +32,26 @@ struct THtmlCellLook {
   String FontName;
   char HAlign = 'l';  // 'l', 'r' or 'c'
   char VAlign = 't';  // 't', 'm' or 'b'
+  bool operator==(const THtmlCellLook&) const = default;
 };
 String HtmlStyleText(const THtmlCellLook& look);
+
+struct THtmlCellLookHash {
+  size_t operator()(const THtmlCellLook& look) const;
+};
 
 // One class per distinct style text, numbered in order of first use.
 class THtmlStyleClasses {
  public:
   int32_t ClassOf(const String& style);
+  // The class of a look's style text; a look met before is found without
+  // writing its text again.
+  int32_t ClassOf(const THtmlCellLook& look);
   // "<style>", a ".cN {style}" rule per class, "</style>", each line ended by CR LF.
   String StyleBlock() const;
 
  private:
   std::unordered_map<String, int32_t> FNumbers;
   std::vector<const String*> FStyles;
+  std::unordered_map<THtmlCellLook, int32_t, THtmlCellLookHash> FLooks;
 };

@@ -11,12 +11,14 @@
 #include "grid/excelio/grid_excel_io.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
+#include "grid/model/grid_cell_object.h"
 #include "grid/settings/print_settings.h"
 #include "grid/tests/excelio/excel_export_support.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/jpeg_image.h"
 #include "platform/graphics/picture.h"
 #include "platform/graphics/png_image.h"
 #include "platform/rtl/exceptions.h"
@@ -31,6 +33,27 @@ namespace {
 namespace fs = std::filesystem;
 
 String TextAt(TXLSFile& file, int32_t row, int32_t col) { return VarToStr(file.GetCellValue(row, col)); }
+
+// An application object of an interfaced cell that paints its rectangle red
+// and remembers where it was asked to draw.
+class ExportRedCellObject : public TObject, public IGridCellObject {
+ public:
+  void Draw(TCanvas* Canvas, const TRect& R, TObject* Grid, bool Selected, int32_t ACol, int32_t ARow) override {
+    Canvas->Brush()->SetColor(clRed);
+    Canvas->FillRect(R);
+    Drawn = R;
+    DrawnFor = Grid;
+    DrawnSelected = Selected;
+    DrawnCell = {ACol, ARow};
+  }
+  int32_t GetWidth() override { return 0; }
+  int32_t GetHeight() override { return 0; }
+  bool DrawUnderText() override { return false; }
+  TRect Drawn;
+  TObject* DrawnFor = nullptr;
+  bool DrawnSelected = true;
+  TPoint DrawnCell{-1, -1};
+};
 
 TEST_F(ExcelExportTest, AThreeByThreeGridWithFixedRowAndColumnFillsA1ToB2) {
   FillGrid(3, 3);
@@ -499,6 +522,41 @@ TEST_F(ExcelExportTest, ARightAlignedPictureAsWideAsItsCellStartsAtTheCellsLeftE
   EXPECT_EQ(anchor.Col1, 1);
   EXPECT_EQ(anchor.Dx1, 0);
   EXPECT_EQ(anchor.Row1, 1);
+}
+
+TEST_F(ExcelExportTest, AnInterfacedCellGoesAsTheJpegItsObjectDraws) {
+  FillGrid(3, 3);
+  Grid->SetSelection(TGridRect{1, 2, 1, 2});
+  ExportRedCellObject object;
+  Grid->AddInterfacedCell(1, 2, &object);
+  const String path = PathOf("interfaced.xls");
+  IO->XLSExport(path);
+  EXPECT_EQ(object.Drawn, Rect(0, 0, Grid->ColWidths(1), Grid->RowHeights(2)));
+  EXPECT_EQ(object.DrawnFor, Grid);
+  EXPECT_FALSE(object.DrawnSelected);
+  EXPECT_EQ(object.DrawnCell, TPoint(1, 2));
+
+  ExportedFile file(path);
+  ASSERT_EQ(file->GetPicturesCount(-1), 1);
+  TMemoryStream data;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  file->GetPicture(-1, 0, data, type, anchor);
+  EXPECT_EQ(type, xli_Jpeg);
+  EXPECT_EQ(anchor.Col1, 1);
+  EXPECT_EQ(anchor.Row1, 2);
+  data.SetPosition(0);
+  TJPEGImage jpeg;
+  jpeg.LoadFromStream(data);
+  EXPECT_EQ(jpeg.Width(), Grid->ColWidths(1));
+  EXPECT_EQ(jpeg.Height(), Grid->RowHeights(2));
+  TBitmap decoded;
+  decoded.Assign(&jpeg);
+  const TColor middle = decoded.Canvas()->Pixels(jpeg.Width() / 2, jpeg.Height() / 2);
+  EXPECT_GT(middle & 0xFF, 200u) << std::hex << middle;
+  EXPECT_LT((middle >> 8) & 0xFF, 60u) << std::hex << middle;
+  EXPECT_LT((middle >> 16) & 0xFF, 60u) << std::hex << middle;
+  Grid->RemoveInterfacedCell(1, 2);
 }
 
 TEST_F(ExcelExportTest, CommentsAreWrittenWithTheirCells) {

@@ -10,9 +10,11 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/gdi_shapes.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/input.h"
 #include "platform/ui/layered_window.h"
+#include "platform/ui/painting.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_styles.h"
 
@@ -189,11 +191,89 @@ TEST_F(GridDragLineWindow, TheGridsLinesShowAndEraseThemselves) {
   }
 }
 
+class GridBorderFrameWindow : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Form->SetColor(0x00BB00);
+    Grid = Add<TRevUvarorEvur>({10, 10, 200, 120});
+    Grid->SetLook(glSoft);
+    Grid->SetBorderStyle(bsSingle);
+    Grid->SetBorderColor(0x0000AA);
+    ShowForm();
+  }
+  // A pixel of the grid's window, its frame included.
+  COLORREF WindowPixel(int32_t x, int32_t y) {
+    HDC dc = GetWindowDC(Grid->Handle());
+    const COLORREF pixel = GetPixel(dc, x, y);
+    ReleaseDC(Grid->Handle(), dc);
+    return pixel;
+  }
+  // Paints the whole window white and lets it paint its frame again.
+  void RepaintFrameOverWhite() {
+    HDC dc = GetWindowDC(Grid->Handle());
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Brush()->SetColor(clWhite);
+    canvas.FillRect({0, 0, Grid->Width(), Grid->Height()});
+    canvas.SetHandle(nullptr);
+    ReleaseDC(Grid->Handle(), dc);
+    SendMessage(Grid->Handle(), WM_NCPAINT, 1, 0);
+  }
+  TRevUvarorEvur* Grid = nullptr;
+};
+
+TEST_F(GridBorderFrameWindow, NonClientPaintingDrawsTheBorderIntoTheWindowFrame) {
+  RepaintFrameOverWhite();
+  const int32_t w = Grid->Width(), h = Grid->Height();
+  EXPECT_EQ(WindowPixel(1, 1), 0x0000AA);
+  EXPECT_EQ(WindowPixel(w - 2, h - 2), 0x0000AA);
+  EXPECT_EQ(WindowPixel(w / 2, 1), 0x0000AA);
+  EXPECT_EQ(WindowPixel(1, h / 2), 0x0000AA);
+  EXPECT_EQ(WindowPixel(0, 0), 0x00BB00) << "the parent's colour outside";
+  EXPECT_EQ(WindowPixel(w - 1, h / 2), 0x00BB00);
+}
+
+TEST_F(GridBorderFrameWindow, AFlatGridOrOneBeingUpdatedGetsNoBorder) {
+  Grid->SetFlat(true);
+  RepaintFrameOverWhite();
+  EXPECT_NE(WindowPixel(1, 1), 0x0000AA);
+  EXPECT_NE(WindowPixel(0, 0), 0x00BB00);
+
+  Grid->SetFlat(false);
+  Grid->BeginUpdate();
+  RepaintFrameOverWhite();
+  EXPECT_NE(WindowPixel(1, 1), 0x0000AA) << "not while an update is in progress";
+  Grid->EndUpdate();
+  EXPECT_EQ(WindowPixel(1, 1), 0x0000AA) << "drawn when the update ends";
+}
+
 TEST(GridLookSetters, TheMixerFactorIsClamped) {
   TRevUvarorEvur grid(nullptr);
   for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {
     grid.SetSelectionColorMixerFactor(given);
     EXPECT_EQ(grid.SelectionColorMixerFactor(), stored) << given;
+  }
+}
+
+TEST(GridLookSetters, ShowSelectionReachesTheBaseGridsCellFrame) {
+  // Without a shown selection the current cell takes the active row's colour
+  // like the rest of its row.
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetActiveRowShow(true);
+  grid.SetActiveRowColor(0x00C000);
+  grid.SetSelection(TGridRect{1, 1, 1, 1});
+  for (bool shown : {false, true}) {
+    grid.SetShowSelection(shown);
+    EXPECT_EQ(grid.ShowSel(), shown);
+    const TRect cell = grid.CellRect(1, 1);
+    TBitmap bitmap(cell.Right + 10, cell.Bottom + 10);
+    Fill(bitmap, clWhite);
+    grid.PaintCell(bitmap.Canvas(), 1, 1, cell, {});
+    const TColor middle = bitmap.Canvas()->Pixels((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    EXPECT_EQ(middle == 0x00C000, !shown) << shown << std::hex << " " << middle;
   }
 }
 

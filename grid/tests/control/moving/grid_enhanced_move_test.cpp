@@ -223,6 +223,19 @@ INSTANTIATE_TEST_SUITE_P(ColumnsAndRows, EnhancedMovePictureTest,
                                            MovePictureCase{"row", false, 3, {0, 3}, {3, 5}, {2, 3}, {5, 3}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(GridEnhancedMoveTest, AMoveVetoedLaterTakesThePictureAway) {
+  grid->DragDropSettings()->SetShowCells(true);
+  bool allowed = true;
+  grid->OnColumnMove = [&](TObject*, int32_t, bool& allow) { allow = allowed; };
+  grid->Press(true, 2, Middle(2, 0));
+  grid->EnhancedMoveMouseMove({}, Middle(4, 1).x, Middle(4, 1).y);
+  ASSERT_NE(grid->DragImageForm(), nullptr);
+  allowed = false;
+  grid->EnhancedMoveMouseMove({}, Middle(4, 2).x, Middle(4, 2).y);
+  EXPECT_EQ(grid->GridState(), gsNormal);
+  EXPECT_EQ(grid->DragImageForm(), nullptr);
+}
+
 TEST_F(GridEnhancedMoveTest, RightToLeftHangsThePictureFromColumnZerosWidth) {
   grid->DragDropSettings()->SetShowCells(true);
   grid->SetBiDiMode(bdRightToLeft);

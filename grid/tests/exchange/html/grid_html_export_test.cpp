@@ -2,7 +2,10 @@
 // pictures, the document frame and the encodings of the file forms.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/html/html_cell_text.h"
 #include "grid/settings/html_settings.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/backend/offscreen/test_driver.h"
@@ -243,3 +246,56 @@ TEST_F(GridHtmlTest, APictureFolderThatCannotBeMadeRaises) {
 }
 
 }  // namespace
+
+// The classes of the cell looks: a look finds the class of its style text, so
+// looks that differ only in parts the text leaves out share one class.
+namespace {
+
+THtmlCellLook StyleClassLook() {
+  THtmlCellLook look;
+  look.FontName = u"Arial";
+  look.FontSize = 10;
+  return look;
+}
+
+}  // namespace
+
+TEST(HtmlStyleClassesTest, LooksShareTheClassOfTheirStyleText) {
+  THtmlStyleClasses classes;
+  const THtmlCellLook plain = StyleClassLook();
+  THtmlCellLook unwrittenBackground = plain;
+  unwrittenBackground.Background = 0x123456;
+  THtmlCellLook bold = plain;
+  bold.Bold = true;
+  THtmlCellLook noFont = plain;
+  noFont.WithFont = false;
+  THtmlCellLook otherUnwrittenFont = noFont;
+  otherUnwrittenFont.FontName = u"Courier";
+  otherUnwrittenFont.FontSize = 30;
+
+  EXPECT_EQ(classes.ClassOf(plain), 0);
+  EXPECT_EQ(classes.ClassOf(unwrittenBackground), 0);
+  EXPECT_EQ(classes.ClassOf(HtmlStyleText(bold)), 1) << "a text first";
+  EXPECT_EQ(classes.ClassOf(bold), 1) << "then its look";
+  EXPECT_EQ(classes.ClassOf(noFont), 2);
+  EXPECT_EQ(classes.ClassOf(otherUnwrittenFont), 2);
+  EXPECT_EQ(classes.ClassOf(plain), 0);
+  EXPECT_EQ(classes.StyleBlock(), u"<style>\r\n.c0 {" + HtmlStyleText(plain) + u"}\r\n.c1 {" + HtmlStyleText(bold) +
+                                      u"}\r\n.c2 {" + HtmlStyleText(noFont) + u"}\r\n</style>\r\n");
+}
+
+TEST(HtmlStyleClassesTest, EveryWrittenPartTellsLooksApart) {
+  const THtmlCellLook base = StyleClassLook();
+  std::vector<THtmlCellLook> looks(9, base);
+  looks[1].HasBackground = true;
+  looks[2].HasColor = true;
+  looks[3].FontSize = 11;
+  looks[4].Italic = true;
+  looks[5].Bold = true;
+  looks[6].FontName = u"Tahoma";
+  looks[7].HAlign = 'r';
+  looks[8].VAlign = 'b';
+  THtmlStyleClasses classes;
+  for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(classes.ClassOf(looks[i]), static_cast<int32_t>(i)) << i;
+  for (size_t i = 0; i < looks.size(); ++i) EXPECT_EQ(classes.ClassOf(looks[i]), static_cast<int32_t>(i)) << i;
+}

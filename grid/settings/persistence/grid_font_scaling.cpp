@@ -1,0 +1,13 @@
+// The grid scaled with its form: besides what every windowed control scales,
+// the fonts of the fixed cells and of the active cell, which are the grid's
+// own and follow no parent.
+#include "grid/control/core/grid_control.h"
+#include "platform/graphics/font.h"
+#include "platform/rtl/math.h"
+
+void TRevUvarorEvur::ChangeScale(int32_t M, int32_t D) {
+  TBaseGrid::ChangeScale(M, D);
+  if (M == D || IsDesigning()) return;
+  FFixedFont->SetSize(MulDiv(FFixedFont->Size(), M, D));
+  FActiveCellFont->SetSize(MulDiv(FActiveCellFont->Size(), M, D));
+}

@@ -60,6 +60,10 @@ void TDazColGrid::LoadFromDropDown() {
   FHeaderFont->Assign(FDazDropDown->HeaderFont());
   SetImages(FDazDropDown->Images());
   SetDefaultRowHeight(FDazDropDown->DropDownRowHeight());
+  // The list's hover row follows the mouse in the drop-down's colours.
+  SetHoverRow(FDazDropDown->HoverRow());
+  SetHoverRowColor(FDazDropDown->HoverRowColor());
+  SetHoverRowColorTo(FDazDropDown->HoverRowColorTo());
   SetRowHeights(0, FHeaderHeight);
   TGridOptions options = Options();
   const auto follow = [&options](TGridOption option, bool on) {

@@ -273,7 +273,11 @@ void TApplication::ActivateHint(TPoint CursorPos) {
   }
   TPoint topLeft = FHintControl->ClientToScreen({info.CursorRect.Left, info.CursorRect.Top});
   FHintCursorRect = Bounds(topLeft.x, topLeft.y, info.CursorRect.Width(), info.CursorRect.Height());
-  if (!FHintWindow) FHintWindow.reset(HintWindowClass(nullptr));
+  if (info.HintWindowClass || FHintWindowOwnClass || !FHintWindow) {
+    HideHint();
+    FHintWindow.reset(info.HintWindowClass ? info.HintWindowClass(nullptr) : HintWindowClass(nullptr));
+    FHintWindowOwnClass = static_cast<bool>(info.HintWindowClass);
+  }
   FHintWindow->SetColor(info.HintColor);
   TRect r = FHintWindow->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
   OffsetRect(r, info.HintPos.x, info.HintPos.y);
@@ -286,6 +290,7 @@ void TApplication::SetHintWindowClass(THintWindowFactory Factory) {
   CancelHint();
   HideHint();
   FHintWindow.reset();
+  FHintWindowOwnClass = false;
 }
 
 void TApplication::HideHint() {
@@ -309,6 +314,7 @@ void TApplication::Reset() {
   CancelHint();
   StopHintTimer();
   FHintWindow.reset();
+  FHintWindowOwnClass = false;
   FTerminated = false;
   FActive = false;
   FMainForm = nullptr;

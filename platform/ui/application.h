@@ -132,6 +132,8 @@ class TApplication : public TComponent {
   uintptr_t FHintTimer = 0;
   TRect FHintCursorRect;
   std::unique_ptr<THintWindow> FHintWindow;
+  // The window shown is of the class a control asked for, not the application's.
+  bool FHintWindowOwnClass = false;
 };
 
 // The one application object.

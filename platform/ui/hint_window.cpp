@@ -45,6 +45,14 @@ void THintWindow::ActivateHint(TRect Rect, const String& AHint) {
   Invalidate();
 }
 
+void THintWindow::Dispatch(TMessage& Message) {
+  if (Message.Msg == WM_NCHITTEST) {
+    Message.Result = HTTRANSPARENT;
+    return;
+  }
+  TCustomControl::Dispatch(Message);
+}
+
 COLORREF THintWindow::PaintTip() {
   COLORREF textColor = static_cast<COLORREF>(ColorToRGB(Font()->Color()));
   TWindowTheme theme(Handle(), u"tooltip");

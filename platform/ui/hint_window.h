@@ -1,9 +1,11 @@
 #pragma once
 // `THintWindow`: the small topmost window hints appear in, shown without
 // taking the activation. `THintInfo` travels with CM_HINTSHOW so that the
-// control can change the text, place or timing of its hint. With visual
+// control can change the text, place, timing or window class of its hint. With visual
 // styles a hint in the usual colours (clInfoBk on clInfoText) is drawn as the
 // style's standard "tooltip" part, without the classic black border.
+#include <functional>
+
 #include "platform/ui/custom_control.h"
 
 class THintWindow;
@@ -19,6 +21,8 @@ struct THintInfo {
   int32_t HideTimeout = 0;
   String HintStr;
   void* HintData = nullptr;
+  // The class of window this hint shows in; empty for the application's.
+  std::function<THintWindow*(TComponent* owner)> HintWindowClass;
 };
 
 class THintWindow : public TCustomControl {
@@ -29,6 +33,8 @@ class THintWindow : public TCustomControl {
   // Shows the hint in Rect (screen coordinates, kept on the screen).
   virtual void ActivateHint(TRect Rect, const String& AHint);
   void ReleaseHandle() { DestroyHandle(); }
+  // The mouse passes through a hint to the window beneath it.
+  void Dispatch(TMessage& Message) override;
 
  protected:
   void CreateParams(TCreateParams& Params) override;

@@ -74,6 +74,7 @@ class TGridTransCombo;
 class TGridTransEdit;
 class TGridUnitEditBtn;
 class TGrouping;
+struct THintInfo;
 class THeaderDragButton;
 class THTMLHintWindow;
 class THTMLSettings;
@@ -2144,6 +2145,32 @@ class TRevUvarorEvur : public TBaseGrid,
   const TMouseGesture& MouseGesture() const { return FGesture; }
   // ---- end of the mouse buttons ----
 
+  // ---- Mouse moves (grid/control/mouse/): hovers of rows, fixed cells,
+  // buttons and links, the in-cell scroll bar, header range selection, the
+  // drag start, sizing feedback, the link cursor, anchor events and hints. ----
+  void MouseMove(TShiftState Shift, int32_t X, int32_t Y) override { HandleMouseMove(Shift, X, Y); }
+  void HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y);
+  // The mouse left the grid: select modes and sizing arms end, hovers clear.
+  void HandleCmMouseLeave(TMessage& Message);
+  // CM_HINTSHOW: the hint of the cell under the mouse (GetCellHint); answers 0.
+  void HandleHintShow(TMessage& Message);
+  void GetCellHint(String& HintStr, THintInfo& HintInfo);
+  const TMouseHover& MouseHover() const { return FHover; }
+  // The cell whose button is under the mouse; its face lights up.
+  TPoint HoverButton() const { return FHover.Button; }
+  // The cell and index of the link under the mouse (URLUnderlineOnHover).
+  TPoint HoverLinkCell() const { return FHover.LinkCell; }
+  int32_t HoverLinkIndex() const { return FHover.LinkIndex; }
+  // The cursor shown over links: the grid's cursor number 8009.
+  static constexpr TCursor kLinkCursor = 8009;
+  // Takes down the sizing hint the mouse move showed (the release of a sizing).
+  void ReleaseSizingHint();
+  // Ends a fixed cell's highlight kept after its drop-down menu closed: the
+  // sizing arms clear, leaving the grid clears hovers again, and the hovered
+  // fixed cell is forgotten and repainted.
+  void ResetFixedCellHighlight();
+  // ---- end of the mouse moves ----
+
   // ---- Flat and proportional scroll bars. ----
   void SetScrollType(TScrollType value);
   void SetScrollColor(TColor value);
@@ -3046,4 +3073,24 @@ class TRevUvarorEvur : public TBaseGrid,
   TMouseGesture FGesture;
   TCellControlEdit FCellControlEdit;
   // ---- end of the mouse buttons ----
+  // ---- Mouse moves: the steps of the handler (grid/control/mouse/). ----
+  void HoverRowAndScrollBar(int32_t ACol, int32_t ARow);
+  void HoverFixedCellUnder(int32_t ACol, int32_t ARow);
+  void HoverListViewHotCell(int32_t ACol, int32_t ARow);
+  void HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // Extends a header press's row or column range; True when it scrolled up.
+  bool ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y);
+  void ArmFixedSizing(int32_t X, int32_t Y, bool OverCell);
+  // Starts the OLE drag a selection click armed once the pointer moved far
+  // enough; True when a drag ran.
+  bool StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // The select mode for a press here; True when it shows a selection cursor.
+  bool UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp);
+  // Link cursor, hover link and anchor events; True when a link is under the pointer.
+  bool HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow);
+  void ReportSizing(int32_t X, int32_t Y);
+  void ShowSizingHint(int32_t X, int32_t Y);
+  TMouseHover FHover;
+  // ---- end of the mouse moves ----
 };

@@ -40,6 +40,7 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
     r.Top -= GetScrollPosition(realCol, ARow);
   }
   if (HasCheckBox(realCol, ARow)) r.Left += FControlLook->CheckSize();
+  Canvas()->SetFont(IsFixed(ACol, ARow) ? FFixedFont.get() : Font());
   TMarkupCall call;
   call.Canvas = Canvas();
   call.Rect = r;
@@ -53,6 +54,8 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
   results.ControlID = Hit.ControlID;
   if (!DrawMarkupText(call, text, results)) return false;
   Hit.Anchor = results.Anchor;
+  Hit.AnchorTitle = results.AnchorTitle;
+  Hit.LinkIndex = results.LinkIndex;
   Hit.ControlID = results.ControlID;
   Hit.ControlType = results.ControlType;
   Hit.ControlValue = results.ControlValue;

@@ -3,6 +3,7 @@
 // headers, check boxes and finally the class library's selection and the
 // direct edit.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/mouse/fixed_sizing_border.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
@@ -16,8 +17,6 @@ namespace {
 
 // The selection grip: a square at the bottom-right corner of the selection.
 constexpr int32_t kGripSize = 6;
-// How near a fixed column's (row's) border a press sizes it.
-constexpr int32_t kFixedSizingMargin = 3;
 // The strip of a spin cell that holds its always-visible buttons.
 constexpr int32_t kSpinStripWidth = 18;
 
@@ -71,6 +70,7 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   FGesture.SelectionClick = false;
   FGesture.PushedCellButton = {-1, -1};
   FGesture.DownPoint = {X, Y};
+  FGesture.PressLeftCol = LeftCol();
   int32_t sizeCol = -1, sizeRow = -1;
   MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
   FGesture.SizingCell = {sizeCol, sizeRow};
@@ -174,29 +174,20 @@ void TRevUvarorEvur::PressSelectionGrip(TMessage& Message, bool LibraryHandles) 
 }
 
 bool TRevUvarorEvur::PressFixedSizing(int32_t X, int32_t Y) {
-  // A border lies at the sum of the sizes before it, one pixel of line per
-  // column or row, plus its own size.
-  auto nearBorder = [](int32_t count, int32_t pos, auto sizeOf) {
-    int32_t edge = 0;
-    for (int32_t i = 0; i < count; ++i) {
-      const int32_t border = edge + sizeOf(i);
-      if (std::abs(pos - border) < kFixedSizingMargin) return i;
-      edge = border + 1;
-    }
-    return -1;
-  };
   if (FMouseActions->SizeFixedCol()) {
-    const int32_t col = nearBorder(FixedCols(), X, [this](int32_t i) { return ColWidths(i); });
+    const int32_t col = FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); });
     if (col >= 0) {
       DrawVertDragLine(X);
+      FGesture.FixedSizingLine = X;
       if (!IsDesigning()) FGesture.FixedSizingCol = col;
       return true;
     }
   }
   if (FMouseActions->SizeFixedRow()) {
-    const int32_t row = nearBorder(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); });
+    const int32_t row = FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); });
     if (row >= 0) {
       DrawHorzDragLine(Y);
+      FGesture.FixedSizingLine = Y;
       if (!IsDesigning()) FGesture.FixedSizingRow = row;
       return true;
     }

@@ -38,6 +38,7 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
   // An enhanced move ends here; the release then sorts nothing.
   const bool enhancedMoveEnded = EnhancedMoveEnd(X, Y);
   ReleaseFixedSizing(X, Y);
+  ReleaseSizingHint();
   if (const TPoint pushed = FGesture.PushedFixedCell; pushed.x >= 0) {
     FGesture.PushedFixedCell = {-1, -1};
     InvalidateCell(pushed.x, pushed.y);
@@ -104,7 +105,7 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
   };
   if (const int32_t col = FGesture.FixedSizingCol; col >= 0) {
     FGesture.FixedSizingCol = -1;
-    DrawVertDragLine(FGesture.DownPoint.x);
+    DrawVertDragLine(FGesture.FixedSizingLine);
     const int32_t width = X - sizeBefore(col, [this](int32_t i) { return ColWidths(i); });
     if (width > 0) SetColWidths(col, width);
     if (OnEndColumnSize) OnEndColumnSize(this, col);
@@ -114,7 +115,7 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
   }
   if (const int32_t row = FGesture.FixedSizingRow; row >= 0) {
     FGesture.FixedSizingRow = -1;
-    DrawHorzDragLine(FGesture.DownPoint.y);
+    DrawHorzDragLine(FGesture.FixedSizingLine);
     const int32_t height = Y - sizeBefore(row, [this](int32_t i) { return RowHeights(i); });
     if (height > 0) SetRowHeights(row, height);
     if (OnEndRowSize) OnEndRowSize(this, row);

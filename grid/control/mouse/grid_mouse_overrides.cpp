@@ -45,6 +45,7 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
     if (X > r.Right - kFixedDropDownWidth && X < buttonRight && (FFixedDropDownMenu || OnFixedDropDownClick)) {
       TPopupMenu* menu = FFixedDropDownMenu;
       bool keepHighlighted = false;
+      FHover.LeaveSuspended = true;
       if (menu) menu->SetTag(ACol);
       if (OnFixedDropDownClick) OnFixedDropDownClick(this, ACol, ARow, menu, keepHighlighted);
       if (menu) {
@@ -55,6 +56,7 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
         menu->Popup(at.x, at.y);
       }
       FFixedDropDownDown = false;
+      FHover.LeaveSuspended = keepHighlighted;
       if (!keepHighlighted) FHoverFixedCellAt = {-1, -1};
       RepaintCell(ACol, ARow);
       return;

@@ -1,7 +1,8 @@
 #pragma once
 // `TMouseGesture`: what the grid keeps from a mouse press until the release
-// that ends it (a double click falls between two such pairs), and
-// `TCellControlEdit`: the form control of a mark-up cell being edited.
+// that ends it (a double click falls between two such pairs), `TMouseHover`:
+// what it keeps while the mouse moves over it, and `TCellControlEdit`: the
+// form control of a mark-up cell being edited.
 #include <cstdint>
 
 #include "platform/rtl/strings.h"
@@ -45,6 +46,39 @@ struct TMouseGesture {
   int32_t FixedSizingRow = -1;
   // The selection at the press: the reference the selection-changed report compares with.
   TGridRect PressSelection{};
+  // The left column at the press, which KeepHorizScroll holds while the button is down.
+  int32_t PressLeftCol = 0;
+  // Where the drag line of a fixed sizing is drawn now (client x or y).
+  int32_t FixedSizingLine = 0;
+};
+
+class THTMLHintWindow;
+
+struct TMouseHover {
+  // The list-view look's hot header cell; (-1, -1) for none.
+  TPoint HotCell{-1, -1};
+  // The cell whose cell button or expand button is under the pointer.
+  TPoint Button{-1, -1};
+  // The cell and the index of the link under the pointer (URLUnderlineOnHover).
+  TPoint LinkCell{-1, -1};
+  int32_t LinkIndex = -1;
+  // The anchor under the pointer, and the hint last shown for an anchor.
+  String LastAnchor;
+  String LastAnchorHint;
+  // Set while a fixed cell's drop-down menu is open: leaving keeps its highlight.
+  bool LeaveSuspended = false;
+  // The cell whose in-cell scroll bar is shown; (-1, -1) for none.
+  TPoint ScrollCell{-1, -1};
+  // The pointer lies on a sizable fixed column's (row's) border.
+  bool FixedColSizingArmed = false;
+  bool FixedRowSizingArmed = false;
+  // The selection last drawn while selecting with SelectionRectangle.
+  TGridRect TrackedSelection{-1, -1, -1, -1};
+  // The cell whose hint is shown; (-1, -1) for none.
+  TPoint LastHintCell{-1, -1};
+  // The sizing hint (owned by the grid as a component) and whether it is up.
+  THTMLHintWindow* SizingHint = nullptr;
+  bool SizingHintShown = false;
 };
 
 struct TCellControlEdit {
@@ -60,6 +94,9 @@ struct TCellControlEdit {
 // id, type, value and rectangle (client coordinates).
 struct TCellAnchorHit {
   String Anchor;
+  // The link's title, and its index among the cell's links; -1 for none.
+  String AnchorTitle;
+  int32_t LinkIndex = -1;
   String ControlID, ControlType, ControlValue;
   TRect ControlRect{};
 };

@@ -1,9 +1,11 @@
 // The mouse pointer over the grid: the selection cursors of the program's
 // resources while a press would select columns, rows or everything, the
-// cell-selector cursor, and the cursor a cell asks for.
+// cell-selector cursor, the cursor a cell asks for, and the split cursors
+// over fixed borders that size.
 #include "grid/control/core/grid_control.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/input.h"
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -38,6 +40,13 @@ void TRevUvarorEvur::HandleWmSetCursor(TMessage& Message) {
   const TPoint mouse = ScreenToClient(GetCursorPosition());
   const TGridCoord cell = MouseCoord(mouse.x, mouse.y);
   if (cell.X >= 0 && cell.Y >= 0) DoGetCellCursor(cell.X, cell.Y, mouse.x, mouse.y);
+  // A fixed column's (row's) border that is or can be sized shows the split cursor.
+  const TMouseHover& hover = MouseHover();
+  const TMouseGesture& gesture = MouseGesture();
+  if (hover.FixedColSizingArmed || gesture.FixedSizingCol >= 0)
+    ::SetCursor(Screen()->Cursors(crHSplit));
+  else if (hover.FixedRowSizingArmed || gesture.FixedSizingRow >= 0)
+    ::SetCursor(Screen()->Cursors(crVSplit));
 }
 
 void TRevUvarorEvur::HandleCursorChanged(TMessage& Message) {

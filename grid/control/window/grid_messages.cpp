@@ -28,6 +28,8 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
     case CM_ENABLEDCHANGED: HandleEnabledChanged(Message); return;
     case CM_COLORCHANGED: HandleColorChanged(Message); return;
     case CM_CURSORCHANGED: HandleCursorChanged(Message); return;
+    case CM_MOUSELEAVE: HandleCmMouseLeave(Message); return;
+    case CM_HINTSHOW: HandleHintShow(Message); return;
     case CM_DIALOGCHAR:
       // The find bar's accelerators.
       if (SearchBarDialogChar(static_cast<char16_t>(Message.WParam))) {

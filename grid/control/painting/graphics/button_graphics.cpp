@@ -58,6 +58,8 @@ void DrawButtonGraphic(TCellGraphicContext& C) {
   int32_t style = look.FlatButton() ? bfkFlat : grid.IsWinXP() ? bfkVisualStyle : bfkClassic;
   if (grid.Flat() && grid.ColorTones().Background.BrushColor != clNone) style = bfkTones;
   int32_t state = C.Graphic.CellBoolean() ? bfsDown : bfsNormal;
+  // The button under the mouse lights up.
+  if (state == bfsNormal && grid.HoverButton() == TPoint{C.Frame.DCol, C.Frame.ARow}) state = bfsHot;
   if (!enabled && kind != ctExpand) state = bfsDisabled;
   HWND window = grid.HandleAllocated() ? grid.Handle() : nullptr;
   DrawPlainButtonFace(C.Canvas, window, G, uint8_t(style), uint8_t(state), grid.ColorTones());

@@ -1,7 +1,8 @@
 #pragma once
 // A shown grid on a form, driven with real presses, releases and double
 // clicks through the offscreen driver, with counters of the events a
-// gesture fires. The select mode that mouse moves set is set directly.
+// gesture fires, and single presses, moves and releases (the select mode a
+// move sets may also be set directly).
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
@@ -9,6 +10,7 @@
 
 class TMouseTestGrid : public TRevUvarorEvur {
  public:
+  using TRevUvarorEvur::MouseSelectMode;
   using TRevUvarorEvur::SetMouseSelectMode;
   using TRevUvarorEvur::TRevUvarorEvur;
 };
@@ -49,6 +51,20 @@ class MouseGridTest : public ControlTest {
     Driver.RunUntilIdle();
   }
   void ClickCell(int32_t col, int32_t row, int32_t dx = 10, int32_t dy = 8) { ClickAt(InCell(col, row, dx, dy)); }
+  // Single steps of a gesture, each run to idle.
+  void MoveTo(TPoint client) {
+    Driver.MouseMove(Screen(client));
+    Driver.RunUntilIdle();
+  }
+  void PressAt(TPoint client) {
+    Driver.AdvanceClock(kApart);
+    Driver.MouseDown(Screen(client));
+    Driver.RunUntilIdle();
+  }
+  void ReleaseAt(TPoint client) {
+    Driver.MouseUp(Screen(client));
+    Driver.RunUntilIdle();
+  }
   void AddOptions(std::initializer_list<TGridOption> options) {
     TGridOptions o = grid->Options();
     for (TGridOption option : options) o.Include(option);

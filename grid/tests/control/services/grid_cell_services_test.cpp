@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
 

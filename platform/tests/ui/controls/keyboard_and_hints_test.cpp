@@ -14,6 +14,7 @@
 #include "platform/ui/controls/buttons/speed_button.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "platform/ui/hint_window.h"
+#include "platform/ui/window.h"
 
 TEST_F(ControlTest, TabVisitsTheFocusableControlsInTabOrder) {
   auto* button = Add<TButton>({10, 10, 85, 35});
@@ -65,4 +66,67 @@ TEST_F(ControlTest, ControlsShowTheirHints) {
     ASSERT_NE(Application()->HintWindow(), nullptr) << i;
     EXPECT_EQ(Application()->HintWindow()->Caption(), hints[i]);
   }
+}
+
+TEST_F(ControlTest, AHintOverThePointerLetsTheMouseThroughToTheControlBeneath) {
+  auto* list = Add<TListBox>({10, 60, 110, 120});
+  list->SetHint(u"Pick one");
+  list->SetShowHint(true);
+  ShowForm();
+  Driver.MouseMove(At(list, {3, 3}));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(600);
+  THintWindow* hint = Application()->HintWindow();
+  ASSERT_NE(hint, nullptr);
+  const TPoint onHint{hint->Left() + 2, hint->Top() + 2};
+  EXPECT_EQ(WindowFromPoint(onHint), list->Handle());
+  Driver.MouseMove(At(list, {5, 5}));
+  Driver.RunUntilIdle();
+  EXPECT_NE(Application()->HintWindow(), nullptr) << "moving inside the control keeps its hint";
+}
+
+namespace {
+
+class TOwnClassHintWindow : public THintWindow {
+ public:
+  using THintWindow::THintWindow;
+};
+
+class THintClassControl : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  void Dispatch(TMessage& Message) override {
+    if (Message.Msg == CM_HINTSHOW) {
+      auto* info = reinterpret_cast<THintInfo*>(Message.LParam);
+      if (OwnClass) info->HintWindowClass = [](TComponent* owner) { return new TOwnClassHintWindow(owner); };
+      Message.Result = 0;
+      return;
+    }
+    TCustomControl::Dispatch(Message);
+  }
+  bool OwnClass = true;
+};
+
+}  // namespace
+
+TEST_F(ControlTest, AControlMayShowItsHintInAWindowOfItsOwnClass) {
+  auto* control = Add<THintClassControl>({10, 10, 110, 60});
+  control->SetHint(u"Own window");
+  control->SetShowHint(true);
+  ShowForm();
+  auto showHint = [&](TPoint at) {
+    Application()->CancelHint();
+    Driver.MouseMove(At(control, at));
+    Driver.RunUntilIdle();
+    Driver.AdvanceClock(600);
+    return Application()->HintWindow();
+  };
+  THintWindow* own = showHint({3, 3});
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(dynamic_cast<TOwnClassHintWindow*>(own), nullptr);
+  EXPECT_EQ(own->Caption(), u"Own window");
+  control->OwnClass = false;
+  THintWindow* plain = showHint({6, 6});
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(dynamic_cast<TOwnClassHintWindow*>(plain), nullptr) << "the next hint is the application's class again";
 }

@@ -1,0 +1,100 @@
+// What a held button does while the pointer moves over the headers and
+// cells: a header press's row or column range follows the pointer, a press
+// on a selected cell becomes an OLE drag once the pointer has left a 3-pixel
+// square around the press; and the select mode that the next press acts on.
+#include <algorithm>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/options/drag_drop_settings.h"
+#include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
+#include "platform/ui/keyboard.h"
+
+namespace {
+
+// How far the pointer must move from the press (in x or y) to start a drag.
+constexpr int32_t kDragThreshold = 3;
+// The strip at the grid's bottom that scrolls a row range down.
+constexpr int32_t kRangeScrollMargin = 4;
+
+}  // namespace
+
+bool TRevUvarorEvur::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
+  const int32_t anchor = FGesture.RangeAnchor;
+  if (anchor < 0) return false;
+  const TGridRect old = Selection();
+  if (FMouseActions->RowSelect() && FMouseSelectMode == msRow) {
+    if (ACol >= 0 && ARow >= FixedRows() && ARow < RowCount() - FFixedFooters) {
+      const int32_t top = std::max(std::min(anchor, ARow), FixedRows());
+      const TGridRect range{FixedCols(), top, ColCount() - 1, std::max(anchor, ARow)};
+      if (range != old) {
+        SetSelection(range);
+        if (FSelectionRectangle) {
+          const int32_t right = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
+          InvalidateGridRect(TGridRect{LeftCol(), std::min(old.Top, range.Top), right, std::max(old.Bottom, range.Bottom)});
+        }
+      }
+    }
+    if (Y > Height() - kRangeScrollMargin && TopRow() + VisibleRowCount() < RowCount()) {
+      SetTopRow(TopRow() + 1);
+    } else if (FixedRows() > 0 && RowCount() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) {
+      SetTopRow(TopRow() - 1);
+      return true;
+    }
+    return false;
+  }
+  if (FMouseActions->ColSelect() && FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
+    const int32_t left = std::max(std::min(anchor, ACol), FixedCols());
+    const TGridRect range{left, FixedRows(), std::max(anchor, ACol), RowCount() - 1};
+    if (range != old) {
+      SetSelection(range);
+      if (FSelectionRectangle) {
+        const int32_t bottom = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
+        InvalidateGridRect(TGridRect{std::min(old.Left, range.Left), TopRow(), std::max(old.Right, range.Right), bottom});
+      }
+    }
+  }
+  return false;
+}
+
+bool TRevUvarorEvur::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  if (!FGesture.SelectionClick || ACol < 0 || ARow < 0) return false;
+  const TPoint down = FGesture.DownPoint;
+  const bool moved = std::abs(X - down.x) > kDragThreshold || std::abs(Y - down.y) > kDragThreshold;
+  if (!moved || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) return false;
+  if (!FDragDropSettings->OleDropSource() || FGridState == gsColSizing || OnSelectionGrip(X, Y)) return false;
+  FGesture.SelectionClick = false;
+  int32_t pressCol = -1, pressRow = -1;
+  MouseToCell(down.x, down.y, pressCol, pressRow);
+  bool allow = !(FDragDropSettings->OleColumnsOnly() && pressRow >= FixedRows());
+  if (allow && OnOleDrag) OnOleDrag(this, pressRow, pressCol, SelectedText(), allow);
+  if (!allow) {
+    // The gesture goes on as a range selection.
+    if (FGridState == gsNormal) FGridState = gsSelecting;
+    return false;
+  }
+  OleDragStart(pressCol, pressRow, ClientToScreen(down));
+  return true;
+}
+
+bool TRevUvarorEvur::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp) {
+  FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
+  if (ACol < 0 || ARow < 0) return false;
+  const bool fixedCol = ACol < FixedCols(), fixedRow = ARow < FixedRows();
+  if (fixedCol && fixedRow && FMouseActions->AllSelect()) {
+    FMouseSelectMode = msAll;
+    return true;
+  }
+  if (fixedRow && !fixedCol && FMouseActions->ColSelect() && !IsNearSizingBorder(X, Y)) {
+    FMouseSelectMode = msColumn;
+    return true;
+  }
+  const bool footerShown = FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow;
+  const int32_t lastRow = RowCount() - (footerShown ? 2 : 1);
+  if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && FMouseActions->RowSelect() &&
+      !IsNearSizingBorder(X, Y) && !IsOnNodeGlyph(ARow, X)) {
+    FMouseSelectMode = msRow;
+    return true;
+  }
+  return false;
+}

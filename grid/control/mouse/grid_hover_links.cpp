@@ -1,0 +1,85 @@
+// Links under the pointer: the link cursor over addresses and mark-up
+// anchors, the hovered link that URLUnderlineOnHover underlines, and the
+// anchor enter and exit events; and the hints of other cells that a move
+// takes down.
+#include "grid/control/core/grid_control.h"
+#include "grid/options/balloon_settings.h"
+#include "platform/ui/application.h"
+#include "platform/ui/controls/display/tooltip.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/screen.h"
+#include "rendering/text/links.h"
+#include "rendering/text/text_kind.h"
+
+namespace {
+
+// The link cursor is the program's cursor resource 8009, or the hand when the
+// program has none.
+void RegisterLinkCursor() {
+  const auto arrow = static_cast<HCURSOR>(IDC_ARROW);
+  if (Screen()->Cursors(TRevUvarorEvur::kLinkCursor) != arrow) return;
+  HCURSOR cursor = LoadCursor(nullptr, TRevUvarorEvur::kLinkCursor);
+  Screen()->SetCursors(TRevUvarorEvur::kLinkCursor, cursor ? cursor : LoadCursor(nullptr, IDC_HAND));
+}
+
+}  // namespace
+
+bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const bool realCell = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+  const String text = realCell ? Cells(DisplToRealCol(ACol), ARow) : String();
+  const bool markup = realCell && DetectTextKind(text, FEnableHTML) == tkMarkup;
+  TCellAnchorHit hit;
+  if (markup) CellAnchorAt(ACol, ARow, X, Y, hit);
+  const bool address = realCell && !markup && FURLShow && LooksLikeUrl(text);
+
+  if (FURLUnderlineOnHover) {
+    const TPoint cell = markup ? TPoint{ACol, ARow} : TPoint{-1, -1};
+    const int32_t index = markup ? hit.LinkIndex : -1;
+    if (cell != FHover.LinkCell || index != FHover.LinkIndex) {
+      if (FHover.LinkCell.x >= 0) RepaintCell(FHover.LinkCell.x, FHover.LinkCell.y);
+      FHover.LinkCell = cell;
+      FHover.LinkIndex = index;
+      if (cell.x >= 0) RepaintCell(cell.x, cell.y);
+    }
+  }
+
+  if (!hit.Anchor.empty()) {
+    String title = hit.AnchorTitle;
+    if (title.empty() && OnAnchorHint) {
+      title = hit.Anchor;
+      OnAnchorHint(this, ARow, ACol, title);
+    }
+    if (title != FHover.LastAnchorHint && !FHover.LastAnchorHint.empty()) {
+      FHover.LastAnchorHint.clear();
+      Application()->CancelHint();
+    }
+    if (hit.Anchor != FHover.LastAnchor) {
+      FHover.LastAnchor = hit.Anchor;
+      if (OnAnchorEnter) OnAnchorEnter(this, ARow, ACol, hit.Anchor);
+    }
+  } else if (!FHover.LastAnchor.empty()) {
+    // Whatever the pointer went to, it has left the anchor.
+    FHover.LastAnchor.clear();
+    if (OnAnchorExit) OnAnchorExit(this, ARow, ACol, String());
+  }
+
+  if (!address && hit.Anchor.empty()) return false;
+  if (Cursor() != kLinkCursor) {
+    RegisterLinkCursor();
+    Invokedchange = true;
+    TBaseGrid::SetCursor(kLinkCursor);
+  }
+  return true;
+}
+
+void TRevUvarorEvur::ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow) {
+  const TPoint cell{ACol, ARow};
+  if (FHover.LastHintCell.x >= 0 && FHover.LastHintCell != cell) {
+    Application()->CancelHint();
+    FHover.LastHintCell = {-1, -1};
+  }
+  if (FBalloon->Enable() && FLastBalloonPos.x >= 0 && FLastBalloonPos != cell) {
+    if (FHToolTip) SendMessage(FHToolTip, TTM_POP, 0, 0);
+    FLastBalloonPos = {-1, -1};
+  }
+}

@@ -9,20 +9,29 @@
 // reach the application through the OnGrid... events.
 #include <memory>
 
-#include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "controls/dropdown/columnlist/column_list_drop_down.h"
 #include "grid/dropdown/daz_col_grid.h"
 #include "grid/dropdown/grid_drop_down_items.h"
 #include "grid/options/bands.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
-#include "platform/rtl/string_list.h"
 
 enum TLookupMethod { lmLookup, lmNarrowDown, lmNone };
 enum TDropDownStyle { dsDropDown, dsDropDownList };
 enum TGridSorting { gsNone, gsSingleColumn, gsMultiColumn };
 
-class TCustomDazGridDropDown : public TDazCustomDropDown {
+class TCustomDazGridDropDown;
+
+namespace griddropdown {
+using TColumnListBase =
+    dropdown::TColumnListDropDown<TCustomDazGridDropDown, TDazColGrid, TDropDownColumns, TDropDownItems>;
+}  // namespace griddropdown
+
+extern template class dropdown::TColumnListDropDown<TCustomDazGridDropDown, griddropdown::TDazColGrid,
+                                                    griddropdown::TDropDownColumns, griddropdown::TDropDownItems>;
+
+class TCustomDazGridDropDown : public griddropdown::TColumnListBase {
  public:
   explicit TCustomDazGridDropDown(TComponent* AOwner);
   ~TCustomDazGridDropDown() override;
@@ -30,21 +39,11 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   // The hosted grid, made with the popup.
   griddropdown::TDazColGrid* DazColGrid() const { return FDazColGrid; }
 
-  griddropdown::TDropDownColumns* Columns() const { return FColumns.get(); }
-  void SetColumns(griddropdown::TDropDownColumns* value) { FColumns->Assign(value); }
-  // Made by CreateItems at the first use, so that a descendant's items class counts.
-  griddropdown::TDropDownItems* Items() const;
-  void SetItems(griddropdown::TDropDownItems* value) { Items()->Assign(value); }
   // Rows from Items; off: from the hosted grid's own cells.
   bool UseItems() const { return FUseItems; }
   void SetUseItems(bool value) { FUseItems = value; }
-  int32_t RowCount() const { return Items()->Count(); }
-
   // With UseItems an index into Items, otherwise a data row counted from 0.
-  int32_t ItemIndex() const { return FItemIndex; }
-  void SetItemIndex(int32_t Value);
-  int32_t LookupColumn() const { return FLookupColumn; }
-  void SetLookupColumn(int32_t value) { FLookupColumn = value; }
+  void SetItemIndex(int32_t Value) override;
   TLookupMethod LookupMethod() const { return FLookupMethod; }
   void SetLookupMethod(TLookupMethod value) { FLookupMethod = value; }
   // dsDropDownList turns the editor off.
@@ -56,8 +55,6 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   void SetRowSelect(bool value) { FRowSelect = value; }
   bool GridEditable() const { return FGridEditable; }
   void SetGridEditable(bool value) { FGridEditable = value; }
-  bool ColumnSizing() const { return FColumnSizing; }
-  void SetColumnSizing(bool value) { FColumnSizing = value; }
   bool ColumnMoving() const { return FColumnMoving; }
   void SetColumnMoving(bool value) { FColumnMoving = value; }
   bool RowSizing() const { return FRowSizing; }
@@ -89,72 +86,20 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   TSearchFooter* SearchFooter() const { return FSearchFooter.get(); }
   void SetSearchFooter(TSearchFooter* value) { FSearchFooter->Assign(value); }
 
-  // The list look: stored, set by the styles and copied into the list; the
-  // list paints as the grid does.
-  int32_t HeaderHeight() const { return FHeaderHeight; }
-  void SetHeaderHeight(int32_t value) { FHeaderHeight = value; }
-  TColor HeaderColor() const { return FHeaderColor; }
-  void SetHeaderColor(TColor value) { FHeaderColor = value; }
-  TColor HeaderColorTo() const { return FHeaderColorTo; }
-  void SetHeaderColorTo(TColor value) { FHeaderColorTo = value; }
-  TFont* HeaderFont() const { return FHeaderFont.get(); }
-  void SetHeaderFont(TFont* value) { FHeaderFont->Assign(value); }
-  TColor LineColor() const { return FLineColor; }
-  void SetLineColor(TColor value) { FLineColor = value; }
-  TColor FixedLineColor() const { return FFixedLineColor; }
-  void SetFixedLineColor(TColor value) { FFixedLineColor = value; }
-  TColor SelectionTextColor() const { return FSelectionTextColor; }
-  void SetSelectionTextColor(TColor value) { FSelectionTextColor = value; }
-  // The popup is as wide as the list's columns.
-  bool DropDownAutoWidth() const { return FDropDownAutoWidth; }
-  void SetDropDownAutoWidth(bool value) { FDropDownAutoWidth = value; }
-  // Column widths scale to the popup's width.
-  bool ColumnSizeWithDropDown() const { return FColumnSizeWithDropDown; }
-  void SetColumnSizeWithDropDown(bool value) { FColumnSizeWithDropDown = value; }
-  int32_t DropDownRowHeight() const { return FDropDownRowHeight; }
-  void SetDropDownRowHeight(int32_t value) { FDropDownRowHeight = value; }
-  // The open list's type-ahead compares case-sensitively.
-  bool CaseSensitive() const { return FCaseSensitive; }
-  void SetCaseSensitive(bool value) { FCaseSensitive = value; }
-  // Enter moves the focus on like Tab.
-  bool ReturnIsTab() const { return FReturnIsTab; }
-  void SetReturnIsTab(bool value) { FReturnIsTab = value; }
-  // The edit's completion compares case-sensitively.
-  bool MatchCase() const { return FMatchCase; }
-  void SetMatchCase(bool value) { FMatchCase = value; }
-  bool MatchStart() const { return FMatchStart; }
-  void SetMatchStart(bool value) { FMatchStart = value; }
-  // The lookup texts the edit completes from; rebuilt at loading and by EndUpdate.
-  TStringList* LookupItems() const { return FLookupItems.get(); }
   // The open list's type-ahead entry.
   const String& LookupEntry() const { return FLookupEntry; }
-
-  void BeginUpdate() {}
-  void EndUpdate() { UpdateLookupItems(); }
 
   // Rows and items: the list filled from Items, the item a (sorted) row
   // shows, the row showing an item, and the number of entries.
   void LoadItems();
   int32_t ItemOfRow(int32_t ARow) const;
   int32_t RowOfItem(int32_t AItem) const;
-  int32_t ItemCount() const;
+  int32_t ItemCount() const override;
 
-  // The list's sizing: the width all columns take, the width an AutoSize
-  // column needs, all columns sized from the content, word-wrapped rows'
-  // heights and the columns scaled to the popup.
-  int32_t TotalColumnWidth();
-  void AutoSizeColumn(int32_t Index);
+  // The list's sizing: all columns sized from the content and word-wrapped
+  // rows' heights.
   void AutoSizeListColumns();
   void WordWrapRowHeights();
-  void SizeColumnsToDropDown();
-
-  // Steps through ItemCount entries through ItemIndex.
-  void SelectFirst();
-  void SelectLast();
-  void SelectNext();
-  void SelectPrevious();
-  void SelectNextPage();
-  void SelectPreviousPage();
 
   // The open list's type-ahead: answers the item (a row without UseItems)
   // found, or -1.
@@ -163,14 +108,12 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   // with S, case ignored unless CaseSensitive; its text as stored into Text.
   int32_t FindLookupItem(const String& S, String& Text) const;
 
-  // The edit's key and change handling, for callers that pass keys on.
+  // The edit's key handling, for callers that pass keys on.
   void HandleKeyDown(WORD& Key, TShiftState Shift);
   void HandleKeyPress(char16_t& Key);
   void HandleKeyUp(WORD& Key, TShiftState Shift);
-  void HandleTextChange();
 
   void SetComponentStyle(TZUVStyle AStyle) override;
-  void SetSelectionColorStyle(TSelectionColorStyle value) override;
   void CloseDropDownForm(bool CancelChanges) override;
   void OpenDropDownForm() override;
   void Dispatch(TMessage& Message) override;
@@ -237,24 +180,14 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   uint32_t VersionNumber() const override { return 0x06000100; }
-  void CreateDropDownForm() override;
   void BeforeDropDown() override;
-  void PlaceDropDownControl() override;
-  void SizeDropDownForm() override;
   void DropDownControlKeyDown(WORD& Key, TShiftState Shift) override;
   void DropDownControlKeyUp(WORD& Key, TShiftState Shift) override;
   void DropDownControlKeyPress(char16_t& Key) override;
-  void DropDownFormSizing() override;
-  void WheelStepDown() override { SelectNext(); }
-  void WheelStepUp() override { SelectPrevious(); }
   void DoEnter() override;
   void KeyDown(WORD& Key, TShiftState Shift) override { HandleKeyDown(Key, Shift); }
   void KeyPress(char16_t& Key) override { HandleKeyPress(Key); }
   void KeyUp(WORD& Key, TShiftState Shift) override { HandleKeyUp(Key, Shift); }
-  void Change() override { HandleTextChange(); }
-
-  // Makes the Items collection.
-  virtual griddropdown::TDropDownItems* CreateItems(TPersistent* AOwner);
 
   // The grid's events reach the application through these, in this order.
   virtual void DoGridAnchorClick(TObject* Sender, int32_t ARow, int32_t ACol, const String& Anchor, bool& AutoHandle);
@@ -319,11 +252,7 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   void ListCheckBoxClick(TObject* Sender, int32_t ACol, int32_t ARow, bool State);
 
  private:
-  void CreateList();
-  void UpdateLookupItems();
-  String ItemLookupText(int32_t index) const;
   String RowLookupText(int32_t row) const;
-  bool CompletionActive() const { return FLookupColumn >= 0 && Items()->Count() > 0; }
   // The popup's steps.
   void BindListEvents();
   void ApplyListOptions();
@@ -345,24 +274,16 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   // The edit's WM_KEYDOWN steps after the base's handling.
   void StepByKey(WORD Key);
 
-  std::unique_ptr<TFont> FHeaderFont;
-  std::unique_ptr<griddropdown::TDropDownColumns> FColumns;
-  mutable std::unique_ptr<griddropdown::TDropDownItems> FItems;
-  std::unique_ptr<TStringList> FLookupItems;
   std::unique_ptr<TBands> FBands;
   std::unique_ptr<TNavigation> FNavigation;
   std::unique_ptr<TMouseActions> FMouseActions;
   std::unique_ptr<TSearchFooter> FSearchFooter;
-  griddropdown::TDazColGrid* FDazColGrid = nullptr;
   bool FUseItems = true;
-  int32_t FItemIndex = -1;
-  int32_t FLookupColumn = 0;
   TLookupMethod FLookupMethod = lmLookup;
   TDropDownStyle FStyle = dsDropDown;
   TGridSorting FSorting = gsNone;
   bool FRowSelect = true;
   bool FGridEditable = false;
-  bool FColumnSizing = false;
   bool FColumnMoving = false;
   bool FRowSizing = false;
   bool FRowMoving = false;
@@ -372,28 +293,9 @@ class TCustomDazGridDropDown : public TDazCustomDropDown {
   TColor FHoverRowColor = clInfoBk;
   TColor FHoverRowColorTo = clNone;
   TCustomImageList* FGridImages = nullptr;
-  int32_t FHeaderHeight = 25;
-  TColor FHeaderColor = clWhite;
-  TColor FHeaderColorTo = 0x808080;
-  TColor FLineColor = 0xF1EDEB;
-  TColor FFixedLineColor = 0xD1BBA4;
-  TColor FSelectionTextColor = clBlack;
-  bool FDropDownAutoWidth = true;
-  bool FColumnSizeWithDropDown = true;
-  int32_t FDropDownRowHeight = 22;
-  bool FCaseSensitive = false;
-  bool FReturnIsTab = false;
-  bool FMatchCase = false;
-  bool FMatchStart = true;
   int32_t FSelRow = 0;
-  int32_t FOldItemIndex = -1;
   int32_t FTempItemIndex = 0;
   bool FBalloonInit = false;
   // Set while the opening places the highlight.
   bool FOpening = false;
-  bool FWorkMode = true;
-  String FLookupEntry;
-  bool FItemChange = false;
-  int32_t FItemIdx = 0;
-  int32_t FItemSel = 0;
 };

@@ -1,9 +1,7 @@
-// Finding rows by text: the edit's completion, the type-ahead that jumps to
-// or narrows down to the matching rows, and the keys of the edit and of the
-// open list.
+// Finding rows by text: the type-ahead that jumps to or narrows down to the
+// matching rows, and the keys of the edit and of the open list.
 #include <algorithm>
 
-#include "controls/dropdown/edit/lookup_completion.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/string_utils.h"
@@ -13,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kPageStep = 10;
 constexpr char16_t kBackspaceChar = 8, kEnterChar = 13, kEscapeChar = 27;
 
 bool StartsWith(const String& text, const String& start) { return text.compare(0, start.size(), start) == 0; }
@@ -184,29 +181,7 @@ void TCustomDazGridDropDown::HandleKeyDown(WORD& Key, TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE || (Key >= VK_PRIOR && Key <= VK_DOWN)) FLookupEntry.clear();
-  if (!CompletionActive()) {
-    TDazCustomDropDown::KeyDown(Key, Shift);
-    return;
-  }
-  FWorkMode = Key != VK_BACK && Key != VK_ESCAPE && Key != VK_DELETE;
-  if (Key == VK_RETURN) {
-    const int32_t found = FLookupItems->IndexOf(Text());
-    if (found >= 0) {
-      {
-        TScopedValue<bool> noCompletion(FWorkMode, false);
-        SetWindowText(FLookupItems->Strings(found));
-      }
-      SetItemIndex(found);
-      HandleTextChange();
-    }
-    if (FReturnIsTab) {
-      if (HandleAllocated()) PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
-      Key = 0;
-      return;
-    }
-  }
-  TDazCustomDropDown::KeyDown(Key, Shift);
-  if (Key == VK_ESCAPE) SetItemIndex(FLookupItems->IndexOf(Text()));
+  TColumnListDropDown::HandleKeyDown(Key, Shift);
 }
 
 void TCustomDazGridDropDown::HandleKeyPress(char16_t& Key) {
@@ -228,35 +203,7 @@ void TCustomDazGridDropDown::HandleKeyUp(WORD& Key, TShiftState Shift) {
     else
       FDazColGrid->HideInplaceEdit();
   }
-  if (!FItemChange) return;
-  SetItemIndex(FItemIdx);
-  const int32_t length = static_cast<int32_t>(WindowText().size());
-  SetSelStart(FItemSel);
-  SetSelLength(std::max(length - FItemSel, 0));
-  FItemChange = false;
-}
-
-void TCustomDazGridDropDown::HandleTextChange() {
-  FItemChange = false;
-  TDazCustomDropDown::Change();
-  if (Designing() || !FWorkMode || !CompletionActive()) return;
-  const String text = WindowText();
-  SetModifiedState(!text.empty());
-  const String typed = text.substr(0, std::min<size_t>(std::max(SelStart(), 0), text.size()));
-  // Nothing typed completes nothing: an emptied edit stays empty.
-  if (typed.empty()) return;
-  TScopedValue<bool> noCompletion(FWorkMode, false);
-  if (const auto completion = dropdown::CompleteFromLookup(*FLookupItems, typed, FMatchCase)) {
-    SetWindowText(completion->Text);
-    FItemIndex = FItemIdx = completion->Index;
-    FItemSel = completion->SelStart;
-    FItemChange = true;
-    SetSelStart(completion->SelStart);
-    SetSelLength(completion->SelLength);
-    return;
-  }
-  if (typed != text) SetWindowText(typed);
-  SetSelStart(static_cast<int32_t>(typed.size()));
+  TakeCompletedItem();
 }
 
 void TCustomDazGridDropDown::Dispatch(TMessage& Message) {
@@ -285,34 +232,4 @@ void TCustomDazGridDropDown::StepByKey(WORD Key) {
     case VK_DOWN: SelectNext(); break;
     default: break;
   }
-}
-
-// Stepping over ItemCount entries.
-
-void TCustomDazGridDropDown::SelectFirst() {
-  if (ItemCount() > 0) SetItemIndex(0);
-}
-
-void TCustomDazGridDropDown::SelectLast() {
-  if (ItemCount() > 0) SetItemIndex(ItemCount() - 1);
-}
-
-void TCustomDazGridDropDown::SelectNext() {
-  if (ItemCount() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + 1, ItemCount() - 1));
-}
-
-void TCustomDazGridDropDown::SelectPrevious() {
-  if (ItemCount() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::max(FItemIndex - 1, 0));
-}
-
-void TCustomDazGridDropDown::SelectNextPage() {
-  if (ItemCount() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + kPageStep, ItemCount() - 1));
-}
-
-void TCustomDazGridDropDown::SelectPreviousPage() {
-  if (ItemCount() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::max(FItemIndex - kPageStep, 0));
 }

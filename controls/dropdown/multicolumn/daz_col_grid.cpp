@@ -1,18 +1,16 @@
-// The list's construction, settings and input.
+// The list's construction, rows and input.
 #include "controls/dropdown/multicolumn/daz_col_grid.h"
 
 #include <algorithm>
 
+#include "controls/dropdown/columnlist/column_list_grid_members.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
-#include "platform/rtl/scoped_value.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+
+template class dropdown::TColumnListGrid<TStringGrid, multicolumn::TDropDownColumns, TDazMultiColumnDropDown>;
 
 namespace multicolumn {
 
-TDazColGrid::TDazColGrid(TComponent* AOwner)
-    : TStringGrid(AOwner), FColumns(std::make_unique<TDropDownColumns>(this)), FHeaderFont(std::make_unique<TFont>()) {
+TDazColGrid::TDazColGrid(TComponent* AOwner) : TColumnListGrid(AOwner) {
   SetFixedRows(1);
   SetFixedCols(0);
   SetDefaultDrawing(false);
@@ -22,29 +20,8 @@ TDazColGrid::TDazColGrid(TComponent* AOwner)
   SetOptions(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRowSelect});
 }
 
-TDazColGrid::~TDazColGrid() { SetImages(nullptr); }
-
-void TDazColGrid::SetGridLineWidth(int32_t value) {
-  FGridLineWidth = value;
-  TStringGrid::SetGridLineWidth(0);
-  Invalidate();
-}
-
-void TDazColGrid::SetImages(TCustomImageList* value) {
-  if (value == FImages) return;
-  if (FImages) RemoveFreeNotification(FImages);
-  FImages = value;
-  if (FImages) FreeNotification(FImages);
-}
-
-void TDazColGrid::Notification(TComponent* AComponent, TOperation Operation) {
-  TStringGrid::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FImages) FImages = nullptr;
-}
-
 void TDazColGrid::LoadFromDropDown() {
-  if (!FDazDropDown) return;
-  FColumns->Assign(FDazDropDown->Columns());
+  if (!LoadColumns()) return;
   SetColCount(std::max(FColumns->Count(), 1));
   const int32_t rows = FDazDropDown->Items()->Count() + 1;
   // Without items the header is the only row, and a grid's only row cannot be fixed.
@@ -55,21 +32,9 @@ void TDazColGrid::LoadFromDropDown() {
     SetRow(1);
     SetRowCount(rows);
   }
-  for (int32_t i = 0; i < FColumns->Count(); ++i) SetColWidths(i, FColumns->Items(i)->Width());
-  FLineColor = FDazDropDown->LineColor();
-  FFixedLineColor = FDazDropDown->FixedLineColor();
-  FHeaderColor = FDazDropDown->HeaderColor();
-  FHeaderColorTo = FDazDropDown->HeaderColorTo();
-  FHeaderHeight = FDazDropDown->HeaderHeight();
-  FHeaderFont->Assign(FDazDropDown->HeaderFont());
-  SetImages(FDazDropDown->Images());
-  SetDefaultRowHeight(FDazDropDown->DropDownRowHeight());
-  SetRowHeights(0, FHeaderHeight);
+  LoadLook();
   TGridOptions options = Options();
-  if (FDazDropDown->ColumnSizing())
-    options.Include(goColSizing);
-  else
-    options.Exclude(goColSizing);
+  FollowOption(options, goColSizing, FDazDropDown->ColumnSizing());
   SetOptions(options);
   // A choice counts from this drop-down's keys and clicks only.
   FConfirmSelection = false;
@@ -77,25 +42,11 @@ void TDazColGrid::LoadFromDropDown() {
   FDazDropDown->WordWrapRowHeights();
 }
 
-void TDazColGrid::DoSelect() {
-  if (OnSelect) OnSelect(this);
-}
-
 void TDazColGrid::KeyDown(WORD& Key, TShiftState Shift) {
-  FConfirmSelection = true;
-  if (Shift.Contains(ssAlt) && (Key == VK_UP || Key == VK_DOWN)) {
-    // Alt+Up and Alt+Down toggle the popup: the edit decides.
-    if (FDazDropDown && FDazDropDown->HandleAllocated()) SendMessage(FDazDropDown->Handle(), WM_KEYDOWN, Key, 0);
-    return;
-  }
+  if (KeyDownToDropDown(Key, Shift)) return;
   const bool enter = Key == VK_RETURN;
   TStringGrid::KeyDown(Key, Shift);
   if (enter) DoSelect();
-}
-
-void TDazColGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
-  FConfirmSelection = true;
-  TStringGrid::MouseDown(Button, Shift, X, Y);
 }
 
 void TDazColGrid::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
@@ -103,25 +54,8 @@ void TDazColGrid::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int
   if (MouseCoord(X, Y).Y > 0) DoSelect();
 }
 
-bool TDazColGrid::DoMouseWheelDown(TShiftState Shift, TPoint MousePos) {
-  FConfirmSelection = false;
-  TScopedValue<bool> wheeling(FMouseWheelSelection, true);
-  return TStringGrid::DoMouseWheelDown(Shift, MousePos);
-}
-
-bool TDazColGrid::DoMouseWheelUp(TShiftState Shift, TPoint MousePos) {
-  FConfirmSelection = false;
-  TScopedValue<bool> wheeling(FMouseWheelSelection, true);
-  return TStringGrid::DoMouseWheelUp(Shift, MousePos);
-}
-
 void TDazColGrid::Dispatch(TMessage& Message) {
-  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) return;
-  if (Message.Msg == WM_GETDLGCODE) {
-    Message.Result = DLGC_WANTARROWS | DLGC_WANTTAB;
-    return;
-  }
-  TStringGrid::Dispatch(Message);
+  if (!HandleListMessage(Message)) TStringGrid::Dispatch(Message);
 }
 
 }  // namespace multicolumn

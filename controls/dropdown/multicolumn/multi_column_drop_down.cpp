@@ -3,40 +3,19 @@
 
 #include <algorithm>
 
+#include "controls/dropdown/columnlist/column_list_completion.h"
+#include "controls/dropdown/columnlist/column_list_setup.h"
+#include "controls/dropdown/columnlist/column_list_sizing.h"
+#include "controls/dropdown/columnlist/column_list_styles.h"
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/rtl/scoped_value.h"
 
-using multicolumn::TDazColGrid;
+template class dropdown::TColumnListDropDown<TDazMultiColumnDropDown, multicolumn::TDazColGrid,
+                                             multicolumn::TDropDownColumns, multicolumn::TDropDownItems>;
 
-namespace {
-
-constexpr int32_t kListHeight = 180;
-constexpr int32_t kDropDownHeight = 200;
-
-}  // namespace
-
-TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner)
-    : TDazCustomDropDown(AOwner),
-      FHeaderFont(std::make_unique<TFont>()),
-      FColumns(std::make_unique<multicolumn::TDropDownColumns>(this)),
-      FItems(std::make_unique<multicolumn::TDropDownItems>(this)),
-      FLookupItems(std::make_unique<TStringList>()) {
-  // The base applied its start-up style before the header font existed.
-  SetComponentStyle(GetComponentStyle());
-  FHeaderColor = clWhite;
-  FHeaderColorTo = 0x808080;
-  FHeaderHeight = 25;
-  SetAutoSelect(true);
-  SetDropDownColor(clWhite);
-  SetDropDownHeight(kDropDownHeight);
-  SetSelectionColorStyle(scOffice2007);
-  FSelectionTextColor = clBlack;
+TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {
   // The base made the popup before this class existed.
   if (DropDownForm()) CreateList();
-}
-
-TDazMultiColumnDropDown::~TDazMultiColumnDropDown() {
-  if (FDazColGrid) FDazColGrid->SetDazDropDown(nullptr);
 }
 
 void TDazMultiColumnDropDown::Assign(TPersistent* Source) {
@@ -57,63 +36,25 @@ void TDazMultiColumnDropDown::Assign(TPersistent* Source) {
   FHeaderFont->Assign(other->FHeaderFont.get());
   FLookupColumn = other->FLookupColumn;
   FSelectionTextColor = other->FSelectionTextColor;
-  FItems->Assign(other->FItems.get());
+  Items()->Assign(other->Items());
   FItemIndex = other->FItemIndex;
 }
 
-void TDazMultiColumnDropDown::Loaded() {
-  TDazCustomDropDown::Loaded();
-  UpdateLookupItems();
-}
-
-String TDazMultiColumnDropDown::LookupText(int32_t index) const {
-  if (index < 0 || index >= FItems->Count()) return String();
-  return FItems->Items(index)->ColumnText(FLookupColumn);
-}
-
-void TDazMultiColumnDropDown::UpdateLookupItems() {
-  FLookupItems->BeginUpdate();
-  FLookupItems->Clear();
-  for (int32_t i = 0; i < FItems->Count(); ++i) FLookupItems->Add(LookupText(i));
-  FLookupItems->EndUpdate();
-}
-
 void TDazMultiColumnDropDown::SetItemIndex(int32_t Value) {
-  if (Value >= FItems->Count()) return;
+  if (Value >= Items()->Count()) return;
   // Every negative index means no item.
   FItemIndex = std::max(Value, -1);
-  const String text = Value < 0 ? String() : LookupText(Value);
+  const String text = Value < 0 ? String() : ItemLookupText(Value);
   // A value written from code is no typing: nothing is completed.
   TScopedValue<bool> noCompletion(FWorkMode, false);
   if (text != Text()) SetText(text);
 }
 
 int32_t TDazMultiColumnDropDown::GetItemIndex(const String& Value) const {
-  return FItems->IndexInColumn(FLookupColumn, Value);
+  return Items()->IndexInColumn(FLookupColumn, Value);
 }
 
 // The popup.
-
-void TDazMultiColumnDropDown::CreateDropDownForm() {
-  TDazCustomDropDown::CreateDropDownForm();
-  CreateList();
-}
-
-void TDazMultiColumnDropDown::CreateList() {
-  if (FDazColGrid) return;
-  FDazColGrid = new TDazColGrid(this);
-  FDazColGrid->SetParent(DropDownForm());
-  FDazColGrid->SetDazDropDown(this);
-  FDazColGrid->SetBounds(0, 0, FDazColGrid->Width(), kListHeight);
-  FDazColGrid->SetColor(DropDownColor());
-  FDazColGrid->SetDoubleBuffered(true);
-  SetDropDownControl(FDazColGrid);
-}
-
-void TDazMultiColumnDropDown::PlaceDropDownControl() {
-  if (FDazColGrid) SetDropDownControl(FDazColGrid);
-  TDazCustomDropDown::PlaceDropDownControl();
-}
 
 void TDazMultiColumnDropDown::BeforeDropDown() {
   TDazCustomDropDown::BeforeDropDown();
@@ -133,16 +74,6 @@ void TDazMultiColumnDropDown::BeforeDropDown() {
   FDazColGrid->OnSelect = [this](TObject*) { ListSelect(); };
   if (FDazColGrid->RowCount() > 1) FDazColGrid->SetRow(std::clamp(FItemIndex + 1, 1, FDazColGrid->RowCount() - 1));
   FOldItemIndex = FItemIndex;
-}
-
-void TDazMultiColumnDropDown::SizeDropDownForm() {
-  TDazCustomDropDown::SizeDropDownForm();
-  if (!FDazColGrid || !FDropDownAutoWidth) return;
-  const int32_t width = TotalColumnWidth();
-  FDazColGrid->SetWidth(width);
-  TDropDownForm* popup = DropDownForm();
-  popup->SetBounds(popup->Left(), popup->Top(), width + 2 * DropDownBorderWidth(), popup->Height());
-  popup->Realign();
 }
 
 void TDazMultiColumnDropDown::OpenDropDownForm() {

@@ -1,8 +1,7 @@
-// Finding items by text: the edit's auto-completion, the open list's
-// type-ahead search, and the keys that step through the items.
+// Finding items by text: the open list's type-ahead search and the keys of
+// the edit and of the list.
 #include <algorithm>
 
-#include "controls/dropdown/edit/lookup_completion.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/string_utils.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t kPageStep = 10;
 constexpr char16_t kBackspaceChar = 8, kTabChar = 9, kEnterChar = 13, kEscapeChar = 27;
 
 bool StartsWith(const String& text, const String& start) { return text.compare(0, start.size(), start) == 0; }
@@ -21,34 +19,8 @@ bool StartsWith(const String& text, const String& start) { return text.compare(0
 
 // The edit.
 
-void TDazMultiColumnDropDown::HandleKeyDown(WORD& Key, TShiftState Shift) {
-  if (!LookupActive()) {
-    TDazCustomDropDown::HandleKeyDown(Key, Shift);
-    return;
-  }
-  FWorkMode = Key != VK_BACK && Key != VK_ESCAPE && Key != VK_DELETE;
-  if (Key == VK_RETURN) {
-    const int32_t found = FLookupItems->IndexOf(Text());
-    if (found >= 0) {
-      {
-        TScopedValue<bool> noCompletion(FWorkMode, false);
-        SetWindowText(FLookupItems->Strings(found));
-      }
-      SetItemIndex(found);
-      HandleTextChange();
-    }
-    if (FReturnIsTab) {
-      if (HandleAllocated()) PostMessage(Handle(), WM_KEYDOWN, VK_TAB, 0);
-      Key = 0;
-      return;
-    }
-  }
-  TDazCustomDropDown::HandleKeyDown(Key, Shift);
-  if (Key == VK_ESCAPE) SetItemIndex(FLookupItems->IndexOf(Text()));
-}
-
 void TDazMultiColumnDropDown::HandleKeyPress(char16_t& Key) {
-  if (LookupActive() && Key == kEnterChar && FReturnIsTab) {
+  if (CompletionActive() && Key == kEnterChar && FReturnIsTab) {
     Key = 0;
     return;
   }
@@ -56,40 +28,12 @@ void TDazMultiColumnDropDown::HandleKeyPress(char16_t& Key) {
 }
 
 void TDazMultiColumnDropDown::HandleKeyUp(WORD& Key, TShiftState Shift) {
-  if (!LookupActive()) {
+  if (!CompletionActive()) {
     TDazCustomDropDown::KeyUp(Key, Shift);
     return;
   }
   if (!(Key == VK_RETURN && FReturnIsTab)) TDazCustomDropDown::KeyUp(Key, Shift);
-  if (!FItemChange) return;
-  SetItemIndex(FItemIdx);
-  const int32_t length = static_cast<int32_t>(WindowText().size());
-  SetSelStart(FItemSel);
-  SetSelLength(std::max(length - FItemSel, 0));
-  FItemChange = false;
-}
-
-void TDazMultiColumnDropDown::HandleTextChange() {
-  FItemChange = false;
-  TDazCustomDropDown::Change();
-  if (Designing() || !FWorkMode || !LookupActive()) return;
-  const String text = WindowText();
-  SetModifiedState(!text.empty());
-  const String typed = text.substr(0, std::min<size_t>(std::max(SelStart(), 0), text.size()));
-  // Nothing typed completes nothing: an emptied edit stays empty.
-  if (typed.empty()) return;
-  TScopedValue<bool> noCompletion(FWorkMode, false);
-  if (const auto completion = dropdown::CompleteFromLookup(*FLookupItems, typed, FMatchCase)) {
-    SetWindowText(completion->Text);
-    FItemIndex = FItemIdx = completion->Index;
-    FItemSel = completion->SelStart;
-    FItemChange = true;
-    SetSelStart(completion->SelStart);
-    SetSelLength(completion->SelLength);
-    return;
-  }
-  if (typed != text) SetWindowText(typed);
-  SetSelStart(static_cast<int32_t>(typed.size()));
+  TakeCompletedItem();
 }
 
 void TDazMultiColumnDropDown::Dispatch(TMessage& Message) {
@@ -111,36 +55,6 @@ void TDazMultiColumnDropDown::StepByKey(WORD Key) {
     case VK_DOWN: SelectNext(); break;
     default: break;
   }
-}
-
-// Stepping.
-
-void TDazMultiColumnDropDown::SelectFirst() {
-  if (FItems->Count() > 0) SetItemIndex(0);
-}
-
-void TDazMultiColumnDropDown::SelectLast() {
-  if (FItems->Count() > 0) SetItemIndex(FItems->Count() - 1);
-}
-
-void TDazMultiColumnDropDown::SelectNext() {
-  if (FItems->Count() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + 1, FItems->Count() - 1));
-}
-
-void TDazMultiColumnDropDown::SelectPrevious() {
-  if (FItems->Count() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::max(FItemIndex - 1, 0));
-}
-
-void TDazMultiColumnDropDown::SelectNextPage() {
-  if (FItems->Count() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::min(FItemIndex + kPageStep, FItems->Count() - 1));
-}
-
-void TDazMultiColumnDropDown::SelectPreviousPage() {
-  if (FItems->Count() == 0) return;
-  SetItemIndex(FItemIndex < 0 ? 0 : std::max(FItemIndex - kPageStep, 0));
 }
 
 // The open list.
@@ -212,8 +126,8 @@ int32_t TDazMultiColumnDropDown::LookupKey(char16_t Key) {
 int32_t TDazMultiColumnDropDown::FindLookupItem(const String& S, String& Text) const {
   if (!FDazColGrid) return -1;
   const String wanted = FCaseSensitive ? S : AnsiUpperCase(S);
-  for (int32_t i = 0; i < FItems->Count(); ++i) {
-    const multicolumn::TDropDownItem* item = FItems->Items(i);
+  for (int32_t i = 0; i < Items()->Count(); ++i) {
+    const multicolumn::TDropDownItem* item = Items()->Items(i);
     if (!item->HasColumn(FLookupColumn)) continue;
     const String text = item->ColumnText(FLookupColumn);
     if (StartsWith(FCaseSensitive ? text : AnsiUpperCase(text), wanted)) {

@@ -1,10 +1,15 @@
-// The list's colours for each style preset and selection style.
-#include "controls/dropdown/multicolumn/multi_column_drop_down.h"
+#pragma once
+// TColumnListDropDown: the list's colours for each style preset and
+// selection style.
+#include "controls/dropdown/columnlist/column_list_drop_down.h"
 #include "controls/dropdown/styles/list_style_presets.h"
 
-void TDazMultiColumnDropDown::SetComponentStyle(TZUVStyle AStyle) {
+namespace dropdown {
+
+template <class TDropDown, class TList, class TColumns, class TItems>
+void TColumnListDropDown<TDropDown, TList, TColumns, TItems>::SetComponentStyle(TZUVStyle AStyle) {
   TDazCustomDropDown::SetComponentStyle(AStyle);
-  const dropdown::TListStyle* style = dropdown::ListStyleFor(AStyle);
+  const TListStyle* style = ListStyleFor(AStyle);
   if (!style) return;
   FHeaderColor = style->HeaderColor;
   FHeaderColorTo = style->HeaderColorTo;
@@ -19,10 +24,13 @@ void TDazMultiColumnDropDown::SetComponentStyle(TZUVStyle AStyle) {
   FFixedLineColor = style->FixedLineColor;
 }
 
-void TDazMultiColumnDropDown::SetSelectionColorStyle(TSelectionColorStyle value) {
-  const dropdown::TSelectionListColors colors = dropdown::ListColorsOfSelection(value);
+template <class TDropDown, class TList, class TColumns, class TItems>
+void TColumnListDropDown<TDropDown, TList, TColumns, TItems>::SetSelectionColorStyle(TSelectionColorStyle value) {
+  const TSelectionListColors colors = ListColorsOfSelection(value);
   if (colors.LineColor) FLineColor = *colors.LineColor;
   if (colors.FixedLineColor) FFixedLineColor = *colors.FixedLineColor;
   if (colors.SelectionColor) SetSelectionColor(*colors.SelectionColor);
   TDazCustomDropDown::SetSelectionColorStyle(value);
 }
+
+}  // namespace dropdown

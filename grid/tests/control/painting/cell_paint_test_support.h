@@ -58,9 +58,8 @@ class CellPaintTest : public ControlTest {
         if (expected.Canvas()->Pixels(x, y) != Pixel(x, y)) return false;
     return true;
   }
-  // The frame the cell painter hands the graphic layer for cell (col, row)
-  // painted into r on the test bitmap, with the graphic's layout.
-  CellPaintFrame GraphicFrame(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
+  // The frame of cell (col, row) painted into r on the test bitmap.
+  CellPaintFrame CellFrame(int32_t col, int32_t row, TRect r) {
     CellPaintFrame frame;
     frame.Canvas = Canvas();
     frame.DCol = col;
@@ -68,6 +67,12 @@ class CellPaintTest : public ControlTest {
     frame.ARow = row;
     frame.SelRow = row;
     frame.R = r;
+    return frame;
+  }
+  // The frame the cell painter hands the graphic layer for cell (col, row)
+  // painted into r on the test bitmap, with the graphic's layout.
+  CellPaintFrame GraphicFrame(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
+    CellPaintFrame frame = CellFrame(col, row, r);
     frame.Graphic = grid->GetCellGraphicLayout(col, row, frame.GraphicWidth, frame.GraphicHeight, frame.TextAllowed,
                                                frame.GraphicHAlign, frame.GraphicVAlign);
     return frame;

@@ -18,13 +18,7 @@ class CellTextMarksTest : public CellPaintTest {
     Canvas()->Font()->Assign(grid->Font());
   }
   CellPaintFrame TextFrame(int32_t col, int32_t row, TRect r = kCell) {
-    CellPaintFrame frame;
-    frame.Canvas = Canvas();
-    frame.DCol = col;
-    frame.RCol = col;
-    frame.ARow = row;
-    frame.SelRow = row;
-    frame.R = r;
+    CellPaintFrame frame = CellFrame(col, row, r);
     frame.Font = Canvas()->Font();
     frame.SavedBrushColor = clWhite;
     frame.SavedFontColor = Canvas()->Font()->Color();

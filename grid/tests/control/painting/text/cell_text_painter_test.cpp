@@ -24,13 +24,7 @@ class CellTextPainterTest : public CellPaintTest {
     Canvas()->Font()->Assign(grid->Font());
   }
   CellPaintFrame FrameFor(int32_t col, int32_t row, TRect r = {10, 10, 130, 40}) {
-    CellPaintFrame frame;
-    frame.Canvas = Canvas();
-    frame.DCol = col;
-    frame.RCol = col;
-    frame.ARow = row;
-    frame.SelRow = row;
-    frame.R = r;
+    CellPaintFrame frame = CellFrame(col, row, r);
     frame.Font = Canvas()->Font();
     frame.SavedFontColor = Canvas()->Font()->Color();
     Canvas()->Brush()->SetColor(clWhite);

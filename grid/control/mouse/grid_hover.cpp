@@ -2,15 +2,9 @@
 // the cell under it, the hovered fixed cell, the list-view look's hot header
 // cell and the hovered cell or expand button; and what leaving the grid
 // clears again.
+#include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-
-namespace {
-
-// The in-cell scroll bar's width.
-constexpr int32_t kCellScrollBarWidth = 17;
-
-}  // namespace
 
 void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
   if (HoverRow() && ARow != HoverRowIdx()) {

@@ -4,25 +4,12 @@
 
 #include "grid/dragdrop/rtf_drop_switch.h"
 #include "grid/options/drag_drop_settings.h"
+#include "grid/tests/dragdrop/refusing_drop_target.h"
 #include "grid/tests/options/fake_options_owner.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
 #include "platform/ui/form.h"
 
 namespace {
-
-class TAcceptNothing : public TInterfacedObject<IDropTarget> {
- public:
-  HRESULT DragEnter(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-  HRESULT DragOver(DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-  HRESULT DragLeave() override { return S_OK; }
-  HRESULT Drop(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-
- private:
-  static HRESULT Refuse(DROPEFFECT* effect) {
-    *effect = DROPEFFECT_NONE;
-    return S_OK;
-  }
-};
 
 struct DropTargetFixture : ::testing::Test {
   DropTargetFixture() {
@@ -30,8 +17,8 @@ struct DropTargetFixture : ::testing::Test {
     grid.Target = gridTarget.Get();
   }
 
-  TComPtr<IDropTarget> gridTarget{new TAcceptNothing};
-  TComPtr<IDropTarget> otherTarget{new TAcceptNothing};
+  TComPtr<IDropTarget> gridTarget{new TRefusingDropTarget};
+  TComPtr<IDropTarget> otherTarget{new TRefusingDropTarget};
   TForm form{nullptr};
   TFakeOptionsOwner grid;
   TDragDropSettings settings{&grid};

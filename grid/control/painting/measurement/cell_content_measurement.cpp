@@ -5,6 +5,7 @@
 // bar size themselves by it.
 #include <algorithm>
 
+#include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/painting/graphics/rotated_text_geometry.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// Room kept for the in-cell scroll bar.
-constexpr int32_t kCellScrollBarWidth = 17;
 // Wide and high enough for any mark-up measured without a width limit.
 constexpr int32_t kUnboundedExtent = 65535;
 

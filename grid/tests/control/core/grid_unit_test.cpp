@@ -7,6 +7,7 @@
 #include "grid/companions/focus_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_unit.h"
+#include "grid/tests/dragdrop/refusing_drop_target.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/clipboard.h"
@@ -119,26 +120,10 @@ TEST_F(GridUnitTest, TheGridClassesAreRegisteredForStreaming) {
   delete made;
 }
 
-// A drop target that takes nothing: enough to see whether OLE lets a window
-// register for drops.
-class TUnitTestDropTarget : public TInterfacedObject<IDropTarget> {
- public:
-  HRESULT DragEnter(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-  HRESULT DragOver(DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-  HRESULT DragLeave() override { return S_OK; }
-  HRESULT Drop(IDataObject*, DWORD, TPoint, DROPEFFECT* effect) override { return Refuse(effect); }
-
- private:
-  static HRESULT Refuse(DROPEFFECT* effect) {
-    *effect = DROPEFFECT_NONE;
-    return S_OK;
-  }
-};
-
 TEST_F(GridUnitTest, TheStartUpInitialisesOleOnceForDragAndDrop) {
   std::unique_ptr<TForm> form(MakeForm<TForm>(nullptr));
   form->HandleNeeded();
-  TComPtr<IDropTarget> target(new TUnitTestDropTarget);
+  TComPtr<IDropTarget> target(new TRefusingDropTarget);
   auto registers = [&] {
     const HRESULT result = RegisterDragDrop(form->Handle(), target.Get());
     if (result == S_OK) RevokeDragDrop(form->Handle());

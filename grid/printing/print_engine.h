@@ -57,8 +57,13 @@ class TGridPrintEngine {
 
   // Measuring a cell (print_cell_measure.cpp).
   TSize MeasureCell(int32_t ACol, int32_t ARow);
-  // The cell's print look into the canvas font (height mapped) and brush.
-  void SelectCellLook(int32_t RCol, int32_t ARow, TColor& ColorTo, TAlignment& HA, TVAlignment& VA);
+  // The cell's print look into Font (height mapped) and Brush.
+  void SelectCellLook(int32_t RCol, int32_t ARow, TFont* Font, TBrush* Brush, TColor& ColorTo, TAlignment& HA,
+                      TVAlignment& VA);
+  // Measuring looks each cell up in a font and brush of its own; the canvas
+  // brush is left as the last measured look set it, as drawing it would.
+  void StartMeasuring();
+  void EndMeasuring();
   // The text printed for a cell: empty for a check value, rich text made
   // plain, a formula evaluated; Kind tells the text kind.
   String PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind);
@@ -108,4 +113,6 @@ class TGridPrintEngine {
   int32_t FLastHeightRow = -1, FLastHeight = 0;
   bool FCancelled = false, FStopped = false;
   TPrintTextMeasures FMeasures;
+  TFont FMeasureFont;
+  TBrush FMeasureBrush;
 };

@@ -57,10 +57,12 @@ void TGridPrintEngine::LayoutColumnWidths() {
       FWidths[c] = std::max(FWidths[c], width);
     }
   };
+  StartMeasuring();
   if (FSettings.RepeatFixedRows())
     for (int32_t row = 0; row < std::min(FGrid.FixedRows(), FRange.Top); ++row) measureRow(row);
   for (int32_t row = FRange.Top; row <= FRange.Bottom; ++row)
     if (RowPrints(row)) measureRow(row);
+  EndMeasuring();
 }
 
 void TGridPrintEngine::FitWidthsToPage() {
@@ -152,11 +154,13 @@ int32_t TGridPrintEngine::RowHeight(int32_t ARow) {
     height = FSettings.FixedHeight();
   } else {
     int32_t tallest = -1, lastMeasured = 0;
+    StartMeasuring();
     for (int32_t c = FRange.Left; c <= FRange.Right; ++c) {
       FGrid.Fontscalefactor = FFactor;
       lastMeasured = MeasureCell(c, ARow).cy;
       if (FGrid.CellExt(c, ARow).y == 0) tallest = std::max(tallest, lastMeasured);
     }
+    EndMeasuring();
     FGrid.Fontscalefactor = 1.0;
     height = tallest >= 0 ? tallest : lastMeasured;
     height += height / 8;

@@ -147,7 +147,7 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
       lineCount = static_cast<int32_t>(lines.size());
     }
     widest += gw;
-    size = {widest, measures.Extent(FCanvas, u"gh").cy * lineCount};
+    size = {widest, measures.LineHeight(FCanvas) * lineCount};
   }
   if (rotated) {
     const double radians = angle * 3.14159265358979323846 / 180.0;

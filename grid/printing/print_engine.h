@@ -6,10 +6,12 @@
 // every page and band; header and footer texts and a page frame go round
 // the table.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/printing/print_text_measures.h"
+#include "grid/printing/print_width_memory.h"
 #include "grid/settings/print_settings.h"
 #include "platform/graphics/icon.h"
 #include "platform/rtl/math.h"
@@ -41,6 +43,10 @@ class TGridPrintEngine {
 
   // Column widths, filters, bands and row heights (print_layout.cpp).
   void LayoutColumnWidths();
+  // The key under which the measured widths of the columns from FirstCol
+  // may be kept for the next run; none when they may not
+  // (print_width_reuse.cpp).
+  std::optional<TPrintWidthKey> MeasuredWidthsKey(int32_t FirstCol);
   void FitWidthsToPage();
   bool RowPrints(int32_t ARow);
   bool ColPrints(int32_t ACol);

@@ -52,3 +52,8 @@ TSize TPrintTextMeasures::TFontExtents::Extent(TCanvas* Canvas, const String& Te
   ++FOwner->FKept;
   return extent;
 }
+
+int32_t TPrintTextMeasures::TFontExtents::LineHeight(TCanvas* Canvas) {
+  if (FLineHeight < 0) FLineHeight = Extent(Canvas, u"gh").cy;
+  return FLineHeight;
+}

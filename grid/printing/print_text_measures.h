@@ -33,6 +33,8 @@ class TPrintTextMeasures {
     TFontExtents(TPrintTextMeasures& Owner, TMeasuredFont Measured, TFont* Font);
     // What Canvas->TextExtent(Text) answers with the canvas in this font.
     TSize Extent(TCanvas* Canvas, const String& Text);
+    // The height of a line: the extent of "gh".
+    int32_t LineHeight(TCanvas* Canvas);
 
    private:
     friend class TPrintTextMeasures;
@@ -40,6 +42,7 @@ class TPrintTextMeasures {
     TMeasuredFont FMeasured;
     TFont FFont;
     std::unordered_map<String, TSize> FExtents;
+    int32_t FLineHeight = -1;  // until measured
   };
 
  private:

@@ -8,23 +8,19 @@ void TPrintWidthKey::Add(const TFont& Font) {
   int32_t styles = 0;
   for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut})
     styles = styles * 2 + (Font.Style().Contains(style) ? 1 : 0);
-  for (int64_t number : {int64_t(Font.Height()), int64_t(Font.PixelsPerInch()), int64_t(styles),
-                         int64_t(Font.Orientation()), int64_t(Font.Charset()), int64_t(Font.Pitch()),
-                         int64_t(Font.Quality())})
+  for (int64_t number :
+       {int64_t(Font.Height()), int64_t(Font.PixelsPerInch()), int64_t(styles), int64_t(Font.Orientation()),
+        int64_t(Font.Charset()), int64_t(Font.Pitch()), int64_t(Font.Quality())})
     FNumbers.push_back(number);
   FNames.push_back(Font.Name());
 }
 
 void TPrintWidthKey::AddCellText(std::u16string_view Text) {
+  // FNV-1a over the code units, the length first so that texts cannot run
+  // into each other.
   constexpr uint64_t kPrime = 0x100000001b3ull;
-  const auto addUnit = [this](uint64_t unit) {
-    FCells = (FCells ^ (unit & 0xFF)) * kPrime;
-    FCells = (FCells ^ (unit >> 8)) * kPrime;
-  };
-  // The length first, so that texts cannot run into each other.
-  addUnit(Text.size() & 0xFFFF);
-  addUnit(Text.size() >> 16);
-  for (char16_t unit : Text) addUnit(unit);
+  FCells = (FCells ^ Text.size()) * kPrime;
+  for (char16_t unit : Text) FCells = (FCells ^ unit) * kPrime;
 }
 
 TPrintWidthMemory& TPrintWidthMemory::Of(TRevUvarorEvur& Grid) {

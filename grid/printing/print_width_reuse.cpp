@@ -43,7 +43,7 @@ std::optional<TPrintWidthKey> TGridPrintEngine::MeasuredWidthsKey(int32_t FirstC
     for (int32_t c = FirstCol; c <= FRange.Right && plain; ++c) {
       if (c < FRange.Left && c >= FGrid.FixedCols()) continue;
       const int32_t rc = FGrid.DisplToRealCol(c);
-      if (store.Object(c, row) || store.Object(rc, row)) {
+      if (store.Object(c, row) || (rc != c && store.Object(rc, row))) {
         plain = false;
         break;
       }

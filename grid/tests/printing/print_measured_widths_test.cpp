@@ -65,7 +65,9 @@ TEST_F(PrintMeasuredWidthsTest, AChangeBetweenTwoRunsGivesTheNewWidths) {
        },
        PrintWidthChange::Wider, 0},
       {"a handler lengthening the shown text",
-       [](TRevUvarorEvur& g) { g.OnGetDisplText = [](TObject*, int32_t, int32_t, String& text) { text += u" and more"; }; },
+       [](TRevUvarorEvur& g) {
+         g.OnGetDisplText = [](TObject*, int32_t, int32_t, String& text) { text += u" and more"; };
+       },
        [](TRevUvarorEvur& g) { g.OnGetDisplText = nullptr; }, PrintWidthChange::Wider, 0},
       {"column moved: a shorter one in its place", [](TRevUvarorEvur& g) { g.MoveColumn(1, 3); },
        [](TRevUvarorEvur& g) { g.MoveColumn(3, 1); }, PrintWidthChange::Narrower, 0},

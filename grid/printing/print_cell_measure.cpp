@@ -69,6 +69,21 @@ String TGridPrintEngine::PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind) 
   return text;
 }
 
+int32_t TGridPrintEngine::WidestLine(TPrintTextMeasures::TFontExtents& Extents, const String& Text,
+                                     int32_t& LineCount) {
+  const bool stripsSchemes = FGrid.URLShow() && !FGrid.URLFull();
+  const auto lineWidth = [&](const String& line) {
+    return stripsSchemes ? Extents.Extent(FCanvas, ShownLine(line)).cx : Extents.Extent(FCanvas, line).cx;
+  };
+  LineCount = 1;
+  if (Text.find_first_of(u"\r\n") == String::npos) return lineWidth(Text);
+  const std::vector<String> lines = PrintTextLines(Text);
+  int32_t widest = 0;
+  for (const String& line : lines) widest = std::max(widest, lineWidth(line));
+  LineCount = static_cast<int32_t>(lines.size());
+  return widest;
+}
+
 void TGridPrintEngine::SelectCellLook(int32_t RCol, int32_t ARow, TFont* Font, TBrush* Brush, TColor& ColorTo,
                                       TAlignment& HA, TVAlignment& VA) {
   TGridDrawState state;
@@ -134,19 +149,8 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
     widest = boxWidth;
   } else {
     TPrintTextMeasures::TFontExtents& measures = FMeasures.InFont(FCanvas, &FMeasureFont);
-    const bool stripsSchemes = FGrid.URLShow() && !FGrid.URLFull();
-    const auto lineWidth = [&](const String& line) {
-      return stripsSchemes ? measures.Extent(FCanvas, ShownLine(line)).cx : measures.Extent(FCanvas, line).cx;
-    };
     int32_t lineCount = 1;
-    if (text.find_first_of(u"\r\n") == String::npos) {
-      widest = lineWidth(text);
-    } else {
-      const std::vector<String> lines = PrintTextLines(text);
-      for (const String& line : lines) widest = std::max(widest, lineWidth(line));
-      lineCount = static_cast<int32_t>(lines.size());
-    }
-    widest += gw;
+    widest = WidestLine(measures, text, lineCount) + gw;
     size = {widest, measures.LineHeight(FCanvas) * lineCount};
   }
   if (rotated) {

@@ -6,12 +6,10 @@
 // every page and band; header and footer texts and a page frame go round
 // the table.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/printing/print_text_measures.h"
-#include "grid/printing/print_width_memory.h"
 #include "grid/settings/print_settings.h"
 #include "platform/graphics/icon.h"
 #include "platform/rtl/math.h"
@@ -43,10 +41,14 @@ class TGridPrintEngine {
 
   // Column widths, filters, bands and row heights (print_layout.cpp).
   void LayoutColumnWidths();
-  // The key under which the measured widths of the columns from FirstCol
-  // may be kept for the next run; none when they may not
-  // (print_width_reuse.cpp).
-  std::optional<TPrintWidthKey> MeasuredWidthsKey(int32_t FirstCol);
+  // Plain cells measured straight from the cell store
+  // (print_plain_cell_width.cpp). Only when nothing but the cell's text and
+  // the fonts can change how a cell without an object measures.
+  bool PlainCellsReadDirectly() const;
+  void PreparePlainCellFonts();
+  // The width MeasureCell gives a cell without an object holding plain
+  // text; -1 for any other cell.
+  int32_t PlainCellWidth(int32_t ACol, int32_t ARow);
   void FitWidthsToPage();
   bool RowPrints(int32_t ARow);
   bool ColPrints(int32_t ACol);
@@ -74,6 +76,8 @@ class TGridPrintEngine {
   // plain, a formula evaluated; Kind tells the text kind.
   String PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind);
   String ShownLine(String Line) const;
+  // The widest line of Text in the font of Extents; LineCount its lines.
+  int32_t WidestLine(TPrintTextMeasures::TFontExtents& Extents, const String& Text, int32_t& LineCount);
 
   // Printing a row and its cells (print_row.cpp, print_cell_graphic.cpp).
   int32_t PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly);
@@ -121,4 +125,7 @@ class TGridPrintEngine {
   TPrintTextMeasures FMeasures;
   TFont FMeasureFont;
   TBrush FMeasureBrush;
+  TFont FPlainFonts[2];  // the print look's font and fixed font, heights mapped
+  TPrintTextMeasures::TFontExtents* FPlainExtents[2] = {};
+  String FPlainText;
 };

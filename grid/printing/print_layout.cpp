@@ -50,21 +50,16 @@ void TGridPrintEngine::LayoutColumnWidths() {
       if (measured(c) && ColPrints(c)) FWidths[c] = PrintRound(FGrid.ColWidths(c) * FP);
     return;
   }
-  // Widths measured from the very same cells, fonts and settings by the last
-  // run are taken as they are.
-  std::optional<TPrintWidthKey> key;
-  if (!FSettings.UseFixedWidth()) key = MeasuredWidthsKey(first);
-  TPrintWidthMemory& memory = TPrintWidthMemory::Of(FGrid);
-  if (key) {
-    if (const std::vector<int32_t>* kept = memory.Recall(*key)) {
-      FWidths = *kept;
-      return;
-    }
-  }
+  const bool plainCellsDirectly = !FSettings.UseFixedWidth() && PlainCellsReadDirectly();
+  if (plainCellsDirectly) PreparePlainCellFonts();
   const auto measureRow = [&](int32_t row) {
     for (int32_t c = first; c <= FRange.Right; ++c) {
-      if (!measured(c) || !ColPrints(c) || FGrid.CellExt(c, row).x > 0) continue;
-      const int32_t width = FSettings.UseFixedWidth() ? FSettings.FixedWidth() : MeasureCell(c, row).cx;
+      if (!measured(c) || !ColPrints(c)) continue;
+      int32_t width = plainCellsDirectly ? PlainCellWidth(c, row) : -1;
+      if (width < 0) {
+        if (FGrid.CellExt(c, row).x > 0) continue;
+        width = FSettings.UseFixedWidth() ? FSettings.FixedWidth() : MeasureCell(c, row).cx;
+      }
       FWidths[c] = std::max(FWidths[c], width);
     }
   };
@@ -74,10 +69,6 @@ void TGridPrintEngine::LayoutColumnWidths() {
   for (int32_t row = FRange.Top; row <= FRange.Bottom; ++row)
     if (RowPrints(row)) measureRow(row);
   EndMeasuring();
-  if (key)
-    memory.Keep(std::move(*key), FWidths);
-  else
-    memory.Forget();
 }
 
 void TGridPrintEngine::FitWidthsToPage() {

@@ -1,15 +1,15 @@
 // Measured column widths follow every change made between two print runs:
 // cell texts, fonts (the print fonts, the display font and a cell's own),
 // fixed, hidden and moved columns, handlers and the width settings; undoing
-// the change gives the first widths back. A run of plain cells keeps its
-// widths for the next; a run that reads handlers keeps none.
+// the change gives the first widths back. Plain cells measured straight
+// from the cell store measure as cells looked up one by one.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <ostream>
 
 #include "grid/model/cell_properties.h"
-#include "grid/printing/print_width_memory.h"
 #include "grid/tests/printing/print_page_test_support.h"
 
 namespace {
@@ -104,20 +104,66 @@ TEST_F(PrintMeasuredWidthsTest, AChangeBetweenTwoRunsGivesTheNewWidths) {
   }
 }
 
-TEST_F(PrintMeasuredWidthsTest, PlainCellsKeepTheirWidthsForTheNextRunCellsReadThroughHandlersNot) {
-  MeasuredWidths();
-  EXPECT_TRUE(TPrintWidthMemory::Of(*grid).Holds());
-  grid->OnGetDisplText = [](TObject*, int32_t, int32_t, String&) {};
-  MeasuredWidths();
-  EXPECT_FALSE(TPrintWidthMemory::Of(*grid).Holds());
-  grid->OnGetDisplText = nullptr;
-  grid->SetCells(2, 2, u"=1+2");  // a formula is worked out anew on every run
-  MeasuredWidths();
-  EXPECT_FALSE(TPrintWidthMemory::Of(*grid).Holds());
-  grid->SetCells(2, 2, u"short");
-  grid->SetObjects(3, 1, grid);  // an object in a cell
-  MeasuredWidths();
-  EXPECT_FALSE(TPrintWidthMemory::Of(*grid).Holds());
+// Plain cells are measured straight from the cell store unless a handler
+// may change their look; a handler that changes nothing must leave every
+// width as it was, whatever the cells hold.
+struct PlainWidthGrid {
+  const char* Name;
+  std::function<void(TPrintSettings&, TRevUvarorEvur&)> Make;
+};
+
+void PrintTo(const PlainWidthGrid& Grid, std::ostream* Out) { *Out << Grid.Name; }
+
+class PrintPlainCellWidthsTest : public PrintMeasuredWidthsTest, public testing::WithParamInterface<PlainWidthGrid> {};
+
+TEST_P(PrintPlainCellWidthsTest, PlainCellsMeasureAsCellsLookedUpOneByOne) {
+  SCOPED_TRACE(GetParam().Name);
+  GetParam().Make(Settings(), *grid);
+  const std::array<int32_t, 4> direct = MeasuredWidths();
+  grid->OnGetCellPrintColor = [](TObject*, int32_t, int32_t, TGridDrawState, TBrush*, TFont*) {};
+  EXPECT_EQ(MeasuredWidths(), direct);
 }
+
+const PlainWidthGrid kPlainWidthGrids[] = {
+    {"plain texts", [](TPrintSettings&, TRevUvarorEvur&) {}},
+    {"empty cells and lines",
+     [](TPrintSettings&, TRevUvarorEvur& g) {
+       g.SetCells(2, 1, u"");
+       g.SetCells(3, 2, u"one\r\na longer second line\nthird");
+     }},
+    {"fixed row and column in the bigger fixed font",
+     [](TPrintSettings&, TRevUvarorEvur& g) {
+       g.SetFixedRows(1);
+       g.SetFixedCols(1);
+       g.SetCells(2, 0, u"A heading wider than the rest");
+     }},
+    {"display fonts",
+     [](TPrintSettings& s, TRevUvarorEvur& g) {
+       s.SetUseDisplayFont(true);
+       g.SetFixedCols(1);
+       g.Font()->SetSize(14);
+       g.FixedFont()->SetStyle({fsBold});
+     }},
+    {"link schemes left out",
+     [](TPrintSettings&, TRevUvarorEvur& g) {
+       g.SetURLShow(true);
+       g.SetURLFull(false);
+       g.SetCells(2, 3, u"http://www.example.com/a/rather/long/path");
+     }},
+    {"moved and hidden columns",
+     [](TPrintSettings&, TRevUvarorEvur& g) {
+       g.MoveColumn(1, 3);
+       g.HideColumn(0);
+     }},
+    {"mark-up, a formula and cell records among plain cells",
+     [](TPrintSettings&, TRevUvarorEvur& g) {
+       g.SetEnableHTML(true);
+       g.SetCells(1, 1, u"<B>bold mark-up</B> text");
+       g.SetCells(2, 2, u"=1+2");
+       g.CellProperties(1, 3)->SetFontStyle({fsBold});
+       g.CellProperties(2, 4)->SetFontSize(16);
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(Grids, PrintPlainCellWidthsTest, testing::ValuesIn(kPlainWidthGrids));
 
 }  // namespace

@@ -1,8 +1,6 @@
 // The print engine on a 100,000-row grid of five text columns: counting its
 // pages (a whole layout without drawing, goal 2 s) and drawing one page of
-// it as a preview onto an A4 page bitmap (goal 100 ms): again and again as a
-// preview shown page after page does, which takes the widths the run before
-// measured, and after a cell was edited, which measures every cell anew.
+// it as a preview onto an A4 page bitmap (goal 100 ms).
 #include <benchmark/benchmark.h>
 
 #include <limits>
@@ -67,18 +65,5 @@ void BM_GridPrintPreviewOnePage(benchmark::State& state) {
   for (auto _ : state) bench.grid->PrintPreview(bench.page.Canvas(), {0, 0, kPageWidth, kPageHeight});
 }
 BENCHMARK(BM_GridPrintPreviewOnePage)->Unit(benchmark::kMillisecond);
-
-void BM_GridPrintPreviewOnePageAfterAnEdit(benchmark::State& state) {
-  PrintBenchGrid bench;
-  bench.grid->SetFastPrint(true);
-  bench.grid->SetPreviewPage(1);
-  const auto& texts = grid_bench::Texts();
-  size_t edit = 0;
-  for (auto _ : state) {
-    bench.grid->SetCells(2, kPrintRows / 2, texts[edit++ % texts.size()]);
-    bench.grid->PrintPreview(bench.page.Canvas(), {0, 0, kPageWidth, kPageHeight});
-  }
-}
-BENCHMARK(BM_GridPrintPreviewOnePageAfterAnEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

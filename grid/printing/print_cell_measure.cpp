@@ -6,6 +6,7 @@
 
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/exchange/cell_plain_text.h"
+#include "grid/printing/canvas_font_loan.h"
 #include "grid/printing/print_engine.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/draw_text.h"
@@ -68,28 +69,48 @@ String TGridPrintEngine::PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind) 
   return text;
 }
 
-void TGridPrintEngine::SelectCellLook(int32_t RCol, int32_t ARow, TColor& ColorTo, TAlignment& HA, TVAlignment& VA) {
+int32_t TGridPrintEngine::WidestLine(TPrintTextMeasures::TFontExtents& Extents, const String& Text,
+                                     int32_t& LineCount) {
+  const bool stripsSchemes = FGrid.URLShow() && !FGrid.URLFull();
+  const auto lineWidth = [&](const String& line) {
+    return stripsSchemes ? Extents.Extent(FCanvas, ShownLine(line)).cx : Extents.Extent(FCanvas, line).cx;
+  };
+  LineCount = 1;
+  if (Text.find_first_of(u"\r\n") == String::npos) return lineWidth(Text);
+  const std::vector<String> lines = PrintTextLines(Text);
+  int32_t widest = 0;
+  for (const String& line : lines) widest = std::max(widest, lineWidth(line));
+  LineCount = static_cast<int32_t>(lines.size());
+  return widest;
+}
+
+void TGridPrintEngine::SelectCellLook(int32_t RCol, int32_t ARow, TFont* Font, TBrush* Brush, TColor& ColorTo,
+                                      TAlignment& HA, TVAlignment& VA) {
   TGridDrawState state;
   TColor mirror = clNone, mirrorTo = clNone;
   bool wordWrap = FGrid.WordWrap();
   TCellGradientDirection direction = GradientVertical;
-  FGrid.GetVisualProperties(RCol, ARow, state, true, false, false, FCanvas->Brush(), ColorTo, mirror, mirrorTo,
-                            FCanvas->Font(), HA, VA, wordWrap, direction);
-  FCanvas->Font()->SetHeight(FGrid.MapFontHeight(FCanvas->Font()->Size()));
+  FGrid.GetVisualProperties(RCol, ARow, state, true, false, false, Brush, ColorTo, mirror, mirrorTo, Font, HA, VA,
+                            wordWrap, direction);
+  Font->SetHeight(FGrid.MapFontHeight(Font->Size()));
 }
+
+void TGridPrintEngine::StartMeasuring() { FMeasureBrush.SetColor(FCanvas->Brush()->Color()); }
+
+void TGridPrintEngine::EndMeasuring() { FCanvas->Brush()->SetColor(FMeasureBrush.Color()); }
 
 TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
   const int32_t rc = FGrid.DisplToRealCol(ACol);
-  TFont savedFont;
-  savedFont.Assign(FCanvas->Font());
   int32_t kind = tkPlain;
   String text = PrintedText(rc, ARow, kind);
   TSize size;
 
   if (kind == tkMarkup) {
     SetMapMode(FDC, MM_TEXT);
-    FCanvas->Font()->Assign(FSettings.Font());
-    FCanvas->Font()->SetSize(static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
+    TFont markupFont;
+    markupFont.Assign(FSettings.Font());
+    markupFont.SetSize(static_cast<int32_t>(std::trunc(FSettings.Font()->Size() * FFactor)));
+    const TCanvasFontLoan loan(FCanvas, &markupFont);
     TMarkupCall call;
     call.Canvas = FCanvas;
     const int32_t width = FSettings.NoAutoSize() ? FGrid.ColWidths(ACol) + 12 : kUnbounded;
@@ -99,19 +120,17 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
     TMarkupResults results;
     DrawMarkupText(call, text, results);
     SetMapMode(FDC, MM_LOMETRIC);
-    size = {DeviceToTenthsOfMillimetre(results.MeasuredWidth, FDC->Dpi),
+    return {DeviceToTenthsOfMillimetre(results.MeasuredWidth, FDC->Dpi),
             DeviceToTenthsOfMillimetre(results.MeasuredHeight, FDC->Dpi)};
-    FCanvas->Font()->Assign(&savedFont);
-    return size;
   }
 
   TColor colorTo = clNone;
   TAlignment ha = taLeftJustify;
   TVAlignment va = vtaTop;
-  SelectCellLook(rc, ARow, colorTo, ha, va);
+  SelectCellLook(rc, ARow, &FMeasureFont, &FMeasureBrush, colorTo, ha, va);
   int32_t angle = 0;
   const bool rotated = FGrid.IsRotated(rc, ARow, angle);
-  if (rotated) FCanvas->Font()->SetOrientation(angle * -10);
+  if (rotated) FMeasureFont.SetOrientation(angle * -10);
 
   int32_t gw = 0, gh = 0;
   if (FSettings.PrintGraphics()) {
@@ -124,21 +143,15 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
   if (FGrid.WordWrap() && FSettings.NoAutoSize() && !rotated) {
     const int32_t boxWidth = FGrid.CellExt(ACol, ARow).x > 0 ? kUnbounded : FWidths[ACol];
     TRect box{0, 0, boxWidth, 0};
+    const TCanvasFontLoan loan(FCanvas, &FMeasureFont);
     const int32_t height = DrawText(FDC, text, &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     size = {boxWidth, std::abs(height)};
     widest = boxWidth;
   } else {
-    TPrintTextMeasures::TFontExtents& measures = FMeasures.InCanvasFont(FCanvas);
+    TPrintTextMeasures::TFontExtents& measures = FMeasures.InFont(FCanvas, &FMeasureFont);
     int32_t lineCount = 1;
-    if (text.find_first_of(u"\r\n") == String::npos) {
-      widest = measures.Extent(FCanvas, ShownLine(text)).cx;
-    } else {
-      const std::vector<String> lines = PrintTextLines(text);
-      for (const String& line : lines) widest = std::max(widest, measures.Extent(FCanvas, ShownLine(line)).cx);
-      lineCount = static_cast<int32_t>(lines.size());
-    }
-    widest += gw;
-    size = {widest, measures.Extent(FCanvas, u"gh").cy * lineCount};
+    widest = WidestLine(measures, text, lineCount) + gw;
+    size = {widest, measures.LineHeight(FCanvas) * lineCount};
   }
   if (rotated) {
     const double radians = angle * 3.14159265358979323846 / 180.0;
@@ -149,7 +162,11 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
   size.cx = std::max(size.cx, gw);
   size.cy = std::max(size.cy, gh);
   TPoint custom{size.cx, size.cy};
-  if (FGrid.OnCustomCellSize) FGrid.OnCustomCellSize(&FGrid, FCanvas, ACol, ARow, custom, true);
-  FCanvas->Font()->Assign(&savedFont);
+  if (FGrid.OnCustomCellSize) {
+    // The handler measures on the canvas in the cell's look.
+    const TCanvasFontLoan loan(FCanvas, &FMeasureFont);
+    FCanvas->Brush()->SetColor(FMeasureBrush.Color());
+    FGrid.OnCustomCellSize(&FGrid, FCanvas, ACol, ARow, custom, true);
+  }
   return {custom.x, custom.y};
 }

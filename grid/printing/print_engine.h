@@ -41,6 +41,14 @@ class TGridPrintEngine {
 
   // Column widths, filters, bands and row heights (print_layout.cpp).
   void LayoutColumnWidths();
+  // Plain cells measured straight from the cell store
+  // (print_plain_cell_width.cpp). Only when nothing but the cell's text and
+  // the fonts can change how a cell without an object measures.
+  bool PlainCellsReadDirectly() const;
+  void PreparePlainCellFonts();
+  // The width MeasureCell gives a cell without an object holding plain
+  // text; -1 for any other cell.
+  int32_t PlainCellWidth(int32_t ACol, int32_t ARow);
   void FitWidthsToPage();
   bool RowPrints(int32_t ARow);
   bool ColPrints(int32_t ACol);
@@ -57,12 +65,19 @@ class TGridPrintEngine {
 
   // Measuring a cell (print_cell_measure.cpp).
   TSize MeasureCell(int32_t ACol, int32_t ARow);
-  // The cell's print look into the canvas font (height mapped) and brush.
-  void SelectCellLook(int32_t RCol, int32_t ARow, TColor& ColorTo, TAlignment& HA, TVAlignment& VA);
+  // The cell's print look into Font (height mapped) and Brush.
+  void SelectCellLook(int32_t RCol, int32_t ARow, TFont* Font, TBrush* Brush, TColor& ColorTo, TAlignment& HA,
+                      TVAlignment& VA);
+  // Measuring looks each cell up in a font and brush of its own; the canvas
+  // brush is left as the last measured look set it, as drawing it would.
+  void StartMeasuring();
+  void EndMeasuring();
   // The text printed for a cell: empty for a check value, rich text made
   // plain, a formula evaluated; Kind tells the text kind.
   String PrintedText(int32_t RCol, int32_t ARow, int32_t& Kind);
   String ShownLine(String Line) const;
+  // The widest line of Text in the font of Extents; LineCount its lines.
+  int32_t WidestLine(TPrintTextMeasures::TFontExtents& Extents, const String& Text, int32_t& LineCount);
 
   // Printing a row and its cells (print_row.cpp, print_cell_graphic.cpp).
   int32_t PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly);
@@ -108,4 +123,9 @@ class TGridPrintEngine {
   int32_t FLastHeightRow = -1, FLastHeight = 0;
   bool FCancelled = false, FStopped = false;
   TPrintTextMeasures FMeasures;
+  TFont FMeasureFont;
+  TBrush FMeasureBrush;
+  TFont FPlainFonts[2];  // the print look's font and fixed font, heights mapped
+  TPrintTextMeasures::TFontExtents* FPlainExtents[2] = {};
+  String FPlainText;
 };

@@ -50,17 +50,25 @@ void TGridPrintEngine::LayoutColumnWidths() {
       if (measured(c) && ColPrints(c)) FWidths[c] = PrintRound(FGrid.ColWidths(c) * FP);
     return;
   }
+  const bool plainCellsDirectly = !FSettings.UseFixedWidth() && PlainCellsReadDirectly();
+  if (plainCellsDirectly) PreparePlainCellFonts();
   const auto measureRow = [&](int32_t row) {
     for (int32_t c = first; c <= FRange.Right; ++c) {
-      if (!measured(c) || !ColPrints(c) || FGrid.CellExt(c, row).x > 0) continue;
-      const int32_t width = FSettings.UseFixedWidth() ? FSettings.FixedWidth() : MeasureCell(c, row).cx;
+      if (!measured(c) || !ColPrints(c)) continue;
+      int32_t width = plainCellsDirectly ? PlainCellWidth(c, row) : -1;
+      if (width < 0) {
+        if (FGrid.CellExt(c, row).x > 0) continue;
+        width = FSettings.UseFixedWidth() ? FSettings.FixedWidth() : MeasureCell(c, row).cx;
+      }
       FWidths[c] = std::max(FWidths[c], width);
     }
   };
+  StartMeasuring();
   if (FSettings.RepeatFixedRows())
     for (int32_t row = 0; row < std::min(FGrid.FixedRows(), FRange.Top); ++row) measureRow(row);
   for (int32_t row = FRange.Top; row <= FRange.Bottom; ++row)
     if (RowPrints(row)) measureRow(row);
+  EndMeasuring();
 }
 
 void TGridPrintEngine::FitWidthsToPage() {
@@ -152,11 +160,13 @@ int32_t TGridPrintEngine::RowHeight(int32_t ARow) {
     height = FSettings.FixedHeight();
   } else {
     int32_t tallest = -1, lastMeasured = 0;
+    StartMeasuring();
     for (int32_t c = FRange.Left; c <= FRange.Right; ++c) {
       FGrid.Fontscalefactor = FFactor;
       lastMeasured = MeasureCell(c, ARow).cy;
       if (FGrid.CellExt(c, ARow).y == 0) tallest = std::max(tallest, lastMeasured);
     }
+    EndMeasuring();
     FGrid.Fontscalefactor = 1.0;
     height = tallest >= 0 ? tallest : lastMeasured;
     height += height / 8;

@@ -101,7 +101,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
     TColor colorTo = clNone;
     TAlignment ha = taLeftJustify;
     TVAlignment va = vtaTop;
-    SelectCellLook(rc, ARow, colorTo, ha, va);
+    SelectCellLook(rc, ARow, FCanvas->Font(), FCanvas->Brush(), colorTo, ha, va);
 
     // Background.
     TRect fill = box;

@@ -4,21 +4,23 @@
 // and again for its row's height, and many cells hold equal texts. Each
 // text is measured once per font and canvas mapping.
 #include <array>
-#include <utility>
-#include <unordered_map>
 #include <deque>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/graphics/canvas.h"
+#include "platform/graphics/font.h"
 
 class TPrintTextMeasures {
  public:
   class TFontExtents;
-  // The extents in the canvas's font and mapping as they are now.
-  TFontExtents& InCanvasFont(TCanvas* Canvas);
+  // The extents in Font on Canvas with the canvas mapping as it is now. The
+  // canvas's own font is left as it is.
+  TFontExtents& InFont(TCanvas* Canvas, TFont* Font);
 
  private:
-  // What a text's extent depends on besides the text: the canvas font's
-  // settings and the canvas mapping.
+  // What a text's extent depends on besides the text: the font's settings
+  // and the canvas mapping.
   struct TMeasuredFont {
     std::array<int32_t, 12> Numbers{};
     String Name;
@@ -28,15 +30,19 @@ class TPrintTextMeasures {
  public:
   class TFontExtents {
    public:
-    TFontExtents(TPrintTextMeasures& Owner, TMeasuredFont Font) : FOwner(&Owner), FFont(std::move(Font)) {}
-    // What Canvas->TextExtent(Text) answers, the canvas in this font.
+    TFontExtents(TPrintTextMeasures& Owner, TMeasuredFont Measured, TFont* Font);
+    // What Canvas->TextExtent(Text) answers with the canvas in this font.
     TSize Extent(TCanvas* Canvas, const String& Text);
+    // The height of a line: the extent of "gh".
+    int32_t LineHeight(TCanvas* Canvas);
 
    private:
     friend class TPrintTextMeasures;
     TPrintTextMeasures* FOwner;
-    TMeasuredFont FFont;
+    TMeasuredFont FMeasured;
+    TFont FFont;
     std::unordered_map<String, TSize> FExtents;
+    int32_t FLineHeight = -1;  // until measured
   };
 
  private:

@@ -9,8 +9,11 @@ int32_t DetectTextKind(const String& text, bool allowHtml) {
   }
   if (text.starts_with(u"{\\")) return tkRichText;
   if (allowHtml) {
-    for (const char16_t* tag : {u"</", u"<B", u"<I", u"<C"})
-      if (text.find(tag) != String::npos) return tkMarkup;
+    // Mark-up: a closing tag or a <B, <I or <C anywhere.
+    for (size_t at = text.find(u'<'); at != String::npos && at + 1 < text.size(); at = text.find(u'<', at + 1)) {
+      const char16_t next = text[at + 1];
+      if (next == u'/' || next == u'B' || next == u'I' || next == u'C') return tkMarkup;
+    }
   }
   return tkPlain;
 }

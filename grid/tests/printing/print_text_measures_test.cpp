@@ -1,5 +1,6 @@
-// The print run's text extents answer what the canvas answers, for every
-// font, style and mapping the canvas is in when asked.
+// The print run's text extents answer what the canvas answers in the font
+// asked for, for every font, style and mapping, and leave the canvas font as
+// it was.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,11 +12,16 @@
 
 namespace {
 
-TEST(PrintTextMeasuresTest, ExtentsFollowTheCanvasFontAndMapping) {
+TEST(PrintTextMeasuresTest, ExtentsFollowTheFontAndTheCanvasMapping) {
   TBitmap page;
   page.SetSize(200, 100);
   TCanvas* canvas = page.Canvas();
   TPrintTextMeasures measures;
+  // The canvas keeps a font of its own that no case uses.
+  TFont canvasFont;
+  canvasFont.SetName(u"DejaVu Sans Mono");
+  canvasFont.SetHeight(-7);
+  canvas->Font()->Assign(&canvasFont);
   struct FontCase {
     const char16_t* Name;
     int32_t Height;
@@ -35,15 +41,20 @@ TEST(PrintTextMeasuresTest, ExtentsFollowTheCanvasFontAndMapping) {
       const FontCase& c = cases[i];
       SCOPED_TRACE(testing::Message() << "case " << i << ", round " << round);
       SetMapMode(canvas->Handle(), c.MapMode);
-      canvas->Font()->SetName(c.Name);
-      canvas->Font()->SetHeight(c.Height);
-      canvas->Font()->SetStyle(c.Bold ? TFontStyles{fsBold} : TFontStyles{});
-      canvas->Font()->SetOrientation(c.Orientation);
+      TFont font;
+      font.SetName(c.Name);
+      font.SetHeight(c.Height);
+      font.SetStyle(c.Bold ? TFontStyles{fsBold} : TFontStyles{});
+      font.SetOrientation(c.Orientation);
       for (const char16_t* text : {u"gh", u"Wide text", u"i"}) {
+        canvas->Font()->Assign(&font);
         const TSize expected = canvas->TextExtent(text);
-        const TSize kept = measures.InCanvasFont(canvas).Extent(canvas, text);
+        canvas->Font()->Assign(&canvasFont);
+        const TSize kept = measures.InFont(canvas, &font).Extent(canvas, text);
         EXPECT_EQ(kept.cx, expected.cx);
         EXPECT_EQ(kept.cy, expected.cy);
+        EXPECT_EQ(canvas->Font()->Name(), canvasFont.Name());
+        EXPECT_EQ(canvas->Font()->Height(), canvasFont.Height());
       }
     }
   SetMapMode(canvas->Handle(), MM_TEXT);

@@ -28,6 +28,10 @@ TEST(TextKind, EveryKindWithAndWithoutMarkup) {
       {u"a <I>b", tkMarkup, tkPlain},
       {u"<CONTROL ID=\"a\">", tkMarkup, tkPlain},
       {u"1 < 2", tkPlain, tkPlain},
+      {u"a <", tkPlain, tkPlain},          // "<" as the last character
+      {u"1 < 2 <C>x", tkMarkup, tkPlain},  // a tag after a plain "<"
+      {u"<<I>", tkMarkup, tkPlain},        // the tag right after another "<"
+      {u"x </", tkMarkup, tkPlain},        // "</" at the very end
       {u"{\\rtf1 x}", tkRichText, tkRichText},
       {Packed(u"=1"), tkFormula, tkFormula},
       {Packed(u"="), tkPackedWide, tkPackedWide},  // too short to be a packed formula

@@ -64,6 +64,24 @@ TEST_F(MouseHoverTest, AMoveInvalidatesOnlyTheOldAndTheNewHoverRowForTheNextPain
   EXPECT_NE(GridPixel(InCell(3, 3, 30, 4)), kHoverRowGreen);
 }
 
+TEST_F(MouseHoverTest, TheRowHeaderOfTheHoverRowTakesTheHoverColourOnlyWithoutAFixedFace) {
+  grid->SetFixedCols(1);
+  grid->SetHoverRow(true);
+  grid->SetHoverRowColor(kHoverRowGreen);
+  struct TCase {
+    TGridLook Look;
+    bool HeaderLit;
+  } cases[] = {{glXP, false}, {glOffice2007, false}, {glClassic, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Look));
+    grid->SetLook(c.Look);
+    MoveTo(InCell(3, 6));
+    MoveTo(InCell(3, 4));
+    EXPECT_EQ(GridPixel(InCell(3, 4, 30, 4)), kHoverRowGreen);
+    EXPECT_EQ(GridPixel(InCell(0, 4, 30, 6)) == kHoverRowGreen, c.HeaderLit) << "the fixed face paints over it";
+  }
+}
+
 TEST_F(MouseHoverTest, WithoutHoverRowNoRowIsFollowed) {
   MoveTo(InCell(2, 3));
   EXPECT_EQ(grid->HoverRowIdx(), -1);

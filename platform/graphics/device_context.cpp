@@ -102,8 +102,14 @@ TRect DeviceContext::DeviceBounds() const {
 }
 
 SpanRegion DeviceContext::EffectiveClip() const {
-  SpanRegion bounds(DeviceBounds());
-  return State.clip ? bounds.Intersected(*State.clip) : bounds;
+  const TRect bounds = DeviceBounds();
+  if (!State.clip) return SpanRegion(bounds);
+  // A clip inside the drawable area is already its own intersection with it.
+  const TRect clip = State.clip->Bounds();
+  if (State.clip->IsEmpty() ||
+      (clip.Left >= bounds.Left && clip.Top >= bounds.Top && clip.Right <= bounds.Right && clip.Bottom <= bounds.Bottom))
+    return *State.clip;
+  return SpanRegion(bounds).Intersected(*State.clip);
 }
 
 COLORREF DeviceContext::PenColor() const {

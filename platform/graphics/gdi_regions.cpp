@@ -211,5 +211,9 @@ BOOL PtVisible(HDC dc, int32_t x, int32_t y) {
 
 BOOL RectVisible(HDC dc, const TRect* rect) {
   if (!IsDC(dc) || !rect) return FALSE;
-  return dc->EffectiveClip().IntersectsRect(DeviceRect(*dc, rect->Left, rect->Top, rect->Right, rect->Bottom));
+  // The clip meets the part of the rectangle inside the drawable area (without building their intersection).
+  TRect inside;
+  if (!IntersectRect(inside, DeviceRect(*dc, rect->Left, rect->Top, rect->Right, rect->Bottom), dc->DeviceBounds()))
+    return FALSE;
+  return !dc->State.clip || dc->State.clip->IntersectsRect(inside);
 }

@@ -94,7 +94,14 @@ bool SpanRegion::Contains(int32_t x, int32_t y) const {
 }
 
 bool SpanRegion::IntersectsRect(const TRect& rect) const {
-  return !Combine(*this, SpanRegion(rect), RegionOp::And).IsEmpty();
+  if (IsRectEmpty(rect)) return false;
+  // From the first band that ends below the rectangle's top, while bands start above its bottom.
+  auto band = std::upper_bound(FBands.begin(), FBands.end(), rect.Top,
+                               [](int32_t value, const Band& b) { return value < b.bottom; });
+  for (; band != FBands.end() && band->top < rect.Bottom; ++band)
+    for (const Span& s : band->spans)
+      if (s.x0 < rect.Right && s.x1 > rect.Left) return true;
+  return false;
 }
 
 int32_t SpanRegion::RectCount() const {

@@ -267,12 +267,13 @@ void TApplication::ActivateHint(TPoint CursorPos) {
   info.HintStr = GetShortHint(GetHint(FHintControl));
   bool canShow = FHintControl->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
   FHintActive = canShow;
+  // Also without a hint: the pointer is asked about again once it leaves this rectangle.
+  TPoint topLeft = FHintControl->ClientToScreen({info.CursorRect.Left, info.CursorRect.Top});
+  FHintCursorRect = Bounds(topLeft.x, topLeft.y, info.CursorRect.Width(), info.CursorRect.Height());
   if (!canShow || info.HintStr.empty()) {
     HideHint();
     return;
   }
-  TPoint topLeft = FHintControl->ClientToScreen({info.CursorRect.Left, info.CursorRect.Top});
-  FHintCursorRect = Bounds(topLeft.x, topLeft.y, info.CursorRect.Width(), info.CursorRect.Height());
   if (info.HintWindowClass || FHintWindowOwnClass || !FHintWindow) {
     HideHint();
     FHintWindow.reset(info.HintWindowClass ? info.HintWindowClass(nullptr) : HintWindowClass(nullptr));

@@ -1,7 +1,9 @@
 // Window controls placed in cells, and keeping them (with the in-cell scroll
-// bar) on their cells while the grid scrolls, sizes and moves its rows. A
+// bar, on the cell the pointer placed it on) on their cells while the grid
+// scrolls, sizes and moves its rows. A
 // control's column is the real one, as Cells takes it: hiding other columns
 // does not change it, only where it shows (RealToDisplCol).
+#include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"
@@ -48,11 +50,12 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
   auto inView = [&](int32_t ACol, int32_t ARow) {
     return ACol >= left && ACol <= right && ARow >= top && ARow <= bottom;
   };
+  // The in-cell scroll bar stays on the cell the pointer placed it on.
+  const TPoint scrollCell = FHover.ScrollCell;
   if (FCellScrollBar && FCellScrollBar->Visible()) {
-    if (inView(Col(), Row()) && Col() < right && Row() < bottom) {
-      const TRect cell = CellRect(Col(), Row());
-      FCellScrollBar->SetBounds(cell.Right - FCellScrollBar->Width(), cell.Top, FCellScrollBar->Width(),
-                                cell.Bottom - cell.Top);
+    if (scrollCell.x >= 0 && inView(scrollCell.x, scrollCell.y) && scrollCell.x < right && scrollCell.y < bottom) {
+      const TRect bounds = CellScrollBarBounds(CellRect(scrollCell.x, scrollCell.y), GridLineWidth());
+      FCellScrollBar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     } else {
       FCellScrollBar->SetHeight(0);
     }

@@ -32,6 +32,8 @@ void TRevUvarorEvur::GetCellHint(String& HintStr, THintInfo& HintInfo) {
   FHover.LastHintCell = {ACol, ARow};
   const int32_t realCol = DisplToRealCol(ACol);
   const TRect r = CellRect(ACol, ARow);
+  // The hint belongs to the cell: leaving it takes the hint down and asks for the next cell's.
+  HintInfo.CursorRect = r;
   const String text = Cells(realCol, ARow);
   const int32_t kind = DetectTextKind(text, FEnableHTML);
   const bool packed = kind == tkPackedWide, markup = kind == tkMarkup;

@@ -24,13 +24,11 @@ void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
   FHover.ScrollCell = {ACol, ARow};
   const TScrollProp prop = GetScrollProp(realCol, ARow);
   if (prop.PageSize >= prop.Range) return;
-  const TRect r = CellRect(ACol, ARow);
-  const int32_t line = GridLineWidth();
-  const int32_t top = r.Top + line, left = r.Right - kCellScrollBarWidth - line;
-  if (bar->Top() == top && bar->Left() == left && bar->Visible()) return;
+  const TRect bounds = CellScrollBarBounds(CellRect(ACol, ARow), GridLineWidth());
+  if (bar->Top() == bounds.Top && bar->Left() == bounds.Left && bar->Visible()) return;
   bar->SetParams(GetScrollPosition(realCol, ARow), 0, prop.Range);
   bar->SetPageSize(prop.PageSize);
-  bar->SetBounds(left, top, kCellScrollBarWidth, r.Height() - 2 * line);
+  bar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   bar->SetVisible(true);
 }
 

@@ -74,10 +74,9 @@ bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y
 
 void TRevUvarorEvur::ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow) {
   const TPoint cell{ACol, ARow};
-  if (FHover.LastHintCell.x >= 0 && FHover.LastHintCell != cell) {
-    Application()->CancelHint();
-    FHover.LastHintCell = {-1, -1};
-  }
+  // The application has already taken the hint down: its cursor rectangle is the hint's cell. Cancelling
+  // here as well would also stop the wait for the new cell's hint that the move has just started.
+  if (FHover.LastHintCell.x >= 0 && FHover.LastHintCell != cell) FHover.LastHintCell = {-1, -1};
   if (FBalloon->Enable() && FLastBalloonPos.x >= 0 && FLastBalloonPos != cell) {
     if (FHToolTip) SendMessage(FHToolTip, TTM_POP, 0, 0);
     FLastBalloonPos = {-1, -1};

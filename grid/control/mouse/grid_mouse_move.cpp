@@ -2,7 +2,8 @@
 // order: hovers, header ranges, the fixed sizing arm, the drag start, the
 // enhanced move, select modes and links with their cursor, hints of other
 // cells, the class library's move, the kept left column, the sizing events
-// and hint, and the selection-changed report.
+// and hint, the move feedback painted at once, and the selection-changed
+// report.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -50,6 +51,8 @@ void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   }
   ReportSizing(X, Y);
   ShowSizingHint(X, Y);
-  if (FEnhRowColMove) Update();
+  // A column or row move shows its feedback at once; a plain move leaves the
+  // rows and cells it invalidated to the next paint.
+  if (FEnhRowColMove && (FGridState == gsColMoving || FGridState == gsRowMoving)) Update();
   ReportSelectionChange(before);
 }

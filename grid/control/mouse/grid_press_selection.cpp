@@ -153,7 +153,10 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
     }
     bool allow = true;
     DoCellChanging(ACol, ARow, allow);
-    if (allow) {
+    // Selecting the cell again would hide the editor the class library's press (or the merged
+    // cell's selection) has just shown on it, and show it a second time.
+    const bool editingThere = FEditMode && Col() == full.Left && Row() == full.Top;
+    if (allow && !editingThere) {
       MoveColRow(full.Left, full.Top, true, true);
       RememberOldCell(full.Left, full.Top);
       ShowEditor();

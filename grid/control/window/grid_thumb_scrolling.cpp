@@ -45,11 +45,14 @@ bool TRevUvarorEvur::ScrollCellScrollBar(TMessage& Message) {
     case SB_THUMBTRACK: bar->SetPosition(static_cast<int16_t>(HIWORD(Message.WParam))); break;
     default: break;
   }
+  // The cell that scrolls is the one the bar was placed on, not the current cell.
+  const TPoint cell = FHover.ScrollCell;
   if (bar->Position() != before) {
     Message.Result = 1;
-    SetScrollPosition(Col(), Row(), bar->Position());
-    RepaintCell(Col(), Row());
-    DoScrollCell(Col(), Row(), bar->Position(), bar->Min(), bar->Max());
+    if (cell.x < 0) return true;
+    SetScrollPosition(DisplToRealCol(cell.x), cell.y, bar->Position());
+    RepaintCell(cell.x, cell.y);
+    DoScrollCell(cell.x, cell.y, bar->Position(), bar->Min(), bar->Max());
   }
   return true;
 }

@@ -123,6 +123,17 @@ void TTestDriver::RunUntilIdle() {
   }
 }
 
+void TTestDriver::RunUntilOnlyPaintsWait() {
+  MSG msg;
+  for (int i = 0; PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); ++i) {
+    if (i >= kLoopLimit) throw EOffscreenWait(u"The message loop does not become idle");
+    // A paint is only offered once nothing else is queued.
+    if (msg.message == WM_PAINT || msg.message == WM_QUIT) return;
+    PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
+    ProcessQueuedMessage(msg);
+  }
+}
+
 void TTestDriver::AdvanceClock(uint64_t milliseconds) {
   RunUntilIdle();
   uint64_t target = GetTickCount64() + milliseconds;

@@ -44,6 +44,10 @@ class TTestDriver {
 
   // Dispatches messages until none is waiting (input, posted, paint, due timers).
   void RunUntilIdle();
+  // Dispatches waiting messages until only paints (and timers) are left: what
+  // the program invalidated stays in the windows' update regions for the next
+  // RunUntilIdle.
+  void RunUntilOnlyPaintsWait();
   // Moves the clock forward, stopping at every timer that falls due on the way
   // and running the loop there.
   void AdvanceClock(uint64_t milliseconds);

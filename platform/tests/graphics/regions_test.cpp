@@ -115,6 +115,33 @@ TEST(GdiClipping, IntersectExcludeAndRemove) {
   DeleteObject(copy);
 }
 
+TEST(GdiClipping, RectVisibleMeetsTheClipInsideTheSurface) {
+  TestSurface s(10, 10);
+  struct TCase {
+    TRect Rect;
+    bool Visible;
+  };
+  const TCase unclipped[] = {{{0, 0, 1, 1}, true},     {{9, 9, 20, 20}, true},   {{10, 0, 12, 5}, false},
+                             {{-5, -5, 0, 3}, false},  {{3, 3, 3, 8}, false},     {{8, 8, 2, 2}, true}};
+  for (const TCase& c : unclipped) EXPECT_EQ(RectVisible(s.DC, &c.Rect) != FALSE, c.Visible) << c.Rect.Left;
+  // A frame: 2..8 without its middle 4..6, and a clip reaching past the surface.
+  IntersectClipRect(s.DC, 2, 2, 8, 8);
+  ExcludeClipRect(s.DC, 4, 4, 6, 6);
+  const TCase framed[] = {{{4, 4, 6, 6}, false}, {{0, 0, 2, 10}, false}, {{0, 0, 3, 3}, true},
+                          {{5, 5, 7, 5}, false}, {{5, 0, 6, 3}, true},   {{7, 7, 20, 20}, true},
+                          {{8, 0, 9, 9}, false}, {{3, 4, 4, 6}, true}};
+  for (const TCase& c : framed) EXPECT_EQ(RectVisible(s.DC, &c.Rect) != FALSE, c.Visible) << c.Rect.Left;
+  HRGN wide = CreateRectRgn(-5, -5, 30, 30);
+  SelectClipRgn(s.DC, wide);
+  DeleteObject(wide);
+  const TRect past{9, 9, 30, 30}, outside{10, 10, 30, 30};
+  EXPECT_TRUE(RectVisible(s.DC, &past));
+  EXPECT_FALSE(RectVisible(s.DC, &outside)) << "clipped to the surface";
+  TRect box;
+  EXPECT_EQ(GetClipBox(s.DC, &box), SIMPLEREGION);
+  EXPECT_EQ(box, (TRect{0, 0, 10, 10}));
+}
+
 TEST(GdiClipping, SelectedRegionIsCopiedAndSaveDCRestoresIt) {
   TestSurface s(10, 10);
   HRGN region = CreateEllipticRgn(0, 0, 10, 10);

@@ -481,22 +481,27 @@ TEST_F(CellScrollBarCellTest, TheOwnerFormIsTheNearestForm) {
   EXPECT_EQ(TRevUvarorEvur::FindOwnerForm(&loose), nullptr);
 }
 
-TEST_F(CellScrollBarCellTest, TheInCellScrollBarStoresItsPositionInTheCurrentCell) {
+TEST_F(CellScrollBarCellTest, TheInCellScrollBarStoresItsPositionInTheCellItIsOn) {
   auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
   grid->SetColCount(4);
   grid->SetRowCount(4);
-  ShowForm();
   grid->AddScrollBar(2, 2, false);
-  grid->SetCol(2);
-  grid->SetRow(2);
+  grid->SetScrollProp(2, 2, TScrollProp{40, 300});
+  ShowForm();
+  // The pointer places the bar on the cell; the current cell stays (1, 1).
+  const TRect cell = grid->CellRect(2, 2);
+  Driver.MouseMove(At(grid, {cell.Left + 5, cell.Top + 5}));
+  Driver.RunUntilIdle();
   TScrollBar* bar = grid->CellScrollBar();
-  bar->SetParams(0, 0, 300);
+  ASSERT_TRUE(bar->Visible());
   const LPARAM from = reinterpret_cast<LPARAM>(bar->Handle());
   EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), from), 1);
   EXPECT_EQ(grid->GetScrollPosition(2, 2), 100);
   EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), from), 1);
   EXPECT_EQ(grid->GetScrollPosition(2, 2), 90);
   EXPECT_EQ(grid->GetScrollPosition(1, 1), -1) << "other cells keep no position";
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
 }
 
 }  // namespace

@@ -36,19 +36,33 @@ class CellHintsTest : public MouseGridTest {
   }
 };
 
-TEST_F(CellHintsTest, AFittingTextShowsNoLargeTextHint) {
+TEST_F(CellHintsTest, ALargeTextShowsOverTheCellAtItsTopOnlyWhenItDoesNotFit) {
   grid->SetHintShowLargeText(true);
-  RestAt(InCell(1, 2));
-  EXPECT_EQ(Hint(), nullptr);
-}
-
-TEST_F(CellHintsTest, ALargeTextShowsOverTheCellAtItsTop) {
-  grid->SetHintShowLargeText(true);
-  RestAt(InCell(2, 2));
-  ASSERT_NE(Hint(), nullptr);
-  EXPECT_EQ(Hint()->Caption(), u"a long text that never fits in a cell of 64 pixels");
-  EXPECT_EQ(HintCorner(), CellCorner(2, 2));
-  EXPECT_EQ(Hint()->Color(), grid->HintColor());
+  grid->SetCells(3, 2, u"another long text that never fits in 64 pixels");
+  // One move straight into each cell, resting there, as a user goes from cell to cell.
+  struct TStop {
+    int32_t Col;
+    const char16_t* Hint;
+  } stops[] = {{1, nullptr},
+               {2, u"a long text that never fits in a cell of 64 pixels"},
+               {1, nullptr},
+               {2, u"a long text that never fits in a cell of 64 pixels"},
+               {3, u"another long text that never fits in 64 pixels"},
+               {1, nullptr},
+               {3, u"another long text that never fits in 64 pixels"}};
+  for (const TStop& stop : stops) {
+    SCOPED_TRACE(stop.Col);
+    MoveTo(InCell(stop.Col, 2));
+    Driver.AdvanceClock(Application()->HintPause() + 100);
+    if (!stop.Hint) {
+      EXPECT_EQ(Hint(), nullptr);
+      continue;
+    }
+    ASSERT_NE(Hint(), nullptr);
+    EXPECT_EQ(Hint()->Caption(), stop.Hint);
+    EXPECT_EQ(HintCorner(), CellCorner(stop.Col, 2));
+    EXPECT_EQ(Hint()->Color(), grid->HintColor());
+  }
 }
 
 TEST_F(CellHintsTest, ACommentShowsAtTheCellsTopRightCorner) {
@@ -101,14 +115,18 @@ TEST_F(CellHintsTest, AnAnchorsTitleIsTheHintWithAnchorHint) {
   EXPECT_EQ(HintCorner(), Screen({at.x + 8, at.y - 16}));
 }
 
-TEST_F(CellHintsTest, MovingToAnotherCellTakesTheHintDown) {
+TEST_F(CellHintsTest, MovingToAnotherCellTakesTheHintDownAndShowsThatCellsHint) {
   grid->SetHintShowLargeText(true);
+  grid->SetCells(3, 2, u"another long text that never fits in 64 pixels");
   RestAt(InCell(2, 2));
   ASSERT_NE(Hint(), nullptr);
   MoveTo(InCell(2, 2, 14, 9));
   EXPECT_NE(Hint(), nullptr) << "moving inside the cell keeps it";
   MoveTo(InCell(3, 2));
   EXPECT_EQ(Hint(), nullptr);
+  Driver.AdvanceClock(Application()->HintPause() + 100);
+  ASSERT_NE(Hint(), nullptr) << "the cell the pointer rests in shows its own hint";
+  EXPECT_EQ(Hint()->Caption(), u"another long text that never fits in 64 pixels");
 }
 
 TEST_F(CellHintsTest, TheGridsFontNameIsTheWideHintFont) {

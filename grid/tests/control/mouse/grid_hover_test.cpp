@@ -7,7 +7,9 @@
 #include "grid/options/control_look.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/colors.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/painting.h"
 
 namespace {
 
@@ -36,6 +38,48 @@ TEST_F(MouseHoverTest, TheHoverRowFollowsTheMouseAndIsPaintedInItsColour) {
   EXPECT_EQ(grid->HoverRowIdx(), 5);
   EXPECT_NE(GridPixel(InCell(3, 3, 30, 4)), kHoverRowGreen) << "the old row is repainted";
   EXPECT_EQ(GridPixel(InCell(3, 5, 30, 4)), kHoverRowGreen);
+}
+
+TEST_F(MouseHoverTest, AMoveInvalidatesOnlyTheOldAndTheNewHoverRowForTheNextPaint) {
+  grid->SetHoverRow(true);
+  grid->SetHoverRowColor(kHoverRowGreen);
+  MoveTo(InCell(2, 3));
+  Driver.MouseMove(Screen(InCell(2, 5)));
+  Driver.RunUntilOnlyPaintsWait();
+  EXPECT_EQ(grid->HoverRowIdx(), 5);
+  EXPECT_NE(GridPixel(InCell(3, 5, 30, 4)), kHoverRowGreen) << "the move itself paints nothing";
+  HRGN update = CreateRectRgn(0, 0, 0, 0), expected = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetUpdateRgn(grid->Handle(), update, FALSE), NULLREGION);
+  for (int32_t row : {3, 5}) {
+    const TRect box = grid->BoxRect(0, row, grid->ColCount() - 1, row);
+    HRGN rowRegion = CreateRectRgnIndirect(&box);
+    CombineRgn(expected, expected, rowRegion, RGN_OR);
+    DeleteObject(rowRegion);
+  }
+  EXPECT_TRUE(EqualRgn(update, expected));
+  DeleteObject(update);
+  DeleteObject(expected);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(GridPixel(InCell(3, 5, 30, 4)), kHoverRowGreen);
+  EXPECT_NE(GridPixel(InCell(3, 3, 30, 4)), kHoverRowGreen);
+}
+
+TEST_F(MouseHoverTest, TheRowHeaderOfTheHoverRowTakesTheHoverColourOnlyWithoutAFixedFace) {
+  grid->SetFixedCols(1);
+  grid->SetHoverRow(true);
+  grid->SetHoverRowColor(kHoverRowGreen);
+  struct TCase {
+    TGridLook Look;
+    bool HeaderLit;
+  } cases[] = {{glXP, false}, {glOffice2007, false}, {glClassic, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Look));
+    grid->SetLook(c.Look);
+    MoveTo(InCell(3, 6));
+    MoveTo(InCell(3, 4));
+    EXPECT_EQ(GridPixel(InCell(3, 4, 30, 4)), kHoverRowGreen);
+    EXPECT_EQ(GridPixel(InCell(0, 4, 30, 6)) == kHoverRowGreen, c.HeaderLit) << "the fixed face paints over it";
+  }
 }
 
 TEST_F(MouseHoverTest, WithoutHoverRowNoRowIsFollowed) {

@@ -189,6 +189,23 @@ TEST_F(MouseAnchorTest, EnterEndsTheFormEditAndTabMovesToTheNextControl) {
   EXPECT_TRUE(grid->Focused());
 }
 
+TEST_F(MouseAnchorTest, WithAdvanceAutoTabLeavesTheFormEditForTheNextCell) {
+  AddOptions({goEditing});
+  grid->Navigation()->SetAdvanceAuto(true);
+  grid->SetCells(1, 1,
+                 u"<CONTROL TYPE=\"EDIT\" ID=\"e1\" VALUE=\"a\" WIDTH=\"60\">"
+                 u"<CONTROL TYPE=\"EDIT\" ID=\"e2\" VALUE=\"b\" WIDTH=\"60\">");
+  grid->SetCol(1);
+  grid->SetRow(1);
+  ClickLink();
+  ASSERT_EQ(grid->CellControlEdit().ID, u"e1");
+  Driver.PressKey(VK_TAB);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->ControlEdit()->Visible()) << "not the cell's next control";
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+}
+
 TEST_F(MouseAnchorTest, AComboControlListsWhatTheHandlerGives) {
   AddOptions({goEditing});
   grid->SetCells(1, 1, u"<CONTROL TYPE=\"COMBO\" ID=\"k\" VALUE=\"two\" WIDTH=\"90\">");

@@ -197,4 +197,34 @@ TEST_F(MousePressTest, DirectEditOpensTheEditorOnThePressedCell) {
   EXPECT_EQ(grid->Row(), 2);
 }
 
+TEST_F(MousePressTest, ADirectEditPressShowsTheEditorOnce) {
+  AddOptions({goEditing});
+  grid->MouseActions()->SetDirectEdit(true);
+  grid->SetCells(2, 2, u"text");
+  grid->SetCells(3, 4, u"more");
+  struct TCase {
+    TEditorType Editor;
+    int32_t Col, Row;
+  } cases[] = {{edNormal, 2, 2},    {edNormal, 2, 2}, {edNormal, 1, 1}, {edComboList, 3, 4}, {edComboList, 3, 4},
+               {edComboList, 1, 1}, {edNormal, 3, 6}, {edNormal, 3, 6}, {edComboList, 3, 6}};
+  grid->MergeCells(2, 6, 2, 1);
+  // Clicks on a new cell, on the current cell again and on a merged cell (base 2,6), in either editor.
+  TEditorType editor = edNormal;
+  int32_t shown = 0;
+  grid->OnGetEditorType = [&](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = editor; };
+  grid->OnGetEditorProp = [&](TObject*, int32_t, int32_t, TEditLink*) { ++shown; };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.Editor) << " at " << c.Col << "," << c.Row);
+    grid->HideInplaceEdit();
+    editor = c.Editor;
+    shown = 0;
+    ClickCell(c.Col, c.Row);
+    EXPECT_TRUE(grid->EditorMode() || c.Editor != edNormal);
+    EXPECT_EQ(shown, 1) << "the editor is set up once";
+  }
+  grid->HideInplaceEdit();
+  grid->OnGetEditorType = nullptr;
+  grid->OnGetEditorProp = nullptr;
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 class TMouseTestGrid : public TRevUvarorEvur {
  public:
+  using TRevUvarorEvur::BoxRect;
   using TRevUvarorEvur::MouseSelectMode;
   using TRevUvarorEvur::SetMouseSelectMode;
   using TRevUvarorEvur::TRevUvarorEvur;

@@ -85,14 +85,22 @@ class GridScrollMessageTest : public ControlTest {};
 
 TEST_F(GridScrollMessageTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) {
   auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowHeights(2, 60);
+  grid->AddScrollBar(3, 2, false);
+  grid->SetScrollProp(3, 2, TScrollProp{40, 500});
+  grid->SetScrollPosition(3, 2, 5);
   ShowForm();
+  // The pointer over the cell places the bar on it; the current cell stays (1, 1).
+  const TRect cell = grid->CellRect(3, 2);
+  Driver.MouseMove(At(grid, {cell.Left + 10, cell.Top + 10}));
+  Driver.RunUntilIdle();
   TScrollBar* bar = grid->CellScrollBar();
-  ASSERT_NE(bar, nullptr);
-  bar->SetParams(5, 0, 500);
+  ASSERT_TRUE(bar->Visible());
+  ASSERT_EQ(bar->Position(), 5);
   std::vector<int32_t> reported;
   grid->OnScrollCell = [&](TObject*, int32_t ACol, int32_t ARow, int32_t Position, int32_t Min, int32_t Max) {
-    EXPECT_EQ(ACol, grid->Col());
-    EXPECT_EQ(ARow, grid->Row());
+    EXPECT_EQ(ACol, 3);
+    EXPECT_EQ(ARow, 2);
     EXPECT_EQ(Min, 0);
     EXPECT_EQ(Max, 500);
     reported.push_back(Position);
@@ -101,15 +109,42 @@ TEST_F(GridScrollMessageTest, LineStepsStopAtTheEndsAndPageStepsMoveByAHundred) 
   struct TStep {
     int32_t Code, Position, Result;
   } steps[] = {{SB_LINEUP, 0, 1},     {SB_LINEUP, 0, 0},     {SB_PAGEDOWN, 100, 1},
-               {SB_LINEDOWN, 110, 1}, {SB_PAGEUP, 10, 1},    {SB_THUMBTRACK, 480, 1},
-               {SB_LINEDOWN, 490, 1}, {SB_LINEDOWN, 500, 1}, {SB_LINEDOWN, 500, 0}};
+               {SB_LINEDOWN, 110, 1}, {SB_PAGEUP, 10, 1},    {SB_THUMBTRACK, 450, 1},
+               {SB_LINEDOWN, 460, 1}, {SB_LINEDOWN, 461, 1}, {SB_LINEDOWN, 461, 0}};
+  // The last position shows the last page: 500 - 40 + 1.
   for (const TStep& s : steps) {
     const int32_t thumb = s.Code == SB_THUMBTRACK ? s.Position : 0;
     EXPECT_EQ(grid->Perform(WM_VSCROLL, MAKEWPARAM(s.Code, thumb), from), s.Result) << s.Code;
     EXPECT_EQ(bar->Position(), s.Position) << s.Code;
+    EXPECT_EQ(grid->GetScrollPosition(3, 2), s.Position) << "the cell under the bar scrolls";
   }
-  EXPECT_EQ(reported, (std::vector<int32_t>{0, 100, 110, 10, 480, 490, 500}));
+  EXPECT_EQ(reported, (std::vector<int32_t>{0, 100, 110, 10, 450, 460, 461}));
   EXPECT_EQ(grid->TopRow(), 1);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(GridScrollMessageTest, TheInCellBarStaysOnItsCellWhenTheGridScrolls) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetRowCount(40);
+  grid->SetRowHeights(3, 60);
+  grid->AddScrollBar(2, 3, false);
+  grid->SetScrollProp(2, 3, TScrollProp{40, 500});
+  ShowForm();
+  const TRect cell = grid->CellRect(2, 3);
+  Driver.MouseMove(At(grid, {cell.Left + 10, cell.Top + 10}));
+  Driver.RunUntilIdle();
+  TScrollBar* bar = grid->CellScrollBar();
+  ASSERT_TRUE(bar->Visible());
+  grid->SetTopRow(2);
+  const TRect moved = grid->CellRect(2, 3);
+  ASSERT_NE(moved.Top, cell.Top);
+  const int32_t line = grid->GridLineWidth();
+  EXPECT_EQ(bar->BoundsRect(),
+            (TRect{moved.Right - 17 - line, moved.Top + line, moved.Right - line, moved.Bottom - line}))
+      << "on the hovered cell, not on the current cell (1, 1)";
+  grid->SetTopRow(4);
+  EXPECT_EQ(bar->Height(), 0) << "its cell scrolled out of view";
 }
 
 TEST_F(GridScrollMessageTest, BelowAShownSearchBarScrollingOnIsSwallowedWhileTheLastRowIsClear) {

@@ -183,7 +183,7 @@ class TSheetExport {
     const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
     if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
 
-    const TRazFormat current = CurrentFormat(r, c);
+    const TRazFormat& current = CurrentFormat(r, c);
     TRazFormat format = current;
     ApplyLooks(rc, g, format);
     ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
@@ -191,8 +191,8 @@ class TSheetExport {
 
     String value;
     FGrid.GetCellSaveText(rc, g, value);
-    String text = SheetCellText(FSettings.UseUnicode ? FGrid.WideCells(rc, g) : value, FOptions.ExportRawRTF());
     String formula = SheetCellText(value, FOptions.ExportRawRTF());
+    String text = FSettings.UseUnicode ? SheetCellText(FGrid.WideCells(rc, g), FOptions.ExportRawRTF()) : formula;
     if (FSettings.OnGetCellFormula) FSettings.OnGetCellFormula(&FGrid, rc, g, value, formula);
     if (FOptions.ExportReadonlyCellsAsLocked()) format.Locked = FGrid.GetReadOnly(rc, g);
     if (!FOptions.ExportHTMLTags()) text = BreakTagsToLineFeeds(text);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
@@ -67,6 +68,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
 
   ExportNotification(esExportStart, Rect.Top);
   int32_t lastProgress = -1;
+  TCellRecordWriter cellWriter;
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
@@ -75,7 +77,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
       cell.Row = r;
       cell.Cell = Cells(c, r);
       cell.HasProp = c < TotalColCount() && r < RowCount() && HasCellProps(c, r);
-      WriteBinRecord(*Stream, &cell);
+      cellWriter.Write(*Stream, cell);
       if (!cell.HasProp) continue;
 
       TCellProperties* props = CellProperties(c, r);

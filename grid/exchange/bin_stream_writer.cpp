@@ -56,10 +56,14 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   TGridPropIO& sizes = *records.Sizes;
   sizes.ColCount = Rect.Right - Rect.Left + 1;
   sizes.RowCount = Rect.Bottom - Rect.Top + 1;
-  for (int32_t c = Rect.Left; c <= Rect.Right; ++c)
-    sizes.ColWidths += (c > Rect.Left ? u"," : u"") + IntToStr(ColWidths(c));
-  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r)
-    sizes.RowHeights += (r > Rect.Top ? u"," : u"") + IntToStr(RowHeights(r));
+  for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
+    if (c > Rect.Left) sizes.ColWidths += u',';
+    sizes.ColWidths += IntToStr(ColWidths(c));
+  }
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
+    if (r > Rect.Top) sizes.RowHeights += u',';
+    sizes.RowHeights += IntToStr(RowHeights(r));
+  }
   sizes.FullGrid = SaveFixedCells
                        ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
                        : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();

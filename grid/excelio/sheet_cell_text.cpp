@@ -17,14 +17,20 @@ String ReplaceEveryCase(const String& text, const String& pattern, const String&
 
 String SheetCellText(const String& Text, bool KeepRawRtf) {
   String plain = !KeepRawRtf && Text.starts_with(kRichTextStart) ? RichTextToPlain(Text) : Text;
+  // Most cells hold no line break at all.
+  if (plain.find(u'\r') == String::npos) return plain;
   DropCarriageReturns(plain);
   return CarriageReturnsToLineFeeds(plain);
 }
 
-String BreakTagsToLineFeeds(const String& Text) { return ReplaceEveryCase(Text, u"<br>", u"\n"); }
+String BreakTagsToLineFeeds(const String& Text) {
+  if (Text.find(u'<') == String::npos) return Text;
+  return ReplaceEveryCase(Text, u"<br>", u"\n");
+}
 
 String MarkupToSheetText(const String& Text) {
   String plain = Text.find(u"</") == String::npos ? Text : MarkupToPlainText(Text);
+  if (plain.find(u'&') == String::npos) return plain;
   plain = ReplaceEveryCase(plain, u"&nbsp;", u" ");
   plain = ReplaceEveryCase(plain, u"&amp;", u"&");
   return ReplaceEveryCase(plain, u"&quot;", u"\"");

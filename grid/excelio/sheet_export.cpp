@@ -183,7 +183,7 @@ class TSheetExport {
     const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
     if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
 
-    const TRazFormat current = CurrentFormat(r, c);
+    const TRazFormat& current = CurrentFormat(r, c);
     TRazFormat format = current;
     ApplyLooks(rc, g, format);
     ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
@@ -191,8 +191,8 @@ class TSheetExport {
 
     String value;
     FGrid.GetCellSaveText(rc, g, value);
-    String text = SheetCellText(FSettings.UseUnicode ? FGrid.WideCells(rc, g) : value, FOptions.ExportRawRTF());
     String formula = SheetCellText(value, FOptions.ExportRawRTF());
+    String text = FSettings.UseUnicode ? SheetCellText(FGrid.WideCells(rc, g), FOptions.ExportRawRTF()) : formula;
     if (FSettings.OnGetCellFormula) FSettings.OnGetCellFormula(&FGrid, rc, g, value, formula);
     if (FOptions.ExportReadonlyCellsAsLocked()) format.Locked = FGrid.GetReadOnly(rc, g);
     if (!FOptions.ExportHTMLTags()) text = BreakTagsToLineFeeds(text);
@@ -252,10 +252,16 @@ class TSheetExport {
     TPen& pen = FPens[0];
     pen.Assign(&FDefaultPen);
     FGrid.DoGetCellBorder(rc, g, sides, &pen);
+    const bool gridLines = FOptions.ExportHardBorders() && FGrid.GridLineWidth() > 0;
+    // Without sides, grid lines or a handler to ask, the cell has no border.
+    if (sides.Empty() && !gridLines && !FGrid.OnGetCellBorderProp) {
+      FCarry.Apply(column, width, TCellSides{}, borders);
+      return;
+    }
     TPen &left = FPens[1], &top = FPens[2], &right = FPens[3], &bottom = FPens[4];
     for (TPen* side : {&left, &top, &right, &bottom}) side->Assign(&pen);
     if (FGrid.OnGetCellBorderProp) FGrid.OnGetCellBorderProp(&FGrid, g, rc, &left, &top, &right, &bottom);
-    if (FOptions.ExportHardBorders() && FGrid.GridLineWidth() > 0) AddGridLines(sides, left, top, right, bottom);
+    if (gridLines) AddGridLines(sides, left, top, right, bottom);
 
     TCellSides cell;
     cell.Left = sides.Contains(cbLeft);
@@ -313,8 +319,8 @@ class TSheetExport {
     } else {
       FFile.SetCellString(r, c, text, FOptions.ExportCellProperties() ? format : current, dateFormat, timeFormat);
     }
-    const int32_t xf = FFile.GetCellFormat(r, c);
-    if (xf >= 0 && (merged.Right > merged.Left || merged.Bottom > merged.Top)) SetRangeFormat(merged, xf);
+    if (merged.Right == merged.Left && merged.Bottom == merged.Top) return;
+    if (const int32_t xf = FFile.GetCellFormat(r, c); xf >= 0) SetRangeFormat(merged, xf);
   }
 
   void ExportComment(int32_t rc, int32_t g, int32_t r, const TXlsCellRange& merged) {

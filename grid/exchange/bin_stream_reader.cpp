@@ -6,6 +6,7 @@
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
@@ -112,7 +113,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   TGridCellIO& cell = *records.Cell;
   while (Stream->Position() < Stream->Size() - 1) {
     cell.Cell.clear();
-    ReadBinRecord(*Stream, &cell);
+    ReadCellRecord(*Stream, cell);
     if (first && !sizes.FullGrid) origin = {cell.Col, cell.Row};
     first = false;
     const int64_t targetCol = int64_t(Point.x) + cell.Col - origin.x;

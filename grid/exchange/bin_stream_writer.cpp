@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
@@ -55,10 +56,14 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   TGridPropIO& sizes = *records.Sizes;
   sizes.ColCount = Rect.Right - Rect.Left + 1;
   sizes.RowCount = Rect.Bottom - Rect.Top + 1;
-  for (int32_t c = Rect.Left; c <= Rect.Right; ++c)
-    sizes.ColWidths += (c > Rect.Left ? u"," : u"") + IntToStr(ColWidths(c));
-  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r)
-    sizes.RowHeights += (r > Rect.Top ? u"," : u"") + IntToStr(RowHeights(r));
+  for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
+    if (c > Rect.Left) sizes.ColWidths += u',';
+    sizes.ColWidths += IntToStr(ColWidths(c));
+  }
+  for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
+    if (r > Rect.Top) sizes.RowHeights += u',';
+    sizes.RowHeights += IntToStr(RowHeights(r));
+  }
   sizes.FullGrid = SaveFixedCells
                        ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
                        : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();
@@ -67,6 +72,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
 
   ExportNotification(esExportStart, Rect.Top);
   int32_t lastProgress = -1;
+  TCellRecordWriter cellWriter;
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
@@ -75,7 +81,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
       cell.Row = r;
       cell.Cell = Cells(c, r);
       cell.HasProp = c < TotalColCount() && r < RowCount() && HasCellProps(c, r);
-      WriteBinRecord(*Stream, &cell);
+      cellWriter.Write(*Stream, cell);
       if (!cell.HasProp) continue;
 
       TCellProperties* props = CellProperties(c, r);

@@ -166,7 +166,9 @@ void TDazGridWorkbook::SetActiveSheet(int32_t Index) {
 
 void TDazGridWorkbook::StoreSheet(int32_t Index) {
   TGridSheet& sheet = *FSheets->Items(Index);
-  sheet.Data()->Clear();
+  // The stream keeps its block: the sheet's new image is mostly about as
+  // large, and writing into memory already in use spares growing it anew.
+  sheet.Data()->SetSize(0);
   FGrid->SaveFixedCells = true;
   FGrid->SaveToBinStream(sheet.Data());
   sheet.Row = FGrid->Row();

@@ -282,9 +282,13 @@ class LenientDateReader {
   }
 
   int MonthOf(const String& word) const {
-    TFormatSettings english;
-    GetLocaleFormatSettings(1033, english);
-    for (const TFormatSettings* settings : {&FSettings, static_cast<const TFormatSettings*>(&english)})
+    // The English names, made once: every word of a text is tried as a month.
+    static const TFormatSettings english = [] {
+      TFormatSettings settings;
+      GetLocaleFormatSettings(1033, settings);
+      return settings;
+    }();
+    for (const TFormatSettings* settings : {&FSettings, &english})
       for (int m = 0; m < 12; ++m)
         if (SameText(word, settings->LongMonthNames[m]) || SameText(word, settings->ShortMonthNames[m])) return m + 1;
     return 0;

@@ -6,6 +6,7 @@
 #include "platform/rtl/component.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/extended.h"
+#include "platform/rtl/streaming/value_bytes.h"
 
 namespace {
 // Restores the property path when an owned object's entries are written.
@@ -18,25 +19,6 @@ class TPathScope {
   String& FPath;
   String FSaved;
 };
-
-bool IsAscii(const String& text) {
-  for (char16_t c : text)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-// A lone surrogate has no UTF-8 form; such a text keeps its UTF-16 form.
-bool HasLoneSurrogate(const String& text) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      return true;
-    }
-  }
-  return false;
-}
 }  // namespace
 
 void TWriter::WriteRootComponent(TComponent* root) {
@@ -178,24 +160,9 @@ void TWriter::DefineBinaryProperty(const String& name, const TStreamProc&, const
 void TWriter::WriteValue(TValueType value) { WriteBytes(&value, 1); }
 
 void TWriter::WriteInteger(int64_t value) {
-  if (value >= INT8_MIN && value <= INT8_MAX) {
-    WriteValue(vaInt8);
-    const auto byte = static_cast<int8_t>(value);
-    WriteBytes(&byte, 1);
-  } else if (value >= INT16_MIN && value <= INT16_MAX) {
-    WriteValue(vaInt16);
-    const auto word = static_cast<uint16_t>(value);
-    const uint8_t bytes[] = {uint8_t(word), uint8_t(word >> 8)};
-    WriteBytes(bytes, 2);
-  } else if (value >= INT32_MIN && value <= INT32_MAX) {
-    WriteValue(vaInt32);
-    WriteInt32(static_cast<int32_t>(value));
-  } else {
-    WriteValue(vaInt64);
-    uint8_t bytes[8];
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i));
-    WriteBytes(bytes, 8);
-  }
+  std::string bytes;
+  AppendIntegerValue(bytes, value);
+  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 void TWriter::WriteBoolean(bool value) { WriteValue(value ? vaTrue : vaFalse); }
@@ -207,34 +174,8 @@ void TWriter::WriteFloat(long double value) {
 }
 
 void TWriter::WriteString(const String& value) {
-  if (IsAscii(value)) {
-    if (value.size() <= 255) {
-      WriteValue(vaString);
-      const auto length = static_cast<uint8_t>(value.size());
-      WriteBytes(&length, 1);
-    } else {
-      WriteValue(vaLString);
-      WriteInt32(static_cast<int32_t>(value.size()));
-    }
-    const std::string bytes(value.begin(), value.end());
-    WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
-    return;
-  }
-  const std::string utf8 = StringToUtf8(value);
-  if (!HasLoneSurrogate(value) && utf8.size() < 2 * value.size()) {
-    WriteValue(vaUTF8String);
-    WriteInt32(static_cast<int32_t>(utf8.size()));
-    WriteBytes(utf8.data(), static_cast<int64_t>(utf8.size()));
-    return;
-  }
-  WriteValue(vaWString);
-  WriteInt32(static_cast<int32_t>(value.size()));
   std::string bytes;
-  bytes.reserve(value.size() * 2);
-  for (char16_t unit : value) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
+  AppendStringValue(bytes, value);
   WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
@@ -244,11 +185,9 @@ void TWriter::WriteIdent(const String& ident) {
 }
 
 void TWriter::WriteStr(const String& value) {
-  std::string utf8 = StringToUtf8(value);
-  if (utf8.size() > 255) utf8.resize(255);
-  const auto length = static_cast<uint8_t>(utf8.size());
-  WriteBytes(&length, 1);
-  WriteBytes(utf8.data(), length);
+  std::string bytes;
+  AppendShortString(bytes, value);
+  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 void TWriter::WriteSet(uint64_t mask, TEnumNames names) {

@@ -201,6 +201,39 @@ TEST(Writer, ValueMethods) {
   EXPECT_EQ(writer.Position(), 20 + 5 + 600);
 }
 
+TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {
+  struct Case {
+    String Text;
+    std::string Bytes;
+  };
+  // 200 times e-acute: 400 bytes of UTF-8 cut at 255, inside the 128th character.
+  std::string cutUtf8 = Hex("FF");
+  for (int i = 0; i < 127; ++i) cutUtf8 += "\xC3\xA9";
+  cutUtf8 += '\xC3';
+  const Case cases[] = {
+      {u"", Hex("00")},
+      {u"Col", Short("Col")},
+      {String(255, u'a'), Hex("FF") + std::string(255, 'a')},
+      {String(300, u'a'), Hex("FF") + std::string(255, 'a')},
+      {u"\u00C4", Hex("02 C3 84")},
+      {String(200, u'\u00E9'), cutUtf8},
+  };
+  for (const Case& c : cases) {
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.WriteStr(c.Text);
+    EXPECT_EQ(BytesOf(stream), c.Bytes) << c.Text.size();
+  }
+}
+
+TEST(Writer, NegativeWideIntegersTakeTheSixtyFourBitForm) {
+  TMemoryStream stream;
+  TWriter writer(stream);
+  writer.WriteInteger(INT64_MIN);
+  writer.WriteInteger(int64_t(INT32_MIN) - 1);
+  EXPECT_EQ(BytesOf(stream), Hex("13 00 00 00 00 00 00 00 80 13 FF FF FF 7F FF FF FF FF"));
+}
+
 TEST(Extended, EncodesEightyBitValues) {
   EXPECT_EQ(EncodeExtended(1.0L), (TExtended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
   EXPECT_EQ(EncodeExtended(0.0L), TExtended80{});

@@ -1,5 +1,6 @@
 #include "platform/automation/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
@@ -36,6 +37,19 @@ bool IsBlank(const xmlChar* text) {
   return true;
 }
 
+// The parser leaves out most whitespace between elements itself (fewer nodes
+// made and dropped again). Declared element content would make it drop the
+// whitespace before a text as well: under a document type declaration every
+// text is kept, and DropBlankText alone decides.
+
+void KeepTextUnderADocumentType(void* context, const xmlChar* name, const xmlChar* externalId,
+                                const xmlChar* systemId) {
+  auto* parser = static_cast<xmlParserCtxt*>(context);
+  parser->keepBlanks = 1;
+  parser->sax->ignorableWhitespace = parser->sax->characters;
+  xmlSAX2InternalSubset(context, name, externalId, systemId);
+}
+
 void DropBlankText(xmlNode* node) {
   for (xmlNode* child = node->children; child;) {
     xmlNode* next = child->next;
@@ -55,6 +69,22 @@ std::string BytesOf(const Variant& array) {
   if (VarArrayDimCount(array) != 1) throw Exception(u"A document's bytes are a one-dimensional array");
   for (int32_t i = VarArrayLowBound(array, 1); i <= VarArrayHighBound(array, 1); ++i)
     bytes.push_back(static_cast<char>(VarArrayGet(array, {i}).AsInteger()));
+  return bytes;
+}
+
+// The rest of a file, read in one piece where its size is known.
+std::string BytesOf(std::ifstream& file) {
+  std::string bytes;
+  const std::streampos start = file.tellg();
+  if (file.seekg(0, std::ios::end)) {
+    const std::streamoff size = file.tellg() - start;
+    if (size > 0) bytes.resize(static_cast<size_t>(size));
+  }
+  file.clear();
+  file.seekg(start);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (file) bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   return bytes;
 }
 
@@ -204,8 +234,7 @@ TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
       Fail(XML_IO_LOAD_ERROR, 0, 0, u"The file cannot be opened");
       return Variant(false);
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return Variant(Parse(bytes, path));
+    return Variant(Parse(BytesOf(file), path));
   });
   DefineMember(u"loadXML", {u"Text"}, [this](const TOleArguments& args) {
     return Variant(Parse(StringToUtf8(args.Required(0).AsString()), ""));
@@ -243,7 +272,9 @@ bool TXMLDocument::Parse(const std::string& bytes, const std::string& url) {
     Fail(XML_ERR_NO_MEMORY, 0, 0, u"Out of memory");
     return false;
   }
-  const int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  context->sax->internalSubset = KeepTextUnderADocumentType;
+  const int options =
+      XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
   xmlDoc* document = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()),
                                        url.empty() ? nullptr : url.c_str(), nullptr, options);
   if (!document || !context->wellFormed || !xmlDocGetRootElement(document)) {

@@ -113,7 +113,7 @@ class TXMLNodeList : public TAutomationObject {
   TDocument FDocument;
   xmlNode* FFirst;
   std::vector<xmlNode*> FNodes;
-  bool FListed = false;
+  bool FListed;  // an empty list is listed from the start
 };
 
 // A node of a document. Documents have many nodes and a walk over one makes
@@ -129,12 +129,19 @@ class TXMLNode : public TAutomationObject {
   xmlNode* FNode;
 };
 
+// The list of `first` and its siblings. Every empty list is one object (it
+// never changes): most elements have no attributes.
+Variant NodeListVariant(const TDocument& document, xmlNode* first) {
+  static const Variant empty = Variant::FromDispatch(std::make_shared<TXMLNodeList>(nullptr, nullptr));
+  return first ? Variant::FromDispatch(std::make_shared<TXMLNodeList>(document, first)) : empty;
+}
+
 Variant NodeVariant(const TDocument& document, xmlNode* node) {
   return node ? Variant::FromDispatch(std::make_shared<TXMLNode>(document, node)) : Variant::Null();
 }
 
 TXMLNodeList::TXMLNodeList(TDocument document, xmlNode* first)
-    : TAutomationObject(Members()), FDocument(std::move(document)), FFirst(first) {}
+    : TAutomationObject(Members()), FDocument(std::move(document)), FFirst(first), FListed(!first) {}
 
 int32_t TXMLNodeList::Count() const {
   if (FListed) return static_cast<int32_t>(FNodes.size());
@@ -190,8 +197,7 @@ const TSharedMembers& TXMLNode::Members() {
        {},
        [](TAutomationObject& self, const TOleArguments&) {
          const auto& n = static_cast<TXMLNode&>(self);
-         return Variant::FromDispatch(
-             std::make_shared<TXMLNodeList>(n.FDocument, n.FNode->type == XML_ATTRIBUTE_NODE ? nullptr : n.FNode->children));
+         return NodeListVariant(n.FDocument, n.FNode->type == XML_ATTRIBUTE_NODE ? nullptr : n.FNode->children);
        }},
       {u"attributes",
        {},
@@ -199,8 +205,7 @@ const TSharedMembers& TXMLNode::Members() {
          const auto& n = static_cast<TXMLNode&>(self);
          if (n.FNode->type != XML_ELEMENT_NODE) return Variant::Null();
          // Attributes begin as nodes do: they are listed as nodes.
-         return Variant::FromDispatch(
-             std::make_shared<TXMLNodeList>(n.FDocument, reinterpret_cast<xmlNode*>(n.FNode->properties)));
+         return NodeListVariant(n.FDocument, reinterpret_cast<xmlNode*>(n.FNode->properties));
        }},
   });
   return members;
@@ -258,7 +263,7 @@ TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
     return FDocument ? NodeVariant(FDocument, xmlDocGetRootElement(FDocument.get())) : Variant::Null();
   });
   DefineMember(u"childNodes", {}, [this](const TOleArguments&) {
-    return Variant::FromDispatch(std::make_shared<TXMLNodeList>(FDocument, FDocument ? FDocument->children : nullptr));
+    return NodeListVariant(FDocument, FDocument ? FDocument->children : nullptr);
   });
   DefineMember(u"nodeName", {}, [](const TOleArguments&) { return Variant(u"#document"); });
   DefineMember(u"text", {}, [this](const TOleArguments&) {

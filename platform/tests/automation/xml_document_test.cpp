@@ -120,6 +120,24 @@ TEST_F(XMLDocumentTest, OnlyElementsHaveAttributes) {
   }
 }
 
+TEST_F(XMLDocumentTest, EmptyListsHaveNoItems) {
+  const Variant root = OleGet(Load("<L><F/><G a=\"1\">x</G></L>"), u"documentElement");
+  const Variant children = OleGet(root, u"childNodes");
+  const Variant empties[] = {
+      OleGet(root, u"attributes"),
+      OleGet(OleCall(children, u"item", {Variant(0)}), u"childNodes"),
+      OleGet(OleCall(children, u"item", {Variant(0)}), u"attributes"),
+      OleGet(OleCall(OleGet(OleCall(children, u"item", {Variant(1)}), u"attributes"), u"item", {Variant(0)}),
+             u"childNodes"),
+  };
+  for (const Variant& list : empties) {
+    EXPECT_EQ(OleGet(list, u"length").AsInteger(), 0);
+    EXPECT_TRUE(VarIsNull(OleCall(list, u"item", {Variant(0)})));
+    EXPECT_TRUE(VarIsNull(OleCall(list, u"", {Variant(-1)})));
+  }
+  EXPECT_EQ(OleGet(OleGet(OleCall(children, u"item", {Variant(1)}), u"attributes"), u"length").AsInteger(), 1);
+}
+
 TEST_F(XMLDocumentTest, MalformedDocumentsReportTheirLine) {
   struct Malformed {
     std::string bytes;

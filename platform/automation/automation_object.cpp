@@ -8,6 +8,8 @@ namespace {
 
 const Variant kAbsent;
 
+char16_t NameUpper(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }
+
 }  // namespace
 
 const Variant& TOleArguments::operator[](size_t index) const { return Has(index) ? FValues[index] : kAbsent; }
@@ -17,17 +19,28 @@ const Variant& TOleArguments::Required(size_t index) const {
   return FValues[index];
 }
 
+bool TMemberNameLess::operator()(const String& a, const String& b) const {
+  // Shorter names first: most names differ in length, then no letter is read.
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    const char16_t x = NameUpper(a[i]), y = NameUpper(b[i]);
+    if (x != y) return x < y;
+  }
+  return false;
+}
+
 void TAutomationObject::DefineMember(const String& name, std::vector<String> parameters, TGetter get, TSetter put) {
-  FMembers[UpperCase(name)] = TMember{std::move(parameters), std::move(get), std::move(put)};
+  FMembers.insert_or_assign(name, TMember{std::move(parameters), std::move(get), std::move(put)});
 }
 
-TSharedMembers::TSharedMembers(std::initializer_list<TMember> members, String defaultMember)
-    : FDefaultMember(std::move(defaultMember)) {
-  for (const TMember& member : members) FMembers[UpperCase(member.Name)] = member;
+TSharedMembers::TSharedMembers(String source, std::initializer_list<TMember> members, String defaultMember)
+    : FSource(std::move(source)), FDefaultMember(std::move(defaultMember)) {
+  for (const TMember& member : members) FMembers.insert_or_assign(member.Name, member);
 }
 
-const TSharedMembers::TMember* TSharedMembers::Find(const String& upperName) const {
-  const auto found = FMembers.find(upperName);
+const TSharedMembers::TMember* TSharedMembers::Find(const String& name) const {
+  const auto found = FMembers.find(name);
   return found == FMembers.end() ? nullptr : &found->second;
 }
 
@@ -56,18 +69,17 @@ Variant TAutomationObject::Guarded(TCall call) {
   } catch (const EOleError&) {
     throw;
   } catch (const Exception& e) {
-    throw EOleException(e.Message(), OLE_E_EXCEPTION, FSource);
+    throw EOleException(e.Message(), OLE_E_EXCEPTION, Source());
   }
 }
 
 Variant TAutomationObject::Invoke(const String& member, TInvokeKind kind, const std::vector<Variant>& args,
                                   const std::vector<TNamedArg>& named, const Variant& value) {
-  const String& name = member.empty() ? FDefaultMember : member;
+  const String& name = member.empty() ? DefaultMember() : member;
   if (name.empty()) throw EOleSysError(u"Unknown name: " + member, OLE_E_UNKNOWNNAME);
-  const String upperName = UpperCase(name);
-  const auto found = FMembers.find(upperName);
+  const auto found = FMembers.find(name);
   if (found == FMembers.end()) {
-    const TSharedMembers::TMember* shared = FShared ? FShared->Find(upperName) : nullptr;
+    const TSharedMembers::TMember* shared = FShared ? FShared->Find(name) : nullptr;
     if (!shared) throw EOleSysError(u"Unknown name: " + member, OLE_E_UNKNOWNNAME);
     if (kind == TInvokeKind::Put)
       throw EOleSysError(u"Member not found: " + name + u" cannot be written", OLE_E_MEMBERNOTFOUND);

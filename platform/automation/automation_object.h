@@ -40,6 +40,12 @@ class TOleArguments {
 
 class TAutomationObject;
 
+// Orders member names (by length, then letter by letter) without regard to
+// case (ASCII letters), as they are matched.
+struct TMemberNameLess {
+  bool operator()(const String& a, const String& b) const;
+};
+
 // Read-only members shared by every object of one class, defined once: each
 // reads the object it is called on. Objects made in great numbers (the nodes
 // of a document) take these instead of defining members of their own.
@@ -51,14 +57,17 @@ class TSharedMembers {
     std::vector<String> Parameters;
     TGetter Get;
   };
+  // `source` names the server in the errors the members raise;
   // `defaultMember` is called for an empty name.
-  TSharedMembers(std::initializer_list<TMember> members, String defaultMember = String());
-  // The member of an upper-case name; nullptr when there is none.
-  const TMember* Find(const String& upperName) const;
+  TSharedMembers(String source, std::initializer_list<TMember> members, String defaultMember = String());
+  // The member of a name in any case; nullptr when there is none.
+  const TMember* Find(const String& name) const;
+  const String& Source() const { return FSource; }
   const String& DefaultMember() const { return FDefaultMember; }
 
  private:
-  std::map<String, TMember> FMembers;  // by upper-case name
+  String FSource;
+  std::map<String, TMember, TMemberNameLess> FMembers;
   String FDefaultMember;
 };
 
@@ -68,8 +77,7 @@ class TAutomationObject : public TObject {
   explicit TAutomationObject(String source) : FSource(std::move(source)) {}
   // An object whose members are the shared ones (and any it defines itself,
   // which are found first); `shared` must outlive the object.
-  TAutomationObject(String source, const TSharedMembers& shared)
-      : FSource(std::move(source)), FDefaultMember(shared.DefaultMember()), FShared(&shared) {}
+  explicit TAutomationObject(const TSharedMembers& shared) : FShared(&shared) {}
 
   // Calls `member` (an empty name is the default member). Errors:
   // EOleSysError "Unknown name" for a member the object lacks, "Member not
@@ -79,7 +87,7 @@ class TAutomationObject : public TObject {
   Variant Invoke(const String& member, TInvokeKind kind, const std::vector<Variant>& args,
                  const std::vector<TNamedArg>& named, const Variant& value = Variant());
 
-  const String& Source() const { return FSource; }
+  const String& Source() const { return FShared ? FShared->Source() : FSource; }
 
  protected:
   using TGetter = std::function<Variant(const TOleArguments&)>;
@@ -89,6 +97,9 @@ class TAutomationObject : public TObject {
   // properties.
   void DefineMember(const String& name, std::vector<String> parameters, TGetter get, TSetter put = nullptr);
   void DefineDefaultMember(const String& name) { FDefaultMember = name; }
+  const String& DefaultMember() const {
+    return FDefaultMember.empty() && FShared ? FShared->DefaultMember() : FDefaultMember;
+  }
 
  private:
   struct TMember {
@@ -104,7 +115,7 @@ class TAutomationObject : public TObject {
 
   String FSource;
   String FDefaultMember;
-  std::map<String, TMember> FMembers;  // by upper-case name
+  std::map<String, TMember, TMemberNameLess> FMembers;
   const TSharedMembers* FShared = nullptr;
 };
 

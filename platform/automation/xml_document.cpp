@@ -1,11 +1,12 @@
 #include "platform/automation/xml_document.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <fstream>
-#include <iterator>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ String FromXml(const xmlChar* text) {
 }
 
 String ContentOf(xmlNode* node) {
+  // A text, or an element holding a single text: its content as it stands.
+  const xmlNode* leaf = node->type == XML_ELEMENT_NODE && node->children && !node->children->next ? node->children : node;
+  if (leaf->type == XML_TEXT_NODE || leaf->type == XML_CDATA_SECTION_NODE) return FromXml(leaf->content);
   xmlChar* content = xmlNodeGetContent(node);
   String text = FromXml(content);
   xmlFree(content);
@@ -34,6 +38,19 @@ bool IsBlank(const xmlChar* text) {
   for (; text && *text; ++text)
     if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
   return true;
+}
+
+// The parser leaves out most whitespace between elements itself (fewer nodes
+// made and dropped again). Declared element content would make it drop the
+// whitespace before a text as well: under a document type declaration every
+// text is kept, and DropBlankText alone decides.
+
+void KeepTextUnderADocumentType(void* context, const xmlChar* name, const xmlChar* externalId,
+                                const xmlChar* systemId) {
+  auto* parser = static_cast<xmlParserCtxt*>(context);
+  parser->keepBlanks = 1;
+  parser->sax->ignorableWhitespace = parser->sax->characters;
+  xmlSAX2InternalSubset(context, name, externalId, systemId);
 }
 
 void DropBlankText(xmlNode* node) {
@@ -58,13 +75,14 @@ std::string BytesOf(const Variant& array) {
   return bytes;
 }
 
-xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
-
-std::vector<xmlNode*> ChildrenOf(xmlNode* node) {
-  std::vector<xmlNode*> children;
-  for (xmlNode* child = node->children; child; child = child->next) children.push_back(child);
-  return children;
+// Hands the parser the file piece by piece (the whole file is never held).
+int ReadPiece(void* file, char* buffer, int length) {
+  auto& stream = *static_cast<std::ifstream*>(file);
+  stream.read(buffer, length);
+  return stream.bad() ? -1 : static_cast<int>(stream.gcount());
 }
+
+xmlParserInputPtr RefuseExternalEntity(const char*, const char*, xmlParserCtxtPtr) { return nullptr; }
 
 String NameOf(xmlNode* node) {
   switch (node->type) {
@@ -80,16 +98,22 @@ String NameOf(xmlNode* node) {
   return name;
 }
 
-// A list of nodes of one document (childNodes, attributes).
+// A list of nodes of one document (childNodes, attributes): `first` and the
+// siblings after it. Its length is counted; the first item asked for lists
+// the nodes once.
 class TXMLNodeList : public TAutomationObject {
  public:
-  TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes);
+  TXMLNodeList(TDocument document, xmlNode* first);
 
  private:
   static const TSharedMembers& Members();
+  int32_t Count() const;
+  xmlNode* Item(int32_t index);
 
   TDocument FDocument;
+  xmlNode* FFirst;
   std::vector<xmlNode*> FNodes;
+  bool FListed;  // an empty list is listed from the start
 };
 
 // A node of a document. Documents have many nodes and a walk over one makes
@@ -105,38 +129,59 @@ class TXMLNode : public TAutomationObject {
   xmlNode* FNode;
 };
 
+// The list of `first` and its siblings. Every empty list is one object (it
+// never changes): most elements have no attributes.
+Variant NodeListVariant(const TDocument& document, xmlNode* first) {
+  static const Variant empty = Variant::FromDispatch(std::make_shared<TXMLNodeList>(nullptr, nullptr));
+  return first ? Variant::FromDispatch(std::make_shared<TXMLNodeList>(document, first)) : empty;
+}
+
 Variant NodeVariant(const TDocument& document, xmlNode* node) {
   return node ? Variant::FromDispatch(std::make_shared<TXMLNode>(document, node)) : Variant::Null();
 }
 
-TXMLNodeList::TXMLNodeList(TDocument document, std::vector<xmlNode*> nodes)
-    : TAutomationObject(kSource, Members()), FDocument(std::move(document)), FNodes(std::move(nodes)) {}
+TXMLNodeList::TXMLNodeList(TDocument document, xmlNode* first)
+    : TAutomationObject(Members()), FDocument(std::move(document)), FFirst(first), FListed(!first) {}
+
+int32_t TXMLNodeList::Count() const {
+  if (FListed) return static_cast<int32_t>(FNodes.size());
+  int32_t count = 0;
+  for (const xmlNode* node = FFirst; node; node = node->next) ++count;
+  return count;
+}
+
+xmlNode* TXMLNodeList::Item(int32_t index) {
+  if (!FListed) {
+    for (xmlNode* node = FFirst; node; node = node->next) FNodes.push_back(node);
+    FListed = true;
+  }
+  return index < 0 || index >= static_cast<int32_t>(FNodes.size()) ? nullptr : FNodes[static_cast<size_t>(index)];
+}
 
 const TSharedMembers& TXMLNodeList::Members() {
   static const TSharedMembers members(
+      kSource,
       {{u"length",
         {},
         [](TAutomationObject& self, const TOleArguments&) {
-          return Variant(static_cast<int32_t>(static_cast<TXMLNodeList&>(self).FNodes.size()));
+          return Variant(static_cast<TXMLNodeList&>(self).Count());
         }},
        {u"item",
         {u"index"},
         [](TAutomationObject& self, const TOleArguments& args) {
-          const auto& list = static_cast<TXMLNodeList&>(self);
-          const int32_t index = args.Required(0).AsInteger();
-          if (index < 0 || index >= static_cast<int32_t>(list.FNodes.size())) return Variant::Null();
-          return NodeVariant(list.FDocument, list.FNodes[static_cast<size_t>(index)]);
+          auto& list = static_cast<TXMLNodeList&>(self);
+          return NodeVariant(list.FDocument, list.Item(args.Required(0).AsInteger()));
         }}},
       u"item");
   return members;
 }
 
 TXMLNode::TXMLNode(TDocument document, xmlNode* node)
-    : TAutomationObject(kSource, Members()), FDocument(std::move(document)), FNode(node) {}
+    : TAutomationObject(Members()), FDocument(std::move(document)), FNode(node) {}
 
 const TSharedMembers& TXMLNode::Members() {
   static constexpr auto node = [](TAutomationObject& self) { return static_cast<TXMLNode&>(self).FNode; };
-  static const TSharedMembers members({
+  static const TSharedMembers members(kSource, {
       {u"nodeName", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(NameOf(node(self))); }},
       {u"nodeType",
        {},
@@ -152,18 +197,15 @@ const TSharedMembers& TXMLNode::Members() {
        {},
        [](TAutomationObject& self, const TOleArguments&) {
          const auto& n = static_cast<TXMLNode&>(self);
-         return Variant::FromDispatch(std::make_shared<TXMLNodeList>(
-             n.FDocument, n.FNode->type == XML_ATTRIBUTE_NODE ? std::vector<xmlNode*>() : ChildrenOf(n.FNode)));
+         return NodeListVariant(n.FDocument, n.FNode->type == XML_ATTRIBUTE_NODE ? nullptr : n.FNode->children);
        }},
       {u"attributes",
        {},
        [](TAutomationObject& self, const TOleArguments&) {
          const auto& n = static_cast<TXMLNode&>(self);
          if (n.FNode->type != XML_ELEMENT_NODE) return Variant::Null();
-         std::vector<xmlNode*> attributes;
-         for (xmlAttr* attribute = n.FNode->properties; attribute; attribute = attribute->next)
-           attributes.push_back(reinterpret_cast<xmlNode*>(attribute));
-         return Variant::FromDispatch(std::make_shared<TXMLNodeList>(n.FDocument, std::move(attributes)));
+         // Attributes begin as nodes do: they are listed as nodes.
+         return NodeListVariant(n.FDocument, reinterpret_cast<xmlNode*>(n.FNode->properties));
        }},
   });
   return members;
@@ -174,8 +216,11 @@ class TXMLDocument : public TAutomationObject {
   TXMLDocument();
 
  private:
-  // Parses the bytes; on failure the error is kept and the document emptied.
-  bool Parse(const std::string& bytes, const std::string& url);
+  using TRead = std::function<xmlDoc*(xmlParserCtxt* context, int options)>;
+  // Parses what `read` gives; on failure the error is kept and the document
+  // emptied.
+  bool Parse(const TRead& read);
+  bool ParseBytes(const std::string& bytes);
   // Empties the document and keeps the error (code 0: none).
   void Fail(int32_t code, int32_t line, int32_t column, const String& reason);
 
@@ -197,18 +242,19 @@ class TXMLParseError : public TAutomationObject {
 TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
   DefineMember(u"load", {u"Source"}, [this](const TOleArguments& args) {
     const Variant& source = args.Required(0);
-    if (VarIsArray(source)) return Variant(Parse(BytesOf(source), ""));
+    if (VarIsArray(source)) return Variant(ParseBytes(BytesOf(source)));
     const std::string path = StringToUtf8(source.AsString());
     std::ifstream file(path, std::ios::binary);
     if (!file) {
       Fail(XML_IO_LOAD_ERROR, 0, 0, u"The file cannot be opened");
       return Variant(false);
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return Variant(Parse(bytes, path));
+    return Variant(Parse([&](xmlParserCtxt* context, int options) {
+      return xmlCtxtReadIO(context, ReadPiece, nullptr, &file, path.c_str(), nullptr, options);
+    }));
   });
   DefineMember(u"loadXML", {u"Text"}, [this](const TOleArguments& args) {
-    return Variant(Parse(StringToUtf8(args.Required(0).AsString()), ""));
+    return Variant(ParseBytes(StringToUtf8(args.Required(0).AsString())));
   });
   DefineMember(u"parseError", {}, [this](const TOleArguments&) {
     return Variant::FromDispatch(std::make_shared<TXMLParseError>(FErrorCode, FErrorLine, FErrorColumn, FErrorReason));
@@ -217,9 +263,7 @@ TXMLDocument::TXMLDocument() : TAutomationObject(kSource) {
     return FDocument ? NodeVariant(FDocument, xmlDocGetRootElement(FDocument.get())) : Variant::Null();
   });
   DefineMember(u"childNodes", {}, [this](const TOleArguments&) {
-    std::vector<xmlNode*> children;
-    if (FDocument) children = ChildrenOf(reinterpret_cast<xmlNode*>(FDocument.get()));
-    return Variant::FromDispatch(std::make_shared<TXMLNodeList>(FDocument, std::move(children)));
+    return NodeListVariant(FDocument, FDocument ? FDocument->children : nullptr);
   });
   DefineMember(u"nodeName", {}, [](const TOleArguments&) { return Variant(u"#document"); });
   DefineMember(u"text", {}, [this](const TOleArguments&) {
@@ -235,17 +279,28 @@ void TXMLDocument::Fail(int32_t code, int32_t line, int32_t column, const String
   FErrorReason = reason;
 }
 
-bool TXMLDocument::Parse(const std::string& bytes, const std::string& url) {
-  static std::once_flag closed;
-  std::call_once(closed, [] { xmlSetExternalEntityLoader(RefuseExternalEntity); });
-  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
-  if (!context || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+bool TXMLDocument::ParseBytes(const std::string& bytes) {
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
     Fail(XML_ERR_NO_MEMORY, 0, 0, u"Out of memory");
     return false;
   }
-  const int options = XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  xmlDoc* document = xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()),
-                                       url.empty() ? nullptr : url.c_str(), nullptr, options);
+  return Parse([&](xmlParserCtxt* context, int options) {
+    return xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr, options);
+  });
+}
+
+bool TXMLDocument::Parse(const TRead& read) {
+  static std::once_flag closed;
+  std::call_once(closed, [] { xmlSetExternalEntityLoader(RefuseExternalEntity); });
+  std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+  if (!context) {
+    Fail(XML_ERR_NO_MEMORY, 0, 0, u"Out of memory");
+    return false;
+  }
+  context->sax->internalSubset = KeepTextUnderADocumentType;
+  const int options =
+      XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS | XML_PARSE_COMPACT;
+  xmlDoc* document = read(context.get(), options);
   if (!document || !context->wellFormed || !xmlDocGetRootElement(document)) {
     if (document) xmlFreeDoc(document);
     const xmlError* error = xmlCtxtGetLastError(context.get());

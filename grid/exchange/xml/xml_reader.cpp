@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/window/grid_update_bracket.h"
 #include "grid/exchange/xml/xml_text.h"
 #include "platform/automation/late_binding.h"
 #include "platform/automation/ole_servers.h"
@@ -14,7 +15,15 @@
 
 namespace {
 
-int32_t CountOf(const Variant& list) { return VarIsNull(list) ? 0 : OleGet(list, u"length").AsInteger(); }
+// The member names the walk calls, made once (it calls them per node).
+const String kAttributes = u"attributes";
+const String kChildNodes = u"childNodes";
+const String kItem = u"item";
+const String kLength = u"length";
+const String kNodeName = u"nodeName";
+const String kText = u"text";
+
+int32_t CountOf(const Variant& list) { return VarIsNull(list) ? 0 : OleGet(list, kLength).AsInteger(); }
 
 // The walk over one document; the grid grows as cells arrive.
 class TXmlGridWalk {
@@ -30,14 +39,14 @@ class TXmlGridWalk {
         FLastRow(rowOffset) {}
 
   void Records(const Variant& documentElement) {
-    const Variant records = OleGet(documentElement, u"childNodes");
+    const Variant records = OleGet(documentElement, kChildNodes);
     const int32_t count = CountOf(records);
     int32_t row = 0;
     for (int32_t i = 0; i < count; ++i) {
-      const Variant record = OleGet(records, u"item", {Variant(i)});
+      const Variant record = OleGet(records, kItem, {Variant(i)});
       int32_t column = 0;
       int32_t level = 1;
-      if (FLevelToRow && i == 0 && CountOf(OleGet(record, u"attributes")) == 0) row = -1;
+      if (FLevelToRow && i == 0 && CountOf(OleGet(record, kAttributes)) == 0) row = -1;
       Walk(record, column, row, level, true);
       if (!FLevelToRow) ++row;
     }
@@ -48,12 +57,12 @@ class TXmlGridWalk {
 
  private:
   void Walk(const Variant& node, int32_t& column, int32_t& row, int32_t& level, bool isRecord) {
-    const Variant attributes = OleGet(node, u"attributes");
+    const Variant attributes = OleGet(node, kAttributes);
     const int32_t attributeCount = CountOf(attributes);
     for (int32_t a = 0; a < attributeCount; ++a) {
-      const Variant attribute = OleGet(attributes, u"item", {Variant(a)});
-      if (FNamesInRow0) StoreName(column, OleGet(attribute, u"nodeName").AsString());
-      Store(column, row, XmlCellText(OleGet(attribute, u"text").AsString()));
+      const Variant attribute = OleGet(attributes, kItem, {Variant(a)});
+      if (FNamesInRow0) StoreName(column, OleGet(attribute, kNodeName).AsString());
+      Store(column, row, XmlCellText(OleGet(attribute, kText).AsString()));
       ++column;
     }
     const bool attributesMovedOn = FLevelToRow && attributeCount > 0;
@@ -61,20 +70,20 @@ class TXmlGridWalk {
       ++row;
       column = level;
     }
-    const Variant children = OleGet(node, u"childNodes");
+    const Variant children = OleGet(node, kChildNodes);
     const int32_t childCount = CountOf(children);
     if (childCount > 1) {
       if (FLevelToRow && !attributesMovedOn) ++row;
       ++level;
-      for (int32_t i = 0; i < childCount; ++i) Walk(OleGet(children, u"item", {Variant(i)}), column, row, level, false);
+      for (int32_t i = 0; i < childCount; ++i) Walk(OleGet(children, kItem, {Variant(i)}), column, row, level, false);
       return;
     }
     // A field element, also an empty one (it holds an empty cell; skipping
     // it would move the fields after it into the wrong columns).
     const bool emptyField = childCount == 0 && !isRecord && attributeCount == 0 && !VarIsNull(attributes);
     if (childCount == 1 || emptyField) {
-      if (FLoadFieldDescr && FNamesInRow0) StoreName(column, OleGet(node, u"nodeName").AsString());
-      String text = XmlCellText(OleGet(node, u"text").AsString());
+      if (FLoadFieldDescr && FNamesInRow0) StoreName(column, OleGet(node, kNodeName).AsString());
+      String text = XmlCellText(OleGet(node, kText).AsString());
       if (FGrid.QuoteEmptyCells && text == u"\"\"") text.clear();
       Store(column, row, text);
       ++column;
@@ -128,7 +137,11 @@ void TRevUvarorEvur::LoadFromXML(const String& FileName, bool LevelToRow, bool L
                     IntToStr(OleGet(parseError, u"line").AsInteger()));
   const int32_t rowOffset = (!SaveFixedCells && !SaveFixedRows) || LoadFieldDescr ? FixedRows() : 0;
   TXmlGridWalk walk(*this, LevelToRow, LoadFieldDescr, SaveStartCol(), rowOffset);
-  walk.Records(OleGet(document, u"documentElement"));
+  {
+    // The cells arrive one by one: the grid repaints once, at the end.
+    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    walk.Records(OleGet(document, u"documentElement"));
+  }
   SetColCount(walk.LastCol() + 1);
   SetRowCount(walk.LastRow() + 1);
   DoCellsModified();

@@ -63,7 +63,10 @@ String XmlEscapedText(const String& text) {
   return out;
 }
 
-String XmlCellText(const String& parsed) { return StringReplace(parsed, u"$amp;", u"&", TReplaceFlags{rfReplaceAll}); }
+String XmlCellText(String parsed) {
+  if (parsed.find(u"$amp;") == String::npos) return parsed;
+  return StringReplace(parsed, u"$amp;", u"&", TReplaceFlags{rfReplaceAll});
+}
 
 TBytes XmlDocumentBytes(const String& text, const String& encodingName) {
   const TXmlCharset charset = CharsetNamed(encodingName);

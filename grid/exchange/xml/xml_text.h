@@ -12,7 +12,7 @@ String XmlEscapedText(const String& text);
 
 // A parsed cell text: "$amp;", with which older documents wrote the
 // ampersand, becomes "&" (the parser has decoded every entity already).
-String XmlCellText(const String& parsed);
+String XmlCellText(String parsed);
 
 // The byte-order mark a document in the named encoding starts with (UTF-16
 // only).

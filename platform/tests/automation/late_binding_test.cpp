@@ -107,6 +107,78 @@ TEST_F(LateBindingTest, AServersOwnFailureCarriesItsMessage) {
   }
 }
 
+// Members shared by every object of a class, each reading the object it is
+// called on; names that differ only in length or in one letter.
+class TGauge : public TAutomationObject {
+ public:
+  explicit TGauge(int32_t level) : TAutomationObject(Members()), FLevel(level) {}
+
+ private:
+  static const TSharedMembers& Members() {
+    static const TSharedMembers members(
+        u"Gauge server",
+        {{u"Level", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(Of(self).FLevel); }},
+         {u"Levels", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(Of(self).FLevel * 2); }},
+         {u"Lever", {}, [](TAutomationObject& self, const TOleArguments&) { return Variant(-Of(self).FLevel); }},
+         {u"At@",
+          {u"Offset"},
+          [](TAutomationObject& self, const TOleArguments& args) {
+            return Variant(Of(self).FLevel + args.Required(0).AsInteger());
+          }},
+         {u"Fail", {}, [](TAutomationObject&, const TOleArguments&) -> Variant { throw Exception(u"dry"); }}},
+        u"Level");
+    return members;
+  }
+  static TGauge& Of(TAutomationObject& self) { return static_cast<TGauge&>(self); }
+
+  int32_t FLevel;
+};
+
+TEST(LateBindingSharedMembers, NamesMatchInAnyCaseAndOnlyWhole) {
+  const Variant gauge = Variant::FromDispatch(std::make_shared<TGauge>(3));
+  struct Lookup {
+    const char16_t* name;
+    int32_t value;  // 0: unknown name
+  };
+  const Lookup lookups[] = {
+      {u"Level", 3},  {u"LEVEL", 3}, {u"level", 3},  {u"Levels", 6}, {u"lEVELs", 6}, {u"LEVER", -3},
+      {u"", 3},       {u"Leve", 0},  {u"Levelss", 0}, {u"Levem", 0},  {u"Lev\u00ebl", 0},
+  };
+  for (const Lookup& lookup : lookups) {
+    SCOPED_TRACE(StringToUtf8(lookup.name));
+    if (lookup.value != 0) {
+      EXPECT_EQ(OleGet(gauge, lookup.name).AsInteger(), lookup.value);
+      continue;
+    }
+    try {
+      OleGet(gauge, lookup.name);
+      ADD_FAILURE() << "found";
+    } catch (const EOleSysError& e) {
+      EXPECT_EQ(e.ErrorCode(), OLE_E_UNKNOWNNAME);
+    }
+  }
+  EXPECT_EQ(OleCall(gauge, u"at@", {}, {{u"OFFSET", Variant(4)}}).AsInteger(), 7);
+  // Only letters have a case: "@" and "`" differ by the same bit as "A" and "a".
+  EXPECT_THROW(OleCall(gauge, u"AT`", {Variant(1)}), EOleSysError);
+}
+
+TEST(LateBindingSharedMembers, FailuresNameTheSharedServerAndSharedMembersAreReadOnly) {
+  const Variant gauge = Variant::FromDispatch(std::make_shared<TGauge>(1));
+  try {
+    OleGet(gauge, u"Fail");
+    FAIL() << "no exception";
+  } catch (const EOleException& e) {
+    EXPECT_EQ(e.Message(), u"dry");
+    EXPECT_EQ(e.Source(), u"Gauge server");
+  }
+  try {
+    OlePut(gauge, u"level", Variant(2));
+    FAIL() << "no exception";
+  } catch (const EOleSysError& e) {
+    EXPECT_EQ(e.ErrorCode(), OLE_E_MEMBERNOTFOUND);
+  }
+}
+
 TEST_F(LateBindingTest, AProgIdNobodyServesIsNotFound) {
   for (const char16_t* progId : {u"word.application", u"Velmora.Nothing", u""}) {
     try {

@@ -66,6 +66,34 @@ TEST_F(XMLDocumentTest, IndentationGivesTheSameTreeAsNone) {
   EXPECT_EQ(OleGet(row, u"Text").AsString(), u"Brown trout12");
 }
 
+// Only text nodes of whitespace alone go; whitespace that belongs to a text,
+// CDATA sections and text next to entities, comments and declared element
+// content stay as they are.
+TEST_F(XMLDocumentTest, WhitespaceNodesGoWhereverTheyStand) {
+  struct Blanks {
+    std::string bytes;
+    String shape;
+  };
+  const std::string longBlank(1000, ' ');
+  const Blanks cases[] = {
+      {"<L><F>a<B/> </F> <G> </G></L>", u"L{F{#text'a' B'' } G'' }"},
+      {"<L>  <F>x</F>\n\t<F/>\r\n</L>", u"L{F{#text'x' } F'' }"},
+      {"<L xml:space=\"preserve\">  <F>x</F>  </L>", u"L[xml:space=preserve;]{F{#text'x' } }"},
+      {"<L><![CDATA[  ]]>  <F/></L>", u"L{#cdata-section'  ' F'' }"},
+      {"<L>" + longBlank + "x</L>", u"L{#text'" + Utf8ToString(longBlank) + u"x' }"},
+      {"<L>  <!--c-->  x</L>", u"L{#comment'c' #text'  x' }"},
+      {"<L> &#32; <F/></L>", u"L{F'' }"},
+      {"<L> a &amp; <F/> </L>", u"L{#text' a & ' F'' }"},
+      {"<!DOCTYPE L [<!ELEMENT L (F)*><!ELEMENT F (#PCDATA)>]><L>  &amp;<F>x</F>  <F> </F></L>",
+       u"L{#text'  &' F{#text'x' } F'' }"},
+      {"<!DOCTYPE L [<!ELEMENT L (F)*>]><L>\n  <F>x</F>\n</L>", u"L{F{#text'x' } }"},
+  };
+  for (const Blanks& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(Shape(OleGet(Load(c.bytes), u"documentElement")), c.shape);
+  }
+}
+
 TEST_F(XMLDocumentTest, TextDecodesEntitiesAndTheDocumentsCodePage) {
   const Variant document =
       Load("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><L><F a=\"&quot;q&quot;\">a$amp;b &lt;c&gt; &#228;\xe4"
@@ -90,6 +118,24 @@ TEST_F(XMLDocumentTest, OnlyElementsHaveAttributes) {
     EXPECT_EQ(OleGet(child, u"nodeName").AsString(), i == 0 ? u"#text" : u"#comment");
     EXPECT_TRUE(VarIsNull(OleGet(child, u"attributes")));
   }
+}
+
+TEST_F(XMLDocumentTest, EmptyListsHaveNoItems) {
+  const Variant root = OleGet(Load("<L><F/><G a=\"1\">x</G></L>"), u"documentElement");
+  const Variant children = OleGet(root, u"childNodes");
+  const Variant empties[] = {
+      OleGet(root, u"attributes"),
+      OleGet(OleCall(children, u"item", {Variant(0)}), u"childNodes"),
+      OleGet(OleCall(children, u"item", {Variant(0)}), u"attributes"),
+      OleGet(OleCall(OleGet(OleCall(children, u"item", {Variant(1)}), u"attributes"), u"item", {Variant(0)}),
+             u"childNodes"),
+  };
+  for (const Variant& list : empties) {
+    EXPECT_EQ(OleGet(list, u"length").AsInteger(), 0);
+    EXPECT_TRUE(VarIsNull(OleCall(list, u"item", {Variant(0)})));
+    EXPECT_TRUE(VarIsNull(OleCall(list, u"", {Variant(-1)})));
+  }
+  EXPECT_EQ(OleGet(OleGet(OleCall(children, u"item", {Variant(1)}), u"attributes"), u"length").AsInteger(), 1);
 }
 
 TEST_F(XMLDocumentTest, MalformedDocumentsReportTheirLine) {

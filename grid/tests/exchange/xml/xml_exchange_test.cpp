@@ -264,6 +264,22 @@ TEST_F(XmlExchange, UnwritableFileRaises) {
   }
 }
 
+TEST_F(XmlExchange, CellsArriveInsideOneUpdateThatClosesAlsoOnAFailure) {
+  WriteBytes("t.xml", "<L><R><F>a</F><G>b</G></R><R><F>c</F><G>d</G></R></L>");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 1, 1);
+  std::vector<int32_t> updateCounts;
+  grid.OnLoadCell = [&](TObject*, int32_t, int32_t, String&) { updateCounts.push_back(grid.UpdateCount()); };
+  grid.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(updateCounts, (std::vector<int32_t>{1, 1, 1, 1}));
+  EXPECT_EQ(grid.UpdateCount(), 0);
+  EXPECT_EQ(CellsOf(grid, 2), (XmlRows{{u"a", u"b"}, {u"c", u"d"}}));
+
+  grid.OnLoadCell = [](TObject*, int32_t, int32_t, String&) { throw Exception(u"refused"); };
+  EXPECT_THROW(grid.LoadFromXML(PathOf("t.xml"), false, false), Exception);
+  EXPECT_EQ(grid.UpdateCount(), 0);
+}
+
 struct XmlFailureCase {
   const char* name;
   std::string bytes;  // empty: no file

@@ -8,9 +8,12 @@ int32_t DetectTextKind(const String& text, bool allowHtml) {
     return text.size() >= 5 && text[3] == u'=' && text[4] == 0 ? tkFormula : tkPackedWide;
   }
   if (text.starts_with(u"{\\")) return tkRichText;
-  if (allowHtml) {
-    for (const char16_t* tag : {u"</", u"<B", u"<I", u"<C"})
-      if (text.find(tag) != String::npos) return tkMarkup;
-  }
+  if (allowHtml && HoldsTagOpening(text, u"/BIC")) return tkMarkup;
   return tkPlain;
+}
+
+bool HoldsTagOpening(const String& text, std::u16string_view Seconds) {
+  for (size_t at = text.find(u'<'); at != String::npos && at + 1 < text.size(); at = text.find(u'<', at + 1))
+    if (Seconds.find(text[at + 1]) != std::u16string_view::npos) return true;
+  return false;
 }

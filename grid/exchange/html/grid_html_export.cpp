@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/html/html_cell_text.h"
 #include "grid/exchange/html/html_pictures.h"
+#include "grid/exchange/row_text_room.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/html_settings.h"
@@ -231,10 +232,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       cellEnd(graphic ? content(*graphic, c, r, shown) : shown);
     }
     page += u"</TR>\r\n";
-    // Rows are much alike in length: room for the rest of them, with a
-    // margin, at once, so that a large page is not copied again and again as
-    // it grows. Room reserved but never written is never touched.
-    if (r == firstRow) page.reserve(page.size() + (page.size() - rowStart) * (lastRow - r) * 3 / 2 + 4096);
+    if (r == firstRow) MakeRoomForRowsLike(page, page.size() - rowStart, lastRow - r);
   }
   ExportNotification(esExportDone, -1);
   page += u"</TABLE>\r\n";

@@ -28,6 +28,11 @@ TEST(TextKind, EveryKindWithAndWithoutMarkup) {
       {u"a <I>b", tkMarkup, tkPlain},
       {u"<CONTROL ID=\"a\">", tkMarkup, tkPlain},
       {u"1 < 2", tkPlain, tkPlain},
+      {u"a < /b", tkPlain, tkPlain},  // a blank between "<" and "/"
+      {u"a<", tkPlain, tkPlain},
+      {u"<<B", tkMarkup, tkPlain},
+      {u"a<C", tkMarkup, tkPlain},
+      {u"a<c", tkPlain, tkPlain},
       {u"{\\rtf1 x}", tkRichText, tkRichText},
       {Packed(u"=1"), tkFormula, tkFormula},
       {Packed(u"="), tkPackedWide, tkPackedWide},  // too short to be a packed formula

@@ -1,5 +1,6 @@
 #include "platform/rtl/streaming/writer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/rtl/collection.h"
@@ -244,6 +245,13 @@ void TWriter::WriteIdent(const String& ident) {
 }
 
 void TWriter::WriteStr(const String& value) {
+  // Names are mostly 7-bit: their bytes are their characters.
+  if (value.size() <= 255 && std::all_of(value.begin(), value.end(), [](char16_t c) { return c < 0x80; })) {
+    uint8_t bytes[256];
+    bytes[0] = static_cast<uint8_t>(value.size());
+    std::copy(value.begin(), value.end(), bytes + 1);
+    return WriteBytes(bytes, static_cast<int64_t>(value.size()) + 1);
+  }
   std::string utf8 = StringToUtf8(value);
   if (utf8.size() > 255) utf8.resize(255);
   const auto length = static_cast<uint8_t>(utf8.size());

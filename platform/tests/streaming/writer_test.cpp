@@ -201,6 +201,36 @@ TEST(Writer, ValueMethods) {
   EXPECT_EQ(writer.Position(), 20 + 5 + 600);
 }
 
+struct ShortStringCase {
+  const char* name;
+  String Text;
+  std::string Bytes;  // the length byte and the UTF-8 bytes
+};
+
+class ShortStringForms : public testing::TestWithParam<ShortStringCase> {};
+
+TEST_P(ShortStringForms, AreUtf8CutAt255Bytes) {
+  TMemoryStream stream;
+  TWriter writer(stream);
+  writer.WriteStr(GetParam().Text);
+  EXPECT_EQ(BytesOf(stream), GetParam().Bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ShortStringForms,
+    testing::Values(ShortStringCase{"Empty", u"", Hex("00")}, ShortStringCase{"Ascii", u"Name", Hex("04") + "Name"},
+                    ShortStringCase{"Accented", u"n\u00E9", Hex("03") + "n\xC3\xA9"},
+                    ShortStringCase{"Ascii255", String(255, u'a'), Hex("FF") + std::string(255, 'a')},
+                    ShortStringCase{"Ascii256", String(256, u'a'), Hex("FF") + std::string(255, 'a')},
+                    ShortStringCase{"LongAccented", String(200, u'\u00E9'),
+                                    Hex("FF") +
+                                        [] {
+                                          std::string bytes;
+                                          for (int i = 0; i < 127; ++i) bytes += "\xC3\xA9";
+                                          return bytes + "\xC3";
+                                        }()}),
+    [](const testing::TestParamInfo<ShortStringCase>& info) { return std::string(info.param.name); });
+
 TEST(Extended, EncodesEightyBitValues) {
   EXPECT_EQ(EncodeExtended(1.0L), (TExtended80{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
   EXPECT_EQ(EncodeExtended(0.0L), TExtended80{});

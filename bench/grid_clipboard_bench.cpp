@@ -43,6 +43,7 @@ void PasteCells(benchmark::State& state, bool CellsFormat) {
   for (auto _ : state) {
     state.PauseTiming();
     TRevUvarorEvur target(nullptr);
+    target.SetFixedCols(0);
     target.SetColCount(kClipCols);
     target.SetRowCount(kClipRows + 1);
     target.Navigation()->SetAllowFmtClipboard(CellsFormat);

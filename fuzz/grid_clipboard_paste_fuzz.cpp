@@ -2,10 +2,10 @@
 // Pasting what another program put on the clipboard into a small grid. The
 // first byte chooses the form and the settings: bit 0 the private cell format
 // (else text), bits 1-5 row growth, column growth, inserting, the smart fill
-// and pasting into read-only cells, bit 6 a selection paste; the second byte
-// the selection. Text never fails to paste; a private block ends normally or
-// in the streaming, conversion or list errors, keeping the cells pasted
-// before the damage.
+// and pasting into read-only cells, bit 6 a selection paste, bit 7 a visible
+// floating footer holding the last row; the second byte the selection. Text
+// never fails to paste; a private block ends normally or in the streaming,
+// conversion or list errors, keeping the cells pasted before the damage.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +13,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/image_data.h"
 #include "platform/rtl/exceptions.h"
@@ -36,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   navigation.SetAllowSmartClipboard(mode & 16);
   navigation.SetAllowClipboardAlways(mode & 32);
   navigation.SetAllowFmtClipboard(privateBlock);
+  grid.FloatingFooter()->SetVisible(mode & 128);
   const int32_t left = 1 + selection % 4, top = 1 + (selection >> 2) % 5;
   grid.SetSelection(TGridRect{left, top, std::min(4, left + (selection >> 5) % 4), 5});
 

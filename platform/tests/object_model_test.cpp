@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rtl/class_registry.h"
@@ -77,6 +78,18 @@ class TFishCollection : public TCollection {
 };
 
 }  // namespace
+
+TEST(Persistent, ClassNamesStayRightWhenAskedAgainAndFromAnotherThread) {
+  TPenSettings pen;
+  TStringList list;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(pen.ClassName(), u"TPenSettings");
+    EXPECT_EQ(static_cast<TObject&>(list).ClassName(), u"TStringList");
+  }
+  String fromThread;
+  std::thread([&] { fromThread = static_cast<TObject&>(list).ClassName(); }).join();
+  EXPECT_EQ(fromThread, u"TStringList");
+}
 
 TEST(Persistent, ClassNamesAndAssignErrors) {
   TPenSettings pen, other;

@@ -8,12 +8,12 @@ int32_t DetectTextKind(const String& text, bool allowHtml) {
     return text.size() >= 5 && text[3] == u'=' && text[4] == 0 ? tkFormula : tkPackedWide;
   }
   if (text.starts_with(u"{\\")) return tkRichText;
-  if (allowHtml) {
-    // Mark-up: a closing tag or a <B, <I or <C anywhere.
-    for (size_t at = text.find(u'<'); at != String::npos && at + 1 < text.size(); at = text.find(u'<', at + 1)) {
-      const char16_t next = text[at + 1];
-      if (next == u'/' || next == u'B' || next == u'I' || next == u'C') return tkMarkup;
-    }
-  }
+  if (allowHtml && HoldsTagOpening(text, u"/BIC")) return tkMarkup;
   return tkPlain;
+}
+
+bool HoldsTagOpening(const String& text, std::u16string_view nextChars) {
+  for (size_t at = text.find(u'<'); at != String::npos && at + 1 < text.size(); at = text.find(u'<', at + 1))
+    if (nextChars.find(text[at + 1]) != std::u16string_view::npos) return true;
+  return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What a cell text holds, which decides how it is drawn and edited.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/rtl/strings.h"
 
@@ -15,3 +16,6 @@ enum : int32_t {
 // A packed text whose first character is "=" counts as a formula. Mark-up is
 // recognised only with allowHtml, by "</", "<B", "<I" or "<C" (case-sensitive).
 int32_t DetectTextKind(const String& text, bool allowHtml);
+
+// Whether a "<" followed by one of nextChars occurs in text.
+bool HoldsTagOpening(const String& text, std::u16string_view nextChars);

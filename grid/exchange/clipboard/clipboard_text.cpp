@@ -22,22 +22,30 @@ void AppendUnquoted(String& field, char16_t c, char16_t next) {
 
 }  // namespace
 
-String ClipboardCellField(const String& text, bool ExcelLineBreaks) {
+void AppendClipboardCellField(String& Out, const String& text, bool ExcelLineBreaks) {
   const bool hasBreak = text.find_first_of(u"\r\n") != String::npos;
-  if (!hasBreak && text.find(Tab) == String::npos && (text.empty() || text[0] != Quote)) return text;
-  String field(1, Quote);
+  if (!hasBreak && text.find(Tab) == String::npos && (text.empty() || text[0] != Quote)) {
+    Out += text;
+    return;
+  }
+  Out.push_back(Quote);
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c == Quote) {
-      field += u"\"\"";
+      Out += u"\"\"";
     } else if (ExcelLineBreaks && c == Cr && i + 1 < text.size() && text[i + 1] == Lf) {
-      field.push_back(ExcelBreak);
+      Out.push_back(ExcelBreak);
       ++i;
     } else {
-      field.push_back(c);
+      Out.push_back(c);
     }
   }
-  field.push_back(Quote);
+  Out.push_back(Quote);
+}
+
+String ClipboardCellField(const String& text, bool ExcelLineBreaks) {
+  String field;
+  AppendClipboardCellField(field, text, ExcelLineBreaks);
   return field;
 }
 

@@ -12,6 +12,8 @@
 // The clipboard field of one cell text. ExcelLineBreaks writes each CR LF of
 // a text that has more than one line as the character 11.
 String ClipboardCellField(const String& text, bool ExcelLineBreaks);
+// The same, appended to Out.
+void AppendClipboardCellField(String& Out, const String& text, bool ExcelLineBreaks);
 
 // One line of a pasted text: its fields and whether a line break ended it
 // (the piece after the last line break is a line that none ends).

@@ -7,6 +7,7 @@
 #include "grid/exchange/clipboard/clipboard_formats.h"
 #include "grid/exchange/clipboard/clipboard_text.h"
 #include "grid/exchange/clipboard/undo_sequence.h"
+#include "grid/exchange/row_text_room.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/clipboard_object.h"
 #include "rendering/markup/markup_text.h"
 #include "rendering/text/clipboard_html.h"
+#include "rendering/text/text_kind.h"
 
 namespace {
 
@@ -28,9 +30,7 @@ class TOpenedClipboard {
   TOpenedClipboard& operator=(const TOpenedClipboard&) = delete;
 };
 
-bool HoldsMarkup(const String& text) {
-  return text.find(u"</") != String::npos || text.find(u"<B") != String::npos || text.find(u"<I") != String::npos;
-}
+bool HoldsMarkup(const String& text) { return HoldsTagOpening(text, u"/BI"); }
 
 bool HoldsRichText(const String& text) { return text.find(u"{\\") != String::npos; }
 
@@ -54,6 +54,7 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
 
   String text;
   String cell;
+  bool sized = false;
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     if (!rowTaken(r)) continue;
     ExportNotification(esExportNewRow, r);
@@ -69,9 +70,11 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
       else if (HoldsRichText(cell))
         cell = RichTextToPlain(cell);
       const bool excelBreaks = FExcelClipboardFormat && FMultilinecells;
-      text += ClipboardCellField(cell, excelBreaks);
+      AppendClipboardCellField(text, cell, excelBreaks);
     }
     if (lineBreaks) text += u"\r\n";
+    if (!sized) MakeRoomForRowsLike(text, text.size(), Rect.Bottom - r);
+    sized = true;
   }
 
   TOpenedClipboard open;

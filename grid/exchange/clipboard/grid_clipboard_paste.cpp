@@ -10,6 +10,7 @@
 #include "grid/exchange/clipboard/clipboard_text.h"
 #include "grid/exchange/clipboard/undo_sequence.h"
 #include "grid/model/wide_text.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
@@ -62,6 +63,20 @@ TGridPropIO& ReadBlockSizes(TStream& stream, TBinStreamRecords& records) {
   if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
     throw EReadError(Messages::SInvalidPropertyValue);
   return *records.Sizes;
+}
+
+// A visible floating footer of the fixed-last-row kind shows the grid's last
+// row: pasted lines stop above it, and rows added for them go in above it.
+bool FooterTakesLastRow(TRevUvarorEvur& grid) {
+  return grid.FloatingFooter()->Visible() && grid.FloatingFooter()->FooterStyle() == fsFixedLastRow;
+}
+
+int32_t LastPastedRow(TRevUvarorEvur& grid) { return grid.RowCount() - (FooterTakesLastRow(grid) ? 2 : 1); }
+
+// Adds rows until Row is a row a paste may write.
+void GrowRowsTo(TRevUvarorEvur& grid, int32_t Row) {
+  if (!FooterTakesLastRow(grid)) return grid.SetRowCount(std::max(grid.RowCount(), Row + 1));
+  for (int32_t missing = Row - LastPastedRow(grid); missing > 0; --missing) grid.AddRow();
 }
 
 class TPasteBracket {
@@ -139,6 +154,7 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
   if (ACol < 0 || ARow < 0 || !PasteAllowed()) return 0;
   const bool always = FNavigation->AllowClipboardAlways();
   const bool insert = FNavigation->ClipboardPasteAction() == paInsert;
+  const bool rowGrow = FNavigation->AllowClipboardRowGrow();
   int32_t fields = 0;
   int32_t row = ARow;
   {
@@ -153,17 +169,24 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
       ++Rows;
       Cols = std::max(Cols, static_cast<int32_t>(current.Fields.size()));
       ImportNotification(SelectionPaste ? isImportSelRow : isImportNewRow, row);
-      if (!trailingPiece) {
-        if (row >= RowCount() && FNavigation->AllowClipboardRowGrow()) SetRowCount(row + 1);
-        if (!current.Empty() && insert) InsertRows(row, 1);
+      if (!trailingPiece && rowGrow) {
+        // A paste that starts below the rows gets rows down to its first line.
+        if (row > LastPastedRow(*this)) GrowRowsTo(*this, row);
+        // On the last row with another line to come, the row for that line is
+        // added before this one is written: a growth that moves a footer row
+        // down then moves the row's old text, never a pasted line. Inserting
+        // makes its own rows.
+        const bool lineFollows = more && !(line.Empty() && !line.Broken);
+        if (!insert && lineFollows && row == LastPastedRow(*this)) GrowRowsTo(*this, row + 1);
       }
+      if (!trailingPiece && !current.Empty() && insert) InsertRows(row, 1);
       const int32_t lastCol = ACol + static_cast<int32_t>(current.Fields.size()) - 1;
       if (FNavigation->AllowClipboardColGrow() && lastCol >= ColCount()) SetColCount(lastCol + 1);
       for (size_t i = 0; i < current.Fields.size(); ++i) {
         ++fields;
         const int32_t col = ACol + static_cast<int32_t>(i);
         if (trailingPiece) continue;
-        if (col >= ColCount() || row >= RowCount()) continue;
+        if (col >= ColCount() || row > LastPastedRow(*this)) continue;
         if (!always && !IsEditable(col, row)) continue;
         WritePastedField(col, row, current.Fields[i]);
         Area.Right = std::max(Area.Right, col);

@@ -192,10 +192,18 @@ void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
   const bool oneColumn = FLastPasteArea.Right == FLastPasteArea.Left;
   int32_t rows = 0, cols = 0;
   FSelectionPaste = true;
+  // Each row (column) is made current before the block goes into it, so that
+  // the paste's handlers see the row (column) it goes into as the current one.
   if (oneLine) {
-    for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) PasteAtCell(Sel.Left, r, rows, cols);
+    for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
+      if (r < RowCount()) SetRow(r);
+      PasteAtCell(Sel.Left, r, rows, cols);
+    }
   } else if (oneColumn) {
-    for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) PasteAtCell(c, Sel.Top, rows, cols);
+    for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) {
+      if (c < ColCount()) SetCol(c);
+      PasteAtCell(c, Sel.Top, rows, cols);
+    }
   }
   FSelectionPaste = false;
   SetSelection(Sel);

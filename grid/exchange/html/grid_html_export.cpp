@@ -4,10 +4,12 @@
 // mini-HTML cells are written as the mark-up they are.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/html/html_cell_text.h"
 #include "grid/exchange/html/html_pictures.h"
+#include "grid/exchange/row_text_room.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/html_settings.h"
@@ -72,6 +74,11 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   const TColor gridColor = ColorToRGB(Color());
   const TColor gridFontColor = ColorToRGB(Font()->Color());
 
+  // Cells of a column mostly look alike: each column keeps its last look and
+  // that look's class, so most cells need no look-up.
+  std::vector<std::pair<THtmlCellLook, int32_t>> columnLooks(std::max(lastCol - firstCol + 1, 0),
+                                                             {THtmlCellLook{}, -1});
+  THtmlCellLook look;
   // The class of a cell's look; Header gives it the fixed colour.
   const auto classOf = [&](int32_t c, int32_t r, bool header, bool& wrap) {
     TGridDrawState state;
@@ -82,7 +89,6 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     wrap = false;
     GetVisualProperties(c, r, state, false, false, true, &brush, colorTo, mirror, mirrorTo, &font, ha, va, wrap,
                         gradient);
-    THtmlCellLook look;
     const TColor background = header ? ColorToRGB(FixedColor()) : ColorToRGB(brush.Color());
     look.HasBackground = settings.SaveColor() && (header || background != gridColor);
     look.Background = background;
@@ -95,44 +101,44 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     look.FontName = font.Name();
     look.HAlign = ha == taRightJustify ? 'r' : ha == taCenter ? 'c' : 'l';
     look.VAlign = va == vtaCenter ? 'm' : va == vtaBottom ? 'b' : 't';
-    return classes.ClassOf(look);
+    auto& [lastLook, lastClass] = columnLooks[c - firstCol];
+    if (lastClass < 0 || !(lastLook == look)) {
+      lastLook = look;
+      lastClass = classes.ClassOf(look);
+    }
+    return lastClass;
   };
-  const auto cellText = [&](int32_t c, int32_t r) {
-    String raw;
+  // A cell's export text in Raw and as the page shows it in Shown; both are
+  // reused from cell to cell.
+  String raw, shown;
+  const auto readCell = [&](int32_t c, int32_t r) {
     GetCellSaveText(RealColIndex(c), r, raw);
     const bool markup = FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
-    String text = markup ? raw : HtmlEscapeText(raw, named);
-    if (settings.NonBreakingText() && !markup && text.find(u' ') != String::npos)
-      text = StringReplace(text, u" ", u"&nbsp;", {rfReplaceAll});
+    shown.clear();
+    if (markup)
+      shown = raw;
+    else
+      AppendHtmlEscaped(shown, raw, named);
+    if (settings.NonBreakingText() && !markup && shown.find(u' ') != String::npos)
+      shown = StringReplace(shown, u" ", u"&nbsp;", {rfReplaceAll});
     // A CR LF line break is one <br>.
-    if (text.find(u'\r') != String::npos) text = CrToBrTags(StringReplace(text, u"\r\n", u"\r", {rfReplaceAll}));
-    if (FURLShow) text = HtmlLinkedText(raw, text, FURLFull, named);
-    return std::pair{std::move(raw), std::move(text)};
-  };
-  const auto spans = [&](int32_t c, int32_t r) {
-    String attributes;
-    if (!IsBaseCell(c, r) || !IsMergedCell(c, r)) return attributes;
-    const TPoint span = CellSpan(c, r);
-    if (span.x > 0) attributes += u" COLSPAN=" + Quoted(IntToStr(span.x + 1));
-    if (span.y > 0) attributes += u" ROWSPAN=" + Quoted(IntToStr(span.y + 1));
-    return attributes;
+    if (shown.find(u'\r') != String::npos) shown = CrToBrTags(StringReplace(shown, u"\r\n", u"\r", {rfReplaceAll}));
+    if (FURLShow) shown = HtmlLinkedText(raw, shown, FURLFull, named);
   };
   // The content of a data cell with its pictures.
-  const auto content = [&](int32_t c, int32_t r, String text) {
-    const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(c, r) : nullptr;
-    if (!graphic) return text;
-    switch (graphic->CellType()) {
+  const auto content = [&](const TCellGraphic& graphic, int32_t c, int32_t r, const String& text) -> String {
+    switch (graphic.CellType()) {
       case ctBitmap:
-        if (auto* bitmap = dynamic_cast<TBitmap*>(graphic->CellBitmap())) return text + pictures.Write(*bitmap);
+        if (auto* bitmap = dynamic_cast<TBitmap*>(graphic.CellBitmap())) return text + pictures.Write(*bitmap);
         break;
       case ctPicture:
-        if (auto* picture = dynamic_cast<TPicture*>(graphic->CellBitmap()); picture && picture->Graphic())
+        if (auto* picture = dynamic_cast<TPicture*>(graphic.CellBitmap()); picture && picture->Graphic())
           return text + pictures.Write(*picture->Graphic());
         break;
       case ctImageList:
-        if (TCustomImageList* images = CellImageList(); HoldsImage(images, graphic->CellIndex())) {
+        if (TCustomImageList* images = CellImageList(); HoldsImage(images, graphic.CellIndex())) {
           TBitmap bitmap;
-          ImageOf(*images, graphic->CellIndex(), bitmap);
+          ImageOf(*images, graphic.CellIndex(), bitmap);
           return pictures.Write(bitmap) + text;
         }
         break;
@@ -148,7 +154,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       }
       case ctNode: return u"+" + text;
       case ctImages:
-        if (TIntList* list = dynamic_cast<TIntList*>(graphic->CellBitmap()); list && CellImageList()) {
+        if (TIntList* list = dynamic_cast<TIntList*>(graphic.CellBitmap()); list && CellImageList()) {
           String tags;
           for (int32_t i = 0; i < list->Count(); ++i) {
             if (!HoldsImage(CellImageList(), list->Items(i))) continue;
@@ -164,68 +170,75 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
     return text;
   };
 
-  String rows;
+  String page;
+  if (settings.XHTML()) page += kXhtmlFrame;
+  page += settings.PrefixTag();
+  // The style block and the table's start tag go here once every class is known.
+  const size_t tableAt = page.size();
   // A cell's start tag up to its width; the caller closes it.
   const auto cellStart = [&](int32_t c, int32_t r, int32_t cls, bool wrap) {
-    rows += u"<TD class=\"c";
-    rows += IntToStr(cls);
-    rows += u'"';
-    rows += spans(c, r);
-    if (!wrap) rows += u" nowrap";
+    page += u"<TD class=\"c";
+    page += IntToStr(cls);
+    page += u'"';
+    if (IsBaseCell(c, r) && IsMergedCell(c, r)) {
+      const TPoint span = CellSpan(c, r);
+      if (span.x > 0) page += u" COLSPAN=" + Quoted(IntToStr(span.x + 1));
+      if (span.y > 0) page += u" ROWSPAN=" + Quoted(IntToStr(span.y + 1));
+    }
+    if (!wrap) page += u" nowrap";
   };
-  const auto cellEnd = [&](const String& shown) {
-    rows += u'>';
-    if (shown.empty())
-      rows += u"&nbsp;";
+  const auto cellEnd = [&](const String& text) {
+    page += u'>';
+    if (text.empty())
+      page += u"&nbsp;";
     else
-      rows += shown;
-    rows += u"</td>";
+      page += text;
+    page += u"</td>";
   };
   if (headerRow) {
-    rows += u"<TR>";
+    page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
       if (IsMergedNonBaseCell(c, 0)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, 0, true, wrap);
-      const String text = cellText(c, 0).second;
+      readCell(c, 0);
       cellStart(c, 0, cls, wrap);
       if (c < widths.Count()) {
-        rows += u" WIDTH=";
-        rows += IntToStr(widths.Items(c));
+        page += u" WIDTH=";
+        page += IntToStr(widths.Items(c));
       }
-      cellEnd(text);
+      cellEnd(shown);
     }
-    rows += u"</TR>\r\n";
+    page += u"</TR>\r\n";
     firstRow = std::max(firstRow, 1);
   }
   ExportNotification(esExportStart, firstRow);
   for (int32_t r = firstRow; r <= lastRow; ++r) {
     ExportNotification(esExportNextRow, r);
-    rows += u"<TR>";
+    const size_t rowStart = page.size();
+    page += u"<TR>";
     for (int32_t c = firstCol; c <= lastCol; ++c) {
       if (IsMergedNonBaseCell(c, r)) continue;
       bool wrap = false;
       const int32_t cls = classOf(c, r, false, wrap);
-      auto [raw, text] = cellText(c, r);
-      const bool blank = std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; });
+      readCell(c, r);
+      if (std::all_of(raw.begin(), raw.end(), [](char16_t ch) { return ch <= u' '; })) shown.clear();
       cellStart(c, r, cls, wrap);
       if (!headerRow && c - firstCol < widths.Count()) {
-        rows += u" width=";
-        rows += IntToStr(widths.Items(c - firstCol));
+        page += u" width=";
+        page += IntToStr(widths.Items(c - firstCol));
       }
-      cellEnd(content(c, r, blank ? String() : std::move(text)));
+      const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(c, r) : nullptr;
+      cellEnd(graphic ? content(*graphic, c, r, shown) : shown);
     }
-    rows += u"</TR>\r\n";
+    page += u"</TR>\r\n";
+    if (r == firstRow) MakeRoomForRowsLike(page, page.size() - rowStart, lastRow - r);
   }
   ExportNotification(esExportDone, -1);
-
-  String page;
-  if (settings.XHTML()) page += kXhtmlFrame;
-  page += settings.PrefixTag();
-  page += classes.StyleBlock();
-  page += TableStartTag(settings) + u"\r\n" + rows + u"</TABLE>\r\n";
+  page += u"</TABLE>\r\n";
   if (!settings.SuffixTag().empty()) page += settings.SuffixTag() + u"\r\n";
   if (settings.XHTML()) page += u"</HTML>\r\n";
+  page.insert(tableAt, classes.StyleBlock() + TableStartTag(settings) + u"\r\n");
   return page;
 }
 

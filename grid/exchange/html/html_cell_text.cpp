@@ -4,18 +4,25 @@
 #include "rendering/markup/markup_entities.h"
 #include "rendering/text/small_helpers.h"
 
-String HtmlEscapeText(const String& text, bool NamedEntities) {
-  if (NamedEntities) return EncodeMarkupEntities(text);
-  String out;
-  out.reserve(text.size());
+void AppendHtmlEscaped(String& Out, const String& text, bool NamedEntities) {
+  if (NamedEntities) {
+    Out += EncodeMarkupEntities(text);
+    return;
+  }
   for (const char16_t c : text) {
     switch (c) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      default: out.push_back(c);
+      case u'&': Out += u"&amp;"; break;
+      case u'<': Out += u"&lt;"; break;
+      case u'>': Out += u"&gt;"; break;
+      default: Out.push_back(c);
     }
   }
+}
+
+String HtmlEscapeText(const String& text, bool NamedEntities) {
+  String out;
+  out.reserve(text.size());
+  AppendHtmlEscaped(out, text, NamedEntities);
   return out;
 }
 

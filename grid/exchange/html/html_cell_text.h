@@ -10,6 +10,8 @@
 // "&", "<" and ">" as entities always; with NamedEntities the quote and the
 // accented letters and symbols too.
 String HtmlEscapeText(const String& text, bool NamedEntities);
+// The same, appended to Out.
+void AppendHtmlEscaped(String& Out, const String& text, bool NamedEntities);
 // An attribute value in quotes, its "&", quote, "<" and ">" as entities.
 String HtmlAttribute(const String& value);
 

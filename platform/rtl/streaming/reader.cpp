@@ -434,7 +434,16 @@ String TReader::ReadIdent() {
   }
 }
 
-String TReader::ReadStr() { return Utf8ToString(ReadBytes(ReadByte())); }
+String TReader::ReadStr() {
+  const uint8_t length = ReadByte();
+  if (length > FStream.Size() - FStream.Position()) throw EReadError(Messages::SReadError);
+  char bytes[255];
+  FStream.ReadBuffer(bytes, length);
+  // Names are mostly 7-bit: their characters are their bytes.
+  if (std::all_of(bytes, bytes + length, [](char c) { return static_cast<uint8_t>(c) < 0x80; }))
+    return String(bytes, bytes + length);
+  return Utf8ToString(std::string_view(bytes, length));
+}
 
 uint64_t TReader::ReadSet(TEnumNames names) {
   CheckValue(vaSet);

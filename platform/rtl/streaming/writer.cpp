@@ -1,5 +1,6 @@
 #include "platform/rtl/streaming/writer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/rtl/collection.h"

@@ -185,6 +185,16 @@ TEST(Reader, ValueMethods) {
   EXPECT_EQ(reader.Position(), stream.Size());
 }
 
+TEST(Reader, ShortStringsReadSevenBitAndUtf8Alike) {
+  TMemoryStream stream;
+  LoadBytes(stream, Hex("07 03 6E C3 A9 07 02 61 62 07 00"));
+  TReader reader(stream);
+  EXPECT_EQ(reader.ReadIdent(), u"n\u00E9");
+  EXPECT_EQ(reader.ReadIdent(), u"ab");
+  EXPECT_EQ(reader.ReadIdent(), u"");
+  EXPECT_EQ(reader.Position(), stream.Size());
+}
+
 // A registered component that writes its owned components as children and
 // logs its reading.
 class TTree : public TComponent {
@@ -306,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"end inside a record", "TPF0" + Short("TFullRecord") + Hex("00") + Short("Col") + Hex("03 01"),
                   kReadError},
         ErrorCase{"end before the end markers", "TPF0" + Short("TFullRecord") + Hex("00"), kReadError},
+        ErrorCase{"property name longer than the stream", "TPF0" + Short("TFullRecord") + Hex("00 05") + "Co",
+                  kReadError},
         ErrorCase{"text into an integer", RootRecord("TFullRecord", Short("Col") + Hex("06 01") + "1"), kInvalidValue},
         ErrorCase{"unknown enumeration value", RootRecord("TFullRecord", Short("Align") + Hex("07") + Short("x")),
                   kInvalidValue},

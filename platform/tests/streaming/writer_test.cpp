@@ -216,6 +216,8 @@ TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {
       {String(255, u'a'), Hex("FF") + std::string(255, 'a')},
       {String(300, u'a'), Hex("FF") + std::string(255, 'a')},
       {u"\u00C4", Hex("02 C3 84")},
+      {u"n\u00E9", Hex("03") + "n\xC3\xA9"},
+      {String(256, u'a'), Hex("FF") + std::string(255, 'a')},
       {String(200, u'\u00E9'), cutUtf8},
   };
   for (const Case& c : cases) {

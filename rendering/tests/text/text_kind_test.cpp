@@ -32,6 +32,11 @@ TEST(TextKind, EveryKindWithAndWithoutMarkup) {
       {u"1 < 2 <C>x", tkMarkup, tkPlain},  // a tag after a plain "<"
       {u"<<I>", tkMarkup, tkPlain},        // the tag right after another "<"
       {u"x </", tkMarkup, tkPlain},        // "</" at the very end
+      {u"a < /b", tkPlain, tkPlain},  // a blank between "<" and "/"
+      {u"a<", tkPlain, tkPlain},
+      {u"<<B", tkMarkup, tkPlain},
+      {u"a<C", tkMarkup, tkPlain},
+      {u"a<c", tkPlain, tkPlain},
       {u"{\\rtf1 x}", tkRichText, tkRichText},
       {Packed(u"=1"), tkFormula, tkFormula},
       {Packed(u"="), tkPackedWide, tkPackedWide},  // too short to be a packed formula

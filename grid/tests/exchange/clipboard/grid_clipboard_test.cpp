@@ -5,6 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/date_time.h"
@@ -103,6 +104,69 @@ TEST_F(GridClipboardTest, FiveLinesIntoTheLastRowsGrowTheGrid) {
   EXPECT_EQ(cols, 1);
   EXPECT_EQ(Grid.RowCount(), 9);
   EXPECT_EQ(Column(0), (std::vector<String>{u"", u"", u"", u"", u"1", u"2", u"3", u"4", u"5"}));
+}
+
+// Four lines pasted at row 3 of six rows, whose last one holds "Total".
+struct FooterPasteCase {
+  const char* name;
+  bool footer;  // a visible floating footer
+  TFooterStyle style;
+  bool grow;
+  bool always;
+  int32_t rowCount;
+  std::vector<String> column;
+};
+
+class GridClipboardFooterTest : public GridClipboardTest, public ::testing::WithParamInterface<FooterPasteCase> {};
+
+TEST_P(GridClipboardFooterTest, LinesStopAboveAFixedLastRowFooterAndRowsGrowAboveIt) {
+  const FooterPasteCase& c = GetParam();
+  Grid.FloatingFooter()->SetFooterStyle(c.style);
+  Grid.FloatingFooter()->SetVisible(c.footer);
+  Grid.Navigation()->SetAllowClipboardRowGrow(c.grow);
+  Grid.Navigation()->SetAllowClipboardAlways(c.always);
+  Grid.SetCells(0, 5, u"Total");
+  int32_t rows = 0, cols = 0;
+  EXPECT_EQ(Grid.PasteTextAt(0, 3, rows, cols, u"1\r\n2\r\n3\r\n4\r\n"), 5);
+  EXPECT_EQ(rows, 5);
+  EXPECT_EQ(Grid.RowCount(), c.rowCount);
+  EXPECT_EQ(Column(0), c.column);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GridClipboardFooterTest,
+    ::testing::Values(
+        FooterPasteCase{"GrowAboveTheFooter",
+                        true,
+                        fsFixedLastRow,
+                        true,
+                        false,
+                        8,
+                        {u"", u"", u"", u"1", u"2", u"3", u"4", u"Total"}},
+        FooterPasteCase{"GrowAboveTheFooterAlways",
+                        true,
+                        fsFixedLastRow,
+                        true,
+                        true,
+                        8,
+                        {u"", u"", u"", u"1", u"2", u"3", u"4", u"Total"}},
+        FooterPasteCase{
+            "NoGrowthStopsAboveTheFooter", true, fsFixedLastRow, false, true, 6, {u"", u"", u"", u"1", u"2", u"Total"}},
+        FooterPasteCase{
+            "APreviewFooterKeepsNoRow", true, fsColumnPreview, true, false, 7, {u"", u"", u"", u"1", u"2", u"3", u"4"}},
+        FooterPasteCase{
+            "AHiddenFooterKeepsNoRow", false, fsFixedLastRow, true, false, 7, {u"", u"", u"", u"1", u"2", u"3", u"4"}}),
+    [](const ::testing::TestParamInfo<FooterPasteCase>& info) { return info.param.name; });
+
+TEST_F(GridClipboardTest, APasteBelowTheFooterGrowsAboveItUpToThePastedRow) {
+  Grid.FloatingFooter()->SetVisible(true);
+  Grid.Navigation()->SetAllowClipboardRowGrow(true);
+  Grid.SetCells(0, 5, u"Total");
+  int32_t rows = 0, cols = 0;
+  Grid.PasteTextAt(0, 7, rows, cols, u"x");
+  EXPECT_EQ(Grid.RowCount(), 9);
+  EXPECT_EQ(Grid.Cells(0, 7), u"x");
+  EXPECT_EQ(Grid.Cells(0, 8), u"Total");
 }
 
 TEST_F(GridClipboardTest, WithoutGrowthLinesBeyondTheGridAreCountedButNotWritten) {
@@ -274,6 +338,42 @@ TEST_F(GridClipboardTest, AOneLineBlockIsRepeatedOverTheSelectionsRows) {
   }
   EXPECT_EQ(Grid.Cells(0, 4), u"");
 }
+
+// A block repeated over a 2 x 3 selection: along its rows (one line) or its
+// columns (one column).
+struct RepeatCurrentCase {
+  const char* name;
+  const char16_t* text;
+  TGridRect selection;
+  bool alongRows;
+};
+
+class GridClipboardRepeatTest : public GridClipboardTest, public ::testing::WithParamInterface<RepeatCurrentCase> {};
+
+TEST_P(GridClipboardRepeatTest, EachRowOrColumnIsMadeCurrentBeforeTheBlockGoesIntoIt) {
+  const RepeatCurrentCase& c = GetParam();
+  Grid.Navigation()->SetAllowSmartClipboard(true);
+  Clipboard()->SetAsText(c.text);
+  int32_t repeated = 0;
+  Grid.OnClipboardBeforePasteCell = [&](TObject*, int32_t ACol, int32_t ARow, String&, bool&) {
+    if (c.alongRows ? ARow == c.selection.Top : ACol == c.selection.Left) return;
+    ++repeated;
+    if (c.alongRows)
+      EXPECT_EQ(Grid.Row(), ARow) << "cell " << ACol << "," << ARow;
+    else
+      EXPECT_EQ(Grid.Col(), ACol) << "cell " << ACol << "," << ARow;
+  };
+  Grid.SetSelection(c.selection);
+  Grid.PasteSelectionFromClipboard();
+  EXPECT_EQ(repeated, 4);
+  EXPECT_EQ(Grid.Cells(c.selection.Right, c.selection.Bottom), u"b");
+  EXPECT_EQ(Grid.Selection(), c.selection);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, GridClipboardRepeatTest,
+                         ::testing::Values(RepeatCurrentCase{"OneLine", u"a\tb", TGridRect{0, 1, 1, 3}, true},
+                                           RepeatCurrentCase{"OneColumn", u"a\r\nb\r\n", TGridRect{0, 1, 2, 2}, false}),
+                         [](const ::testing::TestParamInfo<RepeatCurrentCase>& info) { return info.param.name; });
 
 class NotifyingGrid : public TRevUvarorEvur {
  public:

@@ -1,6 +1,5 @@
 #include "platform/rtl/streaming/writer.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "platform/rtl/collection.h"

@@ -3,9 +3,9 @@
 // the general heap spends more on placing and freeing such small blocks one by
 // one than the engine spends on reading them. The pool carves blocks of a size
 // class (steps of Granule bytes up to LargestPooled) from slabs, the first of
-// SlabBytes, each next one twice the size up to HugeSlabBytes, and keeps freed
-// blocks on a list per class for the next record of that size; larger blocks
-// go to the heap. Slabs stay with the process for reuse.
+// SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
+// keeps freed blocks on a list per class for the next record of that size;
+// larger blocks go to the heap. Slabs stay with the process for reuse.
 // Thread-safe.
 #include <cstddef>
 

@@ -17,6 +17,8 @@ constexpr int32_t MaxNumberDigits = 9;
 // one per level at most, as a level's operator writes those of its own and
 // higher levels first.
 constexpr int32_t PrecedenceLevels = 4;
+// A reference token of the value class.
+constexpr uint8_t ValueReference = tkRef + 0x20;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsAsciiLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
@@ -45,13 +47,17 @@ uint8_t OperatorToken(char16_t c) {
   }
 }
 
-void AddWord(std::vector<uint8_t>& tokens, uint32_t value) {
-  tokens.push_back(static_cast<uint8_t>(value));
-  tokens.push_back(static_cast<uint8_t>(value >> 8));
+// No operand or operator takes more token bytes than three per character of its text.
+constexpr size_t MaxTokenBytesPerChar = 3;
+
+uint8_t* AddWord(uint8_t* out, uint32_t value) {
+  *out++ = static_cast<uint8_t>(value);
+  *out++ = static_cast<uint8_t>(value >> 8);
+  return out;
 }
 
 // [$]column[$]row, as a value-class reference token.
-bool ReadReference(const char16_t*& p, const char16_t* end, std::vector<uint8_t>& tokens) {
+bool ReadReference(const char16_t*& p, const char16_t* end, uint8_t*& out) {
   const bool colAbsolute = *p == u'$';
   if (colAbsolute) ++p;
   int32_t col = 0;
@@ -73,14 +79,14 @@ bool ReadReference(const char16_t*& p, const char16_t* end, std::vector<uint8_t>
   uint16_t word = static_cast<uint16_t>(col - 1);
   if (!rowAbsolute) word |= rowRelative;
   if (!colAbsolute) word |= colRelative;
-  tokens.push_back(SetTokenClass(tkRef, fmValue));
-  AddWord(tokens, static_cast<uint32_t>(row - 1));
-  AddWord(tokens, word);
+  *out++ = ValueReference;
+  out = AddWord(out, static_cast<uint32_t>(row - 1));
+  out = AddWord(out, word);
   return true;
 }
 
 // Digits alone: a 16-bit integer token, or a number token above that.
-bool ReadNumber(const char16_t*& p, const char16_t* end, std::vector<uint8_t>& tokens) {
+bool ReadNumber(const char16_t*& p, const char16_t* end, uint8_t*& out) {
   int32_t value = 0;
   int32_t digits = 0;
   for (; p != end && IsDigit(*p); ++p) {
@@ -88,21 +94,21 @@ bool ReadNumber(const char16_t*& p, const char16_t* end, std::vector<uint8_t>& t
     value = value * 10 + (*p - u'0');
   }
   if (value <= 65535) {
-    tokens.push_back(tkInt);
-    AddWord(tokens, static_cast<uint32_t>(value));
+    *out++ = tkInt;
+    out = AddWord(out, static_cast<uint32_t>(value));
     return true;
   }
   const double number = value;
   uint64_t bits;
   std::memcpy(&bits, &number, sizeof bits);
-  tokens.push_back(tkNum);
-  for (int i = 0; i < 8; ++i) tokens.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+  *out++ = tkNum;
+  for (int i = 0; i < 8; ++i) *out++ = static_cast<uint8_t>(bits >> (8 * i));
   return true;
 }
 
-bool ReadOperand(const char16_t*& p, const char16_t* end, std::vector<uint8_t>& tokens) {
+bool ReadOperand(const char16_t*& p, const char16_t* end, uint8_t*& out) {
   if (p == end) return false;
-  return IsDigit(*p) ? ReadNumber(p, end, tokens) : ReadReference(p, end, tokens);
+  return IsDigit(*p) ? ReadNumber(p, end, out) : ReadReference(p, end, out);
 }
 
 }  // namespace
@@ -111,23 +117,25 @@ bool ParseSimpleFormula(const String& text, TFmReturnType resultClass, std::vect
   if (text.size() < 2 || text.size() > size_t{TParseString::MaxFormulaLen} || text[0] != u'=') return false;
   const char16_t* p = text.data() + 1;
   const char16_t* const end = text.data() + text.size();
-  tokens.clear();
+  tokens.resize(MaxTokenBytesPerChar * text.size());
+  uint8_t* const first = tokens.data();
+  uint8_t* out = first;
   char16_t waiting[PrecedenceLevels];
   int32_t waitingCount = 0;
-  bool anyOperator = false;
   for (;;) {
-    if (!ReadOperand(p, end, tokens)) return false;
+    if (!ReadOperand(p, end, out)) return false;
     if (p == end) break;
     const int32_t precedence = Precedence(*p);
     if (precedence == 0) return false;
     // Operators are left-associative: those waiting at this level or above are complete.
     while (waitingCount > 0 && Precedence(waiting[waitingCount - 1]) >= precedence)
-      tokens.push_back(OperatorToken(waiting[--waitingCount]));
+      *out++ = OperatorToken(waiting[--waitingCount]);
     waiting[waitingCount++] = *p++;
-    anyOperator = true;
   }
-  while (waitingCount > 0) tokens.push_back(OperatorToken(waiting[--waitingCount]));
+  const bool anyOperator = waitingCount > 0;
+  while (waitingCount > 0) *out++ = OperatorToken(waiting[--waitingCount]);
   // Operands of operators are values; a lone reference takes the formula's class.
-  if (!anyOperator && tokens[0] != tkInt && tokens[0] != tkNum) tokens[0] = SetTokenClass(tkRef, resultClass);
+  if (!anyOperator && *first == ValueReference) *first = SetTokenClass(tkRef, resultClass);
+  tokens.resize(static_cast<size_t>(out - first));
   return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/rtl/variant.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/date_time.h"
@@ -82,6 +83,7 @@ Variant::Variant(int64_t value) : FType(varInt64), FInteger(value) {}
 Variant::Variant(double value) : FType(varDouble), FDouble(value) {}
 Variant::Variant(float value) : FType(varSingle), FDouble(value) {}
 Variant::Variant(const String& value) : FType(varUString), FString(value) {}
+Variant::Variant(String&& value) noexcept : FType(varUString), FString(std::move(value)) {}
 
 Variant::Variant(const Variant& other)
     : FType(other.FType), FInteger(other.FInteger), FDouble(other.FDouble), FString(other.FString),

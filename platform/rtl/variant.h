@@ -53,6 +53,8 @@ class Variant {
   Variant(double value);
   Variant(float value);
   Variant(const String& value);
+  // Takes the text over without copying it.
+  Variant(String&& value) noexcept;
   Variant(const char16_t* value);
   Variant(const Variant& other);
   Variant(Variant&& other) noexcept;

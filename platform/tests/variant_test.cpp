@@ -18,6 +18,16 @@ class VariantTest : public ::testing::Test {
   LocaleScope FLocale{1031};
 };
 
+TEST_F(VariantTest, TextTakenOverReadsAsTheTextCopied) {
+  const String text = u"Äsche, Barbe \u20ac and a text past the small-string buffer";
+  String moved = text;
+  const Variant taken(std::move(moved));
+  EXPECT_EQ(VarType(taken), VarType(Variant(text)));
+  EXPECT_EQ(taken.AsString(), text);
+  EXPECT_EQ(VarType(Variant(String())), varUString);
+  EXPECT_EQ(Variant(String()).AsString(), String());
+}
+
 TEST_F(VariantTest, TypeCodesOfTheClassLibrary) {
   EXPECT_EQ(VarType(Variant()), 0);
   EXPECT_EQ(VarType(Variant::Null()), 1);

@@ -10,6 +10,7 @@
 #include "xlsAdapter/strings/excel_string.h"
 #include "xlsAdapter/formulas/formula_function_table.h"
 #include "xlsAdapter/formulas/formula_messages.h"
+#include "xlsAdapter/formulas/simple_formula_parser.h"
 #include "xlsAdapter/xls_messages.h"
 
 namespace {
@@ -87,12 +88,14 @@ TParseString::TParseString(const String& aFw, TFormulaParseContext* aCellList, b
       InitialRefMode(aInitialRefMode) {}
 
 void TParseString::Parse() {
+  FParsedArrayData.clear();
+  FParsedData.clear();
+  FParsedData.reserve(InitialTokenRoom);
+  if (!Force3d && ParseSimpleFormula(Fw, InitialRefMode, FParsedData)) return;
   ParsePos = 1;
   LastRefOp = -1;
   DirectlyInFormula.clear();
   FParsedData.clear();
-  FParsedData.reserve(InitialTokenRoom);
-  FParsedArrayData.clear();
   StackWs = TWhiteSpaceStack();
   const TReferencesState state = FCellList ? FCellList->ReferencesState() : TReferencesState();
   try {

@@ -136,28 +136,31 @@ namespace {
 
 // The result a FORMULA body holds; a body too short for its tokens raises
 // "Record with ID 0x%x is invalid".
-Variant CachedFormulaResult(uint16_t aId, const TRecordData& Data) {
+TFormulaResult CachedFormulaResult(uint16_t aId, const TRecordData& Data) {
   if (Data.size() < FormulaTokensPos) throw Exception(XlsMessages::ErrInvalidRecordId, {static_cast<int32_t>(aId)});
+  TFormulaResult result;
   if (GetWord(Data, 12) != 0xFFFF) {
     double value;
     std::memcpy(&value, Data.data() + 6, sizeof value);  // little-endian IEEE double
-    return Variant(value);
+    result.SetNumber(value);
+    return result;
   }
   switch (Data[6]) {
-    case resultText: return Variant(String());
-    case resultBoolean: return Variant(Data[8] == 1);
+    case resultText: result.SetEmptyText(); break;
+    case resultBoolean: result.SetBoolean(Data[8] == 1); break;
     case resultError:
-      if (const char16_t* text = KnownErrorCodeText(Data[8])) return Variant(text);
-      return Variant();
-    default: return Variant();
+      if (KnownErrorCodeText(Data[8])) result.SetError(Data[8]);
+      break;
+    default: break;
   }
+  return result;
 }
 
 }  // namespace
 
 // The result is made in place rather than assigned over an empty one.
 TFormulaRecord::TFormulaRecord(uint16_t aId, TRecordData aData)
-    : TRecordClass(aId, std::move(aData)), FFormulaValue(CachedFormulaResult(Id, Data)) {
+    : TRecordClass(aId, std::move(aData)), FResult(CachedFormulaResult(Id, Data)) {
   Data[14] |= fmlaCalcOnOpen;
 }
 
@@ -165,7 +168,7 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
                                                                uint16_t aCol, uint16_t aXF, const Variant& Value,
                                                                bool Options1904) {
   std::unique_ptr<TFormulaRecord> formula = TCellRecord::CreateFromData<TFormulaRecord>(aId, aDataSize, aRow, aCol, aXF);
-  formula->FFormulaValue = Variant();
+  formula->FResult.Clear();
   TRecordData& data = formula->Data;
   auto setTyped = [&data](uint8_t type, uint8_t value) {
     data[6] = type;
@@ -189,7 +192,7 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
       double number = Value.AsDouble();
       if (VarType(Value) == varDate && Options1904) number -= 1462;
       std::memcpy(data.data() + 6, &number, sizeof number);
-      formula->FFormulaValue = number;
+      formula->FResult.SetNumber(number);
       break;
     }
     case varOleStr:
@@ -197,16 +200,17 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
     case varString:
     case varUString: {
       // Error results are held as their texts, so those texts go back as the errors.
-      formula->FFormulaValue = Value.AsString();
+      const String text = Value.AsString();
+      formula->FResult.Set(Variant(text));
       uint8_t code;
-      if (FindErrorCode(formula->FFormulaValue.AsString(), code))
+      if (FindErrorCode(text, code))
         setTyped(resultError, code);
       else
         setTyped(resultText, 0);
       break;
     }
     case varBoolean:
-      formula->FFormulaValue = Value.AsBoolean();
+      formula->FResult.SetBoolean(Value.AsBoolean());
       setTyped(resultBoolean, Value.AsBoolean() ? 1 : 0);
       break;
     default:
@@ -214,12 +218,12 @@ std::unique_ptr<TFormulaRecord> TFormulaRecord::CreateFromData(uint16_t aId, uin
       setTyped(resultEmpty, 0);
       break;
   }
-  formula->FResultGiven = !VarIsEmpty(formula->FFormulaValue);
+  formula->FResultGiven = !formula->FResult.IsEmpty();
   return formula;
 }
 
 bool TFormulaRecord::HasTextResult() const {
-  return GetWord(Data, 12) == 0xFFFF && Data[6] == resultText && !VarIsEmpty(FFormulaValue);
+  return GetWord(Data, 12) == 0xFFFF && Data[6] == resultText && !FResult.IsEmpty();
 }
 
 void TFormulaRecord::ResetCachedValue() {
@@ -228,7 +232,7 @@ void TFormulaRecord::ResetCachedValue() {
   Data[6] = resultError;
   SetWord(Data, 12, 0xFFFF);
   std::fill(Data.begin() + 16, Data.begin() + 20, 0);
-  FFormulaValue = Variant();
+  FResult.Clear();
 }
 
 bool TFormulaRecord::IsExp(uint32_t& Key) const {
@@ -291,7 +295,7 @@ std::unique_ptr<TBaseRecord> TFormulaRecord::DoCopyTo() const {
 
 int64_t TFormulaRecord::WriteStringRecord(TOle2File* Workbook, bool WithHeaders) const {
   if (!HasTextResult()) return 0;
-  const TRecordData text = TExcelString(2, VarToStr(FFormulaValue), false).Bytes();
+  const TRecordData text = TExcelString(2, VarToStr(FResult.Value()), false).Bytes();
   const int64_t total = static_cast<int64_t>(text.size());
   int64_t piece = std::min(total, MaxStringPiece);
   int64_t size = piece + (WithHeaders ? 4 : 0);

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/rtl/variant.h"
+#include "xlsAdapter/formulas/formula_result.h"
 #include "xlsAdapter/records/base_records.h"
 #include "xlsAdapter/records/record_ids.h"
 
@@ -103,9 +104,9 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
                                                         uint16_t aXF, const Variant& Value, bool Options1904);
 
   // The cached result: empty, a double, a Boolean or a text (errors as their text).
-  const Variant& FormulaValue() const { return FFormulaValue; }
-  void SetFormulaValue(const Variant& value) { FFormulaValue = value; }
-  Variant GetValue() override { return FFormulaValue; }
+  Variant FormulaValue() const { return FResult.Value(); }
+  void SetFormulaValue(const Variant& value) { FResult.Set(value); }
+  Variant GetValue() override { return FResult.Value(); }
 
   uint16_t OptionFlags() const { return GetWord(Data, 14); }
   TTableRecord* TableRecord() const { return FTableRecord.get(); }
@@ -144,7 +145,7 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   template <class Walk>
   void ArrangeFormulaTokens(Walk&& walk);
 
-  Variant FFormulaValue;
+  TFormulaResult FResult;
   // The result came with the formula (CreateFromData), not from a file whose
   // values may have changed since.
   bool FResultGiven = false;

@@ -10,6 +10,7 @@
 #include "platform/rtl/object.h"
 #include "platform/rtl/variant.h"
 #include "xlsAdapter/records/record_bytes.h"
+#include "xlsAdapter/records/record_pool.h"
 
 class TOle2File;
 class TContinueRecord;
@@ -122,6 +123,7 @@ template <class Self, class Base, TRecordKind Kind = TRecordKind::Inherited>
 class TRecordClass : public Base {
  public:
   TRecordClass(uint16_t aId, TRecordData aData) : Base(aId, std::move(aData)) {
+    static_assert(alignof(Self) <= TRecordPool::Granule, "the record pool aligns blocks to its granule only");
     if constexpr (Kind != TRecordKind::Inherited) this->FKind = Kind;
   }
 

@@ -2,7 +2,6 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -46,7 +45,9 @@ struct TPoolState {
 
 // A slab of the largest size is aligned to it and asked to be backed by huge
 // pages: the records of a large workbook then fault in a few pages instead of
-// hundreds (the kernel may decline; the slab works either way).
+// hundreds (the kernel may decline; the slab works either way). Memory new to
+// the process costs several times more in small pages than in huge ones, so
+// the slabs between the first and the largest size are left out.
 std::byte* NewSlab(size_t bytes) {
   if (bytes < TRecordPool::HugeSlabBytes) return static_cast<std::byte*>(::operator new(bytes));
   void* slab = ::operator new (bytes, std::align_val_t{TRecordPool::HugeSlabBytes});
@@ -80,7 +81,7 @@ void* TRecordPool::Allocate(size_t size) {
     state.Fresh = NewSlab(bytes);
     state.Slabs.push_back(state.Fresh);
     state.FreshEnd = state.Fresh + bytes;
-    state.NextSlabBytes = std::min(bytes * 2, HugeSlabBytes);
+    state.NextSlabBytes = HugeSlabBytes;
   }
   std::byte* block = state.Fresh;
   state.Fresh += blockSize;

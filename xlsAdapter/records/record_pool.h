@@ -3,15 +3,17 @@
 // the general heap spends more on placing and freeing such small blocks one by
 // one than the engine spends on reading them. The pool carves blocks of a size
 // class (steps of Granule bytes up to LargestPooled) from slabs, the first of
-// SlabBytes, each next one twice the size up to HugeSlabBytes, and keeps freed
-// blocks on a list per class for the next record of that size; larger blocks
-// go to the heap. Slabs stay with the process for reuse.
+// SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
+// keeps freed blocks on a list per class for the next record of that size;
+// larger blocks go to the heap. Slabs stay with the process for reuse.
 // Thread-safe.
 #include <cstddef>
 
 class TRecordPool {
  public:
-  static constexpr size_t Granule = 16;
+  // Records hold nothing aligned beyond 8 bytes (record classes check it),
+  // and the common cell records (72 and 88 bytes) fit 8-byte steps exactly.
+  static constexpr size_t Granule = 8;
   static constexpr size_t LargestPooled = 256;
   static constexpr size_t SlabBytes = 64 * 1024;
   static constexpr size_t HugeSlabBytes = 2 * 1024 * 1024;

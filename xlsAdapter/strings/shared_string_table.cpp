@@ -56,7 +56,7 @@ std::span<const uint8_t> StringBytesInPlace(const TRecordData& body, size_t posi
 
 // The string part of an entry for a text and its runs, as the text is
 // written with a 2-byte count: 8-bit characters unless one lies above U+00FF.
-void AppendEntryString(std::vector<uint8_t>& buffer, const String& text, const TRTFRunList& runs) {
+void AppendEntryString(TStringBlock& buffer, const String& text, const TRTFRunList& runs) {
   const bool wide = IsWide(text);
   const auto appendWord = [&buffer](uint32_t value) {
     buffer.push_back(static_cast<uint8_t>(value));
@@ -238,13 +238,13 @@ void TSST::Load(const TSSTRecord& aSSTRecord) {
   FList.reserve(FList.size() + fitting);
   for (uint32_t i = 0; i < count; ++i) {
     const int64_t entry = static_cast<int64_t>(MemSST.Buffer.size());
-    MemSST.Buffer.resize(MemSST.Buffer.size() + SSTEntryHeaderSize, 0);
+    MemSST.Buffer.resize(MemSST.Buffer.size() + SSTEntryHeaderSize);
     if (const std::span<const uint8_t> inPlace = StringBytesInPlace(record->Data, position); !inPlace.empty()) {
-      MemSST.Buffer.insert(MemSST.Buffer.end(), inPlace.begin(), inPlace.end());
+      MemSST.Buffer.Append(inPlace);
       position += inPlace.size();
     } else {
       const TRecordData bytes = TExcelString(2, record, position).Bytes();
-      MemSST.Buffer.insert(MemSST.Buffer.end(), bytes.begin(), bytes.end());
+      MemSST.Buffer.Append(bytes);
     }
     FList.push_back(entry);
   }
@@ -284,7 +284,7 @@ int64_t TSST::AddStringEntry(const String& s, const TRTFRunList& RTFRuns) {
   // The entry is written after the last one and taken back when the text
   // is already there.
   const size_t entry = MemSST.Buffer.size();
-  MemSST.Buffer.resize(entry + SSTEntryHeaderSize, 0);
+  MemSST.Buffer.resize(entry + SSTEntryHeaderSize);
   AppendEntryString(MemSST.Buffer, s, RTFRuns);
   const std::span<const uint8_t> bytes = EntryString(static_cast<int64_t>(entry));
   const size_t hash = HashOf(bytes);
@@ -296,7 +296,7 @@ int64_t TSST::AddStringEntry(const String& s, const TRTFRunList& RTFRuns) {
   // Texts added in entry order keep the list ordered.
   if (FSorted && !FList.empty() && CompareEntryStrings(EntryString(FList.back()), bytes) > 0) FSorted = false;
   FList.push_back(static_cast<int64_t>(entry));
-  FIndex.emplace(hash, static_cast<int64_t>(entry));
+  FIndex.Add(hash, static_cast<int64_t>(entry));
   AddRef(static_cast<int64_t>(entry));
   return static_cast<int64_t>(entry);
 }
@@ -307,21 +307,19 @@ size_t TSST::HashOf(std::span<const uint8_t> EntryString) {
 }
 
 int64_t TSST::IndexedEntry(std::span<const uint8_t> EntryString, size_t Hash) const {
-  auto [first, last] = FIndex.equal_range(Hash);
-  for (auto at = first; at != last; ++at)
-    if (CompareEntryStrings(this->EntryString(at->second), EntryString) == 0) return at->second;
-  return -1;
+  return FIndex.Find(Hash,
+                     [&](int64_t entry) { return CompareEntryStrings(this->EntryString(entry), EntryString) == 0; });
 }
 
 // In list order, so that of equal entries the first stays the one found,
 // as it is the first in entry order once the list is sorted.
 void TSST::IndexEveryEntry() {
-  FIndex.clear();
-  FIndex.reserve(FList.size());
+  FIndex.Clear();
+  FIndex.Reserve(FList.size());
   for (int64_t entry : FList) {
     const std::span<const uint8_t> bytes = EntryString(entry);
     const size_t hash = HashOf(bytes);
-    if (IndexedEntry(bytes, hash) < 0) FIndex.emplace(hash, entry);
+    if (IndexedEntry(bytes, hash) < 0) FIndex.Add(hash, entry);
   }
   FIndexed = true;
 }

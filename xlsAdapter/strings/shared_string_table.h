@@ -13,18 +13,19 @@
 // made) followed by the string with a 2-byte count, characters in one width.
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/object.h"
 #include "xlsAdapter/interface_types.h"
 #include "xlsAdapter/xls_classes.h"
 #include "xlsAdapter/records/record_ids.h"
+#include "xlsAdapter/strings/shared_string_index.h"
+#include "xlsAdapter/strings/string_block.h"
 
 inline constexpr size_t SSTEntryHeaderSize = 14;
 
 struct TMemSST {
-  std::vector<uint8_t> Buffer;  // Buffer.size() is the used size
+  TStringBlock Buffer;  // Buffer.size() is the used size
 };
 
 class TSST : public TObject {
@@ -92,7 +93,7 @@ class TSST : public TObject {
   int64_t IndexedEntry(std::span<const uint8_t> EntryString, size_t Hash) const;
   void IndexEveryEntry();
   void DropIndex() {
-    FIndex.clear();
+    FIndex.Clear();
     FIndexed = false;
   }
 
@@ -101,6 +102,6 @@ class TSST : public TObject {
   bool FSorted = true;
   // Entry offsets by the hash of their string bytes; holds every listed
   // entry while FIndexed (made on the first add after a load or a clean-up).
-  std::unordered_multimap<size_t, int64_t> FIndex;
+  TSharedStringIndex FIndex;
   bool FIndexed = false;
 };

@@ -47,11 +47,11 @@ TEST(RecordPool, BlocksAreAlignedAndKeepTheirBytes) {
 }
 
 TEST(RecordPool, FreedBlockServesTheNextRequestOfItsClass) {
-  void* first = TRecordPool::Allocate(72);
-  TRecordPool::Release(first, 72);
+  void* first = TRecordPool::Allocate(73);
+  TRecordPool::Release(first, 73);
   void* other = TRecordPool::Allocate(96);  // another class
   EXPECT_NE(other, first);
-  void* again = TRecordPool::Allocate(80);  // 72 and 80 share a class
+  void* again = TRecordPool::Allocate(80);  // 73 and 80 share a class
   EXPECT_EQ(again, first);
   TRecordPool::Release(again, 80);
   TRecordPool::Release(other, 96);

@@ -119,7 +119,7 @@ TEST_F(EditBtnTest, TheButtonSitsInsideTheRightEdgeAndTheTextEndsBeforeIt) {
   TRect rect;
   SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
   TRect client = Edit->ClientRect();
-  EXPECT_EQ(rect, TRect(1, 1, client.Width() - (18 + 5), client.Height() + 1));
+  EXPECT_EQ(rect, (TRect{1, 1, client.Width() - (18 + 5), client.Height() + 1}));
 
   Edit->SetButtonWidth(25);
   Edit->SetBounds(10, 10, 140, 30);

@@ -534,7 +534,7 @@ TEST_F(ExcelExportTest, AnInterfacedCellGoesAsTheJpegItsObjectDraws) {
   EXPECT_EQ(object.Drawn, Rect(0, 0, Grid->ColWidths(1), Grid->RowHeights(2)));
   EXPECT_EQ(object.DrawnFor, Grid);
   EXPECT_FALSE(object.DrawnSelected);
-  EXPECT_EQ(object.DrawnCell, TPoint(1, 2));
+  EXPECT_EQ(object.DrawnCell, (TPoint{1, 2}));
 
   ExportedFile file(path);
   ASSERT_EQ(file->GetPicturesCount(-1), 1);

@@ -62,7 +62,7 @@ TEST_F(KeyPadTest, TheCalculatorHasItsTwentyEightKeys) {
 }
 
 TEST_F(KeyPadTest, TheKeysAreLaidOutInColumnsAndRows) {
-  ASSERT_EQ(Pad->ClientRect(), TRect(0, 0, 230, 150));
+  ASSERT_EQ(Pad->ClientRect(), (TRect{0, 0, 230, 150}));
   struct {
     int32_t Index;
     TRect Rect;
@@ -74,8 +74,8 @@ TEST_F(KeyPadTest, TheKeysAreLaidOutInColumnsAndRows) {
       {9, Bounds(46, 88, 34, 26)},   {24, Bounds(183, 113, 34, 26)},
   };
   for (const auto& c : cases) EXPECT_EQ(Pad->GetButtonRect(c.Index), c.Rect) << c.Index;
-  EXPECT_EQ(Pad->GetButtonRect(28), TRect(-1, -1, -1, -1));
-  EXPECT_EQ(Pad->GetButtonRect(-1), TRect(-1, -1, -1, -1));
+  EXPECT_EQ(Pad->GetButtonRect(28), (TRect{-1, -1, -1, -1}));
+  EXPECT_EQ(Pad->GetButtonRect(-1), (TRect{-1, -1, -1, -1}));
   // A new size lays the keys out again.
   Pad->SetBounds(10, 10, 290, 180);
   Driver.RunUntilIdle();
@@ -279,7 +279,7 @@ TEST(KeyItemsTest, AssignCopiesAllButThePlaceAndTheSpecialFlag) {
   EXPECT_FALSE(to->Enabled());
   EXPECT_EQ(to->Name(), u"BTN_x");
   EXPECT_FALSE(to->Special());
-  EXPECT_EQ(to->GetRect(), TRect(0, 0, 0, 0));
+  EXPECT_EQ(to->GetRect(), (TRect{0, 0, 0, 0}));
 }
 
 TEST(KeyLookTest, DefaultsAndWhatAnnouncesAChange) {

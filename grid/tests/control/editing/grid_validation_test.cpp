@@ -174,7 +174,7 @@ TEST_F(GridValidationTest, AnAcceptedValueIsCorrectedMarkedStoredAndReported) {
   EXPECT_TRUE(grid->RowModified(1));
   EXPECT_FALSE(grid->RowModified(2));
   ASSERT_EQ(changed.size(), 1u);
-  EXPECT_EQ(changed[0], TRect(1, 1, 1, 1));
+  EXPECT_EQ(changed[0], (TRect{1, 1, 1, 1}));
   EXPECT_TRUE(grid->LastValidation());
   grid->SetCellChecker(nullptr);
 }

@@ -329,7 +329,7 @@ TEST_F(GridInplaceEditTest, ADoubleClickInTheEditorReportsTheCell) {
   OpenEditor(u"text");
   Driver.DoubleClick(TTestDriver::ScreenPoint(grid->NormalEdit()->Handle(), TPoint{5, 5}));
   Driver.RunUntilIdle();
-  EXPECT_EQ(clicked, std::vector<TPoint>{TPoint(1, 1)});
+  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{1, 1}}));
 }
 
 }  // namespace

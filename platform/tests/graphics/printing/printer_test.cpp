@@ -115,7 +115,7 @@ TEST_F(PrinterTest, TheCanvasIsAPageAtSixHundredDotsPerInch) {
   EXPECT_EQ(p, (TPoint{236, 236}));
   SetMapMode(dc, MM_TEXT);
   Printer.Canvas()->Brush()->SetColor(clRed);
-  Printer.Canvas()->FillRect(TRect(10, 10, 20, 20));
+  Printer.Canvas()->FillRect(TRect{10, 10, 20, 20});
   EXPECT_EQ(Printer.Canvas()->Pixels(15, 15), clRed);
   Printer.NewPage();
   EXPECT_EQ(Printer.Canvas()->Pixels(15, 15), clWhite) << "a new page starts white";

@@ -167,7 +167,7 @@ TEST_F(WindowActionTest, CascadeTileAndMinimizeTheChildren) {
   int32_t step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
   TRect area = ClientArea();
   // The active (last created) child is in front, lowest and furthest right.
-  EXPECT_EQ(first->BoundsRect(), TRect(0, 0, area.Width() * 3 / 4, area.Height() * 3 / 4));
+  EXPECT_EQ(first->BoundsRect(), (TRect{0, 0, area.Width() * 3 / 4, area.Height() * 3 / 4}));
   EXPECT_EQ(second->Left(), step);
   EXPECT_EQ(third->Left(), 2 * step);
   EXPECT_EQ(third->Top(), 2 * step);
@@ -175,7 +175,7 @@ TEST_F(WindowActionTest, CascadeTileAndMinimizeTheChildren) {
   EXPECT_TRUE(tile->Execute());
   // Three children: two columns, two rows, filling the area.
   std::vector<TRect> tiles = {third->BoundsRect(), second->BoundsRect(), first->BoundsRect()};
-  EXPECT_EQ(tiles[0], TRect(0, 0, area.Width() / 2, area.Height() / 2));
+  EXPECT_EQ(tiles[0], (TRect{0, 0, area.Width() / 2, area.Height() / 2}));
   EXPECT_EQ(tiles[1].Left, area.Width() / 2);
   EXPECT_EQ(tiles[2].Top, area.Height() / 2);
 
@@ -197,16 +197,16 @@ TEST_F(WindowActionTest, AMinimizedChildBecomesAnIconAndTheNextChildComesForward
   int32_t iconHeight = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFRAME);
 
   third->SetWindowState(wsMinimized);
-  EXPECT_EQ(third->BoundsRect(), TRect(0, area.Bottom - iconHeight, 160, area.Bottom)) << "the first icon slot";
+  EXPECT_EQ(third->BoundsRect(), (TRect{0, area.Bottom - iconHeight, 160, area.Bottom})) << "the first icon slot";
   EXPECT_EQ(third->ClientHeight(), 0) << "an icon is a bare caption";
   EXPECT_EQ(Main->ActiveMDIChild(), second) << "the next child comes forward";
 
   SendMessage(second->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-  EXPECT_EQ(second->BoundsRect(), TRect(160, area.Bottom - iconHeight, 320, area.Bottom)) << "the next free slot";
+  EXPECT_EQ(second->BoundsRect(), (TRect{160, area.Bottom - iconHeight, 320, area.Bottom})) << "the next free slot";
   EXPECT_EQ(Main->ActiveMDIChild(), first);
 
   third->SetWindowState(wsNormal);
-  EXPECT_EQ(third->BoundsRect(), TRect(20, 20, 320, 220)) << "restored where it was";
+  EXPECT_EQ(third->BoundsRect(), (TRect{20, 20, 320, 220})) << "restored where it was";
   EXPECT_EQ(Main->ActiveMDIChild(), third) << "and in front again";
   first->SetWindowState(wsMinimized);
   EXPECT_EQ(first->Left(), 0) << "the slot the restored child left is free again";

@@ -22,7 +22,7 @@ TEST_F(ControlTest, PanelDrawsOuterBevelBorderAndInnerBevelAndAlignsChildrenInsi
   child->SetParent(panel);
   child->SetAlign(alClient);
   ShowForm();
-  EXPECT_EQ(child->BoundsRect(), TRect(7, 7, 93, 53)) << "bevels 2 + 2 and border 3 inset the client area";
+  EXPECT_EQ(child->BoundsRect(), (TRect{7, 7, 93, 53})) << "bevels 2 + 2 and border 3 inset the client area";
   child->SetVisible(false);
   Driver.RunUntilIdle();
   HWND h = panel->Handle();
@@ -115,7 +115,7 @@ TEST(ImageTest, DestRectStretchesKeepsProportionsAndCentres) {
   image.Picture()->SetGraphic(&tall);
   image.SetStretch(false);
   image.SetCenter(false);
-  EXPECT_EQ(image.DestRect(), TRect(0, 0, 5, 50)) << "proportional shrinks a picture too large";
+  EXPECT_EQ(image.DestRect(), (TRect{0, 0, 5, 50})) << "proportional shrinks a picture too large";
 }
 
 TEST_F(ControlTest, ImageAutoSizesAndDrawsTransparently) {

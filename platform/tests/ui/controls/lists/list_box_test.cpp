@@ -157,7 +157,7 @@ TEST_F(ListBoxTest, OwnerDrawVariableAsksForHeightsAndDrawsThroughTheEvent) {
   for (const char16_t* s : {u"a", u"b", u"c", u"d"}) list->Items()->Add(s);
   list->SetItemIndex(1);
   ShowForm();
-  EXPECT_EQ(list->ItemRect(2), TRect(0, 25, list->ClientWidth(), 45));
+  EXPECT_EQ(list->ItemRect(2), (TRect{0, 25, list->ClientWidth(), 45}));
   EXPECT_EQ(list->Perform(LB_GETITEMHEIGHT, 3, 0), 25);
   EXPECT_EQ(list->ItemAtPos({5, 35}, true), 2);
   EXPECT_EQ(list->ItemAtPos({5, 80}, true), -1) << "below the last item";

@@ -37,7 +37,7 @@ TEST_F(ControlTest, ScrollBarMovesByKeysWithinItsRangeAndPage) {
 TEST_F(ControlTest, ScrollBarArrowClickAndForwardedScrollPassThroughOnScroll) {
   auto* bar = Add<TScrollBar>({10, 10, 210, 27});
   bar->SetKind(sbVertical);
-  EXPECT_EQ(bar->BoundsRect(), TRect(10, 10, 27, 210)) << "turning the bar swaps width and height";
+  EXPECT_EQ(bar->BoundsRect(), (TRect{10, 10, 27, 210})) << "turning the bar swaps width and height";
   std::vector<TScrollCode> codes;
   bar->OnScroll = [&](TObject*, TScrollCode code, int32_t& pos) {
     codes.push_back(code);

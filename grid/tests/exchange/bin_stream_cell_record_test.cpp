@@ -50,12 +50,17 @@ TMemoryStream& CellRecordStreamOf(TMemoryStream& stream, const std::string& byte
   return stream;
 }
 
-std::string GenericCellRecord(const CellRecordCase& c) {
-  TGridCellIO record(nullptr);
+// The cell record a case describes, filled in place (the record owns a component).
+void FillCellRecord(TGridCellIO& record, const CellRecordCase& c) {
   record.Col = c.Col;
   record.Row = c.Row;
   record.Cell = c.Text;
   record.HasProp = c.HasProp;
+}
+
+std::string GenericCellRecord(const CellRecordCase& c) {
+  TGridCellIO record(nullptr);
+  FillCellRecord(record, c);
   TMemoryStream stream;
   WriteBinRecord(stream, &record);
   return CellRecordBytes(stream);
@@ -106,10 +111,7 @@ CellRecordOutcome ComponentRead(const std::string& bytes) {
 TEST(CellRecordOneStep, WritesTheComponentWritersBytes) {
   for (const CellRecordCase& c : CellRecordCases()) {
     TGridCellIO record(nullptr);
-    record.Col = c.Col;
-    record.Row = c.Row;
-    record.Cell = c.Text;
-    record.HasProp = c.HasProp;
+    FillCellRecord(record, c);
     TMemoryStream stream;
     TCellRecordWriter writer;
     writer.Write(stream, record);

@@ -8,7 +8,7 @@
 #include "controls/watch/daz_watch.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "chart/series/series_pointer.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

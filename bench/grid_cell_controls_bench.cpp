@@ -6,8 +6,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/buttons/button.h"
-#include "platform/ui/form.h"
 
 namespace {
 

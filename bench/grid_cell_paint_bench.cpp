@@ -16,7 +16,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics_objects.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 #include "rendering/drawing/cell_shapes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "grid/dropdown/custom_grid_drop_down.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "bench/grid_bench_cells.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/device_context.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <memory>
 
-#include "chart/series/lines/line_series.h"
 #include "chart/panel/custom_axis_panel.h"
+#include "chart/series/lines/line_series.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

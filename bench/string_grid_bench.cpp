@@ -9,7 +9,7 @@
 
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/grids/string_grid.h"
 
 namespace {

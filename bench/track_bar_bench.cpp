@@ -7,7 +7,7 @@
 
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/graphics/fonts.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 int32_t FontHeight(HGDIOBJ font) {
   HDC dc = GetDC(nullptr);

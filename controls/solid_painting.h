@@ -4,7 +4,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 inline bool MouseButtonDown() { return GetAsyncKeyState(VK_LBUTTON) < 0 || GetAsyncKeyState(VK_RBUTTON) < 0; }
 

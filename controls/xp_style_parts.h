@@ -3,7 +3,7 @@
 // binding of the visual-style library.
 #include "platform/graphics/device_context.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 // The library is bound (the theme functions are there).
 bool XPStyleFunctionsBound();

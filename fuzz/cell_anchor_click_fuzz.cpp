@@ -10,7 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/shell/safe_open.h"
 
 namespace {

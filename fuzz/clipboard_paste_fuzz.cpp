@@ -9,8 +9,8 @@
 #include "fuzz/workbook_document.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/clipboard.h"
 #include "xlsAdapter/interface/xls_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,8 +12,8 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/form.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 void Check(TDazDateTimePicker& picker) {

@@ -11,9 +11,9 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/global_memory.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/form.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "fuzz/workbook_document.h"
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/graphics/image_data.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > 8192) return 0;

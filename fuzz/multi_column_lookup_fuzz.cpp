@@ -9,9 +9,9 @@
 
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/form.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

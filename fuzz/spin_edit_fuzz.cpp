@@ -9,10 +9,10 @@
 
 #include "controls/spin/spin_edit.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/clipboard_object.h"
-#include "platform/ui/form.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 void CheckRange(TZezSpinEdit& edit) {

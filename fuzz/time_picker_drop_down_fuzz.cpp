@@ -12,8 +12,8 @@
 #include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/format_settings.h"
-#include "platform/ui/form.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/window_messages.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 4096) return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A control placed on a form but never shown: the working grids and the
 // workbook control that loading and export go through.
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 template <class TControlClass>
 TControlClass* HiddenChild(TWinControl& parent) {

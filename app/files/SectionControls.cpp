@@ -4,7 +4,7 @@
 #include "app/model/Section.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 TSectionControls::TSectionControls()
     : FForm(MakeForm<TForm>(nullptr)),

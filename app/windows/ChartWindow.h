@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/model/Allgemein.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class TBarSeries;
 class TChart;

@@ -2,7 +2,7 @@
 // `TAboutBox`: the imprint dialog. Four read-only texts (the acknowledgement
 // of the project's funding, a description of the model, how to cite it and
 // whom to contact) and the default button "Close".
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class TButton;
 class TLabel;

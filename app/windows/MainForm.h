@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/model/Allgemein.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class TAboutBox;
 class TAction;

@@ -3,14 +3,14 @@
 // simulation, exporting and closing.
 #include <memory>
 
+#include "app/model/Section.h"
 #include "app/windows/MainForm.h"
 #include "app/windows/ResultCharts.h"
-#include "app/model/Section.h"
 #include "chart/series/bars/bar_series.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/files.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/ranges/up_down.h"

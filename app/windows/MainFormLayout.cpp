@@ -1,15 +1,15 @@
 // The main window's controls and where they stand: the picture and the tree
 // on the left, the settings panels beside them, the total results on the
 // right, the section charts below and the run bar at the bottom.
+#include "app/model/Section.h"
 #include "app/windows/MainForm.h"
 #include "app/windows/ResultCharts.h"
-#include "app/windows/TextChildWindow.h"
 #include "app/windows/RiverSystemPicture.h"
-#include "app/model/Section.h"
+#include "app/windows/TextChildWindow.h"
 #include "chart/control/chart_control.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/files.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"

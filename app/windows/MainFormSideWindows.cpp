@@ -6,13 +6,13 @@
 #include "app/windows/MainForm.h"
 #include "app/windows/TextChildWindow.h"
 #include "chart/control/chart_control.h"
+#include "platform/rtl/number_format.h"
 #include "platform/ui/actions/action_list.h"
 #include "platform/ui/actions/edit_actions.h"
 #include "platform/ui/actions/window_actions.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/dialogs/file_dialogs.h"
-#include "platform/rtl/number_format.h"
-#include "platform/ui/popup_menu.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "chart/control/chart_control.h"
 #include "platform/backend/backend.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
-#include "platform/ui/application.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

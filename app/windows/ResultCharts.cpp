@@ -1,8 +1,8 @@
 // The charts of the result display and their settings.
 #include "app/windows/ResultCharts.h"
 
-#include "app/windows/ChartWindow.h"
 #include "app/model/Section.h"
+#include "app/windows/ChartWindow.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
@@ -11,7 +11,7 @@
 #include "chart/settings/zad_font.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "app/windows/TextChildWindow.h"
 
 #include "platform/rtl/files.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/controls/edits/memo.h"
 
 TMDIChild::TMDIChild(TComponent* AOwner) : TForm(AOwner) {

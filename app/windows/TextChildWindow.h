@@ -2,7 +2,7 @@
 // `TMDIChild`: a text window inside the main window, a memo filling it whose
 // lines are not wrapped. It frees itself when closed. While the main form is
 // no MDI parent the window stands on its own instead.
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class TMemo;
 

@@ -6,7 +6,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/rtl/stream.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 using TSetDCBrushColor = COLORREF (*)(HDC, COLORREF);
 using TSetDCPenColor = COLORREF (*)(HDC, COLORREF);

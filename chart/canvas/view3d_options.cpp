@@ -6,7 +6,7 @@
 
 #include "platform/rtl/math.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 TView3DOptions::TView3DOptions(TWinControl* AParent) : FParent(AParent) {}
 

@@ -8,8 +8,8 @@
 
 #include "chart/series/custom_chart_element.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/control.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control.h"
+#include "platform/ui/windowing/keyboard.h"
 
 class TChartAxis;
 class TChartSeries;

@@ -16,7 +16,7 @@
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 constexpr double kOtherSideZPosition = 100;

@@ -11,7 +11,7 @@
 #include "chart/settings/zad_shadow.h"
 #include "chart/utils/debug_paint.h"
 #include "platform/graphics/device_context.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 void TCustomZadPanel::Paint() {
   if (FPrinting) return;

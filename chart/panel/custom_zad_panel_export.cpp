@@ -7,8 +7,8 @@
 #include "platform/graphics/metafile.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/math.h"
-#include "platform/ui/clipboard_object.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/components/screen.h"
 
 void TCustomZadPanel::DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect) {
   const bool buffered = BufferedDisplay();

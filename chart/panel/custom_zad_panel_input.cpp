@@ -1,8 +1,8 @@
 // The chart panel's mouse, its listeners and its window messages.
 #include "chart/panel/custom_zad_panel.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 TZadEvent* TCustomZadPanel::NotifyListeners(TZadEvent* AEvent) {
   if (ComponentState().Contains(csDestroying)) return AEvent;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/object.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 class TCustomChartSeries;
 class TCustomZadPanel;

@@ -8,8 +8,8 @@
 #include "chart/panel/zoom_panning.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
-#include "platform/ui/control.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control.h"
+#include "platform/ui/windowing/keyboard.h"
 
 enum TZadZoomDirection { tzdHorizontal, tzdVertical, tzdBoth };
 

@@ -1,6 +1,6 @@
 #include "chart/series/chart_error_box.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 
 namespace {
 // The longest message the box shows.

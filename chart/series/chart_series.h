@@ -16,8 +16,8 @@
 #include "chart/series/series_marks.h"
 #include "chart/series/visuals_list.h"
 #include "platform/rtl/set.h"
-#include "platform/ui/control.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control.h"
+#include "platform/ui/windowing/keyboard.h"
 
 class TChartAxis;
 class TZadFunction;

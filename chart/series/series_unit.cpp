@@ -13,7 +13,7 @@
 #include "chart/series/zad_series_source.h"
 #include "chart/shapes/zad_custom_shape.h"
 #include "platform/rtl/class_registry.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 namespace {
 constexpr int32_t kLargestAxisPixel = 32767;

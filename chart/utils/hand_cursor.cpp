@@ -1,7 +1,7 @@
 #include "chart/utils/hand_cursor.h"
 
-#include "platform/ui/cursors.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
 
 void LoadChartHandCursor() { Screen()->SetCursors(crZadHand, LoadCursor(nullptr, u"ZAD_CURSOR_HAND")); }
 

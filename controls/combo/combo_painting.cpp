@@ -1,15 +1,15 @@
 // Painting of the styled combo box: the client area with the drop-down
 // button, and the frame on the whole window.
 #include "controls/combo/custom_combo.h"
-#include "controls/xp_style_parts.h"
 #include "controls/solid_painting.h"
+#include "controls/xp_style_parts.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "platform/graphics/draw_text.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
 
 TZezCustomCombo::TZezCustomCombo(TComponent* AOwner)
     : TCustomComboBox(AOwner),

@@ -3,7 +3,7 @@
 #include "controls/datepicker/shift_focus_message.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/message_queue.h"
+#include "platform/ui/windowing/message_queue.h"
 
 namespace {
 constexpr TPickerLookRules kRules{.ThemedStripInset = 4,

@@ -8,7 +8,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/styles/office_theme.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/styles/office_theme.h"
 
 TMetroDateTimePicker::TMetroDateTimePicker(TComponent* AOwner, const TPickerLookRules& rules, TColor borderColor,

@@ -14,8 +14,8 @@
 //
 // The two families of pickers differ in a few points, given by the rules
 // passed at construction; the metro look itself is decided by each family.
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
-#include "platform/ui/form.h"
 
 // Where the themed date picker and the date-and-time pickers differ.
 struct TPickerLookRules {

@@ -2,14 +2,14 @@
 // picker's own painting, the frame with the classic button area, and the thin
 // border of a picker without the 3-D edge.
 #include "controls/datepicker/metro_picker.h"
-#include "controls/xp_style_parts.h"
 #include "controls/solid_painting.h"
+#include "controls/xp_style_parts.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/styles/office_theme.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "controls/editbutton/edit_btn.h"
 
 #include "controls/font_height.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 TZezEditBtn::TZezEditBtn(TComponent* AOwner) : TCustomEdit(AOwner) {
   TControlStyle style = ControlStyle();

@@ -4,7 +4,7 @@
 // the mouse capture, so the release may be anywhere) raises OnClick and then
 // hands the focus to FocusControl, or takes it itself when it is a tab stop.
 #include "controls/editbutton/daz_speed_button.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 class TZezEditButton : public TWinControl {
  public:

@@ -2,8 +2,8 @@
 
 #include "controls/editbutton/text_and_unit.h"
 #include "platform/graphics/draw_text.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/painting.h"
 
 TZezUnitEditBtn::TZezUnitEditBtn(TComponent* AOwner) : TZezEditBtn(AOwner), FUnits(std::make_unique<TStringList>()) {
   FUnitSize = 20;

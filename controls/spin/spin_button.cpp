@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 constexpr int32_t kMinVerticalWidth = 15;

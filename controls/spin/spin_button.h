@@ -9,7 +9,7 @@
 
 #include "controls/spin/timer_speed_button.h"
 #include "platform/graphics/colors.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 enum TSpinDirection { spVertical, spHorizontal };
 

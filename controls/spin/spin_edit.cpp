@@ -3,11 +3,11 @@
 #include "controls/font_height.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/beep.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/beep.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 // Bit of a character message's key data that is set for the numeric keypad's

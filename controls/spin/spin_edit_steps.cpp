@@ -7,7 +7,7 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/beep.h"
+#include "platform/ui/windowing/beep.h"
 
 namespace {
 constexpr double kHoursPerDay = 24.0;

@@ -5,7 +5,7 @@
 #include "controls/spin/spin_button.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/styles/visual_style_binding.h"
 
 namespace {

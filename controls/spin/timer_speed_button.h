@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "platform/rtl/set.h"
-#include "platform/ui/controls/buttons/speed_button.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/timer_component.h"
+#include "platform/rtl/set.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/controls/buttons/speed_button.h"
 
 enum TButtonDirection { bdLeft, bdRight, bdUp, bdDown };
 enum TTimeBtnStateItem { tbFocusRect, tbAllowTimer };

@@ -7,8 +7,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 constexpr uint32_t kVersionNumber = 0x01060303;

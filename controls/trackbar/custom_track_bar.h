@@ -19,7 +19,7 @@
 #include "controls/trackbar/track_bar_tick.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 #include "rendering/pictures/gdip_picture.h"
 #include "rendering/styles/style_interfaces.h"
 

@@ -7,9 +7,9 @@
 #include "controls/trackbar/track_hint_window.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 
 using namespace trackbar;
 

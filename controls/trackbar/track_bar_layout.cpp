@@ -4,7 +4,7 @@
 
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/rtl/math.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 using namespace trackbar;
 

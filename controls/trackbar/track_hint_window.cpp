@@ -1,9 +1,9 @@
 #include "controls/trackbar/track_hint_window.h"
 
 #include "platform/system/platform_profile.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 // Windows XP (5.1) brought the drop shadow.

@@ -3,7 +3,7 @@
 // value while the track bar's thumb is dragged. It casts a drop shadow, stays
 // on its monitor, shows on top without taking the activation and paints a
 // thin bevel around its centred text.
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/hint_window.h"
 
 class TTrackHintWindow : public THintWindow {
  public:

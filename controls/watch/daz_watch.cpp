@@ -10,11 +10,11 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/timer_component.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

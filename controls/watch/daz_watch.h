@@ -9,7 +9,7 @@
 #include "controls/watch/watch_appearance.h"
 #include "controls/watch/watch_settings.h"
 #include "platform/rtl/date_time_type.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 #include "rendering/styles/style_interfaces.h"
 
 class TBitmap;

@@ -3,12 +3,12 @@
 
 #include "platform/graphics/gdi_regions.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/accelerators.h"
 #include "platform/ui/actions/action.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/popup_menu.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/accelerators.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/components/popup_menu.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window_messages.h"
 #include "rendering/styles/office_theme.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/buttons/speed_button.h"
-#include "platform/ui/custom_control.h"
 
 class TCustomAction;
 class TPopupMenu;

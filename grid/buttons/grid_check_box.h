@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/alignment.h"
 #include "platform/ui/controls/buttons/check_box.h"
-#include "platform/ui/custom_control.h"
 
 class TDazCheckBox : public TCustomControl {
  public:

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 const std::array<TPoint, 7>& ArrowOutline(TArrowDirection Direction) {
   static const std::array<std::array<TPoint, 7>, 4> outlines{{

@@ -2,7 +2,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "grid/companions/drop_lists.h"
 
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

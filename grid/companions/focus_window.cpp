@@ -1,9 +1,9 @@
 #include "grid/companions/focus_window.h"
 
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 TGridFocusWindow::TGridFocusWindow(TComponent* AOwner) : TCustomControl(AOwner) {
   SetBounds(Left(), Top(), 0, 0);

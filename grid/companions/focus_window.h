@@ -4,7 +4,7 @@
 // owned by its grid's form that never takes the activation; it starts empty
 // (0 x 0) in red, and the focus frame gives it its picture as a layered
 // window.
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TGridFocusWindow : public TCustomControl {
  public:

@@ -6,9 +6,9 @@
 #include "grid/options/floating_footer.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
-#include "platform/ui/application.h"
-#include "platform/ui/hint_window.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/hint_window.h"
+#include "platform/ui/windowing/keyboard.h"
 #include "rendering/html/draw_markup_text.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/draw_text.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/html/draw_markup_text.h"
 
 THeaderDragButton::THeaderDragButton(TComponent* AOwner) : TCustomControl(AOwner) { SetColor(clBtnFace); }

@@ -3,7 +3,7 @@
 // is dragged. A bordered popup that paints the background of the grid's
 // header cell (0, 0) and its caption over it: mark-up when the caption holds
 // a closing tag, else one centred line cut with an ellipsis.
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TRevUvarorEvur;
 

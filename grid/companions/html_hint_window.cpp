@@ -2,11 +2,11 @@
 
 #include "grid/model/wide_text.h"
 #include "platform/graphics/draw_text.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/html/draw_markup_text.h"
 #include "rendering/text/text_kind.h"
 

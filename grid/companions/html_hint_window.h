@@ -5,7 +5,7 @@
 // font name the grids set; all other texts are drawn as mark-up with blue
 // links. The window has no border of its own but a drop shadow, a light and
 // a dark 3D edge, and stays 2 pixels inside the monitor it appears on.
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/hint_window.h"
 
 class THTMLHintWindow : public THintWindow {
  public:

@@ -1,7 +1,7 @@
 #include "grid/companions/no_active_form.h"
 
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 void TNoActiveForm::CreateParams(TCreateParams& Params) {
   TForm::CreateParams(Params);

@@ -1,7 +1,7 @@
 #pragma once
 // `TNoActiveForm`: a disabled, bordered popup form that never takes the
 // activation, not even when clicked; it carries the drag image of cells.
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class TNoActiveForm : public TForm {
  public:

@@ -4,7 +4,7 @@
 // is in view; a click before or after the thumb pages, dragging the thumb
 // scrolls. It paints over its parent's picture and works only while its
 // parent is a `TRevUvarorEvur`.
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TRevUvarorEvur;
 

@@ -3,11 +3,11 @@
 #include "controls/dropdown/appearance/gradient_drawing.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "grid/dragdrop/drop_formats.h"
 
-#include "platform/ui/clipboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 CLIPFORMAT richTextFormat = 0, gridColumnFormat = 0, gridCellsFormat = 0, urlFormat = 0;

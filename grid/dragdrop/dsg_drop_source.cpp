@@ -1,6 +1,6 @@
 #include "grid/dragdrop/dsg_drop_source.h"
 
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 HRESULT TDSGDropSource::QueryContinueDrag(BOOL escapePressed, DWORD keyState) {
   HRESULT result = S_OK;

@@ -2,7 +2,7 @@
 
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 // How far the picture of the cells stays right of and below the cursor.

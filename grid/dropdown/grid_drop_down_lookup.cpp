@@ -5,9 +5,9 @@
 #include "grid/dropdown/custom_grid_drop_down.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/application.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/shell/shell_execute.h"
+#include "platform/ui/windowing/message_box.h"
 #include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/xls_messages.h"
 

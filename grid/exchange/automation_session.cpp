@@ -2,7 +2,7 @@
 
 #include "grid/control/core/grid_error.h"
 #include "platform/automation/ole_servers.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 TAutomationSession::TAutomationSession(const String& progId, const String& notFoundText, bool mayAttach)
     : FSavedCursor(Screen()->Cursor()) {

@@ -3,7 +3,7 @@
 // runs, the server attached to or started for it, and the end that quits a
 // server started here, releases it and restores the cursor, on every path.
 #include "platform/automation/late_binding.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 class TAutomationSession {
  public:

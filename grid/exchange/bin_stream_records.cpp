@@ -6,7 +6,7 @@
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/reader.h"
 #include "platform/rtl/streaming/writer.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/text_file_io.h"
 #include "platform/rtl/number_parse.h"
-#include "rendering/markup/markup_strings.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
+#include "rendering/markup/markup_strings.h"
 
 namespace {
 

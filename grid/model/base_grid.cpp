@@ -5,7 +5,7 @@
 #include "grid/model/cell_graphic.h"
 #include "grid/model/wide_text.h"
 #include "platform/graphics/draw_text.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 TBaseGrid::TBaseGrid(TComponent* AOwner) : TObjStringGrid(AOwner) {
   SetGridLineWidth(1);

@@ -1,7 +1,7 @@
 // Keyboard and wheel navigation of the base grid over merged areas: the
 // current cell steps over an area as a whole and always rests on a base cell.
 #include "grid/model/base_grid.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 void TBaseGrid::SnapToBaseCell() {
   if (!PropsAt(Col(), Row())) return;

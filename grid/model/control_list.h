@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/rtl/object.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 class TControlItem : public TObject {
  public:

@@ -3,7 +3,7 @@
 #include "grid/model/base_grid.h"
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 namespace {
 constexpr const char16_t* kFooterStyleNames[] = {u"fsFixedLastRow", u"fsColumnPreview", u"fsCustomPreview",

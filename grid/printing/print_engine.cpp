@@ -10,7 +10,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/printing/printer.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 TGridPrintEngine::TGridPrintEngine(TRevUvarorEvur& Grid, TCanvas* Canvas, TGridPrintMode Mode, bool Selection,
                                    int32_t TotalPages)

@@ -10,8 +10,8 @@
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/ui/controls/containers/tab_set.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "grid/workbook/grid_sheet.h"
 #include "grid/workbook/tab_look.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TRevUvarorEvur;
 class TTabSet;

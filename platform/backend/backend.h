@@ -8,7 +8,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
 #include "platform/ui/dialogs/dialog_request.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 // Raised where a message loop would wait for input that can never come (the
 // offscreen backend with no scripted action left); loops let it pass through

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/graphics/canvas.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 #include "rendering/styles/style_interfaces.h"
 
 // How a face is drawn.

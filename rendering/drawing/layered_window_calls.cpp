@@ -1,6 +1,6 @@
 #include "rendering/drawing/layered_window_calls.h"
 
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

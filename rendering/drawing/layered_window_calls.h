@@ -2,7 +2,7 @@
 // The layered-window functions, looked up by name in the already loaded
 // user interface library on each call, so that a system without them is
 // served without failing to start.
-#include "platform/ui/layered_window.h"
+#include "platform/ui/windowing/layered_window.h"
 
 // UpdateLayeredWindow with its arguments unchanged; False when the system
 // lacks the library or the function (nothing happened).

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/graphics/canvas.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 // Underlines characters start .. start + length - 1 (zero-based) of a
 // one-line text shown in rect with a red zigzag 2 pixels wide. The character

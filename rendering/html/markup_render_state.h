@@ -7,7 +7,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 #include "rendering/html/markup_drawing_aids.h"
 #include "rendering/html/picture_container.h"
 

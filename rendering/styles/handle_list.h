@@ -1,7 +1,7 @@
 #pragma once
 // `THandleList`: a list of window handles.
 #include "platform/rtl/list.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 class THandleList : public TList {
  public:

@@ -1,8 +1,8 @@
 #include "rendering/styles/office_theme.h"
 
 #include "platform/system/platform_profile.h"
-#include "platform/ui/system_functions.h"
 #include "platform/ui/themes/visual_styles.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
-#include "platform/ui/application.h"
-#include "platform/ui/form.h"
-#include "platform/ui/sent_messages.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/sent_messages.h"
+#include "platform/ui/windowing/window.h"
 #include "rendering/styles/office_theme.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/rtl/registry_watch.h"
 #include "platform/rtl/sync_event.h"
 #include "platform/rtl/thread.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 #include "rendering/styles/handle_list.h"
 
 // wParam: the watched root key; lParam: the watched key path as a

@@ -5,8 +5,8 @@
 // drawing routines, the renderer, the grid and the cell editors, and
 // `DropDownXPVS` for the drop-down controls. A caller uses the variables
 // only while Loaded() holds and IsThemeActive answers True.
-#include "platform/ui/system_functions.h"
 #include "platform/ui/themes/visual_styles.h"
+#include "platform/ui/windowing/system_functions.h"
 
 // The entry points in binding order.
 #define VLM_VISUAL_STYLE_ENTRY_POINTS(X)                                                                      \

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "platform/rtl/memory_stream.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/clipboard.h"
 #include "xlsAdapter/formatting/format_records.h"
+#include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
-#include "xlsAdapter/interface/xls_file.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/chart_series.h"
-#include "platform/graphics/bitmap.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
-#include "platform/ui/form.h"
 
 namespace {
 template <class T>

@@ -16,11 +16,11 @@
 #include "chart/series/bars/bar_series.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 

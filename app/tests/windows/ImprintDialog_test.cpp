@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/edits/memo.h"
-#include "platform/ui/screen.h"
 
 namespace {
 

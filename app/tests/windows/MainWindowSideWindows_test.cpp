@@ -12,11 +12,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/tests/support/ResultWindow.h"
 #include "app/windows/ChartWindow.h"
 #include "app/windows/ImprintDialog.h"
 #include "app/windows/MainForm.h"
 #include "app/windows/TextChildWindow.h"
-#include "app/tests/support/ResultWindow.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
 #include "controls/trackbar/custom_track_bar.h"
@@ -25,11 +25,11 @@
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/actions/action_list.h"
-#include "platform/ui/application.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/memo.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -12,15 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/windows/MainForm.h"
 #include "app/model/Section.h"
 #include "app/tests/support/ResultWindow.h"
 #include "app/tests/support/TestRiver.h"
+#include "app/windows/MainForm.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
 #include "chart/series/lines/point_series.h"
-#include "platform/ui/controls/containers/scroll_box.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/files.h"
@@ -28,14 +27,15 @@
 #include "platform/rtl/random.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/buttons/button.h"
-#include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/up_down.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 #include "xlsAdapter/interface/xls_file.h"
 
 namespace {

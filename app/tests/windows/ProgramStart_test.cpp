@@ -9,7 +9,7 @@
 
 #include "app/windows/ProgramStart.h"
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -17,10 +17,10 @@
 #include "chart/series/lines/line_series.h"
 #include "chart/series/lines/point_series.h"
 #include "chart/settings/zad_font.h"
-#include "platform/rtl/number_format.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/number_format.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/containers/scroll_box.h"
-#include "platform/ui/form.h"
 
 namespace {
 

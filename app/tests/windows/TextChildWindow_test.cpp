@@ -15,7 +15,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/ui/actions/action_list.h"
 #include "platform/ui/actions/window_actions.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/controls/edits/memo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "chart/messages/chart_messages.h"
 #include "chart/tests/series/test_series.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 class AxisTest : public testing::Test {
  protected:

@@ -8,13 +8,13 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/display_fonts.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/font_faces.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/resources.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_canvas3d.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "chart/canvas/system_entry_points.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

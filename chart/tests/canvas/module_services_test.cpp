@@ -7,7 +7,7 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/canvas/system_entry_points.h"
 #include "platform/rtl/resources.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "chart/canvas/view3d_options.h"
 #include "chart/canvas/zad_canvas3d.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "chart/canvas/system_entry_points.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

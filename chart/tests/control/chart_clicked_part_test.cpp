@@ -2,7 +2,7 @@
 
 #include "chart/series/chart_series.h"
 #include "chart/tests/control/test_chart.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "chart/tests/control/test_chart.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 struct TLegendMetrics {
   explicit TLegendMetrics(TZadFont* Font) : Bitmap(10, 10) { Bitmap.Canvas()->Font()->Assign(Font); }

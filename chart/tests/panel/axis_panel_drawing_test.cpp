@@ -15,7 +15,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/printing/printer.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "chart/tests/panel/test_panel.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/picture.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

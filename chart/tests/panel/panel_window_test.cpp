@@ -8,9 +8,9 @@
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/panel/test_panel.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_messages.h"
 
 TEST_F(PanelWindowTest, PaintDrawsOnceAndShowsTheKeptImageAfterwards) {
   EXPECT_EQ(Panel->DrawCount, 1);

@@ -12,7 +12,7 @@
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 inline constexpr TColor kChartColor = clBlue;
 inline constexpr TColor kPanelColor = 0x00C0E0F0;

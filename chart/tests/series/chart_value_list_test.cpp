@@ -6,7 +6,7 @@
 #include "chart/tests/settings/stream_record.h"
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/rtl/streaming/writer.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "chart/settings/zad_gradient.h"
 #include "chart/tests/canvas/test_canvas.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

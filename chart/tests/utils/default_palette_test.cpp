@@ -4,8 +4,8 @@
 
 #include "chart/utils/default_palette.h"
 #include "chart/utils/hand_cursor.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The look of a drop-down popup's footer strip, its size grip and the buttons
 // it carries.
 #include "controls/dropdown/appearance/strip_appearance.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 // A footer button; a ModalResult other than mrNone closes the popup when the
 // button is clicked.

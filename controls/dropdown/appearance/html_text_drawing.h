@@ -3,7 +3,7 @@
 // drop-down popups' item lists do.
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 // Draws text into rect (or only measures it when draw is off) on one line per
 // line break, without word wrap: a line that does not fit ends in an

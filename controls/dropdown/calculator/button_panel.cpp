@@ -1,6 +1,6 @@
 #include "controls/dropdown/calculator/button_panel.h"
 
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 TCustomButtonPanel::TCustomButtonPanel(TComponent* AOwner)
     : TCustomControl(AOwner),

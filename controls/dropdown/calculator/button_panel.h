@@ -15,7 +15,7 @@
 #include "controls/dropdown/calculator/key_look.h"
 #include "controls/dropdown/styles/selection_drawing.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TDazCustomDropDown;
 

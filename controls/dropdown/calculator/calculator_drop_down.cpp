@@ -4,8 +4,8 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/rtl/format.h"
 #include "platform/rtl/number_parse.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "controls/dropdown/calculator/calculator_drop_down.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "platform/system/geometry.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/rtl/format.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "controls/dropdown/columnlist/column_list_drop_down.h"
 #include "controls/dropdown/edit/lookup_completion.h"
 #include "platform/rtl/scoped_value.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace dropdown {
 

@@ -2,9 +2,9 @@
 // TColumnListGrid: settings, the look taken from the drop-down, and input.
 #include "controls/dropdown/columnlist/column_list_grid.h"
 #include "platform/rtl/scoped_value.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace dropdown {
 

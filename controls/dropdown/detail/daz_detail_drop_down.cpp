@@ -12,9 +12,9 @@
 #include "platform/rtl/scoped_value.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 #include "rendering/html/draw_markup_text.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/rtl/streaming/reader.h"
 #include "platform/rtl/streaming/writer.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/caret.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
 #include "rendering/text/name_case.h"
 
 namespace {

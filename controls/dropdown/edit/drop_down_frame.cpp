@@ -4,11 +4,11 @@
 #include "controls/dropdown/popup/drop_down_edit_button.h"
 #include "controls/font_height.h"
 #include "controls/solid_painting.h"
-#include "platform/graphics/frame_controls.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/graphics/frame_controls.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

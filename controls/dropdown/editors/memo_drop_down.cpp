@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/dropdown/appearance/text_measuring.h"
+#include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

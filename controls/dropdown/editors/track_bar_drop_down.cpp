@@ -3,7 +3,7 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/application.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/drawing/mirror_face.h"
 #include "rendering/markup/markup_text.h"
 

@@ -8,7 +8,7 @@
 #include "controls/dropdown/itemselector/item_appearance.h"
 #include "controls/dropdown/itemselector/selector_item.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TDazCustomItemSelector;
 

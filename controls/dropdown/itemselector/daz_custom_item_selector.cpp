@@ -2,7 +2,7 @@
 
 #include "platform/graphics/color_names.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 TDazCustomItemSelector::TDazCustomItemSelector(TComponent* AOwner)
     : TScrollingWinControl(AOwner),

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 void SelectSelectorItem(TDazCustomItemSelector* selector, int32_t index, const TInternalSelectorMove& moveInternally) {
   if (!selector || index < 0 || index >= selector->Items()->Count()) return;

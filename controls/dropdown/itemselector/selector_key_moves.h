@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 class TDazCustomItemSelector;
 

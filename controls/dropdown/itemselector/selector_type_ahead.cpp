@@ -2,7 +2,7 @@
 
 #include "controls/dropdown/edit/number_text.h"
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/timer_component.h"
 
 namespace {
 

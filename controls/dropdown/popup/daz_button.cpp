@@ -1,15 +1,15 @@
 #include "controls/dropdown/popup/daz_button.h"
 
-#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/appearance/gradient_drawing.h"
 #include "controls/dropdown/appearance/image_drawing.h"
 #include "controls/dropdown/appearance/text_measuring.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/ui/accelerators.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/accelerators.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 // and the caption's accelerator click it as well.
 #include "controls/dropdown/appearance/button_appearance.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/components/timer_component.h"
 
 class TDazCustomDropDown;
 

@@ -5,8 +5,8 @@
 // arrow (in the host's button colours when it has them, else themed or
 // classic) or a glyph, or with bsButton a push-button face; a left-button
 // release after a press on it is the host's OnClick.
+#include "platform/ui/components/win_control.h"
 #include "platform/ui/controls/buttons/speed_button.h"
-#include "platform/ui/win_control.h"
 
 class TDazCustomDropDown;
 class TDropDownEditButton;

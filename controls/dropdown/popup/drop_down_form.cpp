@@ -1,10 +1,10 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 
-#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/appearance/gradient_drawing.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "platform/rtl/clock.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/window.h"
 
 TDropDownForm::TDropDownForm(TComponent* AOwner, int32_t /*Dummy*/) : TForm(AOwner) { FCanvas.SetControl(this); }
 

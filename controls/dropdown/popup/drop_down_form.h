@@ -6,8 +6,8 @@
 // caption of the window holding the edit active meanwhile, and with Sizeable
 // lets its bottom-right corner resize it.
 #include "controls/dropdown/popup/popup_strips.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
 
 class TDazCustomDropDown;
 

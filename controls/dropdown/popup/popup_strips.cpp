@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "controls/dropdown/appearance/color_mixing.h"
-#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/appearance/gradient_drawing.h"
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
+#include "controls/dropdown/edit/daz_custom_drop_down.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/input.h"
 #include "rendering/html/draw_markup_text.h"
 
 TDazPopupStrip::TDazPopupStrip(TComponent* AOwner) : TCustomControl(AOwner) {

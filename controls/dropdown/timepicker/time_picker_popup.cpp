@@ -5,7 +5,7 @@
 #include "controls/dropdown/timepicker/time_text.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/system/platform_profile.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 class PickerFixture : public ControlTest {
  protected:

@@ -5,7 +5,7 @@
 #include "controls/datepicker/shift_focus_message.h"
 #include "controls/datepicker/zez_date_time_picker.h"
 #include "controls/tests/datepicker/picker_fixture.h"
-#include "platform/ui/message_queue.h"
+#include "platform/ui/windowing/message_queue.h"
 
 namespace {
 

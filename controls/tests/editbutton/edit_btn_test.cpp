@@ -1,5 +1,5 @@
 #include "controls/tests/editbutton/edit_btn_fixture.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {

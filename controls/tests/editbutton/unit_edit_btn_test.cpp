@@ -1,5 +1,5 @@
 #include "controls/tests/editbutton/edit_btn_fixture.h"
-#include "platform/ui/menus.h"
+#include "platform/ui/windowing/menus.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "controls/spin/spin_edit.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/beep.h"
+#include "platform/ui/windowing/beep.h"
 
 class SpinEditFixture : public ControlTest {
  protected:

@@ -1,5 +1,5 @@
 #include "controls/tests/spin/spin_edit_fixture.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

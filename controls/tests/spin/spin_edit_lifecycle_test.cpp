@@ -6,7 +6,7 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_hint_window.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timer_component.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_label_format.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Pictures that size the track bar's parts, and the rating mode they make.
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

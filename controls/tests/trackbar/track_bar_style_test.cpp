@@ -2,7 +2,7 @@
 #include <tuple>
 
 #include "controls/tests/trackbar/painting/painting_fixture.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "controls/watch/daz_watch.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/timer_component.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/timer_component.h"
 
 class WatchFixture : public ControlTest {
  protected:

@@ -1,7 +1,7 @@
 #include "controls/tests/watch/watch_fixture.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 
@@ -193,8 +193,8 @@ TEST_F(WatchFixture, DialogCodeFollowsTabStop) {
 
 }  // namespace
 
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "controls/tests/watch/watch_fixture.h"
 #include "platform/graphics/colors.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/timer_component.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // bars; and the form such a control sits on.
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/edits/edit_detail.h"
-#include "platform/ui/form.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the application's hint window class, and the style gradient colours.
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 
 void TRevUvarorEvur::SetCursor(TCursor value) {
   TBaseGrid::SetCursor(value);

@@ -9,7 +9,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/date_time_type.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 #include "platform/ui/grids/grid_types.h"
 
 class TEditLink;

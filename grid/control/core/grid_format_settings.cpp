@@ -1,8 +1,8 @@
 #include "grid/control/core/grid_format_settings.h"
 
 #include "platform/rtl/format_settings.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 char16_t GridTimeSeparator() { return FormatSettings.TimeSeparator; }
 char16_t GridDateSeparator() { return FormatSettings.DateSeparator; }

@@ -2,7 +2,7 @@
 // What the grid reads of the program-wide format settings, always their
 // current values (the settings are read again when the system's change).
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 char16_t GridTimeSeparator();
 char16_t GridDateSeparator();

@@ -31,7 +31,7 @@
 #include "grid/settings/size_while_typing.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/popup_menu.h"
+#include "platform/ui/components/popup_menu.h"
 #include "rendering/text/line_breaks.h"
 
 void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { FBalloon->Assign(value); }

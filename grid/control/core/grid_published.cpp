@@ -1,11 +1,10 @@
 // The grid's published settings in streaming order, each with its default.
 #include "grid/control/core/grid_control.h"
+#include "grid/model/cell_type_names.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/bands.h"
 #include "grid/options/cell_checker.h"
-#include "platform/graphics/image_list.h"
-#include "platform/ui/popup_menu.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/drag_scroll_options.h"
@@ -22,14 +21,15 @@
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "grid/options/sync_grid.h"
-#include "grid/model/cell_type_names.h"
 #include "grid/settings/cell_node.h"
 #include "grid/settings/column_size.h"
 #include "grid/settings/html_settings.h"
 #include "grid/settings/print_settings.h"
 #include "grid/settings/size_while_typing.h"
 #include "platform/graphics/color_names.h"
+#include "platform/graphics/image_list.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/popup_menu.h"
 
 namespace {
 

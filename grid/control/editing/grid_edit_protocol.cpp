@@ -3,14 +3,14 @@
 // done. The text kinds run in the grid's text editor (TDazInplaceEdit); every other
 // kind in a special editor control (see grid_special_editors.cpp).
 #include "grid/control/core/grid_control.h"
-#include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/control/core/grid_unit.h"
+#include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/focus_helper.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 void TRevUvarorEvur::ShowInplaceEdit() {
   if (IsClickCell(Col(), Row())) return;

@@ -7,15 +7,15 @@
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/buttons/grid_buttons.h"
-#include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
+#include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

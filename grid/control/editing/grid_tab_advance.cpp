@@ -6,8 +6,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 bool TRevUvarorEvur::TakesTabStop(int32_t ACol, int32_t ARow) {
   if (!IsBaseCell(ACol, ARow)) return false;

@@ -9,7 +9,7 @@
 #include "grid/options/show_modified.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // grid's window frame.
 #include "grid/control/core/grid_control_types.h"
 #include "platform/graphics/canvas.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 struct TBorderFrameLook {
   TColor Border = clNone;

@@ -1,7 +1,7 @@
 // The grid's control border in its window frame.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/frame/border_frame.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 void TRevUvarorEvur::DrawBorderFrame() {
   if (!HandleAllocated() || !DrawsBorderFrame(FLook, BorderStyle(), FBorderColor, FFlat)) return;

@@ -3,10 +3,10 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/graphics_objects.h"
-#include "platform/ui/form.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

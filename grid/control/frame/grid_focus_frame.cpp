@@ -5,8 +5,8 @@
 #include "grid/control/frame/focus_frame_mask.h"
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/drawing/layered_window_calls.h"
 
 void TRevUvarorEvur::UpdateLayeredFocusWindow(TWinControl* Window, TGridAlphaMask& Mask) {

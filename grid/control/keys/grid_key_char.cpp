@@ -7,8 +7,8 @@
 #include "grid/options/search_footer.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

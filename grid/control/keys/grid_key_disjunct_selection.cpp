@@ -3,7 +3,7 @@
 // (column) with Ctrl; Space toggles the current row (column).
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 void TRevUvarorEvur::FollowMoveInDisjunctSelection(TShiftState Shift) {
   const bool shift = Shift.Contains(ssShift), ctrl = Shift.Contains(ssCtrl);

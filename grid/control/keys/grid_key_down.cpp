@@ -9,8 +9,8 @@
 #include "grid/options/search_footer.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/sync_grid.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 bool TRevUvarorEvur::ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shift) {
   const int32_t visible = VisibleRowCount();

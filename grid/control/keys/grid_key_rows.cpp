@@ -5,9 +5,9 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

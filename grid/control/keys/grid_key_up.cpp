@@ -6,7 +6,7 @@
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

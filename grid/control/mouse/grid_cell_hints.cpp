@@ -5,7 +5,7 @@
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/floating_footer.h"
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/hint_window.h"
 #include "rendering/text/text_kind.h"
 
 namespace {

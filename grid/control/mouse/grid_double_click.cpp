@@ -3,7 +3,7 @@
 // an edit, a fixed cell may open its editor.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // takes down.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/balloon_settings.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/controls/display/tooltip.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/windowing/cursors.h"
 #include "rendering/text/links.h"
 #include "rendering/text/text_kind.h"
 

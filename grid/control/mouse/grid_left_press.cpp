@@ -10,8 +10,8 @@
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/frame_controls.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "grid/options/grouping.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/sort_settings.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/keyboard.h"
 
 void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
   const TWMMouse mouse(Message);

@@ -5,7 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
-#include "platform/ui/popup_menu.h"
+#include "platform/ui/components/popup_menu.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

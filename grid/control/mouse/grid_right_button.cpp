@@ -5,10 +5,10 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/keyboard.h"
 #include "rendering/text/links.h"
 
 void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {

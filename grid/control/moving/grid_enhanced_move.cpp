@@ -11,9 +11,9 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/timers.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/timers.h"
 
 namespace {
 constexpr int32_t kArrowHalf = 5;

@@ -8,7 +8,7 @@
 #include "grid/options/sort_settings.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics_objects.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 #include "rendering/drawing/button_faces.h"
 #include "rendering/drawing/gradients.h"
 #include "rendering/drawing/markers.h"

@@ -6,7 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
-#include "platform/ui/accelerators.h"
+#include "platform/ui/components/accelerators.h"
 
 namespace {
 

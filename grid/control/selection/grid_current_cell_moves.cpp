@@ -4,7 +4,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 void TRevUvarorEvur::GotoCell(int32_t ACol, int32_t ARow) {
   SetRow(ARow);

@@ -8,8 +8,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/balloon_settings.h"
 #include "platform/ui/controls/display/tooltip.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/drawing/layered_window_calls.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_blits.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/display/image.h"
-#include "platform/ui/form.h"
 
 namespace {
 

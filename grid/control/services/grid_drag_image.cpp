@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/form.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 void TRevUvarorEvur::ShowDragImage(const TRect& Cells, TPoint ScreenAt) {
   if (!FDragImageForm) FDragImageForm = SelectionToForm(Cells);

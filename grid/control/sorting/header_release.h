@@ -4,7 +4,7 @@
 // press began in, the keys held and what the gesture did besides clicking.
 #include <cstdint>
 
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 struct THeaderRelease {
   int32_t X = 0;

@@ -3,9 +3,9 @@
 // cell-selector cursor, the cursor a cell asks for, and the split cursors
 // over fixed borders that size.
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // need and stays with the grid, disabled while nothing scrolls.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/drag_scroll_options.h"
-#include "platform/ui/timer_component.h"
+#include "platform/ui/components/timer_component.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and leaves the grid with its normal bars.
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 

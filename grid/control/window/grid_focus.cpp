@@ -6,7 +6,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

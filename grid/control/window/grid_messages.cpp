@@ -1,7 +1,7 @@
 // The window messages the grid handles itself.
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::Dispatch(TMessage& Message) {
   switch (Message.Msg) {

@@ -3,7 +3,7 @@
 // position stays the class library's largest thumb position, 127.
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/math.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Scroll bars that stay shown, disabled, while the whole grid fits.
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 void TRevUvarorEvur::SetScrollBarAlways(TScrollBarAlways value) {
   FScrollBarAlways = value;

@@ -5,8 +5,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::InitOrigColSizes() {
   FColumnSizes->Clear();

@@ -10,8 +10,8 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/column_size.h"
 #include "platform/rtl/math.h"
-#include "platform/ui/application.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
   if (ComponentState().Contains(csLoading) || FDestroying || Application()->Terminated()) return;

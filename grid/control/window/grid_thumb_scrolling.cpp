@@ -8,9 +8,9 @@
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/input.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

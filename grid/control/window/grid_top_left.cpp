@@ -10,7 +10,7 @@
 #include "grid/options/background.h"
 #include "grid/options/sync_grid.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 bool TRevUvarorEvur::FixedPictureCells(TGridRect& Cells) {
   const TBitmap* picture = FBackGround->Bitmap();

@@ -1,7 +1,7 @@
 // The counted update lock and the paint request it suppresses.
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::BeginUpdate() {
   TBaseGrid::BeginUpdate();

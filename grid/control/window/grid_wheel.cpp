@@ -8,9 +8,9 @@
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "platform/rtl/math.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
   const TWMMouseWheel wheel(Message);

@@ -6,11 +6,11 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "grid/settings/column_size.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   if (FDestroying) return;

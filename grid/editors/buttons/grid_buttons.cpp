@@ -3,9 +3,9 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/text/editor_navigation.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 using namespace grid_editor;
 

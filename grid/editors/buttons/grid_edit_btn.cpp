@@ -9,8 +9,8 @@
 #include "grid/editors/text/lookup_completion.h"
 #include "grid/editors/text/pasted_text.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/clipboard.h"
 
 using namespace grid_editor;
 

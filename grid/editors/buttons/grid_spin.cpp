@@ -5,7 +5,7 @@
 #include "grid/editors/text/editor_navigation.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/format_settings.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 using namespace grid_editor;
 

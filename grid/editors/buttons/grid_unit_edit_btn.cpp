@@ -5,7 +5,7 @@
 #include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/editors/text/editor_navigation.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 using namespace grid_editor;
 

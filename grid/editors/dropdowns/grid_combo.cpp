@@ -11,7 +11,7 @@
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 using namespace grid_editor;
 

@@ -9,7 +9,7 @@
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/text/caret_at_click.h"
 #include "grid/editors/text/editor_navigation.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 
 template <class Base>
 class TGridDropDownEditor : public Base {

@@ -3,10 +3,10 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/form.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

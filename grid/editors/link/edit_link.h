@@ -16,8 +16,8 @@
 #include "platform/rtl/component.h"
 #include "platform/rtl/set.h"
 #include "platform/system/geometry.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/win_types.h"
 
 class TFont;
 class TForm;

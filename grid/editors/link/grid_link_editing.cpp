@@ -6,8 +6,8 @@
 #include "grid/editors/link/edit_link.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/canvas.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 void TRevUvarorEvur::SetEditLink(TEditLink* value) {
   if (FEditLink == value) return;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 void TGridColorDropDown::StartEdit(TColor color) {
   FEditCancelled = false;

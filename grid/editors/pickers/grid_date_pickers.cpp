@@ -9,10 +9,10 @@
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 using namespace grid_editor;
 

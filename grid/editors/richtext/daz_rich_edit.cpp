@@ -3,7 +3,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/settings/size_while_typing.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

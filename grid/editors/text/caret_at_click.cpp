@@ -3,7 +3,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/system/geometry.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 namespace grid_editor {
 

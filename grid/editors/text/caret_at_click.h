@@ -1,7 +1,7 @@
 #pragma once
 // An editor that a left click on its cell opened places its caret at the
 // character under the mouse pointer instead of selecting its text.
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 class TRevUvarorEvur;
 class TWinControl;

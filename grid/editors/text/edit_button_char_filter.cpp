@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/rtl/format_settings.h"
-#include "platform/ui/beep.h"
 #include "platform/ui/controls/edits/custom_edit.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/beep.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace grid_editor {
 

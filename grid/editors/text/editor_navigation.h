@@ -4,7 +4,7 @@
 // ended with the focus back on the grid, and the grid moving on (advance
 // after Enter, Tab movement, or the key replayed to the grid).
 #include "platform/rtl/strings.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 class TRevUvarorEvur;
 

@@ -14,12 +14,12 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/beep.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/beep.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

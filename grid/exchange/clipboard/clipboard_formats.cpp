@@ -1,6 +1,6 @@
 #include "grid/exchange/clipboard/clipboard_formats.h"
 
-#include "platform/ui/clipboard.h"
+#include "platform/ui/windowing/clipboard.h"
 
 UINT GridCellsClipboardFormat() { return RegisterClipboardFormat(u"TRevUvarorEvur Cells"); }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 UINT GridCellsClipboardFormat();
 UINT RichTextClipboardFormat();

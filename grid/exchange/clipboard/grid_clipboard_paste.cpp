@@ -17,8 +17,8 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/clipboard.h"
 
 namespace {
 

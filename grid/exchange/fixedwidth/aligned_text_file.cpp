@@ -8,7 +8,7 @@
 #include "grid/exchange/fixedwidth/text_columns.h"
 #include "platform/rtl/files.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

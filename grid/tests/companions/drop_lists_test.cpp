@@ -6,8 +6,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/filter.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

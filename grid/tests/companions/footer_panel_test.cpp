@@ -15,7 +15,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/hint_window.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

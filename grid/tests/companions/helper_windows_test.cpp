@@ -8,10 +8,10 @@
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/layered_window.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/layered_window.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "grid/dragdrop/rtf_drop_switch.h"
 #include "grid/dragdrop/source_data_object.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

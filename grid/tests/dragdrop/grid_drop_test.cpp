@@ -24,10 +24,10 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
 #include "platform/ui/controls/lists/list_box.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

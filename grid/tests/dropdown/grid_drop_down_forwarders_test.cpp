@@ -7,7 +7,7 @@
 
 #include "grid/options/balloon_settings.h"
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The grid drop-down's type-ahead: lookup, narrowing down and no lookup in
 // the open list and the edit, with items and with the application's cells.
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // copied at each drop-down.
 #include "grid/options/sort_settings.h"
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // popup's width.
 #include "grid/tests/dropdown/grid_drop_down_fixture.h"
 #include "platform/graphics/image_list.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 class CellEditorTest : public ControlTest {
  protected:

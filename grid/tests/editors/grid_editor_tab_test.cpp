@@ -2,7 +2,7 @@
 // value is validated and stored, and the next cell becomes current; a refused
 // value keeps the edit open on its cell.
 #include "grid/tests/editors/cell_editor_fixture.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

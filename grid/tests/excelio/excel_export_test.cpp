@@ -25,7 +25,7 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/tests/support/file_bytes.h"
 #include "platform/tests/support/read_only_folder.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 #include "xlsAdapter/formatting/number_formatting.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/automation/automation_object.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 // An automation object whose members a test defines, to stand in for a
 // server or record the calls made on it.

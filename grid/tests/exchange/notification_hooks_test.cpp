@@ -7,14 +7,14 @@
 #include "grid/options/balloon_settings.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/date_time.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/control_messages.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
 #include "platform/ui/controls/display/tooltip.h"
-#include "platform/ui/input.h"
-#include "platform/ui/control_messages.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

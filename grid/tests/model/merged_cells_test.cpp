@@ -2,7 +2,7 @@
 
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 class MergedCellsTest : public ::testing::Test {

@@ -6,8 +6,8 @@
 #include "grid/options/drag_drop_settings.h"
 #include "grid/tests/dragdrop/refusing_drop_target.h"
 #include "grid/tests/options/fake_options_owner.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
-#include "platform/ui/form.h"
 
 namespace {
 

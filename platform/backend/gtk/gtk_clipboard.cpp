@@ -2,7 +2,7 @@
 
 #include "platform/backend/gtk/clipboard_targets.h"
 #include "platform/graphics/gdi_objects.h"
-#include "platform/ui/clipboard.h"
+#include "platform/ui/windowing/clipboard.h"
 
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_clipboard.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 #include <gtk/gtk.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/cursors.h"
+#include "platform/ui/windowing/cursors.h"
 
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_cursors.h"

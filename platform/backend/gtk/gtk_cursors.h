@@ -7,7 +7,7 @@
 // Only the backend's own sources include this header.
 #include <map>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 #include <gtk/gtk.h>
 

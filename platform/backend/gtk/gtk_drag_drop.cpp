@@ -2,7 +2,7 @@
 
 #include "platform/backend/gtk/drag_targets.h"
 #include "platform/ui/dragdrop/drop_tracker.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_drag_drop.h"

@@ -2,7 +2,7 @@
 
 #include <gdk/gdk.h>
 
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

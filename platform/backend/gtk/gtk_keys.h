@@ -6,7 +6,7 @@
 // alone. With Ctrl or Alt down a printable key stays a key, for shortcuts.
 #include <cstdint>
 
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 struct TKeyTranslation {
   UINT VirtualKey = 0;          // 0: no key message

@@ -3,10 +3,10 @@
 
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_regions.h"
-#include "platform/ui/layered_window.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/layered_window.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 // After the layer's headers: GTK pulls in names the layer would clash with.
 #include "platform/backend/gtk/gtk_window_paint.h"

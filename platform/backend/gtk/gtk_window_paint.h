@@ -10,7 +10,7 @@
 // region cuts the window's shape in both cases.
 //
 // Only the backend's own sources include this header.
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 #include <gtk/gtk.h>
 

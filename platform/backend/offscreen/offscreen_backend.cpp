@@ -1,6 +1,6 @@
 #include "platform/backend/offscreen/offscreen_backend.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 
 void TOffscreenBackend::WaitForEvents() {
   if (FIdleActions.empty())

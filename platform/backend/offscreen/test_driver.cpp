@@ -5,13 +5,13 @@
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/date_time.h"
-#include "platform/ui/application.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/layered_window.h"
-#include "platform/ui/painting.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/windowing/layered_window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/backend/offscreen/offscreen_backend.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 
 class TTestDriver {
  public:

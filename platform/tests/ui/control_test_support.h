@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/application.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/message_queue.h"
 
 inline std::vector<std::string>& EventLog() {
   static std::vector<std::string> log;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/backend/offscreen/test_driver.h"
-#include "platform/ui/def_window_proc.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/def_window_proc.h"
+#include "platform/ui/windowing/window.h"
 
 struct RecordedMessage {
   HWND Window;

@@ -1,8 +1,8 @@
 #include "platform/ui/actions/action.h"
 
 #include "platform/ui/actions/action_list.h"
-#include "platform/ui/application.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

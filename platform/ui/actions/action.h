@@ -9,7 +9,7 @@
 // action, the target); when nobody answers and DisableIfNoHandler is on (the
 // default), the action is enabled exactly when it has an OnExecute.
 #include "platform/rtl/component.h"
-#include "platform/ui/popup_menu.h"
+#include "platform/ui/components/popup_menu.h"
 
 class TCustomActionList;
 

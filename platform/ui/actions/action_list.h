@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/actions/action.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 using TActionEvent = std::function<void(TBasicAction* Action, bool& Handled)>;
 

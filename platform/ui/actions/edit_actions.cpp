@@ -1,7 +1,7 @@
 #include "platform/ui/actions/edit_actions.h"
 
-#include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/windowing/clipboard.h"
 
 TCustomEdit* TEditAction::Edit(TObject* Target) { return dynamic_cast<TCustomEdit*>(Target); }
 

@@ -1,6 +1,6 @@
 #include "platform/ui/actions/window_actions.h"
 
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 TCustomForm* TWindowAction::Form(TObject* Target) { return dynamic_cast<TCustomForm*>(Target); }
 

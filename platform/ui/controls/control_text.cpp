@@ -2,8 +2,8 @@
 
 #include "platform/graphics/colors.h"
 #include "platform/graphics/device_context.h"
-#include "platform/ui/painting.h"
 #include "platform/system/flags.h"
+#include "platform/ui/windowing/painting.h"
 
 int32_t DrawControlText(HDC dc, TFont* font, const String& text, TRect& rect, uint32_t format, bool enabled) {
   HGDIOBJ old = SelectObject(dc, font->Handle());

@@ -2,7 +2,7 @@
 // Styles, messages and notification codes of the standard controls (buttons,
 // list boxes, combo boxes, scroll bars) with their standard values, and the
 // records that travel with owner drawing.
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 // Buttons
 enum : DWORD {

@@ -1,7 +1,7 @@
 #include "platform/ui/dialogs/common_dialog.h"
 
-#include "platform/ui/form.h"
-#include "platform/ui/input.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/input.h"
 
 HWND TCommonDialog::OwnerWindow() const {
   if (auto* form = dynamic_cast<TCustomForm*>(Owner()); form && form->HandleAllocated()) return form->Handle();

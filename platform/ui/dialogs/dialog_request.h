@@ -7,7 +7,7 @@
 
 #include "platform/graphics/colors.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 enum class TCommonDialogKind { Open, Save, Folder, Font, Color };
 

@@ -2,7 +2,7 @@
 
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/files.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), FFiles(std::make_unique<TStringList>()) {}
 

@@ -2,9 +2,9 @@
 
 #include "platform/rtl/file_names.h"
 #include "platform/rtl/files.h"
-#include "platform/ui/input.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/win_control.h"
+#include "platform/ui/components/win_control.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/message_box.h"
 
 bool SelectDirectory(const String& Caption, const String& Root, String& Directory, TSelectDirExtOpts Options,
                      TWinControl* Parent) {

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "platform/graphics/canvas.h"
-#include "platform/ui/def_window_proc.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/utility_window.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/components/utility_window.h"
+#include "platform/ui/windowing/def_window_proc.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 bool TDragImageList::SetDragImage(int32_t Index, int32_t HotSpotX, int32_t HotSpotY) {
   if (Index < 0 || Index >= Count()) return false;

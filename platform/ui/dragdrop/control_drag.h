@@ -12,7 +12,7 @@
 // (OnEndDrag) comes last, with the target (nil when cancelled) and the point
 // in the target's client coordinates.
 #include "platform/graphics/image_list.h"
-#include "platform/ui/control.h"
+#include "platform/ui/components/control.h"
 
 // The system's distance the mouse must move before a drag starts.
 inline constexpr int32_t kDragThreshold = 5;

@@ -11,7 +11,7 @@
 
 #include "platform/rtl/com_object.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/clipboard.h"
+#include "platform/ui/windowing/clipboard.h"
 
 using CLIPFORMAT = uint16_t;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/strings.h"
-#include "platform/ui/clipboard.h"
+#include "platform/ui/windowing/clipboard.h"
 
 using HDROP = HGLOBAL;
 

@@ -1,6 +1,6 @@
 #include "platform/ui/dragdrop/drop_tracker.h"
 
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 IDropTarget* DropTargetAt(TPoint screen) {
   for (HWND w = WindowFromPoint(screen); w; w = GetAncestor(w, GA_PARENT))

@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "platform/backend/backend.h"
-#include "platform/ui/cursors.h"
+#include "platform/ui/components/utility_window.h"
 #include "platform/ui/dragdrop/drop_tracker.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/utility_window.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_events.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_events.h"
 
 namespace {
 

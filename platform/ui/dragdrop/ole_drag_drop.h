@@ -14,7 +14,7 @@
 // a registration holds a reference to its target until it is revoked or the
 // window is destroyed.
 #include "platform/ui/dragdrop/data_object.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 using DROPEFFECT = DWORD;
 enum : DROPEFFECT {

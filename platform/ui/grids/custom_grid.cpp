@@ -4,7 +4,7 @@
 
 #include "platform/rtl/messages.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 [[noreturn]] void GridError(const char16_t* message) { throw EInvalidGridOperation(message); }

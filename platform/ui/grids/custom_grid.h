@@ -8,8 +8,8 @@
 // bounds as its client area.
 #include <memory>
 
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/grids/grid_axis.h"
 #include "platform/ui/grids/grid_types.h"
 

@@ -2,7 +2,7 @@
 // it over the current cell, and writing its text back when it hides.
 #include "platform/ui/grids/custom_grid.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 bool TCustomGrid::CanEditShow() {
   return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode &&

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/components/screen.h"
 #include "platform/ui/grids/custom_grid.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/timers.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
 
 namespace {
 constexpr uintptr_t kScrollTimer = 1;

@@ -5,7 +5,7 @@
 
 #include "platform/rtl/math.h"
 #include "platform/ui/grids/custom_grid.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 // The thumb's range whenever a bar is needed.

@@ -1,8 +1,8 @@
 // The grid's window: its styles, the messages it handles itself, and what
 // happens when the window is made, resized or loses the focus.
 #include "platform/ui/grids/custom_grid.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 void TCustomGrid::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);

@@ -1,7 +1,7 @@
 #include "platform/ui/grids/inplace_edit.h"
 
 #include "platform/ui/grids/custom_grid.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
   SetCtl3D(false);

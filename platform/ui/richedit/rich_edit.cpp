@@ -7,12 +7,12 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
-#include "platform/ui/painting.h"
+#include "platform/system/flags.h"
 #include "platform/ui/richedit/rich_layout.h"
 #include "platform/ui/richedit/rtf_reader.h"
 #include "platform/ui/richedit/rtf_writer.h"
-#include "platform/ui/window_styles.h"
-#include "platform/system/flags.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Messages, notifications and records of the rich edit control with their
 // standard values.
 #include "platform/graphics/gdi_objects.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 enum : UINT {
   EM_EXGETSEL = WM_USER + 52, EM_EXSETSEL = WM_USER + 55, EM_FORMATRANGE = WM_USER + 57,

@@ -7,7 +7,7 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/image_list.h"
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 using HIMAGELIST = TCustomImageList*;
 

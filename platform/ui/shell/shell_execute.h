@@ -1,7 +1,7 @@
 #pragma once
 // Opening documents and addresses with the desktop's programs.
 #include "platform/rtl/strings.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_styles.h"
 
 enum : intptr_t { SE_ERR_FNF = 2, SE_ERR_NOASSOC = 31 };
 

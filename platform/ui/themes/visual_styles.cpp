@@ -13,8 +13,8 @@
 #include "platform/rtl/string_utils.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/themes/theme_parts.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 struct TThemeData {
   String ClassName;

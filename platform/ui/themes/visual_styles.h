@@ -8,8 +8,8 @@
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/com_object.h"
-#include "platform/ui/win_types.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/win_types.h"
+#include "platform/ui/windowing/window_messages.h"
 
 struct TThemeData;
 using HTHEME = TThemeData*;

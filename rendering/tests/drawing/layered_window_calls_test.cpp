@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/recording_window.h"
-#include "platform/ui/system_functions.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/system_functions.h"
+#include "platform/ui/windowing/window_styles.h"
 #include "rendering/drawing/layered_window_calls.h"
 
 namespace {

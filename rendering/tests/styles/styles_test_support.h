@@ -9,8 +9,8 @@
 
 #include "platform/rtl/registry.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/system_functions.h"
 #include "platform/ui/themes/visual_styles.h"
+#include "platform/ui/windowing/system_functions.h"
 
 class StylesTest : public ::testing::Test {
  protected:

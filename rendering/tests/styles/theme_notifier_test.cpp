@@ -8,8 +8,8 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/ui/recording_window.h"
-#include "platform/ui/form.h"
-#include "platform/ui/sent_messages.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/sent_messages.h"
 #include "rendering/tests/styles/styles_test_support.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/rtl/exceptions.h"
-#include "platform/ui/clipboard_object.h"
-#include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/ui/components/clipboard_object.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/storage/compound_document_builder.h"
 
 namespace {
 

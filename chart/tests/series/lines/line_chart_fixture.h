@@ -13,14 +13,14 @@
 #include "chart/canvas/zad_canvas3d.h"
 #include "chart/control/custom_chart.h"
 #include "chart/legend/chart_legend.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/series/lines/line_series.h"
 #include "chart/series/lines/point_series.h"
-#include "chart/messages/chart_messages.h"
 #include "chart/settings/chart_pen.h"
 #include "chart/settings/zad_shadow.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
 
 // Notes the largest absolute coordinate given to Line, LineTo and Polyline,
 // and counts the polylines.

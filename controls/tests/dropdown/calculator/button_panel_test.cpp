@@ -7,7 +7,7 @@
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

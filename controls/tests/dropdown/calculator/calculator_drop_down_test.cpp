@@ -1,7 +1,7 @@
 // The calculator drop-down: its popup and key look, typing into the closed
 // edit, the keys of the open popup, and Delete.
 #include "controls/tests/dropdown/calculator/calculator_fixture.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

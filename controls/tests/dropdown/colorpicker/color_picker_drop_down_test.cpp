@@ -6,7 +6,7 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "platform/tests/streaming/sample_components.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "controls/dropdown/colorselector/daz_color_spectrum_panel.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/cursors.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

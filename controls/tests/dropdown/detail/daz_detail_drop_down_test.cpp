@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "controls/tests/dropdown/detail/detail_drop_down_fixture.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 #include "rendering/styles/style_interfaces.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "controls/tests/dropdown/drop_down_fixture.h"
-#include "platform/tests/support/locale_scope.h"
 #include "platform/rtl/global_memory.h"
-#include "platform/ui/clipboard.h"
+#include "platform/tests/support/locale_scope.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/edits/edit_messages.h"
+#include "platform/ui/windowing/clipboard.h"
 
 namespace {
 

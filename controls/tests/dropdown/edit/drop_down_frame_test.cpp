@@ -3,8 +3,8 @@
 #include "controls/font_height.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

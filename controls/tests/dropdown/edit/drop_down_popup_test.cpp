@@ -3,7 +3,7 @@
 // keys, wheel and focus between edit, popup and hosted control.
 #include "controls/tests/dropdown/drop_down_fixture.h"
 #include "platform/rtl/clock.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

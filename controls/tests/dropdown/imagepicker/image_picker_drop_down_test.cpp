@@ -11,7 +11,7 @@
 #include "controls/dropdown/popup/drop_down_form.h"
 #include "controls/tests/dropdown/itemselector/item_selector_fixture.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

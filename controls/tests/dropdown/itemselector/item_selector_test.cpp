@@ -2,7 +2,7 @@
 // and scrolling.
 #include "controls/dropdown/itemselector/daz_custom_item_selector.h"
 #include "controls/tests/dropdown/itemselector/item_selector_fixture.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The multi-column drop-down's edit: auto-completion from the lookup column,
 // the item index, and the keys that step through the items.
 #include "controls/tests/dropdown/multicolumn/multi_column_fixture.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "controls/dropdown/multicolumn/column_scaling.h"
 #include "controls/tests/dropdown/multicolumn/multi_column_fixture.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The popup's header and footer strips: painting, buttons and their clicks.
 #include "controls/dropdown/appearance/color_mixing.h"
 #include "controls/tests/dropdown/drop_down_fixture.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/device_context.h"
-#include "platform/ui/window.h"
 #include "platform/ui/richedit/rich_edit_messages.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "platform/graphics/picture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/form.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/controls/containers/panel.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
-#include "platform/ui/controls/ranges/scroll_bar.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
@@ -14,9 +13,10 @@
 #include "grid/options/search_footer.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/system/platform_profile.h"
-#include "rendering/styles/office_theme.h"
-#include "platform/ui/painting.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/windowing/painting.h"
+#include "rendering/styles/office_theme.h"
 
 namespace {
 

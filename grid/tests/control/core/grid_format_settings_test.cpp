@@ -5,8 +5,8 @@
 #include "grid/control/core/grid_format_settings.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

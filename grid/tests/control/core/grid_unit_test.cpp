@@ -10,11 +10,11 @@
 #include "grid/tests/dragdrop/refusing_drop_target.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/dragdrop/ole_drag_drop.h"
-#include "platform/ui/form.h"
-#include "platform/ui/message_queue.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/dragdrop/ole_drag_drop.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/message_queue.h"
 
 namespace {
 

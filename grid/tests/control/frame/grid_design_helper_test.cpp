@@ -8,8 +8,8 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

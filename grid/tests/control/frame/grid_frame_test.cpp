@@ -12,11 +12,11 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/input.h"
-#include "platform/ui/layered_window.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/layered_window.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

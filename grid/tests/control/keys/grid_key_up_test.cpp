@@ -10,7 +10,7 @@
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "grid/companions/html_hint_window.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/application.h"
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/application.h"
+#include "platform/ui/components/hint_window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

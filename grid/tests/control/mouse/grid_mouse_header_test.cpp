@@ -8,14 +8,14 @@
 
 #include "grid/companions/drop_lists.h"
 #include "grid/companions/trans_editors.h"
+#include "grid/model/sort_index_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
-#include "grid/model/sort_index_list.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/string_list.h"
-#include "platform/ui/beep.h"
+#include "platform/ui/windowing/beep.h"
 
 namespace {
 

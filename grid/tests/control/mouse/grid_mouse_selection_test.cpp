@@ -10,7 +10,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

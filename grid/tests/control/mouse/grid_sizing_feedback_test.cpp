@@ -9,7 +9,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/mouse/mouse_grid_fixture.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
-#include "platform/ui/controls/display/image.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sort_settings.h"
@@ -14,10 +13,11 @@
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/input.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/controls/display/image.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

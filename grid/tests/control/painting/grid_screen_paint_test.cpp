@@ -12,7 +12,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "grid/options/balloon_settings.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/tooltip.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

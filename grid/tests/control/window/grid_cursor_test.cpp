@@ -5,9 +5,9 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

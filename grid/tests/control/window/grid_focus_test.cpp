@@ -7,7 +7,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/grids/inplace_edit.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

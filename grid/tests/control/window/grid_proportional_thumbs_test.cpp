@@ -6,7 +6,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/window_record.h"
+#include "platform/ui/windowing/window_record.h"
 
 namespace {
 

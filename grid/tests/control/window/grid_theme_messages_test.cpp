@@ -10,7 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/rtl/registry.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "grid/options/search_footer.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include "grid/options/navigation.h"
 #include "grid/options/sync_grid.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/control_messages.h"
+#include "platform/ui/components/control_messages.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 

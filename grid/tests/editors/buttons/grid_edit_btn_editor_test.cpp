@@ -1,14 +1,14 @@
 // The edit-with-button and unit cell editors: pastes, the characters each
 // kind takes, validation on Enter, Escape, the button's ellipsis click and
 // the special keys they claim.
-#include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
 #include "grid/editors/buttons/grid_unit_edit_btn.h"
-#include "grid/tests/editors/cell_editor_fixture.h"
+#include "grid/editors/text/edit_button_char_filter.h"
 #include "grid/options/navigation.h"
+#include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "grid/editors/link/edit_link.h"
-#include "grid/tests/editors/cell_editor_fixture.h"
-#include "platform/ui/controls/edits/custom_edit.h"
 #include "grid/options/navigation.h"
+#include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/rtl/streaming/property_table.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "grid/settings/size_while_typing.h"
 #include "grid/tests/editors/cell_editor_fixture.h"
 #include "platform/graphics/font.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "platform/rtl/string_list.h"
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/clipboard_object.h"
-#include "platform/ui/window.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "platform/rtl/format.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/clipboard.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
+#include "platform/ui/windowing/clipboard.h"
 
 namespace {
 

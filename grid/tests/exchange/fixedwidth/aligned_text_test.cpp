@@ -8,7 +8,7 @@
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/scoped_value.h"
-#include "platform/ui/screen.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 

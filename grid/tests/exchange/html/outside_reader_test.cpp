@@ -9,7 +9,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/number_format.h"
-#include "platform/ui/clipboard_object.h"
+#include "platform/ui/components/clipboard_object.h"
 
 namespace {
 

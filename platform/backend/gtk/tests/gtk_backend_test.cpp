@@ -7,14 +7,14 @@
 
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/rtl/clock.h"
-#include "platform/ui/input.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/custom_edit.h"
-#include "platform/ui/form.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
 
 #include <gtk/gtk.h>
 

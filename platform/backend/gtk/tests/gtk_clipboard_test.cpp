@@ -11,7 +11,7 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/png_codec.h"
-#include "platform/ui/clipboard.h"
+#include "platform/ui/windowing/clipboard.h"
 
 namespace {
 

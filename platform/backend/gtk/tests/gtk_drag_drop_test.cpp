@@ -16,9 +16,9 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/ui/dragdrop/drop_files.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 #include <gtk/gtk.h>
 

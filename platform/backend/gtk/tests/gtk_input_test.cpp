@@ -9,12 +9,12 @@
 #include "platform/backend/gtk/tests/test_window.h"
 #include "platform/backend/gtk/tests/x_cursor.h"
 #include "platform/backend/gtk/tests/x_server.h"
-#include "platform/ui/cursors.h"
-#include "platform/ui/input.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/message_box.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 #include <gtk/gtk.h>
 

@@ -3,7 +3,7 @@
 #include <gdk/gdkkeysyms.h>
 
 #include "platform/backend/gtk/gtk_keys.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

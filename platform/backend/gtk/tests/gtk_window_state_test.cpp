@@ -13,11 +13,11 @@
 #include "platform/backend/gtk/tests/test_window.h"
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/form.h"
-#include "platform/ui/keyboard.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

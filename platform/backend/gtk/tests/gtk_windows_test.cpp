@@ -19,14 +19,14 @@
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/system/platform_profile.h"
-#include "platform/ui/form.h"
-#include "platform/ui/layered_window.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/components/form.h"
+#include "platform/ui/components/screen.h"
+#include "platform/ui/windowing/layered_window.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_styles.h"
 
 #include <gtk/gtk.h>
 

@@ -4,10 +4,10 @@
 
 #include "platform/graphics/gdi_objects.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/ui/def_window_proc.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_messages.h"
-#include "platform/ui/window_record.h"
+#include "platform/ui/windowing/def_window_proc.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/windowing/window_record.h"
 
 namespace {
 

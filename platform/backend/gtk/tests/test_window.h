@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/strings.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 struct TTestPaint {
   COLORREF Back;

@@ -13,10 +13,10 @@
 #include <sstream>
 
 #include "platform/rtl/clock.h"
-#include "platform/ui/message_queue.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/message_queue.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
 
 #include <gtk/gtk.h>
 

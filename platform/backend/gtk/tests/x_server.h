@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/backend/gtk/gtk_backend.h"
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 // The backend on the test's X server; nullptr when no Xvfb could start.
 TGtkBackend* TestBackend();

@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/hint_window.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/buttons/check_box.h"
+#include "platform/ui/controls/buttons/radio_button.h"
+#include "platform/ui/controls/buttons/speed_button.h"
+#include "platform/ui/controls/containers/group_box.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/containers/tab_set.h"
+#include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/lists/check_list_box.h"
 #include "platform/ui/controls/lists/combo_box.h"
-#include "platform/ui/controls/containers/group_box.h"
-#include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/lists/list_box.h"
-#include "platform/ui/controls/containers/panel.h"
-#include "platform/ui/controls/buttons/radio_button.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/controls/buttons/speed_button.h"
-#include "platform/ui/controls/containers/tab_set.h"
-#include "platform/ui/hint_window.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/window.h"
 
 TEST_F(ControlTest, TabVisitsTheFocusableControlsInTabOrder) {
   auto* button = Add<TButton>({10, 10, 85, 35});

@@ -8,6 +8,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/system/platform_profile.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/components/hint_window.h"
 #include "platform/ui/controls/dates/date_time_picker.h"
 #include "platform/ui/controls/dates/month_calendar.h"
 #include "platform/ui/controls/display/progress_bar.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
-#include "platform/ui/hint_window.h"
 #include "platform/ui/themes/visual_styles.h"
 
 namespace {

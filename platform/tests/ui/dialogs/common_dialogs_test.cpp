@@ -10,7 +10,7 @@
 #include "platform/ui/dialogs/font_dialog.h"
 #include "platform/ui/dialogs/print_file_dialog.h"
 #include "platform/ui/dialogs/select_directory.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/windowing/message_box.h"
 
 namespace fs = std::filesystem;
 

@@ -2,7 +2,7 @@
 
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/dragdrop/control_drag.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 namespace {
 

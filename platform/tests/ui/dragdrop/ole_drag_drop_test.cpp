@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/tests/ui/recording_window.h"
-#include "platform/ui/cursors.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
-#include "platform/ui/input.h"
-#include "platform/ui/keyboard.h"
+#include "platform/ui/windowing/cursors.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/keyboard.h"
 
 namespace {
 

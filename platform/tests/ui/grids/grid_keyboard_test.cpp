@@ -4,7 +4,7 @@
 
 #include "platform/rtl/math.h"
 #include "platform/tests/ui/grids/grid_test_support.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
 struct KeyCase {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/tests/ui/grids/grid_test_support.h"
-#include "platform/ui/input.h"
+#include "platform/ui/windowing/input.h"
 
 using GridMouse = GridTest;
 

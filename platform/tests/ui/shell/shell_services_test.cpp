@@ -4,7 +4,7 @@
 #include "platform/graphics/gdi_blits.h"
 #include "platform/rtl/performance_counter.h"
 #include "platform/ui/shell/shell_execute.h"
-#include "platform/ui/system_functions.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

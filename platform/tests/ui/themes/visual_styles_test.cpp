@@ -7,8 +7,8 @@
 #include "platform/system/platform_profile.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 #include "platform/tests/ui/recording_window.h"
-#include "platform/ui/system_functions.h"
 #include "platform/ui/themes/window_theme.h"
+#include "platform/ui/windowing/system_functions.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/system/flags.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/window.h"
-#include "platform/system/flags.h"
+#include "platform/ui/windowing/window.h"
 
 TButton::TButton(TComponent* AOwner) : TButtonControl(AOwner) {
   FWidth = 75;

@@ -4,8 +4,8 @@
 // the one Enter clicks. The button that Enter would click wears the default
 // face (BS_DEFPUSHBUTTON: a dark frame around the raised face). Clicking sets
 // the form's ModalResult to the button's own when that is not mrNone.
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/buttons/button_control.h"
-#include "platform/ui/form.h"
 
 class TButton : public TButtonControl {
  public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/ui/accelerators.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/system/flags.h"
+#include "platform/ui/components/accelerators.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window.h"
-#include "platform/system/flags.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window.h"
 
 TButtonControl::TButtonControl(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = TControlStyle{csSetCaption, csDoubleClicks};

@@ -7,8 +7,8 @@
 // reflected as CN_COMMAND, where the control acts on it (ButtonClicked). The
 // caption's accelerator (Alt+letter, or the letter alone when the focused
 // control takes no characters) acts like a click.
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/alignment.h"
-#include "platform/ui/custom_control.h"
 
 class TButtonControl : public TCustomControl {
  public:

@@ -1,9 +1,9 @@
 #include "platform/ui/controls/buttons/radio_button.h"
 
 #include "platform/graphics/frame_controls.h"
-#include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/input.h"
 #include "platform/system/flags.h"
+#include "platform/ui/controls/standard_messages.h"
+#include "platform/ui/windowing/input.h"
 
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
   FWidth = 113;

@@ -5,9 +5,9 @@
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/ui/accelerators.h"
-#include "platform/ui/controls/control_text.h"
 #include "platform/system/flags.h"
+#include "platform/ui/components/accelerators.h"
+#include "platform/ui/controls/control_text.h"
 
 namespace {
 

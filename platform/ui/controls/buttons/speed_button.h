@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/containers/group_box.h"
 
 #include "platform/graphics/frame_controls.h"
-#include "platform/ui/accelerators.h"
+#include "platform/ui/components/accelerators.h"
 #include "platform/ui/controls/control_text.h"
 
 TCustomGroupBox::TCustomGroupBox(TComponent* AOwner) : TCustomControl(AOwner) {

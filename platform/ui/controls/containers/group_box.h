@@ -2,7 +2,7 @@
 // `TCustomGroupBox` / `TGroupBox`: an etched frame with its caption in the
 // top edge, holding controls. The caption's accelerator focuses the first
 // control of the group.
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TCustomGroupBox : public TCustomControl {
  public:

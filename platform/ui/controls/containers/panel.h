@@ -5,9 +5,9 @@
 // the bevels: Width rings, top and left in one colour, right and bottom (and
 // the two corners they share with the others) in the second.
 #include "platform/graphics/canvas.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/alignment.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
 
 enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
 using TPanelBevel = TBevelCut;

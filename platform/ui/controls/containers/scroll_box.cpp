@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 void TControlScrollBar::SetRange(int32_t value) {
   FControl->FAutoScroll = false;

@@ -6,9 +6,9 @@
 // size; setting a Range turns AutoScroll off. Dragging the thumb scrolls live
 // only with Tracking. A child that gets the focus is scrolled into view; the
 // mouse wheel scrolls vertically.
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
-#include "platform/ui/form.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 class TScrollingWinControl;
 

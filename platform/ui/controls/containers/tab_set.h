@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "platform/rtl/string_list.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 using TTabChangeEvent = std::function<void(TObject* Sender, int32_t NewTab, bool& AllowChange)>;
 

@@ -9,8 +9,8 @@
 #include "platform/rtl/number_format.h"
 #include "platform/ui/controls/dates/month_calendar.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 constexpr int32_t kButtonWidth = 17;

@@ -32,8 +32,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/dates/date_time_fields.h"
-#include "platform/ui/custom_control.h"
 
 class TMonthCalendar;
 

@@ -7,7 +7,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 constexpr int32_t kCellWidth = 24;

@@ -20,7 +20,7 @@
 // MCM_GETMINREQRECT answers the size these choices need. With visual styles
 // the title buttons are the style's left and right "spin" arrows.
 #include "platform/rtl/date_time_type.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum : DWORD { MCS_WEEKNUMBERS = 0x04, MCS_NOTODAYCIRCLE = 0x08, MCS_NOTODAY = 0x10 };
 enum : UINT { MCM_FIRST = 0x1000, MCM_GETMINREQRECT = MCM_FIRST + 9 };

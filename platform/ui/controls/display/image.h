@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/graphics/picture.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TImage : public TGraphicControl {
  public:

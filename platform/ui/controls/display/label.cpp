@@ -1,8 +1,8 @@
 #include "platform/ui/controls/display/label.h"
 
-#include "platform/ui/accelerators.h"
+#include "platform/ui/components/accelerators.h"
 #include "platform/ui/controls/control_text.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   FControlStyle.Include(csOpaque);

@@ -6,8 +6,8 @@
 // Layout places the text vertically. An "&" in the caption underlines the
 // next letter (unless ShowAccelChar is off); that letter with Alt, or alone
 // when the focused control takes no characters, focuses FocusControl.
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/alignment.h"
-#include "platform/ui/custom_control.h"
 
 class TCustomLabel : public TGraphicControl {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 constexpr int32_t kBlockGap = 2;

@@ -6,7 +6,7 @@
 // style's "progress" bar and chunks, without the classic sunken edge.
 #include <vector>
 
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum TProgressBarOrientation { pbHorizontal, pbVertical };
 

@@ -4,7 +4,7 @@
 
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/frame_controls.h"
-#include "platform/ui/application.h"
+#include "platform/ui/components/application.h"
 #include "platform/ui/themes/window_theme.h"
 
 namespace {

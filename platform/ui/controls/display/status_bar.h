@@ -8,8 +8,8 @@
 // With visual styles the panels end in the style's "status" separators
 // instead of their bevels, and the grip is the style's.
 #include "platform/rtl/collection.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/controls/alignment.h"
-#include "platform/ui/custom_control.h"
 
 enum TStatusPanelStyle { psText, psOwnerDraw };
 enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };

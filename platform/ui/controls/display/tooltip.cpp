@@ -9,16 +9,16 @@
 #include "platform/graphics/colors.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/font.h"
-#include "platform/system/platform_profile.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/ui/def_window_proc.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/def_window_proc.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

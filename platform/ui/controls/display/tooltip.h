@@ -17,9 +17,9 @@
 // With visual styles the tip is the style's "tooltip" standard or balloon
 // part with the style's text colour, unless TTM_SETTIPBKCOLOR chose a
 // background (TTM_SETTIPTEXTCOLOR still chooses the text's colour).
-#include "platform/ui/window_messages.h"
-#include "platform/system/geometry.h"
 #include "platform/rtl/strings.h"
+#include "platform/system/geometry.h"
+#include "platform/ui/windowing/window_messages.h"
 
 inline constexpr const char16_t* TOOLTIPS_CLASS = u"Tooltips_Class32";
 

@@ -1,11 +1,11 @@
 #include "platform/ui/controls/edits/custom_edit.h"
 
-#include "platform/ui/caret.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/controls/edits/edit_detail.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 using namespace edit_detail;
 

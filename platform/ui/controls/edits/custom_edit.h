@@ -48,9 +48,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ui/components/form.h"
 #include "platform/ui/controls/edits/edit_layout.h"
 #include "platform/ui/controls/edits/edit_messages.h"
-#include "platform/ui/form.h"
 
 class TEditBalloon;
 

@@ -1,13 +1,13 @@
 #include "platform/ui/controls/edits/custom_edit.h"
 
-#include "platform/ui/caret.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/controls/edits/edit_detail.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/input.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/clipboard.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
 
 using namespace edit_detail;
 

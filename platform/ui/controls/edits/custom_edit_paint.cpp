@@ -4,8 +4,8 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/graphics/text_out.h"
 #include "platform/ui/controls/edits/edit_detail.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
 
 using namespace edit_detail;
 

@@ -3,13 +3,13 @@
 #include <climits>
 
 #include "platform/rtl/string_utils.h"
-#include "platform/ui/beep.h"
-#include "platform/ui/caret.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/controls/edits/edit_detail.h"
-#include "platform/ui/input.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/beep.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 using namespace edit_detail;
 

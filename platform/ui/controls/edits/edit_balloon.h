@@ -2,7 +2,7 @@
 // The balloon tip an edit control shows below its caret (EM_SHOWBALLOONTIP):
 // a bold title over the text, in the hint colours. It goes away at the next
 // key, when the edit loses the focus, or on EM_HIDEBALLOONTIP.
-#include "platform/ui/hint_window.h"
+#include "platform/ui/components/hint_window.h"
 
 class TEditBalloon : public THintWindow {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers shared by the parts of the edit control.
 #include "platform/graphics/fonts.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace edit_detail {
 

@@ -3,7 +3,7 @@
 // standard values. Text travels as String: EM_REPLACESEL takes a const
 // String* in LParam and EM_GETLINE fills the String* in LParam, as WM_SETTEXT
 // and WM_GETTEXT do in this windowing layer.
-#include "platform/ui/win_types.h"
+#include "platform/ui/windowing/win_types.h"
 
 enum : UINT {
   EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETRECT = 0x00B2, EM_SETRECT = 0x00B3,

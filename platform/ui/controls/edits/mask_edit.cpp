@@ -1,7 +1,7 @@
 #include "platform/ui/controls/edits/mask_edit.h"
 
 #include "platform/rtl/messages.h"
-#include "platform/ui/beep.h"
+#include "platform/ui/windowing/beep.h"
 
 TCustomMaskEdit::TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
 

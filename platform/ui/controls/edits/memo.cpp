@@ -2,7 +2,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/graphics/frame_controls.h"
 #include "platform/rtl/clock.h"
 #include "platform/rtl/string_utils.h"
-#include "platform/system/platform_profile.h"
-#include "platform/graphics/frame_controls.h"
-#include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
 #include "platform/system/flags.h"
+#include "platform/system/platform_profile.h"
+#include "platform/ui/controls/standard_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

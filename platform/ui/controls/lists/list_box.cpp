@@ -6,10 +6,10 @@
 #include "platform/rtl/messages.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/input.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 // The list's strings.
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "platform/rtl/string_list.h"
-#include "platform/ui/custom_control.h"
-#include "platform/ui/form.h"
+#include "platform/ui/components/custom_control.h"
+#include "platform/ui/components/form.h"
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum TOwnerDrawStateItem {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/graphics/draw_text.h"
+#include "platform/ui/components/timer_component.h"
 #include "platform/ui/controls/edits/custom_edit.h"
-#include "platform/ui/input.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/timer_component.h"
-#include "platform/ui/window_messages.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/window_messages.h"
 
 namespace {
 constexpr int32_t kButtonSize = 9;

@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 class TEdit;
 class TTimer;

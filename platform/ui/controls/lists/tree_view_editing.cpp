@@ -1,8 +1,8 @@
 // Editing a node's text in place.
 #include "platform/system/platform_profile.h"
+#include "platform/ui/components/timer_component.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/tree_view.h"
-#include "platform/ui/timer_component.h"
 
 void TTreeView::SetReadOnly(bool value) {
   FReadOnly = value;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/input.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/input.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 TScrollBar::TScrollBar(TComponent* AOwner) : TCustomControl(AOwner) {
   FControlStyle = TControlStyle{csFramed, csDoubleClicks, csOpaque};

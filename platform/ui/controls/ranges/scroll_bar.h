@@ -7,7 +7,7 @@
 // window act as its own scrolling.
 #include <functional>
 
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum TScrollBarKind { sbHorizontal, sbVertical };
 enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };

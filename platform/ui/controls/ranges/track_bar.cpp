@@ -5,8 +5,8 @@
 
 #include "platform/graphics/frame_controls.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/timers.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 constexpr int32_t kThumbWidth = 11;  // along the channel

@@ -13,7 +13,7 @@
 // With visual styles the channel, tick marks and thumb are the style's
 // "trackbar" parts; the thumb shows hot under the mouse, pressed while
 // dragged, focused and disabled.
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
 enum TTickMark { tmBottomRight, tmTopLeft, tmBoth };

@@ -7,7 +7,7 @@
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/ui/themes/window_theme.h"
-#include "platform/ui/timers.h"
+#include "platform/ui/windowing/timers.h"
 
 namespace {
 constexpr uintptr_t kRepeatTimer = 1;

@@ -16,7 +16,7 @@
 // or right and left), hot under the mouse and pressed while held.
 #include <optional>
 
-#include "platform/ui/custom_control.h"
+#include "platform/ui/components/custom_control.h"
 
 enum TUDBtnType { btNext, btPrev };
 enum TUDAlignButton { udLeft, udRight };

@@ -9,8 +9,8 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/tooltip.h"
 #include "platform/ui/themes/visual_styles.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_styles.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_styles.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "platform/tests/ui/controls/edits/edit_test_support.h"
-#include "platform/ui/caret.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/menus.h"
+#include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/beep.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/windowing/beep.h"
+#include "platform/ui/windowing/clipboard.h"
 
 class EditTest : public ControlTest {
  protected:

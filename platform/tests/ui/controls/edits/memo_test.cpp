@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "platform/tests/ui/controls/edits/edit_test_support.h"
-#include "platform/ui/caret.h"
-#include "platform/ui/scroll_bars.h"
-#include "platform/ui/window.h"
+#include "platform/ui/windowing/caret.h"
+#include "platform/ui/windowing/scroll_bars.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/tests/ui/control_test_support.h"
-#include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/containers/scroll_box.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/standard_messages.h"
-#include "platform/ui/scroll_bars.h"
+#include "platform/ui/windowing/scroll_bars.h"
 
 TEST_F(ControlTest, ScrollBarMovesByKeysWithinItsRangeAndPage) {
   auto* bar = Add<TScrollBar>({10, 10, 210, 27});

@@ -1,0 +1,17 @@
+#pragma once
+// The non-client frame of the classic look: its size by style (borders,
+// caption, client edge, scroll bars), hit testing and drawing.
+#include "platform/ui/windowing/window_record.h"
+
+// The client rectangle inside a window rectangle (same coordinates).
+TRect ClientRectForStyle(const WindowRecord& w, const TRect& windowRect);
+// The menu bar's line under the caption, in window coordinates (empty when
+// the window has no menu).
+TRect MenuBarRect(const WindowRecord& w);
+// The caption buttons in window coordinates (empty when the style has none):
+// close, maximize (or restore) and minimize from the right.
+TRect CaptionButtonRect(const WindowRecord& w, LRESULT hit);
+// Hit-test code of a screen point.
+LRESULT NonClientHitTest(const WindowRecord& w, TPoint screen);
+// Draws frame, caption and scroll bars (active: caption colours of the active window).
+void PaintNonClient(HWND window, bool active);

@@ -306,13 +306,20 @@ ImageData TBitmap::ToImageData() {
   if (!FBitmap) return image;
   image.Pixels.resize(size_t(FWidth) * size_t(FHeight));
   cairo_surface_flush(FBitmap->Surface());
-  for (int32_t y = 0; y < FHeight; ++y) {
+  // Only 32-bit pixels carry alpha; the others read as opaque.
+  const bool withAlpha = FPixelFormat == pf32bit;
+  // The bits every pixel has: the top byte stays 255 only while all are opaque.
+  uint32_t commonBits = 0xFF000000u;
+  uint32_t* out = image.Pixels.data();
+  for (int32_t y = 0; y < FHeight; ++y, out += FWidth) {
     const uint32_t* row = FBitmap->Row(y);
-    for (int32_t x = 0; x < FWidth; ++x) {
-      image.At(x, y) = FPixelFormat == pf32bit ? Unpremultiply(row[x]) : row[x] | 0xFF000000u;
-      image.HasAlpha |= image.At(x, y) >> 24 != 255;
+    if (withAlpha) {
+      for (int32_t x = 0; x < FWidth; ++x) commonBits &= out[x] = Unpremultiply(row[x]);
+    } else {
+      for (int32_t x = 0; x < FWidth; ++x) out[x] = row[x] | 0xFF000000u;
     }
   }
+  image.HasAlpha = (commonBits >> 24) != 255;
   return image;
 }
 
@@ -323,10 +330,14 @@ void TBitmap::SetImageData(const ImageData& image, TPixelFormat format) {
     bitmap = CreateBitmap(image.Width, image.Height, 1, format == pf1bit ? 1 : 32, nullptr);
     if (!bitmap) throw EOutOfMemory(Messages::SOutOfMemory);
     cairo_surface_flush(bitmap->Surface());
-    for (int32_t y = 0; y < image.Height; ++y) {
+    const uint32_t* in = image.Pixels.data();
+    for (int32_t y = 0; y < image.Height; ++y, in += image.Width) {
       uint32_t* row = bitmap->Row(y);
-      for (int32_t x = 0; x < image.Width; ++x)
-        row[x] = format == pf32bit ? Premultiply(image.At(x, y)) : image.At(x, y) | 0xFF000000u;
+      if (format == pf32bit) {
+        for (int32_t x = 0; x < image.Width; ++x) row[x] = Premultiply(in[x]);
+      } else {
+        for (int32_t x = 0; x < image.Width; ++x) row[x] = in[x] | 0xFF000000u;
+      }
     }
     cairo_surface_mark_dirty(bitmap->Surface());
   }

@@ -16,6 +16,18 @@ void TGIFImage::LoadFromStream(TStream& stream) {
   KeepBytes(std::move(bytes));
 }
 
+void TGIFImage::Assign(TPersistent* source) {
+  auto* gif = dynamic_cast<TGIFImage*>(source);
+  if (!gif || gif == this) return TRasterImage::Assign(source);
+  {
+    TScopedValue<bool> loading(FLoading, true);
+    TRasterImage::Assign(source);
+  }
+  FFrames = gif->FFrames;
+  FLoopCount = gif->FLoopCount;
+  KeepBytes(gif->KeptBytes());
+}
+
 void TGIFImage::SaveToStream(TStream& stream) {
   SaveBytes(stream, [this] { return WriteGif(Bitmap()->ToImageData()); });
 }

@@ -6,6 +6,8 @@
 
 class TGIFImage : public TRasterImage {
  public:
+  // A copy of another GIF keeps its frames, loop count and file bytes.
+  void Assign(TPersistent* source) override;
   void LoadFromStream(TStream& stream) override;
   void SaveToStream(TStream& stream) override;
 

@@ -81,7 +81,12 @@ void AppendShortString(std::string& out, const String& value) {
     return;
   }
   std::string utf8 = StringToUtf8(value);
-  if (utf8.size() > 255) utf8.resize(255);
+  // Cut at a character's start: half a character would read back as another.
+  if (utf8.size() > 255) {
+    size_t cut = 255;
+    while (cut > 0 && (static_cast<uint8_t>(utf8[cut]) & 0xC0) == 0x80) --cut;
+    utf8.resize(cut);
+  }
   out.push_back(static_cast<char>(utf8.size()));
   out += utf8;
 }

@@ -76,6 +76,32 @@ TEST(Gif, GraphicShowsTheFirstFrameThroughThePicture) {
   EXPECT_EQ(std::vector<uint8_t>(saved.Memory(), saved.Memory() + saved.Size()), Fixture("anim.gif"));
 }
 
+// A copy is the same animation: frames, loop count and the bytes it saves.
+// Assigned to a picture (which copies the graphic it is given), a GIF keeps
+// all of them; a changed copy is one frame of its new picture.
+TEST(Gif, ACopyKeepsTheFramesAndTheFileBytes) {
+  TGIFImage original;
+  auto stream = StreamOf(Fixture("anim.gif"));
+  original.LoadFromStream(*stream);
+  TPicture picture;
+  picture.SetGraphic(&original);
+  auto* copy = dynamic_cast<TGIFImage*>(picture.Graphic());
+  ASSERT_NE(copy, nullptr);
+  ASSERT_EQ(copy->FrameCount(), 3);
+  EXPECT_EQ(copy->LoopCount(), 0);
+  for (int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(copy->Frame(i).Pixels, original.Frame(i).Pixels) << i;
+    EXPECT_EQ(copy->FrameDelay(i), original.FrameDelay(i)) << i;
+  }
+  TMemoryStream saved;
+  copy->SaveToStream(saved);
+  EXPECT_EQ(std::vector<uint8_t>(saved.Memory(), saved.Memory() + saved.Size()), Fixture("anim.gif"));
+
+  copy->SetWidth(5);
+  EXPECT_EQ(copy->FrameCount(), 1);
+  EXPECT_EQ(original.FrameCount(), 3);
+}
+
 IconFile TwoImageIcon() {
   IconFile icon;
   for (int32_t size : {16, 32}) {

@@ -206,10 +206,12 @@ TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {
     String Text;
     std::string Bytes;
   };
-  // 200 times e-acute: 400 bytes of UTF-8 cut at 255, inside the 128th character.
-  std::string cutUtf8 = Hex("FF");
+  // 200 times e-acute: 400 bytes of UTF-8 cut before the 128th character,
+  // which would not fit whole; a cut inside it would read back as U+FFFD.
+  std::string cutUtf8 = Hex("FE");
   for (int i = 0; i < 127; ++i) cutUtf8 += "\xC3\xA9";
-  cutUtf8 += '\xC3';
+  // 253 letters and a euro sign (3 bytes): the sign goes whole.
+  const std::string cutEuro = Hex("FD") + std::string(253, 'a');
   const Case cases[] = {
       {u"", Hex("00")},
       {u"Col", Short("Col")},
@@ -219,6 +221,8 @@ TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {
       {u"n\u00E9", Hex("03") + "n\xC3\xA9"},
       {String(256, u'a'), Hex("FF") + std::string(255, 'a')},
       {String(200, u'\u00E9'), cutUtf8},
+      {String(253, u'a') + u"\u20AC", cutEuro},
+      {String(252, u'a') + u"\u20AC", Hex("FF") + std::string(252, 'a') + "\xE2\x82\xAC"},
   };
   for (const Case& c : cases) {
     TMemoryStream stream;

@@ -104,6 +104,34 @@ void BM_SaveSheet(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSheet)->RangeMultiplier(4)->Range(1024, 65536)->Unit(benchmark::kMillisecond)->Complexity();
 
+// Saving again and again keeps a small sheet in the processor's cache but not
+// a large one, so BM_SaveSheet's growth shows where the sheet stops fitting as
+// much as the saving itself. Here every save starts with nothing of the sheet
+// in cache, as a save after other work does: its growth is the saving's own.
+void BM_SaveSheetFromColdCache(benchmark::State& state) {
+  const int32_t rows = int32_t(state.range(0));
+  LoadedSection section(SheetSection(rows));
+  TWorkSheet sheet(nullptr);
+  section.LoadInto(sheet);
+  // Larger than the last-level cache of any processor this runs on.
+  std::vector<uint8_t> other(size_t{256} << 20, 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (size_t i = 0; i < other.size(); i += 64) ++other[i];
+    benchmark::ClobberMemory();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(sheet.TotalSize());
+    benchmark::DoNotOptimize(section.Save(sheet));
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+  state.SetComplexityN(rows);
+}
+BENCHMARK(BM_SaveSheetFromColdCache)
+    ->RangeMultiplier(4)
+    ->Range(4096, 65536)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 void BM_SetValuesRowByRow(benchmark::State& state) {
   const int32_t rows = int32_t(state.range(0));
   for (auto _ : state) {

@@ -18,13 +18,10 @@ TBaseRecordList::~TBaseRecordList() {
 }
 
 void TBaseRecordList::CheckIndex(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) throw EListError(Messages::SListIndexError, {Index});
+  if (Index < 0 || Index >= Count()) RaiseIndexError(Index);
 }
 
-TBaseRecord* TBaseRecordList::Items(int32_t Index) const {
-  CheckIndex(Index);
-  return FList[Index].get();
-}
+void TBaseRecordList::RaiseIndexError(int32_t Index) { throw EListError(Messages::SListIndexError, {Index}); }
 
 int32_t TBaseRecordList::IndexOf(const TBaseRecord* aRecord) const {
   for (int32_t i = 0; i < Count(); ++i)

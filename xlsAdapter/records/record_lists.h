@@ -27,8 +27,31 @@ class TBaseRecordList : public TObject {
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // The item (nil where a list allows it); an index outside the list raises
   // the list-index error.
-  TBaseRecord* Items(int32_t Index) const;
+  TBaseRecord* Items(int32_t Index) const {
+    if (static_cast<size_t>(static_cast<uint32_t>(Index)) >= FList.size()) RaiseIndexError(Index);
+    return FList[static_cast<size_t>(Index)].get();
+  }
   int32_t IndexOf(const TBaseRecord* aRecord) const;
+
+  // Hints for walks over many lists, which otherwise wait on memory at each
+  // one: the item array, and the first bytes of every record, are asked for
+  // ahead of use. Neither changes anything.
+  void PrefetchItems() const {
+    if (FList.empty()) return;
+    __builtin_prefetch(FList.data());
+    __builtin_prefetch(FList.data() + FList.size() - 1);
+  }
+  // For a walk over the items in order, at item Index: the record a little ahead.
+  void PrefetchRecordAhead(int32_t Index) const {
+    const size_t ahead = static_cast<size_t>(static_cast<uint32_t>(Index)) + 16;
+    if (ahead < FList.size()) __builtin_prefetch(FList[ahead].get());
+  }
+  void PrefetchRecords() const {
+    for (const auto& record : FList) {
+      __builtin_prefetch(record.get());
+      __builtin_prefetch(reinterpret_cast<const char*>(record.get()) + 64);
+    }
+  }
 
   // The byte total grows by the record's size.
   virtual int32_t Add(std::unique_ptr<TBaseRecord> aRecord);
@@ -59,6 +82,7 @@ class TBaseRecordList : public TObject {
   virtual void RecordAdded(TBaseRecord* aRecord);
   virtual void RecordRemoved(TBaseRecord* aRecord);
   void CheckIndex(int32_t Index) const;
+  [[noreturn]] static void RaiseIndexError(int32_t Index);
   // Appends past the class's own Insert, for an Add that has already made
   // every check that Insert makes; answers the new index.
   int32_t AppendChecked(std::unique_ptr<TBaseRecord> aRecord);

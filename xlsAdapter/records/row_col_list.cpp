@@ -46,7 +46,10 @@ void TBaseRowColList::SaveToStream(TOle2File& DataStream) {
 
 void TBaseRowColList::SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) {
   const int32_t last = std::min(CellRange.Bottom, Count() - 1);
-  for (int32_t r = std::max(CellRange.Top, 0); r <= last; ++r) FList[r]->SaveRangeToStream(DataStream, CellRange);
+  for (int32_t r = std::max(CellRange.Top, 0); r <= last; ++r) {
+    PrefetchAhead(r);
+    FList[r]->SaveRangeToStream(DataStream, CellRange);
+  }
 }
 
 int64_t TBaseRowColList::TotalSize() {
@@ -58,7 +61,10 @@ int64_t TBaseRowColList::TotalSize() {
 int64_t TBaseRowColList::TotalRangeSize(const TXlsCellRange& CellRange) {
   int64_t size = 0;
   const int32_t last = std::min(CellRange.Bottom, Count() - 1);
-  for (int32_t r = std::max(CellRange.Top, 0); r <= last; ++r) size += FList[r]->TotalRangeSize(CellRange, false);
+  for (int32_t r = std::max(CellRange.Top, 0); r <= last; ++r) {
+    PrefetchAhead(r);
+    size += FList[r]->TotalRangeSize(CellRange, false);
+  }
   return size;
 }
 

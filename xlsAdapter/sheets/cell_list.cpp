@@ -295,7 +295,10 @@ void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
 
 int64_t TCellList::FixTotalSize(bool NeedsRecalc) {
   int64_t size = 0;
-  for (int32_t r = 0; r < Count(); ++r) size += Items(r)->FixTotalSize(NeedsRecalc);
+  for (int32_t r = 0; r < Count(); ++r) {
+    PrefetchAhead(r);
+    size += Items(r)->FixTotalSize(NeedsRecalc);
+  }
   return size;
 }
 

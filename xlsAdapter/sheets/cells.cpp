@@ -62,6 +62,7 @@ TXlsCellRange TCells::CalcUsedRange() const {
   range.Bottom = FRowList.Count() - 1;
   int32_t maxCol = 0;
   for (int32_t r = 0; r < FRowList.Count(); ++r) {
+    FRowList.PrefetchRecordAhead(r);
     if (!FRowList.HasRow(r)) continue;
     range.Top = std::min(range.Top, r);
     maxCol = std::max<int32_t>(maxCol, FRowList.Items(r)->MaxCol());
@@ -69,6 +70,7 @@ TXlsCellRange TCells::CalcUsedRange() const {
   // Cells past their row's stored bounds (a damaged file) are still written.
   // A sorted row's last cell has its highest column.
   for (int32_t r = 0; r < FCellList.Count(); ++r) {
+    FCellList.PrefetchAhead(r);
     const TCellRecordList* rowList = FCellList.Items(r);
     const int32_t first = rowList->Sorted() ? std::max(rowList->Count() - 1, 0) : 0;
     for (int32_t i = first; i < rowList->Count(); ++i)
@@ -94,12 +96,16 @@ void TCells::SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellR
   WriteDimensions(DataStream, CellRange);
   for (int32_t block = CellRange.Top; block <= CellRange.Bottom; block += RowBlockSize) {
     const int32_t last = std::min(block + RowBlockSize - 1, CellRange.Bottom);
-    for (int32_t r = block; r <= last; ++r)
+    for (int32_t r = block; r <= last; ++r) {
+      FRowList.PrefetchRecordAhead(r);
       if (FRowList.HasRow(r))
         FRowList.Items(r)->SaveRangeToStream(DataStream, static_cast<uint16_t>(CellRange.Left),
                                              static_cast<uint16_t>(CellRange.Right));
-    for (int32_t r = block; r <= last && r < FCellList.Count(); ++r)
+    }
+    for (int32_t r = block; r <= last && r < FCellList.Count(); ++r) {
+      FCellList.PrefetchAhead(r);
       FCellList.Items(r)->SaveRangeToStream(DataStream, CellRange);
+    }
   }
 }
 

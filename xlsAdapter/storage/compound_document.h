@@ -232,15 +232,38 @@ class TOle2File : public TObject {
   // Writing: copies the document without the named stream into output and
   // turns the object into the writer of that stream.
   void PrepareForWrite(TStream& output, const String& streamName, const std::vector<String>& deleteStorages);
-  void WriteMem(const void* buffer, int64_t count);
-  void WriteRawMem(const void* buffer, int64_t count);
-  void WriteRaw(const TRecordData& data, int64_t count);
+  void WriteMem(const void* buffer, int64_t count) { WriteRawMem(buffer, count); }
+  // A write that fits in the pending block is copied there; anything else
+  // (and a write before PrepareForWrite or after FinishWrite) goes the long way.
+  void WriteRawMem(const void* buffer, int64_t count) {
+    if (count > 0 && static_cast<uint64_t>(count) <= FPendingRoom) {
+      std::memcpy(FPendingEnd, buffer, static_cast<size_t>(count));
+      FPendingEnd += count;
+      FPendingRoom -= static_cast<uint64_t>(count);
+      StreamPos += count;
+      return;
+    }
+    WritePastPending(buffer, count);
+  }
+  void WriteRaw(const TRecordData& data, int64_t count) { WriteRaw(data, 0, count); }
   void WriteRaw(const TRecordData& data, int64_t start, int64_t count);
-  void Write(const TRecordData& data, int64_t count);
-  void Write(const TRecordData& data, int64_t start, int64_t count);
-  void Write16(uint16_t value);
-  void Write32(uint32_t value);
-  void WriteHeader(uint16_t id, uint16_t length);
+  void Write(const TRecordData& data, int64_t count) { WriteRaw(data, 0, count); }
+  void Write(const TRecordData& data, int64_t start, int64_t count) { WriteRaw(data, start, count); }
+  void Write16(uint16_t value) {
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    WriteRawMem(bytes, 2);
+  }
+  void Write32(uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    WriteRawMem(bytes, 4);
+  }
+  void WriteHeader(uint16_t id, uint16_t length) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(length),
+                              static_cast<uint8_t>(length >> 8)};
+    WriteRawMem(bytes, 4);
+    FEncryption.ActualRecordLen = length;
+  }
   // Completes the prepared document: allocation table, its index, the
   // stream's directory entry and the header. Runs once.
   void FinishWrite();
@@ -261,6 +284,9 @@ class TOle2File : public TObject {
   uint32_t CopyChain(TStream& output, uint32_t start, int64_t size, int64_t outputStart,
                      std::vector<uint32_t>& newFAT);
   void WriteZeros(int64_t count);
+  // The long way of WriteRawMem: checks the writer, empties a full pending
+  // block and writes what is larger than a block straight to the output.
+  void WritePastPending(const void* buffer, int64_t count);
   // Hands the bytes gathered by the Write calls to the output in one block.
   void FlushPending();
 
@@ -284,6 +310,10 @@ class TOle2File : public TObject {
   bool Finished = false;
   int64_t DIRStartPos = 0;
   // The stream's bytes not yet written to the output: records are gathered
-  // here and reach the output stream in large blocks.
-  std::vector<uint8_t> FPending;
+  // from FPending to FPendingEnd and reach the output stream in large blocks.
+  // FPendingRoom is what is left of the block, 0 while the file is not a
+  // writer, so that the short way of WriteRawMem is never taken then.
+  std::unique_ptr<uint8_t[]> FPending;
+  uint8_t* FPendingEnd = nullptr;
+  uint64_t FPendingRoom = 0;
 };

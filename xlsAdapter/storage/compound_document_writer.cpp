@@ -65,6 +65,10 @@ uint32_t TOle2File::CopyChain(TStream& output, uint32_t start, int64_t size, int
   return copied > 0 ? newStart : ENDOFCHAIN;
 }
 
+namespace {
+constexpr size_t PendingBlockSize = 64 * 1024;
+}  // namespace
+
 void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
                                 const std::vector<String>& deleteStorages) {
   if (PreparedForWrite) RaiseInvalidOperation();
@@ -161,57 +165,36 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   DIRStartPos = dirStartPos;
   StreamPos = 0;
   DropView();
+  FPending = std::make_unique_for_overwrite<uint8_t[]>(PendingBlockSize);
+  FPendingEnd = FPending.get();
+  FPendingRoom = PendingBlockSize;
   PreparedForWrite = true;
 }
 
-namespace {
-constexpr size_t PendingBlockSize = 64 * 1024;
-}  // namespace
-
-void TOle2File::WriteRawMem(const void* buffer, int64_t count) {
+void TOle2File::WritePastPending(const void* buffer, int64_t count) {
   CheckWritable();
-  if (!DIR || count <= 0) return;
+  if (count <= 0) return;
+  FlushPending();
   const auto* bytes = static_cast<const uint8_t*>(buffer);
-  FPending.insert(FPending.end(), bytes, bytes + count);
-  StreamPos += count;
-  if (FPending.size() >= PendingBlockSize) FlushPending();
+  if (static_cast<uint64_t>(count) >= PendingBlockSize) {
+    FStream->WriteBuffer(bytes, count);
+    StreamPos += count;
+    return;
+  }
+  WriteRawMem(bytes, count);
 }
 
 void TOle2File::FlushPending() {
-  if (FPending.empty()) return;
-  FStream->WriteBuffer(FPending.data(), static_cast<int64_t>(FPending.size()));
-  FPending.clear();
+  if (!FPending || FPendingEnd == FPending.get()) return;
+  FStream->WriteBuffer(FPending.get(), FPendingEnd - FPending.get());
+  FPendingEnd = FPending.get();
+  FPendingRoom = PendingBlockSize;
 }
-
-void TOle2File::WriteMem(const void* buffer, int64_t count) { WriteRawMem(buffer, count); }
-
-void TOle2File::WriteRaw(const TRecordData& data, int64_t count) { WriteRaw(data, 0, count); }
 
 void TOle2File::WriteRaw(const TRecordData& data, int64_t start, int64_t count) {
   if (start < 0 || count < 0 || start + count > static_cast<int64_t>(data.size()))
     throw Exception(XlsMessages::ErrReadingRecord);
   WriteRawMem(data.data() + start, count);
-}
-
-void TOle2File::Write(const TRecordData& data, int64_t count) { WriteRaw(data, 0, count); }
-
-void TOle2File::Write(const TRecordData& data, int64_t start, int64_t count) { WriteRaw(data, start, count); }
-
-void TOle2File::Write16(uint16_t value) {
-  const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
-  WriteRawMem(bytes, 2);
-}
-
-void TOle2File::Write32(uint32_t value) {
-  const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                            static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-  WriteRawMem(bytes, 4);
-}
-
-void TOle2File::WriteHeader(uint16_t id, uint16_t length) {
-  Write16(id);
-  Write16(length);
-  FEncryption.ActualRecordLen = length;
 }
 
 void TOle2File::WriteZeros(int64_t count) {
@@ -227,6 +210,9 @@ void TOle2File::FinishWrite() {
   if (!PreparedForWrite || Finished) return;
   Finished = true;
   FlushPending();
+  FPending.reset();
+  FPendingEnd = nullptr;
+  FPendingRoom = 0;
   const int64_t sectorSize = FHeader.SectorSize;
   const uint32_t perSector = FHeader.SectorSize / 4;
   int64_t size = StreamPos;

@@ -172,6 +172,42 @@ TEST(CompoundDocumentWriter, RefusesWrongOperations) {
   EXPECT_EQ(MessageOf([&] { file.Eof(); }), kInvalidOperation);
 }
 
+// Writes are gathered in blocks before they reach the output: short ones that
+// fill a block and run past it, and ones larger than a block between them,
+// all land in order, and nothing is taken once the document is finished.
+TEST(CompoundDocumentWriter, WritesOfEverySizeLandInOrder) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", {});
+  std::vector<uint8_t> expected;
+  const auto writeMem = [&](const std::vector<uint8_t>& bytes) {
+    file.WriteMem(bytes.data(), static_cast<int64_t>(bytes.size()));
+    expected.insert(expected.end(), bytes.begin(), bytes.end());
+  };
+  for (uint32_t i = 0; i < 40000; ++i) {  // 160,000 bytes: past two blocks of 64 KiB
+    file.WriteHeader(static_cast<uint16_t>(i), static_cast<uint16_t>(i >> 16));
+    expected.insert(expected.end(), {uint8_t(i), uint8_t(i >> 8), uint8_t(i >> 16), 0});
+    if (i == 20000) writeMem(Pattern(70000, 6));  // larger than a block, with a block half full
+    if (i == 30000) writeMem(Pattern(65535, 8));
+  }
+  file.Write16(0xBEEF);
+  file.Write32(0x0A0B0C0D);
+  expected.insert(expected.end(), {0xEF, 0xBE, 0x0D, 0x0C, 0x0B, 0x0A});
+  EXPECT_EQ(file.Position(), static_cast<int64_t>(expected.size()));
+  file.FinishWrite();
+  const int64_t finished = output.Size();
+  uint8_t byte = 1;
+  EXPECT_EQ(MessageOf([&] { file.WriteMem(&byte, 1); }), kInvalidOperation);
+  EXPECT_EQ(MessageOf([&] { file.Write16(1); }), kInvalidOperation);
+  EXPECT_EQ(output.Size(), finished);
+
+  output.SetPosition(0);
+  TOle2File reader(output);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), expected);
+}
+
 TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
   TestDocument doc = BuildCompoundDocument(kSourceStreams);
   TMemoryStream input, output;

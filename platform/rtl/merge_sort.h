@@ -6,10 +6,10 @@
 #include <vector>
 
 // Sorts items so that less(later, earlier) is false for neighbours.
-template <typename T, typename Less>
-void MergeSort(std::vector<T>& items, Less less) {
+template <typename T, typename Allocator, typename Less>
+void MergeSort(std::vector<T, Allocator>& items, Less less) {
   const size_t count = items.size();
-  std::vector<T> buffer(count);
+  std::vector<T, Allocator> buffer(count, items.get_allocator());
   for (size_t width = 1; width < count; width *= 2) {
     for (size_t left = 0; left < count; left += 2 * width) {
       const size_t middle = std::min(left + width, count);

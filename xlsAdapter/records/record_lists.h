@@ -24,6 +24,10 @@ class TBaseRecordList : public TObject {
   TBaseRecordList& operator=(const TBaseRecordList&) = delete;
   ~TBaseRecordList() override;
 
+  // A workbook holds a list per row: lists live in the record pool too.
+  static void* operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
+  static void operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
+
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // The item (nil where a list allows it); an index outside the list raises
   // the list-index error.
@@ -91,7 +95,7 @@ class TBaseRecordList : public TObject {
   void SortItems(const std::function<bool(const TBaseRecord*, const TBaseRecord*)>& less);
 
  private:
-  std::vector<std::unique_ptr<TBaseRecord>> FList;
+  std::vector<std::unique_ptr<TBaseRecord>, TRecordPoolAllocator<std::unique_ptr<TBaseRecord>>> FList;
   int64_t FTotalSize = 0;
 };
 

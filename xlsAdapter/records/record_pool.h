@@ -8,6 +8,7 @@
 // larger blocks go to the heap. Slabs stay with the process for reuse.
 // Thread-safe.
 #include <cstddef>
+#include <new>
 
 class TRecordPool {
  public:
@@ -31,4 +32,32 @@ class TRecordPool {
   static void* Allocate(size_t size);
   // Takes back a block that Allocate gave for the same size; nil is ignored.
   static void Release(void* block, size_t size) noexcept;
+
+  // The plain heap where the pool does not hold records.
+  static void* AllocateBlock(size_t size) { return HoldsRecords ? Allocate(size) : ::operator new(size); }
+  static void ReleaseBlock(void* block, size_t size) noexcept {
+    if constexpr (HoldsRecords)
+      Release(block, size);
+    else
+      ::operator delete(block);
+  }
+};
+
+// For the containers a workbook holds one of per row (a row's list of
+// records): their arrays come from the pool like the records themselves.
+template <class T>
+struct TRecordPoolAllocator {
+  using value_type = T;
+  TRecordPoolAllocator() = default;
+  template <class U>
+  TRecordPoolAllocator(const TRecordPoolAllocator<U>&) noexcept {}
+  T* allocate(size_t count) {
+    if (count > static_cast<size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+    return static_cast<T*>(TRecordPool::AllocateBlock(count * sizeof(T)));
+  }
+  void deallocate(T* block, size_t count) noexcept { TRecordPool::ReleaseBlock(block, count * sizeof(T)); }
+  template <class U>
+  bool operator==(const TRecordPoolAllocator<U>&) const noexcept {
+    return true;
+  }
 };

@@ -47,8 +47,11 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
     CaretAfterFirstChar();
     return;
   }
-  // A separator typed over the whole value leaves 0 with its decimals.
-  if (Key == separator && SelLength() > 0 && SelLength() == static_cast<int32_t>(Text().size())) SetText(u"0");
+  // A separator typed over the whole value, or where "Error" stands for 0,
+  // leaves 0 with its decimals.
+  if (Key == separator &&
+      (Text() == u"Error" || (SelLength() > 0 && SelLength() == static_cast<int32_t>(Text().size()))))
+    SetText(u"0");
   if (Key == separator && Text().find(separator) != String::npos) Key = 0;
   // A digit typed in front of the sign goes behind it.
   const auto signEnd = static_cast<int32_t>(Prefix().size()) + 1;

@@ -159,6 +159,21 @@ TEST_F(CalculatorDropDown, TypedDigitsKeepTheTextANumber) {
   Driver.TypeText(u".");
   Driver.RunUntilIdle();
   EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed over the whole value";
+  // Where "Error" stands for 0, a separator starts 0 with its decimals, in
+  // the edit and in the popup.
+  Calc->PressKey(u"0");
+  Calc->PressKey(u"1/x");
+  ASSERT_EQ(Calc->Text(), u"Error");
+  Driver.TypeText(u".");
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed after Error";
+  Open();
+  Calc->PressKey(u"0");
+  Calc->PressKey(u"1/x");
+  ASSERT_EQ(Calc->Text(), u"Error");
+  Calc->TypeInPopup(u'.');
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed in the popup after Error";
 }
 
 TEST_F(CalculatorDropDown, DeleteThatEmptiesTheTextShowsZero) {

@@ -74,7 +74,8 @@ TMarkupPieceFit FitMarkupPiece(HDC dc, const String& piece, uint32_t flags, int3
     // when none does. A marked character cut away is marked no longer.
     TSize dots;
     GetTextExtentPoint32(dc, kEllipsis, 3, &dots);
-    int32_t keep = count - 1;
+    // A piece that shows nothing (a lone "&") in less than no room is "...".
+    int32_t keep = std::max(count - 1, 0);
     while (keep > 0 && extents[size_t(keep) - 1] + dots.cx > available) --keep;
     fit.Width = (keep > 0 ? extents[size_t(keep) - 1] : 0) + dots.cx;
     shown.resize(size_t(keep));

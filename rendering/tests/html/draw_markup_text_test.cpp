@@ -438,8 +438,8 @@ TEST_F(MarkupRendering, PiecesMeasureAsDrawTextMeasuresThem) {
   HDC dc = MarkupTextDC(Canvas());
   const uint32_t flags = kMarkupTextFlags | kMarkupEllipsisFlag;
   for (const char16_t* piece : {u"plain text", u"a&&b", u"&x and &", u"\tx\ty\t", u"tab\tthen a long tail of words",
-                                u"a long piece of text that does not fit"}) {
-    for (int32_t available : {5, 40, 90, 1000}) {
+                                u"a long piece of text that does not fit", u"&"}) {
+    for (int32_t available : {-5, 0, 5, 40, 90, 1000}) {
       SCOPED_TRACE(StringToUtf8(piece) + " in " + std::to_string(available));
       TRect rect{0, 0, available, 0};
       DrawText(dc, piece, &rect, flags | DT_CALCRECT);

@@ -329,6 +329,12 @@ TEST_F(MarkupRendering, HiddenIndentedBlinkingAndShadowedText) {
   EXPECT_EQ(hidden.MeasuredWidth, Width(u"ac"));
   EXPECT_EQ(Measure(u"<IND x=\"50\">x").MeasuredWidth, 50 + Width(u"x"));
   EXPECT_EQ(Measure(u"xxxxxxxx<IND x=\"2\">x").MeasuredWidth, Width(u"xxxxxxxxx"));  // never back
+  // Indents at the ends of the integers are held where positions cannot overflow.
+  for (const char16_t* extreme : {u"<P INDENT=\"2147483647\">x", u"<P INDENT=\"-2147483648\">x",
+                                  u"<IND x=\"2147483647\">x", u"<IND x=\"-2147483648\">x"}) {
+    SCOPED_TRACE(StringToUtf8(extreme));
+    EXPECT_EQ(Measure(extreme).PlainText, u"x");
+  }
 
   TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
   call.BlinkVisible = false;

@@ -24,10 +24,6 @@ class TBaseRecordList : public TObject {
   TBaseRecordList& operator=(const TBaseRecordList&) = delete;
   ~TBaseRecordList() override;
 
-  // A workbook holds a list per row: lists live in the record pool too.
-  static void* operator new(size_t size) { return TRecordPool::AllocateBlock(size); }
-  static void operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
-
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // The item (nil where a list allows it); an index outside the list raises
   // the list-index error.

@@ -144,9 +144,13 @@ TEST_F(CalculatorDropDown, CharactersTypedInThePopupCalculate) {
 TEST_F(CalculatorDropDown, TypedDigitsKeepTheTextANumber) {
   ShowForm();
   Calc->SetFocus();
-  Calc->PressKey(u"0");
-  Calc->PressKey(u"1/x");
-  ASSERT_EQ(Calc->Text(), u"Error");
+  // 1/x of 0 shows "Error", which stands for 0.
+  const auto showError = [this] {
+    Calc->PressKey(u"0");
+    Calc->PressKey(u"1/x");
+    return Calc->Text() == u"Error";
+  };
+  ASSERT_TRUE(showError());
   Driver.TypeText(u"7");
   Driver.RunUntilIdle();
   EXPECT_EQ(Calc->Text(), u"7.00") << "a digit replaces Error";
@@ -159,18 +163,14 @@ TEST_F(CalculatorDropDown, TypedDigitsKeepTheTextANumber) {
   Driver.TypeText(u".");
   Driver.RunUntilIdle();
   EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed over the whole value";
-  // Where "Error" stands for 0, a separator starts 0 with its decimals, in
-  // the edit and in the popup.
-  Calc->PressKey(u"0");
-  Calc->PressKey(u"1/x");
-  ASSERT_EQ(Calc->Text(), u"Error");
+  // Where "Error" stands, a separator starts 0 with its decimals, in the edit
+  // and in the popup.
+  ASSERT_TRUE(showError());
   Driver.TypeText(u".");
   Driver.RunUntilIdle();
   EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed after Error";
   Open();
-  Calc->PressKey(u"0");
-  Calc->PressKey(u"1/x");
-  ASSERT_EQ(Calc->Text(), u"Error");
+  ASSERT_TRUE(showError());
   Calc->TypeInPopup(u'.');
   Driver.RunUntilIdle();
   EXPECT_EQ(Calc->Text(), u"0.00") << "a separator typed in the popup after Error";

@@ -35,7 +35,7 @@ class TBaseRecordList : public TObject {
 
   // Hints for walks over many lists, which otherwise wait on memory at each
   // one: the item array, and the first bytes of every record, are asked for
-  // ahead of use. Neither changes anything.
+  // ahead of use. None of these changes anything.
   void PrefetchItems() const {
     if (FList.empty()) return;
     __builtin_prefetch(FList.data());

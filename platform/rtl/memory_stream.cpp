@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
@@ -38,23 +39,24 @@ void TCustomMemoryStream::SaveToFile(const String& fileName) const {
 // TMemoryStream
 
 void TMemoryStream::Reserve(int64_t capacity) {
-  if (capacity <= FCapacity) return;
+  const auto held = static_cast<int64_t>(FBlock.Capacity());
+  if (capacity <= held) return;
   if (capacity > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
-  const int64_t grown = std::min<int64_t>(std::max(capacity, FCapacity + FCapacity / 2), MaxSize);
-  auto* block = static_cast<uint8_t*>(std::realloc(FData.get(), static_cast<size_t>(grown)));
-  if (!block) throw EStreamError(Messages::SMemoryStreamError);
-  FData.release();
-  FData.reset(block);
-  FCapacity = grown;
-  SetPointer(FData.get(), Size());
+  const int64_t grown = std::min<int64_t>(std::max(capacity, held + held / 2), MaxSize);
+  try {
+    FBlock.Reserve(static_cast<size_t>(grown), static_cast<size_t>(Size()));
+  } catch (const std::bad_alloc&) {
+    throw EStreamError(Messages::SMemoryStreamError);
+  }
+  SetPointer(FBlock.Data(), Size());
 }
 
 void TMemoryStream::Resize(int64_t size) {
   if (size < 0 || size > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
   const int64_t old = Size();
   Reserve(size);
-  if (size > old) std::memset(FData.get() + old, 0, static_cast<size_t>(size - old));
-  SetPointer(FData.get(), size);
+  if (size > old) std::memset(FBlock.Data() + old, 0, static_cast<size_t>(size - old));
+  SetPointer(FBlock.Data(), size);
 }
 
 // Bytes that land past the end are copied in once; only a gap before the
@@ -65,8 +67,8 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   if (end > MaxSize) throw EStreamError(Messages::SMemoryStreamError);
   if (FPosition > Size()) Resize(FPosition);
   Reserve(end);
-  std::memcpy(FData.get() + FPosition, buffer, static_cast<size_t>(count));
-  if (end > Size()) SetPointer(FData.get(), end);
+  std::memcpy(FBlock.Data() + FPosition, buffer, static_cast<size_t>(count));
+  if (end > Size()) SetPointer(FBlock.Data(), end);
   FPosition = end;
   return count;
 }
@@ -77,8 +79,7 @@ void TMemoryStream::SetSize(int64_t size) {
 }
 
 void TMemoryStream::Clear() {
-  FData.reset();
-  FCapacity = 0;
+  FBlock.Free();
   SetPointer(nullptr, 0);
   FPosition = 0;
 }
@@ -88,7 +89,7 @@ void TMemoryStream::LoadFromStream(TStream& stream) {
   const int64_t size = stream.Size();
   SetSize(size);
   FPosition = 0;
-  stream.ReadBuffer(FData.get(), size);
+  stream.ReadBuffer(FBlock.Data(), size);
 }
 
 void TMemoryStream::LoadFromFile(const String& fileName) {

@@ -4,10 +4,9 @@
 // A memory stream holds at most MaxSize bytes; growing past that raises
 // EStreamError with the memory-stream message.
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
+#include "platform/rtl/growable_block.h"
 #include "platform/rtl/stream.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/text_encoding.h"
@@ -37,8 +36,8 @@ class TCustomMemoryStream : public TStream {
   int64_t FSize = 0;
 };
 
-// The block grows by reallocation (large blocks are remapped, not copied)
-// and is never zero-filled where bytes are written at once.
+// The block grows by half at a time (see TGrowableBlock) and is never
+// zero-filled where bytes are written at once.
 class TMemoryStream : public TCustomMemoryStream {
  public:
   // Writes at the position, growing the data (with zeros up to the position).
@@ -47,21 +46,17 @@ class TMemoryStream : public TCustomMemoryStream {
   // end moves to the end.
   void SetSize(int64_t size) override;
   using TCustomMemoryStream::Memory;
-  uint8_t* Memory() { return FData.get(); }
+  uint8_t* Memory() { return FBlock.Data(); }
   void Clear();
   // Replaces the data with all of stream (from its start) or of the file.
   void LoadFromStream(TStream& stream);
   void LoadFromFile(const String& fileName);
 
  private:
-  struct TFreeBlock {
-    void operator()(uint8_t* block) const { std::free(block); }
-  };
   // Room for at least capacity bytes, growing at least by half.
   void Reserve(int64_t capacity);
   void Resize(int64_t size);
-  std::unique_ptr<uint8_t, TFreeBlock> FData;
-  int64_t FCapacity = 0;
+  TGrowableBlock FBlock;
 };
 
 class TBytesStream : public TMemoryStream {

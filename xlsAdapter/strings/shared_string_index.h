@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/rtl/growable_block.h"
+
 class TSharedStringIndex {
  public:
   void Clear() {
@@ -50,12 +52,12 @@ class TSharedStringIndex {
   void Rehash(size_t needed) {
     size_t size = MinSlots;
     while (size < needed) size *= 2;
-    std::vector<TSlot> old(size);
+    std::vector<TSlot, TLargeBlockAllocator<TSlot>> old(size);
     old.swap(FSlots);
     for (const TSlot& slot : old)
       if (slot.Entry >= 0) Place(slot.Hash, slot.Entry);
   }
 
-  std::vector<TSlot> FSlots;
+  std::vector<TSlot, TLargeBlockAllocator<TSlot>> FSlots;
   size_t FCount = 0;
 };

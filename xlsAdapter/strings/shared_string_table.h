@@ -98,7 +98,7 @@ class TSST : public TObject {
   }
 
   TMemSST MemSST;
-  std::vector<int64_t> FList;
+  std::vector<int64_t, TLargeBlockAllocator<int64_t>> FList;
   bool FSorted = true;
   // Entry offsets by the hash of their string bytes; holds every listed
   // entry while FIndexed (made on the first add after a load or a clean-up).

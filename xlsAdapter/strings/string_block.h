@@ -1,16 +1,14 @@
 #pragma once
 // TStringBlock: the growable block of bytes the shared-string table keeps its
-// entries in. It grows in place where the heap can (a large block is moved by
-// remapping its pages rather than copied into new ones), so that a table
-// built text by text touches about as much memory as it holds, where a byte
-// vector would have touched every smaller block it outgrew as well.
+// entries in. It doubles as it fills (see TGrowableBlock for where it lives),
+// and only bytes asked to be zero are zeroed.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <span>
+
+#include "platform/rtl/growable_block.h"
 
 class TStringBlock {
  public:
@@ -23,37 +21,34 @@ class TStringBlock {
     }
     return *this;
   }
-  ~TStringBlock() { std::free(FBytes); }
 
   size_t size() const { return FSize; }
-  uint8_t* data() { return FBytes; }
-  const uint8_t* data() const { return FBytes; }
-  uint8_t* begin() { return FBytes; }
-  uint8_t* end() { return FBytes + FSize; }
-  const uint8_t* begin() const { return FBytes; }
-  const uint8_t* end() const { return FBytes + FSize; }
-  uint8_t& operator[](size_t index) { return FBytes[index]; }
-  const uint8_t& operator[](size_t index) const { return FBytes[index]; }
+  uint8_t* data() { return FBlock.Data(); }
+  const uint8_t* data() const { return FBlock.Data(); }
+  uint8_t* begin() { return FBlock.Data(); }
+  uint8_t* end() { return FBlock.Data() + FSize; }
+  const uint8_t* begin() const { return FBlock.Data(); }
+  const uint8_t* end() const { return FBlock.Data() + FSize; }
+  uint8_t& operator[](size_t index) { return FBlock.Data()[index]; }
+  const uint8_t& operator[](size_t index) const { return FBlock.Data()[index]; }
 
-  void reserve(size_t count) {
-    if (count > FCapacity) Reallocate(count);
-  }
+  void reserve(size_t count) { FBlock.Reserve(count, FSize); }
   // Shortens the block, or lengthens it with zero bytes.
   void resize(size_t count) {
     if (count > FSize) {
       Room(count - FSize);
-      std::memset(FBytes + FSize, 0, count - FSize);
+      std::memset(FBlock.Data() + FSize, 0, count - FSize);
     }
     FSize = count;
   }
   void push_back(uint8_t value) {
     Room(1);
-    FBytes[FSize++] = value;
+    FBlock.Data()[FSize++] = value;
   }
   void Append(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
     Room(bytes.size());
-    std::memcpy(FBytes + FSize, bytes.data(), bytes.size());
+    std::memcpy(FBlock.Data() + FSize, bytes.data(), bytes.size());
     FSize += bytes.size();
   }
 
@@ -61,16 +56,10 @@ class TStringBlock {
   static constexpr size_t MinCapacity = 256;
 
   void Room(size_t more) {
-    if (FCapacity - FSize < more) Reallocate(std::max(FSize + more, std::max(2 * FCapacity, MinCapacity)));
-  }
-  void Reallocate(size_t capacity) {
-    void* bytes = std::realloc(FBytes, capacity);
-    if (!bytes) throw std::bad_alloc();
-    FBytes = static_cast<uint8_t*>(bytes);
-    FCapacity = capacity;
+    if (const size_t held = FBlock.Capacity(); held - FSize < more)
+      FBlock.Reserve(std::max(FSize + more, std::max(2 * held, MinCapacity)), FSize);
   }
 
-  uint8_t* FBytes = nullptr;
+  TGrowableBlock FBlock;
   size_t FSize = 0;
-  size_t FCapacity = 0;
 };

@@ -12,7 +12,7 @@
 
 class TCanvas3D;
 class TChartSeries;
-class TSeriesMarkPosition;
+struct TSeriesMarkPosition;
 class TZadEmboss;
 class TZadGradient;
 class TZadShadow;

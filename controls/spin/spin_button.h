@@ -52,6 +52,8 @@ class TZezSpinButton : public TWinControl {
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
   void Dispatch(TMessage& Message) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // The control's own sizing stays beside the layout of the halves below.
+  using TWinControl::AdjustSize;
 
  protected:
   // Lays the halves out, skipped while loading.

@@ -159,7 +159,6 @@ class TCustomComboBox : public TCustomControl {
   bool FDroppedDown = false;
   int32_t FDropDownCount = 8;
   int32_t FDroppedWidth = 0;
-  int32_t FEditHeight = 0;
   int32_t FIndexBeforeDrop = -1;
   bool FAutoComplete = true;
   String FSearchText;

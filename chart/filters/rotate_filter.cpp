@@ -29,7 +29,9 @@ void FillRows(const std::vector<uint8_t*>& rows, int32_t width, TColor colour) {
 
 void TRotateFilter::Apply(TBitmap* Bitmap, const TRect&) {
   if (!std::isfinite(FAngle)) return;
-  if (FAngle > 360) {
+  // Whole turns are dropped either way round, so that a huge angle turns the
+  // picture as its remainder does instead of overflowing the arithmetic.
+  if (std::abs(FAngle) > 360) {
     FAngle = std::fmod(FAngle, 360);
     if (FAngle == 0) FAngle = 360;
   }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "chart/filters/hls.h"
 #include "chart/tests/filters/test_filters.h"
 
@@ -218,6 +220,26 @@ TEST(GeometryFilters, QuarterAndHalfTurnsMovePixelsExactly) {
       const TPoint t = c.target(source.x, source.y);
       EXPECT_EQ(PixelOf(*bitmap, t.x, t.y), Spot(source.x, source.y)) << c.angle << ": " << source.x << "," << source.y;
     }
+  }
+}
+
+// Angles of many turns either way round turn as their remainder does (a
+// negative remainder stays negative, none at all is one whole turn).
+TEST(GeometryFilters, WholeTurnsAreDroppedEitherWayRound) {
+  for (const double angle : {-630.0, -1e300, -4.4e129}) {
+    auto bitmap = PaintedBitmap(30, 20, Spot);
+    auto expected = PaintedBitmap(30, 20, Spot);
+    const double turned = std::fmod(angle, 360) == 0 ? 360 : std::fmod(angle, 360);
+    TRotateFilter rotate, remainder;
+    rotate.SetAngle(angle);
+    ASSERT_NO_THROW(rotate.Apply(bitmap.get())) << angle;
+    EXPECT_EQ(rotate.Angle(), turned) << angle;
+    remainder.SetAngle(turned);
+    remainder.Apply(expected.get());
+    ASSERT_EQ(bitmap->Width(), expected->Width()) << angle;
+    ASSERT_EQ(bitmap->Height(), expected->Height()) << angle;
+    for (const TPoint at : {TPoint{0, 0}, TPoint{5, 7}, TPoint{bitmap->Width() - 1, bitmap->Height() - 1}})
+      EXPECT_EQ(PixelOf(*bitmap, at.x, at.y), PixelOf(*expected, at.x, at.y)) << angle;
   }
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr char16_t kError[] = u"Error";
-
 enum TCalculatorTag {
   ktPlus = 10,
   ktMinus = 11,
@@ -51,14 +49,14 @@ bool IsDigitTag(int32_t tag) { return tag >= 0 && tag <= 9; }
 void TDazCalculatorDropdown::ZeroUnreadableText() {
   long double ignored = 0;
   const String text = Text();
-  if (text.empty() || text == kError || !TryStrToFloat(StripThousandSeparators(text), ignored)) SetText(u"0");
+  if (text.empty() || text == ErrorText || !TryStrToFloat(StripThousandSeparators(text), ignored)) SetText(u"0");
 }
 
 void TDazCalculatorDropdown::Show(long double value) {
   if (std::isfinite(value) && std::fabs(value) <= DBL_MAX)
     SetFloatValue(static_cast<double>(value));
   else
-    SetText(kError);
+    SetText(ErrorText);
 }
 
 void TDazCalculatorDropdown::ApplyPendingOperation() {
@@ -72,7 +70,7 @@ void TDazCalculatorDropdown::ApplyPendingOperation() {
       case 3:
         if (x == 0) {
           FPrevval = 0;
-          SetText(kError);
+          SetText(ErrorText);
           return;
         }
         FPrevval = Displayable(CheckedDivide(FPrevval, x));
@@ -110,7 +108,7 @@ void TDazCalculatorDropdown::DoEquals() {
   ApplyPendingOperation();
   if (Text().empty()) SetText(u"0");
   FPrevop = -1;
-  if (Text() != kError) FPrevval = ShownNumber();
+  if (!ShowsError()) FPrevval = ShownNumber();
 }
 
 void TDazCalculatorDropdown::DoPercent() {
@@ -119,7 +117,7 @@ void TDazCalculatorDropdown::DoPercent() {
   if (std::isfinite(percent) && std::fabs(percent) <= DBL_MAX)
     SetText(Format(u"%g", {static_cast<double>(percent)}));
   else
-    SetText(kError);
+    SetText(ErrorText);
 }
 
 void TDazCalculatorDropdown::ClearAll() {
@@ -162,7 +160,7 @@ void TDazCalculatorDropdown::CalcButtonClick(TObject*, int32_t Index) {
       case ktSquareRoot: {
         const double v = GetFloatValue();
         if (v < 0)
-          SetText(kError);
+          SetText(ErrorText);
         else
           Show(std::sqrt(static_cast<long double>(v)));
         break;
@@ -170,7 +168,7 @@ void TDazCalculatorDropdown::CalcButtonClick(TObject*, int32_t Index) {
       case ktReciprocal: {
         const double v = GetFloatValue();
         if (v == 0)
-          SetText(kError);
+          SetText(ErrorText);
         else
           Show(1.0L / v);
         break;

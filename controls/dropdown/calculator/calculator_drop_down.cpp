@@ -114,5 +114,5 @@ void TDazCalculatorDropdown::Dispatch(TMessage& Message) {
   if (Message.Msg == CM_ENTER && AutoSelect() && GetKeyState(VK_LBUTTON) >= 0) SelectAll();
   const auto key = static_cast<WORD>(Message.WParam);
   TDazCustomDropDown::Dispatch(Message);
-  if (Message.Msg == WM_KEYDOWN && key == VK_DELETE && (Text().empty() || Text() == u"Error")) SetText(u"0");
+  if (Message.Msg == WM_KEYDOWN && key == VK_DELETE && (Text().empty() || ShowsError())) SetText(u"0");
 }

@@ -68,6 +68,9 @@ class TDazCalculatorDropdown : public TDazCustomDropDown {
   void DoPercent();
 
  private:
+  // What the calculator shows for a result it cannot show; it stands for 0.
+  static constexpr char16_t ErrorText[] = u"Error";
+  bool ShowsError() { return Text() == ErrorText; }
   void CreateButtonPanel();
   bool PadShowing() const;
   // The text as a number, thousands separators ignored; 0 when it is no number.

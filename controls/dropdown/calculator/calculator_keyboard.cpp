@@ -34,7 +34,7 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
   const bool number = IsNumberChar(Key);
   if (!number && Key != separator && Key != kBackspace && Key != u'-') Key = 0;
   // "Error" stands for 0: a digit starts a new number there too.
-  if (number && (Text() == u"0" || Text() == u"Error" || FNewval)) {
+  if (number && (Text() == u"0" || ShowsError() || FNewval)) {
     SetText(String(1, Key));
     Key = 0;
     CaretAfterFirstChar();
@@ -49,8 +49,7 @@ void TDazCalculatorDropdown::HandleKeyPress(char16_t& Key) {
   }
   // A separator typed over the whole value, or where "Error" stands for 0,
   // leaves 0 with its decimals.
-  if (Key == separator &&
-      (Text() == u"Error" || (SelLength() > 0 && SelLength() == static_cast<int32_t>(Text().size()))))
+  if (Key == separator && (ShowsError() || (SelLength() > 0 && SelLength() == static_cast<int32_t>(Text().size()))))
     SetText(u"0");
   if (Key == separator && Text().find(separator) != String::npos) Key = 0;
   // A digit typed in front of the sign goes behind it.
@@ -101,6 +100,6 @@ void TDazCalculatorDropdown::DropDownFormKeyDown(WORD& Key, TShiftState Shift) {
   if (Key == VK_BACK) {
     String text = Text();
     if (!text.empty()) text.pop_back();
-    SetText(text.empty() || text == u"Error" ? u"0" : text);
+    SetText(text.empty() || text == ErrorText ? u"0" : text);
   }
 }

@@ -29,6 +29,9 @@ class TAmountFilter : public TZadFilter {
   // The slider's upper end: 100 in per cent, otherwise 255.
   int32_t SliderTop() const { return FPercent ? 100 : 255; }
   void SetSliderRange();
+  // The settings, with the Amount a filter starts at as the one not written
+  // (a value equal to it reads back as that start).
+  TPropertyTable PropertiesWithAmountDefault(int32_t amount) const;
 
   int32_t FAmount = 5;
   bool FPercent = true;
@@ -69,6 +72,7 @@ class TMosaicFilter : public TAmountFilter {
   explicit TMosaicFilter(TCollection* Collection = nullptr);
   void Apply(TBitmap* Bitmap, const TRect& R) override;
   String Description() const override;
+  const TPropertyTable& PublishedProperties() const override;
 };
 
 // Mirrors the rows upside down.
@@ -165,6 +169,7 @@ class TGammaCorrectionFilter : public TAmountFilter {
   explicit TGammaCorrectionFilter(TCollection* Collection = nullptr);
   void Apply(TBitmap* Bitmap, const TRect& R) override;
   String Description() const override;
+  const TPropertyTable& PublishedProperties() const override;
 };
 
 class TEmbossFilter : public TConvolveFilter {

@@ -53,12 +53,16 @@ void TAmountFilter::SetSliderRange() {
   FScrollBar->SetParams(FScrollBar->Position(), IOnlyPositive ? 0 : -top, top);
 }
 
-const TPropertyTable& TAmountFilter::PublishedProperties() const {
+TPropertyTable TAmountFilter::PropertiesWithAmountDefault(int32_t amount) const {
   using P = TPropertyOf<TAmountFilter>;
   using T = TAmountFilter;
-  static const TPropertyTable table(TZadFilter::PublishedProperties(),
-                                    {P::Integer(u"Amount", &T::Amount, &T::SetAmount, {.Default = 5}),
-                                     P::Boolean(u"Percent", &T::Percent, &T::SetPercent, {.Default = 1})});
+  return TPropertyTable(TZadFilter::PublishedProperties(),
+                        {P::Integer(u"Amount", &T::Amount, &T::SetAmount, {.Default = amount}),
+                         P::Boolean(u"Percent", &T::Percent, &T::SetPercent, {.Default = 1})});
+}
+
+const TPropertyTable& TAmountFilter::PublishedProperties() const {
+  static const TPropertyTable table = PropertiesWithAmountDefault(5);
   return table;
 }
 
@@ -186,6 +190,11 @@ const TPropertyTable& THueLumSatFilter::PublishedProperties() const {
 TGammaCorrectionFilter::TGammaCorrectionFilter(TCollection* Collection) : TAmountFilter(Collection) {
   FAmount = 70;
   IOnlyPositive = true;
+}
+
+const TPropertyTable& TGammaCorrectionFilter::PublishedProperties() const {
+  static const TPropertyTable table = PropertiesWithAmountDefault(70);
+  return table;
 }
 
 void TGammaCorrectionFilter::Apply(TBitmap* Bitmap, const TRect& R) {

@@ -32,6 +32,11 @@ TMosaicFilter::TMosaicFilter(TCollection* Collection) : TAmountFilter(Collection
   IOnlyPositive = true;
 }
 
+const TPropertyTable& TMosaicFilter::PublishedProperties() const {
+  static const TPropertyTable table = PropertiesWithAmountDefault(8);
+  return table;
+}
+
 void TMosaicFilter::Apply(TBitmap* Bitmap, const TRect& R) {
   TZadFilter::Apply(Bitmap, R);
   const int32_t size = FAmount;

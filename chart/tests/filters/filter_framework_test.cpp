@@ -261,10 +261,26 @@ TEST(FilterEditor, PercentCheckBoxSetsTheSliderRangeAgain) {
   EXPECT_TRUE(contrast.AllowsRegion());
 }
 
+// A setting equal to its default is not written and reads back as the value
+// a new filter starts with, so the two must agree for every filter.
+TEST(FilterStreaming, EveryFilterStartsAtTheDefaultsItsSettingsAreWrittenAgainst) {
+  for (TPersistentClass filterClass : FilterClasses()) {
+    std::unique_ptr<TPersistent> created(filterClass->Create(nullptr));
+    for (const TPropInfo& property : created->PublishedProperties().Properties())
+      if (property.Default && property.GetOrd) {
+        EXPECT_EQ(property.GetOrd(*created), *property.Default)
+            << AnsiString(filterClass->Name.begin(), filterClass->Name.end()) << "."
+            << AnsiString(property.Name.begin(), property.Name.end());
+      }
+  }
+}
+
 TEST(FilterStreaming, SystemFiltersTravelWithTheirSettings) {
   TSettingsRecord<TZadPicture> written, read;
   auto* filters = written.Settings.Filters();
-  static_cast<TMosaicFilter*>(filters->Add(ClassOf<TMosaicFilter>()))->SetAmount(8);
+  // 5 is where other amount filters start; mosaic and gamma start elsewhere.
+  static_cast<TMosaicFilter*>(filters->Add(ClassOf<TMosaicFilter>()))->SetAmount(5);
+  static_cast<TGammaCorrectionFilter*>(filters->Add(ClassOf<TGammaCorrectionFilter>()))->SetAmount(5);
   auto* rotate = static_cast<TRotateFilter*>(filters->Add(ClassOf<TRotateFilter>()));
   rotate->SetAngle(37.5);
   rotate->SetBackColor(clRed);
@@ -274,15 +290,16 @@ TEST(FilterStreaming, SystemFiltersTravelWithTheirSettings) {
   static_cast<TMirrorFilter*>(filters->Add(ClassOf<TMirrorFilter>()))->SetDirection(mdLeft);
   ReadStreamBytes(StreamBytes(&written), &read);
   TFilterItems* back = read.Settings.Filters();
-  ASSERT_EQ(back->Count(), 5);
-  EXPECT_EQ(static_cast<TMosaicFilter*>(back->Item(0))->Amount(), 8);
-  auto* rotated = static_cast<TRotateFilter*>(back->Item(1));
+  ASSERT_EQ(back->Count(), 6);
+  EXPECT_EQ(static_cast<TMosaicFilter*>(back->Item(0))->Amount(), 5);
+  EXPECT_EQ(static_cast<TGammaCorrectionFilter*>(back->Item(1))->Amount(), 5);
+  auto* rotated = static_cast<TRotateFilter*>(back->Item(2));
   EXPECT_EQ(rotated->Angle(), 37.5);
   EXPECT_EQ(rotated->BackColor(), clRed);
   EXPECT_FALSE(rotated->AutoSize());
-  EXPECT_EQ(static_cast<TGrayScaleFilter*>(back->Item(2))->Method(), gmEye2);
-  EXPECT_EQ(static_cast<TZoomFilter*>(back->Item(3))->Percent(), 25);
-  EXPECT_EQ(static_cast<TMirrorFilter*>(back->Item(4))->Direction(), mdLeft);
+  EXPECT_EQ(static_cast<TGrayScaleFilter*>(back->Item(3))->Method(), gmEye2);
+  EXPECT_EQ(static_cast<TZoomFilter*>(back->Item(4))->Percent(), 25);
+  EXPECT_EQ(static_cast<TMirrorFilter*>(back->Item(5))->Direction(), mdLeft);
 }
 
 }  // namespace

@@ -299,7 +299,8 @@ const TPropertyTable& TChartAxis::PublishedProperties() const {
        P::Boolean(u"Inverted", &A::Inverted, &A::SetInverted, {.Default = false}),
        P::Boolean(u"Horizontal", &A::Horizontal, &A::SetHorizontal,
                   {.Stored = [](A& axis) { return axis.IsCustom(); }}),
-       P::Boolean(u"OtherSide", &A::OtherSide, &A::SetOtherSide, {.Default = false}),
+       P::Boolean(u"OtherSide", &A::OtherSide, &A::SetOtherSide,
+                  {.Stored = [](A& axis) { return axis.FOtherSide != axis.FDefaultOtherSide; }}),
        P::Boolean(u"Labels", &A::Labels, &A::SetLabels, {.Default = true}),
        P::Enumeration(u"LabelsAlign", &A::LabelsAlign, &A::SetLabelsAlign, kLabelAlignNames, {.Default = alDefault}),
        P::Boolean(u"LabelsAlternate", &A::LabelsAlternate, &A::SetLabelsAlternate, {.Default = false}),
@@ -351,6 +352,14 @@ const TPropertyTable& TChartAxis::PublishedProperties() const {
 }
 
 // ---- depth axes
+
+const TPropertyTable& TChartDepthAxis::PublishedProperties() const {
+  using P = TPropertyOf<TChartDepthAxis>;
+  using A = TChartDepthAxis;
+  static const TPropertyTable table(TChartAxis::PublishedProperties(),
+                                    {P::Boolean(u"Visible", &A::Visible, &A::SetVisible, {.Default = false})});
+  return table;
+}
 
 TAxisLabelStyle TChartDepthAxis::AutomaticLabelStyle() {
   for (TCustomChartSeries* element : ParentChart()->SeriesList())

@@ -83,6 +83,9 @@ class TChartAxis : public TCollectionItem {
   void SetHorizontal(bool Value);
   bool OtherSide() const { return FOtherSide; }
   void SetOtherSide(bool Value) { ChangeFlag(FOtherSide, Value); }
+  // Sets OtherSide as the panel does for its standard axes; a form stores
+  // OtherSide only when it differs from that start.
+  void InitOtherSide(bool Value) { FOtherSide = FDefaultOtherSide = Value; }
   bool Labels() const;
   void SetLabels(bool Value);
   TAxisLabelAlign LabelsAlign() const { return FLabelsAlign; }
@@ -439,6 +442,7 @@ class TChartAxis : public TCollectionItem {
   int32_t FTitleSize = 0;
   bool FUsePartnerAxis = false;
   bool FVisible = true;
+  bool FDefaultOtherSide = false;
   double FZPosition = 0;
   std::unique_ptr<TAxisItems> FItems;
   // The overlap test of point labels: the last kept label's position and half size.
@@ -456,4 +460,6 @@ class TChartDepthAxis : public TChartAxis {
   using TChartAxis::TChartAxis;
   TAxisLabelStyle AutomaticLabelStyle() override;
   void SetInverted(bool Value) override;
+  // Depth axes start hidden: Visible is stored when shown.
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -30,7 +30,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   FAnimations = std::make_unique<TChartAnimations>(this);
   FPage = std::make_unique<TChartPage>(this);
   auto otherSide = [](TChartAxis& axis) {
-    axis.SetOtherSide(true);
+    axis.InitOtherSide(true);
     axis.InitZPosition(kOtherSideZPosition);
     axis.Grid()->InitZPosition(kOtherSideZPosition);
   };
@@ -45,7 +45,7 @@ TCustomAxisPanel::TCustomAxisPanel(TComponent* AOwner) : TCustomZadPanelExtended
   FDepthAxis = std::make_unique<TChartDepthAxis>(FCustomAxes.get());
   FDepthAxis->SetVisible(false);
   FDepthAxis->IDepthAxis = true;
-  FDepthAxis->SetOtherSide(true);
+  FDepthAxis->InitOtherSide(true);
   FDepthAxis->SetCalcPosValue();
   FDepthTopAxis = std::make_unique<TChartDepthAxis>(FCustomAxes.get());
   FDepthTopAxis->SetVisible(false);

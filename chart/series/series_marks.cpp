@@ -305,7 +305,8 @@ const TPropertyTable& TSeriesMarks::PublishedProperties() const {
        P::Enumeration(u"Style", &M::Style, &M::SetStyle, kMarksStyleNames, {.Default = smsLabel}),
        P::Object(u"Symbol", &M::Symbol, &M::SetSymbol, {.Stored = [](M& marks) { return marks.HasSymbol(); }}),
        P::Enumeration(u"TextAlign", &M::TextAlign, &M::SetTextAlign, kAlignmentNames, {.Default = taCenter}),
-       P::Boolean(u"Visible", &M::Visible, &M::SetVisible, {.Default = false})});
+       P::Boolean(u"Visible", &M::Visible, &M::SetVisible,
+                  {.Stored = [](M& marks) { return marks.Visible() != marks.DefaultVisible; }})});
   return table;
 }
 

@@ -131,6 +131,9 @@ class TSeriesMarks : public TZadShape {
   TMarksCallout* Callout();
   void SetCallout(TMarksCallout* Value);
   bool HasCallout() const { return FCallout != nullptr; }
+  // Whether marks of a new series of this kind show: Visible is stored in a
+  // form only when it differs.
+  bool DefaultVisible = false;
   // The callout's arrow pen and length.
   TChartPen* Arrow() { return Callout()->Arrow(); }
   void SetArrow(TChartPen* Value) { Callout()->SetArrow(Value); }

@@ -19,6 +19,7 @@ TCustomBarSeries::TCustomBarSeries(TComponent* AOwner)
   FEmboss->PresetValues(false, 0x808080, 0);
   FShadow->PresetValues(FShadow->Visible(), 0x808080, 0);
   Marks()->SetVisible(true);
+  Marks()->DefaultVisible = true;
   Marks()->Callout()->SetLength(20);
   Marks()->Callout()->DefaultLength = 20;
 }

@@ -5,6 +5,7 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
+#include "platform/rtl/streaming/property_table.h"
 
 TPointSeries::TPointSeries(TComponent* AOwner) : TCustomSeries(AOwner) {
   Pointer()->SetVisible(true);
@@ -21,6 +22,15 @@ void TPointSeries::Assign(TPersistent* Source) {
   SetDrawArea(false);
   FDrawLine = false;
   ClickableLine = false;
+}
+
+const TPropertyTable& TPointSeries::PublishedProperties() const {
+  using P = TPropertyOf<TPointSeries>;
+  using S = TPointSeries;
+  static const TPropertyTable table(
+      TCustomSeries::PublishedProperties(),
+      {P::Boolean(u"ClickableLine", &S::GetClickableLine, &S::SetClickableLine, {.Default = 0})});
+  return table;
 }
 
 void TPointSeries::SetColorEachPoint(bool Value) {

@@ -14,6 +14,8 @@ class TPointSeries : public TCustomSeries {
   // The transparency of the symbols.
   TZadTransparency Transparency() const override;
   void SetTransparency(TZadTransparency Value) override;
+  // ClickableLine starts off here and is stored when on.
+  const TPropertyTable& PublishedProperties() const override;
   bool AllowsPointerStyles() const { return true; }
   // "Normal", "Colors", "Marks", "Hollow", "No Border", "Gradient", then one
   // entry per symbol style.

@@ -51,9 +51,10 @@ uint32_t TOle2File::CopyChain(TStream& output, uint32_t start, int64_t size, int
                               std::vector<uint32_t>& newFAT) {
   const uint32_t newStart = static_cast<uint32_t>(newFAT.size());
   int64_t copied = 0;
-  size_t steps = 0;
+  std::vector<bool> seen(FAT.Links.size(), false);
   for (uint32_t sector = start; sector != ENDOFCHAIN && copied < size;) {
-    if (sector >= FAT.Links.size() || ++steps > FAT.Links.size()) throw Exception(XlsMessages::ErrExcelInvalid);
+    if (sector >= FAT.Links.size() || seen[sector]) throw Exception(XlsMessages::ErrExcelInvalid);
+    seen[sector] = true;
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     output.WriteBuffer(data.data(), data.size());
     if (output.Position() != outputStart + static_cast<int64_t>(FHeader.SectorSize * (newFAT.size() + 2)))

@@ -12,6 +12,7 @@
 namespace {
 
 const String kInvalidOperation = u"Invalid OLE Stream operation on stream: \"\"";
+const String kFileInvalid = u"Error reading Excel records. File invalid";
 
 std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
   file.SelectStream(name);
@@ -170,6 +171,20 @@ TEST(CompoundDocumentWriter, RefusesWrongOperations) {
   EXPECT_EQ(MessageOf([&] { file.SelectStream(u"Other"); }), u"Invalid OLE Stream operation on stream: \"Other\"");
   EXPECT_EQ(MessageOf([&] { file.ReadMem(&byte, 1); }), kInvalidOperation);
   EXPECT_EQ(MessageOf([&] { file.Eof(); }), kInvalidOperation);
+}
+
+// A kept stream whose chain runs back into itself is damage, as it is on
+// reading: copying it would repeat its sectors up to its declared size.
+TEST(CompoundDocumentWriter, RefusesToCopyAChainThatLoopsBack) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  const uint32_t first = doc.Get32(doc.SectorOffset(doc.DirSector()) + 3 * 128 + 116);  // "Other"
+  uint32_t fifth = first;
+  for (int step = 0; step < 4; ++step) fifth = doc.FatLink(fifth);
+  doc.SetFatLink(fifth, first);  // 5 sectors of a 5,000-byte stream, then round again
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  TOle2File file(input);
+  EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(output, u"Workbook", {}); }), kFileInvalid);
 }
 
 // Writes are gathered in blocks before they reach the output: short ones that

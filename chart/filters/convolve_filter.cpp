@@ -94,7 +94,8 @@ void TBlurFilter::Apply(TBitmap* Bitmap, const TRect& R) {
       Filter.KeepBuffer = false;
     }
   } endBlur{*this};
-  for (int32_t step = 0; step < FSteps; ++step) TConvolveFilter::Apply(Bitmap, R);
+  const int32_t steps = std::min(FSteps, MostSteps);
+  for (int32_t step = 0; step < steps; ++step) TConvolveFilter::Apply(Bitmap, R);
 }
 
 void TBlurFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {

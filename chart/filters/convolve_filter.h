@@ -39,9 +39,13 @@ class TConvolveFilter : public TZadFilter {
   std::array<float, 9> Weights{};
 };
 
-// The 3 x 3 mean (Amount weighs the centre pixel) repeated Steps times.
+// The 3 x 3 mean (Amount weighs the centre pixel) repeated Steps times, at
+// most MostSteps times: a damaged or hostile value would otherwise hold the
+// drawing for hours (the editor offers 1 to 20).
 class TBlurFilter : public TConvolveFilter {
  public:
+  static constexpr int32_t MostSteps = 100;
+
   using TConvolveFilter::Apply;
   explicit TBlurFilter(TCollection* Collection = nullptr);
 

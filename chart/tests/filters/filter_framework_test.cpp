@@ -3,6 +3,7 @@
 // system's filters.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "chart/filters/bitmap_filters.h"
@@ -67,6 +68,22 @@ TEST(FilterFramework, EveryFilterStaysInsideTheBitmapForARegionBeyondIt) {
       EXPECT_FALSE(bitmap->Empty()) << AnsiString(filterClass->Name.begin(), filterClass->Name.end());
     }
   }
+}
+
+// A white frame spreads into a black picture a little further with every
+// step, so each of the first hundred steps shows; more are taken as a hundred.
+TEST(BlurFilter, StepsBeyondTheMostBlurAsTheMost) {
+  auto framed = [](int32_t x, int32_t y) { return Grey(x == 0 || y == 0 || x == 30 || y == 30 ? 255 : 0); };
+  auto blurredBy = [&](int32_t steps) {
+    auto bitmap = PaintedBitmap(31, 31, framed);
+    TBlurFilter blur;
+    blur.SetSteps(steps);
+    blur.Apply(bitmap.get());
+    return AllPixels(*bitmap);
+  };
+  const std::vector<TColor> most = blurredBy(TBlurFilter::MostSteps);
+  EXPECT_NE(blurredBy(TBlurFilter::MostSteps - 1), most);
+  EXPECT_EQ(blurredBy(std::numeric_limits<int32_t>::max()), most);
 }
 
 TEST(ConvolveFilter, KeepsTheBorderOfItsRectangle) {

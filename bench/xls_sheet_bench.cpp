@@ -96,7 +96,6 @@ void BM_SaveSheet(benchmark::State& state) {
   TWorkSheet sheet(nullptr);
   section.LoadInto(sheet);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(sheet.TotalSize());
     benchmark::DoNotOptimize(section.Save(sheet));
   }
   state.SetItemsProcessed(state.iterations() * rows);
@@ -120,7 +119,6 @@ void BM_SaveSheetFromColdCache(benchmark::State& state) {
     for (size_t i = 0; i < other.size(); i += 64) ++other[i];
     benchmark::ClobberMemory();
     state.ResumeTiming();
-    benchmark::DoNotOptimize(sheet.TotalSize());
     benchmark::DoNotOptimize(section.Save(sheet));
   }
   state.SetItemsProcessed(state.iterations() * rows);

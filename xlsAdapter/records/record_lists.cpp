@@ -261,8 +261,20 @@ int64_t TCellRecordList::WalkRange(TOle2File* DataStream, const TXlsCellRange& C
   return total;
 }
 
-void TCellRecordList::SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) {
-  WalkRange(&DataStream, CellRange, false);
+void TCellRecordList::SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange, bool NeedsRecalc) {
+  WalkRange(&DataStream, CellRange, NeedsRecalc);
+}
+
+// A sorted row's last cell has its highest column.
+int32_t TCellRecordList::MaxCol() const {
+  int32_t maxCol = 0;
+  for (int32_t i = Count() - 1; i >= 0; --i) {
+    const TCellRecord* cell = Items(i);
+    if (!cell) continue;
+    maxCol = std::max<int32_t>(maxCol, cell->Column() + 1);
+    if (Sorted()) break;
+  }
+  return maxCol;
 }
 
 int64_t TCellRecordList::TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) {

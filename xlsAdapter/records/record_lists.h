@@ -146,8 +146,15 @@ class TCellRecordList : public TBaseRowColRecordList {
   int64_t GetTotalSize() override { return FixTotalSize(false); }
   int64_t FixTotalSize(bool NeedsRecalc) { return TotalRangeSize(WholeSheetRange, NeedsRecalc); }
   void SaveToStream(TOle2File& DataStream) override { SaveRangeToStream(DataStream, WholeSheetRange); }
-  void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) override;
+  void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) override {
+    SaveRangeToStream(DataStream, CellRange, false);
+  }
+  // With NeedsRecalc, formulas whose results were not given drop their cached
+  // values before they are written.
+  void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange, bool NeedsRecalc);
   int64_t TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) override;
+  // One past the highest column of the row's cells; 0 without cells.
+  int32_t MaxCol() const;
 
  protected:
   // A row's cells are measured by walking them: no running byte total to keep.

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/records/other_records.h"
+#include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/xls_messages.h"
 
 void TBoundSheetList::Add(std::unique_ptr<TBoundSheetRecord> aRecord) {
@@ -39,6 +40,22 @@ void TBoundSheetList::Clear() {
 void TBoundSheetList::CheckSheetIndex(int32_t SheetIndex) const {
   if (SheetIndex < 0 || SheetIndex >= Count())
     throw Exception(XlsMessages::ErrInvalidSheetNo, {SheetIndex, 0, Count() - 1});
+}
+
+void TBoundSheetList::SaveToStream(TOle2File& DataStream) {
+  FWrittenOffsetPositions.clear();
+  for (int32_t i = 0; i < Count(); ++i) {
+    // The offset is the first field after the record's four-byte header.
+    FWrittenOffsetPositions.push_back(DataStream.Position() + 4);
+    FBoundSheets.Items(i)->SaveToStream(DataStream);
+  }
+}
+
+void TBoundSheetList::SetWrittenOffset(TOle2File& DataStream, int32_t SheetIndex, uint32_t Offset) {
+  CheckSheetIndex(SheetIndex);
+  FBoundSheets.Items(SheetIndex)->SetOffsetBOF(Offset);
+  if (static_cast<size_t>(SheetIndex) >= FWrittenOffsetPositions.size()) throw Exception(XlsMessages::ErrExcelInvalid);
+  DataStream.Overwrite32(FWrittenOffsetPositions[static_cast<size_t>(SheetIndex)], Offset);
 }
 
 void TBoundSheetList::SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex) {

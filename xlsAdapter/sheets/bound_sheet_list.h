@@ -3,6 +3,7 @@
 // with the sheet-name list that keeps the names unique, always in step.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/rtl/object.h"
 #include "xlsAdapter/records/record_lists.h"
@@ -27,7 +28,12 @@ class TBoundSheetList : public TObject {
   void RenameSheet(int32_t SheetIndex, const String& Value);
   void Clear();
 
-  void SaveToStream(TOle2File& DataStream) { FBoundSheets.SaveToStream(DataStream); }
+  // Writes every record and keeps where each one's sheet offset lies in the
+  // stream, for SetWrittenOffset.
+  void SaveToStream(TOle2File& DataStream);
+  // Sets the sheet's offset in its record and, over what SaveToStream wrote,
+  // in the stream (the offset is known once the sheets before it are written).
+  void SetWrittenOffset(TOle2File& DataStream, int32_t SheetIndex, uint32_t Offset);
   // One sheet's record; an index outside the list raises the sheet-number message.
   void SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex);
   int64_t TotalSize() { return FBoundSheets.TotalSize(); }
@@ -38,4 +44,5 @@ class TBoundSheetList : public TObject {
 
   TSheetNameList FSheetNames;
   TBoundSheetRecordList FBoundSheets;
+  std::vector<int64_t> FWrittenOffsetPositions;
 };

@@ -56,31 +56,6 @@ void TCells::FixRows() {
   if (FRowList.Count() < FCellList.Count()) FRowList.AddRow(FCellList.Count() - 1);
 }
 
-TXlsCellRange TCells::CalcUsedRange() const {
-  TXlsCellRange range;
-  range.Top = FRowList.Count();
-  range.Bottom = FRowList.Count() - 1;
-  int32_t maxCol = 0;
-  for (int32_t r = 0; r < FRowList.Count(); ++r) {
-    FRowList.PrefetchRecordAhead(r);
-    if (!FRowList.HasRow(r)) continue;
-    range.Top = std::min(range.Top, r);
-    maxCol = std::max<int32_t>(maxCol, FRowList.Items(r)->MaxCol());
-  }
-  // Cells past their row's stored bounds (a damaged file) are still written.
-  // A sorted row's last cell has its highest column.
-  for (int32_t r = 0; r < FCellList.Count(); ++r) {
-    FCellList.PrefetchAhead(r);
-    const TCellRecordList* rowList = FCellList.Items(r);
-    const int32_t first = rowList->Sorted() ? std::max(rowList->Count() - 1, 0) : 0;
-    for (int32_t i = first; i < rowList->Count(); ++i)
-      maxCol = std::max<int32_t>(maxCol, rowList->Items(i)->Column() + 1);
-  }
-  // Columns past the sheet's last one (a damaged file) are neither counted nor written.
-  range.Right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);
-  return range;
-}
-
 void TCells::WriteDimensions(TOle2File& DataStream, const TXlsCellRange& CellRange) {
   DataStream.WriteHeader(xlr_DIMENSIONS, DimensionsSize - 4);
   DataStream.Write32(static_cast<uint32_t>(CellRange.Top));
@@ -90,23 +65,59 @@ void TCells::WriteDimensions(TOle2File& DataStream, const TXlsCellRange& CellRan
   DataStream.Write16(0);
 }
 
-void TCells::SaveToStream(TOle2File& DataStream) { SaveRangeToStream(DataStream, CalcUsedRange()); }
+// The used range's last column is known only once every cell has been seen,
+// and the DIMENSIONS record that holds it goes before the cells. Rather than
+// walking the cells once to find it and again to write them, the walk that
+// writes them finds it and the record is completed afterwards: where a sheet
+// outgrows the processor's caches, each walk costs a trip to memory for every
+// cell. No cell lies past the used range's last column but past the sheet's
+// last one, so the walk takes the sheet's last column as its bound.
+void TCells::SaveToStream(TOle2File& DataStream, bool NeedsRecalc) {
+  TXlsCellRange range;
+  range.Top = FRowList.Count();
+  range.Bottom = FRowList.Count() - 1;
+  for (int32_t r = 0; r < FRowList.Count(); ++r)
+    if (FRowList.HasRow(r)) {
+      range.Top = r;
+      break;
+    }
+  range.Right = WholeSheetRange.Right;
+  const int64_t dimensions = DataStream.Position();
+  int32_t maxCol = WriteRows(DataStream, range, NeedsRecalc);
+  // Cells of rows outside the range are not written but still widen it.
+  for (int32_t r = 0; r < std::min(range.Top, FCellList.Count()); ++r)
+    maxCol = std::max(maxCol, FCellList.Items(r)->MaxCol());
+  for (int32_t r = std::max(range.Bottom + 1, 0); r < FCellList.Count(); ++r)
+    maxCol = std::max(maxCol, FCellList.Items(r)->MaxCol());
+  // Columns past the sheet's last one (a damaged file) are neither counted nor written.
+  const int32_t right = std::min(maxCol > 0 ? maxCol - 1 : 0, WholeSheetRange.Right);
+  DataStream.Overwrite16(dimensions + DimensionsRightPosition, static_cast<uint16_t>(right + 1));
+}
 
 void TCells::SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange) {
+  WriteRows(DataStream, CellRange, false);
+}
+
+int32_t TCells::WriteRows(TOle2File& DataStream, const TXlsCellRange& CellRange, bool NeedsRecalc) {
   WriteDimensions(DataStream, CellRange);
+  int32_t maxCol = 0;
   for (int32_t block = CellRange.Top; block <= CellRange.Bottom; block += RowBlockSize) {
     const int32_t last = std::min(block + RowBlockSize - 1, CellRange.Bottom);
     for (int32_t r = block; r <= last; ++r) {
       FRowList.PrefetchRecordAhead(r);
-      if (FRowList.HasRow(r))
-        FRowList.Items(r)->SaveRangeToStream(DataStream, static_cast<uint16_t>(CellRange.Left),
-                                             static_cast<uint16_t>(CellRange.Right));
+      if (!FRowList.HasRow(r)) continue;
+      TRowRecord* row = FRowList.Items(r);
+      maxCol = std::max<int32_t>(maxCol, row->MaxCol());
+      row->SaveRangeToStream(DataStream, static_cast<uint16_t>(CellRange.Left), static_cast<uint16_t>(CellRange.Right));
     }
     for (int32_t r = block; r <= last && r < FCellList.Count(); ++r) {
       FCellList.PrefetchAhead(r);
-      FCellList.Items(r)->SaveRangeToStream(DataStream, CellRange);
+      TCellRecordList* cells = FCellList.Items(r);
+      cells->SaveRangeToStream(DataStream, CellRange, NeedsRecalc);
+      maxCol = std::max(maxCol, cells->MaxCol());
     }
   }
+  return maxCol;
 }
 
 int64_t TCells::FixTotalSize(bool NeedsRecalc) {

@@ -32,11 +32,11 @@ class TCells : public TObject {
   // Every row with cells gets a ROW record, and the row list reaches the last
   // row list.
   void FixRows();
-  // Top: first row with a ROW record; Bottom: last index of the row list;
-  // Left 0; Right: the largest column bound less 1.
-  TXlsCellRange CalcUsedRange() const;
-
-  void SaveToStream(TOle2File& DataStream);
+  // Writes the used range: from the first row with a ROW record to the last
+  // index of the row list, columns from 0 to the largest column bound less 1.
+  // With NeedsRecalc, formulas whose results were not given drop their cached
+  // values as they are written.
+  void SaveToStream(TOle2File& DataStream, bool NeedsRecalc = false);
   void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange);
   int64_t TotalSize() { return FixTotalSize(false); }
   int64_t FixTotalSize(bool NeedsRecalc);
@@ -56,6 +56,11 @@ class TCells : public TObject {
 
  private:
   static void WriteDimensions(TOle2File& DataStream, const TXlsCellRange& CellRange);
+  // After the record's header, first row, row past the last and first column.
+  static constexpr int64_t DimensionsRightPosition = 14;
+  // DIMENSIONS for the range, then the ROW records and cells of its rows in
+  // blocks; answers the largest column bound among them.
+  int32_t WriteRows(TOle2File& DataStream, const TXlsCellRange& CellRange, bool NeedsRecalc);
   // Each row's MinCol and MaxCol from its first and last cell (0 and 0 without cells).
   void FixColumnBounds();
 

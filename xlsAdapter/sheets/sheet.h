@@ -55,6 +55,9 @@ class TSheet : public TBaseSection {
   virtual void InsertHPageBreak(int32_t) {}
   virtual void InsertVPageBreak(int32_t) {}
   virtual int64_t FixTotalSize(bool) { return TotalSize(); }
+  // Writes the sheet as part of a whole workbook; with NeedsRecalc, formulas
+  // whose results were not given drop their cached values on the way.
+  virtual void SaveInWorkbook(TOle2File& DataStream, bool) { SaveToStream(DataStream); }
   virtual void RestoreObjectCoords() {}
   virtual void FixRows() {}
 

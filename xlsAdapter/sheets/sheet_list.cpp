@@ -23,7 +23,3 @@ void TSheetList::Delete(int32_t Index) {
   CheckIndex(Index, Count() - 1);
   FList.erase(FList.begin() + Index);
 }
-
-void TSheetList::SaveToStream(TOle2File& DataStream) {
-  for (const auto& sheet : FList) sheet->SaveToStream(DataStream);
-}

@@ -18,9 +18,6 @@ class TSheetList : public TObject {
   void Delete(int32_t Index);
   void Clear() { FList.clear(); }
 
-  // Every sheet's section, in list order.
-  void SaveToStream(TOle2File& DataStream);
-
  private:
   void CheckIndex(int32_t Index, int32_t Last) const;
 

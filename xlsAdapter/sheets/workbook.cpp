@@ -125,16 +125,6 @@ void TWorkbook::PrepareSave() {
   FGlobals.SST()->FixRefs();
 }
 
-void TWorkbook::FixSheetOffsets(bool NeedsRecalc) {
-  int64_t offset = FGlobals.TotalSize();
-  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
-  for (int32_t i = 0; i < FSheets.Count(); ++i) {
-    if (offset > UINT32_MAX) throw Exception(XlsMessages::ErrTooManyEntries, {offset, static_cast<int64_t>(UINT32_MAX)});
-    FGlobals.SheetSetOffset(i, static_cast<uint32_t>(offset));
-    offset += FSheets.Items(i)->FixTotalSize(NeedsRecalc);
-  }
-}
-
 void TWorkbook::CheckVisibleSheets() {
   int32_t firstVisible = -1;
   for (int32_t i = FSheets.Count() - 1; i >= 0; --i) {
@@ -147,12 +137,20 @@ void TWorkbook::CheckVisibleSheets() {
   FGlobals.SetFirstSheetVisible(firstVisible);
 }
 
+// Each sheet's offset in the globals is filled in as the sheet is reached, so
+// the sheets are walked once, to be written, and not measured before.
 void TWorkbook::SaveToStream(TOle2File& DataStream, bool NeedsRecalc) {
   PrepareSave();
-  FixSheetOffsets(NeedsRecalc);
+  if (FGlobals.SheetCount() != FSheets.Count()) throw Exception(XlsMessages::ErrExcelInvalid);
   CheckVisibleSheets();
   FGlobals.SaveToStream(DataStream);
-  FSheets.SaveToStream(DataStream);
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    const int64_t offset = DataStream.Position();
+    if (offset > UINT32_MAX)
+      throw Exception(XlsMessages::ErrTooManyEntries, {offset, static_cast<int64_t>(UINT32_MAX)});
+    FGlobals.BoundSheets().SetWrittenOffset(DataStream, i, static_cast<uint32_t>(offset));
+    FSheets.Items(i)->SaveInWorkbook(DataStream, NeedsRecalc);
+  }
 }
 
 void TWorkbook::SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex, const TXlsCellRange& CellRange,

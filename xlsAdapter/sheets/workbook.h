@@ -61,9 +61,8 @@ class TWorkbook : public TObject {
   TSheetInfo NewSheetInfo(int32_t InsSheet, int32_t FormulaSheet);
   // Gives every sheet without a code name one made from its sheet name.
   void EnsureCodeNames();
-  // Code names, row records and the string table made ready for measuring.
+  // Code names, row records and the string table made ready for writing.
   void PrepareSave();
-  void FixSheetOffsets(bool NeedsRecalc);
   // The lowest visible sheet becomes the first tab shown.
   void CheckVisibleSheets();
 

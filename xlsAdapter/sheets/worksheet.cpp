@@ -179,7 +179,7 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
   }
 }
 
-void TWorkSheet::SaveToStream(TOle2File& DataStream) {
+void TWorkSheet::SaveInWorkbook(TOle2File& DataStream, bool NeedsRecalc) {
   CheckLoaded();
   FBOF->SaveToStream(DataStream);
   if (FGuts && FGuts->RecalcNeeded) {
@@ -191,7 +191,7 @@ void TWorkSheet::SaveToStream(TOle2File& DataStream) {
   FHPageBreaks->SaveToStream(DataStream);
   FVPageBreaks->SaveToStream(DataStream);
   FColumns.SaveToStream(DataStream);
-  FCells.SaveToStream(DataStream);
+  FCells.SaveToStream(DataStream, NeedsRecalc);
   FDrawing->SaveToStream(DataStream);
   FNotes->SaveToStream(DataStream);
   FMiscRecords2.SaveToStream(DataStream);

@@ -41,7 +41,8 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   // header of the record after the EOF.
   void LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader, std::unique_ptr<TBOFRecord> First,
                       TSST* SST) override;
-  void SaveToStream(TOle2File& DataStream) override;
+  void SaveToStream(TOle2File& DataStream) override { SaveInWorkbook(DataStream, false); }
+  void SaveInWorkbook(TOle2File& DataStream, bool NeedsRecalc) override;
   void SaveRangeToStream(TOle2File& DataStream, int32_t SheetIndex, const TXlsCellRange& CellRange) override;
   int64_t TotalSize() override { return FixTotalSize(false); }
   int64_t FixTotalSize(bool NeedsRecalc) override;

@@ -264,6 +264,20 @@ class TOle2File : public TObject {
     WriteRawMem(bytes, 4);
     FEncryption.ActualRecordLen = length;
   }
+  // Writes over bytes written before at Position of the stream, for a field
+  // whose value is known only once what follows it has been written; the
+  // stream's end stays where it is. A range past what was written is the
+  // invalid-stream error.
+  void OverwriteMem(int64_t Position, const void* buffer, int64_t count);
+  void Overwrite16(int64_t Position, uint16_t value) {
+    const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    OverwriteMem(Position, bytes, 2);
+  }
+  void Overwrite32(int64_t Position, uint32_t value) {
+    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    OverwriteMem(Position, bytes, 4);
+  }
   // Completes the prepared document: allocation table, its index, the
   // stream's directory entry and the header. Runs once.
   void FinishWrite();
@@ -309,6 +323,8 @@ class TOle2File : public TObject {
   bool PreparedForWrite = false;
   bool Finished = false;
   int64_t DIRStartPos = 0;
+  // Where the written stream's first byte lies in the output.
+  int64_t FWriteStart = 0;
   // The stream's bytes not yet written to the output: records are gathered
   // from FPending to FPendingEnd and reach the output stream in large blocks.
   // FPendingRoom is what is left of the block, 0 while the file is not a

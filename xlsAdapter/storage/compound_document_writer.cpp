@@ -154,6 +154,7 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
     lastMiniLink = written;
   }
 
+  FWriteStart = output.Position();
   FHeader = header;
   FHeader.StartOfs = outputStart;
   FAT.Links = std::move(newFAT);
@@ -183,6 +184,25 @@ void TOle2File::WritePastPending(const void* buffer, int64_t count) {
     return;
   }
   WriteRawMem(bytes, count);
+}
+
+void TOle2File::OverwriteMem(int64_t Position, const void* buffer, int64_t count) {
+  CheckWritable();
+  if (Position < 0 || count < 0 || count > StreamPos - Position) RaiseInvalidOperation();
+  const auto* bytes = static_cast<const uint8_t*>(buffer);
+  // The stream's bytes before the pending block are in the output already.
+  const int64_t flushed = StreamPos - (FPendingEnd - FPending.get());
+  if (Position < flushed) {
+    const int64_t inOutput = std::min(count, flushed - Position);
+    const int64_t end = FStream->Position();
+    FStream->SetPosition(FWriteStart + Position);
+    FStream->WriteBuffer(bytes, inOutput);
+    FStream->SetPosition(end);
+    Position += inOutput;
+    bytes += inOutput;
+    count -= inOutput;
+  }
+  if (count > 0) std::memcpy(FPending.get() + (Position - flushed), bytes, static_cast<size_t>(count));
 }
 
 void TOle2File::FlushPending() {

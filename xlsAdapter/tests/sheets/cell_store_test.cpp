@@ -266,6 +266,25 @@ TEST_F(CellStore, CellsPastTheirRowBoundsAreStillWrittenAndCounted) {
   EXPECT_EQ(GetWord(records[0].body, 10), 256);
 }
 
+// Only rows from the first with a ROW record to the end of the row list are
+// written, but cells above and below them still count in the used columns.
+TEST_F(CellStore, CellsOfRowsThatAreNotWrittenStillWidenTheDimensions) {
+  cells.AddCell(TNumberRecord::CreateFromData(2, 9, 15), 2);  // above the first ROW record
+  cells.AddRow(TRowRecord::CreateStandard(5));
+  cells.AddCell(TNumberRecord::CreateFromData(5, 1, 15), 5);
+  std::vector<Rec> records = SplitRecords(Saved());
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+  EXPECT_EQ(GetLongWord(records[0].body, 0), 5u);
+  EXPECT_EQ(GetLongWord(records[0].body, 4), 6u);
+  EXPECT_EQ(GetWord(records[0].body, 8), 0);
+  EXPECT_EQ(GetWord(records[0].body, 10), 10);
+
+  cells.AddCell(TNumberRecord::CreateFromData(7, 12, 15), 7);  // past the row list
+  records = SplitRecords(Saved());
+  EXPECT_EQ(IdsOf(records), (std::vector<uint16_t>{0x0200, 0x0208, 0x0203}));
+  EXPECT_EQ(GetWord(records[0].body, 10), 13);
+}
+
 // The row of each cell at column 0, -1 for rows without one.
 std::vector<double> Column0(TCellList& list, int32_t rowCount) {
   std::vector<double> values;

@@ -165,6 +165,66 @@ TEST(Workbook, MacroSheetIsKeptAsReadAndOffsetsPointAtEachBof) {
   EXPECT_EQ(Saved(again), bytes);
 }
 
+// A workbook saved after changes asks its reader to calculate again: the
+// results stored with formulas read from a file are dropped as the sheets are
+// written; a save without changes keeps them.
+TEST(Workbook, ARecalculatingSaveDropsTheResultsOfFormulasReadFromTheFile) {
+  std::vector<uint8_t> formula = Words({1, 0, 15});
+  const double cached = 7.5;
+  formula.resize(14);
+  std::memcpy(formula.data() + 6, &cached, 8);
+  const std::vector<uint8_t> tail = Words({0, 0, 0, 3});  // flags, chain, 3 bytes of tokens
+  formula.insert(formula.end(), tail.begin(), tail.end());
+  formula.insert(formula.end(), {0x1E, 0x02, 0x00});  // the whole number 2
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof},
+                         Sheet(1, true),
+                         Sheet(2, false, {{0x0006, formula}})}));
+  const auto storedResult = [](const std::vector<uint8_t>& bytes) {
+    for (const Rec& r : SplitRecords(bytes))
+      if (r.id == 0x0006) return std::vector<uint8_t>(r.body.begin() + 6, r.body.begin() + 14);
+    return std::vector<uint8_t>();
+  };
+  EXPECT_EQ(storedResult(Saved(workbook)), std::vector<uint8_t>(formula.begin() + 6, formula.begin() + 14));
+  const std::vector<uint8_t> recalculating = Written([&](TOle2File& f) { workbook.SaveToStream(f, true); });
+  EXPECT_EQ(storedResult(recalculating), (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+  TWorkbook again;
+  StreamDocument document(recalculating);
+  again.LoadFromStream(document.File());
+  EXPECT_EQ(A1(again, 1), 2);
+}
+
+// Each sheet's offset is filled in when the sheet is reached, by then long
+// past the writer's block of 64 KB for sheets behind a large one.
+TEST(Workbook, OffsetsBehindSheetsLargerThanTheWritersBlockPointAtEachBof) {
+  std::vector<Rec> numbers;
+  for (uint16_t row = 1; row <= 6000; ++row) numbers.push_back(Number(row, 1, row));  // about 108 KB
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), BoundSheet("C"), Eof},
+                         Sheet(1, true, numbers),
+                         Sheet(2, false, numbers),
+                         Sheet(3)}));
+  const std::vector<uint8_t> bytes = Saved(workbook);
+  std::vector<uint32_t> offsets;
+  for (const Rec& r : SplitRecords(bytes))
+    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  ASSERT_EQ(offsets.size(), 3u);
+  EXPECT_GT(offsets[2], 200000u);
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    ASSERT_LT(offsets[i] + 8, bytes.size());
+    EXPECT_EQ(GetWord(bytes, offsets[i]), 0x0809) << i;
+  }
+  EXPECT_EQ(offsets[1] - offsets[0], workbook.Sheets().Items(0)->TotalSize());
+  EXPECT_EQ(offsets[2] - offsets[1], workbook.Sheets().Items(1)->TotalSize());
+  TWorkbook again;
+  StreamDocument document(bytes);
+  again.LoadFromStream(document.File());
+  ASSERT_EQ(again.Sheets().Count(), 3);
+  EXPECT_EQ(A1(again, 2), 3);
+  EXPECT_EQ(again.WorkSheets(1)->Cells().CellList().Value(6000, 1).Value.AsDouble(), 6000);
+  EXPECT_EQ(Saved(again), bytes);
+}
+
 TEST(Workbook, ChartSheetsAreLoadedAsChartsAndWrittenBack) {
   const std::vector<Rec> chart{Bof(0x0020), {0x1033, {}}, {0x00A0, Words({3, 4})}, {0x1034, {}}, Window2(false), Eof};
   TWorkbook workbook;

@@ -223,6 +223,42 @@ TEST(CompoundDocumentWriter, WritesOfEverySizeLandInOrder) {
   EXPECT_EQ(ReadAll(reader, u"Workbook"), expected);
 }
 
+// A field filled in after what follows it was written: the bytes may already
+// be in the output, still in the pending block, or split between the two.
+TEST(CompoundDocumentWriter, OverwritesWrittenBytesWhereverTheyAreHeld) {
+  TestDocument doc = BuildCompoundDocument(kSourceStreams);
+  TMemoryStream input, output;
+  LoadStream(input, doc.Bytes);
+  TOle2File file(input);
+  file.PrepareForWrite(output, u"Workbook", {});
+  std::vector<uint8_t> expected = Pattern(30000, 5);
+  const std::vector<uint8_t> more = Pattern(50000, 7);  // does not fit the block: the first part goes out
+  file.WriteMem(expected.data(), static_cast<int64_t>(expected.size()));
+  file.WriteMem(more.data(), static_cast<int64_t>(more.size()));
+  expected.insert(expected.end(), more.begin(), more.end());
+  const auto overwrite32 = [&](int64_t position, uint32_t value) {
+    file.Overwrite32(position, value);
+    for (int i = 0; i < 4; ++i) expected[static_cast<size_t>(position) + i] = uint8_t(value >> (8 * i));
+  };
+  overwrite32(10, 0x11223344);                            // in the output
+  overwrite32(29998, 0x55667788);                         // two bytes out, two pending
+  overwrite32(int64_t(expected.size()) - 4, 0x99AABBCC);  // the last bytes, pending
+  file.Overwrite16(0, 0xDDEE);
+  expected[0] = 0xEE;
+  expected[1] = 0xDD;
+  EXPECT_EQ(MessageOf([&] { file.Overwrite32(int64_t(expected.size()) - 2, 1); }), kInvalidOperation);
+  EXPECT_EQ(MessageOf([&] { file.Overwrite16(-1, 1); }), kInvalidOperation);
+  EXPECT_EQ(file.Position(), static_cast<int64_t>(expected.size()));
+  file.Write16(0x0102);  // writing goes on at the end
+  expected.insert(expected.end(), {0x02, 0x01});
+  file.FinishWrite();
+  EXPECT_EQ(MessageOf([&] { file.Overwrite16(0, 1); }), kInvalidOperation);
+
+  output.SetPosition(0);
+  TOle2File reader(output);
+  EXPECT_EQ(ReadAll(reader, u"Workbook"), expected);
+}
+
 TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {
   TestDocument doc = BuildCompoundDocument(kSourceStreams);
   TMemoryStream input, output;

@@ -154,11 +154,8 @@ int32_t TXLSFile::MaxCol() {
   if (!sheet) return 0;
   const TCellList& cells = sheet->Cells().CellList();
   int32_t result = 0;
-  for (int32_t row = 0; row < cells.Count(); ++row) {
-    const TCellRecordList* rowCells = cells.Items(row);
-    if (rowCells && rowCells->Count() > 0)
-      result = std::max<int32_t>(result, rowCells->Items(rowCells->Count() - 1)->Column() + 1);
-  }
+  for (int32_t row = 0; row < cells.Count(); ++row)
+    if (const TCellRecordList* rowCells = cells.Items(row)) result = std::max(result, rowCells->MaxCol());
   return result;
 }
 

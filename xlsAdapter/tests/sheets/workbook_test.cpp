@@ -79,11 +79,24 @@ class StreamDocument {
   std::unique_ptr<TOle2File> FFile;
 };
 
+// Loads a workbook stream.
+void LoadSaved(TWorkbook& workbook, const std::vector<uint8_t>& bytes) {
+  StreamDocument document(bytes);
+  workbook.LoadFromStream(document.File());
+}
+
 void Load(TWorkbook& workbook, const std::vector<Rec>& records, std::vector<uint8_t> tail = {}) {
   std::vector<uint8_t> bytes = RecordBytes(records);
   bytes.insert(bytes.end(), tail.begin(), tail.end());
-  StreamDocument document(bytes);
-  workbook.LoadFromStream(document.File());
+  LoadSaved(workbook, bytes);
+}
+
+// Where the sheet list of a workbook stream says each sheet begins.
+std::vector<uint32_t> SheetOffsets(const std::vector<uint8_t>& bytes) {
+  std::vector<uint32_t> offsets;
+  for (const Rec& r : SplitRecords(bytes))
+    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  return offsets;
 }
 
 std::vector<uint8_t> Saved(TWorkbook& workbook) {
@@ -143,10 +156,7 @@ TEST(Workbook, MacroSheetIsKeptAsReadAndOffsetsPointAtEachBof) {
   std::vector<uint8_t> bytes = Saved(workbook);
   const std::vector<uint8_t> macroBytes = RecordBytes(macroSheet);
   EXPECT_NE(std::search(bytes.begin(), bytes.end(), macroBytes.begin(), macroBytes.end()), bytes.end());
-  std::vector<Rec> records = SplitRecords(bytes);
-  std::vector<uint32_t> offsets;
-  for (const Rec& r : records)
-    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  const std::vector<uint32_t> offsets = SheetOffsets(bytes);
   ASSERT_EQ(offsets.size(), 3u);
   EXPECT_EQ(offsets[0], workbook.Globals().TotalSize());
   const uint16_t types[] = {0x0010, 0x0040, 0x0010};
@@ -158,8 +168,7 @@ TEST(Workbook, MacroSheetIsKeptAsReadAndOffsetsPointAtEachBof) {
   EXPECT_EQ(offsets[1] - offsets[0], workbook.Sheets().Items(0)->TotalSize());
   // The saved stream loads again into the same sheets.
   TWorkbook again;
-  StreamDocument document(bytes);
-  again.LoadFromStream(document.File());
+  LoadSaved(again, bytes);
   ASSERT_EQ(again.Sheets().Count(), 3);
   EXPECT_EQ(A1(again, 2), 3);
   EXPECT_EQ(Saved(again), bytes);
@@ -189,8 +198,7 @@ TEST(Workbook, ARecalculatingSaveDropsTheResultsOfFormulasReadFromTheFile) {
   const std::vector<uint8_t> recalculating = Written([&](TOle2File& f) { workbook.SaveToStream(f, true); });
   EXPECT_EQ(storedResult(recalculating), (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
   TWorkbook again;
-  StreamDocument document(recalculating);
-  again.LoadFromStream(document.File());
+  LoadSaved(again, recalculating);
   EXPECT_EQ(A1(again, 1), 2);
 }
 
@@ -205,9 +213,7 @@ TEST(Workbook, OffsetsBehindSheetsLargerThanTheWritersBlockPointAtEachBof) {
                          Sheet(2, false, numbers),
                          Sheet(3)}));
   const std::vector<uint8_t> bytes = Saved(workbook);
-  std::vector<uint32_t> offsets;
-  for (const Rec& r : SplitRecords(bytes))
-    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  const std::vector<uint32_t> offsets = SheetOffsets(bytes);
   ASSERT_EQ(offsets.size(), 3u);
   EXPECT_GT(offsets[2], 200000u);
   for (size_t i = 0; i < offsets.size(); ++i) {
@@ -217,8 +223,7 @@ TEST(Workbook, OffsetsBehindSheetsLargerThanTheWritersBlockPointAtEachBof) {
   EXPECT_EQ(offsets[1] - offsets[0], workbook.Sheets().Items(0)->TotalSize());
   EXPECT_EQ(offsets[2] - offsets[1], workbook.Sheets().Items(1)->TotalSize());
   TWorkbook again;
-  StreamDocument document(bytes);
-  again.LoadFromStream(document.File());
+  LoadSaved(again, bytes);
   ASSERT_EQ(again.Sheets().Count(), 3);
   EXPECT_EQ(A1(again, 2), 3);
   EXPECT_EQ(again.WorkSheets(1)->Cells().CellList().Value(6000, 1).Value.AsDouble(), 6000);
@@ -235,8 +240,7 @@ TEST(Workbook, ChartSheetsAreLoadedAsChartsAndWrittenBack) {
   const std::vector<uint8_t> chartBytes = RecordBytes(chart);
   EXPECT_TRUE(std::equal(chartBytes.rbegin(), chartBytes.rend(), bytes.rbegin()));
   TWorkbook again;
-  StreamDocument document(bytes);
-  again.LoadFromStream(document.File());
+  LoadSaved(again, bytes);
   EXPECT_EQ(Saved(again), bytes);
 }
 
@@ -320,8 +324,7 @@ TEST(Workbook, InsertingAndDeletingSheets) {
   EXPECT_EQ(MessageOf([&] { workbook.DeleteSheets(4, 1); }), Format(XlsMessages::ErrInvalidSheetNo, {4, 0, 3}));
 
   TWorkbook again;
-  StreamDocument document(Saved(workbook));
-  again.LoadFromStream(document.File());
+  LoadSaved(again, Saved(workbook));
   ASSERT_EQ(again.Sheets().Count(), 3);
   EXPECT_EQ(A1(again, 2), 3);
 }
@@ -372,15 +375,11 @@ TEST(Workbook, RangeSaveWritesTheGlobalsAndOneSheet) {
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true),
                          Sheet(2, false, {Number(5, 5, 9)})}));
   std::vector<uint8_t> bytes = Written([&](TOle2File& f) { workbook.SaveRangeToStream(f, 1, {0, 0, 3, 3}, false); });
-  std::vector<Rec> records = SplitRecords(bytes);
-  std::vector<uint32_t> offsets;
-  for (const Rec& r : records)
-    if (r.id == 0x0085) offsets.push_back(GetLongWord(r.body, 0));
+  const std::vector<uint32_t> offsets = SheetOffsets(bytes);
   ASSERT_EQ(offsets.size(), 1u);
   EXPECT_EQ(GetWord(bytes, offsets[0]), 0x0809);
   TWorkbook again;
-  StreamDocument document(bytes);
-  again.LoadFromStream(document.File());
+  LoadSaved(again, bytes);
   ASSERT_EQ(again.Sheets().Count(), 1);
   EXPECT_EQ(again.Globals().SheetName(0), u"B");
   EXPECT_EQ(A1(again, 0), 2);

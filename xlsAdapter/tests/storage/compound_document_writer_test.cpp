@@ -187,15 +187,29 @@ TEST(CompoundDocumentWriter, RefusesToCopyAChainThatLoopsBack) {
   EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(output, u"Workbook", {}); }), kFileInvalid);
 }
 
+// A writer of the "Workbook" stream of a document of the source streams.
+class WorkbookStreamWriter : public ::testing::Test {
+ protected:
+  WorkbookStreamWriter() { file.PrepareForWrite(output, u"Workbook", {}); }
+  // The stream as the finished document holds it.
+  std::vector<uint8_t> WrittenStream() {
+    output.SetPosition(0);
+    TOle2File reader(output);
+    return ReadAll(reader, u"Workbook");
+  }
+  static TMemoryStream& Loaded(TMemoryStream& stream) {
+    LoadStream(stream, BuildCompoundDocument(kSourceStreams).Bytes);
+    return stream;
+  }
+
+  TMemoryStream input, output;
+  TOle2File file{Loaded(input)};
+};
+
 // Writes are gathered in blocks before they reach the output: short ones that
 // fill a block and run past it, and ones larger than a block between them,
 // all land in order, and nothing is taken once the document is finished.
-TEST(CompoundDocumentWriter, WritesOfEverySizeLandInOrder) {
-  TestDocument doc = BuildCompoundDocument(kSourceStreams);
-  TMemoryStream input, output;
-  LoadStream(input, doc.Bytes);
-  TOle2File file(input);
-  file.PrepareForWrite(output, u"Workbook", {});
+TEST_F(WorkbookStreamWriter, WritesOfEverySizeLandInOrder) {
   std::vector<uint8_t> expected;
   const auto writeMem = [&](const std::vector<uint8_t>& bytes) {
     file.WriteMem(bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -218,19 +232,12 @@ TEST(CompoundDocumentWriter, WritesOfEverySizeLandInOrder) {
   EXPECT_EQ(MessageOf([&] { file.Write16(1); }), kInvalidOperation);
   EXPECT_EQ(output.Size(), finished);
 
-  output.SetPosition(0);
-  TOle2File reader(output);
-  EXPECT_EQ(ReadAll(reader, u"Workbook"), expected);
+  EXPECT_EQ(WrittenStream(), expected);
 }
 
 // A field filled in after what follows it was written: the bytes may already
 // be in the output, still in the pending block, or split between the two.
-TEST(CompoundDocumentWriter, OverwritesWrittenBytesWhereverTheyAreHeld) {
-  TestDocument doc = BuildCompoundDocument(kSourceStreams);
-  TMemoryStream input, output;
-  LoadStream(input, doc.Bytes);
-  TOle2File file(input);
-  file.PrepareForWrite(output, u"Workbook", {});
+TEST_F(WorkbookStreamWriter, OverwritesWrittenBytesWhereverTheyAreHeld) {
   std::vector<uint8_t> expected = Pattern(30000, 5);
   const std::vector<uint8_t> more = Pattern(50000, 7);  // does not fit the block: the first part goes out
   file.WriteMem(expected.data(), static_cast<int64_t>(expected.size()));
@@ -254,9 +261,7 @@ TEST(CompoundDocumentWriter, OverwritesWrittenBytesWhereverTheyAreHeld) {
   file.FinishWrite();
   EXPECT_EQ(MessageOf([&] { file.Overwrite16(0, 1); }), kInvalidOperation);
 
-  output.SetPosition(0);
-  TOle2File reader(output);
-  EXPECT_EQ(ReadAll(reader, u"Workbook"), expected);
+  EXPECT_EQ(WrittenStream(), expected);
 }
 
 TEST(CompoundDocumentWriter, DestructionFinishesAPreparedWrite) {

@@ -72,7 +72,11 @@ void* TRecordPool::Allocate(size_t size) {
   TPoolState& state = State();
   std::lock_guard lock(state.Lock);
   if (TFreeBlock* block = state.Free[index]) {
+    // Freed blocks are mostly out of the cache by the time they are taken
+    // again, and taking one reads it for the next: the next one is asked for
+    // now, while the caller fills this one.
     state.Free[index] = block->Next;
+    if (block->Next) __builtin_prefetch(block->Next);
     return block;
   }
   if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) {

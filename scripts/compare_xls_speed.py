@@ -20,7 +20,8 @@ cell read. Every figure is CPU time, side by side in one run:
   that starting, importing and the CSV export itself drop out (a figure
   below gnumeric's whole binary export, favouring gnumeric). Both take a
   few hundred milliseconds and the export is a small part, so the two run
-  in turns and the median of the paired differences is taken.
+  in turns, ten times each, and the least time of one less the least of the
+  other is taken.
 
 Prints the times and the engine's speed-up over each (above 1 means the
 engine is faster).
@@ -35,7 +36,6 @@ import json
 import os
 import resource
 import shutil
-import statistics
 import subprocess
 import sys
 import tempfile
@@ -146,12 +146,16 @@ def child_seconds(command):
     return min(child_seconds_once(command) for _ in range(PROCESS_REPEATS))
 
 
-def paired_difference_seconds(command, baseline):
-    """Median over PROCESS_REPEATS turns of the CPU seconds of command less those of baseline."""
-    differences = []
+def difference_seconds(command, baseline):
+    """Least CPU seconds of command less least CPU seconds of baseline, the two run
+    in turns PROCESS_REPEATS times each. Load only ever adds time, so the least of
+    each side is its own cost most nearly; a difference taken turn by turn carries
+    the load of both runs and can come out below zero."""
+    commands, baselines = [], []
     for _ in range(PROCESS_REPEATS):
-        differences.append(child_seconds_once(command) - child_seconds_once(baseline))
-    return statistics.median(differences)
+        commands.append(child_seconds_once(command))
+        baselines.append(child_seconds_once(baseline))
+    return min(commands) - min(baselines)
 
 
 def main():
@@ -174,7 +178,7 @@ def main():
         with open(path, "rb") as f:
             data = f.read()
         catdoc_read = child_seconds([xls2csv, path])
-        gnumeric_write = paired_difference_seconds(
+        gnumeric_write = difference_seconds(
             [ssconvert, "-T", "Gnumeric_Excel:excel_biff8", path, os.path.join(folder, "gnumeric.xls")],
             [ssconvert, "-T", "Gnumeric_stf:stf_csv", path, os.path.join(folder, "gnumeric.csv")])
     warm_write, warm_read = engine_seconds(bench)
@@ -184,8 +188,8 @@ def main():
         sys.exit("xlrd read %d cells of %d" % (filled, CELLS))
 
     print("%d cells: %d numbers, %d texts and %d formulas per row, %d rows; CPU time, best of %d"
-          " (processes: best of %d; gnumeric's export: median of %d paired differences)"
-          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS, PROCESS_REPEATS, PROCESS_REPEATS))
+          " (processes, and each side of gnumeric's export: best of %d)"
+          % (CELLS, NUMBER_COLS, TEXT_COLS, FORMULA_COLS, ROWS, REPEATS, PROCESS_REPEATS))
     print("%-34s %10s %10s %10s" % ("", "ms", "vs warm", "vs fresh"))
     rows = [
         ("write: engine, warm", warm_write, None),

@@ -76,7 +76,7 @@ void* TRecordPool::Allocate(size_t size) {
     // again, and taking one reads it for the next: the next one is asked for
     // now, while the caller fills this one.
     state.Free[index] = block->Next;
-    if (block->Next) __builtin_prefetch(block->Next);
+    __builtin_prefetch(block->Next);  // harmless for the end of the list
     return block;
   }
   if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) {

@@ -270,12 +270,13 @@ class TOle2File : public TObject {
   // invalid-stream error.
   void OverwriteMem(int64_t Position, const void* buffer, int64_t count);
   void Overwrite16(int64_t Position, uint16_t value) {
-    const uint8_t bytes[2] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)};
+    uint8_t bytes[2];
+    SetWord(bytes, 0, value);
     OverwriteMem(Position, bytes, 2);
   }
   void Overwrite32(int64_t Position, uint32_t value) {
-    const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                              static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    uint8_t bytes[4];
+    SetLongWord(bytes, 0, value);
     OverwriteMem(Position, bytes, 4);
   }
   // Completes the prepared document: allocation table, its index, the

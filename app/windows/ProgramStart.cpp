@@ -19,9 +19,10 @@ namespace {
 
 struct TProgramOptions {
   std::optional<std::string> ScreenshotFile;
+  bool Maximized = false;
 };
 
-constexpr const char* kUsage = "usage: velmora [--screenshot FILE.png]";
+constexpr const char* kUsage = "usage: velmora [--maximized] [--screenshot FILE.png]";
 
 // The options, or nullopt after telling what is wrong.
 std::optional<TProgramOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -29,6 +30,8 @@ std::optional<TProgramOptions> ParseOptions(const std::vector<std::string>& argu
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
       options.ScreenshotFile = arguments[++i];
+    } else if (arguments[i] == "--maximized") {
+      options.Maximized = true;
     } else {
       std::cerr << "velmora: unknown argument \"" << arguments[i] << "\"\n" << kUsage << "\n";
       return std::nullopt;
@@ -68,6 +71,7 @@ int RunVelmora(const std::vector<std::string>& arguments) {
   application.SetTitle(u"Velmora");
   TMainForm* mainForm = nullptr;
   application.CreateForm(mainForm);
+  if (options->Maximized) mainForm->SetWindowState(wsMaximized);
   TAboutBox* aboutBox = nullptr;
   application.CreateForm(aboutBox);
   mainForm->AboutBox = aboutBox;

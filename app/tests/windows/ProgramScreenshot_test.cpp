@@ -1,7 +1,7 @@
 // The program started on a display of its own (Xvfb) as scripts/run.sh starts
-// it, on the bundled data beside it: it saves its main window, a detached
-// chart window and the imprint dialog as PNG once everything is drawn and
-// ends by itself. The pictures stay in the build folder for a person to look
+// it, on the bundled data beside it: it saves its main window (at its first
+// size and maximized), a detached chart window and the imprint dialog as PNG
+// once everything is drawn and ends by itself. The pictures stay in the build folder for a person to look
 // at; the test checks the tree, the panels, the river-system picture and the
 // age-class bars by their pixels.
 #include <cairo.h>
@@ -90,6 +90,32 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
   ASSERT_TRUE(imprint.Loaded());
   EXPECT_GT(imprint.Count({0, 0, imprint.Width(), imprint.Height()}, ColorToRGB(clWindow)), 10000)
       << "the four text boxes";
+}
+
+// Maximized on the same display: the results fill the larger window, with
+// no patch of the workspace colour, and the status bar is its bottom line.
+TEST(ProgramScreenshot, MaximizedTheResultsFillTheWindow) {
+  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
+  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_maximized.png";
+  std::filesystem::remove(picture);
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
+      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --maximized --screenshot '" +
+      picture + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  TScreenshotPicture shot(picture);
+  ASSERT_TRUE(shot.Loaded()) << picture;
+  EXPECT_EQ(shot.Width(), 1280);
+  EXPECT_EQ(shot.Height(), 1024);
+  const TRect whole{0, 0, shot.Width(), shot.Height()};
+  EXPECT_LT(shot.Count(whole, ColorToRGB(clAppWorkSpace)), 500);
+  // The bars of year 0 in the total chart, right of the settings, in its upper half.
+  EXPECT_GT(shot.Count({480, 40, 1280, 500}, ColorToRGB(clRed)), 1500);
+  // The five section charts side by side across the window's width.
+  EXPECT_GT(shot.Count({1000, 700, 1280, 960}, ColorToRGB(clRed)), 100);
+  // The status bar's face along the bottom edge.
+  EXPECT_GT(shot.Count({0, 1014, 1280, 1024}, ColorToRGB(clBtnFace)), 1280 * 5);
 }
 
 }  // namespace

@@ -266,9 +266,11 @@ void TMainForm::CreateTotalResults() {
   Panel3 = AlignedPanel(this, alClient, 0);
   HeadingLine(Panel3, u"Total result of all sections");
 
-  // The charts here take no keys, so Tab passes them by.
+  // Top-aligned controls stack by their tops: the heading, the chart, the
+  // summary list. The charts here take no keys, so Tab passes them by.
   Chart_AgeClassDistribution = new TChart(this);
   Chart_AgeClassDistribution->SetTabStop(false);
+  Chart_AgeClassDistribution->SetTop(kHeadingHeight);
   Chart_AgeClassDistribution->SetAlign(alTop);
   Chart_AgeClassDistribution->SetParent(Panel3);
   Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
@@ -277,6 +279,7 @@ void TMainForm::CreateTotalResults() {
   vleSummary = ValueList(Panel3, u"Total", u"Value");
   vleSummary->SetScrollBars(ssNone);
   vleSummary->SetClientHeight(kSummaryRows * (vleSummary->DefaultRowHeight() + vleSummary->GridLineWidth()));
+  vleSummary->SetTop(kWindowHeight);
   vleSummary->SetAlign(alTop);
   vleSummary->SetEnabled(false);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,13 +108,14 @@ void ExpectNothingOverlaps(TWinControl& parent) {
   for (size_t i = 0; i < shown.size(); ++i) {
     const TRect r = shown[i]->BoundsRect();
     EXPECT_TRUE(r.Left >= client.Left && r.Top >= client.Top && r.Right <= client.Right && r.Bottom <= client.Bottom)
-        << shown[i]->ClassName() << " " << StringToUtf8(shown[i]->Name()) << " at " << r.Left << "," << r.Top << "-"
-        << r.Right << "," << r.Bottom << " leaves its parent " << parent.ClassName() << " of " << client.Right << "x"
-        << client.Bottom;
+        << StringToUtf8(shown[i]->ClassName()) << " " << StringToUtf8(shown[i]->Name()) << " at " << r.Left << ","
+        << r.Top << "-" << r.Right << "," << r.Bottom << " leaves its parent " << StringToUtf8(parent.ClassName())
+        << " of " << client.Right << "x" << client.Bottom;
     for (size_t j = i + 1; j < shown.size(); ++j) {
       TRect overlap;
       EXPECT_FALSE(IntersectRect(overlap, r, shown[j]->BoundsRect()))
-          << shown[i]->ClassName() << " and " << shown[j]->ClassName() << " overlap in " << parent.ClassName();
+          << StringToUtf8(shown[i]->ClassName()) << " and " << StringToUtf8(shown[j]->ClassName()) << " overlap in "
+          << StringToUtf8(parent.ClassName());
     }
     ExpectNothingOverlaps(*shown[i]);
   }
@@ -227,7 +229,7 @@ TEST_F(MainWindowLayoutTest, EveryTabStopIsShownAndEnabledAndShowsTheFocus) {
   EXPECT_GT(CountDrawn(Form->TreeView1, clHighlight), 100);
   std::vector<TWinControl*> stops;
   for (TWinControl* focused = Form->TreeView1; stops.size() < 40;) {
-    SCOPED_TRACE(std::string(focused->ClassName()) + " " + StringToUtf8(focused->Name()));
+    SCOPED_TRACE(std::string(StringToUtf8(focused->ClassName())) + " " + StringToUtf8(focused->Name()));
     stops.push_back(focused);
     EXPECT_TRUE(focused->CanFocus());
     const std::vector<COLORREF> withFocus = Drawn(focused);
@@ -242,7 +244,7 @@ TEST_F(MainWindowLayoutTest, EveryTabStopIsShownAndEnabledAndShowsTheFocus) {
        std::vector<TWinControl*>{Form->TreeView1, Form->txtEnvironmentalVariabilty, Form->txtFloodProbabilityEggs,
                                  Form->txtFloodProbabilityLarva, Form->Button2, Form->DazTrackBar1, Form->btnExport,
                                  Form->Button3, Form->Button1})
-    EXPECT_NE(std::find(stops.begin(), stops.end(), expected), stops.end()) << expected->ClassName();
+    EXPECT_NE(std::find(stops.begin(), stops.end(), expected), stops.end()) << StringToUtf8(expected->ClassName());
 }
 
 // The step buttons' border colour shows only while the slider is enabled.

@@ -31,6 +31,7 @@
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/nonclient.h"
 #include "platform/ui/windowing/window.h"

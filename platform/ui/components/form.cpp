@@ -80,6 +80,9 @@ void ShapeMDIClient(TCustomForm& form) {
     DeleteObject(shaped);
     return;
   }
+  // Windows made after the client (the control's) would lie above it.
+  if (GetWindow(form.Handle(), GW_CHILD) != client)
+    SetWindowPos(client, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   TRect clientRect;
   GetWindowRect(client, &clientRect);
   HRGN shape = CreateRectRgn(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/grids/inplace_edit.h"
 
@@ -116,7 +117,7 @@ TEST_F(ValueListEditorTest, DisabledEditorTakesNoInput) {
 TEST_F(ValueListEditorTest, DisabledEditorShowsNoSelection) {
   Editor->SetCol(1);
   Editor->SetRow(2);
-  Form->SetFocus();
+  Add<TEdit>({10, 210, 100, 231})->SetFocus();
   Driver.RunUntilIdle();
   auto highlighted = [&] {
     Driver.RunUntilIdle();

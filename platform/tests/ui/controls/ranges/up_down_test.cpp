@@ -123,14 +123,15 @@ TEST_F(UpDownTest, LeavingTheEditShowsThePositionItHolds) {
   const struct {
     const char16_t* Typed;
     const char16_t* Shown;
-  } cases[] = {{u"", u"20"}, {u"250", u"100"}, {u"-3", u"0"}, {u"35", u"35"}, {u"x", u"35"}};
+    int32_t Position;
+  } cases[] = {{u"", u"20", 20}, {u"250", u"100", 100}, {u"-3", u"0", 0}, {u"35", u"35", 35}, {u"x", u"35", 35}};
   for (const auto& c : cases) {
     SCOPED_TRACE(StringToAnsi(c.Typed));
     Focus(Edit);
     Edit->SetText(c.Typed);
     Focus(other);
     EXPECT_EQ(Edit->Text(), c.Shown);
-    EXPECT_EQ(UpDown->Position(), StrToInt(c.Shown));
+    EXPECT_EQ(UpDown->Position(), c.Position);
   }
 }
 

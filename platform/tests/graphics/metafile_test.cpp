@@ -5,6 +5,7 @@
 #include "platform/graphics/dib_functions.h"
 #include "platform/graphics/metafile.h"
 #include "platform/graphics/picture.h"
+#include "platform/graphics/wmf_player.h"
 #include "platform/rtl/memory_stream.h"
 
 namespace {
@@ -90,6 +91,53 @@ TEST(Metafile, VectorRecordsPlay) {
   EXPECT_EQ(target->Canvas()->Pixels(40, 90), clRed);
   // The DC's state is back as it was.
   EXPECT_EQ(GetMapMode(target->Canvas()->Handle()), MM_TEXT);
+}
+
+TEST(Metafile, APlainMetafileCanvasStoresAWindowsMetafileThatPlays) {
+  TMetafile metafile;
+  metafile.SetEnhanced(false);
+  metafile.SetWidth(20);
+  metafile.SetHeight(10);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    canvas.Brush()->SetColor(clWhite);
+    canvas.FillRect({0, 0, 20, 10});
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect({0, 0, 10, 5});
+  }
+  EXPECT_FALSE(metafile.Enhanced());
+  EXPECT_EQ(metafile.Width(), 20);
+  EXPECT_EQ(metafile.Height(), 10);
+  EXPECT_EQ(metafile.MMWidth(), 529);
+  ASSERT_GE(metafile.Data().size(), 22u);
+  uint32_t key;
+  std::memcpy(&key, metafile.Data().data(), 4);
+  EXPECT_EQ(key, kPlaceableKey);
+  auto target = White(40, 20);
+  target->Canvas()->StretchDraw({0, 0, 40, 20}, &metafile);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 9), clRed);
+  EXPECT_EQ(target->Canvas()->Pixels(21, 9), clWhite);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 11), clWhite);
+
+  // Loaded again it stays a Windows metafile and draws the same.
+  TMemoryStream stream;
+  metafile.SaveToStream(stream);
+  stream.SetPosition(0);
+  TMetafile loaded;
+  loaded.LoadFromStream(stream);
+  EXPECT_FALSE(loaded.Enhanced());
+  EXPECT_EQ(loaded.Width(), 20);
+  auto again = White(20, 10);
+  again->Canvas()->Draw(0, 0, &loaded);
+  EXPECT_EQ(again->Canvas()->Pixels(9, 4), clRed);
+  EXPECT_EQ(again->Canvas()->Pixels(10, 4), clWhite);
+
+  // A picture record cut short is skipped; the play goes on and ends.
+  std::vector<uint8_t> bytes = metafile.Data();
+  bytes.resize(bytes.size() - 100);
+  auto cut = White(20, 10);
+  EXPECT_TRUE(PlayPlaceableMetaFile(cut->Canvas()->Handle(), bytes, {0, 0, 20, 10}));
+  EXPECT_EQ(cut->Canvas()->Pixels(2, 2), clWhite);
 }
 
 TEST(Metafile, DamagedMetafilesRaiseOrStopPlaying) {

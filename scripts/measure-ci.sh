@@ -58,15 +58,16 @@ read -r user sys wall <"$work/total.txt"
 awk -v user="$user" -v sys="$sys" -v wall="$wall" -v cpus="$cpus" '
   # Groups a step by target: objects below CMakeFiles/<target>.dir/, links by
   # the file they write.
-  {
+  # /usr/bin/time writes a line of its own before the figures of a failed step.
+  NF == 3 && $1 ~ /^[0-9.]+$/ {
     cpu = $1 + $2; out = $3
     if (match(out, /CMakeFiles\/[^\/]+\.dir\//)) {
       target = substr(out, RSTART + 11, RLENGTH - 16); kind = "compile"
     } else {
       target = out; sub(/.*\//, "", target); kind = "link"
     }
-    if (target ~ /_replay_entry$/) target = "fuzz replay entries"
-    if (out ~ /\.dir\/resources\//) target = "embedded resources"
+    if (target ~ /_replay_entry$/) target = "fuzz_replay_entries"
+    if (out ~ /\.dir\/resources\//) target = "embedded_resources"
     by[target " " kind] += cpu; steps[kind]++; total[kind] += cpu
     if (cpu > longest) { longest = cpu; longest_out = out }
   }

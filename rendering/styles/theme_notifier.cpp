@@ -14,8 +14,6 @@ namespace {
 
 TThemeNotifier* gSharedNotifier = nullptr;
 
-constexpr uint32_t REG_NOTIFY_CHANGE_LAST_SET = 4;
-
 }  // namespace
 
 TRegMonitorThread::TRegMonitorThread()
@@ -47,7 +45,7 @@ int32_t TRegMonitorThread::WindowCount() {
 void TRegMonitorThread::BeginWatch() {
   FReg->SetRootKey(FRootKey);
   if (!FReg->OpenKeyReadOnly(FKey)) throw Exception(u"Unable to open registry key " + FKey);
-  FWatch = std::make_unique<TRegistryWatch>(FRootKey, FKey, FWatchSub);
+  FWatch = std::make_unique<TRegistryWatch>(FRootKey, FKey, FWatchSub, GetFilter());
 }
 
 void TRegMonitorThread::Notify() {

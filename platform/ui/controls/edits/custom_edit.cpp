@@ -264,11 +264,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       AdjustHeight();
       if (HandleAllocated()) {
         ScrollCaret();
-        if (Focused()) {
-          CreateCaret(FHandle, nullptr, 1, LineHeight());
-          UpdateCaret();
-          ShowCaret(FHandle);
-        }
+        if (Focused()) MakeCaret();
       }
       return;
     case CM_ENABLEDCHANGED:

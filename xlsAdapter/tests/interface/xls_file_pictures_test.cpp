@@ -172,6 +172,26 @@ TEST_F(PicturesTest, DeletingOrClearingAPictureOutsideTheSheetFails) {
   EXPECT_EQ(bytes, PictureBytes(2));
 }
 
+TEST_F(PicturesTest, DeletingAPictureRenumbersTheRowIndex) {
+  File.AddImage(PictureBytes(1), xli_Png, Box(2, 1, 3, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(2), xli_Png, Box(5, 1, 6, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(3), xli_Png, Box(5, 3, 6, 4), at_MoveAndResize);
+  File.BeginSheet();
+  ASSERT_EQ(File.GetPicturesCount(5), 2);
+  File.DeleteImage(0);
+  EXPECT_EQ(File.GetPicturesCount(2), 0);
+  ASSERT_EQ(File.GetPicturesCount(5), 2);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(5, 1, picture, type, anchor);
+  EXPECT_EQ(Read(picture), PictureBytes(3));
+  File.DeleteImage(1);
+  EXPECT_EQ(File.GetPicturesCount(5), 1);
+  EXPECT_EQ(File.GetPictureName(5, 0), File.GetPictureName(-1, 0));
+  EXPECT_THROW(File.GetPictureName(5, 1), EListError);
+}
+
 TEST_F(PicturesTest, AChartSheetHasNoPicturesCommentsOrHyperlinks) {
   TWorkbook& model = File.GetTWorkbook();
   model.Sheets().Add(std::make_unique<TRazChart>(&model.Globals()));
@@ -189,6 +209,8 @@ TEST_F(PicturesTest, AChartSheetHasNoPicturesCommentsOrHyperlinks) {
   EXPECT_EQ(File.GetCommentsCount(1), 0);
   EXPECT_EQ(File.GetCommentColumn(1, 0), 1);
   EXPECT_EQ(File.GetCellComment(1, 1), u"");
+  File.SetCellComment(1, 1, u"note", Box(1, 2, 3, 4));
+  File.AssignComment(1, 0, u"note");
   EXPECT_EQ(File.HyperLinkCount(), 0);
   EXPECT_THROW(File.GetHyperLink(1), EInvalidCast);
 }

@@ -424,7 +424,10 @@ TEST_F(SheetsTest, AnInsertionThatWouldPushContentsOffTheSheetChangesNothing) {
   };
   const std::vector<Case> cases = {
       {"cell", [](TXLSFile& f) { f.SetCellValue(65531, 251, Variant(String(u"end"))); }},
-      {"comment", [](TXLSFile& f) { f.SetCellComment(65531, 251, u"note", TImageProperties{252, 0, 65531, 0, 253, 0, 65533, 0, u""}); }},
+      {"comment",
+       [](TXLSFile& f) {
+         f.SetCellComment(65531, 251, u"note", TImageProperties{252, 0, 65531, 0, 253, 0, 65533, 0, u""});
+       }},
       {"hyperlink",
        [](TXLSFile& f) {
          f.AddHyperLink({251, 65531, 251, 65531}, THyperLink{hl_URL, u"", u"", u"", u"https://example.org", u""});

@@ -143,8 +143,10 @@ void TXLSFile::DeleteImage(int32_t Index) {
   if (!sheet) return;
   CheckImageIndex(sheet->Drawing(), Index);
   sheet->Drawing().DeleteImage(Index);
-  // The later drawings' numbers moved down: a per-row index kept would name
-  // the wrong pictures.
+  DrawingsRemoved();
+}
+
+void TXLSFile::DrawingsRemoved() {
   if (RowPictures) BeginSheet();
 }
 

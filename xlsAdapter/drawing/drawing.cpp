@@ -302,6 +302,21 @@ void TDrawing::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32
   }
 }
 
+void TDrawing::CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) const {
+  if (!FRecordCache.Anchor || !FRecordCache.Obj) return;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
+    TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
+    const auto* object = dynamic_cast<const ZUvObj*>(atom->ClientData.get());
+    if (!object || !object->HasPictFmla) continue;
+    const TEscherRecord* root = atom->FindRoot();
+    for (int32_t k = 0; k < FRecordCache.Anchor->Count(); ++k) {
+      TEscherClientAnchorRecord* anchor = (*FRecordCache.Anchor)[k];
+      if (anchor->FindRoot() == root && anchor->AllowCopy(FirstRow, LastRow, FirstCol, LastCol))
+        throw Exception(XlsMessages::ErrCantCopyOle);
+    }
+  }
+}
+
 void TDrawing::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   if (!FRecordCache.Obj) return;
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) (*FRecordCache.Obj)[i]->ArrangeCopySheet(SheetInfo);

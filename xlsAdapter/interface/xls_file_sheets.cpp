@@ -67,6 +67,7 @@ void TXLSFile::ClearSheet() {
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->ClearValues(GetTWorkbook().Globals().SST());
     SelectSheet(FActiveSheet);
+    DrawingsRemoved();
   }
   IsFileModified = true;
 }
@@ -227,12 +228,14 @@ void TXLSFile::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Dest
 void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, static_cast<uint16_t>(aRow - 1), static_cast<uint16_t>(aCount),
                                    0, 0);
+  DrawingsRemoved();
   IsFileModified = true;
 }
 
 void TXLSFile::DeleteCols(int32_t aCol, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, 0, 0, static_cast<uint16_t>(aCol - 1),
                                    static_cast<uint16_t>(aCount));
+  DrawingsRemoved();
   IsFileModified = true;
 }
 

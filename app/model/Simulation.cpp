@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/model/Section.h"
-#include "app/model/SimulationInputSource.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/math.h"
@@ -136,12 +135,6 @@ struct TSimulationInput {
   bool HasRiverSections = false;  // the flood draws are made once there is a river section
   std::vector<TSpeciesRun> Runs;
   std::vector<TLink> Links;
-};
-
-// An input and what it was read from.
-struct TSectionlist::TReadInput {
-  TSimulationInputSource Source;
-  TSimulationInput Input;
 };
 
 TSectionlist::TSectionlist() = default;
@@ -292,25 +285,16 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   return input;
 }
 
-const TSimulationInput& TSectionlist::SimulationInput() {
-  if (!FReadInput || !FReadInput->Source.Matches(FSections, FormatSettings)) {
-    FReadInput.reset();
-    TSimulationInput input = ReadSimulationInput();
-    FReadInput = std::make_unique<TReadInput>(TReadInput{{FSections, FormatSettings}, std::move(input)});
-  }
-  return FReadInput->Input;
-}
-
 void TSectionlist::ClearResults() {
   for (const auto& section : FSections)
     for (const auto& species : section->Specieslist()->Species())
       while (species->ResultList().size() > 1) species->ResultList().pop_back();
 }
 
-void TSectionlist::SimulateYears() { SimulateYears(SimulationInput()); }
+void TSectionlist::SimulateYears() { SimulateYears(ReadSimulationInput()); }
 
 void TSectionlist::RunSimulation() {
-  const TSimulationInput& input = SimulationInput();
+  const TSimulationInput input = ReadSimulationInput();
   // The previous run's years are kept aside until the new run has succeeded.
   std::vector<std::pair<TCycleresultsList*, TCycleresultsList>> previous;
   for (const auto& section : FSections)
@@ -327,29 +311,8 @@ void TSectionlist::RunSimulation() {
     for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
     throw;
   }
-  // The replaced years' records take the next run's years of the same number.
-  for (auto& [results, years] : previous)
-    for (auto& entry : years) {
-      const int32_t number = entry->Cyclevalue();
-      if (number < 1 || number > FYearsOfSimulation) continue;
-      if (FSpareYears.size() <= static_cast<size_t>(number)) FSpareYears.resize(static_cast<size_t>(number) + 1);
-      FSpareYears[static_cast<size_t>(number)].push_back(std::move(entry));
-    }
   ShowAgeClassDistributionAllSectionsFromYear(1);
   ShowAgeClassDistributionEachSectionsFromYear(1);
-}
-
-std::unique_ptr<TCycleresults> TSectionlist::NewYearRecord(int32_t year) {
-  while (static_cast<size_t>(year) < FSpareYears.size() && !FSpareYears[static_cast<size_t>(year)].empty()) {
-    std::unique_ptr<TCycleresults> spare = std::move(FSpareYears[static_cast<size_t>(year)].back());
-    FSpareYears[static_cast<size_t>(year)].pop_back();
-    // Only a record just as a run makes it: every field is written again.
-    const TResults* results = spare->CycleResults();
-    if (spare->Cycleunit() == u"Year" && results != nullptr && results->Result_CountOfAges() == kClassesPerRecord &&
-        results->Result_CountWWOfAges() == kClassesPerRecord && results->Result_CountDurchOfAges() == kClassesPerRecord)
-      return spare;
-  }
-  return std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
 }
 
 void TSectionlist::SimulateYears(const TSimulationInput& input) {
@@ -504,7 +467,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
 
   for (size_t i = 0; i < runs.size(); ++i) {
     const TYearCounts* r = &counts[i];
-    std::unique_ptr<TCycleresults> entry = NewYearRecord(year);
+    auto entry = std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
     TResults* record = entry->CycleResults();
     record->SetIsImpactFloodEgg(floodEggs);
     record->SetIsImpactFloodLarve(floodLarvae);

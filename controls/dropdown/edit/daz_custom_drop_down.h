@@ -236,7 +236,8 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
 
   void Dispatch(TMessage& Message) override;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
-  // The label moves to the edit's new parent.
+  // The label moves to the edit's new parent. The first parent completes the
+  // creation: the popup is made then.
   void SetParent(TWinControl* AParent) override;
 
  protected:
@@ -257,6 +258,8 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   virtual void FireLabelClick();
   virtual void FireLabelDblClick();
   virtual uint32_t VersionNumber() const { return 0x01020101; }
+  // Makes the popup; a descendant adds the control it hosts. Called when the
+  // drop-down first gets a parent (never while designing).
   virtual void CreateDropDownForm();
   virtual void CreateDropDownButton();
   virtual void SizeDropDownButton();

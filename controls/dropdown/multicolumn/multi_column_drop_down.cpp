@@ -13,10 +13,7 @@
 template class dropdown::TColumnListDropDown<TDazMultiColumnDropDown, multicolumn::TDazColGrid,
                                              multicolumn::TDropDownColumns, multicolumn::TDropDownItems>;
 
-TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {
-  // The base made the popup before this class existed.
-  if (DropDownForm()) CreateList();
-}
+TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {}
 
 void TDazMultiColumnDropDown::Assign(TPersistent* Source) {
   TDazCustomDropDown::Assign(Source);

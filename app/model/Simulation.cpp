@@ -7,6 +7,7 @@
 #include "app/model/Simulation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -18,6 +19,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/random.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 // Every yearly record carries this many classes; copies and resets cover them all.
@@ -100,7 +102,11 @@ void AddD(TYearCounts* r, int32_t k, int64_t delta) { r->D[k] = SaturatedCount(i
 // A count after the migrants have left and arrived. Each weir leaving a section
 // takes its rounded share of the same count, so rounding can take one fish more
 // than there is: the count stops at zero.
-int32_t CountAfterMigration(int64_t count) { return SaturatedCount(std::max<int64_t>(count, 0)); }
+int32_t CountAfterMigration(int64_t count) {
+  const int32_t after = SaturatedCount(std::max<int64_t>(count, 0));
+  assert(after >= 0);
+  return after;
+}
 
 void ClearMigration(TYearCounts* r) {
   std::fill(std::begin(r->WW), std::end(r->WW), 0);
@@ -268,6 +274,8 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
       const TStageRates larvae = ReadStageRates(*weir, kStages[0].Key);
       const TStageRates subadults = ReadStageRates(*weir, kStages[1].Key);
       const TStageRates adults = ReadStageRates(*weir, kStages[2].Key);
+      assert(firstRun[i] + static_cast<size_t>(partners) <= input.Runs.size());
+      assert(firstRun[static_cast<size_t>(position)] + static_cast<size_t>(partners) <= input.Runs.size());
       for (int32_t j = 0; j < partners; ++j)
         input.Links.push_back({firstRun[i] + static_cast<size_t>(j), firstRun[static_cast<size_t>(position)] +
                                                                          static_cast<size_t>(j),
@@ -305,11 +313,13 @@ void TSectionlist::RunSimulation() {
                                                         std::make_move_iterator(results.end())));
       results.resize(1);
     }
-  try {
+  {
+    const TScopeExit restore(
+        [&] {
+          for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
+        },
+        TScopeEnd::OnFailure);
     SimulateYears(input);
-  } catch (...) {
-    for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
-    throw;
   }
   ShowAgeClassDistributionAllSectionsFromYear(1);
   ShowAgeClassDistributionEachSectionsFromYear(1);
@@ -323,17 +333,19 @@ void TSectionlist::SimulateYears(const TSimulationInput& input) {
     results.reserve(results.size() + static_cast<size_t>(std::max(FYearsOfSimulation, 0)));
   }
   std::vector<TYearCounts> counts(input.Runs.size());
-  try {
-    for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year, counts);
-  } catch (...) {
-    // No half-written years: drop whatever this call appended.
-    for (size_t i = 0; i < input.Runs.size(); ++i) input.Runs[i].Species->ResultList().resize(resultCounts[i]);
-    throw;
-  }
+  const TScopeExit dropAppended(
+      [&] {
+        // No half-written years: drop whatever this call appended.
+        for (size_t i = 0; i < input.Runs.size(); ++i) input.Runs[i].Species->ResultList().resize(resultCounts[i]);
+      },
+      TScopeEnd::OnFailure);
+  for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year, counts);
 }
 
 void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts) {
   const std::vector<TSpeciesRun>& runs = input.Runs;
+  // One count record per species run; every link joins two of them.
+  assert(counts.size() == runs.size());
 
   // 1. Ageing with the year's environmental modifier, and the adult capacity.
   //    Draws: egg flood, larva flood, then one modifier per species in list order.

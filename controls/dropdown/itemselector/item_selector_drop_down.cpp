@@ -1,5 +1,6 @@
 #include "controls/dropdown/itemselector/item_selector_drop_down.h"
 
+#include <cassert>
 #include <utility>
 
 #include "controls/dropdown/itemselector/selector_type_ahead.h"
@@ -67,6 +68,8 @@ void TItemSelectorDropDown::LoadSelector() {
     for (int32_t i = 0; i < ItemCount(); ++i) FillSelectorItem(items->Add(), i);
     items->OnChange = arrange;
   }
+  // BringSelectorUpToDate relies on it: a loaded selector holds every item.
+  assert(items->Count() == ItemCount());
   LoadSelectorSettings();
   FItemSelector->UpdateSelectorPanel();
   FItemSelector->SetItemIndex(FItemIndex);

@@ -48,11 +48,7 @@ TEST(ScopeExit, RunsWhenTheScopeEndsNotBefore) {
 }
 
 TEST(ScopeExit, ACleanupFailingAfterASuccessReportsItsOwnException) {
-  EXPECT_THROW(
-      {
-        const TScopeExit guard([] { throw std::logic_error("cleanup"); });
-      },
-      std::logic_error);
+  EXPECT_THROW({ const TScopeExit guard([] { throw std::logic_error("cleanup"); }); }, std::logic_error);
 }
 
 TEST(ScopeExit, ACleanupFailingWhileAnExceptionPassesLeavesTheFirstOne) {

@@ -20,6 +20,7 @@ TDazCalculatorDropdown::TDazCalculatorDropdown(TComponent* AOwner)
   // The base constructor applied its preset before this class existed: the
   // key look follows here.
   SetComponentStyle(GetComponentStyle());
+  CompleteCreation();
   SetDropDownColor(clWhite);
   SetDropDownWidth(kPopupWidth);
   DropDownHeader()->SetVisible(false);

@@ -57,6 +57,7 @@ TDazColorPickerDropDown::TDazColorPickerDropDown(TComponent* AOwner)
   DropDownHeader()->SetVisible(false);
   DropDownFooter()->SetVisible(false);
   SetCursor(crArrow);
+  CompleteCreation();
 }
 
 TDazColorPickerDropDown::~TDazColorPickerDropDown() = default;

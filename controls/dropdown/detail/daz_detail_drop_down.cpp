@@ -39,6 +39,7 @@ TDazDetailDropDown::TDazDetailDropDown(TComponent* AOwner)
   FCaptionFont->Assign(Font());
   FNotesFont->Assign(Font());
   SetEditorEnabled(true);
+  CompleteCreation();
 }
 
 TDazDetailDropDown::~TDazDetailDropDown() = default;

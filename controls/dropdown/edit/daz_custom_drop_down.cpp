@@ -27,6 +27,7 @@ TDazCustomDropDown::TDazCustomDropDown(TComponent* AOwner)
       FButtonAppearance(std::make_unique<TDazButtonAppearance>()),
       FIsThemed(PlatformProfile().CommonControlsMajor > 5) {
   SetBounds(Left(), Top(), 200, 21);
+  if (!Designing()) CreateDropDownForm();
   CreateDropDownButton();
   TControlStyle style = ControlStyle();
   style.Exclude(csSetCaption);
@@ -148,12 +149,12 @@ void TDazCustomDropDown::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, 
   if (FLabel && FLabel->Parent()) UpdateLabel();
 }
 
+void TDazCustomDropDown::CompleteCreation() {
+  if (FDropDownForm) CreateDropDownForm();
+}
+
 void TDazCustomDropDown::SetParent(TWinControl* AParent) {
   TCustomMaskEdit::SetParent(AParent);
-  // The second step of the creation: a constructor cannot reach a
-  // descendant's CreateDropDownForm, so the popup, and what a descendant puts
-  // into it, is made once the whole drop-down exists and first gets a parent.
-  if (AParent && !FDropDownForm && !Designing()) CreateDropDownForm();
   if (!FLabel || ComponentState().Contains(csDestroying)) return;
   FLabel->SetParent(AParent);
   if (AParent) UpdateLabel();

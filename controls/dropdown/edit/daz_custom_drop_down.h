@@ -236,8 +236,7 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
 
   void Dispatch(TMessage& Message) override;
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
-  // The label moves to the edit's new parent. The first parent completes the
-  // creation: the popup is made then.
+  // The label moves to the edit's new parent.
   void SetParent(TWinControl* AParent) override;
 
  protected:
@@ -258,9 +257,13 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   virtual void FireLabelClick();
   virtual void FireLabelDblClick();
   virtual uint32_t VersionNumber() const { return 0x01020101; }
-  // Makes the popup; a descendant adds the control it hosts. Called when the
-  // drop-down first gets a parent (never while designing).
+  // Makes the popup (once; never while designing); a descendant adds the
+  // control it hosts.
   virtual void CreateDropDownForm();
+  // The second step of the creation, for a descendant's constructor: the
+  // constructor here made the popup before any descendant existed, so what a
+  // descendant hosts in it is made now, through its CreateDropDownForm.
+  void CompleteCreation();
   virtual void CreateDropDownButton();
   virtual void SizeDropDownButton();
   virtual void BeforeDropDown();

@@ -24,6 +24,7 @@ bool PassesToTheEdit(WORD key, TShiftState shift) { return shift.Contains(ssAlt)
 TDazMemoDropDown::TDazMemoDropDown(TComponent* AOwner)
     : TDazCustomDropDown(AOwner), FMemoText(std::make_unique<TStringList>()) {
   FMemoText->OnChange = [this](TObject*) { MemoTextChanged(); };
+  CompleteCreation();
 }
 
 void TDazMemoDropDown::CreateDropDownForm() {

@@ -12,6 +12,7 @@ constexpr int32_t kTrackBarHeight = 40;
 }  // namespace
 
 TDazTrackBarDropDown::TDazTrackBarDropDown(TComponent* AOwner) : TDazCustomDropDown(AOwner) {
+  CompleteCreation();
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   SetEditType(etNumeric);

@@ -21,6 +21,7 @@ TDazImagePickerDropDown::TDazImagePickerDropDown(TComponent* AOwner)
   FItems->OnChange = [](TObject*) {};
   SetEditorEnabled(false);
   SetCursor(crArrow);
+  CompleteCreation();
 }
 
 TDazImagePickerDropDown::~TDazImagePickerDropDown() = default;

@@ -13,7 +13,9 @@
 template class dropdown::TColumnListDropDown<TDazMultiColumnDropDown, multicolumn::TDazColGrid,
                                              multicolumn::TDropDownColumns, multicolumn::TDropDownItems>;
 
-TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {}
+TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {
+  CompleteCreation();
+}
 
 void TDazMultiColumnDropDown::Assign(TPersistent* Source) {
   TDazCustomDropDown::Assign(Source);

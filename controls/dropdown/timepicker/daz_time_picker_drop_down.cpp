@@ -20,6 +20,7 @@ TDazTimePickerDropDown::TDazTimePickerDropDown(TComponent* AOwner)
   // existed: its clock colours are put in now.
   ApplyWatchComponentStyle(*FWatchAppearance, GetComponentStyle());
   FWatchAppearance->OnChange = [](TObject*) {};
+  CompleteCreation();
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   FInternalCall = true;

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/windowing/sent_messages.h"
@@ -65,13 +66,10 @@ void TRegMonitorThread::Notify() {
 void TRegMonitorThread::WaitUntilWatching() { FWatching.WaitFor(TEvent::INFINITE); }
 
 void TRegMonitorThread::Execute() {
-  try {
+  {
+    const TScopeExit watching([this] { FWatching.SetEvent(); });
     BeginWatch();
-  } catch (...) {
-    FWatching.SetEvent();
-    throw;
   }
-  FWatching.SetEvent();
   while (!Terminated()) {
     // Wakes on a change under the key, or when Stop sets the event.
     bool changed = FWatch->WaitForChange(FEvent);

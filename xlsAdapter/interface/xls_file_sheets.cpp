@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/scoped_value.h"
 #include "xlsAdapter/formulas/name_record.h"
 #include "xlsAdapter/formulas/name_record_list.h"
 #include "xlsAdapter/sheets/sheet_settings.h"
@@ -115,15 +116,8 @@ int32_t TXLSFile::GetRangeSheet(int32_t index) {
 void TXLSFile::AddRange(TXlsNamedRange& NamedRange) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
-  const int32_t sheetIndex = NamedRange.NameSheetIndex;
-  NamedRange.NameSheetIndex = sheetIndex - 1;
-  try {
-    GetTWorkbook().Globals().AddName(NamedRange, &sheet->Cells().CellList());
-  } catch (...) {
-    NamedRange.NameSheetIndex = sheetIndex;
-    throw;
-  }
-  NamedRange.NameSheetIndex = sheetIndex;
+  const TScopedValue<int32_t> zeroBased(NamedRange.NameSheetIndex, NamedRange.NameSheetIndex - 1);
+  GetTWorkbook().Globals().AddName(NamedRange, &sheet->Cells().CellList());
 }
 
 // Rows and columns, 1-based.

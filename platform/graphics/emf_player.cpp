@@ -131,16 +131,15 @@ class Player {
       case EMR_STRETCHDIBITS: {
         uint32_t bmiOffset = r.U32(48), bmiSize = r.U32(52), bitsOffset = r.U32(56), bitsSize = r.U32(60);
         if (!r.Has(bmiOffset, bmiSize) || !r.Has(bitsOffset, bitsSize) || bmiSize < sizeof(BITMAPINFOHEADER)) break;
-        // The header, its palette and the rows, checked against the record.
+        // The header, its palette and the rows, checked against the record;
+        // a palette the record leaves short is black.
+        BITMAPINFOHEADER h;
+        std::memcpy(&h, r.Bytes().data() + bmiOffset, sizeof h);
+        DibSizes sizes;
+        if (!MeasureDib(h, sizes) || sizes.Bits > bitsSize) break;
         std::vector<uint8_t> info(r.Bytes().begin() + bmiOffset, r.Bytes().begin() + bmiOffset + bmiSize);
-        info.resize(std::max<size_t>(info.size(), sizeof(BITMAPINFO)) + 256 * 4, 0);
+        info.resize(std::max({info.size(), sizes.Info, sizeof(BITMAPINFO)}), 0);
         const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
-        const BITMAPINFOHEADER& h = header->bmiHeader;
-        int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
-        if (!ImageSizeAllowed(h.biWidth, height) || h.biBitCount > 32) break;
-        bool runs = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
-        size_t needed = runs ? h.biSizeImage : (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height);
-        if (needed > bitsSize) break;
         StretchDIBits(FDC, X(r.I32(24)), Y(r.I32(28)), X(r.I32(72)), Y(r.I32(76)), r.I32(32), r.I32(36), r.I32(40), r.I32(44),
                       r.Bytes().data() + bitsOffset, header, r.U32(64), r.U32(68));
         break;

@@ -168,16 +168,15 @@ class Player {
 bool StretchRecordDib(HDC dc, const TRect& dest, const TRect& source, std::span<const uint8_t> info,
                       std::span<const uint8_t> bits, uint32_t usage, uint32_t rop) {
   if (info.size() < sizeof(BITMAPINFOHEADER)) return false;
-  // The header with its palette, padded so that reading a full palette stays inside.
+  // The header, its palette and the rows, checked against the record by the
+  // rule StretchDIBits draws by; a palette the record leaves short is black.
+  BITMAPINFOHEADER h;
+  std::memcpy(&h, info.data(), sizeof h);
+  DibSizes sizes;
+  if (!MeasureDib(h, sizes) || sizes.Bits > bits.size()) return false;
   std::vector<uint8_t> padded(info.begin(), info.end());
-  padded.resize(std::max<size_t>(padded.size(), sizeof(BITMAPINFO)) + 256 * 4, 0);
+  padded.resize(std::max({padded.size(), sizes.Info, sizeof(BITMAPINFO)}), 0);
   const auto* header = reinterpret_cast<const BITMAPINFO*>(padded.data());
-  const BITMAPINFOHEADER& h = header->bmiHeader;
-  int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
-  if (!ImageSizeAllowed(h.biWidth, height) || h.biBitCount > 32) return false;
-  bool runs = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
-  size_t needed = runs ? h.biSizeImage : (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height);
-  if (needed > bits.size()) return false;
   return StretchDIBits(dc, dest.Left, dest.Top, dest.Right, dest.Bottom, source.Left, source.Top, source.Right,
                        source.Bottom, bits.data(), header, usage, rop) != 0;
 }

@@ -3,6 +3,7 @@
 // the refused value that re-opens the edit and shows its balloon tip.
 #include "controls/combo/custom_combo.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
@@ -35,138 +36,138 @@ void StoreRowFlag(TIntList& Flags, int32_t ARow, bool Value) {
 }  // namespace
 
 void TRevUvarorEvur::RememberOldCell(int32_t ACol, int32_t ARow) {
-  FOldCol = ACol;
-  FOldRow = ARow;
-  FOldCellText = AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow));
-  FOldCellTextWide = FOldCellText;
-  FOldModifiedValue = FModified;
+  Priv->FOldCol = ACol;
+  Priv->FOldRow = ARow;
+  Priv->FOldCellText = AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow));
+  Priv->FOldCellTextWide = Priv->FOldCellText;
+  Priv->FOldModifiedValue = Priv->FModified;
 }
 
 bool TRevUvarorEvur::RowModified(int32_t ARow) const {
-  return ARow >= 0 && ARow < FModifiedRows->Count() && FModifiedRows->Items(ARow) == 1;
+  return ARow >= 0 && ARow < Priv->FModifiedRows->Count() && Priv->FModifiedRows->Items(ARow) == 1;
 }
 
 void TRevUvarorEvur::SetRowModified(int32_t ARow, bool value) {
   if (ARow < 0) return;
-  StoreRowFlag(*FModifiedRows, ARow, value);
+  StoreRowFlag(*Priv->FModifiedRows, ARow, value);
   RepaintCell(0, ARow);
 }
 
 void TRevUvarorEvur::MarkValidatedRowModified() {
-  FModified = true;
+  Priv->FModified = true;
   if (FixedCols() == 0) return;
-  StoreRowFlag(*FModifiedRows, DisplToRealRow(Row()), true);
-  if (FShowModified->Enabled()) RepaintCell(0, Row());
+  StoreRowFlag(*Priv->FModifiedRows, DisplToRealRow(Row()), true);
+  if (Priv->FShowModified->Enabled()) RepaintCell(0, Row());
 }
 
 bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
-  if (!FEditing || FValidating) return true;
-  FEditing = false;
-  FValidating = true;
+  if (!Priv->FEditing || Priv->FValidating) return true;
+  Priv->FEditing = false;
+  Priv->FValidating = true;
   bool valid = true;
-  const int32_t col = DisplToRealCol(FOldCol), row = FOldRow;
+  const int32_t col = DisplToRealCol(Priv->FOldCol), row = Priv->FOldRow;
   // Re-opening a refused edit remembers the cell anew; the flag it had
   // before the edit is what comes back.
-  const bool modifiedBefore = FOldModifiedValue;
-  FNewCellText = NewValue;
+  const bool modifiedBefore = Priv->FOldModifiedValue;
+  Priv->FNewCellText = NewValue;
   const TScopeExit endValidation([this] {
     RememberOldCell(Col(), Row());
-    FValidating = false;
+    Priv->FValidating = false;
   });
   String value = NewValue;
-  if (NewValue != FOldCellText || FAlwaysValidate) {
-    const bool changed = NewValue != FOldCellText;
-    const bool advanceOnEnter = FNavigation->AdvanceOnEnter();
-    FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    if (FCellChecker && FCellChecker->AutoCorrect()) value = FCellChecker->Correct(col, row, value);
+  if (NewValue != Priv->FOldCellText || Priv->FAlwaysValidate) {
+    const bool changed = NewValue != Priv->FOldCellText;
+    const bool advanceOnEnter = Priv->FNavigation->AdvanceOnEnter();
+    Priv->FNavigation->SetAdvanceOnEnter(false);
+    const TScopeExit restoreAdvance([this, advanceOnEnter] { Priv->FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoCorrect()) value = Priv->FCellChecker->Correct(col, row, value);
     if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
-    if (value != FOldCellText) MarkValidatedRowModified();
+    if (value != Priv->FOldCellText) MarkValidatedRowModified();
     if (valid) RecalcColumnFooter(col, row);
-    if (FCellChecker && FCellChecker->AutoMarkError()) value = FCellChecker->MarkError(col, row, value);
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoMarkError()) value = Priv->FCellChecker->MarkError(col, row, value);
     // A value that leaves the text as it was is no change to take back.
-    if (valid && UndoRedo() && value != FOldCellText) UndoRedo()->RegisterChange(col, row, FOldCellText, value);
+    if (valid && UndoRedo() && value != Priv->FOldCellText) UndoRedo()->RegisterChange(col, row, Priv->FOldCellText, value);
     if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    FNewCellText = value;
+    Priv->FNewCellText = value;
   }
   if (valid) {
     SetCellEx(col, row, value);
   } else {
-    FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : FOldCellText);
-    FModified = modifiedBefore;
+    Priv->FLastValidation = false;
+    ReopenRefusedEdit(value != NewValue ? value : Priv->FOldCellText);
+    Priv->FModified = modifiedBefore;
     ShowInvalidEntryBalloon();
   }
-  FOldCellText = GridCells(col, row);
+  Priv->FOldCellText = GridCells(col, row);
   return valid;
 }
 
 bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
-  if (!FEditing || FValidating) return true;
-  FEditing = false;
-  FValidating = true;
+  if (!Priv->FEditing || Priv->FValidating) return true;
+  Priv->FEditing = false;
+  Priv->FValidating = true;
   bool valid = true;
-  const int32_t col = DisplToRealCol(FOldCol), row = FOldRow;
+  const int32_t col = DisplToRealCol(Priv->FOldCol), row = Priv->FOldRow;
   // Re-opening a refused edit remembers the cell anew; the flag it had
   // before the edit is what comes back.
-  const bool modifiedBefore = FOldModifiedValue;
-  FNewCellText = NewValue;
+  const bool modifiedBefore = Priv->FOldModifiedValue;
+  Priv->FNewCellText = NewValue;
   const TScopeExit endValidation([this] {
     RememberOldCell(Col(), Row());
-    FValidating = false;
+    Priv->FValidating = false;
   });
   String value = NewValue;
-  if (NewValue != FOldCellTextWide || FAlwaysValidate) {
-    const bool changed = NewValue != FOldCellTextWide;
-    const bool advanceOnEnter = FNavigation->AdvanceOnEnter();
-    FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
+  if (NewValue != Priv->FOldCellTextWide || Priv->FAlwaysValidate) {
+    const bool changed = NewValue != Priv->FOldCellTextWide;
+    const bool advanceOnEnter = Priv->FNavigation->AdvanceOnEnter();
+    Priv->FNavigation->SetAdvanceOnEnter(false);
+    const TScopeExit restoreAdvance([this, advanceOnEnter] { Priv->FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
     RecalcColumnFooter(col, row);
     if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-    if (value != FOldCellTextWide && FShowModified->Enabled()) {
-      FModified = true;
-      if (FixedCols() > 0) SetRowModified(FOldRow, true);
+    if (value != Priv->FOldCellTextWide && Priv->FShowModified->Enabled()) {
+      Priv->FModified = true;
+      if (FixedCols() > 0) SetRowModified(Priv->FOldRow, true);
     }
     if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    FNewCellText = value;
+    Priv->FNewCellText = value;
   }
   if (valid) {
     SetWideCells(col, row, value);
   } else {
-    FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : FOldCellTextWide);
-    FModified = modifiedBefore;
+    Priv->FLastValidation = false;
+    ReopenRefusedEdit(value != NewValue ? value : Priv->FOldCellTextWide);
+    Priv->FModified = modifiedBefore;
   }
-  FOldCellTextWide = GridCells(col, row);
+  Priv->FOldCellTextWide = GridCells(col, row);
   return valid;
 }
 
 void TRevUvarorEvur::ReopenRefusedEdit(const String& Value) {
-  const int32_t oldCol = FOldCol, oldRow = FOldRow;
+  const int32_t oldCol = Priv->FOldCol, oldRow = Priv->FOldRow;
   HideInplaceEdit();
   SetCellEx(DisplToRealCol(oldCol), oldRow, Value);
   if (Col() != oldCol || Row() != oldRow) MoveColRow(oldCol, oldRow, true, true);
-  FValidating = false;
-  FEditing = true;
+  Priv->FValidating = false;
+  Priv->FEditing = true;
   ShowInplaceEdit();
 }
 
 void TRevUvarorEvur::ShowInvalidEntryBalloon() {
-  if (FInvalidEntryTitle.empty() && FInvalidEntryText.empty()) return;
+  if (Priv->FInvalidEntryTitle.empty() && Priv->FInvalidEntryText.empty()) return;
   HWND target = nullptr;
-  if (!FSpecialEditor && FEditMode) {
+  if (!Priv->FSpecialEditor && Priv->FEditMode) {
     if (InplaceEditor() && InplaceEditor()->HandleAllocated()) target = InplaceEditor()->Handle();
-  } else if (EditCtrl && EditCtrl->HandleAllocated()) {
-    target = EditCtrl->Handle();
-    if (auto* combo = dynamic_cast<TZezComboBox*>(EditCtrl); combo && combo->Style() != csDropDownList) {
+  } else if (Priv->EditCtrl && Priv->EditCtrl->HandleAllocated()) {
+    target = Priv->EditCtrl->Handle();
+    if (auto* combo = dynamic_cast<TZezComboBox*>(Priv->EditCtrl); combo && combo->Style() != csDropDownList) {
       COMBOBOXINFO info;
       if (GetComboBoxInfo(target, &info)) target = info.hwndItem;
     }
   }
   if (!target) return;
   EDITBALLOONTIP tip;
-  tip.pszTitle = FInvalidEntryTitle.c_str();
-  tip.pszText = FInvalidEntryText.c_str();
-  tip.ttiIcon = FInvalidEntryIcon;
+  tip.pszTitle = Priv->FInvalidEntryTitle.c_str();
+  tip.pszText = Priv->FInvalidEntryText.c_str();
+  tip.ttiIcon = Priv->FInvalidEntryIcon;
   SendMessage(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }

@@ -1,6 +1,8 @@
 // Validation of an edited value: the cell checker, OnCellValidate, the
 // modified marks, the footer, the undo record and change notification, and
 // the refused value that re-opens the edit and shows its balloon tip.
+#include <functional>
+
 #include "controls/combo/custom_combo.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -33,6 +35,57 @@ void StoreRowFlag(TIntList& Flags, int32_t ARow, bool Value) {
   Flags.SetItems(ARow, Value ? 1 : 0);
 }
 
+// What a validation of the text and one of the wide text do differently: the
+// text the edit started from, the steps that judge a changed value (they may
+// correct or refuse it), how a refused value re-opens the edit and what is
+// shown after that.
+struct TValidationSteps {
+  String TRevUvarorEvurPrivate::*OldText;
+  std::function<void(int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid)> Judge;
+  void (TRevUvarorEvur::*Reopen)(const String& Value);
+  void (TRevUvarorEvur::*AfterRefusal)();
+};
+
+// Validates the running edit's value once: a changed value (or any with
+// AlwaysValidate) is judged, a valid one is stored and a refused one re-opens
+// the edit.
+bool Validate(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const String& NewValue, const TValidationSteps& Steps) {
+  if (!P.FEditing || P.FValidating) return true;
+  P.FEditing = false;
+  P.FValidating = true;
+  String& oldText = P.*Steps.OldText;
+  bool valid = true;
+  const int32_t col = Grid.DisplToRealCol(P.FOldCol), row = P.FOldRow;
+  // Re-opening a refused edit remembers the cell anew; the flag it had
+  // before the edit is what comes back.
+  const bool modifiedBefore = P.FOldModifiedValue;
+  P.FNewCellText = NewValue;
+  const TScopeExit endValidation([&Grid, &P] {
+    Grid.RememberOldCell(Grid.Col(), Grid.Row());
+    P.FValidating = false;
+  });
+  String value = NewValue;
+  if (NewValue != oldText || P.FAlwaysValidate) {
+    const bool changed = NewValue != oldText;
+    const bool advanceOnEnter = P.FNavigation->AdvanceOnEnter();
+    P.FNavigation->SetAdvanceOnEnter(false);
+    const TScopeExit restoreAdvance([&P, advanceOnEnter] { P.FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
+    Steps.Judge(col, row, oldText, value, valid);
+    if (valid && changed) Grid.DoCellsChanged(TRect{col, row, col, row});
+    P.FNewCellText = value;
+  }
+  if (valid) {
+    Grid.SetWideCells(col, row, value);  // stores as SetCellEx does
+  } else {
+    P.FLastValidation = false;
+    (Grid.*Steps.Reopen)(value != NewValue ? value : oldText);
+    P.FModified = modifiedBefore;
+    if (Steps.AfterRefusal) (Grid.*Steps.AfterRefusal)();
+  }
+  oldText = Grid.GridCells(col, row);
+  return valid;
+}
+
 }  // namespace
 
 void TRevUvarorEvur::RememberOldCell(int32_t ACol, int32_t ARow) {
@@ -61,85 +114,32 @@ void TRevUvarorEvur::MarkValidatedRowModified() {
 }
 
 bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
-  if (!Priv->FEditing || Priv->FValidating) return true;
-  Priv->FEditing = false;
-  Priv->FValidating = true;
-  bool valid = true;
-  const int32_t col = DisplToRealCol(Priv->FOldCol), row = Priv->FOldRow;
-  // Re-opening a refused edit remembers the cell anew; the flag it had
-  // before the edit is what comes back.
-  const bool modifiedBefore = Priv->FOldModifiedValue;
-  Priv->FNewCellText = NewValue;
-  const TScopeExit endValidation([this] {
-    RememberOldCell(Col(), Row());
-    Priv->FValidating = false;
-  });
-  String value = NewValue;
-  if (NewValue != Priv->FOldCellText || Priv->FAlwaysValidate) {
-    const bool changed = NewValue != Priv->FOldCellText;
-    const bool advanceOnEnter = Priv->FNavigation->AdvanceOnEnter();
-    Priv->FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { Priv->FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    if (Priv->FCellChecker && Priv->FCellChecker->AutoCorrect()) value = Priv->FCellChecker->Correct(col, row, value);
-    if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
-    if (value != Priv->FOldCellText) MarkValidatedRowModified();
-    if (valid) RecalcColumnFooter(col, row);
-    if (Priv->FCellChecker && Priv->FCellChecker->AutoMarkError()) value = Priv->FCellChecker->MarkError(col, row, value);
+  const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoCorrect()) Value = Priv->FCellChecker->Correct(ACol, ARow, Value);
+    if (OnCellValidate) OnCellValidate(this, ACol, ARow, Value, Valid);
+    if (Value != OldText) MarkValidatedRowModified();
+    if (Valid) RecalcColumnFooter(ACol, ARow);
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoMarkError())
+      Value = Priv->FCellChecker->MarkError(ACol, ARow, Value);
     // A value that leaves the text as it was is no change to take back.
-    if (valid && UndoRedo() && value != Priv->FOldCellText) UndoRedo()->RegisterChange(col, row, Priv->FOldCellText, value);
-    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    Priv->FNewCellText = value;
-  }
-  if (valid) {
-    SetCellEx(col, row, value);
-  } else {
-    Priv->FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : Priv->FOldCellText);
-    Priv->FModified = modifiedBefore;
-    ShowInvalidEntryBalloon();
-  }
-  Priv->FOldCellText = GridCells(col, row);
-  return valid;
+    if (Valid && UndoRedo() && Value != OldText) UndoRedo()->RegisterChange(ACol, ARow, OldText, Value);
+  };
+  return Validate(*this, *Priv, NewValue,
+                  {&TRevUvarorEvurPrivate::FOldCellText, judge, &TRevUvarorEvur::ReopenRefusedEdit,
+                   &TRevUvarorEvur::ShowInvalidEntryBalloon});
 }
 
 bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
-  if (!Priv->FEditing || Priv->FValidating) return true;
-  Priv->FEditing = false;
-  Priv->FValidating = true;
-  bool valid = true;
-  const int32_t col = DisplToRealCol(Priv->FOldCol), row = Priv->FOldRow;
-  // Re-opening a refused edit remembers the cell anew; the flag it had
-  // before the edit is what comes back.
-  const bool modifiedBefore = Priv->FOldModifiedValue;
-  Priv->FNewCellText = NewValue;
-  const TScopeExit endValidation([this] {
-    RememberOldCell(Col(), Row());
-    Priv->FValidating = false;
-  });
-  String value = NewValue;
-  if (NewValue != Priv->FOldCellTextWide || Priv->FAlwaysValidate) {
-    const bool changed = NewValue != Priv->FOldCellTextWide;
-    const bool advanceOnEnter = Priv->FNavigation->AdvanceOnEnter();
-    Priv->FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { Priv->FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    RecalcColumnFooter(col, row);
-    if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-    if (value != Priv->FOldCellTextWide && Priv->FShowModified->Enabled()) {
+  const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
+    RecalcColumnFooter(ACol, ARow);
+    if (OnCellValidateWide) OnCellValidateWide(this, ACol, ARow, Value, Valid);
+    if (Value != OldText && Priv->FShowModified->Enabled()) {
       Priv->FModified = true;
       if (FixedCols() > 0) SetRowModified(Priv->FOldRow, true);
     }
-    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    Priv->FNewCellText = value;
-  }
-  if (valid) {
-    SetWideCells(col, row, value);
-  } else {
-    Priv->FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : Priv->FOldCellTextWide);
-    Priv->FModified = modifiedBefore;
-  }
-  Priv->FOldCellTextWide = GridCells(col, row);
-  return valid;
+  };
+  return Validate(*this, *Priv, NewValue,
+                  {&TRevUvarorEvurPrivate::FOldCellTextWide, judge, &TRevUvarorEvur::ReopenRefusedEdit, nullptr});
 }
 
 void TRevUvarorEvur::ReopenRefusedEdit(const String& Value) {

@@ -2,6 +2,8 @@
 // margin of an edge, the grid scrolls towards that edge, first after the
 // initial delay, then at the repeat delay. The timer is made on the first
 // need and stays with the grid, disabled while nothing scrolls.
+#include <cassert>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/drag_scroll_options.h"
@@ -54,6 +56,8 @@ void TRevUvarorEvur::DragScrollTick(TObject* /*Sender*/) {
     StopDragScroll();
     return;
   }
+  // The timer runs only while the drag rests near an edge.
+  assert(Priv->FDragScrollDirections != 0);
   Priv->FDragScrollTimer->SetInterval(Priv->FDragScrollOptions->Delays()->RepeatDelay());
   int32_t directions = Priv->FDragScrollDirections;
   bool canScroll = true;

@@ -7,7 +7,6 @@
 #include "platform/graphics/dib_functions.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/graphics/image_data.h"
 #include "platform/graphics/text_out.h"
 
 namespace {

@@ -40,17 +40,20 @@ std::unique_ptr<TBitmap> White(int32_t w, int32_t h) {
   return b;
 }
 
-TEST(Metafile, CanvasDrawingIsStoredAndPlayedScaled) {
-  TMetafile metafile;
+// Draws a 20 x 10 metafile: white, with its top-left quarter red.
+void DrawRedQuarterOnWhite(TMetafile& metafile) {
   metafile.SetWidth(20);
   metafile.SetHeight(10);
-  {
-    TMetafileCanvas canvas(&metafile, nullptr);
-    canvas.Brush()->SetColor(clWhite);
-    canvas.FillRect({0, 0, 20, 10});
-    canvas.Brush()->SetColor(clRed);
-    canvas.FillRect({0, 0, 10, 5});
-  }
+  TMetafileCanvas canvas(&metafile, nullptr);
+  canvas.Brush()->SetColor(clWhite);
+  canvas.FillRect({0, 0, 20, 10});
+  canvas.Brush()->SetColor(clRed);
+  canvas.FillRect({0, 0, 10, 5});
+}
+
+TEST(Metafile, CanvasDrawingIsStoredAndPlayedScaled) {
+  TMetafile metafile;
+  DrawRedQuarterOnWhite(metafile);
   ASSERT_FALSE(metafile.Empty());
   EXPECT_EQ(metafile.Width(), 20);
   EXPECT_EQ(metafile.MMWidth(), 529);
@@ -96,15 +99,7 @@ TEST(Metafile, VectorRecordsPlay) {
 TEST(Metafile, APlainMetafileCanvasStoresAWindowsMetafileThatPlays) {
   TMetafile metafile;
   metafile.SetEnhanced(false);
-  metafile.SetWidth(20);
-  metafile.SetHeight(10);
-  {
-    TMetafileCanvas canvas(&metafile, nullptr);
-    canvas.Brush()->SetColor(clWhite);
-    canvas.FillRect({0, 0, 20, 10});
-    canvas.Brush()->SetColor(clRed);
-    canvas.FillRect({0, 0, 10, 5});
-  }
+  DrawRedQuarterOnWhite(metafile);
   EXPECT_FALSE(metafile.Enhanced());
   EXPECT_EQ(metafile.Width(), 20);
   EXPECT_EQ(metafile.Height(), 10);

@@ -1,22 +1,42 @@
 # Helpers shared by every layer's CMakeLists.txt.
 
-# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [PROGRAMS <files...>] [SEPARATE_TESTS]):
+# A file's own types live in an anonymous namespace; included into a batch, GCC
+# would take the file for a header and warn where such a type is a member's.
+function(vlm_allow_batched_anonymous_types target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [PROGRAMS <files...>]
+#               [ALONE <files...>] [SEPARATE_TESTS]):
 # one library from every .cpp below the current folder except tests/ and the PROGRAMS
 # files (the main files of programs built on the library), and one GoogleTest
-# binary from tests/, whose files are compiled in batches unless SEPARATE_TESTS (for
-# test files that give their local helpers the same names). STARTUP files do their work in static initialisers that nothing
+# binary from tests/ (its files compiled one by one with SEPARATE_TESTS, for test
+# files that give their local helpers the same names). STARTUP files do their work in static initialisers that nothing
 # references (registrations): they are handed as object files to every program
 # linking the library, so the linker cannot leave them out.
+# Both compile their files in batches of sixteen (CMake's unity build), so that
+# the headers the files share (the layers', GoogleTest's) are parsed once per
+# batch; a changed file recompiles its fifteen neighbours. ALONE files (of the
+# library or of tests/) are compiled on their own: they give file-local helpers
+# (anonymous namespace, static) the same names as a file of their batch, or
+# include headers whose macros would reach the files after them. A batch that
+# fails with "redefinition of '{anonymous}::...'" names a file to rename the
+# helper in or to list here.
 function(vlm_add_layer target)
-  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP;PROGRAMS" ${ARGN})
+  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP;PROGRAMS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   foreach(excluded ${ARG_STARTUP} ${ARG_PROGRAMS})
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
   endforeach()
   add_library(${target} STATIC ${sources})
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+  set_source_files_properties(${ARG_ALONE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  vlm_allow_batched_anonymous_types(${target})
   if(ARG_STARTUP)
     add_library(${target}_startup OBJECT ${ARG_STARTUP})
     target_include_directories(${target}_startup PRIVATE ${PROJECT_SOURCE_DIR})
@@ -30,15 +50,9 @@ function(vlm_add_layer target)
   if(test_sources)
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
-    # Test files share most of their headers (GoogleTest, the layer's own), so
-    # compiling them in batches of eight spends far less time parsing them again.
     if(NOT ARG_SEPARATE_TESTS)
-      set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-      # A test file's fixtures live in an anonymous namespace; included into a
-      # batch, the compiler would take them for a header's and warn.
-      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${target}_tests PRIVATE -Wno-subobject-linkage)
-      endif()
+      set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+      vlm_allow_batched_anonymous_types(${target}_tests)
     endif()
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"

@@ -1,8 +1,8 @@
 // fuzz-deps: vlm_platform
 // The BMP reader, through TBitmap as the picture loader uses it; whatever it
 // reads must write and read back to the same size. Images of more than four
-// million pixels (a few hundred bytes of run-length data may declare one) are
-// only read: their round trip spends seconds in the writer, not the reader.
+// million pixels (a kilobyte of run-length data may declare one) are only
+// read: their round trip spends seconds in the writer, not the reader.
 #include <cstdint>
 #include <cstdlib>
 

@@ -1,7 +1,9 @@
 // fuzz-deps: vlm_chart vlm_platform
 // Chart text mark-up: any text (UTF-8) is measured on a chart canvas. Only
-// the parser's missing-">" error and the FONT errors may come out, and every
-// font left on the shared font stack must apply again without error.
+// the parser's missing-">" error and the FONT errors may come out. A text
+// that measures cleanly measures cleanly again with its fonts closed: every
+// font a tag saved applies again without error. The shared stacks are left
+// empty by each text.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -24,13 +26,17 @@ struct TMeasuringCanvas {
   }
 };
 
-void Measure(TZadCanvas3D& canvas, const String& text) {
+// Whether the text measured without an error.
+bool Measure(TZadCanvas3D& canvas, const String& text) {
   TSize size;
   try {
     ChartMarkupTextExtent(&canvas, text, size);
   } catch (const HtmlParserException&) {
+    return false;
   } catch (const Exception&) {
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -39,19 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   static TMeasuringCanvas* measuring = new TMeasuringCanvas;
   TZadCanvas3D& canvas = measuring->canvas;
+  const String text = Utf8ToString({reinterpret_cast<const char*>(data), size});
   canvas.AssignFont(&measuring->font);
-  ClearChartMarkupStacks();
-  Measure(canvas, Utf8ToString({reinterpret_cast<const char*>(data), size}));
-  // A font saved by a tag is always one the mark-up reads back.
-  const std::vector<String> saved = ChartMarkupFontStack();
-  for (const String& tag : saved) {
-    TSize ignored;
-    try {
-      ChartMarkupTextExtent(&canvas, tag, ignored);
-    } catch (const Exception&) {
-      std::abort();
-    }
-  }
-  ClearChartMarkupStacks();
+  const bool clean = Measure(canvas, text);
+  if (!ChartMarkupFontStack().empty() || !ChartMarkupTagStack().empty()) std::abort();
+  String closed = text;
+  for (int k = 0; k < 8; ++k) closed += u"</FONT>";
+  canvas.AssignFont(&measuring->font);
+  if (clean && !Measure(canvas, closed)) std::abort();
   return 0;
 }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<String> keys;
     for (const char16_t* root : {u"HKEY_CURRENT_USER", u"HKEY_LOCAL_MACHINE", u"HKEY_CLASSES_ROOT"})
       Walk(store, root, 0, keys);
-    store.Snapshot(u"HKEY_CURRENT_USER", true);
+    store.Snapshot(u"HKEY_CURRENT_USER", true, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET);
     if (keys.size() < 2) return 0;
     const String key = keys[1];
     String text;

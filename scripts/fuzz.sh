@@ -3,7 +3,10 @@
 # number of seconds each, a few at a time, and reports what each found.
 #
 #   scripts/fuzz.sh [seconds] [target...]      (default: 60 seconds, every target)
+#   VLM_FUZZ_JOBS=3 scripts/fuzz.sh 1800       (every target 30 minutes, three at a time)
 #
+# The table (per target: seconds, executions, exec/s, coverage, new inputs,
+# findings) is printed and kept in $VLM_FUZZ_OUT/summary.txt.
 # The fuzzers come from a build configured with -DVLM_FUZZ=ON under clang (see
 # the README); it is configured and built here when missing. Settings:
 #   VLM_FUZZ_BUILD_DIR  build folder (build-fuzz)
@@ -69,12 +72,15 @@ done
 wait
 
 found=0
-printf '%-22s %8s %12s %8s %8s  %s\n' target seconds executions exec/s corpus findings
+{
+printf '%-24s %8s %12s %8s %8s %8s  %s\n' target seconds executions exec/s coverage corpus findings
 for name in "${targets[@]}"; do
   dir=$out/$name
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/log" | tail -1)
   spent=$(cat "$dir/seconds" 2>/dev/null || echo 0)
   runs=${runs:-0}
+  # Coverage: the edges of the last status line ("cov: N").
+  coverage=$(grep -o 'cov: [0-9]*' "$dir/log" | tail -1 | cut -d' ' -f2)
   rate=$((spent > 0 ? runs / spent : 0))
   corpus=$(find "$dir/corpus" -type f | wc -l)
   findings=$(find "$dir" -maxdepth 1 -type f -newer "$dir/started" \( -name 'crash-*' -o -name 'leak-*' \
@@ -87,6 +93,8 @@ for name in "${targets[@]}"; do
     result="${findings}(see $dir/log)"
   fi
   [[ -n $slow ]] && result="$result; slow: $slow"
-  printf '%-22s %8s %12s %8s %8s  %s\n' "$name" "$spent" "$runs" "$rate" "$corpus" "$result"
+  printf '%-24s %8s %12s %8s %8s %8s  %s\n' "$name" "$spent" "$runs" "$rate" "${coverage:-?}" "$corpus" "$result"
 done
+} >"$out/summary.txt"
+cat "$out/summary.txt"
 exit $found

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Velmora need, when missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev clang-format ccache pkg-config
+  cmake ninja-build g++ clang lld libclang-rt-14-dev clang-format ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libglib2.0-dev
   libjpeg62-turbo-dev libpng-dev zlib1g-dev nettle-dev libxml2-dev libsqlite3-dev libgtk-3-dev

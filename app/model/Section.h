@@ -199,20 +199,12 @@ class TSectionlist : public TObject {
   void FillExportGrid(const TSpecies& aSpecies, const String& aSection_Code);
   // Checks and reads everything a run needs; raises a clear error for input it cannot simulate.
   TSimulationInput ReadSimulationInput() const;
-  // The input of the last run while the sections would give the same, else read afresh.
-  const TSimulationInput& SimulationInput();
   void SimulateYears(const TSimulationInput& input);
   void SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts);
-  // A record for this year: one a run replaced, or a new one.
-  std::unique_ptr<TCycleresults> NewYearRecord(int32_t year);
 
   String FSections_Path;
   String FSections_File;
   std::vector<std::unique_ptr<TSection>> FSections;
-  struct TReadInput;
-  std::unique_ptr<TReadInput> FReadInput;
-  // Records of replaced years by their number, for the next run to write again.
-  std::vector<std::vector<std::unique_ptr<TCycleresults>>> FSpareYears;
   TDazGridWorkbook* FdazSG_GridWB = nullptr;
   TRevUvarorEvur* FdazSG_Sections = nullptr;
   TRevUvarorEvur* FdazSG_ExportSections = nullptr;

@@ -7,6 +7,7 @@
 #include "app/model/Simulation.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -14,11 +15,11 @@
 #include <vector>
 
 #include "app/model/Section.h"
-#include "app/model/SimulationInputSource.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/random.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 // Every yearly record carries this many classes; copies and resets cover them all.
@@ -101,7 +102,11 @@ void AddD(TYearCounts* r, int32_t k, int64_t delta) { r->D[k] = SaturatedCount(i
 // A count after the migrants have left and arrived. Each weir leaving a section
 // takes its rounded share of the same count, so rounding can take one fish more
 // than there is: the count stops at zero.
-int32_t CountAfterMigration(int64_t count) { return SaturatedCount(std::max<int64_t>(count, 0)); }
+int32_t CountAfterMigration(int64_t count) {
+  const int32_t after = SaturatedCount(std::max<int64_t>(count, 0));
+  assert(after >= 0);
+  return after;
+}
 
 void ClearMigration(TYearCounts* r) {
   std::fill(std::begin(r->WW), std::end(r->WW), 0);
@@ -136,12 +141,6 @@ struct TSimulationInput {
   bool HasRiverSections = false;  // the flood draws are made once there is a river section
   std::vector<TSpeciesRun> Runs;
   std::vector<TLink> Links;
-};
-
-// An input and what it was read from.
-struct TSectionlist::TReadInput {
-  TSimulationInputSource Source;
-  TSimulationInput Input;
 };
 
 TSectionlist::TSectionlist() = default;
@@ -275,6 +274,8 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
       const TStageRates larvae = ReadStageRates(*weir, kStages[0].Key);
       const TStageRates subadults = ReadStageRates(*weir, kStages[1].Key);
       const TStageRates adults = ReadStageRates(*weir, kStages[2].Key);
+      assert(firstRun[i] + static_cast<size_t>(partners) <= input.Runs.size());
+      assert(firstRun[static_cast<size_t>(position)] + static_cast<size_t>(partners) <= input.Runs.size());
       for (int32_t j = 0; j < partners; ++j)
         input.Links.push_back({firstRun[i] + static_cast<size_t>(j), firstRun[static_cast<size_t>(position)] +
                                                                          static_cast<size_t>(j),
@@ -292,25 +293,16 @@ TSimulationInput TSectionlist::ReadSimulationInput() const {
   return input;
 }
 
-const TSimulationInput& TSectionlist::SimulationInput() {
-  if (!FReadInput || !FReadInput->Source.Matches(FSections, FormatSettings)) {
-    FReadInput.reset();
-    TSimulationInput input = ReadSimulationInput();
-    FReadInput = std::make_unique<TReadInput>(TReadInput{{FSections, FormatSettings}, std::move(input)});
-  }
-  return FReadInput->Input;
-}
-
 void TSectionlist::ClearResults() {
   for (const auto& section : FSections)
     for (const auto& species : section->Specieslist()->Species())
       while (species->ResultList().size() > 1) species->ResultList().pop_back();
 }
 
-void TSectionlist::SimulateYears() { SimulateYears(SimulationInput()); }
+void TSectionlist::SimulateYears() { SimulateYears(ReadSimulationInput()); }
 
 void TSectionlist::RunSimulation() {
-  const TSimulationInput& input = SimulationInput();
+  const TSimulationInput input = ReadSimulationInput();
   // The previous run's years are kept aside until the new run has succeeded.
   std::vector<std::pair<TCycleresultsList*, TCycleresultsList>> previous;
   for (const auto& section : FSections)
@@ -321,35 +313,16 @@ void TSectionlist::RunSimulation() {
                                                         std::make_move_iterator(results.end())));
       results.resize(1);
     }
-  try {
+  {
+    const TScopeExit restore(
+        [&] {
+          for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
+        },
+        TScopeEnd::OnFailure);
     SimulateYears(input);
-  } catch (...) {
-    for (auto& [results, years] : previous) std::move(years.begin(), years.end(), std::back_inserter(*results));
-    throw;
   }
-  // The replaced years' records take the next run's years of the same number.
-  for (auto& [results, years] : previous)
-    for (auto& entry : years) {
-      const int32_t number = entry->Cyclevalue();
-      if (number < 1 || number > FYearsOfSimulation) continue;
-      if (FSpareYears.size() <= static_cast<size_t>(number)) FSpareYears.resize(static_cast<size_t>(number) + 1);
-      FSpareYears[static_cast<size_t>(number)].push_back(std::move(entry));
-    }
   ShowAgeClassDistributionAllSectionsFromYear(1);
   ShowAgeClassDistributionEachSectionsFromYear(1);
-}
-
-std::unique_ptr<TCycleresults> TSectionlist::NewYearRecord(int32_t year) {
-  while (static_cast<size_t>(year) < FSpareYears.size() && !FSpareYears[static_cast<size_t>(year)].empty()) {
-    std::unique_ptr<TCycleresults> spare = std::move(FSpareYears[static_cast<size_t>(year)].back());
-    FSpareYears[static_cast<size_t>(year)].pop_back();
-    // Only a record just as a run makes it: every field is written again.
-    const TResults* results = spare->CycleResults();
-    if (spare->Cycleunit() == u"Year" && results != nullptr && results->Result_CountOfAges() == kClassesPerRecord &&
-        results->Result_CountWWOfAges() == kClassesPerRecord && results->Result_CountDurchOfAges() == kClassesPerRecord)
-      return spare;
-  }
-  return std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
 }
 
 void TSectionlist::SimulateYears(const TSimulationInput& input) {
@@ -360,17 +333,19 @@ void TSectionlist::SimulateYears(const TSimulationInput& input) {
     results.reserve(results.size() + static_cast<size_t>(std::max(FYearsOfSimulation, 0)));
   }
   std::vector<TYearCounts> counts(input.Runs.size());
-  try {
-    for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year, counts);
-  } catch (...) {
-    // No half-written years: drop whatever this call appended.
-    for (size_t i = 0; i < input.Runs.size(); ++i) input.Runs[i].Species->ResultList().resize(resultCounts[i]);
-    throw;
-  }
+  const TScopeExit dropAppended(
+      [&] {
+        // No half-written years: drop whatever this call appended.
+        for (size_t i = 0; i < input.Runs.size(); ++i) input.Runs[i].Species->ResultList().resize(resultCounts[i]);
+      },
+      TScopeEnd::OnFailure);
+  for (int32_t year = 1; year <= FYearsOfSimulation; ++year) SimulateYear(input, year, counts);
 }
 
 void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std::vector<TYearCounts>& counts) {
   const std::vector<TSpeciesRun>& runs = input.Runs;
+  // One count record per species run; every link joins two of them.
+  assert(counts.size() == runs.size());
 
   // 1. Ageing with the year's environmental modifier, and the adult capacity.
   //    Draws: egg flood, larva flood, then one modifier per species in list order.
@@ -504,7 +479,7 @@ void TSectionlist::SimulateYear(const TSimulationInput& input, int32_t year, std
 
   for (size_t i = 0; i < runs.size(); ++i) {
     const TYearCounts* r = &counts[i];
-    std::unique_ptr<TCycleresults> entry = NewYearRecord(year);
+    auto entry = std::make_unique<TCycleresults>(u"Year", year, std::make_unique<TResults>(kClassesPerRecord));
     TResults* record = entry->CycleResults();
     record->SetIsImpactFloodEgg(floodEggs);
     record->SetIsImpactFloodLarve(floodLarvae);

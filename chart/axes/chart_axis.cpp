@@ -7,6 +7,7 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/settings/zad_font.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/property_table.h"
 
 int32_t ZadMaxPixelPos = 32767;
@@ -211,13 +212,8 @@ void TChartAxis::Assign(TPersistent* Source) {
   // repaint meanwhile.
   const bool autoRepaint = FParentChart->AutoRepaint();
   FParentChart->SetAutoRepaint(false);
-  try {
-    AssignSettings(source);
-  } catch (...) {
-    FParentChart->SetAutoRepaint(autoRepaint);
-    throw;
-  }
-  FParentChart->SetAutoRepaint(autoRepaint);
+  const TScopeExit restore([this, autoRepaint] { FParentChart->SetAutoRepaint(autoRepaint); });
+  AssignSettings(source);
 }
 
 void TChartAxis::AssignSettings(TChartAxis* source) {

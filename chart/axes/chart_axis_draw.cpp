@@ -8,6 +8,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -109,16 +110,11 @@ void TChartAxis::DrawTitle() {
     canvas->SetTextAlign(TA_LEFT);
   } else {
     FExponentSuspended = true;
-    try {
-      if (FHorizontal)
-        DrawAxisLabel(ICenterPos, PosTitle, FTitle->Angle(), FTitle->Caption(), FTitle.get());
-      else
-        DrawAxisLabel(PosTitle, ICenterPos, FTitle->Angle(), FTitle->Caption(), FTitle.get());
-    } catch (...) {
-      FExponentSuspended = false;
-      throw;
-    }
-    FExponentSuspended = false;
+    const TScopeExit resume([this] { FExponentSuspended = false; });
+    if (FHorizontal)
+      DrawAxisLabel(ICenterPos, PosTitle, FTitle->Angle(), FTitle->Caption(), FTitle.get());
+    else
+      DrawAxisLabel(PosTitle, ICenterPos, FTitle->Angle(), FTitle->Caption(), FTitle.get());
   }
   canvas->EndGroup();
 }
@@ -352,13 +348,8 @@ void TChartAxis::CustomDrawStartEnd(int32_t APosLabels, int32_t APosTitle, int32
   const bool oldVisible = FGrid->Visible();
   TQuietPen quiet(FGrid.get());
   FGrid->SetVisible(GridVisible);
-  try {
-    Draw(false);
-  } catch (...) {
-    FGrid->SetVisible(oldVisible);
-    throw;
-  }
-  FGrid->SetVisible(oldVisible);
+  const TScopeExit restore([this, oldVisible] { FGrid->SetVisible(oldVisible); });
+  Draw(false);
 }
 
 void TChartAxis::CustomDrawMinMax(int32_t APosLabels, int32_t APosTitle, int32_t APosAxis, bool GridVisible,
@@ -389,11 +380,6 @@ void TChartAxis::CustomDrawMinMaxStartEnd(int32_t APosLabels, int32_t APosTitle,
   IMinimum = AMinimum;
   IMaximum = AMaximum;
   RecalcRanges();
-  try {
-    CustomDrawStartEnd(APosLabels, APosTitle, APosAxis, GridVisible, AStartPos, AEndPos);
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  const TScopeExit restoreAtEnd(restore);
+  CustomDrawStartEnd(APosLabels, APosTitle, APosAxis, GridVisible, AStartPos, AEndPos);
 }

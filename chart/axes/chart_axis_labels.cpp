@@ -14,6 +14,8 @@
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 
 namespace {
 
@@ -136,13 +138,8 @@ double TChartAxis::CalcIncrement() {
   if (!FLabelsAlternate && FIncrement == 0 && step >= 2) {
     // A second estimate that starts from a step of 1.
     FIncrement = 1;
-    try {
-      step = CalcIncrement();
-    } catch (...) {
-      FIncrement = 0;
-      throw;
-    }
-    FIncrement = 0;
+    const TScopeExit reset([this] { FIncrement = 0; });
+    step = CalcIncrement();
   }
   if (FLabelsAlternate) step = FLogarithmic ? step / FLogarithmicBase : step * 0.5;
   return step;
@@ -201,9 +198,9 @@ int32_t TChartAxis::MaxLabelsWidth() {
         low = static_cast<double>(Int(IMinimum / step)) * step;
         high = static_cast<double>(Int(IMaximum / step)) * step;
       }
-      const TAxisOnGetLabel handler = std::exchange(FParentChart->OnGetAxisLabel, nullptr);
       int32_t widest = 0;
-      try {
+      {
+        const TScopedValue<TAxisOnGetLabel> unlabelled(FParentChart->OnGetAxisLabel, nullptr);
         if (step != 0) {
           int32_t measured = 0;
           for (double v = high; v >= low && measured < kMaxMeasuredLabels; v -= step, ++measured)
@@ -211,11 +208,7 @@ int32_t TChartAxis::MaxLabelsWidth() {
         } else {
           widest = std::max(widthOf(LabelValue(low)), widthOf(LabelValue(high)));
         }
-      } catch (...) {
-        FParentChart->OnGetAxisLabel = handler;
-        throw;
       }
-      FParentChart->OnGetAxisLabel = handler;
       return widest + canvas->TextWidth(u" ");
     }
     case talMark: return FParentChart->MaxMarkWidth();

@@ -12,6 +12,7 @@
 #include "chart/settings/zad_shadow.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 int32_t RoundInt(double value) { return static_cast<int32_t>(Round(value)); }
@@ -50,15 +51,11 @@ void TCanvas3D::PaintShadow(TZadShadow* Shadow, const TRect& Rect, bool IsEllips
     Gradient()->SetVisible(true);
     const TPenStyle penStyle = FPen->Style();
     FPen->SetStyle(psClear);
-    try {
-      Ellipse(Rect);
-    } catch (...) {
+    const TScopeExit restore([&] {
       FPen->SetStyle(penStyle);
       Gradient()->Assign(&saved);
-      throw;
-    }
-    FPen->SetStyle(penStyle);
-    Gradient()->Assign(&saved);
+    });
+    Ellipse(Rect);
   } else {
     Ellipse(Rect);
   }
@@ -176,7 +173,10 @@ void TCanvas3D::StretchDraw(const TRect& Rect, TGraphic* Graphic, double Pos, TC
       default: return Calculate3DPosition(x, y, p);
     }
   };
-  try {
+  {
+    const TScopeExit release([this, setDCBrushColor] {
+      if (setDCBrushColor) ReleaseDCBrush();
+    });
     for (int32_t row = 0; row < h; ++row) {
       const int32_t top = Rect.Top + RoundInt(row * yScale), bottom = Rect.Top + RoundInt((row + 1) * yScale);
       const auto* pixels = static_cast<const uint8_t*>(bitmap->ScanLine(row));
@@ -191,14 +191,8 @@ void TCanvas3D::StretchDraw(const TRect& Rect, TGraphic* Graphic, double Pos, TC
         Polygon({corner(left, top), corner(right, top), corner(right, bottom), corner(left, bottom)});
       }
     }
-  } catch (...) {
-    if (setDCBrushColor) ReleaseDCBrush();
-    throw;
   }
-  if (setDCBrushColor) {
-    ReleaseDCBrush();
-    SelectObject(Handle(), FBrush->Handle());
-  }
+  if (setDCBrushColor) SelectObject(Handle(), FBrush->Handle());
 }
 void TCanvas3D::Surface3D(TZadCanvasSurfaceStyle, bool, int32_t, int32_t, const TZadCanvasCalcPoints&) {
   AbstractCall();

@@ -13,6 +13,7 @@
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -207,44 +208,41 @@ void TZadCanvas3D::Pie3D(int32_t XCenter, int32_t YCenter, int32_t XRadius, int3
     const TPoint topLeft = project(top.Left, top.Top), bottomRight = project(top.Right, bottom.Bottom);
     blend = BeginBlending({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, Transparency);
   }
-  try {
-    if (translucent) face(bottom, holeBottom, bottomCentre);
-    if (DarkSides) {
-      SetDarkFill(base, 32);
-      if (penColor == base) FPen->SetColor(DarkerColor(base, 32));
-    }
-    const int32_t cX = topCentre.x, sX = startPoint.x, eX = endPoint.x;
-    auto start = [&] { radialWall(startAngle); };
-    auto end = [&] { radialWall(endAngle); };
-    if (cX < eX) {
-      if (cX > sX || extent > 180) {
-        innerWall(), start(), end(), outerWall();
-      } else {
-        end(), innerWall(), outerWall(), start();
-      }
-    } else if (cX > sX) {
-      if (extent > 180)
-        innerWall(), end(), start(), outerWall();
-      else
-        start(), innerWall(), outerWall(), end();
-    } else if (extent > 180) {
-      innerWall(), end(), outerWall(), start();
-    } else {
-      innerWall(), outerWall(), start(), end();
-    }
-    if (DarkSides) {
-      if (FBrush->Style() == bsSolid)
-        FBrush->SetColor(base);
-      else
-        SetBackColor(base);
-      if (penColor == base) FPen->SetColor(base);
-    }
-    if (!translucent) face(hasBevel ? bevelBox : top, holeTop, topCentre);
-    if (hasBevel)
-      DrawBevelLighting(EdgeStyle, depth, bevelBox, loweredOuter, holeTop, startAngle, endAngle, topCentre, hasHole);
-  } catch (...) {
+  const TScopeExit endBlending([this, blend] {
     if (blend) EndBlending(blend);
-    throw;
+  });
+  if (translucent) face(bottom, holeBottom, bottomCentre);
+  if (DarkSides) {
+    SetDarkFill(base, 32);
+    if (penColor == base) FPen->SetColor(DarkerColor(base, 32));
   }
-  if (blend) EndBlending(blend);
+  const int32_t cX = topCentre.x, sX = startPoint.x, eX = endPoint.x;
+  auto start = [&] { radialWall(startAngle); };
+  auto end = [&] { radialWall(endAngle); };
+  if (cX < eX) {
+    if (cX > sX || extent > 180) {
+      innerWall(), start(), end(), outerWall();
+    } else {
+      end(), innerWall(), outerWall(), start();
+    }
+  } else if (cX > sX) {
+    if (extent > 180)
+      innerWall(), end(), start(), outerWall();
+    else
+      start(), innerWall(), outerWall(), end();
+  } else if (extent > 180) {
+    innerWall(), end(), outerWall(), start();
+  } else {
+    innerWall(), outerWall(), start(), end();
+  }
+  if (DarkSides) {
+    if (FBrush->Style() == bsSolid)
+      FBrush->SetColor(base);
+    else
+      SetBackColor(base);
+    if (penColor == base) FPen->SetColor(base);
+  }
+  if (!translucent) face(hasBevel ? bevelBox : top, holeTop, topCentre);
+  if (hasBevel)
+    DrawBevelLighting(EdgeStyle, depth, bevelBox, loweredOuter, holeTop, startAngle, endAngle, topCentre, hasHole);
 }

@@ -9,6 +9,7 @@
 #include "chart/canvas/view3d_options.h"
 #include "chart/series/chart_series.h"
 #include "chart/utils/editor_settings.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 // The palette of a chart when the editor settings name none.
@@ -77,13 +78,8 @@ void TCustomChart::PaintTitles(std::optional<bool> CustomPosition) {
 void TCustomChart::DrawAxisInFront(TChartAxis* Axis) {
   if (!Axis->IsVisible) return;
   Axis->IHideBackGrid = true;
-  try {
-    Axis->Draw(false);
-  } catch (...) {
-    Axis->IHideBackGrid = false;
-    throw;
-  }
-  Axis->IHideBackGrid = false;
+  const TScopeExit showBackGrid([Axis] { Axis->IHideBackGrid = false; });
+  Axis->Draw(false);
 }
 
 void TCustomChart::PaintTitlesAndLegend(bool BeforeSeries) {

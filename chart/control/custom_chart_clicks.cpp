@@ -48,10 +48,10 @@ void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClicked
     if (item != -1) Part = {cpLegend, item, nullptr, nullptr};
     return item != -1;
   };
-  if (FLegend->Visible() && FLegend->CustomPosition()) {
-    legendItem();
-    return;
-  }
+  // A legend placed over the chart answers first; away from its items the
+  // rest of the chart does.
+  const bool legendOnTop = FLegend->Visible() && FLegend->CustomPosition();
+  if (legendOnTop && legendItem()) return;
   const auto unclickable = [&](TChartSeries* series) {
     return OnlyClickable && !series->HasClickHandlers() && !OnClickSeries;
   };
@@ -67,7 +67,7 @@ void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClicked
       return;
     }
   }
-  if (FLegend->Visible() && legendItem()) return;
+  if (FLegend->Visible() && !legendOnTop && legendItem()) return;
   const std::pair<TChartTitle*, TChartClickedPartStyle> titles[] = {
       {FTitle.get(), cpTitle}, {FSubTitle.get(), cpSubTitle}, {FFoot.get(), cpFoot}, {FSubFoot.get(), cpSubFoot}};
   for (const auto& [title, style] : titles)

@@ -329,6 +329,10 @@ class TZoomFilter : public TZadFilter {
   bool Smooth() const { return FSmooth; }
   void SetSmooth(bool Value) { StoreSetting(FSmooth, Value); }
 
+ protected:
+  // A Percent of 0, which the published property does not write.
+  void DefineProperties(TFiler& Filer) override;
+
  private:
   double FPercent = 10;
   bool FSmooth = false;

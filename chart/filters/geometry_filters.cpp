@@ -9,6 +9,7 @@
 #include "chart/filters/bitmap_filters.h"
 #include "chart/filters/resample.h"
 #include "chart/messages/chart_messages.h"
+#include "chart/utils/zero_float_property.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -215,6 +216,11 @@ void TZoomFilter::CreateEditor(IFormCreator* Creator, TNotifyEvent AChanged) {
 }
 
 String TZoomFilter::Description() const { return ChartMessage(cmZoom); }
+
+void TZoomFilter::DefineProperties(TFiler& Filer) {
+  TZadFilter::DefineProperties(Filer);
+  DefineZeroFloat(Filer, u"Percent", FPercent);
+}
 
 const TPropertyTable& TZoomFilter::PublishedProperties() const {
   using P = TPropertyOf<TZoomFilter>;

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/property_table.h"
 
 void TFilterRegion::Assign(TPersistent* Source) {
@@ -168,13 +169,8 @@ void TFilterItems::Assign(TPersistent* Source) {
   if (source == this) return;
   Clear();
   BeginUpdate();
-  try {
-    for (int32_t i = 0; i < source->Count(); ++i) Add(FilterClassOf(*source->Item(i)))->Assign(source->Item(i));
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  const TScopeExit endUpdate([this] { EndUpdate(); });
+  for (int32_t i = 0; i < source->Count(); ++i) Add(FilterClassOf(*source->Item(i)))->Assign(source->Item(i));
 }
 
 void TFilterItems::Update(TCollectionItem* Item) {

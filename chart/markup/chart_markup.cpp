@@ -116,6 +116,26 @@ String ReplaceAll(const String& text, const String& what, const String& by) {
 
 bool StartsWith(const String& text, const char16_t* prefix) { return text.starts_with(prefix); }
 
+// A text's unclosed tags end with the text: the shared stacks go back to the
+// depth they had before it, so that every repaint lays a text out alike and
+// the stacks do not grow with each repaint of a text left open.
+class TStackDepths {
+ public:
+  TStackDepths() : FFonts(ChartMarkupFontStack().size()), FTags(ChartMarkupTagStack().size()) {}
+  ~TStackDepths() {
+    Trim(ChartMarkupFontStack(), FFonts);
+    Trim(ChartMarkupTagStack(), FTags);
+  }
+  TStackDepths(const TStackDepths&) = delete;
+  TStackDepths& operator=(const TStackDepths&) = delete;
+
+ private:
+  static void Trim(std::vector<String>& stack, size_t depth) {
+    if (stack.size() > depth) stack.resize(depth);
+  }
+  size_t FFonts, FTags;
+};
+
 class TMarkupLayout {
  public:
   TMarkupLayout(TZadCanvas* canvas, int32_t x, int32_t y, bool writing)
@@ -391,6 +411,7 @@ class TMarkupLayout {
     FSize.cy = std::max(FSize.cy, h);
   }
 
+  TStackDepths FDepths;
   TZadCanvas* FCanvas;
   int32_t FLeft, FX, FY;
   int32_t FLineHeight;

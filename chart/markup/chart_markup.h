@@ -27,8 +27,9 @@ void ChartMarkupTextOut(TZadCanvas* Canvas, int32_t X, int32_t Y, const String& 
 // The size Text needs when laid out at (0, 0); nothing is written.
 void ChartMarkupTextExtent(TZadCanvas* Canvas, const String& Text, TSize& Size);
 
-// The module's stacks, shared by every text: FONT tags that restore the
-// fonts pushed by tags, and the style tags opened (B, I, U, ...).
+// The module's stacks: FONT tags that restore the fonts pushed by tags, and
+// the style tags opened (B, I, U, ...). A text's layout leaves them as it
+// found them: tags it leaves open do not reach later texts.
 std::vector<String>& ChartMarkupFontStack();
 std::vector<String>& ChartMarkupTagStack();
 // Empties both stacks (the module's end).

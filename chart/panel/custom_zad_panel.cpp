@@ -14,6 +14,7 @@
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/picture.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
@@ -219,15 +220,11 @@ void TCustomZadPanel::AssignTo(TPersistent* Dest) {
 
 void TCustomZadPanel::ReadState(TReader& Reader) {
   FAutoRepaint = false;
-  try {
-    TCustomPanelNoCaption::ReadState(Reader);
-  } catch (...) {
+  const TScopeExit repaint([this] {
     FAutoRepaint = true;
     Invalidate();
-    throw;
-  }
-  FAutoRepaint = true;
-  Invalidate();
+  });
+  TCustomPanelNoCaption::ReadState(Reader);
 }
 
 void TCustomZadPanel::Loaded() {

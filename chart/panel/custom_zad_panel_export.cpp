@@ -7,6 +7,7 @@
 #include "platform/graphics/metafile.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/components/screen.h"
 
@@ -26,24 +27,14 @@ void TCustomZadPanel::DrawIntoCanvas(TCanvas* ACanvas, const TRect& Rect) {
     InternalCanvas->SetReferenceCanvas(WindowCanvas());
     if (!buffered) Invalidate();
   };
-  try {
-    Draw(ACanvas, Rect);
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  const TScopeExit restoreAtEnd(restore);
+  Draw(ACanvas, Rect);
 }
 
 void TCustomZadPanel::DrawToMetaCanvas(TCanvas* ACanvas, const TRect& Rect) {
   InternalCanvas->SetMetafiling(true);
-  try {
-    DrawIntoCanvas(ACanvas, Rect);
-  } catch (...) {
-    InternalCanvas->SetMetafiling(false);
-    throw;
-  }
-  InternalCanvas->SetMetafiling(false);
+  const TScopeExit metafiled([this] { InternalCanvas->SetMetafiling(false); });
+  DrawIntoCanvas(ACanvas, Rect);
 }
 
 std::unique_ptr<TBitmap> TCustomZadPanel::ZadCreateBitmap() {
@@ -197,16 +188,12 @@ void TCustomZadPanel::PrintPartialCanvas(TCanvas* PrintCanvas, const TRect& Prin
   FPrinting = true;
   const bool clipped = CanClip();
   if (clipped) ClipToRect(PrintCanvas, r);
-  try {
-    if (OnBeforePrint) OnBeforePrint(this, PrintCanvas, r);
-    DrawToMetaCanvas(PrintCanvas, r);
-  } catch (...) {
+  const TScopeExit restoreAtEnd([&] {
     if (clipped) PopClipRegion(PrintCanvas);
     restore();
-    throw;
-  }
-  if (clipped) PopClipRegion(PrintCanvas);
-  restore();
+  });
+  if (OnBeforePrint) OnBeforePrint(this, PrintCanvas, r);
+  DrawToMetaCanvas(PrintCanvas, r);
 }
 
 void TCustomZadPanel::PrintPartial(const TRect& PrinterRect) { PrintPartialCanvas(Printer()->Canvas(), PrinterRect); }
@@ -218,22 +205,17 @@ void TCustomZadPanel::PrintRect(const TRect& R) {
     FAutoRepaint = autoRepaint;
     Invalidate();
   };
-  try {
-    if (!Name().empty()) Printer()->SetTitle(Name());
-    Printer()->BeginDoc();
-    try {
-      PrintPartial(R);
-      Printer()->EndDoc();
-    } catch (...) {
-      Printer()->Abort();
-      if (Printer()->Printing()) Printer()->EndDoc();
-      throw;
-    }
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  const TScopeExit restoreAtEnd(restore);
+  if (!Name().empty()) Printer()->SetTitle(Name());
+  Printer()->BeginDoc();
+  const TScopeExit abandon(
+      [] {
+        Printer()->Abort();
+        if (Printer()->Printing()) Printer()->EndDoc();
+      },
+      TScopeEnd::OnFailure);
+  PrintPartial(R);
+  Printer()->EndDoc();
 }
 
 void TCustomZadPanel::Print() { PrintRect(ChartPrintRect()); }
@@ -241,13 +223,8 @@ void TCustomZadPanel::Print() { PrintRect(ChartPrintRect()); }
 void TCustomZadPanel::PrintOrientation(TPrinterOrientation AOrientation) {
   const TPrinterOrientation old = Printer()->Orientation();
   Printer()->SetOrientation(AOrientation);
-  try {
-    Print();
-  } catch (...) {
-    Printer()->SetOrientation(old);
-    throw;
-  }
-  Printer()->SetOrientation(old);
+  const TScopeExit restore([old] { Printer()->SetOrientation(old); });
+  Print();
 }
 
 void TCustomZadPanel::PrintPortrait() { PrintOrientation(poPortrait); }

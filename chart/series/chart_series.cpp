@@ -9,6 +9,7 @@
 #include "chart/functions/zad_function.h"
 #include "chart/utils/default_palette.h"
 #include "platform/graphics/color_names.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 
@@ -108,13 +109,8 @@ int32_t TChartSeries::AddNullXY(double X, double Y, const String& ALabel) { retu
 
 void TChartSeries::InUpdateBracket(const std::function<void()>& Body) {
   BeginUpdate();
-  try {
-    Body();
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  const TScopeExit endUpdate([this] { EndUpdate(); });
+  Body();
 }
 
 int32_t TChartSeries::AddArray(std::span<const double> Values) {

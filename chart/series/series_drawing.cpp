@@ -8,6 +8,7 @@
 #include "chart/series/chart_series.h"
 #include "chart/settings/visual_block.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/scope_exit.h"
 
 // ---- order
 
@@ -104,14 +105,9 @@ void TChartSeries::DrawLegend(int32_t ValueIndex, const TRect& Rect) {
     const bool hasImage = brush->HasImage() && !brush->Image()->Empty();
     if (style != oldStyle && !hasImage) brush->SetStyle(style);
     chart->SetBrushCanvas(color, brush, back);
-    try {
-      PaintLegendSymbol(ValueIndex, Rect);
-    } catch (...) {
-      brush->SetStyle(oldStyle);
-      chart->SetAutoRepaint(oldAutoRepaint);
-      throw;
-    }
-    brush->SetStyle(oldStyle);
+    const TScopeExit repaint([chart, oldAutoRepaint] { chart->SetAutoRepaint(oldAutoRepaint); }, TScopeEnd::OnFailure);
+    const TScopeExit restoreStyle([brush, oldStyle] { brush->SetStyle(oldStyle); });
+    PaintLegendSymbol(ValueIndex, Rect);
   }
   chart->SetAutoRepaint(oldAutoRepaint);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "chart/series/chart_series.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/property_table.h"
 
 namespace {
@@ -83,13 +84,15 @@ void TZadSeriesSource::SetSeries(TChartSeries* Value) {
     return;
   }
   FreeNotification(Value);
-  try {
+  {
+    const TScopeExit rollback(
+        [&] {
+          RemoveFreeNotification(Value);
+          FSeries = old;
+          if (old) FreeNotification(old);
+        },
+        TScopeEnd::OnFailure);
     Value->SetDataSource(this);
-  } catch (...) {
-    RemoveFreeNotification(Value);
-    FSeries = old;
-    if (old) FreeNotification(old);
-    throw;
   }
   // A loader serves one series: the old one keeps no reference to it.
   if (old) old->RemoveDataSource(this);

@@ -11,6 +11,8 @@
 #include "chart/settings/zad_gradient.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 
 namespace {
 
@@ -43,16 +45,11 @@ void TCustomZadGradient::Draw(TCanvas3D* Canvas, const TRect& Rect, int32_t Roun
 void TCustomZadGradient::DrawSubGradient(TCanvas3D* Canvas, const TRect& Rect, int32_t RoundRectSize) {
   // The overlay is blended over the fill; the blend always ends.
   TZadBlend* blend = Canvas->BeginBlending(Rect, FSub->Transparency());
-  try {
-    if (FSub->Direction() == gdRadial)
-      FSub->DrawRadial(Canvas, Rect);
-    else
-      FSub->Draw(Canvas, Rect, RoundRectSize);
-  } catch (...) {
-    Canvas->EndBlending(blend);
-    throw;
-  }
-  Canvas->EndBlending(blend);
+  const TScopeExit endBlending([Canvas, blend] { Canvas->EndBlending(blend); });
+  if (FSub->Direction() == gdRadial)
+    FSub->DrawRadial(Canvas, Rect);
+  else
+    FSub->Draw(Canvas, Rect, RoundRectSize);
 }
 
 void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {
@@ -67,15 +64,8 @@ void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {
     TZadCanvas3D unturned;
     unturned.SetUseBuffer(false);
     unturned.SetReferenceCanvas(bitmap.Canvas());
-    const int32_t angle = FAngle;
-    FAngle = 0;
-    try {
-      Draw(&unturned, {0, 0, bitmap.Width(), bitmap.Height()}, 0);
-    } catch (...) {
-      FAngle = angle;
-      throw;
-    }
-    FAngle = angle;
+    const TScopedValue<int32_t> unturnedAngle(FAngle, 0);
+    Draw(&unturned, {0, 0, bitmap.Width(), bitmap.Height()}, 0);
   }
   if (GradientRotateHook()) GradientRotateHook()(this, &bitmap);
   Canvas->ClipRectangle(Rect);
@@ -120,37 +110,32 @@ void TCustomZadGradient::DrawRadial(TCanvas3D* Canvas, const TRect& Rect) {
     own->SetVisible(ownVisible);
     Canvas->UnClipRectangle();
   };
-  try {
-    int32_t n = std::min(std::max(w, h), 255);
-    const double step = 1.0 / n;
-    const double hx = w * 0.5 * step;
-    const double hy = h * 0.5 * step;
-    const TGradientSteps colours(FStartColor, FEndColor, FBalance);
-    const double changeScale = FBalance == 50 ? step : 1;
-    Canvas->Pen()->SetStyle(psClear);
-    Canvas->Brush()->SetColor(FEndColor);
-    Canvas->FillRect(r);
-    if (w % 2 != 0 || h % 2 != 0) --n;
-    const double cx = (FRadialX + 1) + (r.Left + r.Right) * 0.5;
-    const double cy = (FRadialY + 1) + (r.Top + r.Bottom) * 0.5;
-    const TSetDCBrushColor setDCBrushColor = Canvas->UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
-    for (int32_t i = n; i >= 0; --i) {
-      const double t = FBalance == 50 ? i : SigmoidRatio(i, FBalance, n);
-      auto channel = [&](int32_t start, int32_t change) {
-        const int64_t value = start + Round(t * change * changeScale);
-        return FBalance == 50 ? static_cast<uint32_t>(value) & 0xFF : static_cast<uint32_t>(value);
-      };
-      const auto colour = static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
-                                              channel(colours.B0, colours.dB) << 16);
-      if (setDCBrushColor)
-        setDCBrushColor(Canvas->Handle(), static_cast<COLORREF>(colour));
-      else
-        Canvas->Brush()->SetColor(colour);
-      Canvas->Ellipse(RoundInt(cx - i * hx), RoundInt(cy - i * hy), RoundInt(cx + i * hx), RoundInt(cy + i * hy));
-    }
-  } catch (...) {
-    restore();
-    throw;
+  const TScopeExit restoreAtEnd(restore);
+  int32_t n = std::min(std::max(w, h), 255);
+  const double step = 1.0 / n;
+  const double hx = w * 0.5 * step;
+  const double hy = h * 0.5 * step;
+  const TGradientSteps colours(FStartColor, FEndColor, FBalance);
+  const double changeScale = FBalance == 50 ? step : 1;
+  Canvas->Pen()->SetStyle(psClear);
+  Canvas->Brush()->SetColor(FEndColor);
+  Canvas->FillRect(r);
+  if (w % 2 != 0 || h % 2 != 0) --n;
+  const double cx = (FRadialX + 1) + (r.Left + r.Right) * 0.5;
+  const double cy = (FRadialY + 1) + (r.Top + r.Bottom) * 0.5;
+  const TSetDCBrushColor setDCBrushColor = Canvas->UseDCBrush() ? SetDCBrushColorEntry() : nullptr;
+  for (int32_t i = n; i >= 0; --i) {
+    const double t = FBalance == 50 ? i : SigmoidRatio(i, FBalance, n);
+    auto channel = [&](int32_t start, int32_t change) {
+      const int64_t value = start + Round(t * change * changeScale);
+      return FBalance == 50 ? static_cast<uint32_t>(value) & 0xFF : static_cast<uint32_t>(value);
+    };
+    const auto colour = static_cast<TColor>(channel(colours.R0, colours.dR) | channel(colours.G0, colours.dG) << 8 |
+                                            channel(colours.B0, colours.dB) << 16);
+    if (setDCBrushColor)
+      setDCBrushColor(Canvas->Handle(), static_cast<COLORREF>(colour));
+    else
+      Canvas->Brush()->SetColor(colour);
+    Canvas->Ellipse(RoundInt(cx - i * hx), RoundInt(cy - i * hy), RoundInt(cx + i * hx), RoundInt(cy + i * hy));
   }
-  restore();
 }

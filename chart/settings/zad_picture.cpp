@@ -2,6 +2,7 @@
 
 #include "platform/graphics/icon.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
 #include "platform/rtl/streaming/writer.h"
@@ -80,22 +81,17 @@ void TZadPicture::WriteFilters(TWriter& Writer, TFilterItems* Filters) {
 
 void TZadPicture::ReadFilters(TReader& Reader, TFilterItems* Filters) {
   Filters->BeginUpdate();
-  try {
-    if (Reader.NextValue() != vaNull) Filters->Clear();
-    Reader.CheckValue(vaCollection);
-    while (!Reader.EndOfList()) {
-      const TValueType next = Reader.NextValue();
-      if (next == vaInt8 || next == vaInt16 || next == vaInt32) Reader.ReadInteger();  // an item index: ignored
-      Reader.ReadListBegin();
-      if (Reader.ReadStr() != u"ItemClass") throw EReadError(u"Ungültiges Stream-Format");
-      TZadFilter* filter = Filters->Add(FindClass(Reader.ReadString()));
-      while (!Reader.EndOfList()) Reader.ReadProperty(filter);
-      Reader.ReadListEnd();
-    }
+  const TScopeExit endUpdate([Filters] { Filters->EndUpdate(); });
+  if (Reader.NextValue() != vaNull) Filters->Clear();
+  Reader.CheckValue(vaCollection);
+  while (!Reader.EndOfList()) {
+    const TValueType next = Reader.NextValue();
+    if (next == vaInt8 || next == vaInt16 || next == vaInt32) Reader.ReadInteger();  // an item index: ignored
+    Reader.ReadListBegin();
+    if (Reader.ReadStr() != u"ItemClass") throw EReadError(u"Ungültiges Stream-Format");
+    TZadFilter* filter = Filters->Add(FindClass(Reader.ReadString()));
+    while (!Reader.EndOfList()) Reader.ReadProperty(filter);
     Reader.ReadListEnd();
-  } catch (...) {
-    Filters->EndUpdate();
-    throw;
   }
-  Filters->EndUpdate();
+  Reader.ReadListEnd();
 }

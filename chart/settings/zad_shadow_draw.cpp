@@ -6,6 +6,7 @@
 #include "chart/canvas/canvas_utils.h"
 #include "chart/settings/zad_shadow.h"
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -52,13 +53,8 @@ void TZadShadow::Draw(TCanvas3D* ACanvas, const TPointArray& Points) {
   TRect bounds;
   PolygonRect(moved.data(), static_cast<int32_t>(moved.size()), bounds);
   if (!Prepare(ACanvas, bounds, bounds, 0, 0)) return;
-  try {
-    ACanvas->PaintShadow(this, bounds, false, 0, moved, 0, 0);
-  } catch (...) {
-    Finish(ACanvas);
-    throw;
-  }
-  Finish(ACanvas);
+  const TScopeExit finish([this, ACanvas] { Finish(ACanvas); });
+  ACanvas->PaintShadow(this, bounds, false, 0, moved, 0, 0);
 }
 
 void TZadShadow::Draw(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t RoundSize, double Angle) {
@@ -66,30 +62,20 @@ void TZadShadow::Draw(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t R
   const TPenStyle penStyle = pen->Style();
   const TColor penColor = pen->Color();
   if (!Prepare(ACanvas, Rect, Moved(Rect), Angle, RoundInt(Z))) return;
-  try {
-    const TRect moved = Moved(Rect);
-    if (Angle != 0)
-      ACanvas->PaintShadow(this, moved, false, RoundSize, RotatedRectCorners(moved, Angle), 0, Z);
-    else
-      ACanvas->PaintShadow(this, moved, false, RoundSize, {}, 0, Z);
-  } catch (...) {
+  const TScopeExit finish([&] {
     Finish(ACanvas);
     pen->SetStyle(penStyle);
     pen->SetColor(penColor);
-    throw;
-  }
-  Finish(ACanvas);
-  pen->SetStyle(penStyle);
-  pen->SetColor(penColor);
+  });
+  const TRect moved = Moved(Rect);
+  if (Angle != 0)
+    ACanvas->PaintShadow(this, moved, false, RoundSize, RotatedRectCorners(moved, Angle), 0, Z);
+  else
+    ACanvas->PaintShadow(this, moved, false, RoundSize, {}, 0, Z);
 }
 
 void TZadShadow::DrawEllipse(TCanvas3D* ACanvas, const TRect& Rect, double Z, int32_t DonutPercent) {
   if (!Prepare(ACanvas, Rect, Moved(Rect), 0, RoundInt(Z))) return;
-  try {
-    ACanvas->PaintShadow(this, Moved(Rect), true, 0, {}, DonutPercent, Z);
-  } catch (...) {
-    Finish(ACanvas);
-    throw;
-  }
-  Finish(ACanvas);
+  const TScopeExit finish([this, ACanvas] { Finish(ACanvas); });
+  ACanvas->PaintShadow(this, Moved(Rect), true, 0, {}, DonutPercent, Z);
 }

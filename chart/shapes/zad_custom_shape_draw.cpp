@@ -9,6 +9,7 @@
 #include "chart/panel/custom_zad_panel.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/shapes/zad_custom_shape.h"
+#include "platform/rtl/scope_exit.h"
 
 void TZadCustomShape::DrawRectRotated(const TRect& Rect, double Angle, int32_t AZ) {
   DrawRectRotated(FParent, Rect, Angle, AZ);
@@ -27,7 +28,12 @@ void TZadCustomShape::DrawRectRotated(TCustomZadPanel* Panel, const TRect& Rect,
     }
     blend = canvas->BeginBlending(area, FTransparency);
   }
-  try {
+  {
+    const TScopeExit endBlending(
+        [canvas, blend] {
+          if (blend) canvas->EndBlending(blend);
+        },
+        TScopeEnd::OnFailure);
     DrawBoxShadow(canvas, Rect, FShadow.get(), 1, Angle, AZ);
     DrawBoxShadow(canvas, Rect, FEmboss.get(), -1, Angle, AZ);
     if (FPicture && FPicture->Graphic()) {
@@ -48,9 +54,6 @@ void TZadCustomShape::DrawRectRotated(TCustomZadPanel* Panel, const TRect& Rect,
       TRect inside = Rect;
       Panel->DrawBevel(canvas, FBevel, inside, 0, FBevelWidth);
     }
-  } catch (...) {
-    if (blend) canvas->EndBlending(blend);
-    throw;
   }
   if (blend) {
     if (FPicture && FPicture->HasFilters() && !FPicture->Graphic()) FPicture->Filters()->ApplyTo(blend->Bitmap());

@@ -4,6 +4,7 @@
 
 #include "controls/spin/spin_button.h"
 #include "platform/graphics/frame_controls.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/windowing/painting.h"
 #include "rendering/styles/visual_style_binding.h"
@@ -49,12 +50,8 @@ void TDazTimerSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int32
 void TDazTimerSpeedButton::RepeatStep() {
   FRepeatTimer->SetInterval(kRepeatInterval);
   if (State() != bsDown || !MouseCapture()) return;
-  try {
-    Click();
-  } catch (...) {
-    FRepeatTimer->SetEnabled(false);
-    throw;
-  }
+  const TScopeExit stop([this] { FRepeatTimer->SetEnabled(false); }, TScopeEnd::OnFailure);
+  Click();
 }
 
 void TDazTimerSpeedButton::InvalidateOwner() {

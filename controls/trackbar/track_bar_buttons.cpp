@@ -3,7 +3,8 @@
 #include "controls/trackbar/custom_track_bar.h"
 
 TTrackBarButtons::TTrackBarButtons(TCustomTrackBar* TrackBar)
-    : FDazTrackBar(TrackBar),
+    : TTrackBarFaceStates(0x8D572F, TNormalMirror::Plain),
+      FDazTrackBar(TrackBar),
       FMinPicture(std::make_unique<TGDIPPicture>()),
       FMinPictureHot(std::make_unique<TGDIPPicture>()),
       FMinPictureDown(std::make_unique<TGDIPPicture>()),
@@ -33,18 +34,18 @@ void TTrackBarButtons::Assign(TPersistent* source) {
     TTrackBarSettings::Assign(source);
     return;
   }
-  SetColor(other->FColor);
-  SetColorTo(other->FColorTo);
-  FColorMirror = other->FColorMirror, FColorMirrorTo = other->FColorMirrorTo;
-  SetBorderColor(other->FBorderColor);
-  SetColorHot(other->FColorHot);
-  SetColorHotTo(other->FColorHotTo);
-  FColorMirrorHot = other->FColorMirrorHot, FColorMirrorHotTo = other->FColorMirrorHotTo;
-  SetBorderColorHot(other->FBorderColorHot);
-  SetColorDown(other->FColorDown);
-  SetColorDownTo(other->FColorDownTo);
-  FColorMirrorDown = other->FColorMirrorDown, FColorMirrorDownTo = other->FColorMirrorDownTo;
-  SetBorderColorDown(other->FBorderColorDown);
+  SetColor(other->Color());
+  SetColorTo(other->ColorTo());
+  FNormal.ColorMirror = other->FNormal.ColorMirror, FNormal.ColorMirrorTo = other->FNormal.ColorMirrorTo;
+  SetBorderColor(other->BorderColor());
+  SetColorHot(other->ColorHot());
+  SetColorHotTo(other->ColorHotTo());
+  FHot.ColorMirror = other->FHot.ColorMirror, FHot.ColorMirrorTo = other->FHot.ColorMirrorTo;
+  SetBorderColorHot(other->BorderColorHot());
+  SetColorDown(other->ColorDown());
+  SetColorDownTo(other->ColorDownTo());
+  FDown.ColorMirror = other->FDown.ColorMirror, FDown.ColorMirrorTo = other->FDown.ColorMirrorTo;
+  SetBorderColorDown(other->BorderColorDown());
   FMinPicture->Assign(other->FMinPicture.get());
   FMinPictureHot->Assign(other->FMinPictureHot.get());
   FMinPictureDown->Assign(other->FMinPictureDown.get());

@@ -1,16 +1,17 @@
 #pragma once
 // `TTrackBarButtons`: the min and max step buttons at both ends of the track:
-// face colours per state (normal, hot, down), gradients, shape, extent along
+// face colours per state (normal, hot, down; the normal mirror colours are
+// plain fields), gradients, shape, extent along
 // the track (Size), gap to the track (Spacing), the step they make and how
 // holding them repeats it.
 #include <memory>
 
-#include "controls/trackbar/track_bar_settings.h"
+#include "controls/trackbar/track_bar_face_states.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
 #include "rendering/pictures/gdip_picture.h"
 
-class TTrackBarButtons : public TTrackBarSettings {
+class TTrackBarButtons : public TTrackBarFaceStates {
  public:
   // TrackBar (may be nil) is the bar the buttons belong to.
   explicit TTrackBarButtons(TCustomTrackBar* TrackBar);
@@ -18,37 +19,6 @@ class TTrackBarButtons : public TTrackBarSettings {
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { Store(FVisible, value); }
-  TColor Color() const { return FColor; }
-  void SetColor(TColor value) { Store(FColor, value); }
-  TColor ColorTo() const { return FColorTo; }
-  void SetColorTo(TColor value) { Store(FColorTo, value); }
-  // The mirror colours are plain fields: writing them announces nothing.
-  TColor ColorMirror() const { return FColorMirror; }
-  void SetColorMirror(TColor value) { FColorMirror = value; }
-  TColor ColorMirrorTo() const { return FColorMirrorTo; }
-  void SetColorMirrorTo(TColor value) { FColorMirrorTo = value; }
-  TColor BorderColor() const { return FBorderColor; }
-  void SetBorderColor(TColor value) { Store(FBorderColor, value); }
-  TColor ColorHot() const { return FColorHot; }
-  void SetColorHot(TColor value) { Store(FColorHot, value); }
-  TColor ColorHotTo() const { return FColorHotTo; }
-  void SetColorHotTo(TColor value) { Store(FColorHotTo, value); }
-  TColor ColorMirrorHot() const { return FColorMirrorHot; }
-  void SetColorMirrorHot(TColor value) { FColorMirrorHot = value; }
-  TColor ColorMirrorHotTo() const { return FColorMirrorHotTo; }
-  void SetColorMirrorHotTo(TColor value) { FColorMirrorHotTo = value; }
-  TColor BorderColorHot() const { return FBorderColorHot; }
-  void SetBorderColorHot(TColor value) { Store(FBorderColorHot, value); }
-  TColor ColorDown() const { return FColorDown; }
-  void SetColorDown(TColor value) { Store(FColorDown, value); }
-  TColor ColorDownTo() const { return FColorDownTo; }
-  void SetColorDownTo(TColor value) { Store(FColorDownTo, value); }
-  TColor ColorMirrorDown() const { return FColorMirrorDown; }
-  void SetColorMirrorDown(TColor value) { FColorMirrorDown = value; }
-  TColor ColorMirrorDownTo() const { return FColorMirrorDownTo; }
-  void SetColorMirrorDownTo(TColor value) { FColorMirrorDownTo = value; }
-  TColor BorderColorDown() const { return FBorderColorDown; }
-  void SetBorderColorDown(TColor value) { Store(FBorderColorDown, value); }
   trackbar::TGDIPGradient Gradient() const { return FGradient; }
   void SetGradient(trackbar::TGDIPGradient value) { Store(FGradient, value); }
   trackbar::TGDIPGradient GradientMirror() const { return FGradientMirror; }
@@ -106,12 +76,6 @@ class TTrackBarButtons : public TTrackBarSettings {
   std::unique_ptr<TGDIPPicture> FMinPicture, FMinPictureHot, FMinPictureDown;
   std::unique_ptr<TGDIPPicture> FMaxPicture, FMaxPictureHot, FMaxPictureDown;
   bool FVisible = false;
-  TColor FColor = 0xEEDBC8, FColorTo = 0xF6DDC9, FColorMirror = 0xEDD4C0, FColorMirrorTo = 0xF7E1D0;
-  TColor FBorderColor = 0x8D572F;
-  TColor FColorHot = 0xEBFDFF, FColorHotTo = 0xACECFF, FColorMirrorHot = 0x59DAFF, FColorMirrorHotTo = 0xA4E9FF;
-  TColor FBorderColorHot = 0x99CEDB;
-  TColor FColorDown = 0x76AFF1, FColorDownTo = 0x4190F3, FColorMirrorDown = 0x0E72F1, FColorMirrorDownTo = 0x4C9FFD;
-  TColor FBorderColorDown = 0x45667B;
   trackbar::TGDIPGradient FGradient = trackbar::ggVertical;
   trackbar::TGDIPGradient FGradientMirror = trackbar::ggVertical;
   trackbar::TTrackButtonShape FShape = trackbar::bsRound;

@@ -5,7 +5,7 @@
 
 namespace {
 
-// The thumb and the buttons have setters of the same names; the mirror
+// The thumb and the buttons share their face colours' type; the mirror
 // colours that are plain fields on either stay plain here.
 template <class Element>
 void ApplyFaces(Element* element, const TTrackBarFaceColors& faces) {
@@ -18,8 +18,7 @@ void ApplyFaces(Element* element, const TTrackBarFaceColors& faces) {
   element->SetGradientMirror(trackbar::ggVertical);
 }
 
-template <class Element>
-void ApplyHotDown(Element* element, const TTrackBarHotDownColors& colors) {
+void ApplyHotDown(TTrackBarFaceStates* element, const TTrackBarHotDownColors& colors) {
   element->SetColorHot(colors.ColorHot);
   element->SetColorHotTo(colors.ColorHotTo);
   element->SetColorMirrorHot(colors.ColorMirrorHot);

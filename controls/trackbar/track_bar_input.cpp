@@ -7,6 +7,7 @@
 #include "controls/trackbar/track_hint_window.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/timer_component.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -265,19 +266,15 @@ void TCustomTrackBar::RatingClick(TPoint point) {
 void TCustomTrackBar::RepeatTimerTick(TObject*) {
   FRepeatTimer->SetInterval(static_cast<uint32_t>(std::max(FButtons->RepeatPause(), 0)));
   if (!MouseCapture()) return;
-  try {
-    if (FSliderButtonDown)
-      PageStepToPoint();
-    else if (FMinButtonDown)
-      MinButtonStep();
-    else if (FMaxButtonDown)
-      MaxButtonStep();
-    else
-      StopRepeatTimer();
-  } catch (...) {
+  const TScopeExit stop([this] { StopRepeatTimer(); }, TScopeEnd::OnFailure);
+  if (FSliderButtonDown)
+    PageStepToPoint();
+  else if (FMinButtonDown)
+    MinButtonStep();
+  else if (FMaxButtonDown)
+    MaxButtonStep();
+  else
     StopRepeatTimer();
-    throw;
-  }
 }
 
 void TCustomTrackBar::PageStepToPoint() {

@@ -2,13 +2,8 @@
 // The colours each style preset gives the track bar: the faces of the thumb
 // and of the step buttons, their hot and pressed faces, and the groove's
 // border, which the ticks take too.
+#include "controls/trackbar/track_bar_face_states.h"
 #include "rendering/styles/style_interfaces.h"
-
-// The normal face of a thumb or of the buttons: upper half Color..ColorTo,
-// lower half ColorMirror..ColorMirrorTo.
-struct TTrackBarFaceColors {
-  TColor Color, ColorTo, ColorMirror, ColorMirrorTo, BorderColor;
-};
 
 // The hot and the pressed faces; the thumb and the buttons get the same.
 struct TTrackBarHotDownColors {

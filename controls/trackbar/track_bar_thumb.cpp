@@ -2,7 +2,8 @@
 
 #include "controls/trackbar/custom_track_bar.h"
 
-TTrackBarThumb::TTrackBarThumb(TCustomTrackBar* TrackBar) : FDazTrackBar(TrackBar) {
+TTrackBarThumb::TTrackBarThumb(TCustomTrackBar* TrackBar)
+    : TTrackBarFaceStates(0x9D6F40, TNormalMirror::Announced), FDazTrackBar(TrackBar) {
   for (auto* picture : {&FPicture, &FPictureHot, &FPictureDown, &FPictureDisabled}) {
     *picture = std::make_unique<TGDIPPicture>();
     (*picture)->OnChange = [this](TObject* sender) { PictureChanged(sender); };
@@ -36,15 +37,10 @@ void TTrackBarThumb::SetThumbPointer(trackbar::TThumbPointer value) {
 void TTrackBarThumb::Assign(TPersistent* source) {
   auto* other = dynamic_cast<TTrackBarThumb*>(source);
   if (!other) return;
-  FColor = other->FColor, FColorTo = other->FColorTo, FColorMirror = other->FColorMirror;
-  FColorMirrorTo = other->FColorMirrorTo, FBorderColor = other->FBorderColor;
-  FColorHot = other->FColorHot, FColorHotTo = other->FColorHotTo, FColorMirrorHot = other->FColorMirrorHot;
-  FColorMirrorHotTo = other->FColorMirrorHotTo, FBorderColorHot = other->FBorderColorHot;
-  FColorDown = other->FColorDown, FColorDownTo = other->FColorDownTo, FColorMirrorDown = other->FColorMirrorDown;
-  FColorMirrorDownTo = other->FColorMirrorDownTo, FBorderColorDown = other->FBorderColorDown;
-  FColorDisabled = other->FColorDisabled, FColorDisabledTo = other->FColorDisabledTo;
-  FColorMirrorDisabled = other->FColorMirrorDisabled, FColorMirrorDisabledTo = other->FColorMirrorDisabledTo;
-  FBorderColorDisabled = other->FBorderColorDisabled;
+  FNormal = other->FNormal;
+  FHot = other->FHot;
+  FDown = other->FDown;
+  FDisabled = other->FDisabled;
   FSteps = other->FSteps;
   FGradient = other->FGradient, FGradientMirror = other->FGradientMirror;
   FPicture->Assign(other->FPicture.get());

@@ -1,62 +1,32 @@
 #pragma once
 // `TTrackBarThumb`: the look and size of the track bar's thumb: face colours
-// per state (normal, hot, down, disabled; upper face Color..ColorTo, lower
+// per state (normal, hot and down as the step buttons have them, and
+// disabled; upper face Color..ColorTo, lower
 // face ColorMirror..ColorMirrorTo), border colours, gradients, shape, its
 // extent across (Size) and along (Width) the track, and where its point sits.
 #include <memory>
 
-#include "controls/trackbar/track_bar_settings.h"
+#include "controls/trackbar/track_bar_face_states.h"
 #include "controls/trackbar/track_bar_types.h"
 #include "platform/graphics/colors.h"
 #include "rendering/pictures/gdip_picture.h"
 
-class TTrackBarThumb : public TTrackBarSettings {
+class TTrackBarThumb : public TTrackBarFaceStates {
  public:
   // TrackBar (may be nil) is the bar the thumb belongs to.
   explicit TTrackBarThumb(TCustomTrackBar* TrackBar);
   ~TTrackBarThumb() override;
 
-  TColor Color() const { return FColor; }
-  void SetColor(TColor value) { Store(FColor, value); }
-  TColor ColorTo() const { return FColorTo; }
-  void SetColorTo(TColor value) { Store(FColorTo, value); }
-  TColor ColorMirror() const { return FColorMirror; }
-  void SetColorMirror(TColor value) { Store(FColorMirror, value); }
-  TColor ColorMirrorTo() const { return FColorMirrorTo; }
-  void SetColorMirrorTo(TColor value) { Store(FColorMirrorTo, value); }
-  TColor BorderColor() const { return FBorderColor; }
-  void SetBorderColor(TColor value) { Store(FBorderColor, value); }
-  TColor ColorHot() const { return FColorHot; }
-  void SetColorHot(TColor value) { Store(FColorHot, value); }
-  TColor ColorHotTo() const { return FColorHotTo; }
-  void SetColorHotTo(TColor value) { Store(FColorHotTo, value); }
-  // The hot and down mirror colours are plain fields: writing them announces nothing.
-  TColor ColorMirrorHot() const { return FColorMirrorHot; }
-  void SetColorMirrorHot(TColor value) { FColorMirrorHot = value; }
-  TColor ColorMirrorHotTo() const { return FColorMirrorHotTo; }
-  void SetColorMirrorHotTo(TColor value) { FColorMirrorHotTo = value; }
-  TColor BorderColorHot() const { return FBorderColorHot; }
-  void SetBorderColorHot(TColor value) { Store(FBorderColorHot, value); }
-  TColor ColorDown() const { return FColorDown; }
-  void SetColorDown(TColor value) { Store(FColorDown, value); }
-  TColor ColorDownTo() const { return FColorDownTo; }
-  void SetColorDownTo(TColor value) { Store(FColorDownTo, value); }
-  TColor ColorMirrorDown() const { return FColorMirrorDown; }
-  void SetColorMirrorDown(TColor value) { FColorMirrorDown = value; }
-  TColor ColorMirrorDownTo() const { return FColorMirrorDownTo; }
-  void SetColorMirrorDownTo(TColor value) { FColorMirrorDownTo = value; }
-  TColor BorderColorDown() const { return FBorderColorDown; }
-  void SetBorderColorDown(TColor value) { Store(FBorderColorDown, value); }
-  TColor ColorDisabled() const { return FColorDisabled; }
-  void SetColorDisabled(TColor value) { Store(FColorDisabled, value); }
-  TColor ColorDisabledTo() const { return FColorDisabledTo; }
-  void SetColorDisabledTo(TColor value) { Store(FColorDisabledTo, value); }
-  TColor ColorMirrorDisabled() const { return FColorMirrorDisabled; }
-  void SetColorMirrorDisabled(TColor value) { Store(FColorMirrorDisabled, value); }
-  TColor ColorMirrorDisabledTo() const { return FColorMirrorDisabledTo; }
-  void SetColorMirrorDisabledTo(TColor value) { Store(FColorMirrorDisabledTo, value); }
-  TColor BorderColorDisabled() const { return FBorderColorDisabled; }
-  void SetBorderColorDisabled(TColor value) { Store(FBorderColorDisabled, value); }
+  TColor ColorDisabled() const { return FDisabled.Color; }
+  void SetColorDisabled(TColor value) { Store(FDisabled.Color, value); }
+  TColor ColorDisabledTo() const { return FDisabled.ColorTo; }
+  void SetColorDisabledTo(TColor value) { Store(FDisabled.ColorTo, value); }
+  TColor ColorMirrorDisabled() const { return FDisabled.ColorMirror; }
+  void SetColorMirrorDisabled(TColor value) { Store(FDisabled.ColorMirror, value); }
+  TColor ColorMirrorDisabledTo() const { return FDisabled.ColorMirrorTo; }
+  void SetColorMirrorDisabledTo(TColor value) { Store(FDisabled.ColorMirrorTo, value); }
+  TColor BorderColorDisabled() const { return FDisabled.BorderColor; }
+  void SetBorderColorDisabled(TColor value) { Store(FDisabled.BorderColor, value); }
   trackbar::TGDIPGradient Gradient() const { return FGradient; }
   void SetGradient(trackbar::TGDIPGradient value) { Store(FGradient, value); }
   trackbar::TGDIPGradient GradientMirror() const { return FGradientMirror; }
@@ -104,14 +74,7 @@ class TTrackBarThumb : public TTrackBarSettings {
 
   TCustomTrackBar* FDazTrackBar;
   std::unique_ptr<TGDIPPicture> FPicture, FPictureHot, FPictureDown, FPictureDisabled;
-  TColor FColor = 0xEEDBC8, FColorTo = 0xF6DDC9, FColorMirror = 0xEDD4C0, FColorMirrorTo = 0xF7E1D0;
-  TColor FBorderColor = 0x9D6F40;
-  TColor FColorHot = 0xEBFDFF, FColorHotTo = 0xACECFF, FColorMirrorHot = 0x59DAFF, FColorMirrorHotTo = 0xA4E9FF;
-  TColor FBorderColorHot = 0x99CEDB;
-  TColor FColorDown = 0x76AFF1, FColorDownTo = 0x4190F3, FColorMirrorDown = 0x0E72F1, FColorMirrorDownTo = 0x4C9FFD;
-  TColor FBorderColorDown = 0x45667B;
-  TColor FColorDisabled = 0, FColorDisabledTo = 0, FColorMirrorDisabled = 0, FColorMirrorDisabledTo = 0;
-  TColor FBorderColorDisabled = 0;
+  TTrackBarFaceColors FDisabled{0, 0, 0, 0, 0};
   trackbar::TGDIPGradient FGradient = trackbar::ggVertical;
   trackbar::TGDIPGradient FGradientMirror = trackbar::ggRadial;
   trackbar::TThumbShape FShape = trackbar::tsPointer;

@@ -1,5 +1,7 @@
 #include "controls/watch/watch_appearance.h"
 
+#include "platform/rtl/scoped_value.h"
+
 TWatchAppearance::TWatchAppearance()
     : FPicture(std::make_unique<TPicture>()),
       FHourFont(std::make_unique<TFont>()),
@@ -26,15 +28,8 @@ namespace {
 // announces the copy once.
 template <class T>
 void AssignQuietly(T& target, TPersistent* value) {
-  TNotifyEvent handler = std::move(target.OnChange);
-  target.OnChange = nullptr;
-  try {
-    target.Assign(value);
-  } catch (...) {
-    target.OnChange = std::move(handler);
-    throw;
-  }
-  target.OnChange = std::move(handler);
+  const TScopedValue<TNotifyEvent> quiet(target.OnChange, nullptr);
+  target.Assign(value);
 }
 
 }  // namespace

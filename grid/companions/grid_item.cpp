@@ -1,6 +1,7 @@
 #include "grid/companions/grid_item.h"
 
 #include <algorithm>
+#include <cassert>
 
 TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr) {
   // Joins only now, so that the collection sees a complete item.
@@ -45,7 +46,11 @@ void TGridItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
 }
 
 void TGridItems::BuildIndex() const {
-  if (FIndexValid) return;
+  if (FIndexValid) {
+    // Every item that comes or goes marks the index stale: a valid one holds them all.
+    assert(FByIdx.size() == static_cast<size_t>(Count()));
+    return;
+  }
   FByIdx.resize(static_cast<size_t>(Count()));
   for (int32_t i = 0; i < Count(); ++i) FByIdx[static_cast<size_t>(i)] = Item(i);
   std::stable_sort(FByIdx.begin(), FByIdx.end(), [](TGridItem* a, TGridItem* b) { return a->Idx() < b->Idx(); });

@@ -7,6 +7,7 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/dragdrop/grid_drop_source.h"
 #include "grid/dragdrop/grid_drop_target.h"
 #include "grid/dragdrop/source_data_object.h"
@@ -15,14 +16,14 @@
 #include "grid/options/navigation.h"
 
 IDropTarget* TRevUvarorEvur::DropTarget() {
-  if (!FDropTargetObject) FDropTargetObject = new TGridDropTarget(this);
-  return FDropTargetObject.Get();
+  if (!Priv->FDropTargetObject) Priv->FDropTargetObject = new TGridDropTarget(this);
+  return Priv->FDropTargetObject.Get();
 }
 
 void TRevUvarorEvur::OleColumnDragStart(int32_t ACol, int32_t AIndex, TCustomListBox* AList) {
-  FListDragColumn = ACol;
-  FListDragIndex = AIndex;
-  FListDragList = AList;
+  Priv->FListDragColumn = ACol;
+  Priv->FListDragIndex = AIndex;
+  Priv->FListDragList = AList;
 }
 
 uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPoint) {
@@ -33,43 +34,46 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
   DROPEFFECT effect = DROPEFFECT_NONE;
   HRESULT result;
   const bool headerDrag =
-      ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && FDragDropSettings->OleColumnDragDrop();
-  if (FDragDropSettings->ShowCells() && !FDragImageForm) ShowOleDragImage(headerDrag, ACol, ClientToScreen(PressPoint));
+      ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && Priv->FDragDropSettings->OleColumnDragDrop();
+  if (Priv->FDragDropSettings->ShowCells() && !Priv->FDragImageForm)
+    ShowOleDragImage(headerDrag, ACol, ClientToScreen(PressPoint));
   if (headerDrag) {
-    if (!FDragDropSettings->ShowCells() && FHeaderDragButton) {
-      FHeaderDragButton->SetCaption(Cells(ACol, ARow));
-      FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
-      FHeaderDragButton->Show();
-      FHeaderDragButton->BringToFront();
+    if (!Priv->FDragDropSettings->ShowCells() && Priv->FHeaderDragButton) {
+      Priv->FHeaderDragButton->SetCaption(Cells(ACol, ARow));
+      Priv->FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
+      Priv->FHeaderDragButton->Show();
+      Priv->FHeaderDragButton->BringToFront();
     }
     result = BeginColumnDrag(source.Get(), DisplToRealCol(ACol), allowed, effect);
     if (result != DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
-    if (FHeaderDragButton) FHeaderDragButton->Hide();
+    if (Priv->FHeaderDragButton) Priv->FHeaderDragButton->Hide();
     for (TArrowDirection arrow : {arrUp, arrDown})
-      if (FArrows[arrow]) FArrows[arrow]->Hide();
+      if (Priv->FArrows[arrow]) Priv->FArrows[arrow]->Hide();
   } else {
-    FDropSelection = Selection();
+    Priv->FDropSelection = Selection();
     std::unique_ptr<TMemoryStream> stream;
-    if (FNavigation->AllowFmtClipboard()) {
+    if (Priv->FNavigation->AllowFmtClipboard()) {
       stream = std::make_unique<TMemoryStream>();
-      SaveRectToBinStream({FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom},
+      SaveRectToBinStream({Priv->FDropSelection.Left, Priv->FDropSelection.Top, Priv->FDropSelection.Right,
+                           Priv->FDropSelection.Bottom},
                           stream.get());
     }
     const String pressed =
         ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount() ? Cells(ACol, ARow) : String();
     result = BeginTextDrag(source.Get(), SelectedText(), pressed, effect, allowed, stream.get());
     if (result != DRAGDROP_S_CANCEL) {
-      if (!FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE) {
-        const bool disjunct = FMouseActions->DisjunctRowSelect();
-        if (FDragDropSettings->OleRemoveRows() && Options().Contains(goRowSelect)) {
+      if (!Priv->FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE) {
+        const bool disjunct = Priv->FMouseActions->DisjunctRowSelect();
+        if (Priv->FDragDropSettings->OleRemoveRows() && Options().Contains(goRowSelect)) {
           if (disjunct)
             RemoveSelectedRows();
           else
-            DropRows(FDropSelection.Top, FDropSelection.Bottom - FDropSelection.Top + 1);
+            DropRows(Priv->FDropSelection.Top, Priv->FDropSelection.Bottom - Priv->FDropSelection.Top + 1);
         } else if (disjunct) {
           ClearSelection();
         } else {
-          ClearRect(FDropSelection.Left, FDropSelection.Top, FDropSelection.Right, FDropSelection.Bottom);
+          ClearRect(Priv->FDropSelection.Left, Priv->FDropSelection.Top, Priv->FDropSelection.Right,
+                    Priv->FDropSelection.Bottom);
         }
       }
       if (OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
@@ -93,7 +97,7 @@ void TRevUvarorEvur::ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint Scre
     if (cells.Left > cells.Right || cells.Top > cells.Bottom) return;
   }
   // The picture shows the cells without the selection's highlight.
-  const bool highlight = std::exchange(FShowSelection, false);
+  const bool highlight = std::exchange(Priv->FShowSelection, false);
   ShowDragImage(cells, ScreenAt);
-  FShowSelection = highlight;
+  Priv->FShowSelection = highlight;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/model/cell_graphic.h"
 #include "platform/rtl/format.h"
@@ -38,7 +39,7 @@ String TRevUvarorEvur::GetFormattedCell(int32_t ACol, int32_t ARow) {
   const int32_t kind = DetectNumberKind(text);
   if (kind != nkInteger && kind != nkFloat && kind != nkExponent) return text;
   bool isFloat = true;
-  String format = FFloatFormat;
+  String format = Priv->FFloatFormat;
   OnGetFloatFormat(this, ACol, ARow, isFloat, format);
   if (!isFloat || format.empty()) return text;
   // A format with "d" takes the cell's integer value, any other its

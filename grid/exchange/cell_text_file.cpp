@@ -2,6 +2,7 @@
 // non-empty cell, in a file (grid coordinates) or in a stream (coordinates
 // from the export range's first cell).
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
@@ -71,7 +72,7 @@ void TRevUvarorEvur::LoadFromFile(const String& FileName) {
       if (col >= 0 && col < ColCount() && width >= 0) SetColWidths(col, width);
     } else if (SplitCellTextLine(line, col, row, text) && col >= 0 && col < ColCount() && row >= 0 &&
                row < RowCount()) {
-      SetCellLoadText(col, row, DecodeCellLine(text, FMultilinecells));
+      SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
       progress.Report(OnFileProgress, this, row * 100.0 / std::max(1, RowCount() - 1));
     }
     if (i % LinesBetweenMessagePumps == 0 && Application()) Application()->ProcessMessages();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/cell_line_codec.h"
 #include "grid/exchange/cell_text_lines.h"
@@ -91,7 +92,7 @@ void TRevUvarorEvur::LoadFromStream(TStream* Stream) {
     row += SaveStartRow();
     // A cell outside the grid has no place to go.
     if (col >= 0 && col < ColCount() && row >= 0 && row < RowCount())
-      SetCellLoadText(col, row, DecodeCellLine(text, FMultilinecells));
+      SetCellLoadText(col, row, DecodeCellLine(text, Priv->FMultilinecells));
   }
   DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
   DoCellsModified();

@@ -1,6 +1,7 @@
 // Reading CSV text into the grid: at the export range's first cell, below
 // the last row, or from a stream.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "grid/exchange/csv_field.h"
@@ -26,7 +27,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   String text = ReadEncodedText(Stream);
   const size_t lineCount = TCsvTextReader::CountLines(text);
   if (lineCount == 0) throw EDazGridError(u"File is empty");
-  if (FOemConvert) ConvertFromOem(text);
+  if (Priv->FOemConvert) ConvertFromOem(text);
   char16_t delimiter = Delimiter;
   if (delimiter == 0) {
     String first, second;
@@ -40,7 +41,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   // A visible floating footer stays the last row: its texts move below the
   // inserted rows.
   std::vector<String> footer;
-  if (Insert && FFloatingFooter->Visible()) {
+  if (Insert && Priv->FFloatingFooter->Visible()) {
     row = RowCount() - 1;
     for (int32_t c = 0; c < TotalColCount(); ++c) {
       footer.push_back(GridCells(c, row));
@@ -51,7 +52,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   const auto linesToRead = static_cast<int32_t>(lineCount) - (LoadFirstRow ? 0 : 1);
   if (OnFileProgress)
     SetRowCount(Insert ? RowCount() + static_cast<int32_t>(lineCount)
-                       : row + static_cast<int32_t>(lineCount) + FFixedFooters);
+                       : row + static_cast<int32_t>(lineCount) + Priv->FFixedFooters);
 
   TCsvTextReader reader(text, delimiter, JavaCSV);
   std::vector<String> fields;
@@ -60,7 +61,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   int32_t linesRead = 0;
   while (!reader.AtEnd() && (MaxRows <= 0 || linesRead < MaxRows)) {
     const size_t count = reader.ReadLine(fields);
-    if (row >= RowCount() - FFixedFooters) SetRowCount(row + 1000);
+    if (row >= RowCount() - Priv->FFixedFooters) SetRowCount(row + 1000);
     int32_t col = startCol;
     for (size_t i = 0; i < count; ++i) {
       SetCellLoadText(col, row, fields[i]);
@@ -72,8 +73,8 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
     if (linesToRead > 0) progress.Report(OnFileProgress, this, linesRead * 100.0 / linesToRead);
   }
 
-  SetRowCount(row + FFixedFooters);
-  FMaxRowCount = RowCount();
+  SetRowCount(row + Priv->FFixedFooters);
+  Priv->FMaxRowCount = RowCount();
   if (!footer.empty())
     for (int32_t c = 0; c < static_cast<int32_t>(footer.size()); ++c) SetGridCells(c, RowCount() - 1, footer[c]);
   DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});

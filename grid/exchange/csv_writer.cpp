@@ -1,5 +1,6 @@
 // Writing the grid's export range as CSV text.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/exchange/csv_field.h"
 #include "grid/exchange/text_file_io.h"
@@ -20,7 +21,7 @@ void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
   options.AlwaysQuotes = AlwaysQuotes;
   options.QuoteEmptyCells = QuoteEmptyCells;
   options.JavaCSV = JavaCSV;
-  options.OemConvert = FOemConvert;
+  options.OemConvert = Priv->FOemConvert;
   const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? TotalColCount() - ColCount() : 0);
   // Text is encoded and written in pieces, so that no copy of the whole file is held.
   constexpr size_t PieceLength = 1 << 16;

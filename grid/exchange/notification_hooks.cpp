@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/balloon_settings.h"
@@ -44,7 +45,7 @@ void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) { InsertRows(ARow, 1, true); 
 void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
   // The last normal row is emptied rather than removed, so that the grid
   // keeps a row to type into.
-  if (RowCount() - FixedRows() - FFixedFooters == 1 && !FFixedRowAlways)
+  if (RowCount() - FixedRows() - Priv->FFixedFooters == 1 && !Priv->FFixedRowAlways)
     ClearRect(0, ARow, TotalColCount() - 1, ARow);
   else
     DropRows(ARow, 1);
@@ -61,26 +62,29 @@ void TRevUvarorEvur::WMNotify(TMessage& Message) {
     return;
   }
   if (code == TTN_GETDISPINFOW) {
-    if (!FBalloon->Enable()) return;
+    if (!Priv->FBalloon->Enable()) return;
     const TPoint mouse = ScreenToClient(GetCursorPosition());
     int32_t col = -1, row = -1;
     MouseToCell(mouse.x, mouse.y, col, row);
     String title, text;
     int32_t icon = biInfo;
     GetBalloonContent(col, row, title, text, icon);
-    FLastBalloonPos = {col, row};
+    Priv->FLastBalloonPos = {col, row};
     // The tooltip reads the text after this returns: it stays in the grid.
     const String shown = CutWithEllipsis(text, ToolTipBufferLength);
-    std::copy(shown.begin(), shown.end(), FToolTipBuffer.begin());
-    FToolTipBuffer[shown.size()] = 0;
-    reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = FToolTipBuffer.data();
+    std::copy(shown.begin(), shown.end(), Priv->FToolTipBuffer.begin());
+    Priv->FToolTipBuffer[shown.size()] = 0;
+    reinterpret_cast<NMTTDISPINFOW*>(header)->lpszText = Priv->FToolTipBuffer.data();
     String titleShown = CutWithEllipsis(title, MaxTitleLength);
-    SendMessage(FHToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
-    if (FBalloon->TextColor() != clNone)
-      SendMessage(FHToolTip, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(ColorToRGB(FBalloon->TextColor())), 0);
-    if (FBalloon->BackgroundColor() != clNone)
-      SendMessage(FHToolTip, TTM_SETTIPBKCOLOR, static_cast<WPARAM>(ColorToRGB(FBalloon->BackgroundColor())), 0);
-    SendMessage(FHToolTip, TTM_SETTITLEW, static_cast<WPARAM>(icon), reinterpret_cast<LPARAM>(titleShown.c_str()));
+    SendMessage(Priv->FHToolTip, TTM_SETMAXTIPWIDTH, 0, 300);
+    if (Priv->FBalloon->TextColor() != clNone)
+      SendMessage(Priv->FHToolTip, TTM_SETTIPTEXTCOLOR, static_cast<WPARAM>(ColorToRGB(Priv->FBalloon->TextColor())),
+                  0);
+    if (Priv->FBalloon->BackgroundColor() != clNone)
+      SendMessage(Priv->FHToolTip, TTM_SETTIPBKCOLOR,
+                  static_cast<WPARAM>(ColorToRGB(Priv->FBalloon->BackgroundColor())), 0);
+    SendMessage(Priv->FHToolTip, TTM_SETTITLEW, static_cast<WPARAM>(icon),
+                reinterpret_cast<LPARAM>(titleShown.c_str()));
     return;
   }
   // The tooltip's show and pop notices need nothing, not even the default.
@@ -93,7 +97,7 @@ void TRevUvarorEvur::GetBalloonContent(int32_t ACol, int32_t ARow, String& Title
   Text.clear();
   if (ACol != -1 && ARow != -1) {
     Text = Cells(realCol, ARow);
-    switch (DetectTextKind(Text, FEnableHTML)) {
+    switch (DetectTextKind(Text, Priv->FEnableHTML)) {
       case tkMarkup: Text = MarkupToPlainText(Text); break;
       case tkRichText: Text = RichTextToPlain(Text); break;
       case tkPackedWide: Text = UnpackWideText(Text); break;

@@ -120,6 +120,9 @@ void TBitmap::SetSize(int32_t width, int32_t height) {
     cairo_surface_mark_dirty(bitmap->Surface());
   }
   ReplaceBitmap(bitmap, width, height);
+  // Without pixels the bitmap still keeps a side set alone, so setting Width
+  // and then Height sizes it.
+  if (width == 0 || height == 0) FWidth = width, FHeight = height;
   Changed();
 }
 

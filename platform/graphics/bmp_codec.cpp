@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/graphics/dib_functions.h"
+#include "platform/graphics/image_size_limit.h"
 #include "platform/rtl/messages.h"
 
 namespace {
@@ -115,7 +116,7 @@ ImageData ReadDib(std::span<const uint8_t> dib, size_t bitsOffset, bool alphaInF
   }
   bool topDown = height < 0;
   height = topDown ? -height : height;
-  if (!ImageSizeAllowed(width, height)) Invalid();
+  if (!ImageSizeAllowed(width, height, dib.size())) Invalid();
   ImageData image;
   image.Width = int32_t(width), image.Height = int32_t(height);
   image.BitCount = int32_t(bitCount);

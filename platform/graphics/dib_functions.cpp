@@ -6,26 +6,37 @@
 #include "platform/graphics/dib_section.h"
 #include "platform/graphics/gdi_blits.h"
 
+bool MeasureDib(const BITMAPINFOHEADER& h, DibSizes& sizes) {
+  if (h.biSize < 40 || h.biSize > 124) return false;
+  const uint16_t bits = h.biBitCount;
+  bool known = false;
+  switch (h.biCompression) {
+    case BI_RGB: known = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32; break;
+    case BI_BITFIELDS: known = bits == 16 || bits == 32; break;
+    case BI_RLE8: known = bits == 8; break;
+    case BI_RLE4: known = bits == 4; break;
+  }
+  int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
+  if (!known || !ImageSizeAllowed(h.biWidth, height)) return false;
+  size_t colors = bits <= 8 ? (h.biClrUsed && h.biClrUsed < (1u << bits) ? h.biClrUsed : 1u << bits) : 0;
+  sizes.Info = h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * 4;
+  sizes.Bits = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4
+                   ? h.biSizeImage
+                   : (size_t(h.biWidth) * bits + 31) / 32 * 4 * size_t(height);
+  return true;
+}
+
 int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, int32_t destHeight, int32_t xSrc,
                       int32_t ySrc, int32_t srcWidth, int32_t srcHeight, const void* bits, const BITMAPINFO* info,
                       uint32_t usage, uint32_t rop) {
-  if (!IsDC(dc) || !bits || !info || usage != DIB_RGB_COLORS) return 0;
-  const BITMAPINFOHEADER& h = info->bmiHeader;
-  if (h.biSize < 40 || h.biSize > 124) return 0;
-  size_t colors = h.biBitCount <= 8 ? (h.biClrUsed && h.biClrUsed < (1u << h.biBitCount) ? h.biClrUsed : 1u << h.biBitCount) : 0;
-  size_t infoSize = h.biSize + (h.biSize == 40 && h.biCompression == BI_BITFIELDS ? 12 : 0) + colors * 4;
-  int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
-  if (!ImageSizeAllowed(h.biWidth, height)) return 0;
-  size_t rows = h.biCompression == BI_RGB || h.biCompression == BI_BITFIELDS
-                    ? (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height)
-                    : h.biSizeImage;
-  std::vector<uint8_t> dib(static_cast<const uint8_t*>(static_cast<const void*>(info)),
-                           static_cast<const uint8_t*>(static_cast<const void*>(info)) + infoSize);
-  size_t offset = dib.size();
-  dib.insert(dib.end(), static_cast<const uint8_t*>(bits), static_cast<const uint8_t*>(bits) + rows);
+  DibSizes sizes;
+  if (!IsDC(dc) || !bits || !info || usage != DIB_RGB_COLORS || !MeasureDib(info->bmiHeader, sizes)) return 0;
+  const auto* header = static_cast<const uint8_t*>(static_cast<const void*>(info));
+  std::vector<uint8_t> dib(header, header + sizes.Info);
+  dib.insert(dib.end(), static_cast<const uint8_t*>(bits), static_cast<const uint8_t*>(bits) + sizes.Bits);
   ImageData image;
   try {
-    image = ReadDib(dib, offset);
+    image = ReadDib(dib, sizes.Info);
   } catch (const EInvalidGraphic&) {
     return 0;
   }

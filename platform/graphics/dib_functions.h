@@ -24,9 +24,21 @@ struct BITMAPINFO {
   uint32_t bmiColors[1] = {0};
 };
 
+// The bytes a DIB's parts take by its header: the header with its bit-field
+// masks and palette (Info), and the pixel data (Bits: rows padded to four bytes,
+// or biSizeImage for run-length data). False for a layout StretchDIBits does not
+// draw: another header size, compression or bit depth, or a size past
+// ImageSizeAllowed. Whoever hands a DIB on checks its bytes against these.
+struct DibSizes {
+  size_t Info = 0;
+  size_t Bits = 0;
+};
+bool MeasureDib(const BITMAPINFOHEADER& header, DibSizes& sizes);
+
 // Draws the DIB's source rectangle (in DIB coordinates, y down from the top
 // row) stretched into the destination; answers the scan lines drawn, 0 on error.
-// info holds the header, the bit-field masks and the palette the header describes.
+// info holds the header, the bit-field masks and the palette the header
+// describes, bits the pixel data; both as MeasureDib sizes them.
 int32_t StretchDIBits(HDC dc, int32_t xDest, int32_t yDest, int32_t destWidth, int32_t destHeight, int32_t xSrc,
                       int32_t ySrc, int32_t srcWidth, int32_t srcHeight, const void* bits, const BITMAPINFO* info,
                       uint32_t usage, uint32_t rop);

@@ -7,7 +7,6 @@
 #include "platform/graphics/dib_functions.h"
 #include "platform/graphics/gdi_blits.h"
 #include "platform/graphics/gdi_shapes.h"
-#include "platform/graphics/image_data.h"
 #include "platform/graphics/text_out.h"
 
 namespace {
@@ -130,19 +129,10 @@ class Player {
       }
       case EMR_STRETCHDIBITS: {
         uint32_t bmiOffset = r.U32(48), bmiSize = r.U32(52), bitsOffset = r.U32(56), bitsSize = r.U32(60);
-        if (!r.Has(bmiOffset, bmiSize) || !r.Has(bitsOffset, bitsSize) || bmiSize < sizeof(BITMAPINFOHEADER)) break;
-        // The header, its palette and the rows, checked against the record.
-        std::vector<uint8_t> info(r.Bytes().begin() + bmiOffset, r.Bytes().begin() + bmiOffset + bmiSize);
-        info.resize(std::max<size_t>(info.size(), sizeof(BITMAPINFO)) + 256 * 4, 0);
-        const auto* header = reinterpret_cast<const BITMAPINFO*>(info.data());
-        const BITMAPINFOHEADER& h = header->bmiHeader;
-        int64_t height = h.biHeight < 0 ? -int64_t(h.biHeight) : h.biHeight;
-        if (!ImageSizeAllowed(h.biWidth, height) || h.biBitCount > 32) break;
-        bool runs = h.biCompression == BI_RLE8 || h.biCompression == BI_RLE4;
-        size_t needed = runs ? h.biSizeImage : (size_t(h.biWidth) * h.biBitCount + 31) / 32 * 4 * size_t(height);
-        if (needed > bitsSize) break;
-        StretchDIBits(FDC, X(r.I32(24)), Y(r.I32(28)), X(r.I32(72)), Y(r.I32(76)), r.I32(32), r.I32(36), r.I32(40), r.I32(44),
-                      r.Bytes().data() + bitsOffset, header, r.U32(64), r.U32(68));
+        if (!r.Has(bmiOffset, bmiSize) || !r.Has(bitsOffset, bitsSize)) break;
+        StretchRecordDib(FDC, {X(r.I32(24)), Y(r.I32(28)), X(r.I32(72)), Y(r.I32(76))},
+                         {r.I32(32), r.I32(36), r.I32(40), r.I32(44)}, r.Bytes().subspan(bmiOffset, bmiSize),
+                         r.Bytes().subspan(bitsOffset, bitsSize), r.U32(64), r.U32(68));
         break;
       }
       default:
@@ -173,6 +163,22 @@ class Player {
 };
 
 }  // namespace
+
+bool StretchRecordDib(HDC dc, const TRect& dest, const TRect& source, std::span<const uint8_t> info,
+                      std::span<const uint8_t> bits, uint32_t usage, uint32_t rop) {
+  if (info.size() < sizeof(BITMAPINFOHEADER)) return false;
+  // The header, its palette and the rows, checked against the record by the
+  // rule StretchDIBits draws by; a palette the record leaves short is black.
+  BITMAPINFOHEADER h;
+  std::memcpy(&h, info.data(), sizeof h);
+  DibSizes sizes;
+  if (!MeasureDib(h, sizes) || sizes.Bits > bits.size()) return false;
+  std::vector<uint8_t> padded(info.begin(), info.end());
+  padded.resize(std::max({padded.size(), sizes.Info, sizeof(BITMAPINFO)}), 0);
+  const auto* header = reinterpret_cast<const BITMAPINFO*>(padded.data());
+  return StretchDIBits(dc, dest.Left, dest.Top, dest.Right, dest.Bottom, source.Left, source.Top, source.Right,
+                       source.Bottom, bits.data(), header, usage, rop) != 0;
+}
 
 bool ReadEmfHeader(std::span<const uint8_t> bytes, EmfHeader& header) {
   Record r(bytes);

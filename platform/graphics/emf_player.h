@@ -19,6 +19,12 @@ struct EmfHeader {
 
 inline constexpr uint32_t kEmfSignature = 0x464D4520;  // " EMF"
 
+// Draws a DIB held in a metafile record (header and palette, then the rows)
+// after checking the rows against the header; false when they fall short.
+// Both rectangles are given as left, top, width and height.
+bool StretchRecordDib(HDC dc, const TRect& dest, const TRect& source, std::span<const uint8_t> info,
+                      std::span<const uint8_t> bits, uint32_t usage, uint32_t rop);
+
 // False when the bytes do not start with an enhanced metafile header.
 bool ReadEmfHeader(std::span<const uint8_t> bytes, EmfHeader& header);
 // Plays the records; false when the header is missing. Damaged records end the play.

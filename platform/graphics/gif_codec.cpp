@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/graphics/bmp_codec.h"
+#include "platform/graphics/image_size_limit.h"
 #include "platform/rtl/messages.h"
 
 namespace {
@@ -135,7 +136,7 @@ GifImage ReadGif(std::span<const uint8_t> bytes) {
   reader.Byte();  // aspect ratio
   std::vector<uint32_t> global;
   if (flags & 0x80) global = ColorTable(reader, 2 << (flags & 7));
-  if (!ImageSizeAllowed(gif.Width, gif.Height)) throw EInvalidGraphic(Messages::SInvalidImage);
+  if (!ImageSizeAllowed(gif.Width, gif.Height, bytes.size())) throw EInvalidGraphic(Messages::SInvalidImage);
 
   ImageData screen;
   screen.Width = gif.Width, screen.Height = gif.Height;
@@ -171,7 +172,7 @@ GifImage ReadGif(std::span<const uint8_t> bytes) {
     if (imageFlags & 0x80) local = ColorTable(reader, 2 << (imageFlags & 7));
     int32_t minCodeSize = reader.Byte();
     std::vector<uint8_t> data = reader.SubBlocks();
-    if (!ImageSizeAllowed(width, height) || gif.Frames.size() >= kMaxFrames ||
+    if (!ImageSizeAllowed(width, height, bytes.size()) || gif.Frames.size() >= kMaxFrames ||
         composed + int64_t(screen.Pixels.size()) > kMaxComposedPixels)
       break;
     composed += int64_t(screen.Pixels.size());

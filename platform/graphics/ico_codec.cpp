@@ -1,10 +1,12 @@
 #include "platform/graphics/ico_codec.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 #include <cstring>
 
 #include "platform/graphics/bmp_codec.h"
+#include "platform/graphics/image_size_limit.h"
 #include "platform/graphics/png_codec.h"
 #include "platform/rtl/messages.h"
 
@@ -83,8 +85,8 @@ IconFile ReadIcon(std::span<const uint8_t> bytes) {
   IconFile icon;
   icon.Cursor = type == 2;
   // All images of one file together stay within the pixels one image may
-  // have: a few hundred bytes of run-length data must not claim gigabytes.
-  int64_t pixelsLeft = kMaxImagePixels;
+  // have and the pixels the file's size allows: entries may share their data.
+  int64_t pixelsLeft = std::min<int64_t>(kMaxImagePixels, int64_t(bytes.size()) * kMaxPixelsPerByte);
   for (uint32_t i = 0; i < count; ++i) {
     size_t entry = 6 + size_t(i) * 16;
     uint32_t size = Get(bytes, entry + 8, 4), offset = Get(bytes, entry + 12, 4);

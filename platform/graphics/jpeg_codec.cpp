@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "platform/graphics/image_size_limit.h"
 #include "platform/rtl/messages.h"
 
 namespace {
@@ -49,7 +50,7 @@ bool Decode(std::span<const uint8_t> bytes, const JpegReadOptions& options, Imag
   info.mem->max_memory_to_use = 256L << 20;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (!ImageSizeAllowed(info.image_width, info.image_height)) {
+  if (!ImageSizeAllowed(info.image_width, info.image_height, bytes.size())) {
     code = JERR_IMAGE_TOO_BIG;
     jpeg_destroy_decompress(&info);
     return false;

@@ -1,20 +1,22 @@
 #include "platform/graphics/metafile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "platform/graphics/gdi_blits.h"
+#include "platform/graphics/wmf_player.h"
 #include "platform/rtl/messages.h"
 
 namespace {
 
-constexpr uint32_t kPlaceableKey = 0x9AC6CDD7;
 constexpr int32_t kDefaultWidth = 1024, kDefaultHeight = 768;  // a canvas for a metafile without size
 
 int32_t PixelsToHundredthMm(int32_t pixels) { return int32_t(int64_t(pixels) * 2540 / 96); }
 
 class Writer {
  public:
+  void U16(uint16_t v) { FBytes.push_back(uint8_t(v)), FBytes.push_back(uint8_t(v >> 8)); }
   void U32(uint32_t v) {
     for (int k = 0; k < 4; ++k) FBytes.push_back(uint8_t(v >> (8 * k)));
   }
@@ -27,11 +29,23 @@ class Writer {
   std::vector<uint8_t> FBytes;
 };
 
-// An enhanced metafile of one StretchDIBits record holding the picture.
-std::vector<uint8_t> PictureMetafile(TBitmap& picture) {
+uint32_t DibBitsSize(const TBitmap& picture) { return uint32_t(picture.Width()) * uint32_t(picture.Height()) * 4; }
+
+// The picture as a DIB: its 40-byte header, then 32-bit rows bottom-up.
+void WriteDib(Writer& out, TBitmap& picture) {
   int32_t w = picture.Width(), h = picture.Height();
   ImageData image = picture.ToImageData();
-  uint32_t bitsSize = uint32_t(w) * uint32_t(h) * 4;
+  out.U32(40), out.U32(uint32_t(w)), out.U32(uint32_t(h)), out.U32(1 | 32 << 16), out.U32(0),
+      out.U32(DibBitsSize(picture));
+  out.U32(0), out.U32(0), out.U32(0), out.U32(0);
+  for (int32_t y = h - 1; y >= 0; --y)
+    for (int32_t x = 0; x < w; ++x) out.U32(image.At(x, y) & 0xFFFFFF);
+}
+
+// An enhanced metafile of one StretchDIBits record holding the picture.
+std::vector<uint8_t> PictureEnhMetafile(TBitmap& picture) {
+  int32_t w = picture.Width(), h = picture.Height();
+  uint32_t bitsSize = DibBitsSize(picture);
   uint32_t dibRecord = 80 + 40 + bitsSize;
   Writer out;
   out.U32(1), out.U32(88);
@@ -46,11 +60,29 @@ std::vector<uint8_t> PictureMetafile(TBitmap& picture) {
   for (uint32_t v : {0u, 0u, 0u, 0u, uint32_t(w), uint32_t(h), 80u, 40u, 120u, bitsSize, 0u, uint32_t(SRCCOPY),
                      uint32_t(w), uint32_t(h)})
     out.U32(v);
-  out.U32(40), out.U32(uint32_t(w)), out.U32(uint32_t(h)), out.U32(1 | 32 << 16), out.U32(0), out.U32(bitsSize);
-  out.U32(0), out.U32(0), out.U32(0), out.U32(0);
-  for (int32_t y = h - 1; y >= 0; --y)
-    for (int32_t x = 0; x < w; ++x) out.U32(image.At(x, y) & 0xFFFFFF);
+  WriteDib(out, picture);
   out.U32(14), out.U32(20), out.U32(0), out.U32(16), out.U32(20);
+  return std::move(out.Bytes());
+}
+
+// A placeable Windows metafile of one StretchDIB record holding the picture,
+// one metafile unit to a pixel.
+std::vector<uint8_t> PicturePlaceableMetafile(TBitmap& picture) {
+  assert(picture.Width() <= INT16_MAX && picture.Height() <= INT16_MAX);
+  auto w = uint16_t(picture.Width()), h = uint16_t(picture.Height());
+  uint32_t dibRecordWords = (28 + 40 + DibBitsSize(picture)) / 2;
+  Writer out;
+  out.U32(kPlaceableKey), out.U16(0);
+  out.U16(0), out.U16(0), out.U16(w), out.U16(h), out.U16(96), out.U32(0);
+  uint16_t checksum = 0;
+  for (size_t k = 0; k < 20; k += 2) checksum ^= uint16_t(out.Bytes()[k] | out.Bytes()[k + 1] << 8);
+  out.U16(checksum);
+  out.U16(1), out.U16(9), out.U16(0x300), out.U32(9 + dibRecordWords + 3), out.U16(0), out.U32(dibRecordWords),
+      out.U16(0);
+  out.U32(dibRecordWords), out.U16(0x0F43), out.U32(uint32_t(SRCCOPY)), out.U16(0);
+  for (uint16_t v : {h, w, uint16_t(0), uint16_t(0), h, w, uint16_t(0), uint16_t(0)}) out.U16(v);
+  WriteDib(out, picture);
+  out.U32(3), out.U16(0);
   return std::move(out.Bytes());
 }
 
@@ -93,16 +125,13 @@ void TMetafile::SetData(std::vector<uint8_t> data) {
     FWidth = span(header.Bounds.Left, header.Bounds.Right), FHeight = span(header.Bounds.Top, header.Bounds.Bottom);
     FMMWidth = span(header.Frame.Left, header.Frame.Right), FMMHeight = span(header.Frame.Top, header.Frame.Bottom);
   } else {
-    uint32_t key = 0;
-    if (data.size() >= 22) std::memcpy(&key, data.data(), 4);
-    if (key != kPlaceableKey) throw EInvalidGraphic(Messages::SInvalidImage);
-    auto word = [&](size_t at) { return int16_t(data[at] | data[at + 1] << 8); };
-    int32_t inch = uint16_t(word(14));
-    if (inch == 0) throw EInvalidGraphic(Messages::SInvalidImage);
-    int32_t units = std::abs(word(10) - word(6)), unitsDown = std::abs(word(12) - word(8));
+    PlaceableHeader placeable;
+    if (!ReadPlaceableHeader(data, placeable)) throw EInvalidGraphic(Messages::SInvalidImage);
+    int32_t units = std::abs(placeable.Bounds.Right - placeable.Bounds.Left);
+    int32_t unitsDown = std::abs(placeable.Bounds.Bottom - placeable.Bounds.Top);
     FEnhanced = false;
-    FWidth = units * 96 / inch, FHeight = unitsDown * 96 / inch;
-    FMMWidth = units * 2540 / inch, FMMHeight = unitsDown * 2540 / inch;
+    FWidth = units * 96 / placeable.Inch, FHeight = unitsDown * 96 / placeable.Inch;
+    FMMWidth = units * 2540 / placeable.Inch, FMMHeight = unitsDown * 2540 / placeable.Inch;
   }
   FData = std::move(data);
   Changed();
@@ -115,19 +144,26 @@ void TMetafile::SaveToStream(TStream& stream) {
 }
 
 void TMetafile::Draw(TCanvas& canvas, const TRect& rect) {
-  if (FEnhanced && !FData.empty()) PlayEnhMetaFile(canvas.Handle(), FData, rect);
+  if (FData.empty()) return;
+  if (FEnhanced)
+    PlayEnhMetaFile(canvas.Handle(), FData, rect);
+  else
+    PlayPlaceableMetaFile(canvas.Handle(), FData, rect);
 }
 
 TMetafileCanvas::TMetafileCanvas(TMetafile* metafile, HDC /*referenceDevice*/) : FMetafile(metafile) {
   int32_t w = metafile && metafile->Width() > 0 ? metafile->Width() : kDefaultWidth;
   int32_t h = metafile && metafile->Height() > 0 ? metafile->Height() : kDefaultHeight;
+  // A Windows metafile's coordinates are 16-bit.
+  if (metafile && !metafile->Enhanced()) w = std::min<int32_t>(w, INT16_MAX), h = std::min<int32_t>(h, INT16_MAX);
   FPicture.SetSize(w, h);
   if (metafile && !metafile->Empty()) metafile->Draw(*FPicture.Canvas(), {0, 0, w, h});
 }
 
 TMetafileCanvas::~TMetafileCanvas() {
   SetHandle(nullptr);
-  if (FMetafile) FMetafile->SetData(PictureMetafile(FPicture));
+  if (FMetafile)
+    FMetafile->SetData(FMetafile->Enhanced() ? PictureEnhMetafile(FPicture) : PicturePlaceableMetafile(FPicture));
 }
 
 void TMetafileCanvas::CreateHandle() { SetHandle(FPicture.Canvas()->Handle()); }

@@ -1,8 +1,8 @@
 #pragma once
 // `TMetafile`: an enhanced (or placeable Windows) metafile kept as its bytes,
-// drawn by playing its records (Windows metafiles are kept but draw nothing).
-// `TMetafileCanvas` draws into a picture of the metafile's size; freeing the
-// canvas stores that picture in the metafile as one StretchDIBits record.
+// drawn by playing its records. `TMetafileCanvas` draws into a picture of the
+// metafile's size; freeing the canvas stores that picture in the metafile as
+// one picture record, in an enhanced or a Windows metafile as `Enhanced` says.
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/emf_player.h"
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/graphics/image_size_limit.h"
 #include "platform/rtl/messages.h"
 
 namespace {
@@ -63,7 +64,7 @@ bool Decode(Source& source, ImageData& image, std::vector<uint8_t>& rgba, std::v
   png_set_chunk_malloc_max(png, 64u << 20);
   png_read_info(png, info);
   png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
-  if (!ImageSizeAllowed(width, height)) png_error(png, "too large");
+  if (!ImageSizeAllowed(width, height, source.bytes.size())) png_error(png, "too large");
   int colorType = png_get_color_type(png, info);
   image.BitCount = png_get_bit_depth(png, info) * png_get_channels(png, info);
   png_set_expand(png);

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 
 // TCollectionItem
 
@@ -109,14 +110,9 @@ void TCollection::Assign(TPersistent* source) {
   if (collection == nullptr) return TPersistent::Assign(source);
   if (collection == this) return;  // clearing first would lose the items
   BeginUpdate();
-  try {
-    Clear();
-    for (TCollectionItem* item : collection->FItems) Add()->Assign(item);
-  } catch (...) {
-    EndUpdate();
-    throw;
-  }
-  EndUpdate();
+  const TScopeExit endUpdate([this] { EndUpdate(); });
+  Clear();
+  for (TCollectionItem* item : collection->FItems) Add()->Assign(item);
 }
 
 void TCollection::BeginUpdate() { ++FUpdateCount; }

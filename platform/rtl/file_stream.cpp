@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
@@ -27,7 +28,10 @@ int64_t THandleStream::Write(const void* buffer, int64_t count) {
   while (total < count) {
     const ssize_t put = ::write(FHandle, bytes + total, static_cast<size_t>(count - total));
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
+    if (put <= 0) {
+      FWriteError = put < 0 ? errno : 0;
+      break;
+    }
     total += put;
   }
   return total;
@@ -40,7 +44,11 @@ int64_t THandleStream::Seek(int64_t offset, TSeekOrigin origin) {
 
 void THandleStream::SetSize(int64_t size) {
   const int64_t position = Position();
-  if (size < 0 || ::ftruncate(FHandle, size) != 0) throw EStreamError(Messages::SWriteError);
+  if (size < 0) throw EStreamError(Messages::SWriteError);
+  if (::ftruncate(FHandle, size) != 0) {
+    FWriteError = errno;
+    RaiseWriteError();
+  }
   if (position > size) Seek(0, soEnd);
 }
 
@@ -67,3 +75,8 @@ TFileStream::TFileStream(const String& fileName, uint16_t mode)
 }
 
 TFileStream::~TFileStream() { ::close(FHandle); }
+
+void TFileStream::RaiseWriteError() {
+  if (!FWriteError) THandleStream::RaiseWriteError();
+  throw EWriteError(Messages::SFWriteError, {FFileName, Utf8ToString(std::strerror(FWriteError))});
+}

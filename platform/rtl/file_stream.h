@@ -29,6 +29,8 @@ class THandleStream : public TStream {
 
  protected:
   int FHandle;
+  // The system's error number of the last write or resize that failed (0: none).
+  int FWriteError = 0;
 };
 
 class TFileStream : public THandleStream {
@@ -40,6 +42,10 @@ class TFileStream : public THandleStream {
   ~TFileStream() override;
 
   const String& FileName() const { return FFileName; }
+
+ protected:
+  // "Datei <name> kann nicht geschrieben werden: <the system's reason>".
+  [[noreturn]] void RaiseWriteError() override;
 
  private:
   String FFileName;

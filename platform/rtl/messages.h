@@ -32,6 +32,8 @@ inline constexpr char16_t SFCreateError[] = u"Datei %s kann nicht erstellt werde
 inline constexpr char16_t SFOpenError[] = u"Datei %s kann nicht geöffnet werden";
 inline constexpr char16_t SReadError[] = u"Stream-Lesefehler";
 inline constexpr char16_t SWriteError[] = u"Stream-Schreibfehler";
+// A file the system would not write: the file, then the system's reason.
+inline constexpr char16_t SFWriteError[] = u"Datei %s kann nicht geschrieben werden: %s";
 inline constexpr char16_t SMemoryStreamError[] = u"Kein Speicher für Memory-Stream";
 inline constexpr char16_t SInOutError[] = u"E/A-Fehler %d";
 inline constexpr char16_t SFileNotFound[] = u"Datei nicht gefunden";

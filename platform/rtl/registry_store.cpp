@@ -306,27 +306,30 @@ bool RegistryStore::DeleteValue(const String& key, const String& name) {
   return Save();
 }
 
-String RegistryStore::SnapshotLocked(const String& key, bool subtree) {
+String RegistryStore::SnapshotLocked(const String& key, bool subtree, uint32_t filter) {
   String snapshot;
   String rest;
   for (const String& section : Sections()) {
     if (!AnsiSameText(section, key) && !(subtree && IsBelow(section, key, rest))) continue;
+    if (filter & REG_NOTIFY_CHANGE_NAME) snapshot += u'[' + section + u"]\n";
+    if (!(filter & REG_NOTIFY_CHANGE_LAST_SET)) continue;
     TStringList values;
     Content().ReadSectionValues(Section(section), values);
-    snapshot += u'[' + section + u"]\n" + values.Text();
+    // An empty key adds no line, so creating one is no change of values.
+    if (values.Count() > 0) snapshot += u'{' + section + u"}\n" + values.Text();
   }
   return snapshot;
 }
 
-String RegistryStore::Snapshot(const String& key, bool subtree) {
+String RegistryStore::Snapshot(const String& key, bool subtree, uint32_t filter) {
   std::lock_guard lock(FMutex);
-  return SnapshotLocked(key, subtree);
+  return SnapshotLocked(key, subtree, filter);
 }
 
-bool RegistryStore::WaitForChange(const String& key, bool subtree, String& snapshot, TEvent& stop) {
+bool RegistryStore::WaitForChange(const String& key, bool subtree, uint32_t filter, String& snapshot, TEvent& stop) {
   std::unique_lock lock(FMutex);
   while (stop.WaitFor(0) != wrSignaled) {
-    const String current = SnapshotLocked(key, subtree);
+    const String current = SnapshotLocked(key, subtree, filter);
     if (current != snapshot) {
       snapshot = current;
       return true;

@@ -22,6 +22,13 @@ class TMemIniFile;
 
 enum TRegDataType { rdUnknown, rdString, rdExpandString, rdInteger, rdBinary };
 
+// The kinds of change a watch reports. Keys here carry no attributes and no
+// security, so those two kinds never change.
+inline constexpr uint32_t REG_NOTIFY_CHANGE_NAME = 1;  // subkeys added or deleted
+inline constexpr uint32_t REG_NOTIFY_CHANGE_ATTRIBUTES = 2;
+inline constexpr uint32_t REG_NOTIFY_CHANGE_LAST_SET = 4;  // values added, deleted or changed
+inline constexpr uint32_t REG_NOTIFY_CHANGE_SECURITY = 8;
+
 struct TRegValue {
   TRegDataType Type = rdUnknown;
   String Text;
@@ -50,19 +57,20 @@ class RegistryStore {
   bool SetValue(const String& key, const String& name, const TRegValue& value);
   bool DeleteValue(const String& key, const String& name);
 
-  // The content of key (and its subkeys when subtree is set), to compare.
-  String Snapshot(const String& key, bool subtree);
-  // Waits until Snapshot(key, subtree) differs from snapshot (true; snapshot
-  // is updated) or stop is set (false). Writes of this process wake it at
-  // once; changes by other processes are seen within the poll interval.
-  bool WaitForChange(const String& key, bool subtree, String& snapshot, TEvent& stop);
+  // The part of key (and its subkeys when subtree is set) that the filter's
+  // kinds of change alter, to compare.
+  String Snapshot(const String& key, bool subtree, uint32_t filter);
+  // Waits until Snapshot(key, subtree, filter) differs from snapshot (true;
+  // snapshot is updated) or stop is set (false). Writes of this process wake
+  // it at once; changes by other processes are seen within the poll interval.
+  bool WaitForChange(const String& key, bool subtree, uint32_t filter, String& snapshot, TEvent& stop);
 
  private:
   RegistryStore();
   ~RegistryStore();
   TMemIniFile& Content();
   bool Save();
-  String SnapshotLocked(const String& key, bool subtree);
+  String SnapshotLocked(const String& key, bool subtree, uint32_t filter);
   std::vector<String> Sections();
 
   std::mutex FMutex;

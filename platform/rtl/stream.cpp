@@ -20,8 +20,11 @@ void TStream::ReadBuffer(void* buffer, int64_t count) {
 }
 
 void TStream::WriteBuffer(const void* buffer, int64_t count) {
-  if (count < 0 || (count > 0 && Write(buffer, count) != count)) throw EWriteError(Messages::SWriteError);
+  if (count < 0) throw EWriteError(Messages::SWriteError);
+  if (count > 0 && Write(buffer, count) != count) RaiseWriteError();
 }
+
+void TStream::RaiseWriteError() { throw EWriteError(Messages::SWriteError); }
 
 int64_t TStream::CopyFrom(TStream& source, int64_t count) {
   if (count <= 0) {

@@ -45,4 +45,9 @@ class TStream : public TObject {
   TComponent* ReadComponentRes(TComponent* instance);
   // Reads such a header; another one raises EReadError "Ungültiges Stream-Format".
   void ReadResHeader();
+
+ protected:
+  // Raises the EWriteError of a write that fell short, "Stream-Schreibfehler"
+  // unless the stream can say which file and why.
+  [[noreturn]] virtual void RaiseWriteError();
 };

@@ -149,7 +149,8 @@ TEST_F(RegistryTest, ADamagedFileLosesOnlyBadLines) {
 TEST_F(RegistryTest, WatchersWakeOnChangesAndOnStop) {
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(u"Software\\Office\\Common", true));
-  TRegistryWatch watch(HKEY_CURRENT_USER, u"Software\\Office", true);
+  constexpr uint32_t everything = 15;
+  TRegistryWatch watch(HKEY_CURRENT_USER, u"Software\\Office", true, everything);
   TEvent stop;
   registry.WriteInteger(u"Theme", 1);  // before the wait: still reported
   EXPECT_TRUE(watch.WaitForChange(stop));
@@ -170,12 +171,43 @@ TEST_F(RegistryTest, WatchersWakeOnChangesAndOnStop) {
   std::ofstream(file, std::ios::binary) << content << "[HKEY_CURRENT_USER\\Software\\Office\\New]\r\nX=dword:1\r\n";
   EXPECT_TRUE(waiter.get());
 
-  TRegistryWatch other(HKEY_CURRENT_USER, u"Software\\Office", false);  // this key only
+  TRegistryWatch other(HKEY_CURRENT_USER, u"Software\\Office", false, everything);  // this key only
   waiter = std::async(std::launch::async, [&] { return other.WaitForChange(stop); });
   registry.WriteInteger(u"Theme", 3);  // below the key: not watched
   EXPECT_EQ(waiter.wait_for(std::chrono::milliseconds(150)), std::future_status::timeout);
   stop.SetEvent();
   EXPECT_FALSE(waiter.get());
+}
+
+TEST_F(RegistryTest, WatchersReportOnlyTheKindsOfChangeTheirFilterNames) {
+  TRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(u"Software\\Office\\Common", true));
+  TRegistryWatch values(HKEY_CURRENT_USER, u"Software\\Office", true, REG_NOTIFY_CHANGE_LAST_SET);
+  TRegistryWatch names(HKEY_CURRENT_USER, u"Software\\Office", true, REG_NOTIFY_CHANGE_NAME);
+  TRegistryWatch other(HKEY_CURRENT_USER, u"Software\\Office", true,
+                       REG_NOTIFY_CHANGE_ATTRIBUTES | REG_NOTIFY_CHANGE_SECURITY);
+  // Each change is made before the wait: a watch reports it at once or not at all.
+  const auto reports = [](TRegistryWatch& watch) {
+    TEvent stop;
+    auto timer = std::async(std::launch::async, [&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      stop.SetEvent();
+    });
+    return watch.WaitForChange(stop);
+  };
+
+  registry.WriteInteger(u"Theme", 1);
+  EXPECT_TRUE(reports(values));
+  EXPECT_FALSE(reports(names));
+
+  TRegistry second;
+  ASSERT_TRUE(second.OpenKey(u"Software\\Office\\Common\\General", true));  // a new, empty key
+  EXPECT_TRUE(reports(names));
+  EXPECT_FALSE(reports(values));
+
+  registry.DeleteValue(u"Theme");
+  EXPECT_TRUE(reports(values));
+  EXPECT_FALSE(reports(other));
 }
 
 TEST(Event, ManualAndAutoReset) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,34 @@ TEST_F(FileStreamTest, FileStreamFailuresNameTheFile) {
       EXPECT_EQ(e.Message(), u"Datei " + c.name + u" kann nicht geöffnet werden");
     }
   }
+}
+
+TEST_F(FileStreamTest, FailedWritesNameTheFileAndTheSystemsReason) {
+  auto messageOf = [](auto write) {
+    try {
+      write();
+    } catch (const EWriteError& e) {
+      return e.Message();
+    }
+    return String(u"(written)");
+  };
+  const String reason = Utf8ToString(std::strerror(ENOSPC));
+  TFileStream full(u"/dev/full", fmOpenWrite);
+  EXPECT_EQ(messageOf([&] { full.WriteBuffer("data", 4); }), u"Datei /dev/full kann nicht geschrieben werden: " + reason);
+  TMemoryStream source;
+  source.WriteBuffer("more data", 9);
+  EXPECT_EQ(messageOf([&] { full.CopyFrom(source, 0); }), u"Datei /dev/full kann nicht geschrieben werden: " + reason);
+  EXPECT_EQ(full.Write("x", 1), 0);  // Write only answers how much it wrote
+
+  {
+    TFileStream created(Path("a.bin"), fmCreate);
+  }
+  TFileStream readOnly(Path("a.bin"), fmOpenRead);
+  EXPECT_EQ(messageOf([&] { readOnly.WriteBuffer("x", 1); }),
+            u"Datei " + Path("a.bin") + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EBADF)));
+  // Streams without a file keep the general text.
+  THandleStream closed(-1);
+  EXPECT_EQ(messageOf([&] { closed.WriteBuffer("x", 1); }), u"Stream-Schreibfehler");
 }
 
 TEST(ResourceStream, ReadsTheEmbeddedFile) {

@@ -49,6 +49,8 @@ int32_t ScaledRound(double value, double factor) {
   return int32_t(std::nearbyint(product));
 }
 
+int32_t AtPixelsPerInch(int32_t value, int32_t ppi) { return ScaledRound(double(value) * ppi / 96, 1); }
+
 void DrawSystemFileIcon(TCanvas* Canvas, int32_t X, int32_t Y, TSize& Size, double Factor, bool Scaled, bool Draw,
                         bool Large, const String& Name) {
   Size = {0, 0};
@@ -65,7 +67,7 @@ void DrawSystemFileIcon(TCanvas* Canvas, int32_t X, int32_t Y, TSize& Size, doub
   if (index < 0 || index >= ImageList_GetImageCount(list)) return;
   int32_t cx = 0, cy = 0;
   ImageList_GetIconSize(list, &cx, &cy);
-  Size = {MulDiv(cx, CanvasPixelsPerInchX(Canvas), 96), MulDiv(cy, CanvasPixelsPerInchY(Canvas), 96)};
+  Size = {AtPixelsPerInch(cx, CanvasPixelsPerInchX(Canvas)), AtPixelsPerInch(cy, CanvasPixelsPerInchY(Canvas))};
   if (!Draw || !Canvas) return;
   if (!Scaled) {
     ImageList_Draw(list, index, Canvas->Handle(), X, Y, ILD_TRANSPARENT);

@@ -34,3 +34,5 @@ int32_t CanvasPixelsPerInchX(TCanvas* Canvas);
 int32_t CanvasPixelsPerInchY(TCanvas* Canvas);
 // value x factor rounded half to even.
 int32_t ScaledRound(double value, double factor);
+// A size in screen pixels (96 per inch) at ppi pixels per inch, halves to even.
+int32_t AtPixelsPerInch(int32_t value, int32_t ppi);

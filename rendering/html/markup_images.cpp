@@ -65,8 +65,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
     name = source.substr(4);
     const int32_t index = LeadingInteger(name);
     if (call.Images && index >= 0 && index < call.Images->Count()) {
-      width = MulDiv(call.Images->Width(), ppiX, 96);
-      height = MulDiv(call.Images->Height(), ppiY, 96);
+      width = AtPixelsPerInch(call.Images->Width(), ppiX);
+      height = AtPixelsPerInch(call.Images->Height(), ppiY);
       if (run.Drawing && !call.ScaledImages) {
         call.Images->Draw(canvas, run.PenX, top, index, true);
       } else if (run.Drawing) {
@@ -95,8 +95,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
       if (h <= 0) h = RoundedRatio(picture->Height(), w, picture->Width());
       picture->SetStretch(true);
       if (run.Drawing) canvas->StretchDraw(TRect{run.PenX, top, run.PenX + w, top + h}, picture);
-      width = MulDiv(w, ppiX, 96);
-      height = MulDiv(h, ppiY, 96);
+      width = AtPixelsPerInch(w, ppiX);
+      height = AtPixelsPerInch(h, ppiY);
     } else {
       if (run.Drawing && picture->FrameCount() > 1) {
         const TColor pen = canvas->Pen()->Color(), brush = canvas->Brush()->Color();
@@ -110,8 +110,8 @@ void PlaceMarkupImage(TMarkupLineRun& run, std::u16string_view tag) {
         canvas->Brush()->SetStyle(brushStyle);
       }
       if (run.Drawing) canvas->Draw(run.PenX + picture->FrameXPos(), top + picture->FrameYPos(), picture);
-      width = MulDiv(picture->MaxWidth(), ppiX, 96);
-      height = MulDiv(picture->MaxHeight(), ppiY, 96);
+      width = AtPixelsPerInch(picture->MaxWidth(), ppiX);
+      height = AtPixelsPerInch(picture->MaxHeight(), ppiY);
     }
   }
 

@@ -159,7 +159,8 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
         if (fits || !call.WordWrap) {
           scan.Consume(length);
           if (!run.Drawing && !fits && piece.size() == lineTextLength) scan.DropRest();
-          trailingBlank = !piece.empty() && piece.back() == u' ' ? MeasureMarkupPiece(dc, u" ", DT_NOPREFIX, room) : 0;
+          // Only a blank of the source trails: "&nbsp;" at the end keeps its width.
+          trailingBlank = source.back() == u' ' ? MeasureMarkupPiece(dc, u" ", DT_NOPREFIX, room) : 0;
         } else {
           run.LineFull = true;
           run.LineOffset -= width;

@@ -4,6 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/windowing/sent_messages.h"
@@ -13,8 +14,6 @@
 namespace {
 
 TThemeNotifier* gSharedNotifier = nullptr;
-
-constexpr uint32_t REG_NOTIFY_CHANGE_LAST_SET = 4;
 
 }  // namespace
 
@@ -47,7 +46,7 @@ int32_t TRegMonitorThread::WindowCount() {
 void TRegMonitorThread::BeginWatch() {
   FReg->SetRootKey(FRootKey);
   if (!FReg->OpenKeyReadOnly(FKey)) throw Exception(u"Unable to open registry key " + FKey);
-  FWatch = std::make_unique<TRegistryWatch>(FRootKey, FKey, FWatchSub);
+  FWatch = std::make_unique<TRegistryWatch>(FRootKey, FKey, FWatchSub, GetFilter());
 }
 
 void TRegMonitorThread::Notify() {
@@ -67,13 +66,10 @@ void TRegMonitorThread::Notify() {
 void TRegMonitorThread::WaitUntilWatching() { FWatching.WaitFor(TEvent::INFINITE); }
 
 void TRegMonitorThread::Execute() {
-  try {
+  {
+    const TScopeExit watching([this] { FWatching.SetEvent(); });
     BeginWatch();
-  } catch (...) {
-    FWatching.SetEvent();
-    throw;
   }
-  FWatching.SetEvent();
   while (!Terminated()) {
     // Wakes on a change under the key, or when Stop sets the event.
     bool changed = FWatch->WaitForChange(FEvent);

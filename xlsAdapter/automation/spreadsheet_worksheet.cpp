@@ -23,7 +23,16 @@ void WriteCell(TXLSFile& file, int32_t row, int32_t column, const Variant& value
   if (VarIsArray(value) || type == varDispatch || type == varError || type == varUnknown || type == varDecimal ||
       type == varUInt64)
     throw Exception(u"Type mismatch: a cell cannot hold a value of type " + VarTypeAsText(type));
-  file.SetCellValue(row, column, value);
+  if (type != varDate) return file.SetCellValue(row, column, value);
+  // A date shows as a date: a cell already showing dates or times keeps its
+  // format, any other gets the locale's date (and time) format.
+  TRazFormat format = file.GetFormatList(file.GetCellFormat(row, column));
+  bool hasDate = false, hasTime = false;
+  if (!IsDateTimeFormat(format.Format, hasDate, hasTime)) format.Format = DateTimeValueFormat(value.AsDouble());
+  TXlsCellValue cell;
+  cell.Value = value;
+  cell.XF = file.AddFormat(format);
+  file.SetCellValueX(row, column, cell);
 }
 
 // Writes a value into every cell of the block, or an array into the block

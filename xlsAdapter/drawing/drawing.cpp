@@ -1,5 +1,6 @@
 #include "xlsAdapter/drawing/drawing.h"
 
+#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/drawing/break_list.h"
 #include "xlsAdapter/drawing/client_object.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -47,48 +48,44 @@ void TDrawing::LoadFromStream(TOle2File& DataStream, TRecordHeader& RecordHeader
   if (FDgContainer) throw Exception(XlsMessages::ErrExcelInvalid);
   FRecordCache.ForgetRecords();
   FRecordCache.CreateLists();
-  try {
-    const TBaseRecord* current = First.get();
-    size_t position = 0;
-    uint8_t header[8];
-    ReadRecordMem(current, position, 8, header);
-    auto root = std::make_unique<TEscherContainerRecord>(TEscherRecordHeader::FromBytes(header),
-                                                         FDrawingGroup->RecordCache(), &FRecordCache, nullptr);
-    std::unique_ptr<TBaseRecord> previous;  // the record read last, never First
-    for (;;) {
-      TClientDataKind kind;
-      const bool waiting = root->WaitingClientData(kind);
-      if (!waiting) {
-        if (root->Loaded()) break;
-        if (ChainBytesLeft(current, position) <= 0) {
-          previous.reset();
-          previous = LoadRecord(DataStream, RecordHeader);
-          if (!dynamic_cast<TDrawingRecord*>(previous.get())) throw Exception(XlsMessages::ErrExcelInvalid);
-          current = previous.get();
-          position = 0;
-        }
-        root->Load(current, position);
-        continue;
-      }
-      if (ChainBytesLeft(current, position) > 0) throw Exception(XlsMessages::ErrExcelInvalid);
-      std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);
-      std::unique_ptr<TBaseClientData> data = ClientDataFor(kind, record.get());
-      data->LoadFromStream(DataStream, RecordHeader, std::move(record), SST);
-      const TBaseRecord* remaining = data->RemainingData.get();
-      root->AssignClientData(std::move(data));
-      if (remaining) {
-        current = remaining;
+  const TScopeExit clear([this] { Clear(); }, TScopeEnd::OnFailure);
+  const TBaseRecord* current = First.get();
+  size_t position = 0;
+  uint8_t header[8];
+  ReadRecordMem(current, position, 8, header);
+  auto root = std::make_unique<TEscherContainerRecord>(TEscherRecordHeader::FromBytes(header),
+                                                       FDrawingGroup->RecordCache(), &FRecordCache, nullptr);
+  std::unique_ptr<TBaseRecord> previous;  // the record read last, never First
+  for (;;) {
+    TClientDataKind kind;
+    const bool waiting = root->WaitingClientData(kind);
+    if (!waiting) {
+      if (root->Loaded()) break;
+      if (ChainBytesLeft(current, position) <= 0) {
+        previous.reset();
+        previous = LoadRecord(DataStream, RecordHeader);
+        if (!dynamic_cast<TDrawingRecord*>(previous.get())) throw Exception(XlsMessages::ErrExcelInvalid);
+        current = previous.get();
         position = 0;
-        root->Load(current, position);
       }
+      root->Load(current, position);
+      continue;
     }
-    FRecordCache.Shape->Sort();
-    if (FRecordCache.Solver) FRecordCache.Solver->FixPointers();
-    FDgContainer = std::move(root);
-  } catch (...) {
-    Clear();
-    throw;
+    if (ChainBytesLeft(current, position) > 0) throw Exception(XlsMessages::ErrExcelInvalid);
+    std::unique_ptr<TBaseRecord> record = LoadRecord(DataStream, RecordHeader);
+    std::unique_ptr<TBaseClientData> data = ClientDataFor(kind, record.get());
+    data->LoadFromStream(DataStream, RecordHeader, std::move(record), SST);
+    const TBaseRecord* remaining = data->RemainingData.get();
+    root->AssignClientData(std::move(data));
+    if (remaining) {
+      current = remaining;
+      position = 0;
+      root->Load(current, position);
+    }
   }
+  FRecordCache.Shape->Sort();
+  if (FRecordCache.Solver) FRecordCache.Solver->FixPointers();
+  FDgContainer = std::move(root);
 }
 
 void TDrawing::SaveToStream(TOle2File& DataStream) {
@@ -173,12 +170,8 @@ void TDrawing::EnsureBasicDrawing() {
   Clear();
   FRecordCache.ForgetRecords();
   FRecordCache.CreateLists();
-  try {
-    FDgContainer = CreateBasicDrawing(*FDrawingGroup, FRecordCache);
-  } catch (...) {
-    Clear();
-    throw;
-  }
+  const TScopeExit clear([this] { Clear(); }, TScopeEnd::OnFailure);
+  FDgContainer = CreateBasicDrawing(*FDrawingGroup, FRecordCache);
 }
 
 void TDrawing::AddImage(const std::vector<uint8_t>& Data, TXlsImgTypes DataType, const TImageProperties& Properties,
@@ -302,6 +295,21 @@ void TDrawing::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32
   }
 }
 
+void TDrawing::CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) const {
+  if (!FRecordCache.Anchor || !FRecordCache.Obj) return;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
+    TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
+    const auto* object = dynamic_cast<const ZUvObj*>(atom->ClientData.get());
+    if (!object || !object->HasPictFmla) continue;
+    const TEscherRecord* root = atom->FindRoot();
+    for (int32_t k = 0; k < FRecordCache.Anchor->Count(); ++k) {
+      TEscherClientAnchorRecord* anchor = (*FRecordCache.Anchor)[k];
+      if (anchor->FindRoot() == root && anchor->AllowCopy(FirstRow, LastRow, FirstCol, LastCol))
+        throw Exception(XlsMessages::ErrCantCopyOle);
+    }
+  }
+}
+
 void TDrawing::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   if (!FRecordCache.Obj) return;
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) (*FRecordCache.Obj)[i]->ArrangeCopySheet(SheetInfo);
@@ -312,18 +320,14 @@ void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
   FRecordCache.ForgetRecords();
   if (Source.FRecordCache.Anchor) FRecordCache.CreateLists();
   if (!Source.FDgContainer) return;
-  try {
-    Source.FDgContainer->ClearCopiedTo();
-    std::unique_ptr<TEscherRecord> copy = Source.FDgContainer->DoCopyTo(&FRecordCache, 0, 0, dSheet);
-    FDgContainer.reset(static_cast<TEscherContainerRecord*>(copy.release()));
-    if (FRecordCache.Shape) FRecordCache.Shape->Sort();
-    if (FRecordCache.Solver && Source.FRecordCache.Solver)
-      FRecordCache.Solver->CheckMax(Source.FRecordCache.Solver->MaxRuleId);
-    FDrawingGroup->AddDwg();
-  } catch (...) {
-    Clear();
-    throw;
-  }
+  const TScopeExit clear([this] { Clear(); }, TScopeEnd::OnFailure);
+  Source.FDgContainer->ClearCopiedTo();
+  std::unique_ptr<TEscherRecord> copy = Source.FDgContainer->DoCopyTo(&FRecordCache, 0, 0, dSheet);
+  FDgContainer.reset(static_cast<TEscherContainerRecord*>(copy.release()));
+  if (FRecordCache.Shape) FRecordCache.Shape->Sort();
+  if (FRecordCache.Solver && Source.FRecordCache.Solver)
+    FRecordCache.Solver->CheckMax(Source.FRecordCache.Solver->MaxRuleId);
+  FDrawingGroup->AddDwg();
 }
 
 // ---------------------------------------------------------------- measuring

@@ -83,6 +83,10 @@ class TDrawing : public TObject {
   void InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount,
                                 int32_t FirstCol, int32_t LastCol, int32_t DestCol, int32_t aColCount,
                                 const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);
+  // "Can't copy OLE objects embedded on a sheet" when copying the rows (or
+  // columns) of the block would copy an embedded OLE object; checked before
+  // anything is inserted.
+  void CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) const;
   void ArrangeCopySheet(const TSheetInfo& SheetInfo);
   // Replaces this drawing by a copy of the source (new drawing and shape
   // ids, the same object ids).

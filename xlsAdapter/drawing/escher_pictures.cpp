@@ -6,6 +6,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/drawing/escher_caches.h"
 #include "xlsAdapter/drawing/escher_group_records.h"
 #include "xlsAdapter/drawing/md5_stream.h"
@@ -101,27 +102,22 @@ void InflateMetafile(TStream& input, TStream& output, int64_t limit) {
   uint8_t in[ChunkSize], out[ChunkSize];
   int64_t written = 0;
   int result = Z_OK;
-  try {
-    while (result != Z_STREAM_END) {
-      if (zs.avail_in == 0) {
-        zs.avail_in = static_cast<uInt>(input.Read(in, ChunkSize));
-        zs.next_in = in;
-        if (zs.avail_in == 0) break;  // data ends before the zlib stream does
-      }
-      zs.next_out = out;
-      zs.avail_out = ChunkSize;
-      result = inflate(&zs, Z_NO_FLUSH);
-      if (result != Z_OK && result != Z_STREAM_END) RaiseInvalidWmf();
-      const int64_t produced = ChunkSize - zs.avail_out;
-      written += produced;
-      if (written > limit) RaiseInvalidWmf();
-      output.WriteBuffer(out, produced);
+  const TScopeExit end([&zs] { inflateEnd(&zs); });
+  while (result != Z_STREAM_END) {
+    if (zs.avail_in == 0) {
+      zs.avail_in = static_cast<uInt>(input.Read(in, ChunkSize));
+      zs.next_in = in;
+      if (zs.avail_in == 0) break;  // data ends before the zlib stream does
     }
-  } catch (...) {
-    inflateEnd(&zs);
-    throw;
+    zs.next_out = out;
+    zs.avail_out = ChunkSize;
+    result = inflate(&zs, Z_NO_FLUSH);
+    if (result != Z_OK && result != Z_STREAM_END) RaiseInvalidWmf();
+    const int64_t produced = ChunkSize - zs.avail_out;
+    written += produced;
+    if (written > limit) RaiseInvalidWmf();
+    output.WriteBuffer(out, produced);
   }
-  inflateEnd(&zs);
 }
 
 }  // namespace
@@ -141,7 +137,8 @@ void DeflateMetafile(std::span<const uint8_t> aData, TStream& output) {
   z_stream zs{};
   if (deflateInit(&zs, 9) != Z_OK) RaiseInvalidWmf();
   uint8_t out[ChunkSize];
-  try {
+  {
+    const TScopeExit end([&zs] { deflateEnd(&zs); }, TScopeEnd::OnFailure);
     zs.next_in = const_cast<Bytef*>(aData.data());
     zs.avail_in = static_cast<uInt>(aData.size());
     int result;
@@ -152,9 +149,6 @@ void DeflateMetafile(std::span<const uint8_t> aData, TStream& output) {
       if (result == Z_STREAM_ERROR) RaiseInvalidWmf();
       output.WriteBuffer(out, ChunkSize - zs.avail_out);
     } while (result != Z_STREAM_END);
-  } catch (...) {
-    deflateEnd(&zs);
-    throw;
   }
   if (deflateEnd(&zs) != Z_OK) RaiseInvalidWmf();
 }

@@ -17,6 +17,14 @@ bool ContainsAny(const String& text, std::u16string_view characters) {
   return text.find_first_of(characters.data(), 0, characters.size()) != String::npos;
 }
 
+// The date pattern, the time pattern, or both with one blank between; AMPM
+// in the time pattern becomes AM/PM.
+String JoinDateTimeFormat(bool hasDate, bool hasTime, const String& date, const String& time) {
+  String format = hasDate ? date : String();
+  if (hasTime) format += (hasDate ? u" " : u"") + ReplaceOutsideQuotes(time, u"AMPM", u"AM/PM");
+  return format;
+}
+
 }  // namespace
 
 bool IsPlausibleDateText(const String& text, double value) {
@@ -42,7 +50,7 @@ bool TryTextToDateTime(const String& text, double& value, String& format, bool& 
   format.clear();
   const TFormatSettings& used = settings ? *settings : ThreadLocaleFormatSettings();
   const String date = datePattern.empty() ? used.ShortDateFormat : datePattern;
-  const String time = ReplaceOutsideQuotes(timePattern.empty() ? used.ShortTimeFormat : timePattern, u"AMPM", u"AM/PM");
+  const String time = timePattern.empty() ? used.ShortTimeFormat : timePattern;
 
   double converted = 0;
   const bool result = VarDateFromStr(text, converted) && IsPlausibleDateText(text, converted);
@@ -54,9 +62,15 @@ bool TryTextToDateTime(const String& text, double& value, String& format, bool& 
   if (used.TimeSeparator != 0) timeMarks += used.TimeSeparator;
   hasDate = ContainsAny(text, dateMarks) && std::trunc(converted) > 0;
   hasTime = ContainsAny(text, timeMarks);
-  if (hasDate) format = date;
-  if (hasTime) format += (hasDate ? u" " : u"") + time;
+  format = JoinDateTimeFormat(hasDate, hasTime, date, time);
   return result && (hasDate || hasTime);
+}
+
+String DateTimeValueFormat(double value) {
+  const TFormatSettings& used = ThreadLocaleFormatSettings();
+  const bool hasTime = value != std::trunc(value);
+  const bool hasDate = std::trunc(value) != 0 || !hasTime;
+  return JoinDateTimeFormat(hasDate, hasTime, used.ShortDateFormat, used.ShortTimeFormat);
 }
 
 String FormatDateTimeSafe(const String& pattern, bool dates1904, const TFormatSettings& settings, double value) {

@@ -14,6 +14,11 @@ bool TryTextToDateTime(const String& text, double& value, String& format, bool& 
                        const String& datePattern, const String& timePattern,
                        const TFormatSettings* settings = nullptr);
 
+// The format a date-time value given without text is shown with: the
+// engine's short date pattern, the short time pattern when it has a time of
+// day, or the time pattern alone for a time without days.
+String DateTimeValueFormat(double value);
+
 // The value formatted by the date pattern formatter (1462 days added for the
 // 1904 date system); "##" when the value cannot be formatted.
 String FormatDateTimeSafe(const String& pattern, bool dates1904, const TFormatSettings& settings, double value);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/rtl/number_format.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/string_utils.h"
 #include "xlsAdapter/strings/excel_string.h"
 #include "xlsAdapter/formulas/formula_function_table.h"
@@ -98,12 +99,12 @@ void TParseString::Parse() {
   FParsedData.clear();
   StackWs = TWhiteSpaceStack();
   const TReferencesState state = FCellList ? FCellList->ReferencesState() : TReferencesState();
-  try {
-    DoParse();
-  } catch (...) {
-    if (FCellList) FCellList->RestoreReferences(state);
-    throw;
-  }
+  const TScopeExit restore(
+      [this, &state] {
+        if (FCellList) FCellList->RestoreReferences(state);
+      },
+      TScopeEnd::OnFailure);
+  DoParse();
 }
 
 void TParseString::DoParse() {

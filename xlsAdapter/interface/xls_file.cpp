@@ -9,6 +9,7 @@
 #include "platform/rtl/messages.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/resource_stream.h"
+#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/interface/excel_adapter.h"
@@ -157,16 +158,13 @@ void TXLSFile::WriteNativeFile(const String& FileName) {
   if (FileName.empty()) throw EFCreateError(Messages::SFCreateError, {FileName});
   const String temporary = TemporaryNameFor(FileName);
   try {
+    const TScopeExit removeTemporary([&temporary] { DeleteFile(temporary); }, TScopeEnd::OnFailure);
     {
       TFileStream file(temporary, fmCreate);
       WriteNative(file);
     }
     if (!ReplaceFile(temporary, FileName)) throw Exception(ErrCantWriteFile, {FileName});
   } catch (const EFCreateError&) {
-    DeleteFile(temporary);
     throw EFCreateError(Messages::SFCreateError, {FileName});
-  } catch (...) {
-    DeleteFile(temporary);
-    throw;
   }
 }

@@ -143,6 +143,11 @@ void TXLSFile::DeleteImage(int32_t Index) {
   if (!sheet) return;
   CheckImageIndex(sheet->Drawing(), Index);
   sheet->Drawing().DeleteImage(Index);
+  DrawingsRemoved();
+}
+
+void TXLSFile::DrawingsRemoved() {
+  if (RowPictures) BeginSheet();
 }
 
 void TXLSFile::ClearImage(int32_t Index) {
@@ -222,6 +227,7 @@ void TXLSFile::SetCellComment(int32_t Row, int32_t Col, const String& Value, con
 }
 
 void TXLSFile::AssignComment(int32_t Row, int32_t aPos, const String& Comment) {
+  if (!ActiveWorkSheet()) return;
   TNoteRecord* note = NoteAt(Row, aPos);
   if (Comment.empty())
     NotesOfRow(ActiveWorkSheetOrFail(), Row)->Delete(aPos);

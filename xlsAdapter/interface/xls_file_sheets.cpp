@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/scoped_value.h"
 #include "xlsAdapter/formulas/name_record.h"
 #include "xlsAdapter/formulas/name_record_list.h"
 #include "xlsAdapter/sheets/sheet_settings.h"
@@ -67,6 +68,7 @@ void TXLSFile::ClearSheet() {
   if (TWorkSheet* sheet = ActiveWorkSheet()) {
     sheet->ClearValues(GetTWorkbook().Globals().SST());
     SelectSheet(FActiveSheet);
+    DrawingsRemoved();
   }
   IsFileModified = true;
 }
@@ -114,15 +116,8 @@ int32_t TXLSFile::GetRangeSheet(int32_t index) {
 void TXLSFile::AddRange(TXlsNamedRange& NamedRange) {
   TWorkSheet* sheet = ActiveWorkSheet();
   if (!sheet) return;
-  const int32_t sheetIndex = NamedRange.NameSheetIndex;
-  NamedRange.NameSheetIndex = sheetIndex - 1;
-  try {
-    GetTWorkbook().Globals().AddName(NamedRange, &sheet->Cells().CellList());
-  } catch (...) {
-    NamedRange.NameSheetIndex = sheetIndex;
-    throw;
-  }
-  NamedRange.NameSheetIndex = sheetIndex;
+  const TScopedValue<int32_t> zeroBased(NamedRange.NameSheetIndex, NamedRange.NameSheetIndex - 1);
+  GetTWorkbook().Globals().AddName(NamedRange, &sheet->Cells().CellList());
 }
 
 // Rows and columns, 1-based.
@@ -227,12 +222,14 @@ void TXLSFile::InsertAndCopyCols(int32_t FirstCol, int32_t LastCol, int32_t Dest
 void TXLSFile::DeleteRows(int32_t aRow, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, static_cast<uint16_t>(aRow - 1), static_cast<uint16_t>(aCount),
                                    0, 0);
+  DrawingsRemoved();
   IsFileModified = true;
 }
 
 void TXLSFile::DeleteCols(int32_t aCol, int32_t aCount) {
   GetTWorkbook().DeleteRowsAndCols(FActiveSheet - 1, 0, 0, static_cast<uint16_t>(aCol - 1),
                                    static_cast<uint16_t>(aCount));
+  DrawingsRemoved();
   IsFileModified = true;
 }
 

@@ -1,5 +1,7 @@
 #include "xlsAdapter/records/base_records.h"
 
+#include <cassert>
+
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/records/record_lists.h"
 #include "xlsAdapter/records/record_pool.h"
@@ -96,6 +98,7 @@ void TBaseRowColRecord::MoveBy(int32_t rowDelta, int32_t colDelta) {
   if (colDelta != 0) IncWordRef(column, colDelta, 0xFF);
   SetRow(row);
   SetColumn(column);
+  assert(Row() == row && Column() == column);
 }
 
 void TBaseRowColRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos,

@@ -303,17 +303,17 @@ void THLinkRecord::SetProperties(const THyperLink& HLink) {
 void THLinkRecord::ArrangeInsertRange(const TXlsCellRange& CellRange, int32_t aRowCount, int32_t aColCount,
                                       const TSheetInfo& SheetInfo) {
   if (SheetInfo.InsSheet < 0 || SheetInfo.InsSheet != SheetInfo.FormulaSheet) return;
+  // Ends at or after the start move by n; when rows are deleted (n below
+  // 0), an end inside them stops at their edge instead of moving past it.
+  auto shift = [](int64_t& first, int64_t& last, int64_t start, int64_t n) {
+    if (first >= start) first = std::max(first + n, start);
+    if (last >= start) last = std::max(last + n, start - 1);
+  };
   int64_t r1 = FirstRow(), r2 = LastRow(), c1 = FirstCol(), c2 = LastCol();
-  if (aRowCount != 0 && c1 >= CellRange.Left && c2 <= CellRange.Right) {
-    const int64_t n = int64_t{aRowCount} * (CellRange.Bottom - CellRange.Top + 1);
-    if (r1 >= CellRange.Top) r1 += n;
-    if (r2 >= CellRange.Top) r2 += n;
-  }
-  if (aColCount != 0 && r1 >= CellRange.Top && r2 <= CellRange.Bottom) {
-    const int64_t n = int64_t{aColCount} * (CellRange.Right - CellRange.Left + 1);
-    if (c1 >= CellRange.Left) c1 += n;
-    if (c2 >= CellRange.Left) c2 += n;
-  }
+  if (aRowCount != 0 && c1 >= CellRange.Left && c2 <= CellRange.Right)
+    shift(r1, r2, CellRange.Top, int64_t{aRowCount} * (CellRange.Bottom - CellRange.Top + 1));
+  if (aColCount != 0 && r1 >= CellRange.Top && r2 <= CellRange.Bottom)
+    shift(c1, c2, CellRange.Left, int64_t{aColCount} * (CellRange.Right - CellRange.Left + 1));
   SetRange(r1, r2, c1, c2);
 }
 

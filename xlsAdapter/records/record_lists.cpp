@@ -361,6 +361,19 @@ void TRowRecordList::InsertAndCopyRows(int32_t FirstRow, int32_t LastRow, int32_
   while (Count() > 0x10000 && !Row(Count() - 1)) Delete(Count() - 1);
 }
 
+int32_t TRowRecordList::SaveRowsToStream(TOle2File& DataStream, int32_t FirstRow, int32_t LastRow, uint16_t Left,
+                                         uint16_t Right) {
+  int32_t maxCol = 0;
+  for (int32_t r = FirstRow; r <= LastRow; ++r) {
+    PrefetchRecordAhead(r);
+    if (!HasRow(r)) continue;
+    TRowRecord* row = Items(r);
+    maxCol = std::max<int32_t>(maxCol, row->MaxCol());
+    row->SaveRangeToStream(DataStream, Left, Right);
+  }
+  return maxCol;
+}
+
 int64_t TRowRecordList::TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) {
   int64_t size = 0;
   for (int32_t r = CellRange.Top; r <= CellRange.Bottom; ++r) size += Items(r)->FixTotalSize(NeedsRecalc);

@@ -33,26 +33,6 @@ class TBaseRecordList : public TObject {
   }
   int32_t IndexOf(const TBaseRecord* aRecord) const;
 
-  // Hints for walks over many lists, which otherwise wait on memory at each
-  // one: the item array, and the first bytes of every record, are asked for
-  // ahead of use. None of these changes anything.
-  void PrefetchItems() const {
-    if (FList.empty()) return;
-    __builtin_prefetch(FList.data());
-    __builtin_prefetch(FList.data() + FList.size() - 1);
-  }
-  // For a walk over the items in order, at item Index: the record a little ahead.
-  void PrefetchRecordAhead(int32_t Index) const {
-    const size_t ahead = static_cast<size_t>(static_cast<uint32_t>(Index)) + 16;
-    if (ahead < FList.size()) __builtin_prefetch(FList[ahead].get());
-  }
-  void PrefetchRecords() const {
-    for (const auto& record : FList) {
-      __builtin_prefetch(record.get());
-      __builtin_prefetch(reinterpret_cast<const char*>(record.get()) + 64);
-    }
-  }
-
   // The byte total grows by the record's size.
   virtual int32_t Add(std::unique_ptr<TBaseRecord> aRecord);
   virtual void Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord);
@@ -89,6 +69,29 @@ class TBaseRecordList : public TObject {
   TBaseRecord* LastItem() const { return FList.empty() ? nullptr : FList.back().get(); }
   // Stable; the byte total is unchanged.
   void SortItems(const std::function<bool(const TBaseRecord*, const TBaseRecord*)>& less);
+
+  // The walks of a list of rows ask for the rows ahead of them.
+  friend class TBaseRowColList;
+
+  // Hints for walks over many lists, which otherwise wait on memory at each
+  // one: the item array, and the first bytes of every record, are asked for
+  // ahead of use. None of these changes anything.
+  void PrefetchItems() const {
+    if (FList.empty()) return;
+    __builtin_prefetch(FList.data());
+    __builtin_prefetch(FList.data() + FList.size() - 1);
+  }
+  // For a walk over the items in order, at item Index: the record a little ahead.
+  void PrefetchRecordAhead(int32_t Index) const {
+    const size_t ahead = static_cast<size_t>(static_cast<uint32_t>(Index)) + 16;
+    if (ahead < FList.size()) __builtin_prefetch(FList[ahead].get());
+  }
+  void PrefetchRecords() const {
+    for (const auto& record : FList) {
+      __builtin_prefetch(record.get());
+      __builtin_prefetch(reinterpret_cast<const char*>(record.get()) + 64);
+    }
+  }
 
  private:
   std::vector<std::unique_ptr<TBaseRecord>, TRecordPoolAllocator<std::unique_ptr<TBaseRecord>>> FList;
@@ -193,6 +196,10 @@ class TRowRecordList : public TBaseRowColRecordList {
   void InsertAndCopyRows(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
                          const TSheetInfo& SheetInfo);
 
+  // The ROW records of rows FirstRow..LastRow that have one, their cells'
+  // columns limited to Left..Right; answers one past the highest column of
+  // their cells (0 without).
+  int32_t SaveRowsToStream(TOle2File& DataStream, int32_t FirstRow, int32_t LastRow, uint16_t Left, uint16_t Right);
   // Every row top..bottom must have a record.
   int64_t TotalRangeSize(const TXlsCellRange& CellRange, bool NeedsRecalc) override;
   // The highest row outline level becomes the gutter's row level.

@@ -1,12 +1,14 @@
 #include "xlsAdapter/records/row_col_list.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/rtl/messages.h"
 #include "xlsAdapter/formulas/formula_records.h"
 
 TBaseRowColRecordList* TBaseRowColList::Items(int32_t Index) const {
   if (Index < 0 || Index >= Count()) throw EListError(Messages::SListIndexError, {Index});
+  assert(FList[Index] && "a row's list is never nil");
   return FList[Index].get();
 }
 

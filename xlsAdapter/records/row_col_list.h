@@ -23,17 +23,6 @@ class TBaseRowColList : public TObject {
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // Never nil; an index outside the list raises the list-index error.
   TBaseRowColRecordList* Items(int32_t Index) const;
-  // A walk over the rows in order calls this at each row: the rows a little
-  // ahead are asked for in stages (the row's list, then its item array, then
-  // its records, each needing the one before), so that they are in cache
-  // when the walk reaches them.
-  void PrefetchAhead(int32_t Row) const {
-    constexpr size_t Stage = 8;
-    const size_t row = static_cast<size_t>(Row);
-    if (row + 3 * Stage < FList.size()) __builtin_prefetch(FList[row + 3 * Stage].get());
-    if (row + 2 * Stage < FList.size()) FList[row + 2 * Stage]->PrefetchItems();
-    if (row + Stage < FList.size()) FList[row + Stage]->PrefetchRecords();
-  }
   void Add(std::unique_ptr<TBaseRowColRecordList> aList);
   void Insert(int32_t Index, std::unique_ptr<TBaseRowColRecordList> aList);
   void Delete(int32_t Index);
@@ -66,6 +55,18 @@ class TBaseRowColList : public TObject {
                                         int32_t InsColCount, const TSheetInfo& SheetInfo);
 
  protected:
+  // A walk over the rows in order calls this at each row: the rows a little
+  // ahead are asked for in stages (the row's list, then its item array, then
+  // its records, each needing the one before), so that they are in cache
+  // when the walk reaches them.
+  void PrefetchAhead(int32_t Row) const {
+    constexpr size_t Stage = 8;
+    const size_t row = static_cast<size_t>(Row);
+    if (row + 3 * Stage < FList.size()) __builtin_prefetch(FList[row + 3 * Stage].get());
+    if (row + 2 * Stage < FList.size()) FList[row + 2 * Stage]->PrefetchItems();
+    if (row + Stage < FList.size()) FList[row + Stage]->PrefetchRecords();
+  }
+
   TListClass ListClass;
 
  private:

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/rtl/math.h"
+#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/xls_messages.h"
 
@@ -47,15 +48,11 @@ void TRowRecord::SaveRangeToStream(TOle2File& DataStream, uint16_t aMinCol, uint
   const uint16_t minCol = MinCol(), maxCol = MaxCol();
   if (minCol < aMinCol) SetMinCol(aMinCol);
   if (maxCol > aMaxCol + 1) SetMaxCol(static_cast<uint16_t>(aMaxCol + 1));
-  try {
-    SaveToStream(DataStream);
-  } catch (...) {
+  const TScopeExit restore([&] {
     SetMinCol(minCol);
     SetMaxCol(maxCol);
-    throw;
-  }
-  SetMinCol(minCol);
-  SetMaxCol(maxCol);
+  });
+  SaveToStream(DataStream);
 }
 
 TDimensionsRec TDimensionsRecord::Dim() const {

@@ -302,6 +302,18 @@ int64_t TCellList::FixTotalSize(bool NeedsRecalc) {
   return size;
 }
 
+int32_t TCellList::SaveRowsToStream(TOle2File& DataStream, const TXlsCellRange& CellRange, int32_t FirstRow,
+                                    int32_t LastRow, bool NeedsRecalc) {
+  int32_t maxCol = 0;
+  for (int32_t r = FirstRow; r <= LastRow && r < Count(); ++r) {
+    PrefetchAhead(r);
+    TCellRecordList* cells = Items(r);
+    cells->SaveRangeToStream(DataStream, CellRange, NeedsRecalc);
+    maxCol = std::max(maxCol, cells->MaxCol());
+  }
+  return maxCol;
+}
+
 bool TCellList::FindSheet(const String& SheetName, int32_t& SheetIndex) {
   SheetIndex = -1;
   if (!FGlobals) return false;

@@ -54,6 +54,11 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   // A sheet was copied: formulas take the copy's sheet references.
   void ArrangeInsertSheet(const TSheetInfo& SheetInfo);
   int64_t FixTotalSize(bool NeedsRecalc);
+  // The cells of rows FirstRow..LastRow in the range, as
+  // TCellRecordList::SaveRangeToStream writes them; answers one past the
+  // highest column of those rows' cells (0 without).
+  int32_t SaveRowsToStream(TOle2File& DataStream, const TXlsCellRange& CellRange, int32_t FirstRow, int32_t LastRow,
+                           bool NeedsRecalc);
 
   // Sheet and name services.
   bool FindSheet(const String& SheetName, int32_t& SheetIndex);

@@ -103,19 +103,10 @@ int32_t TCells::WriteRows(TOle2File& DataStream, const TXlsCellRange& CellRange,
   int32_t maxCol = 0;
   for (int32_t block = CellRange.Top; block <= CellRange.Bottom; block += RowBlockSize) {
     const int32_t last = std::min(block + RowBlockSize - 1, CellRange.Bottom);
-    for (int32_t r = block; r <= last; ++r) {
-      FRowList.PrefetchRecordAhead(r);
-      if (!FRowList.HasRow(r)) continue;
-      TRowRecord* row = FRowList.Items(r);
-      maxCol = std::max<int32_t>(maxCol, row->MaxCol());
-      row->SaveRangeToStream(DataStream, static_cast<uint16_t>(CellRange.Left), static_cast<uint16_t>(CellRange.Right));
-    }
-    for (int32_t r = block; r <= last && r < FCellList.Count(); ++r) {
-      FCellList.PrefetchAhead(r);
-      TCellRecordList* cells = FCellList.Items(r);
-      cells->SaveRangeToStream(DataStream, CellRange, NeedsRecalc);
-      maxCol = std::max(maxCol, cells->MaxCol());
-    }
+    const int32_t rowsMaxCol = FRowList.SaveRowsToStream(DataStream, block, last, static_cast<uint16_t>(CellRange.Left),
+                                                         static_cast<uint16_t>(CellRange.Right));
+    const int32_t cellsMaxCol = FCellList.SaveRowsToStream(DataStream, CellRange, block, last, NeedsRecalc);
+    maxCol = std::max({maxCol, rowsMaxCol, cellsMaxCol});
   }
   return maxCol;
 }

@@ -180,13 +180,17 @@ void TWorkbook::InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t She
     throw Exception(XlsMessages::ErrInvalidSheetNo, {InsertBefore, 0, count});
   TSheet* source = CopyFrom >= 0 ? FSheets.Items(CopyFrom) : nullptr;
   const uint16_t optionFlags = source ? FGlobals.SheetOptionFlags(CopyFrom) : 0;
+  // A sheet that cannot be copied (it holds an embedded OLE object) fails
+  // here, before the globals list names for sheets that would never come.
+  std::unique_ptr<TSheet> firstCopy = source && SheetCount > 0 ? TSheet::CopyTo(source) : nullptr;
   FGlobals.InsertSheets(CopyFrom, InsertBefore, optionFlags, u"Sheet", SheetCount);
   TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom);
   SheetInfo.Names = &FGlobals.NameList();
   for (int32_t i = 0; i < SheetCount; ++i) {
     SheetInfo.InsSheet = InsertBefore + SheetCount - 1 - i;
     if (source) {
-      FSheets.Insert(InsertBefore, TSheet::CopyTo(source))->ArrangeCopySheet(SheetInfo);
+      std::unique_ptr<TSheet> copy = firstCopy ? std::move(firstCopy) : TSheet::CopyTo(source);
+      FSheets.Insert(InsertBefore, std::move(copy))->ArrangeCopySheet(SheetInfo);
     } else {
       FSheets.Insert(InsertBefore, TWorkSheet::CreateFromData(&FGlobals, FGlobals.SST()));
     }

@@ -261,6 +261,10 @@ std::unique_ptr<TSheet> TWorkSheet::DoCopyTo() const {
 void TWorkSheet::InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount,
                                           int32_t FirstCol, int32_t LastCol, int32_t DestCol, int32_t aColCount,
                                           const TSheetInfo& SheetInfo, bool OnlyFormulas) {
+  CheckRoomToInsert(DestRow, std::max(aRowCount, 0) * (LastRow - FirstRow + 1), DestCol,
+                    std::max(aColCount, 0) * (LastCol - FirstCol + 1));
+  if (aRowCount > 0) FDrawing->CheckCopyable(FirstRow, LastRow, 0, MaxAnchorCol + 1);
+  if (aColCount > 0) FDrawing->CheckCopyable(0, MaxAnchorRow + 1, FirstCol, LastCol);
   if (aRowCount > 0) {
     const int32_t height = LastRow - FirstRow + 1;
     FCells.InsertAndCopyRows(FirstRow, LastRow, DestRow, aRowCount, SheetInfo, OnlyFormulas);

@@ -156,6 +156,9 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
   TColInfo* FindColumn(int32_t aCol) const;
   TRowRecord& RowRecord(int32_t aRow);
   TRowRecord* FindRow(int32_t aRow) const;
+  // "Too many entries ..." when the inserted rows or columns would push
+  // anything of the sheet past its last row or column.
+  void CheckRoomToInsert(int32_t DestRow, int32_t RowsInserted, int32_t DestCol, int32_t ColsInserted) const;
 
   TBaseRecordList FMiscRecords1;
   TBaseRecordList FMiscRecords2;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/rtl/file_stream.h"
+#include "platform/rtl/scope_exit.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/xls_messages.h"
 
@@ -146,12 +147,8 @@ void TOle2File::SelectStream(const String& streamName) {
   if (!DIR) throw Exception(XlsMessages::ErrFileIsInvalid, {FileName()});
   StreamPos = 0;
   DropView();
-  try {
-    CheckSelectedChain();
-  } catch (...) {
-    DIR.reset();
-    throw;
-  }
+  const TScopeExit unselect([this] { DIR.reset(); }, TScopeEnd::OnFailure);
+  CheckSelectedChain();
 }
 
 // The selected stream's chain must hold all of its bytes, so that reading can

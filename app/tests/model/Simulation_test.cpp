@@ -649,9 +649,8 @@ std::vector<double> AllFields(const TwoSections& river) {
   return fields;
 }
 
-// Run after run on one river (the records of replaced years are written again
-// by later runs) gives what a new river gives for the same settings, whatever
-// the number of years.
+// Run after run on one river gives what a new river gives for the same
+// settings, whatever the number of years.
 TEST_F(SimulationTest, RunAfterRunGivesWhatAFreshRiverGives) {
   const KeyValues rates = {{u"p_ad_ww_up", u"20"}, {u"p_ad_Coeff_up", u"60"}, {u"p_larv_ww_down", u"10"}};
   TwoSections reused(true, rates);

@@ -294,7 +294,10 @@ bool TCustomBarSeries::IsValueInView(int32_t ValueIndex) {
 
 void TCustomBarSeries::CalcFirstLastVisibleIndex() {
   TCustomAxisPanel* chart = ParentChart();
-  if (FMultiBar == mbSelfStack || !chart) return TChartSeries::CalcFirstLastVisibleIndex();
+  // Self-stacked bars all stand at one place: every point is drawn, however
+  // the mode arrived (setter, attaching, copying or a form).
+  if (FMultiBar == mbSelfStack) return SetVisibleRange(Count() > 0 ? 0 : -1, Count() - 1);
+  if (!chart) return TChartSeries::CalcFirstLastVisibleIndex();
   const int32_t perPage = PointsPerPage();
   if (perPage == 1) {
     const int32_t index = chart->Pages()->Current() - 1;

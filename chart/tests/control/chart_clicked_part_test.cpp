@@ -91,6 +91,11 @@ TEST(ChartClickedLegendTest, ACustomPositionedLegendComesBeforeTheSeriesElseAfte
     chart.CalcClickedPart(onItem, part);
     EXPECT_EQ(part.Part, custom ? cpLegend : cpSeries) << custom;
     EXPECT_EQ(part.ASeries, custom ? nullptr : &series);
+    // Away from a custom-positioned legend the rest of the chart answers.
+    const TPoint besideLegend{chart.Legend()->RectLegend().Right + 5, chart.Legend()->RectLegend().Bottom + 5};
+    chart.CalcClickedPart(besideLegend, part);
+    EXPECT_EQ(part.Part, cpSeries) << custom;
+    EXPECT_EQ(part.ASeries, &series);
   }
   chart.SetParent(nullptr);
 }

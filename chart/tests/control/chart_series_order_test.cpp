@@ -6,6 +6,7 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/series/chart_series.h"
 #include "chart/tests/control/test_chart.h"
+#include "chart/tests/settings/stream_record.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ TEST_F(ChartSeriesOrderTest, UpAndDownMoveOnePlaceAndNothingAtTheEnds) {
   Chart.SeriesUp(&outside);
   Chart.SeriesDown(&outside);
   EXPECT_EQ(Order(), (TOrder{&A, &B, &C}));
+}
+
+TEST_F(ChartSeriesOrderTest, AFormSavedAfterAnExchangeKeepsTheNewOrder) {
+  A.SetName(u"SeriesA");
+  B.SetName(u"SeriesB");
+  C.SetName(u"SeriesC");
+  Chart.ExchangeSeries(0, 2);
+  const std::string bytes = StreamBytes(&Chart);
+  const size_t a = bytes.find("SeriesA"), b = bytes.find("SeriesB"), c = bytes.find("SeriesC");
+  ASSERT_NE(a, std::string::npos);
+  EXPECT_LT(c, b);
+  EXPECT_LT(b, a);
 }
 
 TEST_F(ChartSeriesOrderTest, RemoveAllSeriesKeepsThemAlive) {

@@ -319,4 +319,16 @@ TEST(FilterStreaming, SystemFiltersTravelWithTheirSettings) {
   EXPECT_EQ(static_cast<TMirrorFilter*>(back->Item(5))->Direction(), mdLeft);
 }
 
+TEST(FilterStreaming, AZoomOfNoPercentStaysNoZoom) {
+  // The writer leaves out floats of 0, but a zoom starts at 10 per cent.
+  for (const double percent : {0.0, 10.0, 35.5}) {
+    SCOPED_TRACE(percent);
+    TSettingsRecord<TZadPicture> written, read;
+    static_cast<TZoomFilter*>(written.Settings.Filters()->Add(ClassOf<TZoomFilter>()))->SetPercent(percent);
+    ReadStreamBytes(StreamBytes(&written), &read);
+    ASSERT_EQ(read.Settings.Filters()->Count(), 1);
+    EXPECT_EQ(static_cast<TZoomFilter*>(read.Settings.Filters()->Item(0))->Percent(), percent);
+  }
+}
+
 }  // namespace

@@ -235,16 +235,26 @@ TEST_F(ChartMarkup, ErrorsKeepWhatWasWrittenAndTheFont) {
   }
 }
 
-TEST_F(ChartMarkup, StacksOutliveOneText) {
+TEST_F(ChartMarkup, TagsLeftOpenEndWithTheirText) {
   TRecordingCanvas canvas;
-  ChartMarkupTextOut(&canvas, 0, 0, u"<B>x<FONT size=20>y");
-  EXPECT_EQ(ChartMarkupTagStack(), std::vector<String>{u"<B>"});
-  ASSERT_EQ(ChartMarkupFontStack().size(), 1u);
-  EXPECT_EQ(ChartMarkupFontStack()[0], u"<FONT size=" + IntToStr(ChartFontDefaultSize()) + u" name=" +
-                                           ChartFontDefaultName() + u" color=0 weight=BOLD>");
-  ChartMarkupTextOut(&canvas, 0, 0, u"</>z");  // closes the bold of the earlier text
+  // Drawn again and again, as a title is on each repaint: the stacks do not grow.
+  for (int k = 0; k < 3; ++k) {
+    ChartMarkupTextOut(&canvas, 0, 0, u"<B>x<FONT size=20>y");
+    EXPECT_TRUE(ChartMarkupTagStack().empty());
+    EXPECT_TRUE(ChartMarkupFontStack().empty());
+  }
+  // A later text's "</>" and "</FONT>" do not reach back into the earlier text.
+  canvas.Font()->SetStyle({});
+  canvas.Font()->SetSize(9);
+  ChartMarkupTextOut(&canvas, 0, 0, u"</FONT></>z");
+  EXPECT_EQ(canvas.Texts.back().text, u"z");
+  EXPECT_EQ(canvas.Font()->Size(), 9);
+  // Within one text the stacks work as before, also when the text fails.
+  ChartMarkupTextOut(&canvas, 0, 0, u"<B><BIG>a</>b</>c");
   EXPECT_FALSE(canvas.Texts.back().style.Contains(fsBold));
+  EXPECT_THROW(ChartMarkupTextOut(&canvas, 0, 0, u"<B><BIG>a<x"), HtmlParserException);
   EXPECT_TRUE(ChartMarkupTagStack().empty());
+  EXPECT_TRUE(ChartMarkupFontStack().empty());
 }
 
 TEST_F(ChartMarkup, CanvasTextOutTakesTheMarkupWhenAllowed) {

@@ -152,6 +152,33 @@ TEST_F(PanelWindowTest, MetafilesHoldTheDrawingMadeWithoutSmoothEffects) {
   std::filesystem::remove(file);
 }
 
+TEST_F(PanelWindowTest, APlainMetafileIsAWindowsMetafileThatDrawsTheChart) {
+  std::unique_ptr<TMetafile> metafile = Panel->ZadCreateMetafile(false, Panel->GetRectangle());
+  EXPECT_FALSE(metafile->Enhanced());
+  TBitmap played(400, 250);
+  played.Canvas()->Draw(0, 0, metafile.get());
+  EXPECT_EQ(played.Canvas()->Pixels(200, 125), kChartColor);
+  EXPECT_EQ(played.Canvas()->Pixels(5, 5), kPanelColor);
+
+  // Read back from its file by its signature, as a metafile of the same size.
+  for (const bool enhanced : {false, true}) {
+    SCOPED_TRACE(enhanced);
+    const std::filesystem::path file = TempFile(enhanced ? "panel.emf" : "panel.wmf");
+    if (enhanced)
+      Panel->SaveToMetafileEnh(Utf8ToString(file.string()));
+    else
+      Panel->SaveToMetafile(Utf8ToString(file.string()));
+    TPicture picture;
+    picture.LoadFromFile(Utf8ToString(file.string()));
+    std::filesystem::remove(file);
+    auto* loaded = dynamic_cast<TMetafile*>(picture.Graphic());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Enhanced(), enhanced);
+    EXPECT_EQ(loaded->Width(), 400);
+    EXPECT_EQ(loaded->Height(), 250);
+  }
+}
+
 TEST_F(PanelWindowTest, AnUnbufferedPanelRepaintsAfterAnExport) {
   Panel->SetBufferedDisplay(false);
   Driver.RunUntilIdle();

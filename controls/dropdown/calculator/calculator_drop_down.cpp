@@ -17,10 +17,10 @@ constexpr TColor kKeyGlowDown = 0xD5C244;
 
 TDazCalculatorDropdown::TDazCalculatorDropdown(TComponent* AOwner)
     : TDazCustomDropDown(AOwner), FCalcButtonAppearance(std::make_unique<TButtonAppearance>()) {
-  // The base constructor applied its preset and made the popup before this
-  // class existed: the key look and the key pad follow here.
+  // The base constructor applied its preset before this class existed: the
+  // key look follows here.
   SetComponentStyle(GetComponentStyle());
-  if (DropDownForm()) CreateButtonPanel();
+  CompleteCreation();
   SetDropDownColor(clWhite);
   SetDropDownWidth(kPopupWidth);
   DropDownHeader()->SetVisible(false);

@@ -17,8 +17,6 @@
 
 namespace {
 
-// The list's height before its first layout.
-constexpr int32_t kSelectorHeight = 150;
 constexpr int32_t kDropDownHeight = 200;
 // Room between the edit's edge, the colour box and the text.
 constexpr int32_t kBoxMargin = 4;
@@ -51,27 +49,21 @@ bool OwnerStreaming(TComponent* owner) {
 }  // namespace
 
 TDazColorPickerDropDown::TDazColorPickerDropDown(TComponent* AOwner)
-    : TDazCustomDropDown(AOwner),
-      FColors(std::make_unique<TColorItems>(this)),
-      FItemAppearance(std::make_unique<TItemAppearance>(this)) {
+    : TItemSelectorDropDown(AOwner, stColor), FColors(std::make_unique<TColorItems>(this)) {
   FColors->OnChange = [](TObject*) {};
-  SetAutoSize(false);
   SetEditorEnabled(false);
-  SetDropDownEnabled(true);
-  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
   FDesignTime = Designing() && !OwnerStreaming(AOwner);
   SetDropDownHeight(kDropDownHeight);
   DropDownHeader()->SetVisible(false);
   DropDownFooter()->SetVisible(false);
   SetCursor(crArrow);
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) EnsureItemSelector();
+  CompleteCreation();
 }
 
 TDazColorPickerDropDown::~TDazColorPickerDropDown() = default;
 
 void TDazColorPickerDropDown::CreateWnd() {
-  TDazCustomDropDown::CreateWnd();
+  TItemSelectorDropDown::CreateWnd();
   if (FDesignTime && FColors->Count() == 0) AddDefaultColors();
   FDesignTime = false;
 }
@@ -114,46 +106,13 @@ void TDazColorPickerDropDown::AddDefaultColors() {
   }
 }
 
-void TDazColorPickerDropDown::SelectFirstColor() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
-}
-
-void TDazColorPickerDropDown::SelectLastColor() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
-}
-
-void TDazColorPickerDropDown::SelectNextColor() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
-}
-
-void TDazColorPickerDropDown::SelectPreviousColor() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FColors->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
-}
-
 // ---- The popup's controls. ----
-
-void TDazColorPickerDropDown::CreateDropDownForm() {
-  TDazCustomDropDown::CreateDropDownForm();
-  EnsureStyleControl();
-}
 
 void TDazColorPickerDropDown::HostPanel(TControl* panel) {
   panel->SetParent(DropDownForm());
   panel->SetBounds(0, 0, panel->Width(), panel->Height());
   panel->SetColor(DropDownColor());
   SetDropDownControl(panel);
-}
-
-void TDazColorPickerDropDown::EnsureItemSelector() {
-  if (!FItemSelector) {
-    FItemSelector = new TDazCustomItemSelector(this);
-    FItemSelector->SetParent(DropDownForm());
-    FItemSelector->SetSelectorType(stColor);
-    FItemSelector->SetBounds(0, 0, FItemSelector->Width(), kSelectorHeight);
-  }
-  FItemSelector->SetColor(DropDownColor());
-  FItemSelector->UpdateSelectorPanel();
-  SetDropDownControl(FItemSelector);
 }
 
 void TDazColorPickerDropDown::EnsureColorSelector() {
@@ -177,7 +136,7 @@ void TDazColorPickerDropDown::EnsureSpectrum() {
 void TDazColorPickerDropDown::EnsureStyleControl() {
   if (!DropDownForm()) return;
   switch (FColorSelectionStyle) {
-    case csList: EnsureItemSelector(); return;
+    case csList: CreateItemSelector(); return;
     case csDiscrete: EnsureColorSelector(); return;
     case csColorCube: EnsureColorCube(); return;
     case csSpectrum: EnsureSpectrum(); return;
@@ -197,7 +156,7 @@ void TDazColorPickerDropDown::PrepareStyleControl() {
   switch (FColorSelectionStyle) {
     case csList:
       if (!FItemSelector) return;
-      LoadItemSelector();
+      LoadSelector();
       if (OnDrawColor)
         FItemSelector->OnDrawItem = [this](TObject*, TCanvas* Canvas, TRect R, int32_t Index) {
           OnDrawColor(this, Canvas, R, Index);
@@ -247,43 +206,20 @@ void TDazColorPickerDropDown::SetColorSelectionStyle(TColorSelectionStyle value)
   DropDownForm()->Invalidate();
 }
 
-void TDazColorPickerDropDown::LoadItemSelector() {
-  FItemSelector->OnItemSelect = nullptr;
-  FItemSelector->SetColumns(FColumns);
-  FItemSelector->SetImages(Images());
-  FItemSelector->SetItemLayout(FLayout);
-  FItemSelector->SetColor(DropDownColor());
-  TSelectorItems* items = FItemSelector->Items();
-  {
-    // One layout after all items are in, not one per caption.
-    const TNotifyEvent arrange = std::exchange(items->OnChange, nullptr);
-    items->Clear();
-    for (int32_t i = 0; i < FColors->Count(); ++i) {
-      const TColorItem* source = FColors->Items(i);
-      TSelectorItem* item = items->Add();
-      item->SetCaption(source->Caption());
-      item->SetColor(source->Color());
-      item->SetHint(source->Hint());
-    }
-    items->OnChange = arrange;
-  }
-  FItemSelector->SetColorBoxHeight(FColorBoxHeight);
-  FItemSelector->SetColorBoxWidth(FColorBoxWidth);
-  FItemSelector->ItemAppearance()->Assign(FItemAppearance.get());
-  FItemSelector->UpdateSelectorPanel();
-  FItemSelector->SetItemIndex(FItemIndex);
-  FItemSelector->OnItemSelect = [this](TObject*) { ListItemSelected(); };
-  FItemSelector->SetShowHint(ShowHint());
+void TDazColorPickerDropDown::FillSelectorItem(TSelectorItem* item, int32_t index) const {
+  const TColorItem* source = FColors->Items(index);
+  item->SetCaption(source->Caption());
+  item->SetColor(source->Color());
+  item->SetHint(source->Hint());
 }
 
-void TDazColorPickerDropDown::BringSelectorUpToDate() {
-  if (FItemSelector &&
-      (FItemSelector->Items()->Count() != FColors->Count() || FItemSelector->ItemIndex() != FItemIndex))
-    LoadItemSelector();
+void TDazColorPickerDropDown::LoadSelectorSettings() {
+  FItemSelector->SetColorBoxHeight(FColorBoxHeight);
+  FItemSelector->SetColorBoxWidth(FColorBoxWidth);
 }
 
 void TDazColorPickerDropDown::BeforeDropDown() {
-  TDazCustomDropDown::BeforeDropDown();
+  TItemSelectorDropDown::BeforeDropDown();
   EnsureStyleControl();
   HideOtherControls();
   PrepareStyleControl();
@@ -291,25 +227,14 @@ void TDazColorPickerDropDown::BeforeDropDown() {
 }
 
 void TDazColorPickerDropDown::PlaceDropDownControl() {
-  TDazCustomDropDown::PlaceDropDownControl();
+  TItemSelectorDropDown::PlaceDropDownControl();
   if (FColorSelectionStyle != csList && DropDownForm()) DropDownForm()->SetSizeable(false);
 }
 
 void TDazColorPickerDropDown::SizeDropDownForm() {
   TDropDownForm* popup = DropDownForm();
   if (!popup) return;
-  if (FColorSelectionStyle == csList) {
-    if (!FItemSelector) return TDazCustomDropDown::SizeDropDownForm();
-    FItemSelector->SetAlign(alNone);
-    const TSize panel = FItemSelector->GetPanelSize();
-    FItemSelector->SetBounds(FItemSelector->Left(), FItemSelector->Top(),
-                             DropDownWidth() < 1 ? panel.cx : FItemSelector->Width(),
-                             DropDownHeight() < 1 ? panel.cy : FItemSelector->Height());
-    TDazCustomDropDown::SizeDropDownForm();
-    if (FItemSelector->VertScrollBar()->IsScrollBarVisible())
-      popup->SetBounds(popup->Left(), popup->Top(), popup->Width() + GetSystemMetrics(SM_CXVSCROLL), popup->Height());
-    return;
-  }
+  if (FColorSelectionStyle == csList) return TItemSelectorDropDown::SizeDropDownForm();
   TControl* hosted = DropDownControl();
   if (hosted) {
     // Aligned to the popup the panel took the popup's size: give it its own back.
@@ -352,11 +277,6 @@ void TDazColorPickerDropDown::DropDownFormDestroyed() {
 
 // ---- Choosing and cancelling. ----
 
-void TDazColorPickerDropDown::ListItemSelected() {
-  SetItemIndex(FItemSelector->ItemIndex());
-  if (!FInternalCall) CloseDropDownForm(false);
-}
-
 void TDazColorPickerDropDown::PanelColorSelected(TColor color, bool closeAlways) {
   SetSelectedColor(color);
   SetItemIndex(-1);
@@ -366,7 +286,7 @@ void TDazColorPickerDropDown::PanelColorSelected(TColor color, bool closeAlways)
 void TDazColorPickerDropDown::CloseDropDownForm(bool CancelChanges) {
   // Only an open popup has a colour to go back to; keys choose with it closed.
   const bool open = DropDownForm() && DropDownForm()->Visible();
-  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+  TItemSelectorDropDown::CloseDropDownForm(CancelChanges);
   if (!CancelChanges || !open) return;
   if (FColorSelectionStyle == csList && FItemSelector) {
     SetItemIndex(FOldItemIndex);
@@ -381,118 +301,59 @@ void TDazColorPickerDropDown::CloseDropDownForm(bool CancelChanges) {
 
 // ---- Wheel, keys and typing. ----
 
-void TDazColorPickerDropDown::MoveInternally(const std::function<void()>& move) {
-  TScopedValue<bool> internal(FInternalCall, true);
-  move();
-}
-
 void TDazColorPickerDropDown::WheelStepDown() {
-  TDazCustomDropDown::WheelStepDown();
-  if (!Enabled() || ReadOnly()) return;
-  if (FColorSelectionStyle == csList && FItemSelector) {
-    if (DroppedDown()) return FItemSelector->HotNext();
-    BringSelectorUpToDate();
-    MoveInternally([this] { FItemSelector->SelectNext(); });
-  } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
-    const int32_t last = FColorSelector->Items()->Count() - 1;
-    if (DroppedDown()) return FColorSelector->SetItemHot(std::min(FColorSelector->ItemHot() + 1, last));
-    const int32_t next = FColorSelector->ItemIndex() + 1;
-    if (next <= last) MoveInternally([&] { FColorSelector->SetItemIndex(next); });
-  }
+  if (FColorSelectionStyle == csList) return TItemSelectorDropDown::WheelStepDown();
+  if (!Enabled() || ReadOnly() || FColorSelectionStyle != csDiscrete || !FColorSelector) return;
+  const int32_t last = FColorSelector->Items()->Count() - 1;
+  if (DroppedDown()) return FColorSelector->SetItemHot(std::min(FColorSelector->ItemHot() + 1, last));
+  const int32_t next = FColorSelector->ItemIndex() + 1;
+  if (next <= last) MoveInternally([&] { FColorSelector->SetItemIndex(next); });
 }
 
 void TDazColorPickerDropDown::WheelStepUp() {
-  TDazCustomDropDown::WheelStepUp();
-  if (!Enabled() || ReadOnly()) return;
+  if (FColorSelectionStyle == csList) return TItemSelectorDropDown::WheelStepUp();
+  if (!Enabled() || ReadOnly() || FColorSelectionStyle != csDiscrete || !FColorSelector ||
+      FColorSelector->Items()->Count() == 0)
+    return;
+  if (DroppedDown()) return FColorSelector->SetItemHot(std::max(FColorSelector->ItemHot() - 1, 0));
+  const int32_t previous = std::max(FColorSelector->ItemIndex() - 1, 0);
+  MoveInternally([&] { FColorSelector->SetItemIndex(previous); });
+}
+
+bool TDazColorPickerDropDown::PickHotItem() {
+  if (FColorSelectionStyle == csList) return TItemSelectorDropDown::PickHotItem();
+  if (FColorSelectionStyle != csDiscrete || !FColorSelector || FColorSelector->ItemHot() < 0) return false;
+  FColorSelector->SetItemIndex(FColorSelector->ItemHot());
+  return true;
+}
+
+void TDazColorPickerDropDown::KeyAfterEdit(WORD key, bool enterTaken) {
   if (FColorSelectionStyle == csList && FItemSelector) {
-    if (DroppedDown()) return FItemSelector->HotPrevious();
-    BringSelectorUpToDate();
-    MoveInternally([this] { FItemSelector->SelectPrevious(); });
-  } else if (FColorSelectionStyle == csDiscrete && FColorSelector && FColorSelector->Items()->Count() > 0) {
-    if (DroppedDown()) return FColorSelector->SetItemHot(std::max(FColorSelector->ItemHot() - 1, 0));
-    const int32_t previous = std::max(FColorSelector->ItemIndex() - 1, 0);
-    MoveInternally([&] { FColorSelector->SetItemIndex(previous); });
-  }
-}
-
-void TDazColorPickerDropDown::Dispatch(TMessage& Message) {
-  switch (Message.Msg) {
-    case WM_KEYDOWN: {
-      const WORD key = static_cast<WORD>(Message.WParam);
-      bool enterTaken = false;
-      if (Enabled() && DroppedDown() && key == VK_RETURN) {
-        if (FColorSelectionStyle == csList && FItemSelector && FItemSelector->ItemHot() >= 0) {
-          FItemSelector->SetItemIndex(FItemSelector->ItemHot());
-          enterTaken = true;
-        } else if (FColorSelectionStyle == csDiscrete && FColorSelector && FColorSelector->ItemHot() >= 0) {
-          FColorSelector->SetItemIndex(FColorSelector->ItemHot());
-          enterTaken = true;
-        }
-      }
-      TDazCustomDropDown::Dispatch(Message);
-      if (!Enabled() || GetKeyState(VK_MENU) < 0) return;
-      if (FColorSelectionStyle == csList && FItemSelector) {
-        if (key != VK_RETURN) return HandleListKey(key);
-      } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
-        MoveInternally([&] { FColorSelector->HandleKey(key, EditorEnabled(), DroppedDown()); });
-        if (key != VK_RETURN) return;
-      } else {
-        return;
-      }
-      if (!enterTaken && OnSelect) OnSelect(this);
-      return;
+    if (key != VK_RETURN) {
+      TSelectorKeyMoves moves = ListKeyMoves();
+      moves.PageNeedsVisibleRows = false;
+      moves.PageFrom = [this] {
+        if (FItemSelector->Items()->Count() != FColors->Count()) LoadSelector();
+        return FItemIndex;
+      };
+      return HandleSelectorKey(key, moves);
     }
-    case WM_CHAR: {
-      // Type-ahead searches by the character typed, so that keypad digits,
-      // punctuation and letters beyond ASCII are found as they read.
-      const auto ch = static_cast<char16_t>(Message.WParam);
-      if (Enabled() && ch >= u' ' && GetKeyState(VK_CONTROL) >= 0) TypeAhead(ch);
-      TDazCustomDropDown::Dispatch(Message);
-      return;
-    }
-    case WM_PAINT:
-      TDazCustomDropDown::Dispatch(Message);
-      DrawSelectedColor();
-      return;
-    default: TDazCustomDropDown::Dispatch(Message); return;
+  } else if (FColorSelectionStyle == csDiscrete && FColorSelector) {
+    MoveInternally([&] { FColorSelector->HandleKey(key, EditorEnabled(), DroppedDown()); });
+    if (key != VK_RETURN) return;
+  } else {
+    return;
   }
-}
-
-void TDazColorPickerDropDown::HandleListKey(WORD key) {
-  HandleSelectorKey(key, {.Selector = FItemSelector,
-                          .Open = DroppedDown(),
-                          .EditorEnabled = EditorEnabled(),
-                          .RowStep = FColumns,
-                          .PageNeedsVisibleRows = false,
-                          .PageFrom =
-                              [this] {
-                                if (FItemSelector->Items()->Count() != FColors->Count()) LoadItemSelector();
-                                return FItemIndex;
-                              },
-                          .MoveInternally = [this](const std::function<void()>& move) { MoveInternally(move); },
-                          .MoveClosed =
-                              [this](WORD closedKey) {
-                                if (closedKey == VK_HOME) SelectFirstColor();
-                                if (closedKey == VK_END) SelectLastColor();
-                                if (closedKey == VK_UP) SelectPreviousColor();
-                                if (closedKey == VK_DOWN) SelectNextColor();
-                              }});
+  if (!enterTaken && OnSelect) OnSelect(this);
 }
 
 void TDazColorPickerDropDown::TypeAhead(char16_t ch) {
-  if (FColorSelectionStyle != csList || !FItemSelector) return;
-  BringSelectorUpToDate();
-  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveInternally(move); });
+  if (FColorSelectionStyle == csList) TItemSelectorDropDown::TypeAhead(ch);
 }
 
-// ---- Drawing and styles. ----
+// ---- Drawing. ----
 
-void TDazColorPickerDropDown::DrawReadOnlyFocus() {
-  TDazCustomDropDown::DrawReadOnlyFocus();
-  DrawSelectedColor();
-}
-
-void TDazColorPickerDropDown::DrawSelectedColor() {
+void TDazColorPickerDropDown::DrawSelectedItem() {
   if (!HandleAllocated()) return;
   const TRect R{1, 1, Width() - DropDownButtonWidth() - 2, Height() - 2};
   HDC dc = GetWindowDC(Handle());
@@ -520,17 +381,4 @@ void TDazColorPickerDropDown::DrawSelectedColor() {
   }
   canvas.SetHandle(nullptr);
   ReleaseDC(Handle(), dc);
-}
-
-void TDazColorPickerDropDown::SetComponentStyle(TZUVStyle AStyle) {
-  TDazCustomDropDown::SetComponentStyle(AStyle);
-  if (FItemAppearance) ApplyItemAppearanceStyle(FItemAppearance.get(), AStyle);
-}
-
-void TDazColorPickerDropDown::SetSelectionColorStyle(TSelectionColorStyle value) {
-  TDazCustomDropDown::SetSelectionColorStyle(value);
-  // The picker's own appearance takes it too, or the next drop-down would
-  // copy the old style back into the list.
-  FItemAppearance->SetColorStyle(value);
-  if (FItemSelector) FItemSelector->ItemAppearance()->SetColorStyle(value);
 }

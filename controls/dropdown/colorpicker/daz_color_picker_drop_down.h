@@ -11,26 +11,23 @@
 #include "controls/dropdown/colorselector/custom_color_selector.h"
 #include "controls/dropdown/colorselector/daz_color_cube_panel.h"
 #include "controls/dropdown/colorselector/daz_color_spectrum_panel.h"
-#include "controls/dropdown/edit/daz_custom_drop_down.h"
 #include "controls/dropdown/edit/draw_selected_item_event.h"
-#include "controls/dropdown/itemselector/daz_custom_item_selector.h"
-
-class TSelectorTypeAhead;
+#include "controls/dropdown/itemselector/item_selector_drop_down.h"
 
 enum TColorSelectionStyle { csList, csDiscrete, csColorCube, csSpectrum };
 
-class TDazColorPickerDropDown : public TDazCustomDropDown {
+class TDazColorPickerDropDown : public TItemSelectorDropDown {
  public:
   explicit TDazColorPickerDropDown(TComponent* AOwner);
   ~TDazColorPickerDropDown() override;
 
   TColorItems* Colors() const { return FColors.get(); }
   void SetColors(TColorItems* value) { FColors->Assign(value); }
-  // The chosen colour of Colors, -1 for none. A value not below the number of
-  // colours is ignored; any other is stored (0 or more also takes that
-  // colour), the edit repainted and OnSelect fired, also when unchanged.
-  int32_t ItemIndex() const { return FItemIndex; }
-  void SetItemIndex(int32_t value);
+  // ItemIndex: the chosen colour of Colors, -1 for none. A value not below
+  // the number of colours is ignored; any other is stored (0 or more also
+  // takes that colour), the edit repainted and OnSelect fired, also when
+  // unchanged.
+  void SetItemIndex(int32_t value) override;
   // A changed colour selects the first colour of Colors that has it (with
   // OnSelect), else clears ItemIndex silently.
   TColor SelectedColor() const { return FSelectedColor; }
@@ -46,59 +43,58 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   // Applied at the next drop-down.
   int32_t Columns() const { return FColumns; }
   void SetColumns(int32_t value) { FColumns = value; }
-  TItemLayout Layout() const { return FLayout; }
-  void SetLayout(TItemLayout value) { FLayout = value; }
   int32_t ColorBoxWidth() const { return FColorBoxWidth; }
   void SetColorBoxWidth(int32_t value) { FColorBoxWidth = value; }
   int32_t ColorBoxHeight() const { return FColorBoxHeight; }
   void SetColorBoxHeight(int32_t value) { FColorBoxHeight = value; }
-  TItemAppearance* ItemAppearance() const { return FItemAppearance.get(); }
-  void SetItemAppearance(TItemAppearance* value) { FItemAppearance->Assign(value); }
   bool ShowText() const { return FShowText; }
   void SetShowText(bool value);
 
   // Appends the 16 standard colours ("Black" ... "White").
   void AddDefaultColors();
-  void SelectFirstColor();
-  void SelectLastColor();
+  void SelectFirstColor() { SelectFirst(); }
+  void SelectLastColor() { SelectLast(); }
   // Colour 0 when none is chosen, else the next (previous) one; nothing at the ends.
-  void SelectNextColor();
-  void SelectPreviousColor();
+  void SelectNextColor() { SelectNext(); }
+  void SelectPreviousColor() { SelectPrevious(); }
 
-  // The popup's controls; nullptr until their style first needs them.
-  TDazCustomItemSelector* ItemSelector() const { return FItemSelector; }
+  // The popup's controls (ItemSelector the list's); nullptr until their style
+  // first needs them.
   TCustomColorSelector* ColorSelector() const { return FColorSelector; }
   TDazColorCubePanel* ColorCubePanel() const { return FColorCubePanel; }
   TDazColorSpectrumPanel* SpectrumPanel() const { return FSpectrumPanel; }
 
-  void SetComponentStyle(TZUVStyle AStyle) override;
-  void SetSelectionColorStyle(TSelectionColorStyle value) override;
   // Cancelling an open popup puts back the colour chosen when it opened.
   void CloseDropDownForm(bool CancelChanges) override;
 
-  TNotifyEvent OnSelect;
   TOnDrawSelectedItem OnDrawSelectedColor;
   // The list's item drawing, with this control as Sender.
   dropdown::TDrawItemEvent OnDrawColor;
 
-  void Dispatch(TMessage& Message) override;
   // The colours before the chosen index, so that form data restores both.
   const TPropertyTable& PublishedProperties() const override;
 
  protected:
   void CreateWnd() override;
-  void CreateDropDownForm() override;
+  int32_t ItemCount() const override { return FColors->Count(); }
+  void FillSelectorItem(TSelectorItem* item, int32_t index) const override;
+  void LoadSelectorSettings() override;
+  // The control of the current style.
+  void CreatePopupControl() override { EnsureStyleControl(); }
   void BeforeDropDown() override;
   void PlaceDropDownControl() override;
   void SizeDropDownForm() override;
   void DropDownFormDestroyed() override;
   void WheelStepDown() override;
   void WheelStepUp() override;
-  void DrawReadOnlyFocus() override;
+  bool PickHotItem() override;
+  void KeyAfterEdit(WORD key, bool enterTaken) override;
+  // In the list style only.
+  void TypeAhead(char16_t ch) override;
+  void DrawSelectedItem() override;
 
  private:
   // The popup control of a style, created once; made the hosted control.
-  void EnsureItemSelector();
   void EnsureColorSelector();
   void EnsureColorCube();
   void EnsureSpectrum();
@@ -110,33 +106,18 @@ class TDazColorPickerDropDown : public TDazCustomDropDown {
   void PrepareStyleControl();
   // Gives the hosted panel of the current style its natural size.
   void FitPanelToContent();
-  void LoadItemSelector();
-  void BringSelectorUpToDate();
-  void ListItemSelected();
   void PanelColorSelected(TColor color, bool closeAlways);
-  void MoveInternally(const std::function<void()>& move);
-  void HandleListKey(WORD key);
-  void TypeAhead(char16_t ch);
-  void DrawSelectedColor();
 
   std::unique_ptr<TColorItems> FColors;
-  std::unique_ptr<TItemAppearance> FItemAppearance;
-  TDazCustomItemSelector* FItemSelector = nullptr;
   TCustomColorSelector* FColorSelector = nullptr;
   TDazColorCubePanel* FColorCubePanel = nullptr;
   TDazColorSpectrumPanel* FSpectrumPanel = nullptr;
-  std::unique_ptr<TSelectorTypeAhead> FTypeAhead;
-  int32_t FItemIndex = -1;
-  int32_t FOldItemIndex = -1;
   TColor FSelectedColor = clNone;
   TColor FOldSelectedColor = clNone;
   TColorSelectionStyle FColorSelectionStyle = csList;
   TColorValueText FColorValueText = cvtNone;
-  int32_t FColumns = 1;
-  TItemLayout FLayout = ilCaptionRight;
   int32_t FColorBoxWidth = 14;
   int32_t FColorBoxHeight = 14;
   bool FShowText = true;
-  bool FInternalCall = false;
   bool FDesignTime = false;
 };

@@ -31,46 +31,27 @@ bool IsMovingKey(WORD key) {
 }  // namespace
 
 TDazDetailDropDown::TDazDetailDropDown(TComponent* AOwner)
-    : TDazCustomDropDown(AOwner),
+    : TItemSelectorDropDown(AOwner, stImage),
       FItems(std::make_unique<TDetailItems>(this)),
-      FItemAppearance(std::make_unique<TItemAppearance>(this)),
       FCaptionFont(std::make_unique<TFont>()),
       FNotesFont(std::make_unique<TFont>()) {
   FItems->OnChange = [](TObject*) {};
   FCaptionFont->Assign(Font());
   FNotesFont->Assign(Font());
-  SetAutoSize(false);
   SetEditorEnabled(true);
-  SetDropDownEnabled(true);
-  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) CreateItemSelector();
+  CompleteCreation();
 }
 
 TDazDetailDropDown::~TDazDetailDropDown() = default;
 
-void TDazDetailDropDown::CreateDropDownForm() {
-  TDazCustomDropDown::CreateDropDownForm();
-  CreateItemSelector();
-}
-
-void TDazDetailDropDown::CreateItemSelector() {
-  if (!FItemSelector) {
-    FItemSelector = new TDazCustomItemSelector(this);
-    FItemSelector->SetParent(DropDownForm());
-    FItemSelector->SetSelectorType(stImage);
-    FItemSelector->SetBounds(0, 0, FItemSelector->Width(), kDetailSelectorHeight);
-    FItemSelector->SetDoubleBuffered(true);
-    FItemSelector->OnDrawItem = [this](TObject*, TCanvas* Canvas, TRect R, int32_t Index) {
-      DrawDetailItem(Canvas, R, Index);
-    };
-    FItemSelector->OnItemSize = [this](TObject*, TSize& ASize) { GetDetailItemSize(ASize); };
-    FItemSelector->UpdateSelectorPanel();
-    FItemSelector->OnResize = [this](TObject*) { FItemSelector->UpdateSelectorPanel(); };
-  }
-  FItemSelector->SetColor(DropDownColor());
+void TDazDetailDropDown::SetUpItemSelector() {
+  FItemSelector->SetDoubleBuffered(true);
+  FItemSelector->OnDrawItem = [this](TObject*, TCanvas* Canvas, TRect R, int32_t Index) {
+    DrawDetailItem(Canvas, R, Index);
+  };
+  FItemSelector->OnItemSize = [this](TObject*, TSize& ASize) { GetDetailItemSize(ASize); };
   FItemSelector->UpdateSelectorPanel();
-  SetDropDownControl(FItemSelector);
+  FItemSelector->OnResize = [this](TObject*) { FItemSelector->UpdateSelectorPanel(); };
 }
 
 // ---- The pick. ----
@@ -90,49 +71,13 @@ void TDazDetailDropDown::SetItemIndex(int32_t value) {
   }
 }
 
-void TDazDetailDropDown::SelectFirst() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
-}
-
-void TDazDetailDropDown::SelectLast() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
-}
-
-void TDazDetailDropDown::SelectNext() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
-}
-
-void TDazDetailDropDown::SelectPrevious() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
-}
-
 // ---- The selector in the popup. ----
 
-void TDazDetailDropDown::PrepareSelector() {
-  if (!FItemSelector) return;
-  FItemSelector->OnItemSelect = nullptr;
-  FItemSelector->SetColumns(1);
-  FItemSelector->SetImages(Images());
-  FItemSelector->SetItemLayout(FLayout);
-  FItemSelector->SetColor(DropDownColor());
-  FItemSelector->ItemAppearance()->Assign(FItemAppearance.get());
-  TSelectorItems* items = FItemSelector->Items();
-  {
-    // One layout after all items are in, not one per caption.
-    const TNotifyEvent arrange = std::exchange(items->OnChange, nullptr);
-    items->Clear();
-    for (int32_t i = 0; i < FItems->Count(); ++i) {
-      const TDetailItem* source = FItems->Items(i);
-      TSelectorItem* item = items->Add();
-      item->SetCaption(source->Caption());
-      item->SetImage(source->Image());
-      item->SetImageIndex(source->ImageIndex());
-    }
-    items->OnChange = arrange;
-  }
-  FItemSelector->UpdateSelectorPanel();
-  FItemSelector->SetItemIndex(FItemIndex);
-  FItemSelector->OnItemSelect = [this](TObject*) { SelectorItemSelected(); };
+void TDazDetailDropDown::FillSelectorItem(TSelectorItem* item, int32_t index) const {
+  const TDetailItem* source = FItems->Items(index);
+  item->SetCaption(source->Caption());
+  item->SetImage(source->Image());
+  item->SetImageIndex(source->ImageIndex());
 }
 
 void TDazDetailDropDown::SelectorItemSelected() {
@@ -145,35 +90,30 @@ void TDazDetailDropDown::SelectorItemSelected() {
   if (!FInternalCall) CloseDropDownForm(false);
 }
 
-void TDazDetailDropDown::MoveSelector(const std::function<void()>& move) {
-  if (!FItemSelector) return;
-  TScopedValue<bool> internal(FInternalCall, true);
-  move();
-}
-
 void TDazDetailDropDown::SelectInSelector(int32_t index) {
-  SelectSelectorItem(FItemSelector, index, [this](const std::function<void()>& move) { MoveSelector(move); });
+  SelectSelectorItem(FItemSelector, index, [this](const std::function<void()>& move) { MoveInternally(move); });
 }
 
 void TDazDetailDropDown::BeforeDropDown() {
-  TDazCustomDropDown::BeforeDropDown();
-  PrepareSelector();
+  TItemSelectorDropDown::BeforeDropDown();
+  LoadSelector();
   FOldItemIndex = FItemIndex;
 }
 
 void TDazDetailDropDown::OpenDropDownForm() {
-  TDazCustomDropDown::OpenDropDownForm();
+  TItemSelectorDropDown::OpenDropDownForm();
   if (DroppedDown() && FItemSelector && FItemSelector->CanFocus()) FItemSelector->SetFocus();
 }
 
 void TDazDetailDropDown::CloseDropDownForm(bool CancelChanges) {
   // Only an open popup has a pick to go back to; keys pick with it closed.
   const bool open = DropDownForm() && DropDownForm()->Visible();
-  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+  TItemSelectorDropDown::CloseDropDownForm(CancelChanges);
   if (CancelChanges && open && FItemSelector && FOldItemIndex != -1) SetItemIndex(FOldItemIndex);
 }
 
 void TDazDetailDropDown::SizeDropDownForm() {
+  // Rows of the computed width and list height, not the selector's panel size.
   if (FItemSelector) {
     FItemSelector->SetAlign(alNone);
     FItemSelector->SetBounds(FItemSelector->Left(), FItemSelector->Top(),
@@ -184,7 +124,7 @@ void TDazDetailDropDown::SizeDropDownForm() {
 }
 
 void TDazDetailDropDown::DropDownFormSizing() {
-  TDazCustomDropDown::DropDownFormSizing();
+  TItemSelectorDropDown::DropDownFormSizing();
   if (FItemSelector) FItemSelector->UpdateSelectorPanel();
 }
 
@@ -247,16 +187,6 @@ void TDazDetailDropDown::DrawDetailItem(TCanvas* Canvas, TRect R, int32_t Index)
   DrawMarkupText(call, item->Notes(), results);
 }
 
-void TDazDetailDropDown::SetComponentStyle(TZUVStyle AStyle) {
-  TDazCustomDropDown::SetComponentStyle(AStyle);
-  ApplyItemAppearanceStyle(FItemAppearance.get(), AStyle);
-}
-
-void TDazDetailDropDown::SetSelectionColorStyle(TSelectionColorStyle value) {
-  TDazCustomDropDown::SetSelectionColorStyle(value);
-  if (FItemSelector) FItemSelector->ItemAppearance()->SetColorStyle(value);
-}
-
 // ---- Completion in the edit. ----
 
 void TDazDetailDropDown::WriteTextQuietly(const String& text) {
@@ -271,7 +201,7 @@ void TDazDetailDropDown::ShowTextUncompleted(const String& text) {
 
 void TDazDetailDropDown::Change() {
   FItemChange = false;
-  TDazCustomDropDown::Change();
+  TItemSelectorDropDown::Change();
   if (FWritingText || Designing() || !FWorkMode) return;
   const String text = WindowText();
   SetModifiedState(!text.empty());
@@ -300,7 +230,7 @@ void TDazDetailDropDown::Change() {
 }
 
 void TDazDetailDropDown::KeyDown(WORD& Key, TShiftState Shift) {
-  if (FItems->Count() == 0) return TDazCustomDropDown::KeyDown(Key, Shift);
+  if (FItems->Count() == 0) return TItemSelectorDropDown::KeyDown(Key, Shift);
   FWorkMode = Key != VK_BACK && Key != VK_ESCAPE && Key != VK_DELETE;
   if (Key == VK_RETURN) {
     const int32_t index = FItems->IndexOf(Text());
@@ -311,7 +241,7 @@ void TDazDetailDropDown::KeyDown(WORD& Key, TShiftState Shift) {
     }
   }
   const WORD key = Key;
-  TDazCustomDropDown::KeyDown(Key, Shift);
+  TItemSelectorDropDown::KeyDown(Key, Shift);
   if (key == VK_ESCAPE) {
     const int32_t index = FItems->IndexOf(Text());
     if (index >= 0) SetItemIndex(index);
@@ -319,7 +249,7 @@ void TDazDetailDropDown::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TDazDetailDropDown::KeyUp(WORD& Key, TShiftState Shift) {
-  TDazCustomDropDown::KeyUp(Key, Shift);
+  TItemSelectorDropDown::KeyUp(Key, Shift);
   if (!FItemChange) return;
   FItemChange = false;
   SetItemIndex(FItemIdx);
@@ -329,58 +259,29 @@ void TDazDetailDropDown::KeyUp(WORD& Key, TShiftState Shift) {
 
 // ---- Keys, typing and the wheel. ----
 
-void TDazDetailDropDown::Dispatch(TMessage& Message) {
-  switch (Message.Msg) {
-    case WM_KEYDOWN: {
-      const WORD key = static_cast<WORD>(Message.WParam);
-      if (Enabled() && GetKeyState(VK_MENU) >= 0 && HandleMovingKey(key)) {
-        Message.Result = 0;
-        Message.WParam = 0;
-        return;
-      }
-      TDazCustomDropDown::Dispatch(Message);
-      return;
-    }
-    case WM_CHAR: {
-      // Type-ahead searches by the character typed, so that keypad digits,
-      // punctuation and letters beyond ASCII are found as they read. An
-      // editable edit completes what is typed instead.
-      const auto ch = static_cast<char16_t>(Message.WParam);
-      if (Enabled() && !EditorEnabled() && ch >= u' ' && GetKeyState(VK_CONTROL) >= 0) TypeAhead(ch);
-      TDazCustomDropDown::Dispatch(Message);
-      return;
-    }
-    default: TDazCustomDropDown::Dispatch(Message); return;
-  }
-}
-
 bool TDazDetailDropDown::HandleMovingKey(WORD key) {
   const bool open = DroppedDown();
-  HandleSelectorKey(key, {.Selector = FItemSelector,
-                          .Open = open,
-                          .EditorEnabled = EditorEnabled(),
-                          .PageFrom =
-                              [this] {
-                                if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
-                                return FItemSelector->ItemIndex();
-                              },
-                          .MoveInternally = [this](const std::function<void()>& move) { MoveSelector(move); },
-                          .MoveClosed =
-                              [this](WORD closedKey) {
-                                // An editable edit keeps Home and End for its text.
-                                if (closedKey == VK_HOME && !EditorEnabled()) SelectFirst();
-                                if (closedKey == VK_END && !EditorEnabled()) SelectLast();
-                                if (closedKey == VK_UP) SelectPrevious();
-                                if (closedKey == VK_DOWN) SelectNext();
-                              }});
+  TSelectorKeyMoves moves = ListKeyMoves();
+  moves.PageFrom = [this] {
+    if (FItemSelector->Items()->Count() != FItems->Count()) LoadSelector();
+    return FItemSelector->ItemIndex();
+  };
+  moves.MoveClosed = [this](WORD closedKey) {
+    // An editable edit keeps Home and End for its text.
+    if (closedKey == VK_HOME && !EditorEnabled()) SelectFirst();
+    if (closedKey == VK_END && !EditorEnabled()) SelectLast();
+    if (closedKey == VK_UP) SelectPrevious();
+    if (closedKey == VK_DOWN) SelectNext();
+  };
+  HandleSelectorKey(key, moves);
   if (open && FItemSelector && (key == VK_UP || key == VK_DOWN)) Invalidate();
   return open && IsMovingKey(key);
 }
 
 void TDazDetailDropDown::TypeAhead(char16_t ch) {
-  if (!FItemSelector) return;
-  if (FItemSelector->Items()->Count() != FItems->Count()) PrepareSelector();
-  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveSelector(move); });
+  if (EditorEnabled() || !FItemSelector) return;
+  if (FItemSelector->Items()->Count() != FItems->Count()) LoadSelector();
+  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveInternally(move); });
 }
 
 void TDazDetailDropDown::StepInOpenList(int32_t delta) {
@@ -390,7 +291,6 @@ void TDazDetailDropDown::StepInOpenList(int32_t delta) {
 }
 
 void TDazDetailDropDown::WheelStepDown() {
-  TDazCustomDropDown::WheelStepDown();
   if (DroppedDown() && FItemSelector)
     StepInOpenList(1);
   else
@@ -398,7 +298,6 @@ void TDazDetailDropDown::WheelStepDown() {
 }
 
 void TDazDetailDropDown::WheelStepUp() {
-  TDazCustomDropDown::WheelStepUp();
   if (DroppedDown() && FItemSelector)
     StepInOpenList(-1);
   else

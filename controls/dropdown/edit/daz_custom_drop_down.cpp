@@ -149,6 +149,10 @@ void TDazCustomDropDown::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, 
   if (FLabel && FLabel->Parent()) UpdateLabel();
 }
 
+void TDazCustomDropDown::CompleteCreation() {
+  if (FDropDownForm) CreateDropDownForm();
+}
+
 void TDazCustomDropDown::SetParent(TWinControl* AParent) {
   TCustomMaskEdit::SetParent(AParent);
   if (!FLabel || ComponentState().Contains(csDestroying)) return;

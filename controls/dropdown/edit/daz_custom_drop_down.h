@@ -257,7 +257,13 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
   virtual void FireLabelClick();
   virtual void FireLabelDblClick();
   virtual uint32_t VersionNumber() const { return 0x01020101; }
+  // Makes the popup (once; never while designing); a descendant adds the
+  // control it hosts.
   virtual void CreateDropDownForm();
+  // The second step of the creation, for a descendant's constructor: the
+  // constructor here made the popup before any descendant existed, so what a
+  // descendant hosts in it is made now, through its CreateDropDownForm.
+  void CompleteCreation();
   virtual void CreateDropDownButton();
   virtual void SizeDropDownButton();
   virtual void BeforeDropDown();

@@ -24,8 +24,7 @@ bool PassesToTheEdit(WORD key, TShiftState shift) { return shift.Contains(ssAlt)
 TDazMemoDropDown::TDazMemoDropDown(TComponent* AOwner)
     : TDazCustomDropDown(AOwner), FMemoText(std::make_unique<TStringList>()) {
   FMemoText->OnChange = [this](TObject*) { MemoTextChanged(); };
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) CreateMemo();
+  CompleteCreation();
 }
 
 void TDazMemoDropDown::CreateDropDownForm() {

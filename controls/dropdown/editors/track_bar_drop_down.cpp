@@ -12,8 +12,7 @@ constexpr int32_t kTrackBarHeight = 40;
 }  // namespace
 
 TDazTrackBarDropDown::TDazTrackBarDropDown(TComponent* AOwner) : TDazCustomDropDown(AOwner) {
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) CreateTrackBar();
+  CompleteCreation();
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   SetEditType(etNumeric);

@@ -16,45 +16,15 @@
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window.h"
 
-namespace {
-
-// The selector's height before its first layout.
-constexpr int32_t kSelectorHeight = 150;
-
-}  // namespace
-
 TDazImagePickerDropDown::TDazImagePickerDropDown(TComponent* AOwner)
-    : TDazCustomDropDown(AOwner),
-      FItems(std::make_unique<TImageItems>(this)),
-      FItemAppearance(std::make_unique<TItemAppearance>(this)) {
+    : TItemSelectorDropDown(AOwner, stImage), FItems(std::make_unique<TImageItems>(this)) {
   FItems->OnChange = [](TObject*) {};
-  SetAutoSize(false);
   SetEditorEnabled(false);
-  SetDropDownEnabled(true);
   SetCursor(crArrow);
-  FTypeAhead = std::make_unique<TSelectorTypeAhead>(this);
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) CreateItemSelector();
+  CompleteCreation();
 }
 
 TDazImagePickerDropDown::~TDazImagePickerDropDown() = default;
-
-void TDazImagePickerDropDown::CreateDropDownForm() {
-  TDazCustomDropDown::CreateDropDownForm();
-  CreateItemSelector();
-}
-
-void TDazImagePickerDropDown::CreateItemSelector() {
-  if (!FItemSelector) {
-    FItemSelector = new TDazCustomItemSelector(this);
-    FItemSelector->SetParent(DropDownForm());
-    FItemSelector->SetSelectorType(stImage);
-    FItemSelector->SetBounds(0, 0, FItemSelector->Width(), kSelectorHeight);
-  }
-  FItemSelector->SetColor(DropDownColor());
-  FItemSelector->UpdateSelectorPanel();
-  SetDropDownControl(FItemSelector);
-}
 
 // ---- The pick. ----
 
@@ -79,22 +49,6 @@ void TDazImagePickerDropDown::SetSelectedImageIndex(int32_t value) {
     }
   }
   SetItemIndex(-1);
-}
-
-void TDazImagePickerDropDown::SelectFirst() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::First); to >= 0) SetItemIndex(to);
-}
-
-void TDazImagePickerDropDown::SelectLast() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Last); to >= 0) SetItemIndex(to);
-}
-
-void TDazImagePickerDropDown::SelectNext() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Next); to >= 0) SetItemIndex(to);
-}
-
-void TDazImagePickerDropDown::SelectPrevious() {
-  if (const int32_t to = MovedPickIndex(FItemIndex, FItems->Count(), TPickMove::Previous); to >= 0) SetItemIndex(to);
 }
 
 // ---- Filling the list. ----
@@ -123,53 +77,16 @@ void TDazImagePickerDropDown::AddImagesFromImageList() {
 
 // ---- The selector in the popup. ----
 
-void TDazImagePickerDropDown::LoadSelector() {
-  if (!FItemSelector) return;
-  FItemSelector->OnItemSelect = nullptr;
-  FItemSelector->SetColumns(FColumns);
-  FItemSelector->SetImages(Images());
-  FItemSelector->SetItemLayout(FLayout);
-  FItemSelector->SetColor(DropDownColor());
-  FItemSelector->ItemAppearance()->Assign(FItemAppearance.get());
-  TSelectorItems* items = FItemSelector->Items();
-  {
-    // One layout after all items are in, not one per caption.
-    const TNotifyEvent arrange = std::exchange(items->OnChange, nullptr);
-    items->Clear();
-    for (int32_t i = 0; i < FItems->Count(); ++i) {
-      const TImageItem* source = FItems->Items(i);
-      TSelectorItem* item = items->Add();
-      item->SetCaption(source->Caption());
-      item->SetImage(source->Image());
-      item->SetImageIndex(source->ImageIndex());
-      item->SetHint(source->Hint());
-    }
-    items->OnChange = arrange;
-  }
-  FItemSelector->UpdateSelectorPanel();
-  FItemSelector->SetItemIndex(FItemIndex);
-  FItemSelector->OnItemSelect = [this](TObject*) { SelectorItemSelected(); };
-  FItemSelector->SetShowHint(ShowHint());
-}
-
-void TDazImagePickerDropDown::BringSelectorUpToDate() {
-  if (FItemSelector && (FItemSelector->Items()->Count() != FItems->Count() || FItemSelector->ItemIndex() != FItemIndex))
-    LoadSelector();
-}
-
-void TDazImagePickerDropDown::SelectorItemSelected() {
-  SetItemIndex(FItemSelector->ItemIndex());
-  if (!FInternalCall) CloseDropDownForm(false);
-}
-
-void TDazImagePickerDropDown::MoveSelector(const std::function<void()>& move) {
-  if (!FItemSelector) return;
-  TScopedValue<bool> internal(FInternalCall, true);
-  move();
+void TDazImagePickerDropDown::FillSelectorItem(TSelectorItem* item, int32_t index) const {
+  const TImageItem* source = FItems->Items(index);
+  item->SetCaption(source->Caption());
+  item->SetImage(source->Image());
+  item->SetImageIndex(source->ImageIndex());
+  item->SetHint(source->Hint());
 }
 
 void TDazImagePickerDropDown::BeforeDropDown() {
-  TDazCustomDropDown::BeforeDropDown();
+  TItemSelectorDropDown::BeforeDropDown();
   LoadSelector();
   if (FItemSelector) {
     if (OnDrawItem)
@@ -185,109 +102,13 @@ void TDazImagePickerDropDown::BeforeDropDown() {
 void TDazImagePickerDropDown::CloseDropDownForm(bool CancelChanges) {
   // Only an open popup has a pick to go back to; keys pick with it closed.
   const bool open = DropDownForm() && DropDownForm()->Visible();
-  TDazCustomDropDown::CloseDropDownForm(CancelChanges);
+  TItemSelectorDropDown::CloseDropDownForm(CancelChanges);
   if (CancelChanges && open) SetItemIndex(FOldItemIndex);
 }
 
-void TDazImagePickerDropDown::SizeDropDownForm() {
-  if (!FItemSelector) return TDazCustomDropDown::SizeDropDownForm();
-  FItemSelector->SetAlign(alNone);
-  const TSize panel = FItemSelector->GetPanelSize();
-  FItemSelector->SetBounds(FItemSelector->Left(), FItemSelector->Top(),
-                           DropDownWidth() < 1 ? panel.cx : FItemSelector->Width(),
-                           DropDownHeight() < 1 ? panel.cy : FItemSelector->Height());
-  TDazCustomDropDown::SizeDropDownForm();
-  if (FItemSelector->VertScrollBar()->IsScrollBarVisible()) {
-    TDropDownForm* popup = DropDownForm();
-    popup->SetBounds(popup->Left(), popup->Top(), popup->Width() + GetSystemMetrics(SM_CXVSCROLL), popup->Height());
-  }
-}
+// ---- Drawing. ----
 
-// ---- Wheel, keys and typing. ----
-
-void TDazImagePickerDropDown::WheelStepDown() {
-  if (!Enabled() || ReadOnly() || !FItemSelector) return;
-  if (DroppedDown()) return FItemSelector->HotNext();
-  BringSelectorUpToDate();
-  MoveSelector([this] { FItemSelector->SelectNext(); });
-}
-
-void TDazImagePickerDropDown::WheelStepUp() {
-  if (!Enabled() || ReadOnly() || !FItemSelector) return;
-  if (DroppedDown()) return FItemSelector->HotPrevious();
-  BringSelectorUpToDate();
-  MoveSelector([this] { FItemSelector->SelectPrevious(); });
-}
-
-void TDazImagePickerDropDown::Dispatch(TMessage& Message) {
-  switch (Message.Msg) {
-    case WM_KEYDOWN: {
-      const WORD key = static_cast<WORD>(Message.WParam);
-      bool enterTaken = false;
-      if (Enabled() && DroppedDown() && key == VK_RETURN && FItemSelector && FItemSelector->ItemHot() >= 0) {
-        FItemSelector->SetItemIndex(FItemSelector->ItemHot());
-        enterTaken = true;
-      }
-      TDazCustomDropDown::Dispatch(Message);
-      if (!Enabled() || GetKeyState(VK_MENU) < 0) return;
-      if (key == VK_RETURN) {
-        if (!enterTaken && OnSelect) OnSelect(this);
-        return;
-      }
-      HandlePickerKey(key);
-      return;
-    }
-    case WM_CHAR: {
-      // Type-ahead searches by the character typed, so that keypad digits,
-      // punctuation and letters beyond ASCII are found as they read.
-      const auto ch = static_cast<char16_t>(Message.WParam);
-      if (Enabled() && ch >= u' ' && GetKeyState(VK_CONTROL) >= 0) TypeAhead(ch);
-      TDazCustomDropDown::Dispatch(Message);
-      return;
-    }
-    case WM_PAINT:
-      TDazCustomDropDown::Dispatch(Message);
-      DrawSelectedImage();
-      return;
-    default: TDazCustomDropDown::Dispatch(Message); return;
-  }
-}
-
-void TDazImagePickerDropDown::HandlePickerKey(WORD key) {
-  if (!FItemSelector) return;
-  HandleSelectorKey(key, {.Selector = FItemSelector,
-                          .Open = DroppedDown(),
-                          .EditorEnabled = EditorEnabled(),
-                          .RowStep = FColumns,
-                          .PageFrom =
-                              [this] {
-                                BringSelectorUpToDate();
-                                return FItemSelector->ItemIndex();
-                              },
-                          .MoveInternally = [this](const std::function<void()>& move) { MoveSelector(move); },
-                          .MoveClosed =
-                              [this](WORD closedKey) {
-                                if (closedKey == VK_HOME) SelectFirst();
-                                if (closedKey == VK_END) SelectLast();
-                                if (closedKey == VK_UP) SelectPrevious();
-                                if (closedKey == VK_DOWN) SelectNext();
-                              }});
-}
-
-void TDazImagePickerDropDown::TypeAhead(char16_t ch) {
-  if (!FItemSelector) return;
-  BringSelectorUpToDate();
-  FTypeAhead->Type(ch, FItemSelector, [this](const std::function<void()>& move) { MoveSelector(move); });
-}
-
-// ---- Drawing and styles. ----
-
-void TDazImagePickerDropDown::DrawReadOnlyFocus() {
-  TDazCustomDropDown::DrawReadOnlyFocus();
-  DrawSelectedImage();
-}
-
-void TDazImagePickerDropDown::DrawSelectedImage() {
+void TDazImagePickerDropDown::DrawSelectedItem() {
   if (!HandleAllocated()) return;
   TRect rect{};
   SendMessage(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
@@ -308,17 +129,4 @@ void TDazImagePickerDropDown::DrawSelectedImage() {
   }
   canvas.SetHandle(nullptr);
   ReleaseDC(Handle(), dc);
-}
-
-void TDazImagePickerDropDown::SetComponentStyle(TZUVStyle AStyle) {
-  TDazCustomDropDown::SetComponentStyle(AStyle);
-  ApplyItemAppearanceStyle(FItemAppearance.get(), AStyle);
-}
-
-void TDazImagePickerDropDown::SetSelectionColorStyle(TSelectionColorStyle value) {
-  TDazCustomDropDown::SetSelectionColorStyle(value);
-  // The picker's own appearance takes it too, or the next drop-down would
-  // copy the old style back into the selector.
-  FItemAppearance->SetColorStyle(value);
-  if (FItemSelector) FItemSelector->ItemAppearance()->SetColorStyle(value);
 }

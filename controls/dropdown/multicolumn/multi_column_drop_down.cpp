@@ -14,8 +14,7 @@ template class dropdown::TColumnListDropDown<TDazMultiColumnDropDown, multicolum
                                              multicolumn::TDropDownColumns, multicolumn::TDropDownItems>;
 
 TDazMultiColumnDropDown::TDazMultiColumnDropDown(TComponent* AOwner) : TColumnListDropDown(AOwner) {
-  // The base made the popup before this class existed.
-  if (DropDownForm()) CreateList();
+  CompleteCreation();
 }
 
 void TDazMultiColumnDropDown::Assign(TPersistent* Source) {

@@ -20,8 +20,7 @@ TDazTimePickerDropDown::TDazTimePickerDropDown(TComponent* AOwner)
   // existed: its clock colours are put in now.
   ApplyWatchComponentStyle(*FWatchAppearance, GetComponentStyle());
   FWatchAppearance->OnChange = [](TObject*) {};
-  // The base constructor made the popup before this class existed.
-  if (DropDownForm()) CreateClock();
+  CompleteCreation();
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   FInternalCall = true;

@@ -2,6 +2,7 @@
 // again, keeping the columns listed in MergedColumns merged, and joining two
 // columns into one.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "platform/rtl/string_utils.h"
@@ -24,7 +25,7 @@ void MergeRuns(int32_t First, int32_t Last, ContinuesRun Continues, MergeRun Mer
 
 void TRevUvarorEvur::MergeColumnCells(int32_t ColIndex, bool MainMerge) {
   MergeRuns(
-      FixedRows(), RowCount() - FFixedFooters - 1,
+      FixedRows(), RowCount() - Priv->FFixedFooters - 1,
       [&](int32_t r) {
         return Cells(ColIndex, r) == Cells(ColIndex, r - 1) && (MainMerge || RowSpanIdentical(r, r - 1));
       },
@@ -33,7 +34,7 @@ void TRevUvarorEvur::MergeColumnCells(int32_t ColIndex, bool MainMerge) {
 
 void TRevUvarorEvur::MergeRowCells(int32_t RowIndex, bool MainMerge) {
   MergeRuns(
-      FixedCols(), ColCount() - FFixedRightCols - 1,
+      FixedCols(), ColCount() - Priv->FFixedRightCols - 1,
       [&](int32_t c) {
         return Cells(c, RowIndex) == Cells(c - 1, RowIndex) && (MainMerge || ColSpanIdentical(c, c - 1));
       },
@@ -41,7 +42,7 @@ void TRevUvarorEvur::MergeRowCells(int32_t RowIndex, bool MainMerge) {
 }
 
 void TRevUvarorEvur::SplitColumnCells(int32_t ColIndex) {
-  for (int32_t r = 0; r < RowCount() - FFixedFooters - 1;) {
+  for (int32_t r = 0; r < RowCount() - Priv->FFixedFooters - 1;) {
     if (!IsYMergedCell(ColIndex, r)) {
       ++r;
       continue;
@@ -53,7 +54,7 @@ void TRevUvarorEvur::SplitColumnCells(int32_t ColIndex) {
 }
 
 void TRevUvarorEvur::SplitRowCells(int32_t RowIndex) {
-  for (int32_t c = 0; c <= ColCount() - FFixedRightCols - 2;) {
+  for (int32_t c = 0; c <= ColCount() - Priv->FFixedRightCols - 2;) {
     if (!IsXMergedCell(c, RowIndex)) {
       ++c;
       continue;
@@ -75,7 +76,7 @@ void TRevUvarorEvur::SplitAllColumnCells() {
 }
 
 void TRevUvarorEvur::RemergeColumns() {
-  for (int32_t i = 0; i < FMergedColumns->Count(); ++i) MergeColumnCells(FMergedColumns->Items(i), i == 0);
+  for (int32_t i = 0; i < Priv->FMergedColumns->Count(); ++i) MergeColumnCells(Priv->FMergedColumns->Items(i), i == 0);
 }
 
 void TRevUvarorEvur::MergedColumnsChanged(TObject* /*Sender*/) {

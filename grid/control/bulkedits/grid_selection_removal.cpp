@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
@@ -47,13 +48,13 @@ std::vector<int32_t> NormalColsBySelection(TRevUvarorEvur& Grid, bool Selected) 
 void TRevUvarorEvur::RemoveSelectedRows() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t r : NormalRowsBySelection(*this, true)) DropRows(r, 1);
-  if (FMouseActions->DisjunctRowSelect()) ClearRowSelect();
+  if (Priv->FMouseActions->DisjunctRowSelect()) ClearRowSelect();
 }
 
 void TRevUvarorEvur::RemoveUnSelectedRows() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t r : NormalRowsBySelection(*this, false)) DropRows(r, 1);
-  if (FMouseActions->RowSelectPersistent())
+  if (Priv->FMouseActions->RowSelectPersistent())
     SelectRows(FixedRows(), RowCount() - FixedRows());
   else
     ClearRowSelect();
@@ -61,15 +62,15 @@ void TRevUvarorEvur::RemoveUnSelectedRows() {
 
 void TRevUvarorEvur::RemoveSelectedCols() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const bool disjunct = FMouseActions->DisjunctColSelect();
+  const bool disjunct = Priv->FMouseActions->DisjunctColSelect();
   for (int32_t c : NormalColsBySelection(*this, true)) {
     RemoveCols(DisplToRealCol(c), 1);
-    if (!disjunct || c >= static_cast<int32_t>(FColSelect.size())) continue;
+    if (!disjunct || c >= static_cast<int32_t>(Priv->FColSelect.size())) continue;
     // The flags of the columns right of it move one to the left with them.
-    FColSelect.erase(FColSelect.begin() + c);
-    FSelectedCols->DeleteValue(c);
-    for (int32_t i = 0; i < FSelectedCols->Count(); ++i)
-      if (FSelectedCols->Items(i) > c) FSelectedCols->SetItems(i, FSelectedCols->Items(i) - 1);
+    Priv->FColSelect.erase(Priv->FColSelect.begin() + c);
+    Priv->FSelectedCols->DeleteValue(c);
+    for (int32_t i = 0; i < Priv->FSelectedCols->Count(); ++i)
+      if (Priv->FSelectedCols->Items(i) > c) Priv->FSelectedCols->SetItems(i, Priv->FSelectedCols->Items(i) - 1);
   }
 }
 

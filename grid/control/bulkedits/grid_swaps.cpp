@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/control_list.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/sort_settings.h"
@@ -53,7 +54,7 @@ void TRevUvarorEvur::SwapRows(int32_t ARow1, int32_t ARow2) {
     SetRowHeights(last, height);
   }
   ExchangeControls(
-      *FControlList, DisplToRealRow(first), DisplToRealRow(last), [](const TControlItem& c) { return c.Y(); },
+      *Priv->FControlList, DisplToRealRow(first), DisplToRealRow(last), [](const TControlItem& c) { return c.Y(); },
       [](TControlItem& c, int32_t v) { c.SetY(v); });
   InvalidateRow(first);
   InvalidateRow(last);
@@ -64,8 +65,8 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
   if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= total || ACol2 >= total) return;
   for (int32_t r = 0; r < RowCount(); ++r) SwapCells(TGridCoord{ACol1, r}, TGridCoord{ACol2, r});
   // A hidden row keeps its texts apart; they exchange the same way.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     while (texts->Count() <= std::max(ACol1, ACol2)) texts->Add(String());
     const String text = texts->Strings(ACol1);
     TObject* object = texts->Objects(ACol1);
@@ -78,12 +79,12 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
     SetAllColWidths(ACol1, AllColWidths(ACol2));
     SetAllColWidths(ACol2, width);
   }
-  if (FSortSettings->Column() == ACol1)
-    FSortSettings->SetColumn(ACol2);
-  else if (FSortSettings->Column() == ACol2)
-    FSortSettings->SetColumn(ACol1);
+  if (Priv->FSortSettings->Column() == ACol1)
+    Priv->FSortSettings->SetColumn(ACol2);
+  else if (Priv->FSortSettings->Column() == ACol2)
+    Priv->FSortSettings->SetColumn(ACol1);
   ExchangeControls(
-      *FControlList, ACol1, ACol2, [](const TControlItem& c) { return c.X(); },
+      *Priv->FControlList, ACol1, ACol2, [](const TControlItem& c) { return c.X(); },
       [](TControlItem& c, int32_t v) { c.SetX(v); });
   Invalidate();
 }

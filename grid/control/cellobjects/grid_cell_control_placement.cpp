@@ -5,6 +5,7 @@
 // does not change it, only where it shows (RealToDisplCol).
 #include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
@@ -25,13 +26,13 @@ TControl* TRevUvarorEvur::CellControls(int32_t ACol, int32_t ARow) {
 void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* AControl) {
   if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return;
   const int32_t realRow = RealRowIndex(ARow);
-  const int32_t listed = FControlList->ControlIndex(ACol, realRow);
-  if (listed >= 0) FControlList->RemoveControl(listed);
+  const int32_t listed = Priv->FControlList->ControlIndex(ACol, realRow);
+  if (listed >= 0) Priv->FControlList->RemoveControl(listed);
   if (!AControl) {
     if (HasCellProps(ACol, ARow)) CellProperties(ACol, ARow)->SetControl(nullptr);
     return;
   }
-  FControlList->AddControl(ACol, realRow, AControl);
+  Priv->FControlList->AddControl(ACol, realRow, AControl);
   CellProperties(ACol, ARow)->SetControl(AControl);
   AControl->SetParent(this);
   PlaceOnCell(AControl, CellRect(RealToDisplCol(ACol), ARow));
@@ -40,10 +41,10 @@ void TRevUvarorEvur::SetCellControls(int32_t ACol, int32_t ARow, TControl* ACont
 void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
   if (!HandleAllocated()) return;
   if (RebuildList) {
-    while (FControlList->Count() > 0) FControlList->RemoveControl(FControlList->Count() - 1);
+    while (Priv->FControlList->Count() > 0) Priv->FControlList->RemoveControl(Priv->FControlList->Count() - 1);
     for (int32_t c = 0; c < TotalColCount(); ++c)
       for (int32_t r = 0; r < RowCount(); ++r)
-        if (TControl* control = CellControls(c, r)) FControlList->AddControl(c, RealRowIndex(r), control);
+        if (TControl* control = CellControls(c, r)) Priv->FControlList->AddControl(c, RealRowIndex(r), control);
   }
   const int32_t left = LeftCol(), top = TopRow();
   const int32_t right = left + VisibleColCount(), bottom = top + VisibleRowCount();
@@ -51,21 +52,21 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     return ACol >= left && ACol <= right && ARow >= top && ARow <= bottom;
   };
   // The in-cell scroll bar stays on the cell the pointer placed it on.
-  const TPoint scrollCell = FHover.ScrollCell;
-  if (FCellScrollBar && FCellScrollBar->Visible()) {
+  const TPoint scrollCell = Priv->FHover.ScrollCell;
+  if (Priv->FCellScrollBar && Priv->FCellScrollBar->Visible()) {
     if (scrollCell.x >= 0 && inView(scrollCell.x, scrollCell.y) && scrollCell.x < right && scrollCell.y < bottom) {
       const TRect bounds = CellScrollBarBounds(CellRect(scrollCell.x, scrollCell.y), GridLineWidth());
-      FCellScrollBar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+      Priv->FCellScrollBar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     } else {
-      FCellScrollBar->SetHeight(0);
+      Priv->FCellScrollBar->SetHeight(0);
     }
   }
-  if (FControlList->Count() == 0) return;
+  if (Priv->FControlList->Count() == 0) return;
   auto isFixedCell = [this](int32_t ACol, int32_t ARow) {
     return ACol < FixedCols() || ARow < FixedRows() || IsFixed(ACol, ARow);
   };
-  for (int32_t i = 0; i < FControlList->Count(); ++i) {
-    TControlItem* item = FControlList->Control(i);
+  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
+    TControlItem* item = Priv->FControlList->Control(i);
     TControl* control = item->Control();
     if (!control) continue;
     const bool hidden = IsHiddenRow(item->Y()) || IsHiddenColumn(item->X());
@@ -80,8 +81,8 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
     }
   }
   // A control placed again repaints all of itself.
-  for (int32_t i = 0; i < FControlList->Count(); ++i) {
-    TControlItem* item = FControlList->Control(i);
+  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
+    TControlItem* item = Priv->FControlList->Control(i);
     if (IsHiddenRow(item->Y()) || IsHiddenColumn(item->X())) continue;
     const int32_t c = RealToDisplCol(item->X()), r = RealToDisplRow(item->Y());
     if (!inView(c, r) || isFixedCell(c, r)) continue;
@@ -94,18 +95,18 @@ void TRevUvarorEvur::CellControlsUpdate(bool RebuildList) {
 }
 
 void TRevUvarorEvur::CellControlsSized() {
-  if (FCellControlsHeld > 0)
-    FCellControlsPending = true;
+  if (Priv->FCellControlsHeld > 0)
+    Priv->FCellControlsPending = true;
   else
     CellControlsUpdate(false);
 }
 
 void TRevUvarorEvur::HoldCellControlsLayout(bool Hold) {
   if (Hold) {
-    ++FCellControlsHeld;
+    ++Priv->FCellControlsHeld;
     return;
   }
-  if (FCellControlsHeld == 0 || --FCellControlsHeld > 0 || !FCellControlsPending) return;
-  FCellControlsPending = false;
+  if (Priv->FCellControlsHeld == 0 || --Priv->FCellControlsHeld > 0 || !Priv->FCellControlsPending) return;
+  Priv->FCellControlsPending = false;
   CellControlsUpdate(false);
 }

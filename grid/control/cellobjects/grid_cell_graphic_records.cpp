@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
@@ -15,7 +16,7 @@ bool IsSharedKind(TCellType kind) { return kind == ctVirtCheckBox || kind == ctR
 
 }  // namespace
 
-bool TRevUvarorEvur::RowCheckSelected(int32_t ARow) const { return FSelectedRows->HasValue(ARow); }
+bool TRevUvarorEvur::RowCheckSelected(int32_t ARow) const { return Priv->FSelectedRows->HasValue(ARow); }
 
 void TRevUvarorEvur::SetRowCheckSelected(int32_t ARow, bool Value) {
   if (ARow < 0 || Value == RowCheckSelected(ARow)) return;
@@ -33,19 +34,20 @@ bool TRevUvarorEvur::CellKindIn(int32_t ACol, int32_t ARow, std::initializer_lis
 
 TCellType TRevUvarorEvur::GetCellType(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return ctEmpty;
-  if (ACol == 0 && FMouseActions->HotmailRowSelect()) return ctRowCheckBox;
+  if (ACol == 0 && Priv->FMouseActions->HotmailRowSelect()) return ctRowCheckBox;
   const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   return graphic ? graphic->CellType() : ctEmpty;
 }
 
 TCellGraphic* TRevUvarorEvur::GetCellGraphic(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return nullptr;
-  if (ACol != 0 || !FMouseActions->HotmailRowSelect()) return dynamic_cast<TCellGraphic*>(GraphicObjects(ACol, ARow));
-  TCellGraphic* shared = FRowCheckGraphic.get();
+  if (ACol != 0 || !Priv->FMouseActions->HotmailRowSelect())
+    return dynamic_cast<TCellGraphic*>(GraphicObjects(ACol, ARow));
+  TCellGraphic* shared = Priv->FRowCheckGraphic.get();
   shared->SetCellType(ctRowCheckBox);
-  shared->SetCellTransparent(FControlLook->ControlStyle() == gridlook::csFlat);
+  shared->SetCellTransparent(Priv->FControlLook->ControlStyle() == gridlook::csFlat);
   if (ARow == 0) {
-    const int32_t selected = FSelectedRows->Count();
+    const int32_t selected = Priv->FSelectedRows->Count();
     const bool all = selected >= RowCount() - FixedRows();
     shared->SetCellBoolean(all);
     shared->SetCellAngle(selected > 0 && !all ? 1 : 0);
@@ -59,13 +61,13 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphic(int32_t ACol, int32_t ARow) {
 TCellGraphic* TRevUvarorEvur::CreateCellGraphic(int32_t ACol, int32_t ARow) {
   if (TCellGraphic* old = dynamic_cast<TCellGraphic*>(GraphicObjects(ACol, ARow))) {
     SetGraphicObjects(ACol, ARow, nullptr);
-    if (!IsSharedKind(old->CellType())) FCellGraphics.erase(old);
+    if (!IsSharedKind(old->CellType())) Priv->FCellGraphics.erase(old);
   }
   auto graphic = std::make_unique<TCellGraphic>();
   TCellGraphic* made = graphic.get();
-  FCellGraphics.emplace(made, std::move(graphic));
+  Priv->FCellGraphics.emplace(made, std::move(graphic));
   SetGraphicObjects(ACol, ARow, made);
-  if (FNumHidden > 0) {
+  if (Priv->FNumHidden > 0) {
     const int32_t displayCol = RealToDisplCol(ACol);
     if (displayCol != ACol) RepaintCell(displayCol, ARow);
   }
@@ -76,8 +78,8 @@ bool TRevUvarorEvur::RemoveCellGraphic(int32_t ACol, int32_t ARow) {
   auto* graphic = dynamic_cast<TCellGraphic*>(GraphicObjects(ACol, ARow));
   if (!graphic) return false;
   SetGraphicObjects(ACol, ARow, nullptr);
-  if (!IsSharedKind(graphic->CellType())) FCellGraphics.erase(graphic);
-  if (!FDestroying) RepaintCell(ACol, ARow);
+  if (!IsSharedKind(graphic->CellType())) Priv->FCellGraphics.erase(graphic);
+  if (!Priv->FDestroying) RepaintCell(ACol, ARow);
   return true;
 }
 

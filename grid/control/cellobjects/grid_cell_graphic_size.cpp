@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/grid_cell_object.h"
@@ -103,7 +104,7 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
         size.y = AboveOrUnderText(vAlign) || !hasText ? images->Height() : 0;
       }
       break;
-    case ctRadioButton: size = {FControlLook->RadioSize(), FControlLook->RadioSize()}; break;
+    case ctRadioButton: size = {Priv->FControlLook->RadioSize(), Priv->FControlLook->RadioSize()}; break;
     case ctRadio: size = RadioGroupSize(*graphic); break;
     case ctImages: size = ImagesSize(*graphic); break;
     case ctPicture:
@@ -131,7 +132,7 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
       break;
     case ctInterface: size = InterfacedCellSize(*graphic, cell); break;
     default:
-      if (IsCheckBoxKind(kind)) size = {FControlLook->CheckSize(), FControlLook->CheckSize()};
+      if (IsCheckBoxKind(kind)) size = {Priv->FControlLook->CheckSize(), Priv->FControlLook->CheckSize()};
       break;
   }
   if (vAlign == vaFull) size.y = cell.Height();
@@ -154,7 +155,7 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
       const bool beside = BesideText(graphic->CellHAlign()) || Cells(ACol, ARow).empty();
       return {beside ? images->Width() : 0, images->Height()};
     }
-    case ctRadioButton: return {FControlLook->RadioSize(), FControlLook->RadioSize()};
+    case ctRadioButton: return {Priv->FControlLook->RadioSize(), Priv->FControlLook->RadioSize()};
     case ctProgressPie:
     case ctNode: return {20, 20};
     case ctRadio: return RadioGroupSize(*graphic);
@@ -177,7 +178,7 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
     }
     case ctRating: return {graphic->CellAngle() * 18, 16};
     default:
-      if (IsCheckBoxKind(kind)) return {FControlLook->CheckSize(), FControlLook->CheckSize()};
+      if (IsCheckBoxKind(kind)) return {Priv->FControlLook->CheckSize(), Priv->FControlLook->CheckSize()};
       return {0, 0};
   }
 }
@@ -185,5 +186,5 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
 int32_t TRevUvarorEvur::GetRowIndent(int32_t ARow) {
   if (!HasNodes() || ARow < 0) return 0;
   const TCellProperties* props = PropsAt(0, ARow);
-  return props ? props->NodeLevel() * FCellNode->NodeIndent() : 0;
+  return props ? props->NodeLevel() * Priv->FCellNode->NodeIndent() : 0;
 }

@@ -2,6 +2,7 @@
 // A box keeps its state in the record (plain and tri-state boxes), in the
 // cell's text (data and virtual boxes) or in the row selection (row boxes).
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
@@ -26,7 +27,7 @@ TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCe
   graphic->SetCellType(Kind);
   graphic->SetCellTransparent(true);
   graphic->SetCellHAlign(haBeforeText);
-  graphic->SetCellVAlign(CheckVAlignOf(FVAlignment));
+  graphic->SetCellVAlign(CheckVAlignOf(Priv->FVAlignment));
   return graphic;
 }
 
@@ -43,7 +44,8 @@ void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Da
   graphic->SetCellBoolean(State);
   if (Data) {
     const String text = Cells(ACol, ARow);
-    if (text != FCheckTrue && text != FCheckFalse) SetCells(ACol, ARow, State ? FCheckTrue : FCheckFalse);
+    if (text != Priv->FCheckTrue && text != Priv->FCheckFalse)
+      SetCells(ACol, ARow, State ? Priv->FCheckTrue : Priv->FCheckFalse);
   }
   RepaintCell(ACol, ARow);
 }
@@ -59,7 +61,7 @@ void TRevUvarorEvur::RemoveCheckBox(int32_t ACol, int32_t ARow) {
   if (kind == ctCheckBox || kind == ctDataCheckBox || kind == ctTriStateCheckBox) RemoveCellGraphic(ACol, ARow);
 }
 
-int32_t TRevUvarorEvur::FirstCheckRow() const { return FMouseActions->CheckAllCheck() ? 0 : FixedRows(); }
+int32_t TRevUvarorEvur::FirstCheckRow() const { return Priv->FMouseActions->CheckAllCheck() ? 0 : FixedRows(); }
 
 void TRevUvarorEvur::AddCheckBoxColumn(int32_t ACol, bool DefaultState, bool DataCheckBox) {
   for (int32_t r = FirstCheckRow(); r < RowCount(); ++r) {
@@ -201,7 +203,7 @@ bool TRevUvarorEvur::SetCheckState(int32_t ACol, int32_t ARow, bool State) {
 
 void TRevUvarorEvur::CheckAll(int32_t ACol) {
   for (int32_t r = FixedRows(); r < RowCount(); ++r) SetCheckState(ACol, r, true);
-  if (FNumHidden > 0) InvalidateCol(RealToDisplCol(ACol));
+  if (Priv->FNumHidden > 0) InvalidateCol(RealToDisplCol(ACol));
 }
 
 void TRevUvarorEvur::UnCheckAll(int32_t ACol) {

@@ -2,6 +2,7 @@
 // recording data box changes with the undo component, and the hit test of a
 // box inside its cell.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/grouping.h"
@@ -81,7 +82,7 @@ void TRevUvarorEvur::PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State)
 bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit) {
   TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   if (!graphic || !IsToggledKind(graphic->CellType())) return false;
-  if (AskCanEdit && !FControlLook->CheckAlwaysActive()) {
+  if (AskCanEdit && !Priv->FControlLook->CheckAlwaysActive()) {
     bool canEdit = true;
     DoCanEditCell(ACol, ARow, canEdit);
     if (!canEdit) return false;
@@ -90,7 +91,7 @@ bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
   const bool state = ToggleClickGraphic(*graphic, ACol, ARow, oldText, newText);
   RepaintCell(RealToDisplCol(ACol), ARow);
   DoCheckBoxChange(ACol, ARow, state);
-  if (FGrouping->AutoCheckGroup()) PropagateGroupCheck(ACol, ARow, state);
+  if (Priv->FGrouping->AutoCheckGroup()) PropagateGroupCheck(ACol, ARow, state);
   // Only a box that keeps its state in the cell's text changed a text.
   const TCellType kind = graphic->CellType();
   if (UndoRedo() && (kind == ctDataCheckBox || kind == ctVirtCheckBox))
@@ -103,8 +104,8 @@ bool TRevUvarorEvur::IsInCheckBox(int32_t ACol, int32_t ARow, int32_t XPos, int3
   if (!graphic) return false;
   const TCellType kind = graphic->CellType();
   if (!IsToggledKind(kind) && kind != ctRadioButton) return false;
-  if (!FMouseActions->PreciseCheckBoxCheck()) return true;
-  const int32_t size = FControlLook->CheckSize();
+  if (!Priv->FMouseActions->PreciseCheckBoxCheck()) return true;
+  const int32_t size = Priv->FControlLook->CheckSize();
   const TRect cell = CellRect(RealToDisplCol(ACol), ARow);
   int32_t top = cell.Top + 2;
   if (graphic->CellVAlign() == vaBottom) top = cell.Bottom - size - 2;

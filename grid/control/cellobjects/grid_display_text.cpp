@@ -1,6 +1,7 @@
 // The text a cell shows: links made from web, mail, news and file addresses
 // (with URLShowInText) and the row count of a group header.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
 #include "platform/rtl/format.h"
@@ -24,11 +25,11 @@ void LinkFirstUrl(String& text) {
 
 void TRevUvarorEvur::DoGetDisplText(int32_t ACol, int32_t ARow, String& Value) {
   TBaseGrid::DoGetDisplText(ACol, ARow, Value);
-  if (FURLShowInText) LinkFirstUrl(Value);
-  if (ACol != 1 || !FGrouping->ShowGroupCount()) return;
+  if (Priv->FURLShowInText) LinkFirstUrl(Value);
+  if (ACol != 1 || !Priv->FGrouping->ShowGroupCount()) return;
   const TCellGraphic* node = GetCellGraphic(0, ARow);
   if (!node || node->CellType() != ctNode) return;
   const int32_t count = node->CellIndex() - node->CellErrFrom() - 1;
-  const String& format = FGrouping->GroupCountFormat();
+  const String& format = Priv->FGrouping->GroupCountFormat();
   Value += format.empty() ? u" (" + IntToStr(count) + u")" : Format(format, {count});
 }

@@ -1,6 +1,7 @@
 // Radio buttons, of which a column's buttons form one group, and radio
 // groups, a list of options shown in one cell.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "platform/rtl/string_list.h"
@@ -58,7 +59,7 @@ int32_t TRevUvarorEvur::GetRadioButtonColumnIndex(int32_t ACol) {
 bool TRevUvarorEvur::ClickRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit) {
   TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   if (!graphic || graphic->CellType() != ctRadioButton) return false;
-  if (AskCanEdit && !FControlLook->CheckAlwaysActive()) {
+  if (AskCanEdit && !Priv->FControlLook->CheckAlwaysActive()) {
     bool canEdit = true;
     DoCanEditCell(ACol, ARow, canEdit);
     if (!canEdit) return false;
@@ -124,7 +125,7 @@ void TRevUvarorEvur::RemoveRadio(int32_t ACol, int32_t ARow) { RemoveCellGraphic
 bool TRevUvarorEvur::CycleRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit) {
   TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
   if (!graphic || graphic->CellType() != ctRadio) return false;
-  if (AskCanEdit && !FControlLook->RadioAlwaysActive()) {
+  if (AskCanEdit && !Priv->FControlLook->RadioAlwaysActive()) {
     bool canEdit = true;
     DoCanEditCell(ACol, ARow, canEdit);
     if (!canEdit) return false;

@@ -17,6 +17,7 @@
 #include "platform/system/platform_profile.h"
 #include "platform/ui/grids/inplace_edit.h"
 #include "rendering/text/small_helpers.h"
+#include "grid/control/core/grid_control_p.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ int32_t RoundToEven(double value) { return static_cast<int32_t>(std::nearbyint(v
 
 void TRevUvarorEvur::AutoSizeColumn(int32_t Index, bool GrowOnly) {
   int32_t fromRow = 0, toRow = RowCount() - 1;
-  if (FColumnSize->Rows() == arNormal) {
+  if (Priv->FColumnSize->Rows() == arNormal) {
     fromRow = FixedRows();
-    toRow = RowCount() - FFixedFooters - 1;
-  } else if (FColumnSize->Rows() == arFixed) {
+    toRow = RowCount() - Priv->FFixedFooters - 1;
+  } else if (Priv->FColumnSize->Rows() == arFixed) {
     toRow = FixedRows() - 1;
   }
   const int32_t real = RealColIndex(Index);
@@ -46,22 +47,25 @@ void TRevUvarorEvur::AutoSizeColumn(int32_t Index, bool GrowOnly) {
     if (IsXMergedCell(real, r)) continue;
     const TPoint graphic = GetCellGraphicSize(real, r);
     int32_t width = graphic.x + MeasureCellContent(real, Index, false, false, r).cx;
-    if (FControlLook->DropDownAlwaysVisible() && DoHasComboBox(real, r)) width += 16;
-    if (FFilterDropDownAuto && r == fromRow && r == FFilterDropDownRow && DoGetColumnFilter(real)) width += 12;
-    if (r == FSortSettings->Row() && FSortSettings->Show() && Index == FSortSettings->Column()) width += 10;
+    if (Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(real, r)) width += 16;
+    if (Priv->FFilterDropDownAuto && r == fromRow && r == Priv->FFilterDropDownRow && DoGetColumnFilter(real))
+      width += 12;
+    if (r == Priv->FSortSettings->Row() && Priv->FSortSettings->Show() && Index == Priv->FSortSettings->Column())
+      width += 10;
     // A picture that fills the cell sizes it alone, less the lines and offset around it.
-    if (FillsCellWidth(GetCellGraphic(real, r))) width = graphic.x - (2 * GridLineWidth() + 2 + FXYOffset.x);
+    if (FillsCellWidth(GetCellGraphic(real, r))) width = graphic.x - (2 * GridLineWidth() + 2 + Priv->FXYOffset.x);
     widest = std::max(widest, width);
   }
   int32_t width = widest + TotalXOffset() + 2 * GridLineWidth() + 2;
   if (GrowOnly && ColWidths(Index) >= width) return;
   DoUpdateColumnSize(Index, width);
-  SetColWidths(Index, ApplySizeLimits(width, FMinColWidth, FMaxColWidth));
+  SetColWidths(Index, ApplySizeLimits(width, Priv->FMinColWidth, Priv->FMaxColWidth));
 }
 
 void TRevUvarorEvur::AutoSizeCol(int32_t Index, int32_t Padding) {
-  AutoSizeColumn(Index, FSizeGrowOnly);
-  if (Padding != 0) SetColWidths(Index, ApplySizeLimits(ColWidths(Index) + Padding, FMinColWidth, FMaxColWidth));
+  AutoSizeColumn(Index, Priv->FSizeGrowOnly);
+  if (Padding != 0)
+    SetColWidths(Index, ApplySizeLimits(ColWidths(Index) + Padding, Priv->FMinColWidth, Priv->FMaxColWidth));
 }
 
 void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
@@ -69,19 +73,19 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
   const TGridRect range = CellRange(*this, DoFixedCols);
   for (int32_t c = range.Left; c <= range.Right; ++c) {
     AutoSizeColumn(c, false);
-    if (Padding != 0) SetColWidths(c, ApplySizeLimits(ColWidths(c) + Padding, FMinColWidth, FMaxColWidth));
+    if (Padding != 0) SetColWidths(c, ApplySizeLimits(ColWidths(c) + Padding, Priv->FMinColWidth, Priv->FMaxColWidth));
   }
 }
 
 void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
   TCanvas* canvas = Canvas();
   const auto allRowsFit = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
-  const bool typingWithAllRowsShown = EditorMode() && FSizeWhileTyping->Height() && allRowsFit();
+  const bool typingWithAllRowsShown = EditorMode() && Priv->FSizeWhileTyping->Height() && allRowsFit();
   int32_t need = 0;
   for (int32_t c = 0; c < ColCount(); ++c) {
     const int32_t real = RealColIndex(c);
-    if (IsYMergedCell(real, ARow) || FIgnoreColumns->HasValue(c)) continue;
-    canvas->Font()->Assign(c < FixedCols() || ARow < FixedRows() ? FFixedFont.get() : Font());
+    if (IsYMergedCell(real, ARow) || Priv->FIgnoreColumns->HasValue(c)) continue;
+    canvas->Font()->Assign(c < FixedCols() || ARow < FixedRows() ? Priv->FFixedFont.get() : Font());
     DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
     int32_t textHeight = GetCellTextSize(real, ARow, false, WordWrap()).cy;
     int32_t graphicHeight = GetCellGraphicSize(real, ARow).y;
@@ -95,9 +99,9 @@ void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
     if (IsCheckOrRadio(kind)) cellNeed = DefaultRowHeight();
     need = std::max(need, cellNeed);
   }
-  const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (FXYOffsetTopLeftOnly ? 2 : 0);
+  const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (Priv->FXYOffsetTopLeftOnly ? 2 : 0);
   if (GrowOnly && RowHeights(ARow) >= height) return;
-  SetRowHeights(ARow, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+  SetRowHeights(ARow, ApplySizeLimits(height, Priv->FMinRowHeight, Priv->FMaxRowHeight));
   // The row grew out of the view while the user types: the editor follows
   // with the caret at the end of the text.
   if (typingWithAllRowsShown && !allRowsFit()) {
@@ -107,8 +111,9 @@ void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
 }
 
 void TRevUvarorEvur::AutoSizeRow(int32_t Index, int32_t Padding) {
-  AutoSizeRowHeight(Index, FSizeGrowOnly);
-  if (Padding != 0) SetRowHeights(Index, ApplySizeLimits(RowHeights(Index) + Padding, FMinRowHeight, FMaxRowHeight));
+  AutoSizeRowHeight(Index, Priv->FSizeGrowOnly);
+  if (Padding != 0)
+    SetRowHeights(Index, ApplySizeLimits(RowHeights(Index) + Padding, Priv->FMinRowHeight, Priv->FMaxRowHeight));
 }
 
 void TRevUvarorEvur::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding) {
@@ -116,7 +121,8 @@ void TRevUvarorEvur::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding
   canvas->Font()->Assign(Font());
   DoGetCellColor(FixedCols(), ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
   const int32_t lineHeight = canvas->TextHeight(u"gh");
-  SetRowHeights(ARow, ApplySizeLimits(Padding + Lines * (lineHeight + lineHeight / 8), FMinRowHeight, FMaxRowHeight));
+  SetRowHeights(
+      ARow, ApplySizeLimits(Padding + Lines * (lineHeight + lineHeight / 8), Priv->FMinRowHeight, Priv->FMaxRowHeight));
 }
 
 void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
@@ -128,7 +134,8 @@ void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
     ExportNotification(esExportNextRow, r);
     if (WordWrap()) {
       AutoSizeRow(r, 0);
-      if (Padding != 0) SetRowHeights(r, ApplySizeLimits(RowHeights(r) + Padding, FMinRowHeight, FMaxRowHeight));
+      if (Padding != 0)
+        SetRowHeights(r, ApplySizeLimits(RowHeights(r) + Padding, Priv->FMinRowHeight, Priv->FMaxRowHeight));
     } else {
       SizeRowToLines(r, MaxLinesInRow(r), Padding);
     }
@@ -144,20 +151,20 @@ void TRevUvarorEvur::AutoSizeCells(bool DoFixedCells, int32_t PaddingX, int32_t 
   const TCellControlsBatch cellControls(*this);
   for (int32_t c = firstCol; c < ColCount(); ++c) {
     const int32_t real = RealColIndex(c);
-    int32_t columnWidth = FSizeGrowOnly ? ColWidths(c) : 0;
+    int32_t columnWidth = Priv->FSizeGrowOnly ? ColWidths(c) : 0;
     for (int32_t r = firstRow; r < RowCount(); ++r) {
-      canvas->Font()->Assign(c < FixedCols() || r < FixedRows() ? FFixedFont.get() : Font());
+      canvas->Font()->Assign(c < FixedCols() || r < FixedRows() ? Priv->FFixedFont.get() : Font());
       DoGetCellColor(real, r, canvas->Font(), canvas->Brush(), TGridDrawState());
       const TSize text = GetCellTextSize(real, r, false, false);
       const TPoint graphic = GetCellGraphicSize(real, r);
-      const int32_t width = text.cx + graphic.x + PaddingX + FXYOffset.x;
-      const int32_t height = text.cy + graphic.y + PaddingY + FXYOffset.y;
+      const int32_t width = text.cx + graphic.x + PaddingX + Priv->FXYOffset.x;
+      const int32_t height = text.cy + graphic.y + PaddingY + Priv->FXYOffset.y;
       if (!IsXMergedCell(real, r) && width > columnWidth) {
-        columnWidth = ApplySizeLimits(width, FMinColWidth, FMaxColWidth);
+        columnWidth = ApplySizeLimits(width, Priv->FMinColWidth, Priv->FMaxColWidth);
         SetColWidths(c, columnWidth);
       }
       if (!IsYMergedCell(real, r) && height > RowHeights(r))
-        SetRowHeights(r, ApplySizeLimits(height, FMinRowHeight, FMaxRowHeight));
+        SetRowHeights(r, ApplySizeLimits(height, Priv->FMinRowHeight, Priv->FMaxRowHeight));
     }
   }
 }
@@ -166,7 +173,7 @@ void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {
   const TGridOptions options = Options();
   const bool verticalBar = ScrollBars() == ssVertical || ScrollBars() == ssBoth;
   const TCellControlsBatch cellControls(*this);
-  const int32_t sb = FScrollBarAlways == saVert || (verticalBar && VisibleRowCount() + FixedRows() < RowCount())
+  const int32_t sb = Priv->FScrollBarAlways == saVert || (verticalBar && VisibleRowCount() + FixedRows() < RowCount())
                          ? GetSystemMetrics(SM_CXVSCROLL)
                          : 0;
   const int32_t bw = BorderStyle() == bsSingle ? (Ctl3D() ? 4 : 2) : 0;
@@ -174,12 +181,13 @@ void TRevUvarorEvur::AutoFitColumns(bool DoFixedCells) {
   int32_t first = 0, last = ColCount() - 1, available = Width();
   if (!DoFixedCells) {
     first = FixedCols();
-    last = ColCount() - FFixedRightCols - 1;
+    last = ColCount() - Priv->FFixedRightCols - 1;
     for (int32_t c = 0; c < FixedCols(); ++c) available -= ColWidths(c);
     for (int32_t c = last + 1; c < ColCount(); ++c) available -= ColWidths(c);
   }
-  int32_t lines = options.Contains(goVertLine) ? GridLineWidth() * (ColCount() - FixedCols() - FFixedRightCols) : 0;
-  if (options.Contains(goFixedVertLine) && DoFixedCells) lines += FixedCols() + FFixedRightCols;
+  int32_t lines =
+      options.Contains(goVertLine) ? GridLineWidth() * (ColCount() - FixedCols() - Priv->FFixedRightCols) : 0;
+  if (options.Contains(goFixedVertLine) && DoFixedCells) lines += FixedCols() + Priv->FFixedRightCols;
 
   if (ColCount() < 2) {
     SetColWidths(0, available - sb - 5);

@@ -14,6 +14,7 @@
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/string_list.h"
+#include "grid/control/core/grid_control_p.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ struct TRevUvarorEvur::TCalcCell {
 };
 
 bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
-  if (FGroupColumn != -1) {
+  if (Priv->FGroupColumn != -1) {
     const TCellType kind = GetCellType(0, ARow);
     if (kind == ctNode || kind == ctSummary) return false;
   }
   return IsBaseCell(ACol, ARow);
 }
 
-bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return FCalcRealRows || ToRow > RowCount() - 1; }
+bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return Priv->FCalcRealRows || ToRow > RowCount() - 1; }
 
 template <typename Visit>
 void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit) {
@@ -89,8 +90,8 @@ void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow
   } else {
     // Real rows in order beside the hidden rows' sorted indices: each row
     // learns whether it is hidden and its displayed row without a search.
-    const std::vector<int32_t>& hidden = FRowItems->SortedIdx();
-    const std::vector<TGridItem*>& items = FRowItems->ItemsByIdx();
+    const std::vector<int32_t>& hidden = Priv->FRowItems->SortedIdx();
+    const std::vector<TGridItem*>& items = Priv->FRowItems->ItemsByIdx();
     size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
     for (int32_t r = FromRow; r <= ToRow; ++r) {
       while (below < hidden.size() && hidden[below] < r) ++below;
@@ -224,19 +225,19 @@ double TRevUvarorEvur::RowMax(int32_t ARow, int32_t FromCol, int32_t ToCol) {
 
 void TRevUvarorEvur::AutoNumberCol(int32_t ACol) {
   if (RowCount() <= 0) return;
-  const int32_t first = FixedRows() + FAutoNumberStart, last = RowCount() - FFixedFooters - 1;
+  const int32_t first = FixedRows() + Priv->FAutoNumberStart, last = RowCount() - Priv->FFixedFooters - 1;
   for (int32_t i = first; i <= last; ++i) {
-    const int32_t number = i - FixedRows() + 1 + FAutoNumberOffset;
-    SetInts(ACol, FAutoNumberDirection == sdDescending ? last - i + FixedRows() : i, number);
+    const int32_t number = i - FixedRows() + 1 + Priv->FAutoNumberOffset;
+    SetInts(ACol, Priv->FAutoNumberDirection == sdDescending ? last - i + FixedRows() : i, number);
   }
 }
 
 void TRevUvarorEvur::AutoNumberRow(int32_t ARow) {
   if (ColCount() <= 0) return;
-  const int32_t first = FixedCols() + FAutoNumberStart, last = ColCount() - FFixedRightCols - 1;
+  const int32_t first = FixedCols() + Priv->FAutoNumberStart, last = ColCount() - Priv->FFixedRightCols - 1;
   for (int32_t i = first; i <= last; ++i) {
-    const int32_t number = i - FixedCols() + 1 + FAutoNumberOffset;
-    SetInts(FAutoNumberDirection == sdDescending ? ColCount() + FixedCols() - FFixedRightCols - i - 1 : i, ARow,
-            number);
+    const int32_t number = i - FixedCols() + 1 + Priv->FAutoNumberOffset;
+    SetInts(Priv->FAutoNumberDirection == sdDescending ? ColCount() + FixedCols() - Priv->FFixedRightCols - i - 1 : i,
+            ARow, number);
   }
 }

@@ -2,25 +2,26 @@
 // and marked by the checker and stored back.
 #include "grid/control/cells/grid_cell_ranges.h"
 #include "grid/options/cell_checker.h"
+#include "grid/control/core/grid_control_p.h"
 
 bool TRevUvarorEvur::CheckCell(int32_t Col, int32_t Row) {
-  if (!FCellChecker) return true;
+  if (!Priv->FCellChecker) return true;
   const String s = Cells(Col, Row);
-  if (FCellChecker->GotoCell()) {
+  if (Priv->FCellChecker->GotoCell()) {
     SetCol(DisplColIndex(Col));
     SetRow(Row);
   }
   String checked = s;
-  if (FCellChecker->UseCorrect()) checked = FCellChecker->Correct(Col, Row, s);
+  if (Priv->FCellChecker->UseCorrect()) checked = Priv->FCellChecker->Correct(Col, Row, s);
   // Marking starts from the unchanged text, so it replaces a correction.
-  if (FCellChecker->UseMarkError()) checked = FCellChecker->MarkError(Col, Row, s);
+  if (Priv->FCellChecker->UseMarkError()) checked = Priv->FCellChecker->MarkError(Col, Row, s);
   SetCellEx(Col, Row, checked);
   return checked == s;
 }
 
 bool TRevUvarorEvur::CheckCells(int32_t FromCol, int32_t FromRow, int32_t ToCol, int32_t ToRow) {
-  if (!FCellChecker) return true;
-  TRevUvarorEvurCheck* checker = FCellChecker;
+  if (!Priv->FCellChecker) return true;
+  TRevUvarorEvurCheck* checker = Priv->FCellChecker;
   const int32_t oldCol = Col(), oldRow = Row();
   // The checker hears the end of a check also when a check raises.
   struct CheckBracket {

@@ -2,6 +2,7 @@
 // cell, used cells, and the plain row and column moves that the full
 // insertion and removal build on.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
@@ -26,9 +27,9 @@ void TRevUvarorEvur::IncludeEditingOption() {
 
 void TRevUvarorEvur::MoveToFirstRow() { SetRow(FixedRows()); }
 
-bool TRevUvarorEvur::AllowFMTClipboard() { return FNavigation->AllowFmtClipboard(); }
+bool TRevUvarorEvur::AllowFMTClipboard() { return Priv->FNavigation->AllowFmtClipboard(); }
 
-TCustomImageList* TRevUvarorEvur::CellImageList() { return FGridImages; }
+TCustomImageList* TRevUvarorEvur::CellImageList() { return Priv->FGridImages; }
 
 uint32_t TRevUvarorEvur::GetVersionNr() { return 0x06000402; }
 

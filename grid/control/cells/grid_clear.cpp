@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
@@ -16,15 +17,15 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
     for (int32_t r = ARow1; r <= ARow2; ++r)
       for (int32_t i = ACol1; i <= ACol2; ++i) {
         const int32_t a = SaveHiddenCells ? DisplToRealCol(i) : i;
-        if (propsExist && !FClearTextOnly && PropsAt(a, r)) {
-          if (FNilObjects) {
+        if (propsExist && !Priv->FClearTextOnly && PropsAt(a, r)) {
+          if (Priv->FNilObjects) {
             SetGridCells(a, r, String());
             SetGridObjects(a, r, nullptr);
           } else {
             FreeCellRecord(a, r);
           }
         }
-        if (FDestroying) continue;
+        if (Priv->FDestroying) continue;
         // A cell with properties may be part of a merged area: its text is the base cell's.
         if (propsExist && PropsAt(a, r)) {
           if (!GetCellEx(a, r).empty()) SetCellEx(a, r, String());
@@ -33,25 +34,25 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
         }
       }
   }
-  if (ACol1 == 0 && ARow1 == 0 && ACol2 >= ColCount() - 1 && ARow2 >= RowCount() - 1 && !FClearTextOnly)
+  if (ACol1 == 0 && ARow1 == 0 && ACol2 >= ColCount() - 1 && ARow2 >= RowCount() - 1 && !Priv->FClearTextOnly)
     SetHasCellPropsCreated(false);
-  if (!FDestroying && !FBlockCellChange)
+  if (!Priv->FDestroying && !Priv->FBlockCellChange)
     DoCellsChanged(TRect{DisplToRealCol(ACol1), ARow1, DisplToRealCol(ACol2), ARow2});
 }
 
 void TRevUvarorEvur::Clear() {
-  if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + FNumHidden - 1, RowCount() - 1);
-  if (FNumHidden > 0) Invalidate();
+  if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + Priv->FNumHidden - 1, RowCount() - 1);
+  if (Priv->FNumHidden > 0) Invalidate();
 }
 
 void TRevUvarorEvur::ClearAll() {
   Clear();
   // Hidden rows stay hidden, with empty texts and without properties.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t c = 0; c < texts->Count(); ++c) {
       if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
-        if (FClearTextOnly) {
+        if (Priv->FClearTextOnly) {
           texts->SetStrings(c, String());
           continue;
         }
@@ -65,7 +66,7 @@ void TRevUvarorEvur::ClearAll() {
 
 void TRevUvarorEvur::ClearRows(int32_t RowIndex, int32_t RCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
-  ClearRect(0, RowIndex, ColCount() + FNumHidden - 1, RowIndex + RCount - 1);
+  ClearRect(0, RowIndex, ColCount() + Priv->FNumHidden - 1, RowIndex + RCount - 1);
 }
 
 void TRevUvarorEvur::ClearCols(int32_t ColIndex, int32_t CCount) {
@@ -75,23 +76,24 @@ void TRevUvarorEvur::ClearCols(int32_t ColIndex, int32_t CCount) {
 
 void TRevUvarorEvur::ClearNormalRows(int32_t RowIndex, int32_t RCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || RCount <= 0) return;
-  ClearRect(FixedCols(), RowIndex, ColCount() + FNumHidden - FFixedRightCols - 1, RowIndex + RCount - 1);
+  ClearRect(FixedCols(), RowIndex, ColCount() + Priv->FNumHidden - Priv->FFixedRightCols - 1, RowIndex + RCount - 1);
 }
 
 void TRevUvarorEvur::ClearNormalCols(int32_t ColIndex, int32_t CCount) {
   if (RowCount() <= 0 || ColCount() <= 0 || CCount <= 0) return;
-  ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FFixedFooters - 1);
+  ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - Priv->FFixedFooters - 1);
 }
 
 void TRevUvarorEvur::ClearNormalCells() {
   if (RowCount() <= 0 || ColCount() <= 0) return;
-  ClearRect(FixedCols(), FixedRows(), ColCount() + FNumHidden - FFixedRightCols - 1, RowCount() - FFixedFooters - 1);
+  ClearRect(FixedCols(), FixedRows(), ColCount() + Priv->FNumHidden - Priv->FFixedRightCols - 1,
+            RowCount() - Priv->FFixedFooters - 1);
 }
 
 void TRevUvarorEvur::ClearSelection() {
-  if (FMouseActions->DisjunctRowSelect()) {
-    for (int32_t i = 0; i < FSelectedRows->Count(); ++i)
-      if (FSelectedRows->Items(i) >= FixedRows()) ClearRows(FSelectedRows->Items(i), 1);
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
+    for (int32_t i = 0; i < Priv->FSelectedRows->Count(); ++i)
+      if (Priv->FSelectedRows->Items(i) >= FixedRows()) ClearRows(Priv->FSelectedRows->Items(i), 1);
     return;
   }
   const TGridRect sel = Selection();
@@ -99,9 +101,9 @@ void TRevUvarorEvur::ClearSelection() {
 }
 
 void TRevUvarorEvur::FreeHiddenRowRecords() {
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    if (!FRowItems->Item(i)->MayHoldObjects()) continue;
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    if (!Priv->FRowItems->Item(i)->MayHoldObjects()) continue;
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t c = 0; c < texts->Count(); ++c)
       if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
         texts->SetObjects(c, nullptr);

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 
 void TRevUvarorEvur::SetColumnOrder() {
-  FColumnOrder->Clear();
-  for (int32_t c = 0; c < ColCount(); ++c) FColumnOrder->Add(c);
+  Priv->FColumnOrder->Clear();
+  for (int32_t c = 0; c < ColCount(); ++c) Priv->FColumnOrder->Add(c);
 }
 
 int32_t TRevUvarorEvur::ColumnByHeader(const String& AValue) {
@@ -18,29 +19,29 @@ int32_t TRevUvarorEvur::ColumnByHeader(const String& AValue) {
 }
 
 int32_t TRevUvarorEvur::ColumnPosition(int32_t ACol) {
-  if (FColumnOrder->Count() == 0) return ACol;
+  if (Priv->FColumnOrder->Count() == 0) return ACol;
   int32_t position = ACol;
-  const int32_t positions = std::min(ColCount() + FNumHidden, FColumnOrder->Count());
+  const int32_t positions = std::min(ColCount() + Priv->FNumHidden, Priv->FColumnOrder->Count());
   for (int32_t p = 0; p < positions; ++p)
-    if (FColumnOrder->Items(p) == ACol) {
+    if (Priv->FColumnOrder->Items(p) == ACol) {
       position = p;
       break;
     }
-  if (FGroupColumn != -1 && ACol >= FGroupColumn) --position;
+  if (Priv->FGroupColumn != -1 && ACol >= Priv->FGroupColumn) --position;
   return position;
 }
 
 int32_t TRevUvarorEvur::ColumnAtPosition(int32_t APosition) {
-  if (FColumnOrder->Count() == 0) SetColumnOrder();
-  if (APosition < 0 || APosition >= FColumnOrder->Count()) return APosition;
-  int32_t column = FColumnOrder->Items(APosition);
-  if (FGroupColumn != -1 && column >= FGroupColumn) ++column;
+  if (Priv->FColumnOrder->Count() == 0) SetColumnOrder();
+  if (APosition < 0 || APosition >= Priv->FColumnOrder->Count()) return APosition;
+  int32_t column = Priv->FColumnOrder->Items(APosition);
+  if (Priv->FGroupColumn != -1 && column >= Priv->FGroupColumn) ++column;
   return column;
 }
 
 void TRevUvarorEvur::ResetColumnOrder() {
   UnHideColumnsAll();
-  if (FColumnOrder->Count() == 0) {
+  if (Priv->FColumnOrder->Count() == 0) {
     SetColumnOrder();
     return;
   }
@@ -50,8 +51,8 @@ void TRevUvarorEvur::ResetColumnOrder() {
   int32_t moves = 0;
   for (bool moved = true; moved && moves < limit;) {
     moved = false;
-    for (int32_t i = 0; i < std::min(ColCount(), FColumnOrder->Count()) && moves < limit; ++i) {
-      const int32_t entry = FColumnOrder->Items(i);
+    for (int32_t i = 0; i < std::min(ColCount(), Priv->FColumnOrder->Count()) && moves < limit; ++i) {
+      const int32_t entry = Priv->FColumnOrder->Items(i);
       if (entry < 0 || entry >= i) continue;
       MoveColumn(i, entry);
       moved = true;

@@ -5,21 +5,22 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sync_grid.h"
 
 void TRevUvarorEvur::SetRowCount(int32_t value) {
   // A grid down to its fixed rows gets back the selection it hid.
-  if (FFixedRowAlways && FSelHidden && RowCount() <= FixedRows()) UnHideSelection();
+  if (Priv->FFixedRowAlways && Priv->FSelHidden && RowCount() <= FixedRows()) UnHideSelection();
   const int32_t oldCount = RowCount();
   TBaseGrid::SetRowCount(value);
   const int32_t newCount = RowCount();
   // The fixed rows asked for come back once there are rows enough for them.
-  if (FFixedRowAlways && newCount > FMinFixedRows) TBaseGrid::SetFixedRows(FMinFixedRows);
-  FMaxRowCount = std::max(FMaxRowCount, newCount);
+  if (Priv->FFixedRowAlways && newCount > Priv->FMinFixedRows) TBaseGrid::SetFixedRows(Priv->FMinFixedRows);
+  Priv->FMaxRowCount = std::max(Priv->FMaxRowCount, newCount);
   SetNormalRowCount(newCount);
-  if (FFooterPanel) FFooterPanel->Invalidate();
-  if (FFloatingFooter && FFloatingFooter->Visible() && newCount != oldCount && !FMovingStorageRows) {
+  if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
+  if (Priv->FFloatingFooter && Priv->FFloatingFooter->Visible() && newCount != oldCount && !Priv->FMovingStorageRows) {
     KeepFooterRowLast(oldCount - 1, newCount - 1);
     CalcFooter(-1);
   }
@@ -47,36 +48,36 @@ void TRevUvarorEvur::KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow) {
 void TRevUvarorEvur::SetColCount(int32_t value) {
   TBaseGrid::SetColCount(value);
   const int32_t newCount = ColCount();
-  if (FFixedColAlways && newCount > FMinFixedCols) TBaseGrid::SetFixedCols(FMinFixedCols);
-  FMaxColCount = std::max(FMaxColCount, newCount);
-  if (FFooterPanel) FFooterPanel->Invalidate();
+  if (Priv->FFixedColAlways && newCount > Priv->FMinFixedCols) TBaseGrid::SetFixedCols(Priv->FMinFixedCols);
+  Priv->FMaxColCount = std::max(Priv->FMaxColCount, newCount);
+  if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
   SetBounds(Left(), Top(), Width(), Height());
 }
 
 int32_t TRevUvarorEvur::FixedRows() const {
   const int32_t fixed = TBaseGrid::FixedRows();
-  return fixed == 0 && FFixedRowAlways ? 1 : fixed;
+  return fixed == 0 && Priv->FFixedRowAlways ? 1 : fixed;
 }
 
 void TRevUvarorEvur::SetFixedRows(int32_t value) {
-  const int32_t applied = FFixedRowAlways && value >= RowCount() ? RowCount() - 1 : value;
+  const int32_t applied = Priv->FFixedRowAlways && value >= RowCount() ? RowCount() - 1 : value;
   TBaseGrid::SetFixedRows(applied);
-  if (!ComponentState().Contains(csLoading)) FMinFixedRows = value;
+  if (!ComponentState().Contains(csLoading)) Priv->FMinFixedRows = value;
 }
 
 int32_t TRevUvarorEvur::FixedCols() const {
   const int32_t fixed = TBaseGrid::FixedCols();
-  return fixed == 0 && FFixedColAlways ? 1 : fixed;
+  return fixed == 0 && Priv->FFixedColAlways ? 1 : fixed;
 }
 
 void TRevUvarorEvur::SetFixedCols(int32_t value) {
-  const int32_t applied = FFixedColAlways && value >= ColCount() ? ColCount() - 1 : value;
+  const int32_t applied = Priv->FFixedColAlways && value >= ColCount() ? ColCount() - 1 : value;
   TBaseGrid::SetFixedCols(applied);
-  if (!ComponentState().Contains(csLoading)) FMinFixedCols = value;
+  if (!ComponentState().Contains(csLoading)) Priv->FMinFixedCols = value;
 }
 
 void TRevUvarorEvur::SetFixedRowHeight(int32_t value) {
-  FFixedRowHeight = value;
+  Priv->FFixedRowHeight = value;
   if (ComponentState().Contains(csLoading)) return;
   if (value == DefaultRowHeight()) {
     SetDefaultRowHeight(value);
@@ -88,38 +89,39 @@ void TRevUvarorEvur::SetFixedRowHeight(int32_t value) {
 
 void TRevUvarorEvur::SetDefaultRowHeight(int32_t value) {
   TBaseGrid::SetDefaultRowHeight(value);
-  if (ComponentState().Contains(csDesigning)) FFixedRowHeight = value;
-  if (!FFloatingFooter) return;
-  if (FFloatingFooter->Visible())
-    FFloatingFooter->SetHeight(value);
+  if (ComponentState().Contains(csDesigning)) Priv->FFixedRowHeight = value;
+  if (!Priv->FFloatingFooter) return;
+  if (Priv->FFloatingFooter->Visible())
+    Priv->FFloatingFooter->SetHeight(value);
   else
-    FFloatingFooter->StoreHeight(value);
+    Priv->FFloatingFooter->StoreHeight(value);
 }
 
 void TRevUvarorEvur::SetFixedFooters(int32_t Value) {
-  FFixedFooters = Value;
+  Priv->FFixedFooters = Value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetFixedRightCols(int32_t value) {
-  FFixedRightCols = value;
+  Priv->FFixedRightCols = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetDefaultAlignment(TAlignment value) {
-  if (FDefaultAlignment == value) return;
-  FDefaultAlignment = value;
+  if (Priv->FDefaultAlignment == value) return;
+  Priv->FDefaultAlignment = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetCol(int32_t value) {
   TBaseGrid::SetCol(value);
-  TStringGrid* synchronised = FSyncGrid->Grid();
-  if (synchronised && FSyncGrid->SelectionColumn() && Col() < synchronised->ColCount()) synchronised->SetCol(Col());
+  TStringGrid* synchronised = Priv->FSyncGrid->Grid();
+  if (synchronised && Priv->FSyncGrid->SelectionColumn() && Col() < synchronised->ColCount())
+    synchronised->SetCol(Col());
 }
 
 void TRevUvarorEvur::SetWordWrap(bool value) {
   TBaseGrid::SetWordWrap(value);
-  FWordWrapEx = value;
+  Priv->FWordWrapEx = value;
   if (UpdateCount() == 0) Invalidate();
 }

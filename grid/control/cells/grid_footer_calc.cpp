@@ -2,22 +2,23 @@
 // name a column calculation gets that calculation over the data rows, the
 // hidden ones included when the footer calculates hidden rows.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
 #include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::CalcFloatingFooter(int32_t ACol) {
-  if (!FFloatingFooter->Visible() || FFloatingFooter->FooterStyle() != fsFixedLastRow ||
-      !FFloatingFooter->EnableCalculation())
+  if (!Priv->FFloatingFooter->Visible() || Priv->FFloatingFooter->FooterStyle() != fsFixedLastRow ||
+      !Priv->FFloatingFooter->EnableCalculation())
     return;
   const int32_t footerRow = RowCount() - 1;
-  const int32_t hidden = FFloatingFooter->CalculateHiddenRows() ? NumHiddenRows() : 0;
+  const int32_t hidden = Priv->FFloatingFooter->CalculateHiddenRows() ? NumHiddenRows() : 0;
   // With hidden rows the data rows are real rows: the last one lies hidden
   // rows beyond the footer's displayed row less one. Even a single hidden
   // row makes the range one of real rows, or it would end on the footer.
   const int32_t firstData = FixedRows(), lastData = footerRow - 1 + hidden;
   using TColumnCalc = double (TRevUvarorEvur::*)(int32_t, int32_t, int32_t);
   const auto overData = [&](TColumnCalc calc, int32_t c) {
-    TScopedValue<bool> realRows(FCalcRealRows, hidden > 0);
+    TScopedValue<bool> realRows(Priv->FCalcRealRows, hidden > 0);
     return (this->*calc)(c, firstData, lastData);
   };
   const int32_t fromCol = ACol == -1 ? 0 : ACol, toCol = ACol == -1 ? TotalColCount() - 1 : ACol;
@@ -36,8 +37,8 @@ void TRevUvarorEvur::CalcFloatingFooter(int32_t ACol) {
         String value;
         if (OnFooterCalc)
           OnFooterCalc(this, c, footerRow + hidden, value);
-        else if (FFloatingFooter->OnCalcFooter)
-          FFloatingFooter->OnCalcFooter(FFloatingFooter.get(), c, footerRow + hidden, value);
+        else if (Priv->FFloatingFooter->OnCalcFooter)
+          Priv->FFloatingFooter->OnCalcFooter(Priv->FFloatingFooter.get(), c, footerRow + hidden, value);
         SetCellEx(c, footerRow, value);
         break;
       }
@@ -47,4 +48,4 @@ void TRevUvarorEvur::CalcFloatingFooter(int32_t ACol) {
   }
 }
 
-void TRevUvarorEvur::UpdateFooter() { FFloatingFooter->Invalidate(); }
+void TRevUvarorEvur::UpdateFooter() { Priv->FFloatingFooter->Invalidate(); }

@@ -7,22 +7,24 @@
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 
 void TRevUvarorEvur::GrowColumnTables(int32_t Count) {
-  if (Count <= static_cast<int32_t>(FVisibleCol.size())) return;
-  FVisibleCol.resize(static_cast<size_t>(Count), true);
-  FAllColWidths.resize(static_cast<size_t>(Count), DefaultColWidth());
+  if (Count <= static_cast<int32_t>(Priv->FVisibleCol.size())) return;
+  Priv->FVisibleCol.resize(static_cast<size_t>(Count), true);
+  Priv->FAllColWidths.resize(static_cast<size_t>(Count), DefaultColWidth());
 }
 
 bool TRevUvarorEvur::IsColVisible(int32_t Pos) const {
-  return Pos < 0 || Pos >= static_cast<int32_t>(FVisibleCol.size()) || FVisibleCol[static_cast<size_t>(Pos)];
+  return Pos < 0 || Pos >= static_cast<int32_t>(Priv->FVisibleCol.size()) ||
+         Priv->FVisibleCol[static_cast<size_t>(Pos)];
 }
 
 void TRevUvarorEvur::SetColVisible(int32_t Pos, bool Value) {
   if (Pos < 0) return;
   GrowColumnTables(Pos + 1);
-  FVisibleCol[static_cast<size_t>(Pos)] = Value;
+  Priv->FVisibleCol[static_cast<size_t>(Pos)] = Value;
 }
 
 bool TRevUvarorEvur::IsHiddenColumn(int32_t ColIndex) const { return !IsColVisible(ColIndex); }
@@ -31,13 +33,13 @@ void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
   HideEditor();
   const TCellControlsBatch cellControls(*this);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
-    if (!IsColVisible(c) || c >= ColCount() + FNumHidden || ColCount() < 2) continue;
+    if (!IsColVisible(c) || c >= ColCount() + Priv->FNumHidden || ColCount() < 2) continue;
     const int32_t displ = RealToDisplCol(c);
     SetColVisible(c, true);  // grows the tables
-    FAllColWidths[static_cast<size_t>(c)] = ColWidths(displ);
+    Priv->FAllColWidths[static_cast<size_t>(c)] = ColWidths(displ);
     for (int32_t d = displ; d <= ColCount() - 2; ++d) SetColWidths(d, ColWidths(d + 1));
-    ++FNumHidden;
-    FVisibleCol[static_cast<size_t>(c)] = false;
+    ++Priv->FNumHidden;
+    Priv->FVisibleCol[static_cast<size_t>(c)] = false;
     if (Col() == ColCount() - 1 && Col() - 1 >= FixedCols()) SetCol(Col() - 1);
     SetColCount(ColCount() - 1);
   }
@@ -49,28 +51,29 @@ void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
 void TRevUvarorEvur::UnHideColumns(int32_t FromCol, int32_t ToCol) {
   HideEditor();
   const TCellControlsBatch cellControls(*this);
-  ToCol = std::min(ToCol, static_cast<int32_t>(FVisibleCol.size()) - 1);
+  ToCol = std::min(ToCol, static_cast<int32_t>(Priv->FVisibleCol.size()) - 1);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
     if (IsColVisible(c)) continue;
-    --FNumHidden;
-    FVisibleCol[static_cast<size_t>(c)] = true;
+    --Priv->FNumHidden;
+    Priv->FVisibleCol[static_cast<size_t>(c)] = true;
     SetColCount(ColCount() + 1);
     const int32_t displ = RealToDisplCol(c);
     for (int32_t d = ColCount() - 1; d > displ; --d) SetColWidths(d, ColWidths(d - 1));
-    SetColWidths(displ, FAllColWidths[static_cast<size_t>(c)]);
+    SetColWidths(displ, Priv->FAllColWidths[static_cast<size_t>(c)]);
   }
   CellControlsSized();
   Invalidate();
 }
 
 int32_t TRevUvarorEvur::RealToDisplCol(int32_t ACol) const {
-  if (FNumHidden == 0 || ACol <= 0) return ACol;
-  const auto end = FVisibleCol.begin() + std::min<ptrdiff_t>(ACol, static_cast<ptrdiff_t>(FVisibleCol.size()));
-  return ACol - static_cast<int32_t>(std::count(FVisibleCol.begin(), end, false));
+  if (Priv->FNumHidden == 0 || ACol <= 0) return ACol;
+  const auto end =
+      Priv->FVisibleCol.begin() + std::min<ptrdiff_t>(ACol, static_cast<ptrdiff_t>(Priv->FVisibleCol.size()));
+  return ACol - static_cast<int32_t>(std::count(Priv->FVisibleCol.begin(), end, false));
 }
 
 int32_t TRevUvarorEvur::DisplToRealCol(int32_t ACol) const {
-  if (FNumHidden == 0 || ACol < 0) return ACol;
+  if (Priv->FNumHidden == 0 || ACol < 0) return ACol;
   int32_t visibleBefore = 0;
   for (int32_t j = 0;; ++j) {
     if (!IsColVisible(j)) continue;
@@ -80,13 +83,13 @@ int32_t TRevUvarorEvur::DisplToRealCol(int32_t ACol) const {
 }
 
 int32_t TRevUvarorEvur::AllColWidths(int32_t ACol) const {
-  if (IsHiddenColumn(ACol)) return FAllColWidths[static_cast<size_t>(ACol)];
+  if (IsHiddenColumn(ACol)) return Priv->FAllColWidths[static_cast<size_t>(ACol)];
   return ColWidths(RealToDisplCol(ACol));
 }
 
 void TRevUvarorEvur::SetAllColWidths(int32_t ACol, int32_t Value) {
   if (ACol < 0) return;
   GrowColumnTables(ACol + 1);
-  FAllColWidths[static_cast<size_t>(ACol)] = Value;
+  Priv->FAllColWidths[static_cast<size_t>(ACol)] = Value;
   if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);
 }

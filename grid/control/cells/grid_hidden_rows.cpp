@@ -11,49 +11,50 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 #include "platform/rtl/string_utils.h"
 
-int32_t TRevUvarorEvur::NumHiddenRows() const { return FRowItems->Count(); }
+int32_t TRevUvarorEvur::NumHiddenRows() const { return Priv->FRowItems->Count(); }
 
-bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex) const { return FRowItems->Holds(RowIndex); }
+bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex) const { return Priv->FRowItems->Holds(RowIndex); }
 
 bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex, TIntList*& ListHidden) const {
   if (!ListHidden) {
     ListHidden = new TIntList(0, 0);
-    for (int32_t i = 0; i < FRowItems->Count(); ++i) ListHidden->Add(FRowItems->Item(i)->Idx());
+    for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) ListHidden->Add(Priv->FRowItems->Item(i)->Idx());
   }
   return ListHidden->HasValue(RowIndex);
 }
 
-int32_t TRevUvarorEvur::RealToDisplRow(int32_t ARow) const { return ARow - FRowItems->CountBelow(ARow); }
+int32_t TRevUvarorEvur::RealToDisplRow(int32_t ARow) const { return ARow - Priv->FRowItems->CountBelow(ARow); }
 
-int32_t TRevUvarorEvur::DisplToRealRow(int32_t ARow) const { return FRowItems->NthFreeRow(ARow); }
+int32_t TRevUvarorEvur::DisplToRealRow(int32_t ARow) const { return Priv->FRowItems->NthFreeRow(ARow); }
 
 TStringList* TRevUvarorEvur::HiddenRowStrings(int32_t RealRow) const {
-  TGridItem* item = FRowItems->Find(RealRow);
+  TGridItem* item = Priv->FRowItems->Find(RealRow);
   return item ? item->Items() : nullptr;
 }
 
 void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
   FromRow = std::max(FromRow, 0);
   if (ToRow < FromRow) return;
-  const int32_t first = FromRow - FRowItems->CountBelow(FromRow);  // the displayed index of FromRow
+  const int32_t first = FromRow - Priv->FRowItems->CountBelow(FromRow);  // the displayed index of FromRow
   // Only rows of the range that are shown and exist are hidden; each item
   // goes where the store stays in the order of the rows, behind rows of the
   // range that were hidden before.
   std::vector<int32_t> rows, positions;
   for (int32_t x = FromRow; x <= ToRow && first + static_cast<int32_t>(rows.size()) < RowCount(); ++x)
-    if (!FRowItems->Holds(x)) {
-      positions.push_back(FRowItems->CountBelow(x) + static_cast<int32_t>(rows.size()));
+    if (!Priv->FRowItems->Holds(x)) {
+      positions.push_back(Priv->FRowItems->CountBelow(x) + static_cast<int32_t>(rows.size()));
       rows.push_back(x);
     }
   if (rows.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (size_t k = 0; k < rows.size(); ++k) {
-    TGridItem* item = FRowItems->InsertItem(positions[k]);
+    TGridItem* item = Priv->FRowItems->InsertItem(positions[k]);
     RowToItem(first + static_cast<int32_t>(k), item);
     item->SetIdx(rows[k]);
   }
@@ -61,10 +62,10 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
 }
 
 void TRevUvarorEvur::HideRowsEx(int32_t FromRow, int32_t ToRow) {
-  if (FRowItems->Holds(FromRow)) return;
+  if (Priv->FRowItems->Holds(FromRow)) return;
   const int32_t before = RowCount();
   HideRows(FromRow, ToRow);
-  FMaxRowCount -= before - RowCount();
+  Priv->FMaxRowCount -= before - RowCount();
 }
 
 void TRevUvarorEvur::HideRowList(TIntList* RowList) {
@@ -77,11 +78,11 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   }
   // A filter that hides nothing is a level all the same, so that removing
   // levels pairs with applying them.
-  const int32_t level = ++FFilterLevel;
+  const int32_t level = ++Priv->FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (int32_t r : listed) {
-    TGridItem* item = FRowItems->AddItem();
+    TGridItem* item = Priv->FRowItems->AddItem();
     RowToItem(r, item);
     item->SetIdx(r);
     item->SetLevel(level);
@@ -109,7 +110,7 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
   if (Targets.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   // While the floating footer shows, the grid's last row is the footer: it stays last.
-  const int32_t off = FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
+  const int32_t off = Priv->FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
   const int32_t rows = RowCount(), n = static_cast<int32_t>(Targets.size());
   const int32_t shown = rows - off;
   if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
@@ -143,23 +144,24 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
   back.reserve(Targets.size());
   for (const auto& target : Targets) back.push_back(target.second);
   std::sort(back.begin(), back.end(), std::less<>());
-  FRowItems->DeleteWhere(
+  Priv->FRowItems->DeleteWhere(
       [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
-  if (FRowItems->Count() == 0) FFilterLevel = 0;
-  if (!FDestroying) DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
+  if (Priv->FRowItems->Count() == 0) Priv->FFilterLevel = 0;
+  if (!Priv->FDestroying) DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
 }
 
 void TRevUvarorEvur::UnHideRowList() {
-  if (FFilterLevel <= 0) return;
-  const int32_t level = FFilterLevel;
+  if (Priv->FFilterLevel <= 0) return;
+  const int32_t level = Priv->FFilterLevel;
   // Only the rows of this level come back; rows hidden by hand or under a
   // collapsed node stay hidden.
   std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t i = 0; i < FRowItems->Count(); ++i)
-    if (FRowItems->Item(i)->Level() == level) targets.emplace_back(FRowItems->Item(i)->Idx(), FRowItems->Item(i));
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i)
+    if (Priv->FRowItems->Item(i)->Level() == level)
+      targets.emplace_back(Priv->FRowItems->Item(i)->Idx(), Priv->FRowItems->Item(i));
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   MergeRowsBack(targets);
-  FFilterLevel = level - 1;
+  Priv->FFilterLevel = level - 1;
 }
 
 void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) { UnHideRowRanges({{FromRow, ToRow}}); }
@@ -167,7 +169,7 @@ void TRevUvarorEvur::UnHideRows(int32_t FromRow, int32_t ToRow) { UnHideRowRange
 void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_t>>& Ranges) {
   std::vector<std::pair<int32_t, int32_t>> ranges;
   for (const auto& range : Ranges)
-    if (FRowItems->Holds(range.first)) ranges.push_back(range);
+    if (Priv->FRowItems->Holds(range.first)) ranges.push_back(range);
   if (ranges.empty()) return;
   const auto inRanges = [&ranges](int32_t Idx) {
     const auto after = std::upper_bound(ranges.begin(), ranges.end(), Idx,
@@ -178,8 +180,8 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
   // comes back at its displayed place: its real index less the rows that
   // stay hidden above it.
   std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TGridItem* item = FRowItems->Item(i);
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TGridItem* item = Priv->FRowItems->Item(i);
     if (inRanges(item->Idx())) targets.emplace_back(item->Idx(), item);
   }
   std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -187,50 +189,50 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
       std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
       targets.end());
   for (size_t k = 0; k < targets.size(); ++k)
-    targets[k].first -= FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
+    targets[k].first -= Priv->FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
   MergeRowsBack(targets);
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  while (FFilterLevel > 0) UnHideRowList();
+  while (Priv->FFilterLevel > 0) UnHideRowList();
   // Rows hidden by hand or under a node: all at once (an index held twice takes a second round).
-  while (FRowItems->Count() > 0) {
-    const int32_t before = FRowItems->Count();
-    int32_t lowest = FRowItems->Item(0)->Idx(), highest = lowest;
+  while (Priv->FRowItems->Count() > 0) {
+    const int32_t before = Priv->FRowItems->Count();
+    int32_t lowest = Priv->FRowItems->Item(0)->Idx(), highest = lowest;
     for (int32_t i = 1; i < before; ++i) {
-      lowest = std::min(lowest, FRowItems->Item(i)->Idx());
-      highest = std::max(highest, FRowItems->Item(i)->Idx());
+      lowest = std::min(lowest, Priv->FRowItems->Item(i)->Idx());
+      highest = std::max(highest, Priv->FRowItems->Item(i)->Idx());
     }
     UnHideRows(lowest, highest);
-    if (FRowItems->Count() == before) break;
+    if (Priv->FRowItems->Count() == before) break;
   }
 }
 
 void TRevUvarorEvur::HideSelection() {
-  FOldSelection = Selection();
+  Priv->FOldSelection = Selection();
   SetSelection(TGridRect{ColCount(), RowCount(), ColCount(), RowCount()});
-  FSelHidden = true;
+  Priv->FSelHidden = true;
 }
 
 void TRevUvarorEvur::UnHideSelection() {
-  FSelHidden = false;
-  if (FOldSelection.Top < RowCount() && FOldSelection.Left < ColCount()) {
-    SetSelection(FOldSelection);
+  Priv->FSelHidden = false;
+  if (Priv->FOldSelection.Top < RowCount() && Priv->FOldSelection.Left < ColCount()) {
+    SetSelection(Priv->FOldSelection);
     return;
   }
-  const int32_t top = FFixedRowAlways && FixedRows() == RowCount() ? 0 : FixedRows();
-  const int32_t left = FFixedColAlways && FixedCols() == ColCount() ? 0 : FixedCols();
+  const int32_t top = Priv->FFixedRowAlways && FixedRows() == RowCount() ? 0 : FixedRows();
+  const int32_t left = Priv->FFixedColAlways && FixedCols() == ColCount() ? 0 : FixedCols();
   SetSelection(TGridRect{left, top, left, top});
 }
 
 void TRevUvarorEvur::AddFilterValue(const String& Text) {
   const String value = Trim(Text);
-  FFilterList->Add(value.find(u' ') == String::npos ? value : value + u"=\"" + value + u"\"");
+  Priv->FFilterList->Add(value.find(u' ') == String::npos ? value : value + u"=\"" + value + u"\"");
 }
 
 void TRevUvarorEvur::AddColumnFilterValues(int32_t Column) {
-  for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
+  for (int32_t r = FixedRows(); r < RowCount() - Priv->FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
   // The rows a filter has taken out offer their values too.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) AddFilterValue(FRowItems->Item(i)->Text(Column));
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) AddFilterValue(Priv->FRowItems->Item(i)->Text(Column));
 }

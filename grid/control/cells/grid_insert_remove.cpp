@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
@@ -21,7 +22,7 @@ void TRevUvarorEvur::DeleteRecord(TCellProperties* Props) {
   // Cell graphics are the grid's own records; the row check box's graphic,
   // shared by its cells, is not among them and stays.
   if (auto* cellGraphic = dynamic_cast<TCellGraphic*>(graphic))
-    FCellGraphics.erase(cellGraphic);
+    Priv->FCellGraphics.erase(cellGraphic);
   else
     delete graphic;
   delete Props;
@@ -42,46 +43,46 @@ void TRevUvarorEvur::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
 }
 
 void TRevUvarorEvur::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
-  if (FRowItems->Count() == 0) return;
+  if (Priv->FRowItems->Count() == 0) return;
   const int32_t from = DisplToRealRow(RowIndex);
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TGridItem* item = FRowItems->Item(i);
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TGridItem* item = Priv->FRowItems->Item(i);
     if (item->Idx() >= from) item->SetIdx(item->Idx() + RCount);
   }
 }
 
 void TRevUvarorEvur::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount) {
-  if (FRowItems->Count() == 0) return;
+  if (Priv->FRowItems->Count() == 0) return;
   // A hidden row moves up by the number of removed rows above it: those of
   // the block whose displayed index lies below the row's own place.
-  std::vector<int32_t> shifts(static_cast<size_t>(FRowItems->Count()));
-  for (int32_t i = 0; i < FRowItems->Count(); ++i)
-    shifts[static_cast<size_t>(i)] = std::clamp(RealToDisplRow(FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TGridItem* item = FRowItems->Item(i);
+  std::vector<int32_t> shifts(static_cast<size_t>(Priv->FRowItems->Count()));
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i)
+    shifts[static_cast<size_t>(i)] = std::clamp(RealToDisplRow(Priv->FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TGridItem* item = Priv->FRowItems->Item(i);
     item->SetIdx(item->Idx() - shifts[static_cast<size_t>(i)]);
   }
 }
 
 void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
   // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
-  for (int32_t i = FSelectedRows->Count() - 1; i >= 0; --i) {
-    const int32_t row = FSelectedRows->Items(i);
+  for (int32_t i = Priv->FSelectedRows->Count() - 1; i >= 0; --i) {
+    const int32_t row = Priv->FSelectedRows->Items(i);
     if (row < RowIndex) continue;
     if (Delta < 0 && row < RowIndex - Delta)
-      FSelectedRows->Delete(i);
+      Priv->FSelectedRows->Delete(i);
     else
-      FSelectedRows->SetItems(i, row + Delta);
+      Priv->FSelectedRows->SetItems(i, row + Delta);
   }
   // The flag list moves the same way.
   const auto at = static_cast<size_t>(std::max(RowIndex, 0));
-  if (at >= FRowSelect.size()) return;
+  if (at >= Priv->FRowSelect.size()) return;
   if (Delta > 0)
-    FRowSelect.insert(FRowSelect.begin() + static_cast<ptrdiff_t>(at), static_cast<size_t>(Delta), false);
+    Priv->FRowSelect.insert(Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(at), static_cast<size_t>(Delta), false);
   else
-    FRowSelect.erase(
-        FRowSelect.begin() + static_cast<ptrdiff_t>(at),
-        FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(FRowSelect.size(), at + static_cast<size_t>(-Delta))));
+    Priv->FRowSelect.erase(Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(at),
+                           Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(
+                                                          Priv->FRowSelect.size(), at + static_cast<size_t>(-Delta))));
 }
 
 namespace {
@@ -100,22 +101,22 @@ void DropControlsOfRows(TControlList& List, int32_t FirstRealRow, int32_t EndRea
 }  // namespace
 
 void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
-  for (int32_t i = 0; i < FControlList->Count(); ++i) {
-    TControlItem* item = FControlList->Control(i);
+  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
+    TControlItem* item = Priv->FControlList->Control(i);
     if (item->Y() >= FromRealRow) item->SetY(item->Y() + Delta);
   }
 }
 
 void TRevUvarorEvur::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
-  if (OldRow < RowCount() - FFixedFooters) {
+  if (OldRow < RowCount() - Priv->FFixedFooters) {
     if (OldRow >= FixedRows() && OldRow != Row()) FocusCell(Col(), OldRow, true);
     SetTopRow(OldTopRow);
-  } else if (FixedRows() < RowCount() - FFixedFooters) {
-    FocusCell(std::min(Col(), ColCount() - 1), RowCount() - FFixedFooters - 1, true);
+  } else if (FixedRows() < RowCount() - Priv->FFixedFooters) {
+    FocusCell(std::min(Col(), ColCount() - 1), RowCount() - Priv->FFixedFooters - 1, true);
   } else {
     HideSelection();
   }
-  FSelHidden = false;
+  Priv->FSelHidden = false;
 }
 
 void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
@@ -127,26 +128,26 @@ void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCel
 
 void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
   if (RCount <= 0) return;
-  if (FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+  if (Priv->FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
   // While the floating footer shows, the grid's last row is the footer: rows go in above it.
-  if (FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, RowCount() - 1);
+  if (Priv->FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, RowCount() - 1);
   RowIndex = std::clamp(RowIndex, 0, RowCount());
   const int32_t controlsFrom = DisplToRealRow(RowIndex);
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     MoveRowsIn(RowIndex, RCount);
-    if (FShowModified->Enabled() && RowIndex < FModifiedRows->Count())
-      for (int32_t i = 0; i < RCount; ++i) FModifiedRows->Insert(RowIndex, 0);
+    if (Priv->FShowModified->Enabled() && RowIndex < Priv->FModifiedRows->Count())
+      for (int32_t i = 0; i < RCount; ++i) Priv->FModifiedRows->Insert(RowIndex, 0);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
   if (UpdateCellControls) CellControlsUpdate(false);
-  if (!FDestroying) DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+  if (!Priv->FDestroying) DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
 }
 
 void TRevUvarorEvur::AddRow() {
-  if (FFloatingFooter->Visible()) {
+  if (Priv->FFloatingFooter->Visible()) {
     InsertRows(RowCount() - 1, 1, true);
-    if (FFloatingFooter->FooterStyle() == fsFixedLastRow) ClearRows(RowCount() - 2, 1);
+    if (Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow) ClearRows(RowCount() - 2, 1);
   } else {
     InsertRows(RowCount(), 1, true);
     ClearRows(RowCount() - 1, 1);
@@ -158,18 +159,19 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   // above RowIndex is ever lost.
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
-  DropControlsOfRows(*FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount));
+  DropControlsOfRows(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount));
   ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
   FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    if (FShowModified->Enabled())
-      for (int32_t i = 0; i < RCount && RowIndex < FModifiedRows->Count(); ++i) FModifiedRows->Delete(RowIndex);
+    if (Priv->FShowModified->Enabled())
+      for (int32_t i = 0; i < RCount && RowIndex < Priv->FModifiedRows->Count(); ++i)
+        Priv->FModifiedRows->Delete(RowIndex);
     ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
-    FMaxRowCount -= RCount;
+    Priv->FMaxRowCount -= RCount;
     RestoreCurrentRow(oldRow, oldTop);
   }
   CellControlsUpdate(false);
@@ -186,7 +188,7 @@ void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
     ShiftHiddenRowsForRemoval(RowIndex, RCount);
     ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
-    FMaxRowCount -= RCount;
+    Priv->FMaxRowCount -= RCount;
     if (oldRow < RowCount()) {
       if (oldRow >= FixedRows() && oldRow != Row()) FocusCell(Col(), oldRow, true);
       SetTopRow(oldTop);
@@ -203,24 +205,24 @@ void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool D
   RCount = std::min(RCount, RowCount() - RowIndex);
   if (DropHiddenAndControls) {
     const int32_t firstReal = DisplToRealRow(RowIndex), lastReal = DisplToRealRow(RowIndex + RCount - 1);
-    for (int32_t i = FControlList->Count() - 1; i >= 0; --i) {
-      TControlItem* item = FControlList->Control(i);
+    for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
+      TControlItem* item = Priv->FControlList->Control(i);
       if (item->Y() < firstReal || item->Y() > lastReal) continue;
       if (item->Control()) item->Control()->SetVisible(false);
-      FControlList->RemoveControl(i);
+      Priv->FControlList->RemoveControl(i);
     }
   }
-  const int32_t footers = FFixedFooters;
-  FFixedFooters = 0;
+  const int32_t footers = Priv->FFixedFooters;
+  Priv->FFixedFooters = 0;
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     if (DropHiddenAndControls) ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    if (!FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
+    if (!Priv->FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
     RestoreCurrentRow(oldRow, oldTop);
   }
-  FFixedFooters = footers;
+  Priv->FFixedFooters = footers;
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
 }
 
@@ -263,12 +265,12 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
     EmptyStorageColumn(total + k);
     MoveColumnCells(total + k, ColIndex + k);
   }
-  if (ColIndex < static_cast<int32_t>(FVisibleCol.size())) {
-    FVisibleCol.insert(FVisibleCol.begin() + ColIndex, static_cast<size_t>(CCount), true);
-    FAllColWidths.insert(FAllColWidths.begin() + ColIndex, static_cast<size_t>(CCount), DefaultColWidth());
+  if (ColIndex < static_cast<int32_t>(Priv->FVisibleCol.size())) {
+    Priv->FVisibleCol.insert(Priv->FVisibleCol.begin() + ColIndex, static_cast<size_t>(CCount), true);
+    Priv->FAllColWidths.insert(Priv->FAllColWidths.begin() + ColIndex, static_cast<size_t>(CCount), DefaultColWidth());
   }
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t k = 0; k < CCount && ColIndex <= texts->Count(); ++k) texts->Insert(ColIndex, String());
   }
 }
@@ -280,8 +282,8 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   ClearCols(ColIndex, CCount);
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   // The hidden rows lose these columns too, with the properties they held.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t k = 0; k < CCount && ColIndex < texts->Count(); ++k) {
       if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ColIndex))) DeleteRecord(props);
       texts->Delete(ColIndex);
@@ -295,13 +297,13 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
     MoveColumnCells(ColIndex, total - 1);
     EmptyStorageColumn(total - 1);
   }
-  if (ColIndex < static_cast<int32_t>(FVisibleCol.size())) {
+  if (ColIndex < static_cast<int32_t>(Priv->FVisibleCol.size())) {
     const auto end =
-        static_cast<ptrdiff_t>(std::min<size_t>(FVisibleCol.size(), static_cast<size_t>(ColIndex + CCount)));
-    FVisibleCol.erase(FVisibleCol.begin() + ColIndex, FVisibleCol.begin() + end);
-    FAllColWidths.erase(FAllColWidths.begin() + ColIndex, FAllColWidths.begin() + end);
+        static_cast<ptrdiff_t>(std::min<size_t>(Priv->FVisibleCol.size(), static_cast<size_t>(ColIndex + CCount)));
+    Priv->FVisibleCol.erase(Priv->FVisibleCol.begin() + ColIndex, Priv->FVisibleCol.begin() + end);
+    Priv->FAllColWidths.erase(Priv->FAllColWidths.begin() + ColIndex, Priv->FAllColWidths.begin() + end);
   }
-  FNumHidden -= hiddenGone;
+  Priv->FNumHidden -= hiddenGone;
   SetColCount(ColCount() - shownGone);
   DoCellsChanged(TRect{ColIndex, 0, ColIndex + CCount, RowCount() - 1});
 }

@@ -3,6 +3,7 @@
 // cell area at its displayed index. A column a hidden row has no text for
 // reads as empty.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 
 namespace {
 TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Count() ? texts->Objects(ACol) : nullptr; }
@@ -10,7 +11,7 @@ TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Cou
 
 String TRevUvarorEvur::AllCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
-  return RealRowCell(ACol, ARow, FRowItems->Find(ARow), RealToDisplRow(ARow));
+  return RealRowCell(ACol, ARow, Priv->FRowItems->Find(ARow), RealToDisplRow(ARow));
 }
 
 String TRevUvarorEvur::RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow) {
@@ -34,7 +35,7 @@ void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value
 
 String TRevUvarorEvur::AllGridCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
-  if (const TGridItem* item = FRowItems->Find(ARow)) return item->Text(ACol);
+  if (const TGridItem* item = Priv->FRowItems->Find(ARow)) return item->Text(ACol);
   return GridCells(ACol, RealToDisplRow(ARow));
 }
 

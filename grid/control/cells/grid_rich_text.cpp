@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/wide_text.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/ui/richedit/rich_edit.h"
@@ -49,7 +50,7 @@ void TRevUvarorEvur::CellToRich(int32_t ACol, int32_t ARow, TRichEdit* Rich) {
 }
 
 String TRevUvarorEvur::RichToString(TRichEdit* Rich) {
-  if (FDestroying || !Rich) return String();
+  if (Priv->FDestroying || !Rich) return String();
   // A rich edit kept to plain text has no rich text to give.
   if (Rich->PlainText()) return Rich->Text();
   TMemoryStream stream;

@@ -6,10 +6,11 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::SetStorageRowCount(int32_t value) {
-  TScopedValue<bool> moving(FMovingStorageRows, true);
+  TScopedValue<bool> moving(Priv->FMovingStorageRows, true);
   SetRowCount(value);
 }
 

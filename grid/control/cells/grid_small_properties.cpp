@@ -2,15 +2,16 @@
 // the application's hint window class, and the style gradient colours.
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/components/application.h"
 
 void TRevUvarorEvur::SetCursor(TCursor value) {
   TBaseGrid::SetCursor(value);
-  FOldCursor = value;
+  Priv->FOldCursor = value;
 }
 
 void TRevUvarorEvur::SetUseHTMLHints(bool value) {
-  FUseHTMLHints = value;
+  Priv->FUseHTMLHints = value;
   // Every hint of the application is shown in the window this makes.
   if (value)
     Application()->SetHintWindowClass([](TComponent* owner) -> THintWindow* { return new THTMLHintWindow(owner); });
@@ -19,6 +20,6 @@ void TRevUvarorEvur::SetUseHTMLHints(bool value) {
 }
 
 void TRevUvarorEvur::SetZUVGradient(TFixedGradientColor Which, TColor Value) {
-  FFixedGradientColors[Which] = ColorToRGB(Value);
+  Priv->FFixedGradientColors[Which] = ColorToRGB(Value);
   Invalidate();
 }

@@ -5,6 +5,7 @@
 
 #include "grid/control/cells/cell_number_text.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format.h"
@@ -32,7 +33,7 @@ void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
 double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) { return ReadCellFloat(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetFloats(int32_t ACol, int32_t ARow, double Value) {
-  SetCellEx(ACol, ARow, Format(FFloatFormat, {Value}));
+  SetCellEx(ACol, ARow, Format(Priv->FFloatFormat, {Value}));
 }
 
 int32_t TRevUvarorEvur::AllInts(int32_t ACol, int32_t ARow) { return ReadCellInt(AllCells(ACol, ARow)); }
@@ -42,13 +43,13 @@ void TRevUvarorEvur::SetAllInts(int32_t ACol, int32_t ARow, int32_t Value) { Set
 double TRevUvarorEvur::AllFloats(int32_t ACol, int32_t ARow) { return ReadCellFloat(AllCells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetAllFloats(int32_t ACol, int32_t ARow, double Value) {
-  SetAllCells(ACol, ARow, Format(FFloatFormat, {Value}));
+  SetAllCells(ACol, ARow, Format(Priv->FFloatFormat, {Value}));
 }
 
 TDateTime TRevUvarorEvur::Dates(int32_t ACol, int32_t ARow) { return StrToDate(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetDates(int32_t ACol, int32_t ARow, TDateTime Value) {
-  SetCellEx(ACol, ARow, Value > 0 || FShowNullDates ? DateToStr(Value) : String());
+  SetCellEx(ACol, ARow, Value > 0 || Priv->FShowNullDates ? DateToStr(Value) : String());
 }
 
 TDateTime TRevUvarorEvur::Times(int32_t ACol, int32_t ARow) { return StrToTime(Cells(ACol, ARow)); }

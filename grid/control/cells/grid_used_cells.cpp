@@ -3,25 +3,26 @@
 #include <cstdlib>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 
 int32_t TRevUvarorEvur::SaveStartCol() const { return SaveFixedCells || SaveFixedCols ? 0 : FixedCols(); }
 
 int32_t TRevUvarorEvur::SaveStartRow() const { return SaveFixedCells || SaveFixedRows ? 0 : FixedRows(); }
 
 int32_t TRevUvarorEvur::SaveEndCol() const {
-  return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - FFixedRightCols - 1;
+  return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - Priv->FFixedRightCols - 1;
 }
 
 int32_t TRevUvarorEvur::SaveEndRow() const {
-  return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - FFixedFooters - 1;
+  return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - Priv->FFixedFooters - 1;
 }
 
 int32_t TRevUvarorEvur::SaveColCount() const {
-  return SaveFixedCells || SaveFixedCols ? ColCount() : ColCount() - FixedCols() - FFixedRightCols;
+  return SaveFixedCells || SaveFixedCols ? ColCount() : ColCount() - FixedCols() - Priv->FFixedRightCols;
 }
 
 int32_t TRevUvarorEvur::SaveRowCount() const {
-  return SaveFixedCells || SaveFixedRows ? RowCount() : RowCount() - FixedRows() - FFixedFooters;
+  return SaveFixedCells || SaveFixedRows ? RowCount() : RowCount() - FixedRows() - Priv->FFixedFooters;
 }
 
 void TRevUvarorEvur::ScreenToCell(TPoint pt, int32_t& ACol, int32_t& ARow) {

@@ -1,6 +1,7 @@
 // Copying another grid: settings, dimensions, sizes, then the cells.
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/drag_scroll_options.h"
@@ -25,36 +26,36 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TRevUvarorEvur*>(Source);
   if (!source) return;
   Font()->Assign(source->Font());
-  FActiveCellColor = source->FActiveCellColor;
-  FActiveCellColorTo = source->FActiveCellColorTo;
-  FActiveCellFont->Assign(source->FActiveCellFont.get());
-  FActiveCellShow = source->FActiveCellShow;
+  Priv->FActiveCellColor = source->Priv->FActiveCellColor;
+  Priv->FActiveCellColorTo = source->Priv->FActiveCellColorTo;
+  Priv->FActiveCellFont->Assign(source->Priv->FActiveCellFont.get());
+  Priv->FActiveCellShow = source->Priv->FActiveCellShow;
   SetActiveRowShow(source->ActiveRowShow());
   SetAlign(source->Align());
-  FFilterDropDown->Assign(source->FFilterDropDown.get());
-  FAnchorHint = source->FAnchorHint;
-  FAutoNumAlign = source->FAutoNumAlign;
-  FGridAutoSize = source->FGridAutoSize;
-  FAutoThemeAdapt = source->FAutoThemeAdapt;
-  FAutoFilterUpdate = source->FAutoFilterUpdate;
+  Priv->FFilterDropDown->Assign(source->Priv->FFilterDropDown.get());
+  Priv->FAnchorHint = source->Priv->FAnchorHint;
+  Priv->FAutoNumAlign = source->Priv->FAutoNumAlign;
+  Priv->FGridAutoSize = source->Priv->FGridAutoSize;
+  Priv->FAutoThemeAdapt = source->Priv->FAutoThemeAdapt;
+  Priv->FAutoFilterUpdate = source->Priv->FAutoFilterUpdate;
 
-  FMouseActions->Assign(source->FMouseActions.get());
-  FNavigation->Assign(source->FNavigation.get());
-  FGrouping->Assign(source->FGrouping.get());
-  FSearchFooter->Assign(source->FSearchFooter.get());
-  FPrintSettings->Assign(source->FPrintSettings.get());
-  FFilter->Assign(source->FFilter.get());
-  FHTMLSettings->Assign(source->FHTMLSettings.get());
-  FBands->Assign(source->FBands.get());
-  FCellNode->Assign(source->FCellNode.get());
-  FSortSettings->Assign(source->FSortSettings.get());
-  FDragScrollOptions->Assign(source->FDragScrollOptions.get());
-  FDragDropSettings->Assign(source->FDragDropSettings.get());
-  FProgressAppearance->Assign(source->FProgressAppearance.get());
-  FColumnSize->Assign(source->FColumnSize.get());
-  FSyncGrid->Assign(source->FSyncGrid.get());
-  FFocusHelper->Assign(source->FFocusHelper.get());
-  FOfficeHint->Assign(source->FOfficeHint.get());
+  Priv->FMouseActions->Assign(source->Priv->FMouseActions.get());
+  Priv->FNavigation->Assign(source->Priv->FNavigation.get());
+  Priv->FGrouping->Assign(source->Priv->FGrouping.get());
+  Priv->FSearchFooter->Assign(source->Priv->FSearchFooter.get());
+  Priv->FPrintSettings->Assign(source->Priv->FPrintSettings.get());
+  Priv->FFilter->Assign(source->Priv->FFilter.get());
+  Priv->FHTMLSettings->Assign(source->Priv->FHTMLSettings.get());
+  Priv->FBands->Assign(source->Priv->FBands.get());
+  Priv->FCellNode->Assign(source->Priv->FCellNode.get());
+  Priv->FSortSettings->Assign(source->Priv->FSortSettings.get());
+  Priv->FDragScrollOptions->Assign(source->Priv->FDragScrollOptions.get());
+  Priv->FDragDropSettings->Assign(source->Priv->FDragDropSettings.get());
+  Priv->FProgressAppearance->Assign(source->Priv->FProgressAppearance.get());
+  Priv->FColumnSize->Assign(source->Priv->FColumnSize.get());
+  Priv->FSyncGrid->Assign(source->Priv->FSyncGrid.get());
+  Priv->FFocusHelper->Assign(source->Priv->FFocusHelper.get());
+  Priv->FOfficeHint->Assign(source->Priv->FOfficeHint.get());
   SetFixedRowAlways(source->FixedRowAlways());
 
   SetColCount(source->ColCount());
@@ -65,22 +66,22 @@ void TRevUvarorEvur::Assign(TPersistent* Source) {
   SetDefaultRowHeight(source->DefaultRowHeight());
   SetFixedRowHeight(source->FixedRowHeight());
   SetFixedColWidth(source->FixedColWidth());
-  FInvalidEntryTitle = source->FInvalidEntryTitle;
-  FInvalidEntryIcon = source->FInvalidEntryIcon;
-  FInvalidEntryText = source->FInvalidEntryText;
+  Priv->FInvalidEntryTitle = source->Priv->FInvalidEntryTitle;
+  Priv->FInvalidEntryIcon = source->Priv->FInvalidEntryIcon;
+  Priv->FInvalidEntryText = source->Priv->FInvalidEntryText;
   SetOptions(source->Options());
   {
     const TCellControlsBatch cellControls(*this);
     for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, source->ColWidths(c));
-    FColumnHeaders->Assign(source->FColumnHeaders.get());
+    Priv->FColumnHeaders->Assign(source->Priv->FColumnHeaders.get());
     for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, source->RowHeights(r));
   }
 
-  FScrollProportional = source->FScrollProportional;
-  FScrollSynch = source->FScrollSynch;
-  FScrollWidth = source->FScrollWidth;
-  FScrollHints = source->FScrollHints;
-  FScrollBarAlways = source->FScrollBarAlways;
+  Priv->FScrollProportional = source->Priv->FScrollProportional;
+  Priv->FScrollSynch = source->Priv->FScrollSynch;
+  Priv->FScrollWidth = source->Priv->FScrollWidth;
+  Priv->FScrollHints = source->Priv->FScrollHints;
+  Priv->FScrollBarAlways = source->Priv->FScrollBarAlways;
   SetScrollBars(source->ScrollBars());
   SetScrollColor(source->ScrollColor());
   SetScrollType(source->ScrollType());

@@ -6,32 +6,35 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 
 void TRevUvarorEvur::RegisterNotifier(TGridChangeNotifier* ANotifier) {
-  if (!ANotifier || std::find(FChangeNotifiers.begin(), FChangeNotifiers.end(), ANotifier) != FChangeNotifiers.end())
+  if (!ANotifier || std::find(Priv->FChangeNotifiers.begin(), Priv->FChangeNotifiers.end(), ANotifier) !=
+                        Priv->FChangeNotifiers.end())
     return;
-  FChangeNotifiers.push_back(ANotifier);
+  Priv->FChangeNotifiers.push_back(ANotifier);
   ANotifier->FreeNotification(this);
 }
 
 void TRevUvarorEvur::UnRegisterNotifier(TGridChangeNotifier* ANotifier) {
-  auto at = std::find(FChangeNotifiers.begin(), FChangeNotifiers.end(), ANotifier);
-  if (at == FChangeNotifiers.end()) return;
-  FChangeNotifiers.erase(at);
+  auto at = std::find(Priv->FChangeNotifiers.begin(), Priv->FChangeNotifiers.end(), ANotifier);
+  if (at == Priv->FChangeNotifiers.end()) return;
+  Priv->FChangeNotifiers.erase(at);
   ANotifier->RemoveFreeNotification(this);
 }
 
 void TRevUvarorEvur::ForgetNotifier(TComponent* AComponent) {
-  FChangeNotifiers.erase(std::remove(FChangeNotifiers.begin(), FChangeNotifiers.end(), AComponent),
-                         FChangeNotifiers.end());
+  Priv->FChangeNotifiers.erase(std::remove(Priv->FChangeNotifiers.begin(), Priv->FChangeNotifiers.end(), AComponent),
+                               Priv->FChangeNotifiers.end());
 }
 
 void TRevUvarorEvur::DoCellsChanged(TRect R) {
   if (OnCellsChanged) OnCellsChanged(this, R);
   // A notifier may unregister itself (or another) while it is told.
-  const std::vector<TComponent*> notifiers = FChangeNotifiers;
+  const std::vector<TComponent*> notifiers = Priv->FChangeNotifiers;
   for (TComponent* notifier : notifiers)
-    if (std::find(FChangeNotifiers.begin(), FChangeNotifiers.end(), notifier) != FChangeNotifiers.end())
+    if (std::find(Priv->FChangeNotifiers.begin(), Priv->FChangeNotifiers.end(), notifier) !=
+        Priv->FChangeNotifiers.end())
       static_cast<TGridChangeNotifier*>(notifier)->CellsChanged(R);
   CalcFooter(-1);
 }

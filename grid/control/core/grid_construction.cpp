@@ -13,6 +13,7 @@
 #include "grid/companions/search_panel.h"
 #include "grid/companions/trans_editors.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/control/core/grid_unit.h"
 #include "controls/dropdown/edit/daz_custom_drop_down.h"
@@ -73,71 +74,73 @@ int32_t& TRevUvarorEvur::HoverHintMarker() {
   return marker;
 }
 
-TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner) : TBaseGrid(AOwner) {
+TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
+    : TBaseGrid(AOwner), Priv(std::make_unique<TRevUvarorEvurPrivate>()) {
   const bool designing = ComponentState().Contains(csDesigning);
   TControlStyle style = ControlStyle();
   style.Include(csAcceptsControls);
   SetControlStyle(style);
   SetDrawingStyle(gdsClassic);
-  FFixedGradientColors.fill(clNone);
+  Priv->FFixedGradientColors.fill(clNone);
 
-  FFooterPanel = new TFooterPanel(this);
-  FSearchPanel = new TSearchPanel(this);
-  for (TCustomPanel* panel : {static_cast<TCustomPanel*>(FFooterPanel), static_cast<TCustomPanel*>(FSearchPanel)}) {
+  Priv->FFooterPanel = new TFooterPanel(this);
+  Priv->FSearchPanel = new TSearchPanel(this);
+  for (TCustomPanel* panel :
+       {static_cast<TCustomPanel*>(Priv->FFooterPanel), static_cast<TCustomPanel*>(Priv->FSearchPanel)}) {
     panel->SetAlign(alBottom);
     panel->SetHeight(0);
     panel->SetBorderWidth(0);
   }
-  FSearchPanel->OnEditChange = [this](TObject* sender) { SearchEditChanged(sender); };
-  FSearchPanel->OnForwardClick = [this](TObject* sender) { SearchBarFindNext(sender); };
-  FSearchPanel->OnBackwardClick = [this](TObject* sender) { SearchBarFindPrev(sender); };
-  FSearchPanel->OnHighlightClick = [this](TObject* sender) { SearchBarHighlight(sender); };
-  FSearchPanel->OnExitClick = [this](TObject* sender) { SearchBarClose(sender); };
+  Priv->FSearchPanel->OnEditChange = [this](TObject* sender) { SearchEditChanged(sender); };
+  Priv->FSearchPanel->OnForwardClick = [this](TObject* sender) { SearchBarFindNext(sender); };
+  Priv->FSearchPanel->OnBackwardClick = [this](TObject* sender) { SearchBarFindPrev(sender); };
+  Priv->FSearchPanel->OnHighlightClick = [this](TObject* sender) { SearchBarHighlight(sender); };
+  Priv->FSearchPanel->OnExitClick = [this](TObject* sender) { SearchBarClose(sender); };
 
   CreateOptionObjects();
   CreateLists();
 
-  FFixedFont = std::make_unique<TFont>();
-  FFixedFont->SetName(u"Tahoma");
-  FFixedFont->SetStyle({fsBold});
-  FFixedFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FActiveCellFont = std::make_unique<TFont>();
-  FActiveCellFont->SetStyle({fsBold});
-  if (designing) FActiveCellFont->SetName(u"Tahoma");
-  FActiveCellFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FWorkFont = std::make_unique<TFont>();
-  FRowIndicator = std::make_unique<TBitmap>();
-  FRowCheckGraphic = std::make_unique<TCellGraphic>();
+  Priv->FFixedFont = std::make_unique<TFont>();
+  Priv->FFixedFont->SetName(u"Tahoma");
+  Priv->FFixedFont->SetStyle({fsBold});
+  Priv->FFixedFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FActiveCellFont = std::make_unique<TFont>();
+  Priv->FActiveCellFont->SetStyle({fsBold});
+  if (designing) Priv->FActiveCellFont->SetName(u"Tahoma");
+  Priv->FActiveCellFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FWorkFont = std::make_unique<TFont>();
+  Priv->FRowIndicator = std::make_unique<TBitmap>();
+  Priv->FRowCheckGraphic = std::make_unique<TCellGraphic>();
 
   SetRowCount(10);
   SetBounds(Left(), Top(), 400, 250);
-  FGridAutoSize = false;
+  Priv->FGridAutoSize = false;
   SetDefaultRowHeight(22);
-  FFixedRowHeight = DefaultRowHeight();
-  FFloatFormat = u"%.2f";
-  FCheckTrue = u"Y";
-  FCheckFalse = u"N";
-  FXMLEncoding = u"ISO-8859-1";
-  FFilterDropDownClear = u"(All)";
-  FLook = glXP;
+  Priv->FFixedRowHeight = DefaultRowHeight();
+  Priv->FFloatFormat = u"%.2f";
+  Priv->FCheckTrue = u"Y";
+  Priv->FCheckFalse = u"N";
+  Priv->FXMLEncoding = u"ISO-8859-1";
+  Priv->FFilterDropDownClear = u"(All)";
+  Priv->FLook = glXP;
   SetFixedGradientColor(fgcFrom, clWhite);
   SetFixedGradientColor(fgcTo, static_cast<TColor>(ColorToRGB(clBtnFace)));
 
   SubscribeToFormResize();
   ReadSystemFacts();
-  FScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
-  FScrollType = ssNormal;
-  FScrollColor = clNone;
+  Priv->FScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+  Priv->FScrollType = ssNormal;
+  Priv->FScrollColor = clNone;
 
-  FDropList = Hidden(new TDropList(this), this, false);
-  FDropList->SetBounds(0, 0, 0, 0);
-  FDropList->OnSelect = [this](TObject*, int32_t index) { FilterListSelect(index); };
-  FDropCheckList = Hidden(new TDropCheckList(this), this, false);
-  FDropCheckList->SetBounds(0, 0, 0, 0);
-  FDropCheckList->OnSelect = [this](TObject*, int32_t) { FilterCheckListApply(); };
-  FScrollHintWnd = new THTMLHintWindow(this);
-  FOldLeftCol = LeftCol();
-  FOldTopRow = TopRow();
+  Priv->FDropList = Hidden(new TDropList(this), this, false);
+  Priv->FDropList->SetBounds(0, 0, 0, 0);
+  Priv->FDropList->OnSelect = [this](TObject*, int32_t index) { FilterListSelect(index); };
+  Priv->FDropCheckList = Hidden(new TDropCheckList(this), this, false);
+  Priv->FDropCheckList->SetBounds(0, 0, 0, 0);
+  Priv->FDropCheckList->OnSelect = [this](TObject*, int32_t) { FilterCheckListApply(); };
+  Priv->FScrollHintWnd = new THTMLHintWindow(this);
+  Priv->FOldLeftCol = LeftCol();
+  Priv->FOldTopRow = TopRow();
 
   if (!designing) CreateEditorsAndWindows();
   HoverHintMarker() = -21;
@@ -148,130 +151,130 @@ void TRevUvarorEvur::CreateOptionObjects() {
   const bool freshInDesigner =
       designing &&
       !(Owner() && (Owner()->ComponentState().Contains(csReading) || Owner()->ComponentState().Contains(csLoading)));
-  FSearchFooter = std::make_unique<TSearchFooter>(this, freshInDesigner);
-  FSearchFooter->OnChange = [this](TObject* sender) { SearchFooterChanged(sender); };
-  FFloatingFooter = std::make_unique<TFloatingFooter>(this);
-  FPrintSettings = std::make_unique<TPrintSettings>(this);
-  FHTMLSettings = std::make_unique<THTMLSettings>();
-  FSortSettings = std::make_unique<TSortSettings>(this);
-  FDragDropSettings = std::make_unique<TDragDropSettings>(this);
-  FDragScrollOptions = std::make_unique<TDragScrollOptions>();
-  FControlLook = std::make_unique<TControlLook>(this);
-  FNavigation = std::make_unique<TNavigation>();
-  FNavigation->OnChange = [this](TObject* sender) { NavigationChanged(sender); };
-  FColumnSize = std::make_unique<TColumnSize>(this);
-  FCellNode = std::make_unique<TCellNode>(this);
-  FBands = std::make_unique<TBands>();
-  FBands->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FSizeWhileTyping = std::make_unique<TSizeWhileTyping>();
-  FMouseActions = std::make_unique<TMouseActions>(this);
-  FMouseActions->OnChange = [this](TObject* sender) { MouseActionsChanged(sender); };
-  FMouseActions->OnIsDesigning = [this](TObject*, bool& isDesigning) { isDesigning = IsDesigning(); };
-  FMouseActions->OnInvalidate = [this](TObject* sender) { MouseActionsInvalidate(sender); };
-  FGrouping = std::make_unique<TGrouping>();
-  FBalloon = std::make_unique<TBalloonSettings>();
-  FBalloon->OnEnableChange = [this](TObject* sender) { BalloonEnableChanged(sender); };
-  FShowModified = std::make_unique<TShowModified>();
-  FShowModified->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FProgressAppearance = std::make_unique<TGridProgressAppearance>();
-  FProgressAppearance->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FSyncGrid = std::make_unique<TSyncGrid>(this);
-  FBackGround = std::make_unique<TBackGround>(this);
-  FFilterDropDown = std::make_unique<TFilterDropDown>();
-  FFilterDropDown->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  FFocusHelper = std::make_unique<TFocusHelper>(this);
-  FOfficeHint = std::make_unique<TDazHintInfo>();
-  FFilter = std::make_unique<TFilter>(this);
-  FRowItems = std::make_unique<TGridItems>();
+  Priv->FSearchFooter = std::make_unique<TSearchFooter>(this, freshInDesigner);
+  Priv->FSearchFooter->OnChange = [this](TObject* sender) { SearchFooterChanged(sender); };
+  Priv->FFloatingFooter = std::make_unique<TFloatingFooter>(this);
+  Priv->FPrintSettings = std::make_unique<TPrintSettings>(this);
+  Priv->FHTMLSettings = std::make_unique<THTMLSettings>();
+  Priv->FSortSettings = std::make_unique<TSortSettings>(this);
+  Priv->FDragDropSettings = std::make_unique<TDragDropSettings>(this);
+  Priv->FDragScrollOptions = std::make_unique<TDragScrollOptions>();
+  Priv->FControlLook = std::make_unique<TControlLook>(this);
+  Priv->FNavigation = std::make_unique<TNavigation>();
+  Priv->FNavigation->OnChange = [this](TObject* sender) { NavigationChanged(sender); };
+  Priv->FColumnSize = std::make_unique<TColumnSize>(this);
+  Priv->FCellNode = std::make_unique<TCellNode>(this);
+  Priv->FBands = std::make_unique<TBands>();
+  Priv->FBands->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FSizeWhileTyping = std::make_unique<TSizeWhileTyping>();
+  Priv->FMouseActions = std::make_unique<TMouseActions>(this);
+  Priv->FMouseActions->OnChange = [this](TObject* sender) { MouseActionsChanged(sender); };
+  Priv->FMouseActions->OnIsDesigning = [this](TObject*, bool& isDesigning) { isDesigning = IsDesigning(); };
+  Priv->FMouseActions->OnInvalidate = [this](TObject* sender) { MouseActionsInvalidate(sender); };
+  Priv->FGrouping = std::make_unique<TGrouping>();
+  Priv->FBalloon = std::make_unique<TBalloonSettings>();
+  Priv->FBalloon->OnEnableChange = [this](TObject* sender) { BalloonEnableChanged(sender); };
+  Priv->FShowModified = std::make_unique<TShowModified>();
+  Priv->FShowModified->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FProgressAppearance = std::make_unique<TGridProgressAppearance>();
+  Priv->FProgressAppearance->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FSyncGrid = std::make_unique<TSyncGrid>(this);
+  Priv->FBackGround = std::make_unique<TBackGround>(this);
+  Priv->FFilterDropDown = std::make_unique<TFilterDropDown>();
+  Priv->FFilterDropDown->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FFocusHelper = std::make_unique<TFocusHelper>(this);
+  Priv->FOfficeHint = std::make_unique<TDazHintInfo>();
+  Priv->FFilter = std::make_unique<TFilter>(this);
+  Priv->FRowItems = std::make_unique<TGridItems>();
 }
 
 void TRevUvarorEvur::CreateLists() {
-  FColumnHeaders = std::make_unique<TStringList>();
-  FColumnHeaders->OnChange = [this](TObject* sender) { ColumnHeadersChanged(sender); };
-  FRowHeaders = std::make_unique<TStringList>();
-  FRowHeaders->OnChange = [this](TObject* sender) { RowHeadersChanged(sender); };
-  FLookupItems = std::make_unique<TStringList>();
-  FSortList = std::make_unique<TStringList>();
-  FFilterList = std::make_unique<TStringList>();
-  FFilterList->SetSorted(true);
-  FFilterList->SetDuplicates(dupIgnore);
-  FDisjunctRows = std::make_unique<TIntList>(0, 0);
-  FDisjunctCols = std::make_unique<TIntList>(0, 0);
-  FSortIndexList = std::make_unique<TSortIndexList>();
-  FSortXRef = std::make_unique<TIntList>(0, 0);
-  FUnSortXRef = std::make_unique<TIntList>(0, 0);
-  FMergedColumns = std::make_unique<TIntList>(0, 0);
-  FMergedColumns->OnChange = [this](TObject* sender, int32_t, int32_t) { MergedColumnsChanged(sender); };
-  FSelectedCells = std::make_unique<TIntList>(0, 0);
-  FSelectedRows = std::make_unique<TIntList>(0, 0);
-  FSelectedCols = std::make_unique<TIntList>(0, 0);
-  FModifiedRows = std::make_unique<TIntList>(0, 0);
-  FEnabledRows = std::make_unique<TIntList>(0, 0);
-  FColumnOrder = std::make_unique<TIntList>(0, 0);
+  Priv->FColumnHeaders = std::make_unique<TStringList>();
+  Priv->FColumnHeaders->OnChange = [this](TObject* sender) { ColumnHeadersChanged(sender); };
+  Priv->FRowHeaders = std::make_unique<TStringList>();
+  Priv->FRowHeaders->OnChange = [this](TObject* sender) { RowHeadersChanged(sender); };
+  Priv->FLookupItems = std::make_unique<TStringList>();
+  Priv->FSortList = std::make_unique<TStringList>();
+  Priv->FFilterList = std::make_unique<TStringList>();
+  Priv->FFilterList->SetSorted(true);
+  Priv->FFilterList->SetDuplicates(dupIgnore);
+  Priv->FDisjunctRows = std::make_unique<TIntList>(0, 0);
+  Priv->FDisjunctCols = std::make_unique<TIntList>(0, 0);
+  Priv->FSortIndexList = std::make_unique<TSortIndexList>();
+  Priv->FSortXRef = std::make_unique<TIntList>(0, 0);
+  Priv->FUnSortXRef = std::make_unique<TIntList>(0, 0);
+  Priv->FMergedColumns = std::make_unique<TIntList>(0, 0);
+  Priv->FMergedColumns->OnChange = [this](TObject* sender, int32_t, int32_t) { MergedColumnsChanged(sender); };
+  Priv->FSelectedCells = std::make_unique<TIntList>(0, 0);
+  Priv->FSelectedRows = std::make_unique<TIntList>(0, 0);
+  Priv->FSelectedCols = std::make_unique<TIntList>(0, 0);
+  Priv->FModifiedRows = std::make_unique<TIntList>(0, 0);
+  Priv->FEnabledRows = std::make_unique<TIntList>(0, 0);
+  Priv->FColumnOrder = std::make_unique<TIntList>(0, 0);
   // Both are tied to no cell: their cell coordinates carry the fill value.
-  FIgnoreColumns = std::make_unique<TIntList>(-1, -1);
-  FColumnSizes = std::make_unique<TIntList>(-1, -1);
-  FControlList = std::make_unique<TControlList>();
+  Priv->FIgnoreColumns = std::make_unique<TIntList>(-1, -1);
+  Priv->FColumnSizes = std::make_unique<TIntList>(-1, -1);
+  Priv->FControlList = std::make_unique<TControlList>();
 }
 
 void TRevUvarorEvur::ReadSystemFacts() {
   const TPlatformProfile& profile = PlatformProfile();
-  FIsWinXP = IsWindowsXPOrLater();
-  FIsWin7 = profile.WindowsMajor > 6 || (profile.WindowsMajor == 6 && profile.WindowsMinor != 0);
-  FIsComCtl6 = (GetFileVersion(u"COMCTL32.DLL") >> 16) > 5;
-  FIsVista = KernelHasLocaleInfoEx();
-  FBorderColor = FIsWinXP ? TColor(0xB99D7F) : TColor(0x808080);
+  Priv->FIsWinXP = IsWindowsXPOrLater();
+  Priv->FIsWin7 = profile.WindowsMajor > 6 || (profile.WindowsMajor == 6 && profile.WindowsMinor != 0);
+  Priv->FIsComCtl6 = (GetFileVersion(u"COMCTL32.DLL") >> 16) > 5;
+  Priv->FIsVista = KernelHasLocaleInfoEx();
+  Priv->FBorderColor = Priv->FIsWinXP ? TColor(0xB99D7F) : TColor(0x808080);
 }
 
 void TRevUvarorEvur::CreateEditorsAndWindows() {
-  FFocusWindow = new TGridFocusWindow(this);
+  Priv->FFocusWindow = new TGridFocusWindow(this);
   for (TArrowDirection direction : {arrUp, arrDown, arrLeft, arrRight})
-    FArrows[direction] = new TArrowWindow(this, direction);
-  FCombobox = Hidden(new TGridCombo(this), this, true);
-  FCombobox->SetIsWinXP(FIsWinXP);
-  FCombobox->SetIsVista(FIsVista && FIsComCtl6);
-  FStyle = tsWindowsXP;
-  FTransEdit = Hidden(new TGridTransEdit(this), this, false);
-  FTransEdit->Grid = this;
-  FTransEdit->SetBorderStyle(bsNone);
-  FTransCombo = Hidden(new TGridTransCombo(this), this, false);
-  FTransCombo->Grid = this;
-  FCheckBox = Hidden(new TGridCheckBox(this), this, true);
-  FEditBtn = Hidden(new TGridEditBtn(this), this, true);
-  FEditBtn->SetButtonCaption(u"...");
-  FEditBtn->SetBorderStyle(bsNone);
-  FUnitEditBtn = Hidden(new TGridUnitEditBtn(this), this, true);
-  FUnitEditBtn->SetButtonCaption(u"...");
-  FUnitEditBtn->SetBorderStyle(bsNone);
-  FUnitEditBtn->OnUnitChanged = [this](TObject* sender, const String& unit) {
+    Priv->FArrows[direction] = new TArrowWindow(this, direction);
+  Priv->FCombobox = Hidden(new TGridCombo(this), this, true);
+  Priv->FCombobox->SetIsWinXP(Priv->FIsWinXP);
+  Priv->FCombobox->SetIsVista(Priv->FIsVista && Priv->FIsComCtl6);
+  Priv->FStyle = tsWindowsXP;
+  Priv->FTransEdit = Hidden(new TGridTransEdit(this), this, false);
+  Priv->FTransEdit->Grid = this;
+  Priv->FTransEdit->SetBorderStyle(bsNone);
+  Priv->FTransCombo = Hidden(new TGridTransCombo(this), this, false);
+  Priv->FTransCombo->Grid = this;
+  Priv->FCheckBox = Hidden(new TGridCheckBox(this), this, true);
+  Priv->FEditBtn = Hidden(new TGridEditBtn(this), this, true);
+  Priv->FEditBtn->SetButtonCaption(u"...");
+  Priv->FEditBtn->SetBorderStyle(bsNone);
+  Priv->FUnitEditBtn = Hidden(new TGridUnitEditBtn(this), this, true);
+  Priv->FUnitEditBtn->SetButtonCaption(u"...");
+  Priv->FUnitEditBtn->SetBorderStyle(bsNone);
+  Priv->FUnitEditBtn->OnUnitChanged = [this](TObject* sender, const String& unit) {
     if (OnUnitChanged) OnUnitChanged(sender, DisplColIndex(Col()), Row(), unit);
   };
-  FButton = Hidden(new TGridButton(this), this, true);
-  FHeaderDragButton = Hidden(new THeaderDragButton(this), this, true);
-  FHeaderDragButton->Grid = this;
-  FControlEdit = Hidden(new TControlEdit(this), this, false);
-  FControlCombo = Hidden(new TControlCombo(this), this, false);
-  FCellScrollBar = new TScrollBar(this);
-  FPaintScrollBar = new TScrollBar(this);
+  Priv->FButton = Hidden(new TGridButton(this), this, true);
+  Priv->FHeaderDragButton = Hidden(new THeaderDragButton(this), this, true);
+  Priv->FHeaderDragButton->Grid = this;
+  Priv->FControlEdit = Hidden(new TControlEdit(this), this, false);
+  Priv->FControlCombo = Hidden(new TControlCombo(this), this, false);
+  Priv->FCellScrollBar = new TScrollBar(this);
+  Priv->FPaintScrollBar = new TScrollBar(this);
 }
 
 TRevUvarorEvur::~TRevUvarorEvur() {
-  FDestroying = true;
+  Priv->FDestroying = true;
   if (TDazInplaceEdit* editor = NormalEdit()) editor->DetachFromGrid();
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
   RestoreLinkControl();
   BalloonDone();
   UnsubscribeFromFormResize();
   ListenToThemeChanges(false);
-  if (FColumnSize->Save()) SaveColSizes();
+  if (Priv->FColumnSize->Save()) SaveColSizes();
   ClearAllCellsOnDestroy();
   if (!ComponentState().Contains(csDesigning)) FreeEditorsAndWindows();
-  SetCursor(FLoadedCursor);
+  SetCursor(Priv->FLoadedCursor);
 }
 
 void TRevUvarorEvur::ClearAllCellsOnDestroy() {
   SaveHiddenCells = false;
-  FClearTextOnly = false;
+  Priv->FClearTextOnly = false;
   // Every record has one owner: a hidden row's texts or a cell slot. Slots
   // past the counts (a count lowered by hand keeps them) are the base grid's
   // to free, whatever clearing the whole grid said about records.
@@ -289,24 +292,24 @@ void TRevUvarorEvur::FreeEditorsAndWindows() {
     control = nullptr;
     delete doomed;
   };
-  release(FFocusWindow);
-  for (auto*& arrow : FArrows) release(arrow);
-  release(FCombobox);
-  release(FTransEdit);
-  release(FTransCombo);
-  release(FCheckBox);
-  release(FEditBtn);
-  release(FUnitEditBtn);
-  release(FButton);
-  release(FHeaderDragButton);
-  release(FControlEdit);
-  release(FControlCombo);
-  release(FCellScrollBar);
-  release(FPaintScrollBar);
-  release(FSpinEdit);
-  release(FDateTimePicker);
-  release(FDateTimeEdit);
-  release(FRichEdit);
-  release(FInplaceRichEdit);
-  for (auto*& editor : FDropDownEditors) release(editor);
+  release(Priv->FFocusWindow);
+  for (auto*& arrow : Priv->FArrows) release(arrow);
+  release(Priv->FCombobox);
+  release(Priv->FTransEdit);
+  release(Priv->FTransCombo);
+  release(Priv->FCheckBox);
+  release(Priv->FEditBtn);
+  release(Priv->FUnitEditBtn);
+  release(Priv->FButton);
+  release(Priv->FHeaderDragButton);
+  release(Priv->FControlEdit);
+  release(Priv->FControlCombo);
+  release(Priv->FCellScrollBar);
+  release(Priv->FPaintScrollBar);
+  release(Priv->FSpinEdit);
+  release(Priv->FDateTimePicker);
+  release(Priv->FDateTimeEdit);
+  release(Priv->FRichEdit);
+  release(Priv->FInplaceRichEdit);
+  for (auto*& editor : Priv->FDropDownEditors) release(editor);
 }

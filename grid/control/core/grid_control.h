@@ -127,6 +127,8 @@ enum TSortDirection : uint8_t;
 inline constexpr uintptr_t GridTimerID = 111;
 inline constexpr UINT GridTimerInterval = 500;
 
+struct TRevUvarorEvurPrivate;
+
 class TRevUvarorEvur : public TBaseGrid,
                        public TGridEventHandlers,
                        public IZUVStyle,
@@ -149,7 +151,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // Style interfaces.
   void SetComponentStyle(TZUVStyle AStyle) override;
   void SetColorTones(const TColorTones& ATones) override;
-  const TColorTones& ColorTones() const { return FColorTones; }
+  const TColorTones& ColorTones() const;
 
   // Outside design mode: when the office colour scheme differs from the one
   // the grid saw last, applies its style preset and remembers the scheme.
@@ -161,8 +163,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Option objects owner.
   TBaseGrid* OptionsGrid() override { return this; }
   void SetFixedGradientColor(TFixedGradientColor Which, TColor Value) override;
-  TColor FixedGradientColor(TFixedGradientColor Which) const { return FFixedGradientColors[Which]; }
-  TSortIndexList* SortIndexList() override { return FSortIndexList.get(); }
+  TColor FixedGradientColor(TFixedGradientColor Which) const;
+  TSortIndexList* SortIndexList() override;
   TControl* FooterPanel() override;
   IDropTarget* DropTarget() override;
 
@@ -306,10 +308,10 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // ---- Painting, printing and exchange services. ----
   // The text offsets of a cell: twice XYOffset, or once with XYOffsetTopLeftOnly.
-  int32_t TotalXOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.x : 2 * FXYOffset.x; }
-  int32_t TotalYOffset() const { return FXYOffsetTopLeftOnly ? FXYOffset.y : 2 * FXYOffset.y; }
-  bool XYOffsetTopLeftOnly() const { return FXYOffsetTopLeftOnly; }
-  void SetXYOffsetTopLeftOnly(bool value) { FXYOffsetTopLeftOnly = value; }
+  int32_t TotalXOffset() const;
+  int32_t TotalYOffset() const;
+  bool XYOffsetTopLeftOnly() const;
+  void SetXYOffsetTopLeftOnly(bool value);
   // The alignment a cell is painted with: the grid's defaults, numbers to
   // the right with AutoNumAlign, then the cell's properties, then the
   // alignment event.
@@ -342,30 +344,30 @@ class TRevUvarorEvur : public TBaseGrid,
   void DrawBackgroundFixed(TRect Rect);
   void DrawBackgroundTiled(TRect Rect);
   // The fixed cell under the mouse that lights up; (-1, -1) for none.
-  TPoint HoverFixedCell() const { return FHoverFixedCellAt; }
-  void SetHoverFixedCell(TPoint value) { FHoverFixedCellAt = value; }
+  TPoint HoverFixedCell() const;
+  void SetHoverFixedCell(TPoint value);
   // Set while the mouse is held down on a fixed cell (pressing or moving it).
-  bool MouseDownMove() const { return FMouseDownMove; }
-  void SetMouseDownMove(bool value) { FMouseDownMove = value; }
+  bool MouseDownMove() const;
+  void SetMouseDownMove(bool value);
   // Set while the menu of a fixed cell's drop-down button is open.
-  bool FixedDropDownDown() const { return FFixedDropDownDown; }
-  void SetFixedDropDownDown(bool value) { FFixedDropDownDown = value; }
+  bool FixedDropDownDown() const;
+  void SetFixedDropDownDown(bool value);
   // With OnDrawCell or OnCustomCellDraw assigned, the grid draws no text.
-  bool NoDefaultDraw() const { return FNoDefaultDraw; }
-  void SetNoDefaultDraw(bool value) { FNoDefaultDraw = value; }
+  bool NoDefaultDraw() const;
+  void SetNoDefaultDraw(bool value);
   // A cell with a graphic shows the graphic alone, without its text.
-  bool NoImageAndText() const { return FNoImageAndText; }
-  void SetNoImageAndText(bool value) { FNoImageAndText = value; }
+  bool NoImageAndText() const;
+  void SetNoImageAndText(bool value);
   // The real column numbers in the header row at design time.
-  bool ShowColNrs() const { return FShowColNrs; }
-  void SetShowColNrs(bool value) { FShowColNrs = value; }
+  bool ShowColNrs() const;
+  void SetShowColNrs(bool value);
   // The font part of the visual properties alone, for measuring.
   void GetFontProperties(int32_t ACol, int32_t RCol, int32_t ARow, TGridDrawState& AState, TFont* AFont,
                          TBrush* ABrush, bool Remap);
   // Whether the mouse button is held down on the grid (set by the mouse
   // handling; the selection colours follow it while a selection is made).
-  bool MouseIsDown() const { return FMouseIsDown; }
-  void SetMouseIsDown(bool value) { FMouseIsDown = value; }
+  bool MouseIsDown() const;
+  void SetMouseIsDown(bool value);
   virtual TSize MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow);
   virtual TSize GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool SB);
   // Loads a cell into a rich edit: rich text as such, any other text plainly.
@@ -439,8 +441,8 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void ClipboardPasteStart() {}
   virtual void ClipboardPasteEnd() {}
   virtual bool UseCellsClipboardFormat();
-  TPoint ClipTopLeft() const { return FClipTopLeftCell; }
-  TClipboardOperation ClipLastOp() const { return FClipLastOp; }
+  TPoint ClipTopLeft() const;
+  TClipboardOperation ClipLastOp() const;
   // ---- Painting outside the cells (grid/control/frame/). ----
   // Dotted insertion lines for moving and sizing; drawing one twice erases it.
   void DrawVertDragLine(int32_t X);
@@ -454,7 +456,7 @@ class TRevUvarorEvur : public TBaseGrid,
   TRect DesignHelperRect();
   // Switching spreadsheet behaviour on: the selection rectangle and resizer,
   // the smart clipboard, range selection with editing.
-  bool SpreadSheet() const { return FSpreadSheet; }
+  bool SpreadSheet() const;
   void SetSpreadSheet(bool value);
   // ---- HTML pages (grid/exchange/html/). ----
   // The page; Dir is the folder ("/" separated, with a trailing "/") that
@@ -530,11 +532,11 @@ class TRevUvarorEvur : public TBaseGrid,
   // The balloon text of a cell (display indexes, -1 outside the cells) as the
   // tooltip shows it, with its title and icon; fires OnCellBalloon.
   void GetBalloonContent(int32_t ACol, int32_t ARow, String& Title, String& Text, int32_t& Icon);
-  const char16_t* ToolTipBuffer() const { return FToolTipBuffer.data(); }
+  const char16_t* ToolTipBuffer() const;
   static constexpr size_t ToolTipBufferLength = 2048;
-  TPoint LastBalloonPos() const { return FLastBalloonPos; }
-  HWND ToolTipWindow() const { return FHToolTip; }
-  void SetToolTipWindow(HWND value) { FHToolTip = value; }
+  TPoint LastBalloonPos() const;
+  HWND ToolTipWindow() const;
+  void SetToolTipWindow(HWND value);
   // The balloon tooltip window: set up once (after loading, with a window)
   // while Balloon.Enable is on, with its delays and transparency; taken down
   // whenever it was set up.
@@ -799,18 +801,18 @@ class TRevUvarorEvur : public TBaseGrid,
   void RichSelectionChanged(TObject* Sender);
   // The cursor set last through the grid, put back after temporary cursors.
   void SetCursor(TCursor value);
-  TCursor OldCursor() const { return FOldCursor; }
+  TCursor OldCursor() const;
   // Every hint window of the application shows mini-HTML hints while on.
-  bool UseHTMLHints() const { return FUseHTMLHints; }
+  bool UseHTMLHints() const;
   void SetUseHTMLHints(bool value);
   // The style gradient colours, kept as RGB (system colours resolved).
-  TColor ZUVGradientFrom() const { return FFixedGradientColors[fgcFrom]; }
+  TColor ZUVGradientFrom() const;
   void SetZUVGradientFrom(TColor value) { SetZUVGradient(fgcFrom, value); }
-  TColor ZUVGradientTo() const { return FFixedGradientColors[fgcTo]; }
+  TColor ZUVGradientTo() const;
   void SetZUVGradientTo(TColor value) { SetZUVGradient(fgcTo, value); }
-  TColor ZUVGradientMirrorFrom() const { return FFixedGradientColors[fgcMirrorFrom]; }
+  TColor ZUVGradientMirrorFrom() const;
   void SetZUVGradientMirrorFrom(TColor value) { SetZUVGradient(fgcMirrorFrom, value); }
-  TColor ZUVGradientMirrorTo() const { return FFixedGradientColors[fgcMirrorTo]; }
+  TColor ZUVGradientMirrorTo() const;
   void SetZUVGradientMirrorTo(TColor value) { SetZUVGradient(fgcMirrorTo, value); }
   void SetZUVGradient(TFixedGradientColor Which, TColor Value);
   // The print width and offset of each column as the print engine last laid them out.
@@ -880,8 +882,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void MarkSummaryRow(int32_t ARow);
   bool IsNode(int32_t ARow);
   bool IsSummary(int32_t ARow);
-  bool HasNodes() override { return FNumNodes > 0; }
-  int32_t NumNodes() const { return FNumNodes; }
+  bool HasNodes() override;
+  int32_t NumNodes() const;
   // The node level of a node row, -1 for any other row.
   int32_t GetNodeLevel(int32_t ARow);
   // True: collapsed. Setting it collapses or expands a node row whose state differs.
@@ -913,10 +915,10 @@ class TRevUvarorEvur : public TBaseGrid,
 
   // ---- Grouping: a node header above every run of equal values of a column. ----
   // -1 ungroups, a column above 0 groups on it; other values do nothing.
-  int32_t GroupColumn() const { return FGroupColumn; }
+  int32_t GroupColumn() const;
   void SetGroupColumn(int32_t Value);
   // Set while Group and UnGroup rebuild the rows.
-  bool IsGrouping() const { return FIsGrouping; }
+  bool IsGrouping() const;
   // Writes a calculation over each expanded group's data rows into its
   // header row, or its summary row with Grouping.Summary: 1 sum, 2 average,
   // 3 minimum, 4 maximum, 5 count, 6 OnGroupCalc, 7 distinct values,
@@ -952,8 +954,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetDates(int32_t ACol, int32_t ARow, TDateTime Value);
   TDateTime Times(int32_t ACol, int32_t ARow);
   void SetTimes(int32_t ACol, int32_t ARow, TDateTime Value);
-  bool ShowNullDates() const { return FShowNullDates; }
-  void SetShowNullDates(bool value) { FShowNullDates = value; }
+  bool ShowNullDates() const;
+  void SetShowNullDates(bool value);
   // The VALUE of the in-text control with that ID; a write stores only when
   // the cell has that control.
   String ControlValues(int32_t ACol, int32_t ARow, const String& ID);
@@ -1001,23 +1003,23 @@ class TRevUvarorEvur : public TBaseGrid,
   // Running numbers down the normal rows (across the normal columns).
   void AutoNumberCol(int32_t ACol);
   void AutoNumberRow(int32_t ARow);
-  int32_t AutoNumberStart() const { return FAutoNumberStart; }
-  void SetAutoNumberStart(int32_t value) { FAutoNumberStart = value; }
-  int32_t AutoNumberOffset() const { return FAutoNumberOffset; }
-  void SetAutoNumberOffset(int32_t value) { FAutoNumberOffset = value; }
-  TSortDirection AutoNumberDirection() const { return FAutoNumberDirection; }
-  void SetAutoNumberDirection(TSortDirection value) { FAutoNumberDirection = value; }
+  int32_t AutoNumberStart() const;
+  void SetAutoNumberStart(int32_t value);
+  int32_t AutoNumberOffset() const;
+  void SetAutoNumberOffset(int32_t value);
+  TSortDirection AutoNumberDirection() const;
+  void SetAutoNumberDirection(TSortDirection value);
 
   // ---- Automatic sizing from measured content. ----
   // Limits of automatic sizing: 0 or less is no limit, equal limits none.
-  void SetMinColWidth(int32_t value) { FMinColWidth = value; }
-  int32_t MaxColWidth() const { return FMaxColWidth; }
-  void SetMaxColWidth(int32_t value) { FMaxColWidth = value; }
-  void SetMinRowHeight(int32_t value) { FMinRowHeight = value; }
-  int32_t MaxRowHeight() const { return FMaxRowHeight; }
-  void SetMaxRowHeight(int32_t value) { FMaxRowHeight = value; }
-  bool SizeGrowOnly() const { return FSizeGrowOnly; }
-  void SetSizeGrowOnly(bool value) { FSizeGrowOnly = value; }
+  void SetMinColWidth(int32_t value);
+  int32_t MaxColWidth() const;
+  void SetMaxColWidth(int32_t value);
+  void SetMinRowHeight(int32_t value);
+  int32_t MaxRowHeight() const;
+  void SetMaxRowHeight(int32_t value);
+  bool SizeGrowOnly() const;
+  void SetSizeGrowOnly(bool value);
   void AutoSizeCol(int32_t Index, int32_t Padding);
   void AutoSizeColumns(bool DoFixedCols, int32_t Padding);
   void AutoSizeRow(int32_t Index, int32_t Padding);
@@ -1107,95 +1109,92 @@ class TRevUvarorEvur : public TBaseGrid,
   // An Alt+character that is the accelerator of a shown, enabled find-bar
   // button runs that button's action; True when one did.
   bool SearchBarDialogChar(char16_t CharCode);
-  TPoint SearchCell() const { return FSearchCell; }
-  void SetSearchCell(TPoint value) { FSearchCell = value; }
-  const String& SearchCache() const { return FSearchCache; }
-  const String& SearchCacheWide() const { return FSearchCacheWide; }
-  TFindParams FindParams() const { return FFindParams; }
-  bool FindBusy() const { return FFindBusy; }
-  int32_t FindCol() const { return FFindCol; }
-  void SetFindCol(int32_t value) { FFindCol = value; }
-  int32_t FindRow() const { return FFindRow; }
-  void SetFindRow(int32_t value) { FFindRow = value; }
-  const String& SearchInc() const { return FSearchInc; }
-  void SetSearchInc(const String& value) {
-    FSearchInc = value;
-    FSearchTics = 0;
-  }
+  TPoint SearchCell() const;
+  void SetSearchCell(TPoint value);
+  const String& SearchCache() const;
+  const String& SearchCacheWide() const;
+  TFindParams FindParams() const;
+  bool FindBusy() const;
+  int32_t FindCol() const;
+  void SetFindCol(int32_t value);
+  int32_t FindRow() const;
+  void SetFindRow(int32_t value);
+  const String& SearchInc() const;
+  void SetSearchInc(const String& value);
 
   // Option objects (sub-properties; a write copies into the owned object).
-  TBalloonSettings* Balloon() const { return FBalloon.get(); }
+  TBalloonSettings* Balloon() const;
   void SetBalloon(TBalloonSettings* value);
-  TBands* Bands() const { return FBands.get(); }
+  TBands* Bands() const;
   void SetBands(TBands* value);
-  TBackGround* BackGround() const { return FBackGround.get(); }
+  TBackGround* BackGround() const;
   void SetBackGround(TBackGround* value);
-  TCellNode* CellNode() const { return FCellNode.get(); }
+  TCellNode* CellNode() const;
   void SetCellNode(TCellNode* value);
-  TColumnSize* ColumnSize() const { return FColumnSize.get(); }
+  TColumnSize* ColumnSize() const;
   void SetColumnSize(TColumnSize* value);
-  TControlLook* ControlLook() const { return FControlLook.get(); }
+  TControlLook* ControlLook() const;
   void SetControlLook(TControlLook* value);
-  TDragDropSettings* DragDropSettings() const { return FDragDropSettings.get(); }
+  TDragDropSettings* DragDropSettings() const;
   void SetDragDropSettings(TDragDropSettings* value);
-  TDragScrollOptions* DragScrollOptions() const { return FDragScrollOptions.get(); }
+  TDragScrollOptions* DragScrollOptions() const;
   void SetDragScrollOptions(TDragScrollOptions* value);
-  TFilter* Filter() const { return FFilter.get(); }
+  TFilter* Filter() const;
   void SetFilter(TFilter* value);
-  TFilterDropDown* FilterDropDown() const { return FFilterDropDown.get(); }
+  TFilterDropDown* FilterDropDown() const;
   void SetFilterDropDown(TFilterDropDown* value);
-  TFloatingFooter* FloatingFooter() const { return FFloatingFooter.get(); }
+  TFloatingFooter* FloatingFooter() const;
   void SetFloatingFooter(TFloatingFooter* value);
-  TFocusHelper* FocusHelper() const { return FFocusHelper.get(); }
+  TFocusHelper* FocusHelper() const;
   void SetFocusHelper(TFocusHelper* value);
-  TGrouping* Grouping() const { return FGrouping.get(); }
+  TGrouping* Grouping() const;
   void SetGrouping(TGrouping* value);
-  THTMLSettings* HTMLSettings() const { return FHTMLSettings.get(); }
+  THTMLSettings* HTMLSettings() const;
   void SetHTMLSettings(THTMLSettings* value);
-  TMouseActions* MouseActions() const { return FMouseActions.get(); }
+  TMouseActions* MouseActions() const;
   void SetMouseActions(TMouseActions* value);
-  TNavigation* Navigation() const { return FNavigation.get(); }
+  TNavigation* Navigation() const;
   void SetNavigation(TNavigation* value);
-  TDazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+  TDazHintInfo* OfficeHint() const;
   void SetOfficeHint(TDazHintInfo* value);
-  TPrintSettings* PrintSettings() const { return FPrintSettings.get(); }
+  TPrintSettings* PrintSettings() const;
   void SetPrintSettings(TPrintSettings* value);
-  TGridProgressAppearance* ProgressAppearance() const { return FProgressAppearance.get(); }
+  TGridProgressAppearance* ProgressAppearance() const;
   void SetProgressAppearance(TGridProgressAppearance* value);
-  TSearchFooter* SearchFooter() const { return FSearchFooter.get(); }
+  TSearchFooter* SearchFooter() const;
   void SetSearchFooter(TSearchFooter* value);
-  TShowModified* ShowModified() const { return FShowModified.get(); }
+  TShowModified* ShowModified() const;
   void SetShowModified(TShowModified* value);
-  TSizeWhileTyping* SizeWhileTyping() const { return FSizeWhileTyping.get(); }
+  TSizeWhileTyping* SizeWhileTyping() const;
   void SetSizeWhileTyping(TSizeWhileTyping* value);
-  TSortSettings* SortSettings() const { return FSortSettings.get(); }
+  TSortSettings* SortSettings() const;
   void SetSortSettings(TSortSettings* value);
-  TSyncGrid* SyncGrid() const { return FSyncGrid.get(); }
+  TSyncGrid* SyncGrid() const;
   void SetSyncGrid(TSyncGrid* value);
 
   // Referenced components: forgotten when they are freed.
-  TRevUvarorEvurCheck* CellChecker() const { return FCellChecker; }
+  TRevUvarorEvurCheck* CellChecker() const;
   void SetCellChecker(TRevUvarorEvurCheck* value);
-  TPopupMenu* FixedDropDownMenu() const { return FFixedDropDownMenu; }
+  TPopupMenu* FixedDropDownMenu() const;
   void SetFixedDropDownMenu(TPopupMenu* value);
-  TCustomImageList* GridImages() const { return FGridImages; }
+  TCustomImageList* GridImages() const;
   void SetGridImages(TCustomImageList* value);
-  TComponent* PictureContainer() const { return FPictureContainer; }
+  TComponent* PictureContainer() const;
   void SetPictureContainer(TComponent* value);
 
   // Dimensions beyond the class library's.
-  int32_t FixedFooters() const { return FFixedFooters; }
+  int32_t FixedFooters() const;
   void SetFixedFooters(int32_t Value) override;
-  int32_t FixedRightCols() const { return FFixedRightCols; }
+  int32_t FixedRightCols() const;
   void SetFixedRightCols(int32_t value);
   int32_t FixedColWidth() const { return ColWidths(0); }
   void SetFixedColWidth(int32_t value);
-  int32_t FixedRowHeight() const { return FFixedRowHeight; }
+  int32_t FixedRowHeight() const;
   void SetFixedRowHeight(int32_t value);
-  bool FixedRowAlways() const { return FFixedRowAlways; }
-  void SetFixedRowAlways(bool value) { FFixedRowAlways = value; }
-  bool FixedColAlways() const { return FFixedColAlways; }
-  void SetFixedColAlways(bool value) { FFixedColAlways = value; }
+  bool FixedRowAlways() const;
+  void SetFixedRowAlways(bool value);
+  bool FixedColAlways() const;
+  void SetFixedColAlways(bool value);
   // The class library's dimensions with what the grid keeps consistent: the
   // fixed rows (columns) asked for come back once there are rows (columns)
   // enough while FixedRowAlways (FixedColAlways) is set, which also makes
@@ -1209,215 +1208,215 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetFixedCols(int32_t value);
   void SetDefaultRowHeight(int32_t value);
   void SetCol(int32_t value);
-  bool WordWrap() const { return FWordWrapEx; }
+  bool WordWrap() const;
   void SetWordWrap(bool value);
-  int32_t MaxColCount() const { return FMaxColCount; }
+  int32_t MaxColCount() const;
 
   // Colours.
-  TColor ActiveCellColor() const { return FActiveCellColor; }
+  TColor ActiveCellColor() const;
   void SetActiveCellColor(TColor value);
-  TColor ActiveCellColorTo() const { return FActiveCellColorTo; }
+  TColor ActiveCellColorTo() const;
   void SetActiveCellColorTo(TColor value);
-  TColor BorderColor() const { return FBorderColor; }
+  TColor BorderColor() const;
   void SetBorderColor(TColor value);
-  TColor DisabledFontColor() const { return FDisabledFontColor; }
-  void SetDisabledFontColor(TColor value) { FDisabledFontColor = value; }
+  TColor DisabledFontColor() const;
+  void SetDisabledFontColor(TColor value);
   // Text of disabled rows (with UseEnabledRows) and of a disabled grid is
   // drawn in DisabledFontColor.
-  bool UseDisabledFont() const { return FUseDisabledFont; }
-  void SetUseDisabledFont(bool value) { FUseDisabledFont = value; }
+  bool UseDisabledFont() const;
+  void SetUseDisabledFont(bool value);
   // Rows flagged 1 in EnabledRows (by real row) are disabled.
-  bool UseEnabledRows() const { return FUseEnabledRows; }
-  void SetUseEnabledRows(bool value) { FUseEnabledRows = value; }
-  TColor HighlightColor() const { return FHighlightColor; }
+  bool UseEnabledRows() const;
+  void SetUseEnabledRows(bool value);
+  TColor HighlightColor() const;
   void SetHighlightColor(TColor value);
-  TColor HighlightTextColor() const { return FHighlightTextColor; }
+  TColor HighlightTextColor() const;
   void SetHighlightTextColor(TColor value);
-  TColor HintColor() const { return FHintColor; }
-  void SetHintColor(TColor value) { FHintColor = value; }
-  TColor ScrollColor() const { return FScrollColor; }
-  TColor SelectionColor() const { return FSelectionColor; }
+  TColor HintColor() const;
+  void SetHintColor(TColor value);
+  TColor ScrollColor() const;
+  TColor SelectionColor() const;
   void SetSelectionColor(TColor value);
-  TColor SelectionColorTo() const { return FSelectionColorTo; }
+  TColor SelectionColorTo() const;
   void SetSelectionColorTo(TColor value);
-  TColor SelectionMirrorColor() const { return FSelectionMirrorColor; }
+  TColor SelectionMirrorColor() const;
   void SetSelectionMirrorColor(TColor value);
-  TColor SelectionMirrorColorTo() const { return FSelectionMirrorColorTo; }
+  TColor SelectionMirrorColorTo() const;
   void SetSelectionMirrorColorTo(TColor value);
-  TColor SelectionTextColor() const { return FSelectionTextColor; }
+  TColor SelectionTextColor() const;
   void SetSelectionTextColor(TColor value);
-  TColor URLColor() const { return FURLColor; }
+  TColor URLColor() const;
   void SetURLColor(TColor value);
 
   // Fonts and pictures.
-  TFont* ActiveCellFont() const { return FActiveCellFont.get(); }
+  TFont* ActiveCellFont() const;
   void SetActiveCellFont(TFont* value);
-  TFont* FixedFont() const { return FFixedFont.get(); }
+  TFont* FixedFont() const;
   void SetFixedFont(TFont* value);
-  TBitmap* RowIndicator() const { return FRowIndicator.get(); }
+  TBitmap* RowIndicator() const;
   void SetRowIndicator(TBitmap* value);
 
   // Look.
-  TGridLook Look() const { return FLook; }
+  TGridLook Look() const;
   void SetLook(TGridLook value);
   // The look's identifier and caption for settings files and design tools;
   // glCustom leaves Text as it is.
   static void LookName(TGridLook Value, String& Text);
   static void LookCaption(TGridLook Value, String& Text);
-  bool Flat() const { return FFlat; }
+  bool Flat() const;
   // Flat cells have no raised look: the grid's Ctl3D follows as its opposite.
   void SetFlat(bool value);
-  bool FixedAsButtons() const { return FFixedAsButtons; }
-  void SetFixedAsButtons(bool value) { FFixedAsButtons = value; }
-  bool HideFocusRect() const { return FHideFocusRect; }
-  void SetHideFocusRect(bool value) { FHideFocusRect = value; }
-  bool Hovering() const { return FHovering; }
-  void SetHovering(bool value) { FHovering = value; }
-  THoverFixedCells HoverFixedCells() const { return FHoverFixedCells; }
-  void SetHoverFixedCells(THoverFixedCells value) { FHoverFixedCells = value; }
-  bool ActiveCellShow() const { return FActiveCellShow; }
+  bool FixedAsButtons() const;
+  void SetFixedAsButtons(bool value);
+  bool HideFocusRect() const;
+  void SetHideFocusRect(bool value);
+  bool Hovering() const;
+  void SetHovering(bool value);
+  THoverFixedCells HoverFixedCells() const;
+  void SetHoverFixedCells(THoverFixedCells value);
+  bool ActiveCellShow() const;
   void SetActiveCellShow(bool value);
-  bool AutoThemeAdapt() const { return FAutoThemeAdapt; }
+  bool AutoThemeAdapt() const;
   void SetAutoThemeAdapt(bool value);
-  bool SelectionColorMixer() const { return FSelectionColorMixer; }
+  bool SelectionColorMixer() const;
   void SetSelectionColorMixer(bool value);
-  int32_t SelectionColorMixerFactor() const { return FSelectionColorMixerFactor; }
+  int32_t SelectionColorMixerFactor() const;
   // Kept within 0..100.
   void SetSelectionColorMixerFactor(int32_t value);
-  bool SelectionRectangle() const { return FSelectionRectangle; }
+  bool SelectionRectangle() const;
   void SetSelectionRectangle(bool value);
-  bool SelectionResizer() const { return FSelectionResizer; }
+  bool SelectionResizer() const;
   void SetSelectionResizer(bool value);
-  TColor SelectionRectangleColor() const { return FSelectionRectangleColor; }
-  void SetSelectionRectangleColor(TColor value) { FSelectionRectangleColor = value; }
-  bool ShowSelection() const { return FShowSelection; }
+  TColor SelectionRectangleColor() const;
+  void SetSelectionRectangleColor(TColor value);
+  bool ShowSelection() const;
   void SetShowSelection(bool value);
-  bool ShowDesignHelper() const { return FShowDesignHelper; }
+  bool ShowDesignHelper() const;
   void SetShowDesignHelper(bool value);
-  TVAlignment VAlignment() const { return FVAlignment; }
+  TVAlignment VAlignment() const;
   void SetVAlignment(TVAlignment value);
-  TAlignment DefaultAlignment() const { return FDefaultAlignment; }
+  TAlignment DefaultAlignment() const;
   void SetDefaultAlignment(TAlignment value);
-  bool Multilinecells() const { return FMultilinecells; }
-  void SetMultilinecells(bool value) { FMultilinecells = value; }
-  bool EnableBlink() const { return FEnableBlink; }
-  void SetEnableBlink(bool value) { FEnableBlink = value; }
-  bool EnableHTML() const { return FEnableHTML; }
-  void SetEnableHTML(bool value) { FEnableHTML = value; }
-  bool EnhTextSize() const { return FEnhTextSize; }
-  void SetEnhTextSize(bool value) { FEnhTextSize = value; }
-  bool AutoNumAlign() const { return FAutoNumAlign; }
-  void SetAutoNumAlign(bool value) { FAutoNumAlign = value; }
+  bool Multilinecells() const;
+  void SetMultilinecells(bool value);
+  bool EnableBlink() const;
+  void SetEnableBlink(bool value);
+  bool EnableHTML() const;
+  void SetEnableHTML(bool value);
+  bool EnhTextSize() const;
+  void SetEnhTextSize(bool value);
+  bool AutoNumAlign() const;
+  void SetAutoNumAlign(bool value);
   // Sizes the columns to their content at the end of loading (not the
   // control's own automatic sizing).
-  bool AutoSize() const { return FGridAutoSize; }
+  bool AutoSize() const;
   // Sizes the columns at once when switched on outside loading.
   void SetAutoSize(bool value) override;
-  bool IntegralHeight() const { return FIntegralHeight; }
-  void SetIntegralHeight(bool value) { FIntegralHeight = value; }
-  bool SizeWithForm() const { return FSizeWithForm; }
-  void SetSizeWithForm(bool value) { FSizeWithForm = value; }
+  bool IntegralHeight() const;
+  void SetIntegralHeight(bool value);
+  bool SizeWithForm() const;
+  void SetSizeWithForm(bool value);
 
   // Editing.
-  TEditorType DefaultEditor() const { return FDefaultEditor; }
-  void SetDefaultEditor(TEditorType value) { FDefaultEditor = value; }
-  bool EditWithTags() const { return FEditWithTags; }
-  void SetEditWithTags(bool value) { FEditWithTags = value; }
-  int32_t MaxEditLength() const { return FMaxEditLength; }
+  TEditorType DefaultEditor() const;
+  void SetDefaultEditor(TEditorType value);
+  bool EditWithTags() const;
+  void SetEditWithTags(bool value);
+  int32_t MaxEditLength() const;
   // The grid's own text editor takes the limit too.
   void SetMaxEditLength(int32_t value);
-  int32_t MaxComboLength() const { return FMaxComboLength; }
-  void SetMaxComboLength(int32_t value) { FMaxComboLength = value; }
-  const String& ValidChars() const { return FValidChars; }
-  void SetValidChars(const String& value) { FValidChars = value; }
-  bool OemConvert() const { return FOemConvert; }
-  void SetOemConvert(bool value) { FOemConvert = value; }
-  bool ExcelStyleDecimalSeparator() const { return FExcelStyleDecimalSeparator; }
-  void SetExcelStyleDecimalSeparator(bool value) { FExcelStyleDecimalSeparator = value; }
+  int32_t MaxComboLength() const;
+  void SetMaxComboLength(int32_t value);
+  const String& ValidChars() const;
+  void SetValidChars(const String& value);
+  bool OemConvert() const;
+  void SetOemConvert(bool value);
+  bool ExcelStyleDecimalSeparator() const;
+  void SetExcelStyleDecimalSeparator(bool value);
   // The character a typed key gives the grid and its text editor: with
   // ExcelStyleDecimalSeparator the keypad's decimal key (bit 22 of the key
   // data) types the locale's decimal separator instead of the full stop.
   char16_t TypedChar(char16_t Ch, LPARAM KeyData) const;
-  bool SelectionRTFKeep() const { return FSelectionRTFKeep; }
-  void SetSelectionRTFKeep(bool value) { FSelectionRTFKeep = value; }
-  bool Lookup() const { return FLookup; }
-  void SetLookup(bool value) { FLookup = value; }
-  bool LookupCaseSensitive() const { return FLookupCaseSensitive; }
-  void SetLookupCaseSensitive(bool value) { FLookupCaseSensitive = value; }
-  bool LookupHistory() const { return FLookupHistory; }
-  void SetLookupHistory(bool value) { FLookupHistory = value; }
-  TStringList* LookupItems() const { return FLookupItems.get(); }
+  bool SelectionRTFKeep() const;
+  void SetSelectionRTFKeep(bool value);
+  bool Lookup() const;
+  void SetLookup(bool value);
+  bool LookupCaseSensitive() const;
+  void SetLookupCaseSensitive(bool value);
+  bool LookupHistory() const;
+  void SetLookupHistory(bool value);
+  TStringList* LookupItems() const;
   void SetLookupItems(TStrings* value);
-  const String& InvalidEntryTitle() const { return FInvalidEntryTitle; }
-  void SetInvalidEntryTitle(const String& value) { FInvalidEntryTitle = value; }
-  const String& InvalidEntryText() const { return FInvalidEntryText; }
-  void SetInvalidEntryText(const String& value) { FInvalidEntryText = value; }
-  TInvalidEntryIcon InvalidEntryIcon() const { return FInvalidEntryIcon; }
-  void SetInvalidEntryIcon(TInvalidEntryIcon value) { FInvalidEntryIcon = value; }
-  const String& FloatFormat() const { return FFloatFormat; }
-  void SetFloatFormat(const String& value) { FFloatFormat = value; }
+  const String& InvalidEntryTitle() const;
+  void SetInvalidEntryTitle(const String& value);
+  const String& InvalidEntryText() const;
+  void SetInvalidEntryText(const String& value);
+  TInvalidEntryIcon InvalidEntryIcon() const;
+  void SetInvalidEntryIcon(TInvalidEntryIcon value);
+  const String& FloatFormat() const;
+  void SetFloatFormat(const String& value);
 
   // Scrolling.
-  TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
+  TScrollBarAlways ScrollBarAlways() const;
   void SetScrollBarAlways(TScrollBarAlways value);
-  TScrollType ScrollType() const { return FScrollType; }
-  int32_t ScrollWidth() const { return FScrollWidth; }
-  bool ScrollProportional() const { return FScrollProportional; }
-  bool ScrollSynch() const { return FScrollSynch; }
-  void SetScrollSynch(bool value) { FScrollSynch = value; }
-  TScrollHintType ScrollHints() const { return FScrollHints; }
-  void SetScrollHints(TScrollHintType value) { FScrollHints = value; }
-  bool EnableWheel() const { return FEnableWheel; }
-  void SetEnableWheel(bool value) { FEnableWheel = value; }
-  TIntelliPan IntelliPan() const { return FIntelliPan; }
-  void SetIntelliPan(TIntelliPan value) { FIntelliPan = value; }
-  bool IntelliZoom() const { return FIntelliZoom; }
-  void SetIntelliZoom(bool value) { FIntelliZoom = value; }
+  TScrollType ScrollType() const;
+  int32_t ScrollWidth() const;
+  bool ScrollProportional() const;
+  bool ScrollSynch() const;
+  void SetScrollSynch(bool value);
+  TScrollHintType ScrollHints() const;
+  void SetScrollHints(TScrollHintType value);
+  bool EnableWheel() const;
+  void SetEnableWheel(bool value);
+  TIntelliPan IntelliPan() const;
+  void SetIntelliPan(TIntelliPan value);
+  bool IntelliZoom() const;
+  void SetIntelliZoom(bool value);
 
   // Hints.
-  bool HintShowCells() const { return FHintShowCells; }
-  void SetHintShowCells(bool value) { FHintShowCells = value; }
-  bool HintShowLargeText() const { return FHintShowLargeText; }
-  void SetHintShowLargeText(bool value) { FHintShowLargeText = value; }
-  bool HintShowSizing() const { return FHintShowSizing; }
-  void SetHintShowSizing(bool value) { FHintShowSizing = value; }
-  bool HTMLHint() const { return FHTMLHint; }
-  void SetHTMLHint(bool value) { FHTMLHint = value; }
-  bool AnchorHint() const { return FAnchorHint; }
-  void SetAnchorHint(bool value) { FAnchorHint = value; }
-  bool UseInternalHintClass() const { return FUseInternalHintClass; }
-  void SetUseInternalHintClass(bool value) { FUseInternalHintClass = value; }
+  bool HintShowCells() const;
+  void SetHintShowCells(bool value);
+  bool HintShowLargeText() const;
+  void SetHintShowLargeText(bool value);
+  bool HintShowSizing() const;
+  void SetHintShowSizing(bool value);
+  bool HTMLHint() const;
+  void SetHTMLHint(bool value);
+  bool AnchorHint() const;
+  void SetAnchorHint(bool value);
+  bool UseInternalHintClass() const;
+  void SetUseInternalHintClass(bool value);
 
   // URLs.
-  bool URLShow() const { return FURLShow; }
+  bool URLShow() const;
   void SetURLShow(bool value);
-  bool URLShowInText() const { return FURLShowInText; }
+  bool URLShowInText() const;
   void SetURLShowInText(bool value);
-  bool URLFull() const { return FURLFull; }
+  bool URLFull() const;
   void SetURLFull(bool value);
-  bool URLEdit() const { return FURLEdit; }
-  void SetURLEdit(bool value) { FURLEdit = value; }
-  bool URLUnderlineOnHover() const { return FURLUnderlineOnHover; }
-  void SetURLUnderlineOnHover(bool value) { FURLUnderlineOnHover = value; }
+  bool URLEdit() const;
+  void SetURLEdit(bool value);
+  bool URLUnderlineOnHover() const;
+  void SetURLUnderlineOnHover(bool value);
 
   // Filtering.
   // Switching on applies the filter as a new level; switching off shows the
   // rows of the newest level again. Either way the footer is recalculated.
-  bool FilterActive() const { return FFilterActive; }
+  bool FilterActive() const;
   void SetFilterActive(bool value);
-  bool FilterDropDownAuto() const { return FFilterDropDownAuto; }
+  bool FilterDropDownAuto() const;
   void SetFilterDropDownAuto(bool value);
-  bool FilterDropDownCheck() const { return FFilterDropDownCheck; }
-  void SetFilterDropDownCheck(bool value) { FFilterDropDownCheck = value; }
-  const String& FilterDropDownClear() const { return FFilterDropDownClear; }
-  void SetFilterDropDownClear(const String& value) { FFilterDropDownClear = value; }
+  bool FilterDropDownCheck() const;
+  void SetFilterDropDownCheck(bool value);
+  const String& FilterDropDownClear() const;
+  void SetFilterDropDownClear(const String& value);
   // Only a fixed row can show the filter buttons; other values are ignored.
-  int32_t FilterDropDownRow() const { return FFilterDropDownRow; }
+  int32_t FilterDropDownRow() const;
   void SetFilterDropDownRow(int32_t value);
-  bool FilterNormalCellsOnly() const { return FFilterNormalCellsOnly; }
-  void SetFilterNormalCellsOnly(bool value) { FFilterNormalCellsOnly = value; }
-  bool AutoFilterUpdate() const { return FAutoFilterUpdate; }
-  void SetAutoFilterUpdate(bool value) { FAutoFilterUpdate = value; }
+  bool FilterNormalCellsOnly() const;
+  void SetFilterNormalCellsOnly(bool value);
+  bool AutoFilterUpdate() const;
+  void SetAutoFilterUpdate(bool value);
   // Hides every normal row that does not match the Filter conditions, as one
   // new filter level; FilterRow does the same for one displayed row.
   void ApplyFilter();
@@ -1432,45 +1431,45 @@ class TRevUvarorEvur : public TBaseGrid,
   // whole rows.
   void NarrowDown(const String& ACondition, int32_t AColumn);
   // The text of the last NarrowDown and the column whose filter list is open (-1: none).
-  const String& LastFilter() const { return FLastFilter; }
-  int32_t FilterColumn() const { return FFilterCol; }
-  void SetFilterColumn(int32_t value) { FFilterCol = value; }
+  const String& LastFilter() const;
+  int32_t FilterColumn() const;
+  void SetFilterColumn(int32_t value);
 
   // Headers: a change rewrites the fixed row (column).
-  TStringList* ColumnHeaders() const { return FColumnHeaders.get(); }
+  TStringList* ColumnHeaders() const;
   void SetColumnHeaders(TStrings* value);
-  TStringList* RowHeaders() const { return FRowHeaders.get(); }
+  TStringList* RowHeaders() const;
   void SetRowHeaders(TStrings* value);
 
   // Other.
-  bool EnhRowColMove() const { return FEnhRowColMove; }
-  void SetEnhRowColMove(bool value) { FEnhRowColMove = value; }
+  bool EnhRowColMove() const;
+  void SetEnhRowColMove(bool value);
   String Version() { return GetVersionString(); }
   void SetVersion(const String& /*value*/) {}
 
   // Settings that are not published.
-  TPoint XYOffset() const { return FXYOffset; }
+  TPoint XYOffset() const;
   void SetXYOffset(TPoint value);
-  void UpdateXYOffset(int32_t X, int32_t Y) { FXYOffset = {X, Y}; }
-  char16_t PasswordChar() const { return FPasswordChar; }
-  const String& CheckTrue() const { return FCheckTrue; }
-  void SetCheckTrue(const String& value) { FCheckTrue = value; }
-  const String& CheckFalse() const { return FCheckFalse; }
-  void SetCheckFalse(const String& value) { FCheckFalse = value; }
-  const String& XMLEncoding() const { return FXMLEncoding; }
-  void SetXMLEncoding(const String& value) { FXMLEncoding = value; }
-  bool FitCellsInGrid() const { return FFitCellsInGrid; }
-  void SetFitCellsInGrid(bool value) { FFitCellsInGrid = value; }
-  TZUVStyle ComponentStyle() const { return FStyle; }
-  TOfficeTheme LastOfficeTheme() const { return FLastOfficeTheme; }
-  bool ListensToThemeChanges() const { return FListeningToThemes; }
+  void UpdateXYOffset(int32_t X, int32_t Y);
+  char16_t PasswordChar() const;
+  const String& CheckTrue() const;
+  void SetCheckTrue(const String& value);
+  const String& CheckFalse() const;
+  void SetCheckFalse(const String& value);
+  const String& XMLEncoding() const;
+  void SetXMLEncoding(const String& value);
+  bool FitCellsInGrid() const;
+  void SetFitCellsInGrid(bool value);
+  TZUVStyle ComponentStyle() const;
+  TOfficeTheme LastOfficeTheme() const;
+  bool ListensToThemeChanges() const;
   // The cell selection of the class library; a write repaints the fixed
   // row 0 and column 0 when ActiveCellShow is on.
   void SetSelection(const TGridRect& value);
   // The grid is set apart for the editing switch of cell selection: the next
   // repaint request is dropped.
-  void SetEditChange() { FEditChange = true; }
-  bool EditChange() const { return FEditChange; }
+  void SetEditChange();
+  bool EditChange() const;
   // Export switches.
   bool SaveFixedCells = true;
   bool SaveFixedRows = false;
@@ -1533,41 +1532,41 @@ class TRevUvarorEvur : public TBaseGrid,
   bool FIsPrintPreview = false, FFastPrint = false, FPrinterDriverFix = false;
 
   // What the grid read of the system when it was made.
-  bool IsWinXP() const { return FIsWinXP; }
-  bool IsWin7() const { return FIsWin7; }
-  bool IsComCtl6() const { return FIsComCtl6; }
-  bool IsVista() const { return FIsVista; }
+  bool IsWinXP() const;
+  bool IsWin7() const;
+  bool IsComCtl6() const;
+  bool IsVista() const;
 
   // What loading fixed.
-  bool GridLoaded() const { return FGridLoaded; }
-  int32_t MinFixedRows() const { return FMinFixedRows; }
-  int32_t MinFixedCols() const { return FMinFixedCols; }
-  int32_t MinRowHeight() const { return FMinRowHeight; }
-  int32_t MinColWidth() const { return FMinColWidth; }
-  int32_t MaxRowCount() const { return FMaxRowCount; }
-  TCursor LoadedCursor() const { return FLoadedCursor; }
+  bool GridLoaded() const;
+  int32_t MinFixedRows() const;
+  int32_t MinFixedCols() const;
+  int32_t MinRowHeight() const;
+  int32_t MinColWidth() const;
+  int32_t MaxRowCount() const;
+  TCursor LoadedCursor() const;
 
   // Owned companions, helper windows and editors (editors, focus frame and
   // arrows exist only outside design mode; the lazily made editors come later).
-  TSearchPanel* SearchPanel() const { return FSearchPanel; }
-  TDropList* DropList() const { return FDropList; }
-  TDropCheckList* DropCheckList() const { return FDropCheckList; }
-  THTMLHintWindow* ScrollHintWindow() const { return FScrollHintWnd; }
-  TGridFocusWindow* FocusWindow() const { return FFocusWindow; }
-  TArrowWindow* ArrowWindow(int32_t Index) const { return FArrows[Index]; }
-  TGridCombo* Combobox() const { return FCombobox; }
-  TGridTransEdit* TransEdit() const { return FTransEdit; }
-  TGridTransCombo* TransCombo() const { return FTransCombo; }
-  TGridCheckBox* CheckBox() const { return FCheckBox; }
-  TGridEditBtn* EditBtn() const { return FEditBtn; }
-  TGridUnitEditBtn* UnitEditBtn() const { return FUnitEditBtn; }
-  TGridButton* Button() const { return FButton; }
-  THeaderDragButton* HeaderDragButton() const { return FHeaderDragButton; }
-  TControlEdit* ControlEdit() const { return FControlEdit; }
-  TControlCombo* ControlCombo() const { return FControlCombo; }
-  TScrollBar* CellScrollBar() const { return FCellScrollBar; }
-  TScrollBar* PaintScrollBar() const { return FPaintScrollBar; }
-  TControlList* ControlList() const { return FControlList.get(); }
+  TSearchPanel* SearchPanel() const;
+  TDropList* DropList() const;
+  TDropCheckList* DropCheckList() const;
+  THTMLHintWindow* ScrollHintWindow() const;
+  TGridFocusWindow* FocusWindow() const;
+  TArrowWindow* ArrowWindow(int32_t Index) const;
+  TGridCombo* Combobox() const;
+  TGridTransEdit* TransEdit() const;
+  TGridTransCombo* TransCombo() const;
+  TGridCheckBox* CheckBox() const;
+  TGridEditBtn* EditBtn() const;
+  TGridUnitEditBtn* UnitEditBtn() const;
+  TGridButton* Button() const;
+  THeaderDragButton* HeaderDragButton() const;
+  TControlEdit* ControlEdit() const;
+  TControlCombo* ControlCombo() const;
+  TScrollBar* CellScrollBar() const;
+  TScrollBar* PaintScrollBar() const;
+  TControlList* ControlList() const;
   // The window control placed in a cell (display column, row), kept in the
   // cell's properties and in ControlList (real row); nil removes it. A new
   // control takes the grid as parent and the cell's bounds grown by one pixel
@@ -1606,23 +1605,23 @@ class TRevUvarorEvur : public TBaseGrid,
   // kinds whose drop-downs exist; nullptr for the others.
   TDazCustomDropDown* DropDownEditor(TEditorType Kind);
   // The value a date-and-time edit started with (Escape puts it back).
-  TDateTime OriginalDateTime() const { return FOriginalDateTime; }
-  TGridItems* RowItems() const { return FRowItems.get(); }
-  TCellGraphic* RowCheckGraphic() const { return FRowCheckGraphic.get(); }
-  TStringList* FilterList() const { return FFilterList.get(); }
-  TIntList* SortXRef() const { return FSortXRef.get(); }
-  TIntList* UnSortXRef() const { return FUnSortXRef.get(); }
-  TIntList* MergedColumns() const { return FMergedColumns.get(); }
-  TIntList* SelectedCells() const { return FSelectedCells.get(); }
-  TIntList* SelectedRows() const { return FSelectedRows.get(); }
+  TDateTime OriginalDateTime() const;
+  TGridItems* RowItems() const;
+  TCellGraphic* RowCheckGraphic() const;
+  TStringList* FilterList() const;
+  TIntList* SortXRef() const;
+  TIntList* UnSortXRef() const;
+  TIntList* MergedColumns() const;
+  TIntList* SelectedCells() const;
+  TIntList* SelectedRows() const;
   // The columns of the disjunct column selection.
-  TIntList* SelectedCols() const { return FSelectedCols.get(); }
-  TIntList* ModifiedRows() const { return FModifiedRows.get(); }
-  TIntList* EnabledRows() const { return FEnabledRows.get(); }
-  TIntList* ColumnOrder() const { return FColumnOrder.get(); }
-  TIntList* IgnoreColumns() const { return FIgnoreColumns.get(); }
-  TIntList* ColumnSizes() const { return FColumnSizes.get(); }
-  TFont* WorkFont() const { return FWorkFont.get(); }
+  TIntList* SelectedCols() const;
+  TIntList* ModifiedRows() const;
+  TIntList* EnabledRows() const;
+  TIntList* ColumnOrder() const;
+  TIntList* IgnoreColumns() const;
+  TIntList* ColumnSizes() const;
+  TFont* WorkFont() const;
   // The font a cell is drawn with: the grid's Font, or for a cell with
   // properties the work font set to them (valid until the next call).
   TFont* GetCellFont(int32_t ACol, int32_t ARow);
@@ -1634,7 +1633,7 @@ class TRevUvarorEvur : public TBaseGrid,
                        TColor& AMirrorColorTo, TAlignment& HA, TVAlignment& VA, bool& WW,
                        TCellGradientDirection& GD) override;
   // Whether the grid is subscribed to its form's resizing.
-  bool FollowsFormResize() const { return FFormResizeSubscription != 0; }
+  bool FollowsFormResize() const;
 
   // The hover-hint marker all grids share.
   static int32_t& HoverHintMarker();
@@ -1665,9 +1664,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetUnSortedCells(int32_t ACol, int32_t ARow, const String& Value);
   // Counters of comparisons and of rows moved by sorts, and the
   // milliseconds the last header sort took.
-  int32_t Compares() const { return FCompares; }
-  int32_t Swaps() const { return FSwaps; }
-  uint32_t SortTime() const { return FSortTime; }
+  int32_t Compares() const;
+  int32_t Swaps() const;
+  uint32_t SortTime() const;
   // The sort step of a left release on a header cell (client coordinates):
   // sorts, flips, undoes or extends the indexed sort as the sort settings
   // say; True when a sort routine ran.
@@ -1678,7 +1677,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // is True; any other release closes the lists.
   bool FilterListRelease(int32_t X, int32_t Y);
   // The (real) column whose filter list is open; -1 when none is.
-  int32_t FilterListColumn() const { return FFilterCol; }
+  int32_t FilterListColumn() const;
   void HideFilterLists();
 
   // ---- Hidden columns and rows; real and displayed indices. ----
@@ -1688,10 +1687,10 @@ class TRevUvarorEvur : public TBaseGrid,
   void HideColumns(int32_t FromCol, int32_t ToCol);
   void UnHideColumn(int32_t ColIndex) { UnHideColumns(ColIndex, ColIndex); }
   void UnHideColumns(int32_t FromCol, int32_t ToCol);
-  void UnHideColumnsAll() { UnHideColumns(0, ColCount() + FNumHidden); }
+  void UnHideColumnsAll();
   bool IsHiddenColumn(int32_t ColIndex) const;
-  int32_t NumHiddenColumns() const { return FNumHidden; }
-  int32_t TotalColCount() const override { return ColCount() + FNumHidden; }
+  int32_t NumHiddenColumns() const;
+  int32_t TotalColCount() const override;
   void SetColVisible(int32_t Pos, bool Value);
   bool IsColVisible(int32_t Pos) const;
   int32_t RealToDisplCol(int32_t ACol) const;
@@ -1725,13 +1724,13 @@ class TRevUvarorEvur : public TBaseGrid,
   int32_t RealRowIndex(int32_t ARow) const { return DisplToRealRow(ARow); }
   int32_t RealRow() const { return DisplToRealRow(Row()); }
   // The number of filter levels applied with HideRowList and not yet shown.
-  int32_t FilterLevel() const { return FFilterLevel; }
+  int32_t FilterLevel() const;
   // The hidden-row store (one item per hidden row).
-  TGridItems* HiddenRows() const { return FRowItems.get(); }
+  TGridItems* HiddenRows() const;
   // Selection parking outside the grid while rows come and go.
   void HideSelection();
   void UnHideSelection();
-  bool SelectionHidden() const { return FSelHidden; }
+  bool SelectionHidden() const;
 
   // ---- Disjunct selections of rows, columns and cells. ----
   // Rows are displayed rows, or real rows under MouseActions.RowSelectPersistent.
@@ -1744,8 +1743,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetRowSelect(int32_t ARow, bool Value);
   bool ColSelect(int32_t ACol);
   void SetColSelect(int32_t ACol, bool Value);
-  int32_t RowSelectFlagCount() const { return static_cast<int32_t>(FRowSelect.size()); }
-  int32_t ColSelectFlagCount() const { return static_cast<int32_t>(FColSelect.size()); }
+  int32_t RowSelectFlagCount() const;
+  int32_t ColSelectFlagCount() const;
   void SelectRows(int32_t RowIndex, int32_t RCount);
   void UnSelectRows(int32_t RowIndex, int32_t RCount);
   void SelectCols(int32_t ColIndex, int32_t CCount);
@@ -1779,8 +1778,8 @@ class TRevUvarorEvur : public TBaseGrid,
   String SelectedText();
   // A multi-line cell copied as text goes in double quotes, its line breaks
   // as vertical tabs.
-  bool ExcelClipboardFormat() const { return FExcelClipboardFormat; }
-  void SetExcelClipboardFormat(bool value) { FExcelClipboardFormat = value; }
+  bool ExcelClipboardFormat() const;
+  void SetExcelClipboardFormat(bool value);
 
   // ---- Row flags beside the selection. ----
   int32_t ModifiedRowCount() const;
@@ -1826,25 +1825,25 @@ class TRevUvarorEvur : public TBaseGrid,
   void EnhancedMoveMouseMove(TShiftState Shift, int32_t X, int32_t Y);
   bool EnhancedMoveEnd(int32_t X, int32_t Y);
   // The last column (row) the enhanced move marked; -1 after a press.
-  int32_t MoveToCol() const { return FMoveToCol; }
-  int32_t MoveToRow() const { return FMoveToRow; }
+  int32_t MoveToCol() const;
+  int32_t MoveToRow() const;
   // Set when the last release ended a move (or sizing): it skips its sort.
-  bool ColumnMovedFlag() const { return FEnhColumnMoved; }
+  bool ColumnMovedFlag() const;
   // The press that may start an enhanced move (the mouse press calls it).
-  void SetMovePressPoint(TPoint value) { FMovePressPoint = value; }
-  void SetColumnMovedFlag(bool value) { FEnhColumnMoved = value; }
+  void SetMovePressPoint(TPoint value);
+  void SetColumnMovedFlag(bool value);
   // Starts an OLE drag of the pressed cell's selection or header (after
   // OnOleDrag allowed it); answers the effect (DROPEFFECT_NONE when cancelled).
   uint32_t OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPoint);
   // An application starts dragging a hidden column out of a list box.
   void OleColumnDragStart(int32_t ACol, int32_t AIndex, TCustomListBox* AList);
   // The pending list-box column drag: column -1 when there is none.
-  int32_t ListDragColumn() const { return FListDragColumn; }
-  int32_t ListDragIndex() const { return FListDragIndex; }
-  TCustomListBox* ListDragList() const { return FListDragList; }
+  int32_t ListDragColumn() const;
+  int32_t ListDragIndex() const;
+  TCustomListBox* ListDragList() const;
   // The rows a move of the last drag will remove at the source.
-  const TGridRect& DropSelection() const { return FDropSelection; }
-  void SetDropSelection(const TGridRect& value) { FDropSelection = value; }
+  const TGridRect& DropSelection() const;
+  void SetDropSelection(const TGridRect& value);
   void RepaintRow(int32_t ARow) { InvalidateRow(ARow); }
   void RepaintCol(int32_t ACol) { InvalidateCol(ACol); }
   void RepaintRect(const TGridRect& R);
@@ -1862,11 +1861,11 @@ class TRevUvarorEvur : public TBaseGrid,
   void AddRow();
   void AddColumn() { InsertCols(ColCount(), 1); }
   // Clearing leaves the cells' properties (colours, fonts, check boxes) alone.
-  bool ClearTextOnly() const { return FClearTextOnly; }
-  void SetClearTextOnly(bool Value) { FClearTextOnly = Value; }
+  bool ClearTextOnly() const;
+  void SetClearTextOnly(bool Value);
   // Suppresses the change notification of ClearRect during internal moves.
-  bool BlockCellChange() const { return FBlockCellChange; }
-  void SetBlockCellChange(bool Value) { FBlockCellChange = Value; }
+  bool BlockCellChange() const;
+  void SetBlockCellChange(bool Value);
 
   // ---- Cells by real column and real row, hidden rows included. ----
   String AllCells(int32_t ACol, int32_t ARow);
@@ -1911,11 +1910,11 @@ class TRevUvarorEvur : public TBaseGrid,
   // Routes the grid's own window messages to their handlers.
   void Dispatch(TMessage& Message) override;
   // The text typed so far for the incremental search of a sorted grid.
-  const String& IncrSearchText() const { return FSearchInc; }
+  const String& IncrSearchText() const;
   // Zooms every shown column and row by x pixels (steps of ZoomFactor,
   // which stays within -10...10; a step beyond does nothing).
   void Zoom(int32_t x);
-  int32_t ZoomFactor() const { return FZoomFactor; }
+  int32_t ZoomFactor() const;
   // The key-down override (also reached from editors passing keys on): the
   // class library's navigation with merged areas, wrapping at the edges and
   // the synchronised grid following; the key-press override: Escape, the
@@ -1944,7 +1943,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // makes it of the cells from corner to corner when there is none yet and
   // puts its top-left corner at the screen point (right-to-left grids: its
   // right edge at the point + column 0's width), topmost and inactive.
-  TForm* DragImageForm() const { return FDragImageForm; }
+  TForm* DragImageForm() const;
   void ShowDragImage(const TRect& Cells, TPoint ScreenAt);
   void MoveDragImage(TPoint ScreenAt);
   void FreeDragImage();
@@ -1954,15 +1953,15 @@ class TRevUvarorEvur : public TBaseGrid,
   bool HandleWheelDown(TShiftState Shift, TPoint MousePos);
   bool HandleWheelUp(TShiftState Shift, TPoint MousePos);
   // Middle-button panning: running, and the point it started from (client).
-  bool WheelPanning() const { return FWheelPanning; }
-  TPoint WheelPanOrigin() const { return FWheelPanPos; }
+  bool WheelPanning() const;
+  TPoint WheelPanOrigin() const;
   // The blink phase the painter shows or hides blinking text by; it turns
   // with each tick of the grid timer while EnableBlink is set.
-  bool GridBlink() const { return FGridBlink; }
-  int32_t TimerTicks() const { return FTimerTicks; }
+  bool GridBlink() const;
+  int32_t TimerTicks() const;
   // The grid timer's ticks since the incremental search text last changed;
   // the text expires after three to four ticks.
-  int32_t SearchTics() const { return FSearchTics; }
+  int32_t SearchTics() const;
 
   // With ColumnSize.Stretch, widens or narrows one column (-1: the last) so
   // that all columns fill the client width; raises EDazGridError for an
@@ -1992,19 +1991,19 @@ class TRevUvarorEvur : public TBaseGrid,
   // through the cell checker and OnCellValidate; a refused value re-opens
   // the edit on its cell and is reported by a balloon tip on the editor when
   // InvalidEntryTitle or InvalidEntryText is set.
-  bool AlwaysValidate() const { return FAlwaysValidate; }
-  void SetAlwaysValidate(bool value) { FAlwaysValidate = value; }
-  bool Modified() const { return FModified; }
-  void SetModified(bool value) { FModified = value; }
+  bool AlwaysValidate() const;
+  void SetAlwaysValidate(bool value);
+  bool Modified() const;
+  void SetModified(bool value);
   bool RowModified(int32_t ARow) const;
   void SetRowModified(int32_t ARow, bool value);
   // False after a refused value until the next validation.
-  bool LastValidation() const { return FLastValidation; }
-  bool Validating() const { return FValidating; }
-  bool Editing() const { return FEditing; }
-  bool EditMode() const { return FEditMode; }
+  bool LastValidation() const;
+  bool Validating() const;
+  bool Editing() const;
+  bool EditMode() const;
   // The value as the last validation left it.
-  const String& NewCellText() const { return FNewCellText; }
+  const String& NewCellText() const;
   // Starts editing the current cell (scrolled into view) in the editor its
   // kind asks for; nothing on a click cell. Ends the edit, the editor's value
   // written back, and recomputes the current cell's editing switches.
@@ -2056,7 +2055,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // plain reference, cleared when the link is freed. The grid subclasses the
   // link's in-place control while it edits: with goTabs the control asks
   // for the arrows, Tab and all keys.
-  TEditLink* EditLink() const { return FEditLink; }
+  TEditLink* EditLink() const;
   void SetEditLink(TEditLink* value);
   void EditLinkWndProc(TMessage& Message);
   void SubclassLinkControl(TWinControl* Control);
@@ -2064,7 +2063,7 @@ class TRevUvarorEvur : public TBaseGrid,
   // The link handed a key back and ended its edit: the edit mode ends and
   // the current cell's value is validated.
   void LinkEditEnded();
-  void SetLastValidation(bool value) { FLastValidation = value; }
+  void SetLastValidation(bool value);
   void SetInvokedFocusChange(bool value) { InvokedFocusChange = value; }
   // Footer rows, right fixed columns and cells the application calls fixed.
   bool IsFixed(int32_t ACol, int32_t ARow) override;
@@ -2075,36 +2074,36 @@ class TRevUvarorEvur : public TBaseGrid,
   bool EditorWantsTab() const;
   // The kind of the running edit, the text cached for a cancel, and the cell
   // text read by the last selection test or edit start.
-  TEditorType EditControl() const { return FEditControl; }
-  const String& CellCache() const { return FCellCache; }
+  TEditorType EditControl() const;
+  const String& CellCache() const;
   // A left click opened the edit: the editor it opens places its caret at
   // the character under the mouse, and clears this note when it does.
-  bool LButFlg() const { return FLButFlg; }
-  void SetLButFlg(bool value) { FLButFlg = value; }
+  bool LButFlg() const;
+  void SetLButFlg(bool value);
   // A special editor is being hidden: its focus loss is no end of an edit.
   bool HidingEditor() const { return FBlockKill; }
   // The wheel message the grid answers (WM_MOUSEWHEEL once it has a window).
-  UINT WheelMessage() const { return FWheelMessage; }
+  UINT WheelMessage() const;
   // The grid moves the focus itself: editors ignore losing it.
   bool InvokingFocusChange() const { return InvokedFocusChange; }
-  const String& EditText() const { return FEditText; }
-  bool EditDisable() const { return FEditDisable; }
+  const String& EditText() const;
+  bool EditDisable() const;
   // For the text editor: the edit has just started (its first fill is no
   // edit change), and it is about to be shown.
-  bool NoEditChange() const { return FNoEditChange; }
-  void SetNoEditChange(bool value) { FNoEditChange = value; }
-  bool ShowEditProcess() const { return FShowEditProcess; }
-  void SetShowEditProcess(bool value) { FShowEditProcess = value; }
+  bool NoEditChange() const;
+  void SetNoEditChange(bool value);
+  bool ShowEditProcess() const;
+  void SetShowEditProcess(bool value);
   // The character that started the edit, passed on to the editor shown.
-  void SetStartEditChar(char16_t value) { FStartEditChar = value; }
+  void SetStartEditChar(char16_t value);
   // The combo editor's item list, shared by every combo cell of the grid.
   void ClearComboString();
   void AddComboString(const String& S);
   void AddComboStringObject(const String& S, TObject* AObject);
   bool RemoveComboString(const String& S);
   bool SetComboSelectionString(const String& S);
-  void SetComboSelection(int32_t Index) { FComboIdx = Index; }
-  int32_t ComboSelection() const { return FComboIdx; }
+  void SetComboSelection(int32_t Index);
+  int32_t ComboSelection() const;
   int32_t GetComboCount();
   void SetComboIndex(int32_t ACol, int32_t ARow, int32_t Index);
   int32_t GetComboIndex(int32_t ACol, int32_t ARow);
@@ -2136,13 +2135,13 @@ class TRevUvarorEvur : public TBaseGrid,
   void EndCellControlEdit(TObject* Sender);
   void ControlComboSelect(TObject* Sender);
   // The form control being edited (its cell and id stay after the edit ends).
-  const TCellControlEdit& CellControlEdit() const { return FCellControlEdit; }
+  const TCellControlEdit& CellControlEdit() const;
   // The Tab step of a form-control editor: the next editable control of the
   // cell after CtrlID opens; False when the cell has none.
   bool EditNextCellControl(int32_t ACol, int32_t ARow, const String& CtrlID);
   // What the gesture under way remembers (the mouse move and drag handling
   // read it).
-  const TMouseGesture& MouseGesture() const { return FGesture; }
+  const TMouseGesture& MouseGesture() const;
   // ---- end of the mouse buttons ----
 
   // ---- Mouse moves (grid/control/mouse/): hovers of rows, fixed cells,
@@ -2155,12 +2154,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // CM_HINTSHOW: the hint of the cell under the mouse (GetCellHint); answers 0.
   void HandleHintShow(TMessage& Message);
   void GetCellHint(String& HintStr, THintInfo& HintInfo);
-  const TMouseHover& MouseHover() const { return FHover; }
+  const TMouseHover& MouseHover() const;
   // The cell whose button is under the mouse; its face lights up.
-  TPoint HoverButton() const { return FHover.Button; }
+  TPoint HoverButton() const;
   // The cell and index of the link under the mouse (URLUnderlineOnHover).
-  TPoint HoverLinkCell() const { return FHover.LinkCell; }
-  int32_t HoverLinkIndex() const { return FHover.LinkIndex; }
+  TPoint HoverLinkCell() const;
+  int32_t HoverLinkIndex() const;
   // The cursor shown over links: the grid's cursor number 8009.
   static constexpr TCursor kLinkCursor = 8009;
   // Takes down the sizing hint the mouse move showed (the release of a sizing).
@@ -2177,9 +2176,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetScrollWidth(int32_t value);
   void SetScrollProportional(bool value);
   // Whether the window's scroll bars are the flat kind.
-  bool FlatScrollBars() const { return FFlatInitialised; }
+  bool FlatScrollBars() const;
   // Suspends the proportional thumbs during bulk changes.
-  void SetScrollLock(bool value) { FScrollLock = value; }
+  void SetScrollLock(bool value);
   // Thumbs sized to the visible share of the columns (rows).
   void UpdateHorzProportional();
   void UpdateVertProportional();
@@ -2190,8 +2189,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // the grid, the vertical one 6 pixels wide on the right, the horizontal one
   // 6 pixels high at the bottom.
   void CreateScrollControls();
-  TScrollControl* VertScrollControl() const { return FVertScrollControl; }
-  TScrollControl* HorzScrollControl() const { return FHorzScrollControl; }
+  TScrollControl* VertScrollControl() const;
+  TScrollControl* HorzScrollControl() const;
 
   // ---- Sizing with the window. ----
   // Records every column's width (ColumnSizes) with the grid's width, the
@@ -2202,12 +2201,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // scrolls towards it after InitialDelay, then every RepeatDelay. ----
   void DragOver(TObject* Source, int32_t X, int32_t Y, TDragState State, bool& Accept) override;
   bool DragScrolling() const;
-  int32_t DragScrollDirections() const { return FDragScrollDirections; }
+  int32_t DragScrollDirections() const;
 
   // ---- Selection listener: told of every move of the current cell. ----
   void RegisterSelListener(ITRevUvarorEvurSelect* AListener);
   void UnRegisterSelListener(ITRevUvarorEvurSelect* AListener);
-  ITRevUvarorEvurSelect* SelListener() const { return FSelListener.Get(); }
+  ITRevUvarorEvurSelect* SelListener() const;
 
  protected:
   // The cells, then the editing frame, the empty area, the design-time
@@ -2281,9 +2280,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void DrawPanGlyph();
   void InvalidatePanGlyph();
   // Set by the mouse handling: what a press selects, and the cell-selector mode.
-  TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
-  void SetMouseSelectMode(TMouseSelectMode value) { FMouseSelectMode = value; }
-  void SetCellSelectorMode(bool value) { FCellSelectorMode = value; }
+  TMouseSelectMode MouseSelectMode() const;
+  void SetMouseSelectMode(TMouseSelectMode value);
+  void SetCellSelectorMode(bool value);
   // Focus changes the grid ignores while it moves the focus itself.
   bool FBlockKill = false;
   bool FBlockFocus = false;
@@ -2381,20 +2380,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // the selection, shown at the press.
   void ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt);
   void HideMoveArrows();
-  int32_t FMoveToCol = -1, FMoveToRow = -1;
-  // Where the press that started the enhanced move was (client coordinates).
-  TPoint FMovePressPoint{};
-  // The drag picture, and the held cell-control layout of a size batch.
-  TForm* FDragImageForm = nullptr;
-  int32_t FCellControlsHeld = 0;
-  bool FCellControlsPending = false;
-  bool FEnhColumnMoved = false;
-  bool FSyncedMove = false;
-  TGridRect FDropSelection{};
-  // The hidden column a list box drag carries; -1 when none.
-  int32_t FListDragColumn = -1, FListDragIndex = -1;
-  TCustomListBox* FListDragList = nullptr;
-  TComPtr<IDropTarget> FDropTargetObject;
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
@@ -2475,339 +2460,11 @@ class TRevUvarorEvur : public TBaseGrid,
   void HighlightSearchBarText();
   void RemoveSearchBarHighlights();
   int32_t SearchBarClearance();
-  TTaggedCellTexts FTaggedTexts;
-  TFindParams FFindParams;
-  String FSearchCache, FSearchCacheWide, FSearchInc;
-  TPoint FSearchCell{-1, -1};
-  int32_t FFindCol = 0, FFindRow = 0;
-  bool FFindBusy = false;
 
-  // Option objects.
-  std::unique_ptr<TSearchFooter> FSearchFooter;
-  std::unique_ptr<TFloatingFooter> FFloatingFooter;
-  std::unique_ptr<TPrintSettings> FPrintSettings;
-  std::unique_ptr<THTMLSettings> FHTMLSettings;
-  std::unique_ptr<TSortSettings> FSortSettings;
-  std::unique_ptr<TDragDropSettings> FDragDropSettings;
-  std::unique_ptr<TDragScrollOptions> FDragScrollOptions;
-  std::unique_ptr<TControlLook> FControlLook;
-  std::unique_ptr<TNavigation> FNavigation;
-  std::unique_ptr<TColumnSize> FColumnSize;
-  std::unique_ptr<TCellNode> FCellNode;
-  std::unique_ptr<TBands> FBands;
-  std::unique_ptr<TSizeWhileTyping> FSizeWhileTyping;
-  std::unique_ptr<TMouseActions> FMouseActions;
-  std::unique_ptr<TGrouping> FGrouping;
-  std::unique_ptr<TBalloonSettings> FBalloon;
-  std::unique_ptr<TShowModified> FShowModified;
-  std::unique_ptr<TGridProgressAppearance> FProgressAppearance;
-  std::unique_ptr<TSyncGrid> FSyncGrid;
-  std::unique_ptr<TBackGround> FBackGround;
-  std::unique_ptr<TFilterDropDown> FFilterDropDown;
-  std::unique_ptr<TFocusHelper> FFocusHelper;
-  std::unique_ptr<TDazHintInfo> FOfficeHint;
-  std::unique_ptr<TFilter> FFilter;
-  std::unique_ptr<TGridItems> FRowItems;
-
-  // Lists.
-  std::unique_ptr<TStringList> FColumnHeaders;
-  std::unique_ptr<TStringList> FRowHeaders;
-  std::unique_ptr<TStringList> FLookupItems;
-  std::unique_ptr<TStringList> FSortList;
-  std::unique_ptr<TStringList> FFilterList;
-  std::unique_ptr<TIntList> FDisjunctRows;
-  std::unique_ptr<TIntList> FDisjunctCols;
-  std::unique_ptr<TSortIndexList> FSortIndexList;
-  std::unique_ptr<TIntList> FSortXRef;
-  std::unique_ptr<TIntList> FUnSortXRef;
-  std::unique_ptr<TIntList> FMergedColumns;
-  std::unique_ptr<TIntList> FSelectedCells;
-  std::unique_ptr<TIntList> FSelectedRows;
-  std::unique_ptr<TIntList> FSelectedCols;
-  std::unique_ptr<TIntList> FModifiedRows;
-  std::unique_ptr<TIntList> FEnabledRows;
-  // The disjunct row and column selection flags.
-  std::vector<bool> FRowSelect;
-  std::vector<bool> FColSelect;
-  std::unique_ptr<TIntList> FColumnOrder;
-  std::unique_ptr<TIntList> FIgnoreColumns;
-  std::unique_ptr<TIntList> FColumnSizes;
-  std::unique_ptr<TControlList> FControlList;
-  std::vector<TComponent*> FChangeNotifiers;
-
-  // Fonts, pictures, shared cell graphic.
-  std::unique_ptr<TBitmap> FRowIndicator;
-  std::unique_ptr<TFont> FFixedFont;
-  std::unique_ptr<TFont> FActiveCellFont;
-  std::unique_ptr<TFont> FWorkFont;
-  std::unique_ptr<TCellGraphic> FRowCheckGraphic;
-
-  // Owned components (freed by the grid as their owner).
-  TFooterPanel* FFooterPanel = nullptr;
-  TSearchPanel* FSearchPanel = nullptr;
-  THTMLHintWindow* FScrollHintWnd = nullptr;
-  TDropList* FDropList = nullptr;
-  TDropCheckList* FDropCheckList = nullptr;
-  TGridFocusWindow* FFocusWindow = nullptr;
-  std::array<TArrowWindow*, 4> FArrows{};
-  TGridCombo* FCombobox = nullptr;
-  TGridTransEdit* FTransEdit = nullptr;
-  TGridTransCombo* FTransCombo = nullptr;
-  TGridCheckBox* FCheckBox = nullptr;
-  TGridEditBtn* FEditBtn = nullptr;
-  TGridUnitEditBtn* FUnitEditBtn = nullptr;
-  TGridButton* FButton = nullptr;
-  THeaderDragButton* FHeaderDragButton = nullptr;
-  TControlEdit* FControlEdit = nullptr;
-  TControlCombo* FControlCombo = nullptr;
-  TScrollBar* FCellScrollBar = nullptr;
-  TScrollBar* FPaintScrollBar = nullptr;
-  // The thin scroll controls (ssMetro), made on demand.
-  TScrollControl* FVertScrollControl = nullptr;
-  TScrollControl* FHorzScrollControl = nullptr;
-  TGridSpin* FSpinEdit = nullptr;
-  TGridDatePicker* FDateTimePicker = nullptr;
-  TGridDateTimePicker* FDateTimeEdit = nullptr;
-  TDazRichEdit* FInplaceRichEdit = nullptr;
-  TDazRichEdit* FRichEdit = nullptr;
-  TDateTime FOriginalDateTime = 0;
-  // The colour tones last given; the drop-down editors take them when made.
-  TColorTones FColorTones;
-  // The drop-down editors by kind, edTrackbarDropDown to edDazGridDropDown.
-  std::array<TDazCustomDropDown*, edDazGridDropDown - edTrackbarDropDown + 1> FDropDownEditors{};
-
-  // Referenced components.
-  TRevUvarorEvurCheck* FCellChecker = nullptr;
-  TPopupMenu* FFixedDropDownMenu = nullptr;
-  TCustomImageList* FGridImages = nullptr;
-  TComponent* FPictureContainer = nullptr;
-
-  // Settings.
-  int32_t FFixedFooters = 0;
-  int32_t FFixedRightCols = 0;
-  int32_t FFixedRowHeight = 21;
-  bool FFixedRowAlways = false;
-  bool FFixedColAlways = false;
-  bool FWordWrapEx = true;
-  // The selection logic has disabled editing of the current cell.
-  bool FEditDisable = false;
-  TColor FActiveCellColor = 0x808080;
-  TColor FActiveCellColorTo = clNone;
-  TColor FBorderColor = 0xB99D7F;
-  TColor FDisabledFontColor = 0xC0C0C0;
-  bool FUseDisabledFont = true;
-  bool FUseEnabledRows = false;
-  bool FExcelClipboardFormat = false;
-  int32_t FFilterFixedRows = -1;
-  // The conditions ApplyFilter has read for its pass over the rows; nullptr outside it.
-  const TPreparedFilterConditions* FPreparedFilter = nullptr;
-  String FLastFilter;
-  bool FMouseIsDown = false;
-  TColor FHighlightColor = clHighlight;
-  TColor FHighlightTextColor = clHighlightText;
-  TColor FHintColor = clInfoBk;
-  TColor FScrollColor = clNone;
-  TColor FSelectionColor = 0xEACAB6;
-  TColor FSelectionColorTo = clNone;
-  TColor FSelectionMirrorColor = clNone;
-  TColor FSelectionMirrorColorTo = clNone;
-  TColor FSelectionTextColor = 0;
-  TColor FURLColor = 0xFF0000;
-  TGridLook FLook = glXP;
-  bool FFlat = false;
-  bool FFixedAsButtons = false;
-  bool FHideFocusRect = false;
-  bool FHovering = false;
-  THoverFixedCells FHoverFixedCells = hfNone;
-  bool FActiveCellShow = false;
-  bool FAutoThemeAdapt = false;
-  bool FSelectionColorMixer = false;
-  int32_t FSelectionColorMixerFactor = 50;
-  bool FSelectionRectangle = false;
-  bool FSelectionResizer = false;
-  TColor FSelectionRectangleColor = clBlack;
-  bool FShowSelection = true;
-  bool FShowDesignHelper = true;
-  TVAlignment FVAlignment = vtaTop;
-  TAlignment FDefaultAlignment = taLeftJustify;
-  bool FMultilinecells = false;
-  bool FEnableBlink = false;
-  bool FEnableHTML = true;
-  bool FEnhTextSize = false;
-  bool FAutoNumAlign = false;
-  bool FGridAutoSize = false;
-  bool FIntegralHeight = false;
-  bool FSizeWithForm = false;
-  TEditorType FDefaultEditor = edNormal;
-  bool FEditWithTags = false;
-  int32_t FMaxEditLength = 0;
-  int32_t FMaxComboLength = 0;
-  String FValidChars;
-  bool FOemConvert = false;
-  bool FExcelStyleDecimalSeparator = false;
-  bool FSelectionRTFKeep = false;
-  bool FLookup = false;
-  bool FLookupCaseSensitive = false;
-  bool FLookupHistory = false;
-  String FInvalidEntryTitle;
-  String FInvalidEntryText;
-  TInvalidEntryIcon FInvalidEntryIcon = ieWarning;
-  String FFloatFormat;
-  // Typed values, numbering and sizing.
-  bool FShowNullDates = false;
-  int32_t FAutoNumberStart = 0;
-  int32_t FAutoNumberOffset = 0;
-  TSortDirection FAutoNumberDirection{};  // ascending
-  int32_t FMaxColWidth = 0;
-  int32_t FMaxRowHeight = 0;
-  bool FSizeGrowOnly = false;
-  TScrollBarAlways FScrollBarAlways = saNone;
-  TScrollType FScrollType = ssNormal;
-  int32_t FScrollWidth = 17;
-  bool FScrollProportional = false;
-  bool FScrollSynch = false;
-  TScrollHintType FScrollHints = shNone;
-  bool FEnableWheel = true;
-  TIntelliPan FIntelliPan = ipVertical;
-  bool FIntelliZoom = true;
-  bool FHintShowCells = false;
-  bool FHintShowLargeText = false;
-  bool FHintShowSizing = false;
-  bool FHTMLHint = false;
-  bool FAnchorHint = false;
-  bool FUseInternalHintClass = true;
-  bool FURLShow = false;
-  bool FURLShowInText = false;
-  bool FURLFull = false;
-  bool FURLEdit = false;
-  bool FURLUnderlineOnHover = false;
-  bool FFilterActive = false;
-  bool FFilterDropDownAuto = false;
-  bool FFilterDropDownCheck = false;
-  String FFilterDropDownClear;
-  int32_t FFilterDropDownRow = 0;
-  bool FFilterNormalCellsOnly = true;
-  bool FAutoFilterUpdate = true;
-  bool FEnhRowColMove = true;
-
-  // Unpublished state.
-  TPoint FXYOffset{2, 2};
-  bool FXYOffsetTopLeftOnly = false;
-  char16_t FPasswordChar = u'*';
-  String FCheckTrue;
-  String FCheckFalse;
-  String FXMLEncoding;
-  bool FFitCellsInGrid = true;
-  TZUVStyle FStyle = tsWindowsXP;
-  std::array<TColor, fgcDownBorder + 1> FFixedGradientColors{};
-  bool FEditChange = false;
-  bool FIsWinXP = false;
-  bool FIsWin7 = false;
-  bool FIsComCtl6 = false;
-  bool FIsVista = false;
-  bool FGridLoaded = false;
-  int32_t FMinFixedRows = 1;
-  int32_t FMinFixedCols = 1;
-  int32_t FMinRowHeight = 0;
-  int32_t FMinColWidth = 0;
-  int32_t FMaxRowCount = 0;
-  int32_t FMaxColCount = 0;
-  TCursor FLoadedCursor = crDefault;
-  int32_t FOldLeftCol = 0;
-  int32_t FOldTopRow = 0;
-  int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
-  int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
-  int32_t FNumNodes = 0;
-  // The grouped column as it was: its width, title and footer text.
-  int32_t FGroupWidth = 0;
-  String FGroupCaption, FGroupFooter;
-  bool FIsGrouping = false;
-  int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
-  TOfficeTheme FLastOfficeTheme = otUnknown;
-  bool FListeningToThemes = false;
-  int32_t FLastDesignChoice = -1;
-  bool FDestroying = false;
-  // Set while the floating footer calculates over hidden rows too: its
-  // column calculations then run over real rows whatever their range.
-  bool FCalcRealRows = false;
-  // The form whose resizing the grid follows, and its size when last seen.
-  TCustomForm* FResizeForm = nullptr;
-  int32_t FFormResizeSubscription = 0;
-  int32_t FFormWidth = 0;
-  int32_t FFormHeight = 0;
-  bool FWheelPanning = false;
-  bool FWheelScrolling = false;
-  UINT FWheelMessage = 0;
-  int32_t FWheelScrollLines = 3;
-  bool FTimerRunning = false;
-
-  // Hidden columns and rows, clearing.
-  std::vector<bool> FVisibleCol;       // by real column; grows with the stored columns
-  std::vector<int32_t> FAllColWidths;  // the width a column had when it was hidden
-  int32_t FNumHidden = 0;
-  int32_t FFilterLevel = 0;
-  TGridRect FOldSelection{};
-  bool FSelHidden = false;
-  bool FMovingStorageRows = false;
-  bool FClearTextOnly = false;
-  bool FBlockCellChange = false;
-  bool FNilObjects = false;
   // Text exchange and balloons.
   void WriteCsvRows(TStream& Stream, const TEncoding* Encoding);
   void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
-  std::array<char16_t, ToolTipBufferLength + 1> FToolTipBuffer{};
-  TPoint FLastBalloonPos{-1, -1};
-  HWND FHToolTip = nullptr;
-  std::unordered_map<const TCellGraphic*, std::unique_ptr<TCellGraphic>> FCellGraphics;
 
-  int32_t FTimerTicks = 0;
-  int32_t FSearchTics = 0;
-  bool FGridBlink = false;
-  // Column stretching and user sizing.
-  bool FStretching = false;
-  bool FColChangeStretches = true;
-  bool FScalingSizes = false;
-  int32_t FColClicked = -1, FRowClicked = -1;
-  int32_t FColClickedSize = 0, FRowClickedSize = 0;
-  // The running edit and its validation.
-  int32_t FOldCol = -1, FOldRow = -1;
-  String FOldCellText;
-  String FOldCellTextWide;
-  bool FOldModifiedValue = false;
-  String FNewCellText;
-  bool FEditing = false;
-  bool FEditMode = false;
-  bool FValidating = false;
-  bool FLastValidation = true;
-  bool FAlwaysValidate = false;
-  bool FModified = false;
-  bool FEntered = false;
-  // A special editor control is in use, and which.
-  bool FSpecialEditor = false;
-  TWinControl* EditCtrl = nullptr;
-  // The custom editor link, its in-place control while subclassed and that
-  // control's own window procedure.
-  TEditLink* FEditLink = nullptr;
-  TWinControl* FLinkControl = nullptr;
-  TWndMethod FGridControlWndProc;
-  // The editing protocol's state.
-  TEditorType FEditControl = edNormal;
-  bool FEditActive = false;
-  bool FNoEditChange = false;
-  bool FShowEditProcess = false;
-  char16_t FStartEditChar = 0;
-  String FCellCache;
-  bool FLButFlg = false;
-  String FEditText;
-  // Set while the grid moves the selection itself: the selection test only
-  // repaints the row indicators.
-  bool FForceSelection = false;
-  // Advances and Tab movements: the cell an advance started from, the cell a
-  // Tab movement works on (-1 when none), and the switch set while an
-  // advance moves the current cell.
-  int32_t FAECol = -1, FAERow = -1;
-  int32_t FLastTabCol = -1, FLastTabRow = -1;
-  bool FDisableChange = false;
   // One step of an advance or a Tab movement; False when it ends the movement.
   bool StepAdvance(TPoint& Cell, bool Forward);
   bool StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded);
@@ -2819,17 +2476,9 @@ class TRevUvarorEvur : public TBaseGrid,
   // Advance and Tab steps onto click cells and into the next row.
   void EnterClickCellByAdvance(TPoint Start);
   bool AskTabRowWrap(TPoint Target);
-  int32_t LastDataRow() const { return RowCount() - FFixedFooters - 1; }
+  int32_t LastDataRow() const;
   // The text editor validates and ends edits through the grid's edit state.
   friend class TDazInplaceEdit;
-  // Sorting state and steps.
-  int32_t FCompares = 0;
-  int32_t FSwaps = 0;
-  int32_t FSortDir = 1;
-  int32_t FSortRow = -1;
-  uint32_t FSortTime = 0;
-  // The keys of the sort's first column while an order is found.
-  TSortKeys* FSortKeys = nullptr;
   // The reads of a comparison, from the keys where they hold the cell.
   const String& SortText(TSortCell& Cell);
   bool SortIsNumber(TSortCell& Cell);
@@ -2857,8 +2506,6 @@ class TRevUvarorEvur : public TBaseGrid,
   bool HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow);
   void HeaderIndexedSort(int32_t ACol, TShiftState Shift);
   void HeaderSingleSort(int32_t ACol);
-  // The row OnRowUpdate reported last; -1 before the first report.
-  int32_t FLastRowUpdate = -1;
   // Selection-test steps.
   bool KeepRowClearOfFooters(int32_t ACol, int32_t ARow);
   bool SelectBaseOfMergedCell(int32_t ACol, int32_t ARow);
@@ -2891,15 +2538,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Painting outside the cells.
   void WMNCPaint(TMessage& Message);
   void HandleDesignHitTest(TMessage& Message);
-  bool FShowColNrs = false;
-  bool FSpreadSheet = false;
-  // The clipboard: the last copy's top-left cell and operation.
-  TPoint FClipTopLeftCell{-1, -1};
-  TClipboardOperation FClipLastOp = coCopy;
-  // Set while a paste goes into the selection (its rows are reported as such).
-  bool FSelectionPaste = false;
-  // The cells the last paste wrote (or, from the private format, its block).
-  TRect FLastPasteArea{};
   // The paste steps.
   int32_t PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
                          bool SelectionPaste, TRect& Area);
@@ -2945,26 +2583,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void DateEditorClosedUp(TObject* Sender);
   void DateEditorDroppedDown(TObject* Sender);
   void DateEditorChanged(TObject* Sender);
-  // Flat and proportional scroll bars.
-  bool FFlatInitialised = false;
-  bool FScrollLock = false;
-  int32_t FPaintCount = 0;
-  // Sizing with the window.
-  bool FDisableSize = false;
-  int32_t FOldSize = 0;
-  // Drag scrolling.
-  TTimer* FDragScrollTimer = nullptr;
-  int32_t FDragScrollDirections = 0;
-  // Cursors and the selection listener.
-  TMouseSelectMode FMouseSelectMode = msNormal;
-  bool FCellSelectorMode = false;
-  TComPtr<ITRevUvarorEvurSelect> FSelListener;
-  // Keyboard handling: the selection as the last key left it, the current
-  // cell when the last key-down override began.
-  TGridRect FMoveSelection{};
   // Switches goEditing on (ClearEditingOption switches it off).
   void IncludeEditingOption();
-  TPoint FLastKeyCell{-1, -1};
   // The key-down steps that finish a key: OnKeyDown fires with it, the key
   // is cleared and the message answers Result.
   void ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result);
@@ -3012,28 +2632,12 @@ class TRevUvarorEvur : public TBaseGrid,
   // The grid's own wheel step; False when the message is done with (the
   // class library's processing must not follow).
   bool GridWheelStep(TMessage& Message);
-  // Set while the class library processes a wheel message whose rows the
-  // grid's own step already moved: its per-notch steps move nothing more.
-  bool FWheelStepTaken = false;
   bool WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos);
   // Middle-button panning.
   bool PanMessage(TMessage& Message);
   void StartPanning(TPoint Origin);
   void StopPanning();
   void PanStep();
-  TPoint FWheelPanPos{};
-  HCURSOR FPrevCursor = 0;
-  HCURSOR FPanCursor = 0;
-  int32_t FZoomFactor = 0;
-  // Cell accessor families: the cursor set last and the hint window switch.
-  TCursor FOldCursor = crDefault;
-  bool FUseHTMLHints = false;
-  // The painter's view of the mouse over fixed cells and its switches.
-  TPoint FHoverFixedCellAt{-1, -1};
-  bool FMouseDownMove = false;
-  bool FFixedDropDownDown = false;
-  bool FNoDefaultDraw = false;
-  bool FNoImageAndText = false;
   // ---- Mouse buttons: the steps of the handlers (grid/control/mouse/). ----
   void HandleWmLButtonDown(TMessage& Message);
   void HandleWmLButtonUp(TMessage& Message);
@@ -3070,8 +2674,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void ReportSelectionChange(const TGridRect& Reference);
   // The synchronised grid takes the current column and row as its switches say.
   void SyncGridFollowsCurrentCell();
-  TMouseGesture FGesture;
-  TCellControlEdit FCellControlEdit;
   // ---- end of the mouse buttons ----
   // ---- Mouse moves: the steps of the handler (grid/control/mouse/). ----
   void HoverRowAndScrollBar(int32_t ACol, int32_t ARow);
@@ -3091,6 +2693,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow);
   void ReportSizing(int32_t X, int32_t Y);
   void ShowSizingHint(int32_t X, int32_t Y);
-  TMouseHover FHover;
   // ---- end of the mouse moves ----
+  // The private state (grid_control_p.h); declared last, so it is destroyed
+  // first after the destructor's body, as the members it holds always were.
+  std::unique_ptr<TRevUvarorEvurPrivate> Priv;
 };

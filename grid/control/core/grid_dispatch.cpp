@@ -7,6 +7,7 @@
 // lists. Node, summary and other cell kinds are read through GetCellType, so
 // the rules follow whatever the cell-object features answer there.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/background.h"
 #include "grid/options/bands.h"
@@ -36,7 +37,7 @@ void TRevUvarorEvur::DoFixedEdit(int32_t ACol, int32_t ARow, TGridFixedCellEdito
 
 void TRevUvarorEvur::DoSelectionChanged(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
   // The looks that paint the selection with a gradient redraw it first.
-  if (FLook == glVista || FLook == glWin7 || FLook == glOffice2007) InvalidateRect(Selection());
+  if (Priv->FLook == glVista || Priv->FLook == glWin7 || Priv->FLook == glOffice2007) InvalidateRect(Selection());
   if (OnSelectionChanged) OnSelectionChanged(this, ALeft, ATop, ARight, ABottom);
 }
 
@@ -94,17 +95,17 @@ void TRevUvarorEvur::DoGetCellCursor(int32_t ACol, int32_t ARow, int32_t X, int3
 void TRevUvarorEvur::DoGridHint(int32_t ACol, int32_t ARow, String& WideHint, String& Hint) {
   if (OnGridHint) {
     OnGridHint(this, ARow, ACol, Hint);
-    FOfficeHint->Notes()->SetText(Hint);
+    Priv->FOfficeHint->Notes()->SetText(Hint);
   }
   if (OnGridWideHint) {
     OnGridWideHint(this, ARow, ACol, WideHint);
     if (!WideHint.empty()) Hint = PackWideText(WideHint);
   }
-  if (OnOfficeHint) OnOfficeHint(this, ACol, ARow, FOfficeHint.get());
+  if (OnOfficeHint) OnOfficeHint(this, ACol, ARow, Priv->FOfficeHint.get());
 }
 
 void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TGridDrawState AState) {
-  if (FActiveCellShow) {
+  if (Priv->FActiveCellShow) {
     // The header cells of the current cell: its row's cell in the last fixed
     // column and its column's cell in the last fixed row.
     const int32_t displayCol = DisplColIndex(ACol);
@@ -112,8 +113,8 @@ void TRevUvarorEvur::DoGetCellColor(int32_t ACol, int32_t ARow, TFont* AFont, TB
     const bool rowHeader = fixedCols > 0 && displayCol + 1 == fixedCols && ARow == Row();
     const bool colHeader = fixedRows > 0 && ARow + 1 == fixedRows && displayCol == Col();
     if (rowHeader || colHeader) {
-      AFont->Assign(FActiveCellFont.get());
-      ABrush->SetColor(FActiveCellColor);
+      AFont->Assign(Priv->FActiveCellFont.get());
+      ABrush->SetColor(Priv->FActiveCellColor);
     }
   }
   if (TCellProperties* props = PropsAt(ACol, ARow)) {
@@ -145,15 +146,15 @@ void TRevUvarorEvur::DoGetCellPrintColor(int32_t ACol, int32_t ARow, TGridDrawSt
 void TRevUvarorEvur::DoGetCellBorder(int32_t ACol, int32_t ARow, TCellBorders& Borders, TPen* APen) {
   if (ACol > 0 && ARow >= 0) {
     const TCellType rowKind = GetCellType(0, ARow);
-    if (FGrouping->HeaderUnderline() && rowKind == ctNode) {
+    if (Priv->FGrouping->HeaderUnderline() && rowKind == ctNode) {
       Borders = {cbBottom};
-      APen->SetColor(FGrouping->HeaderLineColor());
-      APen->SetWidth(FGrouping->HeaderLineWidth());
+      APen->SetColor(Priv->FGrouping->HeaderLineColor());
+      APen->SetWidth(Priv->FGrouping->HeaderLineWidth());
     }
-    if (FGrouping->SummaryLine() && rowKind == ctSummary) {
+    if (Priv->FGrouping->SummaryLine() && rowKind == ctSummary) {
       Borders = {cbTop};
-      APen->SetColor(FGrouping->SummaryLineColor());
-      APen->SetWidth(FGrouping->SummaryLineWidth());
+      APen->SetColor(Priv->FGrouping->SummaryLineColor());
+      APen->SetWidth(Priv->FGrouping->SummaryLineWidth());
     }
   }
   if (OnGetCellBorder) OnGetCellBorder(this, ARow, ACol, APen, Borders);
@@ -165,7 +166,7 @@ void TRevUvarorEvur::DoGetCellPrintBorder(int32_t ACol, int32_t ARow, TPen* APen
 
 void TRevUvarorEvur::DoGetAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
   // The row check boxes sit centred in their column.
-  if (ACol == 0 && FMouseActions->HotmailRowSelect()) HAlign = taCenter;
+  if (ACol == 0 && Priv->FMouseActions->HotmailRowSelect()) HAlign = taCenter;
   if (OnGetAlignment) OnGetAlignment(this, ARow, ACol, HAlign, VAlign);
 }
 
@@ -190,9 +191,9 @@ bool TRevUvarorEvur::IsNoEditorCell(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::DoIsFixedCell(int32_t ACol, int32_t ARow, bool& IsFixed) {
   if (!IsFixed)
-    IsFixed = (FFixedRowAlways && ARow <= FMinFixedRows && RowCount() == FMinFixedRows) ||
-              (FFixedColAlways && ACol < FMinFixedCols && ColCount() == FMinFixedCols) || ACol < FixedCols() ||
-              ARow < FixedRows();
+    IsFixed = (Priv->FFixedRowAlways && ARow <= Priv->FMinFixedRows && RowCount() == Priv->FMinFixedRows) ||
+              (Priv->FFixedColAlways && ACol < Priv->FMinFixedCols && ColCount() == Priv->FMinFixedCols) ||
+              ACol < FixedCols() || ARow < FixedRows();
   if (!IsFixed && OnIsFixedCell) OnIsFixedCell(this, ARow, ACol, IsFixed);
 }
 
@@ -200,7 +201,8 @@ void TRevUvarorEvur::DoCanEditCell(int32_t ACol, int32_t ARow, bool& CanEdit) {
   const TPoint base = BaseCell(ACol, ARow);
   if (TCellProperties* props = PropsAt(base.x, base.y); props && CanEdit) {
     CanEdit = !props->ReadOnly();
-    if (!Options().Contains(goEditing) && !FEditDisable && !FMouseActions->RangeSelectAndEdit()) CanEdit = false;
+    if (!Options().Contains(goEditing) && !Priv->FEditDisable && !Priv->FMouseActions->RangeSelectAndEdit())
+      CanEdit = false;
   }
   // A column beyond the stored ones (an appended column being typed into)
   // is always editable.
@@ -219,12 +221,12 @@ bool TRevUvarorEvur::CellIsPassword(int32_t ACol, int32_t ARow) {
 TFont* TRevUvarorEvur::GetCellFont(int32_t ACol, int32_t ARow) {
   TCellProperties* props = PropsAt(ACol, ARow);
   if (!props) return Font();
-  FWorkFont->Assign(Font());
-  FWorkFont->SetName(props->FontName());
-  FWorkFont->SetSize(props->FontSize());
-  FWorkFont->SetStyle(props->FontStyle());
-  FWorkFont->SetColor(props->FontColor());
-  return FWorkFont.get();
+  Priv->FWorkFont->Assign(Font());
+  Priv->FWorkFont->SetName(props->FontName());
+  Priv->FWorkFont->SetSize(props->FontSize());
+  Priv->FWorkFont->SetStyle(props->FontStyle());
+  Priv->FWorkFont->SetColor(props->FontColor());
+  return Priv->FWorkFont.get();
 }
 
 void TRevUvarorEvur::GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, TBrush* ABrush, TColor& AColorTo,
@@ -244,8 +246,9 @@ void TRevUvarorEvur::GetDefaultProps(int32_t ACol, int32_t ARow, TFont* AFont, T
                       VA, WW, GD);
   // Colours that come from somewhere other than the cell are not frozen into
   // its properties.
-  const bool gradientBackground = FBackGround->Display() == bdGradientHorz || FBackGround->Display() == bdGradientVert;
-  if (state.Contains(gdFixed) || FBands->Active() || gradientBackground || state.Contains(gdSelected)) {
+  const bool gradientBackground =
+      Priv->FBackGround->Display() == bdGradientHorz || Priv->FBackGround->Display() == bdGradientVert;
+  if (state.Contains(gdFixed) || Priv->FBands->Active() || gradientBackground || state.Contains(gdSelected)) {
     ABrush->SetColor(clNone);
     AColorTo = clNone;
   }
@@ -265,8 +268,8 @@ bool TRevUvarorEvur::DoHasComboBox(int32_t ACol, int32_t ARow) {
     OnHasComboBox(this, ACol, ARow, hasCombo);
     return hasCombo;
   }
-  if (!FControlLook->DropDownAlwaysVisible()) return false;
-  TEditorType editor = FDefaultEditor;
+  if (!Priv->FControlLook->DropDownAlwaysVisible()) return false;
+  TEditorType editor = Priv->FDefaultEditor;
   DoGetEditorType(ACol, ARow, editor);
   return editor == edComboEdit || editor == edComboList;
 }
@@ -278,32 +281,32 @@ bool TRevUvarorEvur::DoHasSpinEdit(int32_t ACol, int32_t ARow) {
     OnHasSpinEdit(this, ACol, ARow, hasSpin);
     return hasSpin;
   }
-  if (!FControlLook->SpinButtonsAlwaysVisible()) return false;
-  TEditorType editor = FDefaultEditor;
+  if (!Priv->FControlLook->SpinButtonsAlwaysVisible()) return false;
+  TEditorType editor = Priv->FDefaultEditor;
   DoGetCellEditorType(ACol, ARow, editor);
   return editor == edSpinEdit || editor == edFloatSpinEdit || editor == edTimeSpinEdit || editor == edDateSpinEdit;
 }
 
 void TRevUvarorEvur::DoGetCheckTrue(int32_t ACol, int32_t ARow, String& Value) {
-  Value = FCheckTrue;
+  Value = Priv->FCheckTrue;
   if (OnGetCheckTrue) OnGetCheckTrue(this, ACol, ARow, Value);
 }
 
 void TRevUvarorEvur::DoGetCheckFalse(int32_t ACol, int32_t ARow, String& Value) {
-  Value = FCheckFalse;
+  Value = Priv->FCheckFalse;
   if (OnGetCheckFalse) OnGetCheckFalse(this, ACol, ARow, Value);
 }
 
 bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
-  FFilterList->Clear();
-  FFilterList->SetSorted(true);
-  if (FFilterDropDownAuto && Column >= FixedCols()) {
+  Priv->FFilterList->Clear();
+  Priv->FFilterList->SetSorted(true);
+  if (Priv->FFilterDropDownAuto && Column >= FixedCols()) {
     AddColumnFilterValues(Column);
-    FFilterList->SetSorted(false);
-    if (!FFilterDropDownClear.empty()) FFilterList->Insert(0, FFilterDropDownClear);
+    Priv->FFilterList->SetSorted(false);
+    if (!Priv->FFilterDropDownClear.empty()) Priv->FFilterList->Insert(0, Priv->FFilterDropDownClear);
   }
-  if (OnGetColumnFilter) OnGetColumnFilter(this, Column, FFilterList.get());
-  return FFilterList->Count() > 0;
+  if (OnGetColumnFilter) OnGetColumnFilter(this, Column, Priv->FFilterList.get());
+  return Priv->FFilterList->Count() > 0;
 }
 
 void TRevUvarorEvur::DoCanAddRow(bool& CanAdd) {
@@ -329,7 +332,7 @@ void TRevUvarorEvur::DoCellChanging(int32_t NewCol, int32_t NewRow, bool& Allow)
   const int32_t oldCol = Col(), oldRow = Row();
   if (NewRow != oldRow && OnRowChanging) OnRowChanging(this, oldRow, NewRow, Allow);
   if (NewCol != oldCol && OnColChanging) OnColChanging(this, oldCol, NewCol, Allow);
-  if ((NewRow != oldRow || NewCol != oldCol) && !FBlockCellChange && OnCellChanging)
+  if ((NewRow != oldRow || NewCol != oldCol) && !Priv->FBlockCellChange && OnCellChanging)
     OnCellChanging(this, oldRow, oldCol, NewRow, NewCol, Allow);
 }
 

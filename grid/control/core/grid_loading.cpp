@@ -1,6 +1,7 @@
 // Completion of component streaming: what the grid fixes once its streamed
 // settings are in.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/control_look.h"
@@ -15,33 +16,33 @@ void TRevUvarorEvur::Loaded() {
 }
 
 void TRevUvarorEvur::FinishLoading() {
-  FLoadedCursor = Cursor();
+  Priv->FLoadedCursor = Cursor();
   ColumnHeadersChanged(this);
   RowHeadersChanged(this);
 
-  if (FColumnSize->Save()) LoadColSizes();
+  if (Priv->FColumnSize->Save()) LoadColSizes();
 
-  FMinFixedRows = FixedRows();
-  FMinFixedCols = FixedCols();
-  FMinRowHeight = DefaultRowHeight();
-  FMinColWidth = 10;
-  FMaxRowCount = RowCount();
-  FGridLoaded = true;
+  Priv->FMinFixedRows = FixedRows();
+  Priv->FMinFixedCols = FixedCols();
+  Priv->FMinRowHeight = DefaultRowHeight();
+  Priv->FMinColWidth = 10;
+  Priv->FMaxRowCount = RowCount();
+  Priv->FGridLoaded = true;
 
   TGridOptions options = Options();
   if (options.Contains(goAlwaysShowEditor)) {
     options.Exclude(goAlwaysShowEditor);
     SetOptions(options);
-    FNavigation->SetAlwaysEdit(true);
+    Priv->FNavigation->SetAlwaysEdit(true);
   }
 
-  const bool themed = FIsWinXP && PlatformProfile().VisualStyles;
-  if (!themed && FControlLook->ControlStyle() == gridlook::csTheme && !ComponentState().Contains(csDesigning))
-    FControlLook->SetControlStyle(gridlook::csClassic);
+  const bool themed = Priv->FIsWinXP && PlatformProfile().VisualStyles;
+  if (!themed && Priv->FControlLook->ControlStyle() == gridlook::csTheme && !ComponentState().Contains(csDesigning))
+    Priv->FControlLook->SetControlStyle(gridlook::csClassic);
 
-  FSearchFooter->SetAutoThemeAdapt(FAutoThemeAdapt);
+  Priv->FSearchFooter->SetAutoThemeAdapt(Priv->FAutoThemeAdapt);
   SearchFooterChanged(this);
-  if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) {
+  if (Priv->FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) {
     FollowOfficeTheme();
     ListenToThemeChanges(true);
   }
@@ -49,8 +50,8 @@ void TRevUvarorEvur::FinishLoading() {
   // The widths columns go back to when stretched columns are restored, and
   // the column order, each column in its own place.
   InitOrigColSizes();
-  FColumnOrder->Clear();
-  for (int32_t c = 0; c < ColCount(); ++c) FColumnOrder->Add(c);
+  Priv->FColumnOrder->Clear();
+  for (int32_t c = 0; c < ColCount(); ++c) Priv->FColumnOrder->Add(c);
   UpdateScrollBarVisibility(true);
-  if (FBalloon->Enable() && HandleAllocated()) BalloonInit();
+  if (Priv->FBalloon->Enable() && HandleAllocated()) BalloonInit();
 }

@@ -1,5 +1,6 @@
 // The preset looks of the grid and the switches of how links show.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"
@@ -49,16 +50,16 @@ void TRevUvarorEvur::LookCaption(TGridLook Value, String& Text) {
 }
 
 void TRevUvarorEvur::SetLook(TGridLook value) {
-  if (FLook == value) return;
-  FLook = value;
+  if (Priv->FLook == value) return;
+  Priv->FLook = value;
   const bool loading = ComponentState().Contains(csLoading);
   if (value != glCustom) {
-    FControlLook->SetFixedGradientMirrorFrom(clNone);
-    FControlLook->SetFixedGradientMirrorTo(clNone);
-    FControlLook->SetFixedGradientFrom(clNone);
-    FControlLook->SetFixedGradientTo(clNone);
+    Priv->FControlLook->SetFixedGradientMirrorFrom(clNone);
+    Priv->FControlLook->SetFixedGradientMirrorTo(clNone);
+    Priv->FControlLook->SetFixedGradientFrom(clNone);
+    Priv->FControlLook->SetFixedGradientTo(clNone);
     for (TFixedGradientColor which : {fgcFrom, fgcTo, fgcMirrorFrom, fgcMirrorTo}) SetFixedGradientColor(which, clNone);
-    FSortSettings->SetHeaderColor(clNone);
+    Priv->FSortSettings->SetHeaderColor(clNone);
   }
   TPresetLook preset;
   if (PresetOf(value, preset)) {
@@ -67,7 +68,7 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
     // look again, which is then unchanged.
     if (!loading) {
       SetStyle(preset.Style);
-      FStyle = static_cast<TZUVStyle>(preset.Style);
+      Priv->FStyle = static_cast<TZUVStyle>(preset.Style);
       SetSelectionStyle(preset.Selection);
     }
   } else if (value != glCustom) {
@@ -76,15 +77,15 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
     if (!loading) {
       if (IsPlainLook(value)) {
         SetFixedColor(clBtnFace);
-        FControlLook->SetFixedGradientFrom(clBtnFace);
-        FControlLook->SetFixedGradientTo(clNone);
+        Priv->FControlLook->SetFixedGradientFrom(clBtnFace);
+        Priv->FControlLook->SetFixedGradientTo(clNone);
       } else {
-        FControlLook->SetFixedGradientFrom(0xFFFFFF);
-        FControlLook->SetFixedGradientTo(clBtnFace);
+        Priv->FControlLook->SetFixedGradientFrom(0xFFFFFF);
+        Priv->FControlLook->SetFixedGradientTo(clBtnFace);
       }
       SetGridFixedLineColor(0x808080);
-      FControlLook->SetFixedGradientMirrorFrom(clNone);
-      FControlLook->SetFixedGradientMirrorTo(clNone);
+      Priv->FControlLook->SetFixedGradientMirrorFrom(clNone);
+      Priv->FControlLook->SetFixedGradientMirrorTo(clNone);
       SetFixedGradientColor(fgcMirrorFrom, clNone);
       SetFixedGradientColor(fgcMirrorTo, clNone);
       SetGridLineColor(0xC0C0C0);
@@ -94,25 +95,25 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
         SetSelectionColor(0xEACAB6);
         SetSelectionColorTo(clNone);
         SetSelectionTextColor(clBlack);
-        FSearchFooter->SetColor(FixedGradientColor(fgcFrom));
-        FSearchFooter->SetColorTo(FixedGradientColor(fgcTo));
-        FControlLook->SetFixedGradientFrom(0xFFFFFF);
-        FControlLook->SetFixedGradientTo(value == glXP ? clBtnFace : 0xC0C0C0);
-        FControlLook->SetFixedGradientHoverFrom(0xCFD0D1);
-        FControlLook->SetFixedGradientHoverTo(0xBEC6C8);
-        FControlLook->SetFixedGradientHoverMirrorFrom(0xBEC6C8);
-        FControlLook->SetFixedGradientHoverMirrorTo(0xABBCBF);
-        FControlLook->SetFixedGradientDownFrom(0x868788);
-        FControlLook->SetFixedGradientDownTo(0x737C7E);
-        FControlLook->SetFixedGradientDownMirrorFrom(0x737C7E);
-        FControlLook->SetFixedGradientDownMirrorTo(0x627376);
+        Priv->FSearchFooter->SetColor(FixedGradientColor(fgcFrom));
+        Priv->FSearchFooter->SetColorTo(FixedGradientColor(fgcTo));
+        Priv->FControlLook->SetFixedGradientFrom(0xFFFFFF);
+        Priv->FControlLook->SetFixedGradientTo(value == glXP ? clBtnFace : 0xC0C0C0);
+        Priv->FControlLook->SetFixedGradientHoverFrom(0xCFD0D1);
+        Priv->FControlLook->SetFixedGradientHoverTo(0xBEC6C8);
+        Priv->FControlLook->SetFixedGradientHoverMirrorFrom(0xBEC6C8);
+        Priv->FControlLook->SetFixedGradientHoverMirrorTo(0xABBCBF);
+        Priv->FControlLook->SetFixedGradientDownFrom(0x868788);
+        Priv->FControlLook->SetFixedGradientDownTo(0x737C7E);
+        Priv->FControlLook->SetFixedGradientDownMirrorFrom(0x737C7E);
+        Priv->FControlLook->SetFixedGradientDownMirrorTo(0x627376);
       } else {
         SetActiveCellColor(0x808080);
         SetActiveCellColorTo(clNone);
         SetSelectionColor(clHighlight);
         SetSelectionTextColor(clHighlightText);
-        FSearchFooter->SetColor(clBtnFace);
-        FSearchFooter->SetColorTo(clBtnFace);
+        Priv->FSearchFooter->SetColor(clBtnFace);
+        Priv->FSearchFooter->SetColorTo(clBtnFace);
       }
     }
   }
@@ -124,24 +125,24 @@ void TRevUvarorEvur::SetLook(TGridLook value) {
 }
 
 void TRevUvarorEvur::SetURLColor(TColor value) {
-  if (FURLColor == value) return;
-  FURLColor = value;
-  if (FURLShow) Invalidate();
+  if (Priv->FURLColor == value) return;
+  Priv->FURLColor = value;
+  if (Priv->FURLShow) Invalidate();
 }
 
 void TRevUvarorEvur::SetURLShow(bool value) {
-  if (FURLShow == value) return;
-  FURLShow = value;
+  if (Priv->FURLShow == value) return;
+  Priv->FURLShow = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetURLShowInText(bool value) {
-  if (FURLShowInText == value) return;
-  FURLShowInText = value;
+  if (Priv->FURLShowInText == value) return;
+  Priv->FURLShowInText = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetURLFull(bool value) {
-  FURLFull = value;
-  if (FURLShow) Invalidate();
+  Priv->FURLFull = value;
+  if (Priv->FURLShow) Invalidate();
 }

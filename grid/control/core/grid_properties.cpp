@@ -3,6 +3,7 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/link/edit_link.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
@@ -34,33 +35,33 @@
 #include "platform/ui/components/popup_menu.h"
 #include "rendering/text/line_breaks.h"
 
-void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { FBalloon->Assign(value); }
-void TRevUvarorEvur::SetBands(TBands* value) { FBands->Assign(value); }
+void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { Priv->FBalloon->Assign(value); }
+void TRevUvarorEvur::SetBands(TBands* value) { Priv->FBands->Assign(value); }
 void TRevUvarorEvur::SetBackGround(TBackGround* value) {
-  FBackGround->Assign(value);
+  Priv->FBackGround->Assign(value);
   Invalidate();
 }
-void TRevUvarorEvur::SetCellNode(TCellNode* value) { FCellNode->Assign(value); }
-void TRevUvarorEvur::SetColumnSize(TColumnSize* value) { FColumnSize->Assign(value); }
-void TRevUvarorEvur::SetControlLook(TControlLook* value) { FControlLook->Assign(value); }
-void TRevUvarorEvur::SetDragDropSettings(TDragDropSettings* value) { FDragDropSettings->Assign(value); }
-void TRevUvarorEvur::SetDragScrollOptions(TDragScrollOptions* value) { FDragScrollOptions->Assign(value); }
-void TRevUvarorEvur::SetFilter(TFilter* value) { FFilter->Assign(value); }
-void TRevUvarorEvur::SetFilterDropDown(TFilterDropDown* value) { FFilterDropDown->Assign(value); }
-void TRevUvarorEvur::SetFloatingFooter(TFloatingFooter* value) { FFloatingFooter->Assign(value); }
-void TRevUvarorEvur::SetFocusHelper(TFocusHelper* value) { FFocusHelper->Assign(value); }
-void TRevUvarorEvur::SetGrouping(TGrouping* value) { FGrouping->Assign(value); }
-void TRevUvarorEvur::SetHTMLSettings(THTMLSettings* value) { FHTMLSettings->Assign(value); }
-void TRevUvarorEvur::SetMouseActions(TMouseActions* value) { FMouseActions->Assign(value); }
-void TRevUvarorEvur::SetNavigation(TNavigation* value) { FNavigation->Assign(value); }
-void TRevUvarorEvur::SetOfficeHint(TDazHintInfo* value) { FOfficeHint->Assign(value); }
-void TRevUvarorEvur::SetPrintSettings(TPrintSettings* value) { FPrintSettings->Assign(value); }
-void TRevUvarorEvur::SetProgressAppearance(TGridProgressAppearance* value) { FProgressAppearance->Assign(value); }
-void TRevUvarorEvur::SetSearchFooter(TSearchFooter* value) { FSearchFooter->Assign(value); }
-void TRevUvarorEvur::SetShowModified(TShowModified* value) { FShowModified->Assign(value); }
-void TRevUvarorEvur::SetSizeWhileTyping(TSizeWhileTyping* value) { FSizeWhileTyping->Assign(value); }
-void TRevUvarorEvur::SetSortSettings(TSortSettings* value) { FSortSettings->Assign(value); }
-void TRevUvarorEvur::SetSyncGrid(TSyncGrid* value) { FSyncGrid->Assign(value); }
+void TRevUvarorEvur::SetCellNode(TCellNode* value) { Priv->FCellNode->Assign(value); }
+void TRevUvarorEvur::SetColumnSize(TColumnSize* value) { Priv->FColumnSize->Assign(value); }
+void TRevUvarorEvur::SetControlLook(TControlLook* value) { Priv->FControlLook->Assign(value); }
+void TRevUvarorEvur::SetDragDropSettings(TDragDropSettings* value) { Priv->FDragDropSettings->Assign(value); }
+void TRevUvarorEvur::SetDragScrollOptions(TDragScrollOptions* value) { Priv->FDragScrollOptions->Assign(value); }
+void TRevUvarorEvur::SetFilter(TFilter* value) { Priv->FFilter->Assign(value); }
+void TRevUvarorEvur::SetFilterDropDown(TFilterDropDown* value) { Priv->FFilterDropDown->Assign(value); }
+void TRevUvarorEvur::SetFloatingFooter(TFloatingFooter* value) { Priv->FFloatingFooter->Assign(value); }
+void TRevUvarorEvur::SetFocusHelper(TFocusHelper* value) { Priv->FFocusHelper->Assign(value); }
+void TRevUvarorEvur::SetGrouping(TGrouping* value) { Priv->FGrouping->Assign(value); }
+void TRevUvarorEvur::SetHTMLSettings(THTMLSettings* value) { Priv->FHTMLSettings->Assign(value); }
+void TRevUvarorEvur::SetMouseActions(TMouseActions* value) { Priv->FMouseActions->Assign(value); }
+void TRevUvarorEvur::SetNavigation(TNavigation* value) { Priv->FNavigation->Assign(value); }
+void TRevUvarorEvur::SetOfficeHint(TDazHintInfo* value) { Priv->FOfficeHint->Assign(value); }
+void TRevUvarorEvur::SetPrintSettings(TPrintSettings* value) { Priv->FPrintSettings->Assign(value); }
+void TRevUvarorEvur::SetProgressAppearance(TGridProgressAppearance* value) { Priv->FProgressAppearance->Assign(value); }
+void TRevUvarorEvur::SetSearchFooter(TSearchFooter* value) { Priv->FSearchFooter->Assign(value); }
+void TRevUvarorEvur::SetShowModified(TShowModified* value) { Priv->FShowModified->Assign(value); }
+void TRevUvarorEvur::SetSizeWhileTyping(TSizeWhileTyping* value) { Priv->FSizeWhileTyping->Assign(value); }
+void TRevUvarorEvur::SetSortSettings(TSortSettings* value) { Priv->FSortSettings->Assign(value); }
+void TRevUvarorEvur::SetSyncGrid(TSyncGrid* value) { Priv->FSyncGrid->Assign(value); }
 
 void TRevUvarorEvur::SetReference(TComponent*& Field, TComponent* Value) {
   if (Field == Value) return;
@@ -70,24 +71,24 @@ void TRevUvarorEvur::SetReference(TComponent*& Field, TComponent* Value) {
 }
 
 void TRevUvarorEvur::SetCellChecker(TRevUvarorEvurCheck* value) {
-  TComponent* field = FCellChecker;
+  TComponent* field = Priv->FCellChecker;
   SetReference(field, value);
-  FCellChecker = value;
+  Priv->FCellChecker = value;
 }
 
 void TRevUvarorEvur::SetFixedDropDownMenu(TPopupMenu* value) {
-  TComponent* field = FFixedDropDownMenu;
+  TComponent* field = Priv->FFixedDropDownMenu;
   SetReference(field, value);
-  FFixedDropDownMenu = value;
+  Priv->FFixedDropDownMenu = value;
 }
 
 void TRevUvarorEvur::SetGridImages(TCustomImageList* value) {
-  TComponent* field = FGridImages;
+  TComponent* field = Priv->FGridImages;
   SetReference(field, value);
-  FGridImages = value;
+  Priv->FGridImages = value;
 }
 
-void TRevUvarorEvur::SetPictureContainer(TComponent* value) { SetReference(FPictureContainer, value); }
+void TRevUvarorEvur::SetPictureContainer(TComponent* value) { SetReference(Priv->FPictureContainer, value); }
 
 void TRevUvarorEvur::Notification(TComponent* AComponent, TOperation Operation) {
   TBaseGrid::Notification(AComponent, Operation);
@@ -95,21 +96,21 @@ void TRevUvarorEvur::Notification(TComponent* AComponent, TOperation Operation) 
 }
 
 void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
-  if (AComponent == FCellChecker) FCellChecker = nullptr;
-  if (AComponent == FFixedDropDownMenu) FFixedDropDownMenu = nullptr;
-  if (AComponent == FGridImages) FGridImages = nullptr;
-  if (AComponent == FPictureContainer) FPictureContainer = nullptr;
-  if (AComponent == FEditLink) FEditLink = nullptr;
-  if (AComponent == EditCtrl) EditCtrl = nullptr;
-  if (AComponent == FLinkControl) {
-    FLinkControl = nullptr;
-    FGridControlWndProc = nullptr;
+  if (AComponent == Priv->FCellChecker) Priv->FCellChecker = nullptr;
+  if (AComponent == Priv->FFixedDropDownMenu) Priv->FFixedDropDownMenu = nullptr;
+  if (AComponent == Priv->FGridImages) Priv->FGridImages = nullptr;
+  if (AComponent == Priv->FPictureContainer) Priv->FPictureContainer = nullptr;
+  if (AComponent == Priv->FEditLink) Priv->FEditLink = nullptr;
+  if (AComponent == Priv->EditCtrl) Priv->EditCtrl = nullptr;
+  if (AComponent == Priv->FLinkControl) {
+    Priv->FLinkControl = nullptr;
+    Priv->FGridControlWndProc = nullptr;
   }
   ForgetNotifier(AComponent);
-  if (!FDestroying && FSyncGrid && AComponent == FSyncGrid->Grid()) FSyncGrid->SetGrid(nullptr);
-  if (AComponent == FResizeForm) {
-    FResizeForm = nullptr;
-    FFormResizeSubscription = 0;
+  if (!Priv->FDestroying && Priv->FSyncGrid && AComponent == Priv->FSyncGrid->Grid()) Priv->FSyncGrid->SetGrid(nullptr);
+  if (AComponent == Priv->FResizeForm) {
+    Priv->FResizeForm = nullptr;
+    Priv->FFormResizeSubscription = 0;
   }
 }
 
@@ -120,71 +121,71 @@ void TRevUvarorEvur::SetFixedColWidth(int32_t value) {
 }
 
 void TRevUvarorEvur::SetActiveCellColor(TColor value) {
-  FActiveCellColor = value;
+  Priv->FActiveCellColor = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetActiveCellColorTo(TColor value) {
-  FActiveCellColorTo = value;
+  Priv->FActiveCellColorTo = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetActiveCellShow(bool value) {
-  FActiveCellShow = value;
+  Priv->FActiveCellShow = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetShowDesignHelper(bool value) {
-  if (FShowDesignHelper == value) return;
-  FShowDesignHelper = value;
+  if (Priv->FShowDesignHelper == value) return;
+  Priv->FShowDesignHelper = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetBorderColor(TColor value) {
-  if (FBorderColor == value) return;
-  FBorderColor = value;
+  if (Priv->FBorderColor == value) return;
+  Priv->FBorderColor = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetHighlightColor(TColor value) {
-  if (FHighlightColor == value) return;
-  FHighlightColor = value;
+  if (Priv->FHighlightColor == value) return;
+  Priv->FHighlightColor = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetHighlightTextColor(TColor value) {
-  if (FHighlightTextColor == value) return;
-  FHighlightTextColor = value;
+  if (Priv->FHighlightTextColor == value) return;
+  Priv->FHighlightTextColor = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetActiveCellFont(TFont* value) {
-  FActiveCellFont->Assign(value);
+  Priv->FActiveCellFont->Assign(value);
   Invalidate();
 }
 
 void TRevUvarorEvur::SetFixedFont(TFont* value) {
-  FFixedFont->Assign(value);
+  Priv->FFixedFont->Assign(value);
   Invalidate();
 }
 
 void TRevUvarorEvur::SetRowIndicator(TBitmap* value) {
-  FRowIndicator->Assign(value);
+  Priv->FRowIndicator->Assign(value);
   if (FixedCols() > 0) RepaintCell(0, Row());
 }
 
 void TRevUvarorEvur::SetLookupItems(TStrings* value) {
-  if (value) FLookupItems->Assign(value);
+  if (value) Priv->FLookupItems->Assign(value);
 }
 
 void TRevUvarorEvur::SetColumnHeaders(TStrings* value) {
   ClearColumnHeaders();
-  FColumnHeaders->Assign(value);
+  Priv->FColumnHeaders->Assign(value);
 }
 
 void TRevUvarorEvur::SetRowHeaders(TStrings* value) {
   if (IsDesigning()) ClearRowHeaders();
-  FRowHeaders->Assign(value);
+  Priv->FRowHeaders->Assign(value);
 }
 
 void TRevUvarorEvur::ColumnHeadersChanged(TObject* /*Sender*/) {
@@ -196,8 +197,8 @@ void TRevUvarorEvur::RowHeadersChanged(TObject* /*Sender*/) { ShowRowHeaders(); 
 
 void TRevUvarorEvur::ShowColumnHeaders() {
   if (FixedRows() == 0) return;
-  for (int32_t c = 0; c < std::min(FColumnHeaders->Count(), TotalColCount()); ++c)
-    SetCells(c, 0, UnescapeNewlines(FColumnHeaders->Strings(c)));
+  for (int32_t c = 0; c < std::min(Priv->FColumnHeaders->Count(), TotalColCount()); ++c)
+    SetCells(c, 0, UnescapeNewlines(Priv->FColumnHeaders->Strings(c)));
 }
 
 void TRevUvarorEvur::ClearColumnHeaders() {
@@ -207,8 +208,8 @@ void TRevUvarorEvur::ClearColumnHeaders() {
 
 void TRevUvarorEvur::ShowRowHeaders() {
   if (FixedCols() == 0) return;
-  for (int32_t r = 0; r < std::min(FRowHeaders->Count(), RowCount()); ++r)
-    SetCells(0, r, UnescapeNewlines(FRowHeaders->Strings(r)));
+  for (int32_t r = 0; r < std::min(Priv->FRowHeaders->Count(), RowCount()); ++r)
+    SetCells(0, r, UnescapeNewlines(Priv->FRowHeaders->Strings(r)));
 }
 
 void TRevUvarorEvur::ClearRowHeaders() {
@@ -217,29 +218,29 @@ void TRevUvarorEvur::ClearRowHeaders() {
 }
 
 void TRevUvarorEvur::SetXYOffset(TPoint value) {
-  FXYOffset = value;
+  Priv->FXYOffset = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetSelection(const TGridRect& value) {
   TBaseGrid::SetSelection(value);
-  if (!FActiveCellShow) return;
+  if (!Priv->FActiveCellShow) return;
   if (FixedRows() > 0) InvalidateRow(0);
   if (FixedCols() > 0) InvalidateCol(0);
 }
 
 void TRevUvarorEvur::RepaintOnChange(TObject* /*Sender*/) { Invalidate(); }
 
-TControl* TRevUvarorEvur::FooterPanel() { return FFooterPanel; }
+TControl* TRevUvarorEvur::FooterPanel() { return Priv->FFooterPanel; }
 
 void TRevUvarorEvur::SetFixedGradientColor(TFixedGradientColor Which, TColor Value) {
-  FFixedGradientColors[Which] = Value;
+  Priv->FFixedGradientColors[Which] = Value;
 }
 
 void TRevUvarorEvur::SetComponentStyle(TZUVStyle AStyle) {
   SetStyle(static_cast<TDazGridStyle>(AStyle));
   // Stored after the preset: a look the preset changes applies (and stores)
   // its own preset on the way.
-  FStyle = AStyle;
+  Priv->FStyle = AStyle;
   if (!ComponentState().Contains(csDesigning)) StyleDropDownEditors(AStyle);
 }

@@ -6,12 +6,13 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/text/line_breaks.h"
 
 int32_t TRevUvarorEvur::MaxLinesInRow(int32_t ARow) {
-  if (ColCount() == 0 || !FMultilinecells) return 1;
+  if (ColCount() == 0 || !Priv->FMultilinecells) return 1;
   int32_t lines = 1;
   // Every shown column, read at its real column (hidden columns keep their cells).
   for (int32_t c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCountOf(Cells(DisplToRealCol(c), ARow), true));

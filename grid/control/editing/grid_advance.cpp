@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -12,17 +13,17 @@
 int32_t TRevUvarorEvur::FirstAdvanceCol() { return FixedCols() == 0 && HasNodes() ? 1 : FixedCols(); }
 
 int32_t TRevUvarorEvur::VisibleFixedRightCols() {
-  if (FNumHidden == 0) return FFixedRightCols;
+  if (Priv->FNumHidden == 0) return Priv->FFixedRightCols;
   int32_t visible = 0;
   const int32_t total = AllColCount();
-  for (int32_t real = std::max(0, total - FFixedRightCols); real < total; ++real)
+  for (int32_t real = std::max(0, total - Priv->FFixedRightCols); real < total; ++real)
     if (!IsHiddenColumn(real)) ++visible;
   return visible;
 }
 
 bool TRevUvarorEvur::IsLastDataRow() {
-  if (Row() + 1 == RowCount() - FFixedFooters) return true;
-  return FFloatingFooter->Visible() && Row() + 2 == RowCount();
+  if (Row() + 1 == RowCount() - Priv->FFixedFooters) return true;
+  return Priv->FFloatingFooter->Visible() && Row() + 2 == RowCount();
 }
 
 void TRevUvarorEvur::AppendRowOnArrowDown() {
@@ -31,9 +32,9 @@ void TRevUvarorEvur::AppendRowOnArrowDown() {
   if (!canAdd) return;
   // AddRow keeps a floating footer's row last and clears the new row.
   AddRow();
-  if (FFloatingFooter->Visible() || FFixedFooters > 0) SetRow(Row() + 1);
-  if (FFloatingFooter->Visible()) CalcFooter(-1);
-  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+  if (Priv->FFloatingFooter->Visible() || Priv->FFixedFooters > 0) SetRow(Row() + 1);
+  if (Priv->FFloatingFooter->Visible()) CalcFooter(-1);
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
 }
 
 bool TRevUvarorEvur::RowHasEditableCell(int32_t ARow) {
@@ -65,29 +66,29 @@ void TRevUvarorEvur::StepCellBack(TPoint& Cell, bool LeftRight) {
 bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
   const TPoint span{std::max(0, CellSpan(Cell.x, Cell.y).x), std::max(0, CellSpan(Cell.x, Cell.y).y)};
   const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
-  const bool leftRight = FNavigation->AdvanceDirection() == adLeftRight;
+  const bool leftRight = Priv->FNavigation->AdvanceDirection() == adLeftRight;
   if (!Forward) {
     StepCellBack(Cell, leftRight);
     return true;
   }
-  const bool lastRow = Cell.y + 1 == RowCount() - FFixedFooters;
+  const bool lastRow = Cell.y + 1 == RowCount() - Priv->FFixedFooters;
   if (leftRight) {
     if (Cell.x + span.x < lastDataCol) {
       Cell.x += span.x + 1;
     } else if (!lastRow) {
       ++Cell.y;
       Cell.x = FirstAdvanceCol();
-    } else if (FNavigation->AdvanceInsert()) {
+    } else if (Priv->FNavigation->AdvanceInsert()) {
       bool canAdd = true;
       DoCanAddRow(canAdd);
       Cell.x = FirstAdvanceCol();
       if (canAdd) {
         AddRow();
         ++Cell.y;
-        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
         if (!RowHasEditableCell(Cell.y)) return false;
       }
-    } else if (FNavigation->AdvanceOnEnterLoop()) {
+    } else if (Priv->FNavigation->AdvanceOnEnterLoop()) {
       Cell = TPoint{FirstAdvanceCol(), FixedRows()};
     }
     return true;
@@ -96,15 +97,15 @@ bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
     ++Cell.y;
     return true;
   }
-  if (Cell.x + 1 != ColCount() - FFixedRightCols) {
+  if (Cell.x + 1 != ColCount() - Priv->FFixedRightCols) {
     Cell.y = FixedRows();
     ++Cell.x;
     if (Cell.x >= ColCount()) Cell.x = FirstAdvanceCol();
-  } else if (FNavigation->AdvanceInsert()) {
+  } else if (Priv->FNavigation->AdvanceInsert()) {
     SetColCount(ColCount() + 1);
     Cell.x += span.x + 1;
     Cell.y = FixedRows();
-    if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FFixedRightCols - 1);
+    if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - Priv->FFixedRightCols - 1);
   } else {
     Cell = TPoint{FirstAdvanceCol(), FixedRows()};
   }
@@ -114,14 +115,14 @@ bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
 
 void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward,
                                  bool AutoEdit, bool Force) {
-  if (!FNavigation->AdvanceOnEnter() && !Force) return;
-  if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) IncludeEditingOption();
+  if (!Priv->FNavigation->AdvanceOnEnter() && !Force) return;
+  if (Priv->FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) IncludeEditingOption();
   if (!Recursed) {
-    FAECol = ACol;
-    FAERow = ARow;
+    Priv->FAECol = ACol;
+    Priv->FAERow = ARow;
   }
   const TPoint start{ACol, ARow};
-  FStartEditChar = 0;
+  Priv->FStartEditChar = 0;
   // Cells that may not be edited are passed over; once the path comes back
   // to where it started (or stays put) no cell on it takes the edit.
   TPoint target = start;
@@ -136,24 +137,24 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
   }
   bool allow = true;
   int32_t newRow = target.y, newCol = target.x;
-  if (OnAutoAdvance) OnAutoAdvance(this, FAERow, FAECol, newRow, newCol, allow);
-  if (allow && OnCellChanging) OnCellChanging(this, FAERow, FAECol, newRow, newCol, allow);
-  FDisableChange = true;
+  if (OnAutoAdvance) OnAutoAdvance(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
+  if (allow && OnCellChanging) OnCellChanging(this, Priv->FAERow, Priv->FAECol, newRow, newCol, allow);
+  Priv->FDisableChange = true;
   if (allow) {
     SetCol(newCol);
     SetRow(newRow);
   } else {
     CanSelectCell(ACol, ARow);
   }
-  FDisableChange = false;
+  Priv->FDisableChange = false;
   // The row the advance reached is the disjunct row selection.
-  if (allow && FMouseActions->DisjunctRowSelect()) {
+  if (allow && Priv->FMouseActions->DisjunctRowSelect()) {
     ClearRowSelect();
     SetRowSelect(RowSelectIndex(Row()), true);
   }
   if (!allow || !ShowEditor) return;
   const bool clickCell = IsClickCell(RealCol(), Row());
-  if (!(AutoEdit && FNavigation->AdvanceAutoEdit()) && !clickCell) return;
+  if (!(AutoEdit && Priv->FNavigation->AdvanceAutoEdit()) && !clickCell) return;
   if (!IsEditable(Col(), Row())) return;
   ShowInplaceEdit();
   if (clickCell) EnterClickCellByAdvance(start);
@@ -164,21 +165,21 @@ void TRevUvarorEvur::EnterClickCellByAdvance(TPoint Start) {
   // The cell is entered as if it had been clicked from the start cell: the
   // start cell current again, then the reached one, without the changing
   // events (they are asked once below).
-  FDisableChange = true;
-  FForceSelection = true;
+  Priv->FDisableChange = true;
+  Priv->FForceSelection = true;
   MoveColRow(Start.x, Start.y, true, false);
   MoveColRow(reached.x, reached.y, true, true);
-  FForceSelection = false;
+  Priv->FForceSelection = false;
   // A walk from one click cell to the next leaves each as it is; coming from
   // another cell, the click acts on the reached one, once.
   if (!IsClickCell(DisplToRealCol(Start.x), Start.y)) {
     SimulateCellClick(reached.x, reached.y);
-    if (FNavigation->AdvanceDirection() != adLeftRight) HideInplaceEdit();
+    if (Priv->FNavigation->AdvanceDirection() != adLeftRight) HideInplaceEdit();
   }
-  FDisableChange = false;
+  Priv->FDisableChange = false;
   bool allow = true;
   if (OnCellChanging) OnCellChanging(this, Start.y, Start.x, Row(), Col(), allow);
-  TEditorType startKind = FDefaultEditor;
+  TEditorType startKind = Priv->FDefaultEditor;
   DoGetEditorType(DisplToRealCol(Start.x), Start.y, startKind);
   if (!IsTextEditorKind(startKind)) HideInplaceEdit();
 }

@@ -6,6 +6,7 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
@@ -17,7 +18,7 @@
 bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   const TGridRect oldSel = Selection();
   const int32_t oldCol = Col(), oldRow = Row();
-  if (FForceSelection) {
+  if (Priv->FForceSelection) {
     RepaintRowIndicators(oldRow, ARow);
     return true;
   }
@@ -25,11 +26,11 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   // only the class library's test and the listener.
   if (!Parent()) {
     const bool allowed = TBaseGrid::SelectCell(ACol, ARow);
-    if (allowed && FSelListener) FSelListener->SelectionChanged(ACol, ARow);
+    if (allowed && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
     return allowed;
   }
 
-  FEditText = StoredTextOf(ACol, ARow);
+  Priv->FEditText = StoredTextOf(ACol, ARow);
   if (!KeepRowClearOfFooters(ACol, ARow)) return false;
   if (ACol >= 0 && ARow >= 0) {
     if (SelectBaseOfMergedCell(ACol, ARow)) return false;
@@ -37,7 +38,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   }
 
   // Whether a special editor is running is decided before the switches end it.
-  const bool editing = FEditMode;
+  const bool editing = Priv->FEditMode;
   const bool textEditorFocused = InplaceEditor() && InplaceEditor()->Focused();
   if (ACol >= 0 && ARow >= 0) SwitchEditingForCell(ACol, ARow);
 
@@ -46,7 +47,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   bool keepCache = false;
   if (!editing || textEditorFocused) {
     // An advance has asked the changing events itself.
-    if (!FDisableChange) DoCellChanging(ACol, ARow, allow);
+    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
     // In row-select mode a vetoed move is still answered True.
     if (IsFixed(ACol, ARow) || !allow)
       answer = Options().Contains(goRowSelect);
@@ -55,35 +56,35 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   } else {
     const bool valid = ValidateCell(StoredTextOf(oldCol, oldRow));
     // An advance has asked the changing events itself.
-    if (!FDisableChange) DoCellChanging(ACol, ARow, allow);
+    if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;
   }
 
   RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
-  if (answer && FSelListener) FSelListener->SelectionChanged(ACol, ARow);
-  const int32_t lastReported = FLastRowUpdate < 0 ? oldRow : FLastRowUpdate;
+  if (answer && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
+  const int32_t lastReported = Priv->FLastRowUpdate < 0 ? oldRow : Priv->FLastRowUpdate;
   if (answer && ARow != lastReported && !ComponentState().Contains(csLoading) && OnRowUpdate) {
-    FLastRowUpdate = ARow;
+    Priv->FLastRowUpdate = ARow;
     OnRowUpdate(this, oldRow, ARow);
   }
   // The cache belongs to the cell that is current after the test.
-  if (answer && !keepCache) FCellCache = StoredTextOf(ACol, ARow);
+  if (answer && !keepCache) Priv->FCellCache = StoredTextOf(ACol, ARow);
   return answer;
 }
 
 bool TRevUvarorEvur::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
-  const bool searchVisible = FSearchFooter->Visible() && FSearchPanel;
-  const int32_t searchHeight = searchVisible ? FSearchPanel->Height() : 0;
+  const bool searchVisible = Priv->FSearchFooter->Visible() && Priv->FSearchPanel;
+  const int32_t searchHeight = searchVisible ? Priv->FSearchPanel->Height() : 0;
   const int32_t searchGap = searchVisible ? searchHeight + 2 : 0;
-  if (FFloatingFooter->Visible()) {
-    const TFooterStyle style = FFloatingFooter->FooterStyle();
+  if (Priv->FFloatingFooter->Visible()) {
+    const TFooterStyle style = Priv->FFloatingFooter->FooterStyle();
     if (style == fsColumnPreview || style == fsCustomPreview) {
-      if (FFooterPanel) FFooterPanel->Invalidate();
+      if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
     } else if (ARow >= TopRow() + VisibleRowCount()) {
       SetTopRow(std::max(FixedRows(), ARow + FixedRows() - VisibleRowCount()));
     }
-    const int32_t limit = ClientHeight() - FFloatingFooter->Height() - searchGap + 2;
+    const int32_t limit = ClientHeight() - Priv->FFloatingFooter->Height() - searchGap + 2;
     if (ARow < RowCount() - 1 && CellRect(std::max(ACol, 0), ARow).Bottom > limit && TopRow() < RowCount() - 1)
       SetTopRow(TopRow() + 1);
     // The footer covers the last row.
@@ -105,7 +106,7 @@ bool TRevUvarorEvur::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
   const TPoint base = BaseCell(ACol, ARow);
   MoveColRow(base.x, base.y, true, true);
   RepaintCell(base.x, base.y);
-  if (FMouseActions->DirectEdit() || (FControlLook->DropDownAlwaysVisible() && DoHasComboBox(ACol, ARow)))
+  if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(ACol, ARow)))
     ShowInplaceEdit();
   return true;
 }
@@ -114,8 +115,8 @@ bool TRevUvarorEvur::RowSelectable(int32_t ACol, int32_t ARow) {
   if (ACol == 0 && HasNodes() && !Options().Contains(goRowSelect)) return false;
   // Rows flagged 1 in the enabled-rows list are disabled; rows past it are enabled.
   const int32_t realRow = DisplToRealRow(ARow);
-  const bool disabled = realRow < FEnabledRows->Count() && FEnabledRows->Items(realRow) == 1;
-  return !(disabled && FNavigation->SkipDisabledRows());
+  const bool disabled = realRow < Priv->FEnabledRows->Count() && Priv->FEnabledRows->Items(realRow) == 1;
+  return !(disabled && Priv->FNavigation->SkipDisabledRows());
 }
 
 void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
@@ -123,39 +124,40 @@ void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
   TGridOptions options = Options();
   const bool goEditingOn = options.Contains(goEditing);
   auto applyOptions = [this, &options] {
-    FEditChange = true;
+    Priv->FEditChange = true;
     SetOptions(options);
   };
   if (IsClickCell(ACol, ARow)) {
     bool canEdit = true;
     DoCanEditCell(realCol, ARow, canEdit);
-    if (!FEditDisable) FEditDisable = !canEdit && (goEditingOn || FMouseActions->RangeSelectAndEdit());
+    if (!Priv->FEditDisable)
+      Priv->FEditDisable = !canEdit && (goEditingOn || Priv->FMouseActions->RangeSelectAndEdit());
     if (!goEditingOn && !options.Contains(goRowSelect) && canEdit) {
       options.Include(goEditing);
       applyOptions();
     }
     return;
   }
-  bool canEdit = goEditingOn || FEditDisable;
+  bool canEdit = goEditingOn || Priv->FEditDisable;
   DoCanEditCell(realCol, ARow, canEdit);
   // The running edit keeps its kind: the new cell's is only asked.
-  if (FMouseActions->DirectEdit() && canEdit && IsNoEditorCell(realCol, ARow)) canEdit = false;
-  if (FMouseActions->EditOnDblClickOnly()) canEdit = false;
+  if (Priv->FMouseActions->DirectEdit() && canEdit && IsNoEditorCell(realCol, ARow)) canEdit = false;
+  if (Priv->FMouseActions->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
-    FEditDisable = false;
+    Priv->FEditDisable = false;
     if (!goEditingOn) {
-      if (!FEditMode) RememberOldCell(ACol, ARow);
-      if (options.Contains(goRowSelect) && FMouseActions->RangeSelectAndEdit()) options.Exclude(goRowSelect);
+      if (!Priv->FEditMode) RememberOldCell(ACol, ARow);
+      if (options.Contains(goRowSelect) && Priv->FMouseActions->RangeSelectAndEdit()) options.Exclude(goRowSelect);
       options.Include(goEditing);
       applyOptions();
     }
   }
-  if (FEditMode) {
+  if (Priv->FEditMode) {
     HideInplaceEdit();
-    FEditText = StoredTextOf(ACol, ARow);
+    Priv->FEditText = StoredTextOf(ACol, ARow);
   }
   if (!canEdit && Options().Contains(goEditing)) {
-    FEditDisable = true;
+    Priv->FEditDisable = true;
     options = Options();
     options.Exclude(goEditing);
     applyOptions();
@@ -165,7 +167,7 @@ void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
 void TRevUvarorEvur::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol,
                                            int32_t ARow) {
   RepaintRowIndicators(OldRow, ARow);
-  if (FActiveCellShow) {
+  if (Priv->FActiveCellShow) {
     RepaintActiveCellMarks(OldCol, OldRow);
     RepaintActiveCellMarks(ACol, ARow);
     if (OldSel.Left != OldCol && OldSel.Top != OldRow) RepaintActiveCellMarks(OldSel.Left, OldSel.Top);
@@ -174,7 +176,7 @@ void TRevUvarorEvur::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldC
     if (ARow >= 0 && ARow < RowCount()) InvalidateRow(ARow);
     if (OldSel.Top >= 0 && OldSel.Top < RowCount()) InvalidateRow(OldSel.Top);
   }
-  if (FSelectionRectangle) InvalidateRect(OldSel);
+  if (Priv->FSelectionRectangle) InvalidateRect(OldSel);
   if (HasCellBorders()) {
     const int32_t right = std::min(ColCount() - 1, FixedRows() + VisibleColCount());
     if (FixedRows() <= right) InvalidateRect(TGridRect{FixedRows(), OldSel.Top, right, OldSel.Bottom});
@@ -182,7 +184,7 @@ void TRevUvarorEvur::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldC
 }
 
 void TRevUvarorEvur::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
-  if (!FRowIndicator || FRowIndicator->Empty() || FixedCols() == 0) return;
+  if (!Priv->FRowIndicator || Priv->FRowIndicator->Empty() || FixedCols() == 0) return;
   if (OldRow >= 0 && OldRow < RowCount()) RepaintCell(0, OldRow);
   if (NewRow >= 0 && NewRow < RowCount()) RepaintCell(0, NewRow);
 }

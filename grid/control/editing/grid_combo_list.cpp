@@ -1,18 +1,19 @@
 // The combo editor's item list, which every combo cell of the grid shares,
 // and the item a combo shows when the cell's text is not in the list.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 
-void TRevUvarorEvur::ClearComboString() { FCombobox->Items()->Clear(); }
+void TRevUvarorEvur::ClearComboString() { Priv->FCombobox->Items()->Clear(); }
 
-void TRevUvarorEvur::AddComboString(const String& S) { FCombobox->Items()->Add(S); }
+void TRevUvarorEvur::AddComboString(const String& S) { Priv->FCombobox->Items()->Add(S); }
 
 void TRevUvarorEvur::AddComboStringObject(const String& S, TObject* AObject) {
-  FCombobox->Items()->AddObject(S, AObject);
+  Priv->FCombobox->Items()->AddObject(S, AObject);
 }
 
 bool TRevUvarorEvur::RemoveComboString(const String& S) {
-  TStrings* items = FCombobox->Items();
+  TStrings* items = Priv->FCombobox->Items();
   const int32_t index = items->IndexOf(S);
   if (index < 0) return false;
   items->Delete(index);
@@ -20,22 +21,22 @@ bool TRevUvarorEvur::RemoveComboString(const String& S) {
 }
 
 bool TRevUvarorEvur::SetComboSelectionString(const String& S) {
-  const int32_t index = FCombobox->Items()->IndexOf(S);
+  const int32_t index = Priv->FCombobox->Items()->IndexOf(S);
   if (index < 0) return false;
-  FComboIdx = index;
+  Priv->FComboIdx = index;
   return true;
 }
 
-int32_t TRevUvarorEvur::GetComboCount() { return FCombobox->Items()->Count(); }
+int32_t TRevUvarorEvur::GetComboCount() { return Priv->FCombobox->Items()->Count(); }
 
 void TRevUvarorEvur::SetComboIndex(int32_t ACol, int32_t ARow, int32_t Index) {
   DoGetEditorProp(ACol, ARow, nullptr);
-  TStrings* items = FCombobox->Items();
+  TStrings* items = Priv->FCombobox->Items();
   if (Index < 0 || Index >= items->Count()) return;
   SetCells(ACol, ARow, items->Strings(Index));
 }
 
 int32_t TRevUvarorEvur::GetComboIndex(int32_t ACol, int32_t ARow) {
   DoGetEditorProp(ACol, ARow, nullptr);
-  return FCombobox->Items()->IndexOf(Cells(ACol, ARow));
+  return Priv->FCombobox->Items()->IndexOf(Cells(ACol, ARow));
 }

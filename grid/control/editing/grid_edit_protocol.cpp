@@ -3,6 +3,7 @@
 // done. The text kinds run in the grid's text editor (TDazInplaceEdit); every other
 // kind in a special editor control (see grid_special_editors.cpp).
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/text/grid_inplace_edit.h"
@@ -16,29 +17,29 @@ void TRevUvarorEvur::ShowInplaceEdit() {
   if (IsClickCell(Col(), Row())) return;
   if (Row() < TopRow()) SetTopRow(Row());
   if (Col() < LeftCol()) SetLeftCol(Col());
-  FEditText = StoredTextOf(Col(), Row());
+  Priv->FEditText = StoredTextOf(Col(), Row());
   ShowEditor();
 }
 
 void TRevUvarorEvur::HideInplaceEdit() {
-  if (!FEditMode) return;
+  if (!Priv->FEditMode) return;
   HideEditor();
   HideEditorControl(Col(), Row());
-  FEditMode = false;
+  Priv->FEditMode = false;
   CanSelectCell(Col(), Row());
 }
 
 void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
   FBlockFocus = true;
-  FEditing = false;
+  Priv->FEditing = false;
   HideInplaceEdit();
-  if (FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
+  if (Priv->FNavigation->AppendOnArrowDown() && Key == VK_DOWN && Row() == RowCount() - 1) AppendRowOnArrowDown();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) KeyDown(Key, Shift);
-  const bool alwaysEdit = FNavigation->AlwaysEdit();
-  FNavigation->SetAlwaysEdit(false);
+  const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
+  Priv->FNavigation->SetAlwaysEdit(false);
   if (CanFocus()) SetFocus();
   if (Key == VK_RETURN) AdvanceCell(Col(), Row(), false, false, true, true, false);
-  FNavigation->SetAlwaysEdit(alwaysEdit);
+  Priv->FNavigation->SetAlwaysEdit(alwaysEdit);
   FBlockFocus = false;
 }
 
@@ -53,55 +54,55 @@ void TRevUvarorEvur::ShowCellEdit() {
 void TRevUvarorEvur::HideCellEdit() { HideEditorControl(Col(), Row()); }
 
 bool TRevUvarorEvur::CanShowEditor() {
-  if (FValidating) return false;
+  if (Priv->FValidating) return false;
   // A special editor is running: the text editor stays away.
-  if (FEditMode && !IsTextEditorKind(FEditControl)) return false;
+  if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) return false;
   const bool result = TBaseGrid::CanEditShow();
   if (IsDesigning() || !result) return result;
-  if (!FEditMode) {
+  if (!Priv->FEditMode) {
     const TPoint base = BaseCell(Col(), Row());
     if (IsClickCell(base.x, base.y)) return false;
-    FNoEditChange = true;
-    FCellCache = StoredTextOf(Col(), Row());
-    FEditControl = FDefaultEditor;
-    DoGetEditorType(DisplToRealCol(base.x), base.y, FEditControl);
-    if (FEditControl == edNone) return false;
-    FEditMode = true;
+    Priv->FNoEditChange = true;
+    Priv->FCellCache = StoredTextOf(Col(), Row());
+    Priv->FEditControl = Priv->FDefaultEditor;
+    DoGetEditorType(DisplToRealCol(base.x), base.y, Priv->FEditControl);
+    if (Priv->FEditControl == edNone) return false;
+    Priv->FEditMode = true;
     RememberOldCell(Col(), Row());
-    if (IsTextEditorKind(FEditControl)) {
-      FShowEditProcess = true;
+    if (IsTextEditorKind(Priv->FEditControl)) {
+      Priv->FShowEditProcess = true;
     } else {
       ShowEditorControl(base.x, base.y);
-      FEntered = true;
+      Priv->FEntered = true;
       ShowFocusFrameOnCurrentCell();
       return false;
     }
   }
-  FEntered = true;
-  FEditing = true;
+  Priv->FEntered = true;
+  Priv->FEditing = true;
   ShowFocusFrameOnCurrentCell();
   return true;
 }
 
 void TRevUvarorEvur::ShowFocusFrameOnCurrentCell() {
-  if (!FFocusHelper->Enabled()) return;
+  if (!Priv->FFocusHelper->Enabled()) return;
   FocusFrameGrid = this;
   ShowFocusFrame(CellRect(Col(), Row()));
 }
 
 void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {
   if (OnEditingDone) OnEditingDone(this);
-  FEditMode = false;
+  Priv->FEditMode = false;
   if (HandleAllocated()) PostMessage(Handle(), GridEditDoneMessage, static_cast<WPARAM>(ACol), ARow);
 }
 
 void TRevUvarorEvur::RestoreCellCache() {
-  SetCellEx(RealCol(), Row(), FCellCache);
+  SetCellEx(RealCol(), Row(), Priv->FCellCache);
   RepaintCell(Col(), Row());
 }
 
 bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
-  if (!Options().Contains(goEditing) && !FMouseActions->RangeSelectAndEdit() && !FEditDisable) return false;
+  if (!Options().Contains(goEditing) && !Priv->FMouseActions->RangeSelectAndEdit() && !Priv->FEditDisable) return false;
   const TPoint base = BaseCell(ACol, ARow);
   bool canEdit = true;
   DoCanEditCell(base.x, base.y, canEdit);
@@ -113,8 +114,8 @@ bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
 bool TRevUvarorEvur::IsFixed(int32_t ACol, int32_t ARow) {
   const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
   const TPoint base = inGrid ? BaseCell(ACol, ARow) : TPoint{ACol, ARow};
-  if (FFixedFooters > 0 && base.y >= RowCount() - FFixedFooters) return true;
-  if (FFixedRightCols > 0 && base.x >= ColCount() - FFixedRightCols && base.x < ColCount()) return true;
+  if (Priv->FFixedFooters > 0 && base.y >= RowCount() - Priv->FFixedFooters) return true;
+  if (Priv->FFixedRightCols > 0 && base.x >= ColCount() - Priv->FFixedRightCols && base.x < ColCount()) return true;
   bool fixed = false;
   DoIsFixedCell(base.x, base.y, fixed);
   return fixed;

@@ -2,21 +2,23 @@
 // cell is edited through its base cell, and mark-up stays out of the editor
 // unless EditWithTags is set.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "rendering/markup/markup_text.h"
 
 String TRevUvarorEvur::GetEditText(int32_t ACol, int32_t ARow) {
   // The fill is not an edit change.
-  FNoEditChange = true;
+  Priv->FNoEditChange = true;
   const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
   const String text = TBaseGrid::GetEditText(base.x, base.y);
-  return FEditWithTags ? text : MarkupToPlainText(text);
+  return Priv->FEditWithTags ? text : MarkupToPlainText(text);
 }
 
 void TRevUvarorEvur::SetEditText(int32_t ACol, int32_t ARow, const String& Value) {
   const TPoint base = BaseCell(ACol, ARow);
   const int32_t realCol = DisplToRealCol(base.x);
   // The editor showed the text without its mark-up: an unchanged text keeps it.
-  if (!FEditWithTags && Value != GridCells(realCol, base.y) && Value == MarkupToPlainText(GridCells(realCol, base.y)))
+  if (!Priv->FEditWithTags && Value != GridCells(realCol, base.y) &&
+      Value == MarkupToPlainText(GridCells(realCol, base.y)))
     return;
   TBaseGrid::SetEditText(realCol, base.y, Value);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/buttons/grid_spin.h"
@@ -63,57 +64,57 @@ void DisableAndHide(TWinControl* Editor) {
 }  // namespace
 
 TGridSpin* TRevUvarorEvur::SpinEdit() {
-  if (!FSpinEdit) {
-    FSpinEdit = MadeHidden(new TGridSpin(this), this);
-    FSpinEdit->SetEnabled(false);
-    FSpinEdit->SetBorderStyle(bsNone);
-    FSpinEdit->IsWinXP(FIsWinXP);
+  if (!Priv->FSpinEdit) {
+    Priv->FSpinEdit = MadeHidden(new TGridSpin(this), this);
+    Priv->FSpinEdit->SetEnabled(false);
+    Priv->FSpinEdit->SetBorderStyle(bsNone);
+    Priv->FSpinEdit->IsWinXP(Priv->FIsWinXP);
   }
-  return FSpinEdit;
+  return Priv->FSpinEdit;
 }
 
 TGridDatePicker* TRevUvarorEvur::DateTimePicker() {
-  if (!FDateTimePicker) {
-    FDateTimePicker = MadeHidden(new TGridDatePicker(this), this);
-    FDateTimePicker->SetEnabled(false);
-    FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
-    FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(Sender); };
-    FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(Sender); };
+  if (!Priv->FDateTimePicker) {
+    Priv->FDateTimePicker = MadeHidden(new TGridDatePicker(this), this);
+    Priv->FDateTimePicker->SetEnabled(false);
+    Priv->FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
+    Priv->FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(Sender); };
+    Priv->FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(Sender); };
   }
-  return FDateTimePicker;
+  return Priv->FDateTimePicker;
 }
 
 TGridDateTimePicker* TRevUvarorEvur::DateAndTimePicker() {
-  if (!FDateTimeEdit) {
-    FDateTimeEdit = MadeHidden(new TGridDateTimePicker(this), this);
-    FDateTimeEdit->SetEnabled(false);
-    FDateTimeEdit->SetAutoTab(true);
-    FDateTimeEdit->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
-    FDateTimeEdit->OnTimeChange = [this](TObject* Sender) {
-      if (OnDateTimeChange) OnDateTimeChange(Sender, Col(), Row(), FDateTimeEdit->DateTime());
+  if (!Priv->FDateTimeEdit) {
+    Priv->FDateTimeEdit = MadeHidden(new TGridDateTimePicker(this), this);
+    Priv->FDateTimeEdit->SetEnabled(false);
+    Priv->FDateTimeEdit->SetAutoTab(true);
+    Priv->FDateTimeEdit->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
+    Priv->FDateTimeEdit->OnTimeChange = [this](TObject* Sender) {
+      if (OnDateTimeChange) OnDateTimeChange(Sender, Col(), Row(), Priv->FDateTimeEdit->DateTime());
     };
   }
-  return FDateTimeEdit;
+  return Priv->FDateTimeEdit;
 }
 
 TDazRichEdit* TRevUvarorEvur::RichEdit() {
-  if (!FRichEdit) {
-    FRichEdit = MadeHidden(new TDazRichEdit(this, TDazRichEdit::TRole::Measuring), this);
-    FRichEdit->SetBounds(0, 0, 0, 0);
-    FRichEdit->SetBorderStyle(bsNone);
+  if (!Priv->FRichEdit) {
+    Priv->FRichEdit = MadeHidden(new TDazRichEdit(this, TDazRichEdit::TRole::Measuring), this);
+    Priv->FRichEdit->SetBounds(0, 0, 0, 0);
+    Priv->FRichEdit->SetBorderStyle(bsNone);
   }
-  return FRichEdit;
+  return Priv->FRichEdit;
 }
 
 TDazRichEdit* TRevUvarorEvur::InplaceRichEdit() {
-  if (!FInplaceRichEdit) {
-    FInplaceRichEdit = new TDazRichEdit(this, TDazRichEdit::TRole::InPlace);
-    FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
-      if (OnRichEditSelectionChange && !FInplaceRichEdit->Locked()) OnRichEditSelectionChange(Sender);
+  if (!Priv->FInplaceRichEdit) {
+    Priv->FInplaceRichEdit = new TDazRichEdit(this, TDazRichEdit::TRole::InPlace);
+    Priv->FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
+      if (OnRichEditSelectionChange && !Priv->FInplaceRichEdit->Locked()) OnRichEditSelectionChange(Sender);
     };
-    FInplaceRichEdit->SetVisible(false);
+    Priv->FInplaceRichEdit->SetVisible(false);
   }
-  return FInplaceRichEdit;
+  return Priv->FInplaceRichEdit;
 }
 
 TGridTrackbarDropDown* TRevUvarorEvur::TrackbarDropDown() {
@@ -154,7 +155,7 @@ TGridDetailPickerDropDown* TRevUvarorEvur::DetailPickerDropDown() {
 
 TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   if (!IsDropDownEditorKind(Kind)) return nullptr;
-  TDazCustomDropDown*& editor = FDropDownEditors[Kind - edTrackbarDropDown];
+  TDazCustomDropDown*& editor = Priv->FDropDownEditors[Kind - edTrackbarDropDown];
   if (editor) return editor;
   if (Kind == edTrackbarDropDown) {
     auto* trackBar = new TGridTrackbarDropDown(this);
@@ -194,17 +195,17 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
 
 void TRevUvarorEvur::PrepareDropDownEditor(TDazCustomDropDown* Editor) {
   MadeHidden(Editor, this);
-  Editor->SetComponentStyle(FStyle);
-  Editor->SetColorTones(FColorTones);
+  Editor->SetComponentStyle(Priv->FStyle);
+  Editor->SetColorTones(Priv->FColorTones);
 }
 
 void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
-  for (TDazCustomDropDown* editor : FDropDownEditors)
+  for (TDazCustomDropDown* editor : Priv->FDropDownEditors)
     if (editor) editor->SetComponentStyle(AStyle);
 }
 
 void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {
-  for (TDazCustomDropDown* editor : FDropDownEditors)
+  for (TDazCustomDropDown* editor : Priv->FDropDownEditors)
     if (editor) editor->SetColorTones(ATones);
 }
 
@@ -212,11 +213,11 @@ void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {
 
 void TRevUvarorEvur::DateEditorClosedUp(TObject* Sender) {
   if (OnDatePickerCloseUp) OnDatePickerCloseUp(Sender, Row(), Col());
-  if (FMouseActions->DirectDateClose()) HideInplaceEdit();
+  if (Priv->FMouseActions->DirectDateClose()) HideInplaceEdit();
 }
 
 void TRevUvarorEvur::DateEditorDroppedDown(TObject* Sender) {
-  TGridDatePicker* picker = FDateTimePicker;
+  TGridDatePicker* picker = Priv->FDateTimePicker;
   if (auto calendar = reinterpret_cast<HWND>(SendMessage(picker->Handle(), DTM_GETMONTHCAL, 0, 0))) {
     DWORD style = static_cast<DWORD>(GetWindowLong(calendar, GWL_STYLE));
     if (!picker->ShowToday) style |= MCS_NOTODAY;
@@ -233,8 +234,8 @@ void TRevUvarorEvur::DateEditorDroppedDown(TObject* Sender) {
 
 void TRevUvarorEvur::DateEditorChanged(TObject* Sender) {
   if (!OnEditChange) return;
-  const TDateTime value = FDateTimePicker->DateTime();
-  OnEditChange(Sender, Col(), Row(), FDateTimePicker->Kind() == dtkTime ? TimeToStr(value) : DateToStr(value));
+  const TDateTime value = Priv->FDateTimePicker->DateTime();
+  OnEditChange(Sender, Col(), Row(), Priv->FDateTimePicker->Kind() == dtkTime ? TimeToStr(value) : DateToStr(value));
 }
 
 // ---- Showing and hiding. ----
@@ -245,9 +246,9 @@ void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   const String text = GetEditText(ACol, ARow);
   spin->ReCreate();
   spin->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
-  spin->SetExcelStyleDecimalSeparator(FExcelStyleDecimalSeparator);
+  spin->SetExcelStyleDecimalSeparator(Priv->FExcelStyleDecimalSeparator);
   DoGetEditorProp(realCol, ARow, nullptr);
-  switch (FEditControl) {
+  switch (Priv->FEditControl) {
     case edFloatSpinEdit: {
       spin->SetSpinType(sptFloat);
       long double value = 0;
@@ -271,14 +272,14 @@ void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, 
       break;
     }
   }
-  FEditMode = true;
+  Priv->FEditMode = true;
   ShowAndFocus(spin, Color);
-  if (FStartEditChar != 0) PostMessage(spin->Handle(), WM_CHAR, FStartEditChar, 0);
+  if (Priv->FStartEditChar != 0) PostMessage(spin->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   // An edit started from a click on the always-visible spin buttons steps once.
-  if (FGesture.SpinUpPressed) spin->StepUp(false);
-  if (FGesture.SpinDownPressed) spin->StepDown(false);
-  FGesture.SpinUpPressed = FGesture.SpinDownPressed = false;
-  EditCtrl = spin;
+  if (Priv->FGesture.SpinUpPressed) spin->StepUp(false);
+  if (Priv->FGesture.SpinDownPressed) spin->StepDown(false);
+  Priv->FGesture.SpinUpPressed = Priv->FGesture.SpinDownPressed = false;
+  Priv->EditCtrl = spin;
 }
 
 void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
@@ -287,7 +288,7 @@ void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   const String text = GetEditText(ACol, ARow);
   picker->SetParent(this);
   picker->ReCreate();
-  const bool timeKind = FEditControl == edTimeEdit;
+  const bool timeKind = Priv->FEditControl == edTimeEdit;
   TDateTime value = 0;
   bool converts = false;
   if (timeKind) {
@@ -302,16 +303,16 @@ void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, 
     }
   }
   picker->SetKind(timeKind ? dtkTime : dtkDate);
-  if (!timeKind) picker->SetDateMode(FEditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
+  if (!timeKind) picker->SetDateMode(Priv->FEditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
   picker->SetDateTime(timeKind ? (converts ? value : Now())
                                : DateEditorStartValue(converts, value, Now(), picker->MinDate(), picker->MaxDate()));
   DoGetEditorProp(realCol, ARow, nullptr);
   picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
-  FEditMode = true;
+  Priv->FEditMode = true;
   ShowAndFocus(picker, Color);
-  if (!timeKind && FMouseActions->DirectDateDrop()) SendMessage(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
-  if (!timeKind && FStartEditChar != 0) PostMessage(picker->Handle(), WM_CHAR, FStartEditChar, 0);
-  EditCtrl = picker;
+  if (!timeKind && Priv->FMouseActions->DirectDateDrop()) SendMessage(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
+  if (!timeKind && Priv->FStartEditChar != 0) PostMessage(picker->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
+  Priv->EditCtrl = picker;
 }
 
 void TRevUvarorEvur::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
@@ -320,24 +321,24 @@ void TRevUvarorEvur::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRe
   picker->SetParent(this);
   TDateTime value = 0;
   if (text.empty() || !TryStrToDateTime(text, value)) value = Now();
-  FOriginalDateTime = value;
+  Priv->FOriginalDateTime = value;
   picker->SetKind(dkDateTime);
   picker->SetDateTime(value);
   picker->SetBorderStyle(bsNone);
   const int32_t height = R.Bottom - R.Top - 1;
   picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, std::max(picker->Height(), height));
   DoGetEditorProp(DisplToRealCol(ACol), ARow, nullptr);
-  FEditMode = true;
+  Priv->FEditMode = true;
   ShowAndFocus(picker, Color);
 }
 
 void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TDazCustomDropDown* editor = DropDownEditor(FEditControl);
+  TDazCustomDropDown* editor = DropDownEditor(Priv->FEditControl);
   if (!editor) return;
   const int32_t realCol = DisplToRealCol(ACol);
   const String text = GetEditText(ACol, ARow);
-  editor->SetDropDownHeader(FControlLook->DropDownHeader());
-  editor->SetDropDownFooter(FControlLook->DropDownFooter());
+  editor->SetDropDownHeader(Priv->FControlLook->DropDownHeader());
+  editor->SetDropDownFooter(Priv->FControlLook->DropDownFooter());
   editor->OnDropDownHeaderButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
     if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(Sender, Col(), Row(), ButtonIndex);
   };
@@ -363,11 +364,11 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
   } else {
     editor->SetText(text);
   }
-  FEditMode = true;
+  Priv->FEditMode = true;
   ShowAndFocus(editor, Color);
-  if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
-  if (FMouseActions->DirectComboDrop()) editor->ShowDropDown();
-  EditCtrl = editor;
+  if (Priv->FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
+  if (Priv->FMouseActions->DirectComboDrop()) editor->ShowDropDown();
+  Priv->EditCtrl = editor;
 }
 
 void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
@@ -387,17 +388,17 @@ void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, 
     editor->LoadRichText(bytes);
   else
     editor->SetText(content);
-  if (FNavigation->EditSelectAll()) editor->SelectAll();
-  FEditMode = true;
+  if (Priv->FNavigation->EditSelectAll()) editor->SelectAll();
+  Priv->FEditMode = true;
   editor->SetEnabled(true);
   editor->SetVisible(true);
   // The text keeps two pixels off the cell's edges.
   const TRect format{2, 2, R.Right - R.Left - 2, R.Bottom - R.Top - 2};
   SendMessage(editor->Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
   ShowAndFocus(editor, Color);
-  if (FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, FStartEditChar, 0);
+  if (Priv->FStartEditChar != 0) PostMessage(editor->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   editor->Unlock();
-  EditCtrl = editor;
+  Priv->EditCtrl = editor;
 }
 
 void TRevUvarorEvur::StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text) {
@@ -412,7 +413,7 @@ void TRevUvarorEvur::StartImagePickerEdit(TGridImageDropDown* Picker, int32_t AC
     index = graphic->CellIndex();
   else if (!TryStrToInt(Trim(Text), index))
     index = -1;
-  Picker->StartEdit(FGridImages, index);
+  Picker->StartEdit(Priv->FGridImages, index);
 }
 
 void TRevUvarorEvur::StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow) {
@@ -451,42 +452,43 @@ void TRevUvarorEvur::StoreColorPick(TGridColorDropDown* Picker, int32_t RealColu
 
 bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
   TWinControl* editor = nullptr;
-  if (IsSpinEditorKind(FEditControl) && FSpinEdit) {
-    editor = FSpinEdit;
-    FEditMode = false;
-    if (FSpinEdit->AllowEmptyValue() && Trim(FSpinEdit->Text()).empty()) {
+  if (IsSpinEditorKind(Priv->FEditControl) && Priv->FSpinEdit) {
+    editor = Priv->FSpinEdit;
+    Priv->FEditMode = false;
+    if (Priv->FSpinEdit->AllowEmptyValue() && Trim(Priv->FSpinEdit->Text()).empty()) {
       SetEditValue(RealColumn, ARow, String());
     } else {
-      switch (FEditControl) {
-        case edFloatSpinEdit: SetFloats(RealColumn, ARow, FSpinEdit->FloatValue()); break;
-        case edTimeSpinEdit: SetEditValue(RealColumn, ARow, FSpinEdit->Text()); break;
-        case edDateSpinEdit: SetDates(RealColumn, ARow, FSpinEdit->DateValue()); break;
-        default: SetInts(RealColumn, ARow, FSpinEdit->Value()); break;
+      switch (Priv->FEditControl) {
+        case edFloatSpinEdit: SetFloats(RealColumn, ARow, Priv->FSpinEdit->FloatValue()); break;
+        case edTimeSpinEdit: SetEditValue(RealColumn, ARow, Priv->FSpinEdit->Text()); break;
+        case edDateSpinEdit: SetDates(RealColumn, ARow, Priv->FSpinEdit->DateValue()); break;
+        default: SetInts(RealColumn, ARow, Priv->FSpinEdit->Value()); break;
       }
     }
-  } else if (IsDatePickerKind(FEditControl) && FEditControl != edDateTimeEdit && FDateTimePicker) {
+  } else if (IsDatePickerKind(Priv->FEditControl) && Priv->FEditControl != edDateTimeEdit && Priv->FDateTimePicker) {
     if (!ComCtlDateEditorsAvailable) return false;
-    editor = FDateTimePicker;
-    const bool written = FEditControl == edTimeEdit || FDateTimePicker->Checked();
-    SetEditValue(RealColumn, ARow, written ? FDateTimePicker->Text() : String());
-    FEditMode = false;
-    if (FDateTimePicker->DroppedDown()) FDateTimePicker->CloseUp();
-  } else if (FEditControl == edDateTimeEdit && FDateTimeEdit) {
+    editor = Priv->FDateTimePicker;
+    const bool written = Priv->FEditControl == edTimeEdit || Priv->FDateTimePicker->Checked();
+    SetEditValue(RealColumn, ARow, written ? Priv->FDateTimePicker->Text() : String());
+    Priv->FEditMode = false;
+    if (Priv->FDateTimePicker->DroppedDown()) Priv->FDateTimePicker->CloseUp();
+  } else if (Priv->FEditControl == edDateTimeEdit && Priv->FDateTimeEdit) {
     if (!ComCtlDateEditorsAvailable) return false;
-    editor = FDateTimeEdit;
-    const TDateTime value = FDateTimeEdit->DateTime();
-    SetEditValue(RealColumn, ARow, FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
-    FEditMode = false;
-  } else if (FEditControl == edRichEdit && FInplaceRichEdit) {
-    editor = FInplaceRichEdit;
-    const AnsiString rtf = WriteRichText(FInplaceRichEdit->RichText());
+    editor = Priv->FDateTimeEdit;
+    const TDateTime value = Priv->FDateTimeEdit->DateTime();
+    SetEditValue(RealColumn, ARow,
+                 Priv->FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
+    Priv->FEditMode = false;
+  } else if (Priv->FEditControl == edRichEdit && Priv->FInplaceRichEdit) {
+    editor = Priv->FInplaceRichEdit;
+    const AnsiString rtf = WriteRichText(Priv->FInplaceRichEdit->RichText());
     SetEditValue(RealColumn, ARow, String(rtf.begin(), rtf.end()));
-    FEditMode = false;
-  } else if (IsDropDownEditorKind(FEditControl) && FEditMode) {
-    TDazCustomDropDown* dropDown = FDropDownEditors[FEditControl - edTrackbarDropDown];
+    Priv->FEditMode = false;
+  } else if (IsDropDownEditorKind(Priv->FEditControl) && Priv->FEditMode) {
+    TDazCustomDropDown* dropDown = Priv->FDropDownEditors[Priv->FEditControl - edTrackbarDropDown];
     if (!dropDown) return false;
     editor = dropDown;
-    FEditMode = false;
+    Priv->FEditMode = false;
     if (auto* memo = dynamic_cast<TGridMemoDropDown*>(dropDown))
       SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
     else if (auto* picker = dynamic_cast<TGridImageDropDown*>(dropDown))

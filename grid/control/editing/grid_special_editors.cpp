@@ -4,6 +4,7 @@
 // runs its edit without a control; hiding it writes nothing and reports the
 // end of the edit.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/buttons/grid_buttons.h"
@@ -34,9 +35,9 @@ bool HideSpecialEditor(TWinControl* Editor) {
 }  // namespace
 
 void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
-  FEditing = true;
-  FSpecialEditor = true;
-  FEditActive = true;
+  Priv->FEditing = true;
+  Priv->FSpecialEditor = true;
+  Priv->FEditActive = true;
   TRect r = CellRect(ACol, ARow);
   const int32_t width = r.Right - r.Left - 1, height = r.Bottom - r.Top - 1;
   const int32_t realCol = DisplToRealCol(ACol);
@@ -51,21 +52,22 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
                       Canvas()->Font(), hAlign, vAlign, wordWrap, gradient);
   const TColor color = Canvas()->Brush()->Color();
   FGridState = gsNormal;
-  EditCtrl = nullptr;
+  Priv->EditCtrl = nullptr;
   // The custom editor keeps the outcome of the last validation.
-  if (FEditControl != edCustom) FLastValidation = true;
+  if (Priv->FEditControl != edCustom) Priv->FLastValidation = true;
   const String editText = GetEditText(ACol, ARow);
   auto postStartChar = [this](TWinControl* Editor) {
-    if (FStartEditChar != 0 && EditorTakesStartChar(FEditControl))
-      PostMessage(Editor->Handle(), WM_CHAR, FStartEditChar, 0);
+    if (Priv->FStartEditChar != 0 && EditorTakesStartChar(Priv->FEditControl))
+      PostMessage(Editor->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   };
 
-  if (FEditControl == edComboEdit || FEditControl == edComboList) {
-    if (FCombobox) ShowComboEditor(ACol, ARow, r, color);
-  } else if (IsEditButtonKind(FEditControl) || IsUnitEditorKind(FEditControl)) {
-    TZezEditBtn* editBtn = IsUnitEditorKind(FEditControl) ? static_cast<TZezEditBtn*>(FUnitEditBtn) : FEditBtn;
+  if (Priv->FEditControl == edComboEdit || Priv->FEditControl == edComboList) {
+    if (Priv->FCombobox) ShowComboEditor(ACol, ARow, r, color);
+  } else if (IsEditButtonKind(Priv->FEditControl) || IsUnitEditorKind(Priv->FEditControl)) {
+    TZezEditBtn* editBtn =
+        IsUnitEditorKind(Priv->FEditControl) ? static_cast<TZezEditBtn*>(Priv->FUnitEditBtn) : Priv->FEditBtn;
     if (editBtn) {
-      FEditMode = true;
+      Priv->FEditMode = true;
       editBtn->SetBounds(r.Left, r.Top, width, height);
       editBtn->SetMaxLength(MaxEditLength());
       if (auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn)) {
@@ -79,90 +81,91 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
       editBtn->SetColor(color);
       FocusEditor(editBtn);
       postStartChar(editBtn);
-      EditCtrl = editBtn;
+      Priv->EditCtrl = editBtn;
     }
-  } else if (FEditControl == edCheckBox) {
-    if (FCheckBox) {
-      FEditMode = true;
-      FCheckBox->SetBounds(r.Left, r.Top, width, height);
-      FCheckBox->SetCaption(editText);
-      FCheckBox->SetEnabled(true);
-      FCheckBox->SetState(cbUnchecked);
-      FCheckBox->SetVisible(true);
-      FocusEditor(FCheckBox);
+  } else if (Priv->FEditControl == edCheckBox) {
+    if (Priv->FCheckBox) {
+      Priv->FEditMode = true;
+      Priv->FCheckBox->SetBounds(r.Left, r.Top, width, height);
+      Priv->FCheckBox->SetCaption(editText);
+      Priv->FCheckBox->SetEnabled(true);
+      Priv->FCheckBox->SetState(cbUnchecked);
+      Priv->FCheckBox->SetVisible(true);
+      FocusEditor(Priv->FCheckBox);
     }
-  } else if (FEditControl == edButton) {
-    if (FButton) {
-      FEditMode = true;
-      FButton->SetBounds(r.Left - 1, r.Top - 1, width + 2, height + 2);
-      FButton->SetCaption(editText);
-      FButton->SetVisible(true);
-      FButton->SetEnabled(true);
-      FocusEditor(FButton);
-      EditCtrl = FButton;
+  } else if (Priv->FEditControl == edButton) {
+    if (Priv->FButton) {
+      Priv->FEditMode = true;
+      Priv->FButton->SetBounds(r.Left - 1, r.Top - 1, width + 2, height + 2);
+      Priv->FButton->SetCaption(editText);
+      Priv->FButton->SetVisible(true);
+      Priv->FButton->SetEnabled(true);
+      FocusEditor(Priv->FButton);
+      Priv->EditCtrl = Priv->FButton;
     }
-  } else if (IsSpinEditorKind(FEditControl)) {
+  } else if (IsSpinEditorKind(Priv->FEditControl)) {
     ShowSpinEditor(ACol, ARow, r, color);
-  } else if (IsDatePickerKind(FEditControl)) {
+  } else if (IsDatePickerKind(Priv->FEditControl)) {
     // Without the system's date controls the edit runs without an editor.
     if (ComCtlDateEditorsAvailable) {
-      if (FEditControl == edDateTimeEdit)
+      if (Priv->FEditControl == edDateTimeEdit)
         ShowDateAndTimeEditor(ACol, ARow, r, color);
       else
         ShowDateEditor(ACol, ARow, r, color);
     }
-  } else if (IsDropDownEditorKind(FEditControl)) {
+  } else if (IsDropDownEditorKind(Priv->FEditControl)) {
     ShowDropDownEditor(ACol, ARow, r, color);
-  } else if (FEditControl == edRichEdit) {
+  } else if (Priv->FEditControl == edRichEdit) {
     ShowRichEditor(ACol, ARow, r, color);
-  } else if (FEditControl == edCustom) {
-    if (FEditLink) ShowLinkEditor(ACol, ARow, r, color);
+  } else if (Priv->FEditControl == edCustom) {
+    if (Priv->FEditLink) ShowLinkEditor(ACol, ARow, r, color);
   }
   // The drop-downs still to come and a custom kind without a link edit
   // without a control.
-  FStartEditChar = 0;
+  Priv->FStartEditChar = 0;
 }
 
 void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TGridCombo* combo = FCombobox;
+  TGridCombo* combo = Priv->FCombobox;
   const int32_t realCol = DisplToRealCol(ACol);
   const int32_t cellWidth = R.Right - R.Left - 1, cellHeight = R.Bottom - R.Top - 1;
-  FEditMode = true;
-  combo->SetDropDownCount(FControlLook->DropDownCount());
+  Priv->FEditMode = true;
+  combo->SetDropDownCount(Priv->FControlLook->DropDownCount());
   DoGetEditorProp(realCol, ARow, nullptr);
   combo->SetBounds(R.Left, R.Top, cellWidth, combo->ItemHeight() * (combo->DropDownCount() + 1) + cellHeight);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   TStrings* items = combo->Items();
-  const bool listOnly = FEditControl == edComboList;
-  const bool comboIdxValid = FComboIdx >= 0 && FComboIdx < items->Count();
+  const bool listOnly = Priv->FEditControl == edComboList;
+  const bool comboIdxValid = Priv->FComboIdx >= 0 && Priv->FComboIdx < items->Count();
   bool firstItemChosen = false;
   if (listOnly) {
     combo->SetStyle(csDropDownList);
     const int32_t match = items->IndexOf(StoredTextOf(ACol, ARow));
     if (match >= 0) {
       combo->SetItemIndex(match);
-    } else if (FComboIdx == -1) {
+    } else if (Priv->FComboIdx == -1) {
       if (items->Count() > 0) {
         combo->SetItemIndex(0);
         firstItemChosen = true;
       }
     } else if (comboIdxValid) {
-      combo->SetItemIndex(FComboIdx);
+      combo->SetItemIndex(Priv->FComboIdx);
     }
   } else {
     combo->SetStyle(csDropDown);
     combo->SetText(GetEditText(ACol, ARow));
-    if (comboIdxValid && combo->ItemIndex() == -1) combo->SetItemIndex(FComboIdx);
+    if (comboIdxValid && combo->ItemIndex() == -1) combo->SetItemIndex(Priv->FComboIdx);
   }
   combo->SetColor(Color);
-  combo->SetMaxLength(FMaxComboLength);
+  combo->SetMaxLength(Priv->FMaxComboLength);
   combo->SetVisible(true);
-  if (FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
+  if (Priv->FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
   FocusEditor(combo);
-  if (FMouseActions->DirectComboDrop() || FControlLook->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
-  if (FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, FStartEditChar, 0);
-  EditCtrl = combo;
+  if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
+    combo->SetDroppedDown(true);
+  if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
+  Priv->EditCtrl = combo;
   if (firstItemChosen) {
     const String first = items->Strings(0);
     if (OnComboChange) OnComboChange(this, realCol, ARow, 0, first);
@@ -171,33 +174,34 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
 }
 
 void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
-  if (FDestroying) return;
-  FSpecialEditor = false;
+  if (Priv->FDestroying) return;
+  Priv->FSpecialEditor = false;
   FBlockKill = true;
   const int32_t realCol = DisplToRealCol(ACol);
-  FStartEditChar = 0;
+  Priv->FStartEditChar = 0;
   bool hadFocus = false;
-  if (FEditControl == edComboEdit || FEditControl == edComboList) {
-    if (FEditMode && FCombobox && EditCtrl == FCombobox) {
-      FEditMode = false;
-      SetEditValue(realCol, ARow, FCombobox->Text());
-      hadFocus = HideSpecialEditor(FCombobox);
+  if (Priv->FEditControl == edComboEdit || Priv->FEditControl == edComboList) {
+    if (Priv->FEditMode && Priv->FCombobox && Priv->EditCtrl == Priv->FCombobox) {
+      Priv->FEditMode = false;
+      SetEditValue(realCol, ARow, Priv->FCombobox->Text());
+      hadFocus = HideSpecialEditor(Priv->FCombobox);
     }
-  } else if (IsEditButtonKind(FEditControl) || IsUnitEditorKind(FEditControl)) {
-    TZezEditBtn* editBtn = IsUnitEditorKind(FEditControl) ? static_cast<TZezEditBtn*>(FUnitEditBtn) : FEditBtn;
-    if (FEditMode && editBtn && EditCtrl == editBtn) {
-      FEditMode = false;
+  } else if (IsEditButtonKind(Priv->FEditControl) || IsUnitEditorKind(Priv->FEditControl)) {
+    TZezEditBtn* editBtn =
+        IsUnitEditorKind(Priv->FEditControl) ? static_cast<TZezEditBtn*>(Priv->FUnitEditBtn) : Priv->FEditBtn;
+    if (Priv->FEditMode && editBtn && Priv->EditCtrl == editBtn) {
+      Priv->FEditMode = false;
       auto* unitBtn = dynamic_cast<TGridUnitEditBtn*>(editBtn);
       SetEditValue(realCol, ARow, unitBtn ? unitBtn->Text() + unitBtn->UnitID() : editBtn->Text());
       hadFocus = HideSpecialEditor(editBtn);
     }
-  } else if (FEditControl == edCheckBox) {
-    if (FCheckBox) hadFocus = HideSpecialEditor(FCheckBox);
-    FEditMode = false;
-  } else if (FEditControl == edButton) {
-    if (FButton) hadFocus = HideSpecialEditor(FButton);
-    FEditMode = false;
-  } else if (FEditControl == edCustom) {
+  } else if (Priv->FEditControl == edCheckBox) {
+    if (Priv->FCheckBox) hadFocus = HideSpecialEditor(Priv->FCheckBox);
+    Priv->FEditMode = false;
+  } else if (Priv->FEditControl == edButton) {
+    if (Priv->FButton) hadFocus = HideSpecialEditor(Priv->FButton);
+    Priv->FEditMode = false;
+  } else if (Priv->FEditControl == edCustom) {
     hadFocus = HideLinkEditor(realCol, ARow);
   } else {
     hadFocus = HideLazyEditor(realCol, ARow);
@@ -210,7 +214,7 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     SetFocus();
     FBlockFocus = blockFocus;
   }
-  if (FEditControl != edNormal && FEditActive) EditingDone(realCol, ARow);
+  if (Priv->FEditControl != edNormal && Priv->FEditActive) EditingDone(realCol, ARow);
   FBlockKill = false;
-  FEditActive = false;
+  Priv->FEditActive = false;
 }

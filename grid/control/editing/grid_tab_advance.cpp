@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
@@ -17,7 +18,7 @@ bool TRevUvarorEvur::TakesTabStop(int32_t ACol, int32_t ARow) {
 
 bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded) {
   const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
-  const bool leftRight = FNavigation->TabAdvanceDirection() == adLeftRight;
+  const bool leftRight = Priv->FNavigation->TabAdvanceDirection() == adLeftRight;
   if (Backward) {
     StepCellBack(Cell, leftRight);
     return true;
@@ -48,7 +49,7 @@ bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool&
     return true;
   }
   LeaveGrid = true;
-  if (FNavigation->TabToNextAtEnd() || !FNavigation->AdvanceInsert() || RowAdded) {
+  if (Priv->FNavigation->TabToNextAtEnd() || !Priv->FNavigation->AdvanceInsert() || RowAdded) {
     Cell.y = FixedRows();
     return true;
   }
@@ -61,14 +62,14 @@ bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool&
   AddRow();
   RowAdded = true;
   Cell.y = LastDataRow();
-  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FFixedFooters - 1);
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
   return true;
 }
 
 bool TRevUvarorEvur::AskTabRowWrap(TPoint Target) {
   bool allow = true;
   if (OnRowChanging) OnRowChanging(this, Row(), Target.y, allow);
-  if (!FBlockCellChange && OnCellChanging) OnCellChanging(this, Row(), Col(), Target.y, Target.x, allow);
+  if (!Priv->FBlockCellChange && OnCellChanging) OnCellChanging(this, Row(), Col(), Target.y, Target.x, allow);
   if (OnColChanging) OnColChanging(this, Col(), Target.x, allow);
   return allow;
 }
@@ -79,9 +80,9 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
     OnKeyDown(this, key, Backward ? TShiftState{ssShift} : TShiftState{});
     if (key != VK_TAB) return;
   }
-  if (Col() == FLastTabCol && Row() == FLastTabRow) return;
-  FLastTabCol = Col();
-  FLastTabRow = Row();
+  if (Col() == Priv->FLastTabCol && Row() == Priv->FLastTabRow) return;
+  Priv->FLastTabCol = Col();
+  Priv->FLastTabRow = Row();
   const TPoint start{Col(), Row()};
   TPoint target = start;
   bool leaveGrid = false, rowAdded = false;
@@ -97,7 +98,7 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   // Into the next row the changing events are asked row, cell, column, once;
   // the move itself then asks nothing again.
   const bool rowWrap =
-      !Backward && FNavigation->TabAdvanceDirection() == adLeftRight && !rowAdded && target.y > start.y;
+      !Backward && Priv->FNavigation->TabAdvanceDirection() == adLeftRight && !rowAdded && target.y > start.y;
   if (rowWrap) {
     if (AskTabRowWrap(target)) {
       const TChangingEvent rowChanging = std::exchange(OnRowChanging, nullptr);
@@ -111,9 +112,9 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   } else if (!(target == start)) {
     MoveColRow(target.x, target.y, true, true);
   }
-  if (leaveGrid && FNavigation->TabToNextAtEnd() && Parent() && Parent()->HandleAllocated())
+  if (leaveGrid && Priv->FNavigation->TabToNextAtEnd() && Parent() && Parent()->HandleAllocated())
     PostMessage(Parent()->Handle(), WM_KEYDOWN, VK_TAB, 0);
-  if (FNavigation->AdvanceAutoEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();
-  FLastTabCol = FLastTabRow = -1;
-  if (FNavigation->AlwaysEdit() && CanFocus()) SetFocus();
+  if (Priv->FNavigation->AdvanceAutoEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();
+  Priv->FLastTabCol = Priv->FLastTabRow = -1;
+  if (Priv->FNavigation->AlwaysEdit() && CanFocus()) SetFocus();
 }

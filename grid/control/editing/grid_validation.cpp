@@ -1,8 +1,11 @@
 // Validation of an edited value: the cell checker, OnCellValidate, the
 // modified marks, the footer, the undo record and change notification, and
 // the refused value that re-opens the edit and shows its balloon tip.
+#include <functional>
+
 #include "controls/combo/custom_combo.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
@@ -32,141 +35,139 @@ void StoreRowFlag(TIntList& Flags, int32_t ARow, bool Value) {
   Flags.SetItems(ARow, Value ? 1 : 0);
 }
 
+// What a validation of the text and one of the wide text do differently: the
+// text the edit started from, the steps that judge a changed value (they may
+// correct or refuse it), how a refused value re-opens the edit and what is
+// shown after that.
+struct TValidationSteps {
+  String TRevUvarorEvurPrivate::*OldText;
+  std::function<void(int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid)> Judge;
+  void (TRevUvarorEvur::*Reopen)(const String& Value);
+  void (TRevUvarorEvur::*AfterRefusal)();
+};
+
+// Validates the running edit's value once: a changed value (or any with
+// AlwaysValidate) is judged, a valid one is stored and a refused one re-opens
+// the edit.
+bool Validate(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const String& NewValue, const TValidationSteps& Steps) {
+  if (!P.FEditing || P.FValidating) return true;
+  P.FEditing = false;
+  P.FValidating = true;
+  String& oldText = P.*Steps.OldText;
+  bool valid = true;
+  const int32_t col = Grid.DisplToRealCol(P.FOldCol), row = P.FOldRow;
+  // Re-opening a refused edit remembers the cell anew; the flag it had
+  // before the edit is what comes back.
+  const bool modifiedBefore = P.FOldModifiedValue;
+  P.FNewCellText = NewValue;
+  const TScopeExit endValidation([&Grid, &P] {
+    Grid.RememberOldCell(Grid.Col(), Grid.Row());
+    P.FValidating = false;
+  });
+  String value = NewValue;
+  if (NewValue != oldText || P.FAlwaysValidate) {
+    const bool changed = NewValue != oldText;
+    const bool advanceOnEnter = P.FNavigation->AdvanceOnEnter();
+    P.FNavigation->SetAdvanceOnEnter(false);
+    const TScopeExit restoreAdvance([&P, advanceOnEnter] { P.FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
+    Steps.Judge(col, row, oldText, value, valid);
+    if (valid && changed) Grid.DoCellsChanged(TRect{col, row, col, row});
+    P.FNewCellText = value;
+  }
+  if (valid) {
+    Grid.SetWideCells(col, row, value);  // stores as SetCellEx does
+  } else {
+    P.FLastValidation = false;
+    (Grid.*Steps.Reopen)(value != NewValue ? value : oldText);
+    P.FModified = modifiedBefore;
+    if (Steps.AfterRefusal) (Grid.*Steps.AfterRefusal)();
+  }
+  oldText = Grid.GridCells(col, row);
+  return valid;
+}
+
 }  // namespace
 
 void TRevUvarorEvur::RememberOldCell(int32_t ACol, int32_t ARow) {
-  FOldCol = ACol;
-  FOldRow = ARow;
-  FOldCellText = AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow));
-  FOldCellTextWide = FOldCellText;
-  FOldModifiedValue = FModified;
+  Priv->FOldCol = ACol;
+  Priv->FOldRow = ARow;
+  Priv->FOldCellText = AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow));
+  Priv->FOldCellTextWide = Priv->FOldCellText;
+  Priv->FOldModifiedValue = Priv->FModified;
 }
 
 bool TRevUvarorEvur::RowModified(int32_t ARow) const {
-  return ARow >= 0 && ARow < FModifiedRows->Count() && FModifiedRows->Items(ARow) == 1;
+  return ARow >= 0 && ARow < Priv->FModifiedRows->Count() && Priv->FModifiedRows->Items(ARow) == 1;
 }
 
 void TRevUvarorEvur::SetRowModified(int32_t ARow, bool value) {
   if (ARow < 0) return;
-  StoreRowFlag(*FModifiedRows, ARow, value);
+  StoreRowFlag(*Priv->FModifiedRows, ARow, value);
   RepaintCell(0, ARow);
 }
 
 void TRevUvarorEvur::MarkValidatedRowModified() {
-  FModified = true;
+  Priv->FModified = true;
   if (FixedCols() == 0) return;
-  StoreRowFlag(*FModifiedRows, DisplToRealRow(Row()), true);
-  if (FShowModified->Enabled()) RepaintCell(0, Row());
+  StoreRowFlag(*Priv->FModifiedRows, DisplToRealRow(Row()), true);
+  if (Priv->FShowModified->Enabled()) RepaintCell(0, Row());
 }
 
 bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
-  if (!FEditing || FValidating) return true;
-  FEditing = false;
-  FValidating = true;
-  bool valid = true;
-  const int32_t col = DisplToRealCol(FOldCol), row = FOldRow;
-  // Re-opening a refused edit remembers the cell anew; the flag it had
-  // before the edit is what comes back.
-  const bool modifiedBefore = FOldModifiedValue;
-  FNewCellText = NewValue;
-  const TScopeExit endValidation([this] {
-    RememberOldCell(Col(), Row());
-    FValidating = false;
-  });
-  String value = NewValue;
-  if (NewValue != FOldCellText || FAlwaysValidate) {
-    const bool changed = NewValue != FOldCellText;
-    const bool advanceOnEnter = FNavigation->AdvanceOnEnter();
-    FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    if (FCellChecker && FCellChecker->AutoCorrect()) value = FCellChecker->Correct(col, row, value);
-    if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
-    if (value != FOldCellText) MarkValidatedRowModified();
-    if (valid) RecalcColumnFooter(col, row);
-    if (FCellChecker && FCellChecker->AutoMarkError()) value = FCellChecker->MarkError(col, row, value);
+  const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoCorrect()) Value = Priv->FCellChecker->Correct(ACol, ARow, Value);
+    if (OnCellValidate) OnCellValidate(this, ACol, ARow, Value, Valid);
+    if (Value != OldText) MarkValidatedRowModified();
+    if (Valid) RecalcColumnFooter(ACol, ARow);
+    if (Priv->FCellChecker && Priv->FCellChecker->AutoMarkError())
+      Value = Priv->FCellChecker->MarkError(ACol, ARow, Value);
     // A value that leaves the text as it was is no change to take back.
-    if (valid && UndoRedo() && value != FOldCellText) UndoRedo()->RegisterChange(col, row, FOldCellText, value);
-    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    FNewCellText = value;
-  }
-  if (valid) {
-    SetCellEx(col, row, value);
-  } else {
-    FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : FOldCellText);
-    FModified = modifiedBefore;
-    ShowInvalidEntryBalloon();
-  }
-  FOldCellText = GridCells(col, row);
-  return valid;
+    if (Valid && UndoRedo() && Value != OldText) UndoRedo()->RegisterChange(ACol, ARow, OldText, Value);
+  };
+  return Validate(*this, *Priv, NewValue,
+                  {&TRevUvarorEvurPrivate::FOldCellText, judge, &TRevUvarorEvur::ReopenRefusedEdit,
+                   &TRevUvarorEvur::ShowInvalidEntryBalloon});
 }
 
 bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
-  if (!FEditing || FValidating) return true;
-  FEditing = false;
-  FValidating = true;
-  bool valid = true;
-  const int32_t col = DisplToRealCol(FOldCol), row = FOldRow;
-  // Re-opening a refused edit remembers the cell anew; the flag it had
-  // before the edit is what comes back.
-  const bool modifiedBefore = FOldModifiedValue;
-  FNewCellText = NewValue;
-  const TScopeExit endValidation([this] {
-    RememberOldCell(Col(), Row());
-    FValidating = false;
-  });
-  String value = NewValue;
-  if (NewValue != FOldCellTextWide || FAlwaysValidate) {
-    const bool changed = NewValue != FOldCellTextWide;
-    const bool advanceOnEnter = FNavigation->AdvanceOnEnter();
-    FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([this, advanceOnEnter] { FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    RecalcColumnFooter(col, row);
-    if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-    if (value != FOldCellTextWide && FShowModified->Enabled()) {
-      FModified = true;
-      if (FixedCols() > 0) SetRowModified(FOldRow, true);
+  const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
+    RecalcColumnFooter(ACol, ARow);
+    if (OnCellValidateWide) OnCellValidateWide(this, ACol, ARow, Value, Valid);
+    if (Value != OldText && Priv->FShowModified->Enabled()) {
+      Priv->FModified = true;
+      if (FixedCols() > 0) SetRowModified(Priv->FOldRow, true);
     }
-    if (valid && changed) DoCellsChanged(TRect{col, row, col, row});
-    FNewCellText = value;
-  }
-  if (valid) {
-    SetWideCells(col, row, value);
-  } else {
-    FLastValidation = false;
-    ReopenRefusedEdit(value != NewValue ? value : FOldCellTextWide);
-    FModified = modifiedBefore;
-  }
-  FOldCellTextWide = GridCells(col, row);
-  return valid;
+  };
+  return Validate(*this, *Priv, NewValue,
+                  {&TRevUvarorEvurPrivate::FOldCellTextWide, judge, &TRevUvarorEvur::ReopenRefusedEdit, nullptr});
 }
 
 void TRevUvarorEvur::ReopenRefusedEdit(const String& Value) {
-  const int32_t oldCol = FOldCol, oldRow = FOldRow;
+  const int32_t oldCol = Priv->FOldCol, oldRow = Priv->FOldRow;
   HideInplaceEdit();
   SetCellEx(DisplToRealCol(oldCol), oldRow, Value);
   if (Col() != oldCol || Row() != oldRow) MoveColRow(oldCol, oldRow, true, true);
-  FValidating = false;
-  FEditing = true;
+  Priv->FValidating = false;
+  Priv->FEditing = true;
   ShowInplaceEdit();
 }
 
 void TRevUvarorEvur::ShowInvalidEntryBalloon() {
-  if (FInvalidEntryTitle.empty() && FInvalidEntryText.empty()) return;
+  if (Priv->FInvalidEntryTitle.empty() && Priv->FInvalidEntryText.empty()) return;
   HWND target = nullptr;
-  if (!FSpecialEditor && FEditMode) {
+  if (!Priv->FSpecialEditor && Priv->FEditMode) {
     if (InplaceEditor() && InplaceEditor()->HandleAllocated()) target = InplaceEditor()->Handle();
-  } else if (EditCtrl && EditCtrl->HandleAllocated()) {
-    target = EditCtrl->Handle();
-    if (auto* combo = dynamic_cast<TZezComboBox*>(EditCtrl); combo && combo->Style() != csDropDownList) {
+  } else if (Priv->EditCtrl && Priv->EditCtrl->HandleAllocated()) {
+    target = Priv->EditCtrl->Handle();
+    if (auto* combo = dynamic_cast<TZezComboBox*>(Priv->EditCtrl); combo && combo->Style() != csDropDownList) {
       COMBOBOXINFO info;
       if (GetComboBoxInfo(target, &info)) target = info.hwndItem;
     }
   }
   if (!target) return;
   EDITBALLOONTIP tip;
-  tip.pszTitle = FInvalidEntryTitle.c_str();
-  tip.pszText = FInvalidEntryText.c_str();
-  tip.ttiIcon = FInvalidEntryIcon;
+  tip.pszTitle = Priv->FInvalidEntryTitle.c_str();
+  tip.pszText = Priv->FInvalidEntryText.c_str();
+  tip.ttiIcon = Priv->FInvalidEntryIcon;
   SendMessage(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }

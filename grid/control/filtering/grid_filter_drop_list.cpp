@@ -7,6 +7,7 @@
 
 #include "grid/companions/drop_lists.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/filter.h"
 #include "grid/options/filter_dropdown.h"
 #include "platform/graphics/canvas.h"
@@ -31,9 +32,9 @@ String EntryCondition(const String& Caption) {
 }  // namespace
 
 void TRevUvarorEvur::HideFilterLists() {
-  FDropList->Hide();
-  FDropCheckList->Hide();
-  FFilterCol = -1;
+  Priv->FDropList->Hide();
+  Priv->FDropCheckList->Hide();
+  Priv->FFilterCol = -1;
 }
 
 bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
@@ -41,44 +42,44 @@ bool TRevUvarorEvur::FilterListRelease(int32_t X, int32_t Y) {
   MouseToCell(X, Y, col, row);
   const TRect cell = col >= 0 && row >= 0 ? CellRect(col, row) : TRect{};
   const int32_t realCol = DisplToRealCol(col);
-  const bool onButton = row >= 0 && row == FFilterDropDownRow && col >= 0 && realCol != FFilterCol &&
+  const bool onButton = row >= 0 && row == Priv->FFilterDropDownRow && col >= 0 && realCol != Priv->FFilterCol &&
                         X > cell.Right - kButtonWidth && X < cell.Right - kButtonMargin && Y < cell.Top + kButtonHeight;
   if (!onButton || !DoGetColumnFilter(realCol)) {
     HideFilterLists();
     return false;
   }
   HideFilterLists();
-  TCustomListBox* list =
-      FFilterDropDownCheck ? static_cast<TCustomListBox*>(FDropCheckList) : static_cast<TCustomListBox*>(FDropList);
-  list->SetColor(FFilterDropDown->Color());
-  list->SetFont(FFilterDropDown->Font());
+  TCustomListBox* list = Priv->FFilterDropDownCheck ? static_cast<TCustomListBox*>(Priv->FDropCheckList)
+                                                    : static_cast<TCustomListBox*>(Priv->FDropList);
+  list->SetColor(Priv->FFilterDropDown->Color());
+  list->SetFont(Priv->FFilterDropDown->Font());
   list->Items()->Clear();
   TCanvas* canvas = Canvas();
-  canvas->Font()->Assign(FFilterDropDown->Font());
+  canvas->Font()->Assign(Priv->FFilterDropDown->Font());
   int32_t widest = 0;
-  for (int32_t i = 0; i < FFilterList->Count(); ++i) {
-    const String caption = EntryCaption(FFilterList->Strings(i));
+  for (int32_t i = 0; i < Priv->FFilterList->Count(); ++i) {
+    const String caption = EntryCaption(Priv->FFilterList->Strings(i));
     list->Items()->Add(caption);
     widest = std::max(widest, canvas->TextWidth(caption));
-    if (!FFilterDropDownCheck) continue;
+    if (!Priv->FFilterDropDownCheck) continue;
     const String condition = EntryCondition(caption);
-    for (int32_t f = 0; f < FFilter->Count(); ++f) {
-      const TFilterData* data = FFilter->Items(f);
-      if (data->Column() == realCol && data->Condition() == condition) FDropCheckList->SetChecked(i, true);
+    for (int32_t f = 0; f < Priv->FFilter->Count(); ++f) {
+      const TFilterData* data = Priv->FFilter->Items(f);
+      if (data->Column() == realCol && data->Condition() == condition) Priv->FDropCheckList->SetChecked(i, true);
     }
   }
-  int32_t width = FFilterDropDown->Width();
-  if (FFilterDropDown->AutoSize()) width = widest + kEntryPadding + 2 * GetSystemMetrics(SM_CXVSCROLL);
+  int32_t width = Priv->FFilterDropDown->Width();
+  if (Priv->FFilterDropDown->AutoSize()) width = widest + kEntryPadding + 2 * GetSystemMetrics(SM_CXVSCROLL);
   int32_t left = cell.Right - kButtonWidth;
-  if (FFilterDropDown->ColumnWidth()) {
+  if (Priv->FFilterDropDown->ColumnWidth()) {
     left = cell.Left;
     width = cell.Right - cell.Left;
   }
   left = std::max(0, std::min(left, ClientWidth() - width));
-  list->SetBounds(left, cell.Top + kButtonWidth, width, FFilterDropDown->Height());
+  list->SetBounds(left, cell.Top + kButtonWidth, width, Priv->FFilterDropDown->Height());
   list->Show();
   if (list->CanFocus()) list->SetFocus();
-  if (!FFilterDropDownCheck && list->Count() > 0) list->SetItemIndex(0);
-  FFilterCol = realCol;
+  if (!Priv->FFilterDropDownCheck && list->Count() > 0) list->SetItemIndex(0);
+  Priv->FFilterCol = realCol;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
@@ -21,17 +22,17 @@ void TRevUvarorEvur::ApplyFilter() {
   // The fixed rows are those of the first level: a level that hid every
   // normal row leaves the class library fewer fixed rows, and the header
   // rows must neither be filtered nor be forgotten by a deeper level.
-  if (FFilterLevel == 0 || FFilterFixedRows < 0) FFilterFixedRows = FixedRows();
-  const int32_t first = std::max(FixedRows(), FFilterFixedRows), last = RowCount() - FFixedFooters - 1;
+  if (Priv->FFilterLevel == 0 || Priv->FFilterFixedRows < 0) Priv->FFilterFixedRows = FixedRows();
+  const int32_t first = std::max(FixedRows(), Priv->FFilterFixedRows), last = RowCount() - Priv->FFixedFooters - 1;
   const int32_t total = last - first + 1;
   int32_t progress = 0;
   // Node and summary rows carry a cell object, so a grid that never made
   // cell properties has none.
-  const bool keepNodes = FFilterNormalCellsOnly && HasCellPropsCreated();
+  const bool keepNodes = Priv->FFilterNormalCellsOnly && HasCellPropsCreated();
   TIntList hidden(0, 0);
   {
     // The conditions are read once for all rows.
-    const TPreparedFilterConditions prepared(*FFilter, FPreparedFilter);
+    const TPreparedFilterConditions prepared(*Priv->FFilter, Priv->FPreparedFilter);
     for (int32_t r = first; r <= last; ++r) {
       const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
       if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
@@ -53,8 +54,8 @@ void TRevUvarorEvur::FilterRow(int32_t ARow) {
 }
 
 void TRevUvarorEvur::SetFilterActive(bool value) {
-  if (value != FFilterActive) {
-    FFilterActive = value;
+  if (value != Priv->FFilterActive) {
+    Priv->FFilterActive = value;
     if (value) {
       if (Col() >= ColCount() || Row() >= RowCount()) {
         if (FixedCols() < ColCount() && FixedRows() < RowCount()) FocusCell(FixedCols(), FixedRows(), true);
@@ -63,7 +64,7 @@ void TRevUvarorEvur::SetFilterActive(bool value) {
         TUpdateBracket<TRevUvarorEvur> bracket(*this);
         ApplyFilter();
       }
-      FSelHidden = false;
+      Priv->FSelHidden = false;
     } else {
       UnHideRowList();
       AfterFilterLevelRemoved();
@@ -76,25 +77,25 @@ void TRevUvarorEvur::SetFilterActive(bool value) {
 void TRevUvarorEvur::AfterFilterLevelRemoved() {
   // The fixed rows as they were when the filter was applied (a grid that
   // was never filtered keeps its own).
-  if (FFilterFixedRows >= 0 && FFilterFixedRows < RowCount() && FFilterFixedRows != FixedRows())
-    SetFixedRows(FFilterFixedRows);
-  if (FSelHidden) UnHideSelection();
+  if (Priv->FFilterFixedRows >= 0 && Priv->FFilterFixedRows < RowCount() && Priv->FFilterFixedRows != FixedRows())
+    SetFixedRows(Priv->FFilterFixedRows);
+  if (Priv->FSelHidden) UnHideSelection();
   CalcFooter(-1);
 }
 
 bool TRevUvarorEvur::RemoveLastFilter() {
-  if (FFilterLevel <= 0) return false;
+  if (Priv->FFilterLevel <= 0) return false;
   UnHideRowList();
   AfterFilterLevelRemoved();
   // True only while more than one level is left, so a caller looping on the
   // answer leaves the first level standing.
-  return FFilterLevel > 1;
+  return Priv->FFilterLevel > 1;
 }
 
 void TRevUvarorEvur::RemoveAllFilters() {
-  if (FFilterLevel <= 0) {
-    FFilter->Clear();
+  if (Priv->FFilterLevel <= 0) {
+    Priv->FFilter->Clear();
     return;
   }
-  while (FFilterLevel > 0) RemoveLastFilter();
+  while (Priv->FFilterLevel > 0) RemoveLastFilter();
 }

@@ -4,6 +4,7 @@
 // filter is applied again at once.
 #include "grid/companions/drop_lists.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/filter.h"
 #include "platform/rtl/string_list.h"
 
@@ -26,54 +27,55 @@ String EntryCondition(const String& Entry, const String& ClearEntry) {
 
 void TRevUvarorEvur::FilterListSelect(int32_t ItemIndex) {
   if (CanFocus()) SetFocus();
-  const bool validColumn = FFilterCol >= 0 && FFilterCol < AllColCount();
-  if (validColumn && FDropList && ItemIndex >= 0 && ItemIndex < FDropList->Items()->Count()) {
-    DoGetColumnFilter(FFilterCol);
-    const String entry = ItemIndex < FFilterList->Count() ? FFilterList->Strings(ItemIndex) : String();
+  const bool validColumn = Priv->FFilterCol >= 0 && Priv->FFilterCol < AllColCount();
+  if (validColumn && Priv->FDropList && ItemIndex >= 0 && ItemIndex < Priv->FDropList->Items()->Count()) {
+    DoGetColumnFilter(Priv->FFilterCol);
+    const String entry = ItemIndex < Priv->FFilterList->Count() ? Priv->FFilterList->Strings(ItemIndex) : String();
     const String friendlyName = FriendlyNameOf(entry);
-    if (FAutoFilterUpdate) SetFilterActive(false);
-    String condition = EntryCondition(entry, FFilterDropDownClear);
-    if (OnFilterSelect) OnFilterSelect(this, FFilterCol, ItemIndex, friendlyName, condition);
+    if (Priv->FAutoFilterUpdate) SetFilterActive(false);
+    String condition = EntryCondition(entry, Priv->FFilterDropDownClear);
+    if (OnFilterSelect) OnFilterSelect(this, Priv->FFilterCol, ItemIndex, friendlyName, condition);
     if (!condition.empty())
-      FFilter->ColumnFilter(FFilterCol)->SetCondition(condition);
+      Priv->FFilter->ColumnFilter(Priv->FFilterCol)->SetCondition(condition);
     else
-      FFilter->RemoveColumnFilter(FFilterCol);
-    if (FAutoFilterUpdate) {
-      FFixedRowAlways = true;
+      Priv->FFilter->RemoveColumnFilter(Priv->FFilterCol);
+    if (Priv->FAutoFilterUpdate) {
+      Priv->FFixedRowAlways = true;
       SetFilterActive(true);
       if (RowCount() > FixedRows() && RowCount() > 1) SetRow(FixedRows());
       DoFilterDone();
     }
   }
-  FFilterCol = -1;
+  Priv->FFilterCol = -1;
 }
 
 void TRevUvarorEvur::FilterCheckListApply() {
-  if (FFilterCol < 0 || FFilterCol >= AllColCount() || !FDropCheckList) return;
-  DoGetColumnFilter(FFilterCol);
-  if (FAutoFilterUpdate) SetFilterActive(false);
-  FFilter->Clear();
+  if (Priv->FFilterCol < 0 || Priv->FFilterCol >= AllColCount() || !Priv->FDropCheckList) return;
+  DoGetColumnFilter(Priv->FFilterCol);
+  if (Priv->FAutoFilterUpdate) SetFilterActive(false);
+  Priv->FFilter->Clear();
   bool first = true;
-  for (int32_t i = 0; i < FDropCheckList->Items()->Count(); ++i) {
-    if (!FDropCheckList->Checked(i)) continue;
-    const String entry = i < FFilterList->Count() ? FFilterList->Strings(i) : FDropCheckList->Items()->Strings(i);
-    TFilterData* condition = FFilter->Add();
-    condition->SetCondition(EntryCondition(entry, FFilterDropDownClear));
-    condition->SetColumn(static_cast<int16_t>(FFilterCol));
+  for (int32_t i = 0; i < Priv->FDropCheckList->Items()->Count(); ++i) {
+    if (!Priv->FDropCheckList->Checked(i)) continue;
+    const String entry =
+        i < Priv->FFilterList->Count() ? Priv->FFilterList->Strings(i) : Priv->FDropCheckList->Items()->Strings(i);
+    TFilterData* condition = Priv->FFilter->Add();
+    condition->SetCondition(EntryCondition(entry, Priv->FFilterDropDownClear));
+    condition->SetColumn(static_cast<int16_t>(Priv->FFilterCol));
     condition->SetOperation(first ? foNONE : foOR);
     first = false;
   }
   SetFilterActive(true);
-  FDropCheckList->Invalidate();
+  Priv->FDropCheckList->Invalidate();
 }
 
 void TRevUvarorEvur::SetFilterDropDownRow(int32_t value) {
   if (value < 0 || value >= FixedRows()) return;
-  FFilterDropDownRow = value;
+  Priv->FFilterDropDownRow = value;
   Invalidate();
 }
 
 void TRevUvarorEvur::SetFilterDropDownAuto(bool value) {
-  FFilterDropDownAuto = value;
+  Priv->FFilterDropDownAuto = value;
   Invalidate();
 }

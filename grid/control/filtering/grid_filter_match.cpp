@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/model/wide_text.h"
 #include "grid/options/filter.h"
@@ -64,7 +65,7 @@ bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Inde
   String value = FilterValue(Condition, ARow);
   if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
   try {
-    const TFilterExpression* prepared = FPreparedFilter ? FPreparedFilter->Find(Index, Condition) : nullptr;
+    const TFilterExpression* prepared = Priv->FPreparedFilter ? Priv->FPreparedFilter->Find(Index, Condition) : nullptr;
     value = StripAffixes(Condition, std::move(value));
     return prepared ? prepared->Matches(value)
                     : MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
@@ -75,8 +76,8 @@ bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Inde
 
 bool TRevUvarorEvur::RowMatchesFilter(int32_t ARow) {
   bool result = true;
-  for (int32_t i = 0; i < FFilter->Count(); ++i) {
-    const TFilterData& condition = *FFilter->Items(i);
+  for (int32_t i = 0; i < Priv->FFilter->Count(); ++i) {
+    const TFilterData& condition = *Priv->FFilter->Items(i);
     // Cells outside the grid have no text to test.
     const bool match =
         (condition.Data() == fcRow || (condition.Column() >= 0 && condition.Column() < TotalColCount())) &&

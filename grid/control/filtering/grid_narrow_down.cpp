@@ -2,11 +2,12 @@
 // by one filter level, each deleted character takes the newest level away,
 // any other change starts over from the unfiltered grid.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/filter.h"
 
 void TRevUvarorEvur::SetNarrowDownCondition(const String& ACondition, int32_t AColumn) {
-  FFilter->Clear();
-  TFilterData* condition = FFilter->Add();
+  Priv->FFilter->Clear();
+  TFilterData* condition = Priv->FFilter->Add();
   if (AColumn == -1) {
     condition->SetData(fcRow);
     condition->SetCondition(ACondition);
@@ -22,12 +23,12 @@ void TRevUvarorEvur::SetNarrowDownCondition(const String& ACondition, int32_t AC
 }
 
 void TRevUvarorEvur::NarrowDown(const String& ACondition, int32_t AColumn) {
-  FFixedRowAlways = true;
-  const size_t typed = ACondition.size(), last = FLastFilter.size();
-  if (typed == last + 1 && !FLastFilter.empty() && ACondition.starts_with(FLastFilter)) {
+  Priv->FFixedRowAlways = true;
+  const size_t typed = ACondition.size(), last = Priv->FLastFilter.size();
+  if (typed == last + 1 && !Priv->FLastFilter.empty() && ACondition.starts_with(Priv->FLastFilter)) {
     SetNarrowDownCondition(ACondition, AColumn);
     ApplyFilter();
-  } else if (last == typed + 1 && !ACondition.empty() && FLastFilter.starts_with(ACondition)) {
+  } else if (last == typed + 1 && !ACondition.empty() && Priv->FLastFilter.starts_with(ACondition)) {
     RemoveLastFilter();
   } else {
     RemoveAllFilters();
@@ -36,5 +37,5 @@ void TRevUvarorEvur::NarrowDown(const String& ACondition, int32_t AColumn) {
       ApplyFilter();
     }
   }
-  FLastFilter = ACondition;
+  Priv->FLastFilter = ACondition;
 }

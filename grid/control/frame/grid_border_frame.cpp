@@ -1,16 +1,17 @@
 // The grid's control border in its window frame.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/frame/border_frame.h"
 #include "platform/ui/windowing/painting.h"
 
 void TRevUvarorEvur::DrawBorderFrame() {
-  if (!HandleAllocated() || !DrawsBorderFrame(FLook, BorderStyle(), FBorderColor, FFlat)) return;
+  if (!HandleAllocated() || !DrawsBorderFrame(Priv->FLook, BorderStyle(), Priv->FBorderColor, Priv->FFlat)) return;
   TBorderFrameLook look;
-  look.Border = FBorderColor;
-  look.FitCellsInGrid = FFitCellsInGrid;
+  look.Border = Priv->FBorderColor;
+  look.FitCellsInGrid = Priv->FFitCellsInGrid;
   look.HasParent = Parent() != nullptr;
   if (Parent()) look.ParentColor = Parent()->Brush()->Color();
-  look.Themed = FIsComCtl6;
+  look.Themed = Priv->FIsComCtl6;
   HDC dc = GetWindowDC(Handle());
   if (!dc) return;
   TCanvas canvas;

@@ -1,6 +1,7 @@
 // The quick configuration panel in the grid's bottom-right corner at design
 // time: switching editing and column numbers, choosing the look, closing.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/graphics_objects.h"
 #include "platform/ui/components/form.h"
@@ -60,7 +61,7 @@ TRect TRevUvarorEvur::DesignHelperRect() {
 }
 
 void TRevUvarorEvur::PaintDesignHelper() {
-  if (!IsDesigning() || !FShowDesignHelper) return;
+  if (!IsDesigning() || !Priv->FShowDesignHelper) return;
   TCanvas& canvas = *Canvas();
   const TRect panel = DesignHelperRect();
   const int32_t h = canvas.TextHeight(u"gh");
@@ -77,16 +78,17 @@ void TRevUvarorEvur::PaintDesignHelper() {
   const auto label = [&](int32_t item, int32_t x, int32_t y, const String& text) {
     canvas.Brush()->SetStyle(bsClear);
     canvas.Font()->SetColor(clNavy);
-    canvas.Font()->SetStyle(FLastDesignChoice == item ? TFontStyles{fsUnderline} : TFontStyles{});
+    canvas.Font()->SetStyle(Priv->FLastDesignChoice == item ? TFontStyles{fsUnderline} : TFontStyles{});
     canvas.TextOut(x, y, text);
   };
   DrawCheck(canvas, {panel.Left + 4, panel.Top + h + 4, panel.Left + 20, panel.Top + h + 20},
             Options().Contains(goEditing));
   label(diAllowEdit, panel.Left + 22, panel.Top + h + 6, kAllowEdit);
-  DrawCheck(canvas, {panel.Left + 4, panel.Top + 2 * h + 6, panel.Left + 20, panel.Top + 2 * h + 22}, FShowColNrs);
+  DrawCheck(canvas, {panel.Left + 4, panel.Top + 2 * h + 6, panel.Left + 20, panel.Top + 2 * h + 22},
+            Priv->FShowColNrs);
   label(diColumnNumbers, panel.Left + 22, panel.Top + 2 * h + 8, kColumnNumbers);
   String look;
-  LookCaption(FLook, look);
+  LookCaption(Priv->FLook, look);
   label(diLook, panel.Left + 4, panel.Top + 3 * h + 10, kSetLook + look);
 }
 
@@ -102,22 +104,22 @@ int32_t TRevUvarorEvur::DesignHelperHitTest(int32_t X, int32_t Y) {
   if (r.Right - 150 < X && X < r.Right - 132 + canvas.TextWidth(kAllowEdit) && band(1)) item = diAllowEdit;
   if (r.Right - 150 < X && X < r.Right - 132 + canvas.TextWidth(kColumnNumbers) && band(2)) item = diColumnNumbers;
   String look;
-  LookCaption(FLook, look);
+  LookCaption(Priv->FLook, look);
   if (r.Right - 150 < X && X < r.Right - 150 + canvas.TextWidth(kSetLook + look) && band(3)) item = diLook;
   return item;
 }
 
 void TRevUvarorEvur::HandleDesignHitTest(TMessage& Message) {
   TBaseGrid::Dispatch(Message);
-  if (!IsDesigning() || !FShowDesignHelper) return;
+  if (!IsDesigning() || !Priv->FShowDesignHelper) return;
   const TPoint at{static_cast<int16_t>(Message.LParam & 0xFFFF), static_cast<int16_t>((Message.LParam >> 16) & 0xFFFF)};
   const int32_t item = DesignHelperHitTest(at.x, at.y);
-  if (item != FLastDesignChoice && HandleAllocated()) {
+  if (item != Priv->FLastDesignChoice && HandleAllocated()) {
     const TRect client = ClientRect();
     const TRect area{client.Right - kPanelWidth, client.Bottom - 70, client.Right, client.Bottom};
     ::InvalidateRect(Handle(), &area, TRUE);
   }
-  FLastDesignChoice = item;
+  Priv->FLastDesignChoice = item;
   if (item >= diAllowEdit && item <= diClose) Message.Result = 1;
 }
 
@@ -131,13 +133,14 @@ void TRevUvarorEvur::DesignHelperClick(int32_t X, int32_t Y) {
       break;
     }
     case diColumnNumbers:
-      FShowColNrs = !FShowColNrs;
+      Priv->FShowColNrs = !Priv->FShowColNrs;
       Invalidate();
       break;
     case diLook: {
       HMENU menu = CreatePopupMenu();
       for (const auto& entry : kLookItems)
-        AppendMenu(menu, MF_STRING | (entry.Look == FLook ? MF_CHECKED : MF_UNCHECKED), entry.Look + 1, entry.Caption);
+        AppendMenu(menu, MF_STRING | (entry.Look == Priv->FLook ? MF_CHECKED : MF_UNCHECKED), entry.Look + 1,
+                   entry.Caption);
       const TPoint screen = HandleAllocated() ? ClientToScreen({X, Y}) : TPoint{X, Y};
       const int32_t command =
           TrackPopupMenu(menu, TPM_RETURNCMD, screen.x, screen.y, 0, HandleAllocated() ? Handle() : nullptr, nullptr);

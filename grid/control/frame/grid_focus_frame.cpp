@@ -1,6 +1,7 @@
 // The translucent focus frame that floats over the cell being edited.
 #include "grid/companions/focus_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/frame/focus_frame_mask.h"
 #include "platform/graphics/gdi_objects.h"
@@ -25,31 +26,32 @@ void TRevUvarorEvur::UpdateLayeredFocusWindow(TWinControl* Window, TGridAlphaMas
 }
 
 void TRevUvarorEvur::ShowFocusFrame(TRect R) {
-  if (!FFocusWindow) return;
+  if (!Priv->FFocusWindow) return;
   const int32_t w = R.Width() + 9, h = R.Height() + 9;
-  FFocusWindow->SetVisible(false);
-  FFocusWindow->SetBounds(FFocusWindow->Left(), FFocusWindow->Top(), w, h);
+  Priv->FFocusWindow->SetVisible(false);
+  Priv->FFocusWindow->SetBounds(Priv->FFocusWindow->Left(), Priv->FFocusWindow->Top(), w, h);
   TGridAlphaMask mask;
   DrawFocusFrameMask(mask, w, h);
-  UpdateLayeredFocusWindow(FFocusWindow, mask);
+  UpdateLayeredFocusWindow(Priv->FFocusWindow, mask);
   // Only the ring shows: the cell itself stays clickable and visible.
   HRGN outer = CreateRectRgn(0, 0, w, h);
   HRGN inner = CreateRectRgn(4, 4, 4 + R.Width(), 4 + R.Height());
   CombineRgn(outer, outer, inner, RGN_XOR);
   DeleteObject(inner);
-  SetWindowRgn(FFocusWindow->Handle(), outer, TRUE);
+  SetWindowRgn(Priv->FFocusWindow->Handle(), outer, TRUE);
   const TPoint topLeft = ClientToScreen({R.Left, R.Top});
-  FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, w, h);
-  FFocusWindow->SetVisible(true);
+  Priv->FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, w, h);
+  Priv->FFocusWindow->SetVisible(true);
   // A window without a parent control is shown by itself, never activated.
-  SetWindowPos(FFocusWindow->Handle(), HWND_TOP, topLeft.x - 4, topLeft.y - 4, w, h, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  SetWindowPos(Priv->FFocusWindow->Handle(), HWND_TOP, topLeft.x - 4, topLeft.y - 4, w, h,
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
 void TRevUvarorEvur::HideFocusWindow() {
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
-  if (!FFocusWindow) return;
-  FFocusWindow->SetVisible(false);
-  if (FFocusWindow->HandleAllocated())
-    SetWindowPos(FFocusWindow->Handle(), nullptr, 0, 0, 0, 0,
+  if (!Priv->FFocusWindow) return;
+  Priv->FFocusWindow->SetVisible(false);
+  if (Priv->FFocusWindow->HandleAllocated())
+    SetWindowPos(Priv->FFocusWindow->Handle(), nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -4,12 +4,13 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/grouping.h"
 
 void TRevUvarorEvur::GroupCalc(int32_t Colindex, int32_t Method) {
-  const bool summary = FGrouping->Summary();
+  const bool summary = Priv->FGrouping->Summary();
   for (int32_t r = FixedRows(); r < RowCount();) {
     const TCellGraphic* node = NodeOfRow(r);
     if (!node || node->CellBoolean()) {

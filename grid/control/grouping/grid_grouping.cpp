@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
@@ -28,7 +29,7 @@ void TRevUvarorEvur::SetGroupColumn(int32_t Value) {
 }
 
 void TRevUvarorEvur::PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header) {
-  const TGrouping& g = *FGrouping;
+  const TGrouping& g = *Priv->FGrouping;
   const TColor color = Header ? g.HeaderColor() : g.SummaryColor();
   const TColor colorTo = Header ? g.HeaderColorTo() : g.SummaryColorTo();
   const TColor textColor = Header ? g.HeaderTextColor() : g.SummaryTextColor();
@@ -44,19 +45,20 @@ void TRevUvarorEvur::PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header)
 }
 
 void TRevUvarorEvur::ResetGroupRowColors(int32_t ARow) {
-  if (FGrouping->HeaderColor() != clNone || FGrouping->SummaryColor() != clNone) SetRowColor(ARow, clNone);
-  if (FGrouping->HeaderColorTo() != clNone || FGrouping->SummaryColorTo() != clNone) SetRowColorTo(ARow, clNone);
+  if (Priv->FGrouping->HeaderColor() != clNone || Priv->FGrouping->SummaryColor() != clNone) SetRowColor(ARow, clNone);
+  if (Priv->FGrouping->HeaderColorTo() != clNone || Priv->FGrouping->SummaryColorTo() != clNone)
+    SetRowColorTo(ARow, clNone);
 }
 
 void TRevUvarorEvur::InsertSummaryRow(int32_t ARow) {
   InsertRows(ARow, 1);
   MarkSummaryRow(DisplToRealRow(ARow));
-  if (!FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
+  if (!Priv->FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
 }
 
 void TRevUvarorEvur::MergeGroupRows() {
-  const bool mergeHeader = FGrouping->MergeHeader();
-  const bool mergeSummary = FGrouping->MergeSummary() && FGrouping->Summary();
+  const bool mergeHeader = Priv->FGrouping->MergeHeader();
+  const bool mergeSummary = Priv->FGrouping->MergeSummary() && Priv->FGrouping->Summary();
   if (!mergeHeader && !mergeSummary) return;
   for (int32_t b = FixedRows(); b < RowCount(); ++b) {
     const bool header = mergeHeader && IsNode(b);
@@ -68,26 +70,26 @@ void TRevUvarorEvur::MergeGroupRows() {
 
 void TRevUvarorEvur::Group(int32_t Colindex) {
   if (Colindex < FixedCols()) return;
-  if (FGroupColumn != -1) UnGroup();
+  if (Priv->FGroupColumn != -1) UnGroup();
   if (RowCount() <= FixedRows()) return;
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
-    TScopedValue<bool> grouping(FIsGrouping, true);
-    FGroupColumn = Colindex;
-    FGroupWidth = ColWidths(RealToDisplCol(Colindex));
-    FGroupCaption = FixedRows() > 0 ? GridCells(Colindex, 0) : String();
-    FGroupFooter = FFixedFooters > 0 ? GridCells(Colindex, RowCount() - 1) : String();
-    if (FSortSettings->AutoSortForGrouping()) {
-      FSortSettings->SetColumn(Colindex);
+    TScopedValue<bool> grouping(Priv->FIsGrouping, true);
+    Priv->FGroupColumn = Colindex;
+    Priv->FGroupWidth = ColWidths(RealToDisplCol(Colindex));
+    Priv->FGroupCaption = FixedRows() > 0 ? GridCells(Colindex, 0) : String();
+    Priv->FGroupFooter = Priv->FFixedFooters > 0 ? GridCells(Colindex, RowCount() - 1) : String();
+    if (Priv->FSortSettings->AutoSortForGrouping()) {
+      Priv->FSortSettings->SetColumn(Colindex);
       QSort();
     }
-    const bool summary = FGrouping->Summary();
+    const bool summary = Priv->FGrouping->Summary();
     const int32_t textCol = HeaderTextColumn(Colindex);
     // The first data row always opens a group, whatever its text.
     String previous;
     bool first = true;
     int32_t H = -1, r = FixedRows();
-    while (r <= RowCount() - FFixedFooters - 1) {
+    while (r <= RowCount() - Priv->FFixedFooters - 1) {
       const String v = GridCells(Colindex, r);
       if (first || v != previous) {
         first = false;
@@ -102,7 +104,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
         }
         InsertRows(r, 1);
         SetCells(textCol, r, v);
-        if (!FGrouping->MergeHeader()) PaintGroupRow(r, -1, true);
+        if (!Priv->FGrouping->MergeHeader()) PaintGroupRow(r, -1, true);
         H = r;
         ++r;
       }
@@ -121,7 +123,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
     }
     RemoveCols(Colindex, 1);
     MergeGroupRows();
-    if (FCellNode->ExpandOne())
+    if (Priv->FCellNode->ExpandOne())
       for (int32_t b = FixedRows(); b < RowCount(); ++b)
         if (IsNode(b)) {
           ExpandNode(DisplToRealRow(b));
@@ -133,22 +135,22 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
 }
 
 void TRevUvarorEvur::UnGroup() {
-  if (FGroupColumn <= 0) return;
+  if (Priv->FGroupColumn <= 0) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  const bool expandOne = FCellNode->ExpandOne();
-  FCellNode->SetExpandOne(false);
+  const bool expandOne = Priv->FCellNode->ExpandOne();
+  Priv->FCellNode->SetExpandOne(false);
   ExpandAll();
-  InsertCols(FGroupColumn, 1);
-  SetColWidths(RealToDisplCol(FGroupColumn), FGroupWidth);
-  if (FixedRows() > 0) SetCells(FGroupColumn, 0, FGroupCaption);
-  if (FFixedFooters > 0) SetCells(FGroupColumn, RowCount() - 1, FGroupFooter);
+  InsertCols(Priv->FGroupColumn, 1);
+  SetColWidths(RealToDisplCol(Priv->FGroupColumn), Priv->FGroupWidth);
+  if (FixedRows() > 0) SetCells(Priv->FGroupColumn, 0, Priv->FGroupCaption);
+  if (Priv->FFixedFooters > 0) SetCells(Priv->FGroupColumn, RowCount() - 1, Priv->FGroupFooter);
   {
-    TScopedValue<bool> grouping(FIsGrouping, true);
-    const int32_t textCol = HeaderTextColumn(FGroupColumn);
+    TScopedValue<bool> grouping(Priv->FIsGrouping, true);
+    const int32_t textCol = HeaderTextColumn(Priv->FGroupColumn);
     String value;
-    for (int32_t r = FixedRows(); r <= RowCount() - FFixedFooters - 1;) {
+    for (int32_t r = FixedRows(); r <= RowCount() - Priv->FFixedFooters - 1;) {
       if (!IsNode(r)) {
-        if (!IsSummary(r)) SetCells(FGroupColumn, r, value);
+        if (!IsSummary(r)) SetCells(Priv->FGroupColumn, r, value);
         ++r;
         continue;
       }
@@ -156,7 +158,7 @@ void TRevUvarorEvur::UnGroup() {
       // without summaries stay, whatever the option says now.
       const int32_t S = r + GetNodeSpan(r);
       if (IsSummary(S)) {
-        if (FGrouping->MergeSummary())
+        if (Priv->FGrouping->MergeSummary())
           SplitCells(1, S);
         else
           ResetGroupRowColors(S);
@@ -165,7 +167,7 @@ void TRevUvarorEvur::UnGroup() {
       }
       value = GridCells(textCol, r);
       RemoveNode(DisplToRealRow(r));
-      if (FGrouping->MergeHeader())
+      if (Priv->FGrouping->MergeHeader())
         SplitCells(1, r);
       else
         ResetGroupRowColors(r);
@@ -173,7 +175,7 @@ void TRevUvarorEvur::UnGroup() {
       DropRows(r, 1);
     }
   }
-  FGroupColumn = -1;
-  FCellNode->SetExpandOne(expandOne);
+  Priv->FGroupColumn = -1;
+  Priv->FCellNode->SetExpandOne(expandOne);
   Invalidate();
 }

@@ -4,6 +4,7 @@
 // The sub-grouped column stays; its cells are emptied into the headers and
 // filled again by SubUnGroup.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
@@ -14,7 +15,7 @@ void TRevUvarorEvur::SubGroup(int32_t Colindex) {
   const int32_t A = Colindex + 1;
   const auto isGroupRow = [this](int32_t ARow) { return IsNode(ARow) || IsSummary(ARow); };
   const auto markSubHeader = [this, A](int32_t ARow) {
-    if (FGrouping->MergeHeader()) {
+    if (Priv->FGrouping->MergeHeader()) {
       MergeCells(A, ARow, ColCount() - A, 1);
       PaintGroupRow(ARow, A, true);
     } else {
@@ -29,7 +30,7 @@ void TRevUvarorEvur::SubGroup(int32_t Colindex) {
   String previous;
   bool fresh = true;
   int32_t P = -1, r = FixedRows() + 1;
-  while (r < RowCount() - FFixedFooters) {
+  while (r < RowCount() - Priv->FFixedFooters) {
     const String v = Cells(Colindex, r);
     if (fresh || v != previous || isGroupRow(r)) {
       if (P != -1 && !isGroupRow(P)) closeSubGroup(P, r);
@@ -59,7 +60,7 @@ void TRevUvarorEvur::SubUnGroup(int32_t Colindex) {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   ExpandAll();
   String value;
-  for (int32_t r = FixedRows(); r <= RowCount() - FFixedFooters - 1;) {
+  for (int32_t r = FixedRows(); r <= RowCount() - Priv->FFixedFooters - 1;) {
     const TCellGraphic* node = NodeOfRow(r);
     if (!node) {
       if (!IsSummary(r)) SetCells(Colindex, r, value);
@@ -72,7 +73,7 @@ void TRevUvarorEvur::SubUnGroup(int32_t Colindex) {
     }
     value = Cells(Colindex + 1, r);
     RemoveNode(DisplToRealRow(r));
-    if (FGrouping->MergeHeader())
+    if (Priv->FGrouping->MergeHeader())
       SplitCells(Colindex + 1, r);
     else
       ResetGroupRowColors(r);

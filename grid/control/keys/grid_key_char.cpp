@@ -2,6 +2,7 @@
 // character, Escape and the Enter advance, the incremental search of a
 // sorted grid.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
@@ -20,7 +21,7 @@ constexpr LPARAM kKeypadDecimalBit = LPARAM(1) << 22;
 }  // namespace
 
 char16_t TRevUvarorEvur::TypedChar(char16_t Ch, LPARAM KeyData) const {
-  if (FExcelStyleDecimalSeparator && Ch == u'.' && (KeyData & kKeypadDecimalBit))
+  if (Priv->FExcelStyleDecimalSeparator && Ch == u'.' && (KeyData & kKeypadDecimalBit))
     return FormatSettings.DecimalSeparator;
   return Ch;
 }
@@ -32,20 +33,20 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   }
   char16_t ch = static_cast<char16_t>(TWMKey(Message).CharCode());
   const bool ctrl = KeyboardShiftState().Contains(ssCtrl);
-  if (FMouseActions->EditOnDblClickOnly()) {
+  if (Priv->FMouseActions->EditOnDblClickOnly()) {
     bool canEdit = true;
     DoCanEditCell(Col(), Row(), canEdit);
     if (canEdit) IncludeEditingOption();
   }
   // The clipboard keys already acted on their key-down.
-  if (FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
+  if (Priv->FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
   // Typed text starts an edit; Enter, Tab, Escape and the other control
   // characters keep their own meaning.
-  if (FMouseActions->RangeSelectAndEdit() && (ch >= u' ' || ch == kBackspace) && !ctrl && !IsClickCell(Col(), Row()) &&
-      IsEditable(Col(), Row())) {
+  if (Priv->FMouseActions->RangeSelectAndEdit() && (ch >= u' ' || ch == kBackspace) && !ctrl &&
+      !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) {
     char16_t pressed = ch;
     if (OnKeyPress) OnKeyPress(this, pressed);
-    FStartEditChar = ch;
+    Priv->FStartEditChar = ch;
     IncludeEditingOption();
     if (Col() < LeftCol() || Col() >= LeftCol() + VisibleColCount() || Row() < TopRow() ||
         Row() >= TopRow() + VisibleRowCount())
@@ -58,7 +59,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   ch = TypedChar(ch, TWMKey(Message).KeyData());
   TWMKey(Message).SetCharCode(ch);
   bool passed = false;
-  if (ch == kEnter && IsClickCell(Col(), Row()) && FNavigation->AdvanceOnEnter()) {
+  if (ch == kEnter && IsClickCell(Col(), Row()) && Priv->FNavigation->AdvanceOnEnter()) {
     TBaseGrid::Dispatch(Message);
     passed = true;
   }
@@ -66,7 +67,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   // would take only the first 8-bit range.
   if (Options().Contains(goEditing) && (ch == kBackspace || ch >= u' ')) {
     if (OnKeyPress) OnKeyPress(this, ch);
-    FStartEditChar = ch;
+    Priv->FStartEditChar = ch;
     if (ch != 0 && !IsClickCell(Col(), Row())) ShowEditorChar(ch);
     return;
   }
@@ -75,11 +76,11 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
 
 void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
   if (Key == kEscape) {
-    if (Options().Contains(goEditing) && FEditMode) RestoreCellCache();
+    if (Options().Contains(goEditing) && Priv->FEditMode) RestoreCellCache();
     if (OnKeyPress) OnKeyPress(this, Key);
     return;
   }
-  if (Key == kEnter && !FNavigation->AdvanceOnEnter() && !IsEditable(Col(), Row())) {
+  if (Key == kEnter && !Priv->FNavigation->AdvanceOnEnter() && !IsEditable(Col(), Row())) {
     if (OnKeyPress) OnKeyPress(this, Key);
     Key = 0;
     return;
@@ -87,38 +88,38 @@ void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
   if (Key == kEnter && (!Focused() || IsClickCell(Col(), Row()))) {
     const int32_t realCol = RealCol();
     AdvanceCell(Col(), Row(), EditorMode(), false, true, false, false);
-    if (!FNavigation->AdvanceAutoEdit()) {
+    if (!Priv->FNavigation->AdvanceAutoEdit()) {
       if (OnKeyPress) OnKeyPress(this, Key);
       Key = 0;
       return;
     }
     if (IsClickCell(RealToDisplCol(realCol), Row())) {
       if (OnKeyPress) OnKeyPress(this, Key);
-      if (FNavigation->AdvanceOnEnter()) ShowInplaceEdit();
+      if (Priv->FNavigation->AdvanceOnEnter()) ShowInplaceEdit();
       return;
     }
   }
-  if (!Options().Contains(goEditing) && FNavigation->AutoGotoWhenSorted()) IncrementalSearch(Key);
+  if (!Options().Contains(goEditing) && Priv->FNavigation->AutoGotoWhenSorted()) IncrementalSearch(Key);
   TBaseGrid::KeyPress(Key);
 }
 
 void TRevUvarorEvur::IncrementalSearch(char16_t Key) {
   // Only typed text searches; other control characters leave it alone.
   if (Key != kBackspace && Key < u' ') return;
-  if (FNavigation->AutoGotoIncremental()) {
+  if (Priv->FNavigation->AutoGotoIncremental()) {
     if (Key == kBackspace) {
-      if (!FSearchInc.empty()) FSearchInc.pop_back();
+      if (!Priv->FSearchInc.empty()) Priv->FSearchInc.pop_back();
     } else {
-      FSearchInc += Key;
+      Priv->FSearchInc += Key;
     }
-    FSearchTics = 0;
+    Priv->FSearchTics = 0;
   } else {
-    FSearchInc = Key == kBackspace ? String() : String(1, Key);
+    Priv->FSearchInc = Key == kBackspace ? String() : String(1, Key);
   }
-  if (FSearchInc.empty()) return;
-  const int32_t found = Search(AnsiUpperCase(FSearchInc));
+  if (Priv->FSearchInc.empty()) return;
+  const int32_t found = Search(AnsiUpperCase(Priv->FSearchInc));
   if (found == -1)
-    FSearchInc.clear();
+    Priv->FSearchInc.clear();
   else
     FocusCell(Col(), found, true);
 }

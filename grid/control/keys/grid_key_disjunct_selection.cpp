@@ -2,12 +2,13 @@
 // arrow key clears them, extends them with Shift or adds the current row
 // (column) with Ctrl; Space toggles the current row (column).
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/ui/windowing/keyboard.h"
 
 void TRevUvarorEvur::FollowMoveInDisjunctSelection(TShiftState Shift) {
   const bool shift = Shift.Contains(ssShift), ctrl = Shift.Contains(ssCtrl);
-  if (FMouseActions->DisjunctRowSelect()) {
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
     if (!shift && !ctrl)
       ClearRowSelect();
     else if (shift)
@@ -15,7 +16,7 @@ void TRevUvarorEvur::FollowMoveInDisjunctSelection(TShiftState Shift) {
     else
       SetRowSelect(RowSelectIndex(Row()), true);
   }
-  if (FMouseActions->DisjunctColSelect()) {
+  if (Priv->FMouseActions->DisjunctColSelect()) {
     if (!shift && !ctrl)
       ClearColSelect();
     else if (shift)
@@ -26,9 +27,9 @@ void TRevUvarorEvur::FollowMoveInDisjunctSelection(TShiftState Shift) {
 }
 
 void TRevUvarorEvur::ToggleDisjunctSelection() {
-  if (FMouseActions->DisjunctRowSelect()) {
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
     const int32_t row = RowSelectIndex(Row());
     SetRowSelect(row, !RowSelect(row));
   }
-  if (FMouseActions->DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
+  if (Priv->FMouseActions->DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
 }

@@ -3,6 +3,7 @@
 // the search bar kept clear, and the steps that follow it.
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -26,29 +27,30 @@ void TRevUvarorEvur::ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, 
 }
 
 bool TRevUvarorEvur::CellHoldsFormControls(int32_t ACol, int32_t ARow) {
-  return FEnableHTML && UpperCase(Cells(ACol, ARow)).find(u"<CONTROL") != String::npos;
+  return Priv->FEnableHTML && UpperCase(Cells(ACol, ARow)).find(u"<CONTROL") != String::npos;
 }
 
 void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   const WORD key = TWMKey(Message).CharCode();
   const TShiftState shift = KeyboardShiftState();
   const bool ctrl = shift.Contains(ssCtrl);
-  FMoveSelection = Selection();
+  Priv->FMoveSelection = Selection();
   const int32_t leftCol = LeftCol();
   const bool keepHoriz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
-                         Options().Contains(goRowSelect) && LeftCol() != FixedCols() && FNavigation->KeepHorizScroll();
-  if (FNavigation->MoveScrollOnly() && ScrollOnlyKey(Message, key, shift)) return;
+                         Options().Contains(goRowSelect) && LeftCol() != FixedCols() &&
+                         Priv->FNavigation->KeepHorizScroll();
+  if (Priv->FNavigation->MoveScrollOnly() && ScrollOnlyKey(Message, key, shift)) return;
 
   const bool enterOrF2 = key == VK_RETURN || key == VK_F2;
   if (enterOrF2 && !Options().Contains(goEditing)) {
-    if (FMouseActions->EditOnDblClickOnly()) {
-      const bool rangeSelectAndEdit = FMouseActions->RangeSelectAndEdit();
-      FMouseActions->SetRangeSelectAndEdit(true);
+    if (Priv->FMouseActions->EditOnDblClickOnly()) {
+      const bool rangeSelectAndEdit = Priv->FMouseActions->RangeSelectAndEdit();
+      Priv->FMouseActions->SetRangeSelectAndEdit(true);
       const bool editable = IsEditable(Col(), Row());
-      FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
+      Priv->FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
       if (editable) IncludeEditingOption();
     }
-    if (FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
+    if (Priv->FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
       if (!IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
       IncludeEditingOption();
       // Enter opens the editor as its character arrives; opened here, that
@@ -57,8 +59,8 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     }
   }
   // Ctrl+F takes the focus to the search bar's text box; the key goes on.
-  if (key == 'F' && ctrl && FSearchFooter->Visible() && FSearchPanel) {
-    TRetEdit* searchBox = FSearchPanel->EditControl();
+  if (key == 'F' && ctrl && Priv->FSearchFooter->Visible() && Priv->FSearchPanel) {
+    TRetEdit* searchBox = Priv->FSearchPanel->EditControl();
     if (searchBox && searchBox->CanFocus()) searchBox->SetFocus();
   }
   if (enterOrF2) {
@@ -91,26 +93,26 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (key == VK_TAB && Options().Contains(goTabs)) {
     TabAdvance(shift.Contains(ssShift));
     const TGridRect selection = Selection();
-    if (!(selection == FMoveSelection)) {
-      FMoveSelection = selection;
+    if (!(selection == Priv->FMoveSelection)) {
+      Priv->FMoveSelection = selection;
       DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
     }
     return;
   }
-  if (FNavigation->SkipFixedCells() && key >= VK_LEFT && key <= VK_DOWN && SkipFixedCellsKey(Message, key, shift))
+  if (Priv->FNavigation->SkipFixedCells() && key >= VK_LEFT && key <= VK_DOWN && SkipFixedCellsKey(Message, key, shift))
     return;
-  if (key == VK_DOWN && IsLastDataRow() && FNavigation->AppendOnArrowDown()) {
+  if (key == VK_DOWN && IsLastDataRow() && Priv->FNavigation->AppendOnArrowDown()) {
     AppendRowOnArrowDown();
     const TGridRect selection = Selection();
-    if (!(selection == FMoveSelection)) {
-      InvalidateRect(FMoveSelection);
+    if (!(selection == Priv->FMoveSelection)) {
+      InvalidateRect(Priv->FMoveSelection);
       InvalidateRect(selection);
-      FMoveSelection = selection;
+      Priv->FMoveSelection = selection;
     }
   }
 
   // The search bar at the bottom: the last row is kept clear of it.
-  const bool searchBar = FSearchFooter->Visible();
+  const bool searchBar = Priv->FSearchFooter->Visible();
   const bool atBottom = searchBar && TopRow() >= RowCount() - VisibleRowCount();
   const bool onLastRow = Row() == RowCount() - 1;
   const bool movesDown = key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN;
@@ -142,7 +144,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   // goes no further.
   const WORD passed = TWMKey(Message).CharCode();
   if (passed == 0) return;
-  if (FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
+  if (Priv->FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
   if (InsertRowKey(passed, shift)) return;
   if (SelectAllKey(passed, shift)) return;
   if (passed >= VK_PRIOR && passed <= VK_DOWN) FollowMoveInDisjunctSelection(shift);
@@ -150,9 +152,9 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (DeleteRowKey(passed, shift)) return;
   if (passed == VK_RETURN || passed == VK_F2) EnterOrF2OnCell(passed);
   const TGridRect selection = Selection();
-  if (!(selection == FMoveSelection)) {
+  if (!(selection == Priv->FMoveSelection)) {
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
-    FMoveSelection = selection;
+    Priv->FMoveSelection = selection;
   }
 }
 
@@ -167,11 +169,11 @@ void TRevUvarorEvur::EnterOrF2OnCell(WORD Key) {
 
 void TRevUvarorEvur::ClickCellKey(WORD Key) {
   const int32_t realCol = RealCol();
-  bool active = Options().Contains(goEditing) || FMouseActions->RangeSelectAndEdit();
+  bool active = Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
   DoCanEditCell(realCol, Row(), active);
-  if (Key == VK_SPACE && HasCheckBox(Col(), Row()) && (active || FControlLook->CheckAlwaysActive())) {
+  if (Key == VK_SPACE && HasCheckBox(Col(), Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
     ClickCheckCell(Col(), Row(), false);
-    if (FShowModified->Enabled()) {
+    if (Priv->FShowModified->Enabled()) {
       SetRowModified(Row(), true);
       RepaintCell(0, Row());
     }
@@ -179,7 +181,7 @@ void TRevUvarorEvur::ClickCellKey(WORD Key) {
     GetCheckBoxState(Col(), Row(), state);
     DoCheckBoxClick(realCol, Row(), state);
   }
-  if (Key == VK_SPACE && (active || FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
+  if (Key == VK_SPACE && (active || Priv->FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
   if (active && GetCellType(Col(), Row()) == ctButton) DoButtonClick(realCol, Row());
   RepaintCell(Col(), Row());
 }

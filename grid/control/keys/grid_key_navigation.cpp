@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -35,7 +36,7 @@ bool TRevUvarorEvur::ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shif
 bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) {
   const bool home = Key == VK_HOME;
   const bool extend = Shift.Contains(ssShift);
-  switch (FNavigation->HomeEndKey()) {
+  switch (Priv->FNavigation->HomeEndKey()) {
     case heFirstLastCell:
       if (home)
         FocusCell(FixedCols(), FixedRows(), true);
@@ -46,14 +47,14 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
       return true;
     case heFirstLastRow: {
       // A grid down to its fixed row leaves the key to the class library.
-      if (FFixedRowAlways && RowCount() == 1) return false;
+      if (Priv->FFixedRowAlways && RowCount() == 1) return false;
       const int32_t leftCol = LeftCol();
-      const bool floating = FFloatingFooter->Visible();
+      const bool floating = Priv->FFloatingFooter->Visible();
       int32_t target = FixedRows();
-      if (!home) target = floating && RowCount() >= 3 ? RowCount() - 2 : RowCount() - FFixedFooters - 1;
-      if (!home && FFixedFooters > 0 && !floating) SetTopRow(RowCount() - VisibleRowCount());
+      if (!home) target = floating && RowCount() >= 3 ? RowCount() - 2 : RowCount() - Priv->FFixedFooters - 1;
+      if (!home && Priv->FFixedFooters > 0 && !floating) SetTopRow(RowCount() - VisibleRowCount());
       const int32_t fromRow = Row();
-      const bool disjunctRows = FMouseActions->DisjunctRowSelect();
+      const bool disjunctRows = Priv->FMouseActions->DisjunctRowSelect();
       if (extend) {
         SetSelection(TGridRect{FixedCols(), std::min(fromRow, target), ColCount() - 1, std::max(fromRow, target)});
         if (disjunctRows) SyncRowSelect(true);
@@ -67,12 +68,12 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
       }
       if (!home && floating) SetTopRow(RowCount() - VisibleRowCount());
       ConsumeKey(Message, Key, Shift, 0);
-      if (Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
+      if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
       return true;
     }
     case heFirstLastColumn:
       if (Options().Contains(goRowSelect)) return false;
-      if (FFixedRowAlways && RowCount() == 1) return false;
+      if (Priv->FFixedRowAlways && RowCount() == 1) return false;
       if (home && extend) {
         SetSelection(TGridRect{FixedCols(), Row(), Col(), Row()});
         InvalidateRow(Row());
@@ -81,7 +82,7 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
         SnapToBaseCell();
         SetLeftCol(FirstAdvanceCol());
       } else if (extend) {
-        SetSelection(TGridRect{Col(), Row(), ColCount() - FFixedRightCols - 1, Row()});
+        SetSelection(TGridRect{Col(), Row(), ColCount() - Priv->FFixedRightCols - 1, Row()});
       } else {
         FocusCell(ColCount() - 1, Row(), true);
         SnapToBaseCell();
@@ -96,7 +97,7 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
 bool TRevUvarorEvur::RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift) {
   if (!Options().Contains(goRowSelect) || (Key != VK_LEFT && Key != VK_RIGHT)) return false;
   if (VisibleColCount() + FixedCols() >= ColCount()) return false;
-  const bool withCtrl = FNavigation->LeftRightRowSelect();
+  const bool withCtrl = Priv->FNavigation->LeftRightRowSelect();
   if (withCtrl != Shift.Contains(ssCtrl)) return false;
   if (Key == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
   if (Key == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
@@ -107,8 +108,8 @@ bool TRevUvarorEvur::RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState
 }
 
 bool TRevUvarorEvur::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift) {
-  const int32_t lastCol = ColCount() - FFixedRightCols;
-  const int32_t lastRow = RowCount() - FFixedFooters;
+  const int32_t lastCol = ColCount() - Priv->FFixedRightCols;
+  const int32_t lastRow = RowCount() - Priv->FFixedFooters;
   int32_t col = Col(), row = Row();
   switch (Key) {
     case VK_LEFT:
@@ -150,17 +151,17 @@ bool TRevUvarorEvur::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState 
 }
 
 void TRevUvarorEvur::HandleKeyDown(WORD& Key, TShiftState Shift) {
-  FLastKeyCell = TPoint{Col(), Row()};
+  Priv->FLastKeyCell = TPoint{Col(), Row()};
   TBaseGrid::KeyDown(Key, Shift);
-  if (FNavigation->CursorAdvance() != caDefault) WrapCursor(Key);
-  if ((Key == VK_UP || Key == VK_DOWN) && Row() == FLastKeyCell.y && FNavigation->SkipDisabledRows() &&
-      FEnabledRows->Count() > 0)
+  if (Priv->FNavigation->CursorAdvance() != caDefault) WrapCursor(Key);
+  if ((Key == VK_UP || Key == VK_DOWN) && Row() == Priv->FLastKeyCell.y && Priv->FNavigation->SkipDisabledRows() &&
+      Priv->FEnabledRows->Count() > 0)
     SkipDisabledRow(Key);
   SyncGridFollowsCurrentCell();
 }
 
 void TRevUvarorEvur::SyncGridFollowsCurrentCell() {
-  TSyncGrid* sync = FSyncGrid.get();
+  TSyncGrid* sync = Priv->FSyncGrid.get();
   if (TStringGrid* other = sync->Grid()) {
     if (sync->SelectionColumn() && Col() < other->ColCount()) other->SetCol(Col());
     if (sync->SelectionRow() && Row() < other->RowCount()) other->SetRow(Row());
@@ -177,10 +178,10 @@ void TRevUvarorEvur::SkipDisabledRow(WORD Key) {
 }
 
 void TRevUvarorEvur::WrapCursor(WORD Key) {
-  const bool snake = FNavigation->CursorAdvance() == caSnake;
-  const int32_t lastDataCol = ColCount() - FFixedRightCols - 1;
-  const int32_t lastDataRow = RowCount() - FFixedFooters - 1;
-  const TPoint from = FLastKeyCell;
+  const bool snake = Priv->FNavigation->CursorAdvance() == caSnake;
+  const int32_t lastDataCol = ColCount() - Priv->FFixedRightCols - 1;
+  const int32_t lastDataRow = RowCount() - Priv->FFixedFooters - 1;
+  const TPoint from = Priv->FLastKeyCell;
   TPoint to = from;
   switch (Key) {
     case VK_LEFT:

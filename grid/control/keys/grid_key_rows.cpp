@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/input.h"
@@ -50,14 +51,14 @@ bool TRevUvarorEvur::ClipboardKey(WORD Key, TShiftState Shift) {
 
 bool TRevUvarorEvur::InsertRowKey(WORD Key, TShiftState Shift) {
   if (Key != VK_INSERT || Shift.Contains(ssCtrl) || Shift.Contains(ssShift) || Shift.Contains(ssAlt) ||
-      !FNavigation->AllowInsertRow())
+      !Priv->FNavigation->AllowInsertRow())
     return false;
   bool canInsert = true;
   DoCanInsertRow(Row(), canInsert);
   if (!canInsert) return true;
-  const bool after = FNavigation->InsertPosition() == pInsertAfter;
+  const bool after = Priv->FNavigation->InsertPosition() == pInsertAfter;
   // A grid down to its fixed rows gets its first data row below them.
-  const bool onlyFixedRows = FFixedRowAlways && FixedRows() == RowCount();
+  const bool onlyFixedRows = Priv->FFixedRowAlways && FixedRows() == RowCount();
   int32_t at = RealRowIndex(Row());
   if (onlyFixedRows)
     at = RowCount();
@@ -67,7 +68,7 @@ bool TRevUvarorEvur::InsertRowKey(WORD Key, TShiftState Shift) {
     TFilterPause pause(*this);
     AutoInsertRowAt(at);
     if (OnAutoInsertRow) OnAutoInsertRow(this, at);
-    FModified = true;
+    Priv->FModified = true;
   }
   if (onlyFixedRows)
     FocusCell(Col(), std::min(1, RowCount() - 1), true);
@@ -78,8 +79,8 @@ bool TRevUvarorEvur::InsertRowKey(WORD Key, TShiftState Shift) {
 }
 
 bool TRevUvarorEvur::DeleteRowKey(WORD Key, TShiftState Shift) {
-  if (Key != VK_DELETE || Shift.Contains(ssAlt) || !FNavigation->AllowDeleteRow()) return false;
-  const int32_t dataRows = RowCount() - FixedRows() - FFixedFooters - (FFloatingFooter->Visible() ? 1 : 0);
+  if (Key != VK_DELETE || Shift.Contains(ssAlt) || !Priv->FNavigation->AllowDeleteRow()) return false;
+  const int32_t dataRows = RowCount() - FixedRows() - Priv->FFixedFooters - (Priv->FFloatingFooter->Visible() ? 1 : 0);
   if (dataRows <= 0 || Row() < FixedRows()) return true;
   {
     TFilterPause pause(*this);
@@ -88,9 +89,10 @@ bool TRevUvarorEvur::DeleteRowKey(WORD Key, TShiftState Shift) {
     if (!canDelete) return true;
     AutoDeleteRowAt(RealRow());
   }
-  if (FFloatingFooter->Visible() && Row() == RowCount() - 1 && Row() > FixedRows()) FocusCell(Col(), Row() - 1, true);
+  if (Priv->FFloatingFooter->Visible() && Row() == RowCount() - 1 && Row() > FixedRows())
+    FocusCell(Col(), Row() - 1, true);
   RememberOldCell(Col(), Row());
-  FModified = true;
+  Priv->FModified = true;
   CalcFooter(-1);
   return true;
 }
@@ -98,7 +100,8 @@ bool TRevUvarorEvur::DeleteRowKey(WORD Key, TShiftState Shift) {
 bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
   if (Key != 'A' || !Shift.Contains(ssCtrl)) return false;
   if (!Options().Contains(goRowSelect) && !Options().Contains(goRangeSelect)) return false;
-  const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - FFixedRightCols - 1, RowCount() - FFixedFooters - 1};
+  const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - Priv->FFixedRightCols - 1,
+                      RowCount() - Priv->FFixedFooters - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return true;
   Reserved2(all);
   SetSelection(all);

@@ -3,6 +3,7 @@
 // is reported, and Space toggles the current cell in the disjunct cell
 // selection.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -24,11 +25,11 @@ void TRevUvarorEvur::HandleKeyUp(WORD& Key, TShiftState Shift) {
   if (EndsIncrementalSearch(key)) SetSearchInc(String());
   TBaseGrid::KeyUp(Key, Shift);
   const bool moved = IsArrowKey(key) || (key == VK_TAB && Options().Contains(goTabs));
-  if (FNavigation->AlwaysEdit() && moved && !IsClickCell(Col(), Row())) ShowInplaceEdit();
+  if (Priv->FNavigation->AlwaysEdit() && moved && !IsClickCell(Col(), Row())) ShowInplaceEdit();
   const TGridRect selection = Selection();
-  if (!(selection == FMoveSelection) && (key == VK_TAB || IsArrowKey(key)))
+  if (!(selection == Priv->FMoveSelection) && (key == VK_TAB || IsArrowKey(key)))
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
-  if (key == VK_SPACE && FMouseActions->DisjunctCellSelect() && !Options().Contains(goEditing))
+  if (key == VK_SPACE && Priv->FMouseActions->DisjunctCellSelect() && !Options().Contains(goEditing))
     ToggleCurrentCellSelection(Shift.Contains(ssCtrl));
 }
 
@@ -45,7 +46,7 @@ void TRevUvarorEvur::ToggleCurrentCellSelection(bool Ctrl) {
       const TPoint cell = SelectedCell(i);
       RepaintCell(cell.x, cell.y);
     }
-    FSelectedCells->Clear();
+    Priv->FSelectedCells->Clear();
     SetSelectedCells(base.x, base.y, true);
   }
   const TGridRect selection = Selection();

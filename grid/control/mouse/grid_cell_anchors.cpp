@@ -4,6 +4,7 @@
 // web and mail addresses and file URLs of documents: a link from an
 // imported file never starts a program.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/string_utils.h"
@@ -26,21 +27,21 @@ constexpr std::u16string_view kCellLink = u"CELL://";
 bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit) {
   const int32_t realCol = DisplToRealCol(ACol);
   const String text = Cells(realCol, ARow);
-  if (DetectTextKind(text, FEnableHTML) != tkMarkup) {
-    if (!FURLShow || !LooksLikeUrl(text)) return false;
+  if (DetectTextKind(text, Priv->FEnableHTML) != tkMarkup) {
+    if (!Priv->FURLShow || !LooksLikeUrl(text)) return false;
     Hit.Anchor = text;
     return true;
   }
   TRect r = CellRect(ACol, ARow);
-  r.Left += FXYOffset.x + 1;
-  r.Top += FXYOffset.y + 1;
-  r.Right -= FXYOffset.x;
+  r.Left += Priv->FXYOffset.x + 1;
+  r.Top += Priv->FXYOffset.y + 1;
+  r.Right -= Priv->FXYOffset.x;
   if (HasScrollBar(realCol, ARow)) {
     r.Right -= GetSystemMetrics(SM_CXVSCROLL);
     r.Top -= GetScrollPosition(realCol, ARow);
   }
-  if (HasCheckBox(realCol, ARow)) r.Left += FControlLook->CheckSize();
-  Canvas()->SetFont(IsFixed(ACol, ARow) ? FFixedFont.get() : Font());
+  if (HasCheckBox(realCol, ARow)) r.Left += Priv->FControlLook->CheckSize();
+  Canvas()->SetFont(IsFixed(ACol, ARow) ? Priv->FFixedFont.get() : Font());
   TMarkupCall call;
   call.Canvas = Canvas();
   call.Rect = r;
@@ -48,8 +49,8 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
   call.HitX = X;
   call.HitY = Y;
   call.HitTestOnly = true;
-  call.WordWrap = !FEnhTextSize;
-  call.URLColor = FURLColor;
+  call.WordWrap = !Priv->FEnhTextSize;
+  call.URLColor = Priv->FURLColor;
   TMarkupResults results;
   results.ControlID = Hit.ControlID;
   if (!DrawMarkupText(call, text, results)) return false;
@@ -66,8 +67,8 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
 bool TRevUvarorEvur::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   const int32_t realCol = DisplToRealCol(ACol);
   String text = Cells(realCol, ARow);
-  const bool markup = DetectTextKind(text, FEnableHTML) == tkMarkup;
-  if (!FURLShow && !markup) return false;
+  const bool markup = DetectTextKind(text, Priv->FEnableHTML) == tkMarkup;
+  if (!Priv->FURLShow && !markup) return false;
   TCellAnchorHit hit;
   if (!CellAnchorAt(ACol, ARow, X, Y, hit) || hit.Anchor.empty()) {
     if (!markup || UpperCase(text).find(u"<CONTROL") == String::npos) return false;
@@ -81,12 +82,12 @@ bool TRevUvarorEvur::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int3
   bool editable = Options().Contains(goEditing) && !GetReadOnly(realCol, ARow);
   if (!hit.ControlID.empty() && OnCanEditCell) OnCanEditCell(this, ARow, ACol, editable);
   if (!hit.ControlID.empty() && editable) {
-    if (FCellControlEdit.Active) {
+    if (Priv->FCellControlEdit.Active) {
       EndCellControlEdit(this);
       text = Cells(realCol, ARow);
     }
     if (hit.ControlType == u"BUTTON") {
-      FGesture.FormControlPress = {ACol, ARow};
+      Priv->FGesture.FormControlPress = {ACol, ARow};
       RepaintCell(ACol, ARow);
     } else if (hit.ControlType == u"CHECK") {
       hit.ControlValue = hit.ControlValue == u"TRUE" ? u"FALSE" : u"TRUE";

@@ -3,6 +3,7 @@
 // over the control by a click and written back as its VALUE when left.
 #include "grid/companions/control_editors.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/rtl/string_list.h"
 #include "rendering/markup/markup_controls.h"
 
@@ -23,11 +24,11 @@ void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& 
                                           int32_t ACol, TRect CtrlRect, const String& CtrlVal, const String& CtrlID) {
   const bool edit = IsEditControlType(CtrlType);
   if (!edit && CtrlType != u"COMBO") return;
-  if (!FControlEdit || !FControlCombo) return;
-  FCellControlEdit = TCellControlEdit{true, ACol, RealCol, ARow, CtrlID, CtrlType};
+  if (!Priv->FControlEdit || !Priv->FControlCombo) return;
+  Priv->FCellControlEdit = TCellControlEdit{true, ACol, RealCol, ARow, CtrlID, CtrlType};
   const int32_t maxLength = GetMarkupControlMaxLength(CellText, CtrlID);
   if (edit) {
-    TControlEdit* editor = FControlEdit;
+    TControlEdit* editor = Priv->FControlEdit;
     editor->SetPasswordChar(CtrlType == u"PASSWORD" ? u'*' : char16_t(0));
     String mask;
     if (CtrlType == u"MASK") GetMarkupControlProp(CellText, CtrlID, mask);
@@ -44,8 +45,8 @@ void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& 
     if (editor->CanFocus()) editor->SetFocus();
     return;
   }
-  TControlCombo* combo = FControlCombo;
-  combo->SetIsWinXP(FIsWinXP);
+  TControlCombo* combo = Priv->FControlCombo;
+  combo->SetIsWinXP(Priv->FIsWinXP);
   combo->SetFlat(false);
   combo->SetBounds(CtrlRect.Left - 1, CtrlRect.Top + kComboInsetTop, CtrlRect.Width(), combo->Height());
   combo->OnSelect = [this](TObject* Sender) { ControlComboSelect(Sender); };
@@ -69,24 +70,25 @@ void TRevUvarorEvur::StartCellControlEdit(const String& CellText, const String& 
 }
 
 void TRevUvarorEvur::ControlComboSelect(TObject* /*Sender*/) {
-  const int32_t index = FControlCombo->ItemIndex();
-  const String value = index >= 0 ? FControlCombo->Items()->Strings(index) : String();
+  const int32_t index = Priv->FControlCombo->ItemIndex();
+  const String value = index >= 0 ? Priv->FControlCombo->Items()->Strings(index) : String();
   if (OnControlComboSelect)
-    OnControlComboSelect(this, FCellControlEdit.Row, FCellControlEdit.Col, index, FCellControlEdit.ID, value);
+    OnControlComboSelect(this, Priv->FCellControlEdit.Row, Priv->FCellControlEdit.Col, index, Priv->FCellControlEdit.ID,
+                         value);
 }
 
 void TRevUvarorEvur::EndCellControlEdit(TObject* /*Sender*/) {
-  if (!FCellControlEdit.Active) return;
-  const TCellControlEdit edit = FCellControlEdit;
-  FCellControlEdit.Active = false;
+  if (!Priv->FCellControlEdit.Active) return;
+  const TCellControlEdit edit = Priv->FCellControlEdit;
+  Priv->FCellControlEdit.Active = false;
   TWinControl* editor = nullptr;
   String value;
   if (IsEditControlType(edit.Type)) {
-    value = FControlEdit->Text();
-    editor = FControlEdit;
+    value = Priv->FControlEdit->Text();
+    editor = Priv->FControlEdit;
   } else {
-    value = FControlCombo->Text();
-    editor = FControlCombo;
+    value = Priv->FControlCombo->Text();
+    editor = Priv->FControlCombo;
   }
   if (edit.Row < RowCount() && edit.RealCol < TotalColCount()) {
     String text = Cells(edit.RealCol, edit.Row);
@@ -94,7 +96,7 @@ void TRevUvarorEvur::EndCellControlEdit(TObject* /*Sender*/) {
   }
   editor->SetVisible(false);
   if (OnControlEditDone) OnControlEditDone(this, edit.Row, edit.Col, edit.ID, edit.Type, value);
-  FCellControlEdit.Type.clear();
+  Priv->FCellControlEdit.Type.clear();
 }
 
 bool TRevUvarorEvur::EditNextCellControl(int32_t ACol, int32_t ARow, const String& CtrlID) {

@@ -4,6 +4,7 @@
 // events; mark-up and wide texts show in the HTML hint window.
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
 #include "platform/ui/components/hint_window.h"
 #include "rendering/text/text_kind.h"
@@ -23,19 +24,19 @@ void TRevUvarorEvur::HandleHintShow(TMessage& Message) {
 
 void TRevUvarorEvur::GetCellHint(String& HintStr, THintInfo& HintInfo) {
   THTMLHintWindow::SetHintFontName(Font()->Name());
-  HintInfo.HintColor = FHintColor;
+  HintInfo.HintColor = Priv->FHintColor;
   const TPoint cursor = HintInfo.CursorPos;
   int32_t ACol = -1, ARow = -1;
   MouseToCell(cursor.x, cursor.y, ACol, ARow);
   if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return;
 
-  FHover.LastHintCell = {ACol, ARow};
+  Priv->FHover.LastHintCell = {ACol, ARow};
   const int32_t realCol = DisplToRealCol(ACol);
   const TRect r = CellRect(ACol, ARow);
   // The hint belongs to the cell: leaving it takes the hint down and asks for the next cell's.
   HintInfo.CursorRect = r;
   const String text = Cells(realCol, ARow);
-  const int32_t kind = DetectTextKind(text, FEnableHTML);
+  const int32_t kind = DetectTextKind(text, Priv->FEnableHTML);
   const bool packed = kind == tkPackedWide, markup = kind == tkMarkup;
   TPoint at{cursor.x, r.Bottom + kBelowCellGap};
   String comment;
@@ -43,37 +44,37 @@ void TRevUvarorEvur::GetCellHint(String& HintStr, THintInfo& HintInfo) {
     HintStr = comment;
     at = {r.Right, r.Top};
   }
-  if (FAnchorHint && markup) {
+  if (Priv->FAnchorHint && markup) {
     TCellAnchorHit hit;
     if (CellAnchorAt(ACol, ARow, cursor.x, cursor.y, hit) && !hit.Anchor.empty()) {
       String anchorHint = hit.AnchorTitle.empty() ? hit.Anchor : hit.AnchorTitle;
       if (OnAnchorHint) OnAnchorHint(this, ARow, ACol, anchorHint);
-      FHover.LastAnchorHint = anchorHint;
+      Priv->FHover.LastAnchorHint = anchorHint;
       HintStr = anchorHint;
       at = {cursor.x + kAnchorHintOffset.x, cursor.y + kAnchorHintOffset.y};
     }
   }
-  const bool normalCell = ACol >= FixedCols() && ACol < ColCount() - FFixedRightCols && ARow >= FixedRows() &&
-                          ARow < RowCount() - FFixedFooters && !IsFixed(ACol, ARow);
-  if (FHintShowCells && normalCell) {
-    HintStr = packed || FHTMLHint ? text : StrippedCells(realCol, ARow);
+  const bool normalCell = ACol >= FixedCols() && ACol < ColCount() - Priv->FFixedRightCols && ARow >= FixedRows() &&
+                          ARow < RowCount() - Priv->FFixedFooters && !IsFixed(ACol, ARow);
+  if (Priv->FHintShowCells && normalCell) {
+    HintStr = packed || Priv->FHTMLHint ? text : StrippedCells(realCol, ARow);
     at = {r.Left, r.Top};
   }
-  if (FHintShowLargeText) {
+  if (Priv->FHintShowLargeText) {
     const TSize size = GetCellTextSize(realCol, ARow, false, false);
     if (size.cx > r.Width() || size.cy > r.Height()) {
-      HintStr = packed || FHTMLHint || !markup ? text : StrippedCells(realCol, ARow);
+      HintStr = packed || Priv->FHTMLHint || !markup ? text : StrippedCells(realCol, ARow);
       at = {r.Left, r.Top};
     }
   }
-  const bool footerRow =
-      FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && ARow == RowCount() - 1;
+  const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
+                         ARow == RowCount() - 1;
   if (!footerRow) {
     String wideHint;
     DoGridHint(ACol, ARow, wideHint, HintStr);
   }
   const int32_t hintKind = DetectTextKind(HintStr, true);
-  if (FUseInternalHintClass && (hintKind == tkMarkup || hintKind == tkPackedWide))
+  if (Priv->FUseInternalHintClass && (hintKind == tkMarkup || hintKind == tkPackedWide))
     HintInfo.HintWindowClass = [](TComponent* owner) -> THintWindow* { return new THTMLHintWindow(owner); };
   HintInfo.HintPos = ClientToScreen(at);
 }

@@ -2,6 +2,7 @@
 // (and the release after it does not sort), a cell reports it and may start
 // an edit, a fixed cell may open its editor.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/ui/components/control_messages.h"
 
@@ -19,12 +20,12 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
-  if (FMouseActions->RangeSelectAndEdit() && ACol >= 0 && ARow >= 0 && !IsClickCell(DisplToRealCol(ACol), ARow))
-    FForceSelection = true;
+  if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= 0 && ARow >= 0 && !IsClickCell(DisplToRealCol(ACol), ARow))
+    Priv->FForceSelection = true;
   if (ACol < 0) {
-    if (FFixedRowAlways) {
+    if (Priv->FFixedRowAlways) {
       PassMouseToClassLibrary(Message);
-      FForceSelection = false;
+      Priv->FForceSelection = false;
       return;
     }
     ACol = ColCount() - 1;
@@ -32,10 +33,10 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
   }
   if (ARow < 0) {
     PassMouseToClassLibrary(Message);
-    FForceSelection = false;
+    Priv->FForceSelection = false;
     return;
   }
-  if (ARow < FixedRows() && Options().Contains(goColSizing) && FMouseActions->AutoSizeColOnDblClick()) {
+  if (ARow < FixedRows() && Options().Contains(goColSizing) && Priv->FMouseActions->AutoSizeColOnDblClick()) {
     const TRect cell = CellRect(ACol, ARow);
     int32_t sized = -1;
     if (X - cell.Left < kBorderMargin && ACol - 1 >= FixedCols())
@@ -44,7 +45,7 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
       sized = ACol;
     if (sized >= 0) {
       DoubleClickHeaderBorder(sized);
-      FForceSelection = false;
+      Priv->FForceSelection = false;
       PassMouseToClassLibrary(Message);
       return;
     }
@@ -53,40 +54,40 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
   const TPoint at{X, Y};
   if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) ||
       PtInRect(ExpandButtonRect(realCol, ARow), at)) {
-    FForceSelection = false;
+    Priv->FForceSelection = false;
     return;
   }
   if (IsClickCell(realCol, ARow)) {
     PassMouseToClassLibrary(Message);
-    FForceSelection = false;
+    Priv->FForceSelection = false;
     return;
   }
   PassMouseToClassLibrary(Message);
   if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
-  if (FMouseActions->EditOnDblClickOnly()) {
-    const bool rangeSelectAndEdit = FMouseActions->RangeSelectAndEdit();
-    FMouseActions->SetRangeSelectAndEdit(true);
+  if (Priv->FMouseActions->EditOnDblClickOnly()) {
+    const bool rangeSelectAndEdit = Priv->FMouseActions->RangeSelectAndEdit();
+    Priv->FMouseActions->SetRangeSelectAndEdit(true);
     if (IsEditable(Col(), Row())) {
       IncludeEditingOption();
       RememberOldCell(Col(), Row());
       ShowInplaceEdit();
     }
-    FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-  } else if (FMouseActions->RangeSelectAndEdit() && ACol >= FixedCols() && ARow >= FixedRows() &&
+    Priv->FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
+  } else if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= FixedCols() && ARow >= FixedRows() &&
              IsEditable(ACol, ARow)) {
     IncludeEditingOption();
     const TPoint base = BaseCell(ACol, ARow);
     const TRect r = CellRect(base.x, base.y);
     HandleMouseDown(mbLeft, TShiftState{}, r.Left + kEditPressInset, r.Top + kEditPressInset);
   }
-  FForceSelection = false;
-  if ((ARow < FixedRows() && FMouseActions->FixedRowsEdit() == fceDblClick) ||
-      (ACol < FixedCols() && FMouseActions->FixedColsEdit() == fceDblClick))
+  Priv->FForceSelection = false;
+  if ((ARow < FixedRows() && Priv->FMouseActions->FixedRowsEdit() == fceDblClick) ||
+      (ACol < FixedCols() && Priv->FMouseActions->FixedColsEdit() == fceDblClick))
     ShowFixedCellEditor(ACol, ARow);
 }
 
 void TRevUvarorEvur::DoubleClickHeaderBorder(int32_t ACol) {
-  FGesture.DoubleClickDone = true;
+  Priv->FGesture.DoubleClickDone = true;
   bool allow = true;
   if (OnColumnSize) OnColumnSize(this, ACol, allow);
   if (!allow) return;

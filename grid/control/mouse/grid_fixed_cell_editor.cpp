@@ -2,32 +2,34 @@
 // combo with FixedComboValues, over the cell.
 #include "grid/companions/trans_editors.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/rtl/string_list.h"
 
 void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
-  if (!FTransEdit || !FTransCombo) return;
-  if (FTransEdit->Visible() && !FTransEdit->StopEdit()) return;
-  if (FTransCombo->Visible() && !FTransCombo->StopEdit()) return;
+  if (!Priv->FTransEdit || !Priv->FTransCombo) return;
+  if (Priv->FTransEdit->Visible() && !Priv->FTransEdit->StopEdit()) return;
+  if (Priv->FTransCombo->Visible() && !Priv->FTransCombo->StopEdit()) return;
   bool canEdit = true;
   if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, canEdit);
   if (!canEdit) return;
-  TGridFixedCellEditor kind = ACol == 0 ? FMouseActions->FixedColsEditor() : FMouseActions->FixedRowsEditor();
+  TGridFixedCellEditor kind =
+      ACol == 0 ? Priv->FMouseActions->FixedColsEditor() : Priv->FMouseActions->FixedRowsEditor();
   TStringList items;
-  items.Assign(FMouseActions->FixedComboValues());
+  items.Assign(Priv->FMouseActions->FixedComboValues());
   DoFixedEdit(ACol, ARow, kind, &items);
   TRect r = CellRect(ACol, ARow);
   InflateRect(r, -1, -1);
   const int32_t realCol = DisplToRealCol(ACol);
   TWinControl* editor = nullptr;
   if (kind == fceComboEdit || kind == fceComboList) {
-    TGridTransCombo* combo = FTransCombo;
+    TGridTransCombo* combo = Priv->FTransCombo;
     combo->SetBounds(r.Left - 1, r.Top - 1, r.Width() + 2, r.Height());
     combo->SetStyle(kind == fceComboEdit ? csDropDown : csDropDownList);
     combo->Items()->Assign(&items);
     // The edited text is the combo's own.
     combo->OnChange = [this, ACol, ARow](TObject*) {
-      if (OnEditChange) OnEditChange(this, ACol, ARow, FTransCombo->Text());
+      if (OnEditChange) OnEditChange(this, ACol, ARow, Priv->FTransCombo->Text());
     };
     combo->SetItemIndex(combo->Items()->IndexOf(Cells(realCol, ARow)));
     if (kind == fceComboEdit) combo->SetText(Cells(realCol, ARow));
@@ -35,7 +37,7 @@ void TRevUvarorEvur::ShowFixedCellEditor(int32_t ACol, int32_t ARow) {
     combo->Row = ARow;
     editor = combo;
   } else {
-    TGridTransEdit* edit = FTransEdit;
+    TGridTransEdit* edit = Priv->FTransEdit;
     edit->SetBounds(r.Left, r.Top, r.Width(), r.Height());
     edit->SetText(Cells(realCol, ARow));
     edit->Col = realCol;

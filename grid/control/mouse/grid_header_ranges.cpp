@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -20,16 +21,16 @@ constexpr int32_t kRangeScrollMargin = 4;
 }  // namespace
 
 bool TRevUvarorEvur::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
-  const int32_t anchor = FGesture.RangeAnchor;
+  const int32_t anchor = Priv->FGesture.RangeAnchor;
   if (anchor < 0) return false;
   const TGridRect old = Selection();
-  if (FMouseActions->RowSelect() && FMouseSelectMode == msRow) {
-    if (ACol >= 0 && ARow >= FixedRows() && ARow < RowCount() - FFixedFooters) {
+  if (Priv->FMouseActions->RowSelect() && Priv->FMouseSelectMode == msRow) {
+    if (ACol >= 0 && ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters) {
       const int32_t top = std::max(std::min(anchor, ARow), FixedRows());
       const TGridRect range{FixedCols(), top, ColCount() - 1, std::max(anchor, ARow)};
       if (range != old) {
         SetSelection(range);
-        if (FSelectionRectangle) {
+        if (Priv->FSelectionRectangle) {
           const int32_t right = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
           InvalidateGridRect(TGridRect{LeftCol(), std::min(old.Top, range.Top), right, std::max(old.Bottom, range.Bottom)});
         }
@@ -43,12 +44,12 @@ bool TRevUvarorEvur::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
     }
     return false;
   }
-  if (FMouseActions->ColSelect() && FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
+  if (Priv->FMouseActions->ColSelect() && Priv->FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
     const int32_t left = std::max(std::min(anchor, ACol), FixedCols());
     const TGridRect range{left, FixedRows(), std::max(anchor, ACol), RowCount() - 1};
     if (range != old) {
       SetSelection(range);
-      if (FSelectionRectangle) {
+      if (Priv->FSelectionRectangle) {
         const int32_t bottom = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
         InvalidateGridRect(TGridRect{std::min(old.Left, range.Left), TopRow(), std::max(old.Right, range.Right), bottom});
       }
@@ -58,15 +59,15 @@ bool TRevUvarorEvur::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
 }
 
 bool TRevUvarorEvur::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  if (!FGesture.SelectionClick || ACol < 0 || ARow < 0) return false;
-  const TPoint down = FGesture.DownPoint;
+  if (!Priv->FGesture.SelectionClick || ACol < 0 || ARow < 0) return false;
+  const TPoint down = Priv->FGesture.DownPoint;
   const bool moved = std::abs(X - down.x) > kDragThreshold || std::abs(Y - down.y) > kDragThreshold;
   if (!moved || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) return false;
-  if (!FDragDropSettings->OleDropSource() || FGridState == gsColSizing || OnSelectionGrip(X, Y)) return false;
-  FGesture.SelectionClick = false;
+  if (!Priv->FDragDropSettings->OleDropSource() || FGridState == gsColSizing || OnSelectionGrip(X, Y)) return false;
+  Priv->FGesture.SelectionClick = false;
   int32_t pressCol = -1, pressRow = -1;
   MouseToCell(down.x, down.y, pressCol, pressRow);
-  bool allow = !(FDragDropSettings->OleColumnsOnly() && pressRow >= FixedRows());
+  bool allow = !(Priv->FDragDropSettings->OleColumnsOnly() && pressRow >= FixedRows());
   if (allow && OnOleDrag) OnOleDrag(this, pressRow, pressCol, SelectedText(), allow);
   if (!allow) {
     // The gesture goes on as a range selection.
@@ -78,22 +79,22 @@ bool TRevUvarorEvur::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, in
 }
 
 bool TRevUvarorEvur::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp) {
-  FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
+  Priv->FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
   if (ACol < 0 || ARow < 0) return false;
   const bool fixedCol = ACol < FixedCols(), fixedRow = ARow < FixedRows();
-  if (fixedCol && fixedRow && FMouseActions->AllSelect()) {
-    FMouseSelectMode = msAll;
+  if (fixedCol && fixedRow && Priv->FMouseActions->AllSelect()) {
+    Priv->FMouseSelectMode = msAll;
     return true;
   }
-  if (fixedRow && !fixedCol && FMouseActions->ColSelect() && !IsNearSizingBorder(X, Y)) {
-    FMouseSelectMode = msColumn;
+  if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && !IsNearSizingBorder(X, Y)) {
+    Priv->FMouseSelectMode = msColumn;
     return true;
   }
-  const bool footerShown = FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow;
+  const bool footerShown = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow;
   const int32_t lastRow = RowCount() - (footerShown ? 2 : 1);
-  if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && FMouseActions->RowSelect() &&
+  if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
       !IsNearSizingBorder(X, Y) && !IsOnNodeGlyph(ARow, X)) {
-    FMouseSelectMode = msRow;
+    Priv->FMouseSelectMode = msRow;
     return true;
   }
   return false;

@@ -4,6 +4,7 @@
 // clears again.
 #include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 
 void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
@@ -13,15 +14,15 @@ void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
     RepaintRow(ARow);
     if (old >= 0 && old < RowCount()) RepaintRow(old);
   }
-  TScrollBar* bar = FCellScrollBar;
+  TScrollBar* bar = Priv->FCellScrollBar;
   if (!bar) return;
   const int32_t realCol = DisplToRealCol(ACol);
   if (!HasScrollBar(realCol, ARow)) {
-    FHover.ScrollCell = {-1, -1};
+    Priv->FHover.ScrollCell = {-1, -1};
     if (bar->Visible()) bar->SetVisible(false);
     return;
   }
-  FHover.ScrollCell = {ACol, ARow};
+  Priv->FHover.ScrollCell = {ACol, ARow};
   const TScrollProp prop = GetScrollProp(realCol, ARow);
   if (prop.PageSize >= prop.Range) return;
   const TRect bounds = CellScrollBarBounds(CellRect(ACol, ARow), GridLineWidth());
@@ -33,10 +34,10 @@ void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
 }
 
 void TRevUvarorEvur::HoverFixedCellUnder(int32_t ACol, int32_t ARow) {
-  const TPoint old = FHoverFixedCellAt;
+  const TPoint old = Priv->FHoverFixedCellAt;
   const TPoint now{ACol, ARow};
   if (now == old) return;
-  FHoverFixedCellAt = now;
+  Priv->FHoverFixedCellAt = now;
   auto inFixedArea = [this](TPoint cell) {
     return cell.x >= 0 && cell.y >= 0 && (cell.x < FixedCols() || cell.y < FixedRows());
   };
@@ -46,12 +47,12 @@ void TRevUvarorEvur::HoverFixedCellUnder(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::HoverListViewHotCell(int32_t ACol, int32_t ARow) {
   const TPoint now{ACol, ARow};
-  const TPoint old = FHover.HotCell;
+  const TPoint old = Priv->FHover.HotCell;
   if (now == old) return;
   auto fixedCell = [this](TPoint cell) { return cell.x >= 0 && cell.y >= 0 && IsFixed(cell.x, cell.y); };
   if (fixedCell(old)) RepaintCell(old.x, old.y);
   if (fixedCell(now)) RepaintCell(now.x, now.y);
-  FHover.HotCell = now;
+  Priv->FHover.HotCell = now;
 }
 
 void TRevUvarorEvur::HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
@@ -63,9 +64,9 @@ void TRevUvarorEvur::HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int3
         (HasExpand(realCol, ARow) && PtInRect(ExpandButtonRect(realCol, ARow), at)))
       hovered = {ACol, ARow};
   }
-  const TPoint old = FHover.Button;
+  const TPoint old = Priv->FHover.Button;
   if (hovered == old) return;
-  FHover.Button = hovered;
+  Priv->FHover.Button = hovered;
   if (old.x >= 0) RepaintCell(old.x, old.y);
   if (hovered.x >= 0) RepaintCell(hovered.x, hovered.y);
 }
@@ -74,35 +75,35 @@ void TRevUvarorEvur::HandleCmMouseLeave(TMessage& Message) {
   TBaseGrid::Dispatch(Message);
   // A child's mouse leaving is reported with the child; the grid is left only without one.
   if (Message.LParam != 0) return;
-  FMouseSelectMode = msNormal;
-  FHover.FixedColSizingArmed = false;
-  FHover.FixedRowSizingArmed = false;
-  if (!FHover.LeaveSuspended && FHoverFixedCellAt.x >= 0) {
-    const TPoint old = FHoverFixedCellAt;
-    FHoverFixedCellAt = {-1, -1};
+  Priv->FMouseSelectMode = msNormal;
+  Priv->FHover.FixedColSizingArmed = false;
+  Priv->FHover.FixedRowSizingArmed = false;
+  if (!Priv->FHover.LeaveSuspended && Priv->FHoverFixedCellAt.x >= 0) {
+    const TPoint old = Priv->FHoverFixedCellAt;
+    Priv->FHoverFixedCellAt = {-1, -1};
     RepaintCell(old.x, old.y);
   }
-  if (FLook == glListView && FHover.HotCell.x >= 0) {
-    RepaintCell(FHover.HotCell.x, FHover.HotCell.y);
-    FHover.HotCell = {-1, -1};
+  if (Priv->FLook == glListView && Priv->FHover.HotCell.x >= 0) {
+    RepaintCell(Priv->FHover.HotCell.x, Priv->FHover.HotCell.y);
+    Priv->FHover.HotCell = {-1, -1};
   }
   if (HoverRow() && HoverRowIdx() >= 0) {
     const int32_t old = HoverRowIdx();
     SetHoverRowIdx(-1);
     if (old < RowCount()) RepaintRow(old);
   }
-  if (FHover.Button.x >= 0) {
-    RepaintCell(FHover.Button.x, FHover.Button.y);
-    FHover.Button = {-1, -1};
+  if (Priv->FHover.Button.x >= 0) {
+    RepaintCell(Priv->FHover.Button.x, Priv->FHover.Button.y);
+    Priv->FHover.Button = {-1, -1};
   }
 }
 
 void TRevUvarorEvur::ResetFixedCellHighlight() {
-  FHover.FixedColSizingArmed = false;
-  FHover.FixedRowSizingArmed = false;
-  FHover.LeaveSuspended = false;
-  if (FHoverFixedCells == hfNone || FHoverFixedCellAt.x < 0) return;
-  const TPoint old = FHoverFixedCellAt;
-  FHoverFixedCellAt = {-1, -1};
+  Priv->FHover.FixedColSizingArmed = false;
+  Priv->FHover.FixedRowSizingArmed = false;
+  Priv->FHover.LeaveSuspended = false;
+  if (Priv->FHoverFixedCells == hfNone || Priv->FHoverFixedCellAt.x < 0) return;
+  const TPoint old = Priv->FHoverFixedCellAt;
+  Priv->FHoverFixedCellAt = {-1, -1};
   RepaintCell(old.x, old.y);
 }

@@ -3,6 +3,7 @@
 // anchor enter and exit events; and the hints of other cells that a move
 // takes down.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/balloon_settings.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/screen.h"
@@ -27,18 +28,18 @@ void RegisterLinkCursor() {
 bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   const bool realCell = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
   const String text = realCell ? Cells(DisplToRealCol(ACol), ARow) : String();
-  const bool markup = realCell && DetectTextKind(text, FEnableHTML) == tkMarkup;
+  const bool markup = realCell && DetectTextKind(text, Priv->FEnableHTML) == tkMarkup;
   TCellAnchorHit hit;
   if (markup) CellAnchorAt(ACol, ARow, X, Y, hit);
-  const bool address = realCell && !markup && FURLShow && LooksLikeUrl(text);
+  const bool address = realCell && !markup && Priv->FURLShow && LooksLikeUrl(text);
 
-  if (FURLUnderlineOnHover) {
+  if (Priv->FURLUnderlineOnHover) {
     const TPoint cell = markup ? TPoint{ACol, ARow} : TPoint{-1, -1};
     const int32_t index = markup ? hit.LinkIndex : -1;
-    if (cell != FHover.LinkCell || index != FHover.LinkIndex) {
-      if (FHover.LinkCell.x >= 0) RepaintCell(FHover.LinkCell.x, FHover.LinkCell.y);
-      FHover.LinkCell = cell;
-      FHover.LinkIndex = index;
+    if (cell != Priv->FHover.LinkCell || index != Priv->FHover.LinkIndex) {
+      if (Priv->FHover.LinkCell.x >= 0) RepaintCell(Priv->FHover.LinkCell.x, Priv->FHover.LinkCell.y);
+      Priv->FHover.LinkCell = cell;
+      Priv->FHover.LinkIndex = index;
       if (cell.x >= 0) RepaintCell(cell.x, cell.y);
     }
   }
@@ -49,17 +50,17 @@ bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y
       title = hit.Anchor;
       OnAnchorHint(this, ARow, ACol, title);
     }
-    if (title != FHover.LastAnchorHint && !FHover.LastAnchorHint.empty()) {
-      FHover.LastAnchorHint.clear();
+    if (title != Priv->FHover.LastAnchorHint && !Priv->FHover.LastAnchorHint.empty()) {
+      Priv->FHover.LastAnchorHint.clear();
       Application()->CancelHint();
     }
-    if (hit.Anchor != FHover.LastAnchor) {
-      FHover.LastAnchor = hit.Anchor;
+    if (hit.Anchor != Priv->FHover.LastAnchor) {
+      Priv->FHover.LastAnchor = hit.Anchor;
       if (OnAnchorEnter) OnAnchorEnter(this, ARow, ACol, hit.Anchor);
     }
-  } else if (!FHover.LastAnchor.empty()) {
+  } else if (!Priv->FHover.LastAnchor.empty()) {
     // Whatever the pointer went to, it has left the anchor.
-    FHover.LastAnchor.clear();
+    Priv->FHover.LastAnchor.clear();
     if (OnAnchorExit) OnAnchorExit(this, ARow, ACol, String());
   }
 
@@ -76,9 +77,9 @@ void TRevUvarorEvur::ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow) {
   const TPoint cell{ACol, ARow};
   // The application has already taken the hint down: its cursor rectangle is the hint's cell. Cancelling
   // here as well would also stop the wait for the new cell's hint that the move has just started.
-  if (FHover.LastHintCell.x >= 0 && FHover.LastHintCell != cell) FHover.LastHintCell = {-1, -1};
-  if (FBalloon->Enable() && FLastBalloonPos.x >= 0 && FLastBalloonPos != cell) {
-    if (FHToolTip) SendMessage(FHToolTip, TTM_POP, 0, 0);
-    FLastBalloonPos = {-1, -1};
+  if (Priv->FHover.LastHintCell.x >= 0 && Priv->FHover.LastHintCell != cell) Priv->FHover.LastHintCell = {-1, -1};
+  if (Priv->FBalloon->Enable() && Priv->FLastBalloonPos.x >= 0 && Priv->FLastBalloonPos != cell) {
+    if (Priv->FHToolTip) SendMessage(Priv->FHToolTip, TTM_POP, 0, 0);
+    Priv->FLastBalloonPos = {-1, -1};
   }
 }

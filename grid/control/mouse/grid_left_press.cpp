@@ -3,6 +3,7 @@
 // headers, check boxes and finally the class library's selection and the
 // direct edit.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
@@ -32,64 +33,65 @@ TShiftState PressShift(TShiftState Shift) {
 void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   const TWMMouse mouse(Message);
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
-  FGesture.ClickArmed = true;
-  FMouseIsDown = true;
-  FMouseDownMove = true;
-  FGesture.SpinUpPressed = FGesture.SpinDownPressed = false;
+  Priv->FGesture.ClickArmed = true;
+  Priv->FMouseIsDown = true;
+  Priv->FMouseDownMove = true;
+  Priv->FGesture.SpinUpPressed = Priv->FGesture.SpinDownPressed = false;
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
-  FGesture.PressSelection = Selection();
+  Priv->FGesture.PressSelection = Selection();
 
   if (OnSelectionGrip(X, Y)) {
-    PressSelectionGrip(Message, !Options().Contains(goEditing) && !FMouseActions->RangeSelectAndEdit());
+    PressSelectionGrip(Message, !Options().Contains(goEditing) && !Priv->FMouseActions->RangeSelectAndEdit());
     return;
   }
-  if (FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing)) {
+  if (Priv->FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing)) {
     const TGridRect sel = Selection();
     if (ACol < sel.Left || ACol > sel.Right || ARow < sel.Top || ARow > sel.Bottom) ClearEditingOption();
   }
   bool allow = true;
   if (OnCanClickCell) OnCanClickCell(this, ARow, ACol, allow);
   if (!allow) return;
-  if (FCellSelectorMode) {
+  if (Priv->FCellSelectorMode) {
     CellSelectorClick(ACol, ARow);
     return;
   }
-  if (FMouseSelectMode == msResize) {
+  if (Priv->FMouseSelectMode == msResize) {
     PressSelectionGrip(Message, !Options().Contains(goEditing));
     return;
   }
 
   const TShiftState shift = PressShift(KeysToShiftState(mouse.Keys()));
-  if (FMouseActions->DisjunctCellSelect() && !shift.Contains(ssCtrl) && ACol >= 0 && ARow >= 0 &&
+  if (Priv->FMouseActions->DisjunctCellSelect() && !shift.Contains(ssCtrl) && ACol >= 0 && ARow >= 0 &&
       !IsFixed(ACol, ARow)) {
     ClearSelectedCells();
     Invalidate();
   }
   SetSearchInc(String());
-  FGesture.SelectionClick = false;
-  FGesture.PushedCellButton = {-1, -1};
-  FGesture.DownPoint = {X, Y};
-  FGesture.PressLeftCol = LeftCol();
+  Priv->FGesture.SelectionClick = false;
+  Priv->FGesture.PushedCellButton = {-1, -1};
+  Priv->FGesture.DownPoint = {X, Y};
+  Priv->FGesture.PressLeftCol = LeftCol();
   int32_t sizeCol = -1, sizeRow = -1;
   MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
-  FGesture.SizingCell = {sizeCol, sizeRow};
+  Priv->FGesture.SizingCell = {sizeCol, sizeRow};
   if (sizeCol >= 0 && sizeRow >= 0) {
     const TRect sizing = CellRect(sizeCol, sizeRow);
-    FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
-    FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
+    Priv->FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
+    Priv->FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
   }
-  if (FLook == glListView && FHoverFixedCellAt.x >= 0) RepaintCell(FHoverFixedCellAt.x, FHoverFixedCellAt.y);
+  if (Priv->FLook == glListView && Priv->FHoverFixedCellAt.x >= 0)
+    RepaintCell(Priv->FHoverFixedCellAt.x, Priv->FHoverFixedCellAt.y);
 
   if (ACol < 0 || ARow < 0) {
     HideInplaceEdit();
-    if (!FFixedRowAlways) PassMouseToClassLibrary(Message);
+    if (!Priv->FFixedRowAlways) PassMouseToClassLibrary(Message);
     return;
   }
   const TPoint base = BaseCell(ACol, ARow);
   ACol = base.x;
   ARow = base.y;
-  if (FMouseActions->CaretPositioning()) FLButFlg = true;
+  if (Priv->FMouseActions->CaretPositioning()) Priv->FLButFlg = true;
   if (PressFixedSizing(X, Y)) return;
 
   const bool inFixedArea = ACol < FixedCols() || ARow < FixedRows();
@@ -102,14 +104,14 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
     PressSpinStrip(ACol, ARow, X, Y);
     if (PressNodeGlyph(ACol, ARow, X, Y, KeysToShiftState(mouse.Keys()))) return;
     if (ARow >= FixedRows() && IsRadio(realCol, ARow) &&
-        (IsEditable(ACol, ARow) || FControlLook->RadioAlwaysActive())) {
+        (IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
       HideInplaceEdit();
       const TRect cell = CellRect(ACol, ARow);
       ClickRadioGroupAt(realCol, ARow, Y - cell.Top, X - cell.Left);
       if (CanFocus()) SetFocus();
       return;
     }
-    if (ACol == 0 && ARow >= FixedRows() && FNumNodes > 0 && !FMouseActions->RowSelect() &&
+    if (ACol == 0 && ARow >= FixedRows() && Priv->FNumNodes > 0 && !Priv->FMouseActions->RowSelect() &&
         !Options().Contains(goRowSizing)) {
       if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
       if (OnClickCell) OnClickCell(this, ARow, ACol);
@@ -117,14 +119,14 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
     }
     const TRect cell = CellRect(ACol, ARow);
     const bool insideBorders = X > cell.Left + 3 && X < cell.Right - 3;
-    const bool dragCandidate = IsSelected(ACol, ARow) || (ARow < FixedRows() && !FEnhRowColMove);
+    const bool dragCandidate = IsSelected(ACol, ARow) || (ARow < FixedRows() && !Priv->FEnhRowColMove);
     if (dragCandidate && !Options().Contains(goEditing) && !HasButton(realCol, ARow) && !HasCheckBox(realCol, ARow) &&
-        FDragDropSettings->OleDropSource() &&
-        !((FMouseActions->ColSelect() || FMouseActions->AllSelect()) && ARow < FixedRows()) && ACol >= FixedCols() &&
-        (insideBorders || !Options().Contains(goColSizing))) {
+        Priv->FDragDropSettings->OleDropSource() &&
+        !((Priv->FMouseActions->ColSelect() || Priv->FMouseActions->AllSelect()) && ARow < FixedRows()) &&
+        ACol >= FixedCols() && (insideBorders || !Options().Contains(goColSizing))) {
       if (CanFocus()) SetFocus();
       if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
-      FGesture.SelectionClick = true;
+      Priv->FGesture.SelectionClick = true;
       if (OnClickCell) OnClickCell(this, ARow, ACol);
       return;
     }
@@ -149,7 +151,7 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
 }
 
 bool TRevUvarorEvur::OnSelectionGrip(int32_t X, int32_t Y) {
-  if (!FSelectionResizer || !FSelectionRectangle) return false;
+  if (!Priv->FSelectionResizer || !Priv->FSelectionRectangle) return false;
   const TGridRect sel = Selection();
   const TRect corner = CellRect(sel.Right, sel.Bottom);
   if (corner.Width() <= 0 || corner.Height() <= 0) return false;
@@ -161,9 +163,9 @@ bool TRevUvarorEvur::OnSelectionGrip(int32_t X, int32_t Y) {
 
 void TRevUvarorEvur::PressSelectionGrip(TMessage& Message, bool LibraryHandles) {
   FGridState = gsSelecting;
-  FGesture.DropSelection = Selection();
+  Priv->FGesture.DropSelection = Selection();
   CopySelectionToClipboard();
-  FGesture.ResizingByGrip = true;
+  Priv->FGesture.ResizingByGrip = true;
   const TGridRect sel = Selection();
   const int32_t col = Col(), row = Row();
   if (LibraryHandles) PassMouseToClassLibrary(Message);
@@ -174,21 +176,21 @@ void TRevUvarorEvur::PressSelectionGrip(TMessage& Message, bool LibraryHandles) 
 }
 
 bool TRevUvarorEvur::PressFixedSizing(int32_t X, int32_t Y) {
-  if (FMouseActions->SizeFixedCol()) {
+  if (Priv->FMouseActions->SizeFixedCol()) {
     const int32_t col = FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); });
     if (col >= 0) {
       DrawVertDragLine(X);
-      FGesture.FixedSizingLine = X;
-      if (!IsDesigning()) FGesture.FixedSizingCol = col;
+      Priv->FGesture.FixedSizingLine = X;
+      if (!IsDesigning()) Priv->FGesture.FixedSizingCol = col;
       return true;
     }
   }
-  if (FMouseActions->SizeFixedRow()) {
+  if (Priv->FMouseActions->SizeFixedRow()) {
     const int32_t row = FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); });
     if (row >= 0) {
       DrawHorzDragLine(Y);
-      FGesture.FixedSizingLine = Y;
-      if (!IsDesigning()) FGesture.FixedSizingRow = row;
+      Priv->FGesture.FixedSizingLine = Y;
+      if (!IsDesigning()) Priv->FGesture.FixedSizingRow = row;
       return true;
     }
   }
@@ -196,22 +198,23 @@ bool TRevUvarorEvur::PressFixedSizing(int32_t X, int32_t Y) {
 }
 
 void TRevUvarorEvur::PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X) {
-  if (!FFixedAsButtons || !Options().Contains(goFixedVertLine) || !Options().Contains(goFixedHorzLine) || !Ctl3D())
+  if (!Priv->FFixedAsButtons || !Options().Contains(goFixedVertLine) || !Options().Contains(goFixedHorzLine) ||
+      !Ctl3D())
     return;
   if (ACol == 0 && IsNode(ARow) && IsOnNodeGlyph(ARow, X)) return;
   TRect r = CellRect(ACol, ARow);
   HDC dc = Canvas()->RealizedHandle();
   DrawEdge(dc, &r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
   DrawEdge(dc, &r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
-  FGesture.PushedFixedCell = {ACol, ARow};
+  Priv->FGesture.PushedFixedCell = {ACol, ARow};
 }
 
 void TRevUvarorEvur::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  if (!FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(ACol, ARow)) return;
+  if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(ACol, ARow)) return;
   const TRect cell = CellRect(ACol, ARow);
   if (X <= cell.Right - kSpinStripWidth) return;
   if (Y <= (cell.Top + cell.Bottom) / 2)
-    FGesture.SpinUpPressed = true;
+    Priv->FGesture.SpinUpPressed = true;
   else
-    FGesture.SpinDownPressed = true;
+    Priv->FGesture.SpinDownPressed = true;
 }

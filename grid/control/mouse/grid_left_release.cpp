@@ -3,6 +3,7 @@
 // offers the release to the header sort.
 #include "grid/companions/arrow_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/drag_drop_settings.h"
@@ -19,28 +20,28 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   const TShiftState shift = KeysToShiftState(mouse.Keys());
   const bool movedOrSized = FGridState == gsColSizing || FGridState == gsColMoving;
-  FMouseIsDown = false;
-  FMouseSelectMode = msNormal;
-  if (FGesture.FormControlPress.x >= 0) {
-    RepaintCell(FGesture.FormControlPress.x, FGesture.FormControlPress.y);
-    FGesture.FormControlPress = {-1, -1};
+  Priv->FMouseIsDown = false;
+  Priv->FMouseSelectMode = msNormal;
+  if (Priv->FGesture.FormControlPress.x >= 0) {
+    RepaintCell(Priv->FGesture.FormControlPress.x, Priv->FGesture.FormControlPress.y);
+    Priv->FGesture.FormControlPress = {-1, -1};
   }
-  FMouseDownMove = false;
-  if (FLook == glListView) {
+  Priv->FMouseDownMove = false;
+  if (Priv->FLook == glListView) {
     InvalidateRow(0);
     if (FixedCols() > 0) InvalidateCol(0);
   }
-  FGesture.RangeAnchor = -1;
+  Priv->FGesture.RangeAnchor = -1;
   if (!IsDesigning())
-    for (TArrowWindow* arrow : FArrows)
+    for (TArrowWindow* arrow : Priv->FArrows)
       if (arrow) arrow->SetVisible(false);
 
   // An enhanced move ends here; the release then sorts nothing.
   const bool enhancedMoveEnded = EnhancedMoveEnd(X, Y);
   ReleaseFixedSizing(X, Y);
   ReleaseSizingHint();
-  if (const TPoint pushed = FGesture.PushedFixedCell; pushed.x >= 0) {
-    FGesture.PushedFixedCell = {-1, -1};
+  if (const TPoint pushed = Priv->FGesture.PushedFixedCell; pushed.x >= 0) {
+    Priv->FGesture.PushedFixedCell = {-1, -1};
     InvalidateCell(pushed.x, pushed.y);
   }
   int32_t ACol = -1, ARow = -1;
@@ -55,17 +56,17 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
   const bool inHeader = ARow >= 0 && ACol >= 0 && (ARow < FixedRows() || ACol < FixedCols());
   const bool onSizingBorder =
       ARow >= 0 && ARow < FixedRows() && Options().Contains(goColSizing) && Screen()->Cursor() == crHSplit;
-  if (OnClick && FGesture.ClickArmed && inHeader && !onSizingBorder) OnClick(this);
-  FGesture.ClickArmed = false;
+  if (OnClick && Priv->FGesture.ClickArmed && inHeader && !onSizingBorder) OnClick(this);
+  Priv->FGesture.ClickArmed = false;
 
-  if (FGesture.SelectionClick) {
-    FGesture.SelectionClick = false;
+  if (Priv->FGesture.SelectionClick) {
+    Priv->FGesture.SelectionClick = false;
     int32_t pressCol = -1, pressRow = -1;
-    MouseToCell(FGesture.DownPoint.x, FGesture.DownPoint.y, pressCol, pressRow);
+    MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, pressCol, pressRow);
     if (pressCol >= FixedCols() && pressRow >= FixedRows()) {
-      if (FMouseActions->DisjunctRowSelect() && FDragDropSettings->OleDropSource()) {
-        if (!shift.Contains(ssCtrl) && !FMouseActions->DisjunctRowSelectNoCtrl()) ClearRowSelect();
-        if (shift.Contains(ssCtrl) || FMouseActions->DisjunctRowSelectNoCtrl()) {
+      if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FDragDropSettings->OleDropSource()) {
+        if (!shift.Contains(ssCtrl) && !Priv->FMouseActions->DisjunctRowSelectNoCtrl()) ClearRowSelect();
+        if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
           SetRowSelect(pressRow, !RowSelect(pressRow));
           if (OnMouseUp) OnMouseUp(this, mbLeft, TShiftState{ssCtrl}, X, Y);
           return;
@@ -84,10 +85,10 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
   PassMouseToClassLibrary(Message);
   if (FGridState == gsSelecting) FGridState = gsNormal;
 
-  if (FGesture.ResizingByGrip) {
-    FGesture.ResizingByGrip = false;
+  if (Priv->FGesture.ResizingByGrip) {
+    Priv->FGesture.ResizingByGrip = false;
     TGridRect selection = Selection();
-    if (OnSelectionResize) OnSelectionResize(this, FGesture.DropSelection, selection);
+    if (OnSelectionResize) OnSelectionResize(this, Priv->FGesture.DropSelection, selection);
     // The copied cells fill the new selection; no editor opens over it.
     HideInplaceEdit();
     PasteSelectionFromClipboard();
@@ -103,9 +104,9 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
     for (int32_t i = 0; i < index; ++i) sum += sizeOf(i);
     return sum;
   };
-  if (const int32_t col = FGesture.FixedSizingCol; col >= 0) {
-    FGesture.FixedSizingCol = -1;
-    DrawVertDragLine(FGesture.FixedSizingLine);
+  if (const int32_t col = Priv->FGesture.FixedSizingCol; col >= 0) {
+    Priv->FGesture.FixedSizingCol = -1;
+    DrawVertDragLine(Priv->FGesture.FixedSizingLine);
     const int32_t width = X - sizeBefore(col, [this](int32_t i) { return ColWidths(i); });
     if (width > 0) SetColWidths(col, width);
     if (OnEndColumnSize) OnEndColumnSize(this, col);
@@ -113,9 +114,9 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
     if (OnUpdateColumnSize) OnUpdateColumnSize(this, col, updated);
     if (updated != ColWidths(col) && updated > 0) SetColWidths(col, updated);
   }
-  if (const int32_t row = FGesture.FixedSizingRow; row >= 0) {
-    FGesture.FixedSizingRow = -1;
-    DrawHorzDragLine(FGesture.FixedSizingLine);
+  if (const int32_t row = Priv->FGesture.FixedSizingRow; row >= 0) {
+    Priv->FGesture.FixedSizingRow = -1;
+    DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
     const int32_t height = Y - sizeBefore(row, [this](int32_t i) { return RowHeights(i); });
     if (height > 0) SetRowHeights(row, height);
     if (OnEndRowSize) OnEndRowSize(this, row);
@@ -123,22 +124,22 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
 }
 
 void TRevUvarorEvur::ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const TPoint pushed = FGesture.PushedCellButton;
+  const TPoint pushed = Priv->FGesture.PushedCellButton;
   if (pushed.x < 0) return;
   const bool realRelease = ACol >= FixedCols() && ARow >= FixedRows();
   bool enabled = Options().Contains(goEditing);
-  if (enabled && realRelease && !FControlLook->NoDisabledButtonLook()) {
+  if (enabled && realRelease && !Priv->FControlLook->NoDisabledButtonLook()) {
     bool canEdit = true;
     DoCanEditCell(DisplToRealCol(ACol), ARow, canEdit);
     enabled = canEdit && RowEnabled(DisplToRealRow(ARow));
   }
   const bool fixedCol = pushed.x < FixedCols(), fixedRow = pushed.y < FixedRows();
-  if (enabled || FControlLook->NoDisabledButtonLook() || fixedCol || fixedRow) {
+  if (enabled || Priv->FControlLook->NoDisabledButtonLook() || fixedCol || fixedRow) {
     const int32_t pushedReal = DisplToRealCol(pushed.x);
     if (!IsNode(pushed.y) && HasButton(pushedReal, pushed.y)) PushButton(pushed.x, pushed.y, false);
     if (ACol >= 0 && ARow >= 0) {
       const int32_t realCol = DisplToRealCol(ACol);
-      const bool fixedException = (fixedCol && FFixedAsButtons) || fixedRow;
+      const bool fixedException = (fixedCol && Priv->FFixedAsButtons) || fixedRow;
       const TPoint at{X, Y};
       if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) || fixedException)
         DoButtonClick(pushed.x, pushed.y);
@@ -148,38 +149,38 @@ void TRevUvarorEvur::ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, in
       }
     }
   }
-  FGesture.PushedCellButton = {-1, -1};
+  Priv->FGesture.PushedCellButton = {-1, -1};
   SetMouseCapture(false);
 }
 
 void TRevUvarorEvur::ReleaseDisjunctSelections(int32_t ACol, int32_t ARow) {
   const bool cell = ACol >= 0 && ARow >= 0;
-  const bool normalRow = cell && ARow >= FixedRows() && ARow < RowCount() - FFixedFooters;
-  if (FMouseActions->DisjunctRowSelect() && !(ACol == 0 && cell && IsNode(ARow))) {
-    const bool hotmailColumn = ACol == 0 && FMouseActions->HotmailRowSelect();
+  const bool normalRow = cell && ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters;
+  if (Priv->FMouseActions->DisjunctRowSelect() && !(ACol == 0 && cell && IsNode(ARow))) {
+    const bool hotmailColumn = ACol == 0 && Priv->FMouseActions->HotmailRowSelect();
     if (!hotmailColumn) SyncRowSelect(false);
-    if (normalRow && FGesture.DeselectOnRelease)
-      SetRowSelect(FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow, false);
-    if (FMouseActions->HotmailRowSelect()) RepaintCell(0, 0);
-    FGesture.DeselectOnRelease = false;
+    if (normalRow && Priv->FGesture.DeselectOnRelease)
+      SetRowSelect(Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow, false);
+    if (Priv->FMouseActions->HotmailRowSelect()) RepaintCell(0, 0);
+    Priv->FGesture.DeselectOnRelease = false;
   }
-  if (cell && ACol > 0 && IsNode(ARow) && FGrouping->AutoSelectGroup() && !GetNodeState(ARow)) {
+  if (cell && ACol > 0 && IsNode(ARow) && Priv->FGrouping->AutoSelectGroup() && !GetNodeState(ARow)) {
     const int32_t last = std::min(ARow + GetNodeSpan(ARow) - 1, RowCount() - 1);
-    if (FMouseActions->DisjunctRowSelect())
+    if (Priv->FMouseActions->DisjunctRowSelect())
       SelectRows(ARow + 1, last - ARow);
     else
       SetSelection(TGridRect{FixedCols(), ARow, ColCount() - 1, last});
   }
-  if (FMouseActions->DisjunctColSelect()) {
+  if (Priv->FMouseActions->DisjunctColSelect()) {
     SyncColSelect(false);
-    if (cell && FGesture.DeselectOnRelease && ACol >= FixedCols() && ACol < ColCount() - FFixedRightCols)
+    if (cell && Priv->FGesture.DeselectOnRelease && ACol >= FixedCols() && ACol < ColCount() - Priv->FFixedRightCols)
       SetColSelect(ACol, false);
-    FGesture.DeselectOnRelease = false;
+    Priv->FGesture.DeselectOnRelease = false;
   }
 }
 
 void TRevUvarorEvur::ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
-  if (ACol >= FixedCols() || FSortSettings->FixedCols()) {
+  if (ACol >= FixedCols() || Priv->FSortSettings->FixedCols()) {
     const int32_t realCol = DisplToRealCol(ACol);
     bool state = false;
     if (HasCheckBox(realCol, ARow) && GetCheckBoxState(realCol, ARow, state) && OnCheckBoxMouseUp)
@@ -192,9 +193,9 @@ void TRevUvarorEvur::ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32
   release.X = X;
   release.Y = Y;
   int32_t downCol = -1;
-  MouseToCell(FGesture.DownPoint.x, FGesture.DownPoint.y, downCol, release.DownRow);
+  MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, downCol, release.DownRow);
   release.Shift = Shift;
-  release.AfterBorderDoubleClick = FGesture.DoubleClickDone;
-  FGesture.DoubleClickDone = false;
+  release.AfterBorderDoubleClick = Priv->FGesture.DoubleClickDone;
+  Priv->FGesture.DoubleClickDone = false;
   HeaderClickSort(release);
 }

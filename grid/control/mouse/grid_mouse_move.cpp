@@ -5,12 +5,14 @@
 // and hint, the move feedback painted at once, and the selection-changed
 // report.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 
 void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   // A press-and-drag becomes a range selection, not an edit.
-  if (FMouseDownMove && FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing) && !EditorMode())
+  if (Priv->FMouseDownMove && Priv->FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing) &&
+      !EditorMode())
     ClearEditingOption();
   const TGridRect before = Selection();
 
@@ -18,8 +20,8 @@ void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   MouseToCell(X, Y, ACol, ARow);
   const bool cell = ACol >= 0 && ARow >= 0;
   if (cell && !IsDesigning()) HoverRowAndScrollBar(ACol, ARow);
-  if (FHoverFixedCells != hfNone && !FHover.LeaveSuspended) HoverFixedCellUnder(ACol, ARow);
-  if (FLook == glListView) HoverListViewHotCell(ACol, ARow);
+  if (Priv->FHoverFixedCells != hfNone && !Priv->FHover.LeaveSuspended) HoverFixedCellUnder(ACol, ARow);
+  if (Priv->FLook == glListView) HoverListViewHotCell(ACol, ARow);
   HoverCellButton(ACol, ARow, X, Y);
   const bool scrolledUp = ExtendHeaderRange(ACol, ARow, Y);
   ArmFixedSizing(X, Y, cell);
@@ -28,31 +30,31 @@ void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
 
   const bool selectCursor = UpdateSelectMode(ACol, ARow, X, Y, scrolledUp);
   const bool linkCursor = HoverLinks(ACol, ARow, X, Y);
-  if (!selectCursor && !linkCursor && Cursor() != FOldCursor) {
+  if (!selectCursor && !linkCursor && Cursor() != Priv->FOldCursor) {
     Invokedchange = true;
-    TBaseGrid::SetCursor(FOldCursor);
+    TBaseGrid::SetCursor(Priv->FOldCursor);
   }
   ForgetHintsOfOtherCells(ACol, ARow);
-  if (FSelectionRectangle && FGridState == gsSelecting) {
+  if (Priv->FSelectionRectangle && FGridState == gsSelecting) {
     const TGridRect sel = Selection();
-    if (sel != FHover.TrackedSelection) {
+    if (sel != Priv->FHover.TrackedSelection) {
       InvalidateGridRect(sel);
-      FHover.TrackedSelection = sel;
+      Priv->FHover.TrackedSelection = sel;
     }
   }
 
   TBaseGrid::MouseMove(Shift, X, Y);
 
-  if (FNavigation->KeepHorizScroll() && FMouseIsDown && FGridState != gsColMoving &&
-      LeftCol() != FGesture.PressLeftCol) {
+  if (Priv->FNavigation->KeepHorizScroll() && Priv->FMouseIsDown && FGridState != gsColMoving &&
+      LeftCol() != Priv->FGesture.PressLeftCol) {
     BeginUpdate();
-    SetLeftCol(FGesture.PressLeftCol);
+    SetLeftCol(Priv->FGesture.PressLeftCol);
     EndUpdate();
   }
   ReportSizing(X, Y);
   ShowSizingHint(X, Y);
   // A column or row move shows its feedback at once; a plain move leaves the
   // rows and cells it invalidated to the next paint.
-  if (FEnhRowColMove && (FGridState == gsColMoving || FGridState == gsRowMoving)) Update();
+  if (Priv->FEnhRowColMove && (FGridState == gsColMoving || FGridState == gsRowMoving)) Update();
   ReportSelectionChange(before);
 }

@@ -3,6 +3,7 @@
 // fixed cells' drop-down buttons and editors, the filter lists, the disjunct
 // cell selection and the selection-changed reports.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/ui/components/popup_menu.h"
@@ -24,7 +25,8 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
   const bool cell = ACol >= 0 && ARow >= 0;
-  if (FMouseActions->RangeSelectAndEdit() && Button == mbLeft && !FMouseActions->EditOnDblClickOnly() && cell) {
+  if (Priv->FMouseActions->RangeSelectAndEdit() && Button == mbLeft && !Priv->FMouseActions->EditOnDblClickOnly() &&
+      cell) {
     const bool onCurrent = ACol == Col() && ARow == Row();
     if (onCurrent && !Options().Contains(goEditing) && IsEditable(ACol, ARow)) {
       IncludeEditingOption();
@@ -39,41 +41,41 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
     }
   }
   const TRect r = cell ? CellRect(ACol, ARow) : TRect{};
-  if (cell && IsHoverFixedCell(ACol, ARow) && FControlLook->FixedDropDownButton()) {
+  if (cell && IsHoverFixedCell(ACol, ARow) && Priv->FControlLook->FixedDropDownButton()) {
     // The border's sizing keeps the last 2 pixels when columns size.
     const int32_t buttonRight = r.Right - (Options().Contains(goColSizing) ? 2 : 0);
-    if (X > r.Right - kFixedDropDownWidth && X < buttonRight && (FFixedDropDownMenu || OnFixedDropDownClick)) {
-      TPopupMenu* menu = FFixedDropDownMenu;
+    if (X > r.Right - kFixedDropDownWidth && X < buttonRight && (Priv->FFixedDropDownMenu || OnFixedDropDownClick)) {
+      TPopupMenu* menu = Priv->FFixedDropDownMenu;
       bool keepHighlighted = false;
-      FHover.LeaveSuspended = true;
+      Priv->FHover.LeaveSuspended = true;
       if (menu) menu->SetTag(ACol);
       if (OnFixedDropDownClick) OnFixedDropDownClick(this, ACol, ARow, menu, keepHighlighted);
       if (menu) {
-        FHoverFixedCellAt = {ACol, ARow};
-        FFixedDropDownDown = true;
+        Priv->FHoverFixedCellAt = {ACol, ARow};
+        Priv->FFixedDropDownDown = true;
         RepaintCell(ACol, ARow);
         const TPoint at = ClientToScreen(TPoint{r.Right - kFixedDropDownWidth, r.Bottom});
         menu->Popup(at.x, at.y);
       }
-      FFixedDropDownDown = false;
-      FHover.LeaveSuspended = keepHighlighted;
-      if (!keepHighlighted) FHoverFixedCellAt = {-1, -1};
+      Priv->FFixedDropDownDown = false;
+      Priv->FHover.LeaveSuspended = keepHighlighted;
+      if (!keepHighlighted) Priv->FHoverFixedCellAt = {-1, -1};
       RepaintCell(ACol, ARow);
       return;
     }
   }
   if (cell && ARow == FixedRows() - 1 && IsHoverFixedCell(ACol, ARow) &&
-      FControlLook->FixedGradientDownFrom() != clNone)
+      Priv->FControlLook->FixedGradientDownFrom() != clNone)
     RepaintCell(ACol, ARow);
 
   TBaseGrid::MouseDown(Button, Shift, X, Y);
-  if (Shift.Contains(ssShift) && FSelectionRectangle) InvalidateGridRect(Selection());
+  if (Shift.Contains(ssShift) && Priv->FSelectionRectangle) InvalidateGridRect(Selection());
 
   if (cell) {
     const bool fixedRow = ARow < FixedRows(), fixedCol = ACol < FixedCols();
     const TGridFixedCellEdit click = Button == mbLeft ? fceLeftClick : fceRightClick;
-    const bool rowEdit = fixedRow && FMouseActions->FixedRowsEdit() == click;
-    const bool colEdit = fixedCol && FMouseActions->FixedColsEdit() == click;
+    const bool rowEdit = fixedRow && Priv->FMouseActions->FixedRowsEdit() == click;
+    const bool colEdit = fixedCol && Priv->FMouseActions->FixedColsEdit() == click;
     if ((Button == mbLeft || Button == mbRight) && (rowEdit || colEdit)) {
       const bool sizable = (rowEdit && Options().Contains(goColSizing)) || (colEdit && Options().Contains(goRowSizing));
       TRect inner = r;
@@ -92,7 +94,7 @@ void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32
     return;
   }
   if (Button == mbLeft) FilterListRelease(X, Y);
-  FFixedDropDownDown = false;
+  Priv->FFixedDropDownDown = false;
   if ((FGridState == gsColSizing && X > ClientWidth()) || (FGridState == gsRowSizing && Y > ClientHeight())) {
     FGridState = gsNormal;
     Invalidate();
@@ -100,7 +102,7 @@ void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32
   }
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
-  if (FMouseActions->DisjunctCellSelect() && Button == mbLeft && ACol >= 0 && ARow >= 0) {
+  if (Priv->FMouseActions->DisjunctCellSelect() && Button == mbLeft && ACol >= 0 && ARow >= 0) {
     const TPoint base = BaseCell(ACol, ARow);
     bool canSelect = true;
     if (OnSelectCell) OnSelectCell(this, base.x, base.y, canSelect);
@@ -127,12 +129,12 @@ void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32
     }
     RepaintCell(ACol, ARow);
   }
-  const bool reports = Button == mbLeft || (Button == mbRight && FMouseActions->SelectOnRightClick());
-  if (reports) ReportSelectionChange(FGesture.PressSelection);
+  const bool reports = Button == mbLeft || (Button == mbRight && Priv->FMouseActions->SelectOnRightClick());
+  if (reports) ReportSelectionChange(Priv->FGesture.PressSelection);
   const TGridRect before = Selection();
   if (!(Button == mbRight && FGridState == gsColMoving)) TBaseGrid::MouseUp(Button, Shift, X, Y);
-  if (FHoverFixedCellAt.x >= 0 && FControlLook->FixedGradientDownFrom() != clNone)
-    RepaintCell(FHoverFixedCellAt.x, FHoverFixedCellAt.y);
+  if (Priv->FHoverFixedCellAt.x >= 0 && Priv->FControlLook->FixedGradientDownFrom() != clNone)
+    RepaintCell(Priv->FHoverFixedCellAt.x, Priv->FHoverFixedCellAt.y);
   if (reports) ReportSelectionChange(before);
 }
 

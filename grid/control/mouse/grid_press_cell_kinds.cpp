@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
@@ -21,7 +22,7 @@ bool TRevUvarorEvur::PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32
   if (ACol != 0 || !IsNode(ARow) || !IsOnNodeGlyph(ARow, X)) return false;
   TCellGraphic* node = NodeOfRow(ARow);
   if (ARow < FixedRows()) {
-    if (FMouseActions->NodeAllExpandContract()) {
+    if (Priv->FMouseActions->NodeAllExpandContract()) {
       if (node->CellBoolean())
         ExpandAll();
       else
@@ -47,7 +48,7 @@ bool TRevUvarorEvur::PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32
       if (OnContractNode) OnContractNode(this, ARow, realRow);
     }
   }
-  if (FMouseActions->MoveRowOnNodeClick()) SetRow(ARow);
+  if (Priv->FMouseActions->MoveRowOnNodeClick()) SetRow(ARow);
   return true;
 }
 
@@ -70,14 +71,14 @@ bool TRevUvarorEvur::PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int3
   if (!button && !expand) return false;
   HideInplaceEdit();
   if (button && !IsFixed(ACol, ARow)) {
-    FForceSelection = true;
+    Priv->FForceSelection = true;
     CanSelectCell(ACol, ARow);
-    FForceSelection = false;
+    Priv->FForceSelection = false;
   }
   const TRect target = button ? CellGraphicRect(ACol, ARow) : ExpandButtonRect(realCol, ARow);
   if (!PtInRect(target, TPoint{X, Y})) return false;
   if (button) PushButton(ACol, ARow, true);
-  FGesture.PushedCellButton = {ACol, ARow};
+  Priv->FGesture.PushedCellButton = {ACol, ARow};
   SetMouseCapture(true);
   if (OnClickCell) OnClickCell(this, ARow, ACol);
   return true;
@@ -85,15 +86,15 @@ bool TRevUvarorEvur::PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int3
 
 bool TRevUvarorEvur::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   const int32_t realCol = DisplToRealCol(ACol);
-  bool editable = Options().Contains(goEditing) || FMouseActions->RangeSelectAndEdit();
+  bool editable = Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
   DoCanEditCell(realCol, ARow, editable);
   const bool radio = HasRadioButton(realCol, ARow);
   if (!radio && !HasCheckBox(realCol, ARow)) return false;
   if (!IsInCheckBox(realCol, ARow, X, Y)) return false;
-  const bool hotmailColumn = ACol == 0 && FMouseActions->HotmailRowSelect();
-  if (!editable && !FControlLook->CheckAlwaysActive() && !hotmailColumn) return false;
+  const bool hotmailColumn = ACol == 0 && Priv->FMouseActions->HotmailRowSelect();
+  if (!editable && !Priv->FControlLook->CheckAlwaysActive() && !hotmailColumn) return false;
   const bool header = ARow < FixedRows();
-  if (header && (!FMouseActions->CheckAllCheck() || FMouseActions->HotmailRowSelect())) return false;
+  if (header && (!Priv->FMouseActions->CheckAllCheck() || Priv->FMouseActions->HotmailRowSelect())) return false;
   HideInplaceEdit();
   if (CanFocus()) SetFocus();
   if (radio) {
@@ -102,7 +103,7 @@ bool TRevUvarorEvur::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_
   } else {
     ClickCheckCell(realCol, ARow, true);
   }
-  if (FShowModified->Enabled()) {
+  if (Priv->FShowModified->Enabled()) {
     SetRowModified(ARow, true);
     RepaintCell(0, ARow);
   }
@@ -114,11 +115,11 @@ bool TRevUvarorEvur::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_
   }
   bool state = false;
   GetCheckBoxState(realCol, ARow, state);
-  if (!header && !FNavigation->AlwaysEdit()) MoveColRow(ACol, ARow, true, true);
+  if (!header && !Priv->FNavigation->AlwaysEdit()) MoveColRow(ACol, ARow, true, true);
   DoCheckBoxClick(ACol, ARow, state);
-  if (FHideFocusRect) RepaintCell(ACol, ARow);
-  if (header && FMouseActions->CheckAllCheck()) {
-    for (int32_t r = FixedRows(); r < RowCount() - FFixedFooters; ++r) SetCheckBoxState(realCol, r, state);
+  if (Priv->FHideFocusRect) RepaintCell(ACol, ARow);
+  if (header && Priv->FMouseActions->CheckAllCheck()) {
+    for (int32_t r = FixedRows(); r < RowCount() - Priv->FFixedFooters; ++r) SetCheckBoxState(realCol, r, state);
     InvalidateCol(ACol);
   }
   if (OnMouseDown) OnMouseDown(this, mbLeft, KeyboardShiftState(), X, Y);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -24,24 +25,25 @@ TGridRect Normalized(int32_t Col1, int32_t Row1, int32_t Col2, int32_t Row2) {
 }  // namespace
 
 bool TRevUvarorEvur::PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, int32_t ARow, TShiftState Shift) {
-  const bool normalRow = ARow >= FixedRows() && ARow < RowCount() - FFixedFooters;
-  if (FMouseActions->DisjunctRowSelect() && normalRow && !(ACol == 0 && FMouseActions->HotmailRowSelect())) {
+  const bool normalRow = ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters;
+  if (Priv->FMouseActions->DisjunctRowSelect() && normalRow &&
+      !(ACol == 0 && Priv->FMouseActions->HotmailRowSelect())) {
     if (Shift.Contains(ssShift)) {
       PassMouseToClassLibrary(Message);
-      const TGridRect pressed = FGesture.PressSelection;
+      const TGridRect pressed = Priv->FGesture.PressSelection;
       SetSelection(Normalized(ACol, ARow, pressed.Left, pressed.Top));
       return true;
     }
-    if (Shift.Contains(ssCtrl) || FMouseActions->DisjunctRowSelectNoCtrl()) {
-      const int32_t row = FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
-      if (RowSelect(row)) FGesture.DeselectOnRelease = true;
+    if (Shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
+      const int32_t row = Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+      if (RowSelect(row)) Priv->FGesture.DeselectOnRelease = true;
     } else if (!Shift.Contains(ssAlt)) {
       ClearRowSelect();
     }
   }
-  if (FMouseActions->DisjunctColSelect() && ACol >= FixedCols()) {
+  if (Priv->FMouseActions->DisjunctColSelect() && ACol >= FixedCols()) {
     if (Shift.Contains(ssCtrl)) {
-      if (ColSelect(ACol)) FGesture.DeselectOnRelease = true;
+      if (ColSelect(ACol)) Priv->FGesture.DeselectOnRelease = true;
     } else {
       ClearColSelect();
     }
@@ -50,16 +52,16 @@ bool TRevUvarorEvur::PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, i
 }
 
 void TRevUvarorEvur::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
-  FGesture.MoveFromIndex = -1;
+  Priv->FGesture.MoveFromIndex = -1;
   const bool fixedRow = ARow < FixedRows(), fixedCol = ACol < FixedCols();
   const bool rangeSelect = Options().Contains(goRangeSelect);
   auto selectWhole = [this](const TGridRect& R) {
     HideSelection();
-    FOldSelection = R;
+    Priv->FOldSelection = R;
     UnHideSelection();
-    if (FActiveCellShow) Invalidate();
+    if (Priv->FActiveCellShow) Invalidate();
   };
-  if (fixedRow && fixedCol && FMouseActions->AllSelect() && rangeSelect && FMouseSelectMode == msAll) {
+  if (fixedRow && fixedCol && Priv->FMouseActions->AllSelect() && rangeSelect && Priv->FMouseSelectMode == msAll) {
     if (CanFocus()) SetFocus();
     ExportNotification(esExportStart, -1);
     ExportNotification(esExportNewRow, RowCount() - 1);
@@ -67,25 +69,26 @@ void TRevUvarorEvur::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t 
     TGridRect all{FixedCols(), FixedRows(), ColCount() - 1, RowCount() - 1};
     SelectAllHook(all);
     selectWhole(all);
-  } else if (fixedCol && !fixedRow && FMouseActions->RowSelect() && Options().Contains(goRowSelect) &&
-             FMouseSelectMode == msRow) {
-    if (FMouseActions->DisjunctCellSelect()) ClearSelectedCells();
-    const int32_t from = Shift.Contains(ssShift) ? FGesture.PressSelection.Top : ARow;
+  } else if (fixedCol && !fixedRow && Priv->FMouseActions->RowSelect() && Options().Contains(goRowSelect) &&
+             Priv->FMouseSelectMode == msRow) {
+    if (Priv->FMouseActions->DisjunctCellSelect()) ClearSelectedCells();
+    const int32_t from = Shift.Contains(ssShift) ? Priv->FGesture.PressSelection.Top : ARow;
     selectWhole(Normalized(FixedCols(), from, ColCount() - 1, ARow));
-    FGesture.RangeAnchor = ARow;
-    if (FRowIndicator && !FRowIndicator->Empty()) InvalidateCol(0);
-  } else if (fixedRow && !fixedCol && FMouseActions->ColSelect() && rangeSelect && FMouseSelectMode == msColumn) {
+    Priv->FGesture.RangeAnchor = ARow;
+    if (Priv->FRowIndicator && !Priv->FRowIndicator->Empty()) InvalidateCol(0);
+  } else if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && rangeSelect &&
+             Priv->FMouseSelectMode == msColumn) {
     int32_t from = ACol;
     if (Shift.Contains(ssShift)) {
       // The far edge of the previous selection keeps the range.
-      const TGridRect before = FGesture.PressSelection;
+      const TGridRect before = Priv->FGesture.PressSelection;
       from = ACol < before.Left ? before.Right : before.Left;
     }
     selectWhole(Normalized(from, FixedRows(), ACol, RowCount() - 1));
-    FGesture.RangeAnchor = ACol;
+    Priv->FGesture.RangeAnchor = ACol;
   }
-  if (fixedRow && !fixedCol) FGesture.MoveFromIndex = ACol;
-  if (fixedCol && !fixedRow) FGesture.MoveFromIndex = ARow;
+  if (fixedRow && !fixedCol) Priv->FGesture.MoveFromIndex = ACol;
+  if (fixedCol && !fixedRow) Priv->FGesture.MoveFromIndex = ARow;
   // The floating header button keeps the press's offset inside the cell.
   SetMovePressPoint(TPoint{X, Y});
 }
@@ -94,12 +97,12 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
   const int32_t realCol = DisplToRealCol(ACol);
   const bool normalCell = ACol >= FixedCols() && ARow >= FixedRows();
   const bool fixed = IsFixed(ACol, ARow);
-  const bool hasCombo = FControlLook->DropDownAlwaysVisible() && normalCell && DoHasComboBox(realCol, ARow);
+  const bool hasCombo = Priv->FControlLook->DropDownAlwaysVisible() && normalCell && DoHasComboBox(realCol, ARow);
   const bool editable = IsEditable(ACol, ARow);
-  const bool dblClickCombo = FMouseActions->EditOnDblClickOnly() && hasCombo;
-  const bool editCandidate = (editable || dblClickCombo) && (FMouseActions->DirectEdit() || hasCombo);
+  const bool dblClickCombo = Priv->FMouseActions->EditOnDblClickOnly() && hasCombo;
+  const bool editCandidate = (editable || dblClickCombo) && (Priv->FMouseActions->DirectEdit() || hasCombo);
   if (editCandidate) {
-    if (dblClickCombo) FEditActive = false;
+    if (dblClickCombo) Priv->FEditActive = false;
     HideInplaceEdit();
     if (CanFocus()) SetFocus();
   }
@@ -109,13 +112,13 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
   const bool onCurrent = PtInRect(cell, TPoint{X, Y}) && sel.Left == full.Left && sel.Top == full.Top &&
                          sel.Right == full.Right && sel.Bottom == full.Bottom;
   bool selectingAfter = false;
-  if (!onCurrent && FMouseActions->RangeSelectAndEdit() && !fixed && !editable) {
+  if (!onCurrent && Priv->FMouseActions->RangeSelectAndEdit() && !fixed && !editable) {
     selectingAfter = true;
     ClearEditingOption();
   }
   if (fixed && normalCell) {
-    const bool footerRow =
-        FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && ARow == RowCount() - 1;
+    const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
+                           ARow == RowCount() - 1;
     if (!footerRow && OnClickCell) OnClickCell(this, ARow, ACol);
     return;
   }
@@ -124,17 +127,17 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
   CalcDrawInfo(info);
   const bool edgeCell = ARow == info.Vert.LastFullVisibleCell + 1 || ACol == info.Horz.LastFullVisibleCell + 1 ||
                         (ACol == LeftCol() && LeftCol() > FixedCols());
-  const bool keepLeft = Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll();
+  const bool keepLeft = Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll();
   const int32_t oldLeft = LeftCol(), oldTop = TopRow();
   if (keepLeft) BeginUpdate();
-  if (!FSelHidden) {
-    const bool alwaysEdit = FNavigation->AlwaysEdit();
-    FNavigation->SetAlwaysEdit(false);
+  if (!Priv->FSelHidden) {
+    const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
+    Priv->FNavigation->SetAlwaysEdit(false);
     PassMouseToClassLibrary(Message);
-    FNavigation->SetAlwaysEdit(alwaysEdit);
+    Priv->FNavigation->SetAlwaysEdit(alwaysEdit);
   }
-  if (edgeCell && FMouseActions->NoAutoRangeScroll() && FGridState == gsSelecting) FGridState = gsNormal;
-  if (TopRow() != oldTop && FMouseActions->NoScrollOnPartialRow()) {
+  if (edgeCell && Priv->FMouseActions->NoAutoRangeScroll() && FGridState == gsSelecting) FGridState = gsNormal;
+  if (TopRow() != oldTop && Priv->FMouseActions->NoScrollOnPartialRow()) {
     SetTopRow(oldTop);
     if (HandleAllocated()) SendMessage(Handle(), WM_LBUTTONUP, 0, Message.LParam);
   }
@@ -143,7 +146,8 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
                                 (X - cell.Left < kHeaderBorderMargin || cell.Right - X < kHeaderBorderMargin);
   if (!nearHeaderBorder && OnClickCell) OnClickCell(this, ARow, ACol);
   if (OnCellValidate) RememberOldCell(Col(), Row());
-  if (IsMergedCell(ACol, ARow) && !fixed && (onCurrent || FMouseActions->DirectEdit()) && editable) ShowInplaceEdit();
+  if (IsMergedCell(ACol, ARow) && !fixed && (onCurrent || Priv->FMouseActions->DirectEdit()) && editable)
+    ShowInplaceEdit();
 
   const bool insideBorders = X > cell.Left + kDirectEditMargin && X < cell.Right - kDirectEditMargin;
   if (insideBorders && normalCell && editCandidate && !IsClickCell(realCol, ARow)) {
@@ -155,7 +159,7 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
     DoCellChanging(ACol, ARow, allow);
     // Selecting the cell again would hide the editor the class library's press (or the merged
     // cell's selection) has just shown on it, and show it a second time.
-    const bool editingThere = FEditMode && Col() == full.Left && Row() == full.Top;
+    const bool editingThere = Priv->FEditMode && Col() == full.Left && Row() == full.Top;
     if (allow && !editingThere) {
       MoveColRow(full.Left, full.Top, true, true);
       RememberOldCell(full.Left, full.Top);

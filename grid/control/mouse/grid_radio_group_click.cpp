@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/canvas.h"
@@ -17,7 +18,8 @@ void TRevUvarorEvur::ClickRadioGroupAt(int32_t ACol, int32_t ARow, int32_t DY, i
   if (!graphic || graphic->CellType() != ctRadio) return;
   const int32_t displCol = RealToDisplCol(base.x);
   if (!IsFixed(displCol, base.y)) MoveColRow(displCol, base.y, true, true);
-  const int32_t spacing = FControlLook->ControlStyle() >= gridlook::csWinXP ? 16 : FControlLook->RadioSize();
+  const int32_t spacing =
+      Priv->FControlLook->ControlStyle() >= gridlook::csWinXP ? 16 : Priv->FControlLook->RadioSize();
   auto* options = dynamic_cast<TStrings*>(graphic->CellBitmap());
   if (!options || options->Count() == 0) return;
   int32_t chosen = -1;

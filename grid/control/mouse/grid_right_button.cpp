@@ -3,6 +3,7 @@
 // open its editor. The release is swallowed while a column or row is being
 // dragged.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/components/control_messages.h"
@@ -20,8 +21,8 @@ void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
   if (ACol < 0 || ARow < 0) return;
   const bool realCell = ACol >= FixedCols() && ARow >= FixedRows();
   const bool selected = IsSelected(ACol, ARow);
-  if (FMouseActions->SelectOnRightClick() && realCell && !IsFixed(ACol, ARow) &&
-      !(FMouseActions->DisjunctCellSelect() && selected)) {
+  if (Priv->FMouseActions->SelectOnRightClick() && realCell && !IsFixed(ACol, ARow) &&
+      !(Priv->FMouseActions->DisjunctCellSelect() && selected)) {
     HandleMouseDown(mbLeft, TShiftState{}, X, Y);
     HandleMouseUp(mbLeft, TShiftState{}, X, Y);
     if (selected) {
@@ -31,11 +32,11 @@ void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
       const TPoint base = BaseCell(ACol, ARow);
       const int32_t left = LeftCol();
       MoveColRow(base.x, base.y, true, true);
-      if (FNavigation->KeepHorizScroll()) SetLeftCol(left);
+      if (Priv->FNavigation->KeepHorizScroll()) SetLeftCol(left);
     }
-    if (FMouseActions->DisjunctRowSelect()) {
+    if (Priv->FMouseActions->DisjunctRowSelect()) {
       const TShiftState shift = KeysToShiftState(mouse.Keys());
-      if (shift.Contains(ssCtrl) || FMouseActions->DisjunctRowSelectNoCtrl()) {
+      if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
         SetRowSelect(ARow, !RowSelect(ARow));
       } else if (RowSelectCount() > 1 && PopupMenu()) {
         if (!RowSelect(ARow)) {
@@ -49,7 +50,7 @@ void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
     }
   }
   if (OnRightClickCell) OnRightClickCell(this, ARow, ACol);
-  if (FURLShow && FURLEdit && LooksLikeUrl(Cells(DisplToRealCol(ACol), ARow))) {
+  if (Priv->FURLShow && Priv->FURLEdit && LooksLikeUrl(Cells(DisplToRealCol(ACol), ARow))) {
     MoveColRow(ACol, ARow, true, true);
     ShowInplaceEdit();
   }
@@ -58,7 +59,7 @@ void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
 void TRevUvarorEvur::HandleWmRButtonUp(TMessage& Message) {
   const TCursor cursor = Screen()->Cursor();
   if ((cursor == crDrag || cursor == crNoDrop) && (FGridState == gsRowMoving || FGridState == gsColMoving) &&
-      FEnhRowColMove) {
+      Priv->FEnhRowColMove) {
     Message.Result = 0;
     return;
   }

@@ -3,6 +3,7 @@
 // sizing, the sizing events and the sizing hint ("cw=<b>80</b>").
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/rtl/number_format.h"
@@ -16,71 +17,71 @@ constexpr int32_t kSizingHintMaxWidth = 200;
 
 void TRevUvarorEvur::ArmFixedSizing(int32_t X, int32_t Y, bool OverCell) {
   const bool armable = OverCell && !IsDesigning();
-  FHover.FixedColSizingArmed = armable && FixedCols() > 0 && FMouseActions->SizeFixedCol() &&
-                               FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); }) >= 0;
-  FHover.FixedRowSizingArmed = armable && FixedRows() > 0 && FMouseActions->SizeFixedRow() &&
-                               FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); }) >= 0;
+  Priv->FHover.FixedColSizingArmed = armable && FixedCols() > 0 && Priv->FMouseActions->SizeFixedCol() &&
+                                     FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); }) >= 0;
+  Priv->FHover.FixedRowSizingArmed = armable && FixedRows() > 0 && Priv->FMouseActions->SizeFixedRow() &&
+                                     FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); }) >= 0;
   // The drag line moves with the pointer (drawn by exclusive or: drawing it
   // again where it was erases it).
-  if (FGesture.FixedSizingCol >= 0 && X != FGesture.FixedSizingLine) {
-    DrawVertDragLine(FGesture.FixedSizingLine);
+  if (Priv->FGesture.FixedSizingCol >= 0 && X != Priv->FGesture.FixedSizingLine) {
+    DrawVertDragLine(Priv->FGesture.FixedSizingLine);
     DrawVertDragLine(X);
-    FGesture.FixedSizingLine = X;
-  } else if (FGesture.FixedSizingRow >= 0 && Y != FGesture.FixedSizingLine) {
-    DrawHorzDragLine(FGesture.FixedSizingLine);
+    Priv->FGesture.FixedSizingLine = X;
+  } else if (Priv->FGesture.FixedSizingRow >= 0 && Y != Priv->FGesture.FixedSizingLine) {
+    DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
     DrawHorzDragLine(Y);
-    FGesture.FixedSizingLine = Y;
+    Priv->FGesture.FixedSizingLine = Y;
   }
 }
 
 void TRevUvarorEvur::ReportSizing(int32_t X, int32_t Y) {
-  const TPoint reference = FGesture.SizingCell;
+  const TPoint reference = Priv->FGesture.SizingCell;
   if (OnColumnSizing) {
-    if (FGesture.FixedSizingCol >= 0)
+    if (Priv->FGesture.FixedSizingCol >= 0)
       OnColumnSizing(this, 0, X);
     else if (FGridState == gsColSizing && reference.x >= 0)
-      OnColumnSizing(this, reference.x, X - CellRect(reference.x, 0).Left - FGesture.PressOffset.x);
+      OnColumnSizing(this, reference.x, X - CellRect(reference.x, 0).Left - Priv->FGesture.PressOffset.x);
   }
   if (OnRowSizing) {
-    if (FGesture.FixedSizingRow >= 0)
+    if (Priv->FGesture.FixedSizingRow >= 0)
       OnRowSizing(this, 0, Y);
     else if (FGridState == gsRowSizing && reference.y >= 0)
-      OnRowSizing(this, reference.y, Y - CellRect(0, reference.y).Top - FGesture.PressOffset.y);
+      OnRowSizing(this, reference.y, Y - CellRect(0, reference.y).Top - Priv->FGesture.PressOffset.y);
   }
 }
 
 void TRevUvarorEvur::ShowSizingHint(int32_t X, int32_t Y) {
-  if (!FHintShowSizing && !IsDesigning()) return;
-  const bool fixedCol = FGesture.FixedSizingCol >= 0, fixedRow = FGesture.FixedSizingRow >= 0;
+  if (!Priv->FHintShowSizing && !IsDesigning()) return;
+  const bool fixedCol = Priv->FGesture.FixedSizingCol >= 0, fixedRow = Priv->FGesture.FixedSizingRow >= 0;
   const bool columns = fixedCol || FGridState == gsColSizing;
   const bool rows = fixedRow || FGridState == gsRowSizing;
   if (!columns && !rows) return;
   // The cell measured against: the press's reference cell, or the last
   // column of row 0 (last row of column 0) when the press had none.
-  TPoint cell = FGesture.SizingCell;
+  TPoint cell = Priv->FGesture.SizingCell;
   if (columns && cell.x < 0) cell = {ColCount() - 1, 0};
   if (rows && cell.y < 0) cell = {0, RowCount() - 1};
   if (fixedCol || fixedRow) cell = {0, 0};
   const TRect r = CellRect(cell.x, cell.y);
   String text;
   if (columns) {
-    const int32_t width = fixedCol ? X : X - r.Left - FGesture.PressOffset.x;
+    const int32_t width = fixedCol ? X : X - r.Left - Priv->FGesture.PressOffset.x;
     text = u"cw=<b>" + IntToStr(width) + u"</b>";
   } else {
-    const int32_t height = fixedRow ? Y : Y - r.Top - FGesture.PressOffset.y;
+    const int32_t height = fixedRow ? Y : Y - r.Top - Priv->FGesture.PressOffset.y;
     text = u"rh=<b>" + IntToStr(height) + u"</b>";
   }
-  if (!FHover.SizingHint) FHover.SizingHint = new THTMLHintWindow(this);
-  TRect rect = FHover.SizingHint->CalcHintRect(kSizingHintMaxWidth, text, nullptr);
-  FHover.SizingHint->SetColor(FHintColor);
+  if (!Priv->FHover.SizingHint) Priv->FHover.SizingHint = new THTMLHintWindow(this);
+  TRect rect = Priv->FHover.SizingHint->CalcHintRect(kSizingHintMaxWidth, text, nullptr);
+  Priv->FHover.SizingHint->SetColor(Priv->FHintColor);
   const TPoint at = ClientToScreen(TPoint{r.Left, r.Top});
   OffsetRect(rect, at.x, at.y);
-  FHover.SizingHint->ActivateHint(rect, text);
-  FHover.SizingHintShown = true;
+  Priv->FHover.SizingHint->ActivateHint(rect, text);
+  Priv->FHover.SizingHintShown = true;
 }
 
 void TRevUvarorEvur::ReleaseSizingHint() {
-  if (!FHover.SizingHintShown) return;
-  FHover.SizingHintShown = false;
-  if (FHover.SizingHint) FHover.SizingHint->ReleaseHandle();
+  if (!Priv->FHover.SizingHintShown) return;
+  Priv->FHover.SizingHintShown = false;
+  if (Priv->FHover.SizingHint) Priv->FHover.SizingHint->ReleaseHandle();
 }

@@ -9,6 +9,7 @@
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "platform/ui/components/screen.h"
@@ -32,39 +33,39 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
     FGridState = gsNormal;
     HideMoveArrows();
     FreeDragImage();
-    if (FHeaderDragButton) FHeaderDragButton->Hide();
+    if (Priv->FHeaderDragButton) Priv->FHeaderDragButton->Hide();
     return;
   }
-  if (!FEnhRowColMove) return;
-  if (RowCount() > 1 && (X != FMovePressPoint.x || Y != FMovePressPoint.y)) DoDragBegin();
+  if (!Priv->FEnhRowColMove) return;
+  if (RowCount() > 1 && (X != Priv->FMovePressPoint.x || Y != Priv->FMovePressPoint.y)) DoDragBegin();
 
   const TGridCoord cell = MouseCoord(X, Y);
   const TRect pressed = columns ? CellRect(FMoveIndex, 0) : CellRect(0, FMoveIndex);
   // The button (or the picture) keeps the pressed cell's corner where it was
   // relative to the pointer.
-  const TPoint corner{X - (FMovePressPoint.x - pressed.Left), Y - (FMovePressPoint.y - pressed.Top)};
-  const bool showCells = FDragDropSettings->ShowCells();
+  const TPoint corner{X - (Priv->FMovePressPoint.x - pressed.Left), Y - (Priv->FMovePressPoint.y - pressed.Top)};
+  const bool showCells = Priv->FDragDropSettings->ShowCells();
   bool overCells = false;
   if (columns && FMoveIndex >= FixedCols() && cell.Y >= 0) {
     overCells = true;
-    if (FHeaderDragButton) {
-      FHeaderDragButton->SetCaption(AllCells(DisplToRealCol(FMoveIndex), 0));
-      FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(FMoveIndex), RowHeights(cell.Y));
+    if (Priv->FHeaderDragButton) {
+      Priv->FHeaderDragButton->SetCaption(AllCells(DisplToRealCol(FMoveIndex), 0));
+      Priv->FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(FMoveIndex), RowHeights(cell.Y));
     }
   } else if (!columns && FMoveIndex >= FixedRows() && cell.X >= 0) {
     overCells = true;
-    if (FHeaderDragButton) {
-      FHeaderDragButton->SetCaption(Cells(0, FMoveIndex));
-      FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(cell.X), RowHeights(FMoveIndex));
+    if (Priv->FHeaderDragButton) {
+      Priv->FHeaderDragButton->SetCaption(Cells(0, FMoveIndex));
+      Priv->FHeaderDragButton->SetBounds(corner.x, corner.y, ColWidths(cell.X), RowHeights(FMoveIndex));
     }
   }
   // The picture is made over the cells and follows the pointer from then on.
-  if (showCells && (overCells || FDragImageForm))
+  if (showCells && (overCells || Priv->FDragImageForm))
     ShowDragImage(columns ? MovedColumnCells(FMoveIndex) : MovedRowCells(FMoveIndex), ClientToScreen(corner));
 
   const TPoint pointer{X, Y};
   if (columns) {
-    FMoveToCol = cell.X;
+    Priv->FMoveToCol = cell.X;
     ShowMoveArrows(true, cell.X, pointer);
     if (cell.X >= 0 && OnColumnMoving) OnColumnMoving(this, cell.X, allow);
     // Scrolling while moving, one column at a time.
@@ -77,9 +78,9 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
         SetLeftCol(LeftCol() + 1);
     }
   } else {
-    const bool footerRow =
-        FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && cell.Y == RowCount() - 1;
-    FMoveToRow = cell.Y;
+    const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
+                           cell.Y == RowCount() - 1;
+    Priv->FMoveToRow = cell.Y;
     if (footerRow)
       HideMoveArrows();
     else
@@ -94,10 +95,10 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
         SetTopRow(TopRow() + 1);
     }
   }
-  if (FHeaderDragButton && !showCells) {
-    FHeaderDragButton->SetEnabled(true);
-    FHeaderDragButton->Show();
-    FHeaderDragButton->BringToFront();
+  if (Priv->FHeaderDragButton && !showCells) {
+    Priv->FHeaderDragButton->SetEnabled(true);
+    Priv->FHeaderDragButton->Show();
+    Priv->FHeaderDragButton->BringToFront();
   }
   // The grid's parent takes the focus while the move goes on.
   if (Parent() && Parent()->HandleAllocated() && ::GetFocus() != Parent()->Handle()) ::SetFocus(Parent()->Handle());
@@ -118,8 +119,8 @@ void TRevUvarorEvur::ShowMoveArrows(bool Columns, int32_t Target, const TPoint& 
                               : Target >= FixedRows() && Target - TopRow() < VisibleRowCount();
   if (!normal) return HideMoveArrows();
   if (Columns) {
-    TArrowWindow* up = FArrows[arrUp];
-    TArrowWindow* down = FArrows[arrDown];
+    TArrowWindow* up = Priv->FArrows[arrUp];
+    TArrowWindow* down = Priv->FArrows[arrDown];
     if (!up || !down) return;
     const TRect cell = CellRect(Target, 0);
     const int32_t edge = (Target < FMoveIndex ? cell.Left : cell.Right) - kArrowHalf;
@@ -129,8 +130,8 @@ void TRevUvarorEvur::ShowMoveArrows(bool Columns, int32_t Target, const TPoint& 
     down->Show();
     return;
   }
-  TArrowWindow* left = FArrows[arrLeft];
-  TArrowWindow* right = FArrows[arrRight];
+  TArrowWindow* left = Priv->FArrows[arrLeft];
+  TArrowWindow* right = Priv->FArrows[arrRight];
   if (!left || !right) return;
   const TRect first = CellRect(0, Target);
   const TRect last = CellRect(std::max(0, std::min(ColCount() - 1, LeftCol() + VisibleColCount() - 1)), Target);
@@ -142,18 +143,18 @@ void TRevUvarorEvur::ShowMoveArrows(bool Columns, int32_t Target, const TPoint& 
 }
 
 void TRevUvarorEvur::HideMoveArrows() {
-  for (TArrowWindow* arrow : FArrows)
+  for (TArrowWindow* arrow : Priv->FArrows)
     if (arrow) arrow->Hide();
 }
 
 bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
   const bool columns = FGridState == gsColMoving;
-  if ((!columns && FGridState != gsRowMoving) || !FEnhRowColMove) return false;
+  if ((!columns && FGridState != gsRowMoving) || !Priv->FEnhRowColMove) return false;
   const TCursor cursor = Screen()->Cursor();
   if (cursor != crDrag && cursor != crNoDrop) return false;
-  if (FHeaderDragButton) {
-    FHeaderDragButton->SetEnabled(false);
-    FHeaderDragButton->Hide();
+  if (Priv->FHeaderDragButton) {
+    Priv->FHeaderDragButton->SetEnabled(false);
+    Priv->FHeaderDragButton->Hide();
   }
   HideMoveArrows();
   FreeDragImage();
@@ -162,7 +163,7 @@ bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
   const int32_t from = FMoveIndex;
   if (HandleAllocated()) KillTimer(Handle(), kMoveScrollTimer);
   FGridState = gsNormal;
-  FEnhColumnMoved = true;
+  Priv->FEnhColumnMoved = true;
   if (cursor == crNoDrop) {
     if (from >= 0) {
       if (columns)

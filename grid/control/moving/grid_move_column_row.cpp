@@ -3,13 +3,14 @@
 // the controls placed in cells follow their cells here and are laid out
 // again on their new cells.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 
 void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
   if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= ColCount() || ToIndex >= ColCount()) return;
-  if (FColumnOrder->Count() == 0) SetColumnOrder();
+  if (Priv->FColumnOrder->Count() == 0) SetColumnOrder();
   // The controls keep real columns: all real columns between the two move.
   const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
   TCustomGrid::MoveColumn(FromIndex, ToIndex);
@@ -19,15 +20,16 @@ void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
 void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {
   if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= RowCount() || ToIndex >= RowCount()) return;
   // The floating footer covers the last row: nothing lands there.
-  if (FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1)
+  if (Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
+      ToIndex == RowCount() - 1)
     return;
   TCustomGrid::MoveRow(FromIndex, ToIndex);
   MoveCellControls(false, FromIndex, ToIndex);
 }
 
 void TRevUvarorEvur::MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex) {
-  for (int32_t i = 0; i < FControlList->Count(); ++i) {
-    TControlItem* item = FControlList->Control(i);
+  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
+    TControlItem* item = Priv->FControlList->Control(i);
     if (Columns)
       item->SetX(MovedIndex(item->X(), FromIndex, ToIndex));
     else

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
@@ -18,14 +19,14 @@ void TRevUvarorEvur::RowMoved(int32_t FromIndex, int32_t ToIndex) { HandleRowMov
 
 void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
   const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
-  if (realFrom < FColumnOrder->Count() && realTo < FColumnOrder->Count()) {
-    const int32_t entry = FColumnOrder->Items(realFrom);
-    FColumnOrder->Delete(realFrom);
-    FColumnOrder->Insert(realTo, entry);
+  if (realFrom < Priv->FColumnOrder->Count() && realTo < Priv->FColumnOrder->Count()) {
+    const int32_t entry = Priv->FColumnOrder->Items(realFrom);
+    Priv->FColumnOrder->Delete(realFrom);
+    Priv->FColumnOrder->Insert(realTo, entry);
   }
   // The displayed widths already moved with the column in the class
   // library's move; only the tables over all real columns are left.
-  if (FEnhRowColMove) FEnhColumnMoved = true;
+  if (Priv->FEnhRowColMove) Priv->FEnhColumnMoved = true;
   auto rotate = [&](auto& table) {
     if (std::max(realFrom, realTo) >= static_cast<int32_t>(table.size())) return;
     auto first = table.begin();
@@ -34,17 +35,17 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     else
       std::rotate(first + realTo, first + realFrom, first + realFrom + 1);
   };
-  if (FNumHidden > 0) {
+  if (Priv->FNumHidden > 0) {
     GrowColumnTables(std::max(realFrom, realTo) + 1);
-    rotate(FVisibleCol);
-    rotate(FAllColWidths);
+    rotate(Priv->FVisibleCol);
+    rotate(Priv->FAllColWidths);
     TBaseGrid::ColumnMoved(realFrom, realTo);
   } else {
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);
   }
   // Hidden rows keep their texts by real column: they move the same way.
-  for (int32_t i = 0; i < FRowItems->Count(); ++i) {
-    TStringList* texts = FRowItems->Item(i)->Items();
+  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
+    TStringList* texts = Priv->FRowItems->Item(i)->Items();
     while (texts->Count() <= std::max(realFrom, realTo)) texts->Add(String());
     const String text = texts->Strings(realFrom);
     TObject* object = texts->Objects(realFrom);
@@ -52,39 +53,42 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     texts->InsertObject(realTo, text, object);
   }
   ShiftSortColumns(realFrom, realTo);
-  if (FFloatingFooter->Visible() && FooterPanel()) FooterPanel()->Invalidate();
+  if (Priv->FFloatingFooter->Visible() && FooterPanel()) FooterPanel()->Invalidate();
 
-  auto* synchronised = dynamic_cast<TRevUvarorEvur*>(FSyncGrid->Grid());
-  if (synchronised && synchronised != this && FSyncGrid->MoveColumn() && !FSyncedMove) {
-    TScopedValue<bool> synced(synchronised->FSyncedMove, true);
+  auto* synchronised = dynamic_cast<TRevUvarorEvur*>(Priv->FSyncGrid->Grid());
+  if (synchronised && synchronised != this && Priv->FSyncGrid->MoveColumn() && !Priv->FSyncedMove) {
+    TScopedValue<bool> synced(synchronised->Priv->FSyncedMove, true);
     synchronised->MoveColumn(FromIndex, ToIndex);
   }
 }
 
 void TRevUvarorEvur::ShiftSortColumns(int32_t RealFrom, int32_t RealTo) {
-  if (FSortSettings->Column() >= 0) FSortSettings->SetColumn(MovedIndex(FSortSettings->Column(), RealFrom, RealTo));
-  if (!FSortSettings->IndexShow()) return;
-  for (int32_t i = 0; i < FSortIndexList->Count(); ++i) {
-    const int32_t entry = FSortIndexList->Items(i);
+  if (Priv->FSortSettings->Column() >= 0)
+    Priv->FSortSettings->SetColumn(MovedIndex(Priv->FSortSettings->Column(), RealFrom, RealTo));
+  if (!Priv->FSortSettings->IndexShow()) return;
+  for (int32_t i = 0; i < Priv->FSortIndexList->Count(); ++i) {
+    const int32_t entry = Priv->FSortIndexList->Items(i);
     const int32_t column = MovedIndex(entry & 0xFFFF, RealFrom, RealTo);
-    FSortIndexList->SetItems(i, static_cast<int32_t>((static_cast<uint32_t>(entry) & ~0xFFFFu) | uint32_t(column)));
+    Priv->FSortIndexList->SetItems(i,
+                                   static_cast<int32_t>((static_cast<uint32_t>(entry) & ~0xFFFFu) | uint32_t(column)));
   }
 }
 
 void TRevUvarorEvur::HandleRowMoved(int32_t FromIndex, int32_t ToIndex) {
-  if (FFloatingFooter->Visible() && FFloatingFooter->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1)
+  if (Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
+      ToIndex == RowCount() - 1)
     return;
   {
     // The cells move without the event; it fires once, afterwards.
     TScopedValue<TMovedEvent> held(OnRowMoved, TMovedEvent());
     TBaseGrid::RowMoved(FromIndex, ToIndex);
   }
-  if (FEnhRowColMove) FEnhColumnMoved = true;
+  if (Priv->FEnhRowColMove) Priv->FEnhColumnMoved = true;
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
 
-  auto* synchronised = dynamic_cast<TRevUvarorEvur*>(FSyncGrid->Grid());
-  if (synchronised && synchronised != this && FSyncGrid->MoveRow() && !FSyncedMove) {
-    TScopedValue<bool> synced(synchronised->FSyncedMove, true);
+  auto* synchronised = dynamic_cast<TRevUvarorEvur*>(Priv->FSyncGrid->Grid());
+  if (synchronised && synchronised != this && Priv->FSyncGrid->MoveRow() && !Priv->FSyncedMove) {
+    TScopedValue<bool> synced(synchronised->Priv->FSyncedMove, true);
     synchronised->MoveRow(FromIndex, ToIndex);
   }
 }

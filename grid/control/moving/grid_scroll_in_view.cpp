@@ -4,6 +4,7 @@
 
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/search_footer.h"
 #include "platform/system/platform_profile.h"
 
@@ -24,8 +25,8 @@ void TRevUvarorEvur::ScrollInView(int32_t ColIndex, int32_t RowIndex) {
   top = std::min(top, RowCount() - visibleRows + 1);
   if (FixedRows() + visibleRows >= RowCount()) return;
   SetTopRowEx(top);
-  if (!FSearchFooter->Visible() || !FSearchPanel) return;
-  int32_t clear = Height() - FSearchPanel->Height();
+  if (!Priv->FSearchFooter->Visible() || !Priv->FSearchPanel) return;
+  int32_t clear = Height() - Priv->FSearchPanel->Height();
   if (FixedCols() + VisibleColCount() < ColCount()) clear -= GetSystemMetrics(SM_CYHSCROLL);
   while (CellRect(0, RowIndex).Bottom > clear) {
     const int32_t before = TopRow();

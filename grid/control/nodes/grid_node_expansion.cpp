@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/control_list.h"
@@ -26,7 +27,7 @@ int32_t FirstNodeRowFrom(TRevUvarorEvur& Grid, int32_t ARow) {
 }  // namespace
 
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
-  if (FCellNode->ExpandOne())
+  if (Priv->FCellNode->ExpandOne())
     for (int32_t r = FixedRows(); r < RowCount(); ++r)
       if (const TCellGraphic* node = NodeOfRow(r); node && !node->CellBoolean()) ContractNode(DisplToRealRow(r));
   DoExpandNode(ARow);
@@ -43,14 +44,14 @@ bool TRevUvarorEvur::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32
 
 void TRevUvarorEvur::ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>& Runs) {
   const int32_t oldTop = TopRow(), oldRow = Row();
-  const bool disjunct = FMouseActions->DisjunctRowSelect();
+  const bool disjunct = Priv->FMouseActions->DisjunctRowSelect();
   const bool rowSelect = Options().Contains(goRowSelect);
-  FMouseActions->SetDisjunctRowSelectDirect(false);
+  Priv->FMouseActions->SetDisjunctRowSelectDirect(false);
   if (rowSelect) SetOptions(Options() - TGridOptions{goRowSelect});
   {
     // Placed cell controls follow their rows only outside an update bracket.
     std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
-    if (FControlList->Count() == 0) bracket.emplace(*this);
+    if (Priv->FControlList->Count() == 0) bracket.emplace(*this);
     UnHideRowRanges(Runs);
   }
   if (rowSelect) {
@@ -58,7 +59,7 @@ void TRevUvarorEvur::ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>
     if (oldRow < RowCount()) SetRow(oldRow);
     if (oldTop < RowCount()) SetTopRow(oldTop);
   }
-  FMouseActions->SetDisjunctRowSelectDirect(disjunct);
+  Priv->FMouseActions->SetDisjunctRowSelectDirect(disjunct);
   CalcFooter(-1);
 }
 
@@ -79,11 +80,11 @@ void TRevUvarorEvur::DoExpandNode(int32_t ARow) {
 
 void TRevUvarorEvur::ContractNode(int32_t ARow) {
   HideInplaceEdit();
-  FForceSelection = true;
+  Priv->FForceSelection = true;
   const int32_t D = RealToDisplRow(ARow);
   TCellGraphic* node = NodeOfRow(D);
   if (!node || node->CellBoolean()) {
-    FForceSelection = false;
+    Priv->FForceSelection = false;
     return;
   }
   node->SetCellBoolean(true);
@@ -103,7 +104,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
     r = B;
   }
   if (A > B) HideRows(DisplToRealRow(B), DisplToRealRow(A - 1));
-  FForceSelection = false;
+  Priv->FForceSelection = false;
   CalcFooter(-1);
 }
 

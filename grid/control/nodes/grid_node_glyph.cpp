@@ -2,6 +2,7 @@
 // and margin of each node look; mirrored from the right edge when the grid
 // lays out right to left.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/settings/cell_node.h"
 #include "platform/system/platform_profile.h"
@@ -31,9 +32,9 @@ TNodeGlyphExtent GlyphExtentOf(const TCellNode& Node) {
 }  // namespace
 
 bool TRevUvarorEvur::IsOnNodeGlyph(int32_t ARow, int32_t X) {
-  if (!FMouseActions->PreciseNodeClick()) return true;
-  const int32_t level = GetNodeLevel(ARow), indent = FCellNode->NodeIndent();
-  const TNodeGlyphExtent glyph = GlyphExtentOf(*FCellNode);
+  if (!Priv->FMouseActions->PreciseNodeClick()) return true;
+  const int32_t level = GetNodeLevel(ARow), indent = Priv->FCellNode->NodeIndent();
+  const TNodeGlyphExtent glyph = GlyphExtentOf(*Priv->FCellNode);
   if (!UseRightToLeftAlignment())
     return glyph.LeftMargin + (level - 1) * indent < X && X < glyph.HalfWidth + level * indent;
   const bool allRowsShown = VisibleRowCount() >= RowCount() - FixedRows();

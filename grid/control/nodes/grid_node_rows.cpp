@@ -2,6 +2,7 @@
 // shrink the spans of every node enclosing them. Inserting shifts the
 // hidden rows below the new row once, through InsertRows.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 
 void TRevUvarorEvur::InsertNormalRow(int32_t ARow) { InsertRows(RealToDisplRow(ARow), 1); }
@@ -83,5 +84,5 @@ void TRevUvarorEvur::RemoveChildRow(int32_t ARow) {
   const int32_t realRow = DisplToRealRow(D);
   DropRows(D, 1);
   ShiftCellControls(realRow + 1, -1);
-  --FMaxRowCount;
+  --Priv->FMaxRowCount;
 }

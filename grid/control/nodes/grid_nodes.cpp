@@ -6,6 +6,7 @@
 
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
 
@@ -50,8 +51,8 @@ void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   node->SetCellAngle(D);
   node->SetCellVar(-1);
   ChangeNodeLevels(D, Span, 1);
-  if (FNumNodes == 0) InvalidateCol(0);
-  ++FNumNodes;
+  if (Priv->FNumNodes == 0) InvalidateCol(0);
+  ++Priv->FNumNodes;
   if (Col() == 0 && ColCount() > 1) SetCol(1);
 }
 
@@ -109,7 +110,7 @@ void TRevUvarorEvur::UpdateSubNodeCount(int32_t ARow, int32_t Delta) {
 
 int32_t TRevUvarorEvur::GetNodeSpanType(int32_t ARow) {
   if (IsNode(ARow)) return 0;
-  if (ARow >= RowCount() - FFixedFooters - 1) return 1;
+  if (ARow >= RowCount() - Priv->FFixedFooters - 1) return 1;
   const TCellProperties* own = PropsAt(0, ARow);
   const TCellProperties* next = PropsAt(0, ARow + 1);
   const int32_t level = own ? own->NodeLevel() : 0;
@@ -117,7 +118,7 @@ int32_t TRevUvarorEvur::GetNodeSpanType(int32_t ARow) {
 }
 
 int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
-  if (FNumNodes == 0 || ARow < 0 || ARow >= RowCount()) return -1;
+  if (Priv->FNumNodes == 0 || ARow < 0 || ARow >= RowCount()) return -1;
   const bool ownNode = IsNode(ARow);
   const int32_t level = ownNode ? GetNodeLevel(ARow) : kNoNodeLevel;
   // The displayed rows under a collapsed node above lie S rows higher than
@@ -139,7 +140,7 @@ void TRevUvarorEvur::RemoveNode(int32_t ARow) {
   if (!node) return;
   ChangeNodeLevels(D, node->CellIndex(), -1);
   RemoveCellGraphic(0, D);
-  FNumNodes = std::max(FNumNodes - 1, 0);
+  Priv->FNumNodes = std::max(Priv->FNumNodes - 1, 0);
 }
 
 void TRevUvarorEvur::RemoveAllNodes() {

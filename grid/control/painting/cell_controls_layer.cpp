@@ -1,6 +1,7 @@
 // The controls painted into a cell: its in-cell scroll bar at the right edge
 // and the combo and spin buttons that stay visible without an editor.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/canvas.h"
@@ -15,7 +16,7 @@ constexpr int32_t kCellButtonWidth = 16;
 }  // namespace
 
 void TRevUvarorEvur::PaintCellScrollBar(CellPaintFrame& Frame) {
-  TScrollBar* bar = FPaintScrollBar;
+  TScrollBar* bar = Priv->FPaintScrollBar;
   if (!bar) return;
   // Standing at a cell's right edge; a grid without a window has not set it up yet.
   if (bar->Kind() != sbVertical) bar->SetKind(sbVertical);
@@ -35,11 +36,11 @@ void TRevUvarorEvur::PaintCellScrollBar(CellPaintFrame& Frame) {
 }
 
 void TRevUvarorEvur::PaintAlwaysVisibleButtons(CellPaintFrame& Frame) {
-  const bool combos = FControlLook->DropDownAlwaysVisible();
-  const bool spins = FControlLook->SpinButtonsAlwaysVisible();
+  const bool combos = Priv->FControlLook->DropDownAlwaysVisible();
+  const bool spins = Priv->FControlLook->SpinButtonsAlwaysVisible();
   if ((!combos && !spins) || IsFixed(Frame.DCol, Frame.ARow)) return;
-  uint8_t kind = FControlLook->FlatButton() ? bfkFlat : (FIsWinXP ? bfkVisualStyle : bfkClassic);
-  if (FFlat && FColorTones.Background.BrushColor != clNone) kind = bfkTones;
+  uint8_t kind = Priv->FControlLook->FlatButton() ? bfkFlat : (Priv->FIsWinXP ? bfkVisualStyle : bfkClassic);
+  if (Priv->FFlat && Priv->FColorTones.Background.BrushColor != clNone) kind = bfkTones;
   bool canEdit = true;
   DoCanEditCell(Frame.RCol, Frame.ARow, canEdit);
   const uint8_t state = canEdit ? bfsNormal : bfsDisabled;
@@ -47,11 +48,11 @@ void TRevUvarorEvur::PaintAlwaysVisibleButtons(CellPaintFrame& Frame) {
   TRect& r = Frame.R;
   if (combos && DoHasComboBox(Frame.RCol, Frame.ARow)) {
     DrawComboArrowButton(Frame.Canvas, window, TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, state,
-                         FColorTones);
+                         Priv->FColorTones);
     r.Right -= kCellButtonWidth;
   }
   if (spins && DoHasSpinEdit(Frame.RCol, Frame.ARow)) {
-    DrawUpDownButtons(Frame.Canvas, window, r, kind, state, FColorTones);
+    DrawUpDownButtons(Frame.Canvas, window, r, kind, state, Priv->FColorTones);
     r.Right -= kCellButtonWidth;
   }
 }

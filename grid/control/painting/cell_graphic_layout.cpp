@@ -1,6 +1,7 @@
 // The room a cell's graphic takes while the cell is painted and whether the
 // cell's text is shown beside it.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/grid_cell_object.h"
 #include "grid/options/control_look.h"
@@ -26,7 +27,7 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphicLayout(int32_t ACol, int32_t ARow, i
   HAlign = graphic->CellHAlign();
   VAlign = graphic->CellVAlign();
   TPoint size{0, 0};
-  const int32_t checkSize = FControlLook->CheckSize();
+  const int32_t checkSize = Priv->FControlLook->CheckSize();
   switch (graphic->CellType()) {
     case ctBitmap: size = ObjectGraphicSize(graphic->CellBitmap()); break;
     case ctIcon: size = ObjectGraphicSize(graphic->CellIcon()); break;
@@ -64,9 +65,9 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphicLayout(int32_t ACol, int32_t ARow, i
       if (auto* object = dynamic_cast<IGridCellObject*>(graphic->CellBitmap()))
         size = {object->GetWidth(), object->GetHeight()};
       break;
-    case ctRadioButton: size = {FControlLook->RadioSize() + 4, FControlLook->RadioSize() + 4}; break;
+    case ctRadioButton: size = {Priv->FControlLook->RadioSize() + 4, Priv->FControlLook->RadioSize() + 4}; break;
     case ctShape: {
-      const int32_t side = RowHeights(ARow) - 2 * FXYOffset.y;
+      const int32_t side = RowHeights(ARow) - 2 * Priv->FXYOffset.y;
       size = {side, side};
       break;
     }

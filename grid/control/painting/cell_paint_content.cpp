@@ -5,6 +5,7 @@
 // borders, bevels, tree lines, the graphic, the drawing events, the focus
 // rectangle and the design-time column numbers.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/grid_cell_object.h"
@@ -34,7 +35,7 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   frame.R = ARect;
   frame.AState = AState;
   frame.RCol = DisplToRealCol(ACol);
-  const bool persistentRows = FMouseActions->DisjunctRowSelect() && FMouseActions->RowSelectPersistent();
+  const bool persistentRows = Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectPersistent();
   frame.SelRow = persistentRows ? DisplToRealRow(ARow) : ARow;
   frame.FilterHasValues = FilterDropDownRow() == ARow && DoGetColumnFilter(frame.RCol);
 

@@ -1,6 +1,7 @@
 // The marks at the start of a row: the row indicator bitmap in the current
 // row's first column and the bar that marks a modified row.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/options/show_modified.h"
 #include "platform/graphics/bitmap.h"
@@ -15,13 +16,13 @@ constexpr int32_t kModifiedBarWidth = 4;
 }  // namespace
 
 int32_t TRevUvarorEvur::PaintRowIndicator(CellPaintFrame& Frame) {
-  TBitmap* indicator = FRowIndicator.get();
+  TBitmap* indicator = Priv->FRowIndicator.get();
   if (Frame.RCol != 0 || Frame.ARow != Row() || FixedCols() <= 0 || !indicator || indicator->Empty()) return 0;
   TRect& r = Frame.R;
   int32_t top = r.Top;
   const int32_t spare = r.Height() - indicator->Height();
-  if (FVAlignment == vtaCenter) top += spare / 2;
-  if (FVAlignment == vtaBottom) top += spare;
+  if (Priv->FVAlignment == vtaCenter) top += spare / 2;
+  if (Priv->FVAlignment == vtaBottom) top += spare;
   const bool wasTransparent = indicator->Transparent();
   indicator->SetTransparent(true);
   Frame.Canvas->Draw(r.Left + 2, top, indicator);
@@ -31,10 +32,10 @@ int32_t TRevUvarorEvur::PaintRowIndicator(CellPaintFrame& Frame) {
 }
 
 void TRevUvarorEvur::PaintModifiedMarker(CellPaintFrame& Frame) {
-  if (Frame.DCol != 0 || !FShowModified->Enabled() || !RowModified(RealRowIndex(Frame.ARow))) return;
+  if (Frame.DCol != 0 || !Priv->FShowModified->Enabled() || !RowModified(RealRowIndex(Frame.ARow))) return;
   TCanvas* canvas = Frame.Canvas;
   const TColor cellColor = canvas->Brush()->Color();
-  canvas->Brush()->SetColor(FShowModified->Color());
+  canvas->Brush()->SetColor(Priv->FShowModified->Color());
   canvas->FillRect(TRect{Frame.R.Right - kModifiedBarWidth, Frame.R.Top, Frame.R.Right, Frame.R.Bottom});
   canvas->Brush()->SetColor(cellColor);
 }

@@ -2,6 +2,7 @@
 // branch into a row, the line on down to the next row, and the lines of the
 // enclosing levels passing by.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/model/cell_properties.h"
 #include "grid/settings/cell_node.h"
@@ -9,32 +10,32 @@
 #include "platform/graphics/graphics_objects.h"
 
 void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
-  if (!HasNodes() || Frame.RCol != 0 || Frame.ARow < FixedRows() || !FCellNode->ShowTree()) return;
+  if (!HasNodes() || Frame.RCol != 0 || Frame.ARow < FixedRows() || !Priv->FCellNode->ShowTree()) return;
   const auto levelOf = [this](int32_t row) {
     const TCellProperties* props = PropsAt(0, row);
     return props ? props->NodeLevel() : 0;
   };
   TCanvas* canvas = Frame.Canvas;
   TPen* pen = canvas->Pen();
-  pen->SetColor(FCellNode->TreeColor());
+  pen->SetColor(Priv->FCellNode->TreeColor());
   pen->SetWidth(1);
   TRect& r = Frame.R;
   const int32_t row = Frame.ARow;
-  const int32_t indent = FCellNode->NodeIndent();
+  const int32_t indent = Priv->FCellNode->NodeIndent();
   r.Left = GetRowIndent(row);
   const int32_t treeX = r.Left - indent + 2 + indent / 2;
   const int32_t middle = r.Top + (r.Bottom - r.Top) / 2;
   const int32_t level = levelOf(row);
   if (level > 0) {
     canvas->MoveTo(treeX, middle);
-    canvas->LineTo(FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle);
+    canvas->LineTo(Priv->FCellNode->ShowTreeFull() ? r.Right : r.Left + 4, middle);
   }
 
   // A node row starts its own branch; another row's line goes on down while
   // the next row (before the footers) is at least as deep.
   const bool nodeRow = IsNode(row);
   const bool lastRow = row == RowCount() - 1;
-  const bool nextDataRow = row + 1 < RowCount() - FFixedFooters;
+  const bool nextDataRow = row + 1 < RowCount() - Priv->FFixedFooters;
   if (!nodeRow) {
     canvas->MoveTo(treeX, r.Top);
     canvas->LineTo(treeX, nextDataRow && levelOf(row + 1) >= level ? r.Bottom + 4 : middle);

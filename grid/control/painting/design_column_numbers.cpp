@@ -1,5 +1,6 @@
 // The real column numbers in the first row while the grid is designed.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
@@ -8,7 +9,7 @@
 #include "platform/rtl/number_format.h"
 
 void TRevUvarorEvur::PaintDesignColumnNumber(CellPaintFrame& Frame) {
-  if (!IsDesigning() || !FShowColNrs) return;
+  if (!IsDesigning() || !Priv->FShowColNrs) return;
   TCanvas* canvas = Frame.Canvas;
   canvas->Brush()->SetStyle(bsClear);
   if (Frame.ARow != 0) return;

@@ -2,6 +2,7 @@
 // window edges, the light and shaded lines of the XP, ZUV and soft looks, and
 // the outside lines of the fixed columns at the right.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
@@ -51,11 +52,11 @@ void PaintOutsideLines(TCanvas* canvas, const TRect& r, TColor color, bool horiz
 }  // namespace
 
 void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
-  if (!Frame.IsFixedCell || FFlat) return;
+  if (!Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
   const TGridOptions options = Options();
-  switch (FLook) {
+  switch (Priv->FLook) {
     case glClassic: {
       --r.Top;
       ++r.Bottom;
@@ -93,8 +94,8 @@ void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
 
 void TRevUvarorEvur::PaintFixedRightColumnLines(CellPaintFrame& Frame) {
   // Only flat grids: a raised look draws its own edges.
-  if (FFixedRightCols <= 0 || FLook == glClassic || !FFlat) return;
-  if (Frame.RCol < TotalColCount() - FFixedRightCols) return;
+  if (Priv->FFixedRightCols <= 0 || Priv->FLook == glClassic || !Priv->FFlat) return;
+  if (Frame.RCol < TotalColCount() - Priv->FFixedRightCols) return;
   const TGridOptions options = Options();
   PaintOutsideLines(Frame.Canvas, Frame.R, TColor(0x808080), options.Contains(goFixedHorzLine),
                     options.Contains(goFixedVertLine));

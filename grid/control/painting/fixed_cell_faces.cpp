@@ -3,6 +3,7 @@
 // the header of the current cell, the sort column's header and the look's own
 // face; and the header face of the list-view look.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/options/control_look.h"
 #include "grid/options/sort_settings.h"
@@ -36,7 +37,7 @@ constexpr int32_t kFixedDropDownWidth = 16;
 }  // namespace
 
 void TRevUvarorEvur::PaintFixedCellFace(CellPaintFrame& Frame) {
-  if (!Frame.IsFixedCell || !HasGradientHeaderLook(FLook)) return;
+  if (!Frame.IsFixedCell || !HasGradientHeaderLook(Priv->FLook)) return;
   PaintFixedCellFaceOnly(Frame);
   // The layers above see the cell's own brush again, not the face's.
   Frame.Canvas->Brush()->SetColor(Frame.Color);
@@ -46,7 +47,7 @@ void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
   const bool columnMoving = GridState() == gsColMoving;
-  const bool underMouse = (!columnMoving && FHoverFixedCellAt == TPoint{Frame.DCol, Frame.ARow}) ||
+  const bool underMouse = (!columnMoving && Priv->FHoverFixedCellAt == TPoint{Frame.DCol, Frame.ARow}) ||
                           (columnMoving && MoveIndex() == Frame.DCol);
   if (!IsDesigning() && IsHoverFixedCell(Frame.DCol, Frame.ARow) && underMouse) {
     ++r.Bottom;
@@ -56,19 +57,19 @@ void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
     const TFixedFace down{FixedGradientColor(fgcDownFrom), FixedGradientColor(fgcDownTo),
                           FixedGradientColor(fgcDownMirrorFrom), FixedGradientColor(fgcDownMirrorTo),
                           FixedGradientColor(fgcDownBorder)};
-    const bool dropDown = FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(Frame.RCol);
-    if (!FMouseDownMove && !(columnMoving && MoveIndex() >= 0)) {
+    const bool dropDown = Priv->FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(Frame.RCol);
+    if (!Priv->FMouseDownMove && !(columnMoving && MoveIndex() >= 0)) {
       FillFace(canvas, r, hover);
     } else if (dropDown) {
       const TRect left{r.Left, r.Top, r.Right - kFixedDropDownWidth, r.Bottom};
       const TRect right{r.Right - kFixedDropDownWidth, r.Top, r.Right, r.Bottom};
-      FillFace(canvas, left, FFixedDropDownDown ? hover : down);
-      FillFace(canvas, right, FFixedDropDownDown ? down : hover);
+      FillFace(canvas, left, Priv->FFixedDropDownDown ? hover : down);
+      FillFace(canvas, right, Priv->FFixedDropDownDown ? down : hover);
     } else {
       FillFace(canvas, r, down);
     }
     if (dropDown) {
-      canvas->Pen()->SetColor(FMouseDownMove ? down.Border : hover.Border);
+      canvas->Pen()->SetColor(Priv->FMouseDownMove ? down.Border : hover.Border);
       canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
       canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);
       DrawDropMarker(canvas, r.Right - kFixedDropDownWidth / 2, r.Top + 7, clBlack);
@@ -79,34 +80,34 @@ void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
 
   const bool headsCurrentCell = (Frame.ARow == Row() && FixedCols() > 0 && Frame.DCol == FixedCols() - 1) ||
                                 (Frame.DCol == Col() && FixedRows() > 0 && Frame.ARow == FixedRows() - 1);
-  if (FActiveCellShow && headsCurrentCell) {
-    FillFace(canvas, r, {FActiveCellColor, FActiveCellColorTo, clNone, clNone, clNone});
+  if (Priv->FActiveCellShow && headsCurrentCell) {
+    FillFace(canvas, r, {Priv->FActiveCellColor, Priv->FActiveCellColorTo, clNone, clNone, clNone});
     return;
   }
-  const TSortSettings& sort = *FSortSettings;
+  const TSortSettings& sort = *Priv->FSortSettings;
   if (sort.Column() != -1 && sort.HeaderColor() != clNone && sort.Column() == Frame.RCol &&
       Frame.ARow == FixedRows() - 1 && (Frame.DCol >= FixedCols() || sort.FixedCols())) {
     FillFace(canvas, r,
              {sort.HeaderColor(), sort.HeaderColorTo(), sort.HeaderMirrorColor(), sort.HeaderMirrorColorTo(), clNone});
     return;
   }
-  if (FFlat) return;
-  if (FLook == glVista)
+  if (Priv->FFlat) return;
+  if (Priv->FLook == glVista)
     FillFace(canvas, r, {Frame.Color, Frame.ColorTo, Frame.MirrorColor, Frame.MirrorColorTo, clWhite}, true);
   else
     FillFace(canvas, r, {Frame.Color, Frame.ColorTo, Frame.MirrorColor, Frame.MirrorColorTo, clNone});
 }
 
 void TRevUvarorEvur::PaintListViewHeader(CellPaintFrame& Frame) {
-  if (FLook != glListView || !Frame.IsFixedCell || FFlat) return;
+  if (Priv->FLook != glListView || !Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
-  if (FIsWinXP) {
+  if (Priv->FIsWinXP) {
     ++r.Bottom;
     // A grid without a window has no mouse over it.
     const bool inside = HandleAllocated() && PtInRect(r, ScreenToClient(GetCursorPosition()));
     int32_t part = 3, state = 1;
-    if (inside && FMouseDownMove) {
+    if (inside && Priv->FMouseDownMove) {
       part = 1;
       state = 3;
     } else if (inside) {

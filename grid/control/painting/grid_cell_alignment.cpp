@@ -1,14 +1,15 @@
 // The alignment a cell is drawn with.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_properties.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/text/number_kinds.h"
 
 void TRevUvarorEvur::ResolveCellAlignment(int32_t ACol, int32_t ARow, TAlignment& HAlign, TVAlignment& VAlign) {
-  HAlign = FDefaultAlignment;
-  VAlign = FVAlignment;
+  HAlign = Priv->FDefaultAlignment;
+  VAlign = Priv->FVAlignment;
   bool formula = false;
-  if (FAutoNumAlign) {
+  if (Priv->FAutoNumAlign) {
     String text = Cells(ACol, ARow);
     formula = !text.empty() && text[0] == u'=';
     // A formula aligns by the value it gives.

@@ -1,5 +1,6 @@
 // The flat tone look: the grid takes its colours from five colour tones.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
@@ -21,7 +22,7 @@ void SetToneGlyph(TControlLook& look, void (TControlLook::*setter)(TBitmap*), co
 }  // namespace
 
 void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
-  FColorTones = ATones;
+  Priv->FColorTones = ATones;
   SetLook(glClassic);
   SetFlat(true);
   SetScrollType(ssMetro);
@@ -38,15 +39,15 @@ void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
   SetGridLineColor(0xE6E6E6);
   SetGridFixedLineColor(AdjustColorPercent(ATones.Foreground.BrushColor, -20));
   SetBorderStyle(bsNone);
-  FControlLook->SetControlStyle(gridlook::csGlyph);
-  SetToneGlyph(*FControlLook, &TControlLook::SetCheckedGlyph, u"metrocheckon");
-  SetToneGlyph(*FControlLook, &TControlLook::SetUnCheckedGlyph, u"metrocheckoff");
-  SetToneGlyph(*FControlLook, &TControlLook::SetRadioOnGlyph, u"metroradioon");
-  SetToneGlyph(*FControlLook, &TControlLook::SetRadioOffGlyph, u"metroradiooff");
+  Priv->FControlLook->SetControlStyle(gridlook::csGlyph);
+  SetToneGlyph(*Priv->FControlLook, &TControlLook::SetCheckedGlyph, u"metrocheckon");
+  SetToneGlyph(*Priv->FControlLook, &TControlLook::SetUnCheckedGlyph, u"metrocheckoff");
+  SetToneGlyph(*Priv->FControlLook, &TControlLook::SetRadioOnGlyph, u"metroradioon");
+  SetToneGlyph(*Priv->FControlLook, &TControlLook::SetRadioOffGlyph, u"metroradiooff");
   if (!ComponentState().Contains(csDesigning)) ToneDropDownEditors(ATones);
-  FControlLook->SetFlatButton(true);
-  FFloatingFooter->SetColor(ATones.Foreground.BrushColor);
-  FSearchFooter->SetColor(ATones.Foreground.BrushColor);
-  FSearchFooter->SetColorTo(ATones.Foreground.BrushColor);
-  FCellNode->SetNodeType(cnFlat);
+  Priv->FControlLook->SetFlatButton(true);
+  Priv->FFloatingFooter->SetColor(ATones.Foreground.BrushColor);
+  Priv->FSearchFooter->SetColor(ATones.Foreground.BrushColor);
+  Priv->FSearchFooter->SetColorTo(ATones.Foreground.BrushColor);
+  Priv->FCellNode->SetNodeType(cnFlat);
 }

@@ -3,6 +3,7 @@
 // background bitmap (tiled or placed once) or a gradient.
 #include "controls/dropdown/appearance/gradient_drawing.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/background.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
@@ -27,7 +28,7 @@ void CopyBitmapPart(TCanvas* canvas, TBitmap* bitmap, const TRect& dest, TPoint 
 }  // namespace
 
 void TRevUvarorEvur::PaintEmptyArea() {
-  const TBackGround& background = *FBackGround;
+  const TBackGround& background = *Priv->FBackGround;
   const bool gradient = background.Display() == bdGradientHorz || background.Display() == bdGradientVert;
   const bool rowsRunOn = TopRow() + VisibleRowCount() < RowCount();
   const bool colsRunOn = LeftCol() + VisibleColCount() < ColCount();
@@ -51,8 +52,8 @@ void TRevUvarorEvur::PaintEmptyArea() {
       region = bottom;
     }
   }
-  if (FSearchFooter->Visible()) client.Bottom -= kSearchFooterHeight;
-  if (FFloatingFooter->Visible()) client.Bottom -= FFloatingFooter->Height();
+  if (Priv->FSearchFooter->Visible()) client.Bottom -= kSearchFooterHeight;
+  if (Priv->FFloatingFooter->Visible()) client.Bottom -= Priv->FFloatingFooter->Height();
   if (!region) return;
 
   TCanvas* canvas = Canvas();
@@ -67,7 +68,7 @@ void TRevUvarorEvur::PaintEmptyArea() {
         tiles.Left = firstCell.Left;
         tiles.Top = firstCell.Top;
       }
-      if (background.Cells() != bcFixed) OffsetRect(tiles, FXYOffset.x, FXYOffset.y);
+      if (background.Cells() != bcFixed) OffsetRect(tiles, Priv->FXYOffset.x, Priv->FXYOffset.y);
       DrawBackgroundTiled(tiles);
     } else {
       DrawBackgroundFixed(client);
@@ -81,9 +82,9 @@ void TRevUvarorEvur::PaintEmptyArea() {
 }
 
 void TRevUvarorEvur::DrawBackgroundFixed(TRect Rect) {
-  TBitmap* bitmap = FBackGround->Bitmap();
+  TBitmap* bitmap = Priv->FBackGround->Bitmap();
   if (!bitmap || bitmap->Empty()) return;
-  const TPoint origin{FBackGround->Left(), FBackGround->Top()};
+  const TPoint origin{Priv->FBackGround->Left(), Priv->FBackGround->Top()};
   const TRect placed{origin.x, origin.y, origin.x + bitmap->Width(), origin.y + bitmap->Height()};
   TRect shown;
   if (!IntersectRect(shown, placed, Rect)) return;
@@ -93,7 +94,7 @@ void TRevUvarorEvur::DrawBackgroundFixed(TRect Rect) {
 }
 
 void TRevUvarorEvur::DrawBackgroundTiled(TRect Rect) {
-  TBitmap* bitmap = FBackGround->Bitmap();
+  TBitmap* bitmap = Priv->FBackGround->Bitmap();
   if (!bitmap || bitmap->Empty()) return;
   const int32_t width = bitmap->Width(), height = bitmap->Height();
   if (width <= 0 || height <= 0) return;

@@ -2,6 +2,7 @@
 // cell being edited, the background of the empty area, the design-time
 // panel and OnPainted.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/background.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
@@ -14,8 +15,8 @@ void TRevUvarorEvur::Paint() {
   TBaseGrid::Paint();
   PaintEditingFrame();
   canvas->Pen()->SetColor(clBlack);
-  const TBitmap* bitmap = FBackGround->Bitmap();
-  if ((bitmap && !bitmap->Empty()) || FBackGround->ColorTo() != clNone) PaintEmptyArea();
+  const TBitmap* bitmap = Priv->FBackGround->Bitmap();
+  if ((bitmap && !bitmap->Empty()) || Priv->FBackGround->ColorTo() != clNone) PaintEmptyArea();
   PaintDesignHelper();
   if (OnPainted) OnPainted(this);
 }

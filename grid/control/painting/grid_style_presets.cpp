@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "grid/options/sort_settings.h"
@@ -178,11 +179,11 @@ void TRevUvarorEvur::SetStyle(TDazGridStyle AStyle) {
   SetSelectionColorTo(clNone);
   SetSelectionTextColor(clHighlightText);
   SetSelectionStyle(ssDefault);
-  FSortSettings->SetHeaderColor(clNone);
-  FSortSettings->SetHeaderColorTo(clNone);
-  FSortSettings->SetHeaderMirrorColor(clNone);
-  FSortSettings->SetHeaderMirrorColorTo(clNone);
-  FControlLook->Init();
+  Priv->FSortSettings->SetHeaderColor(clNone);
+  Priv->FSortSettings->SetHeaderColorTo(clNone);
+  Priv->FSortSettings->SetHeaderMirrorColor(clNone);
+  Priv->FSortSettings->SetHeaderMirrorColorTo(clNone);
+  Priv->FControlLook->Init();
 
   if (AStyle == gsTerminal) SetLook(glStandard);
   const std::optional<TStylePreset> preset = PresetOf(AStyle);
@@ -200,29 +201,29 @@ void TRevUvarorEvur::SetStyle(TDazGridStyle AStyle) {
   PresetOwnHover(AStyle, *this);
   switch (preset->FixedGradient) {
     case TFixedGradientRule::Cleared:
-      FControlLook->SetFixedGradientFrom(clNone);
-      FControlLook->SetFixedGradientTo(clNone);
+      Priv->FControlLook->SetFixedGradientFrom(clNone);
+      Priv->FControlLook->SetFixedGradientTo(clNone);
       break;
     case TFixedGradientRule::AsGradient:
-      FControlLook->SetFixedGradientFrom(preset->Gradient.From);
-      FControlLook->SetFixedGradientTo(preset->Gradient.To);
+      Priv->FControlLook->SetFixedGradientFrom(preset->Gradient.From);
+      Priv->FControlLook->SetFixedGradientTo(preset->Gradient.To);
       break;
     case TFixedGradientRule::ClearedLate:
-      FControlLook->SetFixedGradientMirrorFrom(FixedGradientColor(fgcMirrorFrom));
-      FControlLook->SetFixedGradientMirrorTo(FixedGradientColor(fgcMirrorTo));
+      Priv->FControlLook->SetFixedGradientMirrorFrom(FixedGradientColor(fgcMirrorFrom));
+      Priv->FControlLook->SetFixedGradientMirrorTo(FixedGradientColor(fgcMirrorTo));
       break;
   }
-  if (preset->Hover) SetFace(*FControlLook, fgcHoverFrom, *preset->Hover);
-  if (preset->Down) SetFace(*FControlLook, fgcDownFrom, *preset->Down);
+  if (preset->Hover) SetFace(*Priv->FControlLook, fgcHoverFrom, *preset->Hover);
+  if (preset->Down) SetFace(*Priv->FControlLook, fgcDownFrom, *preset->Down);
   if (preset->FixedGradient == TFixedGradientRule::ClearedLate) {
-    FControlLook->SetFixedGradientFrom(clNone);
-    FControlLook->SetFixedGradientTo(clNone);
+    Priv->FControlLook->SetFixedGradientFrom(clNone);
+    Priv->FControlLook->SetFixedGradientTo(clNone);
   }
   if (preset->SortHeader) {
-    FSortSettings->SetHeaderColor(preset->SortHeader->From);
-    FSortSettings->SetHeaderColorTo(preset->SortHeader->To);
-    FSortSettings->SetHeaderMirrorColor(preset->SortHeader->MirrorFrom);
-    FSortSettings->SetHeaderMirrorColorTo(preset->SortHeader->MirrorTo);
+    Priv->FSortSettings->SetHeaderColor(preset->SortHeader->From);
+    Priv->FSortSettings->SetHeaderColorTo(preset->SortHeader->To);
+    Priv->FSortSettings->SetHeaderMirrorColor(preset->SortHeader->MirrorFrom);
+    Priv->FSortSettings->SetHeaderMirrorColorTo(preset->SortHeader->MirrorTo);
   }
   SetActiveCellColor(preset->Active.From);
   SetActiveCellColorTo(preset->Active.To);
@@ -234,9 +235,9 @@ void TRevUvarorEvur::SetStyle(TDazGridStyle AStyle) {
   }
   SetGridLineColor(preset->Lines.From);
   SetGridFixedLineColor(preset->Lines.To);
-  FSearchFooter->SetColor(FixedGradientColor(fgcFrom));
-  FSearchFooter->SetColorTo(FixedGradientColor(fgcMirrorTo));
-  if (AStyle == gsOffice2007Luna && FLook == glOffice2007) SetSelectionStyle(ssOffice2007);
+  Priv->FSearchFooter->SetColor(FixedGradientColor(fgcFrom));
+  Priv->FSearchFooter->SetColorTo(FixedGradientColor(fgcMirrorTo));
+  if (AStyle == gsOffice2007Luna && Priv->FLook == glOffice2007) SetSelectionStyle(ssOffice2007);
   Invalidate();
 }
 
@@ -248,10 +249,10 @@ void TRevUvarorEvur::SetTheme(TXPColorScheme Scheme) {
     SetFixedGradientColor(fgcTo, clBtnFace);
     SetFixedGradientColor(fgcMirrorFrom, clNone);
     SetFixedGradientColor(fgcMirrorTo, clNone);
-    FControlLook->SetFixedGradientFrom(clNone);
-    FControlLook->SetFixedGradientTo(clNone);
-    FSearchFooter->SetColor(0xFFFFFF);
-    FSearchFooter->SetColorTo(0xFFD9B3);
+    Priv->FControlLook->SetFixedGradientFrom(clNone);
+    Priv->FControlLook->SetFixedGradientTo(clNone);
+    Priv->FSearchFooter->SetColor(0xFFFFFF);
+    Priv->FSearchFooter->SetColorTo(0xFFD9B3);
     Invalidate();
     return;
   }
@@ -271,11 +272,11 @@ void TRevUvarorEvur::SetTheme(TXPColorScheme Scheme) {
   SetFixedGradientColor(fgcTo, colors.Gradient.To);
   SetFixedGradientColor(fgcMirrorFrom, colors.Mirror.From);
   SetFixedGradientColor(fgcMirrorTo, colors.Mirror.To);
-  FSearchFooter->SetColor(colors.Footer.From);
-  FSearchFooter->SetColorTo(colors.Footer.To);
+  Priv->FSearchFooter->SetColor(colors.Footer.From);
+  Priv->FSearchFooter->SetColorTo(colors.Footer.To);
   SetActiveCellColor(0x94E6FB);
   SetActiveCellColorTo(0x1595EE);
-  FControlLook->SetFixedGradientFrom(colors.Gradient.From);
-  FControlLook->SetFixedGradientTo(colors.Gradient.To);
+  Priv->FControlLook->SetFixedGradientFrom(colors.Gradient.From);
+  Priv->FControlLook->SetFixedGradientTo(colors.Gradient.To);
   Invalidate();
 }

@@ -4,6 +4,7 @@
 // colour events, the selection colours of every selection mode and the
 // disabled look, in that order.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/selection_colors.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
@@ -31,15 +32,15 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
                                          bool& WW, TCellGradientDirection& GD) {
   const int32_t fixedCols = FixedCols(), fixedRows = FixedRows();
   const bool inFixedBand = ACol < fixedCols || ARow < fixedRows;
-  const bool printFonts = Print && !FPrintSettings->UseDisplayFont();
+  const bool printFonts = Print && !Priv->FPrintSettings->UseDisplayFont();
   if (inFixedBand)
-    AFont->Assign(printFonts ? FPrintSettings->FixedFont() : FixedFont());
+    AFont->Assign(printFonts ? Priv->FPrintSettings->FixedFont() : FixedFont());
   else
-    AFont->Assign(printFonts ? FPrintSettings->Font() : Font());
+    AFont->Assign(printFonts ? Priv->FPrintSettings->Font() : Font());
 
   const int32_t rCol = Remap ? DisplToRealCol(ACol) : ACol;
   const bool realSelRow =
-      (FMouseActions->DisjunctRowSelect() && FMouseActions->RowSelectPersistent()) || FUseEnabledRows;
+      (Priv->FMouseActions->DisjunctRowSelect() && Priv->FMouseActions->RowSelectPersistent()) || Priv->FUseEnabledRows;
   const int32_t selRow = realSelRow ? DisplToRealRow(ARow) : ARow;
 
   ABrush->SetColor(clNone);
@@ -60,14 +61,14 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
 
   if (ABrush->Color() == clNone) {
     ABrush->SetColor(Color());
-    const int32_t footerStart = RowCount() - FFixedFooters;
-    if (FBands->Active() && (!Print || FBands->Print()) && ACol >= fixedCols &&
-        ACol < ColCount() + FNumHidden - FFixedRightCols && ARow >= fixedRows && ARow < footerStart &&
-        FBands->TotalLength() > 0) {
-      const bool primary = (ARow - fixedRows) % FBands->TotalLength() < FBands->PrimaryLength();
-      ABrush->SetColor(primary ? FBands->PrimaryColor() : FBands->SecondaryColor());
+    const int32_t footerStart = RowCount() - Priv->FFixedFooters;
+    if (Priv->FBands->Active() && (!Print || Priv->FBands->Print()) && ACol >= fixedCols &&
+        ACol < ColCount() + Priv->FNumHidden - Priv->FFixedRightCols && ARow >= fixedRows && ARow < footerStart &&
+        Priv->FBands->TotalLength() > 0) {
+      const bool primary = (ARow - fixedRows) % Priv->FBands->TotalLength() < Priv->FBands->PrimaryLength();
+      ABrush->SetColor(primary ? Priv->FBands->PrimaryColor() : Priv->FBands->SecondaryColor());
     }
-    if (inFixedBand || DisplColIndex(ACol) >= ColCount() - FFixedRightCols || ARow >= footerStart)
+    if (inFixedBand || DisplColIndex(ACol) >= ColCount() - Priv->FFixedRightCols || ARow >= footerStart)
       ABrush->SetColor(FixedColor());
   }
 
@@ -77,11 +78,11 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     AFont->Assign(FixedFont());
     AState.Include(gdFixed);
   }
-  if (isFixedCell && !ownColourWins && FLook >= glZUV) {
-    ABrush->SetColor(FFixedGradientColors[fgcFrom]);
-    AColorTo = FFixedGradientColors[fgcTo];
-    AMirrorColor = FFixedGradientColors[fgcMirrorFrom];
-    AMirrorColorTo = FFixedGradientColors[fgcMirrorTo];
+  if (isFixedCell && !ownColourWins && Priv->FLook >= glZUV) {
+    ABrush->SetColor(Priv->FFixedGradientColors[fgcFrom]);
+    AColorTo = Priv->FFixedGradientColors[fgcTo];
+    AMirrorColor = Priv->FFixedGradientColors[fgcMirrorFrom];
+    AMirrorColorTo = Priv->FFixedGradientColors[fgcMirrorTo];
   }
 
   if (Print)
@@ -97,20 +98,21 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
   const TColor unselectedFont = AFont->Color();
 
   const auto applySelection = [&] {
-    ABrush->SetColor(FSelectionColor);
-    AColorTo = FSelectionColorTo;
-    AMirrorColor = FSelectionMirrorColor;
-    AMirrorColorTo = FSelectionMirrorColorTo;
-    if (FSelectionTextColor != clNone) AFont->SetColor(FSelectionTextColor);
+    ABrush->SetColor(Priv->FSelectionColor);
+    AColorTo = Priv->FSelectionColorTo;
+    AMirrorColor = Priv->FSelectionMirrorColor;
+    AMirrorColorTo = Priv->FSelectionMirrorColorTo;
+    if (Priv->FSelectionTextColor != clNone) AFont->SetColor(Priv->FSelectionTextColor);
   };
-  const bool selectable = !isFixedCell && ACol >= fixedCols && ARow >= fixedRows && !Print && Select && FShowSelection;
-  const bool disjunctRows = FMouseActions->DisjunctRowSelect();
-  const bool disjunctCols = FMouseActions->DisjunctColSelect();
+  const bool selectable =
+      !isFixedCell && ACol >= fixedCols && ARow >= fixedRows && !Print && Select && Priv->FShowSelection;
+  const bool disjunctRows = Priv->FMouseActions->DisjunctRowSelect();
+  const bool disjunctCols = Priv->FMouseActions->DisjunctColSelect();
 
   if (selectable && disjunctRows) {
-    const bool rowSelected = FSelectedRows->HasValue(selRow);
-    const bool selected = (rowSelected && !(FMouseIsDown && ARow == Row())) ||
-                          (FMouseIsDown && !rowSelected && AState.Contains(gdSelected));
+    const bool rowSelected = Priv->FSelectedRows->HasValue(selRow);
+    const bool selected = (rowSelected && !(Priv->FMouseIsDown && ARow == Row())) ||
+                          (Priv->FMouseIsDown && !rowSelected && AState.Contains(gdSelected));
     if (selected) {
       AState = TGridDrawState{gdSelected};
       applySelection();
@@ -119,24 +121,25 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     }
   }
   if (selectable && disjunctCols) {
-    const bool colSelected = FSelectedCols->HasValue(ACol);
-    if (((!FMouseIsDown || Col() != ACol) && colSelected) ||
-        (FMouseIsDown && !colSelected && AState.Contains(gdSelected))) {
+    const bool colSelected = Priv->FSelectedCols->HasValue(ACol);
+    if (((!Priv->FMouseIsDown || Col() != ACol) && colSelected) ||
+        (Priv->FMouseIsDown && !colSelected && AState.Contains(gdSelected))) {
       AState = TGridDrawState{gdSelected};
       applySelection();
     }
   }
   const bool inSelection = Selection().Contains(ACol, ARow);
-  if ((Select && !Print && FShowSelection && !isFixedCell && inSelection && !disjunctRows && !disjunctCols) ||
-      (AState.Contains(gdSelected) && FMouseIsDown && FShowSelection)) {
+  if ((Select && !Print && Priv->FShowSelection && !isFixedCell && inSelection && !disjunctRows && !disjunctCols) ||
+      (AState.Contains(gdSelected) && Priv->FMouseIsDown && Priv->FShowSelection)) {
     const TColor under = ABrush->Color();
     applySelection();
     if (under != Color())
-      ABrush->SetColor(MixSelectionColor(FSelectionColor, under, FSelectionColorMixer, FSelectionColorMixerFactor));
+      ABrush->SetColor(MixSelectionColor(Priv->FSelectionColor, under, Priv->FSelectionColorMixer,
+                                         Priv->FSelectionColorMixerFactor));
     AState.Include(gdSelected);
   }
-  if (FMouseActions->DisjunctCellSelect() && FShowSelection) {
-    if (FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(ACol) & 0xFFFF)))) {
+  if (Priv->FMouseActions->DisjunctCellSelect() && Priv->FShowSelection) {
+    if (Priv->FSelectedCells->HasValue(int32_t((uint32_t(ARow) << 16) | (uint32_t(ACol) & 0xFFFF)))) {
       applySelection();
       AState.Include(gdSelected);
     } else if (ACol == Col() && ARow == Row()) {
@@ -146,9 +149,10 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
     }
   }
 
-  if (FUseDisabledFont) {
-    const bool rowDisabled = FUseEnabledRows && selRow < FEnabledRows->Count() && FEnabledRows->Items(selRow) == 1;
-    if (rowDisabled || !Enabled()) AFont->SetColor(FDisabledFontColor);
+  if (Priv->FUseDisabledFont) {
+    const bool rowDisabled =
+        Priv->FUseEnabledRows && selRow < Priv->FEnabledRows->Count() && Priv->FEnabledRows->Items(selRow) == 1;
+    if (rowDisabled || !Enabled()) AFont->SetColor(Priv->FDisabledFontColor);
   }
   DoGetWordWrap(rCol, ARow, WW);
   ResolveCellAlignment(rCol, ARow, HA, VA);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
@@ -22,17 +23,17 @@ const String kEmptyCellSearch = u"\"\"";
 }  // namespace
 
 bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
-  const bool matchCase = FFindParams.Contains(fnMatchCase);
-  const int32_t col = FFindParams.Contains(fnIncludeHiddenColumns) ? ACol : DisplToRealCol(ACol);
-  String value = FFindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : GetCellEx(col, ARow);
-  if (!Wide && FFindParams.Contains(fnIgnoreHTMLTags)) value = MarkupToPlainText(value);
+  const bool matchCase = Priv->FFindParams.Contains(fnMatchCase);
+  const int32_t col = Priv->FFindParams.Contains(fnIncludeHiddenColumns) ? ACol : DisplToRealCol(ACol);
+  String value = Priv->FFindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : GetCellEx(col, ARow);
+  if (!Wide && Priv->FFindParams.Contains(fnIgnoreHTMLTags)) value = MarkupToPlainText(value);
   if (!matchCase) value = Wide ? WideUpperCase(value) : AnsiUpperCase(value);
-  const String& sought = Wide ? FSearchCacheWide : FSearchCache;
+  const String& sought = Wide ? Priv->FSearchCacheWide : Priv->FSearchCache;
   if (sought == kEmptyCellSearch) return value.empty();
-  if (FFindParams.Contains(fnMatchRegular)) return MatchesFilterExpression(sought, value, matchCase);
+  if (Priv->FFindParams.Contains(fnMatchRegular)) return MatchesFilterExpression(sought, value, matchCase);
   const int32_t at = Pos(sought, value);
-  const bool hit = FFindParams.Contains(fnMatchStart) ? at == 1 : at > 0;
-  return hit && (!FFindParams.Contains(fnMatchFull) || value == sought);
+  const bool hit = Priv->FFindParams.Contains(fnMatchStart) ? at == 1 : at > 0;
+  return hit && (!Priv->FFindParams.Contains(fnMatchFull) || value == sought);
 }
 
 TGridRect TRevUvarorEvur::FindRange(TFindParams FindParams) {
@@ -45,13 +46,13 @@ TGridRect TRevUvarorEvur::FindRange(TFindParams FindParams) {
 }
 
 TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide) {
-  FFindParams = FindParams;
-  FFindBusy = true;
+  Priv->FFindParams = FindParams;
+  Priv->FFindBusy = true;
   const bool matchCase = FindParams.Contains(fnMatchCase);
-  FSearchCache = matchCase ? s : AnsiUpperCase(s);
-  FSearchCacheWide = matchCase ? s : WideUpperCase(s);
+  Priv->FSearchCache = matchCase ? s : AnsiUpperCase(s);
+  Priv->FSearchCacheWide = matchCase ? s : WideUpperCase(s);
   if (ColCount() <= FixedCols() || RowCount() == 0 || TotalRowCount() == FixedRows()) {
-    FFindBusy = false;
+    Priv->FFindBusy = false;
     return {-1, -1};
   }
 
@@ -59,11 +60,11 @@ TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams F
   // The scan area: the range, or the one row or column the find keeps to.
   TGridRect area = range;
   if (FindParams.Contains(fnFindInPresetRow))
-    area.Top = area.Bottom = FFindRow;
+    area.Top = area.Bottom = Priv->FFindRow;
   else if (FindParams.Contains(fnFindInCurrentRow))
     area.Top = area.Bottom = Row();
   if (FindParams.Contains(fnFindInPresetCol))
-    area.Left = area.Right = FFindCol;
+    area.Left = area.Right = Priv->FFindCol;
   else if (FindParams.Contains(fnFindInCurrentCol))
     area.Left = area.Right = Col();
 
@@ -92,16 +93,16 @@ TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams F
     if (byRows) ExportNotification(esExportNewRow, outer);
     for (; !before(innerEnd, inner); inner += step) {
       const int32_t c = byRows ? inner : outer, r = byRows ? outer : inner;
-      if (byRows && FIgnoreColumns->HasValue(c)) continue;
+      if (byRows && Priv->FIgnoreColumns->HasValue(c)) continue;
       if (!byRows) ExportNotification(esExportNewRow, r);
       if (!CellMatchesFind(c, r, Wide)) continue;
-      FSearchCell = {c, r};
+      Priv->FSearchCell = {c, r};
       if (FindParams.Contains(fnAutoGoto)) GoToFoundCell(c, r);
       return {c, r};
     }
     inner = backward ? innerLast : innerFirst;
   }
-  FFindBusy = false;
+  Priv->FFindBusy = false;
   return {-1, -1};
 }
 
@@ -109,21 +110,21 @@ void TRevUvarorEvur::GoToFoundCell(int32_t ACol, int32_t ARow) {
   int32_t row = ARow, col = ACol;
   // Hits counted over hidden rows or columns name real indices: the current
   // cell moves to where they are shown, and stays for one that is hidden.
-  if (FFindParams.Contains(fnIncludeHiddenRows)) {
+  if (Priv->FFindParams.Contains(fnIncludeHiddenRows)) {
     // A hit under a collapsed node opens the node.
     if (IsHiddenRow(ARow) && HasNodes())
       if (const int32_t node = NodeRowOfHiddenRow(ARow); node >= 0) ExpandNode(node);
     if (IsHiddenRow(ARow)) return;
     row = RealToDisplRow(ARow);
   }
-  if (FFindParams.Contains(fnIncludeHiddenColumns)) {
+  if (Priv->FFindParams.Contains(fnIncludeHiddenColumns)) {
     if (IsHiddenColumn(ACol)) return;
     col = RealToDisplCol(ACol);
   }
   // A fixed cell cannot become the current cell.
   if (row < FixedRows() || row >= RowCount() || col < FixedCols() || col >= ColCount()) return;
   // A disjunct row selection is replaced by the found row alone.
-  if (FMouseActions->DisjunctRowSelect()) {
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
     ClearRowSelect();
     SetRowSelect(RowSelectIndex(row), true);
     SetRow(row);
@@ -139,7 +140,7 @@ TPoint TRevUvarorEvur::Find(TPoint StartCell, const String& s, TFindParams FindP
   ExportNotification(hit.x < 0 ? esExportDone : esExportFail, hit.y);
   if (hit.x >= 0 && FindParams.Contains(fnAutoGoto)) {
     // Keeps the found row clear of the floating footer's rows.
-    const int32_t footer = FFloatingFooter->Visible() ? 2 : 0;
+    const int32_t footer = Priv->FFloatingFooter->Visible() ? 2 : 0;
     const int32_t visible = VisibleRowCount();
     if (Row() > TopRow() + visible - footer - 2 && visible + FixedRows() + footer < RowCount())
       SetTopRow(TopRow() + footer + 1);
@@ -155,15 +156,15 @@ TPoint TRevUvarorEvur::FindWide(TPoint StartCell, const String& s, TFindParams F
 }
 
 TPoint TRevUvarorEvur::FindFirst(const String& s, TFindParams FindParams) {
-  FSearchCell = Find({-1, -1}, s, FindParams);
-  return FSearchCell;
+  Priv->FSearchCell = Find({-1, -1}, s, FindParams);
+  return Priv->FSearchCell;
 }
 
 TPoint TRevUvarorEvur::FindNext() {
   // The cached text is upper-cased already unless case matters, and the
   // cell texts are upper-cased the same way: searching it again is the same.
-  FSearchCell = Find(FSearchCell, FSearchCache, FFindParams);
-  return FSearchCell;
+  Priv->FSearchCell = Find(Priv->FSearchCell, Priv->FSearchCache, Priv->FFindParams);
+  return Priv->FSearchCell;
 }
 
 int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFindParams FindParams) {
@@ -188,11 +189,11 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
 int32_t TRevUvarorEvur::Search(const String& s) {
   if (RowCount() < 2) return -1;
   int32_t col = FixedCols();
-  if (FSortSettings->Show()) {
-    if (FSortSettings->IndexShow())
-      col = FSortIndexList->Count() > 0 ? FSortIndexList->SortColumns(0) : FixedCols();
+  if (Priv->FSortSettings->Show()) {
+    if (Priv->FSortSettings->IndexShow())
+      col = Priv->FSortIndexList->Count() > 0 ? Priv->FSortIndexList->SortColumns(0) : FixedCols();
     else
-      col = FSortSettings->Column();
+      col = Priv->FSortSettings->Column();
   }
   if (col < 0) return -1;
   for (int32_t r = FixedRows(); r < RowCount(); ++r) {

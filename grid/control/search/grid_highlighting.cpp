@@ -5,6 +5,7 @@
 // answer nor the escaping of "<" and ">" outlives the highlight; a cell
 // changed meanwhile only loses the tag pairs.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "rendering/markup/markup_text.h"
 
 namespace {
@@ -36,7 +37,7 @@ void TRevUvarorEvur::TagTextInRect(const String& HiText, const String& Tag, int3
       const String tagged = WrapMatchesInTag(source, HiText, Tag, DoCase);
       // A cell without a match keeps its text as it is.
       if (tagged == source) continue;
-      FTaggedTexts.Tagged(c, r, stored, Tag, tagged);
+      Priv->FTaggedTexts.Tagged(c, r, stored, Tag, tagged);
       SetCellEx(c, r, tagged);
     }
   }
@@ -50,7 +51,7 @@ void TRevUvarorEvur::UntagTextInRect(const String& Tag, int32_t FromCol, int32_t
       const String stored = GridCells(c, r);
       const String untagged = StripTagPairs(stored, Tag);
       String original;
-      if (FTaggedTexts.Untagged(c, r, stored, Tag, untagged, original)) {
+      if (Priv->FTaggedTexts.Untagged(c, r, stored, Tag, untagged, original)) {
         if (original != stored) SetCellEx(c, r, original);
       } else if (untagged != stored) {
         SetCellEx(c, r, untagged);

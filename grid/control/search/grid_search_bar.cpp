@@ -4,34 +4,35 @@
 // options anew from the bar's state and the SearchFooter settings.
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
 
 TFindParams TRevUvarorEvur::SearchBarParams() {
   TFindParams params{fnAutoGoto};
-  if (FSearchPanel->HighlightDown()) params.Include(fnIgnoreHTMLTags);
-  if (FSearchPanel->MatchCaseChecked()) params.Include(fnMatchCase);
-  if (FSearchFooter->SearchActiveColumnOnly()) params.Include(fnFindInCurrentCol);
-  if (FSearchFooter->SearchMatchStart()) params.Include(fnMatchStart);
-  const int32_t column = FSearchFooter->SearchColumn();
+  if (Priv->FSearchPanel->HighlightDown()) params.Include(fnIgnoreHTMLTags);
+  if (Priv->FSearchPanel->MatchCaseChecked()) params.Include(fnMatchCase);
+  if (Priv->FSearchFooter->SearchActiveColumnOnly()) params.Include(fnFindInCurrentCol);
+  if (Priv->FSearchFooter->SearchMatchStart()) params.Include(fnMatchStart);
+  const int32_t column = Priv->FSearchFooter->SearchColumn();
   if (column >= 0 && column < ColCount()) {
-    FFindCol = column;
+    Priv->FFindCol = column;
     params.Include(fnFindInPresetCol);
   }
   return params;
 }
 
 void TRevUvarorEvur::HighlightSearchBarText() {
-  const String& text = FSearchPanel->SearchText();
-  const int32_t column = FSearchFooter->SearchColumn();
+  const String& text = Priv->FSearchPanel->SearchText();
+  const int32_t column = Priv->FSearchFooter->SearchColumn();
   if (column < 0)
-    HilightInGrid(false, FSearchPanel->MatchCaseChecked(), text);
+    HilightInGrid(false, Priv->FSearchPanel->MatchCaseChecked(), text);
   else
-    HilightInCol(false, FSearchPanel->MatchCaseChecked(), column, text);
+    HilightInCol(false, Priv->FSearchPanel->MatchCaseChecked(), column, text);
 }
 
 void TRevUvarorEvur::RemoveSearchBarHighlights() {
-  const int32_t column = FSearchFooter->SearchColumn();
+  const int32_t column = Priv->FSearchFooter->SearchColumn();
   if (column < 0)
     UnHilightInGrid(false);
   else
@@ -39,49 +40,50 @@ void TRevUvarorEvur::RemoveSearchBarHighlights() {
 }
 
 void TRevUvarorEvur::SearchEditChanged(TObject* /*Sender*/) {
-  const String text = FSearchPanel->SearchText();
+  const String text = Priv->FSearchPanel->SearchText();
   bool defaultSearch = true;
   if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
-  if (!defaultSearch || !FSearchFooter->AutoSearch()) return;
+  if (!defaultSearch || !Priv->FSearchFooter->AutoSearch()) return;
   TFindParams params = SearchBarParams();
-  if (FSearchFooter->SearchFixedCells()) params.Include(fnIncludeFixed);
-  if (FSearchFooter->SearchHiddenRows()) params.Include(fnIncludeHiddenRows);
-  if (FSearchFooter->SearchDirection() == sdLeftRight) params.Include(fnDirectionLeftRight);
+  if (Priv->FSearchFooter->SearchFixedCells()) params.Include(fnIncludeFixed);
+  if (Priv->FSearchFooter->SearchHiddenRows()) params.Include(fnIncludeHiddenRows);
+  if (Priv->FSearchFooter->SearchDirection() == sdLeftRight) params.Include(fnDirectionLeftRight);
   // Highlights of the text typed before go first; those kept on by
   // AlwaysHighLight too, so that they follow the text.
-  if (FSearchPanel->HighlightDown() || (!text.empty() && FSearchFooter->AlwaysHighLight())) RemoveSearchBarHighlights();
+  if (Priv->FSearchPanel->HighlightDown() || (!text.empty() && Priv->FSearchFooter->AlwaysHighLight()))
+    RemoveSearchBarHighlights();
   if (text.empty()) {
-    FSearchPanel->SetEditColor(clWindow);
+    Priv->FSearchPanel->SetEditColor(clWindow);
     return;
   }
-  FSearchCell = Find({-1, -1}, text, params);
-  DoSearchFooterAction(text, FSearchCell.x, FSearchCell.y, saFindFirst);
-  if (FSearchCell.x < 0) {
-    FSearchPanel->SetEditColor(clRed);
+  Priv->FSearchCell = Find({-1, -1}, text, params);
+  DoSearchFooterAction(text, Priv->FSearchCell.x, Priv->FSearchCell.y, saFindFirst);
+  if (Priv->FSearchCell.x < 0) {
+    Priv->FSearchPanel->SetEditColor(clRed);
     return;
   }
-  FSearchPanel->SetEditColor(clWindow);
-  if (FSearchPanel->HighlightDown() || FSearchFooter->AlwaysHighLight()) HighlightSearchBarText();
+  Priv->FSearchPanel->SetEditColor(clWindow);
+  if (Priv->FSearchPanel->HighlightDown() || Priv->FSearchFooter->AlwaysHighLight()) HighlightSearchBarText();
 }
 
 void TRevUvarorEvur::SearchBarFind(bool Previous) {
-  const String text = FSearchPanel->SearchText();
-  if (!FSearchFooter->AutoSearch() && text != FSearchFooter->LastSearch()) {
-    FSearchCell = {-1, -1};
-    FSearchFooter->SetLastSearch(text);
+  const String text = Priv->FSearchPanel->SearchText();
+  if (!Priv->FSearchFooter->AutoSearch() && text != Priv->FSearchFooter->LastSearch()) {
+    Priv->FSearchCell = {-1, -1};
+    Priv->FSearchFooter->SetLastSearch(text);
   }
   TFindParams params = SearchBarParams();
   if (Previous)
     params.Include(fnBackward);
-  else if (FSearchFooter->SearchDirection() == sdLeftRight)
+  else if (Priv->FSearchFooter->SearchDirection() == sdLeftRight)
     params.Include(fnDirectionLeftRight);
-  FSearchCell = Find(FSearchCell, text, params);
+  Priv->FSearchCell = Find(Priv->FSearchCell, text, params);
   // Keeps the found row above the bar (and the floating footer).
-  const int32_t g = FFloatingFooter->Visible() ? 0 : 1;
+  const int32_t g = Priv->FFloatingFooter->Visible() ? 0 : 1;
   const int32_t visible = VisibleRowCount();
   if (Row() > TopRow() + visible + g - 3 && (1 - g) + visible + FixedRows() < RowCount()) SetTopRow(TopRow() + 2);
-  DoSearchFooterAction(text, FSearchCell.x, FSearchCell.y, Previous ? saFindPrevious : saFindNext);
-  FSearchPanel->Invalidate();
+  DoSearchFooterAction(text, Priv->FSearchCell.x, Priv->FSearchCell.y, Previous ? saFindPrevious : saFindNext);
+  Priv->FSearchPanel->Invalidate();
 }
 
 void TRevUvarorEvur::SearchBarFindNext(TObject* /*Sender*/) { SearchBarFind(false); }
@@ -89,7 +91,7 @@ void TRevUvarorEvur::SearchBarFindNext(TObject* /*Sender*/) { SearchBarFind(fals
 void TRevUvarorEvur::SearchBarFindPrev(TObject* /*Sender*/) { SearchBarFind(true); }
 
 void TRevUvarorEvur::SearchBarHighlight(TObject* /*Sender*/) {
-  if (FSearchPanel->HighlightDown())
+  if (Priv->FSearchPanel->HighlightDown())
     HighlightSearchBarText();
   else
     RemoveSearchBarHighlights();
@@ -97,18 +99,18 @@ void TRevUvarorEvur::SearchBarHighlight(TObject* /*Sender*/) {
 
 void TRevUvarorEvur::SearchBarClose(TObject* /*Sender*/) {
   if (OnSearchFooterClose) OnSearchFooterClose(this);
-  FSearchFooter->SetVisible(false);
+  Priv->FSearchFooter->SetVisible(false);
 }
 
-int32_t TRevUvarorEvur::SearchBarClearance() { return ClientHeight() - FSearchPanel->Height() + 2; }
+int32_t TRevUvarorEvur::SearchBarClearance() { return ClientHeight() - Priv->FSearchPanel->Height() + 2; }
 
 bool TRevUvarorEvur::LastRowClearOfSearchBar() {
-  if (!FSearchFooter->Visible() || TopRow() + VisibleRowCount() < RowCount() - 1) return false;
+  if (!Priv->FSearchFooter->Visible() || TopRow() + VisibleRowCount() < RowCount() - 1) return false;
   return CellRectAbs(0, RowCount() - 1).Bottom < SearchBarClearance();
 }
 
 void TRevUvarorEvur::KeepSearchBarClear() {
-  if (!FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + FSearchPanel->Height()) return;
+  if (!Priv->FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height()) return;
   while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance() && Row() <= RowCount() - 1 &&
          TopRow() < RowCount()) {
     const int32_t top = TopRow();

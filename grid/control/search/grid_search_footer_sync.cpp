@@ -4,6 +4,7 @@
 // of the find bar's buttons.
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
 #include "platform/ui/components/accelerators.h"
@@ -19,9 +20,9 @@ constexpr int32_t kCheckBoxLeftAlone = 330;
 }  // namespace
 
 void TRevUvarorEvur::SearchFooterChanged(TObject* /*Sender*/) {
-  if (ComponentState().Contains(csLoading) || !FSearchPanel) return;
-  TSearchPanel& panel = *FSearchPanel;
-  const TSearchFooter& footer = *FSearchFooter;
+  if (ComponentState().Contains(csLoading) || !Priv->FSearchPanel) return;
+  TSearchPanel& panel = *Priv->FSearchPanel;
+  const TSearchFooter& footer = *Priv->FSearchFooter;
   if ((panel.HighlightDown() && panel.Visible() && !footer.Visible()) || footer.AlwaysHighLight())
     UnHilightInGrid(false);
 
@@ -42,7 +43,7 @@ void TRevUvarorEvur::SearchFooterChanged(TObject* /*Sender*/) {
   panel.HintHighlight = footer.HintHighlight();
   panel.Font()->Assign(footer.Font());
 
-  const gridlook::TControlStyle style = FControlLook->ControlStyle();
+  const gridlook::TControlStyle style = Priv->FControlLook->ControlStyle();
   for (TDazGridButton* button : {panel.BackwardButton(), panel.ForwardButton(), panel.HiliteButton()}) {
     if (style == gridlook::csFlat) button->SetFlat(true);
     if ((style == gridlook::csWinXP || style == gridlook::csTheme) && !footer.AutoThemeAdapt()) {
@@ -81,13 +82,13 @@ void TRevUvarorEvur::SearchFooterChanged(TObject* /*Sender*/) {
 }
 
 bool TRevUvarorEvur::SearchBarDialogChar(char16_t CharCode) {
-  if (!FSearchFooter->Visible() || !FSearchPanel) return false;
+  if (!Priv->FSearchFooter->Visible() || !Priv->FSearchPanel) return false;
   const struct {
     TDazGridButton* Button;
     void (TRevUvarorEvur::*Action)(TObject*);
-  } buttons[] = {{FSearchPanel->ForwardButton(), &TRevUvarorEvur::SearchBarFindNext},
-                 {FSearchPanel->BackwardButton(), &TRevUvarorEvur::SearchBarFindPrev},
-                 {FSearchPanel->HiliteButton(), &TRevUvarorEvur::SearchBarHighlight}};
+  } buttons[] = {{Priv->FSearchPanel->ForwardButton(), &TRevUvarorEvur::SearchBarFindNext},
+                 {Priv->FSearchPanel->BackwardButton(), &TRevUvarorEvur::SearchBarFindPrev},
+                 {Priv->FSearchPanel->HiliteButton(), &TRevUvarorEvur::SearchBarHighlight}};
   for (const auto& b : buttons)
     if (b.Button->Visible() && b.Button->Enabled() && IsAccel(CharCode, b.Button->Caption())) {
       (this->*b.Action)(this);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
 
@@ -16,7 +17,7 @@ int32_t PackCell(int32_t ACol, int32_t ARow) {
 }  // namespace
 
 bool TRevUvarorEvur::SelectedCells(int32_t ACol, int32_t ARow) {
-  if (FMouseActions->DisjunctCellSelect()) return FSelectedCells->HasValue(PackCell(ACol, ARow));
+  if (Priv->FMouseActions->DisjunctCellSelect()) return Priv->FSelectedCells->HasValue(PackCell(ACol, ARow));
   const TGridRect sel = Selection();
   return ACol >= std::min(sel.Left, sel.Right) && ACol <= std::max(sel.Left, sel.Right) &&
          ARow >= std::min(sel.Top, sel.Bottom) && ARow <= std::max(sel.Top, sel.Bottom);
@@ -24,45 +25,45 @@ bool TRevUvarorEvur::SelectedCells(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::SetSelectedCells(int32_t ACol, int32_t ARow, bool Value) {
   const int32_t packed = PackCell(ACol, ARow);
-  if (Value == FSelectedCells->HasValue(packed)) return;
+  if (Value == Priv->FSelectedCells->HasValue(packed)) return;
   if (Value)
-    FSelectedCells->Add(packed);
+    Priv->FSelectedCells->Add(packed);
   else
-    FSelectedCells->DeleteValue(packed);
+    Priv->FSelectedCells->DeleteValue(packed);
   RepaintCell(ACol, ARow);
 }
 
 TPoint TRevUvarorEvur::SelectedCell(int32_t Index) {
-  const auto packed = static_cast<uint32_t>(FSelectedCells->Items(Index));
+  const auto packed = static_cast<uint32_t>(Priv->FSelectedCells->Items(Index));
   return {static_cast<int32_t>(packed & 0xFFFF), static_cast<int32_t>(packed >> 16)};
 }
 
 int32_t TRevUvarorEvur::SelectedCellsCount() {
-  if (FMouseActions->DisjunctCellSelect()) return FSelectedCells->Count();
+  if (Priv->FMouseActions->DisjunctCellSelect()) return Priv->FSelectedCells->Count();
   // The list is rebuilt from the range selection, column by column.
-  FSelectedCells->Clear();
+  Priv->FSelectedCells->Clear();
   const TGridRect sel = Selection();
   if (sel.Left == sel.Right && sel.Top == sel.Bottom) {
-    FSelectedCells->Add(PackCell(Col(), Row()));
+    Priv->FSelectedCells->Add(PackCell(Col(), Row()));
     return 1;
   }
   for (int32_t c = std::min(sel.Left, sel.Right); c <= std::max(sel.Left, sel.Right); ++c)
     for (int32_t r = std::min(sel.Top, sel.Bottom); r <= std::max(sel.Top, sel.Bottom); ++r)
-      FSelectedCells->Add(PackCell(c, r));
-  return FSelectedCells->Count();
+      Priv->FSelectedCells->Add(PackCell(c, r));
+  return Priv->FSelectedCells->Count();
 }
 
 void TRevUvarorEvur::ClearSelectedCells() {
   SetSelection(TGridRect{FixedCols(), FixedRows(), FixedCols(), FixedRows()});
-  FSelectedCells->Clear();
+  Priv->FSelectedCells->Clear();
   Invalidate();
 }
 
 bool TRevUvarorEvur::IsSelected(int32_t ACol, int32_t ARow) {
   if (ARow < FixedRows() || ACol < FixedCols()) return false;
-  if (FMouseActions->DisjunctCellSelect()) return FSelectedCells->HasValue(PackCell(ACol, ARow));
-  if (FMouseActions->DisjunctRowSelect()) return RowSelect(RowSelectIndex(ARow));
-  if (FMouseActions->DisjunctColSelect()) return ColSelect(ACol);
+  if (Priv->FMouseActions->DisjunctCellSelect()) return Priv->FSelectedCells->HasValue(PackCell(ACol, ARow));
+  if (Priv->FMouseActions->DisjunctRowSelect()) return RowSelect(RowSelectIndex(ARow));
+  if (Priv->FMouseActions->DisjunctColSelect()) return ColSelect(ACol);
   const TGridRect sel = Selection();
   return sel.Left <= ACol && ACol <= sel.Right && sel.Top <= ARow && ARow <= sel.Bottom;
 }

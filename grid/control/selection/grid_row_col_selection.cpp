@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
@@ -37,23 +38,23 @@ void TRevUvarorEvur::CheckColIndex(int32_t ACol) const {
 }
 
 int32_t TRevUvarorEvur::RowSelectIndex(int32_t ARow) const {
-  return FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+  return Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
 }
 
 bool TRevUvarorEvur::StoreRowSelectFlag(int32_t ARow, bool Value) {
-  ReachFlag(FRowSelect, ARow);
-  const bool changed = FRowSelect[static_cast<size_t>(ARow)] != Value;
-  FRowSelect[static_cast<size_t>(ARow)] = Value;
-  if (Value && !FSelectedRows->HasValue(ARow)) FSelectedRows->Add(ARow);
-  if (!Value) FSelectedRows->DeleteValue(ARow);
+  ReachFlag(Priv->FRowSelect, ARow);
+  const bool changed = Priv->FRowSelect[static_cast<size_t>(ARow)] != Value;
+  Priv->FRowSelect[static_cast<size_t>(ARow)] = Value;
+  if (Value && !Priv->FSelectedRows->HasValue(ARow)) Priv->FSelectedRows->Add(ARow);
+  if (!Value) Priv->FSelectedRows->DeleteValue(ARow);
   return changed;
 }
 
 bool TRevUvarorEvur::RowSelect(int32_t ARow) {
   CheckRowIndex(ARow, true);
-  if (FMouseActions->DisjunctRowSelect()) {
-    ReachFlag(FRowSelect, ARow);
-    return FRowSelect[static_cast<size_t>(ARow)];
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
+    ReachFlag(Priv->FRowSelect, ARow);
+    return Priv->FRowSelect[static_cast<size_t>(ARow)];
   }
   const TGridRect sel = Selection();
   return InRange(ARow, sel.Top, sel.Bottom);
@@ -62,8 +63,8 @@ bool TRevUvarorEvur::RowSelect(int32_t ARow) {
 void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   CheckRowIndex(ARow, false);
   bool allow = true;
-  const bool beyond = ARow >= static_cast<int32_t>(FRowSelect.size());
-  if ((beyond || FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
+  const bool beyond = ARow >= static_cast<int32_t>(Priv->FRowSelect.size());
+  if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
     OnRowDisjunctSelect(this, ARow, Value, allow);
   if (!allow) return;
   if (StoreRowSelectFlag(ARow, Value)) RepaintRow(ARow);
@@ -72,43 +73,43 @@ void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
 
 bool TRevUvarorEvur::ColSelect(int32_t ACol) {
   CheckColIndex(ACol);
-  ReachFlag(FColSelect, ACol);
-  return FColSelect[static_cast<size_t>(ACol)];
+  ReachFlag(Priv->FColSelect, ACol);
+  return Priv->FColSelect[static_cast<size_t>(ACol)];
 }
 
 void TRevUvarorEvur::SetColSelect(int32_t ACol, bool Value) {
   CheckColIndex(ACol);
-  ReachFlag(FColSelect, ACol);
-  if (FColSelect[static_cast<size_t>(ACol)] == Value) return;
-  FColSelect[static_cast<size_t>(ACol)] = Value;
+  ReachFlag(Priv->FColSelect, ACol);
+  if (Priv->FColSelect[static_cast<size_t>(ACol)] == Value) return;
+  Priv->FColSelect[static_cast<size_t>(ACol)] = Value;
   // The painter reads the selected columns from this list.
   if (Value)
-    FSelectedCols->Add(ACol);
+    Priv->FSelectedCols->Add(ACol);
   else
-    FSelectedCols->DeleteValue(ACol);
+    Priv->FSelectedCols->DeleteValue(ACol);
   RepaintCol(ACol);
 }
 
 void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
   RCount = std::min(RCount, RowCount() - RowIndex);
   if (RCount <= 0) return;
-  if (!FMouseActions->DisjunctRowSelect()) {
+  if (!Priv->FMouseActions->DisjunctRowSelect()) {
     SetSelection(TGridRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
   } else {
     for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
       if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), true);
   }
-  if (FRowIndicator && !FRowIndicator->Empty()) RepaintCol(0);
+  if (Priv->FRowIndicator && !Priv->FRowIndicator->Empty()) RepaintCol(0);
 }
 
 void TRevUvarorEvur::UnSelectRows(int32_t RowIndex, int32_t RCount) {
-  if (!FMouseActions->DisjunctRowSelect()) return;
+  if (!Priv->FMouseActions->DisjunctRowSelect()) return;
   for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
     if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), false);
 }
 
 void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
-  if (!FMouseActions->DisjunctColSelect()) {
+  if (!Priv->FMouseActions->DisjunctColSelect()) {
     if (CCount <= 0) return;
     SetSelection(TGridRect{ColIndex, FixedRows(), std::min(ColIndex + CCount, ColCount()) - 1, RowCount() - 1});
     return;
@@ -118,25 +119,25 @@ void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
 }
 
 void TRevUvarorEvur::UnSelectCols(int32_t ColIndex, int32_t CCount) {
-  if (!FMouseActions->DisjunctColSelect()) return;
+  if (!Priv->FMouseActions->DisjunctColSelect()) return;
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c)
     if (c >= 0 && c < ColCount()) SetColSelect(c, false);
 }
 
 void TRevUvarorEvur::ClearRowSelect() {
-  for (size_t r = 0; r < FRowSelect.size(); ++r) {
-    if (FRowSelect[r]) RepaintRow(static_cast<int32_t>(r));
-    FRowSelect[r] = false;
+  for (size_t r = 0; r < Priv->FRowSelect.size(); ++r) {
+    if (Priv->FRowSelect[r]) RepaintRow(static_cast<int32_t>(r));
+    Priv->FRowSelect[r] = false;
   }
-  FSelectedRows->Clear();
+  Priv->FSelectedRows->Clear();
 }
 
 void TRevUvarorEvur::ClearColSelect() {
-  for (size_t c = 0; c < FColSelect.size(); ++c) {
-    if (FColSelect[c]) RepaintCol(static_cast<int32_t>(c));
-    FColSelect[c] = false;
+  for (size_t c = 0; c < Priv->FColSelect.size(); ++c) {
+    if (Priv->FColSelect[c]) RepaintCol(static_cast<int32_t>(c));
+    Priv->FColSelect[c] = false;
   }
-  FSelectedCols->Clear();
+  Priv->FSelectedCols->Clear();
 }
 
 void TRevUvarorEvur::SyncRowSelect(bool Force) {
@@ -157,24 +158,25 @@ void TRevUvarorEvur::SyncColSelect(bool Force) {
 }
 
 int32_t TRevUvarorEvur::RowSelectCount() {
-  if (FMouseActions->DisjunctRowSelect()) {
-    const size_t reach = std::min(static_cast<size_t>(std::max(RowCount() + NumHiddenRows(), 0)), FRowSelect.size());
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
+    const size_t reach =
+        std::min(static_cast<size_t>(std::max(RowCount() + NumHiddenRows(), 0)), Priv->FRowSelect.size());
     return static_cast<int32_t>(
-        std::count(FRowSelect.begin(), FRowSelect.begin() + static_cast<ptrdiff_t>(reach), true));
+        std::count(Priv->FRowSelect.begin(), Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(reach), true));
   }
   const TGridRect sel = Selection();
   return std::abs(sel.Bottom - sel.Top) + 1;
 }
 
 int32_t TRevUvarorEvur::ColSelectCount() {
-  if (FMouseActions->DisjunctColSelect())
-    return static_cast<int32_t>(std::count(FColSelect.begin(), FColSelect.end(), true));
+  if (Priv->FMouseActions->DisjunctColSelect())
+    return static_cast<int32_t>(std::count(Priv->FColSelect.begin(), Priv->FColSelect.end(), true));
   const TGridRect sel = Selection();
   return sel.Right - sel.Left + 1;
 }
 
 int32_t TRevUvarorEvur::SelectedColCount() {
-  if (FMouseActions->DisjunctColSelect()) return ColSelectCount();
+  if (Priv->FMouseActions->DisjunctColSelect()) return ColSelectCount();
   const TGridRect sel = Selection();
   // A selection inside one merged cell counts the merged cell's columns.
   const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).x : 0;
@@ -184,7 +186,7 @@ int32_t TRevUvarorEvur::SelectedColCount() {
 }
 
 int32_t TRevUvarorEvur::SelectedRowCount() {
-  if (FMouseActions->DisjunctRowSelect()) return FSelectedRows->Count();
+  if (Priv->FMouseActions->DisjunctRowSelect()) return Priv->FSelectedRows->Count();
   const TGridRect sel = Selection();
   const int32_t firstSpan = IsMergedCell(sel.Left, sel.Top) ? CellSpan(sel.Left, sel.Top).y : 0;
   if (IsMergedCell(sel.Left, sel.Top) && sel.Top + firstSpan > sel.Bottom) return firstSpan + 1;
@@ -193,8 +195,8 @@ int32_t TRevUvarorEvur::SelectedRowCount() {
 }
 
 int32_t TRevUvarorEvur::SelectedRow(int32_t Index) {
-  if (FMouseActions->DisjunctRowSelect())
-    return Index >= 0 && Index < FSelectedRows->Count() ? FSelectedRows->Items(Index) : -1;
+  if (Priv->FMouseActions->DisjunctRowSelect())
+    return Index >= 0 && Index < Priv->FSelectedRows->Count() ? Priv->FSelectedRows->Items(Index) : -1;
   const TGridRect sel = Selection();
   const int32_t row = std::min(sel.Top, sel.Bottom) + Index;
   return Index >= 0 && row <= std::max(sel.Top, sel.Bottom) ? row : -1;

@@ -3,22 +3,23 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 
 int32_t TRevUvarorEvur::ModifiedRowCount() const {
   int32_t count = 0;
-  for (int32_t i = 0; i < FModifiedRows->Count(); ++i)
-    if (FModifiedRows->Items(i) == 1) ++count;
+  for (int32_t i = 0; i < Priv->FModifiedRows->Count(); ++i)
+    if (Priv->FModifiedRows->Items(i) == 1) ++count;
   return count;
 }
 
 void TRevUvarorEvur::ClearModifiedRows() {
-  FModifiedRows->Clear();
+  Priv->FModifiedRows->Clear();
   Invalidate();
 }
 
 bool TRevUvarorEvur::RowEnabled(int32_t ARow) const {
-  return ARow < 0 || ARow >= FEnabledRows->Count() || FEnabledRows->Items(ARow) == 0;
+  return ARow < 0 || ARow >= Priv->FEnabledRows->Count() || Priv->FEnabledRows->Items(ARow) == 0;
 }
 
 void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
@@ -32,8 +33,8 @@ void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
       break;
     }
   }
-  FUseEnabledRows = true;
-  while (FEnabledRows->Count() <= ARow) FEnabledRows->Add(0);
-  FEnabledRows->SetItems(ARow, Value ? 0 : 1);
+  Priv->FUseEnabledRows = true;
+  while (Priv->FEnabledRows->Count() <= ARow) Priv->FEnabledRows->Add(0);
+  Priv->FEnabledRows->SetItems(ARow, Value ? 0 : 1);
   RepaintRow(ARow);
 }

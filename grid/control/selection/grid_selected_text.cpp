@@ -1,21 +1,22 @@
 // The selection as text: the display texts of each selected row's columns
 // joined by tabs, the rows joined by CR LF.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "rendering/text/line_breaks.h"
 
 String TRevUvarorEvur::SelectedText() {
   TGridRect rect = Selection();
-  if (Options().Contains(goRowSelect) && FDragDropSettings->OleEntireRows()) {
+  if (Options().Contains(goRowSelect) && Priv->FDragDropSettings->OleEntireRows()) {
     rect.Left = 0;
     rect.Right = ColCount() - 1;
   }
   std::vector<int32_t> rows;
-  if (FMouseActions->DisjunctRowSelect()) {
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
       const auto index = static_cast<size_t>(RowSelectIndex(r));
-      if (index < FRowSelect.size() && FRowSelect[index]) rows.push_back(r);
+      if (index < Priv->FRowSelect.size() && Priv->FRowSelect[index]) rows.push_back(r);
     }
   } else {
     for (int32_t r = rect.Top; r <= rect.Bottom; ++r) rows.push_back(r);
@@ -24,7 +25,7 @@ String TRevUvarorEvur::SelectedText() {
   for (size_t i = 0; i < rows.size(); ++i) {
     for (int32_t c = rect.Left; c <= rect.Right; ++c) {
       String cell = Cells(c, rows[i]);
-      if (FExcelClipboardFormat && LineCountOf(cell, FMultilinecells) > 1) QuoteMultilineField(cell);
+      if (Priv->FExcelClipboardFormat && LineCountOf(cell, Priv->FMultilinecells) > 1) QuoteMultilineField(cell);
       if (c > rect.Left) text += u'\t';
       text += cell;
     }

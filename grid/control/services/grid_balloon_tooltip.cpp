@@ -6,6 +6,7 @@
 #include <array>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/balloon_settings.h"
 #include "platform/ui/controls/display/tooltip.h"
 #include "platform/ui/windowing/window.h"
@@ -21,7 +22,7 @@ constexpr size_t kTitleBufferChars = 512 / sizeof(char16_t);
 
 void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {
   if (ComponentState().Contains(csLoading)) return;
-  if (FBalloon->Enable())
+  if (Priv->FBalloon->Enable())
     BalloonInit();
   else
     BalloonDone();
@@ -29,19 +30,20 @@ void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {
 
 void TRevUvarorEvur::CreateToolTip() {
   RegisterToolTipClass();
-  FHToolTip = CreateWindowEx(0, TOOLTIPS_CLASS, String(), DWORD{WS_POPUP} | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             HandleAllocated() ? Handle() : nullptr, 0, nullptr);
-  if (FHToolTip) SetWindowPos(FHToolTip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+  Priv->FHToolTip = CreateWindowEx(
+      0, TOOLTIPS_CLASS, String(), DWORD{WS_POPUP} | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
+      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, HandleAllocated() ? Handle() : nullptr, 0, nullptr);
+  if (Priv->FHToolTip)
+    SetWindowPos(Priv->FHToolTip, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
 void TRevUvarorEvur::DestroyToolTip() {
-  if (FHToolTip && IsWindow(FHToolTip)) DestroyWindow(FHToolTip);
-  FHToolTip = nullptr;
+  if (Priv->FHToolTip && IsWindow(Priv->FHToolTip)) DestroyWindow(Priv->FHToolTip);
+  Priv->FHToolTip = nullptr;
 }
 
 void TRevUvarorEvur::AddToolTip(int32_t Icon, const String& Title) {
-  if (!HandleAllocated() || !FHToolTip) return;
+  if (!HandleAllocated() || !Priv->FHToolTip) return;
   TRect client;
   if (!GetClientRect(Handle(), &client)) return;
   TOOLINFOW info;
@@ -50,11 +52,11 @@ void TRevUvarorEvur::AddToolTip(int32_t Icon, const String& Title) {
   info.uId = reinterpret_cast<uintptr_t>(Handle());
   info.rect = client;
   info.lpszText = LPSTR_TEXTCALLBACKW;
-  SendMessage(FHToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+  SendMessage(Priv->FHToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
   std::array<char16_t, kTitleBufferChars> title{};
   std::copy_n(Title.begin(), std::min(Title.size(), title.size() - 1), title.begin());
   const int32_t icon = Icon >= 0 && Icon <= 3 ? Icon : 0;
-  SendMessage(FHToolTip, TTM_SETTITLEW, static_cast<WPARAM>(icon), reinterpret_cast<LPARAM>(title.data()));
+  SendMessage(Priv->FHToolTip, TTM_SETTITLEW, static_cast<WPARAM>(icon), reinterpret_cast<LPARAM>(title.data()));
 }
 
 void TRevUvarorEvur::SetLayeredTransparency(HWND Window, uint8_t Alpha) {
@@ -63,23 +65,23 @@ void TRevUvarorEvur::SetLayeredTransparency(HWND Window, uint8_t Alpha) {
 }
 
 void TRevUvarorEvur::BalloonInit() {
-  if (FBalloon->ToolTipCreated()) return;
-  FBalloon->SetToolTipCreated(true);
+  if (Priv->FBalloon->ToolTipCreated()) return;
+  Priv->FBalloon->SetToolTipCreated(true);
   CreateToolTip();
   AddToolTip(3, u"ToolTipText");
-  if (!FHToolTip) return;
-  const std::array<std::pair<WPARAM, int32_t>, 3> delays{{{TTDT_INITIAL, FBalloon->InitialDelay()},
-                                                          {TTDT_RESHOW, FBalloon->ReshowDelay()},
-                                                          {TTDT_AUTOPOP, FBalloon->AutoHideDelay()}}};
+  if (!Priv->FHToolTip) return;
+  const std::array<std::pair<WPARAM, int32_t>, 3> delays{{{TTDT_INITIAL, Priv->FBalloon->InitialDelay()},
+                                                          {TTDT_RESHOW, Priv->FBalloon->ReshowDelay()},
+                                                          {TTDT_AUTOPOP, Priv->FBalloon->AutoHideDelay()}}};
   for (const auto& [which, delay] : delays)
-    if (delay != -1) SendMessage(FHToolTip, TTM_SETDELAYTIME, which, delay);
-  if (FBalloon->Transparency() > 0)
-    SetLayeredTransparency(FHToolTip, static_cast<uint8_t>(255 - FBalloon->Transparency()));
+    if (delay != -1) SendMessage(Priv->FHToolTip, TTM_SETDELAYTIME, which, delay);
+  if (Priv->FBalloon->Transparency() > 0)
+    SetLayeredTransparency(Priv->FHToolTip, static_cast<uint8_t>(255 - Priv->FBalloon->Transparency()));
 }
 
 // The tooltip goes whenever it was set up, also right after Enable was
 // switched off.
 void TRevUvarorEvur::BalloonDone() {
-  if (FBalloon->ToolTipCreated()) DestroyToolTip();
-  FBalloon->SetToolTipCreated(false);
+  if (Priv->FBalloon->ToolTipCreated()) DestroyToolTip();
+  Priv->FBalloon->SetToolTipCreated(false);
 }

@@ -7,6 +7,7 @@
 
 #include "grid/companions/no_active_form.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_blits.h"
@@ -24,14 +25,14 @@ void TRevUvarorEvur::Select() { SelectCell(Col(), Row()); }
 
 void TRevUvarorEvur::SimulateCellClick(int32_t ACol, int32_t ARow) {
   const TRect r = CellRect(ACol, ARow);
-  FForceSelection = true;
+  Priv->FForceSelection = true;
   const TMouseEvent mouseDown = std::exchange(OnMouseDown, nullptr);
   const TMouseEvent mouseUp = std::exchange(OnMouseUp, nullptr);
   MouseDown(mbLeft, TShiftState{}, r.Left + 2, r.Top + 2);
   MouseUp(mbLeft, TShiftState{}, r.Left + 2, r.Top + 2);
   OnMouseDown = mouseDown;
   OnMouseUp = mouseUp;
-  FForceSelection = false;
+  Priv->FForceSelection = false;
 }
 
 TForm* TRevUvarorEvur::SelectionToForm(const TRect& ARect) {

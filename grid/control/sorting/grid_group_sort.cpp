@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
@@ -17,26 +18,26 @@ void TRevUvarorEvur::QSortGroup() { SortInsideGroups(false); }
 void TRevUvarorEvur::QSortGroupIndexed() { SortInsideGroups(true); }
 
 void TRevUvarorEvur::SortInsideGroups(bool Indexed) {
-  if (!Indexed && FSortSettings->Column() < 0) return;
-  if (Indexed && FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
-  if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  if (!Indexed && Priv->FSortSettings->Column() < 0) return;
+  if (Indexed && Priv->FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
+  if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
   const int32_t topRow = TopRow(), startRow = Row();
-  const int32_t first = FixedRows(), last = RowCount() - FFixedFooters - 1;
+  const int32_t first = FixedRows(), last = RowCount() - Priv->FFixedFooters - 1;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   int32_t deepest = -1;
   for (int32_t r = first; r <= last; ++r) deepest = std::max(deepest, GetNodeLevel(r));
   if (deepest < 0) return;
-  FSortRow = startRow;
+  Priv->FSortRow = startRow;
   for (int32_t r = first; r <= last; ++r) {
     if (GetNodeLevel(r) != deepest || GetNodeState(r)) continue;
     const int32_t from = r + 1, to = std::min(r + GetNodeSpan(r) - 1, last);
     if (to - from + 1 < 2) continue;
-    ReorderKeepingFirstColumn(from,
-                              Indexed ? SortedRowsIndexed(from, to) : SortedRows(FSortSettings->Column(), from, to));
+    ReorderKeepingFirstColumn(
+        from, Indexed ? SortedRowsIndexed(from, to) : SortedRows(Priv->FSortSettings->Column(), from, to));
   }
-  if (FNavigation->MoveRowOnSort() && FSortRow != Row() && FSortRow >= 0) {
-    TScopedValue<bool> entered(FEntered, false);
-    SetRow(FSortRow);
+  if (Priv->FNavigation->MoveRowOnSort() && Priv->FSortRow != Row() && Priv->FSortRow >= 0) {
+    TScopedValue<bool> entered(Priv->FEntered, false);
+    SetRow(Priv->FSortRow);
   }
-  if (FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
+  if (Priv->FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
 #include "grid/model/sort_index_list.h"
@@ -23,24 +24,24 @@ constexpr int32_t kSizingMargin = 4;
 
 bool TRevUvarorEvur::HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return false;
-  if (ACol < FixedCols() && !FSortSettings->FixedCols()) return false;
+  if (ACol < FixedCols() && !Priv->FSortSettings->FixedCols()) return false;
   if (Release.MovedOrSized || Release.AfterBorderDoubleClick) return false;
   const TRect cell = CellRect(ACol, ARow);
   if (ARow == 0 && Options().Contains(goColSizing) &&
       (Release.X - cell.Left <= kSizingMargin || cell.Right - Release.X <= kSizingMargin))
     return false;
   if (Release.X >= cell.Right - kHeaderButtonWidth) {
-    if (FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(ACol)) return false;
+    if (Priv->FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(ACol)) return false;
     if (DoGetColumnFilter(DisplToRealCol(ACol))) return false;
   }
-  return FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
-         !IsInCheckBox(ACol, ARow, Release.X, Release.Y) && FSortSettings->Show() && RowCount() > 2;
+  return Priv->FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
+         !IsInCheckBox(ACol, ARow, Release.X, Release.Y) && Priv->FSortSettings->Show() && RowCount() > 2;
 }
 
 void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {
-  TSortIndexList& indexes = *FSortIndexList;
-  const bool ascending = FSortSettings->InitSortDirection() == sdAscending;
-  const bool keyDown = Shift.Contains(FSortSettings->IndexSortKey() == ikShift ? ssShift : ssCtrl);
+  TSortIndexList& indexes = *Priv->FSortIndexList;
+  const bool ascending = Priv->FSortSettings->InitSortDirection() == sdAscending;
+  const bool keyDown = Shift.Contains(Priv->FSortSettings->IndexSortKey() == ikShift ? ssShift : ssCtrl);
   if (keyDown) {
     if (indexes.FindIndex(ACol) < 0)
       indexes.AddIndex(ACol, ascending);
@@ -56,11 +57,11 @@ void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {
     QSortGroupIndexed();
   else
     QSortIndexed();
-  FSortSettings->SetColumn(indexes.Count() > 0 ? indexes.SortColumns(0) : -1);
+  Priv->FSortSettings->SetColumn(indexes.Count() > 0 ? indexes.SortColumns(0) : -1);
 }
 
 void TRevUvarorEvur::HeaderSingleSort(int32_t ACol) {
-  TSortSettings& settings = *FSortSettings;
+  TSortSettings& settings = *Priv->FSortSettings;
   bool undo = false;
   if (ACol == settings.Column()) {
     undo = settings.Direction() != settings.InitSortDirection() && settings.UndoSort();
@@ -84,32 +85,32 @@ bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
   MouseToCell(Release.X, Release.Y, col, row);
   if (!HeaderSortAllowed(Release, col, row)) return false;
   const int32_t realCol = DisplToRealCol(col);
-  bool doSort = !FIgnoreColumns->HasValue(realCol);
+  bool doSort = !Priv->FIgnoreColumns->HasValue(realCol);
   if (OnCanSort) OnCanSort(this, realCol, doSort);
   if (!doSort) {
-    RepaintCell(col, FSortSettings->Row());
+    RepaintCell(col, Priv->FSortSettings->Row());
     return false;
   }
   HideInplaceEdit();
-  if (FSortXRef->Count() != RowCount()) InitSortXRef();
+  if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
   // Merged runs would not survive their rows moving apart: they are split
   // for the sort and merged anew in the sorted order.
-  const bool autoMerge = FSortSettings->AutoColumnMerge();
+  const bool autoMerge = Priv->FSortSettings->AutoColumnMerge();
   if (autoMerge) SplitAllColumnCells();
   const uint32_t start = GetTickCount();
   {
-    const bool keepHoriz = Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll();
+    const bool keepHoriz = Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll();
     const int32_t leftCol = LeftCol();
     std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
     if (keepHoriz) bracket.emplace(*this);
-    if (FSortSettings->IndexShow())
+    if (Priv->FSortSettings->IndexShow())
       HeaderIndexedSort(realCol, Release.Shift);
     else
       HeaderSingleSort(realCol);
     if (keepHoriz) SetLeftCol(leftCol);
   }
-  FSortTime = GetTickCount() - start;
+  Priv->FSortTime = GetTickCount() - start;
   if (autoMerge) RemergeColumns();
-  if (OnClickSort) OnClickSort(this, FSortSettings->Column());
+  if (OnClickSort) OnClickSort(this, Priv->FSortSettings->Column());
   return true;
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/sorting/sort_keys.h"
 #include "grid/model/control_list.h"
 #include "grid/model/int_list.h"
@@ -31,22 +32,22 @@ std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
   std::iota(rows.begin(), rows.end(), Left);
   std::unique_ptr<TSortKeys> keys;
   if (KeyColumn >= 0) keys = std::make_unique<TSortKeys>(KeyColumn, Right + 1);
-  TScopedValue<TSortKeys*> keeping(FSortKeys, keys.get());
+  TScopedValue<TSortKeys*> keeping(Priv->FSortKeys, keys.get());
   MergeSort(rows, Less);
   return rows;
 }
 
 std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32_t Right) {
-  FSortDir = FSortSettings->Direction() == sdDescending ? -1 : 1;
+  Priv->FSortDir = Priv->FSortSettings->Direction() == sdDescending ? -1 : 1;
   // A row goes before another when the other compares as lying further in
   // the sort direction.
   return SortedOrder(
-      Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == FSortDir; }, Col);
+      Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == Priv->FSortDir; }, Col);
 }
 
 std::vector<int32_t> TRevUvarorEvur::SortedRowsIndexed(int32_t Left, int32_t Right) {
-  FSortDir = 1;
-  const int32_t keyColumn = FSortIndexList->Count() > 0 ? FSortIndexList->SortColumns(0) : -1;
+  Priv->FSortDir = 1;
+  const int32_t keyColumn = Priv->FSortIndexList->Count() > 0 ? Priv->FSortIndexList->SortColumns(0) : -1;
   return SortedOrder(
       Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
 }
@@ -80,12 +81,12 @@ void TRevUvarorEvur::MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, 
 // The controls placed in cells go with their rows; the control list keeps
 // real rows.
 void TRevUvarorEvur::MoveCellControlsWithRows(int32_t First, const std::vector<int32_t>& Sources) {
-  if (FControlList->Count() == 0) return;
+  if (Priv->FControlList->Count() == 0) return;
   std::unordered_map<int32_t, int32_t> newRealRows;
   for (size_t i = 0; i < Sources.size(); ++i)
     newRealRows[DisplToRealRow(Sources[i])] = DisplToRealRow(First + static_cast<int32_t>(i));
-  for (int32_t i = 0; i < FControlList->Count(); ++i) {
-    TControlItem* item = FControlList->Control(i);
+  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
+    TControlItem* item = Priv->FControlList->Control(i);
     if (const auto moved = newRealRows.find(item->Y()); moved != newRealRows.end()) item->SetY(moved->second);
   }
   CellControlsUpdate(false);
@@ -96,18 +97,18 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
   int32_t moves = 0;
   for (int32_t i = 0; i < count; ++i) moves += Sources[static_cast<size_t>(i)] != First + i;
   if (moves == 0) return;
-  FSwaps += moves;
+  Priv->FSwaps += moves;
 
   // Cross-reference entries inside the list follow their rows.
-  const int32_t xrefCount = FSortXRef->Count();
+  const int32_t xrefCount = Priv->FSortXRef->Count();
   if (First + count <= xrefCount) {
     std::vector<int32_t> entries(Sources.size());
-    for (size_t i = 0; i < Sources.size(); ++i) entries[i] = FSortXRef->Items(Sources[i]);
-    for (size_t i = 0; i < Sources.size(); ++i) FSortXRef->SetItems(First + static_cast<int32_t>(i), entries[i]);
+    for (size_t i = 0; i < Sources.size(); ++i) entries[i] = Priv->FSortXRef->Items(Sources[i]);
+    for (size_t i = 0; i < Sources.size(); ++i) Priv->FSortXRef->SetItems(First + static_cast<int32_t>(i), entries[i]);
   }
 
-  if (FSortSettings->SingleColumn()) {
-    const int32_t col = FSortSettings->Column();
+  if (Priv->FSortSettings->SingleColumn()) {
+    const int32_t col = Priv->FSortSettings->Column();
     std::vector<String> texts(Sources.size());
     std::vector<TObject*> objects(Sources.size());
     for (size_t i = 0; i < Sources.size(); ++i) {
@@ -129,22 +130,22 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
       for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
       RowHeightsChanged();
     }
-    if (FMouseActions->DisjunctRowSelect() && FNavigation->MoveRowOnSort()) {
-      MoveRowFlags(*FSelectedRows, false, First, Sources);
+    if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FNavigation->MoveRowOnSort()) {
+      MoveRowFlags(*Priv->FSelectedRows, false, First, Sources);
       // The per-row selection flags read by RowSelect follow the list.
       for (int32_t i = 0; i < count; ++i) {
         const auto real = static_cast<size_t>(DisplToRealRow(First + i));
-        const bool selected = FSelectedRows->HasValue(static_cast<int32_t>(real));
-        if (real >= FRowSelect.size() && selected) FRowSelect.resize(real + 1, false);
-        if (real < FRowSelect.size()) FRowSelect[real] = selected;
+        const bool selected = Priv->FSelectedRows->HasValue(static_cast<int32_t>(real));
+        if (real >= Priv->FRowSelect.size() && selected) Priv->FRowSelect.resize(real + 1, false);
+        if (real < Priv->FRowSelect.size()) Priv->FRowSelect[real] = selected;
       }
     }
-    if (FShowModified->Enabled()) MoveRowFlags(*FModifiedRows, true, First, Sources);
+    if (Priv->FShowModified->Enabled()) MoveRowFlags(*Priv->FModifiedRows, true, First, Sources);
   }
 
-  if (FSortRow >= First && FSortRow < First + count) {
-    const auto at = std::find(Sources.begin(), Sources.end(), FSortRow);
-    FSortRow = First + static_cast<int32_t>(at - Sources.begin());
+  if (Priv->FSortRow >= First && Priv->FSortRow < First + count) {
+    const auto at = std::find(Sources.begin(), Sources.end(), Priv->FSortRow);
+    Priv->FSortRow = First + static_cast<int32_t>(at - Sources.begin());
   }
 }
 

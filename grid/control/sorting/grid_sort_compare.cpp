@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/sorting/sort_keys.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/sort_index_list.h"
@@ -108,10 +109,10 @@ bool Contains(const String& Text, char16_t C) { return C != 0 && Text.find(C) !=
 
 const String& TRevUvarorEvur::SortText(TSortCell& Cell) {
   if (Cell.Text) return *Cell.Text;
-  const bool display = FSortSettings->SortOnVirtualCells();
+  const bool display = Priv->FSortSettings->SortOnVirtualCells();
   auto read = [&] { return display ? GetCellEx(Cell.Col, Cell.Row) : GridCells(Cell.Col, Cell.Row); };
-  if (TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr) {
-    String& kept = FSortKeys->Text(Cell.Row);
+  if (TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr) {
+    String& kept = Priv->FSortKeys->Text(Cell.Row);
     if (!key->TextRead) {
       kept = read();
       key->TextRead = true;
@@ -125,14 +126,14 @@ const String& TRevUvarorEvur::SortText(TSortCell& Cell) {
 }
 
 bool TRevUvarorEvur::SortIsNumber(TSortCell& Cell) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
+  TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
   if (!key) return IsNumberKind(SortText(Cell));
   if (key->NumberKind < 0) key->NumberKind = static_cast<int8_t>(DetectNumberKind(SortText(Cell)));
   return key->NumberKind == nkInteger || key->NumberKind == nkFloat || key->NumberKind == nkExponent;
 }
 
 TCellType TRevUvarorEvur::SortCellType(const TSortCell& Cell) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
+  TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
   if (!key) return GetCellType(Cell.Col, Cell.Row);
   if (key->CellType < 0) key->CellType = static_cast<int16_t>(GetCellType(Cell.Col, Cell.Row));
   return static_cast<TCellType>(key->CellType);
@@ -140,8 +141,8 @@ TCellType TRevUvarorEvur::SortCellType(const TSortCell& Cell) {
 
 bool TRevUvarorEvur::SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial,
                                 double& Value, bool& PreparedEmpty) {
-  TSortKeys::TCellKey* key = FSortKeys ? FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
-  if (key && !FSortKeys->KeepsPreparation(Prefix, Suffix, Financial)) key = nullptr;
+  TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
+  if (key && !Priv->FSortKeys->KeepsPreparation(Prefix, Suffix, Financial)) key = nullptr;
   if (key && key->Numeric != 0) {
     Value = key->Value;
     PreparedEmpty = key->PreparedEmpty;
@@ -235,8 +236,8 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSort
 }
 
 int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2, bool Descending) {
-  ++FCompares;
-  const TSortSettings& settings = *FSortSettings;
+  ++Priv->FCompares;
+  const TSortSettings& settings = *Priv->FSortSettings;
   const TSortStyle textStyle = settings.IgnoreCase() ? ssAlphaNoCase : ssAlphabetic;
   TSortStyle style = settings.AutoFormat() ? ssAutomatic : textStyle;
   String prefix, suffix;
@@ -259,23 +260,23 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
 }
 
 int32_t TRevUvarorEvur::CompareRows(int32_t ACol, int32_t ARow1, int32_t ARow2) {
-  const bool descending = FSortSettings->Direction() == sdDescending;
-  const int32_t last = FSortSettings->Full() ? TotalColCount() - 1 : ACol;
+  const bool descending = Priv->FSortSettings->Direction() == sdDescending;
+  const int32_t last = Priv->FSortSettings->Full() ? TotalColCount() - 1 : ACol;
   for (int32_t c = ACol; c <= std::max(ACol, last); ++c) {
-    const int32_t result = FIgnoreColumns->HasValue(c) ? 0 : CompareCells(c, ARow1, ARow2, descending);
+    const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : CompareCells(c, ARow1, ARow2, descending);
     if (result != 0) return result;
   }
   return 0;
 }
 
 int32_t TRevUvarorEvur::CompareRowsIndexed(int32_t Index, int32_t ARow1, int32_t ARow2) {
-  const TSortIndexList& indexes = *FSortIndexList;
+  const TSortIndexList& indexes = *Priv->FSortIndexList;
   for (int32_t i = Index; i < indexes.Count(); ++i) {
     const int32_t entry = indexes.Items(i);
     const int32_t column = entry & 0x7FFFFFFF;
     const bool descending = entry < 0;
-    const int32_t result = FIgnoreColumns->HasValue(column) ? 0 : CompareCells(column, ARow1, ARow2, descending);
-    if (result != 0 || !FSortSettings->Full()) return descending ? -result : result;
+    const int32_t result = Priv->FIgnoreColumns->HasValue(column) ? 0 : CompareCells(column, ARow1, ARow2, descending);
+    if (result != 0 || !Priv->FSortSettings->Full()) return descending ? -result : result;
   }
   return 0;
 }

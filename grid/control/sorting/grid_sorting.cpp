@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/model/int_list.h"
@@ -16,13 +17,13 @@
 #include "platform/rtl/scoped_value.h"
 
 void TRevUvarorEvur::InitSortXRef() {
-  FSortXRef->Clear();
-  FSortXRef->SetCapacity(RowCount());
-  for (int32_t r = 0; r < RowCount(); ++r) FSortXRef->Add(r);
+  Priv->FSortXRef->Clear();
+  Priv->FSortXRef->SetCapacity(RowCount());
+  for (int32_t r = 0; r < RowCount(); ++r) Priv->FSortXRef->Add(r);
 }
 
 void TRevUvarorEvur::ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources) {
-  if (!FSortSettings->NormalCellsOnly() || FixedCols() == 0) {
+  if (!Priv->FSortSettings->NormalCellsOnly() || FixedCols() == 0) {
     ApplyRowOrder(First, Sources);
     return;
   }
@@ -48,31 +49,32 @@ void TRevUvarorEvur::RunSort(bool Indexed) {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     // Footer rows stay below the sorted rows.
     const int32_t first = FixedRows();
-    const int32_t last = RowCount() - FFixedFooters - 1;
+    const int32_t last = RowCount() - Priv->FFixedFooters - 1;
     const std::vector<int32_t> order =
-        Indexed ? SortedRowsIndexed(first, last) : SortedRows(FSortSettings->Column(), first, last);
-    FSortRow = startRow;
+        Indexed ? SortedRowsIndexed(first, last) : SortedRows(Priv->FSortSettings->Column(), first, last);
+    Priv->FSortRow = startRow;
     ReorderKeepingFirstColumn(first, order);
-    if ((Indexed || !FMouseActions->DisjunctRowSelect()) && FNavigation->MoveRowOnSort() && FSortRow != Row()) {
-      TScopedValue<bool> entered(FEntered, false);
-      SetRow(FSortRow);
+    if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort() &&
+        Priv->FSortRow != Row()) {
+      TScopedValue<bool> entered(Priv->FEntered, false);
+      SetRow(Priv->FSortRow);
     }
-    if (!Indexed && OnRowUpdate && !FNavigation->MoveRowOnSort()) OnRowUpdate(this, startRow, Row());
-    if (FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
+    if (!Indexed && OnRowUpdate && !Priv->FNavigation->MoveRowOnSort()) OnRowUpdate(this, startRow, Row());
+    if (Priv->FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
   }
-  if (FFloatingFooter->Visible()) UpdateFooter();
+  if (Priv->FFloatingFooter->Visible()) UpdateFooter();
 }
 
 void TRevUvarorEvur::QSort() {
-  if (FSortSettings->Column() < 0) return;
-  if (FSortXRef->Count() != RowCount()) InitSortXRef();
-  FSortIndexList->Clear();
+  if (Priv->FSortSettings->Column() < 0) return;
+  if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
+  Priv->FSortIndexList->Clear();
   RunSort(false);
 }
 
 void TRevUvarorEvur::QSortIndexed() {
-  if (FSortXRef->Count() != RowCount()) InitSortXRef();
-  if (FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
+  if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
+  if (Priv->FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
   RunSort(true);
 }
 
@@ -80,49 +82,49 @@ void TRevUvarorEvur::QUnSort() {
   // Rows added since the cross-reference was built have not moved yet: each
   // stays where it is, after the rows that were there before it.
   const int32_t rows = RowCount();
-  const int32_t known = std::min(FSortXRef->Count(), rows);
-  FUnSortXRef->Clear();
-  FUnSortXRef->SetCapacity(rows);
-  for (int32_t r = 0; r < rows; ++r) FUnSortXRef->Add(r < known ? FSortXRef->Items(r) : r);
+  const int32_t known = std::min(Priv->FSortXRef->Count(), rows);
+  Priv->FUnSortXRef->Clear();
+  Priv->FUnSortXRef->SetCapacity(rows);
+  for (int32_t r = 0; r < rows; ++r) Priv->FUnSortXRef->Add(r < known ? Priv->FSortXRef->Items(r) : r);
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
-    const TIntList& keys = *FUnSortXRef;
+    const TIntList& keys = *Priv->FUnSortXRef;
     const std::vector<int32_t> order =
         SortedOrder(0, rows - 1, [&keys](int32_t A, int32_t B) { return keys.Items(A) < keys.Items(B); });
-    FSortRow = -1;
+    Priv->FSortRow = -1;
     ReorderKeepingFirstColumn(0, order);
   }
   InitSortXRef();
 }
 
 void TRevUvarorEvur::Sort(int32_t Column, TSortDirection Direction) {
-  FSortSettings->SetColumn(Column);
-  FSortSettings->SetDirection(Direction);
+  Priv->FSortSettings->SetColumn(Column);
+  Priv->FSortSettings->SetDirection(Direction);
   QSort();
 }
 
 void TRevUvarorEvur::SortByColumn(int32_t Col) {
   if (RowCount() <= 1) return;
-  FSortSettings->SetColumn(Col);
+  Priv->FSortSettings->SetColumn(Col);
   QSort();
 }
 
 void TRevUvarorEvur::QuickSort(int32_t Col, int32_t Left, int32_t Right) {
-  TScopedValue<int32_t> sortRow(FSortRow, -1);
+  TScopedValue<int32_t> sortRow(Priv->FSortRow, -1);
   ApplyRowOrder(Left, SortedRows(Col, Left, Right));
 }
 
 void TRevUvarorEvur::QuickSortIndexed(int32_t Left, int32_t Right) {
-  TScopedValue<int32_t> sortRow(FSortRow, -1);
+  TScopedValue<int32_t> sortRow(Priv->FSortRow, -1);
   ApplyRowOrder(Left, SortedRowsIndexed(Left, Right));
 }
 
 bool TRevUvarorEvur::SortLine(int32_t Col, int32_t ARow1, int32_t ARow2) {
-  FSortDir = FSortSettings->Direction() == sdDescending ? -1 : 1;
-  const bool descending = FSortDir < 0;
+  Priv->FSortDir = Priv->FSortSettings->Direction() == sdDescending ? -1 : 1;
+  const bool descending = Priv->FSortDir < 0;
   for (int32_t c = Col; c < TotalColCount(); ++c) {
     const int32_t result = CompareCells(c, ARow1, ARow2, descending);
-    if (result == FSortDir) {
+    if (result == Priv->FSortDir) {
       SortSwapRows(ARow1, ARow2);
       return true;
     }
@@ -132,24 +134,24 @@ bool TRevUvarorEvur::SortLine(int32_t Col, int32_t ARow1, int32_t ARow2) {
 }
 
 int32_t TRevUvarorEvur::SortedRowIndex(int32_t ARow) {
-  const bool listed = ARow >= 0 && ARow < FSortXRef->Count();
-  return DisplToRealRow(listed ? FSortXRef->Items(ARow) : ARow);
+  const bool listed = ARow >= 0 && ARow < Priv->FSortXRef->Count();
+  return DisplToRealRow(listed ? Priv->FSortXRef->Items(ARow) : ARow);
 }
 
 int32_t TRevUvarorEvur::UnSortedRowIndex(int32_t ARow) {
-  const int32_t count = FSortXRef->Count();
+  const int32_t count = Priv->FSortXRef->Count();
   if (count == 0) return ARow;
   for (int32_t r = 0; r < count; ++r)
-    if (FSortXRef->Items(r) == ARow) return r;
+    if (Priv->FSortXRef->Items(r) == ARow) return r;
   return count;
 }
 
 String TRevUvarorEvur::UnSortedCells(int32_t ACol, int32_t ARow) {
-  const int32_t row = ARow <= FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
+  const int32_t row = ARow <= Priv->FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
   return GetCellEx(ACol, row);
 }
 
 void TRevUvarorEvur::SetUnSortedCells(int32_t ACol, int32_t ARow, const String& Value) {
-  const int32_t row = ARow <= FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
+  const int32_t row = ARow <= Priv->FSortXRef->Count() ? UnSortedRowIndex(ARow) : ARow;
   SetCellEx(ACol, row, Value);
 }

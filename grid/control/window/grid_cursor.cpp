@@ -3,6 +3,7 @@
 // cell-selector cursor, the cursor a cell asks for, and the split cursors
 // over fixed borders that size.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/windowing/cursors.h"
 #include "platform/ui/windowing/input.h"
@@ -30,8 +31,8 @@ intptr_t SelectionCursor(TMouseSelectMode Mode) {
 
 void TRevUvarorEvur::HandleWmSetCursor(TMessage& Message) {
   const bool sizing = GridState() == gsColSizing || GridState() == gsRowSizing;
-  if ((FMouseSelectMode != msNormal || FCellSelectorMode) && !sizing) {
-    const intptr_t resource = FCellSelectorMode ? kCellSelectorCursor : SelectionCursor(FMouseSelectMode);
+  if ((Priv->FMouseSelectMode != msNormal || Priv->FCellSelectorMode) && !sizing) {
+    const intptr_t resource = Priv->FCellSelectorMode ? kCellSelectorCursor : SelectionCursor(Priv->FMouseSelectMode);
     if (resource != 0) ::SetCursor(LoadCursor(nullptr, resource));
     Message.Result = 1;
     return;
@@ -51,6 +52,6 @@ void TRevUvarorEvur::HandleWmSetCursor(TMessage& Message) {
 
 void TRevUvarorEvur::HandleCursorChanged(TMessage& Message) {
   TBaseGrid::Dispatch(Message);
-  if (!Invokedchange) FMouseSelectMode = msNormal;
+  if (!Invokedchange) Priv->FMouseSelectMode = msNormal;
   Invokedchange = false;
 }

@@ -3,6 +3,7 @@
 // and leaves the grid with its normal bars.
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
@@ -24,19 +25,19 @@ bool HasBar(TScrollStyle Bars, int32_t Bar) {
 }  // namespace
 
 void TRevUvarorEvur::SetFlatScrollProp(int32_t Property, intptr_t Value) {
-  if (!FFlatInitialised || !HandleAllocated()) return;
+  if (!Priv->FFlatInitialised || !HandleAllocated()) return;
   if (auto* setProp = FlatProc<decltype(FlatSB_SetScrollProp)>("FlatSB_SetScrollProp"))
     setProp(Handle(), Property, Value, TRUE);
 }
 
 void TRevUvarorEvur::ShowFlatScrollBar(int32_t Bar, bool Show) {
-  if (!FFlatInitialised || !HandleAllocated() || !HasBar(ScrollBars(), Bar)) return;
+  if (!Priv->FFlatInitialised || !HandleAllocated() || !HasBar(ScrollBars(), Bar)) return;
   if (auto* showBar = FlatProc<decltype(FlatSB_ShowScrollBar)>("FlatSB_ShowScrollBar"))
     showBar(Handle(), Bar, Show ? TRUE : FALSE);
 }
 
 void TRevUvarorEvur::CopyScrollInfoToFlat(int32_t Bar) {
-  if (!FFlatInitialised || !HandleAllocated() || !HasBar(ScrollBars(), Bar)) return;
+  if (!Priv->FFlatInitialised || !HandleAllocated() || !HasBar(ScrollBars(), Bar)) return;
   SCROLLINFO info;
   info.fMask = SIF_ALL;
   GetScrollInfo(Handle(), Bar, &info);
@@ -46,21 +47,21 @@ void TRevUvarorEvur::CopyScrollInfoToFlat(int32_t Bar) {
 
 void TRevUvarorEvur::InitialiseFlatScrollBars() {
   auto* initialise = FlatProc<decltype(InitializeFlatSB)>("InitializeFlatSB");
-  FFlatInitialised = HandleAllocated() && initialise;
-  if (!FFlatInitialised) return;
+  Priv->FFlatInitialised = HandleAllocated() && initialise;
+  if (!Priv->FFlatInitialised) return;
   initialise(Handle());
   RefreshFlatScrollBars();
 }
 
 void TRevUvarorEvur::UninitialiseFlatScrollBars() {
-  FFlatInitialised = false;
+  Priv->FFlatInitialised = false;
   if (!HandleAllocated()) return;
   if (auto* uninitialise = FlatProc<decltype(UninitializeFlatSB)>("UninitializeFlatSB")) uninitialise(Handle());
 }
 
 void TRevUvarorEvur::ApplyFlatStyle() {
   intptr_t style;
-  switch (FScrollType) {
+  switch (Priv->FScrollType) {
     case ssFlat: style = kFlatStyleFlat; break;
     case ssEncarta: style = kFlatStyleEncarta; break;
     case ssNormal: style = kFlatStyleRegular; break;
@@ -72,8 +73,8 @@ void TRevUvarorEvur::ApplyFlatStyle() {
 
 void TRevUvarorEvur::RefreshFlatScrollBars() {
   ApplyFlatStyle();
-  SetScrollColor(FScrollColor);
-  SetScrollWidth(FScrollWidth);
+  SetScrollColor(Priv->FScrollColor);
+  SetScrollWidth(Priv->FScrollWidth);
   const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
   const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
   ShowFlatScrollBar(SB_VERT, !rowsFit);
@@ -83,8 +84,8 @@ void TRevUvarorEvur::RefreshFlatScrollBars() {
 }
 
 void TRevUvarorEvur::SetScrollType(TScrollType value) {
-  if (value != FScrollType) {
-    FScrollType = value;
+  if (value != Priv->FScrollType) {
+    Priv->FScrollType = value;
     if (value == ssFlat || value == ssEncarta)
       InitialiseFlatScrollBars();
     else
@@ -95,21 +96,21 @@ void TRevUvarorEvur::SetScrollType(TScrollType value) {
       SetScrollBars(ssNone);
       CreateScrollControls();
     }
-    for (TScrollControl* control : {FVertScrollControl, FHorzScrollControl})
+    for (TScrollControl* control : {Priv->FVertScrollControl, Priv->FHorzScrollControl})
       if (control) control->SetVisible(value == ssMetro);
   }
   ApplyFlatStyle();
 }
 
 void TRevUvarorEvur::SetScrollColor(TColor value) {
-  FScrollColor = value;
+  Priv->FScrollColor = value;
   if (value == clNone) return;
   SetFlatScrollProp(WSB_PROP_VBKGCOLOR, value);
   SetFlatScrollProp(WSB_PROP_HBKGCOLOR, value);
 }
 
 void TRevUvarorEvur::SetScrollWidth(int32_t value) {
-  FScrollWidth = value;
+  Priv->FScrollWidth = value;
   SetFlatScrollProp(WSB_PROP_CXVSCROLL, value);
   SetFlatScrollProp(WSB_PROP_CYHSCROLL, value);
 }

@@ -2,6 +2,7 @@
 // changes the grid makes itself and ignores, and the edit bookkeeping on
 // focus entry and on a click.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
@@ -30,20 +31,20 @@ void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
     const HWND from = reinterpret_cast<HWND>(Message.WParam);
     const bool fromEditor = editor->HandleAllocated() && from == editor->Handle();
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
-    TEditorType kind = FDefaultEditor;
+    TEditorType kind = Priv->FDefaultEditor;
     DoGetEditorType(Col(), Row(), kind);
-    if (!fromEditor && !moving && FNavigation->AlwaysEdit() && kind == edNormal && editableInView()) {
+    if (!fromEditor && !moving && Priv->FNavigation->AlwaysEdit() && kind == edNormal && editableInView()) {
       ShowInplaceEdit();
       Message.Result = 0;
       return;
     }
-  } else if (FNavigation->AlwaysEdit() && editableInView() && !FMouseActions->DirectEdit() &&
-             !FControlLook->DropDownAlwaysVisible() && DoHasComboBox(Col(), Row())) {
+  } else if (Priv->FNavigation->AlwaysEdit() && editableInView() && !Priv->FMouseActions->DirectEdit() &&
+             !Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(Col(), Row())) {
     ShowInplaceEdit();
     Message.Result = 0;
     return;
   }
-  if ((FFixedRowAlways && RowCount() == 1) || (FFixedColAlways && ColCount() == 1)) HideSelection();
+  if ((Priv->FFixedRowAlways && RowCount() == 1) || (Priv->FFixedColAlways && ColCount() == 1)) HideSelection();
   if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
 }
 
@@ -68,6 +69,6 @@ void TRevUvarorEvur::DoExit() {
 
 void TRevUvarorEvur::Click() {
   TBaseGrid::Click();
-  FEntered = false;
+  Priv->FEntered = false;
   RememberOldCell(Col(), Row());
 }

@@ -1,5 +1,6 @@
 // The window messages the grid handles itself.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/window_messages.h"
 
@@ -44,5 +45,5 @@ void TRevUvarorEvur::Dispatch(TMessage& Message) {
 
 void TRevUvarorEvur::HandleWmGetDlgCode(TMessage& Message) {
   TBaseGrid::Dispatch(Message);
-  if (FNavigation->AutoGotoWhenSorted() || !Options().Contains(goEditing)) Message.Result |= DLGC_WANTCHARS;
+  if (Priv->FNavigation->AutoGotoWhenSorted() || !Options().Contains(goEditing)) Message.Result |= DLGC_WANTCHARS;
 }

@@ -2,6 +2,7 @@
 // thumb covers about the visible share of the columns (rows) while its last
 // position stays the class library's largest thumb position, 127.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/rtl/math.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
@@ -54,21 +55,21 @@ bool SetProportionalInfo(HWND Window, int32_t Bar, const TExtents& E, int32_t Si
 }  // namespace
 
 void TRevUvarorEvur::UpdateHorzProportional() {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning) || !FScrollProportional ||
-      FScrollLock || !HandleAllocated())
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning) || !Priv->FScrollProportional ||
+      Priv->FScrollLock || !HandleAllocated())
     return;
   const TExtents e =
       MeasureExtents(ColCount(), FixedCols(), LeftCol(), GridLineWidth(), [this](int32_t c) { return ColWidths(c); });
   if (!SetProportionalInfo(Handle(), SB_HORZ, e, Width(), GetScrollPos(Handle(), SB_HORZ))) return;
   CopyScrollInfoToFlat(SB_HORZ);
-  if (FScrollBarAlways == saHorz || FScrollBarAlways == saBoth) return;
+  if (Priv->FScrollBarAlways == saHorz || Priv->FScrollBarAlways == saBoth) return;
   const bool hasHorz = ScrollBars() == ssHorizontal || ScrollBars() == ssBoth;
   if (!(e.Cells >= Width() && hasHorz)) ShowScrollBar(Handle(), SB_HORZ, FALSE);
 }
 
 void TRevUvarorEvur::UpdateVertProportional() {
-  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning) || !FScrollProportional ||
-      FScrollLock || !HandleAllocated() || VisibleRowCount() + FixedRows() >= RowCount())
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning) || !Priv->FScrollProportional ||
+      Priv->FScrollLock || !HandleAllocated() || VisibleRowCount() + FixedRows() >= RowCount())
     return;
   const TExtents e =
       MeasureExtents(RowCount(), FixedRows(), TopRow(), GridLineWidth(), [this](int32_t r) { return RowHeights(r); });
@@ -76,13 +77,13 @@ void TRevUvarorEvur::UpdateVertProportional() {
 }
 
 void TRevUvarorEvur::SetScrollProportional(bool value) {
-  FScrollProportional = value;
+  Priv->FScrollProportional = value;
   if (value) {
     UpdateVertProportional();
     UpdateHorzProportional();
     return;
   }
-  if (FFlatInitialised && FScrollType == ssNormal) UninitialiseFlatScrollBars();
+  if (Priv->FFlatInitialised && Priv->FScrollType == ssNormal) UninitialiseFlatScrollBars();
   // The thumbs go back to their fixed size.
   if (!HandleAllocated()) return;
   SCROLLINFO info;

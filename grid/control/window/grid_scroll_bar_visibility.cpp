@@ -1,9 +1,10 @@
 // Scroll bars that stay shown, disabled, while the whole grid fits.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
 void TRevUvarorEvur::SetScrollBarAlways(TScrollBarAlways value) {
-  FScrollBarAlways = value;
+  Priv->FScrollBarAlways = value;
   UpdateScrollBarVisibility(true);
 }
 
@@ -11,9 +12,9 @@ void TRevUvarorEvur::UpdateScrollBarVisibility(bool Force) {
   if (!HandleAllocated()) return;
   const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
   const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
-  if (FScrollBarAlways != saNone) {
-    const bool keepVert = FScrollBarAlways == saVert || FScrollBarAlways == saBoth;
-    const bool keepHorz = FScrollBarAlways == saHorz || FScrollBarAlways == saBoth;
+  if (Priv->FScrollBarAlways != saNone) {
+    const bool keepVert = Priv->FScrollBarAlways == saVert || Priv->FScrollBarAlways == saBoth;
+    const bool keepHorz = Priv->FScrollBarAlways == saHorz || Priv->FScrollBarAlways == saBoth;
     if (rowsFit) ShowScrollBar(Handle(), SB_VERT, keepVert ? TRUE : FALSE);
     if (colsFit) ShowScrollBar(Handle(), SB_HORZ, keepHorz ? TRUE : FALSE);
     EnableScrollBar(Handle(), SB_VERT, rowsFit ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);

@@ -1,6 +1,7 @@
 // The thin scroll controls of the ssMetro scroll type.
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ TScrollControl* NewScrollControl(TRevUvarorEvur* Grid, TScrollDirection Directio
 }  // namespace
 
 void TRevUvarorEvur::CreateScrollControls() {
-  if (!FVertScrollControl) FVertScrollControl = NewScrollControl(this, sdVertical);
-  if (!FHorzScrollControl) FHorzScrollControl = NewScrollControl(this, sdHorizontal);
-  FVertScrollControl->SetVisible(true);
-  FHorzScrollControl->SetVisible(true);
+  if (!Priv->FVertScrollControl) Priv->FVertScrollControl = NewScrollControl(this, sdVertical);
+  if (!Priv->FHorzScrollControl) Priv->FHorzScrollControl = NewScrollControl(this, sdHorizontal);
+  Priv->FVertScrollControl->SetVisible(true);
+  Priv->FHorzScrollControl->SetVisible(true);
 }

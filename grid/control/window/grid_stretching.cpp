@@ -5,6 +5,7 @@
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
@@ -14,12 +15,12 @@
 #include "platform/ui/windowing/scroll_bars.h"
 
 void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
-  if (ComponentState().Contains(csLoading) || FDestroying || Application()->Terminated()) return;
+  if (ComponentState().Contains(csLoading) || Priv->FDestroying || Application()->Terminated()) return;
   if (Index == -1) Index = ColCount() - 1;
   if (Index >= ColCount()) throw EDazGridError(u"Stretch column index out of range");
-  if (ColCount() == 0 || !FColumnSize->Stretch() || FStretching) return;
-  FStretching = true;
-  FColChangeStretches = false;
+  if (ColCount() == 0 || !Priv->FColumnSize->Stretch() || Priv->FStretching) return;
+  Priv->FStretching = true;
+  Priv->FColChangeStretches = false;
   const int32_t client = ClientWidth();
   if (ColCount() == 1) {
     SetColWidths(0, client);
@@ -32,16 +33,16 @@ void TRevUvarorEvur::StretchColumnToFit(int32_t Index) {
     else if (LeftCol() == FixedCols())
       SetColWidths(Index, DefaultColWidth());
   }
-  FColChangeStretches = true;
-  FStretching = false;
-  if (FFloatingFooter->Visible() && FFooterPanel) FFooterPanel->SetAlign(alBottom);
+  Priv->FColChangeStretches = true;
+  Priv->FStretching = false;
+  if (Priv->FFloatingFooter->Visible() && Priv->FFooterPanel) Priv->FFooterPanel->SetAlign(alBottom);
 }
 
 void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
   if (!Parent() || ComponentState().Contains(csLoading) || ComponentState().Contains(csReading) ||
       Application()->Terminated())
     return;
-  if (FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
+  if (Priv->FColumnSize->Stretch()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   ShowFlatScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
   ShowFlatScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
@@ -61,57 +62,58 @@ int32_t Scaled(int32_t size, int32_t newSize, int32_t startSize) {
 void TRevUvarorEvur::ColWidthsChanged() {
   // Stretching and scaling size more columns: the controls follow once.
   const TCellControlsBatch cellControls(*this);
-  if (FColChangeStretches && FColumnSize->Stretch()) StretchColumnToFit(FColumnSize->StretchColumn());
-  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
+  if (Priv->FColChangeStretches && Priv->FColumnSize->Stretch()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  if (ComponentState().Contains(csDesigning) && Priv->FScrollHintWnd) Priv->FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
-  const bool userSized = GridState() == gsColSizing && FColClicked >= 0 && FColClicked < ColCount();
-  if (userSized && !FScalingSizes) EndColumnSizing();
-  if (FSpecialEditor && EditCtrl && EditCtrl->Visible()) EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
+  const bool userSized = GridState() == gsColSizing && Priv->FColClicked >= 0 && Priv->FColClicked < ColCount();
+  if (userSized && !Priv->FScalingSizes) EndColumnSizing();
+  if (Priv->FSpecialEditor && Priv->EditCtrl && Priv->EditCtrl->Visible())
+    Priv->EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
   if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
-  if (FColumnSize->Stretch()) UpdateVertProportional();
+  if (Priv->FColumnSize->Stretch()) UpdateVertProportional();
   CellControlsSized();
 }
 
 void TRevUvarorEvur::EndColumnSizing() {
-  const int32_t sized = FColClicked;
-  if (FMouseActions->AllColumnSize() && FColClickedSize > 0) {
-    FScalingSizes = true;
+  const int32_t sized = Priv->FColClicked;
+  if (Priv->FMouseActions->AllColumnSize() && Priv->FColClickedSize > 0) {
+    Priv->FScalingSizes = true;
     const int32_t newWidth = ColWidths(sized);
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (c != sized) SetColWidths(c, Scaled(ColWidths(c), newWidth, FColClickedSize));
-    FScalingSizes = false;
+      if (c != sized) SetColWidths(c, Scaled(ColWidths(c), newWidth, Priv->FColClickedSize));
+    Priv->FScalingSizes = false;
   }
   if (OnEndColumnSize) OnEndColumnSize(this, sized);
   int32_t width = ColWidths(sized);
   DoColumnSizeChanged(sized, width);
   if (width != ColWidths(sized)) {
-    FScalingSizes = true;
+    Priv->FScalingSizes = true;
     SetColWidths(sized, width);
-    FScalingSizes = false;
+    Priv->FScalingSizes = false;
   } else {
-    FColClicked = -1;
-    FRowClicked = -1;
+    Priv->FColClicked = -1;
+    Priv->FRowClicked = -1;
   }
 }
 
 void TRevUvarorEvur::RowHeightsChanged() {
   const TCellControlsBatch cellControls(*this);
-  if (ComponentState().Contains(csDesigning) && FScrollHintWnd) FScrollHintWnd->ReleaseHandle();
+  if (ComponentState().Contains(csDesigning) && Priv->FScrollHintWnd) Priv->FScrollHintWnd->ReleaseHandle();
   TBaseGrid::RowHeightsChanged();
-  const bool userSized = GridState() == gsRowSizing && FRowClicked >= 0 && FRowClicked < RowCount();
-  if (userSized && !FScalingSizes) {
-    const int32_t sized = FRowClicked;
-    if (FMouseActions->AllRowSize() && FRowClickedSize > 0) {
-      FScalingSizes = true;
+  const bool userSized = GridState() == gsRowSizing && Priv->FRowClicked >= 0 && Priv->FRowClicked < RowCount();
+  if (userSized && !Priv->FScalingSizes) {
+    const int32_t sized = Priv->FRowClicked;
+    if (Priv->FMouseActions->AllRowSize() && Priv->FRowClickedSize > 0) {
+      Priv->FScalingSizes = true;
       const int32_t newHeight = RowHeights(sized);
       for (int32_t r = FixedRows(); r < RowCount(); ++r)
-        if (r != sized) SetRowHeights(r, Scaled(RowHeights(r), newHeight, FRowClickedSize));
-      FScalingSizes = false;
+        if (r != sized) SetRowHeights(r, Scaled(RowHeights(r), newHeight, Priv->FRowClickedSize));
+      Priv->FScalingSizes = false;
     }
     if (OnEndRowSize) OnEndRowSize(this, sized);
-    FColClicked = -1;
-    FRowClicked = -1;
+    Priv->FColClicked = -1;
+    Priv->FRowClicked = -1;
   }
   if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
   CellControlsSized();
@@ -135,10 +137,10 @@ void TRevUvarorEvur::CalcSizingState(int32_t X, int32_t Y, TGridState& State, in
     if (!allow) State = gsNormal;
   }
   if (State == gsColSizing) {
-    FColClicked = Index;
-    FColClickedSize = ColWidths(Index);
+    Priv->FColClicked = Index;
+    Priv->FColClickedSize = ColWidths(Index);
   } else if (State == gsRowSizing) {
-    FRowClicked = Index;
-    FRowClickedSize = RowHeights(Index);
+    Priv->FRowClicked = Index;
+    Priv->FRowClickedSize = RowHeights(Index);
   }
 }

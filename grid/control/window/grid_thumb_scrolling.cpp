@@ -4,6 +4,7 @@
 
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/search_footer.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/number_format.h"
@@ -33,7 +34,7 @@ int32_t TRevUvarorEvur::ThumbRow(int32_t Position) {
 }
 
 bool TRevUvarorEvur::ScrollCellScrollBar(TMessage& Message) {
-  TScrollBar* bar = FCellScrollBar;
+  TScrollBar* bar = Priv->FCellScrollBar;
   if (!bar || !bar->HandleAllocated() || reinterpret_cast<HWND>(Message.LParam) != bar->Handle()) return false;
   const int32_t before = bar->Position();
   bar->Dispatch(Message);
@@ -46,7 +47,7 @@ bool TRevUvarorEvur::ScrollCellScrollBar(TMessage& Message) {
     default: break;
   }
   // The cell that scrolls is the one the bar was placed on, not the current cell.
-  const TPoint cell = FHover.ScrollCell;
+  const TPoint cell = Priv->FHover.ScrollCell;
   if (bar->Position() != before) {
     Message.Result = 1;
     if (cell.x < 0) return true;
@@ -62,19 +63,19 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   if (vertical && ScrollCellScrollBar(Message)) return;
   const int32_t code = LOWORD(Message.WParam);
   int32_t position = static_cast<int16_t>(HIWORD(Message.WParam));
-  const bool hints = FScrollHints == shBoth || FScrollHints == (vertical ? shVertical : shHorizontal);
-  if (hints && code == SB_ENDSCROLL) FScrollHintWnd->ReleaseHandle();
+  const bool hints = Priv->FScrollHints == shBoth || Priv->FScrollHints == (vertical ? shVertical : shHorizontal);
+  if (hints && code == SB_ENDSCROLL) Priv->FScrollHintWnd->ReleaseHandle();
   if (hints && code == SB_THUMBTRACK) {
     const int32_t index = vertical ? ThumbRow(position) : ThumbColumn(position);
     String text = String(vertical ? u"Row : " : u"Col : ") + IntToStr(index);
     if (OnScrollHint) OnScrollHint(this, index, text);
-    TRect rect = FScrollHintWnd->CalcHintRect(kScrollHintMaxWidth, text, nullptr);
-    FScrollHintWnd->SetColor(FHintColor);
+    TRect rect = Priv->FScrollHintWnd->CalcHintRect(kScrollHintMaxWidth, text, nullptr);
+    Priv->FScrollHintWnd->SetColor(Priv->FHintColor);
     const TPoint cursor = GetCursorPosition();
     OffsetRect(rect, cursor.x + 10, cursor.y);
-    FScrollHintWnd->ActivateHint(rect, text);
+    Priv->FScrollHintWnd->ActivateHint(rect, text);
   }
-  if (!vertical && code == SB_THUMBPOSITION && FFlatInitialised && ColCount() > 0) {
+  if (!vertical && code == SB_THUMBPOSITION && Priv->FFlatInitialised && ColCount() > 0) {
     // A flat bar's proportional thumb reaches its end before 127.
     const int32_t visibleShare = static_cast<int32_t>(Round(VisibleColCount() * 128.0L / ColCount()));
     if (visibleShare != 128) {
@@ -82,7 +83,7 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
       Message.WParam = MAKEWPARAM(code, static_cast<uint16_t>(position));
     }
   }
-  if (FScrollSynch && code == SB_THUMBTRACK) {
+  if (Priv->FScrollSynch && code == SB_THUMBTRACK) {
     if (vertical)
       SetTopRow(ThumbRow(position));
     else
@@ -90,7 +91,7 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   }
   if (!vertical && FixedCols() == 0 && ThumbColumn(position) >= Col()) HideInplaceEdit();
   // Below a shown search bar the last row stays clear of it.
-  const bool searchBar = vertical && FSearchFooter->Visible();
+  const bool searchBar = vertical && Priv->FSearchFooter->Visible();
   const bool towardsEnd = code == SB_ENDSCROLL || code == SB_LINEDOWN;
   if (searchBar && towardsEnd && LastRowClearOfSearchBar()) {
     Message.Result = 1;

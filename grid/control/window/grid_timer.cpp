@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/ui/windowing/input.h"
@@ -19,12 +20,12 @@ void TRevUvarorEvur::HandleWmTimer(TMessage& Message) {
     TBaseGrid::Dispatch(Message);
     return;
   }
-  ++FTimerTicks;
-  if (FNavigation->AutoGotoIncremental() && FSearchTics++ == 3) {
-    FSearchInc.clear();
-    FSearchTics = 0;
+  ++Priv->FTimerTicks;
+  if (Priv->FNavigation->AutoGotoIncremental() && Priv->FSearchTics++ == 3) {
+    Priv->FSearchInc.clear();
+    Priv->FSearchTics = 0;
   }
-  if (FHovering && !ComponentState().Contains(csDesigning)) {
+  if (Priv->FHovering && !ComponentState().Contains(csDesigning)) {
     const TPoint screen = GetCursorPosition();
     const TPoint client = ScreenToClient(screen);
     if (WindowFromPoint(screen) == Handle() && PtInRect(ClientRect(), client)) {
@@ -36,8 +37,8 @@ void TRevUvarorEvur::HandleWmTimer(TMessage& Message) {
       }
     }
   }
-  if (!FEnableBlink) return;
-  FGridBlink = !FGridBlink;
+  if (!Priv->FEnableBlink) return;
+  Priv->FGridBlink = !Priv->FGridBlink;
   const int32_t lastRow = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
   const int32_t lastCol = std::min(ColCount() - 1, LeftCol() + VisibleColCount());
   auto repaintBlinking = [this](int32_t fromCol, int32_t toCol, int32_t fromRow, int32_t toRow) {

@@ -6,6 +6,7 @@
 
 #include "grid/companions/scroll_control.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/options/background.h"
 #include "grid/options/sync_grid.h"
@@ -13,8 +14,8 @@
 #include "platform/ui/windowing/scroll_bars.h"
 
 bool TRevUvarorEvur::FixedPictureCells(TGridRect& Cells) {
-  const TBitmap* picture = FBackGround->Bitmap();
-  const TPoint origin{FBackGround->Left(), FBackGround->Top()};
+  const TBitmap* picture = Priv->FBackGround->Bitmap();
+  const TPoint origin{Priv->FBackGround->Left(), Priv->FBackGround->Top()};
   int32_t left = -1, top = -1, right = -1, bottom = -1;
   MouseToCell(origin.x, origin.y, left, top);
   MouseToCell(origin.x + picture->Width(), origin.y + picture->Height(), right, bottom);
@@ -35,7 +36,7 @@ void TRevUvarorEvur::RepaintFixedPicture() {
   // The cells that were under the picture before the scroll carry a copy of
   // it to their new place; fixed cells do not move, and cells scrolled out
   // of view show nothing.
-  const int32_t oldLeft = std::max(FOldLeftCol, FixedCols()), oldTop = std::max(FOldTopRow, FixedRows());
+  const int32_t oldLeft = std::max(Priv->FOldLeftCol, FixedCols()), oldTop = std::max(Priv->FOldTopRow, FixedRows());
   const TGridRect before{
       std::max({now.Left + oldLeft - LeftCol(), oldLeft, LeftCol()}),
       std::max({now.Top + oldTop - TopRow(), oldTop, TopRow()}),
@@ -48,31 +49,31 @@ void TRevUvarorEvur::RepaintFixedPicture() {
 void TRevUvarorEvur::TopLeftChanged() {
   TBaseGrid::TopLeftChanged();
   const TGridRect selection = Selection();
-  if (FSelectionRectangle && selection.Bottom > selection.Top) Invalidate();
+  if (Priv->FSelectionRectangle && selection.Bottom > selection.Top) Invalidate();
   // A picture fixed to the window is painted anew over the cells it covers
   // and those that carried it away; a tiled picture and a gradient over the
   // whole grid wherever the cells moved.
-  const TBitmap* picture = FBackGround->Bitmap();
+  const TBitmap* picture = Priv->FBackGround->Bitmap();
   const bool hasPicture = picture && !picture->Empty();
-  const TBackGroundDisplay display = FBackGround->Display();
+  const TBackGroundDisplay display = Priv->FBackGround->Display();
   if (hasPicture && display == bdFixed)
     RepaintFixedPicture();
   else if ((hasPicture && display == bdTile) ||
-           ((display == bdGradientHorz || display == bdGradientVert) && FBackGround->ColorTo() != clNone))
+           ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone))
     Invalidate();
-  if (FEditMode && !IsTextEditorKind(FEditControl)) HideInplaceEdit();
+  if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) HideInplaceEdit();
   CopyScrollInfoToFlat(SB_VERT);
   CopyScrollInfoToFlat(SB_HORZ);
   UpdateFooter();
   CellControlsUpdate(false);
-  FOldLeftCol = LeftCol();
-  FOldTopRow = TopRow();
+  Priv->FOldLeftCol = LeftCol();
+  Priv->FOldTopRow = TopRow();
   if (ComponentState().Contains(csDesigning)) Invalidate();
-  TSyncGrid* sync = FSyncGrid.get();
+  TSyncGrid* sync = Priv->FSyncGrid.get();
   if (TStringGrid* other = sync->Grid()) {
     if (sync->ScrollVertical()) other->SetTopRow(TopRow());
     if (sync->ScrollHorizontal()) other->SetLeftCol(LeftCol());
   }
-  for (TScrollControl* control : {FVertScrollControl, FHorzScrollControl})
+  for (TScrollControl* control : {Priv->FVertScrollControl, Priv->FHorzScrollControl})
     if (control) control->Invalidate();
 }

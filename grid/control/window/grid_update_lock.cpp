@@ -1,5 +1,6 @@
 // The counted update lock and the paint request it suppresses.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window_messages.h"
 
@@ -10,7 +11,7 @@ void TRevUvarorEvur::BeginUpdate() {
 
 void TRevUvarorEvur::EndUpdate() {
   if (UpdateCount() > 0) SetUpdateCount(UpdateCount() - 1);
-  if (UpdateCount() > 0 || FDestroying || !HandleAllocated()) return;
+  if (UpdateCount() > 0 || Priv->FDestroying || !HandleAllocated()) return;
   SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
   ::InvalidateRect(Handle(), nullptr, FALSE);
   DrawBorderFrame();
@@ -42,6 +43,6 @@ void TRevUvarorEvur::HandleWmPaint(TMessage& Message) {
   TBaseGrid::Dispatch(Message);
   // The class library sizes the thumbs while it paints first; a grid that
   // is no tab stop gets its proportional thumb afterwards.
-  if (FPaintCount == 0 && !TabStop()) UpdateVertProportional();
-  FPaintCount = 1;
+  if (Priv->FPaintCount == 0 && !TabStop()) UpdateVertProportional();
+  Priv->FPaintCount = 1;
 }

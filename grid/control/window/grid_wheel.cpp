@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
@@ -26,17 +27,18 @@ bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
       return false;
     }
   }
-  if ((wheel.Keys() & MK_CONTROL) && FIntelliZoom) {
-    Zoom(towardUser ? FWheelScrollLines : -FWheelScrollLines);
+  if ((wheel.Keys() & MK_CONTROL) && Priv->FIntelliZoom) {
+    Zoom(towardUser ? Priv->FWheelScrollLines : -Priv->FWheelScrollLines);
     AutoSizeCells(true, 4, 4);
-    FWheelStepTaken = true;
+    Priv->FWheelStepTaken = true;
     return true;
   }
-  if (!FEnableWheel) return true;
-  if (FFixedRowAlways && RowCount() == 1) return false;
+  if (!Priv->FEnableWheel) return true;
+  if (Priv->FFixedRowAlways && RowCount() == 1) return false;
 
-  const TWheelAction action = FMouseActions->WheelAction();
-  int32_t lines = FMouseActions->WheelIncrement() >= 1 ? FMouseActions->WheelIncrement() : FWheelScrollLines;
+  const TWheelAction action = Priv->FMouseActions->WheelAction();
+  int32_t lines =
+      Priv->FMouseActions->WheelIncrement() >= 1 ? Priv->FMouseActions->WheelIncrement() : Priv->FWheelScrollLines;
   int32_t target = Row();
   if (action == waScroll) {
     if (towardUser) {
@@ -49,7 +51,7 @@ bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
     target = towardUser ? Row() + lines : Row() - lines;
   }
   // Never into the footer rows.
-  target = std::max(FixedRows(), std::min(target, RowCount() - FFixedFooters - 1));
+  target = std::max(FixedRows(), std::min(target, RowCount() - Priv->FFixedFooters - 1));
   if (Col() > ColCount() - 1 && Row() > RowCount() - 1) FocusCell(ColCount() - 1, RowCount() - 1, true);
   if (Col() < FixedCols()) SetCol(FixedCols());
   if (Col() > ColCount() - 1) SetCol(ColCount() - 1);
@@ -65,16 +67,16 @@ bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
         SetRow(Row() + static_cast<int32_t>(Round(static_cast<long double>(target - Row()) / 2)));
         if (TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
       }
-      FWheelStepTaken = true;
+      Priv->FWheelStepTaken = true;
     }
-    if (Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
+    if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
     ResetUpdate();
   }
   bool handled = true;
   WheelScrolled(delta, handled);
-  if ((FMouseActions->WheelIncrement() != 0 || FMouseActions->DisjunctRowSelect()) && handled) {
+  if ((Priv->FMouseActions->WheelIncrement() != 0 || Priv->FMouseActions->DisjunctRowSelect()) && handled) {
     Message.Result = 1;
-    if (FMouseActions->DisjunctRowSelect()) {
+    if (Priv->FMouseActions->DisjunctRowSelect()) {
       bool eventHandled = false;
       const TMouseWheelUpDownEvent& event = towardUser ? OnMouseWheelDown : OnMouseWheelUp;
       if (event) event(this, KeyboardShiftState(), wheel.Pos(), eventHandled);
@@ -82,7 +84,7 @@ bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
   }
   const TGridRect after = Selection();
   if (!(after == before)) DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
-  if (FSearchFooter->Visible() && TopRow() == RowCount() - VisibleRowCount()) KeepSearchBarClear();
+  if (Priv->FSearchFooter->Visible() && TopRow() == RowCount() - VisibleRowCount()) KeepSearchBarClear();
   return true;
 }
 
@@ -96,44 +98,44 @@ bool TRevUvarorEvur::WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos
   const TMouseWheelUpDownEvent& event = Down ? OnMouseWheelDown : OnMouseWheelUp;
   // The grid's own step has already moved the rows for this wheel message:
   // the notch is told but moves nothing more.
-  if (FMouseActions->WheelAction() == waScroll || !FEnableWheel || FWheelStepTaken) {
+  if (Priv->FMouseActions->WheelAction() == waScroll || !Priv->FEnableWheel || Priv->FWheelStepTaken) {
     bool handled = false;
     if (event) event(this, Shift, MousePos, handled);
-    return handled || FWheelStepTaken;
+    return handled || Priv->FWheelStepTaken;
   }
-  const bool directEdit = FMouseActions->DirectEdit();
-  FMouseActions->SetDirectEdit(false);
+  const bool directEdit = Priv->FMouseActions->DirectEdit();
+  Priv->FMouseActions->SetDirectEdit(false);
   bool result = true;
-  if (Options().Contains(goRowSelect) && FNavigation->KeepHorizScroll()) {
+  if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) {
     StartUpdate();
     const int32_t leftCol = LeftCol();
     result = Down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
     SetLeftCol(leftCol);
     ResetUpdate();
   } else {
-    const bool editMode = FEditMode;
+    const bool editMode = Priv->FEditMode;
     if (Down)
       result = TBaseGrid::DoMouseWheelDown(Shift, MousePos);
     else if (Row() < RowCount() && Col() < ColCount())
       result = TBaseGrid::DoMouseWheelUp(Shift, MousePos);
     if (editMode && CanFocus()) SetFocus();
   }
-  FMouseActions->SetDirectEdit(directEdit);
+  Priv->FMouseActions->SetDirectEdit(directEdit);
   return result;
 }
 
 void TRevUvarorEvur::Zoom(int32_t x) {
-  const int32_t zoom = FZoomFactor + x;
+  const int32_t zoom = Priv->FZoomFactor + x;
   if (zoom > 10 || zoom < -10) return;
-  const bool scrollLock = FScrollLock;
-  FScrollLock = true;
-  FZoomFactor = zoom;
+  const bool scrollLock = Priv->FScrollLock;
+  Priv->FScrollLock = true;
+  Priv->FZoomFactor = zoom;
   for (int32_t c = 0; c < ColCount(); ++c)
     if (ColWidths(c) > 0 && ColWidths(c) + x > 0) SetColWidths(c, ColWidths(c) + x);
   for (int32_t r = 0; r < RowCount(); ++r)
     if (RowHeights(r) > 0 && RowHeights(r) + x > 0) SetRowHeights(r, RowHeights(r) + x);
-  FScrollLock = scrollLock;
-  if (FScrollProportional) {
+  Priv->FScrollLock = scrollLock;
+  if (Priv->FScrollProportional) {
     UpdateVertProportional();
     UpdateHorzProportional();
   }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/windowing/cursors.h"
@@ -40,8 +41,8 @@ int32_t PanDirection(int32_t from, int32_t to) {
 }  // namespace
 
 bool TRevUvarorEvur::PanMessage(TMessage& Message) {
-  if (FWheelMessage == 0 || FIntelliPan == ipNone) return false;
-  const bool panning = FWheelPanning;
+  if (Priv->FWheelMessage == 0 || Priv->FIntelliPan == ipNone) return false;
+  const bool panning = Priv->FWheelPanning;
   switch (Message.Msg) {
     case WM_TIMER:
       // Only the pan timer steps: the grid timer and others keep their work.
@@ -66,11 +67,11 @@ bool TRevUvarorEvur::PanMessage(TMessage& Message) {
 
 void TRevUvarorEvur::StartPanning(TPoint Origin) {
   if (!HandleAllocated()) return;
-  FPanCursor = LoadCursor(nullptr, kPanNeutralCursor);
-  FPrevCursor = ::SetCursor(FPanCursor);
-  FWheelPanning = true;
+  Priv->FPanCursor = LoadCursor(nullptr, kPanNeutralCursor);
+  Priv->FPrevCursor = ::SetCursor(Priv->FPanCursor);
+  Priv->FWheelPanning = true;
   SetTimer(Handle(), kPanTimer, kPanInterval, nullptr);
-  FWheelPanPos = Origin;
+  Priv->FWheelPanPos = Origin;
   ::SetCapture(Handle());
   SetShowHint(false);
   DrawPanGlyph();
@@ -79,24 +80,25 @@ void TRevUvarorEvur::StartPanning(TPoint Origin) {
 void TRevUvarorEvur::StopPanning() {
   if (GetCapture() == Handle()) ReleaseCapture();
   if (HandleAllocated()) KillTimer(Handle(), kPanTimer);
-  ::SetCursor(FPrevCursor);
+  ::SetCursor(Priv->FPrevCursor);
   SetShowHint(true);
-  FWheelPanning = false;
+  Priv->FWheelPanning = false;
   InvalidatePanGlyph();
 }
 
 void TRevUvarorEvur::PanStep() {
   const TGridRect before = Selection();
   const TPoint mouse = ScreenToClient(GetCursorPosition());
-  const int32_t v = FIntelliPan == ipHorizontal ? 0 : PanDirection(FWheelPanPos.y, mouse.y);
-  const int32_t h = FIntelliPan == ipVertical ? 0 : PanDirection(FWheelPanPos.x, mouse.x);
-  const int32_t lastDataRow = RowCount() - FFixedFooters - 1, lastDataCol = ColCount() - FFixedRightCols - 1;
+  const int32_t v = Priv->FIntelliPan == ipHorizontal ? 0 : PanDirection(Priv->FWheelPanPos.y, mouse.y);
+  const int32_t h = Priv->FIntelliPan == ipVertical ? 0 : PanDirection(Priv->FWheelPanPos.x, mouse.x);
+  const int32_t lastDataRow = RowCount() - Priv->FFixedFooters - 1,
+                lastDataCol = ColCount() - Priv->FFixedRightCols - 1;
   // The current cell is kept inside the scrollable area.
   if (Row() > lastDataRow) SetRow(lastDataRow);
   if (Row() < FixedRows()) SetRow(FixedRows());
   if (Col() > lastDataCol) SetCol(lastDataCol);
   if (Col() < FixedCols()) SetCol(FixedCols());
-  if (FMouseActions->WheelAction() == waScroll) {
+  if (Priv->FMouseActions->WheelAction() == waScroll) {
     const int32_t maxLeft = ColCount() - VisibleColCount(), maxTop = RowCount() - VisibleRowCount();
     if (h != 0 && (h < 0 ? LeftCol() > FixedCols() : LeftCol() < maxLeft)) {
       InvalidatePanGlyph();
@@ -121,7 +123,7 @@ void TRevUvarorEvur::PanStep() {
     }
   }
   const intptr_t cursor = PanCursorId(v, h);
-  ::SetCursor(cursor == kPanNeutralCursor ? FPanCursor : LoadCursor(nullptr, cursor));
+  ::SetCursor(cursor == kPanNeutralCursor ? Priv->FPanCursor : LoadCursor(nullptr, cursor));
   DrawPanGlyph();
   const TGridRect after = Selection();
   if (!(after == before)) DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
@@ -130,16 +132,18 @@ void TRevUvarorEvur::PanStep() {
 void TRevUvarorEvur::DrawPanGlyph() {
   if (!HandleAllocated()) return;
   TBitmap glyph;
-  glyph.LoadFromResourceName(FIntelliPan == ipHorizontal ? u"INTLI2" : FIntelliPan == ipBoth ? u"INTLI1" : u"INTLI3");
+  glyph.LoadFromResourceName(Priv->FIntelliPan == ipHorizontal ? u"INTLI2"
+                             : Priv->FIntelliPan == ipBoth     ? u"INTLI1"
+                                                               : u"INTLI3");
   glyph.SetTransparentColor(glyph.Canvas()->Pixels(0, 0));
   glyph.SetTransparentMode(tmFixed);
   glyph.SetTransparent(true);
-  Canvas()->Draw(FWheelPanPos.x - kGlyphSize / 2, FWheelPanPos.y - kGlyphSize / 2, &glyph);
+  Canvas()->Draw(Priv->FWheelPanPos.x - kGlyphSize / 2, Priv->FWheelPanPos.y - kGlyphSize / 2, &glyph);
 }
 
 void TRevUvarorEvur::InvalidatePanGlyph() {
   if (!HandleAllocated()) return;
-  const TRect r{FWheelPanPos.x - kGlyphSize / 2, FWheelPanPos.y - kGlyphSize / 2, FWheelPanPos.x + kGlyphSize / 2,
-                FWheelPanPos.y + kGlyphSize / 2};
+  const TRect r{Priv->FWheelPanPos.x - kGlyphSize / 2, Priv->FWheelPanPos.y - kGlyphSize / 2,
+                Priv->FWheelPanPos.x + kGlyphSize / 2, Priv->FWheelPanPos.y + kGlyphSize / 2};
   ::InvalidateRect(Handle(), &r, FALSE);
 }

@@ -6,6 +6,7 @@
 #include "grid/companions/footer_panel.h"
 #include "grid/companions/search_panel.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
 #include "grid/options/floating_footer.h"
@@ -17,71 +18,72 @@
 #include "platform/ui/windowing/window_messages.h"
 
 void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
-  if (FDestroying) return;
+  if (Priv->FDestroying) return;
   TBaseGrid::CreateWindowHandle(Params);
   if (!Parent()) return;
   const bool designing = ComponentState().Contains(csDesigning);
   if (!designing) {
-    if (FScrollType == ssMetro) CreateScrollControls();
-    for (TScrollBar* bar : {FCellScrollBar, FPaintScrollBar}) {
+    if (Priv->FScrollType == ssMetro) CreateScrollControls();
+    for (TScrollBar* bar : {Priv->FCellScrollBar, Priv->FPaintScrollBar}) {
       bar->SetParent(this);
       bar->SetVisible(false);
       bar->SetTabStop(false);
       bar->SetKind(sbVertical);
     }
   }
-  FFooterPanel->SetParent(this);
-  FFooterPanel->SetVisible(FFloatingFooter->Visible());
+  Priv->FFooterPanel->SetParent(this);
+  Priv->FFooterPanel->SetVisible(Priv->FFloatingFooter->Visible());
   // The strip has its window from the start, shown or not.
-  FFooterPanel->HandleNeeded();
-  FSearchPanel->SetParent(this);
-  FSearchPanel->SetVisible(FSearchFooter->Visible());
-  FSearchPanel->SetHeight(FSearchFooter->Visible() ? 32 : 0);
-  if (FColumnSize->Save()) LoadColSizes();
-  if ((FScrollType == ssFlat || FScrollType == ssEncarta) && !ComponentState().Contains(csLoading))
+  Priv->FFooterPanel->HandleNeeded();
+  Priv->FSearchPanel->SetParent(this);
+  Priv->FSearchPanel->SetVisible(Priv->FSearchFooter->Visible());
+  Priv->FSearchPanel->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);
+  if (Priv->FColumnSize->Save()) LoadColSizes();
+  if ((Priv->FScrollType == ssFlat || Priv->FScrollType == ssEncarta) && !ComponentState().Contains(csLoading))
     InitialiseFlatScrollBars();
-  FTimerRunning = SetTimer(FHandle, GridTimerID, GridTimerInterval, nullptr) != 0;
-  if (designing && !ComponentState().Contains(csLoading) && !FGridLoaded) Font()->SetName(u"Tahoma");
-  FIsWinXP = FIsWinXP && PlatformProfile().VisualStyles;
-  FWheelMessage = WM_MOUSEWHEEL;
-  FWheelScrollLines = PlatformProfile().WheelScrollLines;
-  if (FWheelScrollLines == -1) FWheelScrollLines = VisibleRowCount();
-  FWheelPanning = false;
-  FWheelScrolling = false;
+  Priv->FTimerRunning = SetTimer(FHandle, GridTimerID, GridTimerInterval, nullptr) != 0;
+  if (designing && !ComponentState().Contains(csLoading) && !Priv->FGridLoaded) Font()->SetName(u"Tahoma");
+  Priv->FIsWinXP = Priv->FIsWinXP && PlatformProfile().VisualStyles;
+  Priv->FWheelMessage = WM_MOUSEWHEEL;
+  Priv->FWheelScrollLines = PlatformProfile().WheelScrollLines;
+  if (Priv->FWheelScrollLines == -1) Priv->FWheelScrollLines = VisibleRowCount();
+  Priv->FWheelPanning = false;
+  Priv->FWheelScrolling = false;
   // A grid that follows the colour scheme listens from the time it has a window.
-  if (FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
-  if (FBalloon->Enable() && !ComponentState().Contains(csLoading)) BalloonInit();
+  if (Priv->FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
+  if (Priv->FBalloon->Enable() && !ComponentState().Contains(csLoading)) BalloonInit();
 }
 
 void TRevUvarorEvur::DestroyWnd() {
   // The notifier must not keep a window that goes away.
   ListenToThemeChanges(false);
-  if (FTimerRunning && HandleAllocated()) KillTimer(FHandle, GridTimerID);
-  FTimerRunning = false;
+  if (Priv->FTimerRunning && HandleAllocated()) KillTimer(FHandle, GridTimerID);
+  Priv->FTimerRunning = false;
   BalloonDone();
   TBaseGrid::DestroyWnd();
 }
 
 void TRevUvarorEvur::Invalidate() {
-  if (FEditChange) {
-    FEditChange = false;
+  if (Priv->FEditChange) {
+    Priv->FEditChange = false;
     return;
   }
   TBaseGrid::Invalidate();
-  if (!ComponentState().Contains(csLoading) && FFloatingFooter && FFloatingFooter->Visible() && FFooterPanel)
-    FFooterPanel->Invalidate();
+  if (!ComponentState().Contains(csLoading) && Priv->FFloatingFooter && Priv->FFloatingFooter->Visible() &&
+      Priv->FFooterPanel)
+    Priv->FFooterPanel->Invalidate();
 }
 
 void TRevUvarorEvur::Resize() {
   TBaseGrid::Resize();
-  const TBackGroundDisplay display = FBackGround->Display();
-  if ((display == bdGradientHorz || display == bdGradientVert) && FBackGround->ColorTo() != clNone) Repaint();
+  const TBackGroundDisplay display = Priv->FBackGround->Display();
+  if ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone) Repaint();
   if (ComponentState().Contains(csDesigning)) Invalidate();
   UpdateScrollBarVisibility(false);
 }
 
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
-  if (FIntegralHeight && UpdateCount() == 0 && DefaultRowHeight() > 0) {
+  if (Priv->FIntegralHeight && UpdateCount() == 0 && DefaultRowHeight() > 0) {
     const int32_t h = VisibleColCount() + FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
     const int32_t b = BorderStyle() == bsSingle ? 2 : 0;
     const int32_t rows = static_cast<int32_t>(std::floor(double(AHeight - h - b) / DefaultRowHeight()));
@@ -91,44 +93,44 @@ void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
 }
 
 void TRevUvarorEvur::PlaceFocusWindow() {
-  if (!FFocusWindow) return;
+  if (!Priv->FFocusWindow) return;
   TRect r = CellRect(Col(), Row());
   const TPoint topLeft = ClientToScreen({r.Left, r.Top});
-  FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, r.Width() + 9, r.Height() + 9);
+  Priv->FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, r.Width() + 9, r.Height() + 9);
 }
 
 void TRevUvarorEvur::SubscribeToFormResize() {
   auto* form = dynamic_cast<TCustomForm*>(Owner());
   if (!form || ComponentState().Contains(csDesigning)) return;
-  FResizeForm = form;
-  FFormResizeSubscription = form->SubscribeResize([this](TObject* sender) { ParentFormResize(sender); });
+  Priv->FResizeForm = form;
+  Priv->FFormResizeSubscription = form->SubscribeResize([this](TObject* sender) { ParentFormResize(sender); });
   form->FreeNotification(this);
-  FFormWidth = form->Width();
-  FFormHeight = form->Height();
+  Priv->FFormWidth = form->Width();
+  Priv->FFormHeight = form->Height();
 }
 
 void TRevUvarorEvur::ParentFormResize(TObject* /*Sender*/) {
-  if (ComponentState().Contains(csDesigning) || FDestroying || !FResizeForm) return;
-  if (FSizeWithForm) {
-    const int32_t width = FResizeForm->Width(), height = FResizeForm->Height();
-    const int32_t newWidth = Width() + width - FFormWidth;
-    const int32_t newHeight = Height() + height - FFormHeight;
+  if (ComponentState().Contains(csDesigning) || Priv->FDestroying || !Priv->FResizeForm) return;
+  if (Priv->FSizeWithForm) {
+    const int32_t width = Priv->FResizeForm->Width(), height = Priv->FResizeForm->Height();
+    const int32_t newWidth = Width() + width - Priv->FFormWidth;
+    const int32_t newHeight = Height() + height - Priv->FFormHeight;
     // A form that shrank past the grid's size leaves the grid as it is.
     if (newWidth > 0 && newHeight > 0) {
       SetBounds(Left(), Top(), newWidth, newHeight);
-      FFormWidth = width;
-      FFormHeight = height;
+      Priv->FFormWidth = width;
+      Priv->FFormHeight = height;
     }
   }
-  if (FColumnSize->StretchColumn() < ColCount()) StretchColumnToFit(FColumnSize->StretchColumn());
+  if (Priv->FColumnSize->StretchColumn() < ColCount()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
 }
 
 void TRevUvarorEvur::UnsubscribeFromFormResize() {
   // A form being destroyed has already let go of its subscribers.
-  if (FResizeForm && !FResizeForm->ComponentState().Contains(csDestroying)) {
-    FResizeForm->UnsubscribeResize(FFormResizeSubscription);
-    FResizeForm->RemoveFreeNotification(this);
+  if (Priv->FResizeForm && !Priv->FResizeForm->ComponentState().Contains(csDestroying)) {
+    Priv->FResizeForm->UnsubscribeResize(Priv->FFormResizeSubscription);
+    Priv->FResizeForm->RemoveFreeNotification(this);
   }
-  FResizeForm = nullptr;
-  FFormResizeSubscription = 0;
+  Priv->FResizeForm = nullptr;
+  Priv->FFormResizeSubscription = 0;
 }

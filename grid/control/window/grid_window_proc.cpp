@@ -6,6 +6,7 @@
 // steps the grid on the wheel.
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
@@ -43,16 +44,16 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
   if (GridEditDoneMessage != 0 && Message.Msg == GridEditDoneMessage) {
     if (OnEditCellDone)
       OnEditCellDone(this, static_cast<int32_t>(Message.WParam), static_cast<int32_t>(Message.LParam));
-    if (FMouseActions->EditOnDblClickOnly()) {
+    if (Priv->FMouseActions->EditOnDblClickOnly()) {
       HideInplaceEdit();
-      FEditMode = false;
+      Priv->FEditMode = false;
       ClearEditingOption();
     }
   }
   switch (Message.Msg) {
     case WM_CANCELMODE: CancelRowColMove(); break;
     case WM_PAINT:
-      if (FPaintCount == 0 && FScrollProportional && !designing) {
+      if (Priv->FPaintCount == 0 && Priv->FScrollProportional && !designing) {
         UpdateVertProportional();
         UpdateHorzProportional();
       }
@@ -67,7 +68,7 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
       break;
     case WM_THEMECHANGED:
     case kColorSchemeChanged:
-      if (FAutoThemeAdapt) FollowOfficeTheme();
+      if (Priv->FAutoThemeAdapt) FollowOfficeTheme();
       break;
     case WM_COMMAND:
       if (ChildCommand(Message)) return;
@@ -75,11 +76,11 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
     default: break;
   }
   if (PanMessage(Message)) return;
-  if (FWheelMessage != 0 && Message.Msg == FWheelMessage && !FWheelPanning) {
+  if (Priv->FWheelMessage != 0 && Message.Msg == Priv->FWheelMessage && !Priv->FWheelPanning) {
     if (!GridWheelStep(Message)) return;
     const LRESULT own = Message.Result;
     TBaseGrid::WndProc(Message);
-    FWheelStepTaken = false;
+    Priv->FWheelStepTaken = false;
     if (own != 0) Message.Result = own;
     return;
   }
@@ -87,21 +88,21 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
 }
 
 void TRevUvarorEvur::WindowDestroyed() {
-  if (FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) ListenToThemeChanges(false);
-  if (FDragDropSettings) FDragDropSettings->RevokeDropTarget();
-  if (FTimerRunning && HandleAllocated()) KillTimer(Handle(), GridTimerID);
-  FTimerRunning = false;
+  if (Priv->FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) ListenToThemeChanges(false);
+  if (Priv->FDragDropSettings) Priv->FDragDropSettings->RevokeDropTarget();
+  if (Priv->FTimerRunning && HandleAllocated()) KillTimer(Handle(), GridTimerID);
+  Priv->FTimerRunning = false;
 }
 
 void TRevUvarorEvur::CancelRowColMove() {
   const TCursor cursor = Screen()->Cursor();
   if ((cursor != crDrag && cursor != crNoDrop) || (FGridState != gsRowMoving && FGridState != gsColMoving) ||
-      !FEnhRowColMove)
+      !Priv->FEnhRowColMove)
     return;
   Screen()->SetCursor(crDefault);
-  if (FHeaderDragButton) {
-    FHeaderDragButton->SetEnabled(false);
-    FHeaderDragButton->SetVisible(false);
+  if (Priv->FHeaderDragButton) {
+    Priv->FHeaderDragButton->SetEnabled(false);
+    Priv->FHeaderDragButton->SetVisible(false);
   }
   // Nothing of the move stays on the screen.
   HideMoveArrows();
@@ -115,42 +116,43 @@ bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
   const TWMCommand command(Message);
   const WORD code = command.NotifyCode();
   const HWND from = command.Ctl();
-  const bool fromCombo = FCombobox && FCombobox->HandleAllocated() && from == FCombobox->Handle();
-  if (code == EN_CHANGE && FShowEditProcess) {
+  const bool fromCombo = Priv->FCombobox && Priv->FCombobox->HandleAllocated() && from == Priv->FCombobox->Handle();
+  if (code == EN_CHANGE && Priv->FShowEditProcess) {
     // The notification reaches its control once, by the class library's
     // reflection; the running edit then shows in the cell as it is typed.
     TBaseGrid::WndProc(Message);
     TDazInplaceEdit* edit = NormalEdit();
     const bool redraw = edit && edit->HandleAllocated();
     if (redraw) SendMessage(edit->Handle(), WM_SETREDRAW, 0, 0);
-    if (FEditMode) {
-      if (IsTextEditorKind(FEditControl) && edit)
+    if (Priv->FEditMode) {
+      if (IsTextEditorKind(Priv->FEditControl) && edit)
         SetEditText(Col(), Row(), edit->Text());
-      else if ((FEditControl == edEditBtn || FEditControl == edNumericEditBtn || FEditControl == edFloatEditBtn) &&
-               FEditBtn)
-        SetEditText(Col(), Row(), FEditBtn->Text());
+      else if ((Priv->FEditControl == edEditBtn || Priv->FEditControl == edNumericEditBtn ||
+                Priv->FEditControl == edFloatEditBtn) &&
+               Priv->FEditBtn)
+        SetEditText(Col(), Row(), Priv->FEditBtn->Text());
     }
     if (redraw) SendMessage(edit->Handle(), WM_SETREDRAW, 1, 0);
     return true;
   }
   bool comboReported = false;
-  if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && fromCombo && FEditMode) {
-    ComboChanged(FCombobox->ItemIndex());
+  if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && fromCombo && Priv->FEditMode) {
+    ComboChanged(Priv->FCombobox->ItemIndex());
     comboReported = true;
   }
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && !fromCombo && LinkComboChanged(from)) comboReported = true;
   if (code == CBN_CLOSEUP && fromCombo) ComboClosedUp();
   if (code == CBN_DROPDOWN && fromCombo) DoComboDropDown(Col(), Row());
   // A typed change the combo editor or the link's combo reported above is not told twice.
-  if (code == CBN_EDITCHANGE && !comboReported && OnComboChange && FCombobox)
-    OnComboChange(this, Col(), Row(), -1, FCombobox->Text());
+  if (code == CBN_EDITCHANGE && !comboReported && OnComboChange && Priv->FCombobox)
+    OnComboChange(this, Col(), Row(), -1, Priv->FCombobox->Text());
   return false;
 }
 
 void TRevUvarorEvur::ComboChanged(int32_t ItemIndex) {
-  TStrings* items = FCombobox->Items();
+  TStrings* items = Priv->FCombobox->Items();
   const bool listed = ItemIndex >= 0 && ItemIndex < items->Count();
-  const String selection = listed ? items->Strings(ItemIndex) : FCombobox->Text();
+  const String selection = listed ? items->Strings(ItemIndex) : Priv->FCombobox->Text();
   const int32_t realCol = RealCol();
   if (OnComboChange) OnComboChange(this, realCol, Row(), ItemIndex, selection);
   if (OnComboObjectChange)
@@ -158,7 +160,7 @@ void TRevUvarorEvur::ComboChanged(int32_t ItemIndex) {
 }
 
 bool TRevUvarorEvur::LinkComboChanged(HWND From) {
-  TWinControl* control = FEditLink ? FEditLink->GetEditControl() : nullptr;
+  TWinControl* control = Priv->FEditLink ? Priv->FEditLink->GetEditControl() : nullptr;
   if (!OnComboChange || !control || !control->HandleAllocated() || control->Handle() != From) return false;
   const auto index = static_cast<int32_t>(SendMessage(From, CB_GETCURSEL, 0, 0));
   String text;
@@ -168,17 +170,18 @@ bool TRevUvarorEvur::LinkComboChanged(HWND From) {
 }
 
 void TRevUvarorEvur::ComboClosedUp() {
-  if (FMouseActions->DirectComboClose()) {
-    const int32_t index = FCombobox->ItemIndex();
-    if (index >= 0 && index < FCombobox->Items()->Count()) FCombobox->SetText(FCombobox->Items()->Strings(index));
+  if (Priv->FMouseActions->DirectComboClose()) {
+    const int32_t index = Priv->FCombobox->ItemIndex();
+    if (index >= 0 && index < Priv->FCombobox->Items()->Count())
+      Priv->FCombobox->SetText(Priv->FCombobox->Items()->Strings(index));
     ComboChanged(index);
-    FEditControl = edComboEdit;
-    FEditMode = true;
-    const bool directEdit = FMouseActions->DirectEdit();
-    FMouseActions->SetDirectEdit(false);
+    Priv->FEditControl = edComboEdit;
+    Priv->FEditMode = true;
+    const bool directEdit = Priv->FMouseActions->DirectEdit();
+    Priv->FMouseActions->SetDirectEdit(false);
     HideInplaceEdit();
     if (CanFocus()) SetFocus();
-    FMouseActions->SetDirectEdit(directEdit);
+    Priv->FMouseActions->SetDirectEdit(directEdit);
   }
   DoComboCloseUp(Col(), Row());
 }

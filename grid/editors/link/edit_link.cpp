@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsNavigationKey(WORD Key) {
+bool IsLinkNavigationKey(WORD Key) {
   switch (Key) {
     case VK_TAB:
     case VK_RETURN:
@@ -93,7 +93,7 @@ void TEditLink::FocusGridForced() {
 }
 
 void TEditLink::EditKeyDown(TObject* /*Sender*/, WORD& Key, TShiftState Shift) {
-  if (!FGrid || !IsNavigationKey(Key) || KeepsKey(Key)) return;
+  if (!FGrid || !IsLinkNavigationKey(Key) || KeepsKey(Key)) return;
   TRevUvarorEvur* grid = FGrid;
   const String text = GetEditorValue();
   // Escape puts the text the cell had when the edit began back into the

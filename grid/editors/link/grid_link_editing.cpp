@@ -3,6 +3,7 @@
 // the subclassing of the link's in-place control, and the end of an edit the
 // link asked for with a navigation key.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/link/edit_link.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/canvas.h"
@@ -10,16 +11,16 @@
 #include "platform/ui/windowing/window.h"
 
 void TRevUvarorEvur::SetEditLink(TEditLink* value) {
-  if (FEditLink == value) return;
-  if (FEditLink) FEditLink->RemoveFreeNotification(this);
-  FEditLink = value;
-  if (FEditLink) FEditLink->FreeNotification(this);
+  if (Priv->FEditLink == value) return;
+  if (Priv->FEditLink) Priv->FEditLink->RemoveFreeNotification(this);
+  Priv->FEditLink = value;
+  if (Priv->FEditLink) Priv->FEditLink->FreeNotification(this);
 }
 
 void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TEditLink* link = FEditLink;
+  TEditLink* link = Priv->FEditLink;
   const int32_t realCol = DisplToRealCol(ACol);
-  FEditMode = true;
+  Priv->FEditMode = true;
   link->BeginEdit(this, TPoint{realCol, ARow});
   if (link->EditStyle() == esPopup) {
     if (link->AutoPopupWidth()) link->SetPopupWidth(R.Right - R.Left);
@@ -37,54 +38,54 @@ void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   DoGetEditorProp(realCol, ARow, link);
   link->SetEditorValue(GetEditText(ACol, ARow));
   // The character that started the edit outlives the focus change.
-  const char16_t startChar = FStartEditChar;
+  const char16_t startChar = Priv->FStartEditChar;
   link->SetFocus(true);
-  FStartEditChar = startChar;
-  FEditActive = true;
+  Priv->FStartEditChar = startChar;
+  Priv->FEditActive = true;
   TWinControl* control = link->GetEditControl();
   if (startChar != 0 && control) PostMessage(control->Handle(), WM_CHAR, startChar, 0);
   // The control belongs to the link and may go with it.
   if (control) control->FreeNotification(this);
-  EditCtrl = control;
+  Priv->EditCtrl = control;
 }
 
 bool TRevUvarorEvur::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
-  if (FControlLook->DropDownAlwaysVisible()) DoGetCellEditorType(RealColumn, ARow, FEditControl);
-  if (!FEditLink || !FEditMode) {
-    FEditMode = false;
+  if (Priv->FControlLook->DropDownAlwaysVisible()) DoGetCellEditorType(RealColumn, ARow, Priv->FEditControl);
+  if (!Priv->FEditLink || !Priv->FEditMode) {
+    Priv->FEditMode = false;
     return false;
   }
-  TEditLink* link = FEditLink;
+  TEditLink* link = Priv->FEditLink;
   TWinControl* control = link->GetEditControl();
   const bool hadFocus = control && control->Focused();
   SetEditValue(RealColumn, ARow, link->GetEditorValue());
   if (link->EditStyle() != esPopup) link->SetVisible(false);
   link->RestoreWinProc();
-  FEditMode = false;
+  Priv->FEditMode = false;
   return hadFocus;
 }
 
 void TRevUvarorEvur::LinkEditEnded() {
-  FEditMode = false;
+  Priv->FEditMode = false;
   // A refused value re-opens the edit on its cell; a passed one moves on.
   if (ValidateCell(StoredTextOf(Col(), Row()))) CanSelectCell(Col(), Row());
 }
 
 void TRevUvarorEvur::SubclassLinkControl(TWinControl* Control) {
-  if (FLinkControl == Control) return;
+  if (Priv->FLinkControl == Control) return;
   RestoreLinkControl();
-  FLinkControl = Control;
-  FGridControlWndProc = Control->WindowProc;
+  Priv->FLinkControl = Control;
+  Priv->FGridControlWndProc = Control->WindowProc;
   Control->WindowProc = [this](TMessage& Message) { EditLinkWndProc(Message); };
   Control->FreeNotification(this);
 }
 
 void TRevUvarorEvur::RestoreLinkControl() {
-  if (!FLinkControl) return;
-  FLinkControl->WindowProc = FGridControlWndProc;
-  FLinkControl->RemoveFreeNotification(this);
-  FLinkControl = nullptr;
-  FGridControlWndProc = nullptr;
+  if (!Priv->FLinkControl) return;
+  Priv->FLinkControl->WindowProc = Priv->FGridControlWndProc;
+  Priv->FLinkControl->RemoveFreeNotification(this);
+  Priv->FLinkControl = nullptr;
+  Priv->FGridControlWndProc = nullptr;
 }
 
 void TRevUvarorEvur::EditLinkWndProc(TMessage& Message) {
@@ -94,6 +95,6 @@ void TRevUvarorEvur::EditLinkWndProc(TMessage& Message) {
   }
   // A copy: the message may end the edit, which gives the control its own
   // procedure back while this one runs.
-  const TWndMethod saved = FGridControlWndProc;
+  const TWndMethod saved = Priv->FGridControlWndProc;
   if (saved) saved(Message);
 }

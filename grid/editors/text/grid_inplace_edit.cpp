@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_owner.h"
 #include "grid/editors/text/caret_at_click.h"
 #include "grid/editors/text/grid_edit_char_filter.h"
@@ -187,8 +188,8 @@ bool TDazInplaceEdit::HandleNavigationKey(WORD Key, TShiftState Shift) {
 }
 
 bool TDazInplaceEdit::ValidateText() {
-  const String oldCellText = FGrid->FOldCellText;
-  FGrid->FValidating = false;
+  const String oldCellText = FGrid->Priv->FOldCellText;
+  FGrid->Priv->FValidating = false;
   const bool valid = FGrid->ValidateCell(Text());
   if (!valid) {
     RestoreAfterRefusal(oldCellText);
@@ -204,7 +205,7 @@ void TDazInplaceEdit::RestoreAfterRefusal(const String& OldCellText) {
     SelectAll();
   else
     Deselect();
-  FGrid->FOldCellText = OldCellText;
+  FGrid->Priv->FOldCellText = OldCellText;
 }
 
 void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) {
@@ -219,7 +220,7 @@ void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) {
 
 void TDazInplaceEdit::LeaveWithTab(TShiftState Shift) {
   TRevUvarorEvur* grid = FGrid;
-  grid->FEditing = false;
+  grid->Priv->FEditing = false;
   grid->HideInplaceEdit();
   if (grid->Options().Contains(goTabs)) {
     if (grid->CanFocus()) grid->SetFocus();
@@ -366,8 +367,8 @@ void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {
         if (!grid->HandleAllocated() || target != grid->Handle()) SetVisible(false);
         grid->HideInplaceEdit();
       }
-      grid->FEditing = false;
-      grid->FEditMode = false;
+      grid->Priv->FEditing = false;
+      grid->Priv->FEditMode = false;
     };
     try {
       if (grid->HandleAllocated() && target != grid->Handle() && grid->Editing()) {
@@ -398,7 +399,7 @@ void TDazInplaceEdit::KeyDown(WORD& Key, TShiftState Shift) {
   else if (Key != VK_RETURN && Key != VK_UP && Key != VK_DOWN)
     Workmode = true;
   if (Key == VK_RETURN && !FGrid->Navigation()->AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells()))
-    FGrid->FEditing = false;
+    FGrid->Priv->FEditing = false;
   if (Key == VK_RETURN && (Shift.Contains(ssCtrl) || Shift.Contains(ssShift)) && FGrid->SizeWhileTyping()->Height() &&
       FGrid->Multilinecells())
     GrowRowForNewLine();

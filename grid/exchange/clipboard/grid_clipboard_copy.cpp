@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/cell_plain_text.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
 #include "grid/exchange/clipboard/clipboard_text.h"
@@ -37,16 +38,16 @@ bool HoldsRichText(const String& text) { return text.find(u"{\\") != String::npo
 }  // namespace
 
 void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
-  FClipTopLeftCell = {Rect.Left, Rect.Top};
-  const bool disjunctRows = Disjunct && FMouseActions->DisjunctRowSelect();
-  const bool disjunctCols = Disjunct && FMouseActions->DisjunctColSelect();
+  Priv->FClipTopLeftCell = {Rect.Left, Rect.Top};
+  const bool disjunctRows = Disjunct && Priv->FMouseActions->DisjunctRowSelect();
+  const bool disjunctCols = Disjunct && Priv->FMouseActions->DisjunctColSelect();
   const auto rowTaken = [&](int32_t r) {
     if (!disjunctRows || disjunctCols) return true;
-    return RowSelect(FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r);
+    return RowSelect(Priv->FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r);
   };
   const auto colTaken = [&](int32_t c) { return !disjunctCols || ColSelect(c); };
   const bool lineBreaks = Rect.Bottom > Rect.Top;
-  const bool partial = Rect.Top > FixedRows() || Rect.Bottom < RowCount() - FFixedFooters - 1;
+  const bool partial = Rect.Top > FixedRows() || Rect.Bottom < RowCount() - Priv->FFixedFooters - 1;
 
   ExportNotification(esExportStart, -1);
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r)
@@ -65,11 +66,11 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
       first = false;
       GetCellSaveText(RealColIndex(c), r, cell);
       if (IsPackedWideText(cell)) cell = UnpackWideText(cell);
-      if (!FNavigation->CopyHTMLTagsToClipboard() && HoldsMarkup(cell))
+      if (!Priv->FNavigation->CopyHTMLTagsToClipboard() && HoldsMarkup(cell))
         cell = MarkupToPlainText(cell);
       else if (HoldsRichText(cell))
         cell = RichTextToPlain(cell);
-      const bool excelBreaks = FExcelClipboardFormat && FMultilinecells;
+      const bool excelBreaks = Priv->FExcelClipboardFormat && Priv->FMultilinecells;
       AppendClipboardCellField(text, cell, excelBreaks);
     }
     if (lineBreaks) text += u"\r\n";
@@ -79,14 +80,14 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
 
   TOpenedClipboard open;
   Clipboard()->SetAsText(text);
-  if (FNavigation->AllowRTFClipboard()) {
+  if (Priv->FNavigation->AllowRTFClipboard()) {
     const String topLeft = Cells(Rect.Left, Rect.Top);
     if (HoldsRichText(topLeft)) {
       const std::string rtf = RichTextClipboardBytes(topLeft);
       Clipboard()->SetBuffer(RichTextClipboardFormat(), rtf.c_str(), rtf.size() + 1);
     }
   }
-  if (FNavigation->AllowFmtClipboard()) {
+  if (Priv->FNavigation->AllowFmtClipboard()) {
     TMemoryStream stream;
     SaveRectToBinStream(Rect, &stream);
     Clipboard()->SetBuffer(GridCellsClipboardFormat(), stream.Memory(), static_cast<size_t>(stream.Size()));
@@ -96,7 +97,7 @@ void TRevUvarorEvur::CopyRectToClipboard(TRect Rect, bool Disjunct) {
 
 void TRevUvarorEvur::CopyToClipBoard() {
   CopyRectToClipboard({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, false);
-  FClipLastOp = coCopy;
+  Priv->FClipLastOp = coCopy;
 }
 
 TGridRect TRevUvarorEvur::WidenOverMergedCorners(TGridRect R) {
@@ -113,18 +114,18 @@ TGridRect TRevUvarorEvur::WidenOverMergedCorners(TGridRect R) {
 
 void TRevUvarorEvur::CopySelectionToClipboard() {
   const TGridRect sel = WidenOverMergedCorners(Selection());
-  const bool fmt = FNavigation->AllowFmtClipboard();
-  if (FMouseActions->DisjunctRowSelect() && !fmt)
-    CopyRectToClipboard({FixedCols(), SaveStartRow(), ColCount() - FFixedRightCols - 1, SaveEndRow()}, true);
-  else if (FMouseActions->DisjunctColSelect() && !fmt)
+  const bool fmt = Priv->FNavigation->AllowFmtClipboard();
+  if (Priv->FMouseActions->DisjunctRowSelect() && !fmt)
+    CopyRectToClipboard({FixedCols(), SaveStartRow(), ColCount() - Priv->FFixedRightCols - 1, SaveEndRow()}, true);
+  else if (Priv->FMouseActions->DisjunctColSelect() && !fmt)
     CopyRectToClipboard({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()}, true);
   else
     CopyRectToClipboard({sel.Left, sel.Top, sel.Right, sel.Bottom}, false);
-  FClipLastOp = coCopy;
+  Priv->FClipLastOp = coCopy;
 }
 
 void TRevUvarorEvur::ClearCutSelection(const TGridRect& R) {
-  const bool always = FNavigation->AllowClipboardAlways();
+  const bool always = Priv->FNavigation->AllowClipboardAlways();
   TUndoSequence sequence(*this);
   for (int32_t r = R.Top; r <= R.Bottom; ++r) {
     for (int32_t c = R.Left; c <= R.Right; ++c) {
@@ -135,37 +136,38 @@ void TRevUvarorEvur::ClearCutSelection(const TGridRect& R) {
       if (UndoRedo()) UndoRedo()->RegisterChange(real, r, old, String());
       SetCells(real, r, String());
     }
-    if (FShowModified->Enabled()) SetRowModified(r, true);
+    if (Priv->FShowModified->Enabled()) SetRowModified(r, true);
   }
 }
 
 void TRevUvarorEvur::CutToClipboard() {
   CopyToClipBoard();
   ClearCutSelection({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
-  FClipLastOp = coCut;
+  Priv->FClipLastOp = coCut;
   DoCellsChanged({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
 }
 
 void TRevUvarorEvur::CutSelectionToClipboard() {
   const TGridRect sel = Selection();
   CopySelectionToClipboard();
-  if (FMouseActions->DisjunctRowSelect()) {
+  if (Priv->FMouseActions->DisjunctRowSelect()) {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
-      if (!RowSelect(FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r)) continue;
+      if (!RowSelect(Priv->FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r)) continue;
       ClearRows(r, 1);
-      if (FShowModified->Enabled()) SetRowModified(r, true);
+      if (Priv->FShowModified->Enabled()) SetRowModified(r, true);
     }
-  } else if (FMouseActions->DisjunctColSelect()) {
+  } else if (Priv->FMouseActions->DisjunctColSelect()) {
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
       if (ColSelect(c)) ClearCols(c, 1);
   } else {
     const TGridRect widened = WidenOverMergedCorners(sel);
     ClearCutSelection(widened);
-    if (FNavigation->AllowFmtClipboard()) FreeCellPropsRect(widened.Left, widened.Top, widened.Right, widened.Bottom);
+    if (Priv->FNavigation->AllowFmtClipboard())
+      FreeCellPropsRect(widened.Left, widened.Top, widened.Right, widened.Bottom);
   }
-  FClipLastOp = coCut;
+  Priv->FClipLastOp = coCut;
   DoCellsChanged({sel.Left, sel.Top, sel.Right, sel.Bottom});
-  if (FNumHidden > 0) Invalidate();
+  if (Priv->FNumHidden > 0) Invalidate();
 }
 
 void TRevUvarorEvur::CopyToClipBoardAsHTML() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
@@ -92,14 +93,14 @@ class TPasteBracket {
 
 }  // namespace
 
-bool TRevUvarorEvur::UseCellsClipboardFormat() { return FNavigation->AllowFmtClipboard(); }
+bool TRevUvarorEvur::UseCellsClipboardFormat() { return Priv->FNavigation->AllowFmtClipboard(); }
 
 void TRevUvarorEvur::ClipboardPasteDone(TPoint /*TopLeft*/, TRect Area, TClipboardOperation /*LastOp*/) {
   MarkPastedRowsModified({Area.Left, Area.Top, Area.Right, Area.Bottom});
 }
 
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect R) {
-  if (!FShowModified->Enabled()) return;
+  if (!Priv->FShowModified->Enabled()) return;
   for (int32_t r = std::max(0, R.Top); r <= R.Bottom && r < RowCount(); ++r) SetRowModified(r, true);
 }
 
@@ -108,7 +109,7 @@ void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Va
   const String old = Cells(real, ARow);
   if (UndoRedo() && old != Value) UndoRedo()->RegisterChange(real, ARow, old, Value);
   if (HasCheckBox(real, ARow))
-    SetCheckBoxState(real, ARow, Value == FCheckTrue);
+    SetCheckBoxState(real, ARow, Value == Priv->FCheckTrue);
   else
     SetCells(real, ARow, Value);
   if (real != ACol) RepaintCell(ACol, ARow);
@@ -134,7 +135,8 @@ void TRevUvarorEvur::WritePastedField(int32_t ACol, int32_t ARow, const String& 
 }
 
 bool TRevUvarorEvur::PasteAllowed() {
-  return Options().Contains(goEditing) || FNavigation->AllowClipboardAlways() || FMouseActions->RangeSelectAndEdit();
+  return Options().Contains(goEditing) || Priv->FNavigation->AllowClipboardAlways() ||
+         Priv->FMouseActions->RangeSelectAndEdit();
 }
 
 void TRevUvarorEvur::MeasureTabText(const String& Text, int32_t& Cols, int32_t& Rows) {
@@ -143,7 +145,7 @@ void TRevUvarorEvur::MeasureTabText(const String& Text, int32_t& Cols, int32_t& 
 
 int32_t TRevUvarorEvur::PasteTextAt(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text) {
   TRect area;
-  return PasteTextBlock(ACol, ARow, Rows, Cols, Text, FSelectionPaste, area);
+  return PasteTextBlock(ACol, ARow, Rows, Cols, Text, Priv->FSelectionPaste, area);
 }
 
 int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
@@ -152,9 +154,9 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
   Cols = 0;
   Area = {ACol, ARow, ACol, ARow};
   if (ACol < 0 || ARow < 0 || !PasteAllowed()) return 0;
-  const bool always = FNavigation->AllowClipboardAlways();
-  const bool insert = FNavigation->ClipboardPasteAction() == paInsert;
-  const bool rowGrow = FNavigation->AllowClipboardRowGrow();
+  const bool always = Priv->FNavigation->AllowClipboardAlways();
+  const bool insert = Priv->FNavigation->ClipboardPasteAction() == paInsert;
+  const bool rowGrow = Priv->FNavigation->AllowClipboardRowGrow();
   int32_t fields = 0;
   int32_t row = ARow;
   {
@@ -181,7 +183,7 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
       }
       if (!trailingPiece && !current.Empty() && insert) InsertRows(row, 1);
       const int32_t lastCol = ACol + static_cast<int32_t>(current.Fields.size()) - 1;
-      if (FNavigation->AllowClipboardColGrow() && lastCol >= ColCount()) SetColCount(lastCol + 1);
+      if (Priv->FNavigation->AllowClipboardColGrow() && lastCol >= ColCount()) SetColCount(lastCol + 1);
       for (size_t i = 0; i < current.Fields.size(); ++i) {
         ++fields;
         const int32_t col = ACol + static_cast<int32_t>(i);
@@ -195,8 +197,8 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
       if (more) ++row;
     }
   }
-  FLastPasteArea = Area;
-  ClipboardPasteDone(FClipTopLeftCell, Area, FClipLastOp);
+  Priv->FLastPasteArea = Area;
+  ClipboardPasteDone(Priv->FClipTopLeftCell, Area, Priv->FClipLastOp);
   DoCellsChanged({RealColIndex(Area.Left), Area.Top, RealColIndex(Area.Right), Area.Bottom});
   return fields;
 }
@@ -206,9 +208,9 @@ int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& R
   TMemoryStream stream;
   CopyClipboardBlock(Format, stream);
   TBinStreamRecords records(this);
-  const bool colGrow = FNavigation->AllowClipboardColGrow();
-  const bool rowGrow = FNavigation->AllowClipboardRowGrow();
-  const bool insert = FNavigation->ClipboardPasteAction() == paInsert;
+  const bool colGrow = Priv->FNavigation->AllowClipboardColGrow();
+  const bool rowGrow = Priv->FNavigation->AllowClipboardRowGrow();
+  const bool insert = Priv->FNavigation->ClipboardPasteAction() == paInsert;
   if (colGrow || rowGrow || insert) {
     const TGridPropIO& sizes = ReadBlockSizes(stream, records);
     if (colGrow && ACol + sizes.ColCount >= ColCount()) SetColCount(ACol + sizes.ColCount);
@@ -221,9 +223,9 @@ int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& R
   LoadAtPointFromBinStream({ACol, ARow}, &stream);
   const TGridPropIO& sizes = ReadBlockSizes(stream, records);
   const TRect area{ACol, ARow, ACol + sizes.ColCount - 1, ARow + sizes.RowCount - 1};
-  FLastPasteArea = area;
+  Priv->FLastPasteArea = area;
   const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(*this);
-  ClipboardPasteDone(ownBlock ? FClipTopLeftCell : TPoint{-1, -1}, area, FClipLastOp);
+  ClipboardPasteDone(ownBlock ? Priv->FClipTopLeftCell : TPoint{-1, -1}, area, Priv->FClipLastOp);
   Cols = sizes.ColCount;
   Rows = sizes.RowCount;
   return sizes.ColCount * sizes.RowCount;
@@ -238,25 +240,25 @@ int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, i
   if (UseCellsClipboardFormat() && Clipboard()->HasFormat(cells))
     return PastePrivateBlock(ACol, ARow, Rows, Cols, cells);
   const UINT rtf = RichTextClipboardFormat();
-  if (FNavigation->AllowRTFClipboard() && Clipboard()->HasFormat(rtf)) {
+  if (Priv->FNavigation->AllowRTFClipboard() && Clipboard()->HasFormat(rtf)) {
     TMemoryStream block;
     CopyClipboardBlock(rtf, block);
     const String text = RichTextFromClipboardBytes(block.Memory(), static_cast<size_t>(block.Size()));
     if (IsEditable(ACol, ARow)) PasteCellValue(ACol, ARow, text);
-    FLastPasteArea = {ACol, ARow, ACol, ARow};
+    Priv->FLastPasteArea = {ACol, ARow, ACol, ARow};
     Rows = 1;
     Cols = 1;
     return 0;
   }
   if (!Clipboard()->HasFormat(CF_UNICODETEXT) && !Clipboard()->HasFormat(CF_TEXT)) return 0;
   TRect area;
-  return PasteTextBlock(ACol, ARow, Rows, Cols, Clipboard()->AsText(), FSelectionPaste, area);
+  return PasteTextBlock(ACol, ARow, Rows, Cols, Clipboard()->AsText(), Priv->FSelectionPaste, area);
 }
 
 void TRevUvarorEvur::PasteFromClipboard() {
   ImportNotification(isImportStart, -1);
   int32_t rows = 0, cols = 0;
-  FSelectionPaste = false;
+  Priv->FSelectionPaste = false;
   try {
     PasteAtCell(SaveStartCol(), SaveStartRow(), rows, cols);
   } catch (...) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/options/navigation.h"
 #include "platform/rtl/date_time.h"
 #include "platform/rtl/format.h"
@@ -69,19 +70,19 @@ void TRevUvarorEvur::PasteSelectionFromClipboard() {
   const TGridRect sel = WidenOverMergedCorners(Selection());
   const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
   int32_t rows = 0, cols = 0;
-  FSelectionPaste = true;
+  Priv->FSelectionPaste = true;
   int32_t fields = 0;
   try {
     fields = PasteAtCell(col, sel.Top, rows, cols);
   } catch (...) {
-    FSelectionPaste = false;
+    Priv->FSelectionPaste = false;
     throw;
   }
-  FSelectionPaste = false;
-  if (!FNavigation->AllowSmartClipboard()) return;
+  Priv->FSelectionPaste = false;
+  if (!Priv->FNavigation->AllowSmartClipboard()) return;
   const int64_t cellCount = int64_t(sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
-  const bool covered = FLastPasteArea.Left <= sel.Left && FLastPasteArea.Top <= sel.Top &&
-                       FLastPasteArea.Right >= sel.Right && FLastPasteArea.Bottom >= sel.Bottom;
+  const bool covered = Priv->FLastPasteArea.Left <= sel.Left && Priv->FLastPasteArea.Top <= sel.Top &&
+                       Priv->FLastPasteArea.Right >= sel.Right && Priv->FLastPasteArea.Bottom >= sel.Bottom;
   if (fields == cellCount + 1 || fields == 0 || covered) return;
   FillSelectionAfterPaste(sel, fields);
 }
@@ -95,8 +96,8 @@ void TRevUvarorEvur::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Field
     // The block's length along the selection: its lines down a column, its
     // fields across a row.
     const bool column = Sel.Left == Sel.Right;
-    const int32_t period =
-        column ? FLastPasteArea.Bottom - FLastPasteArea.Top + 1 : FLastPasteArea.Right - FLastPasteArea.Left + 1;
+    const int32_t period = column ? Priv->FLastPasteArea.Bottom - Priv->FLastPasteArea.Top + 1
+                                  : Priv->FLastPasteArea.Right - Priv->FLastPasteArea.Left + 1;
     if (FillSelectionWithSeries(Sel, period)) {
       DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
       return;
@@ -114,7 +115,7 @@ void TRevUvarorEvur::FillSelectionWithValue(const TGridRect& Sel) {
   String value = Cells(left, Sel.Top);
   bool checked = false;
   if (HasCheckBox(left, Sel.Top) && GetCheckBoxState(left, Sel.Top, checked))
-    value = checked ? FCheckTrue : FCheckFalse;
+    value = checked ? Priv->FCheckTrue : Priv->FCheckFalse;
   for (int32_t r = Sel.Top; r <= Sel.Bottom; ++r) {
     for (int32_t c = Sel.Left; c <= Sel.Right; ++c) {
       if (!IsEditable(c, r)) continue;
@@ -122,7 +123,7 @@ void TRevUvarorEvur::FillSelectionWithValue(const TGridRect& Sel) {
         PasteCellValue(c, r, value);
       else
         FirePastedCell(c, r, value);
-      ClipboardPasteDone(FClipTopLeftCell, {c, r, c, r}, FClipLastOp);
+      ClipboardPasteDone(Priv->FClipTopLeftCell, {c, r, c, r}, Priv->FClipLastOp);
     }
   }
   ClipboardPasteEnd();
@@ -165,7 +166,7 @@ bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Perio
   if (HoldsDecimal(a) || HoldsDecimal(b)) {
     double first = 0, second = 0;
     if (!TryStrToFloat(a, first) || !TryStrToFloat(b, second)) return true;
-    fill([&](int32_t i) { return Format(FFloatFormat, {first + i * (second - first)}); });
+    fill([&](int32_t i) { return Format(Priv->FFloatFormat, {first + i * (second - first)}); });
     return true;
   }
   int32_t first = 0, second = 0;
@@ -181,17 +182,17 @@ bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Perio
     if (IsEditable(p.x, p.y)) FirePastedCell(p.x, p.y, textAt(i - Period));
   }
   const TPoint last = cellAt(length - 1), from = cellAt(std::min(Period, length - 1));
-  ClipboardPasteDone(FClipTopLeftCell, {from.x, from.y, last.x, last.y}, FClipLastOp);
+  ClipboardPasteDone(Priv->FClipTopLeftCell, {from.x, from.y, last.x, last.y}, Priv->FClipLastOp);
   return false;
 }
 
 void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
   const bool severalRows = Sel.Bottom > Sel.Top, severalCols = Sel.Right > Sel.Left;
   if (!severalRows || !severalCols) return;
-  const bool oneLine = FLastPasteArea.Bottom == FLastPasteArea.Top;
-  const bool oneColumn = FLastPasteArea.Right == FLastPasteArea.Left;
+  const bool oneLine = Priv->FLastPasteArea.Bottom == Priv->FLastPasteArea.Top;
+  const bool oneColumn = Priv->FLastPasteArea.Right == Priv->FLastPasteArea.Left;
   int32_t rows = 0, cols = 0;
-  FSelectionPaste = true;
+  Priv->FSelectionPaste = true;
   // Each row (column) is made current before the block goes into it, so that
   // the paste's handlers see the row (column) it goes into as the current one.
   if (oneLine) {
@@ -205,6 +206,6 @@ void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
       PasteAtCell(c, Sel.Top, rows, cols);
     }
   }
-  FSelectionPaste = false;
+  Priv->FSelectionPaste = false;
   SetSelection(Sel);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/fixedwidth/text_columns.h"
 #include "grid/exchange/text_file_io.h"
@@ -37,7 +38,7 @@ int32_t TRevUvarorEvur::MaxColumnTextLength(int32_t ACol) {
   String text;
   for (int32_t r = 0; r < RowCount(); ++r) {
     GetCellSaveText(ACol, r, text);
-    longest = std::max(longest, LongestLineLength(text, FMultilinecells));
+    longest = std::max(longest, LongestLineLength(text, Priv->FMultilinecells));
   }
   return longest;
 }

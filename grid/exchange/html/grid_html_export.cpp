@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/html/html_cell_text.h"
 #include "grid/exchange/html/html_pictures.h"
 #include "grid/exchange/row_text_room.h"
@@ -59,7 +60,7 @@ bool HoldsImage(const TCustomImageList* images, int32_t index) {
 }  // namespace
 
 String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
-  const THTMLSettings& settings = *FHTMLSettings;
+  const THTMLSettings& settings = *Priv->FHTMLSettings;
   const int32_t firstCol = SaveFixedCells || SaveFixedCols ? 0 : FixedCols();
   int32_t firstRow = SaveFixedCells || SaveFixedRows ? 0 : FixedRows();
   const int32_t lastCol = ColCount() - 1, lastRow = RowCount() - 1;
@@ -113,7 +114,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
   String raw, shown;
   const auto readCell = [&](int32_t c, int32_t r) {
     GetCellSaveText(RealColIndex(c), r, raw);
-    const bool markup = FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
+    const bool markup = Priv->FEnableHTML && DetectTextKind(raw, true) == tkMarkup;
     shown.clear();
     if (markup)
       shown = raw;
@@ -123,7 +124,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
       shown = StringReplace(shown, u" ", u"&nbsp;", {rfReplaceAll});
     // A CR LF line break is one <br>.
     if (shown.find(u'\r') != String::npos) shown = CrToBrTags(StringReplace(shown, u"\r\n", u"\r", {rfReplaceAll}));
-    if (FURLShow) shown = HtmlLinkedText(raw, shown, FURLFull, named);
+    if (Priv->FURLShow) shown = HtmlLinkedText(raw, shown, Priv->FURLFull, named);
   };
   // The content of a data cell with its pictures.
   const auto content = [&](const TCellGraphic& graphic, int32_t c, int32_t r, const String& text) -> String {

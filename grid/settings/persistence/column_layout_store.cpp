@@ -5,6 +5,7 @@
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
 #include "grid/settings/persistence/column_store.h"
@@ -19,17 +20,17 @@ String PosName(int32_t n) { return u"Pos" + IntToStr(n); }
 }  // namespace
 
 void TRevUvarorEvur::SaveColSizes() {
-  const auto store = OpenColumnStore(*FColumnSize, ComponentState().Contains(csDesigning));
+  const auto store = OpenColumnStore(*Priv->FColumnSize, ComponentState().Contains(csDesigning));
   if (!store) return;
-  const String& section = FColumnSize->Section();
+  const String& section = Priv->FColumnSize->Section();
   for (int32_t n = 0; n < ColCount(); ++n) store->WriteInteger(section, ColName(n), ColWidths(n));
   store->UpdateFile();
 }
 
 void TRevUvarorEvur::LoadColSizes() {
-  const auto store = OpenColumnStore(*FColumnSize, ComponentState().Contains(csDesigning));
+  const auto store = OpenColumnStore(*Priv->FColumnSize, ComponentState().Contains(csDesigning));
   if (!store) return;
-  const String& section = FColumnSize->Section();
+  const String& section = Priv->FColumnSize->Section();
   const TCellControlsBatch cellControls(*this);
   for (int32_t n = 0; n < ColCount(); ++n) {
     const int32_t width = store->ReadInteger(section, ColName(n), ColWidths(n));
@@ -39,17 +40,18 @@ void TRevUvarorEvur::LoadColSizes() {
 }
 
 void TRevUvarorEvur::SaveColPositions() {
-  const auto store = OpenColumnStore(*FColumnSize, ComponentState().Contains(csDesigning));
+  const auto store = OpenColumnStore(*Priv->FColumnSize, ComponentState().Contains(csDesigning));
   if (!store) return;
-  const String& section = FColumnSize->Section();
-  for (int32_t i = 0; i < FColumnOrder->Count(); ++i) store->WriteInteger(section, PosName(i), FColumnOrder->Items(i));
+  const String& section = Priv->FColumnSize->Section();
+  for (int32_t i = 0; i < Priv->FColumnOrder->Count(); ++i)
+    store->WriteInteger(section, PosName(i), Priv->FColumnOrder->Items(i));
   store->UpdateFile();
 }
 
 void TRevUvarorEvur::LoadColPositions() {
-  const auto store = OpenColumnStore(*FColumnSize, ComponentState().Contains(csDesigning));
+  const auto store = OpenColumnStore(*Priv->FColumnSize, ComponentState().Contains(csDesigning));
   if (!store) return;
-  const String& section = FColumnSize->Section();
+  const String& section = Priv->FColumnSize->Section();
   if (store->ReadInteger(section, PosName(0), -1) != -1) {
     std::vector<int32_t> saved;
     for (int32_t i = 0; i < TotalColCount(); ++i)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/cell_text_lines.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
@@ -77,8 +78,8 @@ String TRevUvarorEvur::ColumnStatesToString() {
   const int32_t count = ColCount() + NumHiddenColumns();
   const String widths = Joined(count, [this](int32_t i) { return IntToStr(ColWidths(i)); });
   const String order =
-      FColumnOrder->Count() > 0
-          ? Joined(FColumnOrder->Count(), [this](int32_t i) { return IntToStr(FColumnOrder->Items(i)); })
+      Priv->FColumnOrder->Count() > 0
+          ? Joined(Priv->FColumnOrder->Count(), [this](int32_t i) { return IntToStr(Priv->FColumnOrder->Items(i)); })
           : Joined(count, [](int32_t i) { return IntToStr(i); });
   const String visibility = Joined(count, [this](int32_t i) { return String(IsHiddenColumn(i) ? u"0" : u"1"); });
   return IntToStr(count) + u"#" + widths + u"#" + order + u"#" + visibility;
@@ -87,19 +88,20 @@ String TRevUvarorEvur::ColumnStatesToString() {
 void TRevUvarorEvur::StringToColumnStates(const String& Value) {
   if (Value.find(u'#') == String::npos) return;
   const TColumnStates states = ParseColumnStates(Value);
-  FColumnOrder->Clear();
+  Priv->FColumnOrder->Clear();
   UnHideColumnsAll();
   SetColCount(states.Count);
   if (!states.Order.empty()) RestoreColumnOrder(*this, states.Order);
   for (auto i = static_cast<int32_t>(states.Visibility.size()) - 1; i >= 0; --i)
     if (states.Visibility[static_cast<size_t>(i)] == u"0") HideColumn(i);
-  const bool stretch = FColumnSize->Stretch();
-  FColumnSize->SetStretch(false);
+  const bool stretch = Priv->FColumnSize->Stretch();
+  Priv->FColumnSize->SetStretch(false);
   if (stretch) {
-    const int32_t stretchColumn = FColumnSize->StretchColumn() == -1 ? ColCount() - 1 : FColumnSize->StretchColumn();
+    const int32_t stretchColumn =
+        Priv->FColumnSize->StretchColumn() == -1 ? ColCount() - 1 : Priv->FColumnSize->StretchColumn();
     SetDefaultColWidth(ColWidths(stretchColumn));
   }
   for (int32_t i = 0; i < std::min(ColCount(), static_cast<int32_t>(states.Widths.size())); ++i)
     SetColWidths(i, states.Widths[static_cast<size_t>(i)]);
-  FColumnSize->SetStretch(stretch);
+  Priv->FColumnSize->SetStretch(stretch);
 }

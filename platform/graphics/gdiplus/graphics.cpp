@@ -9,13 +9,14 @@
 namespace {
 
 // Where drawing lands: a surface, the drawable area's top-left pixel, its
-// size, the device context's clip and the offset of its mapping.
+// size, the device context's clip and its mapping of logical units to device
+// pixels (origins and a map mode's scaling).
 struct Target {
   cairo_surface_t* surface = nullptr;
   TPoint origin;
   int32_t width = 0, height = 0;
   std::optional<SpanRegion> gdiClip;
-  double offsetX = 0, offsetY = 0;
+  cairo_matrix_t mapping = {1, 0, 0, 1, 0, 0};
 };
 
 Target TargetOf(const GpGraphics& g) {
@@ -26,8 +27,9 @@ Target TargetOf(const GpGraphics& g) {
     TRect bounds = g.dc->DeviceBounds();
     t.width = bounds.Width(), t.height = bounds.Height();
     t.gdiClip = g.dc->EffectiveClip();
-    TPointF offset = g.dc->ToDeviceF({0, 0});
-    t.offsetX = offset.x, t.offsetY = offset.y;
+    const TPointF zero = g.dc->ToDeviceF({0, 0}), unitX = g.dc->ToDeviceF({1, 0}), unitY = g.dc->ToDeviceF({0, 1});
+    cairo_matrix_init(&t.mapping, unitX.x - zero.x, unitX.y - zero.y, unitY.x - zero.x, unitY.y - zero.y, zero.x,
+                      zero.y);
   } else {
     t.surface = g.image->surface;
     t.width = g.image->Width(), t.height = g.image->Height();
@@ -43,16 +45,17 @@ cairo_antialias_t ShapeAntialias(const GpGraphics& g) {
   return Antialiased(g.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE;
 }
 
+bool SameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+  return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
 // The clip region as a mask of the target's pixels, made again only when the
 // clip or the target changed.
 cairo_surface_t* ClipMaskFor(GpGraphics& g, const Target& t) {
   GpGraphics::ClipMask& cache = g.clipMask;
-  if (!cache.surface || cache.width != t.width || cache.height != t.height || cache.offsetX != t.offsetX ||
-      cache.offsetY != t.offsetY) {
-    cairo_matrix_t toMask;
-    cairo_matrix_init_translate(&toMask, t.offsetX, t.offsetY);
-    cache.surface.reset(RegionMask(*g.clip, t.width, t.height, toMask), cairo_surface_destroy);
-    cache.width = t.width, cache.height = t.height, cache.offsetX = t.offsetX, cache.offsetY = t.offsetY;
+  if (!cache.surface || cache.width != t.width || cache.height != t.height || !SameMatrix(cache.mapping, t.mapping)) {
+    cache.surface.reset(RegionMask(*g.clip, t.width, t.height, t.mapping), cairo_surface_destroy);
+    cache.width = t.width, cache.height = t.height, cache.mapping = t.mapping;
   }
   return cache.surface.get();
 }
@@ -78,8 +81,8 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
   }
   cairo_clip(cr);
   double shift = centred ? 0.5 : 0;
-  cairo_translate(cr, t.offsetX + shift, t.offsetY + shift);
-  cairo_matrix_t base;
+  cairo_translate(cr, shift, shift);
+  cairo_matrix_t base;  // device pixels
   cairo_get_matrix(cr, &base);
 
   cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
@@ -87,8 +90,7 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
   cairo_set_antialias(cr, antialias);
   draw(cr);
   if (g->clip) {
-    // The clip region is in device pixels: its mask pixel (x, y) is the
-    // device pixel (x, y) of the graphics.
+    // The clip mask's pixel (x, y) is the device pixel (x, y) of the graphics.
     cairo_identity_matrix(cr);
     cairo_translate(cr, t.origin.x, t.origin.y);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_IN);
@@ -102,7 +104,7 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
     cairo_identity_matrix(cr);
     cairo_translate(cr, t.origin.x, t.origin.y);
   } else {
-    cairo_transform(cr, &g->world);
+    ApplyWorld(cr, *g);
   }
   cairo_set_source(cr, source);
   cairo_set_matrix(cr, &base);
@@ -178,8 +180,9 @@ void StrokeCoverage(cairo_t* cr, const GpGraphics& g, const GpPen& pen, const Gp
   cairo_matrix_t device;
   cairo_get_matrix(cr, &device);
   // The width in the space the stroke is made in: world units follow the
-  // world transform; other units are device pixels.
-  double scale = std::sqrt(std::abs(g.world.xx * g.world.yy - g.world.xy * g.world.yx));
+  // world transform and the mapping; other units are device pixels.
+  const cairo_matrix_t toDevice = DeviceMatrix(g);
+  double scale = std::sqrt(std::abs(toDevice.xx * toDevice.yy - toDevice.xy * toDevice.yx));
   bool inWorld = pen.unit == UnitWorld && pen.width * scale >= 1;
   double width = pen.unit == UnitWorld ? (inWorld ? pen.width : 1) : std::max(pen.width * UnitToPixels(pen.unit), 1.0);
   ApplyWorld(cr, g);
@@ -203,7 +206,7 @@ void StrokeCoverage(cairo_t* cr, const GpGraphics& g, const GpPen& pen, const Gp
   cairo_matrix_init_identity(&identity);
   // Caps are drawn where the stroke was made: in world space the path's own
   // points, in device space the points after the world transform.
-  for (const FlatFigure& figure : FlattenPath(path, inWorld ? identity : g.world)) {
+  for (const FlatFigure& figure : FlattenPath(path, inWorld ? identity : toDevice)) {
     if (figure.closed || figure.points.size() < 2) continue;
     auto end = [&](const GpPointF& tip, const GpPointF& before, GpLineCap cap) {
       double dx = tip.X - before.X, dy = tip.Y - before.Y, length = std::hypot(dx, dy);
@@ -226,9 +229,10 @@ void StrokeCoverage(cairo_t* cr, const GpGraphics& g, const GpPen& pen, const Gp
 Status StrokeWith(GpGraphics* g, GpPen* pen, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
   if (!pen || !Finite(path)) return InvalidParameter;
-  double scale = pen->unit == UnitWorld ? std::sqrt(std::abs(g->world.xx * g->world.yy - g->world.xy * g->world.yx))
+  const cairo_matrix_t device = DeviceMatrix(*g);
+  double scale = pen->unit == UnitWorld ? std::sqrt(std::abs(device.xx * device.yy - device.xy * device.yx))
                                         : UnitToPixels(pen->unit);
-  if (!PathWithinLimit(path, DeviceMatrix(*g)) || pen->width * scale > kDeviceCoordinateLimit) return ValueOverflow;
+  if (!PathWithinLimit(path, device) || pen->width * scale > kDeviceCoordinateLimit) return ValueOverflow;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*pen->brush, deviceAligned);
   Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g),
@@ -304,9 +308,9 @@ Status NewGraphics(HDC dc, GpImage* image, GpGraphics** graphics) {
 }  // namespace
 
 cairo_matrix_t DeviceMatrix(const GpGraphics& graphics) {
-  Target t = TargetOf(graphics);
-  cairo_matrix_t m = graphics.world;
-  m.x0 += t.offsetX, m.y0 += t.offsetY;
+  const Target t = TargetOf(graphics);
+  cairo_matrix_t m;
+  cairo_matrix_multiply(&m, &graphics.world, &t.mapping);
   return m;
 }
 
@@ -317,7 +321,10 @@ Status GraphicsReady(const GpGraphics* graphics) {
   return Ok;
 }
 
-void ApplyWorld(cairo_t* cr, const GpGraphics& graphics) { cairo_transform(cr, &graphics.world); }
+void ApplyWorld(cairo_t* cr, const GpGraphics& graphics) {
+  const cairo_matrix_t toDevice = DeviceMatrix(graphics);
+  cairo_transform(cr, &toDevice);
+}
 
 Status PaintCoverage(GpGraphics* graphics, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias,
                      const std::function<void(cairo_t*)>& draw) {
@@ -691,10 +698,7 @@ Status GdipFillRegion(GpGraphics* graphics, GpBrush* brush, GpRegion* region) {
   if (Status s = GraphicsReady(graphics); s != Ok) return s;
   if (!brush || !region) return InvalidParameter;
   Target t = TargetOf(*graphics);
-  cairo_matrix_t toDevice = graphics->world;
-  cairo_matrix_t shift;
-  cairo_matrix_init_translate(&shift, t.offsetX, t.offsetY);
-  cairo_matrix_multiply(&toDevice, &toDevice, &shift);
+  cairo_matrix_t toDevice = DeviceMatrix(*graphics);
   cairo_surface_t* mask = RegionMask(*region, t.width, t.height, toDevice);
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*brush, deviceAligned);
@@ -735,8 +739,9 @@ Status GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, RE
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   double scaleX = sw / dstwidth, scaleY = sh / dstheight;
-  bool exact = scaleX == 1 && scaleY == 1 && graphics->world.xy == 0 && graphics->world.yx == 0 &&
-               graphics->world.xx == 1 && graphics->world.yy == 1;
+  const cairo_matrix_t toDevice = DeviceMatrix(*graphics);
+  bool exact =
+      scaleX == 1 && scaleY == 1 && toDevice.xy == 0 && toDevice.yx == 0 && toDevice.xx == 1 && toDevice.yy == 1;
   cairo_pattern_set_filter(pattern, exact || graphics->interpolation == InterpolationModeNearestNeighbor
                                         ? CAIRO_FILTER_NEAREST
                                         : CAIRO_FILTER_GOOD);

@@ -40,12 +40,12 @@ struct GpGraphics {
   PixelOffsetMode pixelOffset = PixelOffsetModeDefault;
   InterpolationMode interpolation = InterpolationModeBilinear;
   cairo_matrix_t world;
-  std::optional<GpRegion> clip;  // device pixels; none: no clip
-  // The clip as a mask for the target's size and offset it was made for.
+  std::optional<GpRegion> clip;  // after the world transform, before the DC's mapping; none: no clip
+  // The clip as a mask for the target's size and mapping it was made for.
   struct ClipMask {
     std::shared_ptr<cairo_surface_t> surface;
     int32_t width = 0, height = 0;
-    double offsetX = 0, offsetY = 0;
+    cairo_matrix_t mapping = {1, 0, 0, 1, 0, 0};
   } clipMask;
 };
 
@@ -146,12 +146,13 @@ Status GdipDrawImageRectRectI(GpGraphics* graphics, GpImage* image, INT dstx, IN
 
 // Paints source through the coverage that draw makes (opaque drawing into an
 // alpha group), inside the clips. draw starts in device space (pixel centres
-// at whole coordinates) and applies the world transform itself with
-// ApplyWorld. A source in world space is locked to the world transform.
+// at whole coordinates) and applies the world transform and the device
+// context's mapping itself with ApplyWorld. A source in world space is locked
+// to them.
 Status PaintCoverage(GpGraphics* graphics, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias,
                      const std::function<void(cairo_t*)>& draw);
 void ApplyWorld(cairo_t* cr, const GpGraphics& graphics);
-// World units to device pixels.
+// World units to device pixels: the world transform, then the DC's mapping.
 cairo_matrix_t DeviceMatrix(const GpGraphics& graphics);
 // The checks every drawing call makes.
 Status GraphicsReady(const GpGraphics* graphics);

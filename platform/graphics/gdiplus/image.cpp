@@ -12,6 +12,7 @@
 #include "platform/graphics/gdiplus/startup.h"
 #include "platform/graphics/gif_codec.h"
 #include "platform/graphics/ico_codec.h"
+#include "platform/graphics/image_size_limit.h"
 #include "platform/graphics/jpeg_codec.h"
 #include "platform/graphics/png_codec.h"
 
@@ -60,7 +61,7 @@ ImageData RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header
   int64_t h = int64_t(header.Bounds.Bottom) - header.Bounds.Top + 1;
   // Metafiles are drawn into a bitmap of their bounds: refuse bounds no
   // screen picture has rather than allocate for them.
-  if (!ImageSizeAllowed(w, h) || w * h > kMaxMetafilePixels) throw EInvalidGraphic(u"metafile too large");
+  if (!ImageSizeAllowed(w, h, bytes.size()) || w * h > kMaxMetafilePixels) throw EInvalidGraphic(u"metafile too large");
   HBITMAP bitmap = CreateBitmap(int32_t(w), int32_t(h), 1, 32, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, bitmap);

@@ -10,6 +10,8 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/rtl/streaming/extended.h"
 #include "platform/rtl/string_utils.h"
 
@@ -52,13 +54,11 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
   SetRoot(root);
   FOwner = root;
   FParent = root;
-  try {
+  {
+    const TScopeExit abandon([this] { AbandonLoading(); }, TScopeEnd::OnFailure);
     if (!name.empty() && name != root->Name()) root->SetName(name);
     ReadComponentState(root);
     ResolveFixups();
-  } catch (...) {
-    AbandonLoading();
-    throw;
   }
   EndLoading();
   created.release();
@@ -113,16 +113,12 @@ void TReader::ReadData(TComponent* instance) {
   FParent = instance->GetChildParent();
   FOwner = instance->GetChildOwner();
   if (FOwner == nullptr) FOwner = Root();
-  try {
-    while (!EndOfList()) ReadComponent(nullptr);
-    ReadListEnd();
-  } catch (...) {
+  const TScopeExit restore([this, savedOwner, savedParent] {
     FOwner = savedOwner;
     FParent = savedParent;
-    throw;
-  }
-  FOwner = savedOwner;
-  FParent = savedParent;
+  });
+  while (!EndOfList()) ReadComponent(nullptr);
+  ReadListEnd();
 }
 
 void TReader::ReadPrefix(uint8_t& flags, int32_t& childPos) {
@@ -189,20 +185,13 @@ void TReader::ReadProperty(TPersistent* instance) {
     ReadPropValue(target, *info);
     return;
   }
-  const String savedName = FPropName;
-  const bool savedHandled = FPropHandled;
-  FPropName = name;
-  FPropHandled = false;
-  try {
+  bool handled = false;
+  {
+    const TScopedValue<String> propName(FPropName, name);
+    const TScopedValue<bool> propHandled(FPropHandled, false);
     target->DefineProperties(*this);
-  } catch (...) {
-    FPropName = savedName;
-    FPropHandled = savedHandled;
-    throw;
+    handled = FPropHandled;
   }
-  const bool handled = FPropHandled;
-  FPropName = savedName;
-  FPropHandled = savedHandled;
   if (!handled) PropertyError(fullName);
 }
 
@@ -264,32 +253,24 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info) {
 void TReader::ReadCollection(TCollection* collection) {
   TDepthGuard guard(FDepth);
   collection->BeginUpdate();
-  try {
-    if (!EndOfList()) {
-      DropFixupsOf(collection);
-      collection->Clear();
-    }
-    while (!EndOfList()) {
-      const TValueType next = NextValue();
-      if (next == vaInt8 || next == vaInt16 || next == vaInt32) ReadInteger();  // an item index: ignored
-      TCollectionItem* item = collection->Add();
-      ReadListBegin();
+  const TScopeExit endUpdate([collection] { collection->EndUpdate(); });
+  if (!EndOfList()) {
+    DropFixupsOf(collection);
+    collection->Clear();
+  }
+  while (!EndOfList()) {
+    const TValueType next = NextValue();
+    if (next == vaInt8 || next == vaInt16 || next == vaInt32) ReadInteger();  // an item index: ignored
+    TCollectionItem* item = collection->Add();
+    ReadListBegin();
+    {
       FItems.push_back(item);
-      try {
-        while (!EndOfList()) ReadProperty(item);
-      } catch (...) {
-        FItems.pop_back();
-        throw;
-      }
-      FItems.pop_back();
-      ReadListEnd();
+      const TScopeExit popItem([this] { FItems.pop_back(); });
+      while (!EndOfList()) ReadProperty(item);
     }
     ReadListEnd();
-  } catch (...) {
-    collection->EndUpdate();
-    throw;
   }
-  collection->EndUpdate();
+  ReadListEnd();
 }
 
 void TReader::DefineProperty(const String& name, const TReaderProc& readData, const TWriterProc&, bool) {

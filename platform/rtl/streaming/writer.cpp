@@ -5,6 +5,7 @@
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/extended.h"
 #include "platform/rtl/streaming/value_bytes.h"
 
@@ -34,13 +35,8 @@ void TWriter::WriteComponent(TComponent* component) {
   if (FRoot == nullptr) SetRoot(component);
   if (FLookupRoot == nullptr) FLookupRoot = FRoot;
   component->FComponentState.Include(csWriting);
-  try {
-    component->WriteState(*this);
-  } catch (...) {
-    component->FComponentState.Exclude(csWriting);
-    throw;
-  }
-  component->FComponentState.Exclude(csWriting);
+  const TScopeExit written([component] { component->FComponentState.Exclude(csWriting); });
+  component->WriteState(*this);
 }
 
 void TWriter::WriteData(TComponent* instance) {

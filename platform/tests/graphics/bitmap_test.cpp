@@ -103,6 +103,28 @@ TEST(Bitmap, SetSizeKeepsTheOverlapAndMakesNewPixelsWhite) {
   }
 }
 
+TEST(Bitmap, SidesSetOneAtATimeSizeAnEmptyBitmap) {
+  TBitmap b;
+  int32_t changes = 0;
+  b.OnChange = [&](TObject*) { ++changes; };
+  b.SetWidth(4);
+  EXPECT_TRUE(b.Empty());
+  EXPECT_EQ(b.Width(), 4);
+  EXPECT_EQ(b.Height(), 0);
+  b.SetHeight(3);
+  ASSERT_FALSE(b.Empty());
+  EXPECT_EQ(b.Width(), 4);
+  EXPECT_EQ(b.Height(), 3);
+  EXPECT_EQ(b.Canvas()->Pixels(3, 2), clWhite);
+  EXPECT_EQ(changes, 2);
+  TBitmap tall;
+  tall.SetHeight(2);
+  tall.SetWidth(5);
+  EXPECT_EQ(tall.Width(), 5);
+  EXPECT_EQ(tall.Height(), 2);
+  EXPECT_FALSE(tall.Empty());
+}
+
 TEST(Bitmap, BmpRoundTripsInEveryPixelFormat) {
   for (TPixelFormat format : {pf1bit, pf8bit, pf24bit, pf32bit}) {
     TBitmap b(13, 5);

@@ -182,14 +182,14 @@ TEST(Icon, DrawsBlendedAndByMaskAndColour) {
 }
 
 TEST(Icon, ImagesOfOneFileShareOnePixelBudget) {
-  // A few bytes of run-length data declaring a 6000 x 6000 image, named by
+  // A few bytes of run-length data declaring a 2000 x 2000 image, named by
   // three directory entries: one such image fits, a second would pass the
-  // pixels a single image may have, so it and the third are left out.
+  // pixels the file's size allows, so it and the third are left out.
   std::vector<uint8_t> dib(40 + 256 * 4 + 2, 0);
   auto put32 = [&](size_t at, uint32_t v) {
     for (int k = 0; k < 4; ++k) dib[at + size_t(k)] = uint8_t(v >> (8 * k));
   };
-  put32(0, 40), put32(4, 6000), put32(8, 2 * 6000), dib[12] = 1, dib[14] = 8, put32(16, 1);  // BI_RLE8
+  put32(0, 40), put32(4, 2000), put32(8, 2 * 2000), dib[12] = 1, dib[14] = 8, put32(16, 1);  // BI_RLE8
   dib[40 + 256 * 4 + 1] = 1;  // end of bitmap
   std::vector<uint8_t> file = {0, 0, 1, 0, 3, 0};
   for (int i = 0; i < 3; ++i) {
@@ -201,8 +201,8 @@ TEST(Icon, ImagesOfOneFileShareOnePixelBudget) {
   file.insert(file.end(), dib.begin(), dib.end());
   IconFile icon = ReadIcon(file);
   ASSERT_EQ(icon.Images.size(), 1u);
-  EXPECT_EQ(icon.Images[0].Image.Width, 6000);
-  EXPECT_EQ(icon.Images[0].Image.Height, 6000);
+  EXPECT_EQ(icon.Images[0].Image.Width, 2000);
+  EXPECT_EQ(icon.Images[0].Image.Height, 2000);
 }
 
 TEST(Icon, DamagedDirectoriesRaise) {

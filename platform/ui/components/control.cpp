@@ -5,6 +5,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/popup_menu.h"
@@ -168,13 +169,8 @@ void TControl::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AH
 
 void TControl::SetAlignedBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
   FAnchorMove = true;
-  try {
-    SetBounds(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
-  } catch (...) {
-    FAnchorMove = false;
-    throw;
-  }
-  FAnchorMove = false;
+  const TScopeExit moved([this] { FAnchorMove = false; });
+  SetBounds(ALeft, ATop, std::max(AWidth, 0), std::max(AHeight, 0));
 }
 
 TRect TControl::ClientRect() { return {0, 0, FWidth, FHeight}; }

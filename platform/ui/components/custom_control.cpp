@@ -1,6 +1,7 @@
 #include "platform/ui/components/custom_control.h"
 
 #include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/windowing/painting.h"
 
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
@@ -24,15 +25,11 @@ void TControlCanvas::PaintOn(HDC dc, const std::function<void()>& paint) {
   Lock();
   FreeHandle();
   SetHandle(dc);
-  try {
-    paint();
-  } catch (...) {
+  const TScopeExit release([this] {
     SetHandle(nullptr);
     Unlock();
-    throw;
-  }
-  SetHandle(nullptr);
-  Unlock();
+  });
+  paint();
 }
 
 void TControlCanvas::CreateHandle() {
@@ -72,13 +69,8 @@ void TCustomControl::Dispatch(TMessage& Message) {
   }
   // Painted through PaintWindow even without graphic children.
   FControlState.Include(csCustomPaint);
-  try {
-    TWinControl::Dispatch(Message);
-  } catch (...) {
-    FControlState.Exclude(csCustomPaint);
-    throw;
-  }
-  FControlState.Exclude(csCustomPaint);
+  const TScopeExit painted([this] { FControlState.Exclude(csCustomPaint); });
+  TWinControl::Dispatch(Message);
 }
 
 void TCustomControl::DestroyWnd() {

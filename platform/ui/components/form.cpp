@@ -6,6 +6,7 @@
 #include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/main_menu.h"
 #include "platform/ui/components/screen.h"
@@ -415,43 +416,38 @@ void TCustomForm::ApplyPosition() {
 
 void TCustomForm::CMShowingChanged(TMessage&) {
   FFormState.Include(fsShowing);
-  try {
-    if (FShowing) {
-      try {
-        DoShow();
-      } catch (...) {
-        Application()->HandleException(this);
-      }
-      ApplyPosition();
-      // A state set before the form had its window takes effect now.
-      if (FFormStyle != fsMDIChild && FWindowState != wsNormal &&
-          !(GetWindowLong(FHandle, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE))) {
-        const TWindowState pending = FWindowState;
-        FWindowState = wsNormal;
-        SetBoundsRect(FRestoreBounds);
-        SetWindowState(pending);
-      }
-      if (FFormStyle == fsMDIChild) {
-        SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        SetActiveControl(FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true, false));
-        SetWindowFocus();
-      } else {
-        if (!FFormState.Contains(fsModal)) UpdatePopupOwner();
-        ShowWindow(FHandle, SW_SHOW);
-      }
-    } else {
-      try {
-        DoHide();
-      } catch (...) {
-        Application()->HandleException(this);
-      }
-      ShowWindow(FHandle, SW_HIDE);
+  const TScopeExit shown([this] { FFormState.Exclude(fsShowing); });
+  if (FShowing) {
+    try {
+      DoShow();
+    } catch (...) {
+      Application()->HandleException(this);
     }
-  } catch (...) {
-    FFormState.Exclude(fsShowing);
-    throw;
+    ApplyPosition();
+    // A state set before the form had its window takes effect now.
+    if (FFormStyle != fsMDIChild && FWindowState != wsNormal &&
+        !(GetWindowLong(FHandle, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE))) {
+      const TWindowState pending = FWindowState;
+      FWindowState = wsNormal;
+      SetBoundsRect(FRestoreBounds);
+      SetWindowState(pending);
+    }
+    if (FFormStyle == fsMDIChild) {
+      SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+      SetActiveControl(FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true, false));
+      SetWindowFocus();
+    } else {
+      if (!FFormState.Contains(fsModal)) UpdatePopupOwner();
+      ShowWindow(FHandle, SW_SHOW);
+    }
+  } else {
+    try {
+      DoHide();
+    } catch (...) {
+      Application()->HandleException(this);
+    }
+    ShowWindow(FHandle, SW_HIDE);
   }
-  FFormState.Exclude(fsShowing);
 }
 
 void TCustomForm::DoShow() {
@@ -542,39 +538,31 @@ bool TCustomForm::SetFocusedControl(TWinControl* Control) {
   Screen()->SetFocused(this, Control);
   if (Control->FControlState.Contains(csFocusing)) return false;
   Control->FControlState.Include(csFocusing);
-  auto done = [&](bool result) {
-    Control->FControlState.Exclude(csFocusing);
-    return result;
-  };
-  try {
-    if (Screen()->FocusedForm() != this) {
-      if (TCustomForm* old = Screen()->FocusedForm()) {
-        Screen()->SetFocusedForm(nullptr);
-        if (!SendFocusMessage(old, CM_DEACTIVATE)) return done(false);
-      }
-      Screen()->SetFocusedForm(this);
-      if (!SendFocusMessage(this, CM_ACTIVATE)) return done(false);
+  const TScopeExit focused([Control] { Control->FControlState.Exclude(csFocusing); });
+  if (Screen()->FocusedForm() != this) {
+    if (TCustomForm* old = Screen()->FocusedForm()) {
+      Screen()->SetFocusedForm(nullptr);
+      if (!SendFocusMessage(old, CM_DEACTIVATE)) return false;
     }
-    if (!FFocusedControl) FFocusedControl = this;
-    if (FFocusedControl != Control) {
-      while (FFocusedControl && !FFocusedControl->ContainsControl(Control)) {
-        TWinControl* leaving = FFocusedControl;
-        FFocusedControl = FFocusedControl->Parent();
-        if (!SendFocusMessage(leaving, CM_EXIT)) return done(false);
-      }
-      while (FFocusedControl != Control) {
-        TWinControl* entering = Control;
-        while (entering->Parent() != FFocusedControl) entering = entering->Parent();
-        FFocusedControl = entering;
-        if (!SendFocusMessage(entering, CM_ENTER)) return done(false);
-      }
-      Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
-    }
-  } catch (...) {
-    Control->FControlState.Exclude(csFocusing);
-    throw;
+    Screen()->SetFocusedForm(this);
+    if (!SendFocusMessage(this, CM_ACTIVATE)) return false;
   }
-  return done(true);
+  if (!FFocusedControl) FFocusedControl = this;
+  if (FFocusedControl != Control) {
+    while (FFocusedControl && !FFocusedControl->ContainsControl(Control)) {
+      TWinControl* leaving = FFocusedControl;
+      FFocusedControl = FFocusedControl->Parent();
+      if (!SendFocusMessage(leaving, CM_EXIT)) return false;
+    }
+    while (FFocusedControl != Control) {
+      TWinControl* entering = Control;
+      while (entering->Parent() != FFocusedControl) entering = entering->Parent();
+      FFocusedControl = entering;
+      if (!SendFocusMessage(entering, CM_ENTER)) return false;
+    }
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
+  }
+  return true;
 }
 
 void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
@@ -608,49 +596,39 @@ TModalResult TCustomForm::ShowModal() {
   ReleaseCapture();
   FFormState.Include(fsModal);
   HWND activeWindow = GetActiveWindow();
-  try {
+  {
+    const TScopeExit notModal([this] { FFormState.Exclude(fsModal); }, TScopeEnd::OnFailure);
     HandleNeeded();
     UpdatePopupOwner();
-  } catch (...) {
-    FFormState.Exclude(fsModal);
-    throw;
   }
   std::vector<HWND> disabled = DisableTaskWindows(HandleAllocated() ? FHandle : nullptr);
   TModalResult result = mrNone;
-  auto restore = [&] {
+  const TScopeExit restore([&] {
     EnableTaskWindows(disabled);
     if (activeWindow && IsWindow(activeWindow)) SetActiveWindow(activeWindow);
     FFormState.Exclude(fsModal);
-  };
-  try {
-    try {
-      Show();
-      SendMessage(Handle(), CM_ACTIVATE, 0, 0);
-      FModalResult = mrNone;
-      do {
-        Application()->HandleMessage();
-        if (Application()->Terminated())
-          FModalResult = mrCancel;
-        else if (FModalResult != mrNone)
-          CloseModal();
-      } while (FModalResult == mrNone);
-      result = FModalResult;
-      SendMessage(Handle(), CM_DEACTIVATE, 0, 0);
-      if (GetActiveWindow() != FHandle) activeWindow = nullptr;
-    } catch (...) {
-      EnableTaskWindows(disabled);
-      Hide();
-      throw;
-    }
+  });
+  {
     // The other windows come back first, so that the activation passes to
     // them and not out of the program.
-    EnableTaskWindows(disabled);
-    Hide();
-  } catch (...) {
-    restore();
-    throw;
+    const TScopeExit hide([&] {
+      EnableTaskWindows(disabled);
+      Hide();
+    });
+    Show();
+    SendMessage(Handle(), CM_ACTIVATE, 0, 0);
+    FModalResult = mrNone;
+    do {
+      Application()->HandleMessage();
+      if (Application()->Terminated())
+        FModalResult = mrCancel;
+      else if (FModalResult != mrNone)
+        CloseModal();
+    } while (FModalResult == mrNone);
+    result = FModalResult;
+    SendMessage(Handle(), CM_DEACTIVATE, 0, 0);
+    if (GetActiveWindow() != FHandle) activeWindow = nullptr;
   }
-  restore();
   return result;
 }
 

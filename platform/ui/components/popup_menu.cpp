@@ -4,6 +4,7 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/utility_window.h"
 #include "platform/ui/windowing/menus.h"
@@ -224,13 +225,8 @@ HMENU BuildMenuHandle(TMenuItem* parent) {
 void TPopupMenu::Popup(int32_t X, int32_t Y) {
   if (OnPopup) OnPopup(this);
   HMENU menu = BuildMenuHandle(Items());
-  try {
-    TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, X, Y, 0, PopupListWindow(), nullptr);
-  } catch (...) {
-    DestroyMenu(menu);
-    throw;
-  }
-  DestroyMenu(menu);
+  const TScopeExit destroy([menu] { DestroyMenu(menu); });
+  TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, X, Y, 0, PopupListWindow(), nullptr);
 }
 
 bool TMenu::IsShortCut(WORD key, TShiftState shift) {

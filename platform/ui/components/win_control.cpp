@@ -7,6 +7,7 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/popup_menu.h"
@@ -118,16 +119,13 @@ void TWinControl::CreateParams(TCreateParams& Params) {
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
-  CreationStack().push_back(this);
   HWND window = nullptr;
-  try {
+  {
+    CreationStack().push_back(this);
+    const TScopeExit created([] { CreationStack().pop_back(); });
     window = CreateWindowEx(Params.ExStyle, Params.WinClassName, Params.Caption, Params.Style, Params.X, Params.Y,
                             Params.Width, Params.Height, Params.WndParent, 0, Params.Param);
-  } catch (...) {
-    CreationStack().pop_back();
-    throw;
   }
-  CreationStack().pop_back();
   if (!window) FHandle = nullptr;
 }
 
@@ -152,14 +150,11 @@ void TWinControl::CreateWnd() {
 
 void TWinControl::CreateHandle() {
   if (FHandle) return;
-  FControlState.Include(csCreating);
-  try {
+  {
+    FControlState.Include(csCreating);
+    const TScopeExit created([this] { FControlState.Exclude(csCreating); });
     CreateWnd();
-  } catch (...) {
-    FControlState.Exclude(csCreating);
-    throw;
   }
-  FControlState.Exclude(csCreating);
   for (int32_t i = 0; i < ControlCount(); ++i) Controls(i)->UpdateAnchorRules();
   Realign();
 }
@@ -296,12 +291,8 @@ void TWinControl::UpdateShowing() {
   }
   if (FHandle && FShowing != show) {
     FShowing = show;
-    try {
-      Perform(CM_SHOWINGCHANGED, 0, 0);
-    } catch (...) {
-      FShowing = !show;
-      throw;
-    }
+    const TScopeExit undo([this, show] { FShowing = !show; }, TScopeEnd::OnFailure);
+    Perform(CM_SHOWINGCHANGED, 0, 0);
   }
 }
 
@@ -492,17 +483,13 @@ void TWinControl::AlignControl(TControl* AControl) {
     return;
   }
   DisableAlign();
-  try {
-    TRect rect = ClientRect();
-    AdjustClientRect(rect);
-    AlignControls(AControl, rect);
-  } catch (...) {
+  const TScopeExit aligned([this] {
     FControlState.Exclude(csAlignmentNeeded);
     EnableAlign();
-    throw;
-  }
-  FControlState.Exclude(csAlignmentNeeded);
-  EnableAlign();
+  });
+  TRect rect = ClientRect();
+  AdjustClientRect(rect);
+  AlignControls(AControl, rect);
 }
 
 void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {

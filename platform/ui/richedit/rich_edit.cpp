@@ -251,6 +251,7 @@ void TCustomRichEdit::LoadRichText(std::string_view bytes) {
   // The control may have changed the text (its character case); what it
   // holds counts.
   SyncDocument();
+  LayoutChanged();  // also when only the formats differ
   RequestResize();
 }
 
@@ -326,7 +327,16 @@ void TCustomRichEdit::SetCharFormat(WPARAM target, const CHARFORMAT2W& format) {
     FDocument.ChangeFormat(start, end, apply);
   }
   DocumentChanged();
+  LayoutChanged();
   RequestResize();
+}
+
+void TCustomRichEdit::BuildLayout(TEditLayout& layout, bool, bool wrap, int32_t width) {
+  SyncDocument();
+  // Measured at the screen's resolution, on which the text is painted.
+  HDC dc = CreateCompatibleDC(nullptr);
+  layout.SetLines(TRichLayout(dc, FDocument, 0, FDocument.Length(), width, wrap).EditLines(dc));
+  DeleteDC(dc);
 }
 
 LRESULT TCustomRichEdit::FormatRange(bool render, FORMATRANGE* range) {

@@ -82,6 +82,8 @@ class TCustomRichEdit : public TCustomMemo {
   virtual void RequestSize(const TRect& Rect);
   // The selection moved; fires OnSelectionChange.
   virtual void SelectionChange();
+  // Lines of the styled text as they are painted (always several lines).
+  void BuildLayout(TEditLayout& layout, bool multiLine, bool wrap, int32_t width) override;
 
  private:
   struct TFormatCache;

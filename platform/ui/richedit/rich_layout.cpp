@@ -1,6 +1,7 @@
 #include "platform/ui/richedit/rich_layout.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/graphics/fonts.h"
 #include "platform/graphics/gdi_shapes.h"
@@ -185,6 +186,40 @@ void TRichLayout::LayOutParagraph(HDC dc, int32_t start, int32_t end, int32_t br
     p = spacesEnd;
   }
   newLine(breakEnd);
+}
+
+std::vector<TEditLine> TRichLayout::EditLines(HDC dc) const {
+  const String& s = FText.Text();
+  std::vector<TEditLine> lines;
+  for (const TRichLine& line : FLines) {
+    int32_t shown = line.End;
+    while (shown > line.Start && IsBreak(s[static_cast<size_t>(shown - 1)])) --shown;
+    bool wrapped = shown == line.End && &line != &FLines.back();
+    while (wrapped && shown > line.Start && IsSpace(s[static_cast<size_t>(shown - 1)])) --shown;
+    TEditLine& l = lines.emplace_back();
+    l.Start = line.Start;
+    l.Length = shown - line.Start;
+    l.Next = line.End;
+    l.Top = line.Top;
+    l.Height = line.Height();
+    l.Offsets.resize(static_cast<size_t>(l.Length));
+    for (const TRichFragment& f : line.Fragments) {
+      int32_t from = f.Start, to = std::min(f.Start + f.Length, shown);
+      if (from >= to) continue;
+      int32_t* ends = l.Offsets.data() + (from - line.Start);
+      if (f.Tab) {
+        ends[0] = f.X + f.Width;
+        continue;
+      }
+      HGDIOBJ old = SelectObject(dc, FFonts[f.Format]);
+      int32_t fit = 0;
+      TSize size;
+      GetTextExtentExPoint(dc, s.data() + from, to - from, INT_MAX, &fit, ends, &size);
+      SelectObject(dc, old);
+      for (int32_t k = 0; k < to - from; ++k) ends[k] += f.X;
+    }
+  }
+  return lines;
 }
 
 void TRichLayout::Draw(HDC dc, int32_t x, int32_t y, size_t first, size_t last, COLORREF autoColor, int32_t selStart,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics/fonts.h"
+#include "platform/ui/controls/edits/edit_layout.h"
 #include "platform/ui/richedit/rich_text.h"
 
 struct TRichFragment {
@@ -46,6 +47,11 @@ class TRichLayout {
   // text without its own; characters in [selStart, selEnd) on the highlight.
   void Draw(HDC dc, int32_t x, int32_t y, size_t first, size_t last, COLORREF autoColor, int32_t selStart = 0,
             int32_t selEnd = 0) const;
+  // The lines as an edit control lays them out, measured on dc (the one laid
+  // out on): the characters each shows (not its line break; on a line broken
+  // inside a paragraph not its trailing spaces), where the next starts, the
+  // end of every character, and the line's top and height.
+  std::vector<TEditLine> EditLines(HDC dc) const;
 
  private:
   struct TPiece {

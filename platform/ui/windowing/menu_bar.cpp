@@ -4,6 +4,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/graphics/text_out.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/windowing/input.h"
@@ -269,7 +270,11 @@ void RunMenuBar(HWND window, int32_t item, bool open) {
   // The owner may build the bar anew here, so the menu is asked for each time.
   SendMessage(window, WM_INITMENU, static_cast<WPARAM>(menu), 0);
   bool dropping = open;
-  try {
+  {
+    const TScopeExit stopped([] {
+      gBarRunning = false;
+      gBarHot = {};
+    });
     while (IsWindow(window) && (menu = GetMenu(window)) && item >= 0 && item < GetMenuItemCount(menu) &&
            EntryEnabled(menu, item)) {
       HighlightEntry(window, item);
@@ -288,13 +293,7 @@ void RunMenuBar(HWND window, int32_t item, bool open) {
       item = step.Entry;
       open = step.Open;
     }
-  } catch (...) {
-    gBarRunning = false;
-    gBarHot = {};
-    throw;
   }
-  gBarRunning = false;
-  gBarHot = {};
   if (IsWindow(window)) RepaintFrame(window);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/graphics/font.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/components/accelerators.h"
 #include "platform/ui/windowing/def_window_proc.h"
@@ -526,7 +527,9 @@ BOOL TrackMenu(HMENU menu, UINT flags, int32_t x, int32_t y, HWND owner, TMenuBa
       SendMessage(owner, WM_EXITMENULOOP, TRUE, 0);
     }
   };
-  try {
+  uintptr_t id = 0;
+  {
+    const TScopeExit finished(finish);
     while (!done) {
       if (!GetMessage(&msg, nullptr, 0, 0)) {
         PostQuitMessage(static_cast<int32_t>(msg.wParam));
@@ -590,17 +593,12 @@ BOOL TrackMenu(HMENU menu, UINT flags, int32_t x, int32_t y, HWND owner, TMenuBa
       }
       if (GetCapture() != root && !done) done = true;
     }
-  } catch (...) {
-    finish();
-    throw;
+    if (chosen >= 0 && static_cast<size_t>(chosenLevel) < state.Levels.size()) {
+      auto it = Menus().find(state.Levels[static_cast<size_t>(chosenLevel)].Menu);
+      if (it != Menus().end() && static_cast<size_t>(chosen) < it->second.Items.size())
+        id = it->second.Items[static_cast<size_t>(chosen)].Id;
+    }
   }
-  uintptr_t id = 0;
-  if (chosen >= 0 && static_cast<size_t>(chosenLevel) < state.Levels.size()) {
-    auto it = Menus().find(state.Levels[static_cast<size_t>(chosenLevel)].Menu);
-    if (it != Menus().end() && static_cast<size_t>(chosen) < it->second.Items.size())
-      id = it->second.Items[static_cast<size_t>(chosen)].Id;
-  }
-  finish();
   if (chosen < 0) return FALSE;
   if (flags & TPM_RETURNCMD) return static_cast<BOOL>(id);
   if (owner) PostMessage(owner, WM_COMMAND, MAKEWPARAM(static_cast<int32_t>(id), 0), 0);

@@ -122,7 +122,8 @@ TEST_F(MarkupRendering, MeasuresTheVisibleTextOnOneLine) {
       {u"", u"", u""},
       {u"a&amp;b", u"a&&b", u"a&b"},
       {u"x<Y>y", u"xy", u"xy"},
-      {u"abc ", u"abc ", u"abc"},  // a trailing blank does not count
+      {u"abc ", u"abc ", u"abc"},     // a trailing blank does not count
+      {u"ab&nbsp;", u"ab ", u"ab "},  // a non-breaking one does
       {u"&lt;b&gt;", u"<b>", u"<b>"},
       {u"a&nbsp;&nbsp;b", u"a  b", u"a  b"},
       {u"&quot;A&COPY;&euro;&quot;", u"\"A\u00A9\u20AC\"", u"\"A\u00A9\u20AC\""},
@@ -260,6 +261,14 @@ TEST_F(MarkupRendering, ImagesKeepTheirAspectAndGoToTheirOwnLineWhenTooWide) {
   }
   Draw(u"ab<IMG SRC=\"pic\" WIDTH=\"60\">", TRect{0, 0, 51, kHeight});
   EXPECT_EQ(Count(TRect{1, Gh(), 61, Gh() + 30}, clRed), 60 * 30);
+}
+
+TEST_F(MarkupRendering, ImageSizesScaleToTheCanvasResolutionRoundingHalvesToEven) {
+  AddPicture(u"Pic", 40, 20, clRed);
+  Canvas()->Handle()->Dpi = 600;  // a printer's
+  // 18 and 22 pixels at 600 dpi are 112.5 and 137.5: both round to the even neighbour.
+  EXPECT_EQ(Measure(u"<IMG SRC=\"pic\" WIDTH=\"18\" HEIGHT=\"10\">").MeasuredWidth, 112);
+  EXPECT_EQ(Measure(u"<IMG SRC=\"pic\" WIDTH=\"22\" HEIGHT=\"10\">").MeasuredWidth, 138);
 }
 
 TEST_F(MarkupRendering, ImagesOfTheListTheShellAndTheCache) {

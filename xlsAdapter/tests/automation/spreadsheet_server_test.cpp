@@ -11,6 +11,7 @@
 #include "platform/tests/support/locale_scope.h"
 #include "platform/tests/support/needs_tool.h"
 #include "xlsAdapter/automation/cell_address.h"
+#include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/formatting/engine_locale.h"
 #include "xlsAdapter/interface/xls_file.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
@@ -229,6 +230,38 @@ TEST_F(SpreadsheetServerTest, ValuesPutAndGotInEveryShape) {
   EXPECT_EQ(OleGet(OleGet(sheet, u"Rows"), u"Count").AsInteger(), 65536);
   EXPECT_EQ(OleGet(OleGet(range, u"Columns"), u"Count").AsInteger(), 2);
   OleCall(excel, u"Quit");
+}
+
+TEST_F(SpreadsheetServerTest, ADateValueIsStoredWithADateFormat) {
+  const Variant excel = CreateOleObject(u"excel.application");
+  const Variant book = OleCall(OleGet(excel, u"WorkBooks"), u"Add");
+  const Variant sheet = OleGet(excel, u"ActiveSheet");
+  auto put = [&](const char16_t* address, const Variant& value) {
+    OlePut(OleGet(sheet, u"Range", {Variant(address)}), u"Value", value);
+  };
+  put(u"A1", Variant::FromDate(45291));
+  put(u"A2", Variant::FromDate(45291.75));
+  put(u"A3", Variant::FromDate(0.25));
+  put(u"A4", Variant(u"10:30"));
+  put(u"A4", Variant::FromDate(45291.5));
+  const Variant first = OleGet(OleGet(sheet, u"Range", {Variant(u"A1")}), u"Value");
+  EXPECT_EQ(VarType(first), varDate);
+  EXPECT_EQ(first.AsDouble(), 45291);
+  OleCall(book, u"SaveAs", {Variant(FileName())});
+  OleCall(excel, u"Quit");
+
+  TXLSFile file;
+  file.Connect();
+  file.OpenFile(FileName());
+  file.SetActiveSheet(1);
+  const TFormatSettings& locale = ThreadLocaleFormatSettings();
+  const String time = ReplaceOutsideQuotes(locale.ShortTimeFormat, u"AMPM", u"AM/PM");
+  auto format = [&](int32_t row) { return file.GetFormatList(file.GetCellFormat(row, 1)).Format; };
+  EXPECT_EQ(format(1), locale.ShortDateFormat);
+  EXPECT_EQ(format(2), locale.ShortDateFormat + u" " + time);
+  EXPECT_EQ(format(3), time) << "a time of day alone";
+  EXPECT_EQ(format(4), time) << "a cell that shows times keeps its format";
+  EXPECT_EQ(file.GetCellValue(2, 1).AsDouble(), 45291.75);
 }
 
 TEST_F(SpreadsheetServerTest, FailuresAreAutomationErrorsWithTheServersMessage) {

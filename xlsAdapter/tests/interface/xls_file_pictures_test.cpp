@@ -2,6 +2,7 @@
 // conversions of picture boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/tests/support/needs_tool.h"
@@ -172,6 +173,78 @@ TEST_F(PicturesTest, DeletingOrClearingAPictureOutsideTheSheetFails) {
   EXPECT_EQ(bytes, PictureBytes(2));
 }
 
+TEST_F(PicturesTest, DeletingAPictureRenumbersTheRowIndex) {
+  File.AddImage(PictureBytes(1), xli_Png, Box(2, 1, 3, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(2), xli_Png, Box(5, 1, 6, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(3), xli_Png, Box(5, 3, 6, 4), at_MoveAndResize);
+  File.BeginSheet();
+  ASSERT_EQ(File.GetPicturesCount(5), 2);
+  File.DeleteImage(0);
+  EXPECT_EQ(File.GetPicturesCount(2), 0);
+  ASSERT_EQ(File.GetPicturesCount(5), 2);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(5, 1, picture, type, anchor);
+  EXPECT_EQ(Read(picture), PictureBytes(3));
+  File.DeleteImage(1);
+  EXPECT_EQ(File.GetPicturesCount(5), 1);
+  EXPECT_EQ(File.GetPictureName(5, 0), File.GetPictureName(-1, 0));
+  EXPECT_THROW(File.GetPictureName(5, 1), EListError);
+}
+
+TEST_F(PicturesTest, DeletingRowsOrClearingTheSheetRenumbersTheRowIndex) {
+  File.AddImage(PictureBytes(1), xli_Png, Box(2, 1, 2, 2), at_MoveAndResize);
+  File.AddImage(PictureBytes(2), xli_Png, Box(5, 1, 6, 2), at_MoveAndResize);
+  File.BeginSheet();
+  File.DeleteRows(2, 1);  // takes the first picture along, the second moves up
+  ASSERT_EQ(File.GetPicturesCount(-1), 1);
+  EXPECT_EQ(File.GetPicturesCount(5), 0);
+  ASSERT_EQ(File.GetPicturesCount(4), 1);
+  TMemoryStream picture;
+  TXlsImgTypes type = xli_Unknown;
+  TClientAnchor anchor;
+  File.GetPicture(4, 0, picture, type, anchor);
+  EXPECT_EQ(Read(picture), PictureBytes(2));
+  File.ClearSheet();
+  EXPECT_EQ(File.GetPicturesCount(4), 0);
+}
+
+// A picture whose OBJ record carries a picture formula is an embedded OLE
+// object, which cannot be copied: copying its sheet, or rows or columns
+// holding it, is refused whole.
+TEST_F(PicturesTest, AnEmbeddedObjectIsNotCopiedAndTheWorkbookStaysWhole) {
+  File.AddImage(PictureBytes(1), xli_Png, Box(2, 1, 3, 2), at_MoveAndResize);
+  File.SetCellValue(2, 1, Variant(String(u"a2")));
+  TMemoryStream stream;
+  File.Save(false, u"", nullptr, nullptr, &stream);
+  ByteArray bytes = Read(stream);
+  const ByteArray pictureObj = {0x5D, 0x00, 0x26, 0x00, 0x15, 0x00, 0x12, 0x00, 0x08, 0x00};
+  auto at = std::search(bytes.begin(), bytes.end(), pictureObj.begin(), pictureObj.end());
+  ASSERT_NE(at, bytes.end());
+  ASSERT_EQ(at[4 + 28], 0x08);
+  at[4 + 28] = 0x09;  // the picture options sub-record becomes a picture formula
+  TMemoryStream patched;
+  patched.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  patched.SetPosition(0);
+  PicturesProbe ole;
+  ole.Connect();
+  ole.LoadFromStream(patched);
+  ole.SetActiveSheet(2);
+  EXPECT_EQ(MessageOf([&] { ole.InsertAndCopySheets(2, 1, 2); }), u"Can't copy OLE objects embedded on a sheet");
+  EXPECT_EQ(ole.SheetCount(), 2);
+  EXPECT_EQ(MessageOf([&] { ole.InsertAndCopyRows(2, 3, 1, 1, false); }),
+            u"Can't copy OLE objects embedded on a sheet");
+  EXPECT_EQ(MessageOf([&] { ole.InsertAndCopyCols(1, 2, 1, 1, false); }),
+            u"Can't copy OLE objects embedded on a sheet");
+  EXPECT_EQ(VarToStr(ole.GetCellValue(2, 1)), u"a2");
+  ole.InsertAndCopyRows(5, 6, 1, 1, false);  // rows without the object copy as usual
+  EXPECT_EQ(VarToStr(ole.GetCellValue(4, 1)), u"a2");
+  TMemoryStream saved;
+  ole.Save(false, u"", nullptr, nullptr, &saved);
+  EXPECT_GT(saved.Size(), 0);
+}
+
 TEST_F(PicturesTest, AChartSheetHasNoPicturesCommentsOrHyperlinks) {
   TWorkbook& model = File.GetTWorkbook();
   model.Sheets().Add(std::make_unique<TRazChart>(&model.Globals()));
@@ -189,6 +262,8 @@ TEST_F(PicturesTest, AChartSheetHasNoPicturesCommentsOrHyperlinks) {
   EXPECT_EQ(File.GetCommentsCount(1), 0);
   EXPECT_EQ(File.GetCommentColumn(1, 0), 1);
   EXPECT_EQ(File.GetCellComment(1, 1), u"");
+  File.SetCellComment(1, 1, u"note", Box(1, 2, 3, 4));
+  File.AssignComment(1, 0, u"note");
   EXPECT_EQ(File.HyperLinkCount(), 0);
   EXPECT_THROW(File.GetHyperLink(1), EInvalidCast);
 }

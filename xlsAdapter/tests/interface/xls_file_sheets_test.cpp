@@ -1,6 +1,10 @@
 // Sheets, named ranges, rows and columns, sizes and page setup through TXLSFile.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
@@ -409,6 +413,51 @@ TEST_F(SheetsTest, RowsAndColumnsAreCopiedAndDeletedOnTheActiveSheet) {
             u"Ivalid arguments to call InsertAndCopyRows");
   File.SetActiveSheet(1);
   EXPECT_EQ(Text(2, 2), u"");
+}
+
+// Whatever sits near the sheet's end, an insertion that would push it past
+// the end is refused before anything has moved.
+TEST_F(SheetsTest, AnInsertionThatWouldPushContentsOffTheSheetChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(TXLSFile&)> place;
+  };
+  const std::vector<Case> cases = {
+      {"cell", [](TXLSFile& f) { f.SetCellValue(65531, 251, Variant(String(u"end"))); }},
+      {"comment",
+       [](TXLSFile& f) {
+         f.SetCellComment(65531, 251, u"note", TImageProperties{252, 0, 65531, 0, 253, 0, 65533, 0, u""});
+       }},
+      {"hyperlink",
+       [](TXLSFile& f) {
+         f.AddHyperLink({251, 65531, 251, 65531}, THyperLink{hl_URL, u"", u"", u"", u"https://example.org", u""});
+       }},
+      {"page break",
+       [](TXLSFile& f) {
+         f.InsertHPageBreak(65530);  // a break counts from 0: before interface row 65531
+         f.InsertVPageBreak(250);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    File.NewFile(1);
+    SetText(2, 2, u"b2");
+    File.MergeCells(3, 3, 4, 4);
+    c.place(File);
+    EXPECT_EQ(MessageOf([&] { File.InsertAndCopyRows(2, 2, 1, 10, false); }),
+              u"Too many entries for this kind of record (65540 out of a maximum of 65535)");
+    EXPECT_EQ(MessageOf([&] { File.InsertAndCopyCols(2, 2, 1, 10, false); }),
+              u"Too many entries for this kind of record (260 out of a maximum of 255)");
+    EXPECT_EQ(Text(2, 2), u"b2");
+    EXPECT_EQ(Text(12, 2), u"");
+    EXPECT_EQ(Text(2, 12), u"");
+    EXPECT_EQ(File.GetCellMergedBounds(3, 3), (TXlsCellRange{3, 3, 4, 4}));
+    EXPECT_EQ(File.HyperLinkCount(), c.what == std::string("hyperlink") ? 1 : 0);
+    // Room for five more rows and columns is still there.
+    File.InsertAndCopyRows(2, 2, 1, 4, false);
+    File.InsertAndCopyCols(2, 2, 1, 4, false);
+    EXPECT_EQ(Text(6, 6), u"b2");
+  }
 }
 
 TEST_F(SheetsTest, SizesOfRowsAndColumnsOutsideTheSheetAreRefused) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -337,6 +338,14 @@ TEST_F(XlsFile, ExistingFilesAreReplacedOnlyWhenAllowed) {
   EXPECT_EQ(reread.SheetCount(), 2);
   reread.Disconnect();
   overwriting.Disconnect();
+}
+
+// A save onto a full disk says which file and why.
+TEST_F(XlsFile, SaveOntoAFullDiskNamesTheFileAndTheReason) {
+  File.NewFile(1);
+  TFileStream full(u"/dev/full", fmOpenWrite);
+  EXPECT_EQ(MessageOf([&] { File.Save(false, u"", nullptr, nullptr, &full); }),
+            u"Datei /dev/full kann nicht geschrieben werden: " + Utf8ToString(std::strerror(ENOSPC)));
 }
 
 // A save that fails leaves the file that was there untouched and no

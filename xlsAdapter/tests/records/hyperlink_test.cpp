@@ -245,6 +245,26 @@ TEST(HyperLinkList, DeletingRowsRemovesAndMovesLinks) {
   EXPECT_EQ(list.Items(0)->GetProperties().Text, u"row 8");
 }
 
+// A link reaching into the deleted rows from below keeps the rows that stay:
+// its first row stops at the deleted block's top.
+TEST(HyperLinkList, ALinkStartingInsideDeletedRowsKeepsOnlyItsRemainingRows) {
+  TSheetInfo info;
+  info.InsSheet = info.FormulaSheet = 0;
+  THLinkList list;
+  list.Add(Link({0, 6, 0, 9}, Props(hl_URL, u"rows 7-10")));
+  list.Add(Link({1, 2, 1, 9}, Props(hl_URL, u"rows 3-10")));
+  list.DeleteRange({0, 5, 255, 6}, 1, 0, info);  // rows 5 and 6 (0-based)
+  EXPECT_EQ(list.Items(0)->GetCellRange(), (TXlsCellRange{0, 5, 0, 7}));
+  EXPECT_EQ(list.Items(1)->GetCellRange(), (TXlsCellRange{1, 2, 1, 7}));
+  list.DeleteRange({0, 0, 255, 3}, 1, 0, info);  // rows 0 to 3
+  EXPECT_EQ(list.Items(0)->GetCellRange(), (TXlsCellRange{0, 1, 0, 3}));
+  EXPECT_EQ(list.Items(1)->GetCellRange(), (TXlsCellRange{1, 0, 1, 3}));
+  list.DeleteRange({0, 0, 0, 65535}, 0, 1, info);  // column A
+  ASSERT_EQ(list.Count(), 1);
+  list.DeleteRange({0, 0, 0, 65535}, 0, 1, info);
+  EXPECT_EQ(list.Count(), 0);
+}
+
 TEST(HyperLinkList, InsertingCopiedRowsMovesAndCopiesLinks) {
   TSheetInfo info;
   info.InsSheet = info.FormulaSheet = 0;

@@ -300,6 +300,26 @@ TEST_F(BarLayoutTest, AttachingTakesTheModeOfTheChartsFirstBarSeries) {
   EXPECT_FALSE(first.CalcVisiblePoints);
 }
 
+TEST_F(BarLayoutTest, SelfStackedBarsShowEveryPointHoweverTheModeArrived) {
+  // Set before the series has a chart, taken on attaching, and copied.
+  TBarSeries early(nullptr);
+  early.SetMultiBar(mbSelfStack);
+  for (int i = 0; i < 12; ++i) early.AddXY(i * 100.0, 1);
+  early.SetParentChart(&Chart);
+  TBarSeries& attached = AddBars({1, 2, 3, 4, 5, 6, 7, 8});
+  TBarSeries copied(nullptr);
+  copied.Assign(&early);
+  copied.SetParentChart(&Chart);
+  Draw();
+  for (TBarSeries* bars : {&early, &attached, &copied}) {
+    EXPECT_EQ(bars->MultiBar(), mbSelfStack);
+    EXPECT_EQ(bars->FirstValueIndex(), 0);
+    EXPECT_EQ(bars->LastValueIndex(), bars->Count() - 1);
+  }
+  early.SetParentChart(nullptr);
+  copied.SetParentChart(nullptr);
+}
+
 TEST_F(BarLayoutTest, DefaultsAfterConstruction) {
   TBarSeries bars(nullptr);
   EXPECT_EQ(bars.BarWidthPercent(), 70);

@@ -3,6 +3,7 @@
 // kind. Check boxes and radio buttons take their place from the cell's text
 // alignment; rotated text is drawn here as well.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_graphic_kinds.h"
 #include "grid/control/painting/graphics/graphic_placement.h"
@@ -37,7 +38,7 @@ int32_t AlignmentIndex(TVAlignment VA) { return VA == vtaCenter ? 1 : VA == vtaB
 void TRevUvarorEvur::PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect G) {
   bool enabled = true;
   DoCanEditCell(Frame.RCol, Frame.ARow, enabled);
-  const gridlook::TControlStyle style = FControlLook->ControlStyle();
+  const gridlook::TControlStyle style = Priv->FControlLook->ControlStyle();
   switch (Graphic.CellType()) {
     case ctCheckBox:
     case ctRowCheckBox:
@@ -45,7 +46,7 @@ void TRevUvarorEvur::PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGra
       break;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
-      String checkTrue = FCheckTrue;
+      String checkTrue = Priv->FCheckTrue;
       DoGetCheckTrue(Frame.RCol, Frame.ARow, checkTrue);
       DrawCheckBox(Frame.Canvas, G, GetFormattedCell(Frame.RCol, Frame.ARow) == checkTrue, enabled, false, style, false,
                    0);
@@ -56,8 +57,8 @@ void TRevUvarorEvur::PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGra
                    int32_t(Graphic.CellCheckBoxState()));
       break;
     case ctRadioButton: {
-      const int32_t size = FControlLook->RadioSize();
-      G.Left += FXYOffset.x;
+      const int32_t size = Priv->FControlLook->RadioSize();
+      G.Left += Priv->FXYOffset.x;
       G.Right = G.Left + size;
       G.Bottom = G.Top + size;
       DrawRadioItems(Frame.Canvas, G, 1, Graphic.CellBoolean() ? 0 : -2, false, !enabled, nullptr, false, Frame.RCol,
@@ -95,14 +96,15 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
   // The caller has moved a fixed cell's rectangle one pixel down.
   TRect GR = Rect;
   if (!FillsCell(kind)) {
-    GR = {GR.Left + FXYOffset.x - 1, GR.Top + FXYOffset.y - 1, GR.Right - FXYOffset.x + 1, GR.Bottom - FXYOffset.y + 1};
+    GR = {GR.Left + Priv->FXYOffset.x - 1, GR.Top + Priv->FXYOffset.y - 1, GR.Right - Priv->FXYOffset.x + 1,
+          GR.Bottom - Priv->FXYOffset.y + 1};
   }
   const int32_t textExtent = Frame.TextExtentX > 0 ? Frame.TextExtentX + 2 : Frame.TextExtentX;
   const TGraphicPlacement placement{GR, Frame.GraphicWidth, Frame.GraphicHeight, Frame.HA, textExtent};
   TRect G = PlaceGraphicHorizontally(placement, Graphic->CellHAlign());
   TCellVAlign valign = Graphic->CellVAlign();
   if (IsCheckBoxKind(kind)) {
-    if (VA != FVAlignment) valign = CheckBoxVAlign(VA);
+    if (VA != Priv->FVAlignment) valign = CheckBoxVAlign(VA);
     G.Left = CheckBoxLeft(placement, kind);
     G.Right = G.Left + Frame.GraphicWidth;
   }
@@ -129,7 +131,7 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
       TStrings* items = GetRadioStrings(Frame.RCol, Frame.ARow);
       DrawRadioItems(Frame.Canvas, GR, items ? items->Count() : 0, Graphic->CellIndex(), Graphic->CellBoolean(),
                      !enabled, items, Frame.AState.Contains(gdSelected), Frame.RCol, Frame.ARow,
-                     FControlLook->ControlStyle(), 1, false);
+                     Priv->FControlLook->ControlStyle(), 1, false);
       break;
     }
     case ctRotated: PaintCellRotatedText(Frame, *Graphic, GR, G.Right, VA); break;

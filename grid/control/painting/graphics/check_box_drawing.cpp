@@ -2,6 +2,7 @@
 // look's own glyphs, a drawn box, the visual style's part or the classic
 // frame control.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/frame_controls.h"
@@ -51,9 +52,9 @@ void DrawDrawnCheckBox(TCanvas* Canvas, TRect R, bool Checked, bool Enabled, int
 
 void TRevUvarorEvur::DrawCheckBox(TCanvas* Canvas, TRect Rect, bool Checked, bool Enabled, bool Grayed,
                                   gridlook::TControlStyle Style, bool UseState, int32_t State) {
-  const TControlLook& look = *FControlLook;
+  const TControlLook& look = *Priv->FControlLook;
   if (look.NoDisabledCheckRadioLook() || look.CheckAlwaysActive()) Enabled = true;
-  if (Style == gridlook::csTheme && !(FIsComCtl6 && FIsWinXP)) Style = gridlook::csClassic;
+  if (Style == gridlook::csTheme && !(Priv->FIsComCtl6 && Priv->FIsWinXP)) Style = gridlook::csClassic;
   if (UseState) {
     Checked = State == 1;
     Grayed = Grayed || State == 2;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/options/control_look.h"
 #include "platform/graphics/device_context.h"
@@ -48,9 +49,9 @@ int32_t Scaled(double Scale, int32_t Value) { return static_cast<int32_t>(std::l
 void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, int32_t CheckedIndex, bool Horizontal,
                                     bool Disabled, TStrings* Items, bool Selected, int32_t ACol, int32_t ARow,
                                     gridlook::TControlStyle Style, double Scale, bool YUp) {
-  const TControlLook& look = *FControlLook;
+  const TControlLook& look = *Priv->FControlLook;
   if (look.NoDisabledCheckRadioLook() || look.RadioAlwaysActive()) Disabled = false;
-  if (Style == gridlook::csTheme && !FIsWinXP) Style = gridlook::csClassic;
+  if (Style == gridlook::csTheme && !Priv->FIsWinXP) Style = gridlook::csClassic;
   SetBkMode(Canvas->Handle(), TRANSPARENT);
   const int32_t direction = YUp ? -1 : 1;
   const bool classic = Style == gridlook::csClassic || Style == gridlook::csFlat;
@@ -58,7 +59,7 @@ void TRevUvarorEvur::DrawRadioItems(TCanvas* Canvas, TRect Rect, int32_t Count, 
   const int32_t radioSize = look.RadioSize();
   int32_t lineHeight = Canvas->TextHeight(u"gh");
   if (!classic) lineHeight = std::max(lineHeight, kGlyphButton);
-  if (Items && Selected && FShowSelection) Canvas->Font()->SetColor(FSelectionTextColor);
+  if (Items && Selected && Priv->FShowSelection) Canvas->Font()->SetColor(Priv->FSelectionTextColor);
   const String cellText = CheckedIndex == -1 ? Cells(ACol, ARow) : String();
   const int32_t button = classic ? radioSize : kGlyphButton;
   int32_t previousTexts = 0;

@@ -7,6 +7,7 @@
 
 #include "grid/control/cellobjects/cell_scroll_bar.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/graphics/rotated_text_geometry.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/exchange/cell_plain_text.h"
@@ -49,22 +50,22 @@ TSize TRevUvarorEvur::GetCellTextSize(int32_t ACol, int32_t ARow, bool VS, bool 
 
 TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS, bool SB, int32_t ARow) {
   String text = GetFormattedCell(ACol, ARow);
-  int32_t kind = DetectTextKind(text, FEnableHTML);
+  int32_t kind = DetectTextKind(text, Priv->FEnableHTML);
   TCanvas* canvas = MeasuringCanvas();
   TGridDrawState noState;
   GetFontProperties(DisplCol, ACol, ARow, noState, canvas->Font(), canvas->Brush(), true);
-  canvas->Font()->SetSize(canvas->Font()->Size() + FZoomFactor);
+  canvas->Font()->SetSize(canvas->Font()->Size() + Priv->FZoomFactor);
   if (kind == tkFormula) {
     text = EvaluateCell(ACol, ARow);
     kind = tkPlain;
   }
 
   TRect rc = CellRect(DisplCol, ARow);
-  rc.Left += FXYOffset.x;
-  rc.Top += FXYOffset.y;
-  if (!FXYOffsetTopLeftOnly) {
-    rc.Right -= FXYOffset.x;
-    rc.Bottom -= FXYOffset.y;
+  rc.Left += Priv->FXYOffset.x;
+  rc.Top += Priv->FXYOffset.y;
+  if (!Priv->FXYOffsetTopLeftOnly) {
+    rc.Right -= Priv->FXYOffset.x;
+    rc.Bottom -= Priv->FXYOffset.y;
   }
   if (SB) rc.Right -= kCellScrollBarWidth;
 
@@ -77,10 +78,10 @@ TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS
     call.Images = CellImageList();
     call.ShadowOffset = 1;
     call.MeasureOnly = true;
-    call.WordWrap = !FEnhTextSize;
-    call.URLColor = FURLColor;
+    call.WordWrap = !Priv->FEnhTextSize;
+    call.URLColor = Priv->FURLColor;
     call.ShadowColor = clGray;
-    call.PictureContainer = dynamic_cast<TPictureContainer*>(FPictureContainer);
+    call.PictureContainer = dynamic_cast<TPictureContainer*>(Priv->FPictureContainer);
     TMarkupResults results;
     DrawMarkupText(call, text, results);
     return {results.MeasuredWidth + 2, results.MeasuredHeight + 2};
@@ -112,17 +113,17 @@ TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS
     rc.Right -= 2;
     rc.Bottom -= 2;
     // The empty last line of a text being typed counts as a line.
-    if (FEditMode && DisplCol == Col() && ARow == Row() && !text.empty() && text.back() == u'\n') text += u'w';
+    if (Priv->FEditMode && DisplCol == Col() && ARow == Row() && !text.empty() && text.back() == u'\n') text += u'w';
     const uint32_t flags =
         DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT | DT_EXPANDTABS | (rotated ? DT_SINGLELINE : DT_WORDBREAK);
     size.cy = DrawText(canvas->RealizedHandle(), text, &rc, flags);
     size.cx = rc.Right - rc.Left;
   } else {
-    const bool stripScheme = kind != tkRichText && FURLShow && !FURLFull;
+    const bool stripScheme = kind != tkRichText && Priv->FURLShow && !Priv->FURLFull;
     int32_t lines = 0;
     do {
       String line;
-      SplitFirstLine(text, FMultilinecells, line);
+      SplitFirstLine(text, Priv->FMultilinecells, line);
       DropLineBreak(line);
       if (stripScheme) RemoveUrlScheme(line);
       size.cx = std::max(size.cx, canvas->TextWidth(line));

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/control/painting/text/cell_backgrounds.h"
@@ -84,49 +85,49 @@ int32_t SortGlyphY(const TRect& TR, TVAlignment VA) {
 }  // namespace
 
 bool TRevUvarorEvur::IsSortHeader(int32_t RCol, int32_t ARow) {
-  const TSortSettings& sort = *FSortSettings;
+  const TSortSettings& sort = *Priv->FSortSettings;
   return sort.Show() && ARow == sort.Row() && RowCount() > 2 &&
-         (RCol == sort.Column() || FSortIndexList->FindIndex(RCol) >= 0) && FixedRows() > 0 &&
+         (RCol == sort.Column() || Priv->FSortIndexList->FindIndex(RCol) >= 0) && FixedRows() > 0 &&
          (RCol >= FixedCols() || sort.FixedCols());
 }
 
 void TRevUvarorEvur::PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR) {
-  if (FSortIndexList->FindIndex(Frame.RCol) < 1 || FSortSettings->IndexShow())
+  if (Priv->FSortIndexList->FindIndex(Frame.RCol) < 1 || Priv->FSortSettings->IndexShow())
     DrawSortGlyph(Frame.Canvas, Frame.RCol, X, SortGlyphY(TR, Frame.VA));
 }
 
 void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   TCanvas* canvas = Frame.Canvas;
   HDC dc = canvas->Handle();
-  Frame.LinkColor = FURLColor;
+  Frame.LinkColor = Priv->FURLColor;
 
   // Selected cells take the selection colours.
   const TGridRect selection = Selection();
   const bool rowSelected = Options().Contains(goRowSelect) && Frame.SelRow >= selection.Top &&
                            Frame.SelRow <= selection.Bottom && Frame.RCol >= FixedCols() &&
-                           Frame.RCol < ColCount() - FFixedRightCols;
+                           Frame.RCol < ColCount() - Priv->FFixedRightCols;
   if ((Frame.AState.Contains(gdSelected) || rowSelected) && !IsFixed(Frame.DCol, Frame.SelRow)) {
-    if (FShowSelection) {
-      if (FSelectionColor != clNone) canvas->Brush()->SetColor(FSelectionColor);
-      if (FSelectionTextColor != clNone) canvas->Font()->SetColor(FSelectionTextColor);
-      Frame.LinkColor = FSelectionTextColor;
+    if (Priv->FShowSelection) {
+      if (Priv->FSelectionColor != clNone) canvas->Brush()->SetColor(Priv->FSelectionColor);
+      if (Priv->FSelectionTextColor != clNone) canvas->Font()->SetColor(Priv->FSelectionTextColor);
+      Frame.LinkColor = Priv->FSelectionTextColor;
     } else if (!(HandleAllocated() && Focused()) || HasCheckBox(Frame.RCol, Frame.ARow)) {
       canvas->Brush()->SetColor(Frame.SavedBrushColor);
       canvas->Font()->SetColor(Frame.SavedFontColor);
-      Frame.LinkColor = FURLColor;
+      Frame.LinkColor = Priv->FURLColor;
     }
   }
 
   // The display text.
   String text = GetFormattedCell(Frame.RCol, Frame.ARow);
-  int32_t kind = DetectTextKind(text, FEnableHTML);
+  int32_t kind = DetectTextKind(text, Priv->FEnableHTML);
   if (kind == tkFormula) {
     text = EvaluateCell(Frame.RCol, Frame.ARow);
-    kind = DetectTextKind(text, FEnableHTML);
+    kind = DetectTextKind(text, Priv->FEnableHTML);
   }
   int32_t errorPos = 0, errorLen = 0;
   GetMarker(Frame.RCol, Frame.ARow, errorPos, errorLen);
-  if (CellIsPassword(Frame.RCol, Frame.ARow)) text = String(text.size(), FPasswordChar);
+  if (CellIsPassword(Frame.RCol, Frame.ARow)) text = String(text.size(), Priv->FPasswordChar);
 
   TRect TR = Frame.R;
   if (IsFixed(Frame.DCol, Frame.ARow)) {
@@ -141,7 +142,8 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   }
 
   if (Frame.FilterHasValues) {
-    TBitmap* glyph = FFilter->HasFilter(Frame.RCol) ? FFilterDropDown->GlyphActive() : FFilterDropDown->Glyph();
+    TBitmap* glyph =
+        Priv->FFilter->HasFilter(Frame.RCol) ? Priv->FFilterDropDown->GlyphActive() : Priv->FFilterDropDown->Glyph();
     if (!glyph || glyph->Empty())
       DrawResourceBitmapKeyed(canvas, FixedColor(), {TR.Right - kFilterButtonWidth, TR.Top, TR.Right, TR.Bottom},
                               u"DSGFILT");
@@ -151,46 +153,47 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   }
 
   // Cells outside a disjunct selection look unselected.
-  if (Frame.RCol >= FixedCols() && Frame.ARow >= FixedRows() && !FMouseIsDown &&
-      ((FMouseActions->DisjunctRowSelect() && !RowSelect(Frame.SelRow)) ||
-       (FMouseActions->DisjunctColSelect() && !ColSelect(Frame.RCol)))) {
-    Frame.LinkColor = FURLColor;
+  if (Frame.RCol >= FixedCols() && Frame.ARow >= FixedRows() && !Priv->FMouseIsDown &&
+      ((Priv->FMouseActions->DisjunctRowSelect() && !RowSelect(Frame.SelRow)) ||
+       (Priv->FMouseActions->DisjunctColSelect() && !ColSelect(Frame.RCol)))) {
+    Frame.LinkColor = Priv->FURLColor;
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());
     DoGetCellColor(Frame.RCol, Frame.ARow, canvas->Font(), canvas->Brush(), Frame.AState);
-    canvas->Font()->SetSize(canvas->Font()->Size() + FZoomFactor);
+    canvas->Font()->SetSize(canvas->Font()->Size() + Priv->FZoomFactor);
   }
 
   const bool fixedState = Frame.AState.Contains(gdFixed);
-  const bool selectedShown = FShowSelection && Frame.AState.Contains(gdSelected);
+  const bool selectedShown = Priv->FShowSelection && Frame.AState.Contains(gdSelected);
   const bool ownColour = Colors(Frame.RCol, Frame.ARow) != clNone;
-  TBitmap* picture = FBackGround->Bitmap();
-  if (picture && !picture->Empty() && !ownColour && DrawsBackgroundIn(FBackGround->Cells(), fixedState) &&
+  TBitmap* picture = Priv->FBackGround->Bitmap();
+  if (picture && !picture->Empty() && !ownColour && DrawsBackgroundIn(Priv->FBackGround->Cells(), fixedState) &&
       !selectedShown) {
     const TRect area{TR.Left + 1 - GridLineWidth(), TR.Top + 1 - GridLineWidth(), TR.Right, TR.Bottom};
-    if (FBackGround->Display() == bdTile)
+    if (Priv->FBackGround->Display() == bdTile)
       DrawCellBackgroundTiled(*this, canvas, area, Frame.DCol, Frame.ARow);
     else
       DrawCellBackgroundFixed(*this, canvas, area);
   }
-  const bool gradientDisplay = FBackGround->Display() == bdGradientHorz || FBackGround->Display() == bdGradientVert;
+  const bool gradientDisplay =
+      Priv->FBackGround->Display() == bdGradientHorz || Priv->FBackGround->Display() == bdGradientVert;
   const bool focusedState = Frame.AState.Contains(gdFocused);
   const bool selectionPainted = selectedShown && (!focusedState || Options().Contains(goDrawFocusSelected));
   if (gradientDisplay && (!ownColour || KeepsGradientUnderOwnColour(Frame.Graphic)) &&
-      DrawsBackgroundIn(FBackGround->Cells(), fixedState) && !selectionPainted) {
+      DrawsBackgroundIn(Priv->FBackGround->Cells(), fixedState) && !selectionPainted) {
     DrawCellBackgroundGradient(*this, canvas,
                                {TR.Left - 1, TR.Top - GridLineWidth(), TR.Right, TR.Bottom + GridLineWidth() - 1});
   }
 
-  if (FSelectionRectangle && !fixedState) DrawSelectionRectanglePart(*this, canvas, TR, Frame.DCol, Frame.ARow);
+  if (Priv->FSelectionRectangle && !fixedState) DrawSelectionRectanglePart(*this, canvas, TR, Frame.DCol, Frame.ARow);
 
   Frame.TextLineHeight = canvas->TextHeight(u"hg");
   if (!Frame.TextAllowed) return;
 
   // The text's own rectangle: offsets, the graphic's room, the tree indent.
-  TR.Left += FXYOffset.x;
-  TR.Top += FXYOffset.y;
-  if (!FXYOffsetTopLeftOnly) TR.Right -= FXYOffset.x;
+  TR.Left += Priv->FXYOffset.x;
+  TR.Top += Priv->FXYOffset.y;
+  if (!Priv->FXYOffsetTopLeftOnly) TR.Right -= Priv->FXYOffset.x;
   int32_t graphicOffset = 0;
   switch (Frame.GraphicHAlign) {
     case haBeforeText:
@@ -218,13 +221,13 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     call.HitX = TR.Left;
     call.HitY = TR.Top;
     call.ShadowOffset = 1;
-    call.BlinkVisible = FGridBlink;
-    call.HoverOnly = FURLUnderlineOnHover;
-    call.WordWrap = !FEnhTextSize;
+    call.BlinkVisible = Priv->FGridBlink;
+    call.HoverOnly = Priv->FURLUnderlineOnHover;
+    call.WordWrap = !Priv->FEnhTextSize;
     call.MouseDown = GetKeyState(VK_CONTROL) < 0;
     call.URLColor = Frame.LinkColor;
     call.ShadowColor = clGray;
-    call.PictureContainer = dynamic_cast<TPictureContainer*>(FPictureContainer);
+    call.PictureContainer = dynamic_cast<TPictureContainer*>(Priv->FPictureContainer);
     call.ThemeWindow = HandleAllocated() ? Handle() : nullptr;
     TMarkupResults results;
     DrawMarkupText(call, text, results);
@@ -232,7 +235,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     Frame.TextExtentX = results.MeasuredWidth + 2;
   } else if (kind == tkRichText) {
     canvas->Pen()->SetColor(canvas->Brush()->Color());
-    const bool keepsCellColour = Frame.AState.Contains(gdSelected) && !focusedState && FSelectionColor == clNone;
+    const bool keepsCellColour = Frame.AState.Contains(gdSelected) && !focusedState && Priv->FSelectionColor == clNone;
     if (!keepsCellColour) canvas->FillRect(TR);
     canvas->Brush()->SetStyle(bsClear);
     RenderRichTextCell(Frame.RCol, Frame.ARow, canvas, TR);
@@ -240,15 +243,16 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     canvas->Font()->SetColor(clBlack);
   } else {
     if (sortHeader && Frame.HA == taCenter) TR.Left += kSortGlyphRoom;
-    const bool link = FURLShow && LooksLikeUrl(text);
+    const bool link = Priv->FURLShow && LooksLikeUrl(text);
     if (link) {
-      if (!FURLFull) RemoveUrlScheme(text);
+      if (!Priv->FURLFull) RemoveUrlScheme(text);
       TFontStyles style = canvas->Font()->Style();
       style.Include(fsUnderline);
       canvas->Font()->SetStyle(style);
       canvas->Font()->SetColor(Frame.LinkColor);
     }
-    const uint32_t flags = PlainTextFlags(text, {FMultilinecells, Frame.WW, FEnhTextSize, Frame.HA, Frame.VA});
+    const uint32_t flags =
+        PlainTextFlags(text, {Priv->FMultilinecells, Frame.WW, Priv->FEnhTextSize, Frame.HA, Frame.VA});
     HDC textDC = canvas->RealizedHandle();
     SetBkMode(textDC, TRANSPARENT);
     if (Frame.FilterHasValues) TR.Right -= kFilterButtonWidth;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/canvas.h"
@@ -41,7 +42,7 @@ void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Can
       displCol == Col() && ARow == Row() && HandleAllocated() && Focused() && !Options().Contains(goDrawFocusSelected);
   const bool selected = IsSelected(displCol, ARow) && !focusedCurrent;
   HDC dc = Canvas->Handle();
-  if (selected && !FSelectionRTFKeep && MapsUnitToPixel(dc) && SelectionTextColor() != clNone) {
+  if (selected && !Priv->FSelectionRTFKeep && MapsUnitToPixel(dc) && SelectionTextColor() != clNone) {
     rich->SelectAll();
     rich->SelAttributes()->SetColor(SelectionTextColor());
   }
@@ -50,7 +51,7 @@ void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Can
   LPtoDP(dc, corners, 2);
   const int32_t dpiX = GetDeviceCaps(dc, LOGPIXELSX), dpiY = GetDeviceCaps(dc, LOGPIXELSY);
   // The cell inset, XYOffset in logical units, at the device's resolution.
-  TPoint inset[2] = {{0, 0}, {FXYOffset.x, FXYOffset.y}};
+  TPoint inset[2] = {{0, 0}, {Priv->FXYOffset.x, Priv->FXYOffset.y}};
   LPtoDP(dc, inset, 2);
   const int32_t insetX = static_cast<int32_t>(std::lround((inset[1].x - inset[0].x) * dpiX / kScreenDpi));
   const int32_t insetY = static_cast<int32_t>(std::lround((inset[1].y - inset[0].y) * dpiY / kScreenDpi));

@@ -2,6 +2,7 @@
 // lines or the look's bitmaps) or, with the sort index shown, the column's
 // place in the sort order on a triangle.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/control/painting/graphics/cell_glyphs.h"
 #include "grid/model/sort_index_list.h"
 #include "grid/options/sort_settings.h"
@@ -56,7 +57,7 @@ void DrawDirectionLines(TCanvas* Canvas, bool Ascending, int32_t X, int32_t Y) {
 }  // namespace
 
 void TRevUvarorEvur::DrawSortGlyph(TCanvas* Canvas, int32_t ACol, int32_t X, int32_t Y) {
-  const TSortSettings& sort = *FSortSettings;
+  const TSortSettings& sort = *Priv->FSortSettings;
   // The marker's font and brush are its own: the cell's return afterwards.
   TFont savedFont;
   savedFont.Assign(Canvas->Font());
@@ -64,8 +65,8 @@ void TRevUvarorEvur::DrawSortGlyph(TCanvas* Canvas, int32_t ACol, int32_t X, int
   const TBrushStyle savedStyle = Canvas->Brush()->Style();
   TColor brushAfter = savedBrush;
   if (sort.IndexShow()) {
-    const int32_t place = FSortIndexList->FindIndex(ACol);
-    if (place >= 0) DrawIndexMarker(Canvas, sort, place, FSortIndexList->SortDirections(place), X, Y);
+    const int32_t place = Priv->FSortIndexList->FindIndex(ACol);
+    if (place >= 0) DrawIndexMarker(Canvas, sort, place, Priv->FSortIndexList->SortDirections(place), X, Y);
   } else {
     const bool ascending = sort.Direction() == sdAscending;
     if (!BothGlyphs(sort.UpGlyph(), sort.DownGlyph())) {

@@ -369,4 +369,51 @@ TEST_F(GpShapes, LineGradientsCannotClamp) {
   EXPECT_EQ(GdipCreateLineBrush(&same, &same, 0, 0, WrapModeTile, &brush), InvalidParameter);
 }
 
+// A DC whose logical unit is two pixels, logical (0, 0) at device (4, 2): a
+// graphics made over it (after the mapping is set) draws in logical units.
+class GpOverScaledDC : public GdiplusTest {
+ protected:
+  void SetUp() override {
+    GdiplusTest::SetUp();
+    SetMapMode(Surface.DC, MM_ANISOTROPIC);
+    SetWindowExtEx(Surface.DC, 10, 10, nullptr);
+    SetViewportExtEx(Surface.DC, 20, 20, nullptr);
+    SetViewportOrgEx(Surface.DC, 4, 2, nullptr);
+    ASSERT_EQ(GdipCreateFromHDC(Surface.DC, &Graphics), Ok);
+  }
+  void TearDown() override {
+    GdipDeleteGraphics(Graphics);
+    GdiplusTest::TearDown();
+  }
+  TestSurface Surface{40, 40};
+  GpGraphics* Graphics = nullptr;
+};
+
+TEST_F(GpOverScaledDC, ShapesClipsAndWorldPensFollowTheMapModesScaling) {
+  GpSolidFill* red = SolidBrush(0xFFFF0000);
+  ASSERT_EQ(GdipFillRectangle(Graphics, red, 1, 1, 5, 3), Ok);
+  EXPECT_EQ(Surface.RowMask(5, kRed, 0, 20), "......##########....");
+  EXPECT_EQ(Surface.ColumnMask(8, kRed).substr(0, 12), "....######..");
+
+  // The clip is in logical units as well.
+  GdipSetClipRect(Graphics, 0, 0, 3, 20, CombineModeReplace);
+  GpSolidFill* blue = SolidBrush(0xFF0000FF);
+  GdipFillRectangle(Graphics, blue, 0, 10, 20, 2);
+  EXPECT_EQ(Surface.RowMask(23, kBlue, 0, 16), "....######......");
+  GdipResetClip(Graphics);
+
+  // A pen in world units is a logical unit (two pixels) wide; one in pixels stays one pixel.
+  GpPen* wide = SolidPen(0xFF000000, 1);
+  GdipDrawLine(Graphics, wide, 0, 15.25, 10, 15.25);
+  EXPECT_EQ(Surface.ColumnMask(10, kBlack).substr(30, 5), "..##.");
+  GpPen* thin = nullptr;
+  GdipCreatePen1(0xFF000000, 1, UnitPixel, &thin);
+  GdipDrawLine(Graphics, thin, 12, 0, 12, 10);
+  EXPECT_EQ(Surface.RowMask(10, kBlack, 26, 32), "..#...");
+  GdipDeletePen(thin);
+  GdipDeletePen(wide);
+  GdipDeleteBrush(blue);
+  GdipDeleteBrush(red);
+}
+
 }  // namespace

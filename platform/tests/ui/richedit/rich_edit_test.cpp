@@ -6,6 +6,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/richedit/rich_edit.h"
 #include "platform/ui/richedit/rtf_reader.h"
+#include "platform/ui/windowing/caret.h"
 
 namespace {
 
@@ -229,6 +230,44 @@ TEST_F(RichEditTest, ALineTooNarrowForAWordBreaksItBetweenCharacters) {
   EXPECT_EQ(edit->Perform(EM_FORMATRANGE, FALSE, reinterpret_cast<LPARAM>(&range)), 8);
   edit->Perform(EM_FORMATRANGE, 0, 0);
   EXPECT_EQ(range.rc.Bottom, 2 * four.cy * 15);
+}
+
+TEST_F(RichEditTest, CaretAndClicksFollowTheStyledLinesOfMixedSizes) {
+  TRichEdit* edit = AddRichEdit({10, 10, 310, 210});
+  Load(edit, "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs16 ab\\par\\fs48 MMMM\\par\\fs16 cd}");
+  ASSERT_EQ(edit->Text(), u"ab\r\nMMMM\r\ncd");
+  const TSize small = Extent(u"ab", u"Arial", 16), big = Extent(u"MM", u"Arial", 48);
+  ASSERT_GT(big.cy, small.cy * 2);
+  TRect format;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  const auto pos = [edit](int32_t index) {
+    LRESULT p = edit->Perform(EM_POSFROMCHAR, static_cast<WPARAM>(index));
+    return TPoint{static_cast<int16_t>(LOWORD(p)), static_cast<int16_t>(HIWORD(p))};
+  };
+  EXPECT_EQ(pos(6), (TPoint{format.Left + big.cx, format.Top + small.cy}));  // after "MM"
+  EXPECT_EQ(pos(10).y, format.Top + small.cy + big.cy);                      // "cd", below the big line
+
+  // A click in the lower half of the big line lands on it, after its second M.
+  TPoint target{format.Left + big.cx + 1, format.Top + small.cy + big.cy * 3 / 4};
+  Driver.Click(At(edit, target));
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(edit->Focused());
+  EXPECT_EQ(edit->SelStart(), 6);
+  EXPECT_EQ(CurrentCaret().Height, big.cy);
+  EXPECT_EQ(CurrentCaret().Pos, pos(6));
+  // Down to the small line: the caret shrinks to it.
+  Driver.PressKey(VK_DOWN);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(edit->SelStart(), 12);
+  EXPECT_EQ(CurrentCaret().Height, small.cy);
+  EXPECT_EQ(CurrentCaret().Pos.y, format.Top + small.cy + big.cy);
+
+  // Making the first line big moves the caret down with the text.
+  edit->SetSelStart(0);
+  edit->SetSelLength(2);
+  edit->SelAttributes()->SetSize(24);
+  edit->SetSelStart(11);
+  EXPECT_EQ(CurrentCaret().Pos.y, format.Top + 2 * big.cy);
 }
 
 TEST_F(RichEditTest, PaintsItsStyledText) {

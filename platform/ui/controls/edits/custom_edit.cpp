@@ -1,5 +1,6 @@
 #include "platform/ui/controls/edits/custom_edit.h"
 
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/controls/edits/edit_detail.h"
 #include "platform/ui/windowing/caret.h"
@@ -210,14 +211,11 @@ void TCustomEdit::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomEdit::CreateWnd() {
-  FCreating = true;
-  try {
+  {
+    FCreating = true;
+    const TScopeExit created([this] { FCreating = false; });
     TWinControl::CreateWnd();
-  } catch (...) {
-    FCreating = false;
-    throw;
   }
-  FCreating = false;
   FScrollX = 0;
   FTopLine = 0;
   FRectSet = false;
@@ -264,11 +262,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
       AdjustHeight();
       if (HandleAllocated()) {
         ScrollCaret();
-        if (Focused()) {
-          CreateCaret(FHandle, nullptr, 1, LineHeight());
-          UpdateCaret();
-          ShowCaret(FHandle);
-        }
+        if (Focused()) MakeCaret();
       }
       return;
     case CM_ENABLEDCHANGED:

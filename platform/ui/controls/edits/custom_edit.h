@@ -128,6 +128,12 @@ class TCustomEdit : public TWinControl {
   // Shows a balloon tip under the caret; with the focus only.
   void ShowBalloon(const String& Title, const String& Text, int32_t Icon);
   void HideBalloon();
+  // Lays the shown text out in lines width pixels wide, broken only at line
+  // breaks unless wrap is set; a control whose text carries styles lays out
+  // its own lines, so that the caret and clicks meet the text it draws.
+  virtual void BuildLayout(TEditLayout& layout, bool multiLine, bool wrap, int32_t width);
+  // The layout no longer fits the text's look: laid out again, the caret kept in view.
+  void LayoutChanged();
   // The clipboard's text (CF_UNICODETEXT, made from CF_TEXT when needed).
   String ClipboardText();
 
@@ -153,9 +159,10 @@ class TCustomEdit : public TWinControl {
   const TEditLayout& Layout();
   void InvalidateLayout();
   HFONT FontHandle();
-  int32_t LineHeight();
   TRect FormatRect();
   TRect DefaultFormatRect();
+  // Client y of a line's top.
+  int32_t LineTop(int32_t line);
   // Client point of the boundary before a character.
   TPoint PosFromChar(int32_t index);
   int32_t CharFromPos(TPoint p, int32_t* line = nullptr);
@@ -174,9 +181,12 @@ class TCustomEdit : public TWinControl {
   // Moves the caret to a boundary of a given line; at the end of a line
   // wrapped inside a word the caret stays on that line.
   void MoveCaretOnLine(int32_t caret, int32_t line, bool extend);
-  // The line the caret shows on, and its client point.
+  // The line the caret shows on, its client point and height.
   int32_t CaretLine();
   TPoint CaretPoint();
+  int32_t CaretHeight();
+  // Creates the caret at the height of its line, in place, and shows it.
+  void MakeCaret();
   // Replaces the selection as the user's input; false when it was refused.
   bool UserReplace(const String& text, TRun run);
   // Replaces the selection; answers the characters inserted, or -1 when
@@ -192,6 +202,8 @@ class TCustomEdit : public TWinControl {
   LRESULT Scroll(TMessage& Message);
   void ScrollTo(int32_t x, int32_t topLine);
   int32_t VisibleLines();
+  // The top line that shows the last line at the bottom.
+  int32_t LastTopLine();
   void UpdateScrollBars();
   void UpdateCaret();
   void Beep();
@@ -248,8 +260,8 @@ class TCustomEdit : public TWinControl {
   TPoint FDragPoint;                 // where the drag selection's mouse is
   int32_t FWordStart = 0, FWordEnd = 0;  // the word double-clicked
   bool FLayoutValid = false;
-  int32_t FLineHeight = 1;  // of the font, measured with the layout
   TEditLayout FLayout;
+  int32_t FCaretHeight = 0;  // of the caret made last
   std::unique_ptr<TEditBalloon> FBalloon;
 };
 

@@ -235,9 +235,7 @@ void TCustomEdit::DragScrollStep() {
 void TCustomEdit::HandleFocus(TMessage& Message, bool gained) {
   TWinControl::DefaultHandler(Message);
   if (gained) {
-    CreateCaret(FHandle, nullptr, 1, LineHeight());
-    UpdateCaret();
-    ShowCaret(FHandle);
+    MakeCaret();
   } else {
     HideBalloon();
     StopMouseSelecting();
@@ -257,7 +255,7 @@ void TCustomEdit::ShowContextMenu(TPoint screen) {
   if (GetFocus() != FHandle) ::SetFocus(FHandle);
   if (screen.x == -1 && screen.y == -1) {
     TPoint p = CaretPoint();
-    screen = ClientToScreen({p.x, p.y + LineHeight()});
+    screen = ClientToScreen({p.x, p.y + CaretHeight()});
   }
   DWORD style = EditStyle();
   bool writable = !(style & ES_READONLY), selected = FAnchor != FCaret, secret = (style & ES_PASSWORD) != 0;

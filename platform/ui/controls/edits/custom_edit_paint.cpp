@@ -25,10 +25,9 @@ void TCustomEdit::Paint(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   bool showSelection = FAnchor != FCaret && (GetFocus() == FHandle || (EditStyle() & ES_NOHIDESEL));
   const TEditLayout& layout = Layout();
-  int32_t height = LineHeight();
   String shown = ShownText();
   for (int32_t line = FTopLine; line < layout.LineCount(); ++line) {
-    int32_t y = r.Top + (line - FTopLine) * height;
+    int32_t y = LineTop(line);
     if (y >= r.Bottom) break;
     DrawLine(dc, line, shown, y, showSelection);
   }
@@ -38,7 +37,7 @@ void TCustomEdit::Paint(HDC dc) {
 void TCustomEdit::DrawLine(HDC dc, int32_t line, const String& shown, int32_t y, bool showSelection) {
   const TEditLayout& layout = Layout();
   const TEditLine& l = layout.Line(line);
-  int32_t x0 = LineX(line), height = LineHeight();
+  int32_t x0 = LineX(line), height = l.Height;
   int32_t lineEnd = l.Start + l.Length;
   COLORREF text = static_cast<COLORREF>(ColorToRGB(Enabled() ? Font()->Color() : TColor(clGrayText)));
   // The line in up to three runs: before, inside and after the selection.

@@ -23,11 +23,6 @@ const char16_t kNumberText[] = u"You can only type a number here.";
 
 HFONT TCustomEdit::FontHandle() { return Font()->Handle(); }
 
-int32_t TCustomEdit::LineHeight() {
-  Layout();
-  return FLineHeight;
-}
-
 String TCustomEdit::ShownText() const {
   DWORD style = EditStyle();
   if ((style & ES_PASSWORD) && FPasswordChar && !(style & ES_MULTILINE)) return String(FText.size(), FPasswordChar);
@@ -36,23 +31,31 @@ String TCustomEdit::ShownText() const {
 
 void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
 
+void TCustomEdit::LayoutChanged() {
+  InvalidateLayout();
+  Invalidate();
+  if (HandleAllocated()) ScrollCaret();
+}
+
 const TEditLayout& TCustomEdit::Layout() {
   if (FLayoutValid) return FLayout;
   DWORD style = EditStyle();
+  bool multiLine = (style & ES_MULTILINE) != 0;
+  BuildLayout(FLayout, multiLine, multiLine && !(style & ES_AUTOHSCROLL), FormatRect().Width());
+  FLayoutValid = true;
+  return FLayout;
+}
+
+void TCustomEdit::BuildLayout(TEditLayout& layout, bool multiLine, bool wrap, int32_t width) {
   TMeasureDC dc(FontHandle());
   TEXTMETRICW metrics;
   GetTextMetrics(dc.Handle(), &metrics);
-  FLineHeight = std::max(metrics.tmHeight, 1);
-  bool multiLine = (style & ES_MULTILINE) != 0;
-  bool wrap = multiLine && !(style & ES_AUTOHSCROLL);
-  FLayout.Build(ShownText(), multiLine, wrap, FormatRect().Width(), metrics.tmAveCharWidth * 8,
-                [&dc](const char16_t* text, int32_t count, int32_t* ends) {
-                  int32_t fit = 0;
-                  TSize size;
-                  GetTextExtentExPoint(dc.Handle(), text, count, INT_MAX, &fit, ends, &size);
-                });
-  FLayoutValid = true;
-  return FLayout;
+  layout.Build(ShownText(), multiLine, wrap, width, metrics.tmAveCharWidth * 8, std::max(metrics.tmHeight, 1),
+               [&dc](const char16_t* text, int32_t count, int32_t* ends) {
+                 int32_t fit = 0;
+                 TSize size;
+                 GetTextExtentExPoint(dc.Handle(), text, count, INT_MAX, &fit, ends, &size);
+               });
 }
 
 TRect TCustomEdit::DefaultFormatRect() {
@@ -78,23 +81,39 @@ int32_t TCustomEdit::LineX(int32_t line) {
   return x;
 }
 
+int32_t TCustomEdit::LineTop(int32_t line) {
+  const TEditLayout& layout = Layout();
+  return FormatRect().Top + layout.TopOf(line) - layout.TopOf(FTopLine);
+}
+
 TPoint TCustomEdit::PosFromChar(int32_t index) {
   const TEditLayout& layout = Layout();
   int32_t line = layout.LineFromChar(index);
-  return {LineX(line) + layout.XOfChar(line, index), FormatRect().Top + (line - FTopLine) * LineHeight()};
+  return {LineX(line) + layout.XOfChar(line, index), LineTop(line)};
 }
 
 int32_t TCustomEdit::CharFromPos(TPoint p, int32_t* lineOut) {
   const TEditLayout& layout = Layout();
-  int32_t height = LineHeight();
-  int32_t dy = p.y - FormatRect().Top;
-  int32_t line = FTopLine + (dy < 0 ? -((-dy + height - 1) / height) : dy / height);
-  line = std::clamp(line, 0, layout.LineCount() - 1);
+  int32_t line = layout.LineFromY(p.y - FormatRect().Top + layout.TopOf(FTopLine));
   if (lineOut) *lineOut = line;
   return layout.CharFromX(line, p.x - LineX(line));
 }
 
-int32_t TCustomEdit::VisibleLines() { return std::max(FormatRect().Height() / LineHeight(), 1); }
+int32_t TCustomEdit::VisibleLines() {
+  const TEditLayout& layout = Layout();
+  int32_t bottom = layout.TopOf(FTopLine) + FormatRect().Height();
+  int32_t line = FTopLine;
+  while (layout.TopOf(line + 1) <= bottom) ++line;
+  return std::max(line - FTopLine, 1);
+}
+
+int32_t TCustomEdit::LastTopLine() {
+  const TEditLayout& layout = Layout();
+  int32_t end = layout.TopOf(layout.LineCount()), height = FormatRect().Height();
+  int32_t top = layout.LineCount() - 1;
+  while (top > 0 && end - layout.TopOf(top - 1) <= height) --top;
+  return top;
+}
 
 int32_t TCustomEdit::ClampIndex(int32_t index) const {
   index = std::clamp(index, 0, TextLength());
@@ -181,7 +200,16 @@ int32_t TCustomEdit::CaretLine() {
 
 TPoint TCustomEdit::CaretPoint() {
   int32_t line = CaretLine();
-  return {LineX(line) + Layout().XOfChar(line, FCaret), FormatRect().Top + (line - FTopLine) * LineHeight()};
+  return {LineX(line) + Layout().XOfChar(line, FCaret), LineTop(line)};
+}
+
+int32_t TCustomEdit::CaretHeight() { return Layout().Line(CaretLine()).Height; }
+
+void TCustomEdit::MakeCaret() {
+  FCaretHeight = CaretHeight();
+  CreateCaret(FHandle, nullptr, 1, FCaretHeight);
+  UpdateCaret();
+  ShowCaret(FHandle);
 }
 
 void TCustomEdit::ScrollCaret() {
@@ -191,9 +219,9 @@ void TCustomEdit::ScrollCaret() {
   int32_t line = CaretLine();
   int32_t top = FTopLine;
   if (IsMultiLine()) {
-    int32_t visible = VisibleLines();
     if (line < top) top = line;
-    if (line >= top + visible) top = line - visible + 1;
+    int32_t bottom = layout.TopOf(line + 1);
+    while (top < line && bottom - layout.TopOf(top) > r.Height()) ++top;
     top = std::clamp(top, 0, std::max(layout.LineCount() - 1, 0));
   }
   int32_t x = FScrollX;
@@ -225,8 +253,8 @@ void TCustomEdit::ScrollTo(int32_t x, int32_t topLine) {
 LRESULT TCustomEdit::Scroll(TMessage& Message) {
   if (!IsMultiLine() && Message.Msg != WM_HSCROLL) return FALSE;
   const TEditLayout& layout = Layout();
-  int32_t lastTop = std::max(layout.LineCount() - VisibleLines(), 0);
-  int32_t charWidth = LineHeight() / 2;
+  int32_t lastTop = LastTopLine();
+  int32_t charWidth = layout.Line(0).Height / 2;
   int32_t maxX = std::max(layout.MaxWidth() - FormatRect().Width() + 1, 0);
   int32_t top = FTopLine, x = FScrollX;
   switch (Message.Msg) {
@@ -288,6 +316,11 @@ void TCustomEdit::UpdateScrollBars() {
 
 void TCustomEdit::UpdateCaret() {
   if (!FHandle || GetFocus() != FHandle) return;
+  // A caret moved onto a line of another height is made again at that height.
+  if (CaretHeight() != FCaretHeight) {
+    MakeCaret();
+    return;
+  }
   TPoint p = CaretPoint();
   SetCaretPos(p.x, p.y);
 }
@@ -298,7 +331,7 @@ void TCustomEdit::ShowBalloon(const String& Title, const String& Text, int32_t I
   if (!FHandle || GetFocus() != FHandle) return;
   if (!FBalloon) FBalloon = std::make_unique<TEditBalloon>(nullptr);
   TPoint p = CaretPoint();
-  p.y += LineHeight();
+  p.y += CaretHeight();
   FBalloon->ShowAt(ClientToScreen(p), Title, Text, Icon);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/edits/edit_layout.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -43,31 +44,34 @@ const std::vector<int32_t>& TEditLayout::Offsets(const String& text, int32_t sta
 }
 
 void TEditLayout::Build(const String& text, bool multiLine, bool wordWrap, int32_t wrapWidth, int32_t tabWidth,
-                        const TMeasure& measure) {
+                        int32_t lineHeight, const TMeasure& measure) {
   FLines.clear();
   FStillUsed.clear();
   int32_t size = static_cast<int32_t>(text.size());
-  if (!multiLine) {
-    AddLogicalLine(text, 0, size, size, false, 0, tabWidth, measure);
-    FMeasured.swap(FStillUsed);
-    FStillUsed.clear();
-    return;
-  }
   int32_t start = 0;
   for (;;) {
-    int32_t end = start;
+    int32_t end = multiLine ? start : size;
     while (end < size && !IsBreak(text[static_cast<size_t>(end)])) ++end;
     int32_t next = end;
     if (next < size) {
       next += (text[static_cast<size_t>(next)] == u'\r' && next + 1 < size && text[static_cast<size_t>(next + 1)] == u'\n') ? 2 : 1;
     }
-    AddLogicalLine(text, start, end, next, wordWrap, wrapWidth, tabWidth, measure);
+    AddLogicalLine(text, start, end, next, multiLine && wordWrap, wrapWidth, tabWidth, measure);
     if (end >= size) break;
     start = next;
+  }
+  for (size_t i = 0; i < FLines.size(); ++i) {
+    FLines[i].Top = static_cast<int32_t>(i) * lineHeight;
+    FLines[i].Height = lineHeight;
   }
   // Keep what this text used; lines that went away are forgotten.
   FMeasured.swap(FStillUsed);
   FStillUsed.clear();
+}
+
+void TEditLayout::SetLines(std::vector<TEditLine> lines) {
+  assert(!lines.empty());
+  FLines = std::move(lines);
 }
 
 void TEditLayout::AddLogicalLine(const String& text, int32_t start, int32_t end, int32_t next, bool wordWrap,
@@ -117,6 +121,19 @@ int32_t TEditLayout::LineFromChar(int32_t index) const {
   auto after = std::upper_bound(FLines.begin(), FLines.end(), index,
                                 [](int32_t i, const TEditLine& line) { return i < line.Start; });
   return std::max(static_cast<int32_t>(after - FLines.begin()) - 1, 0);
+}
+
+int32_t TEditLayout::LineFromY(int32_t y) const {
+  // The last line starting at or above y.
+  auto after = std::upper_bound(FLines.begin(), FLines.end(), y,
+                                [](int32_t top, const TEditLine& line) { return top < line.Top; });
+  return std::max(static_cast<int32_t>(after - FLines.begin()) - 1, 0);
+}
+
+int32_t TEditLayout::TopOf(int32_t line) const {
+  if (line < LineCount()) return Line(std::max(line, 0)).Top;
+  const TEditLine& last = FLines.back();
+  return last.Top + (line - LineCount() + 1) * std::max(last.Height, 1);
 }
 
 int32_t TEditLayout::XOfChar(int32_t line, int32_t index) const {

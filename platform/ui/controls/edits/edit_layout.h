@@ -3,7 +3,8 @@
 // hard breaks, and with word wrap where a line is full) and the pixel offset
 // of every character boundary, so that the control can map between character
 // indexes and points. Hard breaks are CR LF, a lone CR or a lone LF; a tab
-// advances to the next tab stop.
+// advances to the next tab stop. Lines of plain text are all one height;
+// styled text brings lines of its own heights (SetLines).
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,8 @@ struct TEditLine {
   int32_t Next = 0;    // index where the next line starts
   // Offsets[i]: pixels from the line's left to the end of character Start + i.
   std::vector<int32_t> Offsets;
+  int32_t Top = 0;  // pixels from the first line's top
+  int32_t Height = 0;
   int32_t Width() const { return Offsets.empty() ? 0 : Offsets.back(); }
 };
 
@@ -27,13 +30,20 @@ class TEditLayout {
   // Lays out text: one line unless multiLine; lines wider than wrapWidth are
   // broken after the last blank that fits (or inside a word longer than the
   // line) when wordWrap is set.
-  void Build(const String& text, bool multiLine, bool wordWrap, int32_t wrapWidth, int32_t tabWidth,
+  void Build(const String& text, bool multiLine, bool wordWrap, int32_t wrapWidth, int32_t tabWidth, int32_t lineHeight,
              const TMeasure& measure);
+  // Takes lines laid out elsewhere: at least one, in order, each below the last.
+  void SetLines(std::vector<TEditLine> lines);
 
   int32_t LineCount() const { return static_cast<int32_t>(FLines.size()); }
   const TEditLine& Line(int32_t index) const { return FLines[static_cast<size_t>(index)]; }
   // The line holding a character index (indexes past the end are on the last line).
   int32_t LineFromChar(int32_t index) const;
+  // The line at y pixels from the first line's top (the first above it, the
+  // last below it).
+  int32_t LineFromY(int32_t y) const;
+  // The top of a line; lines past the last follow at the last one's height.
+  int32_t TopOf(int32_t line) const;
   // Pixels from a line's left edge to the boundary before a character index.
   int32_t XOfChar(int32_t line, int32_t index) const;
   // The character boundary of a line nearest to x (pixels from the line's left edge).

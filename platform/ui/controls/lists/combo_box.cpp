@@ -4,6 +4,7 @@
 
 #include "platform/graphics/frame_controls.h"
 #include "platform/rtl/clock.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/rtl/string_utils.h"
 #include "platform/system/flags.h"
 #include "platform/system/platform_profile.h"
@@ -310,13 +311,8 @@ void TCustomComboBox::PlaceEdit() {
 void TCustomComboBox::SetEditText(const String& text) {
   if (!FEdit) return;
   FSettingText = true;
-  try {
-    FEdit->SetText(text);
-  } catch (...) {
-    FSettingText = false;
-    throw;
-  }
-  FSettingText = false;
+  const TScopeExit textSet([this] { FSettingText = false; });
+  FEdit->SetText(text);
 }
 
 void TCustomComboBox::EditChanged() {

@@ -24,7 +24,7 @@ class EditLayoutLines : public ::testing::TestWithParam<WrapCase> {};
 TEST_P(EditLayoutLines, BreakWhereTheTextSaysOrTheLineIsFull) {
   const WrapCase& c = GetParam();
   TEditLayout layout;
-  layout.Build(c.text, c.multiLine, c.wordWrap, c.width, 80, FixedWidth);
+  layout.Build(c.text, c.multiLine, c.wordWrap, c.width, 80, 16, FixedWidth);
   ASSERT_EQ(layout.LineCount(), static_cast<int32_t>(c.lines.size()));
   for (size_t i = 0; i < c.lines.size(); ++i) {
     EXPECT_EQ(layout.Line(static_cast<int32_t>(i)).Start, c.lines[i].first) << "line " << i;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EditLayout, MapsCharactersAndPointsBothWays) {
   TEditLayout layout;
-  layout.Build(u"ab\tc", false, false, 0, 80, FixedWidth);
+  layout.Build(u"ab\tc", false, false, 0, 80, 16, FixedWidth);
   EXPECT_EQ(layout.XOfChar(0, 0), 0);
   EXPECT_EQ(layout.XOfChar(0, 2), 20);
   EXPECT_EQ(layout.XOfChar(0, 3), 80);  // the tab reaches the tab stop
@@ -63,11 +63,28 @@ TEST(EditLayout, MapsCharactersAndPointsBothWays) {
 
 TEST(EditLayout, LineFromCharPutsABoundaryOnTheNextLine) {
   TEditLayout layout;
-  layout.Build(u"aaa bbb", true, true, 45, 80, FixedWidth);
+  layout.Build(u"aaa bbb", true, true, 45, 80, 16, FixedWidth);
   ASSERT_EQ(layout.LineCount(), 2);
   EXPECT_EQ(layout.LineFromChar(3), 0);
   EXPECT_EQ(layout.LineFromChar(4), 1);
   EXPECT_EQ(layout.LineFromChar(100), 1);
+}
+
+TEST(EditLayout, LinesOfTheirOwnHeightsMapToPointsByTheirTops) {
+  TEditLayout layout;
+  layout.Build(u"a\nb", true, false, 0, 80, 16, FixedWidth);
+  EXPECT_EQ(layout.Line(1).Top, 16);
+  EXPECT_EQ(layout.TopOf(3), 48);  // past the last line, at its height
+  std::vector<TEditLine> lines(3);
+  for (int32_t i = 0; i < 3; ++i) lines[size_t(i)].Start = lines[size_t(i)].Next = i;
+  lines[0].Height = 10, lines[1].Top = 10, lines[1].Height = 30, lines[2].Top = 40, lines[2].Height = 20;
+  layout.SetLines(lines);
+  EXPECT_EQ(layout.LineFromY(-5), 0);
+  EXPECT_EQ(layout.LineFromY(9), 0);
+  EXPECT_EQ(layout.LineFromY(10), 1);
+  EXPECT_EQ(layout.LineFromY(39), 1);
+  EXPECT_EQ(layout.LineFromY(500), 2);
+  EXPECT_EQ(layout.TopOf(4), 80);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/trackbar/track_bar_buttons.h"
 #include "platform/rtl/files.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -159,6 +160,11 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   Panel3->OnResize = [this](TObject*) { LayOutTotalResults(); };
   ScrollBox1->OnResize = [this](TObject*) { LayOutSectionCharts(); };
   Panel5->OnResize = [this](TObject*) { LayOutRunBar(); };
+  // The panels took their first sizes before they had these handlers.
+  LayOutSectionStrip();
+  LayOutTotalResults();
+  LayOutSectionCharts();
+  LayOutRunBar();
 }
 
 TMainForm::~TMainForm() {
@@ -330,26 +336,37 @@ void TMainForm::CreateRunBar() {
   Button1 = Button(Panel5, 870, 18, kRunBarButtonWidth, u"Close", u"End the program");
 }
 
+// The strip grows upwards: bottom-aligned panels stack by their bottom
+// edges, and growing downwards would take it below the run bar.
 void TMainForm::LayOutSectionStrip() {
   const int32_t grown = std::max(0, Height() - kWindowHeight) / kSectionResultsGrowthDivisor;
-  Panel4->SetHeight(kSectionResultsHeight + grown);
+  const int32_t height = kSectionResultsHeight + grown;
+  const TRect strip = Panel4->BoundsRect();
+  Panel4->SetBounds(strip.Left, strip.Bottom - height, strip.Width(), height);
 }
 
-// The two charts share the height the heading and the summary list leave:
-// the per-year chart, aligned to the rest, has just taken what the panel's
-// new size left over.
+// The two charts share the height the heading and the summary list leave.
+// Counted from the panel itself, not from what the per-year chart kept, so
+// the same panel size always gives the same layout.
 void TMainForm::LayOutTotalResults() {
-  const int32_t free = Chart_AgeClassDistribution->Height() + Chart_NumberAdults->Height();
-  Chart_AgeClassDistribution->SetHeight(free / 2);
+  const int32_t free = Panel3->ClientHeight() - kHeadingHeight - vleSummary->Height();
+  Chart_AgeClassDistribution->SetHeight(std::max(0, free / 2));
 }
 
 // The section charts share the strip's width; narrower than their first
-// width they keep it and the strip scrolls.
+// width they keep it and the strip scrolls sideways. The room is counted
+// without scroll bars, so bars left from the previous size do not narrow it.
 void TMainForm::LayOutSectionCharts() {
   if (FSectionCharts.empty()) return;
   const auto count = static_cast<int32_t>(FSectionCharts.size());
-  const int32_t width = std::max(kSectionChartWidth, ScrollBox1->ClientWidth() / count);
-  const int32_t height = std::max(kSectionChartHeight, ScrollBox1->ClientHeight());
+  const int32_t roomWidth = ScrollBox1->ClientWidth() +
+                            (ScrollBox1->VertScrollBar()->IsScrollBarVisible() ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+  const int32_t roomHeight = ScrollBox1->ClientHeight() +
+                             (ScrollBox1->HorzScrollBar()->IsScrollBarVisible() ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+  const int32_t width = std::max(kSectionChartWidth, roomWidth / count);
+  const bool scrollsSideways = width * count > roomWidth;
+  const int32_t height =
+      std::max(kSectionChartHeight, roomHeight - (scrollsSideways ? GetSystemMetrics(SM_CYHSCROLL) : 0));
   for (int32_t i = 0; i < count; ++i)
     if (TChart* chart = FSectionCharts[static_cast<size_t>(i)].Chart)
       chart->SetBounds(i * width - ScrollBox1->HorzScrollBar()->Position(), 0, width, height);

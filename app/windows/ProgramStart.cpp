@@ -60,7 +60,10 @@ std::string SidePictureName(const std::string& mainPicture, const char* suffix) 
 int RunVelmora(const std::vector<std::string>& arguments) {
   const std::optional<TProgramOptions> options = ParseOptions(arguments);
   if (!options) return 2;
-  if (!options->ScreenshotFile && dynamic_cast<TOffscreenBackend*>(&Backend())) {
+  // The display is opened first: the window's places and a maximized size
+  // come from its screens.
+  const bool onDisplay = !dynamic_cast<TOffscreenBackend*>(&Backend());
+  if (!options->ScreenshotFile && !onDisplay) {
     std::cerr << "Velmora needs a display to show its window: start it in a desktop session "
                  "(DISPLAY or WAYLAND_DISPLAY set).\n";
     return 1;

@@ -94,6 +94,8 @@ TEST_F(ChartWindowTest, CtrlCCopiesTheChartWithAnyOtherModifierAndCAloneNothing)
 
 TEST_F(ChartWindowTest, WhateverIsDraggedOverTheWindowIsAcceptedAndTheDropChangesNothing) {
   std::unique_ptr<TfrmChart> window(MakeForm<TfrmChart>(nullptr));
+  // Beside the other window, not where the system would place it.
+  window->SetPosition(poDesigned);
   window->SetBounds(450, 0, 434, 303);
   window->Show();
   std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));

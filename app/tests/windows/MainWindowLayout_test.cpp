@@ -92,6 +92,13 @@ class MainWindowLayoutTest : public ::testing::Test {
     return count;
   }
 
+  // From the bottom up: the status bar, the run bar, the section strip.
+  void ExpectTheBarsAtTheBottom() {
+    EXPECT_EQ(Form->StatusBar->BoundsRect().Bottom, Form->ClientHeight());
+    EXPECT_EQ(Form->Panel5->BoundsRect().Bottom, Form->StatusBar->Top());
+    EXPECT_EQ(Form->Panel4->BoundsRect().Bottom, Form->Panel5->Top());
+  }
+
   TTestDriver Driver;
   LocaleScope Locale{kEnglish};
   fs::path ProgramDir;
@@ -134,10 +141,7 @@ TEST_F(MainWindowLayoutTest, AtEachSizeNothingOverlapsAndTheBarsKeepToTheBottom)
     ASSERT_EQ(Form->Width(), size.Width);
     ASSERT_EQ(Form->Height(), size.Height);
     ExpectNothingOverlaps(*Form);
-    // From the bottom up: the status bar, the run bar, the section strip.
-    EXPECT_EQ(Form->StatusBar->BoundsRect().Bottom, Form->ClientHeight());
-    EXPECT_EQ(Form->Panel5->BoundsRect().Bottom, Form->StatusBar->Top());
-    EXPECT_EQ(Form->Panel4->BoundsRect().Bottom, Form->Panel5->Top());
+    ExpectTheBarsAtTheBottom();
     // The buttons keep to the right edge, the slider takes the rest.
     EXPECT_LE(Form->Button1->BoundsRect().Right, Form->Panel5->ClientWidth());
     EXPECT_GE(Form->Button1->BoundsRect().Right, Form->Panel5->ClientWidth() - 10);
@@ -178,6 +182,7 @@ TEST_F(MainWindowLayoutTest, TheChartsTheSummaryAndTheSectionStripGrowWithTheWin
   // The two result charts share the height the summary leaves.
   EXPECT_NEAR(maximized.Total.Height(), maximized.PerYear.Height(), 1);
   ExpectNothingOverlaps(*Form);
+  ExpectTheBarsAtTheBottom();
 
   Form->SetWindowState(wsNormal);
   Driver.RunUntilIdle();
@@ -239,7 +244,11 @@ TEST_F(MainWindowLayoutTest, EveryTabStopIsShownAndEnabledAndShowsTheFocus) {
     ASSERT_NE(focused, nullptr);
     if (focused == Form->TreeView1) break;
   }
+  ASSERT_EQ(Form->ActiveControl(), Form->TreeView1) << "Tab came round";
+  PressKey(VK_TAB);
+  ASSERT_NE(Form->ActiveControl(), Form->TreeView1);
   EXPECT_EQ(CountDrawn(Form->TreeView1, clHighlight), 0) << "the selection without the focus";
+  EXPECT_GT(CountDrawn(Form->TreeView1, clBtnFace), 100) << "the selection without the focus";
   for (TWinControl* expected :
        std::vector<TWinControl*>{Form->TreeView1, Form->txtEnvironmentalVariabilty, Form->txtFloodProbabilityEggs,
                                  Form->txtFloodProbabilityLarva, Form->Button2, Form->DazTrackBar1, Form->btnExport,
@@ -247,24 +256,27 @@ TEST_F(MainWindowLayoutTest, EveryTabStopIsShownAndEnabledAndShowsTheFocus) {
     EXPECT_NE(std::find(stops.begin(), stops.end(), expected), stops.end()) << StringToUtf8(expected->ClassName());
 }
 
-// The step buttons' border colour shows only while the slider is enabled.
+// The step buttons' border has its own colour only while the slider is
+// enabled; disabled, it is drawn in the grey of disabled text.
 TEST_F(MainWindowLayoutTest, TheSlidersStepButtonsLookDisabledWhileItIs) {
   TDazTrackBar& slider = *Form->DazTrackBar1;
-  const TColor border = slider.Buttons()->BorderColor();
-  auto borderPixels = [&] {
+  const TColor enabledBorder = TTrackBarButtons(nullptr).BorderColor();
+  ASSERT_NE(ColorToRGB(enabledBorder), ColorToRGB(clGrayText));
+  auto borderPixels = [&](TColor colour) {
     Driver.RunUntilIdle();
     int32_t count = 0;
     for (const TRect& button : {slider.GetMinButtonRect(), slider.GetMaxButtonRect()})
       for (int32_t y = button.Top; y < button.Bottom; ++y)
         for (int32_t x = button.Left; x < button.Right; ++x)
-          count += TTestDriver::Pixel(slider.Handle(), {x, y}) == static_cast<COLORREF>(ColorToRGB(border));
+          count += TTestDriver::Pixel(slider.Handle(), {x, y}) == static_cast<COLORREF>(ColorToRGB(colour));
     return count;
   };
   ASSERT_FALSE(slider.Enabled());
-  EXPECT_EQ(borderPixels(), 0);
+  EXPECT_EQ(borderPixels(enabledBorder), 0);
+  EXPECT_GT(borderPixels(clGrayText), 10);
   RunWithFloodsEveryYear();
-  EXPECT_GT(borderPixels(), 10);
-  EXPECT_EQ(slider.Buttons()->BorderColor(), border);
+  EXPECT_GT(borderPixels(enabledBorder), 10);
+  EXPECT_EQ(slider.Buttons()->BorderColor(), enabledBorder);
 }
 
 // A climate box left empty or out of range shows, once left, the value the

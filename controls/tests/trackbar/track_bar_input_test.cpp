@@ -219,6 +219,21 @@ TEST_F(TrackBarInput, LeavingTheButtonClearsItsHotAndPressedStates) {
   EXPECT_FALSE(Bar->MaxButtonHot());
 }
 
+TEST_F(TrackBarInput, LeavingTheWindowWithAHintShownClearsTheHotButton) {
+  MakeYearSlider();
+  Form->SetShowHint(true);
+  Bar->SetHint(u"Choose the year shown");
+  ShowAndFocus();
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseMove(max);
+  Driver.AdvanceClock(1000);
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Bar->MaxButtonHot());
+  Driver.MouseMove({1900, 1000});
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(Bar->MaxButtonHot());
+}
+
 TEST_F(TrackBarInput, HoveringTheThumbMakesItHot) {
   MakeYearSlider();
   ShowAndFocus();

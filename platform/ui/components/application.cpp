@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/backend/backend.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/hint_window.h"
 #include "platform/ui/components/screen.h"
@@ -101,6 +103,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
 }
 
 void TApplication::DispatchQueuedMessage(MSG& msg) {
+  const TScopeExit drawn([] { FreeDeviceContexts(); });
   bool handled = false;
   if (OnMessage) OnMessage(msg, handled);
   IsHintMsg(msg);

@@ -1,8 +1,28 @@
 #include "platform/ui/components/custom_control.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/ui/windowing/painting.h"
+
+namespace {
+
+// The canvases holding a DC they got for drawing outside painting.
+std::vector<TControlCanvas*>& CanvasesHoldingDC() {
+  static std::vector<TControlCanvas*> canvases;
+  return canvases;
+}
+
+}  // namespace
+
+void FreeDeviceContexts() {
+  // FreeHandle takes each canvas off the list.
+  const std::vector<TControlCanvas*> holding = CanvasesHoldingDC();
+  for (TControlCanvas* canvas : holding)
+    if (canvas->LockCount() == 0) canvas->FreeHandle();
+}
 
 TControlCanvas::~TControlCanvas() { FreeHandle(); }
 
@@ -16,6 +36,7 @@ void TControlCanvas::FreeHandle() {
   if (!FDeviceContext) return;
   HDC dc = FDeviceContext;
   FDeviceContext = nullptr;
+  std::erase(CanvasesHoldingDC(), this);
   SetHandle(nullptr);
   ReleaseDC(FWindowHandle, dc);
   FWindowHandle = nullptr;
@@ -43,6 +64,7 @@ void TControlCanvas::CreateHandle() {
   FWindowHandle = window;
   FDeviceContext = GetDC(FWindowHandle);
   if (!FDeviceContext) return;
+  CanvasesHoldingDC().push_back(this);
   if (!win) {
     // A graphic control draws in its parent's window, inside its own bounds.
     SetViewportOrgEx(FDeviceContext, FControl->Left(), FControl->Top(), nullptr);

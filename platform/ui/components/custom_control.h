@@ -28,6 +28,11 @@ class TControlCanvas : public TCanvas {
   HWND FWindowHandle = nullptr;
 };
 
+// Gives back the DCs canvases got for drawing outside painting; the window
+// system shows what they drew once they are given back. The application does
+// it after each message it dispatches.
+void FreeDeviceContexts();
+
 class TCustomControl : public TWinControl {
  public:
   explicit TCustomControl(TComponent* AOwner);

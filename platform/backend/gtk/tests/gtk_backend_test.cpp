@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/rtl/clock.h"
+#include "platform/ui/components/custom_control.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/custom_edit.h"
@@ -50,6 +52,37 @@ TEST_F(GtkBackendTest, AFormIsTypedIntoAndClickedAndShowsItsOwnPixelsOnTheScreen
 
   EXPECT_TRUE(PumpUntil([&] { return CountScreenDifferences(window) == 0; }))
       << CountScreenDifferences(window) << " pixels differ after typing and clicking";
+  delete form;
+}
+
+// A control that fills itself with red on its canvas when asked, outside
+// painting, as controls show a hover or a press at once.
+class TRedWhenAsked : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  void Dispatch(TMessage& Message) override {
+    if (Message.Msg != WM_APP) {
+      TCustomControl::Dispatch(Message);
+      return;
+    }
+    Canvas()->Brush()->SetColor(clRed);
+    Canvas()->FillRect(ClientRect());
+  }
+};
+
+TEST_F(GtkBackendTest, WhatAControlDrawsOutsidePaintingReachesTheScreen) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 40, 200, 120);
+  auto* control = new TRedWhenAsked(form);
+  control->SetBounds(10, 10, 80, 50);
+  control->SetParent(form);
+  form->Show();
+  ASSERT_TRUE(PumpUntil([&] { return CountScreenDifferences(form->Handle()) == 0; }));
+  const TPoint inside = control->ClientToScreen({40, 25});
+  ASSERT_NE(ScreenPixels(Bounds(inside.x, inside.y, 1, 1)), std::vector<uint32_t>{0xFF0000});
+  PostMessage(control->Handle(), WM_APP, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(Bounds(inside.x, inside.y, 1, 1)) == std::vector<uint32_t>{0xFF0000}; }));
+  EXPECT_TRUE(PumpUntil([&] { return CountScreenDifferences(form->Handle()) == 0; }));
   delete form;
 }
 

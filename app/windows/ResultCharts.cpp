@@ -90,6 +90,8 @@ TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner) {
   series.Marker->BarPen()->SetWidth(2);
   series.Marker->SetBarWidthPercent(1);
   aChart.AddSeries(series.Marker);
+  // The axis ends at the last year: the last year's points stand whole inside the frame.
+  bottom.SetMaximumOffset(series.CountAdults->Pointer()->HorizSize() + 1);
   return series;
 }
 

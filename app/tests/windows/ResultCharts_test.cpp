@@ -205,6 +205,16 @@ TEST_F(PerYearChartTest, RectanglesAndLineStandAtTheYearsAndFloodMarkersOnlyInFl
   EXPECT_TRUE(DrawnNear(Chart(), (X(1) + X(2)) / 2, (Y(400) + Y(900)) / 2, 2, clBlue));
 }
 
+TEST_F(PerYearChartTest, TheLastYearsPointStandsWholeInsideTheFrame) {
+  List.ShowSummarychartAllSectionsPerYear();
+  Window.PerYear.CountAdults->AddXY(50, 1000);
+  Window.Paint(Driver);
+  EXPECT_EQ(Chart().BottomAxis()->Maximum(), 50);
+  const int32_t half = Window.PerYear.CountAdults->Pointer()->HorizSize();
+  EXPECT_LT(X(50) + half, Chart().ChartRect.Right);
+  EXPECT_EQ(DrawnPixel(Chart(), X(50) + half - 1, Y(1000)), clRed);
+}
+
 TEST_F(PerYearChartTest, TheMarkerReachesTheLeftAxisMaximumForValuesNotYetDrawn) {
   // Drawn first while empty: the axis range the chart last drew is of no use.
   Window.Paint(Driver);

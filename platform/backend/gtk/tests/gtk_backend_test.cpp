@@ -79,9 +79,10 @@ TEST_F(GtkBackendTest, WhatAControlDrawsOutsidePaintingReachesTheScreen) {
   form->Show();
   ASSERT_TRUE(PumpUntil([&] { return CountScreenDifferences(form->Handle()) == 0; }));
   const TPoint inside = control->ClientToScreen({40, 25});
-  ASSERT_NE(ScreenPixels(Bounds(inside.x, inside.y, 1, 1)), std::vector<uint32_t>{0xFF0000});
+  auto showsRed = [&] { return ScreenPixels(Bounds(inside.x, inside.y, 1, 1)) == std::vector<uint32_t>{0xFF0000}; };
+  ASSERT_FALSE(showsRed());
   PostMessage(control->Handle(), WM_APP, 0, 0);
-  EXPECT_TRUE(PumpUntil([&] { return ScreenPixels(Bounds(inside.x, inside.y, 1, 1)) == std::vector<uint32_t>{0xFF0000}; }));
+  EXPECT_TRUE(PumpUntil(showsRed));
   EXPECT_TRUE(PumpUntil([&] { return CountScreenDifferences(form->Handle()) == 0; }));
   delete form;
 }

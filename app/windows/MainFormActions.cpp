@@ -107,7 +107,11 @@ void TMainForm::Button2Click(TObject*) {
     FSectionlist->RunSimulation();
     ShowYearsSummary();
     btnExport->SetEnabled(true);
+    // At year 1 already, the slider announces no change; the marker and the
+    // all-sections window would keep the previous run's year 1.
+    const bool atYearOne = DazTrackBar1->Position() == 1;
     DazTrackBar1->SetPosition(1);
+    if (atYearOne) DazTrackBar1Change(DazTrackBar1);
     EnableYearSlider(true);
     DazTrackBar1->SetFocus();
   });

@@ -9,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "app/windows/TextChildWindow.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
+#include "chart/series/lines/line_series.h"
+#include "chart/series/lines/point_series.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
@@ -140,6 +143,28 @@ TEST_F(SideWindowsTest, TheTotalChartDoubleClickedTwiceOpensTwoWindowsOnlyTheSec
   EXPECT_EQ(BarHeights(*second->Series_AgeClassDistribution), yearTwo);
   EXPECT_EQ(second->Chart_AgeClassDistribution->SeriesCount(), 1);
   EXPECT_EQ(BarHeights(*first->Series_AgeClassDistribution), yearZero);
+}
+
+// A second run finds the slider at year 1 already: the new run's year 1 still
+// reaches the all-sections window, and the marker reaches the new run's top.
+TEST_F(SideWindowsTest, ASecondRunShowsItsYearOneInTheWindowAndInTheMarker) {
+  RunSimulation();
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  TfrmChart* window = Form->AllSectionsWindow();
+  ASSERT_NE(window, nullptr);
+  const std::vector<double> firstRun = BarHeights(*Form->Series_AgeClassDistribution);
+  ASSERT_EQ(BarHeights(*window->Series_AgeClassDistribution), firstRun);
+
+  Form->UpDown_FloodProbabilityEggs->SetPosition(100);
+  RunSimulation();
+  const std::vector<double> secondRun = BarHeights(*Form->Series_AgeClassDistribution);
+  ASSERT_NE(secondRun, firstRun);
+  EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), secondRun);
+  ASSERT_EQ(Form->Series_Marker->Count(), 1);
+  EXPECT_EQ(Form->Series_Marker->XValues()->GetValue(0), 1);
+  const double top =
+      std::max(Form->Series_CountAdults->YValues()->MaxValue(), Form->Series_CountSubadults->YValues()->MaxValue());
+  EXPECT_EQ(Form->Series_Marker->YValues()->GetValue(0), top);
 }
 
 TEST_F(SideWindowsTest, ASectionChartDoubleClickedTwiceShowsOneWindowThatFollowsTheSlider) {

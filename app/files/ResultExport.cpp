@@ -103,8 +103,6 @@ void TSectionlist::ExportSections() {
     // Written under a temporary name and moved over the old file when complete.
     FdazSG_ExportSections->SaveToCSV(species.Specieslist_Path() + u"Result_Section" + n + u".csv", true);
   }
-  if (anySheet)
-    workbook.Commit();
-  else
-    DeleteFile(resultFile);  // no river section has results: no result workbook
+  // Without a river section to export nothing replaces the earlier results.
+  if (anySheet) workbook.Commit();
 }

@@ -224,6 +224,8 @@ void TCustomTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X,
   } else if (Button == mbLeft) {
     HideDragHint();
     FSliding = false;
+    // The next drag shows its first value again, even the one this drag ended on.
+    FHintTickIndex.reset();
     if (FThumbDown) {
       FThumbDown = false;
       TRect thumb;
@@ -250,9 +252,8 @@ void TCustomTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X,
 
 void TCustomTrackBar::RatingClick(TPoint point) {
   const TSize cell = GetRatingCellSize();
-  const int32_t value = RatingValueAt(point.x, point.y, cell);
-  if (value >= 0) {
-    SetPosition(value);
+  if (const std::optional<int32_t> value = RatingValueAt(point.x, point.y, cell)) {
+    SetPosition(*value);
     return;
   }
   if (FMin >= FMax) return;

@@ -13,11 +13,16 @@ TTrackBarSlider::~TTrackBarSlider() = default;
 
 void TTrackBarSlider::PictureChanged(TObject*) {
   if (!FPicture->Empty() && FPicture->GetImageSizes()) {
-    const bool upright = FDazTrackBar && FDazTrackBar->Orientation() == trackbar::trVertical;
-    FSize = upright ? FPicture->Width() : FPicture->Height();
+    TakeSizeFromPicture();
     FBorderColor = clNone;
   }
   Changed();
+}
+
+void TTrackBarSlider::TakeSizeFromPicture() {
+  if (FPicture->Empty() || !FPicture->GetImageSizes()) return;
+  const bool upright = FDazTrackBar && FDazTrackBar->Orientation() == trackbar::trVertical;
+  FSize = upright ? FPicture->Width() : FPicture->Height();
 }
 
 void TTrackBarSlider::Assign(TPersistent* source) {

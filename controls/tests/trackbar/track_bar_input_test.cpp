@@ -1,5 +1,6 @@
 // The track bar driven by keys, the wheel and the mouse on the virtual clock.
 #include <algorithm>
+#include <cmath>
 
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_hint_window.h"
@@ -269,6 +270,31 @@ TEST_F(TrackBarInput, TheDragHintShowsEachNewValueOnce) {
     EXPECT_FALSE(Bar->TrackHintShowing());
     EXPECT_FALSE(hint->HandleAllocated());
   }
+}
+
+TEST_F(TrackBarInput, EachDragHintsItsFirstValueAgain) {
+  // A range below zero, so that -1 is an ordinary value to drag to.
+  MakeYearSlider();
+  Bar->SetMin(-10);
+  Bar->SetMax(40);
+  Bar->SetTrackHint(true);
+  std::vector<int32_t> hinted;
+  Bar->OnGetTrackHint = [&](TObject*, int32_t position, String&) { hinted.push_back(position); };
+  ShowAndFocus();
+  const auto dragTo = [&](int32_t value) {
+    Bar->SetPosition(-10);
+    const TPoint start = Centre(Bar->ThumbRect());
+    const int32_t x = 25 + 5 + static_cast<int32_t>(std::lround(472.0 * (value + 10) / 50));
+    MouseDown(start);
+    MouseMove({x, start.y});
+    EXPECT_EQ(Bar->Position(), value);
+    MouseUp({x, start.y});
+  };
+  dragTo(-1);
+  dragTo(-1);
+  dragTo(5);
+  dragTo(5);
+  EXPECT_EQ(hinted, (std::vector<int32_t>{-1, -1, 5, 5}));
 }
 
 TEST_F(TrackBarInput, TheHintWindowStaysOnItsMonitor) {

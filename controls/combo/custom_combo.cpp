@@ -106,6 +106,13 @@ void TZezCustomCombo::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int
   if (!ComponentState().Contains(csDestroying)) PlaceLabel();
 }
 
+void TZezCustomCombo::SetParent(TWinControl* AParent) {
+  TCustomComboBox::SetParent(AParent);
+  if (!FLabel) return;
+  FLabel->SetParent(AParent);
+  PlaceLabel();
+}
+
 // Focus.
 
 void TZezCustomCombo::SetLabelBold(bool bold) {

@@ -1,4 +1,5 @@
 #include "controls/tests/combo/combo_fixture.h"
+#include "platform/ui/controls/containers/panel.h"
 
 namespace {
 
@@ -53,6 +54,22 @@ TEST_F(ComboLabel, TheLabelIsMadeOnTheFirstCaptionBesideTheCombo) {
   Combo->SetBounds(20, 30, 150, Combo->Height());
   EXPECT_EQ(label->Left(), 20) << "moves with the combo";
   EXPECT_EQ(label->Top(), 30 + Combo->Height() + 4);
+}
+
+TEST_F(ComboLabel, ACaptionGivenBeforeTheParentShowsOnceTheComboIsPlaced) {
+  TZezComboBox* combo = new TZezComboBox(Form);
+  combo->SetLabelCaption(u"Weir");
+  EXPECT_EQ(combo->ComboLabel()->Parent(), nullptr);
+  combo->SetParent(Form);
+  combo->SetBounds(60, 80, 150, 22);
+  TLabel* label = combo->ComboLabel();
+  EXPECT_EQ(label->Parent(), Form);
+  EXPECT_EQ(label->Left() + label->Width() + 4, combo->Left());
+  EXPECT_EQ(label->Top(), combo->Top());
+  // Moved onto another parent, the label goes along.
+  TPanel* panel = Add<TPanel>(Bounds(300, 10, 200, 100));
+  combo->SetParent(panel);
+  EXPECT_EQ(label->Parent(), panel);
 }
 
 TEST_F(ComboLabel, TheLabelFollowsVisibilityAndEnabledState) {

@@ -250,6 +250,10 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   void StopRepeatTimer();
   void ShowDragHint(int32_t value);
   void HideDragHint();
+  // The thumb is no longer dragged: the hint goes.
+  void EndDrag();
+  // A press that lost the mouse to another window ends without a step.
+  void CancelPress();
   // The min (isMax false) or max button in its state.
   void DrawStepButton(bool isMax);
   // The tick mark of value at pos in one row, with its image or text.

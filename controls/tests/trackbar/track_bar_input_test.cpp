@@ -297,6 +297,38 @@ TEST_F(TrackBarInput, EachDragHintsItsFirstValueAgain) {
   EXPECT_EQ(hinted, (std::vector<int32_t>{-1, -1, 5, 5}));
 }
 
+TEST_F(TrackBarInput, APressThatLosesTheMouseEndsWithoutAStep) {
+  // Another window taking the mouse (a message box, say) ends a drag, a held
+  // groove and a held button: later moves and the timer change nothing.
+  MakeYearSlider();
+  Bar->SetTrackHint(true);
+  ShowAndFocus();
+  const TPoint thumb = Centre(Bar->ThumbRect());
+  MouseDown(thumb);
+  MouseMove({thumb.x + 47, thumb.y});
+  ASSERT_TRUE(Bar->TrackHintShowing());
+  SetCapture(Form->Handle());
+  EXPECT_FALSE(Bar->Sliding());
+  EXPECT_FALSE(Bar->ThumbDown());
+  EXPECT_FALSE(Bar->TrackHintShowing());
+  ReleaseCapture();
+  MouseMove({thumb.x + 200, thumb.y});
+  EXPECT_EQ(Bar->Position(), 5);
+
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseUp(max);
+  MouseDown(max);
+  ASSERT_TRUE(Bar->MaxButtonDown());
+  ReleaseCapture();
+  EXPECT_FALSE(Bar->MaxButtonDown());
+  Driver.AdvanceClock(1000);
+  MouseUp(max);
+  EXPECT_EQ(Bar->Position(), 5);
+  MouseDown(max);
+  MouseUp(max);
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5, 6})) << "a new press and release steps as usual";
+}
+
 TEST_F(TrackBarInput, TheHintWindowStaysOnItsMonitor) {
   TTrackHintWindow hint(nullptr);
   struct {

@@ -65,7 +65,9 @@ void TZezCustomCombo::SetBorderColor(TColor value) {
 
 void TZezCustomCombo::SetDropWidth(int32_t value) {
   FDropWidth = value;
-  if (value > 0) SendMessage(Handle(), CB_SETDROPPEDWIDTH, value, 0);
+  // Straight to the control: a combo that has no parent yet (and so no
+  // window) takes the width as well.
+  if (value > 0) Perform(CB_SETDROPPEDWIDTH, value, 0);
 }
 
 void TZezCustomCombo::SetColor(TColor value) {

@@ -318,6 +318,8 @@ void TZezCustomCombo::PlaceLabel() {
   if (!FLabel) return;
   FLabel->SetTransparent(FLabelTransparent);
   if (!ParentFont()) FLabel->SetFont(FLabelFont.get());
+  // A fresh copy of the font would drop the bold a focused combo gives its label.
+  if (FFocusLabel && FHasFocus) SetLabelBold(true);
   TCanvas* canvas = FLabel->Canvas();
   canvas->SetFont(FLabel->Font());
   TRect measured{0, 0, 1000, 255};

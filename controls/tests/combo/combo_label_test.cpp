@@ -110,4 +110,18 @@ TEST_F(ComboLabel, FocusLabelMakesTheLabelBoldWhileFocused) {
   EXPECT_FALSE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
 }
 
+TEST_F(ComboLabel, TheFocusedLabelStaysBoldWhenItIsPlacedAgain) {
+  Combo->SetLabelCaption(u"Species");
+  Combo->SetParentFont(false);
+  Combo->SetFocusLabel(true);
+  ShowForm();
+  Focus(Combo);
+  Combo->SetBounds(70, 40, 150, Combo->Height());
+  Combo->SetLabelPosition(lpTopLeft);
+  EXPECT_TRUE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
+  Focus(Other);
+  Combo->SetBounds(60, 40, 150, Combo->Height());
+  EXPECT_FALSE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
+}
+
 }  // namespace

@@ -83,6 +83,14 @@ TEST_F(DazLabel, ClicksOnTheLabelComeFromThePickerAndFocusMakesItBold) {
   EXPECT_TRUE(label->Font()->Style().Contains(fsBold));
   Focus(Other);
   EXPECT_FALSE(label->Font()->Style().Contains(fsBold));
+
+  // Placed again while focused, it stays bold.
+  Focus(picker);
+  picker->SetBounds(130, 40, 200, 24);
+  EXPECT_TRUE(label->Font()->Style().Contains(fsBold));
+  Focus(Other);
+  picker->SetBounds(120, 40, 200, 24);
+  EXPECT_FALSE(label->Font()->Style().Contains(fsBold));
 }
 
 TEST_F(DazLabel, TheLabelFontIsTakenOnlyWithoutParentFont) {

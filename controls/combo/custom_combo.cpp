@@ -39,6 +39,8 @@ void TZezCustomCombo::SetFlat(bool value) {
     }
   }
   Invalidate();
+  // The flat frame lies on the window's edge, which a client repaint leaves as it is.
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 void TZezCustomCombo::SetEtched(bool value) {

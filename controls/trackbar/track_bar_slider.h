@@ -69,8 +69,8 @@ class TTrackBarSlider : public TTrackBarSettings {
   // border; then the change is announced.
   void PictureChanged(TObject* Sender);
   // With a Picture the groove is as thick as the picture for the bar's
-  // present orientation.
-  void TakeSizeFromPicture();
+  // present orientation (false: there is no picture to take it from).
+  bool TakeSizeFromPicture();
   // The part of the groove from its start to the thumb has colours or a
   // picture of its own.
   bool HasCompletedPart() const { return FColorCompleted != clNone || !FPictureCompleted->Empty(); }

@@ -148,7 +148,8 @@ TEST_F(WatchFixture, Keys) {
       const std::string before = Shown();
       Watch->HandleKey(c.key);
       RunAnimation(c.key != VK_LEFT && c.key != VK_RIGHT && c.key != VK_END);
-      EXPECT_EQ(Changes, Shown() == before ? 0 : 1) << animation << " " << c.hour << ":" << c.minute << " key " << c.key;
+      EXPECT_EQ(Changes, Shown() == before ? 0 : 1)
+          << animation << " " << c.hour << ":" << c.minute << " key " << c.key;
     }
   }
   // Left at midnight writes the time directly: no event.

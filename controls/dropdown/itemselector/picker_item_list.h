@@ -1,19 +1,19 @@
 #pragma once
-// The item list of a picker drop-down: a collection that tells its picker when
-// items joined, left or moved, so that a pick past the end is let go.
-#include <functional>
-
+// The item list of a picker and of its selector: a collection that says when
+// the list itself changed (items joined, left or moved), so that indexes
+// kept into it can be brought back inside.
 #include "platform/rtl/collection.h"
+#include "platform/rtl/object.h"
 
 class TPickerItemList : public TCollection {
  public:
   using TCollection::TCollection;
 
-  // After items joined, left or moved (not after one item's own change).
-  std::function<void()> OnListChanged;
+  TNotifyEvent OnListChanged;
 
  protected:
   void Update(TCollectionItem* item) override {
-    if (!item && OnListChanged) OnListChanged();
+    TCollection::Update(item);
+    if (OnListChanged) OnListChanged(this);
   }
 };

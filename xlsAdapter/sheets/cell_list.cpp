@@ -263,13 +263,13 @@ void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
 
 const TRecordData& TCellList::ArrayFormula(int32_t Row, int32_t Col) {
   TFormulaRecord* formula = MasterFormula(Row, Col);
-  if (!formula->ArrayRecord()) throw Exception(SheetMessages::ErrFormulaNotSupported, {Row + 1, Col + 1, 0x01});
+  if (!formula->ArrayRecord()) throw Exception(XlsMessages::ErrBadFormula, {Row + 1, Col + 1, 0x01});
   return formula->ArrayRecord()->Data;
 }
 
 const TRecordData& TCellList::TableFormula(int32_t Row, int32_t Col) {
   TFormulaRecord* formula = MasterFormula(Row, Col);
-  if (!formula->TableRecord()) throw Exception(SheetMessages::ErrFormulaNotSupported, {Row + 1, Col + 1, 0x02});
+  if (!formula->TableRecord()) throw Exception(XlsMessages::ErrBadFormula, {Row + 1, Col + 1, 0x02});
   return formula->TableRecord()->Data;
 }
 

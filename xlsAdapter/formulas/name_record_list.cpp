@@ -93,6 +93,11 @@ void TNameRecordList::ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount
   for (int32_t i = 0; i < Count(); ++i) Items(i)->ArrangeInsertRowsAndCols(InsRow, aRowCount, InsCol, aColCount, SheetInfo);
 }
 
+void TNameRecordList::CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                                         const TSheetInfo& SheetInfo) const {
+  for (int32_t i = 0; i < Count(); ++i) Items(i)->CheckArrangeInsert(InsRow, aRowCount, InsCol, aColCount, SheetInfo);
+}
+
 void TNameRecordList::DeleteRowsAndCols(int32_t aRow, int32_t aRowCount, int32_t aCol, int32_t aColCount,
                                         const TSheetInfo& SheetInfo) {
   ArrangeInsertRowsAndCols(aRow, -aRowCount, aCol, -aColCount, SheetInfo);

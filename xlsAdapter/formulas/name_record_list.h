@@ -35,6 +35,9 @@ class TNameRecordList : public TBaseRecordList, public TFormulaNameList {
 
   void ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
                                 const TSheetInfo& SheetInfo);
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   void DeleteRowsAndCols(int32_t aRow, int32_t aRowCount, int32_t aCol, int32_t aColCount, const TSheetInfo& SheetInfo);
   void InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount, int32_t FirstCol,
                                 int32_t LastCol, int32_t DestCol, int32_t aColCount, const TSheetInfo& SheetInfo);

@@ -293,6 +293,20 @@ void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
   }
 }
 
+void TCellList::CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                                   const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const {
+  auto removed = [Removed](const TCellRecord& cell) {
+    return Removed && cell.Row() >= Removed->Top && cell.Row() <= Removed->Bottom && cell.Column() >= Removed->Left &&
+           cell.Column() <= Removed->Right;
+  };
+  for (int32_t r = 0; r < Count(); ++r) {
+    const TCellRecordList* rowList = Items(r);
+    for (int32_t i = 0; i < rowList->Count(); ++i)
+      if (const auto* formula = RecordAs<TFormulaRecord>(rowList->Items(i)); formula && !removed(*formula))
+        formula->CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
+  }
+}
+
 int64_t TCellList::FixTotalSize(bool NeedsRecalc) {
   int64_t size = 0;
   for (int32_t r = 0; r < Count(); ++r) {

@@ -69,6 +69,11 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
                          const TSheetInfo& SheetInfo, bool OnlyFormulas) override;
   void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
                                 const TSheetInfo& SheetInfo) override;
+  // Raises what ArrangeInsertRowsAndCols would raise for a formula whose
+  // tokens it cannot shift, and changes nothing; formulas in Removed (when
+  // given) are left out.
+  void CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                          const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const;
 
   // TFormulaResolver and TFormulaParseContext.
   String GetName(int32_t externSheet, int32_t nameIndex) override;

@@ -337,6 +337,14 @@ void TDrawing::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) (*FRecordCache.Obj)[i]->ArrangeCopySheet(SheetInfo);
 }
 
+void TDrawing::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  if (!FRecordCache.Obj) return;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i)
+    if (const auto* object = dynamic_cast<const ZUvObj*>((*FRecordCache.Obj)[i]->ClientData.get());
+        object && object->Chart())
+      object->Chart()->CheckArrangeCopySheet(SheetInfo);
+}
+
 void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {
   Clear();
   FRecordCache.ForgetRecords();

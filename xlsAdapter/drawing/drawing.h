@@ -94,6 +94,8 @@ class TDrawing : public TObject {
   // anything is inserted.
   void CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) const;
   void ArrangeCopySheet(const TSheetInfo& SheetInfo);
+  // Raises what ArrangeCopySheet would raise for an embedded chart; changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
   // Replaces this drawing by a copy of the source (new drawing and shape
   // ids, the same object ids).
   void CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet);

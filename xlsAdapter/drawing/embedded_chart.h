@@ -42,6 +42,7 @@ class TEmbeddedChart : public TObject {
                           const TSheetInfo& SheetInfo) const {
     FChartRecords.CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
   }
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const { FChartRecords.CheckArrangeCopySheet(SheetInfo); }
 
  private:
   void CheckLoaded() const;

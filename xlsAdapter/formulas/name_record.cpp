@@ -119,6 +119,10 @@ void TNameRecord::ArrangeInsertSheets(int32_t FirstSheet, int32_t SheetCount) {
   if (RangeSheet() >= 0 && RangeSheet() >= FirstSheet) IncWord(Data, 8, SheetCount, MaxNameSheetNumber);
 }
 
+void TNameRecord::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  ArrangeNameTokens([&](size_t first, size_t end) { CheckTokensCopySheet(Data, first, end, SheetInfo); });
+}
+
 TNameRecord* TNameRecord::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   ArrangeNameTokens([&](size_t first, size_t end) { ArrangeTokensCopySheet(Data, first, end, SheetInfo); });
   const int32_t sheetNumber = SheetInfo.InsSheet + 1;

@@ -65,6 +65,8 @@ class TNameRecord : public TRecordClass<TNameRecord, TBaseRecord> {
   // Points the definition at the copied sheet and makes the name local to
   // SheetInfo.InsSheet. Applied to a copy of a name.
   TNameRecord* ArrangeCopySheet(const TSheetInfo& SheetInfo);
+  // Raises what ArrangeCopySheet would raise, and changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
 
  private:
   uint16_t TokenCount() const { return GetWord(Data, 4); }

@@ -135,7 +135,7 @@ void ArrangeArea(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk
 
 void RetargetName(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   const TFormulaNameList* names = walk.SheetInfo.Names;
-  if (!names || !walk.CopySheet) return;
+  if (!names || !walk.CopySheet || walk.CheckOnly) return;
   const int32_t index = GetWord(data, p) - 1;
   if (index < 0 || index >= names->NameCount()) return;
   const int32_t owner = names->NameSheet(index);
@@ -161,7 +161,7 @@ size_t ArrangeReference(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   if (base >= tkRef3d && base <= tkAreaErr3d) {
     const uint16_t externSheet = GetWord(data, q);
     if (info.GetSheet) sheet = info.GetSheet(externSheet);
-    if (walk.CopySheet && sheet == info.FormulaSheet && info.SetSheet)
+    if (walk.CopySheet && !walk.CheckOnly && sheet == info.FormulaSheet && info.SetSheet)
       SetWord(data, q, static_cast<uint32_t>(info.SetSheet(static_cast<uint16_t>(info.InsSheet))));
     q += 2;
   }
@@ -292,6 +292,12 @@ void CheckTokensInsert(std::span<const uint8_t> data, size_t first, size_t end, 
 void ArrangeTokensCopySheet(std::span<uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo) {
   const TWalk walk{0, 0, 0, 0, 0, 0, SheetInfo, true, -1, -1, true};
   Walk(data, first, end, walk);
+}
+
+void CheckTokensCopySheet(std::span<const uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo) {
+  const TWalk walk{0, 0, 0, 0, 0, 0, SheetInfo, true, -1, -1, true, true};
+  // A walk that only checks writes nothing: the bytes are only read.
+  Walk(std::span<uint8_t>(const_cast<uint8_t*>(data.data()), data.size()), first, end, walk);
 }
 
 void ArrangeTokensShared(std::span<uint8_t> data, size_t first, size_t end, int32_t FormulaRow, int32_t FormulaCol) {

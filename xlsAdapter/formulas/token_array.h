@@ -28,6 +28,9 @@ void CheckTokensInsert(std::span<const uint8_t> data, size_t first, size_t end, 
 // A sheet was copied from FormulaSheet to InsSheet: its 3-D references and
 // local names point at the copy.
 void ArrangeTokensCopySheet(std::span<uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo);
+// Raises what ArrangeTokensCopySheet would raise, and changes nothing (the
+// references are not asked for new entries).
+void CheckTokensCopySheet(std::span<const uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo);
 // Relative-offset tokens become references seen from the formula's cell.
 void ArrangeTokensShared(std::span<uint8_t> data, size_t first, size_t end, int32_t FormulaRow, int32_t FormulaCol);
 

@@ -52,6 +52,10 @@ void TChartAIRecord::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   ShiftFormula([&](size_t first, size_t end) { ArrangeTokensCopySheet(Data, first, end, SheetInfo); });
 }
 
+void TChartAIRecord::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  ShiftFormula([&](size_t first, size_t end) { CheckTokensCopySheet(Data, first, end, SheetInfo); });
+}
+
 void TChartAIRecordCache::Insert(int32_t Index, TChartAIRecord* aRecord) {
   FItems.insert(FItems.begin() + std::clamp<int32_t>(Index, 0, Count()), aRecord);
 }

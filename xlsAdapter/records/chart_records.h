@@ -43,9 +43,10 @@ class TChartAIRecord : public TRecordClass<TChartAIRecord, TChartRecord> {
                                 const TSheetInfo& SheetInfo);
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset);
   void ArrangeCopySheet(const TSheetInfo& SheetInfo);
-  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  // Raise what ArrangeInsertRowsAndCols and ArrangeCopySheet would raise; change nothing.
   void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                           const TSheetInfo& SheetInfo) const;
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
 
  private:
   // Runs shift(first, end) over the formula's tokens.
@@ -90,6 +91,10 @@ class TChartRecordList : public TBaseRecordList {
                           const TSheetInfo& SheetInfo) const {
     for (int32_t i = 0; i < AICache.Count(); ++i)
       AICache.Items(i)->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+  }
+  // Raises what ArrangeCopySheet would raise; changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+    for (int32_t i = 0; i < AICache.Count(); ++i) AICache.Items(i)->CheckArrangeCopySheet(SheetInfo);
   }
 
  protected:

@@ -280,7 +280,8 @@ TFormulaRecord* TCellList::MasterFormula(int32_t Row, int32_t Col) {
   return formula;
 }
 
-void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
+template <class Walk>
+void TCellList::WalkFormulaTokens(Walk&& walk) const {
   for (int32_t r = 0; r < Count(); ++r) {
     TCellRecordList* rowList = Items(r);
     for (int32_t i = 0; i < rowList->Count(); ++i) {
@@ -288,9 +289,17 @@ void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
       if (!formula) continue;
       const size_t end = 22 + size_t{GetWord(formula->Data, 20)};
       if (end > formula->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
-      ArrangeTokensCopySheet(formula->Data, 22, end, SheetInfo);
+      walk(formula->Data, end);
     }
   }
+}
+
+void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
+  WalkFormulaTokens([&](TRecordData& data, size_t end) { ArrangeTokensCopySheet(data, 22, end, SheetInfo); });
+}
+
+void TCellList::CheckArrangeInsertSheet(const TSheetInfo& SheetInfo) const {
+  WalkFormulaTokens([&](const TRecordData& data, size_t end) { CheckTokensCopySheet(data, 22, end, SheetInfo); });
 }
 
 void TCellList::CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,

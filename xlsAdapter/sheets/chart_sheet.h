@@ -51,6 +51,9 @@ class TRazChart : public TSheet {
     FChartRecords.CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
   }
   void ArrangeCopySheet(const TSheetInfo& SheetInfo) override { FChartRecords.ArrangeCopySheet(SheetInfo); }
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const override {
+    FChartRecords.CheckArrangeCopySheet(SheetInfo);
+  }
   // The chart was copied to another place together with its drawing object.
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
     FChartRecords.ArrangeCopyRowsAndCols(RowOffset, ColOffset);

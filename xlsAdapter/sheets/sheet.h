@@ -56,6 +56,9 @@ class TSheet : public TBaseSection {
   // not checked. A sheet without formulas raises nothing.
   virtual void CheckArrangeInsert(int32_t, int32_t, int32_t, int32_t, const TSheetInfo&, const TXlsCellRange*) const {}
   virtual void ArrangeCopySheet(const TSheetInfo&) {}
+  // Raises what ArrangeCopySheet would raise on a copy of this sheet, and
+  // changes nothing.
+  virtual void CheckArrangeCopySheet(const TSheetInfo&) const {}
   virtual void DeleteHPageBreak(int32_t) {}
   virtual void DeleteVPageBreak(int32_t) {}
   virtual void InsertHPageBreak(int32_t) {}

@@ -180,11 +180,20 @@ void TWorkbook::InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t She
     throw Exception(XlsMessages::ErrInvalidSheetNo, {InsertBefore, 0, count});
   TSheet* source = CopyFrom >= 0 ? FSheets.Items(CopyFrom) : nullptr;
   const uint16_t optionFlags = source ? FGlobals.SheetOptionFlags(CopyFrom) : 0;
-  // A sheet that cannot be copied (it holds an embedded OLE object) fails
-  // here, before the globals list names for sheets that would never come.
+  // A sheet that cannot be copied (it holds an embedded OLE object), or a
+  // formula that cannot follow it to the copy, fails here, before the globals
+  // list names for sheets that would never come.
   std::unique_ptr<TSheet> firstCopy = source && SheetCount > 0 ? TSheet::CopyTo(source) : nullptr;
+  if (firstCopy) {
+    TSheetInfo SheetInfo = NewSheetInfo(InsertBefore, CopyFrom);
+    SheetInfo.Names = &FGlobals.NameList();
+    source->CheckArrangeCopySheet(SheetInfo);
+    FGlobals.NameList().CheckInsertSheets(CopyFrom, SheetInfo);
+  }
   FGlobals.InsertSheets(CopyFrom, InsertBefore, optionFlags, u"Sheet", SheetCount);
-  TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom);
+  // The references already count the new sheets: the source is found where
+  // the insertion has moved it.
+  TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom < InsertBefore ? CopyFrom : CopyFrom + SheetCount);
   SheetInfo.Names = &FGlobals.NameList();
   for (int32_t i = 0; i < SheetCount; ++i) {
     SheetInfo.InsSheet = InsertBefore + SheetCount - 1 - i;

@@ -324,6 +324,11 @@ void TWorkSheet::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   FDrawing->ArrangeCopySheet(SheetInfo);
 }
 
+void TWorkSheet::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  FCells.CellList().CheckArrangeInsertSheet(SheetInfo);
+  FDrawing->CheckArrangeCopySheet(SheetInfo);
+}
+
 // Merged cells
 
 TXlsCellRange TWorkSheet::CellMergedBounds(int32_t aRow, int32_t aCol) const {

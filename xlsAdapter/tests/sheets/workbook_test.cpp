@@ -10,6 +10,7 @@
 #include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/format.h"
+#include "xlsAdapter/formulas/formula_messages.h"
 #include "xlsAdapter/formulas/formula_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -330,6 +331,28 @@ TEST(Workbook, InsertingAndDeletingSheets) {
   EXPECT_EQ(A1(again, 2), 3);
 }
 
+TEST(Workbook, ACopiedSheetsReferencesToItselfPointAtTheCopyWhereverItGoes) {
+  struct Case {
+    int32_t insertBefore;
+    int32_t copy;  // where the copy ends up
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(c.insertBefore);
+    TWorkbook workbook;
+    Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+    TCellList& source = workbook.WorkSheets(1)->Cells().CellList();
+    source.SetFormula(0, 1, u"=A!A1");
+    source.SetFormula(1, 1, u"=B!A1");
+    workbook.InsertSheets(1, c.insertBefore, 1);
+    TCellList& copy = workbook.WorkSheets(c.copy)->Cells().CellList();
+    const String copyName = workbook.Globals().SheetName(c.copy);
+    EXPECT_EQ(copy.Formula(0, 1), u"='A'!A1");
+    EXPECT_EQ(copy.Formula(1, 1), u"='" + copyName + u"'!A1");
+    EXPECT_EQ(source.Formula(0, 1), u"='A'!A1");
+    EXPECT_EQ(source.Formula(1, 1), u"='B'!A1");
+  }
+}
+
 TEST(Workbook, ActiveSheetSelectsOnlyThatSheet) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2, true)}));
@@ -445,6 +468,32 @@ TEST(Workbook, AFormulaThatNoShiftCanTakeStopsTheChangeBeforeAnythingMoves) {
       EXPECT_EQ(first.Formula(3, 0), u"=A1+'B'!A1");
       EXPECT_EQ(second.Formula(1, 1), u"='A'!A2");
     }
+  }
+}
+
+TEST(Workbook, AFormulaThatCannotFollowACopiedSheetLeavesTheWorkbookAsItWas) {
+  for (const bool damagedName : {false, true}) {
+    SCOPED_TRACE(damagedName);
+    TWorkbook workbook;
+    Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+    TCellList& source = workbook.WorkSheets(1)->Cells().CellList();
+    TXlsNamedRange local{u"Total", u"=$A$1", 0, 1};
+    workbook.Globals().AddName(local, &source);
+    String message;
+    if (damagedName) {
+      workbook.Globals().NameList().Items(0)->Data[20] = UnknownToken;
+      message = Format(XlsMessages::ErrBadName, {u"Total", int32_t{UnknownToken}});
+    } else {
+      source.SetFormula(4, 1, u"=1+2");
+      RecordAs<TFormulaRecord>(source.FindCell(4, 1))->Data.back() = UnknownToken;
+      message = Format(FormulaMessages::ErrTokenNotSupported, {int32_t{UnknownToken}});
+    }
+    EXPECT_EQ(MessageOf([&] { workbook.InsertSheets(1, 0, 2); }), message);
+    EXPECT_EQ(workbook.Sheets().Count(), 2);
+    EXPECT_EQ(workbook.Globals().SheetCount(), 2);
+    EXPECT_EQ(workbook.Globals().NameList().Count(), 1);
+    EXPECT_EQ(workbook.Globals().NameList().Items(0)->RangeSheet(), 1);
+    EXPECT_NO_THROW(Saved(workbook));
   }
 }
 

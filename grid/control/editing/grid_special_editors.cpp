@@ -164,6 +164,10 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
   FocusEditor(combo);
   if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
     combo->SetDroppedDown(true);
+  if (Priv->FMouseActions->DirectEdit() && Priv->FMouseActions->DirectComboDrop()) {
+    const TGridRect selection = Selection();
+    DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  }
   if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   Priv->EditCtrl = combo;
   if (firstItemChosen) {

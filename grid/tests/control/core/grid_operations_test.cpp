@@ -235,6 +235,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(readers[i](), first);
     EXPECT_EQ(first->Owner(), &grid);
+    EXPECT_EQ(first->Parent(), &grid);
     EXPECT_FALSE(first->Visible());
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());

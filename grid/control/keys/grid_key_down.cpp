@@ -83,7 +83,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(RealCol(), Row())) ClickCellKey(key);
   if ((key == VK_HOME || key == VK_END) && !ctrl && HomeEndKey(Message, key, shift)) return;
   // Right and Left on the merged cell of a node row open and close the node; the key goes on.
-  if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(Col(), Row())) {
+  if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
     if (key == VK_RIGHT)
       ExpandNode(RealRow());
     else

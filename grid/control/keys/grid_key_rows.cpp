@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -103,6 +104,8 @@ bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
   const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - Priv->FFixedRightCols - 1,
                       RowCount() - Priv->FFixedFooters - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return true;
+  if (Priv->FMouseActions->DisjunctRowSelect())
+    for (int32_t r = all.Top; r <= all.Bottom; ++r) SetRowSelect(RowSelectIndex(r), true);
   Reserved2(all);
   SetSelection(all);
   FocusCell(all.Right, all.Bottom, false);

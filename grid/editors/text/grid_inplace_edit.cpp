@@ -317,7 +317,7 @@ void TDazInplaceEdit::HandlePaste() {
   }
   SetText(ApplyCaseOfKind(kind, result));
   // The cell shows the pasted text while the edit goes on.
-  FGrid->SetEditText(FGrid->Col(), FGrid->Row(), Text());
+  FGrid->SetCurrentEditCell(Text());
   if (selected > 0) {
     SetSelStart(start);
     SetSelLength(static_cast<int32_t>(pasted.size()));

@@ -275,6 +275,16 @@ TEST_F(GridKeyboardTest, CtrlASelectsAllDataCellsOnlyWithRowOrRangeSelect) {
   EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
 }
 
+TEST_F(GridKeyboardTest, CtrlAWithDisjunctRowSelectSelectsEveryDataRow) {
+  SetOption(goRowSelect, true);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  MoveTo(2, 2);
+  Press('A', TShiftState{ssCtrl});
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
+  for (int32_t r = 1; r <= 5; ++r) EXPECT_TRUE(grid->RowSelect(r)) << r;
+  EXPECT_EQ(grid->RowSelectCount(), 5);
+}
+
 TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
   grid->Navigation()->SetAllowClipboardShortCuts(true);
   std::vector<std::string> asked;

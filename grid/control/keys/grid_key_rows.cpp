@@ -104,14 +104,15 @@ bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
   const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - Priv->FFixedRightCols - 1,
                       RowCount() - Priv->FFixedFooters - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return true;
-  if (Priv->FMouseActions->DisjunctRowSelect())
-    for (int32_t r = all.Top; r <= all.Bottom; ++r) SetRowSelect(RowSelectIndex(r), true);
   Reserved2(all);
   SetSelection(all);
   FocusCell(all.Right, all.Bottom, false);
   SimulateLeftClick(all.Right, all.Bottom);
   FocusCell(all.Right, all.Bottom, false);
   SetSelection(all);
+  // After the click, which makes its own row the whole disjunct selection.
+  if (Priv->FMouseActions->DisjunctRowSelect())
+    for (int32_t r = all.Top; r <= all.Bottom; ++r) SetRowSelect(RowSelectIndex(r), true);
   return true;
 }
 

@@ -139,6 +139,25 @@ TEST_F(GridEditProtocolTest, AComboDroppedByADirectEditReportsTheSelection) {
   EXPECT_EQ(reported, std::vector<TGridRect>{grid->Selection()});
 }
 
+TEST_F(GridEditProtocolTest, TheComboCoversItsCellAndTakesTheLookOfTheGrid) {
+  grid->AddComboString(u"one");
+  grid->SetLook(glClassic);
+  EditAs(edComboEdit);
+  ASSERT_TRUE(grid->EditMode());
+  const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+  EXPECT_EQ(grid->Combobox()->BoundsRect(), (TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}));
+  EXPECT_FALSE(grid->Combobox()->Flat());
+  EXPECT_FALSE(grid->Combobox()->Etched());
+  grid->HideInplaceEdit();
+
+  grid->SetLook(glXP);
+  EditAs(edComboList);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_EQ(grid->Combobox()->BoundsRect(), (TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}));
+  EXPECT_TRUE(grid->Combobox()->Flat());
+  EXPECT_TRUE(grid->Combobox()->Etched());
+}
+
 TEST_F(GridEditProtocolTest, ComboIdxNamesTheItemOfATextNotInTheList) {
   for (const char16_t* item : {u"one", u"two"}) grid->AddComboString(item);
   EXPECT_FALSE(grid->SetComboSelectionString(u"absent"));

@@ -231,6 +231,17 @@ TEST_F(GridHtmlTest, BitmapsBecomeJpegFilesBesideThePage) {
   EXPECT_EQ(ReadBytes("images/img1.jpg").substr(0, 2), "\xff\xd8");
 }
 
+TEST_F(GridHtmlTest, AHiddenColumnsPictureStaysOutOfThePage) {
+  Grid.SetColCount(3);
+  Grid.SetFixedRows(0);
+  Grid.CreateBitmap(1, 0, false, haLeft, vaTop)->SetSize(4, 3);
+  Grid.SetCells(2, 0, u"shown");
+  Grid.HideColumn(1);
+  const String page = Grid.SaveToHTMLString(PathOf("") + u"/");
+  EXPECT_NE(page.find(u">shown</td>"), String::npos);
+  EXPECT_EQ(page.find(u"<img"), String::npos);
+}
+
 TEST_F(GridHtmlTest, APictureInAFolderWithMarkupCharactersKeepsItsTagWhole) {
   Grid.SetFixedRows(0);
   Grid.CreateBitmap(0, 0, false, haLeft, vaTop)->SetSize(2, 2);

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
+#include "grid/model/cell_properties.h"
 #include "grid/options/floating_footer.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
@@ -319,6 +320,21 @@ TEST_F(CsvGridTest, InsertingKeepsTheFloatingFooterLast) {
   grid.InsertFromCSV(PathOf("in.csv"), 0);
   EXPECT_EQ(grid.RowCount(), 5);
   EXPECT_EQ(CellsOf(grid, 2), (std::vector<Row>{{u"", u""}, {u"a", u""}, {u"c", u"d"}, {u"e", u"f"}, {u"Total", u""}}));
+}
+
+TEST_F(CsvGridTest, InsertingLeavesNoFooterLooksOnTheFirstInsertedRow) {
+  WriteBytes("in.csv", "c,d\r\n");
+  TRevUvarorEvur grid(nullptr);
+  grid.SetFixedCols(0);
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.FloatingFooter()->SetVisible(true);
+  grid.SetCells(0, 2, u"Total");
+  grid.CellProperties(0, 2)->SetBrushColor(0x00FF00);
+  grid.InsertFromCSV(PathOf("in.csv"), 0);
+  ASSERT_EQ(grid.Cells(0, 2), u"c");
+  EXPECT_FALSE(grid.HasCellProps(0, 2));
+  EXPECT_EQ(grid.Cells(0, 3), u"Total");
 }
 
 TEST_F(CsvGridTest, AppendingKeepsTheFilesEncoding) {

@@ -116,7 +116,9 @@ void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Val
 }
 
 // The older name of the pasted-cell writer; everything pastes through PasteCellText.
-void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) { PasteCellText(ACol, ARow, Value); }
+void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) {
+  PasteCellText(ACol, ARow, Value);
+}
 
 void TRevUvarorEvur::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {
   bool allow = true;

@@ -177,4 +177,5 @@ class TZezCustomCombo : public TCustomComboBox {
 class TZezComboBox : public TZezCustomCombo {
  public:
   using TZezCustomCombo::TZezCustomCombo;
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -174,7 +174,6 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
        cp::DragCursor(),
        cp::DragMode(),
        cp::Enabled(),
-       cp::Hint(),
        cp::ParentShowHint(),
        cp::ShowHint(),
        cp::PopupMenu(),

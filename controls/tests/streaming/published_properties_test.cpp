@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "controls/combo/custom_combo.h"
+#include "controls/spin/spin_button.h"
+#include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -23,6 +26,8 @@ struct TStreamedControl {
   std::vector<std::u16string> Published;
   // Properties whose writes are ignored on purpose.
   std::vector<std::string> ReadOnly;
+  // Views of another property, left alone.
+  TSkipped Views;
 };
 
 template <class T>
@@ -76,9 +81,131 @@ const std::vector<std::u16string> kTrackBarPublished = {u"Min",
                                                         u"Height",
                                                         u"Tag"};
 
+const std::vector<std::u16string> kComboPublished = {u"Align",
+                                                     u"AutoFocus",
+                                                     u"BorderColor",
+                                                     u"ButtonWidth",
+                                                     u"DisabledBorder",
+                                                     u"Style",
+                                                     u"Flat",
+                                                     u"FlatLineColor",
+                                                     u"FlatParentColor",
+                                                     u"Etched",
+                                                     u"FocusBorder",
+                                                     u"FocusBorderColor",
+                                                     u"FocusColor",
+                                                     u"FocusLabel",
+                                                     u"CharCase",
+                                                     u"Color",
+                                                     u"Ctl3D",
+                                                     u"DragCursor",
+                                                     u"DragMode",
+                                                     u"DropDownCount",
+                                                     u"DropWidth",
+                                                     u"Enabled",
+                                                     u"Font",
+                                                     u"ItemIndex",
+                                                     u"ItemHeight",
+                                                     u"Items",
+                                                     u"LabelCaption",
+                                                     u"LabelPosition",
+                                                     u"LabelMargin",
+                                                     u"LabelTransparent",
+                                                     u"LabelAlwaysEnabled",
+                                                     u"LabelFont",
+                                                     u"MaxLength",
+                                                     u"ParentColor",
+                                                     u"ParentFont",
+                                                     u"ParentShowHint",
+                                                     u"PopupMenu",
+                                                     u"ShowHint",
+                                                     u"Sorted",
+                                                     u"TabOrder",
+                                                     u"TabStop",
+                                                     u"Text",
+                                                     u"Visible",
+                                                     u"Anchors",
+                                                     u"AutoComplete"};
+
+const std::vector<std::u16string> kSpinButtonPublished = {u"Direction",
+                                                          u"UpGlyph",
+                                                          u"DownGlyph",
+                                                          u"UpNumGlyphs",
+                                                          u"DownNumGlyphs",
+                                                          u"FocusControl",
+                                                          u"ButtonColor",
+                                                          u"ButtonColorHot",
+                                                          u"ButtonColorDown",
+                                                          u"ButtonTextColor",
+                                                          u"ButtonTextColorHot",
+                                                          u"ButtonTextColorDown",
+                                                          u"ButtonBorderColor",
+                                                          u"Align",
+                                                          u"Anchors",
+                                                          u"DragCursor",
+                                                          u"DragMode",
+                                                          u"Enabled",
+                                                          u"ParentShowHint",
+                                                          u"PopupMenu",
+                                                          u"ShowHint",
+                                                          u"TabOrder",
+                                                          u"TabStop",
+                                                          u"Visible"};
+
+const std::vector<std::u16string> kSpinEditPublished = {u"MinValue",
+                                                        u"MaxValue",
+                                                        u"MinFloatValue",
+                                                        u"MaxFloatValue",
+                                                        u"MinDateValue",
+                                                        u"MaxDateValue",
+                                                        u"DateValue",
+                                                        u"TimeValue",
+                                                        u"Increment",
+                                                        u"IncrementFloat",
+                                                        u"IncrementFloatPage",
+                                                        u"IncrementHours",
+                                                        u"IncrementMinutes",
+                                                        u"IncrementSeconds",
+                                                        u"EditorEnabled",
+                                                        u"Direction",
+                                                        u"SpinType",
+                                                        u"Precision",
+                                                        u"ReturnIsTab",
+                                                        u"ExcelStyleDecimalSeparator",
+                                                        u"ShowSeconds",
+                                                        u"EditAlign",
+                                                        u"SpinFlat",
+                                                        u"SpinTransparent",
+                                                        u"AllowEmptyValue",
+                                                        u"Anchors",
+                                                        u"AutoSelect",
+                                                        u"AutoSize",
+                                                        u"BorderStyle",
+                                                        u"Color",
+                                                        u"Ctl3D",
+                                                        u"DragCursor",
+                                                        u"DragMode",
+                                                        u"Enabled",
+                                                        u"Font",
+                                                        u"MaxLength",
+                                                        u"ParentColor",
+                                                        u"ParentFont",
+                                                        u"ParentShowHint",
+                                                        u"PopupMenu",
+                                                        u"ReadOnly",
+                                                        u"ShowHint",
+                                                        u"TabOrder",
+                                                        u"TabStop",
+                                                        u"Visible"};
+
 std::vector<TStreamedControl> StreamedControls() {
   return {
-      {"TDazTrackBar", Maker<TDazTrackBar>(), kTrackBarPublished, {"Version"}},
+      {"TDazTrackBar", Maker<TDazTrackBar>(), kTrackBarPublished, {"Version"}, {}},
+      // Only owner-drawn styles take an item height.
+      {"TZezComboBox", Maker<TZezComboBox>(), kComboPublished, {"ItemHeight"}, {}},
+      {"TZezSpinButton", Maker<TZezSpinButton>(), kSpinButtonPublished, {}, {}},
+      // The spin type picked is sptFloat: its value is the one written.
+      {"TZezSpinEdit", Maker<TZezSpinEdit>(), kSpinEditPublished, {}, {"Value", "DateValue", "TimeValue"}},
   };
 }
 
@@ -120,7 +247,7 @@ TEST_P(PublishedProperties, AFreshControlHoldsEveryDeclaredDefault) {
 
 TEST_P(PublishedProperties, EveryPropertyComesBackThroughAFormStream) {
   TControl* source = Place(Form);
-  std::vector<std::string> unchanged = ChangeEveryProperty(*source);
+  std::vector<std::string> unchanged = ChangeEveryProperty(*source, GetParam().Views);
   std::erase_if(unchanged, [](const std::string& path) {
     const auto& readOnly = GetParam().ReadOnly;
     return std::find(readOnly.begin(), readOnly.end(), path) != readOnly.end();
@@ -129,7 +256,7 @@ TEST_P(PublishedProperties, EveryPropertyComesBackThroughAFormStream) {
 
   TControl* target = Place(Other);
   CopyThroughStream(*source, *target);
-  EXPECT_EQ(PropertyDifferences(*source, *target), std::vector<std::string>());
+  EXPECT_EQ(PropertyDifferences(*source, *target, GetParam().Views), std::vector<std::string>());
   EXPECT_EQ(StoredBytes(*source), StoredBytes(*target));
 }
 

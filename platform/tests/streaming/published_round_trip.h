@@ -43,12 +43,17 @@ inline std::vector<int64_t> OrdinalCandidates(const TPropInfo& info, int64_t cur
   }
 }
 
-inline void ChangeObject(TPersistent& instance, const std::string& path, std::vector<std::string>& unchanged);
+// Paths of properties the checks leave alone: views of another property
+// (an editor's value read from its text), which follow that one.
+using TSkipped = std::set<std::string>;
+
+inline void ChangeObject(TPersistent& instance, const std::string& path, const TSkipped& skipped,
+                         std::vector<std::string>& unchanged);
 
 // Sets one property to a value other than its present one; adds the path to
 // unchanged when every value tried was refused.
 inline void ChangeProperty(TPersistent& instance, const TPropInfo& info, const std::string& path,
-                           std::vector<std::string>& unchanged) {
+                           const TSkipped& skipped, std::vector<std::string>& unchanged) {
   switch (info.Kind) {
     case tkInteger:
     case tkEnumeration:
@@ -74,18 +79,19 @@ inline void ChangeProperty(TPersistent& instance, const TPropInfo& info, const s
       break;
     }
     case tkClass:
-      if (TPersistent* value = info.GetObject(instance)) ChangeObject(*value, path + ".", unchanged);
+      if (TPersistent* value = info.GetObject(instance)) ChangeObject(*value, path + ".", skipped, unchanged);
       return;
     case tkComponent: return;  // needs another component to point at
   }
   unchanged.push_back(path);
 }
 
-inline void ChangeObject(TPersistent& instance, const std::string& path, std::vector<std::string>& unchanged) {
+inline void ChangeObject(TPersistent& instance, const std::string& path, const TSkipped& skipped,
+                         std::vector<std::string>& unchanged) {
   if (auto* collection = dynamic_cast<TCollection*>(&instance)) {
     if (collection->Count() == 0) collection->Add();
     for (int32_t i = 0; i < collection->Count(); ++i)
-      ChangeObject(*collection->Items(i), path + std::to_string(i) + ".", unchanged);
+      ChangeObject(*collection->Items(i), path + std::to_string(i) + ".", skipped, unchanged);
     return;
   }
   if (auto* strings = dynamic_cast<TStrings*>(&instance)) {
@@ -93,15 +99,16 @@ inline void ChangeObject(TPersistent& instance, const std::string& path, std::ve
     return;
   }
   for (const TPropInfo& info : instance.PublishedProperties().Properties())
-    if (Settable(instance, info)) ChangeProperty(instance, info, PathOf(path, info), unchanged);
+    if (Settable(instance, info) && !skipped.contains(PathOf(path, info)))
+      ChangeProperty(instance, info, PathOf(path, info), skipped, unchanged);
 }
 
 // Changes every settable published property of instance (owned objects
 // property by property; a collection gets an item when empty, a string list a
 // line). Returns the paths of the properties that kept their value.
-inline std::vector<std::string> ChangeEveryProperty(TPersistent& instance) {
+inline std::vector<std::string> ChangeEveryProperty(TPersistent& instance, const TSkipped& skipped = {}) {
   std::vector<std::string> unchanged;
-  ChangeObject(instance, "", unchanged);
+  ChangeObject(instance, "", skipped, unchanged);
   return unchanged;
 }
 
@@ -113,17 +120,17 @@ inline std::string Show(const TPropInfo& info, TPersistent& instance) {
   }
 }
 
-inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std::string& path,
+inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std::string& path, const TSkipped& skipped,
                            std::vector<std::string>& differences);
 
 inline void CompareProperty(const TPropInfo& info, TPersistent& expected, TPersistent& actual, const std::string& path,
-                            std::vector<std::string>& differences) {
+                            const TSkipped& skipped, std::vector<std::string>& differences) {
   switch (info.Kind) {
     case tkClass: {
       TPersistent* a = info.GetObject(expected);
       TPersistent* b = info.GetObject(actual);
       if (a && b)
-        CompareObjects(*a, *b, path + ".", differences);
+        CompareObjects(*a, *b, path + ".", skipped, differences);
       else if (a != b)
         differences.push_back(path + ": present on one side only");
       return;
@@ -142,7 +149,7 @@ inline void CompareProperty(const TPropInfo& info, TPersistent& expected, TPersi
   }
 }
 
-inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std::string& path,
+inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std::string& path, const TSkipped& skipped,
                            std::vector<std::string>& differences) {
   if (auto* a = dynamic_cast<TCollection*>(&expected)) {
     auto* b = dynamic_cast<TCollection*>(&actual);
@@ -152,7 +159,7 @@ inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std
       return;
     }
     for (int32_t i = 0; i < a->Count(); ++i)
-      CompareObjects(*a->Items(i), *b->Items(i), path + std::to_string(i) + ".", differences);
+      CompareObjects(*a->Items(i), *b->Items(i), path + std::to_string(i) + ".", skipped, differences);
     return;
   }
   if (auto* a = dynamic_cast<TStrings*>(&expected)) {
@@ -161,14 +168,16 @@ inline void CompareObjects(TPersistent& expected, TPersistent& actual, const std
     return;
   }
   for (const TPropInfo& info : expected.PublishedProperties().Properties())
-    if (Settable(expected, info)) CompareProperty(info, expected, actual, PathOf(path, info), differences);
+    if (Settable(expected, info) && !skipped.contains(PathOf(path, info)))
+      CompareProperty(info, expected, actual, PathOf(path, info), skipped, differences);
 }
 
 // The published properties whose values differ between two objects of one
 // class, as "path: expected != actual".
-inline std::vector<std::string> PropertyDifferences(TPersistent& expected, TPersistent& actual) {
+inline std::vector<std::string> PropertyDifferences(TPersistent& expected, TPersistent& actual,
+                                                    const TSkipped& skipped = {}) {
   std::vector<std::string> differences;
-  CompareObjects(expected, actual, "", differences);
+  CompareObjects(expected, actual, "", skipped, differences);
   return differences;
 }
 

@@ -33,7 +33,9 @@ const TPropertyTable& ControlProperties(const TControl& control) {
   static const TPropertyTable table(
       control.TComponent::PublishedProperties(),
       {P::Integer(u"Left", &C::Left, &C::SetLeft), P::Integer(u"Top", &C::Top, &C::SetTop),
-       P::Integer(u"Width", &C::Width, &C::SetWidth), P::Integer(u"Height", &C::Height, &C::SetHeight)});
+       P::Integer(u"Width", &C::Width, &C::SetWidth), P::Integer(u"Height", &C::Height, &C::SetHeight),
+       P::Integer(u"Cursor", &C::Cursor, &C::SetCursor, {.Default = crDefault, .Idents = kCursorNames}),
+       P::Text(u"Hint", &C::Hint, &C::SetHint)});
   return table;
 }
 
@@ -54,10 +56,6 @@ TPropInfo Color(TColor defaultValue) {
                           {.Default = defaultValue, .Stored = [](C& c) { return !c.ParentColor(); }});
 }
 
-TPropInfo Cursor() {
-  return P::Integer(u"Cursor", &C::Cursor, &C::SetCursor, {.Default = crDefault, .Idents = kCursorNames});
-}
-
 TPropInfo DragCursor() {
   return P::Integer(u"DragCursor", &C::DragCursor, &C::SetDragCursor, {.Default = crDrag, .Idents = kCursorNames});
 }
@@ -71,8 +69,6 @@ TPropInfo Enabled() { return P::Boolean(u"Enabled", &C::Enabled, &C::SetEnabled,
 TPropInfo Font() {
   return P::Object(u"Font", &C::Font, &C::SetFont, {.Stored = [](C& c) { return !c.ParentFont(); }});
 }
-
-TPropInfo Hint() { return P::Text(u"Hint", &C::Hint, &C::SetHint); }
 
 TPropInfo ParentColor(bool defaultValue) {
   return P::Boolean(u"ParentColor", &C::ParentColor, &C::SetParentColor, {.Default = defaultValue});

@@ -8,7 +8,8 @@
 
 class TControl;
 
-// Name and Tag, then Left, Top, Width and Height (always written): the table
+// Name and Tag, then Left, Top, Width and Height (always written), Cursor
+// and Hint: the table
 // a control class's own table starts from (ControlProperties(*this)).
 const TPropertyTable& ControlProperties(const TControl& control);
 
@@ -19,13 +20,11 @@ TPropInfo AutoSize(bool defaultValue);
 TPropInfo Caption();
 // Written while the control does not take its parent's colour.
 TPropInfo Color(TColor defaultValue);
-TPropInfo Cursor();
 TPropInfo DragCursor();
 TPropInfo DragMode();
 TPropInfo Enabled();
 // Written while the control does not take its parent's font.
 TPropInfo Font();
-TPropInfo Hint();
 TPropInfo ParentColor(bool defaultValue);
 TPropInfo ParentFont();
 TPropInfo ParentShowHint();

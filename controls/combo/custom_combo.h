@@ -179,4 +179,5 @@ class TZezCustomCombo : public TCustomComboBox {
 class TZezComboBox : public TZezCustomCombo {
  public:
   using TZezCustomCombo::TZezCustomCombo;
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -55,6 +55,8 @@ class TZezSpinButton : public TWinControl {
   TColor ButtonBorderColor() const { return FButtonBorderColor; }
   void SetButtonBorderColor(TColor value) { FButtonBorderColor = value; }
 
+  const TPropertyTable& PublishedProperties() const override;
+
   std::function<void(TObject*)> OnUpClick;
   std::function<void(TObject*)> OnDownClick;
 

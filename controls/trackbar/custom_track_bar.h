@@ -291,4 +291,5 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
 class TDazTrackBar : public TCustomTrackBar {
  public:
   using TCustomTrackBar::TCustomTrackBar;
+  const TPropertyTable& PublishedProperties() const override;
 };

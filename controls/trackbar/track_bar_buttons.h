@@ -16,6 +16,7 @@ class TTrackBarButtons : public TTrackBarFaceStates {
   // TrackBar (may be nil) is the bar the buttons belong to.
   explicit TTrackBarButtons(TCustomTrackBar* TrackBar);
   ~TTrackBarButtons() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { Store(FVisible, value); }

@@ -15,6 +15,7 @@ class TTrackBarSlider : public TTrackBarSettings {
   // TrackBar (may be nil) is the bar the groove belongs to.
   explicit TTrackBarSlider(TCustomTrackBar* TrackBar);
   ~TTrackBarSlider() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { Store(FColor, value); }

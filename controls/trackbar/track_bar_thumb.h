@@ -16,6 +16,7 @@ class TTrackBarThumb : public TTrackBarFaceStates {
   // TrackBar (may be nil) is the bar the thumb belongs to.
   explicit TTrackBarThumb(TCustomTrackBar* TrackBar);
   ~TTrackBarThumb() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor ColorDisabled() const { return FDisabled.Color; }
   void SetColorDisabled(TColor value) { Store(FDisabled.Color, value); }

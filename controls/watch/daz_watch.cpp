@@ -245,9 +245,19 @@ void TDazWatch::SetMinuteDirect(uint8_t value) {
 }
 
 void TDazWatch::AnimationTimerTick(TObject*) {
-  if (!FAnimation || ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
-  const TClockTime now = ClockTimeOf(GetDisplayTime());
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
   TFlagScope internal(FInternalCall);
+  if (!FAnimation) {
+    // Switched off while a hand was on its way: it goes to its target at once
+    // instead of stopping part way with the timer left running.
+    FAnimationTimer->SetEnabled(false);
+    if (FHourAnimating)
+      SetHour(FCurrentHourTo);
+    else
+      SetMinute(FCurrentMinuteTo);
+    return;
+  }
+  const TClockTime now = ClockTimeOf(GetDisplayTime());
   TFlagScope animationStep(FAnimationStep);
   if (FHourAnimating) {
     if (now.Hour == FCurrentHourTo) {

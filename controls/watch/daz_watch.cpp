@@ -363,6 +363,9 @@ void TDazWatch::Dispatch(TMessage& Message) {
 void TDazWatch::SettingsChanged(TObject*) {
   FWatchTimer->SetEnabled(FSettings->Auto());
   if (FSettings->Auto()) {
+    // The running clock shows the current time: a hand on its way to a set
+    // time would never arrive.
+    FAnimationTimer->SetEnabled(false);
     const TDateTime now = Now();
     SetTime(now);
     TFlagScope noRoll(FInternalSet);

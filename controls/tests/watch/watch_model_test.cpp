@@ -220,6 +220,17 @@ TEST_F(WatchFixture, AutomaticModeRunsAndIgnoresInput) {
   EXPECT_FALSE(Watch->WatchTimer()->Enabled());
 }
 
+TEST_F(WatchFixture, SwitchingToAutomaticModeStopsAHandOnItsWay) {
+  SetClock(2, 0);
+  Watch->SetHour(9);
+  ASSERT_TRUE(Watch->AnimationTimer()->Enabled());
+  Watch->Settings()->SetAuto(true);
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  Driver.AdvanceClock(200);
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(Changes, 0);
+}
+
 TEST_F(WatchFixture, DialogCodeFollowsTabStop) {
   Watch->SetTabStop(true);
   EXPECT_EQ(Watch->Perform(WM_GETDLGCODE), LRESULT(DLGC_WANTARROWS | DLGC_WANTALLKEYS));

@@ -145,6 +145,8 @@ TDateTime TDazWatch::GetDisplayTime() {
 
 void TDazWatch::SetTime(TDateTime value) {
   if (value == FTime) return;
+  // The time written wins over a hand still on its way to an earlier target.
+  FAnimationTimer->SetEnabled(false);
   InternalSetTime(value);
   RepaintPointers();
 }

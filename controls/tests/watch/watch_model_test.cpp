@@ -220,6 +220,17 @@ TEST_F(WatchFixture, AutomaticModeRunsAndIgnoresInput) {
   EXPECT_FALSE(Watch->WatchTimer()->Enabled());
 }
 
+TEST_F(WatchFixture, ATimeWrittenDuringAnAnimationWins) {
+  SetClock(2, 0);
+  Watch->SetMinute(45);
+  ASSERT_TRUE(Watch->AnimationTimer()->Enabled());
+  Watch->SetTime(EncodeTime(5, 30, 0, 0));
+  Driver.AdvanceClock(500);
+  EXPECT_EQ(Shown(), "05:30");
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(Changes, 0);
+}
+
 TEST_F(WatchFixture, SwitchingToAutomaticModeStopsAHandOnItsWay) {
   SetClock(2, 0);
   Watch->SetHour(9);

@@ -145,6 +145,8 @@ TDateTime TDazWatch::GetDisplayTime() {
 
 void TDazWatch::SetTime(TDateTime value) {
   if (value == FTime) return;
+  // The time written wins over a hand still on its way to an earlier target.
+  FAnimationTimer->SetEnabled(false);
   InternalSetTime(value);
   RepaintPointers();
 }
@@ -245,9 +247,19 @@ void TDazWatch::SetMinuteDirect(uint8_t value) {
 }
 
 void TDazWatch::AnimationTimerTick(TObject*) {
-  if (!FAnimation || ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
-  const TClockTime now = ClockTimeOf(GetDisplayTime());
+  if (ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
   TFlagScope internal(FInternalCall);
+  if (!FAnimation) {
+    // Switched off while a hand was on its way: it goes to its target at once
+    // instead of stopping part way with the timer left running.
+    FAnimationTimer->SetEnabled(false);
+    if (FHourAnimating)
+      SetHour(FCurrentHourTo);
+    else
+      SetMinute(FCurrentMinuteTo);
+    return;
+  }
+  const TClockTime now = ClockTimeOf(GetDisplayTime());
   TFlagScope animationStep(FAnimationStep);
   if (FHourAnimating) {
     if (now.Hour == FCurrentHourTo) {
@@ -353,6 +365,9 @@ void TDazWatch::Dispatch(TMessage& Message) {
 void TDazWatch::SettingsChanged(TObject*) {
   FWatchTimer->SetEnabled(FSettings->Auto());
   if (FSettings->Auto()) {
+    // The running clock shows the current time: a hand on its way to a set
+    // time would never arrive.
+    FAnimationTimer->SetEnabled(false);
     const TDateTime now = Now();
     SetTime(now);
     TFlagScope noRoll(FInternalSet);

@@ -26,7 +26,7 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   TWatchSettings* Settings() const { return FSettings.get(); }
   void SetSettings(TWatchSettings* value) { FSettings->Assign(value); }
   // The time shown in manual mode. Writing it moves the hands at once,
-  // without animation and without OnChange.
+  // without animation and without OnChange, and ends a running animation.
   TDateTime Time() const { return FTime; }
   void SetTime(TDateTime value);
   // A look preset: the appearance is reset and the preset's values set.

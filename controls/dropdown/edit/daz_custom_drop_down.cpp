@@ -71,6 +71,8 @@ void TDazCustomDropDown::Assign(TPersistent* Source) {
   const bool allowNull = FEditSettings.AllowNumericNullValue;
   FEditSettings = other->FEditSettings;
   FEditSettings.AllowNumericNullValue = allowNull;
+  // The value stays as it is, but a password is never shown in clear.
+  SetPasswordChar(FEditSettings.EditType == etPassword ? u'*' : 0);
   FButtonAppearance->Assign(other->FButtonAppearance.get());
   FDropDownHeader->Assign(other->FDropDownHeader.get());
   FDropDownFooter->Assign(other->FDropDownFooter.get());
@@ -78,7 +80,8 @@ void TDazCustomDropDown::Assign(TPersistent* Source) {
   FFlat = other->FFlat;
   SetDropDownButtonWidth(other->FDropDownButtonWidth);
   SetDropDownButtonHint(other->FDropDownButtonHint);
-  FEditorEnabled = other->FEditorEnabled;
+  // Through the setter: the double clicks follow the editor as they do when it is set.
+  SetEditorEnabled(other->FEditorEnabled);
   if (FButton && other->FButton) {
     FButton->Glyph()->Assign(other->FButton->Glyph());
     FButton->SetButtonCaption(other->FButton->ButtonCaption());

@@ -81,6 +81,26 @@ TEST_F(WatchFixture, HourAnimationStepsHourByHourAndAnnouncesOnce) {
   EXPECT_EQ(Changes, 1);
 }
 
+TEST_F(WatchFixture, AnimationSwitchedOffOnTheWayEndsAtTheTarget) {
+  for (bool hour : {true, false}) {
+    SetClock(2, 0);
+    if (hour)
+      Watch->SetHour(9);
+    else
+      Watch->SetMinute(45);
+    for (int tick = 0; tick < 100 && Shown() == "02:00"; ++tick) Driver.AdvanceClock(1);
+    ASSERT_NE(Shown(), "02:00") << "the hand set off";
+    ASSERT_NE(Shown(), hour ? "09:00" : "02:45") << "and is on its way";
+    ASSERT_TRUE(Watch->AnimationTimer()->Enabled());
+    Watch->SetAnimation(false);
+    Driver.AdvanceClock(100);
+    EXPECT_FALSE(Watch->AnimationTimer()->Enabled()) << hour;
+    EXPECT_EQ(Shown(), hour ? "09:00" : "02:45");
+    EXPECT_EQ(Changes, 1) << hour;
+    Watch->SetAnimation(true);
+  }
+}
+
 TEST_F(WatchFixture, MinuteAnimationDecelerates) {
   SetClock(10, 0);
   Watch->SetMinute(45);
@@ -198,6 +218,28 @@ TEST_F(WatchFixture, AutomaticModeRunsAndIgnoresInput) {
   EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
   Watch->Settings()->SetAuto(false);
   EXPECT_FALSE(Watch->WatchTimer()->Enabled());
+}
+
+TEST_F(WatchFixture, ATimeWrittenDuringAnAnimationWins) {
+  SetClock(2, 0);
+  Watch->SetMinute(45);
+  ASSERT_TRUE(Watch->AnimationTimer()->Enabled());
+  Watch->SetTime(EncodeTime(5, 30, 0, 0));
+  Driver.AdvanceClock(500);
+  EXPECT_EQ(Shown(), "05:30");
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(Changes, 0);
+}
+
+TEST_F(WatchFixture, SwitchingToAutomaticModeStopsAHandOnItsWay) {
+  SetClock(2, 0);
+  Watch->SetHour(9);
+  ASSERT_TRUE(Watch->AnimationTimer()->Enabled());
+  Watch->Settings()->SetAuto(true);
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  Driver.AdvanceClock(200);
+  EXPECT_FALSE(Watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(Changes, 0);
 }
 
 TEST_F(WatchFixture, DialogCodeFollowsTabStop) {

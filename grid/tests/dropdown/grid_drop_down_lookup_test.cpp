@@ -208,4 +208,22 @@ TEST_F(GridDropDownLookup, WithoutItemsANarrowedListReportsTheApplicationsRow) {
   EXPECT_EQ(Drop->Text(), u"Roach");
 }
 
+TEST_F(GridDropDownLookup, WithoutItemsTheLookupColumnFollowsAColumnTheUserMoved) {
+  Drop->SetUseItems(false);
+  Drop->SetColumnMoving(true);
+  griddropdown::TDazColGrid* list = List();
+  list->SetColCount(2);
+  list->SetRowCount(3);
+  const char16_t* cells[3][2] = {{u"Fish", u"Weight"}, {u"Roach", u"1"}, {u"Tench", u"2"}};
+  for (int32_t r = 0; r < 3; ++r)
+    for (int32_t c = 0; c < 2; ++c) list->SetCells(c, r, cells[r][c]);
+  Open();
+  list->MoveColumn(0, 1);  // the fish now stand right of their weights
+  ASSERT_EQ(list->Cells(0, 2), u"2");
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_EQ(Drop->Text(), u"Tench");
+  EXPECT_EQ(Drop->ItemIndex(), 1);
+}
+
 }  // namespace

@@ -84,6 +84,22 @@ TEST_F(DropDownSettings, AssignCopiesThePopupSettingsButNotTextLabelOrFrame) {
   EXPECT_EQ(DropDown->EditLabel(), nullptr);
 }
 
+TEST_F(DropDownSettings, AssignTakesThePasswordLookAndTheEditorsDoubleClicks) {
+  auto* source = Add<TDazCustomDropDown>(Bounds(20, 60, 200, 21));
+  source->SetEditType(etPassword);
+  source->SetEditorEnabled(false);
+  DropDown->SetText(u"secret");
+  DropDown->Assign(source);
+  EXPECT_EQ(DropDown->EditType(), etPassword);
+  EXPECT_EQ(DropDown->PasswordChar(), u'*');
+  EXPECT_EQ(DropDown->Text(), u"secret");
+  EXPECT_FALSE(DropDown->ControlStyle().Contains(csDoubleClicks));
+  auto* plain = Add<TDazCustomDropDown>(Bounds(20, 100, 200, 21));
+  DropDown->Assign(plain);
+  EXPECT_EQ(DropDown->PasswordChar(), 0);
+  EXPECT_TRUE(DropDown->ControlStyle().Contains(csDoubleClicks));
+}
+
 TEST_F(DropDownSettings, AssignFromAnotherClassChangesNothing) {
   auto* plain = Add<TEdit>(Bounds(20, 60, 100, 21));
   plain->SetText(u"Eel");

@@ -232,6 +232,11 @@ class TSectionReader {
   }
 
   void AppendNumberRun() {
+    // A quoted text where a run would begin ("0 \"kg\"", "d \"days\"") is
+    // left to AppendLiteral in the next step: taken as the start of a run it
+    // would hand the text's letters to the date and number runs, or to no
+    // handler at all, and the value would show as plain text.
+    if (At(u'"')) return;
     String pattern;
     int percents = 0;
     size_t i = FPosition;

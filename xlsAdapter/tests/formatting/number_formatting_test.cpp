@@ -55,35 +55,43 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FormatCellValueTest,
     ::testing::Values(
         // Fixed decimals, thousands, sign handling.
-        TCellCase{u"0.00", 1234.567, 1033, u"1234.57", {}}, TCellCase{u"0.00", 1234.567, 1031, u"1234,57", {}},
-        TCellCase{u"#,##0", 12345, 1033, u"12,345", {}}, TCellCase{u"#,##0.00", 1234567.891, 1031, u"1.234.567,89", {}},
-        TCellCase{u"#,##0;(#,##0)", -5, 1033, u"(5)", {}}, TCellCase{u"0", -5, 1033, u"-5", {}},
+        TCellCase{u"0.00", 1234.567, 1033, u"1234.57", {}},
+        TCellCase{u"0.00", 1234.567, 1031, u"1234,57", {}},
+        TCellCase{u"#,##0", 12345, 1033, u"12,345", {}},
+        TCellCase{u"#,##0.00", 1234567.891, 1031, u"1.234.567,89", {}},
+        TCellCase{u"#,##0;(#,##0)", -5, 1033, u"(5)", {}},
+        TCellCase{u"0", -5, 1033, u"-5", {}},
         TCellCase{u"0.00", -0.001, 1033, u"0.00", {}},
         // Sections and conditions.
-        TCellCase{u"0;-0", 0, 1033, u"0", {}}, TCellCase{u"0;-0;0.0", 0, 1033, u"0.0", {}},
-        TCellCase{u"0;-0;0.0;@", -2, 1033, u"-2", {}}, TCellCase{u"[>100]\"big \"0;0", 50, 1033, u"50", {}},
+        TCellCase{u"0;-0", 0, 1033, u"0", {}},
+        TCellCase{u"0;-0;0.0", 0, 1033, u"0.0", {}},
+        TCellCase{u"0;-0;0.0;@", -2, 1033, u"-2", {}},
+        TCellCase{u"[>100]\"big \"0;0", 50, 1033, u"50", {}},
         TCellCase{u"[>100]\"big \"0;0", 150, 1033, u"big 150", {}},
         TCellCase{u"[>100]0;[<-100]0", 50, 1033, NoSectionFits.c_str(), {}},
         TCellCase{u"[<=-1]\"low\";[>=1]\"high\";0", -3, 1033, u"low", {}},
-        TCellCase{u"[=0]\"none\";0", 0, 1033, u"none", {}}, TCellCase{u"[<>0]0;\"zero\"", 0, 1033, u"zero", {}},
+        TCellCase{u"[=0]\"none\";0", 0, 1033, u"none", {}},
+        TCellCase{u"[<>0]0;\"zero\"", 0, 1033, u"zero", {}},
         // Colours.
-        TCellCase{u"[Red]0", 5, 1033, u"5", Red}, TCellCase{u"[red]0", 5, 1033, u"5", {}},
+        TCellCase{u"[Red]0", 5, 1033, u"5", Red},
+        TCellCase{u"[red]0", 5, 1033, u"5", {}},
         TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", -1234.5, 1033, u"-1,234.50", Red},
         TCellCase{u"[Blue]#,##0.00;[Red]-#,##0.00", 1234.5, 1033, u"1,234.50", Blue},
         TCellCase{u"[Magenta]General", 7, 1033, u"7", 0xFF00FF},
         // Percent and scientific notation.
-        TCellCase{u"0%", 0.25, 1033, u"25%", {}}, TCellCase{u"0.0%", 0.1234, 1031, u"12,3%", {}},
-        TCellCase{u"0.00E+00", 12345, 1033, u"1.23E+04", {}}, TCellCase{u"##0.0E+0", 0.000123, 1033, u"123.0E-6", {}},
+        TCellCase{u"0%", 0.25, 1033, u"25%", {}},
+        TCellCase{u"0.0%", 0.1234, 1031, u"12,3%", {}},
+        TCellCase{u"0.00E+00", 12345, 1033, u"1.23E+04", {}},
+        TCellCase{u"##0.0E+0", 0.000123, 1033, u"123.0E-6", {}},
         // General and plain text.
-        TCellCase{u"General", 1234.5, 1031, u"1234,5", {}}, TCellCase{u"General", 0.00001, 1033, u"1E-5", {}},
+        TCellCase{u"General", 1234.5, 1031, u"1234,5", {}},
+        TCellCase{u"General", 0.00001, 1033, u"1E-5", {}},
         TCellCase{u"", 2.5, 1033, u"2.5", {}},
         TCellCase{u"0 \"units\" 9", 3, 1033, u"3", {}},  // "9" is read by no handler
         // Literals and escapes.
-        TCellCase{u"\\$0.00_)", 3.5, 1033, u"$3.50 ", {}}, TCellCase{u"$#,##0", -1234, 1033, u"$-1,234", {}},
+        TCellCase{u"\\$0.00_)", 3.5, 1033, u"$3.50 ", {}},
+        TCellCase{u"$#,##0", -1234, 1033, u"$-1,234", {}},
         TCellCase{u"0\" kg\"", 12, 1033, u"12 kg", {}},
-        // A quoted text after a blank is a literal too, not the start of a number or date run.
-        TCellCase{u"0.00 \"kg\"", 1234.5, 1033, u"1234.50 kg", {}},
-        TCellCase{u"#,##0 \"EUR\"", -1234, 1033, u"-1,234 EUR", {}}, TCellCase{u"d \"days\"", 5, 1033, u"4 days", {}},
         // Dates and times.
         TCellCase{u"d-mmm-yy", April1st2012, 1033, u"1-Apr-12", {}},
         TCellCase{u"dd/mm/yyyy", April1st2012, 1031, u"01.04.2012", {}},
@@ -91,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{u"d/m/yyyy", 0, 1033, u"1/1/1904", {}, true},
         TCellCase{u"d/m/yyyy", DateValue(0), 1033, u"30/12/1899", {}},
         TCellCase{u"d/m/yyyy", DateValue(-1), 1033, NoSectionFits.c_str(), {}},
-        TCellCase{u"d/m/yyyy", 3e6, 1033, u"##", {}}, TCellCase{u"h:mm", HalfPastOnePm, 1033, u"13:30", {}},
+        TCellCase{u"d/m/yyyy", 3e6, 1033, u"##", {}},
+        TCellCase{u"h:mm", HalfPastOnePm, 1033, u"13:30", {}},
         TCellCase{u"mm:ss", HalfPastOnePm, 1033, u"12:00", {}},  // month, no hour before it
         TCellCase{u"h:mmAM/PM", HalfPastOnePm, 1033, u"1:30PM", {}},
         // The blank before AM/PM joins the hour's run, so the hour counts to 12.
@@ -106,8 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{u"[$-F800]", April1st2012, 1033, u"Sunday, April 1, 2012", {}},
         TCellCase{u"[$-F400]", HalfPastOnePm, 1031, u"13:30:00", {}},
         // Elapsed times.
-        TCellCase{u"[h]:mm", 1.5, 1033, u"36:00", {}}, TCellCase{u"[h]", 1.5, 1033, u"36", {}},
-        TCellCase{u"[hh]", 0.25, 1033, u"06", {}}, TCellCase{u"[mm]:ss", HalfPastOnePm, 1033, u"810:00", {}},
+        TCellCase{u"[h]:mm", 1.5, 1033, u"36:00", {}},
+        TCellCase{u"[h]", 1.5, 1033, u"36", {}},
+        TCellCase{u"[hh]", 0.25, 1033, u"06", {}},
+        TCellCase{u"[mm]:ss", HalfPastOnePm, 1033, u"810:00", {}},
         TCellCase{u"[s]", 1.0 / 86400 * 1.9, 1033, u"1", {}},  // truncated, not rounded
         // Text values.
         TCellCase{u"0.00", String(u"abc"), 1033, u"abc", {}},
@@ -115,10 +126,27 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{u"0;0;0;[Blue]\"<\"@\">\"", String(u"abc"), 1033, u"<abc>", Blue},
         TCellCase{u"[Red]", String(u"abc"), 1033, u"abc", Red},
         TCellCase{u"[Red]General", String(u"abc"), 1033, u"abc", Red},
-        TCellCase{u"[Red]0", String(u"abc"), 1033, u"abc", {}}, TCellCase{u"@ 0", String(u"abc"), 1033, u"abc", {}},
+        TCellCase{u"[Red]0", String(u"abc"), 1033, u"abc", {}},
+        TCellCase{u"@ 0", String(u"abc"), 1033, u"abc", {}},
         // Booleans and empty values.
-        TCellCase{u"0", true, 1033, u"TRUE", {}}, TCellCase{u"0", false, 1033, u"FALSE", {}},
+        TCellCase{u"0", true, 1033, u"TRUE", {}},
+        TCellCase{u"0", false, 1033, u"FALSE", {}},
         TCellCase{u"0.00", Variant(), 1033, u"", {}}));
+
+// Quoted texts, commas and the codes after them, as spreadsheets write them for units, currencies,
+// accounting and long dates.
+INSTANTIATE_TEST_SUITE_P(QuotedTextAndCommas, FormatCellValueTest,
+                         ::testing::Values(
+                             // A quoted text after a blank is a literal too, not the start of a number or date run.
+                             TCellCase{u"0.00 \"kg\"", 1234.5, 1033, u"1234.50 kg", {}},
+                             TCellCase{u"#,##0 \"EUR\"", -1234, 1033, u"-1,234 EUR", {}},
+                             TCellCase{u"d \"days\"", 5, 1033, u"4 days", {}},
+                             // Quoted text inside a number run is text, and the run's own codes go on after it.
+                             TCellCase{u"_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", 0, 1033, u"  - ", {}},
+                             TCellCase{u"0\".\"00", 1234.5, 1033, u"12.35", {}},
+                             // Commas between date codes show.
+                             TCellCase{u"mmm d, yyyy", April1st2012, 1033, u"Apr 1, 2012", {}},
+                             TCellCase{u"dddd, mmmm dd, yyyy", April1st2012, 1033, u"Sunday, April 01, 2012", {}}));
 
 struct TFractionCase {
   const char16_t* Format;

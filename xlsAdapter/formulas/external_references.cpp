@@ -99,6 +99,10 @@ String TReferences::GetSheetName(int32_t externSheet, const TFormulaWorkbook& gl
   const TExternRef& entry = FExternRefs[externSheet];
   if (entry.SupBookRecord >= SupBookCount())
     throw Exception(XlsMessages::ErrIndexOutOfRange, {int32_t{entry.SupBookRecord}, u"idx", 0, SupBookCount() - 1});
+  // A sheet of this workbook that was deleted: a bare cell text would read as
+  // a cell of the formula's own sheet.
+  if (entry.SupBookRecord == FLocalSupBook && (entry.FirstSheet == DeletedSheet || entry.LastSheet == DeletedSheet))
+    return u"#REF!";
   const TSupBookRecord& book = *FSupBooks[entry.SupBookRecord];
   String sheetText = book.SheetName(entry.FirstSheet, globals);
   if (entry.FirstSheet != entry.LastSheet) sheetText += u":" + book.SheetName(entry.LastSheet, globals);

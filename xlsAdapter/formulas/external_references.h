@@ -44,7 +44,7 @@ class TReferences : public TObject {
   // externSheet means this workbook's own names.
   String GetName(int32_t externSheet, int32_t nameIndex, const TFormulaWorkbook& globals) const;
   // The sheet prefix of formula text: 'Sheet1'!, 'Sheet1:Sheet3'!,
-  // 'C:\dir\[Book.xls]Data'!, or "".
+  // 'C:\dir\[Book.xls]Data'!, #REF! for a deleted sheet of this workbook, or "".
   String GetSheetName(int32_t externSheet, const TFormulaWorkbook& globals) const;
 
   // Sheets inserted (count > 0) or deleted (count < 0) before sheet `before`.

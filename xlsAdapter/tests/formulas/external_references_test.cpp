@@ -108,9 +108,14 @@ TEST(References, SheetPrefixesAndNames) {
   references.AddSupBook(std::make_unique<TSupBookRecord>(xlr_SUPBOOK, TRecordData{1, 0, 0x01, 0x3A}));
   references.AddExternRef(*ExternSheet({{0, 4, 4}, {0, 0, 2}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0xFFFE, 0xFFFE},
                                         {0, 0xFFFF, 0xFFFF}, {1, 0xFFFF, 0xFFFF}}));
-  const String prefixes[] = {u"'Bob''s list'!",          u"'Sheet1:Sheet3'!", u"'C:\\dir\\[Book.xls]Data'!",
-                             u"'Cdir\\[Book.xls]Data'!", u"'\\\\server\\share\\..\\[up.xls]S'!", u"",
-                             u"",                        u"'C:\\dir\\Book.xls'!"};
+  const String prefixes[] = {u"'Bob''s list'!",
+                             u"'Sheet1:Sheet3'!",
+                             u"'C:\\dir\\[Book.xls]Data'!",
+                             u"'Cdir\\[Book.xls]Data'!",
+                             u"'\\\\server\\share\\..\\[up.xls]S'!",
+                             u"",
+                             u"#REF!",
+                             u"'C:\\dir\\Book.xls'!"};
   for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(cells.GetSheetName(i), prefixes[i]) << i;
   EXPECT_EQ(references.GetName(-1, 0, cells), u"Total");
   EXPECT_EQ(references.GetName(0, 0, cells), u"Total");

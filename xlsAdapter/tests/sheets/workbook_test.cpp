@@ -353,6 +353,19 @@ TEST(Workbook, ACopiedSheetsReferencesToItselfPointAtTheCopyWhereverItGoes) {
   }
 }
 
+TEST(Workbook, AReferenceToADeletedSheetReadsAsInvalid) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+  TCellList& cells = workbook.WorkSheets(0)->Cells().CellList();
+  cells.SetFormula(0, 1, u"=B!A1+A!A1");
+  workbook.DeleteSheets(1, 1);
+  // Not "=A1+'A'!A1", which would name a cell of the formula's own sheet.
+  const String text = cells.Formula(0, 1);
+  EXPECT_EQ(text, u"=#REF!A1+'A'!A1");
+  EXPECT_EQ(MessageOf([&] { cells.SetFormula(1, 1, text); }),
+            u"Unexpected char \"A\" at pos 7 on formula: \"=#REF!A1+'A'!A1\"");
+}
+
 TEST(Workbook, ActiveSheetSelectsOnlyThatSheet) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2, true)}));

@@ -44,7 +44,9 @@ void TReferences::CheckExternSheet(int32_t externSheet, int32_t rangeEnd) const 
 int32_t TReferences::GetSheet(int32_t externSheet) const {
   CheckExternSheet(externSheet, ExternRefCount());
   const TExternRef& entry = FExternRefs[externSheet];
-  if (entry.SupBookRecord == FLocalSupBook && entry.FirstSheet == entry.LastSheet) return entry.FirstSheet;
+  // A deleted sheet (0xFFFF) is no sheet of the workbook.
+  if (entry.SupBookRecord == FLocalSupBook && entry.FirstSheet == entry.LastSheet && entry.FirstSheet != DeletedSheet)
+    return entry.FirstSheet;
   return -1;
 }
 

@@ -33,7 +33,8 @@ class TReferences : public TObject {
   const TExternRef& ExternRef(int32_t index) const { return FExternRefs[index]; }
   int32_t LocalSupBook() const { return FLocalSupBook; }
 
-  // The sheet of a single-sheet entry of this workbook, else -1.
+  // The sheet of a single-sheet entry of this workbook, else -1 (also for a
+  // deleted sheet).
   int32_t GetSheet(int32_t externSheet) const;
   // The index of the entry (this workbook, sheet, sheet), added when missing.
   int32_t SetSheet(int32_t sheet);

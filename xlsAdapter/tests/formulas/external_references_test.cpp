@@ -82,6 +82,8 @@ TEST(References, SheetLookupAndRegistration) {
   references.AddSupBook(ExternalBook(u"\x01" u"Cdir\x03" u"Book.xls", {u"Data"}));
   references.AddExternRef(*ExternSheet({{1, 0, 0}}));
   EXPECT_EQ(references.GetSheet(3), -1);  // another book
+  references.InsertSheets(1, -1);
+  EXPECT_EQ(references.GetSheet(0), -1);  // its sheet was deleted
 
   const TReferencesState state = references.State();
   references.AddSheet(5, 4, 4);

@@ -22,6 +22,24 @@ char16_t AsciiUpper(char16_t c) { return c >= u'a' && c <= u'z' ? c - (u'a' - u'
 
 bool Contains(std::u16string_view set, char16_t c) { return set.find(c) != std::u16string_view::npos; }
 
+// A number pattern without digit placeholders (the ", " between the codes of
+// "mmm d, yyyy") would drop its commas, which the pattern language reads only
+// as the thousands switch: they are quoted so that they show.
+String CommasShown(String pattern) {
+  bool quoted = false;
+  for (char16_t c : pattern) {
+    if (c == u'"') quoted = !quoted;
+    if (!quoted && (c == u'0' || c == u'#' || c == u'?')) return pattern;
+  }
+  String shown;
+  quoted = false;
+  for (char16_t c : pattern) {
+    if (c == u'"') quoted = !quoted;
+    shown += !quoted && c == u',' ? String(u"\",\"") : String(1, c);
+  }
+  return shown;
+}
+
 bool MatchesIgnoringCase(const String& text, size_t at, std::u16string_view word) {
   if (at + word.size() > text.size()) return false;
   for (size_t k = 0; k < word.size(); ++k)
@@ -232,15 +250,22 @@ class TSectionReader {
   }
 
   void AppendNumberRun() {
+    // A quoted text where a run would begin ("0 \"kg\"", "d \"days\"") is
+    // left to AppendLiteral in the next step: taken as the start of a run it
+    // would hand the text's letters to the date and number runs, or to no
+    // handler at all, and the value would show as plain text.
+    if (At(u'"')) return;
     String pattern;
     int percents = 0;
     size_t i = FPosition;
     while (i < FText.size()) {
       const char16_t c = FText[i];
-      if (c == u'"' && i > FPosition) {  // the rest of the section is literal text
-        for (; i < FText.size(); ++i)
-          if (FText[i] != u'"' && FText[i] != u'\\') pattern += FText[i];
-        break;
+      if (c == u'"') {  // quoted text stays text of the pattern, and the run goes on after it
+        const size_t close = FText.find(u'"', i + 1);
+        const size_t end = close == String::npos ? FText.size() : close + 1;
+        pattern.append(FText, i, end - i);
+        i = end;
+        continue;
       }
       if (const size_t length = FractionContinuation(i, pattern)) {
         pattern.append(FText, i, length);
@@ -260,7 +285,8 @@ class TSectionReader {
     }
     FPosition = i;
     if (!pattern.empty())
-      FResult.Steps.push_back(TNumberRunStep{TNumberPattern(std::move(pattern)), std::pow(100.0L, percents)});
+      FResult.Steps.push_back(
+          TNumberRunStep{TNumberPattern(CommasShown(std::move(pattern))), std::pow(100.0L, percents)});
   }
 
   static bool IsPlaceholder(char16_t c) { return c == u'#' || c == u'0' || c == u'?'; }

@@ -44,7 +44,9 @@ void TReferences::CheckExternSheet(int32_t externSheet, int32_t rangeEnd) const 
 int32_t TReferences::GetSheet(int32_t externSheet) const {
   CheckExternSheet(externSheet, ExternRefCount());
   const TExternRef& entry = FExternRefs[externSheet];
-  if (entry.SupBookRecord == FLocalSupBook && entry.FirstSheet == entry.LastSheet) return entry.FirstSheet;
+  // A deleted sheet (0xFFFF) is no sheet of the workbook.
+  if (entry.SupBookRecord == FLocalSupBook && entry.FirstSheet == entry.LastSheet && entry.FirstSheet != DeletedSheet)
+    return entry.FirstSheet;
   return -1;
 }
 
@@ -99,6 +101,10 @@ String TReferences::GetSheetName(int32_t externSheet, const TFormulaWorkbook& gl
   const TExternRef& entry = FExternRefs[externSheet];
   if (entry.SupBookRecord >= SupBookCount())
     throw Exception(XlsMessages::ErrIndexOutOfRange, {int32_t{entry.SupBookRecord}, u"idx", 0, SupBookCount() - 1});
+  // A sheet of this workbook that was deleted: a bare cell text would read as
+  // a cell of the formula's own sheet.
+  if (entry.SupBookRecord == FLocalSupBook && (entry.FirstSheet == DeletedSheet || entry.LastSheet == DeletedSheet))
+    return u"#REF!";
   const TSupBookRecord& book = *FSupBooks[entry.SupBookRecord];
   String sheetText = book.SheetName(entry.FirstSheet, globals);
   if (entry.FirstSheet != entry.LastSheet) sheetText += u":" + book.SheetName(entry.LastSheet, globals);

@@ -33,7 +33,8 @@ class TReferences : public TObject {
   const TExternRef& ExternRef(int32_t index) const { return FExternRefs[index]; }
   int32_t LocalSupBook() const { return FLocalSupBook; }
 
-  // The sheet of a single-sheet entry of this workbook, else -1.
+  // The sheet of a single-sheet entry of this workbook, else -1 (also for a
+  // deleted sheet).
   int32_t GetSheet(int32_t externSheet) const;
   // The index of the entry (this workbook, sheet, sheet), added when missing.
   int32_t SetSheet(int32_t sheet);
@@ -44,7 +45,7 @@ class TReferences : public TObject {
   // externSheet means this workbook's own names.
   String GetName(int32_t externSheet, int32_t nameIndex, const TFormulaWorkbook& globals) const;
   // The sheet prefix of formula text: 'Sheet1'!, 'Sheet1:Sheet3'!,
-  // 'C:\dir\[Book.xls]Data'!, or "".
+  // 'C:\dir\[Book.xls]Data'!, #REF! for a deleted sheet of this workbook, or "".
   String GetSheetName(int32_t externSheet, const TFormulaWorkbook& globals) const;
 
   // Sheets inserted (count > 0) or deleted (count < 0) before sheet `before`.

@@ -133,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
         TCellCase{u"0", false, 1033, u"FALSE", {}},
         TCellCase{u"0.00", Variant(), 1033, u"", {}}));
 
+// Quoted texts, commas and the codes after them, as spreadsheets write them for units, currencies,
+// accounting and long dates.
+INSTANTIATE_TEST_SUITE_P(QuotedTextAndCommas, FormatCellValueTest,
+                         ::testing::Values(
+                             // A quoted text after a blank is a literal too, not the start of a number or date run.
+                             TCellCase{u"0.00 \"kg\"", 1234.5, 1033, u"1234.50 kg", {}},
+                             TCellCase{u"#,##0 \"EUR\"", -1234, 1033, u"-1,234 EUR", {}},
+                             TCellCase{u"d \"days\"", 5, 1033, u"4 days", {}},
+                             // Quoted text inside a number run is text, and the run's own codes go on after it.
+                             TCellCase{u"_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)", 0, 1033, u"  - ", {}},
+                             TCellCase{u"0\".\"00", 1234.5, 1033, u"12.35", {}},
+                             // Commas between date codes show.
+                             TCellCase{u"mmm d, yyyy", April1st2012, 1033, u"Apr 1, 2012", {}},
+                             TCellCase{u"dddd, mmmm dd, yyyy", April1st2012, 1033, u"Sunday, April 01, 2012", {}}));
+
 struct TFractionCase {
   const char16_t* Format;
   double Value;

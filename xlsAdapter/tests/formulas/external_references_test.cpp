@@ -82,6 +82,8 @@ TEST(References, SheetLookupAndRegistration) {
   references.AddSupBook(ExternalBook(u"\x01" u"Cdir\x03" u"Book.xls", {u"Data"}));
   references.AddExternRef(*ExternSheet({{1, 0, 0}}));
   EXPECT_EQ(references.GetSheet(3), -1);  // another book
+  references.InsertSheets(1, -1);
+  EXPECT_EQ(references.GetSheet(0), -1);  // its sheet was deleted
 
   const TReferencesState state = references.State();
   references.AddSheet(5, 4, 4);
@@ -108,9 +110,14 @@ TEST(References, SheetPrefixesAndNames) {
   references.AddSupBook(std::make_unique<TSupBookRecord>(xlr_SUPBOOK, TRecordData{1, 0, 0x01, 0x3A}));
   references.AddExternRef(*ExternSheet({{0, 4, 4}, {0, 0, 2}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0xFFFE, 0xFFFE},
                                         {0, 0xFFFF, 0xFFFF}, {1, 0xFFFF, 0xFFFF}}));
-  const String prefixes[] = {u"'Bob''s list'!",          u"'Sheet1:Sheet3'!", u"'C:\\dir\\[Book.xls]Data'!",
-                             u"'Cdir\\[Book.xls]Data'!", u"'\\\\server\\share\\..\\[up.xls]S'!", u"",
-                             u"",                        u"'C:\\dir\\Book.xls'!"};
+  const String prefixes[] = {u"'Bob''s list'!",
+                             u"'Sheet1:Sheet3'!",
+                             u"'C:\\dir\\[Book.xls]Data'!",
+                             u"'Cdir\\[Book.xls]Data'!",
+                             u"'\\\\server\\share\\..\\[up.xls]S'!",
+                             u"",
+                             u"#REF!",
+                             u"'C:\\dir\\Book.xls'!"};
   for (int32_t i = 0; i < 8; ++i) EXPECT_EQ(cells.GetSheetName(i), prefixes[i]) << i;
   EXPECT_EQ(references.GetName(-1, 0, cells), u"Total");
   EXPECT_EQ(references.GetName(0, 0, cells), u"Total");

@@ -353,6 +353,19 @@ TEST(Workbook, ACopiedSheetsReferencesToItselfPointAtTheCopyWhereverItGoes) {
   }
 }
 
+TEST(Workbook, AReferenceToADeletedSheetReadsAsInvalid) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+  TCellList& cells = workbook.WorkSheets(0)->Cells().CellList();
+  cells.SetFormula(0, 1, u"=B!A1+A!A1");
+  workbook.DeleteSheets(1, 1);
+  // Not "=A1+'A'!A1", which would name a cell of the formula's own sheet.
+  const String text = cells.Formula(0, 1);
+  EXPECT_EQ(text, u"=#REF!A1+'A'!A1");
+  EXPECT_EQ(MessageOf([&] { cells.SetFormula(1, 1, text); }),
+            u"Unexpected char \"A\" at pos 7 on formula: \"=#REF!A1+'A'!A1\"");
+}
+
 TEST(Workbook, ActiveSheetSelectsOnlyThatSheet) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2, true)}));
@@ -368,11 +381,12 @@ TEST(Workbook, RowAndColumnBlocksAreChecked) {
     bool refused;
   };
   const Case cases[] = {
-      {5, 9, 7, 1, 0, 0, 0, 0, true},      {5, 9, 5, 1, 0, 0, 0, 0, false},    {5, 9, 10, 1, 0, 0, 0, 0, false},
-      {9, 5, 0, 1, 0, 0, 0, 0, true},      {-1, 5, 10, 1, 0, 0, 0, 0, true},   {0, 65536, 0, 1, 0, 0, 0, 0, true},
-      {0, 1, 65533, 1, 0, 0, 0, 0, false}, {0, 1, 65534, 1, 0, 0, 0, 0, true}, {0, 0, -1, 1, 0, 0, 0, 0, true},
-      {0, 0, 0, 0, 2, 4, 3, 1, true},      {0, 0, 0, 0, 0, 1, 253, 1, false},  {0, 0, 0, 0, 0, 1, 254, 1, true},
-      {0, 0, 5, -1, 0, 0, 0, 0, true},     {0, 0, 0, 0, 0, 0, 5, -1, true},  // negative numbers of copies
+      {5, 9, 7, 1, 0, 0, 0, 0, true},       {5, 9, 5, 1, 0, 0, 0, 0, false},
+      {5, 9, 10, 1, 0, 0, 0, 0, false},     {9, 5, 0, 1, 0, 0, 0, 0, true},
+      {-1, 5, 10, 1, 0, 0, 0, 0, true},     {0, 65536, 0, 1, 0, 0, 0, 0, true},
+      {0, 1, 65533, 1, 0, 0, 0, 0, false},  {0, 1, 65534, 1, 0, 0, 0, 0, true},
+      {0, 0, -1, 1, 0, 0, 0, 0, true},      {0, 0, 0, 0, 2, 4, 3, 1, true},
+      {0, 0, 0, 0, 0, 1, 253, 1, false},    {0, 0, 0, 0, 0, 1, 254, 1, true},
   };
   for (const Case& c : cases) {
     TWorkbook workbook;
@@ -399,6 +413,8 @@ TEST(Workbook, ANegativeNumberOfCopiesLeavesTheOtherSheetsReferencesAlone) {
   TCellList& second = workbook.WorkSheets(1)->Cells().CellList();
   second.SetFormula(0, 1, u"=A!A10");
   EXPECT_EQ(MessageOf([&] { workbook.InsertAndCopyRowsAndCols(0, 0, 0, 0, -2, 0, 0, 0, 0, false); }),
+            XlsMessages::ErrBadCopyRows);
+  EXPECT_EQ(MessageOf([&] { workbook.InsertAndCopyRowsAndCols(0, 0, 0, 0, 0, 0, 0, 0, -2, false); }),
             XlsMessages::ErrBadCopyRows);
   EXPECT_EQ(second.Formula(0, 1), u"='A'!A10");
 }

@@ -19,8 +19,7 @@ TCustomDazGridDropDown::TCustomDazGridDropDown(TComponent* AOwner)
       FMouseActions(std::make_unique<TMouseActions>(this)),
       FSearchFooter(std::make_unique<TSearchFooter>(this, false)) {
   FNavigation->SetHomeEndKey(heFirstLastRow);
-  // The base made the popup before this class existed.
-  if (DropDownForm()) CreateList();
+  CompleteCreation();
 }
 
 TCustomDazGridDropDown::~TCustomDazGridDropDown() { SetGridImages(nullptr); }

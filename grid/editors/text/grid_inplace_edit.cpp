@@ -21,6 +21,7 @@
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -370,16 +371,13 @@ void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {
       grid->Priv->FEditing = false;
       grid->Priv->FEditMode = false;
     };
-    try {
+    {
+      TScopeExit ending(endEdit);
       if (grid->HandleAllocated() && target != grid->Handle() && grid->Editing()) {
         grid->ValidateCell(Text());
         SetText(grid->CurrentCell());
       }
-    } catch (...) {
-      endEdit();
-      throw;
     }
-    endEdit();
     if (FColE >= 0 && FRowE >= 0) grid->CanSelectCell(FColE, FRowE);
   }
   grid->SetNoEditChange(true);

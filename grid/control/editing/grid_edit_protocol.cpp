@@ -116,7 +116,11 @@ bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
 
 bool TRevUvarorEvur::IsFixed(int32_t ACol, int32_t ARow) {
   const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
-  const TPoint base = inGrid ? BaseCell(ACol, ARow) : TPoint{ACol, ARow};
+  TPoint base{ACol, ARow};
+  if (inGrid) {
+    const TPoint realBase = BaseCell(RealColIndex(ACol), ARow);
+    base = TPoint{RealToDisplCol(realBase.x), realBase.y};
+  }
   if (Priv->FFixedFooters > 0 && base.y >= RowCount() - Priv->FFixedFooters) return true;
   if (Priv->FFixedRightCols > 0 && base.x >= ColCount() - Priv->FFixedRightCols && base.x < ColCount()) return true;
   bool fixed = false;

@@ -44,8 +44,6 @@ void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Valu
   SetGridCells(ACol, ARow, Value);
 }
 
-void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) { SetCells(ACol, ARow, Value); }
-
 // The current cell (real column, row) stands for the base cell of its merge.
 String TRevUvarorEvur::GetCurrentCell() {
   const TPoint base = BaseCell(RealCol(), Row());

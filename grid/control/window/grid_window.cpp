@@ -83,6 +83,12 @@ void TRevUvarorEvur::Resize() {
   if (ComponentState().Contains(csDesigning)) Invalidate();
 }
 
+void TRevUvarorEvur::SetIntegralHeight(bool value) {
+  Priv->FIntegralHeight = value;
+  // The height asked for before is rounded to whole rows now.
+  SetBounds(Left(), Top(), Width(), Height());
+}
+
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
   if (Priv->FIntegralHeight && UpdateCount() == 0 && DefaultRowHeight() > 0) {
     const int32_t h = VisibleColCount() + FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;

@@ -203,6 +203,17 @@ INSTANTIATE_TEST_SUITE_P(Heights, IntegralHeightTest,
                                            IntegralCase{40, 17, 100, 87},  // a 17-pixel horizontal bar
                                            IntegralCase{5, 17, 250, 246}));
 
+TEST_F(GridCopyTest, SwitchingIntegralHeightOnRoundsTheHeightAlreadySet) {
+  PlatformProfile().Metrics[SM_CYHSCROLL] = 17;
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(5);
+  grid.SetHeight(100);
+  grid.SetIntegralHeight(true);
+  EXPECT_EQ(grid.Height(), 92);
+  grid.SetIntegralHeight(false);
+  EXPECT_EQ(grid.Height(), 92) << "switching it off keeps the height";
+}
+
 TEST_F(GridCopyTest, WithoutIntegralHeightOrWhileUpdatingTheHeightStays) {
   TRevUvarorEvur grid(nullptr);
   grid.SetHeight(100);

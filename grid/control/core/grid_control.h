@@ -2022,6 +2022,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // before the first text edit.
   virtual TInplaceEdit* CreateInplaceEditor();
   TDazInplaceEdit* NormalEdit() const;
+  // The canvas of the footer panel, for painting the floating footer.
+  TCanvas* FooterCanvas() const;
   // Moves the current cell on from (ACol, ARow) after an edit, in
   // Navigation.AdvanceDirection, skipping cells that may not be edited; with
   // AdvanceInsert a row (or column) is appended at the end. A path that comes
@@ -2267,6 +2269,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // mark-up unless EditWithTags.
   String GetEditText(int32_t ACol, int32_t ARow) override;
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
+  // The text editor's length limit: MaxEditLength, 0 for none.
+  int32_t GetEditLimit() override;
   // The in-cell scroll bar's line, page and thumb steps; True when handled.
   bool ScrollCellScrollBar(TMessage& Message);
   // Every message passes here before the class library's processing: the

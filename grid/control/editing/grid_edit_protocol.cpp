@@ -2,6 +2,7 @@
 // ends, what is fixed and what is editable, and the report that an edit is
 // done. The text kinds run in the grid's text editor (TDazInplaceEdit); every other
 // kind in a special editor control (see grid_special_editors.cpp).
+#include "grid/companions/footer_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_unit.h"
@@ -46,6 +47,8 @@ void TRevUvarorEvur::DoneInplaceEdit(WORD Key, TShiftState Shift) {
 TInplaceEdit* TRevUvarorEvur::CreateInplaceEditor() { return new TDazInplaceEdit(this); }
 
 TDazInplaceEdit* TRevUvarorEvur::NormalEdit() const { return dynamic_cast<TDazInplaceEdit*>(InplaceEditor()); }
+
+TCanvas* TRevUvarorEvur::FooterCanvas() const { return Priv->FFooterPanel->Canvas(); }
 
 void TRevUvarorEvur::ShowCellEdit() {
   if (HandleAllocated()) SendMessage(Handle(), WM_KEYDOWN, VK_F2, 0);
@@ -113,7 +116,11 @@ bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
 
 bool TRevUvarorEvur::IsFixed(int32_t ACol, int32_t ARow) {
   const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
-  const TPoint base = inGrid ? BaseCell(ACol, ARow) : TPoint{ACol, ARow};
+  TPoint base{ACol, ARow};
+  if (inGrid) {
+    const TPoint realBase = BaseCell(RealColIndex(ACol), ARow);
+    base = TPoint{RealToDisplCol(realBase.x), realBase.y};
+  }
   if (Priv->FFixedFooters > 0 && base.y >= RowCount() - Priv->FFixedFooters) return true;
   if (Priv->FFixedRightCols > 0 && base.x >= ColCount() - Priv->FFixedRightCols && base.x < ColCount()) return true;
   bool fixed = false;

@@ -22,3 +22,5 @@ void TRevUvarorEvur::SetEditText(int32_t ACol, int32_t ARow, const String& Value
     return;
   TBaseGrid::SetEditText(realCol, base.y, Value);
 }
+
+int32_t TRevUvarorEvur::GetEditLimit() { return Priv->FMaxEditLength; }

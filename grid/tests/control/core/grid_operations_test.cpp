@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/companions/footer_panel.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "grid/editors/dropdowns/grid_calculator_drop_down.h"
@@ -250,6 +251,22 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
   EXPECT_EQ(grid.DropDownEditor(edDazGridDropDown), grid.DazGridDropDown());
   // Kinds of no drop-down have no editor.
   EXPECT_EQ(grid.DropDownEditor(edNormal), nullptr);
+}
+
+class TEditLimitGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::GetEditLimit;
+  using TRevUvarorEvur::TRevUvarorEvur;
+};
+
+TEST(GridOperationsTest, TheEditLimitIsMaxEditLengthAndTheFooterCanvasThePanels) {
+  TEditLimitGrid grid(nullptr);
+  EXPECT_EQ(grid.GetEditLimit(), 0);
+  grid.SetMaxEditLength(12);
+  EXPECT_EQ(grid.GetEditLimit(), 12);
+  auto* panel = dynamic_cast<TFooterPanel*>(grid.FooterPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(grid.FooterCanvas(), panel->Canvas());
 }
 
 TEST(GridOperationsTest, TheTextEditorIsThereOnlyOnceATextEditBegan) {

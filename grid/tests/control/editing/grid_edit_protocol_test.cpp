@@ -228,6 +228,18 @@ TEST_F(GridEditProtocolTest, FooterRowsAndRightColumnsAreFixed) {
   EXPECT_TRUE(grid->IsEditable(2, 3));
 }
 
+TEST_F(GridEditProtocolTest, BehindAHiddenColumnAMergedMemberIsFixedAsItsBaseCell) {
+  grid->MergeCells(3, 2, 2, 1);  // real columns 3 and 4
+  grid->HideColumn(1);           // they show as columns 2 and 3
+  std::vector<int32_t> asked;
+  grid->OnIsFixedCell = [&](TObject*, int32_t, int32_t ACol, bool& IsFixed) {
+    asked.push_back(ACol);
+    IsFixed = ACol == 2;
+  };
+  EXPECT_TRUE(grid->IsFixed(3, 2));
+  EXPECT_EQ(asked, std::vector<int32_t>{2});
+}
+
 TEST_F(GridEditProtocolTest, AKindWithoutItsEditorYetEditsWithoutAControlAndReportsTheEnd) {
   grid->SetCells(1, 1, u"5");
   int done = 0;

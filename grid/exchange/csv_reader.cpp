@@ -46,7 +46,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
     for (int32_t c = 0; c < TotalColCount(); ++c) {
       footer.push_back(GridCells(c, row));
       SetGridCells(c, row, String());
-      FreeCellProps(c, row);
+      FreeCellRecord(c, row);
     }
   }
 

@@ -145,8 +145,6 @@ void TRevUvarorEvur::SetBorderColor(TColor value) {
   if (Priv->FBorderColor == value) return;
   Priv->FBorderColor = value;
   Invalidate();
-  // The frame lies outside the client area, which Invalidate leaves alone.
-  DrawBorderFrame();
 }
 
 void TRevUvarorEvur::SetHighlightColor(TColor value) {

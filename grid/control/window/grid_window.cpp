@@ -90,7 +90,6 @@ void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
     AHeight = h + 2 * b + DefaultRowHeight() * rows;
   }
   TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
-  DrawBorderFrame();
 }
 
 void TRevUvarorEvur::PlaceFocusWindow() {

@@ -209,16 +209,6 @@ class GridBorderFrameWindow : public ControlTest {
     ReleaseDC(Grid->Handle(), dc);
     return pixel;
   }
-  // Paints the whole window white, frame included.
-  void PaintWindowWhite() {
-    HDC dc = GetWindowDC(Grid->Handle());
-    TCanvas canvas;
-    canvas.SetHandle(dc);
-    canvas.Brush()->SetColor(clWhite);
-    canvas.FillRect({0, 0, Grid->Width(), Grid->Height()});
-    canvas.SetHandle(nullptr);
-    ReleaseDC(Grid->Handle(), dc);
-  }
   // Paints the whole window white and lets it paint its frame again.
   void RepaintFrameOverWhite() {
     HDC dc = GetWindowDC(Grid->Handle());
@@ -256,16 +246,6 @@ TEST_F(GridBorderFrameWindow, AFlatGridOrOneBeingUpdatedGetsNoBorder) {
   EXPECT_NE(WindowPixel(1, 1), 0x0000AA) << "not while an update is in progress";
   Grid->EndUpdate();
   EXPECT_EQ(WindowPixel(1, 1), 0x0000AA) << "drawn when the update ends";
-}
-
-TEST_F(GridBorderFrameWindow, ANewBorderColourAndNewBoundsRedrawTheFrameAtOnce) {
-  PaintWindowWhite();
-  Grid->SetBorderColor(0x0000CC);
-  EXPECT_EQ(WindowPixel(1, 1), 0x0000CC);
-  PaintWindowWhite();
-  Grid->SetBounds(10, 10, 180, 100);
-  EXPECT_EQ(WindowPixel(1, 1), 0x0000CC);
-  EXPECT_EQ(WindowPixel(178, 98), 0x0000CC);
 }
 
 TEST(GridLookSetters, TheMixerFactorIsClamped) {

@@ -187,6 +187,9 @@ TEST_F(CsvGridTest, ReadingBehindAHiddenColumnFillsTheShownColumns) {
   for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String());
   grid.LoadFromCSV(PathOf("shown.csv"), 0);
   EXPECT_EQ(CellsOf(grid, 4)[0], (Row{u"a", u"", u"c", u"d"})) << "the hidden column stays as it was";
+  WriteBytes("wider.csv", "1,2,3,4\r\n");
+  grid.LoadFromCSV(PathOf("wider.csv"), 0);
+  EXPECT_EQ(CellsOf(grid, 5)[0], (Row{u"1", u"", u"2", u"3", u"4"})) << "a wider file adds shown columns";
   grid.SaveHiddenCells = true;
   WriteBytes("all.csv", "w,x,y,z\r\n");
   grid.LoadFromCSV(PathOf("all.csv"), 0);

@@ -110,11 +110,10 @@ TDazRichEdit* TRevUvarorEvur::RichEdit() {
 
 TDazRichEdit* TRevUvarorEvur::InplaceRichEdit() {
   if (!Priv->FInplaceRichEdit) {
-    Priv->FInplaceRichEdit = new TDazRichEdit(this, TDazRichEdit::TRole::InPlace);
+    Priv->FInplaceRichEdit = MadeHidden(new TDazRichEdit(this, TDazRichEdit::TRole::InPlace), this);
     Priv->FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
       if (OnRichEditSelectionChange && !Priv->FInplaceRichEdit->Locked()) OnRichEditSelectionChange(Sender);
     };
-    Priv->FInplaceRichEdit->SetVisible(false);
   }
   return Priv->FInplaceRichEdit;
 }

@@ -3,6 +3,9 @@
 // file and the failures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
 #include "grid/model/cell_properties.h"
@@ -10,6 +13,8 @@
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/support/file_size_limit.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
 
@@ -293,6 +298,22 @@ TEST_F(CsvGridTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
   } catch (const EFCreateError& e) {
     EXPECT_NE(e.Message().find(PathOf("no-such-folder/out.csv")), String::npos);
   }
+}
+
+// Out of room while the temporary file beside it is written: the error names
+// the file the user saved to and the system's reason.
+TEST_F(CsvGridTest, ASaveThatRunsOutOfRoomNamesTheTargetAndKeepsTheEarlierFile) {
+  WriteBytes("out.csv", "earlier\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 2, 3);
+  String message;
+  {
+    FileSizeLimit limit(4);
+    message = MessageOf([&] { grid.SaveToCSV(PathOf("out.csv"), true); });
+  }
+  EXPECT_EQ(message,
+            u"Datei " + PathOf("out.csv") + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EFBIG)));
+  EXPECT_EQ(ReadBytes("out.csv"), "earlier\r\n");
 }
 
 TEST_F(CsvGridTest, FirstRowSkippedAndRowsLimited) {

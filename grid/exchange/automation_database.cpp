@@ -29,7 +29,8 @@ void TRevUvarorEvur::LoadFromMDBSQL(const String& FileName, const String& SQL) {
   SetColCount(count + FixedCols());
   if (FixedRows() > 0)
     for (int32_t i = 0; i < count; ++i)
-      SetCells(FixedCols() + i, FixedRows() - 1, OleGet(OleGet(records, u"Fields", {Variant(i)}), u"Name").AsString());
+      SetCells(RealColIndex(FixedCols() + i), FixedRows() - 1,
+               OleGet(OleGet(records, u"Fields", {Variant(i)}), u"Name").AsString());
   const int32_t recordCount = OleGet(records, u"RecordCount").AsInteger();
   if (recordCount > 0) SetRowCount(FixedRows() + recordCount);
 
@@ -39,7 +40,8 @@ void TRevUvarorEvur::LoadFromMDBSQL(const String& FileName, const String& SQL) {
     for (int32_t i = 0; i < count; ++i) {
       const Variant field = OleGet(records, u"Fields", {Variant(i)});
       const bool hasValue = OleGet(field, u"ActualSize").AsInteger() > 0;
-      SetCellLoadText(FixedCols() + i, row, hasValue ? VarToStr(OleGet(field, u"Value")) : String());
+      // The fields fill the shown columns after the fixed ones.
+      SetCellLoadText(RealColIndex(FixedCols() + i), row, hasValue ? VarToStr(OleGet(field, u"Value")) : String());
     }
     OleCall(records, u"MoveNext");
   }

@@ -92,7 +92,7 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
   try {
     if (used.SingleCell) {
       const Variant cell = OleGet(OleGet(sheet, u"Rows"), u"Cells", {Variant(*used.Row1), Variant(*used.Col1)});
-      grid.SetCellLoadText(colOffset, rowOffset, VarToStr(OleGet(cell, u"Value")));
+      grid.SetCellLoadText(grid.RealColIndex(colOffset), rowOffset, VarToStr(OleGet(cell, u"Value")));
       return;
     }
     const Variant values = OleGet(OleGet(sheet, u"Range", {Variant(address)}), u"Value");
@@ -100,7 +100,9 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
       for (int32_t j = 1; j <= grid.ColCount() - colOffset; ++j) {
         const Variant value = VarArrayGet(values, {i, j});
         if (VarIsError(value) || VarIsDispatch(value)) continue;
-        grid.SetCellLoadText(j + colOffset - 1, i + rowOffset - 1, VarIsEmpty(value) ? String() : VarToStr(value));
+        // The sheet's columns fill the shown columns, as SaveToXLSSheet wrote them.
+        grid.SetCellLoadText(grid.RealColIndex(j + colOffset - 1), i + rowOffset - 1,
+                             VarIsEmpty(value) ? String() : VarToStr(value));
       }
     }
   } catch (const Exception&) {

@@ -46,7 +46,7 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
     for (int32_t c = 0; c < TotalColCount(); ++c) {
       footer.push_back(GridCells(c, row));
       SetGridCells(c, row, String());
-      FreeCellProps(c, row);
+      FreeCellRecord(c, row);
     }
   }
 
@@ -65,7 +65,9 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
     if (row >= RowCount() - Priv->FFixedFooters) SetRowCount(row + 1000);
     int32_t col = startCol;
     for (size_t i = 0; i < count; ++i) {
-      SetCellLoadText(col, row, fields[i]);
+      // Fields follow the shown columns, as the writer wrote them, unless
+      // hidden columns take part.
+      SetCellLoadText(SaveHiddenCells ? col : RealColIndex(col), row, fields[i]);
       if (col + 1 >= ColCount() + hidden) SetColCount(col + 1 - hidden);
       ++col;
     }

@@ -163,7 +163,8 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
     const TGridRect widened = WidenOverMergedCorners(sel);
     ClearCutSelection(widened);
     if (Priv->FNavigation->AllowFmtClipboard())
-      FreeCellPropsRect(widened.Left, widened.Top, widened.Right, widened.Bottom);
+      for (int32_t c = widened.Left; c <= widened.Right; ++c)
+        for (int32_t r = widened.Top; r <= widened.Bottom; ++r) FreeCellRecord(RealColIndex(c), r);
   }
   Priv->FClipLastOp = coCut;
   DoCellsChanged({sel.Left, sel.Top, sel.Right, sel.Bottom});

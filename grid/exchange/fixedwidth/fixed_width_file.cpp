@@ -84,11 +84,14 @@ void TRevUvarorEvur::LoadFromFixed(const String& FileName, TIntList* Positions, 
   const int32_t lineCount = MaxRows < 0 ? lines.Count() : std::min(MaxRows, lines.Count());
   SetColCount(FixedCols() + fields);
   if (SaveStartRow() + lineCount > RowCount()) SetRowCount(SaveStartRow() + lineCount);
+  // Fields follow the shown columns, as SaveToFixed wrote them, unless
+  // hidden columns take part.
+  auto realColumn = [this](int32_t c) { return SaveHiddenCells ? c : RealColIndex(c); };
   for (int32_t i = 0; i < lineCount; ++i) {
     const String& line = lines.Strings(i);
     for (int32_t k = 1; k <= fields; ++k) {
       String field = FieldAt(line, positions[static_cast<size_t>(k - 1)], positions[static_cast<size_t>(k)]);
-      SetCellLoadText(SaveStartCol() + k - 1, SaveStartRow() + i, DoTrim ? Trim(field) : field);
+      SetCellLoadText(realColumn(SaveStartCol() + k - 1), SaveStartRow() + i, DoTrim ? Trim(field) : field);
     }
   }
   DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});

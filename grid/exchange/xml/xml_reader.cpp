@@ -96,10 +96,14 @@ class TXmlGridWalk {
     if (row >= FGrid.RowCount()) FGrid.SetRowCount(std::max(row + 1, FGrid.RowCount() * 2));
   }
 
+  // Fields follow the shown columns, as the writer wrote them, unless hidden
+  // columns take part.
+  int32_t CellColumn(int32_t col) const { return FGrid.SaveHiddenCells ? col : FGrid.RealColIndex(col); }
+
   void StoreName(int32_t column, const String& name) {
     const int32_t col = column + FColOffset;
     Grow(col, 0);
-    if (FGrid.Cells(col, 0).empty()) FGrid.SetCellLoadText(col, 0, name);
+    if (FGrid.Cells(CellColumn(col), 0).empty()) FGrid.SetCellLoadText(CellColumn(col), 0, name);
   }
 
   void Store(int32_t column, int32_t row, const String& text) {
@@ -108,7 +112,7 @@ class TXmlGridWalk {
     // without groups stays on the first row.
     const int32_t r = std::max(0, row + FRowOffset);
     Grow(col, r);
-    FGrid.SetCellLoadText(col, r, text);
+    FGrid.SetCellLoadText(CellColumn(col), r, text);
     FLastCol = std::max(FLastCol, col);
     FLastRow = std::max(FLastRow, r);
   }

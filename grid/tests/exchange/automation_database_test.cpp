@@ -42,6 +42,19 @@ TEST_F(DatabaseExchangeTest, AQueryFillsFieldNamesAndRecordsAfterTheFixedCells) 
                                                              {u"", u"Nase", u"38", u"weir 1"}}));
 }
 
+TEST_F(DatabaseExchangeTest, BehindAHiddenColumnTheFieldsFillTheShownColumns) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  grid.SetColCount(3);
+  grid.SetCells(1, 0, u"hidden");
+  grid.HideColumn(1);
+  grid.LoadFromMDBSQL(FileOf("river.mdb"), u"SELECT Species, Length FROM Catch ORDER BY rowid");
+  EXPECT_EQ(grid.Cells(0, 0), u"Brown trout");
+  EXPECT_EQ(grid.Cells(1, 0), u"hidden");
+  EXPECT_EQ(grid.Cells(2, 0), u"31");
+}
+
 TEST_F(DatabaseExchangeTest, ALargerGridKeepsItsRowsAndOtherCells) {
   TRevUvarorEvur grid(nullptr);
   grid.SetFixedRows(0);

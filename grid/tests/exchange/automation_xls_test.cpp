@@ -300,6 +300,18 @@ TEST_F(XlsAutomationTest, WithoutSavingFixedCellsTheSheetFillsTheCellsAfterThem)
   EXPECT_EQ(grid.Cells(2, 2), u"chub");
 }
 
+TEST_F(XlsAutomationTest, ReadingBehindAHiddenColumnFillsTheShownColumns) {
+  WriteWorkbook(FileOf("row.xls"), {{1, 1, Variant(u"x")}, {1, 2, Variant(u"y")}, {1, 3, Variant(u"z")}});
+  TRevUvarorEvur grid(nullptr);
+  Fill(grid, {{u"a", u"b", u"c", u"d"}});
+  grid.HideColumn(1);
+  grid.LoadFromXLS(FileOf("row.xls"));
+  EXPECT_EQ(grid.Cells(0, 0), u"x");
+  EXPECT_EQ(grid.Cells(1, 0), u"b") << "the hidden column keeps its text";
+  EXPECT_EQ(grid.Cells(2, 0), u"y");
+  EXPECT_EQ(grid.Cells(3, 0), u"z");
+}
+
 TEST_F(XlsAutomationTest, ASingleUsedCellFillsTheFirstCellOnly) {
   WriteWorkbook(FileOf("a1.xls"), {{1, 1, Variant(u"alone")}});
   TRevUvarorEvur grid(nullptr);

@@ -183,6 +183,24 @@ TEST_F(CsvGridTest, AHiddenColumnIsLeftOutUnlessHiddenCellsAreSaved) {
   EXPECT_EQ(ReadBytes("all.csv"), "a,b,c,d\r\n");
 }
 
+TEST_F(CsvGridTest, ReadingBehindAHiddenColumnFillsTheShownColumns) {
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 4, 1);
+  for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String(1, char16_t(u'a' + c)));
+  grid.HideColumn(1);
+  grid.SaveToCSV(PathOf("shown.csv"), false);
+  for (int32_t c = 0; c < 4; ++c) grid.SetCells(c, 0, String());
+  grid.LoadFromCSV(PathOf("shown.csv"), 0);
+  EXPECT_EQ(CellsOf(grid, 4)[0], (Row{u"a", u"", u"c", u"d"})) << "the hidden column stays as it was";
+  WriteBytes("wider.csv", "1,2,3,4\r\n");
+  grid.LoadFromCSV(PathOf("wider.csv"), 0);
+  EXPECT_EQ(CellsOf(grid, 5)[0], (Row{u"1", u"", u"2", u"3", u"4"})) << "a wider file adds shown columns";
+  grid.SaveHiddenCells = true;
+  WriteBytes("all.csv", "w,x,y,z\r\n");
+  grid.LoadFromCSV(PathOf("all.csv"), 0);
+  EXPECT_EQ(CellsOf(grid, 4)[0], (Row{u"w", u"x", u"y", u"z"}));
+}
+
 TEST_F(CsvGridTest, TheApplicationsResultFileIsByteExact) {
   // The export table of one river section: one simulated year, two age
   // classes, factors with a German decimal comma, a default grid.

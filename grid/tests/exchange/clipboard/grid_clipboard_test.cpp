@@ -5,6 +5,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
+#include "grid/model/cell_properties.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
@@ -250,6 +251,20 @@ TEST_F(GridClipboardTest, CuttingTheSelectionIsUndoneAsOneStep) {
   Undo.Undo();
   EXPECT_EQ(Grid.Cells(0, 0), u"a");
   EXPECT_EQ(Grid.Cells(1, 1), u"d");
+}
+
+TEST_F(GridClipboardTest, CuttingBehindAHiddenColumnFreesTheSelectedCellsProperties) {
+  Grid.SetColCount(4);
+  Grid.Navigation()->SetAllowFmtClipboard(true);
+  Grid.SetCells(2, 1, u"cut");
+  Grid.CellProperties(1, 1)->SetBrushColor(0x00FF00);
+  Grid.CellProperties(2, 1)->SetBrushColor(0x0000FF);
+  Grid.HideColumn(1);
+  Select(1, 1, 1, 1);  // real column 2
+  Grid.CutSelectionToClipboard();
+  EXPECT_EQ(Grid.Cells(2, 1), u"");
+  EXPECT_FALSE(Grid.HasCellProps(2, 1));
+  EXPECT_TRUE(Grid.HasCellProps(1, 1)) << "the hidden cell keeps its looks";
 }
 
 struct CutCase {

@@ -126,6 +126,17 @@ TEST_F(FixedWidth, RoundTripThroughWidthsAndPositions) {
   EXPECT_EQ(CellsOf(target, 2), CellsOf(source, 2));
 }
 
+TEST_F(FixedWidth, ReadingBehindAHiddenColumnFillsTheShownColumns) {
+  TRevUvarorEvur grid(nullptr);
+  FillFixedGrid(grid, {{u"a", u"b", u"c"}});
+  grid.HideColumn(1);
+  WriteBytes("t.txt", "xxyy\r\n");
+  TIntList positions(0, 0);
+  for (int32_t p : {1, 3, 5}) positions.Add(p);
+  grid.LoadFromFixed(PathOf("t.txt"), &positions, false, -1);
+  EXPECT_EQ(CellsOf(grid, 3)[0], (std::vector<String>{u"xx", u"b", u"yy"}));
+}
+
 TEST_F(FixedWidth, MissingFileRaisesBeforeTheGridChanges) {
   TRevUvarorEvur grid(nullptr);
   FillFixedGrid(grid, {{u"keep"}});

@@ -142,6 +142,17 @@ TEST_F(XmlExchange, PlainEmptyFieldKeepsTheFieldsAfterItInPlace) {
   EXPECT_EQ(CellsOf(target, 3), (XmlRows{{u"a", u"", u"c"}}));
 }
 
+TEST_F(XmlExchange, ReadingBehindAHiddenColumnFillsTheShownColumns) {
+  TRevUvarorEvur grid(nullptr);
+  FillXmlGrid(grid, {{u"a", u"b", u"c"}});
+  grid.HideColumn(1);
+  grid.SaveToXML(PathOf("t.xml"), u"L", u"R", nullptr, false);
+  grid.SetCells(0, 0, String());
+  grid.SetCells(2, 0, String());
+  grid.LoadFromXML(PathOf("t.xml"), false, false);
+  EXPECT_EQ(CellsOf(grid, 3), (XmlRows{{u"a", u"b", u"c"}}));
+}
+
 TEST_F(XmlExchange, LeafRecordsGoOnePerRowWithFieldNamesInRowZero) {
   WriteBytes("fish.xml",
              "<?xml version=\"1.0\"?>\n<catch>\n  <fish><species>Trout</species><weight>1.2</weight></fish>\n"

@@ -45,6 +45,17 @@ class TZezSpinButton : public TWinControl {
   void SetButtonColorHot(TColor value) { Store(FButtonColorHot, value); }
   TColor ButtonColorDown() const { return FButtonColorDown; }
   void SetButtonColorDown(TColor value) { Store(FButtonColorDown, value); }
+  // Kept for forms that set them; the arrows are always drawn black.
+  TColor ButtonTextColor() const { return FButtonTextColor; }
+  void SetButtonTextColor(TColor value) { FButtonTextColor = value; }
+  TColor ButtonTextColorHot() const { return FButtonTextColorHot; }
+  void SetButtonTextColorHot(TColor value) { FButtonTextColorHot = value; }
+  TColor ButtonTextColorDown() const { return FButtonTextColorDown; }
+  void SetButtonTextColorDown(TColor value) { FButtonTextColorDown = value; }
+  TColor ButtonBorderColor() const { return FButtonBorderColor; }
+  void SetButtonBorderColor(TColor value) { FButtonBorderColor = value; }
+
+  const TPropertyTable& PublishedProperties() const override;
 
   std::function<void(TObject*)> OnUpClick;
   std::function<void(TObject*)> OnDownClick;
@@ -77,4 +88,6 @@ class TZezSpinButton : public TWinControl {
   TSpinDirection FDirection = spVertical;
   bool FIsWinXP = false;
   TColor FButtonColor = clNone, FButtonColorHot = clNone, FButtonColorDown = clNone;
+  TColor FButtonTextColor = clNone, FButtonTextColorHot = clNone, FButtonTextColorDown = clNone;
+  TColor FButtonBorderColor = 0;
 };

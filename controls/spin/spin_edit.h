@@ -18,6 +18,7 @@ class TZezSpinEdit : public TCustomMaskEdit {
   ~TZezSpinEdit() override;
 
   TZezSpinButton* Button() const { return FButton; }
+  const TPropertyTable& PublishedProperties() const override;
 
   // Value readers never raise: a text that does not convert gives MinValue,
   // MinFloatValue, MinDateValue or 0 (for TimeValue).

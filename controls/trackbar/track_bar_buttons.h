@@ -16,6 +16,7 @@ class TTrackBarButtons : public TTrackBarFaceStates {
   // TrackBar (may be nil) is the bar the buttons belong to.
   explicit TTrackBarButtons(TCustomTrackBar* TrackBar);
   ~TTrackBarButtons() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { Store(FVisible, value); }
@@ -65,6 +66,9 @@ class TTrackBarButtons : public TTrackBarFaceStates {
   // from MaxPicture (its width when horizontal, its height when upright); then
   // the change is announced.
   void PictureChanged(TObject* Sender);
+  // Buttons of a track bar with a MinPicture or MaxPicture take their size
+  // from it for the bar's present orientation.
+  void TakeSizeFromPicture();
 
   // From other buttons: every colour (the non-mirror ones through their
   // setters), the six pictures, Visible, Size, Shape, RepeatClick, RepeatPause, RotateText,

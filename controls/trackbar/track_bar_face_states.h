@@ -12,6 +12,8 @@ struct TTrackBarFaceColors {
 
 class TTrackBarFaceStates : public TTrackBarSettings {
  public:
+  const TPropertyTable& PublishedProperties() const override;
+
   TColor Color() const { return FNormal.Color; }
   void SetColor(TColor value) { Store(FNormal.Color, value); }
   TColor ColorTo() const { return FNormal.ColorTo; }

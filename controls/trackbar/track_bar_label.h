@@ -12,6 +12,7 @@ class TTrackBarLabel : public TTrackBarSettings {
  public:
   TTrackBarLabel();
   ~TTrackBarLabel() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value) { Store(FVisible, value); }

@@ -14,6 +14,7 @@ class TTrackBarTick : public TTrackBarSettings {
  public:
   TTrackBarTick();
   ~TTrackBarTick() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { Store(FColor, value); }

@@ -9,6 +9,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/string_list.h"
 #include "platform/rtl/string_utils.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -110,27 +111,20 @@ void ReadUsedRange(TRevUvarorEvur& grid, const Variant& sheet) {
 // Reads the named sheet (the active one for an empty name) of the file.
 void ReadWorksheet(TRevUvarorEvur& grid, const String& fileName, const String& sheetName) {
   TAutomationSession session(kSpreadsheetServer, kSpreadsheetNotFound, false);
-  try {
-    const Variant book = OleCall(OleGet(session.Server(), u"WorkBooks"), u"Open", {Variant(fileName)});
-    Variant sheet;
-    if (sheetName.empty()) {
-      sheet = OleGet(book, u"ActiveSheet");
-    } else {
-      sheet = SheetNamed(book, sheetName);
-      if (!VarIsDispatch(sheet)) throw EDazGridError(u"Excel worksheet " + sheetName + u" not found");
-    }
-    ReadUsedRange(grid, sheet);
-    OleCall(book, u"Close", {}, {{u"SaveChanges", Variant(false)}});
-    session.End();
-  } catch (...) {
-    try {
-      session.End();
-    } catch (...) {
-    }
-    NotifyCellsChanged(grid);
-    throw;
+  TScopeExit notify([&grid] { NotifyCellsChanged(grid); });
+  // A failed read still ends the server before the grid hears of its cells.
+  TScopeExit endSession([&session] { session.End(); }, TScopeEnd::OnFailure);
+  const Variant book = OleCall(OleGet(session.Server(), u"WorkBooks"), u"Open", {Variant(fileName)});
+  Variant sheet;
+  if (sheetName.empty()) {
+    sheet = OleGet(book, u"ActiveSheet");
+  } else {
+    sheet = SheetNamed(book, sheetName);
+    if (!VarIsDispatch(sheet)) throw EDazGridError(u"Excel worksheet " + sheetName + u" not found");
   }
-  NotifyCellsChanged(grid);
+  ReadUsedRange(grid, sheet);
+  OleCall(book, u"Close", {}, {{u"SaveChanges", Variant(false)}});
+  session.End();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/printing/printer.h"
 #include "platform/rtl/scoped_value.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -80,16 +81,12 @@ void PrintOnPrinter(TRevUvarorEvur& Grid, TGridRect Gridrect, bool Selection) {
   printer->BeginDoc();
   TCanvas* canvas = printer->Canvas();
   int32_t count = std::numeric_limits<int32_t>::max();
-  try {
-    if (!Grid.FastPrint()) {
-      SavedMapping mapping(canvas);
-      Grid.PrintPageFrom = 1;
-      Grid.PrintPageTo = std::numeric_limits<int32_t>::max();
-      count = Grid.PrintPages(canvas, pmPrinterCount, Selection, 0);
-    }
-  } catch (...) {
-    printer->Abort();
-    throw;
+  if (!Grid.FastPrint()) {
+    TScopeExit abort([printer] { printer->Abort(); }, TScopeEnd::OnFailure);
+    SavedMapping mapping(canvas);
+    Grid.PrintPageFrom = 1;
+    Grid.PrintPageTo = std::numeric_limits<int32_t>::max();
+    count = Grid.PrintPages(canvas, pmPrinterCount, Selection, 0);
   }
   Grid.PrintPageFrom = 1;
   Grid.PrintPageTo = count;
@@ -104,14 +101,11 @@ void PrintOnPrinter(TRevUvarorEvur& Grid, TGridRect Gridrect, bool Selection) {
     printer->BeginDoc();
   }
   Grid.FPrintPageNum = Grid.PrintPageTo;
-  try {
+  {
+    TScopeExit endDoc([printer] { printer->EndDoc(); });
     SavedMapping mapping(canvas);
     Grid.PrintPages(canvas, pmPrinterDraw, Selection, count);
-  } catch (...) {
-    printer->EndDoc();
-    throw;
   }
-  printer->EndDoc();
   Grid.ExportNotification(esExportDone, -1);
 }
 

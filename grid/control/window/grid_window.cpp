@@ -78,8 +78,9 @@ void TRevUvarorEvur::Resize() {
   TBaseGrid::Resize();
   const TBackGroundDisplay display = Priv->FBackGround->Display();
   if ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone) Repaint();
-  if (ComponentState().Contains(csDesigning)) Invalidate();
   UpdateScrollBarVisibility(false);
+  CellControlsUpdate(false);
+  if (ComponentState().Contains(csDesigning)) Invalidate();
 }
 
 void TRevUvarorEvur::SetIntegralHeight(bool value) {
@@ -96,6 +97,7 @@ void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
     AHeight = h + 2 * b + DefaultRowHeight() * rows;
   }
   TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (Parent() && Parent()->HandleAllocated()) DrawBorderFrame();
 }
 
 void TRevUvarorEvur::PlaceFocusWindow() {

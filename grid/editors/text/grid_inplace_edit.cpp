@@ -21,6 +21,7 @@
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ void TDazInplaceEdit::HandlePaste() {
   }
   SetText(ApplyCaseOfKind(kind, result));
   // The cell shows the pasted text while the edit goes on.
-  FGrid->SetEditText(FGrid->Col(), FGrid->Row(), Text());
+  FGrid->SetCurrentEditCell(Text());
   if (selected > 0) {
     SetSelStart(start);
     SetSelLength(static_cast<int32_t>(pasted.size()));
@@ -370,16 +371,13 @@ void TDazInplaceEdit::HandleFocusLost(TMessage& Message) {
       grid->Priv->FEditing = false;
       grid->Priv->FEditMode = false;
     };
-    try {
+    {
+      TScopeExit ending(endEdit);
       if (grid->HandleAllocated() && target != grid->Handle() && grid->Editing()) {
         grid->ValidateCell(Text());
         SetText(grid->CurrentCell());
       }
-    } catch (...) {
-      endEdit();
-      throw;
     }
-    endEdit();
     if (FColE >= 0 && FRowE >= 0) grid->CanSelectCell(FColE, FRowE);
   }
   grid->SetNoEditChange(true);
@@ -450,7 +448,7 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
   const int32_t col = grid->Col(), row = grid->Row();
   const int32_t neighbour = Forward ? col + std::max(0, grid->CellSpan(col, row).x) + 1 : col - 1;
   const bool inside = Forward ? neighbour < grid->ColCount() - grid->FixedRightCols() : neighbour >= grid->FixedCols();
-  if (inside && grid->IsClickCell(neighbour, row)) {
+  if (inside && grid->IsClickCell(grid->RealColIndex(neighbour), row)) {
     grid->SetCol(neighbour);
     return;
   }

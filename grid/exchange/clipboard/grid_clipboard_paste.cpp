@@ -20,6 +20,7 @@
 #include "platform/rtl/messages.h"
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/windowing/clipboard.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -259,12 +260,9 @@ void TRevUvarorEvur::PasteFromClipboard() {
   ImportNotification(isImportStart, -1);
   int32_t rows = 0, cols = 0;
   Priv->FSelectionPaste = false;
-  try {
+  {
+    TScopeExit done([this] { ImportNotification(isImportDone, -1); });
     PasteAtCell(SaveStartCol(), SaveStartRow(), rows, cols);
-  } catch (...) {
-    ImportNotification(isImportDone, -1);
-    throw;
   }
-  ImportNotification(isImportDone, -1);
   DoCellsModified();
 }

@@ -12,6 +12,7 @@
 #include "platform/rtl/format_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
+#include "platform/rtl/scoped_value.h"
 
 namespace {
 
@@ -70,15 +71,11 @@ void TRevUvarorEvur::PasteSelectionFromClipboard() {
   const TGridRect sel = WidenOverMergedCorners(Selection());
   const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
   int32_t rows = 0, cols = 0;
-  Priv->FSelectionPaste = true;
   int32_t fields = 0;
-  try {
+  {
+    TScopedValue pasting(Priv->FSelectionPaste, true);
     fields = PasteAtCell(col, sel.Top, rows, cols);
-  } catch (...) {
-    Priv->FSelectionPaste = false;
-    throw;
   }
-  Priv->FSelectionPaste = false;
   if (!Priv->FNavigation->AllowSmartClipboard()) return;
   const int64_t cellCount = int64_t(sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
   const bool covered = Priv->FLastPasteArea.Left <= sel.Left && Priv->FLastPasteArea.Top <= sel.Top &&

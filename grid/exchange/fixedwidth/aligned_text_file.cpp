@@ -9,6 +9,7 @@
 #include "platform/rtl/files.h"
 #include "platform/rtl/string_list.h"
 #include "platform/ui/components/screen.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -79,13 +80,8 @@ void AppendAlignedLines(TRevUvarorEvur& grid, TStringList& lines) {
 
 // Saves what was built also when the export fails midway.
 void WriteAlignedText(TRevUvarorEvur& grid, TStringList& lines, const String& fileName, bool unicode) {
-  try {
-    AppendAlignedLines(grid, lines);
-  } catch (...) {
-    SaveLines(lines, fileName, unicode);
-    throw;
-  }
-  SaveLines(lines, fileName, unicode);
+  TScopeExit save([&] { SaveLines(lines, fileName, unicode); });
+  AppendAlignedLines(grid, lines);
 }
 
 }  // namespace

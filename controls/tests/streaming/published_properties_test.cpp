@@ -1,0 +1,266 @@
+// Every control of this library placed on forms keeps its published settings
+// through a form stream: each property its class publishes is set to another
+// value, the control is written and read into a fresh one on the same form,
+// and every property must come back.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/combo/custom_combo.h"
+#include "controls/spin/spin_button.h"
+#include "controls/spin/spin_edit.h"
+#include "controls/trackbar/custom_track_bar.h"
+#include "platform/tests/streaming/published_round_trip.h"
+#include "platform/tests/ui/control_test_support.h"
+
+namespace {
+
+using namespace published_round_trip;
+
+struct TStreamedControl {
+  std::string ClassName;
+  std::function<TControl*(TComponent* owner)> Create;
+  // The published properties the class must list.
+  std::vector<std::u16string> Published;
+  // Properties whose writes are ignored on purpose.
+  std::vector<std::string> ReadOnly;
+  // Views of another property, left alone.
+  TSkipped Views;
+};
+
+template <class T>
+std::function<TControl*(TComponent*)> Maker() {
+  return [](TComponent* owner) -> TControl* { return new T(owner); };
+}
+
+const std::vector<std::u16string> kTrackBarPublished = {u"Min",
+                                                        u"Max",
+                                                        u"Position",
+                                                        u"PageSize",
+                                                        u"Orientation",
+                                                        u"Direction",
+                                                        u"Color",
+                                                        u"ColorTo",
+                                                        u"BorderColor",
+                                                        u"ColorDisabled",
+                                                        u"ColorDisabledTo",
+                                                        u"BorderColorDisabled",
+                                                        u"BackGround",
+                                                        u"BackGroundDisabled",
+                                                        u"BackGroundStretched",
+                                                        u"Transparent",
+                                                        u"Slider",
+                                                        u"Thumb",
+                                                        u"TickMark",
+                                                        u"Buttons",
+                                                        u"TrackLabel",
+                                                        u"TickImages",
+                                                        u"RateActive",
+                                                        u"RateInActive",
+                                                        u"TrackHint",
+                                                        u"ShowFocus",
+                                                        u"MoveOnClick",
+                                                        u"Version",
+                                                        u"Align",
+                                                        u"Anchors",
+                                                        u"DragCursor",
+                                                        u"DragMode",
+                                                        u"Enabled",
+                                                        u"Hint",
+                                                        u"ShowHint",
+                                                        u"ParentShowHint",
+                                                        u"PopupMenu",
+                                                        u"TabOrder",
+                                                        u"TabStop",
+                                                        u"Visible",
+                                                        u"Left",
+                                                        u"Top",
+                                                        u"Width",
+                                                        u"Height",
+                                                        u"Tag"};
+
+const std::vector<std::u16string> kComboPublished = {u"Align",
+                                                     u"AutoFocus",
+                                                     u"BorderColor",
+                                                     u"ButtonWidth",
+                                                     u"DisabledBorder",
+                                                     u"Style",
+                                                     u"Flat",
+                                                     u"FlatLineColor",
+                                                     u"FlatParentColor",
+                                                     u"Etched",
+                                                     u"FocusBorder",
+                                                     u"FocusBorderColor",
+                                                     u"FocusColor",
+                                                     u"FocusLabel",
+                                                     u"CharCase",
+                                                     u"Color",
+                                                     u"Ctl3D",
+                                                     u"DragCursor",
+                                                     u"DragMode",
+                                                     u"DropDownCount",
+                                                     u"DropWidth",
+                                                     u"Enabled",
+                                                     u"Font",
+                                                     u"ItemIndex",
+                                                     u"ItemHeight",
+                                                     u"Items",
+                                                     u"LabelCaption",
+                                                     u"LabelPosition",
+                                                     u"LabelMargin",
+                                                     u"LabelTransparent",
+                                                     u"LabelAlwaysEnabled",
+                                                     u"LabelFont",
+                                                     u"MaxLength",
+                                                     u"ParentColor",
+                                                     u"ParentFont",
+                                                     u"ParentShowHint",
+                                                     u"PopupMenu",
+                                                     u"ShowHint",
+                                                     u"Sorted",
+                                                     u"TabOrder",
+                                                     u"TabStop",
+                                                     u"Text",
+                                                     u"Visible",
+                                                     u"Anchors",
+                                                     u"AutoComplete"};
+
+const std::vector<std::u16string> kSpinButtonPublished = {u"Direction",
+                                                          u"UpGlyph",
+                                                          u"DownGlyph",
+                                                          u"UpNumGlyphs",
+                                                          u"DownNumGlyphs",
+                                                          u"FocusControl",
+                                                          u"ButtonColor",
+                                                          u"ButtonColorHot",
+                                                          u"ButtonColorDown",
+                                                          u"ButtonTextColor",
+                                                          u"ButtonTextColorHot",
+                                                          u"ButtonTextColorDown",
+                                                          u"ButtonBorderColor",
+                                                          u"Align",
+                                                          u"Anchors",
+                                                          u"DragCursor",
+                                                          u"DragMode",
+                                                          u"Enabled",
+                                                          u"ParentShowHint",
+                                                          u"PopupMenu",
+                                                          u"ShowHint",
+                                                          u"TabOrder",
+                                                          u"TabStop",
+                                                          u"Visible"};
+
+const std::vector<std::u16string> kSpinEditPublished = {u"MinValue",
+                                                        u"MaxValue",
+                                                        u"MinFloatValue",
+                                                        u"MaxFloatValue",
+                                                        u"MinDateValue",
+                                                        u"MaxDateValue",
+                                                        u"DateValue",
+                                                        u"TimeValue",
+                                                        u"Increment",
+                                                        u"IncrementFloat",
+                                                        u"IncrementFloatPage",
+                                                        u"IncrementHours",
+                                                        u"IncrementMinutes",
+                                                        u"IncrementSeconds",
+                                                        u"EditorEnabled",
+                                                        u"Direction",
+                                                        u"SpinType",
+                                                        u"Precision",
+                                                        u"ReturnIsTab",
+                                                        u"ExcelStyleDecimalSeparator",
+                                                        u"ShowSeconds",
+                                                        u"EditAlign",
+                                                        u"SpinFlat",
+                                                        u"SpinTransparent",
+                                                        u"AllowEmptyValue",
+                                                        u"Anchors",
+                                                        u"AutoSelect",
+                                                        u"AutoSize",
+                                                        u"BorderStyle",
+                                                        u"Color",
+                                                        u"Ctl3D",
+                                                        u"DragCursor",
+                                                        u"DragMode",
+                                                        u"Enabled",
+                                                        u"Font",
+                                                        u"MaxLength",
+                                                        u"ParentColor",
+                                                        u"ParentFont",
+                                                        u"ParentShowHint",
+                                                        u"PopupMenu",
+                                                        u"ReadOnly",
+                                                        u"ShowHint",
+                                                        u"TabOrder",
+                                                        u"TabStop",
+                                                        u"Visible"};
+
+std::vector<TStreamedControl> StreamedControls() {
+  return {
+      {"TDazTrackBar", Maker<TDazTrackBar>(), kTrackBarPublished, {"Version"}, {}},
+      // Only owner-drawn styles take an item height.
+      {"TZezComboBox", Maker<TZezComboBox>(), kComboPublished, {"ItemHeight"}, {}},
+      {"TZezSpinButton", Maker<TZezSpinButton>(), kSpinButtonPublished, {}, {}},
+      // The spin type picked is sptFloat: its value is the one written.
+      {"TZezSpinEdit", Maker<TZezSpinEdit>(), kSpinEditPublished, {}, {"Value", "DateValue", "TimeValue"}},
+  };
+}
+
+// Source and copy sit on forms of their own, each after a sibling, so that
+// alignment and tab order place them alike.
+class PublishedProperties : public ControlTest, public ::testing::WithParamInterface<TStreamedControl> {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    Other = MakeForm<TForm>(nullptr);
+    Other->SetBounds(100, 100, 400, 300);
+  }
+  void TearDown() override {
+    delete Other;
+    ControlTest::TearDown();
+  }
+  TControl* Place(TForm* form) {
+    auto* sibling = new TCustomControl(form);
+    sibling->SetBounds(0, 250, 40, 20);
+    sibling->SetParent(form);
+    TControl* control = GetParam().Create(form);
+    control->SetBounds(10, 10, 160, 40);
+    control->SetParent(form);
+    return control;
+  }
+  TForm* Other = nullptr;
+};
+
+TEST_P(PublishedProperties, TheClassListsEveryPublishedProperty) {
+  std::unique_ptr<TControl> control(GetParam().Create(nullptr));
+  for (const std::u16string& name : GetParam().Published)
+    EXPECT_NE(GetPropInfo(*control, name), nullptr) << StringToUtf8(name);
+}
+
+TEST_P(PublishedProperties, AFreshControlHoldsEveryDeclaredDefault) {
+  std::unique_ptr<TControl> control(GetParam().Create(nullptr));
+  EXPECT_EQ(DefaultsNotHeld(*control), std::vector<std::string>());
+}
+
+TEST_P(PublishedProperties, EveryPropertyComesBackThroughAFormStream) {
+  TControl* source = Place(Form);
+  std::vector<std::string> unchanged = ChangeEveryProperty(*source, GetParam().Views);
+  std::erase_if(unchanged, [](const std::string& path) {
+    const auto& readOnly = GetParam().ReadOnly;
+    return std::find(readOnly.begin(), readOnly.end(), path) != readOnly.end();
+  });
+  EXPECT_EQ(unchanged, std::vector<std::string>()) << "setters that kept their value";
+
+  TControl* target = Place(Other);
+  CopyThroughStream(*source, *target);
+  EXPECT_EQ(PropertyDifferences(*source, *target, GetParam().Views), std::vector<std::string>());
+  EXPECT_EQ(StoredBytes(*source), StoredBytes(*target));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PublishedProperties, ::testing::ValuesIn(StreamedControls()),
+                         [](const auto& info) { return info.param.ClassName; });
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The published properties that controls share. Every control publishes its
+// bounds (ControlProperties); the other inherited settings (Align, Color,
+// Font, ...) are published by each control class that shows them, picked
+// from the builders below, with the defaults the class library declares.
+#include "platform/graphics/colors.h"
+#include "platform/rtl/streaming/property_table.h"
+
+class TControl;
+
+// Name and Tag, then Left, Top, Width and Height (always written), Cursor
+// and Hint: the table
+// a control class's own table starts from (ControlProperties(*this)).
+const TPropertyTable& ControlProperties(const TControl& control);
+
+namespace control_properties {
+TPropInfo Align();
+TPropInfo Anchors();
+TPropInfo AutoSize(bool defaultValue);
+TPropInfo Caption();
+// Written while the control does not take its parent's colour.
+TPropInfo Color(TColor defaultValue);
+TPropInfo DragCursor();
+TPropInfo DragMode();
+TPropInfo Enabled();
+// Written while the control does not take its parent's font.
+TPropInfo Font();
+TPropInfo ParentColor(bool defaultValue);
+TPropInfo ParentFont();
+TPropInfo ParentShowHint();
+TPropInfo PopupMenu();
+// Written while the control does not take its parent's setting.
+TPropInfo ShowHint();
+TPropInfo Text();
+TPropInfo Visible();
+// Windowed controls.
+TPropInfo BorderWidth();
+TPropInfo DoubleBuffered();
+TPropInfo ParentBackground(bool defaultValue);
+TPropInfo TabOrder();
+TPropInfo TabStop(bool defaultValue);
+}  // namespace control_properties

@@ -15,6 +15,8 @@ void TRevUvarorEvur::SetRowCount(int32_t value) {
   const int32_t oldCount = RowCount();
   TBaseGrid::SetRowCount(value);
   const int32_t newCount = RowCount();
+  // Rows added or removed around a blank stand-in row make it a row like any other.
+  if (newCount != oldCount) Priv->FBlankRowStandIn = false;
   // The fixed rows asked for come back once there are rows enough for them.
   if (Priv->FFixedRowAlways && newCount > Priv->FMinFixedRows) TBaseGrid::SetFixedRows(Priv->FMinFixedRows);
   Priv->FMaxRowCount = std::max(Priv->FMaxRowCount, newCount);

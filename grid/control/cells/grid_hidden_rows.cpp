@@ -104,14 +104,18 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
   for (int32_t r = kept; r < rows; ++r) EmptyRowCells(r);
   SetStorageRowCount(kept);
+  // With every row taken out the grid keeps one emptied row, which is no data.
+  Priv->FBlankRowStandIn = kept == 0;
 }
 
 void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
   if (Targets.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  // A blank stand-in row gives way to the rows coming back.
+  const bool standIn = std::exchange(Priv->FBlankRowStandIn, false);
   // While the floating footer shows, the grid's last row is the footer: it stays last.
-  const int32_t off = Priv->FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
-  const int32_t rows = RowCount(), n = static_cast<int32_t>(Targets.size());
+  const int32_t off = !standIn && Priv->FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
+  const int32_t rows = standIn ? 0 : RowCount(), n = static_cast<int32_t>(Targets.size());
   const int32_t shown = rows - off;
   if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
   SetStorageRowCount(rows + n);

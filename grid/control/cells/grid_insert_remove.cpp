@@ -98,6 +98,17 @@ void DropControlsOfRows(TControlList& List, int32_t FirstRealRow, int32_t EndRea
   }
 }
 
+// Per-row flag lists (modified, enabled) follow rows inserted or removed at
+// RowIndex; a list that ends above RowIndex neither grows nor shrinks.
+void InsertRowFlags(TIntList& Flags, int32_t RowIndex, int32_t RCount) {
+  if (RowIndex < Flags.Count())
+    for (int32_t i = 0; i < RCount; ++i) Flags.Insert(RowIndex, 0);
+}
+
+void DeleteRowFlags(TIntList& Flags, int32_t RowIndex, int32_t RCount) {
+  for (int32_t i = 0; i < RCount && RowIndex < Flags.Count(); ++i) Flags.Delete(RowIndex);
+}
+
 }  // namespace
 
 void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
@@ -136,10 +147,8 @@ void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool U
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     MoveRowsIn(RowIndex, RCount);
-    if (Priv->FShowModified->Enabled() && RowIndex < Priv->FModifiedRows->Count())
-      for (int32_t i = 0; i < RCount; ++i) Priv->FModifiedRows->Insert(RowIndex, 0);
-    if (Priv->FUseEnabledRows && RowIndex < Priv->FEnabledRows->Count())
-      for (int32_t i = 0; i < RCount; ++i) Priv->FEnabledRows->Insert(RowIndex, 0);
+    if (Priv->FShowModified->Enabled()) InsertRowFlags(*Priv->FModifiedRows, RowIndex, RCount);
+    if (Priv->FUseEnabledRows) InsertRowFlags(*Priv->FEnabledRows, RowIndex, RCount);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
   if (UpdateCellControls) CellControlsUpdate(false);
@@ -168,12 +177,8 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    if (Priv->FShowModified->Enabled())
-      for (int32_t i = 0; i < RCount && RowIndex < Priv->FModifiedRows->Count(); ++i)
-        Priv->FModifiedRows->Delete(RowIndex);
-    if (Priv->FUseEnabledRows)
-      for (int32_t i = 0; i < RCount && RowIndex < Priv->FEnabledRows->Count(); ++i)
-        Priv->FEnabledRows->Delete(RowIndex);
+    if (Priv->FShowModified->Enabled()) DeleteRowFlags(*Priv->FModifiedRows, RowIndex, RCount);
+    if (Priv->FUseEnabledRows) DeleteRowFlags(*Priv->FEnabledRows, RowIndex, RCount);
     ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
@@ -234,6 +239,10 @@ void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool D
 void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) {
   if (ARow < 0 || ARow >= RowCount() || Count <= 0) return;
   FreeRowRecords(ARow, std::min(ARow + Count, RowCount()) - 1);
+  // Rows dropped for good take their flags with them (hiding, which also
+  // removes rows from the cell area, keeps them).
+  if (Priv->FShowModified->Enabled()) DeleteRowFlags(*Priv->FModifiedRows, ARow, Count);
+  if (Priv->FUseEnabledRows) DeleteRowFlags(*Priv->FEnabledRows, ARow, Count);
   RemoveRowsInternal(ARow, Count, true);
 }
 

@@ -174,6 +174,8 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void Reserved1() {}
   virtual void SetEditValue(int32_t ACol, int32_t ARow, const String& Value);
   virtual void Reserved2(TGridRect /*R*/) {}
+  // Writes one pasted text into a cell (display column): every paste and
+  // smart fill goes through here, with undo and check boxes.
   virtual void PasteCellText(int32_t ACol, int32_t ARow, const String& Value);
   virtual String GetCurrentCell();
   virtual void SetCurrentCell(const String& AValue);
@@ -438,7 +440,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // The paste worker: the private format, rich text, else text; answers the
   // cells or fields pasted (0 for rich text and for nothing to paste).
   int32_t PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols);
-  virtual void PasteCellValue(int32_t ACol, int32_t ARow, const String& Value);
   // After a paste: the copied rectangle's top-left (-1, -1 when it came from
   // elsewhere), the pasted area and the last clipboard operation.
   virtual void ClipboardPasteDone(TPoint TopLeft, TRect Area, TClipboardOperation LastOp);

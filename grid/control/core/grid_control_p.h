@@ -293,6 +293,9 @@ struct TRevUvarorEvurPrivate {
   TGridRect FOldSelection{};
   bool FSelHidden = false;
   bool FMovingStorageRows = false;
+  // The grid's one row is a blank stand-in: a filter level took every row
+  // out of a grid without fixed rows, and the grid cannot have none.
+  bool FBlankRowStandIn = false;
   bool FClearTextOnly = false;
   bool FBlockCellChange = false;
   bool FNilObjects = false;

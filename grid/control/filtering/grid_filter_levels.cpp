@@ -23,7 +23,9 @@ void TRevUvarorEvur::ApplyFilter() {
   // normal row leaves the class library fewer fixed rows, and the header
   // rows must neither be filtered nor be forgotten by a deeper level.
   if (Priv->FFilterLevel == 0 || Priv->FFilterFixedRows < 0) Priv->FFilterFixedRows = FixedRows();
-  const int32_t first = std::max(FixedRows(), Priv->FFilterFixedRows), last = RowCount() - Priv->FFixedFooters - 1;
+  // A blank stand-in row left by a level that took every row is no row to test.
+  const int32_t first = std::max(FixedRows(), Priv->FFilterFixedRows);
+  const int32_t last = Priv->FBlankRowStandIn ? first - 1 : RowCount() - Priv->FFixedFooters - 1;
   const int32_t total = last - first + 1;
   int32_t progress = 0;
   // Node and summary rows carry a cell object, so a grid that never made
@@ -42,9 +44,6 @@ void TRevUvarorEvur::ApplyFilter() {
       }
     }
   }
-  // A grid shows at least one row: when none would be left, the last
-  // listed row stays.
-  if (hidden.Count() > 0 && hidden.Count() == RowCount()) hidden.Delete(hidden.Count() - 1);
   HideRowList(&hidden);
   if (OnFilterProgress) OnFilterProgress(this, progress);
 }

@@ -4,8 +4,8 @@
 // move once, as SortSwapRows moves two: texts and objects of every storage
 // column (or only the sort column's with SortSettings.SingleColumn), heights,
 // the cross-reference entries, the disjunct row selection (with
-// Navigation.MoveRowOnSort) and the modified flags (while ShowModified is
-// enabled); the row the sort started on is followed.
+// Navigation.MoveRowOnSort), the modified flags (while ShowModified is
+// enabled) and the enabled flags; the row the sort started on is followed.
 #include <algorithm>
 #include <memory>
 #include <numeric>
@@ -141,6 +141,8 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
       }
     }
     if (Priv->FShowModified->Enabled()) MoveRowFlags(*Priv->FModifiedRows, true, First, Sources);
+    // A disabled row stays disabled wherever its data goes.
+    if (Priv->FUseEnabledRows) MoveRowFlags(*Priv->FEnabledRows, true, First, Sources);
   }
 
   if (Priv->FSortRow >= First && Priv->FSortRow < First + count) {

@@ -110,15 +110,10 @@ void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Val
   const String old = Cells(real, ARow);
   if (UndoRedo() && old != Value) UndoRedo()->RegisterChange(real, ARow, old, Value);
   if (HasCheckBox(real, ARow))
-    SetCheckBoxState(real, ARow, Value == Priv->FCheckTrue);
+    SetCheckBoxState(real, DisplToRealRow(ARow), Value == Priv->FCheckTrue);  // takes a real row
   else
     SetCells(real, ARow, Value);
   if (real != ACol) RepaintCell(ACol, ARow);
-}
-
-// The older name of the pasted-cell writer; everything pastes through PasteCellText.
-void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) {
-  PasteCellText(ACol, ARow, Value);
 }
 
 void TRevUvarorEvur::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {

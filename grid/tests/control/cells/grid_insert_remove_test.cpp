@@ -217,6 +217,25 @@ TEST_F(InsertRemoveTest, DroppingRowsFreesTheirPropertiesAndKeepsTheRestInPlace)
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 4, 5, 6, 7}));
 }
 
+TEST_F(InsertRemoveTest, DroppedRowsTakeTheirModifiedAndEnabledFlagsWithThem) {
+  Build(2, 8);
+  grid.ShowModified()->SetEnabled(true);
+  grid.SetRowModified(5, true);
+  grid.SetRowEnabled(6, false);
+  grid.DropRows(2, 2);
+  EXPECT_TRUE(grid.RowModified(3)) << "the modified row moved up with its text";
+  EXPECT_FALSE(grid.RowModified(5));
+  EXPECT_FALSE(grid.RowEnabled(4));
+  EXPECT_TRUE(grid.RowEnabled(6));
+  // Removal by value goes the same way.
+  grid.SetCells(1, 1, u"same");
+  grid.SetCells(1, 2, u"same");
+  grid.RemoveDuplicates(1, false);
+  EXPECT_TRUE(grid.RowModified(2));
+  EXPECT_FALSE(grid.RowEnabled(3));
+  EXPECT_EQ(grid.Cells(0, 3), CellName(0, 6));
+}
+
 TEST_F(InsertRemoveTest, TheUpdateBracketClosesWhenAHandlerThrowsHalfWay) {
   Build(2, 10);
   grid.SetRow(9);

@@ -236,15 +236,43 @@ TEST_F(GridFilterTest, ALevelAfterEveryNormalRowWentLeavesTheHeaderAlone) {
   EXPECT_EQ(grid.FixedRows(), 1);
 }
 
-TEST_F(GridFilterTest, AGridWithoutFixedRowsKeepsOneRowWhenNothingMatches) {
+TEST_F(GridFilterTest, AGridWithoutFixedRowsShowsABlankRowWhenNothingMatches) {
   BuildColumn({u"a", u"b"});
   grid.SetFixedRows(0);
   AddCondition(1, u"c", foNONE);
   grid.ApplyFilter();
-  EXPECT_EQ(grid.RowCount(), 1);
-  EXPECT_EQ(grid.RowCount() + grid.NumHiddenRows(), 3) << "no row is made up";
+  ASSERT_EQ(grid.RowCount(), 1) << "a grid cannot have no row";
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{-1})) << "the row left is blank, not a row that does not match";
+  EXPECT_EQ(grid.Cells(1, 0), u"");
+  EXPECT_EQ(grid.NumHiddenRows(), 3);
+  grid.ApplyFilter();
+  EXPECT_EQ(grid.NumHiddenRows(), 3) << "the blank row is never taken for data";
+  EXPECT_TRUE(grid.RemoveLastFilter() == false && grid.RemoveLastFilter() == false);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2})) << "the blank row gives way";
+  EXPECT_EQ(grid.Cells(1, 2), u"b");
+}
+
+TEST_F(GridFilterTest, TheBlankRowOfAnEmptyFilterGivesWayWhenTheFilterIsSwitchedOff) {
+  BuildColumn({u"a", u"b", u"c"});
+  grid.SetFixedRows(0);
+  AddCondition(1, u"x", foNONE);
+  grid.SetFilterActive(true);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{-1}));
+  grid.SetFilterActive(false);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3}));
+  EXPECT_EQ(grid.NumHiddenRows(), 0);
+}
+
+TEST_F(GridFilterTest, ARowAddedBesideTheBlankRowIsKeptWhenTheFilterGoes) {
+  BuildColumn({u"a", u"b"});
+  grid.SetFixedRows(0);
+  AddCondition(1, u"c", foNONE);
+  grid.ApplyFilter();
+  grid.SetRowCount(2);
+  grid.SetCells(0, 1, u"new");
   grid.RemoveLastFilter();
-  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2}));
+  EXPECT_EQ(grid.RowCount(), 5) << "the blank row became a row like any other";
+  EXPECT_EQ(grid.Cells(0, 4), u"new");
 }
 
 TEST_F(GridFilterTest, FilterRowHidesOneRowThatDoesNotMatch) {

@@ -319,6 +319,18 @@ TEST_F(GridSortTest, RowsMoveWholeWithHeightsFlagsAndHiddenColumns) {
   EXPECT_EQ(Column(3), (Texts{u"hidden2", u"hidden3", u"hidden1"}));
 }
 
+TEST_F(GridSortTest, ADisabledRowStaysDisabledWhereverItsDataGoes) {
+  Fill(1, {u"c", u"a", u"b"});
+  grid.SetRowEnabled(2, false);  // "a"
+  SortOn(1, sdAscending);
+  EXPECT_FALSE(grid.RowEnabled(1)) << "a";
+  EXPECT_TRUE(grid.RowEnabled(2));
+  EXPECT_TRUE(grid.RowEnabled(3));
+  SortOn(1, sdDescending);
+  EXPECT_FALSE(grid.RowEnabled(3)) << "a";
+  EXPECT_TRUE(grid.RowEnabled(1));
+}
+
 TEST_F(GridSortTest, FooterRowsStayBelowTheSortedRows) {
   Fill(1, {u"c", u"a", u"0"});
   grid.SetFixedFooters(1);

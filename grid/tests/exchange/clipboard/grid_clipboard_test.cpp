@@ -567,4 +567,18 @@ TEST_F(GridClipboardTest, APastedTextLandsInTheRealColumnAndSetsACheckBox) {
   EXPECT_TRUE(state);
 }
 
+TEST_F(GridClipboardTest, APastedCheckTextReachesTheBoxOfTheDisplayedRowBelowAHiddenRow) {
+  Grid.AddCheckBox(1, 2, false, false);
+  Grid.AddCheckBox(1, 3, false, false);
+  Grid.HideRow(1);
+  int32_t rows = 0, cols = 0;
+  // Displayed row 1 is the real row 2 now.
+  Grid.PasteTextAt(1, 1, rows, cols, Grid.CheckTrue());
+  bool state = false;
+  EXPECT_TRUE(Grid.GetCheckBoxState(1, 2, state));
+  EXPECT_TRUE(state);
+  EXPECT_TRUE(Grid.GetCheckBoxState(1, 3, state));
+  EXPECT_FALSE(state);
+}
+
 }  // namespace

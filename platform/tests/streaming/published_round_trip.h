@@ -184,14 +184,16 @@ inline std::vector<std::string> PropertyDifferences(TPersistent& expected, TPers
 // The ordinal properties (owned objects included) whose declared default is
 // not the value instance holds: a value equal to the default is not written,
 // so a fresh object must hold it.
-inline std::vector<std::string> DefaultsNotHeld(TPersistent& instance, const std::string& path = "") {
+// Owned objects named in skipped are left out.
+inline std::vector<std::string> DefaultsNotHeld(TPersistent& instance, const TSkipped& skipped = {},
+                                                const std::string& path = "") {
   std::vector<std::string> wrong;
   for (const TPropInfo& info : instance.PublishedProperties().Properties()) {
-    if (!Settable(instance, info)) continue;
+    if (!Settable(instance, info) || skipped.contains(PathOf(path, info))) continue;
     if (info.Kind == tkClass) {
       TPersistent* value = info.GetObject(instance);
       if (value && !dynamic_cast<TCollection*>(value)) {
-        const std::vector<std::string> inner = DefaultsNotHeld(*value, PathOf(path, info) + ".");
+        const std::vector<std::string> inner = DefaultsNotHeld(*value, skipped, PathOf(path, info) + ".");
         wrong.insert(wrong.end(), inner.begin(), inner.end());
       }
     } else if (info.Default && info.GetOrd && info.GetOrd(instance) != *info.Default) {

@@ -13,9 +13,6 @@ constexpr const char16_t* kDropDownLabelPositionNames[] = {
     u"lpLeftTop",     u"lpLeftCenter",     u"lpLeftBottom",     u"lpTopLeft",   u"lpBottomLeft",
     u"lpLeftTopLeft", u"lpLeftCenterLeft", u"lpLeftBottomLeft", u"lpTopCenter", u"lpBottomCenter",
     u"lpRightTop",    u"lpRightCenter",    u"lpRighBottom",     u"lpTopRight",  u"lpBottomRight"};
-constexpr const char16_t* kDropDownEditTypeNames[] = {
-    u"etString",   u"etNumeric", u"etFloat", u"etUppercase", u"etMixedCase",    u"etLowerCase",
-    u"etPassword", u"etMoney",   u"etRange", u"etHex",       u"etAlphaNumeric", u"etValidChars"};
 
 // A plain edit-type setting, stored in the settings record.
 template <class T>

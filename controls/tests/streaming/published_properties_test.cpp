@@ -9,13 +9,20 @@
 #include <vector>
 
 #include "controls/combo/custom_combo.h"
+#include "controls/dropdown/calculator/calculator_drop_down.h"
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
+#include "controls/dropdown/detail/daz_detail_drop_down.h"
+#include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
+#include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
+#include "controls/dropdown/editors/memo_drop_down.h"
+#include "controls/dropdown/editors/track_bar_drop_down.h"
 #include "controls/editbutton/edit_btn.h"
 #include "controls/editbutton/edit_button.h"
 #include "controls/editbutton/unit_edit_btn.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "controls/watch/daz_watch.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -315,6 +322,52 @@ std::vector<TStreamedControl> StreamedControls() {
        Maker<TDazColorPickerDropDown>(),
        DropDownPublished({u"Colors", u"ItemIndex", u"ColorSelectionStyle", u"ColorValueText", u"Columns", u"Layout",
                           u"ColorBoxWidth", u"ColorBoxHeight", u"ItemAppearance", u"ShowText"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazTrackBarDropDown",
+       Maker<TDazTrackBarDropDown>(),
+       DropDownPublished({u"Min", u"Max", u"Position", u"Frequency", u"PageSize"}),
+       // A numeric edit takes no precision.
+       {"Version", "Precision"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazCalculatorDropdown",
+       Maker<TDazCalculatorDropdown>(),
+       DropDownPublished({u"ShowThousandSeparator", u"CalcButtonAppearance"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "CalcButtonAppearance"}},
+      {"TDazDetailDropDown",
+       Maker<TDazDetailDropDown>(),
+       DropDownPublished(
+           {u"Layout", u"Items", u"ItemIndex", u"ItemAppearance", u"ItemHeight", u"CaptionFont", u"NotesFont"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazImagePickerDropDown",
+       Maker<TDazImagePickerDropDown>(),
+       DropDownPublished({u"Items", u"ItemIndex", u"Columns", u"Layout", u"ItemAppearance"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazTimePickerDropDown",
+       Maker<TDazTimePickerDropDown>(),
+       DropDownPublished({u"Time", u"ShowSeconds", u"ShowTimePicker", u"WatchAppearance", u"WatchSettings",
+                          u"ShowWatchAMPM", u"ShowWatchNumbers", u"Animation", u"AnimationFactor"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "WatchAppearance"}},
+      {"TDazWatch",
+       Maker<TDazWatch>(),
+       {u"Appearance", u"Settings", u"Time", u"Style", u"ShowAMPM", u"ShowNumbers", u"Animation", u"AnimationFactor",
+        u"Align", u"Enabled", u"Visible"},
+       {},
+       {},
+       {}},
+      {"TDazMemoDropDown",
+       Maker<TDazMemoDropDown>(),
+       DropDownPublished({u"MemoText", u"MemoReadOnly", u"MemoScrollBars", u"MemoPopup", u"AutoDrop"}),
        {"Version"},
        {},
        {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},

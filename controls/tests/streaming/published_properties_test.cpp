@@ -13,6 +13,7 @@
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "controls/dropdown/detail/daz_detail_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
+#include "controls/dropdown/multicolumn/multi_column_drop_down.h"
 #include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
 #include "controls/dropdown/editors/memo_drop_down.h"
 #include "controls/dropdown/editors/track_bar_drop_down.h"
@@ -365,6 +366,15 @@ std::vector<TStreamedControl> StreamedControls() {
        {},
        {},
        {}},
+      {"TDazMultiColumnDropDown",
+       Maker<TDazMultiColumnDropDown>(),
+       DropDownPublished({u"Columns", u"Items", u"ItemIndex", u"LookupColumn", u"HeaderColor", u"HeaderColorTo",
+                          u"HeaderHeight", u"HeaderFont", u"LineColor", u"FixedLineColor", u"SelectionTextColor",
+                          u"ColumnSizing", u"ColumnSizeWithDropDown", u"DropDownAutoWidth", u"DropDownRowHeight",
+                          u"CaseSensitive"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
       {"TDazMemoDropDown",
        Maker<TDazMemoDropDown>(),
        DropDownPublished({u"MemoText", u"MemoReadOnly", u"MemoScrollBars", u"MemoPopup", u"AutoDrop"}),

@@ -92,3 +92,14 @@ String ReplaceOutsideQuotes(const String& text, const String& pattern, const Str
 }
 
 String VariantToText(const Variant& value) { return VarToStr(value); }
+
+TXlsCellRange OffsetRange(const TXlsCellRange& Range, int32_t DeltaRow, int32_t DeltaCol) {
+  return {Range.Left + DeltaCol, Range.Top + DeltaRow, Range.Right + DeltaCol, Range.Bottom + DeltaRow};
+}
+
+void InitNamedRange(TXlsNamedRange& NamedRange) {
+  NamedRange.Name.clear();
+  NamedRange.RangeFormula.clear();
+  NamedRange.OptionFlags = 0;
+  NamedRange.NameSheetIndex = 0;
+}

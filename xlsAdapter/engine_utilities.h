@@ -1,11 +1,12 @@
 #pragma once
 // Small routines shared by the spreadsheet engine and its callers: column
-// letters, case-insensitive comparison text, file search and locale-independent
-// number parsing.
+// letters, case-insensitive comparison text, file search, locale-independent
+// number parsing, range offsets and the first state of a named range.
 #include <cstdint>
 
 #include "platform/rtl/strings.h"
 #include "platform/rtl/variant.h"
+#include "xlsAdapter/interface_types.h"
 
 // 1 "A", 26 "Z", 27 "AA", 256 "IV", 703 "AAA". Callers pass 1 or more.
 String ColumnNumberToLetters(int32_t column);
@@ -33,3 +34,9 @@ String ReplaceOutsideQuotes(const String& text, const String& pattern, const Str
 // The plain text of a value with the program-wide settings: integers in decimal
 // digits, floats with at most 15 significant digits, Booleans as "True"/"False".
 String VariantToText(const Variant& value);
+
+// The range with Top and Bottom moved by DeltaRow, Left and Right by DeltaCol.
+TXlsCellRange OffsetRange(const TXlsCellRange& Range, int32_t DeltaRow, int32_t DeltaCol);
+
+// No name, no definition, no option flags and sheet index 0.
+void InitNamedRange(TXlsNamedRange& NamedRange);

@@ -30,11 +30,7 @@ class TTemporaryWorkbook {
   const String& FileName() const { return FFileName; }
   // An error about the temporary file speaks of the result workbook instead,
   // the file the user knows.
-  void NameResultFileIn(Exception& error) const {
-    String message = error.Message();
-    for (size_t at; (at = message.find(FFileName)) != String::npos;) message.replace(at, FFileName.size(), FResultFile);
-    error.SetMessage(message);
-  }
+  void NameResultFileIn(Exception& error) const { NameTargetInsteadOfTemporary(error, FFileName, FResultFile); }
   void Commit() {
     if (!ReplaceFile(FFileName, FResultFile)) throw EFCreateError(Messages::SFCreateError, {FResultFile});
     FCommitted = true;
@@ -107,8 +103,6 @@ void TSectionlist::ExportSections() {
     // Written under a temporary name and moved over the old file when complete.
     FdazSG_ExportSections->SaveToCSV(species.Specieslist_Path() + u"Result_Section" + n + u".csv", true);
   }
-  if (anySheet)
-    workbook.Commit();
-  else
-    DeleteFile(resultFile);  // no river section has results: no result workbook
+  // Without a river section to export nothing replaces the earlier results.
+  if (anySheet) workbook.Commit();
 }

@@ -34,6 +34,8 @@ int32_t SectionChartIndex(const String& aTitle, size_t aCount) {
 
 TfrmChart::TfrmChart(TComponent* AOwner) : TForm(AOwner) {
   SetCaption(u"frmChart");
+  // The system places each window, so a new one does not hide the last.
+  SetPosition(poDefaultPosOnly);
   SetClientWidth(kChartWindowClientWidth);
   SetClientHeight(kChartWindowClientHeight);
 
@@ -92,6 +94,7 @@ void ShowSectionChartWindow(TComponent* aOwner, TObject* Sender, TaSectionCharts
   TSectionChart& entry = aCharts[static_cast<size_t>(index)];
   if (!entry.ExtForm) {
     auto* window = MakeForm<TfrmChart>(aOwner);
+    // Its place is the system's (see TfrmChart), its size this one.
     window->SetBounds(0, 0, kSectionWindowWidth, kSectionWindowHeight);
     window->SetCaption(u"Age class distribution - " + title);
     window->Chart_AgeClassDistribution->Assign(chart);

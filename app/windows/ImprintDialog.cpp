@@ -10,7 +10,8 @@ namespace {
 constexpr int32_t kMargin = 8;
 constexpr int32_t kTextWidth = 444;
 constexpr int32_t kLabelHeight = 16;
-constexpr int32_t kTextHeight = 64;
+// Room for the longest text, "About", without scrolling.
+constexpr int32_t kTextHeight = 88;
 constexpr int32_t kButtonWidth = 75;
 constexpr int32_t kButtonHeight = 25;
 
@@ -62,6 +63,8 @@ TAboutBox::TAboutBox(TComponent* AOwner) : TForm(AOwner) {
   OKButton->SetBounds(kMargin + kTextWidth - kButtonWidth, top, kButtonWidth, kButtonHeight);
   OKButton->SetCaption(u"Close");
   OKButton->SetDefault(true);
+  // Escape closes the dialog as the button does.
+  OKButton->SetCancel(true);
   OKButton->SetModalResult(mrOk);
   OKButton->SetParent(this);
   SetClientWidth(kTextWidth + 2 * kMargin);

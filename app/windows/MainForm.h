@@ -40,6 +40,7 @@ class TRevUvarorEvur;
 class TScrollBox;
 class TSectionlist;
 class TStatusBar;
+class TTrackBarButtons;
 class TTreeView;
 class TUpDown;
 class TValueListEditor;
@@ -191,6 +192,13 @@ class TMainForm : public TForm {
   void CreateWorkingControls();
   void CreateActions();
   void ConnectHandlers();
+  // Layout as the window's size changes.
+  void LayOutSectionStrip();
+  void LayOutTotalResults();
+  void LayOutSectionCharts();
+  void LayOutRunBar();
+  // Enables or disables the year slider; its step buttons look the part.
+  void EnableYearSlider(bool aEnabled);
 
   // Tree and panels: the three roots alone, or with a node per river section and weir.
   void ShowTreeRoots();
@@ -213,4 +221,6 @@ class TMainForm : public TForm {
   std::unique_ptr<TSectionlist> FSectionlist;
   TaSectionCharts FSectionCharts;
   TfrmChart* FAllSectionsWindow = nullptr;
+  // The look of the slider's step buttons while it is enabled.
+  std::unique_ptr<TTrackBarButtons> FSliderButtonsLook;
 };

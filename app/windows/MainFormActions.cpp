@@ -59,7 +59,7 @@ void TMainForm::LoadData() {
   FSectionlist->SetSections_File(txtSectionDataFile->Text());
 
   // Nothing of the previous river system stays on show, even when this load fails.
-  DazTrackBar1->SetEnabled(false);
+  EnableYearSlider(false);
   btnExport->SetEnabled(false);
   ShowTreeRoots();
   for (const TSectionChart& chart : FSectionCharts) chart.BarSerie->Clear();
@@ -72,7 +72,7 @@ void TMainForm::LoadData() {
   Series_Marker->Clear();
   RebuildTree();
   DazTrackBar1->SetPosition(0);
-  DazTrackBar1->SetEnabled(false);
+  EnableYearSlider(false);
   btnExport->SetEnabled(false);
   ShowYear(0);
 }
@@ -108,7 +108,7 @@ void TMainForm::Button2Click(TObject*) {
     ShowYearsSummary();
     btnExport->SetEnabled(true);
     DazTrackBar1->SetPosition(1);
-    DazTrackBar1->SetEnabled(true);
+    EnableYearSlider(true);
     DazTrackBar1->SetFocus();
   });
 }

@@ -1,6 +1,10 @@
 // The main window's controls and where they stand: the picture and the tree
 // on the left, the settings panels beside them, the total results on the
-// right, the section charts below and the run bar at the bottom.
+// right, the section charts below, the run bar under them and the status bar
+// at the bottom. The results grow with the window; below its minimum size
+// the controls would overlap.
+#include <algorithm>
+
 #include "app/model/Section.h"
 #include "app/windows/MainForm.h"
 #include "app/windows/ResultCharts.h"
@@ -8,7 +12,9 @@
 #include "app/windows/TextChildWindow.h"
 #include "chart/control/chart_control.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "controls/trackbar/track_bar_buttons.h"
 #include "platform/rtl/files.h"
+#include "platform/system/platform_profile.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -23,10 +29,25 @@
 
 namespace {
 
+constexpr int32_t kWindowWidth = 985;
+constexpr int32_t kWindowHeight = 785;
+constexpr int32_t kMinimumWindowWidth = 820;
+constexpr int32_t kMinimumWindowHeight = 700;
 constexpr int32_t kNavigationWidth = 230;
 constexpr int32_t kSettingsWidth = 250;
+constexpr int32_t kHeadingHeight = 20;
+// The section strip grows by a quarter of what the window grows beyond its
+// first height.
 constexpr int32_t kSectionResultsHeight = 150;
+constexpr int32_t kSectionResultsGrowthDivisor = 4;
 constexpr int32_t kRunBarHeight = 64;
+constexpr int32_t kRunBarMargin = 8;
+constexpr int32_t kRunBarButtonWidth = 90;
+constexpr int32_t kRunBarButtonGap = 5;
+constexpr int32_t kSliderLeft = 130;
+constexpr int32_t kSliderGap = 18;
+// The title row and the five lines of a year with both kinds of flood.
+constexpr int32_t kSummaryRows = 6;
 
 template <class TControlClass>
 TControlClass* Place(TWinControl* parent, int32_t left, int32_t top, int32_t width, int32_t height) {
@@ -36,12 +57,16 @@ TControlClass* Place(TWinControl* parent, int32_t left, int32_t top, int32_t wid
   return control;
 }
 
-// A panel along one side of its parent (size: its width or height); left
-// orders it among panels on the left side.
-TPanel* AlignedPanel(TWinControl* parent, TAlign align, int32_t size, int32_t left = 0) {
+// A panel along one side of its parent (size: its width or height); place
+// orders it among the panels on the same side: its left on the left side,
+// its top at the bottom.
+TPanel* AlignedPanel(TWinControl* parent, TAlign align, int32_t size, int32_t place = 0) {
   auto* panel = new TPanel(parent);
   panel->SetCaption(String());
-  panel->SetLeft(left);
+  if (align == alBottom)
+    panel->SetTop(place);
+  else
+    panel->SetLeft(place);
   panel->SetParentColor(true);
   if (align == alLeft || align == alRight)
     panel->SetWidth(size);
@@ -64,7 +89,7 @@ TLabel* HeadingLine(TWinControl* parent, const String& text) {
   label->SetCaption(text);
   label->Font()->SetStyle(TFontStyles{fsBold});
   label->SetAutoSize(false);
-  label->SetHeight(20);
+  label->SetHeight(kHeadingHeight);
   label->SetAlign(alTop);
   label->SetParent(parent);
   return label;
@@ -104,12 +129,17 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   SetFormStyle(fsMDIForm);
   SetColor(clCream);
   SetShowHint(true);
-  SetBounds(0, 0, 985, 785);
+  SetBounds(0, 0, kWindowWidth, kWindowHeight);
+  Constraints()->MinWidth = kMinimumWindowWidth;
+  Constraints()->MinHeight = kMinimumWindowHeight;
   SetPosition(poScreenCenter);
 
+  // Bottom-aligned controls stack by their tops: the status bar lowest,
+  // then the run bar, then the section strip.
   StatusBar = new TStatusBar(this);
   StatusBar->SetSimplePanel(true);
   StatusBar->SetAutoHint(true);
+  StatusBar->SetTop(kWindowHeight);
   StatusBar->SetAlign(alBottom);
   StatusBar->SetParent(this);
 
@@ -126,6 +156,15 @@ TMainForm::TMainForm(TComponent* AOwner, const String& aProgramFolder)
   CreateWorkingControls();
   CreateActions();
   ConnectHandlers();
+  OnResize = [this](TObject*) { LayOutSectionStrip(); };
+  Panel3->OnResize = [this](TObject*) { LayOutTotalResults(); };
+  ScrollBox1->OnResize = [this](TObject*) { LayOutSectionCharts(); };
+  Panel5->OnResize = [this](TObject*) { LayOutRunBar(); };
+  // The panels took their first sizes before they had these handlers.
+  LayOutSectionStrip();
+  LayOutTotalResults();
+  LayOutSectionCharts();
+  LayOutRunBar();
 }
 
 TMainForm::~TMainForm() {
@@ -233,18 +272,25 @@ void TMainForm::CreateTotalResults() {
   Panel3 = AlignedPanel(this, alClient, 0);
   HeadingLine(Panel3, u"Total result of all sections");
 
+  // Top-aligned controls stack by their tops: the heading, the chart, the
+  // summary list. The charts here take no keys, so Tab passes them by.
   Chart_AgeClassDistribution = new TChart(this);
-  Chart_AgeClassDistribution->SetHeight(220);
+  Chart_AgeClassDistribution->SetTabStop(false);
+  Chart_AgeClassDistribution->SetTop(kHeadingHeight);
   Chart_AgeClassDistribution->SetAlign(alTop);
   Chart_AgeClassDistribution->SetParent(Panel3);
   Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
 
+  // Tall enough for every line of a year: the list is disabled and cannot scroll.
   vleSummary = ValueList(Panel3, u"Total", u"Value");
-  vleSummary->SetHeight(112);
+  vleSummary->SetScrollBars(ssNone);
+  vleSummary->SetClientHeight(kSummaryRows * (vleSummary->DefaultRowHeight() + vleSummary->GridLineWidth()));
+  vleSummary->SetTop(kWindowHeight);
   vleSummary->SetAlign(alTop);
   vleSummary->SetEnabled(false);
 
   Chart_NumberAdults = new TChart(this);
+  Chart_NumberAdults->SetTabStop(false);
   Chart_NumberAdults->SetAlign(alClient);
   Chart_NumberAdults->SetParent(Panel3);
   const TNumberAdultsSeries perYear = SetUpNumberAdultsChart(*Chart_NumberAdults, this);
@@ -256,7 +302,7 @@ void TMainForm::CreateTotalResults() {
 }
 
 void TMainForm::CreateSectionResults() {
-  Panel4 = AlignedPanel(this, alBottom, kSectionResultsHeight);
+  Panel4 = AlignedPanel(this, alBottom, kSectionResultsHeight, kWindowHeight - kRunBarHeight - kSectionResultsHeight);
   HeadingLine(Panel4, u"Section specific age class distribution");
   ScrollBox1 = new TScrollBox(this);
   ScrollBox1->SetAlign(alClient);
@@ -264,11 +310,11 @@ void TMainForm::CreateSectionResults() {
 }
 
 void TMainForm::CreateRunBar() {
-  Panel5 = AlignedPanel(this, alBottom, kRunBarHeight);
-  Button2 = Button(Panel5, 8, 18, 110, u"Run simulation", u"Simulate 50 years with the climate factors");
+  Panel5 = AlignedPanel(this, alBottom, kRunBarHeight, kWindowHeight - kRunBarHeight);
+  Button2 = Button(Panel5, kRunBarMargin, 18, 110, u"Run simulation", u"Simulate 50 years with the climate factors");
   // The year slider: years 0 to 50 with step buttons at both ends and the
   // year below the track.
-  DazTrackBar1 = Place<TDazTrackBar>(Panel5, 130, 6, 532, 49);
+  DazTrackBar1 = Place<TDazTrackBar>(Panel5, kSliderLeft, 6, 532, 49);
   DazTrackBar1->SetMax(50);
   DazTrackBar1->Slider()->SetSize(5);
   DazTrackBar1->Slider()->SetOffset(7);
@@ -279,12 +325,78 @@ void TMainForm::CreateRunBar() {
   DazTrackBar1->TrackLabel()->SetVisible(true);
   DazTrackBar1->TrackLabel()->SetFormat(u"Year: %d");
   DazTrackBar1->TrackLabel()->SetPosition(trackbar::lpBottomCenter);
-  DazTrackBar1->SetEnabled(false);
+  DazTrackBar1->SetShowFocus(true);
+  FSliderButtonsLook = std::make_unique<TTrackBarButtons>(nullptr);
+  FSliderButtonsLook->Assign(DazTrackBar1->Buttons());
+  EnableYearSlider(false);
   DazTrackBar1->SetHint(u"Choose the year shown");
-  btnExport = Button(Panel5, 680, 18, 90, u"Export", u"Write the results into the data folder");
+  btnExport = Button(Panel5, 680, 18, kRunBarButtonWidth, u"Export", u"Write the results into the data folder");
   btnExport->SetEnabled(false);
-  Button3 = Button(Panel5, 775, 18, 90, u"Imprint", u"About the program");
-  Button1 = Button(Panel5, 870, 18, 90, u"Close", u"End the program");
+  Button3 = Button(Panel5, 775, 18, kRunBarButtonWidth, u"Imprint", u"About the program");
+  Button1 = Button(Panel5, 870, 18, kRunBarButtonWidth, u"Close", u"End the program");
+}
+
+// The strip grows upwards: bottom-aligned panels stack by their bottom
+// edges, and growing downwards would take it below the run bar.
+void TMainForm::LayOutSectionStrip() {
+  const int32_t grown = std::max(0, Height() - kWindowHeight) / kSectionResultsGrowthDivisor;
+  const int32_t height = kSectionResultsHeight + grown;
+  const TRect strip = Panel4->BoundsRect();
+  Panel4->SetBounds(strip.Left, strip.Bottom - height, strip.Width(), height);
+}
+
+// The two charts share the height the heading and the summary list leave.
+// Counted from the panel itself, not from what the per-year chart kept, so
+// the same panel size always gives the same layout.
+void TMainForm::LayOutTotalResults() {
+  const int32_t free = Panel3->ClientHeight() - kHeadingHeight - vleSummary->Height();
+  Chart_AgeClassDistribution->SetHeight(std::max(0, free / 2));
+}
+
+// The section charts share the strip's width; narrower than their first
+// width they keep it and the strip scrolls sideways. The room is counted
+// without scroll bars, so bars left from the previous size do not narrow it.
+void TMainForm::LayOutSectionCharts() {
+  if (FSectionCharts.empty()) return;
+  const auto count = static_cast<int32_t>(FSectionCharts.size());
+  const int32_t roomWidth = ScrollBox1->ClientWidth() +
+                            (ScrollBox1->VertScrollBar()->IsScrollBarVisible() ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+  const int32_t roomHeight = ScrollBox1->ClientHeight() +
+                             (ScrollBox1->HorzScrollBar()->IsScrollBarVisible() ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+  const int32_t width = std::max(kSectionChartWidth, roomWidth / count);
+  const bool scrollsSideways = width * count > roomWidth;
+  const int32_t height =
+      std::max(kSectionChartHeight, roomHeight - (scrollsSideways ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+  for (int32_t i = 0; i < count; ++i)
+    if (TChart* chart = FSectionCharts[static_cast<size_t>(i)].Chart)
+      chart->SetBounds(i * width - ScrollBox1->HorzScrollBar()->Position(), 0, width, height);
+}
+
+// The step buttons have no disabled look of their own: a disabled slider
+// gives them the face of a disabled control.
+void TMainForm::EnableYearSlider(bool aEnabled) {
+  DazTrackBar1->SetEnabled(aEnabled);
+  TTrackBarButtons& buttons = *DazTrackBar1->Buttons();
+  if (aEnabled) {
+    buttons.Assign(FSliderButtonsLook.get());
+    return;
+  }
+  buttons.SetColor(clBtnFace);
+  buttons.SetColorTo(clBtnFace);
+  buttons.SetColorMirror(clBtnFace);
+  buttons.SetColorMirrorTo(clBtnFace);
+  buttons.SetBorderColor(clGrayText);
+}
+
+// The buttons keep to the right edge; the slider takes the width between.
+void TMainForm::LayOutRunBar() {
+  int32_t left = Panel5->ClientWidth() - kRunBarMargin;
+  for (TButton* button : {Button1, Button3, btnExport}) {
+    left -= kRunBarButtonWidth;
+    button->SetLeft(left);
+    left -= kRunBarButtonGap;
+  }
+  DazTrackBar1->SetWidth(std::max(0, btnExport->Left() - kSliderGap - kSliderLeft));
 }
 
 void TMainForm::ConnectHandlers() {

@@ -17,6 +17,9 @@ void TMainForm::ClearResultDisplay() {
 void TMainForm::RebuildSectionCharts() {
   CreateSectionCharts(this, ScrollBox1, FSectionCharts, [this](TObject* Sender) { SectionChartDblClick(Sender); });
   FSectionlist->SetSectionSeries_AgeClassDistribution(&FSectionCharts);
+  // Like the main window's other charts they take no keys: Tab passes them by.
+  for (const TSectionChart& entry : FSectionCharts) entry.Chart->SetTabStop(false);
+  LayOutSectionCharts();
 }
 
 void TMainForm::ShowYear(int32_t aYear) {

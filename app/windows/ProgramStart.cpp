@@ -19,9 +19,10 @@ namespace {
 
 struct TProgramOptions {
   std::optional<std::string> ScreenshotFile;
+  bool Maximized = false;
 };
 
-constexpr const char* kUsage = "usage: velmora [--screenshot FILE.png]";
+constexpr const char* kUsage = "usage: velmora [--maximized] [--screenshot FILE.png]";
 
 // The options, or nullopt after telling what is wrong.
 std::optional<TProgramOptions> ParseOptions(const std::vector<std::string>& arguments) {
@@ -29,6 +30,8 @@ std::optional<TProgramOptions> ParseOptions(const std::vector<std::string>& argu
   for (size_t i = 0; i < arguments.size(); ++i) {
     if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
       options.ScreenshotFile = arguments[++i];
+    } else if (arguments[i] == "--maximized") {
+      options.Maximized = true;
     } else {
       std::cerr << "velmora: unknown argument \"" << arguments[i] << "\"\n" << kUsage << "\n";
       return std::nullopt;
@@ -57,7 +60,10 @@ std::string SidePictureName(const std::string& mainPicture, const char* suffix) 
 int RunVelmora(const std::vector<std::string>& arguments) {
   const std::optional<TProgramOptions> options = ParseOptions(arguments);
   if (!options) return 2;
-  if (!options->ScreenshotFile && dynamic_cast<TOffscreenBackend*>(&Backend())) {
+  // The display is opened first: the window's places and a maximized size
+  // come from its screens.
+  const bool onDisplay = !dynamic_cast<TOffscreenBackend*>(&Backend());
+  if (!options->ScreenshotFile && !onDisplay) {
     std::cerr << "Velmora needs a display to show its window: start it in a desktop session "
                  "(DISPLAY or WAYLAND_DISPLAY set).\n";
     return 1;
@@ -68,6 +74,7 @@ int RunVelmora(const std::vector<std::string>& arguments) {
   application.SetTitle(u"Velmora");
   TMainForm* mainForm = nullptr;
   application.CreateForm(mainForm);
+  if (options->Maximized) mainForm->SetWindowState(wsMaximized);
   TAboutBox* aboutBox = nullptr;
   application.CreateForm(aboutBox);
   mainForm->AboutBox = aboutBox;

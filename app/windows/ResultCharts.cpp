@@ -16,8 +16,6 @@
 namespace {
 
 // The size of one section chart; they stand side by side.
-constexpr int32_t kSectionChartWidth = 150;
-constexpr int32_t kSectionChartHeight = 100;
 constexpr int32_t kSectionChartLabelSize = 6;
 // The colour palette of the age-class chart.
 constexpr int32_t kAgeClassPalette = 13;

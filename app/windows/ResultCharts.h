@@ -19,6 +19,9 @@ class TSectionlist;
 
 // The number of river sections that get a chart of their own.
 inline constexpr int32_t kSectionChartCount = 5;
+// The size each section chart is made with.
+inline constexpr int32_t kSectionChartWidth = 150;
+inline constexpr int32_t kSectionChartHeight = 100;
 
 // The series of the per-year chart `Chart_NumberAdults`.
 struct TNumberAdultsSeries {

@@ -247,6 +247,8 @@ void TCustomZadPanel::Resize() {
     if (FBorderRound > 0) ApplyBorderRegion();
     ApplyAutomaticFontZoom();
   }
+  // The kept picture has the old size: the next paint draws the chart anew.
+  Invalidate();
   TCustomPanelNoCaption::Resize();
 }
 

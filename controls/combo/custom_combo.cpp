@@ -39,6 +39,8 @@ void TZezCustomCombo::SetFlat(bool value) {
     }
   }
   Invalidate();
+  // The flat frame lies on the window's edge, which a client repaint leaves as it is.
+  if (HandleAllocated()) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 void TZezCustomCombo::SetEtched(bool value) {
@@ -65,7 +67,9 @@ void TZezCustomCombo::SetBorderColor(TColor value) {
 
 void TZezCustomCombo::SetDropWidth(int32_t value) {
   FDropWidth = value;
-  if (value > 0) SendMessage(Handle(), CB_SETDROPPEDWIDTH, value, 0);
+  // Straight to the control: a combo that has no parent yet (and so no
+  // window) takes the width as well.
+  if (value > 0) Perform(CB_SETDROPPEDWIDTH, value, 0);
 }
 
 void TZezCustomCombo::SetColor(TColor value) {
@@ -104,6 +108,13 @@ void TZezCustomCombo::Loaded() {
 void TZezCustomCombo::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
   TCustomComboBox::SetBounds(ALeft, ATop, AWidth, AHeight);
   if (!ComponentState().Contains(csDestroying)) PlaceLabel();
+}
+
+void TZezCustomCombo::SetParent(TWinControl* AParent) {
+  TCustomComboBox::SetParent(AParent);
+  if (!FLabel) return;
+  FLabel->SetParent(AParent);
+  PlaceLabel();
 }
 
 // Focus.
@@ -309,6 +320,8 @@ void TZezCustomCombo::PlaceLabel() {
   if (!FLabel) return;
   FLabel->SetTransparent(FLabelTransparent);
   if (!ParentFont()) FLabel->SetFont(FLabelFont.get());
+  // A fresh copy of the font would drop the bold a focused combo gives its label.
+  if (FFocusLabel && FHasFocus) SetLabelBold(true);
   TCanvas* canvas = FLabel->Canvas();
   canvas->SetFont(FLabel->Font());
   TRect measured{0, 0, 1000, 255};

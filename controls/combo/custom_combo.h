@@ -93,6 +93,8 @@ class TZezCustomCombo : public TCustomComboBox {
   void SetLabelAlwaysEnabled(bool value);
 
   void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+  // The label moves along to the new parent.
+  void SetParent(TWinControl* AParent) override;
   // The colour restored when the focus leaves becomes the current colour.
   void Init();
   void Dispatch(TMessage& Message) override;

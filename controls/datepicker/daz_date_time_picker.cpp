@@ -36,6 +36,7 @@ bool IsDigit(char16_t key) { return key >= u'0' && key <= u'9'; }
 TDazDateTimePicker::TDazDateTimePicker(TComponent* AOwner)
     : TCustomDateTimePicker(AOwner), FLabelFont(std::make_unique<TFont>()) {
   FLabelFont->OnChange = [this](TObject*) { LabelFontChanged(); };
+  FParentFnt = ParentFont();
   SetBorderStyle(bsSingle);
   SetCtl3D(true);
 }
@@ -304,6 +305,10 @@ void TDazDateTimePicker::Dispatch(TMessage& Message) {
     case CM_PARENTFONTCHANGED:
       TCustomDateTimePicker::Dispatch(Message);
       if (FLabel && ParentFont()) FLabel->SetFont(Font());
+      if (!Loading()) {
+        FParentFnt = ParentFont();
+        PlaceLabel();
+      }
       return;
     case DTM_SETSYSTEMTIME:
       TCustomDateTimePicker::Dispatch(Message);

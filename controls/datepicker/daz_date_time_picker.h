@@ -120,7 +120,9 @@ class TDazDateTimePicker : public TCustomDateTimePicker {
   bool FLabelTransparent = false;
   bool FFocusLabel = false;
   bool FLabelAlwaysEnabled = false;
-  // The label takes the picker's font (ParentFont at the end of loading).
+  // The label takes the picker's font: ParentFont as it was at construction,
+  // at the end of loading and after every change outside loading (a picker
+  // made at run time never loads).
   bool FParentFnt = false;
   bool FFirstRun = true;
   // Keys from the time part reach OnKeyDown without moving the date fields.

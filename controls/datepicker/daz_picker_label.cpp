@@ -76,6 +76,8 @@ void TDazDateTimePicker::PlaceLabel() {
   if (!FLabel) return;
   FLabel->SetTransparent(FLabelTransparent);
   FLabel->SetFont(FParentFnt ? Font() : FLabelFont.get());
+  // The fresh copy of the font would drop the bold a focused picker gives its label.
+  if (FFocusLabel && Focused()) SetLabelBold(true);
   TCanvas* canvas = FLabel->Canvas();
   canvas->SetFont(FLabel->Font());
   int32_t captionWidth = canvas->TextWidth(FLabel->Caption());

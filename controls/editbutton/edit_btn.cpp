@@ -26,6 +26,8 @@ void TZezEditBtn::FireButtonClick(TObject* Sender) {
 void TZezEditBtn::SetButtonWidth(int32_t value) {
   FButtonWidth = value;
   FButton->SetWidth(value);
+  // The button stays inside the right edge and the text keeps out of its way.
+  if (HandleAllocated()) SizeChanged();
 }
 
 void TZezEditBtn::SetIsWinXP(bool value) {

@@ -45,7 +45,7 @@ class TZezSpinButton : public TWinControl {
   void SetButtonColorHot(TColor value) { Store(FButtonColorHot, value); }
   TColor ButtonColorDown() const { return FButtonColorDown; }
   void SetButtonColorDown(TColor value) { Store(FButtonColorDown, value); }
-  // Kept for form descriptions; no drawing reads them.
+  // Kept for forms that set them; the arrows are always drawn black.
   TColor ButtonTextColor() const { return FButtonTextColor; }
   void SetButtonTextColor(TColor value) { FButtonTextColor = value; }
   TColor ButtonTextColorHot() const { return FButtonTextColorHot; }

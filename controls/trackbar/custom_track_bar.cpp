@@ -87,6 +87,10 @@ void TCustomTrackBar::SetMax(int32_t value) {
 void TCustomTrackBar::SetOrientation(trackbar::TTrackBarOrientation value) {
   if (FOrientation == value) return;
   FOrientation = value;
+  // Sizes taken from pictures run along or across the track: they turn with it.
+  FThumb->TakeSizeFromPicture();
+  FSlider->TakeSizeFromPicture();
+  FButtons->TakeSizeFromPicture();
   if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csUpdating))
     SetBounds(Left(), Top(), Height(), Width());
   if (HandleAllocated()) RecreateWnd();

@@ -11,6 +11,7 @@
 // nothing is cached. Rectangles are client pixels with Right and Bottom
 // exclusive; an element that is not there has the rectangle (-1,-1,-1,-1).
 #include <memory>
+#include <optional>
 
 #include "controls/trackbar/track_bar_buttons.h"
 #include "controls/trackbar/track_bar_label.h"
@@ -138,9 +139,10 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   TSize GetRatingCellSize() const;
   TRect RatingCellRect(int32_t value) { return RatingCellRect(value, GetRatingCellSize()); }
   TRect RatingCellRect(int32_t value, TSize cellSize);
-  // The first value whose cell holds the point, else -1.
-  int32_t RatingValueAt(int32_t X, int32_t Y) { return RatingValueAt(X, Y, GetRatingCellSize()); }
-  int32_t RatingValueAt(int32_t X, int32_t Y, TSize cellSize);
+  // The first value whose cell holds the point; none when no cell does (any
+  // number would be a real value of a range that reaches below zero).
+  std::optional<int32_t> RatingValueAt(int32_t X, int32_t Y) { return RatingValueAt(X, Y, GetRatingCellSize()); }
+  std::optional<int32_t> RatingValueAt(int32_t X, int32_t Y, TSize cellSize);
 
   // Interaction state, for painting.
   bool Sliding() const { return FSliding; }
@@ -231,7 +233,8 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   TPoint FSliderDownPt;
   int32_t FTextHeight = 0;
   TTimer* FRepeatTimer = nullptr;
-  int32_t FHintTickIndex = -1;
+  // The value the drag hint last showed; none before the first one of a drag.
+  std::optional<int32_t> FHintTickIndex;
   TTrackHintWindow* FTrackHintWnd = nullptr;
   bool FTrackHintShow = false;
   const int32_t FOffset = 2;
@@ -247,6 +250,10 @@ class TCustomTrackBar : public TCustomControl, public IZUVStyle {
   void StopRepeatTimer();
   void ShowDragHint(int32_t value);
   void HideDragHint();
+  // The thumb is no longer dragged: the hint goes.
+  void EndDrag();
+  // A press that lost the mouse to another window ends without a step.
+  void CancelPress();
   // The min (isMax false) or max button in its state.
   void DrawStepButton(bool isMax);
   // The tick mark of value at pos in one row, with its image or text.

@@ -22,10 +22,14 @@ void TTrackBarButtons::SetSize(int32_t value) {
 }
 
 void TTrackBarButtons::PictureChanged(TObject*) {
+  TakeSizeFromPicture();
+  Changed();
+}
+
+void TTrackBarButtons::TakeSizeFromPicture() {
   TGDIPPicture* sizing = !FMinPicture->Empty() ? FMinPicture.get() : FMaxPicture.get();
   if (!sizing->Empty() && FDazTrackBar && sizing->GetImageSizes())
     FSize = FDazTrackBar->Orientation() == trackbar::trVertical ? sizing->Height() : sizing->Width();
-  Changed();
 }
 
 void TTrackBarButtons::Assign(TPersistent* source) {

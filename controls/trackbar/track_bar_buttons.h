@@ -66,6 +66,9 @@ class TTrackBarButtons : public TTrackBarFaceStates {
   // from MaxPicture (its width when horizontal, its height when upright); then
   // the change is announced.
   void PictureChanged(TObject* Sender);
+  // Buttons of a track bar with a MinPicture or MaxPicture take their size
+  // from it for the bar's present orientation.
+  void TakeSizeFromPicture();
 
   // From other buttons: every colour (the non-mirror ones through their
   // setters), the six pictures, Visible, Size, Shape, RepeatClick, RepeatPause, RotateText,

@@ -33,6 +33,12 @@ void TCustomTrackBar::Dispatch(TMessage& Message) {
       TCustomControl::Dispatch(Message);
       ClearHover();
       return;
+    case WM_CAPTURECHANGED:
+      TCustomControl::Dispatch(Message);
+      // Another window took the mouse during a press (a release lets go of
+      // the left button before the capture): the press ends without a step.
+      if (ControlState().Contains(csLButtonDown)) CancelPress();
+      return;
     default: TCustomControl::Dispatch(Message);
   }
 }
@@ -176,6 +182,31 @@ void TCustomTrackBar::HideDragHint() {
   FTrackHintShow = false;
 }
 
+void TCustomTrackBar::EndDrag() {
+  HideDragHint();
+  FSliding = false;
+  // The next drag shows its first value again, even the one this drag ended on.
+  FHintTickIndex.reset();
+}
+
+void TCustomTrackBar::CancelPress() {
+  StopRepeatTimer();
+  FSliderButtonDown = false;
+  EndDrag();
+  if (FThumbDown) {
+    FThumbDown = false;
+    DrawThumb();
+  }
+  if (FMinButtonDown) {
+    FMinButtonDown = false;
+    DrawMinButton();
+  }
+  if (FMaxButtonDown) {
+    FMaxButtonDown = false;
+    DrawMaxButton();
+  }
+}
+
 void TCustomTrackBar::MouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   TCustomControl::MouseMove(Shift, X, Y);
   if (IsRatingMode()) return;
@@ -222,8 +253,7 @@ void TCustomTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X,
   if (IsRatingMode()) {
     if (Button == mbLeft) RatingClick(point);
   } else if (Button == mbLeft) {
-    HideDragHint();
-    FSliding = false;
+    EndDrag();
     if (FThumbDown) {
       FThumbDown = false;
       TRect thumb;
@@ -250,9 +280,8 @@ void TCustomTrackBar::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X,
 
 void TCustomTrackBar::RatingClick(TPoint point) {
   const TSize cell = GetRatingCellSize();
-  const int32_t value = RatingValueAt(point.x, point.y, cell);
-  if (value >= 0) {
-    SetPosition(value);
+  if (const std::optional<int32_t> value = RatingValueAt(point.x, point.y, cell)) {
+    SetPosition(*value);
     return;
   }
   if (FMin >= FMax) return;

@@ -257,11 +257,11 @@ TRect TCustomTrackBar::RatingCellRect(int32_t value, TSize cellSize) {
           static_cast<int32_t>(y + cellSize.cy)};
 }
 
-int32_t TCustomTrackBar::RatingValueAt(int32_t X, int32_t Y, TSize cellSize) {
+std::optional<int32_t> TCustomTrackBar::RatingValueAt(int32_t X, int32_t Y, TSize cellSize) {
   for (int64_t v = int64_t{FMin} + 1; v <= FMax; ++v) {
     const TRect cell = RatingCellRect(static_cast<int32_t>(v), cellSize);
     if (cell == kNoneRect) break;
     if (PtInRect(cell, {X, Y})) return static_cast<int32_t>(v);
   }
-  return -1;
+  return std::nullopt;
 }

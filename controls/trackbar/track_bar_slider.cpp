@@ -12,12 +12,15 @@ TTrackBarSlider::TTrackBarSlider(TCustomTrackBar* TrackBar) : FDazTrackBar(Track
 TTrackBarSlider::~TTrackBarSlider() = default;
 
 void TTrackBarSlider::PictureChanged(TObject*) {
-  if (!FPicture->Empty() && FPicture->GetImageSizes()) {
-    const bool upright = FDazTrackBar && FDazTrackBar->Orientation() == trackbar::trVertical;
-    FSize = upright ? FPicture->Width() : FPicture->Height();
-    FBorderColor = clNone;
-  }
+  if (TakeSizeFromPicture()) FBorderColor = clNone;
   Changed();
+}
+
+bool TTrackBarSlider::TakeSizeFromPicture() {
+  if (FPicture->Empty() || !FPicture->GetImageSizes()) return false;
+  const bool upright = FDazTrackBar && FDazTrackBar->Orientation() == trackbar::trVertical;
+  FSize = upright ? FPicture->Width() : FPicture->Height();
+  return true;
 }
 
 void TTrackBarSlider::Assign(TPersistent* source) {

@@ -69,6 +69,9 @@ class TTrackBarSlider : public TTrackBarSettings {
   // picture (its height when horizontal, its width when upright) and has no
   // border; then the change is announced.
   void PictureChanged(TObject* Sender);
+  // With a Picture the groove is as thick as the picture for the bar's
+  // present orientation (false: there is no picture to take it from).
+  bool TakeSizeFromPicture();
   // The part of the groove from its start to the thumb has colours or a
   // picture of its own.
   bool HasCompletedPart() const { return FColorCompleted != clNone || !FPictureCompleted->Empty(); }

@@ -21,12 +21,15 @@ void TTrackBarThumb::SetWidth(int32_t value) {
 }
 
 void TTrackBarThumb::PictureChanged(TObject*) {
-  if (!FPicture->Empty() && FDazTrackBar && FPicture->GetImageSizes()) {
-    const bool upright = FDazTrackBar->Orientation() == trackbar::trVertical;
-    FSize = upright ? FPicture->Width() : FPicture->Height();
-    FWidth = upright ? FPicture->Height() : FPicture->Width();
-  }
+  TakeSizeFromPicture();
   Changed();
+}
+
+void TTrackBarThumb::TakeSizeFromPicture() {
+  if (FPicture->Empty() || !FDazTrackBar || !FPicture->GetImageSizes()) return;
+  const bool upright = FDazTrackBar->Orientation() == trackbar::trVertical;
+  FSize = upright ? FPicture->Width() : FPicture->Height();
+  FWidth = upright ? FPicture->Height() : FPicture->Width();
 }
 
 void TTrackBarThumb::SetThumbPointer(trackbar::TThumbPointer value) {

@@ -63,6 +63,9 @@ class TTrackBarThumb : public TTrackBarFaceStates {
   // Picture (along the track its width when horizontal, its height when
   // upright); then the change is announced.
   void PictureChanged(TObject* Sender);
+  // A thumb of a track bar with a Picture takes its sizes from it for the
+  // bar's present orientation.
+  void TakeSizeFromPicture();
 
   // From another thumb: every colour, the step count, both gradients, the
   // four pictures, then

@@ -205,6 +205,9 @@ void TDazWatch::SetHour(uint8_t Value) {
     FAnimationTimer->SetEnabled(true);
     return;
   }
+  // A value set at once is its own target, so a click or key without the
+  // animation announces it; only the animation's steps on the way stay quiet.
+  if (!FAnimationStep) FCurrentHourTo = Value;
   SetHourDirect(Value);
 }
 
@@ -226,6 +229,7 @@ void TDazWatch::SetMinute(uint8_t Value) {
     return;
   }
   if (!FAnimation) FMinuteFrom = minute;
+  if (!FAnimationStep) FCurrentMinuteTo = Value;
   SetMinuteDirect(Value);
 }
 
@@ -244,6 +248,7 @@ void TDazWatch::AnimationTimerTick(TObject*) {
   if (!FAnimation || ComponentState().Contains(csLoading) || ComponentState().Contains(csDesigning)) return;
   const TClockTime now = ClockTimeOf(GetDisplayTime());
   TFlagScope internal(FInternalCall);
+  TFlagScope animationStep(FAnimationStep);
   if (FHourAnimating) {
     if (now.Hour == FCurrentHourTo) {
       FAnimationTimer->SetEnabled(false);

@@ -128,6 +128,8 @@ class TDazWatch : public TCustomControl, public IZUVStyle {
   bool FHourAnimating = false;
   bool FInternalCall = false;
   bool FInternalSet = false;
+  // Set while the animation timer moves a hand towards its target.
+  bool FAnimationStep = false;
   TTimer* FWatchTimer = nullptr;
   TTimer* FAnimationTimer = nullptr;
   TTimer* FRollTimer = nullptr;

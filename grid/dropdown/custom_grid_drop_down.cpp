@@ -74,6 +74,6 @@ void TCustomDazGridDropDown::SetItemIndex(int32_t Value) {
   // Counted against the data rows: the header row is no entry.
   if (Value == FItemIndex || Value >= ItemCount()) return;
   FItemIndex = std::max(Value, -1);
-  const String text = Value < 0 ? String() : RowLookupText(Value + FDazColGrid->FixedRows());
+  const String text = Value < 0 ? String() : EntryLookupText(Value);
   if (text != Text()) SetText(text);
 }

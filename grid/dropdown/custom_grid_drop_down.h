@@ -94,7 +94,12 @@ class TCustomDazGridDropDown : public griddropdown::TColumnListBase {
   void LoadItems();
   int32_t ItemOfRow(int32_t ARow) const;
   int32_t RowOfItem(int32_t AItem) const;
+  // Without Items the entries are the application's data rows, counted
+  // whether the narrowing shows them or not.
   int32_t ItemCount() const override;
+  // The ItemIndex a row of the list as shown stands for: its item, or
+  // without Items its data row among all of the application's rows.
+  int32_t EntryOfRow(int32_t ARow) const;
 
   // The list's sizing: all columns sized from the content and word-wrapped
   // rows' heights.
@@ -253,6 +258,8 @@ class TCustomDazGridDropDown : public griddropdown::TColumnListBase {
 
  private:
   String RowLookupText(int32_t row) const;
+  // The lookup text of the application's data row `entry`, shown or hidden.
+  String EntryLookupText(int32_t entry) const;
   // The popup's steps.
   void BindListEvents();
   void ApplyListOptions();

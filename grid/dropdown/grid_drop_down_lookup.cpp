@@ -99,7 +99,7 @@ int32_t TCustomDazGridDropDown::LookupInList(const String& S, char16_t Key) {
   String text;
   int32_t found = FindLookupItem(S, text);
   const auto take = [&](int32_t result, bool selectRest) {
-    FItemIndex = FUseItems ? result : result - FDazColGrid->FixedRows();
+    FItemIndex = FUseItems ? result : EntryOfRow(result);
     ShowFoundText(text, selectRest);
     return result;
   };
@@ -176,7 +176,7 @@ void TCustomDazGridDropDown::HandleKeyDown(WORD& Key, TShiftState Shift) {
       TScopedValue<bool> noCompletion(FWorkMode, false);
       SetText(RowLookupText(row));
     }
-    FItemIndex = FUseItems ? ItemOfRow(row) : row - FDazColGrid->FixedRows();
+    FItemIndex = EntryOfRow(row);
     Key = 0;
     return;
   }

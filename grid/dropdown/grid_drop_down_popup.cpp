@@ -110,7 +110,7 @@ void TCustomDazGridDropDown::CloseDropDownForm(bool CancelChanges) {
     if (CancelChanges) {
       SetItemIndex(FOldItemIndex);
     } else if (FDazColGrid && FDazColGrid->ConfirmSelection()) {
-      SetItemIndex(FUseItems ? ItemOfRow(FSelRow) : FSelRow - FDazColGrid->FixedRows());
+      SetItemIndex(EntryOfRow(FSelRow));
       FOldItemIndex = FItemIndex;
     }
   }
@@ -136,13 +136,12 @@ void TCustomDazGridDropDown::ListSelectCell(int32_t ARow) {
     TScopedValue<bool> noCompletion(FWorkMode, false);
     SetText(RowLookupText(ARow));
   }
-  SetItemIndex(ARow - FDazColGrid->FixedRows());
+  SetItemIndex(EntryOfRow(ARow));
 }
 
 void TCustomDazGridDropDown::ListSelect() {
   if (FDazColGrid->ConfirmSelection()) {
-    const int32_t row = FDazColGrid->Row();
-    SetItemIndex(FUseItems ? ItemOfRow(row) : row - FDazColGrid->FixedRows());
+    SetItemIndex(EntryOfRow(FDazColGrid->Row()));
   }
   CloseDropDownForm(false);
   if (OnSelect) OnSelect(this);

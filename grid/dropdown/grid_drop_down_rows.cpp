@@ -1,7 +1,10 @@
 // The list's rows: filled from the items, and the items and rows found from
 // each other after sorting moved the rows.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
+#include "grid/companions/grid_item.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
 
 namespace {
@@ -10,6 +13,21 @@ namespace {
 // the header row keeps -1.
 TObject* ItemTag(int32_t item) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(item)); }
 int32_t TaggedItem(TObject* tag) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(tag)); }
+
+// The rows each filter level of a narrowed list took out, oldest level first,
+// each by the index it showed at when that level was applied (ascending).
+std::vector<std::vector<const TGridItem*>> NarrowingLevels(const TRevUvarorEvur& grid) {
+  std::vector<std::vector<const TGridItem*>> levels(static_cast<size_t>(std::max(grid.FilterLevel(), 0)));
+  const TGridItems* hidden = grid.HiddenRows();
+  for (int32_t i = 0; i < hidden->Count(); ++i) {
+    const TGridItem* item = hidden->Item(i);
+    if (item->Level() > 0 && item->Level() <= static_cast<int32_t>(levels.size()))
+      levels[static_cast<size_t>(item->Level() - 1)].push_back(item);
+  }
+  for (auto& level : levels)
+    std::sort(level.begin(), level.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  return levels;
+}
 
 }  // namespace
 
@@ -50,5 +68,34 @@ int32_t TCustomDazGridDropDown::RowOfItem(int32_t AItem) const {
 
 int32_t TCustomDazGridDropDown::ItemCount() const {
   if (FUseItems) return Items()->Count();
-  return FDazColGrid ? FDazColGrid->RowCount() - FDazColGrid->FixedRows() : 0;
+  return FDazColGrid ? FDazColGrid->TotalRowCount() - FDazColGrid->FixedRows() : 0;
+}
+
+int32_t TCustomDazGridDropDown::EntryOfRow(int32_t ARow) const {
+  if (FUseItems) return ItemOfRow(ARow);
+  if (!FDazColGrid || ARow < FDazColGrid->FixedRows()) return -1;
+  // The levels are put back newest first: each one's rows stood before the
+  // rows that came after them.
+  const auto levels = NarrowingLevels(*FDazColGrid);
+  int32_t row = ARow;
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+    for (const TGridItem* item : *level)
+      if (item->Idx() <= row) ++row;
+  return row - FDazColGrid->FixedRows();
+}
+
+String TCustomDazGridDropDown::EntryLookupText(int32_t entry) const {
+  if (!FDazColGrid || FLookupColumn < 0 || FLookupColumn >= FDazColGrid->ColCount()) return String();
+  // Followed through the levels oldest first: a row one of them took out
+  // has its text kept there; otherwise it ends where the list shows it.
+  int32_t row = entry + FDazColGrid->FixedRows();
+  for (const auto& level : NarrowingLevels(*FDazColGrid)) {
+    int32_t before = 0;
+    for (const TGridItem* item : level) {
+      if (item->Idx() == row) return item->Text(FLookupColumn);
+      if (item->Idx() < row) ++before;
+    }
+    row -= before;
+  }
+  return RowLookupText(row);
 }

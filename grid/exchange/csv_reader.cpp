@@ -39,13 +39,14 @@ void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) 
   const int32_t startCol = SaveStartCol();
   int32_t row = Insert ? RowCount() : SaveStartRow();
   // A visible floating footer stays the last row: its texts move below the
-  // inserted rows.
+  // inserted rows, and the row they leave becomes a plain data row.
   std::vector<String> footer;
   if (Insert && Priv->FFloatingFooter->Visible()) {
     row = RowCount() - 1;
     for (int32_t c = 0; c < TotalColCount(); ++c) {
       footer.push_back(GridCells(c, row));
       SetGridCells(c, row, String());
+      FreeCellProps(c, row);
     }
   }
 

@@ -51,7 +51,7 @@ void TRevUvarorEvur::SaveToCSV(const String& FileName, bool Unicode) {
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : TEncoding::ANSI();
   TReplacingFileWriter file(FileName);
   file.Write(encoding->GetPreamble());
-  WriteCsvRows(file.Stream(), encoding);
+  file.WriteWith([&](TStream& stream) { WriteCsvRows(stream, encoding); });
   file.Commit();
 }
 
@@ -62,6 +62,6 @@ void TRevUvarorEvur::AppendToCSV(const String& FileName, bool Unicode) {
   TReplacingFileWriter file(FileName);
   file.Write(encoding->GetPreamble());
   file.Write(lines.Text(), encoding);
-  WriteCsvRows(file.Stream(), encoding);
+  file.WriteWith([&](TStream& stream) { WriteCsvRows(stream, encoding); });
   file.Commit();
 }

@@ -40,15 +40,30 @@ TDateTime PickerDateTime(const SYSTEMTIME& st) {
 
 }  // namespace
 
-void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) { InsertRows(ARow, 1, true); }
+void TRevUvarorEvur::AutoInsertRowAt(int32_t ARow) {
+  if (!HasNodes()) return InsertRows(ARow, 1, true);
+  // A row typed inside a node's block becomes one of its children.
+  if (GetParentRow(DisplRowIndex(ARow)) == -1)
+    InsertNormalRow(ARow);
+  else
+    InsertChildRow(ARow, 0);
+}
 
 void TRevUvarorEvur::AutoDeleteRowAt(int32_t ARow) {
-  // The last normal row is emptied rather than removed, so that the grid
-  // keeps a row to type into.
-  if (RowCount() - FixedRows() - Priv->FFixedFooters == 1 && !Priv->FFixedRowAlways)
-    ClearRect(0, ARow, TotalColCount() - 1, ARow);
-  else
-    DropRows(ARow, 1);
+  if (!HasNodes()) {
+    // The last normal row is emptied rather than removed, so that the grid
+    // keeps a row to type into.
+    if (RowCount() - FixedRows() - Priv->FFixedFooters == 1 && !Priv->FFixedRowAlways)
+      ClearRect(0, ARow, TotalColCount() - 1, ARow);
+    else
+      DropRows(ARow, 1);
+  } else if (GetParentRow(DisplRowIndex(ARow)) == -1) {
+    // The parent is looked up by the row's displayed index: below a collapsed
+    // node the real index names another row.
+    RemoveNormalRow(ARow);
+  } else {
+    RemoveChildRow(ARow);
+  }
   if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
 }
 

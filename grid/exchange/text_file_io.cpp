@@ -32,8 +32,17 @@ TReplacingFileWriter::~TReplacingFileWriter() {
   if (!FCommitted) DeleteFile(FTemporary);
 }
 
+void TReplacingFileWriter::WriteWith(const std::function<void(TStream&)>& write) {
+  try {
+    write(*FStream);
+  } catch (Exception& error) {
+    NameTargetInsteadOfTemporary(error, FTemporary, FFileName);
+    throw;
+  }
+}
+
 void TReplacingFileWriter::Write(const TBytes& bytes) {
-  FStream->WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  WriteWith([&bytes](TStream& stream) { stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size())); });
 }
 
 void TReplacingFileWriter::Commit() {

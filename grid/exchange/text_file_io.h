@@ -1,6 +1,7 @@
 #pragma once
 // Text files of the grid's exchange formats: decoding with byte-order-mark
 // detection and writing a finished file in one go.
+#include <functional>
 #include <memory>
 
 #include "platform/rtl/stream.h"
@@ -22,7 +23,9 @@ class TReplacingFileWriter {
   TReplacingFileWriter(const TReplacingFileWriter&) = delete;
   TReplacingFileWriter& operator=(const TReplacingFileWriter&) = delete;
 
-  TStream& Stream() { return *FStream; }
+  // Lets write put its bytes into the file; a write error speaks of the file,
+  // not of its temporary name.
+  void WriteWith(const std::function<void(TStream&)>& write);
   void Write(const TBytes& bytes);
   // Writes the text in the encoding (no byte-order mark).
   void Write(const String& text, const TEncoding* encoding) { Write(encoding->GetBytes(text)); }

@@ -170,6 +170,8 @@ void TDazGridWorkbook::StoreSheet(int32_t Index) {
   // large, and writing into memory already in use spares growing it anew.
   sheet.Data()->SetSize(0);
   FGrid->SaveFixedCells = true;
+  // Rows of collapsed nodes are hidden and would not be written.
+  FGrid->ExpandAll();
   FGrid->SaveToBinStream(sheet.Data());
   sheet.Row = FGrid->Row();
   sheet.Col = FGrid->Col();
@@ -196,7 +198,7 @@ void TDazGridWorkbook::ShowStoredSheet(const TGridSheet& Sheet) {
 }
 
 void TDazGridWorkbook::ShowEmptySheet(int32_t Col, int32_t Row) {
-  FGrid->ClearRect(0, 0, FGrid->ColCount() - 1, FGrid->RowCount() - 1);
+  FGrid->Clear();
   FGrid->SetColCount(FDefaultColCount);
   FGrid->SetRowCount(FDefaultRowCount);
   SelectStoredCell(Col, Row);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cassert>
 #include <cerrno>
 #include <cstdio>
 #include <vector>
@@ -53,6 +54,14 @@ String TemporaryNameFor(const String& fileName) {
   do name = base + IntToStr(static_cast<int64_t>(++counter)) + u".tmp";
   while (FileExists(name));
   return name;
+}
+
+void NameTargetInsteadOfTemporary(Exception& error, const String& temporary, const String& target) {
+  assert(!temporary.empty());
+  String message = error.Message();
+  for (size_t at = 0; (at = message.find(temporary, at)) != String::npos; at += target.size())
+    message.replace(at, temporary.size(), target);
+  error.SetMessage(message);
 }
 
 bool CreateDir(const String& directory) { return !directory.empty() && ::mkdir(Native(directory).c_str(), 0777) == 0; }

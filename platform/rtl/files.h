@@ -3,6 +3,8 @@
 // class library, unless stated otherwise.
 #include "platform/rtl/strings.h"
 
+class Exception;
+
 // A file that is not a folder; symbolic links are followed.
 bool FileExists(const String& fileName);
 bool DirectoryExists(const String& directory);
@@ -16,6 +18,9 @@ bool ReplaceFile(const String& source, const String& target);
 // ".tmp") that no file has yet: where a file is written before it replaces
 // the named one. Safe to call from several threads.
 String TemporaryNameFor(const String& fileName);
+// Makes an error about the temporary file a save writes first speak of the
+// file the user named, the one the user knows.
+void NameTargetInsteadOfTemporary(Exception& error, const String& temporary, const String& target);
 bool CreateDir(const String& directory);
 bool RemoveDir(const String& directory);
 // Creates the folder with every missing parent. An empty name raises

@@ -119,6 +119,15 @@ TEST_F(FilesTest, TemporaryNamesLieBesideTheFileAndPassOverTakenNames) {
   EXPECT_NE(after, next);
 }
 
+TEST(TemporaryFileErrors, SpeakOfTheTargetEverywhereTheTemporaryNameStood) {
+  Exception error(u"Datei /d/a.xls.7-1.tmp kann nicht geschrieben werden (/d/a.xls.7-1.tmp)");
+  NameTargetInsteadOfTemporary(error, u"/d/a.xls.7-1.tmp", u"/d/a.xls");
+  EXPECT_EQ(error.Message(), u"Datei /d/a.xls kann nicht geschrieben werden (/d/a.xls)");
+  Exception other(u"Stream-Schreibfehler");
+  NameTargetInsteadOfTemporary(other, u"/d/a.xls.7-1.tmp", u"/d/a.xls");
+  EXPECT_EQ(other.Message(), u"Stream-Schreibfehler");
+}
+
 TEST_F(FilesTest, FoldersAndCurrentFolder) {
   EXPECT_TRUE(ForceDirectories(Path("x/y/z/")));
   EXPECT_TRUE(DirectoryExists(Path("x/y/z")));

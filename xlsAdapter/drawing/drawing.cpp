@@ -236,6 +236,28 @@ void TDrawing::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int3
     FDgContainer->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo, false, dSheet);
 }
 
+void TDrawing::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                  const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const {
+  if (!FRecordCache.Obj) return;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) {
+    TEscherClientDataRecord* atom = (*FRecordCache.Obj)[i];
+    const auto* object = dynamic_cast<const ZUvObj*>(atom->ClientData.get());
+    if (!object || !object->Chart() || (Removed && IsDeletedWith(*atom, *Removed))) continue;
+    object->Chart()->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+  }
+}
+
+bool TDrawing::IsDeletedWith(TEscherRecord& Atom, const TXlsCellRange& Removed) const {
+  if (!FRecordCache.Anchor) return false;
+  const TEscherRecord* root = Atom.FindRoot();
+  for (int32_t k = 0; k < FRecordCache.Anchor->Count(); ++k) {
+    TEscherClientAnchorRecord* anchor = (*FRecordCache.Anchor)[k];
+    if (anchor->FindRoot() == root && anchor->AllowDelete(Removed.Top, Removed.Bottom, Removed.Left, Removed.Right))
+      return true;
+  }
+  return false;
+}
+
 void TDrawing::DeleteAnchored(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) {
   for (int32_t i = FRecordCache.Anchor->Count() - 1; i >= 0; --i) {
     if (i >= FRecordCache.Anchor->Count()) continue;
@@ -313,6 +335,14 @@ void TDrawing::CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol
 void TDrawing::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   if (!FRecordCache.Obj) return;
   for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i) (*FRecordCache.Obj)[i]->ArrangeCopySheet(SheetInfo);
+}
+
+void TDrawing::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  if (!FRecordCache.Obj) return;
+  for (int32_t i = 0; i < FRecordCache.Obj->Count(); ++i)
+    if (const auto* object = dynamic_cast<const ZUvObj*>((*FRecordCache.Obj)[i]->ClientData.get());
+        object && object->Chart())
+      object->Chart()->CheckArrangeCopySheet(SheetInfo);
 }
 
 void TDrawing::CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet) {

@@ -16,6 +16,7 @@
 #include "platform/rtl/strings.h"
 #include "xlsAdapter/drawing/escher_caches.h"
 #include "xlsAdapter/interface/xls_image_types.h"
+#include "xlsAdapter/interface_types.h"
 
 class TOle2File;
 class TSST;
@@ -78,6 +79,11 @@ class TDrawing : public TObject {
 
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);
+  // Raises what the formulas of embedded charts would raise in
+  // ArrangeInsertRowsAndCols, and changes nothing; charts that a deletion of
+  // the rows and columns of Removed (when given) takes away are left out.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const;
   void DeleteRows(int32_t aRow, int32_t aCount, const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);
   void DeleteCols(int32_t aCol, int32_t aCount, const TSheetInfo& SheetInfo, const TSheetMetrics* dSheet);
   void InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount,
@@ -88,6 +94,8 @@ class TDrawing : public TObject {
   // anything is inserted.
   void CheckCopyable(int32_t FirstRow, int32_t LastRow, int32_t FirstCol, int32_t LastCol) const;
   void ArrangeCopySheet(const TSheetInfo& SheetInfo);
+  // Raises what ArrangeCopySheet would raise for an embedded chart; changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
   // Replaces this drawing by a copy of the source (new drawing and shape
   // ids, the same object ids).
   void CopyFrom(const TDrawing& Source, const TSheetMetrics* dSheet);
@@ -99,6 +107,9 @@ class TDrawing : public TObject {
   TEscherContainerRecord* DgContainer() const { return FDgContainer.get(); }
 
  private:
+  // Whether deleting the rows and columns of Removed takes away the shape
+  // that holds Atom (DeleteAnchored).
+  bool IsDeletedWith(TEscherRecord& Atom, const TXlsCellRange& Removed) const;
   void EnsureBasicDrawing();
   TEscherRecord* PictureRoot(int32_t Index) const;
   void CheckIndex(int32_t Index) const;

@@ -37,6 +37,12 @@ class TEmbeddedChart : public TObject {
     FChartRecords.ArrangeCopyRowsAndCols(RowOffset, ColOffset);
   }
   void ArrangeCopySheet(const TSheetInfo& SheetInfo) { FChartRecords.ArrangeCopySheet(SheetInfo); }
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const {
+    FChartRecords.CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+  }
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const { FChartRecords.CheckArrangeCopySheet(SheetInfo); }
 
  private:
   void CheckLoaded() const;

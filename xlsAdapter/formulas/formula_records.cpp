@@ -79,6 +79,12 @@ void TArrayRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, 
   MoveRange(aRowPos, aRowCount, aColPos, aColCount);
 }
 
+void TArrayRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                      const TSheetInfo& SheetInfo) const {
+  const auto [first, end] = TokenRange(Data, ArrayTokensPos - 2);
+  CheckTokensInsert(Data, first, end, aRowPos, aRowCount, aColPos, aColCount, SheetInfo, true);
+}
+
 void TArrayRecord::ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
   const auto [first, end] = TokenRange(Data, ArrayTokensPos - 2);
   ArrangeTokensInsert(Data, first, end, 0, 0, RowOffset, 0, 0, ColOffset, CopySheetInfo(), true);
@@ -254,7 +260,7 @@ void TFormulaRecord::MixShared(std::span<const uint8_t> SharedData) {
 }
 
 template <class Walk>
-void TFormulaRecord::ArrangeFormulaTokens(Walk&& walk) {
+void TFormulaRecord::ArrangeFormulaTokens(Walk&& walk) const {
   try {
     walk();
   } catch (const ETokenException& e) {
@@ -271,6 +277,16 @@ void TFormulaRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount
     if (SheetInfo.FormulaSheet != SheetInfo.InsSheet) return;
     if (FTableRecord) FTableRecord->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
     if (FArrayRecord) FArrayRecord->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+  });
+}
+
+void TFormulaRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                        const TSheetInfo& SheetInfo) const {
+  ArrangeFormulaTokens([&] {
+    const auto [first, end] = TokenRange(Data, 20);
+    CheckTokensInsert(Data, first, end, aRowPos, aRowCount, aColPos, aColCount, SheetInfo, true);
+    if (FArrayRecord && SheetInfo.FormulaSheet == SheetInfo.InsSheet)
+      FArrayRecord->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
   });
 }
 

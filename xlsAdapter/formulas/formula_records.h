@@ -48,6 +48,9 @@ class TArrayRecord : public TRecordClass<TArrayRecord, TRangedFormulaRecord, TRe
   using TRecordClass::TRecordClass;
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo) override;
+  // Raises the ETokenException the tokens' shift would raise; changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) override;
 };
 
@@ -135,6 +138,10 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
 
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo) override;
+  // Raises what ArrangeInsertRowsAndCols would raise for a token it cannot
+  // shift, and changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) override;
 
  private:
@@ -143,7 +150,7 @@ class TFormulaRecord : public TRecordClass<TFormulaRecord, TCellRecord, TRecordK
   // records; 0 without a text result.
   int64_t WriteStringRecord(TOle2File* Workbook, bool WithHeaders) const;
   template <class Walk>
-  void ArrangeFormulaTokens(Walk&& walk);
+  void ArrangeFormulaTokens(Walk&& walk) const;
 
   TFormulaResult FResult;
   // The result came with the formula (CreateFromData), not from a file whose

@@ -92,10 +92,10 @@ void TNameRecord::WidenRefToArea() {
 }
 
 template <class Walk>
-void TNameRecord::ArrangeNameTokens(Walk&& walk) {
+void TNameRecord::ArrangeNameTokens(Walk&& walk) const {
   const size_t t = TokenStart();
   try {
-    walk(std::span<uint8_t>(Data), t, t + TokenCount());
+    walk(t, t + TokenCount());
   } catch (const ETokenException& e) {
     throw Exception(XlsMessages::ErrBadName, {Name(), e.Token});
   }
@@ -103,8 +103,15 @@ void TNameRecord::ArrangeNameTokens(Walk&& walk) {
 
 void TNameRecord::ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
                                            const TSheetInfo& SheetInfo) {
-  ArrangeNameTokens([&](std::span<uint8_t> data, size_t first, size_t end) {
-    ArrangeTokensInsert(data, first, end, InsRow, aRowCount, 0, InsCol, aColCount, 0, SheetInfo, true);
+  ArrangeNameTokens([&](size_t first, size_t end) {
+    ArrangeTokensInsert(Data, first, end, InsRow, aRowCount, 0, InsCol, aColCount, 0, SheetInfo, true);
+  });
+}
+
+void TNameRecord::CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                                     const TSheetInfo& SheetInfo) const {
+  ArrangeNameTokens([&](size_t first, size_t end) {
+    CheckTokensInsert(Data, first, end, InsRow, aRowCount, InsCol, aColCount, SheetInfo, true);
   });
 }
 
@@ -112,10 +119,12 @@ void TNameRecord::ArrangeInsertSheets(int32_t FirstSheet, int32_t SheetCount) {
   if (RangeSheet() >= 0 && RangeSheet() >= FirstSheet) IncWord(Data, 8, SheetCount, MaxNameSheetNumber);
 }
 
+void TNameRecord::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  ArrangeNameTokens([&](size_t first, size_t end) { CheckTokensCopySheet(Data, first, end, SheetInfo); });
+}
+
 TNameRecord* TNameRecord::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
-  ArrangeNameTokens([&](std::span<uint8_t> data, size_t first, size_t end) {
-    ArrangeTokensCopySheet(data, first, end, SheetInfo);
-  });
+  ArrangeNameTokens([&](size_t first, size_t end) { ArrangeTokensCopySheet(Data, first, end, SheetInfo); });
   const int32_t sheetNumber = SheetInfo.InsSheet + 1;
   if (sheetNumber < 0 || sheetNumber > MaxNameSheetNumber)
     throw Exception(XlsMessages::ErrTooManyEntries, {sheetNumber, MaxNameSheetNumber});

@@ -56,12 +56,17 @@ class TNameRecord : public TRecordClass<TNameRecord, TBaseRecord> {
   // Token walk failures raise "Error in Worksheet name ...".
   void ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
                                 const TSheetInfo& SheetInfo);
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   // A local name of FirstSheet or later moves by SheetCount; a sheet number
   // outside 0..65001 raises "Too many entries ...".
   void ArrangeInsertSheets(int32_t FirstSheet, int32_t SheetCount);
   // Points the definition at the copied sheet and makes the name local to
   // SheetInfo.InsSheet. Applied to a copy of a name.
   TNameRecord* ArrangeCopySheet(const TSheetInfo& SheetInfo);
+  // Raises what ArrangeCopySheet would raise, and changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
 
  private:
   uint16_t TokenCount() const { return GetWord(Data, 4); }
@@ -74,6 +79,8 @@ class TNameRecord : public TRecordClass<TNameRecord, TBaseRecord> {
   void SetBound(size_t areaOffset, uint16_t value);
   static int32_t ColumnOf(int32_t columnWord) { return columnWord < 0 ? columnWord : columnWord & 0xFF; }
   void WidenRefToArea();
+  // Runs walk(first, end) over the definition's tokens; a token the walk
+  // refuses raises "Error in Worksheet name ...".
   template <class Walk>
-  void ArrangeNameTokens(Walk&& walk);
+  void ArrangeNameTokens(Walk&& walk) const;
 };

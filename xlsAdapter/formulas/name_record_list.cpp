@@ -93,6 +93,11 @@ void TNameRecordList::ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount
   for (int32_t i = 0; i < Count(); ++i) Items(i)->ArrangeInsertRowsAndCols(InsRow, aRowCount, InsCol, aColCount, SheetInfo);
 }
 
+void TNameRecordList::CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                                         const TSheetInfo& SheetInfo) const {
+  for (int32_t i = 0; i < Count(); ++i) Items(i)->CheckArrangeInsert(InsRow, aRowCount, InsCol, aColCount, SheetInfo);
+}
+
 void TNameRecordList::DeleteRowsAndCols(int32_t aRow, int32_t aRowCount, int32_t aCol, int32_t aColCount,
                                         const TSheetInfo& SheetInfo) {
   ArrangeInsertRowsAndCols(aRow, -aRowCount, aCol, -aColCount, SheetInfo);
@@ -116,15 +121,23 @@ void TNameRecordList::DeleteSheets(int32_t SheetIndex, int32_t SheetCount) {
   }
 }
 
+bool TNameRecordList::CopiedWithSheet(const TNameRecord& Name, int32_t CopyFrom, const TSheetInfo& SheetInfo) {
+  const int32_t sheet = Name.RangeSheet();
+  return CopyFrom >= 0 && (sheet == CopyFrom || (sheet == -1 && SheetInfo.FormulaSheet >= 0 &&
+                                                 Name.RefersToSheet(SheetInfo.GetSheet) == SheetInfo.FormulaSheet));
+}
+
+void TNameRecordList::CheckInsertSheets(int32_t CopyFrom, const TSheetInfo& SheetInfo) const {
+  for (int32_t i = 0; i < Count(); ++i)
+    if (const TNameRecord* name = Items(i); CopiedWithSheet(*name, CopyFrom, SheetInfo))
+      name->CheckArrangeCopySheet(SheetInfo);
+}
+
 void TNameRecordList::InsertSheets(int32_t CopyFrom, int32_t BeforeSheet, int32_t SheetCount, TSheetInfo SheetInfo) {
   const int32_t originalCount = Count();
   for (int32_t i = 0; i < originalCount; ++i) {
     TNameRecord* name = Items(i);
-    const int32_t sheet = name->RangeSheet();
-    const bool copied =
-        CopyFrom >= 0 && (sheet == CopyFrom || (sheet == -1 && SheetInfo.FormulaSheet >= 0 &&
-                                                name->RefersToSheet(SheetInfo.GetSheet) == SheetInfo.FormulaSheet));
-    if (copied) {
+    if (CopiedWithSheet(*name, CopyFrom, SheetInfo)) {
       for (int32_t k = 0; k < SheetCount; ++k) {
         SheetInfo.InsSheet = BeforeSheet + k;
         std::unique_ptr<TBaseRecord> copy = name->DoCopyTo();

@@ -35,6 +35,9 @@ class TNameRecordList : public TBaseRecordList, public TFormulaNameList {
 
   void ArrangeInsertRowsAndCols(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
                                 const TSheetInfo& SheetInfo);
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t InsRow, int32_t aRowCount, int32_t InsCol, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   void DeleteRowsAndCols(int32_t aRow, int32_t aRowCount, int32_t aCol, int32_t aColCount, const TSheetInfo& SheetInfo);
   void InsertAndCopyRowsAndCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aRowCount, int32_t FirstCol,
                                 int32_t LastCol, int32_t DestCol, int32_t aColCount, const TSheetInfo& SheetInfo);
@@ -43,9 +46,17 @@ class TNameRecordList : public TBaseRecordList, public TFormulaNameList {
   // Names of CopyFrom, and workbook names whose definition starts on it,
   // are copied to each new sheet; then every name follows the insertion.
   void InsertSheets(int32_t CopyFrom, int32_t BeforeSheet, int32_t SheetCount, TSheetInfo SheetInfo);
+  // Raises what InsertSheets would raise while it copies names, and changes
+  // nothing; SheetInfo maps the sheets as they are before the insertion, its
+  // FormulaSheet is CopyFrom.
+  void CheckInsertSheets(int32_t CopyFrom, const TSheetInfo& SheetInfo) const;
 
   // TFormulaNameList
   int32_t NameCount() const override { return Count(); }
   String NameText(int32_t index) const override { return Items(index)->Name(); }
   int32_t NameSheet(int32_t index) const override { return Items(index)->RangeSheet(); }
+
+ private:
+  // Whether InsertSheets copies the name along with sheet CopyFrom.
+  static bool CopiedWithSheet(const TNameRecord& Name, int32_t CopyFrom, const TSheetInfo& SheetInfo);
 };

@@ -16,6 +16,8 @@ struct TWalk {
   bool CopySheet = false;
   int32_t FormulaRow = -1, FormulaCol = -1;
   bool HonourRelative = true;
+  // Decides everything and raises what the walk would raise, but writes nothing.
+  bool CheckOnly = false;
 
   bool Shared() const { return FormulaRow >= 0; }
 };
@@ -23,18 +25,23 @@ struct TWalk {
 // One reference field (a row, or the column byte) of the token at Id.
 class TRefField {
  public:
-  TRefField(std::span<uint8_t> data, size_t idPosition, size_t position, bool isRow)
-      : FData(data), FId(idPosition), FPosition(position), FIsRow(isRow) {}
+  TRefField(std::span<uint8_t> data, size_t idPosition, size_t position, bool isRow, bool writes = true)
+      : FData(data), FId(idPosition), FPosition(position), FIsRow(isRow), FWrites(writes) {}
 
   int32_t Value() const { return FIsRow ? GetWord(FData, FPosition) : FData[FPosition]; }
   int32_t Limit() const { return FIsRow ? MaxFormulaRow : MaxFormulaCol; }
   void Store(int32_t value) {
+    if (!FWrites) return;
     if (FIsRow)
       SetWord(FData, FPosition, static_cast<uint32_t>(value));
     else
       FData[FPosition] = static_cast<uint8_t>(value);
   }
-  void Invalidate() { InvalidateRefToken(FData[FId]); }
+  void Invalidate() {
+    uint8_t id = FData[FId];
+    InvalidateRefToken(id);
+    if (FWrites) FData[FId] = id;
+  }
 
   // Adds delta; a result outside the sheet invalidates the token. With the
   // deletion test a value inside the deleted block [pos, pos - delta) does too.
@@ -58,6 +65,7 @@ class TRefField {
   size_t FId;
   size_t FPosition;
   bool FIsRow;
+  bool FWrites;
 };
 
 // The rows (or columns) first..last of an area when a block of rows (or
@@ -102,8 +110,8 @@ void MoveByOffsets(const TWalk& walk, TRefField row, TRefField col, uint16_t col
 
 void ArrangeCell(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk, bool onInsSheet) {
   const uint16_t word = GetWord(data, p + 2);
-  TRefField row(data, id, p, true);
-  TRefField col(data, id, p + 2, false);
+  TRefField row(data, id, p, true, !walk.CheckOnly);
+  TRefField col(data, id, p + 2, false, !walk.CheckOnly);
   if (onInsSheet) {
     if (row.Value() >= walk.RowPos) row.Shift(walk.RowCount, true, walk.RowPos);
     if (col.Value() >= walk.ColPos) col.Shift(walk.ColCount, true, walk.ColPos);
@@ -114,8 +122,9 @@ void ArrangeCell(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk
 void ArrangeArea(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk, bool onInsSheet) {
   const uint16_t firstWord = GetWord(data, p + 4);
   const uint16_t lastWord = GetWord(data, p + 6);
-  TRefField r1(data, id, p, true), r2(data, id, p + 2, true);
-  TRefField c1(data, id, p + 4, false), c2(data, id, p + 6, false);
+  const bool writes = !walk.CheckOnly;
+  TRefField r1(data, id, p, true, writes), r2(data, id, p + 2, true, writes);
+  TRefField c1(data, id, p + 4, false, writes), c2(data, id, p + 6, false, writes);
   if (onInsSheet) {
     InsertIntoArea(r1, r2, walk.RowPos, walk.RowCount);
     InsertIntoArea(c1, c2, walk.ColPos, walk.ColCount);
@@ -126,7 +135,7 @@ void ArrangeArea(std::span<uint8_t> data, size_t id, size_t p, const TWalk& walk
 
 void RetargetName(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   const TFormulaNameList* names = walk.SheetInfo.Names;
-  if (!names || !walk.CopySheet) return;
+  if (!names || !walk.CopySheet || walk.CheckOnly) return;
   const int32_t index = GetWord(data, p) - 1;
   if (index < 0 || index >= names->NameCount()) return;
   const int32_t owner = names->NameSheet(index);
@@ -152,7 +161,7 @@ size_t ArrangeReference(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   if (base >= tkRef3d && base <= tkAreaErr3d) {
     const uint16_t externSheet = GetWord(data, q);
     if (info.GetSheet) sheet = info.GetSheet(externSheet);
-    if (walk.CopySheet && sheet == info.FormulaSheet && info.SetSheet)
+    if (walk.CopySheet && !walk.CheckOnly && sheet == info.FormulaSheet && info.SetSheet)
       SetWord(data, q, static_cast<uint32_t>(info.SetSheet(static_cast<uint16_t>(info.InsSheet))));
     q += 2;
   }
@@ -189,7 +198,7 @@ size_t ArrangeMaster(std::span<uint8_t> data, size_t p, const TWalk& walk) {
   if (col.Value() >= walk.ColPos) col.Shift(walk.ColCount, true, walk.ColPos);
   col.Shift(walk.ColOffset);
   if (scratch[0] != tkRef) throw ETokenException(id);
-  std::copy_n(scratch + 1, 4, data.begin() + p + 1);
+  if (!walk.CheckOnly) std::copy_n(scratch + 1, 4, data.begin() + p + 1);
   return 5;
 }
 
@@ -273,9 +282,22 @@ void ArrangeTokensInsert(std::span<uint8_t> data, size_t first, size_t end, int3
   Walk(data, first, end, walk);
 }
 
+void CheckTokensInsert(std::span<const uint8_t> data, size_t first, size_t end, int32_t RowPos, int32_t RowCount,
+                       int32_t ColPos, int32_t ColCount, const TSheetInfo& SheetInfo, bool HonourRelative) {
+  const TWalk walk{RowPos, RowCount, 0, ColPos, ColCount, 0, SheetInfo, false, -1, -1, HonourRelative, true};
+  // A walk that only checks writes nothing: the bytes are only read.
+  Walk(std::span<uint8_t>(const_cast<uint8_t*>(data.data()), data.size()), first, end, walk);
+}
+
 void ArrangeTokensCopySheet(std::span<uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo) {
   const TWalk walk{0, 0, 0, 0, 0, 0, SheetInfo, true, -1, -1, true};
   Walk(data, first, end, walk);
+}
+
+void CheckTokensCopySheet(std::span<const uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo) {
+  const TWalk walk{0, 0, 0, 0, 0, 0, SheetInfo, true, -1, -1, true, true};
+  // A walk that only checks writes nothing: the bytes are only read.
+  Walk(std::span<uint8_t>(const_cast<uint8_t*>(data.data()), data.size()), first, end, walk);
 }
 
 void ArrangeTokensShared(std::span<uint8_t> data, size_t first, size_t end, int32_t FormulaRow, int32_t FormulaCol) {

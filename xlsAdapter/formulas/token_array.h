@@ -20,9 +20,17 @@ class ETokenException : public EExcelException {
 void ArrangeTokensInsert(std::span<uint8_t> data, size_t first, size_t end, int32_t RowPos, int32_t RowCount,
                          int32_t RowOffset, int32_t ColPos, int32_t ColCount, int32_t ColOffset,
                          const TSheetInfo& SheetInfo, bool HonourRelative);
+// Raises the ETokenException that ArrangeTokensInsert with these arguments
+// (and no offsets) would raise, and changes nothing: so that a change of rows
+// or columns can be refused before anything has moved.
+void CheckTokensInsert(std::span<const uint8_t> data, size_t first, size_t end, int32_t RowPos, int32_t RowCount,
+                       int32_t ColPos, int32_t ColCount, const TSheetInfo& SheetInfo, bool HonourRelative);
 // A sheet was copied from FormulaSheet to InsSheet: its 3-D references and
 // local names point at the copy.
 void ArrangeTokensCopySheet(std::span<uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo);
+// Raises what ArrangeTokensCopySheet would raise, and changes nothing (the
+// references are not asked for new entries).
+void CheckTokensCopySheet(std::span<const uint8_t> data, size_t first, size_t end, const TSheetInfo& SheetInfo);
 // Relative-offset tokens become references seen from the formula's cell.
 void ArrangeTokensShared(std::span<uint8_t> data, size_t first, size_t end, int32_t FormulaRow, int32_t FormulaCol);
 

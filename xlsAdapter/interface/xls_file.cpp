@@ -166,5 +166,8 @@ void TXLSFile::WriteNativeFile(const String& FileName) {
     if (!ReplaceFile(temporary, FileName)) throw Exception(ErrCantWriteFile, {FileName});
   } catch (const EFCreateError&) {
     throw EFCreateError(Messages::SFCreateError, {FileName});
+  } catch (Exception& error) {
+    NameTargetInsteadOfTemporary(error, temporary, FileName);
+    throw;
   }
 }

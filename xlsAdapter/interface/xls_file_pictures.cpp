@@ -1,6 +1,7 @@
 // TXLSFile: pictures, comments and hyperlinks of the active sheet.
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "xlsAdapter/engine_utilities.h"
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
@@ -40,10 +41,6 @@ TImageProperties ModelProperties(const TImageProperties& Properties) {
   --result.Col2;
   --result.Row2;
   return result;
-}
-
-TXlsCellRange OffsetRange(const TXlsCellRange& Range, int32_t DeltaRow, int32_t DeltaCol) {
-  return {Range.Left + DeltaCol, Range.Top + DeltaRow, Range.Right + DeltaCol, Range.Bottom + DeltaRow};
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ TChartAIRecord::TChartAIRecord(uint16_t aId, TRecordData aData) : TRecordClass(a
 }
 
 template <class Shift>
-void TChartAIRecord::ShiftFormula(Shift&& shift) {
+void TChartAIRecord::ShiftFormula(Shift&& shift) const {
   if (FLen == 0) return;
   if (FormulaPos + FLen > Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
   try {
-    shift(std::span<uint8_t>(Data), FormulaPos, FormulaPos + FLen);
+    shift(FormulaPos, FormulaPos + FLen);
   } catch (const ETokenException& e) {
     throw Exception(XlsMessages::ErrChartFormula, {e.Token});
   }
@@ -29,22 +29,31 @@ void TChartAIRecord::ShiftFormula(Shift&& shift) {
 
 void TChartAIRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                               const TSheetInfo& SheetInfo) {
-  ShiftFormula([&](std::span<uint8_t> data, size_t first, size_t end) {
-    ArrangeTokensInsert(data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, false);
+  ShiftFormula([&](size_t first, size_t end) {
+    ArrangeTokensInsert(Data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, false);
+  });
+}
+
+void TChartAIRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                        const TSheetInfo& SheetInfo) const {
+  ShiftFormula([&](size_t first, size_t end) {
+    CheckTokensInsert(Data, first, end, aRowPos, aRowCount, aColPos, aColCount, SheetInfo, false);
   });
 }
 
 void TChartAIRecord::ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
   static const TSheetInfo NoSheets{};
-  ShiftFormula([&](std::span<uint8_t> data, size_t first, size_t end) {
-    ArrangeTokensInsert(data, first, end, 0, 0, RowOffset, 0, 0, ColOffset, NoSheets, false);
+  ShiftFormula([&](size_t first, size_t end) {
+    ArrangeTokensInsert(Data, first, end, 0, 0, RowOffset, 0, 0, ColOffset, NoSheets, false);
   });
 }
 
 void TChartAIRecord::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
-  ShiftFormula([&](std::span<uint8_t> data, size_t first, size_t end) {
-    ArrangeTokensCopySheet(data, first, end, SheetInfo);
-  });
+  ShiftFormula([&](size_t first, size_t end) { ArrangeTokensCopySheet(Data, first, end, SheetInfo); });
+}
+
+void TChartAIRecord::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  ShiftFormula([&](size_t first, size_t end) { CheckTokensCopySheet(Data, first, end, SheetInfo); });
 }
 
 void TChartAIRecordCache::Insert(int32_t Index, TChartAIRecord* aRecord) {

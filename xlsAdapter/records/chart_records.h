@@ -43,10 +43,15 @@ class TChartAIRecord : public TRecordClass<TChartAIRecord, TChartRecord> {
                                 const TSheetInfo& SheetInfo);
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset);
   void ArrangeCopySheet(const TSheetInfo& SheetInfo);
+  // Raise what ArrangeInsertRowsAndCols and ArrangeCopySheet would raise; change nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const;
 
  private:
+  // Runs shift(first, end) over the formula's tokens.
   template <class Shift>
-  void ShiftFormula(Shift&& shift);
+  void ShiftFormula(Shift&& shift) const;
 };
 
 // The AI records of a chart record list, in the order they were added; not owned.
@@ -81,6 +86,16 @@ class TChartRecordList : public TBaseRecordList {
     AICache.ArrangeCopyRowsAndCols(RowOffset, ColOffset);
   }
   void ArrangeCopySheet(const TSheetInfo& SheetInfo) { AICache.ArrangeCopySheet(SheetInfo); }
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const {
+    for (int32_t i = 0; i < AICache.Count(); ++i)
+      AICache.Items(i)->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+  }
+  // Raises what ArrangeCopySheet would raise; changes nothing.
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+    for (int32_t i = 0; i < AICache.Count(); ++i) AICache.Items(i)->CheckArrangeCopySheet(SheetInfo);
+  }
 
  protected:
   void RecordAdded(TBaseRecord* aRecord) override;

@@ -25,17 +25,30 @@ TCFRecord::TCFRecord(uint16_t aId, TRecordData aData) : TRecordClass(aId, std::m
   if (CFFixedSize + Cce1 + Cce2 > Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
 }
 
-void TCFRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
-                                         const TSheetInfo& SheetInfo) {
+template <class Walk>
+void TCFRecord::WalkFormulas(Walk&& walk) const {
   const size_t size = Data.size();
   const size_t formulas[][2] = {{size - Cce1 - Cce2, size - Cce2}, {size - Cce2, size}};
   try {
     for (const auto& [first, end] : formulas)
-      if (end > first)
-        ArrangeTokensInsert(Data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, true);
+      if (end > first) walk(first, end);
   } catch (const ETokenException& e) {
     throw Exception(XlsMessages::ErrBadCondFmt, {e.Token});
   }
+}
+
+void TCFRecord::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                         const TSheetInfo& SheetInfo) {
+  WalkFormulas([&](size_t first, size_t end) {
+    ArrangeTokensInsert(Data, first, end, aRowPos, aRowCount, 0, aColPos, aColCount, 0, SheetInfo, true);
+  });
+}
+
+void TCFRecord::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                   const TSheetInfo& SheetInfo) const {
+  WalkFormulas([&](size_t first, size_t end) {
+    CheckTokensInsert(Data, first, end, aRowPos, aRowCount, aColPos, aColCount, SheetInfo, true);
+  });
 }
 
 // TCFRecordList
@@ -139,6 +152,13 @@ void TCondFmt::ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int3
   if (rows) shift(AllRange.R1, AllRange.R2, aRowPos, aRowCount, 0xFFFF);
   if (cols) shift(AllRange.C1, AllRange.C2, aColPos, aColCount, 0xFF);
   CFs->ArrangeInsertRowsAndCols(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+}
+
+void TCondFmt::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                  const TSheetInfo& SheetInfo) const {
+  for (int32_t i = 0; i < CFs->Count(); ++i)
+    if (const TCFRecord* rule = CFs->Items(i))
+      rule->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
 }
 
 void TCondFmt::InsertAndCopyRowsOrCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,

@@ -42,8 +42,16 @@ class TCFRecord : public TRecordClass<TCFRecord, TBaseRecord> {
   // raises "Bad Conditional format. Token Id: 0x%2x".
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo);
+  // Raises what ArrangeInsertRowsAndCols would raise; changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   // Rules are not copied with cells.
   void ArrangeCopyRowsAndCols(int32_t, int32_t) {}
+
+ private:
+  // Runs walk(first, end) over the token range of each formula.
+  template <class Walk>
+  void WalkFormulas(Walk&& walk) const;
 };
 
 class TCFRecordList : public TBaseRecordList {
@@ -79,6 +87,8 @@ class TCondFmt : public TRangeEntry {
   int64_t TotalRangeSize(const TXlsCellRange& CellRange) override;
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                 const TSheetInfo& SheetInfo) override;
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const override;
   void InsertAndCopyRowsOrCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
                                const TSheetInfo& SheetInfo, bool UseCols) override;
   void DeleteRowsOrCols(int32_t aPos, int32_t aCount, const TSheetInfo& SheetInfo, bool UseCols) override;

@@ -103,6 +103,9 @@ class TRangeEntry : public TObject {
   virtual int64_t TotalRangeSize(const TXlsCellRange& CellRange);
   virtual void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
                                         const TSheetInfo& SheetInfo);
+  // Raises what the formulas' shift would raise, changing nothing; an entry
+  // without formulas raises nothing.
+  virtual void CheckArrangeInsert(int32_t, int32_t, int32_t, int32_t, const TSheetInfo&) const {}
   virtual void InsertAndCopyRowsOrCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
                                        const TSheetInfo& SheetInfo, bool UseCols);
   virtual void DeleteRowsOrCols(int32_t aPos, int32_t aCount, const TSheetInfo& SheetInfo, bool UseCols);

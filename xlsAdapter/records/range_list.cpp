@@ -15,6 +15,11 @@ void TRangeList::DeleteRowsOrCols(int32_t aPos, int32_t aCount, const TSheetInfo
   for (const auto& entry : FList) entry->DeleteRowsOrCols(aPos, aCount, SheetInfo, UseCols);
 }
 
+void TRangeList::CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                                    const TSheetInfo& SheetInfo) const {
+  for (const auto& entry : FList) entry->CheckArrangeInsert(aRowPos, aRowCount, aColPos, aColCount, SheetInfo);
+}
+
 void TRangeList::SaveToStream(TOle2File& DataStream) {
   for (const auto& entry : FList) entry->SaveToStream(DataStream);
 }

@@ -22,6 +22,9 @@ class TRangeList : public TObject {
   void InsertAndCopyRowsOrCols(int32_t FirstRow, int32_t LastRow, int32_t DestRow, int32_t aCount,
                                const TSheetInfo& SheetInfo, bool UseCols);
   void DeleteRowsOrCols(int32_t aPos, int32_t aCount, const TSheetInfo& SheetInfo, bool UseCols);
+  // Raises what the entries' formula shifts would raise; changes nothing.
+  void CheckArrangeInsert(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
+                          const TSheetInfo& SheetInfo) const;
   void SaveToStream(TOle2File& DataStream);
   void SaveRangeToStream(TOle2File& DataStream, const TXlsCellRange& CellRange);
   int64_t TotalSize();

@@ -263,13 +263,13 @@ void TCellList::FixFormulas(TShrFmlaRecordList& ShrFmlas) {
 
 const TRecordData& TCellList::ArrayFormula(int32_t Row, int32_t Col) {
   TFormulaRecord* formula = MasterFormula(Row, Col);
-  if (!formula->ArrayRecord()) throw Exception(SheetMessages::ErrFormulaNotSupported, {Row + 1, Col + 1, 0x01});
+  if (!formula->ArrayRecord()) throw Exception(XlsMessages::ErrBadFormula, {Row + 1, Col + 1, 0x01});
   return formula->ArrayRecord()->Data;
 }
 
 const TRecordData& TCellList::TableFormula(int32_t Row, int32_t Col) {
   TFormulaRecord* formula = MasterFormula(Row, Col);
-  if (!formula->TableRecord()) throw Exception(SheetMessages::ErrFormulaNotSupported, {Row + 1, Col + 1, 0x02});
+  if (!formula->TableRecord()) throw Exception(XlsMessages::ErrBadFormula, {Row + 1, Col + 1, 0x02});
   return formula->TableRecord()->Data;
 }
 
@@ -280,7 +280,8 @@ TFormulaRecord* TCellList::MasterFormula(int32_t Row, int32_t Col) {
   return formula;
 }
 
-void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
+template <class Walk>
+void TCellList::WalkFormulaTokens(Walk&& walk) const {
   for (int32_t r = 0; r < Count(); ++r) {
     TCellRecordList* rowList = Items(r);
     for (int32_t i = 0; i < rowList->Count(); ++i) {
@@ -288,8 +289,30 @@ void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
       if (!formula) continue;
       const size_t end = 22 + size_t{GetWord(formula->Data, 20)};
       if (end > formula->Data.size()) throw Exception(XlsMessages::ErrReadingRecord);
-      ArrangeTokensCopySheet(formula->Data, 22, end, SheetInfo);
+      walk(formula->Data, end);
     }
+  }
+}
+
+void TCellList::ArrangeInsertSheet(const TSheetInfo& SheetInfo) {
+  WalkFormulaTokens([&](TRecordData& data, size_t end) { ArrangeTokensCopySheet(data, 22, end, SheetInfo); });
+}
+
+void TCellList::CheckArrangeInsertSheet(const TSheetInfo& SheetInfo) const {
+  WalkFormulaTokens([&](const TRecordData& data, size_t end) { CheckTokensCopySheet(data, 22, end, SheetInfo); });
+}
+
+void TCellList::CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                                   const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const {
+  auto removed = [Removed](const TCellRecord& cell) {
+    return Removed && cell.Row() >= Removed->Top && cell.Row() <= Removed->Bottom && cell.Column() >= Removed->Left &&
+           cell.Column() <= Removed->Right;
+  };
+  for (int32_t r = 0; r < Count(); ++r) {
+    const TCellRecordList* rowList = Items(r);
+    for (int32_t i = 0; i < rowList->Count(); ++i)
+      if (const auto* formula = RecordAs<TFormulaRecord>(rowList->Items(i)); formula && !removed(*formula))
+        formula->CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
   }
 }
 

@@ -53,6 +53,8 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
   void FixFormulas(TShrFmlaRecordList& ShrFmlas);
   // A sheet was copied: formulas take the copy's sheet references.
   void ArrangeInsertSheet(const TSheetInfo& SheetInfo);
+  // Raises what ArrangeInsertSheet would raise, and changes nothing.
+  void CheckArrangeInsertSheet(const TSheetInfo& SheetInfo) const;
   int64_t FixTotalSize(bool NeedsRecalc);
   // The cells of rows FirstRow..LastRow in the range, as
   // TCellRecordList::SaveRangeToStream writes them; answers one past the
@@ -69,6 +71,11 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
                          const TSheetInfo& SheetInfo, bool OnlyFormulas) override;
   void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
                                 const TSheetInfo& SheetInfo) override;
+  // Raises what ArrangeInsertRowsAndCols would raise for a formula whose
+  // tokens it cannot shift, and changes nothing; formulas in Removed (when
+  // given) are left out.
+  void CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                          const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const;
 
   // TFormulaResolver and TFormulaParseContext.
   String GetName(int32_t externSheet, int32_t nameIndex) override;
@@ -97,6 +104,9 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
 
  private:
   TFormulaRecord* MasterFormula(int32_t Row, int32_t Col);
+  // Runs walk(body, end of the tokens) for every formula; the tokens start at 22.
+  template <class Walk>
+  void WalkFormulaTokens(Walk&& walk) const;
   // Steps shared by values and formulas: the old cell goes, the row bounds and
   // the end of the sheet are kept right, and the new record (if any) goes in.
   void ReplaceCell(int32_t Row, int32_t Col, std::unique_ptr<TCellRecord> NewRecord);

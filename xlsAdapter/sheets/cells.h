@@ -18,6 +18,7 @@ class TCells : public TObject {
 
   TRowRecordList& RowList() { return FRowList; }
   TCellList& CellList() { return FCellList; }
+  const TCellList& CellList() const { return FCellList; }
 
   void Clear();
   void CopyFrom(const TCells& aList);

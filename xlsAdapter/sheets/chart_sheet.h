@@ -44,7 +44,16 @@ class TRazChart : public TSheet {
                                 const TSheetInfo& SheetInfo) override {
     FChartRecords.ArrangeInsertRowsAndCols(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
   }
+  void CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                          const TSheetInfo& SheetInfo, const TXlsCellRange*) const override {
+    // Rows and columns of the chart sheet itself move nothing.
+    if (SheetInfo.FormulaSheet == SheetInfo.InsSheet) return;
+    FChartRecords.CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
+  }
   void ArrangeCopySheet(const TSheetInfo& SheetInfo) override { FChartRecords.ArrangeCopySheet(SheetInfo); }
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const override {
+    FChartRecords.CheckArrangeCopySheet(SheetInfo);
+  }
   // The chart was copied to another place together with its drawing object.
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset) {
     FChartRecords.ArrangeCopyRowsAndCols(RowOffset, ColOffset);

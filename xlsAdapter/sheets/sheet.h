@@ -49,7 +49,16 @@ class TSheet : public TBaseSection {
                                  const TSheetInfo& SheetInfo);
   virtual void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos,
                                         int32_t InsColCount, const TSheetInfo& SheetInfo);
+  // Raises what moving rows or columns (SheetInfo.InsSheet is the sheet that
+  // changes) would raise for a formula of this sheet whose tokens cannot be
+  // shifted, and changes nothing. Removed, on the sheet that changes, is the
+  // block deleted before the rest moves: what lies there is not shifted and
+  // not checked. A sheet without formulas raises nothing.
+  virtual void CheckArrangeInsert(int32_t, int32_t, int32_t, int32_t, const TSheetInfo&, const TXlsCellRange*) const {}
   virtual void ArrangeCopySheet(const TSheetInfo&) {}
+  // Raises what ArrangeCopySheet would raise on a copy of this sheet, and
+  // changes nothing.
+  virtual void CheckArrangeCopySheet(const TSheetInfo&) const {}
   virtual void DeleteHPageBreak(int32_t) {}
   virtual void DeleteVPageBreak(int32_t) {}
   virtual void InsertHPageBreak(int32_t) {}

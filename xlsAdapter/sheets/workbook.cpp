@@ -180,11 +180,20 @@ void TWorkbook::InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t She
     throw Exception(XlsMessages::ErrInvalidSheetNo, {InsertBefore, 0, count});
   TSheet* source = CopyFrom >= 0 ? FSheets.Items(CopyFrom) : nullptr;
   const uint16_t optionFlags = source ? FGlobals.SheetOptionFlags(CopyFrom) : 0;
-  // A sheet that cannot be copied (it holds an embedded OLE object) fails
-  // here, before the globals list names for sheets that would never come.
+  // A sheet that cannot be copied (it holds an embedded OLE object), or a
+  // formula that cannot follow it to the copy, fails here, before the globals
+  // list names for sheets that would never come.
   std::unique_ptr<TSheet> firstCopy = source && SheetCount > 0 ? TSheet::CopyTo(source) : nullptr;
+  if (firstCopy) {
+    TSheetInfo SheetInfo = NewSheetInfo(InsertBefore, CopyFrom);
+    SheetInfo.Names = &FGlobals.NameList();
+    source->CheckArrangeCopySheet(SheetInfo);
+    FGlobals.NameList().CheckInsertSheets(CopyFrom, SheetInfo);
+  }
   FGlobals.InsertSheets(CopyFrom, InsertBefore, optionFlags, u"Sheet", SheetCount);
-  TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom);
+  // The references already count the new sheets: the source is found where
+  // the insertion has moved it.
+  TSheetInfo SheetInfo = NewSheetInfo(-1, CopyFrom < InsertBefore ? CopyFrom : CopyFrom + SheetCount);
   SheetInfo.Names = &FGlobals.NameList();
   for (int32_t i = 0; i < SheetCount; ++i) {
     SheetInfo.InsSheet = InsertBefore + SheetCount - 1 - i;
@@ -214,18 +223,21 @@ void TWorkbook::DeleteSheets(int32_t SheetPos, int32_t SheetCount) {
 void TWorkbook::InsertAndCopyRowsAndCols(int32_t SheetNo, int32_t FirstRow, int32_t LastRow, int32_t DestRow,
                                          int32_t aRowCount, int32_t FirstCol, int32_t LastCol, int32_t DestCol,
                                          int32_t aColCount, bool OnlyFormulas) {
+  // A negative number of copies would move the other sheets' references as
+  // if rows were deleted, while the sheet itself stays as it is.
   auto blockIsBad = [](int32_t first, int32_t last, int32_t dest, int32_t copies, int32_t maximum) {
     return first > last || first < 0 || last > maximum || (first < dest && dest <= last) ||
-           int64_t(dest) + int64_t(copies) * (int64_t(last) - first + 1) > maximum || dest < 0;
+           int64_t(dest) + int64_t(copies) * (int64_t(last) - first + 1) > maximum || dest < 0 || copies < 0;
   };
   if (blockIsBad(FirstRow, LastRow, DestRow, aRowCount, 65535) || blockIsBad(FirstCol, LastCol, DestCol, aColCount, 255))
     throw Exception(XlsMessages::ErrBadCopyRows);
   TSheet& sheet = Sheet(SheetNo);
+  const int32_t rowCount = aRowCount * (LastRow - FirstRow + 1);
+  const int32_t colCount = aColCount * (LastCol - FirstCol + 1);
+  CheckTokenShifts(SheetNo, DestRow, rowCount, DestCol, colCount, nullptr, nullptr);
   TSheetInfo SheetInfo = NewSheetInfo(SheetNo, SheetNo);
   sheet.InsertAndCopyRowsAndCols(FirstRow, LastRow, DestRow, aRowCount, FirstCol, LastCol, DestCol, aColCount,
                                  SheetInfo, OnlyFormulas);
-  const int32_t rowCount = aRowCount * (LastRow - FirstRow + 1);
-  const int32_t colCount = aColCount * (LastCol - FirstCol + 1);
   for (int32_t i = 0; i < FSheets.Count(); ++i) {
     if (i == SheetNo) continue;
     SheetInfo.FormulaSheet = i;
@@ -239,6 +251,9 @@ void TWorkbook::InsertAndCopyRowsAndCols(int32_t SheetNo, int32_t FirstRow, int3
 void TWorkbook::DeleteRowsAndCols(int32_t SheetNo, uint16_t aRow, uint16_t aRowCount, uint16_t aCol,
                                   uint16_t aColCount) {
   TSheet& sheet = Sheet(SheetNo);
+  const TXlsCellRange removedRows{0, aRow, MaxAnchorCol + 1, aRow + aRowCount - 1};
+  const TXlsCellRange removedCols{aCol, 0, aCol + aColCount - 1, MaxAnchorRow + 1};
+  CheckTokenShifts(SheetNo, aRow, -aRowCount, aCol, -aColCount, &removedRows, &removedCols);
   TSheetInfo SheetInfo = NewSheetInfo(SheetNo, SheetNo);
   sheet.DeleteRowsAndCols(aRow, aRowCount, aCol, aColCount, SheetInfo);
   for (int32_t i = 0; i < FSheets.Count(); ++i) {
@@ -248,4 +263,19 @@ void TWorkbook::DeleteRowsAndCols(int32_t SheetNo, uint16_t aRow, uint16_t aRowC
   }
   SheetInfo.FormulaSheet = SheetNo;
   FGlobals.DeleteRowsAndCols(aRow, aRowCount, aCol, aColCount, SheetInfo);
+}
+
+void TWorkbook::CheckTokenShifts(int32_t SheetNo, int32_t RowPos, int32_t RowCount, int32_t ColPos, int32_t ColCount,
+                                 const TXlsCellRange* RemovedRows, const TXlsCellRange* RemovedCols) {
+  TSheetInfo SheetInfo = NewSheetInfo(SheetNo, SheetNo);
+  // The sheet that changes moves its rows and its columns one after the other.
+  if (RowCount != 0) Sheet(SheetNo).CheckArrangeInsert(RowPos, RowCount, 0, 0, SheetInfo, RemovedRows);
+  if (ColCount != 0) Sheet(SheetNo).CheckArrangeInsert(0, 0, ColPos, ColCount, SheetInfo, RemovedCols);
+  for (int32_t i = 0; i < FSheets.Count(); ++i) {
+    if (i == SheetNo) continue;
+    SheetInfo.FormulaSheet = i;
+    FSheets.Items(i)->CheckArrangeInsert(RowPos, RowCount, ColPos, ColCount, SheetInfo, nullptr);
+  }
+  SheetInfo.FormulaSheet = SheetNo;
+  FGlobals.NameList().CheckArrangeInsert(RowPos, RowCount, ColPos, ColCount, SheetInfo);
 }

@@ -45,7 +45,7 @@ class TWorkbook : public TObject {
   void InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t SheetCount);
   void DeleteSheets(int32_t SheetPos, int32_t SheetCount);
   // "Ivalid arguments to call InsertAndCopyRows" for a block or destination
-  // outside the sheet.
+  // outside the sheet, or a negative number of copies.
   void InsertAndCopyRowsAndCols(int32_t SheetNo, int32_t FirstRow, int32_t LastRow, int32_t DestRow,
                                 int32_t aRowCount, int32_t FirstCol, int32_t LastCol, int32_t DestCol,
                                 int32_t aColCount, bool OnlyFormulas);
@@ -65,6 +65,12 @@ class TWorkbook : public TObject {
   void PrepareSave();
   // The lowest visible sheet becomes the first tab shown.
   void CheckVisibleSheets();
+  // Raises what moving rows and columns on sheet SheetNo (counts negative
+  // for a deletion of the block Removed) would raise for a formula whose
+  // tokens cannot be shifted, in any sheet or name, before anything moves:
+  // such a formula then leaves the workbook as it was.
+  void CheckTokenShifts(int32_t SheetNo, int32_t RowPos, int32_t RowCount, int32_t ColPos, int32_t ColCount,
+                        const TXlsCellRange* RemovedRows, const TXlsCellRange* RemovedCols);
 
   TWorkbookGlobals FGlobals;
   TSheetList FSheets;

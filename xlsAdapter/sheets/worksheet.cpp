@@ -311,9 +311,22 @@ void TWorkSheet::ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount
   FDrawing->ArrangeInsertRowsAndCols(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo, this);
 }
 
+void TWorkSheet::CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                                    const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const {
+  FCells.CellList().CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo, Removed);
+  if (SheetInfo.FormulaSheet == SheetInfo.InsSheet)
+    FRanges.CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo);
+  FDrawing->CheckArrangeInsert(InsRowPos, InsRowCount, InsColPos, InsColCount, SheetInfo, Removed);
+}
+
 void TWorkSheet::ArrangeCopySheet(const TSheetInfo& SheetInfo) {
   FCells.ArrangeInsertSheet(SheetInfo);
   FDrawing->ArrangeCopySheet(SheetInfo);
+}
+
+void TWorkSheet::CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const {
+  FCells.CellList().CheckArrangeInsertSheet(SheetInfo);
+  FDrawing->CheckArrangeCopySheet(SheetInfo);
 }
 
 // Merged cells

@@ -67,7 +67,12 @@ class TWorkSheet : public TSheet, public TSheetMetrics {
                          const TSheetInfo& SheetInfo) override;
   void ArrangeInsertRowsAndCols(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
                                 const TSheetInfo& SheetInfo) override;
+  // The cells' formulas, the drawing's embedded charts and, on the sheet that
+  // changes, the conditional formats.
+  void CheckArrangeInsert(int32_t InsRowPos, int32_t InsRowCount, int32_t InsColPos, int32_t InsColCount,
+                          const TSheetInfo& SheetInfo, const TXlsCellRange* Removed) const override;
   void ArrangeCopySheet(const TSheetInfo& SheetInfo) override;
+  void CheckArrangeCopySheet(const TSheetInfo& SheetInfo) const override;
   void FixRows() override { FCells.FixRows(); }
   // The drawing puts back the cell anchors it remembered at load.
   void RestoreObjectCoords() override { FDrawing->RestoreObjectCoords(this); }

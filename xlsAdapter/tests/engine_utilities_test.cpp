@@ -65,6 +65,21 @@ TEST(ReplaceOutsideQuotes, IgnoresCaseButNotQuotedText) {
   EXPECT_EQ(ReplaceOutsideQuotes(u"keep Case", u"zz", u"y"), u"keep Case");
 }
 
+TEST(OffsetRange, MovesRowsAndColumnsApart) {
+  const TXlsCellRange range{2, 10, 4, 12};
+  EXPECT_EQ(OffsetRange(range, 1, -2), (TXlsCellRange{0, 11, 2, 13}));
+  EXPECT_EQ(OffsetRange(range, -10, 0), (TXlsCellRange{2, 0, 4, 2}));
+}
+
+TEST(InitNamedRange, EmptiesEveryFieldAndNamesSheetZero) {
+  TXlsNamedRange range{u"Total", u"=Sheet1!$A$1", 0x20, -1};
+  InitNamedRange(range);
+  EXPECT_EQ(range.Name, u"");
+  EXPECT_EQ(range.RangeFormula, u"");
+  EXPECT_EQ(range.OptionFlags, 0);
+  EXPECT_EQ(range.NameSheetIndex, 0);
+}
+
 class SearchFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

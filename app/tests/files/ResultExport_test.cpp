@@ -270,13 +270,21 @@ TEST_F(ResultExportTest, WithoutTheSpreadsheetServerTheExportFailsBeforeAnyFileC
   EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
 }
 
-TEST_F(ResultExportTest, WithoutSectionsWithSpeciesThereIsNoResultWorkbook) {
+// Nothing replaces the earlier results, so they stay where they are.
+TEST_F(ResultExportTest, WithoutSectionsWithSpeciesTheEarlierResultWorkbookStays) {
   List.ExportSections();
-  ASSERT_TRUE(fs::exists(Folder / "Result.xls"));
+  const std::string workbook = ReadBytes(Folder / "Result.xls");
+  ASSERT_FALSE(workbook.empty());
   for (int32_t i = 0; i < List.GetSectionsCount(); ++i) List.GetSectionByIndex(i)->Specieslist()->Species().clear();
   List.ExportSections();
-  EXPECT_FALSE(fs::exists(Folder / "Result.xls"));
-  EXPECT_TRUE(fs::exists(CsvOf("1", 1))) << "CSV files are only ever replaced";
+  EXPECT_EQ(ReadBytes(Folder / "Result.xls"), workbook);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"1/Result_Section1.csv", "8/Result_Section3.csv", "Result.xls"}));
+}
+
+TEST_F(ResultExportTest, WithoutSectionsWithSpeciesAndNoEarlierResultsNoWorkbookIsMade) {
+  for (int32_t i = 0; i < List.GetSectionsCount(); ++i) List.GetSectionByIndex(i)->Specieslist()->Species().clear();
+  List.ExportSections();
+  EXPECT_TRUE(Files().empty());
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST_F(ChartWindowTest, CtrlCCopiesTheChartWithAnyOtherModifierAndCAloneNothing)
 
 TEST_F(ChartWindowTest, WhateverIsDraggedOverTheWindowIsAcceptedAndTheDropChangesNothing) {
   std::unique_ptr<TfrmChart> window(MakeForm<TfrmChart>(nullptr));
+  // Beside the other window, not where the system would place it.
+  window->SetPosition(poDesigned);
   window->SetBounds(450, 0, 434, 303);
   window->Show();
   std::unique_ptr<TForm> other(MakeForm<TForm>(nullptr));
@@ -161,7 +163,8 @@ TEST_F(DetachedWindowTest, ASectionChartDoubleClickedTwiceOpensOneWindowAndShows
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Owner(), Display->Form);
   EXPECT_EQ(window->Caption(), u"Age class distribution - Section 2");
-  EXPECT_EQ(window->BoundsRect(), Rect(0, 0, 434, 303));
+  EXPECT_EQ(window->Width(), 434);
+  EXPECT_EQ(window->Height(), 303);
   EXPECT_TRUE(window->Visible());
   EXPECT_EQ(window->Chart_AgeClassDistribution->Title()->Text()->Strings(0), u"Section 2");
   EXPECT_EQ(BarHeights(*window->Series_AgeClassDistribution), BarHeights(*Display->SectionCharts[1].BarSerie));

@@ -1,4 +1,5 @@
-// The imprint dialog: its texts, border and place, and closing it with Enter.
+// The imprint dialog: its texts, border and place, every line of each text
+// in view, and closing it with Enter or Escape.
 #include "app/windows/ImprintDialog.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,37 @@ TEST_F(ImprintDialogTest, EnterInsideATextClosesTheDialogToo) {
   });
   EXPECT_EQ(box->ShowModal(), mrOk);
   EXPECT_EQ(box->memAbout->Lines()->Count(), 1) << "Enter closes the dialog and adds no line";
+}
+
+TEST_F(ImprintDialogTest, EscapeClosesTheDialog) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  Driver.WhenIdle([&] {
+    box->memCitation->SetFocus();
+    Driver.PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(box->ShowModal(), mrOk);
+  EXPECT_FALSE(box->Visible());
+}
+
+// The box shows its first line at the top and its last line whole.
+TEST_F(ImprintDialogTest, EveryLineOfEachTextIsInView) {
+  std::unique_ptr<TAboutBox> box(MakeForm<TAboutBox>(nullptr));
+  box->Show();
+  Driver.RunUntilIdle();
+  for (TMemo* memo : {box->memAcknowledgements, box->memAbout, box->memCitation, box->memContact}) {
+    SCOPED_TRACE(StringToAnsi(memo->Text().substr(0, 20)));
+    const auto lines = static_cast<int32_t>(memo->Perform(EM_GETLINECOUNT));
+    ASSERT_GE(lines, 2) << "a text long enough to wrap";
+    EXPECT_EQ(memo->Perform(EM_GETFIRSTVISIBLELINE), 0);
+    auto lineTop = [&](int32_t line) {
+      const LRESULT at = memo->Perform(EM_POSFROMCHAR, static_cast<WPARAM>(memo->Perform(EM_LINEINDEX, line)));
+      return static_cast<int32_t>(static_cast<int16_t>(HIWORD(at)));
+    };
+    const int32_t lineHeight = lineTop(1) - lineTop(0);
+    ASSERT_GT(lineHeight, 0);
+    EXPECT_LE(lineTop(lines - 1) + lineHeight, memo->ClientHeight()) << lines << " lines";
+  }
+  box->Hide();
 }
 
 }  // namespace

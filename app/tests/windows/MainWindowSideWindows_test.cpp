@@ -1,7 +1,9 @@
 // The main window's side windows driven as a user drives them: detached
-// chart windows by double clicks, following the display and going with a new
-// load; the text child windows by the file and window actions; the imprint
-// dialog by its button and its action.
+// chart windows by double clicks, placed by the system, following the display
+// and going with a new load; the text child windows by the file and window
+// actions, over the results, taking the mouse and moved, sized, minimized,
+// maximized and closed inside the window; the imprint dialog by its button
+// and its action.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -29,7 +31,11 @@
 #include "platform/ui/components/clipboard_object.h"
 #include "platform/ui/controls/buttons/button.h"
 #include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/nonclient.h"
+#include "platform/ui/windowing/window.h"
+#include "platform/ui/windowing/window_record.h"
 
 namespace {
 
@@ -81,6 +87,21 @@ class SideWindowsTest : public ::testing::Test {
     for (int32_t i = Application()->ComponentCount() - 1; i >= 0; --i)
       if (auto* child = dynamic_cast<TMDIChild*>(Application()->Components(i))) return child;
     return nullptr;
+  }
+  // A point of a child window's frame (a caption button by its hit-test
+  // code, or the caption itself) on the screen.
+  static TPoint FramePoint(HWND window, LRESULT hit) {
+    TRect frame;
+    GetWindowRect(window, &frame);
+    TRect part = hit == HTCAPTION ? TRect{30, 8, 31, 9} : CaptionButtonRect(*FindWindowRecord(window), hit);
+    return {frame.Left + (part.Left + part.Right) / 2, frame.Top + (part.Top + part.Bottom) / 2};
+  }
+  void Drag(TPoint from, TPoint by) {
+    Driver.MouseDown(from);
+    Driver.MouseMove({from.x + by.x / 2, from.y + by.y / 2});
+    Driver.MouseMove({from.x + by.x, from.y + by.y});
+    Driver.MouseUp({from.x + by.x, from.y + by.y});
+    Driver.RunUntilIdle();
   }
   int32_t ChartWindowsOwned() const {
     int32_t count = 0;
@@ -224,6 +245,98 @@ TEST_F(SideWindowsTest, CtrlOOpensTheChosenTextFileAndAnUnreadableOneShowsTheErr
   Form->SetFocus();
   PressKey('O', TShiftState{ssCtrl});
   EXPECT_EQ(TextChildWindowCount(), 2);
+}
+
+// The child lies over the results: the mouse reaches its text, a repaint of
+// the chart beneath leaves it drawn, and beside it the chart still takes
+// the mouse.
+TEST_F(SideWindowsTest, ATextChildOverTheChartsTakesTheMouseAndStaysDrawn) {
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* child = LastTextChild();
+  ASSERT_NE(child, nullptr);
+  child->SetBounds(10, 10, 220, 160);
+  child->Memo1->Lines()->Add(u"observations");
+  Driver.RunUntilIdle();
+  TChart& beneath = *Form->Chart_AgeClassDistribution;
+  const TPoint inText = child->Memo1->ClientToScreen({child->Memo1->ClientWidth() - 10, 40});
+  TRect chartOnScreen;
+  GetWindowRect(beneath.Handle(), &chartOnScreen);
+  ASSERT_TRUE(PtInRect(chartOnScreen, inText)) << "the child lies over the total chart";
+  EXPECT_EQ(WindowFromPoint(inText), child->Memo1->Handle());
+
+  Form->TreeView1->SetFocus();
+  Driver.Click(inText);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(child->Memo1->Focused());
+  const COLORREF text = TTestDriver::ScreenPixel(inText);
+  EXPECT_EQ(text, static_cast<COLORREF>(ColorToRGB(clWindow)));
+  beneath.Invalidate();
+  Form->Panel3->Invalidate();
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::ScreenPixel(inText), text) << "the chart repainted beneath the child";
+
+  TRect childOnScreen;
+  GetWindowRect(child->Handle(), &childOnScreen);
+  const TPoint besideChild{childOnScreen.Right + 20, childOnScreen.Top + 40};
+  ASSERT_TRUE(PtInRect(chartOnScreen, besideChild));
+  EXPECT_EQ(WindowFromPoint(besideChild), beneath.Handle());
+  Driver.DoubleClick(besideChild);
+  Driver.RunUntilIdle();
+  EXPECT_NE(Form->AllSectionsWindow(), nullptr) << "the chart beside the child opens its window";
+}
+
+TEST_F(SideWindowsTest, ATextChildMovesSizesMinimizesMaximizesAndClosesInsideTheWindow) {
+  PressKey('N', TShiftState{ssCtrl});
+  TMDIChild* child = LastTextChild();
+  ASSERT_NE(child, nullptr);
+  child->SetBounds(10, 10, 220, 160);
+  Driver.RunUntilIdle();
+  TRect area;
+  GetClientRect(Form->ClientHandle(), &area);
+
+  Drag(FramePoint(child->Handle(), HTCAPTION), {40, 30});
+  EXPECT_EQ(child->BoundsRect(), Bounds(50, 40, 220, 160)) << "moved by its caption";
+  TRect frame;
+  GetWindowRect(child->Handle(), &frame);
+  Drag({frame.Right - 2, frame.Bottom - 2}, {30, 20});
+  EXPECT_EQ(child->BoundsRect(), Bounds(50, 40, 250, 180)) << "sized by its corner";
+
+  Driver.Click(FramePoint(child->Handle(), HTMAXBUTTON));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(child->WindowState(), wsMaximized);
+  EXPECT_EQ(child->BoundsRect(), area);
+  Driver.Click(FramePoint(child->Handle(), HTMAXBUTTON));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(child->WindowState(), wsNormal);
+  EXPECT_EQ(child->BoundsRect(), Bounds(50, 40, 250, 180)) << "restored where it was";
+
+  Driver.Click(FramePoint(child->Handle(), HTMINBUTTON));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(child->WindowState(), wsMinimized);
+  EXPECT_EQ(child->BoundsRect().Bottom, area.Bottom) << "an icon at the bottom of the area";
+  child->SetWindowState(wsNormal);
+  Driver.RunUntilIdle();
+
+  Driver.Click(FramePoint(child->Handle(), HTCLOSE));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(TextChildWindowCount(), 0);
+}
+
+// Detached windows open where the system places new windows: each a
+// caption lower and further right than the one before, not all at one corner.
+TEST_F(SideWindowsTest, DetachedWindowsOpenCascaded) {
+  DoubleClickChart(SectionChart(0));
+  DoubleClickChart(SectionChart(1));
+  DoubleClickChart(Form->Chart_AgeClassDistribution);
+  const TRect first = Form->SectionCharts()[0].ExtForm->BoundsRect();
+  const TRect second = Form->SectionCharts()[1].ExtForm->BoundsRect();
+  const TRect third = Form->AllSectionsWindow()->BoundsRect();
+  EXPECT_GT(second.Left, first.Left);
+  EXPECT_GT(second.Top, first.Top);
+  EXPECT_GT(third.Left, second.Left);
+  EXPECT_GT(third.Top, second.Top);
+  EXPECT_EQ(second.Width(), 434) << "a section window keeps its size";
+  EXPECT_EQ(second.Height(), 303);
 }
 
 TEST_F(SideWindowsTest, TheActionsHaveTheirShortcutsAndSavingStaysInactive) {

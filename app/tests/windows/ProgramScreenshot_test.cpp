@@ -1,15 +1,17 @@
 // The program started on a display of its own (Xvfb) as scripts/run.sh starts
-// it, on the bundled data beside it: it saves its main window, a detached
-// chart window and the imprint dialog as PNG once everything is drawn and
-// ends by itself. The pictures stay in the build folder for a person to look
+// it, on the bundled data beside it: it saves its main window (at its first
+// size and maximized), a detached chart window and the imprint dialog as PNG
+// once everything is drawn and ends by itself. The pictures stay in the build folder for a person to look
 // at; the test checks the tree, the panels, the river-system picture and the
 // age-class bars by their pixels.
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/windows/RiverSystemPicture.h"
 #include "platform/graphics/colors.h"
@@ -40,6 +42,22 @@ class TScreenshotPicture {
     for (int32_t y = area.Top; y < area.Bottom && y < Height(); ++y)
       for (int32_t x = area.Left; x < area.Right && x < Width(); ++x) count += Pixel(x, y) == colour;
     return count;
+  }
+  // Whether a square of side x side pixels all of one colour lies in the area.
+  bool HasPatch(const TRect& area, COLORREF colour, int32_t side) const {
+    const int32_t right = std::min(area.Right, Width()), bottom = std::min(area.Bottom, Height());
+    // Per column: how many pixels of the colour stand straight above, this row included.
+    std::vector<int32_t> tall(static_cast<size_t>(std::max(0, right - area.Left)), 0);
+    for (int32_t y = area.Top; y < bottom; ++y) {
+      int32_t columns = 0;
+      for (int32_t x = area.Left; x < right; ++x) {
+        int32_t& above = tall[static_cast<size_t>(x - area.Left)];
+        above = Pixel(x, y) == colour ? above + 1 : 0;
+        columns = above >= side ? columns + 1 : 0;
+        if (columns >= side) return true;
+      }
+    }
+    return false;
   }
 
  private:
@@ -73,10 +91,11 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
   EXPECT_GT(shot.Count({480, 20, 985, 540}, ColorToRGB(clWhite)), 5000);
   // Year 0 of the bundled river system: the larvae in red, the subadults in
   // blue and the adults in green, in total and in the five section charts.
-  const TRect totalChart{480, 40, 985, 260}, sectionCharts{0, 560, 770, 700};
+  const TRect totalChart{480, 40, 985, 290}, sectionCharts{0, 560, 770, 700};
   EXPECT_GT(shot.Count(totalChart, ColorToRGB(clRed)), 1000);
   EXPECT_GT(shot.Count(totalChart, ColorToRGB(clBlue)), 200);
-  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clGreen)), 20);
+  // The adults are a tenth of the larvae: their bars are two or three pixels high.
+  EXPECT_GT(shot.Count(totalChart, ColorToRGB(clGreen)), 10);
   EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clRed)), 5 * 100);
   EXPECT_GT(shot.Count(sectionCharts, ColorToRGB(clBlue)), 5 * 20);
 
@@ -90,6 +109,35 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
   ASSERT_TRUE(imprint.Loaded());
   EXPECT_GT(imprint.Count({0, 0, imprint.Width(), imprint.Height()}, ColorToRGB(clWindow)), 10000)
       << "the four text boxes";
+}
+
+// Maximized on the same display: the results fill the larger window, with
+// no patch of the workspace colour or of black (a chart drawn at its old
+// size leaves one), and the status bar is its bottom line.
+TEST(ProgramScreenshot, MaximizedTheResultsFillTheWindow) {
+  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
+  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_maximized.png";
+  std::filesystem::remove(picture);
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
+      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --maximized --screenshot '" +
+      picture + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  TScreenshotPicture shot(picture);
+  ASSERT_TRUE(shot.Loaded()) << picture;
+  EXPECT_EQ(shot.Width(), 1280);
+  EXPECT_EQ(shot.Height(), 1024);
+  const TRect whole{0, 0, shot.Width(), shot.Height()};
+  // Chart grid lines share the workspace's grey: only a solid patch counts.
+  EXPECT_FALSE(shot.HasPatch(whole, ColorToRGB(clAppWorkSpace), 16));
+  EXPECT_FALSE(shot.HasPatch(whole, ColorToRGB(clBlack), 16));
+  // The bars of year 0 in the total chart, right of the settings, in its upper half.
+  EXPECT_GT(shot.Count({480, 40, 1280, 500}, ColorToRGB(clRed)), 1500);
+  // The five section charts side by side across the window's width.
+  EXPECT_GT(shot.Count({1000, 700, 1280, 960}, ColorToRGB(clRed)), 100);
+  // The status bar's face along the bottom edge.
+  EXPECT_GT(shot.Count({0, 1014, 1280, 1024}, ColorToRGB(clBtnFace)), 1280 * 5);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The program's start headless: the screenshot switch saves the started main
 // window, a detached chart window and the imprint dialog and ends the
-// program by itself; a wrong argument ends it at once.
+// program by itself, maximized on asking; a wrong argument ends it at once.
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include "app/windows/ProgramStart.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/ui/components/application.h"
+#include "platform/ui/components/screen.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -44,6 +45,19 @@ TEST_F(ProgramStartTest, TheScreenshotSwitchSavesTheStartedWindowAndEnds) {
     fs::remove(shot.File);
   }
   EXPECT_EQ(Application()->MainForm(), nullptr);
+}
+
+TEST_F(ProgramStartTest, TheMaximizedSwitchOpensTheWindowOverTheWorkArea) {
+  const fs::path picture = fs::temp_directory_path() / ("vlm-start-max-" + std::to_string(::getpid()) + ".png");
+  EXPECT_EQ(RunVelmora({"--maximized", "--screenshot", picture.string()}), 0);
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(picture.string().c_str());
+  ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(surface), Screen()->WorkAreaWidth());
+  EXPECT_EQ(cairo_image_surface_get_height(surface), Screen()->WorkAreaHeight());
+  cairo_surface_destroy(surface);
+  const fs::path stem = picture.stem();
+  for (const char* side : {"", "_chart", "_imprint"})
+    fs::remove(picture.parent_path() / (stem.string() + side + ".png"));
 }
 
 TEST_F(ProgramStartTest, AWrongArgumentEndsTheProgramWithoutAWindow) {

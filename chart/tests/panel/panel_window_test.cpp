@@ -31,6 +31,17 @@ TEST_F(PanelWindowTest, PaintDrawsOnceAndShowsTheKeptImageAfterwards) {
   EXPECT_EQ(WindowPixel({40, 10}), kChartColor);
 }
 
+TEST_F(PanelWindowTest, AResizedPanelDrawsAnewAtItsNewSize) {
+  Panel->SetBounds(10, 20, 460, 300);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Panel->DrawCount, 2) << "the kept image has the old size";
+  // The chart rectangle reaches into the area the panel gained.
+  EXPECT_EQ(WindowPixel({430, 280}), kChartColor);
+  const auto fresh = FreshDrawing(Panel);
+  for (const TPoint p : {TPoint{5, 5}, TPoint{399, 249}, TPoint{455, 150}, TPoint{230, 295}})
+    EXPECT_EQ(WindowPixel(p), fresh->Canvas()->Pixels(p.x, p.y)) << p.x << "," << p.y;
+}
+
 TEST_F(PanelWindowTest, NothingRepaintsWithAutoRepaintOffOrAnUnchangedValue) {
   const std::vector<std::pair<const char*, std::function<void()>>> unchanged = {
       {"MarginLeft", [&] { Panel->SetMarginLeft(3); }},

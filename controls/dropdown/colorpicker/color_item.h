@@ -2,8 +2,8 @@
 // The named colours a colour picker lists.
 #include <cstdint>
 
+#include "controls/dropdown/itemselector/picker_item_list.h"
 #include "platform/graphics/canvas.h"
-#include "platform/rtl/collection.h"
 
 // A changed Caption or Color is reported to the collection's OnChange.
 class TColorItem : public TCollectionItem {
@@ -32,11 +32,10 @@ class TColorItem : public TCollectionItem {
   bool FEnabled = true;
 };
 
-class TColorItems : public TCollectionOf<TColorItem> {
+class TColorItems : public TCollectionOf<TColorItem, TPickerItemList> {
  public:
   explicit TColorItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FMyOwner; }
-
 
   TNotifyEvent OnChange;
 

@@ -51,6 +51,7 @@ bool OwnerStreaming(TComponent* owner) {
 TDazColorPickerDropDown::TDazColorPickerDropDown(TComponent* AOwner)
     : TItemSelectorDropDown(AOwner, stColor), FColors(std::make_unique<TColorItems>(this)) {
   FColors->OnChange = [](TObject*) {};
+  FColors->OnListChanged = [this](TObject*) { ItemListChanged(); };
   SetEditorEnabled(false);
   FDesignTime = Designing() && !OwnerStreaming(AOwner);
   SetDropDownHeight(kDropDownHeight);

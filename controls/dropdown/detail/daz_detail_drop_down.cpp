@@ -36,6 +36,7 @@ TDazDetailDropDown::TDazDetailDropDown(TComponent* AOwner)
       FCaptionFont(std::make_unique<TFont>()),
       FNotesFont(std::make_unique<TFont>()) {
   FItems->OnChange = [](TObject*) {};
+  FItems->OnListChanged = [this](TObject*) { ItemListChanged(); };
   FCaptionFont->Assign(Font());
   FNotesFont->Assign(Font());
   SetEditorEnabled(true);

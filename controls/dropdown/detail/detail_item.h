@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/dropdown/itemselector/picker_item_list.h"
 #include "platform/graphics/picture.h"
-#include "platform/rtl/collection.h"
 
 // A changed Caption or ImageIndex is reported to the collection's OnChange.
 class TDetailItem : public TCollectionItem {
@@ -37,11 +37,10 @@ class TDetailItem : public TCollectionItem {
   String FNotes;
 };
 
-class TDetailItems : public TCollectionOf<TDetailItem> {
+class TDetailItems : public TCollectionOf<TDetailItem, TPickerItemList> {
  public:
   explicit TDetailItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FOwner; }
-
 
   // The first item whose caption equals AValue exactly (case-sensitive); -1 when none.
   int32_t IndexOf(const String& AValue) const;

@@ -8,6 +8,7 @@
 #include "platform/rtl/scoped_value.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/windowing/window.h"
 
 namespace {
@@ -47,6 +48,18 @@ void TDazMemoDropDown::CreateMemo() {
 void TDazMemoDropDown::SetMemoReadOnly(bool value) {
   FMemoReadOnly = value;
   if (DroppedDown() && FMemo) FMemo->SetReadOnly(value);
+}
+
+void TDazMemoDropDown::SetMemoPopup(TPopupMenu* value) {
+  if (value == FMemoPopup) return;
+  if (FMemoPopup) RemoveFreeNotification(FMemoPopup);
+  FMemoPopup = value;
+  if (FMemoPopup) FreeNotification(FMemoPopup);
+}
+
+void TDazMemoDropDown::Notification(TComponent* AComponent, TOperation Operation) {
+  TDazCustomDropDown::Notification(AComponent, Operation);
+  if (Operation == opRemove && AComponent == FMemoPopup) FMemoPopup = nullptr;
 }
 
 void TDazMemoDropDown::BeforeDropDown() {

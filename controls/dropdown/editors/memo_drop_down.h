@@ -25,8 +25,10 @@ class TDazMemoDropDown : public TDazCustomDropDown {
   // Applied when the popup opens.
   TScrollStyle MemoScrollBars() const { return FMemoScrollBars; }
   void SetMemoScrollBars(TScrollStyle value) { FMemoScrollBars = value; }
+  // The memo's context menu, applied when the popup opens; not owned,
+  // forgotten when the menu goes.
   TPopupMenu* MemoPopup() const { return FMemoPopup; }
-  void SetMemoPopup(TPopupMenu* value) { FMemoPopup = value; }
+  void SetMemoPopup(TPopupMenu* value);
   // Opens the popup whenever the edit is entered.
   bool AutoDrop() const { return FAutoDrop; }
   void SetAutoDrop(bool value) { FAutoDrop = value; }
@@ -38,6 +40,7 @@ class TDazMemoDropDown : public TDazCustomDropDown {
   void CloseDropDownForm(bool CancelChanges) override;
 
  protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
   void CreateDropDownForm() override;
   void BeforeDropDown() override;
   void DropDownFormHidden() override;

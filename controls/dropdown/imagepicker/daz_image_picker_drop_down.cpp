@@ -19,6 +19,7 @@
 TDazImagePickerDropDown::TDazImagePickerDropDown(TComponent* AOwner)
     : TItemSelectorDropDown(AOwner, stImage), FItems(std::make_unique<TImageItems>(this)) {
   FItems->OnChange = [](TObject*) {};
+  FItems->OnListChanged = [this](TObject*) { ItemListChanged(); };
   SetEditorEnabled(false);
   SetCursor(crArrow);
   CompleteCreation();

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "controls/dropdown/itemselector/picker_item_list.h"
 #include "platform/graphics/picture.h"
-#include "platform/rtl/collection.h"
 
 // A changed Caption or ImageIndex is reported to the collection's OnChange.
 class TImageItem : public TCollectionItem {
@@ -40,11 +40,10 @@ class TImageItem : public TCollectionItem {
   bool FEnabled = true;
 };
 
-class TImageItems : public TCollectionOf<TImageItem> {
+class TImageItems : public TCollectionOf<TImageItem, TPickerItemList> {
  public:
   explicit TImageItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FOwner; }
-
 
   TNotifyEvent OnChange;
 

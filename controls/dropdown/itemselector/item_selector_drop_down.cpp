@@ -28,6 +28,13 @@ TItemSelectorDropDown::TItemSelectorDropDown(TComponent* AOwner, TSelectorType S
 
 TItemSelectorDropDown::~TItemSelectorDropDown() = default;
 
+void TItemSelectorDropDown::ItemListChanged() {
+  if (FOldItemIndex >= ItemCount()) FOldItemIndex = -1;
+  if (FItemIndex < ItemCount()) return;
+  FItemIndex = -1;
+  Invalidate();
+}
+
 void TItemSelectorDropDown::MovePick(TPickMove move) {
   if (const int32_t to = MovedPickIndex(FItemIndex, ItemCount(), move); to >= 0) SetItemIndex(to);
 }

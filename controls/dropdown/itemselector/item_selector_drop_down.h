@@ -44,6 +44,9 @@ class TItemSelectorDropDown : public TDazCustomDropDown {
   TItemSelectorDropDown(TComponent* AOwner, TSelectorType SelectorType);
 
   virtual int32_t ItemCount() const = 0;
+  // After items joined, left or moved: a pick (or the pick to go back to)
+  // past the last item becomes none.
+  void ItemListChanged();
   // The selector's copy of item `index`.
   virtual void FillSelectorItem(TSelectorItem* item, int32_t index) const = 0;
   // What a descendant adds to a selector just made, before its first layout.

@@ -55,8 +55,3 @@ const TPropertyTable& TSelectorItem::PublishedProperties() const {
 
 TSelectorItems::TSelectorItems(TPersistent* AOwner)
     : TCollectionOf(&CreateCollectionItem<TSelectorItem>), FMyOwner(AOwner) {}
-
-void TSelectorItems::Update(TCollectionItem* item) {
-  TCollection::Update(item);
-  if (OnListChanged) OnListChanged(this);
-}

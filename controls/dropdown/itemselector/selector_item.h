@@ -5,9 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "controls/dropdown/itemselector/picker_item_list.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/picture.h"
-#include "platform/rtl/collection.h"
 
 // What an item shows beside its caption.
 enum TSelectorType { stImage, stColor };
@@ -66,19 +66,12 @@ class TSelectorItem : public TCollectionItem {
 
 // Only the items' property writes fire OnChange; adding, deleting or moving
 // items does not.
-class TSelectorItems : public TCollectionOf<TSelectorItem> {
+class TSelectorItems : public TCollectionOf<TSelectorItem, TPickerItemList> {
  public:
   explicit TSelectorItems(TPersistent* AOwner);
   TPersistent* GetOwner() override { return FMyOwner; }
 
-
   TNotifyEvent OnChange;
-  // The list itself changed (items added, removed or moved); the selector
-  // keeps its indexes inside the list by it.
-  TNotifyEvent OnListChanged;
-
- protected:
-  void Update(TCollectionItem* item) override;
 
  private:
   TPersistent* FMyOwner;

@@ -48,6 +48,9 @@ void TDazPopupStrip::AttachDropDown(TDazCustomDropDown* ADropDown) {
   }
   SetImages(ADropDown->Images());
   TakeAppearance();
+  // A height written since the last opening counts too, not only one that
+  // came with a change of the visibility.
+  AppearanceChanged();
 }
 
 void TDazPopupStrip::InitButtons() {

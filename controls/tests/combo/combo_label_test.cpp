@@ -1,4 +1,5 @@
 #include "controls/tests/combo/combo_fixture.h"
+#include "platform/ui/controls/containers/panel.h"
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST_F(ComboLabel, TheLabelIsMadeOnTheFirstCaptionBesideTheCombo) {
   EXPECT_EQ(label->Top(), 30 + Combo->Height() + 4);
 }
 
+TEST_F(ComboLabel, ACaptionGivenBeforeTheParentShowsOnceTheComboIsPlaced) {
+  TZezComboBox* combo = new TZezComboBox(Form);
+  combo->SetLabelCaption(u"Weir");
+  EXPECT_EQ(combo->ComboLabel()->Parent(), nullptr);
+  combo->SetParent(Form);
+  combo->SetBounds(60, 80, 150, 22);
+  TLabel* label = combo->ComboLabel();
+  EXPECT_EQ(label->Parent(), Form);
+  EXPECT_EQ(label->Left() + label->Width() + 4, combo->Left());
+  EXPECT_EQ(label->Top(), combo->Top());
+  // Moved onto another parent, the label goes along.
+  TPanel* panel = Add<TPanel>(Bounds(300, 10, 200, 100));
+  combo->SetParent(panel);
+  EXPECT_EQ(label->Parent(), panel);
+}
+
 TEST_F(ComboLabel, TheLabelFollowsVisibilityAndEnabledState) {
   Combo->SetLabelCaption(u"Species");
   TLabel* label = Combo->ComboLabel();
@@ -90,6 +107,20 @@ TEST_F(ComboLabel, FocusLabelMakesTheLabelBoldWhileFocused) {
   Focus(Combo);
   EXPECT_TRUE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
   Focus(Other);
+  EXPECT_FALSE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
+}
+
+TEST_F(ComboLabel, TheFocusedLabelStaysBoldWhenItIsPlacedAgain) {
+  Combo->SetLabelCaption(u"Species");
+  Combo->SetParentFont(false);
+  Combo->SetFocusLabel(true);
+  ShowForm();
+  Focus(Combo);
+  Combo->SetBounds(70, 40, 150, Combo->Height());
+  Combo->SetLabelPosition(lpTopLeft);
+  EXPECT_TRUE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
+  Focus(Other);
+  Combo->SetBounds(60, 40, 150, Combo->Height());
   EXPECT_FALSE(Combo->ComboLabel()->Font()->Style().Contains(fsBold));
 }
 

@@ -80,6 +80,18 @@ TEST_F(ComboPainting, TheFlatFrameLightsUpWithTheFocus) {
   EXPECT_EQ(Frame({0, 8}), parent) << "without FocusBorder the frame never lights";
 }
 
+TEST_F(ComboPainting, SwitchingFlatOffBringsTheSunkenEdgeBack) {
+  Form->SetColor(clMoneyGreen);
+  ShowForm();
+  Focus(Other);
+  const COLORREF sunkenLeft = Frame({0, 8}), sunkenRight = Frame({Combo->Width() - 1, 8});
+  Combo->SetFlat(true);
+  EXPECT_EQ(Frame({0, 8}), COLORREF(ColorToRGB(clMoneyGreen)));
+  Combo->SetFlat(false);
+  EXPECT_EQ(Frame({0, 8}), sunkenLeft);
+  EXPECT_EQ(Frame({Combo->Width() - 1, 8}), sunkenRight);
+}
+
 TEST_F(ComboPainting, TheFlatLineRunsAlongTheBottomUpToTheButton) {
   Combo->SetFlat(true);
   Combo->SetFlatLineColor(kRed);

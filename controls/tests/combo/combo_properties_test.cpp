@@ -1,4 +1,5 @@
 #include "controls/tests/combo/combo_fixture.h"
+#include "platform/ui/controls/standard_messages.h"
 
 namespace {
 
@@ -80,6 +81,16 @@ TEST_F(ComboProperties, DropWidthWidensTheList) {
   Combo->SetDropWidth(0);
   EXPECT_EQ(Combo->DropWidth(), 0);
   EXPECT_EQ(Combo->DroppedWidth(), 300) << "0 leaves the list's width alone";
+}
+
+TEST_F(ComboProperties, ADropWidthGivenBeforeTheParentIsKept) {
+  TZezComboBox* combo = new TZezComboBox(Form);
+  EXPECT_NO_THROW(combo->SetDropWidth(280));
+  EXPECT_FALSE(combo->HandleAllocated());
+  combo->SetParent(Form);
+  combo->SetBounds(60, 80, 150, 22);
+  EXPECT_EQ(combo->DroppedWidth(), 280);
+  EXPECT_EQ(combo->Perform(CB_GETDROPPEDWIDTH, 0, 0), 280);
 }
 
 TEST_F(ComboProperties, TheMouseOverTheButtonIsTracked) {

@@ -83,6 +83,14 @@ TEST_F(DazLabel, ClicksOnTheLabelComeFromThePickerAndFocusMakesItBold) {
   EXPECT_TRUE(label->Font()->Style().Contains(fsBold));
   Focus(Other);
   EXPECT_FALSE(label->Font()->Style().Contains(fsBold));
+
+  // Placed again while focused, it stays bold.
+  Focus(picker);
+  picker->SetBounds(130, 40, 200, 24);
+  EXPECT_TRUE(label->Font()->Style().Contains(fsBold));
+  Focus(Other);
+  picker->SetBounds(120, 40, 200, 24);
+  EXPECT_FALSE(label->Font()->Style().Contains(fsBold));
 }
 
 TEST_F(DazLabel, TheLabelFontIsTakenOnlyWithoutParentFont) {
@@ -99,6 +107,31 @@ TEST_F(DazLabel, TheLabelFontIsTakenOnlyWithoutParentFont) {
   EXPECT_EQ(picker->PickerLabel()->Font()->Size(), 20);
   // The caption's width at the new size places it.
   EXPECT_EQ(picker->PickerLabel()->Left() + picker->PickerLabel()->Width() + 4, picker->Left());
+}
+
+TEST_F(DazLabel, APickerMadeAtRunTimeKeepsItsLabelInItsOwnFontWhileParentFontIsOn) {
+  TDazDateTimePicker* picker = Picker();
+  ASSERT_TRUE(picker->ParentFont());
+  TFont formFont;
+  formFont.Assign(Form->Font());
+  formFont.SetSize(14);
+  Form->SetFont(&formFont);
+  picker->SetLabelCaption(u"Stocking date");
+  TLabel* label = picker->PickerLabel();
+  EXPECT_EQ(label->Font()->Size(), 14);
+  picker->SetBounds(130, 40, 200, 24);
+  EXPECT_EQ(label->Font()->Size(), 14) << "placing it again keeps the picker's font";
+  formFont.SetSize(11);
+  Form->SetFont(&formFont);
+  picker->SetLabelPosition(lpTopLeft);
+  EXPECT_EQ(label->Font()->Size(), 11);
+  // Without ParentFont the label takes LabelFont from then on.
+  TFont own;
+  own.SetSize(20);
+  picker->SetParentFont(false);
+  picker->SetLabelFont(&own);
+  picker->SetBounds(120, 40, 200, 24);
+  EXPECT_EQ(label->Font()->Size(), 20);
 }
 
 TEST_F(DazLabel, ALabelFreedWithItsParentIsForgotten) {

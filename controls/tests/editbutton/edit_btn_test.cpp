@@ -133,6 +133,16 @@ TEST_F(EditBtnTest, TheButtonSitsInsideTheRightEdgeAndTheTextEndsBeforeIt) {
   EXPECT_EQ(rect.Top, 3);
 }
 
+TEST_F(EditBtnTest, ANewButtonWidthMovesTheButtonAndTheTextEndAtOnce) {
+  Edit->SetAutoSize(false);
+  Edit->SetBounds(10, 10, 120, 24);
+  Edit->SetButtonWidth(30);
+  EXPECT_EQ(Edit->Button()->BoundsRect(), Bounds(120 - 30 - 5, 0, 30, 24 - 5));
+  TRect rect;
+  SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_EQ(rect.Right, Edit->ClientRect().Width() - (30 + 5));
+}
+
 TEST_F(EditBtnTest, NeverGetsLowerThanItsFontNeeds) {
   Edit->SetAutoSize(false);
   int32_t minimum = Edit->MinHeight();

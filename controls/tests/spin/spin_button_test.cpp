@@ -127,6 +127,25 @@ TEST_F(SpinButtonFixture, ColouredHalvesShowTheirStateColour) {
   Driver.RunUntilIdle();
 }
 
+TEST_F(SpinButtonFixture, TextAndBorderColoursAreKeptButTheArrowStaysBlack) {
+  TZezSpinButton* button = Counting->Button();
+  EXPECT_EQ(button->ButtonTextColor(), clNone);
+  EXPECT_EQ(button->ButtonTextColorHot(), clNone);
+  EXPECT_EQ(button->ButtonTextColorDown(), clNone);
+  EXPECT_EQ(button->ButtonBorderColor(), TColor(0));
+  button->SetButtonColor(clYellow);
+  button->SetButtonTextColor(clRed);
+  button->SetButtonTextColorHot(clRed);
+  button->SetButtonTextColorDown(clRed);
+  button->SetButtonBorderColor(clRed);
+  EXPECT_EQ(button->ButtonTextColor(), clRed);
+  EXPECT_EQ(button->ButtonBorderColor(), clRed);
+  button->DownButton()->Invalidate();
+  Driver.RunUntilIdle();
+  TDazTimerSpeedButton* half = button->DownButton();
+  EXPECT_EQ(TTestDriver::Pixel(button->Handle(), {half->Left() + 6, half->Top() + 3}), COLORREF(clBlack));
+}
+
 }  // namespace
 
 namespace {

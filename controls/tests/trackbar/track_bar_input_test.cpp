@@ -1,5 +1,6 @@
 // The track bar driven by keys, the wheel and the mouse on the virtual clock.
 #include <algorithm>
+#include <cmath>
 
 #include "controls/tests/trackbar/track_bar_fixture.h"
 #include "controls/trackbar/track_hint_window.h"
@@ -269,6 +270,63 @@ TEST_F(TrackBarInput, TheDragHintShowsEachNewValueOnce) {
     EXPECT_FALSE(Bar->TrackHintShowing());
     EXPECT_FALSE(hint->HandleAllocated());
   }
+}
+
+TEST_F(TrackBarInput, EachDragHintsItsFirstValueAgain) {
+  // A range below zero, so that -1 is an ordinary value to drag to.
+  MakeYearSlider();
+  Bar->SetMin(-10);
+  Bar->SetMax(40);
+  Bar->SetTrackHint(true);
+  std::vector<int32_t> hinted;
+  Bar->OnGetTrackHint = [&](TObject*, int32_t position, String&) { hinted.push_back(position); };
+  ShowAndFocus();
+  const auto dragTo = [&](int32_t value) {
+    Bar->SetPosition(-10);
+    const TPoint start = Centre(Bar->ThumbRect());
+    const int32_t x = 25 + 5 + static_cast<int32_t>(std::lround(472.0 * (value + 10) / 50));
+    MouseDown(start);
+    MouseMove({x, start.y});
+    EXPECT_EQ(Bar->Position(), value);
+    MouseUp({x, start.y});
+  };
+  dragTo(-1);
+  dragTo(-1);
+  dragTo(5);
+  dragTo(5);
+  EXPECT_EQ(hinted, (std::vector<int32_t>{-1, -1, 5, 5}));
+}
+
+TEST_F(TrackBarInput, APressThatLosesTheMouseEndsWithoutAStep) {
+  // Another window taking the mouse (a message box, say) ends a drag, a held
+  // groove and a held button: later moves and the timer change nothing.
+  MakeYearSlider();
+  Bar->SetTrackHint(true);
+  ShowAndFocus();
+  const TPoint thumb = Centre(Bar->ThumbRect());
+  MouseDown(thumb);
+  MouseMove({thumb.x + 47, thumb.y});
+  ASSERT_TRUE(Bar->TrackHintShowing());
+  SetCapture(Form->Handle());
+  EXPECT_FALSE(Bar->Sliding());
+  EXPECT_FALSE(Bar->ThumbDown());
+  EXPECT_FALSE(Bar->TrackHintShowing());
+  ReleaseCapture();
+  MouseMove({thumb.x + 200, thumb.y});
+  EXPECT_EQ(Bar->Position(), 5);
+
+  const TPoint max = Centre(Bar->GetMaxButtonRect());
+  MouseUp(max);
+  MouseDown(max);
+  ASSERT_TRUE(Bar->MaxButtonDown());
+  ReleaseCapture();
+  EXPECT_FALSE(Bar->MaxButtonDown());
+  Driver.AdvanceClock(1000);
+  MouseUp(max);
+  EXPECT_EQ(Bar->Position(), 5);
+  MouseDown(max);
+  MouseUp(max);
+  EXPECT_EQ(Changes, (std::vector<int32_t>{5, 6})) << "a new press and release steps as usual";
 }
 
 TEST_F(TrackBarInput, TheHintWindowStaysOnItsMonitor) {

@@ -241,8 +241,8 @@ TEST_F(TrackBarLayout, RatingCellsRunInRowsAndAnswerClicks) {
   EXPECT_EQ(Bar->RatingCellRect(13, cell), kNoneRect) << "beyond Max";
   EXPECT_EQ(Bar->RatingValueAt(60, 15, cell), 3);
   EXPECT_EQ(Bar->RatingValueAt(10, 20, cell), 6);
-  EXPECT_EQ(Bar->RatingValueAt(1, 15, cell), -1);
-  EXPECT_EQ(Bar->RatingValueAt(60, 15, {0, 6}), -1);
+  EXPECT_EQ(Bar->RatingValueAt(1, 15, cell), std::nullopt);
+  EXPECT_EQ(Bar->RatingValueAt(60, 15, {0, 6}), std::nullopt);
 }
 
 }  // namespace

@@ -52,6 +52,28 @@ TEST_F(TrackBarPictures, PicturesSizeThePartsTheyReplace) {
   }
 }
 
+TEST_F(TrackBarPictures, TurningTheBarTurnsTheSizesItsPicturesGave) {
+  const auto picture = PictureOf(24, 12);
+  Bar->Thumb()->SetPicture(picture.get());
+  Bar->Slider()->SetPicture(picture.get());
+  Bar->Buttons()->SetMinPicture(picture.get());
+  Bar->Slider()->SetBorderColor(0x123456);
+  Bar->SetOrientation(trVertical);
+  EXPECT_EQ(Bar->Thumb()->Size(), 24);
+  EXPECT_EQ(Bar->Thumb()->Width(), 12);
+  EXPECT_EQ(Bar->Slider()->Size(), 24);
+  EXPECT_EQ(Bar->Buttons()->Size(), 12);
+  EXPECT_EQ(Bar->Slider()->BorderColor(), TColor(0x123456)) << "a border set after the picture stays";
+  const TRect thumb = Bar->ThumbRect();
+  EXPECT_EQ(thumb.Width(), 24);
+  EXPECT_EQ(thumb.Height(), 12);
+  Bar->SetOrientation(trHorizontal);
+  EXPECT_EQ(Bar->Thumb()->Size(), 12);
+  EXPECT_EQ(Bar->Thumb()->Width(), 24);
+  EXPECT_EQ(Bar->Slider()->Size(), 12);
+  EXPECT_EQ(Bar->Buttons()->Size(), 24);
+}
+
 TEST_F(TrackBarPictures, TheMinPictureSizesTheButtonsBeforeTheMaxPicture) {
   const auto narrow = PictureOf(16, 16), wide = PictureOf(30, 16);
   Bar->Buttons()->SetMaxPicture(wide.get());
@@ -147,6 +169,30 @@ TEST_F(TrackBarRating, ClicksPickTheValueOfThePicture) {
     Driver.RunUntilIdle();
     EXPECT_EQ(Bar->Position(), c.Result) << c.Click.x << "," << c.Click.y;
   }
+}
+
+TEST_F(TrackBarRating, ARangeBelowZeroPicksItsNegativeValues) {
+  // Min -5: the cells stand for -4 .. 3, and -1 is a value like any other.
+  Bar->SetMin(-5);
+  Bar->SetMax(3);
+  struct {
+    int32_t Start;
+    TPoint Click;
+    int32_t Result;
+  } cases[] = {
+      {3, {3 + 5, 15}, -4},           // the first picture
+      {3, {3 + 3 * 18 + 5, 15}, -1},  // the fourth
+      {-1, {1, 15}, -5},              // just left of the first clears the rating
+      {0, {100, 8}, 0},               // above the cells
+  };
+  for (const auto& c : cases) {
+    Bar->SetPosition(c.Start);
+    Driver.Click(Screen(c.Click));
+    Driver.RunUntilIdle();
+    EXPECT_EQ(Bar->Position(), c.Result) << c.Click.x << "," << c.Click.y;
+  }
+  EXPECT_EQ(Bar->RatingValueAt(3 + 3 * 18 + 5, 15), -1);
+  EXPECT_EQ(Bar->RatingValueAt(100, 8), std::nullopt);
 }
 
 TEST_F(TrackBarRating, PressesNeitherDragNorPage) {

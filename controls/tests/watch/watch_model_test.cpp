@@ -51,6 +51,7 @@ TEST_F(WatchFixture, ClicksWithoutAnimation) {
     SetClock(c.hour, c.minute);
     ClickAt(c.point);
     EXPECT_EQ(Shown(), c.expected) << c.hour << ":" << c.minute;
+    EXPECT_EQ(Changes, 1) << c.hour << ":" << c.minute;  // each click announces its value
   }
 }
 
@@ -137,7 +138,22 @@ TEST_F(WatchFixture, Keys) {
     RunAnimation(c.key != VK_LEFT && c.key != VK_RIGHT && c.key != VK_END);
     EXPECT_EQ(Shown(), c.expected) << c.hour << ":" << c.minute << " key " << c.key;
   }
+  // Every key that moves a hand announces the new time once, with or without
+  // the animation; a key that changes nothing stays quiet.
+  for (bool animation : {false, true}) {
+    Watch->SetAnimation(animation);
+    for (const Case& c : cases) {
+      if (c.hour == 0 && c.minute == 0) continue;
+      SetClock(c.hour, c.minute);
+      const std::string before = Shown();
+      Watch->HandleKey(c.key);
+      RunAnimation(c.key != VK_LEFT && c.key != VK_RIGHT && c.key != VK_END);
+      EXPECT_EQ(Changes, Shown() == before ? 0 : 1)
+          << animation << " " << c.hour << ":" << c.minute << " key " << c.key;
+    }
+  }
   // Left at midnight writes the time directly: no event.
+  Watch->SetAnimation(true);
   SetClock(0, 0);
   Watch->HandleKey(VK_LEFT);
   EXPECT_EQ(Changes, 0);

@@ -80,7 +80,8 @@ void TCustomTrackBar::DrawTick(const TRect& row, TTickMark side, int32_t value, 
   canvas->Pen()->SetColor(tickColor);
   if (draw) {
     if (ticks.ShowImageAtThumbOnly()) draw = value == FPosition;
-    if (ticks.ShowImageAtSteps() > 1) draw = value % ticks.ShowImageAtSteps() == 0;
+    // Both rules hold together: the thumb's value, and only on a step.
+    if (ticks.ShowImageAtSteps() > 1) draw = draw && value % ticks.ShowImageAtSteps() == 0;
   }
   if (!draw) return;
 

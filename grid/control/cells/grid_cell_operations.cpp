@@ -44,8 +44,6 @@ void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Valu
   SetGridCells(ACol, ARow, Value);
 }
 
-void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) { SetCells(ACol, ARow, Value); }
-
 // The current cell (real column, row) stands for the base cell of its merge.
 String TRevUvarorEvur::GetCurrentCell() {
   const TPoint base = BaseCell(RealCol(), Row());
@@ -76,7 +74,7 @@ TGridRect TRevUvarorEvur::GetUsedCells() {
   TGridRect used{-1, -1, -1, -1};
   for (int32_t r = 0; r < RowCount(); ++r)
     for (int32_t c = 0; c < ColCount(); ++c) {
-      if (Cells(c, r).empty()) continue;
+      if (Cells(RealColIndex(c), r).empty()) continue;
       if (used.Left < 0) used = {c, r, c, r};
       used.Left = std::min(used.Left, c);
       used.Right = std::max(used.Right, c);

@@ -41,7 +41,10 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
 }
 
 void TRevUvarorEvur::Clear() {
+  // Nodes first: a collapsed node's rows come back to be cleared with the rest.
+  if (!Priv->FDestroying && HasNodes()) RemoveAllNodes();
   if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + Priv->FNumHidden - 1, RowCount() - 1);
+  Priv->FSearchInc.clear();
   if (Priv->FNumHidden > 0) Invalidate();
 }
 
@@ -85,6 +88,8 @@ void TRevUvarorEvur::ClearNormalCols(int32_t ColIndex, int32_t CCount) {
 }
 
 void TRevUvarorEvur::ClearNormalCells() {
+  // Without fixed columns the node glyphs lie in normal cells: the nodes go with them.
+  if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
   if (RowCount() <= 0 || ColCount() <= 0) return;
   ClearRect(FixedCols(), FixedRows(), ColCount() + Priv->FNumHidden - Priv->FFixedRightCols - 1,
             RowCount() - Priv->FFixedFooters - 1);
@@ -94,6 +99,11 @@ void TRevUvarorEvur::ClearSelection() {
   if (Priv->FMouseActions->DisjunctRowSelect()) {
     for (int32_t i = 0; i < Priv->FSelectedRows->Count(); ++i)
       if (Priv->FSelectedRows->Items(i) >= FixedRows()) ClearRows(Priv->FSelectedRows->Items(i), 1);
+    return;
+  }
+  if (Priv->FMouseActions->DisjunctColSelect()) {
+    for (int32_t c = FixedCols(); c < ColCount(); ++c)
+      if (ColSelect(c)) ClearCols(c, 1);
     return;
   }
   const TGridRect sel = Selection();

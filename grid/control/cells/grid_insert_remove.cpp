@@ -138,6 +138,8 @@ void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool U
     MoveRowsIn(RowIndex, RCount);
     if (Priv->FShowModified->Enabled() && RowIndex < Priv->FModifiedRows->Count())
       for (int32_t i = 0; i < RCount; ++i) Priv->FModifiedRows->Insert(RowIndex, 0);
+    if (Priv->FUseEnabledRows && RowIndex < Priv->FEnabledRows->Count())
+      for (int32_t i = 0; i < RCount; ++i) Priv->FEnabledRows->Insert(RowIndex, 0);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
   if (UpdateCellControls) CellControlsUpdate(false);
@@ -169,6 +171,9 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
     if (Priv->FShowModified->Enabled())
       for (int32_t i = 0; i < RCount && RowIndex < Priv->FModifiedRows->Count(); ++i)
         Priv->FModifiedRows->Delete(RowIndex);
+    if (Priv->FUseEnabledRows)
+      for (int32_t i = 0; i < RCount && RowIndex < Priv->FEnabledRows->Count(); ++i)
+        Priv->FEnabledRows->Delete(RowIndex);
     ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;

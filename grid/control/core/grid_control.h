@@ -401,6 +401,10 @@ class TRevUvarorEvur : public TBaseGrid,
   virtual void StyleDropDownEditors(TZUVStyle AStyle);
   // Gives the existing drop-down editors the colour tones.
   void ToneDropDownEditors(const TColorTones& ATones);
+  // Gives the edit-button, combo, spin and date editors that exist the
+  // button colours of the grid's colour tones, once tones are set and
+  // outside design time; the lazily made editors take them when made.
+  void ToneCellEditors();
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
   // The binary cell stream (grid/exchange/bin_stream_*.cpp).

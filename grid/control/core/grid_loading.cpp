@@ -20,6 +20,13 @@ void TRevUvarorEvur::FinishLoading() {
   ColumnHeadersChanged(this);
   RowHeadersChanged(this);
 
+  // While loading the look left the stored colours alone; this look sets its
+  // own once everything is read.
+  if (Priv->FLook == glZUV) {
+    Priv->FLook = glCustom;
+    SetLook(glZUV);
+  }
+  if (Priv->FGridAutoSize) AutoSizeColumns(false, 4);
   if (Priv->FColumnSize->Save()) LoadColSizes();
 
   Priv->FMinFixedRows = FixedRows();

@@ -33,6 +33,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/image_list.h"
 #include "platform/ui/components/popup_menu.h"
+#include "rendering/html/draw_markup_text.h"
 #include "rendering/text/line_breaks.h"
 
 void TRevUvarorEvur::SetBalloon(TBalloonSettings* value) { Priv->FBalloon->Assign(value); }
@@ -144,18 +145,20 @@ void TRevUvarorEvur::SetShowDesignHelper(bool value) {
 void TRevUvarorEvur::SetBorderColor(TColor value) {
   if (Priv->FBorderColor == value) return;
   Priv->FBorderColor = value;
-  Invalidate();
+  DrawBorderFrame();
 }
 
 void TRevUvarorEvur::SetHighlightColor(TColor value) {
   if (Priv->FHighlightColor == value) return;
   Priv->FHighlightColor = value;
+  SetMarkupHighlightColors(Priv->FHighlightColor, Priv->FHighlightTextColor);
   Invalidate();
 }
 
 void TRevUvarorEvur::SetHighlightTextColor(TColor value) {
   if (Priv->FHighlightTextColor == value) return;
   Priv->FHighlightTextColor = value;
+  SetMarkupHighlightColors(Priv->FHighlightColor, Priv->FHighlightTextColor);
   Invalidate();
 }
 

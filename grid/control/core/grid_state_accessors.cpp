@@ -169,7 +169,6 @@ bool TRevUvarorEvur::AutoNumAlign() const { return Priv->FAutoNumAlign; }
 void TRevUvarorEvur::SetAutoNumAlign(bool value) { Priv->FAutoNumAlign = value; }
 bool TRevUvarorEvur::AutoSize() const { return Priv->FGridAutoSize; }
 bool TRevUvarorEvur::IntegralHeight() const { return Priv->FIntegralHeight; }
-void TRevUvarorEvur::SetIntegralHeight(bool value) { Priv->FIntegralHeight = value; }
 bool TRevUvarorEvur::SizeWithForm() const { return Priv->FSizeWithForm; }
 void TRevUvarorEvur::SetSizeWithForm(bool value) { Priv->FSizeWithForm = value; }
 TEditorType TRevUvarorEvur::DefaultEditor() const { return Priv->FDefaultEditor; }

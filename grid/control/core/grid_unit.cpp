@@ -25,6 +25,7 @@
 #include "grid/editors/pickers/grid_timepicker_drop_down.h"
 #include "grid/editors/richtext/daz_rich_edit.h"
 #include "platform/rtl/class_registry.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/dragdrop/ole_drag_drop.h"
 #include "platform/ui/windowing/clipboard.h"
@@ -43,11 +44,17 @@ namespace {
 
 int32_t gStartupCount = 0;
 HHOOK gHook = nullptr;
+// Set while the hook places a focus frame: placing it moves the frame window,
+// whose own position messages must not place it again, and again.
+bool gPlacingFocusFrame = false;
 
 LRESULT GridUnitHook(int32_t Code, WPARAM wParam, LPARAM lParam) {
   const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (call && (call->message == WM_WINDOWPOSCHANGING || call->message == WM_WINDOWPOSCHANGED) && FocusFrameGrid)
+  if (call && (call->message == WM_WINDOWPOSCHANGING || call->message == WM_WINDOWPOSCHANGED) && FocusFrameGrid &&
+      !gPlacingFocusFrame) {
+    const TScopedValue<bool> placing(gPlacingFocusFrame, true);
     FocusFrameGrid->PlaceFocusWindow();
+  }
   return CallNextHookEx(gHook, Code, wParam, lParam);
 }
 
@@ -68,11 +75,11 @@ void RegisterGridClasses() {
                                   ClassOf<TGridTrackbarDropDown>(),
                                   ClassOf<TGridMemoDropDown>(),
                                   ClassOf<TGridCalculatorDropDown>(),
-                                  ClassOf<TGridDetailPickerDropDown>(),
                                   ClassOf<TGridTimepickerDropDown>(),
-                                  ClassOf<TGridImageDropDown>(),
+                                  ClassOf<TGridDetailPickerDropDown>(),
                                   ClassOf<TGridGridDropDown>(),
                                   ClassOf<TGridColorDropDown>(),
+                                  ClassOf<TGridImageDropDown>(),
                                   ClassOf<TGridButton>(),
                                   ClassOf<TGridDatePicker>(),
                                   ClassOf<THeaderDragButton>(),

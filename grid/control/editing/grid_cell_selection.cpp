@@ -102,10 +102,12 @@ bool TRevUvarorEvur::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
-  if (Options().Contains(goRangeSelect) || !IsMergedNonBaseCell(ACol, ARow)) return false;
-  const TPoint base = BaseCell(ACol, ARow);
-  MoveColRow(base.x, base.y, true, true);
-  RepaintCell(base.x, base.y);
+  const int32_t realCol = DisplToRealCol(ACol);
+  if (Options().Contains(goRangeSelect) || !IsMergedNonBaseCell(realCol, ARow)) return false;
+  const TPoint base = BaseCell(realCol, ARow);
+  const int32_t baseCol = RealToDisplCol(base.x);
+  MoveColRow(baseCol, base.y, true, true);
+  RepaintCell(baseCol, base.y);
   if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(ACol, ARow)))
     ShowInplaceEdit();
   return true;
@@ -127,7 +129,7 @@ void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
     Priv->FEditChange = true;
     SetOptions(options);
   };
-  if (IsClickCell(ACol, ARow)) {
+  if (IsClickCell(realCol, ARow)) {
     bool canEdit = true;
     DoCanEditCell(realCol, ARow, canEdit);
     if (!Priv->FEditDisable)
@@ -197,6 +199,6 @@ void TRevUvarorEvur::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
 
 String TRevUvarorEvur::StoredTextOf(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return String();
-  const TPoint base = BaseCell(ACol, ARow);
+  const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
   return GridCells(base.x, base.y);
 }

@@ -14,7 +14,7 @@
 #include "platform/ui/windowing/window.h"
 
 void TRevUvarorEvur::ShowInplaceEdit() {
-  if (IsClickCell(Col(), Row())) return;
+  if (IsClickCell(RealCol(), Row())) return;
   if (Row() < TopRow()) SetTopRow(Row());
   if (Col() < LeftCol()) SetLeftCol(Col());
   Priv->FEditText = StoredTextOf(Col(), Row());
@@ -60,19 +60,19 @@ bool TRevUvarorEvur::CanShowEditor() {
   const bool result = TBaseGrid::CanEditShow();
   if (IsDesigning() || !result) return result;
   if (!Priv->FEditMode) {
-    const TPoint base = BaseCell(Col(), Row());
+    const TPoint base = BaseCell(RealCol(), Row());
     if (IsClickCell(base.x, base.y)) return false;
     Priv->FNoEditChange = true;
     Priv->FCellCache = StoredTextOf(Col(), Row());
     Priv->FEditControl = Priv->FDefaultEditor;
-    DoGetEditorType(DisplToRealCol(base.x), base.y, Priv->FEditControl);
+    DoGetEditorType(base.x, base.y, Priv->FEditControl);
     if (Priv->FEditControl == edNone) return false;
     Priv->FEditMode = true;
     RememberOldCell(Col(), Row());
     if (IsTextEditorKind(Priv->FEditControl)) {
       Priv->FShowEditProcess = true;
     } else {
-      ShowEditorControl(base.x, base.y);
+      ShowEditorControl(RealToDisplCol(base.x), base.y);
       Priv->FEntered = true;
       ShowFocusFrameOnCurrentCell();
       return false;

@@ -14,8 +14,8 @@ String TRevUvarorEvur::GetEditText(int32_t ACol, int32_t ARow) {
 }
 
 void TRevUvarorEvur::SetEditText(int32_t ACol, int32_t ARow, const String& Value) {
-  const TPoint base = BaseCell(ACol, ARow);
-  const int32_t realCol = DisplToRealCol(base.x);
+  const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
+  const int32_t realCol = base.x;
   // The editor showed the text without its mark-up: an unchanged text keeps it.
   if (!Priv->FEditWithTags && Value != GridCells(realCol, base.y) &&
       Value == MarkupToPlainText(GridCells(realCol, base.y)))

@@ -69,6 +69,7 @@ TGridSpin* TRevUvarorEvur::SpinEdit() {
     Priv->FSpinEdit->SetEnabled(false);
     Priv->FSpinEdit->SetBorderStyle(bsNone);
     Priv->FSpinEdit->IsWinXP(Priv->FIsWinXP);
+    ToneCellEditors();
   }
   return Priv->FSpinEdit;
 }
@@ -80,6 +81,7 @@ TGridDatePicker* TRevUvarorEvur::DateTimePicker() {
     Priv->FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
     Priv->FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(Sender); };
     Priv->FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(Sender); };
+    ToneCellEditors();
   }
   return Priv->FDateTimePicker;
 }
@@ -108,11 +110,10 @@ TDazRichEdit* TRevUvarorEvur::RichEdit() {
 
 TDazRichEdit* TRevUvarorEvur::InplaceRichEdit() {
   if (!Priv->FInplaceRichEdit) {
-    Priv->FInplaceRichEdit = new TDazRichEdit(this, TDazRichEdit::TRole::InPlace);
+    Priv->FInplaceRichEdit = MadeHidden(new TDazRichEdit(this, TDazRichEdit::TRole::InPlace), this);
     Priv->FInplaceRichEdit->OnSelectionChange = [this](TObject* Sender) {
       if (OnRichEditSelectionChange && !Priv->FInplaceRichEdit->Locked()) OnRichEditSelectionChange(Sender);
     };
-    Priv->FInplaceRichEdit->SetVisible(false);
   }
   return Priv->FInplaceRichEdit;
 }

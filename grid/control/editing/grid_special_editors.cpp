@@ -15,6 +15,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/graphics/canvas.h"
+#include "platform/ui/controls/standard_messages.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
 
@@ -132,15 +133,19 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
   Priv->FEditMode = true;
   combo->SetDropDownCount(Priv->FControlLook->DropDownCount());
   DoGetEditorProp(realCol, ARow, nullptr);
-  combo->SetBounds(R.Left, R.Top, cellWidth, combo->ItemHeight() * (combo->DropDownCount() + 1) + cellHeight);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   TStrings* items = combo->Items();
   const bool listOnly = Priv->FEditControl == edComboList;
+  combo->SetStyle(listOnly ? csDropDownList : csDropDown);
+  // The selection field takes the cell's height less the combo's frame; the
+  // list drops below it as long as DropDownCount asks, so the control itself
+  // covers just the cell.
+  combo->SetBounds(R.Left, R.Top, cellWidth, combo->Height());
+  combo->Perform(CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), cellHeight - 6);
   const bool comboIdxValid = Priv->FComboIdx >= 0 && Priv->FComboIdx < items->Count();
   bool firstItemChosen = false;
   if (listOnly) {
-    combo->SetStyle(csDropDownList);
     const int32_t match = items->IndexOf(StoredTextOf(ACol, ARow));
     if (match >= 0) {
       combo->SetItemIndex(match);
@@ -153,17 +158,24 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
       combo->SetItemIndex(Priv->FComboIdx);
     }
   } else {
-    combo->SetStyle(csDropDown);
     combo->SetText(GetEditText(ACol, ARow));
     if (comboIdxValid && combo->ItemIndex() == -1) combo->SetItemIndex(Priv->FComboIdx);
   }
   combo->SetColor(Color);
   combo->SetMaxLength(Priv->FMaxComboLength);
   combo->SetVisible(true);
+  const TGridLook look = Priv->FLook;
+  const bool flatLook = look == glSoft || (look >= glZUV && look <= glOffice2007);
+  combo->SetFlat(flatLook);
+  combo->SetEtched(flatLook);
   if (Priv->FNavigation->AutoComboDropSize()) combo->SizeDropDownWidth();
   FocusEditor(combo);
   if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
     combo->SetDroppedDown(true);
+  if (Priv->FMouseActions->DirectEdit() && Priv->FMouseActions->DirectComboDrop()) {
+    const TGridRect selection = Selection();
+    DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  }
   if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   Priv->EditCtrl = combo;
   if (firstItemChosen) {

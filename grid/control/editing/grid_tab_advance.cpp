@@ -11,7 +11,7 @@
 #include "platform/ui/windowing/window.h"
 
 bool TRevUvarorEvur::TakesTabStop(int32_t ACol, int32_t ARow) {
-  if (!IsBaseCell(ACol, ARow)) return false;
+  if (!IsBaseCell(RealColIndex(ACol), ARow)) return false;
   if (!Options().Contains(goEditing)) return !IsFixed(ACol, ARow);
   return IsEditable(ACol, ARow);
 }
@@ -114,7 +114,8 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   }
   if (leaveGrid && Priv->FNavigation->TabToNextAtEnd() && Parent() && Parent()->HandleAllocated())
     PostMessage(Parent()->Handle(), WM_KEYDOWN, VK_TAB, 0);
-  if (Priv->FNavigation->AdvanceAutoEdit() && !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) ShowInplaceEdit();
+  if (Priv->FNavigation->AdvanceAutoEdit() && !IsClickCell(RealCol(), Row()) && IsEditable(Col(), Row()))
+    ShowInplaceEdit();
   Priv->FLastTabCol = Priv->FLastTabRow = -1;
   if (Priv->FNavigation->AlwaysEdit() && CanFocus()) SetFocus();
 }

@@ -60,9 +60,10 @@ bool Validate(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const String& NewV
   // before the edit is what comes back.
   const bool modifiedBefore = P.FOldModifiedValue;
   P.FNewCellText = NewValue;
-  const TScopeExit endValidation([&Grid, &P] {
+  const TScopeExit endValidation([&Grid, &P, &valid] {
     Grid.RememberOldCell(Grid.Col(), Grid.Row());
     P.FValidating = false;
+    if (valid) Grid.HideFocusWindow();
   });
   String value = NewValue;
   if (NewValue != oldText || P.FAlwaysValidate) {

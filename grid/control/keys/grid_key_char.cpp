@@ -27,7 +27,7 @@ char16_t TRevUvarorEvur::TypedChar(char16_t Ch, LPARAM KeyData) const {
 }
 
 void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
-  if (CellHoldsFormControls(Col(), Row())) {
+  if (CellHoldsFormControls(RealCol(), Row())) {
     Message.Result = 1;
     return;
   }
@@ -35,7 +35,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   const bool ctrl = KeyboardShiftState().Contains(ssCtrl);
   if (Priv->FMouseActions->EditOnDblClickOnly()) {
     bool canEdit = true;
-    DoCanEditCell(Col(), Row(), canEdit);
+    DoCanEditCell(RealCol(), Row(), canEdit);
     if (canEdit) IncludeEditingOption();
   }
   // The clipboard keys already acted on their key-down.
@@ -43,7 +43,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   // Typed text starts an edit; Enter, Tab, Escape and the other control
   // characters keep their own meaning.
   if (Priv->FMouseActions->RangeSelectAndEdit() && (ch >= u' ' || ch == kBackspace) && !ctrl &&
-      !IsClickCell(Col(), Row()) && IsEditable(Col(), Row())) {
+      !IsClickCell(RealCol(), Row()) && IsEditable(Col(), Row())) {
     char16_t pressed = ch;
     if (OnKeyPress) OnKeyPress(this, pressed);
     Priv->FStartEditChar = ch;
@@ -59,7 +59,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   ch = TypedChar(ch, TWMKey(Message).KeyData());
   TWMKey(Message).SetCharCode(ch);
   bool passed = false;
-  if (ch == kEnter && IsClickCell(Col(), Row()) && Priv->FNavigation->AdvanceOnEnter()) {
+  if (ch == kEnter && IsClickCell(RealCol(), Row()) && Priv->FNavigation->AdvanceOnEnter()) {
     TBaseGrid::Dispatch(Message);
     passed = true;
   }
@@ -68,7 +68,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   if (Options().Contains(goEditing) && (ch == kBackspace || ch >= u' ')) {
     if (OnKeyPress) OnKeyPress(this, ch);
     Priv->FStartEditChar = ch;
-    if (ch != 0 && !IsClickCell(Col(), Row())) ShowEditorChar(ch);
+    if (ch != 0 && !IsClickCell(RealCol(), Row())) ShowEditorChar(ch);
     return;
   }
   if (!passed) TBaseGrid::Dispatch(Message);
@@ -85,7 +85,7 @@ void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
     Key = 0;
     return;
   }
-  if (Key == kEnter && (!Focused() || IsClickCell(Col(), Row()))) {
+  if (Key == kEnter && (!Focused() || IsClickCell(RealCol(), Row()))) {
     const int32_t realCol = RealCol();
     AdvanceCell(Col(), Row(), EditorMode(), false, true, false, false);
     if (!Priv->FNavigation->AdvanceAutoEdit()) {
@@ -93,7 +93,7 @@ void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
       Key = 0;
       return;
     }
-    if (IsClickCell(RealToDisplCol(realCol), Row())) {
+    if (IsClickCell(realCol, Row())) {
       if (OnKeyPress) OnKeyPress(this, Key);
       if (Priv->FNavigation->AdvanceOnEnter()) ShowInplaceEdit();
       return;

@@ -66,7 +66,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (enterOrF2) {
     if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
     // The form controls in the cell take the key.
-    if (CellHoldsFormControls(Col(), Row())) {
+    if (CellHoldsFormControls(RealCol(), Row())) {
       EnterOrF2OnCell(key);
       Message.Result = 1;
       return;
@@ -80,10 +80,10 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
       ConsumeKey(Message, key, shift, 1);
     return;
   }
-  if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(Col(), Row())) ClickCellKey(key);
+  if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(RealCol(), Row())) ClickCellKey(key);
   if ((key == VK_HOME || key == VK_END) && !ctrl && HomeEndKey(Message, key, shift)) return;
   // Right and Left on the merged cell of a node row open and close the node; the key goes on.
-  if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(Col(), Row())) {
+  if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
     if (key == VK_RIGHT)
       ExpandNode(RealRow());
     else
@@ -171,18 +171,18 @@ void TRevUvarorEvur::ClickCellKey(WORD Key) {
   const int32_t realCol = RealCol();
   bool active = Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
   DoCanEditCell(realCol, Row(), active);
-  if (Key == VK_SPACE && HasCheckBox(Col(), Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
-    ClickCheckCell(Col(), Row(), false);
+  if (Key == VK_SPACE && HasCheckBox(realCol, Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
+    ClickCheckCell(realCol, Row(), false);
     if (Priv->FShowModified->Enabled()) {
       SetRowModified(Row(), true);
       RepaintCell(0, Row());
     }
     bool state = false;
-    GetCheckBoxState(Col(), Row(), state);
+    GetCheckBoxState(realCol, RealRow(), state);
     DoCheckBoxClick(realCol, Row(), state);
   }
   if (Key == VK_SPACE && (active || Priv->FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
-  if (active && GetCellType(Col(), Row()) == ctButton) DoButtonClick(realCol, Row());
+  if (active && HasButton(realCol, Row())) DoButtonClick(realCol, Row());
   RepaintCell(Col(), Row());
 }
 

@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
@@ -109,6 +110,9 @@ bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
   SimulateLeftClick(all.Right, all.Bottom);
   FocusCell(all.Right, all.Bottom, false);
   SetSelection(all);
+  // After the click, which makes its own row the whole disjunct selection.
+  if (Priv->FMouseActions->DisjunctRowSelect())
+    for (int32_t r = all.Top; r <= all.Bottom; ++r) SetRowSelect(RowSelectIndex(r), true);
   return true;
 }
 

@@ -25,7 +25,7 @@ void TRevUvarorEvur::HandleKeyUp(WORD& Key, TShiftState Shift) {
   if (EndsIncrementalSearch(key)) SetSearchInc(String());
   TBaseGrid::KeyUp(Key, Shift);
   const bool moved = IsArrowKey(key) || (key == VK_TAB && Options().Contains(goTabs));
-  if (Priv->FNavigation->AlwaysEdit() && moved && !IsClickCell(Col(), Row())) ShowInplaceEdit();
+  if (Priv->FNavigation->AlwaysEdit() && moved && !IsClickCell(RealCol(), Row())) ShowInplaceEdit();
   const TGridRect selection = Selection();
   if (!(selection == Priv->FMoveSelection) && (key == VK_TAB || IsArrowKey(key)))
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);

@@ -77,7 +77,10 @@ void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
       PaintRaisedLines(canvas, r, FixedColor(), r.Right - 2, options.Contains(goFixedHorzLine));
       break;
     case glSoft:
-      // Flat cells have no raised look, so the cell is drawn raised here.
+      if (!Ctl3D()) {
+        PaintOutsideLines(canvas, r, clBlack, options.Contains(goFixedHorzLine), options.Contains(goFixedVertLine));
+        break;
+      }
       ++r.Right;
       ++r.Bottom;
       if (options.Contains(goFixedHorzLine)) PaintRaisedLines(canvas, r, FixedColor(), r.Right, true);
@@ -93,10 +96,11 @@ void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
 }
 
 void TRevUvarorEvur::PaintFixedRightColumnLines(CellPaintFrame& Frame) {
-  // Only flat grids: a raised look draws its own edges.
-  if (Priv->FFixedRightCols <= 0 || Priv->FLook == glClassic || !Priv->FFlat) return;
+  // A grid with the 3-D look draws its own edges; Ctl3D follows Flat unless
+  // the application switches it off itself.
+  if (Priv->FFixedRightCols <= 0 || Priv->FLook == glClassic || Ctl3D()) return;
   if (Frame.RCol < TotalColCount() - Priv->FFixedRightCols) return;
   const TGridOptions options = Options();
-  PaintOutsideLines(Frame.Canvas, Frame.R, TColor(0x808080), options.Contains(goFixedHorzLine),
+  PaintOutsideLines(Frame.Canvas, Frame.R, Priv->FFlat ? TColor(0x808080) : clBlack, options.Contains(goFixedHorzLine),
                     options.Contains(goFixedVertLine));
 }

@@ -1,6 +1,10 @@
 // The flat tone look: the grid takes its colours from five colour tones.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
+#include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/editors/pickers/grid_date_pickers.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
@@ -19,7 +23,33 @@ void SetToneGlyph(TControlLook& look, void (TControlLook::*setter)(TBitmap*), co
   (look.*setter)(&glyph);
 }
 
+// The button faces in the tones: normal, hot and down, and the border where
+// the button has one.
+template <class TButtonOwner>
+void ToneButtonFaces(TButtonOwner& target, const TColorTones& tones) {
+  target.SetButtonColor(tones.Background.BrushColor);
+  target.SetButtonColorHot(tones.Hover.BrushColor);
+  target.SetButtonColorDown(tones.Selected.BrushColor);
+  if constexpr (requires { target.SetButtonBorderColor(clNone); })
+    target.SetButtonBorderColor(tones.Background.BorderColor);
+}
+
 }  // namespace
+
+void TRevUvarorEvur::ToneCellEditors() {
+  const TColorTones& tones = Priv->FColorTones;
+  if (tones == TColorTones{} || ComponentState().Contains(csDesigning)) return;
+  ToneButtonFaces(*Priv->FEditBtn->Button(), tones);
+  ToneButtonFaces(*Priv->FCombobox, tones);
+  Priv->FCombobox->SetFlat(true);
+  Priv->FCombobox->SetBorderColor(Color());
+  if (Priv->FSpinEdit) ToneButtonFaces(*Priv->FSpinEdit->Button(), tones);
+  if (TGridDatePicker* picker = Priv->FDateTimePicker) {
+    ToneButtonFaces(*picker, tones);
+    picker->SetBorderColor(tones.Background.BrushColor);
+    picker->SetMetroStyle(true);
+  }
+}
 
 void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
   Priv->FColorTones = ATones;
@@ -44,7 +74,10 @@ void TRevUvarorEvur::SetColorTones(const TColorTones& ATones) {
   SetToneGlyph(*Priv->FControlLook, &TControlLook::SetUnCheckedGlyph, u"metrocheckoff");
   SetToneGlyph(*Priv->FControlLook, &TControlLook::SetRadioOnGlyph, u"metroradioon");
   SetToneGlyph(*Priv->FControlLook, &TControlLook::SetRadioOffGlyph, u"metroradiooff");
-  if (!ComponentState().Contains(csDesigning)) ToneDropDownEditors(ATones);
+  if (!ComponentState().Contains(csDesigning)) {
+    ToneCellEditors();
+    ToneDropDownEditors(ATones);
+  }
   Priv->FControlLook->SetFlatButton(true);
   Priv->FFloatingFooter->SetColor(ATones.Foreground.BrushColor);
   Priv->FSearchFooter->SetColor(ATones.Foreground.BrushColor);

@@ -51,7 +51,7 @@ void TRevUvarorEvur::GetVisualProperties(int32_t ACol, int32_t ARow, TGridDrawSt
 
   if (const TCellProperties* props = PropsAt(rCol, ARow)) {
     ABrush->SetColor(props->BrushColor());
-    if (IsTextCellType(GetCellType(ACol, ARow)) && props->BrushColor() != clNone) ownColourWins = true;
+    if (IsTextCellType(GetCellType(rCol, ARow)) && props->BrushColor() != clNone) ownColourWins = true;
     ApplyCellFont(*props, AFont);
     WW = props->WordWrap();
     AColorTo = props->BrushColorTo();

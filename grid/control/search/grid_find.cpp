@@ -10,6 +10,7 @@
 #include "grid/model/sort_index_list.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/string_utils.h"
 #include "rendering/markup/markup_text.h"
@@ -182,6 +183,9 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
     else
       SetCellEx(col, hit.y, replaced);
     ++changed;
+    // The modified marks are by displayed row: a hidden row has none to carry one.
+    if (Priv->FShowModified->Enabled() && !(hiddenRows && IsHiddenRow(hit.y)))
+      SetRowModified(hiddenRows ? RealToDisplRow(hit.y) : hit.y, true);
   }
   return changed;
 }

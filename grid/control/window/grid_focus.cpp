@@ -21,10 +21,11 @@ bool CurrentCellInView(TRevUvarorEvur& Grid) {
 void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
   if (InvokedFocusChange) return;
   TBaseGrid::Dispatch(Message);
-  if (GetCellType(Col(), Row()) == ctCheckBox) return;
+  if (GetCellType(RealCol(), Row()) == ctCheckBox) return;
+  if (Priv->FEditMode && Priv->FEditControl == edRichEdit) HideInplaceEdit();
   auto editableInView = [this] {
     bool canEdit = true;
-    DoCanEditCell(Col(), Row(), canEdit);
+    DoCanEditCell(RealCol(), Row(), canEdit);
     return canEdit && CurrentCellInView(*this);
   };
   if (TInplaceEdit* editor = InplaceEditor()) {
@@ -32,7 +33,7 @@ void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
     const bool fromEditor = editor->HandleAllocated() && from == editor->Handle();
     const bool moving = GridState() == gsColMoving || GridState() == gsRowMoving;
     TEditorType kind = Priv->FDefaultEditor;
-    DoGetEditorType(Col(), Row(), kind);
+    DoGetEditorType(RealCol(), Row(), kind);
     if (!fromEditor && !moving && Priv->FNavigation->AlwaysEdit() && kind == edNormal && editableInView()) {
       ShowInplaceEdit();
       Message.Result = 0;
@@ -45,7 +46,7 @@ void TRevUvarorEvur::HandleWmSetFocus(TMessage& Message) {
     return;
   }
   if ((Priv->FFixedRowAlways && RowCount() == 1) || (Priv->FFixedColAlways && ColCount() == 1)) HideSelection();
-  if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
+  if (IsMergedCell(RealCol(), Row())) RepaintCell(Col(), Row());
 }
 
 void TRevUvarorEvur::HandleWmKillFocus(TMessage& Message) {
@@ -54,12 +55,16 @@ void TRevUvarorEvur::HandleWmKillFocus(TMessage& Message) {
     return;
   }
   TBaseGrid::Dispatch(Message);
-  if (IsMergedCell(Col(), Row())) RepaintCell(Col(), Row());
+  if (IsMergedCell(RealCol(), Row())) RepaintCell(Col(), Row());
 }
 
 void TRevUvarorEvur::DoEnter() {
   if (FBlockFocus) return;
   TBaseGrid::DoEnter();
+  // The current cell's editing switches hold again; a running edit already
+  // made them hold for its cell.
+  if ((Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit()) && !Priv->FEditMode)
+    CanSelectCell(Col(), Row());
   RememberOldCell(Col(), Row());
 }
 

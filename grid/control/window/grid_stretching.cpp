@@ -69,7 +69,7 @@ void TRevUvarorEvur::ColWidthsChanged() {
   if (userSized && !Priv->FScalingSizes) EndColumnSizing();
   if (Priv->FSpecialEditor && Priv->EditCtrl && Priv->EditCtrl->Visible())
     Priv->EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
-  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
   if (Priv->FColumnSize->Stretch()) UpdateVertProportional();
   CellControlsSized();
@@ -115,7 +115,7 @@ void TRevUvarorEvur::RowHeightsChanged() {
     Priv->FColClicked = -1;
     Priv->FRowClicked = -1;
   }
-  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   CellControlsSized();
 }
 

@@ -106,6 +106,6 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   }
   CopyScrollInfoToFlat(SB_VERT);
   CopyScrollInfoToFlat(SB_HORZ);
-  if (GetCellType(Col(), Row()) == ctCheckBox) HideEditor();
+  if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
 }

@@ -44,7 +44,7 @@ void TRevUvarorEvur::HandleWmTimer(TMessage& Message) {
   auto repaintBlinking = [this](int32_t fromCol, int32_t toCol, int32_t fromRow, int32_t toRow) {
     for (int32_t r = fromRow; r <= toRow; ++r)
       for (int32_t c = fromCol; c <= toCol; ++c)
-        if (HoldsBlinkTag(Cells(c, r))) RepaintCell(c, r);
+        if (HoldsBlinkTag(Cells(RealColIndex(c), r))) RepaintCell(c, r);
   };
   repaintBlinking(LeftCol(), lastCol, TopRow(), lastRow);
   repaintBlinking(LeftCol(), lastCol, 0, FixedRows() - 1);

@@ -78,8 +78,15 @@ void TRevUvarorEvur::Resize() {
   TBaseGrid::Resize();
   const TBackGroundDisplay display = Priv->FBackGround->Display();
   if ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone) Repaint();
-  if (ComponentState().Contains(csDesigning)) Invalidate();
   UpdateScrollBarVisibility(false);
+  CellControlsUpdate(false);
+  if (ComponentState().Contains(csDesigning)) Invalidate();
+}
+
+void TRevUvarorEvur::SetIntegralHeight(bool value) {
+  Priv->FIntegralHeight = value;
+  // The height asked for before is rounded to whole rows now.
+  SetBounds(Left(), Top(), Width(), Height());
 }
 
 void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) {
@@ -90,6 +97,7 @@ void TRevUvarorEvur::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int3
     AHeight = h + 2 * b + DefaultRowHeight() * rows;
   }
   TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (Parent() && Parent()->HandleAllocated()) DrawBorderFrame();
 }
 
 void TRevUvarorEvur::PlaceFocusWindow() {

@@ -77,7 +77,7 @@ void TGridEditBtn::WalkToNeighbour(bool Forward) {
   const int32_t neighbour = Forward ? FGrid->FullCell(col, row).Right + 1 : col - 1;
   const bool inside =
       Forward ? neighbour < FGrid->ColCount() - FGrid->VisibleFixedRightCols() : neighbour >= FGrid->FirstAdvanceCol();
-  if (inside && FGrid->IsClickCell(neighbour, row)) {
+  if (inside && FGrid->IsClickCell(FGrid->RealColIndex(neighbour), row)) {
     if (!CommitText(FGrid, Text())) return;
     FGrid->DoneInplaceEdit(0, TShiftState{});
     FGrid->SetCol(neighbour);

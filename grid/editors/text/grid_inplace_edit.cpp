@@ -318,7 +318,7 @@ void TDazInplaceEdit::HandlePaste() {
   }
   SetText(ApplyCaseOfKind(kind, result));
   // The cell shows the pasted text while the edit goes on.
-  FGrid->SetEditText(FGrid->Col(), FGrid->Row(), Text());
+  FGrid->SetCurrentEditCell(Text());
   if (selected > 0) {
     SetSelStart(start);
     SetSelLength(static_cast<int32_t>(pasted.size()));
@@ -448,7 +448,7 @@ void TDazInplaceEdit::WalkToNeighbour(bool Forward) {
   const int32_t col = grid->Col(), row = grid->Row();
   const int32_t neighbour = Forward ? col + std::max(0, grid->CellSpan(col, row).x) + 1 : col - 1;
   const bool inside = Forward ? neighbour < grid->ColCount() - grid->FixedRightCols() : neighbour >= grid->FixedCols();
-  if (inside && grid->IsClickCell(neighbour, row)) {
+  if (inside && grid->IsClickCell(grid->RealColIndex(neighbour), row)) {
     grid->SetCol(neighbour);
     return;
   }

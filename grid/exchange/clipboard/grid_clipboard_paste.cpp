@@ -105,7 +105,7 @@ void TRevUvarorEvur::MarkPastedRowsModified(TGridRect R) {
   for (int32_t r = std::max(0, R.Top); r <= R.Bottom && r < RowCount(); ++r) SetRowModified(r, true);
 }
 
-void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) {
+void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) {
   const int32_t real = RealColIndex(ACol);
   const String old = Cells(real, ARow);
   if (UndoRedo() && old != Value) UndoRedo()->RegisterChange(real, ARow, old, Value);
@@ -116,12 +116,17 @@ void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Va
   if (real != ACol) RepaintCell(ACol, ARow);
 }
 
+// The older name of the pasted-cell writer; everything pastes through PasteCellText.
+void TRevUvarorEvur::PasteCellValue(int32_t ACol, int32_t ARow, const String& Value) {
+  PasteCellText(ACol, ARow, Value);
+}
+
 void TRevUvarorEvur::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {
   bool allow = true;
   String value = Value;
   if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
   if (!allow) return;
-  PasteCellValue(ACol, ARow, value);
+  PasteCellText(ACol, ARow, value);
   if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
 }
 
@@ -131,7 +136,7 @@ void TRevUvarorEvur::WritePastedField(int32_t ACol, int32_t ARow, const String& 
   String wide = UnpackWideText(Field);
   if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, ACol, ARow, wide, allow);
   if (!allow) return;
-  PasteCellValue(ACol, ARow, PackWideText(wide));
+  PasteCellText(ACol, ARow, PackWideText(wide));
   if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, wide);
 }
 
@@ -245,7 +250,7 @@ int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, i
     TMemoryStream block;
     CopyClipboardBlock(rtf, block);
     const String text = RichTextFromClipboardBytes(block.Memory(), static_cast<size_t>(block.Size()));
-    if (IsEditable(ACol, ARow)) PasteCellValue(ACol, ARow, text);
+    if (IsEditable(ACol, ARow)) PasteCellText(ACol, ARow, text);
     Priv->FLastPasteArea = {ACol, ARow, ACol, ARow};
     Rows = 1;
     Cols = 1;

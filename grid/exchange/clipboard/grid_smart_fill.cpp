@@ -117,7 +117,7 @@ void TRevUvarorEvur::FillSelectionWithValue(const TGridRect& Sel) {
     for (int32_t c = Sel.Left; c <= Sel.Right; ++c) {
       if (!IsEditable(c, r)) continue;
       if (c == Sel.Left && r == Sel.Top)
-        PasteCellValue(c, r, value);
+        PasteCellText(c, r, value);
       else
         FirePastedCell(c, r, value);
       ClipboardPasteDone(Priv->FClipTopLeftCell, {c, r, c, r}, Priv->FClipLastOp);
@@ -141,7 +141,7 @@ bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Perio
       const TPoint p = cellAt(i);
       if (!IsEditable(p.x, p.y)) continue;
       if (i == 0)
-        PasteCellValue(p.x, p.y, valueAt(i));
+        PasteCellText(p.x, p.y, valueAt(i));
       else
         FirePastedCell(p.x, p.y, valueAt(i));
     }

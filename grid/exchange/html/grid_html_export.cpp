@@ -229,7 +229,7 @@ String TRevUvarorEvur::SaveToHTMLString(const String& Dir) {
         page += u" width=";
         page += IntToStr(widths.Items(c - firstCol));
       }
-      const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(c, r) : nullptr;
+      const TCellGraphic* graphic = settings.ExportImages() ? GetCellGraphic(RealColIndex(c), r) : nullptr;
       cellEnd(graphic ? content(*graphic, c, r, shown) : shown);
     }
     page += u"</TR>\r\n";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "grid/exchange/html/html_cell_text.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/jpeg_image.h"
 #include "platform/rtl/exceptions.h"
@@ -29,5 +30,6 @@ String THtmlPictureWriter::Write(TGraphic& Graphic) {
     image.Assign(&bitmap);
     image.SaveToFile(fileName);
   }
-  return u"<img src= \"file://" + fileName + u"\">";
+  // The folder comes from the page's file name and may hold a quote or "&".
+  return u"<img src= " + HtmlAttribute(u"file://" + fileName) + u">";
 }

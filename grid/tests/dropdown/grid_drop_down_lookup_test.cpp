@@ -174,4 +174,38 @@ TEST_F(GridDropDownLookup, WithoutItemsTheCellsAreSearchedAndRowsReported) {
   EXPECT_EQ(Selects, 1);
 }
 
+TEST_F(GridDropDownLookup, WithoutItemsANarrowedListReportsTheApplicationsRow) {
+  Drop->SetUseItems(false);
+  Drop->SetLookupMethod(lmNarrowDown);
+  griddropdown::TDazColGrid* list = List();
+  list->SetColCount(1);
+  list->SetRowCount(5);
+  const char16_t* fish[] = {u"Fish", u"Roach", u"Rudd", u"Tench", u"Zander"};
+  for (int32_t r = 0; r < 5; ++r) list->SetCells(0, r, fish[r]);
+  Open();
+  Type(u"nd");                     // "n" keeps Tench and Zander, "nd" Zander
+  ASSERT_EQ(list->RowCount(), 2);  // the header and Zander
+  Press(VK_DOWN);                  // the list's only data row
+  Press(VK_RETURN);
+  EXPECT_FALSE(Drop->DroppedDown());
+  EXPECT_EQ(Drop->Text(), u"Zander");
+  EXPECT_EQ(Drop->ItemIndex(), 3);  // the fourth data row of the application's cells
+  EXPECT_EQ(Selects, 1);
+  // All rows back, the index still names the row the text shows.
+  Drop->DoEnter();
+  ASSERT_EQ(list->RowCount(), 5);
+  EXPECT_EQ(list->Cells(0, Drop->ItemIndex() + 1), u"Zander");
+  // Written from code while the list is narrowed, rows taken out by either
+  // level still show their own text.
+  Open();
+  Type(u"ro");  // "r" takes out Tench, "ro" Rudd and Zander
+  ASSERT_EQ(list->RowCount(), 2);
+  Drop->SetItemIndex(2);
+  EXPECT_EQ(Drop->Text(), u"Tench");
+  Drop->SetItemIndex(3);
+  EXPECT_EQ(Drop->Text(), u"Zander");
+  Drop->SetItemIndex(0);
+  EXPECT_EQ(Drop->Text(), u"Roach");
+}
+
 }  // namespace

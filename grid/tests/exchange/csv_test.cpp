@@ -3,12 +3,18 @@
 // file and the failures.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "grid/control/core/grid_error.h"
 #include "grid/exchange/csv_delimiter.h"
+#include "grid/model/cell_properties.h"
 #include "grid/options/floating_footer.h"
 #include "grid/tests/exchange/exchange_files.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/tests/support/file_size_limit.h"
+#include "platform/tests/support/message_of.h"
 
 namespace {
 
@@ -276,6 +282,22 @@ TEST_F(CsvGridTest, AFailedSaveLeavesTheEarlierFileAsItWas) {
   }
 }
 
+// Out of room while the temporary file beside it is written: the error names
+// the file the user saved to and the system's reason.
+TEST_F(CsvGridTest, ASaveThatRunsOutOfRoomNamesTheTargetAndKeepsTheEarlierFile) {
+  WriteBytes("out.csv", "earlier\r\n");
+  TRevUvarorEvur grid(nullptr);
+  MakePlainGrid(grid, 2, 3);
+  String message;
+  {
+    FileSizeLimit limit(4);
+    message = MessageOf([&] { grid.SaveToCSV(PathOf("out.csv"), true); });
+  }
+  EXPECT_EQ(message,
+            u"Datei " + PathOf("out.csv") + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EFBIG)));
+  EXPECT_EQ(ReadBytes("out.csv"), "earlier\r\n");
+}
+
 TEST_F(CsvGridTest, FirstRowSkippedAndRowsLimited) {
   WriteBytes("in.csv", "head,er\r\n1,2\r\n3,4\r\n5,6\r\n");
   TRevUvarorEvur grid(nullptr);
@@ -298,6 +320,21 @@ TEST_F(CsvGridTest, InsertingKeepsTheFloatingFooterLast) {
   grid.InsertFromCSV(PathOf("in.csv"), 0);
   EXPECT_EQ(grid.RowCount(), 5);
   EXPECT_EQ(CellsOf(grid, 2), (std::vector<Row>{{u"", u""}, {u"a", u""}, {u"c", u"d"}, {u"e", u"f"}, {u"Total", u""}}));
+}
+
+TEST_F(CsvGridTest, InsertingLeavesNoFooterLooksOnTheFirstInsertedRow) {
+  WriteBytes("in.csv", "c,d\r\n");
+  TRevUvarorEvur grid(nullptr);
+  grid.SetFixedCols(0);
+  grid.SetColCount(2);
+  grid.SetRowCount(3);
+  grid.FloatingFooter()->SetVisible(true);
+  grid.SetCells(0, 2, u"Total");
+  grid.CellProperties(0, 2)->SetBrushColor(0x00FF00);
+  grid.InsertFromCSV(PathOf("in.csv"), 0);
+  ASSERT_EQ(grid.Cells(0, 2), u"c");
+  EXPECT_FALSE(grid.HasCellProps(0, 2));
+  EXPECT_EQ(grid.Cells(0, 3), u"Total");
 }
 
 TEST_F(CsvGridTest, AppendingKeepsTheFilesEncoding) {

@@ -252,6 +252,36 @@ TEST(AutomaticRows, InsertAndDeleteMoveTheRowsBelow) {
   EXPECT_EQ(grid.Cells(1, 2), u"b");
 }
 
+TEST(AutomaticRows, InsideANodeTheRowJoinsItAndLeavesIt) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetRowCount(8);
+  grid.AddNode(2, 3);  // the node row 2 and its rows 3 and 4
+  grid.SetCells(1, 3, u"child");
+  grid.SetCells(1, 6, u"after");
+  grid.AutoInsertRowAt(3);
+  EXPECT_EQ(grid.RowCount(), 9);
+  EXPECT_EQ(grid.GetNodeSpan(2), 4) << "the node grows by the row";
+  EXPECT_EQ(grid.Cells(1, 4), u"child");
+  grid.AutoDeleteRowAt(4);
+  EXPECT_EQ(grid.GetNodeSpan(2), 3) << "and shrinks again";
+  EXPECT_EQ(grid.RowCount(), 8);
+  grid.AutoInsertRowAt(6);
+  EXPECT_EQ(grid.GetNodeSpan(2), 3) << "a row outside the node leaves it alone";
+  EXPECT_EQ(grid.Cells(1, 7), u"after");
+}
+
+TEST(AutomaticRows, BelowACollapsedNodeARowIsFoundByItsDisplayedPlace) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetRowCount(10);
+  grid.AddNode(1, 3);  // rows 1 to 3
+  grid.AddNode(5, 3);  // rows 5 to 7
+  grid.ContractNode(1);
+  // Real row 6, a child of the second node, is displayed as row 4; read as
+  // a displayed row, 6 would be the plain row 8.
+  grid.AutoDeleteRowAt(6);
+  EXPECT_EQ(grid.GetNodeSpan(grid.RealToDisplRow(5)), 2);
+}
+
 TEST(SelectionChange, FiresWithItsArgumentsUnderEveryLook) {
   for (TGridLook look : {glStandard, glVista, glWin7, glOffice2007}) {
     TRevUvarorEvur grid(nullptr);

@@ -10,6 +10,7 @@
 #include "grid/options/sort_settings.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/containers/tab_set.h"
 
@@ -89,6 +90,32 @@ TEST_F(WorkbookTest, SwitchingAwayAndBackRestoresEverythingTheSheetKeeps) {
 
   Book->SetActiveSheet(1);
   EXPECT_EQ(grid->Cells(1, 1), u"other");
+}
+
+TEST_F(WorkbookTest, RowsOfACollapsedNodeComeBackExpanded) {
+  TRevUvarorEvur* grid = Book->Grid();
+  grid->SetRowCount(8);
+  for (int32_t r = 1; r < 8; ++r) grid->SetCells(1, r, u"row " + IntToStr(r));
+  grid->AddNode(2, 3);
+  grid->ContractNode(2);
+  ASSERT_EQ(grid->RowCount(), 6);
+
+  Book->SetActiveSheet(1);
+  Book->SetActiveSheet(0);
+  ASSERT_EQ(grid->RowCount(), 8);
+  for (int32_t r = 1; r < 8; ++r) EXPECT_EQ(grid->Cells(1, r), u"row " + IntToStr(r));
+}
+
+TEST_F(WorkbookTest, AnEmptySheetShowsNothingOfTheLastColumnsBehindAHiddenOne) {
+  TRevUvarorEvur* grid = Book->Grid();
+  grid->SetColCount(5);
+  grid->SetCells(4, 1, u"tail");
+  grid->CellProperties(4, 2)->SetBrushColor(0x00FF00);
+  grid->HideColumn(1);
+  Book->SetActiveSheet(1);
+  grid->UnHideColumn(1);
+  EXPECT_EQ(grid->Cells(4, 1), u"");
+  EXPECT_FALSE(grid->HasCellProps(4, 2));
 }
 
 TEST_F(WorkbookTest, SettingTheActiveSheetAgainOrOutOfRangeStoresNothing) {

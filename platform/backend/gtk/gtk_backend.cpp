@@ -202,9 +202,10 @@ GtkWidget* TGtkBackend::Impl::Create(HWND window) {
   LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
   LONG_PTR exStyle = GetWindowLongPtr(window, GWL_EXSTYLE);
   // Hints, drop-down lists and menus never take the focus: the window system
-  // leaves them where the layer puts them.
-  bool popup =
-      (style & WS_POPUP) && !(style & WS_CAPTION) && (exStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
+  // leaves them where the layer puts them, and the window manager never sees
+  // them. A thin border (WS_BORDER alone) is no caption.
+  bool popup = (style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION &&
+               (exStyle & (WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TOPMOST));
   GtkWidget* widget = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
   g_object_set_data(G_OBJECT(widget), kWindowKey, window);
   GtkWindow* gtkWindow = GTK_WINDOW(widget);

@@ -247,10 +247,16 @@ void TApplication::HintTimerProc(HWND, UINT, uintptr_t, DWORD) { Application()->
 
 void TApplication::HintTimerExpired() {
   StopHintTimer();
-  if (FHintTimerShows)
-    ActivateHint(GetCursorPosition());
-  else
+  if (!FHintTimerShows) {
     HideHint();
+    return;
+  }
+  // The pointer may have left the control while the pause ran.
+  const TPoint cursor = GetCursorPosition();
+  if (GetHintControl(FindDragTarget(cursor, true)) == FHintControl)
+    ActivateHint(cursor);
+  else
+    CancelHint();
 }
 
 void TApplication::ActivateHint(TPoint CursorPos) {
@@ -308,6 +314,10 @@ void TApplication::CancelHint() {
 
 bool TApplication::IsHintMsg(const MSG& msg) {
   if (FHintActive && IsInputMessage(msg.message)) CancelHint();
+  // A hint, shown or waiting, goes with the pointer leaving its control.
+  if (msg.message == WM_MOUSELEAVE && FHintControl &&
+      GetHintControl(FindDragTarget(GetCursorPosition(), true)) != FHintControl)
+    CancelHint();
   return false;
 }
 

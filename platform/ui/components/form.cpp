@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/graphics/gdi_objects.h"
+#include "platform/graphics/gdi_regions.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/scope_exit.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/minimized_windows.h"
 #include "platform/ui/windowing/painting.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 
@@ -58,6 +61,66 @@ bool SendFocusMessage(TControl* control, UINT msg) {
   return GetFocus() == focus;
 }
 
+// The form shares the MDI client's area with a control aligned to its whole
+// client area.
+bool MDIClientOverlaid(TCustomForm& form) {
+  for (int32_t i = 0; i < form.ControlCount(); ++i)
+    if (TControl* c = form.Controls(i); c->Align() == alClient && c->Visible()) return true;
+  return false;
+}
+
+// An MDI client that shares its area with a control lies above that control
+// and shows only its child windows: elsewhere the control beneath shows and
+// takes the mouse. Otherwise it fills its area in the workspace colour.
+void ShapeMDIClient(TCustomForm& form) {
+  HWND client = form.ClientHandle();
+  if (!client) return;
+  if (!MDIClientOverlaid(form)) {
+    HRGN shaped = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(client, shaped) != ERROR) SetWindowRgn(client, nullptr, TRUE);
+    DeleteObject(shaped);
+    return;
+  }
+  // Windows made after the client (the control's) would lie above it.
+  if (GetWindow(form.Handle(), GW_CHILD) != client)
+    SetWindowPos(client, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  TRect clientRect;
+  GetWindowRect(client, &clientRect);
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsWindowVisible(child)) continue;
+    TRect r;
+    GetWindowRect(child, &r);
+    OffsetRect(r, -clientRect.Left, -clientRect.Top);
+    HRGN part = CreateRectRgnIndirect(&r);
+    CombineRgn(shape, shape, part, RGN_OR);
+    DeleteObject(part);
+  }
+  SetWindowRgn(client, shape, TRUE);
+}
+
+// Where the system puts a new window it places itself: a caption below and
+// right of the work area's corner, and a caption further for each shown
+// window already standing there, so new windows cascade; from the first
+// place again where the window would leave the work area.
+TPoint DefaultPlace(HWND window, TSize size) {
+  const TRect area = Screen()->WorkAreaRect();
+  const int32_t step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  auto taken = [&](TPoint place) {
+    for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+      TRect r;
+      if (w != window && IsWindowVisible(w) && GetWindowRect(w, &r) && r.Left == place.x && r.Top == place.y)
+        return true;
+    }
+    return false;
+  };
+  const TPoint first{area.Left + step, area.Top + step};
+  for (TPoint place = first; place.x + size.cx <= area.Right && place.y + size.cy <= area.Bottom;
+       place = {place.x + step, place.y + step})
+    if (!taken(place)) return place;
+  return first;
+}
+
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -73,10 +136,12 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
 
 TCustomForm::~TCustomForm() {
   if (!FDestroyed) DoDestroy();
-  if (FormStyle() == fsMDIChild && Application()->MainForm()) Application()->MainForm()->Invalidate();
+  TCustomForm* mdiParent = FormStyle() == fsMDIChild ? Application()->MainForm() : nullptr;
+  if (mdiParent) mdiParent->Invalidate();
   // Destroying the window may hand the activation back from an owned window
   // to this one; the screen forgets the form only after that.
   DestroyHandle();
+  if (mdiParent) ShapeMDIClient(*mdiParent);
   Screen()->RemoveForm(this);
   Application()->FormDestroyed(this);
 }
@@ -276,9 +341,10 @@ void TCustomForm::DestroyWnd() {
 
 void TCustomForm::AlignControls(TControl* AControl, TRect& Rect) {
   TWinControl::AlignControls(AControl, Rect);
-  if (FClientHandle)
-    SetWindowPos(FClientHandle, HWND_BOTTOM, Rect.Left, Rect.Top, std::max(Rect.Width(), 0),
-                 std::max(Rect.Height(), 0), SWP_NOACTIVATE);
+  if (!FClientHandle) return;
+  SetWindowPos(FClientHandle, MDIClientOverlaid(*this) ? HWND_TOP : HWND_BOTTOM, Rect.Left, Rect.Top,
+               std::max(Rect.Width(), 0), std::max(Rect.Height(), 0), SWP_NOACTIVATE);
+  ShapeMDIClient(*this);
 }
 
 int32_t TCustomForm::SubscribeResize(TNotifyEvent Handler) {
@@ -310,11 +376,18 @@ void TCustomForm::UpdateShowing() {
   TWinControl::UpdateShowing();
 }
 
+// A form maximized or minimized before it was first shown is placed for
+// when it is restored.
 void TCustomForm::ApplyPosition() {
   if (FPositioned || FFormStyle == fsMDIChild) return;
   FPositioned = true;
+  const bool normal = FWindowState == wsNormal;
+  const TSize size = normal ? TSize{FWidth, FHeight} : TSize{FRestoreBounds.Width(), FRestoreBounds.Height()};
+  TPoint place;
   TRect area;
   switch (FPosition) {
+    case poDefault:
+    case poDefaultPosOnly: place = DefaultPlace(FHandle, size); break;
     case poScreenCenter:
       area = {0, 0, Screen()->Width(), Screen()->Height()};
       break;
@@ -333,7 +406,12 @@ void TCustomForm::ApplyPosition() {
     default:
       return;
   }
-  SetBounds(area.Left + (area.Width() - FWidth) / 2, area.Top + (area.Height() - FHeight) / 2, FWidth, FHeight);
+  if (FPosition != poDefault && FPosition != poDefaultPosOnly)
+    place = {area.Left + (area.Width() - size.cx) / 2, area.Top + (area.Height() - size.cy) / 2};
+  if (normal)
+    SetBounds(place.x, place.y, size.cx, size.cy);
+  else
+    FRestoreBounds = Bounds(place.x, place.y, size.cx, size.cy);
 }
 
 void TCustomForm::CMShowingChanged(TMessage&) {
@@ -346,6 +424,14 @@ void TCustomForm::CMShowingChanged(TMessage&) {
       Application()->HandleException(this);
     }
     ApplyPosition();
+    // A state set before the form had its window takes effect now.
+    if (FFormStyle != fsMDIChild && FWindowState != wsNormal &&
+        !(GetWindowLong(FHandle, GWL_STYLE) & (WS_MAXIMIZE | WS_MINIMIZE))) {
+      const TWindowState pending = FWindowState;
+      FWindowState = wsNormal;
+      SetBoundsRect(FRestoreBounds);
+      SetWindowState(pending);
+    }
     if (FFormStyle == fsMDIChild) {
       SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
       SetActiveControl(FActiveControl ? FActiveControl : FindNextControl(nullptr, true, true, false));
@@ -389,9 +475,9 @@ void TCustomForm::SetWindowState(TWindowState value) {
   TWindowState old = FWindowState;
   FWindowState = value;
   if (value == wsMinimized) FRestoresMaximized = old == wsMaximized;
+  if (old == wsNormal) FRestoreBounds = BoundsRect();
   if (!FHandle) return;
   LONG_PTR style = GetWindowLong(FHandle, GWL_STYLE) & ~LONG_PTR(WS_MINIMIZE | WS_MAXIMIZE);
-  if (old == wsNormal) FRestoreBounds = BoundsRect();
   if (value == wsMaximized) {
     SetWindowLong(FHandle, GWL_STYLE, style | WS_MAXIMIZE);
     TRect area = Screen()->WorkAreaRect();
@@ -683,6 +769,10 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_MOUSEACTIVATE:
       if (FFormStyle == fsMDIChild) SetWindowPos(FHandle, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
       TWinControl::Dispatch(Message);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      TWinControl::Dispatch(Message);
+      if (TCustomForm* main = Application()->MainForm(); main && FFormStyle == fsMDIChild) ShapeMDIClient(*main);
       return;
     default:
       TWinControl::Dispatch(Message);

@@ -4,6 +4,17 @@
 #include "platform/rtl/files.h"
 #include "platform/ui/windowing/message_box.h"
 
+namespace {
+
+// Without a title the dialog and its messages are captioned as the system's
+// are: "Open" or "Save As".
+String ShownTitle(const String& title, TCommonDialogKind kind) {
+  if (!title.empty()) return title;
+  return kind == TCommonDialogKind::Save ? u"Save As" : u"Open";
+}
+
+}  // namespace
+
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TCommonDialog(AOwner), FFiles(std::make_unique<TStringList>()) {}
 
 TOpenDialog::~TOpenDialog() = default;
@@ -15,14 +26,14 @@ String TOpenDialog::WithDefaultExt(const String& file) const {
 
 bool TOpenDialog::Acceptable(const String& file) {
   if (FOptions.Contains(ofFileMustExist) && !FileExists(file)) {
-    MessageBox(OwnerWindow(), file + u"\nFile not found.\nCheck the file name and try again.", FTitle,
-               MB_OK | MB_ICONWARNING);
+    MessageBox(OwnerWindow(), file + u"\nFile not found.\nCheck the file name and try again.",
+               ShownTitle(FTitle, Kind()), MB_OK | MB_ICONWARNING);
     return false;
   }
   String folder = ExtractFileDir(file);
   if (FOptions.Contains(ofPathMustExist) && !folder.empty() && !DirectoryExists(folder)) {
-    MessageBox(OwnerWindow(), file + u"\nPath does not exist.\nCheck the path and try again.", FTitle,
-               MB_OK | MB_ICONWARNING);
+    MessageBox(OwnerWindow(), file + u"\nPath does not exist.\nCheck the path and try again.",
+               ShownTitle(FTitle, Kind()), MB_OK | MB_ICONWARNING);
     return false;
   }
   return true;
@@ -31,14 +42,14 @@ bool TOpenDialog::Acceptable(const String& file) {
 bool TSaveDialog::Acceptable(const String& file) {
   if (!TOpenDialog::Acceptable(file)) return false;
   if (!Options().Contains(ofOverwritePrompt) || !FileExists(file)) return true;
-  return MessageBox(OwnerWindow(), file + u" already exists.\nDo you want to replace it?", Title(),
+  return MessageBox(OwnerWindow(), file + u" already exists.\nDo you want to replace it?", ShownTitle(Title(), Kind()),
                     MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 bool TOpenDialog::Execute() {
   TCommonDialogRequest request;
   request.Kind = Kind();
-  request.Title = FTitle;
+  request.Title = ShownTitle(FTitle, Kind());
   request.InitialDir = FInitialDir;
   request.FileName = FFileName;
   request.Filters = ParseFileFilter(FFilter);

@@ -96,7 +96,8 @@ void TCustomGrid::DrawCells(int32_t col, int32_t row, const TRect& area, TColor 
       if (where.Right <= where.Left || where.Bottom <= where.Top || !RectVisible(dc, &where)) continue;
       TGridDrawState state = include;
       if (focused && r == Row() && c == Col()) state.Include(gdFocused);
-      if (selection.Contains(c, r)) state.Include(gdSelected);
+      // A disabled grid shows no selection.
+      if (selection.Contains(c, r) && Enabled()) state.Include(gdSelected);
       if (state.Contains(gdFocused) && FOptions.Contains(goEditing) && FEditorMode) continue;
       const bool headerItem = FDefaultDrawing && header && state.Contains(gdFixed);
       if (FDefaultDrawing) {

@@ -32,24 +32,38 @@ TPoint SurfaceOffset(const WindowRecord& w) {
   return {screen.x - root->Rect.Left, screen.y - root->Rect.Top};
 }
 
+// The shape of a visible child window in its parent's client coordinates.
+SpanRegion ShapeInParent(const WindowRecord& c) {
+  SpanRegion shape = c.Region ? *c.Region : SpanRegion(Bounds(0, 0, c.Rect.Width(), c.Rect.Height()));
+  shape.Offset(c.Rect.Left, c.Rect.Top);
+  return shape;
+}
+
 SpanRegion WithoutChildren(const WindowRecord& w, SpanRegion area) {
   if (!(w.Style & WS_CLIPCHILDREN)) return area;
-  for (const WindowRecord* c : w.Children) {
-    if (!(c->Style & WS_VISIBLE)) continue;
-    SpanRegion shape = c->Region ? *c->Region : SpanRegion(Bounds(0, 0, c->Rect.Width(), c->Rect.Height()));
-    shape.Offset(c->Rect.Left, c->Rect.Top);
-    area = SpanRegion::Combine(area, shape, RegionOp::Diff);
-  }
+  for (const WindowRecord* c : w.Children)
+    if (c->Style & WS_VISIBLE) area = SpanRegion::Combine(area, ShapeInParent(*c), RegionOp::Diff);
   return area;
 }
 
-// The area (at origin on the screen) cut to the client areas of w's ancestors.
+// The area (at origin on the screen) cut to the client areas of w's
+// ancestors and, where a window clips its siblings, without the siblings
+// above it (those above w itself and above each of its ancestors).
 SpanRegion InsideAncestors(const WindowRecord& w, SpanRegion area, TPoint origin) {
-  for (const WindowRecord* a = w.Parent; a; a = a->Parent) {
-    TPoint ao = ClientOriginOnScreen(*a);
-    TRect parentClient = ClientBounds(*a);
-    OffsetRect(parentClient, ao.x - origin.x, ao.y - origin.y);
+  for (const WindowRecord* a = &w; a->Parent; a = a->Parent) {
+    const WindowRecord& parent = *a->Parent;
+    TPoint po = ClientOriginOnScreen(parent);
+    TRect parentClient = ClientBounds(parent);
+    OffsetRect(parentClient, po.x - origin.x, po.y - origin.y);
     area = area.Intersected(SpanRegion(parentClient));
+    if (!(a->Style & WS_CLIPSIBLINGS)) continue;
+    for (const WindowRecord* sibling : parent.Children) {
+      if (sibling == a) break;  // the rest lie below
+      if (!(sibling->Style & WS_VISIBLE)) continue;
+      SpanRegion shape = ShapeInParent(*sibling);
+      shape.Offset(po.x - origin.x, po.y - origin.y);
+      area = SpanRegion::Combine(area, shape, RegionOp::Diff);
+    }
   }
   return area;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
+#include "platform/tests/support/file_size_limit.h"
 #include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/file_stream.h"
@@ -377,6 +378,27 @@ TEST_F(XlsFile, FailedSaveKeepsTheOldFile) {
             u"Datei " + S(nowhere) + u" kann nicht erstellt werden");
   overwriting.Disconnect();
   EXPECT_EQ(ReadFileBytes(path), before);
+}
+
+// A save runs out of room while it writes the temporary file beside the
+// target: the error names the file the user saved to, with the system's
+// reason, and the old file stays.
+TEST_F(XlsFile, ASaveThatRunsOutOfRoomNamesTheTargetAndKeepsTheOldFile) {
+  const std::string path = Folder.File("results.xls");
+  fs::copy_file(kFormats, path);
+  const std::vector<uint8_t> before = ReadFileBytes(path);
+  Probe overwriting(nullptr, true);
+  overwriting.Connect();
+  overwriting.OpenFile(S(kFormats));
+  String message;
+  {
+    FileSizeLimit limit(1024);
+    message = MessageOf([&] { overwriting.Save(false, S(path), nullptr, nullptr, nullptr); });
+  }
+  overwriting.Disconnect();
+  EXPECT_EQ(message, u"Datei " + S(path) + u" kann nicht geschrieben werden: " + Utf8ToString(std::strerror(EFBIG)));
+  EXPECT_EQ(ReadFileBytes(path), before);
+  EXPECT_EQ(Folder.Count(), 1u);
 }
 
 TEST_F(XlsFile, TextFormatsAreRefusedBeforeAnythingIsWritten) {

@@ -10,6 +10,8 @@
 #include "platform/tests/support/needs_tool.h"
 #include "platform/rtl/file_stream.h"
 #include "platform/rtl/format.h"
+#include "xlsAdapter/formulas/formula_messages.h"
+#include "xlsAdapter/formulas/formula_records.h"
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/sheets/sheet_settings.h"
@@ -329,6 +331,28 @@ TEST(Workbook, InsertingAndDeletingSheets) {
   EXPECT_EQ(A1(again, 2), 3);
 }
 
+TEST(Workbook, ACopiedSheetsReferencesToItselfPointAtTheCopyWhereverItGoes) {
+  struct Case {
+    int32_t insertBefore;
+    int32_t copy;  // where the copy ends up
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(c.insertBefore);
+    TWorkbook workbook;
+    Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+    TCellList& source = workbook.WorkSheets(1)->Cells().CellList();
+    source.SetFormula(0, 1, u"=A!A1");
+    source.SetFormula(1, 1, u"=B!A1");
+    workbook.InsertSheets(1, c.insertBefore, 1);
+    TCellList& copy = workbook.WorkSheets(c.copy)->Cells().CellList();
+    const String copyName = workbook.Globals().SheetName(c.copy);
+    EXPECT_EQ(copy.Formula(0, 1), u"='A'!A1");
+    EXPECT_EQ(copy.Formula(1, 1), u"='" + copyName + u"'!A1");
+    EXPECT_EQ(source.Formula(0, 1), u"='A'!A1");
+    EXPECT_EQ(source.Formula(1, 1), u"='B'!A1");
+  }
+}
+
 TEST(Workbook, ActiveSheetSelectsOnlyThatSheet) {
   TWorkbook workbook;
   Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2, true)}));
@@ -344,12 +368,11 @@ TEST(Workbook, RowAndColumnBlocksAreChecked) {
     bool refused;
   };
   const Case cases[] = {
-      {5, 9, 7, 1, 0, 0, 0, 0, true},       {5, 9, 5, 1, 0, 0, 0, 0, false},
-      {5, 9, 10, 1, 0, 0, 0, 0, false},     {9, 5, 0, 1, 0, 0, 0, 0, true},
-      {-1, 5, 10, 1, 0, 0, 0, 0, true},     {0, 65536, 0, 1, 0, 0, 0, 0, true},
-      {0, 1, 65533, 1, 0, 0, 0, 0, false},  {0, 1, 65534, 1, 0, 0, 0, 0, true},
-      {0, 0, -1, 1, 0, 0, 0, 0, true},      {0, 0, 0, 0, 2, 4, 3, 1, true},
-      {0, 0, 0, 0, 0, 1, 253, 1, false},    {0, 0, 0, 0, 0, 1, 254, 1, true},
+      {5, 9, 7, 1, 0, 0, 0, 0, true},      {5, 9, 5, 1, 0, 0, 0, 0, false},    {5, 9, 10, 1, 0, 0, 0, 0, false},
+      {9, 5, 0, 1, 0, 0, 0, 0, true},      {-1, 5, 10, 1, 0, 0, 0, 0, true},   {0, 65536, 0, 1, 0, 0, 0, 0, true},
+      {0, 1, 65533, 1, 0, 0, 0, 0, false}, {0, 1, 65534, 1, 0, 0, 0, 0, true}, {0, 0, -1, 1, 0, 0, 0, 0, true},
+      {0, 0, 0, 0, 2, 4, 3, 1, true},      {0, 0, 0, 0, 0, 1, 253, 1, false},  {0, 0, 0, 0, 0, 1, 254, 1, true},
+      {0, 0, 5, -1, 0, 0, 0, 0, true},     {0, 0, 0, 0, 0, 0, 5, -1, true},  // negative numbers of copies
   };
   for (const Case& c : cases) {
     TWorkbook workbook;
@@ -368,6 +391,130 @@ TEST(Workbook, RowAndColumnBlocksAreChecked) {
   EXPECT_EQ(workbook.WorkSheets(0)->Cells().CellList().Value(2, 0).Value.AsDouble(), 1);
   workbook.DeleteRowsAndCols(0, 0, 1, 0, 0);
   EXPECT_EQ(workbook.WorkSheets(0)->Cells().CellList().Value(1, 0).Value.AsDouble(), 1);
+}
+
+TEST(Workbook, ANegativeNumberOfCopiesLeavesTheOtherSheetsReferencesAlone) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+  TCellList& second = workbook.WorkSheets(1)->Cells().CellList();
+  second.SetFormula(0, 1, u"=A!A10");
+  EXPECT_EQ(MessageOf([&] { workbook.InsertAndCopyRowsAndCols(0, 0, 0, 0, -2, 0, 0, 0, 0, false); }),
+            XlsMessages::ErrBadCopyRows);
+  EXPECT_EQ(second.Formula(0, 1), u"='A'!A10");
+}
+
+// A token that no shift knows (0x1A has no meaning in BIFF8) in place of the
+// last token of a formula.
+constexpr uint8_t UnknownToken = 0x1A;
+
+Rec ChartSheetWithSeries(bool damaged) {
+  // AI record: options, 4 bytes, formula length, then the formula.
+  std::vector<uint8_t> ai = Words({0, 0, 0, 1});
+  ai.push_back(damaged ? UnknownToken : uint8_t{0x16});
+  return {0x1051, ai};
+}
+
+// A conditional format of cell A1 whose one rule has a one-token formula.
+std::vector<Rec> ConditionalFormat(uint8_t token) {
+  std::vector<uint8_t> rule = {1, 1};
+  for (uint8_t byte : Words({1, 0, 0, 0})) rule.push_back(byte);  // formula sizes 1 and 0, format flags
+  rule.push_back(token);
+  return {{0x01B0, Words({1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0})}, {0x01B1, rule}};
+}
+
+TEST(Workbook, AFormulaThatNoShiftCanTakeStopsTheChangeBeforeAnythingMoves) {
+  enum class TDamaged { OtherSheet, Name, Chart, ConditionalFormat };
+  struct Case {
+    TDamaged damaged;
+    String message;
+  };
+  const Case cases[] = {
+      {TDamaged::OtherSheet, Format(XlsMessages::ErrBadFormula, {5, 2, int32_t{UnknownToken}})},
+      {TDamaged::Name, Format(XlsMessages::ErrBadName, {u"Total", int32_t{UnknownToken}})},
+      {TDamaged::Chart, Format(XlsMessages::ErrChartFormula, {int32_t{UnknownToken}})},
+      {TDamaged::ConditionalFormat, Format(XlsMessages::ErrBadCondFmt, {int32_t{UnknownToken}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(StringToUtf8(c.message));
+    TWorkbook workbook;
+    Load(workbook,
+         Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), BoundSheet("C"), Eof},
+                 Sheet(1, true, ConditionalFormat(c.damaged == TDamaged::ConditionalFormat ? UnknownToken : 0x16)),
+                 Sheet(2),
+                 {Bof(0x0020), ChartSheetWithSeries(c.damaged == TDamaged::Chart), Eof}}));
+    TCellList& first = workbook.WorkSheets(0)->Cells().CellList();
+    TCellList& second = workbook.WorkSheets(1)->Cells().CellList();
+    first.SetFormula(3, 0, u"=A1+B!A1");
+    second.SetFormula(1, 1, u"=A!A2");
+    if (c.damaged == TDamaged::OtherSheet) {
+      second.SetFormula(4, 1, u"=1+2");
+      RecordAs<TFormulaRecord>(second.FindCell(4, 1))->Data.back() = UnknownToken;
+    }
+    if (c.damaged == TDamaged::Name) {
+      TXlsNamedRange total{u"Total", u"=$A$1", 0, 0};
+      workbook.Globals().AddName(total, &first);
+      // The first token follows the 15 fixed bytes and the five characters.
+      workbook.Globals().NameList().Items(0)->Data[20] = UnknownToken;
+    }
+    const std::function<void()> changes[] = {
+        [&] { workbook.InsertAndCopyRowsAndCols(0, 0, 0, 0, 2, 0, 0, 0, 0, false); },
+        [&] { workbook.InsertAndCopyRowsAndCols(0, 0, 0, 0, 0, 0, 0, 0, 2, false); },
+        [&] { workbook.DeleteRowsAndCols(0, 0, 1, 0, 0); },
+        [&] { workbook.DeleteRowsAndCols(0, 0, 0, 0, 1); },
+    };
+    for (const auto& change : changes) {
+      EXPECT_EQ(MessageOf(change), c.message);
+      EXPECT_EQ(A1(workbook, 0), 1);
+      EXPECT_EQ(first.Formula(3, 0), u"=A1+'B'!A1");
+      EXPECT_EQ(second.Formula(1, 1), u"='A'!A2");
+    }
+  }
+}
+
+TEST(Workbook, AFormulaThatCannotFollowACopiedSheetLeavesTheWorkbookAsItWas) {
+  for (const bool damagedName : {false, true}) {
+    SCOPED_TRACE(damagedName);
+    TWorkbook workbook;
+    Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), BoundSheet("B"), Eof}, Sheet(1, true), Sheet(2)}));
+    TCellList& source = workbook.WorkSheets(1)->Cells().CellList();
+    TXlsNamedRange local{u"Total", u"=$A$1", 0, 1};
+    workbook.Globals().AddName(local, &source);
+    String message;
+    if (damagedName) {
+      workbook.Globals().NameList().Items(0)->Data[20] = UnknownToken;
+      message = Format(XlsMessages::ErrBadName, {u"Total", int32_t{UnknownToken}});
+    } else {
+      source.SetFormula(4, 1, u"=1+2");
+      RecordAs<TFormulaRecord>(source.FindCell(4, 1))->Data.back() = UnknownToken;
+      message = Format(FormulaMessages::ErrTokenNotSupported, {int32_t{UnknownToken}});
+    }
+    EXPECT_EQ(MessageOf([&] { workbook.InsertSheets(1, 0, 2); }), message);
+    EXPECT_EQ(workbook.Sheets().Count(), 2);
+    EXPECT_EQ(workbook.Globals().SheetCount(), 2);
+    EXPECT_EQ(workbook.Globals().NameList().Count(), 1);
+    EXPECT_EQ(workbook.Globals().NameList().Items(0)->RangeSheet(), 1);
+    EXPECT_NO_THROW(Saved(workbook));
+  }
+}
+
+TEST(Workbook, AFormulaThatNoShiftCanTakeGoesWithTheRowsDeleted) {
+  TWorkbook workbook;
+  Load(workbook, Concat({{Bof(5), Window1, BoundSheet("A"), Eof}, Sheet(1, true)}));
+  TCellList& cells = workbook.WorkSheets(0)->Cells().CellList();
+  cells.SetFormula(4, 1, u"=1+2");
+  RecordAs<TFormulaRecord>(cells.FindCell(4, 1))->Data.back() = UnknownToken;
+  cells.SetFormula(6, 0, u"=A1");
+  // Deleting the rows around it moves nothing and leaves the formula.
+  EXPECT_EQ(MessageOf([&] { workbook.DeleteRowsAndCols(0, 2, 1, 0, 0); }),
+            Format(XlsMessages::ErrBadFormula, {5, 2, int32_t{UnknownToken}}));
+  EXPECT_EQ(cells.Formula(6, 0), u"=A1");
+  // Deleting its row or its column takes it away with the rest.
+  workbook.DeleteRowsAndCols(0, 4, 1, 0, 0);
+  EXPECT_EQ(cells.Formula(5, 0), u"=A1");
+  cells.SetFormula(2, 3, u"=1+2");
+  RecordAs<TFormulaRecord>(cells.FindCell(2, 3))->Data.back() = UnknownToken;
+  workbook.DeleteRowsAndCols(0, 0, 0, 3, 1);
+  EXPECT_EQ(cells.FindCell(2, 3), nullptr);
 }
 
 TEST(Workbook, RangeSaveWritesTheGlobalsAndOneSheet) {

@@ -134,6 +134,16 @@ TEST_F(ColorPickerTest, ItemIndexWrites) {
   EXPECT_EQ(Selects, 3);
 }
 
+TEST_F(ColorPickerTest, RemovingThePickedColourKeepsTheColourAndNamesIt) {
+  Picker->AddDefaultColors();
+  Picker->SetItemIndex(15);
+  const TColor picked = Picker->SelectedColor();
+  Picker->Colors()->Delete(15);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_EQ(Picker->SelectedColor(), picked);
+  EXPECT_EQ(Picker->SelectedColorText(), ::ColorValueText(picked, Picker->ColorValueText()));
+}
+
 TEST_F(ColorPickerTest, DownWithThePopupClosed) {
   Picker->AddDefaultColors();
   ShowFocused();

@@ -7,6 +7,7 @@
 #include "controls/dropdown/editors/track_bar_drop_down.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/ui/components/popup_menu.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 
 namespace {
@@ -239,6 +240,20 @@ TEST_F(MemoDropDownTest, AutoDropOpensOnEnteringButNotAfterClosing) {
   Driver.RunUntilIdle();
   EXPECT_FALSE(Memo->DroppedDown());
   EXPECT_TRUE(Memo->AutoDrop());
+}
+
+TEST_F(MemoDropDownTest, AFreedContextMenuIsForgottenBeforeTheNextOpening) {
+  auto* menu = new TPopupMenu(Form);
+  Memo->SetMemoPopup(menu);
+  Open();
+  EXPECT_EQ(Memo->Memo()->PopupMenu(), menu);
+  Memo->HideDropDown(false);
+  delete menu;
+  EXPECT_EQ(Memo->MemoPopup(), nullptr);
+  Memo->ShowDropDown();
+  Driver.RunUntilIdle();
+  ASSERT_TRUE(Memo->DroppedDown());
+  EXPECT_EQ(Memo->Memo()->PopupMenu(), nullptr);
 }
 
 }  // namespace

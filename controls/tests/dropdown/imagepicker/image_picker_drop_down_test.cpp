@@ -93,6 +93,28 @@ TEST_F(ImagePickerTest, AnIndexBeyondTheItemsChangesNothingAndMinusOneClearsTheP
   EXPECT_EQ(Selects, 2);
 }
 
+TEST_F(ImagePickerTest, RemovingThePickedItemLetsThePickGo) {
+  for (int32_t index : {3, 5, 7}) Picker->Items()->Add()->SetImageIndex(index);
+  Picker->SetItemIndex(2);
+  Picker->Items()->Delete(2);
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  EXPECT_EQ(Picker->SelectedImageIndex(), -1);
+  Picker->SelectNext();  // from no pick to the first item
+  EXPECT_EQ(Picker->SelectedImageIndex(), 3);
+  // A pick still inside the list stays.
+  Picker->SetItemIndex(1);
+  Picker->Items()->Add();
+  EXPECT_EQ(Picker->SelectedImageIndex(), 5);
+  Picker->Items()->Clear();
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+  ShowForm();
+  Picker->Repaint();
+  Picker->ShowDropDown();
+  Driver.RunUntilIdle();
+  Press(VK_ESCAPE);  // the pick of the opening, none, comes back
+  EXPECT_EQ(Picker->ItemIndex(), -1);
+}
+
 TEST_F(ImagePickerTest, MovesWithoutThePopupStopAtTheEnds) {
   AddItems({u"a", u"b", u"c"});
   Picker->SelectPrevious();

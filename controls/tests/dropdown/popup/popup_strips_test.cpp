@@ -365,6 +365,22 @@ TEST_F(PopupStrips, AnOpenPopupFollowsItsAppearancesAndImages) {
   EXPECT_FALSE(Header()->Visible()) << "hiding the header hides the open popup's strip";
 }
 
+TEST_F(PopupStrips, AHeightWrittenBetweenOpeningsSizesTheStripsAndThePopup) {
+  Open();
+  ASSERT_EQ(Header()->Height(), 22);
+  ASSERT_EQ(Footer()->Height(), 22);
+  DropDown->HideDropDown(false);
+  HeaderLook()->SetHeight(40);
+  FooterLook()->SetHeight(30);
+  // A new popup height, so that the size the popup was left at is forgotten.
+  DropDown->SetDropDownHeight(150);
+  Open();
+  EXPECT_EQ(Header()->Height(), 40);
+  EXPECT_EQ(Footer()->Height(), 30);
+  EXPECT_EQ(Hosted->Top(), 1 + 40) << "the hosted control stands below the taller header";
+  EXPECT_EQ(Hosted->BoundsRect().Bottom, 150 - 1 - 30);
+}
+
 TEST_F(PopupStrips, WithoutASizeableDropDownTheFooterKeepsItsButtonAreaAndIgnoresTheCorner) {
   for (bool sizeable : {true, false}) {
     SCOPED_TRACE(sizeable);

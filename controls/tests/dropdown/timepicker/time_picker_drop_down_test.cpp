@@ -251,6 +251,25 @@ TEST_P(TimePickerDropDownTest, AClickOnTheClockChangesTheTextWhenTheHandArrives)
   EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(hour, 30, 0, true, GetParam()));
 }
 
+TEST_P(TimePickerDropDownTest, WithoutAnimationTheTextFollowsEachClickAndKeyAtOnce) {
+  Picker->SetAnimation(false);
+  Picker->SetTime(TimeOf(9, 30, 0));
+  Open();
+  TDazWatch* clock = Picker->Watch();
+  const TPoint center = clock->GetCenter();
+  const TPoint inDial{center.x + static_cast<int32_t>(clock->GetRadius() / 2), center.y};
+  const int32_t hour = clock->HourFromPoint(inDial.x, inDial.y);
+  ASSERT_NE(hour, 9);
+  Driver.Click(TTestDriver::ScreenPoint(clock->Handle(), inDial));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(hour, 30, 0, true, GetParam()));
+  WORD key = VK_HOME;
+  Picker->DropDownFormKeyDown(key, {});
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(12, 30, 0, true, GetParam()));
+  EXPECT_TRUE(Picker->DroppedDown());
+}
+
 TEST_P(TimePickerDropDownTest, ThePopupTimePickerMovesTheClock) {
   Picker->SetShowTimePicker(true);
   Picker->SetTime(TimeOf(9, 30, 0));

@@ -156,7 +156,9 @@ TEST_F(TickPainting, ImageStepsAndThumbOnlyPickTheValuesDrawn) {
   } cases[] = {
       {"every third", 3, false, {0, 3, 6, 9}},
       {"at the thumb", 1, true, {4}},
-      {"the steps decide over the thumb", 5, true, {0, 5, 10}},
+      // Both rules together: the thumb's value, when it is on a step.
+      {"at the thumb on a step", 2, true, {4}},
+      {"at the thumb between steps", 5, true, {}},
   };
   Bar->SetPosition(4);
   for (const Case& c : cases) {

@@ -40,7 +40,11 @@ void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Can
   const int32_t displCol = RealToDisplCol(ACol);
   const bool focusedCurrent =
       displCol == Col() && ARow == Row() && HandleAllocated() && Focused() && !Options().Contains(goDrawFocusSelected);
-  const bool selected = IsSelected(displCol, ARow) && !focusedCurrent;
+  const TMouseActions& actions = *Priv->FMouseActions;
+  const int32_t selRow = actions.DisjunctRowSelect() && actions.RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+  const bool selected = (IsSelected(displCol, ARow) && !focusedCurrent && !actions.DisjunctRowSelect()) ||
+                        (actions.DisjunctRowSelect() && RowSelect(selRow)) ||
+                        (actions.DisjunctColSelect() && ColSelect(ACol));
   HDC dc = Canvas->Handle();
   if (selected && !Priv->FSelectionRTFKeep && MapsUnitToPixel(dc) && SelectionTextColor() != clNone) {
     rich->SelectAll();

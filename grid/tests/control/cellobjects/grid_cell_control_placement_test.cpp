@@ -50,6 +50,17 @@ TEST_F(CellControlPlacementTest, AControlSitsOnItsCellGrownByOnePixel) {
   EXPECT_EQ(grid->ControlList()->Count(), 0);
 }
 
+TEST_F(CellControlPlacementTest, AGrownGridShowsTheControlsItNowHasRoomFor) {
+  TButton* button = NewButton();
+  grid->SetCellControls(2, 15, button);
+  grid->SetTopRow(2);
+  grid->SetTopRow(1);
+  ASSERT_FALSE(button->Visible());
+  grid->SetHeight(500);
+  EXPECT_TRUE(button->Visible());
+  EXPECT_EQ(button->BoundsRect(), GrownCell(2, 15));
+}
+
 TEST_F(CellControlPlacementTest, ControlsScrolledOutAreHiddenAndComeBackOnTheirCell) {
   TButton* button = NewButton();
   grid->SetCellControls(2, 3, button);

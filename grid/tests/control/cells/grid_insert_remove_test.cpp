@@ -131,6 +131,21 @@ TEST_F(InsertRemoveTest, TheModifiedRowListShiftsButNeverGrows) {
   EXPECT_EQ(grid.ModifiedRows()->StrValue(), u"1,0");
 }
 
+TEST_F(InsertRemoveTest, ADisabledRowStaysDisabledWhenRowsComeAndGoAboveIt) {
+  Build(2, 10);
+  grid.SetRowEnabled(4, false);
+  grid.InsertRows(1, 2);
+  EXPECT_TRUE(grid.RowEnabled(4));
+  EXPECT_FALSE(grid.RowEnabled(6)) << "the disabled row moved down with its row";
+  grid.InsertRows(9, 1);  // past the list's end
+  EXPECT_EQ(grid.EnabledRows()->Count(), 7);
+  grid.RemoveRows(0, 3);
+  EXPECT_FALSE(grid.RowEnabled(3));
+  EXPECT_EQ(grid.Cells(0, 3), CellName(0, 4));
+  grid.RemoveRows(3, 1);
+  EXPECT_TRUE(grid.RowEnabled(3)) << "the disabled row went with its flag";
+}
+
 TEST_F(InsertRemoveTest, SelectedRowsFollowTheirRows) {
   Build(2, 10);
   for (int32_t r : {2, 5, 7}) grid.SelectedRows()->Add(r);
@@ -222,6 +237,45 @@ TEST_F(InsertRemoveTest, ClearingTheSelectionClearsItsRectangleOrItsSelectedRows
   grid.ClearSelection();
   EXPECT_EQ(grid.Cells(0, 4), u"");
   EXPECT_EQ(grid.Cells(3, 3), u"c3r3");
+}
+
+TEST_F(InsertRemoveTest, ClearingRemovesTheNodesAndBringsTheirRowsBackEmpty) {
+  Build(3, 6);
+  grid.AddNode(1, 3);
+  grid.ContractNode(1);
+  ASSERT_EQ(grid.RowCount(), 4);
+  grid.SetSearchInc(u"ab");
+  grid.Clear();
+  EXPECT_FALSE(grid.HasNodes());
+  EXPECT_EQ(grid.RowCount(), 6) << "the collapsed rows are shown again";
+  EXPECT_EQ(grid.NumHiddenRows(), 0);
+  for (int32_t r = 0; r < 6; ++r) EXPECT_EQ(grid.Cells(2, r), u"") << r;
+  EXPECT_EQ(grid.SearchInc(), u"");
+}
+
+TEST_F(InsertRemoveTest, ClearingNormalCellsRemovesNodesOnlyWithoutFixedColumns) {
+  for (int32_t fixedCols : {1, 0}) {
+    Build(3, 6);
+    grid.SetFixedCols(fixedCols);
+    grid.AddNode(2, 2);
+    grid.ClearNormalCells();
+    EXPECT_EQ(grid.HasNodes(), fixedCols == 1) << fixedCols;
+    EXPECT_EQ(grid.Cells(2, 3), u"");
+    if (grid.HasNodes()) grid.RemoveAllNodes();
+  }
+}
+
+TEST_F(InsertRemoveTest, ClearingTheSelectionClearsTheSelectedColumns) {
+  Build(4, 4);
+  grid.MouseActions()->SetDisjunctColSelect(true);
+  grid.SetColSelect(1, true);
+  grid.SetColSelect(3, true);
+  grid.ClearSelection();
+  EXPECT_EQ(grid.Cells(1, 2), u"");
+  EXPECT_EQ(grid.Cells(3, 3), u"");
+  EXPECT_EQ(grid.Cells(2, 2), u"c2r2");
+  EXPECT_EQ(grid.Cells(1, 0), u"") << "a selected column is cleared over all its rows";
+  EXPECT_EQ(grid.Cells(0, 2), u"c0r2") << "the fixed column is no selected column";
 }
 
 }  // namespace

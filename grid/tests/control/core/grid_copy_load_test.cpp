@@ -16,6 +16,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/windowing/painting.h"
+#include "rendering/html/draw_markup_text.h"
 #include "rendering/styles/office_theme.h"
 
 namespace {
@@ -140,6 +141,35 @@ TEST_F(GridCopyTest, AStreamedGridReadsBackItsSettingsAndFinishesLoading) {
   EXPECT_EQ(target.Cells(0, 0), u"Section");
 }
 
+TEST_F(GridCopyTest, FinishingALoadAppliesTheZUVLookAndSizesColumnsToTheirContent) {
+  TRevUvarorEvur grid(nullptr);
+  grid.BeginLoading();
+  grid.SetLook(glZUV);
+  grid.SetSelectionColor(0x123456);
+  grid.SetActiveCellColor(0x654321);
+  grid.SetAutoSize(true);
+  grid.SetCells(1, 1, u"A rather long text for a narrow column");
+  grid.SetCells(2, 1, u"x");
+  grid.EndLoading();
+
+  EXPECT_EQ(grid.Look(), glZUV);
+  EXPECT_EQ(grid.SelectionColor(), TColor(0xEACAB6)) << "the look's own colours, set once loaded";
+  EXPECT_EQ(grid.ActiveCellColor(), TColor(0xEACAB6));
+  EXPECT_GT(grid.ColWidths(1), 150);
+  EXPECT_LT(grid.ColWidths(2), 64);
+}
+
+TEST_F(GridCopyTest, TheHighlightColoursReachTheMarkupRenderer) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetHighlightColor(0x00FFFF);
+  EXPECT_EQ(MarkupHighlightBackground(), TColor(0x00FFFF));
+  EXPECT_EQ(MarkupHighlightText(), TColor(clHighlightText));
+  grid.SetHighlightTextColor(0x0000FF);
+  EXPECT_EQ(MarkupHighlightBackground(), TColor(0x00FFFF));
+  EXPECT_EQ(MarkupHighlightText(), TColor(0x0000FF));
+  SetMarkupHighlightColors(clHighlight, clHighlightText);
+}
+
 TEST_F(GridCopyTest, HeaderListsRewriteTheFixedRowAndColumnWhenTheyChange) {
   TRevUvarorEvur grid(nullptr);
   grid.ColumnHeaders()->Add(u"A");
@@ -172,6 +202,17 @@ INSTANTIATE_TEST_SUITE_P(Heights, IntegralHeightTest,
                          ::testing::Values(IntegralCase{5, 17, 100, 92},   // all columns fit: no bar
                                            IntegralCase{40, 17, 100, 87},  // a 17-pixel horizontal bar
                                            IntegralCase{5, 17, 250, 246}));
+
+TEST_F(GridCopyTest, SwitchingIntegralHeightOnRoundsTheHeightAlreadySet) {
+  PlatformProfile().Metrics[SM_CYHSCROLL] = 17;
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(5);
+  grid.SetHeight(100);
+  grid.SetIntegralHeight(true);
+  EXPECT_EQ(grid.Height(), 92);
+  grid.SetIntegralHeight(false);
+  EXPECT_EQ(grid.Height(), 92) << "switching it off keeps the height";
+}
 
 TEST_F(GridCopyTest, WithoutIntegralHeightOrWhileUpdatingTheHeightStays) {
   TRevUvarorEvur grid(nullptr);

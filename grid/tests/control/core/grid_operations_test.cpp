@@ -72,6 +72,14 @@ TEST(GridOperationsTest, UsedCellsSpanEveryCellWithText) {
   EXPECT_EQ(grid.UsedCells(), (TGridRect{1, 0, 4, 7})) << "a fixed cell counts";
 }
 
+TEST(GridOperationsTest, UsedCellsAreDisplayCellsBehindHiddenColumns) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetCells(1, 2, u"hidden");
+  grid.SetCells(3, 4, u"shown");
+  grid.HideColumn(1);
+  EXPECT_EQ(grid.UsedCells(), (TGridRect{2, 4, 2, 4}));
+}
+
 TEST(GridOperationsTest, ClearAndTrimWorkOnTheRectangleOnly) {
   TRevUvarorEvur grid(nullptr);
   grid.SetCells(1, 1, u"  x  ");
@@ -235,6 +243,7 @@ TEST(GridOperationsTest, TheLazilyMadeEditorsAreMadeOnceOnFirstReadAndHidden) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(readers[i](), first);
     EXPECT_EQ(first->Owner(), &grid);
+    EXPECT_EQ(first->Parent(), &grid);
     EXPECT_FALSE(first->Visible());
   }
   EXPECT_EQ(grid.DropDownEditor(edTrackbarDropDown), grid.TrackbarDropDown());

@@ -75,6 +75,21 @@ TEST_F(GridCellSelectionTest, AMemberOfAMergedBlockSelectsItsBaseCell) {
   EXPECT_EQ(grid->Col(), 3);
 }
 
+TEST_F(GridCellSelectionTest, BehindAHiddenColumnMergedBlocksAndTheCacheUseTheRealColumns) {
+  SetOption(goRangeSelect, false);
+  grid->SetCells(1, 3, u"hidden");
+  grid->SetCells(3, 3, u"kept");
+  grid->MergeCells(3, 2, 2, 1);  // real columns 3 and 4
+  grid->HideColumn(1);
+  grid->SetRow(2);
+  grid->SetCol(3);  // real column 4, a member of the block
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 2);
+  grid->SetRow(3);
+  EXPECT_EQ(grid->CellCache(), u"kept");
+  EXPECT_EQ(grid->EditText(), u"kept");
+}
+
 TEST_F(GridCellSelectionTest, ADisabledRowIsSkippedOnlyWithSkipDisabledRows) {
   // Rows 0..3 listed; row 3 disabled; rows past the list are enabled.
   for (int32_t flag : {0, 0, 0, 1}) grid->EnabledRows()->Add(flag);

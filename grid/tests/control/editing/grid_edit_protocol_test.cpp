@@ -59,6 +59,26 @@ TEST_F(GridEditProtocolTest, ATextKindRunsInTheTextEditorAndCachesTheCell) {
   EXPECT_EQ(grid->Cells(1, 1), u"42");
 }
 
+TEST_F(GridEditProtocolTest, BehindAHiddenColumnTheEditOpensAndCancelsOnTheCellsOwnText) {
+  grid->SetCells(1, 1, u"hidden");
+  grid->SetCells(2, 1, u"two");
+  grid->SetCells(3, 1, u"three");
+  grid->HideColumn(1);
+  grid->SetCol(2);  // shows real column 3
+  grid->SetRow(1);
+  for (TEditorType kind : {edNormal, edEditBtn}) {
+    SCOPED_TRACE(kind);
+    EditAs(kind);
+    EXPECT_EQ(grid->CellCache(), u"three");
+    EXPECT_EQ(grid->EditText(), u"three");
+    grid->RestoreCellCache();
+    grid->HideInplaceEdit();
+    EXPECT_EQ(grid->AllCells(3, 1), u"three");
+    EXPECT_EQ(grid->AllCells(2, 1), u"two");
+    EXPECT_EQ(grid->AllCells(1, 1), u"hidden");
+  }
+}
+
 TEST_F(GridEditProtocolTest, AComboListCellOutsideTheListSelectsTheFirstItemAndReportsIt) {
   struct Case {
     std::vector<String> items;
@@ -99,6 +119,43 @@ TEST_F(GridEditProtocolTest, AComboListCellInTheListSelectsItsItemAndWritesTheCh
   EXPECT_FALSE(grid->Combobox()->Visible());
   EXPECT_FALSE(grid->EditMode());
   EXPECT_EQ(done, 1);
+}
+
+TEST_F(GridEditProtocolTest, AComboDroppedByADirectEditReportsTheSelection) {
+  grid->AddComboString(u"one");
+  std::vector<TGridRect> reported;
+  grid->OnSelectionChanged = [&](TObject*, int32_t L, int32_t T, int32_t R, int32_t B) {
+    reported.push_back(TGridRect{L, T, R, B});
+  };
+  grid->MouseActions()->SetDirectComboDrop(true);
+  EditAs(edComboEdit);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_TRUE(reported.empty()) << "dropping alone reports nothing";
+  grid->HideInplaceEdit();
+
+  grid->MouseActions()->SetDirectEdit(true);
+  EditAs(edComboEdit);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_EQ(reported, std::vector<TGridRect>{grid->Selection()});
+}
+
+TEST_F(GridEditProtocolTest, TheComboCoversItsCellAndTakesTheLookOfTheGrid) {
+  grid->AddComboString(u"one");
+  grid->SetLook(glClassic);
+  EditAs(edComboEdit);
+  ASSERT_TRUE(grid->EditMode());
+  const TRect cell = grid->CellRect(grid->Col(), grid->Row());
+  EXPECT_EQ(grid->Combobox()->BoundsRect(), (TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}));
+  EXPECT_FALSE(grid->Combobox()->Flat());
+  EXPECT_FALSE(grid->Combobox()->Etched());
+  grid->HideInplaceEdit();
+
+  grid->SetLook(glXP);
+  EditAs(edComboList);
+  ASSERT_TRUE(grid->EditMode());
+  EXPECT_EQ(grid->Combobox()->BoundsRect(), (TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1}));
+  EXPECT_TRUE(grid->Combobox()->Flat());
+  EXPECT_TRUE(grid->Combobox()->Etched());
 }
 
 TEST_F(GridEditProtocolTest, ComboIdxNamesTheItemOfATextNotInTheList) {

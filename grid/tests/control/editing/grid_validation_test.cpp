@@ -7,8 +7,11 @@
 #include <stdexcept>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/companions/focus_window.h"
+#include "grid/control/core/grid_unit.h"
 #include "grid/model/undo_redo.h"
 #include "grid/options/cell_checker.h"
+#include "grid/options/focus_helper.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -84,6 +87,21 @@ TEST_F(GridValidationTest, WithoutARunningEditOrWithAnUnchangedValueNothingIsVal
   // Once validated, the edit is not validated a second time.
   EXPECT_TRUE(grid->ValidateCell(u"other"));
   EXPECT_EQ(grid->Cells(1, 1), u"old");
+}
+
+TEST_F(GridValidationTest, TheFocusFrameOfAnEditStaysWhileRefusedAndGoesOnceAccepted) {
+  grid->FocusHelper()->SetEnabled(true);
+  EditTo(u"new");
+  ASSERT_TRUE(grid->FocusWindow()->Visible());
+  EXPECT_EQ(FocusFrameGrid, grid);
+  const String refused = u"0";
+  refuseWith = &refused;
+  EXPECT_FALSE(grid->ValidateCell(u"new"));
+  EXPECT_TRUE(grid->FocusWindow()->Visible()) << "the edit goes on";
+  refuseWith = nullptr;
+  EXPECT_TRUE(grid->ValidateCell(u"1"));
+  EXPECT_FALSE(grid->FocusWindow()->Visible());
+  EXPECT_EQ(FocusFrameGrid, nullptr);
 }
 
 TEST_F(GridValidationTest, AlwaysValidateValidatesAnUnchangedValueWithoutReportingAChange) {

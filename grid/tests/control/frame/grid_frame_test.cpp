@@ -248,6 +248,14 @@ TEST_F(GridBorderFrameWindow, AFlatGridOrOneBeingUpdatedGetsNoBorder) {
   EXPECT_EQ(WindowPixel(1, 1), 0x0000AA) << "drawn when the update ends";
 }
 
+TEST_F(GridBorderFrameWindow, ANewBorderColourAndNewBoundsRedrawTheFrameAtOnce) {
+  Grid->SetBorderColor(0x00AA00);
+  EXPECT_EQ(WindowPixel(1, 1), 0x00AA00) << "no paint message needed";
+  const int32_t h = Grid->Height();
+  Grid->SetBounds(10, 10, 240, h);
+  EXPECT_EQ(WindowPixel(238, h / 2), 0x00AA00) << "the right edge of the wider grid";
+}
+
 TEST(GridLookSetters, TheMixerFactorIsClamped) {
   TRevUvarorEvur grid(nullptr);
   for (auto [given, stored] : {std::pair{150, 100}, {-5, 0}, {40, 40}, {100, 100}, {0, 0}}) {

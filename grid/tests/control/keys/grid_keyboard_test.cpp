@@ -275,6 +275,16 @@ TEST_F(GridKeyboardTest, CtrlASelectsAllDataCellsOnlyWithRowOrRangeSelect) {
   EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
 }
 
+TEST_F(GridKeyboardTest, CtrlAWithDisjunctRowSelectSelectsEveryDataRow) {
+  SetOption(goRowSelect, true);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  MoveTo(2, 2);
+  Press('A', TShiftState{ssCtrl});
+  EXPECT_EQ(grid->Selection(), (TGridRect{1, 1, 3, 5}));
+  for (int32_t r = 1; r <= 5; ++r) EXPECT_TRUE(grid->RowSelect(r)) << r;
+  EXPECT_EQ(grid->RowSelectCount(), 5);
+}
+
 TEST_F(GridKeyboardTest, ClipboardKeysAskTheirEvent) {
   grid->Navigation()->SetAllowClipboardShortCuts(true);
   std::vector<std::string> asked;
@@ -343,6 +353,40 @@ TEST_F(GridKeyboardTest, SpaceOnACheckBoxCellReportsTheClick) {
   EXPECT_FALSE(grid->EditMode());
 }
 
+TEST_F(GridKeyboardTest, BehindAHiddenColumnSpaceTogglesTheCheckBoxOfTheCurrentCell) {
+  SetOption(goEditing, true);
+  grid->AddCheckBox(1, 2, true, false);  // in the column that is hidden
+  grid->AddCheckBox(2, 2, true, false);
+  grid->HideColumn(1);
+  std::vector<TPoint> clicked;
+  bool reported = true;
+  grid->OnCheckBoxClick = [&](TObject*, int32_t ACol, int32_t ARow, bool State) {
+    clicked.push_back(TPoint{ACol, ARow});
+    reported = State;
+  };
+  MoveTo(1, 2);  // real column 2
+  Press(VK_SPACE);
+  EXPECT_EQ(clicked, (std::vector<TPoint>{TPoint{2, 2}}));
+  EXPECT_FALSE(reported);
+  EXPECT_FALSE(grid->IsChecked(2, 2));
+  EXPECT_TRUE(grid->IsChecked(1, 2)) << "the hidden column's box stays as it was";
+}
+
+TEST_F(GridKeyboardTest, BehindAHiddenColumnEscapeRestoresTheEditedCellOnly) {
+  SetOption(goEditing, true);
+  grid->SetCells(1, 1, u"hidden");
+  grid->SetCells(2, 1, u"start");
+  grid->HideColumn(1);
+  MoveTo(1, 1);  // real column 2
+  Press(VK_F2);
+  ASSERT_TRUE(grid->EditMode());
+  Driver.TypeText(u"zz");
+  Press(VK_ESCAPE);
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->AllCells(2, 1), u"start");
+  EXPECT_EQ(grid->AllCells(1, 1), u"hidden");
+}
+
 TEST_F(GridKeyboardTest, TheSearchBarKeepsTheLastRowClear) {
   grid->SearchFooter()->SetVisible(true);
   Driver.RunUntilIdle();
@@ -364,6 +408,18 @@ TEST_F(GridKeyboardTest, TabMovesToTheNextCellAndReportsTheSelection) {
   EXPECT_EQ(changes, 1);
   Press(VK_TAB, TShiftState{ssShift});
   EXPECT_EQ(Current(), (TPoint{3, 1}));
+}
+
+TEST_F(GridKeyboardTest, BehindAHiddenColumnTabSkipsTheMembersOfAMergedBlock) {
+  grid->SetColCount(5);
+  SetOption(goTabs, true);
+  grid->MergeCells(3, 1, 2, 1);  // real columns 3 and 4
+  grid->HideColumn(1);
+  MoveTo(1, 1);  // real column 2
+  Press(VK_TAB);
+  EXPECT_EQ(Current(), (TPoint{2, 1}));
+  Press(VK_TAB);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
 }
 
 TEST_F(GridKeyboardTest, EscapeRestoresTheCellOfARunningEdit) {

@@ -339,6 +339,35 @@ TEST(CellPaintLayersTest, SoftHeadersGetLightAndShadedLinesOnAllFourSides) {
   EXPECT_EQ(target.At(kLayersCell.Right, 15), TColor(clWhite)) << "light right line";
 }
 
+TEST(CellPaintLayersTest, SoftHeadersWithoutCtl3DGetBlackLinesJustOutside) {
+  LayersGrid grid;
+  grid.SetLook(glSoft);
+  grid.SetFixedColor(0x8080F0);
+  grid.SetCtl3D(false);  // switched off by the application on a grid that is not flat
+  LayersCanvas target;
+  target.Paint(grid, 2, 0);
+  EXPECT_EQ(target.At(50, kLayersCell.Top - 1), TColor(clBlack)) << "above";
+  EXPECT_EQ(target.At(50, kLayersCell.Bottom), TColor(clBlack)) << "below";
+  EXPECT_EQ(target.At(kLayersCell.Left - 1, 15), TColor(clBlack)) << "left";
+  EXPECT_EQ(target.At(kLayersCell.Right, 15), TColor(clBlack)) << "right";
+  EXPECT_EQ(target.At(kLayersCell.Right - 1, 15), kLayersPaper) << "no shaded inner line";
+}
+
+TEST(CellPaintLayersTest, FixedRightColumnsWithoutCtl3DAreOutlinedInBlackUnlessFlat) {
+  LayersGrid grid;
+  grid.SetLook(glXP);
+  grid.SetFixedRightCols(1);
+  grid.SetCtl3D(false);
+  LayersCanvas raised;
+  raised.Paint(grid, 3, 2);
+  EXPECT_EQ(raised.At(50, kLayersCell.Top - 1), TColor(clBlack));
+  EXPECT_EQ(raised.At(kLayersCell.Left - 1, 15), TColor(clBlack));
+  grid.SetCtl3D(true);
+  LayersCanvas threeD;
+  threeD.Paint(grid, 3, 2);
+  EXPECT_EQ(threeD.At(50, kLayersCell.Top - 1), kLayersPaper);
+}
+
 TEST(CellPaintLayersTest, VistaHeadersHaveWhiteSideLines) {
   LayersGrid grid;
   grid.SetLook(glVista);

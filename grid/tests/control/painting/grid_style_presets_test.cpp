@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
+#include "grid/editors/dropdowns/grid_combo.h"
+#include "grid/editors/pickers/grid_date_pickers.h"
 #include "grid/options/control_look.h"
 #include "grid/options/floating_footer.h"
 #include "grid/settings/cell_node.h"
@@ -176,6 +180,34 @@ TEST(GridStylePresetsTest, ColorTonesGiveTheFlatToneLook) {
   EXPECT_EQ(grid.FloatingFooter()->Color(), TColor(0x643200));
   EXPECT_EQ(grid.SearchFooter()->ColorTo(), TColor(0x643200));
   EXPECT_EQ(grid.CellNode()->NodeType(), cnFlat);
+}
+
+TEST(GridStylePresetsTest, ColorTonesGiveTheCellEditorsTheirButtonColoursAlsoWhenMadeLater) {
+  StylePresetGrid grid;
+  TGridSpin* spinBefore = grid.SpinEdit();
+  grid.SetColorTones(SampleTones());
+  TZezEditButton* editButton = grid.EditBtn()->Button();
+  EXPECT_EQ(editButton->ButtonColor(), TColor(0xFAFAFA));
+  EXPECT_EQ(editButton->ButtonColorHot(), TColor(0xF0E0D0));
+  EXPECT_EQ(editButton->ButtonColorDown(), TColor(0xD77800));
+  EXPECT_EQ(editButton->ButtonBorderColor(), TColor(0xCCCCCC));
+  EXPECT_TRUE(grid.Combobox()->Flat());
+  EXPECT_EQ(grid.Combobox()->BorderColor(), TColor(0xFAFAFA)) << "the grid colour";
+  EXPECT_EQ(grid.Combobox()->ButtonColorHot(), TColor(0xF0E0D0));
+  EXPECT_EQ(spinBefore->Button()->ButtonColorDown(), TColor(0xD77800));
+  // The date editor is made on first use, after the tones.
+  TGridDatePicker* picker = grid.DateTimePicker();
+  EXPECT_TRUE(picker->MetroStyle());
+  EXPECT_EQ(picker->BorderColor(), TColor(0xFAFAFA));
+  EXPECT_EQ(picker->ButtonColor(), TColor(0xFAFAFA));
+  EXPECT_EQ(picker->ButtonBorderColor(), TColor(0xCCCCCC));
+}
+
+TEST(GridStylePresetsTest, CellEditorsOfAGridWithoutTonesKeepTheirOwnButtons) {
+  StylePresetGrid grid;
+  EXPECT_EQ(grid.SpinEdit()->Button()->ButtonColor(), TColor(clNone));
+  EXPECT_FALSE(grid.DateTimePicker()->MetroStyle());
+  EXPECT_EQ(grid.EditBtn()->Button()->ButtonColor(), TColor(clNone));
 }
 
 struct StyledLookCase {

@@ -10,6 +10,7 @@
 #include "grid/control/painting/selection_colors.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/int_list.h"
+#include "grid/model/wide_text.h"
 #include "grid/options/bands.h"
 #include "grid/options/mouse_actions.h"
 #include "platform/graphics/font.h"
@@ -70,6 +71,16 @@ TEST(GridVisualPropertiesTest, OwnColourOfATextCellWinsInAFixedRowButNotOfAGraph
   EXPECT_EQ(bitmapCell.Brush, TColor(0x404040));
   EXPECT_TRUE(bitmapCell.State.Contains(gdFixed));
   EXPECT_EQ(ResolveLook(grid, 4, 0).Brush, TColor(0x404040));
+}
+
+TEST(GridVisualPropertiesTest, BehindAHiddenColumnTheOwnColourTestReadsTheCellsOwnKind) {
+  VisualPropsGrid grid;
+  // Real column 3 (a text cell with its own colour) shows as column 2 while
+  // column 2, a bitmap cell, is hidden.
+  grid.CellProperties(3, 0)->SetBrushColor(0x00FF00);
+  grid.Kinds[{2, 0}] = ctBitmap;
+  grid.HideColumn(2);
+  EXPECT_EQ(ResolveLook(grid, 2, 0).Brush, TColor(0x00FF00));
 }
 
 TEST(GridVisualPropertiesTest, TheHeaderGradientOfTheStyledLooksReplacesTheFixedColour) {
@@ -184,6 +195,20 @@ TEST(GridVisualPropertiesTest, AFormulaAlignsByItsValueAndIgnoresTheCellsOwnAlig
   // Without a formula engine a formula's value is its text: not a number.
   EXPECT_EQ(ResolveLook(grid, 2, 3).HA, taLeftJustify);
   EXPECT_EQ(ResolveLook(grid, 3, 3).HA, taCenter);
+}
+
+TEST(GridVisualPropertiesTest, APackedWideFormulaAlignsByItsValueAndKeepsTheCellsOwnAlignment) {
+  class FormulaGrid : public VisualPropsGrid {
+   public:
+    String EvaluateCell(int32_t, int32_t) override { return u"42"; }
+  } grid;
+  grid.SetAutoNumAlign(true);
+  grid.SetCells(2, 3, PackWideText(u"=6*7"));
+  EXPECT_EQ(ResolveLook(grid, 2, 3).HA, taRightJustify);
+  grid.CellProperties(2, 3)->SetAlignment(taCenter);
+  EXPECT_EQ(ResolveLook(grid, 2, 3).HA, taCenter);
+  grid.SetCells(2, 4, PackWideText(u"x=1"));
+  EXPECT_EQ(ResolveLook(grid, 2, 4).HA, taLeftJustify);
 }
 
 TEST(GridVisualPropertiesTest, DisabledGridAndDisabledRowsUseTheDisabledFontColour) {

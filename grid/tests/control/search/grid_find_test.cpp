@@ -6,6 +6,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
+#include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
 
 namespace {
@@ -186,6 +187,31 @@ TEST_F(GridFindTest, ReplaceHonoursMatchCase) {
   }
   Fill({{u"Aa"}, {u"c"}, {u""}});
   EXPECT_EQ(grid.Replace(u"a", u"b", {}), 1);
+}
+
+TEST_F(GridFindTest, ReplaceMarksTheChangedRowsModified) {
+  grid.SetRowCount(5);
+  Fill({{u"a"}, {u"c"}, {u"a"}, {u"a"}});
+  grid.ShowModified()->SetEnabled(true);
+  grid.HideRow(3);
+  // Displayed rows 1 and 3 hold "a"; the hidden real row 3 is searched only on request.
+  EXPECT_EQ(grid.Replace(u"a", u"b", {}), 2);
+  EXPECT_TRUE(grid.RowModified(1));
+  EXPECT_FALSE(grid.RowModified(2));
+  EXPECT_TRUE(grid.RowModified(3));
+  grid.UnHideRow(3);
+  EXPECT_EQ(grid.Cells(1, 3), u"a") << "the hidden row was left alone";
+  grid.HideRow(1);
+  EXPECT_EQ(grid.Replace(u"a", u"x", {fnIncludeHiddenRows}), 1);
+  EXPECT_EQ(grid.AllCells(1, 3), u"x");
+  EXPECT_TRUE(grid.RowModified(2)) << "real row 3 shows as row 2 while row 1 is hidden";
+}
+
+TEST_F(GridFindTest, ReplaceLeavesTheModifiedMarksAloneWhileTheyAreOff) {
+  Fill({{u"a"}, {u"a"}});
+  EXPECT_EQ(grid.Replace(u"a", u"b", {}), 2);
+  EXPECT_FALSE(grid.RowModified(1));
+  EXPECT_FALSE(grid.RowModified(2));
 }
 
 TEST_F(GridFindTest, IncrementalSearchOnTheSortColumn) {

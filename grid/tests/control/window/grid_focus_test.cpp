@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/model/cell_properties.h"
 #include "grid/options/navigation.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/edits/custom_edit.h"
@@ -69,6 +70,29 @@ TEST_F(GridFocusTest, ABlockedFocusLossIsAnsweredOne) {
   EXPECT_EQ(grid->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0), 1);
   grid->FBlockKill = false;
   EXPECT_EQ(grid->Perform(WM_KILLFOCUS, reinterpret_cast<WPARAM>(other->Handle()), 0), 0);
+}
+
+class GridEnterTest : public ControlTest {};
+
+TEST_F(GridEnterTest, EnteringTheGridAppliesTheCurrentCellsEditingSwitches) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  auto* other = Add<TEdit>({310, 10, 380, 31});
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetCells(1, 1, u"fixed value");
+  grid->CellProperties(1, 1)->SetReadOnly(true);
+  ShowForm();
+  other->SetFocus();
+  Driver.RunUntilIdle();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->Options().Contains(goEditing));
+  EXPECT_TRUE(grid->EditDisable());
+  Driver.TypeText(u"x");
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(grid->EditMode());
+  EXPECT_EQ(grid->Cells(1, 1), u"fixed value");
 }
 
 }  // namespace

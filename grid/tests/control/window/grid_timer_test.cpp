@@ -64,6 +64,18 @@ TEST_F(GridTimerTest, BlinkingRepaintsOnlyVisibleCellsWithABlinkTagEvery500Ms) {
   EXPECT_EQ(grid->GridBlink(), phase);
 }
 
+TEST_F(GridTimerTest, BehindAHiddenColumnTheBlinkingCellIsTheOneShown) {
+  auto* grid = ShownGrid();
+  grid->SetCells(1, 3, u"<blink>hidden</blink>");
+  grid->SetCells(3, 3, u"<blink>alarm</blink>");
+  grid->HideColumn(1);  // real column 3 shows as column 2
+  Driver.RunUntilIdle();
+  grid->SetEnableBlink(true);
+  grid->Painted.clear();
+  Driver.AdvanceClock(500);
+  EXPECT_EQ(grid->Painted, (std::set<std::pair<int32_t, int32_t>>{{2, 3}}));
+}
+
 TEST_F(GridTimerTest, HoveringMakesTheNormalCellUnderTheMouseCurrentWithinATick) {
   auto* grid = ShownGrid();
   grid->SetHovering(true);

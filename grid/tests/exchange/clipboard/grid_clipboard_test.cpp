@@ -510,4 +510,46 @@ TEST_F(GridClipboardTest, ShowModifiedMarksThePastedRows) {
   EXPECT_FALSE(Grid.RowModified(4));
 }
 
+// A grid that writes every pasted text in upper case, as an application's
+// own grid class may.
+class UpperCasePasteGrid : public TRevUvarorEvur {
+ public:
+  using TRevUvarorEvur::TRevUvarorEvur;
+  void PasteCellText(int32_t ACol, int32_t ARow, const String& Value) override {
+    String upper = Value;
+    for (char16_t& ch : upper)
+      if (ch >= u'a' && ch <= u'z') ch = static_cast<char16_t>(ch - u'a' + u'A');
+    TRevUvarorEvur::PasteCellText(ACol, ARow, upper);
+  }
+};
+
+TEST(GridClipboardOverride, EveryPastedCellGoesThroughTheOverridableWriter) {
+  UpperCasePasteGrid grid{nullptr};
+  grid.SetFixedRows(0);
+  grid.SetFixedCols(0);
+  grid.SetColCount(3);
+  grid.SetRowCount(4);
+  TGridOptions options = grid.Options();
+  options.Include(goEditing);
+  grid.SetOptions(options);
+  int32_t rows = 0, cols = 0;
+  grid.PasteTextAt(0, 0, rows, cols, u"a\tb\r\nc\td");
+  EXPECT_EQ(grid.Cells(0, 0), u"A");
+  EXPECT_EQ(grid.Cells(1, 1), u"D");
+}
+
+TEST_F(GridClipboardTest, APastedTextLandsInTheRealColumnAndSetsACheckBox) {
+  Grid.SetColCount(4);
+  Grid.HideColumn(1);
+  Grid.AddCheckBox(3, 0, false, false);
+  int32_t rows = 0, cols = 0;
+  // Display columns 1 and 2 are the real columns 2 and 3.
+  Grid.PasteTextAt(1, 0, rows, cols, u"x\t" + Grid.CheckTrue());
+  EXPECT_EQ(Grid.Cells(2, 0), u"x");
+  EXPECT_EQ(Grid.Cells(1, 0), u"") << "the hidden column keeps its text";
+  bool state = false;
+  EXPECT_TRUE(Grid.GetCheckBoxState(3, 0, state));
+  EXPECT_TRUE(state);
+}
+
 }  // namespace

@@ -231,6 +231,27 @@ TEST_F(GridHtmlTest, BitmapsBecomeJpegFilesBesideThePage) {
   EXPECT_EQ(ReadBytes("images/img1.jpg").substr(0, 2), "\xff\xd8");
 }
 
+TEST_F(GridHtmlTest, AHiddenColumnsPictureStaysOutOfThePage) {
+  Grid.SetColCount(3);
+  Grid.SetFixedRows(0);
+  Grid.CreateBitmap(1, 0, false, haLeft, vaTop)->SetSize(4, 3);
+  Grid.SetCells(2, 0, u"shown");
+  Grid.HideColumn(1);
+  const String page = Grid.SaveToHTMLString(PathOf("") + u"/");
+  EXPECT_NE(page.find(u">shown</td>"), String::npos);
+  EXPECT_EQ(page.find(u"<img"), String::npos);
+}
+
+TEST_F(GridHtmlTest, APictureInAFolderWithMarkupCharactersKeepsItsTagWhole) {
+  Grid.SetFixedRows(0);
+  Grid.CreateBitmap(0, 0, false, haLeft, vaTop)->SetSize(2, 2);
+  const String dir = PathOf("a&b\"c<d") + u"/";
+  const String page = Grid.SaveToHTMLString(dir);
+  EXPECT_NE(page.find(u"<img src= \"file://" + PathOf("a&amp;b&quot;c&lt;d") + u"/images/img1.jpg\">"), String::npos);
+  EXPECT_EQ(page.find(u"a&b"), String::npos);
+  EXPECT_EQ(ReadBytes("a&b\"c<d/images/img1.jpg").substr(0, 2), "\xff\xd8");
+}
+
 TEST_F(GridHtmlTest, APictureFolderThatCannotBeMadeRaises) {
   WriteBytes("images", "a file in the way");
   Grid.SetFixedRows(0);

@@ -1,8 +1,9 @@
 // Window states and sizes under a window manager that knows them (openbox):
 // the program's maximizing and minimizing reach the window manager, the
 // window manager's own reach the program as its system commands with their
-// WM_SIZE, and the window manager sizes windows only within the layer's
-// tracking sizes.
+// WM_SIZE, the window manager sizes windows only within the layer's
+// tracking sizes, leaves hint windows alone, and a window restored from
+// maximized goes back where it stood.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +15,7 @@
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/components/form.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_messages.h"
@@ -196,6 +198,40 @@ TEST_F(WindowManagerTest, TheWindowManagerSizesWithinTheLayersTrackingSizes) {
   ASSERT_TRUE(Xdotool({"windowsize", x.Id, "700", "500"}));
   EXPECT_TRUE(PumpUntil([&] { return WindowRectOf(form->Handle()) == Bounds(60, 60, 420, 330); }))
       << form->Width() << "x" << form->Height();
+  delete form;
+}
+
+// A hint's window (a thin border, no caption) is no window of the window
+// manager's: it stands where the layer puts it and takes no activation.
+TEST_F(WindowManagerTest, AHintWindowIsNoneOfTheWindowManagersWindows) {
+  const TRect place = Bounds(333, 222, 140, 20);
+  HWND tip = CreateTestWindow(place, WS_POPUP | WS_BORDER | WS_VISIBLE,
+                              WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, {kYellow, kBlue}, u"Weir tip");
+  TXGeometry x;
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Weir tip", x) && x.Rect == place; }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  for (int round = 0; round < 5; ++round) Pump();
+  EXPECT_FALSE(Has(XProperty("Weir tip", "WM_STATE"), "Normal")) << "not managed";
+  EXPECT_EQ(WindowRectOf(tip), place);
+  DestroyWindow(tip);
+}
+
+// Restored from maximized, the window goes back to where it stood.
+TEST_F(WindowManagerTest, ARestoredWindowGoesBackWhereItStood) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(0, 0, 300, 200);
+  form->SetPosition(poScreenCenter);
+  form->SetCaption(u"Fish ladder");
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(PumpUntil([] { return Has(XProperty("Fish ladder", "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_HORZ"); }))
+      << XProperty("Fish ladder", "_NET_WM_STATE");
+  form->SetWindowState(wsNormal);
+  const TRect centred = Bounds((Screen()->Width() - 300) / 2, (Screen()->Height() - 200) / 2, 300, 200);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == centred; }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(WindowRectOf(form->Handle()), centred);
   delete form;
 }
 

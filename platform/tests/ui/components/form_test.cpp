@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/screen.h"
+#include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/window_events.h"
@@ -204,6 +207,91 @@ TEST_F(ControlTest, ScreenCenterPlacesTheFormWhenShown) {
   ShowForm();
   EXPECT_EQ(Form->Left(), (Screen()->Width() - 400) / 2);
   EXPECT_EQ(Form->Top(), (Screen()->Height() - 300) / 2);
+}
+
+// Maximized before it is first shown, the form opens maximized and is
+// restored to where its position puts it, not to the screen's corner.
+TEST_F(ControlTest, AFormMaximizedBeforeItIsShownRestoresToItsPlace) {
+  Form->SetPosition(poScreenCenter);
+  Form->SetWindowState(wsMaximized);
+  ShowForm();
+  EXPECT_EQ(Form->BoundsRect(), Screen()->WorkAreaRect());
+  EXPECT_TRUE(GetWindowLong(Form->Handle(), GWL_STYLE) & WS_MAXIMIZE);
+  Form->SetWindowState(wsNormal);
+  EXPECT_EQ(Form->BoundsRect(), Bounds((Screen()->Width() - 400) / 2, (Screen()->Height() - 300) / 2, 400, 300));
+}
+
+// Windows the system places cascade: each a caption below and right of the
+// one already standing there.
+TEST(FormPlacementTest, WindowsTheSystemPlacesCascade) {
+  TTestDriver driver;
+  std::vector<std::unique_ptr<TForm>> forms;
+  for (int i = 0; i < 3; ++i) {
+    forms.emplace_back(MakeForm<TForm>(nullptr));
+    forms.back()->SetBounds(0, 0, 300, 200);
+    forms.back()->SetPosition(poDefaultPosOnly);
+    forms.back()->Show();
+  }
+  driver.RunUntilIdle();
+  const int32_t step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME);
+  const TRect area = Screen()->WorkAreaRect();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(forms[static_cast<size_t>(i)]->BoundsRect(),
+              Bounds(area.Left + (i + 1) * step, area.Top + (i + 1) * step, 300, 200));
+  // A window closed leaves its place to the next one.
+  forms[1]->Hide();
+  auto next = std::unique_ptr<TForm>(MakeForm<TForm>(nullptr));
+  next->SetBounds(0, 0, 300, 200);
+  next->SetPosition(poDefaultPosOnly);
+  next->Show();
+  EXPECT_EQ(next->BoundsRect(), forms[1]->BoundsRect());
+}
+
+// An MDI frame whose client area a control fills: the children stand over
+// that control, which still shows and takes the mouse beside them, and a
+// repaint of it leaves them drawn.
+TEST(MDITest, ChildrenStandOverAControlFillingTheFrame) {
+  TTestDriver driver;
+  TForm* main = nullptr;
+  Application()->CreateForm(main);
+  main->SetFormStyle(fsMDIForm);
+  main->SetBounds(0, 0, 600, 400);
+  auto* filling = new TPanel(main);
+  filling->SetAlign(alClient);
+  filling->SetColor(clYellow);
+  filling->SetParentBackground(false);
+  filling->SetParent(main);
+  main->Show();
+  driver.RunUntilIdle();
+  const TPoint inside = main->ClientToScreen({100, 100});
+  EXPECT_EQ(WindowFromPoint(inside), filling->Handle()) << "without children the control takes the mouse";
+
+  auto* child = new TForm(main);
+  child->SetFormStyle(fsMDIChild);
+  child->AfterConstruction();
+  child->SetBounds(50, 50, 200, 150);
+  child->SetColor(clBlue);
+  driver.RunUntilIdle();
+  TRect childOnScreen;
+  GetWindowRect(child->Handle(), &childOnScreen);
+  const TPoint inChild = {childOnScreen.Left + 100, childOnScreen.Top + 100};
+  const TPoint beside = {childOnScreen.Right + 40, childOnScreen.Top + 100};
+  EXPECT_EQ(WindowFromPoint(inChild), child->Handle());
+  EXPECT_EQ(WindowFromPoint(beside), filling->Handle());
+  filling->Invalidate();
+  driver.RunUntilIdle();
+  EXPECT_EQ(TTestDriver::ScreenPixel(inChild), static_cast<COLORREF>(ColorToRGB(clBlue)));
+  EXPECT_EQ(TTestDriver::ScreenPixel(beside), static_cast<COLORREF>(ColorToRGB(clYellow)));
+
+  // Moved away, the child leaves the control to show where it stood.
+  child->SetBounds(300, 150, 200, 150);
+  driver.RunUntilIdle();
+  EXPECT_EQ(WindowFromPoint(inChild), filling->Handle());
+  EXPECT_EQ(TTestDriver::ScreenPixel(inChild), static_cast<COLORREF>(ColorToRGB(clYellow)));
+  delete child;
+  driver.RunUntilIdle();
+  EXPECT_EQ(WindowFromPoint(inside), filling->Handle());
+  delete main;
 }
 
 TEST(MDITest, ChildFormsLiveInTheParentsClientWindow) {

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/components/screen.h"
 #include "platform/ui/windowing/window.h"
 
 TEST_F(ControlTest, TabVisitsTheFocusableControlsInTabOrder) {
@@ -83,6 +84,78 @@ TEST_F(ControlTest, AHintOverThePointerLetsTheMouseThroughToTheControlBeneath) {
   Driver.MouseMove(At(list, {5, 5}));
   Driver.RunUntilIdle();
   EXPECT_NE(Application()->HintWindow(), nullptr) << "moving inside the control keeps its hint";
+}
+
+// A hint comes after the hint pause below and right of the pointer, in a
+// popup window of its own, stays for the hint's time and then goes.
+TEST_F(ControlTest, AHintStandsBelowThePointerForItsTime) {
+  auto* button = Add<TButton>({10, 10, 110, 35});
+  button->SetHint(u"Start the run");
+  button->SetShowHint(true);
+  ShowForm();
+  const TPoint pointer = At(button, {20, 8});
+  Driver.MouseMove(pointer);
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() - 10);
+  EXPECT_EQ(Application()->HintWindow(), nullptr) << "not before the pause";
+  Driver.AdvanceClock(20);
+  THintWindow* hint = Application()->HintWindow();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->Left(), pointer.x);
+  EXPECT_GT(hint->Top(), pointer.y);
+  EXPECT_LE(hint->Top(), pointer.y + 32);
+  const LONG_PTR style = GetWindowLong(hint->Handle(), GWL_STYLE);
+  const LONG_PTR exStyle = GetWindowLong(hint->Handle(), GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_POPUP);
+  EXPECT_NE(style & WS_CAPTION, LONG_PTR(WS_CAPTION)) << "no caption";
+  EXPECT_TRUE(exStyle & WS_EX_NOACTIVATE);
+  EXPECT_EQ(GetActiveWindow(), Form->Handle()) << "the hint takes no activation";
+  Driver.AdvanceClock(Application()->HintHidePause() - 20);
+  EXPECT_NE(Application()->HintWindow(), nullptr) << "shown for the hint's time";
+  Driver.AdvanceClock(40);
+  EXPECT_EQ(Application()->HintWindow(), nullptr);
+}
+
+TEST_F(ControlTest, AHintNearTheScreensEdgeStaysOnTheScreen) {
+  auto* button = Add<TButton>({10, 10, 110, 35});
+  button->SetHint(u"A hint long enough to reach past the right edge of the screen");
+  button->SetShowHint(true);
+  Form->SetBounds(Screen()->Width() - 130, Screen()->Height() - 60, 400, 300);
+  ShowForm();
+  Driver.MouseMove(At(button, {90, 20}));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() + 10);
+  THintWindow* hint = Application()->HintWindow();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_LE(hint->BoundsRect().Right, Screen()->Width());
+  EXPECT_LE(hint->BoundsRect().Bottom, Screen()->Height());
+  EXPECT_GE(hint->Left(), 0);
+}
+
+// A pointer gone before the pause shows no hint, and one leaving the control
+// takes its hint with it.
+TEST_F(ControlTest, AHintGoesWithThePointerLeavingItsControl) {
+  auto* button = Add<TButton>({10, 10, 110, 35});
+  button->SetHint(u"Start the run");
+  button->SetShowHint(true);
+  Form->SetBounds(100, 100, 300, 200);
+  ShowForm();
+  const TPoint outside{700, 600};
+  ASSERT_EQ(WindowFromPoint(outside), nullptr);
+  Driver.MouseMove(At(button));
+  Driver.RunUntilIdle();
+  Driver.MouseMove(outside);
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() + 10);
+  EXPECT_EQ(Application()->HintWindow(), nullptr) << "the pointer left during the pause";
+
+  Driver.MouseMove(At(button));
+  Driver.RunUntilIdle();
+  Driver.AdvanceClock(Application()->HintPause() + 10);
+  ASSERT_NE(Application()->HintWindow(), nullptr);
+  Driver.MouseMove(outside);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(Application()->HintWindow(), nullptr) << "the pointer left the shown hint's control";
 }
 
 namespace {

@@ -66,6 +66,7 @@ TEST_F(CommonDialogs, OpenDialogAsksWithItsSettingsAndTakesTheChoice) {
   ASSERT_EQ(Driver.Dialogs().size(), 1u);
   const TCommonDialogRequest& asked = Driver.Dialogs()[0];
   EXPECT_EQ(asked.Kind, TCommonDialogKind::Open);
+  EXPECT_EQ(asked.Title, u"Open") << "the system's caption where the dialog has no title";
   EXPECT_EQ(asked.Owner, Form->Handle());
   EXPECT_EQ(asked.InitialDir, Str(Dir));
   ASSERT_EQ(asked.Filters.size(), 1u);
@@ -114,7 +115,9 @@ TEST_F(CommonDialogs, SaveDialogAsksBeforeReplacingAFile) {
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(Driver.Dialogs().size(), 2u) << "No brought the dialog back";
   EXPECT_EQ(Driver.Dialogs()[0].Kind, TCommonDialogKind::Save);
+  EXPECT_EQ(Driver.Dialogs()[0].Title, u"Save As");
   EXPECT_EQ(Driver.MessageBoxes().size(), 2u);
+  EXPECT_EQ(Driver.MessageBoxes()[0].Caption, u"Save As");
   EXPECT_EQ(dialog.FileName(), existing);
 }
 

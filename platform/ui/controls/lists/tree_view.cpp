@@ -230,6 +230,8 @@ void TTreeView::Dispatch(TMessage& Message) {
     FHot = nullptr;
     Invalidate();
   }
+  // The selection shows in the highlight colour only while the tree has the focus.
+  if (Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS) Invalidate();
   TCustomControl::Dispatch(Message);
 }
 

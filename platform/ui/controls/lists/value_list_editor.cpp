@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/scoped_value.h"
+
 TValueListEditor::TValueListEditor(TComponent* AOwner)
     : TStringGrid(AOwner), FStrings(std::make_unique<TStringList>()), FTitleCaptions(std::make_unique<TStringList>()) {
   FTitleCaptions->Add(u"Key");
@@ -51,6 +53,23 @@ void TValueListEditor::RefreshGrid() {
   }
   EndUpdate();
   FRefreshing = false;
+}
+
+void TValueListEditor::Resize() {
+  TStringGrid::Resize();
+  AdjustColWidths();
+}
+
+void TValueListEditor::ColWidthsChanged() {
+  TStringGrid::ColWidthsChanged();
+  AdjustColWidths();
+}
+
+void TValueListEditor::AdjustColWidths() {
+  if (FAdjustingColWidths || !HandleAllocated()) return;
+  const TScopedValue adjusting(FAdjustingColWidths, true);
+  const int32_t rest = ClientWidth() - ColWidths(0) - 2 * GridLineWidth();
+  SetColWidths(1, std::max(rest, 0));
 }
 
 void TValueListEditor::SetValues(const String& Key, const String& Value) {

@@ -10,6 +10,9 @@
 // to it; with keyDelete Ctrl+Delete removes the current line. The grid
 // always shows at least one (empty) line, which is not part of Strings until
 // something is typed into it.
+//
+// The value column takes the width the key column leaves, so the two always
+// fill the client area.
 #include <memory>
 
 #include "platform/rtl/set.h"
@@ -52,12 +55,15 @@ class TValueListEditor : public TStringGrid {
   void KeyDown(WORD& Key, TShiftState Shift) override;
 
  protected:
+  void Resize() override;
+  void ColWidthsChanged() override;
   bool CanEditShow() override;
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
 
  private:
   // Shows Strings and TitleCaptions in the grid.
   void RefreshGrid();
+  void AdjustColWidths();
   int32_t LineOf(int32_t ARow) const { return ARow - FirstDataRow(); }
 
   std::unique_ptr<TStringList> FStrings;
@@ -65,4 +71,5 @@ class TValueListEditor : public TStringGrid {
   TKeyOptions FKeyOptions;
   TDisplayOptions FDisplayOptions{doColumnTitles};
   bool FRefreshing = false;
+  bool FAdjustingColWidths = false;
 };

@@ -97,6 +97,9 @@ void TUpDown::SetAssociate(TWinControl* value) {
       return;
     }
     FAssociateProc(Message);
+    // Left, the associate shows the position again: a text left empty or
+    // out of range gives way to the value the position holds.
+    if (Message.Msg == WM_KILLFOCUS && FAssociate) SetPosition(Position());
   };
   PlaceBesideAssociate();
   UpdateAssociateText();

@@ -6,6 +6,7 @@
 
 #include "grid/control/painting/cell_paint_frame.h"
 #include "grid/model/sort_index_list.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/background.h"
 #include "grid/options/sort_settings.h"
 #include "grid/tests/control/painting/cell_paint_test_support.h"
@@ -210,6 +211,30 @@ TEST_F(CellTextPainterTest, ASelectedRichTextCellTakesTheSelectionColourOnScreen
   redAndBlue(red, blue);
   EXPECT_EQ(red, 0);
   EXPECT_GT(blue, 0);
+}
+
+TEST_F(CellTextPainterTest, ARichTextCellFollowsTheDisjunctRowAndColumnSelections) {
+  grid->SetSelectionTextColor(clRed);
+  grid->SetCells(2, 2, u"{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 WWWW}");
+  grid->SetSelection({1, 1, 3, 3});
+  auto reds = [this] {
+    ClearBitmap(Bitmap);
+    grid->RenderRichTextCell(2, 2, Canvas(), {10, 10, 130, 40});
+    int32_t red = 0;
+    for (int32_t y = 0; y < 120; ++y)
+      for (int32_t x = 0; x < 240; ++x) red += Pixel(x, y) == clRed;
+    return red;
+  };
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  EXPECT_EQ(reds(), 0) << "inside the selection but its row is not selected";
+  grid->SetRowSelect(2, true);
+  EXPECT_GT(reds(), 0) << "a selected row";
+  grid->MouseActions()->SetDisjunctRowSelect(false);
+  grid->SetSelection({3, 3, 3, 3});
+  grid->MouseActions()->SetDisjunctColSelect(true);
+  EXPECT_EQ(reds(), 0);
+  grid->SetColSelect(2, true);
+  EXPECT_GT(reds(), 0) << "a selected column";
 }
 
 TEST_F(CellTextPainterTest, TheSelectionFrameRunsAlongTheSelectionsOuterEdges) {

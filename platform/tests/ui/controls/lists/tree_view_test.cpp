@@ -1,5 +1,6 @@
 // The tree view: building and deleting nodes, absolute indexes, keyboard
-// and mouse navigation, expanding, the selection events and label editing.
+// and mouse navigation, expanding, the selection events, the selection's
+// colour with and without the focus, and label editing.
 #include <gtest/gtest.h>
 
 #include "platform/system/platform_profile.h"
@@ -172,6 +173,28 @@ TEST_F(TreeViewTest, DeletingMovesTheSelectionAndClearEmptiesAll) {
   EXPECT_EQ(Tree->Items()->Count(), 0);
   EXPECT_EQ(EventLog().back(), "tree.OnChange:nil");
   Press(VK_DOWN);  // nothing to walk
+}
+
+// The selected row is in the highlight colour while the tree has the focus
+// and in the button face without it: the tree repaints as the focus goes
+// and comes.
+TEST_F(TreeViewTest, TheSelectionColourFollowsTheFocus) {
+  Tree->SetSelected(B);
+  auto count = [&](TColor colour) {
+    Driver.RunUntilIdle();
+    int32_t n = 0;
+    for (int32_t y = 0; y < Tree->ClientHeight(); ++y)
+      for (int32_t x = 0; x < Tree->ClientWidth(); ++x)
+        n += TTestDriver::Pixel(Tree->Handle(), {x, y}) == static_cast<COLORREF>(ColorToRGB(colour));
+    return n;
+  };
+  EXPECT_GT(count(clHighlight), 50);
+  auto* other = Add<TEdit>({220, 10, 300, 31});
+  other->SetFocus();
+  EXPECT_EQ(count(clHighlight), 0);
+  EXPECT_GT(count(clBtnFace), 50);
+  Tree->SetFocus();
+  EXPECT_GT(count(clHighlight), 50);
 }
 
 TEST_F(TreeViewTest, HotTrackFollowsTheMouse) {

@@ -1,7 +1,9 @@
-// The value-list editor: Name=Value lines shown, edited in place and read back.
+// The value-list editor: Name=Value lines shown, edited in place and read
+// back, its columns filling its width, no selection shown while disabled.
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/grids/inplace_edit.h"
 
@@ -109,6 +111,41 @@ TEST_F(ValueListEditorTest, DisabledEditorTakesNoInput) {
   Driver.Click(Editor->ClientToScreen({200, 30}));
   Type(u"Pike");
   EXPECT_EQ(Editor->Values(u"Species"), u"Trout");
+}
+
+// Shown disabled, the list highlights no cell: no selection is drawn.
+TEST_F(ValueListEditorTest, DisabledEditorShowsNoSelection) {
+  Editor->SetCol(1);
+  Editor->SetRow(2);
+  Add<TEdit>({10, 210, 100, 231})->SetFocus();
+  Driver.RunUntilIdle();
+  auto highlighted = [&] {
+    Driver.RunUntilIdle();
+    int32_t count = 0;
+    for (int32_t y = 0; y < Editor->ClientHeight(); ++y)
+      for (int32_t x = 0; x < Editor->ClientWidth(); ++x)
+        count += TTestDriver::Pixel(Editor->Handle(), {x, y}) == static_cast<COLORREF>(ColorToRGB(clHighlight));
+    return count;
+  };
+  EXPECT_GT(highlighted(), 100) << "enabled, the selected cell shows";
+  Editor->SetEnabled(false);
+  EXPECT_EQ(highlighted(), 0);
+}
+
+// The value column takes what the key column leaves of the client width:
+// when the list is sized and when the key column is.
+TEST_F(ValueListEditorTest, TheTwoColumnsFillTheWidth) {
+  auto filled = [&] { return Editor->ColWidths(0) + Editor->ColWidths(1) + 2 * Editor->GridLineWidth(); };
+  EXPECT_EQ(filled(), Editor->ClientWidth());
+  Editor->SetWidth(450);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(filled(), Editor->ClientWidth());
+  Editor->SetColWidths(0, 90);
+  EXPECT_EQ(Editor->ColWidths(0), 90);
+  EXPECT_EQ(filled(), Editor->ClientWidth());
+  Editor->SetWidth(200);
+  Driver.RunUntilIdle();
+  EXPECT_EQ(filled(), Editor->ClientWidth());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The up-down with an associated edit: keys in the edit, clicks and held
-// buttons, bounds, wrapping and the thousands separator.
+// buttons, bounds, wrapping, the thousands separator and the text the edit
+// shows once it loses the focus.
 #include <gtest/gtest.h>
 
 #include "platform/rtl/format_settings.h"
@@ -111,6 +112,27 @@ TEST_F(UpDownTest, PositionIsReadBackFromTheEditWithThousands) {
   EXPECT_EQ(UpDown->Position(), 100000);
   Edit->SetText(u"abc");  // no number: the last position stays
   EXPECT_EQ(UpDown->Position(), 100000);
+}
+
+// Leaving the edit shows the value the position holds: the last valid one
+// for a text that is no number, the nearest bound for one out of range.
+TEST_F(UpDownTest, LeavingTheEditShowsThePositionItHolds) {
+  auto* other = Add<TEdit>({10, 50, 80, 71});
+  UpDown->SetMax(100);
+  UpDown->SetPosition(20);
+  const struct {
+    const char16_t* Typed;
+    const char16_t* Shown;
+    int32_t Position;
+  } cases[] = {{u"", u"20", 20}, {u"250", u"100", 100}, {u"-3", u"0", 0}, {u"35", u"35", 35}, {u"x", u"35", 35}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(StringToAnsi(c.Typed));
+    Focus(Edit);
+    Edit->SetText(c.Typed);
+    Focus(other);
+    EXPECT_EQ(Edit->Text(), c.Shown);
+    EXPECT_EQ(UpDown->Position(), c.Position);
+  }
 }
 
 TEST_F(UpDownTest, OnChangingMayRefuseAStep) {

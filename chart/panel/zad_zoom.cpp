@@ -29,8 +29,11 @@ const TPropertyTable& TZadZoomBrush::PublishedProperties() const {
   static const TPropertyTable table(
       TBrush::PublishedProperties(),
       {ColorProperty<TZadZoomBrush>(u"Color", &TBrush::Color, &TBrush::SetColor, {.Default = clWhite}),
-       P::Enumeration(u"Style", &TBrush::Style, &TBrush::SetStyle, TBrush::PublishedProperties().Find(u"Style")->Names,
-                      {.Default = bsClear})});
+       // Giving a clear brush a colour makes it solid, so a coloured clear brush
+       // writes its style too.
+       P::Enumeration(
+           u"Style", &TBrush::Style, &TBrush::SetStyle, TBrush::PublishedProperties().Find(u"Style")->Names,
+           {.Stored = [](TZadZoomBrush& brush) { return brush.Style() != bsClear || brush.Color() != clWhite; }})});
   return table;
 }
 

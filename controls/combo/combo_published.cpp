@@ -5,15 +5,15 @@
 #include "platform/ui/components/control_properties.h"
 
 namespace {
-constexpr const char16_t* kStyleNames[] = {u"csDropDown", u"csSimple", u"csDropDownList", u"csOwnerDrawFixed",
-                                           u"csOwnerDrawVariable"};
-constexpr const char16_t* kCharCaseNames[] = {u"ecNormal", u"ecUpperCase", u"ecLowerCase"};
-constexpr const char16_t* kLabelPositionNames[] = {
+constexpr const char16_t* kComboStyleNames[] = {u"csDropDown", u"csSimple", u"csDropDownList", u"csOwnerDrawFixed",
+                                                u"csOwnerDrawVariable"};
+constexpr const char16_t* kComboCharCaseNames[] = {u"ecNormal", u"ecUpperCase", u"ecLowerCase"};
+constexpr const char16_t* kComboLabelPositionNames[] = {
     u"lpLeftTop",     u"lpLeftCenter",     u"lpLeftBottom",     u"lpTopLeft",   u"lpBottomLeft",
     u"lpLeftTopLeft", u"lpLeftCenterLeft", u"lpLeftBottomLeft", u"lpTopCenter", u"lpBottomCenter",
     u"lpRightTop",    u"lpRightCenter",    u"lpRighBottom"};
 
-String ComboText(TZezComboBox& combo) { return combo.Text(); }
+String StyledComboText(TZezComboBox& combo) { return combo.Text(); }
 }  // namespace
 
 const TPropertyTable& TZezComboBox::PublishedProperties() const {
@@ -27,7 +27,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        // The system's scroll-bar width decides the first value: always written.
        P::Integer(u"ButtonWidth", &Z::ButtonWidth, &Z::SetButtonWidth),
        P::Boolean(u"DisabledBorder", &Z::DisabledBorder, &Z::SetDisabledBorder, {.Default = true}),
-       P::Enumeration(u"Style", &Z::Style, &Z::SetStyle, kStyleNames, {.Default = csDropDown}),
+       P::Enumeration(u"Style", &Z::Style, &Z::SetStyle, kComboStyleNames, {.Default = csDropDown}),
        P::Boolean(u"Flat", &Z::Flat, &Z::SetFlat, {.Default = false}),
        ColorProperty<Z>(u"FlatLineColor", &Z::FlatLineColor, &Z::SetFlatLineColor, {.Default = clNone}),
        P::Boolean(u"FlatParentColor", &Z::FlatParentColor, &Z::SetFlatParentColor, {.Default = true}),
@@ -36,7 +36,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        ColorProperty<Z>(u"FocusBorderColor", &Z::FocusBorderColor, &Z::SetFocusBorderColor, {.Default = clNone}),
        ColorProperty<Z>(u"FocusColor", &Z::FocusColor, &Z::SetFocusColor, {.Default = clNone}),
        P::Boolean(u"FocusLabel", &Z::FocusLabel, &Z::SetFocusLabel, {.Default = false}),
-       P::Enumeration(u"CharCase", &Z::CharCase, &Z::SetCharCase, kCharCaseNames, {.Default = ecNormal}),
+       P::Enumeration(u"CharCase", &Z::CharCase, &Z::SetCharCase, kComboCharCaseNames, {.Default = ecNormal}),
        ColorProperty<Z>(u"Color", &Z::Color, &Z::SetColor,
                         {.Default = clWindow, .Stored = [](Z& combo) { return !combo.ParentColor(); }}),
        // Flat sets the opposite; written when it differs from that.
@@ -52,7 +52,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        P::Object(u"Items", &Z::Items, &Z::SetItems),
        P::Integer(u"ItemIndex", &Z::ItemIndex, &Z::SetItemIndex, {.Default = -1}),
        P::Text(u"LabelCaption", &Z::LabelCaption, &Z::SetLabelCaption),
-       P::Enumeration(u"LabelPosition", &Z::LabelPosition, &Z::SetLabelPosition, kLabelPositionNames,
+       P::Enumeration(u"LabelPosition", &Z::LabelPosition, &Z::SetLabelPosition, kComboLabelPositionNames,
                       {.Default = combo::lpLeftTop}),
        P::Integer(u"LabelMargin", &Z::LabelMargin, &Z::SetLabelMargin, {.Default = 4}),
        P::Boolean(u"LabelTransparent", &Z::LabelTransparent, &Z::SetLabelTransparent, {.Default = false}),
@@ -61,7 +61,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        P::Integer(u"MaxLength", &Z::MaxLength, &Z::SetMaxLength, {.Default = 0}), cp::ParentColor(false),
        cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"Sorted", &Z::Sorted, &Z::SetSorted, {.Default = false}), cp::TabOrder(), cp::TabStop(true),
-       P::Text(u"Text", &ComboText, &Z::SetText), cp::Visible(), cp::Anchors(),
+       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(),
        P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
   return table;
 }

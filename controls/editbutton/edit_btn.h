@@ -13,6 +13,7 @@ class TZezEditBtn : public TCustomEdit {
   explicit TZezEditBtn(TComponent* AOwner);
   ~TZezEditBtn() override;
 
+  const TPropertyTable& PublishedProperties() const override;
   TZezEditButton* Button() const { return FButton; }
   String ButtonCaption() { return FButton->ButtonCaption(); }
   void SetButtonCaption(const String& value) { FButton->SetButtonCaption(value); }

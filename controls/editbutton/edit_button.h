@@ -10,6 +10,7 @@ class TZezEditButton : public TWinControl {
  public:
   explicit TZezEditButton(TComponent* AOwner);
 
+  const TPropertyTable& PublishedProperties() const override;
   TDazSpeedButton* Button() const { return FButton; }
   TWinControl* FocusControl() const { return FFocusControl; }
   void SetFocusControl(TWinControl* value);

@@ -17,6 +17,7 @@ class TZezUnitEditBtn : public TZezEditBtn {
   explicit TZezUnitEditBtn(TComponent* AOwner);
   ~TZezUnitEditBtn() override;
 
+  const TPropertyTable& PublishedProperties() const override;
   String UnitID() const { return FUnitID; }
   void SetUnitID(const String& value);
   TStrings* Units() const { return FUnits.get(); }

@@ -7,11 +7,11 @@
 #include "platform/ui/controls/edits/edit_properties.h"
 
 namespace {
-constexpr const char16_t* kDirectionNames[] = {u"spVertical", u"spHorizontal"};
-constexpr const char16_t* kSpinTypeNames[] = {u"sptNormal", u"sptFloat", u"sptDate", u"sptTime"};
-constexpr const char16_t* kEditAlignNames[] = {u"eaLeft", u"eaRight", u"eaCenter"};
+constexpr const char16_t* kSpinDirectionNames[] = {u"spVertical", u"spHorizontal"};
+constexpr const char16_t* kSpinEditTypeNames[] = {u"sptNormal", u"sptFloat", u"sptDate", u"sptTime"};
+constexpr const char16_t* kSpinEditAlignNames[] = {u"eaLeft", u"eaRight", u"eaCenter"};
 
-bool HoldsKind(TZezSpinEdit& edit, TZezSpinType kind) { return edit.SpinType() == kind; }
+bool SpinEditHoldsKind(TZezSpinEdit& edit, TZezSpinType kind) { return edit.SpinType() == kind; }
 }  // namespace
 
 const TPropertyTable& TZezSpinButton::PublishedProperties() const {
@@ -20,7 +20,7 @@ const TPropertyTable& TZezSpinButton::PublishedProperties() const {
   namespace cp = control_properties;
   static const TPropertyTable table(
       ControlProperties(*this),
-      {P::Enumeration(u"Direction", &S::Direction, &S::SetDirection, kDirectionNames, {.Default = spVertical}),
+      {P::Enumeration(u"Direction", &S::Direction, &S::SetDirection, kSpinDirectionNames, {.Default = spVertical}),
        P::Object(u"UpGlyph", &S::UpGlyph, &S::SetUpGlyph),
        P::Object(u"DownGlyph", &S::DownGlyph, &S::SetDownGlyph),
        P::Integer(u"UpNumGlyphs", &S::UpNumGlyphs, &S::SetUpNumGlyphs, {.Default = 1}),
@@ -71,24 +71,25 @@ const TPropertyTable& TZezSpinEdit::PublishedProperties() const {
        P::Integer(u"IncrementMinutes", &E::IncrementMinutes, &E::SetIncrementMinutes, {.Default = 1}),
        P::Integer(u"IncrementSeconds", &E::IncrementSeconds, &E::SetIncrementSeconds, {.Default = 1}),
        P::Boolean(u"EditorEnabled", &E::EditorEnabled, &E::SetEditorEnabled, {.Default = true}),
-       P::Enumeration(u"Direction", &E::Direction, &E::SetDirection, kDirectionNames, {.Default = spVertical}),
+       P::Enumeration(u"Direction", &E::Direction, &E::SetDirection, kSpinDirectionNames, {.Default = spVertical}),
        P::Integer(u"Precision", &E::Precision, &E::SetPrecision, {.Default = 0}),
        P::Boolean(u"ReturnIsTab", &E::ReturnIsTab, &E::SetReturnIsTab, {.Default = false}),
        P::Boolean(u"ExcelStyleDecimalSeparator", &E::ExcelStyleDecimalSeparator, &E::SetExcelStyleDecimalSeparator,
                   {.Default = false}),
        P::Boolean(u"ShowSeconds", &E::ShowSeconds, &E::SetShowSeconds, {.Default = true}),
-       P::Enumeration(u"EditAlign", &E::EditAlign, &E::SetEditAlign, kEditAlignNames, {.Default = eaLeft}),
+       P::Enumeration(u"EditAlign", &E::EditAlign, &E::SetEditAlign, kSpinEditAlignNames, {.Default = eaLeft}),
        P::Boolean(u"SpinFlat", &E::SpinFlat, &E::SetSpinFlat, {.Default = false}),
        P::Boolean(u"SpinTransparent", &E::SpinTransparent, &E::SetSpinTransparent, {.Default = false}),
        P::Boolean(u"AllowEmptyValue", &E::AllowEmptyValue, &E::SetAllowEmptyValue, {.Default = false}),
        // The kind before the value it shows; only the value of that kind is written.
-       P::Enumeration(u"SpinType", &E::SpinType, &E::SetSpinType, kSpinTypeNames, {.Default = sptNormal}),
-       P::Integer(u"Value", &E::Value, &E::SetValue, {.Stored = [](E& edit) { return HoldsKind(edit, sptNormal); }}),
+       P::Enumeration(u"SpinType", &E::SpinType, &E::SetSpinType, kSpinEditTypeNames, {.Default = sptNormal}),
+       P::Integer(u"Value", &E::Value, &E::SetValue,
+                  {.Stored = [](E& edit) { return SpinEditHoldsKind(edit, sptNormal); }}),
        P::Float(u"FloatValue", &E::FloatValue, &E::SetFloatValue,
-                {.Stored = [](E& edit) { return HoldsKind(edit, sptFloat); }}),
+                {.Stored = [](E& edit) { return SpinEditHoldsKind(edit, sptFloat); }}),
        P::Float(u"DateValue", &E::DateValue, &E::SetDateValue,
-                {.Stored = [](E& edit) { return HoldsKind(edit, sptDate); }}),
+                {.Stored = [](E& edit) { return SpinEditHoldsKind(edit, sptDate); }}),
        P::Float(u"TimeValue", &E::TimeValue, &E::SetTimeValue,
-                {.Stored = [](E& edit) { return HoldsKind(edit, sptTime); }})});
+                {.Stored = [](E& edit) { return SpinEditHoldsKind(edit, sptTime); }})});
   return table;
 }

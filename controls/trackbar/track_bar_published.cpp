@@ -5,22 +5,22 @@
 #include "platform/ui/components/control_properties.h"
 
 namespace {
-using namespace trackbar;
 
-constexpr const char16_t* kOrientationNames[] = {u"trHorizontal", u"trVertical"};
-constexpr const char16_t* kDirectionNames[] = {u"gdHorizontal", u"gdVertical", u"gdHorizontalInOut",
-                                               u"gdVerticalInOut"};
-constexpr const char16_t* kGradientNames[] = {u"ggRadial", u"ggVertical", u"ggDiagonalForward", u"ggDiagonalBackward"};
-constexpr const char16_t* kThumbShapeNames[] = {
+constexpr const char16_t* kTrackBarOrientationNames[] = {u"trHorizontal", u"trVertical"};
+constexpr const char16_t* kTrackBarDirectionNames[] = {u"gdHorizontal", u"gdVertical", u"gdHorizontalInOut",
+                                                       u"gdVerticalInOut"};
+constexpr const char16_t* kTrackBarGradientNames[] = {u"ggRadial", u"ggVertical", u"ggDiagonalForward",
+                                                      u"ggDiagonalBackward"};
+constexpr const char16_t* kTrackBarThumbShapeNames[] = {
     u"tsPointer",       u"tsRectangle",      u"tsRoundRect", u"tsRound",        u"tsLine",
     u"tsPointerLeftUp", u"tsPointerRightUp", u"tsTriangle",  u"tsTriangleLeft", u"tsTriangleRight"};
-constexpr const char16_t* kThumbPointerNames[] = {u"tpLeft", u"tpCenter", u"tpRight"};
-constexpr const char16_t* kTickStyleNames[] = {u"tsNone", u"tsAuto", u"tsManual"};
-constexpr const char16_t* kTickMarkNames[] = {u"tmBottomRight", u"tmTopLeft", u"tmBoth"};
-constexpr const char16_t* kButtonShapeNames[] = {u"bsRound", u"bsRectangle"};
-constexpr const char16_t* kLabelPositionNames[] = {u"lpTopCenter",    u"lpTopLeft",    u"lpTopRight",
-                                                   u"lpBottomCenter", u"lpBottomLeft", u"lpBottomRight"};
-constexpr const char16_t* kMoveOnClickNames[] = {u"mcStep", u"mcMove", u"mcMoveSlide"};
+constexpr const char16_t* kTrackBarThumbPointerNames[] = {u"tpLeft", u"tpCenter", u"tpRight"};
+constexpr const char16_t* kTrackBarTickStyleNames[] = {u"tsNone", u"tsAuto", u"tsManual"};
+constexpr const char16_t* kTrackBarTickMarkNames[] = {u"tmBottomRight", u"tmTopLeft", u"tmBoth"};
+constexpr const char16_t* kTrackBarButtonShapeNames[] = {u"bsRound", u"bsRectangle"};
+constexpr const char16_t* kTrackBarLabelPositionNames[] = {u"lpTopCenter",    u"lpTopLeft",    u"lpTopRight",
+                                                           u"lpBottomCenter", u"lpBottomLeft", u"lpBottomRight"};
+constexpr const char16_t* kTrackBarMoveOnClickNames[] = {u"mcStep", u"mcMove", u"mcMoveSlide"};
 }  // namespace
 
 const TPropertyTable& TTrackBarFaceStates::PublishedProperties() const {
@@ -56,17 +56,18 @@ const TPropertyTable& TTrackBarThumb::PublishedProperties() const {
        ColorProperty<T>(u"ColorMirrorDisabledTo", &T::ColorMirrorDisabledTo, &T::SetColorMirrorDisabledTo,
                         {.Default = 0}),
        ColorProperty<T>(u"BorderColorDisabled", &T::BorderColorDisabled, &T::SetBorderColorDisabled, {.Default = 0}),
-       P::Enumeration(u"Gradient", &T::Gradient, &T::SetGradient, kGradientNames, {.Default = ggVertical}),
-       P::Enumeration(u"GradientMirror", &T::GradientMirror, &T::SetGradientMirror, kGradientNames,
-                      {.Default = ggRadial}),
+       P::Enumeration(u"Gradient", &T::Gradient, &T::SetGradient, kTrackBarGradientNames,
+                      {.Default = trackbar::ggVertical}),
+       P::Enumeration(u"GradientMirror", &T::GradientMirror, &T::SetGradientMirror, kTrackBarGradientNames,
+                      {.Default = trackbar::ggRadial}),
        P::Object(u"Picture", &T::Picture, &T::SetPicture), P::Object(u"PictureHot", &T::PictureHot, &T::SetPictureHot),
        P::Object(u"PictureDown", &T::PictureDown, &T::SetPictureDown),
        P::Object(u"PictureDisabled", &T::PictureDisabled, &T::SetPictureDisabled),
-       P::Enumeration(u"Shape", &T::Shape, &T::SetShape, kThumbShapeNames, {.Default = tsPointer}),
+       P::Enumeration(u"Shape", &T::Shape, &T::SetShape, kTrackBarThumbShapeNames, {.Default = trackbar::tsPointer}),
        P::Integer(u"Size", &T::Size, &T::SetSize, {.Default = 15}),
        P::Integer(u"Width", &T::Width, &T::SetWidth, {.Default = 10}),
-       P::Enumeration(u"ThumbPointer", &T::ThumbPointer, &T::SetThumbPointer, kThumbPointerNames,
-                      {.Default = tpCenter}),
+       P::Enumeration(u"ThumbPointer", &T::ThumbPointer, &T::SetThumbPointer, kTrackBarThumbPointerNames,
+                      {.Default = trackbar::tpCenter}),
        P::Boolean(u"ShowAtMinMax", &T::ShowAtMinMax, &T::SetShowAtMinMax, {.Default = true})});
   return table;
 }
@@ -90,7 +91,8 @@ const TPropertyTable& TTrackBarSlider::PublishedProperties() const {
        ColorProperty<S>(u"BorderColorDisabled", &S::BorderColorDisabled, &S::SetBorderColorDisabled, {.Default = 0}),
        P::Boolean(u"Border3D", &S::Border3D, &S::SetBorder3D, {.Default = true}),
        P::Boolean(u"Rounded", &S::Rounded, &S::SetRounded, {.Default = false}),
-       P::Enumeration(u"Direction", &S::Direction, &S::SetDirection, kDirectionNames, {.Default = gdHorizontal}),
+       P::Enumeration(u"Direction", &S::Direction, &S::SetDirection, kTrackBarDirectionNames,
+                      {.Default = trackbar::gdHorizontal}),
        P::Object(u"Picture", &S::Picture, &S::SetPicture),
        P::Object(u"PictureDisabled", &S::PictureDisabled, &S::SetPictureDisabled),
        P::Object(u"PictureCompleted", &S::PictureCompleted, &S::SetPictureCompleted),
@@ -109,8 +111,9 @@ const TPropertyTable& TTrackBarTick::PublishedProperties() const {
       TPersistent::PublishedProperties(),
       {ColorProperty<T>(u"Color", &T::Color, &T::SetColor, {.Default = 0}),
        ColorProperty<T>(u"ColorDisabled", &T::ColorDisabled, &T::SetColorDisabled, {.Default = 0}),
-       P::Enumeration(u"Style", &T::Style, &T::SetStyle, kTickStyleNames, {.Default = tsAuto}),
-       P::Enumeration(u"Position", &T::Position, &T::SetPosition, kTickMarkNames, {.Default = tmBottomRight}),
+       P::Enumeration(u"Style", &T::Style, &T::SetStyle, kTrackBarTickStyleNames, {.Default = trackbar::tsAuto}),
+       P::Enumeration(u"Position", &T::Position, &T::SetPosition, kTrackBarTickMarkNames,
+                      {.Default = trackbar::tmBottomRight}),
        P::Integer(u"Size", &T::Size, &T::SetSize, {.Default = 4}),
        P::Integer(u"Spacing", &T::Spacing, &T::SetSpacing, {.Default = 8}),
        P::Boolean(u"ShowText", &T::ShowText, &T::SetShowText, {.Default = false}),
@@ -131,16 +134,17 @@ const TPropertyTable& TTrackBarButtons::PublishedProperties() const {
       TTrackBarFaceStates::PublishedProperties(),
       {P::Boolean(u"Visible", &B::Visible, &B::SetVisible, {.Default = false}),
        ColorProperty<B>(u"BorderColor", &B::BorderColor, &B::SetBorderColor, {.Default = 0x8D572F}),
-       P::Enumeration(u"Gradient", &B::Gradient, &B::SetGradient, kGradientNames, {.Default = ggVertical}),
-       P::Enumeration(u"GradientMirror", &B::GradientMirror, &B::SetGradientMirror, kGradientNames,
-                      {.Default = ggVertical}),
+       P::Enumeration(u"Gradient", &B::Gradient, &B::SetGradient, kTrackBarGradientNames,
+                      {.Default = trackbar::ggVertical}),
+       P::Enumeration(u"GradientMirror", &B::GradientMirror, &B::SetGradientMirror, kTrackBarGradientNames,
+                      {.Default = trackbar::ggVertical}),
        P::Object(u"MinPicture", &B::MinPicture, &B::SetMinPicture),
        P::Object(u"MinPictureHot", &B::MinPictureHot, &B::SetMinPictureHot),
        P::Object(u"MinPictureDown", &B::MinPictureDown, &B::SetMinPictureDown),
        P::Object(u"MaxPicture", &B::MaxPicture, &B::SetMaxPicture),
        P::Object(u"MaxPictureHot", &B::MaxPictureHot, &B::SetMaxPictureHot),
        P::Object(u"MaxPictureDown", &B::MaxPictureDown, &B::SetMaxPictureDown),
-       P::Enumeration(u"Shape", &B::Shape, &B::SetShape, kButtonShapeNames, {.Default = bsRound}),
+       P::Enumeration(u"Shape", &B::Shape, &B::SetShape, kTrackBarButtonShapeNames, {.Default = trackbar::bsRound}),
        P::Integer(u"Size", &B::Size, &B::SetSize, {.Default = 20}),
        P::Integer(u"Spacing", &B::Spacing, &B::SetSpacing, {.Default = 2}),
        P::Integer(u"Step", &B::Step, &B::SetStep, {.Default = 1}),
@@ -158,7 +162,8 @@ const TPropertyTable& TTrackBarLabel::PublishedProperties() const {
       TPersistent::PublishedProperties(),
       {P::Boolean(u"Visible", &L::Visible, &L::SetVisible, {.Default = false}),
        P::Text(u"Format", &L::Format, &L::SetFormat), P::Object(u"Font", &L::Font, &L::SetFont),
-       P::Enumeration(u"Position", &L::Position, &L::SetPosition, kLabelPositionNames, {.Default = lpTopCenter}),
+       P::Enumeration(u"Position", &L::Position, &L::SetPosition, kTrackBarLabelPositionNames,
+                      {.Default = trackbar::lpTopCenter}),
        P::Integer(u"Spacing", &L::Spacing, &L::SetSpacing, {.Default = 4})});
   return table;
 }
@@ -184,9 +189,10 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
        P::Integer(u"Max", &T::Max, &T::SetMax, {.Default = 10}),
        P::Integer(u"Position", &T::Position, &T::SetPosition, {.Default = 0}),
        P::Integer(u"PageSize", &T::PageSize, &T::SetPageSize, {.Default = 1}),
-       P::Enumeration(u"Orientation", &T::Orientation, &T::SetOrientation, kOrientationNames,
-                      {.Default = trHorizontal}),
-       P::Enumeration(u"Direction", &T::Direction, &T::SetDirection, kDirectionNames, {.Default = gdHorizontal}),
+       P::Enumeration(u"Orientation", &T::Orientation, &T::SetOrientation, kTrackBarOrientationNames,
+                      {.Default = trackbar::trHorizontal}),
+       P::Enumeration(u"Direction", &T::Direction, &T::SetDirection, kTrackBarDirectionNames,
+                      {.Default = trackbar::gdHorizontal}),
        cp::Color(clNone),
        ColorProperty<T>(u"ColorTo", &T::ColorTo, &T::SetColorTo, {.Default = clNone}),
        ColorProperty<T>(u"BorderColor", &T::BorderColor, &T::SetBorderColor, {.Default = clNone}),
@@ -208,7 +214,8 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
        P::Object(u"RateInActive", &T::RateInActive, &T::SetRateInActive),
        P::Boolean(u"TrackHint", &T::TrackHint, &T::SetTrackHint, {.Default = false}),
        P::Boolean(u"ShowFocus", &T::ShowFocus, &T::SetShowFocus, {.Default = false}),
-       P::Enumeration(u"MoveOnClick", &T::MoveOnClick, &T::SetMoveOnClick, kMoveOnClickNames, {.Default = mcStep}),
+       P::Enumeration(u"MoveOnClick", &T::MoveOnClick, &T::SetMoveOnClick, kTrackBarMoveOnClickNames,
+                      {.Default = trackbar::mcStep}),
        P::Text(u"Version", &T::Version, &T::SetVersion)});
   return table;
 }

@@ -19,6 +19,7 @@ class TTimer;
 class TDazWatch : public TCustomControl, public IZUVStyle {
  public:
   explicit TDazWatch(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   ~TDazWatch() override;
 
   TWatchAppearance* Appearance() const { return FAppearance.get(); }

@@ -16,6 +16,7 @@ class TWatchAppearance : public TPersistent {
  public:
   TWatchAppearance();
   ~TWatchAppearance() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   // From another appearance every value (the outer centre ring, the tick
   // marks and the hour mark style last, through their setters); anything

@@ -7,6 +7,7 @@ class TWatchSettings : public TPersistent {
  public:
   // From other settings: Second and TimeOffset, then Auto through its setter.
   void Assign(TPersistent* source) override;
+  const TPropertyTable& PublishedProperties() const override;
 
   bool Auto() const { return FAuto; }
   void SetAuto(bool value) { Store(FAuto, value); }

@@ -14,6 +14,7 @@
 class TDazCalculatorDropdown : public TDazCustomDropDown {
  public:
   explicit TDazCalculatorDropdown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   ~TDazCalculatorDropdown() override;
 
   // With thousands separators the edit shows money (etMoney), else floats.

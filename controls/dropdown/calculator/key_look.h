@@ -13,6 +13,7 @@ class TButtonAppearance : public TPersistent {
  public:
   TButtonAppearance();
   ~TButtonAppearance() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { Store(FColor, value); }

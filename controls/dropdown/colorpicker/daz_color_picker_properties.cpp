@@ -1,6 +1,7 @@
 // The colour picker's settings in form data.
 #include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 
 const TPropertyTable& TDazColorPickerDropDown::PublishedProperties() const {
   using P = TPropertyOf<TDazColorPickerDropDown>;
@@ -9,7 +10,12 @@ const TPropertyTable& TDazColorPickerDropDown::PublishedProperties() const {
   static constexpr const char16_t* kValueTextNames[] = {u"cvtNone", u"cvtHex", u"cvtWebName", u"cvtRGB", u"cvtHTML"};
   static const TPropertyTable table(
       TDazCustomDropDown::PublishedProperties(),
-      {P::Object(u"Colors", &S::Colors, &S::SetColors),
+      {// The picker opens its popup on a click and takes no typing.
+       control_properties::Cursor(crArrow),
+       P::Integer(u"DropDownHeight", &S::DropDownHeight, &S::SetDropDownHeight, {.Default = 200}),
+       P::Boolean(u"EditorEnabled", &S::EditorEnabled, &S::SetEditorEnabled, {.Default = false}),
+       P::Boolean(u"DropDownEnabled", &S::DropDownEnabled, &S::SetDropDownEnabled, {.Default = true}),
+       P::Object(u"Colors", &S::Colors, &S::SetColors),
        P::Integer(u"ItemIndex", &S::ItemIndex, &S::SetItemIndex, {.Default = -1}),
        P::Enumeration(u"ColorSelectionStyle", &S::ColorSelectionStyle, &S::SetColorSelectionStyle, kSelectionStyleNames,
                       {.Default = csList}),

@@ -14,6 +14,7 @@
 class TDazDetailDropDown : public TItemSelectorDropDown {
  public:
   explicit TDazDetailDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   ~TDazDetailDropDown() override;
 
   TDetailItems* Items() const { return FItems.get(); }

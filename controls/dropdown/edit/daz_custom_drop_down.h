@@ -34,6 +34,7 @@ class TDazCustomDropDown : public TCustomMaskEdit, public IZUVStyle, public IZUV
  public:
   explicit TDazCustomDropDown(TComponent* AOwner);
   ~TDazCustomDropDown() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   // Copies the popup, button, edit-type and selection settings of another
   // drop-down; anything else is ignored. Text, label, frame colours and

@@ -20,6 +20,10 @@ enum TDropDownEditType {
   etAlphaNumeric,
   etValidChars
 };
+// The types' names in form descriptions, by ordinal.
+inline constexpr const char16_t* kDropDownEditTypeNames[] = {
+    u"etString",   u"etNumeric", u"etFloat", u"etUppercase", u"etMixedCase",    u"etLowerCase",
+    u"etPassword", u"etMoney",   u"etRange", u"etHex",       u"etAlphaNumeric", u"etValidChars"};
 
 struct TDropDownEditSettings {
   TDropDownEditType EditType = etString;

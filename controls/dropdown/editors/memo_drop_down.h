@@ -15,6 +15,7 @@ class TPopupMenu;
 class TDazMemoDropDown : public TDazCustomDropDown {
  public:
   explicit TDazMemoDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   TStringList* MemoText() const { return FMemoText.get(); }
   void SetMemoText(TStrings* value) { FMemoText->Assign(value); }

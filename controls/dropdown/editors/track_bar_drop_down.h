@@ -9,6 +9,7 @@
 class TDazTrackBarDropDown : public TDazCustomDropDown {
  public:
   explicit TDazTrackBarDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   // Each writer passes the value to the track bar, which may clamp it, and
   // reads it back.

@@ -12,6 +12,7 @@
 class TDazImagePickerDropDown : public TItemSelectorDropDown {
  public:
   explicit TDazImagePickerDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   ~TDazImagePickerDropDown() override;
 
   TImageItems* Items() const { return FItems.get(); }

@@ -18,6 +18,7 @@ enum TColumnType { ctText, ctImage };
 class TDropDownColumn : public TCollectionItem {
  public:
   explicit TDropDownColumn(TCollection* collection);
+  const TPropertyTable& PublishedProperties() const override;
   // Copies all settings of another column; anything else is ignored.
   void Assign(TPersistent* Source) override;
 
@@ -71,6 +72,7 @@ class TDropDownColumns : public TCollectionOf<TDropDownColumn, TNotifyingCollect
 class TDropDownItem : public TCollectionItem {
  public:
   explicit TDropDownItem(TCollection* collection);
+  const TPropertyTable& PublishedProperties() const override;
   // Copies ImageIndex and Text of another item.
   void Assign(TPersistent* Source) override;
 

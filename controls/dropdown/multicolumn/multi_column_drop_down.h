@@ -24,6 +24,7 @@ extern template class dropdown::TColumnListDropDown<TDazMultiColumnDropDown, mul
 class TDazMultiColumnDropDown : public multicolumn::TColumnListBase {
  public:
   explicit TDazMultiColumnDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   // The base's settings and, from another multi-column drop-down, the
   // columns, items, list look and the stored ItemIndex (the text stays).

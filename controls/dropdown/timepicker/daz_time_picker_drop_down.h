@@ -17,6 +17,7 @@ class TPanel;
 class TDazTimePickerDropDown : public TDazCustomDropDown {
  public:
   explicit TDazTimePickerDropDown(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   ~TDazTimePickerDropDown() override;
 
   // Only the fraction of the day counts. Writing a different value rewrites

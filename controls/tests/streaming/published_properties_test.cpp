@@ -9,9 +9,21 @@
 #include <vector>
 
 #include "controls/combo/custom_combo.h"
+#include "controls/dropdown/calculator/calculator_drop_down.h"
+#include "controls/dropdown/colorpicker/daz_color_picker_drop_down.h"
+#include "controls/dropdown/detail/daz_detail_drop_down.h"
+#include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
+#include "controls/dropdown/multicolumn/multi_column_drop_down.h"
+#include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
+#include "controls/dropdown/editors/memo_drop_down.h"
+#include "controls/dropdown/editors/track_bar_drop_down.h"
+#include "controls/editbutton/edit_btn.h"
+#include "controls/editbutton/edit_button.h"
+#include "controls/editbutton/unit_edit_btn.h"
 #include "controls/spin/spin_button.h"
 #include "controls/spin/spin_edit.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "controls/watch/daz_watch.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -28,6 +40,9 @@ struct TStreamedControl {
   std::vector<std::string> ReadOnly;
   // Views of another property, left alone.
   TSkipped Views;
+  // Owned settings a style preset recolours at construction: they keep their
+  // own class's defaults.
+  TSkipped Restyled;
 };
 
 template <class T>
@@ -198,14 +213,174 @@ const std::vector<std::u16string> kSpinEditPublished = {u"MinValue",
                                                         u"TabStop",
                                                         u"Visible"};
 
+const std::vector<std::u16string> kEditButtonPublished = {u"FocusControl",
+                                                          u"Flat",
+                                                          u"ButtonColor",
+                                                          u"ButtonColorHot",
+                                                          u"ButtonColorDown",
+                                                          u"ButtonTextColor",
+                                                          u"ButtonTextColorHot",
+                                                          u"ButtonTextColorDown",
+                                                          u"ButtonBorderColor",
+                                                          u"Glyph",
+                                                          u"NumGlyphs",
+                                                          u"ButtonCaption",
+                                                          u"Align",
+                                                          u"DragCursor",
+                                                          u"DragMode",
+                                                          u"Enabled",
+                                                          u"ParentShowHint",
+                                                          u"PopupMenu",
+                                                          u"ShowHint",
+                                                          u"TabOrder",
+                                                          u"TabStop",
+                                                          u"Visible"};
+
+const std::vector<std::u16string> kEditBtnPublished = {
+    u"RightAlign", u"EditorEnabled", u"ButtonWidth", u"IsWinXP",    u"Glyph",          u"ButtonCaption", u"AutoSelect",
+    u"AutoSize",   u"BorderStyle",   u"Color",       u"Ctl3D",      u"DragCursor",     u"DragMode",      u"Enabled",
+    u"Font",       u"MaxLength",     u"ParentColor", u"ParentFont", u"ParentShowHint", u"PopupMenu",     u"ReadOnly",
+    u"ShowHint",   u"TabOrder",      u"TabStop",     u"Text",       u"Visible",        u"Height",        u"Width"};
+
+std::vector<std::u16string> UnitEditBtnPublished() {
+  std::vector<std::u16string> names = kEditBtnPublished;
+  names.insert(names.end(), {u"UnitID", u"Units", u"UnitSpace"});
+  return names;
+}
+
+// What every drop-down edit publishes.
+const std::vector<std::u16string> kDropDownPublished = {u"DropDownWidth",
+                                                        u"DropDownHeight",
+                                                        u"DropDownColor",
+                                                        u"DropDownColorTo",
+                                                        u"DropDownGradient",
+                                                        u"DropDownBorderColor",
+                                                        u"DropDownBorderWidth",
+                                                        u"DropDownShadow",
+                                                        u"DropDownSizeable",
+                                                        u"DropPosition",
+                                                        u"DropDownEnabled",
+                                                        u"ForceShadow",
+                                                        u"DropDownHeader",
+                                                        u"DropDownFooter",
+                                                        u"ButtonAppearance",
+                                                        u"Images",
+                                                        u"DropDownButtonWidth",
+                                                        u"DropDownButtonHint",
+                                                        u"DropDownButtonGlyph",
+                                                        u"DropDownButtonCaption",
+                                                        u"EditorEnabled",
+                                                        u"BorderColor",
+                                                        u"FocusBorderColor",
+                                                        u"DisabledBorder",
+                                                        u"Flat",
+                                                        u"FocusDraw",
+                                                        u"FocusControl",
+                                                        u"SelectionColor",
+                                                        u"SelectionColorTo",
+                                                        u"LabelCaption",
+                                                        u"LabelPosition",
+                                                        u"LabelMargin",
+                                                        u"LabelTransparent",
+                                                        u"LabelAlwaysEnabled",
+                                                        u"LabelFont",
+                                                        u"Version",
+                                                        u"EditType",
+                                                        u"Precision",
+                                                        u"Prefix",
+                                                        u"Suffix",
+                                                        u"Signed",
+                                                        u"LengthLimit",
+                                                        u"ValidChars",
+                                                        u"ReturnIsTab",
+                                                        u"AllowNumericNullValue",
+                                                        u"DefaultHandling",
+                                                        u"CanUndo",
+                                                        u"ExcelStyleDecimalSeparator",
+                                                        u"AutoThousandSeparator",
+                                                        u"Text",
+                                                        u"Enabled",
+                                                        u"Visible"};
+
+std::vector<std::u16string> DropDownPublished(std::initializer_list<std::u16string> own) {
+  std::vector<std::u16string> names = kDropDownPublished;
+  names.insert(names.end(), own);
+  return names;
+}
+
 std::vector<TStreamedControl> StreamedControls() {
   return {
-      {"TDazTrackBar", Maker<TDazTrackBar>(), kTrackBarPublished, {"Version"}, {}},
+      {"TDazTrackBar", Maker<TDazTrackBar>(), kTrackBarPublished, {"Version"}, {}, {}},
       // Only owner-drawn styles take an item height.
-      {"TZezComboBox", Maker<TZezComboBox>(), kComboPublished, {"ItemHeight"}, {}},
-      {"TZezSpinButton", Maker<TZezSpinButton>(), kSpinButtonPublished, {}, {}},
+      {"TZezComboBox", Maker<TZezComboBox>(), kComboPublished, {"ItemHeight"}, {}, {}},
+      {"TZezSpinButton", Maker<TZezSpinButton>(), kSpinButtonPublished, {}, {}, {}},
       // The spin type picked is sptFloat: its value is the one written.
-      {"TZezSpinEdit", Maker<TZezSpinEdit>(), kSpinEditPublished, {}, {"Value", "DateValue", "TimeValue"}},
+      {"TZezSpinEdit", Maker<TZezSpinEdit>(), kSpinEditPublished, {}, {"Value", "DateValue", "TimeValue"}, {}},
+      {"TZezEditButton", Maker<TZezEditButton>(), kEditButtonPublished, {}, {}, {}},
+      {"TZezEditBtn", Maker<TZezEditBtn>(), kEditBtnPublished, {}, {}, {}},
+      {"TZezUnitEditBtn", Maker<TZezUnitEditBtn>(), UnitEditBtnPublished(), {}, {}, {}},
+      {"TDazColorPickerDropDown",
+       Maker<TDazColorPickerDropDown>(),
+       DropDownPublished({u"Colors", u"ItemIndex", u"ColorSelectionStyle", u"ColorValueText", u"Columns", u"Layout",
+                          u"ColorBoxWidth", u"ColorBoxHeight", u"ItemAppearance", u"ShowText"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazTrackBarDropDown",
+       Maker<TDazTrackBarDropDown>(),
+       DropDownPublished({u"Min", u"Max", u"Position", u"Frequency", u"PageSize"}),
+       // A numeric edit takes no precision.
+       {"Version", "Precision"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazCalculatorDropdown",
+       Maker<TDazCalculatorDropdown>(),
+       DropDownPublished({u"ShowThousandSeparator", u"CalcButtonAppearance"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "CalcButtonAppearance"}},
+      {"TDazDetailDropDown",
+       Maker<TDazDetailDropDown>(),
+       DropDownPublished(
+           {u"Layout", u"Items", u"ItemIndex", u"ItemAppearance", u"ItemHeight", u"CaptionFont", u"NotesFont"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazImagePickerDropDown",
+       Maker<TDazImagePickerDropDown>(),
+       DropDownPublished({u"Items", u"ItemIndex", u"Columns", u"Layout", u"ItemAppearance"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazTimePickerDropDown",
+       Maker<TDazTimePickerDropDown>(),
+       DropDownPublished({u"Time", u"ShowSeconds", u"ShowTimePicker", u"WatchAppearance", u"WatchSettings",
+                          u"ShowWatchAMPM", u"ShowWatchNumbers", u"Animation", u"AnimationFactor"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "WatchAppearance"}},
+      {"TDazWatch",
+       Maker<TDazWatch>(),
+       {u"Appearance", u"Settings", u"Time", u"Style", u"ShowAMPM", u"ShowNumbers", u"Animation", u"AnimationFactor",
+        u"Align", u"Enabled", u"Visible"},
+       {},
+       {},
+       {}},
+      {"TDazMultiColumnDropDown",
+       Maker<TDazMultiColumnDropDown>(),
+       DropDownPublished({u"Columns", u"Items", u"ItemIndex", u"LookupColumn", u"HeaderColor", u"HeaderColorTo",
+                          u"HeaderHeight", u"HeaderFont", u"LineColor", u"FixedLineColor", u"SelectionTextColor",
+                          u"ColumnSizing", u"ColumnSizeWithDropDown", u"DropDownAutoWidth", u"DropDownRowHeight",
+                          u"CaseSensitive"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazMemoDropDown",
+       Maker<TDazMemoDropDown>(),
+       DropDownPublished({u"MemoText", u"MemoReadOnly", u"MemoScrollBars", u"MemoPopup", u"AutoDrop"}),
+       {"Version"},
+       {},
+       {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
   };
 }
 
@@ -242,7 +417,7 @@ TEST_P(PublishedProperties, TheClassListsEveryPublishedProperty) {
 
 TEST_P(PublishedProperties, AFreshControlHoldsEveryDeclaredDefault) {
   std::unique_ptr<TControl> control(GetParam().Create(nullptr));
-  EXPECT_EQ(DefaultsNotHeld(*control), std::vector<std::string>());
+  EXPECT_EQ(DefaultsNotHeld(*control, GetParam().Restyled), std::vector<std::string>());
 }
 
 TEST_P(PublishedProperties, EveryPropertyComesBackThroughAFormStream) {

@@ -11,6 +11,7 @@
 
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/writer.h"
@@ -50,6 +51,15 @@ using TSkipped = std::set<std::string>;
 inline void ChangeObject(TPersistent& instance, const std::string& path, const TSkipped& skipped,
                          std::vector<std::string>& unchanged);
 
+// Calls a setter; a value the setter refuses with an exception counts as not taken.
+template <class Set>
+void TrySet(const Set& set) {
+  try {
+    set();
+  } catch (const Exception&) {
+  }
+}
+
 // Sets one property to a value other than its present one; adds the path to
 // unchanged when every value tried was refused.
 inline void ChangeProperty(TPersistent& instance, const TPropInfo& info, const std::string& path,
@@ -61,20 +71,20 @@ inline void ChangeProperty(TPersistent& instance, const TPropInfo& info, const s
     case tkSet: {
       const int64_t before = info.GetOrd(instance);
       for (int64_t value : OrdinalCandidates(info, before)) {
-        info.SetOrd(instance, value);
+        TrySet([&] { info.SetOrd(instance, value); });
         if (info.GetOrd(instance) == value) return;
       }
       break;
     }
     case tkFloat: {
       const long double before = info.GetFloat(instance);
-      info.SetFloat(instance, before + 1.25L);
+      TrySet([&] { info.SetFloat(instance, before + 1.25L); });
       if (info.GetFloat(instance) != before) return;
       break;
     }
     case tkString: {
       const String before = info.GetStr(instance);
-      info.SetStr(instance, before + u"Qx");
+      TrySet([&] { info.SetStr(instance, before + u"Qx"); });
       if (info.GetStr(instance) != before) return;
       break;
     }
@@ -184,14 +194,16 @@ inline std::vector<std::string> PropertyDifferences(TPersistent& expected, TPers
 // The ordinal properties (owned objects included) whose declared default is
 // not the value instance holds: a value equal to the default is not written,
 // so a fresh object must hold it.
-inline std::vector<std::string> DefaultsNotHeld(TPersistent& instance, const std::string& path = "") {
+// Owned objects named in skipped are left out.
+inline std::vector<std::string> DefaultsNotHeld(TPersistent& instance, const TSkipped& skipped = {},
+                                                const std::string& path = "") {
   std::vector<std::string> wrong;
   for (const TPropInfo& info : instance.PublishedProperties().Properties()) {
-    if (!Settable(instance, info)) continue;
+    if (!Settable(instance, info) || skipped.contains(PathOf(path, info))) continue;
     if (info.Kind == tkClass) {
       TPersistent* value = info.GetObject(instance);
       if (value && !dynamic_cast<TCollection*>(value)) {
-        const std::vector<std::string> inner = DefaultsNotHeld(*value, PathOf(path, info) + ".");
+        const std::vector<std::string> inner = DefaultsNotHeld(*value, skipped, PathOf(path, info) + ".");
         wrong.insert(wrong.end(), inner.begin(), inner.end());
       }
     } else if (info.Default && info.GetOrd && info.GetOrd(instance) != *info.Default) {

@@ -6,16 +6,13 @@
 #include "platform/ui/components/win_control.h"
 
 namespace {
-using C = TControl;
-using P = TPropertyOf<TControl>;
-using W = TPropertyOf<TWinControl>;
 
-constexpr const char16_t* kAlignNames[] = {u"alNone",  u"alTop",    u"alBottom", u"alLeft",
-                                           u"alRight", u"alClient", u"alCustom"};
-constexpr const char16_t* kAnchorNames[] = {u"akLeft", u"akTop", u"akRight", u"akBottom"};
-constexpr const char16_t* kDragModeNames[] = {u"dmManual", u"dmAutomatic"};
+constexpr const char16_t* kControlAlignNames[] = {u"alNone",  u"alTop",    u"alBottom", u"alLeft",
+                                                  u"alRight", u"alClient", u"alCustom"};
+constexpr const char16_t* kControlAnchorNames[] = {u"akLeft", u"akTop", u"akRight", u"akBottom"};
+constexpr const char16_t* kControlDragModeNames[] = {u"dmManual", u"dmAutomatic"};
 
-constexpr TIdentMapEntry kCursorNames[] = {
+constexpr TIdentMapEntry kControlCursorNames[] = {
     {crDefault, u"crDefault"},     {crNone, u"crNone"},           {crArrow, u"crArrow"},
     {crCross, u"crCross"},         {crIBeam, u"crIBeam"},         {crSizeNESW, u"crSizeNESW"},
     {crSizeNS, u"crSizeNS"},       {crSizeNWSE, u"crSizeNWSE"},   {crSizeWE, u"crSizeWE"},
@@ -26,89 +23,123 @@ constexpr TIdentMapEntry kCursorNames[] = {
     {crSizeAll, u"crSizeAll"}};
 
 // TControl's Text is not const; the builders take any callable.
-String TextOf(TControl& control) { return control.Text(); }
+String ControlTextOf(TControl& control) { return control.Text(); }
 }  // namespace
 
 const TPropertyTable& ControlProperties(const TControl& control) {
   static const TPropertyTable table(
       control.TComponent::PublishedProperties(),
-      {P::Integer(u"Left", &C::Left, &C::SetLeft), P::Integer(u"Top", &C::Top, &C::SetTop),
-       P::Integer(u"Width", &C::Width, &C::SetWidth), P::Integer(u"Height", &C::Height, &C::SetHeight),
-       P::Integer(u"Cursor", &C::Cursor, &C::SetCursor, {.Default = crDefault, .Idents = kCursorNames}),
-       P::Text(u"Hint", &C::Hint, &C::SetHint)});
+      {TPropertyOf<TControl>::Integer(u"Left", &TControl::Left, &TControl::SetLeft),
+       TPropertyOf<TControl>::Integer(u"Top", &TControl::Top, &TControl::SetTop),
+       TPropertyOf<TControl>::Integer(u"Width", &TControl::Width, &TControl::SetWidth),
+       TPropertyOf<TControl>::Integer(u"Height", &TControl::Height, &TControl::SetHeight),
+       TPropertyOf<TControl>::Integer(u"Cursor", &TControl::Cursor, &TControl::SetCursor,
+                                      {.Default = crDefault, .Idents = kControlCursorNames}),
+       TPropertyOf<TControl>::Text(u"Hint", &TControl::Hint, &TControl::SetHint)});
   return table;
 }
 
 namespace control_properties {
 
-TPropInfo Align() { return P::Enumeration(u"Align", &C::Align, &C::SetAlign, kAlignNames, {.Default = alNone}); }
-
-TPropInfo Anchors() { return P::Set(u"Anchors", &C::Anchors, &C::SetAnchors, kAnchorNames, {.Default = 0b0011}); }
-
-TPropInfo AutoSize(bool defaultValue) {
-  return P::Boolean(u"AutoSize", &C::AutoSize, &C::SetAutoSize, {.Default = defaultValue});
+TPropInfo Align() {
+  return TPropertyOf<TControl>::Enumeration(u"Align", &TControl::Align, &TControl::SetAlign, kControlAlignNames,
+                                            {.Default = alNone});
 }
 
-TPropInfo Caption() { return P::Text(u"Caption", &TextOf, &C::SetText); }
+TPropInfo Anchors() {
+  return TPropertyOf<TControl>::Set(u"Anchors", &TControl::Anchors, &TControl::SetAnchors, kControlAnchorNames,
+                                    {.Default = 0b0011});
+}
+
+TPropInfo AutoSize(bool defaultValue) {
+  return TPropertyOf<TControl>::Boolean(u"AutoSize", &TControl::AutoSize, &TControl::SetAutoSize,
+                                        {.Default = defaultValue});
+}
+
+TPropInfo Caption() { return TPropertyOf<TControl>::Text(u"Caption", &ControlTextOf, &TControl::SetText); }
 
 TPropInfo Color(TColor defaultValue) {
-  return ColorProperty<C>(u"Color", &C::Color, &C::SetColor,
-                          {.Default = defaultValue, .Stored = [](C& c) { return !c.ParentColor(); }});
+  return ColorProperty<TControl>(u"Color", &TControl::Color, &TControl::SetColor,
+                                 {.Default = defaultValue, .Stored = [](TControl& c) { return !c.ParentColor(); }});
+}
+
+TPropInfo Cursor(int16_t defaultValue) {
+  return TPropertyOf<TControl>::Integer(u"Cursor", &TControl::Cursor, &TControl::SetCursor,
+                                        {.Default = defaultValue, .Idents = kControlCursorNames});
 }
 
 TPropInfo DragCursor() {
-  return P::Integer(u"DragCursor", &C::DragCursor, &C::SetDragCursor, {.Default = crDrag, .Idents = kCursorNames});
+  return TPropertyOf<TControl>::Integer(u"DragCursor", &TControl::DragCursor, &TControl::SetDragCursor,
+                                        {.Default = crDrag, .Idents = kControlCursorNames});
 }
 
 TPropInfo DragMode() {
-  return P::Enumeration(u"DragMode", &C::DragMode, &C::SetDragMode, kDragModeNames, {.Default = dmManual});
+  return TPropertyOf<TControl>::Enumeration(u"DragMode", &TControl::DragMode, &TControl::SetDragMode,
+                                            kControlDragModeNames, {.Default = dmManual});
 }
 
-TPropInfo Enabled() { return P::Boolean(u"Enabled", &C::Enabled, &C::SetEnabled, {.Default = true}); }
+TPropInfo Enabled() {
+  return TPropertyOf<TControl>::Boolean(u"Enabled", &TControl::Enabled, &TControl::SetEnabled, {.Default = true});
+}
 
 TPropInfo Font() {
-  return P::Object(u"Font", &C::Font, &C::SetFont, {.Stored = [](C& c) { return !c.ParentFont(); }});
+  return TPropertyOf<TControl>::Object(u"Font", &TControl::Font, &TControl::SetFont,
+                                       {.Stored = [](TControl& c) { return !c.ParentFont(); }});
 }
 
 TPropInfo ParentColor(bool defaultValue) {
-  return P::Boolean(u"ParentColor", &C::ParentColor, &C::SetParentColor, {.Default = defaultValue});
+  return TPropertyOf<TControl>::Boolean(u"ParentColor", &TControl::ParentColor, &TControl::SetParentColor,
+                                        {.Default = defaultValue});
 }
 
-TPropInfo ParentFont() { return P::Boolean(u"ParentFont", &C::ParentFont, &C::SetParentFont, {.Default = true}); }
+TPropInfo ParentFont() {
+  return TPropertyOf<TControl>::Boolean(u"ParentFont", &TControl::ParentFont, &TControl::SetParentFont,
+                                        {.Default = true});
+}
 
 TPropInfo ParentShowHint() {
-  return P::Boolean(u"ParentShowHint", &C::ParentShowHint, &C::SetParentShowHint, {.Default = true});
+  return TPropertyOf<TControl>::Boolean(u"ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint,
+                                        {.Default = true});
 }
 
-TPropInfo PopupMenu() { return P::Component(u"PopupMenu", &C::PopupMenu, &C::SetPopupMenu); }
+TPropInfo PopupMenu() {
+  return TPropertyOf<TControl>::Component(u"PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu);
+}
 
 TPropInfo ShowHint() {
-  return P::Boolean(u"ShowHint", &C::ShowHint, &C::SetShowHint, {.Stored = [](C& c) { return !c.ParentShowHint(); }});
+  return TPropertyOf<TControl>::Boolean(u"ShowHint", &TControl::ShowHint, &TControl::SetShowHint,
+                                        {.Stored = [](TControl& c) { return !c.ParentShowHint(); }});
 }
 
-TPropInfo Text() { return P::Text(u"Text", &TextOf, &C::SetText); }
+TPropInfo Text() { return TPropertyOf<TControl>::Text(u"Text", &ControlTextOf, &TControl::SetText); }
 
-TPropInfo Visible() { return P::Boolean(u"Visible", &C::Visible, &C::SetVisible, {.Default = true}); }
+TPropInfo Visible() {
+  return TPropertyOf<TControl>::Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible, {.Default = true});
+}
 
 TPropInfo BorderWidth() {
-  return W::Integer(u"BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth, {.Default = 0});
+  return TPropertyOf<TWinControl>::Integer(u"BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth,
+                                           {.Default = 0});
 }
 
 TPropInfo DoubleBuffered() {
-  return W::Boolean(u"DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered);
+  return TPropertyOf<TWinControl>::Boolean(u"DoubleBuffered", &TWinControl::DoubleBuffered,
+                                           &TWinControl::SetDoubleBuffered);
 }
 
 TPropInfo ParentBackground(bool defaultValue) {
-  return W::Boolean(u"ParentBackground", &TWinControl::ParentBackground, &TWinControl::SetParentBackground,
-                    {.Default = defaultValue});
+  return TPropertyOf<TWinControl>::Boolean(u"ParentBackground", &TWinControl::ParentBackground,
+                                           &TWinControl::SetParentBackground, {.Default = defaultValue});
 }
 
 TPropInfo TabOrder() {
-  return W::Integer(u"TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, {.Default = -1});
+  return TPropertyOf<TWinControl>::Integer(u"TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder,
+                                           {.Default = -1});
 }
 
 TPropInfo TabStop(bool defaultValue) {
-  return W::Boolean(u"TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, {.Default = defaultValue});
+  return TPropertyOf<TWinControl>::Boolean(u"TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop,
+                                           {.Default = defaultValue});
 }
 
 }  // namespace control_properties

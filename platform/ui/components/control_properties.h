@@ -20,6 +20,8 @@ TPropInfo AutoSize(bool defaultValue);
 TPropInfo Caption();
 // Written while the control does not take its parent's colour.
 TPropInfo Color(TColor defaultValue);
+// For a control that starts with another cursor than crDefault.
+TPropInfo Cursor(int16_t defaultValue);
 TPropInfo DragCursor();
 TPropInfo DragMode();
 TPropInfo Enabled();

@@ -3,23 +3,33 @@
 #include "platform/ui/controls/edits/custom_edit.h"
 
 namespace {
-using E = TCustomEdit;
-using P = TPropertyOf<TCustomEdit>;
-constexpr const char16_t* kBorderStyleNames[] = {u"bsNone", u"bsSingle"};
+constexpr const char16_t* kEditBorderStyleNames[] = {u"bsNone", u"bsSingle"};
 }  // namespace
 
 namespace edit_properties {
 
-TPropInfo AutoSelect() { return P::Boolean(u"AutoSelect", &E::AutoSelect, &E::SetAutoSelect, {.Default = true}); }
-
-TPropInfo BorderStyle() {
-  return P::Enumeration(u"BorderStyle", &E::BorderStyle, &E::SetBorderStyle, kBorderStyleNames, {.Default = bsSingle});
+TPropInfo AutoSelect() {
+  return TPropertyOf<TCustomEdit>::Boolean(u"AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect,
+                                           {.Default = true});
 }
 
-TPropInfo Ctl3D() { return P::Boolean(u"Ctl3D", &E::Ctl3D, &E::SetCtl3D, {.Default = true}); }
+TPropInfo BorderStyle() {
+  return TPropertyOf<TCustomEdit>::Enumeration(u"BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle,
+                                               kEditBorderStyleNames, {.Default = bsSingle});
+}
 
-TPropInfo MaxLength() { return P::Integer(u"MaxLength", &E::MaxLength, &E::SetMaxLength, {.Default = 0}); }
+TPropInfo Ctl3D() {
+  return TPropertyOf<TCustomEdit>::Boolean(u"Ctl3D", &TCustomEdit::Ctl3D, &TCustomEdit::SetCtl3D, {.Default = true});
+}
 
-TPropInfo ReadOnly() { return P::Boolean(u"ReadOnly", &E::ReadOnly, &E::SetReadOnly, {.Default = false}); }
+TPropInfo MaxLength() {
+  return TPropertyOf<TCustomEdit>::Integer(u"MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength,
+                                           {.Default = 0});
+}
+
+TPropInfo ReadOnly() {
+  return TPropertyOf<TCustomEdit>::Boolean(u"ReadOnly", &TCustomEdit::ReadOnly, &TCustomEdit::SetReadOnly,
+                                           {.Default = false});
+}
 
 }  // namespace edit_properties

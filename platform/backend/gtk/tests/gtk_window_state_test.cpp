@@ -47,19 +47,25 @@ bool ManagerShowsDesktop(bool shows) {
   });
 }
 
-// Managed by the window manager (which gives it its WM_STATE; only then does
-// the window manager act on requests about it) and, wherever the window
-// manager's placement put it, then moved by the layer to where the test wants it.
-bool ShownAndManaged(HWND window, const std::string& title, const TRect& rect, TXGeometry& x) {
-  if (!PumpUntil([&] { return Has(XProperty(title, "WM_STATE"), "Normal"); })) return false;
-  SetWindowPos(window, nullptr, rect.Left, rect.Top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-  return PumpUntil([&] { return FindXWindow(title, x) && x.Rect == rect; });
-}
-
 TRect WindowRectOf(HWND window) {
   TRect rect;
   GetWindowRect(window, &rect);
   return rect;
+}
+
+// Managed by the window manager (which gives it its WM_STATE; only then does
+// the window manager act on requests about it) and, wherever the window
+// manager's placement put it, then moved by the layer to where the test wants
+// it. Under load the window manager's placement can arrive after the move and
+// win; the move is then asked for again.
+bool ShownAndManaged(HWND window, const std::string& title, const TRect& rect, TXGeometry& x) {
+  if (!PumpUntil([&] { return Has(XProperty(title, "WM_STATE"), "Normal"); })) return false;
+  return PumpUntil([&] {
+    if (FindXWindow(title, x) && x.Rect == rect) return true;
+    if (WindowRectOf(window) != rect)
+      SetWindowPos(window, nullptr, rect.Left, rect.Top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return false;
+  });
 }
 
 // The tests run with openbox managing the windows, started for each test.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
 #include <cstring>
+#include <limits>
+#include <tuple>
 
 #include "platform/graphics/bmp_codec.h"
 #include "platform/graphics/image_size_limit.h"
@@ -68,7 +69,10 @@ int64_t DeclaredPixels(std::span<const uint8_t> data) {
   if (IsPng(data)) {
     if (data.size() < 24) return 0;
     auto bigEndian = [&](size_t at) { return int64_t(data[at]) << 24 | data[at + 1] << 16 | data[at + 2] << 8 | data[at + 3]; };
-    return bigEndian(16) * bigEndian(20);  // the header chunk's width and height
+    // The header chunk's width and height, each up to 2^32 - 1: their product
+    // can pass the signed range, where no picture comes near.
+    const uint64_t pixels = uint64_t(bigEndian(16)) * uint64_t(bigEndian(20));
+    return int64_t(std::min<uint64_t>(pixels, std::numeric_limits<int64_t>::max()));
   }
   if (data.size() < 12) return 0;
   if (Get(data, 0, 4) == 12) return int64_t(Get(data, 4, 2)) * std::abs(int16_t(Get(data, 6, 2)) / 2);

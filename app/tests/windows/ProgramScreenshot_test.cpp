@@ -64,16 +64,23 @@ class TScreenshotPicture {
   cairo_surface_t* FSurface;
 };
 
-TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
-  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
-  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window.png";
+// Runs the program on a 1280 × 1024 virtual display with the switches and
+// answers the picture it saved (kept in the screenshot folder under name).
+std::string TakeScreenshot(const std::string& name, const std::string& switches) {
+  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/" + name;
   std::filesystem::remove(picture);
   // The display libraries keep some allocations for the life of the process.
   const std::string command =
       "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
-      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --screenshot '" +
-      picture + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' " +
+      switches + " --screenshot '" + picture + "' >/dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return picture;
+}
+
+TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
+  VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
+  const std::string picture = TakeScreenshot("velmora_window.png", "");
 
   TScreenshotPicture shot(picture);
   ASSERT_TRUE(shot.Loaded()) << picture;
@@ -116,13 +123,7 @@ TEST(ProgramScreenshot, TheProgramOnADisplayShowsTreePanelsPictureAndBars) {
 // size leaves one), and the status bar is its bottom line.
 TEST(ProgramScreenshot, MaximizedTheResultsFillTheWindow) {
   VLM_NEEDS_TOOL(std::system("command -v xvfb-run >/dev/null 2>&1") == 0, "xvfb-run is not installed");
-  const std::string picture = std::string(VLM_SCREENSHOT_FOLDER) + "/velmora_window_maximized.png";
-  std::filesystem::remove(picture);
-  const std::string command =
-      "xvfb-run -a -s '-screen 0 1280x1024x24' env -u VELMORA_BACKEND "
-      "LSAN_OPTIONS=suppressions='" VLM_DISPLAY_SUPPRESSIONS "' '" VLM_VELMORA_PROGRAM "' --maximized --screenshot '" +
-      picture + "' >/dev/null 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string picture = TakeScreenshot("velmora_window_maximized.png", "--maximized");
 
   TScreenshotPicture shot(picture);
   ASSERT_TRUE(shot.Loaded()) << picture;

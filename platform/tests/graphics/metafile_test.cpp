@@ -51,6 +51,15 @@ void DrawRedQuarterOnWhite(TMetafile& metafile) {
   canvas.FillRect({0, 0, 10, 5});
 }
 
+// Stretched to 40 x 20, the red quarter ends at (19, 9).
+void ExpectRedQuarterStretchedTwice(TMetafile& metafile) {
+  auto target = White(40, 20);
+  target->Canvas()->StretchDraw({0, 0, 40, 20}, &metafile);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 9), clRed);
+  EXPECT_EQ(target->Canvas()->Pixels(21, 9), clWhite);
+  EXPECT_EQ(target->Canvas()->Pixels(19, 11), clWhite);
+}
+
 TEST(Metafile, CanvasDrawingIsStoredAndPlayedScaled) {
   TMetafile metafile;
   DrawRedQuarterOnWhite(metafile);
@@ -58,11 +67,7 @@ TEST(Metafile, CanvasDrawingIsStoredAndPlayedScaled) {
   EXPECT_EQ(metafile.Width(), 20);
   EXPECT_EQ(metafile.MMWidth(), 529);
   EXPECT_EQ(metafile.Data()[0], 1);  // the header record comes first
-  auto target = White(40, 20);
-  target->Canvas()->StretchDraw({0, 0, 40, 20}, &metafile);
-  EXPECT_EQ(target->Canvas()->Pixels(19, 9), clRed);
-  EXPECT_EQ(target->Canvas()->Pixels(21, 9), clWhite);
-  EXPECT_EQ(target->Canvas()->Pixels(19, 11), clWhite);
+  ExpectRedQuarterStretchedTwice(metafile);
 
   // Saved and read back through the picture, by its signature.
   TMemoryStream stream;
@@ -108,11 +113,7 @@ TEST(Metafile, APlainMetafileCanvasStoresAWindowsMetafileThatPlays) {
   uint32_t key;
   std::memcpy(&key, metafile.Data().data(), 4);
   EXPECT_EQ(key, kPlaceableKey);
-  auto target = White(40, 20);
-  target->Canvas()->StretchDraw({0, 0, 40, 20}, &metafile);
-  EXPECT_EQ(target->Canvas()->Pixels(19, 9), clRed);
-  EXPECT_EQ(target->Canvas()->Pixels(21, 9), clWhite);
-  EXPECT_EQ(target->Canvas()->Pixels(19, 11), clWhite);
+  ExpectRedQuarterStretchedTwice(metafile);
 
   // Loaded again it stays a Windows metafile and draws the same.
   TMemoryStream stream;

@@ -2,7 +2,9 @@
 // levels and selection parking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
@@ -187,6 +189,108 @@ TEST_F(HiddenRowsTest, AnUnboundedRangeShowsTheHiddenRowsItHolds) {
   grid.UnHideRowsAll();
   EXPECT_EQ(grid.NumHiddenRows(), 0);
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// Rows hidden by hand and by several filter levels, in every order: each
+// real row must keep its own index, so that the conversions, the hidden-row
+// question and the real-row cell arrays agree with what the grid shows.
+class StackedHiddenRowsTest : public GridRowsTest {
+ protected:
+  static constexpr int32_t kRows = 14;
+
+  void HideListed(std::initializer_list<int32_t> displayed) {
+    TIntList list(0, 0);
+    for (int32_t r : displayed) list.Add(r);
+    grid.HideRowList(&list);
+  }
+  // Every shown row maps to the real row whose text it holds and back; every
+  // real row reads its own text and is hidden exactly when it is not shown.
+  void ExpectIndicesAgree(const char* what) {
+    SCOPED_TRACE(what);
+    const std::vector<int32_t> shown = RowOrder();
+    ASSERT_EQ(grid.TotalRowCount(), kRows);
+    for (int32_t d = 0; d < grid.RowCount(); ++d) {
+      EXPECT_EQ(grid.DisplToRealRow(d), shown[static_cast<size_t>(d)]) << "displayed " << d;
+      EXPECT_EQ(grid.RealToDisplRow(shown[static_cast<size_t>(d)]), d) << "displayed " << d;
+    }
+    for (int32_t r = 0; r < kRows; ++r) {
+      const bool isShown = std::find(shown.begin(), shown.end(), r) != shown.end();
+      EXPECT_EQ(grid.IsHiddenRow(r), !isShown) << "real " << r;
+      TIntList* list = nullptr;
+      EXPECT_EQ(grid.IsHiddenRow(r, list), !isShown) << "real " << r;
+      delete list;
+      EXPECT_EQ(grid.AllCells(1, r), CellName(1, r)) << "real " << r;
+      // A hidden row would reappear after the shown rows above it.
+      const auto above = std::count_if(shown.begin(), shown.end(), [r](int32_t s) { return s < r; });
+      EXPECT_EQ(grid.RealToDisplRow(r), above) << "real " << r;
+    }
+  }
+  std::vector<int32_t> AllRowsBut(std::initializer_list<int32_t> hidden) {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < kRows; ++r)
+      if (std::find(hidden.begin(), hidden.end(), r) == hidden.end()) rows.push_back(r);
+    return rows;
+  }
+};
+
+TEST_F(StackedHiddenRowsTest, HiddenByHandThenThreeLevelsThenEachLevelRemoved) {
+  Build(2, kRows);
+  grid.HideRow(2);
+  HideListed({3});     // real row 4
+  HideListed({1, 5});  // real rows 1 and 7
+  HideListed({2, 4});  // real rows 5 and 8
+  EXPECT_EQ(RowOrder(), AllRowsBut({1, 2, 4, 5, 7, 8}));
+  ExpectIndicesAgree("three levels over a row hidden by hand");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({1, 2, 4, 7}));
+  ExpectIndicesAgree("third level removed");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4}));
+  ExpectIndicesAgree("second level removed");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2}));
+  ExpectIndicesAgree("first level removed");
+}
+
+TEST_F(StackedHiddenRowsTest, RowsHiddenAndShownByHandBetweenLevels) {
+  Build(2, kRows);
+  HideListed({2, 6});  // real rows 2 and 6
+  grid.HideRows(3, 4);
+  HideListed({3});  // displayed 0 1 5 7 8 ...: real row 7
+  ExpectIndicesAgree("a level, rows by hand, a level");
+  grid.HideRow(11);
+  ExpectIndicesAgree("a row by hand over two levels");
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 3, 4, 6, 7, 11}));
+  grid.UnHideRow(3);
+  ExpectIndicesAgree("a row by hand shown again");
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 6, 7, 11}));
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 6, 11}));
+  ExpectIndicesAgree("newest level removed");
+  grid.UnHideRow(6);  // a row of the remaining level, shown by hand
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 11}));
+  ExpectIndicesAgree("a filtered row shown by hand");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({4, 11}));
+  ExpectIndicesAgree("last level removed");
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), AllRowsBut({}));
+}
+
+TEST_F(StackedHiddenRowsTest, ShowingEverythingBringsEveryRowBackInPlace) {
+  Build(2, kRows);
+  grid.HideRows(5, 6);
+  HideListed({1, 8});  // real rows 1 and 10
+  HideListed({1, 2});  // real rows 2 and 3
+  grid.HideRow(12);
+  ExpectIndicesAgree("mixed");
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), AllRowsBut({}));
+  EXPECT_EQ(grid.FilterLevel(), 0);
 }
 
 }  // namespace

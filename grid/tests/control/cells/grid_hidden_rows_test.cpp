@@ -8,6 +8,7 @@
 
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/sort_settings.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
@@ -291,6 +292,27 @@ TEST_F(StackedHiddenRowsTest, ShowingEverythingBringsEveryRowBackInPlace) {
   grid.UnHideRowsAll();
   EXPECT_EQ(RowOrder(), AllRowsBut({}));
   EXPECT_EQ(grid.FilterLevel(), 0);
+}
+
+TEST_F(StackedHiddenRowsTest, SortingUnderLevelsMovesOnlyTheShownRows) {
+  Build(2, kRows);
+  grid.HideRow(2);
+  HideListed({4});  // real row 5
+  HideListed({7});  // real row 9
+  grid.Sort(0, sdDescending);
+  for (int32_t real : {2, 5, 9}) {
+    EXPECT_TRUE(grid.IsHiddenRow(real)) << real;
+    EXPECT_EQ(grid.AllCells(1, real), CellName(1, real)) << real;
+  }
+  const std::vector<int32_t> sorted = RowOrder();
+  EXPECT_EQ(sorted, (std::vector<int32_t>{0, 8, 7, 6, 4, 3, 13, 12, 11, 10, 1})) << "the texts, descending";
+  for (int32_t d = 0; d < grid.RowCount(); ++d)
+    EXPECT_EQ(grid.AllCells(0, grid.DisplToRealRow(d)), CellName(0, sorted[static_cast<size_t>(d)])) << d;
+  grid.UnHideRowsAll();
+  // The hidden rows come back at their own places, the others in their sorted order around them.
+  std::vector<int32_t> expected(sorted.begin(), sorted.end());
+  for (int32_t real : {2, 5, 9}) expected.insert(expected.begin() + real, real);
+  EXPECT_EQ(RowOrder(), expected);
 }
 
 }  // namespace

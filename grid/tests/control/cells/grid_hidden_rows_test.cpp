@@ -315,4 +315,24 @@ TEST_F(StackedHiddenRowsTest, SortingUnderLevelsMovesOnlyTheShownRows) {
   EXPECT_EQ(RowOrder(), expected);
 }
 
+TEST_F(StackedHiddenRowsTest, CheckBoxesAreReadAndSetByRealRowUnderLevels) {
+  Build(2, kRows);
+  for (int32_t r = 1; r < kRows; ++r) grid.AddCheckBox(1, r, false, false);
+  grid.HideRow(3);
+  HideListed({5});  // real row 6
+  HideListed({2});  // real row 2
+  for (int32_t real : {2, 6, 7, 11}) EXPECT_TRUE(grid.SetCheckBoxState(1, real, true)) << real;
+  for (int32_t real = 1; real < kRows; ++real) {
+    bool state = false;
+    ASSERT_TRUE(grid.GetCheckBoxState(1, real, state)) << real;
+    EXPECT_EQ(state, real == 2 || real == 6 || real == 7 || real == 11) << real;
+  }
+  grid.UnHideRowsAll();
+  for (int32_t r = 1; r < kRows; ++r) {
+    bool state = false;
+    ASSERT_TRUE(grid.GetCheckBoxState(1, r, state));
+    EXPECT_EQ(state, r == 2 || r == 6 || r == 7 || r == 11) << r;
+  }
+}
+
 }  // namespace

@@ -21,19 +21,25 @@ int32_t PrintColumnEntry(const std::array<int32_t, 512>& entries, int32_t ACol) 
   return entries[ACol];
 }
 
+// Writing through Cells repaints the column of the real column's number; with
+// columns hidden the cell shows elsewhere and is repainted there.
+void StoreTypedText(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, const String& Text) {
+  Grid.SetCells(ACol, ARow, Text);
+  if (Grid.TotalColCount() > Grid.ColCount()) Grid.RepaintCell(Grid.DisplColIndex(ACol), ARow);
+}
+
 }  // namespace
 
 int32_t TRevUvarorEvur::Ints(int32_t ACol, int32_t ARow) { return ReadCellInt(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetInts(int32_t ACol, int32_t ARow, int32_t Value) {
-  SetCellEx(ACol, ARow, IntToStr(Value));
-  if (TotalColCount() > ColCount()) RepaintCell(DisplColIndex(ACol), ARow);
+  StoreTypedText(*this, ACol, ARow, IntToStr(Value));
 }
 
 double TRevUvarorEvur::Floats(int32_t ACol, int32_t ARow) { return ReadCellFloat(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetFloats(int32_t ACol, int32_t ARow, double Value) {
-  SetCellEx(ACol, ARow, Format(Priv->FFloatFormat, {Value}));
+  StoreTypedText(*this, ACol, ARow, Format(Priv->FFloatFormat, {Value}));
 }
 
 int32_t TRevUvarorEvur::AllInts(int32_t ACol, int32_t ARow) { return ReadCellInt(AllCells(ACol, ARow)); }
@@ -49,12 +55,14 @@ void TRevUvarorEvur::SetAllFloats(int32_t ACol, int32_t ARow, double Value) {
 TDateTime TRevUvarorEvur::Dates(int32_t ACol, int32_t ARow) { return StrToDate(Cells(ACol, ARow)); }
 
 void TRevUvarorEvur::SetDates(int32_t ACol, int32_t ARow, TDateTime Value) {
-  SetCellEx(ACol, ARow, Value > 0 || Priv->FShowNullDates ? DateToStr(Value) : String());
+  StoreTypedText(*this, ACol, ARow, Value > 0 || Priv->FShowNullDates ? DateToStr(Value) : String());
 }
 
 TDateTime TRevUvarorEvur::Times(int32_t ACol, int32_t ARow) { return StrToTime(Cells(ACol, ARow)); }
 
-void TRevUvarorEvur::SetTimes(int32_t ACol, int32_t ARow, TDateTime Value) { SetCellEx(ACol, ARow, TimeToStr(Value)); }
+void TRevUvarorEvur::SetTimes(int32_t ACol, int32_t ARow, TDateTime Value) {
+  StoreTypedText(*this, ACol, ARow, TimeToStr(Value));
+}
 
 String TRevUvarorEvur::ControlValues(int32_t ACol, int32_t ARow, const String& ID) {
   String value;
@@ -64,7 +72,7 @@ String TRevUvarorEvur::ControlValues(int32_t ACol, int32_t ARow, const String& I
 
 void TRevUvarorEvur::SetControlValues(int32_t ACol, int32_t ARow, const String& ID, const String& Value) {
   String text = Cells(ACol, ARow);
-  if (SetMarkupControlValue(text, ID, Value)) SetCellEx(ACol, ARow, text);
+  if (SetMarkupControlValue(text, ID, Value)) StoreTypedText(*this, ACol, ARow, text);
 }
 
 int32_t TRevUvarorEvur::PrintColWidth(int32_t ACol) const { return PrintColumnEntry(MaxWidths, ACol); }

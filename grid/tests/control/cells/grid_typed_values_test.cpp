@@ -2,6 +2,7 @@
 // cell checker.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -11,6 +12,8 @@
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/number_parse.h"
 #include "platform/tests/support/locale_scope.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/painting.h"
 
 namespace {
 
@@ -312,6 +315,42 @@ TEST(GridCellCheckTest, CheckCellsVisitsEveryCellAndTellsWhetherAnyChanged) {
   EXPECT_TRUE(grid.CheckCell(2, 2));
   EXPECT_EQ(grid.Cells(2, 2), u"fix me") << "marking starts from the unchanged text and replaces the correction";
   grid.SetCellChecker(nullptr);
+}
+
+class GridTypedRepaintTest : public ControlTest {};
+
+// Every typed writer repaints the cell where it shows: with a column hidden to
+// its left that is one display column before its real one.
+TEST_F(GridTypedRepaintTest, TypedWritesRepaintTheDisplayCellPastAHiddenColumn) {
+  struct Case {
+    const char* what;
+    std::function<void(TRevUvarorEvur&)> write;
+  };
+  const std::vector<Case> cases = {
+      {"Ints", [](TRevUvarorEvur& g) { g.SetInts(3, 1, 7); }},
+      {"Floats", [](TRevUvarorEvur& g) { g.SetFloats(3, 1, 2.5); }},
+      {"Dates", [](TRevUvarorEvur& g) { g.SetDates(3, 1, 45000); }},
+      {"Times", [](TRevUvarorEvur& g) { g.SetTimes(3, 1, 0.5); }},
+      {"ControlValues", [](TRevUvarorEvur& g) { g.SetControlValues(3, 1, u"c1", u"new"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+    grid->SetColCount(6);
+    grid->SetRowCount(4);
+    grid->SetCells(3, 1, u"<CONTROL TYPE=\"EDIT\" WIDTH=\"40\" VALUE=\"old\" ID=\"c1\">");
+    grid->HideColumn(1);
+    ShowForm();
+    Driver.RunUntilIdle();
+    TRect dirty;
+    ASSERT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+    c.write(*grid);
+    ASSERT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+    const TRect shown = grid->CellRect(2, 1);
+    EXPECT_TRUE(dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
+                dirty.Bottom >= shown.Bottom);
+    delete grid;
+  }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ bool TRevUvarorEvur::SetRadioIdx(int32_t ACol, int32_t ARow, int32_t IdxRadio) {
   if (!graphic || graphic->CellType() != ctRadio) return false;
   graphic->SetCellIndex(IdxRadio);
   if (IdxRadio == -1) SetCells(ACol, ARow, u"");
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
   return true;
 }
 

@@ -80,8 +80,9 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
     Priv->FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
     Priv->FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
   }
-  if (Priv->FLook == glListView && Priv->FHoverFixedCellAt.x >= 0)
-    RepaintCell(Priv->FHoverFixedCellAt.x, Priv->FHoverFixedCellAt.y);
+  // The list-view look's hot header cell shows itself pressed.
+  if (Priv->FLook == glListView && Priv->FHover.HotCell.x >= 0)
+    RepaintCell(Priv->FHover.HotCell.x, Priv->FHover.HotCell.y);
 
   if (ACol < 0 || ARow < 0) {
     HideInplaceEdit();

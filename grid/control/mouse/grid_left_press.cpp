@@ -2,6 +2,7 @@
 // selection grip, the click veto, fixed sizing, the cell kinds, anchors,
 // headers, check boxes and finally the class library's selection and the
 // direct edit.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
@@ -89,7 +90,7 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
     if (!Priv->FFixedRowAlways) PassMouseToClassLibrary(Message);
     return;
   }
-  const TPoint base = BaseCell(ACol, ARow);
+  const TPoint base = DisplayBaseCell(*this, ACol, ARow);
   ACol = base.x;
   ARow = base.y;
   if (Priv->FMouseActions->CaretPositioning()) Priv->FLButFlg = true;
@@ -135,7 +136,7 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   if (PressRating(ACol, ARow, X)) return;
   if (PressCellButton(ACol, ARow, X, Y)) return;
 
-  if (IsMergedCell(ACol, ARow) && !fixed && !OnMouseDown) {
+  if (IsMergedCell(realCol, ARow) && !fixed && !OnMouseDown) {
     // The class library then selects the base cell.
     const TRect r = CellRect(ACol, ARow);
     Message.LParam = PointToLParam(TPoint{r.Left + 2, r.Top + 2});

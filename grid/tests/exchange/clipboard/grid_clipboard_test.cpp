@@ -455,6 +455,37 @@ TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   Clipboard()->Clear();
 }
 
+// Behind hidden columns in both grids, the private block lands on the same
+// shown columns as the text form of the same copy.
+TEST(GridClipboardPrivate, BehindHiddenColumnsTheBlockLandsWhereTheTextLands) {
+  for (const bool cellsFormat : {false, true}) {
+    SCOPED_TRACE(cellsFormat ? "cells format" : "text");
+    Clipboard()->Clear();
+    NotifyingGrid source(nullptr), target(nullptr);
+    for (NotifyingGrid* grid : {&source, &target}) {
+      grid->SetColCount(6);
+      grid->SetRowCount(3);
+      grid->Navigation()->SetAllowFmtClipboard(cellsFormat);
+      TGridOptions options = grid->Options();
+      options.Include(goEditing);
+      grid->SetOptions(options);
+    }
+    for (int32_t c = 1; c < 6; ++c) source.SetCells(c, 1, u"s" + IntToStr(c));
+    source.HideColumn(2);
+    source.SetSelection(TGridRect{1, 1, 3, 1});  // s1 s3 s4
+    source.CopySelectionToClipboard();
+    target.HideColumn(3);
+    target.SetSelection(TGridRect{2, 1, 2, 1});  // real column 2
+    target.PasteSelectionFromClipboard();
+    std::vector<String> row;
+    for (int32_t c = 0; c < 6; ++c) row.push_back(target.Cells(c, 1));
+    EXPECT_EQ(row, (std::vector<String>{u"", u"", u"s1", u"", u"s3", u"s4"}));
+    ASSERT_EQ(target.Done.size(), 1u);
+    EXPECT_EQ(target.Done[0].Area, (TRect{2, 1, 4, 1}));
+  }
+  Clipboard()->Clear();
+}
+
 class GridClipboardWindows : public ControlTest {
  protected:
   NotifyingGrid* AddGrid(TRect bounds) {

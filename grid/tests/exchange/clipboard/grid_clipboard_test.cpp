@@ -7,6 +7,7 @@
 #include "grid/exchange/clipboard/clipboard_formats.h"
 #include "grid/model/cell_properties.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/date_time.h"
@@ -265,6 +266,29 @@ TEST_F(GridClipboardTest, CuttingBehindAHiddenColumnFreesTheSelectedCellsPropert
   EXPECT_EQ(Grid.Cells(2, 1), u"");
   EXPECT_FALSE(Grid.HasCellProps(2, 1));
   EXPECT_TRUE(Grid.HasCellProps(1, 1)) << "the hidden cell keeps its looks";
+}
+
+// The disjunct column selection holds displayed columns: cutting or clearing
+// it behind a hidden column empties the selected column, not the hidden one.
+TEST_F(GridClipboardTest, BehindAHiddenColumnTheSelectedColumnIsCutAndCleared) {
+  for (const bool cut : {true, false}) {
+    SCOPED_TRACE(cut ? "cut" : "clear");
+    Grid.SetColCount(4);
+    Fill({{u"a", u"hidden", u"chosen", u"d"}, {u"e", u"hidden", u"chosen", u"h"}});
+    Grid.HideColumn(1);
+    Grid.MouseActions()->SetDisjunctColSelect(true);
+    Grid.SetColSelect(1, true);  // real column 2
+    if (cut)
+      Grid.CutSelectionToClipboard();
+    else
+      Grid.ClearSelection();
+    EXPECT_EQ(Column(2), (std::vector<String>(6, u"")));
+    EXPECT_EQ(Grid.Cells(1, 0), u"hidden");
+    EXPECT_EQ(Grid.Cells(3, 1), u"h");
+    Grid.ClearColSelect();
+    Grid.MouseActions()->SetDisjunctColSelect(false);
+    Grid.UnHideColumnsAll();
+  }
 }
 
 struct CutCase {

@@ -202,6 +202,32 @@ TEST_F(AxisPanelDrawingTest, ThreeSlotsAt15PercentOf400PixelsAre6PixelsEach) {
   EXPECT_EQ(Chart.Width3D(), 30) << "the user's depth stays";
 }
 
+TEST_F(AxisPanelDrawingTest, SlotDepthsRoundHalvesToTheEvenNeighbour) {
+  AddSquares("A", {1});
+  Chart.SetView3D(true);
+  Chart.View3DOptions()->SetOrthogonal(true);
+  Chart.View3DOptions()->SetOrthoAngle(45);
+  const struct {
+    int32_t Percent, Width, Slot;
+  } cases[] = {{10, 250, 2}, {10, 350, 4}, {15, 300, 4}, {30, 50, 2}, {10, 260, 3}};
+  for (const auto& c : cases) {
+    Chart.SetChart3DPercent(c.Percent);
+    PlaceChart({0, 0, c.Width, 200});
+    Chart.CalcZOrders();
+    Chart.CalcSize3DWalls();
+    EXPECT_EQ(Chart.SeriesWidth3D(), c.Slot) << c.Percent << " % of " << c.Width;
+  }
+  Chart.SetChart3DPercent(15);
+  Chart.SetCustomWidth3D(true);
+  AddSquares("B", {1});
+  Chart.CalcZOrders();
+  for (const auto& [width, slot] : {std::pair{5, 2}, std::pair{7, 4}, std::pair{9, 4}}) {
+    Chart.SetWidth3D(width);
+    Chart.CalcSize3DWalls();
+    EXPECT_EQ(Chart.SeriesWidth3D(), slot) << "the user's depth " << width << " over two slots";
+  }
+}
+
 TEST_F(AxisPanelDrawingTest, A3DRepaintGivesEachSeriesItsDepth) {
   Chart.SetView3D(true);
   TSquareSeries& a = AddSquares("A", {1, 2});

@@ -351,6 +351,23 @@ TEST_F(AxisPanelDrawingTest, AutoScaledPagesScaleTheValuesToThePage) {
   EXPECT_EQ(Chart.MaxYValue(Chart.LeftAxis()), 38);
 }
 
+TEST_F(AxisPanelDrawingTest, AutoScaledValuesFollowThePageShownAfterPointsWentAway) {
+  std::vector<double> ys;
+  for (int i = 0; i < 25; ++i) ys.push_back(i * 2.0);
+  TSquareSeries& a = AddSquares("A", ys);
+  Chart.SetMaxPointsPerPage(10);
+  Chart.SetPage(3);
+  Chart.Pages()->SetAutoScale(true);
+  EXPECT_EQ(Chart.MinYValue(Chart.LeftAxis()), 40);
+  // Ten points go: page 3 lies past the end and the last page (10 .. 14)
+  // shows, on the bottom axis and on the value axis alike.
+  a.Delete(15, 10, false);
+  EXPECT_EQ(Chart.MinXValue(Chart.BottomAxis()), 10);
+  EXPECT_EQ(Chart.MaxXValue(Chart.BottomAxis()), 14);
+  EXPECT_EQ(Chart.MinYValue(Chart.LeftAxis()), 20);
+  EXPECT_EQ(Chart.MaxYValue(Chart.LeftAxis()), 28);
+}
+
 TEST_F(AxisPanelDrawingTest, PrintingPagesComesBackToTheCurrentPage) {
   const auto file = std::filesystem::temp_directory_path() / ("vlm_axis_pages_" + std::to_string(::getpid()) + ".pdf");
   Printer()->SetFileName(Utf8ToString(file.string()));

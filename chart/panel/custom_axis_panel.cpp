@@ -98,6 +98,10 @@ void TCustomAxisPanel::RemoveSeries(int32_t SeriesIndex) {
   NotifySeriesEvent(series, seRemove);
   series->DetachedFromChart();
   FSeriesList.erase(FSeriesList.begin() + SeriesIndex);
+  // The groups hold series of this chart only; a series freed after leaving
+  // would otherwise stay behind in them.
+  TSeriesGroups* groups = FSeriesList.Groups();
+  for (int32_t g = 0; g < groups->Count(); ++g) std::erase(groups->Items(g)->Series(), series);
   if (OnRemoveSeries) OnRemoveSeries(this, series);
   NotifySeriesEvent(series, seAfterRemove);
   Invalidate();
@@ -393,10 +397,12 @@ double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool Is
                            : series->VertAxis() == aBothVertAxis || series->GetVertAxis() == Axis;
     if (!bound) continue;
     if (perPage >= 1 && FPage->AutoScale()) {
+      // The values of the page the series shows: the last one when points
+      // went away since the current page was chosen.
       const TChartValueList& values = listOf(series);
-      const int32_t from = FPage->FirstValueIndex();
-      const int32_t to = std::min(series->Count(), from + perPage);
-      for (int32_t i = from; i < to; ++i) candidate(values.GetValue(i));
+      int32_t from = 0, to = -1;
+      series->CalcPageRange(from, to);
+      for (int32_t i = from; i <= to; ++i) candidate(values.GetValue(i));
     } else if (IsX) {
       candidate(IsMin ? series->MinXValue() : series->MaxXValue());
     } else {

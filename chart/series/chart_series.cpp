@@ -13,20 +13,17 @@
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 
-namespace {
-const String kDefaultPercentFormat = u"##0.## %";
-const String kDefaultValueFormat = u"#,##0.###";
-}  // namespace
-
 TChartSeries::TChartSeries(TComponent* AOwner)
     : TCustomChartSeries(AOwner),
       FValuesList(std::make_unique<TChartValueLists>()),
       FVisuals(std::make_unique<TVisualsList>(this)),
       FLabels(this),
-      FMarks(std::make_unique<TSeriesMarks>(this)) {
-  FX = new TChartValueList(this, u"X");
+      FMarks(std::make_unique<TSeriesMarks>(this)),
+      FPercentFormat(ChartMessage(cmDefPercentFormat)),
+      FValueFormat(ChartMessage(cmDefValueFormat)) {
+  FX = new TChartValueList(this, ChartMessage(cmX));
   FX->SetOrder(loAscending);
-  FY = new TChartValueList(this, u"Y");
+  FY = new TChartValueList(this, ChartMessage(cmY));
   FMandatory = FY;
   FNotMandatory = FX;
 }
@@ -503,11 +500,11 @@ const TPropertyTable& TChartSeries::PublishedProperties() const {
                     {.Stored = [](S& series) { return series.DataSources()->Count() == 1; }}),
        P::Object(u"Marks", &S::Marks, &S::SetMarks),
        P::Text(u"PercentFormat", &S::PercentFormat, &S::SetPercentFormat,
-               {.Stored = [](S& series) { return series.PercentFormat() != kDefaultPercentFormat; }}),
+               {.Stored = [](S& series) { return series.PercentFormat() != ChartMessage(cmDefPercentFormat); }}),
        ColorProperty<S>(u"SeriesColor", &S::SeriesColor, &S::SetSeriesColor,
                         {.Stored = [](S& series) { return series.FColor != clSeriesAuto; }}),
        P::Text(u"ValueFormat", &S::ValueFormat, &S::SetValueFormat,
-               {.Stored = [](S& series) { return series.ValueFormat() != kDefaultValueFormat; }}),
+               {.Stored = [](S& series) { return series.ValueFormat() != ChartMessage(cmDefValueFormat); }}),
        P::Text(u"XLabelsSource", &S::XLabelsSource, &S::SetXLabelsSource),
        P::Object(u"XValues", &S::XValues, &S::SetXValues), P::Object(u"YValues", &S::YValues, &S::SetYValues)});
   return table;

@@ -529,8 +529,8 @@ class TChartSeries : public TCustomChartSeries {
   TLabelsList FLabels;
   std::unique_ptr<std::vector<TColor>> FColors;
   std::unique_ptr<TSeriesMarks> FMarks;
-  String FPercentFormat = u"##0.## %";
-  String FValueFormat = u"#,##0.###";
+  String FPercentFormat;
+  String FValueFormat;
   std::unique_ptr<std::vector<String>> FTempDataSources;
   double FDefaultNull = 0;
   THorizAxis FHorizAxis = aBottomAxis;

@@ -4,6 +4,7 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/view3d_options.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/settings/visual_block.h"
@@ -117,7 +118,7 @@ void TChartSeries::PaintLegendSymbol(int32_t, const TRect& Rect) { ParentChart()
 void TChartSeries::PrepareLegendBrush(int32_t, TColor&, TBrushStyle&) {}
 
 void TChartSeries::ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const {
-  AddSubStyle(u"Normal");
+  AddSubStyle(ChartMessage(cmNormal));
 }
 
 void TChartSeries::ApplySubStyle(TChartSeries*, int32_t) {}
@@ -184,5 +185,5 @@ void TChartSeries::StartSeriesGroup() {
 
 String TChartSeries::SeriesDisplayName() const {
   if (!Name().empty() || !ParentChart()) return Name();
-  return u"Series" + IntToStr(SeriesIndex() + 1);
+  return ChartMessage(cmSeries) + IntToStr(SeriesIndex() + 1);
 }

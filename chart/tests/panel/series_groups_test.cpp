@@ -98,4 +98,30 @@ TEST_F(SeriesGroupsTest, GroupsStoreTheirSeriesByPositionForTheChartToResolve) {
   EXPECT_TRUE(read.Settings.Items(0)->Series().empty()) << "the positions are used once";
 }
 
+TEST_F(SeriesGroupsTest, ASeriesLeavingTheChartLeavesItsGroups) {
+  TSeriesGroup* fished = Chart.SeriesList().AddGroup(u"Fished");
+  fished->Add(&Trout);
+  fished->Add(&Pike);
+  TSeriesGroup* kept = Chart.SeriesList().AddGroup(u"Kept");
+  kept->Add(&Pike);
+  kept->Add(&Perch);
+  auto* roach = new TChartSeries(nullptr);
+  roach->SetParentChart(&Chart);
+  fished->Add(roach);
+
+  Pike.SetParentChart(nullptr);
+  EXPECT_EQ(std::vector<TCustomChartSeries*>(fished->Series().begin(), fished->Series().end()),
+            (std::vector<TCustomChartSeries*>{&Trout, roach}));
+  EXPECT_EQ(kept->Series().First(), &Perch);
+  EXPECT_EQ(kept->Series().Count(), 1);
+  delete roach;  // a freed series leaves no trace in a group
+  EXPECT_EQ(fished->Series().Count(), 1);
+  EXPECT_EQ(fished->Series().First(), &Trout);
+  Trout.SetActive(false);
+  EXPECT_EQ(fished->Active(), gaNo);
+  Chart.RemoveSeries(&Perch);
+  EXPECT_TRUE(kept->Series().empty());
+  EXPECT_EQ(Chart.SeriesCount(), 1);
+}
+
 }  // namespace

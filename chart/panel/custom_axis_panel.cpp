@@ -138,6 +138,13 @@ void TCustomAxisPanel::ExchangeSeries(int32_t A, int32_t B) {
   TCustomChartSeries* first = Series(A);
   TCustomChartSeries* second = Series(B);
   std::swap(FSeriesList[static_cast<size_t>(A)], FSeriesList[static_cast<size_t>(B)]);
+  // Their owner lists the two in the new order too; positions in two
+  // different owners' lists say nothing of each other.
+  if (first->Owner() && first->Owner() == second->Owner()) {
+    const int32_t indexOfFirst = first->ComponentIndex();
+    first->SetComponentIndex(second->ComponentIndex());
+    second->SetComponentIndex(indexOfFirst);
+  }
   TSeriesGroups* groups = FSeriesList.Groups();
   for (int32_t g = 0; g < groups->Count(); ++g) {
     TCustomSeriesList& members = groups->Items(g)->Series();

@@ -140,7 +140,7 @@ void TChartSeries::EmptyAllLists() {
   for (int32_t i = 0; i < FValuesList->Count(); ++i) FValuesList->Get(i)->EmptyValues();
   FColors.reset();
   FLabels.Clear();
-  FMarks->Positions().Clear();
+  FMarks->Clear();
   FVisuals->Clear();
 }
 
@@ -150,6 +150,7 @@ void TChartSeries::RepaintIfShown() {
 }
 
 void TChartSeries::Clear() {
+  SetVisibleRange(-1, -1);
   EmptyAllLists();
   if (OnClearValues) OnClearValues(this);
   NotifyLinkedSeries(sveCleared, 0);
@@ -165,6 +166,7 @@ void TChartSeries::Delete(int32_t ValueIndex) {
   if (ValueIndex < FLabels.Count()) FLabels.RemoveAt(ValueIndex);
   if (ValueIndex < FVisuals->Count()) FVisuals->Delete(ValueIndex);
   FMarks->Positions().Delete(ValueIndex);
+  FMarks->Items().Delete(ValueIndex, 1);
   NotifyLinkedSeries(sveDeleted, ValueIndex);
   if (Active()) Repaint();
 }
@@ -181,6 +183,7 @@ void TChartSeries::Delete(int32_t Start, int32_t Quantity, bool RemoveGap) {
   FLabels.RemoveRange(Start, Quantity);
   for (int32_t i = std::min(FVisuals->Count(), Start + Quantity) - 1; i >= Start; --i) FVisuals->Delete(i);
   FMarks->Positions().Delete(Start, Quantity);
+  FMarks->Items().Delete(Start, Quantity);
   NotifyLinkedSeries(sveDeleted, -1);
   if (Active()) Repaint();
   if (RemoveGap) FNotMandatory->FillSequence();
@@ -425,7 +428,6 @@ void TChartSeries::Assign(TPersistent* Source) {
   ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;
-  FMarks->Assign(source->FMarks.get());
   if (source->FZadFunction && !FZadFunction) {
     FZadFunction = std::exchange(source->FZadFunction, nullptr);
     FZadFunction->SetParentSeries(this);
@@ -440,6 +442,9 @@ void TChartSeries::Assign(TPersistent* Source) {
     DataSources()->Clear();
     for (TComponent* entry : source->FDataSources->Items()) AddDataSourceEntry(entry);
   }
+  // After the points: copying them clears the series, mark items included,
+  // and the source's items belong to the points just copied.
+  FMarks->Assign(source->FMarks.get());
   CheckDataSource();
 }
 

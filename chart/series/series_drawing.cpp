@@ -59,7 +59,10 @@ void TChartSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || FFirstVisibleIndex == -1) return;
   TCanvas3D* canvas = chart->Canvas();
-  const bool groups = canvas->SupportsID;
+  // A group carries the point's visual block, which only a cloneable
+  // template (or none) hands out.
+  const TVisualBlock* visualTemplate = Visuals()->Template();
+  const bool groups = canvas->SupportsID && (!visualTemplate || visualTemplate->IsCloneable);
   auto paint = [&](int32_t index) {
     if (groups) canvas->BeginGroup(IntToStr(index), Visuals()->GetVisual(index));
     if (chart->OnDrawValue)

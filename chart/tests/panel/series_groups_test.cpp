@@ -53,6 +53,24 @@ TEST_F(SeriesGroupsTest, ActiveTellsAndSwitchesTheGroupsSeries) {
   EXPECT_TRUE(Perch.Active()) << "series outside the group stay";
 }
 
+TEST_F(SeriesGroupsTest, ASeriesThatLeavesTheChartOrIsFreedLeavesItsGroups) {
+  TSeriesGroup* group = Chart.SeriesList().AddGroup(u"Salmonids");
+  auto* grayling = new TChartSeries(nullptr);
+  grayling->SetParentChart(&Chart);
+  group->Add(&Trout);
+  group->Add(grayling);
+  group->Add(&Pike);
+  using TMembers = std::vector<TCustomChartSeries*>;
+  const auto members = [group] { return TMembers(group->Series().begin(), group->Series().end()); };
+  delete grayling;
+  EXPECT_EQ(members(), (TMembers{&Trout, &Pike}));
+  group->Hide();  // switches only series that still exist
+  EXPECT_EQ(group->Active(), gaNo);
+  Chart.RemoveSeries(Chart.IndexOfSeries(&Trout));
+  EXPECT_EQ(members(), (TMembers{&Pike}));
+  EXPECT_EQ(Chart.SeriesList().Groups()->Contains(&Trout), -1);
+}
+
 TEST_F(SeriesGroupsTest, GroupsAreFoundByNameAndBySeries) {
   TSeriesGroups groups(&Chart);
   auto* first = static_cast<TSeriesGroup*>(groups.Add());

@@ -1,6 +1,7 @@
 #include "chart/messages/chart_messages.h"
 #include "chart/series/bars/bar_series.h"
 #include "chart/tests/series/lines/line_chart_fixture.h"
+#include "chart/tests/series/test_series.h"
 #include "chart/tests/settings/stream_record.h"
 #include "platform/rtl/scope_exit.h"
 
@@ -59,6 +60,21 @@ TEST_F(LineSettingsTest, CopyingIntoALineKeepsThePointerHiddenUnlessTheSourceIsA
   EXPECT_TRUE(back.Pointer()->Visible());
   EXPECT_FALSE(back.DrawLine());
   EXPECT_FALSE(back.ClickableLine);
+}
+
+TEST_F(LineSettingsTest, ThePointerLeavesTheChartWithTheSeriesOnEveryRoad) {
+  TPointSeries points(nullptr);
+  auto* chart = new TCountingChart(nullptr);
+  points.SetParentChart(chart);
+  ASSERT_EQ(points.Pointer()->ParentChart(), chart);
+  chart->RemoveSeries(0);
+  EXPECT_EQ(points.Pointer()->ParentChart(), nullptr) << "the chart removed it";
+
+  points.SetParentChart(chart);
+  delete chart;
+  EXPECT_EQ(points.Pointer()->ParentChart(), nullptr) << "the chart went away";
+  points.Pointer()->SetStyle(psCircle);  // repaints no chart
+  EXPECT_EQ(points.Pointer()->Style(), psCircle);
 }
 
 TEST_F(LineSettingsTest, ClearAndRefillingKeepEverySetting) {

@@ -33,7 +33,6 @@
 #include "platform/backend/gtk/window_state_requests.h"
 
 #include <gdk/gdkx.h>
-#include <X11/Xatom.h>
 
 namespace {
 
@@ -54,19 +53,17 @@ bool ManagerMaximizes() {
 bool ManagerWillMaximize(GtkWidget* widget) {
   GdkWindow* gdkWindow = gtk_widget_get_window(widget);
   if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return true;
-  Display* display = GDK_DISPLAY_XDISPLAY(gdk_window_get_display(gdkWindow));
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, GDK_WINDOW_XID(gdkWindow), XInternAtom(display, "_NET_WM_ALLOWED_ACTIONS", False), 0,
-                         1024, False, XA_ATOM, &type, &format, &count, &after, &data) != Success)
+  GdkAtom type = GDK_NONE;
+  gint format = 0, bytes = 0;
+  guchar* data = nullptr;
+  if (!gdk_property_get(gdkWindow, gdk_atom_intern_static_string("_NET_WM_ALLOWED_ACTIONS"),
+                        gdk_atom_intern_static_string("ATOM"), 0, 1024, FALSE, &type, &format, &bytes, &data))
     return true;
-  const bool listed = type == XA_ATOM && format == 32;
-  const Atom maximize = XInternAtom(display, "_NET_WM_ACTION_MAXIMIZE_HORZ", False);
-  const auto* actions = reinterpret_cast<const Atom*>(data);
-  const bool allowed = !listed || std::find(actions, actions + count, maximize) != actions + count;
-  if (data) XFree(data);
+  // GDK hands atoms over as its own.
+  const auto* actions = reinterpret_cast<const GdkAtom*>(data);
+  const GdkAtom* end = actions + bytes / gint(sizeof(GdkAtom));
+  const bool allowed = std::find(actions, end, gdk_atom_intern_static_string("_NET_WM_ACTION_MAXIMIZE_HORZ")) != end;
+  g_free(data);
   return allowed;
 }
 

@@ -124,6 +124,14 @@ const TFocusLookCase kFocusLookCases[] = {
        c->SetText(u"Weir");
        return c;
      }},
+    {"StyledRichEdit",
+     [](TForm* f) {
+       auto* c = Placed<TRichEdit>(f);
+       c->LoadRichText(R"({\rtf1{\b Weir }{\fs40\cf1 pass}\par{\i fish}})");
+       c->SetSelStart(2);
+       c->SetSelLength(4);
+       return c;
+     }},
 };
 
 class FocusLook : public ControlTest, public ::testing::WithParamInterface<TFocusLookCase> {
@@ -151,6 +159,33 @@ TEST_P(FocusLook, FollowsTheFocusWithoutAnotherPaint) {
   EXPECT_EQ(focused, Repainted(control)) << "focus came";
   other->SetFocus();
   EXPECT_EQ(Shown(control), unfocused) << "focus went";
+}
+
+// The look's properties take effect at once, each a change of its own.
+TEST_P(FocusLook, PropertyChangesShowWithoutAnotherPaint) {
+  TWinControl* control = GetParam().Make(Form);
+  ShowForm();
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"font colour", [&] { control->Font()->SetColor(clRed); }},
+      {"font size", [&] { control->Font()->SetSize(14); }},
+      {"colour", [&] { control->SetColor(clYellow); }},
+      {"disabled", [&] { control->SetEnabled(false); }},
+      {"enabled", [&] { control->SetEnabled(true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_EQ(Shown(control), Repainted(control)) << name;
+  }
+}
+
+// What was set before the window existed, and the focus, survive a new window.
+TEST_P(FocusLook, AWindowMadeAgainLooksTheSame) {
+  TWinControl* control = GetParam().Make(Form);
+  ShowForm();
+  control->SetFocus();
+  const std::vector<COLORREF> shown = Repainted(control);
+  control->RecreateWnd();
+  EXPECT_EQ(Repainted(control), shown);
 }
 
 std::string FocusLookName(const ::testing::TestParamInfo<TFocusLookCase>& info) { return info.param.Name; }

@@ -178,6 +178,19 @@ TEST_P(FocusLook, PropertyChangesShowWithoutAnotherPaint) {
   }
 }
 
+// A look that follows the mouse (hot parts) shows as the mouse comes and goes.
+TEST_P(FocusLook, HoverShowsWithoutAnotherPaint) {
+  TWinControl* control = GetParam().Make(Form);
+  ShowForm();
+  const TRect client = control->ClientRect();
+  for (TPoint p : {TPoint{client.Right - 6, client.Bottom / 2}, TPoint{5, 5}, TPoint{client.Right / 2, 8}}) {
+    Driver.MouseMove(At(control, p));
+    EXPECT_EQ(Shown(control), Repainted(control)) << "over " << p.x << "," << p.y;
+  }
+  Driver.MouseMove(At(Form, {380, 260}));
+  EXPECT_EQ(Shown(control), Repainted(control)) << "left";
+}
+
 // What was set before the window existed, and the focus, survive a new window.
 TEST_P(FocusLook, AWindowMadeAgainLooksTheSame) {
   TWinControl* control = GetParam().Make(Form);

@@ -307,8 +307,10 @@ bool TGtkBackend::Impl::ApplyState(HWND window, GtkWindow* gtkWindow) {
   LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
   TWindowStates& states = States[window];
   bool maximized = (style & WS_MAXIMIZE) != 0, iconified = (style & WS_MINIMIZE) != 0;
-  bool willMaximize = ManagerWillMaximize(GTK_WIDGET(gtkWindow));
-  if ((willMaximize || !maximized) && states.Maximized.Ask(maximized))
+  // Reading what the window manager allows is a round trip to the display:
+  // only a window to be maximized reads it.
+  bool willMaximize = !maximized || ManagerWillMaximize(GTK_WIDGET(gtkWindow));
+  if (willMaximize && states.Maximized.Ask(maximized))
     maximized ? gtk_window_maximize(gtkWindow) : gtk_window_unmaximize(gtkWindow);
   if (states.Iconified.Ask(iconified)) iconified ? gtk_window_iconify(gtkWindow) : gtk_window_deiconify(gtkWindow);
   return states.Maximized.Wanted() && willMaximize && (style & WS_THICKFRAME) && ManagerMaximizes();

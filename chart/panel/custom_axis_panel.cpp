@@ -98,10 +98,6 @@ void TCustomAxisPanel::RemoveSeries(int32_t SeriesIndex) {
   NotifySeriesEvent(series, seRemove);
   series->DetachedFromChart();
   FSeriesList.erase(FSeriesList.begin() + SeriesIndex);
-  // The groups hold series of this chart only; a series freed after leaving
-  // would otherwise stay behind in them.
-  TSeriesGroups* groups = FSeriesList.Groups();
-  for (int32_t g = 0; g < groups->Count(); ++g) std::erase(groups->Items(g)->Series(), series);
   if (OnRemoveSeries) OnRemoveSeries(this, series);
   NotifySeriesEvent(series, seAfterRemove);
   Invalidate();

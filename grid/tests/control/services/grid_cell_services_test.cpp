@@ -49,8 +49,8 @@ TEST_F(GridCellServicesTest, ASimulatedClickMovesToTheCellWithoutTheMouseEvents)
 
 TEST_F(GridCellServicesTest, TheVersionTextSpellsTheVersionNumberByteByByte) {
   EXPECT_EQ(grid->GetVersionNr(), 0x06000402u);
-  EXPECT_EQ(grid->GetVersionString(), u"6.0.4.2");
-  EXPECT_EQ(grid->Version(), grid->GetVersionString());
+  EXPECT_EQ(grid->GetVersionString(), u"6.0.4.2 Feb, 2012");
+  EXPECT_EQ(grid->Version(), u"6.0.4.2") << "the published text carries no date";
 }
 
 TEST_F(GridCellServicesTest, SelectRunsTheSelectionTestOfTheCurrentCell) {

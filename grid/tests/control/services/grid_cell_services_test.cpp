@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
@@ -45,6 +46,18 @@ TEST_F(GridCellServicesTest, ASimulatedClickMovesToTheCellWithoutTheMouseEvents)
   EXPECT_EQ(mouseEvents, 0);
   EXPECT_TRUE(grid->OnMouseDown);
   EXPECT_TRUE(grid->OnMouseUp);
+}
+
+TEST_F(GridCellServicesTest, ASimulatedClickThatRaisesGivesTheMouseEventsBack) {
+  grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {};
+  grid->OnMouseUp = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {};
+  grid->OnSelectionChanged = [](TObject*, int32_t, int32_t, int32_t, int32_t) { throw Exception(u"refused"); };
+  EXPECT_THROW(grid->SimulateCellClick(3, 4), Exception);
+  EXPECT_TRUE(grid->OnMouseDown);
+  EXPECT_TRUE(grid->OnMouseUp);
+  grid->OnSelectionChanged = nullptr;
+  grid->SimulateCellClick(3, 4);
+  EXPECT_EQ(grid->Col(), 3);
 }
 
 TEST_F(GridCellServicesTest, TheVersionTextSpellsTheVersionNumberByteByByte) {

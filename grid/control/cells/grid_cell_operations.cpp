@@ -33,11 +33,13 @@ TCustomImageList* TRevUvarorEvur::CellImageList() { return Priv->FGridImages; }
 
 uint32_t TRevUvarorEvur::GetVersionNr() { return 0x06000402; }
 
-String TRevUvarorEvur::GetVersionString() {
+String TRevUvarorEvur::Version() {
   const uint32_t nr = GetVersionNr();
   return IntToStr(nr >> 24) + u"." + IntToStr((nr >> 16) & 0xFF) + u"." + IntToStr((nr >> 8) & 0xFF) + u"." +
          IntToStr(nr & 0xFF);
 }
+
+String TRevUvarorEvur::GetVersionString() { return Version() + u" Feb, 2012"; }
 
 void TRevUvarorEvur::SetEditValue(int32_t ACol, int32_t ARow, const String& Value) {
   SetEditText(DisplColIndex(ACol), ARow, Value);

@@ -1449,7 +1449,8 @@ class TRevUvarorEvur : public TBaseGrid,
   // Other.
   bool EnhRowColMove() const;
   void SetEnhRowColMove(bool value);
-  String Version() { return GetVersionString(); }
+  // The version number as text, without the release date of GetVersionString.
+  String Version();
   void SetVersion(const String& /*value*/) {}
 
   // Settings that are not published.

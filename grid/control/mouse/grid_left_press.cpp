@@ -212,7 +212,8 @@ void TRevUvarorEvur::PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t 
 }
 
 void TRevUvarorEvur::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(ACol, ARow)) return;
+  // The buttons are painted by the real column's editor kind.
+  if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(DisplToRealCol(ACol), ARow)) return;
   const TRect cell = CellRect(ACol, ARow);
   if (X <= cell.Right - kSpinStripWidth) return;
   if (Y <= (cell.Top + cell.Bottom) / 2)

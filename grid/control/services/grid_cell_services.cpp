@@ -11,6 +11,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_blits.h"
+#include "platform/rtl/scoped_value.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/controls/display/image.h"
 
@@ -25,14 +26,12 @@ void TRevUvarorEvur::Select() { SelectCell(Col(), Row()); }
 
 void TRevUvarorEvur::SimulateCellClick(int32_t ACol, int32_t ARow) {
   const TRect r = CellRect(ACol, ARow);
-  Priv->FForceSelection = true;
-  const TMouseEvent mouseDown = std::exchange(OnMouseDown, nullptr);
-  const TMouseEvent mouseUp = std::exchange(OnMouseUp, nullptr);
+  // Put back also when a handler of the click raises.
+  const TScopedValue<bool> forced(Priv->FForceSelection, true);
+  const TScopedValue<TMouseEvent> noMouseDown(OnMouseDown, TMouseEvent());
+  const TScopedValue<TMouseEvent> noMouseUp(OnMouseUp, TMouseEvent());
   MouseDown(mbLeft, TShiftState{}, r.Left + 2, r.Top + 2);
   MouseUp(mbLeft, TShiftState{}, r.Left + 2, r.Top + 2);
-  OnMouseDown = mouseDown;
-  OnMouseUp = mouseUp;
-  Priv->FForceSelection = false;
 }
 
 TForm* TRevUvarorEvur::SelectionToForm(const TRect& ARect) {

@@ -35,7 +35,8 @@ bool TRevUvarorEvur::HeaderSortAllowed(const THeaderRelease& Release, int32_t AC
     if (DoGetColumnFilter(DisplToRealCol(ACol))) return false;
   }
   return Priv->FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
-         !IsInCheckBox(ACol, ARow, Release.X, Release.Y) && Priv->FSortSettings->Show() && RowCount() > 2;
+         !IsInCheckBox(DisplToRealCol(ACol), ARow, Release.X, Release.Y) && Priv->FSortSettings->Show() &&
+         RowCount() > 2;
 }
 
 void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {

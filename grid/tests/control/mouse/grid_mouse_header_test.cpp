@@ -46,6 +46,18 @@ TEST_F(MouseHeaderTest, AHeaderClickSorts) {
   EXPECT_EQ(Column1(), ascending);
 }
 
+// A check box in a header keeps its clicks from sorting, also behind a
+// hidden column, where the header shown is another real column.
+TEST_F(MouseHeaderTest, AHeaderCheckBoxBehindAHiddenColumnKeepsOnlyItsOwnClicksFromSorting) {
+  grid->AddCheckBox(2, 0, false, false);
+  grid->HideColumn(1);
+  // Display column 1 is real column 2 with the box, display column 2 real column 3 without one.
+  ClickAt(InCell(1, 0, 8, 8));
+  EXPECT_EQ(sorts, 0);
+  ClickAt(InCell(2, 0, 8, 8));
+  EXPECT_EQ(sorts, 1);
+}
+
 TEST_F(MouseHeaderTest, ReleasesThatDoNotSort) {
   AddOptions({goColSizing});
   struct Case {

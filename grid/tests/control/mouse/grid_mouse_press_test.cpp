@@ -173,6 +173,22 @@ TEST_F(MousePressTest, TheSpinStripStepsTheOpeningSpinEditor) {
   }
 }
 
+TEST_F(MousePressTest, TheSpinStripOfASpinColumnBehindAHiddenColumnStepsItsEditor) {
+  AddOptions({goEditing});
+  grid->MouseActions()->SetDirectEdit(true);
+  grid->ControlLook()->SetSpinButtonsAlwaysVisible(true);
+  // Only real column 3 edits with a spin editor; it shows as display column 2.
+  grid->OnGetEditorType = [](TObject*, int32_t ACol, int32_t, TEditorType& AEditor) {
+    if (ACol == 3) AEditor = edSpinEdit;
+  };
+  grid->SetCells(3, 3, u"5");
+  grid->HideColumn(1);
+  const TRect r = grid->CellRect(2, 3);
+  ClickAt({r.Right - 6, r.Bottom - 3});
+  ASSERT_TRUE(grid->SpinEdit()->Visible());
+  EXPECT_EQ(grid->SpinEdit()->Value(), 4);
+}
+
 TEST_F(MousePressTest, AClickReportsTheChangedSelectionOnce) {
   std::vector<TGridRect> reports;
   grid->OnSelectionChanged = [&](TObject*, int32_t L, int32_t T, int32_t R, int32_t B) {

@@ -8,6 +8,7 @@
 #include "grid/control/core/grid_control.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/display/image.h"
@@ -47,10 +48,22 @@ TEST_F(GridCellServicesTest, ASimulatedClickMovesToTheCellWithoutTheMouseEvents)
   EXPECT_TRUE(grid->OnMouseUp);
 }
 
+TEST_F(GridCellServicesTest, ASimulatedClickThatRaisesGivesTheMouseEventsBack) {
+  grid->OnMouseDown = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {};
+  grid->OnMouseUp = [](TObject*, TMouseButton, TShiftState, int32_t, int32_t) {};
+  grid->OnSelectionChanged = [](TObject*, int32_t, int32_t, int32_t, int32_t) { throw Exception(u"refused"); };
+  EXPECT_THROW(grid->SimulateCellClick(3, 4), Exception);
+  EXPECT_TRUE(grid->OnMouseDown);
+  EXPECT_TRUE(grid->OnMouseUp);
+  grid->OnSelectionChanged = nullptr;
+  grid->SimulateCellClick(3, 4);
+  EXPECT_EQ(grid->Col(), 3);
+}
+
 TEST_F(GridCellServicesTest, TheVersionTextSpellsTheVersionNumberByteByByte) {
   EXPECT_EQ(grid->GetVersionNr(), 0x06000402u);
-  EXPECT_EQ(grid->GetVersionString(), u"6.0.4.2");
-  EXPECT_EQ(grid->Version(), grid->GetVersionString());
+  EXPECT_EQ(grid->GetVersionString(), u"6.0.4.2 Feb, 2012");
+  EXPECT_EQ(grid->Version(), u"6.0.4.2") << "the published text carries no date";
 }
 
 TEST_F(GridCellServicesTest, SelectRunsTheSelectionTestOfTheCurrentCell) {

@@ -6,6 +6,7 @@
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
@@ -176,7 +177,14 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   }
 }
 
-void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) { LoadAtPointFromBinStream({0, 0}, Stream); }
+void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) {
+  LoadAtPointFromBinStream({0, 0}, Stream);
+  // The nodes came with their cells: the count follows what was loaded.
+  int32_t nodes = 0;
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) nodes += GetCellType(0, r) == ctNode;
+  Priv->FNumNodes = nodes;
+  if (nodes > 0) InvalidateCol(0);
+}
 
 void TRevUvarorEvur::LoadFromBinFile(const String& FileName) {
   TMemoryStream stream;

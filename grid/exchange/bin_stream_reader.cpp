@@ -109,7 +109,9 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     const TCellControlsBatch cellControls(*this);
     for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
     for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
-    for (const int32_t c : hidden) HideColumn(Point.x + c);
+    for (const int32_t c : hidden)
+      if (const int64_t col = int64_t(Point.x) + c; col >= 0 && col < TotalColCount())
+        HideColumn(static_cast<int32_t>(col));
   }
 
   bool first = true;

@@ -6,6 +6,7 @@
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_cell_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
@@ -108,7 +109,9 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     const TCellControlsBatch cellControls(*this);
     for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
     for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
-    for (const int32_t c : hidden) HideColumn(Point.x + c);
+    for (const int32_t c : hidden)
+      if (const int64_t col = int64_t(Point.x) + c; col >= 0 && col < TotalColCount())
+        HideColumn(static_cast<int32_t>(col));
   }
 
   bool first = true;
@@ -176,7 +179,14 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   }
 }
 
-void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) { LoadAtPointFromBinStream({0, 0}, Stream); }
+void TRevUvarorEvur::LoadFromBinStream(TStream* Stream) {
+  LoadAtPointFromBinStream({0, 0}, Stream);
+  // The nodes came with their cells: the count follows what was loaded.
+  int32_t nodes = 0;
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) nodes += GetCellType(0, r) == ctNode;
+  Priv->FNumNodes = nodes;
+  if (nodes > 0) InvalidateCol(0);
+}
 
 void TRevUvarorEvur::LoadFromBinFile(const String& FileName) {
   TMemoryStream stream;

@@ -114,7 +114,10 @@ int32_t TGridPrintEngine::Run() {
 bool TGridPrintEngine::PrintBand() {
   FFirstPageOfBand = true;
   FPageInBand = 0;
-  if (Drawing() && FGrid.OnPrintPage) FGrid.OnPrintPage(&FGrid, FCanvas, FPageIndex + 1, FW, FH);
+  // The run's first page is announced here; every later page, the first of a
+  // later band too, when it is started, and only pages of the page window.
+  if (FPageIndex == 0 && Drawing() && PageInWindow(1) && FGrid.OnPrintPage)
+    FGrid.OnPrintPage(&FGrid, FCanvas, 1, FW, FH);
   const bool partial = FRange.Top > FGrid.FixedRows() || FRange.Bottom < FGrid.RowCount() - 1;
   const int32_t footerLimit = FH + FooterReserve();
   int32_t y = 0;

@@ -679,4 +679,28 @@ TEST(BinCellStreamHiddenColumns, AHiddenListThatIsNoNumberListIsAConversionError
   EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
 }
 
+TEST(BinCellStreamReading, LoadingAWholeStreamCountsTheNodesItBrought) {
+  TestGrid source(3, 8);
+  source.grid.SetFixedRows(1);
+  source.grid.AddNode(2, 3);
+  source.grid.AddNode(6, 2);
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+
+  TestGrid target(3, 3);
+  stream.SetPosition(0);
+  target.grid.LoadFromBinStream(&stream);
+  EXPECT_EQ(target.grid.NumNodes(), 2);
+  target.grid.ContractNode(2);
+  EXPECT_EQ(target.grid.RowCount(), 6) << "the node works in the grid that loaded it";
+
+  // A stream without nodes leaves none counted.
+  TestGrid plain(3, 4);
+  TMemoryStream without;
+  plain.grid.SaveToBinStream(&without);
+  without.SetPosition(0);
+  source.grid.LoadFromBinStream(&without);
+  EXPECT_EQ(source.grid.NumNodes(), 0);
+}
+
 }  // namespace

@@ -353,4 +353,24 @@ TEST_F(PrintPreviewTest, RepeatedFixedColumnsShareTheirInnerLineAsOnTheFirstBand
   }
 }
 
+// Every drawn page is announced once, the first page of a later band too.
+TEST_F(PrintPreviewTest, EachDrawnPageStartsOnceAcrossBands) {
+  grid->SetRowCount(12);
+  std::vector<int32_t> started;
+  grid->OnPrintPage = [&](TObject*, TCanvas*, int32_t PageNr, int32_t, int32_t) { started.push_back(PageNr); };
+  const auto [counted, drawn] = CountAndDraw(700, 800);
+  ASSERT_EQ(counted, drawn);
+  ASSERT_GE(drawn, 4);
+  std::vector<int32_t> expected;
+  for (int32_t page = 1; page <= drawn; ++page) expected.push_back(page);
+  EXPECT_EQ(started, expected);
+
+  // Only the pages of the page window are announced.
+  started.clear();
+  grid->SetPreviewPage(drawn);
+  NewPage(700, 800);
+  grid->PrintPreview(Page.Canvas(), {0, 0, 700, 800});
+  EXPECT_EQ(started, std::vector<int32_t>{drawn});
+}
+
 }  // namespace

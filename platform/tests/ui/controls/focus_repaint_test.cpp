@@ -176,6 +176,27 @@ TEST_P(FocusLook, FollowsTheFocusWithoutAnotherPaint) {
   EXPECT_EQ(Shown(control), unfocused) << "focus went";
 }
 
+// Another window taking the activation takes the focus too, and gives it back.
+TEST_P(FocusLook, FollowsTheFocusAcrossWindows) {
+  TWinControl* control = GetParam().Make(Form);
+  ShowForm();
+  control->SetFocus();
+  const std::vector<COLORREF> focused = Repainted(control);
+  TForm* second = MakeForm<TForm>(nullptr);
+  second->SetBounds(520, 100, 200, 150);
+  second->Show();
+  second->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(control->Focused());
+  EXPECT_NE(Shown(control), focused) << "another window active";
+  EXPECT_EQ(Shown(control), Repainted(control)) << "another window active";
+  Form->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(control->Focused());
+  EXPECT_EQ(Shown(control), focused) << "back";
+  delete second;
+}
+
 // The look's properties take effect at once, each a change of its own.
 TEST_P(FocusLook, PropertyChangesShowWithoutAnotherPaint) {
   TWinControl* control = GetParam().Make(Form);

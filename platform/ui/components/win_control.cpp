@@ -179,7 +179,8 @@ void TWinControl::DestroyHandle() {
 
 void TWinControl::RecreateWnd() {
   if (!FHandle) return;
-  bool wasFocused = GetFocus() == FHandle;
+  // A control whose focus is in a window of its own (a combo box's edit) counts as focused.
+  bool wasFocused = Focused();
   FControlState.Include(csRecreating);
   DestroyHandle();
   FControlState.Exclude(csRecreating);

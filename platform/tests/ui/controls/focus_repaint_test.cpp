@@ -12,6 +12,7 @@
 #include "platform/ui/controls/dates/date_time_picker.h"
 #include "platform/ui/controls/dates/month_calendar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/edits/mask_edit.h"
 #include "platform/ui/controls/edits/memo.h"
 #include "platform/ui/controls/lists/check_list_box.h"
 #include "platform/ui/controls/lists/combo_box.h"
@@ -77,6 +78,20 @@ const TFocusLookCase kFocusLookCases[] = {
        c->SetStyle(csDropDownList);
        c->Items()->Add(u"Pike");
        c->SetItemIndex(0);
+       return c;
+     }},
+    {"ComboBoxEdit",
+     [](TForm* f) {
+       auto* c = Placed<TComboBox>(f, {10, 10, 150, 30});
+       c->Items()->Add(u"Pike");
+       c->SetItemIndex(0);
+       return c;
+     }},
+    {"MaskEdit",
+     [](TForm* f) {
+       auto* c = Placed<TMaskEdit>(f, {10, 10, 150, 24});
+       c->SetEditMask(u"00/00;1;_");
+       c->SetText(u"1234");
        return c;
      }},
     {"TabSet",
@@ -161,6 +176,27 @@ TEST_P(FocusLook, FollowsTheFocusWithoutAnotherPaint) {
   EXPECT_EQ(Shown(control), unfocused) << "focus went";
 }
 
+// Another window taking the activation takes the focus too, and gives it back.
+TEST_P(FocusLook, FollowsTheFocusAcrossWindows) {
+  TWinControl* control = GetParam().Make(Form);
+  ShowForm();
+  control->SetFocus();
+  const std::vector<COLORREF> focused = Repainted(control);
+  TForm* second = MakeForm<TForm>(nullptr);
+  second->SetBounds(520, 100, 200, 150);
+  second->Show();
+  second->SetFocus();
+  Driver.RunUntilIdle();
+  ASSERT_FALSE(control->Focused());
+  EXPECT_NE(Shown(control), focused) << "another window active";
+  EXPECT_EQ(Shown(control), Repainted(control)) << "another window active";
+  Form->SetFocus();
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(control->Focused());
+  EXPECT_EQ(Shown(control), focused) << "back";
+  delete second;
+}
+
 // The look's properties take effect at once, each a change of its own.
 TEST_P(FocusLook, PropertyChangesShowWithoutAnotherPaint) {
   TWinControl* control = GetParam().Make(Form);
@@ -198,6 +234,7 @@ TEST_P(FocusLook, AWindowMadeAgainLooksTheSame) {
   control->SetFocus();
   const std::vector<COLORREF> shown = Repainted(control);
   control->RecreateWnd();
+  EXPECT_TRUE(control->Focused());
   EXPECT_EQ(Repainted(control), shown);
 }
 

@@ -4,17 +4,22 @@
 
 #include <functional>
 
+#include "platform/rtl/date_time.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/check_box.h"
 #include "platform/ui/controls/buttons/speed_button.h"
 #include "platform/ui/controls/containers/group_box.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/tab_set.h"
+#include "platform/ui/controls/dates/date_time_picker.h"
+#include "platform/ui/controls/dates/month_calendar.h"
 #include "platform/ui/controls/display/label.h"
 #include "platform/ui/controls/display/progress_bar.h"
 #include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/lists/list_box.h"
+#include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
@@ -171,6 +176,57 @@ const TPropertyLookCase kPropertyLookCases[] = {
                 }},
                {"tab index", [c] { c->SetTabIndex(1); }},
                {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }}};
+     }},
+    {"DateTimePicker",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TDateTimePicker>(f, 10, 10, 200, 24);
+       return {{"date", [c] { c->SetDate(EncodeDate(2026, 3, 14)); }},
+               {"format", [c] { c->SetFormat(u"yyyy MMMM d"); }},
+               {"default format", [c] { c->SetFormat(u""); }},
+               {"up-down", [c] { c->SetDateMode(dmUpDown); }},
+               {"check box", [c] { c->SetShowCheckbox(true); }},
+               {"unchecked", [c] { c->SetChecked(false); }},
+               {"checked", [c] { c->SetChecked(true); }},
+               {"time", [c] { c->SetKind(dtkTime); }},
+               {"time of day", [c] { c->SetTime(EncodeTime(14, 30, 0, 0)); }}};
+     }},
+    {"MonthCalendar",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TMonthCalendar>(f, 10, 10, 250, 200);
+       c->SetDate(EncodeDate(2026, 3, 14));
+       return {{"day", [c] { c->SetDate(EncodeDate(2026, 3, 20)); }},
+               {"month", [c] { c->SetDate(EncodeDate(2026, 5, 20)); }},
+               {"today hidden", [c] { c->SetShowToday(false); }}};
+     }},
+    {"ComboBox",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TComboBox>(f, 10, 10, 150, 24);
+       return {{"items and index",
+                [c] {
+                  c->Items()->Add(u"Pike");
+                  c->Items()->Add(u"Perch");
+                  c->SetItemIndex(1);
+                }},
+               {"index", [c] { c->SetItemIndex(0); }},
+               {"list style", [c] { c->SetStyle(csDropDownList); }},
+               {"no index", [c] { c->SetItemIndex(-1); }},
+               {"item renamed", [c] {
+                  c->SetItemIndex(1);
+                  c->Items()->SetStrings(1, u"Trout");
+                }}};
+     }},
+    {"TreeView",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TTreeView>(f, 10, 10, 200, 150);
+       TTreeNode* pike = c->Items()->Add(nullptr, u"Pike");
+       c->Items()->AddChild(pike, u"Young");
+       return {{"expanded", [pike] { pike->SetExpanded(true); }},
+               {"renamed", [pike] { pike->SetText(u"Trout"); }},
+               {"selected", [c, pike] { c->SetSelected(pike); }},
+               {"row select", [c] { c->SetRowSelect(true); }},
+               {"indent", [c] { c->SetIndent(30); }},
+               {"collapsed", [pike] { pike->SetExpanded(false); }},
+               {"deleted", [c, pike] { c->Items()->Delete(pike); }}};
      }},
 };
 

@@ -27,11 +27,16 @@ GlyphRun LayoutRun(const DeviceContext& dc, const SizedFont& font, uint32_t opti
     advances.resize(count);
     for (uint32_t i = 0; i < count; ++i) advances[i] = font.Advance(glyphs[i]);
     for (uint32_t i = 0; i < count; ++i) source.push_back(i);
-  } else {
-    TVisualText visual = VisualOrder(text, count, (options & ETO_RTLREADING) != 0);
+  } else if (options & ETO_RTLREADING) {
+    TVisualText visual = VisualOrder(text, count, true);
     assert(visual.Text.size() == count);
     font.Layout(visual.Text.data(), count, glyphs, advances);
     source = std::move(visual.Logical);
+  } else {
+    // Left-to-right lines keep the order of their characters, as the edit
+    // controls' caret and selection arithmetic expects.
+    font.Layout(text, count, glyphs, advances);
+    for (uint32_t i = 0; i < count; ++i) source.push_back(i);
   }
   double extra = dc.State.charExtra * DCScaleX(dc);
   GlyphRun run;

@@ -17,7 +17,7 @@ BOOL TextOut(HDC dc, int32_t x, int32_t y, const char16_t* text, int32_t count);
 BOOL TextOut(HDC dc, int32_t x, int32_t y, const String& text);
 // rect (logical) is filled with the background colour with ETO_OPAQUE and clips
 // with ETO_CLIPPED; dx, when given, holds each character's advance in logical units.
-// Characters are shown in the bidirectional display order, the line read
-// right to left with ETO_RTLREADING (not for glyph indexes).
+// With ETO_RTLREADING the line reads right to left: its characters are shown
+// in the bidirectional display order (not for glyph indexes).
 BOOL ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t options, const TRect* rect, const char16_t* text,
                 uint32_t count, const int32_t* dx);

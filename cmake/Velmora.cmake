@@ -9,11 +9,10 @@ function(vlm_allow_batched_anonymous_types target)
 endfunction()
 
 # vlm_add_layer(<target> DEPS <libs...> [STARTUP <files...>] [PROGRAMS <files...>]
-#               [ALONE <files...>] [SEPARATE_TESTS]):
+#               [ALONE <files...>]):
 # one library from every .cpp below the current folder except tests/ and the PROGRAMS
 # files (the main files of programs built on the library), and one GoogleTest
-# binary from tests/ (its files compiled one by one with SEPARATE_TESTS, for test
-# files that give their local helpers the same names). STARTUP files do their work in static initialisers that nothing
+# binary from tests/. STARTUP files do their work in static initialisers that nothing
 # references (registrations): they are handed as object files to every program
 # linking the library, so the linker cannot leave them out.
 # Both compile their files in batches of sixteen (CMake's unity build), so that
@@ -25,7 +24,7 @@ endfunction()
 # fails with "redefinition of '{anonymous}::...'" names a file to rename the
 # helper in or to list here.
 function(vlm_add_layer target)
-  cmake_parse_arguments(ARG "SEPARATE_TESTS" "" "DEPS;TEST_DEPS;STARTUP;PROGRAMS;ALONE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;STARTUP;PROGRAMS;ALONE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
   foreach(excluded ${ARG_STARTUP} ${ARG_PROGRAMS})
@@ -50,10 +49,8 @@ function(vlm_add_layer target)
   if(test_sources)
     add_executable(${target}_tests ${test_sources})
     target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest GTest::gtest_main)
-    if(NOT ARG_SEPARATE_TESTS)
-      set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-      vlm_allow_batched_anonymous_types(${target}_tests)
-    endif()
+    set_target_properties(${target}_tests PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    vlm_allow_batched_anonymous_types(${target}_tests)
     target_compile_definitions(${target}_tests PRIVATE
       VLM_TEST_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
       VLM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -5,8 +5,8 @@
 // condition) and applies the filter as a new level; "~" narrows down on
 // column 1 by the rest of the line; "-" removes the newest level; "*"
 // switches the filter on or off; any other line is the text of a new row.
-// However the steps go, no row is ever lost or doubled, and removing every
-// level brings back every row in its place.
+// However the steps go, no row is ever lost or doubled, every row keeps its
+// real index, and removing every level brings back every row in its place.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +32,18 @@ int32_t RowNumber(TRevUvarorEvur& grid, int32_t ARow) {
 
 void CheckEveryRowOnce(TRevUvarorEvur& grid, int32_t rows) {
   if (grid.RowCount() + grid.NumHiddenRows() != rows) std::abort();
+  // Rows only come at the end while nothing is filtered, so a row's number
+  // is its real index, whichever levels hide it.
+  for (int32_t d = 1; d < grid.RowCount(); ++d) {
+    const int32_t real = RowNumber(grid, d);
+    if (grid.DisplToRealRow(d) != real || grid.RealToDisplRow(real) != d || grid.IsHiddenRow(real)) std::abort();
+  }
+  int32_t hidden = 0;
+  for (int32_t r = 1; r < rows; ++r) {
+    if (grid.AllGridCells(0, r) != u"r" + IntToStr(r)) std::abort();
+    if (grid.IsHiddenRow(r)) ++hidden;
+  }
+  if (hidden != grid.NumHiddenRows()) std::abort();
 }
 
 }  // namespace

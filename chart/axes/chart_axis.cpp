@@ -15,7 +15,6 @@ int32_t ZadMaxPixelPos = 32767;
 namespace {
 
 constexpr int32_t kStandardAxisCount = 6;
-const String kDefaultAxisValuesFormat = u"#,##0.###";
 constexpr const char16_t* kLabelStyleNames[] = {u"talAuto", u"talNone", u"talValue",
                                                 u"talMark", u"talText", u"talPointValue"};
 constexpr const char16_t* kLabelAlignNames[] = {u"alDefault", u"alOpposite"};
@@ -42,7 +41,7 @@ TChartAxis::TChartAxis(TCollection* Collection)
 TChartAxis::TChartAxis(TCustomAxisPanel* Chart) : TChartAxis(Chart->CustomAxes()) {}
 
 void TChartAxis::Init() {
-  FAxisValuesFormat = kDefaultAxisValuesFormat;
+  FAxisValuesFormat = ChartMessage(cmDefValueFormat);
   const TNotifyEvent changed = [this](TObject* Sender) { FParentChart->CanvasChanged(Sender); };
   FItems = std::make_unique<TAxisItems>(this);
   FTicks = std::make_unique<TTicks>(changed);
@@ -286,7 +285,7 @@ const TPropertyTable& TChartAxis::PublishedProperties() const {
        P::Boolean(u"AutomaticMinimum", &A::AutomaticMinimum, &A::SetAutomaticMinimum, {.Default = true}),
        P::Object(u"Axis", &A::Axis, &A::SetAxis),
        P::Text(u"AxisValuesFormat", &A::AxisValuesFormat, &A::SetAxisValuesFormat,
-               {.Stored = [](A& axis) { return axis.AxisValuesFormat() != kDefaultAxisValuesFormat; }}),
+               {.Stored = [](A& axis) { return axis.AxisValuesFormat() != ChartMessage(cmDefValueFormat); }}),
        P::Text(u"DateTimeFormat", &A::DateTimeFormat, &A::SetDateTimeFormat),
        P::Boolean(u"ExactDateTime", &A::ExactDateTime, &A::SetExactDateTime, {.Default = true}),
        P::Object(u"Grid", &A::Grid, &A::SetGrid),

@@ -3,6 +3,7 @@
 // projection of the panel's canvas; and the entry points that draw an axis
 // at positions and ranges of the caller's choosing.
 #include <cmath>
+#include <utility>
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
@@ -27,6 +28,18 @@ class TQuietPen {
   TPen* FPen;
   TNotifyEvent FSaved;
 };
+
+// The identifier the panel gives a standard axis, naming its drawing group;
+// custom axes have none.
+String AxisIdentifier(const TChartAxis* Axis) {
+  const TCustomAxisPanel* chart = Axis->ParentChart();
+  const std::pair<const TChartAxis*, const char16_t*> standard[] = {
+      {chart->BottomAxis(), u"Bottom"}, {chart->TopAxis(), u"Top"},     {chart->LeftAxis(), u"Left"},
+      {chart->RightAxis(), u"Right"},   {chart->DepthAxis(), u"Depth"}, {chart->DepthTopAxis(), u"DepthTop"}};
+  for (const auto& [axis, identifier] : standard)
+    if (axis == Axis) return identifier;
+  return String();
+}
 
 }  // namespace
 
@@ -59,7 +72,7 @@ void TChartAxis::Draw(bool CalcPosAxis) {
     const TRect& rect = FParentChart->ChartRect;
     PosAxis = ApplyPositionPercent(SideOfRect(rect), rect);
   }
-  canvas->BeginGroup(IDepthAxis ? u"DepthAxis" : (FHorizontal ? u"HorizAxis" : u"VertAxis"), nullptr);
+  canvas->BeginGroup(AxisIdentifier(this), nullptr);
   IAxisDateTime = IsDateTime();
   DrawTitle();
   FInnerLabelRow = FHorizontal;

@@ -33,8 +33,11 @@ int32_t TChartAxis::TicksAndLineSize() const {
 
 int32_t TChartAxis::TextSpaceAcross(int32_t FixedSize, int32_t Angle, const String& Text, bool ForLabels) {
   if (FixedSize != 0) return FixedSize;
-  const bool upright = IsUpright(Angle);
-  if (FHorizontal != upright) return FParentChart->Canvas()->FontHeight();
+  // Only level texts on a horizontal axis and upright ones on a vertical axis
+  // stand across it with their height; any other slant takes their length.
+  const int32_t angle = NormalAngle(Angle);
+  const bool across = FHorizontal ? angle == 0 || angle == 180 : IsUpright(angle);
+  if (across) return FParentChart->Canvas()->FontHeight();
   if (ForLabels) return MaxLabelsWidth();
   int32_t lines = 0;
   return FParentChart->MultiLineTextWidth(Text, lines);

@@ -38,7 +38,22 @@ int32_t VisibleEffectSize(const TZadShadow& effect, bool horizontal) {
 }  // namespace
 
 TZadCanvas::TZadCanvas() = default;
-TZadCanvas::~TZadCanvas() = default;
+TZadCanvas::~TZadCanvas() { ReleaseBrushPattern(); }
+
+void TZadCanvas::SetBrushPattern(TBitmap* Pattern) {
+  // A changed picture behind the same pointer needs a new brush handle too.
+  FBrush->SetBitmap(nullptr);
+  if (!Pattern) return;
+  if (!FBrushPattern) FBrushPattern = std::make_unique<TBitmap>();
+  FBrushPattern->Assign(Pattern);
+  FBrush->SetBitmap(FBrushPattern.get());
+}
+
+void TZadCanvas::ReleaseBrushPattern() {
+  // Only a canvas that ever had a pattern looks at its brush: a reference
+  // canvas freed before this one is then never touched.
+  if (FBrushPattern && FBrush && FBrush->Bitmap() == FBrushPattern.get()) FBrush->SetBitmap(nullptr);
+}
 
 TZadGradient* TZadCanvas::Gradient() {
   if (!FGradient) FGradient = std::make_unique<TZadGradient>();
@@ -85,7 +100,7 @@ void TZadCanvas::AssignBrush(TChartBrush* ABrush, TColor AColor, TColor ABackCol
     pattern = ABrush->Bitmap();
   if (pattern) {
     FBrush->SetStyle(bsClear);
-    FBrush->SetBitmap(pattern);
+    SetBrushPattern(pattern);
     ::SetTextColor(Handle(), static_cast<COLORREF>(ColorToRGB(AColor)));
     SetBackMode(cbmOpaque);
     SetBackColor(ABackColor);
@@ -255,6 +270,7 @@ void TZadCanvas::RotateLabel(int32_t, int32_t, const String&, double) { Abstract
 void TZadCanvas::UnClipRectangle() { AbstractCall(); }
 
 void TZadCanvas::SetReferenceCanvas(TCanvas* C) {
+  ReleaseBrushPattern();
   FCanvas = C;
   FPen = C ? C->Pen() : nullptr;
   FFont = C ? C->Font() : nullptr;

@@ -114,7 +114,11 @@ class TZadCanvas : public TObject {
   TFont* Font() const { return FFont; }
   TPen* Pen() const { return FPen; }
   TCanvas* ReferenceCanvas() const { return FCanvas; }
-  // Drawing goes to C's own pen, brush and font from now on.
+  // The brush fills with a copy of Pattern (nil: no pattern), so the picture
+  // it came from may change or go while the brush still holds it.
+  void SetBrushPattern(TBitmap* Pattern);
+  // Drawing goes to C's own pen, brush and font from now on. C outlives this
+  // canvas or is replaced first (the brush may hold this canvas's pattern).
   void SetReferenceCanvas(TCanvas* C);
   const TRect& Bounds() const { return FBounds; }
   bool Metafiling() const { return FMetafiling; }
@@ -173,6 +177,10 @@ class TZadCanvas : public TObject {
   std::unique_ptr<TZadGradient> FGradient;
 
  private:
+  // The canvas brush's pattern (see SetBrushPattern).
+  std::unique_ptr<TBitmap> FBrushPattern;
+  // Takes the pattern off the canvas brush when it is ours.
+  void ReleaseBrushPattern();
   // The extra width (horizontal) or height of the applied font's effects.
   int32_t EffectExtent(bool Horizontal) const;
 };

@@ -35,7 +35,7 @@ void TZadCanvas3D::GradientFill(TCustomZadGradient* Gradient, const TRect& Rect)
     GradientFill(Rect, start, end, gdRadial, Gradient->Balance(), Gradient->RadialX(), Gradient->RadialY());
     return;
   }
-  if (mid == clNone) {
+  if (mid == clNone || direction == gdDiagonalUp || direction == gdDiagonalDown) {
     GradientFill(Rect, start, end, direction, Gradient->Balance(), 0, 0);
     return;
   }

@@ -61,8 +61,8 @@ void TCustomChart::FindClickedPart(TPoint Pos, bool OnlyClickable, TChartClicked
       Part = {cpAxis, -1, nullptr, axis};
       return;
     }
-    if (axis->HasTitle() && axis->Title()->Visible() && !axis->Title()->Caption().empty() &&
-        InsideOrOnEdge(axis->Title()->ShapeBounds, Pos)) {
+    // A turned title (the left axis' stands upright) is hit where it is drawn.
+    if (axis->HasTitle() && axis->Title()->Clicked(Pos)) {
       Part = {cpAxisTitle, -1, nullptr, axis};
       return;
     }

@@ -47,7 +47,8 @@ void TCustomChart::FillValueSourceItems(TChartValueList* ValueList, const std::f
 }
 
 String TCustomChart::AxisTitleOrName(TChartAxis* Axis) {
-  if (const String& caption = Axis->Title()->Caption(); !caption.empty()) return caption;
+  // Asking must not make a title: an axis with one stores it in forms.
+  if (Axis->HasTitle() && !Axis->Title()->Caption().empty()) return Axis->Title()->Caption();
   if (Axis == DepthAxis()) return ChartMessage(cmDepthRight);
   if (Axis == DepthTopAxis()) return ChartMessage(cmDepthTop);
   if (Axis->Horizontal()) return ChartMessage(Axis->OtherSide() ? cmTopAxis : cmBottomAxis);

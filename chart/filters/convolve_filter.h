@@ -55,9 +55,9 @@ class TBlurFilter : public TConvolveFilter {
   const TPropertyTable& PublishedProperties() const override;
 
   int32_t Amount() const { return FAmount; }
-  void SetAmount(int32_t Value) { FAmount = Value; }
+  void SetAmount(int32_t Value) { StoreSetting(FAmount, Value); }
   int32_t Steps() const { return FSteps; }
-  void SetSteps(int32_t Value) { FSteps = Value; }
+  void SetSteps(int32_t Value) { StoreSetting(FSteps, Value); }
 
  private:
   int32_t FAmount = 1;

@@ -134,6 +134,13 @@ void TCustomAxisPanel::ExchangeSeries(int32_t A, int32_t B) {
   TCustomChartSeries* first = Series(A);
   TCustomChartSeries* second = Series(B);
   std::swap(FSeriesList[static_cast<size_t>(A)], FSeriesList[static_cast<size_t>(B)]);
+  // Their owner lists the two in the new order too; positions in two
+  // different owners' lists say nothing of each other.
+  if (first->Owner() && first->Owner() == second->Owner()) {
+    const int32_t indexOfFirst = first->ComponentIndex();
+    first->SetComponentIndex(second->ComponentIndex());
+    second->SetComponentIndex(indexOfFirst);
+  }
   TSeriesGroups* groups = FSeriesList.Groups();
   for (int32_t g = 0; g < groups->Count(); ++g) {
     TCustomSeriesList& members = groups->Items(g)->Series();
@@ -393,10 +400,12 @@ double TCustomAxisPanel::SeriesAxisExtreme(TChartAxis* Axis, bool IsMin, bool Is
                            : series->VertAxis() == aBothVertAxis || series->GetVertAxis() == Axis;
     if (!bound) continue;
     if (perPage >= 1 && FPage->AutoScale()) {
+      // The values of the page the series shows: the last one when points
+      // went away since the current page was chosen.
       const TChartValueList& values = listOf(series);
-      const int32_t from = FPage->FirstValueIndex();
-      const int32_t to = std::min(series->Count(), from + perPage);
-      for (int32_t i = from; i < to; ++i) candidate(values.GetValue(i));
+      int32_t from = 0, to = -1;
+      series->CalcPageRange(from, to);
+      for (int32_t i = from; i <= to; ++i) candidate(values.GetValue(i));
     } else if (IsX) {
       candidate(IsMin ? series->MinXValue() : series->MaxXValue());
     } else {

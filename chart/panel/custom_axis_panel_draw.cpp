@@ -3,7 +3,6 @@
 // then walls, axes and series (interleaved where series share a depth slot),
 // the marks on top, tools and animations, and OnAfterDraw.
 #include <algorithm>
-#include <cmath>
 
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
@@ -11,6 +10,7 @@
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/series/series_marks.h"
+#include "platform/rtl/math.h"
 
 namespace {
 // The chart series of the list, in list order, that are active.
@@ -120,16 +120,16 @@ void TCustomAxisPanel::CalcSize3DWalls() {
     // The user's depth is shared by the slots; each slot rises as a computed
     // one does. (Dividing by the percentage factor here would lift a 40-pixel
     // depth by over a thousand pixels, off the chart.)
-    FSeriesWidth3D = static_cast<int32_t>(std::lround(double(Width3D()) / slots));
-    FSeriesHeight3D = static_cast<int32_t>(std::lround(FSeriesWidth3D * slope));
+    FSeriesWidth3D = static_cast<int32_t>(Round(double(Width3D()) / slots));
+    FSeriesHeight3D = static_cast<int32_t>(Round(FSeriesWidth3D * slope));
     SetHeight3D(slots * FSeriesHeight3D);
     return;
   }
   double factor = F3DPercent * 0.001;
   if (!View3DOptions()->Orthogonal()) factor *= 2;
-  FSeriesWidth3D = static_cast<int32_t>(std::lround(ChartWidth() * factor));
-  if (slope > 1) FSeriesWidth3D = static_cast<int32_t>(std::lround(FSeriesWidth3D / slope));
-  FSeriesHeight3D = static_cast<int32_t>(std::lround(FSeriesWidth3D * slope));
+  FSeriesWidth3D = static_cast<int32_t>(Round(ChartWidth() * factor));
+  if (slope > 1) FSeriesWidth3D = static_cast<int32_t>(Round(FSeriesWidth3D / slope));
+  FSeriesHeight3D = static_cast<int32_t>(Round(FSeriesWidth3D * slope));
   SetHeight3D(slots * FSeriesHeight3D);
   SetWidth3D(slots * FSeriesWidth3D);
 }

@@ -56,7 +56,11 @@ TZadGradient* TCustomZadPanelExtended::Gradient() {
 
 void TCustomZadPanelExtended::SetGradient(TZadGradient* Value) {
   if (!Value) {
-    FGradient.reset();
+    // The background loses its gradient: it is drawn anew.
+    if (FGradient) {
+      FGradient.reset();
+      Invalidate();
+    }
     return;
   }
   Gradient()->Assign(Value);

@@ -98,3 +98,7 @@ TSeriesGroup* TSeriesGroups::FindByName(const String& Name, bool CaseSensitive) 
 void TSeriesGroups::ResolveStoredSeries(const TCustomSeriesList& All) {
   for (int32_t i = 0; i < Count(); ++i) Items(i)->ResolveStoredSeries(All);
 }
+
+void TSeriesGroups::RemoveSeries(const TCustomChartSeries* Series) {
+  for (int32_t i = 0; i < Count(); ++i) std::erase(Items(i)->Series(), Series);
+}

@@ -64,6 +64,8 @@ class TSeriesGroups : public TCollection {
   TSeriesGroup* FindByName(const String& Name, bool CaseSensitive = false) const;
   // Every group takes the series at the positions read from a form.
   void ResolveStoredSeries(const TCustomSeriesList& All);
+  // Every group lets go of Series.
+  void RemoveSeries(const TCustomChartSeries* Series);
 
   TCustomAxisPanel* const Chart;
 };

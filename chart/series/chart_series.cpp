@@ -13,20 +13,17 @@
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/string_utils.h"
 
-namespace {
-const String kDefaultPercentFormat = u"##0.## %";
-const String kDefaultValueFormat = u"#,##0.###";
-}  // namespace
-
 TChartSeries::TChartSeries(TComponent* AOwner)
     : TCustomChartSeries(AOwner),
       FValuesList(std::make_unique<TChartValueLists>()),
       FVisuals(std::make_unique<TVisualsList>(this)),
       FLabels(this),
-      FMarks(std::make_unique<TSeriesMarks>(this)) {
-  FX = new TChartValueList(this, u"X");
+      FMarks(std::make_unique<TSeriesMarks>(this)),
+      FPercentFormat(ChartMessage(cmDefPercentFormat)),
+      FValueFormat(ChartMessage(cmDefValueFormat)) {
+  FX = new TChartValueList(this, ChartMessage(cmX));
   FX->SetOrder(loAscending);
-  FY = new TChartValueList(this, u"Y");
+  FY = new TChartValueList(this, ChartMessage(cmY));
   FMandatory = FY;
   FNotMandatory = FX;
 }
@@ -143,7 +140,7 @@ void TChartSeries::EmptyAllLists() {
   for (int32_t i = 0; i < FValuesList->Count(); ++i) FValuesList->Get(i)->EmptyValues();
   FColors.reset();
   FLabels.Clear();
-  FMarks->Positions().Clear();
+  FMarks->Clear();
   FVisuals->Clear();
 }
 
@@ -153,6 +150,7 @@ void TChartSeries::RepaintIfShown() {
 }
 
 void TChartSeries::Clear() {
+  SetVisibleRange(-1, -1);
   EmptyAllLists();
   if (OnClearValues) OnClearValues(this);
   NotifyLinkedSeries(sveCleared, 0);
@@ -168,6 +166,7 @@ void TChartSeries::Delete(int32_t ValueIndex) {
   if (ValueIndex < FLabels.Count()) FLabels.RemoveAt(ValueIndex);
   if (ValueIndex < FVisuals->Count()) FVisuals->Delete(ValueIndex);
   FMarks->Positions().Delete(ValueIndex);
+  FMarks->Items().Delete(ValueIndex, 1);
   NotifyLinkedSeries(sveDeleted, ValueIndex);
   if (Active()) Repaint();
 }
@@ -184,6 +183,7 @@ void TChartSeries::Delete(int32_t Start, int32_t Quantity, bool RemoveGap) {
   FLabels.RemoveRange(Start, Quantity);
   for (int32_t i = std::min(FVisuals->Count(), Start + Quantity) - 1; i >= Start; --i) FVisuals->Delete(i);
   FMarks->Positions().Delete(Start, Quantity);
+  FMarks->Items().Delete(Start, Quantity);
   NotifyLinkedSeries(sveDeleted, -1);
   if (Active()) Repaint();
   if (RemoveGap) FNotMandatory->FillSequence();
@@ -428,7 +428,6 @@ void TChartSeries::Assign(TPersistent* Source) {
   ResolveAxes();
   FCursor = source->FCursor;
   FDepth = source->FDepth;
-  FMarks->Assign(source->FMarks.get());
   if (source->FZadFunction && !FZadFunction) {
     FZadFunction = std::exchange(source->FZadFunction, nullptr);
     FZadFunction->SetParentSeries(this);
@@ -443,6 +442,9 @@ void TChartSeries::Assign(TPersistent* Source) {
     DataSources()->Clear();
     for (TComponent* entry : source->FDataSources->Items()) AddDataSourceEntry(entry);
   }
+  // After the points: copying them clears the series, mark items included,
+  // and the source's items belong to the points just copied.
+  FMarks->Assign(source->FMarks.get());
   CheckDataSource();
 }
 
@@ -503,11 +505,11 @@ const TPropertyTable& TChartSeries::PublishedProperties() const {
                     {.Stored = [](S& series) { return series.DataSources()->Count() == 1; }}),
        P::Object(u"Marks", &S::Marks, &S::SetMarks),
        P::Text(u"PercentFormat", &S::PercentFormat, &S::SetPercentFormat,
-               {.Stored = [](S& series) { return series.PercentFormat() != kDefaultPercentFormat; }}),
+               {.Stored = [](S& series) { return series.PercentFormat() != ChartMessage(cmDefPercentFormat); }}),
        ColorProperty<S>(u"SeriesColor", &S::SeriesColor, &S::SetSeriesColor,
                         {.Stored = [](S& series) { return series.FColor != clSeriesAuto; }}),
        P::Text(u"ValueFormat", &S::ValueFormat, &S::SetValueFormat,
-               {.Stored = [](S& series) { return series.ValueFormat() != kDefaultValueFormat; }}),
+               {.Stored = [](S& series) { return series.ValueFormat() != ChartMessage(cmDefValueFormat); }}),
        P::Text(u"XLabelsSource", &S::XLabelsSource, &S::SetXLabelsSource),
        P::Object(u"XValues", &S::XValues, &S::SetXValues), P::Object(u"YValues", &S::YValues, &S::SetYValues)});
   return table;

@@ -74,7 +74,8 @@ class TDataSourcesList {
   // Unlinks the series from its source series, empties the list and clears
   // the points of a series without manual data.
   void Clear();
-  // Takes the entry out; the series hears that it lost that source.
+  // Takes the entry out; the series hears that it lost that source and takes
+  // its points again from the sources left (none left: as Clear).
   void Delete(int32_t Index);
   const std::vector<TComponent*>& Items() const { return FItems; }
 
@@ -486,7 +487,7 @@ class TChartSeries : public TCustomChartSeries {
 
  protected:
   // Every value list drops its values; colours, labels, mark positions and
-  // visuals go.
+  // items (unless a form's items are being read) and visuals go.
   virtual void EmptyAllLists();
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void DefineProperties(TFiler& Filer) override;
@@ -529,8 +530,8 @@ class TChartSeries : public TCustomChartSeries {
   TLabelsList FLabels;
   std::unique_ptr<std::vector<TColor>> FColors;
   std::unique_ptr<TSeriesMarks> FMarks;
-  String FPercentFormat = u"##0.## %";
-  String FValueFormat = u"#,##0.###";
+  String FPercentFormat;
+  String FValueFormat;
   std::unique_ptr<std::vector<String>> FTempDataSources;
   double FDefaultNull = 0;
   THorizAxis FHorizAxis = aBottomAxis;

@@ -25,7 +25,16 @@ void TDataSourcesList::Clear() {
 void TDataSourcesList::Delete(int32_t Index) {
   TComponent* entry = Get(Index);
   FItems.erase(FItems.begin() + Index);
+  // A source series no longer feeds this one, nor keeps it listed.
+  if (auto* source = dynamic_cast<TChartSeries*>(entry)) source->RemoveLinkedSeries(Series);
   Series->DataSourceRemoved(entry);
+  // The entry has left the list already, so the series could not tell it was
+  // one of its sources: its points come again from the sources left, or go
+  // with the last one.
+  if (FItems.empty())
+    Clear();
+  else
+    Series->CheckDataSource();
 }
 
 TDataSourcesList* TChartSeries::DataSources() {

@@ -213,6 +213,9 @@ void TChartSeries::DefineProperties(TFiler& Filer) {
 
 void TChartSeries::Loaded() {
   TCustomChartSeries::Loaded();
+  // The mark items of the form were kept while its data was read; from now
+  // on clearing the points clears them too.
+  FMarks->Items().ILoadingCustom = false;
   if (FTempDataSources) {
     if (!FTempDataSources->empty()) {
       DataSources()->Clear();

@@ -1,6 +1,7 @@
 #include "chart/series/custom_chart_series.h"
 
 #include "chart/panel/custom_axis_panel.h"
+#include "chart/panel/series_groups.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -57,6 +58,13 @@ void TCustomChartSeries::MeasureVertMargins(int32_t& Top, int32_t& Bottom) {
 }
 
 void TCustomChartSeries::ApplyChartView3D(bool Value) { ParentChart()->SetView3D(Value); }
+
+void TCustomChartSeries::DetachedFromChart() {
+  // A group switches the series of its chart: one that left (or was freed)
+  // is no member any more.
+  if (TCustomAxisPanel* chart = ParentChart()) chart->SeriesList().Groups()->RemoveSeries(this);
+  TCustomChartElement::SetParentChart(nullptr);
+}
 
 int32_t TCustomChartSeries::SeriesIndex() const {
   const TCustomAxisPanel* chart = ParentChart();

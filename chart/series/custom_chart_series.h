@@ -40,8 +40,9 @@ class TCustomChartSeries : public TCustomChartElement {
   virtual void AttachedToChart() {}
   // Sets the chart's 3-D switch; the series must be in a chart.
   virtual void ApplyChartView3D(bool Value);
-  // The chart let the series go: forgets the chart.
-  virtual void DetachedFromChart() { TCustomChartElement::SetParentChart(nullptr); }
+  // The chart let the series go: leaves the chart's series groups and
+  // forgets the chart.
+  virtual void DetachedFromChart();
 
   // The position in the chart's series list; -1 without a chart.
   int32_t SeriesIndex() const;

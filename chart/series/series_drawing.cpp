@@ -4,6 +4,7 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/view3d_options.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/settings/visual_block.h"
@@ -58,7 +59,10 @@ void TChartSeries::PaintAllValues() {
   TCustomAxisPanel* chart = ParentChart();
   if (!chart || FFirstVisibleIndex == -1) return;
   TCanvas3D* canvas = chart->Canvas();
-  const bool groups = canvas->SupportsID;
+  // A group carries the point's visual block, which only a cloneable
+  // template (or none) hands out.
+  const TVisualBlock* visualTemplate = Visuals()->Template();
+  const bool groups = canvas->SupportsID && (!visualTemplate || visualTemplate->IsCloneable);
   auto paint = [&](int32_t index) {
     if (groups) canvas->BeginGroup(IntToStr(index), Visuals()->GetVisual(index));
     if (chart->OnDrawValue)
@@ -117,7 +121,7 @@ void TChartSeries::PaintLegendSymbol(int32_t, const TRect& Rect) { ParentChart()
 void TChartSeries::PrepareLegendBrush(int32_t, TColor&, TBrushStyle&) {}
 
 void TChartSeries::ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const {
-  AddSubStyle(u"Normal");
+  AddSubStyle(ChartMessage(cmNormal));
 }
 
 void TChartSeries::ApplySubStyle(TChartSeries*, int32_t) {}
@@ -184,5 +188,5 @@ void TChartSeries::StartSeriesGroup() {
 
 String TChartSeries::SeriesDisplayName() const {
   if (!Name().empty() || !ParentChart()) return Name();
-  return u"Series" + IntToStr(SeriesIndex() + 1);
+  return ChartMessage(cmSeries) + IntToStr(SeriesIndex() + 1);
 }

@@ -98,8 +98,10 @@ String TChartSeries::LegendString(int32_t LegendIndex, TLegendTextStyle LegendTe
     const double total = FMandatory->TotalABS();
     return FormatFloat(FPercentFormat, total != 0 ? value * 100 / total : 100);
   };
+  // The point's X value, also for a horizontal series, where the marks show
+  // the not-mandatory (Y) value instead.
   auto xText = [&] {
-    const double x = FNotMandatory->GetValue(i);
+    const double x = FX->GetValue(i);
     return FGetHorizAxis ? FGetHorizAxis->LabelValue(x) : FormatFloat(FValueFormat, x);
   };
   const String column(1, ColumnSeparator);

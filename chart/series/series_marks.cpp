@@ -1,5 +1,7 @@
 #include "chart/series/series_marks.h"
 
+#include <algorithm>
+
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/series/chart_series.h"
 #include "chart/settings/zad_gradient.h"
@@ -101,6 +103,11 @@ TMarksItem* TMarksItems::Items(int32_t Index) {
 void TMarksItems::Clear() {
   FItems.clear();
   Marks->Repaint();
+}
+
+void TMarksItems::Delete(int32_t Start, int32_t Quantity) {
+  if (Start >= Count()) return;
+  FItems.erase(FItems.begin() + Start, FItems.begin() + std::min(Count(), Start + Quantity));
 }
 
 // ---- marks

@@ -77,6 +77,8 @@ class TMarksItems {
   TMarksItem* Items(int32_t Index);
   // Frees every item and repaints.
   void Clear();
+  // Frees and removes the items of a run of points, as far as the list reaches.
+  void Delete(int32_t Start, int32_t Quantity);
 
   TSeriesMarks* Marks;
   // Set while the items of a form are being read.

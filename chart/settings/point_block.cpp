@@ -1,6 +1,7 @@
 #include "chart/settings/point_block.h"
 
 #include "chart/settings/visual_block.h"
+#include "chart/utils/zero_float_property.h"
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
@@ -54,6 +55,12 @@ const TPropertyTable& TPointXYZFloat::PublishedProperties() const {
 
 void TPointXYZFloat::DefineProperties(TFiler& filer) {
   TPointBlock::DefineProperties(filer);
+  // X and Y of 0 under another default would be left out and read back as
+  // the default; Z has "ZZero" for this.
+  if (IDefault != 0) {
+    DefineZeroFloat(filer, u"X", Point.X);
+    DefineZeroFloat(filer, u"Y", Point.Y);
+  }
   filer.DefineProperty(
       u"ZZero",
       [this](TReader& reader) {

@@ -40,8 +40,8 @@ class TPointXYZFloat : public TPointBlock {
   TPoint3DFloat Point;
 
  protected:
-  // "ZZero": a zero Z of a point whose default is not zero (a zero real is
-  // not written as a published value).
+  // "ZZero", and X or Y written as 0: a zero of a point whose default is not
+  // zero (a zero real is not written as a published value).
   void DefineProperties(TFiler& filer) override;
 
  private:

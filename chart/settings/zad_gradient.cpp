@@ -63,6 +63,12 @@ TSubGradient* TCustomZadGradient::SubGradient() {
 }
 
 void TCustomZadGradient::SetSubGradient(TSubGradient* Value) {
+  if (!Value) {
+    if (!FSub) return;
+    FSub.reset();
+    DoChanged();
+    return;
+  }
   TSubGradient* own = SubGradient();
   own->Assign(Value);
   own->FTransparency = Value->FTransparency;

@@ -43,7 +43,8 @@ class TCustomZadGradient : public TPersistent {
   void SetVisible(bool Value);
   // The overlay gradient, created on first read (transparency 50).
   TSubGradient* SubGradient();
-  // Copies Value (with its transparency) into the own sub-gradient.
+  // Copies Value (with its transparency) into the own sub-gradient; nil
+  // removes the sub-gradient.
   void SetSubGradient(TSubGradient* Value);
   bool HasSubGradient() const { return FSub != nullptr; }
 

@@ -63,9 +63,12 @@ void TCustomZadGradient::DrawRotated(TCanvas3D* Canvas, const TRect& Rect) {
   {
     TZadCanvas3D unturned;
     unturned.SetUseBuffer(false);
-    unturned.SetReferenceCanvas(bitmap.Canvas());
+    // Drawing bounds of the whole bitmap: a translucent sub-gradient blends
+    // only inside the canvas's bounds.
+    const TRect whole{0, 0, bitmap.Width(), bitmap.Height()};
+    unturned.InitWindow(bitmap.Canvas(), nullptr, clWhite, false, whole);
     const TScopedValue<int32_t> unturnedAngle(FAngle, 0);
-    Draw(&unturned, {0, 0, bitmap.Width(), bitmap.Height()}, 0);
+    Draw(&unturned, whole, 0);
   }
   if (GradientRotateHook()) GradientRotateHook()(this, &bitmap);
   Canvas->ClipRectangle(Rect);

@@ -103,7 +103,8 @@ void StepDateTime(bool ExactMonths, bool Forward, TDateTime& Value, int32_t Step
   DecodeDate(Value, year, month, day);
   const double limit = Value + sign * Amount;
   if (StepKind == dtHalfMonth) {
-    // Half months step between the 1st and the 15th.
+    // Half months step between the 1st and the 15th, each way in its own
+    // direction (forward from the 1st to the 15th, not to next month's 15th).
     if (Forward) {
       if (day < 15) {
         day = 15;

@@ -9,11 +9,11 @@
 // list only when they are first asked for as one (`Items`), which most hidden
 // rows never are.
 //
-// Idx is the row's real index for rows hidden one by one or by collapsing a
-// node; for rows taken out by a filter level it is the row's displayed index
-// when the level was applied. Level is 0 for rows hidden one by one or by a
-// node, and n for rows taken out by the n-th filter level, so that removing a
-// filter level brings back only its own rows.
+// Idx is the row's real index (its index with every hidden row shown), for
+// rows hidden one by one, by collapsing a node or by a filter level alike.
+// Level is 0 for rows hidden one by one or by a node, and n for rows taken
+// out by the n-th filter level, so that removing a filter level brings back
+// only its own rows.
 #include <memory>
 #include <vector>
 

@@ -218,7 +218,7 @@ void TGridDropTarget::DropCellText(TPoint pt, const String& s, bool Url) {
   bool allow = true;
   if (Url ? bool(g.OnOleDropURL) : bool(g.OnOleDrop))
     (Url ? g.OnOleDropURL : g.OnOleDrop)(&g, target.Y, target.X, s, allow);
-  if (allow && target.X >= 0 && target.Y >= 0) g.SetCells(target.X, target.Y, s);
+  if (allow && target.X >= 0 && target.Y >= 0) g.SetCells(g.DisplToRealCol(target.X), target.Y, s);
 }
 
 void TGridDropTarget::DropRTF(TPoint pt, const String& s) { DropCellText(pt, s, false); }

@@ -39,7 +39,7 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
     ShowOleDragImage(headerDrag, ACol, ClientToScreen(PressPoint));
   if (headerDrag) {
     if (!Priv->FDragDropSettings->ShowCells() && Priv->FHeaderDragButton) {
-      Priv->FHeaderDragButton->SetCaption(Cells(ACol, ARow));
+      Priv->FHeaderDragButton->SetCaption(Cells(DisplToRealCol(ACol), ARow));
       Priv->FHeaderDragButton->SetBounds(PressPoint.x, PressPoint.y, ColWidths(ACol), RowHeights(0));
       Priv->FHeaderDragButton->Show();
       Priv->FHeaderDragButton->BringToFront();
@@ -59,7 +59,7 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
                           stream.get());
     }
     const String pressed =
-        ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount() ? Cells(ACol, ARow) : String();
+        ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount() ? Cells(DisplToRealCol(ACol), ARow) : String();
     result = BeginTextDrag(source.Get(), SelectedText(), pressed, effect, allowed, stream.get());
     if (result != DRAGDROP_S_CANCEL) {
       if (!Priv->FDragDropSettings->OleCopyAlways() && effect == DROPEFFECT_MOVE) {

@@ -1,8 +1,6 @@
 // The list's rows: filled from the items, and the items and rows found from
 // each other after sorting moved the rows.
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "grid/companions/grid_item.h"
 #include "grid/dropdown/custom_grid_drop_down.h"
@@ -13,21 +11,6 @@ namespace {
 // the header row keeps -1.
 TObject* ItemTag(int32_t item) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(item)); }
 int32_t TaggedItem(TObject* tag) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(tag)); }
-
-// The rows each filter level of a narrowed list took out, oldest level first,
-// each by the index it showed at when that level was applied (ascending).
-std::vector<std::vector<const TGridItem*>> NarrowingLevels(const TRevUvarorEvur& grid) {
-  std::vector<std::vector<const TGridItem*>> levels(static_cast<size_t>(std::max(grid.FilterLevel(), 0)));
-  const TGridItems* hidden = grid.HiddenRows();
-  for (int32_t i = 0; i < hidden->Count(); ++i) {
-    const TGridItem* item = hidden->Item(i);
-    if (item->Level() > 0 && item->Level() <= static_cast<int32_t>(levels.size()))
-      levels[static_cast<size_t>(item->Level() - 1)].push_back(item);
-  }
-  for (auto& level : levels)
-    std::sort(level.begin(), level.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-  return levels;
-}
 
 }  // namespace
 
@@ -74,28 +57,14 @@ int32_t TCustomDazGridDropDown::ItemCount() const {
 int32_t TCustomDazGridDropDown::EntryOfRow(int32_t ARow) const {
   if (FUseItems) return ItemOfRow(ARow);
   if (!FDazColGrid || ARow < FDazColGrid->FixedRows()) return -1;
-  // The levels are put back newest first: each one's rows stood before the
-  // rows that came after them.
-  const auto levels = NarrowingLevels(*FDazColGrid);
-  int32_t row = ARow;
-  for (auto level = levels.rbegin(); level != levels.rend(); ++level)
-    for (const TGridItem* item : *level)
-      if (item->Idx() <= row) ++row;
-  return row - FDazColGrid->FixedRows();
+  // The entries are the list's rows with every narrowed row shown again.
+  return FDazColGrid->DisplToRealRow(ARow) - FDazColGrid->FixedRows();
 }
 
 String TCustomDazGridDropDown::EntryLookupText(int32_t entry) const {
   if (!FDazColGrid || FLookupColumn < 0 || FLookupColumn >= FDazColGrid->ColCount()) return String();
-  // Followed through the levels oldest first: a row one of them took out
-  // has its text kept there; otherwise it ends where the list shows it.
-  int32_t row = entry + FDazColGrid->FixedRows();
-  for (const auto& level : NarrowingLevels(*FDazColGrid)) {
-    int32_t before = 0;
-    for (const TGridItem* item : level) {
-      if (item->Idx() == row) return item->Text(FLookupColumn);
-      if (item->Idx() < row) ++before;
-    }
-    row -= before;
-  }
-  return RowLookupText(row);
+  // A row the narrowing took out has its text kept with it; a shown one is read where the list shows it.
+  const int32_t row = entry + FDazColGrid->FixedRows();
+  if (const TGridItem* hidden = FDazColGrid->HiddenRows()->Find(row)) return hidden->Text(FLookupColumn);
+  return RowLookupText(FDazColGrid->RealToDisplRow(row));
 }

@@ -1,6 +1,6 @@
 // Reading the binary cell stream into the grid at a point. Records are read
 // one by one into one object per record class; a cell whose target lies
-// outside the grid is read and passed over.
+// outside the grid is read and passed over. Point is a displayed cell.
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +91,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
   TBinStreamRecords records(this);
   TGridPropIO& sizes = *records.Sizes;
   ReadBinRecord(*Stream, &sizes);
+  const std::vector<int32_t> hidden = sizes.HiddenColumns();
 
   if (sizes.FullGrid) {
     // The sizes are checked and parsed before the grid changes.
@@ -98,27 +99,42 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
       throw EReadError(Messages::SInvalidPropertyValue);
     const std::vector<int32_t> widths = ParseSizes(sizes.ColWidths, sizes.ColCount);
     const std::vector<int32_t> heights = ParseSizes(sizes.RowHeights, sizes.RowCount);
+    // The grid takes the stream's columns as they were written: all shown,
+    // then the stream's hidden ones hidden again.
+    UnHideColumnsAll();
     ClearRect(0, 0, ColCount() - 1, RowCount() - 1);
     SetRowCount(sizes.RowCount);
     SetColCount(sizes.ColCount);
     const TCellControlsBatch cellControls(*this);
     for (int32_t c = 0; c < ColCount(); ++c) SetColWidths(c, widths[c]);
     for (int32_t r = 0; r < RowCount(); ++r) SetRowHeights(r, heights[r]);
+    for (const int32_t c : hidden) HideColumn(Point.x + c);
   }
 
   bool first = true;
   TPoint origin{0, 0};
   int32_t previousRow = -1;
   int32_t lastProgress = -1;
+  // A whole grid's cells go to their own real columns. A block's cells go to
+  // the shown columns from Point on, in the order the writing grid showed
+  // them; a cell of a column hidden there is passed over.
+  const auto realTarget = [&](int32_t col) -> int64_t {
+    if (sizes.FullGrid) return int64_t(Point.x) + col;
+    if (std::binary_search(hidden.begin(), hidden.end(), col)) return -1;
+    const auto hiddenBetween =
+        std::lower_bound(hidden.begin(), hidden.end(), col) - std::lower_bound(hidden.begin(), hidden.end(), origin.x);
+    const int64_t shown = int64_t(Point.x) + col - origin.x - hiddenBetween;
+    return shown >= 0 && shown < ColCount() ? RealColIndex(static_cast<int32_t>(shown)) : -1;
+  };
   TGridCellIO& cell = *records.Cell;
   while (Stream->Position() < Stream->Size() - 1) {
     cell.Cell.clear();
     ReadCellRecord(*Stream, cell);
     if (first && !sizes.FullGrid) origin = {cell.Col, cell.Row};
     first = false;
-    const int64_t targetCol = int64_t(Point.x) + cell.Col - origin.x;
+    const int64_t targetCol = realTarget(cell.Col);
     const int64_t targetRow = int64_t(Point.y) + cell.Row - origin.y;
-    const bool inside = targetCol >= 0 && targetRow >= 0 && targetCol < ColCount() && targetRow < RowCount();
+    const bool inside = targetCol >= 0 && targetRow >= 0 && targetCol < TotalColCount() && targetRow < RowCount();
     const TPoint target{static_cast<int32_t>(targetCol), static_cast<int32_t>(targetRow)};
     if (inside) SetGridCells(target.x, target.y, cell.Cell);
 

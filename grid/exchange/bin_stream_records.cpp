@@ -1,9 +1,12 @@
 #include "grid/exchange/bin_stream_records.h"
 
+#include <algorithm>
+
 #include "grid/control/core/grid_control_types.h"
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_type_names.h"
 #include "platform/graphics/color_names.h"
+#include "platform/rtl/number_parse.h"
 #include "platform/rtl/streaming/reader.h"
 #include "platform/rtl/streaming/writer.h"
 #include "platform/ui/components/control.h"
@@ -97,20 +100,35 @@ const TPropertyTable& TGridPropIO::PublishedProperties() const {
   using C = TGridPropIO;
   using P = TPropertyOf<C>;
   static const TPropertyTable table(
-      kNoBase, {P::Integer(
-                    u"ColCount", [](C& r) { return r.ColCount; }, [](C& r, int32_t v) { r.ColCount = v; }),
-                P::Integer(
-                    u"RowCount", [](C& r) { return r.RowCount; }, [](C& r, int32_t v) { r.RowCount = v; }),
-                P::Text(
-                    u"ColWidths", [](C& r) { return r.ColWidths; }, [](C& r, const String& v) { r.ColWidths = v; }),
-                P::Text(
-                    u"RowHeights", [](C& r) { return r.RowHeights; }, [](C& r, const String& v) { r.RowHeights = v; }),
-                P::Boolean(
-                    u"FullGrid", [](C& r) { return r.FullGrid; }, [](C& r, bool v) { r.FullGrid = v; }),
-                P::Integer(
-                    u"ID", [](C& r) { return r.ID; }, [](C& r, int32_t v) { r.ID = v; })});
+      kNoBase,
+      {P::Integer(
+           u"ColCount", [](C& r) { return r.ColCount; }, [](C& r, int32_t v) { r.ColCount = v; }),
+       P::Integer(
+           u"RowCount", [](C& r) { return r.RowCount; }, [](C& r, int32_t v) { r.RowCount = v; }),
+       P::Text(
+           u"ColWidths", [](C& r) { return r.ColWidths; }, [](C& r, const String& v) { r.ColWidths = v; }),
+       P::Text(
+           u"RowHeights", [](C& r) { return r.RowHeights; }, [](C& r, const String& v) { r.RowHeights = v; }),
+       P::Boolean(
+           u"FullGrid", [](C& r) { return r.FullGrid; }, [](C& r, bool v) { r.FullGrid = v; }),
+       P::Integer(
+           u"ID", [](C& r) { return r.ID; }, [](C& r, int32_t v) { r.ID = v; }),
+       P::Text(
+           u"HiddenCols", [](C& r) { return r.HiddenCols; }, [](C& r, const String& v) { r.HiddenCols = v; })});
   return table;
 }
+
+std::vector<int32_t> TGridPropIO::HiddenColumns() const {
+  TStringList entries;
+  entries.SetCommaText(HiddenCols);
+  std::vector<int32_t> columns;
+  columns.reserve(static_cast<size_t>(entries.Count()));
+  for (int32_t i = 0; i < entries.Count(); ++i) columns.push_back(StrToInt(entries.Strings(i)));
+  std::sort(columns.begin(), columns.end());
+  return columns;
+}
+
+int32_t TGridPropIO::ShownColCount() const { return ColCount - static_cast<int32_t>(HiddenColumns().size()); }
 
 const TPropertyTable& TGridCellIO::PublishedProperties() const {
   using C = TGridCellIO;

@@ -9,6 +9,7 @@
 // streaming.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
@@ -58,6 +59,17 @@ class TGridPropIO : public TComponent {
   String RowHeights;
   bool FullGrid = false;
   int32_t ID = 0;
+  // The hidden columns among the written ones, by their real index in the
+  // writing grid, joined by ","; empty, and then not written, when none is
+  // hidden, so that a grid without hidden columns writes the same bytes as
+  // before the entry existed.
+  String HiddenCols;
+
+  // HiddenCols as numbers, ascending; an entry that is no decimal integer
+  // raises the conversion error.
+  std::vector<int32_t> HiddenColumns() const;
+  // The columns of the rectangle that the writing grid showed.
+  int32_t ShownColCount() const;
 };
 
 // Col and Row travel as full integers: a column or row beyond 65535 keeps its

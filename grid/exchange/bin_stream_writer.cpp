@@ -1,8 +1,12 @@
 // Writing the binary cell stream: a sizes record, then per cell a cell
 // record, followed by its properties, its graphic and the graphic's content
-// when it has them.
+// when it has them. The rectangle is given in displayed cells; the stream
+// holds the real columns under it, hidden ones included and named in the
+// sizes record, so that a whole grid comes back with its hidden columns and
+// a block lands on the shown columns of the grid that reads it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_cell_record.h"
@@ -41,6 +45,15 @@ void AssignSlot(TObject* slot, Target* target, const auto& clear) {
     clear();
 }
 
+// The real columns under the displayed columns Left to Right: besides the
+// real column of each, the hidden columns between them and at both edges, so
+// that the whole displayed grid carries every stored column.
+std::pair<int32_t, int32_t> RealColumnSpan(const TRevUvarorEvur& grid, int32_t Left, int32_t Right) {
+  const int32_t first = Left > 0 ? grid.RealColIndex(Left - 1) + 1 : Left;
+  const int32_t last = Right < grid.ColCount() - 1 ? grid.RealColIndex(Right + 1) - 1 : Right + grid.NumHiddenColumns();
+  return {first, last};
+}
+
 }  // namespace
 
 int32_t BinStreamGridID(TRevUvarorEvur& grid) {
@@ -52,21 +65,25 @@ int32_t BinStreamGridID(TRevUvarorEvur& grid) {
 }
 
 void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
+  const auto [firstCol, lastCol] = RealColumnSpan(*this, Rect.Left, Rect.Right);
   TBinStreamRecords records(this);
   TGridPropIO& sizes = *records.Sizes;
-  sizes.ColCount = Rect.Right - Rect.Left + 1;
+  sizes.ColCount = lastCol - firstCol + 1;
   sizes.RowCount = Rect.Bottom - Rect.Top + 1;
-  for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
-    if (c > Rect.Left) sizes.ColWidths += u',';
-    sizes.ColWidths += IntToStr(ColWidths(c));
+  for (int32_t c = firstCol; c <= lastCol; ++c) {
+    if (c > firstCol) sizes.ColWidths += u',';
+    sizes.ColWidths += IntToStr(AllColWidths(c));
+    if (!IsHiddenColumn(c)) continue;
+    if (!sizes.HiddenCols.empty()) sizes.HiddenCols += u',';
+    sizes.HiddenCols += IntToStr(c);
   }
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     if (r > Rect.Top) sizes.RowHeights += u',';
     sizes.RowHeights += IntToStr(RowHeights(r));
   }
   sizes.FullGrid = SaveFixedCells
-                       ? sizes.RowCount == RowCount() && sizes.ColCount == ColCount()
-                       : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == ColCount() - FixedCols();
+                       ? sizes.RowCount == RowCount() && sizes.ColCount == TotalColCount()
+                       : sizes.RowCount == RowCount() - FixedRows() && sizes.ColCount == TotalColCount() - FixedCols();
   sizes.ID = BinStreamGridID(*this);
   WriteBinRecord(*Stream, &sizes);
 
@@ -75,7 +92,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   TCellRecordWriter cellWriter;
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     ExportNotification(esExportNextRow, r);
-    for (int32_t c = Rect.Left; c <= Rect.Right; ++c) {
+    for (int32_t c = firstCol; c <= lastCol; ++c) {
       TGridCellIO& cell = *records.Cell;
       cell.Col = c;
       cell.Row = r;

@@ -12,13 +12,20 @@ void TDragDropSettings::SetOleDropRTF(bool value) {
 
 void TDragDropSettings::SetOleDropTarget(bool value) {
   FOleDropTarget = value;
-  if (!FOwner) return;
-  TBaseGrid* grid = FOwner->OptionsGrid();
-  if (grid->ComponentState().Contains(csDesigning)) return;
-  if (!value) return RevokeDropTarget();
+  if (!FOwner || FOwner->OptionsGrid()->ComponentState().Contains(csDesigning)) return;
+  if (value)
+    RegisterDropTarget();
+  else
+    RevokeDropTarget();
+}
+
+void TDragDropSettings::RegisterDropTarget() {
   // A second registration of the same window would fail and lose track of
   // the first one.
-  if (!FDropTargetRegistered) FDropTargetRegistered = SUCCEEDED(RegisterDragDrop(grid->Handle(), FOwner->DropTarget()));
+  if (!FOleDropTarget || !FOwner || FDropTargetRegistered) return;
+  TBaseGrid* grid = FOwner->OptionsGrid();
+  if (grid->ComponentState().Contains(csDesigning)) return;
+  FDropTargetRegistered = SUCCEEDED(RegisterDragDrop(grid->Handle(), FOwner->DropTarget()));
 }
 
 void TDragDropSettings::RevokeDropTarget() {

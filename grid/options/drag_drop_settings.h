@@ -25,6 +25,9 @@ class TDragDropSettings : public TPersistent {
   void SetOleDropTarget(bool value);
   // Whether the grid's window is registered as a drop target.
   bool DropTargetRegistered() const { return FDropTargetRegistered; }
+  // With OleDropTarget on, registers the grid's window (again) when it is not
+  // registered; the grid calls it when its window is made anew.
+  void RegisterDropTarget();
   // Takes the grid's window off the drop targets when it is registered; the
   // grid calls it when its window goes.
   void RevokeDropTarget();

@@ -141,7 +141,7 @@ TSize TGridPrintEngine::MeasureCell(int32_t ACol, int32_t ARow) {
   if (text.empty()) text = u"gh";
   int32_t widest = 0;
   if (FGrid.WordWrap() && FSettings.NoAutoSize() && !rotated) {
-    const int32_t boxWidth = FGrid.CellExt(ACol, ARow).x > 0 ? kUnbounded : FWidths[ACol];
+    const int32_t boxWidth = MergeExtent(ACol, ARow).x > 0 ? kUnbounded : FWidths[ACol];
     TRect box{0, 0, boxWidth, 0};
     const TCanvasFontLoan loan(FCanvas, &FMeasureFont);
     const int32_t height = DrawText(FDC, text, &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);

@@ -62,6 +62,9 @@ class TGridPrintEngine {
   int32_t FooterReserve() const;
   // The printed width of the columns First..Last, each with its gap.
   int32_t SpanWidth(int32_t First, int32_t Last) const;
+  // The merged extent of the cell at displayed column ACol: merged areas
+  // are kept by real column.
+  TPoint MergeExtent(int32_t ACol, int32_t ARow) const { return FGrid.CellExt(FGrid.DisplToRealCol(ACol), ARow); }
 
   // Measuring a cell (print_cell_measure.cpp).
   TSize MeasureCell(int32_t ACol, int32_t ARow);
@@ -81,7 +84,11 @@ class TGridPrintEngine {
 
   // Printing a row and its cells (print_row.cpp, print_cell_graphic.cpp).
   int32_t PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly);
-  void PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t Pitch, const std::vector<int32_t>& Indents);
+  // Prints cell (ACol, ARow) of a span of columns (the repeated fixed
+  // columns or the band) that starts at column SpanFirst and is laid out by
+  // Indents.
+  void PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t Pitch, const std::vector<int32_t>& Indents,
+                 int32_t SpanFirst);
   void DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int32_t Pitch, TAlignment HA, TVAlignment VA);
   void DrawCellGraphic(int32_t ACol, int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, TRect Box, TRect G);
   void DrawIcon(TIcon* Icon, const TRect& G);
@@ -90,8 +97,8 @@ class TGridPrintEngine {
   // routine sees, G where the graphic was placed.
   void DrawScreenGraphic(int32_t ACol, int32_t RCol, int32_t ARow, const TCellGraphic& Graphic, const TRect& Room,
                          const TRect& G);
-  void DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow, TRect Box, int32_t Pitch, TCellBorders Borders,
-                       int32_t PenWidth, TColor PenColor);
+  void DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow, TRect Box, int32_t Pitch, int32_t SpanFirst,
+                       TCellBorders Borders, int32_t PenWidth, TColor PenColor);
 
   // Header, footer and page frame (print_page_texts.cpp).
   int32_t DrawHeaderAndFooter();

@@ -57,7 +57,7 @@ void TGridPrintEngine::LayoutColumnWidths() {
       if (!measured(c) || !ColPrints(c)) continue;
       int32_t width = plainCellsDirectly ? PlainCellWidth(c, row) : -1;
       if (width < 0) {
-        if (FGrid.CellExt(c, row).x > 0) continue;
+        if (MergeExtent(c, row).x > 0) continue;
         width = FSettings.UseFixedWidth() ? FSettings.FixedWidth() : MeasureCell(c, row).cx;
       }
       FWidths[c] = std::max(FWidths[c], width);
@@ -164,7 +164,7 @@ int32_t TGridPrintEngine::RowHeight(int32_t ARow) {
     for (int32_t c = FRange.Left; c <= FRange.Right; ++c) {
       FGrid.Fontscalefactor = FFactor;
       lastMeasured = MeasureCell(c, ARow).cy;
-      if (FGrid.CellExt(c, ARow).y == 0) tallest = std::max(tallest, lastMeasured);
+      if (MergeExtent(c, ARow).y == 0) tallest = std::max(tallest, lastMeasured);
     }
     EndMeasuring();
     FGrid.Fontscalefactor = 1.0;

@@ -13,6 +13,7 @@
 #include "platform/graphics/printing/printer.h"
 #include "rendering/drawing/gradients.h"
 #include "rendering/html/draw_markup_text.h"
+#include "rendering/html/picture_container.h"
 #include "rendering/text/line_breaks.h"
 #include "rendering/text/text_kind.h"
 
@@ -58,18 +59,18 @@ int32_t TGridPrintEngine::PrintRow(int32_t ARow, int32_t Y, bool FixedColsOnly) 
   FGrid.Fontscalefactor = FFactor;
   if (FRepeatCols)
     for (int32_t c = 0; c < FGrid.FixedCols(); ++c)
-      if (ColPrints(c)) PrintCell(c, ARow, Y, pitch, FFixedIndents);
+      if (ColPrints(c)) PrintCell(c, ARow, Y, pitch, FFixedIndents, 0);
   if (!FixedColsOnly)
     for (int32_t c = FBandStart; c <= FBandEnd; ++c)
-      if (ColPrints(c)) PrintCell(c, ARow, Y, pitch, FIndents);
+      if (ColPrints(c)) PrintCell(c, ARow, Y, pitch, FIndents, FBandStart);
   FGrid.Fontscalefactor = 1.0;
   return pitch;
 }
 
 void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t Pitch,
-                                 const std::vector<int32_t>& Indents) {
+                                 const std::vector<int32_t>& Indents, int32_t SpanFirst) {
   const int32_t rc = FGrid.DisplToRealCol(ACol);
-  const TPoint ext = FGrid.CellExt(ACol, ARow);
+  const TPoint ext = FGrid.CellExt(rc, ARow);
   const int32_t x0 = Indents[ACol];
   const int32_t x1 = x0 + SpanWidth(ACol, ACol + ext.x);
   int32_t extent = Pitch;
@@ -93,7 +94,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
   const int32_t borderWidth = pen->Width();
   const TColor borderColor = pen->Color();
 
-  if (FGrid.IsBaseCell(ACol, ARow)) {
+  if (FGrid.IsBaseCell(rc, ARow)) {
     TBrush savedBrush;
     savedBrush.Assign(FCanvas->Brush());
     TFont savedFont;
@@ -195,7 +196,7 @@ void TGridPrintEngine::PrintCell(int32_t ACol, int32_t ARow, int32_t Y, int32_t 
     FCanvas->Brush()->Assign(&savedBrush);
   }
 
-  DrawCellBorders(ACol, rc, ARow, box, Pitch, borders, borderWidth, borderColor);
+  DrawCellBorders(ACol, rc, ARow, box, Pitch, SpanFirst, borders, borderWidth, borderColor);
   pen->SetWidth(framePenWidth);
   pen->SetColor(framePenColor);
 }
@@ -222,6 +223,9 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
     call.Images = FGrid.GridImages();
     call.ScaledImages = true;
     call.ScaleFactor = FP * FDC->Dpi / 254.0;
+    call.PictureContainer = dynamic_cast<TPictureContainer*>(FGrid.PictureContainer());
+    call.URLColor = FGrid.URLColor();
+    call.HoverOnly = FGrid.URLUnderlineOnHover();
     TMarkupResults results;
     DrawMarkupText(call, text, results);
     SetMapMode(FDC, MM_LOMETRIC);
@@ -246,7 +250,7 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
            std::abs(static_cast<int32_t>(std::trunc(std::cos(radians) * step)));
   }
   const uint32_t vflags = VA == vtaCenter ? uint32_t(DT_VCENTER) : VA == vtaBottom ? uint32_t(DT_BOTTOM) : 0u;
-  const TPoint ext = FGrid.CellExt(FGrid.RealToDisplCol(RCol), ARow);
+  const TPoint ext = FGrid.CellExt(RCol, ARow);
   const bool merged = ext.x > 0 || ext.y > 0;
 
   if (FGrid.WordWrap() && FSettings.NoAutoSize() && !rotated) {
@@ -279,7 +283,8 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
       return;
     }
     if (ext.y > 0) r.Bottom -= ext.y * (FSettings.RowSpacing() + Pitch);
-    if (ext.x > 0) r.Right = FIndents[std::min<size_t>(RCol + ext.x, FIndents.size() - 1)];
+    // A horizontally merged line already reaches the range's right edge: the
+    // cell box spans the range.
     if (rotated) {
       const TRotatedProjections p = ProjectRotatedText(widest, step, angle);
       const TPoint origin = RotatedTextOrigin(r, HA == taRightJustify ? 1 : HA == taCenter ? 2 : 0,
@@ -318,15 +323,15 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
 }
 
 void TGridPrintEngine::DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow, TRect Box, int32_t Pitch,
-                                       TCellBorders Borders, int32_t PenWidth, TColor PenColor) {
+                                       int32_t SpanFirst, TCellBorders Borders, int32_t PenWidth, TColor PenColor) {
   TPen* pen = FCanvas->Pen();
   pen->SetColor(PenColor);
   pen->SetWidth(FMode == pmPreviewDraw ? PenWidth : PrintRound(PenWidth * FP));
   const int32_t width = pen->Width();
-  if (!FGrid.IsBaseCell(ACol, ARow)) {
-    const TPoint base = FGrid.BaseCell(ACol, ARow);
+  if (!FGrid.IsBaseCell(RCol, ARow)) {
+    const TPoint base = FGrid.BaseCell(RCol, ARow);
     const TPoint baseExt = FGrid.CellExt(base.x, base.y);
-    if (ACol < base.x + baseExt.x) {
+    if (RCol < base.x + baseExt.x) {
       Borders.Exclude(cbLeft);
       Borders.Exclude(cbRight);
     }
@@ -335,14 +340,14 @@ void TGridPrintEngine::DrawCellBorders(int32_t ACol, int32_t RCol, int32_t ARow,
       Borders.Exclude(cbBottom);
     }
     if (baseExt.y > 0 && ARow == base.y + baseExt.y) Borders.Exclude(cbTop);
-    if (baseExt.x > 0 && ACol == base.x + baseExt.x) Borders.Exclude(cbLeft);
+    if (baseExt.x > 0 && RCol == base.x + baseExt.x) Borders.Exclude(cbLeft);
   }
   if (Box.Bottom < FH + FSettings.FooterSize()) {
     Box.Bottom = Box.Top - Pitch;
     Borders.Exclude(cbBottom);
   }
   if (Box.Right > FW) Box.Right = FIndents[FBandEnd + 1];
-  const int32_t left = RCol > FBandStart ? Box.Left - width : Box.Left;
+  const int32_t left = ACol > SpanFirst ? Box.Left - width : Box.Left;
   const int32_t right = ACol == FGrid.ColCount() - 1 ? Box.Right : Box.Right - width;
   if (Borders.Contains(cbLeft)) {
     FCanvas->MoveTo(left, Box.Top);

@@ -1,5 +1,10 @@
 #include "grid/settings/column_size.h"
 
+void TColumnSize::SetStretch(bool value) {
+  FStretch = value;
+  if (OnStretchChange) OnStretchChange(this);
+}
+
 void TColumnSize::Assign(TPersistent* Source) {
   auto* source = dynamic_cast<TColumnSize*>(Source);
   if (!source) return;

@@ -22,7 +22,8 @@ class TColumnSize : public TPersistent {
   const String& Section() const { return FSection; }
   void SetSection(const String& value) { FSection = value; }
   bool Stretch() const { return FStretch; }
-  void SetStretch(bool value) { FStretch = value; }
+  // Fires OnStretchChange, through which the grid stretches its column at once.
+  void SetStretch(bool value);
   int32_t StretchColumn() const { return FStretchColumn; }
   void SetStretchColumn(int32_t value) { FStretchColumn = value; }
   bool SynchWithGrid() const { return FSynchWithGrid; }
@@ -33,6 +34,9 @@ class TColumnSize : public TPersistent {
   void SetLocation(TColumnSizeLocation value) { FLocation = value; }
   TAutoSizeRows Rows() const { return FRows; }
   void SetRows(TAutoSizeRows value) { FRows = value; }
+
+  // Assigned by the grid that owns the settings.
+  TNotifyEvent OnStretchChange;
 
  private:
   TComponent* FOwner;

@@ -198,6 +198,8 @@ void TDazGridWorkbook::ShowStoredSheet(const TGridSheet& Sheet) {
 }
 
 void TDazGridWorkbook::ShowEmptySheet(int32_t Col, int32_t Row) {
+  // The columns another sheet hid are that sheet's: they come back with it.
+  FGrid->UnHideColumnsAll();
   FGrid->Clear();
   FGrid->SetColCount(FDefaultColCount);
   FGrid->SetRowCount(FDefaultRowCount);

@@ -43,6 +43,17 @@ int32_t TComponent::ComponentIndex() const {
   return static_cast<int32_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
+void TComponent::SetComponentIndex(int32_t value) {
+  if (!FOwner) return;
+  auto& siblings = FOwner->FComponents;
+  const auto from = std::find(siblings.begin(), siblings.end(), this);
+  const auto to = siblings.begin() + std::clamp<int32_t>(value, 0, static_cast<int32_t>(siblings.size()) - 1);
+  if (from < to)
+    std::rotate(from, from + 1, to + 1);
+  else
+    std::rotate(to, from, from + 1);
+}
+
 TComponent* TComponent::FindComponent(const String& name) const {
   if (name.empty()) return nullptr;
   for (TComponent* component : FComponents)

@@ -46,6 +46,9 @@ class TComponent : public TPersistent {
   TComponent* Components(int32_t index) const;
   // The position in the owner's list, -1 without owner.
   int32_t ComponentIndex() const;
+  // Moves the component to that position in its owner's list (kept inside
+  // the list); nothing without owner.
+  void SetComponentIndex(int32_t value);
   // The owned component of that name (ignoring ASCII case), else nil.
   TComponent* FindComponent(const String& name) const;
 

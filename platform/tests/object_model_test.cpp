@@ -131,6 +131,32 @@ TEST(Component, OwnerFreesItsComponentsLastFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"free owner", "free c", "free b", "free b1", "free a"}));
 }
 
+TEST(Component, SetComponentIndexMovesWithinTheOwnersList) {
+  std::vector<std::string> log;
+  TLogged owner(nullptr, "owner", log);
+  auto* a = new TLogged(&owner, "a", log);
+  auto* b = new TLogged(&owner, "b", log);
+  auto* c = new TLogged(&owner, "c", log);
+  auto order = [&] {
+    std::vector<TComponent*> components;
+    for (int32_t i = 0; i < owner.ComponentCount(); ++i) components.push_back(owner.Components(i));
+    return components;
+  };
+  a->SetComponentIndex(2);
+  EXPECT_EQ(order(), (std::vector<TComponent*>{b, c, a}));
+  a->SetComponentIndex(0);
+  EXPECT_EQ(order(), (std::vector<TComponent*>{a, b, c}));
+  c->SetComponentIndex(-5);  // kept inside the list
+  EXPECT_EQ(order(), (std::vector<TComponent*>{c, a, b}));
+  c->SetComponentIndex(99);
+  EXPECT_EQ(order(), (std::vector<TComponent*>{a, b, c}));
+  b->SetComponentIndex(1);
+  EXPECT_EQ(order(), (std::vector<TComponent*>{a, b, c}));
+  TLogged loose(nullptr, "loose", log);
+  loose.SetComponentIndex(3);
+  EXPECT_EQ(loose.ComponentIndex(), -1);
+}
+
 TEST(Component, FreeingAnOwnedComponentLeavesItsOwner) {
   std::vector<std::string> log;
   TLogged owner(nullptr, "owner", log);

@@ -6,6 +6,7 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/view3d_options.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/utils/hit_tests.h"
@@ -17,7 +18,7 @@ int32_t RoundEven(double Value) { return static_cast<int32_t>(std::nearbyint(Val
 }  // namespace
 
 TBarSeries::TBarSeries(TComponent* AOwner) : TCustomBarSeries(AOwner) {
-  YValues()->SetName(u"Bar");
+  YValues()->SetName(ChartMessage(cmBar2));
   Gradient()->SetDirection(gdTopBottom);
 }
 

@@ -6,6 +6,7 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/canvas/view3d_options.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/zad_gradient.h"
 #include "chart/utils/component_names.h"
@@ -413,12 +414,12 @@ void TCustomBarSeries::AddRandomValues(int32_t NumValues, bool OnlyMandatory) {
 }
 
 void TCustomBarSeries::ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const {
-  for (const char16_t* name : {u"Normal", u"Colors", u"Pyramid", u"Ellipse", u"Inv. Pyramid", u"Gradient"})
-    AddSubStyle(name);
+  for (TChartMessage name : {cmNormal, cmColors, cmPyramid, cmEllipse, cmInvPyramid, cmGradient})
+    AddSubStyle(ChartMessage(name));
   if (AllowsStackStyles())
-    for (const char16_t* name : {u"Stack", u"Stack 100%", u"Self Stacked"}) AddSubStyle(name);
-  AddSubStyle(u"Sides");
-  AddSubStyle(u"Side All");
+    for (TChartMessage name : {cmStack, cmStack100, cmSelfStacked}) AddSubStyle(ChartMessage(name));
+  AddSubStyle(ChartMessage(cmSides));
+  AddSubStyle(ChartMessage(cmSideAll));
 }
 
 void TCustomBarSeries::ApplySubStyle(TChartSeries* Series, int32_t Index) {

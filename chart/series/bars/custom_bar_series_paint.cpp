@@ -124,6 +124,6 @@ void TCustomBarSeries::PrepareLegendBrush(int32_t ValueIndex, TColor& BackColor,
 void TCustomBarSeries::PaintLegendSymbol(int32_t ValueIndex, const TRect& Rect) {
   TCustomAxisPanel* chart = ParentChart();
   if (chart && BarBrush()->HasImage() && BarBrush()->Image()->Graphic())
-    chart->Canvas()->Brush()->SetBitmap(BarBrush()->Image()->Bitmap());
+    chart->Canvas()->SetBrushPattern(BarBrush()->Image()->Bitmap());
   TChartSeries::PaintLegendSymbol(ValueIndex, Rect);
 }

@@ -110,6 +110,11 @@ void TCustomSeries::SetParentChart(TCustomAxisPanel* Value) {
   FPointer->SetParentChart(Value);
 }
 
+void TCustomSeries::DetachedFromChart() {
+  TCustomLineSeries::DetachedFromChart();
+  FPointer->SetParentChart(nullptr);
+}
+
 TBrushStyle TCustomSeries::AreaBrush() const { return FAreaBrush->Style(); }
 
 void TCustomSeries::SetAreaBrush(TBrushStyle Value) { FAreaBrush->SetStyle(Value); }

@@ -48,6 +48,9 @@ class TCustomSeries : public TCustomLineSeries {
   void Assign(TPersistent* Source) override;
   String EditorClassName() const override { return u"TCustomSeriesEditor"; }
   void SetParentChart(TCustomAxisPanel* Value) override;
+  // The pointer leaves the chart with the series, also when the chart lets
+  // go of it (RemoveSeries, or the chart going away).
+  void DetachedFromChart() override;
   // Every setting but DrawArea, Smoothed and the events.
   const TPropertyTable& PublishedProperties() const override;
   // Whether S is an instance of this series' class (each class answers).

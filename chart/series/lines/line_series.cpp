@@ -2,6 +2,7 @@
 #include "chart/series/lines/line_series.h"
 
 #include "chart/canvas/canvas3d.h"
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
@@ -28,9 +29,9 @@ void TLineSeries::PrepareLegendBrush(int32_t, TColor&, TBrushStyle& BrushStyle) 
 }
 
 void TLineSeries::ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const {
-  for (const char16_t* name :
-       {u"Normal", u"Stairs", u"Points", u"Height", u"Hollow", u"Colors", u"Marks", u"No Border", u"Outline"})
-    AddSubStyle(name);
+  for (TChartMessage name :
+       {cmNormal, cmStairs, cmPoints, cmHeight, cmHollow, cmColors, cmMarks, cmNoBorder, cmOutline})
+    AddSubStyle(ChartMessage(name));
 }
 
 void TLineSeries::ApplySubStyle(TChartSeries* Series, int32_t Index) {

@@ -2,6 +2,7 @@
 // transparency, and its looks.
 #include "chart/series/lines/point_series.h"
 
+#include "chart/messages/chart_messages.h"
 #include "chart/panel/custom_axis_panel.h"
 #include "chart/settings/chart_brush.h"
 #include "chart/settings/chart_pen.h"
@@ -43,9 +44,9 @@ TZadTransparency TPointSeries::Transparency() const { return Pointer()->Transpar
 void TPointSeries::SetTransparency(TZadTransparency Value) { Pointer()->SetTransparency(Value); }
 
 void TPointSeries::ListSubStyles(const std::function<void(const String&)>& AddSubStyle) const {
-  for (const char16_t* name : {u"Normal", u"Colors", u"Marks", u"Hollow", u"No Border", u"Gradient", u"Point 2D",
-                               u"Triangle", u"Star", u"Circle", u"Down Tri.", u"Cross", u"Diamond", u"Hexagon"})
-    AddSubStyle(name);
+  for (TChartMessage name : {cmNormal, cmColors, cmMarks, cmHollow, cmNoBorder, cmGradient, cmPoint2D, cmTriangle,
+                             cmStar, cmCircle, cmDownTri, cmCross, cmDiamond, cmHexagon})
+    AddSubStyle(ChartMessage(name));
 }
 
 void TPointSeries::ApplySubStyle(TChartSeries* Series, int32_t Index) {

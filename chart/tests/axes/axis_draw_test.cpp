@@ -5,6 +5,7 @@
 #include "chart/canvas/canvas3d.h"
 #include "chart/settings/zad_font.h"
 #include "chart/tests/axes/test_axes.h"
+#include "chart/tests/control/test_chart.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -275,6 +276,26 @@ TEST_F(AxisDrawTest, CustomDrawRestoresTheAxisRange) {
   EXPECT_TRUE(bottom.Grid()->Visible());
 }
 
+TEST_F(AxisDrawTest, EachStandardAxisDrawsInAGroupNamedByItsIdentifier) {
+  auto* canvas = new TGroupRecordingCanvas;
+  Chart.SetInternalCanvas(canvas);
+  Chart.OnDrawContent = [&](const TRect&) {
+    PlaceChart(kAxisChartRect);
+    for (TChartAxis* axis : Chart.Axes()->List()) {
+      Scale(*axis, 0, 10);
+      axis->Draw(true);
+    }
+  };
+  auto bitmap = std::make_unique<TBitmap>(Chart.Width(), Chart.Height());
+  Chart.Draw(bitmap->Canvas(), {0, 0, Chart.Width(), Chart.Height()});
+  const std::set<std::string> axisGroups{"Bottom",   "Top",       "Left",     "Right",    "Depth",
+                                         "DepthTop", "HorizAxis", "VertAxis", "DepthAxis"};
+  std::vector<std::string> opened;
+  for (const std::string& group : canvas->Groups)
+    if (axisGroups.count(group)) opened.push_back(group);
+  EXPECT_EQ(opened, (std::vector<std::string>{"Bottom", "Top", "Left", "Right", "Depth", "DepthTop"}));
+}
+
 // ---- room
 
 TEST_F(AxisDrawTest, AFixedLabelsSizeTakesItsRoomWhateverTheTexts) {
@@ -292,6 +313,42 @@ TEST_F(AxisDrawTest, AFixedLabelsSizeTakesItsRoomWhateverTheTexts) {
   left.SetLabelsAlternate(false);
   left.SetLabelsSize(0);
   EXPECT_EQ(left.LabelsSpace(), left.MaxLabelsWidth()) << "the widest label without a fixed size";
+}
+
+TEST_F(AxisDrawTest, OnlyLevelTextsOnAHorizontalAxisAndUprightOnesOnAVerticalAxisTakeTheirHeight) {
+  TCanvas3D* canvas = Chart.Canvas();
+  struct Case {
+    TChartAxis* axis;
+    int32_t angle;
+    bool height;
+  };
+  for (const Case& c :
+       {Case{Chart.BottomAxis(), 0, true}, Case{Chart.BottomAxis(), 180, true}, Case{Chart.BottomAxis(), 45, false},
+        Case{Chart.BottomAxis(), 90, false}, Case{Chart.BottomAxis(), -30, false}, Case{Chart.LeftAxis(), 90, true},
+        Case{Chart.LeftAxis(), 270, true}, Case{Chart.LeftAxis(), 0, false}, Case{Chart.LeftAxis(), 45, false}}) {
+    TChartAxis& axis = *c.axis;
+    axis.SetLabelStyle(talValue);
+    Scale(axis, 0, 16000);
+    axis.SetLabelsAngle(c.angle);
+    const int32_t widest = axis.MaxLabelsWidth();
+    canvas->AssignFont(axis.LabelsFont());
+    ASSERT_GT(widest, canvas->FontHeight());
+    EXPECT_EQ(axis.LabelsSpace(), c.height ? canvas->FontHeight() : widest) << c.angle;
+
+    // A title turned the same way takes its room by the same rule.
+    axis.SetLabels(false);
+    axis.Title()->SetCaption(u"Adults per section");
+    axis.Title()->SetAngle(c.angle);
+    TRect rect = kAxisChartRect;
+    axis.ReserveAxisSpace(rect, true);
+    canvas->AssignFont(axis.Title()->Font());
+    int32_t lines = 0;
+    const int32_t across = c.height ? canvas->FontHeight() : Chart.MultiLineTextWidth(u"Adults per section", lines);
+    const int32_t taken = axis.Horizontal() ? kAxisChartRect.Bottom - rect.Bottom : rect.Left - kAxisChartRect.Left;
+    EXPECT_EQ(taken, across + axis.TicksAndLineSize()) << c.angle;
+    axis.SetLabels(true);
+    axis.SetTitle(nullptr);
+  }
 }
 
 TEST_F(AxisDrawTest, ReservingRoomShrinksTheRectangleOnTheAxisSide) {

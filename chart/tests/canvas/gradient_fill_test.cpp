@@ -170,4 +170,25 @@ TEST(GradientFill, SettingWithMiddleColourMeetsInTheMiddleAndMonochromeIsGrey) {
   EXPECT_EQ(grey.At(1, 19), RGB(85, 85, 85));  // red as a grey
 }
 
+// Diagonals have no middle split: with a middle colour they sweep from start
+// to end with the setting's own balance, as without one.
+TEST(GradientFill, DiagonalSettingWithMiddleColourKeepsItsBalance) {
+  for (const TGradientDirection direction : {gdDiagonalUp, gdDiagonalDown}) {
+    TZadGradient gradient;
+    gradient.SetDirection(direction);
+    gradient.SetStartColor(clRed);
+    gradient.SetEndColor(clBlue);
+    gradient.SetBalance(10);
+    TBitmapTestCanvas plain(24, 16);
+    plain.GradientFill(&gradient, {0, 0, 24, 16});
+    gradient.SetMidColor(clLime);
+    TBitmapTestCanvas withMiddle(24, 16);
+    withMiddle.GradientFill(&gradient, {0, 0, 24, 16});
+    int32_t differing = 0;
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 24; ++x) differing += plain.At(x, y) != withMiddle.At(x, y);
+    EXPECT_EQ(differing, 0) << direction;
+  }
+}
+
 }  // namespace

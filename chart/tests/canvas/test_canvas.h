@@ -15,6 +15,8 @@ class TBitmapTestCanvas : public TZadCanvas3D {
     SetReferenceCanvas(FTarget->Canvas());
     FBounds = {0, 0, width, height};
   }
+  // The target goes before the base class: it lets go of the target first.
+  ~TBitmapTestCanvas() override { SetReferenceCanvas(nullptr); }
 
   TColor At(int32_t x, int32_t y) { return FCanvas->Pixels(x, y); }
   TBitmap* Target() const { return FTarget.get(); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "chart/axes/axis_settings.h"
+#include "chart/axes/chart_axis.h"
 #include "chart/series/chart_series.h"
 #include "chart/tests/control/test_chart.h"
 #include "platform/ui/components/form.h"
@@ -58,6 +60,20 @@ TEST_F(ChartClickedPartTest, AnActiveSeriesMakesTheRectangleAPartAndItsPointsCom
 
   everywhere.SetActive(false);
   EXPECT_EQ(PartAt(CentreOf(Chart.Title()->ShapeBounds)).Part, cpTitle) << "inactive series are skipped";
+}
+
+TEST_F(ChartClickedPartTest, AnUprightAxisTitleIsHitWhereItStands) {
+  TChartAxisTitle* title = Chart.LeftAxis()->Title();
+  title->SetCaption(u"Adults");
+  ASSERT_EQ(title->Angle(), 90);
+  // Laid out level, 60 wide and 10 high, drawn turned about its centre (130, 105).
+  title->ShapeBounds = {100, 100, 160, 110};
+  const TChartClickedPart below = PartAt({130, 125});
+  EXPECT_EQ(below.Part, cpAxisTitle) << "inside the upright title";
+  EXPECT_EQ(below.AAxis, Chart.LeftAxis());
+  EXPECT_EQ(PartAt({155, 105}).Part, cpNone) << "inside the level layout only";
+  title->SetAngle(0);
+  EXPECT_EQ(PartAt({155, 105}).Part, cpAxisTitle);
 }
 
 TEST_F(ChartClickedPartTest, AHiddenTitleIsNoPart) {

@@ -57,6 +57,30 @@ TEST_F(ChartSeriesOrderTest, AFormSavedAfterAnExchangeKeepsTheNewOrder) {
   EXPECT_LT(b, a);
 }
 
+TEST(ChartSeriesExchangeTest, TheCommonOwnerListsTheExchangedSeriesInTheNewOrder) {
+  TTestDriver driver;
+  TStepsChart chart(nullptr);
+  TComponent form(nullptr), other(nullptr);
+  auto* a = new TChartSeries(&form);
+  auto* b = new TChartSeries(&form);
+  auto* c = new TChartSeries(&form);
+  auto* d = new TChartSeries(&other);
+  for (TChartSeries* series : {a, b, c, d}) series->SetParentChart(&chart);
+  const auto owned = [&form] {
+    std::vector<TComponent*> components;
+    for (int32_t i = 0; i < form.ComponentCount(); ++i) components.push_back(form.Components(i));
+    return components;
+  };
+  chart.ExchangeSeries(0, 2);
+  EXPECT_EQ(owned(), (std::vector<TComponent*>{c, b, a}));
+  chart.ExchangeSeries(a, b);
+  EXPECT_EQ(owned(), (std::vector<TComponent*>{c, a, b}));
+  chart.ExchangeSeries(b, d);  // two owners: each keeps its own list
+  EXPECT_EQ(owned(), (std::vector<TComponent*>{c, a, b}));
+  EXPECT_EQ(d->ComponentIndex(), 0);
+  EXPECT_EQ(chart.IndexOfSeries(d), 2);
+}
+
 TEST_F(ChartSeriesOrderTest, RemoveAllSeriesKeepsThemAlive) {
   Chart.RemoveAllSeries();
   EXPECT_EQ(Chart.SeriesCount(), 0);
@@ -88,6 +112,7 @@ TEST_F(ChartSeriesOrderTest, AnAxisIsNamedByItsTitleElseByItsPlace) {
     EXPECT_EQ(Chart.AxisTitleOrName(c.Axis), c.Name);
     c.Axis->SetOtherSide(false);
   }
+  EXPECT_FALSE(Chart.LeftAxis()->HasTitle()) << "naming an axis makes it no title";
   Chart.LeftAxis()->Title()->SetCaption(u"Fish");
   EXPECT_EQ(Chart.AxisTitleOrName(Chart.LeftAxis()), u"Fish");
 }

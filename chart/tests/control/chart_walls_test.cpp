@@ -255,7 +255,12 @@ TEST_F(ChartWallsTest, In3DTheLeftWallIsAPlaneBehindTheSeriesAndTheRightWallStan
   const auto before = std::find(groups.begin(), groups.end(), "Walls");
   const std::vector<std::string> behind(before, before + 8);
   EXPECT_EQ(behind, (std::vector<std::string>{"Walls", "Back", "/", "Left", "/", "Bottom", "/", "/"}));
-  EXPECT_EQ(std::count(before + 8, groups.end(), "Right"), 1) << "drawn after the series";
+  // The right axis drawn in front of it opens a group of the same name,
+  // holding its ticks and labels; the wall's group holds nothing.
+  int32_t rightWalls = 0;
+  for (auto it = before + 8; it + 1 < groups.end(); ++it)
+    if (*it == "Right" && *(it + 1) == "/") ++rightWalls;
+  EXPECT_EQ(rightWalls, 1) << "drawn after the series";
 }
 
 TEST_F(ChartWallsTest, WhichSideWallStandsInFrontFollowsTheOrthogonalAngle) {

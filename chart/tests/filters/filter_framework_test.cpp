@@ -292,6 +292,28 @@ TEST(FilterStreaming, EveryFilterStartsAtTheDefaultsItsSettingsAreWrittenAgainst
   }
 }
 
+// An editor or a form changing a setting of a listed filter marks the list
+// changed, so that the picture is filtered again. Only the rotation's angle
+// is stored quietly (the filter writes back the angle it reduced).
+TEST(FilterList, EverySettingOfAListedFilterMarksTheListChanged) {
+  for (TPersistentClass filterClass : FilterClasses()) {
+    TFilterItems filters(nullptr);
+    TZadFilter* filter = filters.Add(filterClass);
+    for (const TPropInfo& property : filter->PublishedProperties().Properties()) {
+      const std::string name = AnsiString(filterClass->Name.begin(), filterClass->Name.end()) + "." +
+                               AnsiString(property.Name.begin(), property.Name.end());
+      filters.Changed = false;
+      if (property.SetOrd && property.GetOrd)
+        property.SetOrd(*filter, property.GetOrd(*filter) == 0 ? 1 : 0);
+      else if (property.SetFloat && property.GetFloat)
+        property.SetFloat(*filter, property.GetFloat(*filter) + 1);
+      else
+        continue;
+      EXPECT_EQ(filters.Changed, name != "TRotateFilter.Angle") << name;
+    }
+  }
+}
+
 TEST(FilterStreaming, SystemFiltersTravelWithTheirSettings) {
   TSettingsRecord<TZadPicture> written, read;
   auto* filters = written.Settings.Filters();

@@ -202,6 +202,32 @@ TEST_F(AxisPanelDrawingTest, ThreeSlotsAt15PercentOf400PixelsAre6PixelsEach) {
   EXPECT_EQ(Chart.Width3D(), 30) << "the user's depth stays";
 }
 
+TEST_F(AxisPanelDrawingTest, SlotDepthsRoundHalvesToTheEvenNeighbour) {
+  AddSquares("A", {1});
+  Chart.SetView3D(true);
+  Chart.View3DOptions()->SetOrthogonal(true);
+  Chart.View3DOptions()->SetOrthoAngle(45);
+  const struct {
+    int32_t Percent, Width, Slot;
+  } cases[] = {{10, 250, 2}, {10, 350, 4}, {15, 300, 4}, {30, 50, 2}, {10, 260, 3}};
+  for (const auto& c : cases) {
+    Chart.SetChart3DPercent(c.Percent);
+    PlaceChart({0, 0, c.Width, 200});
+    Chart.CalcZOrders();
+    Chart.CalcSize3DWalls();
+    EXPECT_EQ(Chart.SeriesWidth3D(), c.Slot) << c.Percent << " % of " << c.Width;
+  }
+  Chart.SetChart3DPercent(15);
+  Chart.SetCustomWidth3D(true);
+  AddSquares("B", {1});
+  Chart.CalcZOrders();
+  for (const auto& [width, slot] : {std::pair{5, 2}, std::pair{7, 4}, std::pair{9, 4}}) {
+    Chart.SetWidth3D(width);
+    Chart.CalcSize3DWalls();
+    EXPECT_EQ(Chart.SeriesWidth3D(), slot) << "the user's depth " << width << " over two slots";
+  }
+}
+
 TEST_F(AxisPanelDrawingTest, A3DRepaintGivesEachSeriesItsDepth) {
   Chart.SetView3D(true);
   TSquareSeries& a = AddSquares("A", {1, 2});
@@ -323,6 +349,23 @@ TEST_F(AxisPanelDrawingTest, AutoScaledPagesScaleTheValuesToThePage) {
   Chart.Pages()->SetAutoScale(true);
   EXPECT_EQ(Chart.MinYValue(Chart.LeftAxis()), 20);
   EXPECT_EQ(Chart.MaxYValue(Chart.LeftAxis()), 38);
+}
+
+TEST_F(AxisPanelDrawingTest, AutoScaledValuesFollowThePageShownAfterPointsWentAway) {
+  std::vector<double> ys;
+  for (int i = 0; i < 25; ++i) ys.push_back(i * 2.0);
+  TSquareSeries& a = AddSquares("A", ys);
+  Chart.SetMaxPointsPerPage(10);
+  Chart.SetPage(3);
+  Chart.Pages()->SetAutoScale(true);
+  EXPECT_EQ(Chart.MinYValue(Chart.LeftAxis()), 40);
+  // Ten points go: page 3 lies past the end and the last page (10 .. 14)
+  // shows, on the bottom axis and on the value axis alike.
+  a.Delete(15, 10, false);
+  EXPECT_EQ(Chart.MinXValue(Chart.BottomAxis()), 10);
+  EXPECT_EQ(Chart.MaxXValue(Chart.BottomAxis()), 14);
+  EXPECT_EQ(Chart.MinYValue(Chart.LeftAxis()), 20);
+  EXPECT_EQ(Chart.MaxYValue(Chart.LeftAxis()), 28);
 }
 
 TEST_F(AxisPanelDrawingTest, PrintingPagesComesBackToTheCurrentPage) {

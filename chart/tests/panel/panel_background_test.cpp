@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chart/canvas/zad_canvas3d.h"
 #include "chart/panel/custom_zad_panel_extended.h"
 #include "chart/settings/zad_shadow.h"
 #include "chart/tests/panel/test_panel.h"
@@ -197,8 +198,12 @@ TEST_F(PanelBackgroundTest, AVisibleGradientReplacesTheColour) {
   const auto reddish = [](TColor c) { return GetRValue(c) > 200 && GetBValue(c) < 50; };
   const auto bluish = [](TColor c) { return GetBValue(c) > 200 && GetRValue(c) < 50; };
   EXPECT_TRUE((reddish(top) && bluish(bottom)) || (bluish(top) && reddish(bottom))) << top << " " << bottom;
+  auto* canvas = dynamic_cast<TZadCanvas3D*>(Panel.Canvas());
+  ASSERT_FALSE(canvas->Dirty());
   Panel.SetGradient(nullptr);
   EXPECT_FALSE(Panel.HasGradient());
+  EXPECT_TRUE(canvas->Dirty()) << "the kept image still shows the gradient";
+  EXPECT_EQ(DrawPanel(&Panel)->Canvas()->Pixels(125, 1), kPanelColor);
 }
 
 TEST_F(PanelBackgroundTest, AShadowTakesItsRoomFromTheBackgroundOnItsSide) {

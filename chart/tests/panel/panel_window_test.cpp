@@ -212,6 +212,17 @@ TEST_F(PanelWindowTest, ARoundBorderGivesTheWindowARoundedRegion) {
   EXPECT_EQ(TTestDriver::ScreenPixel(corner), kPanelColor);
 }
 
+TEST_F(PanelWindowTest, ARoundBorderSetBeforeThePanelHasAWindowRoundsItOnceItHasOne) {
+  Panel->SetVisible(false);
+  auto* round = new TPatternPanel(Form);
+  round->SetBorderRound(40);
+  round->SetBounds(10, 20, 300, 200);
+  round->SetParent(Form);
+  Driver.RunUntilIdle();
+  EXPECT_NE(TTestDriver::ScreenPixel(round->ClientToScreen({1, 1})), kPanelColor) << "the corner shows the form";
+  EXPECT_EQ(TTestDriver::ScreenPixel(round->ClientToScreen({150, 1})), kPanelColor);
+}
+
 TEST_F(PanelWindowTest, AutomaticFontZoomFollowsTheSizeSinceLoading) {
   Panel->BeginLoading();
   Panel->SetBounds(10, 20, 400, 200);

@@ -53,6 +53,24 @@ TEST_F(SeriesGroupsTest, ActiveTellsAndSwitchesTheGroupsSeries) {
   EXPECT_TRUE(Perch.Active()) << "series outside the group stay";
 }
 
+TEST_F(SeriesGroupsTest, ASeriesThatLeavesTheChartOrIsFreedLeavesItsGroups) {
+  TSeriesGroup* group = Chart.SeriesList().AddGroup(u"Salmonids");
+  auto* grayling = new TChartSeries(nullptr);
+  grayling->SetParentChart(&Chart);
+  group->Add(&Trout);
+  group->Add(grayling);
+  group->Add(&Pike);
+  using TMembers = std::vector<TCustomChartSeries*>;
+  const auto members = [group] { return TMembers(group->Series().begin(), group->Series().end()); };
+  delete grayling;
+  EXPECT_EQ(members(), (TMembers{&Trout, &Pike}));
+  group->Hide();  // switches only series that still exist
+  EXPECT_EQ(group->Active(), gaNo);
+  Chart.RemoveSeries(Chart.IndexOfSeries(&Trout));
+  EXPECT_EQ(members(), (TMembers{&Pike}));
+  EXPECT_EQ(Chart.SeriesList().Groups()->Contains(&Trout), -1);
+}
+
 TEST_F(SeriesGroupsTest, GroupsAreFoundByNameAndBySeries) {
   TSeriesGroups groups(&Chart);
   auto* first = static_cast<TSeriesGroup*>(groups.Add());
@@ -96,6 +114,32 @@ TEST_F(SeriesGroupsTest, GroupsStoreTheirSeriesByPositionForTheChartToResolve) {
   read.Settings.Items(0)->Series().clear();
   read.Settings.ResolveStoredSeries(Chart.SeriesList());
   EXPECT_TRUE(read.Settings.Items(0)->Series().empty()) << "the positions are used once";
+}
+
+TEST_F(SeriesGroupsTest, ASeriesLeavingTheChartLeavesItsGroups) {
+  TSeriesGroup* fished = Chart.SeriesList().AddGroup(u"Fished");
+  fished->Add(&Trout);
+  fished->Add(&Pike);
+  TSeriesGroup* kept = Chart.SeriesList().AddGroup(u"Kept");
+  kept->Add(&Pike);
+  kept->Add(&Perch);
+  auto* roach = new TChartSeries(nullptr);
+  roach->SetParentChart(&Chart);
+  fished->Add(roach);
+
+  Pike.SetParentChart(nullptr);
+  EXPECT_EQ(std::vector<TCustomChartSeries*>(fished->Series().begin(), fished->Series().end()),
+            (std::vector<TCustomChartSeries*>{&Trout, roach}));
+  EXPECT_EQ(kept->Series().First(), &Perch);
+  EXPECT_EQ(kept->Series().Count(), 1);
+  delete roach;  // a freed series leaves no trace in a group
+  EXPECT_EQ(fished->Series().Count(), 1);
+  EXPECT_EQ(fished->Series().First(), &Trout);
+  Trout.SetActive(false);
+  EXPECT_EQ(fished->Active(), gaNo);
+  Chart.RemoveSeries(&Perch);
+  EXPECT_TRUE(kept->Series().empty());
+  EXPECT_EQ(Chart.SeriesCount(), 1);
 }
 
 }  // namespace

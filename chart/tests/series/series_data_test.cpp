@@ -73,6 +73,20 @@ TEST_F(SeriesDataTest, TheApplicationClearsAddsCopiesAndFreesSeries) {
   EXPECT_EQ(copy.Count(), 3) << "the copy keeps its own points";
 }
 
+TEST_F(SeriesDataTest, ACopyKeepsTheMarkLookOfTheCopiedPoints) {
+  TEventSeries source;
+  source.AddXY(1, 10);
+  source.AddXY(2, 20);
+  source.Marks()->Item(1)->SetColor(clRed);
+  TEventSeries copy;
+  copy.Marks()->Item(0)->SetColor(clBlue);
+  copy.Assign(&source);
+  EXPECT_EQ(copy.Count(), 2);
+  ASSERT_EQ(copy.Marks()->Items().Count(), 2) << "the copy's own items gave way to the source's";
+  EXPECT_EQ(copy.Marks()->Items().Existing(0), nullptr);
+  EXPECT_EQ(copy.Marks()->Items().Existing(1)->Color(), clRed);
+}
+
 TEST_F(SeriesDataTest, AscendingInsertionMovesYColoursAndLabelsAlong) {
   TEventSeries series;
   EXPECT_EQ(series.AddXY(3, 30, u"", clRed), 0);
@@ -208,6 +222,43 @@ TEST_F(SeriesDataTest, DeletingPointsRemovesTheirColoursLabelsAndValues) {
   EXPECT_EQ(ValuesOf(*series.XValues()), (std::vector<double>{0})) << "RemoveGap renumbers X";
   series.Delete(0, series.Count(), false);
   EXPECT_EQ(series.Colors(), nullptr) << "no colour list after deleting all points";
+}
+
+TEST_F(SeriesDataTest, DeletedPointsTakeTheirMarkLookAndPositionAlong) {
+  TEventSeries series;
+  for (double y : {0, 1, 2, 3, 4, 5}) series.AddY(y);
+  const TColor looks[] = {clRed, clLime, clBlue, clYellow, clAqua, clFuchsia};
+  for (int32_t i = 0; i < 6; ++i) series.Marks()->Item(i)->SetColor(looks[i]);
+  series.Marks()->Positions().SetPosition(4, TSeriesMarkPosition{});
+  const auto itemColours = [&series] {
+    std::vector<TColor> colours;
+    for (int32_t i = 0; i < series.Marks()->Items().Count(); ++i)
+      colours.push_back(series.Marks()->Items().Existing(i)->Color());
+    return colours;
+  };
+  series.Delete(1);
+  EXPECT_EQ(itemColours(), (std::vector<TColor>{clRed, clBlue, clYellow, clAqua, clFuchsia}));
+  EXPECT_TRUE(series.Marks()->Positions().Position(3)->Custom) << "the dragged mark stays with its point";
+  series.Delete(1, 2, false);
+  EXPECT_EQ(itemColours(), (std::vector<TColor>{clRed, clAqua, clFuchsia}));
+  EXPECT_TRUE(series.Marks()->Positions().Position(1)->Custom);
+  series.Delete(2, 10, false);
+  EXPECT_EQ(itemColours(), (std::vector<TColor>{clRed, clAqua}));
+  series.Clear();
+  EXPECT_EQ(series.Marks()->Items().Count(), 0);
+}
+
+TEST_F(SeriesDataTest, ClearingForgetsTheVisibleRange) {
+  TEventSeries series;
+  series.SetParentChart(&Chart);
+  for (double y : {1, 2, 3}) series.AddY(y);
+  series.CalcVisiblePoints = false;  // every point counts as shown
+  series.CalcFirstLastVisibleIndex();
+  ASSERT_EQ(series.LastValueIndex(), 2);
+  series.Clear();
+  EXPECT_EQ(series.FirstValueIndex(), -1);
+  EXPECT_EQ(series.LastValueIndex(), -1);
+  series.SetParentChart(nullptr);
 }
 
 TEST_F(SeriesDataTest, ClearingAnEmptySeriesStillTellsItsListeners) {

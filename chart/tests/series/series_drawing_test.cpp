@@ -1,7 +1,9 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/canvas/canvas3d.h"
 #include "chart/messages/chart_exceptions.h"
+#include "chart/settings/visual_block.h"
 #include "chart/tests/axes/test_axes.h"
+#include "chart/tests/control/test_chart.h"
 #include "platform/graphics/bitmap.h"
 
 namespace {
@@ -78,6 +80,35 @@ TEST_F(SeriesDrawingTest, WithoutCalcVisiblePointsEveryPointIsDrawn) {
   EXPECT_EQ(series.VisibleCount(), 6);
   series.PaintAllValues();
   EXPECT_EQ(series.Painted, (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+}
+
+// A visual block that draws nothing.
+class TGroupTemplateBlock : public TVisualBlock {
+ public:
+  using TVisualBlock::TVisualBlock;
+  void DrawBlock(TChartPen*, TChartBrush*) override {}
+  void Repaint() override {}
+  TControl* Editor(TComponent*, bool) override { return nullptr; }
+};
+
+TEST_F(SeriesDrawingTest, ValuesAreGroupedOnlyWhileTheTemplateCanHandOutBlocks) {
+  auto* canvas = new TGroupRecordingCanvas;
+  Chart.SetInternalCanvas(canvas);
+  canvas->SupportsID = true;
+  TTestDrawSeries& series = AddDrawSeries(3);
+  series.CalcVisiblePoints = false;
+  series.CalcFirstLastVisibleIndex();
+  series.PaintAllValues();
+  EXPECT_EQ(canvas->Groups, (std::vector<std::string>{"0", "/", "1", "/", "2", "/"}));
+
+  TGroupTemplateBlock block(nullptr);
+  block.IsCloneable = false;
+  series.Visuals()->SetTemplate(&block);
+  canvas->Groups.clear();
+  series.PaintAllValues();
+  EXPECT_TRUE(canvas->Groups.empty());
+  EXPECT_EQ(series.Painted, (std::vector<int32_t>{0, 1, 2, 0, 1, 2}));
+  series.Visuals()->SetTemplate(nullptr);
 }
 
 TEST_F(SeriesDrawingTest, ValuesAreDrawnInTheDirectionOfTheAxesAndOrder) {

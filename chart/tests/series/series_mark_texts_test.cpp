@@ -122,6 +122,19 @@ TEST_F(SeriesMarkTextsTest, LegendLinesInEveryStyle) {
     EXPECT_EQ(series.LegendString(c.index, c.style), c.text) << "style " << c.style << " index " << c.index;
 }
 
+TEST_F(SeriesMarkTextsTest, AHorizontalSeriesShowsItsXInTheLegendAndItsPositionInTheMarks) {
+  TChartSeries series(nullptr);
+  series.MakeHorizontal();
+  series.AddXY(25, 1, u"pike");
+  series.AddXY(75, 2);
+  EXPECT_EQ(series.LegendString(1, ltsXValue), u"75");
+  EXPECT_EQ(series.LegendString(0, ltsXAndText), u"25" + kColumn + u"pike");
+  series.Marks()->SetStyle(smsXValue);
+  EXPECT_EQ(series.GetMarkText(1), u"2") << "the not-mandatory value";
+  series.Marks()->SetStyle(smsValue);
+  EXPECT_EQ(series.GetMarkText(1), u"75") << "the mandatory value";
+}
+
 TEST_F(SeriesMarkTextsTest, TheTitleTextJoinsColumnsOrFallsBackToTheName) {
   TChartSeries series(nullptr);
   series.SetName(u"Eels");

@@ -309,6 +309,32 @@ TEST_F(SeriesMarksTest, MarksAndTheirItemsSurviveAFormStream) {
   EXPECT_EQ(StreamBytes(&plain).find("Items"), std::string::npos) << "no items, no property";
 }
 
+TEST_F(SeriesMarksTest, ClearingThePointsFreesTheirMarkItemsOnceAFormIsRead) {
+  TChartSeries source(nullptr);
+  source.SetName(u"Source");
+  source.AddXY(1, 10);
+  source.AddXY(2, 20);
+  source.Marks()->Item(1)->SetColor(clRed);
+  source.Marks()->Positions().SetPosition(0, TSeriesMarkPosition{});
+  source.Clear();
+  EXPECT_EQ(source.Marks()->Items().Count(), 0) << "no look left for points that are gone";
+  EXPECT_EQ(source.Marks()->Positions().Count(), 0);
+
+  source.AddXY(1, 10);
+  source.AddXY(2, 20);
+  source.Marks()->Item(1)->SetColor(clRed);
+  source.ForceSaveData = true;
+  const std::string bytes = StreamBytes(&source);
+  ASSERT_NE(bytes.find("Data"), std::string::npos) << "the points are stored after the items";
+  TChartSeries copy(nullptr);
+  ReadStreamBytes(bytes, &copy);
+  EXPECT_EQ(copy.Count(), 2);
+  ASSERT_EQ(copy.Marks()->Items().Count(), 2) << "reading the points kept the items read before them";
+  EXPECT_EQ(copy.Marks()->Items().Existing(1)->Color(), clRed);
+  copy.Clear();
+  EXPECT_EQ(copy.Marks()->Items().Count(), 0);
+}
+
 TEST_F(SeriesMarksTest, AssignCopiesTheSettingsAndEveryItem) {
   TChartSeries source(nullptr);
   source.Marks()->SetAngle(90);

@@ -96,6 +96,37 @@ TEST_F(SeriesSourcesTest, DroppingTheSourceClearsOnlyASeriesWithoutManualData) {
   }
 }
 
+TEST_F(SeriesSourcesTest, ARemovedSourceStopsFeedingAndThePointsComeFromThoseLeft) {
+  A.AddXY(1, 10);
+  B.AddXY(1, 20);
+  B.AddXY(2, 30);
+  auto* fed = new TChartSeries(nullptr);
+  fed->SetParentChart(&Chart);
+  fed->DataSources()->Add(&A);
+  fed->DataSources()->Add(&B);
+  EXPECT_EQ(ValuesOf(*fed->YValues()), (std::vector<double>{10})) << "the first source fills it";
+
+  fed->RemoveDataSource(&A);
+  EXPECT_EQ(fed->DataSource(), &B);
+  EXPECT_EQ(ValuesOf(*fed->YValues()), (std::vector<double>{20, 30})) << "taken again from the source left";
+  A.AddXY(3, 40);
+  EXPECT_EQ(fed->Count(), 2) << "the removed source feeds nothing";
+
+  fed->RemoveDataSource(&B);
+  EXPECT_FALSE(fed->HasDataSources());
+  EXPECT_EQ(fed->Count(), 0) << "without sources and manual data no points stay";
+  B.AddXY(4, 50);
+  EXPECT_EQ(fed->Count(), 0);
+
+  fed->DataSources()->Add(&A);
+  fed->DataSources()->Add(&B);
+  fed->RemoveDataSource(&B);
+  delete fed;
+  B.AddXY(5, 60);  // no series freed a moment ago hears of it
+  A.AddXY(6, 70);
+  EXPECT_EQ(B.Count(), 4);
+}
+
 TEST_F(SeriesSourcesTest, TheChartsHandlerMayRefuseASource) {
   bool asked = false;
   Chart.OnValidDataSource = [&](TCustomAxisPanel*, TChartSeries* Series, TComponent* Source, bool& Valid) {

@@ -130,3 +130,42 @@ TEST(AssignBrush, MonochromePatternPaintsSetBitsInColourAndClearBitsInBackColour
 }
 
 }  // namespace
+
+namespace {
+
+// A chart brush whose picture is a two-pixel-wide stripe of the colour.
+std::unique_ptr<TChartBrush> StripeBrush(TColor color) {
+  auto brush = std::make_unique<TChartBrush>();
+  TBitmap stripe(2, 2);
+  stripe.Canvas()->Brush()->SetColor(color);
+  stripe.Canvas()->FillRect({0, 0, 2, 2});
+  brush->Image()->Assign(&stripe);
+  return brush;
+}
+
+}  // namespace
+
+TEST(AssignBrush, ThePatternOutlivesTheChartBrushAndFollowsItsPicture) {
+  TBitmapTestCanvas canvas(8, 8);
+  {
+    std::unique_ptr<TChartBrush> brush = StripeBrush(clRed);
+    canvas.AssignBrush(brush.get(), clBlack, clWhite);
+  }
+  // The chart brush and its picture are gone; the canvas brush still fills
+  // with the pattern after a change that builds its handle again.
+  canvas.Brush()->SetColor(clBlue);
+  canvas.Brush()->SetStyle(bsClear);
+  canvas.FillRect({0, 0, 8, 8});
+  EXPECT_EQ(canvas.At(3, 3), clRed);
+
+  // The same chart brush with a new picture fills with the new one.
+  std::unique_ptr<TChartBrush> brush = StripeBrush(clRed);
+  canvas.AssignBrush(brush.get(), clBlack, clWhite);
+  TBitmap green(2, 2);
+  green.Canvas()->Brush()->SetColor(clLime);
+  green.Canvas()->FillRect({0, 0, 2, 2});
+  brush->Image()->Bitmap()->Assign(&green);
+  canvas.AssignBrush(brush.get(), clBlack, clWhite);
+  canvas.FillRect({0, 0, 8, 8});
+  EXPECT_EQ(canvas.At(3, 3), clLime);
+}

@@ -63,6 +63,26 @@ TEST(PointXYZFloat, ZeroZOfANonZeroDefaultTravelsAsZZero) {
   EXPECT_EQ(read.Settings.Z(), 0);
 }
 
+TEST(PointXYZFloat, ZeroXAndYOfANonZeroDefaultReadBackAsZero) {
+  TSettingsRecord<TPointXYZFloat> record(nullptr, 100.0);
+  record.Settings.SetPoint(0, 0, 0);
+  TSettingsRecord<TPointXYZFloat> read(nullptr, 100.0);
+  ReadStreamBytes(StreamBytes(&record), &read);
+  EXPECT_EQ(read.Settings.X(), 0);
+  EXPECT_EQ(read.Settings.Y(), 0);
+  EXPECT_EQ(read.Settings.Z(), 0);
+
+  record.Settings.SetPoint(0, 100, 7);  // only the changed values travel
+  const std::string bytes = StreamBytes(&record);
+  EXPECT_NE(bytes.find("Settings.X"), std::string::npos);
+  EXPECT_EQ(bytes.find("Settings.Y"), std::string::npos);
+  TSettingsRecord<TPointXYZFloat> again(nullptr, 100.0);
+  ReadStreamBytes(bytes, &again);
+  EXPECT_EQ(again.Settings.X(), 0);
+  EXPECT_EQ(again.Settings.Y(), 100);
+  EXPECT_EQ(again.Settings.Z(), 7);
+}
+
 TEST(PointXYZFloat, ZeroDefaultWritesNoZZero) {
   TSettingsRecord<TPointXYZFloat> record(nullptr, 0.0);
   record.Settings.SetX(3);

@@ -65,6 +65,19 @@ TEST(ZadGradient, AssignCopiesOrRemovesTheSubGradientButNotItsTransparency) {
   EXPECT_EQ(target.SubGradient()->Transparency(), 20);
 }
 
+TEST(ZadGradient, NoSubGradientGivenRemovesTheOverlay) {
+  int notified = 0;
+  TZadGradient gradient([&](TObject*) { ++notified; });
+  gradient.SetSubGradient(nullptr);  // none to remove
+  EXPECT_FALSE(gradient.HasSubGradient());
+  EXPECT_EQ(notified, 0);
+  gradient.SubGradient()->SetVisible(true);
+  notified = 0;
+  gradient.SetSubGradient(nullptr);
+  EXPECT_FALSE(gradient.HasSubGradient());
+  EXPECT_EQ(notified, 1);
+}
+
 TEST(ZadGradient, RectangleFillThroughTheCanvasGradient) {
   TBitmapTestCanvas canvas(30, 30);
   TZadGradient gradient;
@@ -191,6 +204,29 @@ TEST(ZadGradient, TheFilterModuleTurnsRotatedGradients) {
   gradient.SetAngle(0);
   gradient.Draw(&unturned, {50, 50, 150, 100}, 0);
   EXPECT_NE(unturned.At(100, 52), unturned.At(100, 97));
+}
+
+// The turned fill is drawn on a canvas of its own; a translucent overlay
+// blends there as it does unturned, instead of covering the fill.
+TEST(ZadGradient, ATurnedGradientBlendsItsSubGradient) {
+  ASSERT_TRUE(GradientRotateHook());
+  for (const int32_t angle : {0, 180}) {
+    TBitmapTestCanvas canvas(60, 60);
+    TZadGradient gradient;
+    gradient.SetVisible(true);
+    gradient.SetStartColor(clRed);
+    gradient.SetEndColor(clRed);
+    gradient.SetAngle(angle);
+    TSubGradient* overlay = gradient.SubGradient();
+    overlay->SetVisible(true);
+    overlay->SetStartColor(clBlue);
+    overlay->SetEndColor(clBlue);
+    overlay->SetTransparency(50);
+    gradient.Draw(&canvas, {10, 10, 50, 50}, 0);
+    const auto centre = static_cast<uint32_t>(canvas.At(30, 30));
+    const uint32_t red = centre & 0xFF, blue = (centre >> 16) & 0xFF;
+    EXPECT_TRUE(red > 100 && red < 160 && blue > 100 && blue < 160) << angle << " " << std::hex << centre;
+  }
 }
 
 }  // namespace

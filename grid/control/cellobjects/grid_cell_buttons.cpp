@@ -25,13 +25,13 @@ TCellGraphic* TRevUvarorEvur::BaseCellGraphic(int32_t ACol, int32_t ARow) {
 void TRevUvarorEvur::AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                TCellHAlign HAlign, TCellVAlign VAlign) {
   AddButtonOfKind(*this, ctButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::AddBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                   TBitmap* Glyph, TCellHAlign HAlign, TCellVAlign VAlign) {
   AddButtonOfKind(*this, ctBitButton, ACol, ARow, bw, bh, Caption, HAlign, VAlign)->SetCellBitmap(Glyph);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TBitmap* TRevUvarorEvur::CreateBitButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
@@ -81,7 +81,7 @@ void TRevUvarorEvur::AddMarker(int32_t ACol, int32_t ARow, int32_t ErrPos, int32
   }
   graphic->SetCellErrFrom(ErrPos);
   graphic->SetCellErrLen(ErrLen);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::GetMarker(int32_t ACol, int32_t ARow, int32_t& ErrPos, int32_t& ErrLen) {
@@ -118,7 +118,7 @@ void TRevUvarorEvur::AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeigh
   graphic->SetCellAngle(ExpandedHeight);
   graphic->SetCellIndex(collapsedHeight);
   graphic->SetCellVar(false);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::HasExpand(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctExpand}); }

@@ -14,7 +14,7 @@ constexpr int32_t kScrollRange = 100;
 
 void TRevUvarorEvur::AddInterfacedCell(int32_t ACol, int32_t ARow, TObject* AObject) {
   CreateKindGraphic(*this, ACol, ARow, ctInterface)->SetCellBitmap(AObject);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TObject* TRevUvarorEvur::GetInterfacedCell(int32_t ACol, int32_t ARow) {
@@ -37,7 +37,7 @@ void TRevUvarorEvur::AddScrollBar(int32_t ACol, int32_t ARow, bool AutoRange) {
   graphic->SetCellErrFrom(kScrollRange);
   graphic->SetCellBoolean(AutoRange);
   if (AutoRange) CellTextChanged(ACol, ARow);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::HasScrollBar(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctScrollbar}); }
@@ -59,7 +59,7 @@ void TRevUvarorEvur::SetScrollPosition(int32_t ACol, int32_t ARow, int32_t Pos) 
   TCellGraphic* graphic = GraphicOfKind(*this, base.x, base.y, ctScrollbar);
   if (!graphic) return;
   graphic->SetCellIndex(Pos);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TScrollProp TRevUvarorEvur::GetScrollProp(int32_t ACol, int32_t ARow) {

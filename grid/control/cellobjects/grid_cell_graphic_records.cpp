@@ -79,7 +79,7 @@ bool TRevUvarorEvur::RemoveCellGraphic(int32_t ACol, int32_t ARow) {
   if (!graphic) return false;
   SetGraphicObjects(ACol, ARow, nullptr);
   if (!IsSharedKind(graphic->CellType())) Priv->FCellGraphics.erase(graphic);
-  if (!Priv->FDestroying) RepaintCell(ACol, ARow);
+  if (!Priv->FDestroying) RepaintCell(RealToDisplCol(ACol), ARow);
   return true;
 }
 

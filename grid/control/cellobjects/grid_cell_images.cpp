@@ -26,7 +26,7 @@ void TRevUvarorEvur::AddBitmap(int32_t ACol, int32_t ARow, TBitmap* ABmp, bool T
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctBitmap, HAlign, VAlign);
   graphic->SetCellBitmap(ABmp);
   graphic->SetCellTransparent(Transparent);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TBitmap* TRevUvarorEvur::CreateBitmap(int32_t ACol, int32_t ARow, bool Transparent, TCellHAlign HAlign,
@@ -48,7 +48,7 @@ void TRevUvarorEvur::RemoveBitmap(int32_t ACol, int32_t ARow) { RemoveCellGraphi
 
 void TRevUvarorEvur::AddIcon(int32_t ACol, int32_t ARow, TIcon* AIcon, TCellHAlign HAlign, TCellVAlign VAlign) {
   CreateKindGraphic(*this, ACol, ARow, ctIcon, HAlign, VAlign)->SetCellIcon(AIcon);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TIcon* TRevUvarorEvur::CreateIcon(int32_t ACol, int32_t ARow, TCellHAlign HAlign, TCellVAlign VAlign) {
@@ -64,7 +64,7 @@ void TRevUvarorEvur::AddPicture(int32_t ACol, int32_t ARow, TPicture* APicture, 
                                 TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctPicture, HAlign, VAlign);
   SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TPicture* TRevUvarorEvur::CreatePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
@@ -88,7 +88,7 @@ void TRevUvarorEvur::AddFilePicture(int32_t ACol, int32_t ARow, TFilePicture* AP
                                     TStretchMode StretchMode, int32_t Padding, TCellHAlign HAlign, TCellVAlign VAlign) {
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctFilePicture, HAlign, VAlign);
   SetPictureLayout(*graphic, APicture, false, Transparent, StretchMode, Padding);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TFilePicture* TRevUvarorEvur::CreateFilePicture(int32_t ACol, int32_t ARow, bool Transparent, TStretchMode StretchMode,
@@ -111,7 +111,7 @@ void TRevUvarorEvur::RemoveFilePicture(int32_t ACol, int32_t ARow) {
 void TRevUvarorEvur::AddImageIdx(int32_t ACol, int32_t ARow, int32_t Aidx, TCellHAlign HAlign, TCellVAlign VAlign) {
   if (!GridImages()) return;
   CreateKindGraphic(*this, ACol, ARow, ctImageList, HAlign, VAlign)->SetCellIndex(Aidx);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::GetImageIdx(int32_t ACol, int32_t ARow, int32_t& Idx) {
@@ -132,7 +132,7 @@ void TRevUvarorEvur::AddDataImage(int32_t ACol, int32_t ARow, int32_t Aidx, TCel
   if (!GridImages()) return;
   CreateKindGraphic(*this, ACol, ARow, ctDataImage, HAlign, VAlign)->SetCellIndex(Aidx);
   if (Cells(ACol, ARow).empty()) SetInts(ACol, ARow, Aidx);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::HasDataImage(int32_t ACol, int32_t ARow) {
@@ -149,7 +149,7 @@ void TRevUvarorEvur::AddMultiImage(int32_t ACol, int32_t ARow, int32_t Dir, TCel
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctImages, HAlign, VAlign);
   graphic->SetCellBitmap(indexes.release());
   graphic->SetCellBoolean(Dir == 0);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TIntList* TRevUvarorEvur::GetCellImages(int32_t ACol, int32_t ARow) {
@@ -159,7 +159,9 @@ TIntList* TRevUvarorEvur::GetCellImages(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::RemoveMultiImage(int32_t ACol, int32_t ARow) { RemoveCellGraphicOfType(ACol, ARow, ctImages); }
 
-void TRevUvarorEvur::MultiImageChanged(TObject* /*Sender*/, int32_t ACol, int32_t ARow) { RepaintCell(ACol, ARow); }
+void TRevUvarorEvur::MultiImageChanged(TObject* /*Sender*/, int32_t ACol, int32_t ARow) {
+  RepaintCell(RealToDisplCol(ACol), ARow);
+}
 
 intptr_t TRevUvarorEvur::CellImageKey(int32_t ACol, int32_t ARow) {
   const TCellGraphic* graphic = GetCellGraphic(ACol, ARow);

@@ -34,7 +34,7 @@ void TRevUvarorEvur::AddProgressFormatted(int32_t ACol, int32_t ARow, TColor FGC
   // The text colours are in use.
   graphic->SetCellBoolean(true);
   if (AutoNumAlign()) SetAlignments(ACol, ARow, taRightJustify);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::HasProgress(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctProgress}); }
@@ -45,7 +45,7 @@ void TRevUvarorEvur::AddDazProgress(int32_t ACol, int32_t ARow, int32_t Min, int
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctXPProgress);
   graphic->SetCellErrFrom(Min);
   graphic->SetCellErrLen(Max);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::RemoveDazProgress(int32_t ACol, int32_t ARow) {
@@ -56,14 +56,14 @@ void TRevUvarorEvur::AddProgressPie(int32_t ACol, int32_t ARow, TColor Color, in
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctProgressPie, haBeforeText, vaTop);
   graphic->SetCellBitmapColor(Color);
   graphic->SetCellAngle(Value);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::SetProgressPie(int32_t ACol, int32_t ARow, int32_t Value) {
   TCellGraphic* graphic = GraphicOfKind(*this, ACol, ARow, ctProgressPie);
   if (!graphic) return;
   graphic->SetCellAngle(Value);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::RemoveProgressPie(int32_t ACol, int32_t ARow) {
@@ -77,7 +77,7 @@ void TRevUvarorEvur::AddRangeIndicator(int32_t ACol, int32_t ARow, int32_t Range
   graphic->SetCellBitmapColor(NegColor);
   graphic->SetCellIconColor(PosColor);
   graphic->SetCellBoolean(ShowValue);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::RemoveRangeIndicator(int32_t ACol, int32_t ARow) {
@@ -90,7 +90,7 @@ void TRevUvarorEvur::AddShape(int32_t ACol, int32_t ARow, TCellShape Shape, TCol
   graphic->SetCellAngle(Shape);
   graphic->SetCellIndex(static_cast<int32_t>(FillColor));
   graphic->SetCellBitmapColor(LineColor);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::SetShapeColor(int32_t ACol, int32_t ARow, TColor FillColor) {
@@ -110,7 +110,7 @@ void TRevUvarorEvur::AddRating(int32_t ACol, int32_t ARow, int32_t Scale, TColor
   graphic->SetCellAngle(Scale);
   graphic->SetCellIndex(static_cast<int32_t>(FillColor));
   graphic->SetCellBitmapColor(EmptyColor);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::HasRating(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctRating}); }

@@ -49,7 +49,7 @@ void TRevUvarorEvur::RemoveBalloon(int32_t ACol, int32_t ARow) {
     delete graphic->CellBitmap();
     graphic->SetCellBitmap(nullptr);
     graphic->SetCellAngle(0);
-    RepaintCell(ACol, ARow);
+    RepaintCell(RealToDisplCol(ACol), ARow);
   } else {
     RemoveCellGraphicOfType(ACol, ARow, ctBalloon);
   }
@@ -69,7 +69,7 @@ void TRevUvarorEvur::SetRotated(int32_t ACol, int32_t ARow, int32_t AAngle) {
   if (!graphic) graphic = CreateCellGraphic(ACol, ARow);
   graphic->SetCellType(ctRotated);
   graphic->SetCellAngle(AAngle);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::IsRotated(int32_t ACol, int32_t ARow, int32_t& aAngle) {
@@ -95,7 +95,7 @@ void TRevUvarorEvur::AddColorComment(int32_t ACol, int32_t ARow, const String& C
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctComment);
   graphic->SetCellText(Comment);
   graphic->SetCellIndex(static_cast<int32_t>(Color));
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::IsComment(int32_t ACol, int32_t ARow, String& Comment) {
@@ -117,7 +117,7 @@ void TRevUvarorEvur::SetComment(int32_t ACol, int32_t ARow, const String& Value)
     AddComment(ACol, ARow, Value);
   } else if (graphic->CellType() == ctComment) {
     graphic->SetCellText(Value);
-    RepaintCell(ACol, ARow);
+    RepaintCell(RealToDisplCol(ACol), ARow);
   }
 }
 

@@ -47,13 +47,13 @@ void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Da
     if (text != Priv->FCheckTrue && text != Priv->FCheckFalse)
       SetCells(ACol, ARow, State ? Priv->FCheckTrue : Priv->FCheckFalse);
   }
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State) {
   RequireStoredCell(ACol, ARow);
   CreateClickGraphic(ACol, ARow, ctTriStateCheckBox)->SetCellCheckBoxState(State);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::RemoveCheckBox(int32_t ACol, int32_t ARow) {
@@ -145,7 +145,7 @@ bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
   switch (graphic->CellType()) {
     case ctCheckBox:
       graphic->SetCellBoolean(State);
-      RepaintCell(ACol, RealToDisplRow(ARow));
+      RepaintCell(RealToDisplCol(ACol), RealToDisplRow(ARow));
       return true;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
@@ -166,7 +166,7 @@ bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState
   TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
   if (!graphic || graphic->CellType() != ctTriStateCheckBox) return false;
   graphic->SetCellCheckBoxState(State);
-  RepaintCell(ACol, RealToDisplRow(ARow));
+  RepaintCell(RealToDisplCol(ACol), RealToDisplRow(ARow));
   return true;
 }
 
@@ -179,7 +179,7 @@ bool TRevUvarorEvur::SetCheckState(int32_t ACol, int32_t ARow, bool State) {
       if (graphic->CellBoolean() == State) return true;
       graphic->SetCellBoolean(State);
       DoCheckBoxChange(ACol, ARow, State);
-      RepaintCell(ACol, ARow);
+      RepaintCell(RealToDisplCol(ACol), ARow);
       return true;
     case ctDataCheckBox:
     case ctVirtCheckBox: {

@@ -9,7 +9,7 @@
 void TRevUvarorEvur::AddRadioButton(int32_t ACol, int32_t ARow, bool State) {
   RequireStoredCell(ACol, ARow);
   CreateClickGraphic(ACol, ARow, ctRadioButton)->SetCellBoolean(State);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 void TRevUvarorEvur::RemoveRadioButton(int32_t ACol, int32_t ARow) {
@@ -84,7 +84,7 @@ void TRevUvarorEvur::AddRadio(int32_t ACol, int32_t ARow, int32_t DirRadio, int3
   graphic->SetCellAngle(sl ? sl->Count() : 0);
   graphic->SetCellBoolean(DirRadio != 0);
   graphic->SetCellIndex(IdxRadio);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 TStrings* TRevUvarorEvur::CreateRadio(int32_t ACol, int32_t ARow, int32_t DirRadio, int32_t IdxRadio) {
@@ -110,7 +110,7 @@ bool TRevUvarorEvur::SetRadioIdx(int32_t ACol, int32_t ARow, int32_t IdxRadio) {
   if (!graphic || graphic->CellType() != ctRadio) return false;
   graphic->SetCellIndex(IdxRadio);
   if (IdxRadio == -1) SetCells(ACol, ARow, u"");
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
   return true;
 }
 

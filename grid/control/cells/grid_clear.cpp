@@ -102,8 +102,9 @@ void TRevUvarorEvur::ClearSelection() {
     return;
   }
   if (Priv->FMouseActions->DisjunctColSelect()) {
+    // The column selection holds displayed columns.
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (ColSelect(c)) ClearCols(c, 1);
+      if (ColSelect(c)) ClearCols(RealColIndex(c), 1);
     return;
   }
   const TGridRect sel = Selection();

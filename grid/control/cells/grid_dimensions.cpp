@@ -6,8 +6,22 @@
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/sync_grid.h"
+
+namespace {
+
+// After the row or column count changed: the proportional thumbs, the bars
+// kept shown while all fits, and the flat bars of a flat look.
+void UpdateScrollBarsToCounts(TRevUvarorEvur& Grid) {
+  Grid.UpdateVertProportional();
+  Grid.UpdateHorzProportional();
+  Grid.UpdateScrollBarVisibility(false);
+  if (Grid.ScrollType() != ssNormal) Grid.RefreshFlatScrollBars();
+}
+
+}  // namespace
 
 void TRevUvarorEvur::SetRowCount(int32_t value) {
   // A grid down to its fixed rows gets back the selection it hid.
@@ -22,6 +36,7 @@ void TRevUvarorEvur::SetRowCount(int32_t value) {
   Priv->FMaxRowCount = std::max(Priv->FMaxRowCount, newCount);
   SetNormalRowCount(newCount);
   if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
+  UpdateScrollBarsToCounts(*this);
   if (Priv->FFloatingFooter && Priv->FFloatingFooter->Visible() && newCount != oldCount && !Priv->FMovingStorageRows) {
     KeepFooterRowLast(oldCount - 1, newCount - 1);
     CalcFooter(-1);
@@ -54,6 +69,7 @@ void TRevUvarorEvur::SetColCount(int32_t value) {
   Priv->FMaxColCount = std::max(Priv->FMaxColCount, newCount);
   if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
   SetBounds(Left(), Top(), Width(), Height());
+  UpdateScrollBarsToCounts(*this);
 }
 
 int32_t TRevUvarorEvur::FixedRows() const {
@@ -125,5 +141,6 @@ void TRevUvarorEvur::SetCol(int32_t value) {
 void TRevUvarorEvur::SetWordWrap(bool value) {
   TBaseGrid::SetWordWrap(value);
   Priv->FWordWrapEx = value;
+  if (TDazInplaceEdit* editor = NormalEdit()) editor->SetWordWrap(value);
   if (UpdateCount() == 0) Invalidate();
 }

@@ -2,9 +2,11 @@
 // over every storage column, its cells' properties by reference, its height)
 // and the rows below move up; showing it puts it back at its place. Filter
 // levels hide lists of displayed rows and show them again newest first.
-// Real and displayed row indices convert both ways through the store's
-// sorted index.
+// Every item keeps its row's real index, whichever road hid it, so real and
+// displayed row indices convert both ways through the store's sorted index
+// however many levels and rows hidden by hand lie on top of each other.
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -16,6 +18,25 @@
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 #include "platform/rtl/string_utils.h"
+
+namespace {
+
+// The items that Shows picks, each with the displayed row it comes back at:
+// its real index less the rows that stay hidden above it.
+template <typename Pick>
+std::vector<std::pair<int32_t, TGridItem*>> PlacesOfShownItems(const TGridItems& Store, Pick Shows) {
+  std::vector<std::pair<int32_t, TGridItem*>> places;
+  for (TGridItem* item : Store.ItemsByIdx())
+    if (Shows(*item)) places.emplace_back(item->Idx(), item);
+  // A real row has one item: no two rows come back at one place.
+  assert(std::adjacent_find(places.begin(), places.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }) == places.end());
+  for (size_t k = 0; k < places.size(); ++k)
+    places[k].first -= Store.CountBelow(places[k].first) - static_cast<int32_t>(k);
+  return places;
+}
+
+}  // namespace
 
 int32_t TRevUvarorEvur::NumHiddenRows() const { return Priv->FRowItems->Count(); }
 
@@ -81,10 +102,13 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   const int32_t level = ++Priv->FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  for (int32_t r : listed) {
+  // The real rows are found before the first item joins the store.
+  std::vector<int32_t> realRows(listed.size());
+  std::transform(listed.begin(), listed.end(), realRows.begin(), [this](int32_t r) { return DisplToRealRow(r); });
+  for (size_t k = 0; k < listed.size(); ++k) {
     TGridItem* item = Priv->FRowItems->AddItem();
-    RowToItem(r, item);
-    item->SetIdx(r);
+    RowToItem(listed[k], item);
+    item->SetIdx(realRows[k]);
     item->SetLevel(level);
   }
   // The rows kept close up in order; the listed rows, now held by their
@@ -157,14 +181,9 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
 void TRevUvarorEvur::UnHideRowList() {
   if (Priv->FFilterLevel <= 0) return;
   const int32_t level = Priv->FFilterLevel;
-  // Only the rows of this level come back; rows hidden by hand or under a
-  // collapsed node stay hidden.
-  std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i)
-    if (Priv->FRowItems->Item(i)->Level() == level)
-      targets.emplace_back(Priv->FRowItems->Item(i)->Idx(), Priv->FRowItems->Item(i));
-  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  MergeRowsBack(targets);
+  // Only the rows of this level come back; rows hidden by hand, under a
+  // collapsed node or by older levels stay hidden.
+  MergeRowsBack(PlacesOfShownItems(*Priv->FRowItems, [level](const TGridItem& item) { return item.Level() == level; }));
   Priv->FFilterLevel = level - 1;
 }
 
@@ -180,37 +199,16 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
                                         [](int32_t value, const auto& range) { return value < range.first; });
     return after != ranges.begin() && Idx <= std::prev(after)->second;
   };
-  // Each hidden row of the ranges (the first item of an index held twice)
-  // comes back at its displayed place: its real index less the rows that
-  // stay hidden above it.
-  std::vector<std::pair<int32_t, TGridItem*>> targets;
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    if (inRanges(item->Idx())) targets.emplace_back(item->Idx(), item);
-  }
-  std::stable_sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  targets.erase(
-      std::unique(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-      targets.end());
-  for (size_t k = 0; k < targets.size(); ++k)
-    targets[k].first -= Priv->FRowItems->CountBelow(targets[k].first) - static_cast<int32_t>(k);
-  MergeRowsBack(targets);
+  MergeRowsBack(
+      PlacesOfShownItems(*Priv->FRowItems, [&inRanges](const TGridItem& item) { return inRanges(item.Idx()); }));
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   while (Priv->FFilterLevel > 0) UnHideRowList();
-  // Rows hidden by hand or under a node: all at once (an index held twice takes a second round).
-  while (Priv->FRowItems->Count() > 0) {
-    const int32_t before = Priv->FRowItems->Count();
-    int32_t lowest = Priv->FRowItems->Item(0)->Idx(), highest = lowest;
-    for (int32_t i = 1; i < before; ++i) {
-      lowest = std::min(lowest, Priv->FRowItems->Item(i)->Idx());
-      highest = std::max(highest, Priv->FRowItems->Item(i)->Idx());
-    }
-    UnHideRows(lowest, highest);
-    if (Priv->FRowItems->Count() == before) break;
-  }
+  // Rows hidden by hand or under a node: all at once.
+  const std::vector<int32_t>& hidden = Priv->FRowItems->SortedIdx();
+  if (!hidden.empty()) UnHideRows(hidden.front(), hidden.back());
 }
 
 void TRevUvarorEvur::HideSelection() {

@@ -163,6 +163,10 @@ void TRevUvarorEvur::CreateOptionObjects() {
   Priv->FNavigation = std::make_unique<TNavigation>();
   Priv->FNavigation->OnChange = [this](TObject* sender) { NavigationChanged(sender); };
   Priv->FColumnSize = std::make_unique<TColumnSize>(this);
+  // Switching stretching on stretches the column at once when the grid has a parent.
+  Priv->FColumnSize->OnStretchChange = [this](TObject*) {
+    if (Parent()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  };
   Priv->FCellNode = std::make_unique<TCellNode>(this);
   Priv->FBands = std::make_unique<TBands>();
   Priv->FBands->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };

@@ -319,7 +319,7 @@ void TRevUvarorEvur::DoCanInsertRow(int32_t ARow, bool& CanInsert) {
 
 void TRevUvarorEvur::DoCheckBoxChange(int32_t ACol, int32_t ARow, bool State) {
   if (OnCheckBoxChange) OnCheckBoxChange(this, ACol, ARow, State);
-  RepaintCell(ACol, ARow);
+  RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
 bool TRevUvarorEvur::DoRatingChange(int32_t ACol, int32_t ARow, double& NewRate) {

@@ -106,11 +106,13 @@ void TRevUvarorEvur::RestoreCellCache() {
 
 bool TRevUvarorEvur::IsEditable(int32_t ACol, int32_t ARow) {
   if (!Options().Contains(goEditing) && !Priv->FMouseActions->RangeSelectAndEdit() && !Priv->FEditDisable) return false;
-  const TPoint base = BaseCell(ACol, ARow);
+  // ACol is a displayed column. The edit test takes the real column, as
+  // everywhere else; the fixed-cell test the displayed one, as IsFixed asks it.
+  const TPoint base = BaseCell(RealColIndex(ACol), ARow);
   bool canEdit = true;
   DoCanEditCell(base.x, base.y, canEdit);
   bool fixed = false;
-  DoIsFixedCell(RealColIndex(base.x), base.y, fixed);
+  DoIsFixedCell(RealToDisplCol(base.x), base.y, fixed);
   return canEdit && !fixed;
 }
 

@@ -2,6 +2,7 @@
 // AlwaysEdit re-opens the editor after a move, the selection a key changed
 // is reported, and Space toggles the current cell in the disjunct cell
 // selection.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
@@ -34,7 +35,7 @@ void TRevUvarorEvur::HandleKeyUp(WORD& Key, TShiftState Shift) {
 }
 
 void TRevUvarorEvur::ToggleCurrentCellSelection(bool Ctrl) {
-  const TPoint base = BaseCell(Col(), Row());
+  const TPoint base = DisplayBaseCell(*this, Col(), Row());
   if (base.x < FixedCols() || base.y < FixedRows() || IsFixed(base.x, base.y)) return;
   bool canSelect = true;
   if (OnSelectCell) OnSelectCell(this, base.x, base.y, canSelect);

@@ -1,6 +1,7 @@
 // The left double click: a header border sizes its column to the content
 // (and the release after it does not sort), a cell reports it and may start
 // an edit, a fixed cell may open its editor.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
@@ -76,7 +77,7 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
   } else if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= FixedCols() && ARow >= FixedRows() &&
              IsEditable(ACol, ARow)) {
     IncludeEditingOption();
-    const TPoint base = BaseCell(ACol, ARow);
+    const TPoint base = DisplayBaseCell(*this, ACol, ARow);
     const TRect r = CellRect(base.x, base.y);
     HandleMouseDown(mbLeft, TShiftState{}, r.Left + kEditPressInset, r.Top + kEditPressInset);
   }

@@ -74,7 +74,7 @@ bool TRevUvarorEvur::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, in
     if (FGridState == gsNormal) FGridState = gsSelecting;
     return false;
   }
-  OleDragStart(pressCol, pressRow, ClientToScreen(down));
+  OleDragStart(pressCol, pressRow, down);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // selection grip, the click veto, fixed sizing, the cell kinds, anchors,
 // headers, check boxes and finally the class library's selection and the
 // direct edit.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/mouse/fixed_sizing_border.h"
@@ -80,15 +81,16 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
     Priv->FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
     Priv->FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
   }
-  if (Priv->FLook == glListView && Priv->FHoverFixedCellAt.x >= 0)
-    RepaintCell(Priv->FHoverFixedCellAt.x, Priv->FHoverFixedCellAt.y);
+  // The list-view look's hot header cell shows itself pressed.
+  if (Priv->FLook == glListView && Priv->FHover.HotCell.x >= 0)
+    RepaintCell(Priv->FHover.HotCell.x, Priv->FHover.HotCell.y);
 
   if (ACol < 0 || ARow < 0) {
     HideInplaceEdit();
     if (!Priv->FFixedRowAlways) PassMouseToClassLibrary(Message);
     return;
   }
-  const TPoint base = BaseCell(ACol, ARow);
+  const TPoint base = DisplayBaseCell(*this, ACol, ARow);
   ACol = base.x;
   ARow = base.y;
   if (Priv->FMouseActions->CaretPositioning()) Priv->FLButFlg = true;
@@ -134,13 +136,13 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   if (PressRating(ACol, ARow, X)) return;
   if (PressCellButton(ACol, ARow, X, Y)) return;
 
-  if (IsMergedCell(ACol, ARow) && !fixed && !OnMouseDown) {
+  if (IsMergedCell(realCol, ARow) && !fixed && !OnMouseDown) {
     // The class library then selects the base cell, which a mirrored area
     // shows at its right end.
     const TRect r = CellRect(ACol, ARow);
     int32_t x = r.Left + 2;
     if (UseRightToLeftAlignment())
-      for (int32_t c = ACol + 1; c <= ACol + CellSpan(ACol, ARow).x; ++c) x += ColWidths(c);
+      for (int32_t c = ACol + 1; c <= ACol + CellSpan(realCol, ARow).x; ++c) x += ColWidths(c);
     Message.LParam = PointToLParam(TPoint{x, r.Top + 2});
   }
   if (ACol >= ColCount() || ARow >= RowCount()) {

@@ -2,6 +2,7 @@
 // methods (both buttons): editing on a click with RangeSelectAndEdit, the
 // fixed cells' drop-down buttons and editors, the filter lists, the disjunct
 // cell selection and the selection-changed reports.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/control_look.h"
@@ -103,7 +104,7 @@ void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
   if (Priv->FMouseActions->DisjunctCellSelect() && Button == mbLeft && ACol >= 0 && ARow >= 0) {
-    const TPoint base = BaseCell(ACol, ARow);
+    const TPoint base = DisplayBaseCell(*this, ACol, ARow);
     bool canSelect = true;
     if (OnSelectCell) OnSelectCell(this, base.x, base.y, canSelect);
     if (!canSelect) return;

@@ -107,7 +107,9 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
     if (CanFocus()) SetFocus();
   }
   const TRect cell = CellRect(ACol, ARow);
-  const TGridRect full = FullCell(ACol, ARow);
+  // The merged area is kept by real column; the selection is in display columns.
+  const TGridRect merged = FullCell(realCol, ARow);
+  const TGridRect full{RealToDisplCol(merged.Left), merged.Top, RealToDisplCol(merged.Right), merged.Bottom};
   const TGridRect sel = Selection();
   const bool onCurrent = PtInRect(cell, TPoint{X, Y}) && sel.Left == full.Left && sel.Top == full.Top &&
                          sel.Right == full.Right && sel.Bottom == full.Bottom;
@@ -146,7 +148,7 @@ void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t AR
                                 (X - cell.Left < kHeaderBorderMargin || cell.Right - X < kHeaderBorderMargin);
   if (!nearHeaderBorder && OnClickCell) OnClickCell(this, ARow, ACol);
   if (OnCellValidate) RememberOldCell(Col(), Row());
-  if (IsMergedCell(ACol, ARow) && !fixed && (onCurrent || Priv->FMouseActions->DirectEdit()) && editable)
+  if (IsMergedCell(realCol, ARow) && !fixed && (onCurrent || Priv->FMouseActions->DirectEdit()) && editable)
     ShowInplaceEdit();
 
   const bool insideBorders = X > cell.Left + kDirectEditMargin && X < cell.Right - kDirectEditMargin;

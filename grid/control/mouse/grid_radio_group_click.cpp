@@ -41,6 +41,7 @@ void TRevUvarorEvur::ClickRadioGroupAt(int32_t ACol, int32_t ARow, int32_t DY, i
     SetCells(base.x, base.y, options->Strings(chosen));
   // Written back as read, so that the change notifications fire.
   SetCells(base.x, base.y, Cells(base.x, base.y));
-  SetRadioIdx(displCol, base.y, chosen);
+  // The index is the cell's own: it is stored at the real column.
+  SetRadioIdx(base.x, base.y, chosen);
   if (OnRadioClick) OnRadioClick(this, displCol, base.y, chosen);
 }

@@ -2,6 +2,7 @@
 // it as a left click would, then OnRightClickCell fires; a link cell may
 // open its editor. The release is swallowed while a column or row is being
 // dragged.
+#include "grid/control/cells/display_base_cell.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/mouse_actions.h"
@@ -29,7 +30,7 @@ void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
       bool canSelect = true;
       if (OnSelectCell) OnSelectCell(this, ACol, ARow, canSelect);
     } else {
-      const TPoint base = BaseCell(ACol, ARow);
+      const TPoint base = DisplayBaseCell(*this, ACol, ARow);
       const int32_t left = LeftCol();
       MoveColRow(base.x, base.y, true, true);
       if (Priv->FNavigation->KeepHorizScroll()) SetLeftCol(left);

@@ -32,8 +32,9 @@ void TRevUvarorEvur::MoveCellControls(bool Columns, int32_t FromIndex, int32_t T
     TControlItem* item = Priv->FControlList->Control(i);
     if (Columns)
       item->SetX(MovedIndex(item->X(), FromIndex, ToIndex));
-    else
-      item->SetY(MovedIndex(item->Y(), FromIndex, ToIndex));
+    else if (!IsHiddenRow(item->Y()))
+      // Rows move as displayed; a hidden row, and its control, stays where it is.
+      item->SetY(DisplToRealRow(MovedIndex(RealToDisplRow(item->Y()), FromIndex, ToIndex)));
   }
   CellControlsUpdate(false);
 }

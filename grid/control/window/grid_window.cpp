@@ -9,6 +9,7 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/background.h"
 #include "grid/options/balloon_settings.h"
+#include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
 #include "grid/settings/column_size.h"
@@ -52,6 +53,8 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   // A grid that follows the colour scheme listens from the time it has a window.
   if (Priv->FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
   if (Priv->FBalloon->Enable() && !ComponentState().Contains(csLoading)) BalloonInit();
+  // The registration went with the window this one replaces.
+  Priv->FDragDropSettings->RegisterDropTarget();
 }
 
 void TRevUvarorEvur::DestroyWnd() {

@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_unit.h"
 #include "grid/control/editing/grid_editor_kinds.h"
 #include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/link/edit_link.h"
 #include "grid/editors/text/grid_inplace_edit.h"
@@ -127,9 +128,9 @@ bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
     if (Priv->FEditMode) {
       if (IsTextEditorKind(Priv->FEditControl) && edit)
         SetEditText(Col(), Row(), edit->Text());
-      else if ((Priv->FEditControl == edEditBtn || Priv->FEditControl == edNumericEditBtn ||
-                Priv->FEditControl == edFloatEditBtn) &&
-               Priv->FEditBtn)
+      else if (IsSpinEditorKind(Priv->FEditControl) && Priv->FSpinEdit)
+        SetEditText(Col(), Row(), Priv->FSpinEdit->Text());
+      else if (IsEditButtonKind(Priv->FEditControl) && Priv->FEditBtn)
         SetEditText(Col(), Row(), Priv->FEditBtn->Text());
     }
     if (redraw) SendMessage(edit->Handle(), WM_SETREDRAW, 1, 0);

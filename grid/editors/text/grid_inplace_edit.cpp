@@ -103,7 +103,7 @@ void TDazInplaceEdit::BoundsChanged() {
   // Read right to left, the cell's grid line lies at its left edge: the
   // editor starts right of it (a merged area's editor keeps its width).
   if (FGrid->UseRightToLeftReading()) {
-    if (FGrid->IsMergedCell(FGrid->Col(), FGrid->Row()))
+    if (FGrid->IsMergedCell(FGrid->RealCol(), FGrid->Row()))
       OffsetRect(cell, 1, 0);
     else
       ++cell.Left;

@@ -158,7 +158,7 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
     }
   } else if (Priv->FMouseActions->DisjunctColSelect()) {
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (ColSelect(c)) ClearCols(c, 1);
+      if (ColSelect(c)) ClearCols(RealColIndex(c), 1);
   } else {
     const TGridRect widened = WidenOverMergedCorners(sel);
     ClearCutSelection(widened);

@@ -62,7 +62,7 @@ TGridPropIO& ReadBlockSizes(TStream& stream, TBinStreamRecords& records) {
   stream.SetPosition(0);
   ReadBinRecord(stream, records.Sizes);
   const TGridPropIO& sizes = *records.Sizes;
-  if (sizes.ColCount < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
+  if (sizes.ShownColCount() < 1 || sizes.RowCount < 1 || int64_t(sizes.ColCount) * sizes.RowCount > MaxBinStreamCells)
     throw EReadError(Messages::SInvalidPropertyValue);
   return *records.Sizes;
 }
@@ -214,7 +214,7 @@ int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& R
   const bool insert = Priv->FNavigation->ClipboardPasteAction() == paInsert;
   if (colGrow || rowGrow || insert) {
     const TGridPropIO& sizes = ReadBlockSizes(stream, records);
-    if (colGrow && ACol + sizes.ColCount >= ColCount()) SetColCount(ACol + sizes.ColCount);
+    if (colGrow && ACol + sizes.ShownColCount() >= ColCount()) SetColCount(ACol + sizes.ShownColCount());
     if (rowGrow && ARow + sizes.RowCount >= RowCount()) SetRowCount(ARow + sizes.RowCount);
     Cols = ColCount();
     Rows = RowCount();
@@ -223,13 +223,15 @@ int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& R
   stream.SetPosition(0);
   LoadAtPointFromBinStream({ACol, ARow}, &stream);
   const TGridPropIO& sizes = ReadBlockSizes(stream, records);
-  const TRect area{ACol, ARow, ACol + sizes.ColCount - 1, ARow + sizes.RowCount - 1};
+  // The block lands on shown columns: the copying grid's hidden ones stay out.
+  const int32_t cols = sizes.ShownColCount();
+  const TRect area{ACol, ARow, ACol + cols - 1, ARow + sizes.RowCount - 1};
   Priv->FLastPasteArea = area;
   const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(*this);
   ClipboardPasteDone(ownBlock ? Priv->FClipTopLeftCell : TPoint{-1, -1}, area, Priv->FClipLastOp);
-  Cols = sizes.ColCount;
+  Cols = cols;
   Rows = sizes.RowCount;
-  return sizes.ColCount * sizes.RowCount;
+  return cols * sizes.RowCount;
 }
 
 int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols) {

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "grid/companions/arrow_window.h"
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
+#include "grid/dragdrop/dsg_drop_target.h"
 #include "grid/dragdrop/grid_drop_target.h"
 #include "grid/dragdrop/rtf_drop_switch.h"
 #include "grid/dragdrop/source_data_object.h"
@@ -254,6 +256,45 @@ TEST_F(GridDropTest, TextWithAUrlDropsTheTextThenTheUrl) {
   EXPECT_EQ(grid->Cells(2, 5), u"http://river.example/");
 }
 
+TEST_F(GridDropTest, RichTextAndUrlsLandInTheShownColumnBehindAHiddenOne) {
+  for (const bool url : {false, true}) {
+    SCOPED_TRACE(url ? "url" : "rich text");
+    TRevUvarorEvur* grid = MakeGrid(0);
+    ShowForm();
+    SetRTFDropEnabled(!url);
+    grid->HideColumn(1);
+    TComPtr<TGlobalDataObject> data(new TGlobalDataObject());
+    if (url) {
+      data->SetUnicodeText(u"http://river.example/");
+      data->SetBytes(URLClipFormat(), "", 1);
+    } else {
+      data->SetBytes(RichTextClipFormat(), "http://river.example/", 22);
+    }
+    // Display column 2 is real column 3.
+    DropOn(grid, data.Get(), CellPoint(grid, 2, 5));
+    EXPECT_EQ(grid->Cells(3, 5), u"http://river.example/");
+    EXPECT_EQ(grid->Cells(2, 5), GridDropCellName(2, 5));
+    delete grid;
+  }
+}
+
+TEST_F(GridDropTest, AWindowMadeAnewIsADropTargetAgain) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleDropTarget(true);
+  ASSERT_EQ(RegisteredDropTarget(grid->Handle()), grid->DropTarget());
+  grid->RecreateWnd();
+  grid->HandleNeeded();
+  EXPECT_TRUE(grid->DragDropSettings()->DropTargetRegistered());
+  EXPECT_EQ(RegisteredDropTarget(grid->Handle()), grid->DropTarget());
+  // Switched off, a new window stays off the drop targets.
+  grid->DragDropSettings()->SetOleDropTarget(false);
+  grid->RecreateWnd();
+  grid->HandleNeeded();
+  EXPECT_FALSE(grid->DragDropSettings()->DropTargetRegistered());
+  EXPECT_EQ(RegisteredDropTarget(grid->Handle()), nullptr);
+}
+
 TEST_F(GridDropTest, ACellBlockWithAForgedLengthLeavesTheGridAlone) {
   TRevUvarorEvur* grid = MakeGrid(0);
   ShowForm();
@@ -401,6 +442,31 @@ TEST_F(GridDragLoopTest, AHeaderDraggedOntoAnotherHeaderMovesItsColumn) {
   grid->DragDropSettings()->SetOleDropTarget(false);
 }
 
+TEST_F(GridDragLoopTest, ADragBehindAHiddenColumnCarriesTheShownCells) {
+  // The header button names the dragged column; the rich text is the pressed cell's.
+  TRevUvarorEvur* grid = MakeGrid(0);
+  TRevUvarorEvur* target = MakeGrid(320);
+  ShowForm();
+  grid->HideColumn(1);
+  grid->DragDropSettings()->SetOleColumnDragDrop(true);
+  grid->DragDropSettings()->SetShowCells(false);
+  const TPoint header = CellPoint(grid, 1, 0);
+  Driver.MouseMove(header);
+  Driver.MouseDown(header);
+  Driver.RunUntilIdle();
+  Driver.PressKey(VK_ESCAPE);
+  Driver.MouseUp(header);
+  grid->OleDragStart(1, 0, grid->ScreenToClient(header));
+  Driver.RunUntilIdle();
+  EXPECT_EQ(grid->HeaderDragButton()->Caption(), GridDropCellName(2, 0));
+
+  SetRTFDropEnabled(true);
+  target->DragDropSettings()->SetOleDropTarget(true);
+  DragCells(grid, {2, 2}, {2, 2, 2, 2}, target, 3, 4, true);
+  EXPECT_EQ(target->Cells(3, 4), GridDropCellName(3, 2));
+  target->DragDropSettings()->SetOleDropTarget(false);
+}
+
 TEST_F(GridDropTest, AHiddenColumnDraggedFromAListIsShownAtTheDropPosition) {
   TRevUvarorEvur* grid = MakeGrid(0);
   auto* list = Add<TListBox>({0, 250, 100, 290});
@@ -498,6 +564,54 @@ TEST_F(GridDragLoopTest, ThePictureOfTheCellsHangsAtTheCursorWithoutTheHighlight
   EXPECT_TRUE(source->ShowSelection());
   EXPECT_EQ(target->Cells(3, 5), GridDropCellName(1, 2));
   target->DragDropSettings()->SetOleDropTarget(false);
+}
+
+// A drop target that notes where the source's picture of the cells hangs
+// when a drag enters it.
+class TPictureAtEntry : public TDSGDropTarget {
+ public:
+  explicit TPictureAtEntry(TRevUvarorEvur* Source) : FSource(Source) {}
+  void DragMouseEnter() override {
+    ++Entries;
+    if (TForm* picture = FSource->DragImageForm()) Picture = TPoint{picture->Left(), picture->Top()};
+  }
+  int32_t Entries = 0;
+  std::optional<TPoint> Picture;
+
+ private:
+  TRevUvarorEvur* FSource;
+};
+
+TEST_F(GridDragLoopTest, ADragStartedByTheMouseShowsThePictureAtThePress) {
+  TRevUvarorEvur* grid = MakeGrid(0);
+  ShowForm();
+  grid->DragDropSettings()->SetOleDropSource(true);
+  grid->DragDropSettings()->SetShowCells(true);
+  TComPtr<TPictureAtEntry> target(new TPictureAtEntry(grid));
+  ASSERT_EQ(RegisterDragDrop(grid->Handle(), target.Get()), S_OK);
+  // The pressed cell is the selected one of a grid that does not edit, so
+  // the press arms the drag.
+  grid->SetOptions(grid->Options() - TGridOptions{goEditing});
+  grid->SetCol(2);
+  grid->SetRow(2);
+  const TPoint at = CellPoint(grid, 2, 2);
+  Driver.MouseMove(at);
+  Driver.MouseDown(at);
+  Driver.RunUntilIdle();
+  // The button is still down when the move arrives; Escape ends the drag.
+  // The move goes up and left, off the picture that hangs from the press.
+  const TPoint moved{at.x - 10, at.y - 10};
+  Driver.MouseMove(moved);
+  Driver.PressKey(VK_ESCAPE);
+  Driver.RunUntilIdle();
+  Driver.MouseUp(moved);
+  Driver.RunUntilIdle();
+  RevokeDragDrop(grid->Handle());
+  ASSERT_EQ(target->Entries, 1) << "moving off the press starts the drag";
+  ASSERT_TRUE(target->Picture.has_value());
+  EXPECT_EQ(target->Picture->x, at.x);
+  EXPECT_EQ(target->Picture->y, at.y);
+  EXPECT_EQ(grid->DragImageForm(), nullptr);
 }
 
 TEST_F(GridDragLoopTest, EscapeTakesThePictureOfTheCellsAway) {

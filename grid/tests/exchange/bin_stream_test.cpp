@@ -13,6 +13,7 @@
 #include "platform/graphics/colors.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 
@@ -560,6 +561,122 @@ TEST(BinCellStreamWriting, FilesAndTheExportRange) {
                        "FullGrid\x09"),
             std::string::npos);
   EXPECT_THROW(target.grid.LoadFromBinFile(u"/tmp/vlm_no_such_folder/cells.bin"), Exception);
+}
+
+// Six columns of one row: real column c holds "c<c>", is 30 + c pixels wide
+// and column 3 has a green background; then column 4 is moved to place 1
+// (c0 c4 c1 c2 c3 c5) and real columns 2 and 5 (the last) are hidden.
+struct HiddenColumnsGrid : TestGrid {
+  HiddenColumnsGrid() : TestGrid(6, 2) {
+    for (int32_t c = 0; c < 6; ++c) {
+      grid.SetCells(c, 0, u"c" + IntToStr(c));
+      grid.SetColWidths(c, 30 + c);
+    }
+    grid.CellProperties(3, 0)->SetBrushColor(0x00FF00);
+    grid.MoveColumn(4, 1);  // c0 c4 c1 c2 c3 c5
+    grid.HideColumn(2);
+    grid.HideColumn(5);
+  }
+};
+
+std::vector<String> RealTexts(TRevUvarorEvur& grid) {
+  std::vector<String> texts;
+  for (int32_t c = 0; c < grid.TotalColCount(); ++c) texts.push_back(grid.Cells(c, 0));
+  return texts;
+}
+
+std::vector<bool> HiddenFlags(TRevUvarorEvur& grid) {
+  std::vector<bool> hidden;
+  for (int32_t c = 0; c < grid.TotalColCount(); ++c) hidden.push_back(grid.IsHiddenColumn(c));
+  return hidden;
+}
+
+std::vector<int32_t> RealWidths(TRevUvarorEvur& grid) {
+  std::vector<int32_t> widths;
+  for (int32_t c = 0; c < grid.TotalColCount(); ++c) widths.push_back(grid.AllColWidths(c));
+  return widths;
+}
+
+TEST(BinCellStreamHiddenColumns, TheSizesRecordNamesTheHiddenColumnsBehindTheOldEntries) {
+  TestGrid source(4, 1);
+  source.grid.HideColumn(1);
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+  Image sizes;
+  sizes.Begin("TGridPropIO").Int("ColCount", 4).Int("RowCount", 1).Text("ColWidths", "30,30,30,30");
+  sizes.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).Text("HiddenCols", "1").End();
+  EXPECT_EQ(StreamBytes(stream).substr(0, sizes.Bytes().size()), sizes.Bytes());
+}
+
+TEST(BinCellStreamHiddenColumns, AFileBringsBackEveryColumnHiddenMovedAndLast) {
+  HiddenColumnsGrid source;
+  const std::vector<String> texts{u"c0", u"c4", u"c1", u"c2", u"c3", u"c5"};
+  ASSERT_EQ(RealTexts(source.grid), texts);
+  const String path = u"/tmp/vlm_bin_stream_hidden_columns.bin";
+  source.grid.SaveToBinFile(path);
+
+  // The target's own hidden column goes: the file's columns count.
+  TestGrid target(3, 3);
+  target.grid.HideColumn(0);
+  target.grid.LoadFromBinFile(path);
+  EXPECT_EQ(target.grid.ColCount(), 4);
+  EXPECT_EQ(RealTexts(target.grid), texts);
+  EXPECT_EQ(HiddenFlags(target.grid), (std::vector<bool>{false, false, true, false, false, true}));
+  EXPECT_EQ(RealWidths(target.grid), RealWidths(source.grid));
+  EXPECT_EQ(target.grid.Cells(target.grid.RealColIndex(3), 0), u"c3");
+  EXPECT_EQ(target.grid.CellProperties(4, 0)->BrushColor(), 0x00FF00);
+}
+
+TEST(BinCellStreamHiddenColumns, AGridReloadedFromItsOwnStreamKeepsItsLastColumns) {
+  HiddenColumnsGrid source;
+  TMemoryStream stream;
+  source.grid.SaveToBinStream(&stream);
+  source.grid.SetCells(5, 0, u"changed");
+  source.grid.UnHideColumn(2);
+  stream.SetPosition(0);
+  source.grid.LoadFromBinStream(&stream);
+  EXPECT_EQ(RealTexts(source.grid), (std::vector<String>{u"c0", u"c4", u"c1", u"c2", u"c3", u"c5"}));
+  EXPECT_EQ(HiddenFlags(source.grid), (std::vector<bool>{false, false, true, false, false, true}));
+}
+
+TEST(BinCellStreamHiddenColumns, AGridWithoutHiddenColumnsShowsEveryColumnOfAnOldStream) {
+  TestGrid source(3, 1);
+  source.grid.SetCells(2, 0, u"last");
+  const std::string bytes = WriteRect(source.grid, {0, 0, 2, 0});
+  EXPECT_EQ(bytes.find("HiddenCols"), std::string::npos);
+  TestGrid target(5, 1);
+  target.grid.HideColumn(1);
+  LoadBytes(target.grid, bytes, {0, 0});
+  EXPECT_EQ(target.grid.TotalColCount(), 3);
+  EXPECT_EQ(target.grid.NumHiddenColumns(), 0);
+  EXPECT_EQ(target.grid.Cells(2, 0), u"last");
+}
+
+// A block lands on the reading grid's shown columns from the point on, in
+// the order the writing grid showed them.
+TEST(BinCellStreamHiddenColumns, ABlockLandsOnTheShownColumnsOfTheReadingGrid) {
+  HiddenColumnsGrid source;  // shows c0 c4 c2 c3
+  // Displayed columns 1 to 3; the hidden column between them travels along.
+  const std::string bytes = WriteRect(source.grid, {1, 0, 3, 0});
+  TestGrid target(6, 1);
+  target.grid.HideColumn(2);
+  LoadBytes(target.grid, bytes, {1, 0});
+  EXPECT_EQ(RealTexts(target.grid), (std::vector<String>{u"", u"c4", u"", u"c2", u"c3", u""}));
+  EXPECT_EQ(target.grid.CellProperties(4, 0)->BrushColor(), 0x00FF00);
+  EXPECT_FALSE(target.grid.HasCellProps(3, 0));
+  EXPECT_EQ(target.grid.NumHiddenColumns(), 1) << "a block leaves the reader's columns as they are";
+}
+
+TEST(BinCellStreamHiddenColumns, AHiddenListThatIsNoNumberListIsAConversionError) {
+  TestGrid source(2, 1);
+  std::string bytes = WriteRect(source.grid, {0, 0, 1, 0});
+  Image bad;
+  bad.Begin("TGridPropIO").Int("ColCount", 2).Int("RowCount", 1).Text("ColWidths", "30,30");
+  bad.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).Text("HiddenCols", "one").End();
+  TestGrid target(4, 4);
+  target.grid.SetCells(3, 3, u"kept");
+  EXPECT_THROW(LoadBytes(target.grid, bad.Bytes(), {0, 0}), EConvertError);
+  EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
 }
 
 }  // namespace

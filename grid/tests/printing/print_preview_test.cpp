@@ -299,4 +299,58 @@ TEST_F(PrintPreviewTest, OnlySelectedRowsAndColumnsPrintWithTheSelectionFlag) {
   EXPECT_EQ(grid->PrintColOffset(2), 100 + kColumnStep);
 }
 
+// Merged areas are kept by real column: behind a hidden column a merged
+// cell prints across its whole range and its member prints no cell of its own.
+TEST_F(PrintPreviewTest, BehindAHiddenColumnAMergedCellPrintsAcrossItsRange) {
+  grid->SetColCount(5);
+  grid->SetRowCount(3);
+  grid->SetColWidths(4, 96);
+  grid->MergeCells(3, 1, 2, 1);  // real columns 3 and 4
+  grid->SetCells(3, 1, u"merged");
+  grid->HideColumn(1);  // they show as columns 2 and 3
+  PreviewPage(1, 1500, 1000);
+  const PrintedCell* merged = Find(2, 1);
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->Rect.Left, 100 + 2 * kColumnStep);
+  EXPECT_EQ(merged->Rect.Right, 100 + 4 * kColumnStep);
+  EXPECT_EQ(Find(3, 1), nullptr);
+  ASSERT_NE(Find(3, 0), nullptr);
+  const int32_t middle = (merged->Rect.Top + merged->Rect.Bottom) / 2;
+  EXPECT_EQ(InkIn({100 + 3 * kColumnStep - 2, middle, 100 + 3 * kColumnStep + 2, middle + 1}), 0)
+      << "no line between the merged columns";
+}
+
+TEST_F(PrintPreviewTest, AMarkupLinkPrintsInTheGridsLinkColour) {
+  grid->SetURLColor(clRed);
+  grid->SetCells(1, 1, u"<A href=\"http://x\">WWWW</A>");
+  PreviewPage(1, 1500, 1000);
+  const PrintedCell* cell = Find(1, 1);
+  ASSERT_NE(cell, nullptr);
+  int32_t red = 0;
+  for (int32_t y = cell->Rect.Top; y < cell->Rect.Bottom; ++y)
+    for (int32_t x = cell->Rect.Left; x < cell->Rect.Right; ++x) red += Pixel(x, y) == clRed;
+  EXPECT_GT(red, 0);
+}
+
+// The line between two fixed columns is one line on every band: repeated
+// fixed columns draw their left sides as the first band draws them.
+TEST_F(PrintPreviewTest, RepeatedFixedColumnsShareTheirInnerLineAsOnTheFirstBand) {
+  grid->SetColCount(5);
+  grid->SetRowCount(3);
+  grid->SetColWidths(4, 96);
+  grid->SetFixedCols(2);
+  Settings().SetRepeatFixedCols(true);
+  PreviewPage(1, 1000, 800);
+  ASSERT_GE(grid->FPrintPageNum, 2);
+  for (const int32_t page : {1, 2}) {
+    SCOPED_TRACE(page);
+    PreviewPage(page, 1000, 800);
+    const PrintedCell* fixed = Find(1, 1);
+    ASSERT_NE(fixed, nullptr);
+    const int32_t middle = (fixed->Rect.Top + fixed->Rect.Bottom) / 2;
+    EXPECT_EQ(Pixel(100 + kColumnStep - 1, middle), clBlack);
+    EXPECT_NE(Pixel(100 + kColumnStep, middle), clBlack);
+  }
+}
+
 }  // namespace

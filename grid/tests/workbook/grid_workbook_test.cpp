@@ -118,6 +118,35 @@ TEST_F(WorkbookTest, AnEmptySheetShowsNothingOfTheLastColumnsBehindAHiddenOne) {
   EXPECT_FALSE(grid->HasCellProps(4, 2));
 }
 
+TEST_F(WorkbookTest, HiddenAndMovedColumnsComeBackWithTheirSheetAndStayOutOfOthers) {
+  TRevUvarorEvur* grid = Book->Grid();
+  grid->SetColCount(6);
+  for (int32_t c = 0; c < 6; ++c) grid->SetCells(c, 1, u"c" + IntToStr(c));
+  grid->MoveColumn(4, 1);  // c0 c4 c1 c2 c3 c5
+  grid->HideColumn(2);
+  grid->HideColumn(5);
+  const auto texts = [grid] {
+    std::vector<String> row;
+    for (int32_t c = 0; c < grid->TotalColCount(); ++c) row.push_back(grid->Cells(c, 1));
+    return row;
+  };
+
+  Book->SetActiveSheet(1);
+  EXPECT_EQ(grid->NumHiddenColumns(), 0) << "a new sheet starts without hidden columns";
+  EXPECT_EQ(grid->ColCount(), TRevUvarorEvur(nullptr).ColCount());
+  grid->SetCells(2, 1, u"other");
+
+  Book->SetActiveSheet(0);
+  EXPECT_EQ(texts(), (std::vector<String>{u"c0", u"c4", u"c1", u"c2", u"c3", u"c5"}));
+  EXPECT_TRUE(grid->IsHiddenColumn(2));
+  EXPECT_TRUE(grid->IsHiddenColumn(5));
+  EXPECT_EQ(grid->ColCount(), 4);
+
+  Book->SetActiveSheet(1);
+  EXPECT_EQ(grid->NumHiddenColumns(), 0) << "a stored sheet without hidden columns shows all of them";
+  EXPECT_EQ(grid->Cells(2, 1), u"other");
+}
+
 TEST_F(WorkbookTest, SettingTheActiveSheetAgainOrOutOfRangeStoresNothing) {
   Book->Grid()->SetCells(1, 1, u"x");
   for (int32_t index : {0, -1, 3, 99}) Book->SetActiveSheet(index);

@@ -46,6 +46,27 @@ bool ManagerMaximizes() {
   return gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_HORZ"));
 }
 
+// Whether the window manager would maximize this window. One that manages it
+// lists what it lets be done with it (on X11, _NET_WM_ALLOWED_ACTIONS) and
+// leaves maximizing out where it refuses it (openbox does for a window of one
+// fixed size); a window it does not manage yet may be.
+bool ManagerWillMaximize(GtkWidget* widget) {
+  GdkWindow* gdkWindow = gtk_widget_get_window(widget);
+  if (!gdkWindow || !GDK_IS_X11_WINDOW(gdkWindow)) return true;
+  GdkAtom type = GDK_NONE;
+  gint format = 0, bytes = 0;
+  guchar* data = nullptr;
+  if (!gdk_property_get(gdkWindow, gdk_atom_intern_static_string("_NET_WM_ALLOWED_ACTIONS"),
+                        gdk_atom_intern_static_string("ATOM"), 0, 1024, FALSE, &type, &format, &bytes, &data))
+    return true;
+  // GDK hands atoms over as its own.
+  const auto* actions = reinterpret_cast<const GdkAtom*>(data);
+  const GdkAtom* end = actions + bytes / gint(sizeof(GdkAtom));
+  const bool allowed = std::find(actions, end, gdk_atom_intern_static_string("_NET_WM_ACTION_MAXIMIZE_HORZ")) != end;
+  g_free(data);
+  return allowed;
+}
+
 HWND WindowOf(GtkWidget* widget) { return static_cast<HWND>(g_object_get_data(G_OBJECT(widget), kWindowKey)); }
 
 // A point of a GDK event on a top-level window, on the layer's screen: the
@@ -278,15 +299,21 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
 // manager has not been asked for yet is asked. Answers true where the window
 // manager places and sizes the window itself: a sizable window it maximizes
 // (the layer's own place for it would only disturb the place the window
-// manager keeps to restore it to; the layer follows where it puts it).
+// manager keeps to restore it to; the layer follows where it puts it). A
+// window manager that will not maximize a window is not asked to, and the
+// layer places that window itself.
 bool TGtkBackend::Impl::ApplyState(HWND window, GtkWindow* gtkWindow) {
   if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
   LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
   TWindowStates& states = States[window];
   bool maximized = (style & WS_MAXIMIZE) != 0, iconified = (style & WS_MINIMIZE) != 0;
-  if (states.Maximized.Ask(maximized)) maximized ? gtk_window_maximize(gtkWindow) : gtk_window_unmaximize(gtkWindow);
+  // Reading what the window manager allows is a round trip to the display:
+  // only a window to be maximized reads it.
+  bool willMaximize = !maximized || ManagerWillMaximize(GTK_WIDGET(gtkWindow));
+  if (willMaximize && states.Maximized.Ask(maximized))
+    maximized ? gtk_window_maximize(gtkWindow) : gtk_window_unmaximize(gtkWindow);
   if (states.Iconified.Ask(iconified)) iconified ? gtk_window_iconify(gtkWindow) : gtk_window_deiconify(gtkWindow);
-  return states.Maximized.Wanted() && (style & WS_THICKFRAME) && ManagerMaximizes();
+  return states.Maximized.Wanted() && willMaximize && (style & WS_THICKFRAME) && ManagerMaximizes();
 }
 
 // The window manager sizes a window only within the layer's tracking sizes

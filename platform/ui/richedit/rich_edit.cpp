@@ -391,15 +391,19 @@ void TCustomRichEdit::Paint(HDC dc) {
   TRect r;
   Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
   TRichLayout layout(dc, FDocument, 0, FDocument.Length(), r.Width(), WordWrap());
-  size_t first = std::min(static_cast<size_t>(std::max<LRESULT>(Perform(EM_GETFIRSTVISIBLELINE), 0)),
-                          layout.Lines().size());
+  const size_t count = layout.Lines().size();
+  size_t first = std::min(static_cast<size_t>(std::max<LRESULT>(Perform(EM_GETFIRSTVISIBLELINE), 0)), count);
   bool showSelection = Focused() || (GetWindowLong(FHandle, GWL_STYLE) & ES_NOHIDESEL);
   int32_t selStart = showSelection ? SelStart() : 0;
   int32_t selEnd = showSelection ? selStart + SelLength() : 0;
   int32_t saved = SaveDC(dc);
   IntersectClipRect(dc, r.Left, r.Top, r.Right, r.Bottom);
   COLORREF autoColor = static_cast<COLORREF>(ColorToRGB(Enabled() ? Font()->Color() : TColor(clGrayText)));
-  layout.Draw(dc, r.Left, r.Top, first, layout.Lines().size(), autoColor, selStart, selEnd);
+  // Each line where the caret and clicks take it to be: scrolled sideways and aligned.
+  for (size_t line = first; line < count; ++line) {
+    const auto index = static_cast<int32_t>(line);
+    layout.Draw(dc, LineX(index), LineTop(index), line, line + 1, autoColor, selStart, selEnd);
+  }
   RestoreDC(dc, saved);
 }
 

@@ -3,6 +3,7 @@
 #include "xlsAdapter/drawing/escher_anchor_record.h"
 #include "xlsAdapter/drawing/sheet_metrics.h"
 #include "xlsAdapter/tests/drawing/fake_sheet_metrics.h"
+#include "xlsAdapter/tests/records/same_sheet.h"
 
 namespace {
 
@@ -21,12 +22,6 @@ TClientAnchor MakeAnchor(uint16_t flag, uint16_t col1, uint16_t row1, uint16_t c
 
 std::unique_ptr<TEscherClientAnchorRecord> NewAnchor(const TClientAnchor& a, const TSheetMetrics* sheet = nullptr) {
   return TEscherClientAnchorRecord::CreateFromData(a, nullptr, nullptr, nullptr, sheet);
-}
-
-TSheetInfo SameSheet() {
-  TSheetInfo info;
-  info.InsSheet = info.FormulaSheet = 0;
-  return info;
 }
 
 TEST(SheetMetrics, PositionsFromAbsoluteUnits) {

@@ -6,21 +6,19 @@
 
 namespace {
 
-using Bytes = TRecordData;
-
 constexpr uint16_t OBJ = 0x005D, TXO = 0x01B6, CONT = 0x003C, IMDATA = 0x007F, BOF = 0x0809, EOF_ = 0x000A;
 
-Bytes Txo(uint16_t length, uint16_t runBytes) {
-  Bytes body(18, 0);
+TRecordData Txo(uint16_t length, uint16_t runBytes) {
+  TRecordData body(18, 0);
   body[0] = 0x12, body[1] = 0x02;
   body[10] = uint8_t(length), body[11] = uint8_t(length >> 8);
   body[12] = uint8_t(runBytes), body[13] = uint8_t(runBytes >> 8);
   return body;
 }
 
-Bytes Concat(std::initializer_list<Bytes> parts) {
-  Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+TRecordData JoinBodies(std::initializer_list<TRecordData> parts) {
+  TRecordData all;
+  for (const TRecordData& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
 
@@ -34,10 +32,10 @@ std::unique_ptr<Data> LoadFrom(WorkbookStream& stream) {
 }
 
 // The records a client data object writes.
-std::vector<Bytes> WrittenBodies(TBaseClientData& data, std::vector<uint16_t>* ids = nullptr) {
-  const Bytes bytes = Written([&](TOle2File& file) { data.SaveToStream(file); });
+std::vector<TRecordData> WrittenBodies(TBaseClientData& data, std::vector<uint16_t>* ids = nullptr) {
+  const TRecordData bytes = Written([&](TOle2File& file) { data.SaveToStream(file); });
   EXPECT_EQ(int64_t(bytes.size()), data.TotalSize());
-  std::vector<Bytes> bodies;
+  std::vector<TRecordData> bodies;
   for (size_t at = 0; at + 4 <= bytes.size();) {
     const size_t size = bytes[at + 2] | bytes[at + 3] << 8;
     if (ids) ids->push_back(uint16_t(bytes[at] | bytes[at + 1] << 8));
@@ -51,21 +49,21 @@ TEST(TextBox, CommentTextIsWrittenWithTwoRuns) {
   auto txo = TTXO::CreateFromData();
   txo->SetValue(u"abc");
   std::vector<uint16_t> ids;
-  const std::vector<Bytes> bodies = WrittenBodies(*txo, &ids);
+  const std::vector<TRecordData> bodies = WrittenBodies(*txo, &ids);
   ASSERT_EQ(bodies.size(), 3u);
   EXPECT_EQ(ids, (std::vector<uint16_t>{TXO, CONT, CONT}));
   EXPECT_EQ(bodies[0], Txo(3, 16));
-  EXPECT_EQ(bodies[1], (Bytes{0x00, 'a', 'b', 'c'}));
-  EXPECT_EQ(bodies[2], (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(bodies[1], (TRecordData{0x00, 'a', 'b', 'c'}));
+  EXPECT_EQ(bodies[2], (TRecordData{0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(txo->Value(), u"abc");
 
   // One character above 255 makes the whole text 16-bit.
   txo->SetValue(u"a\u20ACb");
-  EXPECT_EQ(WrittenBodies(*txo)[1], (Bytes{0x01, 'a', 0, 0xAC, 0x20, 'b', 0}));
+  EXPECT_EQ(WrittenBodies(*txo)[1], (TRecordData{0x01, 'a', 0, 0xAC, 0x20, 'b', 0}));
   EXPECT_EQ(txo->Value(), u"a\u20ACb");
 
   txo->SetValue(u"");
-  EXPECT_EQ(WrittenBodies(*txo), (std::vector<Bytes>{Txo(0, 0)}));
+  EXPECT_EQ(WrittenBodies(*txo), (std::vector<TRecordData>{Txo(0, 0)}));
   EXPECT_EQ(txo->Value(), u"");
 }
 
@@ -79,7 +77,7 @@ TEST(TextBox, LongTextsAreCutIntoRecordsAndReadBack) {
     for (size_t i = 0; i < c.length; ++i) text.push_back(char16_t(c.first + i % 7));
     auto txo = TTXO::CreateFromData();
     txo->SetValue(text);
-    const std::vector<Bytes> bodies = WrittenBodies(*txo);
+    const std::vector<TRecordData> bodies = WrittenBodies(*txo);
     const size_t textRecords = (c.length + c.perRecord - 1) / c.perRecord;
     ASSERT_EQ(bodies.size(), 2 + textRecords) << c.length;
     for (size_t i = 1; i < bodies.size(); ++i) EXPECT_LE(bodies[i].size(), 8224u);
@@ -101,13 +99,10 @@ TEST(TextBox, TooLongTextIsRefusedAndKeepsTheOldOne) {
 }
 
 TEST(TextBox, RecordsAfterTheTextAreDrawingData) {
-  const Bytes drawing = {1, 2, 3, 4, 5};
+  const TRecordData drawing = {1, 2, 3, 4, 5};
   // Text, runs, then a CONTINUE record with drawing bytes.
-  WorkbookStream stream(RecordBytes({{TXO, Txo(2, 16)},
-                                     {CONT, {0, 'h', 'i'}},
-                                     {CONT, Bytes(16, 0)},
-                                     {CONT, drawing},
-                                     {EOF_, {}}}));
+  WorkbookStream stream(
+      RecordBytes({{TXO, Txo(2, 16)}, {CONT, {0, 'h', 'i'}}, {CONT, TRecordData(16, 0)}, {CONT, drawing}, {EOF_, {}}}));
   auto txo = LoadFrom<TTXO>(stream);
   EXPECT_EQ(txo->Value(), u"hi");
   ASSERT_TRUE(txo->RemainingData);
@@ -153,8 +148,8 @@ TEST(ClientObject, TemplatesTakeTheNextId) {
 
 TEST(ClientObject, ContinueRecordsAfterTheSubRecordsAreDrawingData) {
   uint16_t maxId = 0;
-  const Bytes picture = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
-  const Bytes drawing = {7, 7, 7};
+  const TRecordData picture = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
+  const TRecordData drawing = {7, 7, 7};
   WorkbookStream stream(RecordBytes({{OBJ, picture}, {CONT, drawing}, {EOF_, {}}}));
   auto object = LoadFrom<ZUvObj>(stream);
   ASSERT_TRUE(object->RemainingData);
@@ -163,7 +158,7 @@ TEST(ClientObject, ContinueRecordsAfterTheSubRecordsAreDrawingData) {
   EXPECT_EQ(object->GetId(), 1);
 
   // The autofilter's list box data announces more than the record holds.
-  const Bytes button = ZUvObj::CreateEmptyAutoFilter(maxId)->ObjRecord()->Data;
+  const TRecordData button = ZUvObj::CreateEmptyAutoFilter(maxId)->ObjRecord()->Data;
   WorkbookStream filter(RecordBytes({{OBJ, button}, {CONT, drawing}, {EOF_, {}}}));
   auto loaded = LoadFrom<ZUvObj>(filter);
   EXPECT_TRUE(loaded->IsAutoFilter());
@@ -178,7 +173,7 @@ TEST(ClientObject, ContinueRecordsAfterTheSubRecordsAreDrawingData) {
 
 TEST(ClientObject, PictureDataAndChartsFollowTheirObject) {
   uint16_t maxId = 0;
-  const Bytes picture = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
+  const TRecordData picture = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
   WorkbookStream withData(RecordBytes({{OBJ, picture}, {IMDATA, {1, 2, 3}}, {EOF_, {}}}));
   auto object = LoadFrom<ZUvObj>(withData);
   ASSERT_TRUE(object->ImData());
@@ -186,15 +181,15 @@ TEST(ClientObject, PictureDataAndChartsFollowTheirObject) {
   WrittenBodies(*object, &ids);
   EXPECT_EQ(ids, (std::vector<uint16_t>{OBJ, IMDATA}));
 
-  Bytes chartObj = picture;
+  TRecordData chartObj = picture;
   chartObj[4] = 5;  // object type chart
-  const Bytes bof = Words({0x0600, 0x0020, 0, 0, 0, 0, 0, 0});
+  const TRecordData bof = Words({0x0600, 0x0020, 0, 0, 0, 0, 0, 0});
   WorkbookStream chart(RecordBytes(
       {{OBJ, chartObj}, {BOF, bof}, {0x1033, {}}, {0x1034, {}}, {EOF_, {}}, {CONT, {4, 4}}, {EOF_, {}}}));
   auto withChart = LoadFrom<ZUvObj>(chart);
   ASSERT_TRUE(withChart->Chart());
   ASSERT_TRUE(withChart->RemainingData);  // the chart's, as the object has none
-  EXPECT_EQ(withChart->RemainingData->Data, (Bytes{4, 4}));
+  EXPECT_EQ(withChart->RemainingData->Data, (TRecordData{4, 4}));
   ids.clear();
   WrittenBodies(*withChart, &ids);
   EXPECT_EQ(ids, (std::vector<uint16_t>{OBJ, BOF, 0x1033, 0x1034, EOF_}));
@@ -208,9 +203,9 @@ TEST(ClientObject, PictureDataAndChartsFollowTheirObject) {
 
 TEST(ClientObject, OleObjectsAreNotCopied) {
   uint16_t maxId = 0;
-  Bytes ole = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
+  TRecordData ole = ZUvObj::CreateEmptyImg(maxId)->ObjRecord()->Data;
   ole.resize(ole.size() - 4);  // drop the end sub-record
-  ole = Concat({ole, Words({9, 2, 0}), Words({0, 0})});
+  ole = JoinBodies({ole, Words({9, 2, 0}), Words({0, 0})});
   WorkbookStream stream(RecordBytes({{OBJ, ole}, {EOF_, {}}}));
   auto object = LoadFrom<ZUvObj>(stream);
   EXPECT_TRUE(object->HasPictFmla);

@@ -12,22 +12,15 @@
 #include "xlsAdapter/drawing/escher_opt_record.h"
 #include "xlsAdapter/tests/drawing/drawing_test_support.h"
 #include "xlsAdapter/tests/drawing/fake_sheet_metrics.h"
+#include "xlsAdapter/tests/records/same_sheet.h"
 
 namespace {
 
 const Bytes kPng = Filled(200, 0x33);
 
-TSheetInfo SameSheet() {
-  TSheetInfo info;
-  info.InsSheet = info.FormulaSheet = 0;
-  return info;
-}
-
 TEscherSpContainerRecord& TopShape(TDrawing& d, int32_t i) {
   return static_cast<TEscherSpContainerRecord&>(*d.RecordCache()->Patriarch->ContainedRecords[i]);
 }
-
-int32_t ShapeCount(TDrawing& d) { return d.RecordCache()->Patriarch->ContainedRecords.Count() - 1; }
 
 TEST_F(DrawingTest, SheetWithoutDrawing) {
   EXPECT_EQ(drawing.DrawingCount(), 0);

@@ -62,3 +62,6 @@ inline TImageProperties Box(int32_t col1, int32_t row1, int32_t col2, int32_t ro
   p.FileName = name;
   return p;
 }
+
+// The shapes below the drawing's top group, the group's own record left out.
+inline int32_t ShapeCount(TDrawing& d) { return d.RecordCache()->Patriarch->ContainedRecords.Count() - 1; }

@@ -4,22 +4,15 @@
 
 #include "xlsAdapter/drawing/escher_shape_records.h"
 #include "xlsAdapter/tests/drawing/drawing_test_support.h"
+#include "xlsAdapter/tests/records/same_sheet.h"
 
 namespace {
-
-TSheetInfo SameSheet() {
-  TSheetInfo info;
-  info.InsSheet = info.FormulaSheet = 0;
-  return info;
-}
 
 // The comment box's anchor of a note.
 TClientAnchor AnchorOf(const TNoteRecord& note) {
   auto* shape = static_cast<TEscherSpContainerRecord*>(note.Dwg->FindRoot());
   return shape->ClientAnchor->GetAnchor();
 }
-
-int32_t ShapeCount(TDrawing& d) { return d.RecordCache()->Patriarch->ContainedRecords.Count() - 1; }
 
 TNoteRecord& NoteAt(TNoteList& notes, int32_t row, int32_t index = 0) { return *notes.Items(row)->Items(index); }
 

@@ -11,9 +11,10 @@
 #include "xlsAdapter/drawing/escher_pictures.h"
 #include "xlsAdapter/drawing/picture_loading.h"
 
-namespace {
-
+// The same name as the drawing tests' bytes, so that files compiled together agree.
 using Bytes = std::vector<uint8_t>;
+
+namespace {
 
 std::string ImagePath(const char* name) { return std::string(VLM_SOURCE_DIR) + "/platform/tests/fixtures/images/" + name; }
 

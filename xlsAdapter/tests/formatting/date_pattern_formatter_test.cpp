@@ -6,16 +6,15 @@
 #include <limits>
 
 #include "platform/rtl/exceptions.h"
+#include "platform/tests/locale_settings.h"
 #include "xlsAdapter/formatting/engine_locale.h"
+#include "xlsAdapter/tests/formatting/sample_date_times.h"
 
 namespace {
 
-constexpr double April1st2012 = 41000;  // a Sunday
-constexpr double HalfPastOnePm = 0.5625;
-
-TFormatSettings LocaleSettings(uint32_t localeId) {
-  TFormatSettings settings;
-  EXPECT_TRUE(GetLocaleFormatSettings(localeId, settings));
+// A locale's settings with the AM and PM strings the engine falls back on.
+TFormatSettings SettingsWithAmPm(uint32_t localeId) {
+  TFormatSettings settings = LocaleSettings(localeId);
   EnsureAmPmStrings(settings);
   return settings;
 }
@@ -31,8 +30,7 @@ class DatePatternTest : public ::testing::TestWithParam<TDateCase> {};
 
 TEST_P(DatePatternTest, FormatsValue) {
   const TDateCase& c = GetParam();
-  EXPECT_EQ(StringToUtf8(FormatDatePattern(c.Pattern, LocaleSettings(c.LocaleId), c.Value)),
-            StringToUtf8(c.Expected))
+  EXPECT_EQ(StringToUtf8(FormatDatePattern(c.Pattern, SettingsWithAmPm(c.LocaleId), c.Value)), StringToUtf8(c.Expected))
       << "pattern " << StringToUtf8(c.Pattern);
 }
 
@@ -75,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDateCase{u"d/m/yyyy", -1.25, 1033, u"29/12/1899"}));
 
 TEST(DatePatternFormatter, FailsOutsideTheCalendar) {
-  const TFormatSettings settings = LocaleSettings(1033);
+  const TFormatSettings settings = SettingsWithAmPm(1033);
   EXPECT_THROW(FormatDatePattern(u"yyyy", settings, 2958466), EConvertError);
   EXPECT_THROW(FormatDatePattern(u"d", settings, -693594), EConvertError);
   EXPECT_THROW(FormatDatePattern(u"h", settings, std::numeric_limits<double>::quiet_NaN()), EConvertError);
@@ -84,7 +82,7 @@ TEST(DatePatternFormatter, FailsOutsideTheCalendar) {
 }
 
 TEST(DatePatternFormatter, InsertedPatternsNestOnlyOneLevel) {
-  TFormatSettings settings = LocaleSettings(1033);
+  TFormatSettings settings = SettingsWithAmPm(1033);
   settings.ShortDateFormat = u"c";  // would insert itself for ever
   settings.LongTimeFormat = u"tt";
   EXPECT_EQ(FormatDatePattern(u"c", settings, April1st2012 + HalfPastOnePm), u"  ");

@@ -10,14 +10,13 @@
 #include "platform/tests/support/locale_scope.h"
 #include "xlsAdapter/formatting/builtin_number_formats.h"
 #include "xlsAdapter/formatting/engine_locale.h"
+#include "xlsAdapter/tests/formatting/sample_date_times.h"
 
 namespace {
 
 constexpr int32_t CallerColour = 0x123456;
 constexpr int32_t Red = 0x0000FF;
 constexpr int32_t Blue = 0xFF0000;
-constexpr double April1st2012 = 41000;  // a Sunday
-constexpr double HalfPastOnePm = 0.5625;
 const String NoSectionFits(19, u'#');
 
 // Sets the user's locale before the engine's first use of it, as the program

@@ -7,14 +7,9 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/strings.h"
+#include "platform/tests/locale_settings.h"
 
 namespace {
-
-TFormatSettings LocaleSettings(uint32_t localeId) {
-  TFormatSettings settings;
-  EXPECT_TRUE(GetLocaleFormatSettings(localeId, settings));
-  return settings;
-}
 
 struct TPatternCase {
   const char16_t* Pattern;

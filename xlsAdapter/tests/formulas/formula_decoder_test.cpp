@@ -5,6 +5,7 @@
 
 #include "xlsAdapter/formulas/formula_decoder.h"
 #include "xlsAdapter/tests/formulas/formula_test_support.h"
+#include "xlsAdapter/tests/records/record_test_support.h"
 
 namespace {
 
@@ -14,12 +15,6 @@ std::vector<uint8_t> Num(double value) {
   std::memcpy(&bits, &value, 8);
   for (int i = 0; i < 8; ++i) token.push_back(static_cast<uint8_t>(bits >> (8 * i)));
   return token;
-}
-
-std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
-  std::vector<uint8_t> bytes;
-  for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
-  return bytes;
 }
 
 const std::vector<uint8_t> One{0x1E, 1, 0}, Two{0x1E, 2, 0};

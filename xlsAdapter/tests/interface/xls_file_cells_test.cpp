@@ -16,16 +16,9 @@
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 
 namespace {
-
-// A file that lets the tests reach the model behind it.
-class Probe : public TXLSFile {
- public:
-  using TXLSFile::GetTWorkbook;
-};
-
-const std::string kFormats = VLM_TEST_FIXTURES "/xlwt_formats.xls";
 
 // Fixed English separators and a "$" currency for the thread locale and the
 // program-wide settings, put back afterwards.

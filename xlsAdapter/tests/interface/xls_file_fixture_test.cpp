@@ -11,7 +11,7 @@
 
 namespace {
 
-const String kFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_two_sheets.xls");
+const String kTwoSheetsFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_two_sheets.xls");
 
 struct LoadedRecord {
   std::unique_ptr<TBaseRecord> record;
@@ -38,7 +38,7 @@ std::vector<LoadedRecord> LoadAll(TOle2File& file) {
 }
 
 TEST(XlsFileFixture, ReadsTheWorkbookStreamAsTypedRecords) {
-  TFileStream input(kFixture, fmOpenRead | fmShareDenyNone);
+  TFileStream input(kTwoSheetsFixture, fmOpenRead | fmShareDenyNone);
   TOle2File file(input);
   std::vector<LoadedRecord> records = LoadAll(file);
   int bofs = 0, eofs = 0, formulas = 0, continued = 0;
@@ -56,7 +56,7 @@ TEST(XlsFileFixture, ReadsTheWorkbookStreamAsTypedRecords) {
 }
 
 TEST(XlsFileFixture, RewritesEveryKeptRecordByteForByte) {
-  TFileStream input(kFixture, fmOpenRead | fmShareDenyNone);
+  TFileStream input(kTwoSheetsFixture, fmOpenRead | fmShareDenyNone);
   TOle2File file(input);
   std::vector<LoadedRecord> records = LoadAll(file);
   std::vector<uint8_t> expected;

@@ -21,12 +21,12 @@
 #include "xlsAdapter/sheets/workbook.h"
 #include "xlsAdapter/sheets/worksheet.h"
 #include "xlsAdapter/interface/xls_file.h"
+#include "xlsAdapter/tests/interface/xls_file_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFormats = VLM_TEST_FIXTURES "/xlwt_formats.xls";
 const std::string kTwoSheets = VLM_TEST_FIXTURES "/xlwt_two_sheets.xls";
 
 String S(const std::string& path) { return Utf8ToString(path); }
@@ -53,7 +53,7 @@ class TempFolder {
   std::string FPath;
 };
 
-class TTestStore : public TXlsBaseTemplateStore {
+class TFormatsStore : public TXlsBaseTemplateStore {
  public:
   using TXlsBaseTemplateStore::TXlsBaseTemplateStore;
   std::vector<uint8_t> GetStoredFile(const String& Name) override {
@@ -61,13 +61,6 @@ class TTestStore : public TXlsBaseTemplateStore {
     return ReadFileBytes(kFormats);
   }
   std::vector<String> Asked;
-};
-
-// A connected file; Workbook() is the model behind it.
-class Probe : public TXLSFile {
- public:
-  using TXLSFile::TXLSFile;
-  using TXLSFile::GetTWorkbook;
 };
 
 class XlsFile : public ::testing::Test {
@@ -230,7 +223,7 @@ TEST_F(XlsFile, MissingFilesFailWhenOpened) {
 TEST_F(XlsFile, AdapterWithATemplateStoreOpensFromTheStore) {
   TComponent owner(nullptr);
   auto* adapter = new TXLSAdapter(&owner);
-  auto* store = new TTestStore(&owner);
+  auto* store = new TFormatsStore(&owner);
   adapter->SetTemplateStore(store);
   Probe stored(adapter);
   stored.Connect();
@@ -492,13 +485,13 @@ TEST(XlsAdapter, HandsOutNewFilesWithItsSettings) {
 TEST(XlsAdapter, ForgetsATemplateStoreThatIsFreed) {
   TXLSAdapter adapter(nullptr);
   {
-    TTestStore store(nullptr);  // owned elsewhere
+    TFormatsStore store(nullptr);  // owned elsewhere
     adapter.SetTemplateStore(&store);
     EXPECT_EQ(adapter.TemplateStore(), &store);
   }
   EXPECT_EQ(adapter.TemplateStore(), nullptr);
   TComponent owner(nullptr);
-  auto* store = new TTestStore(&owner);
+  auto* store = new TFormatsStore(&owner);
   adapter.SetTemplateStore(store);
   delete store;
   EXPECT_EQ(adapter.TemplateStore(), nullptr);

@@ -3,10 +3,12 @@
 #include "xlsAdapter/records/conditional_format_records.h"
 #include "xlsAdapter/tests/records/record_test_support.h"
 #include "xlsAdapter/xls_messages.h"
+#include "xlsAdapter/tests/records/same_sheet.h"
+
+// The same name as the drawing tests' bytes, so that files compiled together agree.
+using Bytes = std::vector<uint8_t>;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 using Areas = std::vector<TRangeItem>;
 
 // A CF rule whose first formula is a relative reference to (row, col) and
@@ -30,12 +32,6 @@ Bytes CondFmtBody(uint16_t rules, uint16_t flag, const TRangeItem& bounds, const
     body.insert(body.end(), w.begin(), w.end());
   }
   return body;
-}
-
-TSheetInfo SameSheet() {
-  TSheetInfo info;
-  info.InsSheet = info.FormulaSheet = 0;
-  return info;
 }
 
 // Loads the first record of the stream (a CONDFMT) with its rules.

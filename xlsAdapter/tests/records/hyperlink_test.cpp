@@ -5,9 +5,10 @@
 #include "xlsAdapter/tests/records/record_test_support.h"
 #include "xlsAdapter/xls_messages.h"
 
-namespace {
-
+// The same name as the drawing tests' bytes, so that files compiled together agree.
 using Bytes = std::vector<uint8_t>;
+
+namespace {
 
 Bytes Longs(std::initializer_list<uint32_t> values) {
   Bytes bytes;

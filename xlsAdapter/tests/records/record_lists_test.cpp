@@ -8,6 +8,7 @@
 #include "xlsAdapter/records/sheet_records.h"
 #include "xlsAdapter/tests/records/record_test_support.h"
 #include "xlsAdapter/xls_messages.h"
+#include "xlsAdapter/tests/records/same_sheet.h"
 
 namespace {
 
@@ -26,12 +27,6 @@ std::vector<int32_t> RowsOf(const TRowRecordList& list) {
   std::vector<int32_t> rows;
   for (int32_t i = 0; i < list.Count(); ++i) rows.push_back(list.HasRow(i) ? list.Items(i)->Row() : -1);
   return rows;
-}
-
-TSheetInfo SameSheet() {
-  TSheetInfo info;
-  info.InsSheet = info.FormulaSheet = 0;
-  return info;
 }
 
 TEST(BaseRecordList, ByteTotalFollowsEveryChangeAndMatchesTheBytesWritten) {

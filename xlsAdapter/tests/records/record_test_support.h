@@ -3,6 +3,7 @@
 // header-and-body bytes, a workbook stream to read them from, and the bytes
 // an object writes.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,16 @@ inline std::vector<uint8_t> Words(std::initializer_list<uint16_t> words) {
   for (uint16_t w : words) bytes.insert(bytes.end(), {uint8_t(w), uint8_t(w >> 8)});
   return bytes;
 }
+
+// The parts one after the other.
+inline std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
+  std::vector<uint8_t> bytes;
+  for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+  return bytes;
+}
+
+// The characters of a text as single bytes.
+inline std::vector<uint8_t> Latin1(const char* text) { return std::vector<uint8_t>(text, text + std::strlen(text)); }
 
 // A workbook stream opened for reading, with the first header taken.
 class WorkbookStream {

@@ -6,8 +6,6 @@
 
 namespace {
 
-std::vector<uint8_t> Bof(uint16_t type) { return Words({0x0600, type, 0, 0, 0, 0, 0, 0}); }
-
 std::vector<uint8_t> AIBody(uint16_t r1, uint16_t r2) {
   std::vector<uint8_t> body = Words({0x0201, 0, 0, 11});
   const std::vector<uint8_t> token = {0x3B, 0, 0, uint8_t(r1), uint8_t(r1 >> 8), uint8_t(r2), uint8_t(r2 >> 8),
@@ -49,7 +47,7 @@ std::vector<Rec> Kept(const std::vector<Rec>& records) {
 template <class Sheet>
 void LoadSection(Sheet& sheet, TTestGlobals& globals, uint16_t type, const std::vector<Rec>& records,
                  const std::vector<Rec>& after = {}) {
-  std::vector<Rec> section{{0x0809, Bof(type)}};
+  std::vector<Rec> section{{0x0809, BofBody(type)}};
   section.insert(section.end(), records.begin(), records.end());
   section.push_back({0x000A, {}});
   section.insert(section.end(), after.begin(), after.end());
@@ -68,7 +66,7 @@ TEST(ChartSheet, RecordsComeBackInOrderWithoutDroppedOnes) {
   TTestGlobals globals;
   TRazChart chart(&globals);
   LoadSection(chart, globals, 0x0020, ChartRecords(), {{0x003C, {1, 2, 3}}});
-  std::vector<Rec> expected{{0x0809, Bof(0x0020)}};
+  std::vector<Rec> expected{{0x0809, BofBody(0x0020)}};
   for (const Rec& r : Kept(ChartRecords())) expected.push_back(r);
   expected.push_back({0x01BA, {1, 0, 0, 'C'}});
   expected.push_back({0x000A, {}});
@@ -144,11 +142,13 @@ TEST(ChartSheet, SeriesReferencesFollowRowsInsertedInTheirSheet) {
 TEST(ChartSheet, BrokenSectionsFailOrStopSafely) {
   TTestGlobals globals;
   TRazChart chart(&globals);
-  EXPECT_EQ(MessageOf([&] { LoadSection(chart, globals, 0x0020, {{0x0809, Bof(0x0020)}}); }),
+  EXPECT_EQ(MessageOf([&] {
+              LoadSection(chart, globals, 0x0020, {{0x0809, BofBody(0x0020)}});
+            }),
             u"Error reading Excel records. File invalid");
   EXPECT_EQ(MessageOf([&] { Saved(chart); }), u"A section of the workbook is not loaded");
   // Deep nesting cut short by the end of the stream.
-  std::vector<uint8_t> bytes = RecordBytes({{0x0809, Bof(0x0020)}});
+  std::vector<uint8_t> bytes = RecordBytes({{0x0809, BofBody(0x0020)}});
   for (int i = 0; i < 100000; ++i) bytes.insert(bytes.end(), {0x33, 0x10, 0, 0});
   WorkbookStream stream(bytes);
   std::unique_ptr<TBaseRecord> bof = stream.Load();
@@ -163,7 +163,7 @@ TEST(UnsupportedSheet, KeepsEveryRecordAndHasNoZoomOfItsOwn) {
   const std::vector<Rec> records{kHeader, {0x0200, Words({0, 0, 9, 0, 0, 2, 0})}, {0x0042, Words({1252})},
                                  {0x00D7, TRecordData(4, 0)}, {0x023E, Words({0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0})}};
   LoadSection(sheet, globals, 0x0040, records);
-  std::vector<Rec> expected{{0x0809, Bof(0x0040)}, kHeader, records[2], records[4], {0x000A, {}}};
+  std::vector<Rec> expected{{0x0809, BofBody(0x0040)}, kHeader, records[2], records[4], {0x000A, {}}};
   EXPECT_EQ(Saved(sheet), RecordBytes(expected));
   EXPECT_EQ(sheet.TotalSize(), int64_t(RecordBytes(expected).size()));
   EXPECT_NE(sheet.Window2(), nullptr);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const String kFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_sheet.xls");
+const String kSheetFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_sheet.xls");
 
 template <class Record>
 std::unique_ptr<Record> As(std::unique_ptr<TBaseRecord> record) {
@@ -64,7 +64,7 @@ std::vector<Rec> KeptRecords(const std::vector<uint8_t>& section) {
 class SheetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    TFileStream input(kFixture, fmOpenRead | fmShareDenyNone);
+    TFileStream input(kSheetFixture, fmOpenRead | fmShareDenyNone);
     TOle2File file(input);
     book.Load(file);
     ASSERT_EQ(book.sheets.size(), 2u);

@@ -43,15 +43,9 @@ std::vector<uint8_t> DoubleBytes(double value) {
   return bytes;
 }
 
-std::vector<uint8_t> Join(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The kept records of the empty-workbook template's worksheet.
 std::vector<Rec> TemplateRecords() {
-  const auto setup = Join(Join(Words({0, 255, 1, 1, 1, 0x0004, 0, 0}), Join(DoubleBytes(0.5), DoubleBytes(0.5))),
-                          Words({0}));
+  const auto setup = Join({Words({0, 255, 1, 1, 1, 0x0004, 0, 0}), DoubleBytes(0.5), DoubleBytes(0.5), Words({0})});
   return {{0x000D, Words({1})},
           {0x000C, Words({100})},
           {rec_REFMODE, Words({1})},

@@ -48,3 +48,14 @@ inline TSheetInfo SameSheetInfo(int32_t sheet = 0) {
   info.InsSheet = info.FormulaSheet = sheet;
   return info;
 }
+
+// The BOF of a BIFF8 substream of the given type (5 the workbook globals,
+// 0x10 a worksheet, 0x20 a chart).
+inline Rec Bof(uint16_t type) { return {0x0809, Words({0x0600, type, 0x1FA0, 0x07CD, 0xC9, 0, 6, 0})}; }
+// A BOF body with only the version and the substream's type.
+inline std::vector<uint8_t> BofBody(uint16_t type) { return Words({0x0600, type, 0, 0, 0, 0, 0, 0}); }
+inline const Rec Eof{0x000A, {}};
+inline const Rec Window1{0x003D, Words({0x168, 0x1E, 0x3000, 0x2000, 0x38, 0, 0, 1, 0x258})};
+inline Rec BoundSheet(const char* name, uint16_t flags = 0) {
+  return {0x0085, Join({Words({0, 0, flags}), {uint8_t(std::strlen(name)), 0}, Latin1(name)})};
+}

@@ -10,23 +10,12 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(std::initializer_list<std::vector<uint8_t>> parts) {
-  std::vector<uint8_t> bytes;
-  for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
-  return bytes;
-}
-
-std::vector<uint8_t> Latin1(const char* text) { return std::vector<uint8_t>(text, text + std::strlen(text)); }
-
-const Rec Bof{0x0809, Words({0x0600, 0x0005, 0x1FA0, 0x07CD, 0xC9, 0, 6, 0})};
-const Rec Eof{0x000A, {}};
 const Rec CodePage{0x0042, Words({1252})};
-const Rec Window1{0x003D, Words({0x168, 0x1E, 0x3000, 0x2000, 0x38, 0, 0, 1, 0x258})};
 const Rec Date1904{0x0022, Words({0})};
-const Rec Font1{0x0031, Bytes({Words({200, 0, 0x7FFF, 400, 0}), {0, 0, 0, 0, 5, 0}, Latin1("Arial")})};
-const Rec Font2{0x0031, Bytes({Words({240, 2, 0x7FFF, 700, 0}), {0, 0, 0, 0, 5, 0}, Latin1("Arial")})};
-const Rec Font3{0x0031, Bytes({Words({160, 0, 10, 400, 0}), {0, 0, 0, 0, 7, 0}, Latin1("Verdana")})};
-const Rec Format1{0x041E, Bytes({Words({164, 3}), {0}, Latin1("0.0")})};
+const Rec Font1{0x0031, Join({Words({200, 0, 0x7FFF, 400, 0}), {0, 0, 0, 0, 5, 0}, Latin1("Arial")})};
+const Rec Font2{0x0031, Join({Words({240, 2, 0x7FFF, 700, 0}), {0, 0, 0, 0, 5, 0}, Latin1("Arial")})};
+const Rec Font3{0x0031, Join({Words({160, 0, 10, 400, 0}), {0, 0, 0, 0, 7, 0}, Latin1("Verdana")})};
+const Rec Format1{0x041E, Join({Words({164, 3}), {0}, Latin1("0.0")})};
 const Rec Xf1{0x00E0, Words({0, 0, 0xFFF5, 0x20, 0, 0, 0, 0, 0, 0x20C0})};
 const Rec Xf2{0x00E0, Words({1, 164, 1, 0x20, 0, 0, 0, 0, 0, 0x20C0})};
 const Rec Style1{0x0293, {0x10, 0x80, 3, 0xFF}};
@@ -35,12 +24,8 @@ const Rec Country{0x008C, Words({1, 49})};
 const Rec TabId{0x013D, Words({1, 2})};
 const Rec Xct{0x0059, Words({1, 0})};
 const Rec Crn{0x005A, {0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-const Rec Sst{0x00FC, Bytes({Words({2, 0, 2, 0}), Words({1}), {0}, Latin1("a"), Words({2}), {0}, Latin1("bc")})};
+const Rec Sst{0x00FC, Join({Words({2, 0, 2, 0}), Words({1}), {0}, Latin1("a"), Words({2}), {0}, Latin1("bc")})};
 const Rec ExtSst{0x00FF, Words({8, 0, 0, 0, 0, 0})};
-
-Rec BoundSheet(const char* name, uint16_t flags = 0) {
-  return {0x0085, Bytes({Words({0, 0, flags}), {uint8_t(std::strlen(name)), 0}, Latin1(name)})};
-}
 
 // Globals loaded from the records (BOF first, EOF last), with a worksheet BOF after them.
 struct LoadedGlobals {
@@ -62,9 +47,27 @@ struct LoadedGlobals {
 };
 
 std::vector<Rec> TypicalGlobals() {
-  return {Bof,    CodePage, Window1, Font1,  Font2,   Date1904,           Format1,           Xf1,
-          Font3,  Xf2,      Style1,  Style2, Country, BoundSheet("Data"), BoundSheet("Sheet2", 0x0001),
-          TabId,  Xct,      Crn,     Sst,    ExtSst,  Eof};
+  return {Bof(0x0005),
+          CodePage,
+          Window1,
+          Font1,
+          Font2,
+          Date1904,
+          Format1,
+          Xf1,
+          Font3,
+          Xf2,
+          Style1,
+          Style2,
+          Country,
+          BoundSheet("Data"),
+          BoundSheet("Sheet2", 0x0001),
+          TabId,
+          Xct,
+          Crn,
+          Sst,
+          ExtSst,
+          Eof};
 }
 
 TEST(WorkbookGlobals, LoadAndSaveKeepTheRecordOrderWithListBlocksAtTheirFirstRecord) {
@@ -85,8 +88,8 @@ TEST(WorkbookGlobals, LoadAndSaveKeepTheRecordOrderWithListBlocksAtTheirFirstRec
   EXPECT_EQ(IdsOf(written), (std::vector<uint16_t>{0x0809, 0x0042, 0x003D, 0x0031, 0x0031, 0x0031, 0x0022, 0x041E,
                                                  0x00E0, 0x00E0, 0x0293, 0x0293, 0x008C, 0x0085, 0x0085, 0x00FC,
                                                  0x00FF, 0x000A}));
-  const std::vector<Rec> expectedKept{Bof,  CodePage, Window1, Font1,  Font2,   Font3,
-                                      Date1904, Format1, Xf1, Xf2, Style1, Style2, Country};
+  const std::vector<Rec> expectedKept{Bof(0x0005), CodePage, Window1, Font1,  Font2,  Font3,  Date1904,
+                                      Format1,     Xf1,      Xf2,     Style1, Style2, Country};
   for (size_t i = 0; i < expectedKept.size(); ++i) EXPECT_EQ(written[i].body, expectedKept[i].body) << i;
   EXPECT_EQ(written[13].body, BoundSheet("Data").body);
   // A fresh string table: nothing refers to the strings read.
@@ -119,9 +122,9 @@ TEST(WorkbookGlobals, NewPaletteGoesInFrontOfTheLastStyleOrAfterTheXFBlock) {
     std::vector<uint16_t> kept;  // ids after BOF up to the sheet list
   };
   const std::vector<Case> cases{
-      {{Bof, Font1, Xf1, Xf2, Style1, Style2, Country, BoundSheet("A"), Eof},
+      {{Bof(0x0005), Font1, Xf1, Xf2, Style1, Style2, Country, BoundSheet("A"), Eof},
        {0x0031, 0x00E0, 0x00E0, 0x0293, 0x0092, 0x0293, 0x008C}},
-      {{Bof, Font1, Xf1, Xf2, Country, BoundSheet("A"), Eof}, {0x0031, 0x00E0, 0x00E0, 0x0092, 0x008C}},
+      {{Bof(0x0005), Font1, Xf1, Xf2, Country, BoundSheet("A"), Eof}, {0x0031, 0x00E0, 0x00E0, 0x0092, 0x008C}},
   };
   for (const Case& c : cases) {
     LoadedGlobals loaded(c.records);
@@ -142,7 +145,7 @@ TEST(WorkbookGlobals, NewPaletteGoesInFrontOfTheLastStyleOrAfterTheXFBlock) {
 }
 
 TEST(WorkbookGlobals, TemplateRecordIsWrittenRightAfterBofWhileTheFlagIsSet) {
-  LoadedGlobals loaded({Bof, {0x0060, {}}, CodePage, BoundSheet("A"), Eof});
+  LoadedGlobals loaded({Bof(0x0005), {0x0060, {}}, CodePage, BoundSheet("A"), Eof});
   EXPECT_TRUE(loaded.Globals.IsXltTemplate());
   std::vector<uint8_t> bytes = loaded.Save();
   EXPECT_EQ(static_cast<int64_t>(bytes.size()), loaded.Globals.TotalSize());
@@ -154,7 +157,7 @@ TEST(WorkbookGlobals, TemplateRecordIsWrittenRightAfterBofWhileTheFlagIsSet) {
 }
 
 TEST(WorkbookGlobals, InsertedSheetsGetFreeNamesAndDeletedOnesGo) {
-  LoadedGlobals loaded({Bof, BoundSheet("Data"), Eof});
+  LoadedGlobals loaded({Bof(0x0005), BoundSheet("Data"), Eof});
   TWorkbookGlobals& globals = loaded.Globals;
   globals.InsertSheets(-1, 0, 0x0001, u"Sheet", 2);
   ASSERT_EQ(globals.SheetCount(), 3);
@@ -173,7 +176,7 @@ TEST(WorkbookGlobals, InsertedSheetsGetFreeNamesAndDeletedOnesGo) {
 }
 
 TEST(WorkbookGlobals, RenamingMakesTheNameValidAndRefusesAnotherSheetsName) {
-  LoadedGlobals loaded({Bof, BoundSheet("Data"), BoundSheet("Other"), Eof});
+  LoadedGlobals loaded({Bof(0x0005), BoundSheet("Data"), BoundSheet("Other"), Eof});
   TWorkbookGlobals& globals = loaded.Globals;
   const int64_t before = globals.TotalSize();
   globals.SetSheetName(0, u"a/b:c?0123456789012345678901234567890");
@@ -188,7 +191,8 @@ TEST(WorkbookGlobals, RenamingMakesTheNameValidAndRefusesAnotherSheetsName) {
 }
 
 TEST(WorkbookGlobals, VisibilityUsesTheLowTwoBits) {
-  LoadedGlobals loaded({Bof, BoundSheet("A", 0x0100), BoundSheet("B", 1), BoundSheet("C", 2), BoundSheet("D", 3), Eof});
+  LoadedGlobals loaded(
+      {Bof(0x0005), BoundSheet("A", 0x0100), BoundSheet("B", 1), BoundSheet("C", 2), BoundSheet("D", 3), Eof});
   TWorkbookGlobals& globals = loaded.Globals;
   EXPECT_EQ(globals.SheetVisible(0), sv_Visible);
   EXPECT_EQ(globals.SheetVisible(1), sv_Hidden);
@@ -202,8 +206,14 @@ TEST(WorkbookGlobals, VisibilityUsesTheLowTwoBits) {
 }
 
 TEST(WorkbookGlobals, WindowAndCalculationOptions) {
-  LoadedGlobals loaded({Bof, Window1, {0x0022, Words({1})}, {0x000E, Words({0})}, {0x00DA, Words({0})},
-                        BoundSheet("A"), BoundSheet("B"), Eof});
+  LoadedGlobals loaded({Bof(0x0005),
+                        Window1,
+                        {0x0022, Words({1})},
+                        {0x000E, Words({0})},
+                        {0x00DA, Words({0})},
+                        BoundSheet("A"),
+                        BoundSheet("B"),
+                        Eof});
   TWorkbookGlobals& globals = loaded.Globals;
   EXPECT_TRUE(globals.Is1904());
   EXPECT_TRUE(globals.PrecisionAsDisplayed());
@@ -222,7 +232,7 @@ TEST(WorkbookGlobals, WindowAndCalculationOptions) {
   EXPECT_EQ(GetWord(written[1].body, 10), 1);
   EXPECT_EQ(GetWord(written[1].body, 12), 1);
 
-  LoadedGlobals bare({Bof, BoundSheet("A"), Eof});
+  LoadedGlobals bare({Bof(0x0005), BoundSheet("A"), Eof});
   bare.Globals.SetActiveSheet(3);
   bare.Globals.SetIs1904(true);
   EXPECT_EQ(bare.Globals.ActiveSheet(), 0);
@@ -231,8 +241,8 @@ TEST(WorkbookGlobals, WindowAndCalculationOptions) {
 }
 
 TEST(WorkbookGlobals, MacroProjectAndCodeName) {
-  const Rec codeName{0x01BA, Bytes({Words({12}), {0}, Latin1("DieseArbeits")})};
-  LoadedGlobals loaded({Bof, {0x00D3, {}}, codeName, BoundSheet("A"), BoundSheet("B"), Eof});
+  const Rec codeName{0x01BA, Join({Words({12}), {0}, Latin1("DieseArbeits")})};
+  LoadedGlobals loaded({Bof(0x0005), {0x00D3, {}}, codeName, BoundSheet("A"), BoundSheet("B"), Eof});
   TWorkbookGlobals& globals = loaded.Globals;
   EXPECT_TRUE(globals.HasMacro());
   EXPECT_EQ(globals.CodeName(), u"DieseArbeits");
@@ -245,8 +255,10 @@ TEST(WorkbookGlobals, MacroProjectAndCodeName) {
 }
 
 TEST(WorkbookGlobals, FailuresOfLoadAndSave) {
-  EXPECT_EQ(MessageOf([] { LoadedGlobals({Bof, CodePage, Bof, Eof}); }), XlsMessages::ErrExcelInvalid);
-  EXPECT_EQ(MessageOf([] { LoadedGlobals({Bof, BoundSheet("Data"), BoundSheet("Data"), Eof}); }),
+  EXPECT_EQ(MessageOf([] { LoadedGlobals({Bof(0x0005), CodePage, Bof(0x0005), Eof}); }), XlsMessages::ErrExcelInvalid);
+  EXPECT_EQ(MessageOf([] {
+              LoadedGlobals({Bof(0x0005), BoundSheet("Data"), BoundSheet("Data"), Eof});
+            }),
             Format(XlsMessages::ErrDupSheetName, {u"Data"}));
   TWorkbookGlobals empty;
   EXPECT_EQ(MessageOf([&] { Written([&](TOle2File& f) { empty.SaveToStream(f); }); }),
@@ -255,7 +267,7 @@ TEST(WorkbookGlobals, FailuresOfLoadAndSave) {
 }
 
 TEST(WorkbookGlobals, ASectionCutShortEndsAtTheStreamEnd) {
-  WorkbookStream stream(RecordBytes({Bof, CodePage, BoundSheet("A")}));
+  WorkbookStream stream(RecordBytes({Bof(0x0005), CodePage, BoundSheet("A")}));
   std::unique_ptr<TBaseRecord> bof = stream.Load();
   TWorkbookGlobals globals;
   globals.LoadFromStream(stream.File(), stream.Header,

@@ -24,24 +24,9 @@
 
 namespace {
 
-std::vector<uint8_t> Join(std::initializer_list<std::vector<uint8_t>> parts) {
-  std::vector<uint8_t> bytes;
-  for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
-  return bytes;
-}
-
-std::vector<uint8_t> Text(const char* text) { return std::vector<uint8_t>(text, text + std::strlen(text)); }
-
-Rec Bof(uint16_t type) { return {0x0809, Words({0x0600, type, 0x1FA0, 0x07CD, 0xC9, 0, 6, 0})}; }
-const Rec Eof{0x000A, {}};
-const Rec Window1{0x003D, Words({0x168, 0x1E, 0x3000, 0x2000, 0x38, 0, 0, 1, 0x258})};
 const Rec ObProj{0x00D3, {}};
 
-Rec BoundSheet(const char* name, uint16_t flags = 0) {
-  return {0x0085, Join({Words({0, 0, flags}), {uint8_t(std::strlen(name)), 0}, Text(name)})};
-}
-
-Rec CodeName(const char* name) { return {0x01BA, Join({Words({uint16_t(std::strlen(name))}), {0}, Text(name)})}; }
+Rec CodeName(const char* name) { return {0x01BA, Join({Words({uint16_t(std::strlen(name))}), {0}, Latin1(name)})}; }
 
 Rec Window2(bool selected) { return {0x023E, Words({uint16_t(selected ? 0x06B6 : 0x04B6), 0, 0, 64, 0, 0, 0, 0, 0})}; }
 
@@ -576,7 +561,7 @@ TEST(Workbook, BuiltInNamesReplaceTheCountryAndNamesOfOneSheetAreReplaced) {
 
 // The fixture.
 
-const String kFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_workbook.xls");
+const String kWorkbookFixture = Utf8ToString(VLM_TEST_FIXTURES "/xlwt_workbook.xls");
 
 std::vector<uint8_t> FileBytes(const String& path) {
   std::ifstream in(StringToUtf8(path), std::ios::binary);
@@ -650,7 +635,7 @@ void ExpectSameModel(TWorkbook& a, TWorkbook& b, bool CompareResults = true) {
 
 TEST(WorkbookFixture, WhatTheOtherProgramWroteIsRead) {
   TWorkbook workbook;
-  LoadDocument(workbook, FileBytes(kFixture));
+  LoadDocument(workbook, FileBytes(kWorkbookFixture));
   TWorkbookGlobals& globals = workbook.Globals();
   ASSERT_EQ(workbook.Sheets().Count(), 3);
   EXPECT_EQ(globals.SheetName(0), u"Data");
@@ -676,7 +661,7 @@ TEST(WorkbookFixture, WhatTheOtherProgramWroteIsRead) {
 }
 
 TEST(WorkbookFixture, SavedWorkbookLoadsIntoAnEqualModelAndSavesTheSameBytes) {
-  const std::vector<uint8_t> original = FileBytes(kFixture);
+  const std::vector<uint8_t> original = FileBytes(kWorkbookFixture);
   TWorkbook workbook;
   LoadDocument(workbook, original);
   const std::vector<uint8_t> saved = SaveDocument(workbook, original);
@@ -687,7 +672,7 @@ TEST(WorkbookFixture, SavedWorkbookLoadsIntoAnEqualModelAndSavesTheSameBytes) {
 }
 
 TEST(WorkbookFixture, ChangedSettingsAndSheetsSurviveASave) {
-  const std::vector<uint8_t> original = FileBytes(kFixture);
+  const std::vector<uint8_t> original = FileBytes(kWorkbookFixture);
   TWorkbook workbook;
   LoadDocument(workbook, original);
   TSheetSettings summary(*workbook.Sheets().Items(2));
@@ -725,20 +710,20 @@ std::string ReaderDump(const std::string& path) {
 
 TEST(WorkbookFixture, IndependentReaderReadsTheSavedFileWithTheSameValues) {
   VLM_NEEDS_TOOL(PythonHas("xlrd"), "python3-xlrd is not installed");
-  const std::vector<uint8_t> original = FileBytes(kFixture);
+  const std::vector<uint8_t> original = FileBytes(kWorkbookFixture);
   TWorkbook workbook;
   LoadDocument(workbook, original);
   const std::string path = TempPath("workbook_saved.xls");
   const std::vector<uint8_t> saved = SaveDocument(workbook, original);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(saved.data()), saved.size());
-  const std::string expected = ReaderDump(StringToUtf8(kFixture));
+  const std::string expected = ReaderDump(StringToUtf8(kWorkbookFixture));
   EXPECT_NE(expected.find("'Summary'"), std::string::npos) << expected;
   EXPECT_EQ(ReaderDump(path), expected);
   std::remove(path.c_str());
 }
 
 TEST(WorkbookFixture, AutoFilterKeepsOneRecordAndItsNameAndSurvivesASave) {
-  const std::vector<uint8_t> original = FileBytes(kFixture);
+  const std::vector<uint8_t> original = FileBytes(kWorkbookFixture);
   TWorkbook workbook;
   LoadDocument(workbook, original);
   TWorkSheet& summary = *workbook.WorkSheets(2);

@@ -7,12 +7,10 @@
 
 namespace {
 
-std::vector<uint8_t> Bof(uint16_t type = 0x0010) { return Words({0x0600, type, 0, 0, 0, 0, 0, 0}); }
-
 Rec DefColWidth(uint16_t w) { return {0x0055, Words({w})}; }
 Rec StandardWidth(uint16_t w) { return {0x0099, Words({w})}; }
 Rec Window2() { return {0x023E, Words({0x06B6, 0, 0, 0x40, 0, 0, 0, 0, 0})}; }
-Rec Number(uint16_t row, uint16_t col, uint16_t xf = 15) {
+Rec NumberOne(uint16_t row, uint16_t col, uint16_t xf = 15) {
   std::vector<uint8_t> body = Words({row, col, xf, 0, 0, 0, 0x3FF0});
   return {0x0203, body};
 }
@@ -23,7 +21,7 @@ struct LoadedSheet {
   TWorkSheet sheet{&globals};
 
   explicit LoadedSheet(const std::vector<Rec>& records) {
-    std::vector<Rec> section{{0x0809, Bof()}};
+    std::vector<Rec> section{{0x0809, BofBody(0x0010)}};
     section.insert(section.end(), records.begin(), records.end());
     section.push_back({0x000A, {}});
     WorkbookStream stream(RecordBytes(section));
@@ -67,7 +65,7 @@ TEST(WorkSheet, RecordsOutOfPlaceFailTheLoad) {
   const String invalid = u"Error reading Excel records. File invalid";
   EXPECT_EQ(LoadError({{0x0207, {0, 0, 0}}}), invalid);        // STRING without a formula
   EXPECT_EQ(LoadError({{0x04BC, TRecordData(10, 0)}}), invalid);  // SHRFMLA without a formula
-  EXPECT_EQ(LoadError({{0x0809, Bof()}}), invalid);             // a BOF inside the section
+  EXPECT_EQ(LoadError({{0x0809, BofBody(0x0010)}}), invalid);     // a BOF inside the section
 }
 
 TEST(WorkSheet, SavingANeverLoadedSheetFails) {
@@ -91,8 +89,8 @@ TEST(WorkSheet, KeptRecordsAreWrittenInOrderAroundTheParsedParts) {
                       {0x007D, Words({2, 3, 3000, 15, 0, 0})},
                       {0x0200, Words({0, 0, 5, 0, 0, 4, 0})},
                       {0x0208, Words({4, 0, 4, 255, 0, 0, 0x0100, 15})},
-                      Number(4, 1),
-                      Number(4, 2),
+                      NumberOne(4, 1),
+                      NumberOne(4, 2),
                       {0x00D7, TRecordData(6, 0)},  // DBCELL: dropped
                       Window2(),
                       selection,

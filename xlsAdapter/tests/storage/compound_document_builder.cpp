@@ -162,6 +162,13 @@ std::vector<uint8_t> StreamBytes(TMemoryStream& stream) {
   return std::vector<uint8_t>(stream.Memory(), stream.Memory() + stream.Size());
 }
 
+std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
+  file.SelectStream(name);
+  std::vector<uint8_t> bytes(file.Length());
+  file.ReadMem(bytes.data(), bytes.size());
+  return bytes;
+}
+
 std::vector<uint8_t> Pattern(size_t size, uint8_t seed) {
   std::vector<uint8_t> bytes(size);
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(seed + i * 7 + (i >> 8));

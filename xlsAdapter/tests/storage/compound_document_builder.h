@@ -39,6 +39,9 @@ std::vector<uint8_t> Pattern(size_t size, uint8_t seed);
 
 class TOle2File;
 
+// Every byte of the named stream of an open document.
+std::vector<uint8_t> ReadAll(TOle2File& file, const String& name);
+
 // A writer over a prepared copy of a document whose "Workbook" stream is
 // replaced; Finish completes the document and returns the bytes written to
 // the stream.

@@ -5,18 +5,11 @@
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 #include "platform/tests/support/message_of.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
 const String kInvalidFile = u"The file \"\" is invalid";
-const String kFileInvalid = u"Error reading Excel records. File invalid";
-
-std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
-  file.SelectStream(name);
-  std::vector<uint8_t> bytes(file.Length());
-  file.ReadMem(bytes.data(), bytes.size());
-  return bytes;
-}
 
 class SectorSizes : public ::testing::TestWithParam<uint32_t> {};
 
@@ -155,10 +148,10 @@ TEST(CompoundDocumentReader, DamagedDocumentsRaiseTheEngineError) {
       bytes.resize(file.Length());
       file.ReadMem(bytes.data(), bytes.size());
     });
-    EXPECT_EQ(message, kFileInvalid);
+    EXPECT_EQ(message, String(XlsMessages::ErrExcelInvalid));
     if (damage.failsOnOpen) {
       stream.SetPosition(0);
-      EXPECT_EQ(MessageOf([&] { TOle2File file(stream); }), kFileInvalid);
+      EXPECT_EQ(MessageOf([&] { TOle2File file(stream); }), String(XlsMessages::ErrExcelInvalid));
     }
   }
 }

@@ -8,18 +8,11 @@
 #include "xlsAdapter/storage/compound_document_storages.h"
 #include "xlsAdapter/tests/storage/compound_document_builder.h"
 #include "platform/tests/support/message_of.h"
+#include "xlsAdapter/xls_messages.h"
 
 namespace {
 
 const String kInvalidOperation = u"Invalid OLE Stream operation on stream: \"\"";
-const String kFileInvalid = u"Error reading Excel records. File invalid";
-
-std::vector<uint8_t> ReadAll(TOle2File& file, const String& name) {
-  file.SelectStream(name);
-  std::vector<uint8_t> bytes(file.Length());
-  file.ReadMem(bytes.data(), bytes.size());
-  return bytes;
-}
 
 const std::vector<TestStream> kSourceStreams = {
     {u"\x05SummaryInformation", Pattern(300, 1)},
@@ -184,7 +177,7 @@ TEST(CompoundDocumentWriter, RefusesToCopyAChainThatLoopsBack) {
   TMemoryStream input, output;
   LoadStream(input, doc.Bytes);
   TOle2File file(input);
-  EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(output, u"Workbook", {}); }), kFileInvalid);
+  EXPECT_EQ(MessageOf([&] { file.PrepareForWrite(output, u"Workbook", {}); }), String(XlsMessages::ErrExcelInvalid));
 }
 
 // A writer of the "Workbook" stream of a document of the source streams.

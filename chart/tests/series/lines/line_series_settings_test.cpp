@@ -1,5 +1,9 @@
+#include "chart/messages/chart_messages.h"
+#include "chart/series/bars/bar_series.h"
 #include "chart/tests/series/lines/line_chart_fixture.h"
+#include "chart/tests/series/test_series.h"
 #include "chart/tests/settings/stream_record.h"
+#include "platform/rtl/scope_exit.h"
 
 namespace {
 
@@ -56,6 +60,21 @@ TEST_F(LineSettingsTest, CopyingIntoALineKeepsThePointerHiddenUnlessTheSourceIsA
   EXPECT_TRUE(back.Pointer()->Visible());
   EXPECT_FALSE(back.DrawLine());
   EXPECT_FALSE(back.ClickableLine);
+}
+
+TEST_F(LineSettingsTest, ThePointerLeavesTheChartWithTheSeriesOnEveryRoad) {
+  TPointSeries points(nullptr);
+  auto* chart = new TCountingChart(nullptr);
+  points.SetParentChart(chart);
+  ASSERT_EQ(points.Pointer()->ParentChart(), chart);
+  chart->RemoveSeries(0);
+  EXPECT_EQ(points.Pointer()->ParentChart(), nullptr) << "the chart removed it";
+
+  points.SetParentChart(chart);
+  delete chart;
+  EXPECT_EQ(points.Pointer()->ParentChart(), nullptr) << "the chart went away";
+  points.Pointer()->SetStyle(psCircle);  // repaints no chart
+  EXPECT_EQ(points.Pointer()->Style(), psCircle);
 }
 
 TEST_F(LineSettingsTest, ClearAndRefillingKeepEverySetting) {
@@ -210,6 +229,35 @@ TEST_F(LineSettingsTest, GalleryStylesOfLinesAndPoints) {
   EXPECT_EQ(points.Pointer()->Color(), clSeriesAuto);
   points.SetTransparency(40);
   EXPECT_EQ(points.Pointer()->Transparency(), 40);
+}
+
+TEST_F(LineSettingsTest, GalleryCaptionsAreTheMessageTableTexts) {
+  std::array<String, ChartMessageCount>& table = ChartMessages();
+  const std::array<String, ChartMessageCount> kept = table;
+  const TScopeExit restore([&] { table = kept; });
+  table[cmOutline] = u"Umriss";
+  table[cmDownTri] = u"Dreieck";
+  table[cmSideAll] = u"Nebeneinander";
+  auto last = [](const TChartSeries& series) {
+    String name;
+    series.ListSubStyles([&](const String& Name) { name = Name; });
+    return name;
+  };
+  std::vector<String> names;
+  TPointSeries points(nullptr);
+  points.ListSubStyles([&](const String& Name) { names.push_back(Name); });
+  EXPECT_EQ(names.at(10), u"Dreieck");
+  EXPECT_EQ(last(TLineSeries(nullptr)), u"Umriss");
+  EXPECT_EQ(last(TBarSeries(nullptr)), u"Nebeneinander");
+
+  // The default formats and the value lists' names come from the table too.
+  table[cmDefValueFormat] = u"0.0";
+  table[cmDefPercentFormat] = u"0 %";
+  table[cmX] = u"Abszisse";
+  TLineSeries line(nullptr);
+  EXPECT_EQ(line.ValueFormat(), u"0.0");
+  EXPECT_EQ(line.PercentFormat(), u"0 %");
+  EXPECT_EQ(line.XValues()->Name(), u"Abszisse");
 }
 
 TEST_F(LineSettingsTest, TheSettingsSurviveAFormStream) {

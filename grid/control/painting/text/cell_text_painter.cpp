@@ -155,7 +155,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
   // Cells outside a disjunct selection look unselected.
   if (Frame.RCol >= FixedCols() && Frame.ARow >= FixedRows() && !Priv->FMouseIsDown &&
       ((Priv->FMouseActions->DisjunctRowSelect() && !RowSelect(Frame.SelRow)) ||
-       (Priv->FMouseActions->DisjunctColSelect() && !ColSelect(Frame.RCol)))) {
+       (Priv->FMouseActions->DisjunctColSelect() && !ColSelect(Frame.DCol)))) {
     Frame.LinkColor = Priv->FURLColor;
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());

@@ -44,7 +44,7 @@ void TRevUvarorEvur::RenderRichTextCell(int32_t ACol, int32_t ARow, TCanvas* Can
   const int32_t selRow = actions.DisjunctRowSelect() && actions.RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
   const bool selected = (IsSelected(displCol, ARow) && !focusedCurrent && !actions.DisjunctRowSelect()) ||
                         (actions.DisjunctRowSelect() && RowSelect(selRow)) ||
-                        (actions.DisjunctColSelect() && ColSelect(ACol));
+                        (actions.DisjunctColSelect() && ColSelect(displCol));
   HDC dc = Canvas->Handle();
   if (selected && !Priv->FSelectionRTFKeep && MapsUnitToPixel(dc) && SelectionTextColor() != clNone) {
     rich->SelectAll();

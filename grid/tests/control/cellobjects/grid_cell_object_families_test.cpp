@@ -4,6 +4,9 @@
 // grid measures for them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
 #include "grid/model/cell_properties.h"
@@ -20,6 +23,7 @@
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
@@ -502,6 +506,52 @@ TEST_F(CellScrollBarCellTest, TheInCellScrollBarStoresItsPositionInTheCellItIsOn
   EXPECT_EQ(grid->GetScrollPosition(1, 1), -1) << "other cells keep no position";
   EXPECT_EQ(grid->Col(), 1);
   EXPECT_EQ(grid->Row(), 1);
+}
+
+// A cell object changed in place is drawn again where its cell shows: with a
+// column hidden to its left that is one display column before its real one.
+TEST_F(CellScrollBarCellTest, AChangedObjectRepaintsItsCellWhereItShowsPastAHiddenColumn) {
+  struct Case {
+    const char* what;
+    std::function<void(TRevUvarorEvur&)> make, change;
+  };
+  const std::vector<Case> cases = {
+      {"scroll position", [](TRevUvarorEvur& g) { g.AddScrollBar(3, 1, false); },
+       [](TRevUvarorEvur& g) { g.SetScrollPosition(3, 1, 50); }},
+      {"progress pie", [](TRevUvarorEvur& g) { g.AddProgressPie(3, 1, clRed, 10); },
+       [](TRevUvarorEvur& g) { g.SetProgressPie(3, 1, 60); }},
+      {"comment", [](TRevUvarorEvur& g) { g.AddComment(3, 1, u"old"); },
+       [](TRevUvarorEvur& g) { g.SetComment(3, 1, u"new"); }},
+      {"rotation", [](TRevUvarorEvur& g) { g.AddRotated(3, 1, 90, u"text"); },
+       [](TRevUvarorEvur& g) { g.SetRotated(3, 1, 45); }},
+      {"marker", [](TRevUvarorEvur& g) { g.AddComment(3, 1, u"note"); },
+       [](TRevUvarorEvur& g) { g.AddMarker(3, 1, 0, 2); }},
+      {"radio index", [](TRevUvarorEvur& g) { g.CreateRadio(3, 1, 0, 0)->Add(u"a"); },
+       [](TRevUvarorEvur& g) { g.SetRadioIdx(3, 1, 0); }},
+      {"removal", [](TRevUvarorEvur& g) { g.AddComment(3, 1, u"note"); },
+       [](TRevUvarorEvur& g) { g.RemoveComment(3, 1); }},
+      {"check state", [](TRevUvarorEvur& g) { g.AddCheckBox(3, 1, false, false); },
+       [](TRevUvarorEvur& g) { g.SetCheckState(3, 1, true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+    grid->SetColCount(6);
+    grid->SetRowCount(4);
+    grid->HideColumn(1);
+    c.make(*grid);
+    ShowForm();
+    Driver.RunUntilIdle();
+    TRect dirty;
+    ASSERT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+    c.change(*grid);
+    ASSERT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+    // Real column 3 shows as display column 2.
+    const TRect shown = grid->CellRect(2, 1);
+    EXPECT_TRUE(dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
+                dirty.Bottom >= shown.Bottom);
+    delete grid;
+  }
 }
 
 }  // namespace

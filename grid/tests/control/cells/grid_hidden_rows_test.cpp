@@ -2,10 +2,13 @@
 // levels and selection parking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/sort_settings.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
 
 namespace {
@@ -187,6 +190,149 @@ TEST_F(HiddenRowsTest, AnUnboundedRangeShowsTheHiddenRowsItHolds) {
   grid.UnHideRowsAll();
   EXPECT_EQ(grid.NumHiddenRows(), 0);
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+}  // namespace
+
+namespace {
+
+// Rows hidden by hand and by several filter levels, in every order: each
+// real row must keep its own index, so that the conversions, the hidden-row
+// question and the real-row cell arrays agree with what the grid shows.
+class StackedHiddenRowsTest : public GridRowsTest {
+ protected:
+  static constexpr int32_t kRows = 14;
+
+  void HideListed(std::initializer_list<int32_t> displayed) {
+    TIntList list(0, 0);
+    for (int32_t r : displayed) list.Add(r);
+    grid.HideRowList(&list);
+  }
+  // Every shown row maps to the real row whose text it holds and back; every
+  // real row reads its own text and is hidden exactly when it is not shown.
+  void ExpectIndicesAgree(const char* what) {
+    SCOPED_TRACE(what);
+    const std::vector<int32_t> shown = RowOrder();
+    ASSERT_EQ(grid.TotalRowCount(), kRows);
+    for (int32_t d = 0; d < grid.RowCount(); ++d) {
+      EXPECT_EQ(grid.DisplToRealRow(d), shown[static_cast<size_t>(d)]) << "displayed " << d;
+      EXPECT_EQ(grid.RealToDisplRow(shown[static_cast<size_t>(d)]), d) << "displayed " << d;
+    }
+    for (int32_t r = 0; r < kRows; ++r) {
+      const bool isShown = std::find(shown.begin(), shown.end(), r) != shown.end();
+      EXPECT_EQ(grid.IsHiddenRow(r), !isShown) << "real " << r;
+      TIntList* list = nullptr;
+      EXPECT_EQ(grid.IsHiddenRow(r, list), !isShown) << "real " << r;
+      delete list;
+      EXPECT_EQ(grid.AllCells(1, r), CellName(1, r)) << "real " << r;
+      // A hidden row would reappear after the shown rows above it.
+      const auto above = std::count_if(shown.begin(), shown.end(), [r](int32_t s) { return s < r; });
+      EXPECT_EQ(grid.RealToDisplRow(r), above) << "real " << r;
+    }
+  }
+  std::vector<int32_t> AllRowsBut(std::initializer_list<int32_t> hidden) {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < kRows; ++r)
+      if (std::find(hidden.begin(), hidden.end(), r) == hidden.end()) rows.push_back(r);
+    return rows;
+  }
+};
+
+TEST_F(StackedHiddenRowsTest, HiddenByHandThenThreeLevelsThenEachLevelRemoved) {
+  Build(2, kRows);
+  grid.HideRow(2);
+  HideListed({3});     // real row 4
+  HideListed({1, 5});  // real rows 1 and 7
+  HideListed({2, 4});  // real rows 5 and 8
+  EXPECT_EQ(RowOrder(), AllRowsBut({1, 2, 4, 5, 7, 8}));
+  ExpectIndicesAgree("three levels over a row hidden by hand");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({1, 2, 4, 7}));
+  ExpectIndicesAgree("third level removed");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4}));
+  ExpectIndicesAgree("second level removed");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2}));
+  ExpectIndicesAgree("first level removed");
+}
+
+TEST_F(StackedHiddenRowsTest, RowsHiddenAndShownByHandBetweenLevels) {
+  Build(2, kRows);
+  HideListed({2, 6});  // real rows 2 and 6
+  grid.HideRows(3, 4);
+  HideListed({3});  // displayed 0 1 5 7 8 ...: real row 7
+  ExpectIndicesAgree("a level, rows by hand, a level");
+  grid.HideRow(11);
+  ExpectIndicesAgree("a row by hand over two levels");
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 3, 4, 6, 7, 11}));
+  grid.UnHideRow(3);
+  ExpectIndicesAgree("a row by hand shown again");
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 6, 7, 11}));
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 6, 11}));
+  ExpectIndicesAgree("newest level removed");
+  grid.UnHideRow(6);  // a row of the remaining level, shown by hand
+  EXPECT_EQ(RowOrder(), AllRowsBut({2, 4, 11}));
+  ExpectIndicesAgree("a filtered row shown by hand");
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), AllRowsBut({4, 11}));
+  ExpectIndicesAgree("last level removed");
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), AllRowsBut({}));
+}
+
+TEST_F(StackedHiddenRowsTest, ShowingEverythingBringsEveryRowBackInPlace) {
+  Build(2, kRows);
+  grid.HideRows(5, 6);
+  HideListed({1, 8});  // real rows 1 and 10
+  HideListed({1, 2});  // real rows 2 and 3
+  grid.HideRow(12);
+  ExpectIndicesAgree("mixed");
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), AllRowsBut({}));
+  EXPECT_EQ(grid.FilterLevel(), 0);
+}
+
+TEST_F(StackedHiddenRowsTest, SortingUnderLevelsMovesOnlyTheShownRows) {
+  Build(2, kRows);
+  grid.HideRow(2);
+  HideListed({4});  // real row 5
+  HideListed({7});  // real row 9
+  grid.Sort(0, sdDescending);
+  for (int32_t real : {2, 5, 9}) {
+    EXPECT_TRUE(grid.IsHiddenRow(real)) << real;
+    EXPECT_EQ(grid.AllCells(1, real), CellName(1, real)) << real;
+  }
+  const std::vector<int32_t> sorted = RowOrder();
+  EXPECT_EQ(sorted, (std::vector<int32_t>{0, 8, 7, 6, 4, 3, 13, 12, 11, 10, 1})) << "the texts, descending";
+  for (int32_t d = 0; d < grid.RowCount(); ++d)
+    EXPECT_EQ(grid.AllCells(0, grid.DisplToRealRow(d)), CellName(0, sorted[static_cast<size_t>(d)])) << d;
+  grid.UnHideRowsAll();
+  // The hidden rows come back at their own places, the others in their sorted order around them.
+  std::vector<int32_t> expected(sorted.begin(), sorted.end());
+  for (int32_t real : {2, 5, 9}) expected.insert(expected.begin() + real, real);
+  EXPECT_EQ(RowOrder(), expected);
+}
+
+TEST_F(StackedHiddenRowsTest, CheckBoxesAreReadAndSetByRealRowUnderLevels) {
+  Build(2, kRows);
+  for (int32_t r = 1; r < kRows; ++r) grid.AddCheckBox(1, r, false, false);
+  grid.HideRow(3);
+  HideListed({5});  // real row 6
+  HideListed({2});  // real row 2
+  for (int32_t real : {2, 6, 7, 11}) EXPECT_TRUE(grid.SetCheckBoxState(1, real, true)) << real;
+  for (int32_t real = 1; real < kRows; ++real) {
+    bool state = false;
+    ASSERT_TRUE(grid.GetCheckBoxState(1, real, state)) << real;
+    EXPECT_EQ(state, real == 2 || real == 6 || real == 7 || real == 11) << real;
+  }
+  grid.UnHideRowsAll();
+  for (int32_t r = 1; r < kRows; ++r) {
+    bool state = false;
+    ASSERT_TRUE(grid.GetCheckBoxState(1, r, state));
+    EXPECT_EQ(state, r == 2 || r == 6 || r == 7 || r == 11) << r;
+  }
 }
 
 }  // namespace

@@ -240,6 +240,26 @@ TEST_F(GridEditProtocolTest, BehindAHiddenColumnAMergedMemberIsFixedAsItsBaseCel
   EXPECT_EQ(asked, std::vector<int32_t>{2});
 }
 
+// IsEditable takes a displayed column: behind a hidden column the edit test
+// sees the cell's real column and the fixed-cell test the displayed one, as
+// IsFixed gives it.
+TEST_F(GridEditProtocolTest, BehindAHiddenColumnTheEditTestTakesTheRealColumnAndTheFixedTestTheShownOne) {
+  grid->HideColumn(1);
+  std::vector<int32_t> canEditAsked, fixedAsked;
+  grid->OnCanEditCell = [&](TObject*, int32_t, int32_t ACol, bool&) { canEditAsked.push_back(ACol); };
+  grid->OnIsFixedCell = [&](TObject*, int32_t, int32_t ACol, bool&) { fixedAsked.push_back(ACol); };
+  EXPECT_TRUE(grid->IsEditable(2, 2));
+  EXPECT_EQ(canEditAsked, std::vector<int32_t>{3});
+  EXPECT_EQ(fixedAsked, std::vector<int32_t>{2});
+  grid->IsFixed(2, 2);
+  EXPECT_EQ(fixedAsked, (std::vector<int32_t>{2, 2})) << "both roads ask about the same column";
+
+  grid->CellProperties(2, 2)->SetReadOnly(true);  // the hidden cell
+  EXPECT_TRUE(grid->IsEditable(2, 2));
+  grid->CellProperties(3, 2)->SetReadOnly(true);
+  EXPECT_FALSE(grid->IsEditable(2, 2));
+}
+
 TEST_F(GridEditProtocolTest, AKindWithoutItsEditorYetEditsWithoutAControlAndReportsTheEnd) {
   grid->SetCells(1, 1, u"5");
   int done = 0;

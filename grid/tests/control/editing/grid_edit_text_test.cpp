@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/editors/text/grid_inplace_edit.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/grids/inplace_edit.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 
@@ -58,6 +61,22 @@ TEST_F(GridEditTextTest, MarkUpIsStrippedUnlessEditWithTags) {
   grid->InplaceEditor()->SetText(u"y");
   grid->HideInplaceEdit();
   EXPECT_EQ(grid->GridCells(1, 1), u"y");
+}
+
+TEST_F(GridEditTextTest, TheOpenTextEditorTakesTheGridsWordWrap) {
+  grid->SetCells(1, 1, u"a long text that wraps");
+  grid->ShowInplaceEdit();
+  TDazInplaceEdit* editor = grid->NormalEdit();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(editor->WordWrap());
+  auto scrollsSideways = [&] { return (GetWindowLong(editor->Handle(), GWL_STYLE) & ES_AUTOHSCROLL) != 0; };
+  EXPECT_FALSE(scrollsSideways());
+  grid->SetWordWrap(false);
+  EXPECT_FALSE(editor->WordWrap());
+  EXPECT_TRUE(scrollsSideways());
+  grid->SetWordWrap(true);
+  EXPECT_TRUE(editor->WordWrap());
+  EXPECT_FALSE(scrollsSideways());
 }
 
 TEST_F(GridEditTextTest, AFormShrinkingPastTheGridsWidthLeavesItsSize) {

@@ -284,6 +284,38 @@ TEST_F(GridFilterTest, FilterRowHidesOneRowThatDoesNotMatch) {
   EXPECT_TRUE(grid.IsHiddenRow(2));
 }
 
+TEST_F(GridFilterTest, RowsHiddenByHandAndByTwoLevelsKeepTheirOwnRealRows) {
+  BuildColumn({u"a1", u"b2", u"a3", u"b4", u"a5", u"a6", u"b7", u"a8", u"a9"});
+  grid.HideRow(3);  // by hand, before any level
+  AddCondition(1, u"a*", foNONE);
+  grid.ApplyFilter();  // takes out rows 2, 4 and 7
+  grid.HideRow(8);     // by hand, between the levels
+  grid.Filter()->Items(0)->SetCondition(u"!*5");
+  grid.ApplyFilter();  // takes out row 5
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 6, 9}));
+  for (int32_t real : {2, 3, 4, 5, 7, 8}) EXPECT_TRUE(grid.IsHiddenRow(real)) << real;
+  for (int32_t real : {0, 1, 6, 9}) EXPECT_FALSE(grid.IsHiddenRow(real)) << real;
+  EXPECT_EQ(grid.DisplToRealRow(2), 6);
+  EXPECT_EQ(grid.DisplToRealRow(3), 9);
+  EXPECT_EQ(grid.RealToDisplRow(9), 3);
+  EXPECT_EQ(grid.AllCells(1, 5), u"a5");
+  EXPECT_EQ(grid.AllCells(1, 6), u"a6");
+
+  // Rows removed and added while filtered move the hidden rows below them.
+  grid.RemoveRows(2, 1);  // real row 6
+  EXPECT_EQ(grid.AllCells(1, 6), u"b7");
+  grid.InsertRows(2, 1);  // a new row before a9
+  EXPECT_EQ(grid.AllCells(0, 8), u"");
+  EXPECT_EQ(grid.AllCells(1, 9), u"a9");
+
+  grid.RemoveAllFilters();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 4, 5, 7, -1, 9}));
+  EXPECT_TRUE(grid.IsHiddenRow(3));
+  EXPECT_TRUE(grid.IsHiddenRow(7));  // a8, one up since a6 went
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 7, 8, -1, 9}));
+}
+
 class GridFilterListTest : public GridFilterTest {
  protected:
   void SetUp() override {

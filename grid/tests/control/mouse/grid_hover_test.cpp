@@ -174,6 +174,21 @@ TEST_F(MouseHoverFaceTest, PressingAHoveredHeaderShowsTheDownFace) {
   EXPECT_FALSE(grid->MouseDownMove());
 }
 
+TEST_F(MouseHoverTest, APressOnTheListViewLooksHotHeaderRepaintsItPressed) {
+  grid->SetLook(glListView);
+  const TPoint header = InCell(2, 0, 20, 8);
+  MoveTo(header);
+  Driver.AdvanceClock(kApart);
+  Driver.MouseDown(Screen(header));
+  Driver.RunUntilOnlyPaintsWait();
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  GetUpdateRgn(grid->Handle(), update, FALSE);
+  const TRect hot = grid->CellRect(2, 0);
+  EXPECT_TRUE(PtInRegion(update, (hot.Left + hot.Right) / 2, (hot.Top + hot.Bottom) / 2));
+  DeleteObject(update);
+  ReleaseAt(header);
+}
+
 TEST_F(MouseHoverTest, AHoveredCellButtonShowsItsHotFace) {
   TColorTones tones = grid->ColorTones();
   tones.Background = {0xE0E0E0, 0x808080, clBlack};

@@ -248,6 +248,34 @@ TEST_F(MouseHeaderTest, ARadioGroupChoosesTheOptionUnderTheClick) {
   EXPECT_EQ(index, 1);
 }
 
+// Behind a hidden column the click chooses in the group under the pointer
+// and leaves the group of the real column with the same number alone.
+TEST_F(MouseHeaderTest, ARadioGroupBehindAHiddenColumnChoosesOnlyInItself) {
+  AddOptions({goEditing});
+  grid->ControlLook()->SetControlStyle(gridlook::csWinXP);
+  for (const int32_t col : {2, 3}) {
+    grid->SetColWidths(col, 150);
+    TStrings* captions = grid->CreateRadio(col, 2, 1, -1);
+    captions->Add(u"Perch");
+    captions->Add(u"Brown trout");
+  }
+  grid->HideColumn(1);
+  grid->Canvas()->Font()->Assign(grid->Font());
+  const int32_t first = grid->Canvas()->TextWidth(u"Perch") + 16;
+  std::vector<int32_t> clickedCols;
+  grid->OnRadioClick = [&](TObject*, int32_t ACol, int32_t, int32_t) { clickedCols.push_back(ACol); };
+  // Display column 2 shows real column 3.
+  ClickCell(2, 2, first + 4, 5);
+  int32_t chosen = -2, neighbour = -2;
+  ASSERT_TRUE(grid->GetRadioIdx(3, 2, chosen));
+  ASSERT_TRUE(grid->GetRadioIdx(2, 2, neighbour));
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(grid->Cells(3, 2), u"Brown trout");
+  EXPECT_EQ(neighbour, -1);
+  EXPECT_EQ(grid->Cells(2, 2), u"");
+  EXPECT_EQ(clickedCols, std::vector<int32_t>{2});
+}
+
 }  // namespace
 
 namespace {

@@ -52,6 +52,25 @@ TEST_F(MouseSelectionTest, ARightClickSelectsOnlyWithSelectOnRightClick) {
   EXPECT_EQ(rightClicks[1].y, 4);
 }
 
+// Merged areas are kept by real column: behind a hidden column a click on a
+// member of a merged area makes the area's base cell current.
+TEST_F(MouseSelectionTest, AClickInAMergedAreaBehindAHiddenColumnSelectsItsBaseCell) {
+  grid->MouseActions()->SetSelectOnRightClick(true);
+  grid->MergeCells(3, 2, 2, 2);
+  grid->HideColumn(1);
+  for (const MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+    SCOPED_TRACE(button == MouseButton::Left ? "left" : "right");
+    grid->SetCol(1);
+    grid->SetRow(5);
+    // Display column 3 is real column 4, inside the area of real columns 3 and 4.
+    Driver.AdvanceClock(kApart);
+    Driver.Click(Screen(InCell(3, 3)), button);
+    Driver.RunUntilIdle();
+    EXPECT_EQ(grid->Col(), 2);
+    EXPECT_EQ(grid->Row(), 2);
+  }
+}
+
 TEST_F(MouseSelectionTest, CtrlClicksToggleRowsOfTheDisjunctSelection) {
   grid->MouseActions()->SetDisjunctRowSelect(true);
   ClickCell(2, 2);

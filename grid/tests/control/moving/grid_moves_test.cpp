@@ -75,6 +75,19 @@ TEST_F(GridMovesTest, CellControlsFollowTheirCells) {
   }
 }
 
+TEST_F(GridMovesTest, AboveAHiddenRowControlsFollowTheShownRowsAndTheHiddenRowKeepsItsOwn) {
+  TRevUvarorEvur* grid = MakeGrid(3, 8);
+  // Real rows 1 .. 6 each hold a control; row 3 is hidden, so displayed row 4 is real row 5.
+  const std::vector<TControl*> controls = PlaceControls(grid, false, 1, 6);
+  grid->HideRow(3);
+  grid->MoveRow(1, 4);
+  // Displayed rows 2, 3, 4 (real 2, 4, 5) move up one, displayed row 1 (real 1) goes to displayed row 4.
+  const std::vector<int32_t> expected{5, 1, 3, 2, 4, 6};
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(ControlAt(grid, controls[i], false), expected[i]) << i;
+  EXPECT_EQ(grid->AllCells(2, 5), MovesCellName(2, 1));
+  EXPECT_EQ(grid->AllCells(2, 3), MovesCellName(2, 3));
+}
+
 TEST_F(GridMovesTest, AControlLaidOnACellIsLaidOnItsNewCellAfterAMove) {
   TRevUvarorEvur* grid = MakeGrid(7, 4);
   ShowForm();

@@ -195,6 +195,21 @@ TEST_F(NodesTest, ContractAllAndExpandAllWorkOnEveryTopNode) {
   EXPECT_EQ(grid.NumHiddenRows(), 0);
 }
 
+TEST_F(NodesTest, ContractAllBelowARowHiddenByHandOpensNodeByNode) {
+  Build(10);
+  grid.AddNode(3, 3);
+  grid.AddNode(7, 2);
+  grid.HideRow(1);
+  grid.ContractAll();  // takes out rows 4, 5 and 8 as one level
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 2, 3, 6, 7, 9}));
+  for (int32_t real : {1, 4, 5, 8}) EXPECT_TRUE(grid.IsHiddenRow(real)) << real;
+  grid.ExpandNode(3);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 9}));
+  grid.ExpandNode(7);
+  EXPECT_EQ(Shown(), (std::vector<int32_t>{0, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_TRUE(grid.IsHiddenRow(1)) << "the row hidden by hand stays hidden";
+}
+
 TEST_F(NodesTest, ExpandAllOpensEveryNodeAlsoWithExpandOne) {
   Build(10);
   grid.AddNode(1, 3);

@@ -50,4 +50,28 @@ TEST_F(GridScrollBarVisibilityTest, ABarWhoseContentNoLongerFitsIsEnabledAgain) 
   EXPECT_TRUE(Record(grid).VScroll.Disabled);
 }
 
+TEST_F(GridScrollBarVisibilityTest, RowCountChangesEnableAndDisableTheKeptBar) {
+  auto* grid = FittingGrid();
+  grid->SetScrollBarAlways(saVert);
+  ASSERT_TRUE(Record(grid).VScroll.Disabled);
+  grid->SetRowCount(40);
+  EXPECT_TRUE(Record(grid).VScroll.Shown);
+  EXPECT_FALSE(Record(grid).VScroll.Disabled);
+  grid->SetRowCount(3);
+  EXPECT_TRUE(Record(grid).VScroll.Shown) << "the kept bar stays when the rows fit again";
+  EXPECT_TRUE(Record(grid).VScroll.Disabled);
+}
+
+TEST_F(GridScrollBarVisibilityTest, ColCountChangesEnableAndDisableTheKeptBar) {
+  auto* grid = FittingGrid();
+  grid->SetScrollBarAlways(saHorz);
+  ASSERT_TRUE(Record(grid).HScroll.Disabled);
+  grid->SetColCount(40);
+  EXPECT_TRUE(Record(grid).HScroll.Shown);
+  EXPECT_FALSE(Record(grid).HScroll.Disabled);
+  grid->SetColCount(3);
+  EXPECT_TRUE(Record(grid).HScroll.Shown);
+  EXPECT_TRUE(Record(grid).HScroll.Disabled);
+}
+
 }  // namespace

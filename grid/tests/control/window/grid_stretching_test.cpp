@@ -49,6 +49,21 @@ TEST_F(GridStretchingTest, TheStretchColumnFillsTheRestOfTheClientWidth) {
   EXPECT_EQ(grid->ColWidths(2), 300 - 164 - 1);
 }
 
+TEST_F(GridStretchingTest, SwitchingStretchOnStretchesTheColumnAtOnce) {
+  auto* grid = ThreeColumnGrid();
+  grid->ColumnSize()->SetStretchColumn(0);
+  grid->ColumnSize()->SetStretch(true);
+  EXPECT_EQ(grid->ColWidths(0), 300 - 128 - 1);
+  EXPECT_EQ(grid->ColWidths(2), 64);
+
+  // A grid without a parent waits until it has one.
+  TRevUvarorEvur loose(nullptr);
+  loose.SetColCount(3);
+  loose.SetDefaultColWidth(64);
+  loose.ColumnSize()->SetStretch(true);
+  EXPECT_EQ(loose.ColWidths(2), 64);
+}
+
 TEST_F(GridStretchingTest, AnOverfullUnscrolledGridGivesTheStretchColumnTheDefaultWidth) {
   auto* grid = ThreeColumnGrid();
   grid->SetDefaultColWidth(64);
@@ -65,13 +80,14 @@ TEST_F(GridStretchingTest, WithoutStretchNothingChangesAndABadIndexIsRefused) {
   grid->StretchColumnToFit(-1);
   EXPECT_EQ(grid->ColWidths(2), 64);
   grid->ColumnSize()->SetStretch(true);
+  const int32_t stretched = grid->ColWidths(2);
   try {
     grid->StretchColumnToFit(3);
     FAIL() << "no error";
   } catch (const EDazGridError& E) {
     EXPECT_EQ(E.Message(), u"Stretch column index out of range");
   }
-  EXPECT_EQ(grid->ColWidths(2), 64);
+  EXPECT_EQ(grid->ColWidths(2), stretched);
 }
 
 TEST_F(GridStretchingTest, AOneColumnGridTakesTheWholeClientWidth) {

@@ -10,6 +10,8 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_unit.h"
+#include "grid/editors/buttons/grid_edit_btn.h"
+#include "grid/editors/buttons/grid_spin.h"
 #include "grid/editors/dropdowns/grid_combo.h"
 #include "grid/editors/link/edit_link.h"
 #include "grid/editors/text/grid_inplace_edit.h"
@@ -227,6 +229,32 @@ TEST_F(GridWheelTest, TheRunningEditShowsInTheCellAsItIsTyped) {
   Driver.RunUntilIdle();
   EXPECT_EQ(grid->Cells(1, 2), u"ab");
   EXPECT_TRUE(grid->EditMode());
+}
+
+TEST_F(GridWheelTest, TheRunningSpinAndButtonEditsShowInTheCellAsTheyAreTyped) {
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  // As after the text editor's first showing.
+  grid->SetShowEditProcess(true);
+  for (const TEditorType kind : {edSpinEdit, edEditBtn}) {
+    SCOPED_TRACE(int(kind));
+    grid->OnGetEditorType = [kind](TObject*, int32_t, int32_t, TEditorType& AEditor) { AEditor = kind; };
+    grid->SetCol(1);
+    grid->SetRow(2);
+    grid->SetCells(1, 2, u"7");
+    Driver.PressKey(VK_F2);
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(grid->EditMode());
+    ASSERT_EQ(grid->EditControl(), kind);
+    Driver.TypeText(u"42");
+    Driver.RunUntilIdle();
+    const String typed = kind == edSpinEdit ? grid->SpinEdit()->Text() : grid->EditBtn()->Text();
+    ASSERT_NE(typed, u"7");
+    EXPECT_EQ(grid->Cells(1, 2), typed);
+    EXPECT_TRUE(grid->EditMode());
+    grid->HideInplaceEdit();
+  }
 }
 
 TEST_F(GridWheelTest, AComboSelectionWithoutAnItemReportsTheTypedText) {

@@ -7,6 +7,7 @@
 #include "grid/exchange/clipboard/clipboard_formats.h"
 #include "grid/model/cell_properties.h"
 #include "grid/options/floating_footer.h"
+#include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "platform/rtl/date_time.h"
@@ -267,6 +268,29 @@ TEST_F(GridClipboardTest, CuttingBehindAHiddenColumnFreesTheSelectedCellsPropert
   EXPECT_TRUE(Grid.HasCellProps(1, 1)) << "the hidden cell keeps its looks";
 }
 
+// The disjunct column selection holds displayed columns: cutting or clearing
+// it behind a hidden column empties the selected column, not the hidden one.
+TEST_F(GridClipboardTest, BehindAHiddenColumnTheSelectedColumnIsCutAndCleared) {
+  for (const bool cut : {true, false}) {
+    SCOPED_TRACE(cut ? "cut" : "clear");
+    Grid.SetColCount(4);
+    Fill({{u"a", u"hidden", u"chosen", u"d"}, {u"e", u"hidden", u"chosen", u"h"}});
+    Grid.HideColumn(1);
+    Grid.MouseActions()->SetDisjunctColSelect(true);
+    Grid.SetColSelect(1, true);  // real column 2
+    if (cut)
+      Grid.CutSelectionToClipboard();
+    else
+      Grid.ClearSelection();
+    EXPECT_EQ(Column(2), (std::vector<String>(6, u"")));
+    EXPECT_EQ(Grid.Cells(1, 0), u"hidden");
+    EXPECT_EQ(Grid.Cells(3, 1), u"h");
+    Grid.ClearColSelect();
+    Grid.MouseActions()->SetDisjunctColSelect(false);
+    Grid.UnHideColumnsAll();
+  }
+}
+
 struct CutCase {
   const char* name;
   bool always;
@@ -452,6 +476,37 @@ TEST(GridClipboardPrivate, PasteDoneNamesTheCopiedCornerOnlyForTheSameGrid) {
   EXPECT_EQ(target.Done[0].Area, (TRect{1, 1, 2, 2}));
   EXPECT_EQ(target.Cells(1, 1), u"x");
   EXPECT_EQ(target.Colors(1, 1), clRed);
+  Clipboard()->Clear();
+}
+
+// Behind hidden columns in both grids, the private block lands on the same
+// shown columns as the text form of the same copy.
+TEST(GridClipboardPrivate, BehindHiddenColumnsTheBlockLandsWhereTheTextLands) {
+  for (const bool cellsFormat : {false, true}) {
+    SCOPED_TRACE(cellsFormat ? "cells format" : "text");
+    Clipboard()->Clear();
+    NotifyingGrid source(nullptr), target(nullptr);
+    for (NotifyingGrid* grid : {&source, &target}) {
+      grid->SetColCount(6);
+      grid->SetRowCount(3);
+      grid->Navigation()->SetAllowFmtClipboard(cellsFormat);
+      TGridOptions options = grid->Options();
+      options.Include(goEditing);
+      grid->SetOptions(options);
+    }
+    for (int32_t c = 1; c < 6; ++c) source.SetCells(c, 1, u"s" + IntToStr(c));
+    source.HideColumn(2);
+    source.SetSelection(TGridRect{1, 1, 3, 1});  // s1 s3 s4
+    source.CopySelectionToClipboard();
+    target.HideColumn(3);
+    target.SetSelection(TGridRect{2, 1, 2, 1});  // real column 2
+    target.PasteSelectionFromClipboard();
+    std::vector<String> row;
+    for (int32_t c = 0; c < 6; ++c) row.push_back(target.Cells(c, 1));
+    EXPECT_EQ(row, (std::vector<String>{u"", u"", u"s1", u"", u"s3", u"s4"}));
+    ASSERT_EQ(target.Done.size(), 1u);
+    EXPECT_EQ(target.Done[0].Area, (TRect{2, 1, 4, 1}));
+  }
   Clipboard()->Clear();
 }
 

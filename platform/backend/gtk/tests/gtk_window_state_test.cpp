@@ -241,6 +241,42 @@ TEST_F(WindowManagerTest, ARestoredWindowGoesBackWhereItStood) {
   delete form;
 }
 
+// A window manager that will not maximize a window (openbox, for a sizable
+// window of one fixed size): a window shown maximized comes up as it refused
+// it, normal; one maximized while shown the layer places itself, and restores
+// to where it stood.
+TEST_F(WindowManagerTest, AWindowTheWindowManagerWillNotMaximizeIsPlacedByTheLayer) {
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 300, 200);
+  form->SetCaption(u"Sluice");
+  TSizeConstraints* limits = form->Constraints();
+  limits->MinWidth = limits->MaxWidth = 300, limits->MinHeight = limits->MaxHeight = 200;
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(PumpUntil([&] { return form->WindowState() == wsNormal; }));
+  ASSERT_TRUE(ShownAndManaged(form->Handle(), "Sluice", Bounds(60, 60, 300, 200), x))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  ASSERT_TRUE(PumpUntil([] { return Has(XProperty("Sluice", "_NET_WM_ALLOWED_ACTIONS"), "_NET_WM_ACTION_MOVE"); }));
+  EXPECT_FALSE(Has(XProperty("Sluice", "_NET_WM_ALLOWED_ACTIONS"), "MAXIMIZE"));
+
+  form->SetWindowState(wsMaximized);
+  const TRect maximized = WindowRectOf(form->Handle());
+  EXPECT_NE(maximized, Bounds(60, 60, 300, 200));
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Sluice", x) && x.Rect == maximized; }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  for (int round = 0; round < 5; ++round) Pump();
+  EXPECT_EQ(WindowRectOf(form->Handle()), maximized);
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_FALSE(Has(XProperty("Sluice", "_NET_WM_STATE"), "MAXIMIZED")) << "not asked of the window manager";
+
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Sluice", x) && x.Rect == Bounds(60, 60, 300, 200); }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(WindowRectOf(form->Handle()), Bounds(60, 60, 300, 200));
+  delete form;
+}
+
 TEST_F(WindowManagerTest, AWindowWithoutASizingBorderKeepsItsSize) {
   HWND window = CreateTestWindow(Bounds(80, 80, 200, 120), WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 0, {kBlue, kYellow},
                                  u"Fixed weir");

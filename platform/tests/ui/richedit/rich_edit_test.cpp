@@ -270,6 +270,35 @@ TEST_F(RichEditTest, CaretAndClicksFollowTheStyledLinesOfMixedSizes) {
   EXPECT_EQ(CurrentCaret().Pos.y, format.Top + 2 * big.cy);
 }
 
+// Without word wrap a long line scrolls sideways with the caret, and its text
+// is drawn where the caret and clicks take it to be.
+TEST_F(RichEditTest, TextScrolledSidewaysIsDrawnWhereTheCaretIs) {
+  TRichEdit* edit = AddRichEdit({10, 10, 210, 110});
+  edit->SetWordWrap(false);
+  Load(edit, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}\\f0 " + std::string(40, 'M') +
+                 "\\cf1 MM}");
+  edit->SetFocus();
+  Driver.PressKey(VK_END);
+  Driver.RunUntilIdle();
+  ASSERT_EQ(edit->SelStart(), 42);
+  const LRESULT answer = edit->Perform(EM_POSFROMCHAR, 40);
+  const int32_t redStart = static_cast<int16_t>(LOWORD(answer));
+  ASSERT_GT(redStart, 0);
+  ASSERT_LT(redStart, edit->ClientWidth());
+  int32_t w = 0, h = 0;
+  const std::vector<COLORREF> pixels = TTestDriver::Pixels(edit->Handle(), w, h);
+  int32_t reds = 0, leftmostRed = w;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x)
+      if (pixels[size_t(y * w + x)] == kRed) {
+        ++reds;
+        leftmostRed = std::min(leftmostRed, x);
+      }
+  EXPECT_GT(reds, 10);
+  EXPECT_GE(leftmostRed, redStart);
+  EXPECT_LE(leftmostRed, redStart + 3);
+}
+
 TEST_F(RichEditTest, PaintsItsStyledText) {
   TRichEdit* edit = AddRichEdit();
   edit->SetBorderStyle(bsNone);

@@ -438,6 +438,9 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
       return;
     }
     case WM_DESTROY: FCalendar.reset(); break;
+    // The current field shows highlighted, and the check box framed, only with the focus.
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: Invalidate(); break;
     // The style's drop-down button shows hot while the mouse is over the picker.
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:

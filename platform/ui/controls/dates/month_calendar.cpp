@@ -153,6 +153,8 @@ void TMonthCalendar::Dispatch(TMessage& Message) {
     Message.Result = rect != nullptr;
     return;
   }
+  // The selected day is framed only while the calendar has the focus.
+  if (Message.Msg == WM_SETFOCUS || Message.Msg == WM_KILLFOCUS) Invalidate();
   TCustomControl::Dispatch(Message);
 }
 

@@ -136,6 +136,9 @@ class TCustomEdit : public TWinControl {
   void LayoutChanged();
   // The clipboard's text (CF_UNICODETEXT, made from CF_TEXT when needed).
   String ClipboardText();
+  // Client y of a line's top, and client x of its start (scrolled and aligned).
+  int32_t LineTop(int32_t line);
+  int32_t LineX(int32_t line);
 
   // Set while the window is being made: no OnChange for its first text.
   bool FCreating = false;
@@ -161,12 +164,9 @@ class TCustomEdit : public TWinControl {
   HFONT FontHandle();
   TRect FormatRect();
   TRect DefaultFormatRect();
-  // Client y of a line's top.
-  int32_t LineTop(int32_t line);
   // Client point of the boundary before a character.
   TPoint PosFromChar(int32_t index);
   int32_t CharFromPos(TPoint p, int32_t* line = nullptr);
-  int32_t LineX(int32_t line);
   // Character boundaries the caret may stop at: not inside a CR LF pair.
   int32_t ClampIndex(int32_t index) const;
   int32_t NextChar(int32_t index) const;

@@ -237,6 +237,33 @@ TEST_F(CellTextPainterTest, ARichTextCellFollowsTheDisjunctRowAndColumnSelection
   EXPECT_GT(reds(), 0) << "a selected column";
 }
 
+// The column selection holds displayed columns; the painters ask it so
+// behind a hidden column too.
+TEST_F(CellTextPainterTest, BehindAHiddenColumnTheTextFollowsTheSelectedShownColumn) {
+  grid->SetColCount(6);
+  grid->HideColumn(1);
+  grid->MouseActions()->SetDisjunctColSelect(true);
+  grid->SetColSelect(2, true);  // real column 3
+  grid->SetCells(3, 2, u"WWWW");
+  // The selection's text colour that the cell's looks gave stays.
+  Canvas()->Font()->SetColor(clRed);
+  CellPaintFrame frame = FrameFor(2, 2);
+  frame.RCol = 3;
+  grid->PaintCellText(frame);
+  EXPECT_GT(CountIn({10, 10, 130, 40}, clRed), 0);
+
+  grid->SetSelectionTextColor(clRed);
+  grid->SetCells(3, 2, u"{\\rtf1{\\colortbl;\\red0\\green0\\blue255;}\\cf1 WWWW}");
+  ClearBitmap(Bitmap);
+  grid->RenderRichTextCell(3, 2, Canvas(), {10, 10, 130, 40});
+  EXPECT_GT(CountIn({0, 0, 240, 120}, clRed), 0) << "a rich text cell in the selected column";
+  grid->SetColSelect(2, false);
+  grid->SetColSelect(3, true);  // real column 4
+  ClearBitmap(Bitmap);
+  grid->RenderRichTextCell(3, 2, Canvas(), {10, 10, 130, 40});
+  EXPECT_EQ(CountIn({0, 0, 240, 120}, clRed), 0);
+}
+
 TEST_F(CellTextPainterTest, TheSelectionFrameRunsAlongTheSelectionsOuterEdges) {
   grid->SetSelectionRectangle(true);
   grid->SetSelectionRectangleColor(clRed);

@@ -1,0 +1,207 @@
+// A property that changes a control's look shows at once: after each change
+// the form shows what a fresh paint of it would show.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/controls/buttons/check_box.h"
+#include "platform/ui/controls/buttons/speed_button.h"
+#include "platform/ui/controls/containers/group_box.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/containers/tab_set.h"
+#include "platform/ui/controls/display/label.h"
+#include "platform/ui/controls/display/progress_bar.h"
+#include "platform/ui/controls/display/status_bar.h"
+#include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/lists/list_box.h"
+#include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/controls/ranges/track_bar.h"
+#include "platform/ui/controls/ranges/up_down.h"
+#include "platform/ui/windowing/painting.h"
+
+namespace {
+
+template <class T>
+T* PlacedOn(TForm* form, int32_t left, int32_t top, int32_t width, int32_t height) {
+  T* control = new T(form);
+  control->SetBounds(left, top, width, height);
+  control->SetParent(form);
+  return control;
+}
+
+using TChange = std::pair<const char*, std::function<void()>>;
+
+struct TPropertyLookCase {
+  const char* Name;
+  // Makes the control on the form and answers the changes to try on it, in order.
+  std::function<std::vector<TChange>(TForm*)> Make;
+};
+
+const TPropertyLookCase kPropertyLookCases[] = {
+    {"Label",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = new TLabel(f);
+       c->SetAutoSize(false);
+       c->SetBounds(10, 10, 200, 60);
+       c->SetParent(f);
+       c->SetCaption(u"Weir");
+       return {{"caption", [c] { c->SetCaption(u"Fish pass"); }},
+               {"alignment", [c] { c->SetAlignment(taRightJustify); }},
+               {"layout", [c] { c->SetLayout(tlCenter); }},
+               {"word wrap", [c] {
+                  c->SetCaption(u"Fish pass by the weir at the mill");
+                  c->SetWordWrap(true);
+                }}};
+     }},
+    {"Panel",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TPanel>(f, 10, 10, 200, 60);
+       return {{"caption", [c] { c->SetCaption(u"Fish pass"); }},
+               {"outer bevel", [c] { c->SetBevelOuter(bvLowered); }},
+               {"inner bevel", [c] { c->SetBevelInner(bvRaised); }},
+               {"bevel width", [c] { c->SetBevelWidth(3); }},
+               {"alignment", [c] { c->SetAlignment(taLeftJustify); }},
+               {"caption hidden", [c] { c->SetShowCaption(false); }}};
+     }},
+    {"GroupBox",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TGroupBox>(f, 10, 10, 200, 60);
+       return {{"caption", [c] { c->SetCaption(u"Fish pass"); }}};
+     }},
+    {"ProgressBar",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TProgressBar>(f, 10, 10, 200, 24);
+       return {{"position", [c] { c->SetPosition(60); }},
+               {"max", [c] { c->SetMax(80); }},
+               {"smooth", [c] { c->SetSmooth(true); }},
+               {"orientation", [c] { c->SetOrientation(pbVertical); }}};
+     }},
+    {"StatusBar",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TStatusBar>(f, 10, 10, 300, 24);
+       c->SetAlign(alNone);
+       c->Panels()->Add()->SetWidth(120);
+       c->Panels()->Add();
+       return {{"panel text", [c] { c->Panels()->Items(0)->SetText(u"Weir"); }},
+               {"panel width", [c] { c->Panels()->Items(0)->SetWidth(60); }},
+               {"panel alignment", [c] { c->Panels()->Items(0)->SetAlignment(taRightJustify); }},
+               {"simple panel", [c] { c->SetSimplePanel(true); }},
+               {"simple text", [c] { c->SetSimpleText(u"Fish pass"); }}};
+     }},
+    {"SpeedButton",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TSpeedButton>(f, 10, 10, 100, 30);
+       c->SetGroupIndex(1);
+       c->SetAllowAllUp(true);
+       return {{"caption", [c] { c->SetCaption(u"Weir"); }},
+               {"down", [c] { c->SetDown(true); }},
+               {"flat", [c] { c->SetFlat(true); }},
+               {"up", [c] { c->SetDown(false); }}};
+     }},
+    {"UpDown",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TUpDown>(f, 10, 10, 17, 40);
+       return {{"orientation", [c] { c->SetOrientation(udHorizontal); }}};
+     }},
+    {"ScrollBar",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TScrollBar>(f, 10, 10, 200, 20);
+       return {{"position", [c] { c->SetPosition(50); }}, {"page size", [c] { c->SetPageSize(30); }}, {"max", [c] {
+                                                                                                         c->SetMax(60);
+                                                                                                       }}};
+     }},
+    {"TrackBar",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TTrackBar>(f, 10, 10, 200, 40);
+       return {{"position", [c] { c->SetPosition(5); }},
+               {"max", [c] { c->SetMax(20); }},
+               {"frequency", [c] { c->SetFrequency(5); }},
+               {"selection",
+                [c] {
+                  c->SetSelStart(2);
+                  c->SetSelEnd(8);
+                }},
+               {"thumb length", [c] { c->SetThumbLength(14); }},
+               {"tick style", [c] { c->SetTickStyle(tsNone); }},
+               {"slider hidden", [c] { c->SetSliderVisible(false); }},
+               {"orientation", [c] { c->SetOrientation(trVertical); }}};
+     }},
+    {"CheckBox",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TCheckBox>(f, 10, 10, 150, 24);
+       c->SetCaption(u"Weir");
+       return {{"checked", [c] { c->SetChecked(true); }},
+               {"grayed",
+                [c] {
+                  c->SetAllowGrayed(true);
+                  c->SetState(cbGrayed);
+                }},
+               {"alignment", [c] { c->SetAlignment(taLeftJustify); }},
+               {"caption", [c] { c->SetCaption(u"Fish pass"); }}};
+     }},
+    {"Edit",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TEdit>(f, 10, 10, 150, 24);
+       return {{"text", [c] { c->SetText(u"Weir"); }},
+               {"password", [c] { c->SetPasswordChar(u'*'); }},
+               {"no password", [c] { c->SetPasswordChar(0); }},
+               {"char case", [c] { c->SetCharCase(ecUpperCase); }},
+               {"border", [c] { c->SetBorderStyle(bsNone); }}};
+     }},
+    {"ListBox",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TListBox>(f, 10, 10, 150, 100);
+       return {{"items",
+                [c] {
+                  c->Items()->Add(u"Pike");
+                  c->Items()->Add(u"Perch");
+                }},
+               {"item index", [c] { c->SetItemIndex(1); }},
+               {"item changed", [c] { c->Items()->SetStrings(0, u"Trout"); }},
+               {"item deleted", [c] { c->Items()->Delete(0); }}};
+     }},
+    {"TabSet",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TTabSet>(f, 10, 10, 250, 30);
+       return {{"tabs",
+                [c] {
+                  c->Tabs()->Add(u"Pike");
+                  c->Tabs()->Add(u"Perch");
+                }},
+               {"tab index", [c] { c->SetTabIndex(1); }},
+               {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }}};
+     }},
+};
+
+class PropertyLook : public ControlTest, public ::testing::WithParamInterface<TPropertyLookCase> {
+ protected:
+  std::vector<COLORREF> Shown() {
+    Driver.RunUntilIdle();
+    int32_t w = 0, h = 0;
+    return TTestDriver::Pixels(Form->Handle(), w, h);
+  }
+  std::vector<COLORREF> Repainted() {
+    RedrawWindow(Form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return Shown();
+  }
+};
+
+TEST_P(PropertyLook, ShowsAtOnce) {
+  std::vector<TChange> changes = GetParam().Make(Form);
+  ShowForm();
+  for (const auto& [name, change] : changes) {
+    const std::vector<COLORREF> before = Shown();
+    change();
+    const std::vector<COLORREF> after = Shown();
+    EXPECT_NE(after, before) << name << " changes nothing to see";
+
+    EXPECT_EQ(after, Repainted()) << name;
+  }
+}
+
+std::string PropertyLookName(const ::testing::TestParamInfo<TPropertyLookCase>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Controls, PropertyLook, ::testing::ValuesIn(kPropertyLookCases), PropertyLookName);
+
+}  // namespace

@@ -15,7 +15,10 @@ std::string RowPicture(HWND window, int32_t y, int32_t width, bool mirrored) {
   std::string out;
   for (int32_t x = 0; x < width; ++x) {
     COLORREF c = TTestDriver::Pixel(window, {mirrored ? width - 1 - x : x, y});
-    out += c == RGB(0, 0, 0) ? 'b' : c == ColorToRGB(clSilver) ? 's' : c == ColorToRGB(clWindow) ? 'w' : 'o';
+    out += c == RGB(0, 0, 0)                     ? 'b'
+           : c == COLORREF(ColorToRGB(clSilver)) ? 's'
+           : c == COLORREF(ColorToRGB(clWindow)) ? 'w'
+                                                 : 'o';
   }
   return out;
 }

@@ -61,7 +61,7 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        P::Integer(u"MaxLength", &Z::MaxLength, &Z::SetMaxLength, {.Default = 0}), cp::ParentColor(false),
        cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"Sorted", &Z::Sorted, &Z::SetSorted, {.Default = false}), cp::TabOrder(), cp::TabStop(true),
-       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(),
-       P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
+       P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(),
+       cp::ParentBiDiMode(), P::Boolean(u"AutoComplete", &Z::AutoComplete, &Z::SetAutoComplete, {.Default = true})});
   return table;
 }

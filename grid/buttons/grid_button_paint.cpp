@@ -167,7 +167,7 @@ void TDazGridButton::PaintContent(TRect R, bool Hovered, TPoint Offset) {
   canvas->SetFont(Font());
   // A down button of a group is drawn as pressed.
   const int32_t state = FDown && FGroupIndex != 0 ? 2 : FState;
-  const uint32_t bidi = UseRightToLeftAlignment() ? static_cast<uint32_t>(DT_RIGHT | DT_RTLREADING) : 0u;
+  const uint32_t bidi = DrawTextBiDiModeFlags(0);
   const String caption = Caption();
 
   // Layout: where the glyph and the caption go inside R.

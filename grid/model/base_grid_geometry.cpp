@@ -59,9 +59,9 @@ TRect TBaseGrid::CellRect(int32_t c, int32_t r) {
     // Columns of width 0 still take part: one pixel into them.
     if (first.Width() == 0) first.Right += 1;
     if (last.Width() == 0) last.Left -= 1;
-    return Bounds(first, last);
+    return LayoutToClient(Bounds(first, last));
   }
-  if (TCellProperties* props = PropsAt(c, r); props && props->Control()) return CellRectAbs(c, r);
+  if (TCellProperties* props = PropsAt(c, r); props && props->Control()) return LayoutToClient(CellRectAbs(c, r));
   TRect rect = TObjStringGrid::CellRect(c, r);
   rect.Right = rect.Left + ColWidths(c);
   rect.Bottom = rect.Top + RowHeights(r);

@@ -59,6 +59,11 @@ void TBaseGrid::PaintCellExt(TCanvas* ACanvas, int32_t ACol, int32_t ARow, TRect
 }
 
 bool TBaseGrid::SelectCell(int32_t ACol, int32_t ARow) {
+  if (UseRightToLeftReading()) {
+    const bool result = TObjStringGrid::SelectCell(ACol, ARow);
+    Invalidate();
+    return result;
+  }
   RepaintCell(Col(), Row());
   const bool result = TObjStringGrid::SelectCell(ACol, ARow);
   RepaintCell(ACol, ARow);
@@ -107,7 +112,10 @@ void TBaseGrid::DoPaintCell(TCanvas* Canvas, int32_t ACol, int32_t ARow, TRect A
   // on another canvas.
   if (gridCoordinates && ((ACol >= FixedCols() && FixedCols() > 0 && ARect.Left < fixedWidth) ||
                           (ARow >= FixedRows() && FixedRows() > 0 && ARect.Top < fixedHeight))) {
-    clip = CreateRectRgn(fixedWidth, fixedHeight, Width(), Height());
+    // Regions are in device pixels: a mirrored canvas keeps the mirror image.
+    clip = Canvas->CanvasOrientation() == coRightToLeft
+               ? CreateRectRgn(0, fixedHeight, ClientWidth() - fixedWidth, Height())
+               : CreateRectRgn(fixedWidth, fixedHeight, Width(), Height());
     SelectClipRgn(Canvas->Handle(), clip);
   }
 
@@ -174,6 +182,10 @@ void TBaseGrid::PaintSelectionFace(TCanvas* Canvas, int32_t ACol, const TRect& A
   TRect face = ARect;
   if (!Options().Contains(goHorzLine)) ++face.Bottom;
   if (!Options().Contains(goVertLine)) ++face.Right;
+  if (UseRightToLeftReading()) {
+    ++face.Right;
+    ++face.Bottom;
+  }
   const bool focused = (HandleAllocated() && Focused()) || Options().Contains(goDrawFocusSelected);
   const TSelectionFaceColors& colors = focused ? FocusedFace(FSelectionStyle) : kUnfocusedFace;
   const TGridRect selection = Selection();
@@ -201,7 +213,9 @@ void TBaseGrid::PaintCellLines(TCanvas* Canvas, int32_t BaseCol, const TRect& AR
     Canvas->LineTo(ARect.Right - h + 1, ARect.Bottom - h);
   }
   if ((options.Contains(goVertLine) && !Fixed) || (options.Contains(goFixedVertLine) && Fixed)) {
-    Canvas->MoveTo(ARect.Right - h, ARect.Bottom - h);
-    Canvas->LineTo(ARect.Right - h, ARect.Top - h);
+    // A mirrored canvas puts x on the pixel right of its mirror image.
+    const int32_t x = ARect.Right - h + (UseRightToLeftAlignment() ? 1 : 0);
+    Canvas->MoveTo(x, ARect.Bottom - h);
+    Canvas->LineTo(x, ARect.Top - h);
   }
 }

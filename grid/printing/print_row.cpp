@@ -257,6 +257,7 @@ void TGridPrintEngine::DrawCellText(int32_t RCol, int32_t ARow, TRect Area, int3
     CutToBand(Area, FW, bandRight);
     TRect r{Area.Left + PrintRound(2 * FP), Area.Top, Area.Right, Area.Bottom};
     uint32_t flags = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_EXPANDTABS;
+    if (FGrid.UseRightToLeftReading()) flags |= DT_RTLREADING;
     if (HA == taRightJustify) {
       flags |= DT_RIGHT;
       r.Right -= inset;

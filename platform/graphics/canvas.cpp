@@ -103,6 +103,14 @@ TRect TCanvas::ClipRect() {
   return r;
 }
 
+TCanvasOrientation TCanvas::CanvasOrientation() const {
+  if (!FHandle) return coLeftToRight;
+  TSize window, viewport;
+  GetWindowExtEx(FHandle, &window);
+  GetViewportExtEx(FHandle, &viewport);
+  return (window.cx < 0) != (viewport.cx < 0) ? coRightToLeft : coLeftToRight;
+}
+
 void TCanvas::MoveTo(int32_t x, int32_t y) {
   if (RequirePenAndBrush(true, false)) MoveToEx(FHandle, x, y, nullptr);
 }

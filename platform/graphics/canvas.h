@@ -18,6 +18,7 @@ inline constexpr TCopyMode cmSrcCopy = SRCCOPY, cmSrcAnd = SRCAND, cmSrcInvert =
                            cmPatPaint = PATPAINT, cmSrcErase = SRCERASE, cmNotSrcErase = NOTSRCERASE;
 
 enum TFillStyle { fsSurface, fsBorder };
+enum TCanvasOrientation { coLeftToRight, coRightToLeft };
 
 class TBitmap;
 class TGraphic;
@@ -62,6 +63,9 @@ class TCanvas : public TPersistent {
   void SetPixels(int32_t x, int32_t y, TColor value);
   // The visible area in logical units.
   TRect ClipRect();
+  // Right to left while the DC's mapping mirrors x (a right-to-left grid
+  // paints its cells so); left to right without a DC.
+  TCanvasOrientation CanvasOrientation() const;
 
   void MoveTo(int32_t x, int32_t y);
   void LineTo(int32_t x, int32_t y);

@@ -184,6 +184,7 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
   }
   uint32_t align = SetTextAlign(dc, TA_LEFT | TA_TOP);
   uint32_t options = (format & DT_NOCLIP) ? 0u : uint32_t(ETO_CLIPPED);
+  if (format & DT_RTLREADING) options |= ETO_RTLREADING;
   for (size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
     int32_t lineY = y + int32_t(i) * lineHeight;
@@ -213,4 +214,15 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
 
 int32_t DrawText(HDC dc, const String& text, TRect* rect, uint32_t format) {
   return DrawText(dc, text.data(), int32_t(text.size()), rect, format);
+}
+
+uint32_t BiDiTextFlags(uint32_t format, bool rightToLeftAlignment, bool rightToLeftReading) {
+  if (rightToLeftAlignment) {
+    if (format & DT_RIGHT)
+      format &= ~uint32_t(DT_RIGHT);
+    else if (!(format & DT_CENTER))
+      format |= DT_RIGHT;
+  }
+  if (rightToLeftReading) format |= DT_RTLREADING;
+  return format;
 }

@@ -23,6 +23,10 @@ int32_t DrawText(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint3
 // (underline: its index, -1 for none), "&&" gives one "&", a last lone "&" goes.
 String StripPrefixes(const String& text, int32_t& underline);
 int32_t DrawText(HDC dc, const String& text, TRect* rect, uint32_t format);
+// Flags for right-to-left text: right-to-left alignment turns DT_RIGHT off
+// when set and on otherwise (unless DT_CENTER); right-to-left reading adds
+// DT_RTLREADING.
+uint32_t BiDiTextFlags(uint32_t format, bool rightToLeftAlignment, bool rightToLeftReading);
 inline int32_t DrawTextW(HDC dc, const char16_t* text, int32_t count, TRect* rect, uint32_t format) {
   return DrawText(dc, text, count, rect, format);
 }

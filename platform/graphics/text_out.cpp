@@ -1,8 +1,10 @@
 #include "platform/graphics/text_out.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
+#include "platform/graphics/bidi_text.h"
 #include "platform/graphics/gdi_paths.h"
 #include "platform/graphics/raster.h"
 
@@ -18,12 +20,23 @@ GlyphRun LayoutRun(const DeviceContext& dc, const SizedFont& font, uint32_t opti
                    uint32_t count, const int32_t* dx) {
   std::vector<uint32_t> glyphs;
   std::vector<int32_t> advances;
+  // For each glyph slot, the character whose dx entry it advances by.
+  std::vector<uint32_t> source;
   if (options & ETO_GLYPH_INDEX) {
     glyphs.assign(text, text + count);
     advances.resize(count);
     for (uint32_t i = 0; i < count; ++i) advances[i] = font.Advance(glyphs[i]);
+    for (uint32_t i = 0; i < count; ++i) source.push_back(i);
+  } else if (options & ETO_RTLREADING) {
+    TVisualText visual = VisualOrder(text, count, true);
+    assert(visual.Text.size() == count);
+    font.Layout(visual.Text.data(), count, glyphs, advances);
+    source = std::move(visual.Logical);
   } else {
+    // Left-to-right lines keep the order of their characters, as the edit
+    // controls' caret and selection arithmetic expects.
     font.Layout(text, count, glyphs, advances);
+    for (uint32_t i = 0; i < count; ++i) source.push_back(i);
   }
   double extra = dc.State.charExtra * DCScaleX(dc);
   GlyphRun run;
@@ -31,7 +44,7 @@ GlyphRun LayoutRun(const DeviceContext& dc, const SizedFont& font, uint32_t opti
   for (uint32_t i = 0; i < count; ++i) {
     if (dx) {
       if (glyphs[i] != UINT32_MAX) run.glyphs.push_back({glyphs[i], x, 0});
-      x += dx[i] * DCScaleX(dc);
+      x += dx[source[i]] * DCScaleX(dc);
       continue;
     }
     if (glyphs[i] == UINT32_MAX) continue;

@@ -11,3 +11,7 @@ constexpr uint16_t PRIMARYLANGID(uint32_t localeId) { return static_cast<uint16_
 
 uint32_t GetThreadLocale();
 void SetThreadLocale(uint32_t localeId);
+
+// Whether the locale's language is written right to left (Arabic, Hebrew,
+// Urdu, Farsi): only then do controls honour a right-to-left BiDiMode.
+bool MiddleEastLocale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/thread_locale.h"
 #include "rendering/html/markup_line.h"
 #include "rendering/html/markup_links.h"
 #include "rendering/html/markup_piece_measure.h"

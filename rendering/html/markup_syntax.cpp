@@ -1,7 +1,6 @@
 #include "rendering/html/markup_syntax.h"
 
 #include "platform/graphics/draw_text.h"
-#include "platform/rtl/thread_locale.h"
 #include "rendering/markup/markup_colors.h"
 
 namespace {
@@ -128,24 +127,5 @@ String UpperTag(std::u16string_view tag) {
 }
 
 uint32_t MarkupBiDiFlags(uint32_t flags, int32_t biDiMode, bool middleEast) {
-  if (!middleEast) return flags;
-  if (biDiMode == 1) {
-    if (flags & DT_RIGHT)
-      flags &= ~uint32_t(DT_RIGHT);
-    else if (!(flags & DT_CENTER))
-      flags |= DT_RIGHT;
-  }
-  if (biDiMode != 0) flags |= DT_RTLREADING;
-  return flags;
-}
-
-bool MiddleEastLocale() {
-  switch (PRIMARYLANGID(GetThreadLocale())) {
-    case 0x01:  // Arabic
-    case 0x0D:  // Hebrew
-    case 0x20:  // Urdu
-    case 0x29:  // Farsi
-      return true;
-    default: return false;
-  }
+  return BiDiTextFlags(flags, middleEast && biDiMode == 1, middleEast && biDiMode != 0);
 }

@@ -38,5 +38,3 @@ inline constexpr uint32_t kMarkupEllipsisFlag = 0x8000;
 // right-to-left mode (1) turns DT_RIGHT off when set and on otherwise (unless
 // DT_CENTER), and any mode but left-to-right adds DT_RTLREADING.
 uint32_t MarkupBiDiFlags(uint32_t flags, int32_t biDiMode, bool middleEast);
-// Whether the user's locale is a Middle-East one (Arabic, Hebrew, Farsi, Urdu).
-bool MiddleEastLocale();

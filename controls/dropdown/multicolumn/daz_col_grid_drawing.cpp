@@ -105,8 +105,10 @@ void TDazColGrid::DrawCellLines(int32_t ARow, const TRect& rect) {
     canvas->LineTo(rect.Right - c + 1, rect.Bottom - c);
   }
   if (options.Contains(header ? goFixedVertLine : goVertLine)) {
-    canvas->MoveTo(rect.Right - c, rect.Bottom - c);
-    canvas->LineTo(rect.Right - c, rect.Top - c);
+    // A mirrored canvas puts x on the pixel right of its mirror image.
+    const int32_t x = rect.Right - c + (UseRightToLeftAlignment() ? 1 : 0);
+    canvas->MoveTo(x, rect.Bottom - c);
+    canvas->LineTo(x, rect.Top - c);
   }
   canvas->Pen()->SetWidth(1);
 }
@@ -114,21 +116,24 @@ void TDazColGrid::DrawCellLines(int32_t ARow, const TRect& rect) {
 void TDazColGrid::DrawCellContent(TCellLook& look, TRect rect, bool selectedData) {
   TCanvas* canvas = Canvas();
   InflateRect(rect, -FGridLineWidth, -FGridLineWidth);
-  int32_t textLeft = rect.Left + kTextIndent;
-  if (look.ImageIndex >= 0 && FImages) {
-    const int32_t imageTop =
-        FImages->Height() < rect.Height() ? rect.Top + (rect.Height() - FImages->Height()) / 2 : rect.Top;
-    FImages->Draw(canvas, rect.Left + kTextIndent, imageTop, look.ImageIndex, true);
-    textLeft = rect.Left + FImages->Width() + kImageTextGap;
-  }
-  if (look.Text.empty()) return;
-  if (selectedData && FDazDropDown) canvas->Font()->SetColor(FDazDropDown->SelectionTextColor());
-  canvas->Brush()->SetStyle(bsClear);
-  TRect textRect{textLeft, rect.Top, rect.Right, rect.Bottom};
-  HDC dc = canvas->RealizedHandle();
-  SetBkMode(dc, TRANSPARENT);
-  DrawText(dc, look.Text, &textRect, TextFlags(look.Alignment, look.Wordwrap, look.Ellipsis));
-  canvas->Brush()->SetStyle(bsSolid);
+  // A mirrored list shows images and text the right way round in the mirrored cell.
+  DrawUnmirrored(rect, [&](const TRect& shown) {
+    int32_t textLeft = shown.Left + kTextIndent;
+    if (look.ImageIndex >= 0 && FImages) {
+      const int32_t imageTop =
+          FImages->Height() < shown.Height() ? shown.Top + (shown.Height() - FImages->Height()) / 2 : shown.Top;
+      FImages->Draw(canvas, shown.Left + kTextIndent, imageTop, look.ImageIndex, true);
+      textLeft = shown.Left + FImages->Width() + kImageTextGap;
+    }
+    if (look.Text.empty()) return;
+    if (selectedData && FDazDropDown) canvas->Font()->SetColor(FDazDropDown->SelectionTextColor());
+    canvas->Brush()->SetStyle(bsClear);
+    TRect textRect{textLeft, shown.Top, shown.Right, shown.Bottom};
+    HDC dc = canvas->RealizedHandle();
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, look.Text, &textRect, TextFlags(look.Alignment, look.Wordwrap, look.Ellipsis));
+    canvas->Brush()->SetStyle(bsSolid);
+  });
 }
 
 void TDazColGrid::DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) {

@@ -140,6 +140,8 @@ const std::vector<std::u16string> kComboPublished = {u"Align",
                                                      u"Text",
                                                      u"Visible",
                                                      u"Anchors",
+                                                     u"BiDiMode",
+                                                     u"ParentBiDiMode",
                                                      u"AutoComplete"};
 
 const std::vector<std::u16string> kSpinButtonPublished = {u"Direction",

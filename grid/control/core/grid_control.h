@@ -2273,6 +2273,8 @@ class TRevUvarorEvur : public TBaseGrid,
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
   // The text editor's length limit: MaxEditLength, 0 for none.
   int32_t GetEditLimit() override;
+  // Whether a merged area shows among the scrollable cells in view.
+  bool ShowsMergedCells();
   // The in-cell scroll bar's line, page and thumb steps; True when handled.
   bool ScrollCellScrollBar(TMessage& Message);
   // Every message passes here before the class library's processing: the

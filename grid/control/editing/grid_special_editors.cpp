@@ -40,6 +40,8 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   Priv->FSpecialEditor = true;
   Priv->FEditActive = true;
   TRect r = CellRect(ACol, ARow);
+  // The grid line of a mirrored cell lies at its left edge.
+  if (UseRightToLeftAlignment()) ++r.Left;
   const int32_t width = r.Right - r.Left - 1, height = r.Bottom - r.Top - 1;
   const int32_t realCol = DisplToRealCol(ACol);
   // The editor takes the looks the cell is painted with.

@@ -111,7 +111,10 @@ bool TRevUvarorEvur::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState 
   const int32_t lastCol = ColCount() - Priv->FFixedRightCols;
   const int32_t lastRow = RowCount() - Priv->FFixedFooters;
   int32_t col = Col(), row = Row();
-  switch (Key) {
+  // Left and Right go the way the columns are shown.
+  WORD direction = Key;
+  if (UseRightToLeftAlignment() && (Key == VK_LEFT || Key == VK_RIGHT)) direction = Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  switch (direction) {
     case VK_LEFT:
       if (col <= FixedCols() || !IsFixed(col - 1, row)) return false;
       do --col;

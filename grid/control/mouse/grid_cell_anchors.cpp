@@ -51,6 +51,8 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
   call.HitTestOnly = true;
   call.WordWrap = !Priv->FEnhTextSize;
   call.URLColor = Priv->FURLColor;
+  // Laid out as the cell shows it.
+  call.BiDiMode = BiDiMode();
   TMarkupResults results;
   results.ControlID = Hit.ControlID;
   if (!DrawMarkupText(call, text, results)) return false;

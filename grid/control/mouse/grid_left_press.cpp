@@ -137,9 +137,13 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   if (PressCellButton(ACol, ARow, X, Y)) return;
 
   if (IsMergedCell(realCol, ARow) && !fixed && !OnMouseDown) {
-    // The class library then selects the base cell.
+    // The class library then selects the base cell, which a mirrored area
+    // shows at its right end.
     const TRect r = CellRect(ACol, ARow);
-    Message.LParam = PointToLParam(TPoint{r.Left + 2, r.Top + 2});
+    int32_t x = r.Left + 2;
+    if (UseRightToLeftAlignment())
+      for (int32_t c = ACol + 1; c <= ACol + CellSpan(realCol, ARow).x; ++c) x += ColWidths(c);
+    Message.LParam = PointToLParam(TPoint{x, r.Top + 2});
   }
   if (ACol >= ColCount() || ARow >= RowCount()) {
     PassMouseToClassLibrary(Message);

@@ -58,6 +58,13 @@ bool TRevUvarorEvur::ScrollCellScrollBar(TMessage& Message) {
   return true;
 }
 
+bool TRevUvarorEvur::ShowsMergedCells() {
+  for (int32_t r = TopRow(); r <= std::min(TopRow() + VisibleRowCount(), RowCount() - 1); ++r)
+    for (int32_t c = LeftCol(); c <= std::min(LeftCol() + VisibleColCount(), ColCount() - 1); ++c)
+      if (IsMergedCell(c, r)) return true;
+  return false;
+}
+
 void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
   const bool vertical = Message.Msg == WM_VSCROLL;
   if (vertical && ScrollCellScrollBar(Message)) return;
@@ -98,6 +105,11 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
     return;
   }
   TBaseGrid::Dispatch(Message);
+  if (!vertical && code == SB_ENDSCROLL) {
+    // Merged areas read right to left are repainted whole.
+    if (UseRightToLeftReading() && ShowsMergedCells()) Invalidate();
+    if (ColCount() == 1) Repaint();
+  }
   if (searchBar && TopRow() == RowCount() - VisibleRowCount()) {
     if (code == SB_LINEUP)
       SetTopRow(TopRow() - 1);

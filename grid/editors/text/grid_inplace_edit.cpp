@@ -99,7 +99,15 @@ void TDazInplaceEdit::BoundsChanged() {
     return;
   }
   FPlacing = true;
-  const TRect cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
+  TRect cell = FGrid->CellRect(FGrid->Col(), FGrid->Row());
+  // Read right to left, the cell's grid line lies at its left edge: the
+  // editor starts right of it (a merged area's editor keeps its width).
+  if (FGrid->UseRightToLeftReading()) {
+    if (FGrid->IsMergedCell(FGrid->RealCol(), FGrid->Row()))
+      OffsetRect(cell, 1, 0);
+    else
+      ++cell.Left;
+  }
   if (!IsRectEmpty(cell)) SetBounds(cell.Left, cell.Top, cell.Width() - 1, cell.Height() - 1);
   TRect format = Rect(3, 3, Width() - 2, Height());
   SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));

@@ -7,6 +7,7 @@
 
 #include "grid/buttons/grid_button.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/actions/action.h"
 #include "platform/ui/controls/containers/panel.h"
@@ -218,6 +219,33 @@ TEST_F(GridButtonTest, AGlyphBesideACaptionIsCentredWithItsSpacing) {
   const int32_t glyphLeft = 12 + (96 - 8 - text - 4 + 1) / 2, glyphTop = 12 + (19 - 8 + 1) / 2;
   EXPECT_EQ(FormPixel({glyphLeft, glyphTop}), COLORREF(0x800000));
   EXPECT_EQ(FormPixel({glyphLeft - 1, glyphTop}), COLORREF(0xFFFFFF));
+}
+
+TEST_F(GridButtonTest, ReadRightToLeftTheGlyphGoesRightOfTheCaption) {
+  MiddleEastScope hebrew;
+  TDazGridButton* button = AddButton({10, 10, 110, 33});
+  button->SetBiDiMode(bdRightToLeft);
+  button->SetCaption(u"Go");
+  TBitmap glyph(8, 8);
+  glyph.Canvas()->Brush()->SetColor(clFuchsia);
+  glyph.Canvas()->FillRect({0, 0, 8, 8});
+  glyph.Canvas()->Brush()->SetColor(clNavy);
+  glyph.Canvas()->FillRect({0, 0, 7, 7});
+  button->SetGlyph(&glyph);
+  button->SetColor(clWhite);
+  ShowForm();
+  // Laid out as glyph-right: the caption first, then the spacing and the glyph.
+  TBitmap probe(1, 1);
+  probe.Canvas()->SetFont(button->Font());
+  TRect measured{0, 0, 96, 0};
+  DrawText(probe.Canvas()->Handle(), u"Go", &measured, DT_CALCRECT);
+  const int32_t text = measured.Width();
+  const int32_t glyphRight = 12 + 96 - (96 - 8 - text - 4 + 1) / 2, glyphTop = 12 + (19 - 8 + 1) / 2;
+  // The glyph's navy part is its seven left columns; the eighth is its key colour.
+  EXPECT_EQ(FormPixel({glyphRight - 8, glyphTop}), COLORREF(0x800000));
+  EXPECT_EQ(FormPixel({glyphRight - 2, glyphTop}), COLORREF(0x800000));
+  EXPECT_EQ(FormPixel({glyphRight - 9, glyphTop}), COLORREF(0xFFFFFF));
+  EXPECT_EQ(FormPixel({glyphRight - 1, glyphTop}), COLORREF(0xFFFFFF));
 }
 
 TEST_F(GridButtonTest, TheActionLinkTakesOnlyGridButtons) {

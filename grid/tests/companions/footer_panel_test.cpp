@@ -14,6 +14,7 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/hint_window.h"
 
@@ -100,6 +101,7 @@ TEST_F(FooterPanelTest, AClickOnTheSecondScrolledColumnNamesLeftColumnPlusOne) {
 
 TEST_F(FooterPanelTest, RightToLeftCountsTheColumnsFromTheRightEdge) {
   ShowFooter(fsFixedLastRow);
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
   grid->SetBiDiMode(bdRightToLeft);
   std::vector<int32_t> columns;
   grid->OnClickCell = [&](TObject*, int32_t, int32_t ACol) { columns.push_back(ACol); };
@@ -129,6 +131,8 @@ TEST_F(FooterPanelTest, RightToLeftPaintsEachFooterCellMirroredOnce) {
   const auto leftToRight = Picture();
   EXPECT_GT(FooterInkBetween(leftToRight.get(), left, right), 0);
   EXPECT_EQ(FooterInkBetween(leftToRight.get(), width - right, width - left), 0);
+
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
 
   grid->SetBiDiMode(bdRightToLeft);
   const auto rightToLeft = Picture();

@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/control_look.h"
 #include "grid/options/search_footer.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/keyboard.h"
 
@@ -79,6 +80,7 @@ TEST_F(SearchPanelTest, TheChildrenAreLaidOutWhenTheWindowIsMade) {
 }
 
 TEST_F(SearchPanelTest, ARightToLeftPanelMirrorsItsChildren) {
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
   Panel()->SetBiDiMode(bdRightToLeft);
   Show();
   const int32_t width = Panel()->Width();

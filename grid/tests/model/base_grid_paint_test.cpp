@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "grid/model/base_grid.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/painting.h"
 #include "rendering/drawing/color_arithmetic.h"
 
 namespace {
@@ -307,3 +311,83 @@ TEST_F(GridPaintingTest, PaintCellExtPaintsTheBackgroundInTheGivenRectangleWitho
 }
 
 }  // namespace
+
+namespace {
+// One character per client pixel of a row: the first letter of the colour's
+// name among the grid's colours, '?' for any other; read from the right edge
+// when mirrored.
+std::string PaintedRow(HWND window, int32_t y, int32_t width, bool mirrored) {
+  std::string out;
+  for (int32_t x = 0; x < width; ++x) {
+    const TColor c = TColor(TTestDriver::Pixel(window, {mirrored ? width - 1 - x : x, y}));
+    out += c == kGridColor ? 'g' : c == kFixedColor ? 'f' : c == kLineColor ? 'l' : c == kFixedLineColor ? 'L' : '?';
+  }
+  return out;
+}
+}  // namespace
+
+// Read right to left the grid paints through a mirrored canvas: every line
+// lands on the mirror image of its left-to-right pixel.
+TEST_F(GridPaintingTest, RightToLeftDrawsTheMirrorImageOfTheLinesAndCells) {
+  MiddleEastScope hebrew;
+  const int32_t width = Grid->ClientWidth();
+  // The fixed row, its bottom line and two normal rows. (A bottom line runs
+  // from left - h + 1 to right - h + 1 either way, so where a fixed and a
+  // normal cell meet on it the mirror is one pixel off.)
+  const int32_t rows[] = {10, 19, 30, 60};
+  std::string leftToRight[4];
+  for (int32_t i = 0; i < 4; ++i) leftToRight[i] = PaintedRow(Grid->Handle(), rows[i], width, false);
+  // The fixed column's right line at x 39, column 1's at x 79.
+  ASSERT_EQ(leftToRight[2].substr(38, 3), "fLg");
+  ASSERT_EQ(leftToRight[2].substr(78, 3), "glg");
+  Grid->SetBiDiMode(bdRightToLeft);
+  Repaint();
+  for (int32_t i = 0; i < 4; ++i)
+    EXPECT_EQ(PaintedRow(Grid->Handle(), rows[i], width, true), leftToRight[i]) << "row at y " << rows[i];
+  // Column 1's right line: x 79 left to right, its mirror pixel 220 right to left.
+  EXPECT_EQ(Pixel(width - 1 - 79, 30), kLineColor);
+  EXPECT_EQ(Pixel(width - 1 - 78, 30), kGridColor);
+}
+
+// The selection face of a grid read right to left is one pixel taller (and
+// wider), as a face is without horizontal (vertical) lines: its vertical
+// gradient then runs over one more row.
+TEST_F(GridPaintingTest, RightToLeftGivesTheSelectionFaceOneMoreRow) {
+  MiddleEastScope hebrew;
+  Grid->SetSelectionStyle(ssOffice2007);
+  Grid->SetOptions(Grid->Options() + TGridOptions{goDrawFocusSelected});
+  Grid->SetCol(3);
+  Grid->SetRow(3);
+  // Cell (3, 3) spans x 120..159, y 60..79; its inside, one pixel per row.
+  auto column = [this](int32_t x) {
+    std::vector<TColor> colours;
+    for (int32_t y = 62; y < 78; ++y) colours.push_back(Pixel(x, y));
+    return colours;
+  };
+  Repaint();
+  const std::vector<TColor> withLines = column(140);
+  Grid->SetOptions(Grid->Options() - TGridOptions{goHorzLine});
+  Repaint();
+  const std::vector<TColor> oneRowMore = column(140);
+  ASSERT_NE(oneRowMore, withLines);
+  Grid->SetOptions(Grid->Options() + TGridOptions{goHorzLine});
+  Grid->SetBiDiMode(bdRightToLeft);
+  Repaint();
+  EXPECT_EQ(column(Grid->ClientWidth() - 1 - 140), oneRowMore);
+}
+
+// Read right to left (even without mirrored layout), moving the current cell
+// repaints the whole grid instead of the two cells.
+TEST_F(GridPaintingTest, ReadRightToLeftMovingTheCurrentCellRepaintsTheWholeGrid) {
+  MiddleEastScope hebrew;
+  Repaint();
+  Grid->SetCol(2);
+  TRect update;
+  GetUpdateRect(Grid->Handle(), &update, FALSE);
+  EXPECT_NE(update, Grid->ClientRect());
+  Grid->SetBiDiMode(bdRightToLeftReadingOnly);
+  Repaint();
+  Grid->SetCol(3);
+  GetUpdateRect(Grid->Handle(), &update, FALSE);
+  EXPECT_EQ(update, Grid->ClientRect());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/graphics/canvas.h"
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/tests/graphics/graphics_test_support.h"
 
@@ -66,6 +67,31 @@ TEST(GdiMapping, ShapesFollowTheMapping) {
   FillRect(s.DC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   EXPECT_EQ(s.Count(kBlack), 4 * 2);
   EXPECT_EQ(s.RowMask(2, kBlack).substr(0, 8), "..####..");
+}
+
+// A mapping that runs x from the right edge, as a right-to-left grid paints:
+// rectangles land on their exact mirror image, a line at x on device pixel
+// width - x, and the canvas reports the orientation.
+TEST(GdiMapping, MirroredXReversesRectanglesAndTheCanvasOrientation) {
+  TestSurface s(10, 4);
+  TCanvas canvas;
+  canvas.SetHandle(s.DC);
+  EXPECT_EQ(canvas.CanvasOrientation(), coLeftToRight);
+  SetMapMode(s.DC, MM_ANISOTROPIC);
+  SetWindowOrgEx(s.DC, 10, 0, nullptr);
+  SetViewportExtEx(s.DC, 10, 4, nullptr);
+  SetWindowExtEx(s.DC, -10, 4, nullptr);
+  EXPECT_EQ(canvas.CanvasOrientation(), coRightToLeft);
+  TRect r{1, 0, 3, 1};
+  FillRect(s.DC, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  EXPECT_EQ(s.RowMask(0, kBlack), ".......##.");
+  MoveToEx(s.DC, 3, 2, nullptr);
+  LineTo(s.DC, 3, 4);
+  EXPECT_EQ(s.RowMask(2, kBlack), ".......#..");
+  SetMapMode(s.DC, MM_TEXT);
+  SetWindowOrgEx(s.DC, 0, 0, nullptr);
+  EXPECT_EQ(canvas.CanvasOrientation(), coLeftToRight);
+  canvas.SetHandle(nullptr);
 }
 
 TEST(GdiObjects, SelectAnswersPreviousAndDeleteRefusesSelected) {

@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
+#include "platform/graphics/bidi_text.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
 #include "platform/graphics/gdi_paths.h"
@@ -507,3 +509,47 @@ TEST(FontPitchTest, AFixedPitchRequestWithoutAKnownFaceGetsAMonospacedFace) {
 }
 
 }  // namespace
+
+TEST(BiDiText, DisplayOrderFollowsTheBidirectionalAlgorithm) {
+  struct Case {
+    const char* name;
+    String text;
+    bool rightToLeft;
+    String shown;
+    std::vector<uint32_t> logical;
+  };
+  const Case cases[] = {
+      {"latin, left to right", u"abc.", false, u"abc.", {0, 1, 2, 3}},
+      {"latin read right to left: the stop goes first", u"abc.", true, u".abc", {3, 0, 1, 2}},
+      {"hebrew in a left-to-right line runs backwards",
+       u"x \u05D0\u05D1\u05D2",
+       false,
+       u"x \u05D2\u05D1\u05D0",
+       {0, 1, 4, 3, 2}},
+      {"brackets around hebrew are mirrored", u"(\u05D0)", true, u"(\u05D0)", {2, 1, 0}},
+      {"a surrogate pair keeps its two units together",
+       u"\U0001F600\u05D0\u05D1",
+       false,
+       u"\U0001F600\u05D1\u05D0",
+       {0, 1, 3, 2}},
+  };
+  for (const Case& c : cases) {
+    TVisualText visual = VisualOrder(c.text.data(), uint32_t(c.text.size()), c.rightToLeft);
+    EXPECT_EQ(visual.Text, c.shown) << c.name;
+    EXPECT_EQ(visual.Logical, c.logical) << c.name;
+  }
+}
+
+TEST_F(DrawTextTest, RightToLeftReadingShowsTheLineInItsDisplayOrder) {
+  auto rowsAt = [&](int32_t top) {
+    std::string rows;
+    for (int32_t y = top; y < top + lineHeight; ++y) rows += s.RowMask(y, kBlack, 0, 100) + "\n";
+    return rows;
+  };
+  TRect rtl{0, 0, 100, 40}, shown{0, 50, 100, 90}, plain{0, 100, 100, 140};
+  DrawText(s.DC, u"abc.", &rtl, DT_SINGLELINE | DT_RTLREADING);
+  DrawText(s.DC, u".abc", &shown, DT_SINGLELINE);
+  DrawText(s.DC, u"abc.", &plain, DT_SINGLELINE);
+  EXPECT_EQ(rowsAt(0), rowsAt(50));
+  EXPECT_NE(rowsAt(0), rowsAt(100));
+}

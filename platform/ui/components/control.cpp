@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/graphics/draw_text.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/scope_exit.h"
+#include "platform/rtl/thread_locale.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/popup_menu.h"
@@ -89,6 +91,8 @@ void TControl::Dispatch(TMessage& Message) {
     case CM_VISIBLECHANGED: InvalidateControl(); return;
     case CM_PARENTCOLORCHANGED: CMParentColorChanged(Message); return;
     case CM_PARENTSHOWHINTCHANGED: CMParentShowHintChanged(Message); return;
+    case CM_BIDIMODECHANGED: Invalidate(); return;
+    case CM_PARENTBIDIMODECHANGED: CMParentBiDiModeChanged(Message); return;
     case CM_MOUSEENTER: CMMouseEnterLeave(Message, true); return;
     case CM_MOUSELEAVE: CMMouseEnterLeave(Message, false); return;
     case CM_HITTEST: Message.Result = HTCLIENT; return;
@@ -308,6 +312,37 @@ void TControl::CMParentFontChanged(TMessage& Message) {
   else if (FParent)
     SetFont(FParent->Font());
   FParentFont = true;
+}
+
+void TControl::SetBiDiMode(TBiDiMode value) {
+  FParentBiDiMode = false;
+  if (FBiDiMode == value) return;
+  FBiDiMode = value;
+  Perform(CM_BIDIMODECHANGED, 0, 0);
+}
+
+void TControl::SetParentBiDiMode(bool value) {
+  if (FParentBiDiMode == value) return;
+  FParentBiDiMode = value;
+  if (FParent) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+}
+
+void TControl::CMParentBiDiModeChanged(TMessage&) {
+  if (!FParentBiDiMode || !FParent) return;
+  SetBiDiMode(FParent->BiDiMode());
+  FParentBiDiMode = true;
+}
+
+bool TControl::UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft && MiddleEastLocale(); }
+
+bool TControl::UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight && MiddleEastLocale(); }
+
+bool TControl::UseRightToLeftScrollBar() const {
+  return (FBiDiMode == bdRightToLeft || FBiDiMode == bdRightToLeftNoAlign) && MiddleEastLocale();
+}
+
+uint32_t TControl::DrawTextBiDiModeFlags(uint32_t Flags) const {
+  return BiDiTextFlags(Flags, UseRightToLeftAlignment(), UseRightToLeftReading());
 }
 
 void TControl::SetCursor(TCursor value) {

@@ -141,10 +141,23 @@ class TControl : public TComponent {
 
   // State.
   bool Visible() const { return FVisible; }
+  // Reading order and layout. A control follows its parent's mode while
+  // ParentBiDiMode is set; setting a mode of its own clears it. The modes only
+  // take effect on a Middle-East system (MiddleEastLocale): content is then
+  // laid out from the right edge with bdRightToLeft, text reads right to left
+  // with every mode but bdLeftToRight, and the vertical scroll bar stands on
+  // the left with bdRightToLeft and bdRightToLeftNoAlign.
   TBiDiMode BiDiMode() const { return FBiDiMode; }
-  void SetBiDiMode(TBiDiMode value) { FBiDiMode = value; }
-  // Content is laid out from the right edge.
-  bool UseRightToLeftAlignment() const { return FBiDiMode == bdRightToLeft; }
+  void SetBiDiMode(TBiDiMode value);
+  bool ParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool value);
+  bool UseRightToLeftAlignment() const;
+  bool UseRightToLeftReading() const;
+  bool UseRightToLeftScrollBar() const;
+  // DrawText flags for this control's mode: with right-to-left alignment
+  // DT_RIGHT is turned off when set and on otherwise (unless DT_CENTER); with
+  // right-to-left reading DT_RTLREADING is added.
+  uint32_t DrawTextBiDiModeFlags(uint32_t Flags) const;
   virtual void SetVisible(bool value);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
@@ -278,6 +291,7 @@ class TControl : public TComponent {
   bool FAnchorMove = false;
   bool FVisible = true;
   TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentBiDiMode = true;
   bool FEnabled = true;
   TColor FColor = clWindow;
   bool FParentColor = true;
@@ -309,6 +323,7 @@ class TControl : public TComponent {
   void CMParentColorChanged(TMessage& Message);
   void CMParentFontChanged(TMessage& Message);
   void CMParentShowHintChanged(TMessage& Message);
+  void CMParentBiDiModeChanged(TMessage& Message);
   void CMMouseEnterLeave(TMessage& Message, bool enter);
 };
 

@@ -11,6 +11,8 @@ constexpr const char16_t* kControlAlignNames[] = {u"alNone",  u"alTop",    u"alB
                                                   u"alRight", u"alClient", u"alCustom"};
 constexpr const char16_t* kControlAnchorNames[] = {u"akLeft", u"akTop", u"akRight", u"akBottom"};
 constexpr const char16_t* kControlDragModeNames[] = {u"dmManual", u"dmAutomatic"};
+constexpr const char16_t* kControlBiDiModeNames[] = {u"bdLeftToRight", u"bdRightToLeft", u"bdRightToLeftNoAlign",
+                                                     u"bdRightToLeftReadingOnly"};
 
 constexpr TIdentMapEntry kControlCursorNames[] = {
     {crDefault, u"crDefault"},     {crNone, u"crNone"},           {crArrow, u"crArrow"},
@@ -56,6 +58,12 @@ TPropInfo AutoSize(bool defaultValue) {
                                         {.Default = defaultValue});
 }
 
+TPropInfo BiDiMode() {
+  return TPropertyOf<TControl>::Enumeration(
+      u"BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, kControlBiDiModeNames,
+      {.Default = bdLeftToRight, .Stored = [](TControl& c) { return !c.ParentBiDiMode(); }});
+}
+
 TPropInfo Caption() { return TPropertyOf<TControl>::Text(u"Caption", &ControlTextOf, &TControl::SetText); }
 
 TPropInfo Color(TColor defaultValue) {
@@ -85,6 +93,11 @@ TPropInfo Enabled() {
 TPropInfo Font() {
   return TPropertyOf<TControl>::Object(u"Font", &TControl::Font, &TControl::SetFont,
                                        {.Stored = [](TControl& c) { return !c.ParentFont(); }});
+}
+
+TPropInfo ParentBiDiMode() {
+  return TPropertyOf<TControl>::Boolean(u"ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode,
+                                        {.Default = true});
 }
 
 TPropInfo ParentColor(bool defaultValue) {

@@ -17,6 +17,8 @@ namespace control_properties {
 TPropInfo Align();
 TPropInfo Anchors();
 TPropInfo AutoSize(bool defaultValue);
+// Written while the control does not take its parent's mode.
+TPropInfo BiDiMode();
 TPropInfo Caption();
 // Written while the control does not take its parent's colour.
 TPropInfo Color(TColor defaultValue);
@@ -27,6 +29,7 @@ TPropInfo DragMode();
 TPropInfo Enabled();
 // Written while the control does not take its parent's font.
 TPropInfo Font();
+TPropInfo ParentBiDiMode();
 TPropInfo ParentColor(bool defaultValue);
 TPropInfo ParentFont();
 TPropInfo ParentShowHint();

@@ -8,6 +8,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 #include "platform/rtl/scope_exit.h"
+#include "platform/rtl/thread_locale.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/popup_menu.h"
@@ -110,6 +111,9 @@ void TWinControl::CreateParams(TCreateParams& Params) {
   if (FControlStyle.Contains(csAcceptsControls)) Params.Style |= WS_CLIPCHILDREN;
   if (!FEnabled) Params.Style |= WS_DISABLED;
   if (FTabStop) Params.Style |= WS_TABSTOP;
+  if (UseRightToLeftReading()) Params.ExStyle |= WS_EX_RTLREADING;
+  if (UseRightToLeftScrollBar()) Params.ExStyle |= WS_EX_LEFTSCROLLBAR;
+  if (UseRightToLeftAlignment()) Params.ExStyle |= WS_EX_RIGHT;
   Params.X = FLeft, Params.Y = FTop, Params.Width = FWidth, Params.Height = FHeight;
   if (FParent) Params.WndParent = FParent->Handle();
   Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
@@ -242,6 +246,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   AControl->Perform(CM_PARENTCOLORCHANGED, 0, 0);
   AControl->Perform(CM_PARENTFONTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+  AControl->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
   if (auto* win = dynamic_cast<TWinControl*>(AControl)) win->UpdateControlState();
   if (HandleAllocated()) {
     AlignControl(AControl);
@@ -693,6 +698,12 @@ void TWinControl::Dispatch(TMessage& Message) {
       return;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); return;
     case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); return;
+    case CM_BIDIMODECHANGED:
+      // The window's right-to-left styles follow the new mode.
+      if (MiddleEastLocale()) RecreateWnd();
+      Invalidate();
+      NotifyControls(CM_PARENTBIDIMODECHANGED);
+      return;
     case CM_ENTER: DoEnter(); return;
     case CM_EXIT: DoExit(); return;
     default: TControl::Dispatch(Message);

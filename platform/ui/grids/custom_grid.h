@@ -6,6 +6,7 @@
 // and the in-place editor are built on that bookkeeping. Everything except the
 // interactive half works without a window: geometry then uses the control's
 // bounds as its client area.
+#include <functional>
 #include <memory>
 
 #include "platform/ui/components/custom_control.h"
@@ -124,6 +125,11 @@ class TCustomGrid : public TCustomControl {
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
 
+  // Runs Draw with the layout rectangle R as it is on screen and the canvas
+  // not mirrored while the grid paints mirrored, so that text and pictures
+  // keep their own direction; otherwise Draw just gets R.
+  void DrawUnmirrored(const TRect& R, const std::function<void(const TRect&)>& Draw);
+
   // The mouse state and the column or row being sized or moved.
   TGridState GridState() const { return FGridState; }
   int32_t SizingIndex() const { return FSizingIndex; }
@@ -175,6 +181,15 @@ class TCustomGrid : public TCustomControl {
   TGridCoord CalcMaxTopLeft(TGridCoord Coord, const TGridDrawInfo& DrawInfo);
   // Pixel rectangle spanning a range of cells as far as it is in view.
   TRect BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
+  // A right-to-left grid lays its cells out left to right and shows them
+  // mirrored: it paints through a canvas whose x runs from the client area's
+  // right edge, and its client rectangles (cell rectangles, hit tests) are
+  // the mirror images of the layout ones. ChangeGridOrientation(true) mirrors
+  // the canvas, false puts it back.
+  void ChangeGridOrientation(bool RightToLeftOrientation);
+  // A layout rectangle as the client area shows it: mirrored within the
+  // client width in a right-to-left grid unless the canvas is mirrored itself.
+  TRect LayoutToClient(const TRect& r);
   void UpdateScrollPos();
   void UpdateScrollRange();
 
@@ -210,6 +225,11 @@ class TCustomGrid : public TCustomControl {
   void SelectionMoved(const TGridRect& OldSel);
   void ResetSizes(TGridAxis& axis);
   TRect ClientArea();
+  // The layout x of a client x (the mirrored pixel in a right-to-left grid).
+  int32_t LayoutX(int32_t X);
+  TGridCoord CoordAtLayoutPoint(int32_t x, int32_t y, const TGridDrawInfo& DrawInfo);
+  // BoxRect in layout coordinates.
+  TRect LayoutBoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom);
   // The first visible cell in a direction from index (inclusive), or -1.
   int32_t VisibleCol(int32_t index, int32_t step) const;
   int32_t VisibleRow(int32_t index, int32_t step) const;

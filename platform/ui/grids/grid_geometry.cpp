@@ -77,11 +77,23 @@ TGridCoord TCustomGrid::CalcMaxTopLeft(TGridCoord Coord, const TGridDrawInfo& Dr
           FRows.FirstCellShowing(Coord.Y, DrawInfo.Vert.GridExtent, FGridLineWidth)};
 }
 
-TGridCoord TCustomGrid::CalcCoordFromPoint(int32_t X, int32_t Y, const TGridDrawInfo& DrawInfo) {
-  return {CoordOnAxis(FCols, DrawInfo.Horz, X), CoordOnAxis(FRows, DrawInfo.Vert, Y)};
+int32_t TCustomGrid::LayoutX(int32_t X) { return UseRightToLeftAlignment() ? ClientArea().Width() - 1 - X : X; }
+
+TRect TCustomGrid::LayoutToClient(const TRect& r) {
+  if (!UseRightToLeftAlignment() || Canvas()->CanvasOrientation() == coRightToLeft) return r;
+  const int32_t width = ClientArea().Width();
+  return {width - r.Right, r.Top, width - r.Left, r.Bottom};
 }
 
-TRect TCustomGrid::BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+TGridCoord TCustomGrid::CoordAtLayoutPoint(int32_t x, int32_t y, const TGridDrawInfo& DrawInfo) {
+  return {CoordOnAxis(FCols, DrawInfo.Horz, x), CoordOnAxis(FRows, DrawInfo.Vert, y)};
+}
+
+TGridCoord TCustomGrid::CalcCoordFromPoint(int32_t X, int32_t Y, const TGridDrawInfo& DrawInfo) {
+  return CoordAtLayoutPoint(LayoutX(X), Y, DrawInfo);
+}
+
+TRect TCustomGrid::LayoutBoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
   TGridDrawInfo info;
   CalcDrawInfo(info);
   TRect r;
@@ -89,6 +101,11 @@ TRect TCustomGrid::BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t 
       !CellSpan(FRows, info.Vert, ATop, ABottom, r.Top, r.Bottom))
     return TRect{};
   return r;
+}
+
+TRect TCustomGrid::BoxRect(int32_t ALeft, int32_t ATop, int32_t ARight, int32_t ABottom) {
+  const TRect r = LayoutBoxRect(ALeft, ATop, ARight, ABottom);
+  return r == TRect{} ? r : LayoutToClient(r);
 }
 
 TRect TCustomGrid::CellRect(int32_t ACol, int32_t ARow) { return BoxRect(ACol, ARow, ACol, ARow); }

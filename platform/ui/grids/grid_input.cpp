@@ -65,6 +65,9 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
   bool rowSelect = FOptions.Contains(goRowSelect);
   TGridCoord newTopLeft = FTopLeft, newCurrent = FCurrent;
   bool moveAnchor = !Shift.Contains(ssShift);
+  // Left and Right go the way the columns are shown.
+  WORD key = Key;
+  if (UseRightToLeftAlignment() && (key == VK_LEFT || key == VK_RIGHT)) key = key == VK_LEFT ? VK_RIGHT : VK_LEFT;
   // Steps to the next shown column (row) in a direction; stays where none is left.
   auto stepCol = [&](int32_t from, int32_t step) {
     int32_t c = VisibleCol(from, step);
@@ -75,7 +78,7 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
     return r < 0 ? newCurrent.Y : r;
   };
   if (Shift.Contains(ssCtrl)) {
-    switch (Key) {
+    switch (key) {
       case VK_UP: --newTopLeft.Y; break;
       case VK_DOWN: ++newTopLeft.Y; break;
       case VK_LEFT:
@@ -103,7 +106,7 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
       default: break;
     }
   } else {
-    switch (Key) {
+    switch (key) {
       case VK_UP: newCurrent.Y = stepRow(newCurrent.Y - 1, -1); break;
       case VK_DOWN: newCurrent.Y = stepRow(newCurrent.Y + 1, 1); break;
       case VK_LEFT:
@@ -207,17 +210,19 @@ void TCustomGrid::CalcSizingState(int32_t X, int32_t Y, TGridState& State, int32
   State = gsNormal;
   Index = -1;
   int32_t border = 0;
+  // Positions are those of the layout (mirrored in a right-to-left grid).
+  const int32_t x = LayoutX(X);
   if (FOptions.Contains(goColSizing) && Y >= 0 && Y < DrawInfo.Vert.FixedBoundary) {
-    Index = NearestBorder(FCols, DrawInfo.Horz, X, border);
+    Index = NearestBorder(FCols, DrawInfo.Horz, x, border);
     if (Index >= 0) State = gsColSizing;
   }
-  if (State == gsNormal && FOptions.Contains(goRowSizing) && X >= 0 && X < DrawInfo.Horz.FixedBoundary) {
+  if (State == gsNormal && FOptions.Contains(goRowSizing) && x >= 0 && x < DrawInfo.Horz.FixedBoundary) {
     Index = NearestBorder(FRows, DrawInfo.Vert, Y, border);
     if (Index >= 0) State = gsRowSizing;
   }
   if (State == gsNormal) return;
   SizingPos = border;
-  SizingOfs = border - (State == gsColSizing ? X : Y);
+  SizingOfs = border - (State == gsColSizing ? x : Y);
 }
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
@@ -264,7 +269,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, i
       // The mouse stays captured while moving, so no WM_SETCURSOR comes to show the drag.
       ::SetCursor(Screen()->Cursors(crDrag));
       FMoveIndex = FMovePos = hit.Y;
-      FMoveLinePos = CellRect(hit.X, hit.Y).Top;
+      FMoveLinePos = LayoutBoxRect(hit.X, hit.Y, hit.X, hit.Y).Top;
       FMoveLineShown = true;
       FFixedCellDown = hit;
       HideEditor();
@@ -275,7 +280,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int32_t X, i
       // The mouse stays captured while moving, so no WM_SETCURSOR comes to show the drag.
       ::SetCursor(Screen()->Cursors(crDrag));
       FMoveIndex = FMovePos = hit.X;
-      FMoveLinePos = CellRect(hit.X, hit.Y).Left;
+      FMoveLinePos = LayoutBoxRect(hit.X, hit.Y, hit.X, hit.Y).Left;
       FMoveLineShown = true;
       FFixedCellDown = hit;
       HideEditor();
@@ -299,9 +304,9 @@ void TCustomGrid::MoveOrSizeTo(int32_t X, int32_t Y) {
     }
     case gsColSizing:
     case gsRowSizing: {
-      int32_t pos = (FGridState == gsColSizing ? X : Y) + FSizingOfs;
-      TRect cell = FGridState == gsColSizing ? BoxRect(FSizingIndex, 0, FSizingIndex, 0)
-                                             : BoxRect(0, FSizingIndex, 0, FSizingIndex);
+      int32_t pos = (FGridState == gsColSizing ? LayoutX(X) : Y) + FSizingOfs;
+      TRect cell = FGridState == gsColSizing ? LayoutBoxRect(FSizingIndex, 0, FSizingIndex, 0)
+                                             : LayoutBoxRect(0, FSizingIndex, 0, FSizingIndex);
       int32_t start = FGridState == gsColSizing ? cell.Left : cell.Top;
       pos = std::max(pos, start);
       if (pos != FSizingPos) {
@@ -318,7 +323,7 @@ void TCustomGrid::MoveOrSizeTo(int32_t X, int32_t Y) {
       int32_t fixed = cols ? FixedCols() : FixedRows();
       if (cell < fixed || cell == FMovePos) break;
       FMovePos = cell;
-      TRect r = cols ? CellRect(cell, 0) : CellRect(0, cell);
+      TRect r = cols ? LayoutBoxRect(cell, 0, cell, 0) : LayoutBoxRect(0, cell, 0, cell);
       FMoveLinePos = cols ? (FMovePos > FMoveIndex ? r.Right : r.Left) : (FMovePos > FMoveIndex ? r.Bottom : r.Top);
       TControl::Invalidate();
       break;
@@ -346,7 +351,8 @@ void TCustomGrid::EndSizingOrMoving(int32_t X, int32_t Y) {
       FSizingLineShown = false;
       TControl::Invalidate();
       bool cols = FGridState == gsColSizing;
-      TRect cell = cols ? BoxRect(FSizingIndex, 0, FSizingIndex, 0) : BoxRect(0, FSizingIndex, 0, FSizingIndex);
+      TRect cell =
+          cols ? LayoutBoxRect(FSizingIndex, 0, FSizingIndex, 0) : LayoutBoxRect(0, FSizingIndex, 0, FSizingIndex);
       int32_t newSize = FSizingPos - (cols ? cell.Left : cell.Top);
       if (newSize > 1) {
         if (cols)
@@ -415,9 +421,10 @@ void TCustomGrid::WMTimer(TMessage& Message) {
     return;
   }
   TPoint p = ScreenToClient(GetCursorPosition());
+  p.x = LayoutX(p.x);
   TGridDrawInfo info;
   CalcDrawInfo(info);
-  TGridCoord target = CalcCoordFromPoint(std::clamp(p.x, 0, std::max(info.Horz.GridBoundary - 1, 0)),
+  TGridCoord target = CoordAtLayoutPoint(std::clamp(p.x, 0, std::max(info.Horz.GridBoundary - 1, 0)),
                                          std::clamp(p.y, 0, std::max(info.Vert.GridBoundary - 1, 0)), info);
   if (p.x >= info.Horz.GridBoundary) target.X = std::min(info.Horz.LastFullVisibleCell + 1, ColCount() - 1);
   if (p.x < info.Horz.FixedBoundary) target.X = std::max(LeftCol() - 1, FixedCols());
@@ -436,7 +443,7 @@ void TCustomGrid::WMTimer(TMessage& Message) {
   else
     ScrollInView(LeftCol(), cell);
   FMovePos = cell;
-  TRect r = cols ? CellRect(cell, 0) : CellRect(0, cell);
+  TRect r = cols ? LayoutBoxRect(cell, 0, cell, 0) : LayoutBoxRect(0, cell, 0, cell);
   FMoveLinePos = cols ? (FMovePos > FMoveIndex ? r.Right : r.Left) : (FMovePos > FMoveIndex ? r.Bottom : r.Top);
   TControl::Invalidate();
 }

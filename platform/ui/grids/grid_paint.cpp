@@ -2,13 +2,47 @@
 // raised look of fixed cells (the visual style's header items while styles
 // are on), the focus rectangle, the area beyond the last
 // cells, and the inverted feedback line while a column or row is sized or moved.
+#include <algorithm>
+
 #include "platform/graphics/frame_controls.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/graphics/gdi_shapes.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/grids/custom_grid.h"
 #include "platform/ui/themes/window_theme.h"
 
+void TCustomGrid::ChangeGridOrientation(bool RightToLeftOrientation) {
+  HDC dc = Canvas()->Handle();
+  if (!RightToLeftOrientation) {
+    SetMapMode(dc, MM_TEXT);
+    SetWindowOrgEx(dc, 0, 0, nullptr);
+    return;
+  }
+  const TRect client = ClientArea();
+  const int32_t width = std::max(client.Width(), 1), height = std::max(client.Height(), 1);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowOrgEx(dc, width, 0, nullptr);
+  SetViewportExtEx(dc, width, height, nullptr);
+  SetWindowExtEx(dc, -width, height, nullptr);
+}
+
+void TCustomGrid::DrawUnmirrored(const TRect& R, const std::function<void(const TRect&)>& Draw) {
+  if (Canvas()->CanvasOrientation() != coRightToLeft) {
+    Draw(R);
+    return;
+  }
+  const int32_t width = ClientArea().Width();
+  ChangeGridOrientation(false);
+  const TScopeExit mirroredAgain([this] { ChangeGridOrientation(true); });
+  Draw({width - R.Right, R.Top, width - R.Left, R.Bottom});
+}
+
 void TCustomGrid::Paint() {
+  const bool mirrored = UseRightToLeftAlignment();
+  if (mirrored) ChangeGridOrientation(true);
+  const TScopeExit orientationBack([this, mirrored] {
+    if (mirrored) ChangeGridOrientation(false);
+  });
   TGridDrawInfo info;
   CalcDrawInfo(info);
   const TGridAxisDrawInfo& h = info.Horz;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/graphics/text_out.h"
 #include "platform/rtl/messages.h"
 
 // --- TStringGridStrings ---
@@ -124,7 +125,17 @@ void TStringGrid::RowMoved(int32_t FromIndex, int32_t ToIndex) {
 }
 
 void TStringGrid::DrawCell(int32_t ACol, int32_t ARow, TRect ARect, TGridDrawState AState) {
-  if (DefaultDrawing()) Canvas()->TextRect(ARect, ARect.Left + 2, ARect.Top + 2, Cells(ACol, ARow));
+  if (DefaultDrawing())
+    DrawUnmirrored(ARect, [&](const TRect& r) {
+      const String& text = Cells(ACol, ARow);
+      TCanvas* canvas = Canvas();
+      const uint32_t flags = canvas->TextFlags();
+      if (UseRightToLeftReading()) canvas->SetTextFlags(flags | ETO_RTLREADING);
+      // Text aligned right to left starts at the cell's right edge.
+      const int32_t x = UseRightToLeftAlignment() ? r.Right - 2 - canvas->TextWidth(text) : r.Left + 2;
+      canvas->TextRect(r, x, r.Top + 2, text);
+      canvas->SetTextFlags(flags);
+    });
   TCustomGrid::DrawCell(ACol, ARow, ARect, AState);
 }
 

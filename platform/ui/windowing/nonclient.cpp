@@ -104,7 +104,12 @@ TRect ClientRectForStyle(const WindowRecord& w, const TRect& windowRect) {
   InflateRect(c, -frame, -frame);
   c.Top += CaptionHeight(w);
   if (HasMenuBar(w)) c.Top += GetSystemMetrics(SM_CYMENU);
-  if (w.Style & WS_VSCROLL) c.Right -= GetSystemMetrics(SM_CXVSCROLL);
+  if (w.Style & WS_VSCROLL) {
+    if (w.ExStyle & WS_EX_LEFTSCROLLBAR)
+      c.Left += GetSystemMetrics(SM_CXVSCROLL);
+    else
+      c.Right -= GetSystemMetrics(SM_CXVSCROLL);
+  }
   if (w.Style & WS_HSCROLL) c.Bottom -= GetSystemMetrics(SM_CYHSCROLL);
   return c;
 }

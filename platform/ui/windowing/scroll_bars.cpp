@@ -180,7 +180,11 @@ TRect ScrollBarRect(const WindowRecord& w, int32_t bar) {
   TRect c = w.ClientRect;
   OffsetRect(c, -w.Rect.Left, -w.Rect.Top);
   if (bar == SB_CTL) return c;
-  if (bar == SB_VERT && (w.Style & WS_VSCROLL)) return {c.Right, c.Top, c.Right + GetSystemMetrics(SM_CXVSCROLL), c.Bottom};
+  if (bar == SB_VERT && (w.Style & WS_VSCROLL)) {
+    int32_t width = GetSystemMetrics(SM_CXVSCROLL);
+    if (w.ExStyle & WS_EX_LEFTSCROLLBAR) return {c.Left - width, c.Top, c.Left, c.Bottom};
+    return {c.Right, c.Top, c.Right + width, c.Bottom};
+  }
   if (bar == SB_HORZ && (w.Style & WS_HSCROLL)) return {c.Left, c.Bottom, c.Right, c.Bottom + GetSystemMetrics(SM_CYHSCROLL)};
   return {};
 }

@@ -8,6 +8,7 @@
 #include "controls/tests/dropdown/multicolumn/multi_column_fixture.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/colors.h"
+#include "platform/tests/support/middle_east_scope.h"
 
 namespace {
 
@@ -86,6 +87,18 @@ TEST_F(MultiColumnDrawing, TheListDrawsItsOwnLinesInTheirWidth) {
     EXPECT_EQ(ListPixel(cell.Right - 1, cell.Top + 8), RGB(255, 0, 0));
     Drop->HideDropDown(true);
   }
+}
+
+TEST_F(MultiColumnDrawing, ARightToLeftListDrawsTheColumnLineOnTheMirroredCellsLeftEdge) {
+  MiddleEastScope hebrew;
+  Drop->SetLineColor(kRed);
+  List()->SetBiDiMode(bdRightToLeft);
+  Open();
+  const TRect cell = List()->CellRect(0, 3);
+  EXPECT_EQ(cell.Right, List()->ClientWidth());  // column 0 stands at the right
+  EXPECT_EQ(ListPixel(cell.Left, cell.Top + 8), RGB(255, 0, 0));
+  EXPECT_EQ(ListPixel(cell.Left + 1, cell.Top + 8), RGB(255, 255, 255));
+  EXPECT_EQ(ListPixel(cell.Right - 1, cell.Top + 8), RGB(255, 255, 255));
 }
 
 TEST_F(MultiColumnDrawing, AnImageCellDrawsTheImageBeforeTheText) {

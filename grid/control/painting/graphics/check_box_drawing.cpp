@@ -52,6 +52,13 @@ void DrawDrawnCheckBox(TCanvas* Canvas, TRect R, bool Checked, bool Enabled, int
 
 void TRevUvarorEvur::DrawCheckBox(TCanvas* Canvas, TRect Rect, bool Checked, bool Enabled, bool Grayed,
                                   gridlook::TControlStyle Style, bool UseState, int32_t State) {
+  // A mirrored grid draws the box the right way round at the mirrored place.
+  if (Canvas->CanvasOrientation() == coRightToLeft) {
+    DrawUnmirrored(Rect, [&](const TRect& shown) {
+      DrawCheckBox(Canvas, shown, Checked, Enabled, Grayed, Style, UseState, State);
+    });
+    return;
+  }
   const TControlLook& look = *Priv->FControlLook;
   if (look.NoDisabledCheckRadioLook() || look.CheckAlwaysActive()) Enabled = true;
   if (Style == gridlook::csTheme && !(Priv->FIsComCtl6 && Priv->FIsWinXP)) Style = gridlook::csClassic;

@@ -11,17 +11,22 @@
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/picture.h"
 
+// Bitmaps, icons and pictures of a mirrored grid keep their own direction
+// and take the mirrored place.
 void DrawBitmapGraphic(TCellGraphicContext& C) {
   auto* bitmap = dynamic_cast<TBitmap*>(C.Graphic.CellBitmap());
   if (!bitmap || bitmap->Empty()) return;
-  if (C.Graphic.CellTransparent())
-    DrawGlyphTransparent(C.Canvas, bitmap, C.G.Left, C.G.Top);
-  else
-    C.Canvas->Draw(C.G.Left, C.G.Top, bitmap);
+  C.Grid.DrawUnmirrored(C.G, [&](const TRect& G) {
+    if (C.Graphic.CellTransparent())
+      DrawGlyphTransparent(C.Canvas, bitmap, G.Left, G.Top);
+    else
+      C.Canvas->Draw(G.Left, G.Top, bitmap);
+  });
 }
 
 void DrawIconGraphic(TCellGraphicContext& C) {
-  if (auto* icon = dynamic_cast<TIcon*>(C.Graphic.CellIcon())) C.Canvas->Draw(C.G.Left, C.G.Top, icon);
+  auto* icon = dynamic_cast<TIcon*>(C.Graphic.CellIcon());
+  if (icon) C.Grid.DrawUnmirrored(C.G, [&](const TRect& G) { C.Canvas->Draw(G.Left, G.Top, icon); });
 }
 
 void DrawImageListGraphic(TCellGraphicContext& C, int32_t Index) {
@@ -48,10 +53,12 @@ void DrawImagesGraphic(TCellGraphicContext& C) {
 void DrawPictureGraphic(TCellGraphicContext& C) {
   auto* picture = dynamic_cast<TPicture*>(C.Graphic.CellBitmap());
   if (!picture || !picture->Graphic()) return;
-  if (C.Graphic.CellAngle() != 0)
-    C.Canvas->StretchDraw(C.G, picture->Graphic());
-  else
-    C.Canvas->Draw(C.G.Left, C.G.Top, picture->Graphic());
+  C.Grid.DrawUnmirrored(C.G, [&](const TRect& G) {
+    if (C.Graphic.CellAngle() != 0)
+      C.Canvas->StretchDraw(G, picture->Graphic());
+    else
+      C.Canvas->Draw(G.Left, G.Top, picture->Graphic());
+  });
 }
 
 void DrawFilePictureGraphic(TCellGraphicContext& C) {

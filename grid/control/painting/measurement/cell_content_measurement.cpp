@@ -82,6 +82,7 @@ TSize TRevUvarorEvur::MeasureCellContent(int32_t ACol, int32_t DisplCol, bool VS
     call.URLColor = Priv->FURLColor;
     call.ShadowColor = clGray;
     call.PictureContainer = dynamic_cast<TPictureContainer*>(Priv->FPictureContainer);
+    call.BiDiMode = BiDiMode();
     TMarkupResults results;
     DrawMarkupText(call, text, results);
     return {results.MeasuredWidth + 2, results.MeasuredHeight + 2};

@@ -216,10 +216,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     if (sortHeader) TR.Right -= kSortGlyphRoom;
     TMarkupCall call;
     call.Canvas = canvas;
-    call.Rect = TR;
     call.Images = CellImageList();
-    call.HitX = TR.Left;
-    call.HitY = TR.Top;
     call.ShadowOffset = 1;
     call.BlinkVisible = Priv->FGridBlink;
     call.HoverOnly = Priv->FURLUnderlineOnHover;
@@ -229,8 +226,14 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     call.ShadowColor = clGray;
     call.PictureContainer = dynamic_cast<TPictureContainer*>(Priv->FPictureContainer);
     call.ThemeWindow = HandleAllocated() ? Handle() : nullptr;
+    call.BiDiMode = BiDiMode();
     TMarkupResults results;
-    DrawMarkupText(call, text, results);
+    DrawUnmirrored(TR, [&](const TRect& shown) {
+      call.Rect = shown;
+      call.HitX = shown.Left;
+      call.HitY = shown.Top;
+      DrawMarkupText(call, text, results);
+    });
     if (sortHeader) PaintCellSortGlyph(Frame, TR.Right + 2, TR);
     Frame.TextExtentX = results.MeasuredWidth + 2;
   } else if (kind == tkRichText) {
@@ -238,7 +241,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
     const bool keepsCellColour = Frame.AState.Contains(gdSelected) && !focusedState && Priv->FSelectionColor == clNone;
     if (!keepsCellColour) canvas->FillRect(TR);
     canvas->Brush()->SetStyle(bsClear);
-    RenderRichTextCell(Frame.RCol, Frame.ARow, canvas, TR);
+    DrawUnmirrored(TR, [&](const TRect& shown) { RenderRichTextCell(Frame.RCol, Frame.ARow, canvas, shown); });
     canvas->Brush()->SetStyle(bsSolid);
     canvas->Font()->SetColor(clBlack);
   } else {
@@ -251,20 +254,22 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
       canvas->Font()->SetStyle(style);
       canvas->Font()->SetColor(Frame.LinkColor);
     }
-    const uint32_t flags =
-        PlainTextFlags(text, {Priv->FMultilinecells, Frame.WW, Priv->FEnhTextSize, Frame.HA, Frame.VA});
+    const uint32_t flags = DrawTextBiDiModeFlags(
+        PlainTextFlags(text, {Priv->FMultilinecells, Frame.WW, Priv->FEnhTextSize, Frame.HA, Frame.VA}));
     HDC textDC = canvas->RealizedHandle();
     SetBkMode(textDC, TRANSPARENT);
     if (Frame.FilterHasValues) TR.Right -= kFilterButtonWidth;
-    if (Frame.Graphic && !text.empty()) {
-      TRect measured = TR;
-      DrawText(textDC, text, &measured, flags | DT_CALCRECT);
-      Frame.TextExtentX = measured.Right - TR.Left + 2;
-    }
-    DrawText(textDC, text, &TR, flags);
     const TCellType graphicKind = Frame.Graphic ? Frame.Graphic->CellType() : ctEmpty;
-    if (errorLen > 0 && (graphicKind == ctEmpty || graphicKind == ctValue || graphicKind == ctNone))
-      DrawSquiggleUnderline(this, canvas, text, TR, Frame.TextLineHeight, errorPos, errorLen);
+    DrawUnmirrored(TR, [&](TRect shown) {
+      if (Frame.Graphic && !text.empty()) {
+        TRect measured = shown;
+        DrawText(textDC, text, &measured, flags | DT_CALCRECT);
+        Frame.TextExtentX = measured.Right - shown.Left + 2;
+      }
+      DrawText(textDC, text, &shown, flags);
+      if (errorLen > 0 && (graphicKind == ctEmpty || graphicKind == ctValue || graphicKind == ctNone))
+        DrawSquiggleUnderline(this, canvas, text, shown, Frame.TextLineHeight, errorPos, errorLen);
+    });
     TR = Frame.R;
     if (Frame.FilterHasValues) TR.Right -= kFilterButtonWidth;
     if (sortHeader) {

@@ -58,6 +58,16 @@ void DrawDirectionLines(TCanvas* Canvas, bool Ascending, int32_t X, int32_t Y) {
 
 void TRevUvarorEvur::DrawSortGlyph(TCanvas* Canvas, int32_t ACol, int32_t X, int32_t Y) {
   const TSortSettings& sort = *Priv->FSortSettings;
+  // A mirrored grid draws the marker the right way round at the mirrored
+  // place, left of the mirror point by the marker's room.
+  if (Canvas->CanvasOrientation() == coRightToLeft) {
+    TBitmap* glyph = sort.IndexShow() ? sort.IndexUpGlyph() : sort.UpGlyph();
+    const bool glyphs = sort.IndexShow() ? BothGlyphs(sort.IndexUpGlyph(), sort.IndexDownGlyph())
+                                         : BothGlyphs(sort.UpGlyph(), sort.DownGlyph());
+    const int32_t room = 4 + 7 + (glyphs ? glyph->Width() : 0);
+    DrawUnmirrored({X, Y, X, Y}, [&](const TRect& at) { DrawSortGlyph(Canvas, ACol, at.Left - room, Y); });
+    return;
+  }
   // The marker's font and brush are its own: the cell's return afterwards.
   TFont savedFont;
   savedFont.Assign(Canvas->Font());

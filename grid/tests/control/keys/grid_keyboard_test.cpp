@@ -14,6 +14,7 @@
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
 namespace {
@@ -334,6 +335,24 @@ TEST_F(GridKeyboardTest, SkipFixedCellsJumpsOverCellsTheApplicationCallsFixed) {
   Press(VK_LEFT);
   EXPECT_EQ(Current(), (TPoint{1, 3}));
   EXPECT_EQ(keyDowns, (std::vector<WORD>{VK_RIGHT, VK_LEFT}));
+}
+
+TEST_F(GridKeyboardTest, ReadRightToLeftLeftAndRightGoTheWayTheColumnsAreShown) {
+  MiddleEastScope hebrew;
+  grid->SetBiDiMode(bdRightToLeft);
+  MoveTo(1, 2);
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{2, 2}));
+  Press(VK_RIGHT);
+  EXPECT_EQ(Current(), (TPoint{1, 2}));
+  // Skipping the cells the application calls fixed trades the keys as well.
+  grid->OnIsFixedCell = [](TObject*, int32_t ARow, int32_t ACol, bool& IsFixed) { IsFixed = ACol == 2 && ARow == 3; };
+  MoveTo(1, 3);
+  Press(VK_LEFT);
+  EXPECT_EQ(Current(), (TPoint{3, 3}));
+  Press(VK_RIGHT);
+  EXPECT_EQ(Current(), (TPoint{1, 3}));
+  EXPECT_EQ(keyDowns, (std::vector<WORD>{VK_LEFT, VK_RIGHT}));
 }
 
 TEST_F(GridKeyboardTest, SpaceOnACheckBoxCellReportsTheClick) {

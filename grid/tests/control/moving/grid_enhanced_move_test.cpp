@@ -12,6 +12,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/canvas.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/screen.h"
 #include "platform/ui/controls/display/image.h"
@@ -238,6 +239,7 @@ TEST_F(GridEnhancedMoveTest, AMoveVetoedLaterTakesThePictureAway) {
 
 TEST_F(GridEnhancedMoveTest, RightToLeftHangsThePictureFromColumnZerosWidth) {
   grid->DragDropSettings()->SetShowCells(true);
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
   grid->SetBiDiMode(bdRightToLeft);
   const TPoint press = Middle(2, 0);
   grid->Press(true, 2, press);

@@ -7,6 +7,7 @@
 #include "grid/tests/control/nodes/node_grid_fixture.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/system/platform_profile.h"
+#include "platform/tests/support/middle_east_scope.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST_F(NodeGlyphPlainTest, RightToLeftMirrorsFromTheRightEdge) {
   grid.SetBounds(0, 0, 200, 400);
   grid.AddNode(1, 4);
   grid.AddNode(2, 2);
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
   grid.SetBiDiMode(bdRightToLeft);
   // Level 1, cnXP: 200 - 12 - 4 - 2 <= X < 200.
   EXPECT_FALSE(grid.IsOnNodeGlyph(1, 181));
@@ -85,6 +87,7 @@ TEST_F(NodeGlyphPlainTest, RightToLeftShiftsByTheScrollBarWhenRowsAreCutOff) {
   Build(40);
   grid.SetBounds(0, 0, 200, 100);
   grid.AddNode(1, 4);
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
   grid.SetBiDiMode(bdRightToLeft);
   const int32_t bar = GetSystemMetrics(SM_CXVSCROLL);
   ASSERT_GT(bar, 0);

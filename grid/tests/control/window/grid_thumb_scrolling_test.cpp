@@ -6,8 +6,10 @@
 #include "grid/companions/html_hint_window.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/options/search_footer.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
+#include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
 namespace {
@@ -53,6 +55,27 @@ TEST_F(GridThumbScrollingTest, TheScrollHintNamesTheColumnWhileTheThumbIsDragged
   // A vertical drag shows no hint with horizontal hints only.
   Thumb(grid, WM_VSCROLL, SB_THUMBTRACK, 127);
   EXPECT_FALSE(hint->HandleAllocated() && IsWindowVisible(hint->Handle()));
+}
+
+TEST_F(GridThumbScrollingTest, ReadRightToLeftTheEndOfAScrollRepaintsAGridShowingMergedCells) {
+  MiddleEastScope hebrew;
+  auto* grid = ShownGrid();
+  grid->SetBiDiMode(bdRightToLeftReadingOnly);
+  Driver.RunUntilIdle();
+  auto repaintsAll = [&] {
+    Thumb(grid, WM_HSCROLL, SB_ENDSCROLL, 0);
+    TRect update;
+    GetUpdateRect(grid->Handle(), &update, FALSE);
+    Driver.RunUntilIdle();
+    return update == grid->ClientRect();
+  };
+  EXPECT_FALSE(repaintsAll());
+  grid->MergeCells(2, 3, 2, 2);
+  Driver.RunUntilIdle();
+  EXPECT_TRUE(repaintsAll());
+  grid->SetBiDiMode(bdLeftToRight);
+  Driver.RunUntilIdle();
+  EXPECT_FALSE(repaintsAll());
 }
 
 TEST_F(GridThumbScrollingTest, OnScrollHintChangesTheRowHint) {

@@ -74,8 +74,12 @@ int32_t TCustomEdit::LineX(int32_t line) {
   int32_t width = Layout().Line(line).Width();
   int32_t x = r.Left - FScrollX;
   DWORD style = EditStyle();
+  // A window laid out right to left (WS_EX_RIGHT) aligns like ES_RIGHT.
+  const bool right =
+      (style & ES_RIGHT) || (!(style & ES_CENTER) && (GetWindowLong(FHandle, GWL_EXSTYLE) & WS_EX_RIGHT));
   if (width < r.Width()) {
-    if (style & ES_RIGHT) x = r.Right - width - 1;
+    if (right)
+      x = r.Right - width - 1;
     else if (style & ES_CENTER) x = r.Left + (r.Width() - width) / 2;
   }
   return x;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/controls/edits/edit_test_support.h"
 #include "platform/ui/controls/edits/edit_balloon.h"
 #include "platform/ui/windowing/caret.h"
@@ -585,6 +586,20 @@ TEST_F(EditTest, StylesFromCreateParamsAlignTheText) {
   TPoint caret;
   GetCaretPos(&caret);
   EXPECT_EQ(caret.x, rect.Right - 1);
+}
+
+TEST_F(EditTest, LaidOutRightToLeftTheTextStandsAtTheRight) {
+  MiddleEastScope hebrew;
+  TEdit* edit = AddEdit({10, 10, 110, 31});
+  edit->SetText(u"42");
+  TRect rect;
+  edit->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  EXPECT_LT(CharPos(edit, 0).x, rect.Left + rect.Width() / 2);
+  edit->SetBiDiMode(bdRightToLeft);
+  EXPECT_GT(CharPos(edit, 0).x, rect.Left + rect.Width() / 2);
+  // Reading order alone keeps the alignment.
+  edit->SetBiDiMode(bdRightToLeftReadingOnly);
+  EXPECT_LT(CharPos(edit, 0).x, rect.Left + rect.Width() / 2);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// Presses in a grid read right to left: cells are found where the mirror
+// shows them, a merged area's press reaches its base cell at the area's
+// right end, and the selection grip sits at the mirrored cell's left edge.
+#include "grid/tests/control/mouse/mouse_grid_fixture.h"
+#include "platform/tests/support/middle_east_scope.h"
+
+namespace {
+
+class RightToLeftMouseTest : public MouseGridTest {
+ protected:
+  void SetUp() override {
+    MouseGridTest::SetUp();
+    grid->SetBiDiMode(bdRightToLeft);
+    Driver.RunUntilIdle();
+  }
+  MiddleEastScope hebrew;
+};
+
+TEST_F(RightToLeftMouseTest, APressFindsTheCellTheMirrorShows) {
+  const int32_t width = grid->ClientWidth();
+  // Column 2 spans layout x 128..191: on screen width-192 .. width-129.
+  EXPECT_EQ(grid->CellRect(2, 3).Left, width - 192);
+  ClickAt({width - 150, grid->CellRect(2, 3).Top + 5});
+  EXPECT_EQ(lastClick, (TPoint{2, 3}));
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 3);
+}
+
+TEST_F(RightToLeftMouseTest, APressOnAMergedAreaSelectsItsBaseCell) {
+  grid->MergeCells(1, 2, 3, 1);
+  const TRect area = grid->CellRect(1, 2);
+  EXPECT_EQ(area.Right, grid->ClientWidth() - grid->ColWidths(0));
+  // The area's left end on screen is its last column.
+  ClickAt({area.Left + 5, area.Top + 5});
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(grid->Row(), 2);
+}
+
+TEST_F(RightToLeftMouseTest, TheSelectionGripIsAtTheMirroredCellsLeftEdge) {
+  AddOptions({goRangeSelect, goEditing});
+  grid->SetSelectionRectangle(true);
+  grid->SetSelectionResizer(true);
+  grid->SetSelection(TGridRect{1, 1, 1, 1});
+  const TRect corner = grid->CellRect(1, 1);
+  MoveTo({corner.Right - 2, corner.Bottom - 2});
+  EXPECT_NE(grid->MouseSelectMode(), msResize);
+  MoveTo({corner.Left + 2, corner.Bottom - 2});
+  EXPECT_EQ(grid->MouseSelectMode(), msResize);
+  PressAt({corner.Left + 2, corner.Bottom - 2});
+  EXPECT_TRUE(grid->MouseGesture().ResizingByGrip);
+  ReleaseAt({corner.Left + 2, corner.Bottom - 2});
+}
+
+}  // namespace

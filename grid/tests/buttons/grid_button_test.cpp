@@ -24,6 +24,29 @@ class GridButtonTest : public ControlTest {
     Driver.MouseMove(Form->ClientToScreen({5, 200}));
     Settle();
   }
+  // A white 100 by 23 button at (10, 10) captioned "Go" with an 8 by 8 glyph:
+  // navy but for its key colour in the last column and row.
+  TDazGridButton* AddGlyphButton(TBiDiMode mode = bdLeftToRight) {
+    TDazGridButton* button = AddButton({10, 10, 110, 33});
+    button->SetBiDiMode(mode);
+    button->SetCaption(u"Go");
+    TBitmap glyph(8, 8);
+    glyph.Canvas()->Brush()->SetColor(clFuchsia);
+    glyph.Canvas()->FillRect({0, 0, 8, 8});
+    glyph.Canvas()->Brush()->SetColor(clNavy);
+    glyph.Canvas()->FillRect({0, 0, 7, 7});
+    button->SetGlyph(&glyph);
+    button->SetColor(clWhite);
+    return button;
+  }
+  // The width of the caption "Go" in the button's font.
+  static int32_t CaptionWidth(TDazGridButton* button) {
+    TBitmap probe(1, 1);
+    probe.Canvas()->SetFont(button->Font());
+    TRect measured{0, 0, 96, 0};
+    DrawText(probe.Canvas()->Handle(), u"Go", &measured, DT_CALCRECT);
+    return measured.Width();
+  }
 };
 
 TEST_F(GridButtonTest, ANewButtonHasItsDocumentedSettings) {
@@ -200,22 +223,10 @@ TEST_F(GridButtonTest, TheDisabledGlyphIsAGreyOfTheAverage) {
 }
 
 TEST_F(GridButtonTest, AGlyphBesideACaptionIsCentredWithItsSpacing) {
-  TDazGridButton* button = AddButton({10, 10, 110, 33});
-  button->SetCaption(u"Go");
-  TBitmap glyph(8, 8);
-  glyph.Canvas()->Brush()->SetColor(clFuchsia);
-  glyph.Canvas()->FillRect({0, 0, 8, 8});
-  glyph.Canvas()->Brush()->SetColor(clNavy);
-  glyph.Canvas()->FillRect({0, 0, 7, 7});
-  button->SetGlyph(&glyph);
-  button->SetColor(clWhite);
+  TDazGridButton* button = AddGlyphButton();
   ShowForm();
   // The content area is 96 by 19 from (12, 12); margin = (96 - 8 - text - 4 + 1) / 2.
-  TBitmap probe(1, 1);
-  probe.Canvas()->SetFont(button->Font());
-  TRect measured{0, 0, 96, 0};
-  DrawText(probe.Canvas()->Handle(), u"Go", &measured, DT_CALCRECT);
-  const int32_t text = measured.Width();
+  const int32_t text = CaptionWidth(button);
   const int32_t glyphLeft = 12 + (96 - 8 - text - 4 + 1) / 2, glyphTop = 12 + (19 - 8 + 1) / 2;
   EXPECT_EQ(FormPixel({glyphLeft, glyphTop}), COLORREF(0x800000));
   EXPECT_EQ(FormPixel({glyphLeft - 1, glyphTop}), COLORREF(0xFFFFFF));
@@ -223,23 +234,10 @@ TEST_F(GridButtonTest, AGlyphBesideACaptionIsCentredWithItsSpacing) {
 
 TEST_F(GridButtonTest, ReadRightToLeftTheGlyphGoesRightOfTheCaption) {
   MiddleEastScope hebrew;
-  TDazGridButton* button = AddButton({10, 10, 110, 33});
-  button->SetBiDiMode(bdRightToLeft);
-  button->SetCaption(u"Go");
-  TBitmap glyph(8, 8);
-  glyph.Canvas()->Brush()->SetColor(clFuchsia);
-  glyph.Canvas()->FillRect({0, 0, 8, 8});
-  glyph.Canvas()->Brush()->SetColor(clNavy);
-  glyph.Canvas()->FillRect({0, 0, 7, 7});
-  button->SetGlyph(&glyph);
-  button->SetColor(clWhite);
+  TDazGridButton* button = AddGlyphButton(bdRightToLeft);
   ShowForm();
   // Laid out as glyph-right: the caption first, then the spacing and the glyph.
-  TBitmap probe(1, 1);
-  probe.Canvas()->SetFont(button->Font());
-  TRect measured{0, 0, 96, 0};
-  DrawText(probe.Canvas()->Handle(), u"Go", &measured, DT_CALCRECT);
-  const int32_t text = measured.Width();
+  const int32_t text = CaptionWidth(button);
   const int32_t glyphRight = 12 + 96 - (96 - 8 - text - 4 + 1) / 2, glyphTop = 12 + (19 - 8 + 1) / 2;
   // The glyph's navy part is its seven left columns; the eighth is its key colour.
   EXPECT_EQ(FormPixel({glyphRight - 8, glyphTop}), COLORREF(0x800000));

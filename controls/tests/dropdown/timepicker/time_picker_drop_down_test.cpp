@@ -52,6 +52,16 @@ class TimePickerDropDownTest : public ControlTest, public ::testing::WithParamIn
     Picker->ShowDropDown();
     Driver.RunUntilIdle();
   }
+  // Clicks the open clock halfway from its centre towards 3 o'clock; gives the
+  // hour that point stands for.
+  int32_t ClickIntoTheDial() {
+    TDazWatch* clock = Picker->Watch();
+    const TPoint center = clock->GetCenter();
+    const TPoint inDial{center.x + static_cast<int32_t>(clock->GetRadius() / 2), center.y};
+    const int32_t hour = clock->HourFromPoint(inDial.x, inDial.y);
+    Driver.Click(TTestDriver::ScreenPoint(clock->Handle(), inDial));
+    return hour;
+  }
   // Changes the edit's text as typing would.
   void Type(const String& text) {
     static_cast<TCustomMaskEdit*>(Picker)->SetText(text);
@@ -240,12 +250,8 @@ TEST_P(TimePickerDropDownTest, CancellingRestoresTimeTextAndClock) {
 TEST_P(TimePickerDropDownTest, AClickOnTheClockChangesTheTextWhenTheHandArrives) {
   Picker->SetTime(TimeOf(9, 30, 0));
   Open();
-  TDazWatch* clock = Picker->Watch();
-  const TPoint center = clock->GetCenter();
-  const TPoint inDial{center.x + static_cast<int32_t>(clock->GetRadius() / 2), center.y};
-  const int32_t hour = clock->HourFromPoint(inDial.x, inDial.y);
+  const int32_t hour = ClickIntoTheDial();
   ASSERT_NE(hour, 9);
-  Driver.Click(TTestDriver::ScreenPoint(clock->Handle(), inDial));
   Driver.AdvanceClock(5000);
   EXPECT_TRUE(Picker->DroppedDown());
   EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(hour, 30, 0, true, GetParam()));
@@ -255,12 +261,8 @@ TEST_P(TimePickerDropDownTest, WithoutAnimationTheTextFollowsEachClickAndKeyAtOn
   Picker->SetAnimation(false);
   Picker->SetTime(TimeOf(9, 30, 0));
   Open();
-  TDazWatch* clock = Picker->Watch();
-  const TPoint center = clock->GetCenter();
-  const TPoint inDial{center.x + static_cast<int32_t>(clock->GetRadius() / 2), center.y};
-  const int32_t hour = clock->HourFromPoint(inDial.x, inDial.y);
+  const int32_t hour = ClickIntoTheDial();
   ASSERT_NE(hour, 9);
-  Driver.Click(TTestDriver::ScreenPoint(clock->Handle(), inDial));
   Driver.RunUntilIdle();
   EXPECT_EQ(Picker->Text(), T(u"") + FormatTimeText(hour, 30, 0, true, GetParam()));
   WORD key = VK_HOME;

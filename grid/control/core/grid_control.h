@@ -2616,7 +2616,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Up or Down refused because the next row is disabled: the nearest
   // enabled row that way becomes current.
   void SkipDisabledRow(WORD Key);
-  void PassKeyToClassLibrary(TMessage& Message, WORD Key, bool KeepHoriz);
   bool ClipboardKey(WORD Key, TShiftState Shift);
   bool InsertRowKey(WORD Key, TShiftState Shift);
   bool SelectAllKey(WORD Key, TShiftState Shift);

@@ -259,14 +259,13 @@ struct TRevUvarorEvurPrivate {
   TCursor FLoadedCursor = crDefault;
   int32_t FOldLeftCol = 0;
   int32_t FOldTopRow = 0;
-  int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
-  int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
+  int32_t FGroupColumn = -1, FFilterCol = -1;
   int32_t FNumNodes = 0;
   // The grouped column as it was: its width, title and footer text.
   int32_t FGroupWidth = 0;
   String FGroupCaption, FGroupFooter;
   bool FIsGrouping = false;
-  int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
+  int32_t FComboIdx = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
   bool FListeningToThemes = false;
   int32_t FLastDesignChoice = -1;

@@ -10,24 +10,12 @@
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/controls/edits/edit_messages.h"
 #include "platform/ui/grids/inplace_edit.h"
 #include "platform/ui/windowing/window.h"
 
 namespace {
-
-// Runs its action when the scope ends, also by an exception.
-template <typename Action>
-class TScopeExit {
- public:
-  explicit TScopeExit(Action action) : FAction(std::move(action)) {}
-  ~TScopeExit() { FAction(); }
-  TScopeExit(const TScopeExit&) = delete;
-  TScopeExit& operator=(const TScopeExit&) = delete;
-
- private:
-  Action FAction;
-};
 
 // Stores a row's modified flag, extending the list with unmodified rows.
 void StoreRowFlag(TIntList& Flags, int32_t ARow, bool Value) {

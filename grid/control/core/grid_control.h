@@ -2321,8 +2321,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void MarkValidatedRowModified();
   void ReopenRefusedEdit(const String& Value);
   void ShowInvalidEntryBalloon();
-  void DragScrollTick(TObject* Sender);
-  void StopDragScroll();
   // The flat scroll bar calls: skipped without flat bars.
   void ApplyFlatStyle();
   void SetFlatScrollProp(int32_t Property, intptr_t Value);

@@ -3,6 +3,7 @@
 // grid's own implementation files include this header; everyone else sees
 // the class's public, protected and virtual surface in grid_control.h.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/window/drag_scroller.h"
 
 struct TRevUvarorEvurPrivate {
   int32_t FMoveToCol = -1, FMoveToRow = -1;
@@ -378,8 +379,7 @@ struct TRevUvarorEvurPrivate {
   bool FDisableSize = false;
   int32_t FOldSize = 0;
   // Drag scrolling.
-  TTimer* FDragScrollTimer = nullptr;
-  int32_t FDragScrollDirections = 0;
+  TDragScroller FDragScroller;
   // Cursors and the selection listener.
   TMouseSelectMode FMouseSelectMode = msNormal;
   bool FCellSelectorMode = false;

@@ -386,7 +386,7 @@ bool TRevUvarorEvur::FlatScrollBars() const { return Priv->FFlatInitialised; }
 void TRevUvarorEvur::SetScrollLock(bool value) { Priv->FScrollLock = value; }
 TScrollControl* TRevUvarorEvur::VertScrollControl() const { return Priv->FVertScrollControl; }
 TScrollControl* TRevUvarorEvur::HorzScrollControl() const { return Priv->FHorzScrollControl; }
-int32_t TRevUvarorEvur::DragScrollDirections() const { return Priv->FDragScrollDirections; }
+int32_t TRevUvarorEvur::DragScrollDirections() const { return Priv->FDragScroller.Directions(); }
 ITRevUvarorEvurSelect* TRevUvarorEvur::SelListener() const { return Priv->FSelListener.Get(); }
 TMouseSelectMode TRevUvarorEvur::MouseSelectMode() const { return Priv->FMouseSelectMode; }
 void TRevUvarorEvur::SetMouseSelectMode(TMouseSelectMode value) { Priv->FMouseSelectMode = value; }

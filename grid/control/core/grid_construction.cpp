@@ -82,6 +82,7 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   SetControlStyle(style);
   SetDrawingStyle(gdsClassic);
   Priv->FFixedGradientColors.fill(clNone);
+  Priv->FFlatBars.Attach(this);
 
   Priv->FFooterPanel = new TFooterPanel(this);
   Priv->FSearchPanel = new TSearchPanel(this);

@@ -2321,13 +2321,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void MarkValidatedRowModified();
   void ReopenRefusedEdit(const String& Value);
   void ShowInvalidEntryBalloon();
-  // The flat scroll bar calls: skipped without flat bars.
-  void ApplyFlatStyle();
-  void SetFlatScrollProp(int32_t Property, intptr_t Value);
-  void ShowFlatScrollBar(int32_t Bar, bool Show);
-  void CopyScrollInfoToFlat(int32_t Bar);
-  void InitialiseFlatScrollBars();
-  void UninitialiseFlatScrollBars();
   void SynchColumnsWithWidth();
   bool StretchOnResize();
   // After the user sized a column: scaling the others and the end-of-sizing events.

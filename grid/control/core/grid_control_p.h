@@ -4,6 +4,7 @@
 // the class's public, protected and virtual surface in grid_control.h.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/window/drag_scroller.h"
+#include "grid/control/window/flat_scroll_bars.h"
 
 struct TRevUvarorEvurPrivate {
   int32_t FMoveToCol = -1, FMoveToRow = -1;
@@ -372,7 +373,7 @@ struct TRevUvarorEvurPrivate {
   // The cells the last paste wrote (or, from the private format, its block).
   TRect FLastPasteArea{};
   // Flat and proportional scroll bars.
-  bool FFlatInitialised = false;
+  TFlatScrollBars FFlatBars;
   bool FScrollLock = false;
   int32_t FPaintCount = 0;
   // Sizing with the window.

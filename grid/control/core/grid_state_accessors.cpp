@@ -382,7 +382,7 @@ const TMouseHover& TRevUvarorEvur::MouseHover() const { return Priv->FHover; }
 TPoint TRevUvarorEvur::HoverButton() const { return Priv->FHover.Button; }
 TPoint TRevUvarorEvur::HoverLinkCell() const { return Priv->FHover.LinkCell; }
 int32_t TRevUvarorEvur::HoverLinkIndex() const { return Priv->FHover.LinkIndex; }
-bool TRevUvarorEvur::FlatScrollBars() const { return Priv->FFlatInitialised; }
+bool TRevUvarorEvur::FlatScrollBars() const { return Priv->FFlatBars.Active(); }
 void TRevUvarorEvur::SetScrollLock(bool value) { Priv->FScrollLock = value; }
 TScrollControl* TRevUvarorEvur::VertScrollControl() const { return Priv->FVertScrollControl; }
 TScrollControl* TRevUvarorEvur::HorzScrollControl() const { return Priv->FHorzScrollControl; }

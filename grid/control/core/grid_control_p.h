@@ -3,6 +3,7 @@
 // grid's own implementation files include this header; everyone else sees
 // the class's public, protected and virtual surface in grid_control.h.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/editing/edit_cell_cache.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/control/window/flat_scroll_bars.h"
 
@@ -341,7 +342,7 @@ struct TRevUvarorEvurPrivate {
   bool FNoEditChange = false;
   bool FShowEditProcess = false;
   char16_t FStartEditChar = 0;
-  String FCellCache;
+  TEditCellCache FCellCache;
   bool FLButFlg = false;
   String FEditText;
   // Set while the grid moves the selection itself: the selection test only

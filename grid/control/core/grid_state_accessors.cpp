@@ -363,7 +363,7 @@ const String& TRevUvarorEvur::NewCellText() const { return Priv->FNewCellText; }
 TEditLink* TRevUvarorEvur::EditLink() const { return Priv->FEditLink; }
 void TRevUvarorEvur::SetLastValidation(bool value) { Priv->FLastValidation = value; }
 TEditorType TRevUvarorEvur::EditControl() const { return Priv->FEditControl; }
-const String& TRevUvarorEvur::CellCache() const { return Priv->FCellCache; }
+const String& TRevUvarorEvur::CellCache() const { return Priv->FCellCache.Text(); }
 bool TRevUvarorEvur::LButFlg() const { return Priv->FLButFlg; }
 void TRevUvarorEvur::SetLButFlg(bool value) { Priv->FLButFlg = value; }
 UINT TRevUvarorEvur::WheelMessage() const { return Priv->FWheelMessage; }

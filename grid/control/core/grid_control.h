@@ -2318,9 +2318,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void PaintDesignColumnNumber(CellPaintFrame& Frame);
   // The frame round the cell being edited.
   void PaintEditingFrame();
-  void MarkValidatedRowModified();
-  void ReopenRefusedEdit(const String& Value);
-  void ShowInvalidEntryBalloon();
   void SynchColumnsWithWidth();
   bool StretchOnResize();
   // After the user sized a column: scaling the others and the end-of-sizing events.

@@ -4,6 +4,7 @@
 // the class's public, protected and virtual surface in grid_control.h.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/edit_cell_cache.h"
+#include "grid/control/editing/edit_validation.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/control/window/flat_scroll_bars.h"
 
@@ -316,16 +317,9 @@ struct TRevUvarorEvurPrivate {
   int32_t FColClicked = -1, FRowClicked = -1;
   int32_t FColClickedSize = 0, FRowClickedSize = 0;
   // The running edit and its validation.
-  int32_t FOldCol = -1, FOldRow = -1;
-  String FOldCellText;
-  String FOldCellTextWide;
-  bool FOldModifiedValue = false;
-  String FNewCellText;
+  TEditValidation FValidation;
   bool FEditing = false;
   bool FEditMode = false;
-  bool FValidating = false;
-  bool FLastValidation = true;
-  bool FAlwaysValidate = false;
   bool FModified = false;
   bool FEntered = false;
   // A special editor control is in use, and which.

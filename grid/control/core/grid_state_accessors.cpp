@@ -351,17 +351,17 @@ TPoint TRevUvarorEvur::WheelPanOrigin() const { return Priv->FWheelPanPos; }
 bool TRevUvarorEvur::GridBlink() const { return Priv->FGridBlink; }
 int32_t TRevUvarorEvur::TimerTicks() const { return Priv->FTimerTicks; }
 int32_t TRevUvarorEvur::SearchTics() const { return Priv->FSearchTics; }
-bool TRevUvarorEvur::AlwaysValidate() const { return Priv->FAlwaysValidate; }
-void TRevUvarorEvur::SetAlwaysValidate(bool value) { Priv->FAlwaysValidate = value; }
+bool TRevUvarorEvur::AlwaysValidate() const { return Priv->FValidation.AlwaysValidate(); }
+void TRevUvarorEvur::SetAlwaysValidate(bool value) { Priv->FValidation.SetAlwaysValidate(value); }
 bool TRevUvarorEvur::Modified() const { return Priv->FModified; }
 void TRevUvarorEvur::SetModified(bool value) { Priv->FModified = value; }
-bool TRevUvarorEvur::LastValidation() const { return Priv->FLastValidation; }
-bool TRevUvarorEvur::Validating() const { return Priv->FValidating; }
+bool TRevUvarorEvur::LastValidation() const { return Priv->FValidation.LastValidation(); }
+bool TRevUvarorEvur::Validating() const { return Priv->FValidation.Validating(); }
 bool TRevUvarorEvur::Editing() const { return Priv->FEditing; }
 bool TRevUvarorEvur::EditMode() const { return Priv->FEditMode; }
-const String& TRevUvarorEvur::NewCellText() const { return Priv->FNewCellText; }
+const String& TRevUvarorEvur::NewCellText() const { return Priv->FValidation.NewText(); }
 TEditLink* TRevUvarorEvur::EditLink() const { return Priv->FEditLink; }
-void TRevUvarorEvur::SetLastValidation(bool value) { Priv->FLastValidation = value; }
+void TRevUvarorEvur::SetLastValidation(bool value) { Priv->FValidation.SetLastValidation(value); }
 TEditorType TRevUvarorEvur::EditControl() const { return Priv->FEditControl; }
 const String& TRevUvarorEvur::CellCache() const { return Priv->FCellCache.Text(); }
 bool TRevUvarorEvur::LButFlg() const { return Priv->FLButFlg; }

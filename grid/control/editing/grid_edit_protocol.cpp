@@ -57,7 +57,7 @@ void TRevUvarorEvur::ShowCellEdit() {
 void TRevUvarorEvur::HideCellEdit() { HideEditorControl(Col(), Row()); }
 
 bool TRevUvarorEvur::CanShowEditor() {
-  if (Priv->FValidating) return false;
+  if (Priv->FValidation.Validating()) return false;
   // A special editor is running: the text editor stays away.
   if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) return false;
   const bool result = TBaseGrid::CanEditShow();

@@ -2371,15 +2371,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
   void ShiftSortColumns(int32_t RealFrom, int32_t RealTo);
   void MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex);
-  void ShowMoveArrows(bool Columns, int32_t Target, const TPoint& Pointer);
-  // The cells a drag picture of a column (a row) shows: from row (column) 0
-  // to the last fully visible one.
-  TRect MovedColumnCells(int32_t ACol);
-  TRect MovedRowCells(int32_t ARow);
   // The picture of an OLE drag: the header's column or the visible part of
   // the selection, shown at the press.
   void ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt);
-  void HideMoveArrows();
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);

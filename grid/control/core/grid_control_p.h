@@ -5,18 +5,17 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/editing/edit_cell_cache.h"
 #include "grid/control/editing/edit_validation.h"
+#include "grid/control/moving/move_feedback.h"
 #include "grid/control/window/drag_scroller.h"
 #include "grid/control/window/flat_scroll_bars.h"
 
 struct TRevUvarorEvurPrivate {
-  int32_t FMoveToCol = -1, FMoveToRow = -1;
-  // Where the press that started the enhanced move was (client coordinates).
-  TPoint FMovePressPoint{};
+  // The enhanced move's press, target and arrows.
+  TMoveFeedback FMoveFeedback;
   // The drag picture, and the held cell-control layout of a size batch.
   TForm* FDragImageForm = nullptr;
   int32_t FCellControlsHeld = 0;
   bool FCellControlsPending = false;
-  bool FEnhColumnMoved = false;
   bool FSyncedMove = false;
   TGridRect FDropSelection{};
   // The hidden column a list box drag carries; -1 when none.
@@ -97,7 +96,6 @@ struct TRevUvarorEvurPrivate {
   TDropList* FDropList = nullptr;
   TDropCheckList* FDropCheckList = nullptr;
   TGridFocusWindow* FFocusWindow = nullptr;
-  std::array<TArrowWindow*, 4> FArrows{};
   TGridCombo* FCombobox = nullptr;
   TGridTransEdit* FTransEdit = nullptr;
   TGridTransCombo* FTransCombo = nullptr;

@@ -284,7 +284,9 @@ TDropList* TRevUvarorEvur::DropList() const { return Priv->FDropList; }
 TDropCheckList* TRevUvarorEvur::DropCheckList() const { return Priv->FDropCheckList; }
 THTMLHintWindow* TRevUvarorEvur::ScrollHintWindow() const { return Priv->FScrollHintWnd; }
 TGridFocusWindow* TRevUvarorEvur::FocusWindow() const { return Priv->FFocusWindow; }
-TArrowWindow* TRevUvarorEvur::ArrowWindow(int32_t Index) const { return Priv->FArrows[Index]; }
+TArrowWindow* TRevUvarorEvur::ArrowWindow(int32_t Index) const {
+  return Priv->FMoveFeedback.Arrow(static_cast<TArrowDirection>(Index));
+}
 TGridCombo* TRevUvarorEvur::Combobox() const { return Priv->FCombobox; }
 TGridTransEdit* TRevUvarorEvur::TransEdit() const { return Priv->FTransEdit; }
 TGridTransCombo* TRevUvarorEvur::TransCombo() const { return Priv->FTransCombo; }
@@ -329,11 +331,11 @@ int32_t TRevUvarorEvur::RowSelectFlagCount() const { return static_cast<int32_t>
 int32_t TRevUvarorEvur::ColSelectFlagCount() const { return static_cast<int32_t>(Priv->FColSelect.size()); }
 bool TRevUvarorEvur::ExcelClipboardFormat() const { return Priv->FExcelClipboardFormat; }
 void TRevUvarorEvur::SetExcelClipboardFormat(bool value) { Priv->FExcelClipboardFormat = value; }
-int32_t TRevUvarorEvur::MoveToCol() const { return Priv->FMoveToCol; }
-int32_t TRevUvarorEvur::MoveToRow() const { return Priv->FMoveToRow; }
-bool TRevUvarorEvur::ColumnMovedFlag() const { return Priv->FEnhColumnMoved; }
-void TRevUvarorEvur::SetMovePressPoint(TPoint value) { Priv->FMovePressPoint = value; }
-void TRevUvarorEvur::SetColumnMovedFlag(bool value) { Priv->FEnhColumnMoved = value; }
+int32_t TRevUvarorEvur::MoveToCol() const { return Priv->FMoveFeedback.TargetCol(); }
+int32_t TRevUvarorEvur::MoveToRow() const { return Priv->FMoveFeedback.TargetRow(); }
+bool TRevUvarorEvur::ColumnMovedFlag() const { return Priv->FMoveFeedback.Moved(); }
+void TRevUvarorEvur::SetMovePressPoint(TPoint value) { Priv->FMoveFeedback.Press(value); }
+void TRevUvarorEvur::SetColumnMovedFlag(bool value) { Priv->FMoveFeedback.SetMoved(value); }
 int32_t TRevUvarorEvur::ListDragColumn() const { return Priv->FListDragColumn; }
 int32_t TRevUvarorEvur::ListDragIndex() const { return Priv->FListDragIndex; }
 TCustomListBox* TRevUvarorEvur::ListDragList() const { return Priv->FListDragList; }

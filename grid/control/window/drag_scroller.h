@@ -21,8 +21,9 @@ class TDragScroller {
   static int32_t DirectionsAt(int32_t X, int32_t Y, int32_t Width, int32_t Height, const TDragScrollMargins& Margins);
 
   // Scrolls towards Directions; none stops. Scrolling starts after
-  // InitialDelay; a renewed aim while scrolling waits the initial delay
-  // again. Tick is what each tick runs; it is taken when the timer is made.
+  // InitialDelay; a renewed aim once the ticks repeat waits the initial
+  // delay again. Tick is what each tick runs; it is taken when the timer is
+  // made.
   void Aim(TComponent* TimerOwner, int32_t Directions, uint32_t InitialDelay, const std::function<void()>& Tick);
   // The delay of the ticks after the first.
   void Repeat(uint32_t RepeatDelay);

@@ -78,7 +78,7 @@ TEST_F(EditValidationTest, AChangedValueIsJudgedReportedAndStoredAsCorrected) {
   host.OnJudge = [](String& Value, bool&) { Value = u"corrected"; };
   EXPECT_TRUE(validation.Run(host, u"new", false));
   EXPECT_EQ(host.Log,
-            (Log{"take", "advance off", "judge 12,5", "advance on", "changed", "store", "remember", "accepted"}));
+            (Log{"take", "advance off", "judge 12,5", "changed", "advance on", "store", "remember", "accepted"}));
   EXPECT_EQ(host.JudgedOld, u"old");
   EXPECT_EQ(host.Stored, u"corrected");
   EXPECT_EQ(validation.NewText(), u"corrected");

@@ -58,15 +58,18 @@ TEST_F(DragScrollerTest, TicksAfterTheInitialDelayThenAtTheRepeatDelay) {
   EXPECT_EQ(ticks, 4);
 }
 
-TEST_F(DragScrollerTest, ARenewedAimWaitsTheInitialDelayAgain) {
+TEST_F(DragScrollerTest, ARenewedAimWhileRepeatingWaitsTheInitialDelayAgain) {
   Aim(Up);
-  Driver.AdvanceClock(600);
+  Driver.AdvanceClock(1000);
+  ASSERT_EQ(ticks, 1);
+  scroller.Repeat(250);
+  Driver.AdvanceClock(100);
   Aim(Up | Left);
   EXPECT_EQ(scroller.Directions(), Up | Left);
-  Driver.AdvanceClock(600);
-  EXPECT_EQ(ticks, 0);
-  Driver.AdvanceClock(400);
+  Driver.AdvanceClock(999);
   EXPECT_EQ(ticks, 1);
+  Driver.AdvanceClock(1);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST_F(DragScrollerTest, AimingNowhereOrStoppingEndsTheTicks) {

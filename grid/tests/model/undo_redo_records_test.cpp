@@ -123,6 +123,26 @@ std::vector<RowRoad> RoadsThatKeepTheRecordsShown() {
          g.FilterNames(u"!k4");
          g.Grid.RemoveAllFilters();
        }},
+      {"collapsed under a node above and expanded",
+       [](RecordGrid& g) {
+         g.Grid.AddNode(1, 2);
+         g.Grid.ContractNode(1);
+         g.Grid.AddNode(3, 3);
+         g.Grid.ContractNode(3);
+         g.Grid.ExpandNode(3);
+       }},
+      {"all nodes collapsed and expanded",
+       [](RecordGrid& g) {
+         g.Grid.AddNode(2, 4);
+         g.Grid.AddNode(6, 2);
+         g.Grid.ContractAll();
+         g.Grid.ExpandAll();
+       }},
+      {"its node row's texts moved into a new child row",
+       [](RecordGrid& g) {
+         g.Grid.AddNode(4, 2);
+         g.Grid.InsertChildRow(4, 0);
+       }},
   };
 }
 

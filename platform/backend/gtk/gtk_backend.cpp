@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs/print_file_dialog.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/keypad_decimal.h"
 #include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/size_move.h"
@@ -588,6 +589,9 @@ gboolean TGtkBackend::Impl::OnKey(GtkWidget* widget, GdkEventKey* event, gpointe
   bool shift = (event->state & GDK_SHIFT_MASK) != 0;
   bool ctrlOrAlt = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
   TKeyTranslation key = TranslateKeyval(event->keyval, shift, ctrlOrAlt);
+  // The keypad's decimal key types "." or "," by the layout.
+  if (key.VirtualKey == VK_DECIMAL)
+    SetKeypadDecimalCharacter(static_cast<char16_t>(gdk_keyval_to_unicode(event->keyval)));
   if (key.VirtualKey) {
     InputKey(key.VirtualKey, true);
     d.PressedKeys[event->hardware_keycode] = key.VirtualKey;

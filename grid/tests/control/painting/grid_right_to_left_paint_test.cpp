@@ -1,12 +1,17 @@
 // A grid read right to left paints through a mirrored canvas; its texts and
 // pictures are drawn the right way round at the mirrored place: text aligned
-// from the cell's right edge, check boxes where the mirror puts them.
+// from the cell's right edge, check boxes where the mirror puts them, the
+// sort marker left of its mirrored point; the background fills the empty
+// strip left of the cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/options/background.h"
+#include "grid/options/sort_settings.h"
+#include "platform/graphics/bitmap.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -94,4 +99,104 @@ TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound)
   EXPECT_NEAR(rightToLeft.Left, width - leftToRight.Right, 1);
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
   EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
+TEST_F(GridRightToLeftPaintTest, TheSortMarkerIsDrawnTheRightWayRoundLeftOfItsMirroredPoint) {
+  grid->SortSettings()->SetShow(true);
+  grid->SortSettings()->SetRow(0);
+  grid->SortSettings()->SetColumn(2);
+  grid->SortSettings()->SetDirection(sdDescending);
+  grid->SetCells(2, 0, u"Fk");
+  // The look's glyphs: red squares whose bottom-left colour is transparent.
+  TBitmap up, down;
+  for (TBitmap* glyph : {&up, &down}) {
+    glyph->SetSize(8, 8);
+    glyph->Canvas()->Brush()->SetColor(clRed);
+    glyph->Canvas()->FillRect({0, 0, 8, 8});
+    glyph->Canvas()->SetPixels(0, 7, clFuchsia);
+  }
+  struct Case {
+    const char* Name;
+    bool Glyphs;
+    COLORREF Marker;  // a colour only the marker paints inside the header cell
+  };
+  for (const Case& c : {Case{"drawn lines", false, 0x808080}, Case{"the look's glyphs", true, 0x0000FF}}) {
+    SCOPED_TRACE(c.Name);
+    TBitmap none;
+    grid->SortSettings()->SetUpGlyph(c.Glyphs ? &up : &none);
+    grid->SortSettings()->SetDownGlyph(c.Glyphs ? &down : &none);
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    auto markerBox = [&] {
+      const TRect inside = Inside(2, 0);
+      TRect box{inside.Right, inside.Bottom, inside.Left, inside.Top};
+      for (int32_t y = inside.Top; y < inside.Bottom; ++y)
+        for (int32_t x = inside.Left; x < inside.Right; ++x)
+          if (TTestDriver::Pixel(grid->Handle(), {x, y}) == c.Marker)
+            box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                   std::max(box.Bottom, y + 1)};
+      return box;
+    };
+    auto shape = [&](const TRect& box) {
+      std::string out;
+      for (int32_t y = box.Top; y < box.Bottom; ++y, out += '\n')
+        for (int32_t x = box.Left; x < box.Right; ++x)
+          out += TTestDriver::Pixel(grid->Handle(), {x, y}) == c.Marker ? '#' : '.';
+      return out;
+    };
+    const TRect leftToRight = markerBox();
+    ASSERT_LT(leftToRight.Left, leftToRight.Right);
+    const TRect inside = Inside(2, 0);
+    EXPECT_FALSE(IsRectEmpty(InkBox({inside.Left, inside.Top, leftToRight.Left, inside.Bottom}))) << "after the text";
+    const std::string marker = shape(leftToRight);
+    Mirror();
+    // Both markers reach 4 pixels left of their point. Mirrored, the point
+    // moves from x to the client width - x - 4 - 7, and further left by the
+    // glyph's width when the look's glyphs are drawn.
+    const int32_t point = leftToRight.Left + 4;
+    const int32_t mirroredPoint = grid->ClientWidth() - point - 4 - 7 - (c.Glyphs ? 8 : 0);
+    const TRect rightToLeft = markerBox();
+    EXPECT_EQ(rightToLeft.Left, mirroredPoint - 4);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(shape(rightToLeft), marker) << "not mirrored";
+    EXPECT_FALSE(IsRectEmpty(InkBox({rightToLeft.Right, inside.Top, inside.Right, inside.Bottom})))
+        << "before the text read right to left";
+  }
+}
+
+TEST_F(GridRightToLeftPaintTest, TheBackgroundFillsTheEmptyStripLeftOfTheMirroredCells) {
+  constexpr TColor kPaper = 0x30A030;
+  TBitmap picture(300, 200);
+  picture.Canvas()->Brush()->SetColor(kPaper);
+  picture.Canvas()->FillRect({0, 0, 300, 200});
+  struct Case {
+    const char* Name;
+    TBackGroundDisplay Display;
+    bool Picture;
+  };
+  const Case cases[] = {
+      {"picture placed once", bdFixed, true}, {"tiled picture", bdTile, true}, {"gradient", bdGradientHorz, false}};
+  Mirror();
+  // Cells of their own colour keep the cells' share of the background off them.
+  for (int32_t row = 1; row < 3; ++row) grid->SetRowColor(row, clWhite);
+  const int32_t width = grid->ClientWidth();
+  const TRect lastCell = grid->CellRect(2, 2);
+  ASSERT_EQ(lastCell.Left, width - 3 * 64);
+  for (const Case& c : cases) {
+    grid->BackGround()->SetBitmap(c.Picture ? &picture : nullptr);
+    grid->BackGround()->SetDisplay(c.Display);
+    grid->BackGround()->SetColor(kPaper);
+    grid->BackGround()->SetColorTo(c.Picture ? clNone : kPaper);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    auto paper = [&](int32_t x, int32_t y) { return TTestDriver::Pixel(grid->Handle(), {x, y}) == COLORREF(kPaper); };
+    EXPECT_TRUE(paper(0, 40)) << c.Name << ": the strip's outer edge";
+    EXPECT_TRUE(paper(lastCell.Left - 2, 40)) << c.Name << ": next to the last column";
+    EXPECT_TRUE(paper(lastCell.Left - 2, lastCell.Bottom + 20)) << c.Name << ": below the cells";
+    int32_t underCells = 0;
+    for (int32_t y = 0; y < lastCell.Bottom; ++y)
+      for (int32_t x = lastCell.Left - 1; x < width; ++x) underCells += paper(x, y);
+    EXPECT_EQ(underCells, 0) << c.Name;
+  }
 }

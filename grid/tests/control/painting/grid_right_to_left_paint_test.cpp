@@ -1,17 +1,21 @@
 // A grid read right to left paints through a mirrored canvas; its texts and
-// pictures are drawn the right way round at the mirrored place: text aligned
-// from the cell's right edge, check boxes where the mirror puts them, the
-// sort marker left of its mirrored point; the background fills the empty
-// strip left of the cells.
+// pictures are drawn the right way round at the mirrored place: text (plain
+// and mark-up) aligned from the cell's right edge, check boxes and pictures
+// where the mirror puts them, the sort marker left of its mirrored point; the
+// background fills the empty strip left of the cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/options/background.h"
 #include "grid/options/sort_settings.h"
 #include "platform/graphics/bitmap.h"
+#include "platform/graphics/ico_codec.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/picture.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -86,6 +90,21 @@ TEST_F(GridRightToLeftPaintTest, TextIsDrawnTheRightWayRoundFromTheMirroredCells
   EXPECT_EQ(Picture(rightToLeft), shape);        // and not mirrored
 }
 
+TEST_F(GridRightToLeftPaintTest, MarkUpTextIsDrawnTheRightWayRoundFromTheMirroredCellsRightEdge) {
+  grid->SetCells(2, 1, u"<B>Fk</B>");
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(2, 1));
+  ASSERT_LT(leftToRight.Left, leftToRight.Right);
+  EXPECT_LT(leftToRight.Left, Inside(2, 1).Left + 6);
+  const std::string shape = Picture(leftToRight);
+  Mirror();
+  const TRect cell = Inside(2, 1);
+  const TRect rightToLeft = InkBox(cell);
+  ASSERT_LT(rightToLeft.Left, rightToLeft.Right);
+  EXPECT_GT(rightToLeft.Right, cell.Right - 6);
+  EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
 TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound) {
   grid->AddCheckBox(2, 2, true, false);
   Driver.RunUntilIdle();
@@ -99,6 +118,54 @@ TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound)
   EXPECT_NEAR(rightToLeft.Left, width - leftToRight.Right, 1);
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
   EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
+TEST_F(GridRightToLeftPaintTest, CellPicturesTakeTheMirroredPlaceTheRightWayRound) {
+  // An "L" of dark pixels: the left column and the bottom row of a 10 x 12 square.
+  TBitmap shape(10, 12);
+  shape.Canvas()->Brush()->SetColor(clWhite);
+  shape.Canvas()->FillRect({0, 0, 10, 12});
+  shape.Canvas()->Brush()->SetColor(clBlack);
+  shape.Canvas()->FillRect({0, 0, 3, 12});
+  shape.Canvas()->FillRect({0, 9, 10, 12});
+  ImageData image;
+  image.Width = 10;
+  image.Height = 12;
+  image.HasAlpha = true;
+  image.Pixels.assign(120, 0x00000000u);
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 10; ++x)
+      if (x < 3 || y >= 9) image.At(x, y) = 0xFF000000u;
+  IconFile file;
+  file.Images.push_back({image, {}});
+  TIcon icon;
+  icon.SetImages(file);
+  TPicture picture;
+  picture.Assign(&shape);
+  struct Case {
+    const char* Name;
+    std::function<void()> Add;
+  };
+  const Case cases[] = {
+      {"bitmap", [&] { grid->AddBitmap(2, 2, &shape, false, haLeft, vaTop); }},
+      {"icon", [&] { grid->AddIcon(2, 2, &icon, haLeft, vaTop); }},
+      {"picture", [&] { grid->AddPicture(2, 2, &picture, false, noStretch, 0, haLeft, vaTop); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid->SetBiDiMode(bdLeftToRight);
+    c.Add();
+    Driver.RunUntilIdle();
+    const TRect leftToRight = InkBox(Inside(2, 2));
+    ASSERT_EQ(leftToRight.Width(), 10);
+    ASSERT_EQ(leftToRight.Height(), 12);
+    const std::string drawn = Picture(leftToRight);
+    Mirror();
+    const TRect rightToLeft = InkBox(Inside(2, 2));
+    EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
+  }
 }
 
 TEST_F(GridRightToLeftPaintTest, TheSortMarkerIsDrawnTheRightWayRoundLeftOfItsMirroredPoint) {

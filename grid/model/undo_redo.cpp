@@ -25,6 +25,10 @@ TDazGridUndoRedo::TDazGridUndoRedo(TComponent* AOwner)
 TDazGridUndoRedo::~TDazGridUndoRedo() = default;
 
 void TDazGridUndoRedo::SetGrid(TBaseGrid* value) {
+  // Records are known only to the grid they were made in: with another grid
+  // the items fall back to their displayed rows.
+  if (value != FGrid)
+    for (int32_t i = 0; i < FItems->Count(); ++i) FItems->Item(i)->SetRecord(0);
   FGrid = value;
   if (FGrid) FGrid->FreeNotification(this);
 }

@@ -30,7 +30,7 @@ void TRevUvarorEvur::SetColVisible(int32_t Pos, bool Value) {
 bool TRevUvarorEvur::IsHiddenColumn(int32_t ColIndex) const { return !IsColVisible(ColIndex); }
 
 void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
-  HideEditor();
+  HideInplaceEdit();
   const TCellControlsBatch cellControls(*this);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {
     if (!IsColVisible(c) || c >= ColCount() + Priv->FNumHidden || ColCount() < 2) continue;
@@ -49,7 +49,7 @@ void TRevUvarorEvur::HideColumns(int32_t FromCol, int32_t ToCol) {
 }
 
 void TRevUvarorEvur::UnHideColumns(int32_t FromCol, int32_t ToCol) {
-  HideEditor();
+  HideInplaceEdit();
   const TCellControlsBatch cellControls(*this);
   ToCol = std::min(ToCol, static_cast<int32_t>(Priv->FVisibleCol.size()) - 1);
   for (int32_t c = std::max(FromCol, 0); c <= ToCol; ++c) {

@@ -80,6 +80,7 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
     item->SetIdx(rows[k]);
   }
   RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
+  CellControlsUpdate(false);
 }
 
 void TRevUvarorEvur::HideRowsEx(int32_t FromRow, int32_t ToRow) {
@@ -130,6 +131,7 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   SetStorageRowCount(kept);
   // With every row taken out the grid keeps one emptied row, which is no data.
   Priv->FBlankRowStandIn = kept == 0;
+  CellControlsUpdate(false);
 }
 
 void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
@@ -175,7 +177,9 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
   Priv->FRowItems->DeleteWhere(
       [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
   if (Priv->FRowItems->Count() == 0) Priv->FFilterLevel = 0;
-  if (!Priv->FDestroying) DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
+  if (Priv->FDestroying) return;
+  CellControlsUpdate(false);
+  DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
 }
 
 void TRevUvarorEvur::UnHideRowList() {

@@ -253,6 +253,22 @@ TEST(UndoRedoRecordsTest, AnItemWithoutARecordGoesToItsDisplayedRow) {
   EXPECT_EQ(g.Grid.Cells(kRecordValueCol, 2), u"old");
 }
 
+TEST(UndoRedoRecordsTest, LinkedToAnotherGridTheItemsGoToTheirDisplayedRows) {
+  RecordGrid g;
+  g.Edit(4, u"edited");
+  TRevUvarorEvur other(nullptr);
+  other.SetColCount(4);
+  other.SetRowCount(9);
+  for (int32_t r = 1; r < 9; ++r) other.RowRecord(r);  // records of its own, numbered alike
+  g.Grid.SetUndoRedo(nullptr);
+  other.SetUndoRedo(&g.Undo);
+  g.Undo.Undo();
+  EXPECT_EQ(other.Cells(kRecordValueCol, 4), u"v4");
+  for (int32_t r = 1; r < 9; ++r)
+    if (r != 4) EXPECT_EQ(other.Cells(kRecordValueCol, r), u"") << r;
+  other.SetUndoRedo(nullptr);
+}
+
 // With a column hidden to the left, an undone or redone single change and a
 // write through CurrentCell draw the cell where it shows.
 class UndoRepaintTest : public ControlTest {

@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_properties.h"
 #include "grid/model/control_list.h"
+#include "grid/options/filter.h"
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -133,6 +134,54 @@ TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
   grid->HideRow(3);
   grid->CellControlsUpdate(false);
   EXPECT_FALSE(button->Visible());
+}
+
+// Every road that hides a row hides its control and moves the controls
+// below up with their rows at once; showing the row again puts them back.
+TEST_F(CellControlPlacementTest, HidingAndShowingARowPlacesTheControlsAtOnce) {
+  struct Road {
+    const char* what;
+    std::function<void(TRevUvarorEvur&)> hide, show;
+  };
+  const Road roads[] = {
+      {"by hand", [](TRevUvarorEvur& g) { g.HideRow(3); }, [](TRevUvarorEvur& g) { g.UnHideRow(3); }},
+      {"by a filter level",
+       [](TRevUvarorEvur& g) {
+         TFilterData* item = g.Filter()->Add();
+         item->SetColumn(1);
+         item->SetCondition(u"!drop");
+         g.ApplyFilter();
+       },
+       [](TRevUvarorEvur& g) { g.RemoveAllFilters(); }},
+      {"under a node",
+       [](TRevUvarorEvur& g) {
+         g.AddNode(2, 2);
+         g.ContractNode(2);
+       },
+       [](TRevUvarorEvur& g) { g.ExpandNode(2); }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    for (int32_t r = 1; r < 10; ++r) grid->SetCells(1, r, r == 3 ? u"drop" : u"keep");
+    TButton* hidden = NewButton();
+    TButton* below = NewButton();
+    grid->SetCellControls(3, 3, hidden);
+    grid->SetCellControls(3, 5, below);
+    road.hide(*grid);
+    ASSERT_EQ(grid->Cells(1, 3), u"keep");
+    EXPECT_FALSE(hidden->Visible());
+    EXPECT_TRUE(below->Visible());
+    EXPECT_EQ(below->BoundsRect(), GrownCell(3, 4));
+    road.show(*grid);
+    ASSERT_EQ(grid->Cells(1, 3), u"drop");
+    EXPECT_TRUE(hidden->Visible());
+    EXPECT_EQ(hidden->BoundsRect(), GrownCell(3, 3));
+    EXPECT_EQ(below->BoundsRect(), GrownCell(3, 5));
+    grid->SetCellControls(3, 3, nullptr);
+    grid->SetCellControls(3, 5, nullptr);
+    delete hidden;
+    delete below;
+  }
 }
 
 TEST_F(CellControlPlacementTest, RebuildingTakesTheControlsFromTheCells) {

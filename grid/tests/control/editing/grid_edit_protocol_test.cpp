@@ -121,6 +121,25 @@ TEST_F(GridEditProtocolTest, AComboListCellInTheListSelectsItsItemAndWritesTheCh
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(GridEditProtocolTest, HidingOrShowingAColumnEndsTheEditOfAnyKindAndWritesItBack) {
+  for (const char16_t* item : {u"one", u"two", u"three"}) grid->AddComboString(item);
+  grid->HideColumn(4);
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hide" : "show");
+    grid->SetCells(1, 1, u"two");
+    EditAs(edComboList);
+    ASSERT_TRUE(grid->EditMode());
+    grid->Combobox()->SetItemIndex(2);
+    if (hide)
+      grid->HideColumn(3);
+    else
+      grid->UnHideColumns(3, 4);
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_FALSE(grid->Combobox()->Visible());
+    EXPECT_EQ(grid->Cells(1, 1), u"three");
+  }
+}
+
 TEST_F(GridEditProtocolTest, AComboDroppedByADirectEditReportsTheSelection) {
   grid->AddComboString(u"one");
   std::vector<TGridRect> reported;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/check_box.h"
 #include "platform/ui/controls/buttons/speed_button.h"
@@ -164,7 +165,14 @@ const TPropertyLookCase kPropertyLookCases[] = {
                 }},
                {"item index", [c] { c->SetItemIndex(1); }},
                {"item changed", [c] { c->Items()->SetStrings(0, u"Trout"); }},
-               {"item deleted", [c] { c->Items()->Delete(0); }}};
+               {"item deleted", [c] { c->Items()->Delete(0); }},
+               {"items assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  other.Add(u"Carp");
+                  other.Add(u"Eel");
+                  c->Items()->Assign(&other);
+                }}};
      }},
     {"TabSet",
      [](TForm* f) -> std::vector<TChange> {
@@ -210,9 +218,17 @@ const TPropertyLookCase kPropertyLookCases[] = {
                {"index", [c] { c->SetItemIndex(0); }},
                {"list style", [c] { c->SetStyle(csDropDownList); }},
                {"no index", [c] { c->SetItemIndex(-1); }},
-               {"item renamed", [c] {
+               {"item renamed",
+                [c] {
                   c->SetItemIndex(1);
                   c->Items()->SetStrings(1, u"Trout");
+                }},
+               {"selected item deleted", [c] { c->Items()->Delete(1); }},
+               {"first item chosen", [c] { c->SetItemIndex(0); }},
+               {"items assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Items()->Assign(&other);
                 }}};
      }},
     {"TreeView",

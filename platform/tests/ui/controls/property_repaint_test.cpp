@@ -21,6 +21,7 @@
 #include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
@@ -174,6 +175,20 @@ const TPropertyLookCase kPropertyLookCases[] = {
                   c->Items()->Assign(&other);
                 }}};
      }},
+    {"ValueListEditor",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TValueListEditor>(f, 10, 10, 250, 150);
+       return {{"strings as one text", [c] { c->Strings()->SetText(u"Pike=3\rPerch=5\r"); }},
+               {"value", [c] { c->SetValues(u"Perch", u"7"); }},
+               {"title", [c] { c->TitleCaptions()->SetStrings(0, u"Total - Year 2"); }},
+               {"strings assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach=1");
+                  c->Strings()->Assign(&other);
+                }},
+               {"strings cleared", [c] { c->Strings()->Clear(); }}};
+     }},
     {"TabSet",
      [](TForm* f) -> std::vector<TChange> {
        auto* c = PlacedOn<TTabSet>(f, 10, 10, 250, 30);
@@ -183,7 +198,14 @@ const TPropertyLookCase kPropertyLookCases[] = {
                   c->Tabs()->Add(u"Perch");
                 }},
                {"tab index", [c] { c->SetTabIndex(1); }},
-               {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }}};
+               {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }},
+               {"chosen tab deleted", [c] { c->Tabs()->Delete(1); }},
+               {"tabs assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  other.Add(u"Carp");
+                  c->Tabs()->Assign(&other);
+                }}};
      }},
     {"DateTimePicker",
      [](TForm* f) -> std::vector<TChange> {

@@ -18,6 +18,7 @@
 #include "platform/ui/controls/display/progress_bar.h"
 #include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/edits/memo.h"
 #include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/controls/lists/tree_view.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
+#include "platform/ui/richedit/rich_edit.h"
 #include "platform/ui/windowing/painting.h"
 
 namespace {
@@ -155,6 +157,41 @@ const TPropertyLookCase kPropertyLookCases[] = {
                {"no password", [c] { c->SetPasswordChar(0); }},
                {"char case", [c] { c->SetCharCase(ecUpperCase); }},
                {"border", [c] { c->SetBorderStyle(bsNone); }}};
+     }},
+    {"Memo",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TMemo>(f, 10, 10, 150, 100);
+       return {{"lines",
+                [c] {
+                  c->Lines()->Add(u"Pike below the weir at the old mill race");
+                  c->Lines()->Add(u"Perch");
+                }},
+               {"line changed", [c] { c->Lines()->SetStrings(1, u"Trout"); }},
+               {"word wrap", [c] { c->SetWordWrap(false); }},
+               {"lines assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Lines()->Assign(&other);
+                }},
+               {"lines cleared", [c] { c->Lines()->Clear(); }}};
+     }},
+    {"RichEdit",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TRichEdit>(f, 10, 10, 150, 100);
+       return {{"lines", [c] { c->Lines()->Add(u"Pike below the weir"); }},
+               {"selection bold",
+                [c] {
+                  c->SelectAll();
+                  c->SelAttributes()->SetStyle({fsBold});
+                }},
+               {"lines assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Lines()->Assign(&other);
+                }},
+               {"lines cleared", [c] { c->Lines()->Clear(); }}};
      }},
     {"ListBox",
      [](TForm* f) -> std::vector<TChange> {

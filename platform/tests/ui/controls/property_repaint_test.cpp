@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/rtl/date_time.h"
+#include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/controls/buttons/check_box.h"
 #include "platform/ui/controls/buttons/speed_button.h"
@@ -17,12 +18,15 @@
 #include "platform/ui/controls/display/progress_bar.h"
 #include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
+#include "platform/ui/controls/edits/memo.h"
 #include "platform/ui/controls/lists/combo_box.h"
 #include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/controls/lists/tree_view.h"
+#include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 #include "platform/ui/controls/ranges/track_bar.h"
 #include "platform/ui/controls/ranges/up_down.h"
+#include "platform/ui/richedit/rich_edit.h"
 #include "platform/ui/windowing/painting.h"
 
 namespace {
@@ -154,6 +158,41 @@ const TPropertyLookCase kPropertyLookCases[] = {
                {"char case", [c] { c->SetCharCase(ecUpperCase); }},
                {"border", [c] { c->SetBorderStyle(bsNone); }}};
      }},
+    {"Memo",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TMemo>(f, 10, 10, 150, 100);
+       return {{"lines",
+                [c] {
+                  c->Lines()->Add(u"Pike below the weir at the old mill race");
+                  c->Lines()->Add(u"Perch");
+                }},
+               {"line changed", [c] { c->Lines()->SetStrings(1, u"Trout"); }},
+               {"word wrap", [c] { c->SetWordWrap(false); }},
+               {"lines assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Lines()->Assign(&other);
+                }},
+               {"lines cleared", [c] { c->Lines()->Clear(); }}};
+     }},
+    {"RichEdit",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TRichEdit>(f, 10, 10, 150, 100);
+       return {{"lines", [c] { c->Lines()->Add(u"Pike below the weir"); }},
+               {"selection bold",
+                [c] {
+                  c->SelectAll();
+                  c->SelAttributes()->SetStyle({fsBold});
+                }},
+               {"lines assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Lines()->Assign(&other);
+                }},
+               {"lines cleared", [c] { c->Lines()->Clear(); }}};
+     }},
     {"ListBox",
      [](TForm* f) -> std::vector<TChange> {
        auto* c = PlacedOn<TListBox>(f, 10, 10, 150, 100);
@@ -164,7 +203,28 @@ const TPropertyLookCase kPropertyLookCases[] = {
                 }},
                {"item index", [c] { c->SetItemIndex(1); }},
                {"item changed", [c] { c->Items()->SetStrings(0, u"Trout"); }},
-               {"item deleted", [c] { c->Items()->Delete(0); }}};
+               {"item deleted", [c] { c->Items()->Delete(0); }},
+               {"items assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  other.Add(u"Carp");
+                  other.Add(u"Eel");
+                  c->Items()->Assign(&other);
+                }}};
+     }},
+    {"ValueListEditor",
+     [](TForm* f) -> std::vector<TChange> {
+       auto* c = PlacedOn<TValueListEditor>(f, 10, 10, 250, 150);
+       return {{"strings as one text", [c] { c->Strings()->SetText(u"Pike=3\rPerch=5\r"); }},
+               {"value", [c] { c->SetValues(u"Perch", u"7"); }},
+               {"title", [c] { c->TitleCaptions()->SetStrings(0, u"Total - Year 2"); }},
+               {"strings assigned",
+                [c] {
+                  TStringList other;
+                  other.Add(u"Roach=1");
+                  c->Strings()->Assign(&other);
+                }},
+               {"strings cleared", [c] { c->Strings()->Clear(); }}};
      }},
     {"TabSet",
      [](TForm* f) -> std::vector<TChange> {
@@ -175,7 +235,14 @@ const TPropertyLookCase kPropertyLookCases[] = {
                   c->Tabs()->Add(u"Perch");
                 }},
                {"tab index", [c] { c->SetTabIndex(1); }},
-               {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }}};
+               {"tab renamed", [c] { c->Tabs()->SetStrings(1, u"Trout"); }},
+               {"chosen tab deleted", [c] { c->Tabs()->Delete(1); }},
+               {"tabs assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  other.Add(u"Carp");
+                  c->Tabs()->Assign(&other);
+                }}};
      }},
     {"DateTimePicker",
      [](TForm* f) -> std::vector<TChange> {
@@ -210,9 +277,17 @@ const TPropertyLookCase kPropertyLookCases[] = {
                {"index", [c] { c->SetItemIndex(0); }},
                {"list style", [c] { c->SetStyle(csDropDownList); }},
                {"no index", [c] { c->SetItemIndex(-1); }},
-               {"item renamed", [c] {
+               {"item renamed",
+                [c] {
                   c->SetItemIndex(1);
                   c->Items()->SetStrings(1, u"Trout");
+                }},
+               {"selected item deleted", [c] { c->Items()->Delete(1); }},
+               {"first item chosen", [c] { c->SetItemIndex(0); }},
+               {"items assigned", [c] {
+                  TStringList other;
+                  other.Add(u"Roach");
+                  c->Items()->Assign(&other);
                 }}};
      }},
     {"TreeView",

@@ -35,6 +35,15 @@ class TComboListBox : public TCustomListBox {
   // an item then takes it.
   bool Armed = false;
   void ReleaseWindow() { DestroyHandle(); }
+  // The combo box being freed hears nothing more.
+  void Detach() { FCombo = nullptr; }
+  // Items changed through Items() (added, deleted, cleared, assigned) or a
+  // choice made in code change the selection field too; while the list is
+  // dropped down the field waits for the choice.
+  void Invalidate() override {
+    TCustomListBox::Invalidate();
+    if (FCombo && !FCombo->DroppedDown()) FCombo->Invalidate();
+  }
   // Scrolls the list from its start just far enough to show the item.
   void ShowItem(int32_t Index) {
     SetTopIndex(0);
@@ -214,6 +223,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TCustomComboBox::~TCustomComboBox() {
+  FList->Detach();
   // The list and the edit are this control's own, not children it frees.
   if (FList->Parent() == this) FList->SetParent(nullptr);
   if (FEdit) FEdit->SetParent(nullptr);

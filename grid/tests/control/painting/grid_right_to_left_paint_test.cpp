@@ -1,8 +1,9 @@
 // A grid read right to left paints through a mirrored canvas; its texts and
-// pictures are drawn the right way round at the mirrored place: text (plain
-// and mark-up) aligned from the cell's right edge, check boxes and pictures
-// where the mirror puts them, the sort marker left of its mirrored point; the
-// background fills the empty strip left of the cells.
+// pictures are drawn the right way round at the mirrored place: plain and
+// mark-up text aligned from the cell's right edge, rich text as its paragraph
+// says, check boxes and pictures where the mirror puts them, the sort marker
+// left of its mirrored point; the background fills the empty strip left of
+// the cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,23 @@ TEST_F(GridRightToLeftPaintTest, MarkUpTextIsDrawnTheRightWayRoundFromTheMirrore
   const TRect rightToLeft = InkBox(cell);
   ASSERT_LT(rightToLeft.Left, rightToLeft.Right);
   EXPECT_GT(rightToLeft.Right, cell.Right - 6);
+  EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
+TEST_F(GridRightToLeftPaintTest, RichTextIsDrawnTheRightWayRoundInTheMirroredCell) {
+  grid->SetRowHeights(1, 40);  // room for a whole line of the rich edit inside the cell's inset
+  grid->SetCells(2, 1, u"{\\rtf1 Fk}");
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(2, 1));
+  ASSERT_LT(leftToRight.Left, leftToRight.Right);
+  const int32_t inset = leftToRight.Left - Inside(2, 1).Left;
+  const std::string shape = Picture(leftToRight);
+  Mirror();
+  const TRect rightToLeft = InkBox(Inside(2, 1));
+  ASSERT_LT(rightToLeft.Left, rightToLeft.Right);
+  // The rich edit's own paragraph keeps its left alignment inside the mirrored cell.
+  EXPECT_EQ(rightToLeft.Left - Inside(2, 1).Left, inset);
+  EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
   EXPECT_EQ(Picture(rightToLeft), shape);
 }
 

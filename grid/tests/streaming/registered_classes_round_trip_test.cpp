@@ -206,8 +206,7 @@ std::vector<TRegisteredClass> RegisteredClasses() {
                   u"DropDownHeight"}),
        {"Version"},
        {},
-       // Its navigation starts with HomeEndKey heFirstLastRow.
-       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "Navigation"},
+       kDropDownRestyled,
        ClassOf<TCustomDazGridDropDown>()},
       // The glyph button placed on forms beside grids.
       {u"TDazGridButton",
@@ -399,6 +398,16 @@ TEST_F(GridDescription, SettingsALookResetsComeBackThroughAFormStream) {
   EXPECT_EQ(target.SortSettings()->HeaderColor(), TColor(0x0000FF));
   EXPECT_EQ(target.BorderColor(), TColor(0x123456));
   EXPECT_EQ(target.ScrollType(), ssFlat);
+}
+
+// The list's navigation moves Home and End to the first and last row; set
+// back to the columns it comes back so.
+TEST_F(GridDescription, TheGridDropDownsHomeAndEndKeysComeBackThroughAFormStream) {
+  TCustomDazGridDropDown source(nullptr), target(nullptr);
+  EXPECT_EQ(source.Navigation()->HomeEndKey(), heFirstLastRow);
+  source.Navigation()->SetHomeEndKey(heFirstLastColumn);
+  CopyThroughStream(source, target);
+  EXPECT_EQ(target.Navigation()->HomeEndKey(), heFirstLastColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(GridUnit, RegisteredClassRoundTrip, ::testing::ValuesIn(RegisteredClasses()),

@@ -109,7 +109,8 @@ std::vector<TRegisteredClass> RegisteredClasses() {
       // not from the form: AutoThemeAdapt is left off.
       {u"TRevUvarorEvur", kGridPublished, {"Version"}, {"AutoThemeAdapt"}, {}},
       {u"TDropList", {}, {}, {}, {}},
-      {u"TArrowWindow", {}, {}, {}, {}},
+      // The arrows start lime and hidden.
+      {u"TArrowWindow", {u"Color", u"Visible"}, {}, {}, {}},
       // Only owner-drawn styles take an item height.
       {u"TGridCombo", kComboPublished, {"ItemHeight"}, {}, {}},
       // The spin type picked is sptFloat: its value is the one written.

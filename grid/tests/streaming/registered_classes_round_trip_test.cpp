@@ -34,7 +34,8 @@ struct TRegisteredClass {
   std::vector<std::u16string> Published;
   // Properties whose writes are ignored on purpose.
   std::vector<std::string> ReadOnly;
-  // Views of another property, left alone.
+  // Properties left alone (the reason stands at the class's entry): views of
+  // another property, limits and modes that override other settings.
   TSkipped Views;
   // Owned settings a style preset recolours at construction: they keep their
   // own class's defaults.

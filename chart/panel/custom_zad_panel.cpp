@@ -18,6 +18,7 @@
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
 #include "platform/rtl/streaming/reader.h"
+#include "platform/ui/components/control_properties.h"
 
 bool ClipWhenPrinting = true;
 bool ClipWhenMetafiling = true;
@@ -175,16 +176,21 @@ constexpr const char16_t* kUnitNames[] = {u"muPercent", u"muPixels"};
 const TPropertyTable& TCustomZadPanel::PublishedProperties() const {
   using P = TPropertyOf<TCustomZadPanel>;
   using S = TCustomZadPanel;
+  namespace cp = control_properties;
+  // The panel's bounds and the control settings it shows come first.
   static const TPropertyTable table(
-      TCustomPanelNoCaption::PublishedProperties(),
-      {P::Enumeration(u"BevelInner", &S::BevelInner, &S::SetBevelInner, kBevelNames, {.Default = bvNone}),
+      ControlProperties(*this),
+      {cp::Align(), cp::Anchors(), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::ParentShowHint(),
+       cp::PopupMenu(), cp::ShowHint(), cp::TabOrder(), cp::TabStop(true), cp::Visible(),
+       P::Enumeration(u"BevelInner", &S::BevelInner, &S::SetBevelInner, kBevelNames, {.Default = bvNone}),
        P::Enumeration(u"BevelOuter", &S::BevelOuter, &S::SetBevelOuter, kBevelNames, {.Default = bvRaised}),
        P::Integer(u"BevelWidth", &S::BevelWidth, &S::SetBevelWidth, {.Default = 1}),
        P::Object(u"Border", &S::Border, &S::SetBorder),
        P::Integer(u"BorderRound", &S::BorderRound, &S::SetBorderRound, {.Default = 0}),
        P::Integer(u"BorderWidth", &S::BorderWidth, &S::SetBorderWidth, {.Default = 0}),
        ColorProperty<S>(u"Color", &S::Color, &S::SetColor, {.Default = clBtnFace}),
-       P::Object(u"Emboss", &S::Emboss, &S::SetEmboss),
+       // After Color, which gives up the parent's colour.
+       cp::ParentColor(false), P::Object(u"Emboss", &S::Emboss, &S::SetEmboss),
        P::Integer(u"MarginBottom", &S::MarginBottom, &S::SetMarginBottom, {.Default = 4}),
        P::Integer(u"MarginLeft", &S::MarginLeft, &S::SetMarginLeft, {.Default = 3}),
        P::Integer(u"MarginRight", &S::MarginRight, &S::SetMarginRight, {.Default = 3}),

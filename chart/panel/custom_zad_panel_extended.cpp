@@ -87,6 +87,7 @@ namespace {
 
 constexpr const char16_t* kPanningNames[] = {u"pmNone", u"pmHorizontal", u"pmVertical", u"pmBoth"};
 constexpr const char16_t* kMouseButtonNames[] = {u"mbLeft", u"mbRight", u"mbMiddle"};
+constexpr const char16_t* kBackImageModeNames[] = {u"pbmStretch", u"pbmTile", u"pbmCenter", u"pbmCustom"};
 
 }  // namespace
 
@@ -99,6 +100,11 @@ const TPropertyTable& TCustomZadPanelExtended::PublishedProperties() const {
                       {.Default = static_cast<int64_t>(TPanningMode::pmBoth)}),
        P::Object(u"BackImage", &S::BackImage, &S::SetBackImage,
                  {.Stored = [](S& panel) { return panel.FBackImage != nullptr; }}),
+       // Views of the picture's settings, after it: the transparency needs its graphic.
+       P::Boolean(u"BackImageInside", &S::BackImageInside, &S::SetBackImageInside, {.Default = false}),
+       P::Enumeration(u"BackImageMode", &S::BackImageMode, &S::SetBackImageMode, kBackImageModeNames,
+                      {.Default = pbmStretch}),
+       P::Boolean(u"BackImageTransp", &S::BackImageTransp, &S::SetBackImageTransp, {.Default = false}),
        P::Object(u"Gradient", &S::Gradient, &S::SetGradient, {.Stored = [](S& panel) { return panel.HasGradient(); }}),
        P::Enumeration(u"ScrollMouseButton", &S::ScrollMouseButton, &S::SetScrollMouseButton, kMouseButtonNames,
                       {.Default = mbRight}),

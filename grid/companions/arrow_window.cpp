@@ -2,6 +2,8 @@
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_styles.h"
 
@@ -38,4 +40,12 @@ void TArrowWindow::Paint() {
   canvas.Pen()->SetColor(Color());
   canvas.Brush()->SetColor(Color());
   canvas.Rectangle(ClientRect());
+}
+
+const TPropertyTable& TArrowWindow::PublishedProperties() const {
+  static const TPropertyTable table(
+      TPanel::PublishedProperties(),
+      {control_properties::Color(clLime),
+       TPropertyOf<TControl>::Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible, {.Default = false})});
+  return table;
 }

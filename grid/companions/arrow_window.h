@@ -20,6 +20,8 @@ class TArrowWindow : public TPanel {
   // Parents the window to AOwner when that is a windowed control.
   TArrowWindow(TComponent* AOwner, TArrowDirection Direction);
   TArrowDirection Direction() const { return FDirection; }
+  // The panel's settings with the arrow's own starting colour and visibility.
+  const TPropertyTable& PublishedProperties() const override;
 
  protected:
   // The popup style alone.

@@ -14,13 +14,34 @@
 template class dropdown::TColumnListDropDown<TCustomDazGridDropDown, griddropdown::TDazColGrid,
                                              griddropdown::TDropDownColumns, griddropdown::TDropDownItems>;
 
+namespace {
+
+// The list's navigation: Home and End go to the first and last row, which is
+// also the HomeEndKey a form leaves out.
+class TListNavigation : public TNavigation {
+ public:
+  TListNavigation() { SetHomeEndKey(heFirstLastRow); }
+  const TPropertyTable& PublishedProperties() const override {
+    static const TPropertyTable table(TNavigation::PublishedProperties(), {RowHomeEndKey()});
+    return table;
+  }
+
+ private:
+  TPropInfo RowHomeEndKey() const {
+    TPropInfo info = *TNavigation::PublishedProperties().Find(u"HomeEndKey");
+    info.Default = heFirstLastRow;
+    return info;
+  }
+};
+
+}  // namespace
+
 TCustomDazGridDropDown::TCustomDazGridDropDown(TComponent* AOwner)
     : TColumnListDropDown(AOwner),
       FBands(std::make_unique<TBands>()),
-      FNavigation(std::make_unique<TNavigation>()),
+      FNavigation(std::make_unique<TListNavigation>()),
       FMouseActions(std::make_unique<TMouseActions>(this)),
       FSearchFooter(std::make_unique<TSearchFooter>(this, false)) {
-  FNavigation->SetHomeEndKey(heFirstLastRow);
   CompleteCreation();
 }
 

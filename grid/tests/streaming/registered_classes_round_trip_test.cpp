@@ -34,7 +34,8 @@ struct TRegisteredClass {
   std::vector<std::u16string> Published;
   // Properties whose writes are ignored on purpose.
   std::vector<std::string> ReadOnly;
-  // Views of another property, left alone.
+  // Properties left alone (the reason stands at the class's entry): views of
+  // another property, limits and modes that override other settings.
   TSkipped Views;
   // Owned settings a style preset recolours at construction: they keep their
   // own class's defaults.
@@ -109,7 +110,8 @@ std::vector<TRegisteredClass> RegisteredClasses() {
       // not from the form: AutoThemeAdapt is left off.
       {u"TRevUvarorEvur", kGridPublished, {"Version"}, {"AutoThemeAdapt"}, {}},
       {u"TDropList", {}, {}, {}, {}},
-      {u"TArrowWindow", {}, {}, {}, {}},
+      // The arrows start lime and hidden.
+      {u"TArrowWindow", {u"Color", u"Visible"}, {}, {}, {}},
       // Only owner-drawn styles take an item height.
       {u"TGridCombo", kComboPublished, {"ItemHeight"}, {}, {}},
       // The spin type picked is sptFloat: its value is the one written.
@@ -206,8 +208,7 @@ std::vector<TRegisteredClass> RegisteredClasses() {
                   u"DropDownHeight"}),
        {"Version"},
        {},
-       // Its navigation starts with HomeEndKey heFirstLastRow.
-       {"DropDownHeader", "DropDownFooter", "ButtonAppearance", "Navigation"},
+       kDropDownRestyled,
        ClassOf<TCustomDazGridDropDown>()},
       // The glyph button placed on forms beside grids.
       {u"TDazGridButton",
@@ -399,6 +400,16 @@ TEST_F(GridDescription, SettingsALookResetsComeBackThroughAFormStream) {
   EXPECT_EQ(target.SortSettings()->HeaderColor(), TColor(0x0000FF));
   EXPECT_EQ(target.BorderColor(), TColor(0x123456));
   EXPECT_EQ(target.ScrollType(), ssFlat);
+}
+
+// The list's navigation moves Home and End to the first and last row; set
+// back to the columns it comes back so.
+TEST_F(GridDescription, TheGridDropDownsHomeAndEndKeysComeBackThroughAFormStream) {
+  TCustomDazGridDropDown source(nullptr), target(nullptr);
+  EXPECT_EQ(source.Navigation()->HomeEndKey(), heFirstLastRow);
+  source.Navigation()->SetHomeEndKey(heFirstLastColumn);
+  CopyThroughStream(source, target);
+  EXPECT_EQ(target.Navigation()->HomeEndKey(), heFirstLastColumn);
 }
 
 INSTANTIATE_TEST_SUITE_P(GridUnit, RegisteredClassRoundTrip, ::testing::ValuesIn(RegisteredClasses()),

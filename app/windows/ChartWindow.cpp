@@ -1,8 +1,10 @@
-// The detached age-class chart window and how the main window opens it.
+// The detached age-class chart window and how the main window opens it. The
+// window's chart and its settings are in its description (ChartWindow.form);
+// the system places each window, so a new one does not hide the last.
 #include "app/windows/ChartWindow.h"
 
+#include "app/windows/FormDescription.h"
 #include "app/windows/ResultCharts.h"
-#include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/control/chart_series_creation.h"
 #include "chart/series/bars/bar_series.h"
@@ -11,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kChartWindowClientWidth = 418;
-constexpr int32_t kChartWindowClientHeight = 265;
-constexpr double kChartWindowLeftAxisMaximum = 200;
 constexpr int32_t kSectionWindowWidth = 434;
 constexpr int32_t kSectionWindowHeight = 303;
 constexpr WORD kCopyKey = 'C';
@@ -33,20 +32,12 @@ int32_t SectionChartIndex(const String& aTitle, size_t aCount) {
 }  // namespace
 
 TfrmChart::TfrmChart(TComponent* AOwner) : TForm(AOwner) {
-  SetCaption(u"frmChart");
-  // The system places each window, so a new one does not hide the last.
-  SetPosition(poDefaultPosOnly);
-  SetClientWidth(kChartWindowClientWidth);
-  SetClientHeight(kChartWindowClientHeight);
-
-  Chart_AgeClassDistribution = new TChart(this);
-  Chart_AgeClassDistribution->SetBounds(0, 0, kChartWindowClientWidth, kChartWindowClientHeight);
+  ReadFormDescription(*this, u"TFRMCHART");
+  Chart_AgeClassDistribution = DescribedComponent<TChart>(*this, u"Chart_AgeClassDistribution");
+  Series_AgeClassDistribution = DescribedComponent<TBarSeries>(*this, u"Series_AgeClassDistribution");
+  // The chart publishes no bounds or anchors yet: it fills the window here.
+  Chart_AgeClassDistribution->SetBounds(0, 0, ClientWidth(), ClientHeight());
   Chart_AgeClassDistribution->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
-  Chart_AgeClassDistribution->SetParent(this);
-  Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, this);
-  TChartAxis& left = *Chart_AgeClassDistribution->LeftAxis();
-  left.SetAutomatic(false);
-  left.SetMinMax(0, kChartWindowLeftAxisMaximum);
 
   OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
   Chart_AgeClassDistribution->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {

@@ -1,19 +1,17 @@
-// The text child window.
+// The text child window; its memo is in its description (TextChildWindow.form).
 #include "app/windows/TextChildWindow.h"
 
+#include "app/windows/FormDescription.h"
 #include "platform/rtl/files.h"
 #include "platform/ui/components/application.h"
 #include "platform/ui/controls/edits/memo.h"
 
 TMDIChild::TMDIChild(TComponent* AOwner) : TForm(AOwner) {
-  SetCaption(u"Untergeordnetes MDI");
+  ReadFormDescription(*this, u"TMDICHILD");
+  Memo1 = DescribedComponent<TMemo>(*this, u"Memo1");
+  // Only an MDI parent takes the window in; without one it stands on its own.
   TCustomForm* main = Application()->MainForm();
   if (main && main->FormStyle() == fsMDIForm) SetFormStyle(fsMDIChild);
-  Memo1 = new TMemo(this);
-  Memo1->SetWordWrap(false);
-  Memo1->SetScrollBars(ssBoth);
-  Memo1->SetAlign(alClient);
-  Memo1->SetParent(this);
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
 }
 

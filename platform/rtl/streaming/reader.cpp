@@ -10,6 +10,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/streaming/extended.h"
@@ -21,6 +22,19 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 [[noreturn]] void InvalidImage() { throw EReadError(Messages::SInvalidImage); }
+// The name a root read from a stream takes: the stored one, or, when its
+// owner has another component of that name (a second window of one kind),
+// the stored one with "_1", "_2", ... appended.
+String UniqueRootName(const TComponent& root, const String& name) {
+  const TComponent* owner = root.Owner();
+  String unique = name;
+  for (int32_t i = 1; owner; ++i) {
+    const TComponent* other = owner->FindComponent(unique);
+    if (other == nullptr || other == &root) break;
+    unique = name + u"_" + IntToStr(i);
+  }
+  return unique;
+}
 }  // namespace
 
 class TReader::TDepthGuard {
@@ -56,7 +70,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
   FParent = root;
   {
     const TScopeExit abandon([this] { AbandonLoading(); }, TScopeEnd::OnFailure);
-    if (!name.empty() && name != root->Name()) root->SetName(name);
+    if (!name.empty() && name != root->Name()) root->SetName(UniqueRootName(*root, name));
     ReadComponentState(root);
     ResolveFixups();
   }

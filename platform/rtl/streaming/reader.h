@@ -35,7 +35,9 @@ class TReader : public TFiler {
 
   // Reads "TPF0" and a component record into root, or into a new component
   // of the registered class the record names when root is nil (the class
-  // name is not checked against root's). Returns the component read.
+  // name is not checked against root's). Returns the component read. A root
+  // whose owner already has a component of the stored name takes that name
+  // with "_1", "_2", ... appended.
   TComponent* ReadRootComponent(TComponent* root);
   void ReadSignature();
   // A child record: into component, else into the component of that name

@@ -56,6 +56,12 @@ void TContainedAction::SetActionList(TCustomActionList* value) {
   if (FActionList) FActionList->AddAction(this);
 }
 
+TComponent* TContainedAction::GetParentComponent() const { return FActionList; }
+
+void TContainedAction::SetParentComponent(TComponent* AParent) {
+  if (auto* list = dynamic_cast<TCustomActionList*>(AParent)) SetActionList(list);
+}
+
 int32_t TContainedAction::Index() const { return FActionList ? FActionList->IndexOf(this) : -1; }
 
 bool TContainedAction::Execute() {

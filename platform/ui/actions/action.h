@@ -44,6 +44,14 @@ class TContainedAction : public TBasicAction {
   bool Execute() override;
   bool Update() override;
 
+  // Streaming writes an action under its list and reads it into the list it
+  // was written under.
+  TComponent* GetParentComponent() const override;
+  bool HasParent() const override { return FActionList != nullptr; }
+
+ protected:
+  void SetParentComponent(TComponent* AParent) override;
+
  private:
   TCustomActionList* FActionList = nullptr;
   String FCategory;
@@ -91,4 +99,6 @@ class TCustomAction : public TContainedAction {
 class TAction : public TCustomAction {
  public:
   explicit TAction(TComponent* AOwner) : TCustomAction(AOwner) {}
+
+  const TPropertyTable& PublishedProperties() const override;
 };

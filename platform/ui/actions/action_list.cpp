@@ -20,6 +20,11 @@ int32_t TCustomActionList::IndexOf(const TContainedAction* Action) const {
   return found == FActions.end() ? -1 : static_cast<int32_t>(found - FActions.begin());
 }
 
+void TCustomActionList::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  for (TContainedAction* action : FActions)
+    if (action->Owner() == Root) Proc(action);
+}
+
 void TCustomActionList::RemoveAction(TContainedAction* Action) { std::erase(FActions, Action); }
 
 bool TCustomActionList::ExecuteAction(TBasicAction* Action) {

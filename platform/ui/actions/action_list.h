@@ -27,6 +27,9 @@ class TCustomActionList : public TComponent, public TFormActions {
   bool IsShortCut(WORD Key, TShiftState Shift) override;
   void UpdateActions() override;
 
+  // Streaming: the actions that root owns, in the list's order.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
   TActionEvent OnExecute;
   TActionEvent OnUpdate;
 

@@ -9,6 +9,7 @@
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/thread_locale.h"
 #include "platform/ui/components/application.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/components/form.h"
 #include "platform/ui/components/popup_menu.h"
 #include "platform/ui/components/win_control.h"
@@ -203,12 +204,7 @@ void TControl::SetAlign(TAlign value) {
   if (FAlign == value) return;
   TAlign old = FAlign;
   FAlign = value;
-  FAnchors = (value == alNone || value == alCustom) ? TAnchors{akLeft, akTop}
-           : value == alTop    ? TAnchors{akLeft, akTop, akRight}
-           : value == alBottom ? TAnchors{akLeft, akRight, akBottom}
-           : value == alLeft   ? TAnchors{akLeft, akTop, akBottom}
-           : value == alRight  ? TAnchors{akRight, akTop, akBottom}
-                               : TAnchors{akLeft, akTop, akRight, akBottom};
+  FAnchors = AnchorsOfAlign(value);
   if (old == alNone || value != alNone) RequestAlign();
   UpdateAnchorRules();
 }
@@ -259,6 +255,12 @@ void TControl::Loaded() {
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
   if (Operation == opRemove && AComponent == FPopupMenu) FPopupMenu = nullptr;
+}
+
+TComponent* TControl::GetParentComponent() const { return FParent; }
+
+void TControl::SetParentComponent(TComponent* AParent) {
+  if (auto* window = dynamic_cast<TWinControl*>(AParent)) SetParent(window);
 }
 
 void TControl::SetVisible(bool value) {

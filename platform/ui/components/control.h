@@ -82,6 +82,8 @@ class TSizeConstraints : public TPersistent {
   void Assign(TPersistent* source) override;
   // The width and height brought inside the limits.
   void Apply(int32_t& width, int32_t& height) const;
+  // MinWidth, MinHeight, MaxWidth and MaxHeight, each 0 by default.
+  const TPropertyTable& PublishedProperties() const override;
 };
 
 class TControl : public TComponent {
@@ -98,7 +100,10 @@ class TControl : public TComponent {
   // Tree.
   TWinControl* Parent() const { return FParent; }
   virtual void SetParent(TWinControl* AParent);
-  bool HasParent() const override { return FParent != nullptr; }
+  // Streaming writes a control under its parent window only (one without a
+  // parent is not written) and reads it into the window it was written under.
+  bool HasParent() const override { return true; }
+  TComponent* GetParentComponent() const override;
 
   // Geometry, in the parent's client coordinates (screen ones for a form).
   int32_t Left() const { return FLeft; }
@@ -271,6 +276,8 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+  // A windowed control becomes the parent; anything else is ignored.
+  void SetParentComponent(TComponent* AParent) override;
   // Asks the parent to realign its children after this one changed.
   void RequestAlign();
   // Remembers the distances the anchors keep.

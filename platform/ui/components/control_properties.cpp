@@ -28,6 +28,17 @@ constexpr TIdentMapEntry kControlCursorNames[] = {
 String ControlTextOf(TControl& control) { return control.Text(); }
 }  // namespace
 
+TAnchors AnchorsOfAlign(TAlign align) {
+  switch (align) {
+    case alTop: return {akLeft, akTop, akRight};
+    case alBottom: return {akLeft, akRight, akBottom};
+    case alLeft: return {akLeft, akTop, akBottom};
+    case alRight: return {akRight, akTop, akBottom};
+    case alClient: return {akLeft, akTop, akRight, akBottom};
+    default: return {akLeft, akTop};
+  }
+}
+
 const TPropertyTable& ControlProperties(const TControl& control) {
   static const TPropertyTable table(
       control.TComponent::PublishedProperties(),
@@ -43,14 +54,15 @@ const TPropertyTable& ControlProperties(const TControl& control) {
 
 namespace control_properties {
 
-TPropInfo Align() {
+TPropInfo Align(TAlign defaultValue) {
   return TPropertyOf<TControl>::Enumeration(u"Align", &TControl::Align, &TControl::SetAlign, kControlAlignNames,
-                                            {.Default = alNone});
+                                            {.Default = defaultValue});
 }
 
 TPropInfo Anchors() {
+  // Written when they differ from what the alignment gives.
   return TPropertyOf<TControl>::Set(u"Anchors", &TControl::Anchors, &TControl::SetAnchors, kControlAnchorNames,
-                                    {.Default = 0b0011});
+                                    {.Stored = [](TControl& c) { return c.Anchors() != AnchorsOfAlign(c.Align()); }});
 }
 
 TPropInfo AutoSize(bool defaultValue) {

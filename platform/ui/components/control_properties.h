@@ -5,8 +5,10 @@
 // from the builders below, with the defaults the class library declares.
 #include "platform/graphics/colors.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control.h"
 
-class TControl;
+// The anchors an alignment gives a control.
+TAnchors AnchorsOfAlign(TAlign align);
 
 // Name and Tag, then Left, Top, Width and Height (always written), Cursor
 // and Hint: the table
@@ -14,7 +16,8 @@ class TControl;
 const TPropertyTable& ControlProperties(const TControl& control);
 
 namespace control_properties {
-TPropInfo Align();
+// For a control that starts aligned.
+TPropInfo Align(TAlign defaultValue = alNone);
 TPropInfo Anchors();
 TPropInfo AutoSize(bool defaultValue);
 // Written while the control does not take its parent's mode.

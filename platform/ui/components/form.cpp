@@ -702,6 +702,14 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
   TWinControl::Dispatch(Message);
 }
 
+void TCustomForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  for (int32_t i = 0; i < ControlCount(); ++i)
+    if (TControl* control = Controls(i); control->Owner() == Root) Proc(control);
+  if (Root != this) return;
+  for (int32_t i = 0; i < ComponentCount(); ++i)
+    if (TComponent* component = Components(i); !component->HasParent()) Proc(component);
+}
+
 void TCustomForm::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case WM_ACTIVATE: {

@@ -153,6 +153,10 @@ class TCustomForm : public TWinControl {
 
   void Dispatch(TMessage& Message) override;
 
+  // Streaming: the child controls, then, when the form is the root, the
+  // components it owns that stand in no window (actions, dialogs).
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
  protected:
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
@@ -213,6 +217,8 @@ class TCustomForm : public TWinControl {
 class TForm : public TCustomForm {
  public:
   using TCustomForm::TCustomForm;
+
+  const TPropertyTable& PublishedProperties() const override;
 };
 
 // Makes a form and runs OnCreate after its constructor.

@@ -605,6 +605,14 @@ void TWinControl::Loaded() {
   Realign();
 }
 
+// A control written on its own keeps the controls it owns to itself (its
+// inner parts); a form writes its own children (TCustomForm::GetChildren).
+void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+  if (Root == this) return;
+  for (int32_t i = 0; i < ControlCount(); ++i)
+    if (TControl* control = Controls(i); control->Owner() == Root) Proc(control);
+}
+
 void TWinControl::DefaultHandler(TMessage& Message) {
   if (!FHandle) {
     TControl::DefaultHandler(Message);

@@ -103,6 +103,9 @@ class TWinControl : public TControl {
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
 
+  // Streaming: the children that root owns, in the order of Controls.
+  void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
  protected:
   void WndProc(TMessage& Message) override;
   virtual void CreateParams(TCreateParams& Params);

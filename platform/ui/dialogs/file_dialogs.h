@@ -26,6 +26,8 @@ class TOpenDialog : public TCommonDialog {
   explicit TOpenDialog(TComponent* AOwner);
   ~TOpenDialog() override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
   bool Execute() override;
 
   const String& FileName() const { return FFileName; }

@@ -23,6 +23,8 @@ class TButton : public TButtonControl {
   void Click() override;
   void Dispatch(TMessage& Message) override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
  protected:
   void CreateParams(TCreateParams& Params) override;
   LRESULT DialogCode() override;

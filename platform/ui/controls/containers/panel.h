@@ -54,4 +54,6 @@ class TCustomPanel : public TCustomControl {
 class TPanel : public TCustomPanel {
  public:
   using TCustomPanel::TCustomPanel;
+
+  const TPropertyTable& PublishedProperties() const override;
 };

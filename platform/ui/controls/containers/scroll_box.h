@@ -81,6 +81,9 @@ class TScrollingWinControl : public TWinControl {
 class TScrollBox : public TScrollingWinControl {
  public:
   explicit TScrollBox(TComponent* AOwner);
+
+  const TPropertyTable& PublishedProperties() const override;
+
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
 

@@ -13,6 +13,8 @@ class TImage : public TGraphicControl {
   explicit TImage(TComponent* AOwner);
   ~TImage() override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
   TPicture* Picture() const { return FPicture.get(); }
   void SetPicture(TPicture* value) { FPicture->Assign(value); }
   bool Stretch() const { return FStretch; }

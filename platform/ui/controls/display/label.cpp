@@ -42,6 +42,11 @@ void TCustomLabel::AdjustSize() {
   SetBounds(left, FTop, width, size.cy);
 }
 
+void TCustomLabel::Loaded() {
+  TGraphicControl::Loaded();
+  AdjustSize();
+}
+
 void TCustomLabel::SetAutoSize(bool value) {
   if (FAutoSize == value) return;
   FAutoSize = value;

@@ -31,6 +31,8 @@ class TCustomLabel : public TGraphicControl {
  protected:
   void Paint() override;
   void AdjustSize() override;
+  // A label read from a form stream takes the size of its caption.
+  void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   // The DrawText format of the caption.
   uint32_t TextFormat() const;
@@ -49,4 +51,6 @@ class TCustomLabel : public TGraphicControl {
 class TLabel : public TCustomLabel {
  public:
   using TCustomLabel::TCustomLabel;
+
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -54,6 +54,8 @@ class TStatusBar : public TCustomControl {
  public:
   explicit TStatusBar(TComponent* AOwner);
   ~TStatusBar() override;
+
+  const TPropertyTable& PublishedProperties() const override;
   TStatusPanels* Panels() const { return FPanels.get(); }
   bool SimplePanel() const { return FSimplePanel; }
   void SetSimplePanel(bool value);

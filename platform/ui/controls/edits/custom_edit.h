@@ -268,4 +268,6 @@ class TCustomEdit : public TWinControl {
 class TEdit : public TCustomEdit {
  public:
   explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -48,4 +48,6 @@ class TCustomMemo : public TCustomEdit {
 class TMemo : public TCustomMemo {
  public:
   explicit TMemo(TComponent* AOwner) : TCustomMemo(AOwner) {}
+
+  const TPropertyTable& PublishedProperties() const override;
 };

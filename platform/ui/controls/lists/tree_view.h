@@ -120,6 +120,8 @@ class TTreeView : public TCustomControl {
   explicit TTreeView(TComponent* AOwner);
   ~TTreeView() override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
   TTreeNodes* Items() const { return FItems.get(); }
   TTreeNode* Selected() const { return FSelected; }
   void SetSelected(TTreeNode* value);

@@ -29,6 +29,8 @@ class TValueListEditor : public TStringGrid {
   explicit TValueListEditor(TComponent* AOwner);
   ~TValueListEditor() override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
   TStrings* Strings() const { return FStrings.get(); }
   void SetStrings(TStrings* value) { FStrings->Assign(value); }
   TStrings* TitleCaptions() const { return FTitleCaptions.get(); }

@@ -30,6 +30,8 @@ class TUpDown : public TCustomControl {
   explicit TUpDown(TComponent* AOwner);
   ~TUpDown() override;
 
+  const TPropertyTable& PublishedProperties() const override;
+
   int32_t Min() const { return FMin; }
   void SetMin(int32_t value);
   int32_t Max() const { return FMax; }

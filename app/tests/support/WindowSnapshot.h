@@ -1,0 +1,17 @@
+#pragma once
+// What a window holds after it was created, one line per setting: the window
+// and every control on it (in the order of their parents' controls, with
+// their bounds after alignment), then the other components it owns (series,
+// actions, dialogs), each with every published setting. Two windows built
+// alike give the same lines.
+#include <string>
+#include <vector>
+
+class TCustomForm;
+
+std::vector<std::string> WindowSnapshot(TCustomForm& aForm);
+
+// The lines kept in the test's snapshot file of that name; empty when there is none.
+std::vector<std::string> StoredSnapshot(const std::string& aName);
+// Writes the lines as the snapshot file of that name (to record today's window).
+void StoreSnapshot(const std::string& aName, const std::vector<std::string>& aLines);

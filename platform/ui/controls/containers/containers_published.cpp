@@ -1,0 +1,59 @@
+// The published properties of panels and scroll boxes.
+#include "platform/ui/components/control_properties.h"
+#include "platform/ui/controls/containers/panel.h"
+#include "platform/ui/controls/containers/scroll_box.h"
+
+namespace {
+constexpr const char16_t* kPanelAlignmentNames[] = {u"taLeftJustify", u"taRightJustify", u"taCenter"};
+constexpr const char16_t* kPanelBevelNames[] = {u"bvNone", u"bvLowered", u"bvRaised", u"bvSpace"};
+constexpr const char16_t* kContainerBorderStyleNames[] = {u"bsNone", u"bsSingle"};
+}  // namespace
+
+const TPropertyTable& TPanel::PublishedProperties() const {
+  using C = TPanel;
+  using P = TPropertyOf<C>;
+  namespace cp = control_properties;
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {cp::Align(),
+       P::Enumeration(u"Alignment", &C::Alignment, &C::SetAlignment, kPanelAlignmentNames, {.Default = taCenter}),
+       cp::Anchors(),
+       cp::AutoSize(false),
+       P::Enumeration(u"BevelInner", &C::BevelInner, &C::SetBevelInner, kPanelBevelNames, {.Default = bvNone}),
+       P::Enumeration(u"BevelOuter", &C::BevelOuter, &C::SetBevelOuter, kPanelBevelNames, {.Default = bvRaised}),
+       P::Integer(u"BevelWidth", &C::BevelWidth, &C::SetBevelWidth, {.Default = 1}),
+       cp::BorderWidth(),
+       P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle, kContainerBorderStyleNames,
+                      {.Default = bsNone}),
+       cp::Caption(),
+       cp::Color(clBtnFace),
+       cp::DragCursor(),
+       cp::DragMode(),
+       cp::Enabled(),
+       cp::Font(),
+       cp::ParentBackground(true),
+       cp::ParentColor(false),
+       cp::ParentFont(),
+       cp::ParentShowHint(),
+       cp::PopupMenu(),
+       P::Boolean(u"ShowCaption", &C::ShowCaption, &C::SetShowCaption, {.Default = true}),
+       cp::ShowHint(),
+       cp::TabOrder(),
+       cp::TabStop(false),
+       cp::Visible()});
+  return table;
+}
+
+const TPropertyTable& TScrollBox::PublishedProperties() const {
+  using C = TScrollBox;
+  using P = TPropertyOf<C>;
+  namespace cp = control_properties;
+  static const TPropertyTable table(ControlProperties(*this),
+                                    {cp::Align(), cp::Anchors(), cp::AutoSize(false),
+                                     P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
+                                                    kContainerBorderStyleNames, {.Default = bsSingle}),
+                                     cp::Color(clWindow), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
+                                     cp::ParentColor(true), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(),
+                                     cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
+  return table;
+}

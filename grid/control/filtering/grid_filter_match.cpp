@@ -67,29 +67,22 @@ bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Inde
   if (Condition.Data() != fcRow && Condition.Condition().empty()) return true;
   const TPreparedFilterConditions* pass = Priv->FPreparedFilter;
   const TFilterExpression* prepared = pass ? pass->Find(Index, Condition) : nullptr;
-  if (!prepared) {
-    String value = FilterValue(Condition, ARow);
-    if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
-    try {
-      StripAffixes(Condition, value);
-      return MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
-    } catch (const std::exception&) {
-      return false;
-    }
-  }
-  // A prepared condition tests the row in the pass's buffers. A plain text
-  // is read straight from the cell table, as GridCells reads it.
-  String& value = pass->ValueBuffer();
-  if (Condition.Data() == fcNormal) {
+  // A prepared condition tests the row in the pass's buffers; its plain
+  // text is read straight from the cell table, as GridCells reads it.
+  String unprepared;
+  String& value = prepared ? pass->ValueBuffer() : unprepared;
+  if (prepared && Condition.Data() == fcNormal) {
     value.clear();
     CellStore().AppendText(Condition.Column(), ARow, value);
     CleanFilterValue(value);
   } else {
     value = FilterValue(Condition, ARow);
   }
+  if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
   try {
     StripAffixes(Condition, value);
-    return prepared->Matches(value, pass->CaseBuffer());
+    return prepared ? prepared->Matches(value, pass->CaseBuffer())
+                    : MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
   } catch (const std::exception&) {
     return false;
   }

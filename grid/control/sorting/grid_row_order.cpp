@@ -31,12 +31,6 @@ namespace {
 // The style every comparison of a sort takes, when it is one.
 enum class TSingleStyle { Numbers, Text, Mixed };
 
-// A row's number as the numeric comparison reads it.
-struct TSortedNumber {
-  double Value = 0;
-  bool Empty = false;
-};
-
 }  // namespace
 
 std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
@@ -68,9 +62,6 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
       Right > Left) {
     TSortKeys keys(Col, Right + 1);
     TScopedValue<TSortKeys*> keeping(Priv->FSortKeys, &keys);
-    const size_t count = static_cast<size_t>(Right - Left + 1);
-    std::vector<TSortCell> cells(count);
-    for (size_t i = 0; i < count; ++i) cells[i] = TSortCell{Col, Left + static_cast<int32_t>(i), nullptr, {}};
     const bool descending = settings.Direction() == sdDescending;
     const auto placeBlanks = [&settings, descending](int32_t Result, bool Empty1, bool Empty2) {
       if (!settings.IgnoreBlanks() || Empty1 == Empty2) return Result;
@@ -86,15 +77,15 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
       }
       return 0;
     };
-    std::vector<int32_t> rows(count);
-    std::iota(rows.begin(), rows.end(), Left);
     // The style detection asks the first cell of each comparison for its
     // kind and number, and for a date or time separator in both texts: rows
-    // that all answer alike give every comparison one style.
+    // that all answer alike give every comparison one style. What a row
+    // reads as stays in the keys.
     const auto detectedStyle = [&] {
       const char16_t dateSep = FormatSettings.DateSeparator, timeSep = FormatSettings.TimeSeparator;
-      size_t numbers = 0;
-      for (TSortCell& cell : cells) {
+      int32_t numbers = 0;
+      for (int32_t r = Left; r <= Right; ++r) {
+        TSortCell cell{Col, r, nullptr, {}};
         switch (SortCellType(cell)) {
           case ctCheckBox:
           case ctDataCheckBox:
@@ -109,34 +100,45 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
           if (text.find(dateSep) != String::npos || text.find(timeSep) != String::npos) return TSingleStyle::Mixed;
         }
       }
-      return numbers == cells.size() ? TSingleStyle::Numbers : numbers == 0 ? TSingleStyle::Text : TSingleStyle::Mixed;
+      const int32_t rows = Right - Left + 1;
+      return numbers == rows ? TSingleStyle::Numbers : numbers == 0 ? TSingleStyle::Text : TSingleStyle::Mixed;
     };
     const TSingleStyle style = settings.AutoFormat() ? detectedStyle() : TSingleStyle::Text;
+    std::vector<int32_t> rows(static_cast<size_t>(Right - Left + 1));
+    std::iota(rows.begin(), rows.end(), Left);
     if (style == TSingleStyle::Numbers) {
-      std::vector<TSortedNumber> numbers(count);
       bool allRead = true;
-      for (size_t i = 0; i < count && allRead; ++i)
-        allRead = SortNumber(cells[i], String(), String(), false, numbers[i].Value, numbers[i].Empty);
+      for (int32_t r = Left; r <= Right && allRead; ++r) {
+        TSortCell cell{Col, r, nullptr, {}};
+        double value = 0;
+        bool empty = false;
+        allRead = SortNumber(cell, String(), String(), false, value, empty);
+      }
       if (allRead) {
         const auto compare = [&](int32_t A, int32_t B) {
           ++Priv->FCompares;
-          const TSortedNumber& a = numbers[static_cast<size_t>(A - Left)];
-          const TSortedNumber& b = numbers[static_cast<size_t>(B - Left)];
+          const TSortKeys::TCellKey& a = *keys.Find(Col, A);
+          const TSortKeys::TCellKey& b = *keys.Find(Col, B);
           const double difference = a.Value - b.Value;
-          const int32_t result = placeBlanks(difference < 0 ? -1 : difference > 0 ? 1 : 0, a.Empty, b.Empty);
+          const int32_t result = placeBlanks(difference < 0   ? -1
+                                             : difference > 0 ? 1
+                                                              : 0,
+                                             a.PreparedEmpty, b.PreparedEmpty);
           return result != 0 ? result : nextColumns(A, B);
         };
         MergeSort(rows, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
         return rows;
       }
     } else if (style == TSingleStyle::Text) {
-      std::vector<const String*> texts(count);
-      for (size_t i = 0; i < count; ++i) texts[i] = &SortText(cells[i]);
+      for (int32_t r = Left; r <= Right; ++r) {
+        TSortCell cell{Col, r, nullptr, {}};
+        SortText(cell);
+      }
       const bool ignoreCase = settings.IgnoreCase();
       const auto compare = [&](int32_t A, int32_t B) {
         ++Priv->FCompares;
-        const String& a = *texts[static_cast<size_t>(A - Left)];
-        const String& b = *texts[static_cast<size_t>(B - Left)];
+        const String& a = keys.Text(A);
+        const String& b = keys.Text(B);
         const int order = ignoreCase ? CompareText(a, b) : CompareStr(a, b);
         const int32_t result = placeBlanks(order < 0 ? -1 : order > 0 ? 1 : 0, a.empty(), b.empty());
         return result != 0 ? result : nextColumns(A, B);

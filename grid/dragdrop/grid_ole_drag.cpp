@@ -16,6 +16,29 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 
+namespace {
+
+// The picture of an OLE drag: the header's column or the visible part of
+// the selection, shown at the press.
+void ShowOleDragImage(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool HeaderDrag, int32_t ACol, TPoint ScreenAt) {
+  TRect cells = TMoveFeedback::MovedCells(
+      true, ACol, TMoveFeedback::LastVisible(Grid.RowCount(), Grid.TopRow(), Grid.VisibleRowCount()));
+  if (!HeaderDrag) {
+    // The selection as far as it shows.
+    const TGridRect sel = Grid.Selection();
+    cells = TRect{std::max(sel.Left, Grid.LeftCol()), std::max(sel.Top, Grid.TopRow()),
+                  std::min(sel.Right, Grid.LeftCol() + Grid.VisibleColCount() - 1),
+                  std::min(sel.Bottom, Grid.TopRow() + Grid.VisibleRowCount() - 1)};
+    if (cells.Left > cells.Right || cells.Top > cells.Bottom) return;
+  }
+  // The picture shows the cells without the selection's highlight.
+  const bool highlight = std::exchange(P.FShowSelection, false);
+  Grid.ShowDragImage(cells, ScreenAt);
+  P.FShowSelection = highlight;
+}
+
+}  // namespace
+
 IDropTarget* TRevUvarorEvur::DropTarget() {
   if (!Priv->FDropTargetObject) Priv->FDropTargetObject = new TGridDropTarget(this);
   return Priv->FDropTargetObject.Get();
@@ -37,7 +60,7 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
   const bool headerDrag =
       ARow >= 0 && ARow < FixedRows() && ACol >= 0 && ACol < ColCount() && Priv->FDragDropSettings->OleColumnDragDrop();
   if (Priv->FDragDropSettings->ShowCells() && !Priv->FDragImageForm)
-    ShowOleDragImage(headerDrag, ACol, ClientToScreen(PressPoint));
+    ShowOleDragImage(*this, *Priv, headerDrag, ACol, ClientToScreen(PressPoint));
   if (headerDrag) {
     if (!Priv->FDragDropSettings->ShowCells() && Priv->FHeaderDragButton) {
       Priv->FHeaderDragButton->SetCaption(Cells(DisplToRealCol(ACol), ARow));
@@ -85,21 +108,4 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
   FreeDragImage();
   DoDragEnd();
   return result == DRAGDROP_S_CANCEL ? DROPEFFECT_NONE : effect;
-}
-
-void TRevUvarorEvur::ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt) {
-  TRect cells =
-      TMoveFeedback::MovedCells(true, ACol, TMoveFeedback::LastVisible(RowCount(), TopRow(), VisibleRowCount()));
-  if (!HeaderDrag) {
-    // The selection as far as it shows.
-    const TGridRect sel = Selection();
-    cells = TRect{std::max(sel.Left, LeftCol()), std::max(sel.Top, TopRow()),
-                  std::min(sel.Right, LeftCol() + VisibleColCount() - 1),
-                  std::min(sel.Bottom, TopRow() + VisibleRowCount() - 1)};
-    if (cells.Left > cells.Right || cells.Top > cells.Bottom) return;
-  }
-  // The picture shows the cells without the selection's highlight.
-  const bool highlight = std::exchange(Priv->FShowSelection, false);
-  ShowDragImage(cells, ScreenAt);
-  Priv->FShowSelection = highlight;
 }

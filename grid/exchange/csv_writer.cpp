@@ -13,27 +13,25 @@ void WriteEncoded(TStream& stream, const TEncoding* encoding, const String& text
   stream.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
-}  // namespace
-
-void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
+void WriteCsvRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TStream& Stream, const TEncoding* Encoding) {
   TCsvWriteOptions options;
-  options.Delimiter = Delimiter ? Delimiter : u',';
-  options.AlwaysQuotes = AlwaysQuotes;
-  options.QuoteEmptyCells = QuoteEmptyCells;
-  options.JavaCSV = JavaCSV;
-  options.OemConvert = Priv->FOemConvert;
-  const int32_t lastCol = SaveEndCol() + (SaveHiddenCells ? TotalColCount() - ColCount() : 0);
+  options.Delimiter = Grid.Delimiter ? Grid.Delimiter : u',';
+  options.AlwaysQuotes = Grid.AlwaysQuotes;
+  options.QuoteEmptyCells = Grid.QuoteEmptyCells;
+  options.JavaCSV = Grid.JavaCSV;
+  options.OemConvert = P.FOemConvert;
+  const int32_t lastCol = Grid.SaveEndCol() + (Grid.SaveHiddenCells ? Grid.TotalColCount() - Grid.ColCount() : 0);
   // Text is encoded and written in pieces, so that no copy of the whole file is held.
   constexpr size_t PieceLength = 1 << 16;
   String piece;
   String cell;
   TProgressReporter progress;
-  ExportNotification(esExportStart, SaveStartRow());
-  for (int32_t r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-    ExportNotification(esExportNextRow, r);
-    for (int32_t c = SaveStartCol(); c <= lastCol; ++c) {
-      if (c > SaveStartCol()) piece.push_back(options.Delimiter);
-      GetCellSaveText(SaveHiddenCells ? c : RealColIndex(c), r, cell);
+  Grid.ExportNotification(esExportStart, Grid.SaveStartRow());
+  for (int32_t r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r) {
+    Grid.ExportNotification(esExportNextRow, r);
+    for (int32_t c = Grid.SaveStartCol(); c <= lastCol; ++c) {
+      if (c > Grid.SaveStartCol()) piece.push_back(options.Delimiter);
+      Grid.GetCellSaveText(Grid.SaveHiddenCells ? c : Grid.RealColIndex(c), r, cell);
       AppendCsvField(piece, cell, options);
     }
     piece += u"\r\n";
@@ -41,17 +39,19 @@ void TRevUvarorEvur::WriteCsvRows(TStream& Stream, const TEncoding* Encoding) {
       WriteEncoded(Stream, Encoding, piece);
       piece.clear();
     }
-    progress.Report(OnFileProgress, this, r * 100.0 / std::max(1, RowCount() - 1));
+    progress.Report(Grid.OnFileProgress, &Grid, r * 100.0 / std::max(1, Grid.RowCount() - 1));
   }
   WriteEncoded(Stream, Encoding, piece);
-  ExportNotification(esExportDone, -1);
+  Grid.ExportNotification(esExportDone, -1);
 }
+
+}  // namespace
 
 void TRevUvarorEvur::SaveToCSV(const String& FileName, bool Unicode) {
   const TEncoding* encoding = Unicode ? TEncoding::UTF8() : TEncoding::ANSI();
   TReplacingFileWriter file(FileName);
   file.Write(encoding->GetPreamble());
-  file.WriteWith([&](TStream& stream) { WriteCsvRows(stream, encoding); });
+  file.WriteWith([&](TStream& stream) { WriteCsvRows(*this, *Priv, stream, encoding); });
   file.Commit();
 }
 
@@ -62,6 +62,6 @@ void TRevUvarorEvur::AppendToCSV(const String& FileName, bool Unicode) {
   TReplacingFileWriter file(FileName);
   file.Write(encoding->GetPreamble());
   file.Write(lines.Text(), encoding);
-  file.WriteWith([&](TStream& stream) { WriteCsvRows(stream, encoding); });
+  file.WriteWith([&](TStream& stream) { WriteCsvRows(*this, *Priv, stream, encoding); });
   file.Commit();
 }

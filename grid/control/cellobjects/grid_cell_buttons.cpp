@@ -14,13 +14,13 @@ TCellGraphic* AddButtonOfKind(TRevUvarorEvur& Grid, TCellType Kind, int32_t ACol
   return graphic;
 }
 
-}  // namespace
-
-TCellGraphic* TRevUvarorEvur::BaseCellGraphic(int32_t ACol, int32_t ARow) {
+TCellGraphic* BaseCellGraphic(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return nullptr;
-  const TPoint base = BaseCell(ACol, ARow);
-  return GetCellGraphic(base.x, base.y);
+  const TPoint base = Grid.BaseCell(ACol, ARow);
+  return Grid.GetCellGraphic(base.x, base.y);
 }
+
+}  // namespace
 
 void TRevUvarorEvur::AddButton(int32_t ACol, int32_t ARow, int32_t bw, int32_t bh, const String& Caption,
                                TCellHAlign HAlign, TCellVAlign VAlign) {
@@ -124,7 +124,7 @@ void TRevUvarorEvur::AddExpand(int32_t ACol, int32_t ARow, int32_t ExpandedHeigh
 bool TRevUvarorEvur::HasExpand(int32_t ACol, int32_t ARow) { return CellKindIn(ACol, ARow, {ctExpand}); }
 
 bool TRevUvarorEvur::ToggleExpand(int32_t ACol, int32_t ARow) {
-  TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  TCellGraphic* graphic = BaseCellGraphic(*this, ACol, ARow);
   if (!graphic) return false;
   const bool expanded = !graphic->CellVar().AsBoolean();
   graphic->SetCellVar(expanded);
@@ -132,12 +132,12 @@ bool TRevUvarorEvur::ToggleExpand(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::GetExpandState(int32_t ACol, int32_t ARow) {
-  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  const TCellGraphic* graphic = BaseCellGraphic(*this, ACol, ARow);
   return graphic && graphic->CellVar().AsBoolean();
 }
 
 int32_t TRevUvarorEvur::GetExpandHeight(int32_t ACol, int32_t ARow, bool Expanded) {
-  const TCellGraphic* graphic = BaseCellGraphic(ACol, ARow);
+  const TCellGraphic* graphic = BaseCellGraphic(*this, ACol, ARow);
   if (!graphic) return DefaultRowHeight();
   return Expanded ? graphic->CellAngle() : graphic->CellIndex();
 }

@@ -14,6 +14,19 @@ TCellVAlign CheckVAlignOf(TVAlignment alignment) {
   return alignment == vtaCenter ? vaCenter : alignment == vtaBottom ? vaBottom : vaTop;
 }
 
+// The first row a check box column reaches: the fixed rows too with CheckAllCheck.
+int32_t FirstCheckRow(const TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P) {
+  return P.FMouseActions->CheckAllCheck() ? 0 : Grid.FixedRows();
+}
+
+// The cell graphic of a real row, hidden or shown.
+TCellGraphic* GraphicOfRealRow(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return nullptr;
+  if (auto* props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(ACol, ARow)))
+    return dynamic_cast<TCellGraphic*>(props->GraphicObject());
+  return Grid.GetCellGraphic(ACol, ARow);
+}
+
 }  // namespace
 
 // The row is a displayed row: rows past the displayed ones have no cells to
@@ -29,13 +42,6 @@ TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCe
   graphic->SetCellHAlign(haBeforeText);
   graphic->SetCellVAlign(CheckVAlignOf(Priv->FVAlignment));
   return graphic;
-}
-
-TCellGraphic* TRevUvarorEvur::GraphicOfRealRow(int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0) return nullptr;
-  if (auto* props = dynamic_cast<TCellProperties*>(GetObjectOfRealRow(ACol, ARow)))
-    return dynamic_cast<TCellGraphic*>(props->GraphicObject());
-  return GetCellGraphic(ACol, ARow);
 }
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data) {
@@ -61,10 +67,8 @@ void TRevUvarorEvur::RemoveCheckBox(int32_t ACol, int32_t ARow) {
   if (kind == ctCheckBox || kind == ctDataCheckBox || kind == ctTriStateCheckBox) RemoveCellGraphic(ACol, ARow);
 }
 
-int32_t TRevUvarorEvur::FirstCheckRow() const { return Priv->FMouseActions->CheckAllCheck() ? 0 : FixedRows(); }
-
 void TRevUvarorEvur::AddCheckBoxColumn(int32_t ACol, bool DefaultState, bool DataCheckBox) {
-  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r) {
+  for (int32_t r = FirstCheckRow(*this, *Priv); r < RowCount(); ++r) {
     const TCellType rowKind = GetCellType(0, r);
     if (rowKind == ctSummary) continue;
     if (rowKind == ctNode)
@@ -75,11 +79,11 @@ void TRevUvarorEvur::AddCheckBoxColumn(int32_t ACol, bool DefaultState, bool Dat
 }
 
 void TRevUvarorEvur::AddTriStateCheckBoxColumn(int32_t ACol, TCheckBoxState State) {
-  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r) AddCheckBox(ACol, r, State);
+  for (int32_t r = FirstCheckRow(*this, *Priv); r < RowCount(); ++r) AddCheckBox(ACol, r, State);
 }
 
 void TRevUvarorEvur::RemoveCheckBoxColumn(int32_t ACol) {
-  for (int32_t r = FirstCheckRow(); r < RowCount(); ++r)
+  for (int32_t r = FirstCheckRow(*this, *Priv); r < RowCount(); ++r)
     if (HasCheckBox(ACol, r)) RemoveCheckBox(ACol, r);
 }
 
@@ -102,7 +106,7 @@ bool TRevUvarorEvur::CellHoldsCheckValue(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
-  const TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  const TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
   if (!graphic) return false;
   switch (graphic->CellType()) {
     case ctCheckBox: State = graphic->CellBoolean(); return true;
@@ -123,7 +127,7 @@ bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
 }
 
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State) {
-  const TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  const TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
   if (graphic && graphic->CellType() == ctTriStateCheckBox) {
     State = graphic->CellCheckBoxState();
     return true;
@@ -140,7 +144,7 @@ bool TRevUvarorEvur::IsChecked(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
-  TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
   if (!graphic) return false;
   switch (graphic->CellType()) {
     case ctCheckBox:
@@ -163,7 +167,7 @@ bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
 }
 
 bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State) {
-  TCellGraphic* graphic = GraphicOfRealRow(ACol, ARow);
+  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
   if (!graphic || graphic->CellType() != ctTriStateCheckBox) return false;
   graphic->SetCellCheckBoxState(State);
   RepaintCell(RealToDisplCol(ACol), RealToDisplRow(ARow));
@@ -172,7 +176,7 @@ bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState
 
 bool TRevUvarorEvur::SetCheckState(int32_t ACol, int32_t ARow, bool State) {
   const int32_t realRow = DisplToRealRow(ARow);
-  TCellGraphic* graphic = GraphicOfRealRow(ACol, realRow);
+  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, realRow);
   if (!graphic) return false;
   switch (graphic->CellType()) {
     case ctCheckBox:

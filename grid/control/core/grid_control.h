@@ -2369,11 +2369,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Moving columns and rows and drag and drop: the class library's row
   // notification, the enhanced move state and the drop target.
   void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
-  void ShiftSortColumns(int32_t RealFrom, int32_t RealTo);
-  void MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex);
-  // The picture of an OLE drag: the header's column or the visible part of
-  // the selection, shown at the press.
-  void ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt);
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
@@ -2396,21 +2391,13 @@ class TRevUvarorEvur : public TBaseGrid,
   bool StoreRowSelectFlag(int32_t ARow, bool Value);
   // The disjunct row selection's index of a displayed row.
   int32_t RowSelectIndex(int32_t ARow) const;
-  void CheckRowIndex(int32_t ARow, bool Reading) const;
-  void CheckColIndex(int32_t ACol) const;
   // The value a filter condition tests in a row, trimmed and unpacked.
   String FilterValue(const TFilterData& Condition, int32_t ARow);
   // Whether the Filter condition at Index passes in a row.
   bool ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow);
-  // Puts back what a removed filter level changed: the fixed rows, a parked
-  // selection and the footer.
-  void AfterFilterLevelRemoved();
-  // The Filter collection as the single condition NarrowDown filters on.
-  void SetNarrowDownCondition(const String& ACondition, int32_t AColumn);
   void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
-  // Nodes: the node object of a displayed row, the collapse-free expansion
-  // of one node, and raising the node level of the Count real rows from
-  // displayed row FromRow on.
+  // Nodes: the node object of a displayed row and the collapse-free
+  // expansion of one node.
   TCellGraphic* NodeOfRow(int32_t ARow);
   void DoExpandNode(int32_t ARow);
   // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
@@ -2418,10 +2405,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Marks the collapsed node of displayed row D expanded and lists the real
   // rows it hides; false for a row without a collapsed node.
   bool OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs);
-  // Shows the listed runs of hidden rows with the current row, the top row
-  // and the selection modes kept, then recalculates the footer.
-  void ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>& Runs);
-  void ChangeNodeLevels(int32_t FromRow, int32_t Count, int32_t Delta);
   // Grouping: the looks of header and summary rows, and the summary row that closes a group.
   // MergedCol -1 colours the whole row, else the one merged cell.
   void PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header);
@@ -2443,20 +2426,11 @@ class TRevUvarorEvur : public TBaseGrid,
   void AddFilterValue(const String& Text);
   void AddColumnFilterValues(int32_t Column);
   // Highlighting and finding.
-  TGridRect TagColumnRows(bool DoFixed) const;
-  TGridRect TagRowColumns(bool DoFixed, bool WithHidden) const;
   bool CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide);
-  TGridRect FindRange(TFindParams FindParams);
   TPoint FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide);
   void GoToFoundCell(int32_t ACol, int32_t ARow);
-  TFindParams SearchBarParams();
-  void SearchBarFind(bool Previous);
-  void HighlightSearchBarText();
-  void RemoveSearchBarHighlights();
-  int32_t SearchBarClearance();
 
   // Text exchange and balloons.
-  void WriteCsvRows(TStream& Stream, const TEncoding* Encoding);
   void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
 
   // One step of an advance or a Tab movement; False when it ends the movement.
@@ -2465,8 +2439,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // The backward step both share: one cell back along the rows (LeftRight) or
   // up the columns, wrapping from the first data cell to the last.
   void StepCellBack(TPoint& Cell, bool LeftRight);
-  bool TakesTabStop(int32_t ACol, int32_t ARow);
-  bool RowHasEditableCell(int32_t ARow);
   // Advance and Tab steps onto click cells and into the next row.
   void EnterClickCellByAdvance(TPoint Start);
   bool AskTabRowWrap(TPoint Target);
@@ -2490,16 +2462,11 @@ class TRevUvarorEvur : public TBaseGrid,
   std::vector<int32_t> SortedRowsIndexed(int32_t Left, int32_t Right);
   // Moves rows First .. into the order of Sources as SortSwapRows moves two.
   void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
-  void MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources);
-  void MoveCellControlsWithRows(int32_t First, const std::vector<int32_t>& Sources);
   // The whole sort around an order: bracket, fixed first column, current row.
   void RunSort(bool Indexed);
   // Sorts the rows of every expanded node of the deepest level among themselves.
   void SortInsideGroups(bool Indexed);
   void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);
-  bool HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow);
-  void HeaderIndexedSort(int32_t ACol, TShiftState Shift);
-  void HeaderSingleSort(int32_t ACol);
   // Selection-test steps.
   bool KeepRowClearOfFooters(int32_t ACol, int32_t ARow);
   bool SelectBaseOfMergedCell(int32_t ACol, int32_t ARow);
@@ -2510,24 +2477,15 @@ class TRevUvarorEvur : public TBaseGrid,
   void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
   // The stored text of a cell's base cell (display column).
   String StoredTextOf(int32_t ACol, int32_t ARow);
-  // Parts of the text and graphic layers of a cell's painting
-  // (grid/control/painting/text/, grid/control/painting/graphics/).
-  void PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR);
-  void PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect G);
-  void PaintCellRotatedText(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect GR, int32_t GraphicRight,
-                            TVAlignment VA);
-  // Check boxes and radio buttons: "Invalid cell" outside the storage, the
-  // common record set-up, and the record of a real row.
+  // Check boxes and radio buttons: "Invalid cell" outside the storage and
+  // the common record set-up.
   void RequireStoredCell(int32_t ACol, int32_t ARow);
   TCellGraphic* CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind);
-  TCellGraphic* GraphicOfRealRow(int32_t ACol, int32_t ARow);
-  int32_t FirstCheckRow() const;
   bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
   void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
   // Sizes of a radio group's options and of a stack of list images.
   TPoint RadioGroupSize(const TCellGraphic& Graphic);
   TPoint ImagesSize(const TCellGraphic& Graphic);
-  TCellGraphic* BaseCellGraphic(int32_t ACol, int32_t ARow);
   void ShowFocusFrameOnCurrentCell();
   // Painting outside the cells.
   void WMNCPaint(TMessage& Message);
@@ -2561,22 +2519,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Space in the disjunct cell selection: the current cell toggled (Ctrl)
   // or made the only selected cell, with the rest of a range selection.
   void ToggleCurrentCellSelection(bool Ctrl);
-  // The image picker over an image-list or data-image cell: its images, items
-  // and pick from the cell; its pick written back (offered to OnImageSelected).
-  void StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text);
-  void StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow);
-  // The colour a colour picker edits: a shape cell's fill colour, else the
-  // cell's own background colour.
-  TColor EditedCellColor(int32_t ACol, int32_t ARow);
-  // Writes a colour pick (unless the edit was cancelled), offered to
-  // OnColorSelected first: its text into the cell, then its colour.
-  void StoreColorPick(TGridColorDropDown* Picker, int32_t RealColumn, int32_t ARow);
-  // Prepares a drop-down editor the grid has just made.
-  void PrepareDropDownEditor(TDazCustomDropDown* Editor);
-  // The close-up, drop-down and change handlers of the date editors.
-  void DateEditorClosedUp(TObject* Sender);
-  void DateEditorDroppedDown(TObject* Sender);
-  void DateEditorChanged(TObject* Sender);
   // Switches goEditing on (ClearEditingOption switches it off).
   void IncludeEditingOption();
   // The key-down steps that finish a key: OnKeyDown fires with it, the key

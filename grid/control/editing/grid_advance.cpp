@@ -10,6 +10,19 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 
+namespace {
+
+bool RowHasEditableCell(TRevUvarorEvur& Grid, int32_t ARow) {
+  for (int32_t c = Grid.FirstAdvanceCol(); c < Grid.ColCount(); ++c) {
+    bool canEdit = true;
+    Grid.DoCanEditCell(Grid.RealColIndex(c), ARow, canEdit);
+    if (canEdit) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int32_t TRevUvarorEvur::FirstAdvanceCol() { return FixedCols() == 0 && HasNodes() ? 1 : FixedCols(); }
 
 int32_t TRevUvarorEvur::VisibleFixedRightCols() {
@@ -35,15 +48,6 @@ void TRevUvarorEvur::AppendRowOnArrowDown() {
   if (Priv->FFloatingFooter->Visible() || Priv->FFixedFooters > 0) SetRow(Row() + 1);
   if (Priv->FFloatingFooter->Visible()) CalcFooter(-1);
   if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
-}
-
-bool TRevUvarorEvur::RowHasEditableCell(int32_t ARow) {
-  for (int32_t c = FirstAdvanceCol(); c < ColCount(); ++c) {
-    bool canEdit = true;
-    DoCanEditCell(RealColIndex(c), ARow, canEdit);
-    if (canEdit) return true;
-  }
-  return false;
 }
 
 void TRevUvarorEvur::StepCellBack(TPoint& Cell, bool LeftRight) {
@@ -86,7 +90,7 @@ bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
         AddRow();
         ++Cell.y;
         if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
-        if (!RowHasEditableCell(Cell.y)) return false;
+        if (!RowHasEditableCell(*this, Cell.y)) return false;
       }
     } else if (Priv->FNavigation->AdvanceOnEnterLoop()) {
       Cell = TPoint{FirstAdvanceCol(), FixedRows()};

@@ -61,6 +61,98 @@ void DisableAndHide(TWinControl* Editor) {
   Editor->SetVisible(false);
 }
 
+// Prepares a drop-down editor the grid has just made.
+void PrepareDropDownEditor(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TDazCustomDropDown* Editor) {
+  MadeHidden(Editor, &Grid);
+  Editor->SetComponentStyle(P.FStyle);
+  Editor->SetColorTones(P.FColorTones);
+}
+
+// The close-up, drop-down and change handlers of the date editors.
+void DateEditorClosedUp(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObject* Sender) {
+  if (Grid.OnDatePickerCloseUp) Grid.OnDatePickerCloseUp(Sender, Grid.Row(), Grid.Col());
+  if (P.FMouseActions->DirectDateClose()) Grid.HideInplaceEdit();
+}
+
+void DateEditorDroppedDown(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObject* Sender) {
+  TGridDatePicker* picker = P.FDateTimePicker;
+  if (auto calendar = reinterpret_cast<HWND>(SendMessage(picker->Handle(), DTM_GETMONTHCAL, 0, 0))) {
+    DWORD style = static_cast<DWORD>(GetWindowLong(calendar, GWL_STYLE));
+    if (!picker->ShowToday) style |= MCS_NOTODAY;
+    if (!picker->ShowTodayCircle) style |= MCS_NOTODAYCIRCLE;
+    if (picker->Weeknumbers) style |= MCS_WEEKNUMBERS;
+    SetWindowLong(calendar, GWL_STYLE, static_cast<LONG_PTR>(style));
+    TRect required;
+    SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
+    SetWindowPos(calendar, nullptr, 0, 0, required.Right - required.Left + 2, required.Bottom - required.Top + 2,
+                 SWP_NOZORDER | SWP_NOMOVE);
+  }
+  if (Grid.OnDatePickerDropDown) Grid.OnDatePickerDropDown(Sender, Grid.Row(), Grid.Col());
+}
+
+void DateEditorChanged(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TObject* Sender) {
+  if (!Grid.OnEditChange) return;
+  const TDateTime value = P.FDateTimePicker->DateTime();
+  Grid.OnEditChange(Sender, Grid.Col(), Grid.Row(),
+                    P.FDateTimePicker->Kind() == dtkTime ? TimeToStr(value) : DateToStr(value));
+}
+
+// The image picker over an image-list or data-image cell: its images, items
+// and pick from the cell; its pick written back (offered to OnImageSelected).
+void StartImagePickerEdit(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TGridImageDropDown* Picker, int32_t ACol,
+                          int32_t ARow, const String& Text) {
+  TCellGraphic* graphic = Grid.GetCellGraphic(ACol, ARow);
+  if (!graphic || (graphic->CellType() != ctImageList && graphic->CellType() != ctDataImage)) {
+    Picker->SetText(Text);
+    Picker->KeepStartPick();
+    return;
+  }
+  int32_t index = -1;
+  if (graphic->CellType() == ctImageList)
+    index = graphic->CellIndex();
+  else if (!TryStrToInt(Trim(Text), index))
+    index = -1;
+  Picker->StartEdit(P.FGridImages, index);
+}
+
+void StoreImagePick(TRevUvarorEvur& Grid, TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow) {
+  int32_t index = Picker->ItemIndex();
+  if (Grid.OnImageSelected) Grid.OnImageSelected(Picker, RealColumn, ARow, index);
+  TCellGraphic* graphic = Grid.GetCellGraphic(Grid.RealToDisplCol(RealColumn), ARow);
+  if (graphic && graphic->CellType() == ctImageList) {
+    graphic->SetCellIndex(index);
+    Grid.InvalidateCell(Grid.RealToDisplCol(RealColumn), ARow);
+  } else if (graphic && graphic->CellType() == ctDataImage) {
+    Grid.SetEditValue(RealColumn, ARow, IntToStr(index));
+  }
+}
+
+// The colour a colour picker edits: a shape cell's fill colour, else the
+// cell's own background colour.
+TColor EditedCellColor(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  TCellGraphic* graphic = Grid.GetCellGraphic(ACol, ARow);
+  if (graphic && graphic->CellType() == ctShape) return static_cast<TColor>(graphic->CellIndex());
+  return Grid.Colors(ACol, ARow);
+}
+
+// Writes a colour pick (unless the edit was cancelled), offered to
+// OnColorSelected first: its text into the cell, then its colour.
+void StoreColorPick(TRevUvarorEvur& Grid, TGridColorDropDown* Picker, int32_t RealColumn, int32_t ARow) {
+  if (Picker->EditCancelled()) return;
+  TColor color = Picker->SelectedColor();
+  String text = Picker->SelectedColorText();
+  if (Grid.OnColorSelected) Grid.OnColorSelected(Picker, RealColumn, ARow, color, text);
+  Grid.SetEditValue(RealColumn, ARow, text);
+  const int32_t displayColumn = Grid.RealToDisplCol(RealColumn);
+  TCellGraphic* graphic = Grid.GetCellGraphic(displayColumn, ARow);
+  if (graphic && graphic->CellType() == ctShape) {
+    graphic->SetCellIndex(static_cast<int32_t>(color));
+    Grid.InvalidateCell(displayColumn, ARow);
+  } else {
+    Grid.SetColors(displayColumn, ARow, color);
+  }
+}
+
 }  // namespace
 
 TGridSpin* TRevUvarorEvur::SpinEdit() {
@@ -78,9 +170,9 @@ TGridDatePicker* TRevUvarorEvur::DateTimePicker() {
   if (!Priv->FDateTimePicker) {
     Priv->FDateTimePicker = MadeHidden(new TGridDatePicker(this), this);
     Priv->FDateTimePicker->SetEnabled(false);
-    Priv->FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
-    Priv->FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(Sender); };
-    Priv->FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(Sender); };
+    Priv->FDateTimePicker->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(*this, *Priv, Sender); };
+    Priv->FDateTimePicker->OnDropDown = [this](TObject* Sender) { DateEditorDroppedDown(*this, *Priv, Sender); };
+    Priv->FDateTimePicker->OnChange = [this](TObject* Sender) { DateEditorChanged(*this, *Priv, Sender); };
     ToneCellEditors();
   }
   return Priv->FDateTimePicker;
@@ -91,7 +183,7 @@ TGridDateTimePicker* TRevUvarorEvur::DateAndTimePicker() {
     Priv->FDateTimeEdit = MadeHidden(new TGridDateTimePicker(this), this);
     Priv->FDateTimeEdit->SetEnabled(false);
     Priv->FDateTimeEdit->SetAutoTab(true);
-    Priv->FDateTimeEdit->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(Sender); };
+    Priv->FDateTimeEdit->OnCloseUp = [this](TObject* Sender) { DateEditorClosedUp(*this, *Priv, Sender); };
     Priv->FDateTimeEdit->OnTimeChange = [this](TObject* Sender) {
       if (OnDateTimeChange) OnDateTimeChange(Sender, Col(), Row(), Priv->FDateTimeEdit->DateTime());
     };
@@ -190,14 +282,8 @@ TDazCustomDropDown* TRevUvarorEvur::DropDownEditor(TEditorType Kind) {
   } else {
     return nullptr;
   }
-  PrepareDropDownEditor(editor);
+  PrepareDropDownEditor(*this, *Priv, editor);
   return editor;
-}
-
-void TRevUvarorEvur::PrepareDropDownEditor(TDazCustomDropDown* Editor) {
-  MadeHidden(Editor, this);
-  Editor->SetComponentStyle(Priv->FStyle);
-  Editor->SetColorTones(Priv->FColorTones);
 }
 
 void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
@@ -208,35 +294,6 @@ void TRevUvarorEvur::StyleDropDownEditors(TZUVStyle AStyle) {
 void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {
   for (TDazCustomDropDown* editor : Priv->FDropDownEditors)
     if (editor) editor->SetColorTones(ATones);
-}
-
-// ---- The date editors' handlers. ----
-
-void TRevUvarorEvur::DateEditorClosedUp(TObject* Sender) {
-  if (OnDatePickerCloseUp) OnDatePickerCloseUp(Sender, Row(), Col());
-  if (Priv->FMouseActions->DirectDateClose()) HideInplaceEdit();
-}
-
-void TRevUvarorEvur::DateEditorDroppedDown(TObject* Sender) {
-  TGridDatePicker* picker = Priv->FDateTimePicker;
-  if (auto calendar = reinterpret_cast<HWND>(SendMessage(picker->Handle(), DTM_GETMONTHCAL, 0, 0))) {
-    DWORD style = static_cast<DWORD>(GetWindowLong(calendar, GWL_STYLE));
-    if (!picker->ShowToday) style |= MCS_NOTODAY;
-    if (!picker->ShowTodayCircle) style |= MCS_NOTODAYCIRCLE;
-    if (picker->Weeknumbers) style |= MCS_WEEKNUMBERS;
-    SetWindowLong(calendar, GWL_STYLE, static_cast<LONG_PTR>(style));
-    TRect required;
-    SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&required));
-    SetWindowPos(calendar, nullptr, 0, 0, required.Right - required.Left + 2, required.Bottom - required.Top + 2,
-                 SWP_NOZORDER | SWP_NOMOVE);
-  }
-  if (OnDatePickerDropDown) OnDatePickerDropDown(Sender, Row(), Col());
-}
-
-void TRevUvarorEvur::DateEditorChanged(TObject* Sender) {
-  if (!OnEditChange) return;
-  const TDateTime value = Priv->FDateTimePicker->DateTime();
-  OnEditChange(Sender, Col(), Row(), Priv->FDateTimePicker->Kind() == dtkTime ? TimeToStr(value) : DateToStr(value));
 }
 
 // ---- Showing and hiding. ----
@@ -353,9 +410,9 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
     trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
-    StartImagePickerEdit(picker, ACol, ARow, text);
+    StartImagePickerEdit(*this, *Priv, picker, ACol, ARow, text);
   } else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(editor)) {
-    colorPicker->StartEdit(EditedCellColor(ACol, ARow));
+    colorPicker->StartEdit(EditedCellColor(*this, ACol, ARow));
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
   } else if (auto* gridList = dynamic_cast<TGridDazGridDropDown*>(editor)) {
@@ -402,55 +459,6 @@ void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   Priv->EditCtrl = editor;
 }
 
-void TRevUvarorEvur::StartImagePickerEdit(TGridImageDropDown* Picker, int32_t ACol, int32_t ARow, const String& Text) {
-  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-  if (!graphic || (graphic->CellType() != ctImageList && graphic->CellType() != ctDataImage)) {
-    Picker->SetText(Text);
-    Picker->KeepStartPick();
-    return;
-  }
-  int32_t index = -1;
-  if (graphic->CellType() == ctImageList)
-    index = graphic->CellIndex();
-  else if (!TryStrToInt(Trim(Text), index))
-    index = -1;
-  Picker->StartEdit(Priv->FGridImages, index);
-}
-
-void TRevUvarorEvur::StoreImagePick(TGridImageDropDown* Picker, int32_t RealColumn, int32_t ARow) {
-  int32_t index = Picker->ItemIndex();
-  if (OnImageSelected) OnImageSelected(Picker, RealColumn, ARow, index);
-  TCellGraphic* graphic = GetCellGraphic(RealToDisplCol(RealColumn), ARow);
-  if (graphic && graphic->CellType() == ctImageList) {
-    graphic->SetCellIndex(index);
-    InvalidateCell(RealToDisplCol(RealColumn), ARow);
-  } else if (graphic && graphic->CellType() == ctDataImage) {
-    SetEditValue(RealColumn, ARow, IntToStr(index));
-  }
-}
-
-TColor TRevUvarorEvur::EditedCellColor(int32_t ACol, int32_t ARow) {
-  TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
-  if (graphic && graphic->CellType() == ctShape) return static_cast<TColor>(graphic->CellIndex());
-  return Colors(ACol, ARow);
-}
-
-void TRevUvarorEvur::StoreColorPick(TGridColorDropDown* Picker, int32_t RealColumn, int32_t ARow) {
-  if (Picker->EditCancelled()) return;
-  TColor color = Picker->SelectedColor();
-  String text = Picker->SelectedColorText();
-  if (OnColorSelected) OnColorSelected(Picker, RealColumn, ARow, color, text);
-  SetEditValue(RealColumn, ARow, text);
-  const int32_t displayColumn = RealToDisplCol(RealColumn);
-  TCellGraphic* graphic = GetCellGraphic(displayColumn, ARow);
-  if (graphic && graphic->CellType() == ctShape) {
-    graphic->SetCellIndex(static_cast<int32_t>(color));
-    InvalidateCell(displayColumn, ARow);
-  } else {
-    SetColors(displayColumn, ARow, color);
-  }
-}
-
 bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
   TWinControl* editor = nullptr;
   if (IsSpinEditorKind(Priv->FEditControl) && Priv->FSpinEdit) {
@@ -493,9 +501,9 @@ bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
     if (auto* memo = dynamic_cast<TGridMemoDropDown*>(dropDown))
       SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
     else if (auto* picker = dynamic_cast<TGridImageDropDown*>(dropDown))
-      StoreImagePick(picker, RealColumn, ARow);
+      StoreImagePick(*this, picker, RealColumn, ARow);
     else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(dropDown))
-      StoreColorPick(colorPicker, RealColumn, ARow);
+      StoreColorPick(*this, colorPicker, RealColumn, ARow);
     else
       SetEditValue(RealColumn, ARow, dropDown->Text());
   }

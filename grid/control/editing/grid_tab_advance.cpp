@@ -10,11 +10,15 @@
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
 
-bool TRevUvarorEvur::TakesTabStop(int32_t ACol, int32_t ARow) {
-  if (!IsBaseCell(RealColIndex(ACol), ARow)) return false;
-  if (!Options().Contains(goEditing)) return !IsFixed(ACol, ARow);
-  return IsEditable(ACol, ARow);
+namespace {
+
+bool TakesTabStop(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  if (!Grid.IsBaseCell(Grid.RealColIndex(ACol), ARow)) return false;
+  if (!Grid.Options().Contains(goEditing)) return !Grid.IsFixed(ACol, ARow);
+  return Grid.IsEditable(ACol, ARow);
 }
+
+}  // namespace
 
 bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded) {
   const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
@@ -91,7 +95,7 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   const int64_t maxSteps = static_cast<int64_t>(ColCount() + 1) * (RowCount() + 1);
   for (int64_t step = 0;; ++step) {
     StepTab(target, Backward, leaveGrid, rowAdded);
-    if (TakesTabStop(target.x, target.y)) break;
+    if (TakesTabStop(*this, target.x, target.y)) break;
     // An appended row without a tab stop is where the movement ends.
     if (target == start || rowAdded || step >= maxSteps) break;
   }

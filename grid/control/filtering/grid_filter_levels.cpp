@@ -16,6 +16,17 @@ namespace {
 
 bool IsNodeOrSummaryKind(TCellType kind) { return kind == ctNode || kind == ctSummary; }
 
+// Puts back what a removed filter level changed: the fixed rows, a parked
+// selection and the footer.
+void AfterFilterLevelRemoved(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  // The fixed rows as they were when the filter was applied (a grid that
+  // was never filtered keeps its own).
+  if (P.FFilterFixedRows >= 0 && P.FFilterFixedRows < Grid.RowCount() && P.FFilterFixedRows != Grid.FixedRows())
+    Grid.SetFixedRows(P.FFilterFixedRows);
+  if (P.FSelHidden) Grid.UnHideSelection();
+  Grid.CalcFooter(-1);
+}
+
 }  // namespace
 
 void TRevUvarorEvur::ApplyFilter() {
@@ -66,26 +77,17 @@ void TRevUvarorEvur::SetFilterActive(bool value) {
       Priv->FSelHidden = false;
     } else {
       UnHideRowList();
-      AfterFilterLevelRemoved();
+      AfterFilterLevelRemoved(*this, *Priv);
     }
     if (FixedRows() < RowCount()) SetTopRow(FixedRows());
   }
   CalcFooter(-1);
 }
 
-void TRevUvarorEvur::AfterFilterLevelRemoved() {
-  // The fixed rows as they were when the filter was applied (a grid that
-  // was never filtered keeps its own).
-  if (Priv->FFilterFixedRows >= 0 && Priv->FFilterFixedRows < RowCount() && Priv->FFilterFixedRows != FixedRows())
-    SetFixedRows(Priv->FFilterFixedRows);
-  if (Priv->FSelHidden) UnHideSelection();
-  CalcFooter(-1);
-}
-
 bool TRevUvarorEvur::RemoveLastFilter() {
   if (Priv->FFilterLevel <= 0) return false;
   UnHideRowList();
-  AfterFilterLevelRemoved();
+  AfterFilterLevelRemoved(*this, *Priv);
   // True only while more than one level is left, so a caller looping on the
   // answer leaves the first level standing.
   return Priv->FFilterLevel > 1;

@@ -5,9 +5,12 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/options/filter.h"
 
-void TRevUvarorEvur::SetNarrowDownCondition(const String& ACondition, int32_t AColumn) {
-  Priv->FFilter->Clear();
-  TFilterData* condition = Priv->FFilter->Add();
+namespace {
+
+// The Filter collection as the single condition NarrowDown filters on.
+void SetNarrowDownCondition(TRevUvarorEvurPrivate& P, const String& ACondition, int32_t AColumn) {
+  P.FFilter->Clear();
+  TFilterData* condition = P.FFilter->Add();
   if (AColumn == -1) {
     condition->SetData(fcRow);
     condition->SetCondition(ACondition);
@@ -22,18 +25,20 @@ void TRevUvarorEvur::SetNarrowDownCondition(const String& ACondition, int32_t AC
   condition->SetColumn(static_cast<int16_t>(AColumn));
 }
 
+}  // namespace
+
 void TRevUvarorEvur::NarrowDown(const String& ACondition, int32_t AColumn) {
   Priv->FFixedRowAlways = true;
   const size_t typed = ACondition.size(), last = Priv->FLastFilter.size();
   if (typed == last + 1 && !Priv->FLastFilter.empty() && ACondition.starts_with(Priv->FLastFilter)) {
-    SetNarrowDownCondition(ACondition, AColumn);
+    SetNarrowDownCondition(*Priv, ACondition, AColumn);
     ApplyFilter();
   } else if (last == typed + 1 && !ACondition.empty() && Priv->FLastFilter.starts_with(ACondition)) {
     RemoveLastFilter();
   } else {
     RemoveAllFilters();
     if (!ACondition.empty()) {
-      SetNarrowDownCondition(ACondition, AColumn);
+      SetNarrowDownCondition(*Priv, ACondition, AColumn);
       ApplyFilter();
     }
   }

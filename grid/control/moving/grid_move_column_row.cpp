@@ -8,13 +8,30 @@
 #include "grid/model/int_list.h"
 #include "grid/options/floating_footer.h"
 
+namespace {
+
+void MoveCellControls(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Columns, int32_t FromIndex,
+                      int32_t ToIndex) {
+  for (int32_t i = 0; i < P.FControlList->Count(); ++i) {
+    TControlItem* item = P.FControlList->Control(i);
+    if (Columns)
+      item->SetX(MovedIndex(item->X(), FromIndex, ToIndex));
+    else if (!Grid.IsHiddenRow(item->Y()))
+      // Rows move as displayed; a hidden row, and its control, stays where it is.
+      item->SetY(Grid.DisplToRealRow(MovedIndex(Grid.RealToDisplRow(item->Y()), FromIndex, ToIndex)));
+  }
+  Grid.CellControlsUpdate(false);
+}
+
+}  // namespace
+
 void TRevUvarorEvur::MoveColumn(int32_t FromIndex, int32_t ToIndex) {
   if (FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= ColCount() || ToIndex >= ColCount()) return;
   if (Priv->FColumnOrder->Count() == 0) SetColumnOrder();
   // The controls keep real columns: all real columns between the two move.
   const int32_t realFrom = DisplToRealCol(FromIndex), realTo = DisplToRealCol(ToIndex);
   TCustomGrid::MoveColumn(FromIndex, ToIndex);
-  MoveCellControls(true, realFrom, realTo);
+  MoveCellControls(*this, *Priv, true, realFrom, realTo);
 }
 
 void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {
@@ -24,17 +41,5 @@ void TRevUvarorEvur::MoveRow(int32_t FromIndex, int32_t ToIndex) {
       ToIndex == RowCount() - 1)
     return;
   TCustomGrid::MoveRow(FromIndex, ToIndex);
-  MoveCellControls(false, FromIndex, ToIndex);
-}
-
-void TRevUvarorEvur::MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex) {
-  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
-    TControlItem* item = Priv->FControlList->Control(i);
-    if (Columns)
-      item->SetX(MovedIndex(item->X(), FromIndex, ToIndex));
-    else if (!IsHiddenRow(item->Y()))
-      // Rows move as displayed; a hidden row, and its control, stays where it is.
-      item->SetY(DisplToRealRow(MovedIndex(RealToDisplRow(item->Y()), FromIndex, ToIndex)));
-  }
-  CellControlsUpdate(false);
+  MoveCellControls(*this, *Priv, false, FromIndex, ToIndex);
 }

@@ -13,6 +13,21 @@
 #include "grid/options/sync_grid.h"
 #include "platform/rtl/scoped_value.h"
 
+namespace {
+
+void ShiftSortColumns(TRevUvarorEvurPrivate& P, int32_t RealFrom, int32_t RealTo) {
+  if (P.FSortSettings->Column() >= 0)
+    P.FSortSettings->SetColumn(MovedIndex(P.FSortSettings->Column(), RealFrom, RealTo));
+  if (!P.FSortSettings->IndexShow()) return;
+  for (int32_t i = 0; i < P.FSortIndexList->Count(); ++i) {
+    const int32_t entry = P.FSortIndexList->Items(i);
+    const int32_t column = MovedIndex(entry & 0xFFFF, RealFrom, RealTo);
+    P.FSortIndexList->SetItems(i, static_cast<int32_t>((static_cast<uint32_t>(entry) & ~0xFFFFu) | uint32_t(column)));
+  }
+}
+
+}  // namespace
+
 void TRevUvarorEvur::ColumnMoved(int32_t FromIndex, int32_t ToIndex) { HandleColumnMoved(FromIndex, ToIndex); }
 
 void TRevUvarorEvur::RowMoved(int32_t FromIndex, int32_t ToIndex) { HandleRowMoved(FromIndex, ToIndex); }
@@ -52,25 +67,13 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
     texts->Delete(realFrom);
     texts->InsertObject(realTo, text, object);
   }
-  ShiftSortColumns(realFrom, realTo);
+  ShiftSortColumns(*Priv, realFrom, realTo);
   if (Priv->FFloatingFooter->Visible() && FooterPanel()) FooterPanel()->Invalidate();
 
   auto* synchronised = dynamic_cast<TRevUvarorEvur*>(Priv->FSyncGrid->Grid());
   if (synchronised && synchronised != this && Priv->FSyncGrid->MoveColumn() && !Priv->FSyncedMove) {
     TScopedValue<bool> synced(synchronised->Priv->FSyncedMove, true);
     synchronised->MoveColumn(FromIndex, ToIndex);
-  }
-}
-
-void TRevUvarorEvur::ShiftSortColumns(int32_t RealFrom, int32_t RealTo) {
-  if (Priv->FSortSettings->Column() >= 0)
-    Priv->FSortSettings->SetColumn(MovedIndex(Priv->FSortSettings->Column(), RealFrom, RealTo));
-  if (!Priv->FSortSettings->IndexShow()) return;
-  for (int32_t i = 0; i < Priv->FSortIndexList->Count(); ++i) {
-    const int32_t entry = Priv->FSortIndexList->Items(i);
-    const int32_t column = MovedIndex(entry & 0xFFFF, RealFrom, RealTo);
-    Priv->FSortIndexList->SetItems(i,
-                                   static_cast<int32_t>((static_cast<uint32_t>(entry) & ~0xFFFFu) | uint32_t(column)));
   }
 }
 

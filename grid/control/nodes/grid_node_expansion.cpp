@@ -24,6 +24,30 @@ int32_t FirstNodeRowFrom(TRevUvarorEvur& Grid, int32_t ARow) {
   return ARow;
 }
 
+// Shows the listed runs of hidden rows with the current row, the top row
+// and the selection modes kept, then recalculates the footer.
+void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
+                  const std::vector<std::pair<int32_t, int32_t>>& Runs) {
+  const int32_t oldTop = Grid.TopRow(), oldRow = Grid.Row();
+  const bool disjunct = P.FMouseActions->DisjunctRowSelect();
+  const bool rowSelect = Grid.Options().Contains(goRowSelect);
+  P.FMouseActions->SetDisjunctRowSelectDirect(false);
+  if (rowSelect) Grid.SetOptions(Grid.Options() - TGridOptions{goRowSelect});
+  {
+    // Placed cell controls follow their rows only outside an update bracket.
+    std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
+    if (P.FControlList->Count() == 0) bracket.emplace(Grid);
+    Grid.UnHideRowRanges(Runs);
+  }
+  if (rowSelect) {
+    Grid.SetOptions(Grid.Options() + TGridOptions{goRowSelect});
+    if (oldRow < Grid.RowCount()) Grid.SetRow(oldRow);
+    if (oldTop < Grid.RowCount()) Grid.SetTopRow(oldTop);
+  }
+  P.FMouseActions->SetDisjunctRowSelectDirect(disjunct);
+  Grid.CalcFooter(-1);
+}
+
 }  // namespace
 
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
@@ -42,27 +66,6 @@ bool TRevUvarorEvur::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32
   return true;
 }
 
-void TRevUvarorEvur::ShowNodeRuns(const std::vector<std::pair<int32_t, int32_t>>& Runs) {
-  const int32_t oldTop = TopRow(), oldRow = Row();
-  const bool disjunct = Priv->FMouseActions->DisjunctRowSelect();
-  const bool rowSelect = Options().Contains(goRowSelect);
-  Priv->FMouseActions->SetDisjunctRowSelectDirect(false);
-  if (rowSelect) SetOptions(Options() - TGridOptions{goRowSelect});
-  {
-    // Placed cell controls follow their rows only outside an update bracket.
-    std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
-    if (Priv->FControlList->Count() == 0) bracket.emplace(*this);
-    UnHideRowRanges(Runs);
-  }
-  if (rowSelect) {
-    SetOptions(Options() + TGridOptions{goRowSelect});
-    if (oldRow < RowCount()) SetRow(oldRow);
-    if (oldTop < RowCount()) SetTopRow(oldTop);
-  }
-  Priv->FMouseActions->SetDisjunctRowSelectDirect(disjunct);
-  CalcFooter(-1);
-}
-
 int32_t TRevUvarorEvur::NodeRowOfHiddenRow(int32_t ARow) {
   for (int32_t r = FixedRows(); r < RowCount(); ++r) {
     const TCellGraphic* node = NodeOfRow(r);
@@ -75,7 +78,7 @@ int32_t TRevUvarorEvur::NodeRowOfHiddenRow(int32_t ARow) {
 
 void TRevUvarorEvur::DoExpandNode(int32_t ARow) {
   std::vector<std::pair<int32_t, int32_t>> runs;
-  if (OpenNodeRun(RealToDisplRow(ARow), runs)) ShowNodeRuns(runs);
+  if (OpenNodeRun(RealToDisplRow(ARow), runs)) ShowNodeRuns(*this, *Priv, runs);
 }
 
 void TRevUvarorEvur::ContractNode(int32_t ARow) {
@@ -118,7 +121,7 @@ void TRevUvarorEvur::ExpandAll() {
   if (runs.empty())
     CalcFooter(-1);
   else
-    ShowNodeRuns(runs);
+    ShowNodeRuns(*this, *Priv, runs);
 }
 
 void TRevUvarorEvur::ContractAll() {

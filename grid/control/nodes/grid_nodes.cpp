@@ -15,30 +15,31 @@ namespace {
 // Above any node level: a row that is no node looks for its parent among all levels.
 constexpr int32_t kNoNodeLevel = 65535;
 
+// Raises the node level of the Count real rows from displayed row FromRow on.
+void ChangeNodeLevels(TRevUvarorEvur& Grid, int32_t FromRow, int32_t Count, int32_t Delta) {
+  // The span counts hidden rows: the block is a run of real rows. A shown
+  // row gets column-0 properties when it has none; a hidden row keeps the
+  // ones it took along.
+  const int32_t first = Grid.DisplToRealRow(FromRow);
+  for (int32_t real = first; real < first + Count; ++real) {
+    TCellProperties* props = nullptr;
+    if (Grid.IsHiddenRow(real)) {
+      props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(0, real));
+    } else {
+      const int32_t shown = Grid.RealToDisplRow(real);
+      if (shown >= Grid.RowCount()) break;
+      props = Grid.CellProperties(0, shown);
+    }
+    if (props) props->SetNodeLevel(std::max(props->NodeLevel() + Delta, 0));
+  }
+}
+
 }  // namespace
 
 TCellGraphic* TRevUvarorEvur::NodeOfRow(int32_t ARow) {
   if (ARow < 0 || ARow >= RowCount()) return nullptr;
   TCellGraphic* graphic = GetCellGraphic(0, ARow);
   return graphic && graphic->CellType() == ctNode ? graphic : nullptr;
-}
-
-void TRevUvarorEvur::ChangeNodeLevels(int32_t FromRow, int32_t Count, int32_t Delta) {
-  // The span counts hidden rows: the block is a run of real rows. A shown
-  // row gets column-0 properties when it has none; a hidden row keeps the
-  // ones it took along.
-  const int32_t first = DisplToRealRow(FromRow);
-  for (int32_t real = first; real < first + Count; ++real) {
-    TCellProperties* props = nullptr;
-    if (IsHiddenRow(real)) {
-      props = dynamic_cast<TCellProperties*>(GetObjectOfRealRow(0, real));
-    } else {
-      const int32_t shown = RealToDisplRow(real);
-      if (shown >= RowCount()) break;
-      props = CellProperties(0, shown);
-    }
-    if (props) props->SetNodeLevel(std::max(props->NodeLevel() + Delta, 0));
-  }
 }
 
 void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
@@ -50,7 +51,7 @@ void TRevUvarorEvur::AddNode(int32_t ARow, int32_t Span) {
   node->SetCellErrFrom(0);
   node->SetCellAngle(D);
   node->SetCellVar(-1);
-  ChangeNodeLevels(D, Span, 1);
+  ChangeNodeLevels(*this, D, Span, 1);
   if (Priv->FNumNodes == 0) InvalidateCol(0);
   ++Priv->FNumNodes;
   if (Col() == 0 && ColCount() > 1) SetCol(1);
@@ -138,7 +139,7 @@ void TRevUvarorEvur::RemoveNode(int32_t ARow) {
   const int32_t D = RealToDisplRow(ARow);
   const TCellGraphic* node = NodeOfRow(D);
   if (!node) return;
-  ChangeNodeLevels(D, node->CellIndex(), -1);
+  ChangeNodeLevels(*this, D, node->CellIndex(), -1);
   RemoveCellGraphic(0, D);
   Priv->FNumNodes = std::max(Priv->FNumNodes - 1, 0);
 }

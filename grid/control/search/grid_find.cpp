@@ -21,6 +21,16 @@ namespace {
 // A search text of two double quotes stands for an empty cell.
 const String kEmptyCellSearch = u"\"\"";
 
+TGridRect FindRange(TRevUvarorEvur& Grid, TFindParams FindParams) {
+  TGridRect range{Grid.FixedCols(), Grid.FixedRows(), Grid.ColCount() - Grid.FixedRightCols() - 1,
+                  Grid.RowCount() - Grid.FixedFooters() - 1};
+  if (FindParams.Contains(fnIncludeFixed)) range = {0, 0, Grid.ColCount() - 1, Grid.RowCount() - 1};
+  if (FindParams.Contains(fnSelectedCells)) range = Grid.Selection();
+  if (FindParams.Contains(fnIncludeHiddenColumns)) range.Right += Grid.NumHiddenColumns();
+  if (FindParams.Contains(fnIncludeHiddenRows)) range.Bottom += Grid.NumHiddenRows();
+  return range;
+}
+
 }  // namespace
 
 bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
@@ -37,15 +47,6 @@ bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
   return hit && (!Priv->FFindParams.Contains(fnMatchFull) || value == sought);
 }
 
-TGridRect TRevUvarorEvur::FindRange(TFindParams FindParams) {
-  TGridRect range{FixedCols(), FixedRows(), ColCount() - FixedRightCols() - 1, RowCount() - FixedFooters() - 1};
-  if (FindParams.Contains(fnIncludeFixed)) range = {0, 0, ColCount() - 1, RowCount() - 1};
-  if (FindParams.Contains(fnSelectedCells)) range = Selection();
-  if (FindParams.Contains(fnIncludeHiddenColumns)) range.Right += NumHiddenColumns();
-  if (FindParams.Contains(fnIncludeHiddenRows)) range.Bottom += NumHiddenRows();
-  return range;
-}
-
 TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide) {
   Priv->FFindParams = FindParams;
   Priv->FFindBusy = true;
@@ -57,7 +58,7 @@ TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams F
     return {-1, -1};
   }
 
-  const TGridRect range = FindRange(FindParams);
+  const TGridRect range = FindRange(*this, FindParams);
   // The scan area: the range, or the one row or column the find keeps to.
   TGridRect area = range;
   if (FindParams.Contains(fnFindInPresetRow))

@@ -13,6 +13,18 @@ namespace {
 const String kHighlightTag = u"hi";
 const String kMarkTag = u"e";
 
+TGridRect TagColumnRows(const TRevUvarorEvur& Grid, bool DoFixed) {
+  if (DoFixed) return {0, 0, 0, Grid.RowCount() - 1};
+  return {0, Grid.FixedRows(), 0, Grid.RowCount() - Grid.FixedFooters() - 1};
+}
+
+// Highlighting and finding.
+TGridRect TagRowColumns(const TRevUvarorEvur& Grid, bool DoFixed, bool WithHidden) {
+  const int32_t hidden = WithHidden ? Grid.NumHiddenColumns() : 0;
+  if (DoFixed) return {0, 0, Grid.ColCount() + hidden - 1, 0};
+  return {Grid.FixedCols(), 0, Grid.ColCount() + hidden - Grid.FixedRightCols() - 1, 0};
+}
+
 }  // namespace
 
 String TRevUvarorEvur::HilightText(bool DoCase, const String& S, const String& Text) {
@@ -76,78 +88,67 @@ void TRevUvarorEvur::UnHilightInCell(int32_t Col, int32_t Row) { UntagTextInRect
 
 void TRevUvarorEvur::UnMarkInCell(int32_t Col, int32_t Row) { UntagTextInRect(kMarkTag, Col, Row, Col, Row); }
 
-TGridRect TRevUvarorEvur::TagColumnRows(bool DoFixed) const {
-  if (DoFixed) return {0, 0, 0, RowCount() - 1};
-  return {0, FixedRows(), 0, RowCount() - FixedFooters() - 1};
-}
-
-TGridRect TRevUvarorEvur::TagRowColumns(bool DoFixed, bool WithHidden) const {
-  const int32_t hidden = WithHidden ? NumHiddenColumns() : 0;
-  if (DoFixed) return {0, 0, ColCount() + hidden - 1, 0};
-  return {FixedCols(), 0, ColCount() + hidden - FixedRightCols() - 1, 0};
-}
-
 void TRevUvarorEvur::HilightInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText) {
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   TagTextInRect(HiText, kHighlightTag, Col, rows.Top, Col, rows.Bottom, DoCase);
 }
 
 void TRevUvarorEvur::MarkInCol(bool DoFixed, bool DoCase, int32_t Col, const String& HiText) {
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   TagTextInRect(HiText, kMarkTag, Col, rows.Top, Col, rows.Bottom, DoCase);
 }
 
 void TRevUvarorEvur::UnHilightInCol(bool DoFixed, int32_t Col) {
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   UntagTextInRect(kHighlightTag, Col, rows.Top, Col, rows.Bottom);
 }
 
 void TRevUvarorEvur::UnMarkInCol(bool DoFixed, int32_t Col) {
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   UntagTextInRect(kMarkTag, Col, rows.Top, Col, rows.Bottom);
 }
 
 void TRevUvarorEvur::HilightInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText) {
-  const TGridRect cols = TagRowColumns(DoFixed, false);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, false);
   TagTextInRect(HiText, kHighlightTag, cols.Left, Row, cols.Right, Row, DoCase);
 }
 
 void TRevUvarorEvur::MarkInRow(bool DoFixed, bool DoCase, int32_t Row, const String& HiText) {
-  const TGridRect cols = TagRowColumns(DoFixed, false);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, false);
   TagTextInRect(HiText, kMarkTag, cols.Left, Row, cols.Right, Row, DoCase);
 }
 
 void TRevUvarorEvur::UnHilightInRow(bool DoFixed, int32_t Row) {
-  const TGridRect cols = TagRowColumns(DoFixed, true);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, true);
   UntagTextInRect(kHighlightTag, cols.Left, Row, cols.Right, Row);
 }
 
 void TRevUvarorEvur::UnMarkInRow(bool DoFixed, int32_t Row) {
-  const TGridRect cols = TagRowColumns(DoFixed, true);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, true);
   UntagTextInRect(kMarkTag, cols.Left, Row, cols.Right, Row);
 }
 
 void TRevUvarorEvur::HilightInGrid(bool DoFixed, bool DoCase, const String& HiText) {
   // All cells: the shown columns; the normal cells: hidden columns too.
-  const TGridRect cols = TagRowColumns(DoFixed, !DoFixed);
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, !DoFixed);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   TagTextInRect(HiText, kHighlightTag, cols.Left, rows.Top, cols.Right, rows.Bottom, DoCase);
 }
 
 void TRevUvarorEvur::MarkInGrid(bool DoFixed, bool DoCase, const String& HiText) {
-  const TGridRect cols = TagRowColumns(DoFixed, false);
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, false);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   TagTextInRect(HiText, kMarkTag, cols.Left, rows.Top, cols.Right, rows.Bottom, DoCase);
 }
 
 void TRevUvarorEvur::UnHilightInGrid(bool DoFixed) {
-  const TGridRect cols = TagRowColumns(DoFixed, true);
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, true);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   UntagTextInRect(kHighlightTag, cols.Left, rows.Top, cols.Right, rows.Bottom);
 }
 
 void TRevUvarorEvur::UnMarkInGrid(bool DoFixed) {
-  const TGridRect cols = TagRowColumns(DoFixed, true);
-  const TGridRect rows = TagColumnRows(DoFixed);
+  const TGridRect cols = TagRowColumns(*this, DoFixed, true);
+  const TGridRect rows = TagColumnRows(*this, DoFixed);
   UntagTextInRect(kMarkTag, cols.Left, rows.Top, cols.Right, rows.Bottom);
 }

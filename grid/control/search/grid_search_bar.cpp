@@ -8,50 +8,79 @@
 #include "grid/options/floating_footer.h"
 #include "grid/options/search_footer.h"
 
-TFindParams TRevUvarorEvur::SearchBarParams() {
+namespace {
+
+TFindParams SearchBarParams(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
   TFindParams params{fnAutoGoto};
-  if (Priv->FSearchPanel->HighlightDown()) params.Include(fnIgnoreHTMLTags);
-  if (Priv->FSearchPanel->MatchCaseChecked()) params.Include(fnMatchCase);
-  if (Priv->FSearchFooter->SearchActiveColumnOnly()) params.Include(fnFindInCurrentCol);
-  if (Priv->FSearchFooter->SearchMatchStart()) params.Include(fnMatchStart);
-  const int32_t column = Priv->FSearchFooter->SearchColumn();
-  if (column >= 0 && column < ColCount()) {
-    Priv->FFindCol = column;
+  if (P.FSearchPanel->HighlightDown()) params.Include(fnIgnoreHTMLTags);
+  if (P.FSearchPanel->MatchCaseChecked()) params.Include(fnMatchCase);
+  if (P.FSearchFooter->SearchActiveColumnOnly()) params.Include(fnFindInCurrentCol);
+  if (P.FSearchFooter->SearchMatchStart()) params.Include(fnMatchStart);
+  const int32_t column = P.FSearchFooter->SearchColumn();
+  if (column >= 0 && column < Grid.ColCount()) {
+    P.FFindCol = column;
     params.Include(fnFindInPresetCol);
   }
   return params;
 }
 
-void TRevUvarorEvur::HighlightSearchBarText() {
-  const String& text = Priv->FSearchPanel->SearchText();
-  const int32_t column = Priv->FSearchFooter->SearchColumn();
-  if (column < 0)
-    HilightInGrid(false, Priv->FSearchPanel->MatchCaseChecked(), text);
-  else
-    HilightInCol(false, Priv->FSearchPanel->MatchCaseChecked(), column, text);
+void SearchBarFind(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, bool Previous) {
+  const String text = P.FSearchPanel->SearchText();
+  if (!P.FSearchFooter->AutoSearch() && text != P.FSearchFooter->LastSearch()) {
+    P.FSearchCell = {-1, -1};
+    P.FSearchFooter->SetLastSearch(text);
+  }
+  TFindParams params = SearchBarParams(Grid, P);
+  if (Previous)
+    params.Include(fnBackward);
+  else if (P.FSearchFooter->SearchDirection() == sdLeftRight)
+    params.Include(fnDirectionLeftRight);
+  P.FSearchCell = Grid.Find(P.FSearchCell, text, params);
+  // Keeps the found row above the bar (and the floating footer).
+  const int32_t g = P.FFloatingFooter->Visible() ? 0 : 1;
+  const int32_t visible = Grid.VisibleRowCount();
+  if (Grid.Row() > Grid.TopRow() + visible + g - 3 && (1 - g) + visible + Grid.FixedRows() < Grid.RowCount())
+    Grid.SetTopRow(Grid.TopRow() + 2);
+  Grid.DoSearchFooterAction(text, P.FSearchCell.x, P.FSearchCell.y, Previous ? saFindPrevious : saFindNext);
+  P.FSearchPanel->Invalidate();
 }
 
-void TRevUvarorEvur::RemoveSearchBarHighlights() {
-  const int32_t column = Priv->FSearchFooter->SearchColumn();
+void HighlightSearchBarText(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  const String& text = P.FSearchPanel->SearchText();
+  const int32_t column = P.FSearchFooter->SearchColumn();
   if (column < 0)
-    UnHilightInGrid(false);
+    Grid.HilightInGrid(false, P.FSearchPanel->MatchCaseChecked(), text);
   else
-    UnHilightInCol(false, column);
+    Grid.HilightInCol(false, P.FSearchPanel->MatchCaseChecked(), column, text);
 }
+
+void RemoveSearchBarHighlights(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  const int32_t column = P.FSearchFooter->SearchColumn();
+  if (column < 0)
+    Grid.UnHilightInGrid(false);
+  else
+    Grid.UnHilightInCol(false, column);
+}
+
+int32_t SearchBarClearance(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  return Grid.ClientHeight() - P.FSearchPanel->Height() + 2;
+}
+
+}  // namespace
 
 void TRevUvarorEvur::SearchEditChanged(TObject* /*Sender*/) {
   const String text = Priv->FSearchPanel->SearchText();
   bool defaultSearch = true;
   if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
   if (!defaultSearch || !Priv->FSearchFooter->AutoSearch()) return;
-  TFindParams params = SearchBarParams();
+  TFindParams params = SearchBarParams(*this, *Priv);
   if (Priv->FSearchFooter->SearchFixedCells()) params.Include(fnIncludeFixed);
   if (Priv->FSearchFooter->SearchHiddenRows()) params.Include(fnIncludeHiddenRows);
   if (Priv->FSearchFooter->SearchDirection() == sdLeftRight) params.Include(fnDirectionLeftRight);
   // Highlights of the text typed before go first; those kept on by
   // AlwaysHighLight too, so that they follow the text.
   if (Priv->FSearchPanel->HighlightDown() || (!text.empty() && Priv->FSearchFooter->AlwaysHighLight()))
-    RemoveSearchBarHighlights();
+    RemoveSearchBarHighlights(*this, *Priv);
   if (text.empty()) {
     Priv->FSearchPanel->SetEditColor(clWindow);
     return;
@@ -63,38 +92,19 @@ void TRevUvarorEvur::SearchEditChanged(TObject* /*Sender*/) {
     return;
   }
   Priv->FSearchPanel->SetEditColor(clWindow);
-  if (Priv->FSearchPanel->HighlightDown() || Priv->FSearchFooter->AlwaysHighLight()) HighlightSearchBarText();
+  if (Priv->FSearchPanel->HighlightDown() || Priv->FSearchFooter->AlwaysHighLight())
+    HighlightSearchBarText(*this, *Priv);
 }
 
-void TRevUvarorEvur::SearchBarFind(bool Previous) {
-  const String text = Priv->FSearchPanel->SearchText();
-  if (!Priv->FSearchFooter->AutoSearch() && text != Priv->FSearchFooter->LastSearch()) {
-    Priv->FSearchCell = {-1, -1};
-    Priv->FSearchFooter->SetLastSearch(text);
-  }
-  TFindParams params = SearchBarParams();
-  if (Previous)
-    params.Include(fnBackward);
-  else if (Priv->FSearchFooter->SearchDirection() == sdLeftRight)
-    params.Include(fnDirectionLeftRight);
-  Priv->FSearchCell = Find(Priv->FSearchCell, text, params);
-  // Keeps the found row above the bar (and the floating footer).
-  const int32_t g = Priv->FFloatingFooter->Visible() ? 0 : 1;
-  const int32_t visible = VisibleRowCount();
-  if (Row() > TopRow() + visible + g - 3 && (1 - g) + visible + FixedRows() < RowCount()) SetTopRow(TopRow() + 2);
-  DoSearchFooterAction(text, Priv->FSearchCell.x, Priv->FSearchCell.y, Previous ? saFindPrevious : saFindNext);
-  Priv->FSearchPanel->Invalidate();
-}
+void TRevUvarorEvur::SearchBarFindNext(TObject* /*Sender*/) { SearchBarFind(*this, *Priv, false); }
 
-void TRevUvarorEvur::SearchBarFindNext(TObject* /*Sender*/) { SearchBarFind(false); }
-
-void TRevUvarorEvur::SearchBarFindPrev(TObject* /*Sender*/) { SearchBarFind(true); }
+void TRevUvarorEvur::SearchBarFindPrev(TObject* /*Sender*/) { SearchBarFind(*this, *Priv, true); }
 
 void TRevUvarorEvur::SearchBarHighlight(TObject* /*Sender*/) {
   if (Priv->FSearchPanel->HighlightDown())
-    HighlightSearchBarText();
+    HighlightSearchBarText(*this, *Priv);
   else
-    RemoveSearchBarHighlights();
+    RemoveSearchBarHighlights(*this, *Priv);
 }
 
 void TRevUvarorEvur::SearchBarClose(TObject* /*Sender*/) {
@@ -102,16 +112,14 @@ void TRevUvarorEvur::SearchBarClose(TObject* /*Sender*/) {
   Priv->FSearchFooter->SetVisible(false);
 }
 
-int32_t TRevUvarorEvur::SearchBarClearance() { return ClientHeight() - Priv->FSearchPanel->Height() + 2; }
-
 bool TRevUvarorEvur::LastRowClearOfSearchBar() {
   if (!Priv->FSearchFooter->Visible() || TopRow() + VisibleRowCount() < RowCount() - 1) return false;
-  return CellRectAbs(0, RowCount() - 1).Bottom < SearchBarClearance();
+  return CellRectAbs(0, RowCount() - 1).Bottom < SearchBarClearance(*this, *Priv);
 }
 
 void TRevUvarorEvur::KeepSearchBarClear() {
   if (!Priv->FSearchFooter->Visible() || ClientHeight() <= DefaultRowHeight() + Priv->FSearchPanel->Height()) return;
-  while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance() && Row() <= RowCount() - 1 &&
+  while (CellRectAbs(0, RowCount() - 1).Bottom > SearchBarClearance(*this, *Priv) && Row() <= RowCount() - 1 &&
          TopRow() < RowCount()) {
     const int32_t top = TopRow();
     SetTopRow(top + 1);

@@ -22,20 +22,20 @@ void ReachFlag(std::vector<bool>& Flags, int32_t Index) {
 
 bool InRange(int32_t Value, int32_t A, int32_t B) { return Value >= std::min(A, B) && Value <= std::max(A, B); }
 
-}  // namespace
-
-void TRevUvarorEvur::CheckRowIndex(int32_t ARow, bool Reading) const {
-  const int32_t rows = RowCount() + NumHiddenRows();
+void CheckRowIndex(const TRevUvarorEvur& Grid, int32_t ARow, bool Reading) {
+  const int32_t rows = Grid.RowCount() + Grid.NumHiddenRows();
   if (Reading) {
     if (ARow < 0 || ARow >= rows) throw EDazGridError(u"Invalid row " + IntToStr(ARow) + u" accessed");
-  } else if (ARow < 0 || (ARow >= rows && FixedRows() < RowCount())) {
+  } else if (ARow < 0 || (ARow >= rows && Grid.FixedRows() < Grid.RowCount())) {
     throw EDazGridError(u"Invalid row accessed");
   }
 }
 
-void TRevUvarorEvur::CheckColIndex(int32_t ACol) const {
-  if (ACol < 0 || ACol >= ColCount()) throw EDazGridError(u"Invalid column accessed");
+void CheckColIndex(const TRevUvarorEvur& Grid, int32_t ACol) {
+  if (ACol < 0 || ACol >= Grid.ColCount()) throw EDazGridError(u"Invalid column accessed");
 }
+
+}  // namespace
 
 int32_t TRevUvarorEvur::RowSelectIndex(int32_t ARow) const {
   return Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
@@ -51,7 +51,7 @@ bool TRevUvarorEvur::StoreRowSelectFlag(int32_t ARow, bool Value) {
 }
 
 bool TRevUvarorEvur::RowSelect(int32_t ARow) {
-  CheckRowIndex(ARow, true);
+  CheckRowIndex(*this, ARow, true);
   if (Priv->FMouseActions->DisjunctRowSelect()) {
     ReachFlag(Priv->FRowSelect, ARow);
     return Priv->FRowSelect[static_cast<size_t>(ARow)];
@@ -61,7 +61,7 @@ bool TRevUvarorEvur::RowSelect(int32_t ARow) {
 }
 
 void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
-  CheckRowIndex(ARow, false);
+  CheckRowIndex(*this, ARow, false);
   bool allow = true;
   const bool beyond = ARow >= static_cast<int32_t>(Priv->FRowSelect.size());
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
@@ -72,13 +72,13 @@ void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
 }
 
 bool TRevUvarorEvur::ColSelect(int32_t ACol) {
-  CheckColIndex(ACol);
+  CheckColIndex(*this, ACol);
   ReachFlag(Priv->FColSelect, ACol);
   return Priv->FColSelect[static_cast<size_t>(ACol)];
 }
 
 void TRevUvarorEvur::SetColSelect(int32_t ACol, bool Value) {
-  CheckColIndex(ACol);
+  CheckColIndex(*this, ACol);
   ReachFlag(Priv->FColSelect, ACol);
   if (Priv->FColSelect[static_cast<size_t>(ACol)] == Value) return;
   Priv->FColSelect[static_cast<size_t>(ACol)] = Value;

@@ -20,29 +20,29 @@ namespace {
 // and how near a column border a press sizes the column.
 constexpr int32_t kHeaderButtonWidth = 16;
 constexpr int32_t kSizingMargin = 4;
-}  // namespace
 
-bool TRevUvarorEvur::HeaderSortAllowed(const THeaderRelease& Release, int32_t ACol, int32_t ARow) {
+bool HeaderSortAllowed(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const THeaderRelease& Release, int32_t ACol,
+                       int32_t ARow) {
   if (ACol < 0 || ARow < 0) return false;
-  if (ACol < FixedCols() && !Priv->FSortSettings->FixedCols()) return false;
+  if (ACol < Grid.FixedCols() && !P.FSortSettings->FixedCols()) return false;
   if (Release.MovedOrSized || Release.AfterBorderDoubleClick) return false;
-  const TRect cell = CellRect(ACol, ARow);
-  if (ARow == 0 && Options().Contains(goColSizing) &&
+  const TRect cell = Grid.CellRect(ACol, ARow);
+  if (ARow == 0 && Grid.Options().Contains(goColSizing) &&
       (Release.X - cell.Left <= kSizingMargin || cell.Right - Release.X <= kSizingMargin))
     return false;
   if (Release.X >= cell.Right - kHeaderButtonWidth) {
-    if (Priv->FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(ACol)) return false;
-    if (DoGetColumnFilter(DisplToRealCol(ACol))) return false;
+    if (P.FControlLook->FixedDropDownButton() && Grid.DoCanShowFixedDropDown(ACol)) return false;
+    if (Grid.DoGetColumnFilter(Grid.DisplToRealCol(ACol))) return false;
   }
-  return Priv->FSortSettings->Row() == ARow && Release.DownRow == ARow && FixedRows() > 0 &&
-         !IsInCheckBox(DisplToRealCol(ACol), ARow, Release.X, Release.Y) && Priv->FSortSettings->Show() &&
-         RowCount() > 2;
+  return P.FSortSettings->Row() == ARow && Release.DownRow == ARow && Grid.FixedRows() > 0 &&
+         !Grid.IsInCheckBox(Grid.DisplToRealCol(ACol), ARow, Release.X, Release.Y) && P.FSortSettings->Show() &&
+         Grid.RowCount() > 2;
 }
 
-void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {
-  TSortIndexList& indexes = *Priv->FSortIndexList;
-  const bool ascending = Priv->FSortSettings->InitSortDirection() == sdAscending;
-  const bool keyDown = Shift.Contains(Priv->FSortSettings->IndexSortKey() == ikShift ? ssShift : ssCtrl);
+void HeaderIndexedSort(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t ACol, TShiftState Shift) {
+  TSortIndexList& indexes = *P.FSortIndexList;
+  const bool ascending = P.FSortSettings->InitSortDirection() == sdAscending;
+  const bool keyDown = Shift.Contains(P.FSortSettings->IndexSortKey() == ikShift ? ssShift : ssCtrl);
   if (keyDown) {
     if (indexes.FindIndex(ACol) < 0)
       indexes.AddIndex(ACol, ascending);
@@ -54,15 +54,15 @@ void TRevUvarorEvur::HeaderIndexedSort(int32_t ACol, TShiftState Shift) {
     indexes.Clear();
     indexes.AddIndex(ACol, ascending);
   }
-  if (HasNodes())
-    QSortGroupIndexed();
+  if (Grid.HasNodes())
+    Grid.QSortGroupIndexed();
   else
-    QSortIndexed();
-  Priv->FSortSettings->SetColumn(indexes.Count() > 0 ? indexes.SortColumns(0) : -1);
+    Grid.QSortIndexed();
+  P.FSortSettings->SetColumn(indexes.Count() > 0 ? indexes.SortColumns(0) : -1);
 }
 
-void TRevUvarorEvur::HeaderSingleSort(int32_t ACol) {
-  TSortSettings& settings = *Priv->FSortSettings;
+void HeaderSingleSort(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t ACol) {
+  TSortSettings& settings = *P.FSortSettings;
   bool undo = false;
   if (ACol == settings.Column()) {
     undo = settings.Direction() != settings.InitSortDirection() && settings.UndoSort();
@@ -71,20 +71,22 @@ void TRevUvarorEvur::HeaderSingleSort(int32_t ACol) {
     settings.SetDirection(settings.InitSortDirection());
     settings.SetColumn(ACol);
   }
-  if (HasNodes()) {
-    QSortGroup();
+  if (Grid.HasNodes()) {
+    Grid.QSortGroup();
   } else if (undo) {
-    QUnSort();
+    Grid.QUnSort();
     settings.SetColumn(-1);
   } else {
-    QSort();
+    Grid.QSort();
   }
 }
+
+}  // namespace
 
 bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
   int32_t col = -1, row = -1;
   MouseToCell(Release.X, Release.Y, col, row);
-  if (!HeaderSortAllowed(Release, col, row)) return false;
+  if (!HeaderSortAllowed(*this, *Priv, Release, col, row)) return false;
   const int32_t realCol = DisplToRealCol(col);
   bool doSort = !Priv->FIgnoreColumns->HasValue(realCol);
   if (OnCanSort) OnCanSort(this, realCol, doSort);
@@ -105,9 +107,9 @@ bool TRevUvarorEvur::HeaderClickSort(const THeaderRelease& Release) {
     std::optional<TUpdateBracket<TRevUvarorEvur>> bracket;
     if (keepHoriz) bracket.emplace(*this);
     if (Priv->FSortSettings->IndexShow())
-      HeaderIndexedSort(realCol, Release.Shift);
+      HeaderIndexedSort(*this, *Priv, realCol, Release.Shift);
     else
-      HeaderSingleSort(realCol);
+      HeaderSingleSort(*this, *Priv, realCol);
     if (keepHoriz) SetLeftCol(leftCol);
   }
   Priv->FSortTime = GetTickCount() - start;

@@ -33,6 +33,50 @@ enum class TSingleStyle { Numbers, Text, Mixed };
 
 }  // namespace
 
+namespace {
+
+void MoveRowFlags(TRevUvarorEvur& Grid, TIntList& Flags, bool Indexed, int32_t First,
+                  const std::vector<int32_t>& Sources) {
+  // Indexed flags hold 1 at a row's real index; listed flags hold the real
+  // indices of the rows that have them.
+  auto has = [&](int32_t RealRow) {
+    return Indexed ? RealRow < Flags.Count() && Flags.Items(RealRow) == 1 : Flags.HasValue(RealRow);
+  };
+  std::vector<char> moved(Sources.size());
+  for (size_t i = 0; i < Sources.size(); ++i) moved[i] = has(Grid.DisplToRealRow(Sources[i]));
+  for (size_t i = 0; i < Sources.size(); ++i) {
+    const int32_t real = Grid.DisplToRealRow(First + static_cast<int32_t>(i));
+    if (Indexed) {
+      if (real < Flags.Count())
+        Flags.SetItems(real, moved[i] ? 1 : 0);
+      else if (moved[i]) {
+        while (Flags.Count() < real) Flags.Add(0);
+        Flags.Add(1);
+      }
+    } else if (has(real) != static_cast<bool>(moved[i])) {
+      if (moved[i])
+        Flags.Add(real);
+      else
+        Flags.DeleteValue(real);
+    }
+  }
+}
+
+void MoveCellControlsWithRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t First,
+                              const std::vector<int32_t>& Sources) {
+  if (P.FControlList->Count() == 0) return;
+  std::unordered_map<int32_t, int32_t> newRealRows;
+  for (size_t i = 0; i < Sources.size(); ++i)
+    newRealRows[Grid.DisplToRealRow(Sources[i])] = Grid.DisplToRealRow(First + static_cast<int32_t>(i));
+  for (int32_t i = 0; i < P.FControlList->Count(); ++i) {
+    TControlItem* item = P.FControlList->Control(i);
+    if (const auto moved = newRealRows.find(item->Y()); moved != newRealRows.end()) item->SetY(moved->second);
+  }
+  Grid.CellControlsUpdate(false);
+}
+
+}  // namespace
+
 std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
                                                  const std::function<bool(int32_t, int32_t)>& Less, int32_t KeyColumn) {
   std::vector<int32_t> rows;
@@ -160,45 +204,8 @@ std::vector<int32_t> TRevUvarorEvur::SortedRowsIndexed(int32_t Left, int32_t Rig
       Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
 }
 
-void TRevUvarorEvur::MoveRowFlags(TIntList& Flags, bool Indexed, int32_t First, const std::vector<int32_t>& Sources) {
-  // Indexed flags hold 1 at a row's real index; listed flags hold the real
-  // indices of the rows that have them.
-  auto has = [&](int32_t RealRow) {
-    return Indexed ? RealRow < Flags.Count() && Flags.Items(RealRow) == 1 : Flags.HasValue(RealRow);
-  };
-  std::vector<char> moved(Sources.size());
-  for (size_t i = 0; i < Sources.size(); ++i) moved[i] = has(DisplToRealRow(Sources[i]));
-  for (size_t i = 0; i < Sources.size(); ++i) {
-    const int32_t real = DisplToRealRow(First + static_cast<int32_t>(i));
-    if (Indexed) {
-      if (real < Flags.Count())
-        Flags.SetItems(real, moved[i] ? 1 : 0);
-      else if (moved[i]) {
-        while (Flags.Count() < real) Flags.Add(0);
-        Flags.Add(1);
-      }
-    } else if (has(real) != static_cast<bool>(moved[i])) {
-      if (moved[i])
-        Flags.Add(real);
-      else
-        Flags.DeleteValue(real);
-    }
-  }
-}
-
 // The controls placed in cells go with their rows; the control list keeps
 // real rows.
-void TRevUvarorEvur::MoveCellControlsWithRows(int32_t First, const std::vector<int32_t>& Sources) {
-  if (Priv->FControlList->Count() == 0) return;
-  std::unordered_map<int32_t, int32_t> newRealRows;
-  for (size_t i = 0; i < Sources.size(); ++i)
-    newRealRows[DisplToRealRow(Sources[i])] = DisplToRealRow(First + static_cast<int32_t>(i));
-  for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
-    TControlItem* item = Priv->FControlList->Control(i);
-    if (const auto moved = newRealRows.find(item->Y()); moved != newRealRows.end()) item->SetY(moved->second);
-  }
-  CellControlsUpdate(false);
-}
 
 void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources) {
   const int32_t count = static_cast<int32_t>(Sources.size());
@@ -233,13 +240,13 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
     if (FRows.HasCustomExtents())
       for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
     PermuteRowCells(First, Sources);
-    MoveCellControlsWithRows(First, Sources);
+    MoveCellControlsWithRows(*this, *Priv, First, Sources);
     if (!heights.empty()) {
       for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
       RowHeightsChanged();
     }
     if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FNavigation->MoveRowOnSort()) {
-      MoveRowFlags(*Priv->FSelectedRows, false, First, Sources);
+      MoveRowFlags(*this, *Priv->FSelectedRows, false, First, Sources);
       // The per-row selection flags read by RowSelect follow the list.
       for (int32_t i = 0; i < count; ++i) {
         const auto real = static_cast<size_t>(DisplToRealRow(First + i));
@@ -248,9 +255,9 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
         if (real < Priv->FRowSelect.size()) Priv->FRowSelect[real] = selected;
       }
     }
-    if (Priv->FShowModified->Enabled()) MoveRowFlags(*Priv->FModifiedRows, true, First, Sources);
+    if (Priv->FShowModified->Enabled()) MoveRowFlags(*this, *Priv->FModifiedRows, true, First, Sources);
     // A disabled row stays disabled wherever its data goes.
-    if (Priv->FUseEnabledRows) MoveRowFlags(*Priv->FEnabledRows, true, First, Sources);
+    if (Priv->FUseEnabledRows) MoveRowFlags(*this, *Priv->FEnabledRows, true, First, Sources);
   }
 
   if (Priv->FSortRow >= First && Priv->FSortRow < First + count) {

@@ -33,46 +33,45 @@ TCellVAlign CheckBoxVAlign(TVAlignment VA) {
 int32_t AlignmentIndex(TAlignment HA) { return HA == taRightJustify ? 1 : HA == taCenter ? 2 : 0; }
 int32_t AlignmentIndex(TVAlignment VA) { return VA == vtaCenter ? 1 : VA == vtaBottom ? 2 : 0; }
 
-}  // namespace
-
-void TRevUvarorEvur::PaintCellCheckGraphic(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect G) {
+void PaintCellCheckGraphic(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, CellPaintFrame& Frame,
+                           const TCellGraphic& Graphic, TRect G) {
   bool enabled = true;
-  DoCanEditCell(Frame.RCol, Frame.ARow, enabled);
-  const gridlook::TControlStyle style = Priv->FControlLook->ControlStyle();
+  Grid.DoCanEditCell(Frame.RCol, Frame.ARow, enabled);
+  const gridlook::TControlStyle style = P.FControlLook->ControlStyle();
   switch (Graphic.CellType()) {
     case ctCheckBox:
     case ctRowCheckBox:
-      DrawCheckBox(Frame.Canvas, G, Graphic.CellBoolean(), enabled, Graphic.CellAngle() > 0, style, false, 0);
+      Grid.DrawCheckBox(Frame.Canvas, G, Graphic.CellBoolean(), enabled, Graphic.CellAngle() > 0, style, false, 0);
       break;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
-      String checkTrue = Priv->FCheckTrue;
-      DoGetCheckTrue(Frame.RCol, Frame.ARow, checkTrue);
-      DrawCheckBox(Frame.Canvas, G, GetFormattedCell(Frame.RCol, Frame.ARow) == checkTrue, enabled, false, style, false,
-                   0);
+      String checkTrue = P.FCheckTrue;
+      Grid.DoGetCheckTrue(Frame.RCol, Frame.ARow, checkTrue);
+      Grid.DrawCheckBox(Frame.Canvas, G, Grid.GetFormattedCell(Frame.RCol, Frame.ARow) == checkTrue, enabled, false,
+                        style, false, 0);
       break;
     }
     case ctTriStateCheckBox:
-      DrawCheckBox(Frame.Canvas, G, Graphic.CellBoolean(), enabled, Graphic.CellAngle() > 0, style, true,
-                   int32_t(Graphic.CellCheckBoxState()));
+      Grid.DrawCheckBox(Frame.Canvas, G, Graphic.CellBoolean(), enabled, Graphic.CellAngle() > 0, style, true,
+                        int32_t(Graphic.CellCheckBoxState()));
       break;
     case ctRadioButton: {
-      const int32_t size = Priv->FControlLook->RadioSize();
-      G.Left += Priv->FXYOffset.x;
+      const int32_t size = P.FControlLook->RadioSize();
+      G.Left += P.FXYOffset.x;
       G.Right = G.Left + size;
       G.Bottom = G.Top + size;
-      DrawRadioItems(Frame.Canvas, G, 1, Graphic.CellBoolean() ? 0 : -2, false, !enabled, nullptr, false, Frame.RCol,
-                     Frame.ARow, style, 1, false);
+      Grid.DrawRadioItems(Frame.Canvas, G, 1, Graphic.CellBoolean() ? 0 : -2, false, !enabled, nullptr, false,
+                          Frame.RCol, Frame.ARow, style, 1, false);
       break;
     }
     default: break;
   }
 }
 
-void TRevUvarorEvur::PaintCellRotatedText(CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect GR,
-                                          int32_t GraphicRight, TVAlignment VA) {
+void PaintCellRotatedText(TRevUvarorEvur& Grid, CellPaintFrame& Frame, const TCellGraphic& Graphic, TRect GR,
+                          int32_t GraphicRight, TVAlignment VA) {
   TCanvas* canvas = Frame.Canvas;
-  const String text = GetFormattedCell(Frame.RCol, Frame.ARow);
+  const String text = Grid.GetFormattedCell(Frame.RCol, Frame.ARow);
   const TPoint origin =
       CellRotatedTextOrigin(canvas, GR, text, Graphic.CellAngle(), AlignmentIndex(Frame.HA), AlignmentIndex(VA));
   TFont rotated;
@@ -87,8 +86,10 @@ void TRevUvarorEvur::PaintCellRotatedText(CellPaintFrame& Frame, const TCellGrap
   canvas->TextRect(GR, origin.x, origin.y, text);
   SetTextAlign(canvas->Handle(), oldAlign);
   canvas->Font()->Assign(&saved);
-  if (IsSortHeader(Frame.RCol, Frame.ARow)) DrawSortGlyph(canvas, Frame.RCol, GraphicRight - 10, GR.Top + 8);
+  if (Grid.IsSortHeader(Frame.RCol, Frame.ARow)) Grid.DrawSortGlyph(canvas, Frame.RCol, GraphicRight - 10, GR.Top + 8);
 }
+
+}  // namespace
 
 void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const TCellGraphic* Graphic, TVAlignment VA) {
   if (!Graphic) return;
@@ -124,7 +125,7 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
     case ctVirtCheckBox:
     case ctRowCheckBox:
     case ctTriStateCheckBox:
-    case ctRadioButton: PaintCellCheckGraphic(Frame, *Graphic, G); break;
+    case ctRadioButton: PaintCellCheckGraphic(*this, *Priv, Frame, *Graphic, G); break;
     case ctRadio: {
       bool enabled = true;
       DoCanEditCell(Frame.RCol, Frame.ARow, enabled);
@@ -134,7 +135,7 @@ void TRevUvarorEvur::PaintCellGraphic(CellPaintFrame& Frame, TRect& Rect, const 
                      Priv->FControlLook->ControlStyle(), 1, false);
       break;
     }
-    case ctRotated: PaintCellRotatedText(Frame, *Graphic, GR, G.Right, VA); break;
+    case ctRotated: PaintCellRotatedText(*this, Frame, *Graphic, GR, G.Right, VA); break;
     case ctNode: DrawNodeGraphic(context); break;
     case ctProgress: DrawProgressGraphic(context); break;
     case ctXPProgress: DrawXPProgressGraphic(context); break;

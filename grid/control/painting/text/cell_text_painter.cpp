@@ -82,6 +82,12 @@ int32_t SortGlyphY(const TRect& TR, TVAlignment VA) {
   return TR.Top + 8;
 }
 
+void PaintCellSortGlyph(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, CellPaintFrame& Frame, int32_t X,
+                        const TRect& TR) {
+  if (P.FSortIndexList->FindIndex(Frame.RCol) < 1 || P.FSortSettings->IndexShow())
+    Grid.DrawSortGlyph(Frame.Canvas, Frame.RCol, X, SortGlyphY(TR, Frame.VA));
+}
+
 }  // namespace
 
 bool TRevUvarorEvur::IsSortHeader(int32_t RCol, int32_t ARow) {
@@ -89,11 +95,6 @@ bool TRevUvarorEvur::IsSortHeader(int32_t RCol, int32_t ARow) {
   return sort.Show() && ARow == sort.Row() && RowCount() > 2 &&
          (RCol == sort.Column() || Priv->FSortIndexList->FindIndex(RCol) >= 0) && FixedRows() > 0 &&
          (RCol >= FixedCols() || sort.FixedCols());
-}
-
-void TRevUvarorEvur::PaintCellSortGlyph(CellPaintFrame& Frame, int32_t X, const TRect& TR) {
-  if (Priv->FSortIndexList->FindIndex(Frame.RCol) < 1 || Priv->FSortSettings->IndexShow())
-    DrawSortGlyph(Frame.Canvas, Frame.RCol, X, SortGlyphY(TR, Frame.VA));
 }
 
 void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
@@ -234,7 +235,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
       call.HitY = shown.Top;
       DrawMarkupText(call, text, results);
     });
-    if (sortHeader) PaintCellSortGlyph(Frame, TR.Right + 2, TR);
+    if (sortHeader) PaintCellSortGlyph(*this, *Priv, Frame, TR.Right + 2, TR);
     Frame.TextExtentX = results.MeasuredWidth + 2;
   } else if (kind == tkRichText) {
     canvas->Pen()->SetColor(canvas->Brush()->Color());
@@ -277,7 +278,7 @@ void TRevUvarorEvur::PaintCellText(CellPaintFrame& Frame) {
       int32_t x = TR.Left + 8;
       if (Frame.HA == taLeftJustify) x = TR.Left + room + kSortGlyphRoom + graphicOffset;
       if (Frame.HA == taRightJustify) x = TR.Right - room - kSortGlyphRoom;
-      PaintCellSortGlyph(Frame, x, TR);
+      PaintCellSortGlyph(*this, *Priv, Frame, x, TR);
     }
     if (link) {
       TFontStyles style = canvas->Font()->Style();

@@ -264,8 +264,11 @@ TEST(UndoRedoRecordsTest, LinkedToAnotherGridTheItemsGoToTheirDisplayedRows) {
   other.SetUndoRedo(&g.Undo);
   g.Undo.Undo();
   EXPECT_EQ(other.Cells(kRecordValueCol, 4), u"v4");
-  for (int32_t r = 1; r < 9; ++r)
-    if (r != 4) EXPECT_EQ(other.Cells(kRecordValueCol, r), u"") << r;
+  for (int32_t r = 1; r < 9; ++r) {
+    if (r != 4) {
+      EXPECT_EQ(other.Cells(kRecordValueCol, r), u"") << r;
+    }
+  }
   other.SetUndoRedo(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // The binary cell stream and the workbook's sheet switch on 100,000 cells:
 // 10,000 rows of ten columns, a third of the cells with properties and one
-// cell in fifty with a progress graphic.
+// cell in fifty with a progress graphic; and the stream of 100,000 short
+// cells with texts only (bytes_per_cell: the stream's size per cell).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,13 +15,14 @@ namespace {
 
 constexpr int32_t kCols = 10, kRows = 10000;
 
-void Fill(TRevUvarorEvur& grid) {
+void Fill(TRevUvarorEvur& grid, bool withObjects = true) {
   grid.SetColCount(kCols);
   grid.SetRowCount(kRows);
   for (int32_t r = 0; r < kRows; ++r)
     for (int32_t c = 0; c < kCols; ++c) {
       const int32_t n = r * kCols + c;
       grid.SetCells(c, r, IntToStr(n));
+      if (!withObjects) continue;
       if (n % 3 == 0) grid.CellProperties(c, r)->SetBrushColor(n & 0xFFFFFF);
       if (n % 50 == 0) {
         TCellGraphic* graphic = grid.CreateCellGraphic(c, r);
@@ -30,21 +32,22 @@ void Fill(TRevUvarorEvur& grid) {
     }
 }
 
-void BM_WriteBinCellStream(benchmark::State& state) {
+void WriteStream(benchmark::State& state, bool withObjects) {
   TRevUvarorEvur grid(nullptr);
-  Fill(grid);
+  Fill(grid, withObjects);
+  int64_t size = 0;
   for (auto _ : state) {
     TMemoryStream stream;
     grid.SaveToBinStream(&stream);
-    benchmark::DoNotOptimize(stream.Size());
+    size = stream.Size();
   }
   state.counters["cells/s"] = benchmark::Counter(double(kCols) * kRows, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["bytes_per_cell"] = double(size) / (double(kCols) * kRows);
 }
-BENCHMARK(BM_WriteBinCellStream)->Unit(benchmark::kMillisecond);
 
-void BM_ReadBinCellStream(benchmark::State& state) {
+void ReadStream(benchmark::State& state, bool withObjects) {
   TRevUvarorEvur source(nullptr);
-  Fill(source);
+  Fill(source, withObjects);
   TMemoryStream stream;
   source.SaveToBinStream(&stream);
   TRevUvarorEvur grid(nullptr);
@@ -54,7 +57,18 @@ void BM_ReadBinCellStream(benchmark::State& state) {
   }
   state.counters["cells/s"] = benchmark::Counter(double(kCols) * kRows, benchmark::Counter::kIsIterationInvariantRate);
 }
+
+void BM_WriteBinCellStream(benchmark::State& state) { WriteStream(state, true); }
+BENCHMARK(BM_WriteBinCellStream)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBinCellStream(benchmark::State& state) { ReadStream(state, true); }
 BENCHMARK(BM_ReadBinCellStream)->Unit(benchmark::kMillisecond);
+
+void BM_WriteBinCellStreamShortTexts(benchmark::State& state) { WriteStream(state, false); }
+BENCHMARK(BM_WriteBinCellStreamShortTexts)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBinCellStreamShortTexts(benchmark::State& state) { ReadStream(state, false); }
+BENCHMARK(BM_ReadBinCellStreamShortTexts)->Unit(benchmark::kMillisecond);
 
 // One switch stores the shown sheet and loads the other.
 void BM_WorkbookSheetSwitch(benchmark::State& state) {

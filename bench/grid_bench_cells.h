@@ -21,13 +21,13 @@ inline const std::vector<String>& Texts() {
   return texts;
 }
 
-// Sizes the grid to kCols x kRows and writes every cell through SetCells.
+// Sizes the grid to kCols x rows and writes every cell through SetCells.
 template <typename Grid>
-void FillCells(Grid& grid) {
+void FillCells(Grid& grid, int32_t rows = kRows) {
   const auto& texts = Texts();
   grid.SetColCount(kCols);
-  grid.SetRowCount(kRows);
-  for (int32_t r = 0; r < kRows; ++r)
+  grid.SetRowCount(rows);
+  for (int32_t r = 0; r < rows; ++r)
     for (int32_t c = 0; c < kCols; ++c) grid.SetCells(c, r, texts[static_cast<size_t>(r * kCols + c) % 1000]);
 }
 

@@ -1,7 +1,8 @@
 // Filtering the grid of 1,000,000 rows x 10 columns of short number-like
 // texts, in processor time: ApplyFilter with a numeric comparison that hides
-// about half the rows, and with a wildcard pattern, each followed (untimed)
-// by the removal of the level it added.
+// about half the rows, with a wildcard pattern that hides 99 rows in 100, and
+// with one that every row matches (the matching alone), each followed
+// (untimed) by the removal of the level it added.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,5 +45,11 @@ BENCHMARK(BM_GridApplyFilterNumericComparison)->Unit(benchmark::kMillisecond)->I
 
 void BM_GridApplyFilterWildcard(benchmark::State& state) { ApplyOneCondition(state, u"*12*"); }
 BENCHMARK(BM_GridApplyFilterWildcard)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime();
+
+void BM_GridApplyFilterWildcardMatchingEveryRow(benchmark::State& state) { ApplyOneCondition(state, u"*9*"); }
+BENCHMARK(BM_GridApplyFilterWildcardMatchingEveryRow)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime();
 
 }  // namespace

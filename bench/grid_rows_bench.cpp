@@ -3,9 +3,11 @@
 // clearing the whole grid against filling it (ratio_to_fill below 1 means
 // clearing is faster); removing and inserting one row near the top (rows
 // move as units); hiding every second row as one filter level and showing
-// it again; and converting real and displayed row indices with 500,000 rows
-// hidden.
+// it again (bytes_per_hidden_row: the heap the hidden rows take beyond what
+// the grid held before, per row); and converting real and displayed row
+// indices with 500,000 rows hidden.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <memory>
@@ -82,11 +84,13 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   auto grid = FilledGrid();
   TIntList everySecond(0, 0);
   for (int32_t r = 1; r < kRows; r += 2) everySecond.Add(r);
-  double hiding = 0, showing = 0;
+  double hiding = 0, showing = 0, bytes = 0;
   for (auto _ : state) {
+    const size_t heapBefore = mallinfo2().uordblks;
     auto start = Clock::now();
     grid->HideRowList(&everySecond);
     hiding += SecondsSince(start);
+    bytes += double(mallinfo2().uordblks) - double(heapBefore);
     start = Clock::now();
     grid->UnHideRowList();
     showing += SecondsSince(start);
@@ -94,6 +98,7 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   const double n = double(state.iterations());
   state.counters["hide_row_list_ms"] = hiding * 1e3 / n;
   state.counters["unhide_row_list_ms"] = showing * 1e3 / n;
+  state.counters["bytes_per_hidden_row"] = bytes / n / double(everySecond.Count());
   state.counters["rows"] = grid->RowCount();
 }
 BENCHMARK(BM_GridHideEverySecondRowAndShowItAgain)->Unit(benchmark::kMillisecond)->Iterations(2);

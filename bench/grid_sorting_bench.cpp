@@ -1,7 +1,8 @@
-// Sorting the grid class on 1,000,000 rows x 10 columns, in processor time:
-// a column of distinct numbers, a column of distinct words (style detected at
-// every comparison), and undoing a sort. Each measured sort starts from the
-// unsorted rows.
+// Sorting the grid class on 100,000 and 1,000,000 rows x 10 columns, in
+// processor time: a column of distinct numbers, a column of distinct words
+// (style detected at every comparison), and undoing a sort. Each measured
+// sort starts from the unsorted rows. scripts/compare_grid_speed.py sorts the
+// same texts with pandas.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,10 +24,10 @@ String WordOf(int32_t value) {
   return word;
 }
 
-std::unique_ptr<TRevUvarorEvur> SortGrid() {
+std::unique_ptr<TRevUvarorEvur> SortGrid(int32_t rows) {
   auto grid = std::make_unique<TRevUvarorEvur>(nullptr);
-  grid_bench::FillCells(*grid);
-  for (int32_t r = 1; r < kRows; ++r) {
+  grid_bench::FillCells(*grid, rows);
+  for (int32_t r = 1; r < rows; ++r) {
     grid->SetCells(1, r, IntToStr(Scrambled(r)));
     grid->SetCells(2, r, WordOf(Scrambled(r)));
   }
@@ -34,24 +35,35 @@ std::unique_ptr<TRevUvarorEvur> SortGrid() {
 }
 
 void SortColumn(benchmark::State& state, int32_t col) {
-  auto grid = SortGrid();
+  const auto rows = static_cast<int32_t>(state.range(0));
+  auto grid = SortGrid(rows);
   for (auto _ : state) {
     grid->Sort(col, sdAscending);
     state.PauseTiming();
     grid->QUnSort();
     state.ResumeTiming();
   }
-  state.counters["compares_per_row"] = double(grid->Compares()) / double(state.iterations()) / kRows;
+  state.counters["compares_per_row"] = double(grid->Compares()) / double(state.iterations()) / rows;
 }
 
 void BM_GridQSortNumeric(benchmark::State& state) { SortColumn(state, 1); }
-BENCHMARK(BM_GridQSortNumeric)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+BENCHMARK(BM_GridQSortNumeric)
+    ->Arg(100000)
+    ->Arg(kRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->MeasureProcessCPUTime();
 
 void BM_GridQSortAutomaticText(benchmark::State& state) { SortColumn(state, 2); }
-BENCHMARK(BM_GridQSortAutomaticText)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+BENCHMARK(BM_GridQSortAutomaticText)
+    ->Arg(100000)
+    ->Arg(kRows)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->MeasureProcessCPUTime();
 
 void BM_GridQUnSort(benchmark::State& state) {
-  auto grid = SortGrid();
+  auto grid = SortGrid(kRows);
   for (auto _ : state) {
     state.PauseTiming();
     grid->Sort(1, sdAscending);

@@ -150,6 +150,31 @@ bool PatternMatches(const String& pattern, const TStretches& stretches, const St
   return matchFrom(0, 0, restFrom.empty() ? nullptr : &restFrom);
 }
 
+// Without "!" a pattern matches as a plain wildcard pattern: the first
+// stretch at the start, the last at the end, and each stretch between at
+// the first place after the one before (each stretch takes a fixed number
+// of characters, so an earlier place never leaves less room for the rest).
+bool PlainPatternMatches(const String& pattern, const TStretches& stretches, const String& value) {
+  const size_t n = value.size();
+  TSegmentWalk walk = WalkSegment(pattern, stretches.front().first, stretches.front().second, value, 0);
+  if (!walk.Matched) return false;
+  if (stretches.size() == 1) return walk.End == n;
+  size_t at = walk.End;
+  for (size_t s = 1; s + 1 < stretches.size(); ++s) {
+    for (;; ++at) {
+      if (at > n) return false;
+      walk = WalkSegment(pattern, stretches[s].first, stretches[s].second, value, at);
+      if (walk.Matched) break;
+    }
+    at = walk.End;
+  }
+  const auto& last = stretches.back();
+  const size_t length = static_cast<size_t>(std::count_if(pattern.begin() + static_cast<ptrdiff_t>(last.first),
+                                                          pattern.begin() + static_cast<ptrdiff_t>(last.second),
+                                                          [](char16_t c) { return c != u'"'; }));
+  return length <= n - at && WalkSegment(pattern, last.first, last.second, value, n - length).Matched;
+}
+
 // A comparison operand with what it reads as, worked out once.
 struct TFilterOperand {
   String Text;  // the first 255 characters: text comparison goes no further
@@ -268,7 +293,7 @@ struct TFilterExpression::TClause {
     if (HasAnd && hasGreater && hasLess) return greater && less;
     if (GreaterSign != String::npos && greater) return true;
     if (LessSign != String::npos && less) return true;
-    return PatternMatches(Text, Stretches, value);
+    return HasNot ? PatternMatches(Text, Stretches, value) : PlainPatternMatches(Text, Stretches, value);
   }
 
   String Text;
@@ -294,8 +319,18 @@ TFilterExpression& TFilterExpression::operator=(TFilterExpression&&) noexcept = 
 TFilterExpression::~TFilterExpression() = default;
 
 bool TFilterExpression::Matches(const String& value) const {
-  const String upperValue = FCaseSensitive ? String() : AnsiUpperCase(value);
-  const String& compared = FCaseSensitive ? value : upperValue;
+  String upperValue;
+  return Matches(value, upperValue);
+}
+
+bool TFilterExpression::Matches(const String& value, String& scratch) const {
+  if (!FCaseSensitive) {
+    scratch.resize(value.size());
+    std::transform(value.begin(), value.end(), scratch.begin(), WideUpperChar);
+  }
+  const String& compared = FCaseSensitive ? value : scratch;
+  // One clause without groups is the whole expression.
+  if (FClauses.size() == 1 && FClosing.empty()) return FClauses.front().Matches(compared);
   size_t next = 0;
   return EvaluateGroups(FText, FClosing,
                         [this, &compared, &next](size_t, size_t) { return FClauses[next++].Matches(compared); });

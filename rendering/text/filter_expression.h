@@ -30,6 +30,9 @@ class TFilterExpression {
   ~TFilterExpression();
 
   bool Matches(const String& value) const;
+  // The same, upper-casing into scratch, which a caller matching value after
+  // value keeps, so that a value costs no allocation.
+  bool Matches(const String& value, String& scratch) const;
 
   struct TClause;
 

@@ -26,7 +26,7 @@ void TrimInPlace(String& value) {
 }
 
 // The prefix and suffix of a condition are not part of the tested value.
-String StripAffixes(const TFilterData& Condition, String value) {
+void StripAffixes(const TFilterData& Condition, String& value) {
   const String& prefix = Condition.Prefix();
   if (!prefix.empty() && value.starts_with(prefix)) value.erase(0, prefix.size());
   const String& suffix = Condition.Suffix();
@@ -34,7 +34,15 @@ String StripAffixes(const TFilterData& Condition, String value) {
     const size_t at = value.find(suffix);
     if (at != String::npos && at + suffix.size() == value.size()) value.erase(at);
   }
-  return value;
+}
+
+// A packed text is unpacked before its end is trimmed: its last character
+// can be a byte that looks like a blank.
+void CleanFilterValue(String& value) {
+  size_t start = 0;
+  while (start < value.size() && value[start] <= u' ') ++start;
+  if (value.compare(start, 2, u"|\\") == 0) value = UnpackWideText(value.substr(start));
+  TrimInPlace(value);
 }
 
 }  // namespace
@@ -51,24 +59,37 @@ String TRevUvarorEvur::FilterValue(const TFilterData& Condition, int32_t ARow) {
       for (int32_t c = 0; c < ColCount(); ++c) value += GridCells(c, ARow) + u"\r\n";
       break;
   }
-  // A packed text is unpacked before its end is trimmed: its last character
-  // can be a byte that looks like a blank.
-  size_t start = 0;
-  while (start < value.size() && value[start] <= u' ') ++start;
-  if (value.compare(start, 2, u"|\\") == 0) value = UnpackWideText(value.substr(start));
-  TrimInPlace(value);
+  CleanFilterValue(value);
   return value;
 }
 
 bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow) {
   if (Condition.Data() != fcRow && Condition.Condition().empty()) return true;
-  String value = FilterValue(Condition, ARow);
-  if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
+  const TPreparedFilterConditions* pass = Priv->FPreparedFilter;
+  const TFilterExpression* prepared = pass ? pass->Find(Index, Condition) : nullptr;
+  if (!prepared) {
+    String value = FilterValue(Condition, ARow);
+    if (Condition.Data() == fcRow) return UpperCase(value).find(UpperCase(Condition.Condition())) != String::npos;
+    try {
+      StripAffixes(Condition, value);
+      return MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  // A prepared condition tests the row in the pass's buffers. A plain text
+  // is read straight from the cell table, as GridCells reads it.
+  String& value = pass->ValueBuffer();
+  if (Condition.Data() == fcNormal) {
+    value.clear();
+    CellStore().AppendText(Condition.Column(), ARow, value);
+    CleanFilterValue(value);
+  } else {
+    value = FilterValue(Condition, ARow);
+  }
   try {
-    const TFilterExpression* prepared = Priv->FPreparedFilter ? Priv->FPreparedFilter->Find(Index, Condition) : nullptr;
-    value = StripAffixes(Condition, std::move(value));
-    return prepared ? prepared->Matches(value)
-                    : MatchesFilterExpression(Condition.Condition(), value, Condition.CaseSensitive());
+    StripAffixes(Condition, value);
+    return prepared->Matches(value, pass->CaseBuffer());
   } catch (const std::exception&) {
     return false;
   }

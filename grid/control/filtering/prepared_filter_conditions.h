@@ -24,6 +24,10 @@ class TPreparedFilterConditions {
   // The prepared expression of the condition at index, or nullptr when there
   // is none or the condition has changed since.
   const TFilterExpression* Find(int32_t index, const TFilterData& condition) const;
+  // Buffers for the tested value and its cased copy, reused from row to row
+  // so that testing a row costs no allocation.
+  String& ValueBuffer() const { return FValue; }
+  String& CaseBuffer() const { return FCased; }
 
  private:
   struct TEntry {
@@ -34,4 +38,5 @@ class TPreparedFilterConditions {
   std::vector<std::optional<TEntry>> FEntries;
   const TPreparedFilterConditions*& FSlot;
   const TPreparedFilterConditions* FFormer;
+  mutable String FValue, FCased;
 };

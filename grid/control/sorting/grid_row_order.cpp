@@ -21,8 +21,23 @@
 #include "grid/options/navigation.h"
 #include "grid/options/show_modified.h"
 #include "grid/options/sort_settings.h"
+#include "platform/rtl/format_settings.h"
 #include "platform/rtl/merge_sort.h"
 #include "platform/rtl/scoped_value.h"
+#include "platform/rtl/string_utils.h"
+
+namespace {
+
+// The style every comparison of a sort takes, when it is one.
+enum class TSingleStyle { Numbers, Text, Mixed };
+
+// A row's number as the numeric comparison reads it.
+struct TSortedNumber {
+  double Value = 0;
+  bool Empty = false;
+};
+
+}  // namespace
 
 std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
                                                  const std::function<bool(int32_t, int32_t)>& Less, int32_t KeyColumn) {
@@ -39,6 +54,97 @@ std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
 
 std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32_t Right) {
   Priv->FSortDir = Priv->FSortSettings->Direction() == sdDescending ? -1 : 1;
+  const TSortSettings& settings = *Priv->FSortSettings;
+  // When every row of the sort column compares in one style (every text a
+  // number, or plain texts), the first column's values are read once per
+  // row and compared directly: the same merge sort asks the same
+  // comparisons and counts them, and ties go on to the next columns through
+  // the general comparison as before. Without an OnGetFormat handler the
+  // style, prefix and suffix are the same for every comparison; displayed
+  // texts are read once per row either way, here in row order, so only
+  // handlers that could see that order keep the general road.
+  const bool eventsSeeReads = settings.SortOnVirtualCells() && (OnGetDisplText || OnGetDisplWideText);
+  if (!OnGetFormat && !eventsSeeReads && !Priv->FIgnoreColumns->HasValue(Col) && Left >= 0 && Right < RowCount() &&
+      Right > Left) {
+    TSortKeys keys(Col, Right + 1);
+    TScopedValue<TSortKeys*> keeping(Priv->FSortKeys, &keys);
+    const size_t count = static_cast<size_t>(Right - Left + 1);
+    std::vector<TSortCell> cells(count);
+    for (size_t i = 0; i < count; ++i) cells[i] = TSortCell{Col, Left + static_cast<int32_t>(i), nullptr, {}};
+    const bool descending = settings.Direction() == sdDescending;
+    const auto placeBlanks = [&settings, descending](int32_t Result, bool Empty1, bool Empty2) {
+      if (!settings.IgnoreBlanks() || Empty1 == Empty2) return Result;
+      const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;
+      const int32_t ascending = Empty1 ? firstBlank : -firstBlank;
+      return descending ? -ascending : ascending;
+    };
+    const int32_t lastColumn = settings.Full() ? TotalColCount() - 1 : Col;
+    const auto nextColumns = [&](int32_t A, int32_t B) {
+      for (int32_t c = Col + 1; c <= lastColumn; ++c) {
+        const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : CompareCells(c, A, B, descending);
+        if (result != 0) return result;
+      }
+      return 0;
+    };
+    std::vector<int32_t> rows(count);
+    std::iota(rows.begin(), rows.end(), Left);
+    // The style detection asks the first cell of each comparison for its
+    // kind and number, and for a date or time separator in both texts: rows
+    // that all answer alike give every comparison one style.
+    const auto detectedStyle = [&] {
+      const char16_t dateSep = FormatSettings.DateSeparator, timeSep = FormatSettings.TimeSeparator;
+      size_t numbers = 0;
+      for (TSortCell& cell : cells) {
+        switch (SortCellType(cell)) {
+          case ctCheckBox:
+          case ctDataCheckBox:
+          case ctVirtCheckBox:
+          case ctRowCheckBox: return TSingleStyle::Mixed;
+          default: break;
+        }
+        if (SortIsNumber(cell)) {
+          ++numbers;
+        } else {
+          const String& text = SortText(cell);
+          if (text.find(dateSep) != String::npos || text.find(timeSep) != String::npos) return TSingleStyle::Mixed;
+        }
+      }
+      return numbers == cells.size() ? TSingleStyle::Numbers : numbers == 0 ? TSingleStyle::Text : TSingleStyle::Mixed;
+    };
+    const TSingleStyle style = settings.AutoFormat() ? detectedStyle() : TSingleStyle::Text;
+    if (style == TSingleStyle::Numbers) {
+      std::vector<TSortedNumber> numbers(count);
+      bool allRead = true;
+      for (size_t i = 0; i < count && allRead; ++i)
+        allRead = SortNumber(cells[i], String(), String(), false, numbers[i].Value, numbers[i].Empty);
+      if (allRead) {
+        const auto compare = [&](int32_t A, int32_t B) {
+          ++Priv->FCompares;
+          const TSortedNumber& a = numbers[static_cast<size_t>(A - Left)];
+          const TSortedNumber& b = numbers[static_cast<size_t>(B - Left)];
+          const double difference = a.Value - b.Value;
+          const int32_t result = placeBlanks(difference < 0 ? -1 : difference > 0 ? 1 : 0, a.Empty, b.Empty);
+          return result != 0 ? result : nextColumns(A, B);
+        };
+        MergeSort(rows, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
+        return rows;
+      }
+    } else if (style == TSingleStyle::Text) {
+      std::vector<const String*> texts(count);
+      for (size_t i = 0; i < count; ++i) texts[i] = &SortText(cells[i]);
+      const bool ignoreCase = settings.IgnoreCase();
+      const auto compare = [&](int32_t A, int32_t B) {
+        ++Priv->FCompares;
+        const String& a = *texts[static_cast<size_t>(A - Left)];
+        const String& b = *texts[static_cast<size_t>(B - Left)];
+        const int order = ignoreCase ? CompareText(a, b) : CompareStr(a, b);
+        const int32_t result = placeBlanks(order < 0 ? -1 : order > 0 ? 1 : 0, a.empty(), b.empty());
+        return result != 0 ? result : nextColumns(A, B);
+      };
+      MergeSort(rows, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
+      return rows;
+    }
+  }
   // A row goes before another when the other compares as lying further in
   // the sort direction.
   return SortedOrder(

@@ -87,12 +87,18 @@ TEST(FilterExpression, PreparedExpressionAnswersAsTheOneShotMatch) {
     LocaleScope locale(language);
     for (const String& condition : conditions)
       for (bool caseSensitive : {false, true}) {
-        // One prepared expression answers every text in turn.
+        // One prepared expression answers every text in turn, also with one
+        // scratch text kept from a longer or shorter text before.
         const TFilterExpression prepared(condition, caseSensitive);
-        for (const String& text : texts)
-          EXPECT_EQ(prepared.Matches(text), MatchesFilterExpression(condition, text, caseSensitive))
+        String scratch;
+        for (const String& text : texts) {
+          const bool expected = MatchesFilterExpression(condition, text, caseSensitive);
+          EXPECT_EQ(prepared.Matches(text), expected)
               << testing::PrintToString(condition) << " on " << testing::PrintToString(text) << " case "
               << caseSensitive << " locale " << language;
+          EXPECT_EQ(prepared.Matches(text, scratch), expected)
+              << testing::PrintToString(condition) << " on " << testing::PrintToString(text) << " with scratch";
+        }
       }
   }
 }
@@ -118,12 +124,14 @@ TEST(FilterExpression, Helpers) {
 
 TEST(FilterExpression, PatternsGiveTheAnswersOfTheLiteralRules) {
   std::mt19937 random(7);
-  const String alphabet = u"ab*?!\"";
-  for (int round = 0; round < 4000; ++round) {
+  const String alphabet = u"ab*?\"!";
+  // Every fourth pattern has no "!", which is matched without the table of tails.
+  for (int round = 0; round < 8000; ++round) {
     String pattern, value;
-    for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k)
-      pattern.push_back(alphabet[random() % alphabet.size()]);
-    for (int k = std::uniform_int_distribution<int>(0, 6)(random); k > 0; --k) value.push_back(u"ab"[random() % 2]);
+    const size_t letters = round % 4 == 0 ? alphabet.size() - 1 : alphabet.size();
+    for (int k = std::uniform_int_distribution<int>(0, 10)(random); k > 0; --k)
+      pattern.push_back(alphabet[random() % letters]);
+    for (int k = std::uniform_int_distribution<int>(0, 8)(random); k > 0; --k) value.push_back(u"ab"[random() % 2]);
     ASSERT_EQ(EvaluateFilterClause(pattern, value), LiteralPatternMatch(pattern, 0, value, 0))
         << testing::PrintToString(pattern) << " on " << testing::PrintToString(value);
   }

@@ -175,6 +175,79 @@ TEST_F(GridSortTest, FullBreaksTiesWithTheNextColumnsSkippingIgnoredOnes) {
   EXPECT_EQ(Column(3), (Texts{u"w", u"x", u"z", u"y"}));
 }
 
+// A sort whose column reads in one style compares values read once per row;
+// with an OnGetFormat handler (here one that changes nothing) every
+// comparison takes the general road. Both give the same order after the
+// same number of comparisons.
+struct OneStyleCase {
+  const char* What;
+  Texts Column;
+  TSortDirection Direction;
+  bool IgnoreBlanks, IgnoreCase, AutoFormat;
+  TSortBlankPosition BlankPos;
+};
+
+TEST_F(GridSortTest, ValuesReadOncePerRowSortAsEveryComparisonReadingThem) {
+  const OneStyleCase cases[] = {
+      {"numbers with ties",
+       {u"10", u"9", u"10", u"-2", u"1.5", u"9", u"-2.25"},
+       sdAscending,
+       false,
+       false,
+       true,
+       blFirst},
+      {"numbers descending",
+       {u"10", u"9", u"10", u"-2", u"1.5", u"9", u"-2.25"},
+       sdDescending,
+       false,
+       false,
+       true,
+       blFirst},
+      {"numbers as texts", {u"10", u"9", u"100", u"-2", u"9"}, sdAscending, false, false, false, blFirst},
+      {"words with blanks last",
+       {u"pear", u"", u"Apple", u"apple", u"", u"fig"},
+       sdAscending,
+       true,
+       false,
+       true,
+       blLast},
+      {"words with blanks first, descending",
+       {u"pear", u"", u"Apple", u"apple", u"", u"fig"},
+       sdDescending,
+       true,
+       false,
+       true,
+       blFirst},
+      {"words ignoring case", {u"pear", u"Apple", u"apple", u"APPLE", u"fig"}, sdAscending, false, true, true, blFirst},
+      {"words and blanks counted", {u"b", u"", u"a", u""}, sdDescending, false, false, true, blFirst},
+      {"numbers and words", {u"10", u"apple", u"9", u"", u"banana"}, sdAscending, true, false, true, blLast},
+      {"dates", {u"1/3/2024", u"2/1/2024", u"1/2/2024"}, sdAscending, false, false, true, blFirst},
+  };
+  for (const OneStyleCase& c : cases) {
+    std::vector<Texts> orders;
+    std::vector<int32_t> compares;
+    for (bool general : {false, true}) {
+      grid.OnGetFormat = nullptr;
+      if (general) grid.OnGetFormat = [](TObject*, int32_t, TSortStyle&, String&, String&) {};
+      grid.SortSettings()->SetIgnoreBlanks(c.IgnoreBlanks);
+      grid.SortSettings()->SetIgnoreCase(c.IgnoreCase);
+      grid.SortSettings()->SetAutoFormat(c.AutoFormat);
+      grid.SortSettings()->SetBlankPos(c.BlankPos);
+      Fill(1, c.Column);
+      // Ties go on to the next column (Full), which holds each row's number
+      // backwards, so that equal values end up in a known order.
+      const auto rows = static_cast<int32_t>(c.Column.size());
+      for (int32_t r = 1; r <= rows; ++r) grid.SetCells(2, r, IntToStr(rows - r));
+      const int32_t before = grid.Compares();
+      SortOn(1, c.Direction);
+      compares.push_back(grid.Compares() - before);
+      orders.push_back(Column(2));
+    }
+    EXPECT_EQ(orders[0], orders[1]) << c.What;
+    EXPECT_EQ(compares[0], compares[1]) << c.What;
+  }
+}
+
 TEST_F(GridSortTest, IndexedSortUsesLaterEntriesOnlyWithFull) {
   grid.SetRowCount(5);
   const Texts col1{u"1", u"2", u"3", u"4"}, col2{u"b", u"a", u"b", u"a"};

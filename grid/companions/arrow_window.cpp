@@ -2,6 +2,7 @@
 
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/windowing/window.h"
 #include "platform/ui/windowing/window_styles.h"
 
@@ -19,6 +20,15 @@ TArrowWindow::TArrowWindow(TComponent* AOwner, TArrowDirection Direction) : TPan
   SetColor(clLime);
   SetVisible(false);
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
+}
+
+const TPropertyTable& TArrowWindow::PublishedProperties() const {
+  using P = TPropertyOf<TArrowWindow>;
+  static const TPropertyTable table(
+      TPanel::PublishedProperties(),
+      {control_properties::Color(clLime), P::Boolean(u"Visible", &TArrowWindow::Visible, &TArrowWindow::SetVisible,
+                                                     {.Default = false})});
+  return table;
 }
 
 void TArrowWindow::CreateParams(TCreateParams& Params) {

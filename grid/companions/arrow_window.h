@@ -21,6 +21,9 @@ class TArrowWindow : public TPanel {
   TArrowWindow(TComponent* AOwner, TArrowDirection Direction);
   TArrowDirection Direction() const { return FDirection; }
 
+  // The panel's settings; the window starts lime and hidden.
+  const TPropertyTable& PublishedProperties() const override;
+
  protected:
   // The popup style alone.
   void CreateParams(TCreateParams& Params) override;

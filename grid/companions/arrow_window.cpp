@@ -27,7 +27,9 @@ const TPropertyTable& TArrowWindow::PublishedProperties() const {
   static const TPropertyTable table(
       TPanel::PublishedProperties(),
       {control_properties::Color(clLime), P::Boolean(u"Visible", &TArrowWindow::Visible, &TArrowWindow::SetVisible,
-                                                     {.Default = false})});
+                                                     {.Default = false}),
+       // Placed by the grid among its children: its place in the tab order is always written.
+       P::Integer(u"TabOrder", &TArrowWindow::TabOrder, &TArrowWindow::SetTabOrder)});
   return table;
 }
 

@@ -23,6 +23,17 @@ TArrowWindow::TArrowWindow(TComponent* AOwner, TArrowDirection Direction) : TPan
   if (auto* parent = dynamic_cast<TWinControl*>(AOwner)) SetParent(parent);
 }
 
+const TPropertyTable& TArrowWindow::PublishedProperties() const {
+  using P = TPropertyOf<TArrowWindow>;
+  static const TPropertyTable table(
+      TPanel::PublishedProperties(),
+      {control_properties::Color(clLime), P::Boolean(u"Visible", &TArrowWindow::Visible, &TArrowWindow::SetVisible,
+                                                     {.Default = false}),
+       // Placed by the grid among its children: its place in the tab order is always written.
+       P::Integer(u"TabOrder", &TArrowWindow::TabOrder, &TArrowWindow::SetTabOrder)});
+  return table;
+}
+
 void TArrowWindow::CreateParams(TCreateParams& Params) {
   TPanel::CreateParams(Params);
   Params.Style = WS_POPUP;
@@ -40,12 +51,4 @@ void TArrowWindow::Paint() {
   canvas.Pen()->SetColor(Color());
   canvas.Brush()->SetColor(Color());
   canvas.Rectangle(ClientRect());
-}
-
-const TPropertyTable& TArrowWindow::PublishedProperties() const {
-  static const TPropertyTable table(
-      TPanel::PublishedProperties(),
-      {control_properties::Color(clLime),
-       TPropertyOf<TControl>::Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible, {.Default = false})});
-  return table;
 }

@@ -110,9 +110,8 @@ std::vector<TRegisteredClass> RegisteredClasses() {
       // not from the form: AutoThemeAdapt is left off.
       {u"TRevUvarorEvur", kGridPublished, {"Version"}, {"AutoThemeAdapt"}, {}},
       {u"TDropList", {}, {}, {}, {}},
-      // The arrows start lime and hidden. An arrow places itself on the
-      // window that owns it, so a fresh one already holds a tab position.
-      {u"TArrowWindow", {u"Color", u"Visible"}, {}, {}, {"TabOrder"}},
+      // The arrows start lime and hidden.
+      {u"TArrowWindow", {u"Color", u"Visible"}, {}, {}, {}},
       // Only owner-drawn styles take an item height.
       {u"TGridCombo", kComboPublished, {"ItemHeight"}, {}, {}},
       // The spin type picked is sptFloat: its value is the one written.

@@ -1,8 +1,9 @@
 // Milliseconds for one redraw of a flat chart 1,000 pixels wide through the
 // whole drawing sequence with a line series: 100,000 points have to paint in
 // under 100 ms on one core. Beside it the line series with its rectangle
-// symbols shown at 2,500 / 10,000 / 40,000 points, to set against the chart
-// redraw benchmark's hand-drawn series of the same points.
+// symbols shown at 2,500 / 10,000 / 40,000 / 100,000 points, to set against
+// the chart redraw benchmark's hand-drawn series of the same points and
+// (100,000 points) against matplotlib: scripts/compare_chart_speed.py.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -63,6 +64,7 @@ BENCHMARK(BM_LineSeriesWithSymbolsRedraw)
     ->Arg(2500)
     ->Arg(10000)
     ->Arg(40000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -36,19 +36,30 @@ inline void WriteWorkbook(TStream& Out) {
   file.Save(false, u"", nullptr, nullptr, &Out);
 }
 
-// Opens the workbook in Data and reads every cell's value; returns how many
-// cells held something.
-inline int64_t ReadWorkbook(TStream& Data) {
+// Opens the workbook in Data into File, its first sheet active.
+inline void OpenWorkbook(TXLSFile& File, TStream& Data) {
   Data.SetPosition(0);
-  TXLSFile file;
-  file.Connect();
-  file.LoadFromStream(Data);
-  file.SetActiveSheet(1);
+  File.Connect();
+  File.LoadFromStream(Data);
+  File.SetActiveSheet(1);
+}
+
+// Reads every cell's value of the active sheet; returns how many cells held
+// something.
+inline int64_t CountFilledCells(TXLSFile& File) {
   int64_t filled = 0;
   for (int32_t row = 1; row <= kRows; ++row)
     for (int32_t col = 1; col <= kCols; ++col)
-      if (!VarIsEmpty(file.GetCellValue(row, col))) ++filled;
+      if (!VarIsEmpty(File.GetCellValue(row, col))) ++filled;
   return filled;
+}
+
+// Opens the workbook in Data and reads every cell's value; returns how many
+// cells held something.
+inline int64_t ReadWorkbook(TStream& Data) {
+  TXLSFile file;
+  OpenWorkbook(file, Data);
+  return CountFilledCells(file);
 }
 
 }  // namespace xls_workload

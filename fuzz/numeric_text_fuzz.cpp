@@ -15,8 +15,10 @@ namespace {
 
 void Check(const String& text) {
   const uint8_t kind = GetNumberKind(text);
-  if (kind != nkInteger && kind != nkFloat && kind != nkText && kind != nkHex) std::abort();
-  if (kind == nkInteger)
+  if (kind != number_text::nkInteger && kind != number_text::nkFloat && kind != number_text::nkText &&
+      kind != number_text::nkHex)
+    std::abort();
+  if (kind == number_text::nkInteger)
     for (char16_t ch : text)
       if (ch != u'-' && (ch < u'0' || ch > u'9')) std::abort();
 

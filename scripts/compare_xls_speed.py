@@ -6,13 +6,19 @@ formulas per row (100,000 cells) written to memory, then opened and every
 cell read. Every figure is CPU time, side by side in one run:
 
 - the engine warm: BM_XlsInterfaceWrite and BM_XlsInterfaceRead of
-  velmora_bench (CPU time per iteration);
+  velmora_bench (CPU time per iteration), and beside the reading the floor
+  under it, BM_XlsMinimalRecordWalk (a minimal walk over the same file that
+  decodes every cell and keeps nothing);
 - the engine in a fresh process: xls_fresh_process (built beside
   velmora_bench) writes the file once and reads it once, each in a process
   of its own, and reports the CPU time of that work (an empty heap and
   untouched pages included, loading the program not);
 - python3-xlwt writing and python3-xlrd reading the engine's file (process
   time);
+- the memory a reader holds: how much the resident memory of a fresh process
+  grows from before opening the engine's file to after reading every cell
+  with the workbook still open, per cell, for the engine and for python3-xlrd
+  (the least of the fresh runs);
 - catdoc's xls2csv converting the engine's file (CPU time of the whole
   process, its start included);
 - gnumeric's ssconvert exporting: the CPU time of converting the engine's
@@ -106,10 +112,28 @@ def best_seconds(action):
     return best, result
 
 
+# Run in a fresh process: the growth of its resident memory while xlrd opens
+# the file and every cell is read, the workbook still held.
+XLRD_MEMORY = """
+import sys, xlrd
+def resident():
+    with open("/proc/self/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+before = resident()
+book = xlrd.open_workbook(sys.argv[1])
+sheet = book.sheet_by_index(0)
+filled = sum(1 for r in range(sheet.nrows) for c in range(sheet.ncols) if sheet.cell_type(r, c) != xlrd.XL_CELL_EMPTY)
+print(filled, resident() - before)
+"""
+
+
 def engine_seconds(bench):
-    """CPU seconds per iteration of the engine's write and read benchmarks."""
+    """CPU seconds per iteration of the engine's write and read benchmarks and
+    of the minimal record walk."""
     output = subprocess.run(
-        [bench, "--benchmark_filter=BM_XlsInterface", "--benchmark_format=json"],
+        [bench, "--benchmark_filter=BM_Xls(Interface|MinimalRecordWalk)", "--benchmark_format=json"],
         check=True, capture_output=True, text=True).stdout
     seconds = {}
     for entry in json.loads(output)["benchmarks"]:
@@ -117,20 +141,38 @@ def engine_seconds(bench):
             sys.exit("%s failed: %s" % (entry["name"], entry.get("error_message", "")))
         scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[entry["time_unit"]]
         seconds[entry["name"]] = entry["cpu_time"] * scale
-    return seconds["BM_XlsInterfaceWrite"], seconds["BM_XlsInterfaceRead"]
+    return seconds["BM_XlsInterfaceWrite"], seconds["BM_XlsInterfaceRead"], seconds["BM_XlsMinimalRecordWalk"]
 
 
 def fresh_seconds(fresh, action, path):
-    """Least CPU seconds of PROCESS_REPEATS fresh processes writing or reading path."""
+    """Least CPU seconds of PROCESS_REPEATS fresh processes writing or reading
+    path, and for reading the least growth of resident memory in bytes."""
     best = None
+    grown = None
     for _ in range(PROCESS_REPEATS):
         output = subprocess.run([fresh, action, path], check=True, capture_output=True, text=True).stdout
         report = json.loads(output)
-        if action == "read" and report["cells"] != CELLS:
-            sys.exit("the engine read %d cells of %d" % (report["cells"], CELLS))
+        if action == "read":
+            if report["cells"] != CELLS:
+                sys.exit("the engine read %d cells of %d" % (report["cells"], CELLS))
+            grown = report["resident_growth"] if grown is None else min(grown, report["resident_growth"])
         seconds = report["cpu_ms"] / 1000
         best = seconds if best is None else min(best, seconds)
-    return best
+    return best, grown
+
+
+def xlrd_resident_growth(path):
+    """Least growth of resident memory in bytes of PROCESS_REPEATS fresh
+    processes in which xlrd opens path and reads every cell."""
+    least = None
+    for _ in range(PROCESS_REPEATS):
+        output = subprocess.run([sys.executable, "-c", XLRD_MEMORY, path], check=True, capture_output=True,
+                                text=True).stdout
+        filled, grown = (int(field) for field in output.split())
+        if filled != CELLS:
+            sys.exit("xlrd read %d cells of %d" % (filled, CELLS))
+        least = grown if least is None else min(least, grown)
+    return least
 
 
 def child_seconds_once(command):
@@ -173,15 +215,16 @@ def main():
 
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "cells.xls")
-        fresh_write = fresh_seconds(fresh, "write", path)
-        fresh_read = fresh_seconds(fresh, "read", path)
+        fresh_write, _ = fresh_seconds(fresh, "write", path)
+        fresh_read, engine_held = fresh_seconds(fresh, "read", path)
+        xlrd_held = xlrd_resident_growth(path)
         with open(path, "rb") as f:
             data = f.read()
         catdoc_read = child_seconds([xls2csv, path])
         gnumeric_write = difference_seconds(
             [ssconvert, "-T", "Gnumeric_Excel:excel_biff8", path, os.path.join(folder, "gnumeric.xls")],
             [ssconvert, "-T", "Gnumeric_stf:stf_csv", path, os.path.join(folder, "gnumeric.csv")])
-    warm_write, warm_read = engine_seconds(bench)
+    warm_write, warm_read, walk_read = engine_seconds(bench)
     xlwt_write, _ = best_seconds(write_workbook)
     xlrd_read, filled = best_seconds(lambda: read_workbook(data))
     if filled != CELLS:
@@ -196,6 +239,7 @@ def main():
         ("write: engine, fresh process", fresh_write, None),
         ("write: python3-xlwt", xlwt_write, (warm_write, fresh_write)),
         ("write: gnumeric ssconvert export", gnumeric_write, (warm_write, fresh_write)),
+        ("read: minimal record walk, warm", walk_read, None),
         ("read: engine, warm", warm_read, None),
         ("read: engine, fresh process", fresh_read, None),
         ("read: python3-xlrd", xlrd_read, (warm_read, fresh_read)),
@@ -206,6 +250,9 @@ def main():
             print("%-34s %10.1f %9.1fx %9.1fx" % (name, seconds * 1000, seconds / engine[0], seconds / engine[1]))
         else:
             print("%-34s %10.1f" % (name, seconds * 1000))
+    print("engine warm / minimal record walk: %.1fx" % (warm_read / walk_read))
+    print("memory held after reading, per cell (resident growth of a fresh process, least of %d):"
+          " engine %.1f bytes, python3-xlrd %.1f bytes" % (PROCESS_REPEATS, engine_held / CELLS, xlrd_held / CELLS))
 
 
 if __name__ == "__main__":

@@ -1,10 +1,13 @@
 // The grid button's settings, grouping, mouse and message handling.
 #include "grid/buttons/grid_button.h"
 
+#include "platform/graphics/color_names.h"
 #include "platform/graphics/gdi_regions.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "platform/system/platform_profile.h"
 #include "platform/ui/actions/action.h"
 #include "platform/ui/components/accelerators.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/components/popup_menu.h"
 #include "platform/ui/windowing/input.h"
@@ -337,4 +340,59 @@ void TDazGridButton::Dispatch(TMessage& Message) {
     default: break;
   }
   TGraphicControl::Dispatch(Message);
+}
+
+// The style, the group and AllowAllUp before Down, which they decide.
+const TPropertyTable& TDazGridButton::PublishedProperties() const {
+  using B = TDazGridButton;
+  using P = TPropertyOf<B>;
+  namespace cp = control_properties;
+  static constexpr const char16_t* kGridButtonStyleNames[] = {u"tasButton", u"tasCheck"};
+  static constexpr const char16_t* kGridButtonLayoutNames[] = {u"blGlyphLeft", u"blGlyphRight", u"blGlyphTop",
+                                                               u"blGlyphBottom"};
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {P::Component(u"Action", &B::Action, &B::SetAction),
+       cp::Anchors(),
+       cp::BiDiMode(),
+       cp::Caption(),
+       cp::Enabled(),
+       cp::Font(),
+       cp::ParentFont(),
+       cp::PopupMenu(),
+       cp::ShowHint(),
+       cp::Visible(),
+       cp::ParentBiDiMode(),
+       cp::ParentShowHint(),
+       P::Object(u"Glyph", &B::Glyph, &B::SetGlyph),
+       P::Object(u"GlyphHot", &B::GlyphHot, &B::SetGlyphHot),
+       P::Object(u"GlyphDown", &B::GlyphDown, &B::SetGlyphDown),
+       P::Object(u"GlyphDisabled", &B::GlyphDisabled, &B::SetGlyphDisabled),
+       ColorProperty<B>(u"Color", &B::Color, &B::SetColor, {.Default = clBtnFace}),
+       ColorProperty<B>(u"ColorTo", &B::ColorTo, &B::SetColorTo, {.Default = clNone}),
+       ColorProperty<B>(u"ColorHot", &B::ColorHot, &B::SetColorHot, {.Default = 0xCAC7C7}),
+       ColorProperty<B>(u"ColorHotTo", &B::ColorHotTo, &B::SetColorHotTo, {.Default = clNone}),
+       ColorProperty<B>(u"ColorDown", &B::ColorDown, &B::SetColorDown, {.Default = 0xD8D3D2}),
+       ColorProperty<B>(u"ColorDownTo", &B::ColorDownTo, &B::SetColorDownTo, {.Default = clNone}),
+       ColorProperty<B>(u"ColorChecked", &B::ColorChecked, &B::SetColorChecked, {.Default = 0x808080}),
+       ColorProperty<B>(u"ColorCheckedTo", &B::ColorCheckedTo, &B::SetColorCheckedTo, {.Default = clNone}),
+       ColorProperty<B>(u"BorderColor", &B::BorderColor, &B::SetBorderColor, {.Default = clNone}),
+       ColorProperty<B>(u"BorderDownColor", &B::BorderDownColor, &B::SetBorderDownColor, {.Default = clNone}),
+       ColorProperty<B>(u"BorderHotColor", &B::BorderHotColor, &B::SetBorderHotColor, {.Default = clNone}),
+       P::Enumeration(u"Style", &B::Style, &B::SetStyle, kGridButtonStyleNames, {.Default = tasButton}),
+       P::Integer(u"GroupIndex", &B::GroupIndex, &B::SetGroupIndex, {.Default = 0}),
+       P::Boolean(u"AllowAllUp", &B::AllowAllUp, &B::SetAllowAllUp, {.Default = false}),
+       P::Boolean(u"Down", &B::Down, &B::SetDown, {.Default = false}),
+       P::Boolean(u"Flat", &B::Flat, &B::SetFlat, {.Default = true}),
+       P::Enumeration(u"Layout", &B::Layout, &B::SetLayout, kGridButtonLayoutNames, {.Default = blGlyphLeft}),
+       P::Integer(u"Margin", &B::Margin, &B::SetMargin, {.Default = -1}),
+       P::Integer(u"Spacing", &B::Spacing, &B::SetSpacing, {.Default = 4}),
+       P::Boolean(u"Shaded", &B::Shaded, &B::SetShaded, {.Default = true}),
+       P::Boolean(u"ShowCaption", &B::ShowCaption, &B::SetShowCaption, {.Default = true}),
+       P::Boolean(u"Rounded", &B::Rounded, &B::SetRounded, {.Default = false}),
+       P::Boolean(u"DropDownButton", &B::DropDownButton, &B::SetDropDownButton, {.Default = false}),
+       P::Component(u"DropDownMenu", &B::DropDownMenu, &B::SetDropDownMenu),
+       P::Boolean(u"AutoThemeAdapt", &B::AutoThemeAdapt, &B::SetAutoThemeAdapt, {.Default = false}),
+       P::Boolean(u"AutoXPStyle", &B::AutoXPStyle, &B::SetAutoXPStyle, {.Default = false})});
+  return table;
 }

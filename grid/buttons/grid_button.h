@@ -45,6 +45,7 @@ class TDazGridButton : public TGraphicControl {
  public:
   explicit TDazGridButton(TComponent* AOwner);
   ~TDazGridButton() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TBitmap* Glyph() const { return FGlyph.get(); }
   void SetGlyph(TBitmap* value);

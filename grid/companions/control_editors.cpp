@@ -3,6 +3,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/options/navigation.h"
 #include "platform/ui/components/control_messages.h"
+#include "platform/ui/components/control_properties.h"
 
 namespace {
 
@@ -59,3 +60,6 @@ void TControlCombo::Dispatch(TMessage& Message) {
   }
   TZezComboBox::Dispatch(Message);
 }
+
+// A custom masked edit publishes nothing beyond the control's bounds.
+const TPropertyTable& TControlEdit::PublishedProperties() const { return ControlProperties(*this); }

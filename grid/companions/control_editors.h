@@ -9,6 +9,7 @@
 class TControlEdit : public TCustomMaskEdit {
  public:
   using TCustomMaskEdit::TCustomMaskEdit;
+  const TPropertyTable& PublishedProperties() const override;
   void KeyPress(char16_t& Key) override;
 
  protected:

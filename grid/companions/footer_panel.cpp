@@ -10,6 +10,7 @@
 #include "platform/ui/components/hint_window.h"
 #include "platform/ui/windowing/keyboard.h"
 #include "rendering/html/draw_markup_text.h"
+#include "platform/ui/components/control_properties.h"
 
 namespace {
 
@@ -285,3 +286,6 @@ void TFooterPanel::MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, in
   if (FGrid->OnClick) FGrid->OnClick(FGrid);
   if (FGrid->OnClickCell) FGrid->OnClickCell(FGrid, FGrid->RowCount() - 1, ColumnAt(X, true));
 }
+
+// A custom panel publishes nothing beyond its bounds.
+const TPropertyTable& TFooterPanel::PublishedProperties() const { return ControlProperties(*this); }

@@ -17,6 +17,7 @@ class TFooterPanel : public TCustomPanel {
  public:
   // Raises EInvalidCast unless AOwner is a grid.
   explicit TFooterPanel(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   // The footer column under a panel x: the fixed columns, then the columns

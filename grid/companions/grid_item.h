@@ -32,6 +32,10 @@ class TGridItem : public TCollectionItem {
   void SetHeight(int32_t Value) { FHeight = Value; }
   int32_t Level() const { return FLevel; }
   void SetLevel(int32_t Value) { FLevel = Value; }
+  // The record the row held in the cell area (0 for none); it goes back
+  // with the row.
+  uint64_t Record() const { return FRecord; }
+  void SetRecord(uint64_t Value) { FRecord = Value; }
   // The row's texts with their object slots, one entry per storage column.
   TStringList* Items() const;
   // The item holds Value in place of its own texts and owns it from now on;
@@ -50,6 +54,7 @@ class TGridItem : public TCollectionItem {
   int32_t FIdx = 0;
   int32_t FHeight = 0;
   int32_t FLevel = 0;
+  uint64_t FRecord = 0;
   mutable TPackedRow FPacked;
   mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is packed
 };

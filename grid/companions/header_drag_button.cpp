@@ -4,6 +4,7 @@
 #include "platform/graphics/draw_text.h"
 #include "platform/ui/windowing/window_styles.h"
 #include "rendering/html/draw_markup_text.h"
+#include "platform/ui/components/control_properties.h"
 
 THeaderDragButton::THeaderDragButton(TComponent* AOwner) : TCustomControl(AOwner) { SetColor(clBtnFace); }
 
@@ -33,3 +34,7 @@ void THeaderDragButton::Paint() {
   TMarkupResults results;
   DrawMarkupText(call, FCaption, results);
 }
+
+// A custom control publishes nothing beyond its bounds; the grid sets the
+// caption while it drags.
+const TPropertyTable& THeaderDragButton::PublishedProperties() const { return ControlProperties(*this); }

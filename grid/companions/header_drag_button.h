@@ -10,6 +10,7 @@ class TRevUvarorEvur;
 class THeaderDragButton : public TCustomControl {
  public:
   explicit THeaderDragButton(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid = nullptr;
   const String& Caption() const { return FCaption; }
   void SetCaption(const String& value) { FCaption = value; }

@@ -8,6 +8,7 @@
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/window_messages.h"
+#include "platform/ui/components/control_properties.h"
 
 namespace {
 
@@ -150,3 +151,6 @@ void TSearchPanel::Paint() {
   canvas->MoveTo(0, 0);
   canvas->LineTo(Width(), 0);
 }
+
+// A custom panel publishes nothing beyond its bounds.
+const TPropertyTable& TSearchPanel::PublishedProperties() const { return ControlProperties(*this); }

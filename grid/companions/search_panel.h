@@ -34,6 +34,7 @@ class TSearchPanel : public TCustomPanel {
  public:
   // Raises EInvalidCast unless AOwner is a grid.
   explicit TSearchPanel(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   TRetEdit* EditControl() const { return FEditControl; }

@@ -1,6 +1,7 @@
 #include "grid/companions/trans_editors.h"
 
 #include "grid/control/core/grid_control.h"
+#include "platform/ui/components/control_properties.h"
 
 namespace {
 
@@ -49,3 +50,9 @@ void TGridTransCombo::DoExit() {
   TCustomComboBox::DoExit();
   if (Visible()) StopEdit();
 }
+
+// The class library publishes nothing of a custom edit or combo beyond the
+// control's bounds.
+const TPropertyTable& TGridTransEdit::PublishedProperties() const { return ControlProperties(*this); }
+
+const TPropertyTable& TGridTransCombo::PublishedProperties() const { return ControlProperties(*this); }

@@ -10,6 +10,7 @@ class TRevUvarorEvur;
 class TGridTransEdit : public TCustomEdit {
  public:
   using TCustomEdit::TCustomEdit;
+  const TPropertyTable& PublishedProperties() const override;
   int32_t Col = -1;
   int32_t Row = -1;
   TRevUvarorEvur* Grid = nullptr;
@@ -26,6 +27,7 @@ class TGridTransEdit : public TCustomEdit {
 class TGridTransCombo : public TCustomComboBox {
  public:
   using TCustomComboBox::TCustomComboBox;
+  const TPropertyTable& PublishedProperties() const override;
   int32_t Col = -1;
   int32_t Row = -1;
   TRevUvarorEvur* Grid = nullptr;

@@ -8,6 +8,7 @@
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/moving/move_feedback.h"
 #include "grid/dragdrop/grid_drop_source.h"
 #include "grid/dragdrop/grid_drop_target.h"
 #include "grid/dragdrop/source_data_object.h"
@@ -48,7 +49,7 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
     if (result != DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int32_t>(effect));
     if (Priv->FHeaderDragButton) Priv->FHeaderDragButton->Hide();
     for (TArrowDirection arrow : {arrUp, arrDown})
-      if (Priv->FArrows[arrow]) Priv->FArrows[arrow]->Hide();
+      if (TArrowWindow* window = Priv->FMoveFeedback.Arrow(arrow)) window->Hide();
   } else {
     Priv->FDropSelection = Selection();
     std::unique_ptr<TMemoryStream> stream;
@@ -87,7 +88,8 @@ uint32_t TRevUvarorEvur::OleDragStart(int32_t ACol, int32_t ARow, TPoint PressPo
 }
 
 void TRevUvarorEvur::ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt) {
-  TRect cells = MovedColumnCells(ACol);
+  TRect cells =
+      TMoveFeedback::MovedCells(true, ACol, TMoveFeedback::LastVisible(RowCount(), TopRow(), VisibleRowCount()));
   if (!HeaderDrag) {
     // The selection as far as it shows.
     const TGridRect sel = Selection();

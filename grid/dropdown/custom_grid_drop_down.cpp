@@ -7,7 +7,9 @@
 #include "controls/dropdown/columnlist/column_list_setup.h"
 #include "controls/dropdown/columnlist/column_list_sizing.h"
 #include "controls/dropdown/columnlist/column_list_styles.h"
+#include "platform/graphics/color_names.h"
 #include "platform/rtl/scoped_value.h"
+#include "platform/rtl/streaming/property_table.h"
 
 template class dropdown::TColumnListDropDown<TCustomDazGridDropDown, griddropdown::TDazColGrid,
                                              griddropdown::TDropDownColumns, griddropdown::TDropDownItems>;
@@ -78,4 +80,55 @@ void TCustomDazGridDropDown::SetItemIndex(int32_t Value) {
   FItemIndex = std::max(Value, -1);
   const String text = Value < 0 ? String() : EntryLookupText(Value);
   if (text != Text()) SetText(text);
+}
+
+// The columns, the items and UseItems before the index that picks one of
+// them; the line colours come from the style preset and are always written.
+const TPropertyTable& TCustomDazGridDropDown::PublishedProperties() const {
+  using G = TCustomDazGridDropDown;
+  using P = TPropertyOf<G>;
+  static constexpr const char16_t* kLookupMethodNames[] = {u"lmLookup", u"lmNarrowDown", u"lmNone"};
+  static constexpr const char16_t* kDropDownStyleNames[] = {u"dsDropDown", u"dsDropDownList"};
+  static constexpr const char16_t* kGridSortingNames[] = {u"gsNone", u"gsSingleColumn", u"gsMultiColumn"};
+  static const TPropertyTable table(
+      TDazCustomDropDown::PublishedProperties(),
+      {P::Integer(u"DropDownHeight", &G::DropDownHeight, &G::SetDropDownHeight, {.Default = 200}),
+       P::Object(u"Columns", &G::Columns, &G::SetColumns),
+       P::Object(u"Items", &G::Items, &G::SetItems),
+       P::Boolean(u"UseItems", &G::UseItems, &G::SetUseItems, {.Default = true}),
+       P::Integer(u"ItemIndex", &G::ItemIndex, &G::SetItemIndex, {.Default = -1}),
+       P::Integer(u"LookupColumn", &G::LookupColumn, &G::SetLookupColumn, {.Default = 0}),
+       P::Enumeration(u"LookupMethod", &G::LookupMethod, &G::SetLookupMethod, kLookupMethodNames,
+                      {.Default = lmLookup}),
+       P::Enumeration(u"Style", &G::Style, &G::SetStyle, kDropDownStyleNames, {.Default = dsDropDown}),
+       P::Enumeration(u"Sorting", &G::Sorting, &G::SetSorting, kGridSortingNames, {.Default = gsNone}),
+       P::Boolean(u"RowSelect", &G::RowSelect, &G::SetRowSelect, {.Default = true}),
+       P::Boolean(u"GridEditable", &G::GridEditable, &G::SetGridEditable, {.Default = false}),
+       P::Boolean(u"ColumnSizing", &G::ColumnSizing, &G::SetColumnSizing, {.Default = false}),
+       P::Boolean(u"ColumnMoving", &G::ColumnMoving, &G::SetColumnMoving, {.Default = false}),
+       P::Boolean(u"RowSizing", &G::RowSizing, &G::SetRowSizing, {.Default = false}),
+       P::Boolean(u"RowMoving", &G::RowMoving, &G::SetRowMoving, {.Default = false}),
+       P::Boolean(u"AutoSizeColumns", &G::AutoSizeColumns, &G::SetAutoSizeColumns, {.Default = true}),
+       P::Boolean(u"AutoShowDropDown", &G::AutoShowDropDown, &G::SetAutoShowDropDown, {.Default = false}),
+       P::Boolean(u"HoverRow", &G::HoverRow, &G::SetHoverRow, {.Default = false}),
+       ColorProperty<G>(u"HoverRowColor", &G::HoverRowColor, &G::SetHoverRowColor, {.Default = clInfoBk}),
+       ColorProperty<G>(u"HoverRowColorTo", &G::HoverRowColorTo, &G::SetHoverRowColorTo, {.Default = clNone}),
+       P::Component(u"GridImages", &G::GridImages, &G::SetGridImages),
+       P::Object(u"Bands", &G::Bands, &G::SetBands),
+       P::Object(u"Navigation", &G::Navigation, &G::SetNavigation),
+       P::Object(u"MouseActions", &G::MouseActions, &G::SetMouseActions),
+       P::Object(u"SearchFooter", &G::SearchFooter, &G::SetSearchFooter),
+       P::Integer(u"HeaderHeight", &G::HeaderHeight, &G::SetHeaderHeight, {.Default = 25}),
+       ColorProperty<G>(u"HeaderColor", &G::HeaderColor, &G::SetHeaderColor, {.Default = 0xFFFFFF}),
+       ColorProperty<G>(u"HeaderColorTo", &G::HeaderColorTo, &G::SetHeaderColorTo, {.Default = 0x808080}),
+       P::Object(u"HeaderFont", &G::HeaderFont, &G::SetHeaderFont),
+       ColorProperty<G>(u"LineColor", &G::LineColor, &G::SetLineColor),
+       ColorProperty<G>(u"FixedLineColor", &G::FixedLineColor, &G::SetFixedLineColor),
+       ColorProperty<G>(u"SelectionTextColor", &G::SelectionTextColor, &G::SetSelectionTextColor, {.Default = 0}),
+       P::Boolean(u"DropDownAutoWidth", &G::DropDownAutoWidth, &G::SetDropDownAutoWidth, {.Default = true}),
+       P::Boolean(u"ColumnSizeWithDropDown", &G::ColumnSizeWithDropDown, &G::SetColumnSizeWithDropDown,
+                  {.Default = true}),
+       P::Integer(u"DropDownRowHeight", &G::DropDownRowHeight, &G::SetDropDownRowHeight, {.Default = 22}),
+       P::Boolean(u"CaseSensitive", &G::CaseSensitive, &G::SetCaseSensitive, {.Default = false})});
+  return table;
 }

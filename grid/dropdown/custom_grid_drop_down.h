@@ -35,6 +35,7 @@ class TCustomDazGridDropDown : public griddropdown::TColumnListBase {
  public:
   explicit TCustomDazGridDropDown(TComponent* AOwner);
   ~TCustomDazGridDropDown() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   // The hosted grid, made with the popup.
   griddropdown::TDazColGrid* DazColGrid() const { return FDazColGrid; }

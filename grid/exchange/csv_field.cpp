@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char16_t Quote = u'"', CR = 13, LF = 10, VT = 11;
+constexpr char16_t QuoteMark = u'"', CR = 13, LF = 10, VT = 11;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& op
   const String& t = *source;
   bool holdsQuote = false, holdsDelimiter = false, holdsBreak = false;
   for (char16_t c : t) {
-    holdsQuote = holdsQuote || c == Quote;
+    holdsQuote = holdsQuote || c == QuoteMark;
     holdsDelimiter = holdsDelimiter || c == options.Delimiter;
     holdsBreak = holdsBreak || c == CR || c == LF;
   }
@@ -36,12 +36,12 @@ void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& op
   // field: such a field is quoted, its line breaks encoded (Java mode escapes
   // them and quotes only for the delimiter).
   const bool wrap = quoted || holdsDelimiter || (!options.JavaCSV && holdsBreak);
-  if (wrap) line.push_back(Quote);
+  if (wrap) line.push_back(QuoteMark);
   for (size_t i = 0; i < t.size(); ++i) {
     const char16_t c = t[i];
-    if (c == Quote) {
-      line.push_back(Quote);
-      line.push_back(Quote);
+    if (c == QuoteMark) {
+      line.push_back(QuoteMark);
+      line.push_back(QuoteMark);
     } else if (options.JavaCSV && (c == CR || c == LF)) {
       if (c == CR) line.push_back(u'~');
     } else if (c == CR && i + 1 < t.size() && t[i + 1] == LF) {
@@ -51,7 +51,7 @@ void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& op
       line.push_back(c);
     }
   }
-  if (wrap) line.push_back(Quote);
+  if (wrap) line.push_back(QuoteMark);
 }
 
 TCsvTextReader::TCsvTextReader(const String& text, char16_t delimiter, bool javaCSV)
@@ -82,12 +82,12 @@ size_t TCsvTextReader::FindClosingQuote(size_t from, size_t end) const {
   const char16_t* data = FText.data();
   size_t i = from;
   while (i < end) {
-    if (data[i] != Quote) {
+    if (data[i] != QuoteMark) {
       ++i;
       continue;
     }
     size_t runEnd = i;
-    while (runEnd < end && data[runEnd] == Quote) ++runEnd;
+    while (runEnd < end && data[runEnd] == QuoteMark) ++runEnd;
     if (runEnd == end || (runEnd - i) % 2 == 1) return runEnd - 1;
     i = runEnd;
   }
@@ -116,7 +116,7 @@ void TCsvTextReader::Unquote(size_t from, size_t end, String& field) const {
   field.clear();
   for (size_t i = from; i < end; ++i) {
     field.push_back(FText[i]);
-    if (FText[i] == Quote && i + 1 < end && FText[i + 1] == Quote) ++i;
+    if (FText[i] == QuoteMark && i + 1 < end && FText[i + 1] == QuoteMark) ++i;
   }
 }
 
@@ -140,7 +140,7 @@ size_t TCsvTextReader::ReadLine(std::vector<String>& fields) {
   size_t end = LineEnd(p);
   while (p < end) {
     const size_t delimiter = FindDelimiter(p, end);
-    if (FText[p] != Quote) {
+    if (FText[p] != QuoteMark) {
       const size_t fieldEnd = delimiter == String::npos ? end : delimiter;
       String& field = next();
       field.assign(FText, p, fieldEnd - p);
@@ -153,7 +153,7 @@ size_t TCsvTextReader::ReadLine(std::vector<String>& fields) {
     size_t quote = 0, quoteLineEnd = 0;
     if (closing != String::npos && delimiter == String::npos) {
       // The line's last field: its quotes dropped, doubled quotes made single.
-      const size_t last = FText[end - 1] == Quote && end - 1 > p ? end - 1 : end;
+      const size_t last = FText[end - 1] == QuoteMark && end - 1 > p ? end - 1 : end;
       String& field = next();
       Unquote(p + 1, last, field);
       Decode(field);

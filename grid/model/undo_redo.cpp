@@ -68,6 +68,7 @@ void TDazGridUndoRedo::RegisterChange(int32_t ACol, int32_t ARow, const String& 
   item->SetRow(ARow);
   item->SetValue(NewValue);
   item->SetOrigValue(OldValue);
+  if (FGrid && ARow >= 0) item->SetRecord(FGrid->RowRecord(ARow));
 }
 
 void TDazGridUndoRedo::StartSequence() {
@@ -89,10 +90,13 @@ void TDazGridUndoRedo::Reset() {
   FLevel = 0;
 }
 
-bool TDazGridUndoRedo::Apply(const TUndoRedoItem& Item, bool Backwards) {
-  const int32_t col = Item.Col(), row = Item.Row();
-  // A change of a cell that is gone since (rows or columns removed) is passed over.
+bool TDazGridUndoRedo::Apply(TUndoRedoItem& Item, bool Backwards) {
+  const int32_t col = Item.Col();
+  const int32_t row = Item.Record() ? FGrid->RowOfRecord(Item.Record()) : Item.Row();
+  // A change of a record that is hidden or gone since, or of a column that
+  // is gone, is passed over: no other row takes its text.
   if (col < 0 || row < 0 || col >= FGrid->TotalColCount() || row >= FGrid->RowCount()) return false;
+  Item.SetRow(row);
   if (KeepsStateOutsideText(*FGrid, col, row)) return false;
   const String& text = Backwards ? Item.OrigValue() : Item.Value();
   const TDazGridUndoRedoEvent& event = Backwards ? OnUndo : OnRedo;
@@ -106,7 +110,7 @@ bool TDazGridUndoRedo::Apply(const TUndoRedoItem& Item, bool Backwards) {
 
 void TDazGridUndoRedo::Undo() {
   if (!FGrid || FLevel == 0 || FLevel > FItems->Count()) return;
-  const TUndoRedoItem* item = FItems->Item(FLevel - 1);
+  TUndoRedoItem* item = FItems->Item(FLevel - 1);
   if (item->SequenceStop()) {
     --FLevel;
     while (FLevel > 0 && !FItems->Item(FLevel - 1)->SequenceStart()) {
@@ -125,18 +129,18 @@ void TDazGridUndoRedo::Undo() {
 
 void TDazGridUndoRedo::Redo() {
   if (!FGrid || FLevel >= FItems->Count()) return;
-  const TUndoRedoItem* item = FItems->Item(FLevel);
+  TUndoRedoItem* item = FItems->Item(FLevel);
   ++FLevel;
   if (item->SequenceStart()) {
     // Every change up to the stop marker, or to the end of an open sequence.
     while (FLevel < FItems->Count()) {
-      const TUndoRedoItem* next = FItems->Item(FLevel);
+      TUndoRedoItem* next = FItems->Item(FLevel);
       ++FLevel;
       if (next->SequenceStop()) break;
       Apply(*next, false);
     }
     FGrid->Invalidate();
   } else if (!item->SequenceStop()) {
-    Apply(*item, false);
+    if (Apply(*item, false)) FGrid->RepaintCell(FGrid->Col(), item->Row());
   }
 }

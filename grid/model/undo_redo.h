@@ -23,7 +23,10 @@ class TBaseGrid;
 
 // One recorded change, or a marker that opens or closes a sequence (its
 // column and row are -1 and its texts empty). Row is the grid's displayed
-// row, Col the real column.
+// row, Col the real column. Record names the row's record (0 for none):
+// while it is set, the change goes to the row that holds that record when it
+// is played, wherever hiding, filtering, sorting, moving, inserting or
+// removing rows took it, and Row follows it there.
 class TUndoRedoItem : public TCollectionItem {
  public:
   using TCollectionItem::TCollectionItem;
@@ -43,6 +46,8 @@ class TUndoRedoItem : public TCollectionItem {
   bool SequenceStop() const { return FSequenceStop; }
   void SetSequenceStop(bool Value) { FSequenceStop = Value; }
   bool IsMarker() const { return FSequenceStart || FSequenceStop; }
+  uint64_t Record() const { return FRecord; }
+  void SetRecord(uint64_t Value) { FRecord = Value; }
 
  private:
   int32_t FRow = 0;
@@ -51,6 +56,7 @@ class TUndoRedoItem : public TCollectionItem {
   String FOrigValue;
   bool FSequenceStart = false;
   bool FSequenceStop = false;
+  uint64_t FRecord = 0;
 };
 
 class TUndoRedoCollection : public TCollection {
@@ -79,7 +85,8 @@ class TDazGridUndoRedo : public TComponent {
   int32_t MaxLevel() const { return FMaxLevel; }
   void SetMaxLevel(int32_t value) { FMaxLevel = value; }
 
-  // A cell's text changed from OldValue to NewValue (real column, displayed row).
+  // A cell's text changed from OldValue to NewValue (real column, displayed
+  // row); the change keeps to the record that row holds now.
   virtual void RegisterChange(int32_t ACol, int32_t ARow, const String& OldValue, const String& NewValue);
   virtual void StartSequence();
   virtual void StopSequence();
@@ -104,8 +111,9 @@ class TDazGridUndoRedo : public TComponent {
   // own, or a whole closed sequence); 0 when it is the sequence still open.
   int32_t OldestStepLength() const;
   // Writes the item's old (Backwards) or new text into its cell; False when
-  // the item names no cell that takes its text.
-  bool Apply(const TUndoRedoItem& Item, bool Backwards);
+  // the item names no cell that takes its text: its record is hidden or gone,
+  // or its cell lies outside the grid.
+  bool Apply(TUndoRedoItem& Item, bool Backwards);
 
   std::unique_ptr<TUndoRedoCollection> FItems;
   TBaseGrid* FGrid = nullptr;

@@ -65,8 +65,11 @@ void DrawErrorMark(TCanvas* canvas, int32_t x, int32_t right, int32_t bottom) {
   canvas->Pen()->SetWidth(penWidth);
 }
 
+// Read right to left, each piece keeps to the right edge that the pieces
+// before it have left.
 void DrawPiece(TCanvas* canvas, const String& shown, TRect rect, uint32_t flags) {
   HDC dc = MarkupTextDC(canvas);
+  if (flags & DT_RTLREADING) flags |= DT_RIGHT;
   if (dc) DrawText(dc, shown, &rect, FittedPieceFlags(flags));
 }
 
@@ -92,8 +95,12 @@ int32_t DrawTextPiece(TMarkupLineRun& run, const String& piece) {
   DrawPiece(canvas, fit.Shown, rect, state.TextFlags);
   const int32_t width = fit.Width;
   if (state.Interaction) state.Interaction->TextPieceDrawn(run);
-  if (state.ErrorMark) DrawErrorMark(canvas, run.PenX, run.PenX + width, run.TextBottom);
-  if (state.TextFlags & DT_RTLREADING) {
+  const bool rightToLeft = state.TextFlags & DT_RTLREADING;
+  if (state.ErrorMark) {
+    const int32_t left = rightToLeft ? run.RightEdge - width : run.PenX;
+    DrawErrorMark(canvas, left, left + width, run.TextBottom);
+  }
+  if (rightToLeft) {
     run.RightEdge -= width;
   } else {
     run.PenX += width;
@@ -110,7 +117,11 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
   TCanvas* canvas = call.Canvas;
   TMarkupScanner scan(text);
   run.PenX = run.Line.Left;
-  run.RightEdge = run.Line.Right;
+  // A line read right to left but not aligned right keeps its measured width
+  // at the left: its first piece ends where that width does.
+  const bool unalignedRightToLeft = (state.TextFlags & DT_RTLREADING) && !(state.TextFlags & DT_RIGHT);
+  run.RightEdge =
+      run.Drawing && unalignedRightToLeft ? std::min(run.Line.Right, run.Line.Left + run.Width) : run.Line.Right;
   run.TextTop = run.Line.Top;
   run.TextBottom = run.Line.Bottom - run.SubscriptExtent;
   run.LineOffset = 0;

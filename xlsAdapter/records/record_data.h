@@ -3,6 +3,10 @@
 // 6 to 30 bytes, a formula's with a few references about 40), and a workbook
 // holds one per record, so bodies up to InlineCapacity bytes live inside the
 // object and only larger ones go to the heap. The interface is the part of a byte vector the engine uses.
+// The object is 44 bytes aligned to 4, so that a record's id and kind tag and
+// its body fill the record's first 56 bytes (a cell record takes 64): a heap
+// body's address is kept in the inline bytes and its capacity at the start of
+// its block, and the size's top bit tells where the body is.
 #include <algorithm>
 #include <compare>
 #include <cstddef>
@@ -13,6 +17,7 @@
 #include <iterator>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 class TRecordData {
@@ -58,37 +63,40 @@ class TRecordData {
     return *this;
   }
 
-  size_t size() const { return FSize; }
-  bool empty() const { return FSize == 0; }
-  size_t capacity() const { return IsInline() ? InlineCapacity : FCapacity; }
-  uint8_t* data() { return IsInline() ? FInline : FHeap; }
-  const uint8_t* data() const { return IsInline() ? FInline : FHeap; }
+  size_t size() const { return FSize & SizeBits; }
+  bool empty() const { return size() == 0; }
+  size_t capacity() const { return IsInline() ? InlineCapacity : HeapCapacity(); }
+  uint8_t* data() { return IsInline() ? FBytes : HeapBlock() + HeapHeader; }
+  const uint8_t* data() const { return IsInline() ? FBytes : HeapBlock() + HeapHeader; }
   iterator begin() { return data(); }
-  iterator end() { return data() + FSize; }
+  iterator end() { return data() + size(); }
   const_iterator begin() const { return data(); }
-  const_iterator end() const { return data() + FSize; }
+  const_iterator end() const { return data() + size(); }
   const_iterator cbegin() const { return begin(); }
   const_iterator cend() const { return end(); }
   uint8_t& operator[](size_t index) { return data()[index]; }
   const uint8_t& operator[](size_t index) const { return data()[index]; }
   uint8_t& front() { return data()[0]; }
-  uint8_t& back() { return data()[FSize - 1]; }
-  const uint8_t& back() const { return data()[FSize - 1]; }
+  uint8_t& back() { return data()[size() - 1]; }
+  const uint8_t& back() const { return data()[size() - 1]; }
 
   void reserve(size_t count) {
     if (count > capacity()) Grow(count);
   }
-  void clear() { FSize = 0; }
+  void clear() { SetSize(0); }
   void resize(size_t count, uint8_t value = 0) {
-    if (count > FSize) {
+    const size_t held = size();
+    if (count > held) {
       reserve(count);
-      std::memset(data() + FSize, value, count - FSize);
+      std::memset(data() + held, value, count - held);
     }
-    FSize = count;
+    SetSize(count);
   }
   void push_back(uint8_t value) {
-    if (FSize == capacity()) Grow(FSize + 1);
-    data()[FSize++] = value;
+    const size_t held = size();
+    if (held == capacity()) Grow(held + 1);
+    data()[held] = value;
+    SetSize(held + 1);
   }
   void assign(size_t count, uint8_t value) {
     clear();
@@ -135,21 +143,38 @@ class TRecordData {
   iterator erase(const_iterator first, const_iterator last) {
     const size_t at = static_cast<size_t>(first - begin());
     const size_t count = static_cast<size_t>(last - first);
-    std::memmove(data() + at, data() + at + count, FSize - at - count);
-    FSize -= count;
+    std::memmove(data() + at, data() + at + count, size() - at - count);
+    SetSize(size() - count);
     return data() + at;
   }
   iterator erase(const_iterator position) { return erase(position, position + 1); }
 
   friend bool operator==(const TRecordData& a, const TRecordData& b) {
-    return a.FSize == b.FSize && (a.FSize == 0 || std::memcmp(a.data(), b.data(), a.FSize) == 0);
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
   }
   friend std::strong_ordering operator<=>(const TRecordData& a, const TRecordData& b) {
     return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
   }
 
  private:
-  bool IsInline() const { return FCapacity == 0; }
+  // The size's top bit marks a body on the heap; a heap block holds its
+  // capacity, then the bytes.
+  static constexpr uint32_t OnHeap = 0x80000000u;
+  static constexpr uint32_t SizeBits = ~OnHeap;
+  static constexpr size_t HeapHeader = sizeof(size_t);
+
+  bool IsInline() const { return (FSize & OnHeap) == 0; }
+  uint8_t* HeapBlock() const {
+    uint8_t* block;
+    std::memcpy(&block, FBytes, sizeof block);
+    return block;
+  }
+  size_t HeapCapacity() const {
+    size_t capacity;
+    std::memcpy(&capacity, HeapBlock(), sizeof capacity);
+    return capacity;
+  }
+  void SetSize(size_t count) { FSize = (FSize & OnHeap) | static_cast<uint32_t>(count); }
   // Whether a source range lies in this body's own storage, which growing or
   // shifting would move under it.
   template <class It>
@@ -165,42 +190,40 @@ class TRecordData {
   }
 
   void Release() {
-    if (!IsInline()) delete[] FHeap;
-    FCapacity = 0;
+    if (!IsInline()) delete[] HeapBlock();
     FSize = 0;
   }
   void Take(TRecordData& other) noexcept {
     FSize = other.FSize;
-    FCapacity = other.FCapacity;
-    // The whole inline buffer: a copy of constant size needs no call.
-    if (other.IsInline())
-      std::memcpy(FInline, other.FInline, InlineCapacity);
-    else
-      FHeap = other.FHeap;
-    other.FCapacity = 0;
+    // The whole inline buffer, bytes or the heap block's address: a copy of
+    // constant size needs no call.
+    std::memcpy(FBytes, other.FBytes, InlineCapacity);
     other.FSize = 0;
   }
   void Grow(size_t needed) {
     const size_t grown = std::max<size_t>(needed, capacity() * 2);
-    auto* bytes = new uint8_t[grown];
-    if (FSize) std::memcpy(bytes, data(), FSize);
-    if (!IsInline()) delete[] FHeap;
-    FHeap = bytes;
-    FCapacity = static_cast<uint32_t>(grown);
+    if (grown > SizeBits) throw std::length_error("record body too large");
+    auto* block = new uint8_t[HeapHeader + grown];
+    std::memcpy(block, &grown, sizeof grown);
+    const size_t held = size();
+    if (held) std::memcpy(block + HeapHeader, data(), held);
+    if (!IsInline()) delete[] HeapBlock();
+    std::memcpy(FBytes, &block, sizeof block);
+    FSize = OnHeap | static_cast<uint32_t>(held);
   }
   // Makes room for count bytes at position; answers the offset of the room.
   size_t OpenGap(const_iterator position, size_t count) {
     const size_t at = static_cast<size_t>(position - begin());
-    if (FSize + count > capacity()) Grow(FSize + count);
-    std::memmove(data() + at + count, data() + at, FSize - at);
-    FSize += count;
+    const size_t held = size();
+    if (held + count > capacity()) Grow(held + count);
+    std::memmove(data() + at + count, data() + at, held - at);
+    SetSize(held + count);
     return at;
   }
 
   uint32_t FSize = 0;
-  uint32_t FCapacity = 0;  // 0 while the bytes are inline
-  union {
-    uint8_t FInline[InlineCapacity];
-    uint8_t* FHeap;
-  };
+  // The body, or the address of its heap block.
+  uint8_t FBytes[InlineCapacity];
 };
+
+static_assert(alignof(TRecordData) == 4 && sizeof(TRecordData) == 4 + TRecordData::InlineCapacity);

@@ -13,7 +13,7 @@
 class TRecordPool {
  public:
   // Records hold nothing aligned beyond 8 bytes (record classes check it),
-  // and the common cell records (72 and 88 bytes) fit 8-byte steps exactly.
+  // and the common cell records (64 and 80 bytes) fit 8-byte steps exactly.
   static constexpr size_t Granule = 8;
   static constexpr size_t LargestPooled = 256;
   static constexpr size_t SlabBytes = 64 * 1024;

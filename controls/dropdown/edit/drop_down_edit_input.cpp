@@ -435,12 +435,13 @@ void TDazCustomDropDown::HandlePaste(TMessage&) {
     case etString:
     case etPassword: SetText(newValue); break;
     case etNumeric:
-      if (GetNumberKind(newValue) != nkInteger || !signAllowed) return;
+      if (GetNumberKind(newValue) != number_text::nkInteger || !signAllowed) return;
       SetText(newValue);
       break;
     case etFloat:
     case etMoney:
-      if (GetNumberKind(newValue) > nkFloat || (settings.Precision == 0 && Contains(pasted, decimal)) || !signAllowed)
+      if (GetNumberKind(newValue) > number_text::nkFloat || (settings.Precision == 0 && Contains(pasted, decimal)) ||
+          !signAllowed)
         return;
       SetText(newValue);
       SetFloatValue(GetFloatValue());

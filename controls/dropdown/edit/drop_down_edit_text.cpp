@@ -168,9 +168,9 @@ void TDazCustomDropDown::SetEditType(TDropDownEditType value) {
     SetPasswordChar(0);
   }
   const uint8_t kind = GetNumberKind(Text());
-  if (value == etNumeric && kind != nkInteger) SetIntValue(0);
-  if ((value == etFloat || value == etMoney) && kind > nkFloat) SetFloatValue(0);
-  if (value == etHex && kind != nkInteger && kind != nkHex) SetIntValue(0);
+  if (value == etNumeric && kind != number_text::nkInteger) SetIntValue(0);
+  if ((value == etFloat || value == etMoney) && kind > number_text::nkFloat) SetFloatValue(0);
+  if (value == etHex && kind != number_text::nkInteger && kind != number_text::nkHex) SetIntValue(0);
   if (Designing() && value == etFloat && FEditSettings.Precision == 0) SetPrecision(2);
 }
 
@@ -178,7 +178,7 @@ void TDazCustomDropDown::SetPrecision(int16_t value) {
   const TDropDownEditType type = FEditSettings.EditType;
   if (value == FEditSettings.Precision || (type != etString && type != etFloat && type != etMoney)) return;
   FEditSettings.Precision = value;
-  SetFloatValue(GetNumberKind(Text()) > nkFloat ? 0 : GetFloatValue());
+  SetFloatValue(GetNumberKind(Text()) > number_text::nkFloat ? 0 : GetFloatValue());
 }
 
 void TDazCustomDropDown::SelectAll() {

@@ -33,13 +33,13 @@ uint8_t GetNumberKind(const String& text) {
     if (ch == decimal) ++decimalCount;
     if (ch == u'-') ++minusCount;
   }
-  uint8_t kind = nkText;
-  if (isHex && !isInt) kind = nkHex;
+  uint8_t kind = number_text::nkText;
+  if (isHex && !isInt) kind = number_text::nkHex;
   if (isInt)
-    kind = nkInteger;
+    kind = number_text::nkInteger;
   else if (isFloat)
-    kind = nkFloat;
-  if (minusCount > 1 || decimalCount > 1) kind = nkText;
+    kind = number_text::nkFloat;
+  if (minusCount > 1 || decimalCount > 1) kind = number_text::nkText;
   return kind;
 }
 

@@ -6,8 +6,11 @@
 
 #include "platform/rtl/strings.h"
 
-// What GetNumberKind finds a text to be.
+// What GetNumberKind finds a text to be. Kept in a namespace of their own: the
+// cell texts' number kinds (rendering/text/number_kinds.h) use the same names.
+namespace number_text {
 enum : uint8_t { nkInteger = 0, nkFloat = 1, nkText = 2, nkHex = 5 };
+}
 
 // '-', ',' and ';' separate the parts of a range.
 bool IsRangeSeparator(char16_t ch);

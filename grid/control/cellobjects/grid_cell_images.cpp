@@ -145,7 +145,11 @@ void TRevUvarorEvur::RemoveDataImage(int32_t ACol, int32_t ARow) { RemoveCellGra
 void TRevUvarorEvur::AddMultiImage(int32_t ACol, int32_t ARow, int32_t Dir, TCellHAlign HAlign, TCellVAlign VAlign) {
   if (!GridImages()) return;
   auto indexes = std::make_unique<TIntList>(ACol, ARow);
-  indexes->OnChange = [this](TObject* Sender, int32_t Col, int32_t Row) { MultiImageChanged(Sender, Col, Row); };
+  // The list names the cell it was made for; rows move under it, so the
+  // change repaints the row that holds its record now (none while hidden).
+  indexes->OnChange = [this, record = RowRecord(ARow)](TObject* Sender, int32_t Col, int32_t /*Row*/) {
+    if (const int32_t row = RowOfRecord(record); row >= 0) MultiImageChanged(Sender, Col, row);
+  };
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctImages, HAlign, VAlign);
   graphic->SetCellBitmap(indexes.release());
   graphic->SetCellBoolean(Dir == 0);

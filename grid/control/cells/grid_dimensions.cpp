@@ -60,6 +60,8 @@ void TRevUvarorEvur::KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow) {
     SetGridObjects(c, OldLastRow, nullptr);
     SetGridCells(c, OldLastRow, u"");
   }
+  SetRowRecord(NewLastRow, HeldRowRecord(OldLastRow));
+  SetRowRecord(OldLastRow, 0);
 }
 
 void TRevUvarorEvur::SetColCount(int32_t value) {

@@ -69,6 +69,7 @@ void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
   for (int32_t c = 0; c < cols; ++c)
     row.Add([&](String& out) { cells.AppendText(c, ARow, out); }, GridObjects(c, ARow));
   Item->SetHeight(RowHeights(ARow));
+  Item->SetRecord(HeldRowRecord(ARow));
 }
 
 void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
@@ -86,6 +87,7 @@ void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
   }
   // The row owns the objects again; the item goes without them.
   Item->SetItems(nullptr);
+  SetRowRecord(ARow, Item->Record());
   if (ARow < RowCount() && Item->Height() != RowHeights(ARow)) {
     FRows.SetExtent(ARow, Item->Height());
     RowHeightsChanged();

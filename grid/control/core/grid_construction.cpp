@@ -82,6 +82,7 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   SetControlStyle(style);
   SetDrawingStyle(gdsClassic);
   Priv->FFixedGradientColors.fill(clNone);
+  Priv->FFlatBars.Attach(this);
 
   Priv->FFooterPanel = new TFooterPanel(this);
   Priv->FSearchPanel = new TSearchPanel(this);
@@ -233,7 +234,7 @@ void TRevUvarorEvur::ReadSystemFacts() {
 void TRevUvarorEvur::CreateEditorsAndWindows() {
   Priv->FFocusWindow = new TGridFocusWindow(this);
   for (TArrowDirection direction : {arrUp, arrDown, arrLeft, arrRight})
-    Priv->FArrows[direction] = new TArrowWindow(this, direction);
+    Priv->FMoveFeedback.SetArrow(direction, new TArrowWindow(this, direction));
   Priv->FCombobox = Hidden(new TGridCombo(this), this, true);
   Priv->FCombobox->SetIsWinXP(Priv->FIsWinXP);
   Priv->FCombobox->SetIsVista(Priv->FIsVista && Priv->FIsComCtl6);
@@ -297,7 +298,11 @@ void TRevUvarorEvur::FreeEditorsAndWindows() {
     delete doomed;
   };
   release(Priv->FFocusWindow);
-  for (auto*& arrow : Priv->FArrows) release(arrow);
+  for (TArrowDirection direction : {arrUp, arrDown, arrLeft, arrRight}) {
+    TArrowWindow* arrow = Priv->FMoveFeedback.Arrow(direction);
+    Priv->FMoveFeedback.SetArrow(direction, nullptr);
+    delete arrow;
+  }
   release(Priv->FCombobox);
   release(Priv->FTransEdit);
   release(Priv->FTransCombo);

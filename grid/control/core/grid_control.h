@@ -2318,18 +2318,6 @@ class TRevUvarorEvur : public TBaseGrid,
   void PaintDesignColumnNumber(CellPaintFrame& Frame);
   // The frame round the cell being edited.
   void PaintEditingFrame();
-  void MarkValidatedRowModified();
-  void ReopenRefusedEdit(const String& Value);
-  void ShowInvalidEntryBalloon();
-  void DragScrollTick(TObject* Sender);
-  void StopDragScroll();
-  // The flat scroll bar calls: skipped without flat bars.
-  void ApplyFlatStyle();
-  void SetFlatScrollProp(int32_t Property, intptr_t Value);
-  void ShowFlatScrollBar(int32_t Bar, bool Show);
-  void CopyScrollInfoToFlat(int32_t Bar);
-  void InitialiseFlatScrollBars();
-  void UninitialiseFlatScrollBars();
   void SynchColumnsWithWidth();
   bool StretchOnResize();
   // After the user sized a column: scaling the others and the end-of-sizing events.
@@ -2383,15 +2371,9 @@ class TRevUvarorEvur : public TBaseGrid,
   void RowMoved(int32_t FromIndex, int32_t ToIndex) override;
   void ShiftSortColumns(int32_t RealFrom, int32_t RealTo);
   void MoveCellControls(bool Columns, int32_t FromIndex, int32_t ToIndex);
-  void ShowMoveArrows(bool Columns, int32_t Target, const TPoint& Pointer);
-  // The cells a drag picture of a column (a row) shows: from row (column) 0
-  // to the last fully visible one.
-  TRect MovedColumnCells(int32_t ACol);
-  TRect MovedRowCells(int32_t ARow);
   // The picture of an OLE drag: the header's column or the visible part of
   // the selection, shown at the press.
   void ShowOleDragImage(bool HeaderDrag, int32_t ACol, TPoint ScreenAt);
-  void HideMoveArrows();
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
@@ -2616,7 +2598,6 @@ class TRevUvarorEvur : public TBaseGrid,
   // Up or Down refused because the next row is disabled: the nearest
   // enabled row that way becomes current.
   void SkipDisabledRow(WORD Key);
-  void PassKeyToClassLibrary(TMessage& Message, WORD Key, bool KeepHoriz);
   bool ClipboardKey(WORD Key, TShiftState Shift);
   bool InsertRowKey(WORD Key, TShiftState Shift);
   bool SelectAllKey(WORD Key, TShiftState Shift);

@@ -3,16 +3,19 @@
 // grid's own implementation files include this header; everyone else sees
 // the class's public, protected and virtual surface in grid_control.h.
 #include "grid/control/core/grid_control.h"
+#include "grid/control/editing/edit_cell_cache.h"
+#include "grid/control/editing/edit_validation.h"
+#include "grid/control/moving/move_feedback.h"
+#include "grid/control/window/drag_scroller.h"
+#include "grid/control/window/flat_scroll_bars.h"
 
 struct TRevUvarorEvurPrivate {
-  int32_t FMoveToCol = -1, FMoveToRow = -1;
-  // Where the press that started the enhanced move was (client coordinates).
-  TPoint FMovePressPoint{};
+  // The enhanced move's press, target and arrows.
+  TMoveFeedback FMoveFeedback;
   // The drag picture, and the held cell-control layout of a size batch.
   TForm* FDragImageForm = nullptr;
   int32_t FCellControlsHeld = 0;
   bool FCellControlsPending = false;
-  bool FEnhColumnMoved = false;
   bool FSyncedMove = false;
   TGridRect FDropSelection{};
   // The hidden column a list box drag carries; -1 when none.
@@ -93,7 +96,6 @@ struct TRevUvarorEvurPrivate {
   TDropList* FDropList = nullptr;
   TDropCheckList* FDropCheckList = nullptr;
   TGridFocusWindow* FFocusWindow = nullptr;
-  std::array<TArrowWindow*, 4> FArrows{};
   TGridCombo* FCombobox = nullptr;
   TGridTransEdit* FTransEdit = nullptr;
   TGridTransCombo* FTransCombo = nullptr;
@@ -259,14 +261,13 @@ struct TRevUvarorEvurPrivate {
   TCursor FLoadedCursor = crDefault;
   int32_t FOldLeftCol = 0;
   int32_t FOldTopRow = 0;
-  int32_t FLastTabCell = -1, FOleDragCol = -1, FHoverLink = -1, FPushedCellButton = -1;
-  int32_t FLastHintPos = -1, FClipTopLeft = -1, FGroupColumn = -1, FFilterCol = -1;
+  int32_t FGroupColumn = -1, FFilterCol = -1;
   int32_t FNumNodes = 0;
   // The grouped column as it was: its width, title and footer text.
   int32_t FGroupWidth = 0;
   String FGroupCaption, FGroupFooter;
   bool FIsGrouping = false;
-  int32_t FComboIdx = -1, FHoverFixedCell = -1, FLastRowSel = -1;
+  int32_t FComboIdx = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
   bool FListeningToThemes = false;
   int32_t FLastDesignChoice = -1;
@@ -314,16 +315,9 @@ struct TRevUvarorEvurPrivate {
   int32_t FColClicked = -1, FRowClicked = -1;
   int32_t FColClickedSize = 0, FRowClickedSize = 0;
   // The running edit and its validation.
-  int32_t FOldCol = -1, FOldRow = -1;
-  String FOldCellText;
-  String FOldCellTextWide;
-  bool FOldModifiedValue = false;
-  String FNewCellText;
+  TEditValidation FValidation;
   bool FEditing = false;
   bool FEditMode = false;
-  bool FValidating = false;
-  bool FLastValidation = true;
-  bool FAlwaysValidate = false;
   bool FModified = false;
   bool FEntered = false;
   // A special editor control is in use, and which.
@@ -340,7 +334,7 @@ struct TRevUvarorEvurPrivate {
   bool FNoEditChange = false;
   bool FShowEditProcess = false;
   char16_t FStartEditChar = 0;
-  String FCellCache;
+  TEditCellCache FCellCache;
   bool FLButFlg = false;
   String FEditText;
   // Set while the grid moves the selection itself: the selection test only
@@ -372,15 +366,14 @@ struct TRevUvarorEvurPrivate {
   // The cells the last paste wrote (or, from the private format, its block).
   TRect FLastPasteArea{};
   // Flat and proportional scroll bars.
-  bool FFlatInitialised = false;
+  TFlatScrollBars FFlatBars;
   bool FScrollLock = false;
   int32_t FPaintCount = 0;
   // Sizing with the window.
   bool FDisableSize = false;
   int32_t FOldSize = 0;
   // Drag scrolling.
-  TTimer* FDragScrollTimer = nullptr;
-  int32_t FDragScrollDirections = 0;
+  TDragScroller FDragScroller;
   // Cursors and the selection listener.
   TMouseSelectMode FMouseSelectMode = msNormal;
   bool FCellSelectorMode = false;

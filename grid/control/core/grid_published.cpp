@@ -29,6 +29,7 @@
 #include "platform/graphics/color_names.h"
 #include "platform/graphics/image_list.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/components/popup_menu.h"
 
 namespace {
@@ -48,17 +49,32 @@ constexpr const char16_t* kGridOptionNames[] = {
 // goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect.
 constexpr int64_t kDefaultGridOptions = 0x1F;
 constexpr const char16_t* kScrollStyleNames[] = {u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth"};
+constexpr const char16_t* kGridBorderStyleNames[] = {u"bsNone", u"bsSingle"};
 
 }  // namespace
 
 const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
   using P = TPropertyOf<TRevUvarorEvur>;
   using G = TRevUvarorEvur;
+  namespace cp = control_properties;
+  // The control's bounds come first, then Look: a look resets the fixed
+  // gradients, the sort header colour, the border and the scroll type, also
+  // while the grid is read, so those are read after it. Then the settings the
+  // grid takes over from the class library's string grid.
   static const TPropertyTable table(
-      TComponent::PublishedProperties(),
-      {P::Object(u"Balloon", &G::Balloon, &G::SetBalloon),
-       P::Object(u"Bands", &G::Bands, &G::SetBands),
-       P::Object(u"BackGround", &G::BackGround, &G::SetBackGround),
+      ControlProperties(*this),
+      {P::Enumeration(u"Look", &G::Look, &G::SetLook, kLookNames, {.Default = glXP}), cp::Align(), cp::Anchors(),
+       cp::BiDiMode(),
+       P::Enumeration(u"BorderStyle", &G::BorderStyle, &G::SetBorderStyle, kGridBorderStyleNames,
+                      {.Default = bsSingle}),
+       cp::Color(clWindow),
+       P::Boolean(u"DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing, {.Default = false}), cp::DragCursor(),
+       cp::DragMode(), cp::Enabled(),
+       ColorProperty<G>(u"FixedColor", &G::FixedColor, &G::SetFixedColor, {.Default = clBtnFace}), cp::Font(),
+       P::Integer(u"GridLineWidth", &G::GridLineWidth, &G::SetGridLineWidth, {.Default = 1}), cp::ParentBiDiMode(),
+       cp::ParentColor(false), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(), cp::TabOrder(),
+       cp::TabStop(true), cp::Visible(), P::Object(u"Balloon", &G::Balloon, &G::SetBalloon),
+       P::Object(u"Bands", &G::Bands, &G::SetBands), P::Object(u"BackGround", &G::BackGround, &G::SetBackGround),
        P::Object(u"CellNode", &G::CellNode, &G::SetCellNode),
        P::Object(u"ColumnSize", &G::ColumnSize, &G::SetColumnSize),
        P::Object(u"ControlLook", &G::ControlLook, &G::SetControlLook),
@@ -91,7 +107,9 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Integer(u"FixedFooters", &G::FixedFooters, &G::SetFixedFooters, {.Default = 0}),
        P::Integer(u"FixedRightCols", &G::FixedRightCols, &G::SetFixedRightCols, {.Default = 0}),
        P::Integer(u"FixedColWidth", &G::FixedColWidth, &G::SetFixedColWidth, {.Default = 64}),
-       P::Integer(u"FixedRowHeight", &G::FixedRowHeight, &G::SetFixedRowHeight, {.Default = 21}),
+       // The constructor makes it DefaultRowHeight (22): with 21 declared a
+       // fixed row height of 21 would not be written and read back as 22.
+       P::Integer(u"FixedRowHeight", &G::FixedRowHeight, &G::SetFixedRowHeight, {.Default = 22}),
        P::Integer(u"DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth, {.Default = 64}),
        P::Integer(u"DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight, {.Default = 22}),
        P::Set(u"Options", &G::Options, &G::SetOptions, kGridOptionNames, {.Default = kDefaultGridOptions}),
@@ -117,8 +135,9 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Object(u"ActiveCellFont", &G::ActiveCellFont, &G::SetActiveCellFont),
        P::Object(u"FixedFont", &G::FixedFont, &G::SetFixedFont),
        P::Object(u"RowIndicator", &G::RowIndicator, &G::SetRowIndicator),
-       P::Enumeration(u"Look", &G::Look, &G::SetLook, kLookNames, {.Default = glXP}),
        P::Boolean(u"Flat", &G::Flat, &G::SetFlat, {.Default = false}),
+       // Flat sets the opposite: written when it differs from what Flat gives.
+       P::Boolean(u"Ctl3D", &G::Ctl3D, &G::SetCtl3D, {.Stored = [](G& grid) { return grid.Ctl3D() == grid.Flat(); }}),
        P::Boolean(u"FixedAsButtons", &G::FixedAsButtons, &G::SetFixedAsButtons, {.Default = false}),
        P::Boolean(u"HideFocusRect", &G::HideFocusRect, &G::SetHideFocusRect, {.Default = false}),
        P::Boolean(u"Hovering", &G::Hovering, &G::SetHovering, {.Default = false}),
@@ -170,7 +189,8 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Enumeration(u"ScrollBarAlways", &G::ScrollBarAlways, &G::SetScrollBarAlways, kScrollBarAlwaysNames,
                       {.Default = saNone}),
        P::Enumeration(u"ScrollType", &G::ScrollType, &G::SetScrollType, kScrollTypeNames, {.Default = ssNormal}),
-       P::Integer(u"ScrollWidth", &G::ScrollWidth, &G::SetScrollWidth, {.Default = 17}),
+       // Always written: its first value is the system's scroll bar width.
+       P::Integer(u"ScrollWidth", &G::ScrollWidth, &G::SetScrollWidth),
        P::Boolean(u"ScrollProportional", &G::ScrollProportional, &G::SetScrollProportional, {.Default = false}),
        P::Boolean(u"ScrollSynch", &G::ScrollSynch, &G::SetScrollSynch, {.Default = false}),
        P::Enumeration(u"ScrollHints", &G::ScrollHints, &G::SetScrollHints, kScrollHintNames, {.Default = shNone}),
@@ -197,7 +217,6 @@ const TPropertyTable& TRevUvarorEvur::PublishedProperties() const {
        P::Boolean(u"AutoFilterUpdate", &G::AutoFilterUpdate, &G::SetAutoFilterUpdate, {.Default = true}),
        P::Object(u"ColumnHeaders", &G::ColumnHeaders, &G::SetColumnHeaders),
        P::Object(u"RowHeaders", &G::RowHeaders, &G::SetRowHeaders),
-       P::Integer(u"Cursor", &G::Cursor, &G::SetCursor, {.Default = crDefault}),
        P::Boolean(u"EnhRowColMove", &G::EnhRowColMove, &G::SetEnhRowColMove, {.Default = true}),
        P::Text(u"Version", &G::Version, &G::SetVersion)});
   return table;

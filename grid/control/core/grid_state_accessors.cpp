@@ -284,7 +284,9 @@ TDropList* TRevUvarorEvur::DropList() const { return Priv->FDropList; }
 TDropCheckList* TRevUvarorEvur::DropCheckList() const { return Priv->FDropCheckList; }
 THTMLHintWindow* TRevUvarorEvur::ScrollHintWindow() const { return Priv->FScrollHintWnd; }
 TGridFocusWindow* TRevUvarorEvur::FocusWindow() const { return Priv->FFocusWindow; }
-TArrowWindow* TRevUvarorEvur::ArrowWindow(int32_t Index) const { return Priv->FArrows[Index]; }
+TArrowWindow* TRevUvarorEvur::ArrowWindow(int32_t Index) const {
+  return Priv->FMoveFeedback.Arrow(static_cast<TArrowDirection>(Index));
+}
 TGridCombo* TRevUvarorEvur::Combobox() const { return Priv->FCombobox; }
 TGridTransEdit* TRevUvarorEvur::TransEdit() const { return Priv->FTransEdit; }
 TGridTransCombo* TRevUvarorEvur::TransCombo() const { return Priv->FTransCombo; }
@@ -329,11 +331,11 @@ int32_t TRevUvarorEvur::RowSelectFlagCount() const { return static_cast<int32_t>
 int32_t TRevUvarorEvur::ColSelectFlagCount() const { return static_cast<int32_t>(Priv->FColSelect.size()); }
 bool TRevUvarorEvur::ExcelClipboardFormat() const { return Priv->FExcelClipboardFormat; }
 void TRevUvarorEvur::SetExcelClipboardFormat(bool value) { Priv->FExcelClipboardFormat = value; }
-int32_t TRevUvarorEvur::MoveToCol() const { return Priv->FMoveToCol; }
-int32_t TRevUvarorEvur::MoveToRow() const { return Priv->FMoveToRow; }
-bool TRevUvarorEvur::ColumnMovedFlag() const { return Priv->FEnhColumnMoved; }
-void TRevUvarorEvur::SetMovePressPoint(TPoint value) { Priv->FMovePressPoint = value; }
-void TRevUvarorEvur::SetColumnMovedFlag(bool value) { Priv->FEnhColumnMoved = value; }
+int32_t TRevUvarorEvur::MoveToCol() const { return Priv->FMoveFeedback.TargetCol(); }
+int32_t TRevUvarorEvur::MoveToRow() const { return Priv->FMoveFeedback.TargetRow(); }
+bool TRevUvarorEvur::ColumnMovedFlag() const { return Priv->FMoveFeedback.Moved(); }
+void TRevUvarorEvur::SetMovePressPoint(TPoint value) { Priv->FMoveFeedback.Press(value); }
+void TRevUvarorEvur::SetColumnMovedFlag(bool value) { Priv->FMoveFeedback.SetMoved(value); }
 int32_t TRevUvarorEvur::ListDragColumn() const { return Priv->FListDragColumn; }
 int32_t TRevUvarorEvur::ListDragIndex() const { return Priv->FListDragIndex; }
 TCustomListBox* TRevUvarorEvur::ListDragList() const { return Priv->FListDragList; }
@@ -351,19 +353,19 @@ TPoint TRevUvarorEvur::WheelPanOrigin() const { return Priv->FWheelPanPos; }
 bool TRevUvarorEvur::GridBlink() const { return Priv->FGridBlink; }
 int32_t TRevUvarorEvur::TimerTicks() const { return Priv->FTimerTicks; }
 int32_t TRevUvarorEvur::SearchTics() const { return Priv->FSearchTics; }
-bool TRevUvarorEvur::AlwaysValidate() const { return Priv->FAlwaysValidate; }
-void TRevUvarorEvur::SetAlwaysValidate(bool value) { Priv->FAlwaysValidate = value; }
+bool TRevUvarorEvur::AlwaysValidate() const { return Priv->FValidation.AlwaysValidate(); }
+void TRevUvarorEvur::SetAlwaysValidate(bool value) { Priv->FValidation.SetAlwaysValidate(value); }
 bool TRevUvarorEvur::Modified() const { return Priv->FModified; }
 void TRevUvarorEvur::SetModified(bool value) { Priv->FModified = value; }
-bool TRevUvarorEvur::LastValidation() const { return Priv->FLastValidation; }
-bool TRevUvarorEvur::Validating() const { return Priv->FValidating; }
+bool TRevUvarorEvur::LastValidation() const { return Priv->FValidation.LastValidation(); }
+bool TRevUvarorEvur::Validating() const { return Priv->FValidation.Validating(); }
 bool TRevUvarorEvur::Editing() const { return Priv->FEditing; }
 bool TRevUvarorEvur::EditMode() const { return Priv->FEditMode; }
-const String& TRevUvarorEvur::NewCellText() const { return Priv->FNewCellText; }
+const String& TRevUvarorEvur::NewCellText() const { return Priv->FValidation.NewText(); }
 TEditLink* TRevUvarorEvur::EditLink() const { return Priv->FEditLink; }
-void TRevUvarorEvur::SetLastValidation(bool value) { Priv->FLastValidation = value; }
+void TRevUvarorEvur::SetLastValidation(bool value) { Priv->FValidation.SetLastValidation(value); }
 TEditorType TRevUvarorEvur::EditControl() const { return Priv->FEditControl; }
-const String& TRevUvarorEvur::CellCache() const { return Priv->FCellCache; }
+const String& TRevUvarorEvur::CellCache() const { return Priv->FCellCache.Text(); }
 bool TRevUvarorEvur::LButFlg() const { return Priv->FLButFlg; }
 void TRevUvarorEvur::SetLButFlg(bool value) { Priv->FLButFlg = value; }
 UINT TRevUvarorEvur::WheelMessage() const { return Priv->FWheelMessage; }
@@ -382,11 +384,11 @@ const TMouseHover& TRevUvarorEvur::MouseHover() const { return Priv->FHover; }
 TPoint TRevUvarorEvur::HoverButton() const { return Priv->FHover.Button; }
 TPoint TRevUvarorEvur::HoverLinkCell() const { return Priv->FHover.LinkCell; }
 int32_t TRevUvarorEvur::HoverLinkIndex() const { return Priv->FHover.LinkIndex; }
-bool TRevUvarorEvur::FlatScrollBars() const { return Priv->FFlatInitialised; }
+bool TRevUvarorEvur::FlatScrollBars() const { return Priv->FFlatBars.Active(); }
 void TRevUvarorEvur::SetScrollLock(bool value) { Priv->FScrollLock = value; }
 TScrollControl* TRevUvarorEvur::VertScrollControl() const { return Priv->FVertScrollControl; }
 TScrollControl* TRevUvarorEvur::HorzScrollControl() const { return Priv->FHorzScrollControl; }
-int32_t TRevUvarorEvur::DragScrollDirections() const { return Priv->FDragScrollDirections; }
+int32_t TRevUvarorEvur::DragScrollDirections() const { return Priv->FDragScroller.Directions(); }
 ITRevUvarorEvurSelect* TRevUvarorEvur::SelListener() const { return Priv->FSelListener.Get(); }
 TMouseSelectMode TRevUvarorEvur::MouseSelectMode() const { return Priv->FMouseSelectMode; }
 void TRevUvarorEvur::SetMouseSelectMode(TMouseSelectMode value) { Priv->FMouseSelectMode = value; }

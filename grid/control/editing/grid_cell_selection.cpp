@@ -69,7 +69,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
     OnRowUpdate(this, oldRow, ARow);
   }
   // The cache belongs to the cell that is current after the test.
-  if (answer && !keepCache) Priv->FCellCache = StoredTextOf(ACol, ARow);
+  if (answer && !keepCache) Priv->FCellCache.Take(StoredTextOf(ACol, ARow));
   return answer;
 }
 

@@ -57,7 +57,7 @@ void TRevUvarorEvur::ShowCellEdit() {
 void TRevUvarorEvur::HideCellEdit() { HideEditorControl(Col(), Row()); }
 
 bool TRevUvarorEvur::CanShowEditor() {
-  if (Priv->FValidating) return false;
+  if (Priv->FValidation.Validating()) return false;
   // A special editor is running: the text editor stays away.
   if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) return false;
   const bool result = TBaseGrid::CanEditShow();
@@ -66,7 +66,7 @@ bool TRevUvarorEvur::CanShowEditor() {
     const TPoint base = BaseCell(RealCol(), Row());
     if (IsClickCell(base.x, base.y)) return false;
     Priv->FNoEditChange = true;
-    Priv->FCellCache = StoredTextOf(Col(), Row());
+    Priv->FCellCache.Take(StoredTextOf(Col(), Row()));
     Priv->FEditControl = Priv->FDefaultEditor;
     DoGetEditorType(base.x, base.y, Priv->FEditControl);
     if (Priv->FEditControl == edNone) return false;
@@ -100,7 +100,7 @@ void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {
 }
 
 void TRevUvarorEvur::RestoreCellCache() {
-  SetCellEx(RealCol(), Row(), Priv->FCellCache);
+  SetCellEx(RealCol(), Row(), Priv->FCellCache.Text());
   RepaintCell(Col(), Row());
 }
 

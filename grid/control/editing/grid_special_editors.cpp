@@ -57,7 +57,7 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   FGridState = gsNormal;
   Priv->EditCtrl = nullptr;
   // The custom editor keeps the outcome of the last validation.
-  if (Priv->FEditControl != edCustom) Priv->FLastValidation = true;
+  if (Priv->FEditControl != edCustom) Priv->FValidation.SetLastValidation(true);
   const String editText = GetEditText(ACol, ARow);
   auto postStartChar = [this](TWinControl* Editor) {
     if (Priv->FStartEditChar != 0 && EditorTakesStartChar(Priv->FEditControl))

@@ -1,11 +1,14 @@
 // Validation of an edited value: the cell checker, OnCellValidate, the
 // modified marks, the footer, the undo record and change notification, and
-// the refused value that re-opens the edit and shows its balloon tip.
+// the refused value that re-opens the edit and shows its balloon tip. The
+// steps of one validation are TEditValidation's; the grid is its host.
 #include <functional>
+#include <utility>
 
 #include "controls/combo/custom_combo.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/editing/edit_validation.h"
 #include "grid/model/int_list.h"
 #include "grid/options/cell_checker.h"
 #include "grid/options/navigation.h"
@@ -16,85 +19,86 @@
 
 namespace {
 
-// Runs its action when the scope ends, also by an exception.
-template <typename Action>
-class TScopeExit {
- public:
-  explicit TScopeExit(Action action) : FAction(std::move(action)) {}
-  ~TScopeExit() { FAction(); }
-  TScopeExit(const TScopeExit&) = delete;
-  TScopeExit& operator=(const TScopeExit&) = delete;
-
- private:
-  Action FAction;
-};
-
 // Stores a row's modified flag, extending the list with unmodified rows.
 void StoreRowFlag(TIntList& Flags, int32_t ARow, bool Value) {
   while (Flags.Count() <= ARow) Flags.Add(0);
   Flags.SetItems(ARow, Value ? 1 : 0);
 }
 
-// What a validation of the text and one of the wide text do differently: the
-// text the edit started from, the steps that judge a changed value (they may
-// correct or refuse it), how a refused value re-opens the edit and what is
-// shown after that.
-struct TValidationSteps {
-  String TRevUvarorEvurPrivate::*OldText;
-  std::function<void(int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid)> Judge;
-  void (TRevUvarorEvur::*Reopen)(const String& Value);
-  void (TRevUvarorEvur::*AfterRefusal)();
-};
-
-// Validates the running edit's value once: a changed value (or any with
-// AlwaysValidate) is judged, a valid one is stored and a refused one re-opens
-// the edit.
-bool Validate(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, const String& NewValue, const TValidationSteps& Steps) {
-  if (!P.FEditing || P.FValidating) return true;
-  P.FEditing = false;
-  P.FValidating = true;
-  String& oldText = P.*Steps.OldText;
-  bool valid = true;
-  const int32_t col = Grid.DisplToRealCol(P.FOldCol), row = P.FOldRow;
-  // Re-opening a refused edit remembers the cell anew; the flag it had
-  // before the edit is what comes back.
-  const bool modifiedBefore = P.FOldModifiedValue;
-  P.FNewCellText = NewValue;
-  const TScopeExit endValidation([&Grid, &P, &valid] {
-    Grid.RememberOldCell(Grid.Col(), Grid.Row());
-    P.FValidating = false;
-    if (valid) Grid.HideFocusWindow();
-  });
-  String value = NewValue;
-  if (NewValue != oldText || P.FAlwaysValidate) {
-    const bool changed = NewValue != oldText;
-    const bool advanceOnEnter = P.FNavigation->AdvanceOnEnter();
-    P.FNavigation->SetAdvanceOnEnter(false);
-    const TScopeExit restoreAdvance([&P, advanceOnEnter] { P.FNavigation->SetAdvanceOnEnter(advanceOnEnter); });
-    Steps.Judge(col, row, oldText, value, valid);
-    if (valid && changed) Grid.DoCellsChanged(TRect{col, row, col, row});
-    P.FNewCellText = value;
-  }
-  if (valid) {
-    Grid.SetWideCells(col, row, value);  // stores as SetCellEx does
-  } else {
-    P.FLastValidation = false;
-    (Grid.*Steps.Reopen)(value != NewValue ? value : oldText);
-    P.FModified = modifiedBefore;
-    if (Steps.AfterRefusal) (Grid.*Steps.AfterRefusal)();
-  }
-  oldText = Grid.GridCells(col, row);
-  return valid;
+void MarkValidatedRowModified(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  P.FModified = true;
+  if (Grid.FixedCols() == 0) return;
+  StoreRowFlag(*P.FModifiedRows, Grid.DisplToRealRow(Grid.Row()), true);
+  if (P.FShowModified->Enabled()) Grid.RepaintCell(0, Grid.Row());
 }
+
+// The invalid entry balloon on the editor of the refused value: the text
+// editor, or the special editor's edit (a combo's edit part).
+void ShowInvalidEntryBalloon(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P) {
+  if (P.FInvalidEntryTitle.empty() && P.FInvalidEntryText.empty()) return;
+  HWND target = nullptr;
+  if (!P.FSpecialEditor && P.FEditMode) {
+    if (Grid.InplaceEditor() && Grid.InplaceEditor()->HandleAllocated()) target = Grid.InplaceEditor()->Handle();
+  } else if (P.EditCtrl && P.EditCtrl->HandleAllocated()) {
+    target = P.EditCtrl->Handle();
+    if (auto* combo = dynamic_cast<TZezComboBox*>(P.EditCtrl); combo && combo->Style() != csDropDownList) {
+      COMBOBOXINFO info;
+      if (GetComboBoxInfo(target, &info)) target = info.hwndItem;
+    }
+  }
+  if (!target) return;
+  EDITBALLOONTIP tip;
+  tip.pszTitle = P.FInvalidEntryTitle.c_str();
+  tip.pszText = P.FInvalidEntryText.c_str();
+  tip.ttiIcon = P.FInvalidEntryIcon;
+  SendMessage(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+}
+
+using TGridJudge = std::function<void(int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid)>;
+
+// The grid's side of a validation: the judging steps differ between the
+// text and the wide text; only the text's refusal shows the balloon.
+class TGridValidationHost final : public TEditValidation::THost {
+ public:
+  TGridValidationHost(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, TGridJudge Judge, bool Balloon)
+      : FGrid(Grid), FP(P), FJudge(std::move(Judge)), FBalloon(Balloon) {}
+
+  bool TakeEditing() override { return std::exchange(FP.FEditing, false); }
+  int32_t RealCol(int32_t DisplCol) override { return FGrid.DisplToRealCol(DisplCol); }
+  bool AdvanceOnEnter() override { return FP.FNavigation->AdvanceOnEnter(); }
+  void SetAdvanceOnEnter(bool Value) override { FP.FNavigation->SetAdvanceOnEnter(Value); }
+  void Judge(int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) override {
+    FJudge(ACol, ARow, OldText, Value, Valid);
+  }
+  void Changed(int32_t ACol, int32_t ARow) override { FGrid.DoCellsChanged(TRect{ACol, ARow, ACol, ARow}); }
+  void Store(int32_t ACol, int32_t ARow, const String& Value) override { FGrid.SetWideCells(ACol, ARow, Value); }
+  void Reopen(const String& Value) override {
+    const int32_t oldCol = FP.FValidation.OldCol(), oldRow = FP.FValidation.OldRow();
+    FGrid.HideInplaceEdit();
+    FGrid.SetWideCells(FGrid.DisplToRealCol(oldCol), oldRow, Value);
+    if (FGrid.Col() != oldCol || FGrid.Row() != oldRow) FGrid.MoveCurrentCell(oldCol, oldRow);
+    FP.FValidation.StopValidating();
+    FP.FEditing = true;
+    FGrid.ShowInplaceEdit();
+  }
+  void SetModified(bool Value) override { FP.FModified = Value; }
+  void AfterRefusal() override {
+    if (FBalloon) ShowInvalidEntryBalloon(FGrid, FP);
+  }
+  void RememberCurrentCell() override { FGrid.RememberOldCell(FGrid.Col(), FGrid.Row()); }
+  void Accepted() override { FGrid.HideFocusWindow(); }
+
+ private:
+  TRevUvarorEvur& FGrid;
+  TRevUvarorEvurPrivate& FP;
+  TGridJudge FJudge;
+  bool FBalloon;
+};
 
 }  // namespace
 
 void TRevUvarorEvur::RememberOldCell(int32_t ACol, int32_t ARow) {
-  Priv->FOldCol = ACol;
-  Priv->FOldRow = ARow;
-  Priv->FOldCellText = AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow));
-  Priv->FOldCellTextWide = Priv->FOldCellText;
-  Priv->FOldModifiedValue = Priv->FModified;
+  Priv->FValidation.Remember(ACol, ARow, AllGridCells(DisplToRealCol(ACol), DisplToRealRow(ARow)), Priv->FModified);
 }
 
 bool TRevUvarorEvur::RowModified(int32_t ARow) const {
@@ -107,27 +111,19 @@ void TRevUvarorEvur::SetRowModified(int32_t ARow, bool value) {
   RepaintCell(0, ARow);
 }
 
-void TRevUvarorEvur::MarkValidatedRowModified() {
-  Priv->FModified = true;
-  if (FixedCols() == 0) return;
-  StoreRowFlag(*Priv->FModifiedRows, DisplToRealRow(Row()), true);
-  if (Priv->FShowModified->Enabled()) RepaintCell(0, Row());
-}
-
 bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
   const auto judge = [this](int32_t ACol, int32_t ARow, const String& OldText, String& Value, bool& Valid) {
     if (Priv->FCellChecker && Priv->FCellChecker->AutoCorrect()) Value = Priv->FCellChecker->Correct(ACol, ARow, Value);
     if (OnCellValidate) OnCellValidate(this, ACol, ARow, Value, Valid);
-    if (Value != OldText) MarkValidatedRowModified();
+    if (Value != OldText) MarkValidatedRowModified(*this, *Priv);
     if (Valid) RecalcColumnFooter(ACol, ARow);
     if (Priv->FCellChecker && Priv->FCellChecker->AutoMarkError())
       Value = Priv->FCellChecker->MarkError(ACol, ARow, Value);
     // A value that leaves the text as it was is no change to take back.
     if (Valid && UndoRedo() && Value != OldText) UndoRedo()->RegisterChange(ACol, ARow, OldText, Value);
   };
-  return Validate(*this, *Priv, NewValue,
-                  {&TRevUvarorEvurPrivate::FOldCellText, judge, &TRevUvarorEvur::ReopenRefusedEdit,
-                   &TRevUvarorEvur::ShowInvalidEntryBalloon});
+  TGridValidationHost host(*this, *Priv, judge, true);
+  return Priv->FValidation.Run(host, NewValue, false);
 }
 
 bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
@@ -136,39 +132,9 @@ bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
     if (OnCellValidateWide) OnCellValidateWide(this, ACol, ARow, Value, Valid);
     if (Value != OldText && Priv->FShowModified->Enabled()) {
       Priv->FModified = true;
-      if (FixedCols() > 0) SetRowModified(Priv->FOldRow, true);
+      if (FixedCols() > 0) SetRowModified(Priv->FValidation.OldRow(), true);
     }
   };
-  return Validate(*this, *Priv, NewValue,
-                  {&TRevUvarorEvurPrivate::FOldCellTextWide, judge, &TRevUvarorEvur::ReopenRefusedEdit, nullptr});
-}
-
-void TRevUvarorEvur::ReopenRefusedEdit(const String& Value) {
-  const int32_t oldCol = Priv->FOldCol, oldRow = Priv->FOldRow;
-  HideInplaceEdit();
-  SetCellEx(DisplToRealCol(oldCol), oldRow, Value);
-  if (Col() != oldCol || Row() != oldRow) MoveColRow(oldCol, oldRow, true, true);
-  Priv->FValidating = false;
-  Priv->FEditing = true;
-  ShowInplaceEdit();
-}
-
-void TRevUvarorEvur::ShowInvalidEntryBalloon() {
-  if (Priv->FInvalidEntryTitle.empty() && Priv->FInvalidEntryText.empty()) return;
-  HWND target = nullptr;
-  if (!Priv->FSpecialEditor && Priv->FEditMode) {
-    if (InplaceEditor() && InplaceEditor()->HandleAllocated()) target = InplaceEditor()->Handle();
-  } else if (Priv->EditCtrl && Priv->EditCtrl->HandleAllocated()) {
-    target = Priv->EditCtrl->Handle();
-    if (auto* combo = dynamic_cast<TZezComboBox*>(Priv->EditCtrl); combo && combo->Style() != csDropDownList) {
-      COMBOBOXINFO info;
-      if (GetComboBoxInfo(target, &info)) target = info.hwndItem;
-    }
-  }
-  if (!target) return;
-  EDITBALLOONTIP tip;
-  tip.pszTitle = Priv->FInvalidEntryTitle.c_str();
-  tip.pszText = Priv->FInvalidEntryText.c_str();
-  tip.ttiIcon = Priv->FInvalidEntryIcon;
-  SendMessage(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+  TGridValidationHost host(*this, *Priv, judge, false);
+  return Priv->FValidation.Run(host, NewValue, true);
 }

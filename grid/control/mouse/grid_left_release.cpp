@@ -32,9 +32,7 @@ void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
     if (FixedCols() > 0) InvalidateCol(0);
   }
   Priv->FGesture.RangeAnchor = -1;
-  if (!IsDesigning())
-    for (TArrowWindow* arrow : Priv->FArrows)
-      if (arrow) arrow->SetVisible(false);
+  if (!IsDesigning()) Priv->FMoveFeedback.HideArrows();
 
   // An enhanced move ends here; the release then sorts nothing.
   const bool enhancedMoveEnded = EnhancedMoveEnd(X, Y);

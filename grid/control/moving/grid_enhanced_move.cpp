@@ -10,6 +10,7 @@
 #include "grid/companions/header_drag_button.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/control/moving/move_feedback.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/floating_footer.h"
 #include "platform/ui/components/screen.h"
@@ -17,11 +18,29 @@
 #include "platform/ui/windowing/timers.h"
 
 namespace {
-constexpr int32_t kArrowHalf = 5;
-constexpr int32_t kRowArrowGap = 10;
-constexpr int32_t kDownArrowRise = 8;
 // The class library's timer that scrolls while a column or row is moved.
 constexpr uintptr_t kMoveScrollTimer = 1;
+
+// The cells a drag picture of a column (a row) shows: from row (column) 0
+// to the last fully visible one.
+TRect MovedCellsOf(TRevUvarorEvur& Grid, bool Columns, int32_t Index) {
+  const int32_t last = Columns ? TMoveFeedback::LastVisible(Grid.RowCount(), Grid.TopRow(), Grid.VisibleRowCount())
+                               : TMoveFeedback::LastVisible(Grid.ColCount(), Grid.LeftCol(), Grid.VisibleColCount());
+  return TMoveFeedback::MovedCells(Columns, Index, last);
+}
+
+// The arrows at the drop position of the moved column (row) MoveIndex over
+// Target; hidden while Target is a fixed one or out of view.
+void ShowMoveArrows(TRevUvarorEvur& Grid, TMoveFeedback& Feedback, bool Columns, int32_t Target, int32_t MoveIndex) {
+  const bool normal = Columns ? Target >= Grid.FixedCols() && Target - Grid.LeftCol() < Grid.VisibleColCount()
+                              : Target >= Grid.FixedRows() && Target - Grid.TopRow() < Grid.VisibleRowCount();
+  if (!normal) return Feedback.HideArrows();
+  const bool before = Target < MoveIndex;
+  if (Columns) return Feedback.ShowArrows(TMoveFeedback::ColumnArrows(Grid.CellRect(Target, 0), before));
+  const int32_t lastCol = TMoveFeedback::LastVisible(Grid.ColCount(), Grid.LeftCol(), Grid.VisibleColCount());
+  Feedback.ShowArrows(TMoveFeedback::RowArrows(Grid.CellRect(0, Target), Grid.CellRect(lastCol, Target), before));
+}
+
 }  // namespace
 
 void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int32_t Y) {
@@ -31,19 +50,21 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   if (const TMoveAllowEvent& moveEvent = columns ? OnColumnMove : OnRowMove) moveEvent(this, FMoveIndex, allow);
   if (!allow) {
     FGridState = gsNormal;
-    HideMoveArrows();
+    Priv->FMoveFeedback.HideArrows();
     FreeDragImage();
     if (Priv->FHeaderDragButton) Priv->FHeaderDragButton->Hide();
     return;
   }
   if (!Priv->FEnhRowColMove) return;
-  if (RowCount() > 1 && (X != Priv->FMovePressPoint.x || Y != Priv->FMovePressPoint.y)) DoDragBegin();
+  if (RowCount() > 1 && (X != Priv->FMoveFeedback.PressPoint().x || Y != Priv->FMoveFeedback.PressPoint().y))
+    DoDragBegin();
 
   const TGridCoord cell = MouseCoord(X, Y);
   const TRect pressed = columns ? CellRect(FMoveIndex, 0) : CellRect(0, FMoveIndex);
   // The button (or the picture) keeps the pressed cell's corner where it was
   // relative to the pointer.
-  const TPoint corner{X - (Priv->FMovePressPoint.x - pressed.Left), Y - (Priv->FMovePressPoint.y - pressed.Top)};
+  const TPoint corner{X - (Priv->FMoveFeedback.PressPoint().x - pressed.Left),
+                      Y - (Priv->FMoveFeedback.PressPoint().y - pressed.Top)};
   const bool showCells = Priv->FDragDropSettings->ShowCells();
   bool overCells = false;
   if (columns && FMoveIndex >= FixedCols() && cell.Y >= 0) {
@@ -61,12 +82,11 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   }
   // The picture is made over the cells and follows the pointer from then on.
   if (showCells && (overCells || Priv->FDragImageForm))
-    ShowDragImage(columns ? MovedColumnCells(FMoveIndex) : MovedRowCells(FMoveIndex), ClientToScreen(corner));
+    ShowDragImage(MovedCellsOf(*this, columns, FMoveIndex), ClientToScreen(corner));
 
-  const TPoint pointer{X, Y};
   if (columns) {
-    Priv->FMoveToCol = cell.X;
-    ShowMoveArrows(true, cell.X, pointer);
+    Priv->FMoveFeedback.SetTargetCol(cell.X);
+    ShowMoveArrows(*this, Priv->FMoveFeedback, true, cell.X, FMoveIndex);
     if (cell.X >= 0 && OnColumnMoving) OnColumnMoving(this, cell.X, allow);
     // Scrolling while moving, one column at a time.
     int32_t fixedWidth = 0;
@@ -80,11 +100,11 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   } else {
     const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
                            cell.Y == RowCount() - 1;
-    Priv->FMoveToRow = cell.Y;
+    Priv->FMoveFeedback.SetTargetRow(cell.Y);
     if (footerRow)
-      HideMoveArrows();
+      Priv->FMoveFeedback.HideArrows();
     else
-      ShowMoveArrows(false, cell.Y, pointer);
+      ShowMoveArrows(*this, Priv->FMoveFeedback, false, cell.Y, FMoveIndex);
     if (cell.Y >= 0 && OnRowMoving) OnRowMoving(this, cell.Y, allow);
     int32_t fixedHeight = 0;
     for (int32_t r = 0; r < FixedRows(); ++r) fixedHeight += RowHeights(r);
@@ -106,47 +126,6 @@ void TRevUvarorEvur::EnhancedMoveMouseMove(TShiftState /*Shift*/, int32_t X, int
   if (HandleAllocated()) Update();
 }
 
-TRect TRevUvarorEvur::MovedColumnCells(int32_t ACol) {
-  return TRect{ACol, 0, ACol, std::max(0, std::min(RowCount() - 1, TopRow() + VisibleRowCount() - 1))};
-}
-
-TRect TRevUvarorEvur::MovedRowCells(int32_t ARow) {
-  return TRect{0, ARow, std::max(0, std::min(ColCount() - 1, LeftCol() + VisibleColCount() - 1)), ARow};
-}
-
-void TRevUvarorEvur::ShowMoveArrows(bool Columns, int32_t Target, const TPoint& /*Pointer*/) {
-  const bool normal = Columns ? Target >= FixedCols() && Target - LeftCol() < VisibleColCount()
-                              : Target >= FixedRows() && Target - TopRow() < VisibleRowCount();
-  if (!normal) return HideMoveArrows();
-  if (Columns) {
-    TArrowWindow* up = Priv->FArrows[arrUp];
-    TArrowWindow* down = Priv->FArrows[arrDown];
-    if (!up || !down) return;
-    const TRect cell = CellRect(Target, 0);
-    const int32_t edge = (Target < FMoveIndex ? cell.Left : cell.Right) - kArrowHalf;
-    up->SetBounds(edge, cell.Bottom, up->Width(), up->Height());
-    down->SetBounds(edge, cell.Top - kDownArrowRise, down->Width(), down->Height());
-    up->Show();
-    down->Show();
-    return;
-  }
-  TArrowWindow* left = Priv->FArrows[arrLeft];
-  TArrowWindow* right = Priv->FArrows[arrRight];
-  if (!left || !right) return;
-  const TRect first = CellRect(0, Target);
-  const TRect last = CellRect(std::max(0, std::min(ColCount() - 1, LeftCol() + VisibleColCount() - 1)), Target);
-  const int32_t edge = (Target < FMoveIndex ? first.Top : first.Bottom) - kArrowHalf;
-  left->SetBounds(first.Left - kRowArrowGap, edge, left->Width(), left->Height());
-  right->SetBounds(last.Right, edge, right->Width(), right->Height());
-  left->Show();
-  right->Show();
-}
-
-void TRevUvarorEvur::HideMoveArrows() {
-  for (TArrowWindow* arrow : Priv->FArrows)
-    if (arrow) arrow->Hide();
-}
-
 bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
   const bool columns = FGridState == gsColMoving;
   if ((!columns && FGridState != gsRowMoving) || !Priv->FEnhRowColMove) return false;
@@ -156,14 +135,14 @@ bool TRevUvarorEvur::EnhancedMoveEnd(int32_t X, int32_t Y) {
     Priv->FHeaderDragButton->SetEnabled(false);
     Priv->FHeaderDragButton->Hide();
   }
-  HideMoveArrows();
+  Priv->FMoveFeedback.HideArrows();
   FreeDragImage();
   DoDragEnd();
   Screen()->SetCursor(crDefault);
   const int32_t from = FMoveIndex;
   if (HandleAllocated()) KillTimer(Handle(), kMoveScrollTimer);
   FGridState = gsNormal;
-  Priv->FEnhColumnMoved = true;
+  Priv->FMoveFeedback.SetMoved(true);
   if (cursor == crNoDrop) {
     if (from >= 0) {
       if (columns)

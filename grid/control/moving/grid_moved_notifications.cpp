@@ -26,7 +26,7 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
   }
   // The displayed widths already moved with the column in the class
   // library's move; only the tables over all real columns are left.
-  if (Priv->FEnhRowColMove) Priv->FEnhColumnMoved = true;
+  if (Priv->FEnhRowColMove) Priv->FMoveFeedback.SetMoved(true);
   auto rotate = [&](auto& table) {
     if (std::max(realFrom, realTo) >= static_cast<int32_t>(table.size())) return;
     auto first = table.begin();
@@ -83,7 +83,7 @@ void TRevUvarorEvur::HandleRowMoved(int32_t FromIndex, int32_t ToIndex) {
     TScopedValue<TMovedEvent> held(OnRowMoved, TMovedEvent());
     TBaseGrid::RowMoved(FromIndex, ToIndex);
   }
-  if (Priv->FEnhRowColMove) Priv->FEnhColumnMoved = true;
+  if (Priv->FEnhRowColMove) Priv->FMoveFeedback.SetMoved(true);
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
 
   auto* synchronised = dynamic_cast<TRevUvarorEvur*>(Priv->FSyncGrid->Grid());

@@ -51,6 +51,8 @@ void TRevUvarorEvur::InsertChildRow(int32_t ARow, int32_t InsertAt) {
         SetObjects(c, fresh, object);
       }
     }
+    SetRowRecord(fresh, HeldRowRecord(D));
+    SetRowRecord(D, 0);
   }
   if (P != -1) CellProperties(0, fresh)->SetNodeLevel(level);
 }

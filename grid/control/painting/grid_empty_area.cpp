@@ -36,11 +36,16 @@ void TRevUvarorEvur::PaintEmptyArea() {
 
   TRect client = ClientRect();
   const int32_t lineWidth = GridLineWidth();
+  // Outside painting the cell rectangles are window rectangles: a grid laid
+  // out right to left has its empty strip left of its last column.
+  const bool mirrored = UseRightToLeftAlignment();
   HRGN region = nullptr;
   TRect lastCol = CellRect(ColCount() - 1, TopRow());
   InflateRect(lastCol, lineWidth, lineWidth);
-  if (client.Right > lastCol.Right && !colsRunOn)
+  if (!colsRunOn && !mirrored && client.Right > lastCol.Right)
     region = CreateRectRgn(lastCol.Right, client.Top, client.Right, client.Bottom);
+  if (!colsRunOn && mirrored && client.Left < lastCol.Left)
+    region = CreateRectRgn(client.Left, client.Top, lastCol.Left, client.Bottom);
   TRect lastRow = CellRect(LeftCol(), RowCount() - 1);
   InflateRect(lastRow, lineWidth, lineWidth);
   if (client.Bottom > lastRow.Bottom && !rowsRunOn) {
@@ -63,12 +68,18 @@ void TRevUvarorEvur::PaintEmptyArea() {
   if (bitmap && !bitmap->Empty()) {
     if (background.Display() == bdTile) {
       TRect tiles = client;
+      // Laid out right to left, the tiles run from the client's left edge
+      // up to the first cell and shift the mirrored way.
       if (background.Cells() == bcNormal) {
         const TRect firstCell = CellRect(LeftCol(), TopRow());
-        tiles.Left = firstCell.Left;
+        if (mirrored)
+          tiles.Right = firstCell.Right;
+        else
+          tiles.Left = firstCell.Left;
         tiles.Top = firstCell.Top;
       }
-      if (background.Cells() != bcFixed) OffsetRect(tiles, Priv->FXYOffset.x, Priv->FXYOffset.y);
+      if (background.Cells() != bcFixed)
+        OffsetRect(tiles, mirrored ? -Priv->FXYOffset.x : Priv->FXYOffset.x, Priv->FXYOffset.y);
       DrawBackgroundTiled(tiles);
     } else {
       DrawBackgroundFixed(client);

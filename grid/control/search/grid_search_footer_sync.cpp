@@ -72,7 +72,10 @@ void TRevUvarorEvur::SearchFooterChanged(TObject* /*Sender*/) {
   SetSearchButtonHint(panel.BackwardButton(), panel.HintFindPrev);
   SetSearchButtonHint(panel.HiliteButton(), panel.HintHighlight);
 
-  panel.MatchCase()->SetLeft(panel.HiliteButton()->Visible() ? kCheckBoxLeftBesideHighlight : kCheckBoxLeftAlone);
+  // A panel laid out right to left keeps the box on its mirrored place.
+  const int32_t boxLeft = panel.HiliteButton()->Visible() ? kCheckBoxLeftBesideHighlight : kCheckBoxLeftAlone;
+  panel.MatchCase()->SetLeft(panel.UseRightToLeftAlignment() ? panel.Width() - panel.MatchCase()->Width() - boxLeft
+                                                             : boxLeft);
   for (TDazGridButton* button : {panel.ForwardButton(), panel.BackwardButton(), panel.HiliteButton()})
     button->SetHeight(button->Visible() ? kButtonHeight : 0);
   panel.MatchCase()->SetHeight(panel.MatchCase()->Visible() ? kCheckBoxHeight : 0);

@@ -4,9 +4,12 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 
-TColor TRevUvarorEvur::ArrowColor() const { return Priv->FArrows[arrUp] ? Priv->FArrows[arrUp]->Color() : clNone; }
+TColor TRevUvarorEvur::ArrowColor() const {
+  const TArrowWindow* up = Priv->FMoveFeedback.Arrow(arrUp);
+  return up ? up->Color() : clNone;
+}
 
 void TRevUvarorEvur::SetArrowColor(TColor value) {
-  for (TArrowWindow* arrow : Priv->FArrows)
-    if (arrow) arrow->SetColor(value);
+  for (TArrowDirection direction : {arrUp, arrDown, arrLeft, arrRight})
+    if (TArrowWindow* arrow = Priv->FMoveFeedback.Arrow(direction)) arrow->SetColor(value);
 }

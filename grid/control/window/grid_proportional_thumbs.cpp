@@ -61,7 +61,7 @@ void TRevUvarorEvur::UpdateHorzProportional() {
   const TExtents e =
       MeasureExtents(ColCount(), FixedCols(), LeftCol(), GridLineWidth(), [this](int32_t c) { return ColWidths(c); });
   if (!SetProportionalInfo(Handle(), SB_HORZ, e, Width(), GetScrollPos(Handle(), SB_HORZ))) return;
-  CopyScrollInfoToFlat(SB_HORZ);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
   if (Priv->FScrollBarAlways == saHorz || Priv->FScrollBarAlways == saBoth) return;
   const bool hasHorz = ScrollBars() == ssHorizontal || ScrollBars() == ssBoth;
   if (!(e.Cells >= Width() && hasHorz)) ShowScrollBar(Handle(), SB_HORZ, FALSE);
@@ -73,7 +73,7 @@ void TRevUvarorEvur::UpdateVertProportional() {
     return;
   const TExtents e =
       MeasureExtents(RowCount(), FixedRows(), TopRow(), GridLineWidth(), [this](int32_t r) { return RowHeights(r); });
-  if (SetProportionalInfo(Handle(), SB_VERT, e, Height(), 127)) CopyScrollInfoToFlat(SB_VERT);
+  if (SetProportionalInfo(Handle(), SB_VERT, e, Height(), 127)) Priv->FFlatBars.CopyInfo(SB_VERT);
 }
 
 void TRevUvarorEvur::SetScrollProportional(bool value) {
@@ -83,7 +83,7 @@ void TRevUvarorEvur::SetScrollProportional(bool value) {
     UpdateHorzProportional();
     return;
   }
-  if (Priv->FFlatInitialised && Priv->FScrollType == ssNormal) UninitialiseFlatScrollBars();
+  if (Priv->FFlatBars.Active() && Priv->FScrollType == ssNormal) Priv->FFlatBars.Uninitialise();
   // The thumbs go back to their fixed size.
   if (!HandleAllocated()) return;
   SCROLLINFO info;

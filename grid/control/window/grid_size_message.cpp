@@ -62,10 +62,10 @@ void TRevUvarorEvur::HandleWmSize(TMessage& Message) {
   Priv->FDisableSize = true;
   const bool colsFit = VisibleColCount() + FixedCols() >= ColCount();
   const bool rowsFit = VisibleRowCount() + FixedRows() >= RowCount();
-  CopyScrollInfoToFlat(SB_HORZ);
-  CopyScrollInfoToFlat(SB_VERT);
-  ShowFlatScrollBar(SB_HORZ, !colsFit);
-  ShowFlatScrollBar(SB_VERT, !rowsFit);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.Show(SB_HORZ, !colsFit);
+  Priv->FFlatBars.Show(SB_VERT, !rowsFit);
   if (ScrollBars() != ssHorizontal && ScrollBars() != ssBoth) ShowScrollBar(Handle(), SB_HORZ, FALSE);
   if (ScrollBars() != ssVertical && ScrollBars() != ssBoth) ShowScrollBar(Handle(), SB_VERT, FALSE);
   Priv->FDisableSize = false;

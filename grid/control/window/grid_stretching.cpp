@@ -44,10 +44,10 @@ void TRevUvarorEvur::SizeChanged(int32_t OldColCount, int32_t OldRowCount) {
     return;
   if (Priv->FColumnSize->Stretch()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
-  ShowFlatScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
-  ShowFlatScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
-  CopyScrollInfoToFlat(SB_VERT);
-  CopyScrollInfoToFlat(SB_HORZ);
+  Priv->FFlatBars.Show(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
+  Priv->FFlatBars.Show(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
 }
 
 namespace {

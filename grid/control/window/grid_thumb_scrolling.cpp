@@ -82,7 +82,7 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
     OffsetRect(rect, cursor.x + 10, cursor.y);
     Priv->FScrollHintWnd->ActivateHint(rect, text);
   }
-  if (!vertical && code == SB_THUMBPOSITION && Priv->FFlatInitialised && ColCount() > 0) {
+  if (!vertical && code == SB_THUMBPOSITION && Priv->FFlatBars.Active() && ColCount() > 0) {
     // A flat bar's proportional thumb reaches its end before 127.
     const int32_t visibleShare = static_cast<int32_t>(Round(VisibleColCount() * 128.0L / ColCount()));
     if (visibleShare != 128) {
@@ -116,8 +116,8 @@ void TRevUvarorEvur::HandleWmScroll(TMessage& Message) {
     else if (towardsEnd)
       KeepSearchBarClear();
   }
-  CopyScrollInfoToFlat(SB_VERT);
-  CopyScrollInfoToFlat(SB_HORZ);
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
   if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
   UpdateFooter();
 }

@@ -62,8 +62,8 @@ void TRevUvarorEvur::TopLeftChanged() {
            ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone))
     Invalidate();
   if (Priv->FEditMode && !IsTextEditorKind(Priv->FEditControl)) HideInplaceEdit();
-  CopyScrollInfoToFlat(SB_VERT);
-  CopyScrollInfoToFlat(SB_HORZ);
+  Priv->FFlatBars.CopyInfo(SB_VERT);
+  Priv->FFlatBars.CopyInfo(SB_HORZ);
   UpdateFooter();
   CellControlsUpdate(false);
   Priv->FOldLeftCol = LeftCol();

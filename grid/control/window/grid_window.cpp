@@ -41,7 +41,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   Priv->FSearchPanel->SetHeight(Priv->FSearchFooter->Visible() ? 32 : 0);
   if (Priv->FColumnSize->Save()) LoadColSizes();
   if ((Priv->FScrollType == ssFlat || Priv->FScrollType == ssEncarta) && !ComponentState().Contains(csLoading))
-    InitialiseFlatScrollBars();
+    if (Priv->FFlatBars.Initialise()) RefreshFlatScrollBars();
   Priv->FTimerRunning = SetTimer(FHandle, GridTimerID, GridTimerInterval, nullptr) != 0;
   if (designing && !ComponentState().Contains(csLoading) && !Priv->FGridLoaded) Font()->SetName(u"Tahoma");
   Priv->FIsWinXP = Priv->FIsWinXP && PlatformProfile().VisualStyles;

@@ -106,7 +106,7 @@ void TRevUvarorEvur::CancelRowColMove() {
     Priv->FHeaderDragButton->SetVisible(false);
   }
   // Nothing of the move stays on the screen.
-  HideMoveArrows();
+  Priv->FMoveFeedback.HideArrows();
   FreeDragImage();
   DoDragEnd();
   if (HandleAllocated()) KillTimer(Handle(), kMoveTimer);

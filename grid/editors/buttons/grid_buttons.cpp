@@ -6,6 +6,8 @@
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/window.h"
+#include "platform/ui/components/control_properties.h"
+#include "platform/rtl/streaming/property_table.h"
 
 using namespace grid_editor;
 
@@ -112,4 +114,10 @@ void TGridButton::Dispatch(TMessage& Message) {
 void TGridButton::DoExit() {
   if (!FGrid->HidingEditor()) FGrid->HideInplaceEdit();
   TButton::DoExit();
+}
+
+// Text is the caption.
+const TPropertyTable& TGridButton::PublishedProperties() const {
+  static const TPropertyTable table(TButton::PublishedProperties(), {control_properties::Text()});
+  return table;
 }

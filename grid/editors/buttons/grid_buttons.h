@@ -35,6 +35,7 @@ class TGridButton : public TButton {
  public:
   // Raises EInvalidCast unless AOwner is a grid.
   explicit TGridButton(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   void ReCreate() { RecreateWnd(); }

@@ -11,6 +11,7 @@
 #include "grid/options/navigation.h"
 #include "platform/ui/components/control_messages.h"
 #include "platform/ui/windowing/clipboard.h"
+#include "platform/rtl/streaming/property_table.h"
 
 using namespace grid_editor;
 
@@ -162,4 +163,14 @@ void TGridEditBtn::DoExit() {
 void TGridEditBtn::Change() {
   TZezEditBtn::Change();
   if (Visible() && FGrid->OnEditChange) FGrid->OnEditChange(FGrid, FGrid->Col(), FGrid->Row(), Text());
+}
+
+const TPropertyTable& TGridEditBtn::PublishedProperties() const {
+  using P = TPropertyOf<TGridEditBtn>;
+  static const TPropertyTable table(
+      TZezEditBtn::PublishedProperties(),
+      {P::Boolean(
+          u"StopEditAfterClick", [](TGridEditBtn& e) { return e.StopEditAfterClick; },
+          [](TGridEditBtn& e, bool value) { e.StopEditAfterClick = value; }, {.Default = false})});
+  return table;
 }

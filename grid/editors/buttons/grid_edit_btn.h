@@ -13,6 +13,7 @@ class TGridEditBtn : public TZezEditBtn {
  public:
   // Raises EInvalidCast unless AOwner is a grid.
   explicit TGridEditBtn(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   void ReCreate() { RecreateWnd(); }

@@ -13,6 +13,7 @@
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window.h"
+#include "platform/rtl/streaming/property_table.h"
 
 using namespace grid_editor;
 
@@ -164,4 +165,22 @@ void TGridDateTimePicker::KeyDown(WORD& Key, TShiftState Shift) {
     grid->SetCurrentCell(text);
     grid->TabAdvance(KeyboardShiftState().Contains(ssShift));
   }
+}
+
+// Text shows Date, which carries the value: it is not written.
+const TPropertyTable& TGridDatePicker::PublishedProperties() const {
+  using D = TGridDatePicker;
+  using P = TPropertyOf<D>;
+  static const TPropertyTable table(TZezDateTimePicker::PublishedProperties(),
+                                    {P::Text(u"Text", &D::Text, &D::SetText, {.Stored = [](D&) { return false; }}),
+                                     P::Boolean(
+                                         u"Weeknumbers", [](D& p) { return p.Weeknumbers; },
+                                         [](D& p, bool value) { p.Weeknumbers = value; }, {.Default = false}),
+                                     P::Boolean(
+                                         u"ShowToday", [](D& p) { return p.ShowToday; },
+                                         [](D& p, bool value) { p.ShowToday = value; }, {.Default = true}),
+                                     P::Boolean(
+                                         u"ShowTodayCircle", [](D& p) { return p.ShowTodayCircle; },
+                                         [](D& p, bool value) { p.ShowTodayCircle = value; }, {.Default = true})});
+  return table;
 }

@@ -15,6 +15,7 @@ class TGridDatePicker : public TZezDateTimePicker {
  public:
   // Raises EInvalidCast unless AOwner is a grid.
   explicit TGridDatePicker(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
   TRevUvarorEvur* Grid() const { return FGrid; }
 
   void ReCreate() { RecreateWnd(); }

@@ -197,8 +197,8 @@ bool TDazInplaceEdit::HandleNavigationKey(WORD Key, TShiftState Shift) {
 }
 
 bool TDazInplaceEdit::ValidateText() {
-  const String oldCellText = FGrid->Priv->FOldCellText;
-  FGrid->Priv->FValidating = false;
+  const String oldCellText = FGrid->Priv->FValidation.OldText();
+  FGrid->Priv->FValidation.StopValidating();
   const bool valid = FGrid->ValidateCell(Text());
   if (!valid) {
     RestoreAfterRefusal(oldCellText);
@@ -214,7 +214,7 @@ void TDazInplaceEdit::RestoreAfterRefusal(const String& OldCellText) {
     SelectAll();
   else
     Deselect();
-  FGrid->Priv->FOldCellText = OldCellText;
+  FGrid->Priv->FValidation.SetOldText(OldCellText);
 }
 
 void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) {

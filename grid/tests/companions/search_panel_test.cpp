@@ -89,6 +89,22 @@ TEST_F(SearchPanelTest, ARightToLeftPanelMirrorsItsChildren) {
   EXPECT_EQ(Panel()->EditControl()->Left(), width - 110 - 25);
 }
 
+TEST_F(SearchPanelTest, InAGridLaidOutRightToLeftTheMatchCaseBoxStaysMirroredWhenTheSettingsChange) {
+  const MiddleEastScope hebrew;
+  Grid->SetBiDiMode(bdRightToLeft);
+  Show();
+  ASSERT_TRUE(Panel()->UseRightToLeftAlignment()) << "the panel follows the grid";
+  const int32_t width = Panel()->Width();
+  TControl* box = Panel()->MatchCase();
+  EXPECT_EQ(box->Left(), width - box->Width() - 425);
+  Footer()->SetShowHighLight(false);
+  EXPECT_EQ(box->Left(), width - box->Width() - 330);
+  Footer()->SetShowHighLight(true);
+  EXPECT_EQ(box->Left(), width - box->Width() - 425);
+  // The text field is laid out right to left as well: its text keeps to its right edge.
+  EXPECT_NE(GetWindowLong(Panel()->EditControl()->Handle(), GWL_EXSTYLE) & WS_EX_RIGHT, 0);
+}
+
 TEST_F(SearchPanelTest, TypingEnablesTheFindButtonsAndDeletingDisablesThem) {
   Show();
   Driver.TypeText(u"a");

@@ -7,6 +7,7 @@
 
 #include "grid/model/grid_cell_object.h"
 #include "grid/options/control_look.h"
+#include "grid/options/progress_appearance.h"
 #include "grid/tests/printing/print_page_test_support.h"
 #include "platform/graphics/icon.h"
 #include "platform/system/platform_profile.h"

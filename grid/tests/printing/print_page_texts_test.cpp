@@ -1,9 +1,14 @@
 // The texts round a printed page (page numbers with their total and
-// offsets, a centred title) and the frame drawn round a page's table.
+// offsets, a centred title), the frame drawn round a page's table, and
+// word-wrapped cell text in the grid's reading order.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "grid/tests/printing/print_page_test_support.h"
 #include "platform/rtl/number_format.h"
+#include "platform/tests/support/middle_east_scope.h"
 
 namespace {
 
@@ -80,3 +85,34 @@ TEST_F(PrintPageTextsTest, AroundBordersFrameTheTableInsteadOfEachCell) {
 }
 
 }  // namespace
+
+TEST_F(PrintPageTextsTest, WordWrappedTextIsPrintedInTheGridsReadingOrder) {
+  MiddleEastScope hebrew;
+  grid->SetColCount(1);
+  grid->SetRowCount(1);
+  grid->SetWordWrap(true);
+  Settings().SetBorders(pbNoborder);
+  // The dark pixels of the printed cell, row by row from its ink's corner.
+  auto printed = [&](const String& text) {
+    grid->SetCells(0, 0, text);
+    PreviewPage(1, 1000, 700);
+    const PrintedCell* cell = Find(0, 0);
+    EXPECT_NE(cell, nullptr);
+    if (!cell) return std::string();
+    TRect ink{cell->Rect.Right, cell->Rect.Bottom, cell->Rect.Left, cell->Rect.Top};
+    for (int32_t y = cell->Rect.Top; y < cell->Rect.Bottom; ++y)
+      for (int32_t x = cell->Rect.Left; x < cell->Rect.Right; ++x)
+        if (Pixel(x, y) != clWhite)
+          ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
+    std::string shape;
+    for (int32_t y = ink.Top; y < ink.Bottom; ++y, shape += '\n')
+      for (int32_t x = ink.Left; x < ink.Right; ++x) shape += Pixel(x, y) != clWhite ? '#' : '.';
+    return shape;
+  };
+  const std::string leftToRight = printed(u"!ab");
+  ASSERT_FALSE(leftToRight.empty());
+  ASSERT_NE(printed(u"ab!"), leftToRight);
+  // Read right to left, the closing mark of "ab!" comes first, as in "!ab".
+  grid->SetBiDiMode(bdRightToLeftReadingOnly);
+  EXPECT_EQ(printed(u"ab!"), leftToRight);
+}

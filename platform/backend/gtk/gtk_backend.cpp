@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs/print_file_dialog.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/keyboard.h"
+#include "platform/ui/windowing/keypad_decimal.h"
 #include "platform/ui/windowing/message_box.h"
 #include "platform/ui/windowing/message_queue.h"
 #include "platform/ui/windowing/size_move.h"
@@ -38,6 +39,9 @@ namespace {
 
 constexpr const char* kWindowKey = "velmora-window";
 constexpr const char* kShapeKey = "velmora-shape";
+// How long a window manager that says it maximizes a window may take to do
+// so before the layer takes its request as ignored.
+constexpr guint kMaximizeAnswerMs = 2000;
 
 // Whether the window manager maximizes windows (on X11 one that says so).
 bool ManagerMaximizes() {
@@ -175,9 +179,20 @@ struct TGtkBackend::Impl {
   struct TWindowStates {
     TWindowStateRequests Maximized;
     TWindowStateRequests Iconified;
+    // The window manager said it would maximize the window and then left the
+    // request unanswered: while the window stays maximized it is not asked
+    // again, and the layer places the window itself.
+    bool MaximizeIgnored = false;
+    guint MaximizeDeadline = 0;  // the wait for its answer, 0 when none
+  };
+  struct TMaximizeWait {
+    Impl* Backend;
+    HWND Window;
   };
   std::map<HWND, TWindowStates> States;
   std::vector<HWND> StatesChanged;
+  // Windows whose maximizing the window manager ignored, for the layer to place.
+  std::vector<HWND> MaximizesIgnored;
   HWND Activate = nullptr;  // activation to apply once GTK's handlers are done
   bool Deactivate = false;
   std::unique_ptr<TGtkClipboard> Clipboard;
@@ -195,6 +210,8 @@ struct TGtkBackend::Impl {
   void Place(HWND window, GtkWidget* widget);
   void ApplyShape(HWND window, GtkWidget* widget);
   bool ApplyState(HWND window, GtkWindow* gtkWindow);
+  void AwaitMaximize(HWND window, GtkWindow* gtkWindow, TWindowStates& states);
+  void StopWaiting(TWindowStates& states);
   void ApplySizeHints(HWND window, GtkWindow* gtkWindow);
   void ApplyCursor(GtkWidget* widget);
   void ApplyModality(HWND window, GtkWidget* widget);
@@ -216,6 +233,7 @@ struct TGtkBackend::Impl {
   static void OnCommit(GtkIMContext*, const gchar* text, gpointer self);
   static gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer self);
   static gboolean OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
+  static gboolean OnMaximizeUnanswered(gpointer data);
   static void OnMonitorsChanged(GdkScreen*, gpointer) { ReadMonitors(gdk_display_get_default()); }
 };
 
@@ -300,20 +318,61 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
 // manager places and sizes the window itself: a sizable window it maximizes
 // (the layer's own place for it would only disturb the place the window
 // manager keeps to restore it to; the layer follows where it puts it). A
-// window manager that will not maximize a window is not asked to, and the
-// layer places that window itself.
+// window manager that will not maximize a window, or that said it would and
+// left the request unanswered, is not asked to, and the layer places that
+// window itself.
 bool TGtkBackend::Impl::ApplyState(HWND window, GtkWindow* gtkWindow) {
   if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
   LONG_PTR style = GetWindowLongPtr(window, GWL_STYLE);
   TWindowStates& states = States[window];
   bool maximized = (style & WS_MAXIMIZE) != 0, iconified = (style & WS_MINIMIZE) != 0;
+  if (!maximized) states.MaximizeIgnored = false;
   // Reading what the window manager allows is a round trip to the display:
   // only a window to be maximized reads it.
-  bool willMaximize = !maximized || ManagerWillMaximize(GTK_WIDGET(gtkWindow));
-  if (willMaximize && states.Maximized.Ask(maximized))
-    maximized ? gtk_window_maximize(gtkWindow) : gtk_window_unmaximize(gtkWindow);
+  bool willMaximize = !maximized || (!states.MaximizeIgnored && ManagerWillMaximize(GTK_WIDGET(gtkWindow)));
+  if (willMaximize && states.Maximized.Ask(maximized)) {
+    if (maximized) {
+      gtk_window_maximize(gtkWindow);
+      AwaitMaximize(window, gtkWindow, states);
+    } else {
+      gtk_window_unmaximize(gtkWindow);
+    }
+  }
   if (states.Iconified.Ask(iconified)) iconified ? gtk_window_iconify(gtkWindow) : gtk_window_deiconify(gtkWindow);
   return states.Maximized.Wanted() && willMaximize && (style & WS_THICKFRAME) && ManagerMaximizes();
+}
+
+// A window manager answers a request to maximize a shown window by saying it
+// is maximized; one that lets the request go unanswered ignores it.
+void TGtkBackend::Impl::AwaitMaximize(HWND window, GtkWindow* gtkWindow, TWindowStates& states) {
+  if (!gtk_widget_get_mapped(GTK_WIDGET(gtkWindow)) || !ManagerMaximizes()) return;
+  StopWaiting(states);
+  states.MaximizeDeadline =
+      g_timeout_add_full(G_PRIORITY_DEFAULT, kMaximizeAnswerMs, OnMaximizeUnanswered, new TMaximizeWait{this, window},
+                         [](gpointer wait) { delete static_cast<TMaximizeWait*>(wait); });
+}
+
+void TGtkBackend::Impl::StopWaiting(TWindowStates& states) {
+  if (states.MaximizeDeadline) g_source_remove(states.MaximizeDeadline);
+  states.MaximizeDeadline = 0;
+}
+
+// The window is still not maximized and the layer still wants it so: the
+// layer places it itself, between GTK's handlers, as for a window manager
+// that will not maximize it.
+gboolean TGtkBackend::Impl::OnMaximizeUnanswered(gpointer data) {
+  const TMaximizeWait& wait = *static_cast<TMaximizeWait*>(data);
+  Impl& d = *wait.Backend;
+  TWindowStates& states = d.States[wait.Window];
+  states.MaximizeDeadline = 0;
+  GtkWidget* widget = d.WidgetOf(wait.Window);
+  GdkWindow* gdkWindow = widget ? gtk_widget_get_window(widget) : nullptr;
+  if (gdkWindow && states.Maximized.Wanted() && !(gdk_window_get_state(gdkWindow) & GDK_WINDOW_STATE_MAXIMIZED)) {
+    states.Maximized.Unanswered();
+    states.MaximizeIgnored = true;
+    d.MaximizesIgnored.push_back(wait.Window);
+  }
+  return G_SOURCE_REMOVE;
 }
 
 // The window manager sizes a window only within the layer's tracking sizes
@@ -492,6 +551,10 @@ void TGtkBackend::Impl::ApplyStateChanges() {
 // size it gives a window it maximized are where the maximized window is.
 void TGtkBackend::Impl::ApplyPlacements() {
   ApplyStateChanges();
+  std::vector<HWND> ignored;
+  ignored.swap(MaximizesIgnored);
+  for (HWND window : ignored)
+    if (GtkWidget* widget = WidgetOf(window)) Place(window, widget);
   // Moving a window may destroy windows and so change the map: each change
   // starts the search again.
   for (bool applied = true; applied;) {
@@ -588,6 +651,9 @@ gboolean TGtkBackend::Impl::OnKey(GtkWidget* widget, GdkEventKey* event, gpointe
   bool shift = (event->state & GDK_SHIFT_MASK) != 0;
   bool ctrlOrAlt = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK)) != 0;
   TKeyTranslation key = TranslateKeyval(event->keyval, shift, ctrlOrAlt);
+  // The keypad's decimal key types "." or "," by the layout.
+  if (key.VirtualKey == VK_DECIMAL)
+    SetKeypadDecimalCharacter(static_cast<char16_t>(gdk_keyval_to_unicode(event->keyval)));
   if (key.VirtualKey) {
     InputKey(key.VirtualKey, true);
     d.PressedKeys[event->hardware_keycode] = key.VirtualKey;
@@ -642,6 +708,7 @@ TGtkBackend::~TGtkBackend() {
   g_signal_handlers_disconnect_by_func(gdk_screen_get_default(), reinterpret_cast<gpointer>(Impl::OnMonitorsChanged),
                                        nullptr);
   FImpl->DragDrop.reset();
+  for (auto& [window, states] : FImpl->States) FImpl->StopWaiting(states);
   for (const auto& [window, widget] : FImpl->Windows) gtk_widget_destroy(widget);
   FImpl->Windows.clear();
   if (FImpl->LastPress) gdk_event_free(FImpl->LastPress);
@@ -685,7 +752,10 @@ void TGtkBackend::TopLevelDestroyed(HWND window) {
   GtkWidget* widget = it->second;
   FImpl->Windows.erase(it);
   FImpl->Placements.erase(window);
-  FImpl->States.erase(window);
+  if (auto states = FImpl->States.find(window); states != FImpl->States.end()) {
+    FImpl->StopWaiting(states->second);
+    FImpl->States.erase(states);
+  }
   if (FImpl->Activate == window) FImpl->Activate = nullptr;
   if (FImpl->PressedWidget == widget) FImpl->PressedWidget = nullptr;
   FImpl->DragDrop->Forget(widget);

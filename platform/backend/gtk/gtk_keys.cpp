@@ -11,6 +11,8 @@ struct KeyvalToKey {
   UINT VirtualKey;
 };
 
+// The keypad's decimal key is VK_DECIMAL whether the layout makes it type a
+// full stop (KP_Decimal) or a comma (KP_Separator).
 constexpr KeyvalToKey kNamedKeys[] = {
     {GDK_KEY_BackSpace, VK_BACK}, {GDK_KEY_Tab, VK_TAB}, {GDK_KEY_ISO_Left_Tab, VK_TAB},
     {GDK_KEY_Clear, VK_CLEAR}, {GDK_KEY_Return, VK_RETURN}, {GDK_KEY_KP_Enter, VK_RETURN},
@@ -27,7 +29,7 @@ constexpr KeyvalToKey kNamedKeys[] = {
     {GDK_KEY_KP_Right, VK_RIGHT}, {GDK_KEY_KP_Up, VK_UP}, {GDK_KEY_KP_Down, VK_DOWN},
     {GDK_KEY_KP_Page_Up, VK_PRIOR}, {GDK_KEY_KP_Page_Down, VK_NEXT}, {GDK_KEY_KP_Insert, VK_INSERT},
     {GDK_KEY_KP_Delete, VK_DELETE}, {GDK_KEY_KP_Multiply, VK_MULTIPLY}, {GDK_KEY_KP_Add, VK_ADD},
-    {GDK_KEY_KP_Separator, VK_SEPARATOR}, {GDK_KEY_KP_Subtract, VK_SUBTRACT},
+    {GDK_KEY_KP_Separator, VK_DECIMAL}, {GDK_KEY_KP_Subtract, VK_SUBTRACT},
     {GDK_KEY_KP_Decimal, VK_DECIMAL}, {GDK_KEY_KP_Divide, VK_DIVIDE}, {GDK_KEY_Num_Lock, VK_NUMLOCK},
     {GDK_KEY_Scroll_Lock, VK_SCROLL},
 };

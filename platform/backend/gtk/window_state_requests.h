@@ -17,6 +17,9 @@ class TWindowStateRequests {
   // The window manager says the state is `value` now; true when that is its
   // own change, not an answer to the layer's requests.
   bool Answer(bool value);
+  // The window manager let the requests go unanswered: the state is what it
+  // last said. A late answer counts as its own change.
+  void Unanswered() { FRequested.clear(); }
 
  private:
   std::vector<bool> FRequested;  // oldest first, each the opposite of the one before

@@ -291,18 +291,53 @@ void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sour
 void TGridCellStore::ClearRow(int32_t row) {
   if (row < 0) return;
   row = Stored(row);
+  if (row < static_cast<int32_t>(FRowKeys.size())) FRowKeys[static_cast<size_t>(row)] = 0;
   for (int32_t col = 0; col < ColumnExtent(); ++col)
     if (Block* block = FindBlock(col, row)) block->Empty(row & kBlockMask);
+}
+
+uint64_t TGridCellStore::RowKey(int32_t row) const {
+  if (row < 0) return 0;
+  const size_t stored = static_cast<size_t>(Stored(row));
+  return stored < FRowKeys.size() ? FRowKeys[stored] : 0;
+}
+
+uint64_t TGridCellStore::NeedRowKey(int32_t row) {
+  if (row < 0) return 0;
+  if (const uint64_t key = RowKey(row)) return key;
+  SetRowKey(row, ++FLastKey);
+  return FLastKey;
+}
+
+void TGridCellStore::SetRowKey(int32_t row, uint64_t key) {
+  if (row < 0) return;
+  const size_t stored = static_cast<size_t>(Stored(row));
+  if (stored >= FRowKeys.size()) {
+    if (key == 0) return;
+    FRowKeys.resize(stored + 1);
+  }
+  FRowKeys[stored] = key;
+}
+
+int32_t TGridCellStore::RowOfKey(uint64_t key) const {
+  if (key == 0) return -1;
+  const auto held = std::find(FRowKeys.begin(), FRowKeys.end(), key);
+  if (held == FRowKeys.end()) return -1;
+  const int32_t stored = static_cast<int32_t>(held - FRowKeys.begin());
+  if (stored >= static_cast<int32_t>(FRowMap.size())) return stored;
+  return static_cast<int32_t>(std::find(FRowMap.begin(), FRowMap.end(), stored) - FRowMap.begin());
 }
 
 void TGridCellStore::Clear() {
   FColumns.clear();
   FRowMap.clear();
+  FRowKeys.clear();
   FRowExtent = 0;
 }
 
 size_t TGridCellStore::MemoryUsed() const {
-  size_t bytes = FColumns.capacity() * sizeof(Column) + FRowMap.capacity() * sizeof(int32_t);
+  size_t bytes = FColumns.capacity() * sizeof(Column) + FRowMap.capacity() * sizeof(int32_t) +
+                 FRowKeys.capacity() * sizeof(uint64_t);
   for (const Column& column : FColumns) {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);
     for (const auto& block : column.Blocks) {

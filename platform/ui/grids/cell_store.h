@@ -46,8 +46,18 @@ class TGridCellStore {
   // Rows first .. first + sources.size() - 1 take the cells of the rows
   // listed in sources, which must name each of those rows once.
   void PermuteRows(int32_t first, const std::vector<int32_t>& sources);
-  // Empties every cell of a row (texts and objects).
+  // Empties every cell of a row (texts and objects); the row's record ends.
   void ClearRow(int32_t row);
+
+  // The record a row holds: a key that moves with the row's cells (MoveRow,
+  // RotateRows, PermuteRows) and ends when the row is emptied. RowKey is 0
+  // while the row has none; NeedRowKey gives the row a new key first.
+  uint64_t RowKey(int32_t row) const;
+  uint64_t NeedRowKey(int32_t row);
+  // Puts a record back into a row (a row that was held elsewhere returns).
+  void SetRowKey(int32_t row, uint64_t key);
+  // The row that holds the record, -1 when no row does.
+  int32_t RowOfKey(uint64_t key) const;
   // Forgets every cell.
   void Clear();
 
@@ -75,4 +85,6 @@ class TGridCellStore {
   std::vector<Column> FColumns;
   int32_t FRowExtent = 0;
   std::vector<int32_t> FRowMap;  // a permutation of 0..size-1; empty until a row moves
+  std::vector<uint64_t> FRowKeys;  // by stored row; 0 = no record
+  uint64_t FLastKey = 0;
 };

@@ -1,8 +1,15 @@
 // The grid's window: its styles, the messages it handles itself, and what
 // happens when the window is made, resized or loses the focus.
 #include "platform/ui/grids/custom_grid.h"
+#include "platform/ui/grids/inplace_edit.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/scroll_bars.h"
+
+namespace {
+bool IsEditorWindow(TInplaceEdit* editor, HWND window) {
+  return editor && editor->HandleAllocated() && window == editor->Handle();
+}
+}  // namespace
 
 void TCustomGrid::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
@@ -54,6 +61,11 @@ void TCustomGrid::Dispatch(TMessage& Message) {
     case WM_KILLFOCUS:
       TCustomControl::Dispatch(Message);
       WMFocusChanged();
+      // An editor mode switched on while the editor could not show (no window
+      // yet, another control active) shows it now; focus back from the editor
+      // itself changes nothing.
+      if (Message.Msg == WM_SETFOCUS && !IsEditorWindow(FInplaceEdit, reinterpret_cast<HWND>(Message.WParam)))
+        UpdateEdit();
       return;
     case WM_CANCELMODE:
       if (FGridState != gsNormal) {

@@ -82,8 +82,16 @@ class TStringGrid : public TCustomGrid {
   // widths, the current cell and events are the caller's.
   void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }
   // Empties the texts and objects of a row in every column without
-  // repainting: for rows the grid no longer shows.
+  // repainting: for rows the grid no longer shows. The row's record ends.
   void EmptyRowCells(int32_t ARow) { FCells.ClearRow(ARow); }
+  // The record a row holds, known by a key that travels with the row's
+  // cells through the whole-row moves above and ends when the row is
+  // emptied: for finding a row again after rows moved. RowRecord gives the
+  // row a key when it has none; RowOfRecord is -1 when no row holds it.
+  uint64_t RowRecord(int32_t ARow) { return FCells.NeedRowKey(ARow); }
+  uint64_t HeldRowRecord(int32_t ARow) const { return FCells.RowKey(ARow); }
+  void SetRowRecord(int32_t ARow, uint64_t Key) { FCells.SetRowKey(ARow, Key); }
+  int32_t RowOfRecord(uint64_t Key) const { return FCells.RowOfKey(Key); }
 
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
   // the last EndUpdate repaints the grid once. A descendant may add its own

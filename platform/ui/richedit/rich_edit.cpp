@@ -7,6 +7,9 @@
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/rtl/math.h"
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
+#include "platform/ui/controls/edits/edit_properties.h"
 #include "platform/system/flags.h"
 #include "platform/ui/richedit/rich_layout.h"
 #include "platform/ui/richedit/rtf_reader.h"
@@ -467,4 +470,44 @@ void TCustomRichEdit::DefaultHandler(TMessage& Message) {
       break;
   }
   TCustomMemo::DefaultHandler(Message);
+}
+
+// PlainText before Lines: the lines are read as the kind of text they are.
+const TPropertyTable& TRichEdit::PublishedProperties() const {
+  using R = TRichEdit;
+  using P = TPropertyOf<R>;
+  namespace cp = control_properties;
+  namespace ep = edit_properties;
+  static constexpr const char16_t* kRichEditScrollStyleNames[] = {u"ssNone", u"ssHorizontal", u"ssVertical", u"ssBoth"};
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {cp::Align(),
+       cp::Anchors(),
+       cp::BiDiMode(),
+       ep::BorderStyle(),
+       cp::Color(clWindow),
+       ep::Ctl3D(),
+       cp::DragCursor(),
+       cp::DragMode(),
+       cp::Enabled(),
+       cp::Font(),
+       P::Boolean(u"HideSelection", &R::HideSelection, &R::SetHideSelection, {.Default = true}),
+       P::Boolean(u"PlainText", &R::PlainText, &R::SetPlainText, {.Default = false}),
+       P::Object(u"Lines", &R::Lines, &R::SetLines),
+       ep::MaxLength(),
+       cp::ParentBiDiMode(),
+       cp::ParentColor(false),
+       cp::ParentFont(),
+       cp::ParentShowHint(),
+       cp::PopupMenu(),
+       ep::ReadOnly(),
+       P::Enumeration(u"ScrollBars", &R::ScrollBars, &R::SetScrollBars, kRichEditScrollStyleNames, {.Default = ssNone}),
+       cp::ShowHint(),
+       cp::TabOrder(),
+       cp::TabStop(true),
+       cp::Visible(),
+       P::Boolean(u"WantReturns", &R::WantReturns, &R::SetWantReturns, {.Default = true}),
+       P::Boolean(u"WantTabs", &R::WantTabs, &R::SetWantTabs, {.Default = false}),
+       P::Boolean(u"WordWrap", &R::WordWrap, &R::SetWordWrap, {.Default = true})});
+  return table;
 }

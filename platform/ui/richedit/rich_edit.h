@@ -112,4 +112,5 @@ class TCustomRichEdit : public TCustomMemo {
 class TRichEdit : public TCustomRichEdit {
  public:
   explicit TRichEdit(TComponent* AOwner) : TCustomRichEdit(AOwner) {}
+  const TPropertyTable& PublishedProperties() const override;
 };

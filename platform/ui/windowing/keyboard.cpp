@@ -4,10 +4,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/ui/windowing/keypad_decimal.h"
+
 namespace {
 
 std::array<uint8_t, 256> gSync{};
 std::array<uint8_t, 256> gAsync{};
+char16_t gKeypadDecimal = u'.';
 
 bool Down(const std::array<uint8_t, 256>& state, UINT vk) { return (state[vk & 0xFF] & 0x80) != 0; }
 
@@ -178,6 +181,9 @@ LPARAM KeyData(UINT virtualKey, bool down, bool wasDown, bool altDown) {
   return static_cast<LPARAM>(data);
 }
 
+void SetKeypadDecimalCharacter(char16_t character) { gKeypadDecimal = character; }
+char16_t KeypadDecimalCharacter() { return gKeypadDecimal; }
+
 char16_t CharacterOfKey(UINT vk, TShiftState shift) {
   bool shifted = shift.Contains(ssShift);
   bool ctrl = shift.Contains(ssCtrl);
@@ -196,7 +202,7 @@ char16_t CharacterOfKey(UINT vk, TShiftState shift) {
     case VK_OEM_4: if (ctrl) return 0x1B; break;
     case VK_OEM_6: if (ctrl) return 0x1D; break;
     case VK_OEM_5: if (ctrl) return 0x1C; break;
-    case VK_DECIMAL: return ctrl ? 0 : u'.';
+    case VK_DECIMAL: return ctrl ? 0 : KeypadDecimalCharacter();
     case VK_MULTIPLY: return ctrl ? 0 : u'*';
     case VK_ADD: return ctrl ? 0 : u'+';
     case VK_SUBTRACT: return ctrl ? 0 : u'-';

@@ -7,6 +7,7 @@
 
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/dib_functions.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 
@@ -430,6 +431,59 @@ TEST_F(MarkupRendering, ColoursAlignmentAndBackgroundsOfTags) {
   EXPECT_EQ(At(49, 39), clLime);
   EXPECT_EQ(At(50, 40), clWhite);
   EXPECT_EQ(At(9, 9), clWhite);
+}
+
+TEST_F(MarkupRendering, ReadRightToLeftTheFirstPieceOfALineComesRightmost) {
+  const MiddleEastScope hebrew;  // the modes read right to left only there
+  // The columns holding red and holding black ink on the first line.
+  auto inkColumns = [&](bool red) {
+    const std::vector<TColor> pixels = Snapshot();
+    TRect box{kWidth, 0, 0, 0};
+    for (int32_t y = 0; y < Gh(); ++y)
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const TColor c = pixels[size_t(y) * kWidth + size_t(x)];
+        const int32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+        if (red ? (r > 160 && g < 96 && b < 96) : (r < 96 && g < 96 && b < 96))
+          box = {std::min(box.Left, x), 0, std::max(box.Right, x + 1), 0};
+      }
+    return box;
+  };
+  struct Case {
+    TBiDiMode Mode;
+    bool RightToLeft, AlignedRight;
+  };
+  for (const Case& c : {Case{bdLeftToRight, false, false}, Case{bdRightToLeft, true, true},
+                        Case{bdRightToLeftNoAlign, true, false}, Case{bdRightToLeftReadingOnly, true, false}}) {
+    SCOPED_TRACE(int(c.Mode));
+    Clear();
+    TMarkupResults results;
+    TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+    call.BiDiMode = c.Mode;
+    DrawMarkupText(call, u"<FONT COLOR=\"#FF0000\">ab</FONT>cd", results);
+    const TRect red = inkColumns(true), black = inkColumns(false);
+    ASSERT_LT(red.Left, red.Right);
+    ASSERT_LT(black.Left, black.Right);
+    if (c.RightToLeft) {
+      EXPECT_LE(black.Right, red.Left) << "the pieces side by side, the first one right";
+    } else {
+      EXPECT_LE(red.Right, black.Left);
+    }
+    const int32_t lineWidth = Width(u"abcd");
+    if (c.AlignedRight) {
+      EXPECT_GT(std::min(red.Left, black.Left), kWidth - lineWidth - 4);
+    } else {
+      EXPECT_LT(std::max(red.Right, black.Right), lineWidth + 4);
+    }
+  }
+  // The error mark runs under its own piece, the rightmost one.
+  Clear();
+  TMarkupResults results;
+  TMarkupCall call = Call(TRect{0, 0, kWidth, kHeight}, false, false);
+  call.BiDiMode = bdRightToLeft;
+  DrawMarkupText(call, u"<E>ab</E>cd", results);
+  const int32_t first = kWidth - Width(u"ab") - 2;
+  EXPECT_GT(Count(TRect{first, 0, kWidth, kHeight}, clRed), 0);
+  EXPECT_EQ(Count(TRect{0, 0, first, kHeight}, clRed), 0);
 }
 
 TEST_F(MarkupRendering, TheCanvasIsAsBeforeAfterTheCall) {

@@ -1,6 +1,7 @@
 // Links, linked images and in-text controls of mark-up text: their numbering,
-// hover decoration and focus rectangle, what a point finds, and the pixels of
-// the controls, classic and themed.
+// hover decoration and focus rectangle, what a point finds (read left to
+// right and right to left), and the pixels of the controls, classic and
+// themed.
 #include "rendering/html/markup_links.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/frame_controls.h"
 #include "platform/system/platform_profile.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/themes/visual_styles.h"
 #include "rendering/html/draw_markup_text.h"
 
@@ -154,6 +156,23 @@ TEST_F(MarkupLinksTest, AHitTestOnALinkReportsItsTargetTitleNumberAndRectangle) 
   EXPECT_FALSE(HitTest(text, 3, Gh() / 2, outside)) << "plain text is no link";
   EXPECT_EQ(outside.LinkIndex, -1);
   EXPECT_TRUE(outside.Anchor.empty());
+}
+
+TEST_F(MarkupLinksTest, ReadRightToLeftALinkIsHitWhereItIsDrawnAtTheLinesRightEnd) {
+  const MiddleEastScope hebrew;  // right-to-left modes take effect there
+  const String text = u"<A HREF=\"x\">one</A>ab";
+  auto hits = [&](int32_t x) {
+    TMarkupCall call = Call();
+    call.HitTestOnly = true;
+    call.BiDiMode = bdRightToLeft;
+    call.HitX = x;
+    call.HitY = Gh() / 2;
+    TMarkupResults results;
+    return DrawMarkupText(call, text, results) && results.Anchor == u"x";
+  };
+  EXPECT_TRUE(hits(kWidth - 3)) << "on the link, the line's first piece";
+  EXPECT_FALSE(hits(kWidth - W(u"one") - W(u"ab") / 2)) << "on the plain text left of it";
+  EXPECT_FALSE(hits(3)) << "where the link would stand left to right";
 }
 
 TEST_F(MarkupLinksTest, APointBetweenTwoLinesFindsNoLink) {

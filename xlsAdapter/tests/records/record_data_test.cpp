@@ -70,6 +70,24 @@ TEST(RecordData, InsertingOrAssigningItsOwnBytesCopiesThemFirst) {
   }
 }
 
+TEST(RecordData, GrowsByteByByteThroughSeveralHeapBlocks) {
+  TRecordData data;
+  std::vector<uint8_t> expected;
+  for (int i = 0; i < 1000; ++i) {
+    data.push_back(static_cast<uint8_t>(i));
+    expected.push_back(static_cast<uint8_t>(i));
+    ASSERT_GE(data.capacity(), data.size());
+  }
+  EXPECT_EQ(AsVector(data), expected);
+  // A heap body keeps its block while what it holds fits.
+  const uint8_t* block = data.data();
+  data.resize(10);
+  data.resize(900, 0xAB);
+  EXPECT_EQ(data.data(), block);
+  EXPECT_EQ(data[9], 9);
+  EXPECT_EQ(data[899], 0xAB);
+}
+
 TEST(RecordData, ComparesLikeAByteSequence) {
   EXPECT_EQ(TRecordData({1, 2}), TRecordData({1, 2}));
   EXPECT_NE(TRecordData({1, 2}), TRecordData({1, 2, 0}));

@@ -22,7 +22,9 @@ TEST(SharedStringIndex, FindsEachEntryAmongCollidingHashesAndAfterGrowing) {
     index.Add(hash, entry);
     hashes[entry] = hash;
   }
-  for (const auto& [entry, hash] : hashes) {
+  for (const auto& [key, value] : hashes) {
+    const int64_t entry = key;  // a lambda may not capture a structured binding under clang 14
+    const size_t hash = value;
     EXPECT_EQ(index.Find(hash, [&](int64_t e) { return SharedStringIndexSameString(e, entry + 1); }), entry);
     EXPECT_EQ(index.Find(hash + 1, [&](int64_t e) { return SharedStringIndexSameString(e, entry); }), -1);
   }

@@ -33,21 +33,25 @@ TEST_P(NumberKinds, ClassifyTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberKinds,
-    testing::Values(NumberKindCase{kEnglish, u"", nkText}, NumberKindCase{kEnglish, u"12", nkInteger},
-                    NumberKindCase{kEnglish, u"-", nkInteger},  // a lone minus counts as an integer
-                    NumberKindCase{kEnglish, u"-12", nkInteger}, NumberKindCase{kEnglish, u"1-2", nkInteger},
-                    NumberKindCase{kEnglish, u"--1", nkText}, NumberKindCase{kEnglish, u"1.5", nkFloat},
-                    NumberKindCase{kEnglish, u"1,5", nkFloat}, NumberKindCase{kEnglish, u"1,000,000.25", nkFloat},
-                    NumberKindCase{kEnglish, u",5", nkText},     // a separator at the start
-                    NumberKindCase{kEnglish, u"1,0,0", nkText},  // separators too close
-                    NumberKindCase{kEnglish, u"1.2.3", nkText}, NumberKindCase{kEnglish, u"1A", nkHex},
-                    NumberKindCase{kEnglish, u"ff", nkHex}, NumberKindCase{kEnglish, u"-1e5", nkHex},
-                    NumberKindCase{kEnglish, u"1g", nkText}, NumberKindCase{kEnglish, u"12 ", nkText},
-                    NumberKindCase{kGerman, u"1,5", nkFloat}, NumberKindCase{kGerman, u"1.234,5", nkFloat},
-                    NumberKindCase{kGerman, u"1,2,3", nkText},  // two decimal commas
-                    NumberKindCase{kGerman, u"1.2.3", nkText}, NumberKindCase{kGerman, u".5", nkText},
-                    NumberKindCase{kSwiss, u"1'000", nkText},  // the apostrophe is no float character
-                    NumberKindCase{kFrench, u"1\u00A0000", nkText}, NumberKindCase{kFrench, u"2,5", nkFloat}),
+    testing::Values(
+        NumberKindCase{kEnglish, u"", number_text::nkText}, NumberKindCase{kEnglish, u"12", number_text::nkInteger},
+        NumberKindCase{kEnglish, u"-", number_text::nkInteger},  // a lone minus counts as an integer
+        NumberKindCase{kEnglish, u"-12", number_text::nkInteger},
+        NumberKindCase{kEnglish, u"1-2", number_text::nkInteger}, NumberKindCase{kEnglish, u"--1", number_text::nkText},
+        NumberKindCase{kEnglish, u"1.5", number_text::nkFloat}, NumberKindCase{kEnglish, u"1,5", number_text::nkFloat},
+        NumberKindCase{kEnglish, u"1,000,000.25", number_text::nkFloat},
+        NumberKindCase{kEnglish, u",5", number_text::nkText},     // a separator at the start
+        NumberKindCase{kEnglish, u"1,0,0", number_text::nkText},  // separators too close
+        NumberKindCase{kEnglish, u"1.2.3", number_text::nkText}, NumberKindCase{kEnglish, u"1A", number_text::nkHex},
+        NumberKindCase{kEnglish, u"ff", number_text::nkHex}, NumberKindCase{kEnglish, u"-1e5", number_text::nkHex},
+        NumberKindCase{kEnglish, u"1g", number_text::nkText}, NumberKindCase{kEnglish, u"12 ", number_text::nkText},
+        NumberKindCase{kGerman, u"1,5", number_text::nkFloat},
+        NumberKindCase{kGerman, u"1.234,5", number_text::nkFloat},
+        NumberKindCase{kGerman, u"1,2,3", number_text::nkText},  // two decimal commas
+        NumberKindCase{kGerman, u"1.2.3", number_text::nkText}, NumberKindCase{kGerman, u".5", number_text::nkText},
+        NumberKindCase{kSwiss, u"1'000", number_text::nkText},  // the apostrophe is no float character
+        NumberKindCase{kFrench, u"1\u00A0000", number_text::nkText},
+        NumberKindCase{kFrench, u"2,5", number_text::nkFloat}),
     [](const testing::TestParamInfo<NumberKindCase>& info) {
       return Describe(info.param) + "_" + std::to_string(info.index);
     });
@@ -55,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, SeparatorsAreReadAtEveryCall) {
   LocaleScope locale(kEnglish);
   EXPECT_EQ(StripThousandSeparators(u"1,234,567.5"), u"1234567.5");
-  EXPECT_EQ(GetNumberKind(u".5"), nkFloat);
+  EXPECT_EQ(GetNumberKind(u".5"), number_text::nkFloat);
   locale.Use(kGerman);
   EXPECT_EQ(StripThousandSeparators(u"1.234.567,5"), u"1234567,5");
-  EXPECT_EQ(GetNumberKind(u".5"), nkText);  // '.' is now a thousands separator at the start
+  EXPECT_EQ(GetNumberKind(u".5"), number_text::nkText);  // '.' is now a thousands separator at the start
   locale.Use(kSwiss);
   EXPECT_EQ(StripThousandSeparators(u"1'234'567.5"), u"1234567.5");
   locale.Use(kFrench);

@@ -14,11 +14,13 @@
 #include "grid/model/grid_cell_object.h"
 #include "grid/model/int_list.h"
 #include "grid/options/control_look.h"
+#include "grid/options/sort_settings.h"
 #include "grid/settings/cell_node.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/icon.h"
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/picture.h"
+#include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/components/form.h"
@@ -552,6 +554,34 @@ TEST_F(CellScrollBarCellTest, AChangedObjectRepaintsItsCellWhereItShowsPastAHidd
                 dirty.Bottom >= shown.Bottom);
     delete grid;
   }
+}
+
+// A multi-image list names the cell it was made for; once the rows moved
+// (here by a sort), its change draws the cell that holds it now.
+TEST_F(CellScrollBarCellTest, AChangedMultiImageListRepaintsTheRowItMovedTo) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+  TCustomImageList images(10, 8);
+  grid->SetGridImages(&images);
+  grid->SetColCount(4);
+  grid->SetRowCount(5);
+  for (int32_t r = 1; r < 5; ++r) grid->SetCells(1, r, IntToStr(r));
+  grid->AddMultiImage(2, 1, 0, haLeft, vaTop);
+  grid->Sort(1, sdDescending);
+  TIntList* indexes = grid->GetCellImages(2, 4);
+  ASSERT_NE(indexes, nullptr) << "the list went with its row to the bottom";
+  ShowForm();
+  indexes->Add(0);
+  TRect dirty;
+  ASSERT_TRUE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  const TRect shown = grid->CellRect(2, 4);
+  EXPECT_TRUE(dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
+              dirty.Bottom >= shown.Bottom);
+  // While its row is hidden, a change has no cell to draw.
+  grid->HideRow(4);
+  Driver.RunUntilIdle();
+  indexes->Add(1);
+  EXPECT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  grid->SetGridImages(nullptr);
 }
 
 }  // namespace

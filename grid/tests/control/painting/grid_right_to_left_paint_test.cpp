@@ -1,12 +1,21 @@
 // A grid read right to left paints through a mirrored canvas; its texts and
-// pictures are drawn the right way round at the mirrored place: text aligned
-// from the cell's right edge, check boxes where the mirror puts them.
+// pictures are drawn the right way round at the mirrored place: text (plain
+// and mark-up) aligned from the cell's right edge, check boxes and pictures
+// where the mirror puts them, the sort marker left of its mirrored point; the
+// background fills the empty strip left of the cells.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/options/background.h"
+#include "grid/options/sort_settings.h"
+#include "platform/graphics/bitmap.h"
+#include "platform/graphics/ico_codec.h"
+#include "platform/graphics/icon.h"
+#include "platform/graphics/picture.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
 
@@ -81,6 +90,21 @@ TEST_F(GridRightToLeftPaintTest, TextIsDrawnTheRightWayRoundFromTheMirroredCells
   EXPECT_EQ(Picture(rightToLeft), shape);        // and not mirrored
 }
 
+TEST_F(GridRightToLeftPaintTest, MarkUpTextIsDrawnTheRightWayRoundFromTheMirroredCellsRightEdge) {
+  grid->SetCells(2, 1, u"<B>Fk</B>");
+  Driver.RunUntilIdle();
+  const TRect leftToRight = InkBox(Inside(2, 1));
+  ASSERT_LT(leftToRight.Left, leftToRight.Right);
+  EXPECT_LT(leftToRight.Left, Inside(2, 1).Left + 6);
+  const std::string shape = Picture(leftToRight);
+  Mirror();
+  const TRect cell = Inside(2, 1);
+  const TRect rightToLeft = InkBox(cell);
+  ASSERT_LT(rightToLeft.Left, rightToLeft.Right);
+  EXPECT_GT(rightToLeft.Right, cell.Right - 6);
+  EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
 TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound) {
   grid->AddCheckBox(2, 2, true, false);
   Driver.RunUntilIdle();
@@ -94,4 +118,152 @@ TEST_F(GridRightToLeftPaintTest, ACheckBoxTakesTheMirroredPlaceTheRightWayRound)
   EXPECT_NEAR(rightToLeft.Left, width - leftToRight.Right, 1);
   EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
   EXPECT_EQ(Picture(rightToLeft), shape);
+}
+
+TEST_F(GridRightToLeftPaintTest, CellPicturesTakeTheMirroredPlaceTheRightWayRound) {
+  // An "L" of dark pixels: the left column and the bottom row of a 10 x 12 square.
+  TBitmap shape(10, 12);
+  shape.Canvas()->Brush()->SetColor(clWhite);
+  shape.Canvas()->FillRect({0, 0, 10, 12});
+  shape.Canvas()->Brush()->SetColor(clBlack);
+  shape.Canvas()->FillRect({0, 0, 3, 12});
+  shape.Canvas()->FillRect({0, 9, 10, 12});
+  ImageData image;
+  image.Width = 10;
+  image.Height = 12;
+  image.HasAlpha = true;
+  image.Pixels.assign(120, 0x00000000u);
+  for (int32_t y = 0; y < 12; ++y)
+    for (int32_t x = 0; x < 10; ++x)
+      if (x < 3 || y >= 9) image.At(x, y) = 0xFF000000u;
+  IconFile file;
+  file.Images.push_back({image, {}});
+  TIcon icon;
+  icon.SetImages(file);
+  TPicture picture;
+  picture.Assign(&shape);
+  struct Case {
+    const char* Name;
+    std::function<void()> Add;
+  };
+  const Case cases[] = {
+      {"bitmap", [&] { grid->AddBitmap(2, 2, &shape, false, haLeft, vaTop); }},
+      {"icon", [&] { grid->AddIcon(2, 2, &icon, haLeft, vaTop); }},
+      {"picture", [&] { grid->AddPicture(2, 2, &picture, false, noStretch, 0, haLeft, vaTop); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid->SetBiDiMode(bdLeftToRight);
+    c.Add();
+    Driver.RunUntilIdle();
+    const TRect leftToRight = InkBox(Inside(2, 2));
+    ASSERT_EQ(leftToRight.Width(), 10);
+    ASSERT_EQ(leftToRight.Height(), 12);
+    const std::string drawn = Picture(leftToRight);
+    Mirror();
+    const TRect rightToLeft = InkBox(Inside(2, 2));
+    EXPECT_EQ(rightToLeft.Left, grid->ClientWidth() - leftToRight.Right);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(Picture(rightToLeft), drawn) << "not mirrored";
+  }
+}
+
+TEST_F(GridRightToLeftPaintTest, TheSortMarkerIsDrawnTheRightWayRoundLeftOfItsMirroredPoint) {
+  grid->SortSettings()->SetShow(true);
+  grid->SortSettings()->SetRow(0);
+  grid->SortSettings()->SetColumn(2);
+  grid->SortSettings()->SetDirection(sdDescending);
+  grid->SetCells(2, 0, u"Fk");
+  // The look's glyphs: red squares whose bottom-left colour is transparent.
+  TBitmap up, down;
+  for (TBitmap* glyph : {&up, &down}) {
+    glyph->SetSize(8, 8);
+    glyph->Canvas()->Brush()->SetColor(clRed);
+    glyph->Canvas()->FillRect({0, 0, 8, 8});
+    glyph->Canvas()->SetPixels(0, 7, clFuchsia);
+  }
+  struct Case {
+    const char* Name;
+    bool Glyphs;
+    COLORREF Marker;  // a colour only the marker paints inside the header cell
+  };
+  for (const Case& c : {Case{"drawn lines", false, 0x808080}, Case{"the look's glyphs", true, 0x0000FF}}) {
+    SCOPED_TRACE(c.Name);
+    TBitmap none;
+    grid->SortSettings()->SetUpGlyph(c.Glyphs ? &up : &none);
+    grid->SortSettings()->SetDownGlyph(c.Glyphs ? &down : &none);
+    grid->SetBiDiMode(bdLeftToRight);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    auto markerBox = [&] {
+      const TRect inside = Inside(2, 0);
+      TRect box{inside.Right, inside.Bottom, inside.Left, inside.Top};
+      for (int32_t y = inside.Top; y < inside.Bottom; ++y)
+        for (int32_t x = inside.Left; x < inside.Right; ++x)
+          if (TTestDriver::Pixel(grid->Handle(), {x, y}) == c.Marker)
+            box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1),
+                   std::max(box.Bottom, y + 1)};
+      return box;
+    };
+    auto shape = [&](const TRect& box) {
+      std::string out;
+      for (int32_t y = box.Top; y < box.Bottom; ++y, out += '\n')
+        for (int32_t x = box.Left; x < box.Right; ++x)
+          out += TTestDriver::Pixel(grid->Handle(), {x, y}) == c.Marker ? '#' : '.';
+      return out;
+    };
+    const TRect leftToRight = markerBox();
+    ASSERT_LT(leftToRight.Left, leftToRight.Right);
+    const TRect inside = Inside(2, 0);
+    EXPECT_FALSE(IsRectEmpty(InkBox({inside.Left, inside.Top, leftToRight.Left, inside.Bottom}))) << "after the text";
+    const std::string marker = shape(leftToRight);
+    Mirror();
+    // Both markers reach 4 pixels left of their point. Mirrored, the point
+    // moves from x to the client width - x - 4 - 7, and further left by the
+    // glyph's width when the look's glyphs are drawn.
+    const int32_t point = leftToRight.Left + 4;
+    const int32_t mirroredPoint = grid->ClientWidth() - point - 4 - 7 - (c.Glyphs ? 8 : 0);
+    const TRect rightToLeft = markerBox();
+    EXPECT_EQ(rightToLeft.Left, mirroredPoint - 4);
+    EXPECT_EQ(rightToLeft.Top, leftToRight.Top);
+    EXPECT_EQ(shape(rightToLeft), marker) << "not mirrored";
+    EXPECT_FALSE(IsRectEmpty(InkBox({rightToLeft.Right, inside.Top, inside.Right, inside.Bottom})))
+        << "before the text read right to left";
+  }
+}
+
+TEST_F(GridRightToLeftPaintTest, TheBackgroundFillsTheEmptyStripLeftOfTheMirroredCells) {
+  constexpr TColor kPaper = 0x30A030;
+  TBitmap picture(300, 200);
+  picture.Canvas()->Brush()->SetColor(kPaper);
+  picture.Canvas()->FillRect({0, 0, 300, 200});
+  struct Case {
+    const char* Name;
+    TBackGroundDisplay Display;
+    bool Picture;
+  };
+  const Case cases[] = {
+      {"picture placed once", bdFixed, true}, {"tiled picture", bdTile, true}, {"gradient", bdGradientHorz, false}};
+  Mirror();
+  // Cells of their own colour keep the cells' share of the background off them.
+  for (int32_t row = 1; row < 3; ++row) grid->SetRowColor(row, clWhite);
+  const int32_t width = grid->ClientWidth();
+  const TRect lastCell = grid->CellRect(2, 2);
+  ASSERT_EQ(lastCell.Left, width - 3 * 64);
+  for (const Case& c : cases) {
+    grid->BackGround()->SetBitmap(c.Picture ? &picture : nullptr);
+    grid->BackGround()->SetDisplay(c.Display);
+    grid->BackGround()->SetColor(kPaper);
+    grid->BackGround()->SetColorTo(c.Picture ? clNone : kPaper);
+    grid->Invalidate();
+    Driver.RunUntilIdle();
+    auto paper = [&](int32_t x, int32_t y) { return TTestDriver::Pixel(grid->Handle(), {x, y}) == COLORREF(kPaper); };
+    EXPECT_TRUE(paper(0, 40)) << c.Name << ": the strip's outer edge";
+    EXPECT_TRUE(paper(lastCell.Left - 2, 40)) << c.Name << ": next to the last column";
+    EXPECT_TRUE(paper(lastCell.Left - 2, lastCell.Bottom + 20)) << c.Name << ": below the cells";
+    int32_t underCells = 0;
+    for (int32_t y = 0; y < lastCell.Bottom; ++y)
+      for (int32_t x = lastCell.Left - 1; x < width; ++x) underCells += paper(x, y);
+    EXPECT_EQ(underCells, 0) << c.Name;
+  }
 }

@@ -78,6 +78,26 @@ TEST_F(GridThumbScrollingTest, ReadRightToLeftTheEndOfAScrollRepaintsAGridShowin
   EXPECT_FALSE(repaintsAll());
 }
 
+TEST_F(GridThumbScrollingTest, TheEndOfAHorizontalScrollPaintsAOneColumnGridAtOnce) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  grid->SetFixedCols(0);
+  ShowForm();
+  int32_t painted = 0;
+  grid->OnPainted = [&](TObject*) { ++painted; };
+  for (const int32_t columns : {2, 1}) {
+    grid->SetColCount(columns);
+    Driver.RunUntilIdle();
+    painted = 0;
+    grid->Invalidate();
+    Thumb(grid, WM_HSCROLL, SB_ENDSCROLL, 0);
+    TRect update;
+    const bool pending = GetUpdateRect(grid->Handle(), &update, FALSE);
+    EXPECT_EQ(painted, columns == 1 ? 1 : 0) << columns << " columns";
+    EXPECT_EQ(pending, columns != 1) << columns << " columns";
+    Driver.RunUntilIdle();
+  }
+}
+
 TEST_F(GridThumbScrollingTest, OnScrollHintChangesTheRowHint) {
   auto* grid = ShownGrid();
   grid->SetScrollHints(shBoth);

@@ -99,9 +99,10 @@ TEST_F(GtkBackendTest, CharactersOfAnotherLayoutAndDeadKeysArriveAsCharacters) {
   ASSERT_TRUE(Xdotool({"mousemove", std::to_string(editPoint.x), std::to_string(editPoint.y), "click", "1"}));
   ASSERT_TRUE(PumpUntil([&] { return GetFocus() == edit->Handle(); }));
   // On this layout the umlaut has a key of its own; the acute accent is a
-  // dead key the input method composes with the next letter.
-  ASSERT_TRUE(Xdotool({"key", "--delay", "1", "udiaeresis", "dead_acute", "e", "Z"}));
-  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == u"\u00FC\u00E9Z"; })) << StringToUtf8(edit->Text());
+  // dead key the input method composes with the next letter; the keypad's
+  // decimal key types a comma.
+  ASSERT_TRUE(Xdotool({"key", "--delay", "1", "udiaeresis", "dead_acute", "e", "Z", "KP_Separator"}));
+  EXPECT_TRUE(PumpUntil([&] { return edit->Text() == u"\u00FC\u00E9Z,"; })) << StringToUtf8(edit->Text());
   delete form;
   EXPECT_TRUE(RunProgram({"setxkbmap", "us"}));
 }

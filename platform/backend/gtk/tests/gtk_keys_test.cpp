@@ -22,6 +22,8 @@ const KeyCase kKeyCases[] = {
     {"space", GDK_KEY_space, false, false, VK_SPACE, 0},
     {"named key", GDK_KEY_Return, false, false, VK_RETURN, 0},
     {"keypad digit", GDK_KEY_KP_7, false, false, VK_NUMPAD7, 0},
+    {"keypad decimal key", GDK_KEY_KP_Decimal, false, false, VK_DECIMAL, 0},
+    {"keypad decimal key typing a comma", GDK_KEY_KP_Separator, false, false, VK_DECIMAL, 0},
     {"function key", GDK_KEY_F10, false, false, VK_F10, 0},
     {"left tab is Tab", GDK_KEY_ISO_Left_Tab, true, false, VK_TAB, 0},
     {"shortcut keeps the key", GDK_KEY_c, false, true, 'C', 0},

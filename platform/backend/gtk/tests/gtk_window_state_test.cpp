@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/backend/gtk/tests/silent_window_manager.h"
 #include "platform/backend/gtk/tests/test_window.h"
 #include "platform/backend/gtk/tests/x_server.h"
 #include "platform/system/platform_profile.h"
@@ -272,6 +273,43 @@ TEST_F(WindowManagerTest, AWindowTheWindowManagerWillNotMaximizeIsPlacedByTheLay
 
   form->SetWindowState(wsNormal);
   EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Sluice", x) && x.Rect == Bounds(60, 60, 300, 200); }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(WindowRectOf(form->Handle()), Bounds(60, 60, 300, 200));
+  delete form;
+}
+
+// A window manager that lists maximizing among a window's allowed actions
+// and ignores the request: the layer, having waited for its answer, places
+// the maximized window itself, and restores it to where it stood.
+TEST_F(WindowManagerTest, AWindowTheWindowManagerLeavesUnmaximizedWhenAskedIsPlacedByTheLayer) {
+  kill(FManager, SIGTERM);
+  FinishProgram(FManager);
+  FManager = 0;
+  TSilentWindowManager silent;
+  // GDK looks for a new window manager at most every 15 seconds.
+  bool recognized = false;
+  for (int round = 0; round < 4 && !recognized; ++round) recognized = PumpUntil(TSilentWindowManager::Recognized);
+  ASSERT_TRUE(recognized) << "GDK does not see the window manager";
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 300, 200);
+  form->SetCaption(u"Fish ladder");
+  form->Show();
+  TXGeometry x;
+  ASSERT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == Bounds(60, 60, 300, 200); }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  TSilentWindowManager::AllowMaximizing(x.Id);
+  ASSERT_TRUE(PumpUntil([] { return Has(XProperty("Fish ladder", "_NET_WM_ALLOWED_ACTIONS"), "MAXIMIZE_HORZ"); }));
+
+  form->SetWindowState(wsMaximized);
+  const TRect maximized = WindowRectOf(form->Handle());
+  EXPECT_NE(maximized, Bounds(60, 60, 300, 200));
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == maximized; }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(WindowRectOf(form->Handle()), maximized);
+
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == Bounds(60, 60, 300, 200); }))
       << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
   EXPECT_EQ(WindowRectOf(form->Handle()), Bounds(60, 60, 300, 200));
   delete form;

@@ -7,7 +7,7 @@
 namespace {
 
 struct TStep {
-  char Kind;  // 'a': the layer asks; 'w': the window manager says
+  char Kind;  // 'a': the layer asks; 'w': the window manager says; 'u': it left the requests unanswered
   bool Value;
   bool Expected;  // asked the window manager / its own change
 };
@@ -23,8 +23,12 @@ TEST_P(WindowStateRequests, TellTheWindowManagersOwnChangesFromItsAnswers) {
   TWindowStateRequests state;
   int index = 0;
   for (const TStep& step : GetParam().Steps) {
-    bool result = step.Kind == 'a' ? state.Ask(step.Value) : state.Answer(step.Value);
-    EXPECT_EQ(result, step.Expected) << "step " << index;
+    if (step.Kind == 'u') {
+      state.Unanswered();
+    } else {
+      bool result = step.Kind == 'a' ? state.Ask(step.Value) : state.Answer(step.Value);
+      EXPECT_EQ(result, step.Expected) << "step " << index;
+    }
     ++index;
   }
 }
@@ -43,6 +47,11 @@ const TStateCase kStateCases[] = {
     // After its own change the layer follows, and asks nothing back.
     {"TheLayerFollowsWithoutAsking", {{'w', true, true}, {'a', true, false}, {'a', false, true}, {'w', false, false}}},
     {"ASayingOfTheKnownStateIsNoChange", {{'a', true, true}, {'w', true, false}, {'w', true, false}}},
+    // The window manager ignored the request: the state is what it said last,
+    // so going back asks nothing, and a late answer is its own change.
+    {"AnIgnoredRequestLeavesTheStateItSaidLast", {{'a', true, true}, {'u', false, false}, {'a', false, false}}},
+    {"ALateAnswerToAnIgnoredRequestIsItsOwnChange",
+     {{'a', true, true}, {'u', false, false}, {'w', true, true}, {'a', false, true}}},
 };
 
 std::string StateCaseName(const ::testing::TestParamInfo<TStateCase>& info) { return info.param.Name; }

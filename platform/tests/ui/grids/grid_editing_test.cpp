@@ -149,6 +149,39 @@ TEST_F(GridEditing, TheEditMaskOfTheCellLimitsTyping) {
   EXPECT_EQ(grid->Cells(1, 1), u"12-34");
 }
 
+// The editor mode may be switched on while the editor cannot show yet: before
+// the grid has a window, or while another control has the focus. The editor
+// shows once the grid gets the focus.
+TEST_F(GridEditing, AnEditorModeSetBeforeTheGridHadTheFocusShowsItsEditorWithTheFocus) {
+  struct TCase {
+    const char* Name;
+    bool AlwaysShow;  // goAlwaysShowEditor set before the grid had a window; else EditorMode while unfocused
+  };
+  for (const TCase& c : {TCase{"always shown, set before the window", true}, TCase{"editor mode, unfocused", false}}) {
+    SCOPED_TRACE(c.Name);
+    auto* other = Add<TLoggingControl>(Rect(0, 220, 50, 240), "other");
+    auto* grid = Add<TEditLogGrid>(Rect(0, 0, 340, 200));
+    grid->SetOptions(grid->Options() + TGridOptions{goEditing} +
+                     (c.AlwaysShow ? TGridOptions{goAlwaysShowEditor} : TGridOptions{}));
+    grid->SetCells(1, 1, u"old");
+    ShowForm();
+    other->SetFocus();
+    Driver.RunUntilIdle();
+    if (!c.AlwaysShow) {
+      grid->SetEditorMode(true);
+      EXPECT_FALSE(EditorShown(grid)) << "the grid is not the active control";
+    }
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+    ASSERT_TRUE(EditorShown(grid));
+    EXPECT_EQ(grid->InplaceEditor()->Text(), u"old");
+    EXPECT_EQ(grid->InplaceEditor()->BoundsRect(), grid->CellRect(1, 1));
+    EXPECT_TRUE(grid->InplaceEditor()->Focused());
+    delete grid;
+    delete other;
+  }
+}
+
 TEST_F(GridEditing, AlwaysShownEditorFollowsTheCurrentCell) {
   auto* grid = MakeEditGrid();
   grid->SetOptions(grid->Options() + TGridOptions{goAlwaysShowEditor});

@@ -490,3 +490,35 @@ TEST(GridStorage, CellStoreWritesRowsEmptiedAndFilledAgainInPlace) {
   EXPECT_EQ(store.Text(0, 6), u"a text longer than the room it had");
   EXPECT_EQ(store.Text(0, 5), u"text1005");
 }
+
+TEST(GridStorage, ARowRecordMovesWithItsRowAndEndsWhenTheRowIsEmptied) {
+  TGridCellStore store;
+  EXPECT_EQ(store.RowKey(3), 0u) << "no record before one is asked for";
+  EXPECT_EQ(store.RowOfKey(0), -1);
+  const uint64_t third = store.NeedRowKey(3), first = store.NeedRowKey(1);
+  EXPECT_NE(third, 0u);
+  EXPECT_NE(third, first);
+  EXPECT_EQ(store.NeedRowKey(3), third) << "a row keeps its record";
+  EXPECT_EQ(store.RowOfKey(third), 3);
+
+  store.MoveRow(3, 0);  // rows 0 .. 2 move down one
+  EXPECT_EQ(store.RowOfKey(third), 0);
+  EXPECT_EQ(store.RowOfKey(first), 2);
+  store.RotateRows(0, 2, 6);  // rows 2 .. 5 come first
+  EXPECT_EQ(store.RowOfKey(first), 0);
+  EXPECT_EQ(store.RowOfKey(third), 4);
+  store.PermuteRows(0, {4, 1, 2, 3, 0});
+  EXPECT_EQ(store.RowOfKey(third), 0);
+  EXPECT_EQ(store.RowOfKey(first), 4);
+  EXPECT_EQ(store.RowKey(4), first);
+
+  store.ClearRow(4);
+  EXPECT_EQ(store.RowOfKey(first), -1) << "the record left with the row's cells";
+  EXPECT_EQ(store.RowKey(4), 0u);
+  store.SetRowKey(7, first);  // a record held elsewhere comes back in another row
+  EXPECT_EQ(store.RowOfKey(first), 7);
+  EXPECT_NE(store.NeedRowKey(4), first) << "an emptied row starts a new record";
+  store.Clear();
+  EXPECT_EQ(store.RowOfKey(third), -1);
+  EXPECT_EQ(store.RowOfKey(first), -1);
+}

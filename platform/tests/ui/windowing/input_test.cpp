@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/tests/ui/recording_window.h"
+#include "platform/rtl/scope_exit.h"
+#include "platform/ui/windowing/keypad_decimal.h"
 #include "platform/ui/windowing/message_queue.h"
 
 using Input = WindowTest;
@@ -53,6 +55,24 @@ TEST_F(Input, KeypadDecimalIsTellableFromTheFullStopByKeyData) {
   EXPECT_EQ(chars[0].WParam, u'.');
   EXPECT_NE(chars[0].LParam & (1 << 22), 0);
   EXPECT_EQ(chars[1].WParam, u'.');
+  EXPECT_EQ(chars[1].LParam & (1 << 22), 0);
+}
+
+// On a layout whose keypad decimal key types a comma (German) it is still the
+// keypad's decimal key.
+TEST_F(Input, AKeypadDecimalKeyTypingACommaKeepsItsKeyData) {
+  HWND top = TopLevel(Bounds(0, 0, 100, 100), WS_POPUP | WS_VISIBLE);
+  SetFocus(top);
+  SetKeypadDecimalCharacter(u',');
+  TScopeExit layout([] { SetKeypadDecimalCharacter(u'.'); });
+  Driver.PressKey(VK_DECIMAL);
+  Driver.PressKey(VK_OEM_COMMA);
+  Driver.RunUntilIdle();
+  auto chars = Only({WM_CHAR});
+  ASSERT_EQ(chars.size(), 2u);
+  EXPECT_EQ(chars[0].WParam, u',');
+  EXPECT_NE(chars[0].LParam & (1 << 22), 0);
+  EXPECT_EQ(chars[1].WParam, u',');
   EXPECT_EQ(chars[1].LParam & (1 << 22), 0);
 }
 

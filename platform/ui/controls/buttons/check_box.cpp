@@ -1,6 +1,8 @@
 #include "platform/ui/controls/buttons/check_box.h"
 
 #include "platform/graphics/frame_controls.h"
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/standard_messages.h"
 #include "platform/system/flags.h"
 
@@ -53,4 +55,39 @@ void TCustomCheckBox::Paint() {
   if (FState == cbChecked) mark |= DFCS_CHECKED;
   if (FState == cbGrayed) mark |= DFCS_BUTTON3STATE | DFCS_CHECKED;
   PaintMarkAndCaption(mark, FAlignment);
+}
+
+// Checked is the checked State; each is written when it is not the plain
+// unchecked box.
+const TPropertyTable& TCheckBox::PublishedProperties() const {
+  using C = TCheckBox;
+  using P = TPropertyOf<C>;
+  namespace cp = control_properties;
+  static constexpr const char16_t* kCheckBoxAlignmentNames[] = {u"taLeftJustify", u"taRightJustify"};
+  static constexpr const char16_t* kCheckBoxStateNames[] = {u"cbUnchecked", u"cbChecked", u"cbGrayed"};
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {P::Enumeration(u"Alignment", &C::Alignment, &C::SetAlignment, kCheckBoxAlignmentNames,
+                      {.Default = taRightJustify}),
+       P::Boolean(u"AllowGrayed", &C::AllowGrayed, &C::SetAllowGrayed, {.Default = false}),
+       cp::Anchors(),
+       cp::BiDiMode(),
+       cp::Caption(),
+       P::Boolean(u"Checked", &C::Checked, &C::SetChecked, {.Default = false}),
+       cp::Color(clWindow),
+       cp::DragCursor(),
+       cp::DragMode(),
+       cp::Enabled(),
+       cp::Font(),
+       cp::ParentBiDiMode(),
+       cp::ParentColor(true),
+       cp::ParentFont(),
+       cp::ParentShowHint(),
+       cp::PopupMenu(),
+       cp::ShowHint(),
+       P::Enumeration(u"State", &C::State, &C::SetState, kCheckBoxStateNames, {.Default = cbUnchecked}),
+       cp::TabOrder(),
+       cp::TabStop(true),
+       cp::Visible()});
+  return table;
 }

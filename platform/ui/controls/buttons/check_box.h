@@ -37,4 +37,5 @@ class TCustomCheckBox : public TButtonControl {
 class TCheckBox : public TCustomCheckBox {
  public:
   using TCustomCheckBox::TCustomCheckBox;
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/windowing/input.h"
 #include "platform/ui/windowing/scroll_bars.h"
 #include "platform/ui/windowing/window.h"
@@ -130,3 +132,34 @@ void TScrollBar::Dispatch(TMessage& Message) {
 }
 
 void TScrollBar::Paint() { DrawScrollBarControl(Handle(), Canvas()->Handle()); }
+
+// The range before the position, which is kept within it.
+const TPropertyTable& TScrollBar::PublishedProperties() const {
+  using S = TScrollBar;
+  using P = TPropertyOf<S>;
+  namespace cp = control_properties;
+  static constexpr const char16_t* kScrollBarKindNames[] = {u"sbHorizontal", u"sbVertical"};
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {cp::Align(),
+       cp::Anchors(),
+       cp::BiDiMode(),
+       cp::DragCursor(),
+       cp::DragMode(),
+       cp::Enabled(),
+       P::Integer(u"LargeChange", &S::LargeChange, &S::SetLargeChange, {.Default = 1}),
+       P::Integer(u"Max", &S::Max, &S::SetMax, {.Default = 100}),
+       P::Integer(u"Min", &S::Min, &S::SetMin, {.Default = 0}),
+       P::Integer(u"PageSize", &S::PageSize, &S::SetPageSize, {.Default = 0}),
+       cp::ParentBiDiMode(),
+       cp::ParentShowHint(),
+       cp::PopupMenu(),
+       P::Integer(u"Position", &S::Position, &S::SetPosition, {.Default = 0}),
+       cp::ShowHint(),
+       P::Integer(u"SmallChange", &S::SmallChange, &S::SetSmallChange, {.Default = 1}),
+       cp::TabOrder(),
+       cp::TabStop(true),
+       cp::Visible(),
+       P::Enumeration(u"Kind", &S::Kind, &S::SetKind, kScrollBarKindNames, {.Default = sbHorizontal})});
+  return table;
+}

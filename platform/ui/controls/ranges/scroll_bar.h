@@ -35,6 +35,7 @@ class TScrollBar : public TCustomControl {
   // Position is kept within Min .. Max - PageSize + 1.
   void SetParams(int32_t APosition, int32_t AMin, int32_t AMax);
   void Dispatch(TMessage& Message) override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TNotifyEvent OnChange;
   TScrollEvent OnScroll;

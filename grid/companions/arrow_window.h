@@ -23,9 +23,6 @@ class TArrowWindow : public TPanel {
   // The panel's settings with the arrow's own starting colour and visibility.
   const TPropertyTable& PublishedProperties() const override;
 
-  // The panel's settings; the window starts lime and hidden.
-  const TPropertyTable& PublishedProperties() const override;
-
  protected:
   // The popup style alone.
   void CreateParams(TCreateParams& Params) override;

@@ -372,9 +372,11 @@ LRESULT TCustomRichEdit::FormatRange(bool render, FORMATRANGE* range) {
               std::make_unique<TRichLayout>(dc, FDocument, start, end, r.Width(), true)};
   }
   const std::vector<TRichLine>& lines = cache->Layout->Lines();
-  size_t fitting = 0;
+  // At least one line per call, clipped to the rectangle: a page or a cell lower than the
+  // first line still shows its top, and a caller going page by page always moves on.
+  size_t fitting = lines.empty() ? 0 : 1;
   while (fitting < lines.size() && lines[fitting].Bottom() <= r.Height()) ++fitting;
-  int32_t used = fitting > 0 ? lines[fitting - 1].Bottom() : 0;
+  int32_t used = fitting > 0 ? std::min(lines[fitting - 1].Bottom(), r.Height()) : 0;
   if (render && fitting > 0) {
     IntersectClipRect(dc, r.Left, r.Top, r.Right, r.Bottom);
     cache->Layout->Draw(dc, r.Left, r.Top, 0, fitting, static_cast<COLORREF>(ColorToRGB(Font()->Color())));

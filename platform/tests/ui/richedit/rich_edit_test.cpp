@@ -194,6 +194,28 @@ TEST_F(RichEditTest, FormatsARangeOntoADeviceContextInsideTheRectangle) {
   EXPECT_EQ(surface.At(20 + line.cx, 30 + line.cy / 2), kWhite);
 }
 
+TEST_F(RichEditTest, ARectangleLowerThanTheFirstLineShowsItsTopAndMovesOn) {
+  TRichEdit* edit = AddRichEdit();
+  Load(edit, "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}\\fs20\\cf1 MMMM\\par MMMM}");
+  TSize line = Extent(u"MMMM", u"Arial", 20);
+  TestSurface surface(200, 100);
+  FORMATRANGE range;
+  range.hdc = range.hdcTarget = surface.DC;
+  const int32_t low = line.cy / 2;
+  range.rc = range.rcPage = Twips({20, 30, 120, 30 + low});
+  range.chrg = {0, -1};
+  // The first line is formatted, so the next call starts at the second one.
+  EXPECT_EQ(edit->Perform(EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)), 6);
+  edit->Perform(EM_FORMATRANGE, 0, 0);
+  int32_t red = surface.Count(kRed);
+  EXPECT_GT(red, 0);
+  int32_t inside = 0;
+  for (int32_t y = 30; y < 30 + low; ++y)
+    for (int32_t x = 20; x < 120; ++x) inside += surface.At(x, y) == kRed;
+  EXPECT_EQ(inside, red);
+  EXPECT_EQ(range.rc.Bottom, (30 + low) * 15);
+}
+
 TEST_F(RichEditTest, FormatsPageByPageAndMeasuresWithoutDrawing) {
   TRichEdit* edit = AddRichEdit();
   std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\fs20 ";

@@ -35,9 +35,6 @@ TfrmChart::TfrmChart(TComponent* AOwner) : TForm(AOwner) {
   ReadFormDescription(*this, u"TFRMCHART");
   Chart_AgeClassDistribution = DescribedComponent<TChart>(*this, u"Chart_AgeClassDistribution");
   Series_AgeClassDistribution = DescribedComponent<TBarSeries>(*this, u"Series_AgeClassDistribution");
-  // The chart publishes no bounds or anchors yet: it fills the window here.
-  Chart_AgeClassDistribution->SetBounds(0, 0, ClientWidth(), ClientHeight());
-  Chart_AgeClassDistribution->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
 
   OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
   Chart_AgeClassDistribution->OnKeyDown = [this](TObject* sender, WORD& key, TShiftState shift) {

@@ -252,6 +252,7 @@ void TRevUvarorEvur::EmptyStorageColumn(int32_t ACol) {
     SetGridObjects(ACol, r, nullptr);
     SetGridCells(ACol, r, String());
   }
+  SetColumnRecord(ACol, 0);  // the column that held these cells is gone
 }
 
 void TRevUvarorEvur::RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last) {

@@ -174,7 +174,7 @@ void TRevUvarorEvur::ClickCellKey(WORD Key) {
   if (Key == VK_SPACE && HasCheckBox(realCol, Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
     ClickCheckCell(realCol, Row(), false);
     if (Priv->FShowModified->Enabled()) {
-      SetRowModified(Row(), true);
+      SetRowModified(DisplToRealRow(Row()), true);
       RepaintCell(0, Row());
     }
     bool state = false;

@@ -104,7 +104,7 @@ bool TRevUvarorEvur::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_
     ClickCheckCell(realCol, ARow, true);
   }
   if (Priv->FShowModified->Enabled()) {
-    SetRowModified(ARow, true);
+    SetRowModified(DisplToRealRow(ARow), true);
     RepaintCell(0, ARow);
   }
   if (hotmailColumn) {

@@ -24,6 +24,7 @@ constexpr TColor kBorderColor = 0xB99D7F;
 TDazGridWorkbook::TDazGridWorkbook(TComponent* AOwner)
     : TCustomControl(AOwner), FSheets(std::make_unique<TGridSheetCollection>(this)) {
   SetBorderWidth(1);
+  SetCtl3D(false);
   for (const char16_t* name : {u"Sheet 1", u"Sheet 2", u"Sheet 3"}) FSheets->Add()->SetName(name);
   FSheets->OnChange = [this](TObject* Sender) { SheetsChanged(Sender); };
   SetBounds(Left(), Top(), 320, 150);

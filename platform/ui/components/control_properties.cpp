@@ -147,6 +147,11 @@ TPropInfo BorderWidth() {
                                            {.Default = 0});
 }
 
+TPropInfo Ctl3D() {
+  return TPropertyOf<TWinControl>::Boolean(u"Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D,
+                                           {.Stored = [](TWinControl& c) { return !c.ParentCtl3D(); }});
+}
+
 TPropInfo DoubleBuffered() {
   return TPropertyOf<TWinControl>::Boolean(u"DoubleBuffered", &TWinControl::DoubleBuffered,
                                            &TWinControl::SetDoubleBuffered);
@@ -155,6 +160,11 @@ TPropInfo DoubleBuffered() {
 TPropInfo ParentBackground(bool defaultValue) {
   return TPropertyOf<TWinControl>::Boolean(u"ParentBackground", &TWinControl::ParentBackground,
                                            &TWinControl::SetParentBackground, {.Default = defaultValue});
+}
+
+TPropInfo ParentCtl3D() {
+  return TPropertyOf<TWinControl>::Boolean(u"ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D,
+                                           {.Default = true});
 }
 
 TPropInfo TabOrder() {

@@ -43,8 +43,12 @@ TPropInfo Text();
 TPropInfo Visible();
 // Windowed controls.
 TPropInfo BorderWidth();
+// Written whenever the control does not take its parent's setting (the
+// parent's may differ from the usual one).
+TPropInfo Ctl3D();
 TPropInfo DoubleBuffered();
 TPropInfo ParentBackground(bool defaultValue);
+TPropInfo ParentCtl3D();
 TPropInfo TabOrder();
 TPropInfo TabStop(bool defaultValue);
 }  // namespace control_properties

@@ -55,7 +55,8 @@ const TPropertyTable& TValueListEditor::PublishedProperties() const {
        P::Object(u"Strings", &C::Strings, &C::SetStrings),
        cp::TabOrder(),
        cp::TabStop(true),
-       P::Object(u"TitleCaptions", &C::TitleCaptions),
+       P::Object(u"TitleCaptions", &C::TitleCaptions,
+                 [](C& list, TStrings* titles) { list.TitleCaptions()->Assign(titles); }),
        cp::Visible()});
   return table;
 }

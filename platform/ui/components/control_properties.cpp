@@ -142,6 +142,12 @@ TPropInfo Visible() {
   return TPropertyOf<TControl>::Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible, {.Default = true});
 }
 
+TPropInfo Constraints() {
+  return TPropertyOf<TControl>::Object(
+      u"Constraints", [](TControl& c) { return c.Constraints(); },
+      [](TControl& c, TSizeConstraints* value) { c.Constraints()->Assign(value); });
+}
+
 TPropInfo BorderWidth() {
   return TPropertyOf<TWinControl>::Integer(u"BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth,
                                            {.Default = 0});

@@ -41,6 +41,8 @@ TPropInfo PopupMenu();
 TPropInfo ShowHint();
 TPropInfo Text();
 TPropInfo Visible();
+// The size limits; writing copies them.
+TPropInfo Constraints();
 // Windowed controls.
 TPropInfo BorderWidth();
 // Written whenever the control does not take its parent's setting (the

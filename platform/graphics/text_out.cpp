@@ -64,13 +64,15 @@ struct Frame {
   }
 };
 
-SpanRegion Quad(const Frame& f, double x0, double y0, double x1, double y1) {
+// The font-frame rectangle x0..x1, y0..y1 on the device; a turned one is scanned
+// only within limit (the clip's bounds), so a huge font costs no more than the clip.
+SpanRegion Quad(const Frame& f, double x0, double y0, double x1, double y1, const TRect& limit) {
   if (f.sinA == 0 && f.cosA == 1) {
     auto r = [](double v) { return int32_t(std::lround(v)); };
     TPointF a = f.At(x0, y0), b = f.At(x1, y1);
     return SpanRegion(TRect{r(a.x), r(a.y), r(b.x), r(b.y)});
   }
-  return ScanPolygons({{f.At(x0, y0), f.At(x1, y0), f.At(x1, y1), f.At(x0, y1)}}, FillRule::Alternate);
+  return ScanPolygons({{f.At(x0, y0), f.At(x1, y0), f.At(x1, y1), f.At(x0, y1)}}, FillRule::Alternate, limit);
 }
 
 void FillSolid(DeviceContext& dc, const SpanRegion& area, const SpanRegion& clip, COLORREF color) {
@@ -144,7 +146,7 @@ void RenderGlyphs(DeviceContext& dc, const SizedFont& font, const Frame& frame, 
                   const SpanRegion& clip) {
   const TEXTMETRICW& m = font.Metrics();
   int32_t reach = m.tmMaxCharWidth + m.tmHeight;
-  TRect box = Quad(frame, -reach, -m.tmAscent - reach, run.width + reach, m.tmDescent + reach).Bounds();
+  TRect box = Quad(frame, -reach, -m.tmAscent - reach, run.width + reach, m.tmDescent + reach, clip.Bounds()).Bounds();
   TRect area;
   if (!IntersectRect(area, box, clip.Bounds())) return;
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, area.Width(), area.Height());
@@ -239,7 +241,7 @@ BOOL ExtTextOut(HDC dc, int32_t x, int32_t y, uint32_t options, const TRect* rec
   if ((options & ETO_OPAQUE) && rect) FillSolid(*dc, box, clip, s.bkColor);
   if ((options & ETO_CLIPPED) && rect) clip = clip.Intersected(box);
   if (s.bkMode == OPAQUE && run.width > 0)
-    FillSolid(*dc, Quad(frame, 0, -m.tmAscent, run.width, m.tmDescent), clip, s.bkColor);
+    FillSolid(*dc, Quad(frame, 0, -m.tmAscent, run.width, m.tmDescent, clip.Bounds()), clip, s.bkColor);
   if (!clip.IsEmpty()) RenderGlyphs(*dc, *font, frame, run, clip);
   return TRUE;
 }

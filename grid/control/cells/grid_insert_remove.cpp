@@ -64,25 +64,46 @@ void TRevUvarorEvur::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount)
   }
 }
 
-void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
-  // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
-  for (int32_t i = Priv->FSelectedRows->Count() - 1; i >= 0; --i) {
-    const int32_t row = Priv->FSelectedRows->Items(i);
+namespace {
+
+// The disjunct row selection (list and flags) follows rows inserted at
+// RowIndex (Delta > 0) or removed at RowIndex .. RowIndex - Delta - 1.
+void ShiftRowSelection(TRevUvarorEvurPrivate& P, int32_t RowIndex, int32_t Delta) {
+  for (int32_t i = P.FSelectedRows->Count() - 1; i >= 0; --i) {
+    const int32_t row = P.FSelectedRows->Items(i);
     if (row < RowIndex) continue;
     if (Delta < 0 && row < RowIndex - Delta)
-      Priv->FSelectedRows->Delete(i);
+      P.FSelectedRows->Delete(i);
     else
-      Priv->FSelectedRows->SetItems(i, row + Delta);
+      P.FSelectedRows->SetItems(i, row + Delta);
   }
-  // The flag list moves the same way.
   const auto at = static_cast<size_t>(std::max(RowIndex, 0));
-  if (at >= Priv->FRowSelect.size()) return;
+  if (at >= P.FRowSelect.size()) return;
   if (Delta > 0)
-    Priv->FRowSelect.insert(Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(at), static_cast<size_t>(Delta), false);
+    P.FRowSelect.insert(P.FRowSelect.begin() + static_cast<ptrdiff_t>(at), static_cast<size_t>(Delta), false);
   else
-    Priv->FRowSelect.erase(Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(at),
-                           Priv->FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(
-                                                          Priv->FRowSelect.size(), at + static_cast<size_t>(-Delta))));
+    P.FRowSelect.erase(
+        P.FRowSelect.begin() + static_cast<ptrdiff_t>(at),
+        P.FRowSelect.begin() + static_cast<ptrdiff_t>(std::min(P.FRowSelect.size(), at + static_cast<size_t>(-Delta))));
+}
+
+}  // namespace
+
+void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
+  // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
+  // A persistent selection is kept by real row: inserted rows start at the
+  // real row of RowIndex (the hidden rows below made room already), removed
+  // rows are the real rows of the displayed ones (hidden rows between them
+  // stay), so this runs before the hidden rows close up.
+  if (Priv->FMouseActions->RowSelectPersistent() && Priv->FRowItems->Count() > 0) {
+    if (Delta > 0) {
+      ShiftRowSelection(*Priv, DisplToRealRow(RowIndex), Delta);
+      return;
+    }
+    for (int32_t r = RowIndex - Delta - 1; r >= RowIndex; --r) ShiftRowSelection(*Priv, DisplToRealRow(r), -1);
+    return;
+  }
+  ShiftRowSelection(*Priv, RowIndex, Delta);
 }
 
 namespace {
@@ -182,8 +203,8 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, RowIndex, RCount);
     if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, RowIndex, RCount);
-    ShiftHiddenRowsForRemoval(RowIndex, RCount);
     ShiftSelectedRows(RowIndex, -RCount);
+    ShiftHiddenRowsForRemoval(RowIndex, RCount);
     MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
     RestoreCurrentRow(oldRow, oldTop);
@@ -199,8 +220,8 @@ void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
-    ShiftHiddenRowsForRemoval(RowIndex, RCount);
     ShiftSelectedRows(RowIndex, -RCount);
+    ShiftHiddenRowsForRemoval(RowIndex, RCount);
     MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
     if (oldRow < RowCount()) {
@@ -231,8 +252,10 @@ void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool D
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    // Hiding keeps a persistent (real-row) selection where it is; dropping
+    // rows for good takes their marks along in either kind.
+    if (DropHiddenAndControls || !Priv->FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
     if (DropHiddenAndControls) ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    if (!Priv->FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
     MoveRowsOut(RowIndex, RCount);
     RestoreCurrentRow(oldRow, oldTop);
   }

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "grid/model/int_list.h"
 #include "grid/options/mouse_actions.h"
@@ -268,6 +269,38 @@ TEST(InsertRemoveRowFlagsTest, RowFlagsFollowRowsInsertedAndRemovedBelowAHiddenR
     EXPECT_EQ(grid.Cells(0, 5), CellName(0, 6));
     EXPECT_EQ(grid.Cells(0, 6), CellName(0, 7));
   }
+}
+
+// A persistent disjunct row selection is kept by real row as well: rows
+// inserted, removed and dropped below a hidden row move the marks of the rows
+// they move, and hiding moves none.
+TEST(InsertRemoveRowFlagsTest, APersistentRowSelectionFollowsItsRowsBelowAHiddenRow) {
+  TRevUvarorEvur grid(nullptr);
+  grid.SetColCount(2);
+  grid.SetRowCount(9);
+  for (int32_t r = 0; r < 9; ++r) grid.SetCells(0, r, CellName(0, r));
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.MouseActions()->SetRowSelectPersistent(true);
+  grid.SetRowSelect(4, true);
+  grid.SetRowSelect(6, true);
+  grid.HideRow(2);
+  EXPECT_TRUE(grid.RowSelect(4) && grid.RowSelect(6)) << "hiding moves no mark";
+  const auto selectedTexts = [&grid] {
+    std::vector<String> texts;
+    for (int32_t r = 0; r < grid.TotalRowCount(); ++r)
+      if (grid.RowSelect(r)) texts.push_back(grid.AllCells(0, r));
+    return texts;
+  };
+  const std::vector<String> both{CellName(0, 4), CellName(0, 6)};
+  grid.InsertRows(2, 1);  // before real row 3, displayed at 2
+  EXPECT_EQ(selectedTexts(), both);
+  grid.RemoveRows(2, 2);  // the new row and real row 3
+  EXPECT_EQ(selectedTexts(), both);
+  grid.DropRows(2, 1);  // the row of c0r4
+  EXPECT_EQ(selectedTexts(), std::vector<String>{CellName(0, 6)});
+  EXPECT_EQ(grid.SelectedRowCount(), 1);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(selectedTexts(), std::vector<String>{CellName(0, 6)});
 }
 
 TEST_F(InsertRemoveTest, TheUpdateBracketClosesWhenAHandlerThrowsHalfWay) {

@@ -254,6 +254,18 @@ TEST_F(WorkbookTest, TheBorderIsDrawnInTheNonClientArea) {
   EXPECT_EQ(TTestDriver::Pixel(Book->Handle(), {0, 10}, true), ColorToRGB(clMoneyGreen));
 }
 
+// The workbook itself has no 3-D look; its grid keeps the one its Flat gives.
+TEST_F(WorkbookTest, TheWorkbookHasNo3DLookButItsGridKeepsItsOwn) {
+  EXPECT_FALSE(Book->Ctl3D());
+  TRevUvarorEvur* grid = Book->Grid();
+  EXPECT_TRUE(grid->Ctl3D());
+  EXPECT_FALSE(grid->ParentCtl3D());
+  grid->SetFlat(true);
+  EXPECT_FALSE(grid->Ctl3D());
+  Book->SetCtl3D(true);
+  EXPECT_FALSE(grid->Ctl3D()) << "a flat grid stays without the raised look";
+}
+
 TEST_F(WorkbookTest, SheetsCopyWithTheirCells) {
   Book->Grid()->SetCells(1, 1, u"copied");
   Book->SetActiveSheet(1);

@@ -212,7 +212,8 @@ struct TGtkBackend::Impl {
   bool ApplyState(HWND window, GtkWindow* gtkWindow);
   void AwaitMaximize(HWND window, GtkWindow* gtkWindow, TWindowStates& states);
   void StopWaiting(TWindowStates& states);
-  void ApplySizeHints(HWND window, GtkWindow* gtkWindow);
+  // True when the hints leave the window manager room to size the window.
+  bool ApplySizeHints(HWND window, GtkWindow* gtkWindow);
   void ApplyCursor(GtkWidget* widget);
   void ApplyModality(HWND window, GtkWidget* widget);
   void RedrawLayeredOver(HWND window);
@@ -290,8 +291,14 @@ void TGtkBackend::Impl::Place(HWND window, GtkWidget* widget) {
   // The state first: a window manager restoring a maximized window puts
   // back the size it had, and the layer's own size comes after.
   bool managerPlaces = ApplyState(window, gtkWindow);
-  ApplySizeHints(window, gtkWindow);
-  if (!managerPlaces) {
+  const bool sizable = ApplySizeHints(window, gtkWindow);
+  // A window about to show starts where the layer has it, a maximized one
+  // too: the window manager's maximize only follows. One that says it
+  // maximizes and ignores the request cannot be told from one that did (GDK
+  // itself marks a window maximized before showing it), and so still shows
+  // the window where the layer placed it. A window of one fixed size is left
+  // to the window manager, which refuses to maximize it and says so.
+  if (!managerPlaces || (!gtk_widget_get_mapped(widget) && sizable)) {
     std::vector<TRect>& requested = Placements[window].Requested;
     if (requested.empty() || requested.back() != rect) {
       // A window system that never answers must not make the list grow for ever.
@@ -379,8 +386,8 @@ gboolean TGtkBackend::Impl::OnMaximizeUnanswered(gpointer data) {
 // (WM_GETMINMAXINFO), and a window without a sizing border not at all. The
 // size the window has now always fits, so the hints never make the window
 // manager change what the layer placed.
-void TGtkBackend::Impl::ApplySizeHints(HWND window, GtkWindow* gtkWindow) {
-  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return;
+bool TGtkBackend::Impl::ApplySizeHints(HWND window, GtkWindow* gtkWindow) {
+  if (gtk_window_get_window_type(gtkWindow) != GTK_WINDOW_TOPLEVEL) return false;
   TRect rect;
   GetWindowRect(window, &rect);
   GdkGeometry hints{};
@@ -395,6 +402,7 @@ void TGtkBackend::Impl::ApplySizeHints(HWND window, GtkWindow* gtkWindow) {
     hints.max_height = std::max(info.ptMaxTrackSize.y, hints.max_height);
   }
   gtk_window_set_geometry_hints(gtkWindow, nullptr, &hints, GdkWindowHints(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+  return hints.min_width != hints.max_width || hints.min_height != hints.max_height;
 }
 
 void TGtkBackend::Impl::ApplyShape(HWND window, GtkWidget* widget) {

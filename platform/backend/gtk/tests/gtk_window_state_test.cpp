@@ -9,6 +9,7 @@
 #include <signal.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/backend/gtk/tests/silent_window_manager.h"
@@ -87,6 +88,18 @@ class WindowManagerTest : public GtkBackendTest {
       kill(FManager, SIGTERM);
       FinishProgram(FManager);
     }
+  }
+  // Stops openbox and puts a window manager in its place that says it
+  // maximizes windows and ignores the requests; nil when GDK does not see it.
+  std::unique_ptr<TSilentWindowManager> SilentManagerInstead() {
+    kill(FManager, SIGTERM);
+    FinishProgram(FManager);
+    FManager = 0;
+    auto silent = std::make_unique<TSilentWindowManager>();
+    // GDK looks for a new window manager at most every 15 seconds.
+    for (int round = 0; round < 4; ++round)
+      if (PumpUntil(TSilentWindowManager::Recognized)) return silent;
+    return nullptr;
   }
   int FManager = 0;
 };
@@ -282,14 +295,8 @@ TEST_F(WindowManagerTest, AWindowTheWindowManagerWillNotMaximizeIsPlacedByTheLay
 // and ignores the request: the layer, having waited for its answer, places
 // the maximized window itself, and restores it to where it stood.
 TEST_F(WindowManagerTest, AWindowTheWindowManagerLeavesUnmaximizedWhenAskedIsPlacedByTheLayer) {
-  kill(FManager, SIGTERM);
-  FinishProgram(FManager);
-  FManager = 0;
-  TSilentWindowManager silent;
-  // GDK looks for a new window manager at most every 15 seconds.
-  bool recognized = false;
-  for (int round = 0; round < 4 && !recognized; ++round) recognized = PumpUntil(TSilentWindowManager::Recognized);
-  ASSERT_TRUE(recognized) << "GDK does not see the window manager";
+  const std::unique_ptr<TSilentWindowManager> silent = SilentManagerInstead();
+  ASSERT_TRUE(silent) << "GDK does not see the window manager";
   TForm* form = MakeForm<TForm>(nullptr);
   form->SetBounds(60, 60, 300, 200);
   form->SetCaption(u"Fish ladder");
@@ -310,6 +317,33 @@ TEST_F(WindowManagerTest, AWindowTheWindowManagerLeavesUnmaximizedWhenAskedIsPla
 
   form->SetWindowState(wsNormal);
   EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish ladder", x) && x.Rect == Bounds(60, 60, 300, 200); }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(WindowRectOf(form->Handle()), Bounds(60, 60, 300, 200));
+  delete form;
+}
+
+// The same window manager and a window maximized before it shows: GDK marks
+// the window maximized itself, so nothing tells the ignored request from a
+// maximize. The window shows where the layer placed it and restores to where
+// it stood.
+TEST_F(WindowManagerTest, AWindowMaximizedBeforeItShowsIsWhereTheLayerPlacedItThoughTheRequestIsIgnored) {
+  const std::unique_ptr<TSilentWindowManager> silent = SilentManagerInstead();
+  ASSERT_TRUE(silent) << "GDK does not see the window manager";
+  TForm* form = MakeForm<TForm>(nullptr);
+  form->SetBounds(60, 60, 300, 200);
+  form->SetCaption(u"Fish pass");
+  form->SetWindowState(wsMaximized);
+  form->Show();
+  const TRect maximized = WindowRectOf(form->Handle());
+  EXPECT_NE(maximized, Bounds(60, 60, 300, 200));
+  TXGeometry x;
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish pass", x) && x.Rect == maximized; }))
+      << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
+  EXPECT_EQ(form->WindowState(), wsMaximized);
+  EXPECT_EQ(WindowRectOf(form->Handle()), maximized);
+
+  form->SetWindowState(wsNormal);
+  EXPECT_TRUE(PumpUntil([&] { return FindXWindow("Fish pass", x) && x.Rect == Bounds(60, 60, 300, 200); }))
       << x.Rect.Left << "," << x.Rect.Top << " " << x.Rect.Width() << "x" << x.Rect.Height();
   EXPECT_EQ(WindowRectOf(form->Handle()), Bounds(60, 60, 300, 200));
   delete form;

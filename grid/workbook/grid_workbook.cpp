@@ -9,6 +9,7 @@
 #include "platform/rtl/messages.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window_styles.h"
@@ -45,10 +46,13 @@ TDazGridWorkbook::~TDazGridWorkbook() {
 const TPropertyTable& TDazGridWorkbook::PublishedProperties() const {
   using P = TPropertyOf<TDazGridWorkbook>;
   using W = TDazGridWorkbook;
+  namespace cp = control_properties;
   static const TPropertyTable table(
-      TCustomControl::PublishedProperties(),
+      ControlProperties(*this),
       {P::Integer(u"ActiveSheet", &W::ActiveSheet, &W::SetActiveSheet), P::Object(u"Sheets", &W::Sheets, &W::SetSheets),
-       P::Object(u"TabLook", &W::TabLook), P::Text(u"Version", &W::Version, &W::SetVersion)});
+       P::Object(u"TabLook", &W::TabLook, &W::SetTabLook), P::Text(u"Version", &W::Version, &W::SetVersion),
+       cp::Align(), cp::Anchors(), cp::Constraints(), cp::PopupMenu(), cp::TabOrder(), cp::TabStop(false),
+       cp::Visible()});
   return table;
 }
 

@@ -36,7 +36,7 @@ const TPropertyTable& TDazGridExcelIO::PublishedProperties() const {
        P::Component(u"DazGridWorkbook", &X::DazGridWorkbook, &X::SetDazGridWorkbook),
        P::Boolean(u"AutoResizeGrid", &X::AutoResizeGrid, &X::SetAutoResizeGrid, {.Default = true}),
        P::Boolean(u"UseUnicode", &X::UseUnicode, &X::SetUseUnicode, {.Default = false}),
-       P::Object(u"Options", &X::Options),
+       P::Object(u"Options", &X::Options, &X::SetOptions),
        P::Integer(u"GridStartCol", &X::GridStartCol, &X::SetGridStartCol, {.Default = 1}),
        P::Integer(u"GridStartRow", &X::GridStartRow, &X::SetGridStartRow, {.Default = 1}),
        P::Integer(u"XlsStartCol", &X::XlsStartCol, &X::SetXlsStartCol, {.Default = 1}),

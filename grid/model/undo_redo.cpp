@@ -4,6 +4,7 @@
 
 #include "grid/model/base_grid.h"
 #include "grid/model/cell_graphic.h"
+#include "platform/rtl/streaming/property_table.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ TDazGridUndoRedo::TDazGridUndoRedo(TComponent* AOwner)
     : TComponent(AOwner), FItems(std::make_unique<TUndoRedoCollection>()) {}
 
 TDazGridUndoRedo::~TDazGridUndoRedo() = default;
+
+const TPropertyTable& TDazGridUndoRedo::PublishedProperties() const {
+  using P = TPropertyOf<TDazGridUndoRedo>;
+  static const TPropertyTable table(
+      TComponent::PublishedProperties(),
+      {P::Integer(u"MaxLevel", &TDazGridUndoRedo::MaxLevel, &TDazGridUndoRedo::SetMaxLevel)});
+  return table;
+}
 
 void TDazGridUndoRedo::SetGrid(TBaseGrid* value) {
   // Records are known only to the grid they were made in: with another grid

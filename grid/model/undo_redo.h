@@ -79,6 +79,7 @@ class TDazGridUndoRedo : public TComponent {
  public:
   explicit TDazGridUndoRedo(TComponent* AOwner);
   ~TDazGridUndoRedo() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TBaseGrid* Grid() const { return FGrid; }
   void SetGrid(TBaseGrid* value);

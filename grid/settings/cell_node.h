@@ -18,6 +18,7 @@ class TCellNode : public TPersistent {
 
   // Copies from another TCellNode only (other sources are ignored); no repaint.
   void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value) { FColor = value; }

@@ -13,6 +13,7 @@ class TColumnSize : public TPersistent {
 
   // Copies from another TColumnSize only (other sources are ignored).
   void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
   TPersistent* GetOwner() override { return FOwner; }
 
   bool Save() const { return FSave; }

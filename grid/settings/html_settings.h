@@ -12,6 +12,7 @@ class THTMLSettings : public TPersistent {
   // Copies from another THTMLSettings only (other sources are ignored);
   // ColWidths and ExportImages stay as they are.
   void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
 
   bool AutoPreview() const { return FAutoPreview; }
   void SetAutoPreview(bool value) { FAutoPreview = value; }

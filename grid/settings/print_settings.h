@@ -26,6 +26,7 @@ class TPrintSettings : public TPersistent {
   // Copies every setting but FixedCellsAlways from another TPrintSettings;
   // any other source raises the invalid type-cast error.
   void Assign(TPersistent* Source) override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TBaseGrid* Grid() const { return FGrid; }
   TPrintPosition Time() const { return FTime; }

@@ -5,6 +5,7 @@
 
 class TSizeWhileTyping : public TPersistent {
  public:
+  const TPropertyTable& PublishedProperties() const override;
   bool Height() const { return FHeight; }
   void SetHeight(bool value) { FHeight = value; }
   bool Width() const { return FWidth; }

@@ -51,7 +51,9 @@ const TPropertyTable& TDazGridWorkbook::PublishedProperties() const {
   static const TPropertyTable table(
       ControlProperties(*this),
       {P::Integer(u"ActiveSheet", &W::ActiveSheet, &W::SetActiveSheet), P::Object(u"Sheets", &W::Sheets, &W::SetSheets),
-       P::Object(u"TabLook", &W::TabLook), P::Text(u"Version", &W::Version, &W::SetVersion), cp::Visible()});
+       P::Object(u"TabLook", &W::TabLook, &W::SetTabLook), P::Text(u"Version", &W::Version, &W::SetVersion),
+       cp::Align(), cp::Anchors(), cp::Constraints(), cp::PopupMenu(), cp::TabOrder(), cp::TabStop(false),
+       cp::Visible()});
   return table;
 }
 

@@ -45,6 +45,8 @@ class TDazGridWorkbook : public TCustomControl {
   // when fewer are left) from the copied cells.
   void SetSheets(TGridSheetCollection* value);
   TTabLook* TabLook() const { return FTabLook.get(); }
+  // Copies the given look.
+  void SetTabLook(TTabLook* value) { FTabLook->Assign(value); }
   String Version();
   void SetVersion(const String& /*value*/) {}
 

@@ -13,6 +13,16 @@ void TTabLook::Changed() {
   if (OnChange) OnChange(this);
 }
 
+void TTabLook::Assign(TPersistent* Source) {
+  auto* look = dynamic_cast<TTabLook*>(Source);
+  if (!look) return TPersistent::Assign(Source);
+  SetBackgroundColor(look->FBackgroundColor);
+  SetDitherBackground(look->FDitherBackground);
+  SetFont(look->FFont.get());
+  SetSelectColor(look->FSelectColor);
+  SetUnSelectColor(look->FUnSelectColor);
+}
+
 void TTabLook::SetBackgroundColor(TColor value) {
   FBackgroundColor = value;
   Changed();

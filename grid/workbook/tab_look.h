@@ -12,6 +12,8 @@ class TTabLook : public TPersistent {
   TTabLook();
   ~TTabLook() override;
   const TPropertyTable& PublishedProperties() const override;
+  // From another tab look: every setting, through the setters.
+  void Assign(TPersistent* Source) override;
 
   TColor BackgroundColor() const { return FBackgroundColor; }
   void SetBackgroundColor(TColor value);

@@ -56,6 +56,7 @@ class TDazDropDownSpeedButton : public TSpeedButton {
 class TDropDownEditButton : public TWinControl {
  public:
   explicit TDropDownEditButton(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   TDazDropDownSpeedButton* Button() const { return FButton; }
   TWinControl* FocusControl() const { return FFocusControl; }

@@ -14,6 +14,7 @@
 #include "controls/dropdown/detail/daz_detail_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
+#include "controls/dropdown/popup/drop_down_edit_button.h"
 #include "controls/dropdown/popup/popup_strips.h"
 #include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
 #include "controls/dropdown/editors/memo_drop_down.h"
@@ -404,6 +405,15 @@ std::vector<TStreamedControl> StreamedControls() {
        {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
       {"TDazHeader", Maker<TDazHeader>(), kPopupStripPublished, {}, {}, {}},
       {"TDazFooter", Maker<TDazFooter>(), kPopupStripPublished, {}, {}, {}},
+      // The arrow button always keeps its width.
+      {"TDropDownEditButton",
+       Maker<TDropDownEditButton>(),
+       {u"Glyph", u"NumGlyphs", u"ButtonCaption", u"Align", u"DragCursor", u"DragMode", u"Enabled", u"FocusControl",
+        u"ParentShowHint", u"PopupMenu", u"ShowHint", u"TabOrder", u"TabStop", u"Visible", u"Left", u"Top", u"Width",
+        u"Height", u"Tag"},
+       {"Width"},
+       {},
+       {}},
   };
 }
 

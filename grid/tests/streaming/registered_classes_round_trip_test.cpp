@@ -107,9 +107,21 @@ std::vector<TRegisteredClass> RegisteredClasses() {
   return {
       // The version text is the grid's own. A grid that follows the colour
       // scheme takes its colours from the scheme when it finishes loading,
-      // not from the form: AutoThemeAdapt is left off.
-      {u"TRevUvarorEvur", kGridPublished, {"Version"}, {"AutoThemeAdapt"}, {}},
-      {u"TDropList", {}, {}, {}, {}},
+      // not from the form: AutoThemeAdapt is left off. A grid that saves its
+      // column widths writes them into a file or the registry when it goes,
+      // and a stretched column takes whatever room is left, whatever width it
+      // is given: ColumnSize.Save and ColumnSize.Stretch are left off too.
+      {u"TRevUvarorEvur", kGridPublished, {"Version"}, {"AutoThemeAdapt", "ColumnSize.Save", "ColumnSize.Stretch"}, {}},
+      // A list box's settings.
+      {u"TDropList",
+       Published({u"Style",          u"Align",       u"Anchors",    u"BiDiMode",       u"BorderStyle",
+                  u"Color",          u"Constraints", u"DragCursor", u"DragMode",       u"Enabled",
+                  u"ExtendedSelect", u"Font",        u"ItemHeight", u"Items",          u"MultiSelect",
+                  u"ParentBiDiMode", u"ParentColor", u"ParentFont", u"ParentShowHint", u"PopupMenu",
+                  u"ShowHint",       u"Sorted",      u"TabOrder",   u"TabStop",        u"Visible"}),
+       {},
+       {},
+       {}},
       // The arrows start lime and hidden.
       {u"TArrowWindow", {u"Color", u"Visible"}, {}, {}, {}},
       // Only owner-drawn styles take an item height.

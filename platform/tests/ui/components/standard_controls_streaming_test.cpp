@@ -195,6 +195,24 @@ TEST_F(FormChildStreaming, AControlWrittenOnItsOwnKeepsTheControlsItOwnsToItself
   EXPECT_TRUE(children.empty()) << "the button is the panel's, not the form's";
 }
 
+// Settings kept in an object of their own are written part by part: a
+// form's size limits and a value list's titles.
+TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
+  Form->Constraints()->MinWidth = 820;
+  Form->Constraints()->MinHeight = 700;
+  std::unique_ptr<TForm> formCopy(MakeForm<TForm>(nullptr));
+  CopyThroughStream(*Form, *formCopy);
+  EXPECT_EQ(formCopy->Constraints()->MinWidth, 820);
+  EXPECT_EQ(formCopy->Constraints()->MinHeight, 700);
+  auto* list = Add<TValueListEditor>({0, 0, 200, 100});
+  list->TitleCaptions()->SetText(u"Parameter\nValue");
+  TValueListEditor listCopy(nullptr);
+  CopyThroughStream(*list, listCopy);
+  ASSERT_EQ(listCopy.TitleCaptions()->Count(), 2);
+  EXPECT_EQ(listCopy.TitleCaptions()->Strings(0), u"Parameter");
+  EXPECT_EQ(listCopy.TitleCaptions()->Strings(1), u"Value");
+}
+
 TEST_F(FormChildStreaming, ASecondWindowReadUnderOneOwnerTakesAnUnusedName) {
   const std::string text = "object Window: TForm\n  Caption = 'Chart'\nend\n";
   auto* first = new TForm(Form);

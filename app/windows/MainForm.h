@@ -5,12 +5,13 @@
 // simulation, steps through the years with the slider and exports the results.
 // The window holds the one section list for the whole run of the program.
 //
-// The window is built in code, split by concern: MainFormLayout.cpp places
-// the controls, MainFormTree.cpp fills the tree and switches the panels,
-// MainFormActions.cpp handles loading, running and exporting, and
-// MainFormResultDisplay.cpp hands the results to the charts and lists, and
-// MainFormSideWindows.cpp opens the detached chart windows, the text child
-// windows and the imprint dialog.
+// The window's controls, captions and first values come from its description
+// (MainForm.form). The code is split by concern: MainFormLayout.cpp reads the
+// description and lays the results out, MainFormTree.cpp fills the tree and
+// switches the panels, MainFormActions.cpp handles loading, running and
+// exporting, MainFormResultDisplay.cpp hands the results to the charts and
+// lists, and MainFormSideWindows.cpp opens the detached chart windows, the
+// text child windows and the imprint dialog.
 #include <functional>
 #include <memory>
 
@@ -181,16 +182,8 @@ class TMainForm : public TForm {
   void LoadData();
 
  private:
-  // Layout: the controls of each area.
-  void CreateNavigation();
-  void CreateGeneralSettings(TPanel* holder);
-  void CreateClimateFactors(TPanel* holder);
-  void CreateSectionData(TPanel* holder);
-  void CreateTotalResults();
-  void CreateSectionResults();
-  void CreateRunBar();
-  void CreateWorkingControls();
-  void CreateActions();
+  // The fields of the components the description placed.
+  void BindDescribedComponents();
   void ConnectHandlers();
   // Layout as the window's size changes.
   void LayOutSectionStrip();

@@ -6,8 +6,6 @@
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/bars/bar_series.h"
-#include "chart/series/lines/line_series.h"
-#include "chart/series/lines/point_series.h"
 #include "chart/settings/zad_font.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/number_format.h"
@@ -17,9 +15,6 @@ namespace {
 
 // The size of one section chart; they stand side by side.
 constexpr int32_t kSectionChartLabelSize = 6;
-// The colour palette of the age-class chart.
-constexpr int32_t kAgeClassPalette = 13;
-constexpr double kLastYearShown = 50;
 
 // A flat chart without legend.
 void ShowFlatWithoutLegend(TChart& aChart) {
@@ -27,73 +22,7 @@ void ShowFlatWithoutLegend(TChart& aChart) {
   aChart.Legend()->SetVisible(false);
 }
 
-// The axis starts at its fixed minimum and reaches the largest value.
-void FixMinimumOnly(TChartAxis& aAxis) {
-  aAxis.SetAutomaticMinimum(false);
-  aAxis.SetAutomaticMaximum(true);
-}
-
-TPointSeries* AddPoints(TChart& aChart, TComponent* aOwner, TSeriesPointerStyle aStyle, TColor aColor) {
-  auto* points = new TPointSeries(aOwner);
-  points->Pointer()->SetStyle(aStyle);
-  points->SetSeriesColor(aColor);
-  aChart.AddSeries(points);
-  return points;
-}
-
 }  // namespace
-
-TBarSeries* SetUpAgeClassDistributionChart(TChart& aChart, TComponent* aOwner) {
-  aChart.Title()->Text()->SetText(u"Age class distribution");
-  ShowFlatWithoutLegend(aChart);
-  aChart.BackWall()->SetColor(clWhite);
-  aChart.BackWall()->SetTransparent(true);
-  TChartAxis& bottom = *aChart.BottomAxis();
-  bottom.SetAxisValuesFormat(u"0");
-  bottom.SetLabelsSeparation(0);
-  bottom.SetMinorTickCount(0);
-  FixMinimumOnly(*aChart.LeftAxis());
-  aChart.SetColorPaletteIndex(kAgeClassPalette);
-
-  auto* bars = new TBarSeries(aOwner);
-  bars->Marks()->SetVisible(false);
-  bars->SetSeriesColor(TColor(8421631));
-  bars->XValues()->SetOrder(loAscending);
-  aChart.AddSeries(bars);
-  return bars;
-}
-
-TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner) {
-  aChart.Title()->Text()->SetText(u"Number Adultes / Subadults");
-  aChart.SetHint(u"Anzahl Adulte");
-  ShowFlatWithoutLegend(aChart);
-  aChart.SetAnimatedZoom(true);
-  TChartAxis& bottom = *aChart.BottomAxis();
-  bottom.SetAutomatic(false);
-  bottom.SetMaximum(kLastYearShown);
-  bottom.SetAxisValuesFormat(u"0");
-  TChartAxis& left = *aChart.LeftAxis();
-  left.SetAxisValuesFormat(u"0");
-  FixMinimumOnly(left);
-
-  TNumberAdultsSeries series;
-  series.CountAdults = AddPoints(aChart, aOwner, psRectangle, clRed);
-  series.ImpactFloodEgg = AddPoints(aChart, aOwner, psTriangle, clYellow);
-  series.CountSubadults = new TLineSeries(aOwner);
-  series.CountSubadults->Pointer()->SetVisible(false);
-  series.CountSubadults->SetSeriesColor(clBlue);
-  aChart.AddSeries(series.CountSubadults);
-  series.ImpactFloodLarve = AddPoints(aChart, aOwner, psTriangle, clRed);
-  series.Marker = new TBarSeries(aOwner);
-  series.Marker->SetSeriesColor(clLime);
-  series.Marker->BarPen()->SetColor(clGreen);
-  series.Marker->BarPen()->SetWidth(2);
-  series.Marker->SetBarWidthPercent(1);
-  aChart.AddSeries(series.Marker);
-  // The axis ends at the last year: the last year's points stand whole inside the frame.
-  bottom.SetMaximumOffset(series.CountAdults->Pointer()->HorizSize() + 1);
-  return series;
-}
 
 void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,
                          const TNumberAdultsSeries& aPerYear, TValueListEditor* aSummary) {

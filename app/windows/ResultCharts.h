@@ -1,8 +1,8 @@
 #pragma once
-// The charts of the result display: the settings of the main window's
-// age-class chart and per-year chart with their series, the small age-class
-// chart of each of the first river sections, and the bar that marks the
-// chosen year in the per-year chart.
+// The charts of the result display (the main window's age-class chart and
+// per-year chart come with their series from its description): the small
+// age-class chart of each of the first river sections, and the bar that
+// marks the chosen year in the per-year chart.
 #include <cstdint>
 
 #include "app/model/Allgemein.h"
@@ -31,13 +31,6 @@ struct TNumberAdultsSeries {
   TPointSeries* ImpactFloodLarve = nullptr;  // red triangles
   TBarSeries* Marker = nullptr;              // the chosen year
 };
-
-// Gives `Chart_AgeClassDistribution` its settings and makes its bar series,
-// owned by aOwner, in it.
-TBarSeries* SetUpAgeClassDistributionChart(TChart& aChart, TComponent* aOwner);
-// Gives `Chart_NumberAdults` its settings and makes its five series, owned by
-// aOwner, in it in the order of TNumberAdultsSeries.
-TNumberAdultsSeries SetUpNumberAdultsChart(TChart& aChart, TComponent* aOwner);
 
 // Hands the display's charts and summary list to the section list.
 void HandResultDisplayTo(TSectionlist& aList, TBarSeries* aSeries_AgeClassDistribution, TaSectionCharts* aSectionCharts,

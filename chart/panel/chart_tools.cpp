@@ -4,6 +4,14 @@
 #include <utility>
 
 #include "chart/panel/custom_axis_panel.h"
+#include "platform/rtl/streaming/property_table.h"
+
+namespace {
+constexpr const char16_t* kAnimationTargetNames[] = {
+    u"cpNone",      u"cpLegend",      u"cpAxis",          u"cpSeries",   u"cpTitle",   u"cpFoot",
+    u"cpChartRect", u"cpSeriesMarks", u"cpSeriesPointer", u"cpSubTitle", u"cpSubFoot", u"cpAxisTitle"};
+constexpr const char16_t* kAnimationTriggerNames[] = {u"atMouseClick", u"atMouseOver"};
+}  // namespace
 
 // ---- tools
 
@@ -31,6 +39,17 @@ TZadCustomAnimation::~TZadCustomAnimation() {
 }
 
 TChartTools& TZadCustomAnimation::ListOf(TCustomAxisPanel& Chart) const { return Chart.Animations(); }
+
+const TPropertyTable& TZadCustomAnimation::PublishedProperties() const {
+  using A = TZadCustomAnimation;
+  using P = TPropertyOf<A>;
+  static const TPropertyTable table(
+      TZadCustomTool::PublishedProperties(),
+      {P::Integer(u"Speed", &A::Speed, &A::SetSpeed, {.Default = 10}),
+       P::Enumeration(u"Target", &A::Target, &A::SetTarget, kAnimationTargetNames, {.Default = cpNone}),
+       P::Enumeration(u"Trigger", &A::Trigger, &A::SetTrigger, kAnimationTriggerNames, {.Default = atMouseOver})});
+  return table;
+}
 
 void TZadCustomAnimation::ChartStage(int32_t Stage) {
   if (Stage == 0 && IDrawing) AnimateStep();

@@ -100,6 +100,8 @@ class TZadCustomAnimation : public TZadCustomTool {
   void SetTrigger(TAnimationTrigger Value) { FTrigger = Value; }
   // The animation is running.
   bool Drawing() const { return IDrawing; }
+  // Visible, then Speed, Target and Trigger.
+  const TPropertyTable& PublishedProperties() const override;
 
   // The part under the mouse.
   TChartClickedPart Part;

@@ -59,6 +59,9 @@ const TPropertyTable& TZezComboBox::PublishedProperties() const {
        P::Boolean(u"LabelAlwaysEnabled", &Z::LabelAlwaysEnabled, &Z::SetLabelAlwaysEnabled, {.Default = false}),
        P::Object(u"LabelFont", &Z::LabelFont, &Z::SetLabelFont),
        P::Integer(u"MaxLength", &Z::MaxLength, &Z::SetMaxLength, {.Default = 0}), cp::ParentColor(false),
+       // Flat sets Ctl3D and so stops following the parent; written when it differs from that.
+       P::Boolean(u"ParentCtl3D", &Z::ParentCtl3D, &Z::SetParentCtl3D,
+                  {.Stored = [](Z& combo) { return combo.ParentCtl3D() == combo.Flat(); }}),
        cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"Sorted", &Z::Sorted, &Z::SetSorted, {.Default = false}), cp::TabOrder(), cp::TabStop(true),
        P::Text(u"Text", &StyledComboText, &Z::SetText), cp::Visible(), cp::Anchors(), cp::BiDiMode(),

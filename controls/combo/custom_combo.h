@@ -23,10 +23,6 @@ class TZezCustomCombo : public TCustomComboBox {
   void SetAutoFocus(bool value) { FAutoFocus = value; }
   bool Flat() const { return FFlat; }
   void SetFlat(bool value);
-  // A stored switch; no drawing reads it.
-  // Kept for forms that set it; a combo box draws its own edge either way.
-  bool Ctl3D() const { return FCtl3D; }
-  void SetCtl3D(bool value) { FCtl3D = value; }
   bool Etched() const { return FEtched; }
   void SetEtched(bool value);
   // Taken only from 14 to 32.
@@ -140,7 +136,6 @@ class TZezCustomCombo : public TCustomComboBox {
   bool FAutoFocus = false;
   bool FFlat = false;
   bool FEtched = false;
-  bool FCtl3D = true;
   TColor FOldColor = clWindow;
   TColor FLoadedColor = clWindow;
   bool FOldParentColor = false;

@@ -11,11 +11,11 @@ TMetroDateTimePicker::TMetroDateTimePicker(TComponent* AOwner, const TPickerLook
     : TDateTimePicker(AOwner),
       FRules(rules),
       FBorderColor(borderColor),
-      FCtl3D(ctl3D),
       FIsThemed(IsComCtlVersion6()),
       FButtonWidth(GetSystemMetrics(SM_CXVSCROLL) + 2),
       FIsWinXP(IsWindowsXPOrLater()) {
   SetDoubleBuffered(true);
+  SetCtl3D(ctl3D);
 }
 
 TMetroDateTimePicker::~TMetroDateTimePicker() = default;
@@ -38,16 +38,9 @@ void TMetroDateTimePicker::SetBorderStyle(TBorderStyle value) {
   Invalidate();
 }
 
-void TMetroDateTimePicker::SetCtl3D(bool value) {
-  if (FCtl3D == value) return;
-  FCtl3D = value;
-  if (HandleAllocated()) RecreateWnd();
-  Invalidate();
-}
-
 void TMetroDateTimePicker::CreateParams(TCreateParams& Params) {
   TDateTimePicker::CreateParams(Params);
-  if (!FCtl3D) {
+  if (!Ctl3D()) {
     Params.ExStyle &= ~DWORD(WS_EX_CLIENTEDGE);
     Params.Style |= WS_BORDER;
   }
@@ -124,6 +117,11 @@ void TMetroDateTimePicker::Dispatch(TMessage& Message) {
       PaintOwnParts();
       return;
     case WM_NCPAINT: HandleNcPaintMessage(Message); return;
+    case CM_CTL3DCHANGED:
+      // The edge is a window style.
+      RecreateWnd();
+      TDateTimePicker::Dispatch(Message);
+      return;
     case CM_MOUSEENTER:
       TDateTimePicker::Dispatch(Message);
       HandleMouseEnter();

@@ -40,9 +40,8 @@ class TMetroDateTimePicker : public TDateTimePicker {
   void SetBorderColor(TColor value);
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   virtual void SetBorderStyle(TBorderStyle value);
-  // On: the sunken 3-D edge; off: a single line, which the thin border paints over.
-  bool Ctl3D() const { return FCtl3D; }
-  void SetCtl3D(bool value);
+  // The picker does not follow its parent's Ctl3D. On: the sunken 3-D edge;
+  // off: a single line, which the thin border paints over.
   int32_t ButtonWidth() const { return FButtonWidth; }
   bool IsWinXP() const { return FIsWinXP; }
 
@@ -109,7 +108,6 @@ class TMetroDateTimePicker : public TDateTimePicker {
   TPickerLookRules FRules;
   TBorderStyle FBorderStyle = bsNone;
   TColor FBorderColor;
-  bool FCtl3D;
   bool FIsThemed;
   TColor FButtonColor = clNone;
   TColor FButtonColorHot = clNone;

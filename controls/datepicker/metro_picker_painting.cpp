@@ -59,13 +59,13 @@ bool TMetroDateTimePicker::Hot() {
 
 void TMetroDateTimePicker::PaintOwnParts() {
   bool metro = MetroLook();
-  if ((FCtl3D && !metro) || !KernelHasLocaleInfoEx()) return;
+  if ((Ctl3D() && !metro) || !KernelHasLocaleInfoEx()) return;
   HDC dc = GetWindowDC(Handle());
   if (metro && Kind() != dtkTime) {
     if (IsComCtlVersion6()) FillStripBeforeButton(dc);
     DrawButton(dc);
   }
-  if (FRules.OutlineAfterButton && !FCtl3D) DrawOutlineAfterButton(dc);
+  if (FRules.OutlineAfterButton && !Ctl3D()) DrawOutlineAfterButton(dc);
   ReleaseDC(Handle(), dc);
   DrawBorders();
 }
@@ -152,7 +152,7 @@ TColor TMetroDateTimePicker::ThinBorderColor() {
 }
 
 void TMetroDateTimePicker::DrawThinBorder(HDC dc) {
-  if (FCtl3D || (FRules.ThinBorderNeedsBorderColor && FBorderColor == clNone)) return;
+  if (Ctl3D() || (FRules.ThinBorderNeedsBorderColor && FBorderColor == clNone)) return;
   const int32_t w = Width(), h = Height();
   Outline(dc, ThinBorderColor(), w, h);
   if (!Parent()) return;

@@ -176,6 +176,8 @@ const TPropertyTable& TDazTrackBar::PublishedProperties() const {
       ControlProperties(*this),
       {cp::Align(),
        cp::Anchors(),
+       cp::Ctl3D(),
+       cp::ParentCtl3D(),
        cp::DragCursor(),
        cp::DragMode(),
        cp::Enabled(),

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
+#include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_cell_record.h"
@@ -169,6 +170,8 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     TCellGraphic* graphic = CreateCellGraphic(target.x, target.y);
     CopyStreamedCellGraphic(streamed, graphic);
     if (content) {
+      if (auto* indexes = dynamic_cast<TIntList*>(content.get()))
+        TieMultiImageList(*this, *indexes, target.x, target.y);
       // The new object belongs to the cell graphic, which frees it.
       if (streamed->CellType() == ctIcon)
         graphic->SetCellIcon(content.release());

@@ -26,9 +26,12 @@ TDazGridUndoRedo::~TDazGridUndoRedo() = default;
 
 void TDazGridUndoRedo::SetGrid(TBaseGrid* value) {
   // Records are known only to the grid they were made in: with another grid
-  // the items fall back to their displayed rows.
+  // the items fall back to their displayed rows and real columns.
   if (value != FGrid)
-    for (int32_t i = 0; i < FItems->Count(); ++i) FItems->Item(i)->SetRecord(0);
+    for (int32_t i = 0; i < FItems->Count(); ++i) {
+      FItems->Item(i)->SetRowRecord(0);
+      FItems->Item(i)->SetColumnRecord(0);
+    }
   FGrid = value;
   if (FGrid) FGrid->FreeNotification(this);
 }
@@ -72,7 +75,9 @@ void TDazGridUndoRedo::RegisterChange(int32_t ACol, int32_t ARow, const String& 
   item->SetRow(ARow);
   item->SetValue(NewValue);
   item->SetOrigValue(OldValue);
-  if (FGrid && ARow >= 0) item->SetRecord(FGrid->RowRecord(ARow));
+  if (!FGrid) return;
+  if (ARow >= 0) item->SetRowRecord(FGrid->RowRecord(ARow));
+  if (ACol >= 0) item->SetColumnRecord(FGrid->ColumnRecord(ACol));
 }
 
 void TDazGridUndoRedo::StartSequence() {
@@ -95,11 +100,12 @@ void TDazGridUndoRedo::Reset() {
 }
 
 bool TDazGridUndoRedo::Apply(TUndoRedoItem& Item, bool Backwards) {
-  const int32_t col = Item.Col();
-  const int32_t row = Item.Record() ? FGrid->RowOfRecord(Item.Record()) : Item.Row();
+  const int32_t col = Item.ColumnRecord() ? FGrid->ColumnOfRecord(Item.ColumnRecord()) : Item.Col();
+  const int32_t row = Item.RowRecord() ? FGrid->RowOfRecord(Item.RowRecord()) : Item.Row();
   // A change of a record that is hidden or gone since, or of a column that
-  // is gone, is passed over: no other row takes its text.
+  // is gone, is passed over: no other cell takes its text.
   if (col < 0 || row < 0 || col >= FGrid->TotalColCount() || row >= FGrid->RowCount()) return false;
+  Item.SetCol(col);
   Item.SetRow(row);
   if (KeepsStateOutsideText(*FGrid, col, row)) return false;
   const String& text = Backwards ? Item.OrigValue() : Item.Value();

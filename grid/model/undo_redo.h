@@ -23,10 +23,11 @@ class TBaseGrid;
 
 // One recorded change, or a marker that opens or closes a sequence (its
 // column and row are -1 and its texts empty). Row is the grid's displayed
-// row, Col the real column. Record names the row's record (0 for none):
+// row, Col the real column. RowRecord names the row's record (0 for none):
 // while it is set, the change goes to the row that holds that record when it
 // is played, wherever hiding, filtering, sorting, moving, inserting or
-// removing rows took it, and Row follows it there.
+// removing rows took it, and Row follows it there. ColumnRecord does the
+// same for the column through column moves, swaps, inserts and removals.
 class TUndoRedoItem : public TCollectionItem {
  public:
   using TCollectionItem::TCollectionItem;
@@ -46,8 +47,10 @@ class TUndoRedoItem : public TCollectionItem {
   bool SequenceStop() const { return FSequenceStop; }
   void SetSequenceStop(bool Value) { FSequenceStop = Value; }
   bool IsMarker() const { return FSequenceStart || FSequenceStop; }
-  uint64_t Record() const { return FRecord; }
-  void SetRecord(uint64_t Value) { FRecord = Value; }
+  uint64_t RowRecord() const { return FRowRecord; }
+  void SetRowRecord(uint64_t Value) { FRowRecord = Value; }
+  uint64_t ColumnRecord() const { return FColumnRecord; }
+  void SetColumnRecord(uint64_t Value) { FColumnRecord = Value; }
 
  private:
   int32_t FRow = 0;
@@ -56,7 +59,8 @@ class TUndoRedoItem : public TCollectionItem {
   String FOrigValue;
   bool FSequenceStart = false;
   bool FSequenceStop = false;
-  uint64_t FRecord = 0;
+  uint64_t FRowRecord = 0;
+  uint64_t FColumnRecord = 0;
 };
 
 class TUndoRedoCollection : public TCollection {
@@ -86,7 +90,7 @@ class TDazGridUndoRedo : public TComponent {
   void SetMaxLevel(int32_t value) { FMaxLevel = value; }
 
   // A cell's text changed from OldValue to NewValue (real column, displayed
-  // row); the change keeps to the record that row holds now.
+  // row); the change keeps to the row's record and to the column.
   virtual void RegisterChange(int32_t ACol, int32_t ARow, const String& OldValue, const String& NewValue);
   virtual void StartSequence();
   virtual void StopSequence();
@@ -112,7 +116,7 @@ class TDazGridUndoRedo : public TComponent {
   int32_t OldestStepLength() const;
   // Writes the item's old (Backwards) or new text into its cell; False when
   // the item names no cell that takes its text: its record is hidden or gone,
-  // or its cell lies outside the grid.
+  // its column is gone, or its cell lies outside the grid.
   bool Apply(TUndoRedoItem& Item, bool Backwards);
 
   std::unique_ptr<TUndoRedoCollection> FItems;

@@ -9,6 +9,7 @@
 #include "platform/rtl/messages.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/streaming/property_table.h"
+#include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/containers/tab_set.h"
 #include "platform/ui/windowing/painting.h"
 #include "platform/ui/windowing/window_styles.h"
@@ -24,6 +25,7 @@ constexpr TColor kBorderColor = 0xB99D7F;
 TDazGridWorkbook::TDazGridWorkbook(TComponent* AOwner)
     : TCustomControl(AOwner), FSheets(std::make_unique<TGridSheetCollection>(this)) {
   SetBorderWidth(1);
+  SetCtl3D(false);
   for (const char16_t* name : {u"Sheet 1", u"Sheet 2", u"Sheet 3"}) FSheets->Add()->SetName(name);
   FSheets->OnChange = [this](TObject* Sender) { SheetsChanged(Sender); };
   SetBounds(Left(), Top(), 320, 150);
@@ -45,10 +47,11 @@ TDazGridWorkbook::~TDazGridWorkbook() {
 const TPropertyTable& TDazGridWorkbook::PublishedProperties() const {
   using P = TPropertyOf<TDazGridWorkbook>;
   using W = TDazGridWorkbook;
+  namespace cp = control_properties;
   static const TPropertyTable table(
-      TCustomControl::PublishedProperties(),
+      ControlProperties(*this),
       {P::Integer(u"ActiveSheet", &W::ActiveSheet, &W::SetActiveSheet), P::Object(u"Sheets", &W::Sheets, &W::SetSheets),
-       P::Object(u"TabLook", &W::TabLook), P::Text(u"Version", &W::Version, &W::SetVersion)});
+       P::Object(u"TabLook", &W::TabLook), P::Text(u"Version", &W::Version, &W::SetVersion), cp::Visible()});
   return table;
 }
 

@@ -267,7 +267,7 @@ void FillGradientTriangle(DeviceContext& dc, PixelWriter& writer, const TRIVERTE
   }
   double area = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
   if (area == 0) return;
-  SpanRegion inside = ScanPolygons({{p[0], p[1], p[2]}}, FillRule::Alternate, writer.Clip().Bounds());
+  SpanRegion inside = ScanPolygons({{p[0], p[1], p[2]}}, FillRule::Alternate, writer.ClipBounds());
   writer.Clip().Intersected(inside).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
     for (int32_t x = x0; x < x1; ++x) {
       double w1 = ((x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (y - p[0].y)) / area;

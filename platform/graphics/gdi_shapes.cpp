@@ -61,6 +61,16 @@ void DrawClosedShape(DeviceContext& dc, const SpanRegion& area, const std::vecto
   StrokePolyline(dc, writer, outline, true);
 }
 
+// The one-pixel border of a non-empty box: its top and bottom rows, and its
+// left and right columns between them, each pixel once.
+void FillBoxBorder(PixelWriter& writer, const TRect& box, COLORREF color) {
+  writer.FillRectColor({box.Left, box.Top, box.Right, box.Top + 1}, color);
+  if (box.Height() < 2) return;
+  writer.FillRectColor({box.Left, box.Bottom - 1, box.Right, box.Bottom}, color);
+  writer.FillRectColor({box.Left, box.Top + 1, box.Left + 1, box.Bottom - 1}, color);
+  if (box.Width() > 1) writer.FillRectColor({box.Right - 1, box.Top + 1, box.Right, box.Bottom - 1}, color);
+}
+
 std::vector<TPointF> BoxOutline(const TRect& box) {
   double r = box.Right - 1, b = box.Bottom - 1;
   return {{double(box.Left), double(box.Top)}, {r, double(box.Top)}, {r, b}, {double(box.Left), b}};
@@ -107,7 +117,7 @@ BOOL ArcShapeImpl(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bott
   if (PenIsNull(*dc))
     for (TPointF& p : filled) p.x += 0.5, p.y += 0.5;
   PixelWriter writer(*dc);
-  writer.FillRegion(ScanPolygons({filled}, FillRule::Alternate, writer.Clip().Bounds()), *dc->State.brush);
+  writer.FillRegion(ScanPolygons({filled}, FillRule::Alternate, writer.ClipBounds()), *dc->State.brush);
   StrokePolyline(*dc, writer, arc, true);
   return TRUE;
 }
@@ -188,7 +198,7 @@ BOOL PolyPolygon(HDC dc, const TPoint* points, const int32_t* counts, int32_t po
   }
   PixelWriter writer(*dc);
   FillRule rule = dc->State.polyFillMode == WINDING ? FillRule::Winding : FillRule::Alternate;
-  writer.FillRegion(ScanPolygons(device, rule, writer.Clip().Bounds()), *dc->State.brush);
+  writer.FillRegion(ScanPolygons(device, rule, writer.ClipBounds()), *dc->State.brush);
   for (const auto& polygon : device) StrokePolyline(*dc, writer, polygon, true);
   return TRUE;
 }
@@ -207,14 +217,13 @@ BOOL Rectangle(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom)
   box = InsideFrame(*dc, box);
   PixelWriter writer(*dc);
   if (PenIsNull(*dc)) {
-    writer.FillRegion(SpanRegion(box), *dc->State.brush);
+    writer.FillRect(box, *dc->State.brush);
     return TRUE;
   }
-  const TRect inside{box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1};
-  writer.FillRegion(SpanRegion(inside), *dc->State.brush);
+  writer.FillRect({box.Left + 1, box.Top + 1, box.Right - 1, box.Bottom - 1}, *dc->State.brush);
   if (PenIsSolidHairline(*dc)) {
     // The same pixels as stroking the outline, a span at a time.
-    writer.FillRegionColor(SpanRegion::Combine(SpanRegion(box), SpanRegion(inside), RegionOp::Diff), dc->PenColor());
+    FillBoxBorder(writer, box, dc->PenColor());
     return TRUE;
   }
   StrokePolyline(*dc, writer, BoxOutline(box), true);
@@ -411,7 +420,7 @@ BOOL ExtFloodFill(HDC dc, int32_t x, int32_t y, COLORREF color, uint32_t type) {
   {
     PixelWriter writer(*dc);
     if (!writer.Visible(start.x, start.y)) return FALSE;
-    TRect bounds = writer.Clip().Bounds();
+    TRect bounds = writer.ClipBounds();
     uint32_t key = ColorRefToPixel(color) & 0xFFFFFF;
     auto fillable = [&](int32_t px, int32_t py) {
       if (!writer.Visible(px, py)) return false;

@@ -70,7 +70,7 @@ void StrokeCosmetic(DeviceContext& dc, PixelWriter& writer, const std::vector<TP
   for (size_t i = 0; i < segments; ++i) {
     TPoint a = RoundPoint(points[i]), b = RoundPoint(points[(i + 1) % points.size()]);
     int64_t walked = 0;  // pixels of this segment the dash pattern has passed
-    ForEachLinePixel(a, b, writer.Clip().Bounds(), [&](int64_t step, TPoint p) {
+    ForEachLinePixel(a, b, writer.ClipBounds(), [&](int64_t step, TPoint p) {
       dashes.Skip(step - walked);
       walked = step + 1;
       if (dashes.Next())
@@ -92,7 +92,7 @@ void StrokeWide(DeviceContext& dc, PixelWriter& writer, const std::vector<TPoint
   TRect box{int32_t(std::floor(std::max(minX - margin, -1e6))), int32_t(std::floor(std::max(minY - margin, -1e6))),
             int32_t(std::ceil(std::min(maxX + margin, 1e6))), int32_t(std::ceil(std::min(maxY + margin, 1e6)))};
   TRect area;
-  if (!IntersectRect(area, box, writer.Clip().Bounds())) return;
+  if (!IntersectRect(area, box, writer.ClipBounds())) return;
 
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, area.Width(), area.Height());
   cairo_t* cr = cairo_create(mask);

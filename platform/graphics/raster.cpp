@@ -16,6 +16,21 @@ constexpr uint8_t kHatches[6][8] = {
 
 int32_t Mod(int32_t a, int32_t m) { return ((a % m) + m) % m; }
 
+// The DC's effective clip when it is one rectangle (an empty clip gives the
+// bounds of an empty region); none when it has several parts.
+std::optional<TRect> EffectiveClipRect(const DeviceContext& dc) {
+  TRect area = dc.DeviceBounds();
+  if (dc.State.clip) {
+    const std::vector<SpanRegion::Band>& bands = dc.State.clip->Bands();
+    if (bands.size() > 1 || (bands.size() == 1 && bands.front().spans.size() > 1)) return std::nullopt;
+    const TRect clip = bands.empty() ? TRect{}
+                                     : TRect{bands.front().spans.front().x0, bands.front().top,
+                                             bands.front().spans.front().x1, bands.front().bottom};
+    IntersectRect(area, area, clip);
+  }
+  return IsRectEmpty(area) ? TRect{} : area;
+}
+
 }  // namespace
 
 uint32_t ApplyRop2(int32_t rop, uint32_t pen, uint32_t dst) {
@@ -69,7 +84,8 @@ bool BrushPixel(const DeviceContext& dc, const BrushObject& brush, int32_t x, in
   }
 }
 
-PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClip(dc.EffectiveClip()), FOrigin(dc.SurfaceOrigin()) {
+PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClipRect(EffectiveClipRect(dc)), FOrigin(dc.SurfaceOrigin()) {
+  if (!FClipRect) FClip = dc.EffectiveClip();
   cairo_surface_t* surface = dc.Surface();
   cairo_surface_flush(surface);
   FData = cairo_image_surface_get_data(surface);
@@ -78,6 +94,11 @@ PixelWriter::PixelWriter(DeviceContext& dc) : FDC(dc), FClip(dc.EffectiveClip())
 
 PixelWriter::~PixelWriter() { cairo_surface_mark_dirty(FDC.Surface()); }
 
+const SpanRegion& PixelWriter::Clip() const {
+  if (!FClip) FClip = SpanRegion(*FClipRect);
+  return *FClip;
+}
+
 uint32_t& PixelWriter::Pixel(int32_t x, int32_t y) {
   return reinterpret_cast<uint32_t*>(FData + size_t(y + FOrigin.y) * size_t(FStride))[x + FOrigin.x];
 }
@@ -85,21 +106,43 @@ uint32_t& PixelWriter::Pixel(int32_t x, int32_t y) {
 void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color) { Plot(x, y, color, FDC.State.rop2); }
 
 void PixelWriter::Plot(int32_t x, int32_t y, COLORREF color, int32_t rop) {
-  if (!FClip.Contains(x, y)) return;
+  if (!Visible(x, y)) return;
   uint32_t& pixel = Pixel(x, y);
   uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
   pixel = 0xFF000000u | (ApplyRop2(rop, pen, pixel) & 0xFFFFFF);
+}
+
+template <typename F>
+void PixelWriter::ForEachClippedSpan(const SpanRegion& region, F&& f) const {
+  if (!FClipRect) {
+    SpanRegion::Combine(region, *FClip, RegionOp::And).ForEachSpan(f);
+    return;
+  }
+  // The same spans, in the same order, as the region's intersection with the clip.
+  const TRect& clip = *FClipRect;
+  for (const SpanRegion::Band& band : region.Bands()) {
+    const int32_t top = std::max(band.top, clip.Top), bottom = std::min(band.bottom, clip.Bottom);
+    for (int32_t y = top; y < bottom; ++y)
+      for (const SpanRegion::Span& span : band.spans) {
+        const int32_t x0 = std::max(span.x0, clip.Left), x1 = std::min(span.x1, clip.Right);
+        if (x0 < x1) f(y, x0, x1);
+      }
+  }
+}
+
+COLORREF PixelWriter::SolidColor(const BrushObject& brush) const {
+  return brush.FollowsDCBrushColor ? FDC.State.dcBrushColor : brush.Color;
 }
 
 void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush) {
   if (brush.Style == BS_NULL) return;
   // A solid brush has one colour everywhere.
   if (brush.Style == BS_SOLID) {
-    FillRegionColor(region, brush.FollowsDCBrushColor ? FDC.State.dcBrushColor : brush.Color);
+    FillRegionColor(region, SolidColor(brush));
     return;
   }
   int32_t rop = FDC.State.rop2;
-  SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
+  ForEachClippedSpan(region, [&](int32_t y, int32_t x0, int32_t x1) {
     for (int32_t x = x0; x < x1; ++x) {
       COLORREF color;
       if (!BrushPixel(FDC, brush, x, y, color)) continue;
@@ -109,21 +152,36 @@ void PixelWriter::FillRegion(const SpanRegion& region, const BrushObject& brush)
   });
 }
 
-void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color) {
-  int32_t rop = FDC.State.rop2;
-  uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+void PixelWriter::FillSpanColor(int32_t y, int32_t x0, int32_t x1, uint32_t pen, int32_t rop) {
+  uint32_t* pixels = &Pixel(x0, y);
+  // The pen colour replaces what is there: the whole span at once.
   if (rop == R2_COPYPEN) {
-    // The pen colour replaces what is there: whole spans at once.
-    const uint32_t pixel = 0xFF000000u | pen;
-    SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
-      if (x1 > x0) std::fill_n(&Pixel(x0, y), x1 - x0, pixel);
-    });
+    std::fill_n(pixels, x1 - x0, 0xFF000000u | pen);
     return;
   }
-  SpanRegion::Combine(region, FClip, RegionOp::And).ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) {
-    for (int32_t x = x0; x < x1; ++x) {
-      uint32_t& pixel = Pixel(x, y);
-      pixel = 0xFF000000u | (ApplyRop2(rop, pen, pixel) & 0xFFFFFF);
-    }
-  });
+  for (int32_t i = 0; i < x1 - x0; ++i) pixels[i] = 0xFF000000u | (ApplyRop2(rop, pen, pixels[i]) & 0xFFFFFF);
+}
+
+void PixelWriter::FillRegionColor(const SpanRegion& region, COLORREF color) {
+  const int32_t rop = FDC.State.rop2;
+  const uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+  ForEachClippedSpan(region, [&](int32_t y, int32_t x0, int32_t x1) { FillSpanColor(y, x0, x1, pen, rop); });
+}
+
+void PixelWriter::FillRect(const TRect& rect, const BrushObject& brush) {
+  if (brush.Style == BS_SOLID)
+    FillRectColor(rect, SolidColor(brush));
+  else
+    FillRegion(SpanRegion(rect), brush);
+}
+
+void PixelWriter::FillRectColor(const TRect& rect, COLORREF color) {
+  TRect area;
+  if (!FClipRect) {
+    FillRegionColor(SpanRegion(rect), color);
+  } else if (IntersectRect(area, rect, *FClipRect)) {
+    const int32_t rop = FDC.State.rop2;
+    const uint32_t pen = ColorRefToPixel(color) & 0xFFFFFF;
+    for (int32_t y = area.Top; y < area.Bottom; ++y) FillSpanColor(y, area.Left, area.Right, pen, rop);
+  }
 }

@@ -2,6 +2,7 @@
 // Writing pixels into a DC's surface: the bitwise raster operations, brush
 // patterns and the clip, applied to spans and single pixels in device units.
 #include <cstdint>
+#include <optional>
 
 #include "platform/graphics/device_context.h"
 
@@ -21,20 +22,33 @@ class PixelWriter {
   PixelWriter(const PixelWriter&) = delete;
   PixelWriter& operator=(const PixelWriter&) = delete;
 
-  bool Visible(int32_t x, int32_t y) const { return FClip.Contains(x, y); }
+  bool Visible(int32_t x, int32_t y) const { return FClipRect ? PtInRect(*FClipRect, {x, y}) : FClip->Contains(x, y); }
   // Combines a colour into one pixel with the DC's ROP2 when inside the clip.
   void Plot(int32_t x, int32_t y, COLORREF color);
   void Plot(int32_t x, int32_t y, COLORREF color, int32_t rop);
   // Paints a device region with the selected brush (or the given one) and ROP2.
   void FillRegion(const SpanRegion& region, const BrushObject& brush);
   void FillRegionColor(const SpanRegion& region, COLORREF color);
+  // The same for a device rectangle (the pixels of FillRegion(SpanRegion(rect), ...)).
+  void FillRect(const TRect& rect, const BrushObject& brush);
+  void FillRectColor(const TRect& rect, COLORREF color);
   // Raw access to a pixel inside the drawable area (0xAARRGGBB).
   uint32_t& Pixel(int32_t x, int32_t y);
-  const SpanRegion& Clip() const { return FClip; }
+  const SpanRegion& Clip() const;
+  TRect ClipBounds() const { return FClipRect ? *FClipRect : FClip->Bounds(); }
 
  private:
+  // Calls f(y, x0, x1) for every span of the region inside the clip.
+  template <typename F>
+  void ForEachClippedSpan(const SpanRegion& region, F&& f) const;
+  void FillSpanColor(int32_t y, int32_t x0, int32_t x1, uint32_t pen, int32_t rop);
+  COLORREF SolidColor(const BrushObject& brush) const;
+
   DeviceContext& FDC;
-  SpanRegion FClip;
+  // Most clips are one rectangle: then spans are cut to it directly, and the
+  // clip becomes a region only when a caller asks for one.
+  std::optional<TRect> FClipRect;
+  mutable std::optional<SpanRegion> FClip;
   uint8_t* FData;
   int32_t FStride;
   TPoint FOrigin;

@@ -2,36 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/model/Section.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
 #include "chart/series/chart_series.h"
 #include "platform/backend/offscreen/test_driver.h"
 #include "platform/graphics/bitmap.h"
-#include "platform/ui/components/form.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
 
 namespace {
-template <class T>
-T* Place(TForm* form, int32_t left, int32_t top, int32_t width, int32_t height) {
-  auto* control = new T(form);
-  control->SetParent(form);
-  control->SetBounds(left, top, width, height);
-  return control;
+// A program folder without a "Data" folder: the main window starts empty.
+String ProgramFolderWithoutData() {
+  return Utf8ToString((std::filesystem::temp_directory_path() / "vlm-result-window-without-data").string()) + u"/";
 }
 }  // namespace
 
-TResultWindow::TResultWindow(TSectionlist& aList) : List(aList) {
-  Form = MakeForm<TForm>(nullptr);
-  Form->SetBounds(0, 0, 985, 785);
-  Chart_AgeClassDistribution = Place<TChart>(Form, 10, 10, 470, 320);
-  Series_AgeClassDistribution = SetUpAgeClassDistributionChart(*Chart_AgeClassDistribution, Form);
-  Chart_NumberAdults = Place<TChart>(Form, 490, 10, 470, 320);
-  PerYear = SetUpNumberAdultsChart(*Chart_NumberAdults, Form);
-  ScrollBox1 = Place<TScrollBox>(Form, 10, 340, 780, 125);
+// The section list of the window's own start holds the same charts but is
+// never asked to show anything: the handlers that would ask it are not used.
+TResultWindow::TResultWindow(TSectionlist& aList)
+    : List(aList),
+      Form(MakeForm<TMainForm>(nullptr, ProgramFolderWithoutData())),
+      Chart_AgeClassDistribution(Form->Chart_AgeClassDistribution),
+      Series_AgeClassDistribution(Form->Series_AgeClassDistribution),
+      Chart_NumberAdults(Form->Chart_NumberAdults),
+      PerYear{Form->Series_CountAdults, Form->Series_ImpactFloodEgg, Form->Series_CountSubadults,
+              Form->Series_ImpactFloodLarve, Form->Series_Marker},
+      ScrollBox1(Form->ScrollBox1),
+      SectionCharts(Form->SectionCharts()),
+      vleSummary(Form->vleSummary) {
   CreateSectionCharts(Form, ScrollBox1, SectionCharts);
-  vleSummary = Place<TValueListEditor>(Form, 10, 480, 300, 150);
   HandResultDisplayTo(List, Series_AgeClassDistribution, &SectionCharts, PerYear, vleSummary);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// The result display's controls on a form of their own, placed as the main
-// window places them and handed to a section list, for reading back what the
-// charts draw.
+// The result display's controls of a main window started without data, with
+// section charts of their own, handed to a section list of the test's, for
+// reading back what the charts draw.
 #include <cstdint>
 #include <vector>
 
+#include "app/windows/MainForm.h"
 #include "app/windows/ResultCharts.h"
 #include "platform/graphics/colors.h"
 
 class TBitmap;
 class TChartSeries;
-class TForm;
 class TScrollBox;
 class TTestDriver;
 
@@ -27,13 +27,14 @@ class TResultWindow {
   void Paint(TTestDriver& aDriver);
 
   TSectionlist& List;
-  TForm* Form;
+  TMainForm* Form;
   TChart* Chart_AgeClassDistribution;
   TBarSeries* Series_AgeClassDistribution;
   TChart* Chart_NumberAdults;
   TNumberAdultsSeries PerYear;
   TScrollBox* ScrollBox1;
-  TaSectionCharts SectionCharts;
+  // The window's own list of section charts.
+  TaSectionCharts& SectionCharts;
   TValueListEditor* vleSummary;
 };
 

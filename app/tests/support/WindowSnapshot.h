@@ -9,7 +9,17 @@
 
 class TCustomForm;
 
-std::vector<std::string> WindowSnapshot(TCustomForm& aForm);
+// How much of the charts' and grids' settings the lines hold.
+enum class TSnapshotDetail {
+  EverySetting,
+  // Charts, their series and grids list only what a form stream writes of
+  // them: the settings that differ from their defaults, and the data they
+  // define by size and checksum; not their inner controls. Every setting of
+  // a chart or grid runs to thousands of lines.
+  StoredSettingsOfChartsAndGrids
+};
+
+std::vector<std::string> WindowSnapshot(TCustomForm& aForm, TSnapshotDetail aDetail = TSnapshotDetail::EverySetting);
 
 // The lines kept in the test's snapshot file of that name; empty when there is none.
 std::vector<std::string> StoredSnapshot(const std::string& aName);

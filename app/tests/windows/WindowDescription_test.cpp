@@ -2,7 +2,8 @@
 // window holds the same controls, in the same places, with the same captions,
 // values and settings as the snapshot recorded from the windows the program
 // built before (app/tests/windows/snapshots; VLM_RECORD_SNAPSHOTS=1 records
-// the windows of the present build instead).
+// the windows of the present build instead). The main window starts on the
+// bundled river system, as the program does.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,22 +15,40 @@
 #include "app/tests/support/WindowSnapshot.h"
 #include "app/windows/ChartWindow.h"
 #include "app/windows/ImprintDialog.h"
+#include "app/windows/MainForm.h"
 #include "app/windows/TextChildWindow.h"
 #include "platform/backend/offscreen/test_driver.h"
+#include "platform/rtl/strings.h"
 #include "platform/tests/support/locale_scope.h"
 
 namespace {
 
+// The program folder the main window starts in: the source tree, whose
+// "Data" folder holds the bundled river system. The snapshot names it
+// kProgramFolderMark, so that it holds in every checkout.
+const std::string kProgramFolder = std::string(VLM_SOURCE_DIR) + "/";
+const std::string kProgramFolderMark = "{program folder}/";
+
 struct TWindowCase {
   const char* Name;
   std::function<TCustomForm*()> Make;
+  TSnapshotDetail Detail = TSnapshotDetail::EverySetting;
 };
 
 const TWindowCase kWindows[] = {
     {"ChartWindow", [] { return MakeForm<TfrmChart>(nullptr); }},
     {"TextChildWindow", [] { return MakeForm<TMDIChild>(nullptr); }},
     {"ImprintDialog", [] { return MakeForm<TAboutBox>(nullptr); }},
+    {"MainWindow", [] { return MakeForm<TMainForm>(nullptr, Utf8ToString(kProgramFolder)); },
+     TSnapshotDetail::StoredSettingsOfChartsAndGrids},
 };
+
+std::vector<std::string> WithProgramFolderMarked(std::vector<std::string> aLines) {
+  for (std::string& line : aLines)
+    for (size_t at = line.find(kProgramFolder); at != std::string::npos; at = line.find(kProgramFolder, at))
+      line.replace(at, kProgramFolder.size(), kProgramFolderMark);
+  return aLines;
+}
 
 class WindowDescriptionTest : public ::testing::TestWithParam<TWindowCase> {
  protected:
@@ -39,7 +58,7 @@ class WindowDescriptionTest : public ::testing::TestWithParam<TWindowCase> {
 
 TEST_P(WindowDescriptionTest, TheWindowLooksAsTheProgramBuiltIt) {
   std::unique_ptr<TCustomForm> window(GetParam().Make());
-  const std::vector<std::string> lines = WindowSnapshot(*window);
+  const std::vector<std::string> lines = WithProgramFolderMarked(WindowSnapshot(*window, GetParam().Detail));
   if (std::getenv("VLM_RECORD_SNAPSHOTS")) StoreSnapshot(GetParam().Name, lines);
   const std::vector<std::string> stored = StoredSnapshot(GetParam().Name);
   ASSERT_FALSE(stored.empty()) << "no snapshot of " << GetParam().Name;

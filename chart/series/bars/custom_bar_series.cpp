@@ -78,7 +78,7 @@ const TPropertyTable& TCustomBarSeries::PublishedProperties() const {
       {P::Boolean(u"AutoBarSize", &S::AutoBarSize, &S::SetAutoBarSize, {.Default = 0}),
        P::Boolean(u"AutoMarkPosition", &S::AutoMarkPosition, &S::SetAutoMarkPosition, {.Default = 1}),
        P::Object(u"BarBrush", &S::BarBrush),
-       P::Object(u"BarPen", &S::BarPen),
+       P::Object(u"BarPen", &S::BarPen, &S::SetBarPen),
        P::Enumeration(u"BarRound", &S::BarRound, &S::SetBarRound, kBarRoundNames, {.Default = brAtValue}),
        P::Enumeration(u"BarStyle", &S::BarStyle, &S::SetBarStyle, kBarStyleNames, {.Default = bsRectangle}),
        P::Integer(u"BarWidthPercent", &S::BarWidthPercent, &S::SetBarWidthPercent, {.Default = 70}),

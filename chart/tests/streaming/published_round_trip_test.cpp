@@ -1,5 +1,5 @@
-// The chart and the series kinds the program places keep every published
-// setting through a form stream.
+// The chart, the series kinds the program places and the smoothing function
+// of its line series keep every published setting through a form stream.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "chart/axes/chart_axes.h"
 #include "chart/axes/chart_axis.h"
 #include "chart/control/chart_control.h"
+#include "chart/functions/smoothing_function.h"
 #include "chart/series/bars/bar_series.h"
 #include "chart/series/lines/line_series.h"
 #include "chart/series/lines/point_series.h"
@@ -55,11 +56,12 @@ TEST_P(ChartPublishedProperties, EveryPropertyComesBackThroughAFormStream) {
 // A marks callout draws in black, its brush class declares the series colour.
 const TSkipped kCalloutBrush = {"Marks.Callout.Brush"};
 
-INSTANTIATE_TEST_SUITE_P(ProgramSeries, ChartPublishedProperties,
+INSTANTIATE_TEST_SUITE_P(StreamedChartClasses, ChartPublishedProperties,
                          testing::Values(TStreamedChartClass{"TBarSeries", ChartMaker<TBarSeries>(), kCalloutBrush},
                                          TStreamedChartClass{"TLineSeries", ChartMaker<TLineSeries>(), kCalloutBrush},
-                                         TStreamedChartClass{"TPointSeries", ChartMaker<TPointSeries>(),
-                                                             kCalloutBrush}),
+                                         TStreamedChartClass{"TPointSeries", ChartMaker<TPointSeries>(), kCalloutBrush},
+                                         TStreamedChartClass{
+                                             "TSmoothingFunction", ChartMaker<TSmoothingFunction>(), {}}),
                          [](const auto& info) { return info.param.ClassName; });
 
 class ChartDefaults : public testing::Test {

@@ -36,7 +36,7 @@ const TPropertyTable& TDazCustomDropDown::PublishedProperties() const {
   namespace ep = edit_properties;
   static const TPropertyTable table(
       ControlProperties(*this),
-      {cp::Anchors(), ep::AutoSelect(), ep::BorderStyle(), cp::Color(clWindow), ep::Ctl3D(), cp::DragCursor(),
+      {cp::Anchors(), ep::AutoSelect(), ep::BorderStyle(), cp::Color(clWindow), cp::Ctl3D(), cp::DragCursor(),
        cp::DragMode(), cp::Enabled(), cp::Font(), ep::MaxLength(), cp::ParentColor(false), cp::ParentFont(),
        cp::ParentShowHint(), cp::PopupMenu(), ep::ReadOnly(), cp::ShowHint(), cp::TabOrder(), cp::TabStop(true),
        cp::Visible(), P::Integer(u"DropDownWidth", &D::DropDownWidth, &D::SetDropDownWidth, {.Default = 0}),

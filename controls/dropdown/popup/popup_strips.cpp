@@ -23,6 +23,8 @@ void TDazPopupStrip::BindAppearance(TStripAppearance* appearance) {
 }
 
 void TDazPopupStrip::AppearanceChanged() {
+  // A strip read from a form description brings its own Visible and Height.
+  if (ComponentState().Contains(csLoading)) return;
   SetVisible(FStripAppearance->Visible());
   SetHeight(FStripAppearance->Height());
 }

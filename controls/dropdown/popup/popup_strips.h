@@ -93,6 +93,7 @@ class TDazHeader : public TDazPopupStrip {
   // The attached drop-down's header buttons; nil when detached.
   THeaderButtons* Buttons() const;
   TRect ButtonArea() override;
+  const TPropertyTable& PublishedProperties() const override;
 
  protected:
   TStripButtons* StripButtons() const override { return Buttons(); }
@@ -114,6 +115,7 @@ class TDazFooter : public TDazPopupStrip {
   void SetAppearance(TFooterAppearance* value) { FAppearance->Assign(value); }
   TFooterButtons* Buttons() const;
   TRect ButtonArea() override;
+  const TPropertyTable& PublishedProperties() const override;
   // The grip is asked for, and the attached drop-down is sizeable.
   bool GripShown() const;
 

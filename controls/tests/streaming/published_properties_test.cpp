@@ -14,6 +14,7 @@
 #include "controls/dropdown/detail/daz_detail_drop_down.h"
 #include "controls/dropdown/imagepicker/daz_image_picker_drop_down.h"
 #include "controls/dropdown/multicolumn/multi_column_drop_down.h"
+#include "controls/dropdown/popup/popup_strips.h"
 #include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
 #include "controls/dropdown/editors/memo_drop_down.h"
 #include "controls/dropdown/editors/track_bar_drop_down.h"
@@ -25,7 +26,9 @@
 #include "controls/trackbar/custom_track_bar.h"
 #include "controls/watch/daz_watch.h"
 #include "platform/tests/streaming/published_round_trip.h"
+#include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/windowing/window.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ const std::vector<std::u16string> kTrackBarPublished = {u"Min",
                                                         u"Version",
                                                         u"Align",
                                                         u"Anchors",
+                                                        u"Ctl3D",
+                                                        u"ParentCtl3D",
                                                         u"DragCursor",
                                                         u"DragMode",
                                                         u"Enabled",
@@ -130,6 +135,7 @@ const std::vector<std::u16string> kComboPublished = {u"Align",
                                                      u"LabelFont",
                                                      u"MaxLength",
                                                      u"ParentColor",
+                                                     u"ParentCtl3D",
                                                      u"ParentFont",
                                                      u"ParentShowHint",
                                                      u"PopupMenu",
@@ -159,9 +165,11 @@ const std::vector<std::u16string> kSpinButtonPublished = {u"Direction",
                                                           u"ButtonBorderColor",
                                                           u"Align",
                                                           u"Anchors",
+                                                          u"Ctl3D",
                                                           u"DragCursor",
                                                           u"DragMode",
                                                           u"Enabled",
+                                                          u"ParentCtl3D",
                                                           u"ParentShowHint",
                                                           u"PopupMenu",
                                                           u"ShowHint",
@@ -206,6 +214,7 @@ const std::vector<std::u16string> kSpinEditPublished = {u"MinValue",
                                                         u"Font",
                                                         u"MaxLength",
                                                         u"ParentColor",
+                                                        u"ParentCtl3D",
                                                         u"ParentFont",
                                                         u"ParentShowHint",
                                                         u"PopupMenu",
@@ -228,9 +237,11 @@ const std::vector<std::u16string> kEditButtonPublished = {u"FocusControl",
                                                           u"NumGlyphs",
                                                           u"ButtonCaption",
                                                           u"Align",
+                                                          u"Ctl3D",
                                                           u"DragCursor",
                                                           u"DragMode",
                                                           u"Enabled",
+                                                          u"ParentCtl3D",
                                                           u"ParentShowHint",
                                                           u"PopupMenu",
                                                           u"ShowHint",
@@ -239,10 +250,11 @@ const std::vector<std::u16string> kEditButtonPublished = {u"FocusControl",
                                                           u"Visible"};
 
 const std::vector<std::u16string> kEditBtnPublished = {
-    u"RightAlign", u"EditorEnabled", u"ButtonWidth", u"IsWinXP",    u"Glyph",          u"ButtonCaption", u"AutoSelect",
-    u"AutoSize",   u"BorderStyle",   u"Color",       u"Ctl3D",      u"DragCursor",     u"DragMode",      u"Enabled",
-    u"Font",       u"MaxLength",     u"ParentColor", u"ParentFont", u"ParentShowHint", u"PopupMenu",     u"ReadOnly",
-    u"ShowHint",   u"TabOrder",      u"TabStop",     u"Text",       u"Visible",        u"Height",        u"Width"};
+    u"RightAlign", u"EditorEnabled",  u"ButtonWidth", u"IsWinXP",   u"Glyph",       u"ButtonCaption",
+    u"AutoSelect", u"AutoSize",       u"BorderStyle", u"Color",     u"Ctl3D",       u"DragCursor",
+    u"DragMode",   u"Enabled",        u"Font",        u"MaxLength", u"ParentColor", u"ParentCtl3D",
+    u"ParentFont", u"ParentShowHint", u"PopupMenu",   u"ReadOnly",  u"ShowHint",    u"TabOrder",
+    u"TabStop",    u"Text",           u"Visible",     u"Height",    u"Width"};
 
 std::vector<std::u16string> UnitEditBtnPublished() {
   std::vector<std::u16string> names = kEditBtnPublished;
@@ -309,6 +321,13 @@ std::vector<std::u16string> DropDownPublished(std::initializer_list<std::u16stri
   names.insert(names.end(), own);
   return names;
 }
+
+// What the popup's header and footer strips publish.
+const std::vector<std::u16string> kPopupStripPublished = {
+    u"Appearance",     u"Images",      u"Buttons",    u"Align",    u"Anchors", u"BiDiMode",
+    u"BorderWidth",    u"Constraints", u"DragCursor", u"DragMode", u"Enabled", u"ParentBiDiMode",
+    u"ParentShowHint", u"PopupMenu",   u"ShowHint",   u"TabOrder", u"TabStop", u"Visible",
+    u"Left",           u"Top",         u"Width",      u"Height",   u"Tag"};
 
 std::vector<TStreamedControl> StreamedControls() {
   return {
@@ -383,6 +402,8 @@ std::vector<TStreamedControl> StreamedControls() {
        {"Version"},
        {},
        {"DropDownHeader", "DropDownFooter", "ButtonAppearance"}},
+      {"TDazHeader", Maker<TDazHeader>(), kPopupStripPublished, {}, {}, {}},
+      {"TDazFooter", Maker<TDazFooter>(), kPopupStripPublished, {}, {}, {}},
   };
 }
 
@@ -435,6 +456,40 @@ TEST_P(PublishedProperties, EveryPropertyComesBackThroughAFormStream) {
   CopyThroughStream(*source, *target);
   EXPECT_EQ(PropertyDifferences(*source, *target, GetParam().Views), std::vector<std::string>());
   EXPECT_EQ(StoredBytes(*source), StoredBytes(*target));
+}
+
+// A strip's look is a copy it takes over when the popup opens; read from a
+// form description, the strip keeps the visibility and height written for it.
+using PopupStripStreaming = ControlTest;
+
+TEST_F(PopupStripStreaming, AStripReadFromAFormStreamKeepsItsOwnVisibilityAndHeight) {
+  auto* source = Add<TDazFooter>({0, 0, 200, 30});
+  source->Appearance()->SetVisible(false);
+  source->Appearance()->SetHeight(40);
+  source->SetVisible(true);
+  source->SetHeight(30);
+  auto* target = Add<TDazFooter>({0, 50, 200, 22});
+  CopyThroughStream(*source, *target);
+  EXPECT_FALSE(target->Appearance()->Visible());
+  EXPECT_EQ(target->Appearance()->Height(), 40);
+  EXPECT_TRUE(target->Visible());
+  EXPECT_EQ(target->Height(), 30);
+}
+
+// Read from a form description with a right-to-left mode of its own, a strip
+// is laid out right to left on a Middle-East system.
+TEST_F(PopupStripStreaming, AStripReadRightToLeftIsMirrored) {
+  MiddleEastScope hebrew;
+  auto* source = Add<TDazHeader>({0, 0, 200, 22});
+  source->SetBiDiMode(bdRightToLeft);
+  auto* target = Add<TDazHeader>({0, 50, 200, 22});
+  CopyThroughStream(*source, *target);
+  EXPECT_EQ(target->BiDiMode(), bdRightToLeft);
+  EXPECT_FALSE(target->ParentBiDiMode());
+  EXPECT_TRUE(target->UseRightToLeftAlignment());
+  ShowForm();
+  const LONG_PTR mirrored = WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+  EXPECT_EQ(GetWindowLong(target->Handle(), GWL_EXSTYLE) & mirrored, mirrored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PublishedProperties, ::testing::ValuesIn(StreamedControls()),

@@ -56,6 +56,7 @@ void TRevUvarorEvur::SwapRows(int32_t ARow1, int32_t ARow2) {
   ExchangeControls(
       *Priv->FControlList, DisplToRealRow(first), DisplToRealRow(last), [](const TControlItem& c) { return c.Y(); },
       [](TControlItem& c, int32_t v) { c.SetY(v); });
+  if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
   InvalidateRow(first);
   InvalidateRow(last);
 }
@@ -64,6 +65,10 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
   const int32_t total = TotalColCount();
   if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= total || ACol2 >= total) return;
   for (int32_t r = 0; r < RowCount(); ++r) SwapCells(TGridCoord{ACol1, r}, TGridCoord{ACol2, r});
+  // The columns change places as a whole: their records go with them.
+  const uint64_t record = HeldColumnRecord(ACol1);
+  SetColumnRecord(ACol1, HeldColumnRecord(ACol2));
+  SetColumnRecord(ACol2, record);
   // A hidden row keeps its texts apart; they exchange the same way.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
     TStringList* texts = Priv->FRowItems->Item(i)->Items();
@@ -86,6 +91,7 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
   ExchangeControls(
       *Priv->FControlList, ACol1, ACol2, [](const TControlItem& c) { return c.X(); },
       [](TControlItem& c, int32_t v) { c.SetX(v); });
+  if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
   Invalidate();
 }
 

@@ -4,6 +4,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
 
+class TIntList;
+
 inline TCellGraphic* CreateKindGraphic(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, TCellType Kind,
                                        TCellHAlign HAlign = haLeft, TCellVAlign VAlign = vaTop) {
   TCellGraphic* graphic = Grid.CreateCellGraphic(ACol, ARow);
@@ -18,3 +20,8 @@ inline TCellGraphic* GraphicOfKind(TRevUvarorEvur& Grid, int32_t ACol, int32_t A
   TCellGraphic* graphic = Grid.GetCellGraphic(ACol, ARow);
   return graphic && graphic->CellType() == Kind ? graphic : nullptr;
 }
+
+// Ties a multi-image index list to the cell it was made for: a change of the
+// list repaints that cell wherever row and column moves took it, and nothing
+// while its row is hidden or its row or column is gone.
+void TieMultiImageList(TRevUvarorEvur& Grid, TIntList& List, int32_t ACol, int32_t ARow);

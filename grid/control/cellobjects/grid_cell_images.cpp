@@ -145,15 +145,23 @@ void TRevUvarorEvur::RemoveDataImage(int32_t ACol, int32_t ARow) { RemoveCellGra
 void TRevUvarorEvur::AddMultiImage(int32_t ACol, int32_t ARow, int32_t Dir, TCellHAlign HAlign, TCellVAlign VAlign) {
   if (!GridImages()) return;
   auto indexes = std::make_unique<TIntList>(ACol, ARow);
-  // The list names the cell it was made for; rows move under it, so the
-  // change repaints the row that holds its record now (none while hidden).
-  indexes->OnChange = [this, record = RowRecord(ARow)](TObject* Sender, int32_t Col, int32_t /*Row*/) {
-    if (const int32_t row = RowOfRecord(record); row >= 0) MultiImageChanged(Sender, Col, row);
-  };
+  TieMultiImageList(*this, *indexes, ACol, ARow);
   TCellGraphic* graphic = CreateKindGraphic(*this, ACol, ARow, ctImages, HAlign, VAlign);
   graphic->SetCellBitmap(indexes.release());
+  // The grid made the list and frees it with the cell, so the cell stream carries it.
+  graphic->SetCellCreated(true);
   graphic->SetCellBoolean(Dir == 0);
   RepaintCell(RealToDisplCol(ACol), ARow);
+}
+
+void TieMultiImageList(TRevUvarorEvur& Grid, TIntList& List, int32_t ACol, int32_t ARow) {
+  // The list names the cell it was made for, but rows and columns move under
+  // it: the records of its row and column say where the cell is now.
+  List.OnChange = [&Grid, column = Grid.ColumnRecord(ACol), row = Grid.RowRecord(ARow)](TObject* Sender, int32_t,
+                                                                                        int32_t) {
+    const int32_t c = Grid.ColumnOfRecord(column), r = Grid.RowOfRecord(row);
+    if (c >= 0 && r >= 0) Grid.MultiImageChanged(Sender, c, r);
+  };
 }
 
 TIntList* TRevUvarorEvur::GetCellImages(int32_t ACol, int32_t ARow) {

@@ -99,15 +99,18 @@ void DropControlsOfRows(TControlList& List, int32_t FirstRealRow, int32_t EndRea
   }
 }
 
-// Per-row flag lists (modified, enabled) follow rows inserted or removed at
-// RowIndex; a list that ends above RowIndex neither grows nor shrinks.
-void InsertRowFlags(TIntList& Flags, int32_t RowIndex, int32_t RCount) {
-  if (RowIndex < Flags.Count())
-    for (int32_t i = 0; i < RCount; ++i) Flags.Insert(RowIndex, 0);
+// Per-row flag lists (modified, enabled) are kept by real row and follow
+// rows inserted at the real row RealRow or removed at the displayed rows
+// RowIndex .. RowIndex + RCount - 1 (hidden rows between those keep theirs);
+// a list that ends above the rows neither grows nor shrinks.
+void InsertRowFlags(TIntList& Flags, int32_t RealRow, int32_t RCount) {
+  if (RealRow < Flags.Count())
+    for (int32_t i = 0; i < RCount; ++i) Flags.Insert(RealRow, 0);
 }
 
-void DeleteRowFlags(TIntList& Flags, int32_t RowIndex, int32_t RCount) {
-  for (int32_t i = 0; i < RCount && RowIndex < Flags.Count(); ++i) Flags.Delete(RowIndex);
+void DeleteRowFlags(const TRevUvarorEvur& Grid, TIntList& Flags, int32_t RowIndex, int32_t RCount) {
+  for (int32_t r = RowIndex + RCount - 1; r >= RowIndex; --r)
+    if (const int32_t real = Grid.DisplToRealRow(r); real < Flags.Count()) Flags.Delete(real);
 }
 
 }  // namespace
@@ -148,8 +151,9 @@ void TRevUvarorEvurSteps::InsertRowsInternal(int32_t RowIndex, int32_t RCount, b
   {
     TUpdateBracket<TRevUvarorEvur> bracket(G);
     MoveRowsIn(RowIndex, RCount);
-    if (Priv->FShowModified->Enabled()) InsertRowFlags(*Priv->FModifiedRows, RowIndex, RCount);
-    if (Priv->FUseEnabledRows) InsertRowFlags(*Priv->FEnabledRows, RowIndex, RCount);
+    // The hidden rows below made room already: controlsFrom is the first new real row.
+    if (Priv->FShowModified->Enabled()) InsertRowFlags(*Priv->FModifiedRows, controlsFrom, RCount);
+    if (Priv->FUseEnabledRows) InsertRowFlags(*Priv->FEnabledRows, controlsFrom, RCount);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
   if (UpdateCellControls) G.CellControlsUpdate(false);
@@ -177,9 +181,9 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, RowIndex, RCount);
+    if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, RowIndex, RCount);
     TRevUvarorEvurSteps(*this).ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    if (Priv->FShowModified->Enabled()) DeleteRowFlags(*Priv->FModifiedRows, RowIndex, RCount);
-    if (Priv->FUseEnabledRows) DeleteRowFlags(*Priv->FEnabledRows, RowIndex, RCount);
     TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, -RCount);
     TRevUvarorEvurSteps(*this).MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
@@ -242,8 +246,9 @@ void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) {
   TRevUvarorEvurSteps(*this).FreeRowRecords(ARow, std::min(ARow + Count, RowCount()) - 1);
   // Rows dropped for good take their flags with them (hiding, which also
   // removes rows from the cell area, keeps them).
-  if (Priv->FShowModified->Enabled()) DeleteRowFlags(*Priv->FModifiedRows, ARow, Count);
-  if (Priv->FUseEnabledRows) DeleteRowFlags(*Priv->FEnabledRows, ARow, Count);
+  Count = std::min(Count, RowCount() - ARow);
+  if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, ARow, Count);
+  if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, ARow, Count);
   TRevUvarorEvurSteps(*this).RemoveRowsInternal(ARow, Count, true);
 }
 
@@ -253,6 +258,7 @@ void TRevUvarorEvurSteps::EmptyStorageColumn(int32_t ACol) {
     G.SetGridObjects(ACol, r, nullptr);
     G.SetGridCells(ACol, r, String());
   }
+  G.SetColumnRecord(ACol, 0);  // the column that held these cells is gone
 }
 
 void TRevUvarorEvurSteps::RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last) {

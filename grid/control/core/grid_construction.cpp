@@ -81,6 +81,8 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   style.Include(csAcceptsControls);
   SetControlStyle(style);
   SetDrawingStyle(gdsClassic);
+  // The 3-D look follows Flat (see SetFlat), never the parent's.
+  SetCtl3D(true);
   Priv->FFixedGradientColors.fill(clNone);
   Priv->FFlatBars.Attach(this);
 

@@ -107,8 +107,9 @@ bool TRevUvarorEvur::RowModified(int32_t ARow) const {
 
 void TRevUvarorEvur::SetRowModified(int32_t ARow, bool value) {
   if (ARow < 0) return;
+  // The flags are kept by real row; the mark shows where the row is displayed.
   StoreRowFlag(*Priv->FModifiedRows, ARow, value);
-  RepaintCell(0, ARow);
+  if (!IsHiddenRow(ARow)) RepaintCell(0, RealToDisplRow(ARow));
 }
 
 bool TRevUvarorEvur::ValidateCell(const String& NewValue) {
@@ -132,7 +133,7 @@ bool TRevUvarorEvur::ValidateCellWide(const String& NewValue) {
     if (OnCellValidateWide) OnCellValidateWide(this, ACol, ARow, Value, Valid);
     if (Value != OldText && Priv->FShowModified->Enabled()) {
       Priv->FModified = true;
-      if (FixedCols() > 0) SetRowModified(Priv->FValidation.OldRow(), true);
+      if (FixedCols() > 0) SetRowModified(DisplToRealRow(Priv->FValidation.OldRow()), true);
     }
   };
   TGridValidationHost host(*this, *Priv, judge, false);

@@ -178,7 +178,7 @@ void TRevUvarorEvurSteps::ClickCellKey(WORD Key) {
   if (Key == VK_SPACE && G.HasCheckBox(realCol, G.Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
     G.ClickCheckCell(realCol, G.Row(), false);
     if (Priv->FShowModified->Enabled()) {
-      G.SetRowModified(G.Row(), true);
+      G.SetRowModified(G.DisplToRealRow(G.Row()), true);
       G.RepaintCell(0, G.Row());
     }
     bool state = false;

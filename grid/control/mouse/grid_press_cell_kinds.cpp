@@ -104,7 +104,7 @@ bool TRevUvarorEvurSteps::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, i
     G.ClickCheckCell(realCol, ARow, true);
   }
   if (Priv->FShowModified->Enabled()) {
-    G.SetRowModified(ARow, true);
+    G.SetRowModified(G.DisplToRealRow(ARow), true);
     G.RepaintCell(0, ARow);
   }
   if (hotmailColumn) {

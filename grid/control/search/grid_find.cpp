@@ -184,9 +184,8 @@ int32_t TRevUvarorEvur::Replace(const String& OrigStr, const String& NewStr, TFi
     else
       SetCellEx(col, hit.y, replaced);
     ++changed;
-    // The modified marks are by displayed row: a hidden row has none to carry one.
-    if (Priv->FShowModified->Enabled() && !(hiddenRows && IsHiddenRow(hit.y)))
-      SetRowModified(hiddenRows ? RealToDisplRow(hit.y) : hit.y, true);
+    // The modified marks are kept by real row, a hidden row's too.
+    if (Priv->FShowModified->Enabled()) SetRowModified(hiddenRows ? hit.y : DisplToRealRow(hit.y), true);
   }
   return changed;
 }

@@ -136,7 +136,7 @@ void TRevUvarorEvurSteps::ClearCutSelection(const TGridRect& R) {
       if (G.UndoRedo()) G.UndoRedo()->RegisterChange(real, r, old, String());
       G.SetCells(real, r, String());
     }
-    if (Priv->FShowModified->Enabled()) G.SetRowModified(r, true);
+    if (Priv->FShowModified->Enabled()) G.SetRowModified(G.DisplToRealRow(r), true);
   }
 }
 
@@ -154,7 +154,7 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
       if (!RowSelect(Priv->FMouseActions->RowSelectPersistent() ? RealRowIndex(r) : r)) continue;
       ClearRows(r, 1);
-      if (Priv->FShowModified->Enabled()) SetRowModified(r, true);
+      if (Priv->FShowModified->Enabled()) SetRowModified(DisplToRealRow(r), true);
     }
   } else if (Priv->FMouseActions->DisjunctColSelect()) {
     for (int32_t c = FixedCols(); c < ColCount(); ++c)

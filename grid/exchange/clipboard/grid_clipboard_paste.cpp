@@ -102,7 +102,7 @@ void TRevUvarorEvur::ClipboardPasteDone(TPoint /*TopLeft*/, TRect Area, TClipboa
 
 void TRevUvarorEvur::MarkPastedRowsModified(TGridRect R) {
   if (!Priv->FShowModified->Enabled()) return;
-  for (int32_t r = std::max(0, R.Top); r <= R.Bottom && r < RowCount(); ++r) SetRowModified(r, true);
+  for (int32_t r = std::max(0, R.Top); r <= R.Bottom && r < RowCount(); ++r) SetRowModified(DisplToRealRow(r), true);
 }
 
 void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Value) {

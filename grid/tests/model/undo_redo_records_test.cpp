@@ -12,6 +12,7 @@
 #include "grid/model/undo_redo.h"
 #include "grid/options/filter.h"
 #include "grid/options/sort_settings.h"
+#include "grid/options/sync_grid.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/windowing/painting.h"
@@ -267,6 +268,207 @@ TEST(UndoRedoRecordsTest, LinkedToAnotherGridTheItemsGoToTheirDisplayedRows) {
   for (int32_t r = 1; r < 9; ++r) {
     if (r != 4) {
       EXPECT_EQ(other.Cells(kRecordValueCol, r), u"") << r;
+    }
+  }
+  other.SetUndoRedo(nullptr);
+}
+
+// Six columns named c0 .. c5 in the fixed row 0; rows 1 .. 3 hold the
+// values "c<column>r<row>". A change keeps to its column by name wherever
+// the columns went.
+class ColumnGrid {
+ public:
+  ColumnGrid() {
+    Grid.SetColCount(6);
+    Grid.SetRowCount(4);
+    for (int32_t c = 0; c < 6; ++c)
+      for (int32_t r = 0; r < 4; ++r) Grid.SetCells(c, r, r == 0 ? Name(c) : Name(c) + u"r" + IntToStr(r));
+    Grid.SetUndoRedo(&Undo);
+  }
+  ~ColumnGrid() { Grid.SetUndoRedo(nullptr); }
+
+  static String Name(int32_t c) { return u"c" + IntToStr(c); }
+  // The real column that holds column c's cells; -1 when it is gone.
+  int32_t RealColOf(int32_t c) {
+    for (int32_t real = 0; real < Grid.TotalColCount(); ++real)
+      if (Grid.Cells(real, 0) == Name(c)) return real;
+    return -1;
+  }
+  // Changes a cell of column c as an edit does and records the change.
+  void Edit(int32_t c, int32_t row, const String& value) {
+    const int32_t real = RealColOf(c);
+    ASSERT_GE(real, 0);
+    const String old = Grid.Cells(real, row);
+    Grid.SetCells(real, row, value);
+    Undo.RegisterChange(real, row, old, value);
+  }
+  // Every cell by its column's name and its row, hidden columns included.
+  std::map<String, String> Values() {
+    std::map<String, String> values;
+    for (int32_t real = 0; real < Grid.TotalColCount(); ++real)
+      for (int32_t r = 1; r < Grid.RowCount(); ++r)
+        values[Grid.Cells(real, 0) + u"@" + IntToStr(r)] = Grid.Cells(real, r);
+    return values;
+  }
+
+  TRevUvarorEvur Grid{nullptr};
+  TDazGridUndoRedo Undo{nullptr};
+};
+
+// The one cell that holds the text ("" when none or several do).
+String CellHolding(const std::map<String, String>& Values, const String& Text) {
+  String found;
+  for (const auto& [cell, value] : Values)
+    if (value == Text) {
+      if (!found.empty()) return String();
+      found = cell;
+    }
+  return found;
+}
+
+struct ColumnRoad {
+  const char* what;
+  std::function<void(ColumnGrid&)> take;
+};
+
+// Roads after which the changed columns c3 and c5 are still in the grid.
+std::vector<ColumnRoad> RoadsThatKeepTheColumns() {
+  return {
+      {"its column moved left", [](ColumnGrid& g) { g.Grid.MoveColumn(3, 1); }},
+      {"a column moved past it", [](ColumnGrid& g) { g.Grid.MoveColumn(5, 1); }},
+      {"its column moved right by the class library's move",
+       [](ColumnGrid& g) { g.Grid.TCustomGrid::MoveColumn(3, 4); }},
+      {"columns swapped", [](ColumnGrid& g) { g.Grid.SwapColumns(3, 5); }},
+      {"a column swapped with one before it", [](ColumnGrid& g) { g.Grid.SwapColumns(3, 1); }},
+      {"columns inserted before it", [](ColumnGrid& g) { g.Grid.InsertCols(1, 2); }},
+      {"a column removed before it", [](ColumnGrid& g) { g.Grid.RemoveCols(1, 1); }},
+      {"a column deleted before it by the class library", [](ColumnGrid& g) { g.Grid.DeleteColumn(2); }},
+      {"a column hidden before it", [](ColumnGrid& g) { g.Grid.HideColumn(1); }},
+      {"a column hidden, then its column moved",
+       [](ColumnGrid& g) {
+         g.Grid.HideColumn(1);
+         g.Grid.MoveColumn(g.Grid.RealToDisplCol(g.RealColOf(3)), 1);
+       }},
+      {"its own column hidden", [](ColumnGrid& g) { g.Grid.HideColumn(3); }},
+      {"columns moved in the grid it is synchronised with",
+       [](ColumnGrid& g) {
+         TRevUvarorEvur other(nullptr);
+         other.SetColCount(6);
+         other.SyncGrid()->SetGrid(&g.Grid);
+         other.SyncGrid()->SetMoveColumn(true);
+         other.MoveColumn(5, 0);
+         other.MoveColumn(1, 4);
+         other.SyncGrid()->SetGrid(nullptr);
+       }},
+      {"rows sorted and columns moved",
+       [](ColumnGrid& g) {
+         g.Grid.Sort(0, sdDescending);
+         g.Grid.MoveColumn(4, 2);
+       }},
+  };
+}
+
+TEST(UndoRedoColumnsTest, AChangeIsUndoneAndRedoneInItsOwnColumnWhereverColumnsWent) {
+  for (const ColumnRoad& road : RoadsThatKeepTheColumns()) {
+    SCOPED_TRACE(road.what);
+    ColumnGrid g;
+    g.Edit(3, 2, u"edited");
+    road.take(g);
+    const std::map<String, String> after = g.Values();
+    const String changed = CellHolding(after, u"edited");
+    ASSERT_EQ(changed.substr(0, 3), u"c3@");
+    g.Undo.Undo();
+    std::map<String, String> undone = after;
+    undone[changed] = u"c3r2";
+    EXPECT_EQ(g.Values(), undone);
+    const int32_t row = g.Undo.Items()->Item(0)->Row();
+    EXPECT_EQ(u"c3@" + IntToStr(row), changed) << "the item's row follows its record";
+    EXPECT_EQ(g.Undo.Items()->Item(0)->Col(), g.RealColOf(3)) << "the item's column follows its column";
+    if (!g.Grid.IsHiddenColumn(g.RealColOf(3))) {
+      EXPECT_EQ(g.Grid.Col(), g.Grid.RealToDisplCol(g.RealColOf(3))) << "the changed cell becomes current";
+      EXPECT_EQ(g.Grid.Row(), row);
+    }
+    g.Undo.Redo();
+    EXPECT_EQ(g.Values(), after);
+  }
+}
+
+TEST(UndoRedoColumnsTest, ASequenceIsUndoneAndRedoneInItsOwnColumnsWhereverColumnsWent) {
+  for (const ColumnRoad& road : RoadsThatKeepTheColumns()) {
+    SCOPED_TRACE(road.what);
+    ColumnGrid g;
+    g.Undo.StartSequence();
+    g.Edit(3, 1, u"x3");
+    g.Edit(5, 3, u"x5");
+    g.Undo.StopSequence();
+    road.take(g);
+    const std::map<String, String> after = g.Values();
+    const String third = CellHolding(after, u"x3"), fifth = CellHolding(after, u"x5");
+    ASSERT_EQ(third.substr(0, 3), u"c3@");
+    ASSERT_EQ(fifth.substr(0, 3), u"c5@");
+    g.Undo.Undo();
+    std::map<String, String> undone = after;
+    undone[third] = u"c3r1";
+    undone[fifth] = u"c5r3";
+    EXPECT_EQ(g.Values(), undone);
+    EXPECT_EQ(g.Undo.Level(), 0);
+    g.Undo.Redo();
+    EXPECT_EQ(g.Values(), after);
+    EXPECT_EQ(g.Undo.Level(), 4);
+  }
+}
+
+TEST(UndoRedoColumnsTest, AChangeOfAColumnThatIsGoneIsPassedOverTouchingNoOtherColumn) {
+  const ColumnRoad roads[] = {
+      {"its column removed", [](ColumnGrid& g) { g.Grid.RemoveCols(g.RealColOf(3), 1); }},
+      {"its column removed and an empty one inserted there",
+       [](ColumnGrid& g) {
+         g.Grid.RemoveCols(3, 1);
+         g.Grid.InsertCols(3, 1);
+       }},
+      {"its column merged into the one before", [](ColumnGrid& g) { g.Grid.MergeCols(2, 3, u"-"); }},
+      {"its column deleted by the class library", [](ColumnGrid& g) { g.Grid.DeleteColumn(3); }},
+      {"its column moved, then removed",
+       [](ColumnGrid& g) {
+         g.Grid.MoveColumn(3, 0);
+         g.Grid.RemoveCols(0, 1);
+       }},
+  };
+  for (const ColumnRoad& road : roads) {
+    SCOPED_TRACE(road.what);
+    ColumnGrid g;
+    g.Edit(5, 1, u"five");
+    g.Edit(3, 2, u"three");
+    road.take(g);
+    const std::map<String, String> after = g.Values();
+    g.Undo.Undo();
+    EXPECT_EQ(g.Values(), after) << "no column takes c3's old text";
+    EXPECT_EQ(g.Undo.Level(), 1);
+    g.Undo.Undo();
+    std::map<String, String> undone = after;
+    undone[u"c5@1"] = u"c5r1";
+    EXPECT_EQ(g.Values(), undone);
+    g.Undo.Redo();
+    g.Undo.Redo();
+    EXPECT_EQ(g.Values(), after);
+    EXPECT_EQ(g.Undo.Level(), 2);
+  }
+}
+
+TEST(UndoRedoColumnsTest, LinkedToAnotherGridTheItemsGoToTheirRealColumns) {
+  ColumnGrid g;
+  g.Edit(3, 2, u"edited");
+  TRevUvarorEvur other(nullptr);
+  other.SetColCount(6);
+  other.SetRowCount(4);
+  for (int32_t c = 0; c < 6; ++c) other.ColumnRecord(c);  // records of its own, numbered alike
+  g.Grid.SetUndoRedo(nullptr);
+  other.SetUndoRedo(&g.Undo);
+  g.Undo.Undo();
+  EXPECT_EQ(other.Cells(3, 2), u"c3r2");
+  for (int32_t c = 0; c < 6; ++c) {
+    if (c != 3) {
+      EXPECT_EQ(other.Cells(c, 2), u"") << c;
     }
   }
   other.SetUndoRedo(nullptr);

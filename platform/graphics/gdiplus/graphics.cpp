@@ -314,6 +314,8 @@ cairo_matrix_t DeviceMatrix(const GpGraphics& graphics) {
   return m;
 }
 
+cairo_matrix_t TargetMapping(const GpGraphics& graphics) { return TargetOf(graphics).mapping; }
+
 Status GraphicsReady(const GpGraphics* graphics) {
   if (!graphics) return InvalidParameter;
   if (graphics->dcOut) return ObjectBusy;

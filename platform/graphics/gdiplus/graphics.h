@@ -154,5 +154,7 @@ Status PaintCoverage(GpGraphics* graphics, cairo_pattern_t* source, bool sourceI
 void ApplyWorld(cairo_t* cr, const GpGraphics& graphics);
 // World units to device pixels: the world transform, then the DC's mapping.
 cairo_matrix_t DeviceMatrix(const GpGraphics& graphics);
+// The DC's logical-to-device mapping alone (none over an image).
+cairo_matrix_t TargetMapping(const GpGraphics& graphics);
 // The checks every drawing call makes.
 Status GraphicsReady(const GpGraphics* graphics);

@@ -11,6 +11,27 @@ namespace {
 // Glyphs larger than this are not drawn.
 constexpr double kMaxEmPixels = 65536;
 
+// A DC mapping that turns an axis over (y growing upwards in the millimetre
+// mappings) would mirror the glyphs. Text stays upright as GDI text does: the
+// layout is first turned over inside its rectangle, so the first line shows at
+// the rectangle's top on the device. A world transform that mirrors still
+// mirrors the text.
+cairo_matrix_t UprightInLayout(const GpGraphics& graphics, const GpRectF& layout) {
+  const cairo_matrix_t mapping = TargetMapping(graphics);
+  const bool xTurned = mapping.xx < 0, yTurned = mapping.yy < 0;
+  cairo_matrix_t upright;
+  cairo_matrix_init(&upright, xTurned ? -1 : 1, 0, 0, yTurned ? -1 : 1, xTurned ? 2 * layout.X + layout.Width : 0,
+                    yTurned ? 2 * layout.Y + layout.Height : 0);
+  return upright;
+}
+
+GpRectF Turned(const cairo_matrix_t& upright, const GpRectF& r) {
+  double x0 = r.X, y0 = r.Y, x1 = r.X + r.Width, y1 = r.Y + r.Height;
+  cairo_matrix_transform_point(&upright, &x0, &y0);
+  cairo_matrix_transform_point(&upright, &x1, &y1);
+  return {REAL(std::min(x0, x1)), REAL(std::min(y0, y1)), r.Width, r.Height};
+}
+
 Status NewFamily(const String& name, GpFontFamily** family) {
   if (!GdiplusRunning()) return GdiplusNotInitialized;
   *family = new GpFontFamily{name};
@@ -274,7 +295,7 @@ Status GdipMeasureString(GpGraphics* graphics, const WCHAR* text, INT length, co
   if (!text || !font || !layoutRect || !boundingBox) return InvalidParameter;
   TextLayout layout(text, length, font->family, font->style, FontEmPixels(*font), *layoutRect,
                     format ? *format : GpStringFormat{});
-  *boundingBox = layout.Bounds();
+  *boundingBox = Turned(UprightInLayout(*graphics, *layoutRect), layout.Bounds());
   if (codepointsFitted) *codepointsFitted = layout.Fitted();
   if (linesFilled) *linesFilled = INT(layout.Lines().size());
   return Ok;
@@ -295,11 +316,13 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* text, INT length, const
                  graphics->textHint == TextRenderingHintSingleBitPerPixelGridFit;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*brush, deviceAligned);
+  const cairo_matrix_t upright = UprightInLayout(*graphics, *layoutRect);
   Status status = PaintCoverage(graphics, pattern, deviceAligned,
                                 aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY, [&](cairo_t* cr) {
     // Glyph outlines are placed by their own pixel grid, not by pixel centres.
     cairo_translate(cr, -0.5, -0.5);
     ApplyWorld(cr, *graphics);
+    cairo_transform(cr, &upright);
     if (layout.Clipped()) {
       const GpRectF& r = layout.Layout();
       cairo_rectangle(cr, r.X, r.Y, r.Width, r.Height);

@@ -50,6 +50,73 @@ TEST(GdiShapes, SolidRectangleOutlinesMatchTheirEdgeLines) {
   }
 }
 
+// A clip of one rectangle cuts shapes to it directly, a clip of several parts
+// through the intersection of regions. The same rectangle as the clip, once
+// alone and once with a far pixel no shape reaches, gives the same pixels on
+// both roads: at every edge of the clip, for thin boxes, with one-pixel pens
+// of every kind, brushes and raster operations, for rectangles, polygons and
+// lines. (Wide pens and ellipses are scanned within the clip's bounds, which
+// the far pixel widens, so they are left out here.)
+TEST(GdiShapes, OneRectangleClipCutsLikeARegionOfSeveralParts) {
+  constexpr int32_t kWidth = 24, kHeight = 20;
+  const TRect boxes[] = {{2, 2, 9, 7}, {4, 1, 5, 12},  {1, 6, 15, 7}, {3, 3, 5, 5},
+                         {6, 6, 7, 7}, {-5, -5, 3, 3}, {0, 0, 20, 16}};
+  const TRect clips[] = {{5, 4, 12, 10}, {2, 2, 9, 7}, {3, 3, 8, 6}, {6, 6, 7, 7}, {4, 0, 5, 18}, {0, 0, 0, 0}};
+  enum Style { kSolid, kNullPenHatched, kXor, kDCPenAndBrush, kDashedOpaque, kStyles };
+  const auto draw = [](HDC dc, const TRect& box, int32_t style) {
+    HPEN pen = style == kDashedOpaque ? CreatePen(PS_DASH, 1, kBlue) : CreatePen(PS_SOLID, 1, kBlack);
+    HBRUSH brush = style == kNullPenHatched ? CreateHatchBrush(HS_DIAGCROSS, kBlue) : CreateSolidBrush(kRed);
+    HGDIOBJ oldPen = SelectObject(dc, style == kNullPenHatched  ? GetStockObject(NULL_PEN)
+                                      : style == kDCPenAndBrush ? GetStockObject(DC_PEN)
+                                                                : pen);
+    HGDIOBJ oldBrush = SelectObject(dc, style == kDCPenAndBrush ? GetStockObject(DC_BRUSH) : brush);
+    SetDCPenColor(dc, RGB(0, 128, 0));
+    SetDCBrushColor(dc, RGB(200, 200, 0));
+    SetBkColor(dc, RGB(0, 200, 200));
+    SetROP2(dc, style == kXor ? R2_XORPEN : R2_COPYPEN);
+    Rectangle(dc, box.Left, box.Top, box.Right, box.Bottom);
+    const TPoint triangle[] = {
+        {box.Left + 2, box.Bottom}, {box.Right + 2, box.Bottom + 1}, {box.Left + 4, box.Top - 1}};
+    Polygon(dc, triangle, 3);
+    MoveToEx(dc, box.Left, box.Bottom, nullptr);
+    LineTo(dc, box.Right + 3, box.Top);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(pen);
+    DeleteObject(brush);
+  };
+  int32_t casesDrawing = 0;
+  for (const TRect& box : boxes)
+    for (const TRect& clip : clips)
+      for (int32_t style = 0; style < kStyles; ++style) {
+        TestSurface oneRectangle(kWidth, kHeight), severalParts(kWidth, kHeight);
+        HRGN rectangle = CreateRectRgnIndirect(&clip),
+             farPixel = CreateRectRgn(kWidth - 1, kHeight - 1, kWidth, kHeight);
+        HRGN parts = CreateRectRgn(0, 0, 0, 0);
+        CombineRgn(parts, rectangle, farPixel, RGN_OR);
+        EXPECT_NE(SelectClipRgn(oneRectangle.DC, rectangle), COMPLEXREGION);
+        if (!IsRectEmpty(clip)) {
+          EXPECT_EQ(SelectClipRgn(severalParts.DC, parts), COMPLEXREGION);
+        } else {
+          SelectClipRgn(severalParts.DC, parts);
+        }
+        draw(oneRectangle.DC, box, style);
+        draw(severalParts.DC, box, style);
+        int32_t differing = 0;
+        for (int32_t y = 0; y < kHeight; ++y)
+          for (int32_t x = 0; x < kWidth; ++x) differing += oneRectangle.At(x, y) != severalParts.At(x, y);
+        EXPECT_EQ(differing, 0) << "box " << box.Left << "," << box.Top << "," << box.Right << "," << box.Bottom
+                                << " clip " << clip.Left << "," << clip.Top << "," << clip.Right << "," << clip.Bottom
+                                << " style " << style;
+        if (IsRectEmpty(clip)) {
+          EXPECT_EQ(oneRectangle.Count(kWhite), kWidth * kHeight) << "an empty clip shows nothing";
+        }
+        casesDrawing += oneRectangle.Count(kWhite) < kWidth * kHeight;
+        for (HRGN r : {rectangle, farPixel, parts}) DeleteObject(r);
+      }
+  EXPECT_GT(casesDrawing, 120) << "most cases draw inside their clip";
+}
+
 TEST(GdiShapes, RectangleWithoutPenLosesOnePixel) {
   TestSurface s(12, 10);
   HGDIOBJ oldPen = SelectObject(s.DC, GetStockObject(NULL_PEN));

@@ -142,9 +142,20 @@ TPropInfo Visible() {
   return TPropertyOf<TControl>::Boolean(u"Visible", &TControl::Visible, &TControl::SetVisible, {.Default = true});
 }
 
+TPropInfo Constraints() {
+  return TPropertyOf<TControl>::Object(
+      u"Constraints", [](TControl& c) { return c.Constraints(); },
+      [](TControl& c, TSizeConstraints* value) { c.Constraints()->Assign(value); });
+}
+
 TPropInfo BorderWidth() {
   return TPropertyOf<TWinControl>::Integer(u"BorderWidth", &TWinControl::BorderWidth, &TWinControl::SetBorderWidth,
                                            {.Default = 0});
+}
+
+TPropInfo Ctl3D() {
+  return TPropertyOf<TWinControl>::Boolean(u"Ctl3D", &TWinControl::Ctl3D, &TWinControl::SetCtl3D,
+                                           {.Stored = [](TWinControl& c) { return !c.ParentCtl3D(); }});
 }
 
 TPropInfo DoubleBuffered() {
@@ -155,6 +166,11 @@ TPropInfo DoubleBuffered() {
 TPropInfo ParentBackground(bool defaultValue) {
   return TPropertyOf<TWinControl>::Boolean(u"ParentBackground", &TWinControl::ParentBackground,
                                            &TWinControl::SetParentBackground, {.Default = defaultValue});
+}
+
+TPropInfo ParentCtl3D() {
+  return TPropertyOf<TWinControl>::Boolean(u"ParentCtl3D", &TWinControl::ParentCtl3D, &TWinControl::SetParentCtl3D,
+                                           {.Default = true});
 }
 
 TPropInfo TabOrder() {

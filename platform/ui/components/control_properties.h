@@ -41,10 +41,16 @@ TPropInfo PopupMenu();
 TPropInfo ShowHint();
 TPropInfo Text();
 TPropInfo Visible();
+// The size limits; writing copies them.
+TPropInfo Constraints();
 // Windowed controls.
 TPropInfo BorderWidth();
+// Written whenever the control does not take its parent's setting (the
+// parent's may differ from the usual one).
+TPropInfo Ctl3D();
 TPropInfo DoubleBuffered();
 TPropInfo ParentBackground(bool defaultValue);
+TPropInfo ParentCtl3D();
 TPropInfo TabOrder();
 TPropInfo TabStop(bool defaultValue);
 }  // namespace control_properties

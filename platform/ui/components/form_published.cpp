@@ -18,6 +18,7 @@ constexpr const char16_t* kFormPopupModeNames[] = {u"pmNone", u"pmAuto", u"pmExp
 int32_t FormClientWidth(TForm& form) { return form.ClientWidth(); }
 int32_t FormClientHeight(TForm& form) { return form.ClientHeight(); }
 bool NeverStored(TForm&) { return false; }
+void SetFormConstraints(TForm& form, TSizeConstraints* limits) { form.Constraints()->Assign(limits); }
 }  // namespace
 
 const TPropertyTable& TSizeConstraints::PublishedProperties() const {
@@ -52,7 +53,7 @@ const TPropertyTable& TForm::PublishedProperties() const {
        P::Integer(u"ClientHeight", &FormClientHeight, &F::SetClientHeight, {.Stored = &NeverStored}),
        P::Integer(u"ClientWidth", &FormClientWidth, &F::SetClientWidth, {.Stored = &NeverStored}),
        cp::Color(clBtnFace),
-       P::Object(u"Constraints", &F::Constraints),
+       P::Object(u"Constraints", &F::Constraints, &SetFormConstraints),
        cp::Enabled(),
        cp::Font(),
        P::Enumeration(u"FormStyle", &F::FormStyle, &F::SetFormStyle, kFormStyleNames, {.Default = fsNormal}),

@@ -122,6 +122,15 @@ void TWinControl::CreateParams(TCreateParams& Params) {
   Params.WinClassName = ClassName();
 }
 
+void TWinControl::AddSingleBorder(TCreateParams& Params) const {
+  if (FCtl3D) {
+    Params.Style &= ~DWORD(WS_BORDER);
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+  } else {
+    Params.Style |= WS_BORDER;
+  }
+}
+
 void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
   HWND window = nullptr;
   {
@@ -247,6 +256,7 @@ void TWinControl::InsertControl(TControl* AControl) {
   AControl->Perform(CM_PARENTFONTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
   AControl->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+  AControl->Perform(CM_PARENTCTL3DCHANGED, 0, 0);
   if (auto* win = dynamic_cast<TWinControl*>(AControl)) win->UpdateControlState();
   if (HandleAllocated()) {
     AlignControl(AControl);
@@ -324,6 +334,29 @@ void TWinControl::CMColorChanged(TMessage&) {
   Invalidate();
   FBrush.SetColor(FColor);
   NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::SetCtl3D(bool value) {
+  // An explicit setting stops following the parent even when it equals the one shown.
+  FParentCtl3D = false;
+  if (FCtl3D == value) return;
+  FCtl3D = value;
+  Perform(CM_CTL3DCHANGED, 0, 0);
+}
+
+void TWinControl::SetParentCtl3D(bool value) {
+  if (FParentCtl3D == value) return;
+  FParentCtl3D = value;
+  if (FParent) Perform(CM_PARENTCTL3DCHANGED, 0, 0);
+}
+
+void TWinControl::CMParentCtl3DChanged(TMessage& Message) {
+  if (!FParentCtl3D) return;
+  if (Message.WParam != 0)
+    SetCtl3D(Message.LParam != 0);
+  else if (FParent)
+    SetCtl3D(FParent->Ctl3D());
+  FParentCtl3D = true;
 }
 
 void TWinControl::SetTabStop(bool value) {
@@ -706,6 +739,11 @@ void TWinControl::Dispatch(TMessage& Message) {
       return;
     case CM_SHOWINGCHANGED: CMShowingChanged(Message); return;
     case CM_SHOWHINTCHANGED: NotifyControls(CM_PARENTSHOWHINTCHANGED); return;
+    case CM_CTL3DCHANGED:
+      Invalidate();
+      NotifyControls(CM_PARENTCTL3DCHANGED);
+      return;
+    case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); return;
     case CM_BIDIMODECHANGED:
       // The window's right-to-left styles follow the new mode.
       if (MiddleEastLocale()) RecreateWnd();

@@ -65,6 +65,14 @@ class TWinControl : public TControl {
   void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
   bool Showing() const { return FShowing; }
 
+  // The 3-D look: bordered controls show a sunken edge instead of a flat
+  // line. With ParentCtl3D the control takes its parent's setting and follows
+  // it; setting Ctl3D stops that. A change reaches the children that follow.
+  bool Ctl3D() const { return FCtl3D; }
+  void SetCtl3D(bool value);
+  bool ParentCtl3D() const { return FParentCtl3D; }
+  void SetParentCtl3D(bool value);
+
   bool DoubleBuffered() const { return FDoubleBuffered; }
   void SetDoubleBuffered(bool value) { FDoubleBuffered = value; }
   // Children with csParentBackground draw this control's background behind themselves.
@@ -109,6 +117,8 @@ class TWinControl : public TControl {
  protected:
   void WndProc(TMessage& Message) override;
   virtual void CreateParams(TCreateParams& Params);
+  // The styles of a single border: a sunken edge with Ctl3D, else a line.
+  void AddSingleBorder(TCreateParams& Params) const;
   virtual void CreateWindowHandle(const TCreateParams& Params);
   virtual void CreateWnd();
   virtual void DestroyWnd();
@@ -157,6 +167,8 @@ class TWinControl : public TControl {
   bool FTabStop = false;
   bool FShowing = false;
   bool FDoubleBuffered = false;
+  bool FCtl3D = true;
+  bool FParentCtl3D = true;
   int32_t FBorderWidth = 0;
   int32_t FAlignLevel = 0;
   TBrush FBrush;
@@ -188,6 +200,7 @@ class TWinControl : public TControl {
   void CMEnabledChanged(TMessage& Message);
   void CMVisibleChanged(TMessage& Message);
   void CMColorChanged(TMessage& Message);
+  void CMParentCtl3DChanged(TMessage& Message);
   void CMShowingChanged(TMessage& Message);
   void CMChildKey(TMessage& Message);
   bool IsControlMouseMsg(TMessage& Message);

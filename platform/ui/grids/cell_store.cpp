@@ -253,6 +253,7 @@ void TGridCellStore::MoveColumn(int32_t from, int32_t to) {
 void TGridCellStore::MoveRow(int32_t from, int32_t to) {
   if (from == to || from < 0 || to < 0) return;
   MapRows(std::max(from, to) + 1);
+  FRowOfKeyBuilt = false;
   auto first = FRowMap.begin();
   if (from < to)
     std::rotate(first + from, first + from + 1, first + to + 1);
@@ -268,6 +269,7 @@ void TGridCellStore::MapRows(int32_t count) {
 void TGridCellStore::RotateRows(int32_t first, int32_t middle, int32_t last) {
   if (first < 0 || middle <= first || middle >= last) return;
   MapRows(last);
+  FRowOfKeyBuilt = false;
   auto begin = FRowMap.begin();
   std::rotate(begin + first, begin + middle, begin + last);
 }
@@ -286,12 +288,16 @@ void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sour
     stored[i] = FRowMap[static_cast<size_t>(source)];
   }
   std::copy(stored.begin(), stored.end(), FRowMap.begin() + first);
+  FRowOfKeyBuilt = false;
 }
 
 void TGridCellStore::ClearRow(int32_t row) {
   if (row < 0) return;
   row = Stored(row);
-  if (row < static_cast<int32_t>(FRowKeys.size())) FRowKeys[static_cast<size_t>(row)] = 0;
+  if (row < static_cast<int32_t>(FRowKeys.size()) && FRowKeys[static_cast<size_t>(row)] != 0) {
+    FRowKeys[static_cast<size_t>(row)] = 0;
+    FRowOfKeyBuilt = false;
+  }
   for (int32_t col = 0; col < ColumnExtent(); ++col)
     if (Block* block = FindBlock(col, row)) block->Empty(row & kBlockMask);
 }
@@ -317,21 +323,55 @@ void TGridCellStore::SetRowKey(int32_t row, uint64_t key) {
     FRowKeys.resize(stored + 1);
   }
   FRowKeys[stored] = key;
+  FRowOfKeyBuilt = false;
 }
 
 int32_t TGridCellStore::RowOfKey(uint64_t key) const {
   if (key == 0) return -1;
-  const auto held = std::find(FRowKeys.begin(), FRowKeys.end(), key);
-  if (held == FRowKeys.end()) return -1;
-  const int32_t stored = static_cast<int32_t>(held - FRowKeys.begin());
-  if (stored >= static_cast<int32_t>(FRowMap.size())) return stored;
-  return static_cast<int32_t>(std::find(FRowMap.begin(), FRowMap.end(), stored) - FRowMap.begin());
+  if (!FRowOfKeyBuilt) IndexRowKeys();
+  const auto held = FRowOfKey.find(key);
+  return held == FRowOfKey.end() ? -1 : held->second;
+}
+
+void TGridCellStore::IndexRowKeys() const {
+  FRowOfKey.clear();
+  const auto note = [this](size_t stored, size_t row) {
+    if (stored < FRowKeys.size() && FRowKeys[stored] != 0)
+      FRowOfKey.emplace(FRowKeys[stored], static_cast<int32_t>(row));
+  };
+  for (size_t row = 0; row < FRowMap.size(); ++row) note(static_cast<size_t>(FRowMap[row]), row);
+  for (size_t stored = FRowMap.size(); stored < FRowKeys.size(); ++stored) note(stored, stored);
+  FRowOfKeyBuilt = true;
+}
+
+uint64_t TGridCellStore::ColumnKey(int32_t col) const {
+  return col >= 0 && col < ColumnExtent() ? FColumns[static_cast<size_t>(col)].Key : 0;
+}
+
+uint64_t TGridCellStore::NeedColumnKey(int32_t col) {
+  if (col < 0) return 0;
+  if (const uint64_t key = ColumnKey(col)) return key;
+  SetColumnKey(col, ++FLastKey);
+  return FLastKey;
+}
+
+void TGridCellStore::SetColumnKey(int32_t col, uint64_t key) {
+  if (col < 0 || (key == 0 && col >= ColumnExtent())) return;
+  if (col >= ColumnExtent()) FColumns.resize(static_cast<size_t>(col) + 1);
+  FColumns[static_cast<size_t>(col)].Key = key;
+}
+
+int32_t TGridCellStore::ColumnOfKey(uint64_t key) const {
+  if (key == 0) return -1;
+  const auto held = std::find_if(FColumns.begin(), FColumns.end(), [key](const Column& c) { return c.Key == key; });
+  return held == FColumns.end() ? -1 : static_cast<int32_t>(held - FColumns.begin());
 }
 
 void TGridCellStore::Clear() {
   FColumns.clear();
   FRowMap.clear();
   FRowKeys.clear();
+  FRowOfKeyBuilt = false;
   FRowExtent = 0;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/object.h"
@@ -58,6 +59,12 @@ class TGridCellStore {
   void SetRowKey(int32_t row, uint64_t key);
   // The row that holds the record, -1 when no row does.
   int32_t RowOfKey(uint64_t key) const;
+  // The same for columns: a column's key moves with its cells (MoveColumn)
+  // and stays until it is set again. Keys of rows and columns never repeat.
+  uint64_t ColumnKey(int32_t col) const;
+  uint64_t NeedColumnKey(int32_t col);
+  void SetColumnKey(int32_t col, uint64_t key);
+  int32_t ColumnOfKey(uint64_t key) const;
   // Forgets every cell.
   void Clear();
 
@@ -71,6 +78,7 @@ class TGridCellStore {
   struct Block;
   struct Column {
     std::vector<std::unique_ptr<Block>> Blocks;
+    uint64_t Key = 0;  // 0 = no record
   };
   // The stored row of a row; rows past the map are stored as themselves.
   int32_t Stored(int32_t row) const {
@@ -81,10 +89,16 @@ class TGridCellStore {
   Block& NeedBlock(int32_t col, int32_t row);
   // Extends the row map to cover rows below count.
   void MapRows(int32_t count);
+  // The look-up of RowOfKey, made again after rows moved or keys changed.
+  void IndexRowKeys() const;
 
   std::vector<Column> FColumns;
   int32_t FRowExtent = 0;
   std::vector<int32_t> FRowMap;  // a permutation of 0..size-1; empty until a row moves
   std::vector<uint64_t> FRowKeys;  // by stored row; 0 = no record
   uint64_t FLastKey = 0;
+  // Key -> row, for undoing thousands of changes in a large grid without a
+  // walk over every row for each; empty and not built while out of date.
+  mutable std::unordered_map<uint64_t, int32_t> FRowOfKey;
+  mutable bool FRowOfKeyBuilt = false;
 };

@@ -208,12 +208,6 @@ void TCustomGrid::SetBorderStyle(TBorderStyle value) {
   if (HandleAllocated()) RecreateWnd();
 }
 
-void TCustomGrid::SetCtl3D(bool value) {
-  if (value == FCtl3D) return;
-  FCtl3D = value;
-  if (HandleAllocated()) RecreateWnd();
-}
-
 // --- current cell and selection ---
 
 bool TCustomGrid::SelectCell(int32_t ACol, int32_t ARow) {

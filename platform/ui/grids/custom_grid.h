@@ -75,11 +75,9 @@ class TCustomGrid : public TCustomControl {
   void SetDrawingStyle(TGridDrawingStyle value);
   TColor FixedColor() const { return FFixedColor; }
   void SetFixedColor(TColor value);
+  // With Ctl3D fixed cells are raised and the single border is a sunken edge.
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
-  // The raised look of fixed cells and the sunken border.
-  bool Ctl3D() const { return FCtl3D; }
-  void SetCtl3D(bool value);
 
   // Pixel rectangle of a cell in view; an empty rectangle at (0, 0) otherwise.
   TRect CellRect(int32_t ACol, int32_t ARow);
@@ -258,7 +256,6 @@ class TCustomGrid : public TCustomControl {
   TGridDrawingStyle FDrawingStyle = gdsClassic;
   TColor FFixedColor = clBtnFace;
   TBorderStyle FBorderStyle = bsSingle;
-  bool FCtl3D = true;
   bool FSizingLineShown = false;
   bool FMoveLineShown = false;
   int32_t FMoveLinePos = 0;

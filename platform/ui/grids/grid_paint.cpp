@@ -151,7 +151,7 @@ void TCustomGrid::DrawCells(int32_t col, int32_t row, const TRect& area, TColor 
       }
       DrawCell(c, r, where, state);
       if (headerItem) canvas->Brush()->SetStyle(bsSolid);
-      if (FDefaultDrawing && state.Contains(gdFixed) && FCtl3D && (raised1 | raised2) != 0 && !headerItem) {
+      if (FDefaultDrawing && state.Contains(gdFixed) && Ctl3D() && (raised1 | raised2) != 0 && !headerItem) {
         TRect edge = where;
         if (!(raised1 & BF_RIGHT))
           edge.Right += lw;

@@ -15,12 +15,7 @@ void TCustomGrid::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
   Params.Style |= WS_TABSTOP;
   Params.WindowClass.style = CS_DBLCLKS;
-  if (FBorderStyle == bsSingle) {
-    if (FCtl3D)
-      Params.ExStyle |= WS_EX_CLIENTEDGE;
-    else
-      Params.Style |= WS_BORDER;
-  }
+  if (FBorderStyle == bsSingle) AddSingleBorder(Params);
 }
 
 void TCustomGrid::CreateWnd() {
@@ -67,6 +62,10 @@ void TCustomGrid::Dispatch(TMessage& Message) {
       if (Message.Msg == WM_SETFOCUS && !IsEditorWindow(FInplaceEdit, reinterpret_cast<HWND>(Message.WParam)))
         UpdateEdit();
       return;
+    case CM_CTL3DCHANGED:
+      // The fixed cells' look changes with it, and a single border is a window style.
+      if (FBorderStyle == bsSingle) RecreateWnd();
+      break;
     case WM_CANCELMODE:
       if (FGridState != gsNormal) {
         FSizingLineShown = FMoveLineShown = false;

@@ -92,6 +92,12 @@ class TStringGrid : public TCustomGrid {
   uint64_t HeldRowRecord(int32_t ARow) const { return FCells.RowKey(ARow); }
   void SetRowRecord(int32_t ARow, uint64_t Key) { FCells.SetRowKey(ARow, Key); }
   int32_t RowOfRecord(uint64_t Key) const { return FCells.RowOfKey(Key); }
+  // The same for a column: its key travels with the column's cells
+  // (MoveColumnCells, the column moves) and stays until it is set again.
+  uint64_t ColumnRecord(int32_t ACol) { return FCells.NeedColumnKey(ACol); }
+  uint64_t HeldColumnRecord(int32_t ACol) const { return FCells.ColumnKey(ACol); }
+  void SetColumnRecord(int32_t ACol, uint64_t Key) { FCells.SetColumnKey(ACol, Key); }
+  int32_t ColumnOfRecord(uint64_t Key) const { return FCells.ColumnOfKey(Key); }
 
   // Between BeginUpdate and the last EndUpdate, writing cells does not repaint;
   // the last EndUpdate repaints the grid once. A descendant may add its own

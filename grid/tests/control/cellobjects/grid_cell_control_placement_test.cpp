@@ -128,6 +128,19 @@ TEST_F(CellControlPlacementTest, SortedRowsTakeTheirControlsAlong) {
   }
 }
 
+TEST_F(CellControlPlacementTest, SwappedRowsAndColumnsPlaceTheirControlsAtOnce) {
+  TButton* upper = NewButton();
+  TButton* lower = NewButton();
+  grid->SetCellControls(2, 3, upper);
+  grid->SetCellControls(2, 6, lower);
+  grid->SwapRows(3, 6);
+  EXPECT_EQ(upper->BoundsRect(), GrownCell(2, 6));
+  EXPECT_EQ(lower->BoundsRect(), GrownCell(2, 3));
+  grid->SwapColumns(2, 4);
+  EXPECT_EQ(upper->BoundsRect(), GrownCell(4, 6));
+  EXPECT_EQ(lower->BoundsRect(), GrownCell(4, 3));
+}
+
 TEST_F(CellControlPlacementTest, AControlOfAHiddenRowIsHidden) {
   TButton* button = NewButton();
   grid->SetCellControls(2, 3, button);

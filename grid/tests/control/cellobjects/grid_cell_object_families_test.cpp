@@ -20,6 +20,7 @@
 #include "platform/graphics/icon.h"
 #include "platform/graphics/image_list.h"
 #include "platform/graphics/picture.h"
+#include "platform/rtl/memory_stream.h"
 #include "platform/rtl/number_format.h"
 #include "platform/rtl/string_list.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -581,6 +582,74 @@ TEST_F(CellScrollBarCellTest, AChangedMultiImageListRepaintsTheRowItMovedTo) {
   Driver.RunUntilIdle();
   indexes->Add(1);
   EXPECT_FALSE(GetUpdateRect(grid->Handle(), &dirty, FALSE));
+  grid->SetGridImages(nullptr);
+}
+
+// Whether the window's pending repaint covers the display cell.
+bool RepaintCovers(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  TRect dirty;
+  if (!GetUpdateRect(Grid.Handle(), &dirty, FALSE)) return false;
+  const TRect shown = Grid.CellRect(ACol, ARow);
+  return dirty.Left <= shown.Left && dirty.Top <= shown.Top && dirty.Right >= shown.Right &&
+         dirty.Bottom >= shown.Bottom;
+}
+
+// The same after the columns moved: the change draws the column it went to.
+TEST_F(CellScrollBarCellTest, AChangedMultiImageListRepaintsTheColumnItMovedTo) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+  TCustomImageList images(10, 8);
+  grid->SetGridImages(&images);
+  grid->SetColCount(5);
+  grid->SetRowCount(4);
+  grid->AddMultiImage(3, 1, 0, haLeft, vaTop);
+  grid->MoveColumn(3, 1);
+  TIntList* indexes = grid->GetCellImages(1, 1);
+  ASSERT_NE(indexes, nullptr) << "the list went with its column";
+  ShowForm();
+  Driver.RunUntilIdle();
+  indexes->Add(0);
+  EXPECT_TRUE(RepaintCovers(*grid, 1, 1));
+  // A column removed before it moves it once more.
+  Driver.RunUntilIdle();
+  grid->RemoveCols(0, 1);
+  Driver.RunUntilIdle();
+  indexes->Add(1);
+  EXPECT_TRUE(RepaintCovers(*grid, 0, 1));
+  grid->SetGridImages(nullptr);
+}
+
+// A list that came from the binary cell stream draws its cell on a change as
+// one made by AddMultiImage does, also once its row and column moved.
+TEST_F(CellScrollBarCellTest, AMultiImageListReadFromTheCellStreamRepaintsItsCellWhenItChanges) {
+  TCustomImageList images(10, 8);
+  TRevUvarorEvur source(nullptr);
+  source.SetGridImages(&images);
+  source.SetColCount(4);
+  source.SetRowCount(5);
+  source.AddMultiImage(2, 1, 0, haLeft, vaTop);
+  source.GetCellImages(2, 1)->Add(0);
+  TMemoryStream stream;
+  source.SaveToBinStream(&stream);
+  source.SetGridImages(nullptr);
+
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 400, 200});
+  grid->SetGridImages(&images);
+  stream.SetPosition(0);
+  grid->LoadFromBinStream(&stream);
+  TIntList* indexes = grid->GetCellImages(2, 1);
+  ASSERT_NE(indexes, nullptr);
+  ASSERT_EQ(indexes->StrValue(), u"0");
+  ShowForm();
+  Driver.RunUntilIdle();
+  indexes->Add(1);
+  EXPECT_TRUE(RepaintCovers(*grid, 2, 1));
+
+  grid->MoveRow(1, 3);
+  grid->MoveColumn(2, 0);
+  ASSERT_EQ(grid->GetCellImages(0, 3), indexes);
+  Driver.RunUntilIdle();
+  indexes->Add(2);
+  EXPECT_TRUE(RepaintCovers(*grid, 0, 3));
   grid->SetGridImages(nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Inserting and removing rows and columns with every companion of a row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "grid/model/int_list.h"
@@ -234,6 +235,39 @@ TEST_F(InsertRemoveTest, DroppedRowsTakeTheirModifiedAndEnabledFlagsWithThem) {
   EXPECT_TRUE(grid.RowModified(2));
   EXPECT_FALSE(grid.RowEnabled(3));
   EXPECT_EQ(grid.Cells(0, 3), CellName(0, 6));
+}
+
+// The modified and enabled flags are kept by real row (the editor marks and
+// the painter reads them so): rows inserted or removed below a hidden row
+// move the flags of the rows they move, and the hidden row keeps its own.
+TEST(InsertRemoveRowFlagsTest, RowFlagsFollowRowsInsertedAndRemovedBelowAHiddenRow) {
+  const std::function<void(TRevUvarorEvur&)> removals[] = {[](TRevUvarorEvur& g) { g.RemoveRows(2, 2); },
+                                                           [](TRevUvarorEvur& g) { g.DropRows(2, 2); }};
+  for (const auto& remove : removals) {
+    TRevUvarorEvur grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(9);
+    for (int32_t r = 0; r < 9; ++r) grid.SetCells(0, r, CellName(0, r));
+    grid.ShowModified()->SetEnabled(true);
+    grid.SetRowModified(2, true);  // the row about to be hidden
+    grid.SetRowModified(6, true);
+    grid.SetRowEnabled(7, false);
+    grid.HideRow(2);
+    grid.InsertRows(2, 1);  // before real row 3, displayed at 2
+    EXPECT_TRUE(grid.RowModified(2)) << "the hidden row keeps its mark";
+    EXPECT_TRUE(grid.RowModified(7));
+    EXPECT_FALSE(grid.RowEnabled(8));
+    EXPECT_EQ(grid.ModifiedRowCount(), 2);
+    remove(grid);  // displayed rows 2 and 3: the new row and real row 4
+    EXPECT_TRUE(grid.RowModified(2));
+    EXPECT_TRUE(grid.RowModified(5)) << "it moved up with its text";
+    EXPECT_FALSE(grid.RowEnabled(6));
+    EXPECT_EQ(grid.ModifiedRowCount(), 2);
+    grid.UnHideRowsAll();
+    EXPECT_EQ(grid.Cells(0, 2), CellName(0, 2));
+    EXPECT_EQ(grid.Cells(0, 5), CellName(0, 6));
+    EXPECT_EQ(grid.Cells(0, 6), CellName(0, 7));
+  }
 }
 
 TEST_F(InsertRemoveTest, TheUpdateBracketClosesWhenAHandlerThrowsHalfWay) {

@@ -13,6 +13,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/navigation.h"
 #include "grid/options/search_footer.h"
+#include "grid/options/show_modified.h"
 #include "platform/rtl/number_format.h"
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/tests/ui/control_test_support.h"
@@ -389,6 +390,18 @@ TEST_F(GridKeyboardTest, BehindAHiddenColumnSpaceTogglesTheCheckBoxOfTheCurrentC
   EXPECT_FALSE(reported);
   EXPECT_FALSE(grid->IsChecked(2, 2));
   EXPECT_TRUE(grid->IsChecked(1, 2)) << "the hidden column's box stays as it was";
+}
+
+TEST_F(GridKeyboardTest, BelowAHiddenRowSpaceOnACheckBoxMarksTheRowItChanged) {
+  SetOption(goEditing, true);
+  grid->ShowModified()->SetEnabled(true);
+  grid->AddCheckBox(1, 3, true, false);
+  grid->HideRow(1);
+  MoveTo(1, 2);  // real row 3
+  Press(VK_SPACE);
+  EXPECT_FALSE(grid->IsChecked(1, 2));
+  EXPECT_TRUE(grid->RowModified(3)) << "the marks are kept by real row";
+  EXPECT_FALSE(grid->RowModified(2));
 }
 
 TEST_F(GridKeyboardTest, BehindAHiddenColumnEscapeRestoresTheEditedCellOnly) {

@@ -194,17 +194,26 @@ TEST_F(GridFindTest, ReplaceMarksTheChangedRowsModified) {
   Fill({{u"a"}, {u"c"}, {u"a"}, {u"a"}});
   grid.ShowModified()->SetEnabled(true);
   grid.HideRow(3);
-  // Displayed rows 1 and 3 hold "a"; the hidden real row 3 is searched only on request.
+  // Displayed rows 1 and 3 (real rows 1 and 4) hold "a"; the hidden real row
+  // 3 is searched only on request. The marks are kept by real row.
   EXPECT_EQ(grid.Replace(u"a", u"b", {}), 2);
   EXPECT_TRUE(grid.RowModified(1));
   EXPECT_FALSE(grid.RowModified(2));
-  EXPECT_TRUE(grid.RowModified(3));
+  EXPECT_FALSE(grid.RowModified(3));
+  EXPECT_TRUE(grid.RowModified(4));
   grid.UnHideRow(3);
   EXPECT_EQ(grid.Cells(1, 3), u"a") << "the hidden row was left alone";
+  EXPECT_FALSE(grid.RowModified(3));
   grid.HideRow(1);
   EXPECT_EQ(grid.Replace(u"a", u"x", {fnIncludeHiddenRows}), 1);
   EXPECT_EQ(grid.AllCells(1, 3), u"x");
-  EXPECT_TRUE(grid.RowModified(2)) << "real row 3 shows as row 2 while row 1 is hidden";
+  EXPECT_TRUE(grid.RowModified(3)) << "real row 3, shown as row 2 while row 1 is hidden";
+  EXPECT_FALSE(grid.RowModified(2));
+  grid.HideRow(3);
+  EXPECT_EQ(grid.Replace(u"x", u"y", {fnIncludeHiddenRows}), 1);
+  grid.SetRowModified(3, false);
+  EXPECT_EQ(grid.Replace(u"y", u"z", {fnIncludeHiddenRows}), 1);
+  EXPECT_TRUE(grid.RowModified(3)) << "a hidden row keeps its mark for when it shows again";
 }
 
 TEST_F(GridFindTest, ReplaceLeavesTheModifiedMarksAloneWhileTheyAreOff) {

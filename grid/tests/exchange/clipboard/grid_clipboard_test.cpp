@@ -3,6 +3,8 @@
 // read-only rules and undo.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/clipboard/clipboard_formats.h"
 #include "grid/model/cell_properties.h"
@@ -568,6 +570,32 @@ TEST_F(GridClipboardTest, RichTextGoesOutAsEightBitAndComesBackFromEitherForm) {
   Select(2, 2, 2, 2);
   Grid.PasteSelectionFromClipboard();
   EXPECT_EQ(Grid.Cells(2, 2), old);
+}
+
+// The modified marks are kept by real row (they are painted and read so):
+// below a hidden row, pasting and cutting mark the row the user sees changed.
+TEST_F(GridClipboardTest, PastingAndCuttingBelowAHiddenRowMarkTheRowsThatChanged) {
+  const std::function<void(TRevUvarorEvur&)> roads[] = {
+      [](TRevUvarorEvur& g) {
+        int32_t rows = 0, cols = 0;
+        g.PasteTextAt(0, 2, rows, cols, u"a");
+      },
+      [](TRevUvarorEvur& g) {
+        g.SetCells(0, 2, u"x");
+        g.SetSelection(TGridRect{0, 2, 0, 2});
+        g.CutSelectionToClipboard();
+      },
+  };
+  for (size_t i = 0; i < std::size(roads); ++i) {
+    SCOPED_TRACE(i);
+    Grid.ClearModifiedRows();
+    Grid.UnHideRowsAll();
+    Grid.ShowModified()->SetEnabled(true);
+    Grid.HideRow(1);
+    roads[i](Grid);
+    EXPECT_TRUE(Grid.RowModified(3)) << "displayed row 2 is real row 3";
+    EXPECT_EQ(Grid.ModifiedRowCount(), 1);
+  }
 }
 
 TEST_F(GridClipboardTest, ShowModifiedMarksThePastedRows) {

@@ -280,3 +280,46 @@ TEST_F(GpCanvasFont, FontOfACanvasComesThroughItsHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text drawn through a DC whose mapping turns an axis over reads upright: the
+// same pixels as on a plain DC, its first line at the layout's top on the
+// device, and the measured box where it is drawn.
+TEST_F(GpText, TextReadsUprightThroughAMappingThatTurnsAnAxisOver) {
+  struct Case {
+    const char* name;
+    int32_t extentX, extentY;
+  };
+  const Case cases[] = {{"y up", 40, -40}, {"x to the left", -40, 40}, {"both", -40, -40}};
+  GpSolidFill* black = SolidBrush(0xFF000000);
+  const GpRectF layout{0, 0, 40, 40};
+  auto ink = [](const TestSurface& surface) {
+    std::string out;
+    for (int32_t y = 0; y < 40; ++y) out += surface.RowMask(y, RGB(255, 255, 255)) + "\n";
+    return out;
+  };
+  ASSERT_EQ(GdipDrawString(Graphics, u"Fj\nL", -1, Font, &layout, nullptr, black), Ok);
+  const std::string plain = ink(Surface);
+  GpRectF plainBox = Measure(u"Fj\nL", layout);
+  for (const Case& c : cases) {
+    TestSurface turned{40, 40};
+    SetMapMode(turned.DC, MM_ANISOTROPIC);
+    SetWindowExtEx(turned.DC, 40, 40, nullptr);
+    SetViewportExtEx(turned.DC, c.extentX, c.extentY, nullptr);
+    SetViewportOrgEx(turned.DC, c.extentX < 0 ? 40 : 0, c.extentY < 0 ? 40 : 0, nullptr);
+    GpGraphics* graphics = nullptr;
+    ASSERT_EQ(GdipCreateFromHDC(turned.DC, &graphics), Ok);
+    ASSERT_EQ(GdipDrawString(graphics, u"Fj\nL", -1, Font, &layout, nullptr, black), Ok);
+    EXPECT_EQ(ink(turned), plain) << c.name;
+    GpRectF box;
+    ASSERT_EQ(GdipMeasureString(graphics, u"Fj\nL", -1, Font, &layout, nullptr, &box, nullptr, nullptr), Ok);
+    // In logical units: turned over inside the layout like the text.
+    EXPECT_FLOAT_EQ(box.Y, c.extentY < 0 ? 40 - plainBox.Y - plainBox.Height : plainBox.Y) << c.name;
+    EXPECT_FLOAT_EQ(box.X, c.extentX < 0 ? 40 - plainBox.X - plainBox.Width : plainBox.X) << c.name;
+    GdipDeleteGraphics(graphics);
+  }
+  GdipDeleteBrush(black);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/controls/display/status_bar.h"
 #include "platform/ui/controls/edits/custom_edit.h"
 #include "platform/ui/controls/edits/memo.h"
+#include "platform/ui/controls/lists/list_box.h"
 #include "platform/ui/controls/lists/tree_view.h"
 #include "platform/ui/controls/lists/value_list_editor.h"
 #include "platform/ui/controls/ranges/up_down.h"
@@ -55,6 +56,7 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TMemo", StandardMaker<TMemo>(), {}},
       {"TUpDown", StandardMaker<TUpDown>(), {}},
       {"TImage", StandardMaker<TImage>(), {}},
+      {"TListBox", StandardMaker<TListBox>(), {}},
       {"TTreeView", StandardMaker<TTreeView>(), {}},
       {"TValueListEditor", StandardMaker<TValueListEditor>(), {}},
       {"TScrollBox", StandardMaker<TScrollBox>(), {}},

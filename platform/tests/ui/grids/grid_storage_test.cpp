@@ -522,3 +522,63 @@ TEST(GridStorage, ARowRecordMovesWithItsRowAndEndsWhenTheRowIsEmptied) {
   EXPECT_EQ(store.RowOfKey(third), -1);
   EXPECT_EQ(store.RowOfKey(first), -1);
 }
+
+TEST(GridStorage, EveryRowRecordIsFoundWhereItsRowWentThroughLongRunsOfMoves) {
+  TGridCellStore store;
+  constexpr int32_t kRows = 600;
+  for (int32_t r = 0; r < kRows; r += 3) store.NeedRowKey(r);
+  // Where each record is, asked of every row: what the look-up must answer.
+  const auto expectEveryRecordFound = [&store](int32_t step) {
+    for (int32_t r = 0; r < kRows + 10; ++r) {
+      if (const uint64_t key = store.RowKey(r)) {
+        ASSERT_EQ(store.RowOfKey(key), r) << "step " << step;
+      }
+    }
+  };
+  std::vector<int32_t> reversed(50);
+  for (int32_t i = 0; i < 50; ++i) reversed[static_cast<size_t>(i)] = 149 - i;
+  for (int32_t step = 0; step < 40; ++step) {
+    switch (step % 6) {
+      case 0: store.MoveRow(step * 7 % kRows, (step * 13 + 5) % kRows); break;
+      case 1: store.RotateRows(step, step + 17, kRows - step); break;
+      case 2: store.PermuteRows(100, reversed); break;
+      case 3: store.ClearRow(step * 11 % kRows); break;
+      case 4: store.NeedRowKey(step * 5 % kRows + 1); break;
+      default:  // a record changes rows, as the footer row's does
+        store.SetRowKey(kRows + step % 7, store.RowKey(step * 3 % kRows));
+        store.SetRowKey(step * 3 % kRows, 0);
+        break;
+    }
+    expectEveryRecordFound(step);
+  }
+}
+
+TEST(GridStorage, AColumnRecordMovesWithItsColumnAndStaysUntilSetAgain) {
+  TStringGrid grid(nullptr);
+  Fill(grid, 5, 3);
+  EXPECT_EQ(grid.HeldColumnRecord(2), 0u) << "no record before one is asked for";
+  const uint64_t second = grid.ColumnRecord(2), fourth = grid.ColumnRecord(4);
+  EXPECT_NE(second, 0u);
+  EXPECT_NE(second, fourth);
+  EXPECT_NE(second, grid.RowRecord(2)) << "row and column records never share a key";
+  EXPECT_EQ(grid.ColumnRecord(2), second) << "a column keeps its record";
+
+  grid.MoveColumn(2, 0);
+  EXPECT_EQ(grid.ColumnOfRecord(second), 0);
+  EXPECT_EQ(grid.Cells(0, 1), u"c2r1");
+  grid.MoveColumnCells(4, 1);
+  EXPECT_EQ(grid.ColumnOfRecord(fourth), 1);
+  EXPECT_EQ(grid.ColumnOfRecord(second), 0);
+  grid.MoveColumnCells(0, 9);  // beyond every written column; the others shift left
+  EXPECT_EQ(grid.ColumnOfRecord(second), 9);
+  EXPECT_EQ(grid.ColumnOfRecord(fourth), 0);
+  EXPECT_EQ(grid.HeldColumnRecord(9), second);
+
+  grid.SetColumnRecord(9, 0);
+  EXPECT_EQ(grid.ColumnOfRecord(second), -1);
+  EXPECT_EQ(grid.ColumnOfRecord(0), -1);
+  grid.SetColumnRecord(30, fourth);  // a column past every stored one takes a record
+  EXPECT_EQ(grid.ColumnOfRecord(fourth), 0) << "while two hold it, the first";
+  grid.SetColumnRecord(0, 0);
+  EXPECT_EQ(grid.ColumnOfRecord(fourth), 30);
+}

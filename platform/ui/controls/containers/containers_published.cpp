@@ -27,12 +27,14 @@ const TPropertyTable& TPanel::PublishedProperties() const {
                       {.Default = bsNone}),
        cp::Caption(),
        cp::Color(clBtnFace),
+       cp::Ctl3D(),
        cp::DragCursor(),
        cp::DragMode(),
        cp::Enabled(),
        cp::Font(),
        cp::ParentBackground(true),
        cp::ParentColor(false),
+       cp::ParentCtl3D(),
        cp::ParentFont(),
        cp::ParentShowHint(),
        cp::PopupMenu(),
@@ -48,12 +50,13 @@ const TPropertyTable& TScrollBox::PublishedProperties() const {
   using C = TScrollBox;
   using P = TPropertyOf<C>;
   namespace cp = control_properties;
-  static const TPropertyTable table(ControlProperties(*this),
-                                    {cp::Align(), cp::Anchors(), cp::AutoSize(false),
-                                     P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle,
-                                                    kContainerBorderStyleNames, {.Default = bsSingle}),
-                                     cp::Color(clWindow), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
-                                     cp::ParentColor(true), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(),
-                                     cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
+  static const TPropertyTable table(
+      ControlProperties(*this),
+      {cp::Align(), cp::Anchors(), cp::AutoSize(false),
+       P::Enumeration(u"BorderStyle", &C::BorderStyle, &C::SetBorderStyle, kContainerBorderStyleNames,
+                      {.Default = bsSingle}),
+       cp::Color(clWindow), cp::Ctl3D(), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
+       cp::ParentColor(true), cp::ParentCtl3D(), cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(),
+       cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
   return table;
 }

@@ -41,7 +41,7 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 
 void TCustomPanel::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
-  if (FBorderStyle == bsSingle) Params.Style |= WS_BORDER;
+  if (FBorderStyle == bsSingle) AddSingleBorder(Params);
 }
 
 int32_t TCustomPanel::BevelSize() const {
@@ -97,6 +97,7 @@ void TCustomPanel::Dispatch(TMessage& Message) {
     Invalidate();
     return;
   }
+  if (Message.Msg == CM_CTL3DCHANGED && FBorderStyle == bsSingle) RecreateWnd();
   TCustomControl::Dispatch(Message);
 }
 

@@ -221,7 +221,12 @@ TScrollBox::TScrollBox(TComponent* AOwner) : TScrollingWinControl(AOwner) {
 
 void TScrollBox::CreateParams(TCreateParams& Params) {
   TScrollingWinControl::CreateParams(Params);
-  if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+  if (FBorderStyle == bsSingle) AddSingleBorder(Params);
+}
+
+void TScrollBox::Dispatch(TMessage& Message) {
+  if (Message.Msg == CM_CTL3DCHANGED && FBorderStyle == bsSingle) RecreateWnd();
+  TScrollingWinControl::Dispatch(Message);
 }
 
 void TScrollBox::SetBorderStyle(TBorderStyle value) {

@@ -86,6 +86,7 @@ class TScrollBox : public TScrollingWinControl {
 
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
+  void Dispatch(TMessage& Message) override;
 
  protected:
   void CreateParams(TCreateParams& Params) override;

@@ -167,13 +167,6 @@ void TCustomEdit::SetBorderStyle(TBorderStyle value) {
   RecreateWnd();
 }
 
-void TCustomEdit::SetCtl3D(bool value) {
-  if (FCtl3D == value) return;
-  FCtl3D = value;
-  AdjustHeight();
-  RecreateWnd();
-}
-
 void TCustomEdit::SetAutoSize(bool value) {
   FAutoSize = value;
   AdjustHeight();
@@ -186,7 +179,7 @@ void TCustomEdit::AdjustHeight() {
     TMeasureDC dc(Font()->Handle());
     GetTextMetrics(dc.Handle(), &metrics);
   }
-  SetHeight(metrics.tmHeight + (FCtl3D ? 8 : 6) * GetSystemMetrics(SM_CYBORDER));
+  SetHeight(metrics.tmHeight + (Ctl3D() ? 8 : 6) * GetSystemMetrics(SM_CYBORDER));
 }
 
 TEditBalloon* TCustomEdit::Balloon() const { return FBalloon && FBalloon->Visible() ? FBalloon.get() : nullptr; }
@@ -196,17 +189,13 @@ TEditBalloon* TCustomEdit::Balloon() const { return FBalloon && FBalloon->Visibl
 void TCustomEdit::CreateParams(TCreateParams& Params) {
   TWinControl::CreateParams(Params);
   Params.Style |= ES_AUTOHSCROLL | ES_AUTOVSCROLL;
-  if (FBorderStyle == bsSingle) Params.Style |= WS_BORDER;
+  if (FBorderStyle == bsSingle) AddSingleBorder(Params);
   if (FCharCase == ecUpperCase) Params.Style |= ES_UPPERCASE;
   if (FCharCase == ecLowerCase) Params.Style |= ES_LOWERCASE;
   if (FPasswordChar != 0) Params.Style |= ES_PASSWORD;
   if (FReadOnly) Params.Style |= ES_READONLY;
   if (!FHideSelection) Params.Style |= ES_NOHIDESEL;
   if (FNumbersOnly) Params.Style |= ES_NUMBER;
-  if (FCtl3D && FBorderStyle == bsSingle) {
-    Params.Style &= ~DWORD(WS_BORDER);
-    Params.ExStyle |= WS_EX_CLIENTEDGE;
-  }
   Params.WindowClass.hCursor = IDC_IBEAM;
 }
 
@@ -268,6 +257,14 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case CM_ENABLEDCHANGED:
       TWinControl::Dispatch(Message);
       Invalidate();
+      return;
+    case CM_CTL3DCHANGED:
+      // Only the single border looks different: a sunken edge or a line.
+      if (FBorderStyle == bsSingle) {
+        AdjustHeight();
+        RecreateWnd();
+      }
+      TWinControl::Dispatch(Message);
       return;
     case WM_SIZE:
       TWinControl::Dispatch(Message);

@@ -98,11 +98,9 @@ class TCustomEdit : public TWinControl {
   // Without the focus the selection is not shown.
   bool HideSelection() const { return FHideSelection; }
   void SetHideSelection(bool value);
+  // With Ctl3D the single border is the sunken 3-D edge, else a flat line.
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
-  // With Ctl3D the single border is the sunken 3-D edge, else a flat line.
-  bool Ctl3D() const { return FCtl3D; }
-  void SetCtl3D(bool value);
   void SetAutoSize(bool value) override;
 
   TNotifyEvent OnChange;
@@ -239,7 +237,6 @@ class TCustomEdit : public TWinControl {
   bool FAutoSelect = true;
   bool FHideSelection = true;
   TBorderStyle FBorderStyle = bsSingle;
-  bool FCtl3D = true;
   bool FModified = false;
 
   int32_t FAnchor = 0, FCaret = 0;

@@ -18,10 +18,6 @@ TPropInfo BorderStyle() {
                                                kEditBorderStyleNames, {.Default = bsSingle});
 }
 
-TPropInfo Ctl3D() {
-  return TPropertyOf<TCustomEdit>::Boolean(u"Ctl3D", &TCustomEdit::Ctl3D, &TCustomEdit::SetCtl3D, {.Default = true});
-}
-
 TPropInfo MaxLength() {
   return TPropertyOf<TCustomEdit>::Integer(u"MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength,
                                            {.Default = 0});

@@ -6,7 +6,6 @@
 namespace edit_properties {
 TPropInfo AutoSelect();
 TPropInfo BorderStyle();
-TPropInfo Ctl3D();
 TPropInfo MaxLength();
 TPropInfo ReadOnly();
 }  // namespace edit_properties

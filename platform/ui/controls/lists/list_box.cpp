@@ -93,7 +93,7 @@ void TCustomListBox::CreateParams(TCreateParams& Params) {
   if (FMultiSelect) Params.Style |= FExtendedSelect ? LBS_EXTENDEDSEL : LBS_MULTIPLESEL;
   if (FStyle == lbOwnerDrawFixed) Params.Style |= LBS_OWNERDRAWFIXED;
   if (FStyle == lbOwnerDrawVariable) Params.Style |= LBS_OWNERDRAWVARIABLE;
-  if (FBorderStyle == bsSingle) Params.ExStyle |= WS_EX_CLIENTEDGE;
+  if (FBorderStyle == bsSingle) AddSingleBorder(Params);
 }
 
 void TCustomListBox::CreateWnd() {
@@ -716,6 +716,9 @@ void TCustomListBox::Dispatch(TMessage& Message) {
       break;
     case CM_FONTCHANGED:
       ItemsChanged();
+      break;
+    case CM_CTL3DCHANGED:
+      if (FBorderStyle == bsSingle) RecreateWnd();
       break;
     default:
       break;

@@ -174,4 +174,5 @@ class TCustomListBox : public TCustomControl {
 class TListBox : public TCustomListBox {
  public:
   using TCustomListBox::TCustomListBox;
+  const TPropertyTable& PublishedProperties() const override;
 };

@@ -115,10 +115,12 @@ void TUpDown::Unhook() {
 
 void TUpDown::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomControl::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == FAssociate) {
-    FAssociate = nullptr;
-    FAssociateProc = nullptr;
-  }
+  if (Operation != opRemove || AComponent != FAssociate) return;
+  // An associate that only leaves the owner lives on and gets its own
+  // message handling back; a freed one is just forgotten.
+  if (!AComponent->ComponentState().Contains(csDestroying)) return Unhook();
+  FAssociate = nullptr;
+  FAssociateProc = nullptr;
 }
 
 void TUpDown::PlaceBesideAssociate() {

@@ -149,4 +149,20 @@ TEST_F(UpDownTest, AFreedEditIsForgotten) {
   EXPECT_EQ(UpDown->Position(), 3);
 }
 
+// Leaving the owner the two share, the edit is forgotten as when it is freed,
+// and it lives on with its own message handling.
+TEST_F(UpDownTest, AnEditLeavingTheOwnerIsForgottenAndWorksOnItsOwn) {
+  UpDown->SetPosition(2);
+  Form->RemoveComponent(Edit);
+  EXPECT_EQ(UpDown->Associate(), nullptr);
+  EXPECT_EQ(Edit->Text(), u"2");
+  Press(VK_UP);
+  EXPECT_EQ(UpDown->Position(), 2);
+  Form->InsertComponent(Edit);
+  UpDown->SetAssociate(Edit);
+  Press(VK_UP);
+  EXPECT_EQ(UpDown->Position(), 3);
+  EXPECT_EQ(Edit->Text(), u"3");
+}
+
 }  // namespace

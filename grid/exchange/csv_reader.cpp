@@ -13,73 +13,75 @@
 void TRevUvarorEvur::LoadFromCSV(const String& FileName, int32_t MaxRows) {
   // Other programs may keep the file open for writing while it is read.
   TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
-  ReadCsvText(stream, MaxRows, false);
+  TRevUvarorEvurSteps(*this).ReadCsvText(stream, MaxRows, false);
 }
 
 void TRevUvarorEvur::InsertFromCSV(const String& FileName, int32_t MaxRows) {
   TFileStream stream(FileName, fmOpenRead | fmShareDenyNone);
-  ReadCsvText(stream, MaxRows, true);
+  TRevUvarorEvurSteps(*this).ReadCsvText(stream, MaxRows, true);
 }
 
-void TRevUvarorEvur::LoadFromCSVStream(TStream* AStream, int32_t MaxRows) { ReadCsvText(*AStream, MaxRows, false); }
+void TRevUvarorEvur::LoadFromCSVStream(TStream* AStream, int32_t MaxRows) {
+  TRevUvarorEvurSteps(*this).ReadCsvText(*AStream, MaxRows, false);
+}
 
-void TRevUvarorEvur::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) {
+void TRevUvarorEvurSteps::ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert) {
   String text = ReadEncodedText(Stream);
   const size_t lineCount = TCsvTextReader::CountLines(text);
   if (lineCount == 0) throw EDazGridError(u"File is empty");
   if (Priv->FOemConvert) ConvertFromOem(text);
-  char16_t delimiter = Delimiter;
+  char16_t delimiter = G.Delimiter;
   if (delimiter == 0) {
     String first, second;
     TCsvTextReader::FirstTwoLines(text, first, second);
     delimiter = GuessCsvDelimiter(first, second);
   }
 
-  const int32_t hidden = SaveHiddenCells ? TotalColCount() - ColCount() : 0;
-  const int32_t startCol = SaveStartCol();
-  int32_t row = Insert ? RowCount() : SaveStartRow();
+  const int32_t hidden = G.SaveHiddenCells ? G.TotalColCount() - G.ColCount() : 0;
+  const int32_t startCol = G.SaveStartCol();
+  int32_t row = Insert ? G.RowCount() : G.SaveStartRow();
   // A visible floating footer stays the last row: its texts move below the
   // inserted rows, and the row they leave becomes a plain data row.
   std::vector<String> footer;
   if (Insert && Priv->FFloatingFooter->Visible()) {
-    row = RowCount() - 1;
-    for (int32_t c = 0; c < TotalColCount(); ++c) {
-      footer.push_back(GridCells(c, row));
-      SetGridCells(c, row, String());
+    row = G.RowCount() - 1;
+    for (int32_t c = 0; c < G.TotalColCount(); ++c) {
+      footer.push_back(G.GridCells(c, row));
+      G.SetGridCells(c, row, String());
       FreeCellRecord(c, row);
     }
   }
 
-  const auto linesToRead = static_cast<int32_t>(lineCount) - (LoadFirstRow ? 0 : 1);
-  if (OnFileProgress)
-    SetRowCount(Insert ? RowCount() + static_cast<int32_t>(lineCount)
-                       : row + static_cast<int32_t>(lineCount) + Priv->FFixedFooters);
+  const auto linesToRead = static_cast<int32_t>(lineCount) - (G.LoadFirstRow ? 0 : 1);
+  if (G.OnFileProgress)
+    G.SetRowCount(Insert ? G.RowCount() + static_cast<int32_t>(lineCount)
+                         : row + static_cast<int32_t>(lineCount) + Priv->FFixedFooters);
 
-  TCsvTextReader reader(text, delimiter, JavaCSV);
+  TCsvTextReader reader(text, delimiter, G.JavaCSV);
   std::vector<String> fields;
-  if (!LoadFirstRow && !reader.AtEnd()) reader.ReadLine(fields);
+  if (!G.LoadFirstRow && !reader.AtEnd()) reader.ReadLine(fields);
   TProgressReporter progress;
   int32_t linesRead = 0;
   while (!reader.AtEnd() && (MaxRows <= 0 || linesRead < MaxRows)) {
     const size_t count = reader.ReadLine(fields);
-    if (row >= RowCount() - Priv->FFixedFooters) SetRowCount(row + 1000);
+    if (row >= G.RowCount() - Priv->FFixedFooters) G.SetRowCount(row + 1000);
     int32_t col = startCol;
     for (size_t i = 0; i < count; ++i) {
       // Fields follow the shown columns, as the writer wrote them, unless
       // hidden columns take part.
-      SetCellLoadText(SaveHiddenCells ? col : RealColIndex(col), row, fields[i]);
-      if (col + 1 >= ColCount() + hidden) SetColCount(col + 1 - hidden);
+      G.SetCellLoadText(G.SaveHiddenCells ? col : G.RealColIndex(col), row, fields[i]);
+      if (col + 1 >= G.ColCount() + hidden) G.SetColCount(col + 1 - hidden);
       ++col;
     }
     ++row;
     ++linesRead;
-    if (linesToRead > 0) progress.Report(OnFileProgress, this, linesRead * 100.0 / linesToRead);
+    if (linesToRead > 0) progress.Report(G.OnFileProgress, &G, linesRead * 100.0 / linesToRead);
   }
 
-  SetRowCount(row + Priv->FFixedFooters);
-  Priv->FMaxRowCount = RowCount();
+  G.SetRowCount(row + Priv->FFixedFooters);
+  Priv->FMaxRowCount = G.RowCount();
   if (!footer.empty())
-    for (int32_t c = 0; c < static_cast<int32_t>(footer.size()); ++c) SetGridCells(c, RowCount() - 1, footer[c]);
-  DoCellsChanged(TRect{0, 0, ColCount(), RowCount()});
-  DoCellsModified();
+    for (int32_t c = 0; c < static_cast<int32_t>(footer.size()); ++c) G.SetGridCells(c, G.RowCount() - 1, footer[c]);
+  G.DoCellsChanged(TRect{0, 0, G.ColCount(), G.RowCount()});
+  G.DoCellsModified();
 }

@@ -20,7 +20,7 @@ bool TRevUvarorEvur::RowCheckSelected(int32_t ARow) const { return Priv->FSelect
 
 void TRevUvarorEvur::SetRowCheckSelected(int32_t ARow, bool Value) {
   if (ARow < 0 || Value == RowCheckSelected(ARow)) return;
-  StoreRowSelectFlag(ARow, Value);
+  TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value);
   RepaintCell(0, RealToDisplRow(ARow));
 }
 

@@ -49,10 +49,10 @@ TPoint ButtonSize(const TCellGraphic& graphic) {
 
 }  // namespace
 
-TPoint TRevUvarorEvur::RadioGroupSize(const TCellGraphic& Graphic) {
+TPoint TRevUvarorEvurSteps::RadioGroupSize(const TCellGraphic& Graphic) {
   const auto* options = dynamic_cast<const TStrings*>(Graphic.CellBitmap());
-  TCanvas* canvas = Canvas();
-  canvas->Font()->Assign(Font());
+  TCanvas* canvas = G.Canvas();
+  canvas->Font()->Assign(G.Font());
   const int32_t lineHeight = canvas->TextHeight(u"gh");
   const int32_t count = options ? options->Count() : 0;
   if (Graphic.CellBoolean()) {
@@ -65,8 +65,8 @@ TPoint TRevUvarorEvur::RadioGroupSize(const TCellGraphic& Graphic) {
   return {width, std::max(16, lineHeight) * count};
 }
 
-TPoint TRevUvarorEvur::ImagesSize(const TCellGraphic& Graphic) {
-  TCustomImageList* images = CellImageList();
+TPoint TRevUvarorEvurSteps::ImagesSize(const TCellGraphic& Graphic) {
+  TCustomImageList* images = G.CellImageList();
   const auto* indices = dynamic_cast<const TIntList*>(Graphic.CellBitmap());
   if (!images || !indices) return {0, 0};
   const int32_t count = indices->Count();
@@ -105,8 +105,8 @@ TPoint TRevUvarorEvur::GetCellGraphicSize(int32_t ACol, int32_t ARow) {
       }
       break;
     case ctRadioButton: size = {Priv->FControlLook->RadioSize(), Priv->FControlLook->RadioSize()}; break;
-    case ctRadio: size = RadioGroupSize(*graphic); break;
-    case ctImages: size = ImagesSize(*graphic); break;
+    case ctRadio: size = TRevUvarorEvurSteps(*this).RadioGroupSize(*graphic); break;
+    case ctImages: size = TRevUvarorEvurSteps(*this).ImagesSize(*graphic); break;
     case ctPicture:
     case ctFilePicture: size = graphic->GetPictureSize(cell.Width(), cell.Height(), hasText); break;
     case ctButton:
@@ -158,8 +158,8 @@ TPoint TRevUvarorEvur::CalcCellGraphicRect(int32_t ACol, int32_t ARow, double Sc
     case ctRadioButton: return {Priv->FControlLook->RadioSize(), Priv->FControlLook->RadioSize()};
     case ctProgressPie:
     case ctNode: return {20, 20};
-    case ctRadio: return RadioGroupSize(*graphic);
-    case ctImages: return ImagesSize(*graphic);
+    case ctRadio: return TRevUvarorEvurSteps(*this).RadioGroupSize(*graphic);
+    case ctImages: return TRevUvarorEvurSteps(*this).ImagesSize(*graphic);
     case ctPicture:
     case ctFilePicture: {
       const TPoint size = graphic->GetPictureSize(CellWidth, CellHeight, !Cells(ACol, ARow).empty());

@@ -31,12 +31,12 @@ TCellGraphic* GraphicOfRealRow(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow)
 
 // The row is a displayed row: rows past the displayed ones have no cells to
 // hold an object, even while hidden rows make the grid longer.
-void TRevUvarorEvur::RequireStoredCell(int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) throw EDazGridError(u"Invalid cell");
+void TRevUvarorEvurSteps::RequireStoredCell(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0 || ACol >= G.TotalColCount() || ARow >= G.RowCount()) throw EDazGridError(u"Invalid cell");
 }
 
-TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind) {
-  TCellGraphic* graphic = CreateCellGraphic(ACol, ARow);
+TCellGraphic* TRevUvarorEvurSteps::CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind) {
+  TCellGraphic* graphic = G.CreateCellGraphic(ACol, ARow);
   graphic->SetCellType(Kind);
   graphic->SetCellTransparent(true);
   graphic->SetCellHAlign(haBeforeText);
@@ -45,8 +45,8 @@ TCellGraphic* TRevUvarorEvur::CreateClickGraphic(int32_t ACol, int32_t ARow, TCe
 }
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data) {
-  RequireStoredCell(ACol, ARow);
-  TCellGraphic* graphic = CreateClickGraphic(ACol, ARow, Data ? ctDataCheckBox : ctCheckBox);
+  TRevUvarorEvurSteps(*this).RequireStoredCell(ACol, ARow);
+  TCellGraphic* graphic = TRevUvarorEvurSteps(*this).CreateClickGraphic(ACol, ARow, Data ? ctDataCheckBox : ctCheckBox);
   graphic->SetCellBoolean(State);
   if (Data) {
     const String text = Cells(ACol, ARow);
@@ -57,8 +57,8 @@ void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Da
 }
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State) {
-  RequireStoredCell(ACol, ARow);
-  CreateClickGraphic(ACol, ARow, ctTriStateCheckBox)->SetCellCheckBoxState(State);
+  TRevUvarorEvurSteps(*this).RequireStoredCell(ACol, ARow);
+  TRevUvarorEvurSteps(*this).CreateClickGraphic(ACol, ARow, ctTriStateCheckBox)->SetCellCheckBoxState(State);
   RepaintCell(RealToDisplCol(ACol), ARow);
 }
 

@@ -18,30 +18,30 @@ bool IsToggledKind(TCellType kind) {
 
 }  // namespace
 
-bool TRevUvarorEvur::ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText,
-                                        String& NewText) {
+bool TRevUvarorEvurSteps::ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText,
+                                             String& NewText) {
   switch (Graphic.CellType()) {
     case ctCheckBox: Graphic.SetCellBoolean(!Graphic.CellBoolean()); return Graphic.CellBoolean();
     case ctDataCheckBox:
     case ctVirtCheckBox: {
       String checkTrue, checkFalse;
-      DoGetCheckTrue(ACol, ARow, checkTrue);
-      DoGetCheckFalse(ACol, ARow, checkFalse);
-      const bool checked = Cells(ACol, ARow) != checkTrue;
+      G.DoGetCheckTrue(ACol, ARow, checkTrue);
+      G.DoGetCheckFalse(ACol, ARow, checkFalse);
+      const bool checked = G.Cells(ACol, ARow) != checkTrue;
       OldText = checked ? checkFalse : checkTrue;
       NewText = checked ? checkTrue : checkFalse;
-      SetCells(ACol, ARow, NewText);
+      G.SetCells(ACol, ARow, NewText);
       return checked;
     }
     case ctRowCheckBox: {
       // The box shows the row's selection flag, so a click toggles that flag.
-      const int32_t realRow = DisplToRealRow(ARow);
-      const bool checked = !RowCheckSelected(realRow);
-      SetRowCheckSelected(realRow, checked);
+      const int32_t realRow = G.DisplToRealRow(ARow);
+      const bool checked = !G.RowCheckSelected(realRow);
+      G.SetRowCheckSelected(realRow, checked);
       return checked;
     }
     case ctTriStateCheckBox: {
-      const bool nodeRow = GetCellType(0, ARow) == ctNode;
+      const bool nodeRow = G.GetCellType(0, ARow) == ctNode;
       switch (Graphic.CellCheckBoxState()) {
         case cbUnchecked: Graphic.SetCellCheckBoxState(nodeRow ? cbChecked : cbGrayed); break;
         case cbChecked: Graphic.SetCellCheckBoxState(cbUnchecked); break;
@@ -53,28 +53,28 @@ bool TRevUvarorEvur::ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int
   }
 }
 
-void TRevUvarorEvur::PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State) {
-  if (const TCellGraphic* node = GetCellGraphic(0, ARow); node && node->CellType() == ctNode) {
+void TRevUvarorEvurSteps::PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State) {
+  if (const TCellGraphic* node = G.GetCellGraphic(0, ARow); node && node->CellType() == ctNode) {
     const bool collapsed = node->CellBoolean();
     for (int32_t e = 1; e < node->CellIndex(); ++e)
-      SetCheckBoxState(ACol, collapsed ? DisplToRealRow(ARow) + e : DisplToRealRow(ARow + e), State);
+      G.SetCheckBoxState(ACol, collapsed ? G.DisplToRealRow(ARow) + e : G.DisplToRealRow(ARow + e), State);
     return;
   }
   // The nearest node row above whose span reaches this row.
   for (int32_t p = ARow - 1; p >= 0; --p) {
-    const TCellGraphic* parent = GetCellGraphic(0, p);
+    const TCellGraphic* parent = G.GetCellGraphic(0, p);
     if (!parent || parent->CellType() != ctNode) continue;
     const int32_t span = parent->CellIndex();
     if (p + span - 1 < ARow) return;
     bool first = false;
-    GetCheckBoxState(ACol, DisplToRealRow(p + 1), first);
+    G.GetCheckBoxState(ACol, G.DisplToRealRow(p + 1), first);
     bool same = true;
-    for (int32_t r = p + 1; r < p + span && r < RowCount() && same; ++r) {
+    for (int32_t r = p + 1; r < p + span && r < G.RowCount() && same; ++r) {
       bool state = false;
-      GetCheckBoxState(ACol, DisplToRealRow(r), state);
+      G.GetCheckBoxState(ACol, G.DisplToRealRow(r), state);
       same = state == first;
     }
-    SetCheckBoxState(ACol, DisplToRealRow(p), same ? BoolToCheckBoxState(first) : cbGrayed);
+    G.SetCheckBoxState(ACol, G.DisplToRealRow(p), same ? TRevUvarorEvur::BoolToCheckBoxState(first) : cbGrayed);
     return;
   }
 }
@@ -88,10 +88,10 @@ bool TRevUvarorEvur::ClickCheckCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
     if (!canEdit) return false;
   }
   String oldText, newText;
-  const bool state = ToggleClickGraphic(*graphic, ACol, ARow, oldText, newText);
+  const bool state = TRevUvarorEvurSteps(*this).ToggleClickGraphic(*graphic, ACol, ARow, oldText, newText);
   RepaintCell(RealToDisplCol(ACol), ARow);
   DoCheckBoxChange(ACol, ARow, state);
-  if (Priv->FGrouping->AutoCheckGroup()) PropagateGroupCheck(ACol, ARow, state);
+  if (Priv->FGrouping->AutoCheckGroup()) TRevUvarorEvurSteps(*this).PropagateGroupCheck(ACol, ARow, state);
   // Only a box that keeps its state in the cell's text changed a text.
   const TCellType kind = graphic->CellType();
   if (UndoRedo() && (kind == ctDataCheckBox || kind == ctVirtCheckBox))

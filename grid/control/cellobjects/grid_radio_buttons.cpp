@@ -7,8 +7,8 @@
 #include "platform/rtl/string_list.h"
 
 void TRevUvarorEvur::AddRadioButton(int32_t ACol, int32_t ARow, bool State) {
-  RequireStoredCell(ACol, ARow);
-  CreateClickGraphic(ACol, ARow, ctRadioButton)->SetCellBoolean(State);
+  TRevUvarorEvurSteps(*this).RequireStoredCell(ACol, ARow);
+  TRevUvarorEvurSteps(*this).CreateClickGraphic(ACol, ARow, ctRadioButton)->SetCellBoolean(State);
   RepaintCell(RealToDisplCol(ACol), ARow);
 }
 

@@ -33,37 +33,37 @@ int32_t RoundToEven(double value) { return static_cast<int32_t>(std::nearbyint(v
 
 }  // namespace
 
-void TRevUvarorEvur::AutoSizeColumn(int32_t Index, bool GrowOnly) {
-  int32_t fromRow = 0, toRow = RowCount() - 1;
+void TRevUvarorEvurSteps::AutoSizeColumn(int32_t Index, bool GrowOnly) {
+  int32_t fromRow = 0, toRow = G.RowCount() - 1;
   if (Priv->FColumnSize->Rows() == arNormal) {
-    fromRow = FixedRows();
-    toRow = RowCount() - Priv->FFixedFooters - 1;
+    fromRow = G.FixedRows();
+    toRow = G.RowCount() - Priv->FFixedFooters - 1;
   } else if (Priv->FColumnSize->Rows() == arFixed) {
-    toRow = FixedRows() - 1;
+    toRow = G.FixedRows() - 1;
   }
-  const int32_t real = RealColIndex(Index);
+  const int32_t real = G.RealColIndex(Index);
   int32_t widest = 0;
   for (int32_t r = fromRow; r <= toRow; ++r) {
-    if (IsXMergedCell(real, r)) continue;
-    const TPoint graphic = GetCellGraphicSize(real, r);
-    int32_t width = graphic.x + MeasureCellContent(real, Index, false, false, r).cx;
-    if (Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(real, r)) width += 16;
-    if (Priv->FFilterDropDownAuto && r == fromRow && r == Priv->FFilterDropDownRow && DoGetColumnFilter(real))
+    if (G.IsXMergedCell(real, r)) continue;
+    const TPoint graphic = G.GetCellGraphicSize(real, r);
+    int32_t width = graphic.x + G.MeasureCellContent(real, Index, false, false, r).cx;
+    if (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(real, r)) width += 16;
+    if (Priv->FFilterDropDownAuto && r == fromRow && r == Priv->FFilterDropDownRow && G.DoGetColumnFilter(real))
       width += 12;
     if (r == Priv->FSortSettings->Row() && Priv->FSortSettings->Show() && Index == Priv->FSortSettings->Column())
       width += 10;
     // A picture that fills the cell sizes it alone, less the lines and offset around it.
-    if (FillsCellWidth(GetCellGraphic(real, r))) width = graphic.x - (2 * GridLineWidth() + 2 + Priv->FXYOffset.x);
+    if (FillsCellWidth(G.GetCellGraphic(real, r))) width = graphic.x - (2 * G.GridLineWidth() + 2 + Priv->FXYOffset.x);
     widest = std::max(widest, width);
   }
-  int32_t width = widest + TotalXOffset() + 2 * GridLineWidth() + 2;
-  if (GrowOnly && ColWidths(Index) >= width) return;
-  DoUpdateColumnSize(Index, width);
-  SetColWidths(Index, ApplySizeLimits(width, Priv->FMinColWidth, Priv->FMaxColWidth));
+  int32_t width = widest + G.TotalXOffset() + 2 * G.GridLineWidth() + 2;
+  if (GrowOnly && G.ColWidths(Index) >= width) return;
+  G.DoUpdateColumnSize(Index, width);
+  G.SetColWidths(Index, ApplySizeLimits(width, Priv->FMinColWidth, Priv->FMaxColWidth));
 }
 
 void TRevUvarorEvur::AutoSizeCol(int32_t Index, int32_t Padding) {
-  AutoSizeColumn(Index, Priv->FSizeGrowOnly);
+  TRevUvarorEvurSteps(*this).AutoSizeColumn(Index, Priv->FSizeGrowOnly);
   if (Padding != 0)
     SetColWidths(Index, ApplySizeLimits(ColWidths(Index) + Padding, Priv->FMinColWidth, Priv->FMaxColWidth));
 }
@@ -72,56 +72,56 @@ void TRevUvarorEvur::AutoSizeColumns(bool DoFixedCols, int32_t Padding) {
   const TCellControlsBatch cellControls(*this);
   const TGridRect range = CellRange(*this, DoFixedCols);
   for (int32_t c = range.Left; c <= range.Right; ++c) {
-    AutoSizeColumn(c, false);
+    TRevUvarorEvurSteps(*this).AutoSizeColumn(c, false);
     if (Padding != 0) SetColWidths(c, ApplySizeLimits(ColWidths(c) + Padding, Priv->FMinColWidth, Priv->FMaxColWidth));
   }
 }
 
-void TRevUvarorEvur::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
-  TCanvas* canvas = Canvas();
-  const auto allRowsFit = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
-  const bool typingWithAllRowsShown = EditorMode() && Priv->FSizeWhileTyping->Height() && allRowsFit();
+void TRevUvarorEvurSteps::AutoSizeRowHeight(int32_t ARow, bool GrowOnly) {
+  TCanvas* canvas = G.Canvas();
+  const auto allRowsFit = [this] { return G.VisibleRowCount() + G.FixedRows() >= G.RowCount(); };
+  const bool typingWithAllRowsShown = G.EditorMode() && Priv->FSizeWhileTyping->Height() && allRowsFit();
   int32_t need = 0;
-  for (int32_t c = 0; c < ColCount(); ++c) {
-    const int32_t real = RealColIndex(c);
-    if (IsYMergedCell(real, ARow) || Priv->FIgnoreColumns->HasValue(c)) continue;
-    canvas->Font()->Assign(c < FixedCols() || ARow < FixedRows() ? Priv->FFixedFont.get() : Font());
-    DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
-    int32_t textHeight = GetCellTextSize(real, ARow, false, WordWrap()).cy;
-    int32_t graphicHeight = GetCellGraphicSize(real, ARow).y;
+  for (int32_t c = 0; c < G.ColCount(); ++c) {
+    const int32_t real = G.RealColIndex(c);
+    if (G.IsYMergedCell(real, ARow) || Priv->FIgnoreColumns->HasValue(c)) continue;
+    canvas->Font()->Assign(c < G.FixedCols() || ARow < G.FixedRows() ? Priv->FFixedFont.get() : G.Font());
+    G.DoGetCellColor(real, ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+    int32_t textHeight = G.GetCellTextSize(real, ARow, false, G.WordWrap()).cy;
+    int32_t graphicHeight = G.GetCellGraphicSize(real, ARow).y;
     // A picture that fills the cell needs no room beside a text, else a default row.
-    if (graphicHeight > 0 && FillsCellHeight(GetCellGraphic(real, ARow)))
-      graphicHeight = textHeight != 0 ? 0 : DefaultRowHeight();
-    const TCellType kind = GetCellType(real, ARow);
+    if (graphicHeight > 0 && FillsCellHeight(G.GetCellGraphic(real, ARow)))
+      graphicHeight = textHeight != 0 ? 0 : G.DefaultRowHeight();
+    const TCellType kind = G.GetCellType(real, ARow);
     if ((kind == ctDataCheckBox || kind == ctVirtCheckBox) && graphicHeight > 0) textHeight = 0;
     int32_t cellNeed = textHeight + graphicHeight;
-    if (IsMergedNonBaseCell(real, ARow)) cellNeed = 0;
-    if (IsCheckOrRadio(kind)) cellNeed = DefaultRowHeight();
+    if (G.IsMergedNonBaseCell(real, ARow)) cellNeed = 0;
+    if (IsCheckOrRadio(kind)) cellNeed = G.DefaultRowHeight();
     need = std::max(need, cellNeed);
   }
-  const int32_t height = need + TotalYOffset() + 2 * GridLineWidth() + (Priv->FXYOffsetTopLeftOnly ? 2 : 0);
-  if (GrowOnly && RowHeights(ARow) >= height) return;
-  SetRowHeights(ARow, ApplySizeLimits(height, Priv->FMinRowHeight, Priv->FMaxRowHeight));
+  const int32_t height = need + G.TotalYOffset() + 2 * G.GridLineWidth() + (Priv->FXYOffsetTopLeftOnly ? 2 : 0);
+  if (GrowOnly && G.RowHeights(ARow) >= height) return;
+  G.SetRowHeights(ARow, ApplySizeLimits(height, Priv->FMinRowHeight, Priv->FMaxRowHeight));
   // The row grew out of the view while the user types: the editor follows
   // with the caret at the end of the text.
   if (typingWithAllRowsShown && !allRowsFit()) {
-    ShowEditor();
-    if (TInplaceEdit* editor = InplaceEditor()) editor->SetSelStart(static_cast<int32_t>(editor->Text().size()));
+    G.ShowEditor();
+    if (TInplaceEdit* editor = G.InplaceEditor()) editor->SetSelStart(static_cast<int32_t>(editor->Text().size()));
   }
 }
 
 void TRevUvarorEvur::AutoSizeRow(int32_t Index, int32_t Padding) {
-  AutoSizeRowHeight(Index, Priv->FSizeGrowOnly);
+  TRevUvarorEvurSteps(*this).AutoSizeRowHeight(Index, Priv->FSizeGrowOnly);
   if (Padding != 0)
     SetRowHeights(Index, ApplySizeLimits(RowHeights(Index) + Padding, Priv->FMinRowHeight, Priv->FMaxRowHeight));
 }
 
-void TRevUvarorEvur::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding) {
-  TCanvas* canvas = Canvas();
-  canvas->Font()->Assign(Font());
-  DoGetCellColor(FixedCols(), ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
+void TRevUvarorEvurSteps::SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding) {
+  TCanvas* canvas = G.Canvas();
+  canvas->Font()->Assign(G.Font());
+  G.DoGetCellColor(G.FixedCols(), ARow, canvas->Font(), canvas->Brush(), TGridDrawState());
   const int32_t lineHeight = canvas->TextHeight(u"gh");
-  SetRowHeights(
+  G.SetRowHeights(
       ARow, ApplySizeLimits(Padding + Lines * (lineHeight + lineHeight / 8), Priv->FMinRowHeight, Priv->FMaxRowHeight));
 }
 
@@ -137,7 +137,7 @@ void TRevUvarorEvur::AutoSizeRows(bool DoFixedRows, int32_t Padding) {
       if (Padding != 0)
         SetRowHeights(r, ApplySizeLimits(RowHeights(r) + Padding, Priv->FMinRowHeight, Priv->FMaxRowHeight));
     } else {
-      SizeRowToLines(r, MaxLinesInRow(r), Padding);
+      TRevUvarorEvurSteps(*this).SizeRowToLines(r, MaxLinesInRow(r), Padding);
     }
   }
   ExportNotification(esExportDone, -1);

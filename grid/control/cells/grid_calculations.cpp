@@ -44,85 +44,81 @@ void ForEachRowCell(TRevUvarorEvur& grid, int32_t FromCol, int32_t ToCol, int32_
     if (grid.IsBaseCell(c, ARow)) visit(c);
 }
 
-}  // namespace
-
 // One cell of a column calculation: by displayed row, or by real row when
 // the calculation runs over real rows (with the row's hidden-row item, if
 // any, and its displayed row).
-struct TRevUvarorEvur::TCalcCell {
+struct TCalcCell {
   TRevUvarorEvur& Grid;
   int32_t Col, Row;
   bool Real;
   const TGridItem* Hidden;
   int32_t DisplRow;
   double Value() const { return Real ? ReadCellFloat(Text()) : Grid.Floats(Col, Row); }
-  String Text() const { return Real ? Grid.RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row); }
+  String Text() const {
+    return Real ? TRevUvarorEvurSteps(Grid).RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row);
+  }
 };
 
-bool TRevUvarorEvur::CountsInColumnCalc(int32_t ACol, int32_t ARow) {
-  if (Priv->FGroupColumn != -1) {
-    const TCellType kind = GetCellType(0, ARow);
+// Column calculations: whether a row takes part, and the walk over a row
+// range (-1 for the normal rows) that tells the export hook each row. A
+// range that reaches past the last displayed row runs over real rows,
+// hidden rows included.
+bool CountsInColumnCalc(TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, int32_t ACol, int32_t ARow) {
+  if (P.FGroupColumn != -1) {
+    const TCellType kind = Grid.GetCellType(0, ARow);
     if (kind == ctNode || kind == ctSummary) return false;
   }
-  return IsBaseCell(ACol, ARow);
+  return Grid.IsBaseCell(ACol, ARow);
 }
 
-bool TRevUvarorEvur::ReachesRealRows(int32_t ToRow) const { return Priv->FCalcRealRows || ToRow > RowCount() - 1; }
+bool ReachesRealRows(const TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P, int32_t ToRow) {
+  return P.FCalcRealRows || ToRow > Grid.RowCount() - 1;
+}
 
 template <typename Visit>
-void TRevUvarorEvur::ForEachCalcRow(int32_t ACol, int32_t FromRow, int32_t ToRow, bool CountedOnly, Visit visit) {
+void ForEachCalcRow(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t ACol, int32_t FromRow, int32_t ToRow,
+                    bool CountedOnly, Visit visit) {
   if (FromRow == -1 || ToRow == -1) {
-    const TGridRect normal = NormalCellRange(*this);
+    const TGridRect normal = NormalCellRange(Grid);
     FromRow = normal.Top;
     ToRow = normal.Bottom;
   }
-  const bool real = ReachesRealRows(ToRow);
+  const bool real = ReachesRealRows(Grid, P, ToRow);
   // Rows past the last one have no cells to read.
-  ToRow = std::min(ToRow, (real ? TotalRowCount() : RowCount()) - 1);
+  ToRow = std::min(ToRow, (real ? Grid.TotalRowCount() : Grid.RowCount()) - 1);
   FromRow = std::max(FromRow, 0);
-  ExportNotification(esExportStart, FromRow);
+  Grid.ExportNotification(esExportStart, FromRow);
   if (!real) {
     for (int32_t r = FromRow; r <= ToRow; ++r) {
-      if (CountedOnly && !CountsInColumnCalc(ACol, r)) continue;
-      ExportNotification(esExportNextRow, r);
-      visit(TCalcCell{*this, ACol, r, false, nullptr, r});
+      if (CountedOnly && !CountsInColumnCalc(Grid, P, ACol, r)) continue;
+      Grid.ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{Grid, ACol, r, false, nullptr, r});
     }
   } else {
     // Real rows in order beside the hidden rows' sorted indices: each row
     // learns whether it is hidden and its displayed row without a search.
-    const std::vector<int32_t>& hidden = Priv->FRowItems->SortedIdx();
-    const std::vector<TGridItem*>& items = Priv->FRowItems->ItemsByIdx();
+    const std::vector<int32_t>& hidden = P.FRowItems->SortedIdx();
+    const std::vector<TGridItem*>& items = P.FRowItems->ItemsByIdx();
     size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
     for (int32_t r = FromRow; r <= ToRow; ++r) {
       while (below < hidden.size() && hidden[below] < r) ++below;
       const TGridItem* item = below < hidden.size() && hidden[below] == r ? items[below] : nullptr;
       const int32_t displ = r - static_cast<int32_t>(below);
       // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
-      if (CountedOnly && !item && !CountsInColumnCalc(ACol, displ)) continue;
-      ExportNotification(esExportNextRow, r);
-      visit(TCalcCell{*this, ACol, r, true, item, displ});
+      if (CountedOnly && !item && !CountsInColumnCalc(Grid, P, ACol, displ)) continue;
+      Grid.ExportNotification(esExportNextRow, r);
+      visit(TCalcCell{Grid, ACol, r, true, item, displ});
     }
   }
-  ExportNotification(esExportDone, -1);
-}
-
-double TRevUvarorEvur::ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow) {
-  ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
-  return values.Sum;
-}
-
-double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
-  ValueSum values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
-  return values.Count == 0 ? 0 : values.Sum / values.Count;
+  Grid.ExportNotification(esExportDone, -1);
 }
 
 template <typename Better>
-double TRevUvarorEvur::ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRow, Better better) {
+double ColumnExtreme(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t ACol, int32_t FromRow, int32_t ToRow,
+                     Better better) {
   bool started = false;
   double extreme = 0;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) {
+  ForEachCalcRow(Grid, P, ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) {
     if (!started) {
       // The first value is read unprotected: a range that starts with no
       // number has no answer.
@@ -139,17 +135,34 @@ double TRevUvarorEvur::ColumnExtreme(int32_t ACol, int32_t FromRow, int32_t ToRo
   return extreme;
 }
 
+}  // namespace
+
+double TRevUvarorEvur::ColumnSum(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  ValueSum values;
+  ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, true,
+                 [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
+  return values.Sum;
+}
+
+double TRevUvarorEvur::ColumnAvg(int32_t ACol, int32_t FromRow, int32_t ToRow) {
+  ValueSum values;
+  ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, true,
+                 [&](const TCalcCell& cell) { values.Add([&] { return cell.Value(); }); });
+  return values.Count == 0 ? 0 : values.Sum / values.Count;
+}
+
 double TRevUvarorEvur::ColumnMin(int32_t ACol, int32_t FromRow, int32_t ToRow) {
-  return ColumnExtreme(ACol, FromRow, ToRow, [](double value, double least) { return value < least; });
+  return ColumnExtreme(*this, *Priv, ACol, FromRow, ToRow, [](double value, double least) { return value < least; });
 }
 
 double TRevUvarorEvur::ColumnMax(int32_t ACol, int32_t FromRow, int32_t ToRow) {
-  return ColumnExtreme(ACol, FromRow, ToRow, [](double value, double most) { return value > most; });
+  return ColumnExtreme(*this, *Priv, ACol, FromRow, ToRow, [](double value, double most) { return value > most; });
 }
 
 double TRevUvarorEvur::ColumnStdDev(int32_t ACol, int32_t FromRow, int32_t ToRow) {
   std::vector<double> values;
-  ForEachCalcRow(ACol, FromRow, ToRow, true, [&](const TCalcCell& cell) { values.push_back(cell.Value()); });
+  ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, true,
+                 [&](const TCalcCell& cell) { values.push_back(cell.Value()); });
   if (values.empty()) return 0;
   double sum = 0;
   for (double v : values) sum += v;
@@ -164,7 +177,7 @@ double TRevUvarorEvur::ColumnDistinct(int32_t ACol, int32_t FromRow, int32_t ToR
   texts.SetCaseSensitive(false);
   texts.SetSorted(true);
   texts.SetDuplicates(dupIgnore);
-  ForEachCalcRow(ACol, FromRow, ToRow, false, [&](const TCalcCell& cell) { texts.Add(cell.Text()); });
+  ForEachCalcRow(*this, *Priv, ACol, FromRow, ToRow, false, [&](const TCalcCell& cell) { texts.Add(cell.Text()); });
   return texts.Count();
 }
 

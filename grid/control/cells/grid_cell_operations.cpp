@@ -19,10 +19,10 @@ void TRevUvarorEvur::ClearEditingOption() {
   SetOptions(options);
 }
 
-void TRevUvarorEvur::IncludeEditingOption() {
-  TGridOptions options = Options();
+void TRevUvarorEvurSteps::IncludeEditingOption() {
+  TGridOptions options = G.Options();
   options.Include(goEditing);
-  SetOptions(options);
+  G.SetOptions(options);
 }
 
 void TRevUvarorEvur::MoveToFirstRow() { SetRow(FixedRows()); }

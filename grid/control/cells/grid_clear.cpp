@@ -22,7 +22,7 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
             SetGridCells(a, r, String());
             SetGridObjects(a, r, nullptr);
           } else {
-            FreeCellRecord(a, r);
+            TRevUvarorEvurSteps(*this).FreeCellRecord(a, r);
           }
         }
         if (Priv->FDestroying) continue;
@@ -59,7 +59,7 @@ void TRevUvarorEvur::ClearAll() {
           texts->SetStrings(c, String());
           continue;
         }
-        DeleteRecord(props);
+        TRevUvarorEvurSteps(*this).DeleteRecord(props);
       }
       texts->SetObjects(c, nullptr);
       texts->SetStrings(c, String());
@@ -111,7 +111,7 @@ void TRevUvarorEvur::ClearSelection() {
   ClearRect(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
-void TRevUvarorEvur::FreeHiddenRowRecords() {
+void TRevUvarorEvurSteps::FreeHiddenRowRecords() {
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
     if (!Priv->FRowItems->Item(i)->MayHoldObjects()) continue;
     TStringList* texts = Priv->FRowItems->Item(i)->Items();

@@ -38,30 +38,30 @@ void TRevUvarorEvur::SetRowCount(int32_t value) {
   if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
   UpdateScrollBarsToCounts(*this);
   if (Priv->FFloatingFooter && Priv->FFloatingFooter->Visible() && newCount != oldCount && !Priv->FMovingStorageRows) {
-    KeepFooterRowLast(oldCount - 1, newCount - 1);
+    TRevUvarorEvurSteps(*this).KeepFooterRowLast(oldCount - 1, newCount - 1);
     CalcFooter(-1);
   }
 }
 
-void TRevUvarorEvur::KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow) {
+void TRevUvarorEvurSteps::KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow) {
   // The footer's texts and cell records move as they are: a record changes
   // its slot, it is not copied, and the record the new last row held goes.
   // The old last row may lie beyond RowCount now, so its slots are read and
   // emptied in storage directly.
-  for (int32_t c = 0; c < TotalColCount(); ++c) {
-    TObject* moved = GridObjects(c, OldLastRow);
-    if (GridObjects(c, NewLastRow) != moved) FreeCellProps(c, NewLastRow);
-    SetGridCells(c, NewLastRow, GridCells(c, OldLastRow));
-    SetGridObjects(c, NewLastRow, moved);
+  for (int32_t c = 0; c < G.TotalColCount(); ++c) {
+    TObject* moved = G.GridObjects(c, OldLastRow);
+    if (G.GridObjects(c, NewLastRow) != moved) G.FreeCellProps(c, NewLastRow);
+    G.SetGridCells(c, NewLastRow, G.GridCells(c, OldLastRow));
+    G.SetGridObjects(c, NewLastRow, moved);
     if (auto* props = dynamic_cast<TCellProperties*>(moved)) {
       props->SetOwnerCol(c);
       props->SetOwnerRow(NewLastRow);
     }
-    SetGridObjects(c, OldLastRow, nullptr);
-    SetGridCells(c, OldLastRow, u"");
+    G.SetGridObjects(c, OldLastRow, nullptr);
+    G.SetGridCells(c, OldLastRow, u"");
   }
-  SetRowRecord(NewLastRow, HeldRowRecord(OldLastRow));
-  SetRowRecord(OldLastRow, 0);
+  G.SetRowRecord(NewLastRow, G.HeldRowRecord(OldLastRow));
+  G.SetRowRecord(OldLastRow, 0);
 }
 
 void TRevUvarorEvur::SetColCount(int32_t value) {

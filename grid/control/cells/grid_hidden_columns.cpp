@@ -10,10 +10,10 @@
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/int_list.h"
 
-void TRevUvarorEvur::GrowColumnTables(int32_t Count) {
+void TRevUvarorEvurSteps::GrowColumnTables(int32_t Count) {
   if (Count <= static_cast<int32_t>(Priv->FVisibleCol.size())) return;
   Priv->FVisibleCol.resize(static_cast<size_t>(Count), true);
-  Priv->FAllColWidths.resize(static_cast<size_t>(Count), DefaultColWidth());
+  Priv->FAllColWidths.resize(static_cast<size_t>(Count), G.DefaultColWidth());
 }
 
 bool TRevUvarorEvur::IsColVisible(int32_t Pos) const {
@@ -23,7 +23,7 @@ bool TRevUvarorEvur::IsColVisible(int32_t Pos) const {
 
 void TRevUvarorEvur::SetColVisible(int32_t Pos, bool Value) {
   if (Pos < 0) return;
-  GrowColumnTables(Pos + 1);
+  TRevUvarorEvurSteps(*this).GrowColumnTables(Pos + 1);
   Priv->FVisibleCol[static_cast<size_t>(Pos)] = Value;
 }
 
@@ -89,7 +89,7 @@ int32_t TRevUvarorEvur::AllColWidths(int32_t ACol) const {
 
 void TRevUvarorEvur::SetAllColWidths(int32_t ACol, int32_t Value) {
   if (ACol < 0) return;
-  GrowColumnTables(ACol + 1);
+  TRevUvarorEvurSteps(*this).GrowColumnTables(ACol + 1);
   Priv->FAllColWidths[static_cast<size_t>(ACol)] = Value;
   if (!IsHiddenColumn(ACol) && RealToDisplCol(ACol) < ColCount()) SetColWidths(RealToDisplCol(ACol), Value);
 }

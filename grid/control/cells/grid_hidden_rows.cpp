@@ -76,10 +76,10 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   for (size_t k = 0; k < rows.size(); ++k) {
     TGridItem* item = Priv->FRowItems->InsertItem(positions[k]);
-    RowToItem(first + static_cast<int32_t>(k), item);
+    TRevUvarorEvurSteps(*this).RowToItem(first + static_cast<int32_t>(k), item);
     item->SetIdx(rows[k]);
   }
-  RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
+  TRevUvarorEvurSteps(*this).RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
   CellControlsUpdate(false);
 }
 
@@ -108,7 +108,7 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   std::transform(listed.begin(), listed.end(), realRows.begin(), [this](int32_t r) { return DisplToRealRow(r); });
   for (size_t k = 0; k < listed.size(); ++k) {
     TGridItem* item = Priv->FRowItems->AddItem();
-    RowToItem(listed[k], item);
+    TRevUvarorEvurSteps(*this).RowToItem(listed[k], item);
     item->SetIdx(realRows[k]);
     item->SetLevel(level);
   }
@@ -125,27 +125,28 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
       sources.push_back(r);
   }
   sources.insert(sources.end(), listed.begin(), listed.end());
-  PermuteRows(sources, {});
+  TRevUvarorEvurSteps(*this).PermuteRows(sources, {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
   for (int32_t r = kept; r < rows; ++r) EmptyRowCells(r);
-  SetStorageRowCount(kept);
+  TRevUvarorEvurSteps(*this).SetStorageRowCount(kept);
   // With every row taken out the grid keeps one emptied row, which is no data.
   Priv->FBlankRowStandIn = kept == 0;
   CellControlsUpdate(false);
 }
 
-void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
+void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
   if (Targets.empty()) return;
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  TUpdateBracket<TRevUvarorEvur> bracket(G);
   // A blank stand-in row gives way to the rows coming back.
   const bool standIn = std::exchange(Priv->FBlankRowStandIn, false);
   // While the floating footer shows, the grid's last row is the footer: it stays last.
-  const int32_t off = !standIn && Priv->FFloatingFooter->Visible() && RowCount() > 0 ? 1 : 0;
-  const int32_t rows = standIn ? 0 : RowCount(), n = static_cast<int32_t>(Targets.size());
+  const int32_t off = !standIn && Priv->FFloatingFooter->Visible() && G.RowCount() > 0 ? 1 : 0;
+  const int32_t rows = standIn ? 0 : G.RowCount(), n = static_cast<int32_t>(Targets.size());
   const int32_t shown = rows - off;
-  if (Row() >= rows && rows > FixedRows() && ColCount() > FixedCols()) FocusCell(FixedCols(), FixedRows(), true);
+  if (G.Row() >= rows && rows > G.FixedRows() && G.ColCount() > G.FixedCols())
+    G.FocusCell(G.FixedCols(), G.FixedRows(), true);
   SetStorageRowCount(rows + n);
-  for (int32_t r = rows; r < rows + n; ++r) EmptyRowCells(r);
+  for (int32_t r = rows; r < rows + n; ++r) G.EmptyRowCells(r);
   // One pass from the top: an item goes in at its target, the shown rows fill the places between.
   std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
   std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
@@ -159,13 +160,13 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
       heights[d] = itemAt[d]->Height();
     } else {
       sources[d] = src;
-      heights[d] = RowHeights(src++);
+      heights[d] = G.RowHeights(src++);
     }
   }
   for (int32_t k = 0; k < off; ++k) {
     const size_t d = static_cast<size_t>(shown + n + k);
     sources[d] = shown + k;
-    heights[d] = RowHeights(shown + k);
+    heights[d] = G.RowHeights(shown + k);
   }
   PermuteRows(sources, heights);
   for (size_t d = 0; d < itemAt.size(); ++d)
@@ -178,8 +179,8 @@ void TRevUvarorEvur::MergeRowsBack(const std::vector<std::pair<int32_t, TGridIte
       [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
   if (Priv->FRowItems->Count() == 0) Priv->FFilterLevel = 0;
   if (Priv->FDestroying) return;
-  CellControlsUpdate(false);
-  DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), ColCount() - 1, RowCount() - 1});
+  G.CellControlsUpdate(false);
+  G.DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), G.ColCount() - 1, G.RowCount() - 1});
 }
 
 void TRevUvarorEvur::UnHideRowList() {
@@ -187,7 +188,8 @@ void TRevUvarorEvur::UnHideRowList() {
   const int32_t level = Priv->FFilterLevel;
   // Only the rows of this level come back; rows hidden by hand, under a
   // collapsed node or by older levels stay hidden.
-  MergeRowsBack(PlacesOfShownItems(*Priv->FRowItems, [level](const TGridItem& item) { return item.Level() == level; }));
+  TRevUvarorEvurSteps(*this).MergeRowsBack(
+      PlacesOfShownItems(*Priv->FRowItems, [level](const TGridItem& item) { return item.Level() == level; }));
   Priv->FFilterLevel = level - 1;
 }
 
@@ -203,7 +205,7 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
                                         [](int32_t value, const auto& range) { return value < range.first; });
     return after != ranges.begin() && Idx <= std::prev(after)->second;
   };
-  MergeRowsBack(
+  TRevUvarorEvurSteps(*this).MergeRowsBack(
       PlacesOfShownItems(*Priv->FRowItems, [&inRanges](const TGridItem& item) { return inRanges(item.Idx()); }));
 }
 
@@ -232,13 +234,13 @@ void TRevUvarorEvur::UnHideSelection() {
   SetSelection(TGridRect{left, top, left, top});
 }
 
-void TRevUvarorEvur::AddFilterValue(const String& Text) {
+void TRevUvarorEvurSteps::AddFilterValue(const String& Text) {
   const String value = Trim(Text);
   Priv->FFilterList->Add(value.find(u' ') == String::npos ? value : value + u"=\"" + value + u"\"");
 }
 
-void TRevUvarorEvur::AddColumnFilterValues(int32_t Column) {
-  for (int32_t r = FixedRows(); r < RowCount() - Priv->FFixedFooters; ++r) AddFilterValue(Cells(Column, r));
+void TRevUvarorEvurSteps::AddColumnFilterValues(int32_t Column) {
+  for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r) AddFilterValue(G.Cells(Column, r));
   // The rows a filter has taken out offer their values too.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) AddFilterValue(Priv->FRowItems->Item(i)->Text(Column));
 }

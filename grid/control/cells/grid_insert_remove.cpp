@@ -16,7 +16,7 @@
 #include "grid/options/mouse_actions.h"
 #include "grid/options/show_modified.h"
 
-void TRevUvarorEvur::DeleteRecord(TCellProperties* Props) {
+void TRevUvarorEvurSteps::DeleteRecord(TCellProperties* Props) {
   TObject* graphic = Props->GraphicObject();
   Props->SetGraphicObject(nullptr);
   // Cell graphics are the grid's own records; the row check box's graphic,
@@ -28,36 +28,37 @@ void TRevUvarorEvur::DeleteRecord(TCellProperties* Props) {
   delete Props;
 }
 
-void TRevUvarorEvur::FreeCellRecord(int32_t ACol, int32_t ARow) {
-  TCellProperties* props = PropsAt(ACol, ARow);
+void TRevUvarorEvurSteps::FreeCellRecord(int32_t ACol, int32_t ARow) {
+  TCellProperties* props = G.PropsAt(ACol, ARow);
   if (!props) return;
-  SetGridObjects(ACol, ARow, nullptr);
+  G.SetGridObjects(ACol, ARow, nullptr);
   DeleteRecord(props);
 }
 
-void TRevUvarorEvur::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
-  if (!HasCellPropsCreated()) return;
-  const int32_t cols = TotalColCount();
+void TRevUvarorEvurSteps::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
+  if (!G.HasCellPropsCreated()) return;
+  const int32_t cols = G.TotalColCount();
   for (int32_t r = FromRow; r <= ToRow; ++r)
     for (int32_t c = 0; c < cols; ++c) FreeCellRecord(c, r);
 }
 
-void TRevUvarorEvur::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
+void TRevUvarorEvurSteps::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
   if (Priv->FRowItems->Count() == 0) return;
-  const int32_t from = DisplToRealRow(RowIndex);
+  const int32_t from = G.DisplToRealRow(RowIndex);
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
     TGridItem* item = Priv->FRowItems->Item(i);
     if (item->Idx() >= from) item->SetIdx(item->Idx() + RCount);
   }
 }
 
-void TRevUvarorEvur::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount) {
+void TRevUvarorEvurSteps::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount) {
   if (Priv->FRowItems->Count() == 0) return;
   // A hidden row moves up by the number of removed rows above it: those of
   // the block whose displayed index lies below the row's own place.
   std::vector<int32_t> shifts(static_cast<size_t>(Priv->FRowItems->Count()));
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i)
-    shifts[static_cast<size_t>(i)] = std::clamp(RealToDisplRow(Priv->FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
+    shifts[static_cast<size_t>(i)] =
+        std::clamp(G.RealToDisplRow(Priv->FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
     TGridItem* item = Priv->FRowItems->Item(i);
     item->SetIdx(item->Idx() - shifts[static_cast<size_t>(i)]);
@@ -89,7 +90,7 @@ void ShiftRowSelection(TRevUvarorEvurPrivate& P, int32_t RowIndex, int32_t Delta
 
 }  // namespace
 
-void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
+void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
   // Delta > 0: rows inserted at RowIndex; Delta < 0: rows RowIndex .. RowIndex - Delta - 1 removed.
   // A persistent selection is kept by real row: inserted rows start at the
   // real row of RowIndex (the hidden rows below made room already), removed
@@ -97,10 +98,10 @@ void TRevUvarorEvur::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
   // stay), so this runs before the hidden rows close up.
   if (Priv->FMouseActions->RowSelectPersistent() && Priv->FRowItems->Count() > 0) {
     if (Delta > 0) {
-      ShiftRowSelection(*Priv, DisplToRealRow(RowIndex), Delta);
+      ShiftRowSelection(*Priv, G.DisplToRealRow(RowIndex), Delta);
       return;
     }
-    for (int32_t r = RowIndex - Delta - 1; r >= RowIndex; --r) ShiftRowSelection(*Priv, DisplToRealRow(r), -1);
+    for (int32_t r = RowIndex - Delta - 1; r >= RowIndex; --r) ShiftRowSelection(*Priv, G.DisplToRealRow(r), -1);
     return;
   }
   ShiftRowSelection(*Priv, RowIndex, Delta);
@@ -135,49 +136,49 @@ void DeleteRowFlags(const TRevUvarorEvur& Grid, TIntList& Flags, int32_t RowInde
 
 }  // namespace
 
-void TRevUvarorEvur::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
+void TRevUvarorEvurSteps::ShiftCellControls(int32_t FromRealRow, int32_t Delta) {
   for (int32_t i = 0; i < Priv->FControlList->Count(); ++i) {
     TControlItem* item = Priv->FControlList->Control(i);
     if (item->Y() >= FromRealRow) item->SetY(item->Y() + Delta);
   }
 }
 
-void TRevUvarorEvur::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
-  if (OldRow < RowCount() - Priv->FFixedFooters) {
-    if (OldRow >= FixedRows() && OldRow != Row()) FocusCell(Col(), OldRow, true);
-    SetTopRow(OldTopRow);
-  } else if (FixedRows() < RowCount() - Priv->FFixedFooters) {
-    FocusCell(std::min(Col(), ColCount() - 1), RowCount() - Priv->FFixedFooters - 1, true);
+void TRevUvarorEvurSteps::RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow) {
+  if (OldRow < G.RowCount() - Priv->FFixedFooters) {
+    if (OldRow >= G.FixedRows() && OldRow != G.Row()) G.FocusCell(G.Col(), OldRow, true);
+    G.SetTopRow(OldTopRow);
+  } else if (G.FixedRows() < G.RowCount() - Priv->FFixedFooters) {
+    G.FocusCell(std::min(G.Col(), G.ColCount() - 1), G.RowCount() - Priv->FFixedFooters - 1, true);
   } else {
-    HideSelection();
+    G.HideSelection();
   }
   Priv->FSelHidden = false;
 }
 
 void TRevUvarorEvur::InsertRows(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
   if (RCount <= 0) return;
-  ShiftHiddenRowsForInsert(RowIndex, RCount);
-  ShiftSelectedRows(RowIndex, RCount);
-  InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
+  TRevUvarorEvurSteps(*this).ShiftHiddenRowsForInsert(RowIndex, RCount);
+  TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, RCount);
+  TRevUvarorEvurSteps(*this).InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
 }
 
-void TRevUvarorEvur::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
+void TRevUvarorEvurSteps::InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls) {
   if (RCount <= 0) return;
-  if (Priv->FSelHidden || Col() >= ColCount() || Row() >= RowCount()) UnHideSelection();
+  if (Priv->FSelHidden || G.Col() >= G.ColCount() || G.Row() >= G.RowCount()) G.UnHideSelection();
   // While the floating footer shows, the grid's last row is the footer: rows go in above it.
-  if (Priv->FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, RowCount() - 1);
-  RowIndex = std::clamp(RowIndex, 0, RowCount());
-  const int32_t controlsFrom = DisplToRealRow(RowIndex);
+  if (Priv->FFloatingFooter->Visible()) RowIndex = std::min(RowIndex, G.RowCount() - 1);
+  RowIndex = std::clamp(RowIndex, 0, G.RowCount());
+  const int32_t controlsFrom = G.DisplToRealRow(RowIndex);
   {
-    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    TUpdateBracket<TRevUvarorEvur> bracket(G);
     MoveRowsIn(RowIndex, RCount);
     // The hidden rows below made room already: controlsFrom is the first new real row.
     if (Priv->FShowModified->Enabled()) InsertRowFlags(*Priv->FModifiedRows, controlsFrom, RCount);
     if (Priv->FUseEnabledRows) InsertRowFlags(*Priv->FEnabledRows, controlsFrom, RCount);
     if (UpdateCellControls) ShiftCellControls(controlsFrom, RCount);
   }
-  if (UpdateCellControls) CellControlsUpdate(false);
-  if (!Priv->FDestroying) DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+  if (UpdateCellControls) G.CellControlsUpdate(false);
+  if (!Priv->FDestroying) G.DoCellsChanged(TRect{0, RowIndex, G.ColCount() - 1, RowIndex + RCount});
 }
 
 void TRevUvarorEvur::AddRow() {
@@ -196,18 +197,18 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
   DropControlsOfRows(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount));
-  ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
-  FreeRowRecords(RowIndex, RowIndex + RCount - 1);
+  TRevUvarorEvurSteps(*this).ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
+  TRevUvarorEvurSteps(*this).FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, RowIndex, RCount);
     if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, RowIndex, RCount);
-    ShiftSelectedRows(RowIndex, -RCount);
-    ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    MoveRowsOut(RowIndex, RCount);
+    TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, -RCount);
+    TRevUvarorEvurSteps(*this).ShiftHiddenRowsForRemoval(RowIndex, RCount);
+    TRevUvarorEvurSteps(*this).MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
-    RestoreCurrentRow(oldRow, oldTop);
+    TRevUvarorEvurSteps(*this).RestoreCurrentRow(oldRow, oldTop);
   }
   CellControlsUpdate(false);
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
@@ -216,13 +217,13 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
 void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
-  FreeRowRecords(RowIndex, RowIndex + RCount - 1);
+  TRevUvarorEvurSteps(*this).FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
-    ShiftSelectedRows(RowIndex, -RCount);
-    ShiftHiddenRowsForRemoval(RowIndex, RCount);
-    MoveRowsOut(RowIndex, RCount);
+    TRevUvarorEvurSteps(*this).ShiftSelectedRows(RowIndex, -RCount);
+    TRevUvarorEvurSteps(*this).ShiftHiddenRowsForRemoval(RowIndex, RCount);
+    TRevUvarorEvurSteps(*this).MoveRowsOut(RowIndex, RCount);
     Priv->FMaxRowCount -= RCount;
     if (oldRow < RowCount()) {
       if (oldRow >= FixedRows() && oldRow != Row()) FocusCell(Col(), oldRow, true);
@@ -235,11 +236,11 @@ void TRevUvarorEvur::RemoveRowsEx(int32_t RowIndex, int32_t RCount) {
   DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
 }
 
-void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls) {
-  if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
-  RCount = std::min(RCount, RowCount() - RowIndex);
+void TRevUvarorEvurSteps::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls) {
+  if (RowIndex < 0 || RowIndex >= G.RowCount() || RCount <= 0) return;
+  RCount = std::min(RCount, G.RowCount() - RowIndex);
   if (DropHiddenAndControls) {
-    const int32_t firstReal = DisplToRealRow(RowIndex), lastReal = DisplToRealRow(RowIndex + RCount - 1);
+    const int32_t firstReal = G.DisplToRealRow(RowIndex), lastReal = G.DisplToRealRow(RowIndex + RCount - 1);
     for (int32_t i = Priv->FControlList->Count() - 1; i >= 0; --i) {
       TControlItem* item = Priv->FControlList->Control(i);
       if (item->Y() < firstReal || item->Y() > lastReal) continue;
@@ -249,9 +250,9 @@ void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool D
   }
   const int32_t footers = Priv->FFixedFooters;
   Priv->FFixedFooters = 0;
-  const int32_t oldRow = Row(), oldTop = TopRow();
+  const int32_t oldRow = G.Row(), oldTop = G.TopRow();
   {
-    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    TUpdateBracket<TRevUvarorEvur> bracket(G);
     // Hiding keeps a persistent (real-row) selection where it is; dropping
     // rows for good takes their marks along in either kind.
     if (DropHiddenAndControls || !Priv->FMouseActions->RowSelectPersistent()) ShiftSelectedRows(RowIndex, -RCount);
@@ -260,37 +261,37 @@ void TRevUvarorEvur::RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool D
     RestoreCurrentRow(oldRow, oldTop);
   }
   Priv->FFixedFooters = footers;
-  DoCellsChanged(TRect{0, RowIndex, ColCount() - 1, RowIndex + RCount});
+  G.DoCellsChanged(TRect{0, RowIndex, G.ColCount() - 1, RowIndex + RCount});
 }
 
 void TRevUvarorEvur::DropRows(int32_t ARow, int32_t Count) {
   if (ARow < 0 || ARow >= RowCount() || Count <= 0) return;
-  FreeRowRecords(ARow, std::min(ARow + Count, RowCount()) - 1);
+  TRevUvarorEvurSteps(*this).FreeRowRecords(ARow, std::min(ARow + Count, RowCount()) - 1);
   // Rows dropped for good take their flags with them (hiding, which also
   // removes rows from the cell area, keeps them).
   Count = std::min(Count, RowCount() - ARow);
   if (Priv->FShowModified->Enabled()) DeleteRowFlags(*this, *Priv->FModifiedRows, ARow, Count);
   if (Priv->FUseEnabledRows) DeleteRowFlags(*this, *Priv->FEnabledRows, ARow, Count);
-  RemoveRowsInternal(ARow, Count, true);
+  TRevUvarorEvurSteps(*this).RemoveRowsInternal(ARow, Count, true);
 }
 
-void TRevUvarorEvur::EmptyStorageColumn(int32_t ACol) {
-  const int32_t rows = std::max(CellStore().RowExtent(), RowCount());
+void TRevUvarorEvurSteps::EmptyStorageColumn(int32_t ACol) {
+  const int32_t rows = std::max(G.CellStore().RowExtent(), G.RowCount());
   for (int32_t r = 0; r < rows; ++r) {
-    SetGridObjects(ACol, r, nullptr);
-    SetGridCells(ACol, r, String());
+    G.SetGridObjects(ACol, r, nullptr);
+    G.SetGridCells(ACol, r, String());
   }
-  SetColumnRecord(ACol, 0);  // the column that held these cells is gone
+  G.SetColumnRecord(ACol, 0);  // the column that held these cells is gone
 }
 
-void TRevUvarorEvur::RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last) {
-  Last = std::min(Last, ColCount());
-  if (!FCols.HasCustomExtents() || First < 0 || Middle <= First || Middle >= Last) return;
+void TRevUvarorEvurSteps::RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last) {
+  Last = std::min(Last, G.ColCount());
+  if (!G.FCols.HasCustomExtents() || First < 0 || Middle <= First || Middle >= Last) return;
   std::vector<int32_t> widths;
-  for (int32_t c = First; c < Last; ++c) widths.push_back(FCols.Extent(c));
+  for (int32_t c = First; c < Last; ++c) widths.push_back(G.FCols.Extent(c));
   std::rotate(widths.begin(), widths.begin() + (Middle - First), widths.end());
-  for (int32_t c = First; c < Last; ++c) FCols.SetExtent(c, widths[static_cast<size_t>(c - First)]);
-  ColWidthsChanged();
+  for (int32_t c = First; c < Last; ++c) G.FCols.SetExtent(c, widths[static_cast<size_t>(c - First)]);
+  G.ColWidthsChanged();
 }
 
 void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
@@ -302,10 +303,10 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
   SetColCount(oldCount + CCount);
   if (FCols.HasCustomExtents())
     for (int32_t c = oldCount; c < ColCount(); ++c) FCols.SetExtent(c, DefaultColWidth());
-  RotateDisplayWidths(displ, oldCount, ColCount());
+  TRevUvarorEvurSteps(*this).RotateDisplayWidths(displ, oldCount, ColCount());
   // The cells: the columns past the stored ones come in empty at ColIndex.
   for (int32_t k = 0; k < CCount; ++k) {
-    EmptyStorageColumn(total + k);
+    TRevUvarorEvurSteps(*this).EmptyStorageColumn(total + k);
     MoveColumnCells(total + k, ColIndex + k);
   }
   if (ColIndex < static_cast<int32_t>(Priv->FVisibleCol.size())) {
@@ -328,17 +329,18 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
     TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t k = 0; k < CCount && ColIndex < texts->Count(); ++k) {
-      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ColIndex))) DeleteRecord(props);
+      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ColIndex)))
+        TRevUvarorEvurSteps(*this).DeleteRecord(props);
       texts->Delete(ColIndex);
     }
   }
   int32_t hiddenGone = 0;
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c) hiddenGone += IsHiddenColumn(c) ? 1 : 0;
   const int32_t displ = RealToDisplCol(ColIndex), shownGone = CCount - hiddenGone;
-  RotateDisplayWidths(displ, displ + shownGone, ColCount());
+  TRevUvarorEvurSteps(*this).RotateDisplayWidths(displ, displ + shownGone, ColCount());
   for (int32_t k = 0; k < CCount; ++k) {
     MoveColumnCells(ColIndex, total - 1);
-    EmptyStorageColumn(total - 1);
+    TRevUvarorEvurSteps(*this).EmptyStorageColumn(total - 1);
   }
   if (ColIndex < static_cast<int32_t>(Priv->FVisibleCol.size())) {
     const auto end =

@@ -11,13 +11,13 @@ TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Cou
 
 String TRevUvarorEvur::AllCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
-  return RealRowCell(ACol, ARow, Priv->FRowItems->Find(ARow), RealToDisplRow(ARow));
+  return TRevUvarorEvurSteps(*this).RealRowCell(ACol, ARow, Priv->FRowItems->Find(ARow), RealToDisplRow(ARow));
 }
 
-String TRevUvarorEvur::RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow) {
-  if (!Hidden) return GetCellEx(ACol, DisplRow);
+String TRevUvarorEvurSteps::RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow) {
+  if (!Hidden) return G.GetCellEx(ACol, DisplRow);
   String text = Hidden->Text(ACol);
-  DoGetDisplText(ACol, ARow, text);
+  G.DoGetDisplText(ACol, ARow, text);
   return text;
 }
 

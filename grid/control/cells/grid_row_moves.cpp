@@ -9,87 +9,87 @@
 #include "grid/control/core/grid_control_p.h"
 #include "platform/rtl/scoped_value.h"
 
-void TRevUvarorEvur::SetStorageRowCount(int32_t value) {
+void TRevUvarorEvurSteps::SetStorageRowCount(int32_t value) {
   TScopedValue<bool> moving(Priv->FMovingStorageRows, true);
-  SetRowCount(value);
+  G.SetRowCount(value);
 }
 
-void TRevUvarorEvur::RotateStorageRows(int32_t First, int32_t Middle, int32_t Last) {
+void TRevUvarorEvurSteps::RotateStorageRows(int32_t First, int32_t Middle, int32_t Last) {
   if (First < 0 || Middle <= First || Middle >= Last) return;
-  RotateRowCells(First, Middle, Last);
-  if (!FRows.HasCustomExtents()) return;
-  const int32_t last = std::min(Last, RowCount());
+  G.RotateRowCells(First, Middle, Last);
+  if (!G.FRows.HasCustomExtents()) return;
+  const int32_t last = std::min(Last, G.RowCount());
   if (Middle >= last) return;
   std::vector<int32_t> heights;
   heights.reserve(static_cast<size_t>(last - First));
-  for (int32_t r = First; r < last; ++r) heights.push_back(FRows.Extent(r));
+  for (int32_t r = First; r < last; ++r) heights.push_back(G.FRows.Extent(r));
   std::rotate(heights.begin(), heights.begin() + (Middle - First), heights.end());
-  for (int32_t r = First; r < last; ++r) FRows.SetExtent(r, heights[static_cast<size_t>(r - First)]);
-  RowHeightsChanged();
+  for (int32_t r = First; r < last; ++r) G.FRows.SetExtent(r, heights[static_cast<size_t>(r - First)]);
+  G.RowHeightsChanged();
 }
 
-void TRevUvarorEvur::MoveRowsOut(int32_t RowIndex, int32_t RCount) {
-  const int32_t rows = RowCount();
+void TRevUvarorEvurSteps::MoveRowsOut(int32_t RowIndex, int32_t RCount) {
+  const int32_t rows = G.RowCount();
   RCount = std::min(RCount, rows - RowIndex);
   if (RowIndex < 0 || RCount <= 0) return;
   RotateStorageRows(RowIndex, RowIndex + RCount, rows);
-  for (int32_t r = rows - RCount; r < rows; ++r) EmptyRowCells(r);
+  for (int32_t r = rows - RCount; r < rows; ++r) G.EmptyRowCells(r);
   SetStorageRowCount(rows - RCount);
 }
 
-void TRevUvarorEvur::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
-  const int32_t rows = RowCount();
+void TRevUvarorEvurSteps::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
+  const int32_t rows = G.RowCount();
   if (RCount <= 0) return;
   RowIndex = std::clamp(RowIndex, 0, rows);
   SetStorageRowCount(rows + RCount);
   for (int32_t r = rows; r < rows + RCount; ++r) {
-    EmptyRowCells(r);
-    if (FRows.HasCustomExtents()) FRows.SetExtent(r, DefaultRowHeight());
+    G.EmptyRowCells(r);
+    if (G.FRows.HasCustomExtents()) G.FRows.SetExtent(r, G.DefaultRowHeight());
   }
   RotateStorageRows(RowIndex, rows, rows + RCount);
 }
 
-void TRevUvarorEvur::PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights) {
+void TRevUvarorEvurSteps::PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights) {
   std::vector<int32_t> heights = Heights;
-  if (heights.empty() && FRows.HasCustomExtents())
-    for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
-  PermuteRowCells(0, Sources);
+  if (heights.empty() && G.FRows.HasCustomExtents())
+    for (int32_t source : Sources) heights.push_back(G.FRows.Extent(source));
+  G.PermuteRowCells(0, Sources);
   if (heights.empty()) return;
-  const int32_t rows = std::min(RowCount(), static_cast<int32_t>(heights.size()));
-  for (int32_t r = 0; r < rows; ++r) FRows.SetExtent(r, heights[static_cast<size_t>(r)]);
-  RowHeightsChanged();
+  const int32_t rows = std::min(G.RowCount(), static_cast<int32_t>(heights.size()));
+  for (int32_t r = 0; r < rows; ++r) G.FRows.SetExtent(r, heights[static_cast<size_t>(r)]);
+  G.RowHeightsChanged();
 }
 
-void TRevUvarorEvur::RowToItem(int32_t ARow, TGridItem* Item) {
+void TRevUvarorEvurSteps::RowToItem(int32_t ARow, TGridItem* Item) {
   Item->SetItems(nullptr);
   TPackedRow& row = Item->Packed();
-  const int32_t cols = TotalColCount();
-  const TGridCellStore& cells = CellStore();
+  const int32_t cols = G.TotalColCount();
+  const TGridCellStore& cells = G.CellStore();
   row.Reserve(cols, 8);  // short texts are the common case; longer ones grow the buffer
   for (int32_t c = 0; c < cols; ++c)
-    row.Add([&](String& out) { cells.AppendText(c, ARow, out); }, GridObjects(c, ARow));
-  Item->SetHeight(RowHeights(ARow));
-  Item->SetRecord(HeldRowRecord(ARow));
+    row.Add([&](String& out) { cells.AppendText(c, ARow, out); }, G.GridObjects(c, ARow));
+  Item->SetHeight(G.RowHeights(ARow));
+  Item->SetRecord(G.HeldRowRecord(ARow));
 }
 
-void TRevUvarorEvur::ItemToRow(TGridItem* Item, int32_t ARow) {
+void TRevUvarorEvurSteps::ItemToRow(TGridItem* Item, int32_t ARow) {
   if (Item->IsPacked()) {
     Item->Packed().ForEach([&](int32_t c, std::u16string_view text, TObject* object) {
-      SetGridCells(c, ARow, text);
-      SetGridObjects(c, ARow, object);
+      G.SetGridCells(c, ARow, text);
+      G.SetGridObjects(c, ARow, object);
     });
   } else {
     TStringList* texts = Item->Items();
     for (int32_t c = 0; c < texts->Count(); ++c) {
-      SetGridCells(c, ARow, texts->StringRef(c));
-      SetGridObjects(c, ARow, texts->Objects(c));
+      G.SetGridCells(c, ARow, texts->StringRef(c));
+      G.SetGridObjects(c, ARow, texts->Objects(c));
     }
   }
   // The row owns the objects again; the item goes without them.
   Item->SetItems(nullptr);
-  SetRowRecord(ARow, Item->Record());
-  if (ARow < RowCount() && Item->Height() != RowHeights(ARow)) {
-    FRows.SetExtent(ARow, Item->Height());
-    RowHeightsChanged();
+  G.SetRowRecord(ARow, Item->Record());
+  if (ARow < G.RowCount() && Item->Height() != G.RowHeights(ARow)) {
+    G.FRows.SetExtent(ARow, Item->Height());
+    G.RowHeightsChanged();
   }
 }

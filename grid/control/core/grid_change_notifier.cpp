@@ -23,7 +23,7 @@ void TRevUvarorEvur::UnRegisterNotifier(TGridChangeNotifier* ANotifier) {
   ANotifier->RemoveFreeNotification(this);
 }
 
-void TRevUvarorEvur::ForgetNotifier(TComponent* AComponent) {
+void TRevUvarorEvurSteps::ForgetNotifier(TComponent* AComponent) {
   Priv->FChangeNotifiers.erase(std::remove(Priv->FChangeNotifiers.begin(), Priv->FChangeNotifiers.end(), AComponent),
                                Priv->FChangeNotifiers.end());
 }

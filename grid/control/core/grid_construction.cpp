@@ -100,17 +100,17 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   Priv->FSearchPanel->OnHighlightClick = [this](TObject* sender) { SearchBarHighlight(sender); };
   Priv->FSearchPanel->OnExitClick = [this](TObject* sender) { SearchBarClose(sender); };
 
-  CreateOptionObjects();
-  CreateLists();
+  TRevUvarorEvurSteps(*this).CreateOptionObjects();
+  TRevUvarorEvurSteps(*this).CreateLists();
 
   Priv->FFixedFont = std::make_unique<TFont>();
   Priv->FFixedFont->SetName(u"Tahoma");
   Priv->FFixedFont->SetStyle({fsBold});
-  Priv->FFixedFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FFixedFont->OnChange = [this](TObject* sender) { TRevUvarorEvurSteps(*this).RepaintOnChange(sender); };
   Priv->FActiveCellFont = std::make_unique<TFont>();
   Priv->FActiveCellFont->SetStyle({fsBold});
   if (designing) Priv->FActiveCellFont->SetName(u"Tahoma");
-  Priv->FActiveCellFont->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FActiveCellFont->OnChange = [this](TObject* sender) { TRevUvarorEvurSteps(*this).RepaintOnChange(sender); };
   Priv->FWorkFont = std::make_unique<TFont>();
   Priv->FRowIndicator = std::make_unique<TBitmap>();
   Priv->FRowCheckGraphic = std::make_unique<TCellGraphic>();
@@ -129,8 +129,8 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   SetFixedGradientColor(fgcFrom, clWhite);
   SetFixedGradientColor(fgcTo, static_cast<TColor>(ColorToRGB(clBtnFace)));
 
-  SubscribeToFormResize();
-  ReadSystemFacts();
+  TRevUvarorEvurSteps(*this).SubscribeToFormResize();
+  TRevUvarorEvurSteps(*this).ReadSystemFacts();
   Priv->FScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   Priv->FScrollType = ssNormal;
   Priv->FScrollColor = clNone;
@@ -145,61 +145,62 @@ TRevUvarorEvur::TRevUvarorEvur(TComponent* AOwner)
   Priv->FOldLeftCol = LeftCol();
   Priv->FOldTopRow = TopRow();
 
-  if (!designing) CreateEditorsAndWindows();
+  if (!designing) TRevUvarorEvurSteps(*this).CreateEditorsAndWindows();
   HoverHintMarker() = -21;
 }
 
-void TRevUvarorEvur::CreateOptionObjects() {
-  const bool designing = ComponentState().Contains(csDesigning);
-  const bool freshInDesigner =
-      designing &&
-      !(Owner() && (Owner()->ComponentState().Contains(csReading) || Owner()->ComponentState().Contains(csLoading)));
-  Priv->FSearchFooter = std::make_unique<TSearchFooter>(this, freshInDesigner);
-  Priv->FSearchFooter->OnChange = [this](TObject* sender) { SearchFooterChanged(sender); };
-  Priv->FFloatingFooter = std::make_unique<TFloatingFooter>(this);
-  Priv->FPrintSettings = std::make_unique<TPrintSettings>(this);
+// The handlers set here outlive the steps object that sets them: they hold
+// the grid itself.
+void TRevUvarorEvurSteps::CreateOptionObjects() {
+  const bool designing = G.ComponentState().Contains(csDesigning);
+  const bool freshInDesigner = designing && !(G.Owner() && (G.Owner()->ComponentState().Contains(csReading) ||
+                                                            G.Owner()->ComponentState().Contains(csLoading)));
+  Priv->FSearchFooter = std::make_unique<TSearchFooter>(&G, freshInDesigner);
+  Priv->FSearchFooter->OnChange = [&G = G](TObject* sender) { G.SearchFooterChanged(sender); };
+  Priv->FFloatingFooter = std::make_unique<TFloatingFooter>(&G);
+  Priv->FPrintSettings = std::make_unique<TPrintSettings>(&G);
   Priv->FHTMLSettings = std::make_unique<THTMLSettings>();
-  Priv->FSortSettings = std::make_unique<TSortSettings>(this);
-  Priv->FDragDropSettings = std::make_unique<TDragDropSettings>(this);
+  Priv->FSortSettings = std::make_unique<TSortSettings>(&G);
+  Priv->FDragDropSettings = std::make_unique<TDragDropSettings>(&G);
   Priv->FDragScrollOptions = std::make_unique<TDragScrollOptions>();
-  Priv->FControlLook = std::make_unique<TControlLook>(this);
+  Priv->FControlLook = std::make_unique<TControlLook>(&G);
   Priv->FNavigation = std::make_unique<TNavigation>();
-  Priv->FNavigation->OnChange = [this](TObject* sender) { NavigationChanged(sender); };
-  Priv->FColumnSize = std::make_unique<TColumnSize>(this);
+  Priv->FNavigation->OnChange = [&G = G](TObject* sender) { G.NavigationChanged(sender); };
+  Priv->FColumnSize = std::make_unique<TColumnSize>(&G);
   // Switching stretching on stretches the column at once when the grid has a parent.
-  Priv->FColumnSize->OnStretchChange = [this](TObject*) {
-    if (Parent()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  Priv->FColumnSize->OnStretchChange = [&G = G](TObject*) {
+    if (G.Parent()) G.StretchColumnToFit(G.Priv->FColumnSize->StretchColumn());
   };
-  Priv->FCellNode = std::make_unique<TCellNode>(this);
+  Priv->FCellNode = std::make_unique<TCellNode>(&G);
   Priv->FBands = std::make_unique<TBands>();
-  Priv->FBands->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FBands->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
   Priv->FSizeWhileTyping = std::make_unique<TSizeWhileTyping>();
-  Priv->FMouseActions = std::make_unique<TMouseActions>(this);
-  Priv->FMouseActions->OnChange = [this](TObject* sender) { MouseActionsChanged(sender); };
-  Priv->FMouseActions->OnIsDesigning = [this](TObject*, bool& isDesigning) { isDesigning = IsDesigning(); };
-  Priv->FMouseActions->OnInvalidate = [this](TObject* sender) { MouseActionsInvalidate(sender); };
+  Priv->FMouseActions = std::make_unique<TMouseActions>(&G);
+  Priv->FMouseActions->OnChange = [&G = G](TObject* sender) { G.MouseActionsChanged(sender); };
+  Priv->FMouseActions->OnIsDesigning = [&G = G](TObject*, bool& isDesigning) { isDesigning = G.IsDesigning(); };
+  Priv->FMouseActions->OnInvalidate = [&G = G](TObject* sender) { G.MouseActionsInvalidate(sender); };
   Priv->FGrouping = std::make_unique<TGrouping>();
   Priv->FBalloon = std::make_unique<TBalloonSettings>();
-  Priv->FBalloon->OnEnableChange = [this](TObject* sender) { BalloonEnableChanged(sender); };
+  Priv->FBalloon->OnEnableChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).BalloonEnableChanged(sender); };
   Priv->FShowModified = std::make_unique<TShowModified>();
-  Priv->FShowModified->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
+  Priv->FShowModified->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
   Priv->FProgressAppearance = std::make_unique<TGridProgressAppearance>();
-  Priv->FProgressAppearance->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  Priv->FSyncGrid = std::make_unique<TSyncGrid>(this);
-  Priv->FBackGround = std::make_unique<TBackGround>(this);
+  Priv->FProgressAppearance->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
+  Priv->FSyncGrid = std::make_unique<TSyncGrid>(&G);
+  Priv->FBackGround = std::make_unique<TBackGround>(&G);
   Priv->FFilterDropDown = std::make_unique<TFilterDropDown>();
-  Priv->FFilterDropDown->OnChange = [this](TObject* sender) { RepaintOnChange(sender); };
-  Priv->FFocusHelper = std::make_unique<TFocusHelper>(this);
+  Priv->FFilterDropDown->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RepaintOnChange(sender); };
+  Priv->FFocusHelper = std::make_unique<TFocusHelper>(&G);
   Priv->FOfficeHint = std::make_unique<TDazHintInfo>();
-  Priv->FFilter = std::make_unique<TFilter>(this);
+  Priv->FFilter = std::make_unique<TFilter>(&G);
   Priv->FRowItems = std::make_unique<TGridItems>();
 }
 
-void TRevUvarorEvur::CreateLists() {
+void TRevUvarorEvurSteps::CreateLists() {
   Priv->FColumnHeaders = std::make_unique<TStringList>();
-  Priv->FColumnHeaders->OnChange = [this](TObject* sender) { ColumnHeadersChanged(sender); };
+  Priv->FColumnHeaders->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).ColumnHeadersChanged(sender); };
   Priv->FRowHeaders = std::make_unique<TStringList>();
-  Priv->FRowHeaders->OnChange = [this](TObject* sender) { RowHeadersChanged(sender); };
+  Priv->FRowHeaders->OnChange = [&G = G](TObject* sender) { TRevUvarorEvurSteps(G).RowHeadersChanged(sender); };
   Priv->FLookupItems = std::make_unique<TStringList>();
   Priv->FSortList = std::make_unique<TStringList>();
   Priv->FFilterList = std::make_unique<TStringList>();
@@ -211,7 +212,7 @@ void TRevUvarorEvur::CreateLists() {
   Priv->FSortXRef = std::make_unique<TIntList>(0, 0);
   Priv->FUnSortXRef = std::make_unique<TIntList>(0, 0);
   Priv->FMergedColumns = std::make_unique<TIntList>(0, 0);
-  Priv->FMergedColumns->OnChange = [this](TObject* sender, int32_t, int32_t) { MergedColumnsChanged(sender); };
+  Priv->FMergedColumns->OnChange = [&G = G](TObject* sender, int32_t, int32_t) { G.MergedColumnsChanged(sender); };
   Priv->FSelectedCells = std::make_unique<TIntList>(0, 0);
   Priv->FSelectedRows = std::make_unique<TIntList>(0, 0);
   Priv->FSelectedCols = std::make_unique<TIntList>(0, 0);
@@ -224,7 +225,7 @@ void TRevUvarorEvur::CreateLists() {
   Priv->FControlList = std::make_unique<TControlList>();
 }
 
-void TRevUvarorEvur::ReadSystemFacts() {
+void TRevUvarorEvurSteps::ReadSystemFacts() {
   const TPlatformProfile& profile = PlatformProfile();
   Priv->FIsWinXP = IsWindowsXPOrLater();
   Priv->FIsWin7 = profile.WindowsMajor > 6 || (profile.WindowsMajor == 6 && profile.WindowsMinor != 0);
@@ -233,36 +234,36 @@ void TRevUvarorEvur::ReadSystemFacts() {
   Priv->FBorderColor = Priv->FIsWinXP ? TColor(0xB99D7F) : TColor(0x808080);
 }
 
-void TRevUvarorEvur::CreateEditorsAndWindows() {
-  Priv->FFocusWindow = new TGridFocusWindow(this);
+void TRevUvarorEvurSteps::CreateEditorsAndWindows() {
+  Priv->FFocusWindow = new TGridFocusWindow(&G);
   for (TArrowDirection direction : {arrUp, arrDown, arrLeft, arrRight})
-    Priv->FMoveFeedback.SetArrow(direction, new TArrowWindow(this, direction));
-  Priv->FCombobox = Hidden(new TGridCombo(this), this, true);
+    Priv->FMoveFeedback.SetArrow(direction, new TArrowWindow(&G, direction));
+  Priv->FCombobox = Hidden(new TGridCombo(&G), &G, true);
   Priv->FCombobox->SetIsWinXP(Priv->FIsWinXP);
   Priv->FCombobox->SetIsVista(Priv->FIsVista && Priv->FIsComCtl6);
   Priv->FStyle = tsWindowsXP;
-  Priv->FTransEdit = Hidden(new TGridTransEdit(this), this, false);
-  Priv->FTransEdit->Grid = this;
+  Priv->FTransEdit = Hidden(new TGridTransEdit(&G), &G, false);
+  Priv->FTransEdit->Grid = &G;
   Priv->FTransEdit->SetBorderStyle(bsNone);
-  Priv->FTransCombo = Hidden(new TGridTransCombo(this), this, false);
-  Priv->FTransCombo->Grid = this;
-  Priv->FCheckBox = Hidden(new TGridCheckBox(this), this, true);
-  Priv->FEditBtn = Hidden(new TGridEditBtn(this), this, true);
+  Priv->FTransCombo = Hidden(new TGridTransCombo(&G), &G, false);
+  Priv->FTransCombo->Grid = &G;
+  Priv->FCheckBox = Hidden(new TGridCheckBox(&G), &G, true);
+  Priv->FEditBtn = Hidden(new TGridEditBtn(&G), &G, true);
   Priv->FEditBtn->SetButtonCaption(u"...");
   Priv->FEditBtn->SetBorderStyle(bsNone);
-  Priv->FUnitEditBtn = Hidden(new TGridUnitEditBtn(this), this, true);
+  Priv->FUnitEditBtn = Hidden(new TGridUnitEditBtn(&G), &G, true);
   Priv->FUnitEditBtn->SetButtonCaption(u"...");
   Priv->FUnitEditBtn->SetBorderStyle(bsNone);
-  Priv->FUnitEditBtn->OnUnitChanged = [this](TObject* sender, const String& unit) {
-    if (OnUnitChanged) OnUnitChanged(sender, DisplColIndex(Col()), Row(), unit);
+  Priv->FUnitEditBtn->OnUnitChanged = [&G = G](TObject* sender, const String& unit) {
+    if (G.OnUnitChanged) G.OnUnitChanged(sender, G.DisplColIndex(G.Col()), G.Row(), unit);
   };
-  Priv->FButton = Hidden(new TGridButton(this), this, true);
-  Priv->FHeaderDragButton = Hidden(new THeaderDragButton(this), this, true);
-  Priv->FHeaderDragButton->Grid = this;
-  Priv->FControlEdit = Hidden(new TControlEdit(this), this, false);
-  Priv->FControlCombo = Hidden(new TControlCombo(this), this, false);
-  Priv->FCellScrollBar = new TScrollBar(this);
-  Priv->FPaintScrollBar = new TScrollBar(this);
+  Priv->FButton = Hidden(new TGridButton(&G), &G, true);
+  Priv->FHeaderDragButton = Hidden(new THeaderDragButton(&G), &G, true);
+  Priv->FHeaderDragButton->Grid = &G;
+  Priv->FControlEdit = Hidden(new TControlEdit(&G), &G, false);
+  Priv->FControlCombo = Hidden(new TControlCombo(&G), &G, false);
+  Priv->FCellScrollBar = new TScrollBar(&G);
+  Priv->FPaintScrollBar = new TScrollBar(&G);
 }
 
 TRevUvarorEvur::~TRevUvarorEvur() {
@@ -271,27 +272,28 @@ TRevUvarorEvur::~TRevUvarorEvur() {
   if (FocusFrameGrid == this) FocusFrameGrid = nullptr;
   RestoreLinkControl();
   BalloonDone();
-  UnsubscribeFromFormResize();
-  ListenToThemeChanges(false);
+  TRevUvarorEvurSteps(*this).UnsubscribeFromFormResize();
+  TRevUvarorEvurSteps(*this).ListenToThemeChanges(false);
   if (Priv->FColumnSize->Save()) SaveColSizes();
-  ClearAllCellsOnDestroy();
-  if (!ComponentState().Contains(csDesigning)) FreeEditorsAndWindows();
+  TRevUvarorEvurSteps(*this).ClearAllCellsOnDestroy();
+  if (!ComponentState().Contains(csDesigning)) TRevUvarorEvurSteps(*this).FreeEditorsAndWindows();
   SetCursor(Priv->FLoadedCursor);
 }
 
-void TRevUvarorEvur::ClearAllCellsOnDestroy() {
-  SaveHiddenCells = false;
+void TRevUvarorEvurSteps::ClearAllCellsOnDestroy() {
+  G.SaveHiddenCells = false;
   Priv->FClearTextOnly = false;
   // Every record has one owner: a hidden row's texts or a cell slot. Slots
   // past the counts (a count lowered by hand keeps them) are the base grid's
   // to free, whatever clearing the whole grid said about records.
   FreeHiddenRowRecords();
-  const bool beyondCounts = CellStore().RowExtent() > RowCount() || CellStore().ColumnExtent() > TotalColCount();
-  if (HasCellPropsCreated()) ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
-  if (beyondCounts) SetHasCellPropsCreated(true);
+  const bool beyondCounts =
+      G.CellStore().RowExtent() > G.RowCount() || G.CellStore().ColumnExtent() > G.TotalColCount();
+  if (G.HasCellPropsCreated()) G.ClearRect(0, 0, G.TotalColCount() - 1, G.RowCount() - 1);
+  if (beyondCounts) G.SetHasCellPropsCreated(true);
 }
 
-void TRevUvarorEvur::FreeEditorsAndWindows() {
+void TRevUvarorEvurSteps::FreeEditorsAndWindows() {
   // Each reference is cleared before its object goes, so nothing reaches a
   // freed editor while the others are freed.
   auto release = [](auto*& control) {

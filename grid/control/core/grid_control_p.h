@@ -402,3 +402,324 @@ struct TRevUvarorEvurPrivate {
   TCellControlEdit FCellControlEdit;
   TMouseHover FHover;
 };
+
+// The grid's private steps: the helpers of its public and virtual members.
+// They are declared here, not in grid_control.h, so that changing one
+// recompiles only the grid's own files. A steps object is made on the spot
+// around a grid, `TRevUvarorEvurSteps(*this).Step(...)`, and holds nothing
+// but the grid and its private state.
+struct TRevUvarorEvurSteps {
+  explicit TRevUvarorEvurSteps(TRevUvarorEvur& Grid) : G(Grid), Priv(Grid.Priv.get()) {}
+
+  TRevUvarorEvur& G;
+  TRevUvarorEvurPrivate* const Priv;
+
+  // The layers of one cell's painting (grid/control/painting/), in their order.
+  void PaintCellScrollBar(CellPaintFrame& Frame);
+  void PaintFixedCellFace(CellPaintFrame& Frame);
+  void PaintFixedCellFaceOnly(CellPaintFrame& Frame);
+  // Answers how far the indicator moved the rectangle's left edge to undo.
+  int32_t PaintRowIndicator(CellPaintFrame& Frame);
+  void PaintListViewHeader(CellPaintFrame& Frame);
+  void PaintModifiedMarker(CellPaintFrame& Frame);
+  void PaintAlwaysVisibleButtons(CellPaintFrame& Frame);
+  void PaintFixedCellBevel(CellPaintFrame& Frame);
+  void PaintFixedRightColumnLines(CellPaintFrame& Frame);
+  void PaintTreeLines(CellPaintFrame& Frame);
+  void PaintFocusRectangle(CellPaintFrame& Frame);
+  void PaintDesignColumnNumber(CellPaintFrame& Frame);
+  // The frame round the cell being edited.
+  void PaintEditingFrame();
+  void SynchColumnsWithWidth();
+  bool StretchOnResize();
+  // After the user sized a column: scaling the others and the end-of-sizing events.
+  void EndColumnSizing();
+  void CreateOptionObjects();
+  void CreateLists();
+  void CreateEditorsAndWindows();
+  void FreeEditorsAndWindows();
+  void ReadSystemFacts();
+  // Moves the floating footer's row (texts and cell records) to the new last
+  // row after RowCount changed.
+  void KeepFooterRowLast(int32_t OldLastRow, int32_t NewLastRow);
+  void SubscribeToFormResize();
+  void ParentFormResize(TObject* Sender);
+  void UnsubscribeFromFormResize();
+  void ClearAllCellsOnDestroy();
+  void RepaintOnChange(TObject* Sender);
+  // Writes the header lists into the fixed row and column.
+  void ColumnHeadersChanged(TObject* Sender);
+  void RowHeadersChanged(TObject* Sender);
+  void BalloonEnableChanged(TObject* Sender);
+  void ForgetReference(TComponent* AComponent);
+  // Registers (or unregisters) the grid's window with the shared colour-scheme
+  // notifier, outside design mode, with a window and not while loading.
+  void ListenToThemeChanges(bool Listen);
+  void SetReference(TComponent*& Field, TComponent* Value);
+  // The display text of a cell by real row, its hidden-row item (nullptr for
+  // a shown row) and its displayed row already found.
+  String RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow);
+  // Automatic sizing of one column or row from its measured cells.
+  void AutoSizeColumn(int32_t Index, bool GrowOnly);
+  void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
+  void SizeRowToLines(int32_t ARow, int32_t Lines, int32_t Padding);
+
+  void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
+  void MoveRowsOut(int32_t RowIndex, int32_t RCount);
+  void MoveRowsIn(int32_t RowIndex, int32_t RCount);
+  void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
+  // Changes RowCount for a whole-row move that places every row itself,
+  // the floating footer's row included, so the count change leaves it be.
+  void SetStorageRowCount(int32_t value);
+  void RowToItem(int32_t ARow, TGridItem* Item);
+  // Puts items back into the cell area, each at its target displayed row
+  // (ascending), in one pass; the items are freed.
+  void MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets);
+  void ItemToRow(TGridItem* Item, int32_t ARow);
+  void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
+  void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);
+  void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);
+  void ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount);
+  void ShiftSelectedRows(int32_t RowIndex, int32_t Delta);
+  // Stores a row's disjunct selection flag and keeps SelectedRows in step,
+  // without events or repaints; answers whether the flag changed.
+  bool StoreRowSelectFlag(int32_t ARow, bool Value);
+  // The disjunct row selection's index of a displayed row.
+  int32_t RowSelectIndex(int32_t ARow) const;
+  // The value a filter condition tests in a row, trimmed and unpacked.
+  String FilterValue(const TFilterData& Condition, int32_t ARow);
+  // Whether the Filter condition at Index passes in a row.
+  bool ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow);
+  void ShiftCellControls(int32_t FromRealRow, int32_t Delta);
+  // Nodes: the node object of a displayed row and the collapse-free
+  // expansion of one node.
+  TCellGraphic* NodeOfRow(int32_t ARow);
+  void DoExpandNode(int32_t ARow);
+  // The real row of the collapsed node whose hidden run holds real row ARow, -1 for none.
+  int32_t NodeRowOfHiddenRow(int32_t ARow);
+  // Marks the collapsed node of displayed row D expanded and lists the real
+  // rows it hides; false for a row without a collapsed node.
+  bool OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs);
+  // Grouping: the looks of header and summary rows, and the summary row that closes a group.
+  // MergedCol -1 colours the whole row, else the one merged cell.
+  void PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header);
+  void ResetGroupRowColors(int32_t ARow);
+  void InsertSummaryRow(int32_t ARow);
+  void MergeGroupRows();
+  void RestoreCurrentRow(int32_t OldRow, int32_t OldTopRow);
+  // Frees a cell's record with its graphic (the shared row check box graphic stays).
+  void DeleteRecord(TCellProperties* Props);
+  void FreeCellRecord(int32_t ACol, int32_t ARow);
+  void FreeRowRecords(int32_t FromRow, int32_t ToRow);
+  void FreeHiddenRowRecords();
+  void GrowColumnTables(int32_t Count);
+  void EmptyStorageColumn(int32_t ACol);
+  void RotateDisplayWidths(int32_t First, int32_t Middle, int32_t Last);
+  void ForgetNotifier(TComponent* AComponent);
+  // Adds a trimmed cell text to the filter value list (a text with a blank as
+  // the pair value="value"); the column's texts in shown and in hidden rows.
+  void AddFilterValue(const String& Text);
+  void AddColumnFilterValues(int32_t Column);
+  // Highlighting and finding.
+  bool CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide);
+  TPoint FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide);
+  void GoToFoundCell(int32_t ACol, int32_t ARow);
+
+  // Text exchange and balloons.
+  void ReadCsvText(TStream& Stream, int32_t MaxRows, bool Insert);
+
+  // One step of an advance or a Tab movement; False when it ends the movement.
+  bool StepAdvance(TPoint& Cell, bool Forward);
+  bool StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded);
+  // The backward step both share: one cell back along the rows (LeftRight) or
+  // up the columns, wrapping from the first data cell to the last.
+  void StepCellBack(TPoint& Cell, bool LeftRight);
+  // Advance and Tab steps onto click cells and into the next row.
+  void EnterClickCellByAdvance(TPoint Start);
+  bool AskTabRowWrap(TPoint Target);
+  int32_t LastDataRow() const;
+  // The reads of a comparison, from the keys where they hold the cell.
+  const String& SortText(TSortCell& Cell);
+  bool SortIsNumber(TSortCell& Cell);
+  TCellType SortCellType(const TSortCell& Cell);
+  bool SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial, double& Value,
+                  bool& PreparedEmpty);
+  TSortStyle DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text);
+  // Empty1 and Empty2 tell whether the texts as the style prepares them are empty.
+  int32_t CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                         const String& Suffix, bool& Empty1, bool& Empty2);
+  // The order of rows First .. First + size - 1 as a list of source rows.
+  std::vector<int32_t> SortedOrder(int32_t Left, int32_t Right, const std::function<bool(int32_t, int32_t)>& Less,
+                                   int32_t KeyColumn = -1);
+  std::vector<int32_t> SortedRows(int32_t Col, int32_t Left, int32_t Right);
+  std::vector<int32_t> SortedRowsIndexed(int32_t Left, int32_t Right);
+  // Moves rows First .. into the order of Sources as SortSwapRows moves two.
+  void ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources);
+  // The whole sort around an order: bracket, fixed first column, current row.
+  void RunSort(bool Indexed);
+  // Sorts the rows of every expanded node of the deepest level among themselves.
+  void SortInsideGroups(bool Indexed);
+  void ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources);
+  // Selection-test steps.
+  bool KeepRowClearOfFooters(int32_t ACol, int32_t ARow);
+  bool SelectBaseOfMergedCell(int32_t ACol, int32_t ARow);
+  bool RowSelectable(int32_t ACol, int32_t ARow);
+  void SwitchEditingForCell(int32_t ACol, int32_t ARow);
+  void RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol, int32_t ARow);
+  void RepaintRowIndicators(int32_t OldRow, int32_t NewRow);
+  void RepaintActiveCellMarks(int32_t ACol, int32_t ARow);
+  // The stored text of a cell's base cell (display column).
+  String StoredTextOf(int32_t ACol, int32_t ARow);
+  // Check boxes and radio buttons: "Invalid cell" outside the storage and
+  // the common record set-up.
+  void RequireStoredCell(int32_t ACol, int32_t ARow);
+  TCellGraphic* CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind);
+  bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
+  void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
+  // Sizes of a radio group's options and of a stack of list images.
+  TPoint RadioGroupSize(const TCellGraphic& Graphic);
+  TPoint ImagesSize(const TCellGraphic& Graphic);
+  void ShowFocusFrameOnCurrentCell();
+  // Painting outside the cells.
+  void WMNCPaint(TMessage& Message);
+  void HandleDesignHitTest(TMessage& Message);
+  // The paste steps.
+  int32_t PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
+                         bool SelectionPaste, TRect& Area);
+  int32_t PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, UINT Format);
+  bool PasteAllowed();
+  void WritePastedField(int32_t ACol, int32_t ARow, const String& Field);
+  void FirePastedCell(int32_t ACol, int32_t ARow, const String& Value);
+  TGridRect WidenOverMergedCorners(TGridRect R);
+  void ClearCutSelection(const TGridRect& R);
+  // The smart fill of a selection after a paste of Fields fields.
+  void FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields);
+  void FillSelectionWithValue(const TGridRect& Sel);
+  bool FillSelectionWithSeries(const TGridRect& Sel, int32_t Period);
+  void RepeatPastedBlock(const TGridRect& Sel);
+  void ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  // The editors made on first use: shown over a cell (display column), and
+  // hidden with their value written into the cell (real column).
+  void ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  void ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  bool HideLazyEditor(int32_t RealColumn, int32_t ARow);
+  // The custom editor link's edit start and end.
+  void ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color);
+  bool HideLinkEditor(int32_t RealColumn, int32_t ARow);
+  // Space in the disjunct cell selection: the current cell toggled (Ctrl)
+  // or made the only selected cell, with the rest of a range selection.
+  void ToggleCurrentCellSelection(bool Ctrl);
+  // Switches goEditing on (ClearEditingOption switches it off).
+  void IncludeEditingOption();
+  // The key-down steps that finish a key: OnKeyDown fires with it, the key
+  // is cleared and the message answers Result.
+  void ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result);
+  bool ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift);
+  bool SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift);
+  void ClickCellKey(WORD Key);
+  // Space on a radio group steps to its next option; on a radio button it
+  // selects that button in its column.
+  void SpaceOnRadioCell();
+  // A page or arrow key that went through: the disjunct row (column)
+  // selection is cleared, follows the range with Shift or takes the current
+  // row (column) with Ctrl. Space toggles the current row (column).
+  void FollowMoveInDisjunctSelection(TShiftState Shift);
+  void ToggleDisjunctSelection();
+  // Up or Down refused because the next row is disabled: the nearest
+  // enabled row that way becomes current.
+  void SkipDisabledRow(WORD Key);
+  bool ClipboardKey(WORD Key, TShiftState Shift);
+  bool InsertRowKey(WORD Key, TShiftState Shift);
+  bool SelectAllKey(WORD Key, TShiftState Shift);
+  bool DeleteRowKey(WORD Key, TShiftState Shift);
+  void WrapCursor(WORD Key);
+  void IncrementalSearch(char16_t Key);
+  bool CellHoldsFormControls(int32_t ACol, int32_t ARow);
+  // Enter or F2 on the current cell: the cell is remembered, its first
+  // in-cell control that takes text opens, and F2 calls its hook.
+  void EnterOrF2OnCell(WORD Key);
+  void SimulateLeftClick(int32_t ACol, int32_t ARow);
+  // Window procedure steps.
+  void WindowDestroyed();
+  void CancelRowColMove();
+  bool ChildCommand(TMessage& Message);
+  void ComboChanged(int32_t ItemIndex);
+  // A selection or typed change of the combo control of the EditLink.
+  bool LinkComboChanged(HWND From);
+  // Scrolling under a picture fixed to the window: the cells under it
+  // (False when it lies outside the cells) are repainted with those that
+  // were under it before.
+  bool FixedPictureCells(TGridRect& Cells);
+  void RepaintFixedPicture();
+  void ComboClosedUp();
+  // The grid's own wheel step; False when the message is done with (the
+  // class library's processing must not follow).
+  bool GridWheelStep(TMessage& Message);
+  bool WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos);
+  // Middle-button panning.
+  bool PanMessage(TMessage& Message);
+  void StartPanning(TPoint Origin);
+  void StopPanning();
+  void PanStep();
+  // ---- Mouse buttons: the steps of the handlers (grid/control/mouse/). ----
+  void HandleWmLButtonDown(TMessage& Message);
+  void HandleWmLButtonUp(TMessage& Message);
+  void HandleWmLButtonDblClk(TMessage& Message);
+  void HandleWmRButtonDown(TMessage& Message);
+  void HandleWmRButtonUp(TMessage& Message);
+  // The class library's processing of a mouse message.
+  void PassMouseToClassLibrary(TMessage& Message) { G.TBaseGrid::Dispatch(Message); }
+  bool OnSelectionGrip(int32_t X, int32_t Y);
+  void PressSelectionGrip(TMessage& Message, bool LibraryHandles);
+  bool PressFixedSizing(int32_t X, int32_t Y);
+  void PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X);
+  void PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  bool PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  bool PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  bool PressRating(int32_t ACol, int32_t ARow, int32_t X);
+  bool PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, int32_t ARow, TShiftState Shift);
+  // Step of anchors and form controls: True when the press hit one.
+  bool PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  bool PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // The anchor or form control of a cell under a client point; False for
+  // none. A control ID given in Hit finds that control wherever it is.
+  bool CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit);
+  // An anchor clicked with AutoHandle: a "CELL://" reference moves there,
+  // a web or mail address (or a document's file URL) goes to the desktop.
+  void FollowAnchor(const String& Anchor);
+  void ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void ReleaseFixedSizing(int32_t X, int32_t Y);
+  void ReleaseDisjunctSelections(int32_t ACol, int32_t ARow);
+  void ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift);
+  void DoubleClickHeaderBorder(int32_t ACol);
+  void ReportSelectionChange(const TGridRect& Reference);
+  // The synchronised grid takes the current column and row as its switches say.
+  void SyncGridFollowsCurrentCell();
+  // ---- end of the mouse buttons ----
+  // ---- Mouse moves: the steps of the handler (grid/control/mouse/). ----
+  void HoverRowAndScrollBar(int32_t ACol, int32_t ARow);
+  void HoverFixedCellUnder(int32_t ACol, int32_t ARow);
+  void HoverListViewHotCell(int32_t ACol, int32_t ARow);
+  void HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // Extends a header press's row or column range; True when it scrolled up.
+  bool ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y);
+  void ArmFixedSizing(int32_t X, int32_t Y, bool OverCell);
+  // Starts the OLE drag a selection click armed once the pointer moved far
+  // enough; True when a drag ran.
+  bool StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  // The select mode for a press here; True when it shows a selection cursor.
+  bool UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp);
+  // Link cursor, hover link and anchor events; True when a link is under the pointer.
+  bool HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y);
+  void ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow);
+  void ReportSizing(int32_t X, int32_t Y);
+  void ShowSizingHint(int32_t X, int32_t Y);
+  // ---- end of the mouse moves ----
+};

@@ -301,7 +301,7 @@ bool TRevUvarorEvur::DoGetColumnFilter(int32_t Column) {
   Priv->FFilterList->Clear();
   Priv->FFilterList->SetSorted(true);
   if (Priv->FFilterDropDownAuto && Column >= FixedCols()) {
-    AddColumnFilterValues(Column);
+    TRevUvarorEvurSteps(*this).AddColumnFilterValues(Column);
     Priv->FFilterList->SetSorted(false);
     if (!Priv->FFilterDropDownClear.empty()) Priv->FFilterList->Insert(0, Priv->FFilterDropDownClear);
   }

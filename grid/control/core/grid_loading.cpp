@@ -17,8 +17,8 @@ void TRevUvarorEvur::Loaded() {
 
 void TRevUvarorEvur::FinishLoading() {
   Priv->FLoadedCursor = Cursor();
-  ColumnHeadersChanged(this);
-  RowHeadersChanged(this);
+  TRevUvarorEvurSteps(*this).ColumnHeadersChanged(this);
+  TRevUvarorEvurSteps(*this).RowHeadersChanged(this);
 
   // While loading the look left the stored colours alone; this look sets its
   // own once everything is read.
@@ -51,7 +51,7 @@ void TRevUvarorEvur::FinishLoading() {
   SearchFooterChanged(this);
   if (Priv->FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) {
     FollowOfficeTheme();
-    ListenToThemeChanges(true);
+    TRevUvarorEvurSteps(*this).ListenToThemeChanges(true);
   }
 
   // The widths columns go back to when stretched columns are restored, and

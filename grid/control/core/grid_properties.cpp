@@ -64,39 +64,41 @@ void TRevUvarorEvur::SetSizeWhileTyping(TSizeWhileTyping* value) { Priv->FSizeWh
 void TRevUvarorEvur::SetSortSettings(TSortSettings* value) { Priv->FSortSettings->Assign(value); }
 void TRevUvarorEvur::SetSyncGrid(TSyncGrid* value) { Priv->FSyncGrid->Assign(value); }
 
-void TRevUvarorEvur::SetReference(TComponent*& Field, TComponent* Value) {
+void TRevUvarorEvurSteps::SetReference(TComponent*& Field, TComponent* Value) {
   if (Field == Value) return;
-  if (Field) Field->RemoveFreeNotification(this);
+  if (Field) Field->RemoveFreeNotification(&G);
   Field = Value;
-  if (Value) Value->FreeNotification(this);
+  if (Value) Value->FreeNotification(&G);
 }
 
 void TRevUvarorEvur::SetCellChecker(TRevUvarorEvurCheck* value) {
   TComponent* field = Priv->FCellChecker;
-  SetReference(field, value);
+  TRevUvarorEvurSteps(*this).SetReference(field, value);
   Priv->FCellChecker = value;
 }
 
 void TRevUvarorEvur::SetFixedDropDownMenu(TPopupMenu* value) {
   TComponent* field = Priv->FFixedDropDownMenu;
-  SetReference(field, value);
+  TRevUvarorEvurSteps(*this).SetReference(field, value);
   Priv->FFixedDropDownMenu = value;
 }
 
 void TRevUvarorEvur::SetGridImages(TCustomImageList* value) {
   TComponent* field = Priv->FGridImages;
-  SetReference(field, value);
+  TRevUvarorEvurSteps(*this).SetReference(field, value);
   Priv->FGridImages = value;
 }
 
-void TRevUvarorEvur::SetPictureContainer(TComponent* value) { SetReference(Priv->FPictureContainer, value); }
+void TRevUvarorEvur::SetPictureContainer(TComponent* value) {
+  TRevUvarorEvurSteps(*this).SetReference(Priv->FPictureContainer, value);
+}
 
 void TRevUvarorEvur::Notification(TComponent* AComponent, TOperation Operation) {
   TBaseGrid::Notification(AComponent, Operation);
-  if (Operation == opRemove) ForgetReference(AComponent);
+  if (Operation == opRemove) TRevUvarorEvurSteps(*this).ForgetReference(AComponent);
 }
 
-void TRevUvarorEvur::ForgetReference(TComponent* AComponent) {
+void TRevUvarorEvurSteps::ForgetReference(TComponent* AComponent) {
   if (AComponent == Priv->FCellChecker) Priv->FCellChecker = nullptr;
   if (AComponent == Priv->FFixedDropDownMenu) Priv->FFixedDropDownMenu = nullptr;
   if (AComponent == Priv->FGridImages) Priv->FGridImages = nullptr;
@@ -191,12 +193,12 @@ void TRevUvarorEvur::SetRowHeaders(TStrings* value) {
   Priv->FRowHeaders->Assign(value);
 }
 
-void TRevUvarorEvur::ColumnHeadersChanged(TObject* /*Sender*/) {
-  BeforeShowColumnHeaders();
-  ShowColumnHeaders();
+void TRevUvarorEvurSteps::ColumnHeadersChanged(TObject* /*Sender*/) {
+  G.BeforeShowColumnHeaders();
+  G.ShowColumnHeaders();
 }
 
-void TRevUvarorEvur::RowHeadersChanged(TObject* /*Sender*/) { ShowRowHeaders(); }
+void TRevUvarorEvurSteps::RowHeadersChanged(TObject* /*Sender*/) { G.ShowRowHeaders(); }
 
 void TRevUvarorEvur::ShowColumnHeaders() {
   if (FixedRows() == 0) return;
@@ -232,7 +234,7 @@ void TRevUvarorEvur::SetSelection(const TGridRect& value) {
   if (FixedCols() > 0) InvalidateCol(0);
 }
 
-void TRevUvarorEvur::RepaintOnChange(TObject* /*Sender*/) { Invalidate(); }
+void TRevUvarorEvurSteps::RepaintOnChange(TObject* /*Sender*/) { G.Invalidate(); }
 
 TControl* TRevUvarorEvur::FooterPanel() { return Priv->FFooterPanel; }
 

@@ -393,4 +393,4 @@ ITRevUvarorEvurSelect* TRevUvarorEvur::SelListener() const { return Priv->FSelLi
 TMouseSelectMode TRevUvarorEvur::MouseSelectMode() const { return Priv->FMouseSelectMode; }
 void TRevUvarorEvur::SetMouseSelectMode(TMouseSelectMode value) { Priv->FMouseSelectMode = value; }
 void TRevUvarorEvur::SetCellSelectorMode(bool value) { Priv->FCellSelectorMode = value; }
-int32_t TRevUvarorEvur::LastDataRow() const { return RowCount() - Priv->FFixedFooters - 1; }
+int32_t TRevUvarorEvurSteps::LastDataRow() const { return G.RowCount() - Priv->FFixedFooters - 1; }

@@ -13,7 +13,7 @@ void TRevUvarorEvur::SetAutoThemeAdapt(bool value) {
     FollowOfficeTheme();
     Invalidate();
   }
-  ListenToThemeChanges(value);
+  TRevUvarorEvurSteps(*this).ListenToThemeChanges(value);
 }
 
 void TRevUvarorEvur::FollowOfficeTheme() {
@@ -24,17 +24,18 @@ void TRevUvarorEvur::FollowOfficeTheme() {
   Priv->FLastOfficeTheme = theme;
 }
 
-void TRevUvarorEvur::ListenToThemeChanges(bool Listen) {
+void TRevUvarorEvurSteps::ListenToThemeChanges(bool Listen) {
   if (Listen == Priv->FListeningToThemes) return;
-  if (Listen && (ComponentState().Contains(csDesigning) || ComponentState().Contains(csLoading) || !HandleAllocated()))
+  if (Listen &&
+      (G.ComponentState().Contains(csDesigning) || G.ComponentState().Contains(csLoading) || !G.HandleAllocated()))
     return;
-  if (!HandleAllocated()) {
+  if (!G.HandleAllocated()) {
     Priv->FListeningToThemes = false;
     return;
   }
   if (Listen)
-    SharedThemeNotifier(this)->RegisterWindow(FHandle);
+    SharedThemeNotifier(&G)->RegisterWindow(G.FHandle);
   else
-    SharedThemeNotifier(this)->UnRegisterWindow(FHandle);
+    SharedThemeNotifier(&G)->UnRegisterWindow(G.FHandle);
   Priv->FListeningToThemes = Listen;
 }

@@ -50,50 +50,50 @@ void TRevUvarorEvur::AppendRowOnArrowDown() {
   if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
 }
 
-void TRevUvarorEvur::StepCellBack(TPoint& Cell, bool LeftRight) {
-  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+void TRevUvarorEvurSteps::StepCellBack(TPoint& Cell, bool LeftRight) {
+  const int32_t lastDataCol = G.ColCount() - G.VisibleFixedRightCols() - 1;
   if (LeftRight) {
-    if (Cell.x > FirstAdvanceCol()) {
+    if (Cell.x > G.FirstAdvanceCol()) {
       --Cell.x;
     } else {
       Cell.x = lastDataCol;
-      Cell.y = Cell.y > FixedRows() ? Cell.y - 1 : LastDataRow();
+      Cell.y = Cell.y > G.FixedRows() ? Cell.y - 1 : LastDataRow();
     }
-  } else if (Cell.y > FixedRows()) {
+  } else if (Cell.y > G.FixedRows()) {
     --Cell.y;
   } else {
     Cell.y = LastDataRow();
-    Cell.x = Cell.x > FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
+    Cell.x = Cell.x > G.FirstAdvanceCol() ? Cell.x - 1 : lastDataCol;
   }
 }
 
-bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
-  const TPoint span{std::max(0, CellSpan(Cell.x, Cell.y).x), std::max(0, CellSpan(Cell.x, Cell.y).y)};
-  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+bool TRevUvarorEvurSteps::StepAdvance(TPoint& Cell, bool Forward) {
+  const TPoint span{std::max(0, G.CellSpan(Cell.x, Cell.y).x), std::max(0, G.CellSpan(Cell.x, Cell.y).y)};
+  const int32_t lastDataCol = G.ColCount() - G.VisibleFixedRightCols() - 1;
   const bool leftRight = Priv->FNavigation->AdvanceDirection() == adLeftRight;
   if (!Forward) {
     StepCellBack(Cell, leftRight);
     return true;
   }
-  const bool lastRow = Cell.y + 1 == RowCount() - Priv->FFixedFooters;
+  const bool lastRow = Cell.y + 1 == G.RowCount() - Priv->FFixedFooters;
   if (leftRight) {
     if (Cell.x + span.x < lastDataCol) {
       Cell.x += span.x + 1;
     } else if (!lastRow) {
       ++Cell.y;
-      Cell.x = FirstAdvanceCol();
+      Cell.x = G.FirstAdvanceCol();
     } else if (Priv->FNavigation->AdvanceInsert()) {
       bool canAdd = true;
-      DoCanAddRow(canAdd);
-      Cell.x = FirstAdvanceCol();
+      G.DoCanAddRow(canAdd);
+      Cell.x = G.FirstAdvanceCol();
       if (canAdd) {
-        AddRow();
+        G.AddRow();
         ++Cell.y;
-        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
-        if (!RowHasEditableCell(*this, Cell.y)) return false;
+        if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);
+        if (!RowHasEditableCell(G, Cell.y)) return false;
       }
     } else if (Priv->FNavigation->AdvanceOnEnterLoop()) {
-      Cell = TPoint{FirstAdvanceCol(), FixedRows()};
+      Cell = TPoint{G.FirstAdvanceCol(), G.FixedRows()};
     }
     return true;
   }
@@ -101,26 +101,27 @@ bool TRevUvarorEvur::StepAdvance(TPoint& Cell, bool Forward) {
     ++Cell.y;
     return true;
   }
-  if (Cell.x + 1 != ColCount() - Priv->FFixedRightCols) {
-    Cell.y = FixedRows();
+  if (Cell.x + 1 != G.ColCount() - Priv->FFixedRightCols) {
+    Cell.y = G.FixedRows();
     ++Cell.x;
-    if (Cell.x >= ColCount()) Cell.x = FirstAdvanceCol();
+    if (Cell.x >= G.ColCount()) Cell.x = G.FirstAdvanceCol();
   } else if (Priv->FNavigation->AdvanceInsert()) {
-    SetColCount(ColCount() + 1);
+    G.SetColCount(G.ColCount() + 1);
     Cell.x += span.x + 1;
-    Cell.y = FixedRows();
-    if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - Priv->FFixedRightCols - 1);
+    Cell.y = G.FixedRows();
+    if (G.OnAutoInsertCol) G.OnAutoInsertCol(&G, G.ColCount() - Priv->FFixedRightCols - 1);
   } else {
-    Cell = TPoint{FirstAdvanceCol(), FixedRows()};
+    Cell = TPoint{G.FirstAdvanceCol(), G.FixedRows()};
   }
-  Invalidate();
+  G.Invalidate();
   return true;
 }
 
 void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bool Recursed, bool Forward,
                                  bool AutoEdit, bool Force) {
   if (!Priv->FNavigation->AdvanceOnEnter() && !Force) return;
-  if (Priv->FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) IncludeEditingOption();
+  if (Priv->FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing))
+    TRevUvarorEvurSteps(*this).IncludeEditingOption();
   if (!Recursed) {
     Priv->FAECol = ACol;
     Priv->FAERow = ARow;
@@ -133,7 +134,7 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
   const int64_t maxSteps = static_cast<int64_t>(ColCount() + 1) * (RowCount() + 1);
   for (int64_t step = 0;; ++step) {
     const TPoint before = target;
-    if (!StepAdvance(target, Forward)) return;
+    if (!TRevUvarorEvurSteps(*this).StepAdvance(target, Forward)) return;
     bool canEdit = true;
     DoCanEditCell(RealColIndex(target.x), target.y, canEdit);
     if (canEdit) break;
@@ -154,36 +155,36 @@ void TRevUvarorEvur::AdvanceCell(int32_t ACol, int32_t ARow, bool ShowEditor, bo
   // The row the advance reached is the disjunct row selection.
   if (allow && Priv->FMouseActions->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetRowSelect(RowSelectIndex(Row()), true);
+    SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(Row()), true);
   }
   if (!allow || !ShowEditor) return;
   const bool clickCell = IsClickCell(RealCol(), Row());
   if (!(AutoEdit && Priv->FNavigation->AdvanceAutoEdit()) && !clickCell) return;
   if (!IsEditable(Col(), Row())) return;
   ShowInplaceEdit();
-  if (clickCell) EnterClickCellByAdvance(start);
+  if (clickCell) TRevUvarorEvurSteps(*this).EnterClickCellByAdvance(start);
 }
 
-void TRevUvarorEvur::EnterClickCellByAdvance(TPoint Start) {
-  const TPoint reached{Col(), Row()};
+void TRevUvarorEvurSteps::EnterClickCellByAdvance(TPoint Start) {
+  const TPoint reached{G.Col(), G.Row()};
   // The cell is entered as if it had been clicked from the start cell: the
   // start cell current again, then the reached one, without the changing
   // events (they are asked once below).
   Priv->FDisableChange = true;
   Priv->FForceSelection = true;
-  MoveColRow(Start.x, Start.y, true, false);
-  MoveColRow(reached.x, reached.y, true, true);
+  G.MoveColRow(Start.x, Start.y, true, false);
+  G.MoveColRow(reached.x, reached.y, true, true);
   Priv->FForceSelection = false;
   // A walk from one click cell to the next leaves each as it is; coming from
   // another cell, the click acts on the reached one, once.
-  if (!IsClickCell(DisplToRealCol(Start.x), Start.y)) {
-    SimulateCellClick(reached.x, reached.y);
-    if (Priv->FNavigation->AdvanceDirection() != adLeftRight) HideInplaceEdit();
+  if (!G.IsClickCell(G.DisplToRealCol(Start.x), Start.y)) {
+    G.SimulateCellClick(reached.x, reached.y);
+    if (Priv->FNavigation->AdvanceDirection() != adLeftRight) G.HideInplaceEdit();
   }
   Priv->FDisableChange = false;
   bool allow = true;
-  if (OnCellChanging) OnCellChanging(this, Start.y, Start.x, Row(), Col(), allow);
+  if (G.OnCellChanging) G.OnCellChanging(&G, Start.y, Start.x, G.Row(), G.Col(), allow);
   TEditorType startKind = Priv->FDefaultEditor;
-  DoGetEditorType(DisplToRealCol(Start.x), Start.y, startKind);
-  if (!IsTextEditorKind(startKind)) HideInplaceEdit();
+  G.DoGetEditorType(G.DisplToRealCol(Start.x), Start.y, startKind);
+  if (!IsTextEditorKind(startKind)) G.HideInplaceEdit();
 }

@@ -19,7 +19,7 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
   const TGridRect oldSel = Selection();
   const int32_t oldCol = Col(), oldRow = Row();
   if (Priv->FForceSelection) {
-    RepaintRowIndicators(oldRow, ARow);
+    TRevUvarorEvurSteps(*this).RepaintRowIndicators(oldRow, ARow);
     return true;
   }
   // A grid without a window has no editor, footer or marks to look after:
@@ -30,17 +30,17 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
     return allowed;
   }
 
-  Priv->FEditText = StoredTextOf(ACol, ARow);
-  if (!KeepRowClearOfFooters(ACol, ARow)) return false;
+  Priv->FEditText = TRevUvarorEvurSteps(*this).StoredTextOf(ACol, ARow);
+  if (!TRevUvarorEvurSteps(*this).KeepRowClearOfFooters(ACol, ARow)) return false;
   if (ACol >= 0 && ARow >= 0) {
-    if (SelectBaseOfMergedCell(ACol, ARow)) return false;
-    if (!RowSelectable(ACol, ARow)) return false;
+    if (TRevUvarorEvurSteps(*this).SelectBaseOfMergedCell(ACol, ARow)) return false;
+    if (!TRevUvarorEvurSteps(*this).RowSelectable(ACol, ARow)) return false;
   }
 
   // Whether a special editor is running is decided before the switches end it.
   const bool editing = Priv->FEditMode;
   const bool textEditorFocused = InplaceEditor() && InplaceEditor()->Focused();
-  if (ACol >= 0 && ARow >= 0) SwitchEditingForCell(ACol, ARow);
+  if (ACol >= 0 && ARow >= 0) TRevUvarorEvurSteps(*this).SwitchEditingForCell(ACol, ARow);
 
   bool answer = false;
   bool allow = true;
@@ -54,14 +54,14 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
     else
       answer = TBaseGrid::SelectCell(ACol, ARow);
   } else {
-    const bool valid = ValidateCell(StoredTextOf(oldCol, oldRow));
+    const bool valid = ValidateCell(TRevUvarorEvurSteps(*this).StoredTextOf(oldCol, oldRow));
     // An advance has asked the changing events itself.
     if (!Priv->FDisableChange) DoCellChanging(ACol, ARow, allow);
     answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
     keepCache = !answer;
   }
 
-  RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
+  TRevUvarorEvurSteps(*this).RepaintAfterSelection(oldSel, oldCol, oldRow, ACol, ARow);
   if (answer && Priv->FSelListener) Priv->FSelListener->SelectionChanged(ACol, ARow);
   const int32_t lastReported = Priv->FLastRowUpdate < 0 ? oldRow : Priv->FLastRowUpdate;
   if (answer && ARow != lastReported && !ComponentState().Contains(csLoading) && OnRowUpdate) {
@@ -69,11 +69,11 @@ bool TRevUvarorEvur::CanSelectCell(int32_t ACol, int32_t ARow) {
     OnRowUpdate(this, oldRow, ARow);
   }
   // The cache belongs to the cell that is current after the test.
-  if (answer && !keepCache) Priv->FCellCache.Take(StoredTextOf(ACol, ARow));
+  if (answer && !keepCache) Priv->FCellCache.Take(TRevUvarorEvurSteps(*this).StoredTextOf(ACol, ARow));
   return answer;
 }
 
-bool TRevUvarorEvur::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
+bool TRevUvarorEvurSteps::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
   const bool searchVisible = Priv->FSearchFooter->Visible() && Priv->FSearchPanel;
   const int32_t searchHeight = searchVisible ? Priv->FSearchPanel->Height() : 0;
   const int32_t searchGap = searchVisible ? searchHeight + 2 : 0;
@@ -81,57 +81,57 @@ bool TRevUvarorEvur::KeepRowClearOfFooters(int32_t ACol, int32_t ARow) {
     const TFooterStyle style = Priv->FFloatingFooter->FooterStyle();
     if (style == fsColumnPreview || style == fsCustomPreview) {
       if (Priv->FFooterPanel) Priv->FFooterPanel->Invalidate();
-    } else if (ARow >= TopRow() + VisibleRowCount()) {
-      SetTopRow(std::max(FixedRows(), ARow + FixedRows() - VisibleRowCount()));
+    } else if (ARow >= G.TopRow() + G.VisibleRowCount()) {
+      G.SetTopRow(std::max(G.FixedRows(), ARow + G.FixedRows() - G.VisibleRowCount()));
     }
-    const int32_t limit = ClientHeight() - Priv->FFloatingFooter->Height() - searchGap + 2;
-    if (ARow < RowCount() - 1 && CellRect(std::max(ACol, 0), ARow).Bottom > limit && TopRow() < RowCount() - 1)
-      SetTopRow(TopRow() + 1);
+    const int32_t limit = G.ClientHeight() - Priv->FFloatingFooter->Height() - searchGap + 2;
+    if (ARow < G.RowCount() - 1 && G.CellRect(std::max(ACol, 0), ARow).Bottom > limit && G.TopRow() < G.RowCount() - 1)
+      G.SetTopRow(G.TopRow() + 1);
     // The footer covers the last row.
-    if ((style == fsFixedLastRow || style == fsCustomPaint) && ARow == RowCount() - 1) return false;
+    if ((style == fsFixedLastRow || style == fsCustomPaint) && ARow == G.RowCount() - 1) return false;
   }
   if (searchVisible) {
-    const int32_t limit = ClientHeight() - searchHeight + 2;
-    while (ARow < RowCount() && TopRow() < RowCount() - 1 && CellRect(std::max(ACol, 0), ARow).Bottom > limit) {
-      const int32_t top = TopRow();
-      SetTopRow(top + 1);
-      if (TopRow() == top) break;
+    const int32_t limit = G.ClientHeight() - searchHeight + 2;
+    while (ARow < G.RowCount() && G.TopRow() < G.RowCount() - 1 && G.CellRect(std::max(ACol, 0), ARow).Bottom > limit) {
+      const int32_t top = G.TopRow();
+      G.SetTopRow(top + 1);
+      if (G.TopRow() == top) break;
     }
   }
   return true;
 }
 
-bool TRevUvarorEvur::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  if (Options().Contains(goRangeSelect) || !IsMergedNonBaseCell(realCol, ARow)) return false;
-  const TPoint base = BaseCell(realCol, ARow);
-  const int32_t baseCol = RealToDisplCol(base.x);
-  MoveColRow(baseCol, base.y, true, true);
-  RepaintCell(baseCol, base.y);
-  if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && DoHasComboBox(ACol, ARow)))
-    ShowInplaceEdit();
+bool TRevUvarorEvurSteps::SelectBaseOfMergedCell(int32_t ACol, int32_t ARow) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  if (G.Options().Contains(goRangeSelect) || !G.IsMergedNonBaseCell(realCol, ARow)) return false;
+  const TPoint base = G.BaseCell(realCol, ARow);
+  const int32_t baseCol = G.RealToDisplCol(base.x);
+  G.MoveColRow(baseCol, base.y, true, true);
+  G.RepaintCell(baseCol, base.y);
+  if (Priv->FMouseActions->DirectEdit() || (Priv->FControlLook->DropDownAlwaysVisible() && G.DoHasComboBox(ACol, ARow)))
+    G.ShowInplaceEdit();
   return true;
 }
 
-bool TRevUvarorEvur::RowSelectable(int32_t ACol, int32_t ARow) {
-  if (ACol == 0 && HasNodes() && !Options().Contains(goRowSelect)) return false;
+bool TRevUvarorEvurSteps::RowSelectable(int32_t ACol, int32_t ARow) {
+  if (ACol == 0 && G.HasNodes() && !G.Options().Contains(goRowSelect)) return false;
   // Rows flagged 1 in the enabled-rows list are disabled; rows past it are enabled.
-  const int32_t realRow = DisplToRealRow(ARow);
+  const int32_t realRow = G.DisplToRealRow(ARow);
   const bool disabled = realRow < Priv->FEnabledRows->Count() && Priv->FEnabledRows->Items(realRow) == 1;
   return !(disabled && Priv->FNavigation->SkipDisabledRows());
 }
 
-void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  TGridOptions options = Options();
+void TRevUvarorEvurSteps::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  TGridOptions options = G.Options();
   const bool goEditingOn = options.Contains(goEditing);
   auto applyOptions = [this, &options] {
     Priv->FEditChange = true;
-    SetOptions(options);
+    G.SetOptions(options);
   };
-  if (IsClickCell(realCol, ARow)) {
+  if (G.IsClickCell(realCol, ARow)) {
     bool canEdit = true;
-    DoCanEditCell(realCol, ARow, canEdit);
+    G.DoCanEditCell(realCol, ARow, canEdit);
     if (!Priv->FEditDisable)
       Priv->FEditDisable = !canEdit && (goEditingOn || Priv->FMouseActions->RangeSelectAndEdit());
     if (!goEditingOn && !options.Contains(goRowSelect) && canEdit) {
@@ -141,64 +141,64 @@ void TRevUvarorEvur::SwitchEditingForCell(int32_t ACol, int32_t ARow) {
     return;
   }
   bool canEdit = goEditingOn || Priv->FEditDisable;
-  DoCanEditCell(realCol, ARow, canEdit);
+  G.DoCanEditCell(realCol, ARow, canEdit);
   // The running edit keeps its kind: the new cell's is only asked.
-  if (Priv->FMouseActions->DirectEdit() && canEdit && IsNoEditorCell(realCol, ARow)) canEdit = false;
+  if (Priv->FMouseActions->DirectEdit() && canEdit && G.IsNoEditorCell(realCol, ARow)) canEdit = false;
   if (Priv->FMouseActions->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
     Priv->FEditDisable = false;
     if (!goEditingOn) {
-      if (!Priv->FEditMode) RememberOldCell(ACol, ARow);
+      if (!Priv->FEditMode) G.RememberOldCell(ACol, ARow);
       if (options.Contains(goRowSelect) && Priv->FMouseActions->RangeSelectAndEdit()) options.Exclude(goRowSelect);
       options.Include(goEditing);
       applyOptions();
     }
   }
   if (Priv->FEditMode) {
-    HideInplaceEdit();
+    G.HideInplaceEdit();
     Priv->FEditText = StoredTextOf(ACol, ARow);
   }
-  if (!canEdit && Options().Contains(goEditing)) {
+  if (!canEdit && G.Options().Contains(goEditing)) {
     Priv->FEditDisable = true;
-    options = Options();
+    options = G.Options();
     options.Exclude(goEditing);
     applyOptions();
   }
 }
 
-void TRevUvarorEvur::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol,
-                                           int32_t ARow) {
+void TRevUvarorEvurSteps::RepaintAfterSelection(const TGridRect& OldSel, int32_t OldCol, int32_t OldRow, int32_t ACol,
+                                                int32_t ARow) {
   RepaintRowIndicators(OldRow, ARow);
   if (Priv->FActiveCellShow) {
     RepaintActiveCellMarks(OldCol, OldRow);
     RepaintActiveCellMarks(ACol, ARow);
     if (OldSel.Left != OldCol && OldSel.Top != OldRow) RepaintActiveCellMarks(OldSel.Left, OldSel.Top);
   }
-  if (ActiveRowShow()) {
-    if (ARow >= 0 && ARow < RowCount()) InvalidateRow(ARow);
-    if (OldSel.Top >= 0 && OldSel.Top < RowCount()) InvalidateRow(OldSel.Top);
+  if (G.ActiveRowShow()) {
+    if (ARow >= 0 && ARow < G.RowCount()) G.InvalidateRow(ARow);
+    if (OldSel.Top >= 0 && OldSel.Top < G.RowCount()) G.InvalidateRow(OldSel.Top);
   }
-  if (Priv->FSelectionRectangle) InvalidateRect(OldSel);
-  if (HasCellBorders()) {
-    const int32_t right = std::min(ColCount() - 1, FixedRows() + VisibleColCount());
-    if (FixedRows() <= right) InvalidateRect(TGridRect{FixedRows(), OldSel.Top, right, OldSel.Bottom});
+  if (Priv->FSelectionRectangle) G.InvalidateRect(OldSel);
+  if (G.HasCellBorders()) {
+    const int32_t right = std::min(G.ColCount() - 1, G.FixedRows() + G.VisibleColCount());
+    if (G.FixedRows() <= right) G.InvalidateRect(TGridRect{G.FixedRows(), OldSel.Top, right, OldSel.Bottom});
   }
 }
 
-void TRevUvarorEvur::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
-  if (!Priv->FRowIndicator || Priv->FRowIndicator->Empty() || FixedCols() == 0) return;
-  if (OldRow >= 0 && OldRow < RowCount()) RepaintCell(0, OldRow);
-  if (NewRow >= 0 && NewRow < RowCount()) RepaintCell(0, NewRow);
+void TRevUvarorEvurSteps::RepaintRowIndicators(int32_t OldRow, int32_t NewRow) {
+  if (!Priv->FRowIndicator || Priv->FRowIndicator->Empty() || G.FixedCols() == 0) return;
+  if (OldRow >= 0 && OldRow < G.RowCount()) G.RepaintCell(0, OldRow);
+  if (NewRow >= 0 && NewRow < G.RowCount()) G.RepaintCell(0, NewRow);
 }
 
-void TRevUvarorEvur::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
-  if (FixedRows() == 0 || FixedCols() == 0) return;
-  if (ACol >= 0 && ACol < ColCount()) RepaintCell(ACol, FixedRows() - 1);
-  if (ARow >= 0 && ARow < RowCount()) RepaintCell(FixedCols() - 1, ARow);
+void TRevUvarorEvurSteps::RepaintActiveCellMarks(int32_t ACol, int32_t ARow) {
+  if (G.FixedRows() == 0 || G.FixedCols() == 0) return;
+  if (ACol >= 0 && ACol < G.ColCount()) G.RepaintCell(ACol, G.FixedRows() - 1);
+  if (ARow >= 0 && ARow < G.RowCount()) G.RepaintCell(G.FixedCols() - 1, ARow);
 }
 
-String TRevUvarorEvur::StoredTextOf(int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) return String();
-  const TPoint base = BaseCell(DisplToRealCol(ACol), ARow);
-  return GridCells(base.x, base.y);
+String TRevUvarorEvurSteps::StoredTextOf(int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0 || ACol >= G.ColCount() || ARow >= G.RowCount()) return String();
+  const TPoint base = G.BaseCell(G.DisplToRealCol(ACol), ARow);
+  return G.GridCells(base.x, base.y);
 }

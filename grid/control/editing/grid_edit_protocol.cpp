@@ -18,7 +18,7 @@ void TRevUvarorEvur::ShowInplaceEdit() {
   if (IsClickCell(RealCol(), Row())) return;
   if (Row() < TopRow()) SetTopRow(Row());
   if (Col() < LeftCol()) SetLeftCol(Col());
-  Priv->FEditText = StoredTextOf(Col(), Row());
+  Priv->FEditText = TRevUvarorEvurSteps(*this).StoredTextOf(Col(), Row());
   ShowEditor();
 }
 
@@ -66,7 +66,7 @@ bool TRevUvarorEvur::CanShowEditor() {
     const TPoint base = BaseCell(RealCol(), Row());
     if (IsClickCell(base.x, base.y)) return false;
     Priv->FNoEditChange = true;
-    Priv->FCellCache.Take(StoredTextOf(Col(), Row()));
+    Priv->FCellCache.Take(TRevUvarorEvurSteps(*this).StoredTextOf(Col(), Row()));
     Priv->FEditControl = Priv->FDefaultEditor;
     DoGetEditorType(base.x, base.y, Priv->FEditControl);
     if (Priv->FEditControl == edNone) return false;
@@ -77,20 +77,20 @@ bool TRevUvarorEvur::CanShowEditor() {
     } else {
       ShowEditorControl(RealToDisplCol(base.x), base.y);
       Priv->FEntered = true;
-      ShowFocusFrameOnCurrentCell();
+      TRevUvarorEvurSteps(*this).ShowFocusFrameOnCurrentCell();
       return false;
     }
   }
   Priv->FEntered = true;
   Priv->FEditing = true;
-  ShowFocusFrameOnCurrentCell();
+  TRevUvarorEvurSteps(*this).ShowFocusFrameOnCurrentCell();
   return true;
 }
 
-void TRevUvarorEvur::ShowFocusFrameOnCurrentCell() {
+void TRevUvarorEvurSteps::ShowFocusFrameOnCurrentCell() {
   if (!Priv->FFocusHelper->Enabled()) return;
-  FocusFrameGrid = this;
-  ShowFocusFrame(CellRect(Col(), Row()));
+  FocusFrameGrid = &G;
+  G.ShowFocusFrame(G.CellRect(G.Col(), G.Row()));
 }
 
 void TRevUvarorEvur::EditingDone(int32_t ACol, int32_t ARow) {

@@ -298,14 +298,14 @@ void TRevUvarorEvur::ToneDropDownEditors(const TColorTones& ATones) {
 
 // ---- Showing and hiding. ----
 
-void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TGridSpin* spin = SpinEdit();
-  const int32_t realCol = DisplToRealCol(ACol);
-  const String text = GetEditText(ACol, ARow);
+void TRevUvarorEvurSteps::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridSpin* spin = G.SpinEdit();
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const String text = G.GetEditText(ACol, ARow);
   spin->ReCreate();
   spin->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   spin->SetExcelStyleDecimalSeparator(Priv->FExcelStyleDecimalSeparator);
-  DoGetEditorProp(realCol, ARow, nullptr);
+  G.DoGetEditorProp(realCol, ARow, nullptr);
   switch (Priv->FEditControl) {
     case edFloatSpinEdit: {
       spin->SetSpinType(sptFloat);
@@ -340,11 +340,11 @@ void TRevUvarorEvur::ShowSpinEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   Priv->EditCtrl = spin;
 }
 
-void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TGridDatePicker* picker = DateTimePicker();
-  const int32_t realCol = DisplToRealCol(ACol);
-  const String text = GetEditText(ACol, ARow);
-  picker->SetParent(this);
+void TRevUvarorEvurSteps::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridDatePicker* picker = G.DateTimePicker();
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const String text = G.GetEditText(ACol, ARow);
+  picker->SetParent(&G);
   picker->ReCreate();
   const bool timeKind = Priv->FEditControl == edTimeEdit;
   TDateTime value = 0;
@@ -353,8 +353,8 @@ void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, 
     converts = !text.empty() && TryStrToTime(text, value);
   } else if (!text.empty()) {
     value = Now();
-    if (OnCustomStrToDate) {
-      OnCustomStrToDate(this, text, value);
+    if (G.OnCustomStrToDate) {
+      G.OnCustomStrToDate(&G, text, value);
       converts = true;
     } else {
       converts = TryStrToDateTime(text, value) || TryStrToDate(text, value);
@@ -364,7 +364,7 @@ void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   if (!timeKind) picker->SetDateMode(Priv->FEditControl == edDateEditUpDown ? dmUpDown : dmComboBox);
   picker->SetDateTime(timeKind ? (converts ? value : Now())
                                : DateEditorStartValue(converts, value, Now(), picker->MinDate(), picker->MaxDate()));
-  DoGetEditorProp(realCol, ARow, nullptr);
+  G.DoGetEditorProp(realCol, ARow, nullptr);
   picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   Priv->FEditMode = true;
   ShowAndFocus(picker, Color);
@@ -373,10 +373,10 @@ void TRevUvarorEvur::ShowDateEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   Priv->EditCtrl = picker;
 }
 
-void TRevUvarorEvur::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TGridDateTimePicker* picker = DateAndTimePicker();
-  const String text = GetEditText(ACol, ARow);
-  picker->SetParent(this);
+void TRevUvarorEvurSteps::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TGridDateTimePicker* picker = G.DateAndTimePicker();
+  const String text = G.GetEditText(ACol, ARow);
+  picker->SetParent(&G);
   TDateTime value = 0;
   if (text.empty() || !TryStrToDateTime(text, value)) value = Now();
   Priv->FOriginalDateTime = value;
@@ -385,34 +385,34 @@ void TRevUvarorEvur::ShowDateAndTimeEditor(int32_t ACol, int32_t ARow, const TRe
   picker->SetBorderStyle(bsNone);
   const int32_t height = R.Bottom - R.Top - 1;
   picker->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, std::max(picker->Height(), height));
-  DoGetEditorProp(DisplToRealCol(ACol), ARow, nullptr);
+  G.DoGetEditorProp(G.DisplToRealCol(ACol), ARow, nullptr);
   Priv->FEditMode = true;
   ShowAndFocus(picker, Color);
 }
 
-void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TDazCustomDropDown* editor = DropDownEditor(Priv->FEditControl);
+void TRevUvarorEvurSteps::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TDazCustomDropDown* editor = G.DropDownEditor(Priv->FEditControl);
   if (!editor) return;
-  const int32_t realCol = DisplToRealCol(ACol);
-  const String text = GetEditText(ACol, ARow);
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const String text = G.GetEditText(ACol, ARow);
   editor->SetDropDownHeader(Priv->FControlLook->DropDownHeader());
   editor->SetDropDownFooter(Priv->FControlLook->DropDownFooter());
-  editor->OnDropDownHeaderButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
-    if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(Sender, Col(), Row(), ButtonIndex);
+  editor->OnDropDownHeaderButtonClick = [&G = G](TObject* Sender, int32_t ButtonIndex) {
+    if (G.OnDropDownHeaderButtonClick) G.OnDropDownHeaderButtonClick(Sender, G.Col(), G.Row(), ButtonIndex);
   };
-  editor->OnDropDownFooterButtonClick = [this](TObject* Sender, int32_t ButtonIndex) {
-    if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(Sender, Col(), Row(), ButtonIndex);
+  editor->OnDropDownFooterButtonClick = [&G = G](TObject* Sender, int32_t ButtonIndex) {
+    if (G.OnDropDownFooterButtonClick) G.OnDropDownFooterButtonClick(Sender, G.Col(), G.Row(), ButtonIndex);
   };
-  DoGetEditorProp(realCol, ARow, nullptr);
+  G.DoGetEditorProp(realCol, ARow, nullptr);
   editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
   if (auto* trackBar = dynamic_cast<TGridTrackbarDropDown*>(editor)) {
     int32_t position = 0;
     trackBar->SetPosition(TryStrToInt(Trim(text), position) ? position : 0);
     trackBar->SetText(text);
   } else if (auto* picker = dynamic_cast<TGridImageDropDown*>(editor)) {
-    StartImagePickerEdit(*this, *Priv, picker, ACol, ARow, text);
+    StartImagePickerEdit(G, *Priv, picker, ACol, ARow, text);
   } else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(editor)) {
-    colorPicker->StartEdit(EditedCellColor(*this, ACol, ARow));
+    colorPicker->StartEdit(EditedCellColor(G, ACol, ARow));
   } else if (auto* list = dynamic_cast<TGridGridDropDown*>(editor)) {
     list->LoadCellText(text);
   } else if (auto* gridList = dynamic_cast<TGridDazGridDropDown*>(editor)) {
@@ -429,14 +429,14 @@ void TRevUvarorEvur::ShowDropDownEditor(int32_t ACol, int32_t ARow, const TRect&
   Priv->EditCtrl = editor;
 }
 
-void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
-  TDazRichEdit* editor = InplaceRichEdit();
+void TRevUvarorEvurSteps::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+  TDazRichEdit* editor = G.InplaceRichEdit();
   editor->ReCreate();
-  editor->SetParent(this);
+  editor->SetParent(&G);
   editor->SetBorderStyle(bsNone);
   editor->SetHideSelection(false);
   editor->SetBounds(R.Left, R.Top, R.Right - R.Left - 1, R.Bottom - R.Top - 1);
-  DoGetEditorProp(DisplToRealCol(ACol), ARow, nullptr);
+  G.DoGetEditorProp(G.DisplToRealCol(ACol), ARow, nullptr);
   editor->Lock();
   // Rich text is kept as its format's text (ASCII); any other text is
   // loaded as it stands, wide characters included.
@@ -459,39 +459,39 @@ void TRevUvarorEvur::ShowRichEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   Priv->EditCtrl = editor;
 }
 
-bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
+bool TRevUvarorEvurSteps::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
   TWinControl* editor = nullptr;
   if (IsSpinEditorKind(Priv->FEditControl) && Priv->FSpinEdit) {
     editor = Priv->FSpinEdit;
     Priv->FEditMode = false;
     if (Priv->FSpinEdit->AllowEmptyValue() && Trim(Priv->FSpinEdit->Text()).empty()) {
-      SetEditValue(RealColumn, ARow, String());
+      G.SetEditValue(RealColumn, ARow, String());
     } else {
       switch (Priv->FEditControl) {
-        case edFloatSpinEdit: SetFloats(RealColumn, ARow, Priv->FSpinEdit->FloatValue()); break;
-        case edTimeSpinEdit: SetEditValue(RealColumn, ARow, Priv->FSpinEdit->Text()); break;
-        case edDateSpinEdit: SetDates(RealColumn, ARow, Priv->FSpinEdit->DateValue()); break;
-        default: SetInts(RealColumn, ARow, Priv->FSpinEdit->Value()); break;
+        case edFloatSpinEdit: G.SetFloats(RealColumn, ARow, Priv->FSpinEdit->FloatValue()); break;
+        case edTimeSpinEdit: G.SetEditValue(RealColumn, ARow, Priv->FSpinEdit->Text()); break;
+        case edDateSpinEdit: G.SetDates(RealColumn, ARow, Priv->FSpinEdit->DateValue()); break;
+        default: G.SetInts(RealColumn, ARow, Priv->FSpinEdit->Value()); break;
       }
     }
   } else if (IsDatePickerKind(Priv->FEditControl) && Priv->FEditControl != edDateTimeEdit && Priv->FDateTimePicker) {
     if (!ComCtlDateEditorsAvailable) return false;
     editor = Priv->FDateTimePicker;
     const bool written = Priv->FEditControl == edTimeEdit || Priv->FDateTimePicker->Checked();
-    SetEditValue(RealColumn, ARow, written ? Priv->FDateTimePicker->Text() : String());
+    G.SetEditValue(RealColumn, ARow, written ? Priv->FDateTimePicker->Text() : String());
     Priv->FEditMode = false;
     if (Priv->FDateTimePicker->DroppedDown()) Priv->FDateTimePicker->CloseUp();
   } else if (Priv->FEditControl == edDateTimeEdit && Priv->FDateTimeEdit) {
     if (!ComCtlDateEditorsAvailable) return false;
     editor = Priv->FDateTimeEdit;
     const TDateTime value = Priv->FDateTimeEdit->DateTime();
-    SetEditValue(RealColumn, ARow,
-                 Priv->FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
+    G.SetEditValue(RealColumn, ARow,
+                   Priv->FDateTimeEdit->Checked() ? DateToStr(value) + u" " + TimeToStr(value) : String());
     Priv->FEditMode = false;
   } else if (Priv->FEditControl == edRichEdit && Priv->FInplaceRichEdit) {
     editor = Priv->FInplaceRichEdit;
     const AnsiString rtf = WriteRichText(Priv->FInplaceRichEdit->RichText());
-    SetEditValue(RealColumn, ARow, String(rtf.begin(), rtf.end()));
+    G.SetEditValue(RealColumn, ARow, String(rtf.begin(), rtf.end()));
     Priv->FEditMode = false;
   } else if (IsDropDownEditorKind(Priv->FEditControl) && Priv->FEditMode) {
     TDazCustomDropDown* dropDown = Priv->FDropDownEditors[Priv->FEditControl - edTrackbarDropDown];
@@ -499,13 +499,13 @@ bool TRevUvarorEvur::HideLazyEditor(int32_t RealColumn, int32_t ARow) {
     editor = dropDown;
     Priv->FEditMode = false;
     if (auto* memo = dynamic_cast<TGridMemoDropDown*>(dropDown))
-      SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
+      G.SetEditValue(RealColumn, ARow, JoinedLines(memo->MemoText()));
     else if (auto* picker = dynamic_cast<TGridImageDropDown*>(dropDown))
-      StoreImagePick(*this, picker, RealColumn, ARow);
+      StoreImagePick(G, picker, RealColumn, ARow);
     else if (auto* colorPicker = dynamic_cast<TGridColorDropDown*>(dropDown))
-      StoreColorPick(*this, colorPicker, RealColumn, ARow);
+      StoreColorPick(G, colorPicker, RealColumn, ARow);
     else
-      SetEditValue(RealColumn, ARow, dropDown->Text());
+      G.SetEditValue(RealColumn, ARow, dropDown->Text());
   }
   if (!editor) return false;
   const bool hadFocus = editor->Focused();

@@ -65,7 +65,7 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
   };
 
   if (Priv->FEditControl == edComboEdit || Priv->FEditControl == edComboList) {
-    if (Priv->FCombobox) ShowComboEditor(ACol, ARow, r, color);
+    if (Priv->FCombobox) TRevUvarorEvurSteps(*this).ShowComboEditor(ACol, ARow, r, color);
   } else if (IsEditButtonKind(Priv->FEditControl) || IsUnitEditorKind(Priv->FEditControl)) {
     TZezEditBtn* editBtn =
         IsUnitEditorKind(Priv->FEditControl) ? static_cast<TZezEditBtn*>(Priv->FUnitEditBtn) : Priv->FEditBtn;
@@ -107,34 +107,34 @@ void TRevUvarorEvur::ShowEditorControl(int32_t ACol, int32_t ARow) {
       Priv->EditCtrl = Priv->FButton;
     }
   } else if (IsSpinEditorKind(Priv->FEditControl)) {
-    ShowSpinEditor(ACol, ARow, r, color);
+    TRevUvarorEvurSteps(*this).ShowSpinEditor(ACol, ARow, r, color);
   } else if (IsDatePickerKind(Priv->FEditControl)) {
     // Without the system's date controls the edit runs without an editor.
     if (ComCtlDateEditorsAvailable) {
       if (Priv->FEditControl == edDateTimeEdit)
-        ShowDateAndTimeEditor(ACol, ARow, r, color);
+        TRevUvarorEvurSteps(*this).ShowDateAndTimeEditor(ACol, ARow, r, color);
       else
-        ShowDateEditor(ACol, ARow, r, color);
+        TRevUvarorEvurSteps(*this).ShowDateEditor(ACol, ARow, r, color);
     }
   } else if (IsDropDownEditorKind(Priv->FEditControl)) {
-    ShowDropDownEditor(ACol, ARow, r, color);
+    TRevUvarorEvurSteps(*this).ShowDropDownEditor(ACol, ARow, r, color);
   } else if (Priv->FEditControl == edRichEdit) {
-    ShowRichEditor(ACol, ARow, r, color);
+    TRevUvarorEvurSteps(*this).ShowRichEditor(ACol, ARow, r, color);
   } else if (Priv->FEditControl == edCustom) {
-    if (Priv->FEditLink) ShowLinkEditor(ACol, ARow, r, color);
+    if (Priv->FEditLink) TRevUvarorEvurSteps(*this).ShowLinkEditor(ACol, ARow, r, color);
   }
   // The drop-downs still to come and a custom kind without a link edit
   // without a control.
   Priv->FStartEditChar = 0;
 }
 
-void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+void TRevUvarorEvurSteps::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
   TGridCombo* combo = Priv->FCombobox;
-  const int32_t realCol = DisplToRealCol(ACol);
+  const int32_t realCol = G.DisplToRealCol(ACol);
   const int32_t cellWidth = R.Right - R.Left - 1, cellHeight = R.Bottom - R.Top - 1;
   Priv->FEditMode = true;
   combo->SetDropDownCount(Priv->FControlLook->DropDownCount());
-  DoGetEditorProp(realCol, ARow, nullptr);
+  G.DoGetEditorProp(realCol, ARow, nullptr);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   TStrings* items = combo->Items();
@@ -160,7 +160,7 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
       combo->SetItemIndex(Priv->FComboIdx);
     }
   } else {
-    combo->SetText(GetEditText(ACol, ARow));
+    combo->SetText(G.GetEditText(ACol, ARow));
     if (comboIdxValid && combo->ItemIndex() == -1) combo->SetItemIndex(Priv->FComboIdx);
   }
   combo->SetColor(Color);
@@ -175,15 +175,15 @@ void TRevUvarorEvur::ShowComboEditor(int32_t ACol, int32_t ARow, const TRect& R,
   if (Priv->FMouseActions->DirectComboDrop() || Priv->FControlLook->DropDownAlwaysVisible())
     combo->SetDroppedDown(true);
   if (Priv->FMouseActions->DirectEdit() && Priv->FMouseActions->DirectComboDrop()) {
-    const TGridRect selection = Selection();
-    DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+    const TGridRect selection = G.Selection();
+    G.DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
   if (Priv->FStartEditChar != 0) PostMessage(combo->Handle(), WM_CHAR, Priv->FStartEditChar, 0);
   Priv->EditCtrl = combo;
   if (firstItemChosen) {
     const String first = items->Strings(0);
-    if (OnComboChange) OnComboChange(this, realCol, ARow, 0, first);
-    if (OnComboObjectChange) OnComboObjectChange(this, realCol, ARow, 0, first, items->Objects(0));
+    if (G.OnComboChange) G.OnComboChange(&G, realCol, ARow, 0, first);
+    if (G.OnComboObjectChange) G.OnComboObjectChange(&G, realCol, ARow, 0, first, items->Objects(0));
   }
 }
 
@@ -216,9 +216,9 @@ void TRevUvarorEvur::HideEditorControl(int32_t ACol, int32_t ARow) {
     if (Priv->FButton) hadFocus = HideSpecialEditor(Priv->FButton);
     Priv->FEditMode = false;
   } else if (Priv->FEditControl == edCustom) {
-    hadFocus = HideLinkEditor(realCol, ARow);
+    hadFocus = TRevUvarorEvurSteps(*this).HideLinkEditor(realCol, ARow);
   } else {
-    hadFocus = HideLazyEditor(realCol, ARow);
+    hadFocus = TRevUvarorEvurSteps(*this).HideLazyEditor(realCol, ARow);
   }
   // The focus an editor had goes back to the grid, as a move the grid makes
   // itself: the edit it ends is not a new entry.

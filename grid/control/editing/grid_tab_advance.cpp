@@ -20,61 +20,61 @@ bool TakesTabStop(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
 
 }  // namespace
 
-bool TRevUvarorEvur::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded) {
-  const int32_t lastDataCol = ColCount() - VisibleFixedRightCols() - 1;
+bool TRevUvarorEvurSteps::StepTab(TPoint& Cell, bool Backward, bool& LeaveGrid, bool& RowAdded) {
+  const int32_t lastDataCol = G.ColCount() - G.VisibleFixedRightCols() - 1;
   const bool leftRight = Priv->FNavigation->TabAdvanceDirection() == adLeftRight;
   if (Backward) {
     StepCellBack(Cell, leftRight);
     return true;
   }
   if (!leftRight) {
-    const int32_t spanY = std::max(0, CellSpan(Cell.x, Cell.y).y);
+    const int32_t spanY = std::max(0, G.CellSpan(Cell.x, Cell.y).y);
     if (Cell.y + spanY < LastDataRow()) {
       Cell.y += spanY + 1;
     } else {
-      Cell.y = FixedRows();
+      Cell.y = G.FixedRows();
       if (Cell.x < lastDataCol) {
         ++Cell.x;
       } else {
-        Cell.x = FirstAdvanceCol();
+        Cell.x = G.FirstAdvanceCol();
         LeaveGrid = true;
       }
     }
     return true;
   }
-  const int32_t spanX = std::max(0, CellSpan(Cell.x, Cell.y).x);
+  const int32_t spanX = std::max(0, G.CellSpan(Cell.x, Cell.y).x);
   if (Cell.x + spanX < lastDataCol) {
     Cell.x += spanX + 1;
     return true;
   }
-  Cell.x = FirstAdvanceCol();
+  Cell.x = G.FirstAdvanceCol();
   if (Cell.y < LastDataRow()) {
     ++Cell.y;
     return true;
   }
   LeaveGrid = true;
   if (Priv->FNavigation->TabToNextAtEnd() || !Priv->FNavigation->AdvanceInsert() || RowAdded) {
-    Cell.y = FixedRows();
+    Cell.y = G.FixedRows();
     return true;
   }
   bool canAdd = true;
-  DoCanAddRow(canAdd);
+  G.DoCanAddRow(canAdd);
   if (!canAdd) {
-    Cell.y = FixedRows();
+    Cell.y = G.FixedRows();
     return true;
   }
-  AddRow();
+  G.AddRow();
   RowAdded = true;
   Cell.y = LastDataRow();
-  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - Priv->FFixedFooters - 1);
+  if (G.OnAutoAddRow) G.OnAutoAddRow(&G, G.RowCount() - Priv->FFixedFooters - 1);
   return true;
 }
 
-bool TRevUvarorEvur::AskTabRowWrap(TPoint Target) {
+bool TRevUvarorEvurSteps::AskTabRowWrap(TPoint Target) {
   bool allow = true;
-  if (OnRowChanging) OnRowChanging(this, Row(), Target.y, allow);
-  if (!Priv->FBlockCellChange && OnCellChanging) OnCellChanging(this, Row(), Col(), Target.y, Target.x, allow);
-  if (OnColChanging) OnColChanging(this, Col(), Target.x, allow);
+  if (G.OnRowChanging) G.OnRowChanging(&G, G.Row(), Target.y, allow);
+  if (!Priv->FBlockCellChange && G.OnCellChanging) G.OnCellChanging(&G, G.Row(), G.Col(), Target.y, Target.x, allow);
+  if (G.OnColChanging) G.OnColChanging(&G, G.Col(), Target.x, allow);
   return allow;
 }
 
@@ -94,7 +94,7 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   // where it started; it stops there.
   const int64_t maxSteps = static_cast<int64_t>(ColCount() + 1) * (RowCount() + 1);
   for (int64_t step = 0;; ++step) {
-    StepTab(target, Backward, leaveGrid, rowAdded);
+    TRevUvarorEvurSteps(*this).StepTab(target, Backward, leaveGrid, rowAdded);
     if (TakesTabStop(*this, target.x, target.y)) break;
     // An appended row without a tab stop is where the movement ends.
     if (target == start || rowAdded || step >= maxSteps) break;
@@ -104,7 +104,7 @@ void TRevUvarorEvur::TabAdvance(bool Backward) {
   const bool rowWrap =
       !Backward && Priv->FNavigation->TabAdvanceDirection() == adLeftRight && !rowAdded && target.y > start.y;
   if (rowWrap) {
-    if (AskTabRowWrap(target)) {
+    if (TRevUvarorEvurSteps(*this).AskTabRowWrap(target)) {
       const TChangingEvent rowChanging = std::exchange(OnRowChanging, nullptr);
       const TChangingEvent colChanging = std::exchange(OnColChanging, nullptr);
       const TCellChangingEvent cellChanging = std::exchange(OnCellChanging, nullptr);

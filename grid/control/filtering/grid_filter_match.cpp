@@ -47,23 +47,23 @@ void CleanFilterValue(String& value) {
 
 }  // namespace
 
-String TRevUvarorEvur::FilterValue(const TFilterData& Condition, int32_t ARow) {
+String TRevUvarorEvurSteps::FilterValue(const TFilterData& Condition, int32_t ARow) {
   const int32_t col = Condition.Column();
   String value;
   switch (Condition.Data()) {
-    case fcVirtual: value = GetCellEx(col, ARow); break;
-    case fcNormal: value = GridCells(col, ARow); break;
-    case fcStripHTML: value = MarkupToPlainText(GetCellEx(col, ARow)); break;
-    case fcCalculated: value = EvaluateCell(col, ARow); break;
+    case fcVirtual: value = G.GetCellEx(col, ARow); break;
+    case fcNormal: value = G.GridCells(col, ARow); break;
+    case fcStripHTML: value = MarkupToPlainText(G.GetCellEx(col, ARow)); break;
+    case fcCalculated: value = G.EvaluateCell(col, ARow); break;
     case fcRow:
-      for (int32_t c = 0; c < ColCount(); ++c) value += GridCells(c, ARow) + u"\r\n";
+      for (int32_t c = 0; c < G.ColCount(); ++c) value += G.GridCells(c, ARow) + u"\r\n";
       break;
   }
   CleanFilterValue(value);
   return value;
 }
 
-bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow) {
+bool TRevUvarorEvurSteps::ConditionMatches(const TFilterData& Condition, int32_t Index, int32_t ARow) {
   if (Condition.Data() != fcRow && Condition.Condition().empty()) return true;
   const TPreparedFilterConditions* pass = Priv->FPreparedFilter;
   const TFilterExpression* prepared = pass ? pass->Find(Index, Condition) : nullptr;
@@ -73,7 +73,7 @@ bool TRevUvarorEvur::ConditionMatches(const TFilterData& Condition, int32_t Inde
   String& value = prepared ? pass->ValueBuffer() : unprepared;
   if (prepared && Condition.Data() == fcNormal) {
     value.clear();
-    CellStore().AppendText(Condition.Column(), ARow, value);
+    G.CellStore().AppendText(Condition.Column(), ARow, value);
     CleanFilterValue(value);
   } else {
     value = FilterValue(Condition, ARow);
@@ -95,7 +95,7 @@ bool TRevUvarorEvur::RowMatchesFilter(int32_t ARow) {
     // Cells outside the grid have no text to test.
     const bool match =
         (condition.Data() == fcRow || (condition.Column() >= 0 && condition.Column() < TotalColCount())) &&
-        ConditionMatches(condition, i, ARow);
+        TRevUvarorEvurSteps(*this).ConditionMatches(condition, i, ARow);
     switch (condition.Operation()) {
       case foSHORT: result = match; break;
       case foNONE: result = match; break;

@@ -21,8 +21,8 @@ void TRevUvarorEvur::DrawBorderFrame() {
   ReleaseDC(Handle(), dc);
 }
 
-void TRevUvarorEvur::WMNCPaint(TMessage& Message) {
-  TBaseGrid::Dispatch(Message);
-  if (!LockUpdate()) DrawBorderFrame();
+void TRevUvarorEvurSteps::WMNCPaint(TMessage& Message) {
+  G.TBaseGrid::Dispatch(Message);
+  if (!G.LockUpdate()) G.DrawBorderFrame();
   Message.Result = 0;
 }

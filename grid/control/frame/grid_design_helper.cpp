@@ -109,15 +109,15 @@ int32_t TRevUvarorEvur::DesignHelperHitTest(int32_t X, int32_t Y) {
   return item;
 }
 
-void TRevUvarorEvur::HandleDesignHitTest(TMessage& Message) {
-  TBaseGrid::Dispatch(Message);
-  if (!IsDesigning() || !Priv->FShowDesignHelper) return;
+void TRevUvarorEvurSteps::HandleDesignHitTest(TMessage& Message) {
+  G.TBaseGrid::Dispatch(Message);
+  if (!G.IsDesigning() || !Priv->FShowDesignHelper) return;
   const TPoint at{static_cast<int16_t>(Message.LParam & 0xFFFF), static_cast<int16_t>((Message.LParam >> 16) & 0xFFFF)};
-  const int32_t item = DesignHelperHitTest(at.x, at.y);
-  if (item != Priv->FLastDesignChoice && HandleAllocated()) {
-    const TRect client = ClientRect();
+  const int32_t item = G.DesignHelperHitTest(at.x, at.y);
+  if (item != Priv->FLastDesignChoice && G.HandleAllocated()) {
+    const TRect client = G.ClientRect();
     const TRect area{client.Right - kPanelWidth, client.Bottom - 70, client.Right, client.Bottom};
-    ::InvalidateRect(Handle(), &area, TRUE);
+    ::InvalidateRect(G.Handle(), &area, TRUE);
   }
   Priv->FLastDesignChoice = item;
   if (item >= diAllowEdit && item <= diClose) Message.Result = 1;

@@ -12,7 +12,7 @@
 void TRevUvarorEvur::GroupCalc(int32_t Colindex, int32_t Method) {
   const bool summary = Priv->FGrouping->Summary();
   for (int32_t r = FixedRows(); r < RowCount();) {
-    const TCellGraphic* node = NodeOfRow(r);
+    const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!node || node->CellBoolean()) {
       ++r;
       continue;

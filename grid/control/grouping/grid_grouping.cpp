@@ -28,42 +28,43 @@ void TRevUvarorEvur::SetGroupColumn(int32_t Value) {
     Group(Value);
 }
 
-void TRevUvarorEvur::PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header) {
+void TRevUvarorEvurSteps::PaintGroupRow(int32_t ARow, int32_t MergedCol, bool Header) {
   const TGrouping& g = *Priv->FGrouping;
   const TColor color = Header ? g.HeaderColor() : g.SummaryColor();
   const TColor colorTo = Header ? g.HeaderColorTo() : g.SummaryColorTo();
   const TColor textColor = Header ? g.HeaderTextColor() : g.SummaryTextColor();
   if (MergedCol < 0) {
-    if (color != clNone) SetRowColor(ARow, ColorToRGB(color));
-    if (colorTo != clNone) SetRowColorTo(ARow, ColorToRGB(colorTo));
-    if (textColor != clNone) SetRowFontColor(ARow, ColorToRGB(textColor));
+    if (color != clNone) G.SetRowColor(ARow, ColorToRGB(color));
+    if (colorTo != clNone) G.SetRowColorTo(ARow, ColorToRGB(colorTo));
+    if (textColor != clNone) G.SetRowFontColor(ARow, ColorToRGB(textColor));
     return;
   }
-  if (color != clNone) SetColors(MergedCol, ARow, ColorToRGB(color));
-  if (colorTo != clNone) SetColorsTo(MergedCol, ARow, ColorToRGB(colorTo));
-  if (textColor != clNone) SetFontColors(MergedCol, ARow, ColorToRGB(textColor));
+  if (color != clNone) G.SetColors(MergedCol, ARow, ColorToRGB(color));
+  if (colorTo != clNone) G.SetColorsTo(MergedCol, ARow, ColorToRGB(colorTo));
+  if (textColor != clNone) G.SetFontColors(MergedCol, ARow, ColorToRGB(textColor));
 }
 
-void TRevUvarorEvur::ResetGroupRowColors(int32_t ARow) {
-  if (Priv->FGrouping->HeaderColor() != clNone || Priv->FGrouping->SummaryColor() != clNone) SetRowColor(ARow, clNone);
+void TRevUvarorEvurSteps::ResetGroupRowColors(int32_t ARow) {
+  if (Priv->FGrouping->HeaderColor() != clNone || Priv->FGrouping->SummaryColor() != clNone)
+    G.SetRowColor(ARow, clNone);
   if (Priv->FGrouping->HeaderColorTo() != clNone || Priv->FGrouping->SummaryColorTo() != clNone)
-    SetRowColorTo(ARow, clNone);
+    G.SetRowColorTo(ARow, clNone);
 }
 
-void TRevUvarorEvur::InsertSummaryRow(int32_t ARow) {
-  InsertRows(ARow, 1);
-  MarkSummaryRow(DisplToRealRow(ARow));
+void TRevUvarorEvurSteps::InsertSummaryRow(int32_t ARow) {
+  G.InsertRows(ARow, 1);
+  G.MarkSummaryRow(G.DisplToRealRow(ARow));
   if (!Priv->FGrouping->MergeSummary()) PaintGroupRow(ARow, -1, false);
 }
 
-void TRevUvarorEvur::MergeGroupRows() {
+void TRevUvarorEvurSteps::MergeGroupRows() {
   const bool mergeHeader = Priv->FGrouping->MergeHeader();
   const bool mergeSummary = Priv->FGrouping->MergeSummary() && Priv->FGrouping->Summary();
   if (!mergeHeader && !mergeSummary) return;
-  for (int32_t b = FixedRows(); b < RowCount(); ++b) {
-    const bool header = mergeHeader && IsNode(b);
-    if (!header && !(mergeSummary && IsSummary(b))) continue;
-    MergeCells(1, b, ColCount() - 1, 1);
+  for (int32_t b = G.FixedRows(); b < G.RowCount(); ++b) {
+    const bool header = mergeHeader && G.IsNode(b);
+    if (!header && !(mergeSummary && G.IsSummary(b))) continue;
+    G.MergeCells(1, b, G.ColCount() - 1, 1);
     PaintGroupRow(b, 1, header);
   }
 }
@@ -96,7 +97,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
         if (H != -1) {
           if (H > FixedRows() && summary) {
             // Closes the group before H's group.
-            InsertSummaryRow(H);
+            TRevUvarorEvurSteps(*this).InsertSummaryRow(H);
             ++H;
             ++r;
           }
@@ -104,7 +105,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
         }
         InsertRows(r, 1);
         SetCells(textCol, r, v);
-        if (!Priv->FGrouping->MergeHeader()) PaintGroupRow(r, -1, true);
+        if (!Priv->FGrouping->MergeHeader()) TRevUvarorEvurSteps(*this).PaintGroupRow(r, -1, true);
         H = r;
         ++r;
       }
@@ -114,15 +115,15 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
     // The last group closes here; a grid whose rows are all footers gets no group.
     if (H != -1) {
       if (H > FixedRows() && summary) {
-        InsertSummaryRow(H);
+        TRevUvarorEvurSteps(*this).InsertSummaryRow(H);
         ++H;
         ++r;
       }
       AddNode(DisplToRealRow(H), r - H);
-      if (summary) InsertSummaryRow(r);
+      if (summary) TRevUvarorEvurSteps(*this).InsertSummaryRow(r);
     }
     RemoveCols(Colindex, 1);
-    MergeGroupRows();
+    TRevUvarorEvurSteps(*this).MergeGroupRows();
     if (Priv->FCellNode->ExpandOne())
       for (int32_t b = FixedRows(); b < RowCount(); ++b)
         if (IsNode(b)) {
@@ -161,7 +162,7 @@ void TRevUvarorEvur::UnGroup() {
         if (Priv->FGrouping->MergeSummary())
           SplitCells(1, S);
         else
-          ResetGroupRowColors(S);
+          TRevUvarorEvurSteps(*this).ResetGroupRowColors(S);
         ClearRect(0, S, ColCount() - 1, S);
         DropRows(S, 1);
       }
@@ -170,7 +171,7 @@ void TRevUvarorEvur::UnGroup() {
       if (Priv->FGrouping->MergeHeader())
         SplitCells(1, r);
       else
-        ResetGroupRowColors(r);
+        TRevUvarorEvurSteps(*this).ResetGroupRowColors(r);
       ClearRect(0, r, ColCount() - 1, r);
       DropRows(r, 1);
     }

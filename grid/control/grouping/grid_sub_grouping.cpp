@@ -17,14 +17,14 @@ void TRevUvarorEvur::SubGroup(int32_t Colindex) {
   const auto markSubHeader = [this, A](int32_t ARow) {
     if (Priv->FGrouping->MergeHeader()) {
       MergeCells(A, ARow, ColCount() - A, 1);
-      PaintGroupRow(ARow, A, true);
+      TRevUvarorEvurSteps(*this).PaintGroupRow(ARow, A, true);
     } else {
-      PaintGroupRow(ARow, -1, true);
+      TRevUvarorEvurSteps(*this).PaintGroupRow(ARow, -1, true);
     }
   };
   const auto closeSubGroup = [this, Colindex](int32_t P, int32_t End) {
     AddNode(DisplToRealRow(P), End - P);
-    if (TCellGraphic* node = NodeOfRow(P)) node->SetCellVar(Colindex);
+    if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(P)) node->SetCellVar(Colindex);
   };
   // Fresh: no value seen yet in this group, so the next row opens a sub-group.
   String previous;
@@ -61,7 +61,7 @@ void TRevUvarorEvur::SubUnGroup(int32_t Colindex) {
   ExpandAll();
   String value;
   for (int32_t r = FixedRows(); r <= RowCount() - Priv->FFixedFooters - 1;) {
-    const TCellGraphic* node = NodeOfRow(r);
+    const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!node) {
       if (!IsSummary(r)) SetCells(Colindex, r, value);
       ++r;
@@ -76,7 +76,7 @@ void TRevUvarorEvur::SubUnGroup(int32_t Colindex) {
     if (Priv->FGrouping->MergeHeader())
       SplitCells(Colindex + 1, r);
     else
-      ResetGroupRowColors(r);
+      TRevUvarorEvurSteps(*this).ResetGroupRowColors(r);
     RemoveChildRow(DisplToRealRow(r));
   }
 }

@@ -27,7 +27,7 @@ char16_t TRevUvarorEvur::TypedChar(char16_t Ch, LPARAM KeyData) const {
 }
 
 void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
-  if (CellHoldsFormControls(RealCol(), Row())) {
+  if (TRevUvarorEvurSteps(*this).CellHoldsFormControls(RealCol(), Row())) {
     Message.Result = 1;
     return;
   }
@@ -36,7 +36,7 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
   if (Priv->FMouseActions->EditOnDblClickOnly()) {
     bool canEdit = true;
     DoCanEditCell(RealCol(), Row(), canEdit);
-    if (canEdit) IncludeEditingOption();
+    if (canEdit) TRevUvarorEvurSteps(*this).IncludeEditingOption();
   }
   // The clipboard keys already acted on their key-down.
   if (Priv->FNavigation->AllowClipboardShortCuts() && ctrl && (ch == kCopy || ch == kPaste || ch == kCut)) return;
@@ -47,12 +47,12 @@ void TRevUvarorEvur::HandleWmChar(TMessage& Message) {
     char16_t pressed = ch;
     if (OnKeyPress) OnKeyPress(this, pressed);
     Priv->FStartEditChar = ch;
-    IncludeEditingOption();
+    TRevUvarorEvurSteps(*this).IncludeEditingOption();
     if (Col() < LeftCol() || Col() >= LeftCol() + VisibleColCount() || Row() < TopRow() ||
         Row() >= TopRow() + VisibleRowCount())
       ScrollInView(Col(), Row());
     // The press on the cell opens its editor, which takes the character.
-    SimulateLeftClick(Col(), Row());
+    TRevUvarorEvurSteps(*this).SimulateLeftClick(Col(), Row());
     TBaseGrid::Dispatch(Message);
     return;
   }
@@ -99,11 +99,12 @@ void TRevUvarorEvur::HandleKeyPress(char16_t& Key) {
       return;
     }
   }
-  if (!Options().Contains(goEditing) && Priv->FNavigation->AutoGotoWhenSorted()) IncrementalSearch(Key);
+  if (!Options().Contains(goEditing) && Priv->FNavigation->AutoGotoWhenSorted())
+    TRevUvarorEvurSteps(*this).IncrementalSearch(Key);
   TBaseGrid::KeyPress(Key);
 }
 
-void TRevUvarorEvur::IncrementalSearch(char16_t Key) {
+void TRevUvarorEvurSteps::IncrementalSearch(char16_t Key) {
   // Only typed text searches; other control characters leave it alone.
   if (Key != kBackspace && Key < u' ') return;
   if (Priv->FNavigation->AutoGotoIncremental()) {
@@ -117,9 +118,9 @@ void TRevUvarorEvur::IncrementalSearch(char16_t Key) {
     Priv->FSearchInc = Key == kBackspace ? String() : String(1, Key);
   }
   if (Priv->FSearchInc.empty()) return;
-  const int32_t found = Search(AnsiUpperCase(Priv->FSearchInc));
+  const int32_t found = G.Search(AnsiUpperCase(Priv->FSearchInc));
   if (found == -1)
     Priv->FSearchInc.clear();
   else
-    FocusCell(Col(), found, true);
+    G.FocusCell(G.Col(), found, true);
 }

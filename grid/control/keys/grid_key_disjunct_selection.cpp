@@ -6,30 +6,30 @@
 #include "grid/options/mouse_actions.h"
 #include "platform/ui/windowing/keyboard.h"
 
-void TRevUvarorEvur::FollowMoveInDisjunctSelection(TShiftState Shift) {
+void TRevUvarorEvurSteps::FollowMoveInDisjunctSelection(TShiftState Shift) {
   const bool shift = Shift.Contains(ssShift), ctrl = Shift.Contains(ssCtrl);
   if (Priv->FMouseActions->DisjunctRowSelect()) {
     if (!shift && !ctrl)
-      ClearRowSelect();
+      G.ClearRowSelect();
     else if (shift)
-      SyncRowSelect(true);
+      G.SyncRowSelect(true);
     else
-      SetRowSelect(RowSelectIndex(Row()), true);
+      G.SetRowSelect(RowSelectIndex(G.Row()), true);
   }
   if (Priv->FMouseActions->DisjunctColSelect()) {
     if (!shift && !ctrl)
-      ClearColSelect();
+      G.ClearColSelect();
     else if (shift)
-      SyncColSelect(true);
+      G.SyncColSelect(true);
     else
-      SetColSelect(Col(), true);
+      G.SetColSelect(G.Col(), true);
   }
 }
 
-void TRevUvarorEvur::ToggleDisjunctSelection() {
+void TRevUvarorEvurSteps::ToggleDisjunctSelection() {
   if (Priv->FMouseActions->DisjunctRowSelect()) {
-    const int32_t row = RowSelectIndex(Row());
-    SetRowSelect(row, !RowSelect(row));
+    const int32_t row = RowSelectIndex(G.Row());
+    G.SetRowSelect(row, !G.RowSelect(row));
   }
-  if (Priv->FMouseActions->DisjunctColSelect()) SetColSelect(Col(), !ColSelect(Col()));
+  if (Priv->FMouseActions->DisjunctColSelect()) G.SetColSelect(G.Col(), !G.ColSelect(G.Col()));
 }

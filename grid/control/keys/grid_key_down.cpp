@@ -19,15 +19,15 @@ bool IsPageOrArrowKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
 
 }  // namespace
 
-void TRevUvarorEvur::ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result) {
+void TRevUvarorEvurSteps::ConsumeKey(TMessage& Message, WORD Key, TShiftState Shift, LRESULT Result) {
   // The class library, which would fire OnKeyDown, does not see the key.
-  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  if (G.OnKeyDown) G.OnKeyDown(&G, Key, Shift);
   TWMKey(Message).SetCharCode(0);
   Message.Result = Result;
 }
 
-bool TRevUvarorEvur::CellHoldsFormControls(int32_t ACol, int32_t ARow) {
-  return Priv->FEnableHTML && UpperCase(Cells(ACol, ARow)).find(u"<CONTROL") != String::npos;
+bool TRevUvarorEvurSteps::CellHoldsFormControls(int32_t ACol, int32_t ARow) {
+  return Priv->FEnableHTML && UpperCase(G.Cells(ACol, ARow)).find(u"<CONTROL") != String::npos;
 }
 
 void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
@@ -39,7 +39,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   const bool keepHoriz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
                          Options().Contains(goRowSelect) && LeftCol() != FixedCols() &&
                          Priv->FNavigation->KeepHorizScroll();
-  if (Priv->FNavigation->MoveScrollOnly() && ScrollOnlyKey(Message, key, shift)) return;
+  if (Priv->FNavigation->MoveScrollOnly() && TRevUvarorEvurSteps(*this).ScrollOnlyKey(Message, key, shift)) return;
 
   const bool enterOrF2 = key == VK_RETURN || key == VK_F2;
   if (enterOrF2 && !Options().Contains(goEditing)) {
@@ -48,11 +48,11 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
       Priv->FMouseActions->SetRangeSelectAndEdit(true);
       const bool editable = IsEditable(Col(), Row());
       Priv->FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-      if (editable) IncludeEditingOption();
+      if (editable) TRevUvarorEvurSteps(*this).IncludeEditingOption();
     }
     if (Priv->FMouseActions->RangeSelectAndEdit() && !Options().Contains(goEditing)) {
-      if (!IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
-      IncludeEditingOption();
+      if (!IsEditable(Col(), Row())) return TRevUvarorEvurSteps(*this).ConsumeKey(Message, key, shift, 1);
+      TRevUvarorEvurSteps(*this).IncludeEditingOption();
       // Enter opens the editor as its character arrives; opened here, that
       // character would close it again (or advance from it).
       if (key == VK_F2) ShowInplaceEdit();
@@ -64,10 +64,11 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     if (searchBox && searchBox->CanFocus()) searchBox->SetFocus();
   }
   if (enterOrF2) {
-    if (Options().Contains(goEditing) && !IsEditable(Col(), Row())) return ConsumeKey(Message, key, shift, 1);
+    if (Options().Contains(goEditing) && !IsEditable(Col(), Row()))
+      return TRevUvarorEvurSteps(*this).ConsumeKey(Message, key, shift, 1);
     // The form controls in the cell take the key.
-    if (CellHoldsFormControls(RealCol(), Row())) {
-      EnterOrF2OnCell(key);
+    if (TRevUvarorEvurSteps(*this).CellHoldsFormControls(RealCol(), Row())) {
+      TRevUvarorEvurSteps(*this).EnterOrF2OnCell(key);
       Message.Result = 1;
       return;
     }
@@ -77,11 +78,12 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     if (form && form->KeyPreview())
       TBaseGrid::Dispatch(Message);
     else
-      ConsumeKey(Message, key, shift, 1);
+      TRevUvarorEvurSteps(*this).ConsumeKey(Message, key, shift, 1);
     return;
   }
-  if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(RealCol(), Row())) ClickCellKey(key);
-  if ((key == VK_HOME || key == VK_END) && !ctrl && HomeEndKey(Message, key, shift)) return;
+  if ((key == VK_RETURN || key == VK_SPACE) && IsClickCell(RealCol(), Row()))
+    TRevUvarorEvurSteps(*this).ClickCellKey(key);
+  if ((key == VK_HOME || key == VK_END) && !ctrl && TRevUvarorEvurSteps(*this).HomeEndKey(Message, key, shift)) return;
   // Right and Left on the merged cell of a node row open and close the node; the key goes on.
   if ((key == VK_RIGHT || key == VK_LEFT) && IsNode(Row()) && IsMergedCell(RealCol(), Row())) {
     if (key == VK_RIGHT)
@@ -89,7 +91,7 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     else
       ContractNode(RealRow());
   }
-  if (RowSelectScrollKey(Message, key, shift)) return;
+  if (TRevUvarorEvurSteps(*this).RowSelectScrollKey(Message, key, shift)) return;
   if (key == VK_TAB && Options().Contains(goTabs)) {
     TabAdvance(shift.Contains(ssShift));
     const TGridRect selection = Selection();
@@ -99,7 +101,8 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
     }
     return;
   }
-  if (Priv->FNavigation->SkipFixedCells() && key >= VK_LEFT && key <= VK_DOWN && SkipFixedCellsKey(Message, key, shift))
+  if (Priv->FNavigation->SkipFixedCells() && key >= VK_LEFT && key <= VK_DOWN &&
+      TRevUvarorEvurSteps(*this).SkipFixedCellsKey(Message, key, shift))
     return;
   if (key == VK_DOWN && IsLastDataRow() && Priv->FNavigation->AppendOnArrowDown()) {
     AppendRowOnArrowDown();
@@ -122,9 +125,10 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   if (atBottom) {
     if (onLastRow && (key == VK_DOWN || (key == VK_RIGHT && Col() == ColCount() - 1))) {
       KeepSearchBarClear();
-      return ConsumeKey(Message, key, shift, 1);
+      return TRevUvarorEvurSteps(*this).ConsumeKey(Message, key, shift, 1);
     }
-    if (onLastRow && key == VK_LEFT && Col() == FixedCols()) return ConsumeKey(Message, key, shift, 1);
+    if (onLastRow && key == VK_LEFT && Col() == FixedCols())
+      return TRevUvarorEvurSteps(*this).ConsumeKey(Message, key, shift, 1);
     if ((onLastRow && movesDown) || !scrollKey) {
       BeginUpdate();
       suspended = true;
@@ -144,13 +148,13 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   // goes no further.
   const WORD passed = TWMKey(Message).CharCode();
   if (passed == 0) return;
-  if (Priv->FNavigation->AllowClipboardShortCuts() && ClipboardKey(passed, shift)) return;
-  if (InsertRowKey(passed, shift)) return;
-  if (SelectAllKey(passed, shift)) return;
-  if (passed >= VK_PRIOR && passed <= VK_DOWN) FollowMoveInDisjunctSelection(shift);
-  if (passed == VK_SPACE) ToggleDisjunctSelection();
-  if (DeleteRowKey(passed, shift)) return;
-  if (passed == VK_RETURN || passed == VK_F2) EnterOrF2OnCell(passed);
+  if (Priv->FNavigation->AllowClipboardShortCuts() && TRevUvarorEvurSteps(*this).ClipboardKey(passed, shift)) return;
+  if (TRevUvarorEvurSteps(*this).InsertRowKey(passed, shift)) return;
+  if (TRevUvarorEvurSteps(*this).SelectAllKey(passed, shift)) return;
+  if (passed >= VK_PRIOR && passed <= VK_DOWN) TRevUvarorEvurSteps(*this).FollowMoveInDisjunctSelection(shift);
+  if (passed == VK_SPACE) TRevUvarorEvurSteps(*this).ToggleDisjunctSelection();
+  if (TRevUvarorEvurSteps(*this).DeleteRowKey(passed, shift)) return;
+  if (passed == VK_RETURN || passed == VK_F2) TRevUvarorEvurSteps(*this).EnterOrF2OnCell(passed);
   const TGridRect selection = Selection();
   if (!(selection == Priv->FMoveSelection)) {
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
@@ -158,43 +162,43 @@ void TRevUvarorEvur::HandleWmKeyDown(TMessage& Message) {
   }
 }
 
-void TRevUvarorEvur::EnterOrF2OnCell(WORD Key) {
-  RememberOldCell(Col(), Row());
+void TRevUvarorEvurSteps::EnterOrF2OnCell(WORD Key) {
+  G.RememberOldCell(G.Col(), G.Row());
   // Without a control that takes text the grid keeps the focus.
-  if (UpperCase(Cells(RealCol(), Row())).find(u"<CONTROL") != String::npos &&
-      !EditNextCellControl(Col(), Row(), String()) && CanFocus())
-    SetFocus();
-  if (Key == VK_F2) Reserved1();
+  if (UpperCase(G.Cells(G.RealCol(), G.Row())).find(u"<CONTROL") != String::npos &&
+      !G.EditNextCellControl(G.Col(), G.Row(), String()) && G.CanFocus())
+    G.SetFocus();
+  if (Key == VK_F2) G.Reserved1();
 }
 
-void TRevUvarorEvur::ClickCellKey(WORD Key) {
-  const int32_t realCol = RealCol();
-  bool active = Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
-  DoCanEditCell(realCol, Row(), active);
-  if (Key == VK_SPACE && HasCheckBox(realCol, Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
-    ClickCheckCell(realCol, Row(), false);
+void TRevUvarorEvurSteps::ClickCellKey(WORD Key) {
+  const int32_t realCol = G.RealCol();
+  bool active = G.Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
+  G.DoCanEditCell(realCol, G.Row(), active);
+  if (Key == VK_SPACE && G.HasCheckBox(realCol, G.Row()) && (active || Priv->FControlLook->CheckAlwaysActive())) {
+    G.ClickCheckCell(realCol, G.Row(), false);
     if (Priv->FShowModified->Enabled()) {
-      SetRowModified(DisplToRealRow(Row()), true);
-      RepaintCell(0, Row());
+      G.SetRowModified(G.DisplToRealRow(G.Row()), true);
+      G.RepaintCell(0, G.Row());
     }
     bool state = false;
-    GetCheckBoxState(realCol, RealRow(), state);
-    DoCheckBoxClick(realCol, Row(), state);
+    G.GetCheckBoxState(realCol, G.RealRow(), state);
+    G.DoCheckBoxClick(realCol, G.Row(), state);
   }
   if (Key == VK_SPACE && (active || Priv->FControlLook->RadioAlwaysActive())) SpaceOnRadioCell();
-  if (active && HasButton(realCol, Row())) DoButtonClick(realCol, Row());
-  RepaintCell(Col(), Row());
+  if (active && G.HasButton(realCol, G.Row())) G.DoButtonClick(realCol, G.Row());
+  G.RepaintCell(G.Col(), G.Row());
 }
 
-void TRevUvarorEvur::SpaceOnRadioCell() {
-  const int32_t realCol = RealCol();
-  if (IsRadio(realCol, Row())) {
-    CycleRadioCell(realCol, Row(), false);
+void TRevUvarorEvurSteps::SpaceOnRadioCell() {
+  const int32_t realCol = G.RealCol();
+  if (G.IsRadio(realCol, G.Row())) {
+    G.CycleRadioCell(realCol, G.Row(), false);
     int32_t index = -1;
-    GetRadioIdx(realCol, Row(), index);
-    if (OnRadioClick) OnRadioClick(this, realCol, Row(), index);
-  } else if (HasRadioButton(realCol, Row())) {
-    SetRadioButtonColumnIndex(realCol, Row());
-    if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, Row(), Row());
+    G.GetRadioIdx(realCol, G.Row(), index);
+    if (G.OnRadioClick) G.OnRadioClick(&G, realCol, G.Row(), index);
+  } else if (G.HasRadioButton(realCol, G.Row())) {
+    G.SetRadioButtonColumnIndex(realCol, G.Row());
+    if (G.OnRadioButtonClick) G.OnRadioButtonClick(&G, realCol, G.Row(), G.Row());
   }
 }

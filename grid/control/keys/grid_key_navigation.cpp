@@ -12,20 +12,20 @@
 #include "grid/options/sync_grid.h"
 #include "platform/ui/windowing/keyboard.h"
 
-bool TRevUvarorEvur::ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shift) {
-  const int32_t visible = VisibleRowCount();
+bool TRevUvarorEvurSteps::ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shift) {
+  const int32_t visible = G.VisibleRowCount();
   switch (Key) {
-    case VK_PRIOR: SetTopRow(visible + FixedRows() >= TopRow() ? FixedRows() : TopRow() - visible); break;
+    case VK_PRIOR: G.SetTopRow(visible + G.FixedRows() >= G.TopRow() ? G.FixedRows() : G.TopRow() - visible); break;
     case VK_NEXT:
-      if (TopRow() + visible < RowCount()) SetTopRow(TopRow() + visible);
+      if (G.TopRow() + visible < G.RowCount()) G.SetTopRow(G.TopRow() + visible);
       break;
-    case VK_END: SetTopRow(RowCount() - visible); break;
-    case VK_HOME: SetTopRow(FixedRows()); break;
+    case VK_END: G.SetTopRow(G.RowCount() - visible); break;
+    case VK_HOME: G.SetTopRow(G.FixedRows()); break;
     case VK_UP:
-      if (TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+      if (G.TopRow() > G.FixedRows()) G.SetTopRow(G.TopRow() - 1);
       break;
     case VK_DOWN:
-      if (TopRow() + visible < RowCount()) SetTopRow(TopRow() + 1);
+      if (G.TopRow() + visible < G.RowCount()) G.SetTopRow(G.TopRow() + 1);
       break;
     default: return false;
   }
@@ -33,60 +33,61 @@ bool TRevUvarorEvur::ScrollOnlyKey(TMessage& Message, WORD Key, TShiftState Shif
   return true;
 }
 
-bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) {
+bool TRevUvarorEvurSteps::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) {
   const bool home = Key == VK_HOME;
   const bool extend = Shift.Contains(ssShift);
   switch (Priv->FNavigation->HomeEndKey()) {
     case heFirstLastCell:
       if (home)
-        FocusCell(FixedCols(), FixedRows(), true);
+        G.FocusCell(G.FixedCols(), G.FixedRows(), true);
       else
-        FocusCell(ColCount() - 1, RowCount() - 1, true);
-      SnapToBaseCell();
+        G.FocusCell(G.ColCount() - 1, G.RowCount() - 1, true);
+      G.SnapToBaseCell();
       ConsumeKey(Message, Key, Shift, 0);
       return true;
     case heFirstLastRow: {
       // A grid down to its fixed row leaves the key to the class library.
-      if (Priv->FFixedRowAlways && RowCount() == 1) return false;
-      const int32_t leftCol = LeftCol();
+      if (Priv->FFixedRowAlways && G.RowCount() == 1) return false;
+      const int32_t leftCol = G.LeftCol();
       const bool floating = Priv->FFloatingFooter->Visible();
-      int32_t target = FixedRows();
-      if (!home) target = floating && RowCount() >= 3 ? RowCount() - 2 : RowCount() - Priv->FFixedFooters - 1;
-      if (!home && Priv->FFixedFooters > 0 && !floating) SetTopRow(RowCount() - VisibleRowCount());
-      const int32_t fromRow = Row();
+      int32_t target = G.FixedRows();
+      if (!home) target = floating && G.RowCount() >= 3 ? G.RowCount() - 2 : G.RowCount() - Priv->FFixedFooters - 1;
+      if (!home && Priv->FFixedFooters > 0 && !floating) G.SetTopRow(G.RowCount() - G.VisibleRowCount());
+      const int32_t fromRow = G.Row();
       const bool disjunctRows = Priv->FMouseActions->DisjunctRowSelect();
       if (extend) {
-        SetSelection(TGridRect{FixedCols(), std::min(fromRow, target), ColCount() - 1, std::max(fromRow, target)});
-        if (disjunctRows) SyncRowSelect(true);
+        G.SetSelection(
+            TGridRect{G.FixedCols(), std::min(fromRow, target), G.ColCount() - 1, std::max(fromRow, target)});
+        if (disjunctRows) G.SyncRowSelect(true);
       } else {
-        FocusCell(Col(), target, true);
-        SnapToBaseCell();
+        G.FocusCell(G.Col(), target, true);
+        G.SnapToBaseCell();
         if (disjunctRows) {
-          ClearRowSelect();
-          SyncRowSelect(true);
+          G.ClearRowSelect();
+          G.SyncRowSelect(true);
         }
       }
-      if (!home && floating) SetTopRow(RowCount() - VisibleRowCount());
+      if (!home && floating) G.SetTopRow(G.RowCount() - G.VisibleRowCount());
       ConsumeKey(Message, Key, Shift, 0);
-      if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
+      if (G.Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) G.SetLeftCol(leftCol);
       return true;
     }
     case heFirstLastColumn:
-      if (Options().Contains(goRowSelect)) return false;
-      if (Priv->FFixedRowAlways && RowCount() == 1) return false;
+      if (G.Options().Contains(goRowSelect)) return false;
+      if (Priv->FFixedRowAlways && G.RowCount() == 1) return false;
       if (home && extend) {
-        SetSelection(TGridRect{FixedCols(), Row(), Col(), Row()});
-        InvalidateRow(Row());
+        G.SetSelection(TGridRect{G.FixedCols(), G.Row(), G.Col(), G.Row()});
+        G.InvalidateRow(G.Row());
       } else if (home) {
-        FocusCell(FirstAdvanceCol(), Row(), true);
-        SnapToBaseCell();
-        SetLeftCol(FirstAdvanceCol());
+        G.FocusCell(G.FirstAdvanceCol(), G.Row(), true);
+        G.SnapToBaseCell();
+        G.SetLeftCol(G.FirstAdvanceCol());
       } else if (extend) {
-        SetSelection(TGridRect{Col(), Row(), ColCount() - Priv->FFixedRightCols - 1, Row()});
+        G.SetSelection(TGridRect{G.Col(), G.Row(), G.ColCount() - Priv->FFixedRightCols - 1, G.Row()});
       } else {
-        FocusCell(ColCount() - 1, Row(), true);
-        SnapToBaseCell();
-        SetLeftCol(ColCount() - VisibleColCount());
+        G.FocusCell(G.ColCount() - 1, G.Row(), true);
+        G.SnapToBaseCell();
+        G.SetLeftCol(G.ColCount() - G.VisibleColCount());
       }
       ConsumeKey(Message, Key, Shift, 0);
       return true;
@@ -94,58 +95,59 @@ bool TRevUvarorEvur::HomeEndKey(TMessage& Message, WORD Key, TShiftState Shift) 
   return false;
 }
 
-bool TRevUvarorEvur::RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift) {
-  if (!Options().Contains(goRowSelect) || (Key != VK_LEFT && Key != VK_RIGHT)) return false;
-  if (VisibleColCount() + FixedCols() >= ColCount()) return false;
+bool TRevUvarorEvurSteps::RowSelectScrollKey(TMessage& Message, WORD Key, TShiftState Shift) {
+  if (!G.Options().Contains(goRowSelect) || (Key != VK_LEFT && Key != VK_RIGHT)) return false;
+  if (G.VisibleColCount() + G.FixedCols() >= G.ColCount()) return false;
   const bool withCtrl = Priv->FNavigation->LeftRightRowSelect();
   if (withCtrl != Shift.Contains(ssCtrl)) return false;
-  if (Key == VK_LEFT && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-  if (Key == VK_RIGHT && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
+  if (Key == VK_LEFT && G.LeftCol() > G.FixedCols()) G.SetLeftCol(G.LeftCol() - 1);
+  if (Key == VK_RIGHT && G.VisibleColCount() + G.LeftCol() < G.ColCount()) G.SetLeftCol(G.LeftCol() + 1);
   // With LeftRightRowSelect the key goes on to the class library.
   if (withCtrl) return false;
   ConsumeKey(Message, Key, Shift, 0);
   return true;
 }
 
-bool TRevUvarorEvur::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift) {
-  const int32_t lastCol = ColCount() - Priv->FFixedRightCols;
-  const int32_t lastRow = RowCount() - Priv->FFixedFooters;
-  int32_t col = Col(), row = Row();
+bool TRevUvarorEvurSteps::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState Shift) {
+  const int32_t lastCol = G.ColCount() - Priv->FFixedRightCols;
+  const int32_t lastRow = G.RowCount() - Priv->FFixedFooters;
+  int32_t col = G.Col(), row = G.Row();
   // Left and Right go the way the columns are shown.
   WORD direction = Key;
-  if (UseRightToLeftAlignment() && (Key == VK_LEFT || Key == VK_RIGHT)) direction = Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
+  if (G.UseRightToLeftAlignment() && (Key == VK_LEFT || Key == VK_RIGHT))
+    direction = Key == VK_LEFT ? VK_RIGHT : VK_LEFT;
   switch (direction) {
     case VK_LEFT:
-      if (col <= FixedCols() || !IsFixed(col - 1, row)) return false;
+      if (col <= G.FixedCols() || !G.IsFixed(col - 1, row)) return false;
       do --col;
-      while (col >= FixedCols() && IsFixed(col, row));
-      if (col >= FixedCols()) SetCol(col);
+      while (col >= G.FixedCols() && G.IsFixed(col, row));
+      if (col >= G.FixedCols()) G.SetCol(col);
       break;
     case VK_RIGHT:
-      if (col + 1 >= ColCount() || !IsFixed(col + 1, row)) return false;
+      if (col + 1 >= G.ColCount() || !G.IsFixed(col + 1, row)) return false;
       do ++col;
-      while (col < lastCol && IsFixed(col, row));
-      if (col < lastCol) SetCol(col);
+      while (col < lastCol && G.IsFixed(col, row));
+      if (col < lastCol) G.SetCol(col);
       break;
     case VK_UP:
-      if (row <= FixedRows() || !IsFixed(col, row - 1)) return false;
-      if (Options().Contains(goRowSelect)) {
-        SetRow(row - 1);
+      if (row <= G.FixedRows() || !G.IsFixed(col, row - 1)) return false;
+      if (G.Options().Contains(goRowSelect)) {
+        G.SetRow(row - 1);
         break;
       }
       do --row;
-      while (row >= FixedRows() && IsFixed(col, row));
-      if (row >= FixedRows()) SetRow(row);
+      while (row >= G.FixedRows() && G.IsFixed(col, row));
+      if (row >= G.FixedRows()) G.SetRow(row);
       break;
     case VK_DOWN:
-      if (row + 1 >= RowCount() || !IsFixed(col, row + 1)) return false;
-      if (Options().Contains(goRowSelect)) {
-        if (row + 1 < lastRow) SetRow(row + 1);
+      if (row + 1 >= G.RowCount() || !G.IsFixed(col, row + 1)) return false;
+      if (G.Options().Contains(goRowSelect)) {
+        if (row + 1 < lastRow) G.SetRow(row + 1);
         break;
       }
       do ++row;
-      while (row < lastRow && IsFixed(col, row));
-      if (row < lastRow) SetRow(row);
+      while (row < lastRow && G.IsFixed(col, row));
+      if (row < lastRow) G.SetRow(row);
       break;
     default: return false;
   }
@@ -156,58 +158,58 @@ bool TRevUvarorEvur::SkipFixedCellsKey(TMessage& Message, WORD Key, TShiftState 
 void TRevUvarorEvur::HandleKeyDown(WORD& Key, TShiftState Shift) {
   Priv->FLastKeyCell = TPoint{Col(), Row()};
   TBaseGrid::KeyDown(Key, Shift);
-  if (Priv->FNavigation->CursorAdvance() != caDefault) WrapCursor(Key);
+  if (Priv->FNavigation->CursorAdvance() != caDefault) TRevUvarorEvurSteps(*this).WrapCursor(Key);
   if ((Key == VK_UP || Key == VK_DOWN) && Row() == Priv->FLastKeyCell.y && Priv->FNavigation->SkipDisabledRows() &&
       Priv->FEnabledRows->Count() > 0)
-    SkipDisabledRow(Key);
-  SyncGridFollowsCurrentCell();
+    TRevUvarorEvurSteps(*this).SkipDisabledRow(Key);
+  TRevUvarorEvurSteps(*this).SyncGridFollowsCurrentCell();
 }
 
-void TRevUvarorEvur::SyncGridFollowsCurrentCell() {
+void TRevUvarorEvurSteps::SyncGridFollowsCurrentCell() {
   TSyncGrid* sync = Priv->FSyncGrid.get();
   if (TStringGrid* other = sync->Grid()) {
-    if (sync->SelectionColumn() && Col() < other->ColCount()) other->SetCol(Col());
-    if (sync->SelectionRow() && Row() < other->RowCount()) other->SetRow(Row());
+    if (sync->SelectionColumn() && G.Col() < other->ColCount()) other->SetCol(G.Col());
+    if (sync->SelectionRow() && G.Row() < other->RowCount()) other->SetRow(G.Row());
   }
 }
 
-void TRevUvarorEvur::SkipDisabledRow(WORD Key) {
+void TRevUvarorEvurSteps::SkipDisabledRow(WORD Key) {
   const int32_t step = Key == VK_UP ? -1 : 1;
-  for (int32_t r = Row() + step; r >= FixedRows() && r < RowCount(); r += step) {
-    if (!RowEnabled(DisplToRealRow(r))) continue;
-    FocusCell(Col(), r, true);
+  for (int32_t r = G.Row() + step; r >= G.FixedRows() && r < G.RowCount(); r += step) {
+    if (!G.RowEnabled(G.DisplToRealRow(r))) continue;
+    G.FocusCell(G.Col(), r, true);
     return;
   }
 }
 
-void TRevUvarorEvur::WrapCursor(WORD Key) {
+void TRevUvarorEvurSteps::WrapCursor(WORD Key) {
   const bool snake = Priv->FNavigation->CursorAdvance() == caSnake;
-  const int32_t lastDataCol = ColCount() - Priv->FFixedRightCols - 1;
-  const int32_t lastDataRow = RowCount() - Priv->FFixedFooters - 1;
+  const int32_t lastDataCol = G.ColCount() - Priv->FFixedRightCols - 1;
+  const int32_t lastDataRow = G.RowCount() - Priv->FFixedFooters - 1;
   const TPoint from = Priv->FLastKeyCell;
   TPoint to = from;
   switch (Key) {
     case VK_LEFT:
-      if (from.x != FixedCols()) return;
+      if (from.x != G.FixedCols()) return;
       to.x = lastDataCol;
-      if (snake && to.y > FixedRows()) --to.y;
+      if (snake && to.y > G.FixedRows()) --to.y;
       break;
     case VK_UP:
-      if (from.y != FixedRows()) return;
+      if (from.y != G.FixedRows()) return;
       to.y = lastDataRow;
-      if (snake && to.x > FixedCols()) --to.x;
+      if (snake && to.x > G.FixedCols()) --to.x;
       break;
     case VK_RIGHT:
-      if (from.x != ColCount() - 1) return;
-      to.x = FixedCols();
+      if (from.x != G.ColCount() - 1) return;
+      to.x = G.FixedCols();
       if (snake && to.y < lastDataRow) ++to.y;
       break;
     case VK_DOWN:
-      if (from.y != RowCount() - 1) return;
-      to.y = FixedRows();
+      if (from.y != G.RowCount() - 1) return;
+      to.y = G.FixedRows();
       if (snake && to.x < lastDataCol) ++to.x;
       break;
     default: return;
   }
-  FocusCell(to.x, to.y, true);
+  G.FocusCell(to.x, to.y, true);
 }

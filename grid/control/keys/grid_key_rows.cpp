@@ -28,98 +28,99 @@ class TFilterPause {
 
 }  // namespace
 
-bool TRevUvarorEvur::ClipboardKey(WORD Key, TShiftState Shift) {
+bool TRevUvarorEvurSteps::ClipboardKey(WORD Key, TShiftState Shift) {
   const bool ctrl = Shift.Contains(ssCtrl), shift = Shift.Contains(ssShift);
   TClipboardEvent* event = nullptr;
   void (TRevUvarorEvur::*action)() = nullptr;
   if ((ctrl && Key == 'X') || (shift && Key == VK_DELETE)) {
-    event = &OnClipboardCut;
+    event = &G.OnClipboardCut;
     action = &TRevUvarorEvur::CutSelectionToClipboard;
   } else if ((ctrl && Key == 'V') || (shift && Key == VK_INSERT)) {
-    event = &OnClipboardPaste;
+    event = &G.OnClipboardPaste;
     action = &TRevUvarorEvur::PasteSelectionFromClipboard;
   } else if ((ctrl && Key == 'C') || (ctrl && Key == VK_INSERT)) {
-    event = &OnClipboardCopy;
+    event = &G.OnClipboardCopy;
     action = &TRevUvarorEvur::CopySelectionToClipboard;
   } else {
     return false;
   }
   bool allow = true;
-  if (*event) (*event)(this, allow);
-  if (allow) (this->*action)();
+  if (*event) (*event)(&G, allow);
+  if (allow) (G.*action)();
   return true;
 }
 
-bool TRevUvarorEvur::InsertRowKey(WORD Key, TShiftState Shift) {
+bool TRevUvarorEvurSteps::InsertRowKey(WORD Key, TShiftState Shift) {
   if (Key != VK_INSERT || Shift.Contains(ssCtrl) || Shift.Contains(ssShift) || Shift.Contains(ssAlt) ||
       !Priv->FNavigation->AllowInsertRow())
     return false;
   bool canInsert = true;
-  DoCanInsertRow(Row(), canInsert);
+  G.DoCanInsertRow(G.Row(), canInsert);
   if (!canInsert) return true;
   const bool after = Priv->FNavigation->InsertPosition() == pInsertAfter;
   // A grid down to its fixed rows gets its first data row below them.
-  const bool onlyFixedRows = Priv->FFixedRowAlways && FixedRows() == RowCount();
-  int32_t at = RealRowIndex(Row());
+  const bool onlyFixedRows = Priv->FFixedRowAlways && G.FixedRows() == G.RowCount();
+  int32_t at = G.RealRowIndex(G.Row());
   if (onlyFixedRows)
-    at = RowCount();
+    at = G.RowCount();
   else if (after)
-    at = Row() >= RowCount() - 1 ? RowCount() : RealRowIndex(Row() + 1);
+    at = G.Row() >= G.RowCount() - 1 ? G.RowCount() : G.RealRowIndex(G.Row() + 1);
   {
-    TFilterPause pause(*this);
-    AutoInsertRowAt(at);
-    if (OnAutoInsertRow) OnAutoInsertRow(this, at);
+    TFilterPause pause(G);
+    G.AutoInsertRowAt(at);
+    if (G.OnAutoInsertRow) G.OnAutoInsertRow(&G, at);
     Priv->FModified = true;
   }
   if (onlyFixedRows)
-    FocusCell(Col(), std::min(1, RowCount() - 1), true);
-  else if (after && Row() + 1 < RowCount())
-    FocusCell(Col(), Row() + 1, true);
-  CalcFooter(-1);
+    G.FocusCell(G.Col(), std::min(1, G.RowCount() - 1), true);
+  else if (after && G.Row() + 1 < G.RowCount())
+    G.FocusCell(G.Col(), G.Row() + 1, true);
+  G.CalcFooter(-1);
   return true;
 }
 
-bool TRevUvarorEvur::DeleteRowKey(WORD Key, TShiftState Shift) {
+bool TRevUvarorEvurSteps::DeleteRowKey(WORD Key, TShiftState Shift) {
   if (Key != VK_DELETE || Shift.Contains(ssAlt) || !Priv->FNavigation->AllowDeleteRow()) return false;
-  const int32_t dataRows = RowCount() - FixedRows() - Priv->FFixedFooters - (Priv->FFloatingFooter->Visible() ? 1 : 0);
-  if (dataRows <= 0 || Row() < FixedRows()) return true;
+  const int32_t dataRows =
+      G.RowCount() - G.FixedRows() - Priv->FFixedFooters - (Priv->FFloatingFooter->Visible() ? 1 : 0);
+  if (dataRows <= 0 || G.Row() < G.FixedRows()) return true;
   {
-    TFilterPause pause(*this);
+    TFilterPause pause(G);
     bool canDelete = true;
-    if (OnCanDeleteRow) OnCanDeleteRow(this, RealRow(), canDelete);
+    if (G.OnCanDeleteRow) G.OnCanDeleteRow(&G, G.RealRow(), canDelete);
     if (!canDelete) return true;
-    AutoDeleteRowAt(RealRow());
+    G.AutoDeleteRowAt(G.RealRow());
   }
-  if (Priv->FFloatingFooter->Visible() && Row() == RowCount() - 1 && Row() > FixedRows())
-    FocusCell(Col(), Row() - 1, true);
-  RememberOldCell(Col(), Row());
+  if (Priv->FFloatingFooter->Visible() && G.Row() == G.RowCount() - 1 && G.Row() > G.FixedRows())
+    G.FocusCell(G.Col(), G.Row() - 1, true);
+  G.RememberOldCell(G.Col(), G.Row());
   Priv->FModified = true;
-  CalcFooter(-1);
+  G.CalcFooter(-1);
   return true;
 }
 
-bool TRevUvarorEvur::SelectAllKey(WORD Key, TShiftState Shift) {
+bool TRevUvarorEvurSteps::SelectAllKey(WORD Key, TShiftState Shift) {
   if (Key != 'A' || !Shift.Contains(ssCtrl)) return false;
-  if (!Options().Contains(goRowSelect) && !Options().Contains(goRangeSelect)) return false;
-  const TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - Priv->FFixedRightCols - 1,
-                      RowCount() - Priv->FFixedFooters - 1};
+  if (!G.Options().Contains(goRowSelect) && !G.Options().Contains(goRangeSelect)) return false;
+  const TGridRect all{G.FirstAdvanceCol(), G.FixedRows(), G.ColCount() - Priv->FFixedRightCols - 1,
+                      G.RowCount() - Priv->FFixedFooters - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return true;
-  Reserved2(all);
-  SetSelection(all);
-  FocusCell(all.Right, all.Bottom, false);
+  G.Reserved2(all);
+  G.SetSelection(all);
+  G.FocusCell(all.Right, all.Bottom, false);
   SimulateLeftClick(all.Right, all.Bottom);
-  FocusCell(all.Right, all.Bottom, false);
-  SetSelection(all);
+  G.FocusCell(all.Right, all.Bottom, false);
+  G.SetSelection(all);
   // After the click, which makes its own row the whole disjunct selection.
   if (Priv->FMouseActions->DisjunctRowSelect())
-    for (int32_t r = all.Top; r <= all.Bottom; ++r) SetRowSelect(RowSelectIndex(r), true);
+    for (int32_t r = all.Top; r <= all.Bottom; ++r) G.SetRowSelect(RowSelectIndex(r), true);
   return true;
 }
 
-void TRevUvarorEvur::SimulateLeftClick(int32_t ACol, int32_t ARow) {
-  const TRect r = CellRect(ACol, ARow);
+void TRevUvarorEvurSteps::SimulateLeftClick(int32_t ACol, int32_t ARow) {
+  const TRect r = G.CellRect(ACol, ARow);
   if (r.Width() <= 0 || r.Height() <= 0) return;
   const LPARAM at = PointToLParam(TPoint{r.Left + 2, r.Top + 2});
-  Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
-  Perform(WM_LBUTTONUP, 0, at);
+  G.Perform(WM_LBUTTONDOWN, MK_LBUTTON, at);
+  G.Perform(WM_LBUTTONUP, 0, at);
 }

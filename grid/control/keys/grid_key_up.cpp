@@ -31,34 +31,34 @@ void TRevUvarorEvur::HandleKeyUp(WORD& Key, TShiftState Shift) {
   if (!(selection == Priv->FMoveSelection) && (key == VK_TAB || IsArrowKey(key)))
     DoSelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   if (key == VK_SPACE && Priv->FMouseActions->DisjunctCellSelect() && !Options().Contains(goEditing))
-    ToggleCurrentCellSelection(Shift.Contains(ssCtrl));
+    TRevUvarorEvurSteps(*this).ToggleCurrentCellSelection(Shift.Contains(ssCtrl));
 }
 
-void TRevUvarorEvur::ToggleCurrentCellSelection(bool Ctrl) {
-  const TPoint base = DisplayBaseCell(*this, Col(), Row());
-  if (base.x < FixedCols() || base.y < FixedRows() || IsFixed(base.x, base.y)) return;
+void TRevUvarorEvurSteps::ToggleCurrentCellSelection(bool Ctrl) {
+  const TPoint base = DisplayBaseCell(G, G.Col(), G.Row());
+  if (base.x < G.FixedCols() || base.y < G.FixedRows() || G.IsFixed(base.x, base.y)) return;
   bool canSelect = true;
-  if (OnSelectCell) OnSelectCell(this, base.x, base.y, canSelect);
+  if (G.OnSelectCell) G.OnSelectCell(&G, base.x, base.y, canSelect);
   if (!canSelect) return;
   if (Ctrl) {
-    SetSelectedCells(base.x, base.y, !SelectedCells(base.x, base.y));
+    G.SetSelectedCells(base.x, base.y, !G.SelectedCells(base.x, base.y));
   } else {
-    for (int32_t i = 0; i < SelectedCellsCount(); ++i) {
-      const TPoint cell = SelectedCell(i);
-      RepaintCell(cell.x, cell.y);
+    for (int32_t i = 0; i < G.SelectedCellsCount(); ++i) {
+      const TPoint cell = G.SelectedCell(i);
+      G.RepaintCell(cell.x, cell.y);
     }
     Priv->FSelectedCells->Clear();
-    SetSelectedCells(base.x, base.y, true);
+    G.SetSelectedCells(base.x, base.y, true);
   }
-  const TGridRect selection = Selection();
+  const TGridRect selection = G.Selection();
   if (selection.Right > selection.Left || selection.Bottom > selection.Top) {
     for (int32_t c = selection.Left; c <= selection.Right; ++c)
       for (int32_t r = selection.Top; r <= selection.Bottom; ++r)
-        if (c != base.x || r != base.y) SetSelectedCells(c, r, true);
-    for (int32_t i = 0; i < SelectedCellsCount(); ++i) {
-      const TPoint cell = SelectedCell(i);
-      RepaintCell(cell.x, cell.y);
+        if (c != base.x || r != base.y) G.SetSelectedCells(c, r, true);
+    for (int32_t i = 0; i < G.SelectedCellsCount(); ++i) {
+      const TPoint cell = G.SelectedCell(i);
+      G.RepaintCell(cell.x, cell.y);
     }
   }
-  RepaintCell(Col(), Row());
+  G.RepaintCell(G.Col(), G.Row());
 }

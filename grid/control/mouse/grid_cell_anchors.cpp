@@ -24,35 +24,35 @@ constexpr std::u16string_view kCellLink = u"CELL://";
 
 }  // namespace
 
-bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  const String text = Cells(realCol, ARow);
+bool TRevUvarorEvurSteps::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TCellAnchorHit& Hit) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const String text = G.Cells(realCol, ARow);
   if (DetectTextKind(text, Priv->FEnableHTML) != tkMarkup) {
     if (!Priv->FURLShow || !LooksLikeUrl(text)) return false;
     Hit.Anchor = text;
     return true;
   }
-  TRect r = CellRect(ACol, ARow);
+  TRect r = G.CellRect(ACol, ARow);
   r.Left += Priv->FXYOffset.x + 1;
   r.Top += Priv->FXYOffset.y + 1;
   r.Right -= Priv->FXYOffset.x;
-  if (HasScrollBar(realCol, ARow)) {
+  if (G.HasScrollBar(realCol, ARow)) {
     r.Right -= GetSystemMetrics(SM_CXVSCROLL);
-    r.Top -= GetScrollPosition(realCol, ARow);
+    r.Top -= G.GetScrollPosition(realCol, ARow);
   }
-  if (HasCheckBox(realCol, ARow)) r.Left += Priv->FControlLook->CheckSize();
-  Canvas()->SetFont(IsFixed(ACol, ARow) ? Priv->FFixedFont.get() : Font());
+  if (G.HasCheckBox(realCol, ARow)) r.Left += Priv->FControlLook->CheckSize();
+  G.Canvas()->SetFont(G.IsFixed(ACol, ARow) ? Priv->FFixedFont.get() : G.Font());
   TMarkupCall call;
-  call.Canvas = Canvas();
+  call.Canvas = G.Canvas();
   call.Rect = r;
-  call.Images = CellImageList();
+  call.Images = G.CellImageList();
   call.HitX = X;
   call.HitY = Y;
   call.HitTestOnly = true;
   call.WordWrap = !Priv->FEnhTextSize;
   call.URLColor = Priv->FURLColor;
   // Laid out as the cell shows it.
-  call.BiDiMode = BiDiMode();
+  call.BiDiMode = G.BiDiMode();
   TMarkupResults results;
   results.ControlID = Hit.ControlID;
   if (!DrawMarkupText(call, text, results)) return false;
@@ -66,58 +66,59 @@ bool TRevUvarorEvur::CellAnchorAt(int32_t ACol, int32_t ARow, int32_t X, int32_t
   return true;
 }
 
-bool TRevUvarorEvur::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  String text = Cells(realCol, ARow);
+bool TRevUvarorEvurSteps::PressCellAnchor(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  String text = G.Cells(realCol, ARow);
   const bool markup = DetectTextKind(text, Priv->FEnableHTML) == tkMarkup;
   if (!Priv->FURLShow && !markup) return false;
   TCellAnchorHit hit;
   if (!CellAnchorAt(ACol, ARow, X, Y, hit) || hit.Anchor.empty()) {
     if (!markup || UpperCase(text).find(u"<CONTROL") == String::npos) return false;
-    if (OnClickCell) OnClickCell(this, ARow, ACol);
-    HideInplaceEdit();
-    MoveColRow(ACol, ARow, true, true);
-    SetSelection(TGridRect{ACol, ARow, ACol, ARow});
+    if (G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
+    G.HideInplaceEdit();
+    G.MoveColRow(ACol, ARow, true, true);
+    G.SetSelection(TGridRect{ACol, ARow, ACol, ARow});
     return true;
   }
   bool autoHandle = true;
-  bool editable = Options().Contains(goEditing) && !GetReadOnly(realCol, ARow);
-  if (!hit.ControlID.empty() && OnCanEditCell) OnCanEditCell(this, ARow, ACol, editable);
+  bool editable = G.Options().Contains(goEditing) && !G.GetReadOnly(realCol, ARow);
+  if (!hit.ControlID.empty() && G.OnCanEditCell) G.OnCanEditCell(&G, ARow, ACol, editable);
   if (!hit.ControlID.empty() && editable) {
     if (Priv->FCellControlEdit.Active) {
-      EndCellControlEdit(this);
-      text = Cells(realCol, ARow);
+      G.EndCellControlEdit(&G);
+      text = G.Cells(realCol, ARow);
     }
     if (hit.ControlType == u"BUTTON") {
       Priv->FGesture.FormControlPress = {ACol, ARow};
-      RepaintCell(ACol, ARow);
+      G.RepaintCell(ACol, ARow);
     } else if (hit.ControlType == u"CHECK") {
       hit.ControlValue = hit.ControlValue == u"TRUE" ? u"FALSE" : u"TRUE";
       SetMarkupControlValue(text, hit.ControlID, hit.ControlValue);
-      SetCells(realCol, ARow, text);
+      G.SetCells(realCol, ARow, text);
     } else if (hit.ControlType == u"RADIO") {
       text = ResetMarkupRadioButtons(text);
       hit.ControlValue = u"TRUE";
       SetMarkupControlValue(text, hit.ControlID, hit.ControlValue);
-      SetCells(realCol, ARow, text);
+      G.SetCells(realCol, ARow, text);
     }
-    if (OnControlClick) OnControlClick(this, ARow, ACol, hit.ControlID, hit.ControlType, hit.ControlValue);
-    StartCellControlEdit(text, hit.ControlType, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, hit.ControlID);
+    if (G.OnControlClick) G.OnControlClick(&G, ARow, ACol, hit.ControlID, hit.ControlType, hit.ControlValue);
+    G.StartCellControlEdit(text, hit.ControlType, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue,
+                           hit.ControlID);
     return true;
   }
-  if (OnAnchorClick) OnAnchorClick(this, ARow, ACol, hit.Anchor, autoHandle);
+  if (G.OnAnchorClick) G.OnAnchorClick(&G, ARow, ACol, hit.Anchor, autoHandle);
   if (autoHandle) FollowAnchor(hit.Anchor);
   return true;
 }
 
-void TRevUvarorEvur::FollowAnchor(const String& Anchor) {
+void TRevUvarorEvurSteps::FollowAnchor(const String& Anchor) {
   const size_t at = UpperCase(Anchor).find(kCellLink);
   if (at != String::npos) {
     TPoint cell{};
     if (!ParseRowColRef(Anchor.substr(at + kCellLink.size()), cell)) return;
-    if (cell.x < 0 || cell.x >= ColCount() || cell.y < 0 || cell.y >= RowCount()) return;
-    MoveColRow(cell.x, cell.y, true, true);
-    ScrollInView(cell.x, cell.y);
+    if (cell.x < 0 || cell.x >= G.ColCount() || cell.y < 0 || cell.y >= G.RowCount()) return;
+    G.MoveColRow(cell.x, cell.y, true, true);
+    G.ScrollInView(cell.x, cell.y);
     return;
   }
   // Only what a browser or mail program shows goes to the desktop.

@@ -106,7 +106,7 @@ bool TRevUvarorEvur::EditNextCellControl(int32_t ACol, int32_t ARow, const Strin
   if (next.empty()) return false;
   TCellAnchorHit hit;
   hit.ControlID = next;
-  if (!CellAnchorAt(ACol, ARow, -1, -1, hit) || hit.ControlID != next) return false;
+  if (!TRevUvarorEvurSteps(*this).CellAnchorAt(ACol, ARow, -1, -1, hit) || hit.ControlID != next) return false;
   StartCellControlEdit(text, hit.ControlType, ARow, realCol, ACol, hit.ControlRect, hit.ControlValue, next);
   return true;
 }

@@ -46,7 +46,7 @@ void TRevUvarorEvur::GetCellHint(String& HintStr, THintInfo& HintInfo) {
   }
   if (Priv->FAnchorHint && markup) {
     TCellAnchorHit hit;
-    if (CellAnchorAt(ACol, ARow, cursor.x, cursor.y, hit) && !hit.Anchor.empty()) {
+    if (TRevUvarorEvurSteps(*this).CellAnchorAt(ACol, ARow, cursor.x, cursor.y, hit) && !hit.Anchor.empty()) {
       String anchorHint = hit.AnchorTitle.empty() ? hit.Anchor : hit.AnchorTitle;
       if (OnAnchorHint) OnAnchorHint(this, ARow, ACol, anchorHint);
       Priv->FHover.LastAnchorHint = anchorHint;

@@ -16,12 +16,13 @@ constexpr int32_t kEditPressInset = 4;
 
 }  // namespace
 
-void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
+void TRevUvarorEvurSteps::HandleWmLButtonDblClk(TMessage& Message) {
   const TWMMouse mouse(Message);
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   int32_t ACol = -1, ARow = -1;
-  MouseToCell(X, Y, ACol, ARow);
-  if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= 0 && ARow >= 0 && !IsClickCell(DisplToRealCol(ACol), ARow))
+  G.MouseToCell(X, Y, ACol, ARow);
+  if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= 0 && ARow >= 0 &&
+      !G.IsClickCell(G.DisplToRealCol(ACol), ARow))
     Priv->FForceSelection = true;
   if (ACol < 0) {
     if (Priv->FFixedRowAlways) {
@@ -29,7 +30,7 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
       Priv->FForceSelection = false;
       return;
     }
-    ACol = ColCount() - 1;
+    ACol = G.ColCount() - 1;
     ARow = 0;
   }
   if (ARow < 0) {
@@ -37,12 +38,12 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
     Priv->FForceSelection = false;
     return;
   }
-  if (ARow < FixedRows() && Options().Contains(goColSizing) && Priv->FMouseActions->AutoSizeColOnDblClick()) {
-    const TRect cell = CellRect(ACol, ARow);
+  if (ARow < G.FixedRows() && G.Options().Contains(goColSizing) && Priv->FMouseActions->AutoSizeColOnDblClick()) {
+    const TRect cell = G.CellRect(ACol, ARow);
     int32_t sized = -1;
-    if (X - cell.Left < kBorderMargin && ACol - 1 >= FixedCols())
+    if (X - cell.Left < kBorderMargin && ACol - 1 >= G.FixedCols())
       sized = ACol - 1;
-    else if (cell.Right - X < kBorderMargin && ACol >= FixedCols())
+    else if (cell.Right - X < kBorderMargin && ACol >= G.FixedCols())
       sized = ACol;
     if (sized >= 0) {
       DoubleClickHeaderBorder(sized);
@@ -51,47 +52,47 @@ void TRevUvarorEvur::HandleWmLButtonDblClk(TMessage& Message) {
       return;
     }
   }
-  const int32_t realCol = DisplToRealCol(ACol);
+  const int32_t realCol = G.DisplToRealCol(ACol);
   const TPoint at{X, Y};
-  if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) ||
-      PtInRect(ExpandButtonRect(realCol, ARow), at)) {
+  if ((G.HasButton(realCol, ARow) && PtInRect(G.CellGraphicRect(ACol, ARow), at)) ||
+      PtInRect(G.ExpandButtonRect(realCol, ARow), at)) {
     Priv->FForceSelection = false;
     return;
   }
-  if (IsClickCell(realCol, ARow)) {
+  if (G.IsClickCell(realCol, ARow)) {
     PassMouseToClassLibrary(Message);
     Priv->FForceSelection = false;
     return;
   }
   PassMouseToClassLibrary(Message);
-  if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
+  if (G.OnDblClickCell) G.OnDblClickCell(&G, ARow, ACol);
   if (Priv->FMouseActions->EditOnDblClickOnly()) {
     const bool rangeSelectAndEdit = Priv->FMouseActions->RangeSelectAndEdit();
     Priv->FMouseActions->SetRangeSelectAndEdit(true);
-    if (IsEditable(Col(), Row())) {
+    if (G.IsEditable(G.Col(), G.Row())) {
       IncludeEditingOption();
-      RememberOldCell(Col(), Row());
-      ShowInplaceEdit();
+      G.RememberOldCell(G.Col(), G.Row());
+      G.ShowInplaceEdit();
     }
     Priv->FMouseActions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-  } else if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= FixedCols() && ARow >= FixedRows() &&
-             IsEditable(ACol, ARow)) {
+  } else if (Priv->FMouseActions->RangeSelectAndEdit() && ACol >= G.FixedCols() && ARow >= G.FixedRows() &&
+             G.IsEditable(ACol, ARow)) {
     IncludeEditingOption();
-    const TPoint base = DisplayBaseCell(*this, ACol, ARow);
-    const TRect r = CellRect(base.x, base.y);
-    HandleMouseDown(mbLeft, TShiftState{}, r.Left + kEditPressInset, r.Top + kEditPressInset);
+    const TPoint base = DisplayBaseCell(G, ACol, ARow);
+    const TRect r = G.CellRect(base.x, base.y);
+    G.HandleMouseDown(mbLeft, TShiftState{}, r.Left + kEditPressInset, r.Top + kEditPressInset);
   }
   Priv->FForceSelection = false;
-  if ((ARow < FixedRows() && Priv->FMouseActions->FixedRowsEdit() == fceDblClick) ||
-      (ACol < FixedCols() && Priv->FMouseActions->FixedColsEdit() == fceDblClick))
-    ShowFixedCellEditor(ACol, ARow);
+  if ((ARow < G.FixedRows() && Priv->FMouseActions->FixedRowsEdit() == fceDblClick) ||
+      (ACol < G.FixedCols() && Priv->FMouseActions->FixedColsEdit() == fceDblClick))
+    G.ShowFixedCellEditor(ACol, ARow);
 }
 
-void TRevUvarorEvur::DoubleClickHeaderBorder(int32_t ACol) {
+void TRevUvarorEvurSteps::DoubleClickHeaderBorder(int32_t ACol) {
   Priv->FGesture.DoubleClickDone = true;
   bool allow = true;
-  if (OnColumnSize) OnColumnSize(this, ACol, allow);
+  if (G.OnColumnSize) G.OnColumnSize(&G, ACol, allow);
   if (!allow) return;
-  AutoSizeCol(ACol, 0);
-  if (OnEndColumnSize) OnEndColumnSize(this, ACol);
+  G.AutoSizeCol(ACol, 0);
+  if (G.OnEndColumnSize) G.OnEndColumnSize(&G, ACol);
 }

@@ -20,80 +20,82 @@ constexpr int32_t kRangeScrollMargin = 4;
 
 }  // namespace
 
-bool TRevUvarorEvur::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
+bool TRevUvarorEvurSteps::ExtendHeaderRange(int32_t ACol, int32_t ARow, int32_t Y) {
   const int32_t anchor = Priv->FGesture.RangeAnchor;
   if (anchor < 0) return false;
-  const TGridRect old = Selection();
+  const TGridRect old = G.Selection();
   if (Priv->FMouseActions->RowSelect() && Priv->FMouseSelectMode == msRow) {
-    if (ACol >= 0 && ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters) {
-      const int32_t top = std::max(std::min(anchor, ARow), FixedRows());
-      const TGridRect range{FixedCols(), top, ColCount() - 1, std::max(anchor, ARow)};
+    if (ACol >= 0 && ARow >= G.FixedRows() && ARow < G.RowCount() - Priv->FFixedFooters) {
+      const int32_t top = std::max(std::min(anchor, ARow), G.FixedRows());
+      const TGridRect range{G.FixedCols(), top, G.ColCount() - 1, std::max(anchor, ARow)};
       if (range != old) {
-        SetSelection(range);
+        G.SetSelection(range);
         if (Priv->FSelectionRectangle) {
-          const int32_t right = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
-          InvalidateGridRect(TGridRect{LeftCol(), std::min(old.Top, range.Top), right, std::max(old.Bottom, range.Bottom)});
+          const int32_t right = std::min(G.LeftCol() + G.VisibleColCount(), G.ColCount() - 1);
+          G.InvalidateGridRect(
+              TGridRect{G.LeftCol(), std::min(old.Top, range.Top), right, std::max(old.Bottom, range.Bottom)});
         }
       }
     }
-    if (Y > Height() - kRangeScrollMargin && TopRow() + VisibleRowCount() < RowCount()) {
-      SetTopRow(TopRow() + 1);
-    } else if (FixedRows() > 0 && RowCount() > 0 && Y < RowHeights(0) && TopRow() > FixedRows()) {
-      SetTopRow(TopRow() - 1);
+    if (Y > G.Height() - kRangeScrollMargin && G.TopRow() + G.VisibleRowCount() < G.RowCount()) {
+      G.SetTopRow(G.TopRow() + 1);
+    } else if (G.FixedRows() > 0 && G.RowCount() > 0 && Y < G.RowHeights(0) && G.TopRow() > G.FixedRows()) {
+      G.SetTopRow(G.TopRow() - 1);
       return true;
     }
     return false;
   }
   if (Priv->FMouseActions->ColSelect() && Priv->FMouseSelectMode == msColumn && ACol >= 0 && ARow >= 0) {
-    const int32_t left = std::max(std::min(anchor, ACol), FixedCols());
-    const TGridRect range{left, FixedRows(), std::max(anchor, ACol), RowCount() - 1};
+    const int32_t left = std::max(std::min(anchor, ACol), G.FixedCols());
+    const TGridRect range{left, G.FixedRows(), std::max(anchor, ACol), G.RowCount() - 1};
     if (range != old) {
-      SetSelection(range);
+      G.SetSelection(range);
       if (Priv->FSelectionRectangle) {
-        const int32_t bottom = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
-        InvalidateGridRect(TGridRect{std::min(old.Left, range.Left), TopRow(), std::max(old.Right, range.Right), bottom});
+        const int32_t bottom = std::min(G.TopRow() + G.VisibleRowCount(), G.RowCount() - 1);
+        G.InvalidateGridRect(
+            TGridRect{std::min(old.Left, range.Left), G.TopRow(), std::max(old.Right, range.Right), bottom});
       }
     }
   }
   return false;
 }
 
-bool TRevUvarorEvur::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+bool TRevUvarorEvurSteps::StartDragFromMove(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   if (!Priv->FGesture.SelectionClick || ACol < 0 || ARow < 0) return false;
   const TPoint down = Priv->FGesture.DownPoint;
   const bool moved = std::abs(X - down.x) > kDragThreshold || std::abs(Y - down.y) > kDragThreshold;
   if (!moved || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0) return false;
-  if (!Priv->FDragDropSettings->OleDropSource() || FGridState == gsColSizing || OnSelectionGrip(X, Y)) return false;
+  if (!Priv->FDragDropSettings->OleDropSource() || G.FGridState == gsColSizing || OnSelectionGrip(X, Y)) return false;
   Priv->FGesture.SelectionClick = false;
   int32_t pressCol = -1, pressRow = -1;
-  MouseToCell(down.x, down.y, pressCol, pressRow);
-  bool allow = !(Priv->FDragDropSettings->OleColumnsOnly() && pressRow >= FixedRows());
-  if (allow && OnOleDrag) OnOleDrag(this, pressRow, pressCol, SelectedText(), allow);
+  G.MouseToCell(down.x, down.y, pressCol, pressRow);
+  bool allow = !(Priv->FDragDropSettings->OleColumnsOnly() && pressRow >= G.FixedRows());
+  if (allow && G.OnOleDrag) G.OnOleDrag(&G, pressRow, pressCol, G.SelectedText(), allow);
   if (!allow) {
     // The gesture goes on as a range selection.
-    if (FGridState == gsNormal) FGridState = gsSelecting;
+    if (G.FGridState == gsNormal) G.FGridState = gsSelecting;
     return false;
   }
-  OleDragStart(pressCol, pressRow, down);
+  G.OleDragStart(pressCol, pressRow, down);
   return true;
 }
 
-bool TRevUvarorEvur::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp) {
+bool TRevUvarorEvurSteps::UpdateSelectMode(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, bool ScrolledUp) {
   Priv->FMouseSelectMode = OnSelectionGrip(X, Y) ? msResize : msNormal;
   if (ACol < 0 || ARow < 0) return false;
-  const bool fixedCol = ACol < FixedCols(), fixedRow = ARow < FixedRows();
+  const bool fixedCol = ACol < G.FixedCols(), fixedRow = ARow < G.FixedRows();
   if (fixedCol && fixedRow && Priv->FMouseActions->AllSelect()) {
     Priv->FMouseSelectMode = msAll;
     return true;
   }
-  if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && !IsNearSizingBorder(X, Y)) {
+  if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && !G.IsNearSizingBorder(X, Y)) {
     Priv->FMouseSelectMode = msColumn;
     return true;
   }
   const bool footerShown = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow;
-  const int32_t lastRow = RowCount() - (footerShown ? 2 : 1);
+  const int32_t lastRow = G.RowCount() - (footerShown ? 2 : 1);
   if (fixedCol && ARow <= lastRow && (!fixedRow || ScrolledUp) && Priv->FMouseActions->RowSelect() &&
-      !IsNearSizingBorder(X, Y) && !IsOnNodeGlyph(ARow, X)) {
+      !G.IsNearSizingBorder(X, Y) && !G.IsOnNodeGlyph(ARow, X)) {
     Priv->FMouseSelectMode = msRow;
     return true;
   }

@@ -7,68 +7,68 @@
 #include "grid/control/core/grid_control_p.h"
 #include "platform/ui/controls/ranges/scroll_bar.h"
 
-void TRevUvarorEvur::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
-  if (HoverRow() && ARow != HoverRowIdx()) {
-    const int32_t old = HoverRowIdx();
-    SetHoverRowIdx(ARow);
-    RepaintRow(ARow);
-    if (old >= 0 && old < RowCount()) RepaintRow(old);
+void TRevUvarorEvurSteps::HoverRowAndScrollBar(int32_t ACol, int32_t ARow) {
+  if (G.HoverRow() && ARow != G.HoverRowIdx()) {
+    const int32_t old = G.HoverRowIdx();
+    G.SetHoverRowIdx(ARow);
+    G.RepaintRow(ARow);
+    if (old >= 0 && old < G.RowCount()) G.RepaintRow(old);
   }
   TScrollBar* bar = Priv->FCellScrollBar;
   if (!bar) return;
-  const int32_t realCol = DisplToRealCol(ACol);
-  if (!HasScrollBar(realCol, ARow)) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  if (!G.HasScrollBar(realCol, ARow)) {
     Priv->FHover.ScrollCell = {-1, -1};
     if (bar->Visible()) bar->SetVisible(false);
     return;
   }
   Priv->FHover.ScrollCell = {ACol, ARow};
-  const TScrollProp prop = GetScrollProp(realCol, ARow);
+  const TScrollProp prop = G.GetScrollProp(realCol, ARow);
   if (prop.PageSize >= prop.Range) return;
-  const TRect bounds = CellScrollBarBounds(CellRect(ACol, ARow), GridLineWidth());
+  const TRect bounds = CellScrollBarBounds(G.CellRect(ACol, ARow), G.GridLineWidth());
   if (bar->Top() == bounds.Top && bar->Left() == bounds.Left && bar->Visible()) return;
-  bar->SetParams(GetScrollPosition(realCol, ARow), 0, prop.Range);
+  bar->SetParams(G.GetScrollPosition(realCol, ARow), 0, prop.Range);
   bar->SetPageSize(prop.PageSize);
   bar->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
   bar->SetVisible(true);
 }
 
-void TRevUvarorEvur::HoverFixedCellUnder(int32_t ACol, int32_t ARow) {
+void TRevUvarorEvurSteps::HoverFixedCellUnder(int32_t ACol, int32_t ARow) {
   const TPoint old = Priv->FHoverFixedCellAt;
   const TPoint now{ACol, ARow};
   if (now == old) return;
   Priv->FHoverFixedCellAt = now;
   auto inFixedArea = [this](TPoint cell) {
-    return cell.x >= 0 && cell.y >= 0 && (cell.x < FixedCols() || cell.y < FixedRows());
+    return cell.x >= 0 && cell.y >= 0 && (cell.x < G.FixedCols() || cell.y < G.FixedRows());
   };
-  if (inFixedArea(old)) RepaintCell(old.x, old.y);
-  if (inFixedArea(now)) RepaintCell(now.x, now.y);
+  if (inFixedArea(old)) G.RepaintCell(old.x, old.y);
+  if (inFixedArea(now)) G.RepaintCell(now.x, now.y);
 }
 
-void TRevUvarorEvur::HoverListViewHotCell(int32_t ACol, int32_t ARow) {
+void TRevUvarorEvurSteps::HoverListViewHotCell(int32_t ACol, int32_t ARow) {
   const TPoint now{ACol, ARow};
   const TPoint old = Priv->FHover.HotCell;
   if (now == old) return;
-  auto fixedCell = [this](TPoint cell) { return cell.x >= 0 && cell.y >= 0 && IsFixed(cell.x, cell.y); };
-  if (fixedCell(old)) RepaintCell(old.x, old.y);
-  if (fixedCell(now)) RepaintCell(now.x, now.y);
+  auto fixedCell = [this](TPoint cell) { return cell.x >= 0 && cell.y >= 0 && G.IsFixed(cell.x, cell.y); };
+  if (fixedCell(old)) G.RepaintCell(old.x, old.y);
+  if (fixedCell(now)) G.RepaintCell(now.x, now.y);
   Priv->FHover.HotCell = now;
 }
 
-void TRevUvarorEvur::HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+void TRevUvarorEvurSteps::HoverCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   TPoint hovered{-1, -1};
   if (ACol >= 0 && ARow >= 0) {
-    const int32_t realCol = DisplToRealCol(ACol);
+    const int32_t realCol = G.DisplToRealCol(ACol);
     const TPoint at{X, Y};
-    if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) ||
-        (HasExpand(realCol, ARow) && PtInRect(ExpandButtonRect(realCol, ARow), at)))
+    if ((G.HasButton(realCol, ARow) && PtInRect(G.CellGraphicRect(ACol, ARow), at)) ||
+        (G.HasExpand(realCol, ARow) && PtInRect(G.ExpandButtonRect(realCol, ARow), at)))
       hovered = {ACol, ARow};
   }
   const TPoint old = Priv->FHover.Button;
   if (hovered == old) return;
   Priv->FHover.Button = hovered;
-  if (old.x >= 0) RepaintCell(old.x, old.y);
-  if (hovered.x >= 0) RepaintCell(hovered.x, hovered.y);
+  if (old.x >= 0) G.RepaintCell(old.x, old.y);
+  if (hovered.x >= 0) G.RepaintCell(hovered.x, hovered.y);
 }
 
 void TRevUvarorEvur::HandleCmMouseLeave(TMessage& Message) {

@@ -25,9 +25,9 @@ void RegisterLinkCursor() {
 
 }  // namespace
 
-bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const bool realCell = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
-  const String text = realCell ? Cells(DisplToRealCol(ACol), ARow) : String();
+bool TRevUvarorEvurSteps::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const bool realCell = ACol >= 0 && ARow >= 0 && ACol < G.ColCount() && ARow < G.RowCount();
+  const String text = realCell ? G.Cells(G.DisplToRealCol(ACol), ARow) : String();
   const bool markup = realCell && DetectTextKind(text, Priv->FEnableHTML) == tkMarkup;
   TCellAnchorHit hit;
   if (markup) CellAnchorAt(ACol, ARow, X, Y, hit);
@@ -37,18 +37,18 @@ bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y
     const TPoint cell = markup ? TPoint{ACol, ARow} : TPoint{-1, -1};
     const int32_t index = markup ? hit.LinkIndex : -1;
     if (cell != Priv->FHover.LinkCell || index != Priv->FHover.LinkIndex) {
-      if (Priv->FHover.LinkCell.x >= 0) RepaintCell(Priv->FHover.LinkCell.x, Priv->FHover.LinkCell.y);
+      if (Priv->FHover.LinkCell.x >= 0) G.RepaintCell(Priv->FHover.LinkCell.x, Priv->FHover.LinkCell.y);
       Priv->FHover.LinkCell = cell;
       Priv->FHover.LinkIndex = index;
-      if (cell.x >= 0) RepaintCell(cell.x, cell.y);
+      if (cell.x >= 0) G.RepaintCell(cell.x, cell.y);
     }
   }
 
   if (!hit.Anchor.empty()) {
     String title = hit.AnchorTitle;
-    if (title.empty() && OnAnchorHint) {
+    if (title.empty() && G.OnAnchorHint) {
       title = hit.Anchor;
-      OnAnchorHint(this, ARow, ACol, title);
+      G.OnAnchorHint(&G, ARow, ACol, title);
     }
     if (title != Priv->FHover.LastAnchorHint && !Priv->FHover.LastAnchorHint.empty()) {
       Priv->FHover.LastAnchorHint.clear();
@@ -56,24 +56,24 @@ bool TRevUvarorEvur::HoverLinks(int32_t ACol, int32_t ARow, int32_t X, int32_t Y
     }
     if (hit.Anchor != Priv->FHover.LastAnchor) {
       Priv->FHover.LastAnchor = hit.Anchor;
-      if (OnAnchorEnter) OnAnchorEnter(this, ARow, ACol, hit.Anchor);
+      if (G.OnAnchorEnter) G.OnAnchorEnter(&G, ARow, ACol, hit.Anchor);
     }
   } else if (!Priv->FHover.LastAnchor.empty()) {
     // Whatever the pointer went to, it has left the anchor.
     Priv->FHover.LastAnchor.clear();
-    if (OnAnchorExit) OnAnchorExit(this, ARow, ACol, String());
+    if (G.OnAnchorExit) G.OnAnchorExit(&G, ARow, ACol, String());
   }
 
   if (!address && hit.Anchor.empty()) return false;
-  if (Cursor() != kLinkCursor) {
+  if (G.Cursor() != TRevUvarorEvur::kLinkCursor) {
     RegisterLinkCursor();
-    Invokedchange = true;
-    TBaseGrid::SetCursor(kLinkCursor);
+    G.Invokedchange = true;
+    G.TBaseGrid::SetCursor(TRevUvarorEvur::kLinkCursor);
   }
   return true;
 }
 
-void TRevUvarorEvur::ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow) {
+void TRevUvarorEvurSteps::ForgetHintsOfOtherCells(int32_t ACol, int32_t ARow) {
   const TPoint cell{ACol, ARow};
   // The application has already taken the hint down: its cursor rectangle is the hint's cell. Cancelling
   // here as well would also stop the wait for the new cell's hint that the move has just started.

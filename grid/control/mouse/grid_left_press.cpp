@@ -31,7 +31,7 @@ TShiftState PressShift(TShiftState Shift) {
 
 }  // namespace
 
-void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
+void TRevUvarorEvurSteps::HandleWmLButtonDown(TMessage& Message) {
   const TWMMouse mouse(Message);
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   Priv->FGesture.ClickArmed = true;
@@ -39,113 +39,113 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   Priv->FMouseDownMove = true;
   Priv->FGesture.SpinUpPressed = Priv->FGesture.SpinDownPressed = false;
   int32_t ACol = -1, ARow = -1;
-  MouseToCell(X, Y, ACol, ARow);
-  Priv->FGesture.PressSelection = Selection();
+  G.MouseToCell(X, Y, ACol, ARow);
+  Priv->FGesture.PressSelection = G.Selection();
 
   if (OnSelectionGrip(X, Y)) {
-    PressSelectionGrip(Message, !Options().Contains(goEditing) && !Priv->FMouseActions->RangeSelectAndEdit());
+    PressSelectionGrip(Message, !G.Options().Contains(goEditing) && !Priv->FMouseActions->RangeSelectAndEdit());
     return;
   }
-  if (Priv->FMouseActions->RangeSelectAndEdit() && Options().Contains(goEditing)) {
-    const TGridRect sel = Selection();
-    if (ACol < sel.Left || ACol > sel.Right || ARow < sel.Top || ARow > sel.Bottom) ClearEditingOption();
+  if (Priv->FMouseActions->RangeSelectAndEdit() && G.Options().Contains(goEditing)) {
+    const TGridRect sel = G.Selection();
+    if (ACol < sel.Left || ACol > sel.Right || ARow < sel.Top || ARow > sel.Bottom) G.ClearEditingOption();
   }
   bool allow = true;
-  if (OnCanClickCell) OnCanClickCell(this, ARow, ACol, allow);
+  if (G.OnCanClickCell) G.OnCanClickCell(&G, ARow, ACol, allow);
   if (!allow) return;
   if (Priv->FCellSelectorMode) {
-    CellSelectorClick(ACol, ARow);
+    G.CellSelectorClick(ACol, ARow);
     return;
   }
   if (Priv->FMouseSelectMode == msResize) {
-    PressSelectionGrip(Message, !Options().Contains(goEditing));
+    PressSelectionGrip(Message, !G.Options().Contains(goEditing));
     return;
   }
 
   const TShiftState shift = PressShift(KeysToShiftState(mouse.Keys()));
   if (Priv->FMouseActions->DisjunctCellSelect() && !shift.Contains(ssCtrl) && ACol >= 0 && ARow >= 0 &&
-      !IsFixed(ACol, ARow)) {
-    ClearSelectedCells();
-    Invalidate();
+      !G.IsFixed(ACol, ARow)) {
+    G.ClearSelectedCells();
+    G.Invalidate();
   }
-  SetSearchInc(String());
+  G.SetSearchInc(String());
   Priv->FGesture.SelectionClick = false;
   Priv->FGesture.PushedCellButton = {-1, -1};
   Priv->FGesture.DownPoint = {X, Y};
-  Priv->FGesture.PressLeftCol = LeftCol();
+  Priv->FGesture.PressLeftCol = G.LeftCol();
   int32_t sizeCol = -1, sizeRow = -1;
-  MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
+  G.MouseToCell(ACol == 0 ? X : X - 5, ARow == 0 ? Y : Y - 4, sizeCol, sizeRow);
   Priv->FGesture.SizingCell = {sizeCol, sizeRow};
   if (sizeCol >= 0 && sizeRow >= 0) {
-    const TRect sizing = CellRect(sizeCol, sizeRow);
-    Priv->FGesture.SizingCellSize = {ColWidths(sizeCol), RowHeights(sizeRow)};
+    const TRect sizing = G.CellRect(sizeCol, sizeRow);
+    Priv->FGesture.SizingCellSize = {G.ColWidths(sizeCol), G.RowHeights(sizeRow)};
     Priv->FGesture.PressOffset = {X - sizing.Right, Y - sizing.Bottom};
   }
   // The list-view look's hot header cell shows itself pressed.
   if (Priv->FLook == glListView && Priv->FHover.HotCell.x >= 0)
-    RepaintCell(Priv->FHover.HotCell.x, Priv->FHover.HotCell.y);
+    G.RepaintCell(Priv->FHover.HotCell.x, Priv->FHover.HotCell.y);
 
   if (ACol < 0 || ARow < 0) {
-    HideInplaceEdit();
+    G.HideInplaceEdit();
     if (!Priv->FFixedRowAlways) PassMouseToClassLibrary(Message);
     return;
   }
-  const TPoint base = DisplayBaseCell(*this, ACol, ARow);
+  const TPoint base = DisplayBaseCell(G, ACol, ARow);
   ACol = base.x;
   ARow = base.y;
   if (Priv->FMouseActions->CaretPositioning()) Priv->FLButFlg = true;
   if (PressFixedSizing(X, Y)) return;
 
-  const bool inFixedArea = ACol < FixedCols() || ARow < FixedRows();
-  const bool fixed = IsFixed(ACol, ARow);
-  if (inFixedArea || fixed) HideInplaceEdit();
+  const bool inFixedArea = ACol < G.FixedCols() || ARow < G.FixedRows();
+  const bool fixed = G.IsFixed(ACol, ARow);
+  if (inFixedArea || fixed) G.HideInplaceEdit();
   if (inFixedArea) PressFixedCellAsButton(ACol, ARow, X);
 
-  const int32_t realCol = DisplToRealCol(ACol);
-  if (!IsDesigning()) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  if (!G.IsDesigning()) {
     PressSpinStrip(ACol, ARow, X, Y);
     if (PressNodeGlyph(ACol, ARow, X, Y, KeysToShiftState(mouse.Keys()))) return;
-    if (ARow >= FixedRows() && IsRadio(realCol, ARow) &&
-        (IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
-      HideInplaceEdit();
-      const TRect cell = CellRect(ACol, ARow);
-      ClickRadioGroupAt(realCol, ARow, Y - cell.Top, X - cell.Left);
-      if (CanFocus()) SetFocus();
+    if (ARow >= G.FixedRows() && G.IsRadio(realCol, ARow) &&
+        (G.IsEditable(ACol, ARow) || Priv->FControlLook->RadioAlwaysActive())) {
+      G.HideInplaceEdit();
+      const TRect cell = G.CellRect(ACol, ARow);
+      G.ClickRadioGroupAt(realCol, ARow, Y - cell.Top, X - cell.Left);
+      if (G.CanFocus()) G.SetFocus();
       return;
     }
-    if (ACol == 0 && ARow >= FixedRows() && Priv->FNumNodes > 0 && !Priv->FMouseActions->RowSelect() &&
-        !Options().Contains(goRowSizing)) {
-      if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
-      if (OnClickCell) OnClickCell(this, ARow, ACol);
+    if (ACol == 0 && ARow >= G.FixedRows() && Priv->FNumNodes > 0 && !Priv->FMouseActions->RowSelect() &&
+        !G.Options().Contains(goRowSizing)) {
+      if (G.OnMouseDown) G.OnMouseDown(&G, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
+      if (G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
       return;
     }
-    const TRect cell = CellRect(ACol, ARow);
+    const TRect cell = G.CellRect(ACol, ARow);
     const bool insideBorders = X > cell.Left + 3 && X < cell.Right - 3;
-    const bool dragCandidate = IsSelected(ACol, ARow) || (ARow < FixedRows() && !Priv->FEnhRowColMove);
-    if (dragCandidate && !Options().Contains(goEditing) && !HasButton(realCol, ARow) && !HasCheckBox(realCol, ARow) &&
-        Priv->FDragDropSettings->OleDropSource() &&
-        !((Priv->FMouseActions->ColSelect() || Priv->FMouseActions->AllSelect()) && ARow < FixedRows()) &&
-        ACol >= FixedCols() && (insideBorders || !Options().Contains(goColSizing))) {
-      if (CanFocus()) SetFocus();
-      if (OnMouseDown) OnMouseDown(this, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
+    const bool dragCandidate = G.IsSelected(ACol, ARow) || (ARow < G.FixedRows() && !Priv->FEnhRowColMove);
+    if (dragCandidate && !G.Options().Contains(goEditing) && !G.HasButton(realCol, ARow) &&
+        !G.HasCheckBox(realCol, ARow) && Priv->FDragDropSettings->OleDropSource() &&
+        !((Priv->FMouseActions->ColSelect() || Priv->FMouseActions->AllSelect()) && ARow < G.FixedRows()) &&
+        ACol >= G.FixedCols() && (insideBorders || !G.Options().Contains(goColSizing))) {
+      if (G.CanFocus()) G.SetFocus();
+      if (G.OnMouseDown) G.OnMouseDown(&G, mbLeft, KeysToShiftState(mouse.Keys()), X, Y);
       Priv->FGesture.SelectionClick = true;
-      if (OnClickCell) OnClickCell(this, ARow, ACol);
+      if (G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
       return;
     }
   }
   if (PressRating(ACol, ARow, X)) return;
   if (PressCellButton(ACol, ARow, X, Y)) return;
 
-  if (IsMergedCell(realCol, ARow) && !fixed && !OnMouseDown) {
+  if (G.IsMergedCell(realCol, ARow) && !fixed && !G.OnMouseDown) {
     // The class library then selects the base cell, which a mirrored area
     // shows at its right end.
-    const TRect r = CellRect(ACol, ARow);
+    const TRect r = G.CellRect(ACol, ARow);
     int32_t x = r.Left + 2;
-    if (UseRightToLeftAlignment())
-      for (int32_t c = ACol + 1; c <= ACol + CellSpan(realCol, ARow).x; ++c) x += ColWidths(c);
+    if (G.UseRightToLeftAlignment())
+      for (int32_t c = ACol + 1; c <= ACol + G.CellSpan(realCol, ARow).x; ++c) x += G.ColWidths(c);
     Message.LParam = PointToLParam(TPoint{x, r.Top + 2});
   }
-  if (ACol >= ColCount() || ARow >= RowCount()) {
+  if (ACol >= G.ColCount() || ARow >= G.RowCount()) {
     PassMouseToClassLibrary(Message);
     return;
   }
@@ -156,69 +156,69 @@ void TRevUvarorEvur::HandleWmLButtonDown(TMessage& Message) {
   PressCellOrEdit(Message, ACol, ARow, X, Y);
 }
 
-bool TRevUvarorEvur::OnSelectionGrip(int32_t X, int32_t Y) {
+bool TRevUvarorEvurSteps::OnSelectionGrip(int32_t X, int32_t Y) {
   if (!Priv->FSelectionResizer || !Priv->FSelectionRectangle) return false;
-  const TGridRect sel = Selection();
-  const TRect corner = CellRect(sel.Right, sel.Bottom);
+  const TGridRect sel = G.Selection();
+  const TRect corner = G.CellRect(sel.Right, sel.Bottom);
   if (corner.Width() <= 0 || corner.Height() <= 0) return false;
-  const TRect grip = UseRightToLeftAlignment()
+  const TRect grip = G.UseRightToLeftAlignment()
                          ? TRect{corner.Left, corner.Bottom - kGripSize, corner.Left + kGripSize, corner.Bottom}
                          : TRect{corner.Right - kGripSize, corner.Bottom - kGripSize, corner.Right, corner.Bottom};
   return X >= grip.Left && X < grip.Right && Y >= grip.Top && Y < grip.Bottom;
 }
 
-void TRevUvarorEvur::PressSelectionGrip(TMessage& Message, bool LibraryHandles) {
-  FGridState = gsSelecting;
-  Priv->FGesture.DropSelection = Selection();
-  CopySelectionToClipboard();
+void TRevUvarorEvurSteps::PressSelectionGrip(TMessage& Message, bool LibraryHandles) {
+  G.FGridState = gsSelecting;
+  Priv->FGesture.DropSelection = G.Selection();
+  G.CopySelectionToClipboard();
   Priv->FGesture.ResizingByGrip = true;
-  const TGridRect sel = Selection();
-  const int32_t col = Col(), row = Row();
+  const TGridRect sel = G.Selection();
+  const int32_t col = G.Col(), row = G.Row();
   if (LibraryHandles) PassMouseToClassLibrary(Message);
-  FCurrent = {col, row};
-  SetSelection(sel);
-  FGridState = gsSelecting;
+  G.FCurrent = {col, row};
+  G.SetSelection(sel);
+  G.FGridState = gsSelecting;
   Message.Result = 1;
 }
 
-bool TRevUvarorEvur::PressFixedSizing(int32_t X, int32_t Y) {
+bool TRevUvarorEvurSteps::PressFixedSizing(int32_t X, int32_t Y) {
   if (Priv->FMouseActions->SizeFixedCol()) {
-    const int32_t col = FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); });
+    const int32_t col = FixedBorderNear(G.FixedCols(), X, [this](int32_t i) { return G.ColWidths(i); });
     if (col >= 0) {
-      DrawVertDragLine(X);
+      G.DrawVertDragLine(X);
       Priv->FGesture.FixedSizingLine = X;
-      if (!IsDesigning()) Priv->FGesture.FixedSizingCol = col;
+      if (!G.IsDesigning()) Priv->FGesture.FixedSizingCol = col;
       return true;
     }
   }
   if (Priv->FMouseActions->SizeFixedRow()) {
-    const int32_t row = FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); });
+    const int32_t row = FixedBorderNear(G.FixedRows(), Y, [this](int32_t i) { return G.RowHeights(i); });
     if (row >= 0) {
-      DrawHorzDragLine(Y);
+      G.DrawHorzDragLine(Y);
       Priv->FGesture.FixedSizingLine = Y;
-      if (!IsDesigning()) Priv->FGesture.FixedSizingRow = row;
+      if (!G.IsDesigning()) Priv->FGesture.FixedSizingRow = row;
       return true;
     }
   }
   return false;
 }
 
-void TRevUvarorEvur::PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X) {
-  if (!Priv->FFixedAsButtons || !Options().Contains(goFixedVertLine) || !Options().Contains(goFixedHorzLine) ||
-      !Ctl3D())
+void TRevUvarorEvurSteps::PressFixedCellAsButton(int32_t ACol, int32_t ARow, int32_t X) {
+  if (!Priv->FFixedAsButtons || !G.Options().Contains(goFixedVertLine) || !G.Options().Contains(goFixedHorzLine) ||
+      !G.Ctl3D())
     return;
-  if (ACol == 0 && IsNode(ARow) && IsOnNodeGlyph(ARow, X)) return;
-  TRect r = CellRect(ACol, ARow);
-  HDC dc = Canvas()->RealizedHandle();
+  if (ACol == 0 && G.IsNode(ARow) && G.IsOnNodeGlyph(ARow, X)) return;
+  TRect r = G.CellRect(ACol, ARow);
+  HDC dc = G.Canvas()->RealizedHandle();
   DrawEdge(dc, &r, BDR_SUNKENINNER, BF_RIGHT | BF_BOTTOM);
   DrawEdge(dc, &r, BDR_SUNKENINNER, BF_LEFT | BF_TOP);
   Priv->FGesture.PushedFixedCell = {ACol, ARow};
 }
 
-void TRevUvarorEvur::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+void TRevUvarorEvurSteps::PressSpinStrip(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   // The buttons are painted by the real column's editor kind.
-  if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !DoHasSpinEdit(DisplToRealCol(ACol), ARow)) return;
-  const TRect cell = CellRect(ACol, ARow);
+  if (!Priv->FControlLook->SpinButtonsAlwaysVisible() || !G.DoHasSpinEdit(G.DisplToRealCol(ACol), ARow)) return;
+  const TRect cell = G.CellRect(ACol, ARow);
   if (X <= cell.Right - kSpinStripWidth) return;
   if (Y <= (cell.Top + cell.Bottom) / 2)
     Priv->FGesture.SpinUpPressed = true;

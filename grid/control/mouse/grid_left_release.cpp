@@ -15,88 +15,88 @@
 #include "platform/ui/windowing/cursors.h"
 #include "platform/ui/windowing/keyboard.h"
 
-void TRevUvarorEvur::HandleWmLButtonUp(TMessage& Message) {
+void TRevUvarorEvurSteps::HandleWmLButtonUp(TMessage& Message) {
   const TWMMouse mouse(Message);
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   const TShiftState shift = KeysToShiftState(mouse.Keys());
-  const bool movedOrSized = FGridState == gsColSizing || FGridState == gsColMoving;
+  const bool movedOrSized = G.FGridState == gsColSizing || G.FGridState == gsColMoving;
   Priv->FMouseIsDown = false;
   Priv->FMouseSelectMode = msNormal;
   if (Priv->FGesture.FormControlPress.x >= 0) {
-    RepaintCell(Priv->FGesture.FormControlPress.x, Priv->FGesture.FormControlPress.y);
+    G.RepaintCell(Priv->FGesture.FormControlPress.x, Priv->FGesture.FormControlPress.y);
     Priv->FGesture.FormControlPress = {-1, -1};
   }
   Priv->FMouseDownMove = false;
   if (Priv->FLook == glListView) {
-    InvalidateRow(0);
-    if (FixedCols() > 0) InvalidateCol(0);
+    G.InvalidateRow(0);
+    if (G.FixedCols() > 0) G.InvalidateCol(0);
   }
   Priv->FGesture.RangeAnchor = -1;
-  if (!IsDesigning()) Priv->FMoveFeedback.HideArrows();
+  if (!G.IsDesigning()) Priv->FMoveFeedback.HideArrows();
 
   // An enhanced move ends here; the release then sorts nothing.
-  const bool enhancedMoveEnded = EnhancedMoveEnd(X, Y);
+  const bool enhancedMoveEnded = G.EnhancedMoveEnd(X, Y);
   ReleaseFixedSizing(X, Y);
-  ReleaseSizingHint();
+  G.ReleaseSizingHint();
   if (const TPoint pushed = Priv->FGesture.PushedFixedCell; pushed.x >= 0) {
     Priv->FGesture.PushedFixedCell = {-1, -1};
-    InvalidateCell(pushed.x, pushed.y);
+    G.InvalidateCell(pushed.x, pushed.y);
   }
   int32_t ACol = -1, ARow = -1;
-  MouseToCell(X, Y, ACol, ARow);
+  G.MouseToCell(X, Y, ACol, ARow);
   const bool buttonArea =
       ACol >= 0 && ARow >= 0 &&
-      ((HasButton(DisplToRealCol(ACol), ARow) && PtInRect(CellGraphicRect(ACol, ARow), TPoint{X, Y})) ||
-       PtInRect(ExpandButtonRect(DisplToRealCol(ACol), ARow), TPoint{X, Y}));
+      ((G.HasButton(G.DisplToRealCol(ACol), ARow) && PtInRect(G.CellGraphicRect(ACol, ARow), TPoint{X, Y})) ||
+       PtInRect(G.ExpandButtonRect(G.DisplToRealCol(ACol), ARow), TPoint{X, Y}));
   ReleaseCellButton(ACol, ARow, X, Y);
   if (buttonArea) return;
 
-  const bool inHeader = ARow >= 0 && ACol >= 0 && (ARow < FixedRows() || ACol < FixedCols());
+  const bool inHeader = ARow >= 0 && ACol >= 0 && (ARow < G.FixedRows() || ACol < G.FixedCols());
   const bool onSizingBorder =
-      ARow >= 0 && ARow < FixedRows() && Options().Contains(goColSizing) && Screen()->Cursor() == crHSplit;
-  if (OnClick && Priv->FGesture.ClickArmed && inHeader && !onSizingBorder) OnClick(this);
+      ARow >= 0 && ARow < G.FixedRows() && G.Options().Contains(goColSizing) && Screen()->Cursor() == crHSplit;
+  if (G.OnClick && Priv->FGesture.ClickArmed && inHeader && !onSizingBorder) G.OnClick(&G);
   Priv->FGesture.ClickArmed = false;
 
   if (Priv->FGesture.SelectionClick) {
     Priv->FGesture.SelectionClick = false;
     int32_t pressCol = -1, pressRow = -1;
-    MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, pressCol, pressRow);
-    if (pressCol >= FixedCols() && pressRow >= FixedRows()) {
+    G.MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, pressCol, pressRow);
+    if (pressCol >= G.FixedCols() && pressRow >= G.FixedRows()) {
       if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FDragDropSettings->OleDropSource()) {
-        if (!shift.Contains(ssCtrl) && !Priv->FMouseActions->DisjunctRowSelectNoCtrl()) ClearRowSelect();
+        if (!shift.Contains(ssCtrl) && !Priv->FMouseActions->DisjunctRowSelectNoCtrl()) G.ClearRowSelect();
         if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-          SetRowSelect(pressRow, !RowSelect(pressRow));
-          if (OnMouseUp) OnMouseUp(this, mbLeft, TShiftState{ssCtrl}, X, Y);
+          G.SetRowSelect(pressRow, !G.RowSelect(pressRow));
+          if (G.OnMouseUp) G.OnMouseUp(&G, mbLeft, TShiftState{ssCtrl}, X, Y);
           return;
         }
       }
-      InvalidateCell(0, Row());
-      if (Options().Contains(goRowSelect))
-        SetSelection(TGridRect{FixedCols(), pressRow, ColCount() - 1, pressRow});
+      G.InvalidateCell(0, G.Row());
+      if (G.Options().Contains(goRowSelect))
+        G.SetSelection(TGridRect{G.FixedCols(), pressRow, G.ColCount() - 1, pressRow});
       else
-        MoveColRow(pressCol, pressRow, true, true);
-      InvalidateCell(0, Row());
+        G.MoveColRow(pressCol, pressRow, true, true);
+      G.InvalidateCell(0, G.Row());
     }
   }
   ReleaseDisjunctSelections(ACol, ARow);
 
   PassMouseToClassLibrary(Message);
-  if (FGridState == gsSelecting) FGridState = gsNormal;
+  if (G.FGridState == gsSelecting) G.FGridState = gsNormal;
 
   if (Priv->FGesture.ResizingByGrip) {
     Priv->FGesture.ResizingByGrip = false;
-    TGridRect selection = Selection();
-    if (OnSelectionResize) OnSelectionResize(this, Priv->FGesture.DropSelection, selection);
+    TGridRect selection = G.Selection();
+    if (G.OnSelectionResize) G.OnSelectionResize(&G, Priv->FGesture.DropSelection, selection);
     // The copied cells fill the new selection; no editor opens over it.
-    HideInplaceEdit();
-    PasteSelectionFromClipboard();
-    if (OnSelectionResized) OnSelectionResized(this, Selection());
+    G.HideInplaceEdit();
+    G.PasteSelectionFromClipboard();
+    if (G.OnSelectionResized) G.OnSelectionResized(&G, G.Selection());
   }
   if (movedOrSized || enhancedMoveEnded || ACol < 0 || ARow < 0) return;
   ReleaseHeaderSortOrFilter(ACol, ARow, X, Y, shift);
 }
 
-void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
+void TRevUvarorEvurSteps::ReleaseFixedSizing(int32_t X, int32_t Y) {
   auto sizeBefore = [](int32_t index, auto sizeOf) {
     int32_t sum = 0;
     for (int32_t i = 0; i < index; ++i) sum += sizeOf(i);
@@ -104,96 +104,98 @@ void TRevUvarorEvur::ReleaseFixedSizing(int32_t X, int32_t Y) {
   };
   if (const int32_t col = Priv->FGesture.FixedSizingCol; col >= 0) {
     Priv->FGesture.FixedSizingCol = -1;
-    DrawVertDragLine(Priv->FGesture.FixedSizingLine);
-    const int32_t width = X - sizeBefore(col, [this](int32_t i) { return ColWidths(i); });
-    if (width > 0) SetColWidths(col, width);
-    if (OnEndColumnSize) OnEndColumnSize(this, col);
-    int32_t updated = ColWidths(col);
-    if (OnUpdateColumnSize) OnUpdateColumnSize(this, col, updated);
-    if (updated != ColWidths(col) && updated > 0) SetColWidths(col, updated);
+    G.DrawVertDragLine(Priv->FGesture.FixedSizingLine);
+    const int32_t width = X - sizeBefore(col, [this](int32_t i) { return G.ColWidths(i); });
+    if (width > 0) G.SetColWidths(col, width);
+    if (G.OnEndColumnSize) G.OnEndColumnSize(&G, col);
+    int32_t updated = G.ColWidths(col);
+    if (G.OnUpdateColumnSize) G.OnUpdateColumnSize(&G, col, updated);
+    if (updated != G.ColWidths(col) && updated > 0) G.SetColWidths(col, updated);
   }
   if (const int32_t row = Priv->FGesture.FixedSizingRow; row >= 0) {
     Priv->FGesture.FixedSizingRow = -1;
-    DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
-    const int32_t height = Y - sizeBefore(row, [this](int32_t i) { return RowHeights(i); });
-    if (height > 0) SetRowHeights(row, height);
-    if (OnEndRowSize) OnEndRowSize(this, row);
+    G.DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
+    const int32_t height = Y - sizeBefore(row, [this](int32_t i) { return G.RowHeights(i); });
+    if (height > 0) G.SetRowHeights(row, height);
+    if (G.OnEndRowSize) G.OnEndRowSize(&G, row);
   }
 }
 
-void TRevUvarorEvur::ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+void TRevUvarorEvurSteps::ReleaseCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
   const TPoint pushed = Priv->FGesture.PushedCellButton;
   if (pushed.x < 0) return;
-  const bool realRelease = ACol >= FixedCols() && ARow >= FixedRows();
-  bool enabled = Options().Contains(goEditing);
+  const bool realRelease = ACol >= G.FixedCols() && ARow >= G.FixedRows();
+  bool enabled = G.Options().Contains(goEditing);
   if (enabled && realRelease && !Priv->FControlLook->NoDisabledButtonLook()) {
     bool canEdit = true;
-    DoCanEditCell(DisplToRealCol(ACol), ARow, canEdit);
-    enabled = canEdit && RowEnabled(DisplToRealRow(ARow));
+    G.DoCanEditCell(G.DisplToRealCol(ACol), ARow, canEdit);
+    enabled = canEdit && G.RowEnabled(G.DisplToRealRow(ARow));
   }
-  const bool fixedCol = pushed.x < FixedCols(), fixedRow = pushed.y < FixedRows();
+  const bool fixedCol = pushed.x < G.FixedCols(), fixedRow = pushed.y < G.FixedRows();
   if (enabled || Priv->FControlLook->NoDisabledButtonLook() || fixedCol || fixedRow) {
-    const int32_t pushedReal = DisplToRealCol(pushed.x);
-    if (!IsNode(pushed.y) && HasButton(pushedReal, pushed.y)) PushButton(pushed.x, pushed.y, false);
+    const int32_t pushedReal = G.DisplToRealCol(pushed.x);
+    if (!G.IsNode(pushed.y) && G.HasButton(pushedReal, pushed.y)) G.PushButton(pushed.x, pushed.y, false);
     if (ACol >= 0 && ARow >= 0) {
-      const int32_t realCol = DisplToRealCol(ACol);
+      const int32_t realCol = G.DisplToRealCol(ACol);
       const bool fixedException = (fixedCol && Priv->FFixedAsButtons) || fixedRow;
       const TPoint at{X, Y};
-      if ((HasButton(realCol, ARow) && PtInRect(CellGraphicRect(ACol, ARow), at)) || fixedException)
-        DoButtonClick(pushed.x, pushed.y);
-      if (HasExpand(realCol, ARow) && (PtInRect(ExpandButtonRect(realCol, ARow), at) || fixedException)) {
-        const bool expanded = ToggleExpand(realCol, ARow);
-        DoExpandClick(ACol, ARow, expanded);
+      if ((G.HasButton(realCol, ARow) && PtInRect(G.CellGraphicRect(ACol, ARow), at)) || fixedException)
+        G.DoButtonClick(pushed.x, pushed.y);
+      if (G.HasExpand(realCol, ARow) && (PtInRect(G.ExpandButtonRect(realCol, ARow), at) || fixedException)) {
+        const bool expanded = G.ToggleExpand(realCol, ARow);
+        G.DoExpandClick(ACol, ARow, expanded);
       }
     }
   }
   Priv->FGesture.PushedCellButton = {-1, -1};
-  SetMouseCapture(false);
+  G.SetMouseCapture(false);
 }
 
-void TRevUvarorEvur::ReleaseDisjunctSelections(int32_t ACol, int32_t ARow) {
+void TRevUvarorEvurSteps::ReleaseDisjunctSelections(int32_t ACol, int32_t ARow) {
   const bool cell = ACol >= 0 && ARow >= 0;
-  const bool normalRow = cell && ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters;
-  if (Priv->FMouseActions->DisjunctRowSelect() && !(ACol == 0 && cell && IsNode(ARow))) {
+  const bool normalRow = cell && ARow >= G.FixedRows() && ARow < G.RowCount() - Priv->FFixedFooters;
+  if (Priv->FMouseActions->DisjunctRowSelect() && !(ACol == 0 && cell && G.IsNode(ARow))) {
     const bool hotmailColumn = ACol == 0 && Priv->FMouseActions->HotmailRowSelect();
-    if (!hotmailColumn) SyncRowSelect(false);
+    if (!hotmailColumn) G.SyncRowSelect(false);
     if (normalRow && Priv->FGesture.DeselectOnRelease)
-      SetRowSelect(Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow, false);
-    if (Priv->FMouseActions->HotmailRowSelect()) RepaintCell(0, 0);
+      G.SetRowSelect(Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow, false);
+    if (Priv->FMouseActions->HotmailRowSelect()) G.RepaintCell(0, 0);
     Priv->FGesture.DeselectOnRelease = false;
   }
-  if (cell && ACol > 0 && IsNode(ARow) && Priv->FGrouping->AutoSelectGroup() && !GetNodeState(ARow)) {
-    const int32_t last = std::min(ARow + GetNodeSpan(ARow) - 1, RowCount() - 1);
+  if (cell && ACol > 0 && G.IsNode(ARow) && Priv->FGrouping->AutoSelectGroup() && !G.GetNodeState(ARow)) {
+    const int32_t last = std::min(ARow + G.GetNodeSpan(ARow) - 1, G.RowCount() - 1);
     if (Priv->FMouseActions->DisjunctRowSelect())
-      SelectRows(ARow + 1, last - ARow);
+      G.SelectRows(ARow + 1, last - ARow);
     else
-      SetSelection(TGridRect{FixedCols(), ARow, ColCount() - 1, last});
+      G.SetSelection(TGridRect{G.FixedCols(), ARow, G.ColCount() - 1, last});
   }
   if (Priv->FMouseActions->DisjunctColSelect()) {
-    SyncColSelect(false);
-    if (cell && Priv->FGesture.DeselectOnRelease && ACol >= FixedCols() && ACol < ColCount() - Priv->FFixedRightCols)
-      SetColSelect(ACol, false);
+    G.SyncColSelect(false);
+    if (cell && Priv->FGesture.DeselectOnRelease && ACol >= G.FixedCols() &&
+        ACol < G.ColCount() - Priv->FFixedRightCols)
+      G.SetColSelect(ACol, false);
     Priv->FGesture.DeselectOnRelease = false;
   }
 }
 
-void TRevUvarorEvur::ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
-  if (ACol >= FixedCols() || Priv->FSortSettings->FixedCols()) {
-    const int32_t realCol = DisplToRealCol(ACol);
+void TRevUvarorEvurSteps::ReleaseHeaderSortOrFilter(int32_t ACol, int32_t ARow, int32_t X, int32_t Y,
+                                                    TShiftState Shift) {
+  if (ACol >= G.FixedCols() || Priv->FSortSettings->FixedCols()) {
+    const int32_t realCol = G.DisplToRealCol(ACol);
     bool state = false;
-    if (HasCheckBox(realCol, ARow) && GetCheckBoxState(realCol, ARow, state) && OnCheckBoxMouseUp)
-      OnCheckBoxMouseUp(this, ACol, ARow, state);
+    if (G.HasCheckBox(realCol, ARow) && G.GetCheckBoxState(realCol, ARow, state) && G.OnCheckBoxMouseUp)
+      G.OnCheckBoxMouseUp(&G, ACol, ARow, state);
     int32_t index = -1;
-    if (IsRadio(realCol, ARow) && GetRadioIdx(realCol, ARow, index) && OnRadioMouseUp)
-      OnRadioMouseUp(this, ACol, ARow, index);
+    if (G.IsRadio(realCol, ARow) && G.GetRadioIdx(realCol, ARow, index) && G.OnRadioMouseUp)
+      G.OnRadioMouseUp(&G, ACol, ARow, index);
   }
   THeaderRelease release;
   release.X = X;
   release.Y = Y;
   int32_t downCol = -1;
-  MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, downCol, release.DownRow);
+  G.MouseToCell(Priv->FGesture.DownPoint.x, Priv->FGesture.DownPoint.y, downCol, release.DownRow);
   release.Shift = Shift;
   release.AfterBorderDoubleClick = Priv->FGesture.DoubleClickDone;
   Priv->FGesture.DoubleClickDone = false;
-  HeaderClickSort(release);
+  G.HeaderClickSort(release);
 }

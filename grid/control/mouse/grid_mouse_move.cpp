@@ -19,22 +19,23 @@ void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
   int32_t ACol = -1, ARow = -1;
   MouseToCell(X, Y, ACol, ARow);
   const bool cell = ACol >= 0 && ARow >= 0;
-  if (cell && !IsDesigning()) HoverRowAndScrollBar(ACol, ARow);
-  if (Priv->FHoverFixedCells != hfNone && !Priv->FHover.LeaveSuspended) HoverFixedCellUnder(ACol, ARow);
-  if (Priv->FLook == glListView) HoverListViewHotCell(ACol, ARow);
-  HoverCellButton(ACol, ARow, X, Y);
-  const bool scrolledUp = ExtendHeaderRange(ACol, ARow, Y);
-  ArmFixedSizing(X, Y, cell);
-  StartDragFromMove(ACol, ARow, X, Y);
+  if (cell && !IsDesigning()) TRevUvarorEvurSteps(*this).HoverRowAndScrollBar(ACol, ARow);
+  if (Priv->FHoverFixedCells != hfNone && !Priv->FHover.LeaveSuspended)
+    TRevUvarorEvurSteps(*this).HoverFixedCellUnder(ACol, ARow);
+  if (Priv->FLook == glListView) TRevUvarorEvurSteps(*this).HoverListViewHotCell(ACol, ARow);
+  TRevUvarorEvurSteps(*this).HoverCellButton(ACol, ARow, X, Y);
+  const bool scrolledUp = TRevUvarorEvurSteps(*this).ExtendHeaderRange(ACol, ARow, Y);
+  TRevUvarorEvurSteps(*this).ArmFixedSizing(X, Y, cell);
+  TRevUvarorEvurSteps(*this).StartDragFromMove(ACol, ARow, X, Y);
   EnhancedMoveMouseMove(Shift, X, Y);
 
-  const bool selectCursor = UpdateSelectMode(ACol, ARow, X, Y, scrolledUp);
-  const bool linkCursor = HoverLinks(ACol, ARow, X, Y);
+  const bool selectCursor = TRevUvarorEvurSteps(*this).UpdateSelectMode(ACol, ARow, X, Y, scrolledUp);
+  const bool linkCursor = TRevUvarorEvurSteps(*this).HoverLinks(ACol, ARow, X, Y);
   if (!selectCursor && !linkCursor && Cursor() != Priv->FOldCursor) {
     Invokedchange = true;
     TBaseGrid::SetCursor(Priv->FOldCursor);
   }
-  ForgetHintsOfOtherCells(ACol, ARow);
+  TRevUvarorEvurSteps(*this).ForgetHintsOfOtherCells(ACol, ARow);
   if (Priv->FSelectionRectangle && FGridState == gsSelecting) {
     const TGridRect sel = Selection();
     if (sel != Priv->FHover.TrackedSelection) {
@@ -51,10 +52,10 @@ void TRevUvarorEvur::HandleMouseMove(TShiftState Shift, int32_t X, int32_t Y) {
     SetLeftCol(Priv->FGesture.PressLeftCol);
     EndUpdate();
   }
-  ReportSizing(X, Y);
-  ShowSizingHint(X, Y);
+  TRevUvarorEvurSteps(*this).ReportSizing(X, Y);
+  TRevUvarorEvurSteps(*this).ShowSizingHint(X, Y);
   // A column or row move shows its feedback at once; a plain move leaves the
   // rows and cells it invalidated to the next paint.
   if (Priv->FEnhRowColMove && (FGridState == gsColMoving || FGridState == gsRowMoving)) Update();
-  ReportSelectionChange(before);
+  TRevUvarorEvurSteps(*this).ReportSelectionChange(before);
 }

@@ -30,7 +30,7 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
       cell) {
     const bool onCurrent = ACol == Col() && ARow == Row();
     if (onCurrent && !Options().Contains(goEditing) && IsEditable(ACol, ARow)) {
-      IncludeEditingOption();
+      TRevUvarorEvurSteps(*this).IncludeEditingOption();
       TBaseGrid::MouseDown(Button, Shift, X, Y);
       ShowInplaceEdit();
       return;
@@ -85,7 +85,7 @@ void TRevUvarorEvur::HandleMouseDown(TMouseButton Button, TShiftState Shift, int
       return;
     }
   }
-  SyncGridFollowsCurrentCell();
+  TRevUvarorEvurSteps(*this).SyncGridFollowsCurrentCell();
 }
 
 void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) {
@@ -131,15 +131,15 @@ void TRevUvarorEvur::HandleMouseUp(TMouseButton Button, TShiftState Shift, int32
     RepaintCell(ACol, ARow);
   }
   const bool reports = Button == mbLeft || (Button == mbRight && Priv->FMouseActions->SelectOnRightClick());
-  if (reports) ReportSelectionChange(Priv->FGesture.PressSelection);
+  if (reports) TRevUvarorEvurSteps(*this).ReportSelectionChange(Priv->FGesture.PressSelection);
   const TGridRect before = Selection();
   if (!(Button == mbRight && FGridState == gsColMoving)) TBaseGrid::MouseUp(Button, Shift, X, Y);
   if (Priv->FHoverFixedCellAt.x >= 0 && Priv->FControlLook->FixedGradientDownFrom() != clNone)
     RepaintCell(Priv->FHoverFixedCellAt.x, Priv->FHoverFixedCellAt.y);
-  if (reports) ReportSelectionChange(before);
+  if (reports) TRevUvarorEvurSteps(*this).ReportSelectionChange(before);
 }
 
-void TRevUvarorEvur::ReportSelectionChange(const TGridRect& Reference) {
-  const TGridRect sel = Selection();
-  if (!SameRect(sel, Reference)) DoSelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+void TRevUvarorEvurSteps::ReportSelectionChange(const TGridRect& Reference) {
+  const TGridRect sel = G.Selection();
+  if (!SameRect(sel, Reference)) G.DoSelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }

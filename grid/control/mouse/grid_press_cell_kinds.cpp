@@ -18,111 +18,111 @@ constexpr double kHalfStarPitch = 9.0;
 
 }  // namespace
 
-bool TRevUvarorEvur::PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
-  if (ACol != 0 || !IsNode(ARow) || !IsOnNodeGlyph(ARow, X)) return false;
+bool TRevUvarorEvurSteps::PressNodeGlyph(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
+  if (ACol != 0 || !G.IsNode(ARow) || !G.IsOnNodeGlyph(ARow, X)) return false;
   TCellGraphic* node = NodeOfRow(ARow);
-  if (ARow < FixedRows()) {
+  if (ARow < G.FixedRows()) {
     if (Priv->FMouseActions->NodeAllExpandContract()) {
       if (node->CellBoolean())
-        ExpandAll();
+        G.ExpandAll();
       else
-        ContractAll();
+        G.ContractAll();
       node->SetCellBoolean(!node->CellBoolean());
     }
     return false;
   }
-  if (OnMouseDown) OnMouseDown(this, mbLeft, Shift, X, Y);
-  if (OnClickCell) OnClickCell(this, ARow, ACol);
+  if (G.OnMouseDown) G.OnMouseDown(&G, mbLeft, Shift, X, Y);
+  if (G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
   bool allow = true;
-  const int32_t realRow = DisplToRealRow(ARow);
+  const int32_t realRow = G.DisplToRealRow(ARow);
   if (node->CellBoolean()) {
-    if (OnBeforeExpandNode) OnBeforeExpandNode(this, ARow, realRow, allow);
+    if (G.OnBeforeExpandNode) G.OnBeforeExpandNode(&G, ARow, realRow, allow);
     if (allow) {
-      ExpandNode(realRow);
-      if (OnExpandNode) OnExpandNode(this, ARow, realRow);
+      G.ExpandNode(realRow);
+      if (G.OnExpandNode) G.OnExpandNode(&G, ARow, realRow);
     }
   } else {
-    if (OnBeforeContractNode) OnBeforeContractNode(this, ARow, realRow, allow);
+    if (G.OnBeforeContractNode) G.OnBeforeContractNode(&G, ARow, realRow, allow);
     if (allow) {
-      ContractNode(realRow);
-      if (OnContractNode) OnContractNode(this, ARow, realRow);
+      G.ContractNode(realRow);
+      if (G.OnContractNode) G.OnContractNode(&G, ARow, realRow);
     }
   }
-  if (Priv->FMouseActions->MoveRowOnNodeClick()) SetRow(ARow);
+  if (Priv->FMouseActions->MoveRowOnNodeClick()) G.SetRow(ARow);
   return true;
 }
 
-bool TRevUvarorEvur::PressRating(int32_t ACol, int32_t ARow, int32_t X) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  if (!HasRating(realCol, ARow) || !IsEditable(ACol, ARow)) return false;
-  HideInplaceEdit();
-  double rate = std::trunc((X - CellRect(ACol, ARow).Left) / kHalfStarPitch) / 2;
-  if (DoRatingChange(ACol, ARow, rate)) {
-    SetFloats(realCol, ARow, rate);
-    RepaintCell(ACol, ARow);
+bool TRevUvarorEvurSteps::PressRating(int32_t ACol, int32_t ARow, int32_t X) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  if (!G.HasRating(realCol, ARow) || !G.IsEditable(ACol, ARow)) return false;
+  G.HideInplaceEdit();
+  double rate = std::trunc((X - G.CellRect(ACol, ARow).Left) / kHalfStarPitch) / 2;
+  if (G.DoRatingChange(ACol, ARow, rate)) {
+    G.SetFloats(realCol, ARow, rate);
+    G.RepaintCell(ACol, ARow);
   }
   return true;
 }
 
-bool TRevUvarorEvur::PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  const bool button = HasButton(realCol, ARow);
-  const bool expand = !button && HasExpand(realCol, ARow);
+bool TRevUvarorEvurSteps::PressCellButton(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const bool button = G.HasButton(realCol, ARow);
+  const bool expand = !button && G.HasExpand(realCol, ARow);
   if (!button && !expand) return false;
-  HideInplaceEdit();
-  if (button && !IsFixed(ACol, ARow)) {
+  G.HideInplaceEdit();
+  if (button && !G.IsFixed(ACol, ARow)) {
     Priv->FForceSelection = true;
-    CanSelectCell(ACol, ARow);
+    G.CanSelectCell(ACol, ARow);
     Priv->FForceSelection = false;
   }
-  const TRect target = button ? CellGraphicRect(ACol, ARow) : ExpandButtonRect(realCol, ARow);
+  const TRect target = button ? G.CellGraphicRect(ACol, ARow) : G.ExpandButtonRect(realCol, ARow);
   if (!PtInRect(target, TPoint{X, Y})) return false;
-  if (button) PushButton(ACol, ARow, true);
+  if (button) G.PushButton(ACol, ARow, true);
   Priv->FGesture.PushedCellButton = {ACol, ARow};
-  SetMouseCapture(true);
-  if (OnClickCell) OnClickCell(this, ARow, ACol);
+  G.SetMouseCapture(true);
+  if (G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
   return true;
 }
 
-bool TRevUvarorEvur::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  bool editable = Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
-  DoCanEditCell(realCol, ARow, editable);
-  const bool radio = HasRadioButton(realCol, ARow);
-  if (!radio && !HasCheckBox(realCol, ARow)) return false;
-  if (!IsInCheckBox(realCol, ARow, X, Y)) return false;
+bool TRevUvarorEvurSteps::PressCheckBox(int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  bool editable = G.Options().Contains(goEditing) || Priv->FMouseActions->RangeSelectAndEdit();
+  G.DoCanEditCell(realCol, ARow, editable);
+  const bool radio = G.HasRadioButton(realCol, ARow);
+  if (!radio && !G.HasCheckBox(realCol, ARow)) return false;
+  if (!G.IsInCheckBox(realCol, ARow, X, Y)) return false;
   const bool hotmailColumn = ACol == 0 && Priv->FMouseActions->HotmailRowSelect();
   if (!editable && !Priv->FControlLook->CheckAlwaysActive() && !hotmailColumn) return false;
-  const bool header = ARow < FixedRows();
+  const bool header = ARow < G.FixedRows();
   if (header && (!Priv->FMouseActions->CheckAllCheck() || Priv->FMouseActions->HotmailRowSelect())) return false;
-  HideInplaceEdit();
-  if (CanFocus()) SetFocus();
+  G.HideInplaceEdit();
+  if (G.CanFocus()) G.SetFocus();
   if (radio) {
-    ClickRadioCell(realCol, ARow, true);
-    if (OnRadioButtonClick) OnRadioButtonClick(this, ACol, ARow, GetRadioButtonColumnIndex(realCol));
+    G.ClickRadioCell(realCol, ARow, true);
+    if (G.OnRadioButtonClick) G.OnRadioButtonClick(&G, ACol, ARow, G.GetRadioButtonColumnIndex(realCol));
   } else {
-    ClickCheckCell(realCol, ARow, true);
+    G.ClickCheckCell(realCol, ARow, true);
   }
   if (Priv->FShowModified->Enabled()) {
-    SetRowModified(DisplToRealRow(ARow), true);
-    RepaintCell(0, ARow);
+    G.SetRowModified(G.DisplToRealRow(ARow), true);
+    G.RepaintCell(0, ARow);
   }
   if (hotmailColumn) {
     // The click on the row's box has toggled the row's selection already.
-    SetSelection(TGridRect{FixedCols(), ARow, ColCount() - 1, ARow});
-    InvalidateRow(ARow);
-    if (Row() == ARow && !RowSelect(ARow)) HideSelection();
+    G.SetSelection(TGridRect{G.FixedCols(), ARow, G.ColCount() - 1, ARow});
+    G.InvalidateRow(ARow);
+    if (G.Row() == ARow && !G.RowSelect(ARow)) G.HideSelection();
   }
   bool state = false;
-  GetCheckBoxState(realCol, ARow, state);
-  if (!header && !Priv->FNavigation->AlwaysEdit()) MoveColRow(ACol, ARow, true, true);
-  DoCheckBoxClick(ACol, ARow, state);
-  if (Priv->FHideFocusRect) RepaintCell(ACol, ARow);
+  G.GetCheckBoxState(realCol, ARow, state);
+  if (!header && !Priv->FNavigation->AlwaysEdit()) G.MoveColRow(ACol, ARow, true, true);
+  G.DoCheckBoxClick(ACol, ARow, state);
+  if (Priv->FHideFocusRect) G.RepaintCell(ACol, ARow);
   if (header && Priv->FMouseActions->CheckAllCheck()) {
-    for (int32_t r = FixedRows(); r < RowCount() - Priv->FFixedFooters; ++r) SetCheckBoxState(realCol, r, state);
-    InvalidateCol(ACol);
+    for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r) G.SetCheckBoxState(realCol, r, state);
+    G.InvalidateCol(ACol);
   }
-  if (OnMouseDown) OnMouseDown(this, mbLeft, KeyboardShiftState(), X, Y);
-  Click();
+  if (G.OnMouseDown) G.OnMouseDown(&G, mbLeft, KeyboardShiftState(), X, Y);
+  G.Click();
   return true;
 }

@@ -24,58 +24,58 @@ TGridRect Normalized(int32_t Col1, int32_t Row1, int32_t Col2, int32_t Row2) {
 
 }  // namespace
 
-bool TRevUvarorEvur::PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, int32_t ARow, TShiftState Shift) {
-  const bool normalRow = ARow >= FixedRows() && ARow < RowCount() - Priv->FFixedFooters;
+bool TRevUvarorEvurSteps::PressDisjunctRowsAndCols(TMessage& Message, int32_t ACol, int32_t ARow, TShiftState Shift) {
+  const bool normalRow = ARow >= G.FixedRows() && ARow < G.RowCount() - Priv->FFixedFooters;
   if (Priv->FMouseActions->DisjunctRowSelect() && normalRow &&
       !(ACol == 0 && Priv->FMouseActions->HotmailRowSelect())) {
     if (Shift.Contains(ssShift)) {
       PassMouseToClassLibrary(Message);
       const TGridRect pressed = Priv->FGesture.PressSelection;
-      SetSelection(Normalized(ACol, ARow, pressed.Left, pressed.Top));
+      G.SetSelection(Normalized(ACol, ARow, pressed.Left, pressed.Top));
       return true;
     }
     if (Shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-      const int32_t row = Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
-      if (RowSelect(row)) Priv->FGesture.DeselectOnRelease = true;
+      const int32_t row = Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow;
+      if (G.RowSelect(row)) Priv->FGesture.DeselectOnRelease = true;
     } else if (!Shift.Contains(ssAlt)) {
-      ClearRowSelect();
+      G.ClearRowSelect();
     }
   }
-  if (Priv->FMouseActions->DisjunctColSelect() && ACol >= FixedCols()) {
+  if (Priv->FMouseActions->DisjunctColSelect() && ACol >= G.FixedCols()) {
     if (Shift.Contains(ssCtrl)) {
-      if (ColSelect(ACol)) Priv->FGesture.DeselectOnRelease = true;
+      if (G.ColSelect(ACol)) Priv->FGesture.DeselectOnRelease = true;
     } else {
-      ClearColSelect();
+      G.ClearColSelect();
     }
   }
   return false;
 }
 
-void TRevUvarorEvur::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
+void TRevUvarorEvurSteps::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t Y, TShiftState Shift) {
   Priv->FGesture.MoveFromIndex = -1;
-  const bool fixedRow = ARow < FixedRows(), fixedCol = ACol < FixedCols();
-  const bool rangeSelect = Options().Contains(goRangeSelect);
+  const bool fixedRow = ARow < G.FixedRows(), fixedCol = ACol < G.FixedCols();
+  const bool rangeSelect = G.Options().Contains(goRangeSelect);
   auto selectWhole = [this](const TGridRect& R) {
-    HideSelection();
+    G.HideSelection();
     Priv->FOldSelection = R;
-    UnHideSelection();
-    if (Priv->FActiveCellShow) Invalidate();
+    G.UnHideSelection();
+    if (Priv->FActiveCellShow) G.Invalidate();
   };
   if (fixedRow && fixedCol && Priv->FMouseActions->AllSelect() && rangeSelect && Priv->FMouseSelectMode == msAll) {
-    if (CanFocus()) SetFocus();
-    ExportNotification(esExportStart, -1);
-    ExportNotification(esExportNewRow, RowCount() - 1);
-    ExportNotification(esExportFail, -1);
-    TGridRect all{FixedCols(), FixedRows(), ColCount() - 1, RowCount() - 1};
-    SelectAllHook(all);
+    if (G.CanFocus()) G.SetFocus();
+    G.ExportNotification(esExportStart, -1);
+    G.ExportNotification(esExportNewRow, G.RowCount() - 1);
+    G.ExportNotification(esExportFail, -1);
+    TGridRect all{G.FixedCols(), G.FixedRows(), G.ColCount() - 1, G.RowCount() - 1};
+    G.SelectAllHook(all);
     selectWhole(all);
-  } else if (fixedCol && !fixedRow && Priv->FMouseActions->RowSelect() && Options().Contains(goRowSelect) &&
+  } else if (fixedCol && !fixedRow && Priv->FMouseActions->RowSelect() && G.Options().Contains(goRowSelect) &&
              Priv->FMouseSelectMode == msRow) {
-    if (Priv->FMouseActions->DisjunctCellSelect()) ClearSelectedCells();
+    if (Priv->FMouseActions->DisjunctCellSelect()) G.ClearSelectedCells();
     const int32_t from = Shift.Contains(ssShift) ? Priv->FGesture.PressSelection.Top : ARow;
-    selectWhole(Normalized(FixedCols(), from, ColCount() - 1, ARow));
+    selectWhole(Normalized(G.FixedCols(), from, G.ColCount() - 1, ARow));
     Priv->FGesture.RangeAnchor = ARow;
-    if (Priv->FRowIndicator && !Priv->FRowIndicator->Empty()) InvalidateCol(0);
+    if (Priv->FRowIndicator && !Priv->FRowIndicator->Empty()) G.InvalidateCol(0);
   } else if (fixedRow && !fixedCol && Priv->FMouseActions->ColSelect() && rangeSelect &&
              Priv->FMouseSelectMode == msColumn) {
     int32_t from = ACol;
@@ -84,93 +84,93 @@ void TRevUvarorEvur::PressHeader(int32_t ACol, int32_t ARow, int32_t X, int32_t 
       const TGridRect before = Priv->FGesture.PressSelection;
       from = ACol < before.Left ? before.Right : before.Left;
     }
-    selectWhole(Normalized(from, FixedRows(), ACol, RowCount() - 1));
+    selectWhole(Normalized(from, G.FixedRows(), ACol, G.RowCount() - 1));
     Priv->FGesture.RangeAnchor = ACol;
   }
   if (fixedRow && !fixedCol) Priv->FGesture.MoveFromIndex = ACol;
   if (fixedCol && !fixedRow) Priv->FGesture.MoveFromIndex = ARow;
   // The floating header button keeps the press's offset inside the cell.
-  SetMovePressPoint(TPoint{X, Y});
+  G.SetMovePressPoint(TPoint{X, Y});
 }
 
-void TRevUvarorEvur::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
-  const int32_t realCol = DisplToRealCol(ACol);
-  const bool normalCell = ACol >= FixedCols() && ARow >= FixedRows();
-  const bool fixed = IsFixed(ACol, ARow);
-  const bool hasCombo = Priv->FControlLook->DropDownAlwaysVisible() && normalCell && DoHasComboBox(realCol, ARow);
-  const bool editable = IsEditable(ACol, ARow);
+void TRevUvarorEvurSteps::PressCellOrEdit(TMessage& Message, int32_t ACol, int32_t ARow, int32_t X, int32_t Y) {
+  const int32_t realCol = G.DisplToRealCol(ACol);
+  const bool normalCell = ACol >= G.FixedCols() && ARow >= G.FixedRows();
+  const bool fixed = G.IsFixed(ACol, ARow);
+  const bool hasCombo = Priv->FControlLook->DropDownAlwaysVisible() && normalCell && G.DoHasComboBox(realCol, ARow);
+  const bool editable = G.IsEditable(ACol, ARow);
   const bool dblClickCombo = Priv->FMouseActions->EditOnDblClickOnly() && hasCombo;
   const bool editCandidate = (editable || dblClickCombo) && (Priv->FMouseActions->DirectEdit() || hasCombo);
   if (editCandidate) {
     if (dblClickCombo) Priv->FEditActive = false;
-    HideInplaceEdit();
-    if (CanFocus()) SetFocus();
+    G.HideInplaceEdit();
+    if (G.CanFocus()) G.SetFocus();
   }
-  const TRect cell = CellRect(ACol, ARow);
+  const TRect cell = G.CellRect(ACol, ARow);
   // The merged area is kept by real column; the selection is in display columns.
-  const TGridRect merged = FullCell(realCol, ARow);
-  const TGridRect full{RealToDisplCol(merged.Left), merged.Top, RealToDisplCol(merged.Right), merged.Bottom};
-  const TGridRect sel = Selection();
+  const TGridRect merged = G.FullCell(realCol, ARow);
+  const TGridRect full{G.RealToDisplCol(merged.Left), merged.Top, G.RealToDisplCol(merged.Right), merged.Bottom};
+  const TGridRect sel = G.Selection();
   const bool onCurrent = PtInRect(cell, TPoint{X, Y}) && sel.Left == full.Left && sel.Top == full.Top &&
                          sel.Right == full.Right && sel.Bottom == full.Bottom;
   bool selectingAfter = false;
   if (!onCurrent && Priv->FMouseActions->RangeSelectAndEdit() && !fixed && !editable) {
     selectingAfter = true;
-    ClearEditingOption();
+    G.ClearEditingOption();
   }
   if (fixed && normalCell) {
     const bool footerRow = Priv->FFloatingFooter->Visible() && Priv->FFloatingFooter->FooterStyle() == fsFixedLastRow &&
-                           ARow == RowCount() - 1;
-    if (!footerRow && OnClickCell) OnClickCell(this, ARow, ACol);
+                           ARow == G.RowCount() - 1;
+    if (!footerRow && G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
     return;
   }
 
   TGridDrawInfo info;
-  CalcDrawInfo(info);
+  G.CalcDrawInfo(info);
   const bool edgeCell = ARow == info.Vert.LastFullVisibleCell + 1 || ACol == info.Horz.LastFullVisibleCell + 1 ||
-                        (ACol == LeftCol() && LeftCol() > FixedCols());
-  const bool keepLeft = Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll();
-  const int32_t oldLeft = LeftCol(), oldTop = TopRow();
-  if (keepLeft) BeginUpdate();
+                        (ACol == G.LeftCol() && G.LeftCol() > G.FixedCols());
+  const bool keepLeft = G.Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll();
+  const int32_t oldLeft = G.LeftCol(), oldTop = G.TopRow();
+  if (keepLeft) G.BeginUpdate();
   if (!Priv->FSelHidden) {
     const bool alwaysEdit = Priv->FNavigation->AlwaysEdit();
     Priv->FNavigation->SetAlwaysEdit(false);
     PassMouseToClassLibrary(Message);
     Priv->FNavigation->SetAlwaysEdit(alwaysEdit);
   }
-  if (edgeCell && Priv->FMouseActions->NoAutoRangeScroll() && FGridState == gsSelecting) FGridState = gsNormal;
-  if (TopRow() != oldTop && Priv->FMouseActions->NoScrollOnPartialRow()) {
-    SetTopRow(oldTop);
-    if (HandleAllocated()) SendMessage(Handle(), WM_LBUTTONUP, 0, Message.LParam);
+  if (edgeCell && Priv->FMouseActions->NoAutoRangeScroll() && G.FGridState == gsSelecting) G.FGridState = gsNormal;
+  if (G.TopRow() != oldTop && Priv->FMouseActions->NoScrollOnPartialRow()) {
+    G.SetTopRow(oldTop);
+    if (G.HandleAllocated()) SendMessage(G.Handle(), WM_LBUTTONUP, 0, Message.LParam);
   }
 
-  const bool nearHeaderBorder = ARow < FixedRows() && Options().Contains(goColSizing) &&
+  const bool nearHeaderBorder = ARow < G.FixedRows() && G.Options().Contains(goColSizing) &&
                                 (X - cell.Left < kHeaderBorderMargin || cell.Right - X < kHeaderBorderMargin);
-  if (!nearHeaderBorder && OnClickCell) OnClickCell(this, ARow, ACol);
-  if (OnCellValidate) RememberOldCell(Col(), Row());
-  if (IsMergedCell(realCol, ARow) && !fixed && (onCurrent || Priv->FMouseActions->DirectEdit()) && editable)
-    ShowInplaceEdit();
+  if (!nearHeaderBorder && G.OnClickCell) G.OnClickCell(&G, ARow, ACol);
+  if (G.OnCellValidate) G.RememberOldCell(G.Col(), G.Row());
+  if (G.IsMergedCell(realCol, ARow) && !fixed && (onCurrent || Priv->FMouseActions->DirectEdit()) && editable)
+    G.ShowInplaceEdit();
 
   const bool insideBorders = X > cell.Left + kDirectEditMargin && X < cell.Right - kDirectEditMargin;
-  if (insideBorders && normalCell && editCandidate && !IsClickCell(realCol, ARow)) {
+  if (insideBorders && normalCell && editCandidate && !G.IsClickCell(realCol, ARow)) {
     if (dblClickCombo) {
       IncludeEditingOption();
-      if (CanFocus()) SetFocus();
+      if (G.CanFocus()) G.SetFocus();
     }
     bool allow = true;
-    DoCellChanging(ACol, ARow, allow);
+    G.DoCellChanging(ACol, ARow, allow);
     // Selecting the cell again would hide the editor the class library's press (or the merged
     // cell's selection) has just shown on it, and show it a second time.
-    const bool editingThere = Priv->FEditMode && Col() == full.Left && Row() == full.Top;
+    const bool editingThere = Priv->FEditMode && G.Col() == full.Left && G.Row() == full.Top;
     if (allow && !editingThere) {
-      MoveColRow(full.Left, full.Top, true, true);
-      RememberOldCell(full.Left, full.Top);
-      ShowEditor();
+      G.MoveColRow(full.Left, full.Top, true, true);
+      G.RememberOldCell(full.Left, full.Top);
+      G.ShowEditor();
     }
   }
   if (keepLeft) {
-    SetLeftCol(oldLeft);
-    EndUpdate();
+    G.SetLeftCol(oldLeft);
+    G.EndUpdate();
   }
-  if (selectingAfter) FGridState = gsSelecting;
+  if (selectingAfter) G.FGridState = gsSelecting;
 }

@@ -13,53 +13,53 @@
 #include "platform/ui/windowing/keyboard.h"
 #include "rendering/text/links.h"
 
-void TRevUvarorEvur::HandleWmRButtonDown(TMessage& Message) {
+void TRevUvarorEvurSteps::HandleWmRButtonDown(TMessage& Message) {
   PassMouseToClassLibrary(Message);
   const TWMMouse mouse(Message);
   const int32_t X = mouse.XPos(), Y = mouse.YPos();
   int32_t ACol = -1, ARow = -1;
-  MouseToCell(X, Y, ACol, ARow);
+  G.MouseToCell(X, Y, ACol, ARow);
   if (ACol < 0 || ARow < 0) return;
-  const bool realCell = ACol >= FixedCols() && ARow >= FixedRows();
-  const bool selected = IsSelected(ACol, ARow);
-  if (Priv->FMouseActions->SelectOnRightClick() && realCell && !IsFixed(ACol, ARow) &&
+  const bool realCell = ACol >= G.FixedCols() && ARow >= G.FixedRows();
+  const bool selected = G.IsSelected(ACol, ARow);
+  if (Priv->FMouseActions->SelectOnRightClick() && realCell && !G.IsFixed(ACol, ARow) &&
       !(Priv->FMouseActions->DisjunctCellSelect() && selected)) {
-    HandleMouseDown(mbLeft, TShiftState{}, X, Y);
-    HandleMouseUp(mbLeft, TShiftState{}, X, Y);
+    G.HandleMouseDown(mbLeft, TShiftState{}, X, Y);
+    G.HandleMouseUp(mbLeft, TShiftState{}, X, Y);
     if (selected) {
       bool canSelect = true;
-      if (OnSelectCell) OnSelectCell(this, ACol, ARow, canSelect);
+      if (G.OnSelectCell) G.OnSelectCell(&G, ACol, ARow, canSelect);
     } else {
-      const TPoint base = DisplayBaseCell(*this, ACol, ARow);
-      const int32_t left = LeftCol();
-      MoveColRow(base.x, base.y, true, true);
-      if (Priv->FNavigation->KeepHorizScroll()) SetLeftCol(left);
+      const TPoint base = DisplayBaseCell(G, ACol, ARow);
+      const int32_t left = G.LeftCol();
+      G.MoveColRow(base.x, base.y, true, true);
+      if (Priv->FNavigation->KeepHorizScroll()) G.SetLeftCol(left);
     }
     if (Priv->FMouseActions->DisjunctRowSelect()) {
       const TShiftState shift = KeysToShiftState(mouse.Keys());
       if (shift.Contains(ssCtrl) || Priv->FMouseActions->DisjunctRowSelectNoCtrl()) {
-        SetRowSelect(ARow, !RowSelect(ARow));
-      } else if (RowSelectCount() > 1 && PopupMenu()) {
-        if (!RowSelect(ARow)) {
-          ClearRowSelect();
-          SetRowSelect(ARow, true);
+        G.SetRowSelect(ARow, !G.RowSelect(ARow));
+      } else if (G.RowSelectCount() > 1 && G.PopupMenu()) {
+        if (!G.RowSelect(ARow)) {
+          G.ClearRowSelect();
+          G.SetRowSelect(ARow, true);
         }
       } else {
-        ClearRowSelect();
-        SetRowSelect(ARow, true);
+        G.ClearRowSelect();
+        G.SetRowSelect(ARow, true);
       }
     }
   }
-  if (OnRightClickCell) OnRightClickCell(this, ARow, ACol);
-  if (Priv->FURLShow && Priv->FURLEdit && LooksLikeUrl(Cells(DisplToRealCol(ACol), ARow))) {
-    MoveColRow(ACol, ARow, true, true);
-    ShowInplaceEdit();
+  if (G.OnRightClickCell) G.OnRightClickCell(&G, ARow, ACol);
+  if (Priv->FURLShow && Priv->FURLEdit && LooksLikeUrl(G.Cells(G.DisplToRealCol(ACol), ARow))) {
+    G.MoveColRow(ACol, ARow, true, true);
+    G.ShowInplaceEdit();
   }
 }
 
-void TRevUvarorEvur::HandleWmRButtonUp(TMessage& Message) {
+void TRevUvarorEvurSteps::HandleWmRButtonUp(TMessage& Message) {
   const TCursor cursor = Screen()->Cursor();
-  if ((cursor == crDrag || cursor == crNoDrop) && (FGridState == gsRowMoving || FGridState == gsColMoving) &&
+  if ((cursor == crDrag || cursor == crNoDrop) && (G.FGridState == gsRowMoving || G.FGridState == gsColMoving) &&
       Priv->FEnhRowColMove) {
     Message.Result = 0;
     return;

@@ -15,54 +15,56 @@ constexpr int32_t kSizingHintMaxWidth = 200;
 
 }  // namespace
 
-void TRevUvarorEvur::ArmFixedSizing(int32_t X, int32_t Y, bool OverCell) {
-  const bool armable = OverCell && !IsDesigning();
-  Priv->FHover.FixedColSizingArmed = armable && FixedCols() > 0 && Priv->FMouseActions->SizeFixedCol() &&
-                                     FixedBorderNear(FixedCols(), X, [this](int32_t i) { return ColWidths(i); }) >= 0;
-  Priv->FHover.FixedRowSizingArmed = armable && FixedRows() > 0 && Priv->FMouseActions->SizeFixedRow() &&
-                                     FixedBorderNear(FixedRows(), Y, [this](int32_t i) { return RowHeights(i); }) >= 0;
+void TRevUvarorEvurSteps::ArmFixedSizing(int32_t X, int32_t Y, bool OverCell) {
+  const bool armable = OverCell && !G.IsDesigning();
+  Priv->FHover.FixedColSizingArmed =
+      armable && G.FixedCols() > 0 && Priv->FMouseActions->SizeFixedCol() &&
+      FixedBorderNear(G.FixedCols(), X, [this](int32_t i) { return G.ColWidths(i); }) >= 0;
+  Priv->FHover.FixedRowSizingArmed =
+      armable && G.FixedRows() > 0 && Priv->FMouseActions->SizeFixedRow() &&
+      FixedBorderNear(G.FixedRows(), Y, [this](int32_t i) { return G.RowHeights(i); }) >= 0;
   // The drag line moves with the pointer (drawn by exclusive or: drawing it
   // again where it was erases it).
   if (Priv->FGesture.FixedSizingCol >= 0 && X != Priv->FGesture.FixedSizingLine) {
-    DrawVertDragLine(Priv->FGesture.FixedSizingLine);
-    DrawVertDragLine(X);
+    G.DrawVertDragLine(Priv->FGesture.FixedSizingLine);
+    G.DrawVertDragLine(X);
     Priv->FGesture.FixedSizingLine = X;
   } else if (Priv->FGesture.FixedSizingRow >= 0 && Y != Priv->FGesture.FixedSizingLine) {
-    DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
-    DrawHorzDragLine(Y);
+    G.DrawHorzDragLine(Priv->FGesture.FixedSizingLine);
+    G.DrawHorzDragLine(Y);
     Priv->FGesture.FixedSizingLine = Y;
   }
 }
 
-void TRevUvarorEvur::ReportSizing(int32_t X, int32_t Y) {
+void TRevUvarorEvurSteps::ReportSizing(int32_t X, int32_t Y) {
   const TPoint reference = Priv->FGesture.SizingCell;
-  if (OnColumnSizing) {
+  if (G.OnColumnSizing) {
     if (Priv->FGesture.FixedSizingCol >= 0)
-      OnColumnSizing(this, 0, X);
-    else if (FGridState == gsColSizing && reference.x >= 0)
-      OnColumnSizing(this, reference.x, X - CellRect(reference.x, 0).Left - Priv->FGesture.PressOffset.x);
+      G.OnColumnSizing(&G, 0, X);
+    else if (G.FGridState == gsColSizing && reference.x >= 0)
+      G.OnColumnSizing(&G, reference.x, X - G.CellRect(reference.x, 0).Left - Priv->FGesture.PressOffset.x);
   }
-  if (OnRowSizing) {
+  if (G.OnRowSizing) {
     if (Priv->FGesture.FixedSizingRow >= 0)
-      OnRowSizing(this, 0, Y);
-    else if (FGridState == gsRowSizing && reference.y >= 0)
-      OnRowSizing(this, reference.y, Y - CellRect(0, reference.y).Top - Priv->FGesture.PressOffset.y);
+      G.OnRowSizing(&G, 0, Y);
+    else if (G.FGridState == gsRowSizing && reference.y >= 0)
+      G.OnRowSizing(&G, reference.y, Y - G.CellRect(0, reference.y).Top - Priv->FGesture.PressOffset.y);
   }
 }
 
-void TRevUvarorEvur::ShowSizingHint(int32_t X, int32_t Y) {
-  if (!Priv->FHintShowSizing && !IsDesigning()) return;
+void TRevUvarorEvurSteps::ShowSizingHint(int32_t X, int32_t Y) {
+  if (!Priv->FHintShowSizing && !G.IsDesigning()) return;
   const bool fixedCol = Priv->FGesture.FixedSizingCol >= 0, fixedRow = Priv->FGesture.FixedSizingRow >= 0;
-  const bool columns = fixedCol || FGridState == gsColSizing;
-  const bool rows = fixedRow || FGridState == gsRowSizing;
+  const bool columns = fixedCol || G.FGridState == gsColSizing;
+  const bool rows = fixedRow || G.FGridState == gsRowSizing;
   if (!columns && !rows) return;
   // The cell measured against: the press's reference cell, or the last
   // column of row 0 (last row of column 0) when the press had none.
   TPoint cell = Priv->FGesture.SizingCell;
-  if (columns && cell.x < 0) cell = {ColCount() - 1, 0};
-  if (rows && cell.y < 0) cell = {0, RowCount() - 1};
+  if (columns && cell.x < 0) cell = {G.ColCount() - 1, 0};
+  if (rows && cell.y < 0) cell = {0, G.RowCount() - 1};
   if (fixedCol || fixedRow) cell = {0, 0};
-  const TRect r = CellRect(cell.x, cell.y);
+  const TRect r = G.CellRect(cell.x, cell.y);
   String text;
   if (columns) {
     const int32_t width = fixedCol ? X : X - r.Left - Priv->FGesture.PressOffset.x;
@@ -71,10 +73,10 @@ void TRevUvarorEvur::ShowSizingHint(int32_t X, int32_t Y) {
     const int32_t height = fixedRow ? Y : Y - r.Top - Priv->FGesture.PressOffset.y;
     text = u"rh=<b>" + IntToStr(height) + u"</b>";
   }
-  if (!Priv->FHover.SizingHint) Priv->FHover.SizingHint = new THTMLHintWindow(this);
+  if (!Priv->FHover.SizingHint) Priv->FHover.SizingHint = new THTMLHintWindow(&G);
   TRect rect = Priv->FHover.SizingHint->CalcHintRect(kSizingHintMaxWidth, text, nullptr);
   Priv->FHover.SizingHint->SetColor(Priv->FHintColor);
-  const TPoint at = ClientToScreen(TPoint{r.Left, r.Top});
+  const TPoint at = G.ClientToScreen(TPoint{r.Left, r.Top});
   OffsetRect(rect, at.x, at.y);
   Priv->FHover.SizingHint->ActivateHint(rect, text);
   Priv->FHover.SizingHintShown = true;

@@ -51,7 +51,7 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
       std::rotate(first + realTo, first + realFrom, first + realFrom + 1);
   };
   if (Priv->FNumHidden > 0) {
-    GrowColumnTables(std::max(realFrom, realTo) + 1);
+    TRevUvarorEvurSteps(*this).GrowColumnTables(std::max(realFrom, realTo) + 1);
     rotate(Priv->FVisibleCol);
     rotate(Priv->FAllColWidths);
     TBaseGrid::ColumnMoved(realFrom, realTo);

@@ -53,39 +53,40 @@ void ShowNodeRuns(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P,
 void TRevUvarorEvur::ExpandNode(int32_t ARow) {
   if (Priv->FCellNode->ExpandOne())
     for (int32_t r = FixedRows(); r < RowCount(); ++r)
-      if (const TCellGraphic* node = NodeOfRow(r); node && !node->CellBoolean()) ContractNode(DisplToRealRow(r));
-  DoExpandNode(ARow);
+      if (const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r); node && !node->CellBoolean())
+        ContractNode(DisplToRealRow(r));
+  TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
 }
 
-bool TRevUvarorEvur::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs) {
+bool TRevUvarorEvurSteps::OpenNodeRun(int32_t D, std::vector<std::pair<int32_t, int32_t>>& Runs) {
   TCellGraphic* node = NodeOfRow(D);
   if (!node || !node->CellBoolean()) return false;
   node->SetCellBoolean(false);
-  const int32_t E = node->CellIndex() == 0 ? FirstNodeRowFrom(*this, D + 1) : D + 1;
-  Runs.emplace_back(DisplToRealRow(D) + 1, DisplToRealRow(E) - 1);
+  const int32_t E = node->CellIndex() == 0 ? FirstNodeRowFrom(G, D + 1) : D + 1;
+  Runs.emplace_back(G.DisplToRealRow(D) + 1, G.DisplToRealRow(E) - 1);
   return true;
 }
 
-int32_t TRevUvarorEvur::NodeRowOfHiddenRow(int32_t ARow) {
-  for (int32_t r = FixedRows(); r < RowCount(); ++r) {
+int32_t TRevUvarorEvurSteps::NodeRowOfHiddenRow(int32_t ARow) {
+  for (int32_t r = G.FixedRows(); r < G.RowCount(); ++r) {
     const TCellGraphic* node = NodeOfRow(r);
     if (!node || !node->CellBoolean()) continue;
-    const int32_t real = DisplToRealRow(r);
-    if (ARow > real && ARow < DisplToRealRow(r + 1)) return real;
+    const int32_t real = G.DisplToRealRow(r);
+    if (ARow > real && ARow < G.DisplToRealRow(r + 1)) return real;
   }
   return -1;
 }
 
-void TRevUvarorEvur::DoExpandNode(int32_t ARow) {
+void TRevUvarorEvurSteps::DoExpandNode(int32_t ARow) {
   std::vector<std::pair<int32_t, int32_t>> runs;
-  if (OpenNodeRun(RealToDisplRow(ARow), runs)) ShowNodeRuns(*this, *Priv, runs);
+  if (OpenNodeRun(G.RealToDisplRow(ARow), runs)) ShowNodeRuns(G, *Priv, runs);
 }
 
 void TRevUvarorEvur::ContractNode(int32_t ARow) {
   HideInplaceEdit();
   Priv->FForceSelection = true;
   const int32_t D = RealToDisplRow(ARow);
-  TCellGraphic* node = NodeOfRow(D);
+  TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node || node->CellBoolean()) {
     Priv->FForceSelection = false;
     return;
@@ -94,7 +95,7 @@ void TRevUvarorEvur::ContractNode(int32_t ARow) {
   const int32_t B = D + 1, span = node->CellIndex();
   int32_t A = std::min(span > 0 ? D + span : FirstNodeRowFrom(*this, B), RowCount());
   for (int32_t r = B; r < A;) {
-    TCellGraphic* inner = NodeOfRow(r);
+    TCellGraphic* inner = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!inner || !inner->CellBoolean()) {
       ++r;
       continue;
@@ -116,7 +117,7 @@ void TRevUvarorEvur::ExpandAll() {
   // rows of nodes nested in a collapsed block are in its run already. All
   // runs come back in one pass.
   std::vector<std::pair<int32_t, int32_t>> runs;
-  for (int32_t r = FixedRows(); r < RowCount(); ++r) OpenNodeRun(r, runs);
+  for (int32_t r = FixedRows(); r < RowCount(); ++r) TRevUvarorEvurSteps(*this).OpenNodeRun(r, runs);
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   if (runs.empty())
     CalcFooter(-1);
@@ -130,7 +131,7 @@ void TRevUvarorEvur::ContractAll() {
     ExpandAll();
     TIntList rows(0, 0);
     for (int32_t r = FixedRows(); r < RowCount();) {
-      TCellGraphic* node = NodeOfRow(r);
+      TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
       if (!node) {
         ++r;
         continue;

@@ -85,6 +85,6 @@ void TRevUvarorEvur::RemoveChildRow(int32_t ARow) {
   // The row's own cell controls go with it; those below move up one row.
   const int32_t realRow = DisplToRealRow(D);
   DropRows(D, 1);
-  ShiftCellControls(realRow + 1, -1);
+  TRevUvarorEvurSteps(*this).ShiftCellControls(realRow + 1, -1);
   --Priv->FMaxRowCount;
 }

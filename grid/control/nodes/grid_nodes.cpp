@@ -36,9 +36,9 @@ void ChangeNodeLevels(TRevUvarorEvur& Grid, int32_t FromRow, int32_t Count, int3
 
 }  // namespace
 
-TCellGraphic* TRevUvarorEvur::NodeOfRow(int32_t ARow) {
-  if (ARow < 0 || ARow >= RowCount()) return nullptr;
-  TCellGraphic* graphic = GetCellGraphic(0, ARow);
+TCellGraphic* TRevUvarorEvurSteps::NodeOfRow(int32_t ARow) {
+  if (ARow < 0 || ARow >= G.RowCount()) return nullptr;
+  TCellGraphic* graphic = G.GetCellGraphic(0, ARow);
   return graphic && graphic->CellType() == ctNode ? graphic : nullptr;
 }
 
@@ -68,18 +68,18 @@ bool TRevUvarorEvur::IsNode(int32_t ARow) { return ARow >= 0 && GetCellType(0, A
 bool TRevUvarorEvur::IsSummary(int32_t ARow) { return ARow >= 0 && GetCellType(0, ARow) == ctSummary; }
 
 int32_t TRevUvarorEvur::GetNodeLevel(int32_t ARow) {
-  if (!NodeOfRow(ARow)) return -1;
+  if (!TRevUvarorEvurSteps(*this).NodeOfRow(ARow)) return -1;
   const TCellProperties* props = PropsAt(0, ARow);
   return props ? props->NodeLevel() : 0;
 }
 
 bool TRevUvarorEvur::GetNodeState(int32_t ARow) {
-  const TCellGraphic* node = NodeOfRow(ARow);
+  const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow);
   return node && node->CellBoolean();
 }
 
 void TRevUvarorEvur::SetNodeState(int32_t ARow, bool Value) {
-  const TCellGraphic* node = NodeOfRow(ARow);
+  const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow);
   if (!node || node->CellBoolean() == Value) return;
   if (Value)
     ContractNode(DisplToRealRow(ARow));
@@ -88,25 +88,26 @@ void TRevUvarorEvur::SetNodeState(int32_t ARow, bool Value) {
 }
 
 int32_t TRevUvarorEvur::GetNodeSpan(int32_t ARow) {
-  const TCellGraphic* node = NodeOfRow(ARow);
+  const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow);
   return node ? node->CellIndex() : -1;
 }
 
 void TRevUvarorEvur::SetNodeSpan(int32_t ARow, int32_t Span) {
-  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellIndex(Span);
+  if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow)) node->SetCellIndex(Span);
 }
 
 void TRevUvarorEvur::UpdateNodeSpan(int32_t ARow, int32_t Delta) {
-  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellIndex(node->CellIndex() + Delta);
+  if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow)) node->SetCellIndex(node->CellIndex() + Delta);
 }
 
 int32_t TRevUvarorEvur::GetSubNodeCount(int32_t ARow) {
-  const TCellGraphic* node = NodeOfRow(ARow);
+  const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow);
   return node ? node->CellErrFrom() : 0;
 }
 
 void TRevUvarorEvur::UpdateSubNodeCount(int32_t ARow, int32_t Delta) {
-  if (TCellGraphic* node = NodeOfRow(ARow)) node->SetCellErrFrom(node->CellErrFrom() + Delta);
+  if (TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(ARow))
+    node->SetCellErrFrom(node->CellErrFrom() + Delta);
 }
 
 int32_t TRevUvarorEvur::GetNodeSpanType(int32_t ARow) {
@@ -126,7 +127,7 @@ int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
   // the node's span says.
   int32_t collapsedRows = 0;
   for (int32_t r = ARow; r >= FixedRows(); --r) {
-    const TCellGraphic* node = NodeOfRow(r);
+    const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(r);
     if (!node || GetNodeLevel(r) >= level) continue;
     if (node->CellBoolean()) collapsedRows += node->CellIndex() - 1;
     if (ARow < r + node->CellIndex() - collapsedRows) return r;
@@ -135,9 +136,9 @@ int32_t TRevUvarorEvur::GetParentRow(int32_t ARow) {
 }
 
 void TRevUvarorEvur::RemoveNode(int32_t ARow) {
-  DoExpandNode(ARow);
+  TRevUvarorEvurSteps(*this).DoExpandNode(ARow);
   const int32_t D = RealToDisplRow(ARow);
-  const TCellGraphic* node = NodeOfRow(D);
+  const TCellGraphic* node = TRevUvarorEvurSteps(*this).NodeOfRow(D);
   if (!node) return;
   ChangeNodeLevels(*this, D, node->CellIndex(), -1);
   RemoveCellGraphic(0, D);
@@ -146,7 +147,7 @@ void TRevUvarorEvur::RemoveNode(int32_t ARow) {
 
 void TRevUvarorEvur::RemoveAllNodes() {
   for (int32_t r = 0; r < RowCount(); ++r) {
-    if (!NodeOfRow(r)) continue;
+    if (!TRevUvarorEvurSteps(*this).NodeOfRow(r)) continue;
     RemoveNode(DisplToRealRow(r));
   }
   Invalidate();

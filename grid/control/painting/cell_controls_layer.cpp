@@ -15,15 +15,15 @@ constexpr int32_t kCellButtonWidth = 16;
 
 }  // namespace
 
-void TRevUvarorEvur::PaintCellScrollBar(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintCellScrollBar(CellPaintFrame& Frame) {
   TScrollBar* bar = Priv->FPaintScrollBar;
   if (!bar) return;
   // Standing at a cell's right edge; a grid without a window has not set it up yet.
   if (bar->Kind() != sbVertical) bar->SetKind(sbVertical);
   Frame.HasScrollBar = true;
-  Frame.ScrollPosition = GetScrollPosition(Frame.RCol, Frame.ARow);
+  Frame.ScrollPosition = G.GetScrollPosition(Frame.RCol, Frame.ARow);
   bar->SetPosition(Frame.ScrollPosition);
-  const TScrollProp prop = GetScrollProp(Frame.RCol, Frame.ARow);
+  const TScrollProp prop = G.GetScrollProp(Frame.RCol, Frame.ARow);
   if (prop.PageSize >= prop.Range) return;
   bar->SetPageSize(prop.PageSize);
   bar->SetMin(0);
@@ -35,23 +35,23 @@ void TRevUvarorEvur::PaintCellScrollBar(CellPaintFrame& Frame) {
   if (bar->Parent()) bar->PaintTo(Frame.Canvas->Handle(), r.Right, r.Top);
 }
 
-void TRevUvarorEvur::PaintAlwaysVisibleButtons(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintAlwaysVisibleButtons(CellPaintFrame& Frame) {
   const bool combos = Priv->FControlLook->DropDownAlwaysVisible();
   const bool spins = Priv->FControlLook->SpinButtonsAlwaysVisible();
-  if ((!combos && !spins) || IsFixed(Frame.DCol, Frame.ARow)) return;
+  if ((!combos && !spins) || G.IsFixed(Frame.DCol, Frame.ARow)) return;
   uint8_t kind = Priv->FControlLook->FlatButton() ? bfkFlat : (Priv->FIsWinXP ? bfkVisualStyle : bfkClassic);
   if (Priv->FFlat && Priv->FColorTones.Background.BrushColor != clNone) kind = bfkTones;
   bool canEdit = true;
-  DoCanEditCell(Frame.RCol, Frame.ARow, canEdit);
+  G.DoCanEditCell(Frame.RCol, Frame.ARow, canEdit);
   const uint8_t state = canEdit ? bfsNormal : bfsDisabled;
-  HWND window = HandleAllocated() ? Handle() : nullptr;
+  HWND window = G.HandleAllocated() ? G.Handle() : nullptr;
   TRect& r = Frame.R;
-  if (combos && DoHasComboBox(Frame.RCol, Frame.ARow)) {
+  if (combos && G.DoHasComboBox(Frame.RCol, Frame.ARow)) {
     DrawComboArrowButton(Frame.Canvas, window, TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, state,
                          Priv->FColorTones);
     r.Right -= kCellButtonWidth;
   }
-  if (spins && DoHasSpinEdit(Frame.RCol, Frame.ARow)) {
+  if (spins && G.DoHasSpinEdit(Frame.RCol, Frame.ARow)) {
     DrawUpDownButtons(Frame.Canvas, window, r, kind, state, Priv->FColorTones);
     r.Right -= kCellButtonWidth;
   }

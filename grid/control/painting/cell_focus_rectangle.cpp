@@ -4,11 +4,11 @@
 #include "grid/control/painting/cell_paint_frame.h"
 #include "platform/graphics/canvas.h"
 
-void TRevUvarorEvur::PaintFocusRectangle(CellPaintFrame& Frame) {
-  if (Priv->FHideFocusRect || BaseCell(Frame.DCol, Frame.ARow) != TPoint{Col(), Row()}) return;
-  if (!HandleAllocated() || !Focused() || Options().Contains(goRowSelect) || IsFixed(Col(), Row())) return;
+void TRevUvarorEvurSteps::PaintFocusRectangle(CellPaintFrame& Frame) {
+  if (Priv->FHideFocusRect || G.BaseCell(Frame.DCol, Frame.ARow) != TPoint{G.Col(), G.Row()}) return;
+  if (!G.HandleAllocated() || !G.Focused() || G.Options().Contains(goRowSelect) || G.IsFixed(G.Col(), G.Row())) return;
   TRect r = Frame.R;
-  InflateRect(r, GridLineWidth() - 1, GridLineWidth() - 1);
+  InflateRect(r, G.GridLineWidth() - 1, G.GridLineWidth() - 1);
   --r.Right;
   --r.Bottom;
   Frame.Canvas->DrawFocusRect(r);

@@ -49,7 +49,7 @@ TCellGraphic* TRevUvarorEvur::GetCellGraphicLayout(int32_t ACol, int32_t ARow, i
     case ctProgress:
     case ctRangeIndicator:
     case ctXPProgress: TextAllowed = false; break;
-    case ctImages: size = ImagesSize(*graphic); break;
+    case ctImages: size = TRevUvarorEvurSteps(*this).ImagesSize(*graphic); break;
     case ctPicture:
     case ctFilePicture:
       size = graphic->GetPictureSize(ColWidths(RealToDisplCol(ACol)), RowHeights(ARow), !Cells(ACol, ARow).empty());

@@ -39,7 +39,7 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   frame.SelRow = persistentRows ? DisplToRealRow(ARow) : ARow;
   frame.FilterHasValues = FilterDropDownRow() == ARow && DoGetColumnFilter(frame.RCol);
 
-  if (HasScrollBar(frame.RCol, ARow)) PaintCellScrollBar(frame);
+  if (HasScrollBar(frame.RCol, ARow)) TRevUvarorEvurSteps(*this).PaintCellScrollBar(frame);
 
   frame.WW = WordWrap();
   GetVisualProperties(ACol, ARow, frame.AState, false, false, true, Canvas->Brush(), frame.ColorTo, frame.MirrorColor,
@@ -57,14 +57,14 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   frame.SavedFontColor = Canvas->Font()->Color();
   frame.IsFixedCell = IsFixed(ACol, ARow) || ACol < FixedCols() || ARow < FixedRows();
 
-  PaintFixedCellFace(frame);
-  const int32_t indicatorShift = PaintRowIndicator(frame);
-  PaintListViewHeader(frame);
-  PaintModifiedMarker(frame);
+  TRevUvarorEvurSteps(*this).PaintFixedCellFace(frame);
+  const int32_t indicatorShift = TRevUvarorEvurSteps(*this).PaintRowIndicator(frame);
+  TRevUvarorEvurSteps(*this).PaintListViewHeader(frame);
+  TRevUvarorEvurSteps(*this).PaintModifiedMarker(frame);
   if (OnCustomCellBkgDraw) OnCustomCellBkgDraw(this, Canvas, frame.RCol, ARow, frame.AState, ARect, false);
 
   const int32_t contentRight = frame.R.Right;
-  PaintAlwaysVisibleButtons(frame);
+  TRevUvarorEvurSteps(*this).PaintAlwaysVisibleButtons(frame);
 
   const bool underText = DrawsUnderText(frame.Graphic);
   if (underText) {
@@ -82,9 +82,9 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   PaintCellBorders(frame);
   frame.R.Left -= indicatorShift;
 
-  PaintFixedCellBevel(frame);
-  PaintFixedRightColumnLines(frame);
-  PaintTreeLines(frame);
+  TRevUvarorEvurSteps(*this).PaintFixedCellBevel(frame);
+  TRevUvarorEvurSteps(*this).PaintFixedRightColumnLines(frame);
+  TRevUvarorEvurSteps(*this).PaintTreeLines(frame);
 
   if (frame.Graphic && !underText) {
     TRect graphicRect = frame.R;
@@ -103,6 +103,6 @@ void TRevUvarorEvur::PaintCellContent(TCanvas* Canvas, int32_t ACol, int32_t ARo
   }
   if (OnCustomCellDraw) OnCustomCellDraw(this, Canvas, frame.RCol, ARow, frame.AState, frame.R, false);
 
-  PaintFocusRectangle(frame);
-  PaintDesignColumnNumber(frame);
+  TRevUvarorEvurSteps(*this).PaintFocusRectangle(frame);
+  TRevUvarorEvurSteps(*this).PaintDesignColumnNumber(frame);
 }

@@ -15,9 +15,9 @@ constexpr int32_t kModifiedBarWidth = 4;
 
 }  // namespace
 
-int32_t TRevUvarorEvur::PaintRowIndicator(CellPaintFrame& Frame) {
+int32_t TRevUvarorEvurSteps::PaintRowIndicator(CellPaintFrame& Frame) {
   TBitmap* indicator = Priv->FRowIndicator.get();
-  if (Frame.RCol != 0 || Frame.ARow != Row() || FixedCols() <= 0 || !indicator || indicator->Empty()) return 0;
+  if (Frame.RCol != 0 || Frame.ARow != G.Row() || G.FixedCols() <= 0 || !indicator || indicator->Empty()) return 0;
   TRect& r = Frame.R;
   int32_t top = r.Top;
   const int32_t spare = r.Height() - indicator->Height();
@@ -31,8 +31,8 @@ int32_t TRevUvarorEvur::PaintRowIndicator(CellPaintFrame& Frame) {
   return indicator->Width();
 }
 
-void TRevUvarorEvur::PaintModifiedMarker(CellPaintFrame& Frame) {
-  if (Frame.DCol != 0 || !Priv->FShowModified->Enabled() || !RowModified(RealRowIndex(Frame.ARow))) return;
+void TRevUvarorEvurSteps::PaintModifiedMarker(CellPaintFrame& Frame) {
+  if (Frame.DCol != 0 || !Priv->FShowModified->Enabled() || !G.RowModified(G.RealRowIndex(Frame.ARow))) return;
   TCanvas* canvas = Frame.Canvas;
   const TColor cellColor = canvas->Brush()->Color();
   canvas->Brush()->SetColor(Priv->FShowModified->Color());

@@ -9,10 +9,10 @@
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/graphics_objects.h"
 
-void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
-  if (!HasNodes() || Frame.RCol != 0 || Frame.ARow < FixedRows() || !Priv->FCellNode->ShowTree()) return;
+void TRevUvarorEvurSteps::PaintTreeLines(CellPaintFrame& Frame) {
+  if (!G.HasNodes() || Frame.RCol != 0 || Frame.ARow < G.FixedRows() || !Priv->FCellNode->ShowTree()) return;
   const auto levelOf = [this](int32_t row) {
-    const TCellProperties* props = PropsAt(0, row);
+    const TCellProperties* props = G.PropsAt(0, row);
     return props ? props->NodeLevel() : 0;
   };
   TCanvas* canvas = Frame.Canvas;
@@ -22,7 +22,7 @@ void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
   TRect& r = Frame.R;
   const int32_t row = Frame.ARow;
   const int32_t indent = Priv->FCellNode->NodeIndent();
-  r.Left = GetRowIndent(row);
+  r.Left = G.GetRowIndent(row);
   const int32_t treeX = r.Left - indent + 2 + indent / 2;
   const int32_t middle = r.Top + (r.Bottom - r.Top) / 2;
   const int32_t level = levelOf(row);
@@ -33,9 +33,9 @@ void TRevUvarorEvur::PaintTreeLines(CellPaintFrame& Frame) {
 
   // A node row starts its own branch; another row's line goes on down while
   // the next row (before the footers) is at least as deep.
-  const bool nodeRow = IsNode(row);
-  const bool lastRow = row == RowCount() - 1;
-  const bool nextDataRow = row + 1 < RowCount() - Priv->FFixedFooters;
+  const bool nodeRow = G.IsNode(row);
+  const bool lastRow = row == G.RowCount() - 1;
+  const bool nextDataRow = row + 1 < G.RowCount() - Priv->FFixedFooters;
   if (!nodeRow) {
     canvas->MoveTo(treeX, r.Top);
     canvas->LineTo(treeX, nextDataRow && levelOf(row + 1) >= level ? r.Bottom + 4 : middle);

@@ -8,8 +8,8 @@
 #include "platform/graphics/graphics_objects.h"
 #include "platform/rtl/number_format.h"
 
-void TRevUvarorEvur::PaintDesignColumnNumber(CellPaintFrame& Frame) {
-  if (!IsDesigning() || !Priv->FShowColNrs) return;
+void TRevUvarorEvurSteps::PaintDesignColumnNumber(CellPaintFrame& Frame) {
+  if (!G.IsDesigning() || !Priv->FShowColNrs) return;
   TCanvas* canvas = Frame.Canvas;
   canvas->Brush()->SetStyle(bsClear);
   if (Frame.ARow != 0) return;

@@ -51,11 +51,11 @@ void PaintOutsideLines(TCanvas* canvas, const TRect& r, TColor color, bool horiz
 
 }  // namespace
 
-void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintFixedCellBevel(CellPaintFrame& Frame) {
   if (!Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
-  const TGridOptions options = Options();
+  const TGridOptions options = G.Options();
   switch (Priv->FLook) {
     case glClassic: {
       --r.Top;
@@ -74,18 +74,18 @@ void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
     case glZUV:
     case glXP:
       ++r.Bottom;
-      PaintRaisedLines(canvas, r, FixedColor(), r.Right - 2, options.Contains(goFixedHorzLine));
+      PaintRaisedLines(canvas, r, G.FixedColor(), r.Right - 2, options.Contains(goFixedHorzLine));
       break;
     case glSoft:
-      if (!Ctl3D()) {
+      if (!G.Ctl3D()) {
         PaintOutsideLines(canvas, r, clBlack, options.Contains(goFixedHorzLine), options.Contains(goFixedVertLine));
         break;
       }
       ++r.Right;
       ++r.Bottom;
-      if (options.Contains(goFixedHorzLine)) PaintRaisedLines(canvas, r, FixedColor(), r.Right, true);
+      if (options.Contains(goFixedHorzLine)) PaintRaisedLines(canvas, r, G.FixedColor(), r.Right, true);
       if (options.Contains(goFixedVertLine)) {
-        canvas->Pen()->SetColor(HalvedColor(FixedColor()));
+        canvas->Pen()->SetColor(HalvedColor(G.FixedColor()));
         Line(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
         canvas->Pen()->SetColor(clWhite);
         Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
@@ -95,12 +95,12 @@ void TRevUvarorEvur::PaintFixedCellBevel(CellPaintFrame& Frame) {
   }
 }
 
-void TRevUvarorEvur::PaintFixedRightColumnLines(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintFixedRightColumnLines(CellPaintFrame& Frame) {
   // A grid with the 3-D look draws its own edges; Ctl3D follows Flat unless
   // the application switches it off itself.
-  if (Priv->FFixedRightCols <= 0 || Priv->FLook == glClassic || Ctl3D()) return;
-  if (Frame.RCol < TotalColCount() - Priv->FFixedRightCols) return;
-  const TGridOptions options = Options();
+  if (Priv->FFixedRightCols <= 0 || Priv->FLook == glClassic || G.Ctl3D()) return;
+  if (Frame.RCol < G.TotalColCount() - Priv->FFixedRightCols) return;
+  const TGridOptions options = G.Options();
   PaintOutsideLines(Frame.Canvas, Frame.R, Priv->FFlat ? TColor(0x808080) : clBlack, options.Contains(goFixedHorzLine),
                     options.Contains(goFixedVertLine));
 }

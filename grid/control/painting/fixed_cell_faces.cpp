@@ -36,29 +36,29 @@ constexpr int32_t kFixedDropDownWidth = 16;
 
 }  // namespace
 
-void TRevUvarorEvur::PaintFixedCellFace(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintFixedCellFace(CellPaintFrame& Frame) {
   if (!Frame.IsFixedCell || !HasGradientHeaderLook(Priv->FLook)) return;
   PaintFixedCellFaceOnly(Frame);
   // The layers above see the cell's own brush again, not the face's.
   Frame.Canvas->Brush()->SetColor(Frame.Color);
 }
 
-void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
-  const bool columnMoving = GridState() == gsColMoving;
+  const bool columnMoving = G.GridState() == gsColMoving;
   const bool underMouse = (!columnMoving && Priv->FHoverFixedCellAt == TPoint{Frame.DCol, Frame.ARow}) ||
-                          (columnMoving && MoveIndex() == Frame.DCol);
-  if (!IsDesigning() && IsHoverFixedCell(Frame.DCol, Frame.ARow) && underMouse) {
+                          (columnMoving && G.MoveIndex() == Frame.DCol);
+  if (!G.IsDesigning() && G.IsHoverFixedCell(Frame.DCol, Frame.ARow) && underMouse) {
     ++r.Bottom;
-    const TFixedFace hover{FixedGradientColor(fgcHoverFrom), FixedGradientColor(fgcHoverTo),
-                           FixedGradientColor(fgcHoverMirrorFrom), FixedGradientColor(fgcHoverMirrorTo),
-                           FixedGradientColor(fgcHoverBorder)};
-    const TFixedFace down{FixedGradientColor(fgcDownFrom), FixedGradientColor(fgcDownTo),
-                          FixedGradientColor(fgcDownMirrorFrom), FixedGradientColor(fgcDownMirrorTo),
-                          FixedGradientColor(fgcDownBorder)};
-    const bool dropDown = Priv->FControlLook->FixedDropDownButton() && DoCanShowFixedDropDown(Frame.RCol);
-    if (!Priv->FMouseDownMove && !(columnMoving && MoveIndex() >= 0)) {
+    const TFixedFace hover{G.FixedGradientColor(fgcHoverFrom), G.FixedGradientColor(fgcHoverTo),
+                           G.FixedGradientColor(fgcHoverMirrorFrom), G.FixedGradientColor(fgcHoverMirrorTo),
+                           G.FixedGradientColor(fgcHoverBorder)};
+    const TFixedFace down{G.FixedGradientColor(fgcDownFrom), G.FixedGradientColor(fgcDownTo),
+                          G.FixedGradientColor(fgcDownMirrorFrom), G.FixedGradientColor(fgcDownMirrorTo),
+                          G.FixedGradientColor(fgcDownBorder)};
+    const bool dropDown = Priv->FControlLook->FixedDropDownButton() && G.DoCanShowFixedDropDown(Frame.RCol);
+    if (!Priv->FMouseDownMove && !(columnMoving && G.MoveIndex() >= 0)) {
       FillFace(canvas, r, hover);
     } else if (dropDown) {
       const TRect left{r.Left, r.Top, r.Right - kFixedDropDownWidth, r.Bottom};
@@ -78,15 +78,15 @@ void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
     return;
   }
 
-  const bool headsCurrentCell = (Frame.ARow == Row() && FixedCols() > 0 && Frame.DCol == FixedCols() - 1) ||
-                                (Frame.DCol == Col() && FixedRows() > 0 && Frame.ARow == FixedRows() - 1);
+  const bool headsCurrentCell = (Frame.ARow == G.Row() && G.FixedCols() > 0 && Frame.DCol == G.FixedCols() - 1) ||
+                                (Frame.DCol == G.Col() && G.FixedRows() > 0 && Frame.ARow == G.FixedRows() - 1);
   if (Priv->FActiveCellShow && headsCurrentCell) {
     FillFace(canvas, r, {Priv->FActiveCellColor, Priv->FActiveCellColorTo, clNone, clNone, clNone});
     return;
   }
   const TSortSettings& sort = *Priv->FSortSettings;
   if (sort.Column() != -1 && sort.HeaderColor() != clNone && sort.Column() == Frame.RCol &&
-      Frame.ARow == FixedRows() - 1 && (Frame.DCol >= FixedCols() || sort.FixedCols())) {
+      Frame.ARow == G.FixedRows() - 1 && (Frame.DCol >= G.FixedCols() || sort.FixedCols())) {
     FillFace(canvas, r,
              {sort.HeaderColor(), sort.HeaderColorTo(), sort.HeaderMirrorColor(), sort.HeaderMirrorColorTo(), clNone});
     return;
@@ -98,14 +98,14 @@ void TRevUvarorEvur::PaintFixedCellFaceOnly(CellPaintFrame& Frame) {
     FillFace(canvas, r, {Frame.Color, Frame.ColorTo, Frame.MirrorColor, Frame.MirrorColorTo, clNone});
 }
 
-void TRevUvarorEvur::PaintListViewHeader(CellPaintFrame& Frame) {
+void TRevUvarorEvurSteps::PaintListViewHeader(CellPaintFrame& Frame) {
   if (Priv->FLook != glListView || !Frame.IsFixedCell || Priv->FFlat) return;
   TCanvas* canvas = Frame.Canvas;
   TRect& r = Frame.R;
   if (Priv->FIsWinXP) {
     ++r.Bottom;
     // A grid without a window has no mouse over it.
-    const bool inside = HandleAllocated() && PtInRect(r, ScreenToClient(GetCursorPosition()));
+    const bool inside = G.HandleAllocated() && PtInRect(r, G.ScreenToClient(GetCursorPosition()));
     int32_t part = 3, state = 1;
     if (inside && Priv->FMouseDownMove) {
       part = 1;
@@ -114,7 +114,7 @@ void TRevUvarorEvur::PaintListViewHeader(CellPaintFrame& Frame) {
       part = 1;
       state = 2;
     }
-    DrawThemePart(canvas, HandleAllocated() ? Handle() : nullptr, u"header", part, state, r);
+    DrawThemePart(canvas, G.HandleAllocated() ? G.Handle() : nullptr, u"header", part, state, r);
     canvas->Pen()->SetColor(clWhite);
     canvas->MoveTo(r.Left, r.Top);
     canvas->LineTo(r.Right, r.Top);

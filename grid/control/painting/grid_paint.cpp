@@ -13,7 +13,7 @@ void TRevUvarorEvur::Paint() {
   canvas->Pen()->SetStyle(psSolid);
   canvas->Brush()->SetStyle(bsSolid);
   TBaseGrid::Paint();
-  PaintEditingFrame();
+  TRevUvarorEvurSteps(*this).PaintEditingFrame();
   canvas->Pen()->SetColor(clBlack);
   const TBitmap* bitmap = Priv->FBackGround->Bitmap();
   if ((bitmap && !bitmap->Empty()) || Priv->FBackGround->ColorTo() != clNone) PaintEmptyArea();
@@ -21,11 +21,11 @@ void TRevUvarorEvur::Paint() {
   if (OnPainted) OnPainted(this);
 }
 
-void TRevUvarorEvur::PaintEditingFrame() {
-  if (!EditorMode()) return;
-  TCanvas* canvas = Canvas();
-  const TGridOptions options = Options();
-  const bool lines = GridLineWidth() >= 1 && (options.Contains(goVertLine) || options.Contains(goHorzLine));
-  canvas->Pen()->SetColor(lines ? GridLineColor() : Color());
-  canvas->Rectangle(CellRect(Col(), Row()));
+void TRevUvarorEvurSteps::PaintEditingFrame() {
+  if (!G.EditorMode()) return;
+  TCanvas* canvas = G.Canvas();
+  const TGridOptions options = G.Options();
+  const bool lines = G.GridLineWidth() >= 1 && (options.Contains(goVertLine) || options.Contains(goHorzLine));
+  canvas->Pen()->SetColor(lines ? G.GridLineColor() : G.Color());
+  canvas->Rectangle(G.CellRect(G.Col(), G.Row()));
 }

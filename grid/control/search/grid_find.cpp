@@ -33,10 +33,10 @@ TGridRect FindRange(TRevUvarorEvur& Grid, TFindParams FindParams) {
 
 }  // namespace
 
-bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
+bool TRevUvarorEvurSteps::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
   const bool matchCase = Priv->FFindParams.Contains(fnMatchCase);
-  const int32_t col = Priv->FFindParams.Contains(fnIncludeHiddenColumns) ? ACol : DisplToRealCol(ACol);
-  String value = Priv->FFindParams.Contains(fnIncludeHiddenRows) ? AllCells(col, ARow) : GetCellEx(col, ARow);
+  const int32_t col = Priv->FFindParams.Contains(fnIncludeHiddenColumns) ? ACol : G.DisplToRealCol(ACol);
+  String value = Priv->FFindParams.Contains(fnIncludeHiddenRows) ? G.AllCells(col, ARow) : G.GetCellEx(col, ARow);
   if (!Wide && Priv->FFindParams.Contains(fnIgnoreHTMLTags)) value = MarkupToPlainText(value);
   if (!matchCase) value = Wide ? WideUpperCase(value) : AnsiUpperCase(value);
   const String& sought = Wide ? Priv->FSearchCacheWide : Priv->FSearchCache;
@@ -47,28 +47,28 @@ bool TRevUvarorEvur::CellMatchesFind(int32_t ACol, int32_t ARow, bool Wide) {
   return hit && (!Priv->FFindParams.Contains(fnMatchFull) || value == sought);
 }
 
-TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide) {
+TPoint TRevUvarorEvurSteps::FindCell(TPoint StartCell, const String& s, TFindParams FindParams, bool Wide) {
   Priv->FFindParams = FindParams;
   Priv->FFindBusy = true;
   const bool matchCase = FindParams.Contains(fnMatchCase);
   Priv->FSearchCache = matchCase ? s : AnsiUpperCase(s);
   Priv->FSearchCacheWide = matchCase ? s : WideUpperCase(s);
-  if (ColCount() <= FixedCols() || RowCount() == 0 || TotalRowCount() == FixedRows()) {
+  if (G.ColCount() <= G.FixedCols() || G.RowCount() == 0 || G.TotalRowCount() == G.FixedRows()) {
     Priv->FFindBusy = false;
     return {-1, -1};
   }
 
-  const TGridRect range = FindRange(*this, FindParams);
+  const TGridRect range = FindRange(G, FindParams);
   // The scan area: the range, or the one row or column the find keeps to.
   TGridRect area = range;
   if (FindParams.Contains(fnFindInPresetRow))
     area.Top = area.Bottom = Priv->FFindRow;
   else if (FindParams.Contains(fnFindInCurrentRow))
-    area.Top = area.Bottom = Row();
+    area.Top = area.Bottom = G.Row();
   if (FindParams.Contains(fnFindInPresetCol))
     area.Left = area.Right = Priv->FFindCol;
   else if (FindParams.Contains(fnFindInCurrentCol))
-    area.Left = area.Right = Col();
+    area.Left = area.Right = G.Col();
 
   // Row by row (columns inside) or column by column (rows inside).
   const bool byRows = FindParams.Contains(fnDirectionLeftRight);
@@ -92,11 +92,11 @@ TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams F
   }
 
   for (; !before(outerEnd, outer); outer += step) {
-    if (byRows) ExportNotification(esExportNewRow, outer);
+    if (byRows) G.ExportNotification(esExportNewRow, outer);
     for (; !before(innerEnd, inner); inner += step) {
       const int32_t c = byRows ? inner : outer, r = byRows ? outer : inner;
       if (byRows && Priv->FIgnoreColumns->HasValue(c)) continue;
-      if (!byRows) ExportNotification(esExportNewRow, r);
+      if (!byRows) G.ExportNotification(esExportNewRow, r);
       if (!CellMatchesFind(c, r, Wide)) continue;
       Priv->FSearchCell = {c, r};
       if (FindParams.Contains(fnAutoGoto)) GoToFoundCell(c, r);
@@ -108,37 +108,37 @@ TPoint TRevUvarorEvur::FindCell(TPoint StartCell, const String& s, TFindParams F
   return {-1, -1};
 }
 
-void TRevUvarorEvur::GoToFoundCell(int32_t ACol, int32_t ARow) {
+void TRevUvarorEvurSteps::GoToFoundCell(int32_t ACol, int32_t ARow) {
   int32_t row = ARow, col = ACol;
   // Hits counted over hidden rows or columns name real indices: the current
   // cell moves to where they are shown, and stays for one that is hidden.
   if (Priv->FFindParams.Contains(fnIncludeHiddenRows)) {
     // A hit under a collapsed node opens the node.
-    if (IsHiddenRow(ARow) && HasNodes())
-      if (const int32_t node = NodeRowOfHiddenRow(ARow); node >= 0) ExpandNode(node);
-    if (IsHiddenRow(ARow)) return;
-    row = RealToDisplRow(ARow);
+    if (G.IsHiddenRow(ARow) && G.HasNodes())
+      if (const int32_t node = NodeRowOfHiddenRow(ARow); node >= 0) G.ExpandNode(node);
+    if (G.IsHiddenRow(ARow)) return;
+    row = G.RealToDisplRow(ARow);
   }
   if (Priv->FFindParams.Contains(fnIncludeHiddenColumns)) {
-    if (IsHiddenColumn(ACol)) return;
-    col = RealToDisplCol(ACol);
+    if (G.IsHiddenColumn(ACol)) return;
+    col = G.RealToDisplCol(ACol);
   }
   // A fixed cell cannot become the current cell.
-  if (row < FixedRows() || row >= RowCount() || col < FixedCols() || col >= ColCount()) return;
+  if (row < G.FixedRows() || row >= G.RowCount() || col < G.FixedCols() || col >= G.ColCount()) return;
   // A disjunct row selection is replaced by the found row alone.
   if (Priv->FMouseActions->DisjunctRowSelect()) {
-    ClearRowSelect();
-    SetRowSelect(RowSelectIndex(row), true);
-    SetRow(row);
+    G.ClearRowSelect();
+    G.SetRowSelect(RowSelectIndex(row), true);
+    G.SetRow(row);
     return;
   }
-  SetRow(row);
-  SetCol(col);
+  G.SetRow(row);
+  G.SetCol(col);
 }
 
 TPoint TRevUvarorEvur::Find(TPoint StartCell, const String& s, TFindParams FindParams) {
   ExportNotification(esExportStart, -1);
-  const TPoint hit = FindCell(StartCell, s, FindParams, false);
+  const TPoint hit = TRevUvarorEvurSteps(*this).FindCell(StartCell, s, FindParams, false);
   ExportNotification(hit.x < 0 ? esExportDone : esExportFail, hit.y);
   if (hit.x >= 0 && FindParams.Contains(fnAutoGoto)) {
     // Keeps the found row clear of the floating footer's rows.
@@ -152,7 +152,7 @@ TPoint TRevUvarorEvur::Find(TPoint StartCell, const String& s, TFindParams FindP
 
 TPoint TRevUvarorEvur::FindWide(TPoint StartCell, const String& s, TFindParams FindParams) {
   ExportNotification(esExportStart, -1);
-  const TPoint hit = FindCell(StartCell, s, FindParams, true);
+  const TPoint hit = TRevUvarorEvurSteps(*this).FindCell(StartCell, s, FindParams, true);
   ExportNotification(hit.x < 0 ? esExportDone : esExportFail, hit.y);
   return hit;
 }

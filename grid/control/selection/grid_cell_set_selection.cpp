@@ -62,7 +62,7 @@ void TRevUvarorEvur::ClearSelectedCells() {
 bool TRevUvarorEvur::IsSelected(int32_t ACol, int32_t ARow) {
   if (ARow < FixedRows() || ACol < FixedCols()) return false;
   if (Priv->FMouseActions->DisjunctCellSelect()) return Priv->FSelectedCells->HasValue(PackCell(ACol, ARow));
-  if (Priv->FMouseActions->DisjunctRowSelect()) return RowSelect(RowSelectIndex(ARow));
+  if (Priv->FMouseActions->DisjunctRowSelect()) return RowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(ARow));
   if (Priv->FMouseActions->DisjunctColSelect()) return ColSelect(ACol);
   const TGridRect sel = Selection();
   return sel.Left <= ACol && ACol <= sel.Right && sel.Top <= ARow && ARow <= sel.Bottom;

@@ -37,11 +37,11 @@ void CheckColIndex(const TRevUvarorEvur& Grid, int32_t ACol) {
 
 }  // namespace
 
-int32_t TRevUvarorEvur::RowSelectIndex(int32_t ARow) const {
-  return Priv->FMouseActions->RowSelectPersistent() ? DisplToRealRow(ARow) : ARow;
+int32_t TRevUvarorEvurSteps::RowSelectIndex(int32_t ARow) const {
+  return Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow;
 }
 
-bool TRevUvarorEvur::StoreRowSelectFlag(int32_t ARow, bool Value) {
+bool TRevUvarorEvurSteps::StoreRowSelectFlag(int32_t ARow, bool Value) {
   ReachFlag(Priv->FRowSelect, ARow);
   const bool changed = Priv->FRowSelect[static_cast<size_t>(ARow)] != Value;
   Priv->FRowSelect[static_cast<size_t>(ARow)] = Value;
@@ -67,7 +67,7 @@ void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
     OnRowDisjunctSelect(this, ARow, Value, allow);
   if (!allow) return;
-  if (StoreRowSelectFlag(ARow, Value)) RepaintRow(ARow);
+  if (TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value)) RepaintRow(ARow);
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, ARow);
 }
 
@@ -97,7 +97,7 @@ void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
     SetSelection(TGridRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
   } else {
     for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
-      if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), true);
+      if (r >= 0 && r < RowCount()) SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(r), true);
   }
   if (Priv->FRowIndicator && !Priv->FRowIndicator->Empty()) RepaintCol(0);
 }
@@ -105,7 +105,7 @@ void TRevUvarorEvur::SelectRows(int32_t RowIndex, int32_t RCount) {
 void TRevUvarorEvur::UnSelectRows(int32_t RowIndex, int32_t RCount) {
   if (!Priv->FMouseActions->DisjunctRowSelect()) return;
   for (int32_t r = RowIndex; r < RowIndex + RCount; ++r)
-    if (r >= 0 && r < RowCount()) SetRowSelect(RowSelectIndex(r), false);
+    if (r >= 0 && r < RowCount()) SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(r), false);
 }
 
 void TRevUvarorEvur::SelectCols(int32_t ColIndex, int32_t CCount) {
@@ -144,7 +144,7 @@ void TRevUvarorEvur::SyncRowSelect(bool Force) {
   const TGridRect sel = Selection();
   for (int32_t r = FixedRows(); r < RowCount(); ++r) {
     const bool inSelection = InRange(r, sel.Top, sel.Bottom);
-    if (Force || inSelection) SetRowSelect(RowSelectIndex(r), inSelection);
+    if (Force || inSelection) SetRowSelect(TRevUvarorEvurSteps(*this).RowSelectIndex(r), inSelection);
   }
   if (NumHiddenRows() > 0) Invalidate();
 }

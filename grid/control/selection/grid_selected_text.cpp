@@ -15,7 +15,7 @@ String TRevUvarorEvur::SelectedText() {
   std::vector<int32_t> rows;
   if (Priv->FMouseActions->DisjunctRowSelect()) {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
-      const auto index = static_cast<size_t>(RowSelectIndex(r));
+      const auto index = static_cast<size_t>(TRevUvarorEvurSteps(*this).RowSelectIndex(r));
       if (index < Priv->FRowSelect.size() && Priv->FRowSelect[index]) rows.push_back(r);
     }
   } else {

@@ -20,12 +20,12 @@ constexpr size_t kTitleBufferChars = 512 / sizeof(char16_t);
 
 }  // namespace
 
-void TRevUvarorEvur::BalloonEnableChanged(TObject* /*Sender*/) {
-  if (ComponentState().Contains(csLoading)) return;
+void TRevUvarorEvurSteps::BalloonEnableChanged(TObject* /*Sender*/) {
+  if (G.ComponentState().Contains(csLoading)) return;
   if (Priv->FBalloon->Enable())
-    BalloonInit();
+    G.BalloonInit();
   else
-    BalloonDone();
+    G.BalloonDone();
 }
 
 void TRevUvarorEvur::CreateToolTip() {

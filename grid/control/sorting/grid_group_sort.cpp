@@ -13,31 +13,31 @@
 #include "grid/options/sort_settings.h"
 #include "platform/rtl/scoped_value.h"
 
-void TRevUvarorEvur::QSortGroup() { SortInsideGroups(false); }
+void TRevUvarorEvur::QSortGroup() { TRevUvarorEvurSteps(*this).SortInsideGroups(false); }
 
-void TRevUvarorEvur::QSortGroupIndexed() { SortInsideGroups(true); }
+void TRevUvarorEvur::QSortGroupIndexed() { TRevUvarorEvurSteps(*this).SortInsideGroups(true); }
 
-void TRevUvarorEvur::SortInsideGroups(bool Indexed) {
+void TRevUvarorEvurSteps::SortInsideGroups(bool Indexed) {
   if (!Indexed && Priv->FSortSettings->Column() < 0) return;
   if (Indexed && Priv->FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
-  if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
-  const int32_t topRow = TopRow(), startRow = Row();
-  const int32_t first = FixedRows(), last = RowCount() - Priv->FFixedFooters - 1;
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  if (Priv->FSortXRef->Count() != G.RowCount()) G.InitSortXRef();
+  const int32_t topRow = G.TopRow(), startRow = G.Row();
+  const int32_t first = G.FixedRows(), last = G.RowCount() - Priv->FFixedFooters - 1;
+  TUpdateBracket<TRevUvarorEvur> bracket(G);
   int32_t deepest = -1;
-  for (int32_t r = first; r <= last; ++r) deepest = std::max(deepest, GetNodeLevel(r));
+  for (int32_t r = first; r <= last; ++r) deepest = std::max(deepest, G.GetNodeLevel(r));
   if (deepest < 0) return;
   Priv->FSortRow = startRow;
   for (int32_t r = first; r <= last; ++r) {
-    if (GetNodeLevel(r) != deepest || GetNodeState(r)) continue;
-    const int32_t from = r + 1, to = std::min(r + GetNodeSpan(r) - 1, last);
+    if (G.GetNodeLevel(r) != deepest || G.GetNodeState(r)) continue;
+    const int32_t from = r + 1, to = std::min(r + G.GetNodeSpan(r) - 1, last);
     if (to - from + 1 < 2) continue;
     ReorderKeepingFirstColumn(
         from, Indexed ? SortedRowsIndexed(from, to) : SortedRows(Priv->FSortSettings->Column(), from, to));
   }
-  if (Priv->FNavigation->MoveRowOnSort() && Priv->FSortRow != Row() && Priv->FSortRow >= 0) {
+  if (Priv->FNavigation->MoveRowOnSort() && Priv->FSortRow != G.Row() && Priv->FSortRow >= 0) {
     TScopedValue<bool> entered(Priv->FEntered, false);
-    SetRow(Priv->FSortRow);
+    G.SetRow(Priv->FSortRow);
   }
-  if (Priv->FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
+  if (Priv->FNavigation->KeepScrollOnSort()) G.SetTopRow(topRow);
 }

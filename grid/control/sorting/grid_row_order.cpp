@@ -77,10 +77,11 @@ void MoveCellControlsWithRows(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, in
 
 }  // namespace
 
-std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
-                                                 const std::function<bool(int32_t, int32_t)>& Less, int32_t KeyColumn) {
+std::vector<int32_t> TRevUvarorEvurSteps::SortedOrder(int32_t Left, int32_t Right,
+                                                      const std::function<bool(int32_t, int32_t)>& Less,
+                                                      int32_t KeyColumn) {
   std::vector<int32_t> rows;
-  if (Left < 0 || Right >= RowCount() || Right <= Left) return rows;
+  if (Left < 0 || Right >= G.RowCount() || Right <= Left) return rows;
   rows.resize(static_cast<size_t>(Right - Left + 1));
   std::iota(rows.begin(), rows.end(), Left);
   std::unique_ptr<TSortKeys> keys;
@@ -90,7 +91,7 @@ std::vector<int32_t> TRevUvarorEvur::SortedOrder(int32_t Left, int32_t Right,
   return rows;
 }
 
-std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32_t Right) {
+std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, int32_t Right) {
   Priv->FSortDir = Priv->FSortSettings->Direction() == sdDescending ? -1 : 1;
   const TSortSettings& settings = *Priv->FSortSettings;
   // When every row of the sort column compares in one style (every text a
@@ -101,8 +102,8 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
   // style, prefix and suffix are the same for every comparison; displayed
   // texts are read once per row either way, here in row order, so only
   // handlers that could see that order keep the general road.
-  const bool eventsSeeReads = settings.SortOnVirtualCells() && (OnGetDisplText || OnGetDisplWideText);
-  if (!OnGetFormat && !eventsSeeReads && !Priv->FIgnoreColumns->HasValue(Col) && Left >= 0 && Right < RowCount() &&
+  const bool eventsSeeReads = settings.SortOnVirtualCells() && (G.OnGetDisplText || G.OnGetDisplWideText);
+  if (!G.OnGetFormat && !eventsSeeReads && !Priv->FIgnoreColumns->HasValue(Col) && Left >= 0 && Right < G.RowCount() &&
       Right > Left) {
     TSortKeys keys(Col, Right + 1);
     TScopedValue<TSortKeys*> keeping(Priv->FSortKeys, &keys);
@@ -113,10 +114,10 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
       const int32_t ascending = Empty1 ? firstBlank : -firstBlank;
       return descending ? -ascending : ascending;
     };
-    const int32_t lastColumn = settings.Full() ? TotalColCount() - 1 : Col;
+    const int32_t lastColumn = settings.Full() ? G.TotalColCount() - 1 : Col;
     const auto nextColumns = [&](int32_t A, int32_t B) {
       for (int32_t c = Col + 1; c <= lastColumn; ++c) {
-        const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : CompareCells(c, A, B, descending);
+        const int32_t result = Priv->FIgnoreColumns->HasValue(c) ? 0 : G.CompareCells(c, A, B, descending);
         if (result != 0) return result;
       }
       return 0;
@@ -194,20 +195,20 @@ std::vector<int32_t> TRevUvarorEvur::SortedRows(int32_t Col, int32_t Left, int32
   // A row goes before another when the other compares as lying further in
   // the sort direction.
   return SortedOrder(
-      Left, Right, [this, Col](int32_t A, int32_t B) { return CompareRows(Col, B, A) == Priv->FSortDir; }, Col);
+      Left, Right, [this, Col](int32_t A, int32_t B) { return G.CompareRows(Col, B, A) == Priv->FSortDir; }, Col);
 }
 
-std::vector<int32_t> TRevUvarorEvur::SortedRowsIndexed(int32_t Left, int32_t Right) {
+std::vector<int32_t> TRevUvarorEvurSteps::SortedRowsIndexed(int32_t Left, int32_t Right) {
   Priv->FSortDir = 1;
   const int32_t keyColumn = Priv->FSortIndexList->Count() > 0 ? Priv->FSortIndexList->SortColumns(0) : -1;
   return SortedOrder(
-      Left, Right, [this](int32_t A, int32_t B) { return CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
+      Left, Right, [this](int32_t A, int32_t B) { return G.CompareRowsIndexed(0, B, A) == 1; }, keyColumn);
 }
 
 // The controls placed in cells go with their rows; the control list keeps
 // real rows.
 
-void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources) {
+void TRevUvarorEvurSteps::ApplyRowOrder(int32_t First, const std::vector<int32_t>& Sources) {
   const int32_t count = static_cast<int32_t>(Sources.size());
   int32_t moves = 0;
   for (int32_t i = 0; i < count; ++i) moves += Sources[static_cast<size_t>(i)] != First + i;
@@ -227,37 +228,37 @@ void TRevUvarorEvur::ApplyRowOrder(int32_t First, const std::vector<int32_t>& So
     std::vector<String> texts(Sources.size());
     std::vector<TObject*> objects(Sources.size());
     for (size_t i = 0; i < Sources.size(); ++i) {
-      texts[i] = Cells(col, Sources[i]);
-      objects[i] = GridObjects(col, Sources[i]);
+      texts[i] = G.Cells(col, Sources[i]);
+      objects[i] = G.GridObjects(col, Sources[i]);
     }
     for (size_t i = 0; i < Sources.size(); ++i) {
       const int32_t row = First + static_cast<int32_t>(i);
-      SetCells(col, row, texts[i]);
-      SetGridObjects(col, row, objects[i]);
+      G.SetCells(col, row, texts[i]);
+      G.SetGridObjects(col, row, objects[i]);
     }
   } else {
     std::vector<int32_t> heights;
-    if (FRows.HasCustomExtents())
-      for (int32_t source : Sources) heights.push_back(FRows.Extent(source));
-    PermuteRowCells(First, Sources);
-    MoveCellControlsWithRows(*this, *Priv, First, Sources);
+    if (G.FRows.HasCustomExtents())
+      for (int32_t source : Sources) heights.push_back(G.FRows.Extent(source));
+    G.PermuteRowCells(First, Sources);
+    MoveCellControlsWithRows(G, *Priv, First, Sources);
     if (!heights.empty()) {
-      for (int32_t i = 0; i < count; ++i) FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
-      RowHeightsChanged();
+      for (int32_t i = 0; i < count; ++i) G.FRows.SetExtent(First + i, heights[static_cast<size_t>(i)]);
+      G.RowHeightsChanged();
     }
     if (Priv->FMouseActions->DisjunctRowSelect() && Priv->FNavigation->MoveRowOnSort()) {
-      MoveRowFlags(*this, *Priv->FSelectedRows, false, First, Sources);
+      MoveRowFlags(G, *Priv->FSelectedRows, false, First, Sources);
       // The per-row selection flags read by RowSelect follow the list.
       for (int32_t i = 0; i < count; ++i) {
-        const auto real = static_cast<size_t>(DisplToRealRow(First + i));
+        const auto real = static_cast<size_t>(G.DisplToRealRow(First + i));
         const bool selected = Priv->FSelectedRows->HasValue(static_cast<int32_t>(real));
         if (real >= Priv->FRowSelect.size() && selected) Priv->FRowSelect.resize(real + 1, false);
         if (real < Priv->FRowSelect.size()) Priv->FRowSelect[real] = selected;
       }
     }
-    if (Priv->FShowModified->Enabled()) MoveRowFlags(*this, *Priv->FModifiedRows, true, First, Sources);
+    if (Priv->FShowModified->Enabled()) MoveRowFlags(G, *Priv->FModifiedRows, true, First, Sources);
     // A disabled row stays disabled wherever its data goes.
-    if (Priv->FUseEnabledRows) MoveRowFlags(*this, *Priv->FEnabledRows, true, First, Sources);
+    if (Priv->FUseEnabledRows) MoveRowFlags(G, *Priv->FEnabledRows, true, First, Sources);
   }
 
   if (Priv->FSortRow >= First && Priv->FSortRow < First + count) {
@@ -273,5 +274,5 @@ void TRevUvarorEvur::SortSwapRows(int32_t ARow1, int32_t ARow2) {
   std::vector<int32_t> sources(static_cast<size_t>(last - first + 1));
   std::iota(sources.begin(), sources.end(), first);
   std::swap(sources.front(), sources.back());
-  ApplyRowOrder(first, sources);
+  TRevUvarorEvurSteps(*this).ApplyRowOrder(first, sources);
 }

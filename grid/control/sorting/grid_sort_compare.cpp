@@ -107,10 +107,10 @@ bool Contains(const String& Text, char16_t C) { return C != 0 && Text.find(C) !=
 
 }  // namespace
 
-const String& TRevUvarorEvur::SortText(TSortCell& Cell) {
+const String& TRevUvarorEvurSteps::SortText(TSortCell& Cell) {
   if (Cell.Text) return *Cell.Text;
   const bool display = Priv->FSortSettings->SortOnVirtualCells();
-  auto read = [&] { return display ? GetCellEx(Cell.Col, Cell.Row) : GridCells(Cell.Col, Cell.Row); };
+  auto read = [&] { return display ? G.GetCellEx(Cell.Col, Cell.Row) : G.GridCells(Cell.Col, Cell.Row); };
   if (TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr) {
     String& kept = Priv->FSortKeys->Text(Cell.Row);
     if (!key->TextRead) {
@@ -125,22 +125,22 @@ const String& TRevUvarorEvur::SortText(TSortCell& Cell) {
   return *Cell.Text;
 }
 
-bool TRevUvarorEvur::SortIsNumber(TSortCell& Cell) {
+bool TRevUvarorEvurSteps::SortIsNumber(TSortCell& Cell) {
   TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
   if (!key) return IsNumberKind(SortText(Cell));
   if (key->NumberKind < 0) key->NumberKind = static_cast<int8_t>(DetectNumberKind(SortText(Cell)));
   return key->NumberKind == nkInteger || key->NumberKind == nkFloat || key->NumberKind == nkExponent;
 }
 
-TCellType TRevUvarorEvur::SortCellType(const TSortCell& Cell) {
+TCellType TRevUvarorEvurSteps::SortCellType(const TSortCell& Cell) {
   TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
-  if (!key) return GetCellType(Cell.Col, Cell.Row);
-  if (key->CellType < 0) key->CellType = static_cast<int16_t>(GetCellType(Cell.Col, Cell.Row));
+  if (!key) return G.GetCellType(Cell.Col, Cell.Row);
+  if (key->CellType < 0) key->CellType = static_cast<int16_t>(G.GetCellType(Cell.Col, Cell.Row));
   return static_cast<TCellType>(key->CellType);
 }
 
-bool TRevUvarorEvur::SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial,
-                                double& Value, bool& PreparedEmpty) {
+bool TRevUvarorEvurSteps::SortNumber(TSortCell& Cell, const String& Prefix, const String& Suffix, bool Financial,
+                                     double& Value, bool& PreparedEmpty) {
   TSortKeys::TCellKey* key = Priv->FSortKeys ? Priv->FSortKeys->Find(Cell.Col, Cell.Row) : nullptr;
   if (key && !Priv->FSortKeys->KeepsPreparation(Prefix, Suffix, Financial)) key = nullptr;
   if (key && key->Numeric != 0) {
@@ -151,7 +151,7 @@ bool TRevUvarorEvur::SortNumber(TSortCell& Cell, const String& Prefix, const Str
   const String prepared = PrepareNumericText(SortText(Cell), Prefix, Suffix, Financial);
   PreparedEmpty = prepared.empty();
   // A text that does not read counts as 0 when its cell shows nothing.
-  const bool ok = ReadSortNumber(prepared, Value) || GetCellEx(Cell.Col, Cell.Row).empty();
+  const bool ok = ReadSortNumber(prepared, Value) || G.GetCellEx(Cell.Col, Cell.Row).empty();
   if (key) {
     key->Value = Value;
     key->PreparedEmpty = PreparedEmpty;
@@ -160,7 +160,7 @@ bool TRevUvarorEvur::SortNumber(TSortCell& Cell, const String& Prefix, const Str
   return ok;
 }
 
-TSortStyle TRevUvarorEvur::DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text) {
+TSortStyle TRevUvarorEvurSteps::DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, TSortStyle Text) {
   switch (SortCellType(Cell1)) {
     case ctCheckBox:
     case ctDataCheckBox:
@@ -181,8 +181,8 @@ TSortStyle TRevUvarorEvur::DetectSortStyle(TSortCell& Cell1, TSortCell& Cell2, T
   return Text;
 }
 
-int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
-                                       const String& Suffix, bool& Empty1, bool& Empty2) {
+int32_t TRevUvarorEvurSteps::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSortCell& Cell2, const String& Prefix,
+                                            const String& Suffix, bool& Empty1, bool& Empty2) {
   if (Style == ssNumeric || Style == ssFinancial) {
     const bool financial = Style == ssFinancial;
     double v1 = 0, v2 = 0;
@@ -214,21 +214,21 @@ int32_t TRevUvarorEvur::CompareByStyle(TSortStyle Style, TSortCell& Cell1, TSort
       Empty2 = plain2.empty();
       return SignOf(CompareStr(plain1, plain2));
     }
-    case ssImages: return SignOf(CellImageKey(ACol, ARow1) - CellImageKey(ACol, ARow2));
+    case ssImages: return SignOf(G.CellImageKey(ACol, ARow1) - G.CellImageKey(ACol, ARow2));
     case ssCheckBox: {
       bool c1 = false, c2 = false;
-      GetCheckBoxState(ACol, DisplToRealRow(ARow1), c1);
-      GetCheckBoxState(ACol, DisplToRealRow(ARow2), c2);
+      G.GetCheckBoxState(ACol, G.DisplToRealRow(ARow1), c1);
+      G.GetCheckBoxState(ACol, G.DisplToRealRow(ARow2), c2);
       return static_cast<int32_t>(c1) - static_cast<int32_t>(c2);
     }
     case ssCustom: {
       int32_t res = 0;
-      if (OnCustomCompare) OnCustomCompare(this, s1, s2, res);
+      if (G.OnCustomCompare) G.OnCustomCompare(&G, s1, s2, res);
       return SignOf(res);
     }
     case ssRaw: {
       int32_t res = 0;
-      if (OnRawCompare) OnRawCompare(this, ACol, ARow1, ARow2, res);
+      if (G.OnRawCompare) G.OnRawCompare(&G, ACol, ARow1, ARow2, res);
       return SignOf(res);
     }
     default: return SignOf(CompareStr(s1, s2));
@@ -243,15 +243,15 @@ int32_t TRevUvarorEvur::CompareCells(int32_t ACol, int32_t ARow1, int32_t ARow2,
   String prefix, suffix;
   DoGetFormat(ACol, style, prefix, suffix);
   TSortCell cell1{ACol, ARow1, nullptr, {}}, cell2{ACol, ARow2, nullptr, {}};
-  if (style == ssAutomatic) style = DetectSortStyle(cell1, cell2, textStyle);
+  if (style == ssAutomatic) style = TRevUvarorEvurSteps(*this).DetectSortStyle(cell1, cell2, textStyle);
   if (style == ssAlphaNumeric || style == ssAlphaNumericNoCase) {
-    if (SortIsNumber(cell1) && SortIsNumber(cell2))
+    if (TRevUvarorEvurSteps(*this).SortIsNumber(cell1) && TRevUvarorEvurSteps(*this).SortIsNumber(cell2))
       style = ssNumeric;
     else
       style = style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
   }
   bool empty1 = false, empty2 = false;
-  const int32_t result = CompareByStyle(style, cell1, cell2, prefix, suffix, empty1, empty2);
+  const int32_t result = TRevUvarorEvurSteps(*this).CompareByStyle(style, cell1, cell2, prefix, suffix, empty1, empty2);
   if (!settings.IgnoreBlanks() || empty1 == empty2) return result;
   // A blank lands at BlankPos whatever the direction.
   const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;

@@ -22,8 +22,8 @@ void TRevUvarorEvur::InitSortXRef() {
   for (int32_t r = 0; r < RowCount(); ++r) Priv->FSortXRef->Add(r);
 }
 
-void TRevUvarorEvur::ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources) {
-  if (!Priv->FSortSettings->NormalCellsOnly() || FixedCols() == 0) {
+void TRevUvarorEvurSteps::ReorderKeepingFirstColumn(int32_t First, const std::vector<int32_t>& Sources) {
+  if (!Priv->FSortSettings->NormalCellsOnly() || G.FixedCols() == 0) {
     ApplyRowOrder(First, Sources);
     return;
   }
@@ -32,50 +32,50 @@ void TRevUvarorEvur::ReorderKeepingFirstColumn(int32_t First, const std::vector<
   std::vector<String> texts(Sources.size());
   std::vector<TObject*> objects(Sources.size());
   for (int32_t i = 0; i < count; ++i) {
-    texts[static_cast<size_t>(i)] = GridCells(0, First + i);
-    objects[static_cast<size_t>(i)] = GridObjects(0, First + i);
+    texts[static_cast<size_t>(i)] = G.GridCells(0, First + i);
+    objects[static_cast<size_t>(i)] = G.GridObjects(0, First + i);
   }
   ApplyRowOrder(First, Sources);
   for (int32_t i = 0; i < count; ++i) {
-    SetGridCells(0, First + i, texts[static_cast<size_t>(i)]);
-    SetGridObjects(0, First + i, objects[static_cast<size_t>(i)]);
+    G.SetGridCells(0, First + i, texts[static_cast<size_t>(i)]);
+    G.SetGridObjects(0, First + i, objects[static_cast<size_t>(i)]);
   }
 }
 
-void TRevUvarorEvur::RunSort(bool Indexed) {
-  const int32_t topRow = TopRow();
-  const int32_t startRow = Row();
+void TRevUvarorEvurSteps::RunSort(bool Indexed) {
+  const int32_t topRow = G.TopRow();
+  const int32_t startRow = G.Row();
   {
-    TUpdateBracket<TRevUvarorEvur> bracket(*this);
+    TUpdateBracket<TRevUvarorEvur> bracket(G);
     // Footer rows stay below the sorted rows.
-    const int32_t first = FixedRows();
-    const int32_t last = RowCount() - Priv->FFixedFooters - 1;
+    const int32_t first = G.FixedRows();
+    const int32_t last = G.RowCount() - Priv->FFixedFooters - 1;
     const std::vector<int32_t> order =
         Indexed ? SortedRowsIndexed(first, last) : SortedRows(Priv->FSortSettings->Column(), first, last);
     Priv->FSortRow = startRow;
     ReorderKeepingFirstColumn(first, order);
     if ((Indexed || !Priv->FMouseActions->DisjunctRowSelect()) && Priv->FNavigation->MoveRowOnSort() &&
-        Priv->FSortRow != Row()) {
+        Priv->FSortRow != G.Row()) {
       TScopedValue<bool> entered(Priv->FEntered, false);
-      SetRow(Priv->FSortRow);
+      G.SetRow(Priv->FSortRow);
     }
-    if (!Indexed && OnRowUpdate && !Priv->FNavigation->MoveRowOnSort()) OnRowUpdate(this, startRow, Row());
-    if (Priv->FNavigation->KeepScrollOnSort()) SetTopRow(topRow);
+    if (!Indexed && G.OnRowUpdate && !Priv->FNavigation->MoveRowOnSort()) G.OnRowUpdate(&G, startRow, G.Row());
+    if (Priv->FNavigation->KeepScrollOnSort()) G.SetTopRow(topRow);
   }
-  if (Priv->FFloatingFooter->Visible()) UpdateFooter();
+  if (Priv->FFloatingFooter->Visible()) G.UpdateFooter();
 }
 
 void TRevUvarorEvur::QSort() {
   if (Priv->FSortSettings->Column() < 0) return;
   if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
   Priv->FSortIndexList->Clear();
-  RunSort(false);
+  TRevUvarorEvurSteps(*this).RunSort(false);
 }
 
 void TRevUvarorEvur::QSortIndexed() {
   if (Priv->FSortXRef->Count() != RowCount()) InitSortXRef();
   if (Priv->FSortIndexList->Count() == 0) throw EDazGridError(u"No indexes specified for indexed sort");
-  RunSort(true);
+  TRevUvarorEvurSteps(*this).RunSort(true);
 }
 
 void TRevUvarorEvur::QUnSort() {
@@ -89,10 +89,10 @@ void TRevUvarorEvur::QUnSort() {
   {
     TUpdateBracket<TRevUvarorEvur> bracket(*this);
     const TIntList& keys = *Priv->FUnSortXRef;
-    const std::vector<int32_t> order =
-        SortedOrder(0, rows - 1, [&keys](int32_t A, int32_t B) { return keys.Items(A) < keys.Items(B); });
+    const std::vector<int32_t> order = TRevUvarorEvurSteps(*this).SortedOrder(
+        0, rows - 1, [&keys](int32_t A, int32_t B) { return keys.Items(A) < keys.Items(B); });
     Priv->FSortRow = -1;
-    ReorderKeepingFirstColumn(0, order);
+    TRevUvarorEvurSteps(*this).ReorderKeepingFirstColumn(0, order);
   }
   InitSortXRef();
 }
@@ -111,12 +111,12 @@ void TRevUvarorEvur::SortByColumn(int32_t Col) {
 
 void TRevUvarorEvur::QuickSort(int32_t Col, int32_t Left, int32_t Right) {
   TScopedValue<int32_t> sortRow(Priv->FSortRow, -1);
-  ApplyRowOrder(Left, SortedRows(Col, Left, Right));
+  TRevUvarorEvurSteps(*this).ApplyRowOrder(Left, TRevUvarorEvurSteps(*this).SortedRows(Col, Left, Right));
 }
 
 void TRevUvarorEvur::QuickSortIndexed(int32_t Left, int32_t Right) {
   TScopedValue<int32_t> sortRow(Priv->FSortRow, -1);
-  ApplyRowOrder(Left, SortedRowsIndexed(Left, Right));
+  TRevUvarorEvurSteps(*this).ApplyRowOrder(Left, TRevUvarorEvurSteps(*this).SortedRowsIndexed(Left, Right));
 }
 
 bool TRevUvarorEvur::SortLine(int32_t Col, int32_t ARow1, int32_t ARow2) {

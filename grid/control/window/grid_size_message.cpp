@@ -15,34 +15,35 @@ void TRevUvarorEvur::InitOrigColSizes() {
   Priv->FOldSize = Width();
 }
 
-void TRevUvarorEvur::SynchColumnsWithWidth() {
-  HideInplaceEdit();
+void TRevUvarorEvurSteps::SynchColumnsWithWidth() {
+  G.HideInplaceEdit();
   // The grid's width against the width the columns were recorded at, border
   // and scroll bars included on both sides.
-  const double factor = Width() / static_cast<double>(Priv->FOldSize);
-  int32_t first = 0, last = ColCount() - 1;
+  const double factor = G.Width() / static_cast<double>(Priv->FOldSize);
+  int32_t first = 0, last = G.ColCount() - 1;
   if (Priv->FColumnSize->SynchNormalCellsOnly()) {
-    first = FixedCols();
-    last = ColCount() - Priv->FFixedRightCols - 1;
+    first = G.FixedCols();
+    last = G.ColCount() - Priv->FFixedRightCols - 1;
   }
   for (int32_t c = first; c <= last && c < Priv->FColumnSizes->Count(); ++c)
-    SetColWidths(c, static_cast<int32_t>(Priv->FColumnSizes->Items(c) * factor));
+    G.SetColWidths(c, static_cast<int32_t>(Priv->FColumnSizes->Items(c) * factor));
 }
 
-bool TRevUvarorEvur::StretchOnResize() {
+bool TRevUvarorEvurSteps::StretchOnResize() {
   if (!Priv->FColumnSize->Stretch() || (Priv->FScrollBarAlways != saNone && Priv->FScrollBarAlways != saVert) ||
-      ColCount() == 0)
+      G.ColCount() == 0)
     return false;
   const int32_t stretchCol =
-      Priv->FColumnSize->StretchColumn() == -1 ? ColCount() - 1 : Priv->FColumnSize->StretchColumn();
-  if (stretchCol >= ColCount()) return false;
+      Priv->FColumnSize->StretchColumn() == -1 ? G.ColCount() - 1 : Priv->FColumnSize->StretchColumn();
+  if (stretchCol >= G.ColCount()) return false;
   int32_t others = 0;
-  for (int32_t c = 0; c < ColCount(); ++c)
-    if (c != stretchCol) others += ColWidths(c);
-  const bool stretched = others < ClientWidth();
-  if (stretched) StretchColumnToFit(stretchCol);
-  if ((ScrollBars() == ssHorizontal || ScrollBars() == ssBoth) && Priv->FScrollBarAlways == saNone && HandleAllocated())
-    ShowScrollBar(Handle(), SB_HORZ, others + ColWidths(stretchCol) > ClientWidth() ? TRUE : FALSE);
+  for (int32_t c = 0; c < G.ColCount(); ++c)
+    if (c != stretchCol) others += G.ColWidths(c);
+  const bool stretched = others < G.ClientWidth();
+  if (stretched) G.StretchColumnToFit(stretchCol);
+  if ((G.ScrollBars() == ssHorizontal || G.ScrollBars() == ssBoth) && Priv->FScrollBarAlways == saNone &&
+      G.HandleAllocated())
+    ShowScrollBar(G.Handle(), SB_HORZ, others + G.ColWidths(stretchCol) > G.ClientWidth() ? TRUE : FALSE);
   return stretched && Priv->FScrollBarAlways == saNone;
 }
 
@@ -53,8 +54,8 @@ void TRevUvarorEvur::HandleWmSize(TMessage& Message) {
     Priv->FSearchPanel->SetHeight(32);
     Priv->FSearchPanel->SetAlign(alBottom);
   }
-  if (Priv->FColumnSize->SynchWithGrid() && Priv->FOldSize > 0) SynchColumnsWithWidth();
-  const bool stretched = StretchOnResize();
+  if (Priv->FColumnSize->SynchWithGrid() && Priv->FOldSize > 0) TRevUvarorEvurSteps(*this).SynchColumnsWithWidth();
+  const bool stretched = TRevUvarorEvurSteps(*this).StretchOnResize();
   TBaseGrid::Dispatch(Message);
   UpdateVertProportional();
   UpdateHorzProportional();

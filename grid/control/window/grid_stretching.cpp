@@ -66,7 +66,7 @@ void TRevUvarorEvur::ColWidthsChanged() {
   if (ComponentState().Contains(csDesigning) && Priv->FScrollHintWnd) Priv->FScrollHintWnd->ReleaseHandle();
   TBaseGrid::ColWidthsChanged();
   const bool userSized = GridState() == gsColSizing && Priv->FColClicked >= 0 && Priv->FColClicked < ColCount();
-  if (userSized && !Priv->FScalingSizes) EndColumnSizing();
+  if (userSized && !Priv->FScalingSizes) TRevUvarorEvurSteps(*this).EndColumnSizing();
   if (Priv->FSpecialEditor && Priv->EditCtrl && Priv->EditCtrl->Visible())
     Priv->EditCtrl->SetBoundsRect(CellRect(Col(), Row()));
   if (GetCellType(RealCol(), Row()) == ctCheckBox) HideEditor();
@@ -75,21 +75,21 @@ void TRevUvarorEvur::ColWidthsChanged() {
   CellControlsSized();
 }
 
-void TRevUvarorEvur::EndColumnSizing() {
+void TRevUvarorEvurSteps::EndColumnSizing() {
   const int32_t sized = Priv->FColClicked;
   if (Priv->FMouseActions->AllColumnSize() && Priv->FColClickedSize > 0) {
     Priv->FScalingSizes = true;
-    const int32_t newWidth = ColWidths(sized);
-    for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (c != sized) SetColWidths(c, Scaled(ColWidths(c), newWidth, Priv->FColClickedSize));
+    const int32_t newWidth = G.ColWidths(sized);
+    for (int32_t c = G.FixedCols(); c < G.ColCount(); ++c)
+      if (c != sized) G.SetColWidths(c, Scaled(G.ColWidths(c), newWidth, Priv->FColClickedSize));
     Priv->FScalingSizes = false;
   }
-  if (OnEndColumnSize) OnEndColumnSize(this, sized);
-  int32_t width = ColWidths(sized);
-  DoColumnSizeChanged(sized, width);
-  if (width != ColWidths(sized)) {
+  if (G.OnEndColumnSize) G.OnEndColumnSize(&G, sized);
+  int32_t width = G.ColWidths(sized);
+  G.DoColumnSizeChanged(sized, width);
+  if (width != G.ColWidths(sized)) {
     Priv->FScalingSizes = true;
-    SetColWidths(sized, width);
+    G.SetColWidths(sized, width);
     Priv->FScalingSizes = false;
   } else {
     Priv->FColClicked = -1;

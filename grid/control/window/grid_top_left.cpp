@@ -13,37 +13,38 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/ui/windowing/scroll_bars.h"
 
-bool TRevUvarorEvur::FixedPictureCells(TGridRect& Cells) {
+bool TRevUvarorEvurSteps::FixedPictureCells(TGridRect& Cells) {
   const TBitmap* picture = Priv->FBackGround->Bitmap();
   const TPoint origin{Priv->FBackGround->Left(), Priv->FBackGround->Top()};
   int32_t left = -1, top = -1, right = -1, bottom = -1;
-  MouseToCell(origin.x, origin.y, left, top);
-  MouseToCell(origin.x + picture->Width(), origin.y + picture->Height(), right, bottom);
+  G.MouseToCell(origin.x, origin.y, left, top);
+  G.MouseToCell(origin.x + picture->Width(), origin.y + picture->Height(), right, bottom);
   if (left < 0 || top < 0) return false;
   // A picture reaching past the last cell covers the cells up to it.
-  if (right < 0) right = std::min(ColCount() - 1, LeftCol() + VisibleColCount());
-  if (bottom < 0) bottom = std::min(RowCount() - 1, TopRow() + VisibleRowCount());
+  if (right < 0) right = std::min(G.ColCount() - 1, G.LeftCol() + G.VisibleColCount());
+  if (bottom < 0) bottom = std::min(G.RowCount() - 1, G.TopRow() + G.VisibleRowCount());
   Cells = TGridRect{left, top, right, bottom};
   return true;
 }
 
-void TRevUvarorEvur::RepaintFixedPicture() {
+void TRevUvarorEvurSteps::RepaintFixedPicture() {
   TGridRect now{};
   if (!FixedPictureCells(now)) {
-    Invalidate();
+    G.Invalidate();
     return;
   }
   // The cells that were under the picture before the scroll carry a copy of
   // it to their new place; fixed cells do not move, and cells scrolled out
   // of view show nothing.
-  const int32_t oldLeft = std::max(Priv->FOldLeftCol, FixedCols()), oldTop = std::max(Priv->FOldTopRow, FixedRows());
+  const int32_t oldLeft = std::max(Priv->FOldLeftCol, G.FixedCols()),
+                oldTop = std::max(Priv->FOldTopRow, G.FixedRows());
   const TGridRect before{
-      std::max({now.Left + oldLeft - LeftCol(), oldLeft, LeftCol()}),
-      std::max({now.Top + oldTop - TopRow(), oldTop, TopRow()}),
-      std::min(now.Right + oldLeft - LeftCol(), std::min(ColCount() - 1, LeftCol() + VisibleColCount())),
-      std::min(now.Bottom + oldTop - TopRow(), std::min(RowCount() - 1, TopRow() + VisibleRowCount()))};
-  if (before.Left <= before.Right && before.Top <= before.Bottom) RepaintRect(before);
-  RepaintRect(now);
+      std::max({now.Left + oldLeft - G.LeftCol(), oldLeft, G.LeftCol()}),
+      std::max({now.Top + oldTop - G.TopRow(), oldTop, G.TopRow()}),
+      std::min(now.Right + oldLeft - G.LeftCol(), std::min(G.ColCount() - 1, G.LeftCol() + G.VisibleColCount())),
+      std::min(now.Bottom + oldTop - G.TopRow(), std::min(G.RowCount() - 1, G.TopRow() + G.VisibleRowCount()))};
+  if (before.Left <= before.Right && before.Top <= before.Bottom) G.RepaintRect(before);
+  G.RepaintRect(now);
 }
 
 void TRevUvarorEvur::TopLeftChanged() {
@@ -57,7 +58,7 @@ void TRevUvarorEvur::TopLeftChanged() {
   const bool hasPicture = picture && !picture->Empty();
   const TBackGroundDisplay display = Priv->FBackGround->Display();
   if (hasPicture && display == bdFixed)
-    RepaintFixedPicture();
+    TRevUvarorEvurSteps(*this).RepaintFixedPicture();
   else if ((hasPicture && display == bdTile) ||
            ((display == bdGradientHorz || display == bdGradientVert) && Priv->FBackGround->ColorTo() != clNone))
     Invalidate();

@@ -13,11 +13,11 @@
 #include "platform/ui/windowing/keyboard.h"
 #include "platform/ui/windowing/window_messages.h"
 
-bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
+bool TRevUvarorEvurSteps::GridWheelStep(TMessage& Message) {
   const TWMMouseWheel wheel(Message);
   const bool towardUser = wheel.WheelDelta() < 0;
-  const TGridRect before = Selection();
-  if (TWinControl* parent = Parent()) {
+  const TGridRect before = G.Selection();
+  if (TWinControl* parent = G.Parent()) {
     const LRESULT taken = parent->Perform(
         CM_MOUSEWHEEL, TCMMouseWheel::Pack(KeysToShiftState(wheel.Keys()), wheel.WheelDelta()), Message.LParam);
     // The parent has the wheel: the grid moves neither by its own step nor
@@ -28,97 +28,100 @@ bool TRevUvarorEvur::GridWheelStep(TMessage& Message) {
     }
   }
   if ((wheel.Keys() & MK_CONTROL) && Priv->FIntelliZoom) {
-    Zoom(towardUser ? Priv->FWheelScrollLines : -Priv->FWheelScrollLines);
-    AutoSizeCells(true, 4, 4);
+    G.Zoom(towardUser ? Priv->FWheelScrollLines : -Priv->FWheelScrollLines);
+    G.AutoSizeCells(true, 4, 4);
     Priv->FWheelStepTaken = true;
     return true;
   }
   if (!Priv->FEnableWheel) return true;
-  if (Priv->FFixedRowAlways && RowCount() == 1) return false;
+  if (Priv->FFixedRowAlways && G.RowCount() == 1) return false;
 
   const TWheelAction action = Priv->FMouseActions->WheelAction();
   int32_t lines =
       Priv->FMouseActions->WheelIncrement() >= 1 ? Priv->FMouseActions->WheelIncrement() : Priv->FWheelScrollLines;
-  int32_t target = Row();
+  int32_t target = G.Row();
   if (action == waScroll) {
     if (towardUser) {
-      if (TopRow() < RowCount() - VisibleRowCount() && TopRow() + lines >= FixedRows()) SetTopRow(TopRow() + lines);
+      if (G.TopRow() < G.RowCount() - G.VisibleRowCount() && G.TopRow() + lines >= G.FixedRows())
+        G.SetTopRow(G.TopRow() + lines);
     } else {
-      if (TopRow() - lines < FixedRows()) lines = TopRow() - FixedRows();
-      if (TopRow() > FixedRows() && TopRow() - lines >= FixedRows()) SetTopRow(TopRow() - lines);
+      if (G.TopRow() - lines < G.FixedRows()) lines = G.TopRow() - G.FixedRows();
+      if (G.TopRow() > G.FixedRows() && G.TopRow() - lines >= G.FixedRows()) G.SetTopRow(G.TopRow() - lines);
     }
   } else {
-    target = towardUser ? Row() + lines : Row() - lines;
+    target = towardUser ? G.Row() + lines : G.Row() - lines;
   }
   // Never into the footer rows.
-  target = std::max(FixedRows(), std::min(target, RowCount() - Priv->FFixedFooters - 1));
-  if (Col() > ColCount() - 1 && Row() > RowCount() - 1) FocusCell(ColCount() - 1, RowCount() - 1, true);
-  if (Col() < FixedCols()) SetCol(FixedCols());
-  if (Col() > ColCount() - 1) SetCol(ColCount() - 1);
-  const int32_t leftCol = LeftCol();
+  target = std::max(G.FixedRows(), std::min(target, G.RowCount() - Priv->FFixedFooters - 1));
+  if (G.Col() > G.ColCount() - 1 && G.Row() > G.RowCount() - 1) G.FocusCell(G.ColCount() - 1, G.RowCount() - 1, true);
+  if (G.Col() < G.FixedCols()) G.SetCol(G.FixedCols());
+  if (G.Col() > G.ColCount() - 1) G.SetCol(G.ColCount() - 1);
+  const int32_t leftCol = G.LeftCol();
   int32_t delta = 0;
-  if (target >= 0 && target < RowCount()) {
-    StartUpdate();
-    delta = target - Row();
+  if (target >= 0 && target < G.RowCount()) {
+    G.StartUpdate();
+    delta = target - G.Row();
     if (action == waMoveSelection) {
-      SetRow(target);
+      G.SetRow(target);
       // A refused move goes half the way.
-      if (Row() != target) {
-        SetRow(Row() + static_cast<int32_t>(Round(static_cast<long double>(target - Row()) / 2)));
-        if (TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+      if (G.Row() != target) {
+        G.SetRow(G.Row() + static_cast<int32_t>(Round(static_cast<long double>(target - G.Row()) / 2)));
+        if (G.TopRow() > G.FixedRows()) G.SetTopRow(G.TopRow() - 1);
       }
       Priv->FWheelStepTaken = true;
     }
-    if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) SetLeftCol(leftCol);
-    ResetUpdate();
+    if (G.Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) G.SetLeftCol(leftCol);
+    G.ResetUpdate();
   }
   bool handled = true;
-  WheelScrolled(delta, handled);
+  G.WheelScrolled(delta, handled);
   if ((Priv->FMouseActions->WheelIncrement() != 0 || Priv->FMouseActions->DisjunctRowSelect()) && handled) {
     Message.Result = 1;
     if (Priv->FMouseActions->DisjunctRowSelect()) {
       bool eventHandled = false;
-      const TMouseWheelUpDownEvent& event = towardUser ? OnMouseWheelDown : OnMouseWheelUp;
-      if (event) event(this, KeyboardShiftState(), wheel.Pos(), eventHandled);
+      const TMouseWheelUpDownEvent& event = towardUser ? G.OnMouseWheelDown : G.OnMouseWheelUp;
+      if (event) event(&G, KeyboardShiftState(), wheel.Pos(), eventHandled);
     }
   }
-  const TGridRect after = Selection();
-  if (!(after == before)) DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
-  if (Priv->FSearchFooter->Visible() && TopRow() == RowCount() - VisibleRowCount()) KeepSearchBarClear();
+  const TGridRect after = G.Selection();
+  if (!(after == before)) G.DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+  if (Priv->FSearchFooter->Visible() && G.TopRow() == G.RowCount() - G.VisibleRowCount()) G.KeepSearchBarClear();
   return true;
 }
 
 bool TRevUvarorEvur::HandleWheelDown(TShiftState Shift, TPoint MousePos) {
-  return WheelBaseStep(true, Shift, MousePos);
+  return TRevUvarorEvurSteps(*this).WheelBaseStep(true, Shift, MousePos);
 }
 
-bool TRevUvarorEvur::HandleWheelUp(TShiftState Shift, TPoint MousePos) { return WheelBaseStep(false, Shift, MousePos); }
+bool TRevUvarorEvur::HandleWheelUp(TShiftState Shift, TPoint MousePos) {
+  return TRevUvarorEvurSteps(*this).WheelBaseStep(false, Shift, MousePos);
+}
 
-bool TRevUvarorEvur::WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos) {
-  const TMouseWheelUpDownEvent& event = Down ? OnMouseWheelDown : OnMouseWheelUp;
+bool TRevUvarorEvurSteps::WheelBaseStep(bool Down, TShiftState Shift, TPoint MousePos) {
+  const TMouseWheelUpDownEvent& event = Down ? G.OnMouseWheelDown : G.OnMouseWheelUp;
   // The grid's own step has already moved the rows for this wheel message:
   // the notch is told but moves nothing more.
   if (Priv->FMouseActions->WheelAction() == waScroll || !Priv->FEnableWheel || Priv->FWheelStepTaken) {
     bool handled = false;
-    if (event) event(this, Shift, MousePos, handled);
+    if (event) event(&G, Shift, MousePos, handled);
     return handled || Priv->FWheelStepTaken;
   }
   const bool directEdit = Priv->FMouseActions->DirectEdit();
   Priv->FMouseActions->SetDirectEdit(false);
   bool result = true;
-  if (Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) {
-    StartUpdate();
-    const int32_t leftCol = LeftCol();
-    result = Down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
-    SetLeftCol(leftCol);
-    ResetUpdate();
+  if (G.Options().Contains(goRowSelect) && Priv->FNavigation->KeepHorizScroll()) {
+    G.StartUpdate();
+    const int32_t leftCol = G.LeftCol();
+    result = Down ? G.TBaseGrid::DoMouseWheelDown(Shift, MousePos) : G.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
+    G.SetLeftCol(leftCol);
+    G.ResetUpdate();
   } else {
     const bool editMode = Priv->FEditMode;
     if (Down)
-      result = TBaseGrid::DoMouseWheelDown(Shift, MousePos);
-    else if (Row() < RowCount() && Col() < ColCount())
-      result = TBaseGrid::DoMouseWheelUp(Shift, MousePos);
-    if (editMode && CanFocus()) SetFocus();
+      result = G.TBaseGrid::DoMouseWheelDown(Shift, MousePos);
+    else if (G.Row() < G.RowCount() && G.Col() < G.ColCount())
+      result = G.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
+    if (editMode && G.CanFocus()) G.SetFocus();
   }
   Priv->FMouseActions->SetDirectEdit(directEdit);
   return result;

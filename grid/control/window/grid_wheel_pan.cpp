@@ -40,7 +40,7 @@ int32_t PanDirection(int32_t from, int32_t to) {
 
 }  // namespace
 
-bool TRevUvarorEvur::PanMessage(TMessage& Message) {
+bool TRevUvarorEvurSteps::PanMessage(TMessage& Message) {
   if (Priv->FWheelMessage == 0 || Priv->FIntelliPan == ipNone) return false;
   const bool panning = Priv->FWheelPanning;
   switch (Message.Msg) {
@@ -51,7 +51,7 @@ bool TRevUvarorEvur::PanMessage(TMessage& Message) {
       return true;
     case WM_MBUTTONDOWN:
       if (!panning) {
-        if (RowCount() > FixedRows()) StartPanning(LParamToPoint(Message.LParam));
+        if (G.RowCount() > G.FixedRows()) StartPanning(LParamToPoint(Message.LParam));
         return false;
       }
       StopPanning();
@@ -65,68 +65,68 @@ bool TRevUvarorEvur::PanMessage(TMessage& Message) {
   }
 }
 
-void TRevUvarorEvur::StartPanning(TPoint Origin) {
-  if (!HandleAllocated()) return;
+void TRevUvarorEvurSteps::StartPanning(TPoint Origin) {
+  if (!G.HandleAllocated()) return;
   Priv->FPanCursor = LoadCursor(nullptr, kPanNeutralCursor);
   Priv->FPrevCursor = ::SetCursor(Priv->FPanCursor);
   Priv->FWheelPanning = true;
-  SetTimer(Handle(), kPanTimer, kPanInterval, nullptr);
+  SetTimer(G.Handle(), kPanTimer, kPanInterval, nullptr);
   Priv->FWheelPanPos = Origin;
-  ::SetCapture(Handle());
-  SetShowHint(false);
-  DrawPanGlyph();
+  ::SetCapture(G.Handle());
+  G.SetShowHint(false);
+  G.DrawPanGlyph();
 }
 
-void TRevUvarorEvur::StopPanning() {
-  if (GetCapture() == Handle()) ReleaseCapture();
-  if (HandleAllocated()) KillTimer(Handle(), kPanTimer);
+void TRevUvarorEvurSteps::StopPanning() {
+  if (GetCapture() == G.Handle()) ReleaseCapture();
+  if (G.HandleAllocated()) KillTimer(G.Handle(), kPanTimer);
   ::SetCursor(Priv->FPrevCursor);
-  SetShowHint(true);
+  G.SetShowHint(true);
   Priv->FWheelPanning = false;
-  InvalidatePanGlyph();
+  G.InvalidatePanGlyph();
 }
 
-void TRevUvarorEvur::PanStep() {
-  const TGridRect before = Selection();
-  const TPoint mouse = ScreenToClient(GetCursorPosition());
+void TRevUvarorEvurSteps::PanStep() {
+  const TGridRect before = G.Selection();
+  const TPoint mouse = G.ScreenToClient(GetCursorPosition());
   const int32_t v = Priv->FIntelliPan == ipHorizontal ? 0 : PanDirection(Priv->FWheelPanPos.y, mouse.y);
   const int32_t h = Priv->FIntelliPan == ipVertical ? 0 : PanDirection(Priv->FWheelPanPos.x, mouse.x);
-  const int32_t lastDataRow = RowCount() - Priv->FFixedFooters - 1,
-                lastDataCol = ColCount() - Priv->FFixedRightCols - 1;
+  const int32_t lastDataRow = G.RowCount() - Priv->FFixedFooters - 1,
+                lastDataCol = G.ColCount() - Priv->FFixedRightCols - 1;
   // The current cell is kept inside the scrollable area.
-  if (Row() > lastDataRow) SetRow(lastDataRow);
-  if (Row() < FixedRows()) SetRow(FixedRows());
-  if (Col() > lastDataCol) SetCol(lastDataCol);
-  if (Col() < FixedCols()) SetCol(FixedCols());
+  if (G.Row() > lastDataRow) G.SetRow(lastDataRow);
+  if (G.Row() < G.FixedRows()) G.SetRow(G.FixedRows());
+  if (G.Col() > lastDataCol) G.SetCol(lastDataCol);
+  if (G.Col() < G.FixedCols()) G.SetCol(G.FixedCols());
   if (Priv->FMouseActions->WheelAction() == waScroll) {
-    const int32_t maxLeft = ColCount() - VisibleColCount(), maxTop = RowCount() - VisibleRowCount();
-    if (h != 0 && (h < 0 ? LeftCol() > FixedCols() : LeftCol() < maxLeft)) {
-      InvalidatePanGlyph();
-      const int32_t left = LeftCol() + h;
-      if (left >= FixedCols() && left <= maxLeft) SetLeftCol(left);
+    const int32_t maxLeft = G.ColCount() - G.VisibleColCount(), maxTop = G.RowCount() - G.VisibleRowCount();
+    if (h != 0 && (h < 0 ? G.LeftCol() > G.FixedCols() : G.LeftCol() < maxLeft)) {
+      G.InvalidatePanGlyph();
+      const int32_t left = G.LeftCol() + h;
+      if (left >= G.FixedCols() && left <= maxLeft) G.SetLeftCol(left);
     }
-    if (v != 0 && (v < 0 ? TopRow() > FixedRows() : TopRow() < maxTop)) {
-      InvalidatePanGlyph();
-      const int32_t top = TopRow() + v;
-      if (top >= FixedRows() && top <= maxTop) SetTopRow(top);
+    if (v != 0 && (v < 0 ? G.TopRow() > G.FixedRows() : G.TopRow() < maxTop)) {
+      G.InvalidatePanGlyph();
+      const int32_t top = G.TopRow() + v;
+      if (top >= G.FixedRows() && top <= maxTop) G.SetTopRow(top);
     }
   } else {
-    if (h != 0 && (h < 0 ? Col() > FixedCols() : Col() < lastDataCol)) {
-      const int32_t col = Col() + h;
-      if (col < LeftCol() || col >= LeftCol() + VisibleColCount()) InvalidatePanGlyph();
-      if (col >= FixedCols() && col <= ColCount() - 1) SetCol(col);
+    if (h != 0 && (h < 0 ? G.Col() > G.FixedCols() : G.Col() < lastDataCol)) {
+      const int32_t col = G.Col() + h;
+      if (col < G.LeftCol() || col >= G.LeftCol() + G.VisibleColCount()) G.InvalidatePanGlyph();
+      if (col >= G.FixedCols() && col <= G.ColCount() - 1) G.SetCol(col);
     }
-    if (v != 0 && (v < 0 ? Row() > FixedRows() : Row() < lastDataRow)) {
-      const int32_t row = Row() + v;
-      if (row < TopRow() || row >= TopRow() + VisibleRowCount()) InvalidatePanGlyph();
-      if (row >= 0 && row <= RowCount() - 1) SetRow(row);
+    if (v != 0 && (v < 0 ? G.Row() > G.FixedRows() : G.Row() < lastDataRow)) {
+      const int32_t row = G.Row() + v;
+      if (row < G.TopRow() || row >= G.TopRow() + G.VisibleRowCount()) G.InvalidatePanGlyph();
+      if (row >= 0 && row <= G.RowCount() - 1) G.SetRow(row);
     }
   }
   const intptr_t cursor = PanCursorId(v, h);
   ::SetCursor(cursor == kPanNeutralCursor ? Priv->FPanCursor : LoadCursor(nullptr, cursor));
-  DrawPanGlyph();
-  const TGridRect after = Selection();
-  if (!(after == before)) DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+  G.DrawPanGlyph();
+  const TGridRect after = G.Selection();
+  if (!(after == before)) G.DoSelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
 
 void TRevUvarorEvur::DrawPanGlyph() {

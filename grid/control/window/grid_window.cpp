@@ -51,7 +51,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
   Priv->FWheelPanning = false;
   Priv->FWheelScrolling = false;
   // A grid that follows the colour scheme listens from the time it has a window.
-  if (Priv->FAutoThemeAdapt && !designing) ListenToThemeChanges(true);
+  if (Priv->FAutoThemeAdapt && !designing) TRevUvarorEvurSteps(*this).ListenToThemeChanges(true);
   if (Priv->FBalloon->Enable() && !ComponentState().Contains(csLoading)) BalloonInit();
   // The registration went with the window this one replaces.
   Priv->FDragDropSettings->RegisterDropTarget();
@@ -59,7 +59,7 @@ void TRevUvarorEvur::CreateWindowHandle(const TCreateParams& Params) {
 
 void TRevUvarorEvur::DestroyWnd() {
   // The notifier must not keep a window that goes away.
-  ListenToThemeChanges(false);
+  TRevUvarorEvurSteps(*this).ListenToThemeChanges(false);
   if (Priv->FTimerRunning && HandleAllocated()) KillTimer(FHandle, GridTimerID);
   Priv->FTimerRunning = false;
   BalloonDone();
@@ -110,37 +110,38 @@ void TRevUvarorEvur::PlaceFocusWindow() {
   Priv->FFocusWindow->SetBounds(topLeft.x - 4, topLeft.y - 4, r.Width() + 9, r.Height() + 9);
 }
 
-void TRevUvarorEvur::SubscribeToFormResize() {
-  auto* form = dynamic_cast<TCustomForm*>(Owner());
-  if (!form || ComponentState().Contains(csDesigning)) return;
+void TRevUvarorEvurSteps::SubscribeToFormResize() {
+  auto* form = dynamic_cast<TCustomForm*>(G.Owner());
+  if (!form || G.ComponentState().Contains(csDesigning)) return;
   Priv->FResizeForm = form;
-  Priv->FFormResizeSubscription = form->SubscribeResize([this](TObject* sender) { ParentFormResize(sender); });
-  form->FreeNotification(this);
+  Priv->FFormResizeSubscription =
+      form->SubscribeResize([&G = G](TObject* sender) { TRevUvarorEvurSteps(G).ParentFormResize(sender); });
+  form->FreeNotification(&G);
   Priv->FFormWidth = form->Width();
   Priv->FFormHeight = form->Height();
 }
 
-void TRevUvarorEvur::ParentFormResize(TObject* /*Sender*/) {
-  if (ComponentState().Contains(csDesigning) || Priv->FDestroying || !Priv->FResizeForm) return;
+void TRevUvarorEvurSteps::ParentFormResize(TObject* /*Sender*/) {
+  if (G.ComponentState().Contains(csDesigning) || Priv->FDestroying || !Priv->FResizeForm) return;
   if (Priv->FSizeWithForm) {
     const int32_t width = Priv->FResizeForm->Width(), height = Priv->FResizeForm->Height();
-    const int32_t newWidth = Width() + width - Priv->FFormWidth;
-    const int32_t newHeight = Height() + height - Priv->FFormHeight;
+    const int32_t newWidth = G.Width() + width - Priv->FFormWidth;
+    const int32_t newHeight = G.Height() + height - Priv->FFormHeight;
     // A form that shrank past the grid's size leaves the grid as it is.
     if (newWidth > 0 && newHeight > 0) {
-      SetBounds(Left(), Top(), newWidth, newHeight);
+      G.SetBounds(G.Left(), G.Top(), newWidth, newHeight);
       Priv->FFormWidth = width;
       Priv->FFormHeight = height;
     }
   }
-  if (Priv->FColumnSize->StretchColumn() < ColCount()) StretchColumnToFit(Priv->FColumnSize->StretchColumn());
+  if (Priv->FColumnSize->StretchColumn() < G.ColCount()) G.StretchColumnToFit(Priv->FColumnSize->StretchColumn());
 }
 
-void TRevUvarorEvur::UnsubscribeFromFormResize() {
+void TRevUvarorEvurSteps::UnsubscribeFromFormResize() {
   // A form being destroyed has already let go of its subscribers.
   if (Priv->FResizeForm && !Priv->FResizeForm->ComponentState().Contains(csDestroying)) {
     Priv->FResizeForm->UnsubscribeResize(Priv->FFormResizeSubscription);
-    Priv->FResizeForm->RemoveFreeNotification(this);
+    Priv->FResizeForm->RemoveFreeNotification(&G);
   }
   Priv->FResizeForm = nullptr;
   Priv->FFormResizeSubscription = 0;

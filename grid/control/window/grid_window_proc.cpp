@@ -36,7 +36,7 @@ constexpr uintptr_t kMoveTimer = 1;
 }  // namespace
 
 void TRevUvarorEvur::WndProc(TMessage& Message) {
-  if (Message.Msg == WM_DESTROY) WindowDestroyed();
+  if (Message.Msg == WM_DESTROY) TRevUvarorEvurSteps(*this).WindowDestroyed();
   if (ComponentState().Contains(csDestroying)) {
     TBaseGrid::WndProc(Message);
     return;
@@ -52,7 +52,7 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
     }
   }
   switch (Message.Msg) {
-    case WM_CANCELMODE: CancelRowColMove(); break;
+    case WM_CANCELMODE: TRevUvarorEvurSteps(*this).CancelRowColMove(); break;
     case WM_PAINT:
       if (Priv->FPaintCount == 0 && Priv->FScrollProportional && !designing) {
         UpdateVertProportional();
@@ -72,13 +72,13 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
       if (Priv->FAutoThemeAdapt) FollowOfficeTheme();
       break;
     case WM_COMMAND:
-      if (ChildCommand(Message)) return;
+      if (TRevUvarorEvurSteps(*this).ChildCommand(Message)) return;
       break;
     default: break;
   }
-  if (PanMessage(Message)) return;
+  if (TRevUvarorEvurSteps(*this).PanMessage(Message)) return;
   if (Priv->FWheelMessage != 0 && Message.Msg == Priv->FWheelMessage && !Priv->FWheelPanning) {
-    if (!GridWheelStep(Message)) return;
+    if (!TRevUvarorEvurSteps(*this).GridWheelStep(Message)) return;
     const LRESULT own = Message.Result;
     TBaseGrid::WndProc(Message);
     Priv->FWheelStepTaken = false;
@@ -88,16 +88,16 @@ void TRevUvarorEvur::WndProc(TMessage& Message) {
   TBaseGrid::WndProc(Message);
 }
 
-void TRevUvarorEvur::WindowDestroyed() {
-  if (Priv->FAutoThemeAdapt && !ComponentState().Contains(csDesigning)) ListenToThemeChanges(false);
+void TRevUvarorEvurSteps::WindowDestroyed() {
+  if (Priv->FAutoThemeAdapt && !G.ComponentState().Contains(csDesigning)) ListenToThemeChanges(false);
   if (Priv->FDragDropSettings) Priv->FDragDropSettings->RevokeDropTarget();
-  if (Priv->FTimerRunning && HandleAllocated()) KillTimer(Handle(), GridTimerID);
+  if (Priv->FTimerRunning && G.HandleAllocated()) KillTimer(G.Handle(), GridTimerID);
   Priv->FTimerRunning = false;
 }
 
-void TRevUvarorEvur::CancelRowColMove() {
+void TRevUvarorEvurSteps::CancelRowColMove() {
   const TCursor cursor = Screen()->Cursor();
-  if ((cursor != crDrag && cursor != crNoDrop) || (FGridState != gsRowMoving && FGridState != gsColMoving) ||
+  if ((cursor != crDrag && cursor != crNoDrop) || (G.FGridState != gsRowMoving && G.FGridState != gsColMoving) ||
       !Priv->FEnhRowColMove)
     return;
   Screen()->SetCursor(crDefault);
@@ -107,13 +107,13 @@ void TRevUvarorEvur::CancelRowColMove() {
   }
   // Nothing of the move stays on the screen.
   Priv->FMoveFeedback.HideArrows();
-  FreeDragImage();
-  DoDragEnd();
-  if (HandleAllocated()) KillTimer(Handle(), kMoveTimer);
-  FGridState = gsNormal;
+  G.FreeDragImage();
+  G.DoDragEnd();
+  if (G.HandleAllocated()) KillTimer(G.Handle(), kMoveTimer);
+  G.FGridState = gsNormal;
 }
 
-bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
+bool TRevUvarorEvurSteps::ChildCommand(TMessage& Message) {
   const TWMCommand command(Message);
   const WORD code = command.NotifyCode();
   const HWND from = command.Ctl();
@@ -121,17 +121,17 @@ bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
   if (code == EN_CHANGE && Priv->FShowEditProcess) {
     // The notification reaches its control once, by the class library's
     // reflection; the running edit then shows in the cell as it is typed.
-    TBaseGrid::WndProc(Message);
-    TDazInplaceEdit* edit = NormalEdit();
+    G.TBaseGrid::WndProc(Message);
+    TDazInplaceEdit* edit = G.NormalEdit();
     const bool redraw = edit && edit->HandleAllocated();
     if (redraw) SendMessage(edit->Handle(), WM_SETREDRAW, 0, 0);
     if (Priv->FEditMode) {
       if (IsTextEditorKind(Priv->FEditControl) && edit)
-        SetEditText(Col(), Row(), edit->Text());
+        G.SetEditText(G.Col(), G.Row(), edit->Text());
       else if (IsSpinEditorKind(Priv->FEditControl) && Priv->FSpinEdit)
-        SetEditText(Col(), Row(), Priv->FSpinEdit->Text());
+        G.SetEditText(G.Col(), G.Row(), Priv->FSpinEdit->Text());
       else if (IsEditButtonKind(Priv->FEditControl) && Priv->FEditBtn)
-        SetEditText(Col(), Row(), Priv->FEditBtn->Text());
+        G.SetEditText(G.Col(), G.Row(), Priv->FEditBtn->Text());
     }
     if (redraw) SendMessage(edit->Handle(), WM_SETREDRAW, 1, 0);
     return true;
@@ -143,34 +143,34 @@ bool TRevUvarorEvur::ChildCommand(TMessage& Message) {
   }
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && !fromCombo && LinkComboChanged(from)) comboReported = true;
   if (code == CBN_CLOSEUP && fromCombo) ComboClosedUp();
-  if (code == CBN_DROPDOWN && fromCombo) DoComboDropDown(Col(), Row());
+  if (code == CBN_DROPDOWN && fromCombo) G.DoComboDropDown(G.Col(), G.Row());
   // A typed change the combo editor or the link's combo reported above is not told twice.
-  if (code == CBN_EDITCHANGE && !comboReported && OnComboChange && Priv->FCombobox)
-    OnComboChange(this, Col(), Row(), -1, Priv->FCombobox->Text());
+  if (code == CBN_EDITCHANGE && !comboReported && G.OnComboChange && Priv->FCombobox)
+    G.OnComboChange(&G, G.Col(), G.Row(), -1, Priv->FCombobox->Text());
   return false;
 }
 
-void TRevUvarorEvur::ComboChanged(int32_t ItemIndex) {
+void TRevUvarorEvurSteps::ComboChanged(int32_t ItemIndex) {
   TStrings* items = Priv->FCombobox->Items();
   const bool listed = ItemIndex >= 0 && ItemIndex < items->Count();
   const String selection = listed ? items->Strings(ItemIndex) : Priv->FCombobox->Text();
-  const int32_t realCol = RealCol();
-  if (OnComboChange) OnComboChange(this, realCol, Row(), ItemIndex, selection);
-  if (OnComboObjectChange)
-    OnComboObjectChange(this, realCol, Row(), ItemIndex, selection, listed ? items->Objects(ItemIndex) : nullptr);
+  const int32_t realCol = G.RealCol();
+  if (G.OnComboChange) G.OnComboChange(&G, realCol, G.Row(), ItemIndex, selection);
+  if (G.OnComboObjectChange)
+    G.OnComboObjectChange(&G, realCol, G.Row(), ItemIndex, selection, listed ? items->Objects(ItemIndex) : nullptr);
 }
 
-bool TRevUvarorEvur::LinkComboChanged(HWND From) {
+bool TRevUvarorEvurSteps::LinkComboChanged(HWND From) {
   TWinControl* control = Priv->FEditLink ? Priv->FEditLink->GetEditControl() : nullptr;
-  if (!OnComboChange || !control || !control->HandleAllocated() || control->Handle() != From) return false;
+  if (!G.OnComboChange || !control || !control->HandleAllocated() || control->Handle() != From) return false;
   const auto index = static_cast<int32_t>(SendMessage(From, CB_GETCURSEL, 0, 0));
   String text;
   if (index != -1) SendMessage(From, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&text));
-  OnComboChange(this, Col(), Row(), index, text);
+  G.OnComboChange(&G, G.Col(), G.Row(), index, text);
   return true;
 }
 
-void TRevUvarorEvur::ComboClosedUp() {
+void TRevUvarorEvurSteps::ComboClosedUp() {
   if (Priv->FMouseActions->DirectComboClose()) {
     const int32_t index = Priv->FCombobox->ItemIndex();
     if (index >= 0 && index < Priv->FCombobox->Items()->Count())
@@ -180,9 +180,9 @@ void TRevUvarorEvur::ComboClosedUp() {
     Priv->FEditMode = true;
     const bool directEdit = Priv->FMouseActions->DirectEdit();
     Priv->FMouseActions->SetDirectEdit(false);
-    HideInplaceEdit();
-    if (CanFocus()) SetFocus();
+    G.HideInplaceEdit();
+    if (G.CanFocus()) G.SetFocus();
     Priv->FMouseActions->SetDirectEdit(directEdit);
   }
-  DoComboCloseUp(Col(), Row());
+  G.DoComboCloseUp(G.Col(), G.Row());
 }

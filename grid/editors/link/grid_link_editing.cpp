@@ -17,26 +17,27 @@ void TRevUvarorEvur::SetEditLink(TEditLink* value) {
   if (Priv->FEditLink) Priv->FEditLink->FreeNotification(this);
 }
 
-void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
+void TRevUvarorEvurSteps::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, TColor Color) {
   TEditLink* link = Priv->FEditLink;
-  const int32_t realCol = DisplToRealCol(ACol);
+  const int32_t realCol = G.DisplToRealCol(ACol);
   Priv->FEditMode = true;
-  link->BeginEdit(this, TPoint{realCol, ARow});
+  link->BeginEdit(&G, TPoint{realCol, ARow});
   if (link->EditStyle() == esPopup) {
     if (link->AutoPopupWidth()) link->SetPopupWidth(R.Right - R.Left);
     const bool atPoint = link->PopupLeft() != -1 && link->PopupTop() != -1;
-    link->OpenPopupForm(atPoint ? TPoint{link->PopupLeft(), link->PopupTop()} : ClientToScreen(TPoint{R.Left, R.Top}));
+    link->OpenPopupForm(atPoint ? TPoint{link->PopupLeft(), link->PopupTop()}
+                                : G.ClientToScreen(TPoint{R.Left, R.Top}));
     link->CreateEditor(link->PopupForm());
     link->SetRect(TRect{0, 0, link->PopupWidth(), link->PopupHeight()});
   } else {
-    link->CreateEditor(this);
+    link->CreateEditor(&G);
     link->SetRect(R);
   }
   link->SetVisible(true);
-  link->SetCellProps(Color, Canvas()->Font());
+  link->SetCellProps(Color, G.Canvas()->Font());
   link->SetProperties();
-  DoGetEditorProp(realCol, ARow, link);
-  link->SetEditorValue(GetEditText(ACol, ARow));
+  G.DoGetEditorProp(realCol, ARow, link);
+  link->SetEditorValue(G.GetEditText(ACol, ARow));
   // The character that started the edit outlives the focus change.
   const char16_t startChar = Priv->FStartEditChar;
   link->SetFocus(true);
@@ -45,12 +46,12 @@ void TRevUvarorEvur::ShowLinkEditor(int32_t ACol, int32_t ARow, const TRect& R, 
   TWinControl* control = link->GetEditControl();
   if (startChar != 0 && control) PostMessage(control->Handle(), WM_CHAR, startChar, 0);
   // The control belongs to the link and may go with it.
-  if (control) control->FreeNotification(this);
+  if (control) control->FreeNotification(&G);
   Priv->EditCtrl = control;
 }
 
-bool TRevUvarorEvur::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
-  if (Priv->FControlLook->DropDownAlwaysVisible()) DoGetCellEditorType(RealColumn, ARow, Priv->FEditControl);
+bool TRevUvarorEvurSteps::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
+  if (Priv->FControlLook->DropDownAlwaysVisible()) G.DoGetCellEditorType(RealColumn, ARow, Priv->FEditControl);
   if (!Priv->FEditLink || !Priv->FEditMode) {
     Priv->FEditMode = false;
     return false;
@@ -58,7 +59,7 @@ bool TRevUvarorEvur::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
   TEditLink* link = Priv->FEditLink;
   TWinControl* control = link->GetEditControl();
   const bool hadFocus = control && control->Focused();
-  SetEditValue(RealColumn, ARow, link->GetEditorValue());
+  G.SetEditValue(RealColumn, ARow, link->GetEditorValue());
   if (link->EditStyle() != esPopup) link->SetVisible(false);
   link->RestoreWinProc();
   Priv->FEditMode = false;
@@ -68,7 +69,7 @@ bool TRevUvarorEvur::HideLinkEditor(int32_t RealColumn, int32_t ARow) {
 void TRevUvarorEvur::LinkEditEnded() {
   Priv->FEditMode = false;
   // A refused value re-opens the edit on its cell; a passed one moves on.
-  if (ValidateCell(StoredTextOf(Col(), Row()))) CanSelectCell(Col(), Row());
+  if (ValidateCell(TRevUvarorEvurSteps(*this).StoredTextOf(Col(), Row()))) CanSelectCell(Col(), Row());
 }
 
 void TRevUvarorEvur::SubclassLinkControl(TWinControl* Control) {

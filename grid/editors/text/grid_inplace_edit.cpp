@@ -223,7 +223,7 @@ void TDazInplaceEdit::LeaveWithKey(WORD Key, TShiftState Shift) {
   // The row the key left to becomes the disjunct row selection.
   if (grid->MouseActions()->DisjunctRowSelect()) {
     grid->ClearRowSelect();
-    grid->SetRowSelect(grid->RowSelectIndex(grid->Row()), true);
+    grid->SetRowSelect(TRevUvarorEvurSteps(*grid).RowSelectIndex(grid->Row()), true);
   }
 }
 

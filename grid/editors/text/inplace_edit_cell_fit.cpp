@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/control/core/grid_control_p.h"
 #include "grid/editors/text/grid_inplace_edit.h"
 #include "platform/graphics/canvas.h"
 #include "platform/graphics/draw_text.h"
@@ -30,7 +31,7 @@ void TDazInplaceEdit::GrowRowForNewLine() {
   // The text as it will be once the new line holds its first character; a
   // row whose other cells hold more lines keeps room for those.
   const int32_t lines = LineCountOf(Text() + u"\r\n ", true);
-  FGrid->SizeRowToLines(row, std::max(lines, FGrid->MaxLinesInRow(row)), 0);
+  TRevUvarorEvurSteps(*FGrid).SizeRowToLines(row, std::max(lines, FGrid->MaxLinesInRow(row)), 0);
   if (FGrid->OnEndRowSize) FGrid->OnEndRowSize(FGrid, row);
 }
 

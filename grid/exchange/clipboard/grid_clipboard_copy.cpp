@@ -100,20 +100,20 @@ void TRevUvarorEvur::CopyToClipBoard() {
   Priv->FClipLastOp = coCopy;
 }
 
-TGridRect TRevUvarorEvur::WidenOverMergedCorners(TGridRect R) {
-  if (R.Left < 0 || R.Top < 0 || R.Right >= ColCount() || R.Bottom >= RowCount()) return R;
-  const TPoint topLeft = BaseCell(R.Left, R.Top);
+TGridRect TRevUvarorEvurSteps::WidenOverMergedCorners(TGridRect R) {
+  if (R.Left < 0 || R.Top < 0 || R.Right >= G.ColCount() || R.Bottom >= G.RowCount()) return R;
+  const TPoint topLeft = G.BaseCell(R.Left, R.Top);
   R.Left = topLeft.x;
   R.Top = topLeft.y;
-  const TPoint bottomRight = BaseCell(R.Right, R.Bottom);
-  const TPoint span = CellSpan(bottomRight.x, bottomRight.y);
+  const TPoint bottomRight = G.BaseCell(R.Right, R.Bottom);
+  const TPoint span = G.CellSpan(bottomRight.x, bottomRight.y);
   R.Right = std::max(R.Right, bottomRight.x + span.x);
   R.Bottom = std::max(R.Bottom, bottomRight.y + span.y);
   return R;
 }
 
 void TRevUvarorEvur::CopySelectionToClipboard() {
-  const TGridRect sel = WidenOverMergedCorners(Selection());
+  const TGridRect sel = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(Selection());
   const bool fmt = Priv->FNavigation->AllowFmtClipboard();
   if (Priv->FMouseActions->DisjunctRowSelect() && !fmt)
     CopyRectToClipboard({FixedCols(), SaveStartRow(), ColCount() - Priv->FFixedRightCols - 1, SaveEndRow()}, true);
@@ -124,25 +124,25 @@ void TRevUvarorEvur::CopySelectionToClipboard() {
   Priv->FClipLastOp = coCopy;
 }
 
-void TRevUvarorEvur::ClearCutSelection(const TGridRect& R) {
+void TRevUvarorEvurSteps::ClearCutSelection(const TGridRect& R) {
   const bool always = Priv->FNavigation->AllowClipboardAlways();
-  TUndoSequence sequence(*this);
+  TUndoSequence sequence(G);
   for (int32_t r = R.Top; r <= R.Bottom; ++r) {
     for (int32_t c = R.Left; c <= R.Right; ++c) {
-      if (!always && !IsEditable(c, r)) continue;
-      const int32_t real = RealColIndex(c);
-      const String old = Cells(real, r);
+      if (!always && !G.IsEditable(c, r)) continue;
+      const int32_t real = G.RealColIndex(c);
+      const String old = G.Cells(real, r);
       if (old.empty()) continue;
-      if (UndoRedo()) UndoRedo()->RegisterChange(real, r, old, String());
-      SetCells(real, r, String());
+      if (G.UndoRedo()) G.UndoRedo()->RegisterChange(real, r, old, String());
+      G.SetCells(real, r, String());
     }
-    if (Priv->FShowModified->Enabled()) SetRowModified(DisplToRealRow(r), true);
+    if (Priv->FShowModified->Enabled()) G.SetRowModified(G.DisplToRealRow(r), true);
   }
 }
 
 void TRevUvarorEvur::CutToClipboard() {
   CopyToClipBoard();
-  ClearCutSelection({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
+  TRevUvarorEvurSteps(*this).ClearCutSelection({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
   Priv->FClipLastOp = coCut;
   DoCellsChanged({SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()});
 }
@@ -160,11 +160,12 @@ void TRevUvarorEvur::CutSelectionToClipboard() {
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
       if (ColSelect(c)) ClearCols(RealColIndex(c), 1);
   } else {
-    const TGridRect widened = WidenOverMergedCorners(sel);
-    ClearCutSelection(widened);
+    const TGridRect widened = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(sel);
+    TRevUvarorEvurSteps(*this).ClearCutSelection(widened);
     if (Priv->FNavigation->AllowFmtClipboard())
       for (int32_t c = widened.Left; c <= widened.Right; ++c)
-        for (int32_t r = widened.Top; r <= widened.Bottom; ++r) FreeCellRecord(RealColIndex(c), r);
+        for (int32_t r = widened.Top; r <= widened.Bottom; ++r)
+          TRevUvarorEvurSteps(*this).FreeCellRecord(RealColIndex(c), r);
   }
   Priv->FClipLastOp = coCut;
   DoCellsChanged({sel.Left, sel.Top, sel.Right, sel.Bottom});

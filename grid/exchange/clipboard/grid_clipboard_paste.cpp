@@ -116,27 +116,27 @@ void TRevUvarorEvur::PasteCellText(int32_t ACol, int32_t ARow, const String& Val
   if (real != ACol) RepaintCell(ACol, ARow);
 }
 
-void TRevUvarorEvur::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {
+void TRevUvarorEvurSteps::FirePastedCell(int32_t ACol, int32_t ARow, const String& Value) {
   bool allow = true;
   String value = Value;
-  if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
+  if (G.OnClipboardBeforePasteCell) G.OnClipboardBeforePasteCell(&G, ACol, ARow, value, allow);
   if (!allow) return;
-  PasteCellText(ACol, ARow, value);
-  if (OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
+  G.PasteCellText(ACol, ARow, value);
+  if (G.OnClipboardAfterPasteCell) G.OnClipboardAfterPasteCell(&G, ACol, ARow, value);
 }
 
-void TRevUvarorEvur::WritePastedField(int32_t ACol, int32_t ARow, const String& Field) {
+void TRevUvarorEvurSteps::WritePastedField(int32_t ACol, int32_t ARow, const String& Field) {
   if (!IsPackedWideText(Field)) return FirePastedCell(ACol, ARow, Field);
   bool allow = true;
   String wide = UnpackWideText(Field);
-  if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, ACol, ARow, wide, allow);
+  if (G.OnClipboardBeforePasteWideCell) G.OnClipboardBeforePasteWideCell(&G, ACol, ARow, wide, allow);
   if (!allow) return;
-  PasteCellText(ACol, ARow, PackWideText(wide));
-  if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, ACol, ARow, wide);
+  G.PasteCellText(ACol, ARow, PackWideText(wide));
+  if (G.OnClipboardAfterPasteWideCell) G.OnClipboardAfterPasteWideCell(&G, ACol, ARow, wide);
 }
 
-bool TRevUvarorEvur::PasteAllowed() {
-  return Options().Contains(goEditing) || Priv->FNavigation->AllowClipboardAlways() ||
+bool TRevUvarorEvurSteps::PasteAllowed() {
+  return G.Options().Contains(goEditing) || Priv->FNavigation->AllowClipboardAlways() ||
          Priv->FMouseActions->RangeSelectAndEdit();
 }
 
@@ -146,11 +146,11 @@ void TRevUvarorEvur::MeasureTabText(const String& Text, int32_t& Cols, int32_t& 
 
 int32_t TRevUvarorEvur::PasteTextAt(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text) {
   TRect area;
-  return PasteTextBlock(ACol, ARow, Rows, Cols, Text, Priv->FSelectionPaste, area);
+  return TRevUvarorEvurSteps(*this).PasteTextBlock(ACol, ARow, Rows, Cols, Text, Priv->FSelectionPaste, area);
 }
 
-int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, const String& Text,
-                                       bool SelectionPaste, TRect& Area) {
+int32_t TRevUvarorEvurSteps::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols,
+                                            const String& Text, bool SelectionPaste, TRect& Area) {
   Rows = 0;
   Cols = 0;
   Area = {ACol, ARow, ACol, ARow};
@@ -161,7 +161,7 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
   int32_t fields = 0;
   int32_t row = ARow;
   {
-    TUndoSequence sequence(*this);
+    TUndoSequence sequence(G);
     TClipboardTextReader reader(Text);
     TClipboardLine line;
     bool more = reader.Next(line);
@@ -171,26 +171,26 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
       const bool trailingPiece = !more && current.Empty();
       ++Rows;
       Cols = std::max(Cols, static_cast<int32_t>(current.Fields.size()));
-      ImportNotification(SelectionPaste ? isImportSelRow : isImportNewRow, row);
+      G.ImportNotification(SelectionPaste ? isImportSelRow : isImportNewRow, row);
       if (!trailingPiece && rowGrow) {
         // A paste that starts below the rows gets rows down to its first line.
-        if (row > LastPastedRow(*this)) GrowRowsTo(*this, row);
+        if (row > LastPastedRow(G)) GrowRowsTo(G, row);
         // On the last row with another line to come, the row for that line is
         // added before this one is written: a growth that moves a footer row
         // down then moves the row's old text, never a pasted line. Inserting
         // makes its own rows.
         const bool lineFollows = more && !(line.Empty() && !line.Broken);
-        if (!insert && lineFollows && row == LastPastedRow(*this)) GrowRowsTo(*this, row + 1);
+        if (!insert && lineFollows && row == LastPastedRow(G)) GrowRowsTo(G, row + 1);
       }
-      if (!trailingPiece && !current.Empty() && insert) InsertRows(row, 1);
+      if (!trailingPiece && !current.Empty() && insert) G.InsertRows(row, 1);
       const int32_t lastCol = ACol + static_cast<int32_t>(current.Fields.size()) - 1;
-      if (Priv->FNavigation->AllowClipboardColGrow() && lastCol >= ColCount()) SetColCount(lastCol + 1);
+      if (Priv->FNavigation->AllowClipboardColGrow() && lastCol >= G.ColCount()) G.SetColCount(lastCol + 1);
       for (size_t i = 0; i < current.Fields.size(); ++i) {
         ++fields;
         const int32_t col = ACol + static_cast<int32_t>(i);
         if (trailingPiece) continue;
-        if (col >= ColCount() || row > LastPastedRow(*this)) continue;
-        if (!always && !IsEditable(col, row)) continue;
+        if (col >= G.ColCount() || row > LastPastedRow(G)) continue;
+        if (!always && !G.IsEditable(col, row)) continue;
         WritePastedField(col, row, current.Fields[i]);
         Area.Right = std::max(Area.Right, col);
         Area.Bottom = std::max(Area.Bottom, row);
@@ -199,36 +199,36 @@ int32_t TRevUvarorEvur::PasteTextBlock(int32_t ACol, int32_t ARow, int32_t& Rows
     }
   }
   Priv->FLastPasteArea = Area;
-  ClipboardPasteDone(Priv->FClipTopLeftCell, Area, Priv->FClipLastOp);
-  DoCellsChanged({RealColIndex(Area.Left), Area.Top, RealColIndex(Area.Right), Area.Bottom});
+  G.ClipboardPasteDone(Priv->FClipTopLeftCell, Area, Priv->FClipLastOp);
+  G.DoCellsChanged({G.RealColIndex(Area.Left), Area.Top, G.RealColIndex(Area.Right), Area.Bottom});
   return fields;
 }
 
-int32_t TRevUvarorEvur::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, UINT Format) {
-  TPasteBracket bracket(*this);
+int32_t TRevUvarorEvurSteps::PastePrivateBlock(int32_t ACol, int32_t ARow, int32_t& Rows, int32_t& Cols, UINT Format) {
+  TPasteBracket bracket(G);
   TMemoryStream stream;
   CopyClipboardBlock(Format, stream);
-  TBinStreamRecords records(this);
+  TBinStreamRecords records(&G);
   const bool colGrow = Priv->FNavigation->AllowClipboardColGrow();
   const bool rowGrow = Priv->FNavigation->AllowClipboardRowGrow();
   const bool insert = Priv->FNavigation->ClipboardPasteAction() == paInsert;
   if (colGrow || rowGrow || insert) {
     const TGridPropIO& sizes = ReadBlockSizes(stream, records);
-    if (colGrow && ACol + sizes.ShownColCount() >= ColCount()) SetColCount(ACol + sizes.ShownColCount());
-    if (rowGrow && ARow + sizes.RowCount >= RowCount()) SetRowCount(ARow + sizes.RowCount);
-    Cols = ColCount();
-    Rows = RowCount();
-    if (insert) InsertRows(ARow, sizes.RowCount);
+    if (colGrow && ACol + sizes.ShownColCount() >= G.ColCount()) G.SetColCount(ACol + sizes.ShownColCount());
+    if (rowGrow && ARow + sizes.RowCount >= G.RowCount()) G.SetRowCount(ARow + sizes.RowCount);
+    Cols = G.ColCount();
+    Rows = G.RowCount();
+    if (insert) G.InsertRows(ARow, sizes.RowCount);
   }
   stream.SetPosition(0);
-  LoadAtPointFromBinStream({ACol, ARow}, &stream);
+  G.LoadAtPointFromBinStream({ACol, ARow}, &stream);
   const TGridPropIO& sizes = ReadBlockSizes(stream, records);
   // The block lands on shown columns: the copying grid's hidden ones stay out.
   const int32_t cols = sizes.ShownColCount();
   const TRect area{ACol, ARow, ACol + cols - 1, ARow + sizes.RowCount - 1};
   Priv->FLastPasteArea = area;
-  const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(*this);
-  ClipboardPasteDone(ownBlock ? Priv->FClipTopLeftCell : TPoint{-1, -1}, area, Priv->FClipLastOp);
+  const bool ownBlock = sizes.ID != 0 && sizes.ID == BinStreamGridID(G);
+  G.ClipboardPasteDone(ownBlock ? Priv->FClipTopLeftCell : TPoint{-1, -1}, area, Priv->FClipLastOp);
   Cols = cols;
   Rows = sizes.RowCount;
   return cols * sizes.RowCount;
@@ -241,7 +241,7 @@ int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, i
   if (!open.Opened()) return 0;
   const UINT cells = GridCellsClipboardFormat();
   if (UseCellsClipboardFormat() && Clipboard()->HasFormat(cells))
-    return PastePrivateBlock(ACol, ARow, Rows, Cols, cells);
+    return TRevUvarorEvurSteps(*this).PastePrivateBlock(ACol, ARow, Rows, Cols, cells);
   const UINT rtf = RichTextClipboardFormat();
   if (Priv->FNavigation->AllowRTFClipboard() && Clipboard()->HasFormat(rtf)) {
     TMemoryStream block;
@@ -255,7 +255,8 @@ int32_t TRevUvarorEvur::PasteAtCell(int32_t ACol, int32_t ARow, int32_t& Rows, i
   }
   if (!Clipboard()->HasFormat(CF_UNICODETEXT) && !Clipboard()->HasFormat(CF_TEXT)) return 0;
   TRect area;
-  return PasteTextBlock(ACol, ARow, Rows, Cols, Clipboard()->AsText(), Priv->FSelectionPaste, area);
+  return TRevUvarorEvurSteps(*this).PasteTextBlock(ACol, ARow, Rows, Cols, Clipboard()->AsText(), Priv->FSelectionPaste,
+                                                   area);
 }
 
 void TRevUvarorEvur::PasteFromClipboard() {

@@ -68,7 +68,7 @@ struct TDateStep {
 void TRevUvarorEvur::PasteSelectionFromClipboard() {
   ImportNotification(isImportStart, -1);
   TImportDone done(*this);
-  const TGridRect sel = WidenOverMergedCorners(Selection());
+  const TGridRect sel = TRevUvarorEvurSteps(*this).WidenOverMergedCorners(Selection());
   const int32_t col = Options().Contains(goRowSelect) ? FixedCols() : sel.Left;
   int32_t rows = 0, cols = 0;
   int32_t fields = 0;
@@ -81,10 +81,10 @@ void TRevUvarorEvur::PasteSelectionFromClipboard() {
   const bool covered = Priv->FLastPasteArea.Left <= sel.Left && Priv->FLastPasteArea.Top <= sel.Top &&
                        Priv->FLastPasteArea.Right >= sel.Right && Priv->FLastPasteArea.Bottom >= sel.Bottom;
   if (fields == cellCount + 1 || fields == 0 || covered) return;
-  FillSelectionAfterPaste(sel, fields);
+  TRevUvarorEvurSteps(*this).FillSelectionAfterPaste(sel, fields);
 }
 
-void TRevUvarorEvur::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields) {
+void TRevUvarorEvurSteps::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Fields) {
   const bool oneCell = Sel.Left == Sel.Right && Sel.Top == Sel.Bottom;
   const bool line = Sel.Left == Sel.Right || Sel.Top == Sel.Bottom;
   if (Fields == 1 && !oneCell) {
@@ -96,52 +96,52 @@ void TRevUvarorEvur::FillSelectionAfterPaste(const TGridRect& Sel, int32_t Field
     const int32_t period = column ? Priv->FLastPasteArea.Bottom - Priv->FLastPasteArea.Top + 1
                                   : Priv->FLastPasteArea.Right - Priv->FLastPasteArea.Left + 1;
     if (FillSelectionWithSeries(Sel, period)) {
-      DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+      G.DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
       return;
     }
   } else {
     RepeatPastedBlock(Sel);
   }
-  DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
-  DoCellsModified();
+  G.DoCellsChanged({Sel.Left, Sel.Top, Sel.Right, Sel.Bottom});
+  G.DoCellsModified();
 }
 
-void TRevUvarorEvur::FillSelectionWithValue(const TGridRect& Sel) {
-  ClipboardPasteStart();
-  const int32_t left = RealColIndex(Sel.Left);
-  String value = Cells(left, Sel.Top);
+void TRevUvarorEvurSteps::FillSelectionWithValue(const TGridRect& Sel) {
+  G.ClipboardPasteStart();
+  const int32_t left = G.RealColIndex(Sel.Left);
+  String value = G.Cells(left, Sel.Top);
   bool checked = false;
-  if (HasCheckBox(left, Sel.Top) && GetCheckBoxState(left, Sel.Top, checked))
+  if (G.HasCheckBox(left, Sel.Top) && G.GetCheckBoxState(left, Sel.Top, checked))
     value = checked ? Priv->FCheckTrue : Priv->FCheckFalse;
   for (int32_t r = Sel.Top; r <= Sel.Bottom; ++r) {
     for (int32_t c = Sel.Left; c <= Sel.Right; ++c) {
-      if (!IsEditable(c, r)) continue;
+      if (!G.IsEditable(c, r)) continue;
       if (c == Sel.Left && r == Sel.Top)
-        PasteCellText(c, r, value);
+        G.PasteCellText(c, r, value);
       else
         FirePastedCell(c, r, value);
-      ClipboardPasteDone(Priv->FClipTopLeftCell, {c, r, c, r}, Priv->FClipLastOp);
+      G.ClipboardPasteDone(Priv->FClipTopLeftCell, {c, r, c, r}, Priv->FClipLastOp);
     }
   }
-  ClipboardPasteEnd();
+  G.ClipboardPasteEnd();
 }
 
-bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Period) {
+bool TRevUvarorEvurSteps::FillSelectionWithSeries(const TGridRect& Sel, int32_t Period) {
   const bool column = Sel.Left == Sel.Right;
   const int32_t length = SelectionLength(Sel, column);
   const auto cellAt = [&](int32_t i) { return column ? TPoint{Sel.Left, Sel.Top + i} : TPoint{Sel.Left + i, Sel.Top}; };
   const auto textAt = [&](int32_t i) {
     const TPoint p = cellAt(i);
-    return Cells(RealColIndex(p.x), p.y);
+    return G.Cells(G.RealColIndex(p.x), p.y);
   };
   const String a = textAt(0), b = textAt(1);
   // Writes value(i) into each editable cell i from the top-left on.
   const auto fill = [&](const auto& valueAt) {
     for (int32_t i = 0; i < length; ++i) {
       const TPoint p = cellAt(i);
-      if (!IsEditable(p.x, p.y)) continue;
+      if (!G.IsEditable(p.x, p.y)) continue;
       if (i == 0)
-        PasteCellText(p.x, p.y, valueAt(i));
+        G.PasteCellText(p.x, p.y, valueAt(i));
       else
         FirePastedCell(p.x, p.y, valueAt(i));
     }
@@ -176,14 +176,14 @@ bool TRevUvarorEvur::FillSelectionWithSeries(const TGridRect& Sel, int32_t Perio
   if (Period < 1) return false;
   for (int32_t i = Period; i < length; ++i) {
     const TPoint p = cellAt(i);
-    if (IsEditable(p.x, p.y)) FirePastedCell(p.x, p.y, textAt(i - Period));
+    if (G.IsEditable(p.x, p.y)) FirePastedCell(p.x, p.y, textAt(i - Period));
   }
   const TPoint last = cellAt(length - 1), from = cellAt(std::min(Period, length - 1));
-  ClipboardPasteDone(Priv->FClipTopLeftCell, {from.x, from.y, last.x, last.y}, Priv->FClipLastOp);
+  G.ClipboardPasteDone(Priv->FClipTopLeftCell, {from.x, from.y, last.x, last.y}, Priv->FClipLastOp);
   return false;
 }
 
-void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
+void TRevUvarorEvurSteps::RepeatPastedBlock(const TGridRect& Sel) {
   const bool severalRows = Sel.Bottom > Sel.Top, severalCols = Sel.Right > Sel.Left;
   if (!severalRows || !severalCols) return;
   const bool oneLine = Priv->FLastPasteArea.Bottom == Priv->FLastPasteArea.Top;
@@ -194,15 +194,15 @@ void TRevUvarorEvur::RepeatPastedBlock(const TGridRect& Sel) {
   // the paste's handlers see the row (column) it goes into as the current one.
   if (oneLine) {
     for (int32_t r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
-      if (r < RowCount()) SetRow(r);
-      PasteAtCell(Sel.Left, r, rows, cols);
+      if (r < G.RowCount()) G.SetRow(r);
+      G.PasteAtCell(Sel.Left, r, rows, cols);
     }
   } else if (oneColumn) {
     for (int32_t c = Sel.Left + 1; c <= Sel.Right; ++c) {
-      if (c < ColCount()) SetCol(c);
-      PasteAtCell(c, Sel.Top, rows, cols);
+      if (c < G.ColCount()) G.SetCol(c);
+      G.PasteAtCell(c, Sel.Top, rows, cols);
     }
   }
   Priv->FSelectionPaste = false;
-  SetSelection(Sel);
+  G.SetSelection(Sel);
 }

@@ -133,8 +133,9 @@ TPoint DeviceContext::ToDevice(TPoint p) const {
 
 TPoint DeviceContext::ToLogical(TPoint p) const {
   const DCState& s = State;
-  double x = double(p.x - s.viewportOrg.x) * s.windowExt.cx / s.viewportExt.cx + s.windowOrg.x;
-  double y = double(p.y - s.viewportOrg.y) * s.windowExt.cy / s.viewportExt.cy + s.windowOrg.y;
+  // In doubles from the start: a point far out minus the origin does not fit an int.
+  double x = (double(p.x) - s.viewportOrg.x) * s.windowExt.cx / s.viewportExt.cx + s.windowOrg.x;
+  double y = (double(p.y) - s.viewportOrg.y) * s.windowExt.cy / s.viewportExt.cy + s.windowOrg.y;
   return {RoundPixel(x), RoundPixel(y)};
 }
 

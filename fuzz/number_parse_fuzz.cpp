@@ -1,17 +1,13 @@
 // fuzz-deps: vlm_rendering vlm_platform
 // The integer and float parsers over arbitrary text, under English and German
-// settings; an accepted float must print and parse back, and a text the plain
-// conversion reads whole must read as std::from_chars reads it (where that
-// is in range). The cell-text number
+// settings; an accepted float must print and parse back. The cell-text number
 // tests under the same settings: a kind from the table, a canonical form of
 // digits, signs, "." and exponent marks only, and exactly the thousand
 // separators dropped from the decimal form.
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <string_view>
 
 #include "platform/rtl/format_settings.h"
@@ -63,14 +59,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int code = 0;
   Val(text, plain, code);
   if (code < 0 || static_cast<size_t>(code) > text.size() + 1) std::abort();
-  if (code == 0) {
-    // Blanks, an optional sign, digits, "." and an exponent: ASCII throughout.
-    size_t start = text.find_first_not_of(u" \t");
-    if (text[start] == u'+') ++start;
-    const std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
-    long double expected = 0;
-    const auto read = std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
-    if (read.ec == std::errc() && (plain != expected || std::signbit(plain) != std::signbit(expected))) std::abort();
-  }
   return 0;
 }

@@ -1,9 +1,7 @@
 #include "platform/rtl/number_parse.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "platform/rtl/exceptions.h"
@@ -82,44 +80,7 @@ size_t ScanFloat(const String& text, size_t start, char16_t decimal, std::string
   return i;
 }
 
-// The powers of ten an extended value holds exactly (5^27 < 2^64).
-constexpr std::array<long double, 28> kExactPowersOfTen = [] {
-  std::array<long double, 28> powers{};
-  long double power = 1;
-  for (long double& p : powers) p = power, power *= 10;
-  return powers;
-}();
-
-// A plain decimal ("-123.45", no exponent) of at most 19 significant digits
-// is an exact integer over an exact power of ten, so one correctly rounded
-// division gives the value std::from_chars gives, at a fraction of its cost.
-// False for every other text.
-bool ReadPlainDecimal(const std::string& ascii, long double& value) {
-  static_assert(std::numeric_limits<long double>::digits >= 64, "19 decimal digits held exactly");
-  const bool negative = !ascii.empty() && ascii[0] == '-';
-  uint64_t mantissa = 0;
-  int significant = 0, decimals = 0;
-  bool afterPoint = false;
-  for (size_t i = negative ? 1 : 0; i < ascii.size(); ++i) {
-    const char c = ascii[i];
-    if (c == '.') {
-      afterPoint = true;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    if (afterPoint) ++decimals;
-    if (mantissa == 0 && c == '0') continue;
-    if (++significant > 19) return false;
-    mantissa = mantissa * 10 + static_cast<uint64_t>(c - '0');
-  }
-  if (decimals >= static_cast<int>(kExactPowersOfTen.size())) return false;
-  const long double magnitude = static_cast<long double>(mantissa) / kExactPowersOfTen[static_cast<size_t>(decimals)];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 bool ToExtended(const std::string& ascii, long double& value) {
-  if (ReadPlainDecimal(ascii, value)) return true;
   long double parsed = 0;
   const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
   // Underflow to zero or a denormal is fine; beyond the range is not.

@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-#include <cmath>
 #include <limits>
-#include <random>
-#include <string>
-#include <vector>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/locale_settings.h"
@@ -131,63 +126,6 @@ TEST(ValTest, PlainConversionReportsTheErrorPosition) {
     Val(text, value, code);
     EXPECT_EQ(code, expectedCode) << StringToUtf8(text);
     EXPECT_EQ(value, expected) << StringToUtf8(text);
-  }
-}
-
-// Plain decimals (no exponent, up to 19 significant digits) are read without
-// the general conversion; every one must read as std::from_chars reads it,
-// bit for bit: edge cases around the digit and decimal limits, then random
-// texts of up to 22 digits with the point anywhere.
-TEST(ValTest, PlainDecimalsReadExactlyAsTheGeneralConversion) {
-  const char* const edgeCases[] = {"0",
-                                   "-0",
-                                   "0.0",
-                                   "-0.000",
-                                   "1",
-                                   "-1",
-                                   "7.",
-                                   ".5",
-                                   "-.5",
-                                   "0.1",
-                                   "0.3",
-                                   "2.675",
-                                   "9999999999999999999",
-                                   "10000000000000000000",
-                                   "18446744073709551615",
-                                   "18446744073709551616",
-                                   "9007199254740993",
-                                   "4503599627370496.5",
-                                   "123456789012345678.9",
-                                   "1234567890123456789.01",
-                                   "0.1234567890123456789",
-                                   "1.0000000000000000001",
-                                   "0.000000000000000000000000001",
-                                   "0.0000000000000000000000000001",
-                                   "000000000000000000000000012.50",
-                                   "1.00000000000000000000000000000",
-                                   "-3.14159265358979323846"};
-  std::vector<std::string> texts(std::begin(edgeCases), std::end(edgeCases));
-  std::mt19937 random(138);
-  for (int i = 0; i < 20000; ++i) {
-    std::string text = random() % 2 ? "-" : "";
-    const int digits = 1 + static_cast<int>(random() % 22);
-    const int point = static_cast<int>(random() % (digits + 2)) - 1;  // -1: none
-    for (int d = 0; d < digits; ++d) {
-      if (d == point) text += '.';
-      text += static_cast<char>('0' + random() % 10);
-    }
-    if (point == digits) text += '.';
-    texts.push_back(text);
-  }
-  for (const std::string& text : texts) {
-    long double expected = -1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), expected);
-    ASSERT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
-    long double value = -1;
-    int code = -1;
-    Val(String(text.begin(), text.end()), value, code);
-    EXPECT_EQ(code, 0) << text;
-    EXPECT_TRUE(value == expected && std::signbit(value) == std::signbit(expected)) << text;
   }
 }
 

@@ -28,7 +28,9 @@ void PrepareColumn(TRevUvarorEvur& grid) {
   for (int32_t r = 0; r < kRows; ++r) grid.SetColors(1, r, clYellow);
 }
 
+// Plain boxes; with the argument 1 data boxes, whose state is the cell's text.
 void BM_GridAddCheckBoxColumn(benchmark::State& state) {
+  const bool data = state.range(0) == 1;
   double seconds = 0;
   size_t bytes = 0;
   for (auto _ : state) {
@@ -36,14 +38,14 @@ void BM_GridAddCheckBoxColumn(benchmark::State& state) {
     PrepareColumn(grid);
     const size_t before = HeapInUse();
     const double start = ProcessSeconds();
-    grid.AddCheckBoxColumn(1, false, false);
+    grid.AddCheckBoxColumn(1, false, data);
     seconds += ProcessSeconds() - start;
     bytes += HeapInUse() - before;
   }
   state.counters["seconds_per_column"] = seconds / double(state.iterations());
   state.counters["bytes_per_box"] = double(bytes) / double(state.iterations()) / double(kRows - 1);
 }
-BENCHMARK(BM_GridAddCheckBoxColumn)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_GridAddCheckBoxColumn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_GridCheckAll(benchmark::State& state) {
   TRevUvarorEvur grid(nullptr);

@@ -258,6 +258,28 @@ TEST_F(StoredCheckBoxesTest, EveryRoadTreatsAStoredBoxAsTheRecordItBecomes) {
   }
 }
 
+TEST_F(StoredCheckBoxesTest, StatesKindsAndDataBoxTextsAreReadAndSetWithoutMakingARecord) {
+  std::vector<std::string> events;
+  TRevUvarorEvur* grid = MakeGrid(false, events);
+  grid->SetCheckState(2, 5, false);
+  grid->CheckAll(2);
+  grid->CheckAll(1);
+  grid->UnCheckAll(3);
+  grid->SetCells(1, 4, u"note");
+  grid->SortSettings()->SetColumn(1);
+  grid->QSort();
+  for (int32_t r = 1; r < grid->RowCount(); ++r)
+    for (int32_t c = 1; c <= 3; ++c) {
+      EXPECT_TRUE(grid->HasCheckBox(c, r)) << c << "," << r;
+      EXPECT_TRUE(grid->CellProperties(c, r)->StoredCheckBox().Present()) << c << "," << r;
+    }
+  EXPECT_EQ(grid->Cells(2, 5), u"Y");
+  grid->GetCellGraphic(2, 5);
+  EXPECT_FALSE(grid->CellProperties(2, 5)->StoredCheckBox().Present()) << "made a record when asked for";
+  EXPECT_TRUE(grid->IsChecked(2, 5));
+  delete grid;
+}
+
 TEST_F(StoredCheckBoxesTest, AStoredBoxBecomesTheRecordTheOldRoadMade) {
   std::vector<std::string> events;
   TRevUvarorEvur* grid = MakeGrid(false, events);

@@ -107,6 +107,20 @@ TEST_F(CellSetSelectionTest, WholeRowDragsTakeEveryColumnOfTheSelectedRows) {
   EXPECT_EQ(grid.SelectedText(), u"c0r2\tc1r2\tc2r2");
 }
 
+TEST_F(CellSetSelectionTest, SelectedTextReadsTheShownColumnsBesideAHiddenOne) {
+  Build(5, 3);
+  grid.HideColumn(2);
+  grid.SelectCells(1, 1, 3, 2);  // real columns 1, 3 and 4
+  EXPECT_EQ(grid.SelectedText(), u"c1r1\tc3r1\tc4r1\r\nc1r2\tc3r2\tc4r2");
+}
+
+TEST_F(CellSetSelectionTest, RichTextIsSelectedAsThePlainTextItShows) {
+  Build(3, 3);
+  grid.SetCells(1, 1, u"{\\rtf1\\ansi {\\b bold} plain}");
+  grid.SelectCells(1, 1, 2, 1);
+  EXPECT_EQ(grid.SelectedText(), u"bold plain\tc2r1");
+}
+
 TEST_F(CellSetSelectionTest, MultiLineCellsAreQuotedOnlyInTheSpreadsheetFormat) {
   Build(3, 3);
   grid.SetMultilinecells(true);

@@ -78,7 +78,8 @@ void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
     OnRowDisjunctSelect(this, ARow, Value, allow);
   if (!allow) return;
-  if (TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value)) TRevUvarorEvurSteps(*this).RepaintRowSelectEntry(ARow);
+  if (TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value))
+    TRevUvarorEvurSteps(*this).RepaintRowSelectEntry(ARow);
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, ARow);
 }
 

@@ -222,7 +222,8 @@ TEST(GridCalculationsTest, AutoNumberRowNumbersTheShownColumnsOnly) {
     grid.AutoNumberRow(1);
     const std::vector<String> expected = direction == sdAscending ? std::vector<String>{u"", u"1", u"", u"2", u"3"}
                                                                   : std::vector<String>{u"", u"3", u"", u"2", u"1"};
-    for (int32_t c = 0; c < 5; ++c) EXPECT_EQ(grid.Cells(c, 1), expected[static_cast<size_t>(c)]) << "real column " << c;
+    for (int32_t c = 0; c < 5; ++c)
+      EXPECT_EQ(grid.Cells(c, 1), expected[static_cast<size_t>(c)]) << "real column " << c;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "platform/tests/ui/control_test_support.h"
 
 namespace {
 
@@ -119,6 +120,20 @@ TEST_F(CellSetSelectionTest, RichTextIsSelectedAsThePlainTextItShows) {
   grid.SetCells(1, 1, u"{\\rtf1\\ansi {\\b bold} plain}");
   grid.SelectCells(1, 1, 2, 1);
   EXPECT_EQ(grid.SelectedText(), u"bold plain\tc2r1");
+}
+
+using WindowedSelectionTest = ControlTest;
+
+TEST_F(WindowedSelectionTest, RichTextIsSelectedThroughTheRichEditOnceTheGridHasAWindow) {
+  auto* shown = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  shown->SetColCount(3);
+  shown->SetRowCount(3);
+  shown->SetCells(1, 1, u"{\\rtf1\\ansi {\\b bold} plain}");
+  shown->SetCells(2, 1, u"x");
+  ShowForm();
+  ASSERT_TRUE(shown->HandleAllocated());
+  shown->SelectCells(1, 1, 2, 1);
+  EXPECT_EQ(shown->SelectedText(), u"bold plain\tx");
 }
 
 TEST_F(CellSetSelectionTest, MultiLineCellsAreQuotedOnlyInTheSpreadsheetFormat) {

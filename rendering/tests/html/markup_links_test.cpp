@@ -275,6 +275,31 @@ TEST_F(MarkupLinksTest, ControlsAreFoundByPointOrByID) {
   EXPECT_FALSE(HitTest(text, -1, -1, unknown));
 }
 
+TEST_F(MarkupLinksTest, APushButtonIsPressedOnlyByAPointOverItsOwnHeight) {
+  // In a large font the other controls' box (the font's height + 10) would
+  // reach well above the line; the button stands 24 pixels high above the
+  // text bottom (25), so a point above the line is off it.
+  const String button = u"<FONT SIZE=\"5\"><CONTROL TYPE=\"BUTTON\" ID=\"b\" VALUE=\"\" WIDTH=\"60\">";
+  const auto face = [](uint32_t pushed) {
+    return [pushed](TCanvas* c) {
+      TRect box{3, 0, 59, 25};
+      DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONPUSH | pushed);
+    };
+  };
+  struct TPress {
+    int32_t Y;
+    uint32_t Pushed;
+  };
+  for (const TPress press : {TPress{-5, 0u}, TPress{0, uint32_t(DFCS_PUSHED)}}) {
+    Draw(button, [&press](TMarkupCall& c) {
+      c.HitX = 20;
+      c.HitY = press.Y;
+      c.MouseDown = true;
+    });
+    EXPECT_TRUE(Shows(face(press.Pushed))) << "point at y " << press.Y;
+  }
+}
+
 TEST_F(MarkupLinksTest, APasswordShowsOneAsteriskPerCharacter) {
   Draw(u"<CONTROL TYPE=\"PASSWORD\" ID=\"p\" VALUE=\"abcde\" WIDTH=\"80\">");
   const std::vector<TColor> password = Pixels();

@@ -209,7 +209,14 @@ void THTMLPicture::Assign(TPersistent* Source) {
 
 void THTMLPicture::TakeStream(TStream& stream) {
   FDatastream->LoadFromStream(stream);
-  FFrameCount = -1;
+  BytesTaken();
+}
+
+// New bytes are another picture: counted afresh and shown from their first
+// frame, with their animation's timing from its start.
+void THTMLPicture::BytesTaken() {
+  FFrameCount = FNextCount = FTimerCount = -1;
+  FFrame = 1;
   FIsEmpty = false;
 }
 
@@ -234,8 +241,7 @@ void THTMLPicture::ReadData(TStream& stream) {
   std::vector<uint8_t> bytes = ReadStreamRest(stream);
   FDatastream->Clear();
   if (!bytes.empty()) FDatastream->WriteBuffer(bytes.data(), int64_t(bytes.size()));
-  FFrameCount = -1;
-  FIsEmpty = false;
+  BytesTaken();
   LoadPicture();
 }
 

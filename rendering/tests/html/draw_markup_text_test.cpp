@@ -174,7 +174,7 @@ TEST_F(MarkupRendering, WordsWrapAtBlanksButNotAtNbspOrTags) {
   } cases[] = {
       {u"aaa bbb", u"aaa bb", 2, u"aaa", u"aaa bbb"},
       {u"aa bb", u"aa b", 2, u"aa", u"aa bb"},
-      {u"aa&nbsp;bb", u"aa b", 1, u"aa bb", u"aa bb"},                    // one piece as wide as the line stays whole
+      {u"aa&nbsp;bb", u"aa b", 1, u"aa bb", u"aa bb"},                   // one piece as wide as the line stays whole
       {u"ab WWWWWWWW cd", u"ab cd", 3, u"WWWWWWWW", u"ab WWWWWWWW cd"},  // a long word alone on its line
       {u"<B>L</B>ong word", u"Long", 2, nullptr, u"Long word"},          // never broken at the tag
   };

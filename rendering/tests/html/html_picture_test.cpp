@@ -170,6 +170,29 @@ TEST(HTMLPicture, AssignedItselfOrAnEmptyPictureItStaysSound) {
   EXPECT_EQ(changes, 2);
 }
 
+TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  // The animation's first frame alone, still a GIF with a frame.
+  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
+  single.push_back(0x3B);
+  THTMLPicture picture;
+  LoadBytes(picture, anim);
+  for (int32_t tick = 0; tick < 5; ++tick) picture.Step();
+  ASSERT_EQ(picture.Frame(), 3);
+  ASSERT_NO_THROW(LoadBytes(picture, single));
+  EXPECT_EQ(picture.Frame(), 1);
+  EXPECT_EQ(picture.FrameCount(), 1);
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_FALSE(picture.Step()) << "one frame does not animate";
+
+  // The animation again after it: its first frame, its timing from the start.
+  LoadBytes(picture, anim);
+  EXPECT_EQ(picture.Frame(), 1);
+  EXPECT_FALSE(picture.Step());
+  EXPECT_TRUE(picture.Step());
+  EXPECT_EQ(picture.Frame(), 2);
+}
+
 TEST(GifFrameScan, ReadsPastTheEndGiveZero) {
   // A frame start whose placement words lie beyond the data.
   std::vector<uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a', 0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x2C, 7};

@@ -30,8 +30,9 @@ bool PointOver(const TMarkupCall& call, const TControlPlace& at, const TMarkupCo
          call.HitY < at.Bottom - 2;
 }
 
+// A value is shown as it stands: an "&" in it is no prefix.
 void DrawValue(TCanvas* canvas, const String& value, TRect rect, uint32_t alignment) {
-  if (HDC dc = MarkupTextDC(canvas)) DrawText(dc, value, &rect, DT_SINGLELINE | DT_VCENTER | alignment);
+  if (HDC dc = MarkupTextDC(canvas)) DrawText(dc, value, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | alignment);
 }
 
 // The white box of edit and combo boxes.

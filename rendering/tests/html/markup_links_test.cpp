@@ -14,6 +14,7 @@
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/themes/visual_styles.h"
 #include "rendering/html/draw_markup_text.h"
+#include "rendering/markup/markup_controls.h"
 
 namespace {
 
@@ -298,6 +299,26 @@ TEST_F(MarkupLinksTest, APushButtonIsPressedOnlyByAPointOverItsOwnHeight) {
     });
     EXPECT_TRUE(Shows(face(press.Pushed))) << "point at y " << press.Y;
   }
+}
+
+TEST_F(MarkupLinksTest, AControlsValueComesBackAndShowsAsStored) {
+  // Stored entity-encoded, as the cell's control tags keep their values.
+  const String text = u"R&amp;D <CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"R&amp;D &quot;x&quot;\" WIDTH=\"80\">";
+  TMarkupResults byID;
+  byID.ControlID = u"e";
+  EXPECT_TRUE(HitTest(text, -1, -1, byID));
+  EXPECT_EQ(byID.ControlValue, u"R&D \"x\"");
+  String stored;
+  ASSERT_TRUE(GetMarkupControlValue(text, u"e", stored));
+  EXPECT_EQ(byID.ControlValue, stored);
+  // The text beside it still takes "&amp;" as one shown "&".
+  EXPECT_EQ(byID.PlainText, u"R&&D ");
+
+  // A lone "&" shows as itself, not as a prefix of nothing.
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"\" WIDTH=\"80\">");
+  const std::vector<TColor> empty = Pixels();
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"&amp;\" WIDTH=\"80\">");
+  EXPECT_NE(Pixels(), empty);
 }
 
 TEST_F(MarkupLinksTest, APasswordShowsOneAsteriskPerCharacter) {

@@ -223,6 +223,29 @@ TEST_F(MarkupLinksTest, TheFocusedLinkGetsAFocusRectangle) {
   EXPECT_GT(changedRightEdge, 0) << "the rectangle's right edge";
 }
 
+TEST_F(MarkupLinksTest, AFocusedLinkWrappedOntoTheNextLineIsFramedFromThatLinesStart) {
+  const String text = u"<A HREF=\"x\">aaa bbb</A>";
+  const auto wrapped = [this](TMarkupCall& c) {
+    c.Rect = TRect{0, 0, 1 + W(u"aaa b"), kHeight};
+    c.WordWrap = true;
+  };
+  Draw(text, wrapped);
+  const std::vector<TColor> before = Pixels();
+  Draw(text, [&](TMarkupCall& c) {
+    wrapped(c);
+    c.FocusLink = 0;
+  });
+  const std::vector<TColor> after = Pixels();
+  // The second line's rectangle starts one pixel left of "bbb", at the line's left edge (1).
+  int32_t changedAtLeft = 0, changedOutside = 0;
+  for (int32_t y = Gh() + 1; y < 2 * Gh() - 1; ++y) {
+    changedOutside += before[size_t(y * kWidth)] != after[size_t(y * kWidth)];
+    changedAtLeft += before[size_t(y * kWidth + 1)] != after[size_t(y * kWidth + 1)];
+  }
+  EXPECT_GT(changedAtLeft, 0);
+  EXPECT_EQ(changedOutside, 0);
+}
+
 TEST_F(MarkupLinksTest, ALinkedImageShowsItsAltPictureUnderThePoint) {
   AddPicture(u"pic", clRed);
   AddPicture(u"alt", clLime);

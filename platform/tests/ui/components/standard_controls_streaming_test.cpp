@@ -15,7 +15,10 @@
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/actions/action_list.h"
+#include "platform/ui/actions/edit_actions.h"
+#include "platform/ui/actions/window_actions.h"
 #include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/buttons/speed_button.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/display/image.h"
@@ -50,6 +53,7 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TPanel", StandardMaker<TPanel>(), {}},
       {"TLabel", StandardMaker<TLabel>(), {}},
       {"TButton", StandardMaker<TButton>(), {}},
+      {"TSpeedButton", StandardMaker<TSpeedButton>(), {}},
       // An edit's text follows its case.
       {"TEdit", StandardMaker<TEdit>(), {"CharCase"}},
       // The memo's text is its lines.
@@ -62,6 +66,16 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TScrollBox", StandardMaker<TScrollBox>(), {}},
       {"TStatusBar", StandardMaker<TStatusBar>(), {}},
       {"TAction", StandardMaker<TAction>(), {}},
+      // The list and the standard actions the program's main window places.
+      {"TActionList", StandardMaker<TActionList>(), {}},
+      {"TEditCut", StandardMaker<TEditCut>(), {}},
+      {"TEditCopy", StandardMaker<TEditCopy>(), {}},
+      {"TEditPaste", StandardMaker<TEditPaste>(), {}},
+      {"TWindowClose", StandardMaker<TWindowClose>(), {}},
+      {"TWindowCascade", StandardMaker<TWindowCascade>(), {}},
+      {"TWindowTileVertical", StandardMaker<TWindowTileVertical>(), {}},
+      {"TWindowArrange", StandardMaker<TWindowArrange>(), {}},
+      {"TWindowMinimizeAll", StandardMaker<TWindowMinimizeAll>(), {}},
       {"TOpenDialog", StandardMaker<TOpenDialog>(), {}},
   };
 }

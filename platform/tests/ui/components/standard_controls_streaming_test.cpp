@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/bitmap.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/text_form.h"
@@ -225,6 +226,24 @@ TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
   ASSERT_EQ(listCopy.TitleCaptions()->Count(), 2);
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(0), u"Parameter");
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(1), u"Value");
+}
+
+// A picture placed in an image travels with the form, pixel for pixel.
+TEST_F(FormChildStreaming, AnImagesPictureComesBack) {
+  auto* source = Add<TImage>({0, 0, 40, 30});
+  TBitmap bitmap(5, 4);
+  bitmap.Canvas()->Brush()->SetColor(clWhite);
+  bitmap.Canvas()->FillRect({0, 0, 5, 4});
+  bitmap.Canvas()->SetPixels(1, 2, clRed);
+  source->Picture()->SetGraphic(&bitmap);
+  auto* target = Add<TImage>({0, 40, 40, 30});
+  CopyThroughStream(*source, *target);
+  TGraphic* graphic = target->Picture()->Graphic();
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->Width(), 5);
+  EXPECT_EQ(graphic->Height(), 4);
+  EXPECT_EQ(target->Picture()->Bitmap()->Canvas()->Pixels(1, 2), clRed);
+  EXPECT_EQ(target->Picture()->Bitmap()->Canvas()->Pixels(0, 0), clWhite);
 }
 
 TEST_F(FormChildStreaming, ASecondWindowReadUnderOneOwnerTakesAnUnusedName) {

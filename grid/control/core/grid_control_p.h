@@ -580,6 +580,13 @@ struct TRevUvarorEvurSteps {
   // the common record set-up.
   void RequireStoredCell(int32_t ACol, int32_t ARow);
   TCellGraphic* CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind);
+  static void SetUpClickGraphic(TCellGraphic& Graphic, TCellType Kind, TVAlignment GridVAlignment);
+  // Puts a check box into the cell's properties in place of its graphic.
+  void StoreCheckBox(int32_t ACol, int32_t ARow, const TStoredCheckBox& Box);
+  // The cell graphic of a record; a stored check box becomes one here.
+  TCellGraphic* GraphicOfRecord(TCellProperties* Props);
+  // Puts Graphic (or none) in the cell's place, the old record going.
+  void ReplaceCellGraphic(int32_t ACol, int32_t ARow, TCellGraphic* Graphic);
   bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
   void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
   // Sizes of a radio group's options and of a stack of list images.

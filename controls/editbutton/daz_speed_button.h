@@ -11,6 +11,7 @@
 class TDazSpeedButton : public TSpeedButton {
  public:
   explicit TDazSpeedButton(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   bool IsWinXP() const { return FIsWinXP; }
   void SetIsWinXP(bool value);

@@ -1,11 +1,23 @@
-// The published settings of the edit with button, its button and the unit
-// edit in streaming order, each with the default its constructor sets.
+// The published settings of the edit with button, its button, the button's
+// speed button and the unit edit in streaming order, each with the default
+// its constructor sets.
+#include "controls/editbutton/daz_speed_button.h"
 #include "controls/editbutton/edit_btn.h"
 #include "controls/editbutton/edit_button.h"
 #include "controls/editbutton/unit_edit_btn.h"
 #include "platform/graphics/color_names.h"
 #include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/edits/edit_properties.h"
+
+const TPropertyTable& TDazSpeedButton::PublishedProperties() const {
+  using B = TDazSpeedButton;
+  using P = TPropertyOf<B>;
+  // Flat is the button's own soft edge, in place of the speed button's flat look.
+  static const TPropertyTable table(TSpeedButton::PublishedProperties(),
+                                    {P::Boolean(u"IsWinXP", &B::IsWinXP, &B::SetIsWinXP, {.Default = false}),
+                                     P::Boolean(u"Flat", &B::Flat, &B::SetFlat, {.Default = false})});
+  return table;
+}
 
 const TPropertyTable& TZezEditButton::PublishedProperties() const {
   using B = TZezEditButton;

@@ -64,6 +64,13 @@ void TDazGridWorkbook::SheetsChanged(TObject* /*Sender*/) {
     SetActiveSheet(FSheets->Count() - 1);
 }
 
+void TDazGridWorkbook::Loaded() {
+  TCustomControl::Loaded();
+  // The sheets may come after the active index in a description; an index
+  // beyond them is ignored, as when set in code.
+  if (!FWinCreated && FActiveSheet >= FSheets->Count()) FActiveSheet = FSheets->Count() > 0 ? 0 : -1;
+}
+
 TGridClass TDazGridWorkbook::GetGridClass() { return &MakeGrid; }
 
 String TDazGridWorkbook::Version() {
@@ -121,7 +128,9 @@ void TDazGridWorkbook::SetUpChildren() {
   options.Include(goEditing);
   FGrid->SetOptions(options);
   for (int32_t i = 0; i < FSheets->Count(); ++i) FTabSet->Tabs()->Add(FSheets->Items(i)->Name());
-  if (FTabSet->Tabs()->Count() > 0) FTabSet->SetTabIndex(0);
+  // A fresh control shows sheet 0; one read from a form description shows the
+  // sheet it was written with.
+  if (FActiveSheet >= 0 && FActiveSheet < FTabSet->Tabs()->Count()) FTabSet->SetTabIndex(FActiveSheet);
 
   FSheets->OnChange = [this](TObject* Sender) { SynchroniseTabs(Sender); };
   FTabSet->OnChange = [this](TObject* Sender, int32_t NewTab, bool& Allow) { TabChanging(Sender, NewTab, Allow); };
@@ -154,6 +163,13 @@ void TDazGridWorkbook::ApplyTabLook(TObject* /*Sender*/) {
 }
 
 void TDazGridWorkbook::SetActiveSheet(int32_t Index) {
+  if (ComponentState().Contains(csLoading) && !FWinCreated) {
+    // The grid comes with the window and every sheet read is still empty:
+    // the index is only kept, checked once the sheets are read, and its tab
+    // is selected when the window is set up.
+    if (Index >= 0) FActiveSheet = Index;
+    return;
+  }
   TRevUvarorEvur* grid = Grid();
   if (!grid || Index == FActiveSheet || Index < 0 || Index >= FSheets->Count()) return;
   grid->SetEditorMode(false);

@@ -61,6 +61,7 @@ class TDazGridWorkbook : public TCustomControl {
   void Dispatch(TMessage& Message) override;
 
  protected:
+  void Loaded() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;

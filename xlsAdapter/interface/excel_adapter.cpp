@@ -2,11 +2,36 @@
 
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
+#include "platform/rtl/streaming/property_table.h"
 #include "xlsAdapter/interface/xls_file.h"
+
+namespace {
+constexpr const char16_t* kSaveFormatNames[] = {u"snXLS", u"snCSVComma", u"snCSVSemiColon", u"snTabDelimited"};
+}  // namespace
+
+const TPropertyTable& TExcelAdapter::PublishedProperties() const {
+  using A = TExcelAdapter;
+  static const TPropertyTable table(
+      TComponent::PublishedProperties(),
+      {TPropertyOf<A>::Text(u"BasePathToOpen", &A::BasePathToOpen, &A::SetBasePathToOpen)});
+  return table;
+}
 
 std::unique_ptr<TExcelFile> TExcelAdapter::GetWorkbook() { throw EAbstractError(Messages::SAbstractError); }
 
 TXLSAdapter::TXLSAdapter(TComponent* AOwner) : TExcelAdapter(AOwner), FSaveFormat{snXLS} {}
+
+const TPropertyTable& TXLSAdapter::PublishedProperties() const {
+  using A = TXLSAdapter;
+  using P = TPropertyOf<A>;
+  // AllowOverwritingFiles declares no default: it is always written.
+  static const TPropertyTable table(
+      TExcelAdapter::PublishedProperties(),
+      {P::Component(u"TemplateStore", &A::TemplateStore, &A::SetTemplateStore),
+       P::Set(u"SaveFormat", &A::SaveFormat, &A::SetSaveFormat, kSaveFormatNames, {.Default = 1 << snXLS}),
+       P::Boolean(u"AllowOverwritingFiles", &A::AllowOverwritingFiles, &A::SetAllowOverwritingFiles)});
+  return table;
+}
 
 void TXLSAdapter::SetTemplateStore(TXlsBaseTemplateStore* value) {
   if (value == FTemplateStore) return;

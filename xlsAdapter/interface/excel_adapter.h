@@ -12,6 +12,7 @@
 class TExcelAdapter : public TComponent {
  public:
   using TComponent::TComponent;
+  const TPropertyTable& PublishedProperties() const override;
 
   // The folder in which OpenFileAndSearch looks first.
   const String& BasePathToOpen() const { return FBasePathToOpen; }
@@ -28,6 +29,7 @@ class TXLSAdapter : public TExcelAdapter {
  public:
   // SaveFormat starts as the native format alone; AllowOverwritingFiles as false.
   explicit TXLSAdapter(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   // When set, files are opened from this store instead of the disk. The store
   // is not owned; the reference is cleared when the store is freed.

@@ -1,6 +1,7 @@
-// The published settings of the calculator drop-down and its key look, with
-// the defaults their constructors set.
+// The published settings of the calculator drop-down, its key look and its
+// keys, with the defaults their constructors set.
 #include "controls/dropdown/calculator/calculator_drop_down.h"
+#include "controls/dropdown/calculator/key_items.h"
 #include "controls/dropdown/calculator/key_look.h"
 #include "platform/graphics/color_names.h"
 
@@ -24,6 +25,19 @@ const TPropertyTable& TButtonAppearance::PublishedProperties() const {
        P::Object(u"Font", &A::Font, &A::SetFont),
        ColorProperty<A>(u"TextColor", &A::TextColor, &A::SetTextColor, {.Default = 0}),
        ColorProperty<A>(u"SpecialTextColor", &A::SpecialTextColor, &A::SetSpecialTextColor, {.Default = 0x000080})});
+  return table;
+}
+
+// The place, name and special flag of a key are the key pad's to set.
+const TPropertyTable& TButtonItem::PublishedProperties() const {
+  using I = TButtonItem;
+  using P = TPropertyOf<I>;
+  static const TPropertyTable table(
+      TCollectionItem::PublishedProperties(),
+      {P::Text(u"Caption", &I::Caption, &I::SetCaption),
+       ColorProperty<I>(u"CaptionColor", &I::CaptionColor, &I::SetCaptionColor, {.Default = clWhite}),
+       P::Integer(u"ImageIndex", &I::ImageIndex, &I::SetImageIndex, {.Default = -1}),
+       P::Object(u"Image", &I::Image, &I::SetImage), P::Integer(u"Tag", &I::Tag, &I::SetTag, {.Default = 0})});
   return table;
 }
 

@@ -13,6 +13,7 @@ class TButtonItem : public TCollectionItem {
  public:
   explicit TButtonItem(TCollection* collection);
   ~TButtonItem() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   const String& Caption() const { return FCaption; }
   void SetCaption(const String& value);

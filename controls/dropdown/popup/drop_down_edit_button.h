@@ -16,6 +16,7 @@ enum TButtonStyle { bsButton, bsDropDown };
 class TDazDropDownSpeedButton : public TSpeedButton {
  public:
   explicit TDazDropDownSpeedButton(TComponent* AOwner);
+  const TPropertyTable& PublishedProperties() const override;
 
   TButtonStyle ButtonStyle() const { return FButtonStyle; }
   void SetButtonStyle(TButtonStyle value);

@@ -10,9 +10,9 @@ namespace {
 TPropertyTable WithStripControlProperties(const TPropertyTable& base) {
   namespace cp = control_properties;
   return TPropertyTable(
-      base, {cp::Align(), cp::Anchors(), cp::BiDiMode(), cp::BorderWidth(), cp::Constraints(), cp::DragCursor(),
-             cp::DragMode(), cp::Enabled(), cp::ParentBiDiMode(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
-             cp::TabOrder(), cp::TabStop(false), cp::Visible()});
+      base, {cp::Align(), cp::Anchors(), cp::BiDiMode(), cp::BorderWidth(), cp::Constraints(), cp::Ctl3D(),
+             cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::ParentBiDiMode(), cp::ParentCtl3D(),
+             cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(), cp::TabOrder(), cp::TabStop(false), cp::Visible()});
 }
 
 TPropInfo StripImages() {

@@ -19,6 +19,7 @@
 #include "controls/dropdown/timepicker/daz_time_picker_drop_down.h"
 #include "controls/dropdown/editors/memo_drop_down.h"
 #include "controls/dropdown/editors/track_bar_drop_down.h"
+#include "controls/editbutton/daz_speed_button.h"
 #include "controls/editbutton/edit_btn.h"
 #include "controls/editbutton/edit_button.h"
 #include "controls/editbutton/unit_edit_btn.h"
@@ -324,11 +325,24 @@ std::vector<std::u16string> DropDownPublished(std::initializer_list<std::u16stri
 }
 
 // What the popup's header and footer strips publish.
+// What every speed button publishes, in front of its own settings.
+std::vector<std::u16string> SpeedButtonPublished(std::initializer_list<std::u16string> own) {
+  std::vector<std::u16string> names = {
+      u"Align",    u"AllowAllUp", u"Anchors",     u"BiDiMode",       u"Constraints",    u"GroupIndex",
+      u"Down",     u"Caption",    u"Enabled",     u"Flat",           u"Font",           u"Glyph",
+      u"Layout",   u"NumGlyphs",  u"ParentFont",  u"ParentShowHint", u"ParentBiDiMode", u"PopupMenu",
+      u"ShowHint", u"Spacing",    u"Transparent", u"Visible",        u"Left",           u"Top",
+      u"Width",    u"Height",     u"Tag"};
+  names.insert(names.end(), own);
+  return names;
+}
+
 const std::vector<std::u16string> kPopupStripPublished = {
-    u"Appearance",     u"Images",      u"Buttons",    u"Align",    u"Anchors", u"BiDiMode",
-    u"BorderWidth",    u"Constraints", u"DragCursor", u"DragMode", u"Enabled", u"ParentBiDiMode",
-    u"ParentShowHint", u"PopupMenu",   u"ShowHint",   u"TabOrder", u"TabStop", u"Visible",
-    u"Left",           u"Top",         u"Width",      u"Height",   u"Tag"};
+    u"Appearance", u"Images",      u"Buttons",        u"Align",       u"Anchors",
+    u"BiDiMode",   u"BorderWidth", u"Constraints",    u"Ctl3D",       u"DragCursor",
+    u"DragMode",   u"Enabled",     u"ParentBiDiMode", u"ParentCtl3D", u"ParentShowHint",
+    u"PopupMenu",  u"ShowHint",    u"TabOrder",       u"TabStop",     u"Visible",
+    u"Left",       u"Top",         u"Width",          u"Height",      u"Tag"};
 
 std::vector<TStreamedControl> StreamedControls() {
   return {
@@ -408,12 +422,22 @@ std::vector<TStreamedControl> StreamedControls() {
       // The arrow button always keeps its width.
       {"TDropDownEditButton",
        Maker<TDropDownEditButton>(),
-       {u"Glyph", u"NumGlyphs", u"ButtonCaption", u"Align", u"DragCursor", u"DragMode", u"Enabled", u"FocusControl",
-        u"ParentShowHint", u"PopupMenu", u"ShowHint", u"TabOrder", u"TabStop", u"Visible", u"Left", u"Top", u"Width",
-        u"Height", u"Tag"},
+       {u"Glyph",        u"NumGlyphs",   u"ButtonCaption",  u"Align",
+        u"Ctl3D",        u"DragCursor",  u"DragMode",       u"Enabled",
+        u"FocusControl", u"ParentCtl3D", u"ParentShowHint", u"PopupMenu",
+        u"ShowHint",     u"TabOrder",    u"TabStop",        u"Visible",
+        u"Left",         u"Top",         u"Width",          u"Height",
+        u"Tag"},
        {"Width"},
        {},
        {}},
+      {"TDazDropDownSpeedButton",
+       Maker<TDazDropDownSpeedButton>(),
+       SpeedButtonPublished({u"Etched", u"Focused", u"ButtonStyle"}),
+       {},
+       {},
+       {}},
+      {"TDazSpeedButton", Maker<TDazSpeedButton>(), SpeedButtonPublished({u"IsWinXP"}), {}, {}, {}},
   };
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/control/core/grid_control.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/text_form.h"
@@ -45,14 +46,12 @@ TEST_F(WorkbookStreaming, EveryPropertyComesBackThroughAFormStream) {
   Other = MakeForm<TForm>(nullptr);
   Other->SetBounds(100, 100, 400, 300);
   TDazGridWorkbook* source = Place(Form);
-  // The version is the control's own. A sheet switch needs the grid, which
-  // comes with the window: a workbook being read ignores its ActiveSheet.
-  const TSkipped switching = {"ActiveSheet"};
-  EXPECT_EQ(ChangeEveryProperty(*source, switching), std::vector<std::string>{"Version"})
-      << "setters that kept their value";
+  // The version is the control's own.
+  EXPECT_EQ(ChangeEveryProperty(*source), std::vector<std::string>{"Version"}) << "setters that kept their value";
+  ASSERT_NE(source->ActiveSheet(), 0);
   TDazGridWorkbook* target = Place(Other);
   CopyThroughStream(*source, *target);
-  EXPECT_EQ(PropertyDifferences(*source, *target, switching), std::vector<std::string>());
+  EXPECT_EQ(PropertyDifferences(*source, *target), std::vector<std::string>());
   EXPECT_EQ(StoredBytes(*source), StoredBytes(*target));
 }
 
@@ -113,6 +112,55 @@ TEST_F(WorkbookStreaming, AHandWrittenDescriptionPlacesTheWorkbookWithItsSheetsA
   EXPECT_EQ(book->TabSet()->Tabs()->Count(), 2);
   EXPECT_EQ(book->TabSet()->Tabs()->Strings(1), u"Sections");
   EXPECT_EQ(book->TabSet()->SelectedColor(), clYellow);
+  EXPECT_EQ(book->ActiveSheet(), 1);
+  EXPECT_EQ(book->TabSet()->TabIndex(), 1);
+  // The sheet shown is sheet 1: going to sheet 0 stores it and back shows it.
+  ASSERT_NE(book->Grid(), nullptr);
+  book->Grid()->SetCells(1, 1, u"in Sections");
+  book->SetActiveSheet(0);
+  EXPECT_EQ(book->TabSet()->TabIndex(), 0);
+  EXPECT_EQ(book->Grid()->Cells(1, 1), u"");
+  book->SetActiveSheet(1);
+  EXPECT_EQ(book->Grid()->Cells(1, 1), u"in Sections");
 }
+
+// The active index a description gives is checked against the sheets it
+// gives, whichever of the two comes first.
+struct TActiveSheetCase {
+  const char* Properties;
+  int32_t Shown;
+};
+
+class WorkbookActiveSheetRead : public ControlTest, public ::testing::WithParamInterface<TActiveSheetCase> {};
+
+TEST_P(WorkbookActiveSheetRead, TheSheetShownIsTheOneDescribed) {
+  const std::string description = std::string("object Book: TDazGridWorkbook\n") + GetParam().Properties + "end\n";
+  auto* book = new TDazGridWorkbook(Form);
+  book->SetParent(Form);
+  TMemoryStream text, binary;
+  text.WriteBuffer(description.data(), static_cast<int64_t>(description.size()));
+  text.SetPosition(0);
+  ObjectTextToBinary(text, binary);
+  binary.SetPosition(0);
+  binary.ReadComponent(book);
+  EXPECT_EQ(book->ActiveSheet(), GetParam().Shown);
+  ShowForm();
+  ASSERT_NE(book->TabSet(), nullptr);
+  EXPECT_EQ(book->ActiveSheet(), GetParam().Shown);
+  EXPECT_EQ(book->TabSet()->TabIndex(), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkbookActiveSheetRead,
+    ::testing::Values(
+        // The three sheets of a fresh control.
+        TActiveSheetCase{"  ActiveSheet = 2\n", 2},
+        // More sheets than a fresh control has, given after the index.
+        TActiveSheetCase{"  ActiveSheet = 4\n  Sheets = <item end item end item end item end item end>\n", 4},
+        // Sheets given first.
+        TActiveSheetCase{"  Sheets = <item end item end item end item end>\n  ActiveSheet = 3\n", 3},
+        // An index beyond the sheets read is ignored, as when set in code.
+        TActiveSheetCase{"  ActiveSheet = 3\n  Sheets = <item end item end>\n", 0},
+        TActiveSheetCase{"  ActiveSheet = -1\n", 0}));
 
 }  // namespace

@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/bitmap.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/text_form.h"
 #include "platform/tests/streaming/published_round_trip.h"
 #include "platform/tests/ui/control_test_support.h"
 #include "platform/ui/actions/action_list.h"
+#include "platform/ui/actions/edit_actions.h"
+#include "platform/ui/actions/window_actions.h"
 #include "platform/ui/controls/buttons/button.h"
+#include "platform/ui/controls/buttons/speed_button.h"
 #include "platform/ui/controls/containers/panel.h"
 #include "platform/ui/controls/containers/scroll_box.h"
 #include "platform/ui/controls/display/image.h"
@@ -50,6 +54,7 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TPanel", StandardMaker<TPanel>(), {}},
       {"TLabel", StandardMaker<TLabel>(), {}},
       {"TButton", StandardMaker<TButton>(), {}},
+      {"TSpeedButton", StandardMaker<TSpeedButton>(), {}},
       // An edit's text follows its case.
       {"TEdit", StandardMaker<TEdit>(), {"CharCase"}},
       // The memo's text is its lines.
@@ -62,6 +67,16 @@ std::vector<TStandardStreamed> StandardStreamed() {
       {"TScrollBox", StandardMaker<TScrollBox>(), {}},
       {"TStatusBar", StandardMaker<TStatusBar>(), {}},
       {"TAction", StandardMaker<TAction>(), {}},
+      // The list and the standard actions the program's main window places.
+      {"TActionList", StandardMaker<TActionList>(), {}},
+      {"TEditCut", StandardMaker<TEditCut>(), {}},
+      {"TEditCopy", StandardMaker<TEditCopy>(), {}},
+      {"TEditPaste", StandardMaker<TEditPaste>(), {}},
+      {"TWindowClose", StandardMaker<TWindowClose>(), {}},
+      {"TWindowCascade", StandardMaker<TWindowCascade>(), {}},
+      {"TWindowTileVertical", StandardMaker<TWindowTileVertical>(), {}},
+      {"TWindowArrange", StandardMaker<TWindowArrange>(), {}},
+      {"TWindowMinimizeAll", StandardMaker<TWindowMinimizeAll>(), {}},
       {"TOpenDialog", StandardMaker<TOpenDialog>(), {}},
   };
 }
@@ -211,6 +226,24 @@ TEST_F(FormChildStreaming, SizeLimitsAndTitleCaptionsAreWrittenAndComeBack) {
   ASSERT_EQ(listCopy.TitleCaptions()->Count(), 2);
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(0), u"Parameter");
   EXPECT_EQ(listCopy.TitleCaptions()->Strings(1), u"Value");
+}
+
+// A picture placed in an image travels with the form, pixel for pixel.
+TEST_F(FormChildStreaming, AnImagesPictureComesBack) {
+  auto* source = Add<TImage>({0, 0, 40, 30});
+  TBitmap bitmap(5, 4);
+  bitmap.Canvas()->Brush()->SetColor(clWhite);
+  bitmap.Canvas()->FillRect({0, 0, 5, 4});
+  bitmap.Canvas()->SetPixels(1, 2, clRed);
+  source->Picture()->SetGraphic(&bitmap);
+  auto* target = Add<TImage>({0, 40, 40, 30});
+  CopyThroughStream(*source, *target);
+  TGraphic* graphic = target->Picture()->Graphic();
+  ASSERT_NE(graphic, nullptr);
+  EXPECT_EQ(graphic->Width(), 5);
+  EXPECT_EQ(graphic->Height(), 4);
+  EXPECT_EQ(target->Picture()->Bitmap()->Canvas()->Pixels(1, 2), clRed);
+  EXPECT_EQ(target->Picture()->Bitmap()->Canvas()->Pixels(0, 0), clWhite);
 }
 
 TEST_F(FormChildStreaming, ASecondWindowReadUnderOneOwnerTakesAnUnusedName) {

@@ -22,6 +22,7 @@ class TSpeedButton : public TGraphicControl {
  public:
   explicit TSpeedButton(TComponent* AOwner);
   ~TSpeedButton() override;
+  const TPropertyTable& PublishedProperties() const override;
 
   TBitmap* Glyph() const { return FGlyph.get(); }
   void SetGlyph(TBitmap* value);

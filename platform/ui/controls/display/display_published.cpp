@@ -43,14 +43,13 @@ const TPropertyTable& TImage::PublishedProperties() const {
   using C = TImage;
   using P = TPropertyOf<C>;
   namespace cp = control_properties;
-  // The picture is drawn by the program; it is not part of a description.
   static const TPropertyTable table(
       ControlProperties(*this),
       {cp::Align(), cp::Anchors(), cp::AutoSize(false),
-       P::Boolean(u"Center", &C::Center, &C::SetCenter, {.Default = false}), cp::DragCursor(), cp::DragMode(),
-       cp::Enabled(), cp::ParentShowHint(), cp::PopupMenu(),
-       P::Boolean(u"Proportional", &C::Proportional, &C::SetProportional, {.Default = false}), cp::ShowHint(),
-       P::Boolean(u"Stretch", &C::Stretch, &C::SetStretch, {.Default = false}),
+       P::Boolean(u"Center", &C::Center, &C::SetCenter, {.Default = false}), cp::Constraints(), cp::DragCursor(),
+       cp::DragMode(), cp::Enabled(), cp::ParentShowHint(), P::Object(u"Picture", &C::Picture, &C::SetPicture),
+       cp::PopupMenu(), P::Boolean(u"Proportional", &C::Proportional, &C::SetProportional, {.Default = false}),
+       cp::ShowHint(), P::Boolean(u"Stretch", &C::Stretch, &C::SetStretch, {.Default = false}),
        P::Boolean(u"Transparent", &C::Transparent, &C::SetTransparent, {.Default = false}), cp::Visible()});
   return table;
 }

@@ -1,7 +1,7 @@
 // Check boxes of the grid class on a column of 1,000,000 rows, in processor
 // time: adding a box to every row and checking them all. bytes_per_box is the
 // heap a box takes beyond the cell's properties, which the grid already held
-// (the target is at most 200 bytes).
+// (the target is at most 16 bytes).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 

@@ -1,7 +1,6 @@
 #include "grid/excelio/sheet_export.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "grid/control/core/grid_control.h"
@@ -11,6 +10,7 @@
 #include "grid/excelio/sheet_border_carry.h"
 #include "grid/excelio/sheet_cell_pictures.h"
 #include "grid/excelio/sheet_cell_text.h"
+#include "grid/excelio/sheet_formats.h"
 #include "grid/excelio/sheet_palette.h"
 #include "grid/settings/print_settings.h"
 #include "platform/graphics/font.h"
@@ -23,8 +23,6 @@
 
 namespace {
 
-// The format a cell without any format of its own, of its row or of its column uses.
-constexpr int32_t kDefaultCellFormat = 15;
 // PrintOptions bits: 2 portrait, 4 the printer settings are not valid.
 constexpr uint8_t kPrintPortrait = 2;
 constexpr uint8_t kPrintSettingsInvalid = 4;
@@ -84,7 +82,8 @@ class TSheetExport {
         FGrid(Grid),
         FSettings(Settings),
         FOptions(*Settings.Options),
-        FPalette(File, Settings.Options->UseExcelStandardColorPalette()) {}
+        FPalette(File, Settings.Options->UseExcelStandardColorPalette()),
+        FFormats(File) {}
 
   void Run() {
     if (FOptions.ExportCellMargins()) FOffset = {0, 0};
@@ -162,28 +161,13 @@ class TSheetExport {
       FFile.SetRowOutlineLevel(r + 1, r + outline.Span - 1, outline.Level);
   }
 
-  // The format the cell has in the file now: its own, else its row's, else
-  // its column's, else the default. Formats keep their index once added, so
-  // each is read from the file once.
-  const TRazFormat& CurrentFormat(int32_t r, int32_t c) {
-    int32_t index = FFile.GetCellFormat(r, c);
-    if (index < 0) {
-      index = FFile.GetRowFormat(r);
-      if (index <= 0) index = FFile.GetColumnFormat(c);
-      if (index < 0) index = kDefaultCellFormat;
-    }
-    auto it = FFormats.find(index);
-    if (it == FFormats.end()) it = FFormats.emplace(index, FFile.GetFormatList(index)).first;
-    return it->second;
-  }
-
   void ExportCell(int32_t rc, int32_t g, int32_t r, int32_t c, int32_t column) {
     if (FGrid.IsMergedNonBaseCell(rc, g)) return;
     const TPoint span = FGrid.CellSpan(rc, g);
     const TXlsCellRange merged{c, r, c + std::max(span.x, 0), r + std::max(span.y, 0)};
     if (span.x > 0 || span.y > 0) FFile.MergeCells(merged.Top, merged.Left, merged.Bottom, merged.Right);
 
-    const TRazFormat& current = CurrentFormat(r, c);
+    const TRazFormat& current = FFormats.OfCell(r, c);
     TRazFormat format = current;
     ApplyLooks(rc, g, format);
     ApplyBorders(rc, g, column, std::max(span.x, 0) + 1, format.Borders);
@@ -342,7 +326,7 @@ class TSheetExport {
   TBorderCarry FCarry;
   TPoint FOffset{0, 0};
   std::vector<int32_t> FColumns;
-  std::unordered_map<int32_t, TRazFormat> FFormats;
+  TSheetFormats FFormats;
   // Drawing objects the grid fills anew for every cell.
   TFont FFont;
   TBrush FBrush;

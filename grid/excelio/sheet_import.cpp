@@ -5,6 +5,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/window/grid_update_bracket.h"
 #include "grid/excelio/dsgio_options.h"
+#include "grid/excelio/sheet_formats.h"
 #include "grid/excelio/sheet_pictures.h"
 #include "grid/excelio/sheet_placement.h"
 #include "grid/settings/print_settings.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-// The format a cell without any format of its own, of its row or of its column uses.
-constexpr int32_t kDefaultCellFormat = 15;
 // PrintOptions bits: 2 portrait, 4 the printer settings are not valid.
 constexpr uint8_t kPrintPortrait = 2;
 constexpr uint8_t kPrintSettingsInvalid = 4;
@@ -32,7 +31,7 @@ bool IsPaletteIndex(int32_t index) { return index >= kFirstPaletteIndex && index
 class TSheetImport {
  public:
   TSheetImport(TExcelFile& File, TRevUvarorEvur& Grid, const TSheetImportSettings& Settings)
-      : FFile(File), FGrid(Grid), FSettings(Settings), FOptions(*Settings.Options), FPlacement(Settings) {}
+      : FFile(File), FGrid(Grid), FSettings(Settings), FOptions(*Settings.Options), FPlacement(Settings), FFormats(File) {}
 
   void Run() {
     TUpdateBracket<TRevUvarorEvur> bracket(FGrid);
@@ -93,24 +92,14 @@ class TSheetImport {
     if (FOptions.ImportCellSizes()) FGrid.SetRowHeights(gr, FPlacement.PixelHeight(FFile.GetRowHeight(r)));
     const int32_t rowFormat = FFile.GetRowFormat(r);
     if (rowFormat < 0 || !FOptions.ImportCellProperties()) return;
-    const TRazFormat format = FFile.GetFormatList(rowFormat);
+    const TRazFormat& format = FFormats.At(rowFormat);
     FGrid.SetRowColor(gr, FillColor(format));
     if (IsPaletteIndex(format.Font.ColorIndex)) FGrid.SetRowFontColor(gr, PaletteColor(format.Font.ColorIndex));
   }
 
-  TRazFormat CellFormat(int32_t r, int32_t c) {
-    int32_t index = FFile.GetCellFormat(r, c);
-    if (index == -1) {
-      index = FFile.GetRowFormat(r);
-      if (index <= 0) index = FFile.GetColumnFormat(c);
-      if (index == -1) index = kDefaultCellFormat;
-    }
-    return FFile.GetFormatList(index);
-  }
-
   void ImportCell(int32_t r, int32_t c) {
     const int32_t gc = FPlacement.GridCol(c), gr = FPlacement.GridRow(r);
-    const TRazFormat format = CellFormat(r, c);
+    const TRazFormat& format = FFormats.OfCell(r, c);
     const TXlsCellRange merged = FFile.GetCellMergedBounds(r, c);
     if (merged.Left != c || merged.Top != r) return;
     if (merged.Right > merged.Left || merged.Bottom > merged.Top)
@@ -235,6 +224,7 @@ class TSheetImport {
   const TSheetImportSettings& FSettings;
   const TDSGIOOptions& FOptions;
   TSheetPlacement FPlacement;
+  TSheetFormats FFormats;
   bool FDates1904 = false;
   int32_t FLastRow = 0;
   int32_t FLastCol = 0;

@@ -6,9 +6,11 @@
 // cell; the top-left (base) cell of an area of w x h cells has spans w-1 and
 // h-1; every other cell of the area is no base cell and holds its column and
 // row distance from the base cell as spans.
+#include <cassert>
 #include <cstdint>
 
 #include "grid/model/cell_types.h"
+#include "grid/model/stored_check_box.h"
 #include "platform/graphics/colors.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/graphics_objects.h"
@@ -38,7 +40,18 @@ class TCellProperties : public TPersistent {
   uintptr_t CellObject() const { return FObject; }
   void SetCellObject(uintptr_t value) { FObject = value; }
   TObject* GraphicObject() const { return FGraphicObject; }
-  void SetGraphicObject(TObject* value) { FGraphicObject = value; }
+  // Setting the graphic object, also to none, drops a stored check box.
+  void SetGraphicObject(TObject* value) {
+    FGraphicObject = value;
+    FStoredCheckBox = {};
+  }
+  // A check box kept in the record in place of a graphic object; a record
+  // holds one or the other, never both. Assign copies neither.
+  const TStoredCheckBox& StoredCheckBox() const { return FStoredCheckBox; }
+  void SetStoredCheckBox(const TStoredCheckBox& value) {
+    assert(!value.Present() || !FGraphicObject);
+    FStoredCheckBox = value;
+  }
   TBrushStyle BrushStyle() const { return FBrushStyle; }
   void SetBrushStyle(TBrushStyle value) { FBrushStyle = value; }
   TColor BrushColor() const { return FBrushColor; }
@@ -116,4 +129,5 @@ class TCellProperties : public TPersistent {
   bool FWordWrap = true;
   bool FIsBaseCell = true;
   bool FReadOnly = false;
+  TStoredCheckBox FStoredCheckBox;
 };

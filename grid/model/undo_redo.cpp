@@ -12,9 +12,11 @@ namespace {
 // not in the cell's text: writing a text into its cell changes nothing the
 // user sees but leaves a stray "Y" or "N" behind.
 bool KeepsStateOutsideText(TBaseGrid& Grid, int32_t ACol, int32_t ARow) {
-  const auto* graphic = dynamic_cast<const TCellGraphic*>(Grid.GraphicObjects(ACol, ARow));
-  if (!graphic) return false;
-  const TCellType kind = graphic->CellType();
+  if (!Grid.HasCellProps(ACol, ARow)) return false;
+  const TCellProperties& props = *Grid.CellProperties(ACol, ARow);
+  const auto* graphic = dynamic_cast<const TCellGraphic*>(props.GraphicObject());
+  if (!graphic && !props.StoredCheckBox().Present()) return false;
+  const TCellType kind = graphic ? graphic->CellType() : props.StoredCheckBox().Kind;
   return kind == ctCheckBox || kind == ctTriStateCheckBox || kind == ctRowCheckBox;
 }
 

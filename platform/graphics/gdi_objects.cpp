@@ -77,10 +77,14 @@ BrushObject::~BrushObject() {
 BitmapObject::BitmapObject(int32_t width, int32_t height, bool monochrome)
     : GdiObject(GdiKind::Bitmap), FWidth(width), FHeight(height), FMonochrome(monochrome) {
   FSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  // New bitmaps are black, opaque.
+  // New bitmaps are black, opaque: one fill by the pixel library rather than
+  // a loop of ours (which instrumented builds check store by store).
+  cairo_t* cr = cairo_create(FSurface);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
   cairo_surface_flush(FSurface);
-  for (int32_t y = 0; y < height; ++y) std::fill_n(Row(y), width, 0xFF000000u);
-  cairo_surface_mark_dirty(FSurface);
 }
 
 BitmapObject::~BitmapObject() {

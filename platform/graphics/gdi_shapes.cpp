@@ -266,7 +266,11 @@ BOOL Ellipse(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (PenIsNull(*dc)) --box.Right, --box.Bottom;
   if (IsRectEmpty(box)) return TRUE;
   box = InsideFrame(*dc, box);
-  DrawClosedShape(*dc, ScanEllipse(box, dc->EffectiveClip().Bounds()), EllipseOutline(box));
+  // Scanned one pixel beyond the clip so that a pixel at the clip's edge is a
+  // border pixel only where the ellipse itself ends, never where the clip cuts it.
+  TRect scanned = dc->EffectiveClip().Bounds();
+  InflateRect(scanned, 1, 1);
+  DrawClosedShape(*dc, ScanEllipse(box, scanned), EllipseOutline(box));
   return TRUE;
 }
 

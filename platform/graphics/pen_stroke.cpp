@@ -91,8 +91,12 @@ void StrokeWide(DeviceContext& dc, PixelWriter& writer, const std::vector<TPoint
   double margin = width * 2 + 2;
   TRect box{int32_t(std::floor(std::max(minX - margin, -1e6))), int32_t(std::floor(std::max(minY - margin, -1e6))),
             int32_t(std::ceil(std::min(maxX + margin, 1e6))), int32_t(std::ceil(std::min(maxY + margin, 1e6)))};
+  // The mask reaches two pixels beyond the clip: cairo may set a pixel at the
+  // mask's edge where the stroke only passes near it, and that must not show.
+  TRect reach = writer.ClipBounds();
+  InflateRect(reach, 2, 2);
   TRect area;
-  if (!IntersectRect(area, box, writer.ClipBounds())) return;
+  if (!IntersectRect(area, box, reach)) return;
 
   cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, area.Width(), area.Height());
   cairo_t* cr = cairo_create(mask);

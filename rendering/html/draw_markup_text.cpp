@@ -15,10 +15,28 @@ namespace {
 TColor gHighlightBackground = clHighlight;
 TColor gHighlightText = clHighlightText;
 
+// The entity pass over all but the in-text control tags: a control's
+// attributes are stored entity-encoded and decoded when the tag is read, so
+// the display's "&amp;" -> "&&" and "&quot;" -> '"' would change its value.
+String ReplaceEntitiesOutsideControls(const String& text) {
+  if (text.find(u'&') == String::npos) return text;
+  const String upper = UpperTag(text);
+  String result;
+  size_t from = 0;
+  for (size_t tag = upper.find(u"<CONTROL "); tag != String::npos; tag = upper.find(u"<CONTROL ", from)) {
+    const size_t close = text.find(u'>', tag);
+    const size_t end = close == String::npos ? text.size() : close + 1;
+    result += ReplaceMarkupEntities(text.substr(from, tag - from));
+    result.append(text, tag, end - tag);
+    from = end;
+  }
+  return result + ReplaceMarkupEntities(text.substr(from));
+}
+
 // The text as the line loop reads it: entities replaced, "<#" tags shown as
 // text, line feeds dropped and carriage returns as <BR>.
 String PrepareMarkup(const String& text) {
-  return LineBreaksToMarkup(UnwrapHashTags(ReplaceMarkupEntities(text)), true);
+  return LineBreaksToMarkup(UnwrapHashTags(ReplaceEntitiesOutsideControls(text)), true);
 }
 
 bool ThemesActive() {

@@ -140,6 +140,7 @@ int32_t THTMLPicture::GetFrameTime(int32_t i) {
   const size_t start = starts[size_t(i) - 1];
   const uint8_t packed = GifByteAt(bytes, start + 3);
   FFrameTransp = (packed & 1) != 0;
+  // The GIF's disposal method, the three bits above the user-input flag.
   FFrameDisposal = uint16_t((packed >> 2) & 7);
   return GifWordAt(bytes, start + 4);
 }
@@ -184,27 +185,38 @@ void THTMLPicture::Assign(TPersistent* Source) {
   gpPicture.Reset();
   FFrameCount = FNextCount = FTimerCount = -1;
   SetFrame(1);
-  if (!Source) {
-    FDatastream->Clear();
-    // A picture without bytes shows nothing and measures 0.
-    gpPicture.Reset();
-    return;
-  }
   auto* picture = dynamic_cast<THTMLPicture*>(Source);
-  if (!picture || picture == this) return;
-  FStretched = picture->FStretched;
-  FFrame = picture->FFrame;
-  FID = picture->FID;
-  FDatastream->Clear();
-  picture->FDatastream->SaveToStream(*FDatastream);
-  FIsEmpty = false;
-  LoadPicture();
-  Changed();
+  if (Source && !picture) return;
+  if (!picture) {
+    FDatastream->Clear();
+  } else if (picture != this) {  // assigned itself, a picture keeps its bytes
+    FStretched = picture->FStretched;
+    FFrame = picture->FFrame;
+    FID = picture->FID;
+    FDatastream->Clear();
+    picture->FDatastream->SaveToStream(*FDatastream);
+  }
+  // Without bytes (nil, or a picture that has none) there is nothing to
+  // load: the picture shows nothing and measures 0.
+  if (FDatastream->Size() == 0) {
+    gpPicture.Reset();
+  } else {
+    FIsEmpty = false;
+    LoadPicture();
+  }
+  if (picture) Changed();
 }
 
 void THTMLPicture::TakeStream(TStream& stream) {
   FDatastream->LoadFromStream(stream);
-  FFrameCount = -1;
+  BytesTaken();
+}
+
+// New bytes are another picture: counted afresh and shown from their first
+// frame, with their animation's timing from its start.
+void THTMLPicture::BytesTaken() {
+  FFrameCount = FNextCount = FTimerCount = -1;
+  FFrame = 1;
   FIsEmpty = false;
 }
 
@@ -229,8 +241,7 @@ void THTMLPicture::ReadData(TStream& stream) {
   std::vector<uint8_t> bytes = ReadStreamRest(stream);
   FDatastream->Clear();
   if (!bytes.empty()) FDatastream->WriteBuffer(bytes.data(), int64_t(bytes.size()));
-  FFrameCount = -1;
-  FIsEmpty = false;
+  BytesTaken();
   LoadPicture();
 }
 

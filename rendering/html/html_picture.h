@@ -49,8 +49,9 @@ class THTMLPicture : public TGraphic {
   void WriteData(TStream& stream) override;
   // Never raises: a file that cannot be read or shown leaves the picture empty.
   void LoadFromFile(const String& FileName) override;
-  // The whole stream from its start; raises the loader's errors ("Could not
-  // load image. Invalid format", ...) with the bytes kept.
+  // The whole stream from its start, shown from its first frame; raises the
+  // loader's errors ("Could not load image. Invalid format", ...) with the
+  // bytes kept.
   void LoadFromStream(TStream& Stream) override;
   void SaveToStream(TStream& Stream) override;
   void LoadFromResourceName(const String& ResName);
@@ -101,6 +102,7 @@ class THTMLPicture : public TGraphic {
   // Rebuilds the OLE picture from the bytes (a GIF from frame FFrame on).
   void LoadPicture();
   void TakeStream(TStream& stream);
+  void BytesTaken();
   int32_t HimetricWidth() const;
   int32_t HimetricHeight() const;
 

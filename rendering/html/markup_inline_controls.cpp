@@ -19,14 +19,20 @@ constexpr TColor kThemedFrameColor = 0xB99D7F;
 constexpr TColor kClassicFrameColor = 0x808080;
 
 // Where the control stands in the drawing run: the pen, the text bottom and
-// the line height, and whether the point is over it.
+// the line height.
 struct TControlPlace {
   int32_t X, Bottom, LineHeight;
-  bool Over;
 };
 
+// Whether the point is over the control at its size as drawn so far.
+bool PointOver(const TMarkupCall& call, const TControlPlace& at, const TMarkupControlSize& size) {
+  return at.X - 2 < call.HitX && call.HitX < at.X + size.Width - 2 && at.Bottom - size.Height - 2 < call.HitY &&
+         call.HitY < at.Bottom - 2;
+}
+
+// A value is shown as it stands: an "&" in it is no prefix.
 void DrawValue(TCanvas* canvas, const String& value, TRect rect, uint32_t alignment) {
-  if (HDC dc = MarkupTextDC(canvas)) DrawText(dc, value, &rect, DT_SINGLELINE | DT_VCENTER | alignment);
+  if (HDC dc = MarkupTextDC(canvas)) DrawText(dc, value, &rect, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | alignment);
 }
 
 // The white box of edit and combo boxes.
@@ -60,7 +66,7 @@ void DrawControl(TMarkupLineRun& run, const TMarkupControlTag& control, int32_t 
               DT_LEFT);
     const TRect button{at.X + width - 18, at.Bottom - at.LineHeight + 5, at.X + width - 1, at.Bottom + 1};
     if (themed)
-      DrawThemePart(canvas, call.ThemeWindow, u"combobox", 1, at.Over ? 2 : 1, button);
+      DrawThemePart(canvas, call.ThemeWindow, u"combobox", 1, PointOver(call, at, size) ? 2 : 1, button);
     else
       DrawFrame(canvas, button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
   } else if (type == u"CHECK" || type == u"RADIO") {
@@ -75,12 +81,14 @@ void DrawControl(TMarkupLineRun& run, const TMarkupControlTag& control, int32_t 
       DrawFrame(canvas, box, DFC_BUTTON,
                 (check ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO) | DFCS_FLAT | (ticked ? DFCS_CHECKED : 0u));
   } else if (type == u"BUTTON") {
+    // The point is over the button at its own height.
     size.Height = 24;
+    const bool over = PointOver(call, at, size);
     TRect box{at.X + 2, at.Bottom - height, at.X + width - 2, at.Bottom};
     if (themed)
-      DrawThemePart(canvas, call.ThemeWindow, u"button", 1, call.MouseDown ? 3 : at.Over ? 2 : 1, box);
+      DrawThemePart(canvas, call.ThemeWindow, u"button", 1, call.MouseDown ? 3 : over ? 2 : 1, box);
     else
-      DrawFrame(canvas, box, DFC_BUTTON, DFCS_BUTTONPUSH | (at.Over && call.MouseDown ? DFCS_PUSHED : 0u));
+      DrawFrame(canvas, box, DFC_BUTTON, DFCS_BUTTONPUSH | (over && call.MouseDown ? DFCS_PUSHED : 0u));
     InflateRect(box, -2, -2);
     canvas->Brush()->SetStyle(bsClear);
     DrawValue(canvas, control.Value, box, DT_CENTER);
@@ -107,12 +115,7 @@ void PlaceMarkupControl(TMarkupLineRun& run, std::u16string_view tag, TMarkupCon
   const bool small = control.Type == u"CHECK" || control.Type == u"RADIO";
   run.Height = height > kDefaultControlHeight ? height - 2 : small ? 16 : 23;
 
-  if (run.Drawing) {
-    const int32_t x = run.PenX, bottom = run.TextBottom;
-    const bool over = x - 2 < call.HitX && call.HitX < x + size.Width - 2 && bottom - size.Height - 2 < call.HitY &&
-                      call.HitY < bottom - 2;
-    DrawControl(run, control, height, TControlPlace{x, bottom, run.Height, over}, size);
-  }
+  if (run.Drawing) DrawControl(run, control, height, TControlPlace{run.PenX, run.TextBottom, run.Height}, size);
   // The size the control takes in the line and for the point.
   if (control.Type == u"BUTTON" || control.Type == u"COMBO") {
     size.Height = kDefaultControlHeight;

@@ -148,7 +148,7 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
       if (state.Superscript) run.SuperscriptExtent = std::max(run.SuperscriptExtent, height / 4);
       if (state.Subscript) run.SubscriptExtent = std::max(run.SubscriptExtent, height / 4);
       run.Height = std::max(run.Height, height);
-      if (run.FirstRun) state.Out.PlainText += piece;
+      const size_t consumedBefore = scan.Consumed();
       if (state.Hidden) {
         scan.Consume(length);
       } else {
@@ -177,6 +177,8 @@ std::u16string_view RenderMarkupLine(TMarkupLineRun& run, std::u16string_view& t
           run.LineOffset -= width;
         }
       }
+      // A piece moved on to the next line is laid out, and read, there.
+      if (run.FirstRun && scan.Consumed() != consumedBefore) state.Out.PlainText += piece;
     }
     if (scan.At(0) == u'<' && scan.Left() < 3) scan.DropRest();
     if (run.LineFull || scan.At(0) != u'<') continue;

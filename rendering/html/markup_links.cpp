@@ -1,5 +1,7 @@
 #include "rendering/html/markup_links.h"
 
+#include <cassert>
+
 #include "rendering/html/markup_piece_measure.h"
 #include "rendering/html/markup_syntax.h"
 
@@ -24,9 +26,10 @@ bool TMarkupLinks::InFocusedLink(const TMarkupLineRun& run) const {
 }
 
 void TMarkupLinks::DrawFocusRectangle(TMarkupLineRun& run) {
+  assert(run.Drawing);
   --FFocusRect.Left;
   ++FFocusRect.Right;
-  if (run.Drawing) run.State.Call.Canvas->DrawFocusRect(FFocusRect);
+  run.State.Call.Canvas->DrawFocusRect(FFocusRect);
 }
 
 void TMarkupLinks::OpenLink(TMarkupLineRun& run, std::u16string_view tag) {
@@ -96,7 +99,9 @@ void TMarkupLinks::CloseLink(TMarkupLineRun& run) {
     state.Out.LinkIndex = state.LinkCount;
     FLinkHitPending = false;
   }
-  if (call.FocusLink == state.LinkCount - 1) {
+  // Only the drawing run keeps the focus rectangle: closed by the measuring
+  // run too, a rectangle carried over from the line before would grow twice.
+  if (run.Drawing && call.FocusLink == state.LinkCount - 1) {
     FFocusRect.Right = run.PenX;
     FFocusRect.Bottom = run.TextBottom - run.TextOffset;
     FFocusRect.Top = FFocusRect.Bottom - MarkupFontHeight(MarkupTextDC(canvas));

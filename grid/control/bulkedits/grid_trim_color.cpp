@@ -20,9 +20,19 @@ void TRevUvarorEvur::TrimRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32
 
 void TRevUvarorEvur::TrimColumn(int32_t ACol) { TrimRect(ACol, 0, ACol, RowCount() - 1); }
 
-void TRevUvarorEvur::TrimRow(int32_t ARow) { TrimRect(0, ARow, ColCount() - 1, ARow); }
+namespace {
 
-void TRevUvarorEvur::TrimAll() { TrimRect(0, 0, ColCount() - 1, RowCount() - 1); }
+// The last column of a whole row for TrimRect: its columns are displayed ones
+// under SaveHiddenCells, else storage columns, which hidden columns make more.
+int32_t LastTrimColumn(const TRevUvarorEvur& Grid) {
+  return (Grid.SaveHiddenCells ? Grid.ColCount() : Grid.TotalColCount()) - 1;
+}
+
+}  // namespace
+
+void TRevUvarorEvur::TrimRow(int32_t ARow) { TrimRect(0, ARow, LastTrimColumn(*this), ARow); }
+
+void TRevUvarorEvur::TrimAll() { TrimRect(0, 0, LastTrimColumn(*this), RowCount() - 1); }
 
 void TRevUvarorEvur::ColorRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int32_t ARow2, TColor AColor) {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);

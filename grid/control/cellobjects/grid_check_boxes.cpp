@@ -1,6 +1,8 @@
 // Check boxes: adding and removing them, reading and setting their state.
 // A box keeps its state in the record (plain and tri-state boxes), in the
 // cell's text (data and virtual boxes) or in the row selection (row boxes).
+// A new box is stored in the cell's properties and stays there, also while
+// its state is read and set here, until something asks for its graphic.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/core/grid_error.h"
@@ -19,12 +21,53 @@ int32_t FirstCheckRow(const TRevUvarorEvur& Grid, const TRevUvarorEvurPrivate& P
   return P.FMouseActions->CheckAllCheck() ? 0 : Grid.FixedRows();
 }
 
-// The cell graphic of a real row, hidden or shown.
-TCellGraphic* GraphicOfRealRow(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
-  if (ACol < 0 || ARow < 0) return nullptr;
-  if (auto* props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(ACol, ARow)))
-    return dynamic_cast<TCellGraphic*>(props->GraphicObject());
-  return Grid.GetCellGraphic(ACol, ARow);
+// A check box as the state functions read and set it: the cell's graphic
+// record, or the box stored in the cell's properties, which stays stored.
+class TBoxOfCell {
+ public:
+  TBoxOfCell() = default;
+  explicit TBoxOfCell(TCellGraphic* Graphic) : FGraphic(Graphic) {}
+  explicit TBoxOfCell(TCellProperties* Stored) : FStored(Stored) {}
+
+  explicit operator bool() const { return FGraphic || FStored; }
+  TCellType Kind() const { return FStored ? Box().Kind : FGraphic->CellType(); }
+  bool Checked() const { return FStored ? Box().State != 0 : FGraphic->CellBoolean(); }
+  void SetChecked(bool Value) {
+    if (FStored)
+      SetState(Value ? 1 : 0);
+    else
+      FGraphic->SetCellBoolean(Value);
+  }
+  TCheckBoxState TriState() const {
+    return FStored ? static_cast<TCheckBoxState>(Box().State) : FGraphic->CellCheckBoxState();
+  }
+  void SetTriState(TCheckBoxState Value) {
+    if (FStored)
+      SetState(static_cast<uint8_t>(Value));
+    else
+      FGraphic->SetCellCheckBoxState(Value);
+  }
+
+ private:
+  const TStoredCheckBox& Box() const { return FStored->StoredCheckBox(); }
+  void SetState(uint8_t Value) {
+    TStoredCheckBox box = Box();
+    box.State = Value;
+    FStored->SetStoredCheckBox(box);
+  }
+
+  TCellGraphic* FGraphic = nullptr;
+  TCellProperties* FStored = nullptr;
+};
+
+// The check box of a real row, hidden or shown.
+TBoxOfCell BoxOfRealRow(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
+  if (ACol < 0 || ARow < 0) return {};
+  if (auto* props = dynamic_cast<TCellProperties*>(Grid.GetObjectOfRealRow(ACol, ARow))) {
+    if (props->StoredCheckBox().Present()) return TBoxOfCell(props);
+    return TBoxOfCell(dynamic_cast<TCellGraphic*>(props->GraphicObject()));
+  }
+  return TBoxOfCell(Grid.GetCellGraphic(ACol, ARow));
 }
 
 }  // namespace
@@ -35,19 +78,29 @@ void TRevUvarorEvurSteps::RequireStoredCell(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0 || ACol >= G.TotalColCount() || ARow >= G.RowCount()) throw EDazGridError(u"Invalid cell");
 }
 
+void TRevUvarorEvurSteps::SetUpClickGraphic(TCellGraphic& Graphic, TCellType Kind, TVAlignment GridVAlignment) {
+  Graphic.SetCellType(Kind);
+  Graphic.SetCellTransparent(true);
+  Graphic.SetCellHAlign(haBeforeText);
+  Graphic.SetCellVAlign(CheckVAlignOf(GridVAlignment));
+}
+
 TCellGraphic* TRevUvarorEvurSteps::CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind) {
   TCellGraphic* graphic = G.CreateCellGraphic(ACol, ARow);
-  graphic->SetCellType(Kind);
-  graphic->SetCellTransparent(true);
-  graphic->SetCellHAlign(haBeforeText);
-  graphic->SetCellVAlign(CheckVAlignOf(Priv->FVAlignment));
+  SetUpClickGraphic(*graphic, Kind, Priv->FVAlignment);
   return graphic;
+}
+
+void TRevUvarorEvurSteps::StoreCheckBox(int32_t ACol, int32_t ARow, const TStoredCheckBox& Box) {
+  ReplaceCellGraphic(ACol, ARow, nullptr);
+  // The cell has its properties now; only a grid being freed makes none.
+  if (TCellProperties* props = G.PropsAt(ACol, ARow)) props->SetStoredCheckBox(Box);
 }
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Data) {
   TRevUvarorEvurSteps(*this).RequireStoredCell(ACol, ARow);
-  TCellGraphic* graphic = TRevUvarorEvurSteps(*this).CreateClickGraphic(ACol, ARow, Data ? ctDataCheckBox : ctCheckBox);
-  graphic->SetCellBoolean(State);
+  TRevUvarorEvurSteps(*this).StoreCheckBox(
+      ACol, ARow, {Data ? ctDataCheckBox : ctCheckBox, static_cast<uint8_t>(State ? 1 : 0), Priv->FVAlignment});
   if (Data) {
     const String text = Cells(ACol, ARow);
     if (text != Priv->FCheckTrue && text != Priv->FCheckFalse)
@@ -58,7 +111,8 @@ void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, bool State, bool Da
 
 void TRevUvarorEvur::AddCheckBox(int32_t ACol, int32_t ARow, TCheckBoxState State) {
   TRevUvarorEvurSteps(*this).RequireStoredCell(ACol, ARow);
-  TRevUvarorEvurSteps(*this).CreateClickGraphic(ACol, ARow, ctTriStateCheckBox)->SetCellCheckBoxState(State);
+  TRevUvarorEvurSteps(*this).StoreCheckBox(ACol, ARow,
+                                           {ctTriStateCheckBox, static_cast<uint8_t>(State), Priv->FVAlignment});
   RepaintCell(RealToDisplCol(ACol), ARow);
 }
 
@@ -106,10 +160,10 @@ bool TRevUvarorEvur::CellHoldsCheckValue(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
-  const TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
-  if (!graphic) return false;
-  switch (graphic->CellType()) {
-    case ctCheckBox: State = graphic->CellBoolean(); return true;
+  const TBoxOfCell box = BoxOfRealRow(*this, ACol, ARow);
+  if (!box) return false;
+  switch (box.Kind()) {
+    case ctCheckBox: State = box.Checked(); return true;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
       String checkTrue;
@@ -121,15 +175,15 @@ bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, bool& State) {
       if (ACol != 0) return false;
       State = RowCheckSelected(ARow);
       return true;
-    case ctTriStateCheckBox: State = graphic->CellCheckBoxState() == cbChecked; return true;
+    case ctTriStateCheckBox: State = box.TriState() == cbChecked; return true;
     default: return false;
   }
 }
 
 bool TRevUvarorEvur::GetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState& State) {
-  const TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
-  if (graphic && graphic->CellType() == ctTriStateCheckBox) {
-    State = graphic->CellCheckBoxState();
+  const TBoxOfCell box = BoxOfRealRow(*this, ACol, ARow);
+  if (box && box.Kind() == ctTriStateCheckBox) {
+    State = box.TriState();
     return true;
   }
   bool checked = false;
@@ -144,11 +198,11 @@ bool TRevUvarorEvur::IsChecked(int32_t ACol, int32_t ARow) {
 }
 
 bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
-  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
-  if (!graphic) return false;
-  switch (graphic->CellType()) {
+  TBoxOfCell box = BoxOfRealRow(*this, ACol, ARow);
+  if (!box) return false;
+  switch (box.Kind()) {
     case ctCheckBox:
-      graphic->SetCellBoolean(State);
+      box.SetChecked(State);
       RepaintCell(RealToDisplCol(ACol), RealToDisplRow(ARow));
       return true;
     case ctDataCheckBox:
@@ -167,21 +221,21 @@ bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, bool State) {
 }
 
 bool TRevUvarorEvur::SetCheckBoxState(int32_t ACol, int32_t ARow, TCheckBoxState State) {
-  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, ARow);
-  if (!graphic || graphic->CellType() != ctTriStateCheckBox) return false;
-  graphic->SetCellCheckBoxState(State);
+  TBoxOfCell box = BoxOfRealRow(*this, ACol, ARow);
+  if (!box || box.Kind() != ctTriStateCheckBox) return false;
+  box.SetTriState(State);
   RepaintCell(RealToDisplCol(ACol), RealToDisplRow(ARow));
   return true;
 }
 
 bool TRevUvarorEvur::SetCheckState(int32_t ACol, int32_t ARow, bool State) {
   const int32_t realRow = DisplToRealRow(ARow);
-  TCellGraphic* graphic = GraphicOfRealRow(*this, ACol, realRow);
-  if (!graphic) return false;
-  switch (graphic->CellType()) {
+  TBoxOfCell box = BoxOfRealRow(*this, ACol, realRow);
+  if (!box) return false;
+  switch (box.Kind()) {
     case ctCheckBox:
-      if (graphic->CellBoolean() == State) return true;
-      graphic->SetCellBoolean(State);
+      if (box.Checked() == State) return true;
+      box.SetChecked(State);
       DoCheckBoxChange(ACol, ARow, State);
       RepaintCell(RealToDisplCol(ACol), ARow);
       return true;

@@ -3,6 +3,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/model/cell_graphic.h"
+#include "grid/model/cell_properties.h"
 #include "grid/options/control_look.h"
 #include "platform/rtl/string_list.h"
 
@@ -67,12 +68,16 @@ bool TRevUvarorEvur::ClickRadioCell(int32_t ACol, int32_t ARow, bool AskCanEdit)
   if (graphic->CellBoolean()) return true;
   graphic->SetCellBoolean(true);
   RepaintCell(RealToDisplCol(ACol), ARow);
-  for (int32_t r = 0; r < RowCount(); ++r) {
-    if (r == ARow) continue;
-    TCellGraphic* other = GetCellGraphic(ACol, r);
+  // The column is one group with its hidden rows too: a button checked in a
+  // hidden row would show checked beside this one once shown again.
+  const int32_t clicked = DisplToRealRow(ARow);
+  for (int32_t r = 0; r < TotalRowCount(); ++r) {
+    if (r == clicked) continue;
+    const auto* props = dynamic_cast<TCellProperties*>(GetObjectOfRealRow(ACol, r));
+    auto* other = props ? dynamic_cast<TCellGraphic*>(props->GraphicObject()) : nullptr;
     if (!other || other->CellType() != ctRadioButton || !other->CellBoolean()) continue;
     other->SetCellBoolean(false);
-    RepaintCell(RealToDisplCol(ACol), r);
+    if (!IsHiddenRow(r)) RepaintCell(RealToDisplCol(ACol), RealToDisplRow(r));
   }
   return true;
 }

@@ -247,10 +247,12 @@ void TRevUvarorEvur::AutoNumberCol(int32_t ACol) {
 
 void TRevUvarorEvur::AutoNumberRow(int32_t ARow) {
   if (ColCount() <= 0) return;
+  // The numbers run over the displayed columns; a hidden column gets none.
   const int32_t first = FixedCols() + Priv->FAutoNumberStart, last = ColCount() - Priv->FFixedRightCols - 1;
   for (int32_t i = first; i <= last; ++i) {
     const int32_t number = i - FixedCols() + 1 + Priv->FAutoNumberOffset;
-    SetInts(Priv->FAutoNumberDirection == sdDescending ? ColCount() + FixedCols() - Priv->FFixedRightCols - i - 1 : i,
-            ARow, number);
+    const int32_t col =
+        Priv->FAutoNumberDirection == sdDescending ? ColCount() + FixedCols() - Priv->FFixedRightCols - i - 1 : i;
+    SetInts(DisplToRealCol(col), ARow, number);
   }
 }

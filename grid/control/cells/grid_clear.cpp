@@ -95,20 +95,36 @@ void TRevUvarorEvur::ClearNormalCells() {
             RowCount() - Priv->FFixedFooters - 1);
 }
 
+namespace {
+
+// Clears displayed columns C1 .. C2 of rows R1 .. R2. ClearRect reads its
+// columns as displayed ones only under SaveHiddenCells; otherwise each column
+// goes by its real column.
+void ClearShownColumns(TRevUvarorEvur& Grid, int32_t C1, int32_t R1, int32_t C2, int32_t R2) {
+  if (Grid.SaveHiddenCells || Grid.NumHiddenColumns() == 0) {
+    Grid.ClearRect(C1, R1, C2, R2);
+    return;
+  }
+  for (int32_t c = C1; c <= C2; ++c) Grid.ClearRect(Grid.RealColIndex(c), R1, Grid.RealColIndex(c), R2);
+}
+
+}  // namespace
+
 void TRevUvarorEvur::ClearSelection() {
   if (Priv->FMouseActions->DisjunctRowSelect()) {
-    for (int32_t i = 0; i < Priv->FSelectedRows->Count(); ++i)
-      if (Priv->FSelectedRows->Items(i) >= FixedRows()) ClearRows(Priv->FSelectedRows->Items(i), 1);
+    // The selected rows' list holds real rows under RowSelectPersistent.
+    for (int32_t r = FixedRows(); r < RowCount(); ++r)
+      if (Priv->FSelectedRows->HasValue(TRevUvarorEvurSteps(*this).RowSelectIndex(r))) ClearRows(r, 1);
     return;
   }
   if (Priv->FMouseActions->DisjunctColSelect()) {
     // The column selection holds displayed columns.
     for (int32_t c = FixedCols(); c < ColCount(); ++c)
-      if (ColSelect(c)) ClearCols(RealColIndex(c), 1);
+      if (ColSelect(c)) ClearShownColumns(*this, c, 0, c, RowCount() - 1);
     return;
   }
   const TGridRect sel = Selection();
-  ClearRect(sel.Left, sel.Top, sel.Right, sel.Bottom);
+  ClearShownColumns(*this, sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
 void TRevUvarorEvurSteps::FreeHiddenRowRecords() {

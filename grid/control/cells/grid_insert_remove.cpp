@@ -109,15 +109,26 @@ void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
 
 namespace {
 
-// The controls of removed rows leave the control list and are hidden; their
-// owner keeps them. Without this they would land on the rows moving up.
-void DropControlsOfRows(TControlList& List, int32_t FirstRealRow, int32_t EndRealRow) {
+int32_t ControlRow(const TControlItem& Item) { return Item.Y(); }
+int32_t ControlColumn(const TControlItem& Item) { return Item.X(); }
+
+// The controls of removed rows (columns) leave the control list and are
+// hidden; their owner keeps them. Without this they would land on the rows
+// (columns) moving into place.
+void DropControlsIn(TControlList& List, int32_t First, int32_t End, int32_t (*Coord)(const TControlItem&)) {
   for (int32_t i = List.Count() - 1; i >= 0; --i) {
     TControlItem* item = List.Control(i);
-    if (item->Y() < FirstRealRow || item->Y() >= EndRealRow) continue;
+    if (Coord(*item) < First || Coord(*item) >= End) continue;
     if (TControl* control = item->Control()) control->SetVisible(false);
     List.RemoveControl(i);
   }
+}
+
+// Controls keep their real column: columns inserted or removed before theirs
+// move them with their cells.
+void ShiftControlColumns(TControlList& List, int32_t FromRealCol, int32_t Delta) {
+  for (int32_t i = 0; i < List.Count(); ++i)
+    if (TControlItem* item = List.Control(i); item->X() >= FromRealCol) item->SetX(item->X() + Delta);
 }
 
 // Per-row flag lists (modified, enabled) are kept by real row and follow
@@ -196,7 +207,7 @@ void TRevUvarorEvur::RemoveRows(int32_t RowIndex, int32_t RCount) {
   // above RowIndex is ever lost.
   if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
   RCount = std::min(RCount, RowCount() - RowIndex);
-  DropControlsOfRows(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount));
+  DropControlsIn(*Priv->FControlList, DisplToRealRow(RowIndex), DisplToRealRow(RowIndex + RCount), ControlRow);
   TRevUvarorEvurSteps(*this).ShiftCellControls(DisplToRealRow(RowIndex + RCount), -RCount);
   TRevUvarorEvurSteps(*this).FreeRowRecords(RowIndex, RowIndex + RCount - 1);
   const int32_t oldRow = Row(), oldTop = TopRow();
@@ -317,6 +328,8 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
     TStringList* texts = Priv->FRowItems->Item(i)->Items();
     for (int32_t k = 0; k < CCount && ColIndex <= texts->Count(); ++k) texts->Insert(ColIndex, String());
   }
+  ShiftControlColumns(*Priv->FControlList, ColIndex, CCount);
+  if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
 }
 
 void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
@@ -350,5 +363,8 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   }
   Priv->FNumHidden -= hiddenGone;
   SetColCount(ColCount() - shownGone);
+  DropControlsIn(*Priv->FControlList, ColIndex, ColIndex + CCount, ControlColumn);
+  ShiftControlColumns(*Priv->FControlList, ColIndex + CCount, -CCount);
+  if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
   DoCellsChanged(TRect{ColIndex, 0, ColIndex + CCount, RowCount() - 1});
 }

@@ -15,7 +15,8 @@ bool NeutralColour(TColor Value, TColor Default) { return Value == clNone || Val
 // start with: no objects, no merge, no editor, no flags, the default looks.
 bool HoldsOnlyDefaults(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow) {
   const TCellProperties& p = *Grid.CellProperties(ACol, ARow);
-  if (p.GraphicObject() || p.CellObject() || p.Control() || p.CalcObject()) return false;
+  if (p.GraphicObject() || p.StoredCheckBox().Present() || p.CellObject() || p.Control() || p.CalcObject())
+    return false;
   if (p.CellSpanX() != -1 || p.CellSpanY() != -1 || !p.IsBaseCell()) return false;
   if (p.ReadOnly() || p.Editor() != edNormal || p.NodeLevel() != 0 || p.CalcType() != acNONE) return false;
   if (p.BorderWidth() != 0 || p.BrushStyle() != bsSolid) return false;

@@ -263,9 +263,11 @@ struct TRevUvarorEvurPrivate {
   int32_t FOldTopRow = 0;
   int32_t FGroupColumn = -1, FFilterCol = -1;
   int32_t FNumNodes = 0;
-  // The grouped column as it was: its width, title and footer text.
+  // The grouped column as it was: its width, title and footer text, and its
+  // record, which UnGroup gives back to the column it brings in again.
   int32_t FGroupWidth = 0;
   String FGroupCaption, FGroupFooter;
+  uint64_t FGroupColumnRecord = 0;
   bool FIsGrouping = false;
   int32_t FComboIdx = -1;
   TOfficeTheme FLastOfficeTheme = otUnknown;
@@ -486,6 +488,10 @@ struct TRevUvarorEvurSteps {
   bool StoreRowSelectFlag(int32_t ARow, bool Value);
   // The disjunct row selection's index of a displayed row.
   int32_t RowSelectIndex(int32_t ARow) const;
+  // Repaints the row that shows an entry of the disjunct row selection.
+  void RepaintRowSelectEntry(int32_t Index);
+  // Repaints the displayed row of a real row; nothing while it is hidden.
+  void RepaintRealRow(int32_t RealRow);
   // The value a filter condition tests in a row, trimmed and unpacked.
   String FilterValue(const TFilterData& Condition, int32_t ARow);
   // Whether the Filter condition at Index passes in a row.
@@ -574,6 +580,13 @@ struct TRevUvarorEvurSteps {
   // the common record set-up.
   void RequireStoredCell(int32_t ACol, int32_t ARow);
   TCellGraphic* CreateClickGraphic(int32_t ACol, int32_t ARow, TCellType Kind);
+  static void SetUpClickGraphic(TCellGraphic& Graphic, TCellType Kind, TVAlignment GridVAlignment);
+  // Puts a check box into the cell's properties in place of its graphic.
+  void StoreCheckBox(int32_t ACol, int32_t ARow, const TStoredCheckBox& Box);
+  // The cell graphic of a record; a stored check box becomes one here.
+  TCellGraphic* GraphicOfRecord(TCellProperties* Props);
+  // Puts Graphic (or none) in the cell's place, the old record going.
+  void ReplaceCellGraphic(int32_t ACol, int32_t ARow, TCellGraphic* Graphic);
   bool ToggleClickGraphic(TCellGraphic& Graphic, int32_t ACol, int32_t ARow, String& OldText, String& NewText);
   void PropagateGroupCheck(int32_t ACol, int32_t ARow, bool State);
   // Sizes of a radio group's options and of a stack of list images.

@@ -3,6 +3,7 @@
 // grid and its value shows in the header. With Grouping.Summary a summary
 // row follows each group, outside its node. UnGroup rebuilds the flat grid.
 #include <algorithm>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -122,6 +123,7 @@ void TRevUvarorEvur::Group(int32_t Colindex) {
       AddNode(DisplToRealRow(H), r - H);
       if (summary) TRevUvarorEvurSteps(*this).InsertSummaryRow(r);
     }
+    Priv->FGroupColumnRecord = HeldColumnRecord(Colindex);
     RemoveCols(Colindex, 1);
     TRevUvarorEvurSteps(*this).MergeGroupRows();
     if (Priv->FCellNode->ExpandOne())
@@ -142,6 +144,8 @@ void TRevUvarorEvur::UnGroup() {
   Priv->FCellNode->SetExpandOne(false);
   ExpandAll();
   InsertCols(Priv->FGroupColumn, 1);
+  // The column comes back as the one grouped on: changes kept for it apply again.
+  SetColumnRecord(Priv->FGroupColumn, std::exchange(Priv->FGroupColumnRecord, 0));
   SetColWidths(RealToDisplCol(Priv->FGroupColumn), Priv->FGroupWidth);
   if (FixedRows() > 0) SetCells(Priv->FGroupColumn, 0, Priv->FGroupCaption);
   if (Priv->FFixedFooters > 0) SetCells(Priv->FGroupColumn, RowCount() - 1, Priv->FGroupFooter);

@@ -9,6 +9,11 @@
 #include "grid/model/cell_graphic.h"
 #include "grid/options/grouping.h"
 
+// The grouped column, its width, title and footer stay those of Group: the
+// sub-grouped column stays in the grid, and UnGroup must bring back only the
+// column Group took out. The walk adds no lone summary row at the end (Group
+// closed every group with one; an extra one would outlive UnGroup as a blank
+// row) and leaves the footer rows' cells alone.
 void TRevUvarorEvur::SubGroup(int32_t Colindex) {
   if (Colindex < FixedCols()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);

@@ -41,6 +41,17 @@ int32_t TRevUvarorEvurSteps::RowSelectIndex(int32_t ARow) const {
   return Priv->FMouseActions->RowSelectPersistent() ? G.DisplToRealRow(ARow) : ARow;
 }
 
+void TRevUvarorEvurSteps::RepaintRowSelectEntry(int32_t Index) {
+  if (Priv->FMouseActions->RowSelectPersistent())
+    RepaintRealRow(Index);
+  else
+    G.RepaintRow(Index);
+}
+
+void TRevUvarorEvurSteps::RepaintRealRow(int32_t RealRow) {
+  if (!G.IsHiddenRow(RealRow)) G.RepaintRow(G.RealToDisplRow(RealRow));
+}
+
 bool TRevUvarorEvurSteps::StoreRowSelectFlag(int32_t ARow, bool Value) {
   ReachFlag(Priv->FRowSelect, ARow);
   const bool changed = Priv->FRowSelect[static_cast<size_t>(ARow)] != Value;
@@ -67,7 +78,8 @@ void TRevUvarorEvur::SetRowSelect(int32_t ARow, bool Value) {
   if ((beyond || Priv->FRowSelect[static_cast<size_t>(ARow)] != Value) && OnRowDisjunctSelect)
     OnRowDisjunctSelect(this, ARow, Value, allow);
   if (!allow) return;
-  if (TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value)) RepaintRow(ARow);
+  if (TRevUvarorEvurSteps(*this).StoreRowSelectFlag(ARow, Value))
+    TRevUvarorEvurSteps(*this).RepaintRowSelectEntry(ARow);
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, ARow);
 }
 
@@ -126,7 +138,7 @@ void TRevUvarorEvur::UnSelectCols(int32_t ColIndex, int32_t CCount) {
 
 void TRevUvarorEvur::ClearRowSelect() {
   for (size_t r = 0; r < Priv->FRowSelect.size(); ++r) {
-    if (Priv->FRowSelect[r]) RepaintRow(static_cast<int32_t>(r));
+    if (Priv->FRowSelect[r]) TRevUvarorEvurSteps(*this).RepaintRowSelectEntry(static_cast<int32_t>(r));
     Priv->FRowSelect[r] = false;
   }
   Priv->FSelectedRows->Clear();

@@ -24,11 +24,13 @@ bool TRevUvarorEvur::RowEnabled(int32_t ARow) const {
 
 void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
   if (ARow < 0) return;
-  // The current row leaves a row whose flag is written, for the first
+  // The flags are kept by real row (as the painter and the navigation read
+  // them). The current row leaves a row whose flag is written, for the first
   // other enabled row (it stays when there is none).
-  if (ARow == Row()) {
+  if (ARow == DisplToRealRow(Row())) {
     for (int32_t r = FixedRows(); r < RowCount(); ++r) {
-      if (r == ARow || !RowEnabled(r)) continue;
+      const int32_t real = DisplToRealRow(r);
+      if (real == ARow || !RowEnabled(real)) continue;
       SetRow(r);
       break;
     }
@@ -36,5 +38,5 @@ void TRevUvarorEvur::SetRowEnabled(int32_t ARow, bool Value) {
   Priv->FUseEnabledRows = true;
   while (Priv->FEnabledRows->Count() <= ARow) Priv->FEnabledRows->Add(0);
   Priv->FEnabledRows->SetItems(ARow, Value ? 0 : 1);
-  RepaintRow(ARow);
+  TRevUvarorEvurSteps(*this).RepaintRealRow(ARow);
 }

@@ -2,9 +2,25 @@
 // joined by tabs, the rows joined by CR LF.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
+#include "grid/editors/richtext/daz_rich_edit.h"
+#include "grid/exchange/cell_plain_text.h"
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "rendering/text/line_breaks.h"
+
+namespace {
+
+// The plain text the grid's rich edit shows of a cell's rich text (read
+// directly while the grid has no window for the rich edit).
+String SelectedRichCellText(TRevUvarorEvur& Grid, int32_t ACol, int32_t ARow, const String& Text) {
+  if (!Grid.HandleAllocated()) return RichTextToPlain(Text);
+  TDazRichEdit* rich = Grid.RichEdit();
+  rich->Clear();
+  Grid.CellToRich(ACol, ARow, rich);
+  return rich->Text();
+}
+
+}  // namespace
 
 String TRevUvarorEvur::SelectedText() {
   TGridRect rect = Selection();
@@ -23,8 +39,11 @@ String TRevUvarorEvur::SelectedText() {
   }
   String text;
   for (size_t i = 0; i < rows.size(); ++i) {
+    // The selection's columns are displayed ones; the cells are read by real column.
     for (int32_t c = rect.Left; c <= rect.Right; ++c) {
-      String cell = Cells(c, rows[i]);
+      const int32_t realCol = DisplToRealCol(c);
+      String cell = Cells(realCol, rows[i]);
+      if (cell.find(u"{\\") != String::npos) cell = SelectedRichCellText(*this, realCol, rows[i], cell);
       if (Priv->FExcelClipboardFormat && LineCountOf(cell, Priv->FMultilinecells) > 1) QuoteMultilineField(cell);
       if (c > rect.Left) text += u'\t';
       text += cell;

@@ -11,6 +11,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/undo_redo.h"
 #include "grid/options/filter.h"
+#include "grid/options/grouping.h"
 #include "grid/options/sort_settings.h"
 #include "grid/options/sync_grid.h"
 #include "platform/rtl/number_format.h"
@@ -364,6 +365,29 @@ std::vector<ColumnRoad> RoadsThatKeepTheColumns() {
        [](ColumnGrid& g) {
          g.Grid.Sort(0, sdDescending);
          g.Grid.MoveColumn(4, 2);
+       }},
+      // Grouping takes the grouped column out and ungrouping brings it back.
+      {"grouped on its column, then ungrouped",
+       [](ColumnGrid& g) {
+         g.Grid.Group(3);
+         g.Grid.UnGroup();
+       }},
+      {"grouped on its column with summary rows, then ungrouped",
+       [](ColumnGrid& g) {
+         g.Grid.Grouping()->SetSummary(true);
+         g.Grid.Group(3);
+         g.Grid.UnGroup();
+       }},
+      {"grouped on its column through GroupColumn, regrouped on another, then ungrouped",
+       [](ColumnGrid& g) {
+         g.Grid.SetGroupColumn(3);
+         g.Grid.SetGroupColumn(1);
+         g.Grid.SetGroupColumn(-1);
+       }},
+      {"grouped on a column before it, then ungrouped",
+       [](ColumnGrid& g) {
+         g.Grid.Group(1);
+         g.Grid.UnGroup();
        }},
   };
 }

@@ -504,9 +504,10 @@ Status GdipSetClipRectI(GpGraphics* graphics, INT x, INT y, INT width, INT heigh
 
 Status GdipSetClipPath(GpGraphics* graphics, GpPath* path, CombineMode mode) {
   if (!path) return InvalidParameter;
+  if (Status s = GraphicsReady(graphics); s != Ok) return s;
   GpRegion region;
   region.steps[0].kind = RegionStep::Shape;
-  region.steps[0].path = *path;
+  region.steps[0].path = WithUprightStrings(*path, TargetMapping(*graphics));
   return SetClip(graphics, region, mode);
 }
 
@@ -642,7 +643,8 @@ Status GdipDrawCurve2I(GpGraphics* graphics, GpPen* pen, const GpPoint* points, 
 
 Status GdipDrawPath(GpGraphics* graphics, GpPen* pen, GpPath* path) {
   if (!path) return InvalidParameter;
-  return StrokeWith(graphics, pen, *path);
+  if (Status s = GraphicsReady(graphics); s != Ok) return s;
+  return StrokeWith(graphics, pen, WithUprightStrings(*path, TargetMapping(*graphics)));
 }
 
 Status GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height) {
@@ -693,7 +695,8 @@ Status GdipFillPolygon2I(GpGraphics* graphics, GpBrush* brush, const GpPoint* po
 
 Status GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path) {
   if (!path) return InvalidParameter;
-  return FillWith(graphics, brush, *path);
+  if (Status s = GraphicsReady(graphics); s != Ok) return s;
+  return FillWith(graphics, brush, WithUprightStrings(*path, TargetMapping(*graphics)));
 }
 
 Status GdipFillRegion(GpGraphics* graphics, GpBrush* brush, GpRegion* region) {

@@ -49,6 +49,7 @@ PixelFormat PngFormat(const ImageData& image) {
 
 struct Decoded {
   ImageData pixels;
+  cairo_surface_t* surface = nullptr;  // a metafile's, played straight into it (owned); else made from pixels
   GUID rawFormat;
   PixelFormat format;
   GpImageType type = ImageTypeBitmap;
@@ -56,7 +57,10 @@ struct Decoded {
 
 constexpr int64_t kMaxMetafilePixels = int64_t(1) << 24;
 
-ImageData RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header) {
+// Plays a metafile into a bitmap of its bounds and keeps that bitmap's surface,
+// its pixels made what a trip through straight alpha makes them, as every
+// decoded image's are: one pass over the canvas instead of two copies of it.
+cairo_surface_t* RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header) {
   int64_t w = int64_t(header.Bounds.Right) - header.Bounds.Left + 1;
   int64_t h = int64_t(header.Bounds.Bottom) - header.Bounds.Top + 1;
   // Metafiles are drawn into a bitmap of their bounds: refuse bounds no
@@ -68,9 +72,14 @@ ImageData RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header
   PlayEnhMetaFile(dc, bytes, TRect{0, 0, int32_t(w), int32_t(h)});
   SelectObject(dc, previous);
   DeleteDC(dc);
-  ImageData image = ImageFromSurface(bitmap->Surface());
+  cairo_surface_t* surface = cairo_surface_reference(bitmap->Surface());
   DeleteObject(bitmap);
-  return image;
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw std::bad_alloc();
+  }
+  StraightenAndPremultiply(surface);
+  return surface;
 }
 
 // Raises EInvalidGraphic for damaged data; false for data of no known format.
@@ -95,7 +104,7 @@ bool Decode(std::span<const uint8_t> bytes, Decoded& out) {
     out.pixels = std::move(icon.Images[BestIconImage(icon, 32)].Image);
     out.rawFormat = ImageFormatIcon, out.format = PixelFormat32bppARGB;
   } else if (ReadEmfHeader(bytes, emf)) {
-    out.pixels = RenderMetafile(bytes, emf);
+    out.surface = RenderMetafile(bytes, emf);
     out.rawFormat = ImageFormatEMF, out.format = PixelFormat32bppRGB, out.type = ImageTypeMetafile;
   } else {
     return false;
@@ -213,7 +222,7 @@ Status DecodeImage(std::span<const uint8_t> bytes, GpBitmap** image) {
   } catch (const Exception&) {
     return GenericError;
   }
-  cairo_surface_t* surface = SurfaceFromImage(decoded.pixels);
+  cairo_surface_t* surface = decoded.surface ? decoded.surface : SurfaceFromImage(decoded.pixels);
   if (!surface) return OutOfMemory;
   *image = NewBitmap(surface, decoded.rawFormat, decoded.format);
   (*image)->type = decoded.type;

@@ -49,6 +49,17 @@ ImageData ImageFromSurface(cairo_surface_t* surface) {
   return image;
 }
 
+void StraightenAndPremultiply(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int32_t width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  for (int32_t y = 0; y < height; ++y) {
+    uint32_t* row = SurfaceRow(surface, y);
+    for (int32_t x = 0; x < width; ++x)
+      if (row[x] >> 24 != 255) row[x] = Premultiply(Unpremultiply(row[x]));
+  }
+  cairo_surface_mark_dirty(surface);
+}
+
 cairo_surface_t* CopySurface(cairo_surface_t* surface) {
   int32_t w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);

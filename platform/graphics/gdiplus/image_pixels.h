@@ -12,6 +12,8 @@ uint32_t Unpremultiply(uint32_t pixel);
 // A new surface; nullptr when Cairo cannot make one of that size.
 cairo_surface_t* SurfaceFromImage(const ImageData& image);
 ImageData ImageFromSurface(cairo_surface_t* surface);
+// In place, what SurfaceFromImage(ImageFromSurface(surface)) would hold.
+void StraightenAndPremultiply(cairo_surface_t* surface);
 // A new surface holding a copy of the pixels.
 cairo_surface_t* CopySurface(cairo_surface_t* surface);
 // Row y of an ARGB32 surface (flushed by the caller).

@@ -1,6 +1,7 @@
 #include "platform/graphics/gdiplus/path.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -385,6 +386,10 @@ Status GdipAddPathPolygonI(GpPath* path, const GpPoint* points, INT count) {
 Status GdipAddPathPath(GpPath* path, const GpPath* added, BOOL connect) {
   if (!path || !added) return InvalidParameter;
   GpPath copy = *added;  // the path may be added to itself
+  for (PathString string : copy.strings) {
+    string.first += path->points.size();
+    path->strings.push_back(string);
+  }
   for (size_t i = 0; i < copy.points.size(); ++i) {
     uint8_t type = copy.types[i];
     if (i == 0 && connect && !path->newFigure) type = (type & ~PathPointTypePathTypeMask) | PathPointTypeLine;
@@ -402,7 +407,35 @@ Status GdipTransformPath(GpPath* path, GpMatrix* matrix) {
     cairo_matrix_transform_point(&matrix->m, &x, &y);
     p = {REAL(x), REAL(y)};
   }
+  // A string's turns move with it: undo the matrix, turn, apply the matrix.
+  cairo_matrix_t inverse = matrix->m;
+  if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
+    path->strings.clear();  // flattened onto a line, nothing left to turn
+    return Ok;
+  }
+  for (PathString& string : path->strings)
+    for (cairo_matrix_t* turn : {&string.turnX, &string.turnY}) {
+      cairo_matrix_t undone;
+      cairo_matrix_multiply(&undone, &inverse, turn);
+      cairo_matrix_multiply(turn, &undone, &matrix->m);
+    }
   return Ok;
+}
+
+GpPath WithUprightStrings(const GpPath& path, const cairo_matrix_t& mapping) {
+  GpPath out = path;
+  const bool xTurned = mapping.xx < 0, yTurned = mapping.yy < 0;
+  if (!xTurned && !yTurned) return out;
+  for (const PathString& string : path.strings) {
+    assert(string.first + string.count <= out.points.size());
+    for (size_t i = string.first; i < string.first + string.count; ++i) {
+      double x = out.points[i].X, y = out.points[i].Y;
+      if (xTurned) cairo_matrix_transform_point(&string.turnX, &x, &y);
+      if (yTurned) cairo_matrix_transform_point(&string.turnY, &x, &y);
+      out.points[i] = {REAL(x), REAL(y)};
+    }
+  }
+  return out;
 }
 
 Status GdipGetPathWorldBounds(GpPath* path, GpRectF* bounds, const GpMatrix* matrix, const GpPen* pen) {

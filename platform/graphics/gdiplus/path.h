@@ -13,11 +13,20 @@ enum PathPointType : uint8_t {
   PathPointTypeCloseSubpath = 0x80
 };
 
+// A string's outlines in a path: its points, and how to turn them over inside
+// their layout rectangle (mirrored about its vertical or horizontal centre line,
+// in the path's own space, following the path's transforms).
+struct PathString {
+  size_t first = 0, count = 0;
+  cairo_matrix_t turnX, turnY;
+};
+
 struct GpPath {
   std::vector<GpPointF> points;
   std::vector<uint8_t> types;
   GpFillMode fillMode = FillModeAlternate;
   bool newFigure = true;  // the next point starts a figure
+  std::vector<PathString> strings;
 };
 
 Status GdipCreatePath(GpFillMode fillMode, GpPath** path);
@@ -66,6 +75,11 @@ Status GdipGetPathWorldBounds(GpPath* path, GpRectF* bounds, const GpMatrix* mat
 inline constexpr double kDeviceCoordinateLimit = 2097152;
 // Whether every point of the path, after the matrix, is a number within the limit.
 bool PathWithinLimit(const GpPath& path, const cairo_matrix_t& matrix);
+
+// The path as drawn through a DC mapping: where the mapping turns an axis over,
+// its strings are turned over inside their layout rectangles, so they read
+// upright as drawn text does.
+GpPath WithUprightStrings(const GpPath& path, const cairo_matrix_t& mapping);
 
 // Replays the path into a Cairo context (in its current user space).
 void AppendPath(cairo_t* cr, const GpPath& path);

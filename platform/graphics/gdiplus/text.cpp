@@ -359,6 +359,11 @@ Status GdipAddPathString(GpPath* path, const WCHAR* text, INT length, const GpFo
   }
   layout.AddDecorations(cr);
   cairo_path_t* outline = cairo_copy_path(cr);
+  PathString string;
+  string.first = path->points.size();
+  const GpRectF& r = *layoutRect;
+  cairo_matrix_init(&string.turnX, -1, 0, 0, 1, 2.0 * r.X + r.Width, 0);
+  cairo_matrix_init(&string.turnY, 1, 0, 0, -1, 0, 2.0 * r.Y + r.Height);
   path->newFigure = true;
   for (int i = 0; i < outline->num_data; i += outline->data[i].header.length) {
     const cairo_path_data_t* d = &outline->data[i];
@@ -384,6 +389,8 @@ Status GdipAddPathString(GpPath* path, const WCHAR* text, INT length, const GpFo
   cairo_path_destroy(outline);
   cairo_destroy(cr);
   cairo_surface_destroy(scratch);
+  string.count = path->points.size() - string.first;
+  if (string.count) path->strings.push_back(string);
   return Ok;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/graphics/gdi_shapes.h"
 #include "platform/graphics/gdi_regions.h"
 #include "platform/tests/graphics/graphics_test_support.h"
@@ -55,8 +57,7 @@ TEST(GdiShapes, SolidRectangleOutlinesMatchTheirEdgeLines) {
 // alone and once with a far pixel no shape reaches, gives the same pixels on
 // both roads: at every edge of the clip, for thin boxes, with one-pixel pens
 // of every kind, brushes and raster operations, for rectangles, polygons and
-// lines. (Wide pens and ellipses are scanned within the clip's bounds, which
-// the far pixel widens, so they are left out here.)
+// lines.
 TEST(GdiShapes, OneRectangleClipCutsLikeARegionOfSeveralParts) {
   constexpr int32_t kWidth = 24, kHeight = 20;
   const TRect boxes[] = {{2, 2, 9, 7}, {4, 1, 5, 12},  {1, 6, 15, 7}, {3, 3, 5, 5},
@@ -115,6 +116,85 @@ TEST(GdiShapes, OneRectangleClipCutsLikeARegionOfSeveralParts) {
         for (HRGN r : {rectangle, farPixel, parts}) DeleteObject(r);
       }
   EXPECT_GT(casesDrawing, 120) << "most cases draw inside their clip";
+}
+
+// A clip only takes pixels away: every pixel inside it is what the shape
+// draws unclipped, every pixel outside it stays untouched. Round shapes keep
+// their own outline where a clip cuts them (the cut gets no border), and wide
+// pens draw the same pixels whatever else the clip holds far away.
+TEST(GdiShapes, AClipOnlyRemovesPixelsFromTheUnclippedDrawing) {
+  constexpr int32_t kWidth = 40, kHeight = 32;
+  enum Shape { kEllipse, kPie, kChord, kRoundRect, kWidePolyline, kShapes };
+  enum Pen { kPlain, kNoPen, kWide, kDashed, kWideDashedSquare, kPens };
+  const auto draw = [](HDC dc, int32_t shape, int32_t penKind) {
+    LOGBRUSH black{BS_SOLID, kBlack, 0};
+    HPEN pen = penKind == kPlain    ? CreatePen(PS_SOLID, 1, kBlack)
+               : penKind == kWide   ? CreatePen(PS_SOLID, 5, kBlack)
+               : penKind == kDashed ? CreatePen(PS_DOT, 1, kBlack)
+               : penKind == kWideDashedSquare
+                   ? ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_SQUARE | PS_JOIN_MITER, 4, black, 0, nullptr)
+                   : nullptr;
+    HBRUSH brush = CreateSolidBrush(kRed);
+    HGDIOBJ oldPen = SelectObject(dc, pen ? HGDIOBJ(pen) : GetStockObject(NULL_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    switch (shape) {
+      case kEllipse: Ellipse(dc, 6, 5, 33, 27); break;
+      case kPie: Pie(dc, 5, 4, 35, 28, 35, 4, 5, 28); break;
+      case kChord: Chord(dc, 5, 4, 35, 28, 35, 22, 5, 24); break;
+      case kRoundRect: RoundRect(dc, 4, 6, 34, 26, 14, 10); break;
+      case kWidePolyline: {
+        const TPoint zigzag[] = {{3, 25}, {12, 5}, {20, 26}, {28, 6}, {37, 24}};
+        Polyline(dc, zigzag, 5);
+        break;
+      }
+    }
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    if (pen) DeleteObject(pen);
+    DeleteObject(brush);
+  };
+  // Clips cutting each edge of the shapes, a slit through them, one of
+  // several parts, and the same rectangle with a far pixel added.
+  const auto clips = std::vector<std::vector<TRect>>{{{0, 0, 40, 12}},
+                                                     {{0, 20, 40, 32}},
+                                                     {{0, 0, 15, 32}},
+                                                     {{24, 0, 40, 32}},
+                                                     {{10, 9, 29, 22}},
+                                                     {{17, 0, 21, 32}},
+                                                     {{0, 0, 12, 10}, {27, 18, 40, 32}, {14, 14, 19, 17}},
+                                                     {{10, 9, 29, 22}, {kWidth - 1, kHeight - 1, kWidth, kHeight}}};
+  for (int32_t shape = 0; shape < kShapes; ++shape)
+    for (int32_t penKind = 0; penKind < kPens; ++penKind) {
+      if (shape == kWidePolyline && penKind == kNoPen) continue;
+      TestSurface whole(kWidth, kHeight);
+      draw(whole.DC, shape, penKind);
+      for (const auto& parts : clips) {
+        TestSurface clipped(kWidth, kHeight);
+        HRGN clip = CreateRectRgn(0, 0, 0, 0);
+        for (const TRect& part : parts) {
+          HRGN piece = CreateRectRgnIndirect(&part);
+          CombineRgn(clip, clip, piece, RGN_OR);
+          DeleteObject(piece);
+        }
+        SelectClipRgn(clipped.DC, clip);
+        draw(clipped.DC, shape, penKind);
+        int32_t wrong = 0, shown = 0;
+        for (int32_t y = 0; y < kHeight; ++y)
+          for (int32_t x = 0; x < kWidth; ++x) {
+            const bool inside = PtInRegion(clip, x, y);
+            const COLORREF expected = inside ? whole.At(x, y) : kWhite;
+            wrong += clipped.At(x, y) != expected;
+            shown += inside && expected != kWhite;
+          }
+        const TRect& first = parts.front();
+        const auto which = testing::Message()
+                           << "shape " << shape << " pen " << penKind << " clip " << first.Left << "," << first.Top
+                           << "," << first.Right << "," << first.Bottom << " of " << parts.size();
+        EXPECT_EQ(wrong, 0) << which;
+        EXPECT_GT(shown, 0) << which << ": every clip cuts through the shape";
+        DeleteObject(clip);
+      }
+    }
 }
 
 TEST(GdiShapes, RectangleWithoutPenLosesOnePixel) {

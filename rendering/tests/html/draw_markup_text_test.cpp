@@ -170,17 +170,19 @@ TEST_F(MarkupRendering, WordsWrapAtBlanksButNotAtNbspOrTags) {
     const char16_t* roomFor;  // the lines are as wide as this text
     int32_t lines;
     const char16_t* widest;
+    const char16_t* plain;  // a word moved to the next line is in it once
   } cases[] = {
-      {u"aaa bbb", u"aaa bb", 2, u"aaa"},
-      {u"aa bb", u"aa b", 2, u"aa"},
-      {u"aa&nbsp;bb", u"aa b", 1, u"aa bb"},          // one piece as wide as the line stays whole
-      {u"ab WWWWWWWW cd", u"ab cd", 3, u"WWWWWWWW"},  // a long word alone on its line
-      {u"<B>L</B>ong word", u"Long", 2, nullptr},     // never broken at the tag
+      {u"aaa bbb", u"aaa bb", 2, u"aaa", u"aaa bbb"},
+      {u"aa bb", u"aa b", 2, u"aa", u"aa bb"},
+      {u"aa&nbsp;bb", u"aa b", 1, u"aa bb", u"aa bb"},                   // one piece as wide as the line stays whole
+      {u"ab WWWWWWWW cd", u"ab cd", 3, u"WWWWWWWW", u"ab WWWWWWWW cd"},  // a long word alone on its line
+      {u"<B>L</B>ong word", u"Long", 2, nullptr, u"Long word"},          // never broken at the tag
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(StringToUtf8(c.text));
     TMarkupResults results = Measure(c.text, Width(c.roomFor) + 1, true);
     EXPECT_EQ(results.MeasuredHeight, c.lines * Gh());
+    EXPECT_EQ(results.PlainText, c.plain);
     if (c.widest) {
       EXPECT_EQ(results.MeasuredWidth, Width(c.widest));
     }

@@ -146,6 +146,53 @@ TEST(HTMLPicture, AssignCopiesBytesFrameAndIdentity) {
   EXPECT_EQ(copy.Width(), 0);
 }
 
+TEST(HTMLPicture, AssignedItselfOrAnEmptyPictureItStaysSound) {
+  THTMLPicture picture;
+  LoadBytes(picture, FixtureBytes("anim.gif"));
+  picture.SetFrame(2);
+  int32_t changes = 0;
+  picture.OnChange = [&](TObject*) { ++changes; };
+  picture.Assign(&picture);
+  EXPECT_FALSE(picture.Empty());
+  EXPECT_EQ(picture.Frame(), 1);
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_EQ(picture.FrameCount(), 3);
+  EXPECT_EQ(changes, 1);
+  TBitmap target;
+  target.SetSize(4, 2);
+  picture.Draw(*target.Canvas(), TRect{0, 0, 4, 2});
+  EXPECT_EQ(target.Canvas()->Pixels(0, 0), TColor(0x0000FF));
+
+  THTMLPicture empty;
+  ASSERT_NO_THROW(picture.Assign(&empty));
+  EXPECT_TRUE(picture.Empty());
+  EXPECT_EQ(picture.Width(), 0);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(HTMLPicture, NewBytesShowTheirFirstFrame) {
+  const std::vector<uint8_t> anim = FixtureBytes("anim.gif");
+  // The animation's first frame alone, still a GIF with a frame.
+  std::vector<uint8_t> single(anim.begin(), anim.begin() + std::ptrdiff_t(GifFrameStarts(anim, 9).at(1)));
+  single.push_back(0x3B);
+  THTMLPicture picture;
+  LoadBytes(picture, anim);
+  for (int32_t tick = 0; tick < 5; ++tick) picture.Step();
+  ASSERT_EQ(picture.Frame(), 3);
+  ASSERT_NO_THROW(LoadBytes(picture, single));
+  EXPECT_EQ(picture.Frame(), 1);
+  EXPECT_EQ(picture.FrameCount(), 1);
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_FALSE(picture.Step()) << "one frame does not animate";
+
+  // The animation again after it: its first frame, its timing from the start.
+  LoadBytes(picture, anim);
+  EXPECT_EQ(picture.Frame(), 1);
+  EXPECT_FALSE(picture.Step());
+  EXPECT_TRUE(picture.Step());
+  EXPECT_EQ(picture.Frame(), 2);
+}
+
 TEST(GifFrameScan, ReadsPastTheEndGiveZero) {
   // A frame start whose placement words lie beyond the data.
   std::vector<uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a', 0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x2C, 7};
@@ -198,6 +245,13 @@ TEST(PictureContainer, ItemsCopyNameTagAndPicture) {
   // The first tick reads the first frame's delay, the second shows frame 2.
   EXPECT_FALSE(other.Items()->Animate());
   EXPECT_TRUE(other.Items()->Animate());
+
+  // An item still without a picture copies as one without a picture.
+  container.Items()->Add()->SetName(u"Blank");
+  ASSERT_NO_THROW(other.SetItems(container.Items()));
+  ASSERT_EQ(other.Items()->Count(), 2);
+  EXPECT_TRUE(other.FindPicture(u"blank")->Empty());
+  EXPECT_FALSE(other.FindPicture(u"anim")->Empty());
 }
 
 }  // namespace

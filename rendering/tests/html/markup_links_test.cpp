@@ -14,6 +14,7 @@
 #include "platform/tests/support/middle_east_scope.h"
 #include "platform/ui/themes/visual_styles.h"
 #include "rendering/html/draw_markup_text.h"
+#include "rendering/markup/markup_controls.h"
 
 namespace {
 
@@ -222,6 +223,29 @@ TEST_F(MarkupLinksTest, TheFocusedLinkGetsAFocusRectangle) {
   EXPECT_GT(changedRightEdge, 0) << "the rectangle's right edge";
 }
 
+TEST_F(MarkupLinksTest, AFocusedLinkWrappedOntoTheNextLineIsFramedFromThatLinesStart) {
+  const String text = u"<A HREF=\"x\">aaa bbb</A>";
+  const auto wrapped = [this](TMarkupCall& c) {
+    c.Rect = TRect{0, 0, 1 + W(u"aaa b"), kHeight};
+    c.WordWrap = true;
+  };
+  Draw(text, wrapped);
+  const std::vector<TColor> before = Pixels();
+  Draw(text, [&](TMarkupCall& c) {
+    wrapped(c);
+    c.FocusLink = 0;
+  });
+  const std::vector<TColor> after = Pixels();
+  // The second line's rectangle starts one pixel left of "bbb", at the line's left edge (1).
+  int32_t changedAtLeft = 0, changedOutside = 0;
+  for (int32_t y = Gh() + 1; y < 2 * Gh() - 1; ++y) {
+    changedOutside += before[size_t(y * kWidth)] != after[size_t(y * kWidth)];
+    changedAtLeft += before[size_t(y * kWidth + 1)] != after[size_t(y * kWidth + 1)];
+  }
+  EXPECT_GT(changedAtLeft, 0);
+  EXPECT_EQ(changedOutside, 0);
+}
+
 TEST_F(MarkupLinksTest, ALinkedImageShowsItsAltPictureUnderThePoint) {
   AddPicture(u"pic", clRed);
   AddPicture(u"alt", clLime);
@@ -273,6 +297,51 @@ TEST_F(MarkupLinksTest, ControlsAreFoundByPointOrByID) {
   TMarkupResults unknown;
   unknown.ControlID = u"zz";
   EXPECT_FALSE(HitTest(text, -1, -1, unknown));
+}
+
+TEST_F(MarkupLinksTest, APushButtonIsPressedOnlyByAPointOverItsOwnHeight) {
+  // In a large font the other controls' box (the font's height + 10) would
+  // reach well above the line; the button stands 24 pixels high above the
+  // text bottom (25), so a point above the line is off it.
+  const String button = u"<FONT SIZE=\"5\"><CONTROL TYPE=\"BUTTON\" ID=\"b\" VALUE=\"\" WIDTH=\"60\">";
+  const auto face = [](uint32_t pushed) {
+    return [pushed](TCanvas* c) {
+      TRect box{3, 0, 59, 25};
+      DrawFrameControl(c->Handle(), &box, DFC_BUTTON, DFCS_BUTTONPUSH | pushed);
+    };
+  };
+  struct TPress {
+    int32_t Y;
+    uint32_t Pushed;
+  };
+  for (const TPress press : {TPress{-5, 0u}, TPress{0, uint32_t(DFCS_PUSHED)}}) {
+    Draw(button, [&press](TMarkupCall& c) {
+      c.HitX = 20;
+      c.HitY = press.Y;
+      c.MouseDown = true;
+    });
+    EXPECT_TRUE(Shows(face(press.Pushed))) << "point at y " << press.Y;
+  }
+}
+
+TEST_F(MarkupLinksTest, AControlsValueComesBackAndShowsAsStored) {
+  // Stored entity-encoded, as the cell's control tags keep their values.
+  const String text = u"R&amp;D <CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"R&amp;D &quot;x&quot;\" WIDTH=\"80\">";
+  TMarkupResults byID;
+  byID.ControlID = u"e";
+  EXPECT_TRUE(HitTest(text, -1, -1, byID));
+  EXPECT_EQ(byID.ControlValue, u"R&D \"x\"");
+  String stored;
+  ASSERT_TRUE(GetMarkupControlValue(text, u"e", stored));
+  EXPECT_EQ(byID.ControlValue, stored);
+  // The text beside it still takes "&amp;" as one shown "&".
+  EXPECT_EQ(byID.PlainText, u"R&&D ");
+
+  // A lone "&" shows as itself, not as a prefix of nothing.
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"\" WIDTH=\"80\">");
+  const std::vector<TColor> empty = Pixels();
+  Draw(u"<CONTROL TYPE=\"EDIT\" ID=\"e\" VALUE=\"&amp;\" WIDTH=\"80\">");
+  EXPECT_NE(Pixels(), empty);
 }
 
 TEST_F(MarkupLinksTest, APasswordShowsOneAsteriskPerCharacter) {

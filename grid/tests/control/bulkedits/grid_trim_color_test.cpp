@@ -31,6 +31,17 @@ TEST_F(TrimColorTest, TrimsTakeBlanksAndControlCharactersOffTheEnds) {
   }
 }
 
+TEST_F(TrimColorTest, TrimRowAndTrimAllReachTheLastShownColumnBesideAHiddenOne) {
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "TrimAll" : "TrimRow");
+    Grid.HideColumn(1);
+    Grid.SetAllCells(3, 2, u" last ");  // real column 3 shows as column 2
+    all ? Grid.TrimAll() : Grid.TrimRow(2);
+    EXPECT_EQ(Grid.AllCells(3, 2), u"last");
+    Grid.UnHideColumnsAll();
+  }
+}
+
 TEST_F(TrimColorTest, TrimLeavesTheStoredTextOfACellWithNothingToTrim) {
   Grid.SetCells(1, 1, u"raw");
   Grid.OnGetDisplText = [](TObject*, int32_t, int32_t, String& Value) { Value = u"<" + Value + u">"; };

@@ -94,6 +94,28 @@ TEST_F(CellControlPlacementTest, InsertedAndRemovedRowsTakeTheControlsAlong) {
   EXPECT_EQ(button->BoundsRect(), GrownCell(2, 4));
 }
 
+TEST_F(CellControlPlacementTest, InsertedAndRemovedColumnsTakeTheControlsAlong) {
+  TButton* kept = NewButton();
+  TButton* removed = NewButton();
+  grid->SetCellControls(3, 2, kept);
+  grid->SetCellControls(1, 2, removed);
+  const auto columnOf = [this](TButton* button) {
+    for (int32_t i = 0; i < grid->ControlList()->Count(); ++i)
+      if (grid->ControlList()->Control(i)->Control() == button) return grid->ControlList()->Control(i)->X();
+    return -1;
+  };
+  grid->InsertCols(1, 1);
+  EXPECT_EQ(columnOf(kept), 4);
+  EXPECT_EQ(columnOf(removed), 2);
+  EXPECT_EQ(kept->BoundsRect(), GrownCell(4, 2));
+  EXPECT_EQ(removed->BoundsRect(), GrownCell(2, 2));
+  grid->RemoveCols(2, 1);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(columnOf(kept), 3);
+  EXPECT_EQ(kept->BoundsRect(), GrownCell(3, 2));
+  EXPECT_FALSE(removed->Visible()) << "the removed column's control leaves with it";
+}
+
 TEST_F(CellControlPlacementTest, TheControlOfARemovedRowLeavesAndTheRowBelowKeepsItsOwn) {
   TButton* removed = NewButton();
   TButton* below = NewButton();

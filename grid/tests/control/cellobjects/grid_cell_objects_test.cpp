@@ -126,6 +126,17 @@ TEST_F(CellObjectsTest, OnlyOneRadioButtonOfAColumnStaysChecked) {
   EXPECT_EQ(Grid.GetRadioButtonColumnIndex(2), -1);
 }
 
+TEST_F(CellObjectsTest, ARadioButtonCheckedInAHiddenRowIsUncheckedByAClickBelowIt) {
+  Grid.AddRadioButtonColumn(2);
+  Grid.SetRadioButtonColumnIndex(2, 2);
+  Grid.HideRow(2);
+  EXPECT_EQ(Grid.GetRadioButtonColumnIndex(2), -1) << "the checked button is hidden";
+  EXPECT_TRUE(Grid.ClickRadioCell(2, 3, false));  // real row 4
+  EXPECT_TRUE(Grid.IsRadioButtonChecked(2, 3));
+  Grid.UnHideRow(2);
+  for (int32_t r = 1; r < Grid.RowCount(); ++r) EXPECT_EQ(Grid.IsRadioButtonChecked(2, r), r == 4) << r;
+}
+
 TEST_F(CellObjectsTest, CyclingARadioGroupWrapsAndAnswersFalse) {
   TStrings* options = Grid.CreateRadio(1, 1, 0, 2);
   options->Add(u"one");

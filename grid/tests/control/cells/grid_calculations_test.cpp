@@ -211,4 +211,20 @@ TEST(GridCalculationsTest, AutoNumberingNeedsNormalCells) {
   EXPECT_EQ(grid.Cells(4, 2), u"");
 }
 
+TEST(GridCalculationsTest, AutoNumberRowNumbersTheShownColumnsOnly) {
+  for (const TSortDirection direction : {sdAscending, sdDescending}) {
+    SCOPED_TRACE(direction == sdAscending ? "ascending" : "descending");
+    TRevUvarorEvur grid(nullptr);
+    grid.SetColCount(5);
+    grid.SetRowCount(2);
+    grid.HideColumn(2);
+    grid.SetAutoNumberDirection(direction);
+    grid.AutoNumberRow(1);
+    const std::vector<String> expected = direction == sdAscending ? std::vector<String>{u"", u"1", u"", u"2", u"3"}
+                                                                  : std::vector<String>{u"", u"3", u"", u"2", u"1"};
+    for (int32_t c = 0; c < 5; ++c)
+      EXPECT_EQ(grid.Cells(c, 1), expected[static_cast<size_t>(c)]) << "real column " << c;
+  }
+}
+
 }  // namespace

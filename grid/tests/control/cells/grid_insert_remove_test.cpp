@@ -325,6 +325,37 @@ TEST_F(InsertRemoveTest, ClearingTheSelectionClearsItsRectangleOrItsSelectedRows
   EXPECT_EQ(grid.Cells(3, 3), u"c3r3");
 }
 
+TEST_F(InsertRemoveTest, ClearingARangeSelectionBehindAHiddenColumnClearsTheSelectedCells) {
+  for (const bool saveHidden : {false, true}) {
+    SCOPED_TRACE(saveHidden ? "SaveHiddenCells" : "plain");
+    Build(5, 4);
+    grid.SaveHiddenCells = saveHidden;
+    grid.HideColumn(1);
+    grid.SetSelection(TGridRect{1, 1, 2, 2});  // real columns 2 and 3
+    grid.ClearSelection();
+    for (int32_t c : {2, 3})
+      for (int32_t r : {1, 2}) EXPECT_EQ(grid.Cells(c, r), u"") << c << "," << r;
+    EXPECT_EQ(grid.Cells(1, 1), u"c1r1") << "the hidden column keeps its text";
+    EXPECT_EQ(grid.Cells(4, 1), u"c4r1");
+    EXPECT_EQ(grid.Cells(2, 3), u"c2r3");
+    grid.UnHideColumnsAll();
+    grid.SaveHiddenCells = false;
+  }
+}
+
+TEST_F(InsertRemoveTest, ClearingAPersistentRowSelectionBelowAHiddenRowClearsTheSelectedRow) {
+  Build(3, 7);
+  grid.MouseActions()->SetDisjunctRowSelect(true);
+  grid.MouseActions()->SetRowSelectPersistent(true);
+  grid.HideRow(2);
+  grid.SelectRows(3, 1);  // real row 4
+  grid.ClearSelection();
+  EXPECT_EQ(grid.AllCells(1, 4), u"");
+  EXPECT_EQ(grid.AllCells(1, 3), u"c1r3");
+  EXPECT_EQ(grid.AllCells(1, 5), u"c1r5");
+  EXPECT_EQ(grid.AllCells(1, 2), u"c1r2") << "the hidden row keeps its text";
+}
+
 TEST_F(InsertRemoveTest, ClearingRemovesTheNodesAndBringsTheirRowsBackEmpty) {
   Build(3, 6);
   grid.AddNode(1, 3);

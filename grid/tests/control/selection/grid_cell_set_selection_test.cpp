@@ -6,6 +6,7 @@
 #include "grid/options/drag_drop_settings.h"
 #include "grid/options/mouse_actions.h"
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "platform/tests/ui/control_test_support.h"
 
 namespace {
 
@@ -105,6 +106,34 @@ TEST_F(CellSetSelectionTest, WholeRowDragsTakeEveryColumnOfTheSelectedRows) {
   EXPECT_EQ(grid.SelectedText(), u"c1r2");
   grid.DragDropSettings()->SetOleEntireRows(true);
   EXPECT_EQ(grid.SelectedText(), u"c0r2\tc1r2\tc2r2");
+}
+
+TEST_F(CellSetSelectionTest, SelectedTextReadsTheShownColumnsBesideAHiddenOne) {
+  Build(5, 3);
+  grid.HideColumn(2);
+  grid.SelectCells(1, 1, 3, 2);  // real columns 1, 3 and 4
+  EXPECT_EQ(grid.SelectedText(), u"c1r1\tc3r1\tc4r1\r\nc1r2\tc3r2\tc4r2");
+}
+
+TEST_F(CellSetSelectionTest, RichTextIsSelectedAsThePlainTextItShows) {
+  Build(3, 3);
+  grid.SetCells(1, 1, u"{\\rtf1\\ansi {\\b bold} plain}");
+  grid.SelectCells(1, 1, 2, 1);
+  EXPECT_EQ(grid.SelectedText(), u"bold plain\tc2r1");
+}
+
+using WindowedSelectionTest = ControlTest;
+
+TEST_F(WindowedSelectionTest, RichTextIsSelectedThroughTheRichEditOnceTheGridHasAWindow) {
+  auto* shown = Add<TRevUvarorEvur>({0, 0, 300, 200});
+  shown->SetColCount(3);
+  shown->SetRowCount(3);
+  shown->SetCells(1, 1, u"{\\rtf1\\ansi {\\b bold} plain}");
+  shown->SetCells(2, 1, u"x");
+  ShowForm();
+  ASSERT_TRUE(shown->HandleAllocated());
+  shown->SelectCells(1, 1, 2, 1);
+  EXPECT_EQ(shown->SelectedText(), u"bold plain\tx");
 }
 
 TEST_F(CellSetSelectionTest, MultiLineCellsAreQuotedOnlyInTheSpreadsheetFormat) {

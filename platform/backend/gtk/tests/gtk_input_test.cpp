@@ -140,15 +140,20 @@ TEST_F(GtkBackendTest, TheWindowSystemsFocusActivatesWindows) {
   std::string firstId, secondId;
   ASSERT_TRUE(PumpUntil([&] { return !(firstId = XWindowOf("First pool")).empty(); }));
   ASSERT_TRUE(PumpUntil([&] { return !(secondId = XWindowOf("Second pool")).empty(); }));
-  for (auto [id, window, other] :
-       {std::tuple{firstId, first, second}, std::tuple{secondId, second, first}, std::tuple{firstId, first, second}}) {
+  struct TFocusStep {
+    std::string Id;
+    HWND Window;
+    HWND Other;
+  };
+  for (const TFocusStep& step :
+       {TFocusStep{firstId, first, second}, TFocusStep{secondId, second, first}, TFocusStep{firstId, first, second}}) {
     TestMessages().clear();
-    ASSERT_TRUE(Xdotool({"windowfocus", "--sync", id}));
-    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == window; }));
-    std::vector<TTestMessage> activated = TestMessagesOf(window, WM_ACTIVATE);
+    ASSERT_TRUE(Xdotool({"windowfocus", "--sync", step.Id}));
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == step.Window; }));
+    std::vector<TTestMessage> activated = TestMessagesOf(step.Window, WM_ACTIVATE);
     ASSERT_FALSE(activated.empty());
     EXPECT_NE(LOWORD(activated.back().WParam), WA_INACTIVE);
-    std::vector<TTestMessage> deactivated = TestMessagesOf(other, WM_ACTIVATE);
+    std::vector<TTestMessage> deactivated = TestMessagesOf(step.Other, WM_ACTIVATE);
     ASSERT_FALSE(deactivated.empty());
     EXPECT_EQ(LOWORD(deactivated.back().WParam), WA_INACTIVE);
   }

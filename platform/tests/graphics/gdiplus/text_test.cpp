@@ -322,4 +322,75 @@ TEST_F(GpText, TextReadsUprightThroughAMappingThatTurnsAnAxisOver) {
   GdipDeleteBrush(black);
 }
 
+// A string added to a path reads upright when the path is filled or drawn
+// through a mapping that turns an axis over, as drawn text does: the same
+// pixels as on a plain DC, also after the path is copied into another one
+// behind a figure of its own, or moved by a transform.
+TEST_F(GpText, PathStringsReadUprightThroughAMappingThatTurnsAnAxisOver) {
+  GpFontFamily* family = nullptr;
+  ASSERT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, &family), Ok);
+  const GpRectF whole{0, 0, 40, 40}, upperHalf{0, 0, 40, 20};
+  GpPath* alone = nullptr;
+  GdipCreatePath(FillModeWinding, &alone);
+  ASSERT_EQ(GdipAddPathString(alone, u"Fj\nL", -1, family, FontStyleRegular, 16, &whole, nullptr), Ok);
+  // Behind a line off every surface, which neither shows nor turns.
+  GpPath *behindALine = nullptr, *copied = nullptr;
+  GdipCreatePath(FillModeWinding, &behindALine);
+  GdipAddPathLine(behindALine, -10, -10, -9, -10);
+  GdipAddPathString(behindALine, u"Fj", -1, family, FontStyleBold, 16, &whole, nullptr);
+  GdipCreatePath(FillModeWinding, &copied);
+  GdipAddPathPath(copied, behindALine, FALSE);
+  // Moved down into the middle of the surface: turned about its new centre line.
+  GpPath* moved = nullptr;
+  GdipCreatePath(FillModeWinding, &moved);
+  GdipAddPathString(moved, u"Fj", -1, family, FontStyleRegular, 16, &upperHalf, nullptr);
+  GpMatrix* down = nullptr;
+  GdipCreateMatrix2(1, 0, 0, 1, 0, 10, &down);
+  ASSERT_EQ(GdipTransformPath(moved, down), Ok);
+  GdipDeleteMatrix(down);
+
+  GpSolidFill* black = SolidBrush(0xFF000000);
+  GpPen* pen = nullptr;
+  GdipCreatePen1(0xFF000000, 1, UnitWorld, &pen);
+  auto ink = [](const TestSurface& surface) {
+    std::string out;
+    for (int32_t y = 0; y < 40; ++y) out += surface.RowMask(y, RGB(255, 255, 255)) + "\n";
+    return out;
+  };
+  auto draw = [&](HDC dc, GpPath* path, bool outline) {
+    GpGraphics* graphics = nullptr;
+    EXPECT_EQ(GdipCreateFromHDC(dc, &graphics), Ok);
+    EXPECT_EQ(outline ? GdipDrawPath(graphics, pen, path) : GdipFillPath(graphics, black, path), Ok);
+    GdipDeleteGraphics(graphics);
+  };
+  const struct {
+    const char* name;
+    int32_t extentX, extentY;
+  } mappings[] = {{"y up", 40, -40}, {"x to the left", -40, 40}, {"both", -40, -40}};
+  const struct {
+    const char* name;
+    GpPath* path;
+  } paths[] = {{"alone", alone}, {"copied behind a line", copied}, {"moved", moved}};
+  for (const auto& p : paths)
+    for (bool outline : {false, true}) {
+      TestSurface plainSurface{40, 40};
+      draw(plainSurface.DC, p.path, outline);
+      const std::string plain = ink(plainSurface);
+      EXPECT_NE(plain.find('.'), std::string::npos) << p.name << ": the string shows";
+      for (const auto& m : mappings) {
+        TestSurface turned{40, 40};
+        SetMapMode(turned.DC, MM_ANISOTROPIC);
+        SetWindowExtEx(turned.DC, 40, 40, nullptr);
+        SetViewportExtEx(turned.DC, m.extentX, m.extentY, nullptr);
+        SetViewportOrgEx(turned.DC, m.extentX < 0 ? 40 : 0, m.extentY < 0 ? 40 : 0, nullptr);
+        draw(turned.DC, p.path, outline);
+        EXPECT_EQ(ink(turned), plain) << p.name << (outline ? " outlined" : " filled") << ", " << m.name;
+      }
+    }
+  GdipDeletePen(pen);
+  GdipDeleteBrush(black);
+  for (GpPath* path : {alone, behindALine, copied, moved}) GdipDeletePath(path);
+  GdipDeleteFontFamily(family);
+}
+
 }  // namespace

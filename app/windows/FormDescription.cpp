@@ -2,6 +2,7 @@
 
 #include "chart/control/chart_control.h"
 #include "controls/trackbar/custom_track_bar.h"
+#include "grid/excelio/grid_excel_io.h"
 #include "grid/workbook/grid_workbook.h"
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/memory_stream.h"
@@ -33,6 +34,7 @@ void RegisterWindowClasses() {
                      ClassOf<TActionList>(),
                      ClassOf<TButton>(),
                      ClassOf<TChart>(),
+                     ClassOf<TDazGridExcelIO>(),
                      ClassOf<TDazGridWorkbook>(),
                      ClassOf<TDazTrackBar>(),
                      ClassOf<TEdit>(),

@@ -1,4 +1,4 @@
-// The published properties of labels, images and status bars.
+// The published properties of labels, images, status bars and their panels.
 #include "platform/ui/components/control_properties.h"
 #include "platform/ui/controls/display/image.h"
 #include "platform/ui/controls/display/label.h"
@@ -7,6 +7,7 @@
 namespace {
 constexpr const char16_t* kLabelAlignmentNames[] = {u"taLeftJustify", u"taRightJustify", u"taCenter"};
 constexpr const char16_t* kLabelLayoutNames[] = {u"tlTop", u"tlCenter", u"tlBottom"};
+constexpr const char16_t* kStatusPanelBevelNames[] = {u"pbNone", u"pbLowered", u"pbRaised"};
 }  // namespace
 
 const TPropertyTable& TLabel::PublishedProperties() const {
@@ -61,10 +62,22 @@ const TPropertyTable& TStatusBar::PublishedProperties() const {
   static const TPropertyTable table(
       ControlProperties(*this),
       {cp::Align(alBottom), cp::Anchors(), P::Boolean(u"AutoHint", &C::AutoHint, &C::SetAutoHint, {.Default = false}),
-       cp::Color(clBtnFace), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(), cp::ParentColor(false),
-       cp::ParentFont(), cp::ParentShowHint(), cp::PopupMenu(), cp::ShowHint(),
+       cp::Color(clBtnFace), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
+       P::Object(u"Panels", &C::Panels, &C::SetPanels), cp::ParentColor(false), cp::ParentFont(), cp::ParentShowHint(),
+       cp::PopupMenu(), cp::ShowHint(),
        P::Boolean(u"SimplePanel", &C::SimplePanel, &C::SetSimplePanel, {.Default = false}),
        P::Text(u"SimpleText", &C::SimpleText, &C::SetSimpleText),
        P::Boolean(u"SizeGrip", &C::SizeGrip, &C::SetSizeGrip, {.Default = true}), cp::Visible()});
+  return table;
+}
+
+const TPropertyTable& TStatusPanel::PublishedProperties() const {
+  using C = TStatusPanel;
+  using P = TPropertyOf<C>;
+  static const TPropertyTable table(
+      TCollectionItem::PublishedProperties(),
+      {P::Enumeration(u"Alignment", &C::Alignment, &C::SetAlignment, kLabelAlignmentNames, {.Default = taLeftJustify}),
+       P::Enumeration(u"Bevel", &C::Bevel, &C::SetBevel, kStatusPanelBevelNames, {.Default = pbLowered}),
+       P::Text(u"Text", &C::Text, &C::SetText), P::Integer(u"Width", &C::Width, &C::SetWidth, {.Default = 50})});
   return table;
 }

@@ -17,6 +17,7 @@ enum TStatusPanelBevel { pbNone, pbLowered, pbRaised };
 class TStatusPanel : public TCollectionItem {
  public:
   explicit TStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
+  const TPropertyTable& PublishedProperties() const override;
   const String& Text() const { return FText; }
   void SetText(const String& value);
   int32_t Width() const { return FWidth; }
@@ -57,6 +58,8 @@ class TStatusBar : public TCustomControl {
 
   const TPropertyTable& PublishedProperties() const override;
   TStatusPanels* Panels() const { return FPanels.get(); }
+  // Copies the given panels.
+  void SetPanels(TStatusPanels* value) { FPanels->Assign(value); }
   bool SimplePanel() const { return FSimplePanel; }
   void SetSimplePanel(bool value);
   const String& SimpleText() const { return FSimpleText; }

@@ -57,15 +57,28 @@ const TPropertyTable& TTreeView::PublishedProperties() const {
   using P = TPropertyOf<C>;
   namespace cp = control_properties;
   // The nodes are filled by the program; they are not part of a description.
-  static const TPropertyTable table(
-      ControlProperties(*this),
-      {cp::Align(), cp::Anchors(), cp::Color(clWindow), cp::DragCursor(), cp::DragMode(), cp::Enabled(), cp::Font(),
-       P::Boolean(u"HotTrack", &C::HotTrack, &C::SetHotTrack, {.Default = false}),
-       P::Integer(u"Indent", &C::Indent, &C::SetIndent, {.Default = 19}), cp::ParentColor(false), cp::ParentFont(),
-       cp::ParentShowHint(), cp::PopupMenu(),
-       P::Boolean(u"ReadOnly", &C::ReadOnly, &C::SetReadOnly, {.Default = false}),
-       P::Boolean(u"RowSelect", &C::RowSelect, &C::SetRowSelect, {.Default = false}), cp::ShowHint(), cp::TabOrder(),
-       cp::TabStop(true), cp::Visible()});
+  static const TPropertyTable table(ControlProperties(*this),
+                                    {cp::Align(),
+                                     cp::Anchors(),
+                                     cp::Color(clWindow),
+                                     cp::Ctl3D(),
+                                     cp::DragCursor(),
+                                     cp::DragMode(),
+                                     cp::Enabled(),
+                                     cp::Font(),
+                                     P::Boolean(u"HotTrack", &C::HotTrack, &C::SetHotTrack, {.Default = false}),
+                                     P::Integer(u"Indent", &C::Indent, &C::SetIndent, {.Default = 19}),
+                                     cp::ParentColor(false),
+                                     cp::ParentCtl3D(),
+                                     cp::ParentFont(),
+                                     cp::ParentShowHint(),
+                                     cp::PopupMenu(),
+                                     P::Boolean(u"ReadOnly", &C::ReadOnly, &C::SetReadOnly, {.Default = false}),
+                                     P::Boolean(u"RowSelect", &C::RowSelect, &C::SetRowSelect, {.Default = false}),
+                                     cp::ShowHint(),
+                                     cp::TabOrder(),
+                                     cp::TabStop(true),
+                                     cp::Visible()});
   return table;
 }
 
@@ -78,6 +91,7 @@ const TPropertyTable& TValueListEditor::PublishedProperties() const {
       {cp::Align(),
        cp::Anchors(),
        cp::Color(clWindow),
+       cp::Ctl3D(),
        P::Integer(u"DefaultColWidth", &C::DefaultColWidth, &C::SetDefaultColWidth, {.Default = 150}),
        P::Integer(u"DefaultRowHeight", &C::DefaultRowHeight, &C::SetDefaultRowHeight, {.Default = 24}),
        P::Set(u"DisplayOptions", &C::DisplayOptions, &C::SetDisplayOptions, kValueListDisplayOptionNames,
@@ -89,6 +103,7 @@ const TPropertyTable& TValueListEditor::PublishedProperties() const {
        P::Integer(u"GridLineWidth", &C::GridLineWidth, &C::SetGridLineWidth, {.Default = 1}),
        P::Set(u"KeyOptions", &C::KeyOptions, &C::SetKeyOptions, kValueListKeyOptionNames, {.Default = 0}),
        cp::ParentColor(false),
+       cp::ParentCtl3D(),
        cp::ParentFont(),
        cp::ParentShowHint(),
        cp::PopupMenu(),

@@ -66,8 +66,5 @@ void RegisterWindowClasses() {
 void ReadFormDescription(TComponent& aWindow, const String& aResourceName) {
   RegisterWindowClasses();
   TResourceStream text(aResourceName);
-  TMemoryStream binary;
-  ObjectTextToBinary(text, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(&aWindow);
+  ReadComponentFromText(text, aWindow);
 }

@@ -159,12 +159,7 @@ TEST_F(ChartDefaults, AHandWrittenDescriptionReadsIntoTheChartBuiltInCode) {
   built.LeftAxis()->SetAxisValuesFormat(u"0");
   built.LeftAxis()->SetAutomaticMinimum(false);
 
-  TMemoryStream source, binary;
-  source.WriteBuffer(kNumberAdultsDescription, static_cast<int64_t>(sizeof(kNumberAdultsDescription) - 1));
-  source.SetPosition(0);
-  ObjectTextToBinary(source, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(&described);
+  ReadComponentFromText(kNumberAdultsDescription, described);
   EXPECT_EQ(described.Name(), u"Chart_NumberAdults");
   EXPECT_EQ(described.BottomAxis()->Maximum(), 50);
   EXPECT_TRUE(described.LeftAxis()->AutomaticMaximum());

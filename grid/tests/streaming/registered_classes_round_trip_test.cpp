@@ -347,12 +347,7 @@ end
 )";
 
 void ReadDescription(const char* text, TComponent* instance) {
-  TMemoryStream source, binary;
-  source.WriteBuffer(text, static_cast<int64_t>(std::char_traits<char>::length(text)));
-  source.SetPosition(0);
-  ObjectTextToBinary(source, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(instance);
+  ReadComponentFromText(text, *instance);
 }
 
 using GridDescription = ControlTest;

@@ -92,12 +92,7 @@ end
 TEST_F(WorkbookStreaming, AHandWrittenDescriptionPlacesTheWorkbookWithItsSheetsAndTabs) {
   auto* book = new TDazGridWorkbook(Form);
   book->SetParent(Form);
-  TMemoryStream text, binary;
-  text.WriteBuffer(kWorkbookDescription, static_cast<int64_t>(sizeof(kWorkbookDescription) - 1));
-  text.SetPosition(0);
-  ObjectTextToBinary(text, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(book);
+  ReadComponentFromText(kWorkbookDescription, *book);
   EXPECT_EQ(book->Name(), u"Book");
   EXPECT_EQ(book->Align(), alBottom);
   EXPECT_EQ(book->Height(), 200);
@@ -137,12 +132,7 @@ TEST_P(WorkbookActiveSheetRead, TheSheetShownIsTheOneDescribed) {
   const std::string description = std::string("object Book: TDazGridWorkbook\n") + GetParam().Properties + "end\n";
   auto* book = new TDazGridWorkbook(Form);
   book->SetParent(Form);
-  TMemoryStream text, binary;
-  text.WriteBuffer(description.data(), static_cast<int64_t>(description.size()));
-  text.SetPosition(0);
-  ObjectTextToBinary(text, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(book);
+  ReadComponentFromText(description, *book);
   EXPECT_EQ(book->ActiveSheet(), GetParam().Shown);
   ShowForm();
   ASSERT_NE(book->TabSet(), nullptr);

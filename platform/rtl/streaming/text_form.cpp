@@ -345,8 +345,27 @@ class TTextFormConverter {
 
 }  // namespace
 
-void ObjectTextToBinary(TStream& input, TStream& output) {
+namespace {
+
+std::string TextFormBytesLeftIn(TStream& input) {
   std::string bytes(static_cast<size_t>(input.Size() - input.Position()), '\0');
   input.ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  TTextFormConverter(Utf8ToString(bytes), output).Convert();
+  return bytes;
+}
+
+}  // namespace
+
+void ObjectTextToBinary(TStream& input, TStream& output) {
+  TTextFormConverter(Utf8ToString(TextFormBytesLeftIn(input)), output).Convert();
+}
+
+void ReadComponentFromText(TStream& input, TComponent& aComponent) {
+  ReadComponentFromText(TextFormBytesLeftIn(input), aComponent);
+}
+
+void ReadComponentFromText(std::string_view utf8, TComponent& aComponent) {
+  TMemoryStream binary;
+  TTextFormConverter(Utf8ToString(utf8), binary).Convert();
+  binary.SetPosition(0);
+  binary.ReadComponent(&aComponent);
 }

@@ -26,8 +26,11 @@
 // parts joined directly or with +), identifiers (True, False and nil as their
 // own codes), sets in [], lists in (), collections of items in <> and bytes
 // in hexadecimal in {}. Comments are not part of the form.
+#include <string_view>
+
 #include "platform/rtl/exceptions.h"
 
+class TComponent;
 class TStream;
 
 // A text form that does not follow the grammar: the message names the line.
@@ -39,3 +42,9 @@ class EParserError : public Exception {
 // Reads a text form (UTF-8) from input and writes the same component tree as
 // binary form data ("TPF0" and the records) to output.
 void ObjectTextToBinary(TStream& input, TStream& output);
+
+// Reads a text form (UTF-8, the rest of input or the given text) into
+// aComponent, as a window reads its description: the component's own
+// properties and every child record, owned by it.
+void ReadComponentFromText(TStream& input, TComponent& aComponent);
+void ReadComponentFromText(std::string_view utf8, TComponent& aComponent);

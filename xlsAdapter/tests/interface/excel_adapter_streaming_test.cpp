@@ -88,12 +88,7 @@ end
 
 TEST_F(ExcelAdapterOnAForm, AHandWrittenDescriptionSetsEverySetting) {
   TAdapterHolder holder(nullptr);
-  TMemoryStream text, binary;
-  text.WriteBuffer(kAdapterDescription, static_cast<int64_t>(sizeof(kAdapterDescription) - 1));
-  text.SetPosition(0);
-  ObjectTextToBinary(text, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(&holder);
+  ReadComponentFromText(kAdapterDescription, holder);
   auto* adapter = dynamic_cast<TXLSAdapter*>(holder.FindComponent(u"Adapter"));
   ASSERT_NE(adapter, nullptr);
   EXPECT_EQ(adapter->BasePathToOpen(), u"Data");

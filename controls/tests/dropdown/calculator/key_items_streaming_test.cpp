@@ -65,12 +65,7 @@ end
 
 TEST(KeyItemStreaming, AHandWrittenDescriptionSetsTheKeys) {
   TKeysHolder holder(nullptr);
-  TMemoryStream text, binary;
-  text.WriteBuffer(kKeysDescription, static_cast<int64_t>(sizeof(kKeysDescription) - 1));
-  text.SetPosition(0);
-  ObjectTextToBinary(text, binary);
-  binary.SetPosition(0);
-  binary.ReadComponent(&holder);
+  ReadComponentFromText(kKeysDescription, holder);
   ASSERT_EQ(holder.Buttons()->Count(), 2);
   const TButtonItem& first = *holder.Buttons()->Items(0);
   EXPECT_EQ(first.Caption(), u"M+");

@@ -142,12 +142,7 @@ class FormChildStreaming : public ControlTest {
 
   // Reads a text-form description into form.
   static void ReadText(const std::string& text, TComponent* form) {
-    TMemoryStream source, binary;
-    source.WriteBuffer(text.data(), static_cast<int64_t>(text.size()));
-    source.SetPosition(0);
-    ObjectTextToBinary(source, binary);
-    binary.SetPosition(0);
-    binary.ReadComponent(form);
+    ReadComponentFromText(text, *form);
   }
 };
 

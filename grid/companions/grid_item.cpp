@@ -9,9 +9,8 @@ TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr) {
   SetCollection(Collection);
 }
 
-TGridItem::~TGridItem() {
-  if (IsParked()) Cells()->DropParked(FParked);
-}
+// The store drops or hands over parked cells before an item leaves it.
+TGridItem::~TGridItem() { assert(!IsParked()); }
 
 TGridCellStore* TGridItem::Cells() const {
   auto* items = dynamic_cast<TGridItems*>(Collection());
@@ -105,6 +104,14 @@ TGridItems::~TGridItems() { Clear(); }
 
 void TGridItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
   FIndexValid = false;
+  // A parked row's cells stay in this store's table: an item that goes
+  // drops them, an item taken out to live on takes them along as its list.
+  // (An item that leaves while it is destroyed is no TGridItem any more, and
+  // parked it cannot be.)
+  if (auto* item = dynamic_cast<TGridItem*>(Item); item && item->IsParked()) {
+    if (Action == cnDeleting) item->SetItems(nullptr);
+    if (Action == cnExtracting) item->Items();
+  }
   TCollection::Notify(Item, Action);
 }
 

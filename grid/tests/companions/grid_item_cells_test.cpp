@@ -2,7 +2,10 @@
 // in the grid's cell table, or in a list of its own once asked for one.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "grid/companions/grid_item.h"
+#include "platform/rtl/number_format.h"
 #include "platform/ui/grids/cell_store.h"
 
 namespace {
@@ -67,6 +70,31 @@ TEST(GridItemCells, ParkedCellsGoBackIntoARowAndGoWithTheirItem) {
   EXPECT_EQ(cells.ParkedText(0, handle), u"");
   EXPECT_EQ(cells.ParkedRowKey(handle), 0u);
   EXPECT_EQ(cells.Text(0, 5), u"");
+}
+
+TEST(GridItemCells, AnItemLeavingTheStoreDropsItsParkedCellsOrTakesThemAlong) {
+  TGridCellStore cells;
+  TGridItems items(&cells);
+  for (int32_t r = 0; r < 3; ++r) {
+    cells.SetText(0, r, u"row" + IntToStr(r));
+    items.AddItem()->Park(cells.ParkRow(r), 1);
+  }
+  TGridItem* first = items.Item(0);
+  const int32_t deletedHandle = first->Parked();
+  items.DeleteWhere([first](TCollectionItem* item) { return item == first; });
+  EXPECT_EQ(cells.ParkedText(0, deletedHandle), u"") << "deleted: the parked cells are dropped";
+
+  std::unique_ptr<TGridItem> extracted(items.Item(0));
+  const int32_t extractedHandle = extracted->Parked();
+  extracted->SetCollection(nullptr);
+  EXPECT_FALSE(extracted->IsParked());
+  EXPECT_EQ(extracted->Text(0), u"row1") << "taken out: the texts go along as a list";
+  EXPECT_EQ(cells.ParkedText(0, extractedHandle), u"");
+
+  const int32_t lastHandle = items.Item(0)->Parked();
+  items.Delete(0);
+  EXPECT_EQ(cells.ParkedText(0, lastHandle), u"");
+  EXPECT_EQ(items.Count(), 0);
 }
 
 }  // namespace

@@ -449,7 +449,8 @@ void TGridCellStore::Clear() {
 }
 
 size_t TGridCellStore::MemoryUsed() const {
-  size_t bytes = FColumns.capacity() * sizeof(Column) + (FRowMap.capacity() + FFreeStored.capacity()) * sizeof(int32_t) +
+  size_t bytes = FColumns.capacity() * sizeof(Column) +
+                 (FRowMap.capacity() + FFreeStored.capacity()) * sizeof(int32_t) +
                  FRowKeys.capacity() * sizeof(uint64_t);
   for (const Column& column : FColumns) {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);

@@ -355,7 +355,8 @@ TEST_F(HiddenRowsTest, ColumnRoadsTakenWhileRowsAreHiddenLeaveEveryRowAsWithNoth
       {"move a column right", [](TRevUvarorEvur& g) { g.MoveColumn(0, 4); }},
       {"swap columns", [](TRevUvarorEvur& g) { g.SwapColumns(0, 2); }},
       {"clear all", [](TRevUvarorEvur& g) { g.ClearAll(); }},
-      {"remove, insert and move", [](TRevUvarorEvur& g) {
+      {"remove, insert and move",
+       [](TRevUvarorEvur& g) {
          g.RemoveCols(0, 1);
          g.InsertCols(2, 1);
          g.MoveColumn(1, 3);

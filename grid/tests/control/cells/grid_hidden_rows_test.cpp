@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "grid/model/int_list.h"
@@ -425,4 +426,39 @@ TEST_F(HiddenRowsTest, CellsOfAHiddenRowWrittenByRealRowComeBackWithIt) {
   EXPECT_TRUE(grid.CellProperties(2, 3)->ReadOnly());
   EXPECT_EQ(grid.GetObjectOfRealRow(1, 2), &tag);  // the slot, as it was written
   EXPECT_EQ(grid.Objects(2, 3), &tag);
+}
+
+// Rows under a collapsed node are hidden rows too: a column moved, inserted
+// or swapped while the node is collapsed leaves them as with the node open.
+TEST_F(HiddenRowsTest, ColumnsChangedUnderACollapsedNodeLeaveItsRowsAsUnderAnOpenOne) {
+  const auto build = [](TRevUvarorEvur& g) {
+    g.SetColCount(4);
+    g.SetRowCount(9);
+    for (int32_t r = 0; r < 9; ++r)
+      for (int32_t c = 0; c < 4; ++c) g.SetCells(c, r, CellName(c, r));
+    g.CellProperties(2, 4)->SetReadOnly(true);
+    g.AddNode(2, 4);
+  };
+  const std::vector<std::pair<const char*, void (*)(TRevUvarorEvur&)>> roads = {
+      {"move", [](TRevUvarorEvur& g) { g.MoveColumn(2, 1); }},
+      {"insert", [](TRevUvarorEvur& g) { g.InsertCols(1, 1); }},
+      {"remove", [](TRevUvarorEvur& g) { g.RemoveCols(3, 1); }},
+      {"swap", [](TRevUvarorEvur& g) { g.SwapColumns(1, 3); }},
+  };
+  for (const auto& [what, take] : roads) {
+    TRevUvarorEvur open{nullptr}, collapsed{nullptr};
+    build(open);
+    build(collapsed);
+    collapsed.ContractNode(2);
+    ASSERT_GT(collapsed.NumHiddenRows(), 0) << what;
+    take(open);
+    take(collapsed);
+    collapsed.ExpandNode(2);
+    ASSERT_EQ(collapsed.RowCount(), open.RowCount()) << what;
+    for (int32_t r = 0; r < open.RowCount(); ++r)
+      for (int32_t c = 0; c < open.TotalColCount(); ++c) {
+        EXPECT_EQ(collapsed.Cells(c, r), open.Cells(c, r)) << what << " c" << c << "r" << r;
+        EXPECT_EQ(collapsed.HasCellProps(c, r), open.HasCellProps(c, r)) << what << " c" << c << "r" << r;
+      }
+  }
 }

@@ -11,6 +11,8 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/model/cell_graphic.h"
 #include "platform/rtl/strings.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/grids/inplace_edit.h"
 
 namespace {
 
@@ -140,6 +142,33 @@ TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
       EXPECT_EQ(graphic->CellHAlign(), haBeforeText);
     }
   }
+}
+
+class CheckBoxEntryEditorTest : public ControlTest {};
+
+// A box changes no text, so the open in-place editor of its cell keeps what
+// was typed (no blank is written under it, which the editor would show and
+// write back).
+TEST_F(CheckBoxEntryEditorTest, ABoxAddedUnderTheOpenEditorLeavesWhatWasTyped) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+  grid->SetColCount(4);
+  grid->SetRowCount(6);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetColors(kEntryCol, 2, clYellow);
+  ShowForm();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  grid->SetCol(kEntryCol);
+  grid->SetRow(2);
+  grid->ShowInplaceEdit();
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  grid->InplaceEditor()->SetText(u"typed");
+  grid->AddCheckBox(kEntryCol, 2, true, false);
+  EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), "typed");
+  EXPECT_EQ(StringToUtf8(grid->Cells(kEntryCol, 2)), "");
+  EXPECT_TRUE(grid->IsChecked(kEntryCol, 2));
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ TCellRecordList& TCells::CellsToFill(int32_t aRow) {
   return cells;
 }
 
-void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) { CellsToFill(aRow).AppendCell(std::move(aRecord)); }
+void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  CellsToFill(aRow).AppendCell(std::move(aRecord));
+}
 
 // The cells of a run share its row, whose list is found once for all of them.
 void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {

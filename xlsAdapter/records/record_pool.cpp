@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <cassert>
 #include <atomic>
 #include <mutex>
 #include <new>
@@ -34,13 +35,20 @@ class TPoolLock {
 struct TPoolState {
   TPoolLock Lock;
   std::array<TFreeBlock*, kClassCount> Free{};
-  // The part of the newest slab not yet handed out. Blocks of every class
+  // The part of the slab being carved not yet handed out. Blocks of every class
   // are carved from it in turn, so that records made one after another (the
   // cells of a row) lie side by side as they are walked.
   std::byte* Fresh = nullptr;
   std::byte* FreshEnd = nullptr;
-  size_t NextSlabBytes = TRecordPool::SlabBytes;
   std::vector<std::byte*> Slabs;  // kept for the life of the process
+  // The slab Fresh lies in; the ones after it wait to be carved again.
+  size_t FreshSlab = 0;
+  // Pooled blocks handed out and not yet taken back. When the last one comes
+  // back (a closed workbook, with no other open), the free lists are dropped
+  // and the slabs carved again from the first: the next workbook's records lie
+  // in the order they are made, as in a new process, instead of scattered
+  // along the free lists, and walking them misses the caches far less.
+  size_t Live = 0;
 };
 
 // A slab of the largest size is aligned to it and asked to be backed by huge
@@ -63,6 +71,27 @@ TPoolState& State() {
 
 size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / TRecordPool::Granule; }
 
+size_t SlabSize(size_t index) { return index == 0 ? TRecordPool::SlabBytes : TRecordPool::HugeSlabBytes; }
+
+// Moves Fresh to the next slab, made when every slab is carved.
+void TakeNextSlab(TPoolState& state) {
+  const size_t next = state.Slabs.empty() ? 0 : state.FreshSlab + 1;
+  if (next == state.Slabs.size()) {
+    state.Slabs.reserve(next + 1);
+    state.Slabs.push_back(NewSlab(SlabSize(next)));
+  }
+  state.FreshSlab = next;
+  state.Fresh = state.Slabs[next];
+  state.FreshEnd = state.Fresh + SlabSize(next);
+}
+
+void CarveFromTheFirstSlab(TPoolState& state) {
+  state.Free.fill(nullptr);
+  state.FreshSlab = 0;
+  state.Fresh = state.Slabs[0];
+  state.FreshEnd = state.Fresh + SlabSize(0);
+}
+
 }  // namespace
 
 void* TRecordPool::Allocate(size_t size) {
@@ -77,18 +106,13 @@ void* TRecordPool::Allocate(size_t size) {
     // now, while the caller fills this one.
     state.Free[index] = block->Next;
     __builtin_prefetch(block->Next);  // harmless for the end of the list
+    ++state.Live;
     return block;
   }
-  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) {
-    const size_t bytes = state.NextSlabBytes;
-    state.Slabs.reserve(state.Slabs.size() + 1);
-    state.Fresh = NewSlab(bytes);
-    state.Slabs.push_back(state.Fresh);
-    state.FreshEnd = state.Fresh + bytes;
-    state.NextSlabBytes = HugeSlabBytes;
-  }
+  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) TakeNextSlab(state);
   std::byte* block = state.Fresh;
   state.Fresh += blockSize;
+  ++state.Live;
   return block;
 }
 
@@ -101,5 +125,10 @@ void TRecordPool::Release(void* block, size_t size) noexcept {
   const size_t index = ClassOf(size);
   TPoolState& state = State();
   std::lock_guard lock(state.Lock);
+  assert(state.Live > 0 && "a block the pool did not hand out");
+  if (--state.Live == 0) {
+    CarveFromTheFirstSlab(state);
+    return;
+  }
   state.Free[index] = ::new (block) TFreeBlock{state.Free[index]};
 }

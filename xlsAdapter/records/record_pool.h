@@ -5,7 +5,8 @@
 // class (steps of Granule bytes up to LargestPooled) from slabs, the first of
 // SlabBytes (enough for a small workbook), every next one of HugeSlabBytes, and
 // keeps freed blocks on a list per class for the next record of that size;
-// larger blocks go to the heap. Slabs stay with the process for reuse.
+// larger blocks go to the heap. Slabs stay with the process for reuse: once
+// every block is back, they are carved again from the first.
 // Thread-safe.
 #include <cstddef>
 #include <new>

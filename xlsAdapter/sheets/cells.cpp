@@ -1,6 +1,7 @@
 #include "xlsAdapter/sheets/cells.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/storage/compound_document.h"
@@ -32,21 +33,33 @@ void TCells::AddRow(std::unique_ptr<TRowRecord> aRecord) { FRowList.AddRecord(st
 
 // The first cell of a row read from a file makes room for as many cells as
 // the row's ROW record spans, so the row's list is allocated once.
-void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+TCellRecordList& TCells::CellsToFill(int32_t aRow) {
   TCellRecordList& cells = FCellList.RowCells(aRow);
   if (cells.Count() == 0 && FRowList.HasRow(aRow)) {
     const TRowRecord* row = FRowList.Items(aRow);
     cells.Reserve(std::min<int32_t>(row->MaxCol() - row->MinCol(), WholeSheetRange.Right + 1));
   }
-  cells.AppendCell(std::move(aRecord));
+  return cells;
 }
 
+void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  CellsToFill(aRow).AppendCell(std::move(aRecord));
+}
+
+// The cells of a run share its row, whose list is found once for all of them.
 void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
+  TCellRecordList* cells = nullptr;
+  [[maybe_unused]] int32_t runRow = -1;
   while (!aRecord.Eof()) {
     std::unique_ptr<TCellRecord> cell = aRecord.ExtractOneRecord();
     const int32_t row = cell->Row();
     TCellList::CheckRowAndCol(row, cell->Column());
-    AddCell(std::move(cell), row);
+    if (!cells) {
+      cells = &CellsToFill(row);
+      runRow = row;
+    }
+    assert(row == runRow && "a run's cells share one row");
+    cells->AppendCell(std::move(cell));
   }
 }
 

@@ -57,6 +57,8 @@ class TCells : public TObject {
 
  private:
   static void WriteDimensions(TOle2File& DataStream, const TXlsCellRange& CellRange);
+  // The list of the row's cells, with room made for its first cell read from a file.
+  TCellRecordList& CellsToFill(int32_t aRow);
   // After the record's header, first row, row past the last and first column.
   static constexpr int64_t DimensionsRightPosition = 14;
   // DIMENSIONS for the range, then the ROW records and cells of its rows in

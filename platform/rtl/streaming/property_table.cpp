@@ -17,8 +17,10 @@ TPropertyTable::TPropertyTable(const TPropertyTable& base, std::initializer_list
 }
 
 const TPropInfo* TPropertyTable::Find(const String& name) const {
+  // A name read back is mostly spelt as declared, and most others differ in
+  // length: both are seen without the case-blind comparison.
   for (const TPropInfo& info : FProperties)
-    if (SameText(info.Name, name)) return &info;
+    if (info.Name.size() == name.size() && (info.Name == name || SameText(info.Name, name))) return &info;
   return nullptr;
 }
 

@@ -22,6 +22,13 @@ namespace {
 constexpr int kMaxDepth = 64;
 
 [[noreturn]] void InvalidImage() { throw EReadError(Messages::SInvalidImage); }
+
+// SameText against a name of an enumeration or set; the lengths are compared
+// first, so only a name of the same length becomes a string.
+bool SameName(const String& text, const char16_t* name) {
+  return std::char_traits<char16_t>::length(name) == text.size() && SameText(text, name);
+}
+
 // The name a root read from a stream takes: the stored one, or, when its
 // owner has another component of that name (a second window of one kind),
 // the stored one with "_1", "_2", ... appended.
@@ -228,7 +235,7 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info) {
     case tkEnumeration: {
       const String ident = ReadIdent();
       for (size_t i = 0; i < info.Names.size(); ++i)
-        if (SameText(ident, info.Names[i])) {
+        if (SameName(ident, info.Names[i])) {
           info.SetOrd(*instance, static_cast<int64_t>(i));
           return;
         }
@@ -445,7 +452,7 @@ uint64_t TReader::ReadSet(TEnumNames names) {
   uint64_t mask = 0;
   for (String name = ReadStr(); !name.empty(); name = ReadStr()) {
     size_t member = 0;
-    while (member < names.size() && member < 64 && !SameText(name, names[member])) ++member;
+    while (member < names.size() && member < 64 && !SameName(name, names[member])) ++member;
     if (member == names.size() || member == 64) PropValueError();
     mask |= uint64_t(1) << member;
   }

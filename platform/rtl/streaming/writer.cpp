@@ -1,6 +1,8 @@
 #include "platform/rtl/streaming/writer.h"
 
+#include <array>
 #include <limits>
+#include <string_view>
 
 #include "platform/rtl/collection.h"
 #include "platform/rtl/component.h"
@@ -10,6 +12,34 @@
 #include "platform/rtl/streaming/value_bytes.h"
 
 namespace {
+// A short string of ASCII pieces (a length byte, then the characters) built
+// on the stack: the names, identifiers and most texts of a component image,
+// written without a copy on the heap. Anything else takes the general road.
+class TAsciiShortString {
+ public:
+  // False when a piece holds a character above 127 or the whole is longer
+  // than a short string holds.
+  bool Set(std::u16string_view head, std::u16string_view tail = {}) {
+    const size_t length = head.size() + tail.size();
+    if (length > 255) return false;
+    char* next = FBytes.data();
+    *next++ = static_cast<char>(length);
+    for (const std::u16string_view piece : {head, tail})
+      for (const char16_t c : piece) {
+        if (c >= 0x80) return false;
+        *next++ = static_cast<char>(c);
+      }
+    FSize = length + 1;
+    return true;
+  }
+  const char* Data() const { return FBytes.data(); }
+  int64_t Size() const { return static_cast<int64_t>(FSize); }
+
+ private:
+  std::array<char, 256> FBytes;
+  size_t FSize = 0;
+};
+
 // Restores the property path when an owned object's entries are written.
 class TPathScope {
  public:
@@ -170,6 +200,11 @@ void TWriter::WriteFloat(long double value) {
 }
 
 void TWriter::WriteString(const String& value) {
+  if (TAsciiShortString ascii; ascii.Set(value)) {
+    WriteValue(vaString);
+    WriteBytes(ascii.Data(), ascii.Size());
+    return;
+  }
   std::string bytes;
   AppendStringValue(bytes, value);
   WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -181,6 +216,10 @@ void TWriter::WriteIdent(const String& ident) {
 }
 
 void TWriter::WriteStr(const String& value) {
+  if (TAsciiShortString ascii; ascii.Set(value)) {
+    WriteBytes(ascii.Data(), ascii.Size());
+    return;
+  }
   std::string bytes;
   AppendShortString(bytes, value);
   WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
@@ -201,7 +240,13 @@ void TWriter::WriteBinary(const TStreamProc& writeData) {
   WriteBytes(data.Memory(), data.Size());
 }
 
-void TWriter::WritePropName(const String& name) { WriteStr(FPropPath + name); }
+void TWriter::WritePropName(const String& name) {
+  if (TAsciiShortString ascii; ascii.Set(FPropPath, name)) {
+    WriteBytes(ascii.Data(), ascii.Size());
+    return;
+  }
+  WriteStr(FPropPath + name);
+}
 
 int64_t TWriter::Position() { return FStream.Position(); }
 

@@ -232,6 +232,35 @@ TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {
   }
 }
 
+TEST(Writer, EntryNamesJoinThePathAndTheNameAsOneShortString) {
+  struct Case {
+    String Path;
+    String Name;
+    std::string Bytes;
+  };
+  const Case cases[] = {
+      {u"", u"Caption", Short("Caption")},
+      {u"Font.", u"Color", Short("Font.Color")},
+      {u"CellProperties.", u"GradientDirection", Short("CellProperties.GradientDirection")},
+      {u"Font.", u"", Short("Font.")},
+      // 255 bytes together, then one more: cut to 255 like any short string.
+      {String(250, u'p') + u".", u"Name", Hex("FF") + std::string(250, 'p') + ".Name"},
+      {String(250, u'p') + u".", u"Names", Hex("FF") + std::string(250, 'p') + ".Name"},
+      // A character above 127 in either piece: UTF-8.
+      {u"\u00C4.", u"x", Hex("04 C3 84") + ".x"},
+      {u"Font.", u"n\u00E9", Hex("08") + "Font.n\xC3\xA9"},
+      {String(252, u'p'), u"\u20AC", Hex("FF") + std::string(252, 'p') + "\xE2\x82\xAC"},
+      {String(253, u'p'), u"\u20AC", Hex("FD") + std::string(253, 'p')},
+  };
+  for (const Case& c : cases) {
+    TMemoryStream stream;
+    TWriter writer(stream);
+    writer.SetPropPath(c.Path);
+    writer.WritePropName(c.Name);
+    EXPECT_EQ(BytesOf(stream), c.Bytes) << c.Path.size() << " + " << c.Name.size();
+  }
+}
+
 TEST(Writer, NegativeWideIntegersTakeTheSixtyFourBitForm) {
   TMemoryStream stream;
   TWriter writer(stream);

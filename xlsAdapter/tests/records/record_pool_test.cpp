@@ -1,5 +1,6 @@
 // The record pool hands out separate, aligned blocks, gives a freed block to
-// the next request of its size class, and passes large blocks to the heap.
+// the next request of its size class, carves its slabs again from the first
+// once every block is back, and passes large blocks to the heap.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,6 +48,8 @@ TEST(RecordPool, BlocksAreAlignedAndKeepTheirBytes) {
 }
 
 TEST(RecordPool, FreedBlockServesTheNextRequestOfItsClass) {
+  // A block still out keeps the pool from starting over (see below).
+  void* held = TRecordPool::Allocate(16);
   void* first = TRecordPool::Allocate(73);
   TRecordPool::Release(first, 73);
   void* other = TRecordPool::Allocate(96);  // another class
@@ -56,6 +59,24 @@ TEST(RecordPool, FreedBlockServesTheNextRequestOfItsClass) {
   TRecordPool::Release(again, 80);
   TRecordPool::Release(other, 96);
   TRecordPool::Release(nullptr, 72);
+  TRecordPool::Release(held, 16);
+}
+
+TEST(RecordPool, EveryBlockBackStartsTheSlabsOver) {
+  // Blocks of mixed classes over more than the first slab, freed in a
+  // scattered order: once the last is back, the next blocks are carved again
+  // side by side from where the first ones lay, not taken from the free lists.
+  const size_t sizes[] = {64, 80, 112};
+  std::vector<TPoolBlock> blocks;
+  for (size_t i = 0; i < 3 * TRecordPool::SlabBytes / 64; ++i) blocks.push_back(TakePoolBlock(sizes[i % 3], 7));
+  for (size_t i = 0; i < blocks.size(); i += 2) TRecordPool::Release(blocks[i].Bytes, blocks[i].Size);
+  for (size_t i = 1; i < blocks.size(); i += 2) TRecordPool::Release(blocks[i].Bytes, blocks[i].Size);
+
+  std::vector<TPoolBlock> again;
+  for (size_t i = 0; i < blocks.size(); ++i) again.push_back(TakePoolBlock(sizes[i % 3], 9));
+  for (size_t i = 0; i < blocks.size(); ++i) ASSERT_EQ(again[i].Bytes, blocks[i].Bytes) << "block " << i;
+  for (const TPoolBlock& block : again) ASSERT_TRUE(PoolBlockHolds(block, 9));
+  for (const TPoolBlock& block : again) TRecordPool::Release(block.Bytes, block.Size);
 }
 
 TEST(RecordPool, ThreadsShareThePool) {

@@ -8,27 +8,15 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/model/Section.h"
+#include "fuzz/scratch_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
-
-namespace {
-std::filesystem::path SectionFolder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / ("velmora-parameter-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
-}
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GetLocaleFormatSettings(1031, FormatSettings);
   {
-    std::ofstream out(SectionFolder() / "Parameter.txt", std::ios::binary | std::ios::trunc);
+    std::ofstream out(ScratchFolder() / "Parameter.txt", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   TSectionlist list;
@@ -36,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   section->SetSection_Code(u"1");
   for (const char16_t* key : {u"AdultMax_Ind_Area", u"SubadultMax_Ind_Area", u"LarvMax_Ind_Area", u"Ha_spawn_Ind"})
     section->Datalist().push_back(std::make_unique<TSectionDataParameter>(key, u"1000", key));
-  section->Specieslist()->SetSpecieslist_Path(Utf8ToString(SectionFolder().string() + "/"));
+  section->Specieslist()->SetSpecieslist_Path(Utf8ToString(ScratchFolder().string() + "/"));
   section->Specieslist()->Load_Species();
   list.AddSection(std::move(section));
   list.SetYearsOfSimulation(3);

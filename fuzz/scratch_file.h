@@ -29,10 +29,12 @@ class TScratchFolder {
   std::filesystem::path FPath;
 };
 
-inline std::filesystem::path ScratchFile(const std::string& name) {
+inline const std::filesystem::path& ScratchFolder() {
   static const TScratchFolder folder;
-  return folder.Path() / name;
+  return folder.Path();
 }
+
+inline std::filesystem::path ScratchFile(const std::string& name) { return ScratchFolder() / name; }
 
 inline void WriteScratchFile(const std::filesystem::path& path, const uint8_t* data, size_t size) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -14,45 +14,21 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
-
-#include <unistd.h>
 
 #include "app/model/Allgemein.h"
 #include "app/model/Section.h"
 #include "app/files/SectionControls.h"
+#include "fuzz/scratch_file.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/format_settings.h"
 #include "xlsAdapter/interface/xls_file.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int32_t kMaxRows = 300;
 constexpr int32_t kMaxCols = 30;
 const char16_t* const kFormats[] = {u"General",   u"#,##0", u"#,##0.00",   u"0.00%",
                                     u"0.0 \"m\"", u"0.000", u"dd/mm/yyyy", u"@"};
-
-// A folder of the process's own, removed when the process ends.
-class TFuzzFolder {
- public:
-  TFuzzFolder() : FPath(fs::temp_directory_path() / ("velmora-section-workbook-fuzz-" + std::to_string(::getpid()))) {
-    fs::create_directories(FPath);
-  }
-  ~TFuzzFolder() {
-    std::error_code ignored;
-    fs::remove_all(FPath, ignored);
-  }
-  const fs::path& Path() const { return FPath; }
-
- private:
-  fs::path FPath;
-};
-
-const fs::path& Folder() {
-  static const TFuzzFolder folder;
-  return folder.Path();
-}
 
 // A number in "C" notation, all of the text.
 bool ReadNumber(std::string_view text, double& value) {
@@ -129,13 +105,13 @@ void CheckSections(const TSectionlist& list) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 64 * 1024) return 0;
   GetLocaleFormatSettings((data[0] & 1) ? 1031 : 1033, FormatSettings);
-  const String fileName = Utf8ToString((Folder() / "Sections.xls").string());
+  const String fileName = Utf8ToString((ScratchFolder() / "Sections.xls").string());
   if (!WriteWorkbook(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), fileName)) return 0;
 
   const TSectionControls controls;
   TSectionlist list;
   controls.HandTo(list);
-  list.SetSections_Path(Utf8ToString(Folder().string() + "/"));
+  list.SetSections_Path(Utf8ToString(ScratchFolder().string() + "/"));
   list.SetSections_File(fileName);
   try {
     list.Load_Sections();

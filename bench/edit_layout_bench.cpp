@@ -3,6 +3,7 @@
 // changed (what every keystroke in a memo costs).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/graphics/device_context.h"
@@ -30,6 +31,11 @@ class TFontDC {
     DeleteObject(FFont);
     DeleteDC(FDC);
   }
+  int32_t LineHeight() const {
+    TEXTMETRICW metrics;
+    GetTextMetrics(FDC, &metrics);
+    return std::max(metrics.tmHeight, 1);
+  }
   TEditLayout::TMeasure Measure() const {
     return [dc = FDC](const char16_t* text, int32_t count, int32_t* ends) {
       int32_t fit = 0;
@@ -49,7 +55,7 @@ void FirstLayout(benchmark::State& state) {
   String text = MemoText(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
     TEditLayout layout;
-    layout.Build(text, true, true, 300, 40, dc.Measure());
+    layout.Build(text, true, true, 300, 40, dc.LineHeight(), dc.Measure());
     benchmark::DoNotOptimize(layout.LineCount());
   }
 }
@@ -59,11 +65,11 @@ void LayoutAfterOneChange(benchmark::State& state) {
   TFontDC dc;
   String text = MemoText(static_cast<int32_t>(state.range(0)));
   TEditLayout layout;
-  layout.Build(text, true, true, 300, 40, dc.Measure());
+  layout.Build(text, true, true, 300, 40, dc.LineHeight(), dc.Measure());
   char16_t typed = u'a';
   for (auto _ : state) {
     text[10] = typed = typed == u'a' ? u'b' : u'a';
-    layout.Build(text, true, true, 300, 40, dc.Measure());
+    layout.Build(text, true, true, 300, 40, dc.LineHeight(), dc.Measure());
     benchmark::DoNotOptimize(layout.LineCount());
   }
 }

@@ -4,10 +4,12 @@
 // tests under the same settings: a kind from the table, a canonical form of
 // digits, signs, "." and exponent marks only, and exactly the thousand
 // separators dropped from the decimal form.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/rtl/format_settings.h"
@@ -59,5 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int code = 0;
   Val(text, plain, code);
   if (code < 0 || static_cast<size_t>(code) > text.size() + 1) std::abort();
+  // A whole number Val reads has the value, sign included, the general
+  // conversion gives it.
+  if (code == 0 && text.find_first_not_of(u"-0123456789") == String::npos) {
+    const std::string ascii(text.begin(), text.end());
+    long double expected = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+    if (plain != expected || std::signbit(plain) != std::signbit(expected)) std::abort();
+  }
   return 0;
 }

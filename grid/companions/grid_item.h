@@ -5,9 +5,11 @@
 // cells' `TCellProperties`, which move with the row by reference), its height,
 // its index and its level.
 //
-// The grid hands the row over packed (`Packed`); the texts become a string
-// list only when they are first asked for as one (`Items`), which most hidden
-// rows never are.
+// The grid hands the row over parked: its cells stay in the grid's cell table
+// under a handle (`TGridCellStore::ParkRow`), so hiding copies no text and
+// column moves take the cells along. The texts become a string list of the
+// item's own only when they are first asked for as one (`Items`), which most
+// hidden rows never are.
 //
 // Idx is the row's real index (its index with every hidden row shown), for
 // rows hidden one by one, by collapsing a node or by a filter level alike.
@@ -17,9 +19,9 @@
 #include <memory>
 #include <vector>
 
-#include "grid/companions/packed_row.h"
 #include "platform/rtl/collection.h"
 #include "platform/rtl/string_list.h"
+#include "platform/ui/grids/cell_store.h"
 
 class TGridItem : public TCollectionItem {
  public:
@@ -44,19 +46,37 @@ class TGridItem : public TCollectionItem {
   // The text of one column, read without turning the row into a list; empty
   // beyond the row's texts.
   String Text(int32_t Col) const;
-  // The row as packed by the grid; empty once the texts became a list.
-  TPackedRow& Packed() { return FPacked; }
-  bool IsPacked() const { return !FItems; }
-  // False only when no column can hold an object (a packed row without any).
-  bool MayHoldObjects() const { return FItems || FPacked.HasObjects(); }
+  // The row's cells where they are (parked, or the item's own list), read
+  // and written without turning a parked row into a list: the number of
+  // columns, a column's object (nullptr beyond them), writes within them,
+  // and room for at least Count columns (the new ones empty).
+  int32_t ColumnCount() const;
+  TObject* Object(int32_t Col) const;
+  void SetText(int32_t Col, std::u16string_view Value);
+  void SetObject(int32_t Col, TObject* Value);
+  void EnsureColumns(int32_t Count);
+  // The row's cells parked in the collection's cell table under Handle,
+  // over Columns columns; the item gives up any texts of its own.
+  void Park(int32_t Handle, int32_t Columns);
+  bool IsParked() const { return FParked >= 0; }
+  int32_t Parked() const { return FParked; }
+  // The number of columns a parked row has; a column past them reads as empty.
+  int32_t ParkedColumns() const { return FParkedColumns; }
+  void SetParkedColumns(int32_t Value) { FParkedColumns = Value; }
+  // Hands the handle over to whoever puts the cells back into a row; the
+  // item is left without texts.
+  int32_t ReleaseParked();
 
  private:
+  TGridCellStore* Cells() const;
+
   int32_t FIdx = 0;
   int32_t FHeight = 0;
   int32_t FLevel = 0;
+  mutable int32_t FParked = -1;  // the handle of the parked cells, -1 for none
+  int32_t FParkedColumns = 0;
   uint64_t FRecord = 0;
-  mutable TPackedRow FPacked;
-  mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is packed
+  mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is parked
 };
 
 // The grid's hidden rows. Beside the items it keeps their indices sorted, so
@@ -66,7 +86,10 @@ class TGridItem : public TCollectionItem {
 // changed its Idx.
 class TGridItems : public TCollection {
  public:
-  TGridItems();
+  // Cells: the table that parked rows' cells stay in (nullptr: none are).
+  explicit TGridItems(TGridCellStore* Cells = nullptr);
+  ~TGridItems() override;
+  TGridCellStore* Cells() const { return FCells; }
 
   TGridItem* Item(int32_t Index) const { return static_cast<TGridItem*>(Items(Index)); }
   TGridItem* AddItem() { return static_cast<TGridItem*>(Add()); }
@@ -93,6 +116,7 @@ class TGridItems : public TCollection {
  private:
   void BuildIndex() const;
 
+  TGridCellStore* FCells;
   mutable bool FIndexValid = false;
   mutable std::vector<int32_t> FSorted;    // every Idx, ascending
   mutable std::vector<TGridItem*> FByIdx;  // the items in that order (equal Idx: store order)

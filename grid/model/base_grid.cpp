@@ -1,6 +1,7 @@
 #include "grid/model/base_grid.h"
 
 #include <memory>
+#include <typeinfo>
 
 #include "grid/model/cell_graphic.h"
 #include "grid/model/wide_text.h"
@@ -25,7 +26,11 @@ TBaseGrid::~TBaseGrid() {
 TCellProperties* TBaseGrid::PropsAt(int32_t ACol, int32_t ARow) const {
   if (ACol < 0 || ARow < 0 || ACol >= TotalColCount() || ARow >= RowCount()) return nullptr;
   TObject* slot = GridObjects(ACol, ARow);
-  return slot ? dynamic_cast<TCellProperties*>(slot) : nullptr;
+  if (!slot) return nullptr;
+  // A slot nearly always holds a record of exactly this class, found without
+  // walking the class hierarchy.
+  if (typeid(*slot) == typeid(TCellProperties)) return static_cast<TCellProperties*>(slot);
+  return dynamic_cast<TCellProperties*>(slot);
 }
 
 String TBaseGrid::GetCellEx(int32_t ACol, int32_t ARow) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <map>
 
 #include "platform/graphics/dib_functions.h"
 #include "platform/graphics/gdi_blits.h"
@@ -45,14 +46,14 @@ class Player {
  public:
   // Coordinates are kept near the bounds (four times their size around them),
   // so that a damaged record cannot ask for shapes of billions of pixels.
-  Player(HDC dc, uint16_t handles, const TRect& bounds) : FDC(dc), FObjects(handles, nullptr) {
+  Player(HDC dc, uint16_t handles, const TRect& bounds) : FDC(dc), FHandles(handles) {
     int64_t w = int64_t(bounds.Right) - bounds.Left, h = int64_t(bounds.Bottom) - bounds.Top;
     FLow = {Limit(bounds.Left - 4 * w - 16), Limit(bounds.Top - 4 * h - 16)};
     FHigh = {Limit(bounds.Right + 4 * w + 16), Limit(bounds.Bottom + 4 * h + 16)};
   }
   // Runs after the DC is restored, when nothing of the metafile is selected.
   ~Player() {
-    for (HGDIOBJ object : FObjects)
+    for (const auto& [index, object] : FObjects)
       if (object) DeleteObject(object);
     for (HGDIOBJ object : FRetired) DeleteObject(object);
   }
@@ -95,14 +96,13 @@ class Player {
         break;
       case EMR_SELECTOBJECT: {
         uint32_t index = r.U32(8);
-        HGDIOBJ object = (index & 0x80000000u) ? GetStockObject(int32_t(index & 0x7FFFFFFFu))
-                                               : index < FObjects.size() ? FObjects[index] : nullptr;
+        HGDIOBJ object = (index & 0x80000000u) ? GetStockObject(int32_t(index & 0x7FFFFFFFu)) : Stored(index);
         if (object) SelectObject(FDC, object);
         break;
       }
       case EMR_DELETEOBJECT: {
-        uint32_t index = r.U32(8);
-        if (index < FObjects.size() && FObjects[index] && DeleteObject(FObjects[index])) FObjects[index] = nullptr;
+        const auto stored = FObjects.find(r.U32(8));
+        if (stored != FObjects.end() && stored->second && DeleteObject(stored->second)) FObjects.erase(stored);
         break;
       }
       case EMR_POLYGON16:
@@ -145,18 +145,27 @@ class Player {
   int32_t X(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.x, FHigh.x)); }
   int32_t Y(int64_t v) const { return int32_t(std::clamp<int64_t>(v, FLow.y, FHigh.y)); }
 
+  HGDIOBJ Stored(uint32_t index) const {
+    const auto stored = FObjects.find(index);
+    return stored != FObjects.end() ? stored->second : nullptr;
+  }
+
   void Store(uint32_t index, HGDIOBJ object) {
-    if (index >= FObjects.size()) {
+    if (index >= FHandles) {
       DeleteObject(object);
       return;
     }
     // A replaced object that is still selected is deleted at the end.
-    if (FObjects[index] && !DeleteObject(FObjects[index])) FRetired.push_back(FObjects[index]);
-    FObjects[index] = object;
+    HGDIOBJ& slot = FObjects[index];
+    if (slot && !DeleteObject(slot)) FRetired.push_back(slot);
+    slot = object;
   }
 
   HDC FDC;
-  std::vector<HGDIOBJ> FObjects;
+  // The header's handle count bounds the indexes; only the objects the
+  // records create are held, so a header declaring many handles costs nothing.
+  uint32_t FHandles;
+  std::map<uint32_t, HGDIOBJ> FObjects;
   std::vector<HGDIOBJ> FRetired;
   int32_t FSaved = 0;
   TPoint FLow, FHigh;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "platform/rtl/exceptions.h"
@@ -80,7 +82,23 @@ size_t ScanFloat(const String& text, size_t start, char16_t decimal, std::string
   return i;
 }
 
+// A whole number of up to 18 digits is below 2^63: the extended value holds
+// it exactly, so it is the value the general conversion gives, made without it.
+bool ReadWholeNumber(const std::string& ascii, long double& value) {
+  static_assert(std::numeric_limits<long double>::digits >= 63);
+  const size_t first = !ascii.empty() && ascii[0] == '-' ? 1 : 0;
+  if (ascii.size() == first || ascii.size() - first > 18) return false;
+  uint64_t magnitude = 0;
+  for (size_t i = first; i < ascii.size(); ++i) {
+    if (ascii[i] < '0' || ascii[i] > '9') return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(ascii[i] - '0');
+  }
+  value = first == 1 ? -static_cast<long double>(magnitude) : static_cast<long double>(magnitude);
+  return true;
+}
+
 bool ToExtended(const std::string& ascii, long double& value) {
+  if (ReadWholeNumber(ascii, value)) return true;
   long double parsed = 0;
   const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), parsed);
   // Underflow to zero or a denormal is fine; beyond the range is not.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/locale_settings.h"
@@ -126,6 +131,47 @@ TEST(ValTest, PlainConversionReportsTheErrorPosition) {
     Val(text, value, code);
     EXPECT_EQ(code, expectedCode) << StringToUtf8(text);
     EXPECT_EQ(value, expected) << StringToUtf8(text);
+  }
+}
+
+// Whole numbers are read without the general conversion up to 18 digits:
+// the value, its sign included, is the one std::from_chars gives, on both
+// sides of that length and in every form ScanFloat passes on.
+TEST(ValTest, WholeNumbersReadAsTheGeneralConversionReadsThem) {
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "+0",
+                                    "7",
+                                    "-7",
+                                    "000123",
+                                    "-000",
+                                    "999999999999999999",
+                                    "-999999999999999999",
+                                    "1000000000000000000",
+                                    "9223372036854775807",
+                                    "18446744073709551617",
+                                    "123456789012345678",
+                                    "00000000000000000000000042",
+                                    "12.",
+                                    "12.0",
+                                    "12e0"};
+  std::mt19937_64 random(138);
+  for (int i = 0; i < 2000; ++i) {
+    std::string text = i % 2 ? "-" : "";
+    const int digits = 1 + static_cast<int>(random() % 20);
+    for (int d = 0; d < digits; ++d) text += static_cast<char>('0' + random() % 10);
+    texts.push_back(text);
+  }
+  for (const std::string& text : texts) {
+    long double value = -1;
+    int code = -1;
+    Val(String(text.begin(), text.end()), value, code);
+    ASSERT_EQ(code, 0) << text;
+    const std::string plain = text[0] == '+' ? text.substr(1) : text;
+    long double expected = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    EXPECT_EQ(value, expected) << text;
+    EXPECT_EQ(std::signbit(value), std::signbit(expected)) << text;
   }
 }
 

@@ -39,7 +39,8 @@ int32_t DetectNumberKind(const String& text) {
     if (i == 1 && IsExponentMark(c)) isExp = false;
     if (i == n && (IsExponentMark(c) || c == u'+' || c == u'-')) isExp = false;
     if (!IsNumberChar(c) && c != u'-' && c != thousand && c != decimal) isFloat = false;
-    if (!IsSignedNumberFormatChar(c) || c == thousand) isExp = false;
+    if (c == thousand || !(IsNumberChar(c) || c == decimal || IsExponentMark(c) || c == u'+' || c == u'-'))
+      isExp = false;
     if (c == thousand) {
       if (lastGroup != 0 && i - lastGroup < 4) isFloat = false;
       lastGroup = i;

@@ -71,14 +71,14 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
   SetColumnRecord(ACol2, record);
   // A hidden row keeps its texts apart; they exchange the same way.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    while (texts->Count() <= std::max(ACol1, ACol2)) texts->Add(String());
-    const String text = texts->Strings(ACol1);
-    TObject* object = texts->Objects(ACol1);
-    texts->SetStrings(ACol1, texts->Strings(ACol2));
-    texts->SetObjects(ACol1, texts->Objects(ACol2));
-    texts->SetStrings(ACol2, text);
-    texts->SetObjects(ACol2, object);
+    TGridItem* item = Priv->FRowItems->Item(i);
+    item->EnsureColumns(std::max(ACol1, ACol2) + 1);
+    const String text = item->Text(ACol1);
+    TObject* object = item->Object(ACol1);
+    item->SetText(ACol1, item->Text(ACol2));
+    item->SetObject(ACol1, item->Object(ACol2));
+    item->SetText(ACol2, text);
+    item->SetObject(ACol2, object);
   }
   if (const int32_t width = AllColWidths(ACol1); width != AllColWidths(ACol2)) {
     SetAllColWidths(ACol1, AllColWidths(ACol2));

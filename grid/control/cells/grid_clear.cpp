@@ -52,17 +52,17 @@ void TRevUvarorEvur::ClearAll() {
   Clear();
   // Hidden rows stay hidden, with empty texts and without properties.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    for (int32_t c = 0; c < texts->Count(); ++c) {
-      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
+    TGridItem* item = Priv->FRowItems->Item(i);
+    for (int32_t c = 0; c < item->ColumnCount(); ++c) {
+      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) {
         if (Priv->FClearTextOnly) {
-          texts->SetStrings(c, String());
+          item->SetText(c, std::u16string_view());
           continue;
         }
         TRevUvarorEvurSteps(*this).DeleteRecord(props);
       }
-      texts->SetObjects(c, nullptr);
-      texts->SetStrings(c, String());
+      item->SetObject(c, nullptr);
+      item->SetText(c, std::u16string_view());
     }
   }
 }
@@ -129,11 +129,10 @@ void TRevUvarorEvur::ClearSelection() {
 
 void TRevUvarorEvurSteps::FreeHiddenRowRecords() {
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    if (!Priv->FRowItems->Item(i)->MayHoldObjects()) continue;
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    for (int32_t c = 0; c < texts->Count(); ++c)
-      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(c))) {
-        texts->SetObjects(c, nullptr);
+    TGridItem* item = Priv->FRowItems->Item(i);
+    for (int32_t c = 0; c < item->ColumnCount(); ++c)
+      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) {
+        item->SetObject(c, nullptr);
         DeleteRecord(props);
       }
   }

@@ -324,9 +324,16 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
     Priv->FVisibleCol.insert(Priv->FVisibleCol.begin() + ColIndex, static_cast<size_t>(CCount), true);
     Priv->FAllColWidths.insert(Priv->FAllColWidths.begin() + ColIndex, static_cast<size_t>(CCount), DefaultColWidth());
   }
+  // Parked cells of hidden rows moved with the table's columns.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    for (int32_t k = 0; k < CCount && ColIndex <= texts->Count(); ++k) texts->Insert(ColIndex, String());
+    TGridItem* item = Priv->FRowItems->Item(i);
+    if (ColIndex > item->ColumnCount()) continue;
+    if (item->IsParked()) {
+      item->SetParkedColumns(item->ColumnCount() + CCount);
+      continue;
+    }
+    TStringList* texts = item->Items();
+    for (int32_t k = 0; k < CCount; ++k) texts->Insert(ColIndex, String());
   }
   ShiftControlColumns(*Priv->FControlList, ColIndex, CCount);
   if (Priv->FControlList->Count() > 0) CellControlsUpdate(false);
@@ -339,13 +346,21 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   ClearCols(ColIndex, CCount);
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   // The hidden rows lose these columns too, with the properties they held.
+  // Parked cells of hidden rows are emptied here; the columns' moves below
+  // take them out of the way with the table's columns.
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    for (int32_t k = 0; k < CCount && ColIndex < texts->Count(); ++k) {
-      if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ColIndex)))
-        TRevUvarorEvurSteps(*this).DeleteRecord(props);
-      texts->Delete(ColIndex);
+    TGridItem* item = Priv->FRowItems->Item(i);
+    const int32_t gone = std::clamp(item->ColumnCount() - ColIndex, 0, CCount);
+    for (int32_t c = ColIndex; c < ColIndex + gone; ++c) {
+      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) TRevUvarorEvurSteps(*this).DeleteRecord(props);
+      if (!item->IsParked()) continue;
+      item->SetObject(c, nullptr);
+      item->SetText(c, std::u16string_view());
     }
+    if (item->IsParked())
+      item->SetParkedColumns(item->ColumnCount() - gone);
+    else
+      for (int32_t k = 0; k < gone; ++k) item->Items()->Delete(ColIndex);
   }
   int32_t hiddenGone = 0;
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c) hiddenGone += IsHiddenColumn(c) ? 1 : 0;

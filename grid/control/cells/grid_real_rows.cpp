@@ -1,13 +1,9 @@
 // Cells addressed by real column and real row: a hidden row answers from the
-// texts and object slots kept in its row-store item, a shown row from the
+// texts and object slots of its row-store item (parked or its own), a shown row from the
 // cell area at its displayed index. A column a hidden row has no text for
 // reads as empty.
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
-
-namespace {
-TObject* StoredSlot(TStringList* texts, int32_t ACol) { return ACol < texts->Count() ? texts->Objects(ACol) : nullptr; }
-}  // namespace
 
 String TRevUvarorEvur::AllCells(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return String();
@@ -23,9 +19,9 @@ String TRevUvarorEvurSteps::RealRowCell(int32_t ACol, int32_t ARow, const TGridI
 
 void TRevUvarorEvur::SetAllCells(int32_t ACol, int32_t ARow, const String& Value) {
   if (ACol < 0 || ARow < 0) return;
-  if (TStringList* texts = HiddenRowStrings(ARow)) {
-    while (texts->Count() <= ACol) texts->Add(String());
-    texts->SetStrings(ACol, Value);
+  if (TGridItem* item = Priv->FRowItems->Find(ARow)) {
+    item->EnsureColumns(ACol + 1);
+    item->SetText(ACol, Value);
     return;
   }
   const int32_t row = RealToDisplRow(ARow);
@@ -52,8 +48,8 @@ void TRevUvarorEvur::SetAllGridCells(int32_t ACol, int32_t ARow, const String& V
 
 TObject* TRevUvarorEvur::AllObjects(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return nullptr;
-  if (TStringList* texts = HiddenRowStrings(ARow)) {
-    TObject* slot = StoredSlot(texts, ACol);
+  if (const TGridItem* item = Priv->FRowItems->Find(ARow)) {
+    TObject* slot = item->Object(ACol);
     if (auto* props = dynamic_cast<TCellProperties*>(slot)) return reinterpret_cast<TObject*>(props->CellObject());
     return slot;
   }
@@ -62,12 +58,12 @@ TObject* TRevUvarorEvur::AllObjects(int32_t ACol, int32_t ARow) {
 
 void TRevUvarorEvur::SetAllObjects(int32_t ACol, int32_t ARow, TObject* Value) {
   if (ACol < 0 || ARow < 0) return;
-  if (TStringList* texts = HiddenRowStrings(ARow)) {
-    while (texts->Count() <= ACol) texts->Add(String());
-    if (auto* props = dynamic_cast<TCellProperties*>(texts->Objects(ACol)))
+  if (TGridItem* item = Priv->FRowItems->Find(ARow)) {
+    item->EnsureColumns(ACol + 1);
+    if (auto* props = dynamic_cast<TCellProperties*>(item->Object(ACol)))
       props->SetCellObject(reinterpret_cast<uintptr_t>(Value));
     else
-      texts->SetObjects(ACol, Value);
+      item->SetObject(ACol, Value);
     return;
   }
   SetObjects(ACol, RealToDisplRow(ARow), Value);
@@ -75,6 +71,6 @@ void TRevUvarorEvur::SetAllObjects(int32_t ACol, int32_t ARow, TObject* Value) {
 
 TObject* TRevUvarorEvur::GetObjectOfRealRow(int32_t ACol, int32_t ARow) {
   if (ACol < 0 || ARow < 0) return nullptr;
-  if (TStringList* texts = HiddenRowStrings(ARow)) return StoredSlot(texts, ACol);
+  if (const TGridItem* item = Priv->FRowItems->Find(ARow)) return item->Object(ACol);
   return GridObjects(ACol, RealToDisplRow(ARow));
 }

@@ -61,23 +61,23 @@ void TRevUvarorEvurSteps::PermuteRows(const std::vector<int32_t>& Sources, const
 }
 
 void TRevUvarorEvurSteps::RowToItem(int32_t ARow, TGridItem* Item) {
-  Item->SetItems(nullptr);
-  TPackedRow& row = Item->Packed();
   const int32_t cols = G.TotalColCount();
-  const TGridCellStore& cells = G.CellStore();
-  row.Reserve(cols, 8);  // short texts are the common case; longer ones grow the buffer
-  for (int32_t c = 0; c < cols; ++c)
-    row.Add([&](String& out) { cells.AppendText(c, ARow, out); }, G.GridObjects(c, ARow));
   Item->SetHeight(G.RowHeights(ARow));
   Item->SetRecord(G.HeldRowRecord(ARow));
+  const int32_t handle = G.ParkRowCells(ARow);
+  // Cells past the columns (a column count lowered by hand keeps them) stay
+  // behind, as the emptied row's would.
+  TGridCellStore& cells = G.ParkedCellTable();
+  for (int32_t c = cols; c < cells.ColumnExtent(); ++c) {
+    cells.SetParkedObject(c, handle, nullptr);
+    cells.SetParkedText(c, handle, std::u16string_view());
+  }
+  Item->Park(handle, cols);
 }
 
 void TRevUvarorEvurSteps::ItemToRow(TGridItem* Item, int32_t ARow) {
-  if (Item->IsPacked()) {
-    Item->Packed().ForEach([&](int32_t c, std::u16string_view text, TObject* object) {
-      G.SetGridCells(c, ARow, text);
-      G.SetGridObjects(c, ARow, object);
-    });
+  if (Item->IsParked()) {
+    G.UnparkRowCells(ARow, Item->ReleaseParked());
   } else {
     TStringList* texts = Item->Items();
     for (int32_t c = 0; c < texts->Count(); ++c) {

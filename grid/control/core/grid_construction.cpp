@@ -193,7 +193,7 @@ void TRevUvarorEvurSteps::CreateOptionObjects() {
   Priv->FFocusHelper = std::make_unique<TFocusHelper>(&G);
   Priv->FOfficeHint = std::make_unique<TDazHintInfo>();
   Priv->FFilter = std::make_unique<TFilter>(&G);
-  Priv->FRowItems = std::make_unique<TGridItems>();
+  Priv->FRowItems = std::make_unique<TGridItems>(&G.ParkedCellTable());
 }
 
 void TRevUvarorEvurSteps::CreateLists() {

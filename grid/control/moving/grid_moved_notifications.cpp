@@ -58,10 +58,13 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
   } else {
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);
   }
-  // Hidden rows keep their texts by real column: they move the same way.
+  // Hidden rows keep their texts by real column: they move the same way
+  // (parked cells moved with the table's columns already).
   for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TStringList* texts = Priv->FRowItems->Item(i)->Items();
-    while (texts->Count() <= std::max(realFrom, realTo)) texts->Add(String());
+    TGridItem* item = Priv->FRowItems->Item(i);
+    item->EnsureColumns(std::max(realFrom, realTo) + 1);
+    if (item->IsParked()) continue;
+    TStringList* texts = item->Items();
     const String text = texts->Strings(realFrom);
     TObject* object = texts->Objects(realFrom);
     texts->Delete(realFrom);

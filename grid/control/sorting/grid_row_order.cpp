@@ -7,6 +7,7 @@
 // Navigation.MoveRowOnSort), the modified flags (while ShowModified is
 // enabled) and the enabled flags; the row the sort started on is followed.
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <numeric>
 #include <unordered_map>
@@ -105,15 +106,7 @@ std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, 
   const bool eventsSeeReads = settings.SortOnVirtualCells() && (G.OnGetDisplText || G.OnGetDisplWideText);
   if (!G.OnGetFormat && !eventsSeeReads && !Priv->FIgnoreColumns->HasValue(Col) && Left >= 0 && Right < G.RowCount() &&
       Right > Left) {
-    TSortKeys keys(Col, Right + 1);
-    TScopedValue<TSortKeys*> keeping(Priv->FSortKeys, &keys);
     const bool descending = settings.Direction() == sdDescending;
-    const auto placeBlanks = [&settings, descending](int32_t Result, bool Empty1, bool Empty2) {
-      if (!settings.IgnoreBlanks() || Empty1 == Empty2) return Result;
-      const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;
-      const int32_t ascending = Empty1 ? firstBlank : -firstBlank;
-      return descending ? -ascending : ascending;
-    };
     const int32_t lastColumn = settings.Full() ? G.TotalColCount() - 1 : Col;
     const auto nextColumns = [&](int32_t A, int32_t B) {
       for (int32_t c = Col + 1; c <= lastColumn; ++c) {
@@ -122,74 +115,86 @@ std::vector<int32_t> TRevUvarorEvurSteps::SortedRows(int32_t Col, int32_t Left, 
       }
       return 0;
     };
-    // The style detection asks the first cell of each comparison for its
-    // kind and number, and for a date or time separator in both texts: rows
-    // that all answer alike give every comparison one style. What a row
-    // reads as stays in the keys.
-    const auto detectedStyle = [&] {
-      const char16_t dateSep = FormatSettings.DateSeparator, timeSep = FormatSettings.TimeSeparator;
-      int32_t numbers = 0;
-      for (int32_t r = Left; r <= Right; ++r) {
-        TSortCell cell{Col, r, nullptr, {}};
-        switch (SortCellType(cell)) {
-          case ctCheckBox:
-          case ctDataCheckBox:
-          case ctVirtCheckBox:
-          case ctRowCheckBox: return TSingleStyle::Mixed;
-          default: break;
-        }
-        if (SortIsNumber(cell)) {
-          ++numbers;
-        } else {
-          const String& text = SortText(cell);
-          if (text.find(dateSep) != String::npos || text.find(timeSep) != String::npos) return TSingleStyle::Mixed;
-        }
+    // What each row reads as, by its place in the range: the number of a
+    // number, the text of a text. The style detection asks each cell for its
+    // kind and number, and a text for a date or time separator: rows that all
+    // answer alike give every comparison one style.
+    const auto rows = static_cast<size_t>(Right - Left + 1);
+    // Every row of a one-style range adds to one of the two, so a row's
+    // value lies at its place in the range (the room of the other one is
+    // never written).
+    std::vector<double> numbers;
+    std::vector<String> texts;
+    numbers.reserve(rows);
+    texts.reserve(rows);
+    const char16_t dateSep = FormatSettings.DateSeparator, timeSep = FormatSettings.TimeSeparator;
+    // The reads keep nothing aside: keys of a sort this one runs inside are not its own.
+    TScopedValue<TSortKeys*> keepingNone(Priv->FSortKeys, nullptr);
+    TSingleStyle style = settings.AutoFormat() ? TSingleStyle::Numbers : TSingleStyle::Text;
+    for (int32_t r = Left; r <= Right && style != TSingleStyle::Mixed; ++r) {
+      TSortCell cell{Col, r, nullptr, {}};
+      if (!settings.AutoFormat()) {
+        SortText(cell);
+        texts.push_back(std::move(cell.Scratch));
+        continue;
       }
-      const int32_t rows = Right - Left + 1;
-      return numbers == rows ? TSingleStyle::Numbers : numbers == 0 ? TSingleStyle::Text : TSingleStyle::Mixed;
-    };
-    const TSingleStyle style = settings.AutoFormat() ? detectedStyle() : TSingleStyle::Text;
-    std::vector<int32_t> rows(static_cast<size_t>(Right - Left + 1));
-    std::iota(rows.begin(), rows.end(), Left);
-    if (style == TSingleStyle::Numbers) {
-      bool allRead = true;
-      for (int32_t r = Left; r <= Right && allRead; ++r) {
-        TSortCell cell{Col, r, nullptr, {}};
+      switch (SortCellType(cell)) {
+        case ctCheckBox:
+        case ctDataCheckBox:
+        case ctVirtCheckBox:
+        case ctRowCheckBox: style = TSingleStyle::Mixed; continue;
+        default: break;
+      }
+      const bool number = SortIsNumber(cell);
+      if (number != (style == TSingleStyle::Numbers)) {
+        // Numbers and texts mix; the first row alone decides which it starts with.
+        style = r == Left ? TSingleStyle::Text : TSingleStyle::Mixed;
+        if (style == TSingleStyle::Mixed) continue;
+      }
+      if (number) {
         double value = 0;
         bool empty = false;
-        allRead = SortNumber(cell, String(), String(), false, value, empty);
+        // A number the conversion cannot read takes the general road.
+        if (!SortNumber(cell, String(), String(), false, value, empty)) style = TSingleStyle::Mixed;
+        assert(!empty);
+        numbers.push_back(value);
+      } else {
+        String& text = cell.Scratch;  // where the number test read it
+        if (text.find(dateSep) != String::npos || text.find(timeSep) != String::npos) style = TSingleStyle::Mixed;
+        texts.push_back(std::move(text));
       }
-      if (allRead) {
-        const auto compare = [&](int32_t A, int32_t B) {
-          ++Priv->FCompares;
-          const TSortKeys::TCellKey& a = *keys.Find(Col, A);
-          const TSortKeys::TCellKey& b = *keys.Find(Col, B);
-          const double difference = a.Value - b.Value;
-          const int32_t result = placeBlanks(difference < 0   ? -1
-                                             : difference > 0 ? 1
-                                                              : 0,
-                                             a.PreparedEmpty, b.PreparedEmpty);
-          return result != 0 ? result : nextColumns(A, B);
-        };
-        MergeSort(rows, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
-        return rows;
-      }
-    } else if (style == TSingleStyle::Text) {
-      for (int32_t r = Left; r <= Right; ++r) {
-        TSortCell cell{Col, r, nullptr, {}};
-        SortText(cell);
-      }
+    }
+    std::vector<int32_t> order(rows);
+    std::iota(order.begin(), order.end(), Left);
+    if (style == TSingleStyle::Numbers) {
+      // Number texts are never empty, so no blank is placed here.
+      const auto compare = [&](int32_t A, int32_t B) {
+        ++Priv->FCompares;
+        const double difference = numbers[static_cast<size_t>(A - Left)] - numbers[static_cast<size_t>(B - Left)];
+        const int32_t result = difference < 0 ? -1 : difference > 0 ? 1 : 0;
+        return result != 0 ? result : nextColumns(A, B);
+      };
+      MergeSort(order, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
+      return order;
+    }
+    if (style == TSingleStyle::Text) {
+      const auto placeBlanks = [&settings, descending](int32_t Result, bool Empty1, bool Empty2) {
+        if (!settings.IgnoreBlanks() || Empty1 == Empty2) return Result;
+        const int32_t firstBlank = settings.BlankPos() == blLast ? 1 : -1;
+        const int32_t ascending = Empty1 ? firstBlank : -firstBlank;
+        return descending ? -ascending : ascending;
+      };
       const bool ignoreCase = settings.IgnoreCase();
       const auto compare = [&](int32_t A, int32_t B) {
         ++Priv->FCompares;
-        const String& a = keys.Text(A);
-        const String& b = keys.Text(B);
+        const String& a = texts[static_cast<size_t>(A - Left)];
+        const String& b = texts[static_cast<size_t>(B - Left)];
         const int order = ignoreCase ? CompareText(a, b) : CompareStr(a, b);
         const int32_t result = placeBlanks(order < 0 ? -1 : order > 0 ? 1 : 0, a.empty(), b.empty());
         return result != 0 ? result : nextColumns(A, B);
       };
-      MergeSort(rows, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
-      return rows;
+      MergeSort(order, [&](int32_t A, int32_t B) { return compare(B, A) == Priv->FSortDir; });
+      return order;
     }
   }
   // A row goes before another when the other compares as lying further in

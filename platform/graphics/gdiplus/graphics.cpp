@@ -31,7 +31,7 @@ Target TargetOf(const GpGraphics& g) {
     cairo_matrix_init(&t.mapping, unitX.x - zero.x, unitX.y - zero.y, unitY.x - zero.x, unitY.y - zero.y, zero.x,
                       zero.y);
   } else {
-    t.surface = g.image->surface;
+    t.surface = g.image->Surface();
     t.width = g.image->Width(), t.height = g.image->Height();
   }
   return t;
@@ -357,7 +357,7 @@ Status GdipGetDC(GpGraphics* graphics, HDC* hdc) {
   if (Status s = GraphicsReady(graphics); s != Ok) return s;
   if (!hdc) return InvalidParameter;
   if (graphics->image) {
-    graphics->imageDC = CreateSurfaceDC(graphics->image->surface,
+    graphics->imageDC = CreateSurfaceDC(graphics->image->Surface(),
                                         TRect{0, 0, graphics->image->Width(), graphics->image->Height()});
     if (!graphics->imageDC) return OutOfMemory;
     *hdc = graphics->imageDC;
@@ -739,7 +739,7 @@ Status GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, RE
   int32_t right = std::clamp(int32_t(std::ceil(sx + sw)), left, image->Width());
   int32_t bottom = std::clamp(int32_t(std::ceil(sy + sh)), top, image->Height());
   if (right == left || bottom == top) return Ok;
-  cairo_surface_t* adjusted = AdjustedSurface(image->surface, attributes, ColorAdjustTypeBitmap);
+  cairo_surface_t* adjusted = AdjustedSurface(image->Surface(), attributes, ColorAdjustTypeBitmap);
   cairo_surface_t* part = cairo_surface_create_for_rectangle(adjusted, left, top, right - left, bottom - top);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);

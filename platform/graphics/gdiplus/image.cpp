@@ -1,5 +1,6 @@
 #include "platform/graphics/gdiplus/image.h"
 
+#include <cassert>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,7 +50,8 @@ PixelFormat PngFormat(const ImageData& image) {
 
 struct Decoded {
   ImageData pixels;
-  cairo_surface_t* surface = nullptr;  // a metafile's, played straight into it (owned); else made from pixels
+  bool metafile = false;  // no pixels: the metafile is played when they are needed
+  int32_t metafileWidth = 0, metafileHeight = 0;
   GUID rawFormat;
   PixelFormat format;
   GpImageType type = ImageTypeBitmap;
@@ -57,19 +59,24 @@ struct Decoded {
 
 constexpr int64_t kMaxMetafilePixels = int64_t(1) << 24;
 
-// Plays a metafile into a bitmap of its bounds and keeps that bitmap's surface,
-// its pixels made what a trip through straight alpha makes them, as every
-// decoded image's are: one pass over the canvas instead of two copies of it.
-cairo_surface_t* RenderMetafile(std::span<const uint8_t> bytes, const EmfHeader& header) {
+// Metafiles are drawn into a bitmap of their bounds: bounds no screen picture
+// has are refused rather than allocated for.
+void MeasureMetafile(std::span<const uint8_t> bytes, const EmfHeader& header, Decoded& out) {
   int64_t w = int64_t(header.Bounds.Right) - header.Bounds.Left + 1;
   int64_t h = int64_t(header.Bounds.Bottom) - header.Bounds.Top + 1;
-  // Metafiles are drawn into a bitmap of their bounds: refuse bounds no
-  // screen picture has rather than allocate for them.
   if (!ImageSizeAllowed(w, h, bytes.size()) || w * h > kMaxMetafilePixels) throw EInvalidGraphic(u"metafile too large");
-  HBITMAP bitmap = CreateBitmap(int32_t(w), int32_t(h), 1, 32, nullptr);
+  out.metafile = true;
+  out.metafileWidth = int32_t(w), out.metafileHeight = int32_t(h);
+}
+
+// Plays a metafile into a bitmap of its measured size and keeps that bitmap's
+// surface, its pixels made what a trip through straight alpha makes them, as
+// every decoded image's are: one pass over the canvas instead of two copies of it.
+cairo_surface_t* RenderMetafile(std::span<const uint8_t> bytes, int32_t w, int32_t h) {
+  HBITMAP bitmap = CreateBitmap(w, h, 1, 32, nullptr);
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previous = SelectObject(dc, bitmap);
-  PlayEnhMetaFile(dc, bytes, TRect{0, 0, int32_t(w), int32_t(h)});
+  PlayEnhMetaFile(dc, bytes, TRect{0, 0, w, h});
   SelectObject(dc, previous);
   DeleteDC(dc);
   cairo_surface_t* surface = cairo_surface_reference(bitmap->Surface());
@@ -104,7 +111,7 @@ bool Decode(std::span<const uint8_t> bytes, Decoded& out) {
     out.pixels = std::move(icon.Images[BestIconImage(icon, 32)].Image);
     out.rawFormat = ImageFormatIcon, out.format = PixelFormat32bppARGB;
   } else if (ReadEmfHeader(bytes, emf)) {
-    out.surface = RenderMetafile(bytes, emf);
+    MeasureMetafile(bytes, emf, out);
     out.rawFormat = ImageFormatEMF, out.format = PixelFormat32bppRGB, out.type = ImageTypeMetafile;
   } else {
     return false;
@@ -158,7 +165,7 @@ Status LoadStream(IStream* stream, T** image) {
 
 GpBitmap* NewBitmap(cairo_surface_t* surface, const GUID& rawFormat, PixelFormat format) {
   auto* bitmap = new GpBitmap;
-  bitmap->surface = surface;
+  bitmap->SetSurface(surface);
   bitmap->rawFormat = rawFormat;
   bitmap->format = format;
   return bitmap;
@@ -177,7 +184,7 @@ int32_t JpegQuality(const EncoderParameters* parameters) {
 
 Status Encode(GpImage* image, const CLSID* encoder, const EncoderParameters* parameters,
               std::vector<uint8_t>& bytes) {
-  ImageData pixels = ImageFromSurface(image->surface);
+  ImageData pixels = ImageFromSurface(image->Surface());
   try {
     if (*encoder == EncoderClsidBMP)
       bytes = WriteBmpFile(pixels, pixels.HasAlpha ? 32 : 24);
@@ -199,19 +206,49 @@ Status Encode(GpImage* image, const CLSID* encoder, const EncoderParameters* par
 
 }  // namespace
 
+// A metafile not played yet stays so in the copy.
 GpImage::GpImage(const GpImage& other)
-    : surface(CopySurface(other.surface)), rawFormat(other.rawFormat), format(other.format), type(other.type) {}
+    : rawFormat(other.rawFormat),
+      format(other.format),
+      type(other.type),
+      FSurface(other.FSurface ? CopySurface(other.FSurface) : nullptr),
+      FMetafile(other.FMetafile),
+      FMetafileWidth(other.FMetafileWidth),
+      FMetafileHeight(other.FMetafileHeight) {}
 
 GpImage::~GpImage() {
-  if (surface) cairo_surface_destroy(surface);
+  if (FSurface) cairo_surface_destroy(FSurface);
 }
 
-GpBitmap* CloneImage(const GpImage& image) {
-  auto* copy = new GpBitmap;
-  copy->surface = CopySurface(image.surface);
-  copy->rawFormat = image.rawFormat, copy->format = image.format, copy->type = image.type;
-  return copy;
+int32_t GpImage::Width() const { return FSurface ? cairo_image_surface_get_width(FSurface) : FMetafileWidth; }
+
+int32_t GpImage::Height() const { return FSurface ? cairo_image_surface_get_height(FSurface) : FMetafileHeight; }
+
+cairo_surface_t* GpImage::Surface() {
+  if (!FSurface) {
+    assert(!FMetafile.empty());
+    FSurface = RenderMetafile(FMetafile, FMetafileWidth, FMetafileHeight);
+    FMetafile = {};
+  }
+  return FSurface;
 }
+
+void GpImage::SetSurface(cairo_surface_t* surface) {
+  assert(surface);
+  if (FSurface) cairo_surface_destroy(FSurface);
+  FSurface = surface;
+  FMetafile = {};
+}
+
+void GpImage::SetMetafile(std::span<const uint8_t> bytes, int32_t width, int32_t height) {
+  assert(!bytes.empty() && width > 0 && height > 0);
+  if (FSurface) cairo_surface_destroy(FSurface);
+  FSurface = nullptr;
+  FMetafile.assign(bytes.begin(), bytes.end());
+  FMetafileWidth = width, FMetafileHeight = height;
+}
+
+GpBitmap* CloneImage(const GpImage& image) { return new GpBitmap(image); }
 
 Status DecodeImage(std::span<const uint8_t> bytes, GpBitmap** image) {
   Decoded decoded;
@@ -222,9 +259,15 @@ Status DecodeImage(std::span<const uint8_t> bytes, GpBitmap** image) {
   } catch (const Exception&) {
     return GenericError;
   }
-  cairo_surface_t* surface = decoded.surface ? decoded.surface : SurfaceFromImage(decoded.pixels);
-  if (!surface) return OutOfMemory;
-  *image = NewBitmap(surface, decoded.rawFormat, decoded.format);
+  if (decoded.metafile) {
+    *image = new GpBitmap;
+    (*image)->SetMetafile(bytes, decoded.metafileWidth, decoded.metafileHeight);
+    (*image)->rawFormat = decoded.rawFormat, (*image)->format = decoded.format;
+  } else {
+    cairo_surface_t* surface = SurfaceFromImage(decoded.pixels);
+    if (!surface) return OutOfMemory;
+    *image = NewBitmap(surface, decoded.rawFormat, decoded.format);
+  }
   (*image)->type = decoded.type;
   return Ok;
 }
@@ -300,7 +343,7 @@ Status GdipCreateHBITMAPFromBitmap(GpBitmap* bitmap, HBITMAP* hbitmap, ARGB back
   cairo_set_source_rgb(cr, ((background >> 16) & 0xFF) / 255.0, ((background >> 8) & 0xFF) / 255.0,
                        (background & 0xFF) / 255.0);
   cairo_paint(cr);
-  cairo_set_source_surface(cr, bitmap->surface, 0, 0);
+  cairo_set_source_surface(cr, bitmap->Surface(), 0, 0);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(created->Surface());
@@ -379,7 +422,7 @@ Status GdipGetImageThumbnail(GpImage* image, UINT width, UINT height, GpImage** 
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
   cairo_t* cr = cairo_create(surface);
   cairo_scale(cr, double(width) / image->Width(), double(height) / image->Height());
-  cairo_set_source_surface(cr, image->surface, 0, 0);
+  cairo_set_source_surface(cr, image->Surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
   cairo_paint(cr);
@@ -430,7 +473,8 @@ Status GdipImageRotateFlip(GpImage* image, RotateFlipType type) {
     cairo_surface_destroy(rotated);
     return OutOfMemory;
   }
-  cairo_surface_flush(image->surface);
+  cairo_surface_t* source = image->Surface();
+  cairo_surface_flush(source);
   cairo_surface_flush(rotated);
   for (int32_t y = 0; y < nh; ++y) {
     uint32_t* row = SurfaceRow(rotated, y);
@@ -443,27 +487,28 @@ Status GdipImageRotateFlip(GpImage* image, RotateFlipType type) {
         case 3: sx = w - 1 - y, sy = rx; break;
         default: break;
       }
-      row[x] = SurfaceRow(image->surface, sy)[sx];
+      row[x] = SurfaceRow(source, sy)[sx];
     }
   }
   cairo_surface_mark_dirty(rotated);
-  cairo_surface_destroy(image->surface);
-  image->surface = rotated;
+  image->SetSurface(rotated);
   return Ok;
 }
 
 Status GdipBitmapGetPixel(GpBitmap* bitmap, INT x, INT y, ARGB* color) {
   if (!bitmap || !color || x < 0 || y < 0 || x >= bitmap->Width() || y >= bitmap->Height())
     return InvalidParameter;
-  cairo_surface_flush(bitmap->surface);
-  *color = Unpremultiply(SurfaceRow(bitmap->surface, y)[x]);
+  cairo_surface_t* surface = bitmap->Surface();
+  cairo_surface_flush(surface);
+  *color = Unpremultiply(SurfaceRow(surface, y)[x]);
   return Ok;
 }
 
 Status GdipBitmapSetPixel(GpBitmap* bitmap, INT x, INT y, ARGB color) {
   if (!bitmap || x < 0 || y < 0 || x >= bitmap->Width() || y >= bitmap->Height()) return InvalidParameter;
-  cairo_surface_flush(bitmap->surface);
-  SurfaceRow(bitmap->surface, y)[x] = Premultiply(color);
-  cairo_surface_mark_dirty(bitmap->surface);
+  cairo_surface_t* surface = bitmap->Surface();
+  cairo_surface_flush(surface);
+  SurfaceRow(surface, y)[x] = Premultiply(color);
+  cairo_surface_mark_dirty(surface);
   return Ok;
 }

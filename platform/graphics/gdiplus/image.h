@@ -16,18 +16,30 @@ struct GpImage {
   GpImage(const GpImage& other);
   GpImage& operator=(const GpImage&) = delete;
   virtual ~GpImage();
-  int32_t Width() const { return cairo_image_surface_get_width(surface); }
-  int32_t Height() const { return cairo_image_surface_get_height(surface); }
+  int32_t Width() const;
+  int32_t Height() const;
 
-  cairo_surface_t* surface = nullptr;  // ARGB32, premultiplied, owned
+  // The pixels: ARGB32, premultiplied, owned. A metafile is played into them
+  // when they are first asked for; until then only its bytes are held, so
+  // measuring or copying it costs nothing of its canvas.
+  cairo_surface_t* Surface();
+  void SetSurface(cairo_surface_t* surface);
+  void SetMetafile(std::span<const uint8_t> bytes, int32_t width, int32_t height);
+
   GUID rawFormat = ImageFormatMemoryBMP;
   PixelFormat format = PixelFormat32bppARGB;
   GpImageType type = ImageTypeBitmap;
+
+ private:
+  cairo_surface_t* FSurface = nullptr;
+  std::vector<uint8_t> FMetafile;  // not played yet
+  int32_t FMetafileWidth = 0, FMetafileHeight = 0;
 };
 
 struct GpBitmap : GpImage {
   GpBitmap() = default;
   GpBitmap(const GpBitmap&) = default;
+  explicit GpBitmap(const GpImage& image) : GpImage(image) {}
 };
 
 using HPALETTE = void*;

@@ -44,7 +44,7 @@ Status NewTexture(GpImage* image, GpWrapMode wrap, double x, double y, double wi
   cairo_surface_t* part = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(part);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, image->surface, -left, -top);
+  cairo_set_source_surface(cr, image->Surface(), -left, -top);
   cairo_paint(cr);
   cairo_destroy(cr);
   cairo_surface_flush(part);

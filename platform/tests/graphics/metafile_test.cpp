@@ -101,6 +101,33 @@ TEST(Metafile, VectorRecordsPlay) {
   EXPECT_EQ(GetMapMode(target->Canvas()->Handle()), MM_TEXT);
 }
 
+// Object indexes run below the handle count of the header, however large it is.
+TEST(Metafile, ObjectsAreHeldUnderTheHandleCountOfTheHeader) {
+  struct Case {
+    uint16_t handles;
+    uint32_t index;
+    bool held;
+  };
+  for (const Case& c : {Case{4, 3, true}, Case{4, 4, false}, Case{65535, 65534, true}, Case{65535, 65535, false}}) {
+    SCOPED_TRACE(c.index);
+    EmfBuilder emf({0, 0, 99, 99});
+    emf.Record(39, {c.index, 0 /* BS_SOLID */, RGB(0, 0, 255), 0});  // a blue brush
+    emf.Record(37, {c.index});
+    emf.Record(37, {0x80000000u | 8});  // NULL_PEN
+    emf.Record(43, {10, 10, 50, 30});
+    emf.Record(37, {0x80000000u | 0});  // WHITE_BRUSH, so that the blue one can go
+    emf.Record(40, {c.index});
+    emf.Record(37, {c.index});  // a deleted object is no longer selected
+    emf.Record(43, {60, 60, 90, 90});
+    std::vector<uint8_t> bytes = emf.Finish();
+    bytes[56] = uint8_t(c.handles), bytes[57] = uint8_t(c.handles >> 8);
+    auto target = White(100, 100);
+    ASSERT_TRUE(PlayEnhMetaFile(target->Canvas()->Handle(), bytes, {0, 0, 100, 100}));
+    EXPECT_EQ(target->Canvas()->Pixels(20, 20), c.held ? clBlue : clWhite);
+    EXPECT_EQ(target->Canvas()->Pixels(70, 70), clWhite);
+  }
+}
+
 TEST(Metafile, APlainMetafileCanvasStoresAWindowsMetafileThatPlays) {
   TMetafile metafile;
   metafile.SetEnhanced(false);

@@ -1,6 +1,7 @@
 #include "platform/ui/grids/cell_store.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bitset>
 #include <string>
 #include <utility>
@@ -199,9 +200,12 @@ TGridCellStore::Block& TGridCellStore::NeedBlock(int32_t col, int32_t row) {
 
 String TGridCellStore::Text(int32_t col, int32_t row) const {
   if (row < 0) return String();
-  row = Stored(row);
-  const Block* block = FindBlock(col, row);
-  return block ? block->Text(row & kBlockMask) : String();
+  return StoredText(col, Stored(row));
+}
+
+String TGridCellStore::StoredText(int32_t col, int32_t stored) const {
+  const Block* block = FindBlock(col, stored);
+  return block ? block->Text(stored & kBlockMask) : String();
 }
 
 void TGridCellStore::AppendText(int32_t col, int32_t row, String& out) const {
@@ -263,7 +267,7 @@ void TGridCellStore::MoveRow(int32_t from, int32_t to) {
 
 void TGridCellStore::MapRows(int32_t count) {
   FRowMap.reserve(static_cast<size_t>(std::max(count, 0)));
-  for (int32_t row = static_cast<int32_t>(FRowMap.size()); row < count; ++row) FRowMap.push_back(row);
+  for (int32_t row = static_cast<int32_t>(FRowMap.size()); row < count; ++row) FRowMap.push_back(row + FAside);
 }
 
 void TGridCellStore::RotateRows(int32_t first, int32_t middle, int32_t last) {
@@ -293,13 +297,79 @@ void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sour
 
 void TGridCellStore::ClearRow(int32_t row) {
   if (row < 0) return;
-  row = Stored(row);
-  if (row < static_cast<int32_t>(FRowKeys.size()) && FRowKeys[static_cast<size_t>(row)] != 0) {
-    FRowKeys[static_cast<size_t>(row)] = 0;
+  EmptyStoredRow(Stored(row));
+}
+
+void TGridCellStore::EmptyStoredRow(int32_t stored) {
+  if (stored < static_cast<int32_t>(FRowKeys.size()) && FRowKeys[static_cast<size_t>(stored)] != 0) {
+    FRowKeys[static_cast<size_t>(stored)] = 0;
     FRowOfKeyBuilt = false;
   }
   for (int32_t col = 0; col < ColumnExtent(); ++col)
-    if (Block* block = FindBlock(col, row)) block->Empty(row & kBlockMask);
+    if (Block* block = FindBlock(col, stored)) block->Empty(stored & kBlockMask);
+}
+
+int32_t TGridCellStore::FreshStoredRow() {
+  if (!FFreeStored.empty()) {
+    const int32_t stored = FFreeStored.back();
+    FFreeStored.pop_back();
+    return stored;
+  }
+  // Every row past the map lies on a stored row never written, so moving
+  // them all one stored row on frees the first.
+  const int32_t written = std::max(FRowExtent, static_cast<int32_t>(FRowKeys.size()));
+  MapRows(written - FAside);
+  return static_cast<int32_t>(FRowMap.size()) + FAside++;
+}
+
+int32_t TGridCellStore::ParkRow(int32_t row) {
+  assert(row >= 0);
+  MapRows(row + 1);
+  const int32_t parked = FRowMap[static_cast<size_t>(row)];
+  const int32_t fresh = FreshStoredRow();
+  FRowMap[static_cast<size_t>(row)] = fresh;
+  FRowOfKeyBuilt = false;
+  return parked;
+}
+
+void TGridCellStore::UnparkRow(int32_t row, int32_t handle) {
+  assert(row >= 0 && handle >= 0);
+  MapRows(row + 1);
+  const int32_t dropped = std::exchange(FRowMap[static_cast<size_t>(row)], handle);
+  EmptyStoredRow(dropped);
+  FFreeStored.push_back(dropped);
+  FRowOfKeyBuilt = false;
+}
+
+void TGridCellStore::DropParked(int32_t handle) {
+  assert(handle >= 0);
+  EmptyStoredRow(handle);
+  FFreeStored.push_back(handle);
+}
+
+void TGridCellStore::AppendParkedText(int32_t col, int32_t handle, String& out) const {
+  if (const Block* block = FindBlock(col, handle)) block->AppendText(handle & kBlockMask, out);
+}
+
+TObject* TGridCellStore::ParkedObject(int32_t col, int32_t handle) const {
+  const Block* block = FindBlock(col, handle);
+  return block ? block->Objects.Get(handle & kBlockMask) : nullptr;
+}
+
+void TGridCellStore::SetParkedText(int32_t col, int32_t handle, std::u16string_view text) {
+  if (col < 0) return;
+  const Block* block = FindBlock(col, handle);
+  if (text.empty() && (!block || block->Used(handle & kBlockMask) == 0)) return;
+  NeedBlock(col, handle).SetText(handle & kBlockMask, text);
+}
+
+void TGridCellStore::SetParkedObject(int32_t col, int32_t handle, TObject* object) {
+  if (col < 0 || (!object && !ParkedObject(col, handle))) return;
+  NeedBlock(col, handle).Objects.Set(handle & kBlockMask, object);
+}
+
+uint64_t TGridCellStore::ParkedRowKey(int32_t handle) const {
+  return static_cast<size_t>(handle) < FRowKeys.size() ? FRowKeys[static_cast<size_t>(handle)] : 0;
 }
 
 uint64_t TGridCellStore::RowKey(int32_t row) const {
@@ -340,7 +410,8 @@ void TGridCellStore::IndexRowKeys() const {
       FRowOfKey.emplace(FRowKeys[stored], static_cast<int32_t>(row));
   };
   for (size_t row = 0; row < FRowMap.size(); ++row) note(static_cast<size_t>(FRowMap[row]), row);
-  for (size_t stored = FRowMap.size(); stored < FRowKeys.size(); ++stored) note(stored, stored);
+  for (size_t stored = FRowMap.size() + static_cast<size_t>(FAside); stored < FRowKeys.size(); ++stored)
+    note(stored, stored - static_cast<size_t>(FAside));
   FRowOfKeyBuilt = true;
 }
 
@@ -370,13 +441,16 @@ int32_t TGridCellStore::ColumnOfKey(uint64_t key) const {
 void TGridCellStore::Clear() {
   FColumns.clear();
   FRowMap.clear();
+  FAside = 0;
+  FFreeStored.clear();
   FRowKeys.clear();
   FRowOfKeyBuilt = false;
   FRowExtent = 0;
 }
 
 size_t TGridCellStore::MemoryUsed() const {
-  size_t bytes = FColumns.capacity() * sizeof(Column) + FRowMap.capacity() * sizeof(int32_t) +
+  size_t bytes = FColumns.capacity() * sizeof(Column) +
+                 (FRowMap.capacity() + FFreeStored.capacity()) * sizeof(int32_t) +
                  FRowKeys.capacity() * sizeof(uint64_t);
   for (const Column& column : FColumns) {
     bytes += column.Blocks.capacity() * sizeof(std::unique_ptr<Block>);

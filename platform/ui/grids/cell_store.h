@@ -65,12 +65,28 @@ class TGridCellStore {
   uint64_t NeedColumnKey(int32_t col);
   void SetColumnKey(int32_t col, uint64_t key);
   int32_t ColumnOfKey(uint64_t key) const;
-  // Forgets every cell.
+  // Parking: a row's cells (texts, objects and record) leave the rows for a
+  // handle and the row is left empty; the rows around it keep their places.
+  // Column moves take parked cells along. Unparking puts the cells into a
+  // row in place of that row's own, which are dropped (the caller has freed
+  // its objects). A handle is valid until it is unparked or dropped.
+  int32_t ParkRow(int32_t row);
+  void UnparkRow(int32_t row, int32_t handle);
+  // Empties parked cells and gives their handle up.
+  void DropParked(int32_t handle);
+  String ParkedText(int32_t col, int32_t handle) const { return StoredText(col, handle); }
+  void AppendParkedText(int32_t col, int32_t handle, String& out) const;
+  TObject* ParkedObject(int32_t col, int32_t handle) const;
+  void SetParkedText(int32_t col, int32_t handle, std::u16string_view text);
+  void SetParkedObject(int32_t col, int32_t handle, TObject* object);
+  uint64_t ParkedRowKey(int32_t handle) const;
+
+  // Forgets every cell; parked handles end.
   void Clear();
 
   // One past the largest column and row ever written (0 when empty).
   int32_t ColumnExtent() const { return static_cast<int32_t>(FColumns.size()); }
-  int32_t RowExtent() const { return std::max(FRowExtent, static_cast<int32_t>(FRowMap.size())); }
+  int32_t RowExtent() const { return std::max(FRowExtent - FAside, static_cast<int32_t>(FRowMap.size())); }
   // Bytes held for the cells (blocks, buffers, object arrays).
   size_t MemoryUsed() const;
 
@@ -80,10 +96,16 @@ class TGridCellStore {
     std::vector<std::unique_ptr<Block>> Blocks;
     uint64_t Key = 0;  // 0 = no record
   };
-  // The stored row of a row; rows past the map are stored as themselves.
+  // The stored row of a row; rows past the map are stored as themselves
+  // after the stored rows set aside (parked or free).
   int32_t Stored(int32_t row) const {
-    return row < static_cast<int32_t>(FRowMap.size()) ? FRowMap[static_cast<size_t>(row)] : row;
+    return row < static_cast<int32_t>(FRowMap.size()) ? FRowMap[static_cast<size_t>(row)] : row + FAside;
   }
+  String StoredText(int32_t col, int32_t stored) const;
+  // An empty stored row no row uses: a freed one, or else the first past
+  // the map, which only rows never written were stored in.
+  int32_t FreshStoredRow();
+  void EmptyStoredRow(int32_t stored);
   // Blocks by stored row.
   Block* FindBlock(int32_t col, int32_t row) const;
   Block& NeedBlock(int32_t col, int32_t row);
@@ -94,7 +116,11 @@ class TGridCellStore {
 
   std::vector<Column> FColumns;
   int32_t FRowExtent = 0;
-  std::vector<int32_t> FRowMap;  // a permutation of 0..size-1; empty until a row moves
+  // The stored rows of the mapped rows: with those set aside, a permutation
+  // of 0 .. size + FAside - 1. Empty until a row moves.
+  std::vector<int32_t> FRowMap;
+  int32_t FAside = 0;                // stored rows parked or free
+  std::vector<int32_t> FFreeStored;  // emptied stored rows set aside for reuse
   std::vector<uint64_t> FRowKeys;  // by stored row; 0 = no record
   uint64_t FLastKey = 0;
   // Key -> row, for undoing thousands of changes in a large grid without a

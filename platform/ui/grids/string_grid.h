@@ -84,6 +84,13 @@ class TStringGrid : public TCustomGrid {
   // Empties the texts and objects of a row in every column without
   // repainting: for rows the grid no longer shows. The row's record ends.
   void EmptyRowCells(int32_t ARow) { FCells.ClearRow(ARow); }
+  // Sets a row's cells (texts, objects and record) aside under a handle and
+  // leaves the row empty; the cells stay in the table, where column moves
+  // take them along, until they are put back into a row, whose own cells go.
+  int32_t ParkRowCells(int32_t ARow) { return FCells.ParkRow(ARow); }
+  void UnparkRowCells(int32_t ARow, int32_t Handle) { FCells.UnparkRow(ARow, Handle); }
+  // The cell table, for reading and writing parked cells.
+  TGridCellStore& ParkedCellTable() { return FCells; }
   // The record a row holds, known by a key that travels with the row's
   // cells through the whole-row moves above and ends when the row is
   // emptied: for finding a row again after rows moved. RowRecord gives the

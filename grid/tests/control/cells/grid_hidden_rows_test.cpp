@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "grid/model/int_list.h"
@@ -336,3 +337,128 @@ TEST_F(StackedHiddenRowsTest, CheckBoxesAreReadAndSetByRealRowUnderLevels) {
 }
 
 }  // namespace
+
+// A column road taken while rows are hidden (by a filter level, by hand, and
+// one hidden row whose texts were asked for as a list) leaves every row as
+// the same road leaves it with nothing hidden: the hidden rows' cells move
+// once, with their columns, and keep or lose their properties with them.
+TEST_F(HiddenRowsTest, ColumnRoadsTakenWhileRowsAreHiddenLeaveEveryRowAsWithNothingHidden) {
+  struct Road {
+    const char* what;
+    void (*take)(TRevUvarorEvur&);
+  };
+  const std::vector<Road> roads = {
+      {"insert columns", [](TRevUvarorEvur& g) { g.InsertCols(1, 2); }},
+      {"insert a column last", [](TRevUvarorEvur& g) { g.InsertCols(5, 1); }},
+      {"remove columns with properties", [](TRevUvarorEvur& g) { g.RemoveCols(1, 2); }},
+      {"remove the last column", [](TRevUvarorEvur& g) { g.RemoveCols(4, 1); }},
+      {"move a column left", [](TRevUvarorEvur& g) { g.MoveColumn(3, 0); }},
+      {"move a column right", [](TRevUvarorEvur& g) { g.MoveColumn(0, 4); }},
+      {"swap columns", [](TRevUvarorEvur& g) { g.SwapColumns(0, 2); }},
+      {"clear all", [](TRevUvarorEvur& g) { g.ClearAll(); }},
+      {"remove, insert and move",
+       [](TRevUvarorEvur& g) {
+         g.RemoveCols(0, 1);
+         g.InsertCols(2, 1);
+         g.MoveColumn(1, 3);
+       }},
+  };
+  const auto build = [](TRevUvarorEvur& g) {
+    g.SetColCount(5);
+    g.SetRowCount(12);
+    for (int32_t r = 0; r < 12; ++r)
+      for (int32_t c = 0; c < 5; ++c) g.SetCells(c, r, CellName(c, r));
+    for (int32_t r : {1, 4, 7, 9, 10}) {
+      g.CellProperties(1, r)->SetReadOnly(true);
+      g.CellProperties(4, r)->SetReadOnly(true);
+    }
+  };
+  for (const Road& road : roads) {
+    TRevUvarorEvur shown{nullptr}, hidden{nullptr};
+    build(shown);
+    build(hidden);
+    TIntList filtered(0, 0);
+    for (int32_t r : {1, 4, 7}) filtered.Add(r);
+    hidden.HideRowList(&filtered);
+    hidden.HideRows(9, 10);
+    ASSERT_NE(hidden.HiddenRowStrings(4), nullptr);  // this one holds its texts as a list
+    road.take(shown);
+    road.take(hidden);
+    EXPECT_EQ(hidden.TotalColCount(), shown.TotalColCount()) << road.what;
+    for (int32_t r : {1, 4, 7, 9, 10})
+      for (int32_t c = 0; c < shown.TotalColCount(); ++c) {
+        EXPECT_EQ(hidden.AllCells(c, r), shown.Cells(c, r)) << road.what << " hidden c" << c << "r" << r;
+        EXPECT_EQ(hidden.GetObjectOfRealRow(c, r) != nullptr, shown.HasCellProps(c, r))
+            << road.what << " hidden c" << c << "r" << r;
+      }
+    hidden.UnHideRowsAll();
+    ASSERT_EQ(hidden.RowCount(), shown.RowCount()) << road.what;
+    for (int32_t r = 0; r < shown.RowCount(); ++r)
+      for (int32_t c = 0; c < shown.TotalColCount() + 2; ++c) {
+        EXPECT_EQ(hidden.Cells(c, r), shown.Cells(c, r)) << road.what << " c" << c << "r" << r;
+        EXPECT_EQ(hidden.HasCellProps(c, r), shown.HasCellProps(c, r)) << road.what << " c" << c << "r" << r;
+      }
+  }
+}
+
+// Writing a hidden row's cells by real row keeps it hidden and parked, and the
+// row comes back with what was written.
+TEST_F(HiddenRowsTest, CellsOfAHiddenRowWrittenByRealRowComeBackWithIt) {
+  Build(3, 6);
+  grid.CellProperties(2, 3)->SetReadOnly(true);
+  grid.HideRows(2, 3);
+  static TObject tag;  // outlives the grid, which looks at its slots when it goes
+  grid.SetAllCells(0, 3, u"written");
+  grid.SetAllCells(5, 3, u"past the columns");
+  grid.SetAllObjects(2, 3, &tag);  // into the cell's properties
+  grid.SetAllObjects(1, 2, &tag);  // into the slot
+  EXPECT_EQ(grid.AllCells(0, 3), u"written");
+  EXPECT_EQ(grid.AllObjects(2, 3), &tag);
+  EXPECT_EQ(grid.AllObjects(1, 2), &tag);
+  EXPECT_EQ(grid.AllGridCells(5, 3), u"past the columns");
+  EXPECT_EQ(grid.RowCount(), 4);
+  grid.UnHideRows(2, 3);
+  EXPECT_EQ(grid.Cells(0, 2), u"c0r2");
+  EXPECT_EQ(grid.Cells(0, 3), u"written");
+  EXPECT_EQ(grid.Cells(0, 4), u"c0r4");
+  EXPECT_EQ(grid.Cells(1, 3), u"c1r3");
+  ASSERT_TRUE(grid.HasCellProps(2, 3));
+  EXPECT_TRUE(grid.CellProperties(2, 3)->ReadOnly());
+  EXPECT_EQ(grid.GetObjectOfRealRow(1, 2), &tag);  // the slot, as it was written
+  EXPECT_EQ(grid.Objects(2, 3), &tag);
+}
+
+// Rows under a collapsed node are hidden rows too: a column moved, inserted
+// or swapped while the node is collapsed leaves them as with the node open.
+TEST_F(HiddenRowsTest, ColumnsChangedUnderACollapsedNodeLeaveItsRowsAsUnderAnOpenOne) {
+  const auto build = [](TRevUvarorEvur& g) {
+    g.SetColCount(4);
+    g.SetRowCount(9);
+    for (int32_t r = 0; r < 9; ++r)
+      for (int32_t c = 0; c < 4; ++c) g.SetCells(c, r, CellName(c, r));
+    g.CellProperties(2, 4)->SetReadOnly(true);
+    g.AddNode(2, 4);
+  };
+  const std::vector<std::pair<const char*, void (*)(TRevUvarorEvur&)>> roads = {
+      {"move", [](TRevUvarorEvur& g) { g.MoveColumn(2, 1); }},
+      {"insert", [](TRevUvarorEvur& g) { g.InsertCols(1, 1); }},
+      {"remove", [](TRevUvarorEvur& g) { g.RemoveCols(3, 1); }},
+      {"swap", [](TRevUvarorEvur& g) { g.SwapColumns(1, 3); }},
+  };
+  for (const auto& [what, take] : roads) {
+    TRevUvarorEvur open{nullptr}, collapsed{nullptr};
+    build(open);
+    build(collapsed);
+    collapsed.ContractNode(2);
+    ASSERT_GT(collapsed.NumHiddenRows(), 0) << what;
+    take(open);
+    take(collapsed);
+    collapsed.ExpandNode(2);
+    ASSERT_EQ(collapsed.RowCount(), open.RowCount()) << what;
+    for (int32_t r = 0; r < open.RowCount(); ++r)
+      for (int32_t c = 0; c < open.TotalColCount(); ++c) {
+        EXPECT_EQ(collapsed.Cells(c, r), open.Cells(c, r)) << what << " c" << c << "r" << r;
+        EXPECT_EQ(collapsed.HasCellProps(c, r), open.HasCellProps(c, r)) << what << " c" << c << "r" << r;
+      }
+  }
+}

@@ -222,6 +222,16 @@ TEST_F(GridSortTest, ValuesReadOncePerRowSortAsEveryComparisonReadingThem) {
       {"words and blanks counted", {u"b", u"", u"a", u""}, sdDescending, false, false, true, blFirst},
       {"numbers and words", {u"10", u"apple", u"9", u"", u"banana"}, sdAscending, true, false, true, blLast},
       {"dates", {u"1/3/2024", u"2/1/2024", u"1/2/2024"}, sdAscending, false, false, true, blFirst},
+      {"words, then numbers", {u"pear", u"10", u"apple", u"9"}, sdAscending, false, false, true, blFirst},
+      {"numbers, then a date", {u"10", u"9", u"1/2/2024", u"2"}, sdAscending, false, false, true, blFirst},
+      {"numbers and a number the conversion cannot read",
+       {u"10", u"-", u"9", u"-1"},
+       sdAscending,
+       true,
+       false,
+       true,
+       blLast},
+      {"exponents and amounts", {u"1e3", u"-2.5E-1", u"999", u"1,000"}, sdDescending, false, false, true, blFirst},
   };
   for (const OneStyleCase& c : cases) {
     std::vector<Texts> orders;
@@ -245,6 +255,34 @@ TEST_F(GridSortTest, ValuesReadOncePerRowSortAsEveryComparisonReadingThem) {
     }
     EXPECT_EQ(orders[0], orders[1]) << c.What;
     EXPECT_EQ(compares[0], compares[1]) << c.What;
+  }
+}
+
+// A sort of some rows only reads and orders those rows, in every style.
+TEST_F(GridSortTest, ARangeSortsAsTheGeneralComparisonSortsIt) {
+  const Texts columns[] = {{u"7", u"3", u"12", u"-1", u"5", u"3", u"8", u"0"},
+                           {u"pear", u"fig", u"", u"apple", u"kiwi", u"fig", u"date", u"lime"}};
+  for (const Texts& column : columns) {
+    std::vector<Texts> orders;
+    std::vector<int32_t> compares;
+    for (bool general : {false, true}) {
+      grid.OnGetFormat = nullptr;
+      if (general) grid.OnGetFormat = [](TObject*, int32_t, TSortStyle&, String&, String&) {};
+      Fill(1, column);
+      const auto rows = static_cast<int32_t>(column.size());
+      for (int32_t r = 1; r <= rows; ++r) grid.SetCells(2, r, IntToStr(r));
+      const int32_t before = grid.Compares();
+      grid.QuickSort(1, 3, 6);
+      compares.push_back(grid.Compares() - before);
+      orders.push_back(Column(2));
+    }
+    EXPECT_EQ(orders[0], orders[1]) << StringToUtf8(column[0]);
+    EXPECT_EQ(compares[0], compares[1]) << StringToUtf8(column[0]);
+    // Rows outside the range stay where they were.
+    EXPECT_EQ(orders[0][0], u"1");
+    EXPECT_EQ(orders[0][1], u"2");
+    EXPECT_EQ(orders[0][6], u"7");
+    EXPECT_EQ(orders[0][7], u"8");
   }
 }
 

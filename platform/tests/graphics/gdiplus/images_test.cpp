@@ -107,6 +107,37 @@ TEST_F(GpImages, EnhancedMetafilesArePlayedIntoAPictureOfTheirBounds) {
   GdipDisposeImage(image);
 }
 
+// A metafile is played when its pixels are first needed: a copy taken before,
+// and a turn made before, show the played picture.
+TEST_F(GpImages, AMetafileCopiedOrTurnedBeforeItsPixelsAreNeededShowsThePlayedPicture) {
+  TMetafile metafile;
+  metafile.SetWidth(6);
+  metafile.SetHeight(4);
+  {
+    TMetafileCanvas canvas(&metafile, nullptr);
+    canvas.Brush()->SetColor(clBlue);
+    canvas.FillRect({0, 0, 6, 4});
+    canvas.Brush()->SetColor(clRed);
+    canvas.FillRect({0, 0, 3, 2});
+  }
+  TMemoryStream bytes;
+  metafile.SaveToStream(bytes);
+  GpImage* image = Load({bytes.Memory(), bytes.Memory() + bytes.Size()});
+  ASSERT_NE(image, nullptr);
+  GpImage* copy = nullptr;
+  ASSERT_EQ(GdipCloneImage(image, &copy), Ok);
+  UINT width = 0;
+  GdipGetImageWidth(copy, &width);
+  EXPECT_EQ(width, 6u);
+  ASSERT_EQ(GdipImageRotateFlip(image, Rotate90FlipNone), Ok);
+  EXPECT_EQ(Pixel(copy, 2, 1), 0xFFFF0000u);
+  EXPECT_EQ(Pixel(copy, 3, 1), 0xFF0000FFu);
+  EXPECT_EQ(Pixel(image, 3, 0), 0xFFFF0000u);  // turned clockwise: the red corner is top right
+  EXPECT_EQ(Pixel(image, 0, 0), 0xFF0000FFu);
+  GdipDisposeImage(copy);
+  GdipDisposeImage(image);
+}
+
 TEST_F(GpImages, DataOfNoKnownFormatOrDamagedDataIsRefused) {
   EXPECT_EQ(Load({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'}, UnknownImageFormat), nullptr);
   std::vector<uint8_t> png = WritePng(Sample());

@@ -1,7 +1,9 @@
 // The storage half of the string grid, used without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/messages.h"
@@ -581,4 +583,111 @@ TEST(GridStorage, AColumnRecordMovesWithItsColumnAndStaysUntilSetAgain) {
   EXPECT_EQ(grid.ColumnOfRecord(fourth), 0) << "while two hold it, the first";
   grid.SetColumnRecord(0, 0);
   EXPECT_EQ(grid.ColumnOfRecord(fourth), 30);
+}
+
+// Parking against a plain model: rows as texts, parked rows by handle.
+TEST(GridStorage, ParkedRowsKeepTheirCellsWhileRowsMoveAndComeBackWhereTheyArePut) {
+  constexpr int32_t kRows = 40;
+  TGridCellStore store;
+  std::vector<String> rows(kRows + 600);  // rows past those written stay empty
+  std::vector<uint64_t> keys(rows.size());
+  std::vector<std::pair<int32_t, String>> parked;
+  std::vector<uint64_t> parkedKeys;
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int32_t>((seed >> 8) % n);
+  };
+  for (int32_t round = 0; round < 4000; ++round) {
+    const int32_t row = next(kRows + 20);  // some past the rows written so far
+    switch (next(8)) {
+      case 0:
+      case 1: {
+        const String text = u"t" + IntToStr(round);
+        store.SetText(1, row, text);
+        rows[static_cast<size_t>(row)] = text;
+        break;
+      }
+      case 2: {
+        const int32_t handle = store.ParkRow(row);
+        parked.emplace_back(handle, rows[static_cast<size_t>(row)]);
+        parkedKeys.push_back(keys[static_cast<size_t>(row)]);
+        rows[static_cast<size_t>(row)].clear();
+        keys[static_cast<size_t>(row)] = 0;
+        break;
+      }
+      case 3:
+        if (!parked.empty()) {
+          const size_t k = static_cast<size_t>(next(static_cast<uint32_t>(parked.size())));
+          store.UnparkRow(row, parked[k].first);
+          rows[static_cast<size_t>(row)] = parked[k].second;
+          keys[static_cast<size_t>(row)] = parkedKeys[k];
+          parked.erase(parked.begin() + static_cast<ptrdiff_t>(k));
+          parkedKeys.erase(parkedKeys.begin() + static_cast<ptrdiff_t>(k));
+        }
+        break;
+      case 4:
+        if (!parked.empty()) {
+          store.DropParked(parked.back().first);
+          parked.pop_back();
+          parkedKeys.pop_back();
+        }
+        break;
+      case 5: {
+        const int32_t to = next(kRows);
+        store.MoveRow(row, to);
+        const auto first = rows.begin();
+        const auto firstKey = keys.begin();
+        if (row < to) {
+          std::rotate(first + row, first + row + 1, first + to + 1);
+          std::rotate(firstKey + row, firstKey + row + 1, firstKey + to + 1);
+        } else if (to < row) {
+          std::rotate(first + to, first + row, first + row + 1);
+          std::rotate(firstKey + to, firstKey + row, firstKey + row + 1);
+        }
+        break;
+      }
+      case 6: {
+        const uint64_t key = store.NeedRowKey(row);
+        if (keys[static_cast<size_t>(row)] != 0) {
+          ASSERT_EQ(key, keys[static_cast<size_t>(row)]) << round;
+        }
+        keys[static_cast<size_t>(row)] = key;
+        break;
+      }
+      default:
+        store.ClearRow(row);
+        rows[static_cast<size_t>(row)].clear();
+        keys[static_cast<size_t>(row)] = 0;
+        break;
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+      ASSERT_EQ(store.Text(1, static_cast<int32_t>(r)), rows[r]) << "round " << round << " row " << r;
+      ASSERT_EQ(store.RowKey(static_cast<int32_t>(r)), keys[r]) << "round " << round << " row " << r;
+      if (keys[r] != 0) {
+        ASSERT_EQ(store.RowOfKey(keys[r]), static_cast<int32_t>(r)) << round;
+      }
+    }
+    for (size_t k = 0; k < parked.size(); ++k) {
+      ASSERT_EQ(store.ParkedText(1, parked[k].first), parked[k].second) << "round " << round;
+      ASSERT_EQ(store.ParkedRowKey(parked[k].first), parkedKeys[k]) << "round " << round;
+      if (parkedKeys[k] != 0) {
+        ASSERT_EQ(store.RowOfKey(parkedKeys[k]), -1) << round;
+      }
+    }
+    ASSERT_TRUE(store.Text(0, row).empty());
+  }
+}
+
+TEST(GridStorage, ParkedCellsMoveWithTheirColumns) {
+  TGridCellStore store;
+  store.SetText(0, 2, u"a");
+  store.SetText(2, 2, u"c");
+  const int32_t handle = store.ParkRow(2);
+  store.MoveColumn(2, 0);
+  EXPECT_EQ(store.ParkedText(0, handle), u"c");
+  EXPECT_EQ(store.ParkedText(1, handle), u"a");
+  store.UnparkRow(2, handle);
+  EXPECT_EQ(store.Text(0, 2), u"c");
+  EXPECT_EQ(store.Text(1, 2), u"a");
 }

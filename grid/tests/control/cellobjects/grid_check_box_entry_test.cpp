@@ -1,0 +1,174 @@
+// How a check box enters its cell: whatever the cell held before (its
+// properties, a text, a merged area, a display-text event, another graphic,
+// the hidden last row), the cell ends with the same text, stored text and box,
+// the display-text event sees the cell read as often as attaching an object
+// reads it, and the footer of the hidden last row is told as often.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "grid/control/core/grid_control.h"
+#include "grid/model/cell_graphic.h"
+#include "platform/rtl/strings.h"
+#include "platform/tests/ui/control_test_support.h"
+#include "platform/ui/grids/inplace_edit.h"
+
+namespace {
+
+constexpr int32_t kEntryCol = 1;
+
+// Counts the footer updates of the hidden last row.
+class EntryCountingGrid : public TRevUvarorEvur {
+ public:
+  EntryCountingGrid() : TRevUvarorEvur(nullptr) {
+    SetColCount(4);
+    SetRowCount(6);
+  }
+  void LastRowChanged() override {
+    TRevUvarorEvur::LastRowChanged();
+    ++LastRowChanges;
+  }
+
+  int32_t WatchedRow = 2;
+  int LastRowChanges = 0;
+};
+
+using TShownText = std::function<void(String&)>;
+
+struct CheckBoxEntryCase {
+  const char* Name;
+  std::function<void(EntryCountingGrid&)> Prepare;
+  TShownText Shown;  // what the display-text event makes of the watched cell, if it changes it
+  std::function<void(EntryCountingGrid&)> Add;
+  const char16_t* Text;        // Cells after adding
+  const char16_t* StoredText;  // GridCells after adding
+  TCellType Kind;
+  int Reads;  // of the watched cell while adding, as the display-text event sees them (a merged
+              // cell is read at its base)
+  int LastRowChanges;
+};
+
+void AddPlainBox(EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, true, false); }
+
+void Colour(EntryCountingGrid& g) { g.SetColors(kEntryCol, g.WatchedRow, clYellow); }
+
+void UseLastRow(EntryCountingGrid& g) {
+  g.WatchedRow = g.RowCount() - 1;
+  g.SetHideLastRow(true);
+  Colour(g);
+}
+
+// Each case runs with a display-text event that counts the reads of the
+// watched cell and without one (the event then only where the case shows
+// a text of its own).
+TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
+  const auto text = [](const char16_t* value) {
+    return [value](EntryCountingGrid& g) { g.SetCells(kEntryCol, g.WatchedRow, value); };
+  };
+  const CheckBoxEntryCase cases[] = {
+      {"properties, no text", Colour, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
+      {"properties and a text",
+       [&](EntryCountingGrid& g) {
+         Colour(g);
+         text(u"abc")(g);
+       },
+       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
+      {"no properties, no text", [](EntryCountingGrid&) {}, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
+      {"no properties, a text", text(u"abc"), nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
+      {"an event showing the stored text as empty",
+       [&](EntryCountingGrid& g) {
+         text(u"abc")(g);
+         Colour(g);
+       },
+       [](String& value) { value.clear(); }, AddPlainBox, u"", u"", ctCheckBox, 1, 0},
+      {"an event showing an empty cell with a text", Colour, [](String& value) { value = u"shown"; }, AddPlainBox,
+       u"shown", u"", ctCheckBox, 1, 0},
+      {"a member of a merged area whose base holds a text",
+       [](EntryCountingGrid& g) {
+         g.MergeCells(kEntryCol, 1, 1, 2);
+         g.SetCells(kEntryCol, 1, u"abc");
+       },
+       nullptr, AddPlainBox, u"abc", u"", ctCheckBox, 0, 0},
+      {"a member of an empty merged area", [](EntryCountingGrid& g) { g.MergeCells(kEntryCol, 1, 1, 2); }, nullptr,
+       AddPlainBox, u"", u"", ctCheckBox, 0, 0},
+      {"a cell holding a comment",
+       [](EntryCountingGrid& g) {
+         Colour(g);
+         g.AddComment(kEntryCol, g.WatchedRow, u"note");
+       },
+       nullptr, AddPlainBox, u"", u"", ctCheckBox, 2, 0},
+      {"the hidden last row with properties", UseLastRow, nullptr, AddPlainBox, u"", u"", ctCheckBox, 1, 2},
+      {"the hidden last row with properties and a text",
+       [&](EntryCountingGrid& g) {
+         UseLastRow(g);
+         text(u"abc")(g);
+       },
+       nullptr, AddPlainBox, u"abc", u"abc", ctCheckBox, 1, 0},
+      {"a data box in a cell with properties and no text", Colour, nullptr,
+       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, true, true); }, u"Y", u"Y", ctDataCheckBox, 2,
+       0},
+      {"a tri-state box in a cell with properties and no text", Colour, nullptr,
+       [](EntryCountingGrid& g) { g.AddCheckBox(kEntryCol, g.WatchedRow, cbChecked); }, u"", u"", ctTriStateCheckBox, 1,
+       0},
+      {"a column of boxes over cells with properties", Colour, nullptr,
+       [](EntryCountingGrid& g) { g.AddCheckBoxColumn(kEntryCol, true, false); }, u"", u"", ctCheckBox, 1, 0},
+  };
+  for (const CheckBoxEntryCase& c : cases) {
+    for (const bool counting : {true, false}) {
+      SCOPED_TRACE(std::string(c.Name) + (counting ? ", reads counted" : ", no event"));
+      EntryCountingGrid grid;
+      c.Prepare(grid);
+      int reads = 0;
+      if (counting || c.Shown)
+        grid.OnGetDisplText = [&](TObject*, int32_t col, int32_t row, String& value) {
+          if (col != kEntryCol || row != grid.WatchedRow) return;
+          ++reads;
+          if (c.Shown) c.Shown(value);
+        };
+      grid.LastRowChanges = 0;
+      c.Add(grid);
+      if (counting) EXPECT_EQ(reads, c.Reads);
+      EXPECT_EQ(grid.LastRowChanges, c.LastRowChanges);
+      const int32_t row = grid.WatchedRow;
+      EXPECT_EQ(StringToUtf8(grid.Cells(kEntryCol, row)), StringToUtf8(c.Text));
+      EXPECT_EQ(StringToUtf8(grid.GridCells(kEntryCol, row)), StringToUtf8(c.StoredText));
+      EXPECT_EQ(grid.GetCellType(kEntryCol, row), c.Kind);
+      EXPECT_TRUE(grid.IsChecked(kEntryCol, row));
+      const TCellGraphic* graphic = grid.GetCellGraphic(kEntryCol, row);
+      ASSERT_NE(graphic, nullptr);
+      EXPECT_EQ(graphic->CellType(), c.Kind);
+      EXPECT_TRUE(graphic->CellTransparent());
+      EXPECT_EQ(graphic->CellHAlign(), haBeforeText);
+    }
+  }
+}
+
+class CheckBoxEntryEditorTest : public ControlTest {};
+
+// A box changes no text, so the open in-place editor of its cell keeps what
+// was typed (no blank is written under it, which the editor would show and
+// write back).
+TEST_F(CheckBoxEntryEditorTest, ABoxAddedUnderTheOpenEditorLeavesWhatWasTyped) {
+  auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+  grid->SetColCount(4);
+  grid->SetRowCount(6);
+  TGridOptions options = grid->Options();
+  options.Include(goEditing);
+  grid->SetOptions(options);
+  grid->SetColors(kEntryCol, 2, clYellow);
+  ShowForm();
+  grid->SetFocus();
+  Driver.RunUntilIdle();
+  grid->SetCol(kEntryCol);
+  grid->SetRow(2);
+  grid->ShowInplaceEdit();
+  ASSERT_NE(grid->InplaceEditor(), nullptr);
+  grid->InplaceEditor()->SetText(u"typed");
+  grid->AddCheckBox(kEntryCol, 2, true, false);
+  EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), "typed");
+  EXPECT_EQ(StringToUtf8(grid->Cells(kEntryCol, 2)), "");
+  EXPECT_TRUE(grid->IsChecked(kEntryCol, 2));
+}
+
+}  // namespace

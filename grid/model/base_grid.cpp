@@ -6,6 +6,7 @@
 #include "grid/model/cell_graphic.h"
 #include "grid/model/wide_text.h"
 #include "platform/graphics/draw_text.h"
+#include "platform/rtl/scope_exit.h"
 #include "platform/ui/windowing/painting.h"
 
 TBaseGrid::TBaseGrid(TComponent* AOwner) : TObjStringGrid(AOwner) {
@@ -71,8 +72,12 @@ TObject* TBaseGrid::Objects(int32_t ACol, int32_t ARow) const {
 
 void TBaseGrid::ObjectRoundTrip(int32_t ACol, int32_t ARow, const std::function<void(TCellProperties*)>& store) {
   // A blank keeps an empty cell's text in place while the cell gains its
-  // properties; the empty text is written back afterwards.
+  // properties; the empty text is written back afterwards. The text does not
+  // change, so an in-place editor open on the cell keeps what was typed.
   bool blank = Cells(ACol, ARow).empty();
+  const bool editUpdate = EditUpdate();
+  SetEditUpdate(true);
+  TScopeExit restoreEditUpdate([this, editUpdate] { SetEditUpdate(editUpdate); });
   if (blank) SetCells(ACol, ARow, u" ");
   store(CellProperties(ACol, ARow));
   if (blank) SetCells(ACol, ARow, u"");

@@ -124,6 +124,10 @@ class TStringGrid : public TCustomGrid {
   void SetEditText(int32_t ACol, int32_t ARow, const String& Value) override;
   // Sets the nesting without repainting.
   void SetUpdateCount(int32_t Value) { FUpdateCount = Value; }
+  // While set, a write to the in-place editor's cell leaves the editor's text
+  // as it is (the editor's own write-back, or a write that is no change).
+  bool EditUpdate() const { return FEditUpdate; }
+  void SetEditUpdate(bool Value) { FEditUpdate = Value; }
 
  private:
   void CellChanged(int32_t ACol, int32_t ARow);

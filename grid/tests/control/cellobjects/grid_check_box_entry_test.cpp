@@ -171,4 +171,36 @@ TEST_F(CheckBoxEntryEditorTest, ABoxAddedUnderTheOpenEditorLeavesWhatWasTyped) {
   EXPECT_TRUE(grid->IsChecked(kEntryCol, 2));
 }
 
+// Attaching an object to an empty cell writes a blank and the empty text back
+// around it: the open in-place editor of that cell keeps what was typed, and
+// the cell keeps its empty text.
+TEST_F(CheckBoxEntryEditorTest, AnObjectAttachedUnderTheOpenEditorLeavesWhatWasTyped) {
+  const std::function<void(TRevUvarorEvur&, TObject*)> attaches[] = {
+      [](TRevUvarorEvur& grid, TObject* object) { grid.SetObjects(kEntryCol, 2, object); },
+      [](TRevUvarorEvur& grid, TObject* object) { grid.SetGraphicObjects(kEntryCol, 2, object); },
+  };
+  for (const auto& attach : attaches) {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+    ShowForm();
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+    grid->SetCol(kEntryCol);
+    grid->SetRow(2);
+    grid->ShowInplaceEdit();
+    ASSERT_NE(grid->InplaceEditor(), nullptr);
+    grid->InplaceEditor()->SetText(u"typed");
+    TObject object;
+    attach(*grid, &object);
+    EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), "typed");
+    EXPECT_EQ(StringToUtf8(grid->Cells(kEntryCol, 2)), "");
+    grid->SetObjects(kEntryCol, 2, nullptr);
+    grid->SetGraphicObjects(kEntryCol, 2, nullptr);
+  }
+}
+
 }  // namespace

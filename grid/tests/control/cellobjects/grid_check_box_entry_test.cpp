@@ -144,27 +144,35 @@ TEST(CheckBoxEntry, EveryCellTakesItsBoxWithTheEventsAndTextsOfAttaching) {
   }
 }
 
-class CheckBoxEntryEditorTest : public ControlTest {};
+// A grid whose in-place editor is open on (kEntryCol, 2) with "typed" in it;
+// the cell itself is empty.
+class CheckBoxEntryEditorTest : public ControlTest {
+ protected:
+  TRevUvarorEvur* GridTypingInTheEntryCell(const std::function<void(TRevUvarorEvur&)>& prepare) {
+    auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    TGridOptions options = grid->Options();
+    options.Include(goEditing);
+    grid->SetOptions(options);
+    prepare(*grid);
+    ShowForm();
+    grid->SetFocus();
+    Driver.RunUntilIdle();
+    grid->SetCol(kEntryCol);
+    grid->SetRow(2);
+    grid->ShowInplaceEdit();
+    if (grid->InplaceEditor()) grid->InplaceEditor()->SetText(u"typed");
+    return grid;
+  }
+};
 
 // A box changes no text, so the open in-place editor of its cell keeps what
 // was typed (no blank is written under it, which the editor would show and
 // write back).
 TEST_F(CheckBoxEntryEditorTest, ABoxAddedUnderTheOpenEditorLeavesWhatWasTyped) {
-  auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
-  grid->SetColCount(4);
-  grid->SetRowCount(6);
-  TGridOptions options = grid->Options();
-  options.Include(goEditing);
-  grid->SetOptions(options);
-  grid->SetColors(kEntryCol, 2, clYellow);
-  ShowForm();
-  grid->SetFocus();
-  Driver.RunUntilIdle();
-  grid->SetCol(kEntryCol);
-  grid->SetRow(2);
-  grid->ShowInplaceEdit();
+  auto* grid = GridTypingInTheEntryCell([](TRevUvarorEvur& grid) { grid.SetColors(kEntryCol, 2, clYellow); });
   ASSERT_NE(grid->InplaceEditor(), nullptr);
-  grid->InplaceEditor()->SetText(u"typed");
   grid->AddCheckBox(kEntryCol, 2, true, false);
   EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), "typed");
   EXPECT_EQ(StringToUtf8(grid->Cells(kEntryCol, 2)), "");
@@ -180,20 +188,8 @@ TEST_F(CheckBoxEntryEditorTest, AnObjectAttachedUnderTheOpenEditorLeavesWhatWasT
       [](TRevUvarorEvur& grid, TObject* object) { grid.SetGraphicObjects(kEntryCol, 2, object); },
   };
   for (const auto& attach : attaches) {
-    auto* grid = Add<TRevUvarorEvur>({0, 0, 380, 260});
-    grid->SetColCount(4);
-    grid->SetRowCount(6);
-    TGridOptions options = grid->Options();
-    options.Include(goEditing);
-    grid->SetOptions(options);
-    ShowForm();
-    grid->SetFocus();
-    Driver.RunUntilIdle();
-    grid->SetCol(kEntryCol);
-    grid->SetRow(2);
-    grid->ShowInplaceEdit();
+    auto* grid = GridTypingInTheEntryCell([](TRevUvarorEvur&) {});
     ASSERT_NE(grid->InplaceEditor(), nullptr);
-    grid->InplaceEditor()->SetText(u"typed");
     TObject object;
     attach(*grid, &object);
     EXPECT_EQ(StringToUtf8(grid->InplaceEditor()->Text()), "typed");

@@ -3,8 +3,8 @@
 #include <sys/mman.h>
 
 #include <array>
-#include <cassert>
 #include <atomic>
+#include <cassert>
 #include <mutex>
 #include <new>
 #include <thread>

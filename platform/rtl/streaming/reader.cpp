@@ -23,6 +23,18 @@ constexpr int kMaxDepth = 64;
 
 [[noreturn]] void InvalidImage() { throw EReadError(Messages::SInvalidImage); }
 
+// A component's name is an identifier (a letter or '_', then letters, digits
+// and '_'): references to it are written as its name, with a '.' between owner
+// and component, and a form in text lists it as a word. A stream naming a
+// component otherwise was not written by a writer and is refused as damaged.
+// An empty name (an unnamed component) is allowed.
+void CheckComponentName(const String& name) {
+  const auto isLetter = [](char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_'; };
+  const auto isLetterOrDigit = [&](char16_t c) { return isLetter(c) || (c >= u'0' && c <= u'9'); };
+  if (!name.empty() && (!isLetter(name.front()) || !std::all_of(name.begin(), name.end(), isLetterOrDigit)))
+    InvalidImage();
+}
+
 // SameText against a name of an enumeration or set; the lengths are compared
 // first, so only a name of the same length becomes a string.
 bool SameName(const String& text, const char16_t* name) {
@@ -67,6 +79,7 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
   ReadPrefix(flags, childPos);
   const String className = ReadStr();
   const String name = ReadStr();
+  CheckComponentName(name);
   std::unique_ptr<TComponent> created;
   if (root == nullptr) {
     created.reset(CreateComponent(className, nullptr));
@@ -98,6 +111,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
   ReadPrefix(flags, childPos);
   const String className = ReadStr();
   const String name = ReadStr();
+  CheckComponentName(name);
   TComponent* owner = FOwner ? FOwner : Root();
   if (component == nullptr && owner != nullptr) component = owner->FindComponent(name);
   if (component == nullptr) component = CreateComponent(className, owner);

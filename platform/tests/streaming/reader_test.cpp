@@ -334,7 +334,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"lists nested too deep", RootRecord("TFullRecord", Short("Count") + std::string(5000, '\x01')),
                   kInvalidFormat},
         ErrorCase{"collection without its code", RootRecord("TFullRecord", Short("Items") + Hex("01 00")),
-                  kInvalidValue}));
+                  kInvalidValue},
+        // A reference to a component is its name, with '.' between owner and
+        // component: names that are no identifiers could not be found again.
+        ErrorCase{"root name with a dot", "TPF0" + Short("TFullRecord") + Short("Fish.Weir") + Hex("00 00"),
+                  kInvalidFormat},
+        ErrorCase{"root name with a control character",
+                  "TPF0" + Short("TFullRecord") + Short(std::string("A\0B", 3)) + Hex("00 00"), kInvalidFormat},
+        ErrorCase{"root name starting with a digit", "TPF0" + Short("TFullRecord") + Short("1Weir") + Hex("00 00"),
+                  kInvalidFormat},
+        ErrorCase{
+            "child name with a space",
+            "TPF0" + Short("TFullRecord") + Hex("00 00") + Short("TFullRecord") + Short("Upper Weir") + Hex("00 00 00"),
+            kInvalidFormat}));
 
 TEST(Reader, UnregisteredChildClassRaisesClassNotFound) {
   TFullRecord record(nullptr);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
+#include <numeric>
 #include <utility>
 
 TGridItem::TGridItem(TCollection* Collection) : TCollectionItem(nullptr) {
@@ -99,8 +101,13 @@ void TGridItem::SetItems(TStringList* Value) {
 
 TGridItems::TGridItems(TGridCellStore* Cells) : TCollection(&CreateCollectionItem<TGridItem>), FCells(Cells) {}
 
-// The items go while the cell table they may have parked cells in is known.
-TGridItems::~TGridItems() { Clear(); }
+// The rows go while the cell table they may have parked cells in is known.
+TGridItems::~TGridItems() {
+  std::vector<int32_t> every(FRecords.size());
+  std::iota(every.begin(), every.end(), 0);
+  RemovePlaces(every);
+  Clear();
+}
 
 void TGridItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
   FIndexValid = false;
@@ -131,45 +138,238 @@ void TGridItems::BuildIndex() const {
   FIndexValid = true;
 }
 
-const std::vector<int32_t>& TGridItems::SortedIdx() const {
-  BuildIndex();
-  return FSorted;
-}
-
 const std::vector<TGridItem*>& TGridItems::ItemsByIdx() const {
   BuildIndex();
   return FByIdx;
 }
 
-TGridItem* TGridItems::Find(int32_t Idx) const {
-  BuildIndex();
-  const auto at = std::lower_bound(FSorted.begin(), FSorted.end(), Idx);
-  return at != FSorted.end() && *at == Idx ? FByIdx[static_cast<size_t>(at - FSorted.begin())] : nullptr;
+void TGridItems::MakeItems() {
+  FItemsAsked = true;
+  if (FRecords.empty()) return;
+  assert(Count() == 0);
+  const std::vector<TRecord> records = std::move(FRecords);
+  FRecords.clear();
+  for (const TRecord& record : records) {
+    const TShape& shape = FShapes[static_cast<size_t>(record.Shape)];
+    TGridItem* item = AddItem();
+    item->SetIdx(record.Idx);
+    item->SetLevel(shape.Level);
+    item->SetHeight(shape.Height);
+    if (record.Handle >= 0) {
+      item->SetRecord(FCells->ParkedRowKey(record.Handle));
+      item->Park(record.Handle, shape.Columns);
+    }
+  }
+  FShapes.clear();
+  FShapeIndex.clear();
 }
 
-bool TGridItems::Holds(int32_t Idx) const {
-  BuildIndex();
-  return std::binary_search(FDistinct.begin(), FDistinct.end(), Idx);
+TGridItem* TGridItems::Find(int32_t Idx) {
+  MakeItems();
+  const int32_t place = PlaceOf(Idx);
+  return place >= 0 ? ItemAt(place) : nullptr;
 }
 
-int32_t TGridItems::CountBelow(int32_t Idx) const {
-  BuildIndex();
-  return static_cast<int32_t>(std::lower_bound(FSorted.begin(), FSorted.end(), Idx) - FSorted.begin());
-}
+namespace {
 
-int32_t TGridItems::NthFreeRow(int32_t Displ) const {
-  if (Count() == 0) return Displ;
-  if (Displ < 0) return -1;
-  BuildIndex();
-  // Below the i-th held row lie FDistinct[i] - i rows not held, a count that
-  // never falls; the answer lies past every held row with at most Displ such rows.
-  size_t lo = 0, hi = FDistinct.size();
+// Distinct(i) is the i-th held index (ascending, each once), Size how many
+// there are. Below the i-th held row lie Distinct(i) - i rows not held, a
+// count that never falls; the answer lies past every held row with at most
+// Displ such rows.
+template <typename DistinctAt>
+int32_t NthRowNotHeld(size_t Size, DistinctAt Distinct, int32_t Displ) {
+  size_t lo = 0, hi = Size;
   while (lo < hi) {
     const size_t mid = (lo + hi) / 2;
-    if (int64_t(FDistinct[mid]) - int64_t(mid) <= Displ)
+    if (int64_t(Distinct(mid)) - int64_t(mid) <= Displ)
       lo = mid + 1;
     else
       hi = mid;
   }
   return Displ + static_cast<int32_t>(lo);
+}
+
+}  // namespace
+
+bool TGridItems::Holds(int32_t Idx) const { return PlaceOf(Idx) >= 0; }
+
+int32_t TGridItems::CountBelow(int32_t Idx) const {
+  if (Count() == 0)
+    return static_cast<int32_t>(std::ranges::lower_bound(FRecords, Idx, {}, &TRecord::Idx) - FRecords.begin());
+  BuildIndex();
+  return static_cast<int32_t>(std::lower_bound(FSorted.begin(), FSorted.end(), Idx) - FSorted.begin());
+}
+
+int32_t TGridItems::NthFreeRow(int32_t Displ) const {
+  if (Rows() == 0) return Displ;
+  if (Displ < 0) return -1;
+  if (Count() == 0)
+    return NthRowNotHeld(
+        FRecords.size(), [this](size_t i) { return FRecords[i].Idx; }, Displ);
+  BuildIndex();
+  return NthRowNotHeld(
+      FDistinct.size(), [this](size_t i) { return FDistinct[i]; }, Displ);
+}
+
+int32_t TGridItems::PlaceOf(int32_t Idx) const {
+  const int32_t place = CountBelow(Idx);
+  return place < Rows() && IdxAt(place) == Idx ? place : -1;
+}
+
+int32_t TGridItems::IdxAt(int32_t Place) const {
+  assert(Place >= 0 && Place < Rows());
+  if (Count() == 0) return FRecords[static_cast<size_t>(Place)].Idx;
+  BuildIndex();
+  return FSorted[static_cast<size_t>(Place)];
+}
+
+TGridItem* TGridItems::ItemAt(int32_t Place) const {
+  assert(Place >= 0 && Place < Rows());
+  return Count() == 0 ? nullptr : ItemsByIdx()[static_cast<size_t>(Place)];
+}
+
+const TGridItems::TShape& TGridItems::ShapeAt(int32_t Place) const {
+  return FShapes[static_cast<size_t>(FRecords[static_cast<size_t>(Place)].Shape)];
+}
+
+int32_t TGridItems::ShapeOf(int32_t Level, int32_t Height, int32_t Columns) {
+  const TShape shape{Level, Height, Columns};
+  const auto [at, added] = FShapeIndex.try_emplace(shape, static_cast<int32_t>(FShapes.size()));
+  if (added) FShapes.push_back(shape);
+  return at->second;
+}
+
+void TGridItems::SetShapeAt(int32_t Place, TShape Shape) {
+  FRecords[static_cast<size_t>(Place)].Shape = ShapeOf(Shape.Level, Shape.Height, Shape.Columns);
+}
+
+int32_t TGridItems::LevelAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->Level();
+  return ShapeAt(Place).Level;
+}
+
+int32_t TGridItems::HeightAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->Height();
+  return ShapeAt(Place).Height;
+}
+
+bool TGridItems::ParkedAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->IsParked();
+  return FRecords[static_cast<size_t>(Place)].Handle >= 0;
+}
+
+int32_t TGridItems::ColumnsAt(int32_t Place) const {
+  if (TGridItem* item = ItemAt(Place)) return item->ColumnCount();
+  return ParkedAt(Place) ? ShapeAt(Place).Columns : 0;
+}
+
+String TGridItems::TextAt(int32_t Place, int32_t Col) const {
+  if (TGridItem* item = ItemAt(Place)) return item->Text(Col);
+  if (Col < 0 || Col >= ColumnsAt(Place)) return String();
+  return FCells->ParkedText(Col, FRecords[static_cast<size_t>(Place)].Handle);
+}
+
+TObject* TGridItems::ObjectAt(int32_t Place, int32_t Col) const {
+  if (TGridItem* item = ItemAt(Place)) return item->Object(Col);
+  if (Col < 0 || Col >= ColumnsAt(Place)) return nullptr;
+  return FCells->ParkedObject(Col, FRecords[static_cast<size_t>(Place)].Handle);
+}
+
+void TGridItems::SetTextAt(int32_t Place, int32_t Col, std::u16string_view Value) {
+  if (TGridItem* item = ItemAt(Place)) return item->SetText(Col, Value);
+  assert(Col >= 0 && Col < ColumnsAt(Place));
+  FCells->SetParkedText(Col, FRecords[static_cast<size_t>(Place)].Handle, Value);
+}
+
+void TGridItems::SetObjectAt(int32_t Place, int32_t Col, TObject* Value) {
+  if (TGridItem* item = ItemAt(Place)) return item->SetObject(Col, Value);
+  assert(Col >= 0 && Col < ColumnsAt(Place));
+  FCells->SetParkedObject(Col, FRecords[static_cast<size_t>(Place)].Handle, Value);
+}
+
+void TGridItems::EnsureColumnsAt(int32_t Place, int32_t Count) {
+  if (TGridItem* item = ItemAt(Place)) return item->EnsureColumns(Count);
+  // Cells past a parked row's columns are empty.
+  if (Count > ColumnsAt(Place)) SetParkedColumnsAt(Place, Count);
+}
+
+void TGridItems::SetParkedColumnsAt(int32_t Place, int32_t Count) {
+  assert(ParkedAt(Place));
+  if (TGridItem* item = ItemAt(Place)) return item->SetParkedColumns(Count);
+  TShape shape = ShapeAt(Place);
+  shape.Columns = Count;
+  SetShapeAt(Place, shape);
+}
+
+int32_t TGridItems::ReleaseParkedAt(int32_t Place) {
+  if (TGridItem* item = ItemAt(Place)) return item->ReleaseParked();
+  return std::exchange(FRecords[static_cast<size_t>(Place)].Handle, -1);
+}
+
+void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
+  assert(std::ranges::is_sorted(Rows, std::less<>(), &THiddenRow::Idx));
+  if (Count() > 0 || FItemsAsked) {
+    for (const THiddenRow& row : Rows) {
+      TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
+      item->SetIdx(row.Idx);
+      item->SetLevel(row.Level);
+      item->SetHeight(row.Height);
+      item->SetRecord(FCells->ParkedRowKey(row.Handle));
+      item->Park(row.Handle, row.Columns);
+    }
+    return;
+  }
+  // One merge of two ascending runs into a vector of the exact size.
+  std::vector<TRecord> merged;
+  merged.reserve(FRecords.size() + Rows.size());
+  auto held = FRecords.begin();
+  for (const THiddenRow& row : Rows) {
+    while (held != FRecords.end() && held->Idx < row.Idx) merged.push_back(*held++);
+    assert(held == FRecords.end() || held->Idx != row.Idx);
+    merged.push_back(TRecord{row.Idx, row.Handle, ShapeOf(row.Level, row.Height, row.Columns)});
+  }
+  merged.insert(merged.end(), held, FRecords.end());
+  FRecords = std::move(merged);
+}
+
+void TGridItems::SetIdxAll(const std::vector<int32_t>& ByPlace) {
+  assert(ByPlace.size() == static_cast<size_t>(Rows()));
+  assert(std::ranges::is_sorted(ByPlace));
+  if (Count() == 0) {
+    for (size_t k = 0; k < FRecords.size(); ++k) FRecords[k].Idx = ByPlace[k];
+    assert(std::ranges::adjacent_find(FRecords, std::greater_equal<>(), &TRecord::Idx) == FRecords.end());
+    return;
+  }
+  const std::vector<TGridItem*> items = ItemsByIdx();
+  for (size_t k = 0; k < items.size(); ++k) items[k]->SetIdx(ByPlace[k]);
+}
+
+void TGridItems::RemovePlaces(const std::vector<int32_t>& Places) {
+  assert(std::ranges::is_sorted(Places));
+  if (Places.empty()) return;
+  if (Count() > 0) {
+    std::vector<TCollectionItem*> doomed;
+    doomed.reserve(Places.size());
+    for (int32_t place : Places) doomed.push_back(ItemAt(place));
+    std::sort(doomed.begin(), doomed.end(), std::less<>());
+    DeleteWhere([&doomed](TCollectionItem* item) {
+      return std::binary_search(doomed.begin(), doomed.end(), item, std::less<>());
+    });
+    return;
+  }
+  size_t next = 0, kept = 0;
+  for (size_t k = 0; k < FRecords.size(); ++k) {
+    if (next < Places.size() && static_cast<size_t>(Places[next]) == k) {
+      ++next;
+      if (FRecords[k].Handle >= 0) FCells->DropParked(FRecords[k].Handle);
+      continue;
+    }
+    FRecords[kept++] = FRecords[k];
+  }
+  FRecords.resize(kept);
+  if (FRecords.empty()) {
+    FRecords.shrink_to_fit();
+    FShapes.clear();
+    FShapeIndex.clear();
+  }
 }

@@ -16,7 +16,10 @@
 // Level is 0 for rows hidden one by one or by a node, and n for rows taken
 // out by the n-th filter level, so that removing a filter level brings back
 // only its own rows.
+#include <compare>
+#include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/collection.h"
@@ -79,11 +82,30 @@ class TGridItem : public TCollectionItem {
   mutable std::unique_ptr<TStringList> FItems;  // nullptr while the row is parked
 };
 
-// The grid's hidden rows. Beside the items it keeps their indices sorted, so
-// that the index conversions answer in logarithmic time what walking every
-// item answers: how many items lie below a row, and whether a row is hidden.
-// The index is rebuilt on the first question after any item came, went or
-// changed its Idx.
+// One hidden row as the grid hands it to the store: its real index, its
+// filter level, its height, and its cells parked in the cell table under
+// Handle over Columns columns.
+struct THiddenRow {
+  int32_t Idx = 0;
+  int32_t Level = 0;
+  int32_t Height = 0;
+  int32_t Handle = -1;
+  int32_t Columns = 0;
+};
+
+// The grid's hidden rows. Rows the grid hides are kept as compact records
+// (index, parked handle and a shared {level, height, columns} entry) sorted
+// by index; `TGridItem` objects exist only once a caller asks for the
+// collection (`MakeItems`), and from then on every hidden row is an item, so
+// that a caller that keeps the collection sees every row come and go. The
+// grid's own roads reach a hidden row in either form by its place in index
+// order (0 .. Rows() - 1).
+//
+// Beside the items the store keeps their indices sorted, so that the index
+// conversions answer in logarithmic time what walking every item answers:
+// how many items lie below a row, and whether a row is hidden. That index
+// is rebuilt on the first question after any item came, went or changed
+// its Idx.
 class TGridItems : public TCollection {
  public:
   // Cells: the table that parked rows' cells stay in (nullptr: none are).
@@ -94,8 +116,11 @@ class TGridItems : public TCollection {
   TGridItem* Item(int32_t Index) const { return static_cast<TGridItem*>(Items(Index)); }
   TGridItem* AddItem() { return static_cast<TGridItem*>(Add()); }
   TGridItem* InsertItem(int32_t Index) { return static_cast<TGridItem*>(Insert(Index)); }
-  // The first item standing for Idx; nullptr when there is none.
-  TGridItem* Find(int32_t Idx) const;
+  // Turns compact records into items (in index order); from now on the
+  // collection holds every hidden row.
+  void MakeItems();
+  // The first item standing for Idx (made an item first); nullptr when there is none.
+  TGridItem* Find(int32_t Idx);
   // Whether an item stands for Idx.
   bool Holds(int32_t Idx) const;
   // The number of items whose Idx is below Idx (an index held twice counts twice).
@@ -103,20 +128,68 @@ class TGridItems : public TCollection {
   // The row at which the rows not held, counted from 0, first exceed Displ
   // (Displ itself without items, -1 for a negative Displ).
   int32_t NthFreeRow(int32_t Displ) const;
-  // Every Idx ascending (an index held twice is there twice) and the items
-  // in that order: for walking rows in order beside the store.
-  const std::vector<int32_t>& SortedIdx() const;
-  const std::vector<TGridItem*>& ItemsByIdx() const;
   // Marks the sorted index stale.
   void IndicesChanged() { FIndexValid = false; }
+
+  // The hidden rows in either form, by place in index order (equal Idx:
+  // store order).
+  int32_t Rows() const { return Count() > 0 ? Count() : static_cast<int32_t>(FRecords.size()); }
+  int32_t IdxAt(int32_t Place) const;
+  int32_t LevelAt(int32_t Place) const;
+  int32_t HeightAt(int32_t Place) const;
+  // The item at Place; nullptr while the rows are compact records.
+  TGridItem* ItemAt(int32_t Place) const;
+  // The first place holding Idx, -1 for none.
+  int32_t PlaceOf(int32_t Idx) const;
+  // A row's cells, as `TGridItem` reads and writes them.
+  int32_t ColumnsAt(int32_t Place) const;
+  String TextAt(int32_t Place, int32_t Col) const;
+  TObject* ObjectAt(int32_t Place, int32_t Col) const;
+  void SetTextAt(int32_t Place, int32_t Col, std::u16string_view Value);
+  void SetObjectAt(int32_t Place, int32_t Col, TObject* Value);
+  void EnsureColumnsAt(int32_t Place, int32_t Count);
+  // Parked rows only: the number of columns the parked cells count.
+  void SetParkedColumnsAt(int32_t Place, int32_t Count);
+  bool ParkedAt(int32_t Place) const;
+  // Hands a parked row's handle over to whoever puts its cells back into a
+  // row; the row stays in the store without cells until it is removed.
+  int32_t ReleaseParkedAt(int32_t Place);
+
+  // Takes rows in (ascending Idx, none held yet): as records while the
+  // store has no items; otherwise as items, each inserted where the store
+  // stays in index order (InOrder) or appended.
+  void AddRows(const std::vector<THiddenRow>& Rows, bool InOrder);
+  // Every row's Idx at once, by place; the order of the rows stays.
+  void SetIdxAll(const std::vector<int32_t>& ByPlace);
+  // Removes the rows at Places (ascending); parked cells still held go.
+  void RemovePlaces(const std::vector<int32_t>& Places);
 
  protected:
   void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
 
  private:
+  // A hidden row kept without an item. Rows hidden together share their
+  // level, height and column count: one entry of FShapes for them all.
+  struct TRecord {
+    int32_t Idx;
+    int32_t Handle;  // -1 once released
+    int32_t Shape;
+  };
+  struct TShape {
+    int32_t Level, Height, Columns;
+    auto operator<=>(const TShape&) const = default;
+  };
   void BuildIndex() const;
+  const std::vector<TGridItem*>& ItemsByIdx() const;
+  int32_t ShapeOf(int32_t Level, int32_t Height, int32_t Columns);
+  const TShape& ShapeAt(int32_t Place) const;
+  void SetShapeAt(int32_t Place, TShape Shape);
 
   TGridCellStore* FCells;
+  std::vector<TRecord> FRecords;  // ascending Idx, each Idx once; empty while there are items
+  std::vector<TShape> FShapes;
+  std::map<TShape, int32_t> FShapeIndex;
+  bool FItemsAsked = false;  // rows come in as items
   mutable bool FIndexValid = false;
   mutable std::vector<int32_t> FSorted;    // every Idx, ascending
   mutable std::vector<TGridItem*> FByIdx;  // the items in that order (equal Idx: store order)

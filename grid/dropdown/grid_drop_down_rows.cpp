@@ -65,6 +65,6 @@ String TCustomDazGridDropDown::EntryLookupText(int32_t entry) const {
   if (!FDazColGrid || FLookupColumn < 0 || FLookupColumn >= FDazColGrid->ColCount()) return String();
   // A row the narrowing took out has its text kept with it; a shown one is read where the list shows it.
   const int32_t row = entry + FDazColGrid->FixedRows();
-  if (const TGridItem* hidden = FDazColGrid->HiddenRows()->Find(row)) return hidden->Text(FLookupColumn);
+  if (FDazColGrid->IsHiddenRow(row)) return FDazColGrid->AllGridCells(FLookupColumn, row);
   return RowLookupText(FDazColGrid->RealToDisplRow(row));
 }

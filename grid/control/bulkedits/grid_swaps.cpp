@@ -70,15 +70,15 @@ void TRevUvarorEvur::SwapColumns(int32_t ACol1, int32_t ACol2) {
   SetColumnRecord(ACol1, HeldColumnRecord(ACol2));
   SetColumnRecord(ACol2, record);
   // A hidden row keeps its texts apart; they exchange the same way.
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    item->EnsureColumns(std::max(ACol1, ACol2) + 1);
-    const String text = item->Text(ACol1);
-    TObject* object = item->Object(ACol1);
-    item->SetText(ACol1, item->Text(ACol2));
-    item->SetObject(ACol1, item->Object(ACol2));
-    item->SetText(ACol2, text);
-    item->SetObject(ACol2, object);
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    store.EnsureColumnsAt(place, std::max(ACol1, ACol2) + 1);
+    const String text = store.TextAt(place, ACol1);
+    TObject* object = store.ObjectAt(place, ACol1);
+    store.SetTextAt(place, ACol1, store.TextAt(place, ACol2));
+    store.SetObjectAt(place, ACol1, store.ObjectAt(place, ACol2));
+    store.SetTextAt(place, ACol2, text);
+    store.SetObjectAt(place, ACol2, object);
   }
   if (const int32_t width = AllColWidths(ACol1); width != AllColWidths(ACol2)) {
     SetAllColWidths(ACol1, AllColWidths(ACol2));

@@ -51,11 +51,11 @@ struct TCalcCell {
   TRevUvarorEvur& Grid;
   int32_t Col, Row;
   bool Real;
-  const TGridItem* Hidden;
+  int32_t HiddenPlace;  // -1 for a shown row
   int32_t DisplRow;
   double Value() const { return Real ? ReadCellFloat(Text()) : Grid.Floats(Col, Row); }
   String Text() const {
-    return Real ? TRevUvarorEvurSteps(Grid).RealRowCell(Col, Row, Hidden, DisplRow) : Grid.Cells(Col, Row);
+    return Real ? TRevUvarorEvurSteps(Grid).RealRowCell(Col, Row, HiddenPlace, DisplRow) : Grid.Cells(Col, Row);
   }
 };
 
@@ -92,22 +92,21 @@ void ForEachCalcRow(TRevUvarorEvur& Grid, TRevUvarorEvurPrivate& P, int32_t ACol
     for (int32_t r = FromRow; r <= ToRow; ++r) {
       if (CountedOnly && !CountsInColumnCalc(Grid, P, ACol, r)) continue;
       Grid.ExportNotification(esExportNextRow, r);
-      visit(TCalcCell{Grid, ACol, r, false, nullptr, r});
+      visit(TCalcCell{Grid, ACol, r, false, -1, r});
     }
   } else {
     // Real rows in order beside the hidden rows' sorted indices: each row
     // learns whether it is hidden and its displayed row without a search.
-    const std::vector<int32_t>& hidden = P.FRowItems->SortedIdx();
-    const std::vector<TGridItem*>& items = P.FRowItems->ItemsByIdx();
-    size_t below = static_cast<size_t>(std::lower_bound(hidden.begin(), hidden.end(), FromRow) - hidden.begin());
+    const TGridItems& hidden = *P.FRowItems;
+    int32_t below = hidden.CountBelow(FromRow);
     for (int32_t r = FromRow; r <= ToRow; ++r) {
-      while (below < hidden.size() && hidden[below] < r) ++below;
-      const TGridItem* item = below < hidden.size() && hidden[below] == r ? items[below] : nullptr;
-      const int32_t displ = r - static_cast<int32_t>(below);
+      while (below < hidden.Rows() && hidden.IdxAt(below) < r) ++below;
+      const int32_t place = below < hidden.Rows() && hidden.IdxAt(below) == r ? below : -1;
+      const int32_t displ = r - below;
       // A hidden row is neither a node nor a summary row nor part of a shown merge: it counts.
-      if (CountedOnly && !item && !CountsInColumnCalc(Grid, P, ACol, displ)) continue;
+      if (CountedOnly && place < 0 && !CountsInColumnCalc(Grid, P, ACol, displ)) continue;
       Grid.ExportNotification(esExportNextRow, r);
-      visit(TCalcCell{Grid, ACol, r, true, item, displ});
+      visit(TCalcCell{Grid, ACol, r, true, place, displ});
     }
   }
   Grid.ExportNotification(esExportDone, -1);

@@ -51,18 +51,18 @@ void TRevUvarorEvur::Clear() {
 void TRevUvarorEvur::ClearAll() {
   Clear();
   // Hidden rows stay hidden, with empty texts and without properties.
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    for (int32_t c = 0; c < item->ColumnCount(); ++c) {
-      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) {
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    for (int32_t c = 0; c < store.ColumnsAt(place); ++c) {
+      if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c))) {
         if (Priv->FClearTextOnly) {
-          item->SetText(c, std::u16string_view());
+          store.SetTextAt(place, c, std::u16string_view());
           continue;
         }
         TRevUvarorEvurSteps(*this).DeleteRecord(props);
       }
-      item->SetObject(c, nullptr);
-      item->SetText(c, std::u16string_view());
+      store.SetObjectAt(place, c, nullptr);
+      store.SetTextAt(place, c, std::u16string_view());
     }
   }
 }
@@ -128,12 +128,11 @@ void TRevUvarorEvur::ClearSelection() {
 }
 
 void TRevUvarorEvurSteps::FreeHiddenRowRecords() {
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    for (int32_t c = 0; c < item->ColumnCount(); ++c)
-      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) {
-        item->SetObject(c, nullptr);
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place)
+    for (int32_t c = 0; c < store.ColumnsAt(place); ++c)
+      if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c))) {
+        store.SetObjectAt(place, c, nullptr);
         DeleteRecord(props);
       }
-  }
 }

@@ -2,7 +2,7 @@
 // over every storage column, its cells' properties by reference, its height)
 // and the rows below move up; showing it puts it back at its place. Filter
 // levels hide lists of displayed rows and show them again newest first.
-// Every item keeps its row's real index, whichever road hid it, so real and
+// Every hidden row keeps its real index, whichever road hid it, so real and
 // displayed row indices convert both ways through the store's sorted index
 // however many levels and rows hidden by hand lie on top of each other.
 #include <algorithm>
@@ -21,31 +21,34 @@
 
 namespace {
 
-// The items that Shows picks, each with the displayed row it comes back at:
-// its real index less the rows that stay hidden above it.
+// The places of the hidden rows that Shows picks, each with the displayed
+// row it comes back at: its real index less the rows that stay hidden above it.
 template <typename Pick>
-std::vector<std::pair<int32_t, TGridItem*>> PlacesOfShownItems(const TGridItems& Store, Pick Shows) {
-  std::vector<std::pair<int32_t, TGridItem*>> places;
-  for (TGridItem* item : Store.ItemsByIdx())
-    if (Shows(*item)) places.emplace_back(item->Idx(), item);
-  // A real row has one item: no two rows come back at one place.
+std::vector<std::pair<int32_t, int32_t>> PlacesOfShownRows(const TGridItems& Store, Pick Shows) {
+  std::vector<std::pair<int32_t, int32_t>> places;
+  int32_t firstOfIdx = 0;  // the place of the first row with this place's Idx
+  for (int32_t k = 0; k < Store.Rows(); ++k) {
+    const int32_t idx = Store.IdxAt(k);
+    if (k > 0 && idx != Store.IdxAt(k - 1)) firstOfIdx = k;
+    // Below idx lie firstOfIdx hidden rows, of which places.size() come back.
+    if (Shows(k, idx)) places.emplace_back(idx - (firstOfIdx - static_cast<int32_t>(places.size())), k);
+  }
+  // A real row has one hidden row: no two rows come back at one place.
   assert(std::adjacent_find(places.begin(), places.end(),
-                            [](const auto& a, const auto& b) { return a.first == b.first; }) == places.end());
-  for (size_t k = 0; k < places.size(); ++k)
-    places[k].first -= Store.CountBelow(places[k].first) - static_cast<int32_t>(k);
+                            [](const auto& a, const auto& b) { return a.first >= b.first; }) == places.end());
   return places;
 }
 
 }  // namespace
 
-int32_t TRevUvarorEvur::NumHiddenRows() const { return Priv->FRowItems->Count(); }
+int32_t TRevUvarorEvur::NumHiddenRows() const { return Priv->FRowItems->Rows(); }
 
 bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex) const { return Priv->FRowItems->Holds(RowIndex); }
 
 bool TRevUvarorEvur::IsHiddenRow(int32_t RowIndex, TIntList*& ListHidden) const {
   if (!ListHidden) {
     ListHidden = new TIntList(0, 0);
-    for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) ListHidden->Add(Priv->FRowItems->Item(i)->Idx());
+    for (int32_t k = 0; k < Priv->FRowItems->Rows(); ++k) ListHidden->Add(Priv->FRowItems->IdxAt(k));
   }
   return ListHidden->HasValue(RowIndex);
 }
@@ -63,22 +66,20 @@ void TRevUvarorEvur::HideRows(int32_t FromRow, int32_t ToRow) {
   FromRow = std::max(FromRow, 0);
   if (ToRow < FromRow) return;
   const int32_t first = FromRow - Priv->FRowItems->CountBelow(FromRow);  // the displayed index of FromRow
-  // Only rows of the range that are shown and exist are hidden; each item
-  // goes where the store stays in the order of the rows, behind rows of the
-  // range that were hidden before.
-  std::vector<int32_t> rows, positions;
+  // Only rows of the range that are shown and exist are hidden; each goes
+  // where the store stays in the order of the rows.
+  std::vector<int32_t> rows;
   for (int32_t x = FromRow; x <= ToRow && first + static_cast<int32_t>(rows.size()) < RowCount(); ++x)
-    if (!Priv->FRowItems->Holds(x)) {
-      positions.push_back(Priv->FRowItems->CountBelow(x) + static_cast<int32_t>(rows.size()));
-      rows.push_back(x);
-    }
+    if (!Priv->FRowItems->Holds(x)) rows.push_back(x);
   if (rows.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  std::vector<THiddenRow> hidden;
+  hidden.reserve(rows.size());
   for (size_t k = 0; k < rows.size(); ++k) {
-    TGridItem* item = Priv->FRowItems->InsertItem(positions[k]);
-    TRevUvarorEvurSteps(*this).RowToItem(first + static_cast<int32_t>(k), item);
-    item->SetIdx(rows[k]);
+    hidden.push_back(TRevUvarorEvurSteps(*this).RowToHidden(first + static_cast<int32_t>(k)));
+    hidden.back().Idx = rows[k];
   }
+  Priv->FRowItems->AddRows(hidden, true);
   TRevUvarorEvurSteps(*this).RemoveRowsInternal(first, static_cast<int32_t>(rows.size()), false);
   CellControlsUpdate(false);
 }
@@ -103,17 +104,25 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   const int32_t level = ++Priv->FFilterLevel;
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
-  // The real rows are found before the first item joins the store.
-  std::vector<int32_t> realRows(listed.size());
-  std::transform(listed.begin(), listed.end(), realRows.begin(), [this](int32_t r) { return DisplToRealRow(r); });
+  // The real rows are found before the first row joins the store, in one
+  // walk beside the hidden rows (the listed rows ascend).
+  const TGridItems& store = *Priv->FRowItems;
+  std::vector<THiddenRow> hidden(listed.size());
+  int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
   for (size_t k = 0; k < listed.size(); ++k) {
-    TGridItem* item = Priv->FRowItems->AddItem();
-    TRevUvarorEvurSteps(*this).RowToItem(listed[k], item);
-    item->SetIdx(realRows[k]);
-    item->SetLevel(level);
+    for (; place < store.Rows() && store.IdxAt(place) <= listed[k] + below; ++place)
+      if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
+    hidden[k].Idx = listed[k] + below;
   }
-  // The rows kept close up in order; the listed rows, now held by their
-  // items, go last and are emptied before RowCount cuts them off.
+  for (size_t k = 0; k < listed.size(); ++k) {
+    const int32_t idx = hidden[k].Idx;
+    hidden[k] = TRevUvarorEvurSteps(*this).RowToHidden(listed[k]);
+    hidden[k].Idx = idx;
+    hidden[k].Level = level;
+  }
+  Priv->FRowItems->AddRows(hidden, false);
+  // The rows kept close up in order; the listed rows, now held by the
+  // store, go last and are emptied before RowCount cuts them off.
   const int32_t rows = RowCount();
   std::vector<int32_t> sources;
   sources.reserve(static_cast<size_t>(rows));
@@ -134,7 +143,7 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   CellControlsUpdate(false);
 }
 
-void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets) {
+void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, int32_t>>& Targets) {
   if (Targets.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // A blank stand-in row gives way to the rows coming back.
@@ -147,17 +156,18 @@ void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, TGr
     G.FocusCell(G.FixedCols(), G.FixedRows(), true);
   SetStorageRowCount(rows + n);
   for (int32_t r = rows; r < rows + n; ++r) G.EmptyRowCells(r);
-  // One pass from the top: an item goes in at its target, the shown rows fill the places between.
+  // One pass from the top: a hidden row goes in at its target, the shown rows fill the places between.
   std::vector<int32_t> sources(static_cast<size_t>(rows + n)), heights(static_cast<size_t>(rows + n));
-  std::vector<TGridItem*> itemAt(static_cast<size_t>(rows + n), nullptr);
+  std::vector<std::pair<int32_t, int32_t>> placed;  // {displayed row, place in the store}
+  placed.reserve(Targets.size());
   size_t i = 0;
   int32_t src = 0, fresh = rows;
   for (int32_t dst = 0; dst < shown + n; ++dst) {
     const size_t d = static_cast<size_t>(dst);
     if (i < Targets.size() && (Targets[i].first <= dst || src >= shown)) {
-      itemAt[d] = Targets[i++].second;
+      placed.emplace_back(dst, Targets[i++].second);
       sources[d] = fresh++;
-      heights[d] = itemAt[d]->Height();
+      heights[d] = Priv->FRowItems->HeightAt(placed.back().second);
     } else {
       sources[d] = src;
       heights[d] = G.RowHeights(src++);
@@ -169,15 +179,14 @@ void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, TGr
     heights[d] = G.RowHeights(shown + k);
   }
   PermuteRows(sources, heights);
-  for (size_t d = 0; d < itemAt.size(); ++d)
-    if (itemAt[d]) ItemToRow(itemAt[d], static_cast<int32_t>(d));
-  std::vector<TCollectionItem*> back;
-  back.reserve(Targets.size());
-  for (const auto& target : Targets) back.push_back(target.second);
-  std::sort(back.begin(), back.end(), std::less<>());
-  Priv->FRowItems->DeleteWhere(
-      [&back](TCollectionItem* item) { return std::binary_search(back.begin(), back.end(), item, std::less<>()); });
-  if (Priv->FRowItems->Count() == 0) Priv->FFilterLevel = 0;
+  std::vector<int32_t> back;
+  back.reserve(placed.size());
+  for (const auto& [row, place] : placed) {
+    HiddenToRow(place, row);
+    back.push_back(place);
+  }
+  Priv->FRowItems->RemovePlaces(back);
+  if (Priv->FRowItems->Rows() == 0) Priv->FFilterLevel = 0;
   if (Priv->FDestroying) return;
   G.CellControlsUpdate(false);
   G.DoCellsChanged(TRect{0, std::max(Targets.front().first, 0), G.ColCount() - 1, G.RowCount() - 1});
@@ -188,8 +197,9 @@ void TRevUvarorEvur::UnHideRowList() {
   const int32_t level = Priv->FFilterLevel;
   // Only the rows of this level come back; rows hidden by hand, under a
   // collapsed node or by older levels stay hidden.
+  const TGridItems& store = *Priv->FRowItems;
   TRevUvarorEvurSteps(*this).MergeRowsBack(
-      PlacesOfShownItems(*Priv->FRowItems, [level](const TGridItem& item) { return item.Level() == level; }));
+      PlacesOfShownRows(store, [&store, level](int32_t place, int32_t) { return store.LevelAt(place) == level; }));
   Priv->FFilterLevel = level - 1;
 }
 
@@ -200,21 +210,20 @@ void TRevUvarorEvur::UnHideRowRanges(const std::vector<std::pair<int32_t, int32_
   for (const auto& range : Ranges)
     if (Priv->FRowItems->Holds(range.first)) ranges.push_back(range);
   if (ranges.empty()) return;
-  const auto inRanges = [&ranges](int32_t Idx) {
+  const auto inRanges = [&ranges](int32_t, int32_t Idx) {
     const auto after = std::upper_bound(ranges.begin(), ranges.end(), Idx,
                                         [](int32_t value, const auto& range) { return value < range.first; });
     return after != ranges.begin() && Idx <= std::prev(after)->second;
   };
-  TRevUvarorEvurSteps(*this).MergeRowsBack(
-      PlacesOfShownItems(*Priv->FRowItems, [&inRanges](const TGridItem& item) { return inRanges(item.Idx()); }));
+  TRevUvarorEvurSteps(*this).MergeRowsBack(PlacesOfShownRows(*Priv->FRowItems, inRanges));
 }
 
 void TRevUvarorEvur::UnHideRowsAll() {
   TUpdateBracket<TRevUvarorEvur> bracket(*this);
   while (Priv->FFilterLevel > 0) UnHideRowList();
   // Rows hidden by hand or under a node: all at once.
-  const std::vector<int32_t>& hidden = Priv->FRowItems->SortedIdx();
-  if (!hidden.empty()) UnHideRows(hidden.front(), hidden.back());
+  const TGridItems& store = *Priv->FRowItems;
+  if (store.Rows() > 0) UnHideRows(store.IdxAt(0), store.IdxAt(store.Rows() - 1));
 }
 
 void TRevUvarorEvur::HideSelection() {
@@ -242,5 +251,5 @@ void TRevUvarorEvurSteps::AddFilterValue(const String& Text) {
 void TRevUvarorEvurSteps::AddColumnFilterValues(int32_t Column) {
   for (int32_t r = G.FixedRows(); r < G.RowCount() - Priv->FFixedFooters; ++r) AddFilterValue(G.Cells(Column, r));
   // The rows a filter has taken out offer their values too.
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) AddFilterValue(Priv->FRowItems->Item(i)->Text(Column));
+  for (int32_t k = 0; k < Priv->FRowItems->Rows(); ++k) AddFilterValue(Priv->FRowItems->TextAt(k, Column));
 }

@@ -43,26 +43,24 @@ void TRevUvarorEvurSteps::FreeRowRecords(int32_t FromRow, int32_t ToRow) {
 }
 
 void TRevUvarorEvurSteps::ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount) {
-  if (Priv->FRowItems->Count() == 0) return;
+  TGridItems& store = *Priv->FRowItems;
+  if (store.Rows() == 0) return;
   const int32_t from = G.DisplToRealRow(RowIndex);
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    if (item->Idx() >= from) item->SetIdx(item->Idx() + RCount);
-  }
+  std::vector<int32_t> idx(static_cast<size_t>(store.Rows()));
+  for (int32_t k = 0; k < store.Rows(); ++k)
+    idx[static_cast<size_t>(k)] = store.IdxAt(k) >= from ? store.IdxAt(k) + RCount : store.IdxAt(k);
+  store.SetIdxAll(idx);
 }
 
 void TRevUvarorEvurSteps::ShiftHiddenRowsForRemoval(int32_t RowIndex, int32_t RCount) {
-  if (Priv->FRowItems->Count() == 0) return;
+  TGridItems& store = *Priv->FRowItems;
+  if (store.Rows() == 0) return;
   // A hidden row moves up by the number of removed rows above it: those of
   // the block whose displayed index lies below the row's own place.
-  std::vector<int32_t> shifts(static_cast<size_t>(Priv->FRowItems->Count()));
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i)
-    shifts[static_cast<size_t>(i)] =
-        std::clamp(G.RealToDisplRow(Priv->FRowItems->Item(i)->Idx()) - RowIndex, 0, RCount);
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    item->SetIdx(item->Idx() - shifts[static_cast<size_t>(i)]);
-  }
+  std::vector<int32_t> idx(static_cast<size_t>(store.Rows()));
+  for (int32_t k = 0; k < store.Rows(); ++k)
+    idx[static_cast<size_t>(k)] = store.IdxAt(k) - std::clamp(G.RealToDisplRow(store.IdxAt(k)) - RowIndex, 0, RCount);
+  store.SetIdxAll(idx);
 }
 
 namespace {
@@ -96,7 +94,7 @@ void TRevUvarorEvurSteps::ShiftSelectedRows(int32_t RowIndex, int32_t Delta) {
   // real row of RowIndex (the hidden rows below made room already), removed
   // rows are the real rows of the displayed ones (hidden rows between them
   // stay), so this runs before the hidden rows close up.
-  if (Priv->FMouseActions->RowSelectPersistent() && Priv->FRowItems->Count() > 0) {
+  if (Priv->FMouseActions->RowSelectPersistent() && Priv->FRowItems->Rows() > 0) {
     if (Delta > 0) {
       ShiftRowSelection(*Priv, G.DisplToRealRow(RowIndex), Delta);
       return;
@@ -325,14 +323,14 @@ void TRevUvarorEvur::InsertCols(int32_t ColIndex, int32_t CCount) {
     Priv->FAllColWidths.insert(Priv->FAllColWidths.begin() + ColIndex, static_cast<size_t>(CCount), DefaultColWidth());
   }
   // Parked cells of hidden rows moved with the table's columns.
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    if (ColIndex > item->ColumnCount()) continue;
-    if (item->IsParked()) {
-      item->SetParkedColumns(item->ColumnCount() + CCount);
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    if (ColIndex > store.ColumnsAt(place)) continue;
+    if (store.ParkedAt(place)) {
+      store.SetParkedColumnsAt(place, store.ColumnsAt(place) + CCount);
       continue;
     }
-    TStringList* texts = item->Items();
+    TStringList* texts = store.ItemAt(place)->Items();
     for (int32_t k = 0; k < CCount; ++k) texts->Insert(ColIndex, String());
   }
   ShiftControlColumns(*Priv->FControlList, ColIndex, CCount);
@@ -348,19 +346,21 @@ void TRevUvarorEvur::RemoveCols(int32_t ColIndex, int32_t CCount) {
   // The hidden rows lose these columns too, with the properties they held.
   // Parked cells of hidden rows are emptied here; the columns' moves below
   // take them out of the way with the table's columns.
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    const int32_t gone = std::clamp(item->ColumnCount() - ColIndex, 0, CCount);
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    const bool parked = store.ParkedAt(place);
+    const int32_t gone = std::clamp(store.ColumnsAt(place) - ColIndex, 0, CCount);
     for (int32_t c = ColIndex; c < ColIndex + gone; ++c) {
-      if (auto* props = dynamic_cast<TCellProperties*>(item->Object(c))) TRevUvarorEvurSteps(*this).DeleteRecord(props);
-      if (!item->IsParked()) continue;
-      item->SetObject(c, nullptr);
-      item->SetText(c, std::u16string_view());
+      if (auto* props = dynamic_cast<TCellProperties*>(store.ObjectAt(place, c)))
+        TRevUvarorEvurSteps(*this).DeleteRecord(props);
+      if (!parked) continue;
+      store.SetObjectAt(place, c, nullptr);
+      store.SetTextAt(place, c, std::u16string_view());
     }
-    if (item->IsParked())
-      item->SetParkedColumns(item->ColumnCount() - gone);
+    if (parked)
+      store.SetParkedColumnsAt(place, store.ColumnsAt(place) - gone);
     else
-      for (int32_t k = 0; k < gone; ++k) item->Items()->Delete(ColIndex);
+      for (int32_t k = 0; k < gone; ++k) store.ItemAt(place)->Items()->Delete(ColIndex);
   }
   int32_t hiddenGone = 0;
   for (int32_t c = ColIndex; c < ColIndex + CCount; ++c) hiddenGone += IsHiddenColumn(c) ? 1 : 0;

@@ -60,36 +60,41 @@ void TRevUvarorEvurSteps::PermuteRows(const std::vector<int32_t>& Sources, const
   G.RowHeightsChanged();
 }
 
-void TRevUvarorEvurSteps::RowToItem(int32_t ARow, TGridItem* Item) {
-  const int32_t cols = G.TotalColCount();
-  Item->SetHeight(G.RowHeights(ARow));
-  Item->SetRecord(G.HeldRowRecord(ARow));
-  const int32_t handle = G.ParkRowCells(ARow);
+THiddenRow TRevUvarorEvurSteps::RowToHidden(int32_t ARow) {
+  THiddenRow hidden;
+  hidden.Columns = G.TotalColCount();
+  hidden.Height = G.RowHeights(ARow);
+  // The row's record stays with its parked cells.
+  hidden.Handle = G.ParkRowCells(ARow);
   // Cells past the columns (a column count lowered by hand keeps them) stay
   // behind, as the emptied row's would.
   TGridCellStore& cells = G.ParkedCellTable();
-  for (int32_t c = cols; c < cells.ColumnExtent(); ++c) {
-    cells.SetParkedObject(c, handle, nullptr);
-    cells.SetParkedText(c, handle, std::u16string_view());
+  for (int32_t c = hidden.Columns; c < cells.ColumnExtent(); ++c) {
+    cells.SetParkedObject(c, hidden.Handle, nullptr);
+    cells.SetParkedText(c, hidden.Handle, std::u16string_view());
   }
-  Item->Park(handle, cols);
+  return hidden;
 }
 
-void TRevUvarorEvurSteps::ItemToRow(TGridItem* Item, int32_t ARow) {
-  if (Item->IsParked()) {
-    G.UnparkRowCells(ARow, Item->ReleaseParked());
+void TRevUvarorEvurSteps::HiddenToRow(int32_t Place, int32_t ARow) {
+  TGridItems& store = *Priv->FRowItems;
+  const int32_t height = store.HeightAt(Place);
+  if (store.ParkedAt(Place)) {
+    G.UnparkRowCells(ARow, store.ReleaseParkedAt(Place));
   } else {
-    TStringList* texts = Item->Items();
+    TStringList* texts = store.ItemAt(Place)->Items();
     for (int32_t c = 0; c < texts->Count(); ++c) {
       G.SetGridCells(c, ARow, texts->StringRef(c));
       G.SetGridObjects(c, ARow, texts->Objects(c));
     }
   }
-  // The row owns the objects again; the item goes without them.
-  Item->SetItems(nullptr);
-  G.SetRowRecord(ARow, Item->Record());
-  if (ARow < G.RowCount() && Item->Height() != G.RowHeights(ARow)) {
-    G.FRows.SetExtent(ARow, Item->Height());
+  if (TGridItem* item = store.ItemAt(Place)) {
+    // The row owns the objects again; the item goes without them.
+    item->SetItems(nullptr);
+    G.SetRowRecord(ARow, item->Record());
+  }
+  if (ARow < G.RowCount() && height != G.RowHeights(ARow)) {
+    G.FRows.SetExtent(ARow, height);
     G.RowHeightsChanged();
   }
 }

@@ -458,9 +458,9 @@ struct TRevUvarorEvurSteps {
   // notifier, outside design mode, with a window and not while loading.
   void ListenToThemeChanges(bool Listen);
   void SetReference(TComponent*& Field, TComponent* Value);
-  // The display text of a cell by real row, its hidden-row item (nullptr for
-  // a shown row) and its displayed row already found.
-  String RealRowCell(int32_t ACol, int32_t ARow, const TGridItem* Hidden, int32_t DisplRow);
+  // The display text of a cell by real row, its place in the hidden-row
+  // store (-1 for a shown row) and its displayed row already found.
+  String RealRowCell(int32_t ACol, int32_t ARow, int32_t HiddenPlace, int32_t DisplRow);
   // Automatic sizing of one column or row from its measured cells.
   void AutoSizeColumn(int32_t Index, bool GrowOnly);
   void AutoSizeRowHeight(int32_t ARow, bool GrowOnly);
@@ -473,11 +473,13 @@ struct TRevUvarorEvurSteps {
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
-  void RowToItem(int32_t ARow, TGridItem* Item);
-  // Puts items back into the cell area, each at its target displayed row
-  // (ascending), in one pass; the items are freed.
-  void MergeRowsBack(const std::vector<std::pair<int32_t, TGridItem*>>& Targets);
-  void ItemToRow(TGridItem* Item, int32_t ARow);
+  // Parks a displayed row's cells for the hidden-row store (Idx and Level
+  // are the caller's to fill in).
+  THiddenRow RowToHidden(int32_t ARow);
+  // Puts hidden rows back into the cell area, each {target displayed row,
+  // place in the store} (ascending), in one pass; they leave the store.
+  void MergeRowsBack(const std::vector<std::pair<int32_t, int32_t>>& Targets);
+  void HiddenToRow(int32_t Place, int32_t ARow);
   void InsertRowsInternal(int32_t RowIndex, int32_t RCount, bool UpdateCellControls);
   void RemoveRowsInternal(int32_t RowIndex, int32_t RCount, bool DropHiddenAndControls);
   void ShiftHiddenRowsForInsert(int32_t RowIndex, int32_t RCount);

@@ -301,7 +301,11 @@ TScrollBar* TRevUvarorEvur::CellScrollBar() const { return Priv->FCellScrollBar;
 TScrollBar* TRevUvarorEvur::PaintScrollBar() const { return Priv->FPaintScrollBar; }
 TControlList* TRevUvarorEvur::ControlList() const { return Priv->FControlList.get(); }
 TDateTime TRevUvarorEvur::OriginalDateTime() const { return Priv->FOriginalDateTime; }
-TGridItems* TRevUvarorEvur::RowItems() const { return Priv->FRowItems.get(); }
+// A caller of the collection may hold its items: every hidden row becomes one.
+TGridItems* TRevUvarorEvur::RowItems() const {
+  Priv->FRowItems->MakeItems();
+  return Priv->FRowItems.get();
+}
 TCellGraphic* TRevUvarorEvur::RowCheckGraphic() const { return Priv->FRowCheckGraphic.get(); }
 TStringList* TRevUvarorEvur::FilterList() const { return Priv->FFilterList.get(); }
 TIntList* TRevUvarorEvur::SortXRef() const { return Priv->FSortXRef.get(); }
@@ -325,7 +329,7 @@ void TRevUvarorEvur::UnHideColumnsAll() { UnHideColumns(0, ColCount() + Priv->FN
 int32_t TRevUvarorEvur::NumHiddenColumns() const { return Priv->FNumHidden; }
 int32_t TRevUvarorEvur::TotalColCount() const { return ColCount() + Priv->FNumHidden; }
 int32_t TRevUvarorEvur::FilterLevel() const { return Priv->FFilterLevel; }
-TGridItems* TRevUvarorEvur::HiddenRows() const { return Priv->FRowItems.get(); }
+TGridItems* TRevUvarorEvur::HiddenRows() const { return RowItems(); }
 bool TRevUvarorEvur::SelectionHidden() const { return Priv->FSelHidden; }
 int32_t TRevUvarorEvur::RowSelectFlagCount() const { return static_cast<int32_t>(Priv->FRowSelect.size()); }
 int32_t TRevUvarorEvur::ColSelectFlagCount() const { return static_cast<int32_t>(Priv->FColSelect.size()); }

@@ -60,11 +60,11 @@ void TRevUvarorEvur::HandleColumnMoved(int32_t FromIndex, int32_t ToIndex) {
   }
   // Hidden rows keep their texts by real column: they move the same way
   // (parked cells moved with the table's columns already).
-  for (int32_t i = 0; i < Priv->FRowItems->Count(); ++i) {
-    TGridItem* item = Priv->FRowItems->Item(i);
-    item->EnsureColumns(std::max(realFrom, realTo) + 1);
-    if (item->IsParked()) continue;
-    TStringList* texts = item->Items();
+  TGridItems& store = *Priv->FRowItems;
+  for (int32_t place = 0; place < store.Rows(); ++place) {
+    store.EnsureColumnsAt(place, std::max(realFrom, realTo) + 1);
+    if (store.ParkedAt(place)) continue;
+    TStringList* texts = store.ItemAt(place)->Items();
     const String text = texts->Strings(realFrom);
     TObject* object = texts->Objects(realFrom);
     texts->Delete(realFrom);

@@ -2,9 +2,13 @@
 // exactly what walking the items answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "grid/companions/grid_item.h"
+#include "platform/ui/grids/cell_store.h"
 
 namespace {
 
@@ -63,6 +67,86 @@ TEST(GridItems, AnItemOwnsTheListItIsGiven) {
   item->SetLevel(2);
   EXPECT_EQ(item->Height(), 31);
   EXPECT_EQ(item->Level(), 2);
+}
+
+// Rows handed over by the grid are kept as records until a caller asks for
+// items: the questions by index and by place answer the same in both forms,
+// and every row keeps its index, level, height and parked cells.
+TEST(GridItems, RecordsAnswerAsTheItemsMadeFromThemDo) {
+  struct Held {
+    int32_t Idx, Level, Height;
+    String Text;
+  };
+  std::mt19937 random(7);
+  TGridCellStore cells;
+  TGridItems items(&cells);
+  std::vector<Held> model;  // ascending Idx
+  int32_t nextRow = 0;
+  const auto check = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(items.Rows(), static_cast<int32_t>(model.size()));
+    for (int32_t q = -2; q < 140; ++q) {
+      int32_t below = 0, free = q;
+      bool held = false;
+      for (const Held& h : model) {
+        below += h.Idx < q ? 1 : 0;
+        held = held || h.Idx == q;
+        if (q >= 0 && h.Idx <= free) ++free;
+      }
+      ASSERT_EQ(items.CountBelow(q), below) << q;
+      ASSERT_EQ(items.Holds(q), held) << q;
+      ASSERT_EQ(items.PlaceOf(q), held ? below : -1) << q;
+      ASSERT_EQ(items.NthFreeRow(q), model.empty() ? q : (q < 0 ? -1 : free)) << q;
+    }
+    for (int32_t k = 0; k < items.Rows(); ++k) {
+      const Held& h = model[static_cast<size_t>(k)];
+      ASSERT_EQ(items.IdxAt(k), h.Idx) << k;
+      ASSERT_EQ(items.LevelAt(k), h.Level) << k;
+      ASSERT_EQ(items.HeightAt(k), h.Height) << k;
+      ASSERT_EQ(items.TextAt(k, 0), h.Text) << k;
+      ASSERT_EQ(items.TextAt(k, 1), u"") << k;
+    }
+  };
+  for (int32_t round = 0; round < 80; ++round) {
+    if (round == 60) {
+      items.MakeItems();  // a caller asks for the collection
+      ASSERT_EQ(items.Count(), static_cast<int32_t>(model.size()));
+      for (int32_t i = 0; i < items.Count(); ++i) EXPECT_EQ(items.Item(i)->Text(0), model[static_cast<size_t>(i)].Text);
+    }
+    const uint32_t action = random() % 3;
+    if (action == 0 || model.empty()) {
+      // A few new rows, ascending, each with parked cells of its own.
+      std::vector<THiddenRow> rows;
+      for (int32_t idx = static_cast<int32_t>(random() % 8); idx < 120 && rows.size() < 5;
+           idx += 1 + static_cast<int32_t>(random() % 9)) {
+        if (std::any_of(model.begin(), model.end(), [idx](const Held& h) { return h.Idx == idx; })) continue;
+        const Held h{idx, static_cast<int32_t>(random() % 3), 18 + static_cast<int32_t>(random() % 2),
+                     u"row" + String(1, char16_t(u'a' + nextRow % 26)) + String(1, char16_t(u'a' + nextRow / 26 % 26))};
+        cells.SetText(0, nextRow, h.Text);
+        rows.push_back(THiddenRow{h.Idx, h.Level, h.Height, cells.ParkRow(nextRow++), 1});
+        model.insert(
+            std::upper_bound(model.begin(), model.end(), idx, [](int32_t v, const Held& x) { return v < x.Idx; }), h);
+      }
+      items.AddRows(rows, round % 2 == 0);
+      check("added in round " + std::to_string(round));
+    } else if (action == 1) {
+      std::vector<int32_t> places;
+      for (int32_t k = 0; k < items.Rows(); ++k)
+        if (random() % 3 == 0) places.push_back(k);
+      items.RemovePlaces(places);
+      for (auto at = places.rbegin(); at != places.rend(); ++at) model.erase(model.begin() + *at);
+      check("removed in round " + std::to_string(round));
+    } else {
+      // Rows from 60 on move three down: the order stays.
+      std::vector<int32_t> shifted;
+      for (Held& h : model) {
+        if (h.Idx >= 60) h.Idx += 3;
+        shifted.push_back(h.Idx);
+      }
+      items.SetIdxAll(shifted);
+      check("shifted in round " + std::to_string(round));
+    }
+  }
 }
 
 }  // namespace

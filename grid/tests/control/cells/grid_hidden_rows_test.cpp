@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,41 @@ TEST_F(HiddenRowsTest, HideRowsExSkipsRowsAlreadyHiddenAndKeepsTheStoreInOrder) 
   for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(grid.HiddenRows()->Item(i)->Idx(), 5 + i);
   grid.UnHideRowsAll();
   EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// Once a caller has the row store, every hidden row is an item in it: an
+// item it holds stays the same object while other rows are hidden and shown,
+// and rows hidden later join the collection it keeps.
+TEST_F(HiddenRowsTest, AnItemACallerHoldsStaysWhileOtherRowsComeAndGo) {
+  Build(2, 10);
+  grid.HideRows(2, 3);
+  TGridItems* store = grid.HiddenRows();
+  ASSERT_EQ(store->Count(), 2);
+  TGridItem* held = store->Item(1);
+  EXPECT_EQ(held->Idx(), 3);
+  EXPECT_EQ(held->Text(0), u"c0r3");
+  TIntList list(0, 0);
+  list.Add(5);  // real row 7
+  grid.HideRowList(&list);
+  grid.HideRow(0);
+  ASSERT_EQ(store->Count(), 4);
+  EXPECT_EQ(store->Item(0)->Idx(), 0) << "a row hidden by hand goes in order";
+  EXPECT_EQ(store->Item(2), held);
+  EXPECT_EQ(store->Item(3)->Idx(), 7) << "a filter level's rows go last";
+  grid.UnHideRow(2);
+  ASSERT_EQ(store->Count(), 3);
+  EXPECT_EQ(store->Item(1), held);
+  EXPECT_EQ(held->Text(1), u"c1r3");
+  EXPECT_EQ(grid.AllCells(1, 3), u"c1r3");
+  grid.UnHideRowList();
+  EXPECT_EQ(grid.NumHiddenRows(), 2);
+  grid.UnHideRowsAll();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(store->Count(), 0);
+  grid.HideRows(4, 4);
+  ASSERT_EQ(store->Count(), 1);
+  EXPECT_EQ(store->Item(0)->Idx(), 4);
+  EXPECT_EQ(store->Item(0)->Text(1), u"c1r4");
 }
 
 TEST_F(HiddenRowsTest, ARowListIsOneFilterLevelThatComesBackWhole) {
@@ -338,10 +374,11 @@ TEST_F(StackedHiddenRowsTest, CheckBoxesAreReadAndSetByRealRowUnderLevels) {
 
 }  // namespace
 
-// A column road taken while rows are hidden (by a filter level, by hand, and
-// one hidden row whose texts were asked for as a list) leaves every row as
-// the same road leaves it with nothing hidden: the hidden rows' cells move
-// once, with their columns, and keep or lose their properties with them.
+// A column road taken while rows are hidden (by a filter level and by hand;
+// kept as the store's records, or as items with one hidden row whose texts
+// were asked for as a list) leaves every row as the same road leaves it with
+// nothing hidden: the hidden rows' cells move once, with their columns, and
+// keep or lose their properties with them.
 TEST_F(HiddenRowsTest, ColumnRoadsTakenWhileRowsAreHiddenLeaveEveryRowAsWithNothingHidden) {
   struct Road {
     const char* what;
@@ -373,32 +410,35 @@ TEST_F(HiddenRowsTest, ColumnRoadsTakenWhileRowsAreHiddenLeaveEveryRowAsWithNoth
       g.CellProperties(4, r)->SetReadOnly(true);
     }
   };
-  for (const Road& road : roads) {
-    TRevUvarorEvur shown{nullptr}, hidden{nullptr};
-    build(shown);
-    build(hidden);
-    TIntList filtered(0, 0);
-    for (int32_t r : {1, 4, 7}) filtered.Add(r);
-    hidden.HideRowList(&filtered);
-    hidden.HideRows(9, 10);
-    ASSERT_NE(hidden.HiddenRowStrings(4), nullptr);  // this one holds its texts as a list
-    road.take(shown);
-    road.take(hidden);
-    EXPECT_EQ(hidden.TotalColCount(), shown.TotalColCount()) << road.what;
-    for (int32_t r : {1, 4, 7, 9, 10})
-      for (int32_t c = 0; c < shown.TotalColCount(); ++c) {
-        EXPECT_EQ(hidden.AllCells(c, r), shown.Cells(c, r)) << road.what << " hidden c" << c << "r" << r;
-        EXPECT_EQ(hidden.GetObjectOfRealRow(c, r) != nullptr, shown.HasCellProps(c, r))
-            << road.what << " hidden c" << c << "r" << r;
-      }
-    hidden.UnHideRowsAll();
-    ASSERT_EQ(hidden.RowCount(), shown.RowCount()) << road.what;
-    for (int32_t r = 0; r < shown.RowCount(); ++r)
-      for (int32_t c = 0; c < shown.TotalColCount() + 2; ++c) {
-        EXPECT_EQ(hidden.Cells(c, r), shown.Cells(c, r)) << road.what << " c" << c << "r" << r;
-        EXPECT_EQ(hidden.HasCellProps(c, r), shown.HasCellProps(c, r)) << road.what << " c" << c << "r" << r;
-      }
-  }
+  for (const bool asItems : {false, true})
+    for (Road road : roads) {
+      std::string what = road.what + std::string(asItems ? " (items)" : " (records)");
+      road.what = what.c_str();
+      TRevUvarorEvur shown{nullptr}, hidden{nullptr};
+      build(shown);
+      build(hidden);
+      TIntList filtered(0, 0);
+      for (int32_t r : {1, 4, 7}) filtered.Add(r);
+      hidden.HideRowList(&filtered);
+      hidden.HideRows(9, 10);
+      if (asItems) ASSERT_NE(hidden.HiddenRowStrings(4), nullptr);  // this one holds its texts as a list
+      road.take(shown);
+      road.take(hidden);
+      EXPECT_EQ(hidden.TotalColCount(), shown.TotalColCount()) << road.what;
+      for (int32_t r : {1, 4, 7, 9, 10})
+        for (int32_t c = 0; c < shown.TotalColCount(); ++c) {
+          EXPECT_EQ(hidden.AllCells(c, r), shown.Cells(c, r)) << road.what << " hidden c" << c << "r" << r;
+          EXPECT_EQ(hidden.GetObjectOfRealRow(c, r) != nullptr, shown.HasCellProps(c, r))
+              << road.what << " hidden c" << c << "r" << r;
+        }
+      hidden.UnHideRowsAll();
+      ASSERT_EQ(hidden.RowCount(), shown.RowCount()) << road.what;
+      for (int32_t r = 0; r < shown.RowCount(); ++r)
+        for (int32_t c = 0; c < shown.TotalColCount() + 2; ++c) {
+          EXPECT_EQ(hidden.Cells(c, r), shown.Cells(c, r)) << road.what << " c" << c << "r" << r;
+          EXPECT_EQ(hidden.HasCellProps(c, r), shown.HasCellProps(c, r)) << road.what << " c" << c << "r" << r;
+        }
+    }
 }
 
 // Writing a hidden row's cells by real row keeps it hidden and parked, and the

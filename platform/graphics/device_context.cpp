@@ -8,8 +8,9 @@
 namespace {
 
 std::unordered_set<const DeviceContext*>& LiveDCs() {
-  static std::unordered_set<const DeviceContext*> live;
-  return live;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const live = new std::unordered_set<const DeviceContext*>;
+  return *live;
 }
 
 void Retain(GdiObject* object, DeviceContext* dc) {

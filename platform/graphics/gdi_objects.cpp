@@ -11,13 +11,15 @@ namespace {
 
 // The DIB sections with memory of their own, flushed together by GdiFlush.
 std::unordered_set<BitmapObject*>& MirroredSections() {
-  static std::unordered_set<BitmapObject*> sections;
-  return sections;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const sections = new std::unordered_set<BitmapObject*>;
+  return *sections;
 }
 
 std::unordered_set<const GdiObject*>& LiveObjects() {
-  static std::unordered_set<const GdiObject*> live;
-  return live;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const live = new std::unordered_set<const GdiObject*>;
+  return *live;
 }
 
 template <typename T>

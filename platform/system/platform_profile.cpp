@@ -29,8 +29,9 @@ TPlatformProfile ClassicProfile() {
 }  // namespace
 
 TPlatformProfile& PlatformProfile() {
-  static TPlatformProfile profile = ClassicProfile();
-  return profile;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const profile = new TPlatformProfile(ClassicProfile());
+  return *profile;
 }
 
 void ResetPlatformProfile() { PlatformProfile() = ClassicProfile(); }

@@ -11,6 +11,7 @@
 // that lies wholly past the end of the file is refused; only a final sector
 // cut short is read with zeros for its missing bytes.
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -79,10 +80,21 @@ class TOle2Header {
   }
 };
 
-// A table of sector links: entry n is the successor of sector n.
+// A table of sector links: entry n is the successor of sector n. The table
+// may end in free entries it declares but does not hold (FreeTail).
 class TOle2FAT : public TObject {
  public:
   std::vector<uint32_t> Links;
+  // Free entries after Links: a file lists its table sectors in a fixed set of
+  // slots, most of them free, and holds nothing for those.
+  size_t FreeTail = 0;
+
+  size_t Count() const { return Links.size() + FreeTail; }
+  // The successor of a sector of the table (FREESECT in the free tail).
+  uint32_t Link(uint32_t sector) const {
+    assert(sector < Count());
+    return sector < Links.size() ? Links[sector] : FREESECT;
+  }
 
   // The successor of a sector; a sector outside the table raises.
   uint32_t Next(uint32_t sector) const;

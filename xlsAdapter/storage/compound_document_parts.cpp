@@ -19,8 +19,8 @@ bool SameOle2Name(const String& a, const String& b) {
 }
 
 uint32_t TOle2FAT::Next(uint32_t sector) const {
-  if (sector >= Links.size()) RaiseInvalid();
-  return Links[sector];
+  if (sector >= Count()) RaiseInvalid();
+  return Link(sector);
 }
 
 uint32_t TOle2FAT::WalkToSector(uint32_t start, int64_t k) {
@@ -30,9 +30,9 @@ uint32_t TOle2FAT::WalkToSector(uint32_t start, int64_t k) {
     sector = static_cast<uint32_t>(LastFindSectorRes);
     steps = k - LastFindSectorOfs;
   }
-  if (steps > static_cast<int64_t>(Links.size())) RaiseInvalid();
+  if (steps > static_cast<int64_t>(Count())) RaiseInvalid();
   for (int64_t i = 0; i < steps; ++i) sector = Next(sector);
-  if (sector >= Links.size()) RaiseInvalid();
+  if (sector >= Count()) RaiseInvalid();
   LastFindSectorStart = start;
   LastFindSectorOfs = k;
   LastFindSectorRes = sector;
@@ -41,9 +41,9 @@ uint32_t TOle2FAT::WalkToSector(uint32_t start, int64_t k) {
 
 std::vector<uint32_t> TOle2FAT::Chain(uint32_t start) const {
   std::vector<uint32_t> chain;
-  std::vector<bool> seen(Links.size(), false);
-  for (uint32_t sector = start; sector != ENDOFCHAIN; sector = Links[sector]) {
-    if (sector >= Links.size() || seen[sector]) RaiseInvalid();
+  std::vector<bool> seen(Count(), false);
+  for (uint32_t sector = start; sector != ENDOFCHAIN; sector = Link(sector)) {
+    if (sector >= Count() || seen[sector]) RaiseInvalid();
     seen[sector] = true;
     chain.push_back(sector);
   }
@@ -51,13 +51,13 @@ std::vector<uint32_t> TOle2FAT::Chain(uint32_t start) const {
 }
 
 void TOle2FAT::CheckChainLength(uint32_t start, int64_t count) const {
-  if (count > static_cast<int64_t>(Links.size())) RaiseInvalid();
-  std::vector<bool> seen(Links.size(), false);
+  if (count > static_cast<int64_t>(Count())) RaiseInvalid();
+  std::vector<bool> seen(Count(), false);
   uint32_t sector = start;
   for (int64_t i = 0; i < count; ++i) {
-    if (sector >= Links.size() || seen[sector]) RaiseInvalid();
+    if (sector >= Count() || seen[sector]) RaiseInvalid();
     seen[sector] = true;
-    sector = Links[sector];
+    sector = Link(sector);
   }
 }
 

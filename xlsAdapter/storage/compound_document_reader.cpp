@@ -76,9 +76,11 @@ void TOle2File::AppendFATSector(uint32_t sector, int64_t& sectorsRead, int64_t f
   if (++sectorsRead > fileSectors + Ole2DifatHeadCount) RaiseInvalid();
   uint32_t perSector = FHeader.SectorSize / 4;
   if (sector == FREESECT) {
-    FAT.Links.insert(FAT.Links.end(), perSector, FREESECT);
+    FAT.FreeTail += perSector;
     return;
   }
+  FAT.Links.insert(FAT.Links.end(), FAT.FreeTail, FREESECT);
+  FAT.FreeTail = 0;
   const std::span<const uint8_t> data = SectorBuffer->Load(sector);
   for (uint32_t i = 0; i < perSector; ++i) FAT.Links.push_back(GetLongWord(data, 4 * i));
 }
@@ -87,7 +89,7 @@ void TOle2File::ReadFAT(TStream& stream) {
   const uint32_t perSector = FHeader.SectorSize / 4;
   const int64_t fileSectors = FileSectorCount();
   int64_t sectorsRead = 0;
-  FAT.Links.reserve((std::min<int64_t>(FHeader.csectFat(), fileSectors) + 16 + Ole2DifatHeadCount) * perSector);
+  FAT.Links.reserve(std::min<int64_t>(FHeader.csectFat(), fileSectors) * perSector);
 
   std::array<uint8_t, Ole2HeaderSize - Ole2HeaderDataSize> head;
   ReadPadded(stream, FHeader.StartOfs + Ole2HeaderDataSize, head.data(), head.size());
@@ -114,13 +116,13 @@ void TOle2File::ReadFAT(TStream& stream) {
 
 void TOle2File::ReadMiniFAT() {
   const uint32_t perSector = FHeader.SectorSize / 4;
-  if (FHeader.csectMiniFat() > FAT.Links.size()) RaiseInvalid();
+  if (FHeader.csectMiniFat() > FAT.Count()) RaiseInvalid();
   uint32_t sector = FHeader.sectMiniFatStart();
   for (uint32_t i = 0; i < FHeader.csectMiniFat(); ++i) {
-    if (sector == ENDOFCHAIN || sector >= FAT.Links.size()) RaiseInvalid();
+    if (sector == ENDOFCHAIN || sector >= FAT.Count()) RaiseInvalid();
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     for (uint32_t k = 0; k < perSector; ++k) MiniFAT.Links.push_back(GetLongWord(data, 4 * k));
-    sector = FAT.Links[sector];
+    sector = FAT.Link(sector);
   }
 }
 
@@ -187,7 +189,7 @@ void TOle2File::ReadBig(uint8_t* out, int64_t count) {
   const int64_t sectorSize = FHeader.SectorSize;
   uint32_t sector = FAT.FindSector(DIR->SectStart(), StreamPos >> FHeader.uSectorShift);
   while (count > 0) {
-    if (sector >= FAT.Links.size()) RaiseInvalid();
+    if (sector >= FAT.Count()) RaiseInvalid();
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     int64_t offset = StreamPos & (sectorSize - 1);
     int64_t n = std::min(count, sectorSize - offset);
@@ -210,7 +212,7 @@ void TOle2File::ReadSmall(uint8_t* out, int64_t count) {
   const int64_t perSector = FHeader.SectorSize / miniSize;
   uint32_t mini = MiniFAT.FindSector(DIR->SectStart(), StreamPos / miniSize);
   while (count > 0) {
-    if (mini >= MiniFAT.Links.size()) RaiseInvalid();
+    if (mini >= MiniFAT.Count()) RaiseInvalid();
     uint32_t sector = FAT.FindSector(ROOT->SectStart(), mini / perSector);
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     int64_t inMini = StreamPos % miniSize;

@@ -51,15 +51,15 @@ uint32_t TOle2File::CopyChain(TStream& output, uint32_t start, int64_t size, int
                               std::vector<uint32_t>& newFAT) {
   const uint32_t newStart = static_cast<uint32_t>(newFAT.size());
   int64_t copied = 0;
-  std::vector<bool> seen(FAT.Links.size(), false);
+  std::vector<bool> seen(FAT.Count(), false);
   for (uint32_t sector = start; sector != ENDOFCHAIN && copied < size;) {
-    if (sector >= FAT.Links.size() || seen[sector]) throw Exception(XlsMessages::ErrExcelInvalid);
+    if (sector >= FAT.Count() || seen[sector]) throw Exception(XlsMessages::ErrExcelInvalid);
     seen[sector] = true;
     const std::span<const uint8_t> data = SectorBuffer->Load(sector);
     output.WriteBuffer(data.data(), data.size());
     if (output.Position() != outputStart + static_cast<int64_t>(FHeader.SectorSize * (newFAT.size() + 2)))
       throw EAssertionFailed(XlsMessages::AssertNewStreamIO);
-    sector = FAT.Links[sector];
+    sector = FAT.Link(sector);
     copied += FHeader.SectorSize;
     newFAT.push_back(sector == ENDOFCHAIN || copied >= size ? ENDOFCHAIN : static_cast<uint32_t>(newFAT.size() + 1));
   }
@@ -158,6 +158,7 @@ void TOle2File::PrepareForWrite(TStream& output, const String& streamName,
   FHeader = header;
   FHeader.StartOfs = outputStart;
   FAT.Links = std::move(newFAT);
+  FAT.FreeTail = 0;
   FStream = &output;
   SectorBuffer = std::make_unique<TSectorBuffer>(FHeader, output);
   ROOT.reset();

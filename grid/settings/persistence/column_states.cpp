@@ -62,11 +62,12 @@ TColumnStates ParseColumnStates(const String& value) {
   // The first count entries; -1 marks none, and an index outside the columns
   // or given twice cannot take part in an order.
   const std::vector<int32_t> order = Integers(sections[2]);
+  std::vector<bool> taken(static_cast<size_t>(states.Count), false);
   for (size_t i = 0; i < std::min(order.size(), static_cast<size_t>(states.Count)); ++i) {
     const int32_t entry = order[i];
-    if (entry >= 0 && entry < states.Count &&
-        std::find(states.Order.begin(), states.Order.end(), entry) == states.Order.end())
-      states.Order.push_back(entry);
+    if (entry < 0 || entry >= states.Count || taken[entry]) continue;
+    taken[entry] = true;
+    states.Order.push_back(entry);
   }
   if (!sections[3].empty()) states.Visibility = SplitAt(sections[3], u',');
   return states;

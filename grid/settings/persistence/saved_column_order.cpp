@@ -1,16 +1,17 @@
 #include "grid/settings/persistence/saved_column_order.h"
 
-#include <algorithm>
-
 #include "grid/control/core/grid_control.h"
 #include "grid/model/int_list.h"
 
 std::vector<int32_t> InverseColumnOrder(const std::vector<int32_t>& order) {
+  // Where each position first appears in the order, -1 where it does not.
+  const auto count = static_cast<int32_t>(order.size());
+  std::vector<int32_t> first(order.size(), -1);
+  for (int32_t i = count - 1; i >= 0; --i)
+    if (order[i] >= 0 && order[i] < count) first[order[i]] = i;
   std::vector<int32_t> inverse;
-  for (int32_t p = 0; p < static_cast<int32_t>(order.size()); ++p) {
-    const auto found = std::find(order.begin(), order.end(), p);
-    if (found != order.end()) inverse.push_back(static_cast<int32_t>(found - order.begin()));
-  }
+  for (const int32_t index : first)
+    if (index >= 0) inverse.push_back(index);
   return inverse;
 }
 

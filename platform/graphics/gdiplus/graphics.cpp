@@ -68,18 +68,27 @@ bool Finite(const GpPath& path) {
 }
 
 // Paints source through the coverage of draw. centred puts pixel centres at
-// whole device coordinates (shapes); images put pixel corners there.
+// whole device coordinates (shapes); images put pixel corners there. The
+// coverage is made only within reach (device pixels), when given: nothing draw
+// does may fall outside it.
 Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias, bool centred,
-             const std::function<void(cairo_t*)>& draw) {
+             const std::function<void(cairo_t*)>& draw, const std::optional<TRect>& reach = std::nullopt) {
   Target t = TargetOf(*g);
   cairo_t* cr = cairo_create(t.surface);
   cairo_translate(cr, t.origin.x, t.origin.y);
   if (t.gdiClip) {
-    t.gdiClip->ForEachSpan([&](int32_t y, int32_t x0, int32_t x1) { cairo_rectangle(cr, x0, y, x1 - x0, 1); });
+    for (const SpanRegion::Band& band : t.gdiClip->Bands())
+      for (const SpanRegion::Span& span : band.spans)
+        cairo_rectangle(cr, span.x0, band.top, span.x1 - span.x0, band.bottom - band.top);
   } else {
     cairo_rectangle(cr, 0, 0, t.width, t.height);
   }
   cairo_clip(cr);
+  if (reach) {
+    // The alpha group below is as large as the clip: a small shape gets a small one.
+    cairo_rectangle(cr, reach->Left, reach->Top, reach->Width(), reach->Height());
+    cairo_clip(cr);
+  }
   double shift = centred ? 0.5 : 0;
   cairo_translate(cr, shift, shift);
   cairo_matrix_t base;  // device pixels
@@ -116,18 +125,49 @@ Status Paint(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_
   return Ok;
 }
 
+// PaintCoverage, the coverage made within reach when given.
+Status PaintShape(GpGraphics* g, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias,
+                  const std::function<void(cairo_t*)>& draw, const std::optional<TRect>& reach) {
+  bool centred = g->pixelOffset != PixelOffsetModeHalf && g->pixelOffset != PixelOffsetModeHighQuality;
+  return Paint(g, source, sourceInDevice, antialias, centred, draw, reach);
+}
+
+// The device pixels a shape drawn from these points can touch: their bounds
+// (a curve stays within its control points) widened by margin device pixels,
+// and one more for antialiasing and the pixel offset.
+TRect ReachOf(const GpPath& path, const cairo_matrix_t& device, double margin) {
+  if (path.points.empty()) return TRect{};
+  double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+  for (const GpPointF& p : path.points) {
+    double x = p.X, y = p.Y;
+    cairo_matrix_transform_point(&device, &x, &y);
+    left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+  }
+  // Points lie within the coordinate limit; the margin may not.
+  const double reach = std::min(margin, kDeviceCoordinateLimit) + 1;
+  return TRect{static_cast<int32_t>(std::floor(left - reach)), static_cast<int32_t>(std::floor(top - reach)),
+               static_cast<int32_t>(std::ceil(right + reach)), static_cast<int32_t>(std::ceil(bottom + reach))};
+}
+
+// How far a stroke of the pen reaches from its path in device pixels: half a
+// width, a miter up to its limit, the anchor caps two widths.
+double StrokeMargin(const GpPen& pen, double deviceWidth) { return deviceWidth * std::max(pen.miterLimit / 2.0, 2.25); }
+
 Status FillWith(GpGraphics* g, GpBrush* brush, const GpPath& path) {
   if (Status s = GraphicsReady(g); s != Ok) return s;
   if (!brush || !Finite(path)) return InvalidParameter;
   if (!PathWithinLimit(path, DeviceMatrix(*g))) return ValueOverflow;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*brush, deviceAligned);
-  Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g), [&](cairo_t* cr) {
-    ApplyWorld(cr, *g);
-    AppendPath(cr, path);
-    cairo_set_fill_rule(cr, path.fillMode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr);
-  });
+  Status status = PaintShape(
+      g, pattern, deviceAligned, ShapeAntialias(*g),
+      [&](cairo_t* cr) {
+        ApplyWorld(cr, *g);
+        AppendPath(cr, path);
+        cairo_set_fill_rule(cr, path.fillMode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+      },
+      ReachOf(path, DeviceMatrix(*g), 0));
   cairo_pattern_destroy(pattern);
   return status;
 }
@@ -235,8 +275,13 @@ Status StrokeWith(GpGraphics* g, GpPen* pen, const GpPath& path) {
   if (!PathWithinLimit(path, device) || pen->width * scale > kDeviceCoordinateLimit) return ValueOverflow;
   bool deviceAligned = false;
   cairo_pattern_t* pattern = BrushPattern(*pen->brush, deviceAligned);
-  Status status = PaintCoverage(g, pattern, deviceAligned, ShapeAntialias(*g),
-                                [&](cairo_t* cr) { StrokeCoverage(cr, *g, *pen, path); });
+  // A stroke made in world space is at most as wide as the world's largest stretch of it.
+  const double stretch =
+      std::sqrt(device.xx * device.xx + device.xy * device.xy + device.yx * device.yx + device.yy * device.yy);
+  const double deviceWidth = std::max(std::abs(pen->width) * (pen->unit == UnitWorld ? stretch : scale), 1.0);
+  Status status = PaintShape(
+      g, pattern, deviceAligned, ShapeAntialias(*g), [&](cairo_t* cr) { StrokeCoverage(cr, *g, *pen, path); },
+      ReachOf(path, device, StrokeMargin(*pen, deviceWidth)));
   cairo_pattern_destroy(pattern);
   return status;
 }
@@ -330,8 +375,7 @@ void ApplyWorld(cairo_t* cr, const GpGraphics& graphics) {
 
 Status PaintCoverage(GpGraphics* graphics, cairo_pattern_t* source, bool sourceInDevice, cairo_antialias_t antialias,
                      const std::function<void(cairo_t*)>& draw) {
-  bool centred = graphics->pixelOffset != PixelOffsetModeHalf && graphics->pixelOffset != PixelOffsetModeHighQuality;
-  return Paint(graphics, source, sourceInDevice, antialias, centred, draw);
+  return PaintShape(graphics, source, sourceInDevice, antialias, draw, std::nullopt);
 }
 
 Status GdipCreateFromHDC(HDC hdc, GpGraphics** graphics) {

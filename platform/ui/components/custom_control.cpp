@@ -11,8 +11,9 @@ namespace {
 
 // The canvases holding a DC they got for drawing outside painting.
 std::vector<TControlCanvas*>& CanvasesHoldingDC() {
-  static std::vector<TControlCanvas*> canvases;
-  return canvases;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const canvases = new std::vector<TControlCanvas*>;
+  return *canvases;
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 namespace {
 
 std::vector<TPopupMenu*>& PopupMenus() {
-  static std::vector<TPopupMenu*> menus;
-  return menus;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const menus = new std::vector<TPopupMenu*>;
+  return *menus;
 }
 
 uint16_t gNextCommand = 0;

@@ -21,8 +21,9 @@ namespace {
 
 // Controls whose window is being created; the first message binds the window.
 std::vector<TWinControl*>& CreationStack() {
-  static std::vector<TWinControl*> stack;
-  return stack;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const stack = new std::vector<TWinControl*>;
+  return *stack;
 }
 
 void MoveWindowOrg(HDC dc, int32_t dx, int32_t dy) {

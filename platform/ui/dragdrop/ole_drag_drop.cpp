@@ -19,8 +19,9 @@ int32_t gOleInitCount = 0;
 bool gDragActive = false;
 
 std::map<HWND, TComPtr<IDropTarget>>& Registrations() {
-  static std::map<HWND, TComPtr<IDropTarget>> registrations;
-  return registrations;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const registrations = new std::map<HWND, TComPtr<IDropTarget>>;
+  return *registrations;
 }
 
 DWORD CurrentKeyState() {

@@ -14,8 +14,9 @@ struct Hook {
 
 // Most recent first; removed hooks stay until no chain runs over them.
 std::vector<std::shared_ptr<Hook>>& Hooks() {
-  static std::vector<std::shared_ptr<Hook>> hooks;
-  return hooks;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const hooks = new std::vector<std::shared_ptr<Hook>>;
+  return *hooks;
 }
 
 HHOOK ToHandle(Hook* hook) { return reinterpret_cast<HHOOK>(hook); }

@@ -33,8 +33,9 @@ struct MenuRecord {
 };
 
 std::map<HMENU, MenuRecord>& Menus() {
-  static std::map<HMENU, MenuRecord> menus;
-  return menus;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const menus = new std::map<HMENU, MenuRecord>;
+  return *menus;
 }
 
 HMENU gNextMenu = 0x20000;

@@ -17,8 +17,9 @@
 namespace {
 
 std::deque<MSG>& Queue() {
-  static std::deque<MSG> queue;
-  return queue;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const queue = new std::deque<MSG>;
+  return *queue;
 }
 
 bool gQuitPosted = false;
@@ -33,8 +34,9 @@ struct Registration {
 
 // By upper-cased name.
 std::map<String, Registration>& Registered() {
-  static std::map<String, Registration> names;
-  return names;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const names = new std::map<String, Registration>;
+  return *names;
 }
 
 String Upper(const String& s) {

@@ -9,13 +9,15 @@
 namespace {
 
 std::map<HWND, cairo_surface_t*>& Surfaces() {
-  static std::map<HWND, cairo_surface_t*> surfaces;
-  return surfaces;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const surfaces = new std::map<HWND, cairo_surface_t*>;
+  return *surfaces;
 }
 
 std::map<HDC, HWND>& WindowDCs() {
-  static std::map<HDC, HWND> dcs;
-  return dcs;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const dcs = new std::map<HDC, HWND>;
+  return *dcs;
 }
 
 cairo_surface_t* ScreenSurface() {

@@ -31,8 +31,9 @@ struct Inbox {
 };
 
 Inbox& SentInbox() {
-  static Inbox inbox;
-  return inbox;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const inbox = new Inbox;
+  return *inbox;
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ struct Timer {
 };
 
 std::vector<Timer>& Timers() {
-  static std::vector<Timer> timers;
-  return timers;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const timers = new std::vector<Timer>;
+  return *timers;
 }
 
 uint64_t gOrder = 0;

@@ -13,13 +13,15 @@
 namespace {
 
 std::map<uintptr_t, std::unique_ptr<WindowRecord>>& Windows() {
-  static std::map<uintptr_t, std::unique_ptr<WindowRecord>> windows;
-  return windows;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const windows = new std::map<uintptr_t, std::unique_ptr<WindowRecord>>;
+  return *windows;
 }
 
 std::vector<WindowRecord*>& TopLevels() {
-  static std::vector<WindowRecord*> windows;
-  return windows;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const windows = new std::vector<WindowRecord*>;
+  return *windows;
 }
 
 String ClassKey(const String& name) {
@@ -30,8 +32,9 @@ String ClassKey(const String& name) {
 }
 
 std::map<String, WNDCLASS>& Classes() {
-  static std::map<String, WNDCLASS> classes;
-  return classes;
+  // Never destroyed: windows that exit handlers destroy still reach it.
+  static auto* const classes = new std::map<String, WNDCLASS>;
+  return *classes;
 }
 
 uintptr_t gNextHandle = 0x10010;

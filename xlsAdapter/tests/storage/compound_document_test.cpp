@@ -111,6 +111,25 @@ TEST(CompoundDocumentReader, HeaderFreeSlotsPadTheTable) {
   EXPECT_EQ(ReadAll(file, u"Workbook"), Pattern(5000, 1));
 }
 
+TEST(CompoundDocumentTable, FreeTailEntriesAreFreeAndEndEveryChain) {
+  TOle2FAT table;
+  table.Links = {1, ENDOFCHAIN, 200};
+  table.FreeTail = 300;
+  EXPECT_EQ(table.Count(), 303u);
+  EXPECT_EQ(table.Next(2), 200u);
+  EXPECT_EQ(table.Next(200), FREESECT);
+  EXPECT_EQ(table.Chain(0), (std::vector<uint32_t>{0, 1}));
+  EXPECT_NO_THROW(table.CheckChainLength(0, 2));
+  // Every road into the free entries ends in the engine's error, as does one past them.
+  const String invalid = XlsMessages::ErrExcelInvalid;
+  EXPECT_EQ(MessageOf([&] { table.Chain(2); }), invalid);
+  EXPECT_EQ(MessageOf([&] { table.Chain(302); }), invalid);
+  EXPECT_EQ(MessageOf([&] { table.CheckChainLength(2, 3); }), invalid);
+  EXPECT_EQ(MessageOf([&] { table.FindSector(2, 2); }), invalid);
+  EXPECT_EQ(MessageOf([&] { table.Next(303); }), invalid);
+  EXPECT_EQ(table.FindSector(2, 1), 200u);
+}
+
 // Damaged documents end in the engine's error, never in a hang or a bad read.
 struct Damage {
   const char* what;
@@ -126,10 +145,19 @@ const Damage kDamages[] = {
     {"directory loops", [](TestDocument& d) { d.SetFatLink(d.DirSector(), d.DirSector()); }, true},
     {"difat count without sectors", [](TestDocument& d) { d.Set32(72, 3); }, true},
     {"minifat count too large", [](TestDocument& d) { d.Set32(64, 50000); }, true},
-    {"stream size beyond its chain", [](TestDocument& d) {
-       d.Set32(d.SectorOffset(d.DirSector()) + 128 + 120, 900000); }, false},
-    {"small stream beyond the mini stream", [](TestDocument& d) {
-       d.Set32(d.SectorOffset(d.DirSector()) + 2 * 128 + 116, 500); }, false},
+    {"stream size beyond its chain",
+     [](TestDocument& d) { d.Set32(d.SectorOffset(d.DirSector()) + 128 + 120, 900000); }, false},
+    {"small stream beyond the mini stream",
+     [](TestDocument& d) { d.Set32(d.SectorOffset(d.DirSector()) + 2 * 128 + 116, 500); }, false},
+    // The header's free slots stand for free entries of the table.
+    {"link into the entries of a free slot", [](TestDocument& d) { d.SetFatLink(2, 5000); }, false},
+    {"minifat count within the free slots' entries", [](TestDocument& d) { d.Set32(64, 5000); }, true},
+    {"table sector listed after a free slot",
+     [](TestDocument& d) {
+       d.Set32(80, d.Get32(76));
+       d.Set32(76, 0xFFFFFFFF);
+     },
+     true},
 };
 
 TEST(CompoundDocumentReader, DamagedDocumentsRaiseTheEngineError) {

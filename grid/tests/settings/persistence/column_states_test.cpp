@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "grid/control/core/grid_control.h"
+#include "grid/exchange/cell_text_lines.h"
 #include "grid/model/int_list.h"
 #include "grid/settings/column_size.h"
+#include "grid/settings/persistence/saved_column_order.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/rtl/number_format.h"
 
 namespace {
 
@@ -59,6 +62,32 @@ TEST(ColumnStates, MovedColumnsRoundTrip) {
   target.StringToColumnStates(state);
   EXPECT_EQ(StateHeaders(target), u"ADBC");
   EXPECT_EQ(target.ColumnStatesToString(), state);
+}
+
+TEST(ColumnStates, InverseOrderTakesEachPositionsFirstIndex) {
+  // A repeated entry counts where it first stands; entries outside the order are left out.
+  const std::vector<std::pair<std::vector<int32_t>, std::vector<int32_t>>> cases = {
+      {{}, {}}, {{2, 0, 1}, {1, 2, 0}}, {{1, 1, 0}, {2, 0}}, {{-1, 5, 0}, {2}}, {{0, 3}, {0}}};
+  for (const auto& [order, inverse] : cases) EXPECT_EQ(InverseColumnOrder(order), inverse);
+}
+
+TEST(ColumnStates, TheWidestGridsReversedOrderAppliesAndRoundTrips) {
+  const int32_t count = MaxCellTextColumns;
+  String widths, order, visibility;
+  for (int32_t i = 0; i < count; ++i) {
+    const String comma = i > 0 ? u"," : u"";
+    widths += comma + u"64";
+    order += comma + IntToStr(count - 1 - i);
+    visibility += comma + u"1";
+  }
+  const String state = IntToStr(count) + u"#" + widths + u"#" + order + u"#" + visibility;
+  TRevUvarorEvur grid(nullptr);
+  grid.StringToColumnStates(state);
+  EXPECT_EQ(grid.ColCount(), count);
+  EXPECT_EQ(grid.ColumnStatesToString(), state);
+  TRevUvarorEvur copy(nullptr);
+  copy.StringToColumnStates(grid.ColumnStatesToString());
+  EXPECT_EQ(copy.ColumnStatesToString(), state);
 }
 
 TEST(ColumnStates, CountChangesTheColumns) {

@@ -80,17 +80,23 @@ void BM_GridRemoveAndInsertOneRowNearTheTop(benchmark::State& state) {
 }
 BENCHMARK(BM_GridRemoveAndInsertOneRowNearTheTop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The heap in use, large blocks that malloc maps on their own included.
+size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
 void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   auto grid = FilledGrid();
   TIntList everySecond(0, 0);
   for (int32_t r = 1; r < kRows; r += 2) everySecond.Add(r);
   double hiding = 0, showing = 0, bytes = 0;
   for (auto _ : state) {
-    const size_t heapBefore = mallinfo2().uordblks;
+    const size_t heapBefore = HeapInUse();
     auto start = Clock::now();
     grid->HideRowList(&everySecond);
     hiding += SecondsSince(start);
-    bytes += double(mallinfo2().uordblks) - double(heapBefore);
+    bytes += double(HeapInUse()) - double(heapBefore);
     start = Clock::now();
     grid->UnHideRowList();
     showing += SecondsSince(start);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -148,9 +149,12 @@ void TGridItems::MakeItems() {
   if (FRecords.empty()) return;
   assert(Count() == 0);
   const std::vector<TRecord> records = std::move(FRecords);
+  const std::vector<TShapeId> shapes = std::move(FShapeOf);
   FRecords.clear();
-  for (const TRecord& record : records) {
-    const TShape& shape = FShapes[static_cast<size_t>(record.Shape)];
+  FShapeOf.clear();
+  for (size_t k = 0; k < records.size(); ++k) {
+    const TRecord& record = records[k];
+    const TShape& shape = FShapes[shapes[k]];
     TGridItem* item = AddItem();
     item->SetIdx(record.Idx);
     item->SetLevel(shape.Level);
@@ -229,18 +233,14 @@ TGridItem* TGridItems::ItemAt(int32_t Place) const {
 }
 
 const TGridItems::TShape& TGridItems::ShapeAt(int32_t Place) const {
-  return FShapes[static_cast<size_t>(FRecords[static_cast<size_t>(Place)].Shape)];
+  return FShapes[FShapeOf[static_cast<size_t>(Place)]];
 }
 
-int32_t TGridItems::ShapeOf(int32_t Level, int32_t Height, int32_t Columns) {
-  const TShape shape{Level, Height, Columns};
-  const auto [at, added] = FShapeIndex.try_emplace(shape, static_cast<int32_t>(FShapes.size()));
-  if (added) FShapes.push_back(shape);
-  return at->second;
-}
-
-void TGridItems::SetShapeAt(int32_t Place, TShape Shape) {
-  FRecords[static_cast<size_t>(Place)].Shape = ShapeOf(Shape.Level, Shape.Height, Shape.Columns);
+int32_t TGridItems::ShapeOf(const TShape& Shape) {
+  if (const auto at = FShapeIndex.find(Shape); at != FShapeIndex.end()) return at->second;
+  if (FShapes.size() > std::numeric_limits<TShapeId>::max()) return -1;
+  FShapes.push_back(Shape);
+  return FShapeIndex[Shape] = static_cast<int32_t>(FShapes.size() - 1);
 }
 
 int32_t TGridItems::LevelAt(int32_t Place) const {
@@ -295,10 +295,16 @@ void TGridItems::EnsureColumnsAt(int32_t Place, int32_t Count) {
 
 void TGridItems::SetParkedColumnsAt(int32_t Place, int32_t Count) {
   assert(ParkedAt(Place));
-  if (TGridItem* item = ItemAt(Place)) return item->SetParkedColumns(Count);
-  TShape shape = ShapeAt(Place);
-  shape.Columns = Count;
-  SetShapeAt(Place, shape);
+  if (!ItemAt(Place)) {
+    TShape shape = ShapeAt(Place);
+    shape.Columns = Count;
+    if (const int32_t id = ShapeOf(shape); id >= 0) {
+      FShapeOf[static_cast<size_t>(Place)] = static_cast<TShapeId>(id);
+      return;
+    }
+    MakeItems();  // at the same places
+  }
+  ItemAt(Place)->SetParkedColumns(Count);
 }
 
 int32_t TGridItems::ReleaseParkedAt(int32_t Place) {
@@ -308,28 +314,47 @@ int32_t TGridItems::ReleaseParkedAt(int32_t Place) {
 
 void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
   assert(std::ranges::is_sorted(Rows, std::less<>(), &THiddenRow::Idx));
-  if (Count() > 0 || FItemsAsked) {
+  if (Count() == 0 && !FItemsAsked) {
+    std::vector<TShapeId> shapes;
+    shapes.reserve(Rows.size());
     for (const THiddenRow& row : Rows) {
-      TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
-      item->SetIdx(row.Idx);
-      item->SetLevel(row.Level);
-      item->SetHeight(row.Height);
-      item->SetRecord(FCells->ParkedRowKey(row.Handle));
-      item->Park(row.Handle, row.Columns);
+      const int32_t id = ShapeOf(TShape{row.Level, row.Height, row.Columns});
+      if (id < 0) break;
+      shapes.push_back(static_cast<TShapeId>(id));
     }
-    return;
+    if (shapes.size() == Rows.size()) return MergeRecords(Rows, shapes);
+    MakeItems();
   }
-  // One merge of two ascending runs into a vector of the exact size.
-  std::vector<TRecord> merged;
-  merged.reserve(FRecords.size() + Rows.size());
-  auto held = FRecords.begin();
   for (const THiddenRow& row : Rows) {
-    while (held != FRecords.end() && held->Idx < row.Idx) merged.push_back(*held++);
-    assert(held == FRecords.end() || held->Idx != row.Idx);
-    merged.push_back(TRecord{row.Idx, row.Handle, ShapeOf(row.Level, row.Height, row.Columns)});
+    TGridItem* item = InOrder ? InsertItem(CountBelow(row.Idx)) : AddItem();
+    item->SetIdx(row.Idx);
+    item->SetLevel(row.Level);
+    item->SetHeight(row.Height);
+    item->SetRecord(FCells->ParkedRowKey(row.Handle));
+    item->Park(row.Handle, row.Columns);
   }
-  merged.insert(merged.end(), held, FRecords.end());
-  FRecords = std::move(merged);
+}
+
+void TGridItems::MergeRecords(const std::vector<THiddenRow>& Rows, const std::vector<TShapeId>& Shapes) {
+  // One merge of two ascending runs into vectors of the exact size.
+  std::vector<TRecord> records;
+  std::vector<TShapeId> shapes;
+  records.reserve(FRecords.size() + Rows.size());
+  shapes.reserve(records.capacity());
+  size_t held = 0;
+  for (size_t k = 0; k < Rows.size(); ++k) {
+    for (; held < FRecords.size() && FRecords[held].Idx < Rows[k].Idx; ++held) {
+      records.push_back(FRecords[held]);
+      shapes.push_back(FShapeOf[held]);
+    }
+    assert(held == FRecords.size() || FRecords[held].Idx != Rows[k].Idx);
+    records.push_back(TRecord{Rows[k].Idx, Rows[k].Handle});
+    shapes.push_back(Shapes[k]);
+  }
+  records.insert(records.end(), FRecords.begin() + static_cast<ptrdiff_t>(held), FRecords.end());
+  shapes.insert(shapes.end(), FShapeOf.begin() + static_cast<ptrdiff_t>(held), FShapeOf.end());
+  FRecords = std::move(records);
+  FShapeOf = std::move(shapes);
 }
 
 void TGridItems::SetIdxAll(const std::vector<int32_t>& ByPlace) {
@@ -364,11 +389,14 @@ void TGridItems::RemovePlaces(const std::vector<int32_t>& Places) {
       if (FRecords[k].Handle >= 0) FCells->DropParked(FRecords[k].Handle);
       continue;
     }
+    FShapeOf[kept] = FShapeOf[k];
     FRecords[kept++] = FRecords[k];
   }
   FRecords.resize(kept);
+  FShapeOf.resize(kept);
   if (FRecords.empty()) {
     FRecords.shrink_to_fit();
+    FShapeOf.shrink_to_fit();
     FShapes.clear();
     FShapeIndex.clear();
   }

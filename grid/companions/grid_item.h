@@ -94,7 +94,8 @@ struct THiddenRow {
 };
 
 // The grid's hidden rows. Rows the grid hides are kept as compact records
-// (index, parked handle and a shared {level, height, columns} entry) sorted
+// (index, parked handle and a shared {level, height, columns} entry: 10
+// bytes a row) sorted
 // by index; `TGridItem` objects exist only once a caller asks for the
 // collection (`MakeItems`), and from then on every hidden row is an item, so
 // that a caller that keeps the collection sees every row come and go. The
@@ -169,24 +170,28 @@ class TGridItems : public TCollection {
 
  private:
   // A hidden row kept without an item. Rows hidden together share their
-  // level, height and column count: one entry of FShapes for them all.
+  // level, height and column count: one entry of FShapes for them all, named
+  // by the row's entry in FShapeOf. A store whose rows need more shapes than
+  // those entries can name keeps its rows as items.
   struct TRecord {
     int32_t Idx;
     int32_t Handle;  // -1 once released
-    int32_t Shape;
   };
   struct TShape {
     int32_t Level, Height, Columns;
     auto operator<=>(const TShape&) const = default;
   };
+  using TShapeId = uint16_t;
   void BuildIndex() const;
   const std::vector<TGridItem*>& ItemsByIdx() const;
-  int32_t ShapeOf(int32_t Level, int32_t Height, int32_t Columns);
+  // The entry of Shape, -1 when it is new and the table is full.
+  int32_t ShapeOf(const TShape& Shape);
   const TShape& ShapeAt(int32_t Place) const;
-  void SetShapeAt(int32_t Place, TShape Shape);
+  void MergeRecords(const std::vector<THiddenRow>& Rows, const std::vector<TShapeId>& Shapes);
 
   TGridCellStore* FCells;
-  std::vector<TRecord> FRecords;  // ascending Idx, each Idx once; empty while there are items
+  std::vector<TRecord> FRecords;   // ascending Idx, each Idx once; empty while there are items
+  std::vector<TShapeId> FShapeOf;  // beside FRecords
   std::vector<TShape> FShapes;
   std::map<TShape, int32_t> FShapeIndex;
   bool FItemsAsked = false;  // rows come in as items

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/companions/grid_item.h"
+#include "platform/rtl/number_format.h"
 #include "platform/ui/grids/cell_store.h"
 
 namespace {
@@ -147,6 +148,38 @@ TEST(GridItems, RecordsAnswerAsTheItemsMadeFromThemDo) {
       check("shifted in round " + std::to_string(round));
     }
   }
+}
+
+// Records share entries for their level, height and column count; a store
+// whose rows need more entries than a record can name keeps its rows as
+// items, at the same places and with everything they held.
+TEST(GridItems, RowsNeedingMoreSharedEntriesThanRecordsCanNameBecomeItems) {
+  TGridCellStore cells;
+  TGridItems items(&cells);
+  constexpr int32_t kDistinct = 65536;  // as many entries as there are
+  std::vector<THiddenRow> rows;
+  for (int32_t r = 0; r < kDistinct; ++r) {
+    cells.SetText(0, r, IntToStr(r));
+    rows.push_back(THiddenRow{2 * r, 0, 10 + r, cells.ParkRow(r), 1});
+  }
+  items.AddRows(rows, false);
+  ASSERT_EQ(items.Rows(), kDistinct);
+  EXPECT_EQ(items.Count(), 0) << "every row is still a record";
+  items.SetParkedColumnsAt(5, 3);  // a new entry: the rows become items
+  ASSERT_EQ(items.Count(), kDistinct);
+  EXPECT_EQ(items.ColumnsAt(5), 3);
+  EXPECT_EQ(items.Item(5)->ColumnCount(), 3);
+  cells.SetText(0, kDistinct, u"last");
+  items.AddRows({THiddenRow{2 * kDistinct + 1, 4, 9, cells.ParkRow(kDistinct), 1}}, false);
+  ASSERT_EQ(items.Count(), kDistinct + 1) << "rows that come later are items too";
+  for (int32_t k : {0, 5, kDistinct - 1}) {
+    EXPECT_EQ(items.IdxAt(k), 2 * k) << k;
+    EXPECT_EQ(items.HeightAt(k), 10 + k) << k;
+    EXPECT_EQ(items.TextAt(k, 0), IntToStr(k)) << k;
+  }
+  EXPECT_EQ(items.TextAt(kDistinct, 0), u"last");
+  EXPECT_EQ(items.LevelAt(kDistinct), 4);
+  EXPECT_EQ(items.NthFreeRow(3), 7);
 }
 
 }  // namespace

@@ -266,7 +266,10 @@ void TGridCellStore::MoveRow(int32_t from, int32_t to) {
 }
 
 void TGridCellStore::MapRows(int32_t count) {
-  FRowMap.reserve(static_cast<size_t>(std::max(count, 0)));
+  // Room for count rows in one step, growing at least twofold: a map that
+  // grows a row at a time must not move every time.
+  if (static_cast<size_t>(std::max(count, 0)) > FRowMap.capacity())
+    FRowMap.reserve(std::max(static_cast<size_t>(count), 2 * FRowMap.capacity()));
   for (int32_t row = static_cast<int32_t>(FRowMap.size()); row < count; ++row) FRowMap.push_back(row + FAside);
 }
 

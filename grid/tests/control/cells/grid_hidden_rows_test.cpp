@@ -502,3 +502,59 @@ TEST_F(HiddenRowsTest, ColumnsChangedUnderACollapsedNodeLeaveItsRowsAsUnderAnOpe
       }
   }
 }
+
+// Rows inserted, removed, moved, swapped and sorted while rows are hidden
+// (by hand and by a filter level) leave the grid the same whether the store
+// keeps the hidden rows as records or a caller has asked for them as items:
+// the same rows shown, hidden and read by real row, and the same order once
+// every row is shown again.
+TEST_F(HiddenRowsTest, RowRoadsLeaveTheSameRowsWhetherHiddenRowsAreRecordsOrItems) {
+  const std::vector<std::pair<const char*, void (*)(TRevUvarorEvur&)>> roads = {
+      {"insert", [](TRevUvarorEvur& g) { g.InsertRows(2, 2); }},
+      {"insert at the top", [](TRevUvarorEvur& g) { g.InsertRows(0, 1); }},
+      {"remove", [](TRevUvarorEvur& g) { g.RemoveRows(1, 3); }},
+      {"remove the last", [](TRevUvarorEvur& g) { g.RemoveRows(g.RowCount() - 1, 1); }},
+      {"move", [](TRevUvarorEvur& g) { g.MoveRow(1, 5); }},
+      {"swap", [](TRevUvarorEvur& g) { g.SwapRows(0, 4); }},
+      {"sort", [](TRevUvarorEvur& g) { g.Sort(1, sdDescending); }},
+      {"insert, remove, insert",
+       [](TRevUvarorEvur& g) {
+         g.InsertRows(3, 1);
+         g.RemoveRows(0, 2);
+         g.InsertRows(g.RowCount(), 2);
+       }},
+  };
+  const auto hide = [](TRevUvarorEvur& g) {
+    g.SetColCount(2);
+    g.SetRowCount(12);
+    for (int32_t r = 0; r < 12; ++r)
+      for (int32_t c = 0; c < 2; ++c) g.SetCells(c, r, CellName(c, r));
+    g.HideRows(3, 4);
+    TIntList list(0, 0);
+    for (int32_t r : {1, 5, 6}) list.Add(r);  // real rows 1, 7 and 8
+    g.HideRowList(&list);
+    g.HideRow(10);
+  };
+  for (const auto& [what, take] : roads) {
+    TRevUvarorEvur records{nullptr}, items{nullptr};
+    hide(records);
+    hide(items);
+    ASSERT_EQ(items.HiddenRows()->Count(), 6) << what;
+    take(records);
+    take(items);
+    ASSERT_EQ(records.NumHiddenRows(), items.NumHiddenRows()) << what;
+    ASSERT_EQ(records.RowCount(), items.RowCount()) << what;
+    for (int32_t r = 0; r < records.TotalRowCount(); ++r) {
+      EXPECT_EQ(records.IsHiddenRow(r), items.IsHiddenRow(r)) << what << " real " << r;
+      EXPECT_EQ(records.AllCells(0, r), items.AllCells(0, r)) << what << " real " << r;
+      EXPECT_EQ(records.RealToDisplRow(r), items.RealToDisplRow(r)) << what << " real " << r;
+    }
+    for (int32_t d = 0; d < records.RowCount(); ++d)
+      EXPECT_EQ(records.DisplToRealRow(d), items.DisplToRealRow(d)) << what << " displayed " << d;
+    records.UnHideRowsAll();
+    items.UnHideRowsAll();
+    ASSERT_EQ(records.RowCount(), items.RowCount()) << what;
+    for (int32_t r = 0; r < records.RowCount(); ++r)
+      EXPECT_EQ(records.Cells(0, r), items.Cells(0, r)) << what << " row " << r;
+  }
+}

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 namespace large_block {
 
@@ -49,6 +51,41 @@ void Deallocate(void* block, size_t bytes) {
 
 }  // namespace large_block
 
+namespace {
+
+// The mapping of the last mapped block given back, kept for the next block
+// that needs one: a stream written again and again (a sheet stored at every
+// switch, a workbook's strings read at every open) then writes into pages
+// that are there instead of having the kernel clear fresh ones every time.
+// One mapping of at most KeptAtMost bytes stays in the process.
+constexpr size_t KeptAtMost = 32 * large_block::HugePageBytes;
+
+struct TKeptMapping {
+  uint8_t* Data = nullptr;
+  size_t Bytes = 0;
+};
+
+std::mutex KeptLock;
+TKeptMapping Kept;
+
+// The kept mapping when it holds at least bytes, else none.
+TKeptMapping TakeKeptMapping(size_t bytes) {
+  const std::lock_guard lock(KeptLock);
+  if (Kept.Bytes < bytes) return {};
+  return std::exchange(Kept, {});
+}
+
+// Keeps the larger of the mapping and the one kept, unmapping the other.
+void GiveBackMapping(TKeptMapping mapping) {
+  if (mapping.Bytes <= KeptAtMost) {
+    const std::lock_guard lock(KeptLock);
+    if (mapping.Bytes > Kept.Bytes) std::swap(mapping, Kept);
+  }
+  if (mapping.Data) munmap(mapping.Data, mapping.Bytes);
+}
+
+}  // namespace
+
 void TGrowableBlock::Reserve(size_t capacity, size_t kept) {
   if (capacity <= FCapacity) return;
   kept = std::min(kept, FCapacity);
@@ -66,16 +103,17 @@ void TGrowableBlock::Reserve(size_t capacity, size_t kept) {
     FCapacity = rounded;
     return;
   }
-  auto* moved = static_cast<uint8_t*>(large_block::Allocate(rounded));
-  if (kept > 0) std::memcpy(moved, FData, kept);
+  TKeptMapping moved = TakeKeptMapping(rounded);
+  if (!moved.Data) moved = {static_cast<uint8_t*>(large_block::Allocate(rounded)), rounded};
+  if (kept > 0) std::memcpy(moved.Data, FData, kept);
   Free();
-  FData = moved;
-  FCapacity = rounded;
+  FData = moved.Data;
+  FCapacity = moved.Bytes;
 }
 
 void TGrowableBlock::Free() {
   if (large_block::IsMapped(FCapacity))
-    munmap(FData, FCapacity);
+    GiveBackMapping({FData, FCapacity});
   else
     std::free(FData);
   FData = nullptr;

@@ -55,9 +55,12 @@ TEST(GrowableBlock, AskingForLessKeepsTheBlockAndFreeingEmptiesIt) {
   TGrowableBlock block;
   block.Reserve(3 * kHuge, 0);
   uint8_t* const held = block.Data();
+  // A mapping kept from a block given back may be larger than asked for.
+  const size_t capacity = block.Capacity();
+  EXPECT_GE(capacity, 3 * kHuge);
   block.Reserve(kHuge, 0);
   EXPECT_EQ(held, block.Data());
-  EXPECT_EQ(3 * kHuge, block.Capacity());
+  EXPECT_EQ(capacity, block.Capacity());
   block.Free();
   EXPECT_EQ(nullptr, block.Data());
   EXPECT_EQ(0u, block.Capacity());
@@ -75,6 +78,29 @@ TEST(GrowableBlock, MemoryThatIsNotThereLeavesTheBlockAsItWas) {
     EXPECT_GE(block.Capacity(), capacity);
     EXPECT_TRUE(Holds(block.Data(), capacity, 3));
   }
+}
+
+// A mapped block given back keeps its mapping for the next block that needs
+// one (the larger of it and the one kept before); a block that finds none
+// kept maps its own.
+TEST(GrowableBlock, AMappingGivenBackServesTheNextMappedBlock) {
+  {
+    TGrowableBlock given;
+    given.Reserve(3 * kHuge, 0);
+    Fill(given.Data(), 3 * kHuge, 5);
+  }
+  TGrowableBlock next;
+  next.Reserve(10, 0);
+  Fill(next.Data(), 10, 9);
+  next.Reserve(kHuge, 10);
+  EXPECT_GE(next.Capacity(), 3 * kHuge);
+  EXPECT_TRUE(HugeAligned(next.Data()));
+  EXPECT_TRUE(Holds(next.Data(), 10, 9));
+  next.Data()[next.Capacity() - 1] = 1;
+  TGrowableBlock other;
+  other.Reserve(kHuge, 0);
+  EXPECT_EQ(kHuge, other.Capacity());
+  EXPECT_NE(next.Data(), other.Data());
 }
 
 // A memory stream written in small pieces past several huge pages, read

@@ -1,8 +1,10 @@
 #include "platform/rtl/streaming/reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/collection.h"
@@ -14,6 +16,7 @@
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/scoped_value.h"
 #include "platform/rtl/streaming/extended.h"
+#include "platform/rtl/streaming/name_lookup.h"
 #include "platform/rtl/string_utils.h"
 
 namespace {
@@ -35,10 +38,31 @@ void CheckComponentName(const String& name) {
     InvalidImage();
 }
 
-// SameText against a name of an enumeration or set; the lengths are compared
-// first, so only a name of the same length becomes a string.
-bool SameName(const String& text, const char16_t* name) {
-  return std::char_traits<char16_t>::length(name) == text.size() && SameText(text, name);
+// A name, identifier or short text read as characters without a string
+// on the heap: ASCII (nearly every name) widened into a buffer on the
+// stack, anything else decoded from UTF-8.
+class TShortText {
+ public:
+  std::u16string_view Set(std::span<const uint8_t> bytes) {
+    if (std::all_of(bytes.begin(), bytes.end(), [](uint8_t c) { return c < 0x80; })) {
+      std::copy(bytes.begin(), bytes.end(), FChars.begin());
+      return {FChars.data(), bytes.size()};
+    }
+    FDecoded = Utf8ToString(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return FDecoded;
+  }
+
+ private:
+  std::array<char16_t, 255> FChars;
+  String FDecoded;
+};
+
+std::span<const uint8_t> AsciiBytes(std::string_view text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+const TPropInfo* PublishedProperty(const TPersistent& instance, std::u16string_view name) {
+  return FindProperty(instance.PublishedProperties().Properties(), name);
 }
 
 // The name a root read from a stream takes: the stored one, or, when its
@@ -55,6 +79,8 @@ String UniqueRootName(const TComponent& root, const String& name) {
   return unique;
 }
 }  // namespace
+
+TReader::TReader(TStream& stream) : TFiler(stream), FMemory(dynamic_cast<TCustomMemoryStream*>(&stream)) {}
 
 class TReader::TDepthGuard {
  public:
@@ -205,29 +231,30 @@ void TReader::DropFixupsOf(TCollection* collection) {
 // Properties
 
 void TReader::ReadProperty(TPersistent* instance) {
-  const String fullName = ReadStr();
+  TShortText text;
+  const std::u16string_view fullName = text.Set(TakeStr());
   TPersistent* target = instance;
   size_t start = 0;
-  for (size_t dot = fullName.find(u'.'); dot != String::npos; dot = fullName.find(u'.', start)) {
-    const TPropInfo* info = GetPropInfo(*target, fullName.substr(start, dot - start));
+  for (size_t dot = fullName.find(u'.'); dot != fullName.npos; dot = fullName.find(u'.', start)) {
+    const TPropInfo* info = PublishedProperty(*target, fullName.substr(start, dot - start));
     TPersistent* inner = info && info->Kind == tkClass ? info->GetObject(*target) : nullptr;
-    if (inner == nullptr) PropertyError(fullName);
+    if (inner == nullptr) PropertyError(String(fullName));
     target = inner;
     start = dot + 1;
   }
-  const String name = fullName.substr(start);
-  if (const TPropInfo* info = GetPropInfo(*target, name)) {
+  const std::u16string_view name = fullName.substr(start);
+  if (const TPropInfo* info = PublishedProperty(*target, name)) {
     ReadPropValue(target, *info);
     return;
   }
   bool handled = false;
   {
-    const TScopedValue<String> propName(FPropName, name);
+    const TScopedValue<String> propName(FPropName, String(name));
     const TScopedValue<bool> propHandled(FPropHandled, false);
     target->DefineProperties(*this);
     handled = FPropHandled;
   }
-  if (!handled) PropertyError(fullName);
+  if (!handled) PropertyError(String(fullName));
 }
 
 void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info) {
@@ -239,7 +266,8 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info) {
     case tkInteger: {
       if (NextValue() == vaIdent && !info.Idents.empty()) {
         int32_t value = 0;
-        if (!IdentToInt(ReadIdent(), value, info.Idents)) PropValueError();
+        TShortText text;
+        if (!FindIdentValue(text.Set(TakeIdent()), info.Idents, value)) PropValueError();
         info.SetOrd(*instance, value);
       } else {
         info.SetOrd(*instance, ReadInt64());
@@ -247,9 +275,10 @@ void TReader::ReadPropValue(TPersistent* instance, const TPropInfo& info) {
       return;
     }
     case tkEnumeration: {
-      const String ident = ReadIdent();
+      TShortText text;
+      const std::u16string_view ident = text.Set(TakeIdent());
       for (size_t i = 0; i < info.Names.size(); ++i)
-        if (SameName(ident, info.Names[i])) {
+        if (SameIdent(ident, info.Names[i])) {
           info.SetOrd(*instance, static_cast<int64_t>(i));
           return;
         }
@@ -318,9 +347,9 @@ void TReader::DefineBinaryProperty(const String& name, const TStreamProc& readDa
   if (FPropHandled || !readData || !SameText(name, FPropName)) return;
   FPropHandled = true;
   if (ReadValue() != vaBinary) PropValueError();
-  const std::string bytes = ReadBytes(ReadLength(1));
+  const int64_t length = ReadLength(1);
   TMemoryStream data;
-  data.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  data.WriteBuffer(Take(length), length);
   data.SetPosition(0);
   readData(data);
 }
@@ -350,15 +379,15 @@ int64_t TReader::ReadInt64() {
     case vaInt8:
       return static_cast<int8_t>(ReadByte());
     case vaInt16: {
-      const std::string bytes = ReadBytes(2);
-      return static_cast<int16_t>(uint8_t(bytes[0]) | (uint8_t(bytes[1]) << 8));
+      const uint8_t* bytes = Take(2);
+      return static_cast<int16_t>(bytes[0] | (bytes[1] << 8));
     }
     case vaInt32:
       return ReadInt32();
     case vaInt64: {
-      const std::string bytes = ReadBytes(8);
+      const uint8_t* bytes = Take(8);
       uint64_t value = 0;
-      for (int i = 0; i < 8; ++i) value |= uint64_t(uint8_t(bytes[i])) << (8 * i);
+      for (int i = 0; i < 8; ++i) value |= uint64_t(bytes[i]) << (8 * i);
       return static_cast<int64_t>(value);
     }
     default:
@@ -384,28 +413,24 @@ long double TReader::ReadFloat() {
   ReadValue();
   switch (type) {
     case vaExtended: {
-      const std::string bytes = ReadBytes(10);
       TExtended80 extended;
-      std::memcpy(extended.data(), bytes.data(), extended.size());
+      std::memcpy(extended.data(), Take(10), extended.size());
       return DecodeExtended(extended);
     }
     case vaSingle: {
-      const std::string bytes = ReadBytes(4);
       float value;
-      std::memcpy(&value, bytes.data(), 4);
+      std::memcpy(&value, Take(4), 4);
       return value;
     }
     case vaDouble:
     case vaDate: {
-      const std::string bytes = ReadBytes(8);
       double value;
-      std::memcpy(&value, bytes.data(), 8);
+      std::memcpy(&value, Take(8), 8);
       return value;
     }
     case vaCurrency: {  // a 64-bit count of ten-thousandths
-      const std::string bytes = ReadBytes(8);
       int64_t value;
-      std::memcpy(&value, bytes.data(), 8);
+      std::memcpy(&value, Take(8), 8);
       return static_cast<long double>(value) / 10000;
     }
     default:
@@ -415,17 +440,14 @@ long double TReader::ReadFloat() {
 
 String TReader::ReadString() {
   switch (ReadValue()) {
-    case vaString:
-      return AnsiToString(ReadBytes(ReadByte()));
-    case vaLString:
-      return AnsiToString(ReadBytes(ReadLength(1)));
-    case vaUTF8String:
-      return Utf8ToString(ReadBytes(ReadLength(1)));
+    case vaString: return AnsiToString(TakeChars(ReadByte()));
+    case vaLString: return AnsiToString(TakeChars(ReadLength(1)));
+    case vaUTF8String: return Utf8ToString(TakeChars(ReadLength(1)));
     case vaWString: {
-      const std::string bytes = ReadBytes(ReadLength(2) * 2);
-      String text(bytes.size() / 2, u'\0');
-      for (size_t i = 0; i < text.size(); ++i)
-        text[i] = static_cast<char16_t>(uint8_t(bytes[2 * i]) | (uint8_t(bytes[2 * i + 1]) << 8));
+      const int64_t length = ReadLength(2);
+      const uint8_t* bytes = Take(length * 2);
+      String text(static_cast<size_t>(length), u'\0');
+      for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
       return text;
     }
     default:
@@ -434,43 +456,44 @@ String TReader::ReadString() {
 }
 
 String TReader::ReadIdent() {
+  TShortText text;
+  return String(text.Set(TakeIdent()));
+}
+
+std::span<const uint8_t> TReader::TakeIdent() {
   switch (ReadValue()) {
-    case vaIdent:
-      return ReadStr();
-    case vaFalse:
-      return u"False";
-    case vaTrue:
-      return u"True";
-    case vaNil:
-      return u"nil";
-    case vaNull:
-      return u"Null";
+    case vaIdent: return TakeStr();
+    case vaFalse: return AsciiBytes("False");
+    case vaTrue: return AsciiBytes("True");
+    case vaNil: return AsciiBytes("nil");
+    case vaNull: return AsciiBytes("Null");
     default:
       PropValueError();
   }
 }
 
 String TReader::ReadStr() {
+  TShortText text;
+  return String(text.Set(TakeStr()));
+}
+
+std::span<const uint8_t> TReader::TakeStr() {
   const uint8_t length = ReadByte();
-  if (length > FStream.Size() - FStream.Position()) throw EReadError(Messages::SReadError);
-  char bytes[255];
-  FStream.ReadBuffer(bytes, length);
-  // Names are mostly 7-bit: their characters are their bytes.
-  if (std::all_of(bytes, bytes + length, [](char c) { return static_cast<uint8_t>(c) < 0x80; }))
-    return String(bytes, bytes + length);
-  return Utf8ToString(std::string_view(bytes, length));
+  return {Take(length), length};
 }
 
 uint64_t TReader::ReadSet(TEnumNames names) {
   CheckValue(vaSet);
   uint64_t mask = 0;
-  for (String name = ReadStr(); !name.empty(); name = ReadStr()) {
+  for (;;) {
+    TShortText text;
+    const std::u16string_view name = text.Set(TakeStr());
+    if (name.empty()) return mask;
     size_t member = 0;
-    while (member < names.size() && member < 64 && !SameName(name, names[member])) ++member;
+    while (member < names.size() && member < 64 && !SameIdent(name, names[member])) ++member;
     if (member == names.size() || member == 64) PropValueError();
     mask |= uint64_t(1) << member;
   }
-  return mask;
 }
 
 void TReader::SkipValue() {
@@ -532,40 +555,60 @@ int64_t TReader::Position() { return FStream.Position(); }
 
 // Bytes
 
+// A memory stream is read in place; any other stream a read at a time.
+
 uint8_t TReader::ReadByte() {
+  if (FMemory) return *Take(1);
   uint8_t byte = 0;
   FStream.ReadBuffer(&byte, 1);
   return byte;
 }
 
 uint8_t TReader::PeekByte() {
+  if (FMemory) {
+    const int64_t position = FMemory->Position();
+    if (position < 0 || position >= FMemory->Size()) throw EReadError(Messages::SReadError);
+    return FMemory->Memory()[position];
+  }
   const uint8_t byte = ReadByte();
   FStream.Seek(-1, soCurrent);
   return byte;
 }
 
 int32_t TReader::ReadInt32() {
-  const std::string bytes = ReadBytes(4);
+  const uint8_t* bytes = Take(4);
   uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= uint32_t(uint8_t(bytes[i])) << (8 * i);
+  for (int i = 0; i < 4; ++i) value |= uint32_t(bytes[i]) << (8 * i);
   return static_cast<int32_t>(value);
 }
 
-std::string TReader::ReadBytes(int64_t count) {
-  if (count < 0 || count > FStream.Size() - FStream.Position()) throw EReadError(Messages::SReadError);
-  std::string bytes(static_cast<size_t>(count), '\0');
-  FStream.ReadBuffer(bytes.data(), count);
-  return bytes;
+const uint8_t* TReader::Take(int64_t count) {
+  if (FMemory) {
+    const int64_t position = FMemory->Position();
+    if (count < 0 || position < 0 || count > FMemory->Size() - position) throw EReadError(Messages::SReadError);
+    FMemory->Seek(count, soCurrent);
+    return FMemory->Memory() + position;
+  }
+  if (count < 0 || count > BytesLeft()) throw EReadError(Messages::SReadError);
+  FBuffer.resize(static_cast<size_t>(count));
+  FStream.ReadBuffer(FBuffer.data(), count);
+  return reinterpret_cast<const uint8_t*>(FBuffer.data());
+}
+
+std::string_view TReader::TakeChars(int64_t count) {
+  return {reinterpret_cast<const char*>(Take(count)), static_cast<size_t>(count)};
 }
 
 void TReader::SkipBytes(int64_t count) {
-  if (count < 0 || count > FStream.Size() - FStream.Position()) throw EReadError(Messages::SReadError);
+  if (count < 0 || count > BytesLeft()) throw EReadError(Messages::SReadError);
   FStream.Seek(count, soCurrent);
 }
 
+int64_t TReader::BytesLeft() { return FStream.Size() - FStream.Position(); }
+
 int64_t TReader::ReadLength(int64_t unitSize) {
   const int64_t length = ReadInt32();
-  if (length < 0 || length * unitSize > FStream.Size() - FStream.Position()) throw EReadError(Messages::SReadError);
+  if (length < 0 || length * unitSize > BytesLeft()) throw EReadError(Messages::SReadError);
   return length;
 }
 

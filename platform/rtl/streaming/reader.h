@@ -20,6 +20,9 @@
 // anything is allocated, and nesting is limited, so damaged data ends in one
 // of these errors.
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rtl/streaming/filer.h"
@@ -28,10 +31,11 @@
 
 class TCollection;
 class TCollectionItem;
+class TCustomMemoryStream;
 
 class TReader : public TFiler {
  public:
-  explicit TReader(TStream& stream) : TFiler(stream) {}
+  explicit TReader(TStream& stream);
 
   // Reads "TPF0" and a component record into root, or into a new component
   // of the registered class the record names when root is nil (the class
@@ -110,9 +114,18 @@ class TReader : public TFiler {
   uint8_t ReadByte();
   uint8_t PeekByte();
   int32_t ReadInt32();
-  // Reads count bytes; count must not exceed what the stream has left.
-  std::string ReadBytes(int64_t count);
+  // The next count bytes, moving past them: in place in a memory stream,
+  // else read into FBuffer (valid up to the next read). Fewer left than
+  // count raises the read error.
+  const uint8_t* Take(int64_t count);
+  // Take's bytes as characters.
+  std::string_view TakeChars(int64_t count);
   void SkipBytes(int64_t count);
+  int64_t BytesLeft();
+  // The bytes of a short string (after its length byte).
+  std::span<const uint8_t> TakeStr();
+  // The UTF-8 bytes of an identifier value (see ReadIdent).
+  std::span<const uint8_t> TakeIdent();
   // A length field of a value; negative or beyond the stream's end raises the read error.
   int64_t ReadLength(int64_t unitSize);
   [[noreturn]] void PropValueError();
@@ -126,4 +139,6 @@ class TReader : public TFiler {
   String FPropName;
   bool FPropHandled = false;
   int FDepth = 0;
+  TCustomMemoryStream* const FMemory;  // the stream, when it is one
+  std::string FBuffer;
 };

@@ -1,7 +1,6 @@
 #include "platform/rtl/streaming/writer.h"
 
-#include <array>
-#include <limits>
+#include <optional>
 #include <string_view>
 
 #include "platform/rtl/collection.h"
@@ -9,45 +8,85 @@
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/scope_exit.h"
 #include "platform/rtl/streaming/extended.h"
+#include "platform/rtl/streaming/name_lookup.h"
 #include "platform/rtl/streaming/value_bytes.h"
 
 namespace {
-// A short string of ASCII pieces (a length byte, then the characters) built
-// on the stack: the names, identifiers and most texts of a component image,
-// written without a copy on the heap. Anything else takes the general road.
-class TAsciiShortString {
- public:
-  // False when a piece holds a character above 127 or the whole is longer
-  // than a short string holds.
-  bool Set(std::u16string_view head, std::u16string_view tail = {}) {
-    const size_t length = head.size() + tail.size();
-    if (length > 255) return false;
-    char* next = FBytes.data();
-    *next++ = static_cast<char>(length);
-    for (const std::u16string_view piece : {head, tail})
-      for (const char16_t c : piece) {
-        if (c >= 0x80) return false;
-        *next++ = static_cast<char>(c);
-      }
-    FSize = length + 1;
-    return true;
+// Appends a short string (a length byte, then the characters) of ASCII
+// bytes and ASCII characters: nearly every name, identifier and text of a
+// component image. False, with nothing appended, when tail holds a
+// character above 127 or the whole is longer than a short string holds.
+bool AppendAsciiShortString(std::string& out, std::string_view head, std::u16string_view tail) {
+  const size_t length = head.size() + tail.size();
+  if (length > 255) return false;
+  const size_t start = out.size();
+  out.reserve(start + 1 + length);
+  out.push_back(static_cast<char>(length));
+  out.append(head);
+  for (const char16_t c : tail) {
+    if (c >= 0x80) {
+      out.resize(start);
+      return false;
+    }
+    out.push_back(static_cast<char>(c));
   }
-  const char* Data() const { return FBytes.data(); }
-  int64_t Size() const { return static_cast<int64_t>(FSize); }
+  return true;
+}
 
- private:
-  std::array<char, 256> FBytes;
-  size_t FSize = 0;
-};
+// A short string: a length byte and at most 255 bytes of UTF-8.
+void AppendShortStr(std::string& out, std::u16string_view text) {
+  if (!AppendAsciiShortString(out, {}, text)) AppendShortString(out, String(text));
+}
+
+// The characters of an ASCII text as bytes; nothing when it holds others.
+std::optional<std::string> AsciiBytesOf(const String& text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  for (const char16_t c : text) {
+    if (c >= 0x80) return std::nullopt;
+    bytes.push_back(static_cast<char>(c));
+  }
+  return bytes;
+}
+
+void AppendIdent(std::string& out, std::u16string_view ident) {
+  out.push_back(static_cast<char>(vaIdent));
+  AppendShortStr(out, ident);
+}
+
+void AppendText(std::string& out, const String& value) {
+  const size_t start = out.size();
+  out.push_back(static_cast<char>(vaString));
+  if (AppendAsciiShortString(out, {}, value)) return;
+  out.resize(start);
+  AppendStringValue(out, value);
+}
+
+void AppendSet(std::string& out, uint64_t mask, TEnumNames names) {
+  out.push_back(static_cast<char>(vaSet));
+  for (size_t i = 0; i < names.size() && i < 64; ++i)
+    if ((mask >> i) & 1) AppendShortStr(out, names[i]);
+  out.push_back(0);  // the empty name that ends the set
+}
+
+void AppendFloat(std::string& out, long double value) {
+  out.push_back(static_cast<char>(vaExtended));
+  const TExtended80 bytes = EncodeExtended(value);
+  out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void AppendBoolean(std::string& out, bool value) { out.push_back(static_cast<char>(value ? vaTrue : vaFalse)); }
 
 // Restores the property path when an owned object's entries are written.
 class TPathScope {
  public:
-  TPathScope(String& path, String inner) : FPath(path), FSaved(path) { FPath = std::move(inner); }
-  ~TPathScope() { FPath = FSaved; }
+  TPathScope(TWriter& writer, const String& inner) : FWriter(writer), FSaved(writer.PropPath()) {
+    FWriter.SetPropPath(inner);
+  }
+  ~TPathScope() { FWriter.SetPropPath(FSaved); }
 
  private:
-  String& FPath;
+  TWriter& FWriter;
   String FSaved;
 };
 }  // namespace
@@ -73,7 +112,7 @@ void TWriter::WriteData(TComponent* instance) {
   WriteStr(instance->ClassName());
   WriteStr(instance->Name());
   {
-    TPathScope scope(FPropPath, String());
+    TPathScope scope(*this, String());
     WriteProperties(instance);
   }
   WriteListEnd();
@@ -95,35 +134,35 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
     case tkSet: {
       const int64_t value = info.GetOrd(*instance);
       if (info.Default && *info.Default == value) return;
-      WritePropName(info.Name);
-      String ident;
+      AppendEntryName(info.Name);
       if (info.Kind == tkBoolean) {
-        WriteBoolean(value != 0);
+        AppendBoolean(FBytes, value != 0);
       } else if (info.Kind == tkSet) {
-        WriteSet(static_cast<uint64_t>(value), info.Names);
+        AppendSet(FBytes, static_cast<uint64_t>(value), info.Names);
       } else if (info.Kind == tkEnumeration && value >= 0 && static_cast<uint64_t>(value) < info.Names.size()) {
-        WriteIdent(info.Names[static_cast<size_t>(value)]);
-      } else if (info.Kind == tkInteger && value >= std::numeric_limits<int32_t>::min() &&
-                 value <= std::numeric_limits<int32_t>::max() &&
-                 IntToIdent(static_cast<int32_t>(value), ident, info.Idents)) {
-        WriteIdent(ident);
+        AppendIdent(FBytes, info.Names[static_cast<size_t>(value)]);
+      } else if (const char16_t* ident = info.Kind == tkInteger ? FindValueIdent(value, info.Idents) : nullptr) {
+        AppendIdent(FBytes, ident);
       } else {
-        WriteInteger(value);
+        AppendIntegerValue(FBytes, value);
       }
+      WriteBuffered();
       return;
     }
     case tkFloat: {
       const long double value = info.GetFloat(*instance);
       if (value == 0) return;
-      WritePropName(info.Name);
-      WriteFloat(value);
+      AppendEntryName(info.Name);
+      AppendFloat(FBytes, value);
+      WriteBuffered();
       return;
     }
     case tkString: {
       const String value = info.GetStr(*instance);
       if (value.empty()) return;
-      WritePropName(info.Name);
-      WriteString(value);
+      AppendEntryName(info.Name);
+      AppendText(FBytes, value);
+      WriteBuffered();
       return;
     }
     case tkClass:
@@ -133,8 +172,9 @@ void TWriter::WriteProperty(TPersistent* instance, const TPropInfo& info) {
       auto* component = dynamic_cast<TComponent*>(info.GetObject(*instance));
       const String name = component ? ComponentReferenceName(component) : String();
       if (name.empty()) return;
-      WritePropName(info.Name);
-      WriteIdent(name);
+      AppendEntryName(info.Name);
+      AppendIdent(FBytes, name);
+      WriteBuffered();
       return;
     }
   }
@@ -146,7 +186,7 @@ void TWriter::WriteObjectProperty(const TPropInfo& info, TPersistent* value) {
     WriteCollection(collection);
     return;
   }
-  TPathScope scope(FPropPath, FPropPath + info.Name + u".");
+  TPathScope scope(*this, FPropPath + info.Name + u".");
   WriteProperties(value);
 }
 
@@ -155,7 +195,7 @@ void TWriter::WriteCollection(TCollection* collection) {
   for (int32_t i = 0; i < collection->Count(); ++i) {
     WriteListBegin();
     {
-      TPathScope scope(FPropPath, String());
+      TPathScope scope(*this, String());
       WriteProperties(collection->Items(i));
     }
     WriteListEnd();
@@ -186,50 +226,35 @@ void TWriter::DefineBinaryProperty(const String& name, const TStreamProc&, const
 void TWriter::WriteValue(TValueType value) { WriteBytes(&value, 1); }
 
 void TWriter::WriteInteger(int64_t value) {
-  std::string bytes;
-  AppendIntegerValue(bytes, value);
-  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+  AppendIntegerValue(FBytes, value);
+  WriteBuffered();
 }
 
 void TWriter::WriteBoolean(bool value) { WriteValue(value ? vaTrue : vaFalse); }
 
 void TWriter::WriteFloat(long double value) {
-  WriteValue(vaExtended);
-  const TExtended80 bytes = EncodeExtended(value);
-  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+  AppendFloat(FBytes, value);
+  WriteBuffered();
 }
 
 void TWriter::WriteString(const String& value) {
-  if (TAsciiShortString ascii; ascii.Set(value)) {
-    WriteValue(vaString);
-    WriteBytes(ascii.Data(), ascii.Size());
-    return;
-  }
-  std::string bytes;
-  AppendStringValue(bytes, value);
-  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+  AppendText(FBytes, value);
+  WriteBuffered();
 }
 
-void TWriter::WriteIdent(const String& ident) {
-  WriteValue(vaIdent);
-  WriteStr(ident);
+void TWriter::WriteIdent(std::u16string_view ident) {
+  AppendIdent(FBytes, ident);
+  WriteBuffered();
 }
 
-void TWriter::WriteStr(const String& value) {
-  if (TAsciiShortString ascii; ascii.Set(value)) {
-    WriteBytes(ascii.Data(), ascii.Size());
-    return;
-  }
-  std::string bytes;
-  AppendShortString(bytes, value);
-  WriteBytes(bytes.data(), static_cast<int64_t>(bytes.size()));
+void TWriter::WriteStr(std::u16string_view value) {
+  AppendShortStr(FBytes, value);
+  WriteBuffered();
 }
 
 void TWriter::WriteSet(uint64_t mask, TEnumNames names) {
-  WriteValue(vaSet);
-  for (size_t i = 0; i < names.size() && i < 64; ++i)
-    if ((mask >> i) & 1) WriteStr(names[i]);
-  WriteStr(String());
+  AppendSet(FBytes, mask, names);
+  WriteBuffered();
 }
 
 void TWriter::WriteBinary(const TStreamProc& writeData) {
@@ -240,17 +265,29 @@ void TWriter::WriteBinary(const TStreamProc& writeData) {
   WriteBytes(data.Memory(), data.Size());
 }
 
-void TWriter::WritePropName(const String& name) {
-  if (TAsciiShortString ascii; ascii.Set(FPropPath, name)) {
-    WriteBytes(ascii.Data(), ascii.Size());
-    return;
-  }
-  WriteStr(FPropPath + name);
+void TWriter::WritePropName(std::u16string_view name) {
+  AppendEntryName(name);
+  WriteBuffered();
+}
+
+void TWriter::SetPropPath(const String& path) {
+  FPropPath = path;
+  FAsciiPropPath = AsciiBytesOf(path);
+}
+
+void TWriter::AppendEntryName(std::u16string_view name) {
+  if (FAsciiPropPath && AppendAsciiShortString(FBytes, *FAsciiPropPath, name)) return;
+  AppendShortString(FBytes, FPropPath + String(name));
 }
 
 int64_t TWriter::Position() { return FStream.Position(); }
 
 void TWriter::WriteBytes(const void* data, int64_t count) { FStream.WriteBuffer(data, count); }
+
+void TWriter::WriteBuffered() {
+  const TScopeExit emptied([this] { FBytes.clear(); });
+  WriteBytes(FBytes.data(), static_cast<int64_t>(FBytes.size()));
+}
 
 void TWriter::WriteInt32(int32_t value) {
   const auto bits = static_cast<uint32_t>(value);

@@ -14,6 +14,9 @@
 // item by item, an empty one as an empty list; component references by name
 // unless nil; never a property without a setter or whose "stored" rule says no.
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/rtl/streaming/filer.h"
 #include "platform/rtl/streaming/property_table.h"
@@ -47,21 +50,21 @@ class TWriter : public TFiler {
   void WriteBoolean(bool value);
   void WriteFloat(long double value);
   void WriteString(const String& value);
-  void WriteIdent(const String& ident);
+  void WriteIdent(std::u16string_view ident);
   // A short string: a length byte and at most 255 bytes of UTF-8.
-  void WriteStr(const String& value);
+  void WriteStr(std::u16string_view value);
   // The names of a set's members (mask bit i = names[i]), then an empty name.
   void WriteSet(uint64_t mask, TEnumNames names);
   void WriteBinary(const TStreamProc& writeData);
   void WriteListBegin() { WriteValue(vaList); }
   void WriteListEnd() { WriteValue(vaNull); }
   // Writes PropPath() + name as the next entry's name.
-  void WritePropName(const String& name);
+  void WritePropName(std::u16string_view name);
 
   // The prefix of entry names while an owned object's properties are written
   // ("Font." inside a Font property).
   const String& PropPath() const { return FPropPath; }
-  void SetPropPath(const String& path) { FPropPath = path; }
+  void SetPropPath(const String& path);
 
   // Where the next byte goes.
   int64_t Position();
@@ -70,9 +73,16 @@ class TWriter : public TFiler {
   void WriteProperty(TPersistent* instance, const TPropInfo& info);
   void WriteObjectProperty(const TPropInfo& info, TPersistent* value);
   void WriteBytes(const void* data, int64_t count);
+  // Writes what FBytes holds and empties it: a value, or an entry's name
+  // and value, goes to the stream in one write.
+  void WriteBuffered();
+  // PropPath() + name as a short string into FBytes.
+  void AppendEntryName(std::u16string_view name);
   void WriteInt32(int32_t value);
   String ComponentReferenceName(TComponent* component) const;
 
   String FPropPath;
+  std::optional<std::string> FAsciiPropPath = std::string();  // the path's bytes when it is ASCII
   TComponent* FLookupRoot = nullptr;
+  std::string FBytes;
 };

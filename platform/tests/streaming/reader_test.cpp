@@ -2,6 +2,9 @@
 // accepts, owned objects, defined properties, Loaded and the errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/tests/streaming/sample_components.h"
@@ -25,6 +28,40 @@ void ReadBytes(const std::string& bytes, TComponent* instance) {
   TMemoryStream stream;
   LoadBytes(stream, bytes);
   stream.ReadComponent(instance);
+}
+
+// A stream over bytes that is no memory stream: the reader takes it a read
+// at a time, where it reads a memory stream in place.
+class TPlainStream : public TStream {
+ public:
+  explicit TPlainStream(std::string bytes) : FBytes(std::move(bytes)) {}
+  int64_t Read(void* buffer, int64_t count) override {
+    const int64_t size = static_cast<int64_t>(FBytes.size());
+    if (FPosition < 0 || FPosition >= size || count <= 0) return 0;
+    count = std::min(count, size - FPosition);
+    std::memcpy(buffer, FBytes.data() + FPosition, static_cast<size_t>(count));
+    FPosition += count;
+    return count;
+  }
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset, TSeekOrigin origin) override {
+    const int64_t base = origin == soBeginning ? 0 : origin == soCurrent ? FPosition : int64_t(FBytes.size());
+    return FPosition = base + offset;
+  }
+
+ private:
+  std::string FBytes;
+  int64_t FPosition = 0;
+};
+
+String PlainReadError(const std::string& bytes, TComponent* instance) {
+  TPlainStream stream(bytes);
+  try {
+    stream.ReadComponent(instance);
+  } catch (const EReadError& e) {
+    return e.Message();
+  }
+  return String();
 }
 
 TEST(Reader, RoundTripOfEveryKindOfProperty) {
@@ -81,6 +118,35 @@ TEST(Reader, RoundTripOfEveryKindOfProperty) {
   EXPECT_EQ(target.Extra, 3);
   EXPECT_EQ(target.DescriptionOfTheRecord(), u"long names start with bytes above the value codes");
   EXPECT_TRUE(target.ComponentState().Empty());
+}
+
+TEST(Reader, AStreamNotInMemoryReadsLikeAMemoryStream) {
+  TFullRecord source(nullptr);
+  source.SetAlign(saRight);
+  source.SetStyles({ssBold, ssStrikeOut});
+  source.SetRatio(-2.5);
+  source.SetCol(-300);
+  source.SetColor(clWindowText);
+  source.SetCaption(u"Äsche und Döbel");
+  source.Font()->SetName(u"Liberation Sans");
+  source.Lines()->Add(u"eine Zeile");
+  static_cast<TSampleItem*>(source.Items()->Add())->SetLabel(u"first");
+  source.Data = {0, 255, 7};
+  source.Values = {1, 100000};
+  source.SetDescriptionOfTheRecord(std::u16string(300, u'w'));
+  const std::string bytes = WriteToBytes(&source);
+
+  TFullRecord inMemory(nullptr), plain(nullptr);
+  TMemoryStream memoryStream;
+  LoadBytes(memoryStream, bytes + "after");
+  memoryStream.ReadComponent(&inMemory);
+  TPlainStream plainStream(bytes + "after");
+  plainStream.ReadComponent(&plain);
+  EXPECT_EQ(memoryStream.Position(), int64_t(bytes.size()));
+  EXPECT_EQ(plainStream.Position(), int64_t(bytes.size()));
+  EXPECT_EQ(WriteToBytes(&inMemory), bytes);
+  EXPECT_EQ(WriteToBytes(&plain), bytes);
+  EXPECT_EQ(plain.DescriptionOfTheRecord(), std::u16string(300, u'w'));
 }
 
 struct IntegerReadCase {
@@ -295,6 +361,12 @@ class ReadErrors : public testing::TestWithParam<ErrorCase> {};
 TEST_P(ReadErrors, EndInTheStreamingErrors) {
   TFullRecord record(nullptr);
   EXPECT_EQ(ReadError(GetParam().Bytes, &record), GetParam().Message) << GetParam().Case;
+  EXPECT_TRUE(record.ComponentState().Empty()) << GetParam().Case;
+}
+
+TEST_P(ReadErrors, EndInTheSameErrorsFromAStreamNotInMemory) {
+  TFullRecord record(nullptr);
+  EXPECT_EQ(PlainReadError(GetParam().Bytes, &record), GetParam().Message) << GetParam().Case;
   EXPECT_TRUE(record.ComponentState().Empty()) << GetParam().Case;
 }
 

@@ -3,7 +3,9 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
+#include "platform/rtl/exceptions.h"
 #include "platform/rtl/streaming/extended.h"
 #include "platform/tests/streaming/sample_components.h"
 
@@ -199,6 +201,27 @@ TEST(Writer, ValueMethods) {
   EXPECT_EQ(BytesOf(stream).substr(0, 14), Hex("13 00 00 00 00 00 01 00 00 08 07 08") + "ta");
   EXPECT_EQ(BytesOf(stream).substr(20, 5), Hex("12 2C 01 00 00"));
   EXPECT_EQ(writer.Position(), 20 + 5 + 600);
+}
+
+// A memory stream that refuses its first write.
+class TRefusingOnceStream : public TMemoryStream {
+ public:
+  int64_t Write(const void* buffer, int64_t count) override {
+    if (std::exchange(FRefuse, false)) return 0;
+    return TMemoryStream::Write(buffer, count);
+  }
+
+ private:
+  bool FRefuse = true;
+};
+
+TEST(Writer, AValueTheStreamRefusedIsNotWrittenWithTheNext) {
+  TRefusingOnceStream stream;
+  TWriter writer(stream);
+  EXPECT_THROW(writer.WriteIdent(u"taCenter"), EWriteError);
+  writer.WriteInteger(7);
+  writer.WriteStr(u"Col");
+  EXPECT_EQ(BytesOf(stream), Hex("02 07") + Short("Col"));
 }
 
 TEST(Writer, ShortStringsKeepAtMost255BytesOfUtf8) {

@@ -79,6 +79,8 @@ int64_t DeclaredPixels(std::span<const uint8_t> data) {
   return std::abs(int64_t(int32_t(Get(data, 4, 4)))) * std::abs(int64_t(int32_t(Get(data, 8, 4))) / 2);
 }
 
+uint8_t DirectorySize(int32_t pixels) { return pixels < 256 ? uint8_t(pixels) : 0; }
+
 }  // namespace
 
 IconFile ReadIcon(std::span<const uint8_t> bytes) {
@@ -117,7 +119,7 @@ std::vector<uint8_t> WriteIcon(const IconFile& icon) {
   Put(out, 4, uint32_t(icon.Images.size()), 2);
   for (size_t i = 0; i < icon.Images.size(); ++i) {
     const ImageData& image = icon.Images[i].Image;
-    if (!ImageSizeAllowed(image.Width, image.Height) || image.Width > 256 || image.Height > 256) Invalid();
+    if (!ImageSizeAllowed(image.Width, image.Height)) Invalid();
     size_t maskStride = (size_t(image.Width) + 31) / 32 * 4;
     size_t start = out.size();
     out.resize(start + 40 + size_t(image.Width) * size_t(image.Height) * 4 + maskStride * size_t(image.Height), 0);
@@ -136,7 +138,9 @@ std::vector<uint8_t> WriteIcon(const IconFile& icon) {
       }
     }
     size_t entry = 6 + i * 16;
-    out[entry] = uint8_t(image.Width), out[entry + 1] = uint8_t(image.Height);
+    // The directory's size bytes say 0 for 256 pixels and more; the image's own
+    // header holds its real size, which is what the reader goes by.
+    out[entry] = DirectorySize(image.Width), out[entry + 1] = DirectorySize(image.Height);
     if (icon.Cursor) {
       Put(out, entry + 4, uint32_t(icon.Images[i].HotSpot.x), 2);
       Put(out, entry + 6, uint32_t(icon.Images[i].HotSpot.y), 2);

@@ -128,6 +128,27 @@ TEST(Icon, RoundTripKeepsImagesAlphaAndHotSpots) {
   EXPECT_EQ(back.Images[0].HotSpot, (TPoint{1, 14}));
 }
 
+TEST(Icon, ImagesOfAnySizeTheReaderTakesAlsoWrite) {
+  // The directory's size bytes hold 256 and more as 0: the image's header
+  // keeps the real size, so an icon as large as the reader allows saves and reads back.
+  for (int32_t width : {255, 256, 262, 2000}) {
+    IconFile icon;
+    IconImage image;
+    image.Image.Width = width, image.Image.Height = 3;
+    image.Image.Pixels.assign(size_t(width) * 3, kB);
+    image.Image.Pixels[size_t(width) - 1] = kClear;
+    icon.Images.push_back(image);
+    std::vector<uint8_t> file = WriteIcon(icon);
+    EXPECT_EQ(file[6], width < 256 ? width : 0) << width;
+    EXPECT_EQ(file[7], 3) << width;
+    IconFile back = ReadIcon(file);
+    ASSERT_EQ(back.Images.size(), 1u) << width;
+    EXPECT_EQ(back.Images[0].Image.Width, width);
+    EXPECT_EQ(back.Images[0].Image.Height, 3);
+    EXPECT_EQ(back.Images[0].Image.Pixels, image.Image.Pixels) << width;
+  }
+}
+
 TEST(Icon, MaskedDibsAndPngImagesAreRead) {
   // A 24-bit DIB image whose AND mask hides the top-left pixel, and a PNG image.
   std::vector<uint8_t> dib(40 + 2 * 2 * 4 + 2 * 4, 0);  // 2x2 rows of 8 bytes (6 + pad), mask rows of 4

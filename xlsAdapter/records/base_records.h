@@ -200,7 +200,9 @@ class TBaseRowColRecord : public TBaseRecord {
 // A cell: row, column and its format index (bytes 4-5).
 class TCellRecord : public TBaseRowColRecord {
  public:
-  TCellRecord(uint16_t aId, TRecordData&& aData) : TBaseRowColRecord(aId, std::move(aData)) { FKind = TRecordKind::Cell; }
+  TCellRecord(uint16_t aId, TRecordData&& aData) : TBaseRowColRecord(aId, std::move(aData)) {
+    FKind = TRecordKind::Cell;
+  }
   static constexpr bool HoldsKind(TRecordKind aKind) {
     return aKind >= TRecordKind::Cell && aKind < TRecordKind::Inherited;
   }

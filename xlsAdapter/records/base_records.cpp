@@ -13,7 +13,7 @@ void* TBaseRecord::operator new(size_t size) { return TRecordPool::AllocateBlock
 
 void TBaseRecord::operator delete(void* block, size_t size) noexcept { TRecordPool::ReleaseBlock(block, size); }
 
-TBaseRecord::TBaseRecord(uint16_t aId, TRecordData aData) : Id(aId), Data(std::move(aData)) {
+TBaseRecord::TBaseRecord(uint16_t aId, TRecordData&& aData) : Id(aId), Data(std::move(aData)) {
   if (Data.size() > 0xFFFF) throw Exception(XlsMessages::ErrTooManyEntries, {static_cast<int64_t>(Data.size()), 0xFFFF});
 }
 
@@ -81,7 +81,7 @@ void TSubListRecord::SaveToStream(TOle2File& Workbook) {
   if (FSubList) FSubList->SaveToStream(Workbook);
 }
 
-TBaseRowColRecord::TBaseRowColRecord(uint16_t aId, TRecordData aData) : TBaseRecord(aId, std::move(aData)) {
+TBaseRowColRecord::TBaseRowColRecord(uint16_t aId, TRecordData&& aData) : TBaseRecord(aId, std::move(aData)) {
   FKind = TRecordKind::RowCol;
   CheckSize();
 }

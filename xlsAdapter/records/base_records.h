@@ -63,7 +63,9 @@ enum class TRecordKind : uint8_t {
 // it back unchanged.
 class TBaseRecord : public TObject {
  public:
-  TBaseRecord(uint16_t aId, TRecordData aData);
+  // The body is moved along the chain of constructors, not copied at each.
+  TBaseRecord(uint16_t aId, TRecordData&& aData);
+  TBaseRecord(uint16_t aId, const TRecordData& aData) : TBaseRecord(aId, TRecordData(aData)) {}
   ~TBaseRecord() override;
 
   // Record objects live in the record pool (record_pool.h).
@@ -122,7 +124,8 @@ const Record* RecordAs(const TBaseRecord* aRecord) {
 template <class Self, class Base, TRecordKind Kind = TRecordKind::Inherited>
 class TRecordClass : public Base {
  public:
-  TRecordClass(uint16_t aId, TRecordData aData) : Base(aId, std::move(aData)) {
+  TRecordClass(uint16_t aId, const TRecordData& aData) : TRecordClass(aId, TRecordData(aData)) {}
+  TRecordClass(uint16_t aId, TRecordData&& aData) : Base(aId, std::move(aData)) {
     static_assert(alignof(Self) <= TRecordPool::Granule, "the record pool aligns blocks to its granule only");
     if constexpr (Kind != TRecordKind::Inherited) this->FKind = Kind;
   }
@@ -169,7 +172,7 @@ class TSubListRecord : public TRecordClass<TSubListRecord, TBaseRecord> {
 class TBaseRowColRecord : public TBaseRecord {
  public:
   // A body shorter than 4 bytes raises "Record with ID 0x%x is invalid".
-  TBaseRowColRecord(uint16_t aId, TRecordData aData);
+  TBaseRowColRecord(uint16_t aId, TRecordData&& aData);
   static constexpr bool HoldsKind(TRecordKind aKind) {
     return aKind >= TRecordKind::RowCol && aKind < TRecordKind::Inherited;
   }
@@ -197,7 +200,9 @@ class TBaseRowColRecord : public TBaseRecord {
 // A cell: row, column and its format index (bytes 4-5).
 class TCellRecord : public TBaseRowColRecord {
  public:
-  TCellRecord(uint16_t aId, TRecordData aData) : TBaseRowColRecord(aId, std::move(aData)) { FKind = TRecordKind::Cell; }
+  TCellRecord(uint16_t aId, TRecordData&& aData) : TBaseRowColRecord(aId, std::move(aData)) {
+    FKind = TRecordKind::Cell;
+  }
   static constexpr bool HoldsKind(TRecordKind aKind) {
     return aKind >= TRecordKind::Cell && aKind < TRecordKind::Inherited;
   }

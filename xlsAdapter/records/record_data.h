@@ -44,6 +44,14 @@ class TRecordData {
   TRecordData(std::span<const uint8_t> bytes) { assign(bytes.begin(), bytes.end()); }
   TRecordData(const std::vector<uint8_t>& bytes) { assign(bytes.begin(), bytes.end()); }
   TRecordData(const TRecordData& other) { assign(other.begin(), other.end()); }
+  // A body of count bytes whose contents are not set: for a caller that
+  // overwrites every one of them (a body read from a file).
+  static TRecordData ForOverwrite(size_t count) {
+    TRecordData data;
+    data.reserve(count);
+    data.SetSize(count);
+    return data;
+  }
   TRecordData(TRecordData&& other) noexcept { Take(other); }
   ~TRecordData() { Release(); }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <atomic>
 #include <cassert>
-#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -19,17 +18,33 @@ struct TFreeBlock {
 };
 
 // The pool is held for a few instructions at a time, which a system mutex
-// would cost several times over.
+// would cost several times over. A thread that holds it for a run of blocks
+// (TRecordPool::THold) lets waiting threads in between two blocks.
 class TPoolLock {
  public:
   void lock() noexcept {
-    while (FHeld.test_and_set(std::memory_order_acquire))
+    if (!FHeld.test_and_set(std::memory_order_acquire)) return;
+    FWaiting.fetch_add(1, std::memory_order_relaxed);
+    do
       while (FHeld.test(std::memory_order_relaxed)) std::this_thread::yield();
+    while (FHeld.test_and_set(std::memory_order_acquire));
+    FWaiting.fetch_sub(1, std::memory_order_relaxed);
   }
   void unlock() noexcept { FHeld.clear(std::memory_order_release); }
 
+  // For a holder: when another thread waits, gives the lock up until that
+  // thread has taken it (or stopped waiting), then takes it again.
+  void LetWaitersIn() noexcept {
+    if (FWaiting.load(std::memory_order_relaxed) == 0) return;
+    unlock();
+    while (FWaiting.load(std::memory_order_relaxed) > 0 && !FHeld.test(std::memory_order_relaxed))
+      std::this_thread::yield();
+    lock();
+  }
+
  private:
   std::atomic_flag FHeld;
+  std::atomic<int> FWaiting{0};
 };
 
 struct TPoolState {
@@ -69,6 +84,29 @@ TPoolState& State() {
   return *state;
 }
 
+// How many TRecordPool::THold objects of this thread are alive: while any
+// is, this thread holds the pool's lock.
+thread_local int tHolds = 0;
+
+// The pool's lock for one block: taken here, or already held by this thread.
+class TBlockLock {
+ public:
+  explicit TBlockLock(TPoolLock& lock) : FLock(lock) {
+    if (tHolds > 0)
+      FLock.LetWaitersIn();
+    else
+      FLock.lock();
+  }
+  ~TBlockLock() {
+    if (tHolds == 0) FLock.unlock();
+  }
+  TBlockLock(const TBlockLock&) = delete;
+  TBlockLock& operator=(const TBlockLock&) = delete;
+
+ private:
+  TPoolLock& FLock;
+};
+
 size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / TRecordPool::Granule; }
 
 size_t SlabSize(size_t index) { return index == 0 ? TRecordPool::SlabBytes : TRecordPool::HugeSlabBytes; }
@@ -99,7 +137,7 @@ void* TRecordPool::Allocate(size_t size) {
   const size_t index = ClassOf(size);
   const size_t blockSize = (index + 1) * Granule;
   TPoolState& state = State();
-  std::lock_guard lock(state.Lock);
+  const TBlockLock lock(state.Lock);
   if (TFreeBlock* block = state.Free[index]) {
     // Freed blocks are mostly out of the cache by the time they are taken
     // again, and taking one reads it for the next: the next one is asked for
@@ -124,11 +162,20 @@ void TRecordPool::Release(void* block, size_t size) noexcept {
   }
   const size_t index = ClassOf(size);
   TPoolState& state = State();
-  std::lock_guard lock(state.Lock);
+  const TBlockLock lock(state.Lock);
   assert(state.Live > 0 && "a block the pool did not hand out");
   if (--state.Live == 0) {
     CarveFromTheFirstSlab(state);
     return;
   }
   state.Free[index] = ::new (block) TFreeBlock{state.Free[index]};
+}
+
+TRecordPool::THold::THold() {
+  if (tHolds == 0) State().Lock.lock();
+  ++tHolds;
+}
+
+TRecordPool::THold::~THold() {
+  if (--tHolds == 0) State().Lock.unlock();
 }

@@ -7,7 +7,10 @@
 // keeps freed blocks on a list per class for the next record of that size;
 // larger blocks go to the heap. Slabs stay with the process for reuse: once
 // every block is back, they are carved again from the first.
-// Thread-safe.
+// Thread-safe: every block taken or given back holds the pool's lock. A thread
+// about to take or give back many blocks in a row (a sheet read or closed)
+// holds the pool for the whole run with a TRecordPool::THold instead, and
+// lets any other thread that asks in between.
 #include <cstddef>
 #include <new>
 
@@ -33,6 +36,19 @@ class TRecordPool {
   static void* Allocate(size_t size);
   // Takes back a block that Allocate gave for the same size; nil is ignored.
   static void Release(void* block, size_t size) noexcept;
+
+  // While one lives, its thread holds the pool: its blocks are taken and
+  // given back without taking the lock each time (an atomic exchange each,
+  // a good part of the cost of making a small record). Another thread that
+  // asks for the pool meanwhile gets it at the holder's next block. Holds
+  // nest. The holder must not wait for another thread while it holds.
+  class THold {
+   public:
+    THold();
+    ~THold();
+    THold(const THold&) = delete;
+    THold& operator=(const THold&) = delete;
+  };
 
   // The plain heap where the pool does not hold records.
   static void* AllocateBlock(size_t size) { return HoldsRecords ? Allocate(size) : ::operator new(size); }

@@ -43,7 +43,7 @@ void ReadNextHeader(TOle2File& DataStream, TRecordHeader& RecordHeader) {
 }
 
 TRecordData ReadBody(TOle2File& DataStream, uint16_t size) {
-  TRecordData data(size);
+  TRecordData data = TRecordData::ForOverwrite(size);
   DataStream.Read(data, size);
   return data;
 }

@@ -10,6 +10,7 @@
 #include "xlsAdapter/sheets/chart_sheet.h"
 #include "xlsAdapter/storage/compound_document.h"
 #include "xlsAdapter/drawing/escher_group_records.h"
+#include "xlsAdapter/records/record_pool.h"
 #include "xlsAdapter/records/record_stream.h"
 #include "xlsAdapter/sheets/sheet_settings.h"
 #include "xlsAdapter/sheets/unsupported_sheet.h"
@@ -48,7 +49,11 @@ int64_t DigitsValue(const String& digits) {
 
 TWorkbook::TWorkbook() = default;
 
-TWorkbook::~TWorkbook() { FSheets.Clear(); }
+TWorkbook::~TWorkbook() {
+  // A record a cell: every one goes back to the pool in a row.
+  const TRecordPool::THold pool;
+  FSheets.Clear();
+}
 
 TSheet& TWorkbook::Sheet(int32_t SheetNo) const {
   if (SheetNo < 0 || SheetNo >= FSheets.Count())
@@ -75,6 +80,9 @@ TSheetInfo TWorkbook::NewSheetInfo(int32_t InsSheet, int32_t FormulaSheet) {
 // Loading.
 
 void TWorkbook::LoadFromStream(TOle2File& DataStream) {
+  // A record a cell: the pool makes them in a row. Nothing here waits for
+  // another thread.
+  const TRecordPool::THold pool;
   FSheets.Clear();
   FGlobals.Clear();
   TRecordHeader RecordHeader = ReadRecordHeader(DataStream);

@@ -2,6 +2,7 @@
 // operation must give the bytes a plain byte vector would, across that border.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -86,6 +87,20 @@ TEST(RecordData, GrowsByteByByteThroughSeveralHeapBlocks) {
   EXPECT_EQ(data.data(), block);
   EXPECT_EQ(data[9], 9);
   EXPECT_EQ(data[899], 0xAB);
+}
+
+TEST_P(RecordDataSizes, ABodyForOverwriteHasItsSizeAndTakesWhatIsWritten) {
+  const size_t size = GetParam();
+  TRecordData data = TRecordData::ForOverwrite(size);
+  ASSERT_EQ(data.size(), size);
+  EXPECT_GE(data.capacity(), size);
+  const std::vector<uint8_t> bytes = Sequence(size, 3);
+  std::copy(bytes.begin(), bytes.end(), data.begin());
+  EXPECT_EQ(AsVector(data), bytes);
+  data.push_back(0xEE);  // grows past the overwritten bytes like any body
+  EXPECT_EQ(data.size(), size + 1);
+  EXPECT_EQ(data.back(), 0xEE);
+  EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), data.begin()));
 }
 
 TEST(RecordData, ComparesLikeAByteSequence) {

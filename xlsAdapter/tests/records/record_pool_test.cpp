@@ -1,8 +1,10 @@
 // The record pool hands out separate, aligned blocks, gives a freed block to
 // the next request of its size class, carves its slabs again from the first
-// once every block is back, and passes large blocks to the heap.
+// once every block is back, and passes large blocks to the heap. A thread may
+// hold it for a run of blocks and still lets other threads in.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <thread>
@@ -99,6 +101,54 @@ TEST(RecordPool, ThreadsShareThePool) {
   }
   for (auto& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(damaged[t], 0) << "thread " << t;
+}
+
+TEST(RecordPool, HoldsNestAndLeaveThePoolToOthersAfterwards) {
+  {
+    const TRecordPool::THold outer;
+    std::vector<TPoolBlock> blocks;
+    {
+      const TRecordPool::THold inner;
+      for (int i = 0; i < 100; ++i) blocks.push_back(TakePoolBlock(64, 5));
+    }
+    for (int i = 0; i < 100; ++i) blocks.push_back(TakePoolBlock(80, 6));
+    for (const TPoolBlock& block : blocks) {
+      EXPECT_TRUE(PoolBlockHolds(block, block.Size == 64 ? 5 : 6));
+      TRecordPool::Release(block.Bytes, block.Size);
+    }
+  }
+  // Both holds gone: another thread takes and gives back blocks freely.
+  std::thread other([] {
+    for (int i = 0; i < 100; ++i) TRecordPool::Release(TakePoolBlock(48, 1).Bytes, 48);
+  });
+  other.join();
+}
+
+TEST(RecordPool, AHolderLetsAnotherThreadInBetweenTwoBlocks) {
+  // The other thread asks while the holder keeps taking blocks: it gets the
+  // pool at the holder's next block, or this test never ends.
+  std::atomic<bool> otherDone = false;
+  int damaged = 0;
+  const TRecordPool::THold hold;
+  std::thread other([&] {
+    std::vector<TPoolBlock> blocks;
+    for (int i = 0; i < 1000; ++i) blocks.push_back(TakePoolBlock(56, 3));
+    for (const TPoolBlock& block : blocks) {
+      if (!PoolBlockHolds(block, 3)) ++damaged;
+      TRecordPool::Release(block.Bytes, block.Size);
+    }
+    otherDone = true;
+  });
+  int taken = 0;
+  while (!otherDone) {
+    const TPoolBlock block = TakePoolBlock(56, 4);
+    EXPECT_TRUE(PoolBlockHolds(block, 4));
+    TRecordPool::Release(block.Bytes, block.Size);
+    ++taken;
+  }
+  other.join();
+  EXPECT_EQ(damaged, 0);
+  EXPECT_GT(taken, 0);
 }
 
 TEST(RecordPool, RecordsOfEveryClassComeAndGo) {

@@ -13,6 +13,7 @@
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
+#include "grid/model/int_list.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/memory_stream.h"
@@ -479,6 +480,106 @@ TEST(PropsRecordOneStep, ARecordWithoutTargetOnlyTellsWhetherAGraphicFollows) {
     EXPECT_EQ(stream.Position(), static_cast<int64_t>(form.size()) - 4);
     EXPECT_FALSE(grid.HasCellProps(0, 0) || grid.HasCellProps(1, 1));
   }
+}
+
+
+// The record that follows a graphic record of kind, else nil.
+TComponent* ContentRecord(TBinStreamRecords& records, TCellType kind) {
+  switch (kind) {
+    case ctBitmap:
+    case ctBitButton: return records.Bitmap;
+    case ctIcon: return records.Icon;
+    case ctRadio:
+    case ctImages: return records.Strings;
+    case ctPicture: return records.Picture;
+    case ctFilePicture: return records.FilePicture;
+    default: return nullptr;
+  }
+}
+
+// A grid's stream with every properties record read by the component reader
+// into fresh properties and written again by the component writer; every
+// other record as it was.
+std::string PropsRewrittenByTheComponentRoad(TRevUvarorEvur& grid, const std::string& bytes) {
+  TMemoryStream in;
+  in.WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  in.SetPosition(0);
+  TBinStreamRecords records(&grid);
+  std::string out;
+  const auto copyRecord = [&](TComponent* record) {
+    const int64_t start = in.Position();
+    ReadBinRecord(in, record);
+    out += bytes.substr(static_cast<size_t>(start), static_cast<size_t>(in.Position() - start));
+  };
+  copyRecord(records.Sizes);
+  while (in.Position() < in.Size()) {
+    copyRecord(records.Cell);
+    if (!records.Cell->HasProp) continue;
+    TCellProperties fresh(nullptr, 0, 0);
+    CopyStreamedCellProperties(&fresh, records.Props->CellProperties());
+    ReadBinRecord(in, records.Props);
+    TMemoryStream rewritten;
+    WriteBinRecord(rewritten, records.Props);
+    out += PropsBytesOf(rewritten);
+    if (!records.Props->HasGraphic) continue;
+    copyRecord(records.Graphic);
+    if (TComponent* content = ContentRecord(records, records.Graphic->CellGraphic()->CellType())) copyRecord(content);
+  }
+  return out;
+}
+
+TEST(PropsRecordOneStep, AStreamOfEveryGraphicKindHasTheComponentWritersPropertiesRecords) {
+  TRevUvarorEvur grid(nullptr);
+  constexpr int32_t kinds = ctExpand + 1;
+  grid.SetColCount(4);
+  grid.SetRowCount(kinds + 1);
+  for (int32_t kind = 0; kind < kinds; ++kind) {
+    grid.SetCells(0, kind, u"cell " + String(1, char16_t(u'A' + kind % 26)));
+    TCellProperties& props = *grid.CellProperties(1, kind);
+    const PropsCase& c = PropsCases()[static_cast<size_t>(kind) % PropsCases().size()];
+    if (c.ReadsBack) c.Set(props);
+    TCellGraphic* graphic = grid.CreateCellGraphic(2, kind);
+    graphic->SetCellType(static_cast<TCellType>(kind));
+    graphic->SetCellCreated(kind % 2 == 0);
+    graphic->SetCellText(u"\u00C4 text");
+    if (kind == ctImages) {
+      auto* indexes = new TIntList(2, kind);
+      indexes->SetStrValue(u"2,7");
+      graphic->SetCellBitmap(indexes);
+    }
+    grid.CellProperties(3, kind)->SetFontName(String(kind * 10, u'n'));
+  }
+  grid.MergeCells(0, kinds, 2, 1);
+  TMemoryStream stream;
+  grid.SaveToBinStream(&stream);
+  const std::string bytes = PropsBytesOf(stream);
+  EXPECT_EQ(bytes, PropsRewrittenByTheComponentRoad(grid, bytes));
+
+  // Read in one step, the grid holds what the component reader leaves: the
+  // same stream with the properties records under another class name (which
+  // no reader checks) is read by the component reader alone.
+  std::string renamed = bytes;
+  const std::string recordClass = "\x0FTGridCellPropIO";
+  int32_t records = 0;
+  for (size_t at = renamed.find(recordClass); at != std::string::npos; at = renamed.find(recordClass, at + 1)) {
+    renamed[at + recordClass.size() - 1] = 'X';
+    ++records;
+  }
+  EXPECT_GT(records, 2 * kinds);
+  const auto loadedAndWritten = [](const std::string& stream) {
+    TRevUvarorEvur target(nullptr);
+    target.SetColCount(2);
+    target.SetRowCount(2);
+    target.CellProperties(1, 0)->SetFontName(u"kept");
+    TMemoryStream in;
+    in.WriteBuffer(stream.data(), static_cast<int64_t>(stream.size()));
+    in.SetPosition(0);
+    target.LoadFromBinStream(&in);
+    TMemoryStream out;
+    target.SaveToBinStream(&out);
+    return PropsBytesOf(out);
+  };
+  EXPECT_EQ(loadedAndWritten(bytes), loadedAndWritten(renamed));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr char16_t kRecordClass[] = u"TGridCellIO";
 // The bytes up to the Col entry's value: signature, class name, empty
 // component name, the entry's name.
 const std::string& RecordHead() {
-  static const std::string head = "TPF0" + ShortStringBytes(kRecordClass) + ShortStringBytes(String()) + ShortStringBytes(u"Col");
+  static const std::string head =
+      "TPF0" + ShortStringBytes(kRecordClass) + ShortStringBytes(String()) + ShortStringBytes(u"Col");
   return head;
 }
 

@@ -43,13 +43,13 @@ enum TPropsEntry {
 };
 
 constexpr const char16_t* kEntryNames[] = {
-    u"CellProperties.IsBaseCell",  u"CellProperties.CellSpanX",         u"CellProperties.CellSpanY",
-    u"CellProperties.Alignment",   u"CellProperties.BorderColor",       u"CellProperties.BorderWidth",
-    u"CellProperties.BrushColor",  u"CellProperties.BrushColorTo",      u"CellProperties.BrushStyle",
-    u"CellProperties.CellObject",  u"CellProperties.FontColor",         u"CellProperties.FontName",
-    u"CellProperties.FontSize",    u"CellProperties.FontStyle",         u"CellProperties.Editor",
-    u"CellProperties.GradientDirection", u"CellProperties.ReadOnly",    u"CellProperties.VAlignment",
-    u"CellProperties.WordWrap",    u"CellProperties.NodeLevel",         u"HasGraphic"};
+    u"CellProperties.IsBaseCell",        u"CellProperties.CellSpanX",    u"CellProperties.CellSpanY",
+    u"CellProperties.Alignment",         u"CellProperties.BorderColor",  u"CellProperties.BorderWidth",
+    u"CellProperties.BrushColor",        u"CellProperties.BrushColorTo", u"CellProperties.BrushStyle",
+    u"CellProperties.CellObject",        u"CellProperties.FontColor",    u"CellProperties.FontName",
+    u"CellProperties.FontSize",          u"CellProperties.FontStyle",    u"CellProperties.Editor",
+    u"CellProperties.GradientDirection", u"CellProperties.ReadOnly",     u"CellProperties.VAlignment",
+    u"CellProperties.WordWrap",          u"CellProperties.NodeLevel",    u"HasGraphic"};
 static_assert(std::size(kEntryNames) == peCount);
 
 // The record's fixed bytes and the names of its values, made once.
@@ -192,19 +192,16 @@ bool ReadCanonicalEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
   const TPropsRecordForm& form = Form();
   TEntryCursor entries(cursor);
   int32_t object = 0;  // read and ignored, as the record ignores it
-  return entries.Head() && entries.Boolean(peIsBaseCell, v.IsBaseCell) &&
-         entries.Integer(peCellSpanX, v.CellSpanX) && entries.Integer(peCellSpanY, v.CellSpanY) &&
-         entries.Enumeration(peAlignment, form.Alignments, v.Alignment) &&
+  return entries.Head() && entries.Boolean(peIsBaseCell, v.IsBaseCell) && entries.Integer(peCellSpanX, v.CellSpanX) &&
+         entries.Integer(peCellSpanY, v.CellSpanY) && entries.Enumeration(peAlignment, form.Alignments, v.Alignment) &&
          entries.Color(peBorderColor, v.BorderColor) && entries.Integer(peBorderWidth, v.BorderWidth) &&
          entries.Color(peBrushColor, v.BrushColor) && entries.Color(peBrushColorTo, v.BrushColorTo) &&
-         entries.Enumeration(peBrushStyle, form.BrushStyles, v.BrushStyle) &&
-         entries.Integer(peCellObject, object) && entries.Color(peFontColor, v.FontColor) &&
-         entries.OptionalText(peFontName, v.FontName) && entries.Integer(peFontSize, v.FontSize) &&
-         entries.Set(peFontStyle, form.FontStyles, v.FontStyle) &&
+         entries.Enumeration(peBrushStyle, form.BrushStyles, v.BrushStyle) && entries.Integer(peCellObject, object) &&
+         entries.Color(peFontColor, v.FontColor) && entries.OptionalText(peFontName, v.FontName) &&
+         entries.Integer(peFontSize, v.FontSize) && entries.Set(peFontStyle, form.FontStyles, v.FontStyle) &&
          entries.Enumeration(peEditor, form.Editors, v.Editor) &&
          entries.Enumeration(peGradientDirection, form.GradientDirections, v.GradientDirection) &&
-         entries.Boolean(peReadOnly, v.ReadOnly) &&
-         entries.Enumeration(peVAlignment, form.VAlignments, v.VAlignment) &&
+         entries.Boolean(peReadOnly, v.ReadOnly) && entries.Enumeration(peVAlignment, form.VAlignments, v.VAlignment) &&
          entries.Boolean(peWordWrap, v.WordWrap) && entries.Integer(peNodeLevel, v.NodeLevel) &&
          entries.Boolean(peHasGraphic, v.HasGraphic) && entries.End();
 }
@@ -274,7 +271,6 @@ std::optional<TPropsRecordValues> ReadCanonicalPropsRecord(TStream& Stream) {
     return std::nullopt;
   return values;
 }
-
 
 void ReadPropsRecord(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target) {
   if (const std::optional<TPropsRecordValues> values = ReadCanonicalPropsRecord(Stream)) {

@@ -97,8 +97,7 @@ const std::vector<PropsCase>& PropsCases() {
          p.SetAlignment(static_cast<TAlignment>(9));
          p.SetEditor(static_cast<TEditorType>(-1));
        },
-       false,
-       false},
+       false, false},
   };
   return cases;
 }
@@ -306,8 +305,7 @@ TEST(PropsRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
     if (!c.ReadsBack) continue;
     EXPECT_EQ(fast.End, static_cast<int64_t>(bytes.size()) - 4) << c.Name;
     EXPECT_EQ(fast.HasGraphic, c.HasGraphic) << c.Name;
-    EXPECT_EQ(fast.FontName, source.Props().FontName().empty() ? String(u"kept") : source.Props().FontName())
-        << c.Name;
+    EXPECT_EQ(fast.FontName, source.Props().FontName().empty() ? String(u"kept") : source.Props().FontName()) << c.Name;
   }
 }
 
@@ -319,8 +317,12 @@ class PropsImage {
     return *this;
   }
   PropsImage& Short(const std::string& text) { return Raw(std::string(1, static_cast<char>(text.size())) + text); }
-  PropsImage& Begin(const std::string& className = "TGridCellPropIO") { return Raw("TPF0").Short(className).Raw(std::string(1, '\0')); }
-  PropsImage& Int(const std::string& name, int8_t value) { return Short(name).Raw(std::string{'\x02', static_cast<char>(value)}); }
+  PropsImage& Begin(const std::string& className = "TGridCellPropIO") {
+    return Raw("TPF0").Short(className).Raw(std::string(1, '\0'));
+  }
+  PropsImage& Int(const std::string& name, int8_t value) {
+    return Short(name).Raw(std::string{'\x02', static_cast<char>(value)});
+  }
   PropsImage& Bool(const std::string& name, bool value) { return Short(name).Raw(value ? "\x09" : "\x08"); }
   PropsImage& Ident(const std::string& name, const std::string& ident) { return Short(name).Raw("\x07").Short(ident); }
   PropsImage& End() { return Raw(std::string(2, '\0')); }
@@ -372,8 +374,16 @@ std::string RecordOf(const std::vector<std::string>& entries, const std::string&
 }
 
 TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
-  enum { kAlignment = 3, kBorderColor = 4, kBrushColorTo = 7, kFontName = 11, kFontStyle = 13, kGradient = 15,
-         kNodeLevel = 19, kHasGraphic = 20 };
+  enum {
+    kAlignment = 3,
+    kBorderColor = 4,
+    kBrushColorTo = 7,
+    kFontName = 11,
+    kFontStyle = 13,
+    kGradient = 15,
+    kNodeLevel = 19,
+    kHasGraphic = 20
+  };
   const std::vector<std::string> canonical = WritersEntries();
   ASSERT_TRUE(TakesTheOneStepRoad(RecordOf(canonical)));
   const auto with = [&](const std::function<void(std::vector<std::string>&)>& change) {
@@ -401,47 +411,50 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
        replaced(kFontStyle, [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
        true},
       {"two entries swapped", with([](auto& e) { std::swap(e[1], e[2]); }), false},
-      {"an older writer's record without end colour and direction",
-       with([](auto& e) {
+      {"an older writer's record without end colour and direction", with([](auto& e) {
          e.erase(e.begin() + kGradient);
          e.erase(e.begin() + kBrushColorTo);
        }),
        false},
       {"without HasGraphic: the record keeps its own", with([](auto& e) { e.pop_back(); }), false},
-      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, PropsImage().Int(p + "Tag", 1).Bytes()); }), false},
-      {"an in-cell control", with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Ident(p + "Control", "Button1").Bytes()); }),
+      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, PropsImage().Int(p + "Tag", 1).Bytes()); }),
        false},
-      {"a nil control", with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Short(p + "Control").Raw("\x0D").Bytes()); }),
-       false},
+      {"an in-cell control",
+       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Ident(p + "Control", "Button1").Bytes()); }), false},
+      {"a nil control",
+       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Short(p + "Control").Raw("\x0D").Bytes()); }), false},
       {"an entry twice", with([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
       {"a name in another case", replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "alignment", "taCenter"); }),
        false},
       {"an enumeration value in another case",
        replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
-      {"a colour name in another case", replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }),
-       false},
+      {"a colour name in another case",
+       replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
       {"an unknown colour name", replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "clMauve"); }),
        false},
-      {"an unknown enumeration value", replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "taJustify"); }),
-       false},
+      {"an unknown enumeration value",
+       replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
       {"an enumeration as a number", replaced(kAlignment, [&](PropsImage& i) { i.Int(p + "Alignment", 2); }), false},
       {"a Boolean as a number", replaced(kHasGraphic, [&](PropsImage& i) { i.Int("HasGraphic", 1); }), false},
       {"a 64-bit integer",
-       replaced(kNodeLevel, [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
+       replaced(kNodeLevel,
+                [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
        false},
       {"a set member in another case",
        replaced(kFontStyle,
                 [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
        false},
       {"an unknown set member",
-       replaced(kFontStyle,
-                [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
+       replaced(
+           kFontStyle,
+           [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
        false},
       {"a font name of ANSI bytes beyond ASCII",
        replaced(kFontName, [&](PropsImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
       {"a float for an integer",
-       replaced(kNodeLevel,
-                [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
+       replaced(
+           kNodeLevel,
+           [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
        false},
       {"another class name", RecordOf(canonical, "TOther"), false},
       {"a component name", std::string("TPF0\x0FTGridCellPropIO\x01N", 22) + RecordOf(canonical).substr(21), false},
@@ -481,7 +494,6 @@ TEST(PropsRecordOneStep, ARecordWithoutTargetOnlyTellsWhetherAGraphicFollows) {
     EXPECT_FALSE(grid.HasCellProps(0, 0) || grid.HasCellProps(1, 1));
   }
 }
-
 
 // The record that follows a graphic record of kind, else nil.
 TComponent* ContentRecord(TBinStreamRecords& records, TCellType kind) {

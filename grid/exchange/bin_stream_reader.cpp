@@ -3,12 +3,14 @@
 // outside the grid is read and passed over. Point is a displayed cell.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "grid/control/cellobjects/cell_controls_batch.h"
 #include "grid/control/cellobjects/cell_graphic_setup.h"
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_cell_record.h"
+#include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
@@ -150,14 +152,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     }
     if (!cell.HasProp) continue;
 
-    TStreamedCellProperties* props = records.Props->CellProperties();
-    if (inside) CopyStreamedCellProperties(CellProperties(target.x, target.y), props);
-    ReadBinRecord(*Stream, records.Props);
-    if (inside) {
-      props->SetOwnerCol(target.x);
-      props->SetOwnerRow(target.y);
-      CopyStreamedCellProperties(props, CellProperties(target.x, target.y));
-    }
+    ReadPropsRecord(*Stream, *records.Props, *this, inside ? std::optional(target) : std::nullopt);
     if (!records.Props->HasGraphic) continue;
 
     TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();

@@ -10,6 +10,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_cell_record.h"
+#include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
 #include "grid/model/int_list.h"
@@ -90,6 +91,7 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
   ExportNotification(esExportStart, Rect.Top);
   int32_t lastProgress = -1;
   TCellRecordWriter cellWriter;
+  TPropsRecordWriter propsWriter;
   for (int32_t r = Rect.Top; r <= Rect.Bottom; ++r) {
     ExportNotification(esExportNextRow, r);
     for (int32_t c = firstCol; c <= lastCol; ++c) {
@@ -102,11 +104,10 @@ void TRevUvarorEvur::SaveRectToBinStream(TRect Rect, TStream* Stream) {
       if (!cell.HasProp) continue;
 
       TCellProperties* props = CellProperties(c, r);
-      CopyStreamedCellProperties(props, records.Props->CellProperties());
       const TCellType kind = GetCellType(c, r);
       TCellGraphic* graphic = GetCellGraphic(c, r);
       records.Props->HasGraphic = CarriesGraphic(kind, graphic);
-      WriteBinRecord(*Stream, records.Props);
+      propsWriter.Write(*Stream, *records.Props, *props);
       if (!records.Props->HasGraphic) continue;
 
       TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();

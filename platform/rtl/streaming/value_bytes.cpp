@@ -90,3 +90,9 @@ void AppendShortString(std::string& out, const String& value) {
   out.push_back(static_cast<char>(utf8.size()));
   out += utf8;
 }
+
+std::string ShortStringBytes(const String& value) {
+  std::string bytes;
+  AppendShortString(bytes, value);
+  return bytes;
+}

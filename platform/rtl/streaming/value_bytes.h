@@ -13,3 +13,5 @@ void AppendIntegerValue(std::string& out, int64_t value);
 void AppendStringValue(std::string& out, const String& value);
 // A length byte and at most 255 bytes of UTF-8.
 void AppendShortString(std::string& out, const String& value);
+// The same as a string of its own.
+std::string ShortStringBytes(const String& value);

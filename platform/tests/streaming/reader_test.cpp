@@ -1,12 +1,19 @@
 // Reading binary form data: round trips, every value form a property
-// accepts, owned objects, defined properties, Loaded and the errors.
+// accepts, owned objects, defined properties, Loaded, the errors, and the
+// names of values in the bytes the stream carries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "platform/rtl/class_registry.h"
 #include "platform/rtl/exceptions.h"
+#include "platform/graphics/color_names.h"
+#include "platform/rtl/streaming/name_bytes.h"
+#include "platform/rtl/streaming/name_lookup.h"
+#include "platform/rtl/streaming/value_bytes.h"
 #include "platform/tests/streaming/sample_components.h"
 
 namespace {
@@ -444,6 +451,47 @@ TEST(Reader, ResourceFormRoundTrip) {
 
   LoadBytes(stream, Hex("FF 0E 00 41 00 30 10 00 00 00 00"));
   EXPECT_THROW(stream.ReadComponentRes(&target), EReadError);
+}
+
+}  // namespace
+
+namespace {
+
+// Names of values as form data carries them: a value has the name the
+// component writer writes, a name spelt as in its table the value the
+// component reader reads, aliases and names differing in case included.
+
+constexpr const char16_t* kNameBytesSample[] = {u"alpha", u"Beta", u"ALPHA", u"gamma", u"\u00C4rger"};
+
+TEST(NameBytes, AnEnumerationsValuesAndNames) {
+  const TNameBytes names{TEnumNames(kNameBytesSample)};
+  for (size_t i = 0; i < std::size(kNameBytesSample); ++i) {
+    ASSERT_NE(names.NameOf(static_cast<int64_t>(i)), nullptr);
+    EXPECT_EQ(*names.NameOf(static_cast<int64_t>(i)), ShortStringBytes(kNameBytesSample[i]));
+  }
+  for (const int64_t outside : {int64_t(-1), int64_t(std::size(kNameBytesSample)), int64_t(1) << 40})
+    EXPECT_EQ(names.NameOf(outside), nullptr);
+  EXPECT_EQ(names.ValueOf(ShortStringBytes(u"Beta")), 1);
+  // The reader takes the first name equal but for case.
+  EXPECT_EQ(names.ValueOf(ShortStringBytes(u"ALPHA")), 0);
+  EXPECT_EQ(names.ValueOf(ShortStringBytes(u"\u00C4rger")), 4);
+  for (const char16_t* other : {u"beta", u"Alpha", u"delta", u""})
+    EXPECT_EQ(names.ValueOf(ShortStringBytes(other)), std::nullopt);
+  EXPECT_EQ(names.ValueOf("Beta"), std::nullopt);  // no length byte
+}
+
+TEST(NameBytes, TheColourTableAsTheComponentStreamingNamesIt) {
+  const TNameBytes names{ColorIdentMap()};
+  for (const TIdentMapEntry& entry : ColorIdentMap()) {
+    const std::string* name = names.NameOf(entry.Value);
+    ASSERT_NE(name, nullptr) << entry.Value;
+    EXPECT_EQ(*name, ShortStringBytes(FindValueIdent(entry.Value, ColorIdentMap())));
+    int32_t value = 0;
+    ASSERT_TRUE(FindIdentValue(entry.Name, ColorIdentMap(), value));
+    EXPECT_EQ(names.ValueOf(ShortStringBytes(entry.Name)), value);
+  }
+  EXPECT_EQ(names.NameOf(0x123456), nullptr);
+  EXPECT_EQ(names.ValueOf(ShortStringBytes(u"clred")), std::nullopt);
 }
 
 }  // namespace

@@ -1,0 +1,292 @@
+#include "grid/exchange/bin_stream_props_record.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "grid/exchange/bin_stream_record_cursor.h"
+#include "grid/exchange/bin_stream_records.h"
+#include "grid/exchange/bin_stream_transfer.h"
+#include "grid/model/base_grid.h"
+#include "grid/model/cell_type_names.h"
+#include "platform/graphics/color_names.h"
+#include "platform/rtl/streaming/name_bytes.h"
+#include "platform/rtl/streaming/value_bytes.h"
+#include "platform/rtl/streaming/value_type.h"
+
+namespace {
+
+// The record's entries in the order the component writer writes them.
+enum TPropsEntry {
+  peIsBaseCell,
+  peCellSpanX,
+  peCellSpanY,
+  peAlignment,
+  peBorderColor,
+  peBorderWidth,
+  peBrushColor,
+  peBrushColorTo,
+  peBrushStyle,
+  peCellObject,
+  peFontColor,
+  peFontName,
+  peFontSize,
+  peFontStyle,
+  peEditor,
+  peGradientDirection,
+  peReadOnly,
+  peVAlignment,
+  peWordWrap,
+  peNodeLevel,
+  peHasGraphic,
+  peCount
+};
+
+constexpr const char16_t* kEntryNames[] = {
+    u"CellProperties.IsBaseCell",        u"CellProperties.CellSpanX",    u"CellProperties.CellSpanY",
+    u"CellProperties.Alignment",         u"CellProperties.BorderColor",  u"CellProperties.BorderWidth",
+    u"CellProperties.BrushColor",        u"CellProperties.BrushColorTo", u"CellProperties.BrushStyle",
+    u"CellProperties.CellObject",        u"CellProperties.FontColor",    u"CellProperties.FontName",
+    u"CellProperties.FontSize",          u"CellProperties.FontStyle",    u"CellProperties.Editor",
+    u"CellProperties.GradientDirection", u"CellProperties.ReadOnly",     u"CellProperties.VAlignment",
+    u"CellProperties.WordWrap",          u"CellProperties.NodeLevel",    u"HasGraphic"};
+static_assert(std::size(kEntryNames) == peCount);
+
+// The record's fixed bytes and the names of its values, made once.
+struct TPropsRecordForm {
+  std::string Head = "TPF0" + ShortStringBytes(u"TGridCellPropIO") + ShortStringBytes(String());
+  std::array<std::string, peCount> EntryNames;
+  TNameBytes Alignments{kCellAlignmentNames};
+  TNameBytes Colors{ColorIdentMap()};
+  TNameBytes BrushStyles{BrushStyleNames()};
+  TNameBytes FontStyles{FontStyleNames()};
+  TNameBytes Editors{kCellEditorTypeNames};
+  TNameBytes GradientDirections{kCellGradientDirectionNames};
+  TNameBytes VAlignments{kCellVAlignmentNames};
+
+  TPropsRecordForm() {
+    for (size_t i = 0; i < EntryNames.size(); ++i) EntryNames[i] = ShortStringBytes(kEntryNames[i]);
+  }
+};
+
+const TPropsRecordForm& Form() {
+  static const TPropsRecordForm form;
+  return form;
+}
+
+// The members of a set held in a mask: at most 64, one per name.
+uint64_t FontStyleMask(const TFontStyles& styles) {
+  const size_t count = std::min<size_t>(FontStyleNames().size(), 64);
+  uint64_t mask = 0;
+  for (size_t bit = 0; bit < count; ++bit)
+    if (styles.Contains(static_cast<TFontStyle>(bit))) mask |= uint64_t(1) << bit;
+  return mask;
+}
+
+TFontStyles FontStylesOf(uint64_t mask) {
+  const size_t count = std::min<size_t>(FontStyleNames().size(), 64);
+  TFontStyles styles;
+  for (size_t bit = 0; bit < count; ++bit)
+    if ((mask >> bit) & 1) styles.Include(static_cast<TFontStyle>(bit));
+  return styles;
+}
+
+// Appends the entries of the record's form, each its name and its value.
+class TEntryAppender {
+ public:
+  explicit TEntryAppender(std::string& bytes) : FBytes(bytes), FForm(Form()) { FBytes = FForm.Head; }
+
+  void Boolean(TPropsEntry entry, bool value) {
+    Name(entry);
+    FBytes.push_back(static_cast<char>(value ? vaTrue : vaFalse));
+  }
+  void Integer(TPropsEntry entry, int64_t value) {
+    Name(entry);
+    AppendIntegerValue(FBytes, value);
+  }
+  // An enumeration or a colour: its name, else its number.
+  void Named(TPropsEntry entry, const TNameBytes& names, int64_t value) {
+    Name(entry);
+    if (const std::string* name = names.NameOf(value)) {
+      FBytes.push_back(static_cast<char>(vaIdent));
+      FBytes += *name;
+    } else {
+      AppendIntegerValue(FBytes, value);
+    }
+  }
+  void Text(TPropsEntry entry, const String& value) {
+    if (value.empty()) return;
+    Name(entry);
+    AppendStringValue(FBytes, value);
+  }
+  void Set(TPropsEntry entry, const TNameBytes& names, uint64_t mask) {
+    Name(entry);
+    FBytes.push_back(static_cast<char>(vaSet));
+    for (int bit = 0; bit < 64; ++bit)
+      if ((mask >> bit) & 1) FBytes += *names.NameOf(bit);
+    FBytes.push_back(0);  // the empty name that ends the set
+  }
+  // The property list's end and the (empty) child list's end.
+  void End() { FBytes.append(2, static_cast<char>(vaNull)); }
+
+ private:
+  void Name(TPropsEntry entry) { FBytes += FForm.EntryNames[entry]; }
+
+  std::string& FBytes;
+  const TPropsRecordForm& FForm;
+};
+
+// Takes the entries of the record's form, each its name and its value.
+class TEntryCursor {
+ public:
+  explicit TEntryCursor(TRecordCursor& cursor) : FCursor(cursor), FForm(Form()) {}
+
+  bool Head() { return FCursor.Take(FForm.Head); }
+  bool Present(TPropsEntry entry) { return FCursor.Take(FForm.EntryNames[entry]); }
+  bool Boolean(TPropsEntry entry, bool& value) { return Present(entry) && Assign(FCursor.Boolean(), value); }
+  bool Integer(TPropsEntry entry, int32_t& value) { return Present(entry) && Assign(FCursor.Integer(), value); }
+  bool Enumeration(TPropsEntry entry, const TNameBytes& names, int32_t& value) {
+    if (!Present(entry)) return false;
+    const std::optional<std::string_view> name = FCursor.Ident();
+    return name && Assign(names.ValueOf(*name), value);
+  }
+  // A colour by its name or its number.
+  bool Color(TPropsEntry entry, int32_t& value) {
+    if (!Present(entry)) return false;
+    if (const std::optional<std::string_view> name = FCursor.Ident()) return Assign(FForm.Colors.ValueOf(*name), value);
+    return Assign(FCursor.Integer(), value);
+  }
+  // Absent, or a text.
+  bool OptionalText(TPropsEntry entry, std::optional<String>& value) {
+    if (!Present(entry)) return true;
+    value = FCursor.Text();
+    return value.has_value();
+  }
+  bool Set(TPropsEntry entry, const TNameBytes& names, uint64_t& mask) {
+    const char setCode = vaSet;
+    if (!Present(entry) || !FCursor.Take(std::string_view(&setCode, 1))) return false;
+    mask = 0;
+    for (;;) {
+      const std::optional<std::string_view> name = FCursor.ShortString();
+      if (!name) return false;
+      if (name->size() == 1) return true;  // the empty name that ends the set
+      const std::optional<int32_t> member = names.ValueOf(*name);
+      if (!member) return false;
+      mask |= uint64_t(1) << *member;
+    }
+  }
+  bool End() { return FCursor.Take(std::string_view("\0\0", 2)); }
+
+ private:
+  template <class T, class U>
+  static bool Assign(const std::optional<T>& read, U& value) {
+    if (read) value = static_cast<U>(*read);
+    return read.has_value();
+  }
+
+  TRecordCursor& FCursor;
+  const TPropsRecordForm& FForm;
+};
+
+bool ReadCanonicalEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
+  const TPropsRecordForm& form = Form();
+  TEntryCursor entries(cursor);
+  int32_t object = 0;  // read and ignored, as the record ignores it
+  return entries.Head() && entries.Boolean(peIsBaseCell, v.IsBaseCell) && entries.Integer(peCellSpanX, v.CellSpanX) &&
+         entries.Integer(peCellSpanY, v.CellSpanY) && entries.Enumeration(peAlignment, form.Alignments, v.Alignment) &&
+         entries.Color(peBorderColor, v.BorderColor) && entries.Integer(peBorderWidth, v.BorderWidth) &&
+         entries.Color(peBrushColor, v.BrushColor) && entries.Color(peBrushColorTo, v.BrushColorTo) &&
+         entries.Enumeration(peBrushStyle, form.BrushStyles, v.BrushStyle) && entries.Integer(peCellObject, object) &&
+         entries.Color(peFontColor, v.FontColor) && entries.OptionalText(peFontName, v.FontName) &&
+         entries.Integer(peFontSize, v.FontSize) && entries.Set(peFontStyle, form.FontStyles, v.FontStyle) &&
+         entries.Enumeration(peEditor, form.Editors, v.Editor) &&
+         entries.Enumeration(peGradientDirection, form.GradientDirections, v.GradientDirection) &&
+         entries.Boolean(peReadOnly, v.ReadOnly) && entries.Enumeration(peVAlignment, form.VAlignments, v.VAlignment) &&
+         entries.Boolean(peWordWrap, v.WordWrap) && entries.Integer(peNodeLevel, v.NodeLevel) &&
+         entries.Boolean(peHasGraphic, v.HasGraphic) && entries.End();
+}
+
+// Sets the entries on Props in the record's order through the setters the
+// component reader calls.
+void ApplyPropsRecord(const TPropsRecordValues& Values, TCellProperties& Props) {
+  Props.SetIsBaseCell(Values.IsBaseCell);
+  Props.SetCellSpanX(Values.CellSpanX);
+  Props.SetCellSpanY(Values.CellSpanY);
+  Props.SetAlignment(static_cast<TAlignment>(Values.Alignment));
+  Props.SetBorderColor(Values.BorderColor);
+  Props.SetBorderWidth(Values.BorderWidth);
+  Props.SetBrushColor(Values.BrushColor);
+  Props.SetBrushColorTo(Values.BrushColorTo);
+  Props.SetBrushStyle(static_cast<TBrushStyle>(Values.BrushStyle));
+  Props.SetFontColor(Values.FontColor);
+  if (Values.FontName) Props.SetFontName(*Values.FontName);
+  Props.SetFontSize(Values.FontSize);
+  Props.SetFontStyle(FontStylesOf(Values.FontStyle));
+  Props.SetEditor(static_cast<TEditorType>(Values.Editor));
+  Props.SetGradientDirection(static_cast<TCellGradientDirection>(Values.GradientDirection));
+  Props.SetReadOnly(Values.ReadOnly);
+  Props.SetVAlignment(static_cast<TVAlignment>(Values.VAlignment));
+  Props.SetWordWrap(Values.WordWrap);
+  Props.SetNodeLevel(Values.NodeLevel);
+}
+
+}  // namespace
+
+void TPropsRecordWriter::Write(TStream& Stream, TGridCellPropIO& Record, TCellProperties& Props) {
+  if (!Record.Name().empty() || Props.Control() != nullptr) {
+    CopyStreamedCellProperties(&Props, Record.CellProperties());
+    WriteBinRecord(Stream, &Record);
+    return;
+  }
+  const TPropsRecordForm& form = Form();
+  TEntryAppender entries(FBytes);
+  entries.Boolean(peIsBaseCell, Props.IsBaseCell());
+  entries.Integer(peCellSpanX, Props.CellSpanX());
+  entries.Integer(peCellSpanY, Props.CellSpanY());
+  entries.Named(peAlignment, form.Alignments, Props.Alignment());
+  entries.Named(peBorderColor, form.Colors, Props.BorderColor());
+  entries.Integer(peBorderWidth, Props.BorderWidth());
+  entries.Named(peBrushColor, form.Colors, Props.BrushColor());
+  entries.Named(peBrushColorTo, form.Colors, Props.BrushColorTo());
+  entries.Named(peBrushStyle, form.BrushStyles, Props.BrushStyle());
+  entries.Integer(peCellObject, 0);  // a pointer of this process is no object of another
+  entries.Named(peFontColor, form.Colors, Props.FontColor());
+  entries.Text(peFontName, Props.FontName());
+  entries.Integer(peFontSize, Props.FontSize());
+  entries.Set(peFontStyle, form.FontStyles, FontStyleMask(Props.FontStyle()));
+  entries.Named(peEditor, form.Editors, Props.Editor());
+  entries.Named(peGradientDirection, form.GradientDirections, Props.GradientDirection());
+  entries.Boolean(peReadOnly, Props.ReadOnly());
+  entries.Named(peVAlignment, form.VAlignments, Props.VAlignment());
+  entries.Boolean(peWordWrap, Props.WordWrap());
+  entries.Integer(peNodeLevel, Props.NodeLevel());
+  entries.Boolean(peHasGraphic, Record.HasGraphic);
+  entries.End();
+  Stream.WriteBuffer(FBytes.data(), static_cast<int64_t>(FBytes.size()));
+}
+
+std::optional<TPropsRecordValues> ReadCanonicalPropsRecord(TStream& Stream) {
+  TPropsRecordValues values;
+  if (!ReadRecordInPlace(Stream, [&values](TRecordCursor& cursor) { return ReadCanonicalEntries(cursor, values); }))
+    return std::nullopt;
+  return values;
+}
+
+void ReadPropsRecord(TStream& Stream, TGridCellPropIO& Record, TBaseGrid& Grid, std::optional<TPoint> Target) {
+  if (const std::optional<TPropsRecordValues> values = ReadCanonicalPropsRecord(Stream)) {
+    Record.HasGraphic = values->HasGraphic;
+    if (!Target) return;
+    TCellProperties* props = Grid.CellProperties(Target->x, Target->y);
+    props->SetOwnerCol(Target->x);
+    props->SetOwnerRow(Target->y);
+    ApplyPropsRecord(*values, *props);
+    return;
+  }
+  TStreamedCellProperties* props = Record.CellProperties();
+  if (Target) CopyStreamedCellProperties(Grid.CellProperties(Target->x, Target->y), props);
+  ReadBinRecord(Stream, &Record);
+  if (!Target) return;
+  props->SetOwnerCol(Target->x);
+  props->SetOwnerRow(Target->y);
+  CopyStreamedCellProperties(props, Grid.CellProperties(Target->x, Target->y));
+}

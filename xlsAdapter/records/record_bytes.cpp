@@ -91,12 +91,14 @@ int64_t ReadStr(bool twoByteCount, std::span<const uint8_t> data, size_t positio
   size_t first = position + layout.firstChar;
   bool wide = layout.options & 0x01;
   CheckRecordRange(data.size(), first, static_cast<size_t>(layout.count) * (wide ? 2 : 1));
-  text.resize(layout.count);
   const uint8_t* chars = data.data() + first;
-  if (wide)
+  if (wide) {
+    text.resize(layout.count);
     for (uint32_t i = 0; i < layout.count; ++i) text[i] = static_cast<char16_t>(chars[2 * i] | (chars[2 * i + 1] << 8));
-  else
-    std::copy_n(chars, layout.count, text.begin());
+  } else {
+    // Made from the bytes at once: no zero-filled buffer to overwrite.
+    text = String(chars, chars + layout.count);
+  }
   return layout.total;
 }
 

@@ -162,15 +162,14 @@ void TBaseRowColRecordList::Sort() {
   FSorted = true;
 }
 
-bool TBaseRowColRecordList::Find(int32_t aItem, int32_t& Index) {
-  if (!FSorted) Sort();
-  // A row filled from its first column holds column c at index c: one look
-  // instead of a search through records spread over memory.
-  if (aItem >= 0 && aItem < Count())
-    if (const TBaseRowColRecord* record = Items(aItem); record && record->Column() == aItem) {
+bool TBaseRowColRecordList::Search(int32_t aItem, int32_t& Index) {
+  if (!FSorted) {
+    Sort();
+    if (HoldsColumnAtItsIndex(aItem)) {
       Index = aItem;
       return true;
     }
+  }
   // A row filled from left to right looks for a place after its last cell.
   if (const int32_t count = Count(); count > 0)
     if (const TBaseRowColRecord* last = Items(count - 1); last && last->Column() < aItem) {

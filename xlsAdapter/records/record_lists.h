@@ -113,7 +113,13 @@ class TBaseRowColRecordList : public TBaseRecordList {
   void Sort();
   // Sorts first when needed; Index is the record of column aItem or the
   // place where it would go.
-  bool Find(int32_t aItem, int32_t& Index);
+  bool Find(int32_t aItem, int32_t& Index) {
+    if (FSorted && HoldsColumnAtItsIndex(aItem)) {
+      Index = aItem;
+      return true;
+    }
+    return Search(aItem, Index);
+  }
 
   void ArrangeCopyRowsAndCols(int32_t RowOffset, int32_t ColOffset);
   void ArrangeInsertRowsAndCols(int32_t aRowPos, int32_t aRowCount, int32_t aColPos, int32_t aColCount,
@@ -129,6 +135,15 @@ class TBaseRowColRecordList : public TBaseRecordList {
 
  private:
   bool InRange(const TBaseRowColRecord* aRecord, const TXlsCellRange& CellRange) const;
+  // A sorted row filled from its first column holds column c at index c: one
+  // look instead of a search through records spread over memory.
+  bool HoldsColumnAtItsIndex(int32_t aItem) const {
+    if (aItem < 0 || aItem >= Count()) return false;
+    const TBaseRowColRecord* record = Items(aItem);
+    return record && record->Column() == aItem;
+  }
+  // Find past the look at the column's own index.
+  bool Search(int32_t aItem, int32_t& Index);
   // True when appending the record keeps the list in the order Sort makes
   // (rows read from a file come in column order and need no sorting).
   bool GoesLast(const TBaseRowColRecord* aRecord) const;

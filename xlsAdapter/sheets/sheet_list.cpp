@@ -3,14 +3,7 @@
 #include "platform/rtl/exceptions.h"
 #include "platform/rtl/messages.h"
 
-void TSheetList::CheckIndex(int32_t Index, int32_t Last) const {
-  if (Index < 0 || Index > Last) throw EListError(Messages::SListIndexError, {Index});
-}
-
-TSheet* TSheetList::Items(int32_t Index) const {
-  CheckIndex(Index, Count() - 1);
-  return FList[Index].get();
-}
+void TSheetList::RaiseIndexError(int32_t Index) { throw EListError(Messages::SListIndexError, {Index}); }
 
 TSheet* TSheetList::Add(std::unique_ptr<TSheet> aSheet) { return Insert(Count(), std::move(aSheet)); }
 

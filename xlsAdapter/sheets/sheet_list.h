@@ -11,7 +11,10 @@ class TSheetList : public TObject {
  public:
   int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // An index outside the list raises the list-index error.
-  TSheet* Items(int32_t Index) const;
+  TSheet* Items(int32_t Index) const {
+    CheckIndex(Index, Count() - 1);
+    return FList[Index].get();
+  }
   TSheet* Add(std::unique_ptr<TSheet> aSheet);
   TSheet* Insert(int32_t Index, std::unique_ptr<TSheet> aSheet);
   // Frees the sheet.
@@ -19,7 +22,10 @@ class TSheetList : public TObject {
   void Clear() { FList.clear(); }
 
  private:
-  void CheckIndex(int32_t Index, int32_t Last) const;
+  static void CheckIndex(int32_t Index, int32_t Last) {
+    if (Index < 0 || Index > Last) RaiseIndexError(Index);
+  }
+  [[noreturn]] static void RaiseIndexError(int32_t Index);
 
   std::vector<std::unique_ptr<TSheet>> FList;
 };

@@ -63,11 +63,6 @@ TSheet& TWorkbook::Sheet(int32_t SheetNo) const {
 
 bool TWorkbook::IsWorksheet(int32_t index) const { return WorkSheets(index) != nullptr; }
 
-TWorkSheet* TWorkbook::WorkSheets(int32_t index) const {
-  TSheet* sheet = FSheets.Items(index);
-  return sheet ? sheet->AsWorkSheet() : nullptr;
-}
-
 TSheetInfo TWorkbook::NewSheetInfo(int32_t InsSheet, int32_t FormulaSheet) {
   TSheetInfo SheetInfo;
   SheetInfo.InsSheet = InsSheet;

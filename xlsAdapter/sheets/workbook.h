@@ -39,7 +39,10 @@ class TWorkbook : public TObject {
   void SetIsXltTemplate(bool Value) { FGlobals.SetIsXltTemplate(Value); }
   bool IsWorksheet(int32_t index) const;
   // The sheet as a worksheet; nil for another sheet kind.
-  TWorkSheet* WorkSheets(int32_t index) const;
+  TWorkSheet* WorkSheets(int32_t index) const {
+    TSheet* sheet = FSheets.Items(index);
+    return sheet ? sheet->AsWorkSheet() : nullptr;
+  }
 
   // SheetCount copies of sheet CopyFrom (-1: blank worksheets) at InsertBefore.
   void InsertSheets(int32_t CopyFrom, int32_t InsertBefore, int32_t SheetCount);

@@ -378,8 +378,10 @@ TRichString TSST::EntryText(int64_t Offset) const {
 }
 
 String TSST::EntryPlainText(int64_t Offset) const {
+  // The text's own count bounds what is read: no need to measure the entry first.
   String text;
-  ReadStr(true, EntryString(Offset), 0, false, 0, text);
+  ReadStr(true, std::span<const uint8_t>(MemSST.Buffer).subspan(static_cast<size_t>(Offset) + SSTEntryHeaderSize), 0,
+          false, 0, text);
   return text;
 }
 

@@ -26,10 +26,25 @@ namespace {
 // entry that is no decimal integer raises the conversion error, a list too
 // short the list-index error.
 std::vector<int32_t> ParseSizes(const String& text, int32_t count) {
-  TStringList entries;
-  entries.SetCommaText(text);
   std::vector<int32_t> sizes;
   sizes.reserve(static_cast<size_t>(std::max(0, count)));
+  // A list of digits, signs and commas, as the writer makes it, has exactly
+  // the entries between its commas (empty ones too): it is split in place
+  // rather than through a string list, when it is long enough.
+  const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return c == u',' || c == u'-' || (c >= u'0' && c <= u'9');
+  });
+  if (plain && std::count(text.begin(), text.end(), u',') >= count - 1) {
+    size_t start = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const size_t end = std::min(text.find(u',', start), text.size());
+      sizes.push_back(StrToInt(text.substr(start, end - start)));
+      start = end + 1;
+    }
+    return sizes;
+  }
+  TStringList entries;
+  entries.SetCommaText(text);
   for (int32_t i = 0; i < count; ++i) sizes.push_back(StrToInt(entries.Strings(i)));
   return sizes;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/strings.h"
@@ -116,9 +117,17 @@ class TRecordCursor {
 // stream is a memory stream, and moves the stream past the record. False,
 // with the stream where it was, when the stream is of another kind or read
 // fails.
+// The memory stream behind Stream, nil for a stream of another kind. A
+// stream is nearly always a plain memory stream, known without walking the
+// class hierarchy for each record.
+inline TCustomMemoryStream* MemoryStreamOf(TStream& Stream) {
+  if (typeid(Stream) == typeid(TMemoryStream)) return static_cast<TMemoryStream*>(&Stream);
+  return dynamic_cast<TCustomMemoryStream*>(&Stream);
+}
+
 template <class Read>
 bool ReadRecordInPlace(TStream& Stream, Read read) {
-  auto* memory = dynamic_cast<TCustomMemoryStream*>(&Stream);
+  TCustomMemoryStream* memory = MemoryStreamOf(Stream);
   if (memory == nullptr || memory->Memory() == nullptr) return false;
   const int64_t position = memory->Position();
   const int64_t size = memory->Size();

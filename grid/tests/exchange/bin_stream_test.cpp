@@ -679,6 +679,47 @@ TEST(BinCellStreamHiddenColumns, AHiddenListThatIsNoNumberListIsAConversionError
   EXPECT_EQ(target.grid.Cells(3, 3), u"kept");
 }
 
+// The column widths of a whole grid's stream in the forms a comma list may
+// take: the writer's plain numbers, blanks, quotes, empty and missing entries.
+TEST(BinCellStreamReading, ColumnWidthListsReadAsCommaLists) {
+  enum TOutcome { Widths, ConversionError, IndexError };
+  struct Case {
+    const char* list;
+    TOutcome outcome;
+    std::vector<int32_t> widths;
+  };
+  const Case cases[] = {
+      {"30,40,50", Widths, {30, 40, 50}},
+      {"30,40,50,60", Widths, {30, 40, 50}},
+      {" 30 , 40,50 ", Widths, {30, 40, 50}},
+      {"\"30\",40,50", Widths, {30, 40, 50}},
+      {"30 40 50", Widths, {30, 40, 50}},
+      {"30,,50", ConversionError, {}},
+      {"30,40,", ConversionError, {}},
+      {",40,50", ConversionError, {}},
+      {"30,4-0,50", ConversionError, {}},
+      {"30,4x,50", ConversionError, {}},
+      {"30,40", IndexError, {}},
+      {"", IndexError, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    Image image;
+    image.Begin("TGridPropIO").Int("ColCount", 3).Int("RowCount", 1).Text("ColWidths", c.list);
+    image.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).End();
+    TestGrid target(2, 2);
+    switch (c.outcome) {
+      case Widths:
+        LoadBytes(target.grid, image.Bytes(), {0, 0});
+        for (int32_t col = 0; col < 3; ++col) EXPECT_EQ(target.grid.ColWidths(col), c.widths[col]);
+        break;
+      case ConversionError: EXPECT_THROW(LoadBytes(target.grid, image.Bytes(), {0, 0}), EConvertError); break;
+      case IndexError: EXPECT_THROW(LoadBytes(target.grid, image.Bytes(), {0, 0}), EStringListError); break;
+    }
+    if (c.outcome != Widths) EXPECT_EQ(target.grid.ColCount(), 2) << "the grid is left as it was";
+  }
+}
+
 TEST(BinCellStreamReading, LoadingAWholeStreamCountsTheNodesItBrought) {
   TestGrid source(3, 8);
   source.grid.SetFixedRows(1);

@@ -28,7 +28,7 @@ bool SameIdent(std::u16string_view a, const char16_t* b) {
   // Table names mostly differ from the name read in their first letters.
   size_t i = 0;
   for (; i < a.size(); ++i)
-    if (a[i] != b[i] && (b[i] == 0 || FoldAsciiLetter(a[i]) != FoldAsciiLetter(b[i]))) return false;
+    if (b[i] == 0 || (a[i] != b[i] && FoldAsciiLetter(a[i]) != FoldAsciiLetter(b[i]))) return false;
   return b[i] == 0;
 }
 

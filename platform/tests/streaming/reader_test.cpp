@@ -480,6 +480,15 @@ TEST(NameBytes, AnEnumerationsValuesAndNames) {
   EXPECT_EQ(names.ValueOf("Beta"), std::nullopt);  // no length byte
 }
 
+// A name read may hold a NUL character; a table's name ends at its first.
+TEST(IdentNames, ANameReadIsComparedNoFurtherThanTheTablesName) {
+  using namespace std::string_view_literals;
+  EXPECT_TRUE(SameIdent(u"ALPHA"sv, u"alpha"));
+  EXPECT_FALSE(SameIdent(u"alpha\0"sv, u"alpha"));
+  EXPECT_FALSE(SameIdent(u"alpha\0x"sv, u"alpha"));
+  EXPECT_FALSE(SameIdent(u"alph"sv, u"alpha"));
+}
+
 TEST(NameBytes, TheColourTableAsTheComponentStreamingNamesIt) {
   const TNameBytes names{ColorIdentMap()};
   for (const TIdentMapEntry& entry : ColorIdentMap()) {

@@ -95,8 +95,7 @@ struct THiddenRow {
 
 // The grid's hidden rows. Rows the grid hides are kept as compact records
 // (index, parked handle and a shared {level, height, columns} entry: 10
-// bytes a row) sorted
-// by index; `TGridItem` objects exist only once a caller asks for the
+// bytes a row) sorted by index; `TGridItem` objects exist only once a caller asks for the
 // collection (`MakeItems`), and from then on every hidden row is an item, so
 // that a caller that keeps the collection sees every row come and go. The
 // grid's own roads reach a hidden row in either form by its place in index

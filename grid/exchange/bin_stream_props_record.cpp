@@ -1,7 +1,7 @@
 #include "grid/exchange/bin_stream_props_record.h"
 
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <string_view>
 
 #include "grid/exchange/bin_stream_record_cursor.h"
@@ -74,23 +74,6 @@ const TPropsRecordForm& Form() {
   return form;
 }
 
-// The members of a set held in a mask: at most 64, one per name.
-uint64_t FontStyleMask(const TFontStyles& styles) {
-  const size_t count = std::min<size_t>(FontStyleNames().size(), 64);
-  uint64_t mask = 0;
-  for (size_t bit = 0; bit < count; ++bit)
-    if (styles.Contains(static_cast<TFontStyle>(bit))) mask |= uint64_t(1) << bit;
-  return mask;
-}
-
-TFontStyles FontStylesOf(uint64_t mask) {
-  const size_t count = std::min<size_t>(FontStyleNames().size(), 64);
-  TFontStyles styles;
-  for (size_t bit = 0; bit < count; ++bit)
-    if ((mask >> bit) & 1) styles.Include(static_cast<TFontStyle>(bit));
-  return styles;
-}
-
 // Appends the entries of the record's form, each its name and its value.
 class TEntryAppender {
  public:
@@ -119,11 +102,15 @@ class TEntryAppender {
     Name(entry);
     AppendStringValue(FBytes, value);
   }
-  void Set(TPropsEntry entry, const TNameBytes& names, uint64_t mask) {
+  void FontStyles(TPropsEntry entry, const TNameBytes& names, const TFontStyles& styles) {
     Name(entry);
     FBytes.push_back(static_cast<char>(vaSet));
-    for (int bit = 0; bit < 64; ++bit)
-      if ((mask >> bit) & 1) FBytes += *names.NameOf(bit);
+    for (size_t member = 0; member < FontStyleNames().size(); ++member)
+      if (styles.Contains(static_cast<TFontStyle>(member))) {
+        const std::string* name = names.NameOf(static_cast<int64_t>(member));
+        assert(name && "every font style has a name");
+        FBytes += *name;
+      }
     FBytes.push_back(0);  // the empty name that ends the set
   }
   // The property list's end and the (empty) child list's end.
@@ -162,17 +149,17 @@ class TEntryCursor {
     value = FCursor.Text();
     return value.has_value();
   }
-  bool Set(TPropsEntry entry, const TNameBytes& names, uint64_t& mask) {
+  bool FontStyles(TPropsEntry entry, const TNameBytes& names, TFontStyles& styles) {
     const char setCode = vaSet;
     if (!Present(entry) || !FCursor.Take(std::string_view(&setCode, 1))) return false;
-    mask = 0;
+    styles = TFontStyles();
     for (;;) {
       const std::optional<std::string_view> name = FCursor.ShortString();
       if (!name) return false;
       if (name->size() == 1) return true;  // the empty name that ends the set
       const std::optional<int32_t> member = names.ValueOf(*name);
       if (!member) return false;
-      mask |= uint64_t(1) << *member;
+      styles.Include(static_cast<TFontStyle>(*member));
     }
   }
   bool End() { return FCursor.Take(std::string_view("\0\0", 2)); }
@@ -198,7 +185,7 @@ bool ReadCanonicalEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
          entries.Color(peBrushColor, v.BrushColor) && entries.Color(peBrushColorTo, v.BrushColorTo) &&
          entries.Enumeration(peBrushStyle, form.BrushStyles, v.BrushStyle) && entries.Integer(peCellObject, object) &&
          entries.Color(peFontColor, v.FontColor) && entries.OptionalText(peFontName, v.FontName) &&
-         entries.Integer(peFontSize, v.FontSize) && entries.Set(peFontStyle, form.FontStyles, v.FontStyle) &&
+         entries.Integer(peFontSize, v.FontSize) && entries.FontStyles(peFontStyle, form.FontStyles, v.FontStyle) &&
          entries.Enumeration(peEditor, form.Editors, v.Editor) &&
          entries.Enumeration(peGradientDirection, form.GradientDirections, v.GradientDirection) &&
          entries.Boolean(peReadOnly, v.ReadOnly) && entries.Enumeration(peVAlignment, form.VAlignments, v.VAlignment) &&
@@ -221,7 +208,7 @@ void ApplyPropsRecord(const TPropsRecordValues& Values, TCellProperties& Props) 
   Props.SetFontColor(Values.FontColor);
   if (Values.FontName) Props.SetFontName(*Values.FontName);
   Props.SetFontSize(Values.FontSize);
-  Props.SetFontStyle(FontStylesOf(Values.FontStyle));
+  Props.SetFontStyle(Values.FontStyle);
   Props.SetEditor(static_cast<TEditorType>(Values.Editor));
   Props.SetGradientDirection(static_cast<TCellGradientDirection>(Values.GradientDirection));
   Props.SetReadOnly(Values.ReadOnly);
@@ -253,7 +240,7 @@ void TPropsRecordWriter::Write(TStream& Stream, TGridCellPropIO& Record, TCellPr
   entries.Named(peFontColor, form.Colors, Props.FontColor());
   entries.Text(peFontName, Props.FontName());
   entries.Integer(peFontSize, Props.FontSize());
-  entries.Set(peFontStyle, form.FontStyles, FontStyleMask(Props.FontStyle()));
+  entries.FontStyles(peFontStyle, form.FontStyles, Props.FontStyle());
   entries.Named(peEditor, form.Editors, Props.Editor());
   entries.Named(peGradientDirection, form.GradientDirections, Props.GradientDirection());
   entries.Boolean(peReadOnly, Props.ReadOnly());

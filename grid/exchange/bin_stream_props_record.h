@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphics/font.h"
 #include "platform/rtl/strings.h"
 #include "platform/system/geometry.h"
 
@@ -43,7 +44,7 @@ struct TPropsRecordValues {
   int32_t FontColor = 0;
   std::optional<String> FontName;  // absent: the target keeps its own
   int32_t FontSize = 0;
-  uint64_t FontStyle = 0;  // member i: bit i
+  TFontStyles FontStyle;
   int32_t Editor = 0, GradientDirection = 0;
   bool ReadOnly = false;
   int32_t VAlignment = 0;

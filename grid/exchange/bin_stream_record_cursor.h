@@ -112,11 +112,6 @@ class TRecordCursor {
   const uint8_t* FEnd;
 };
 
-// Reads a record with read (a function of a cursor over the bytes from the
-// stream's position to its end, true when it took the whole record) when the
-// stream is a memory stream, and moves the stream past the record. False,
-// with the stream where it was, when the stream is of another kind or read
-// fails.
 // The memory stream behind Stream, nil for a stream of another kind. A
 // stream is nearly always a plain memory stream, known without walking the
 // class hierarchy for each record.
@@ -125,6 +120,11 @@ inline TCustomMemoryStream* MemoryStreamOf(TStream& Stream) {
   return dynamic_cast<TCustomMemoryStream*>(&Stream);
 }
 
+// Reads a record with read (a function of a cursor over the bytes from the
+// stream's position to its end, true when it took the whole record) when the
+// stream is a memory stream, and moves the stream past the record. False,
+// with the stream where it was, when the stream is of another kind or read
+// fails.
 template <class Read>
 bool ReadRecordInPlace(TStream& Stream, Read read) {
   TCustomMemoryStream* memory = MemoryStreamOf(Stream);

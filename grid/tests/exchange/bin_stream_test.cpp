@@ -716,7 +716,9 @@ TEST(BinCellStreamReading, ColumnWidthListsReadAsCommaLists) {
       case ConversionError: EXPECT_THROW(LoadBytes(target.grid, image.Bytes(), {0, 0}), EConvertError); break;
       case IndexError: EXPECT_THROW(LoadBytes(target.grid, image.Bytes(), {0, 0}), EStringListError); break;
     }
-    if (c.outcome != Widths) EXPECT_EQ(target.grid.ColCount(), 2) << "the grid is left as it was";
+    if (c.outcome != Widths) {
+      EXPECT_EQ(target.grid.ColCount(), 2) << "the grid is left as it was";
+    }
   }
 }
 

@@ -317,8 +317,13 @@ void TGridItems::AddRows(const std::vector<THiddenRow>& Rows, bool InOrder) {
   if (Count() == 0 && !FItemsAsked) {
     std::vector<TShapeId> shapes;
     shapes.reserve(Rows.size());
+    // Rows hidden together mostly share one shape: the table is asked only
+    // when a row's differs from the row's before.
+    TShape last{};
+    int32_t id = -1;
     for (const THiddenRow& row : Rows) {
-      const int32_t id = ShapeOf(TShape{row.Level, row.Height, row.Columns});
+      const TShape shape{row.Level, row.Height, row.Columns};
+      if (id < 0 || shape != last) id = ShapeOf(last = shape);
       if (id < 0) break;
       shapes.push_back(static_cast<TShapeId>(id));
     }

@@ -93,37 +93,41 @@ void TRevUvarorEvur::HideRowsEx(int32_t FromRow, int32_t ToRow) {
 
 void TRevUvarorEvur::HideRowList(TIntList* RowList) {
   if (!RowList) return;
-  // Listed rows outside the grid, or out of ascending order, are passed over.
   std::vector<int32_t> listed;
-  for (int32_t i = 0; i < RowList->Count(); ++i) {
-    const int32_t r = RowList->Items(i);
-    if (r >= 0 && r < RowCount() && (listed.empty() || r > listed.back())) listed.push_back(r);
-  }
+  listed.reserve(static_cast<size_t>(RowList->Count()));
+  for (int32_t i = 0; i < RowList->Count(); ++i) listed.push_back(RowList->Items(i));
+  TRevUvarorEvurSteps(*this).HideListedRows(listed);
+}
+
+void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
+  // Listed rows outside the grid, or out of ascending order, are passed over.
+  const int32_t count = G.RowCount();
+  auto end = listed.begin();
+  for (const int32_t r : listed)
+    if (r >= 0 && r < count && (end == listed.begin() || r > end[-1])) *end++ = r;
+  listed.erase(end, listed.end());
   // A filter that hides nothing is a level all the same, so that removing
   // levels pairs with applying them.
   const int32_t level = ++Priv->FFilterLevel;
   if (listed.empty()) return;
-  TUpdateBracket<TRevUvarorEvur> bracket(*this);
+  TUpdateBracket<TRevUvarorEvur> bracket(G);
   // The real rows are found before the first row joins the store, in one
   // walk beside the hidden rows (the listed rows ascend).
   const TGridItems& store = *Priv->FRowItems;
-  std::vector<THiddenRow> hidden(listed.size());
+  std::vector<THiddenRow> hidden;
+  hidden.reserve(listed.size());
   int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
-  for (size_t k = 0; k < listed.size(); ++k) {
-    for (; place < store.Rows() && store.IdxAt(place) <= listed[k] + below; ++place)
+  for (const int32_t row : listed) {
+    for (; place < store.Rows() && store.IdxAt(place) <= row + below; ++place)
       if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
-    hidden[k].Idx = listed[k] + below;
-  }
-  for (size_t k = 0; k < listed.size(); ++k) {
-    const int32_t idx = hidden[k].Idx;
-    hidden[k] = TRevUvarorEvurSteps(*this).RowToHidden(listed[k]);
-    hidden[k].Idx = idx;
-    hidden[k].Level = level;
+    hidden.push_back(RowToHidden(row));
+    hidden.back().Idx = row + below;
+    hidden.back().Level = level;
   }
   Priv->FRowItems->AddRows(hidden, false);
   // The rows kept close up in order; the listed rows, now held by the
   // store, go last and are emptied before RowCount cuts them off.
-  const int32_t rows = RowCount();
+  const int32_t rows = G.RowCount();
   std::vector<int32_t> sources;
   sources.reserve(static_cast<size_t>(rows));
   size_t next = 0;
@@ -134,13 +138,13 @@ void TRevUvarorEvur::HideRowList(TIntList* RowList) {
       sources.push_back(r);
   }
   sources.insert(sources.end(), listed.begin(), listed.end());
-  TRevUvarorEvurSteps(*this).PermuteRows(sources, {});
+  PermuteRows(sources, {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
-  for (int32_t r = kept; r < rows; ++r) EmptyRowCells(r);
-  TRevUvarorEvurSteps(*this).SetStorageRowCount(kept);
+  for (int32_t r = kept; r < rows; ++r) G.EmptyRowCells(r);
+  SetStorageRowCount(kept);
   // With every row taken out the grid keeps one emptied row, which is no data.
   Priv->FBlankRowStandIn = kept == 0;
-  CellControlsUpdate(false);
+  G.CellControlsUpdate(false);
 }
 
 void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, int32_t>>& Targets) {

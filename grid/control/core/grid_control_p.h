@@ -473,6 +473,9 @@ struct TRevUvarorEvurSteps {
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);
+  // Hides the listed rows (ascending; others are passed over) as one new
+  // filter level.
+  void HideListedRows(std::vector<int32_t>& listed);
   // Parks a displayed row's cells for the hidden-row store (Idx and Level
   // are the caller's to fill in).
   THiddenRow RowToHidden(int32_t ARow);

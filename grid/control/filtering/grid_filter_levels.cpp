@@ -4,12 +4,12 @@
 // hidden when the last level goes.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/control/filtering/prepared_filter_conditions.h"
 #include "grid/control/window/grid_update_bracket.h"
-#include "grid/model/int_list.h"
 #include "grid/options/filter.h"
 
 namespace {
@@ -42,20 +42,21 @@ void TRevUvarorEvur::ApplyFilter() {
   // Node and summary rows carry a cell object, so a grid that never made
   // cell properties has none.
   const bool keepNodes = Priv->FFilterNormalCellsOnly && HasCellPropsCreated();
-  TIntList hidden(0, 0);
+  std::vector<int32_t> hidden;
+  hidden.reserve(static_cast<size_t>(std::max(total, 0)));
   {
     // The conditions are read once for all rows.
     const TPreparedFilterConditions prepared(*Priv->FFilter, Priv->FPreparedFilter);
     for (int32_t r = first; r <= last; ++r) {
       const bool kept = keepNodes && IsNodeOrSummaryKind(GetCellType(0, r));
-      if (!kept && !RowMatchesFilter(r)) hidden.Add(r);
+      if (!kept && !RowMatchesFilter(r)) hidden.push_back(r);
       if (total > 0) {
         progress = static_cast<int32_t>(std::lround(100.0 * (r - first + 1) / total));
         if (OnFilterProgress) OnFilterProgress(this, progress);
       }
     }
   }
-  HideRowList(&hidden);
+  TRevUvarorEvurSteps(*this).HideListedRows(hidden);
   if (OnFilterProgress) OnFilterProgress(this, progress);
 }
 

@@ -150,6 +150,25 @@ TEST_F(HiddenRowsTest, ARowListIsOneFilterLevelThatComesBackWhole) {
   EXPECT_EQ(grid.NumHiddenRows(), 0);
 }
 
+// Rows outside the grid and rows out of ascending order are passed over;
+// rows of different heights hidden in one list come back each with its own.
+TEST_F(HiddenRowsTest, ARowListPassesOverStrayRowsAndKeepsEachRowsHeight) {
+  Build(2, 8);
+  grid.SetRowHeights(3, 40);
+  grid.SetRowHeights(6, 12);
+  TIntList list(0, 0);
+  for (const int32_t row : {-1, 1, 3, 2, 3, 5, 6, 8, 99}) list.Add(row);
+  grid.HideRowList(&list);
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 2, 4, 7}));
+  EXPECT_EQ(grid.FilterLevel(), 1);
+  grid.UnHideRowList();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(grid.RowHeights(3), 40);
+  EXPECT_EQ(grid.RowHeights(6), 12);
+  EXPECT_EQ(grid.RowHeights(5), grid.DefaultRowHeight());
+  EXPECT_EQ(grid.AllCells(1, 6), u"c1r6");
+}
+
 TEST_F(HiddenRowsTest, FilterLevelsComeBackNewestFirstAndLeaveRowsHiddenOneByOne) {
   Build(2, 10);
   grid.CellProperties(1, 2)->SetReadOnly(true);

@@ -35,22 +35,28 @@ TCellProperties* TBaseGrid::PropsAt(int32_t ACol, int32_t ARow) const {
 }
 
 String TBaseGrid::GetCellEx(int32_t ACol, int32_t ARow) {
+  String text;
+  ReadCellEx(ACol, ARow, text);
+  return text;
+}
+
+void TBaseGrid::ReadCellEx(int32_t ACol, int32_t ARow, String& Text) {
   int32_t c = ACol, r = ARow;
   if (TCellProperties* props = PropsAt(ACol, ARow)) {
     TPoint base = props->GetBaseCell(ACol, ARow);
     c = base.x;
     r = base.y;
   }
-  String text = GridCells(c, r);
+  Text.clear();
+  CellStore().AppendText(c, r, Text);
   if (r < FNormalRowCount) {
-    DoGetDisplText(c, r, text);
+    DoGetDisplText(c, r, Text);
     if (OnGetDisplWideText) {
-      String wide = UnpackWideText(text);
+      String wide = UnpackWideText(Text);
       DoGetDisplWideText(c, r, wide);
-      text = PackWideText(wide);
+      Text = PackWideText(wide);
     }
   }
-  return text;
 }
 
 void TBaseGrid::SetCellEx(int32_t ACol, int32_t ARow, const String& Value) {

@@ -168,6 +168,9 @@ class TBaseGrid : public TObjStringGrid {
 
  protected:
   String GetCellEx(int32_t ACol, int32_t ARow);
+  // GetCellEx into a string the caller keeps, so that a walk over many
+  // cells needs no new string for each.
+  void ReadCellEx(int32_t ACol, int32_t ARow, String& Text);
   void SetCellEx(int32_t ACol, int32_t ARow, const String& Value);
   // The record in the slot of a cell inside storage; nullptr otherwise, also
   // when the slot holds an object of another kind.

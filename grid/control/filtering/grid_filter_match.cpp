@@ -68,12 +68,16 @@ bool TRevUvarorEvurSteps::ConditionMatches(const TFilterData& Condition, int32_t
   const TPreparedFilterConditions* pass = Priv->FPreparedFilter;
   const TFilterExpression* prepared = pass ? pass->Find(Index, Condition) : nullptr;
   // A prepared condition tests the row in the pass's buffers; its plain
-  // text is read straight from the cell table, as GridCells reads it.
+  // text is read straight from the cell table, as GridCells reads it, and
+  // its displayed text into the same buffer.
   String unprepared;
   String& value = prepared ? pass->ValueBuffer() : unprepared;
   if (prepared && Condition.Data() == fcNormal) {
     value.clear();
     G.CellStore().AppendText(Condition.Column(), ARow, value);
+    CleanFilterValue(value);
+  } else if (prepared && Condition.Data() == fcVirtual) {
+    G.ReadCellEx(Condition.Column(), ARow, value);
     CleanFilterValue(value);
   } else {
     value = FilterValue(Condition, ARow);

@@ -120,6 +120,25 @@ TEST_F(GridFilterTest, PackedWideTextIsTestedUnpacked) {
   EXPECT_TRUE(grid.RowMatchesFilter(1));
 }
 
+// A pass over the rows tests what each row shows: the display-text events'
+// texts, and a merged area's base text in every row of the area; the stored
+// texts stay as they were.
+TEST_F(GridFilterTest, APassTestsTheTextEachRowShows) {
+  BuildColumn({u"keep", u"drop", u"  keep  ", u"drop", u"drop", u"drop"});
+  grid.MergeCells(1, 5, 1, 2);  // rows 5 and 6 show row 5's text
+  grid.SetCells(1, 5, u"keep too");
+  grid.OnGetDisplText = [](TObject*, int32_t ACol, int32_t ARow, String& value) {
+    if (ACol == 1 && ARow == 4) value += u" keep";
+  };
+  std::vector<int32_t> wideRows;
+  grid.OnGetDisplWideText = [&](TObject*, int32_t, int32_t ARow, String&) { wideRows.push_back(ARow); };
+  AddCondition(1, u"*keep*", foNONE);
+  grid.ApplyFilter();
+  EXPECT_EQ(RowOrder(), (std::vector<int32_t>{0, 1, 3, 4, 5, 6}));
+  EXPECT_EQ(wideRows, (std::vector<int32_t>{1, 2, 3, 4, 5, 5}));
+  EXPECT_EQ(grid.AllGridCells(1, 4), u"drop");
+}
+
 TEST_F(GridFilterTest, TheCustomFilterHasTheLastWord) {
   BuildColumn({u"a", u"b", u"a"});
   AddCondition(1, u"a", foNONE);

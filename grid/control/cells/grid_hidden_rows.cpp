@@ -112,19 +112,23 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
   if (listed.empty()) return;
   TUpdateBracket<TRevUvarorEvur> bracket(G);
   // The real rows are found before the first row joins the store, in one
-  // walk beside the hidden rows (the listed rows ascend).
-  const TGridItems& store = *Priv->FRowItems;
-  std::vector<THiddenRow> hidden;
-  hidden.reserve(listed.size());
-  int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
-  for (const int32_t row : listed) {
-    for (; place < store.Rows() && store.IdxAt(place) <= row + below; ++place)
-      if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
-    hidden.push_back(RowToHidden(row));
-    hidden.back().Idx = row + below;
-    hidden.back().Level = level;
-  }
-  Priv->FRowItems->AddRows(hidden, false);
+  // walk beside the hidden rows (the listed rows ascend). The parked rows'
+  // list goes once the store has them, so that what follows can take its room.
+  const auto parkListedRows = [&] {
+    const TGridItems& store = *Priv->FRowItems;
+    std::vector<THiddenRow> hidden;
+    hidden.reserve(listed.size());
+    int32_t place = 0, below = 0;  // below: the distinct hidden rows up to the real row
+    for (const int32_t row : listed) {
+      for (; place < store.Rows() && store.IdxAt(place) <= row + below; ++place)
+        if (place == 0 || store.IdxAt(place) != store.IdxAt(place - 1)) ++below;
+      hidden.push_back(RowToHidden(row));
+      hidden.back().Idx = row + below;
+      hidden.back().Level = level;
+    }
+    return hidden;
+  };
+  Priv->FRowItems->AddRows(parkListedRows(), false);
   // The rows kept close up in order; the listed rows, now held by the
   // store, go last and are emptied before RowCount cuts them off.
   const int32_t rows = G.RowCount();
@@ -138,7 +142,7 @@ void TRevUvarorEvurSteps::HideListedRows(std::vector<int32_t>& listed) {
       sources.push_back(r);
   }
   sources.insert(sources.end(), listed.begin(), listed.end());
-  PermuteRows(sources, {});
+  PermuteRows(std::move(sources), {});
   const int32_t kept = rows - static_cast<int32_t>(listed.size());
   for (int32_t r = kept; r < rows; ++r) G.EmptyRowCells(r);
   SetStorageRowCount(kept);
@@ -182,7 +186,7 @@ void TRevUvarorEvurSteps::MergeRowsBack(const std::vector<std::pair<int32_t, int
     sources[d] = shown + k;
     heights[d] = G.RowHeights(shown + k);
   }
-  PermuteRows(sources, heights);
+  PermuteRows(std::move(sources), heights);
   std::vector<int32_t> back;
   back.reserve(placed.size());
   for (const auto& [row, place] : placed) {

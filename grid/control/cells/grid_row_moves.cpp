@@ -4,6 +4,7 @@
 // storage row is emptied, so that neither a stale text nor a second reference
 // to a cell's properties stays behind for a later, larger RowCount to expose.
 #include <algorithm>
+#include <utility>
 
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
@@ -49,11 +50,11 @@ void TRevUvarorEvurSteps::MoveRowsIn(int32_t RowIndex, int32_t RCount) {
   RotateStorageRows(RowIndex, rows, rows + RCount);
 }
 
-void TRevUvarorEvurSteps::PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights) {
+void TRevUvarorEvurSteps::PermuteRows(std::vector<int32_t> Sources, const std::vector<int32_t>& Heights) {
   std::vector<int32_t> heights = Heights;
   if (heights.empty() && G.FRows.HasCustomExtents())
     for (int32_t source : Sources) heights.push_back(G.FRows.Extent(source));
-  G.PermuteRowCells(0, Sources);
+  G.PermuteRowCells(0, std::move(Sources));
   if (heights.empty()) return;
   const int32_t rows = std::min(G.RowCount(), static_cast<int32_t>(heights.size()));
   for (int32_t r = 0; r < rows; ++r) G.FRows.SetExtent(r, heights[static_cast<size_t>(r)]);

@@ -469,7 +469,7 @@ struct TRevUvarorEvurSteps {
   void RotateStorageRows(int32_t First, int32_t Middle, int32_t Last);
   void MoveRowsOut(int32_t RowIndex, int32_t RCount);
   void MoveRowsIn(int32_t RowIndex, int32_t RCount);
-  void PermuteRows(const std::vector<int32_t>& Sources, const std::vector<int32_t>& Heights);
+  void PermuteRows(std::vector<int32_t> Sources, const std::vector<int32_t>& Heights);
   // Changes RowCount for a whole-row move that places every row itself,
   // the floating footer's row included, so the count change leaves it be.
   void SetStorageRowCount(int32_t value);

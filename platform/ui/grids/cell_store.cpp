@@ -281,20 +281,19 @@ void TGridCellStore::RotateRows(int32_t first, int32_t middle, int32_t last) {
   std::rotate(begin + first, begin + middle, begin + last);
 }
 
-void TGridCellStore::PermuteRows(int32_t first, const std::vector<int32_t>& sources) {
+void TGridCellStore::PermuteRows(int32_t first, std::vector<int32_t> sources) {
   if (first < 0 || sources.empty()) return;
   const int32_t last = first + static_cast<int32_t>(sources.size());
   MapRows(last);
-  std::vector<int32_t> stored(sources.size());
   std::vector<bool> taken(sources.size());
-  for (size_t i = 0; i < sources.size(); ++i) {
-    const int32_t source = sources[i];
+  // Each source row becomes its stored row, read before the map changes.
+  for (int32_t& source : sources) {
     // Anything but a permutation of the range would let two rows share cells: nothing moves.
     if (source < first || source >= last || taken[static_cast<size_t>(source - first)]) return;
     taken[static_cast<size_t>(source - first)] = true;
-    stored[i] = FRowMap[static_cast<size_t>(source)];
+    source = FRowMap[static_cast<size_t>(source)];
   }
-  std::copy(stored.begin(), stored.end(), FRowMap.begin() + first);
+  std::copy(sources.begin(), sources.end(), FRowMap.begin() + first);
   FRowOfKeyBuilt = false;
 }
 

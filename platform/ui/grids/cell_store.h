@@ -45,8 +45,9 @@ class TGridCellStore {
   // whole rows move as units (entries of the row map), not cell by cell.
   void RotateRows(int32_t first, int32_t middle, int32_t last);
   // Rows first .. first + sources.size() - 1 take the cells of the rows
-  // listed in sources, which must name each of those rows once.
-  void PermuteRows(int32_t first, const std::vector<int32_t>& sources);
+  // listed in sources, which must name each of those rows once (the list
+  // is taken, and used up, as the place the new order is worked out in).
+  void PermuteRows(int32_t first, std::vector<int32_t> sources);
   // Empties every cell of a row (texts and objects); the row's record ends.
   void ClearRow(int32_t row);
 

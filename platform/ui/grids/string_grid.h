@@ -6,6 +6,8 @@
 #include <list>
 #include <memory>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/string_list.h"
 #include "platform/ui/grids/cell_store.h"
@@ -77,7 +79,7 @@ class TStringGrid : public TCustomGrid {
   // that Middle becomes First; rows First .. take the rows listed in Sources
   // (each row of that range once).
   void RotateRowCells(int32_t First, int32_t Middle, int32_t Last) { FCells.RotateRows(First, Middle, Last); }
-  void PermuteRowCells(int32_t First, const std::vector<int32_t>& Sources) { FCells.PermuteRows(First, Sources); }
+  void PermuteRowCells(int32_t First, std::vector<int32_t> Sources) { FCells.PermuteRows(First, std::move(Sources)); }
   // The cells of column From move to To, the columns between shift by one;
   // widths, the current cell and events are the caller's.
   void MoveColumnCells(int32_t From, int32_t To) { FCells.MoveColumn(From, To); }

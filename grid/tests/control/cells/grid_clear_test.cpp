@@ -99,58 +99,35 @@ TEST_F(ClearTest, ClearingCountsTheRectangleInDisplayColumnsWhenHiddenCellsAreSa
 // pass over the rectangle, row by row.
 TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
   constexpr int32_t kCols = 5, kRows = 7;
-  const auto third = [](TRevUvarorEvur& g) {
-    for (int32_t r = 0; r < kRows; ++r)
-      for (int32_t c = 0; c < kCols; ++c)
-        if ((r * kCols + c) % 3 == 0) g.CellProperties(c, r)->SetBrushColor(clRed);
-  };
   struct Case {
     const char* name;
+    bool properties;  // a third of the cells with properties, set before the rest of setup
     std::function<void(TRevUvarorEvur&)> setup;
   };
   const Case cases[] = {
-      {"empty",
+      {"empty", false,
        [](TRevUvarorEvur& g) {
          for (int32_t r = 0; r < kRows; ++r)
            for (int32_t c = 0; c < kCols; ++c) g.SetCells(c, r, u"");
        }},
-      {"texts", [](TRevUvarorEvur&) {}},
-      {"properties", third},
-      {"merged",
-       [&](TRevUvarorEvur& g) {
-         third(g);
-         g.MergeCells(1, 2, 2, 2);
-       }},
-      {"hidden rows",
-       [&](TRevUvarorEvur& g) {
-         third(g);
-         g.HideRow(4);
-       }},
-      {"fixed cells",
-       [&](TRevUvarorEvur& g) {
-         third(g);
+      {"texts", false, [](TRevUvarorEvur&) {}},
+      {"properties", true, [](TRevUvarorEvur&) {}},
+      {"merged", true, [](TRevUvarorEvur& g) { g.MergeCells(1, 2, 2, 2); }},
+      {"hidden rows", true, [](TRevUvarorEvur& g) { g.HideRow(4); }},
+      {"fixed cells", true,
+       [](TRevUvarorEvur& g) {
          g.SetFixedCols(1);
          g.SetFixedRows(1);
        }},
-      {"right to left",
-       [&](TRevUvarorEvur& g) {
-         third(g);
-         g.SetBiDiMode(bdRightToLeft);
-       }},
-      {"cell controls",
-       [&](TRevUvarorEvur& g) {
-         third(g);
+      {"right to left", true, [](TRevUvarorEvur& g) { g.SetBiDiMode(bdRightToLeft); }},
+      {"cell controls", true,
+       [](TRevUvarorEvur& g) {
          g.SetCellControls(2, 2, new TPanel(&g));
          g.SetCellControls(1, 3, new TPanel(&g));
        }},
-      {"texts only",
-       [&](TRevUvarorEvur& g) {
-         third(g);
-         g.SetClearTextOnly(true);
-       }},
-      {"hidden column, cells saved",
-       [&](TRevUvarorEvur& g) {
-         third(g);
+      {"texts only", true, [](TRevUvarorEvur& g) { g.SetClearTextOnly(true); }},
+      {"hidden column, cells saved", true,
+       [](TRevUvarorEvur& g) {
          g.HideColumn(1);
          g.SaveHiddenCells = true;
        }},
@@ -163,6 +140,10 @@ TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
       g.SetRowCount(kRows);
       for (int32_t r = 0; r < kRows; ++r)
         for (int32_t c = 0; c < kCols; ++c) g.SetCells(c, r, CellName(c, r));
+      if (kind.properties)
+        for (int32_t r = 0; r < kRows; ++r)
+          for (int32_t c = 0; c < kCols; ++c)
+            if ((r * kCols + c) % 3 == 0) g.CellProperties(c, r)->SetBrushColor(clRed);
       kind.setup(g);
       // The whole shown grid leaves the records of a hidden column whose
       // cells are saved, yet forgets that there are any.

@@ -17,17 +17,20 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
     for (int32_t r = ARow1; r <= ARow2; ++r)
       for (int32_t i = ACol1; i <= ACol2; ++i) {
         const int32_t a = SaveHiddenCells ? DisplToRealCol(i) : i;
-        if (propsExist && !Priv->FClearTextOnly && PropsAt(a, r)) {
+        TCellProperties* props = propsExist ? PropsAt(a, r) : nullptr;
+        if (props && !Priv->FClearTextOnly) {
           if (Priv->FNilObjects) {
             SetGridCells(a, r, String());
             SetGridObjects(a, r, nullptr);
           } else {
-            TRevUvarorEvurSteps(*this).FreeCellRecord(a, r);
+            SetGridObjects(a, r, nullptr);
+            TRevUvarorEvurSteps(*this).DeleteRecord(props);
           }
+          props = nullptr;  // the slot is empty now
         }
         if (Priv->FDestroying) continue;
         // A cell with properties may be part of a merged area: its text is the base cell's.
-        if (propsExist && PropsAt(a, r)) {
+        if (props) {
           if (!GetCellEx(a, r).empty()) SetCellEx(a, r, String());
         } else if (!CellStore().TextEmpty(a, r)) {
           SetGridCells(a, r, String());

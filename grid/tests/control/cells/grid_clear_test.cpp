@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "grid/tests/control/cells/grid_rows_fixture.h"
+#include "platform/ui/controls/containers/panel.h"
 
 namespace {
 
@@ -87,6 +91,105 @@ TEST_F(ClearTest, ClearingCountsTheRectangleInDisplayColumnsWhenHiddenCellsAreSa
   grid.ClearRect(1, 1, 1, 1);  // display column 1 is real column 2
   EXPECT_EQ(grid.Cells(2, 1), u"");
   EXPECT_EQ(grid.Cells(1, 1), u"c1r1");
+}
+
+// A rectangle cleared on grids of every kind: each of its cells ends empty
+// and without a record (the record stays when only texts are cleared), every
+// other cell keeps its text and record, and the events are those of one
+// pass over the rectangle, row by row.
+TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
+  constexpr int32_t kCols = 5, kRows = 7;
+  struct Case {
+    const char* name;
+    bool properties;  // a third of the cells with properties, set before the rest of setup
+    std::function<void(TRevUvarorEvur&)> setup;
+  };
+  const Case cases[] = {
+      {"empty", false,
+       [](TRevUvarorEvur& g) {
+         for (int32_t r = 0; r < kRows; ++r)
+           for (int32_t c = 0; c < kCols; ++c) g.SetCells(c, r, u"");
+       }},
+      {"texts", false, [](TRevUvarorEvur&) {}},
+      {"properties", true, [](TRevUvarorEvur&) {}},
+      {"merged", true, [](TRevUvarorEvur& g) { g.MergeCells(1, 2, 2, 2); }},
+      {"hidden rows", true, [](TRevUvarorEvur& g) { g.HideRow(4); }},
+      {"fixed cells", true,
+       [](TRevUvarorEvur& g) {
+         g.SetFixedCols(1);
+         g.SetFixedRows(1);
+       }},
+      {"right to left", true, [](TRevUvarorEvur& g) { g.SetBiDiMode(bdRightToLeft); }},
+      {"cell controls", true,
+       [](TRevUvarorEvur& g) {
+         g.SetCellControls(2, 2, new TPanel(&g));
+         g.SetCellControls(1, 3, new TPanel(&g));
+       }},
+      {"texts only", true, [](TRevUvarorEvur& g) { g.SetClearTextOnly(true); }},
+      {"hidden column, cells saved", true,
+       [](TRevUvarorEvur& g) {
+         g.HideColumn(1);
+         g.SaveHiddenCells = true;
+       }},
+  };
+  for (const Case& kind : cases)
+    for (const bool whole : {false, true}) {
+      SCOPED_TRACE(std::string(kind.name) + (whole ? ", whole grid" : ", inner rectangle"));
+      TRevUvarorEvur g(nullptr);
+      g.SetColCount(kCols);
+      g.SetRowCount(kRows);
+      for (int32_t r = 0; r < kRows; ++r)
+        for (int32_t c = 0; c < kCols; ++c) g.SetCells(c, r, CellName(c, r));
+      if (kind.properties)
+        for (int32_t r = 0; r < kRows; ++r)
+          for (int32_t c = 0; c < kCols; ++c)
+            if ((r * kCols + c) % 3 == 0) g.CellProperties(c, r)->SetBrushColor(clRed);
+      kind.setup(g);
+      // The whole shown grid leaves the records of a hidden column whose
+      // cells are saved, yet forgets that there are any.
+      if (whole && g.SaveHiddenCells) continue;
+      const TRect rect = whole ? TRect{0, 0, g.ColCount() - 1, g.RowCount() - 1} : TRect{1, 1, 3, 4};
+      const auto real = [&](int32_t i) { return g.SaveHiddenCells ? g.DisplToRealCol(i) : i; };
+      std::vector<std::vector<String>> texts(kCols, std::vector<String>(kRows));
+      std::vector<std::vector<TObject*>> records(kCols, std::vector<TObject*>(kRows));
+      for (int32_t c = 0; c < g.TotalColCount(); ++c)
+        for (int32_t r = 0; r < g.RowCount(); ++r) {
+          texts[c][r] = g.GridCells(c, r);
+          records[c][r] = g.GridObjects(c, r);
+        }
+      const bool propsCreated = g.HasCellPropsCreated();
+      std::vector<std::string> expected, events;
+      for (int32_t r = rect.Top; r <= rect.Bottom; ++r)
+        for (int32_t i = rect.Left; i <= rect.Right; ++i)
+          if (g.ClearTextOnly() && records[real(i)][r] && r < g.NormalRowCount())
+            expected.push_back("text of " + std::to_string(real(i)) + "," + std::to_string(r));
+      expected.push_back("changed " + std::to_string(real(rect.Left)) + "," + std::to_string(rect.Top) + " - " +
+                         std::to_string(real(rect.Right)) + "," + std::to_string(rect.Bottom));
+      g.OnGetDisplText = [&](TObject*, int32_t c, int32_t r, String&) {
+        events.push_back("text of " + std::to_string(c) + "," + std::to_string(r));
+      };
+      g.OnCellsChanged = [&](TObject*, TRect R) {
+        events.push_back("changed " + std::to_string(R.Left) + "," + std::to_string(R.Top) + " - " +
+                         std::to_string(R.Right) + "," + std::to_string(R.Bottom));
+      };
+
+      g.ClearRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+
+      g.OnGetDisplText = nullptr;
+      g.OnCellsChanged = nullptr;
+      EXPECT_EQ(events, expected);
+      std::vector<std::vector<bool>> inside(kCols, std::vector<bool>(kRows));
+      for (int32_t r = rect.Top; r <= rect.Bottom; ++r)
+        for (int32_t i = rect.Left; i <= rect.Right; ++i) inside[real(i)][r] = true;
+      for (int32_t c = 0; c < g.TotalColCount(); ++c)
+        for (int32_t r = 0; r < g.RowCount(); ++r) {
+          SCOPED_TRACE(std::to_string(c) + "," + std::to_string(r));
+          EXPECT_EQ(g.GridCells(c, r), inside[c][r] ? String() : texts[c][r]);
+          EXPECT_EQ(g.GridObjects(c, r), inside[c][r] && !g.ClearTextOnly() ? nullptr : records[c][r]);
+        }
+      // Only a clear of the whole grid that frees the records forgets that there are any.
+      EXPECT_EQ(g.HasCellPropsCreated(), propsCreated && !(whole && !g.ClearTextOnly()));
+    }
 }
 
 }  // namespace

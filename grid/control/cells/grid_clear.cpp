@@ -37,7 +37,10 @@ void TRevUvarorEvur::ClearRect(int32_t ACol1, int32_t ARow1, int32_t ACol2, int3
         }
       }
   }
-  if (ACol1 == 0 && ARow1 == 0 && ACol2 >= ColCount() - 1 && ARow2 >= RowCount() - 1 && !Priv->FClearTextOnly)
+  // Only a clear that reached every stored column, hidden ones included, leaves
+  // no record behind: the grid then forgets that there are any.
+  if (ACol1 == 0 && ARow1 == 0 && ACol2 >= ColCount() + Priv->FNumHidden - 1 && ARow2 >= RowCount() - 1 &&
+      !Priv->FClearTextOnly)
     SetHasCellPropsCreated(false);
   if (!Priv->FDestroying && !Priv->FBlockCellChange)
     DoCellsChanged(TRect{DisplToRealCol(ACol1), ARow1, DisplToRealCol(ACol2), ARow2});

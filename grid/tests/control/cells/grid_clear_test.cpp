@@ -145,9 +145,6 @@ TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
           for (int32_t c = 0; c < kCols; ++c)
             if ((r * kCols + c) % 3 == 0) g.CellProperties(c, r)->SetBrushColor(clRed);
       kind.setup(g);
-      // The whole shown grid leaves the records of a hidden column whose
-      // cells are saved, yet forgets that there are any.
-      if (whole && g.SaveHiddenCells) continue;
       const TRect rect = whole ? TRect{0, 0, g.ColCount() - 1, g.RowCount() - 1} : TRect{1, 1, 3, 4};
       const auto real = [&](int32_t i) { return g.SaveHiddenCells ? g.DisplToRealCol(i) : i; };
       std::vector<std::vector<String>> texts(kCols, std::vector<String>(kRows));
@@ -187,8 +184,9 @@ TEST(GridClearRect, EveryKindOfGridEndsAsOnePassOverTheRectangleLeavesIt) {
           EXPECT_EQ(g.GridCells(c, r), inside[c][r] ? String() : texts[c][r]);
           EXPECT_EQ(g.GridObjects(c, r), inside[c][r] && !g.ClearTextOnly() ? nullptr : records[c][r]);
         }
-      // Only a clear of the whole grid that frees the records forgets that there are any.
-      EXPECT_EQ(g.HasCellPropsCreated(), propsCreated && !(whole && !g.ClearTextOnly()));
+      // Only a clear of the whole grid that frees the records forgets that there
+      // are any; the whole shown grid leaves a hidden column's records.
+      EXPECT_EQ(g.HasCellPropsCreated(), propsCreated && !(whole && !g.ClearTextOnly() && !g.SaveHiddenCells));
     }
 }
 

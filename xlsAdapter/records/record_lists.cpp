@@ -38,13 +38,6 @@ int32_t TBaseRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   return Count() - 1;
 }
 
-int32_t TBaseRecordList::AppendChecked(std::unique_ptr<TBaseRecord> aRecord) {
-  TBaseRecord* record = aRecord.get();
-  FList.push_back(std::move(aRecord));
-  if (record) RecordAdded(record);
-  return Count() - 1;
-}
-
 void TBaseRecordList::Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) {
   if (Index != Count()) CheckIndex(Index);
   TBaseRecord* record = aRecord.get();
@@ -132,21 +125,6 @@ int32_t TBaseRowColRecordList::Add(std::unique_ptr<TBaseRecord> aRecord) {
   const bool kind = IsRowCol(aRecord.get());
   std::unique_ptr<TBaseRecord> checked = CheckedRecord(std::move(aRecord), kind);
   return AppendOfKind(std::unique_ptr<TBaseRowColRecord>(static_cast<TBaseRowColRecord*>(checked.release())));
-}
-
-int32_t TBaseRowColRecordList::AppendOfKind(std::unique_ptr<TBaseRowColRecord> aRecord) {
-  const bool staysSorted = FSorted && GoesLast(aRecord.get());
-  // The lists of this family insert with nothing beyond the kind checks
-  // made in their own Add.
-  const int32_t index = AppendChecked(std::move(aRecord));
-  FSorted = staysSorted;
-  return index;
-}
-
-bool TBaseRowColRecordList::GoesLast(const TBaseRowColRecord* aRecord) const {
-  if (Count() == 0 || !aRecord) return true;
-  const auto* last = static_cast<const TBaseRowColRecord*>(LastItem());
-  return last && aRecord->Column() >= last->Column();
 }
 
 void TBaseRowColRecordList::Insert(int32_t Index, std::unique_ptr<TBaseRecord> aRecord) {

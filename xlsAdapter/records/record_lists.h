@@ -65,7 +65,12 @@ class TBaseRecordList : public TObject {
   [[noreturn]] static void RaiseIndexError(int32_t Index);
   // Appends past the class's own Insert, for an Add that has already made
   // every check that Insert makes; answers the new index.
-  int32_t AppendChecked(std::unique_ptr<TBaseRecord> aRecord);
+  int32_t AppendChecked(std::unique_ptr<TBaseRecord> aRecord) {
+    TBaseRecord* record = aRecord.get();
+    FList.push_back(std::move(aRecord));
+    if (record) RecordAdded(record);
+    return Count() - 1;
+  }
   TBaseRecord* LastItem() const { return FList.empty() ? nullptr : FList.back().get(); }
   // Stable; the byte total is unchanged.
   void SortItems(const std::function<bool(const TBaseRecord*, const TBaseRecord*)>& less);
@@ -131,7 +136,15 @@ class TBaseRowColRecordList : public TBaseRecordList {
 
  protected:
   // Add for a record whose type already shows it to be of the list's kind.
-  int32_t AppendOfKind(std::unique_ptr<TBaseRowColRecord> aRecord);
+  // Every cell read from a file comes this way: it is inline.
+  int32_t AppendOfKind(std::unique_ptr<TBaseRowColRecord> aRecord) {
+    const bool staysSorted = FSorted && GoesLast(aRecord.get());
+    // The lists of this family insert with nothing beyond the kind checks
+    // made in their own Add.
+    const int32_t index = AppendChecked(std::move(aRecord));
+    FSorted = staysSorted;
+    return index;
+  }
 
  private:
   bool InRange(const TBaseRowColRecord* aRecord, const TXlsCellRange& CellRange) const;
@@ -146,7 +159,11 @@ class TBaseRowColRecordList : public TBaseRecordList {
   bool Search(int32_t aItem, int32_t& Index);
   // True when appending the record keeps the list in the order Sort makes
   // (rows read from a file come in column order and need no sorting).
-  bool GoesLast(const TBaseRowColRecord* aRecord) const;
+  bool GoesLast(const TBaseRowColRecord* aRecord) const {
+    if (Count() == 0 || !aRecord) return true;
+    const auto* last = static_cast<const TBaseRowColRecord*>(LastItem());
+    return last && aRecord->Column() >= last->Column();
+  }
   bool FSorted = true;
 };
 

@@ -23,26 +23,34 @@ struct TFreeBlock {
 class TPoolLock {
  public:
   void lock() noexcept {
-    if (!FHeld.test_and_set(std::memory_order_acquire)) return;
-    FWaiting.fetch_add(1, std::memory_order_relaxed);
-    do
-      while (FHeld.test(std::memory_order_relaxed)) std::this_thread::yield();
-    while (FHeld.test_and_set(std::memory_order_acquire));
-    FWaiting.fetch_sub(1, std::memory_order_relaxed);
+    if (FHeld.test_and_set(std::memory_order_acquire)) [[unlikely]]
+      WaitForTheHolder();
   }
   void unlock() noexcept { FHeld.clear(std::memory_order_release); }
 
   // For a holder: when another thread waits, gives the lock up until that
   // thread has taken it (or stopped waiting), then takes it again.
   void LetWaitersIn() noexcept {
-    if (FWaiting.load(std::memory_order_relaxed) == 0) return;
+    if (FWaiting.load(std::memory_order_relaxed) != 0) HandOver();
+  }
+
+ private:
+  // The parts of taking and handing over the lock that meet another thread
+  // are kept apart from the few instructions taken when none is there.
+  [[gnu::noinline]] void WaitForTheHolder() noexcept {
+    FWaiting.fetch_add(1, std::memory_order_relaxed);
+    do
+      while (FHeld.test(std::memory_order_relaxed)) std::this_thread::yield();
+    while (FHeld.test_and_set(std::memory_order_acquire));
+    FWaiting.fetch_sub(1, std::memory_order_relaxed);
+  }
+  [[gnu::noinline]] void HandOver() noexcept {
     unlock();
     while (FWaiting.load(std::memory_order_relaxed) > 0 && !FHeld.test(std::memory_order_relaxed))
       std::this_thread::yield();
     lock();
   }
 
- private:
   std::atomic_flag FHeld;
   std::atomic<int> FWaiting{0};
 };
@@ -78,9 +86,13 @@ std::byte* NewSlab(size_t bytes) {
   return static_cast<std::byte*>(slab);
 }
 
-TPoolState& State() {
+// Every block taken or given back asks for the state: the test that it is
+// made goes inline, the making does not.
+[[gnu::noinline]] TPoolState* NewState() { return new TPoolState; }
+
+[[gnu::always_inline]] inline TPoolState& State() {
   // Never destroyed: records may still be freed while static objects go.
-  static TPoolState* const state = new TPoolState;
+  static TPoolState* const state = NewState();
   return *state;
 }
 
@@ -112,7 +124,7 @@ size_t ClassOf(size_t size) { return size == 0 ? 0 : (size - 1) / TRecordPool::G
 size_t SlabSize(size_t index) { return index == 0 ? TRecordPool::SlabBytes : TRecordPool::HugeSlabBytes; }
 
 // Moves Fresh to the next slab, made when every slab is carved.
-void TakeNextSlab(TPoolState& state) {
+[[gnu::noinline]] void TakeNextSlab(TPoolState& state) {
   const size_t next = state.Slabs.empty() ? 0 : state.FreshSlab + 1;
   if (next == state.Slabs.size()) {
     state.Slabs.reserve(next + 1);
@@ -133,7 +145,8 @@ void CarveFromTheFirstSlab(TPoolState& state) {
 }  // namespace
 
 void* TRecordPool::Allocate(size_t size) {
-  if (size > LargestPooled) return ::operator new(size);
+  if (size > LargestPooled) [[unlikely]]
+    return ::operator new(size);
   const size_t index = ClassOf(size);
   const size_t blockSize = (index + 1) * Granule;
   TPoolState& state = State();
@@ -147,7 +160,8 @@ void* TRecordPool::Allocate(size_t size) {
     ++state.Live;
     return block;
   }
-  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) TakeNextSlab(state);
+  if (static_cast<size_t>(state.FreshEnd - state.Fresh) < blockSize) [[unlikely]]
+    TakeNextSlab(state);
   std::byte* block = state.Fresh;
   state.Fresh += blockSize;
   ++state.Live;
@@ -156,7 +170,7 @@ void* TRecordPool::Allocate(size_t size) {
 
 void TRecordPool::Release(void* block, size_t size) noexcept {
   if (!block) return;
-  if (size > LargestPooled) {
+  if (size > LargestPooled) [[unlikely]] {
     ::operator delete(block);
     return;
   }
@@ -164,7 +178,7 @@ void TRecordPool::Release(void* block, size_t size) noexcept {
   TPoolState& state = State();
   const TBlockLock lock(state.Lock);
   assert(state.Live > 0 && "a block the pool did not hand out");
-  if (--state.Live == 0) {
+  if (--state.Live == 0) [[unlikely]] {
     CarveFromTheFirstSlab(state);
     return;
   }

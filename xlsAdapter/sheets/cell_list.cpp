@@ -1,5 +1,7 @@
 #include "xlsAdapter/sheets/cell_list.h"
 
+#include <cassert>
+
 #include "platform/rtl/exceptions.h"
 #include "xlsAdapter/records/cell_value_records.h"
 #include "xlsAdapter/records/column_info_record.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int32_t MaxRow = 65535;
 constexpr int32_t MaxCol = 255;
+static_assert(WholeSheetRange.Bottom == MaxRow && WholeSheetRange.Right == MaxCol);
 constexpr int32_t DefaultXF = 15;
 constexpr double Dates1904Offset = 1462;
 
@@ -56,9 +59,10 @@ TCellList::TCellList(TSheetGlobals* aGlobals, TRowRecordList* aRowRecordList, TC
       FRowRecordList(aRowRecordList),
       FColInfoList(aColInfoList) {}
 
-void TCellList::CheckRowAndCol(int32_t Row, int32_t Col) {
+void TCellList::RaiseInvalidPlace(int32_t Row, int32_t Col) {
   if (Row < 0 || Row > MaxRow) throw Exception(SheetMessages::ErrInvalidRow, {Row});
-  if (Col < 0 || Col > MaxCol) throw Exception(SheetMessages::ErrInvalidColumn, {Col});
+  assert(Col < 0 || Col > MaxCol);
+  throw Exception(SheetMessages::ErrInvalidColumn, {Col});
 }
 
 TCellRecord* TCellList::FindCell(int32_t Row, int32_t Col) const {

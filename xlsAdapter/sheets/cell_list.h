@@ -99,10 +99,16 @@ class TCellList : public TBaseRowColList, public TFormulaParseContext {
 
   TSheetGlobals* Globals() const { return FGlobals; }
 
-  // Raises the invalid-row or invalid-column error for a place outside the sheet.
-  static void CheckRowAndCol(int32_t Row, int32_t Col);
+  // Raises the invalid-row or invalid-column error for a place outside the
+  // sheet. Made for every cell read from a file: the test is inline.
+  static void CheckRowAndCol(int32_t Row, int32_t Col) {
+    if (static_cast<uint32_t>(Row) > static_cast<uint32_t>(WholeSheetRange.Bottom) ||
+        static_cast<uint32_t>(Col) > static_cast<uint32_t>(WholeSheetRange.Right)) [[unlikely]]
+      RaiseInvalidPlace(Row, Col);
+  }
 
  private:
+  [[noreturn]] static void RaiseInvalidPlace(int32_t Row, int32_t Col);
   TFormulaRecord* MasterFormula(int32_t Row, int32_t Col);
   // Runs walk(body, end of the tokens) for every formula; the tokens start at 22.
   template <class Walk>

@@ -42,12 +42,14 @@ TCellRecordList& TCells::CellsToFill(int32_t aRow) {
   return cells;
 }
 
-void TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
-  CellsToFill(aRow).AppendCell(std::move(aRecord));
+TCellRecordList& TCells::AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow) {
+  TCellRecordList& cells = CellsToFill(aRow);
+  cells.AppendCell(std::move(aRecord));
+  return cells;
 }
 
 // The cells of a run share its row, whose list is found once for all of them.
-void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
+TCellRecordList* TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
   TCellRecordList* cells = nullptr;
   [[maybe_unused]] int32_t runRow = -1;
   while (!aRecord.Eof()) {
@@ -61,6 +63,7 @@ void TCells::AddMultipleCells(TMultipleValueRecord& aRecord) {
     assert(row == runRow && "a run's cells share one row");
     cells->AppendCell(std::move(cell));
   }
+  return cells;
 }
 
 void TCells::FixRows() {

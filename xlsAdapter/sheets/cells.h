@@ -25,10 +25,13 @@ class TCells : public TObject {
 
   // "Duplicated ROW record" for a second record of one row.
   void AddRow(std::unique_ptr<TRowRecord> aRecord);
-  void AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow);
+  // Answers the row's list, to which a loader appends the next cells of the
+  // row (TCellRecordList::AppendCell) without finding it again.
+  TCellRecordList& AddCell(std::unique_ptr<TCellRecord> aRecord, int32_t aRow);
   // Each cell of the run goes under its own row; a cell outside the sheet
-  // raises the invalid-row or invalid-column error.
-  void AddMultipleCells(TMultipleValueRecord& aRecord);
+  // raises the invalid-row or invalid-column error. Answers the list of the
+  // run's row, nil for a run without cells.
+  TCellRecordList* AddMultipleCells(TMultipleValueRecord& aRecord);
 
   // Every row with cells gets a ROW record, and the row list reaches the last
   // row list.

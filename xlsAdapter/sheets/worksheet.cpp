@@ -39,6 +39,26 @@ struct TWorkSheet::TLoadState {
   int32_t LastDefColWidth = 8;
   bool StandardWidthApplied = false;
   TShrFmlaRecordList ShrFmlas;
+  // The row the last cell went to and its list: a file holds its cells row
+  // by row, and the next cell of that row is appended to the list without
+  // finding the row again. No row list goes away while a sheet loads.
+  int32_t CellRow = -1;
+  TCellRecordList* CellRowList = nullptr;
+
+  void AddCell(TCells& Cells, std::unique_ptr<TCellRecord> aCell, int32_t aRow) {
+    if (aRow == CellRow) {
+      CellRowList->AppendCell(std::move(aCell));
+      return;
+    }
+    CellRowList = &Cells.AddCell(std::move(aCell), aRow);
+    CellRow = aRow;
+  }
+  void AddMultipleCells(TCells& Cells, TMultipleValueRecord& aRecord) {
+    if (TCellRecordList* cells = Cells.AddMultipleCells(aRecord)) {
+      CellRowList = cells;
+      CellRow = cells->Items(0)->Row();
+    }
+  }
 };
 
 TWorkSheet::TWorkSheet(TSheetGlobals* aWorkbookGlobals)
@@ -118,7 +138,7 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
     const int32_t row = cell->Row();
     // A cell outside the sheet could be neither read nor saved: the file is refused.
     TCellList::CheckRowAndCol(row, cell->Column());
-    FCells.AddCell(Downcast<TCellRecord>(std::move(aRecord)), row);
+    State.AddCell(FCells, Downcast<TCellRecord>(std::move(aRecord)), row);
     return;
   }
   if (aRecord->Id == xlr_WINDOW2) State.Current = &FMiscRecords2;
@@ -147,7 +167,7 @@ void TWorkSheet::PlaceRecord(TOle2File& DataStream, TRecordHeader& RecordHeader,
   } else if (Is<TColInfoRecord>(aRecord)) {
     FColumns.AddRecord(Downcast<TColInfoRecord>(std::move(aRecord)));
   } else if (auto* multiple = RecordAs<TMultipleValueRecord>(aRecord.get())) {
-    FCells.AddMultipleCells(*multiple);
+    State.AddMultipleCells(FCells, *multiple);
   } else if (Is<TRowRecord>(aRecord)) {
     FCells.AddRow(Downcast<TRowRecord>(std::move(aRecord)));
   } else if (Is<TCondFmtRecord>(aRecord)) {

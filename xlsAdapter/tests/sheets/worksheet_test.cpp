@@ -68,6 +68,24 @@ TEST(WorkSheet, RecordsOutOfPlaceFailTheLoad) {
   EXPECT_EQ(LoadError({{0x0809, BofBody(0x0010)}}), invalid);     // a BOF inside the section
 }
 
+// A file holds its cells row by row, but a row may come back after another
+// one: every cell goes under its own row, in the order read.
+TEST(WorkSheet, CellsOfARowThatComesBackGoUnderThatRow) {
+  const Rec mulrk{0x00BD, Words({2, 3, 15, 0, 0x3FF0, 15, 0, 0x4000, 4})};  // row 2, columns 3 and 4
+  LoadedSheet loaded({NumberOne(2, 1), NumberOne(1, 0), mulrk, NumberOne(1, 2), NumberOne(2, 6), NumberOne(1, 5)});
+  const TCellList& cells = loaded.sheet.Cells().CellList();
+  const std::vector<std::vector<int32_t>> expected{{}, {0, 2, 5}, {1, 3, 4, 6}};
+  ASSERT_EQ(cells.Count(), 3);
+  for (int32_t r = 0; r < 3; ++r) {
+    std::vector<int32_t> columns;
+    for (int32_t i = 0; i < cells.Items(r)->Count(); ++i) {
+      EXPECT_EQ(cells.Items(r)->Items(i)->Row(), r);
+      columns.push_back(cells.Items(r)->Items(i)->Column());
+    }
+    EXPECT_EQ(columns, expected[r]) << "row " << r;
+  }
+}
+
 TEST(WorkSheet, SavingANeverLoadedSheetFails) {
   TTestGlobals globals;
   TWorkSheet sheet(&globals);

@@ -307,6 +307,9 @@ void TGridCellStore::EmptyStoredRow(int32_t stored) {
     FRowKeys[static_cast<size_t>(stored)] = 0;
     FRowOfKeyBuilt = false;
   }
+  // No cell was ever written at or past the extent (the fresh rows hiding
+  // leaves behind lie there): nothing to empty.
+  if (stored >= FRowExtent) return;
   for (int32_t col = 0; col < ColumnExtent(); ++col)
     if (Block* block = FindBlock(col, stored)) block->Empty(stored & kBlockMask);
 }

@@ -13,6 +13,7 @@
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
+#include "grid/tests/exchange/record_image.h"
 #include "grid/model/int_list.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/exceptions.h"
@@ -309,65 +310,42 @@ TEST(PropsRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
   }
 }
 
-// Builds a properties record entry by entry.
-class PropsImage {
- public:
-  PropsImage& Raw(const std::string& bytes) {
-    FBytes += bytes;
-    return *this;
-  }
-  PropsImage& Short(const std::string& text) { return Raw(std::string(1, static_cast<char>(text.size())) + text); }
-  PropsImage& Begin(const std::string& className = "TGridCellPropIO") {
-    return Raw("TPF0").Short(className).Raw(std::string(1, '\0'));
-  }
-  PropsImage& Int(const std::string& name, int8_t value) {
-    return Short(name).Raw(std::string{'\x02', static_cast<char>(value)});
-  }
-  PropsImage& Bool(const std::string& name, bool value) { return Short(name).Raw(value ? "\x09" : "\x08"); }
-  PropsImage& Ident(const std::string& name, const std::string& ident) { return Short(name).Raw("\x07").Short(ident); }
-  PropsImage& End() { return Raw(std::string(2, '\0')); }
-  const std::string& Bytes() const { return FBytes; }
-
- private:
-  std::string FBytes;
-};
-
 // The entries of the writer's form, each as a piece of bytes; a case
 // replaces, drops, reorders or adds pieces.
 std::vector<std::string> WritersEntries() {
   const std::string p = "CellProperties.";
-  const auto piece = [](const std::function<void(PropsImage&)>& build) {
-    PropsImage image;
+  const auto piece = [](const std::function<void(RecordImage&)>& build) {
+    RecordImage image;
     build(image);
     return image.Bytes();
   };
   return {
-      piece([&](PropsImage& i) { i.Bool(p + "IsBaseCell", true); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellSpanX", 1); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellSpanY", 2); }),
-      piece([&](PropsImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
-      piece([&](PropsImage& i) { i.Int(p + "BorderWidth", 1); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellObject", 0); }),
-      piece([&](PropsImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
-      piece([&](PropsImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
-      piece([&](PropsImage& i) { i.Int(p + "FontSize", 12); }),
-      piece([&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
-      piece([&](PropsImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
-      piece([&](PropsImage& i) { i.Bool(p + "ReadOnly", true); }),
-      piece([&](PropsImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
-      piece([&](PropsImage& i) { i.Bool(p + "WordWrap", false); }),
-      piece([&](PropsImage& i) { i.Int(p + "NodeLevel", 4); }),
-      piece([&](PropsImage& i) { i.Bool("HasGraphic", false); }),
+      piece([&](RecordImage& i) { i.Bool(p + "IsBaseCell", true); }),
+      piece([&](RecordImage& i) { i.Int(p + "CellSpanX", 1); }),
+      piece([&](RecordImage& i) { i.Int(p + "CellSpanY", 2); }),
+      piece([&](RecordImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
+      piece([&](RecordImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
+      piece([&](RecordImage& i) { i.Int(p + "BorderWidth", 1); }),
+      piece([&](RecordImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
+      piece([&](RecordImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
+      piece([&](RecordImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
+      piece([&](RecordImage& i) { i.Int(p + "CellObject", 0); }),
+      piece([&](RecordImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
+      piece([&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
+      piece([&](RecordImage& i) { i.Int(p + "FontSize", 12); }),
+      piece([&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
+      piece([&](RecordImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
+      piece([&](RecordImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
+      piece([&](RecordImage& i) { i.Bool(p + "ReadOnly", true); }),
+      piece([&](RecordImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
+      piece([&](RecordImage& i) { i.Bool(p + "WordWrap", false); }),
+      piece([&](RecordImage& i) { i.Int(p + "NodeLevel", 4); }),
+      piece([&](RecordImage& i) { i.Bool("HasGraphic", false); }),
   };
 }
 
 std::string RecordOf(const std::vector<std::string>& entries, const std::string& head = "TGridCellPropIO") {
-  PropsImage image;
+  RecordImage image;
   image.Begin(head);
   for (const std::string& entry : entries) image.Raw(entry);
   return image.End().Bytes();
@@ -391,9 +369,9 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
     change(entries);
     return RecordOf(entries);
   };
-  const auto replaced = [&](size_t index, const std::function<void(PropsImage&)>& build) {
+  const auto replaced = [&](size_t index, const std::function<void(RecordImage&)>& build) {
     return with([&](std::vector<std::string>& e) {
-      PropsImage image;
+      RecordImage image;
       build(image);
       e[index] = image.Bytes();
     });
@@ -406,9 +384,9 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
   };
   const Form forms[] = {
       {"without a font name", with([](auto& e) { e.erase(e.begin() + kFontName); }), true},
-      {"a colour as a number", replaced(kBorderColor, [&](PropsImage& i) { i.Int(p + "BorderColor", 5); }), true},
+      {"a colour as a number", replaced(kBorderColor, [&](RecordImage& i) { i.Int(p + "BorderColor", 5); }), true},
       {"the writer's form but for an empty set",
-       replaced(kFontStyle, [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
+       replaced(kFontStyle, [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
        true},
       {"two entries swapped", with([](auto& e) { std::swap(e[1], e[2]); }), false},
       {"an older writer's record without end colour and direction", with([](auto& e) {
@@ -417,44 +395,45 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
        }),
        false},
       {"without HasGraphic: the record keeps its own", with([](auto& e) { e.pop_back(); }), false},
-      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, PropsImage().Int(p + "Tag", 1).Bytes()); }),
+      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, RecordImage().Int(p + "Tag", 1).Bytes()); }),
        false},
       {"an in-cell control",
-       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Ident(p + "Control", "Button1").Bytes()); }), false},
+       with([&](auto& e) { e.insert(e.end() - 1, RecordImage().Ident(p + "Control", "Button1").Bytes()); }), false},
       {"a nil control",
-       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Short(p + "Control").Raw("\x0D").Bytes()); }), false},
+       with([&](auto& e) { e.insert(e.end() - 1, RecordImage().Short(p + "Control").Raw("\x0D").Bytes()); }), false},
       {"an entry twice", with([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
-      {"a name in another case", replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "alignment", "taCenter"); }),
+      {"a name in another case", replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "alignment", "taCenter"); }),
        false},
       {"an enumeration value in another case",
-       replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
+       replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
       {"a colour name in another case",
-       replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
-      {"an unknown colour name", replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "clMauve"); }),
+       replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
+      {"an unknown colour name", replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "clMauve"); }),
        false},
       {"an unknown enumeration value",
-       replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
-      {"an enumeration as a number", replaced(kAlignment, [&](PropsImage& i) { i.Int(p + "Alignment", 2); }), false},
-      {"a Boolean as a number", replaced(kHasGraphic, [&](PropsImage& i) { i.Int("HasGraphic", 1); }), false},
+       replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
+      {"an enumeration as a number", replaced(kAlignment, [&](RecordImage& i) { i.Int(p + "Alignment", 2); }), false},
+      {"a Boolean as a number", replaced(kHasGraphic, [&](RecordImage& i) { i.Int("HasGraphic", 1); }), false},
       {"a 64-bit integer",
        replaced(kNodeLevel,
-                [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
+                [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
        false},
       {"a set member in another case",
-       replaced(kFontStyle,
-                [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
+       replaced(
+           kFontStyle,
+           [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
        false},
       {"an unknown set member",
        replaced(
            kFontStyle,
-           [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
+           [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
        false},
       {"a font name of ANSI bytes beyond ASCII",
-       replaced(kFontName, [&](PropsImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
+       replaced(kFontName, [&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
       {"a float for an integer",
        replaced(
            kNodeLevel,
-           [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
+           [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
        false},
       {"another class name", RecordOf(canonical, "TOther"), false},
       {"a component name", std::string("TPF0\x0FTGridCellPropIO\x01N", 22) + RecordOf(canonical).substr(21), false},

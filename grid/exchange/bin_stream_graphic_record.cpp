@@ -1,15 +1,12 @@
 #include "grid/exchange/bin_stream_graphic_record.h"
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "grid/exchange/bin_stream_record_cursor.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/model/cell_type_names.h"
 #include "platform/rtl/streaming/name_bytes.h"
-#include "platform/rtl/streaming/value_bytes.h"
 
 namespace {
 
@@ -39,18 +36,14 @@ constexpr const char16_t* kGraphicEntryNames[] = {
     u"CellGraphic.CellText"};
 static_assert(std::size(kGraphicEntryNames) == geCount);
 
-// The record's fixed bytes and the names of its values, made once.
-struct TGraphicRecordForm {
-  std::string Head = "TPF0" + ShortStringBytes(u"TGridGraphicIO") + ShortStringBytes(String());
-  std::array<std::string, geCount> EntryNames;
+// The record's fixed bytes and the names of its entries and values, made once.
+struct TGraphicRecordForm : TRecordNames<geCount> {
   TNameBytes CellTypes{kCellTypeNames};
   TNameBytes VAligns{kCellVAlignNames};
   TNameBytes HAligns{kCellHAlignNames};
   TNameBytes CheckBoxStates{kCheckBoxStateNames};
 
-  TGraphicRecordForm() {
-    for (size_t i = 0; i < EntryNames.size(); ++i) EntryNames[i] = ShortStringBytes(kGraphicEntryNames[i]);
-  }
+  TGraphicRecordForm() : TRecordNames(u"TGridGraphicIO", kGraphicEntryNames) {}
 };
 
 const TGraphicRecordForm& GraphicForm() {

@@ -52,10 +52,8 @@ constexpr const char16_t* kEntryNames[] = {
     u"CellProperties.WordWrap",          u"CellProperties.NodeLevel",    u"HasGraphic"};
 static_assert(std::size(kEntryNames) == peCount);
 
-// The record's fixed bytes and the names of its values, made once.
-struct TPropsRecordForm {
-  std::string Head = "TPF0" + ShortStringBytes(u"TGridCellPropIO") + ShortStringBytes(String());
-  std::array<std::string, peCount> EntryNames;
+// The record's fixed bytes and the names of its entries and values, made once.
+struct TPropsRecordForm : TRecordNames<peCount> {
   TNameBytes Alignments{kCellAlignmentNames};
   TNameBytes Colors{ColorIdentMap()};
   TNameBytes BrushStyles{BrushStyleNames()};
@@ -64,9 +62,7 @@ struct TPropsRecordForm {
   TNameBytes GradientDirections{kCellGradientDirectionNames};
   TNameBytes VAlignments{kCellVAlignmentNames};
 
-  TPropsRecordForm() {
-    for (size_t i = 0; i < EntryNames.size(); ++i) EntryNames[i] = ShortStringBytes(kEntryNames[i]);
-  }
+  TPropsRecordForm() : TRecordNames(u"TGridCellPropIO", kEntryNames) {}
 };
 
 const TPropsRecordForm& Form() {

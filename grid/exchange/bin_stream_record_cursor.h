@@ -3,16 +3,19 @@
 // stream's writer gives them, straight from the block of a memory stream.
 // Every step fails, leaving the rest unread, on anything else, so that the
 // caller can leave the record to the component reader from its start.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "platform/rtl/memory_stream.h"
 #include "platform/rtl/streaming/extended.h"
 #include "platform/rtl/streaming/name_bytes.h"
+#include "platform/rtl/streaming/value_bytes.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/streaming/value_type.h"
 
@@ -124,9 +127,21 @@ class TRecordCursor {
   const uint8_t* FEnd;
 };
 
+// A record's fixed bytes (signature, class name, empty component name) and
+// the short strings of its entries' names, made once.
+template <size_t Count>
+struct TRecordNames {
+  TRecordNames(const char16_t* recordClass, const char16_t* const (&entryNames)[Count])
+      : Head("TPF0" + ShortStringBytes(recordClass) + ShortStringBytes(String())) {
+    for (size_t i = 0; i < Count; ++i) EntryNames[i] = ShortStringBytes(entryNames[i]);
+  }
+
+  std::string Head;
+  std::array<std::string, Count> EntryNames;
+};
+
 // Takes the entries of a record of the writer's form, each its name and its
-// value. Form holds the record's fixed bytes (Head) and the short strings of
-// its entries' names (EntryNames), indexed by entry.
+// value. Form is the record's TRecordNames, entries indexed in their order.
 template <class Form>
 class TEntryCursor {
  public:

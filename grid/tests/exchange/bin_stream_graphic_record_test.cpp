@@ -194,12 +194,6 @@ TEST(GraphicRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
 // The entries of the writer's form, each as a piece of bytes; a case
 // replaces, drops, reorders or adds pieces.
 
-std::string GraphicEntryPiece(const std::function<void(RecordImage&)>& build) {
-  RecordImage image;
-  build(image);
-  return image.Bytes();
-}
-
 std::string ExtendedValueBytes(long double value) {
   const TExtended80 bytes = EncodeExtended(value);
   return std::string(1, '\x05') + std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -208,99 +202,96 @@ std::string ExtendedValueBytes(long double value) {
 std::vector<std::string> GraphicWritersEntries() {
   const std::string g = "CellGraphic.";
   return {
-      GraphicEntryPiece([&](RecordImage& i) { i.Ident(g + "CellType", "ctProgress"); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Ident(g + "CellVAlign", "vaCenter"); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Ident(g + "CellHAlign", "haRight"); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Int(g + "CellIndex", 3); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Bool(g + "CellTransparent", true); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Bool(g + "CellCreated", false); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Bool(g + "CellBoolean", true); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Ident(g + "CellCheckBoxState", "cbChecked"); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Int(g + "CellAngle", 45); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(12.5L)); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Int(g + "CellErrFrom", 1); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Int(g + "CellErrLen", 2); }),
-      GraphicEntryPiece([&](RecordImage& i) { i.Text(g + "CellText", "text"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(g + "CellType", "ctProgress"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(g + "CellVAlign", "vaCenter"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(g + "CellHAlign", "haRight"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(g + "CellIndex", 3); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(g + "CellTransparent", true); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(g + "CellCreated", false); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(g + "CellBoolean", true); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(g + "CellCheckBoxState", "cbChecked"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(g + "CellAngle", 45); }),
+      EntryBytes([&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(12.5L)); }),
+      EntryBytes([&](RecordImage& i) { i.Int(g + "CellErrFrom", 1); }),
+      EntryBytes([&](RecordImage& i) { i.Int(g + "CellErrLen", 2); }),
+      EntryBytes([&](RecordImage& i) { i.Text(g + "CellText", "text"); }),
   };
 }
 
 std::string GraphicRecordOf(const std::vector<std::string>& entries, const std::string& head = "TGridGraphicIO") {
-  RecordImage image;
-  image.Begin(head);
-  for (const std::string& entry : entries) image.Raw(entry);
-  return image.End().Bytes();
+  return RecordOfEntries(head, entries);
 }
 
 TEST(GraphicRecordOneStep, OtherFormsReadAsTheComponentReader) {
   enum { kCellType, kCellVAlign, kCellIndex = 3, kCellCreated = 5, kCellValue = 9, kCellErrLen = 11, kCellText };
   const std::vector<std::string> canonical = GraphicWritersEntries();
   ASSERT_TRUE(TakesTheGraphicOneStepRoad(GraphicRecordOf(canonical)));
-  const auto with = [&](const std::function<void(std::vector<std::string>&)>& change) {
-    std::vector<std::string> entries = canonical;
-    change(entries);
-    return GraphicRecordOf(entries);
-  };
-  const auto replaced = [&](size_t index, const std::function<void(RecordImage&)>& build) {
-    return with([&](std::vector<std::string>& e) { e[index] = GraphicEntryPiece(build); });
-  };
+  const RecordVariants variants("TGridGraphicIO", canonical);
   const std::string g = "CellGraphic.";
-  struct Form {
-    const char* Name;
-    std::string Bytes;
-    bool OneStep;
-  };
-  const Form forms[] = {
-      {"without value and text", with([](auto& e) {
+  const RecordForm forms[] = {
+      {"without value and text", variants.With([](auto& e) {
          e.erase(e.begin() + kCellText);
          e.erase(e.begin() + kCellValue);
        }),
        true},
       {"a negative zero value",
-       replaced(kCellValue, [&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(-0.0L)); }), true},
+       variants.Replaced(kCellValue, [&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(-0.0L)); }),
+       true},
       {"a value finer than a double",
-       replaced(kCellValue, [&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(1.0L / 3)); }), true},
+       variants.Replaced(kCellValue,
+                         [&](RecordImage& i) { i.Short(g + "CellValue").Raw(ExtendedValueBytes(1.0L / 3)); }),
+       true},
       {"an empty text",
-       replaced(kCellText, [&](RecordImage& i) { i.Short(g + "CellText").Raw(std::string("\x06\0", 2)); }), true},
+       variants.Replaced(kCellText, [&](RecordImage& i) { i.Short(g + "CellText").Raw(std::string("\x06\0", 2)); }),
+       true},
       {"a text in UTF-16",
-       replaced(kCellText,
-                [&](RecordImage& i) { i.Short(g + "CellText").Raw(std::string("\x12\x01\0\0\0\xC4\0", 7)); }),
+       variants.Replaced(kCellText,
+                         [&](RecordImage& i) { i.Short(g + "CellText").Raw(std::string("\x12\x01\0\0\0\xC4\0", 7)); }),
        true},
       {"a text of ANSI bytes beyond ASCII",
-       replaced(kCellText, [&](RecordImage& i) { i.Short(g + "CellText").Raw("\x06\x01\xC4"); }), false},
-      {"two entries swapped", with([](auto& e) { std::swap(e[1], e[2]); }), false},
-      {"without the index", with([](auto& e) { e.erase(e.begin() + kCellIndex); }), false},
-      {"without the end of the list of errors", with([](auto& e) { e.erase(e.begin() + kCellErrLen); }), false},
-      {"an unknown entry",
-       with([&](auto& e) { e.insert(e.begin() + 4, GraphicEntryPiece([&](RecordImage& i) { i.Int(g + "Tag", 1); })); }),
+       variants.Replaced(kCellText, [&](RecordImage& i) { i.Short(g + "CellText").Raw("\x06\x01\xC4"); }), false},
+      {"two entries swapped", variants.With([](auto& e) { std::swap(e[1], e[2]); }), false},
+      {"without the index", variants.With([](auto& e) { e.erase(e.begin() + kCellIndex); }), false},
+      {"without the end of the list of errors", variants.With([](auto& e) { e.erase(e.begin() + kCellErrLen); }),
        false},
-      {"an entry twice", with([&](auto& e) { e.insert(e.begin() + kCellCreated, e[kCellCreated]); }), false},
-      {"a name in another case", replaced(kCellType, [&](RecordImage& i) { i.Ident(g + "celltype", "ctProgress"); }),
+      {"an unknown entry", variants.With([&](auto& e) {
+         e.insert(e.begin() + 4, EntryBytes([&](RecordImage& i) { i.Int(g + "Tag", 1); }));
+       }),
        false},
+      {"an entry twice", variants.With([&](auto& e) { e.insert(e.begin() + kCellCreated, e[kCellCreated]); }), false},
+      {"a name in another case",
+       variants.Replaced(kCellType, [&](RecordImage& i) { i.Ident(g + "celltype", "ctProgress"); }), false},
       {"an enumeration value in another case",
-       replaced(kCellVAlign, [&](RecordImage& i) { i.Ident(g + "CellVAlign", "VACENTER"); }), false},
+       variants.Replaced(kCellVAlign, [&](RecordImage& i) { i.Ident(g + "CellVAlign", "VACENTER"); }), false},
       {"an unknown enumeration value",
-       replaced(kCellType, [&](RecordImage& i) { i.Ident(g + "CellType", "ctSpinner"); }), false},
-      {"an enumeration as a number", replaced(kCellType, [&](RecordImage& i) { i.Int(g + "CellType", 15); }), false},
-      {"a Boolean as a number", replaced(kCellCreated, [&](RecordImage& i) { i.Int(g + "CellCreated", 1); }), false},
+       variants.Replaced(kCellType, [&](RecordImage& i) { i.Ident(g + "CellType", "ctSpinner"); }), false},
+      {"an enumeration as a number", variants.Replaced(kCellType, [&](RecordImage& i) { i.Int(g + "CellType", 15); }),
+       false},
+      {"a Boolean as a number", variants.Replaced(kCellCreated, [&](RecordImage& i) { i.Int(g + "CellCreated", 1); }),
+       false},
       {"a 64-bit integer",
-       replaced(kCellIndex,
-                [&](RecordImage& i) { i.Short(g + "CellIndex").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
+       variants.Replaced(
+           kCellIndex, [&](RecordImage& i) { i.Short(g + "CellIndex").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
        false},
-      {"a value as an integer", replaced(kCellValue, [&](RecordImage& i) { i.Int(g + "CellValue", 7); }), false},
+      {"a value as an integer", variants.Replaced(kCellValue, [&](RecordImage& i) { i.Int(g + "CellValue", 7); }),
+       false},
       {"a value as a double",
-       replaced(kCellValue,
-                [&](RecordImage& i) { i.Short(g + "CellValue").Raw(std::string("\x15\0\0\0\0\0\0\x29\x40", 9)); }),
+       variants.Replaced(
+           kCellValue,
+           [&](RecordImage& i) { i.Short(g + "CellValue").Raw(std::string("\x15\0\0\0\0\0\0\x29\x40", 9)); }),
        false},
-      {"a value as a text", replaced(kCellValue, [&](RecordImage& i) { i.Text(g + "CellValue", "7"); }), false},
+      {"a value as a text", variants.Replaced(kCellValue, [&](RecordImage& i) { i.Text(g + "CellValue", "7"); }),
+       false},
       {"a float for an integer",
-       replaced(kCellErrLen, [&](RecordImage& i) { i.Short(g + "CellErrLen").Raw(ExtendedValueBytes(1)); }), false},
+       variants.Replaced(kCellErrLen, [&](RecordImage& i) { i.Short(g + "CellErrLen").Raw(ExtendedValueBytes(1)); }),
+       false},
       {"another class name", GraphicRecordOf(canonical, "TOther"), false},
       {"a component name", std::string("TPF0\x0ETGridGraphicIO\x01N", 21) + GraphicRecordOf(canonical).substr(20),
        false},
       {"a child list",
        GraphicRecordOf(canonical).substr(0, GraphicRecordOf(canonical).size() - 1) + std::string("\x01", 1), false},
   };
-  for (const Form& form : forms) {
+  for (const RecordForm& form : forms) {
     EXPECT_EQ(TakesTheGraphicOneStepRoad(form.Bytes), form.OneStep) << form.Name;
     EXPECT_EQ(OneStepGraphicRead(form.Bytes), ComponentGraphicRead(form.Bytes)) << form.Name;
   }

@@ -314,41 +314,34 @@ TEST(PropsRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
 // replaces, drops, reorders or adds pieces.
 std::vector<std::string> WritersEntries() {
   const std::string p = "CellProperties.";
-  const auto piece = [](const std::function<void(RecordImage&)>& build) {
-    RecordImage image;
-    build(image);
-    return image.Bytes();
-  };
   return {
-      piece([&](RecordImage& i) { i.Bool(p + "IsBaseCell", true); }),
-      piece([&](RecordImage& i) { i.Int(p + "CellSpanX", 1); }),
-      piece([&](RecordImage& i) { i.Int(p + "CellSpanY", 2); }),
-      piece([&](RecordImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
-      piece([&](RecordImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
-      piece([&](RecordImage& i) { i.Int(p + "BorderWidth", 1); }),
-      piece([&](RecordImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
-      piece([&](RecordImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
-      piece([&](RecordImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
-      piece([&](RecordImage& i) { i.Int(p + "CellObject", 0); }),
-      piece([&](RecordImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
-      piece([&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
-      piece([&](RecordImage& i) { i.Int(p + "FontSize", 12); }),
-      piece([&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
-      piece([&](RecordImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
-      piece([&](RecordImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
-      piece([&](RecordImage& i) { i.Bool(p + "ReadOnly", true); }),
-      piece([&](RecordImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
-      piece([&](RecordImage& i) { i.Bool(p + "WordWrap", false); }),
-      piece([&](RecordImage& i) { i.Int(p + "NodeLevel", 4); }),
-      piece([&](RecordImage& i) { i.Bool("HasGraphic", false); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "IsBaseCell", true); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanX", 1); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanY", 2); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "BorderWidth", 1); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellObject", 0); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
+      EntryBytes([&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "FontSize", 12); }),
+      EntryBytes(
+          [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "ReadOnly", true); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "WordWrap", false); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "NodeLevel", 4); }),
+      EntryBytes([&](RecordImage& i) { i.Bool("HasGraphic", false); }),
   };
 }
 
 std::string RecordOf(const std::vector<std::string>& entries, const std::string& head = "TGridCellPropIO") {
-  RecordImage image;
-  image.Begin(head);
-  for (const std::string& entry : entries) image.Raw(entry);
-  return image.End().Bytes();
+  return RecordOfEntries(head, entries);
 }
 
 TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
@@ -364,74 +357,63 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
   };
   const std::vector<std::string> canonical = WritersEntries();
   ASSERT_TRUE(TakesTheOneStepRoad(RecordOf(canonical)));
-  const auto with = [&](const std::function<void(std::vector<std::string>&)>& change) {
-    std::vector<std::string> entries = canonical;
-    change(entries);
-    return RecordOf(entries);
-  };
-  const auto replaced = [&](size_t index, const std::function<void(RecordImage&)>& build) {
-    return with([&](std::vector<std::string>& e) {
-      RecordImage image;
-      build(image);
-      e[index] = image.Bytes();
-    });
-  };
+  const RecordVariants variants("TGridCellPropIO", canonical);
   const std::string p = "CellProperties.";
-  struct Form {
-    const char* Name;
-    std::string Bytes;
-    bool OneStep;
-  };
-  const Form forms[] = {
-      {"without a font name", with([](auto& e) { e.erase(e.begin() + kFontName); }), true},
-      {"a colour as a number", replaced(kBorderColor, [&](RecordImage& i) { i.Int(p + "BorderColor", 5); }), true},
-      {"the writer's form but for an empty set",
-       replaced(kFontStyle, [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
+  const RecordForm forms[] = {
+      {"without a font name", variants.With([](auto& e) { e.erase(e.begin() + kFontName); }), true},
+      {"a colour as a number", variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Int(p + "BorderColor", 5); }),
        true},
-      {"two entries swapped", with([](auto& e) { std::swap(e[1], e[2]); }), false},
-      {"an older writer's record without end colour and direction", with([](auto& e) {
+      {"the writer's form but for an empty set",
+       variants.Replaced(kFontStyle,
+                         [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
+       true},
+      {"two entries swapped", variants.With([](auto& e) { std::swap(e[1], e[2]); }), false},
+      {"an older writer's record without end colour and direction", variants.With([](auto& e) {
          e.erase(e.begin() + kGradient);
          e.erase(e.begin() + kBrushColorTo);
        }),
        false},
-      {"without HasGraphic: the record keeps its own", with([](auto& e) { e.pop_back(); }), false},
-      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, RecordImage().Int(p + "Tag", 1).Bytes()); }),
-       false},
+      {"without HasGraphic: the record keeps its own", variants.With([](auto& e) { e.pop_back(); }), false},
+      {"an unknown entry",
+       variants.With([&](auto& e) { e.insert(e.begin() + 5, RecordImage().Int(p + "Tag", 1).Bytes()); }), false},
       {"an in-cell control",
-       with([&](auto& e) { e.insert(e.end() - 1, RecordImage().Ident(p + "Control", "Button1").Bytes()); }), false},
+       variants.With([&](auto& e) { e.insert(e.end() - 1, RecordImage().Ident(p + "Control", "Button1").Bytes()); }),
+       false},
       {"a nil control",
-       with([&](auto& e) { e.insert(e.end() - 1, RecordImage().Short(p + "Control").Raw("\x0D").Bytes()); }), false},
-      {"an entry twice", with([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
-      {"a name in another case", replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "alignment", "taCenter"); }),
+       variants.With([&](auto& e) { e.insert(e.end() - 1, RecordImage().Short(p + "Control").Raw("\x0D").Bytes()); }),
        false},
+      {"an entry twice", variants.With([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
+      {"a name in another case",
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "alignment", "taCenter"); }), false},
       {"an enumeration value in another case",
-       replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
       {"a colour name in another case",
-       replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
-      {"an unknown colour name", replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "clMauve"); }),
-       false},
+       variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
+      {"an unknown colour name",
+       variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "clMauve"); }), false},
       {"an unknown enumeration value",
-       replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
-      {"an enumeration as a number", replaced(kAlignment, [&](RecordImage& i) { i.Int(p + "Alignment", 2); }), false},
-      {"a Boolean as a number", replaced(kHasGraphic, [&](RecordImage& i) { i.Int("HasGraphic", 1); }), false},
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
+      {"an enumeration as a number", variants.Replaced(kAlignment, [&](RecordImage& i) { i.Int(p + "Alignment", 2); }),
+       false},
+      {"a Boolean as a number", variants.Replaced(kHasGraphic, [&](RecordImage& i) { i.Int("HasGraphic", 1); }), false},
       {"a 64-bit integer",
-       replaced(kNodeLevel,
-                [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
+       variants.Replaced(
+           kNodeLevel, [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
        false},
       {"a set member in another case",
-       replaced(
+       variants.Replaced(
            kFontStyle,
            [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
        false},
       {"an unknown set member",
-       replaced(
+       variants.Replaced(
            kFontStyle,
            [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
        false},
       {"a font name of ANSI bytes beyond ASCII",
-       replaced(kFontName, [&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
+       variants.Replaced(kFontName, [&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
       {"a float for an integer",
-       replaced(
+       variants.Replaced(
            kNodeLevel,
            [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
        false},
@@ -439,7 +421,7 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
       {"a component name", std::string("TPF0\x0FTGridCellPropIO\x01N", 22) + RecordOf(canonical).substr(21), false},
       {"a child list", RecordOf(canonical).substr(0, RecordOf(canonical).size() - 1) + std::string("\x01", 1), false},
   };
-  for (const Form& form : forms) {
+  for (const RecordForm& form : forms) {
     EXPECT_EQ(TakesTheOneStepRoad(form.Bytes), form.OneStep) << form.Name;
     EXPECT_EQ(OneStepPropsRead(form.Bytes), ComponentPropsRead(form.Bytes)) << form.Name;
   }

@@ -2,7 +2,10 @@
 // Record images of the binary cell stream built by hand, for tests that
 // compare them with what the writers make or hand them to the readers.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Builds a record image of the binary cell stream entry by entry.
 class RecordImage {
@@ -37,4 +40,47 @@ class RecordImage {
 
  private:
   std::string FBytes;
+};
+
+// One entry's bytes as build makes them.
+inline std::string EntryBytes(const std::function<void(RecordImage&)>& build) {
+  RecordImage image;
+  build(image);
+  return image.Bytes();
+}
+
+// A record of className holding entries, each a piece of bytes, in order.
+inline std::string RecordOfEntries(const std::string& className, const std::vector<std::string>& entries) {
+  RecordImage image;
+  image.Begin(className);
+  for (const std::string& entry : entries) image.Raw(entry);
+  return image.End().Bytes();
+}
+
+// Records of one class made from a writer's entries, each a piece of bytes,
+// with some of them replaced, dropped, reordered or added to.
+class RecordVariants {
+ public:
+  RecordVariants(std::string className, std::vector<std::string> entries)
+      : FClassName(std::move(className)), FEntries(std::move(entries)) {}
+
+  std::string With(const std::function<void(std::vector<std::string>&)>& change) const {
+    std::vector<std::string> entries = FEntries;
+    change(entries);
+    return RecordOfEntries(FClassName, entries);
+  }
+  std::string Replaced(size_t index, const std::function<void(RecordImage&)>& build) const {
+    return With([&](std::vector<std::string>& e) { e[index] = EntryBytes(build); });
+  }
+
+ private:
+  std::string FClassName;
+  std::vector<std::string> FEntries;
+};
+
+// A record's bytes in some form, and whether the one-step reader takes them.
+struct RecordForm {
+  const char* Name;
+  std::string Bytes;
+  bool OneStep;
 };

@@ -52,10 +52,8 @@ constexpr const char16_t* kEntryNames[] = {
     u"CellProperties.WordWrap",          u"CellProperties.NodeLevel",    u"HasGraphic"};
 static_assert(std::size(kEntryNames) == peCount);
 
-// The record's fixed bytes and the names of its values, made once.
-struct TPropsRecordForm {
-  std::string Head = "TPF0" + ShortStringBytes(u"TGridCellPropIO") + ShortStringBytes(String());
-  std::array<std::string, peCount> EntryNames;
+// The record's fixed bytes and the names of its entries and values, made once.
+struct TPropsRecordForm : TRecordNames<peCount> {
   TNameBytes Alignments{kCellAlignmentNames};
   TNameBytes Colors{ColorIdentMap()};
   TNameBytes BrushStyles{BrushStyleNames()};
@@ -64,9 +62,7 @@ struct TPropsRecordForm {
   TNameBytes GradientDirections{kCellGradientDirectionNames};
   TNameBytes VAlignments{kCellVAlignmentNames};
 
-  TPropsRecordForm() {
-    for (size_t i = 0; i < EntryNames.size(); ++i) EntryNames[i] = ShortStringBytes(kEntryNames[i]);
-  }
+  TPropsRecordForm() : TRecordNames(u"TGridCellPropIO", kEntryNames) {}
 };
 
 const TPropsRecordForm& Form() {
@@ -123,31 +119,16 @@ class TEntryAppender {
   const TPropsRecordForm& FForm;
 };
 
-// Takes the entries of the record's form, each its name and its value.
-class TEntryCursor {
+// The record's entries, with its colours and its set of font styles.
+class TPropsEntryCursor : public TEntryCursor<TPropsRecordForm> {
  public:
-  explicit TEntryCursor(TRecordCursor& cursor) : FCursor(cursor), FForm(Form()) {}
+  explicit TPropsEntryCursor(TRecordCursor& cursor) : TEntryCursor(cursor, Form()) {}
 
-  bool Head() { return FCursor.Take(FForm.Head); }
-  bool Present(TPropsEntry entry) { return FCursor.Take(FForm.EntryNames[entry]); }
-  bool Boolean(TPropsEntry entry, bool& value) { return Present(entry) && Assign(FCursor.Boolean(), value); }
-  bool Integer(TPropsEntry entry, int32_t& value) { return Present(entry) && Assign(FCursor.Integer(), value); }
-  bool Enumeration(TPropsEntry entry, const TNameBytes& names, int32_t& value) {
-    if (!Present(entry)) return false;
-    const std::optional<std::string_view> name = FCursor.Ident();
-    return name && Assign(names.ValueOf(*name), value);
-  }
   // A colour by its name or its number.
   bool Color(TPropsEntry entry, int32_t& value) {
     if (!Present(entry)) return false;
     if (const std::optional<std::string_view> name = FCursor.Ident()) return Assign(FForm.Colors.ValueOf(*name), value);
     return Assign(FCursor.Integer(), value);
-  }
-  // Absent, or a text.
-  bool OptionalText(TPropsEntry entry, std::optional<String>& value) {
-    if (!Present(entry)) return true;
-    value = FCursor.Text();
-    return value.has_value();
   }
   bool FontStyles(TPropsEntry entry, const TNameBytes& names, TFontStyles& styles) {
     const char setCode = vaSet;
@@ -162,22 +143,11 @@ class TEntryCursor {
       styles.Include(static_cast<TFontStyle>(*member));
     }
   }
-  bool End() { return FCursor.Take(std::string_view("\0\0", 2)); }
-
- private:
-  template <class T, class U>
-  static bool Assign(const std::optional<T>& read, U& value) {
-    if (read) value = static_cast<U>(*read);
-    return read.has_value();
-  }
-
-  TRecordCursor& FCursor;
-  const TPropsRecordForm& FForm;
 };
 
-bool ReadCanonicalEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
+bool ReadCanonicalPropsEntries(TRecordCursor& cursor, TPropsRecordValues& v) {
   const TPropsRecordForm& form = Form();
-  TEntryCursor entries(cursor);
+  TPropsEntryCursor entries(cursor);
   int32_t object = 0;  // read and ignored, as the record ignores it
   return entries.Head() && entries.Boolean(peIsBaseCell, v.IsBaseCell) && entries.Integer(peCellSpanX, v.CellSpanX) &&
          entries.Integer(peCellSpanY, v.CellSpanY) && entries.Enumeration(peAlignment, form.Alignments, v.Alignment) &&
@@ -254,7 +224,8 @@ void TPropsRecordWriter::Write(TStream& Stream, TGridCellPropIO& Record, TCellPr
 
 std::optional<TPropsRecordValues> ReadCanonicalPropsRecord(TStream& Stream) {
   TPropsRecordValues values;
-  if (!ReadRecordInPlace(Stream, [&values](TRecordCursor& cursor) { return ReadCanonicalEntries(cursor, values); }))
+  if (!ReadRecordInPlace(Stream,
+                         [&values](TRecordCursor& cursor) { return ReadCanonicalPropsEntries(cursor, values); }))
     return std::nullopt;
   return values;
 }

@@ -10,6 +10,7 @@
 #include "grid/control/core/grid_control.h"
 #include "grid/control/core/grid_control_p.h"
 #include "grid/exchange/bin_stream_cell_record.h"
+#include "grid/exchange/bin_stream_graphic_record.h"
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
@@ -173,7 +174,7 @@ void TRevUvarorEvur::LoadAtPointFromBinStream(TPoint Point, TStream* Stream) {
     TStreamedCellGraphic* streamed = records.Graphic->CellGraphic();
     streamed->SetCellText(String());
     streamed->SetCellValue(0);
-    ReadBinRecord(*Stream, records.Graphic);
+    ReadGraphicRecord(*Stream, *records.Graphic);
     std::unique_ptr<TObject> content(ReadContent(streamed->CellType(), *Stream, records, target));
     if (!inside) continue;
     RemoveCellGraphic(target.x, target.y);

@@ -3,13 +3,19 @@
 // stream's writer gives them, straight from the block of a memory stream.
 // Every step fails, leaving the rest unread, on anything else, so that the
 // caller can leave the record to the component reader from its start.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
 #include "platform/rtl/memory_stream.h"
+#include "platform/rtl/streaming/extended.h"
+#include "platform/rtl/streaming/name_bytes.h"
+#include "platform/rtl/streaming/value_bytes.h"
 #include "platform/rtl/strings.h"
 #include "platform/rtl/streaming/value_type.h"
 
@@ -37,6 +43,15 @@ class TRecordCursor {
     if (width == 1) return static_cast<int8_t>(bits);
     if (width == 2) return static_cast<int16_t>(bits);
     return static_cast<int32_t>(bits);
+  }
+
+  // A float in the 80-bit extended form.
+  std::optional<long double> Extended() {
+    TExtended80 bytes;
+    if (Remaining() < 1 + bytes.size() || *FPos != vaExtended) return std::nullopt;
+    std::memcpy(bytes.data(), FPos + 1, bytes.size());
+    FPos += 1 + bytes.size();
+    return DecodeExtended(bytes);
   }
 
   std::optional<bool> Boolean() {
@@ -110,6 +125,61 @@ class TRecordCursor {
 
   const uint8_t* FPos;
   const uint8_t* FEnd;
+};
+
+// A record's fixed bytes (signature, class name, empty component name) and
+// the short strings of its entries' names, made once.
+template <size_t Count>
+struct TRecordNames {
+  TRecordNames(const char16_t* recordClass, const char16_t* const (&entryNames)[Count])
+      : Head("TPF0" + ShortStringBytes(recordClass) + ShortStringBytes(String())) {
+    for (size_t i = 0; i < Count; ++i) EntryNames[i] = ShortStringBytes(entryNames[i]);
+  }
+
+  std::string Head;
+  std::array<std::string, Count> EntryNames;
+};
+
+// Takes the entries of a record of the writer's form, each its name and its
+// value. Form is the record's TRecordNames, entries indexed in their order.
+template <class Form>
+class TEntryCursor {
+ public:
+  TEntryCursor(TRecordCursor& cursor, const Form& form) : FCursor(cursor), FForm(form) {}
+
+  bool Head() { return FCursor.Take(FForm.Head); }
+  bool Present(size_t entry) { return FCursor.Take(FForm.EntryNames[entry]); }
+  bool Boolean(size_t entry, bool& value) { return Present(entry) && Assign(FCursor.Boolean(), value); }
+  bool Integer(size_t entry, int32_t& value) { return Present(entry) && Assign(FCursor.Integer(), value); }
+  bool Enumeration(size_t entry, const TNameBytes& names, int32_t& value) {
+    if (!Present(entry)) return false;
+    const std::optional<std::string_view> name = FCursor.Ident();
+    return name && Assign(names.ValueOf(*name), value);
+  }
+  // Absent, or an extended float.
+  bool OptionalFloat(size_t entry, std::optional<long double>& value) {
+    if (!Present(entry)) return true;
+    value = FCursor.Extended();
+    return value.has_value();
+  }
+  // Absent, or a text.
+  bool OptionalText(size_t entry, std::optional<String>& value) {
+    if (!Present(entry)) return true;
+    value = FCursor.Text();
+    return value.has_value();
+  }
+  // The property list's end and the (empty) child list's end.
+  bool End() { return FCursor.Take(std::string_view("\0\0", 2)); }
+
+ protected:
+  template <class T, class U>
+  static bool Assign(const std::optional<T>& read, U& value) {
+    if (read) value = static_cast<U>(*read);
+    return read.has_value();
+  }
+
+  TRecordCursor& FCursor;
+  const Form& FForm;
 };
 
 // The memory stream behind Stream, nil for a stream of another kind. A

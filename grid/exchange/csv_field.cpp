@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr char16_t QuoteMark = u'"', CR = 13, LF = 10, VT = 11;
+constexpr char16_t QuoteMark = u'"', CarriageReturn = 13, LineFeed = 10, VerticalTab = 11;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& op
   for (char16_t c : t) {
     holdsQuote = holdsQuote || c == QuoteMark;
     holdsDelimiter = holdsDelimiter || c == options.Delimiter;
-    holdsBreak = holdsBreak || c == CR || c == LF;
+    holdsBreak = holdsBreak || c == CarriageReturn || c == LineFeed;
   }
   const bool quoted = options.AlwaysQuotes || (!holdsDelimiter && holdsQuote);
   if (t.empty() && !quoted) {
@@ -42,10 +42,10 @@ void AppendCsvField(String& line, const String& text, const TCsvWriteOptions& op
     if (c == QuoteMark) {
       line.push_back(QuoteMark);
       line.push_back(QuoteMark);
-    } else if (options.JavaCSV && (c == CR || c == LF)) {
-      if (c == CR) line.push_back(u'~');
-    } else if (c == CR && i + 1 < t.size() && t[i + 1] == LF) {
-      line.push_back(VT);
+    } else if (options.JavaCSV && (c == CarriageReturn || c == LineFeed)) {
+      if (c == CarriageReturn) line.push_back(u'~');
+    } else if (c == CarriageReturn && i + 1 < t.size() && t[i + 1] == LineFeed) {
+      line.push_back(VerticalTab);
       ++i;
     } else {
       line.push_back(c);
@@ -60,13 +60,14 @@ TCsvTextReader::TCsvTextReader(const String& text, char16_t delimiter, bool java
 size_t TCsvTextReader::LineEnd(size_t from) const {
   const char16_t* data = FText.data();
   const size_t size = FText.size();
-  while (from < size && data[from] != CR && data[from] != LF) ++from;
+  while (from < size && data[from] != CarriageReturn && data[from] != LineFeed) ++from;
   return from;
 }
 
 size_t TCsvTextReader::NextLineStart(size_t lineEnd) const {
   if (lineEnd >= FText.size()) return FText.size();
-  if (FText[lineEnd] == CR && lineEnd + 1 < FText.size() && FText[lineEnd + 1] == LF) return lineEnd + 2;
+  if (FText[lineEnd] == CarriageReturn && lineEnd + 1 < FText.size() && FText[lineEnd + 1] == LineFeed)
+    return lineEnd + 2;
   return lineEnd + 1;
 }
 
@@ -123,7 +124,7 @@ void TCsvTextReader::Unquote(size_t from, size_t end, String& field) const {
 void TCsvTextReader::Decode(String& field) const {
   if (FJavaCSV)
     TildeToLineBreaks(field);
-  else if (field.find(VT) != String::npos)
+  else if (field.find(VerticalTab) != String::npos)
     RestoreVtLineBreaks(field);
 }
 
@@ -188,15 +189,15 @@ size_t TCsvTextReader::ReadLine(std::vector<String>& fields) {
 size_t TCsvTextReader::CountLines(const String& text) {
   size_t lines = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == CR) {
+    if (text[i] == CarriageReturn) {
       ++lines;
-      if (i + 1 < text.size() && text[i + 1] == LF) ++i;
-    } else if (text[i] == LF) {
+      if (i + 1 < text.size() && text[i + 1] == LineFeed) ++i;
+    } else if (text[i] == LineFeed) {
       ++lines;
     }
   }
   const char16_t last = text.empty() ? 0 : text.back();
-  if (!text.empty() && last != CR && last != LF) ++lines;
+  if (!text.empty() && last != CarriageReturn && last != LineFeed) ++lines;
   return lines;
 }
 

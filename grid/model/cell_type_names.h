@@ -45,3 +45,18 @@ inline constexpr const char16_t* kCellEditorTypeNames[] = {u"edNormal",
                                                            u"edNumericUnitEditBtn",
                                                            u"edFloatUnitEditBtn"};
 inline constexpr const char16_t* kCellGradientDirectionNames[] = {u"GradientVertical", u"GradientHorizontal"};
+inline constexpr const char16_t* kCellTypeNames[] = {
+    u"ctBitmap",      u"ctIcon",         u"ctNone",      u"ctImageList",
+    u"ctCheckBox",    u"ctDataCheckBox", u"ctRotated",   u"ctDataImage",
+    u"ctNode",        u"ctRadio",        u"ctEmpty",     u"ctImages",
+    u"ctPicture",     u"ctFilePicture",  u"ctValue",     u"ctProgress",
+    u"ctComment",     u"ctButton",       u"ctBitButton", u"ctVirtCheckBox",
+    u"ctRowCheckBox", u"ctProgressPie",  u"ctSummary",   u"ctRangeIndicator",
+    u"ctXPProgress",  u"ctInterface",    u"ctScrollbar", u"ctRadioButton",
+    u"ctBalloon",     u"ctShape",        u"ctRating",    u"ctTriStateCheckBox",
+    u"ctExpand"};
+inline constexpr const char16_t* kCellVAlignNames[] = {u"vaTop",       u"vaBottom",    u"vaCenter",
+                                                       u"vaUnderText", u"vaAboveText", u"vaFull"};
+inline constexpr const char16_t* kCellHAlignNames[] = {u"haLeft",       u"haRight",     u"haCenter",
+                                                       u"haBeforeText", u"haAfterText", u"haFull"};
+inline constexpr const char16_t* kCheckBoxStateNames[] = {u"cbUnchecked", u"cbChecked", u"cbGrayed"};

@@ -13,6 +13,7 @@
 #include "grid/exchange/bin_stream_props_record.h"
 #include "grid/exchange/bin_stream_records.h"
 #include "grid/exchange/bin_stream_transfer.h"
+#include "grid/tests/exchange/record_image.h"
 #include "grid/model/int_list.h"
 #include "platform/graphics/colors.h"
 #include "platform/rtl/exceptions.h"
@@ -309,68 +310,38 @@ TEST(PropsRecordOneStep, ReadsTheWritersRecordsAsTheComponentReader) {
   }
 }
 
-// Builds a properties record entry by entry.
-class PropsImage {
- public:
-  PropsImage& Raw(const std::string& bytes) {
-    FBytes += bytes;
-    return *this;
-  }
-  PropsImage& Short(const std::string& text) { return Raw(std::string(1, static_cast<char>(text.size())) + text); }
-  PropsImage& Begin(const std::string& className = "TGridCellPropIO") {
-    return Raw("TPF0").Short(className).Raw(std::string(1, '\0'));
-  }
-  PropsImage& Int(const std::string& name, int8_t value) {
-    return Short(name).Raw(std::string{'\x02', static_cast<char>(value)});
-  }
-  PropsImage& Bool(const std::string& name, bool value) { return Short(name).Raw(value ? "\x09" : "\x08"); }
-  PropsImage& Ident(const std::string& name, const std::string& ident) { return Short(name).Raw("\x07").Short(ident); }
-  PropsImage& End() { return Raw(std::string(2, '\0')); }
-  const std::string& Bytes() const { return FBytes; }
-
- private:
-  std::string FBytes;
-};
-
 // The entries of the writer's form, each as a piece of bytes; a case
 // replaces, drops, reorders or adds pieces.
 std::vector<std::string> WritersEntries() {
   const std::string p = "CellProperties.";
-  const auto piece = [](const std::function<void(PropsImage&)>& build) {
-    PropsImage image;
-    build(image);
-    return image.Bytes();
-  };
   return {
-      piece([&](PropsImage& i) { i.Bool(p + "IsBaseCell", true); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellSpanX", 1); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellSpanY", 2); }),
-      piece([&](PropsImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
-      piece([&](PropsImage& i) { i.Int(p + "BorderWidth", 1); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
-      piece([&](PropsImage& i) { i.Int(p + "CellObject", 0); }),
-      piece([&](PropsImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
-      piece([&](PropsImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
-      piece([&](PropsImage& i) { i.Int(p + "FontSize", 12); }),
-      piece([&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
-      piece([&](PropsImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
-      piece([&](PropsImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
-      piece([&](PropsImage& i) { i.Bool(p + "ReadOnly", true); }),
-      piece([&](PropsImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
-      piece([&](PropsImage& i) { i.Bool(p + "WordWrap", false); }),
-      piece([&](PropsImage& i) { i.Int(p + "NodeLevel", 4); }),
-      piece([&](PropsImage& i) { i.Bool("HasGraphic", false); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "IsBaseCell", true); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanX", 1); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellSpanY", 2); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "Alignment", "taCenter"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BorderColor", "clBlack"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "BorderWidth", 1); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushColor", "clRed"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushColorTo", "clNone"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "BrushStyle", "bsSolid"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "CellObject", 0); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "FontColor", "clBlue"); }),
+      EntryBytes([&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06").Short("Sans"); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "FontSize", 12); }),
+      EntryBytes(
+          [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsItalic").Raw(std::string(1, '\0')); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "Editor", "edNumeric"); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "GradientDirection", "GradientHorizontal"); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "ReadOnly", true); }),
+      EntryBytes([&](RecordImage& i) { i.Ident(p + "VAlignment", "vtaBottom"); }),
+      EntryBytes([&](RecordImage& i) { i.Bool(p + "WordWrap", false); }),
+      EntryBytes([&](RecordImage& i) { i.Int(p + "NodeLevel", 4); }),
+      EntryBytes([&](RecordImage& i) { i.Bool("HasGraphic", false); }),
   };
 }
 
 std::string RecordOf(const std::vector<std::string>& entries, const std::string& head = "TGridCellPropIO") {
-  PropsImage image;
-  image.Begin(head);
-  for (const std::string& entry : entries) image.Raw(entry);
-  return image.End().Bytes();
+  return RecordOfEntries(head, entries);
 }
 
 TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
@@ -386,81 +357,71 @@ TEST(PropsRecordOneStep, OtherFormsReadAsTheComponentReader) {
   };
   const std::vector<std::string> canonical = WritersEntries();
   ASSERT_TRUE(TakesTheOneStepRoad(RecordOf(canonical)));
-  const auto with = [&](const std::function<void(std::vector<std::string>&)>& change) {
-    std::vector<std::string> entries = canonical;
-    change(entries);
-    return RecordOf(entries);
-  };
-  const auto replaced = [&](size_t index, const std::function<void(PropsImage&)>& build) {
-    return with([&](std::vector<std::string>& e) {
-      PropsImage image;
-      build(image);
-      e[index] = image.Bytes();
-    });
-  };
+  const RecordVariants variants("TGridCellPropIO", canonical);
   const std::string p = "CellProperties.";
-  struct Form {
-    const char* Name;
-    std::string Bytes;
-    bool OneStep;
-  };
-  const Form forms[] = {
-      {"without a font name", with([](auto& e) { e.erase(e.begin() + kFontName); }), true},
-      {"a colour as a number", replaced(kBorderColor, [&](PropsImage& i) { i.Int(p + "BorderColor", 5); }), true},
-      {"the writer's form but for an empty set",
-       replaced(kFontStyle, [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
+  const RecordForm forms[] = {
+      {"without a font name", variants.With([](auto& e) { e.erase(e.begin() + kFontName); }), true},
+      {"a colour as a number", variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Int(p + "BorderColor", 5); }),
        true},
-      {"two entries swapped", with([](auto& e) { std::swap(e[1], e[2]); }), false},
-      {"an older writer's record without end colour and direction", with([](auto& e) {
+      {"the writer's form but for an empty set",
+       variants.Replaced(kFontStyle,
+                         [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Raw(std::string(1, '\0')); }),
+       true},
+      {"two entries swapped", variants.With([](auto& e) { std::swap(e[1], e[2]); }), false},
+      {"an older writer's record without end colour and direction", variants.With([](auto& e) {
          e.erase(e.begin() + kGradient);
          e.erase(e.begin() + kBrushColorTo);
        }),
        false},
-      {"without HasGraphic: the record keeps its own", with([](auto& e) { e.pop_back(); }), false},
-      {"an unknown entry", with([&](auto& e) { e.insert(e.begin() + 5, PropsImage().Int(p + "Tag", 1).Bytes()); }),
-       false},
+      {"without HasGraphic: the record keeps its own", variants.With([](auto& e) { e.pop_back(); }), false},
+      {"an unknown entry",
+       variants.With([&](auto& e) { e.insert(e.begin() + 5, RecordImage().Int(p + "Tag", 1).Bytes()); }), false},
       {"an in-cell control",
-       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Ident(p + "Control", "Button1").Bytes()); }), false},
+       variants.With([&](auto& e) { e.insert(e.end() - 1, RecordImage().Ident(p + "Control", "Button1").Bytes()); }),
+       false},
       {"a nil control",
-       with([&](auto& e) { e.insert(e.end() - 1, PropsImage().Short(p + "Control").Raw("\x0D").Bytes()); }), false},
-      {"an entry twice", with([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
-      {"a name in another case", replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "alignment", "taCenter"); }),
+       variants.With([&](auto& e) { e.insert(e.end() - 1, RecordImage().Short(p + "Control").Raw("\x0D").Bytes()); }),
        false},
+      {"an entry twice", variants.With([&](auto& e) { e.insert(e.begin() + kNodeLevel, e[kNodeLevel]); }), false},
+      {"a name in another case",
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "alignment", "taCenter"); }), false},
       {"an enumeration value in another case",
-       replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "TACENTER"); }), false},
       {"a colour name in another case",
-       replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
-      {"an unknown colour name", replaced(kBorderColor, [&](PropsImage& i) { i.Ident(p + "BorderColor", "clMauve"); }),
-       false},
+       variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "CLBLACK"); }), false},
+      {"an unknown colour name",
+       variants.Replaced(kBorderColor, [&](RecordImage& i) { i.Ident(p + "BorderColor", "clMauve"); }), false},
       {"an unknown enumeration value",
-       replaced(kAlignment, [&](PropsImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
-      {"an enumeration as a number", replaced(kAlignment, [&](PropsImage& i) { i.Int(p + "Alignment", 2); }), false},
-      {"a Boolean as a number", replaced(kHasGraphic, [&](PropsImage& i) { i.Int("HasGraphic", 1); }), false},
+       variants.Replaced(kAlignment, [&](RecordImage& i) { i.Ident(p + "Alignment", "taJustify"); }), false},
+      {"an enumeration as a number", variants.Replaced(kAlignment, [&](RecordImage& i) { i.Int(p + "Alignment", 2); }),
+       false},
+      {"a Boolean as a number", variants.Replaced(kHasGraphic, [&](RecordImage& i) { i.Int("HasGraphic", 1); }), false},
       {"a 64-bit integer",
-       replaced(kNodeLevel,
-                [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
+       variants.Replaced(
+           kNodeLevel, [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x13\x04\0\0\0\0\0\0\0", 9)); }),
        false},
       {"a set member in another case",
-       replaced(kFontStyle,
-                [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
+       variants.Replaced(
+           kFontStyle,
+           [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("FSBOLD").Raw(std::string(1, '\0')); }),
        false},
       {"an unknown set member",
-       replaced(
+       variants.Replaced(
            kFontStyle,
-           [&](PropsImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
+           [&](RecordImage& i) { i.Short(p + "FontStyle").Raw("\x0B").Short("fsShadow").Raw(std::string(1, '\0')); }),
        false},
       {"a font name of ANSI bytes beyond ASCII",
-       replaced(kFontName, [&](PropsImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
+       variants.Replaced(kFontName, [&](RecordImage& i) { i.Short(p + "FontName").Raw("\x06\x01\xC4"); }), false},
       {"a float for an integer",
-       replaced(
+       variants.Replaced(
            kNodeLevel,
-           [&](PropsImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
+           [&](RecordImage& i) { i.Short(p + "NodeLevel").Raw(std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x3F", 11)); }),
        false},
       {"another class name", RecordOf(canonical, "TOther"), false},
       {"a component name", std::string("TPF0\x0FTGridCellPropIO\x01N", 22) + RecordOf(canonical).substr(21), false},
       {"a child list", RecordOf(canonical).substr(0, RecordOf(canonical).size() - 1) + std::string("\x01", 1), false},
   };
-  for (const Form& form : forms) {
+  for (const RecordForm& form : forms) {
     EXPECT_EQ(TakesTheOneStepRoad(form.Bytes), form.OneStep) << form.Name;
     EXPECT_EQ(OneStepPropsRead(form.Bytes), ComponentPropsRead(form.Bytes)) << form.Name;
   }

@@ -8,6 +8,7 @@
 
 #include "grid/control/core/grid_control.h"
 #include "grid/exchange/bin_stream_records.h"
+#include "grid/tests/exchange/record_image.h"
 #include "grid/model/file_picture.h"
 #include "grid/model/int_list.h"
 #include "platform/graphics/colors.h"
@@ -17,47 +18,12 @@
 
 namespace {
 
-// Builds an expected record image.
-class Image {
- public:
-  Image& Raw(const std::string& bytes) {
-    FBytes += bytes;
-    return *this;
-  }
-  Image& Byte(uint8_t value) {
-    FBytes += static_cast<char>(value);
-    return *this;
-  }
-  Image& Short(const std::string& text) { return Byte(static_cast<uint8_t>(text.size())).Raw(text); }
-  Image& Begin(const std::string& className) { return Raw("TPF0").Short(className).Byte(0); }
-  Image& End() { return Byte(0).Byte(0); }
-  Image& Int32(int32_t value) {
-    for (int i = 0; i < 4; ++i) Byte(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
-    return *this;
-  }
-  // A property entry with an integer value in its smallest form.
-  Image& Int(const std::string& name, int32_t value) {
-    Short(name);
-    if (value >= -128 && value <= 127) return Byte(2).Byte(static_cast<uint8_t>(value));
-    if (value >= -32768 && value <= 32767)
-      return Byte(3).Byte(static_cast<uint8_t>(value)).Byte(static_cast<uint8_t>(value >> 8));
-    return Byte(4).Int32(value);
-  }
-  Image& Bool(const std::string& name, bool value) { return Short(name).Byte(value ? 9 : 8); }
-  Image& Ident(const std::string& name, const std::string& ident) { return Short(name).Byte(7).Short(ident); }
-  Image& Text(const std::string& name, const std::string& ascii) { return Short(name).Byte(6).Short(ascii); }
-  const std::string& Bytes() const { return FBytes; }
-
- private:
-  std::string FBytes;
-};
-
 std::string StreamBytes(TMemoryStream& stream) {
   return std::string(reinterpret_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
 }
 
-Image SizesImage(int32_t cols, int32_t rows, const std::string& widths, const std::string& heights, bool full) {
-  Image image;
+RecordImage SizesImage(int32_t cols, int32_t rows, const std::string& widths, const std::string& heights, bool full) {
+  RecordImage image;
   image.Begin("TGridPropIO").Int("ColCount", cols).Int("RowCount", rows);
   if (!widths.empty()) image.Text("ColWidths", widths);
   if (!heights.empty()) image.Text("RowHeights", heights);
@@ -124,7 +90,7 @@ TEST(BinCellStreamImages, CellRecordTakesTheShortestTextAndIntegerForms) {
   for (const Case& c : cases) {
     TestGrid source(c.col + 2, c.row + 2);
     source.grid.SetCells(c.col, c.row, c.text);
-    Image expected;
+    RecordImage expected;
     expected.Begin("TGridCellIO").Int("Col", c.col).Int("Row", c.row).Raw(c.entry).Bool("HasProp", false).End();
     const std::string bytes = source.SaveRect({c.col, c.row, c.col, c.row});
     const std::string sizes = SizesImage(1, 1, "30", "20", false).Bytes();
@@ -161,7 +127,7 @@ TEST(BinCellStreamImages, PropertiesRecordWritesEveryEntryInOrder) {
   props->SetWordWrap(true);
   props->SetNodeLevel(0);
 
-  Image expected;
+  RecordImage expected;
   expected.Begin("TGridCellPropIO")
       .Bool("CellProperties.IsBaseCell", true)
       .Int("CellProperties.CellSpanX", -1)
@@ -191,7 +157,7 @@ TEST(BinCellStreamImages, PropertiesRecordWritesEveryEntryInOrder) {
       .Int("CellProperties.NodeLevel", 0)
       .Bool("HasGraphic", false)
       .End();
-  Image cell;
+  RecordImage cell;
   cell.Begin("TGridCellIO").Int("Col", 0).Int("Row", 0).Bool("HasProp", true).End();
   const std::string bytes = source.SaveRect({0, 0, 0, 0});
   EXPECT_EQ(bytes, SizesImage(1, 1, "30", "20", true).Bytes() + cell.Bytes() + expected.Bytes());
@@ -202,7 +168,7 @@ TEST(BinCellStreamImages, GraphicAndContentRecords) {
   // A progress cell with value 0: no CellValue entry.
   TCellGraphic* progress = source.grid.CreateCellGraphic(0, 0);
   progress->SetCellType(ctProgress);
-  // Image indexes 3, 1, 4 as a string list.
+  // RecordImage indexes 3, 1, 4 as a string list.
   TCellGraphic* images = source.grid.CreateCellGraphic(1, 0);
   images->SetCellType(ctImages);
   images->SetCellCreated(true);
@@ -216,7 +182,7 @@ TEST(BinCellStreamImages, GraphicAndContentRecords) {
   file->SetCellBitmap(new TFilePicture);
 
   auto graphicImage = [](const std::string& type, bool created) {
-    Image image;
+    RecordImage image;
     image.Begin("TGridGraphicIO")
         .Ident("CellGraphic.CellType", type)
         .Ident("CellGraphic.CellVAlign", "vaTop")
@@ -236,14 +202,14 @@ TEST(BinCellStreamImages, GraphicAndContentRecords) {
   const std::string progressGraphic = graphicImage("ctProgress", false);
   EXPECT_NE(bytes.find(progressGraphic), std::string::npos);
   // The image-index list: Strings.Strings as a list of the three texts.
-  Image list;
+  RecordImage list;
   list.Begin("TGridSLIO").Short("Strings.Strings").Byte(1);
   for (const char* text : {"3", "1", "4"}) list.Byte(6).Short(text);
   list.Byte(0).End();
   EXPECT_NE(bytes.find(list.Bytes()), std::string::npos);
   EXPECT_NE(bytes.find(graphicImage("ctImages", true) + list.Bytes()), std::string::npos);
   // The file picture record of a picture without a name has no entry.
-  Image filePic;
+  RecordImage filePic;
   filePic.Begin("TGridFilePicIO").End();
   EXPECT_NE(bytes.find(graphicImage("ctFilePicture", true) + filePic.Bytes()), std::string::npos);
 }
@@ -262,7 +228,7 @@ TEST(BinCellStreamReading, APlainCellIsOneRecordAndLandsAtThePointWhateverItsOri
   TestGrid source(6, 6);
   source.grid.SetCells(4, 3, u"trout");
   const std::string bytes = WriteRect(source.grid, {4, 3, 4, 3});
-  Image cell;
+  RecordImage cell;
   cell.Begin("TGridCellIO").Int("Col", 4).Int("Row", 3).Text("Cell", "trout").Bool("HasProp", false).End();
   EXPECT_EQ(bytes, SizesImage(1, 1, "30", "20", false).Bytes() + cell.Bytes());
 
@@ -368,7 +334,7 @@ TEST(BinCellStreamReading, ErrorsOfTheStreamAndOfTheSizes) {
   const std::string good = WriteRect(source.grid, {0, 0, 1, 1});
   const std::string sizes = SizesImage(2, 2, "30,30", "20,20", true).Bytes();
   ASSERT_EQ(good.substr(0, sizes.size()), sizes);
-  Image unknown;
+  RecordImage unknown;
   unknown.Begin("TGridCellIO").Int("Col", 0).Int("Colour", 3).End();
   struct Case {
     const char* name;
@@ -602,7 +568,7 @@ TEST(BinCellStreamHiddenColumns, TheSizesRecordNamesTheHiddenColumnsBehindTheOld
   source.grid.HideColumn(1);
   TMemoryStream stream;
   source.grid.SaveToBinStream(&stream);
-  Image sizes;
+  RecordImage sizes;
   sizes.Begin("TGridPropIO").Int("ColCount", 4).Int("RowCount", 1).Text("ColWidths", "30,30,30,30");
   sizes.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).Text("HiddenCols", "1").End();
   EXPECT_EQ(StreamBytes(stream).substr(0, sizes.Bytes().size()), sizes.Bytes());
@@ -670,7 +636,7 @@ TEST(BinCellStreamHiddenColumns, ABlockLandsOnTheShownColumnsOfTheReadingGrid) {
 TEST(BinCellStreamHiddenColumns, AHiddenListThatIsNoNumberListIsAConversionError) {
   TestGrid source(2, 1);
   std::string bytes = WriteRect(source.grid, {0, 0, 1, 0});
-  Image bad;
+  RecordImage bad;
   bad.Begin("TGridPropIO").Int("ColCount", 2).Int("RowCount", 1).Text("ColWidths", "30,30");
   bad.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).Text("HiddenCols", "one").End();
   TestGrid target(4, 4);
@@ -704,7 +670,7 @@ TEST(BinCellStreamReading, ColumnWidthListsReadAsCommaLists) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list);
-    Image image;
+    RecordImage image;
     image.Begin("TGridPropIO").Int("ColCount", 3).Int("RowCount", 1).Text("ColWidths", c.list);
     image.Text("RowHeights", "20").Bool("FullGrid", true).Int("ID", 0).End();
     TestGrid target(2, 2);

@@ -4,10 +4,12 @@
 // clearing is faster); removing and inserting one row near the top (rows
 // move as units); hiding every second row as one filter level and showing
 // it again (bytes_per_hidden_row: the heap the hidden rows take beyond what
-// the grid held before, per row); and converting real and displayed row
-// indices with 500,000 rows hidden.
+// the grid held before, per row; the page faults of the first hide, which
+// touches fresh memory, and of the second); and converting real and
+// displayed row indices with 500,000 rows hidden.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <ctime>
 #include <memory>
@@ -86,16 +88,27 @@ size_t HeapInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+// The page faults of the process so far (a page touched for the first time
+// is one).
+double PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_minflt + usage.ru_majflt);
+}
+
 void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   auto grid = FilledGrid();
   TIntList everySecond(0, 0);
   for (int32_t r = 1; r < kRows; r += 2) everySecond.Add(r);
   double hiding = 0, showing = 0, bytes = 0;
+  std::vector<double> hideFaults;
   for (auto _ : state) {
     const size_t heapBefore = HeapInUse();
+    const double faultsBefore = PageFaults();
     auto start = Clock::now();
     grid->HideRowList(&everySecond);
     hiding += SecondsSince(start);
+    hideFaults.push_back(PageFaults() - faultsBefore);
     bytes += double(HeapInUse()) - double(heapBefore);
     start = Clock::now();
     grid->UnHideRowList();
@@ -105,6 +118,8 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   state.counters["hide_row_list_ms"] = hiding * 1e3 / n;
   state.counters["unhide_row_list_ms"] = showing * 1e3 / n;
   state.counters["bytes_per_hidden_row"] = bytes / n / double(everySecond.Count());
+  state.counters["first_hide_page_faults"] = hideFaults.front();
+  state.counters["second_hide_page_faults"] = hideFaults.back();
   state.counters["rows"] = grid->RowCount();
 }
 BENCHMARK(BM_GridHideEverySecondRowAndShowItAgain)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -4,8 +4,8 @@
 // clearing is faster); removing and inserting one row near the top (rows
 // move as units); hiding every second row as one filter level and showing
 // it again (bytes_per_hidden_row: the heap the hidden rows take beyond what
-// the grid held before, per row; the page faults of the first hide, which
-// touches fresh memory, and of the second); and converting real and
+// the grid held before, per row; the page faults of the first hide and show,
+// which touch fresh memory, and of the second); and converting real and
 // displayed row indices with 500,000 rows hidden.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -101,7 +101,7 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   TIntList everySecond(0, 0);
   for (int32_t r = 1; r < kRows; r += 2) everySecond.Add(r);
   double hiding = 0, showing = 0, bytes = 0;
-  std::vector<double> hideFaults;
+  std::vector<double> hideFaults, showFaults;
   for (auto _ : state) {
     const size_t heapBefore = HeapInUse();
     const double faultsBefore = PageFaults();
@@ -110,9 +110,11 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
     hiding += SecondsSince(start);
     hideFaults.push_back(PageFaults() - faultsBefore);
     bytes += double(HeapInUse()) - double(heapBefore);
+    const double faultsShowing = PageFaults();
     start = Clock::now();
     grid->UnHideRowList();
     showing += SecondsSince(start);
+    showFaults.push_back(PageFaults() - faultsShowing);
   }
   const double n = double(state.iterations());
   state.counters["hide_row_list_ms"] = hiding * 1e3 / n;
@@ -120,6 +122,8 @@ void BM_GridHideEverySecondRowAndShowItAgain(benchmark::State& state) {
   state.counters["bytes_per_hidden_row"] = bytes / n / double(everySecond.Count());
   state.counters["first_hide_page_faults"] = hideFaults.front();
   state.counters["second_hide_page_faults"] = hideFaults.back();
+  state.counters["first_show_page_faults"] = showFaults.front();
+  state.counters["second_show_page_faults"] = showFaults.back();
   state.counters["rows"] = grid->RowCount();
 }
 BENCHMARK(BM_GridHideEverySecondRowAndShowItAgain)->Unit(benchmark::kMillisecond)->Iterations(2);
